@@ -1,0 +1,33 @@
+#include "combat/DBAbility.h"
+
+DBAbility::~DBAbility() {
+    if (mInstance == this)
+        mInstance = nullptr;
+}
+
+cAbilityData* DBAbility::cr() {
+    auto row = std::make_unique<cAbilityData>();
+    row->mIndexInDatabase = mTotal;
+    mData.push_back(std::move(row));
+    mTotal = static_cast<int>(mData.size());
+    return mData.back().get();
+}
+
+cAbilityData* DBAbility::getSafe(int indexIn) {
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
+        return nullptr;
+    return mData[indexIn].get();
+}
+
+void DBAbility::clearDatabase() {
+    mData.clear();
+    mTotal = 0;
+    mUseableSpellsForPlayerAI_Generic.clear();
+    mUseableSpellsForPlayerAI_Healing.clear();
+    mUseableSpellsForPlayerAI_Creature.clear();
+}
+
+void DBAbility::resetToEmpty_ForNewGame() {}
+// Which abilities a player has learned lives in the player data's ability entries, which come
+// with the ability rules; until then no ability counts as learned.
+cAbilityData* DBAbility::getRandomAbility(cPlayerData*, const std::vector<cAbilityData*>&) { return nullptr; }

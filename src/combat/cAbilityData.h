@@ -1,0 +1,18 @@
+#pragma once
+
+
+
+// One ability row.
+class cAbilityData {
+public:
+    int mIndexInDatabase = -1;
+    static constexpr int BASETYPE_PASSIVE = 0;
+    static constexpr int PASSIVETYPE_THP_MULT = 1;
+    static constexpr int PASSIVETYPE_AUTOIDENTIFY = 8;
+
+    int mBaseType = BASETYPE_PASSIVE;
+    int mSubType = 0;
+    float mPotency = 0.0f;
+    // Seconds, despite the name.
+    float mCooldown_DelayMS = 0.0f;
+};

@@ -1,0 +1,6 @@
+#include "combat/cSpecialPowerManager.h"
+
+cSpecialPowerManager::~cSpecialPowerManager() {
+    if (mInstance == this)
+        mInstance = nullptr;
+}

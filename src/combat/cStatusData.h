@@ -1,0 +1,11 @@
+#pragma once
+
+
+
+// One status row.
+class cStatusData {
+public:
+    int mIndexInDatabase = -1;
+    // Added to the entity's skeleton alpha while the status runs.
+    float mEntityAlphaMod = 0.0f;
+};

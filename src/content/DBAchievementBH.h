@@ -1,0 +1,22 @@
+#pragma once
+
+#include "story/DBAchievement.h"
+
+// The game's achievement table, built in code.
+class DBAchievementBH : public DBAchievement {
+public:
+    inline static cAchievementData* aCompanion_Unlock = nullptr;
+    inline static cAchievementData* aMisc_PerformBackstab = nullptr;
+
+    DBAchievementBH();
+    void loadDatabase() override;
+
+    // The game's achievement rules; they unlock nothing until the achievement rows are built.
+    static void notify_AbilityUnlocked(cPlayerData* p, cAbilityData* abilityIn);
+    static void notify_BookRead(cPlayerData* p);
+    static void notify_CompanionNameChanged();
+    static void notify_CreatureAddedToParty(cPlayerData* p, cCreatureParty* c);
+    static void notify_CreatureLeveledUp(cCreatureParty* c);
+    static void notify_CreatureMorphed(cCreatureParty* c);
+    static void notify_SpellUsed(cPlayer* p, cAbilityData* abilityIn);
+};

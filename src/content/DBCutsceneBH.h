@@ -1,0 +1,16 @@
+#pragma once
+
+#include "story/DBCutscene.h"
+
+// The game's cutscene table, built in code.
+class DBCutsceneBH : public DBCutscene {
+public:
+
+    DBCutsceneBH();
+    void loadDatabase() override;
+
+    // Runs a numbered story event for the entity.
+    static void doLogic_DialogueEventProcess_SimpleID(cEntity* e, int eventIdIn);
+    // A numbered dialogue condition; false for every condition the story does not define yet.
+    static bool specialCheck(cEntity* e, int conditionIn);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "items/DBShop.h"
+
+// The game's shop table, built in code.
+class DBShopBH : public DBShop {
+public:
+
+    DBShopBH();
+    void loadDatabase() override;
+};

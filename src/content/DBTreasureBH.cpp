@@ -1,0 +1,7 @@
+#include "content/DBTreasureBH.h"
+
+#include "platform/Log.h"
+
+DBTreasureBH::DBTreasureBH() { mInstance = this; }
+
+void DBTreasureBH::loadDatabase() { pf::logInfo("Database treasure BH loaded! Total={}", mTotal); }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "items/DBTreasure.h"
+
+// The game's treasure table, built in code.
+class DBTreasureBH : public DBTreasure {
+public:
+
+    DBTreasureBH();
+    void loadDatabase() override;
+};

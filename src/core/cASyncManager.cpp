@@ -1,0 +1,83 @@
+#include "core/cASyncManager.h"
+
+#include "core/cAppState_Game.h"
+#include "core/cAppState_Splash.h"
+#include "core/cCore.h"
+#include "core/cUtil.h"
+#include "platform/Time.h"
+
+void cASyncManager::setState(int stateIn, int subStateIn) {
+    mCurrentState = stateIn;
+    mSubState = subStateIn;
+    mState_IsFirstFrameSinceSet = true;
+    mState_HasJustBeenSet = true;
+    mTimeInThisState = 0;
+}
+
+void cASyncManager::resetToInactive() {
+    setState(STATE_INACTIVE, 0);
+}
+
+void cASyncManager::updateWithDelta(float dt) {
+    mState_HasJustBeenSet = false;
+    // The platform reports no suspension on this desktop build.
+    if (mTimeInThisState < MAX_TIMEINTHISSTATE) mTimeInThisState += dt;
+    cAppState_Splash* splash = cAppState_Splash::mSpecificClassInstance;
+    switch (mCurrentState) {
+    case STATE_SPLASH_LOADINGRESOURCES:
+        if (mState_IsFirstFrameSinceSet) {
+            mSubState = 1;
+            if (splash) splash->notify_LoadingResources_Staggered();
+        } else if (mSubState == 1) {
+            bool completed = false;
+            cCore::loadAllAppResources_Next(completed);
+            if (splash) splash->notify_LoadingResources_Staggered();
+            if (completed) mSubState = 2;
+        } else if (mSubState == 2) {
+            mSubState = 3;
+            if (splash) splash->notify_FinishedLoadingResources();
+        }
+        break;
+    case STATE_SPLASH_LOADINGCONFIG:
+        setState(STATE_SPLASH_LOADINGCONFIG_COMPLETE, 0);
+        break;
+    case STATE_MAINMENU_PRESSSTART_MAIN:
+        if (mState_IsFirstFrameSinceSet) setState(STATE_MAINMENU_PRESSSTART_LOADGAMESAVEHEADERS, 0);
+        break;
+    case STATE_MAINMENU_PRESSSTART_LOADGAMESAVEHEADERS:
+        if (mState_IsFirstFrameSinceSet) {
+            // The save headers are read by the saves subsystem.
+            cUtil::log("Press start async, about to load game headers, preparing...");
+            cUtil::log("Press start async DONE PREP");
+            setState(STATE_MAINMENU_PRESSSTART_COMPLETE, 0);
+        }
+        break;
+    case STATE_MAINMENU_CHOSENGAME_LOADING:
+        if (mState_IsFirstFrameSinceSet) setState(STATE_MAINMENU_CHOSENGAME_LOADING_ERROR, 0);
+        break;
+    case STATE_MAINMENU_CHOSENGAME_CREATINGNEW:
+        if (mState_IsFirstFrameSinceSet) setState(STATE_MAINMENU_CHOSENGAME_CREATINGNEW_ERROR, 0);
+        break;
+    case STATE_MAINMENU_DELETEGAME:
+        if (mState_IsFirstFrameSinceSet) setState(STATE_MAINMENU_DELETEGAME_COMPLETE, 0);
+        break;
+    case STATE_GAME_EXITTOMAINMENU:
+        if (mState_IsFirstFrameSinceSet) cAppState_Game::mReturnToMainMenuRequested = true;
+        break;
+    default:
+        break;
+    }
+    if (!mState_HasJustBeenSet) mState_IsFirstFrameSinceSet = false;
+}
+
+void cASyncManager::update() {
+    updateWithDelta(pf::Time::deltaTime());
+}
+
+void cASyncManager::resetAllForTest() {
+    mCurrentState = STATE_INACTIVE;
+    mSubState = 0;
+    mState_IsFirstFrameSinceSet = false;
+    mState_HasJustBeenSet = false;
+    mTimeInThisState = 0;
+}

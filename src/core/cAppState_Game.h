@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/cAppState.h"
+
+// The game scene's state: when the camera is ready it builds the world from the loaded or new game, then
+// ticks every game manager once per frame in a fixed order, and leaves for the main menu when the
+// asynchronous step machine asks it to.
+class cAppState_Game : public cAppState {
+public:
+    inline static bool mReturnToMainMenuRequested = false;
+    inline static cAppState_Game* mSpecificClassInstance = nullptr;
+
+    // Tests watch the per-frame order through this, like cCore's.
+    inline static void (*mFrameStepObserver)(const char*) = nullptr;
+
+    void onCreate() override;
+    void onDestroy() override;
+    void update() override;
+
+    void init_StartAndLoadNowEverythingIsReady() override;
+    void updateManual() override;
+
+    void sceneChange_ReturnToMainMenu();
+    // The stand-in way out until the game menus arrive: Escape asks the rule hub to leave.
+    void standIn_CheckLeaveRequest();
+
+private:
+    bool mTakenOver = false;
+    bool mLeaveRequested = false;
+};

@@ -1,0 +1,316 @@
+#include "core/cCore.h"
+
+#include <fmt/format.h>
+
+#include "core/cASyncManager.h"
+#include "core/cAppState.h"
+#include "core/cColor.h"
+#include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
+#include "core/cUtil.h"
+#include "core/cVisualLogManager.h"
+#include "platform/App.h"
+#include "platform/Input.h"
+#include "platform/Object.h"
+#include "rules/cGameChanger.h"
+
+#include "combat/DBAbility.h"
+#include "combat/DBElement.h"
+#include "combat/DBFaction.h"
+#include "combat/DBProjectile.h"
+#include "combat/DBStatus.h"
+#include "entities/DBEntity.h"
+#include "entities/cPlayer.h"
+#include "input/cJoypadDeviceAssigner.h"
+#include "items/DBEquipSlot.h"
+#include "items/DBItem.h"
+#include "items/DBRecipe.h"
+#include "items/DBShop.h"
+#include "items/DBTreasure.h"
+#include "minigames/cards/DBCard.h"
+#include "minigames/fishing/DBFishingArea.h"
+#include "story/DBAchievement.h"
+#include "story/DBCutscene.h"
+#include "story/DBDialogue.h"
+#include "story/DBLiterature.h"
+#include "story/DBLock.h"
+#include "story/DBPOI.h"
+#include "story/DBQuest.h"
+#include "story/DBSwitch.h"
+#include "story/DBTutorial.h"
+#include "world/DBMap.h"
+#include "world/DBMapObject.h"
+#include "world/DBTerrain.h"
+
+// ---------------------------------------------------------------------------------------------------
+// Entry object
+
+void cCore::onCreate() {
+    // A scene that carries its own copy keeps the first one.
+    if (mInstance != nullptr && !mInstance->isDestroyed()) {
+        pf::Object::destroy(object());
+        return;
+    }
+    mInstance = this;
+    object()->setKeepAcrossScenes(true);
+    startUp();
+}
+
+void cCore::startUp() {
+    cUtil::init();
+    cGameSettings::init();
+    // The platform service object and its key sprites come with the saves subsystem.
+    pf::Input::setCursorVisible(cUtil::isPC());
+}
+
+void cCore::onDestroy() {
+    if (mInstance == this) {
+        cSpawnManager::unloadAssetBundles();
+        mInstance = nullptr;
+    }
+}
+
+void cCore::update() {
+    if (mInstance != this) return;
+    frameUpdate();
+}
+
+void cCore::fixedUpdate() {
+    if (mInstance != this) return;
+    physicsStepUpdate();
+}
+
+// The order is a contract: timers and the step machine before input, input before the state, so every
+// manager sees this frame's timer flags and input.
+void cCore::frameUpdate() {
+    if (mCloseApplicationRequest) {
+        step("closeApplication_Final");
+        closeApplication_Final();
+        return;
+    }
+    // Step 2 is for a console whose screen resolution changes; this platform's never does.
+    step("universalAnimation_Update");
+    cUtil::universalAnimation_Update();
+    step("updateUniversalTimeLeft");
+    cUtil::updateUniversalTimeLeft();
+    step("cColor::static_UpdateManual");
+    cColor::static_UpdateManual();
+    step("cASyncManager::update");
+    cASyncManager::update();
+    if (cPlayer::mStaticContainer_TotalPlayers > 0) {
+        step("cPlayer::staticContainer_UpdateInputManagers");
+        input_UpdatePlayerInputFlows();
+    }
+    step("cJoypadDeviceAssigner::updateManual");
+    input_UpdateJoypadAssigner();
+    // Step 9, the platform service object's frame, comes with the saves subsystem.
+    if (mAppState_Current) {
+        step("appState_updateManual");
+        mAppState_Current->updateManual();
+    }
+    step("cGameChanger::updateManual");
+    cGameChanger::updateManual();
+}
+
+void cCore::physicsStepUpdate() {
+    cUtil::updateUniversalTimeLeft_FIXED_UPDATE();
+}
+
+void cCore::setIsInSplash() {
+    mAppState_QuickBool_IsInSplash = true;
+    mAppState_QuickBool_IsInMainMenu = false;
+    mAppState_QuickBool_IsInGame = false;
+}
+
+void cCore::setIsInMainMenu() {
+    mAppState_QuickBool_IsInSplash = false;
+    mAppState_QuickBool_IsInMainMenu = true;
+    mAppState_QuickBool_IsInGame = false;
+}
+
+void cCore::setIsInGame() {
+    mAppState_QuickBool_IsInSplash = false;
+    mAppState_QuickBool_IsInMainMenu = false;
+    mAppState_QuickBool_IsInGame = true;
+}
+
+void cCore::closeApplication_Final() {
+    if (cUtil::isConsole()) return;
+    pf::App::quit(0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Input subsystem calls
+
+void cCore::input_UpdatePlayerInputFlows() {
+    cPlayer::staticContainer_UpdateInputManagers();
+}
+
+void cCore::input_UpdateJoypadAssigner() {
+    cJoypadDeviceAssigner::updateManual();
+}
+
+void cCore::input_CreatePlayerSeats() {
+    cPlayer::staticContainer_Init();
+}
+
+void cCore::input_InitJoypadAssigner() {
+    cJoypadDeviceAssigner::init();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The ten loading stages
+
+namespace {
+// A table's rows are built through its single instance. A table that must exist but has none is a
+// broken registration: one error line, and loading goes on without it.
+template <typename T> void loadTable(const char* name, bool optional) {
+    if (T::mInstance == nullptr) {
+        if (!optional) cUtil::log(fmt::format("ERROR - loading stage: table {} has no instance", name));
+        return;
+    }
+    T::mInstance->loadDatabase();
+}
+} // namespace
+
+void cCore::loadAllAppResources_Next(bool& hasCompleted) {
+    if (mHasLoadedAppResources || mLoadingResourcesStages_Current > 9) {
+        hasCompleted = true;
+        return;
+    }
+    hasCompleted = false;
+    switch (mLoadingResourcesStages_Current) {
+    case 0:
+        loadAllAppResources_Stage0(false);
+        break;
+    case 1:
+        loadAllAppResources_Stage1();
+        break;
+    case 2:
+        loadAllAppResources_Stage2();
+        break;
+    case 3:
+        loadAllAppResources_Stage3();
+        break;
+    case 4:
+        loadAllAppResources_Stage4();
+        break;
+    case 5:
+        loadAllAppResources_Stage5();
+        break;
+    case 6:
+        loadAllAppResources_Stage6();
+        break;
+    case 7:
+        loadAllAppResources_Stage7();
+        break;
+    case 8:
+        loadAllAppResources_Stage8();
+        break;
+    case 9:
+        loadAllAppResources_Stage9();
+        break;
+    default:
+        break;
+    }
+}
+
+void cCore::loadAllAppResources_Stage0(bool loadAllTheOTherStagesNowToo) {
+    if (mHasLoadedAppResources) return;
+    cGameSettings::AUDIO_ENABLED_DURING_EDITOR = true;
+    // The settings file is read by the saves subsystem; until then the table keeps its defaults.
+    cSpawnManager::init();
+    loadTable<DBElement>("DBElement", true);
+    input_CreatePlayerSeats();
+    cVisualLogManager::init();
+    mLoadingResourcesStages_Current++;
+    if (loadAllTheOTherStagesNowToo) {
+        loadAllAppResources_Stage1();
+        loadAllAppResources_Stage2();
+        loadAllAppResources_Stage3();
+        loadAllAppResources_Stage4();
+        loadAllAppResources_Stage5();
+        loadAllAppResources_Stage6();
+        loadAllAppResources_Stage7();
+        loadAllAppResources_Stage8();
+        loadAllAppResources_Stage9();
+    }
+}
+
+void cCore::loadAllAppResources_Stage1() {
+    // DBSkill comes with the skill table of the entities subsystem.
+    loadTable<DBEquipSlot>("DBEquipSlot", false);
+    loadTable<DBStatus>("DBStatus", true);
+    mLoadingResourcesStages_Current++;
+}
+
+void cCore::loadAllAppResources_Stage2() {
+    loadTable<DBItem>("DBItem", false);
+    loadTable<DBPOI>("DBPOI", false);
+    loadTable<DBCard>("DBCard", true);
+    loadTable<DBFaction>("DBFaction", true);
+    loadTable<DBProjectile>("DBProjectile", true);
+    mLoadingResourcesStages_Current++;
+}
+
+void cCore::loadAllAppResources_Stage3() {
+    loadTable<DBMapObject>("DBMapObject", false);
+    mLoadingResourcesStages_Current++;
+}
+
+void cCore::loadAllAppResources_Stage4() {
+    loadTable<DBEntity>("DBEntity", false);
+    mLoadingResourcesStages_Current++;
+}
+
+void cCore::loadAllAppResources_Stage5() {
+    loadTable<DBShop>("DBShop", false);
+    loadTable<DBTreasure>("DBTreasure", false);
+    mLoadingResourcesStages_Current++;
+}
+
+void cCore::loadAllAppResources_Stage6() {
+    loadTable<DBTerrain>("DBTerrain", false);
+    mLoadingResourcesStages_Current++;
+}
+
+void cCore::loadAllAppResources_Stage7() {
+    loadTable<DBLiterature>("DBLiterature", true);
+    loadTable<DBRecipe>("DBRecipe", true);
+    loadTable<DBQuest>("DBQuest", true);
+    loadTable<DBLock>("DBLock", true);
+    loadTable<DBCutscene>("DBCutscene", true);
+    loadTable<DBSwitch>("DBSwitch", false);
+    loadTable<DBMap>("DBMap", true);
+    // No level table exists in this game.
+    loadTable<DBDialogue>("DBDialogue", true);
+    mLoadingResourcesStages_Current++;
+}
+
+void cCore::loadAllAppResources_Stage8() {
+    loadTable<DBAbility>("DBAbility", true);
+    loadTable<DBTutorial>("DBTutorial", true);
+    loadTable<DBFishingArea>("DBFishingArea", true);
+    loadTable<DBAchievement>("DBAchievement", true);
+    mLoadingResourcesStages_Current++;
+}
+
+void cCore::loadAllAppResources_Stage9() {
+    input_InitJoypadAssigner();
+    cSpawnManager::loadAssetBundles_Async_Cards();
+    mLoadingResourcesStages_Current++;
+    mHasLoadedAppResources = true;
+}
+
+void cCore::resetAllForTest() {
+    mInstance = nullptr;
+    mHasLoadedAppResources = false;
+    mAppState_Current = nullptr;
+    mAppState_QuickBool_IsInSplash = false;
+    mAppState_QuickBool_IsInMainMenu = false;
+    mAppState_QuickBool_IsInGame = false;
+    mCloseApplicationRequest = false;
+    mLoadingResourcesStages_Current = 0;
+    mScreenHeightPrevious = -1;
+    mFrameStepObserver = nullptr;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/Component.h"
+
+class cAppState;
+
+// The entry object: the one scene component that receives the engine's per-frame and per-physics-step
+// calls for the whole program. It is created with the first scene, survives every scene change, runs the
+// start-up, and then drives the current application state and every manager by explicit calls in a
+// fixed order.
+class cCore : public pf::Component {
+public:
+    inline static cCore* mInstance = nullptr;
+    inline static bool mHasLoadedAppResources = false;
+    inline static bool mWindowHasFocus = true;
+    inline static cAppState* mAppState_Current = nullptr;
+    inline static bool mAppState_QuickBool_IsInSplash = false;
+    inline static bool mAppState_QuickBool_IsInMainMenu = false;
+    inline static bool mAppState_QuickBool_IsInGame = false;
+    inline static bool mCloseApplicationRequest = false;
+    inline static int mLoadingResourcesStages_Current = 0;
+    inline static int mScreenHeightPrevious = -1;
+    static constexpr int mLoadingResourcesStages_Max = 10;
+
+    // Tests watch the frame order through this: each step of the frame reports its name.
+    inline static std::function<void(std::string_view)> mFrameStepObserver;
+
+    // Before every other component of the frame.
+    int executionOrder() const override { return -1000; }
+    void onCreate() override;
+    void update() override;
+    void fixedUpdate() override;
+    void onDestroy() override;
+
+    static void frameUpdate();
+    static void physicsStepUpdate();
+
+    static bool isInSplash() { return mAppState_QuickBool_IsInSplash; }
+    static bool isInMainMenu() { return mAppState_QuickBool_IsInMainMenu; }
+    static bool isInGame() { return mAppState_QuickBool_IsInGame; }
+    static void setIsInSplash();
+    static void setIsInMainMenu();
+    static void setIsInGame();
+    static void appState_SetCurrent(cAppState* s) { mAppState_Current = s; }
+    static void closeApplication_Request() { mCloseApplicationRequest = true; }
+    static void closeApplication_Final();
+
+    // The ten loading stages, one per call.
+    static void loadAllAppResources_Next(bool& hasCompleted);
+    static void loadAllAppResources_Stage0(bool loadAllTheOTherStagesNowToo);
+    static void loadAllAppResources_Stage1();
+    static void loadAllAppResources_Stage2();
+    static void loadAllAppResources_Stage3();
+    static void loadAllAppResources_Stage4();
+    static void loadAllAppResources_Stage5();
+    static void loadAllAppResources_Stage6();
+    static void loadAllAppResources_Stage7();
+    static void loadAllAppResources_Stage8();
+    static void loadAllAppResources_Stage9();
+
+    // The start-up that runs once, when the first entry object is made.
+    static void startUp();
+    // Static state back to the start of the program (tests).
+    static void resetAllForTest();
+
+    // ---- Calls into the input subsystem (frame steps 7 and 8, loading stages 0 and 9) ----
+    static void input_UpdatePlayerInputFlows();
+    static void input_UpdateJoypadAssigner();
+    static void input_CreatePlayerSeats();
+    static void input_InitJoypadAssigner();
+
+private:
+    static void step(std::string_view name) {
+        if (mFrameStepObserver) mFrameStepObserver(name);
+    }
+};

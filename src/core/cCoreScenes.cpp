@@ -1,0 +1,112 @@
+#include "core/cCoreScenes.h"
+
+#include "content/DBItemBH.h"
+#include "content/DBMapObjectBH.h"
+#include "content/DBPOIBH.h"
+#include "content/DBRecipeBH.h"
+#include "content/DBTerrainBH.h"
+#include "core/cAppState_Game.h"
+#include "core/cAppState_Launcher.h"
+#include "core/cAppState_MainMenu.h"
+#include "core/cAppState_Splash.h"
+#include "core/cCore.h"
+#include "core/cSplashLoadingBar.h"
+#include "core/cUtil.h"
+#include "platform/Camera.h"
+#include "platform/Object.h"
+#include "platform/PixelPerfectCamera.h"
+#include "platform/Scenes.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextRenderer.h"
+#include "world/cCamera.h"
+#include "world/cFadeManager.h"
+
+namespace {
+pf::SpriteRenderer* addRect(pf::Object* o, pf::Color32 c, const char* layer, int order) {
+    auto* sr = o->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+    sr->setColor(c);
+    sr->setSortingLayer(layer);
+    sr->setSortingOrder(order);
+    return sr;
+}
+
+pf::TextRenderer* addLabel(pf::Object* parent, const char* name, const std::string& text, pf::Vec2 pos, float size,
+                           int order) {
+    pf::Object* o = pf::Object::create(name, parent);
+    o->setLocalPosition(pos);
+    auto* t = o->addComponent<pf::TextRenderer>(text);
+    t->setFontSize(size);
+    t->setSortingLayer("mapText");
+    t->setSortingOrder(order);
+    return t;
+}
+
+template <typename T> void addTableObject(const char* name) {
+    pf::Object* o = pf::Object::create(name);
+    o->addComponent<T>();
+}
+} // namespace
+
+void cCoreScenes::buildCommon() {
+    // A second entry object removes itself, so every scene can carry one.
+    pf::Object::create("cCore")->addComponent<cCore>();
+    addTableObject<DBItemBH>("DBItemBH");
+    addTableObject<DBPOIBH>("DBPOIBH");
+    addTableObject<DBMapObjectBH>("DBMapObjectBH");
+    addTableObject<DBTerrainBH>("DBTerrainBH");
+    addTableObject<DBRecipeBH>("DBRecipeBH");
+
+    pf::Object* cam = pf::Object::create("Main Camera");
+    cam->addComponent<pf::Camera>();
+    cam->addComponent<pf::PixelPerfectCamera>();
+    cam->addComponent<cCamera>();
+
+    // The fade image rides with the camera and covers its view, in front of everything.
+    pf::Object* fade = pf::Object::create("ScreenFade", cam);
+    addRect(fade, {0, 0, 0, 255}, "mapText", 30000);
+    fade->setLocalScale({40, 40});
+    fade->addComponent<cFadeManager>();
+}
+
+void cCoreScenes::buildSplash() {
+    buildCommon();
+    pf::Object* logo = pf::Object::create("SplashLogo");
+    addRect(logo, {24, 30, 52, 255}, "terrain", 0);
+    addLabel(logo, "SplashTitle", "Lorwyck", {0, 0.1f}, 0.15f, 1);
+
+    pf::Object* state = pf::Object::create("AppState_Splash");
+    pf::Object* bar = pf::Object::create("LoadingResources", state);
+    bar->setLocalPosition({0, -3.2f});
+    bar->addComponent<cSplashLoadingBar>();
+    state->addComponent<cAppState_Splash>();
+}
+
+void cCoreScenes::buildMainMenu() {
+    buildCommon();
+    pf::Object* state = pf::Object::create("AppState_MainMenu");
+    addLabel(state, "Title", "Lorwyck", {0, 2.5f}, 1.0f, 1);
+    pf::Object* button = pf::Object::create("EnterGameButton", state);
+    button->setLocalScale({7, 1.2f});
+    addRect(button, {60, 90, 140, 255}, "mapText", 0);
+    addLabel(state, "EnterGameLabel", "Enter the game (Return / A)", {0, 0}, 0.45f, 1);
+    state->addComponent<cAppState_MainMenu>();
+}
+
+void cCoreScenes::buildGame() {
+    buildCommon();
+    pf::Object* state = pf::Object::create("AppState_Game");
+    addLabel(state, "GameStandIn", "The world (Escape returns to the main menu)", {0, 0}, 0.4f, 1);
+    state->addComponent<cAppState_Game>();
+}
+
+void cCoreScenes::buildLauncher() {
+    buildCommon();
+    pf::Object::create("AppState_Launcher")->addComponent<cAppState_Launcher>();
+}
+
+void cCoreScenes::registerAll() {
+    pf::Scenes::registerScene(SCENE_LAUNCHER, buildLauncher);
+    pf::Scenes::registerScene(SCENE_SPLASH, buildSplash);
+    pf::Scenes::registerScene(SCENE_MAINMENU, buildMainMenu);
+    pf::Scenes::registerScene(SCENE_GAME, buildGame);
+}

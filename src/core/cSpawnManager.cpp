@@ -1,0 +1,76 @@
+#include "core/cSpawnManager.h"
+
+#include "core/cGameSettings.h"
+#include "core/cUtil.h"
+#include "platform/Atlas.h"
+#include "platform/Templates.h"
+
+pf::Atlas* cSpawnManager::loadSpriteAtlas(const std::string& fileName, const std::string&, std::string_view path) {
+    pf::Atlas* a = pf::Atlas::load(std::string(path) + fileName);
+    // A missing atlas leaves the field none; the engine has already said why.
+    if (a == nullptr || !a->valid()) return nullptr;
+    return a;
+}
+
+std::string cSpawnManager::loadPrefab(const std::string& fileName, const std::string&, std::string_view path) {
+    return cUtil::gameObject_LoadPrefabFromPrefabFolder(std::string(path) + fileName);
+}
+
+bool cSpawnManager::init() {
+    std::string_view sa = RESOURCEPATH_SPRITEATLAS;
+    // One atlas serves terrain, entities, map objects, items and ambience.
+    cGameSettings::mSpriteAtlas_GameTerrain = loadSpriteAtlas("terrain", "", sa);
+    cGameSettings::mSpriteAtlas_GameEntity = cGameSettings::mSpriteAtlas_GameTerrain;
+    cGameSettings::mSpriteAtlas_GameEntity_GUIOnly = loadSpriteAtlas("entityGUISprite", "", sa);
+    cGameSettings::mSpriteAtlas_GameMapObject = cGameSettings::mSpriteAtlas_GameTerrain;
+    cGameSettings::mSpriteAtlas_GameItem = cGameSettings::mSpriteAtlas_GameEntity;
+    cGameSettings::mSpriteAtlas_GUI = loadSpriteAtlas("gui", "", sa);
+    cGameSettings::mSpriteAtlas_GameAmbience = cGameSettings::mSpriteAtlas_GameTerrain;
+    cGameSettings::mSpriteAtlas_StatusIcons = cGameSettings::mSpriteAtlas_GUI;
+    cGameSettings::mSpriteAtlas_AbilityIcons = cGameSettings::mSpriteAtlas_GUI;
+
+    std::string_view mm = RESOURCEPATH_MAPMISC;
+    mPrefab_Audio_AudioSourceSFX = loadPrefab("_AB_audioSourceSFX", "", mm);
+    mPrefab_Cloud2DRPG = loadPrefab("_AB_cloud", "", mm);
+    mPrefab_FishingLureObject = loadPrefab("_AB_fishingLure", "", mm);
+    mPrefab_MapItem = loadPrefab("_AB_mapItem", "", mm);
+    mPrefab_MapLOSShadow = loadPrefab("_AB_mapLOSShadow", "", mm);
+    mPrefab_MapText = loadPrefab("_AB_mapText", "", mm);
+    mPrefab_MapText_EntityName = loadPrefab("_AB_mapText_EntityName", "", mm);
+    mPrefab_MapTile = loadPrefab("_AB_mapTile", "", mm);
+    mPrefab_MapWallShadow = loadPrefab("_AB_mapWallShadow", "", mm);
+    mPrefab_PlayerHitDirection = loadPrefab("_AB_playerHitDirection", "", mm);
+    mPrefab_SubmergeMask = loadPrefab("_AB_SubmergerMask", "", mm);
+
+    std::string_view gm = RESOURCEPATH_GUIMISC;
+    mPrefab_GUI_DragAndDropImage = loadPrefab("_AB_dragAndDrop", "", gm);
+    mPrefab_GUI_JoypadCursor = loadPrefab("_AB_joypadCursor", "", gm);
+    mPrefab_GUI_MapInteraction = loadPrefab("_AB_mapInteraction", "", gm);
+    mPrefab_GUI_MapHPBar = loadPrefab("_AB_mapHPBar", "", gm);
+    // Phones have no per-player window collection.
+    if (!cUtil::isMobile()) mPrefab_GUI_PlayerWindowCollection = loadPrefab("_AB_PlayerWindowCollection", "", gm);
+
+    std::string_view en = RESOURCEPATH_ENTITIES;
+    mPrefab_EntityPlayer = loadPrefab("entityPlayer", "", en);
+    mPrefab_EntityDefault = loadPrefab("entityDefault", "", en);
+    // The one-shot effect templates come with the ambience subsystem.
+    return true;
+}
+
+pf::Object* cSpawnManager::spawn(const std::string& templatePath) {
+    if (templatePath.empty()) {
+        cUtil::log("cSpawnManager - spawn from a template that was not loaded");
+        return nullptr;
+    }
+    return pf::instantiate(templatePath);
+}
+
+void cSpawnManager::resetAllForTest() {
+    for (std::string* p :
+         {&mPrefab_MapTile, &mPrefab_MapWallShadow, &mPrefab_MapLOSShadow, &mPrefab_EntityDefault,
+          &mPrefab_EntityPlayer, &mPrefab_SubmergeMask, &mPrefab_PlayerHitDirection, &mPrefab_MapObject,
+          &mPrefab_MapItem, &mPrefab_MapText, &mPrefab_MapText_EntityName, &mPrefab_Cloud2DRPG,
+          &mPrefab_FishingLureObject, &mPrefab_GUI_MapInteraction, &mPrefab_GUI_MapHPBar, &mPrefab_GUI_DragAndDropImage,
+          &mPrefab_GUI_JoypadCursor, &mPrefab_GUI_PlayerWindowCollection, &mPrefab_Audio_AudioSourceSFX})
+        p->clear();
+}

@@ -1,0 +1,36 @@
+#include "entities/cEntityPlaceholder.h"
+
+void cEntityPlaceholder::reset_ForReuse() {
+    mEntityData = nullptr;
+    mLinkedEntity = nullptr;
+    mCurrentHP = 0.0f;
+    mCurrentState = STATE_ALIVE;
+    mCharacterData = nullptr;
+    mSummon_IsASummon = false;
+    mSummon_TimeLeft = 0.0f;
+    mLegitimateKill = true;
+    mIsRandomMiniBoss = false;
+}
+
+void cEntityPlaceholder::grow(size_t newSize) {
+    if (newSize <= mStaticArray.size()) return;
+    const size_t extra = newSize - mStaticArray.size();
+    mBlocks.push_back(std::make_unique<cEntityPlaceholder[]>(extra));
+    cEntityPlaceholder* block = mBlocks.back().get();
+    mStaticArray.reserve(newSize);
+    for (size_t i = 0; i < extra; ++i)
+        mStaticArray.push_back(block + i);
+}
+
+void cEntityPlaceholder::container_EnsureSize(int n) {
+    if (n < 0) return;
+    const size_t want = static_cast<size_t>(mStaticArrayTotal) + static_cast<size_t>(n);
+    if (want >= mStaticArray.size()) grow(want + 50);
+}
+
+cEntityPlaceholder* cEntityPlaceholder::container_FindFree() {
+    if (static_cast<size_t>(mStaticArrayTotal) >= mStaticArray.size()) grow(mStaticArray.size() + 50);
+    cEntityPlaceholder* p = mStaticArray[static_cast<size_t>(mStaticArrayTotal++)];
+    p->reset_ForReuse();
+    return p;
+}

@@ -1,0 +1,64 @@
+#include "input/cGUIButton_Thumbpad.h"
+
+#include "core/cGameSettings.h"
+#include "input/cInputNeighbours.h"
+#include "input/cTouch.h"
+#include "platform/Time.h"
+
+cGUIButton_Thumbpad::cGUIButton_Thumbpad(cWindow* parentWindowIn, pf::Object* gameObjectIn, float radiusIn)
+    : cGUIButton(parentWindowIn, gameObjectIn), mRadius(radiusIn > 0 ? radiusIn : DEFAULT_RADIUS) {
+    mAudioType = AUDIOTYPE_NORMALCLICK;
+    mKnobLocalPosition = {};
+    setRingScreenPosition({});
+}
+
+void cGUIButton_Thumbpad::setRingScreenPosition(pf::Vec2 p) {
+    mRingScreenPosition = p;
+    const float scale = cGameSettings::GUI_SUBSCALE * cGameSettings::GUI_SCREENSIZESCALE_1OVER;
+    const float r = mRadius * 1.5f * scale;
+    mPixelRect = {p.x - r, p.y - r, 2 * r, 2 * r};
+}
+
+void cGUIButton_Thumbpad::setCurrentTouch(cTouch* touchIn) {
+    const bool windowsOpen = cInputNeighbours::criticalWindowsOpen() || cInputNeighbours::nonCriticalWindowsOpen();
+    if (touchIn && !windowsOpen) {
+        if (cGameSettings::INPUT_TOUCH_FLOATINGTHUMBSTICKS) {
+            const pf::Vec2 at = touchIn->mPosition_OrmetScreenPixels;
+            // A re-tap soon after letting go, or on the very spot, keeps the ring where it was.
+            if ((at - mJUSTUNASSIGNEDat).length() >= 0.5f && mTimeSinceUnassigned_ForDoubleClick <= 0.0f) {
+                setRingScreenPosition(at);
+                mKnobLocalPosition = {};
+            }
+        }
+        setValueFromNewScreenPosition(touchIn->mPosition_OrmetScreenPixels);
+        setActive(true);
+        mCurrentTouch = touchIn;
+        return;
+    }
+    if (mCurrentTouch) mTimeSinceUnassigned_ForDoubleClick = RETAP_TIME;
+    mKnobLocalPosition = {};
+    if (cGameSettings::INPUT_TOUCH_FLOATINGTHUMBSTICKS) setActive(false);
+    mCurrentTouch = nullptr;
+}
+
+void cGUIButton_Thumbpad::setValueFromNewScreenPosition(pf::Vec2 p) {
+    mJUSTUNASSIGNEDat = p;
+    pf::Vec2 d = p - mRingScreenPosition;
+    d = d / (cGameSettings::GUI_SUBSCALE * cGameSettings::GUI_SCREENSIZESCALE_1OVER);
+    d = d * cGameSettings::INPUT_TOUCH_THUMBPADAXISMULT;
+    if (d.length() >= mRadius)
+        d = d.normalized();
+    else
+        d = d / mRadius;
+    mAxisVector = d;
+    mKnobLocalPosition = d * mRadius;
+}
+
+void cGUIButton_Thumbpad::updateManual() {
+    alphaChanger_Update();
+    movement_Update();
+    if (mCurrentTouch)
+        setValueFromNewScreenPosition(mCurrentTouch->mPosition_OrmetScreenPixels);
+    else if (mTimeSinceUnassigned_ForDoubleClick > 0.0f)
+        mTimeSinceUnassigned_ForDoubleClick -= pf::Time::deltaTime();
+}

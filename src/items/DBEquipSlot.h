@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "items/cEquipSlotData.h"
+
+// The equipment slot table, loaded in stage 1.
+// Rows are registered at the next index in creation order; a row's id is its index, which saves store.
+class DBEquipSlot {
+public:
+    inline static DBEquipSlot* mInstance = nullptr;
+    inline static std::vector<std::unique_ptr<cEquipSlotData>> mData;
+    inline static int mTotal = 0;
+    // -1 when the game has no such slot.
+    inline static int mEquipSlotIndex_Weapon_Main = -1;
+    inline static int mEquipSlotIndex_Weapon_Secondary = -1;
+
+    DBEquipSlot() = default;
+    virtual ~DBEquipSlot();
+
+    // Builds the rows; the game layer overrides it.
+    virtual void loadDatabase() {}
+
+    // A new empty row at the next index.
+    static cEquipSlotData* cr();
+    // The row at an index, or none for a negative or too large index.
+    static cEquipSlotData* getSafe(int indexIn);
+    // Drops every row (a new run of the loading stages, tests).
+    static void clearDatabase();
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+
+class cSkillData;
+// One equipment slot row.
+class cEquipSlotData {
+public:
+    int mIndexInDatabase = -1;
+    bool mWeapon_IsMain = false;
+    bool mWeapon_IsSecondary = false;
+    // The slot may only be used while this other slot holds an item (or none).
+    cEquipSlotData* mRelyOnOtherEquipSlotData = nullptr;
+    cSkillData* mRelyOnOtherEquipSlotData_MustHaveThisItemSkillEquipped = nullptr;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+
+
+// One shop row.
+class cShopData {
+public:
+    int mIndexInDatabase = -1;
+};

@@ -1,0 +1,51 @@
+#include <string>
+#include <vector>
+
+#include "PlatformDemo.h"
+
+#include "core/cCoreScenes.h"
+#include "core/cGameSettings.h"
+#include "platform/App.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scenes.h"
+#include "platform/Time.h"
+
+// `--scene NAME` opens another registered scene first (the platform's proving scene
+// "Scenes/platformDemo", or a game scene, which then goes through the splash). It is taken out before
+// the platform parses the rest.
+static std::string takeSceneOption(int& argc, char** argv) {
+    std::string scene;
+    std::vector<char*> kept;
+    for (int i = 0; i < argc; i++) {
+        std::string a = argv[i];
+        if (a == "--scene" && i + 1 < argc) {
+            scene = argv[++i];
+        } else if (a.rfind("--scene=", 0) == 0) {
+            scene = a.substr(8);
+        } else {
+            kept.push_back(argv[i]);
+        }
+    }
+    for (size_t i = 0; i < kept.size(); i++)
+        argv[i] = kept[i];
+    argc = static_cast<int>(kept.size());
+    return scene;
+}
+
+int main(int argc, char** argv) {
+    std::string firstScene = takeSceneOption(argc, argv);
+    pf::CommandLine cl = pf::parseCommandLineFull(argc, argv);
+    if (cl.exit) return cl.exitCode;
+    const pf::AppOptions& options = cl.options;
+    if (!options.dataDir.empty()) pf::Files::setDataDir(options.dataDir);
+    pf::Resources::setRoot(options.resourcesDir);
+    if (options.seedSet) pf::Random::global().seed(int32_t(options.seed));
+    return pf::App::run(options, [firstScene] {
+        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
+        PlatformDemo::registerScene();
+        cCoreScenes::registerAll();
+        pf::Scenes::load(firstScene.empty() ? std::string(cCoreScenes::SCENE_SPLASH) : firstScene);
+    });
+}

@@ -1,0 +1,26 @@
+#include "minigames/fishing/DBFishingArea.h"
+
+DBFishingArea::~DBFishingArea() {
+    if (mInstance == this)
+        mInstance = nullptr;
+}
+
+cFishingAreaData* DBFishingArea::cr() {
+    auto row = std::make_unique<cFishingAreaData>();
+    row->mIndexInDatabase = mTotal;
+    mData.push_back(std::move(row));
+    mTotal = static_cast<int>(mData.size());
+    return mData.back().get();
+}
+
+cFishingAreaData* DBFishingArea::getSafe(int indexIn) {
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
+        return nullptr;
+    return mData[indexIn].get();
+}
+
+void DBFishingArea::clearDatabase() {
+    mData.clear();
+    mTotal = 0;
+}
+

@@ -1,0 +1,9 @@
+#pragma once
+
+
+
+// One fishing area row.
+class cFishingAreaData {
+public:
+    int mIndexInDatabase = -1;
+};

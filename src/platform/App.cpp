@@ -1,0 +1,384 @@
+#include "platform/App.h"
+
+#include "platform/Audio.h"
+#include "platform/Input.h"
+#include "platform/InputScript.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/RichText.h"
+#include "platform/Scenes.h"
+#include "platform/Templates.h"
+#include "platform/Time.h"
+
+#if __has_include("platform/Renderer.h")
+#include "platform/Renderer.h"
+#define LORWYCK_HAVE_RENDERER 1
+#else
+#define LORWYCK_HAVE_RENDERER 0
+#endif
+
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
+
+namespace pf {
+
+namespace {
+InputScript gScript;
+bool gHaveScript = false;
+std::FILE* gFrameTimes = nullptr;
+bool gScreenshotTaken = false;
+} // namespace
+
+std::string executableDir() {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+    if (n <= 0) return ".";
+    std::string p(buf, size_t(n));
+    size_t slash = p.rfind('/');
+    return slash == std::string::npos ? std::string(".") : p.substr(0, slash);
+}
+
+CommandLine parseCommandLineFull(int argc, char** argv) {
+    CommandLine out;
+    AppOptions& o = out.options;
+    CLI::App cli{"Lorwyck"};
+    std::string screenshot;
+    std::string platform = "pc";
+    int64_t seed = 0;
+    cli.add_flag("--headless", o.headless, "No window and no sound; every frame is exactly 1/60 s");
+    cli.add_option("--frames", o.frames, "Quit after this many frames");
+    cli.add_option("--data-dir", o.dataDir, "Folder for saves and settings");
+    cli.add_option("--resources", o.resourcesDir, "The resource pack folder");
+    cli.add_option("--input-script", o.inputScript, "Replay timed input from this file");
+    cli.add_option("--screenshot", screenshot, "N:FILE.png renders frame N (counted from 0) into a PNG");
+    cli.add_option("--seed", seed, "Seed of the engine's random generator");
+    cli.add_option("--log", o.logFile, "Copy the developer log to this file");
+    cli.add_option("--log-frame-times", o.frameTimesFile, "Write update and render milliseconds of every frame");
+    cli.add_option("--platform", platform, "pc or phone")->check(CLI::IsMember({"pc", "phone"}));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        out.exit = true;
+        // --help is a success; any bad option is exit code 2.
+        out.exitCode = cli.exit(e) == 0 ? 0 : 2;
+        return out;
+    }
+    o.phone = platform == "phone";
+    if (cli.count("--seed")) {
+        o.seedSet = true;
+        o.seed = uint64_t(seed);
+    }
+    if (!screenshot.empty()) {
+        size_t colon = screenshot.find(':');
+        char* end = nullptr;
+        long frame = colon == std::string::npos ? -1 : std::strtol(screenshot.c_str(), &end, 10);
+        if (colon == std::string::npos || end != screenshot.c_str() + colon || frame < 0 ||
+            colon + 1 >= screenshot.size()) {
+            std::fprintf(stderr, "--screenshot: expected N:FILE.png, got \"%s\"\n", screenshot.c_str());
+            out.exit = true;
+            out.exitCode = 2;
+            return out;
+        }
+        o.screenshotFrame = int(frame);
+        o.screenshotFile = screenshot.substr(colon + 1);
+    }
+    if (o.resourcesDir.empty()) o.resourcesDir = executableDir() + "/resources";
+    return out;
+}
+
+AppOptions parseCommandLine(int argc, char** argv) {
+    CommandLine cl = parseCommandLineFull(argc, argv);
+    if (cl.exit) std::exit(cl.exitCode);
+    return cl.options;
+}
+
+void App::quit(int exitCode) {
+    sQuit = true;
+    sExitCode = exitCode;
+}
+
+bool App::initSdl() {
+    if (sOptions.headless) {
+        // Before SDL_Init: the drivers are chosen there.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        logError(fmt::format("SDL_Init failed: {}", SDL_GetError()));
+        return false;
+    }
+    // Sound is optional: a machine without an audio device still plays, silently.
+    Audio::init();
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        logWarning(fmt::format("IMG_Init(PNG) failed: {}", IMG_GetError()));
+
+    sWidth = sOptions.windowWidth;
+    sHeight = sOptions.windowHeight;
+    if (sOptions.headless) {
+        // The software renderer draws into memory, so screenshots work without any display.
+        sSurface = SDL_CreateRGBSurfaceWithFormat(0, sWidth, sHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!sSurface) {
+            logError(fmt::format("Could not make the headless surface: {}", SDL_GetError()));
+            return false;
+        }
+        sRenderer = SDL_CreateSoftwareRenderer(sSurface);
+    } else {
+        sWindow = SDL_CreateWindow("Lorwyck", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sWidth, sHeight,
+                                   SDL_WINDOW_RESIZABLE);
+        if (!sWindow) {
+            logError(fmt::format("Could not open the window: {}", SDL_GetError()));
+            return false;
+        }
+        sRenderer = SDL_CreateRenderer(sWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sRenderer) sRenderer = SDL_CreateRenderer(sWindow, -1, SDL_RENDERER_SOFTWARE);
+        SDL_StartTextInput();
+    }
+    if (!sRenderer) {
+        logError(fmt::format("Could not make a renderer: {}", SDL_GetError()));
+        return false;
+    }
+    SDL_RenderSetLogicalSize(sRenderer, 0, 0);
+    SDL_SetRenderDrawBlendMode(sRenderer, SDL_BLENDMODE_BLEND);
+    Input::setScreenSize(sWidth, sHeight);
+#if LORWYCK_HAVE_RENDERER
+    Renderer::init(sRenderer, sWidth, sHeight);
+#endif
+    return true;
+}
+
+void App::shutdownSdl() {
+    Input::closeControllers();
+#if LORWYCK_HAVE_RENDERER
+    if (sRenderer) Renderer::shutdown();
+#endif
+    if (sRenderer) SDL_DestroyRenderer(sRenderer);
+    if (sSurface) SDL_FreeSurface(sSurface);
+    if (sWindow) SDL_DestroyWindow(sWindow);
+    sRenderer = nullptr;
+    sSurface = nullptr;
+    sWindow = nullptr;
+    // Clips go before the mixer and long before static destruction, whose order across statics is not ours.
+    Audio::clearCache();
+    Audio::shutdown();
+    // Fonts were opened on first use; close them and the font library with the rest.
+    RichText::reset();
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void App::pollEvents() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            quit(0);
+        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            sWidth = e.window.data1;
+            sHeight = e.window.data2;
+            Input::setScreenSize(sWidth, sHeight);
+#if LORWYCK_HAVE_RENDERER
+            Renderer::resize(sWidth, sHeight);
+#endif
+        }
+        Input::handleSdlEvent(e);
+    }
+}
+
+void App::render() {
+    if (!sRenderer) return;
+#if LORWYCK_HAVE_RENDERER
+    Renderer::renderFrame();
+#else
+    // Until the scene renderer exists: a cleared screen.
+    SDL_SetRenderDrawColor(sRenderer, 24, 24, 32, 255);
+    SDL_RenderClear(sRenderer);
+#endif
+    if (sOptions.screenshotFrame >= 0 && Time::frameCount() == sOptions.screenshotFrame && !gScreenshotTaken) {
+        takeScreenshot(sOptions.screenshotFile);
+        gScreenshotTaken = true;
+    }
+    SDL_RenderPresent(sRenderer);
+}
+
+void App::takeScreenshot(const std::string& file) {
+#if LORWYCK_HAVE_RENDERER
+    if (Renderer::saveScreenshot(file))
+        logInfo(fmt::format("Screenshot of frame {} written to \"{}\"", Time::frameCount(), file));
+#else
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sRenderer, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        logError(fmt::format("Screenshot \"{}\": {}", file, SDL_GetError()));
+        return;
+    }
+    if (SDL_RenderReadPixels(sRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0 ||
+        IMG_SavePNG(shot, file.c_str()) != 0)
+        logError(fmt::format("Screenshot \"{}\": {}", file, SDL_GetError()));
+    else
+        logInfo(fmt::format("Screenshot of frame {} written to \"{}\"", Time::frameCount(), file));
+    SDL_FreeSurface(shot);
+#endif
+}
+
+int App::runFrame(float unscaledDt) {
+    Stopwatch updateWatch;
+    updateWatch.start();
+    Time::beginFrame(unscaledDt);
+    Object::beginFrame();
+    Input::beginFrame();
+    pollEvents();
+    if (gHaveScript) gScript.apply(Time::frameCount());
+    Input::endEvents(unscaledDt);
+
+    // Physics runs on scaled time in whole fixed steps; what is left carries to the next frame.
+    const double fixed = Time::fixedDeltaTime();
+    sAccumulator += Time::deltaTime();
+    int steps = 0;
+    // The epsilon keeps 0.04 s from counting as 1.999... steps.
+    while (sAccumulator + 1e-7 >= fixed && steps < MaxFixedStepsPerFrame) {
+        Time::setInFixedStep(true);
+        if (sPhysicsStep) sPhysicsStep(float(fixed));
+        if (sContactDispatch) sContactDispatch();
+        Object::runFixedUpdate();
+        Time::setInFixedStep(false);
+        sAccumulator -= fixed;
+        ++steps;
+    }
+    // A long frame (a stall, a breakpoint) is not paid back over the next frames.
+    if (sAccumulator >= fixed || sAccumulator < 0) sAccumulator = 0;
+    sLastFixedSteps = steps;
+
+    Object::runUpdate();
+    Object::runLateUpdate();
+    updateWatch.stop();
+
+    Stopwatch renderWatch;
+    renderWatch.start();
+    render();
+    renderWatch.stop();
+
+    Stopwatch endWatch;
+    endWatch.start();
+    Object::sweepDestroyed();
+    Scenes::processPendingLoad();
+    endWatch.stop();
+
+    sLastUpdateMs = updateWatch.elapsedMsPrecise() + endWatch.elapsedMsPrecise();
+    sLastRenderMs = renderWatch.elapsedMsPrecise();
+    if (gFrameTimes)
+        std::fprintf(gFrameTimes, "%lld %.3f %.3f\n", (long long)Time::frameCount(), sLastUpdateMs, sLastRenderMs);
+    return steps;
+}
+
+int App::run(const AppOptions& options, std::function<void()> onStart) {
+    sOptions = options;
+    sQuit = false;
+    sExitCode = 0;
+    sAccumulator = 0;
+    gScreenshotTaken = false;
+    if (!sOptions.logFile.empty() && !setLogFile(sOptions.logFile))
+        logError(fmt::format("Cannot open the log file \"{}\"", sOptions.logFile));
+
+    // The whole script is checked before anything starts, so a typo never runs half a test.
+    gHaveScript = false;
+    if (!sOptions.inputScript.empty()) {
+        std::string error;
+        if (!gScript.loadFile(sOptions.inputScript, error)) {
+            logError(error);
+            setLogFile("");
+            return 3;
+        }
+        gHaveScript = true;
+    }
+    if (!sOptions.frameTimesFile.empty()) {
+        gFrameTimes = std::fopen(sOptions.frameTimesFile.c_str(), "w");
+        if (!gFrameTimes) logError(fmt::format("Cannot write the frame-time log \"{}\"", sOptions.frameTimesFile));
+    }
+
+    Time::reset();
+    Input::reset();
+    if (!initSdl()) {
+        shutdownSdl();
+        return 1;
+    }
+    if (sOptions.headless) logInfo("Headless run");
+
+    if (onStart) onStart();
+    Scenes::processPendingLoad();
+
+    uint64_t lastNs = ticksNs();
+    int64_t frame = 0;
+    while (!sQuit && (sOptions.frames < 0 || frame < sOptions.frames)) {
+        float dt = HeadlessFrameSeconds;
+        if (!sOptions.headless) {
+            uint64_t now = ticksNs();
+            dt = float(double(now - lastNs) / 1e9);
+            lastNs = now;
+            // The first frame and frames after a stall get a sane length.
+            if (frame == 0 || dt <= 0) dt = HeadlessFrameSeconds;
+            if (dt > 1.0f / 3.0f) dt = 1.0f / 3.0f;
+        }
+        runFrame(dt);
+        ++frame;
+    }
+    if (sOptions.screenshotFrame >= 0 && !gScreenshotTaken)
+        logWarning(fmt::format("The run ended before frame {}; no screenshot written", sOptions.screenshotFrame));
+
+    Object::destroyAllNow();
+    shutdownSdl();
+    if (gFrameTimes) {
+        std::fclose(gFrameTimes);
+        gFrameTimes = nullptr;
+    }
+    gHaveScript = false;
+    setLogFile("");
+    return sExitCode;
+}
+
+void App::initHeadlessForTest(const AppOptions& options) {
+    shutdownForTest();
+    sOptions = options;
+    sOptions.headless = true;
+    Time::reset();
+    Input::reset();
+}
+
+bool App::setInputScript(const std::string& text, const std::string& sourceName, std::string& error) {
+    gHaveScript = gScript.parse(text, sourceName, error);
+    return gHaveScript;
+}
+
+void App::runFrames(int n) {
+    for (int i = 0; i < n && !sQuit; ++i)
+        runFrame(HeadlessFrameSeconds);
+}
+
+void App::shutdownForTest() {
+    Object::destroyAllNow();
+    Scenes::reset();
+    Templates::reset();
+    sPhysicsStep = {};
+    sContactDispatch = {};
+    sQuit = false;
+    sExitCode = 0;
+    sAccumulator = 0;
+    sLastFixedSteps = 0;
+    gHaveScript = false;
+    gScreenshotTaken = false;
+}
+
+} // namespace pf

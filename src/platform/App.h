@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace pf {
+
+struct AppOptions {
+    bool headless = false;
+    int frames = -1; // -1 = until quit
+    std::string dataDir;
+    std::string resourcesDir; // default: "resources" next to the executable
+    std::string inputScript;
+    std::string screenshotFile;
+    int screenshotFrame = -1; // frame numbers count from 0, like Time::frameCount()
+    std::string logFile;
+    std::string frameTimesFile;
+    uint64_t seed = 0;
+    bool seedSet = false;
+    bool phone = false; // --platform phone
+    int windowWidth = 1280;
+    int windowHeight = 720;
+};
+
+// What parseCommandLine found: options, or an exit code when the run should stop (--help, bad option).
+struct CommandLine {
+    AppOptions options;
+    bool exit = false;
+    int exitCode = 0;
+};
+
+// Parses the lorwyck options (CLI11). --help prints and asks for exit 0; a bad option prints and asks for exit 2.
+CommandLine parseCommandLineFull(int argc, char** argv);
+// Options only; exits the process on --help or a bad option.
+AppOptions parseCommandLine(int argc, char** argv);
+// The folder of the running executable (from /proc/self/exe), ending without a slash.
+std::string executableDir();
+
+// The frame loop. Each frame: events into Input; the fixed steps the elapsed time owes (at most 8), each
+// = physics step hook, contact dispatch hook, fixedUpdate of every component; update; lateUpdate; render;
+// destroyed objects removed; a requested scene change happens last.
+class App {
+public:
+    App() = delete;
+
+    // Inits SDL (dummy drivers headless), window, renderer; runs onStart (it registers scenes and loads the first
+    // one); runs frames until quit() or --frames; returns the exit code.
+    static int run(const AppOptions& options, std::function<void()> onStart);
+    static void quit(int exitCode = 0);
+    static bool quitRequested() { return sQuit; }
+    static bool isHeadless() { return sOptions.headless; }
+    static const AppOptions& options() { return sOptions; }
+
+    static void setPhysicsStepHook(std::function<void(float)> hook) { sPhysicsStep = std::move(hook); }
+    static void setContactDispatchHook(std::function<void()> hook) { sContactDispatch = std::move(hook); }
+    // Called after the first scene's builder: services that need the window (audio) hang here too.
+    static SDL_Window* window() { return sWindow; }
+    static SDL_Renderer* renderer() { return sRenderer; }
+    static int width() { return sWidth; }
+    static int height() { return sHeight; }
+
+    // ---- Tests ----
+    // Headless state without SDL video: Time, Input, objects, scenes reset; options as given.
+    static void initHeadlessForTest(const AppOptions& options = {});
+    // n frames of exactly 1/60 s each (no rendering unless a renderer exists).
+    static void runFrames(int n);
+    // One frame of the given length (seconds, before time scale). Returns the fixed steps it ran.
+    static int runFrame(float unscaledDt);
+    // Replays this script from the next frame on (as --input-script does). False with the error on a bad line.
+    static bool setInputScript(const std::string& text, const std::string& sourceName, std::string& error);
+    static int lastFixedSteps() { return sLastFixedSteps; }
+    static double fixedAccumulator() { return sAccumulator; }
+    // Drops everything the tests made (objects, scenes, templates, hooks).
+    static void shutdownForTest();
+
+    static constexpr int MaxFixedStepsPerFrame = 8;
+    static constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
+
+private:
+    static bool initSdl();
+    static void shutdownSdl();
+    static void pollEvents();
+    static void render();
+    static void takeScreenshot(const std::string& file);
+
+    inline static AppOptions sOptions;
+    inline static bool sQuit = false;
+    inline static int sExitCode = 0;
+    inline static std::function<void(float)> sPhysicsStep;
+    inline static std::function<void()> sContactDispatch;
+    inline static SDL_Window* sWindow = nullptr;
+    inline static SDL_Renderer* sRenderer = nullptr;
+    inline static SDL_Surface* sSurface = nullptr;
+    inline static int sWidth = 1280;
+    inline static int sHeight = 720;
+    inline static double sAccumulator = 0;
+    inline static int sLastFixedSteps = 0;
+    inline static double sLastUpdateMs = 0;
+    inline static double sLastRenderMs = 0;
+};
+
+} // namespace pf

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Sprite.h"
+#include "platform/Texture32.h"
+
+namespace pf {
+
+// A sprite atlas: one PNG and a JSON index of named regions, loaded by resource path and kept for the whole run.
+//
+// Atlas::load("SpriteAtlas/terrain") reads "SpriteAtlas/terrain.json":
+//   {
+//     "version": 1,
+//     "image": "terrain.png",          // beside the index; default: the index's own name with ".png"
+//     "pixelsPerUnit": 16,             // default 16
+//     "regions": {
+//       "grass_0": {"x": 0, "y": 0, "w": 16, "h": 16, "px": 0.5, "py": 0.5}
+//     }
+//   }
+// x, y, w, h are PNG pixels with the origin at the image's top left; px, py is the pivot as a fraction of the
+// region from its bottom-left corner (default 0.5, 0.5); a region may carry its own "ppu".
+// A missing or corrupt index or image, or a region outside the image, logs one warning; get() of anything missing
+// returns the magenta placeholder (with one warning per name), never nullptr.
+class Atlas {
+public:
+    static Atlas* load(const std::string& path);
+    // Builds an atlas from index text and PNG bytes already in memory (tests, tools). Never nullptr.
+    static std::unique_ptr<Atlas> fromMemory(const std::string& path, const std::string& json,
+                                             const std::vector<uint8_t>& png);
+    // Forgets loaded atlases (tests); sprites handed out before become invalid.
+    static void clearCache();
+
+    Sprite* get(std::string_view name);
+    Sprite* find(std::string_view name) const; // nullptr when missing, no warning
+    bool has(std::string_view name) const { return find(name) != nullptr; }
+    std::vector<std::string> names() const;
+
+    const std::string& path() const { return mPath; }
+    bool valid() const { return mValid; } // index and image both loaded
+    float pixelsPerUnit() const { return mPixelsPerUnit; }
+    Texture32* texture() const { return mTexture.get(); }
+
+private:
+    void build(const std::string& json, const std::vector<uint8_t>* png, const std::string& imagePathForLog);
+
+    std::string mPath;
+    bool mValid = false;
+    float mPixelsPerUnit = 16;
+    std::shared_ptr<Texture32> mTexture;
+    std::map<std::string, Sprite*, std::less<>> mRegions;
+    std::set<std::string, std::less<>> mWarned;
+
+    inline static std::map<std::string, std::unique_ptr<Atlas>, std::less<>>* sCache = nullptr;
+};
+
+// Raw bytes of a resource by path (through pf::Resources); the rendering code reads atlases and fonts with it.
+bool loadResourceBytes(const std::string& path, std::vector<uint8_t>& out);
+
+} // namespace pf

@@ -1,0 +1,131 @@
+#include "platform/Canvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/CanvasGroup.h"
+#include "platform/ClipRect.h"
+#include "platform/Graphic.h"
+#include "platform/Object.h"
+#include "platform/Renderer.h"
+
+namespace pf {
+
+Canvas::Canvas() {
+    sAll.push_back(this);
+}
+Canvas::~Canvas() {
+    sAll.erase(std::remove(sAll.begin(), sAll.end(), this), sAll.end());
+}
+
+void Canvas::onCreate() {
+    if (!object()->getComponent<RectTransform>()) object()->addComponent<RectTransform>();
+}
+
+Rectf Canvas::pixelRect() const {
+    float W = float(Renderer::width()), H = float(Renderer::height());
+    float x0 = std::round(std::clamp(viewport.x, 0.f, 1.f) * W);
+    float x1 = std::round(std::clamp(viewport.x + viewport.w, 0.f, 1.f) * W);
+    float y0 = std::round(std::clamp(viewport.y, 0.f, 1.f) * H);
+    float y1 = std::round(std::clamp(viewport.y + viewport.h, 0.f, 1.f) * H);
+    return {x0, H - y1, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+float Canvas::effectiveScale() const {
+    if (referenceResolution.x > 0 && referenceResolution.y > 0) {
+        Rectf r = pixelRect();
+        if (r.w <= 0 || r.h <= 0) return 1;
+        // Blend width and height matching in log space, so halving one and doubling the other cancel out.
+        float lw = std::log2(r.w / referenceResolution.x), lh = std::log2(r.h / referenceResolution.y);
+        float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);
+        return std::exp2(lw + (lh - lw) * m);
+    }
+    return scaleFactor > 0 ? scaleFactor : 1;
+}
+
+Vec2 Canvas::size() const {
+    Rectf r = pixelRect();
+    float s = effectiveScale();
+    return {r.w / s, r.h / s};
+}
+
+bool Canvas::isRootCanvas() const {
+    for (Object* o = object() ? object()->parent() : nullptr; o; o = o->parent())
+        if (o->getComponent<Canvas>()) return false;
+    return true;
+}
+
+RectTransform::Frame Canvas::rootFrame() const {
+    Rectf r = pixelRect();
+    float s = effectiveScale();
+    RectTransform::Frame f;
+    f.size = {r.w / s, r.h / s};
+    f.scale = {s, s};
+    f.pivot = {0.5f, 0.5f};
+    f.pivotWorld = {r.x + r.w * 0.5f, float(Renderer::height()) - (r.y + r.h * 0.5f)};
+    return f;
+}
+
+void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool hasClip) {
+    if (!o->activeSelf() || o->isDestroyed()) return;
+    for (CanvasGroup* g : o->getComponents<CanvasGroup>())
+        if (g->enabled()) alpha *= std::clamp(g->alpha, 0.f, 1.f);
+    if (alpha <= 0) return;
+    RectTransform* rt = o->getComponent<RectTransform>();
+    if (rt) {
+        if (auto* c = o->getComponent<ClipRect>(); c && c->enabled()) {
+            Rectf r = rt->screenRect();
+            clip = hasClip ? intersectRects(clip, r) : r;
+            hasClip = true;
+        }
+    }
+    if (hasClip && (clip.w <= 0 || clip.h <= 0)) return;
+    if (rt) {
+        UiDrawContext ctx;
+        ctx.sdl = sdl;
+        ctx.alpha = alpha;
+        bool haveRect = false;
+        for (auto& comp : o->components()) {
+            auto* g = dynamic_cast<Graphic*>(comp.get());
+            if (!g || !g->enabled() || g->isDestroyed()) continue;
+            if (!haveRect) {
+                ctx.screenRect = rt->screenRect();
+                Vec2 s = rt->worldScale();
+                ctx.scale = {std::fabs(s.x), std::fabs(s.y)};
+                haveRect = true;
+            }
+            if (hasClip) {
+                SDL_Rect c{int(std::floor(clip.x)), int(std::floor(clip.y)), int(std::ceil(clip.w)),
+                           int(std::ceil(clip.h))};
+                SDL_RenderSetClipRect(sdl, &c);
+            } else {
+                SDL_RenderSetClipRect(sdl, nullptr);
+            }
+            g->drawUi(ctx);
+        }
+    }
+    for (Object* child : o->children())
+        visit(sdl, child, alpha, clip, hasClip);
+}
+
+void Canvas::render(SDL_Renderer* sdl) {
+    if (!sdl || !object() || !isActiveAndEnabled()) return;
+    visit(sdl, object(), 1, {}, false);
+    SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+void Canvas::renderAll(SDL_Renderer* sdl) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : sAll)
+        if (c->object() && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->creationSerial() < b->creationSerial();
+    });
+    for (Canvas* c : roots)
+        c->render(sdl);
+}
+
+} // namespace pf

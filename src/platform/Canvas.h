@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/RectTransform.h"
+
+struct SDL_Renderer;
+
+namespace pf {
+
+class Object;
+
+// A screen-space UI canvas: its object's tree of rectangles, images and labels is drawn over the cameras, in tree
+// order (later siblings on top). The canvas covers its viewport (0..1 of the output, bottom-left origin, so each
+// player can have one); with a reference resolution the canvas units scale with the output like a canvas scaler
+// (match 0 = width, 1 = height), otherwise scaleFactor output pixels make one unit. Inactive objects are hidden.
+class Canvas : public Component {
+public:
+    Canvas();
+    ~Canvas() override;
+
+    int sortingOrder = 0;
+    Rectf viewport{0, 0, 1, 1};
+    Vec2 referenceResolution{0, 0};
+    float matchWidthOrHeight = 1;
+    float scaleFactor = 1;
+
+    void onCreate() override;
+
+    // Output pixels per canvas unit.
+    float effectiveScale() const;
+    // The viewport in output pixels, top-left origin.
+    Rectf pixelRect() const;
+    // Size in canvas units.
+    Vec2 size() const;
+    bool isRootCanvas() const;
+    RectTransform::Frame rootFrame() const;
+
+    void render(SDL_Renderer* sdl);
+    // Root canvases in sorting order, then creation order.
+    static void renderAll(SDL_Renderer* sdl);
+    static const std::vector<Canvas*>& all() { return sAll; }
+
+private:
+    void visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool hasClip);
+    inline static std::vector<Canvas*> sAll;
+};
+
+} // namespace pf

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pf {
+
+// The persistent data folder and the file operations saves, settings and bindings go through.
+//
+// The data folder is, first match wins: setDataDir (the App passes --data-dir), $LORWYCK_DATA_DIR,
+// $XDG_DATA_HOME/lorwyck, ~/.local/share/lorwyck. It is made absolute when chosen and created on first write.
+//
+// Every path argument below is used as given when absolute; a relative path is taken inside the data folder,
+// so game code can say "Saves/slot0.bytes" and never writes into whatever the working directory happens to be.
+// Failures return false with one log line naming the operation; nothing throws.
+class Files {
+public:
+    Files() = delete;
+
+    static std::string dataDir();
+    // An empty path goes back to the environment's choice.
+    static void setDataDir(const std::string& path);
+    // dataDir() + "/" + relative (or the path itself when absolute).
+    static std::string dataPath(std::string_view path);
+
+    static bool exists(const std::string& path);
+    static bool isFolder(const std::string& path);
+    // Creates the folder and any missing parents; true when it exists afterwards.
+    static bool createFolder(const std::string& path);
+    // Renames a file or folder, replacing a file at the target.
+    static bool move(const std::string& from, const std::string& to);
+    // Removes a file, or a folder with everything in it. A path that does not exist counts as removed.
+    static bool remove(const std::string& path);
+    // Names (not paths) of the entries of a folder, sorted; empty when the folder is missing.
+    static std::vector<std::string> list(const std::string& folder);
+
+    // A missing file returns false without a log line (callers decide whether that is an error).
+    static bool readAllBytes(const std::string& path, std::vector<uint8_t>& out);
+    static bool readText(const std::string& path, std::string& out);
+
+    // Writes a temporary file in the target's folder, flushes it to disk, then renames it over the target, so a
+    // crash or a full disk leaves either the old file or the new one, never half of one. Creates the folder.
+    // On failure the old file is untouched, the temporary file is gone, and false is returned with one log line.
+    static bool writeAllBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+    static bool writeAllBytesAtomic(const std::string& path, const uint8_t* data, size_t size);
+    static bool writeTextAtomic(const std::string& path, std::string_view text);
+
+private:
+    inline static std::string sDataDirOverride;
+};
+
+} // namespace pf

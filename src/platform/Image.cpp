@@ -1,0 +1,36 @@
+#include "platform/Image.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/SpriteRenderer.h"
+#include "platform/Texture32.h"
+
+namespace pf {
+
+void Image::drawUi(const UiDrawContext& ctx) {
+    float fill = std::clamp(fillAmount, 0.f, 1.f);
+    Color32 c = mColor;
+    c.a = uint8_t(std::lround(float(c.a) * std::clamp(ctx.alpha, 0.f, 1.f)));
+    if (c.a == 0 || fill <= 0) return;
+    Rectf r = ctx.screenRect;
+    r.w *= fill;
+    if (!mSprite) {
+        SDL_FRect d{r.x, r.y, r.w, r.h};
+        SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(ctx.sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(ctx.sdl, &d);
+        return;
+    }
+    if (fill >= 1) {
+        drawSpriteRect(ctx.sdl, mSprite, r, c, BlendMode::Normal);
+        return;
+    }
+    Sprite part = *mSprite;
+    part.w = std::max(1, int(std::lround(float(mSprite->w) * fill)));
+    drawSpriteRect(ctx.sdl, &part, r, c, BlendMode::Normal);
+}
+
+} // namespace pf

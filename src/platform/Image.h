@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Graphic.h"
+#include "platform/Sprite.h"
+
+namespace pf {
+
+// A sprite stretched over its rectangle and tinted; without a sprite, a plain rectangle of its colour.
+// fillAmount < 1 shows only that fraction from the left (bars).
+class Image : public Graphic {
+public:
+    Image() = default;
+    explicit Image(Sprite* sprite) : mSprite(sprite) {}
+
+    Sprite* sprite() const { return mSprite; }
+    void setSprite(Sprite* s) { mSprite = s; }
+    float fillAmount = 1;
+
+    void drawUi(const UiDrawContext& ctx) override;
+
+private:
+    Sprite* mSprite = nullptr;
+};
+
+} // namespace pf

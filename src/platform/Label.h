@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Graphic.h"
+#include "platform/RichText.h"
+
+namespace pf {
+
+enum class TextVAlign { Top, Middle, Bottom };
+
+// Rich text on a canvas, laid out inside its rectangle. fontSize is in canvas units; with wrap on, lines break at
+// the rectangle's width. The layout is cached until the text or a setting changes.
+class Label : public Graphic {
+public:
+    Label() = default;
+    explicit Label(std::string text) : mText(std::move(text)) {}
+
+    const std::string& text() const { return mText; }
+    void setText(std::string text);
+    float fontSize() const { return mFontSize; }
+    void setFontSize(float size);
+    TextAlign align = TextAlign::Left;
+    TextVAlign verticalAlign = TextVAlign::Top;
+    bool wrap = false;
+    float lineSpacing = 1;
+
+    // Measured before layout: the bounds the text takes at the current settings (width limited when wrapping).
+    TextBounds bounds() const;
+    float preferredWidth() const { return bounds().width; }
+    float preferredHeight() const { return bounds().height; }
+
+    void drawUi(const UiDrawContext& ctx) override;
+
+private:
+    TextStyle style(float wrapWidth) const;
+    float wrapWidth() const;
+
+    std::string mText;
+    float mFontSize = 16;
+    TextLayout mLayout;
+    bool mLayoutValid = false;
+    float mLayoutWrap = -1;
+    Color32 mLayoutColor;
+};
+
+} // namespace pf

@@ -1,0 +1,36 @@
+#include "platform/RawImage.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Texture32.h"
+
+namespace pf {
+
+void RawImage::drawUi(const UiDrawContext& ctx) {
+    if (!texture || uvRect.w <= 0 || uvRect.h <= 0) return;
+    Color32 c = mColor;
+    c.a = uint8_t(std::lround(float(c.a) * std::clamp(ctx.alpha, 0.f, 1.f)));
+    if (c.a == 0) return;
+    SDL_Texture* tex = texture->sdlTexture(ctx.sdl);
+    if (!tex) return;
+    // Clamp the uv window to the texture and shrink the destination by the same fractions.
+    float u0 = std::max(0.f, uvRect.x), u1 = std::min(1.f, uvRect.x + uvRect.w);
+    float v0 = std::max(0.f, uvRect.y), v1 = std::min(1.f, uvRect.y + uvRect.h);
+    if (u1 <= u0 || v1 <= v0) return;
+    const Rectf& r = ctx.screenRect;
+    SDL_FRect dst{r.x + (u0 - uvRect.x) / uvRect.w * r.w, r.y + (uvRect.y + uvRect.h - v1) / uvRect.h * r.h,
+                  (u1 - u0) / uvRect.w * r.w, (v1 - v0) / uvRect.h * r.h};
+    float W = float(texture->width()), H = float(texture->height());
+    SDL_Rect src{int(std::floor(u0 * W)), int(std::floor((1 - v1) * H)), 0, 0};
+    src.w = std::max(1, int(std::ceil(u1 * W)) - src.x);
+    src.h = std::max(1, int(std::ceil((1 - v0) * H)) - src.y);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(ctx.sdl, tex, &src, &dst);
+}
+
+} // namespace pf

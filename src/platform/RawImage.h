@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Graphic.h"
+
+namespace pf {
+
+class Texture32;
+
+// A texture (or part of it) stretched over its rectangle. uvRect is in 0..1 texture units with the origin at the
+// bottom left; moving it scrolls the picture (map views). The part outside the texture is left empty.
+class RawImage : public Graphic {
+public:
+    Texture32* texture = nullptr;
+    Rectf uvRect{0, 0, 1, 1};
+
+    void drawUi(const UiDrawContext& ctx) override;
+};
+
+} // namespace pf

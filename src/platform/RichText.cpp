@@ -1,0 +1,670 @@
+#include "platform/RichText.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/Atlas.h"
+#include "platform/Log.h"
+
+namespace pf {
+
+namespace {
+
+// Widths are measured once at this pixel size and scaled linearly, so a measure never depends on the screen.
+constexpr int REFERENCE_PX = 48;
+constexpr size_t WIDTH_CACHE_LIMIT = 20000;
+constexpr size_t TEXTURE_CACHE_LIMIT = 768;
+
+struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastUse = 0;
+};
+
+struct FontState {
+    std::string path = RichText::DEFAULT_FONT;
+    bool tried = false;
+    bool ok = false;
+    std::vector<uint8_t> bytes;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::unordered_map<std::string, int> widths;
+    std::unordered_map<std::string, CachedTexture> textures;
+    SDL_Renderer* textureOwner = nullptr;
+    uint64_t drawCounter = 0;
+    float ascent = 0.8f, height = 1.0f, lineSkip = 1.2f; // per unit of size
+};
+
+FontState& state() {
+    static FontState s;
+    return s;
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string_view unquote(std::string_view s) {
+    s = trim(s);
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        s = s.substr(1, s.size() - 2);
+    return s;
+}
+
+bool parseFloat(std::string_view s, float& out) {
+    if (s.empty()) return false;
+    if (s.front() == '+') s.remove_prefix(1);
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+// Decodes one UTF-8 code point at i; malformed bytes count as one code point each so nothing loops forever.
+uint32_t decodeUtf8(std::string_view s, size_t i, size_t& len) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + n > s.size()) n = 1;
+    uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < n; ++k) {
+        auto cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc & 0xC0) != 0x80) {
+            len = 1;
+            return c;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    len = size_t(n);
+    return cp;
+}
+
+bool isWide(uint32_t cp) {
+    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+           (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
+}
+
+bool readFile(const std::string& path, std::vector<uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    out.resize(size_t(size));
+    in.seekg(0);
+    return bool(in.read(reinterpret_cast<char*>(out.data()), size));
+}
+
+void closeFonts(FontState& s) {
+    for (auto& [key, font] : s.fonts)
+        TTF_CloseFont(font);
+    s.fonts.clear();
+}
+
+TTF_Font* openFont(int px, bool bold) {
+    FontState& s = state();
+    px = std::clamp(px, 1, 512);
+    auto key = std::make_pair(px, bold);
+    if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), int(s.bytes.size()));
+    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, px, 0) : nullptr;
+    if (font && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (font) s.fonts[key] = font;
+    return font;
+}
+
+bool ensureFont() {
+    FontState& s = state();
+    if (s.tried) return s.ok;
+    s.tried = true;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        logWarning(std::string("rich text: SDL_ttf init failed: ") + TTF_GetError());
+        return false;
+    }
+    s.bytes.clear();
+    bool loaded = false;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(s.path, ec)) loaded = readFile(s.path, s.bytes);
+    // A file path that is not there is not a resource either (and the resource service refuses absolute paths).
+    if (!loaded && !s.path.empty() && s.path.front() != '/')
+        loaded = loadResourceBytes(s.path, s.bytes) && !s.bytes.empty();
+    TTF_Font* ref = loaded ? openFont(REFERENCE_PX, false) : nullptr;
+    if (!ref) {
+        logWarning("rich text: font \"" + s.path +
+                   "\" could not be loaded; text is measured with a fixed-width "
+                   "fallback and not drawn");
+        s.bytes.clear();
+        return false;
+    }
+    s.ascent = float(TTF_FontAscent(ref)) / REFERENCE_PX;
+    s.height = float(TTF_FontHeight(ref)) / REFERENCE_PX;
+    s.lineSkip = float(TTF_FontLineSkip(ref)) / REFERENCE_PX;
+    s.ok = true;
+    return true;
+}
+
+float ascentOf(float size) {
+    return (ensureFont() ? state().ascent : 0.8f) * size;
+}
+float heightOf(float size) {
+    return (ensureFont() ? state().height : 1.0f) * size;
+}
+
+// destroy = false when the owning renderer may already be gone (it freed its textures itself).
+void releaseTexturesOf(FontState& s, bool destroy = true) {
+    for (auto& [key, t] : s.textures)
+        if (t.texture && destroy) SDL_DestroyTexture(t.texture);
+    s.textures.clear();
+    s.textureOwner = nullptr;
+}
+
+// Parser state: every tag pushes, its closing tag pops, so nesting works and a stray closing tag is harmless.
+struct ParseState {
+    std::vector<Color32> colors;
+    std::vector<std::optional<Color32>> underlines;
+    int bold = 0;
+    struct Size {
+        float size, scale;
+    };
+    std::vector<Size> sizes;
+
+    RichTextRun style() const {
+        RichTextRun r;
+        if (!colors.empty()) {
+            r.hasColor = true;
+            r.color = colors.back();
+        }
+        r.bold = bold > 0;
+        if (!underlines.empty()) {
+            r.underline = true;
+            if (underlines.back()) {
+                r.hasUnderlineColor = true;
+                r.underlineColor = *underlines.back();
+            }
+        }
+        if (!sizes.empty()) {
+            r.size = sizes.back().size;
+            r.sizeScale = sizes.back().scale;
+        }
+        return r;
+    }
+};
+
+// Applies one tag; false when the tag is not ours (it is then kept as literal text).
+bool applyTag(std::string_view body, ParseState& st, bool& lineBreak) {
+    std::string_view t = trim(body);
+    std::string name = lower(t.substr(0, std::min(t.find_first_of("= \t"), t.size())));
+    std::string_view rest = t.substr(name.size());
+    rest = trim(rest);
+    if (name == "br" || name == "br/") {
+        if (!rest.empty() && rest != "/") return false;
+        lineBreak = true;
+        return true;
+    }
+    if (name == "b") {
+        if (!rest.empty()) return false;
+        ++st.bold;
+        return true;
+    }
+    if (name == "/b" || name == "/color" || name == "/u" || name == "/size") {
+        if (!rest.empty()) return false;
+        if (name == "/b" && st.bold > 0) --st.bold;
+        if (name == "/color" && !st.colors.empty()) st.colors.pop_back();
+        if (name == "/u" && !st.underlines.empty()) st.underlines.pop_back();
+        if (name == "/size" && !st.sizes.empty()) st.sizes.pop_back();
+        return true;
+    }
+    if (name == "color") {
+        if (rest.empty() || rest.front() != '=') return false;
+        Color32 c;
+        if (!parseHtmlColor(unquote(rest.substr(1)), c)) return false;
+        st.colors.push_back(c);
+        return true;
+    }
+    if (name == "u") {
+        if (rest.empty()) {
+            st.underlines.push_back(std::nullopt);
+            return true;
+        }
+        std::string attr = lower(rest.substr(0, std::min(rest.find('='), rest.size())));
+        if (std::string(trim(attr)) != "color" || rest.find('=') == std::string_view::npos) return false;
+        Color32 c;
+        if (!parseHtmlColor(unquote(rest.substr(rest.find('=') + 1)), c)) return false;
+        st.underlines.push_back(c);
+        return true;
+    }
+    if (name == "size") {
+        if (rest.empty() || rest.front() != '=') return false;
+        std::string_view v = unquote(rest.substr(1));
+        ParseState::Size sz{st.sizes.empty() ? 0.f : st.sizes.back().size,
+                            st.sizes.empty() ? 1.f : st.sizes.back().scale};
+        float f = 0;
+        if (!v.empty() && v.back() == '%') {
+            if (!parseFloat(v.substr(0, v.size() - 1), f) || f < 0) return false;
+            sz.scale *= f / 100.f;
+        } else {
+            if (!parseFloat(v, f) || f <= 0) return false;
+            sz.size = f;
+            sz.scale = 1;
+        }
+        st.sizes.push_back(sz);
+        return true;
+    }
+    return false;
+}
+
+struct Unit {
+    std::string text;
+    size_t run = 0;
+    float width = 0;
+    bool space = false;
+};
+
+} // namespace
+
+bool parseHtmlColor(std::string_view text, Color32& out) {
+    text = trim(text);
+    static const std::pair<const char*, Color32> names[] = {
+        {"black", {0, 0, 0, 255}},      {"white", {255, 255, 255, 255}}, {"red", {255, 0, 0, 255}},
+        {"green", {0, 255, 0, 255}},    {"blue", {0, 0, 255, 255}},      {"yellow", {255, 255, 0, 255}},
+        {"orange", {255, 128, 0, 255}}, {"purple", {160, 32, 240, 255}}, {"grey", {128, 128, 128, 255}},
+        {"gray", {128, 128, 128, 255}}, {"cyan", {0, 255, 255, 255}},    {"magenta", {255, 0, 255, 255}},
+    };
+    if (text.empty()) return false;
+    if (text.front() != '#') {
+        std::string n = lower(text);
+        for (auto& [name, c] : names)
+            if (n == name) {
+                out = c;
+                return true;
+            }
+        return false;
+    }
+    std::string_view hex = text.substr(1);
+    auto nib = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    for (char c : hex)
+        if (nib(c) < 0) return false;
+    auto byte = [&](size_t i) { return uint8_t(nib(hex[i]) * 16 + nib(hex[i + 1])); };
+    if (hex.size() == 6 || hex.size() == 8) {
+        out = Color32{byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : uint8_t(255)};
+        return true;
+    }
+    if (hex.size() == 3 || hex.size() == 4) {
+        auto one = [&](size_t i) { return uint8_t(nib(hex[i]) * 17); };
+        out = Color32{one(0), one(1), one(2), hex.size() == 4 ? one(3) : uint8_t(255)};
+        return true;
+    }
+    return false;
+}
+
+std::vector<RichTextRun> RichText::parse(std::string_view text) {
+    std::vector<RichTextRun> runs;
+    ParseState st;
+    std::string current;
+    auto flush = [&] {
+        if (current.empty()) return;
+        RichTextRun r = st.style();
+        r.text = std::move(current);
+        current.clear();
+        runs.push_back(std::move(r));
+    };
+    auto lineBreak = [&] {
+        flush();
+        RichTextRun r = st.style();
+        r.lineBreak = true;
+        runs.push_back(std::move(r));
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '\n') {
+            lineBreak();
+            ++i;
+            continue;
+        }
+        if (c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '<') {
+            size_t close = text.find('>', i + 1);
+            size_t nextOpen = text.find('<', i + 1);
+            if (close != std::string_view::npos && (nextOpen == std::string_view::npos || nextOpen > close)) {
+                ParseState trial = st;
+                bool br = false;
+                if (applyTag(text.substr(i + 1, close - i - 1), trial, br)) {
+                    if (br) {
+                        lineBreak();
+                    } else {
+                        flush();
+                        st = std::move(trial);
+                    }
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        current.push_back(c);
+        ++i;
+    }
+    flush();
+    return runs;
+}
+
+std::string RichText::stripTags(std::string_view text) {
+    std::string out;
+    for (const RichTextRun& r : parse(text))
+        out += r.lineBreak ? std::string("\n") : r.text;
+    return out;
+}
+
+void RichText::setFont(const std::string& pathOrResource) {
+    FontState& s = state();
+    if (s.path == pathOrResource && s.tried) return;
+    releaseTexturesOf(s);
+    closeFonts(s);
+    s.widths.clear();
+    s.path = pathOrResource;
+    s.tried = false;
+    s.ok = false;
+}
+
+bool RichText::fontAvailable() {
+    return ensureFont();
+}
+
+float RichText::measureRun(std::string_view plain, float size, bool bold) {
+    if (plain.empty() || size <= 0) return 0;
+    FontState& s = state();
+    if (!ensureFont()) {
+        float w = 0;
+        for (size_t i = 0, len = 0; i < plain.size(); i += len)
+            w += isWide(decodeUtf8(plain, i, len)) ? 1.f : 0.5f;
+        return w * size;
+    }
+    std::string key;
+    key.reserve(plain.size() + 1);
+    key.push_back(bold ? 'b' : 'r');
+    key.append(plain);
+    auto it = s.widths.find(key);
+    if (it == s.widths.end()) {
+        if (s.widths.size() > WIDTH_CACHE_LIMIT) s.widths.clear();
+        int w = 0, h = 0;
+        TTF_Font* font = openFont(REFERENCE_PX, bold);
+        if (!font || TTF_SizeUTF8(font, key.c_str() + 1, &w, &h) != 0) w = 0;
+        it = s.widths.emplace(std::move(key), w).first;
+    }
+    return float(it->second) * size / REFERENCE_PX;
+}
+
+float RichText::lineHeight(float size) {
+    return (ensureFont() ? state().lineSkip : 1.2f) * size;
+}
+
+TextBounds RichText::measure(std::string_view text, float fontSize, float wrapWidth) {
+    TextStyle st;
+    st.fontSize = fontSize;
+    st.wrapWidth = wrapWidth;
+    return layout(text, st).bounds;
+}
+
+TextBounds RichText::measure(std::string_view text, const TextStyle& style) {
+    return layout(text, style).bounds;
+}
+
+TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
+    TextLayout out;
+    out.drawable = ensureFont();
+    std::vector<RichTextRun> runs = parse(text);
+    if (runs.empty()) return out;
+
+    // Break the runs into lines of units. Without wrapping a unit is a whole run; with wrapping a unit is a word,
+    // a stretch of spaces or a single wide (CJK) character, since CJK text breaks between any two characters.
+    struct Line {
+        std::vector<Unit> units;
+        float emptySize = 0; // size of an empty line's height
+        bool soft = false;   // began at a wrap, so leading spaces are dropped
+    };
+    std::vector<Line> lines(1);
+    lines[0].emptySize = style.fontSize;
+    float lineW = 0;
+    const float wrap = style.wrapWidth;
+    auto newLine = [&](float size, bool soft) {
+        if (soft) {
+            auto& u = lines.back().units;
+            while (!u.empty() && u.back().space)
+                u.pop_back();
+        }
+        lines.emplace_back();
+        lines.back().emptySize = size;
+        lines.back().soft = soft;
+        lineW = 0;
+    };
+    for (size_t ri = 0; ri < runs.size(); ++ri) {
+        const RichTextRun& run = runs[ri];
+        float size = run.effectiveSize(style.fontSize);
+        if (run.lineBreak) {
+            newLine(size, false);
+            continue;
+        }
+        if (wrap <= 0) {
+            lines.back().units.push_back(Unit{run.text, ri, measureRun(run.text, size, run.bold), false});
+            continue;
+        }
+        const std::string& s = run.text;
+        size_t i = 0;
+        while (i < s.size()) {
+            size_t len = 0;
+            uint32_t cp = decodeUtf8(s, i, len);
+            Unit u;
+            u.run = ri;
+            if (cp == ' ') {
+                size_t j = i;
+                while (j < s.size() && s[j] == ' ')
+                    ++j;
+                u.text = s.substr(i, j - i);
+                u.space = true;
+                i = j;
+            } else if (isWide(cp)) {
+                u.text = s.substr(i, len);
+                i += len;
+            } else {
+                size_t j = i;
+                while (j < s.size()) {
+                    size_t l2 = 0;
+                    uint32_t c2 = decodeUtf8(s, j, l2);
+                    if (c2 == ' ' || isWide(c2)) break;
+                    j += l2;
+                }
+                u.text = s.substr(i, j - i);
+                i = j;
+            }
+            u.width = measureRun(u.text, size, run.bold);
+            Line& line = lines.back();
+            if (u.space) {
+                if (line.soft && line.units.empty()) continue;
+                line.units.push_back(u);
+                lineW += u.width;
+                continue;
+            }
+            bool hasContent = std::any_of(line.units.begin(), line.units.end(), [](auto& x) { return !x.space; });
+            if (lineW + u.width > wrap && hasContent) newLine(size, true);
+            if (u.width > wrap && lines.back().units.empty()) {
+                // A word longer than the whole width is cut between characters.
+                std::string part;
+                float partW = 0;
+                for (size_t k = 0, l = 0; k < u.text.size(); k += l) {
+                    decodeUtf8(u.text, k, l);
+                    std::string ch = u.text.substr(k, l);
+                    float w = measureRun(part + ch, size, run.bold);
+                    if (w > wrap && !part.empty()) {
+                        lines.back().units.push_back(Unit{part, ri, partW, false});
+                        newLine(size, true);
+                        part.clear();
+                        w = measureRun(ch, size, run.bold);
+                    }
+                    part += ch;
+                    partW = w;
+                }
+                u.text = part;
+                u.width = partW;
+            }
+            lines.back().units.push_back(u);
+            lineW += u.width;
+        }
+    }
+
+    // Merge the units of one run on a line into pieces, then place the lines top to bottom.
+    const float box = style.wrapWidth > 0 ? style.wrapWidth : 0;
+    std::vector<std::vector<TextPiece>> placed;
+    float top = 0;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        std::vector<TextPiece> pieces;
+        size_t lastRun = SIZE_MAX;
+        for (const Unit& u : lines[li].units) {
+            if (u.run == lastRun) {
+                pieces.back().text += u.text;
+                continue;
+            }
+            lastRun = u.run;
+            const RichTextRun& run = runs[u.run];
+            TextPiece p;
+            p.text = u.text;
+            p.size = run.effectiveSize(style.fontSize);
+            p.color = run.hasColor ? run.color : style.color;
+            p.bold = run.bold;
+            p.underline = run.underline;
+            p.underlineColor = run.hasUnderlineColor ? run.underlineColor : p.color;
+            pieces.push_back(std::move(p));
+        }
+        float x = 0, maxAscent = 0, maxSkip = 0;
+        for (TextPiece& p : pieces) {
+            p.width = measureRun(p.text, p.size, p.bold);
+            p.height = heightOf(p.size);
+            p.baseline = ascentOf(p.size);
+            p.x = x;
+            x += p.width;
+            maxAscent = std::max(maxAscent, p.baseline);
+            maxSkip = std::max(maxSkip, lineHeight(p.size));
+        }
+        if (pieces.empty()) maxSkip = lineHeight(lines[li].emptySize);
+        for (TextPiece& p : pieces)
+            p.y = top + (maxAscent - p.baseline);
+        out.lineWidths.push_back(x);
+        out.bounds.width = std::max(out.bounds.width, x);
+        top += maxSkip * (li + 1 < lines.size() ? style.lineSpacing : 1.f);
+        placed.push_back(std::move(pieces));
+    }
+    out.bounds.height = top;
+    out.bounds.lineCount = int(lines.size());
+
+    const float k = style.align == TextAlign::Center ? 0.5f : style.align == TextAlign::Right ? 1.f : 0.f;
+    const float alignWidth = box > 0 ? box : out.bounds.width;
+    for (size_t li = 0; li < placed.size(); ++li) {
+        float shift = (alignWidth - out.lineWidths[li]) * k;
+        for (TextPiece& p : placed[li]) {
+            p.x += shift;
+            out.pieces.push_back(std::move(p));
+        }
+    }
+    return out;
+}
+
+void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left, float top, float scale, float alpha) {
+    if (!renderer || !layout.drawable || scale <= 0 || !ensureFont()) return;
+    FontState& s = state();
+    if (s.textureOwner != renderer) {
+        releaseTexturesOf(s, false);
+        s.textureOwner = renderer;
+    }
+    ++s.drawCounter;
+    if (s.textures.size() > TEXTURE_CACHE_LIMIT) {
+        // Drop whatever was not drawn lately; live labels redraw within a frame or two.
+        for (auto it = s.textures.begin(); it != s.textures.end();) {
+            if (s.drawCounter - it->second.lastUse > 256) {
+                SDL_DestroyTexture(it->second.texture);
+                it = s.textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const TextPiece& p : layout.pieces) {
+        float a = float(p.color.a) / 255.f * std::clamp(alpha, 0.f, 1.f);
+        if (p.text.empty() || a <= 0) continue;
+        int px = std::clamp(int(std::lround(p.size * scale)), 1, 512);
+        std::string key = std::to_string(px) + (p.bold ? 'b' : 'r') + p.text;
+        CachedTexture& ct = s.textures[key];
+        if (!ct.texture) {
+            TTF_Font* font = openFont(px, p.bold);
+            SDL_Surface* surf =
+                font ? TTF_RenderUTF8_Blended(font, p.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+            if (surf) {
+                ct.texture = SDL_CreateTextureFromSurface(renderer, surf);
+                ct.w = surf->w;
+                ct.h = surf->h;
+                SDL_FreeSurface(surf);
+            }
+            if (!ct.texture) {
+                s.textures.erase(key);
+                continue;
+            }
+            SDL_SetTextureBlendMode(ct.texture, SDL_BLENDMODE_BLEND);
+        }
+        ct.lastUse = s.drawCounter;
+        SDL_SetTextureColorMod(ct.texture, p.color.r, p.color.g, p.color.b);
+        SDL_SetTextureAlphaMod(ct.texture, uint8_t(std::lround(a * 255.f)));
+        SDL_FRect dst{left + p.x * scale, top + p.y * scale, p.width * scale, p.height * scale};
+        SDL_RenderCopyF(renderer, ct.texture, nullptr, &dst);
+        if (p.underline) {
+            float thick = std::max(1.f, p.size * scale * 0.07f);
+            SDL_FRect line{dst.x, top + (p.y + p.baseline) * scale + thick, dst.w, thick};
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, p.underlineColor.r, p.underlineColor.g, p.underlineColor.b,
+                                   uint8_t(std::lround(float(p.underlineColor.a) * std::clamp(alpha, 0.f, 1.f))));
+            SDL_RenderFillRectF(renderer, &line);
+        }
+    }
+}
+
+void RichText::reset() {
+    FontState& s = state();
+    releaseTexturesOf(s);
+    closeFonts(s);
+    s.widths.clear();
+    s.bytes.clear();
+    s.path = DEFAULT_FONT;
+    s.tried = false;
+    s.ok = false;
+}
+
+void RichText::releaseTextures() {
+    releaseTexturesOf(state());
+}
+
+size_t RichText::cachedTextureCount() {
+    return state().textures.size();
+}
+
+} // namespace pf

@@ -1,0 +1,3 @@
+#include "rules/cActionManagerBH.h"
+
+cActionManagerBH::cActionManagerBH() { mInstance = this; }

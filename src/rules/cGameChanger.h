@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Math.h"
+
+class cAbilityData;
+class cAudioClipGroup;
+class cCharacterData;
+class cCreatureParty;
+class cEntity;
+class cItem;
+class cItemData;
+class cLock;
+class cMapItem;
+class cMapObject;
+class cMapPosition;
+class cPlayer;
+class cPlayerData;
+class cQuestData;
+class cReward;
+class cSkillData;
+class cSoulBindData;
+class cStatus;
+class cStatusData;
+class cTreasureData;
+class cWindow;
+
+// The rule hub: every change to the game's state is requested here and either carried out at once or
+// confirmed first through the message box. The rule families are filled in by the subsystems that own
+// them; until a family exists its requests are refused (false) and change nothing.
+class cGameChanger {
+public:
+    inline static cGameChanger* mInstance = nullptr;
+    // Limits the creature-respawn message to one per frame.
+    inline static bool mCreatureRespawnMessage_ShownThisFrame = false;
+
+    virtual ~cGameChanger();
+
+    // End of every frame, called last by the entry object.
+    static void updateManual();
+
+    // Abilities, death, fall, health, stamina.
+    static bool ability_ProcessUse(cAbilityData* abilityIn, cEntity* sourceEntityIn, bool doCostCheck);
+    static void ability_RemoveStealthIfHaveIt(cEntity* e);
+    static void death_HandleDeath_AnimationFinished(cEntity* e);
+    static void death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDeathAnimation);
+    static void death_RespawnAllPlayerEntities(bool saveGameNow, bool sendEntitiesToSpawnPoint,
+                                               const cMapPosition* overrideIn, bool teleportEntities1by1,
+                                               bool dontDoAnythingToAliveEntities, bool wasFromSettingSpawn);
+    static void fall_RequestFall(cEntity* e);
+    static bool modifyHP_Percent(cEntity* e, float shareOfTHPIn, cEntity* sourceEntityIn, bool createMapTextIn,
+                                 bool hideGUIFromHit);
+    static bool modifyHP(cEntity* e, float amountIn, cEntity* sourceEntityIn, bool createMapTextIn,
+                         bool hideGUIFromHit);
+    static bool modifySP(cEntity* e, float amountIn);
+    static void regen_Process_Player_HP(cEntity* e);
+    static void regen_Process_Player_MP_SP(cEntity* e);
+    static void skill_GiveExp(cEntity* e, cSkillData* skillIn, float amountIn, float multIn, bool showMessage);
+    static void soulBind_ProcessComplete(cPlayerData* p, cSoulBindData* s, cItemData* itemDataIn, bool showMessage);
+    static cStatus* status_Add(cEntity* e, cStatusData* statusDataIn, bool& wasNewOut, float timeAndStrengthMultIn,
+                               bool updateWindowsIn, cEntity* sourceEntityIn, bool doLevelTestAgainstSource,
+                               bool doNothingIfAlreadyPresent);
+
+    // Mounts.
+    static void mount_ExitIMMEDIATELY_NoAnimation(cEntity* e, bool fromExitingGame);
+    static bool mount_MinecartHelper_ResolveNextTarget(cEntity* e);
+    static void mount_MinecartHelper_SetMinecartAsAboutToMove(cMapObject* minecartIn, bool moving);
+    static bool mount_RequestEnter(cEntity* e, cMapObject* minecartIn, bool manual);
+    static bool mount_RequestEnter(cPlayer* p, cEntity* mountEntityIn, bool manual);
+    static void mount_RequestEnter_ReachedTopOfJump(cEntity* e);
+    static void mount_RequestEnter_EntityFinishedEntering(cEntity* e);
+    static void mount_RequestEnter_StartupComple(cEntity* e);
+    static bool mount_RequestExit(cEntity* e);
+    static void mount_RequestExit_FinishedAutoMove(cEntity* e);
+    static void mount_RequestExit_EntityFinishedExitng(cEntity* e);
+    static void mount_SetupMountee_Deactivated(cEntity* e);
+
+    // Seats, joypads and the second player.
+    static void player2_JoinGame(cPlayer* p);
+    static void player2_LeaveGame(cPlayer* p);
+    static void player_FinalForceSyncAllJoypadAssignments(bool doChecksFromJoypadAssignWindow);
+    static void player_HandlePlayerOutOfCameraBounds(cPlayer* p);
+    static void player_AssignWindow_ShowFromNewJoypadRequest();
+    static void player_JoypadDisconnected(cPlayer* p);
+    static bool companion_ToggleControlling(cPlayer* p);
+    static bool hotbar_RequestProcess(cEntity* e, int slotIndexIn);
+
+    // Teleport.
+    static void teleport_SendEntityTo(cEntity* e, float tileXIn, float tileYIn, int mapIndex_ONLYWORKSWITHPLAYERS,
+                                      bool teleportCameraInstantlyIfMainPlayer);
+    static void teleport_SendOutOfScopeCharacterTo(cCharacterData* c, float xIn, float yIn, int mapIndexOverride);
+
+    // Items (the item rule families).
+    static bool item_RequestUseItem(cItemData* itemDataIn, cEntity* eIn, bool checkCooldownIn);
+    static void itemDrops_HandleDropsFromDeadEnemy(cEntity* deadEntityIn);
+    static void itemDrops_HandleDropsFromDeadMapObject(cMapObject* mo);
+    static bool itemMap_RequestPickUp(cMapItem* mapItemIn, cEntity* eIn, bool playSoundIn);
+    static void itemMap_SpawnOntoGround(const cMapPosition* posIn, cItem* itemIn, bool makeFallFromHeightInRandomDir,
+                                        bool markAsJustBeenDropped, cEntity* droppedByEntity);
+    static cItem* itemMap_SpawnOntoGround(const cMapPosition* posIn, cItemData* itemDataIn, int64_t quantityIn,
+                                          bool makeFallFromHeightInRandomDir, bool markAsJustBeenDropped,
+                                          bool notifyMapPresenterNow, bool placeAsTrap, cEntity* trapSourceIn,
+                                          const cMapPosition* targetIn, cEntity* homeToEntityIn);
+    static void itemMap_RemoveItem(cItem* itemIn);
+    static void item_NotifyJustReceived(cItem* itemIn, int64_t quantityOverrideIn, int contextIn);
+    static void treasure_ProcessTreasure(cEntity* e, cTreasureData* treasureIn, cMapObject* mo);
+    static void reward_Give__DontCallOutisdeAllPlayers(cPlayerData* p, cReward* r, bool showMessage,
+                                                       bool autoSyncGUI);
+    static void recipe_Unlock_FromAction(int recipeIndexIn);
+
+    // Story: locks, switches, schedules, traps, interaction.
+    static void audio_PlayFootstep(cEntity* e, float volumeMultIn, cAudioClipGroup* groupIn);
+    static void batterSaver_Set(bool valIn);
+    static bool lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING,
+                                                         bool autoShowLockHelpIfCant);
+    static void mapObject_ModifyHP(float amountIn, cMapObject* moIn);
+    static void schedule_SetState(cEntity* eIn, cCharacterData* cIn, int stateIn);
+    static bool switch_LEVELTEMPORARY_Process_AsToggle(int indexIn, bool isActiveIn);
+    static bool switch_Process_AsToggle(int indexIn, cEntity* sourceEntityIn, bool wasFromEventSteppedOn);
+    static void trap_ProcessTrap_MapObject(cEntity* e, cMapObject* mo);
+    static bool trap_RequestShoot(cMapObject* mo, pf::Vec2 dirIn, cEntity* triggeredByEntity_CanBeNull);
+    static void character_ForceSpeakTo(cCharacterData* c, cEntity* sourceEntityIn, bool doAsCardDialogue);
+    static void questStart(cQuestData* q, cEntity* sourceEntityIn);
+    static void questSet(cQuestData* q, int stepIdIn, cEntity* sourceEntityIn);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "saves/cPlatform.h"
+
+// The phone platform's service object (sign-in, cloud saved games, achievements).
+class cAndroidGooglePlay : public cPlatform {
+public:
+    inline static cAndroidGooglePlay* mSpecificClassInstance = nullptr;
+
+    cAndroidGooglePlay();
+    ~cAndroidGooglePlay() override;
+
+    // Makes the service object (kept across scenes) as the platform's single instance.
+    static void create();
+    // Reads the rendered screen into a cloud save's cover when a save asked for one; none is pending
+    // until cloud saves are written.
+    static void OnPostRender_FromCamera() {}
+};

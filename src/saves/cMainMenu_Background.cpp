@@ -1,0 +1,3 @@
+#include "saves/cMainMenu_Background.h"
+
+void cMainMenu_Background::fullyInit() { mHasFullyInit = true; }

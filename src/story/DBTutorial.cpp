@@ -1,0 +1,31 @@
+#include "story/DBTutorial.h"
+
+DBTutorial::~DBTutorial() {
+    if (mInstance == this)
+        mInstance = nullptr;
+}
+
+cTutorialData* DBTutorial::cr() {
+    auto row = std::make_unique<cTutorialData>();
+    row->mIndexInDatabase = mTotal;
+    mData.push_back(std::move(row));
+    mTotal = static_cast<int>(mData.size());
+    return mData.back().get();
+}
+
+cTutorialData* DBTutorial::getSafe(int indexIn) {
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
+        return nullptr;
+    return mData[indexIn].get();
+}
+
+void DBTutorial::clearDatabase() {
+    mData.clear();
+    mTotal = 0;
+}
+
+void DBTutorial::resetToEmpty_ForNewGame() {
+    for (auto& t : mData)
+        if (t)
+            t->mState = 0;
+}

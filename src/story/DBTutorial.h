@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "story/cTutorialData.h"
+
+class cEntity;
+class cPlayer;
+
+// The tutorial table.
+// Rows are registered at the next index in creation order; a row's id is its index, which saves store.
+class DBTutorial {
+public:
+    inline static DBTutorial* mInstance = nullptr;
+    inline static std::vector<std::unique_ptr<cTutorialData>> mData;
+    inline static int mTotal = 0;
+
+    DBTutorial() = default;
+    virtual ~DBTutorial();
+
+    // Builds the rows; the game layer overrides it.
+    virtual void loadDatabase() {}
+    // Restores every row's per-game values for a new game.
+    virtual void resetToEmpty_ForNewGame();
+
+    // A new empty row at the next index.
+    static cTutorialData* cr();
+    // The row at an index, or none for a negative or too large index.
+    static cTutorialData* getSafe(int indexIn);
+    // Drops every row (a new run of the loading stages, tests).
+    static void clearDatabase();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+
+
+// One cutscene row.
+class cCutsceneData {
+public:
+    int mIndexInDatabase = -1;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "story/cProsperityData.h"
+#include "world/cMapPosition.h"
+
+// One place (point of interest): a town, a dungeon entrance, a fast-travel point, a region.
+class cPOIData {
+public:
+    static constexpr int BASETYPE_FASTTRAVEL = 4;
+
+    int mIndexInDatabase = -1;
+    int mType = 0;
+    std::string mName;
+    // The arrival position of portals and fast travel; set for every fast-travel point.
+    cMapPosition mMapPosition_NonDiscovery;
+    bool mHasBeenDiscovered = false;
+    std::unique_ptr<cProsperityData> mProsperityData;
+
+    void resetForNewGame() { mHasBeenDiscovered = false; }
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+class cCharacterData;
+
+// A region's prosperity: its residents and how well they fare.
+class cProsperityData {
+public:
+    std::vector<cCharacterData*> mCharacter_Residents;
+    // Residents announced while the tables load, before the list is filled.
+    int mCharacter_Residents_INITDATABASEPRECOUNT = 0;
+    float mProsperity = 0.0f;
+
+    void addCharacterToArray(cCharacterData* c);
+    // The formula comes with the place rules; until then the value stays as it is.
+    void recalcProsperity() {}
+};

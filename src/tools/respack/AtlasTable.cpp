@@ -1,0 +1,183 @@
+#include "tools/respack/AtlasTable.h"
+
+#include <fmt/format.h>
+
+namespace respack {
+
+namespace {
+
+using pf::Color32;
+
+constexpr Color32 Magenta{255, 0, 255, 255};
+constexpr Color32 Black{0, 0, 0, 255};
+constexpr Color32 White{255, 255, 255, 255};
+
+Color32 labelColourOn(Color32 c) {
+    return (c.r * 299 + c.g * 587 + c.b * 114) / 1000 > 140 ? Black : White;
+}
+
+RegionSpec placeholder() {
+    return {"placeholder", 16, 16, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                p.fill(0, 0, p.width(), p.height(), Magenta);
+                p.text(4, 5, "?", Black);
+            }};
+}
+
+// Terrain families until the terrain table names the rows' art: runs of rows share a colour, a row's shade and
+// number tell it apart from its neighbours.
+struct Family {
+    const char* name;
+    Color32 colour;
+};
+constexpr Family TerrainFamilies[] = {
+    {"grass", {76, 153, 60, 255}},   {"dirt", {134, 96, 57, 255}},   {"sand", {214, 190, 120, 255}},
+    {"stone", {128, 128, 128, 255}}, {"water", {52, 100, 200, 255}}, {"snow", {235, 240, 245, 255}},
+    {"lava", {220, 90, 30, 255}},    {"wall", {70, 60, 80, 255}},
+};
+constexpr int FamilyCount = int(std::size(TerrainFamilies));
+
+AtlasSpec terrainAtlas() {
+    AtlasSpec a{"SpriteAtlas/terrain", float(TILE_PIXELS), {}};
+    for (int n = 0; n < TERRAIN_TILE_COUNT; ++n) {
+        int family = n * FamilyCount / TERRAIN_TILE_COUNT;
+        int first = (family * TERRAIN_TILE_COUNT + FamilyCount - 1) / FamilyCount;
+        float f = 0.8f + 0.08f * float((n - first) % 6);
+        Color32 c = shade(TerrainFamilies[family].colour, f);
+        a.regions.push_back(
+            {fmt::format("terrain_{}", n), TILE_PIXELS, TILE_PIXELS, {0.5f, 0.5f}, [c, n](PixelCanvas& p) {
+                 p.fill(0, 0, p.width(), p.height(), c);
+                 p.border(0, 0, p.width(), p.height(), shade(c, 0.75f));
+                 p.textCentered(std::to_string(n), labelColourOn(c));
+             }});
+    }
+    a.regions.push_back(placeholder());
+    return a;
+}
+
+AtlasSpec entityGuiAtlas() {
+    AtlasSpec a{"SpriteAtlas/entityGUISprite", 16, {}};
+    for (int n = 0; n < 16; ++n) {
+        Color32 body{uint8_t(60 + (n * 53) % 190), uint8_t(60 + (n * 97) % 190), uint8_t(60 + (n * 151) % 190), 255};
+        a.regions.push_back({fmt::format("entity_{}", n), 16, 16, {0.5f, 0.0f}, [body, n](PixelCanvas& p) {
+                                 p.disc(8, 4.5f, 3.5f, shade(body, 1.2f));
+                                 p.fill(4, 8, 8, 8, body);
+                                 p.text(n < 10 ? 7 : 5, 10, std::to_string(n), labelColourOn(body));
+                             }});
+    }
+    a.regions.push_back(placeholder());
+    return a;
+}
+
+AtlasSpec guiAtlas() {
+    AtlasSpec a{"SpriteAtlas/gui", 16, {}};
+    a.regions.push_back({"panel", 32, 32, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.fill(0, 0, 32, 32, {40, 44, 60, 230});
+                             p.border(0, 0, 32, 32, {150, 160, 190, 255});
+                             p.border(1, 1, 30, 30, {20, 22, 30, 255});
+                         }});
+    a.regions.push_back({"button", 32, 16, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.fill(0, 0, 32, 16, {70, 90, 140, 255});
+                             p.fill(1, 1, 30, 7, {95, 118, 170, 255});
+                             p.border(0, 0, 32, 16, {25, 30, 50, 255});
+                         }});
+    a.regions.push_back({"bar", 32, 8, {0.0f, 0.5f}, [](PixelCanvas& p) {
+                             for (int x = 0; x < 32; ++x)
+                                 p.fill(x, 0, 1, 8, {uint8_t(200 - x * 2), uint8_t(40 + x * 5), 40, 255});
+                             p.border(0, 0, 32, 8, {20, 20, 20, 255});
+                         }});
+    // Larger than a pixel so filtering at its edge never picks up a neighbour.
+    a.regions.push_back({"white", 4, 4, {0.5f, 0.5f}, [](PixelCanvas& p) { p.fill(0, 0, 4, 4, White); }});
+    a.regions.push_back(placeholder());
+    return a;
+}
+
+// Raw joypad buttons in the default mapping's numbering, as Xbox and PS4 label them.
+struct PadIcon {
+    const char* xbox;
+    Color32 xboxColour;
+    const char* ps4;
+    Color32 ps4Colour;
+};
+constexpr Color32 PadGrey{90, 90, 100, 255};
+constexpr PadIcon PadIcons[] = {
+    {"A", {80, 180, 60, 255}, "X", {90, 130, 220, 255}},
+    {"B", {210, 60, 50, 255}, "O", {220, 70, 70, 255}},
+    {"X", {60, 110, 220, 255}, "SQ", {220, 120, 190, 255}},
+    {"Y", {230, 200, 40, 255}, "TR", {60, 190, 150, 255}},
+    {"LB", PadGrey, "L1", PadGrey},
+    {"RB", PadGrey, "R1", PadGrey},
+    {"BCK", PadGrey, "SHR", PadGrey},
+    {"STA", PadGrey, "OPT", PadGrey},
+    {"LS", PadGrey, "L3", PadGrey},
+    {"RS", PadGrey, "R3", PadGrey},
+    {"^", PadGrey, "^", PadGrey},
+    {"v", PadGrey, "v", PadGrey},
+    {"<", PadGrey, "<", PadGrey},
+    {">", PadGrey, ">", PadGrey},
+};
+
+RegionSpec padRegion(std::string name, const char* label, Color32 c) {
+    return {std::move(name), 16, 16, {0.5f, 0.5f}, [label, c](PixelCanvas& p) {
+                p.disc(8, 8, 7.5f, shade(c, 0.6f));
+                p.disc(8, 8, 6.5f, c);
+                p.textCentered(label, labelColourOn(c));
+            }};
+}
+
+AtlasSpec keyAtlas() {
+    AtlasSpec a{"SpriteAtlas/keySpriteButtons_PCMobile", 16, {}};
+    for (const KeyIcon& k : keyIcons()) {
+        const char* label = k.label;
+        a.regions.push_back({fmt::format("key_{}", k.code), 16, 16, {0.5f, 0.5f}, [label](PixelCanvas& p) {
+                                 p.fill(0, 0, 16, 16, {60, 60, 66, 255});
+                                 p.fill(1, 1, 14, 12, {225, 225, 230, 255});
+                                 p.border(0, 0, 16, 16, {20, 20, 24, 255});
+                                 p.text((16 - PixelCanvas::textWidth(label)) / 2, 5, label, Black);
+                             }});
+    }
+    for (int b = 0; b < int(std::size(PadIcons)); ++b) {
+        a.regions.push_back(padRegion(fmt::format("pad_{}", b), PadIcons[b].xbox, PadIcons[b].xboxColour));
+        a.regions.push_back(padRegion(fmt::format("pad_ps4_{}", b), PadIcons[b].ps4, PadIcons[b].ps4Colour));
+    }
+    a.regions.push_back(padRegion("pad_lt", "LT", PadGrey));
+    a.regions.push_back(padRegion("pad_rt", "RT", PadGrey));
+    a.regions.push_back(padRegion("pad_ps4_lt", "L2", PadGrey));
+    a.regions.push_back(padRegion("pad_ps4_rt", "R2", PadGrey));
+    a.regions.push_back(placeholder());
+    return a;
+}
+
+} // namespace
+
+const std::vector<KeyIcon>& keyIcons() {
+    static const std::vector<KeyIcon> icons = [] {
+        std::vector<KeyIcon> v = {{8, "BS"},    {9, "TAB"},   {13, "RET"},  {27, "ESC"},  {32, "SPC"},  {127, "DEL"},
+                                  {44, "CMA"},  {45, "-"},    {46, "."},    {47, "/"},    {59, "SCL"},  {61, "EQ"},
+                                  {91, "LBR"},  {93, "RBR"},  {92, "BSL"},  {39, "QT"},   {96, "GRV"},  {273, "^"},
+                                  {274, "v"},   {275, ">"},   {276, "<"},   {277, "INS"}, {278, "HOM"}, {279, "END"},
+                                  {280, "PGU"}, {281, "PGD"}, {303, "RSH"}, {304, "LSH"}, {305, "RCT"}, {306, "LCT"},
+                                  {307, "RAL"}, {308, "LAL"}, {323, "M1"},  {324, "M2"},  {325, "M3"}};
+        static const char* digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        for (int d = 0; d < 10; ++d)
+            v.push_back({48 + d, digits[d]});
+        static const char* letters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+                                        "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
+        for (int l = 0; l < 26; ++l)
+            v.push_back({97 + l, letters[l]});
+        static const char* fkeys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+        for (int f = 0; f < 12; ++f)
+            v.push_back({282 + f, fkeys[f]});
+        static const char* keypad[] = {"N0", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9"};
+        for (int k = 0; k < 10; ++k)
+            v.push_back({256 + k, keypad[k]});
+        return v;
+    }();
+    return icons;
+}
+
+const std::vector<AtlasSpec>& atlasTable() {
+    static const std::vector<AtlasSpec> table = {terrainAtlas(), entityGuiAtlas(), guiAtlas(), keyAtlas()};
+    return table;
+}
+
+} // namespace respack

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "tools/respack/PixelCanvas.h"
+
+namespace respack {
+
+// One named picture of an atlas, drawn in code.
+struct RegionSpec {
+    std::string name;
+    int w = 16, h = 16;
+    pf::Vec2 pivot{0.5f, 0.5f};
+    std::function<void(PixelCanvas&)> draw;
+};
+
+// One atlas of the pack: "SpriteAtlas/terrain" becomes SpriteAtlas/terrain.png and SpriteAtlas/terrain.json.
+struct AtlasSpec {
+    std::string path;
+    float pixelsPerUnit = 16;
+    std::vector<RegionSpec> regions;
+};
+
+// Every atlas and region name of the pack, in one place: a later feature that needs new art adds its regions
+// here. Every atlas also carries "placeholder" (magenta).
+const std::vector<AtlasSpec>& atlasTable();
+
+constexpr int TERRAIN_TILE_COUNT = 179; // "terrain_0" .. "terrain_178"
+constexpr int TILE_PIXELS = 16;
+
+// The key codes (the SDL 1.2 numbering) that get a "key_<code>" icon, with the label drawn on it.
+struct KeyIcon {
+    int code;
+    const char* label;
+};
+const std::vector<KeyIcon>& keyIcons();
+
+} // namespace respack

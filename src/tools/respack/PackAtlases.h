@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace respack {
+
+// Draws every atlas of atlasTable() and writes its PNG and JSON index (the format pf::Atlas::load reads).
+bool writeAtlases(const std::string& outDir);
+
+} // namespace respack

@@ -1,0 +1,86 @@
+#include "tools/respack/PackSounds.h"
+
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "tools/respack/WavWriter.h"
+
+#include <cmath>
+#include <vector>
+
+namespace respack {
+
+namespace {
+
+constexpr int Rate = 22050;
+constexpr double Tau = 6.283185307179586;
+
+// A tone with a short attack and an exponential decay, added into out from a start time.
+void addTone(std::vector<float>& out, double startSec, double seconds, double hz, float volume, double decay) {
+    size_t first = size_t(startSec * Rate), n = size_t(seconds * Rate);
+    if (out.size() < first + n) out.resize(first + n, 0.0f);
+    for (size_t i = 0; i < n; ++i) {
+        double t = double(i) / Rate;
+        double attack = std::min(1.0, t / 0.004);
+        out[first + i] += float(volume * attack * std::exp(-t * decay) * std::sin(Tau * hz * t));
+    }
+}
+
+std::vector<float> click() {
+    std::vector<float> s;
+    addTone(s, 0, 0.04, 1800, 0.5f, 90);
+    return s;
+}
+
+std::vector<float> confirm() {
+    std::vector<float> s;
+    addTone(s, 0, 0.09, 880, 0.45f, 25);
+    addTone(s, 0.07, 0.14, 1320, 0.45f, 20);
+    return s;
+}
+
+std::vector<float> hit() {
+    // Noise from our own generator with a fixed seed: the same bytes every build.
+    pf::Random rng(1234);
+    std::vector<float> s(size_t(0.15 * Rate));
+    float low = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / Rate;
+        low += 0.35f * (rng.range(-1.0f, 1.0f) - low);
+        s[i] = float(0.7 * std::exp(-t * 28) * low);
+    }
+    addTone(s, 0, 0.12, 110, 0.4f, 30);
+    return s;
+}
+
+std::vector<float> titleLoop() {
+    // Four bars of a soft arpeggio; the length is a whole number of beats so it loops without a seam.
+    const double beat = 0.25;
+    const double notes[] = {261.63, 329.63, 392.00, 523.25, 220.00, 261.63, 329.63, 440.00,
+                            174.61, 220.00, 261.63, 349.23, 196.00, 246.94, 293.66, 392.00};
+    std::vector<float> s(size_t(beat * 16 * Rate), 0.0f);
+    for (int i = 0; i < 16; ++i)
+        addTone(s, beat * i, beat, notes[i], 0.3f, 6);
+    s.resize(size_t(beat * 16 * Rate));
+    return s;
+}
+
+} // namespace
+
+bool writeSounds(const std::string& outDir) {
+    struct Clip {
+        const char* path;
+        std::vector<float> samples;
+    };
+    const Clip clips[] = {
+        {"Sound/ui_click", click()},
+        {"Sound/ui_confirm", confirm()},
+        {"Sound/hit", hit()},
+        {"Music/title_loop", titleLoop()},
+    };
+    bool ok = true;
+    for (const Clip& c : clips)
+        ok = pf::Files::writeAllBytesAtomic(outDir + "/" + c.path + ".wav", WavWriter::encode(c.samples, Rate)) && ok;
+    return ok;
+}
+
+} // namespace respack

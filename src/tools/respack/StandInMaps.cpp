@@ -1,0 +1,257 @@
+#include "tools/respack/StandInMaps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "content/DBEntityBH.h"
+#include "content/DBMapBH.h"
+#include "content/DBMapObjectBH.h"
+#include "content/DBTerrainBH.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+namespace respack {
+
+void loadWorldTablesForTools() {
+    // The tables register themselves as the single instances; they live for the whole run.
+    static std::unique_ptr<DBTerrainBH> terrain;
+    static std::unique_ptr<DBMapObjectBH> mapObjects;
+    static std::unique_ptr<DBEntityBH> bodies;
+    static std::unique_ptr<DBMapBH> maps;
+    if (DBTerrain::mTotal == 0) {
+        if (!DBTerrain::mInstance) terrain = std::make_unique<DBTerrainBH>();
+        DBTerrain::mInstance->loadDatabase();
+    }
+    if (DBMapObject::mTotal == 0) {
+        if (!DBMapObject::mInstance) mapObjects = std::make_unique<DBMapObjectBH>();
+        DBMapObject::mInstance->loadDatabase();
+    }
+    if (DBEntity::mTotal == 0) {
+        if (!DBEntity::mInstance) bodies = std::make_unique<DBEntityBH>();
+        DBEntity::mInstance->loadDatabase();
+    }
+    if (DBMap::mTotal == 0) {
+        if (!DBMap::mInstance) maps = std::make_unique<DBMapBH>();
+        DBMap::mInstance->loadDatabase();
+    }
+}
+
+namespace {
+
+uint8_t t(cTerrainData* row) {
+    return static_cast<uint8_t>(row->mIndexInContainer);
+}
+int32_t o(cMapObjectData* row) {
+    return row->mIndexInContainer;
+}
+int32_t b(cEntityData* row) {
+    return row->mIndexInContainer;
+}
+
+constexpr int OVERWORLD_SIDE = 400;
+constexpr int TOWN_X0 = 170, TOWN_Y0 = 170, TOWN_X1 = 230, TOWN_Y1 = 230;
+
+void overworld(cMapFileWriter& m, pf::Random& r) {
+    using T = DBTerrainBH;
+    using O = DBMapObjectBH;
+    const int n = m.mSide;
+    // Grass of three heights, with patches of the taller kinds.
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float v = r.value();
+            m.setTerrain(x, y, v < 0.75f ? t(T::rGrass) : v < 0.93f ? t(T::rGrassMed) : t(T::rGrassTall));
+        }
+    // A lake in the north-west with its shore of grass-to-water transition.
+    const float lakeX = 90, lakeY = 90, lakeR = 38;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float d = std::hypot(x - lakeX, y - lakeY);
+            if (d < lakeR)
+                m.setTerrain(x, y, t(T::rWater));
+            else if (d < lakeR + 1.5f)
+                m.setTerrain(x, y, t(T::rGrassToWater1));
+            else if (d < lakeR + 2.5f)
+                m.setTerrain(x, y, t(T::rGrassToWater2));
+        }
+    // Forest in the north-east, impassable at its heart.
+    for (int y = 20; y < 150; ++y)
+        for (int x = 260; x < 380; ++x) {
+            const float d = std::hypot((x - 320) / 60.0f, (y - 85) / 65.0f);
+            if (d < 0.45f)
+                m.setTerrain(x, y, t(T::rForestImpassible));
+            else if (d < 0.7f)
+                m.setTerrain(x, y, t(T::rForest));
+            else if (d < 0.85f)
+                m.setTerrain(x, y, t(T::rFoliageToForest));
+            else if (d < 1.0f)
+                m.setTerrain(x, y, t(T::rGrassToFoliage));
+        }
+    // Mountains in the south: large (walls) inside, small and stones at the foot.
+    for (int y = 290; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float edge = 300 + 12 * std::sin(x * 0.05f);
+            if (y > edge + 14)
+                m.setTerrain(x, y, t(T::rMountainLarge));
+            else if (y > edge + 7)
+                m.setTerrain(x, y, t(T::rMountainSmall));
+            else if (y > edge + 3)
+                m.setTerrain(x, y, t(T::rStonesToMountain));
+            else if (y > edge)
+                m.setTerrain(x, y, t(T::rGrassToStones));
+        }
+    // Dirt paths from the town to the lake, the forest and the mountains.
+    auto path = [&](int x0, int y0, int x1, int y1) {
+        const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+        for (int i = 0; i <= steps; ++i) {
+            const int x = x0 + (x1 - x0) * i / std::max(steps, 1);
+            const int y = y0 + (y1 - y0) * i / std::max(steps, 1);
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const bool core = std::abs(dx) <= 1 && std::abs(dy) <= 1;
+                    if (m.terrain(x + dx, y + dy) == t(T::rWater)) continue;
+                    if (core)
+                        m.setTerrain(x + dx, y + dy, t(T::rPath));
+                    else if (m.terrain(x + dx, y + dy) != t(T::rPath))
+                        m.setTerrain(x + dx, y + dy, t(T::rGrassToPath));
+                }
+        }
+    };
+    path(200, 200, 128, 128);
+    path(200, 200, 300, 150);
+    path(200, 200, 200, 295);
+    // The walled town: a dirt square inside brick walls with four gaps for the roads.
+    m.fillRect(TOWN_X0, TOWN_Y0, TOWN_X1, TOWN_Y1, t(T::rDirt));
+    for (int i = TOWN_X0 - 1; i <= TOWN_X1 + 1; ++i) {
+        m.setTerrain(i, TOWN_Y0 - 1, t(T::rWallBrick1));
+        m.setTerrain(i, TOWN_Y1 + 1, t(T::rWallBrick1));
+        m.setTerrain(TOWN_X0 - 1, i, t(T::rWallBrick1));
+        m.setTerrain(TOWN_X1 + 1, i, t(T::rWallBrick1));
+    }
+    for (int g = -2; g <= 2; ++g) {
+        m.setTerrain(200 + g, TOWN_Y0 - 1, t(T::rPath));
+        m.setTerrain(200 + g, TOWN_Y1 + 1, t(T::rPath));
+        m.setTerrain(TOWN_X0 - 1, 200 + g, t(T::rPath));
+        m.setTerrain(TOWN_X1 + 1, 200 + g, t(T::rPath));
+    }
+    // Four houses of wooden floor and walls, each with a bed, a table and barrels.
+    const int houses[4][2] = {{176, 176}, {210, 176}, {176, 210}, {210, 210}};
+    for (const auto& h : houses) {
+        const int x0 = h[0], y0 = h[1], x1 = h[0] + 12, y1 = h[1] + 9;
+        m.fillRect(x0, y0, x1, y1, t(T::rWallWooden1));
+        m.fillRect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, t(T::rFloorWood1));
+        m.setTerrain((x0 + x1) / 2, y1, t(T::rFloorWood1)); // the door gap
+        m.addObject(o(O::rBed_1), x0 + 2.0f, y0 + 2.0f, r.value() < 0.5f);
+        m.addObject(o(O::rTable_M_1), x0 + 7.5f, y0 + 4.5f);
+        m.addObject(o(O::rBarrel_S), x1 - 1.5f, y0 + 1.5f);
+        m.addObject(o(O::rCrate_M), x0 + 1.5f, y1 - 1.5f);
+        m.addObjectSecondList(o(O::rRug_M), x0 + 6.0f, y0 + 6.0f);
+    }
+    m.addObject(o(O::rWell_S), 200.5f, 200.5f);
+    m.addObject(o(O::rSignpost_Wood_1), 203.5f, 168.0f, false, -1, 0);
+    m.addObject(o(O::rCampfire_M), 195.5f, 224.5f);
+    // The dungeon entrances along the mountain foot: the ladder's flag names its dungeon.
+    for (int d = 1; d <= 5; ++d)
+        m.addObject(o(O::rCaveEntrance_D), 40.5f + d * 60, 298.5f, false, -1, d);
+    // Wildlife and pets about the town.
+    for (int i = 0; i < 12; ++i)
+        m.addEntity(b(DBEntityBH::de_Bird_Garden_1) + r.range(0, 5), static_cast<float>(r.range(120, 280)),
+                    static_cast<float>(r.range(120, 280)));
+    m.addEntity(b(DBEntityBH::de_Dog_1), 198, 205);
+    m.addEntity(b(DBEntityBH::de_Cat_1), 214, 180);
+}
+
+struct Room {
+    int x0, y0, x1, y1;
+    int cx() const { return (x0 + x1) / 2; }
+    int cy() const { return (y0 + y1) / 2; }
+};
+
+void dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn) {
+    using T = DBTerrainBH;
+    using O = DBMapObjectBH;
+    const int n = m.mSide;
+    // Each dungeon keeps one look: its wall and floor rows.
+    const uint8_t walls[] = {t(T::rWallCave1), t(T::rWallBrick1), t(T::rWallBrickRough1), t(T::rWallCaveMossy),
+                             t(T::rWallBrickMossy1)};
+    const uint8_t floors[] = {t(T::rCaveRocksFloor), t(T::rFloorStone1), t(T::rFloorTiled1), t(T::rDirtDark),
+                              t(T::rFloorStoneFramed1)};
+    const uint8_t wall = walls[mapIndexIn % 5];
+    const uint8_t floor = floors[mapIndexIn % 5];
+    m.fillRect(0, 0, n - 1, n - 1, wall);
+    std::vector<Room> rooms;
+    for (int attempt = 0; attempt < 200 && rooms.size() < 12; ++attempt) {
+        const int w = r.range(6, 16), h = r.range(6, 14);
+        const Room room{r.range(2, n - w - 2), r.range(2, n - h - 2), 0, 0};
+        Room full{room.x0, room.y0, room.x0 + w, room.y0 + h};
+        bool overlaps = false;
+        for (const Room& o2 : rooms)
+            if (full.x0 <= o2.x1 + 2 && full.x1 >= o2.x0 - 2 && full.y0 <= o2.y1 + 2 && full.y1 >= o2.y0 - 2)
+                overlaps = true;
+        if (!overlaps) rooms.push_back(full);
+    }
+    for (const Room& room : rooms)
+        m.fillRect(room.x0, room.y0, room.x1, room.y1, floor);
+    // Corridors two cells wide join each room to the next, first along x, then along y.
+    for (size_t i = 1; i < rooms.size(); ++i) {
+        const Room& a = rooms[i - 1];
+        const Room& c = rooms[i];
+        m.fillRect(std::min(a.cx(), c.cx()), a.cy(), std::max(a.cx(), c.cx()), a.cy() + 1, floor);
+        m.fillRect(c.cx(), std::min(a.cy(), c.cy()), c.cx() + 1, std::max(a.cy(), c.cy()), floor);
+        // Every third dungeon runs a minecart track down its first corridor.
+        if (i == 1 && mapIndexIn % 3 == 0)
+            for (int x = std::min(a.cx(), c.cx()); x <= std::max(a.cx(), c.cx()); ++x)
+                m.addMinecartCell(x, a.cy());
+    }
+    if (rooms.empty()) return;
+    // The way back up in the first room, the way on down in the last.
+    m.addObject(o(O::rLadder_Wood_U), rooms.front().cx() + 0.5f, rooms.front().cy() + 0.5f, false, -1, 0);
+    if (rooms.size() > 1 && mapIndexIn < 100)
+        m.addObject(o(O::rLadder_Wood_D), rooms.back().cx() + 0.5f, rooms.back().cy() + 0.5f, false, -1,
+                    mapIndexIn + 1);
+    for (size_t i = 1; i < rooms.size(); ++i) {
+        const Room& room = rooms[i];
+        m.addObject(o(O::rBarrel_S) + r.range(0, 3), room.x0 + 1.5f, room.y0 + 1.5f);
+        m.addObject(o(O::rCrate_S), room.x1 - 0.5f, room.y0 + 1.5f);
+        if (i % 3 == 0) m.addObject(o(O::rBed_Bloody_1), room.x0 + 2.0f, room.y1 - 1.0f, r.value() < 0.5f);
+        m.addObjectSecondList(o(O::rHay_Bloody), room.cx() + 0.5f, room.cy() + 2.5f);
+        const int rats = r.range(1, 4);
+        for (int k = 0; k < rats; ++k)
+            m.addEntity(b(DBEntityBH::de_Rat_S) + r.range(0, 5), static_cast<float>(r.range(room.x0 + 1, room.x1)),
+                        static_cast<float>(r.range(room.y0 + 1, room.y1)));
+    }
+}
+
+} // namespace
+
+cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
+    loadWorldTablesForTools();
+    pf::Random r(static_cast<int32_t>(seedIn + static_cast<uint32_t>(mapIndexIn) * 7919u));
+    if (mapIndexIn == 0) {
+        cMapFileWriter m(OVERWORLD_SIDE, t(DBTerrainBH::rGrass));
+        overworld(m, r);
+        return m;
+    }
+    cMapFileWriter m(r.range(72, 129), t(DBTerrainBH::rWallCave1));
+    dungeon(m, r, mapIndexIn);
+    return m;
+}
+
+bool writeMaps(const std::string& outDir) {
+    loadWorldTablesForTools();
+    const std::string folder = outDir + "/Map_Files";
+    pf::Files::createFolder(std::filesystem::absolute(folder).string());
+    bool ok = true;
+    for (int i = 0; i < DBMapBH::MAPPING_MAXMAPS; ++i) {
+        if (!makeStandInMap(i, STANDIN_MAP_SEED).writeFile(folder + "/bc" + std::to_string(i))) {
+            pf::logError("respack: could not write map {}", i);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+} // namespace respack

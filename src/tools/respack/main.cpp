@@ -1,0 +1,30 @@
+#include "tools/respack/PackAtlases.h"
+#include "tools/respack/PackFont.h"
+#include "tools/respack/PackIndex.h"
+#include "tools/respack/PackSounds.h"
+#include "tools/respack/StandInMaps.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+// lorwyck-respack --out DIR --font FILE: writes the resource pack. Each writer adds its part of the pack; the
+// index comes last so it lists everything.
+int main(int argc, char** argv) {
+    CLI::App cli{"Writes the Lorwyck resource pack"};
+    std::string outDir;
+    std::string font;
+    cli.add_option("--out", outDir, "The pack folder")->required();
+    cli.add_option("--font", font, "The font file to copy into the pack");
+    CLI11_PARSE(cli, argc, argv);
+    // Absolute: the file layer reads relative paths as inside the data folder.
+    outDir = std::filesystem::absolute(outDir).lexically_normal().string();
+    if (!font.empty()) font = std::filesystem::absolute(font).lexically_normal().string();
+
+    bool ok = true;
+    ok = respack::writeAtlases(outDir) && ok;
+    ok = respack::writeFont(outDir, font) && ok;
+    ok = respack::writeSounds(outDir) && ok;
+    ok = respack::writeMaps(outDir) && ok;
+    ok = respack::writeIndex(outDir) && ok;
+    return ok ? 0 : 1;
+}

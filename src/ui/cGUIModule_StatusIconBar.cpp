@@ -1,0 +1,6 @@
+#include "ui/cGUIModule_StatusIconBar.h"
+
+void cGUIModule_StatusIconBar::sync(cEntity* e) {
+    if (!e)
+        mIsVisible = false;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class cEntity;
+
+// The row of status icons of an entity on a statistics panel.
+class cGUIModule_StatusIconBar {
+public:
+    bool mIsVisible = false;
+    // Shows the entity's active statuses; the icon images come with the panel layout.
+    void sync(cEntity* e);
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class cPlayer;
+class cWindow;
+class cWindow_Ability;
+class cWindow_Attributes;
+class cWindow_CreatureManage;
+class cWindow_CreatureParty;
+class cWindow_Equipment;
+class cWindow_Hotbar;
+class cWindow_Inventory_Player;
+class cWindow_PlayerMenu;
+class cWindow_PlayerStats;
+class cWindow_Skills;
+class cWindow_SmartBoxModular_Main;
+
+// A seat's window set. Any window may be absent until its subsystem places it in the scene.
+class cPlayerWindowCollection {
+public:
+    cPlayer* mLinkedPlayer = nullptr;
+    bool mIsActive = false;
+    bool mAreAnyPlayerWindowsOpen = false;
+    // The input method its hotbar is laid out for (1 keyboard and mouse, 2 touch, 3 joypad).
+    int mInputSetup = 1;
+
+    cWindow_Ability* mWindow_Ability = nullptr;
+    cWindow_Attributes* mWindow_Attributes = nullptr;
+    cWindow_CreatureManage* mWindow_CreatureManage = nullptr;
+    cWindow_CreatureParty* mWindow_CreatureParty = nullptr;
+    cWindow_Equipment* mWindow_Equipment = nullptr;
+    cWindow_Hotbar* mWindow_Hotbar = nullptr;
+    cWindow_Inventory_Player* mWindow_Inventory_Player = nullptr;
+    cWindow_PlayerMenu* mWindow_PlayerMenu = nullptr;
+    cWindow_PlayerStats* mWindow_PlayerStats = nullptr;
+    cWindow_Skills* mWindow_Skills = nullptr;
+    cWindow_SmartBoxModular_Main* mWindow_SmartBoxMain = nullptr;
+    // Every menu-type window of the set that exists, for the close-all operations.
+    std::vector<cWindow*> mMenuWindows;
+
+    inline static std::unique_ptr<cPlayerWindowCollection> mMain;
+    inline static std::unique_ptr<cPlayerWindowCollection> mSecond;
+
+    // The main seat's set, or the second set for any other seat; created and linked on first use.
+    static cPlayerWindowCollection* staticContainer_GetForPlayer(cPlayer* p);
+    static void staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged() {}
+    static void staticContainer_SetFullscreenOrSmall() {}
+    static void staticContainer_Reset();
+
+    void setActive_(bool valIn);
+    void closeAll_FromPlayerHit();
+    void closeAll_PlayerMenuType_Windows(const std::vector<cWindow*>& keepIn);
+    // True when the seat has no window open other than passive ones.
+    bool getCanDoMovementAndCombatFromOpenWindows() const;
+    void recalcAnyOpen();
+
+    void requestWindow_PlayerMenu() {}
+    void requestWindow_Equipment() {}
+    void requestWindow_Attributes() {}
+    void requestWindow_CreatureParty() {}
+    void setup_AsKeybMouse() { mInputSetup = 1; }
+    void setup_AsTouch() { mInputSetup = 2; }
+    void setup_AsJoypad() { mInputSetup = 3; }
+    void sync_FromEntityRecalc() {}
+    void sync_FromSetControllingEntity() {}
+    void sync_FromCompanionStateChanged(bool) {}
+    void sync_SyncAllPlayerWindows_Everything(bool) {}
+};

@@ -1,0 +1,66 @@
+#include "world/DBMapObject.h"
+
+void DBMapObject::setArraySize(int sizeIn, std::string_view defaultPrefabIn) {
+    if (!mData.empty()) return;
+    mData.assign(static_cast<size_t>(sizeIn > 0 ? sizeIn : 0), nullptr);
+    mDefaultPrefabName = std::string(defaultPrefabIn);
+}
+
+cMapObjectData*
+DBMapObject::cr(cMapObjectData*& refIn, int baseTypeIn, std::string_view spriteNameIn, std::string_view uniquePrefabIn,
+                bool isInteractiveIn, bool hasFlagInfo, bool isFloorObject, float zOffsetIn, int visibleBlockTypeIn,
+                float thpIn, float miscDirectionIn, float combat_AttackMultIn, std::string_view uniquePrefabSkinNameIn,
+                std::string_view userVisibleName, float placementOffsetWhenLoadX, float placementOffsetWhenLoadY,
+                float customInteractionOffsetX, float customInteractionOffsetY, int subTypeIn, uint8_t flipTypeIn) {
+    // Registration past the capacity is not supported; the game's catalogue stays within it.
+    if (mTotal >= static_cast<int32_t>(mData.size())) mData.resize(static_cast<size_t>(mTotal) + 1, nullptr);
+    auto owned = std::make_unique<cMapObjectData>();
+    cMapObjectData* d = owned.get();
+    mOwned.push_back(std::move(owned));
+    refIn = d;
+    mData[static_cast<size_t>(mTotal)] = d;
+
+    d->mUniquePrefabName = uniquePrefabIn.empty() ? mDefaultPrefabName : std::string(uniquePrefabIn);
+    d->mIndexInContainer = mTotal;
+    d->mBaseType = baseTypeIn;
+    d->mIsInteractive = isInteractiveIn;
+    d->mContainsFlagInfo = hasFlagInfo;
+    d->mIsFloorItem = isFloorObject;
+    d->mVisibleBlockType = visibleBlockTypeIn;
+    d->mStatTHP = thpIn;
+    d->mMiscDirection = miscDirectionIn;
+    d->mCombat_AttackMult = combat_AttackMultIn;
+    d->mName = std::string(userVisibleName);
+    d->m2DRPG_OffsetZ = zOffsetIn;
+    d->m2DRPG_PlacementWhenLoadOffsetX = placementOffsetWhenLoadX;
+    d->m2DRPG_PlacementWhenLoadOffsetY = placementOffsetWhenLoadY;
+    d->mCustomInteractionOffsetX = customInteractionOffsetX;
+    d->mCustomInteractionOffsetY = customInteractionOffsetY;
+    d->mSubType = subTypeIn;
+    d->mFlipType = flipTypeIn;
+    d->mSpriteFileName = std::string(spriteNameIn);
+    d->mSpineSkinName = std::string(uniquePrefabSkinNameIn);
+    ++mTotal;
+    return d;
+}
+
+cMapObjectData* DBMapObject::getSafe(int indexIn) {
+    if (indexIn < 0 || indexIn >= static_cast<int>(mData.size())) return nullptr;
+    return mData[static_cast<size_t>(indexIn)];
+}
+
+cMapObjectData* DBMapObject::getFromName(std::string_view nameIn) {
+    for (int i = 0; i < mTotal; ++i) {
+        if (mData[static_cast<size_t>(i)] && mData[static_cast<size_t>(i)]->mName == nameIn)
+            return mData[static_cast<size_t>(i)];
+    }
+    return nullptr;
+}
+
+void DBMapObject::resetForTest() {
+    mData.clear();
+    mOwned.clear();
+    mTotal = 0;
+    mDefaultFastTravel = mDefaultPortalPersonal = mDefaultPOIInvisibleDiscovery = nullptr;
+    mBaseTypesRequireUpdate.fill(false);
+}

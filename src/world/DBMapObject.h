@@ -1,0 +1,123 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "world/cMapObjectData.h"
+
+// The engine layer's table of map object types. A type's number is its position in registration
+// order; map files store placed objects by that number. The game layer (DBMapObjectBH) builds the rows.
+class DBMapObject {
+public:
+    static constexpr int32_t BASETYPE_GENERIC = 0;
+    static constexpr int32_t BASETYPE_AUTODOOR = 1;
+    static constexpr int32_t BASETYPE_WINDOW = 2;
+    static constexpr int32_t BASETYPE_SWITCH = 3;
+    static constexpr int32_t BASETYPE_LADDER_U = 4;
+    static constexpr int32_t BASETYPE_LADDER_D = 5;
+    static constexpr int32_t BASETYPE_CHEST = 6;
+    static constexpr int32_t BASETYPE_SPAWN = 7;
+    static constexpr int32_t BASETYPE_BREAKABLE = 8;
+    static constexpr int32_t BASETYPE_BREAKABLE_MINECARTONLY = 9;
+    static constexpr int32_t BASETYPE_GATE = 10;
+    static constexpr int32_t BASETYPE_TREE = 17;
+    static constexpr int32_t BASETYPE_SHOP = 18;
+    static constexpr int32_t BASETYPE_BED = 19;
+    static constexpr int32_t BASETYPE_WALLCRACK = 20;
+    static constexpr int32_t BASETYPE_SWITCH_PRESSURE = 21;
+    static constexpr int32_t BASETYPE_PORTAL = 22;
+    static constexpr int32_t BASETYPE_ORB = 23;
+    static constexpr int32_t BASETYPE_FASTTRAVEL = 24;
+    static constexpr int32_t BASETYPE_TRAP = 25;
+    static constexpr int32_t BASETYPE_SIGN = 27;
+    static constexpr int32_t BASETYPE_COOKER = 28;
+    static constexpr int32_t BASETYPE_DIALOGUE = 29;
+    static constexpr int32_t BASETYPE_PIMSEL_UFOPLATFORM = 30;
+    static constexpr int32_t BASETYPE_HEALTHPICKUP = 31;
+    static constexpr int32_t BASETYPE_SWITCH_LEVELTEMPORARY = 32;
+    static constexpr int32_t BASETYPE_GATE_LEVELTEMPORARY = 33;
+    static constexpr int32_t BASETYPE_PORTAL_PERSONAL = 34;
+    static constexpr int32_t BASETYPE_LADDER_FLAG_MAPBASED = 35;
+    static constexpr int32_t BASETYPE_POIDISCOVER_INVISIBLE = 36;
+    static constexpr int32_t BASETYPE_ALCHEMYBENCH = 37;
+    static constexpr int32_t BASETYPE_SMELTING = 38;
+    static constexpr int32_t BASETYPE_WEAPONSMITH = 39;
+    static constexpr int32_t BASETYPE_ARMOURSMITH = 40;
+    static constexpr int32_t BASETYPE_JEWELCRAFT = 41;
+    static constexpr int32_t BASETYPE_MAGICWEAVING = 42;
+    static constexpr int32_t BASETYPE_ABILITYCOIN = 43;
+    static constexpr int32_t BASETYPE_COLOREDLIGHT_SPECIAL = 44;
+    static constexpr int32_t BASETYPE_EVENT_TRIGGER = 45;
+    static constexpr int32_t BASETYPE_MINECARTMOUNT = 46;
+    static constexpr int32_t BASETYPE_APPEARANCECHANGE = 47;
+    static constexpr int32_t MAX_BASETYPES = 48;
+
+    static constexpr int32_t SUBTYPE_SPAWN_NORMAL = 1;
+    static constexpr int32_t SUBTYPE_SPAWN_GOLD = 2;
+    static constexpr int32_t SUBTYPE_SPAWN_DARK = 3;
+    static constexpr int32_t SUBTYPE_TRAP_WALLSLAMMER = 4;
+    static constexpr int32_t SUBTYPE_TRAP_CIELINGAXE = 5;
+    static constexpr int32_t SUBTYPE_TRAP_ROTATINGSPINNERS = 11;
+    static constexpr int32_t SUBTYPE_TRAP_ROTATINGSWITCH = 12;
+    static constexpr int32_t SUBTYPE_TRAP_ROTATINGSHOOT = 13;
+    static constexpr int32_t SUBTYPE_TRAP_SPIKES = 14;
+    static constexpr int32_t SUBTYPE_TRAP_SPIKES_SWITCHABLE = 15;
+    static constexpr int32_t SUBTYPE_TRAP_SHOOTVIACODE_U = 16;
+    static constexpr int32_t SUBTYPE_TRAP_SHOOTVIACODE_D = 17;
+    static constexpr int32_t SUBTYPE_TRAP_SHOOTVIACODE_L = 18;
+    static constexpr int32_t SUBTYPE_TRAP_SHOOTVIACODE_R = 19;
+    static constexpr int32_t SUBTYPE_TRAP_CASTPROJECTILEONCOLLIDEWITHENTITY = 25;
+
+    static constexpr int32_t FLAGTYPE_ORB_ATTRIBUTE = 0;
+    static constexpr int32_t FLAGTYPE_ORB_EXPERIENCE = 1;
+    static constexpr int32_t FLAGTYPE_ORB_SKILLEXPERIENCE = 2;
+    static constexpr int32_t FLAGTYPE_ORB_STATUSBUFF = 3;
+
+    static constexpr uint8_t FLIPTYPE_ORIGINAL_ONLY = 0;
+    static constexpr uint8_t FLIPTYPE_RANDOM = 1;
+    static constexpr uint8_t FLIPTYPE_LOAD_FROM_FILE = 2;
+    static constexpr uint8_t FLIPTYPE_FLIPPED = 3;
+
+    static constexpr int32_t VISIBLEBLOCKTYPE_NONE = 0;
+    static constexpr int32_t VISIBLEBLOCKTYPE_SWITCHBASED_BLOCKWHEN_STATE_0 = 1;
+    static constexpr int32_t VISIBLEBLOCKTYPE_SWITCHBASED_BLOCKWHEN_STATE_1 = 2;
+    static constexpr int32_t VISIBLEBLOCKTYPE_WINDOW = 3;
+
+    virtual ~DBMapObject() = default;
+    virtual void loadDatabase() {}
+
+    inline static std::array<bool, MAX_BASETYPES> mBaseTypesRequireUpdate{};
+    inline static std::vector<cMapObjectData*> mData;
+    inline static cMapObjectData* mDefaultFastTravel = nullptr;
+    inline static cMapObjectData* mDefaultPortalPersonal = nullptr;
+    inline static cMapObjectData* mDefaultPOIInvisibleDiscovery = nullptr;
+    inline static int32_t mTotal = 0;
+    inline static DBMapObject* mInstance = nullptr;
+    // Default object template: the one a row without its own template gets.
+    inline static std::string mDefaultPrefabName;
+
+    // Allocates the type array once; a second call changes nothing.
+    static void setArraySize(int sizeIn, std::string_view defaultPrefabIn);
+    // Registers a type at the next number and writes it into refIn (the game layer's named field).
+    static cMapObjectData* cr(cMapObjectData*& refIn, int baseTypeIn, std::string_view spriteNameIn,
+                              std::string_view uniquePrefabIn, bool isInteractiveIn, bool hasFlagInfo,
+                              bool isFloorObject, float zOffsetIn, int visibleBlockTypeIn, float thpIn,
+                              float miscDirectionIn, float combat_AttackMultIn, std::string_view uniquePrefabSkinNameIn,
+                              std::string_view userVisibleName, float placementOffsetWhenLoadX,
+                              float placementOffsetWhenLoadY, float customInteractionOffsetX,
+                              float customInteractionOffsetY, int subTypeIn, uint8_t flipTypeIn);
+    // Unchecked against mTotal: an index past the registered rows but inside the capacity gives null.
+    static cMapObjectData* get(int indexIn) { return mData[static_cast<size_t>(indexIn)]; }
+    // Null for a negative index or one at or above the capacity (map files are outside input).
+    static cMapObjectData* getSafe(int indexIn);
+    static cMapObjectData* getFromName(std::string_view nameIn);
+
+    // Drops every row; tests rebuild the table between cases.
+    static void resetForTest();
+
+private:
+    inline static std::vector<std::unique_ptr<cMapObjectData>> mOwned;
+};

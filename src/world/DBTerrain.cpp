@@ -1,0 +1,106 @@
+#include "world/DBTerrain.h"
+
+#include <fmt/format.h>
+
+#include "core/cGameSettings.h"
+#include "platform/Atlas.h"
+#include "platform/Log.h"
+
+void DBTerrain::setArraySize(int n) {
+    if (!mData.empty()) return;
+    mData.assign(static_cast<size_t>(n > 0 ? n : 0), nullptr);
+}
+
+cTerrainData* DBTerrain::getSafe(int indexIn) {
+    if (indexIn < 0 || indexIn >= static_cast<int>(mData.size())) return nullptr;
+    return mData[static_cast<size_t>(indexIn)];
+}
+
+uint8_t DBTerrain::collisionFromBaseType(int32_t baseTypeIn) {
+    if (baseTypeIn == BASETYPE_WALL) return COLLISION_WALL;
+    if (baseTypeIn == BASETYPE_WATER) return COLLISION_WATER;
+    return COLLISION_NORMAL_GROUND; // water transitions and pits are walkable ground
+}
+
+static cTerrainData* store(cTerrainData*& refIn, std::unique_ptr<cTerrainData> row,
+                           std::vector<std::unique_ptr<cTerrainData>>& owned) {
+    cTerrainData* raw = row.get();
+    owned.push_back(std::move(row));
+    if (DBTerrain::mTotal >= static_cast<int32_t>(DBTerrain::mData.size()))
+        DBTerrain::mData.resize(static_cast<size_t>(DBTerrain::mTotal) + 1, nullptr);
+    DBTerrain::mData[static_cast<size_t>(DBTerrain::mTotal)] = raw;
+    raw->mIndexInContainer = DBTerrain::mTotal;
+    refIn = raw;
+    return raw;
+}
+
+void DBTerrain::findSprites(cTerrainData& row) {
+    mSpriteVariations = 0;
+    std::function<const pf::Sprite*(const std::string&)> lookup = mSpriteLookup;
+    if (!lookup && cGameSettings::mSpriteAtlas_GameTerrain)
+        lookup = [](const std::string& n) -> const pf::Sprite* {
+            return cGameSettings::mSpriteAtlas_GameTerrain->find(n);
+        };
+    if (row.mSpriteName.empty() || !lookup) {
+        row.mSpriteData.clear();
+        row.mSpriteVarations = 0;
+        return;
+    }
+    for (int n = 0; n < SPRITES_FOR_LOADING_CAPACITY; ++n) {
+        const std::string name = row.mSpriteName + (n < 10 ? "_00" : n < 100 ? "_0" : "_") + std::to_string(n);
+        const pf::Sprite* s = lookup(name);
+        mSpritesForLoading[static_cast<size_t>(n)] = s;
+        if (!s) break;
+        // The last scratch slot is kept for the lookup that ends the search: an atlas with more
+        // variations is cut here instead of writing past the scratch array.
+        if (n == SPRITES_FOR_LOADING_CAPACITY - 1) {
+            pf::logWarning("DBTerrain: sprite '{}' has more than {} variations; the rest are ignored", row.mSpriteName,
+                           SPRITES_FOR_LOADING_CAPACITY - 1);
+            break;
+        }
+        ++mSpriteVariations;
+    }
+    row.mSpriteVarations = mSpriteVariations;
+    row.mSpriteData.assign(mSpritesForLoading.begin(), mSpritesForLoading.begin() + mSpriteVariations);
+}
+
+cTerrainData* DBTerrain::cr(cTerrainData*& refIn, std::string_view spriteNameIn, int32_t baseTypeIn, int32_t subTypeIn,
+                            std::string_view footstepIn) {
+    cTerrainData* d = store(refIn, std::make_unique<cTerrainData>(), mOwned);
+    d->mSpriteName = std::string(spriteNameIn);
+    d->mBaseType = baseTypeIn;
+    d->mDoesVisiblyBlock = baseTypeIn == BASETYPE_WALL;
+    d->mSubType = subTypeIn;
+    d->mSFX_FootstepAudioClip = std::string(footstepIn);
+    findSprites(*d);
+    d->mCollisionTypeBYTE = collisionFromBaseType(baseTypeIn);
+    ++mTotal;
+    mPreviouslySetTerrainData = d;
+    return d;
+}
+
+cTerrainData* DBTerrain::cr(cTerrainData*& refIn, const cTerrainData* sourceIn, const cColor& tintIn) {
+    cTerrainData* d = store(refIn, std::make_unique<cTerrainData>(), mOwned);
+    if (sourceIn) {
+        d->mBaseType = sourceIn->mBaseType;
+        d->mSubType = sourceIn->mSubType;
+        d->mSpriteData = sourceIn->mSpriteData;
+        d->mSpriteName = sourceIn->mSpriteName;
+        d->mSpriteVarations = sourceIn->mSpriteVarations;
+        d->mCollisionTypeBYTE = sourceIn->mCollisionTypeBYTE;
+        d->mSFX_FootstepAudioClip = sourceIn->mSFX_FootstepAudioClip;
+    }
+    d->mDoesVisiblyBlock = d->mBaseType == BASETYPE_WALL;
+    d->mRenderColor = tintIn;
+    ++mTotal;
+    return d;
+}
+
+void DBTerrain::resetForTest() {
+    mData.clear();
+    mOwned.clear();
+    mTotal = 0;
+    mPreviouslySetTerrainData = nullptr;
+    mSpriteVariations = 0;
+    mSpriteBank_CurrentIndex = 0;
+}

@@ -1,0 +1,117 @@
+#include "world/cLOSManager.h"
+
+#include "core/cGameSettings.h"
+#include "entities/cPlayer.h"
+#include "world/cMapManager.h"
+#include "world/cMapPresenter.h"
+#include "world/cMapPresenterTile.h"
+#include "world/cTerrainData.h"
+
+void cLOSManager::bake_VisibleBlockMap() {
+    if (!cMapManager::mTileData) return;
+    for (int y = 0; y < cMapManager::MAPPING_TILESINMAP; ++y)
+        for (int x = 0; x < cMapManager::MAPPING_TILESINMAP; ++x) {
+            cTile* t = cMapManager::getTile(x, y);
+            t->mIsVisibilityBlock = t->mTerrainData && t->mTerrainData->mDoesVisiblyBlock;
+        }
+}
+
+namespace {
+bool bakedAt(int mapX, int mapY) {
+    const cTile* t = cMapManager::mTileData ? cMapManager::getTileSafe(mapX, mapY) : nullptr;
+    return t && t->mIsVisibilityBlock;
+}
+} // namespace
+
+void cLOSManager::recalc() {
+    mLOSEnabledFinal = true;
+    cMapManager::mLOSEnabledFinal = true;
+    const int w = cMapPresenter::mTilesOnShowX;
+    const int h = cMapPresenter::mTilesOnShowY;
+    const int baseX = cMapPresenter::mSync_LastSyncedCameraTileX - cMapPresenter::mTilesOnShowMidpointX;
+    const int baseY = cMapPresenter::mSync_LastSyncedCameraTileY - cMapPresenter::mTilesOnShowMidpointY;
+    if (!cGameSettings::MAPPING_LOSENABLED) {
+        mLOSEnabledFinal = false;
+        cMapManager::mLOSEnabledFinal = false;
+        for (int c = 0; c < w; ++c)
+            for (int r = 0; r < h; ++r) {
+                cMapPresenterTile* t = cMapPresenter::getMapPresenterTileSafe(c, r);
+                t->mLOS_HasBeenDone = true;
+                t->mLOS_IsBlack = false;
+                t->mLOS_IsBlack_Final = false;
+                t->mLOS_BakedValue = bakedAt(baseX + c, baseY + r);
+            }
+        return;
+    }
+    for (int c = 0; c < w; ++c)
+        for (int r = 0; r < h; ++r) {
+            cMapPresenterTile* t = cMapPresenter::getMapPresenterTileSafe(c, r);
+            t->mLOS_HasBeenDone = false;
+            t->mLOS_IsBlack = true;
+            t->mLOS_IsBlack_Final = true;
+            t->mLOS_BakedValue = bakedAt(baseX + c, baseY + r);
+        }
+    const int mx = cMapPresenter::mTilesOnShowMidpointX;
+    const int my = cMapPresenter::mTilesOnShowMidpointY;
+    cMapPresenterTile* centre = cMapPresenter::getMapPresenterTileSafe(mx, my);
+    if (!centre) return;
+    // The camera's own cell never blocks: standing in a wall still sees.
+    centre->mLOS_BakedValue = false;
+    mWorkingMapPresenterTile_Current = centre;
+    los_FloodFill_ScanlineStack(mx, my);
+    los_FloodFill_Final();
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (cMapPresenterTile* t = cMapPresenter::getMapPresenterTileSafe(mx + dx, my + dy))
+                t->mLOS_IsBlack_Final = false;
+    // In two-player mode a player in the dark would see nothing: sight is off for this redraw instead.
+    if (cPlayer::m2PlayerModeActive && cMapPresenter::followTargets_AnyInsideLOSBlack()) {
+        mLOSEnabledFinal = false;
+        cMapManager::mLOSEnabledFinal = false;
+    }
+}
+
+void cLOSManager::los_FloodFill_ScanlineStack(int x, int y) {
+    for (;;) {
+        cMapPresenterTile* cur = mWorkingMapPresenterTile_Current;
+        cur->mLOS_HasBeenDone = true;
+        // A blocking cell next to a visible one is itself visible, but the fill does not pass through it.
+        if (cur->mLOS_BakedValue) {
+            cur->mLOS_IsBlack = false;
+            return;
+        }
+        if (!cur->mLOS_IsBlack) return;
+        cur->mLOS_IsBlack = false;
+        const int nx[3] = {x - 1, x + 1, x};
+        const int ny[3] = {y, y, y - 1};
+        for (int k = 0; k < 3; ++k) {
+            cMapPresenterTile* n = cMapPresenter::getMapPresenterTileSafe(nx[k], ny[k]);
+            mWorkingMapPresenterTile_Current = n;
+            if (n && !n->mLOS_HasBeenDone) los_FloodFill_ScanlineStack(nx[k], ny[k]);
+        }
+        cMapPresenterTile* south = cMapPresenter::getMapPresenterTileSafe(x, y + 1);
+        if (!south || south->mLOS_HasBeenDone) return;
+        mWorkingMapPresenterTile_Current = south;
+        ++y;
+    }
+}
+
+bool cLOSManager::los_CheckCorner(cMapPresenterTile* tile, cMapPresenterTile* corner) {
+    if (!corner || corner->mLOS_IsBlack || corner->mLOS_BakedValue) return false;
+    tile->mLOS_IsBlack_Final = false;
+    return true;
+}
+
+void cLOSManager::los_FloodFill_Final() {
+    for (int c = 0; c < cMapPresenter::mTilesOnShowX; ++c)
+        for (int r = 0; r < cMapPresenter::mTilesOnShowY; ++r) {
+            cMapPresenterTile* t = cMapPresenter::getMapPresenterTileSafe(c, r);
+            t->mLOS_IsBlack_Final = t->mLOS_IsBlack;
+            if (!(t->mLOS_IsBlack && t->mLOS_BakedValue)) continue;
+            // Outer corners of walls round a visible area are drawn, not shadowed.
+            if (los_CheckCorner(t, cMapPresenter::getMapPresenterTileSafe(c - 1, r - 1))) continue;
+            if (los_CheckCorner(t, cMapPresenter::getMapPresenterTileSafe(c + 1, r - 1))) continue;
+            if (los_CheckCorner(t, cMapPresenter::getMapPresenterTileSafe(c + 1, r + 1))) continue;
+            los_CheckCorner(t, cMapPresenter::getMapPresenterTileSafe(c - 1, r + 1));
+        }
+}

@@ -1,0 +1,168 @@
+#include "world/cMapManager.h"
+
+#include <cstdlib>
+#include <new>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+#include "core/cGameTimer.h"
+#include "core/cUtil.h"
+#include "entities/DBEntity.h"
+#include "entities/cEntityPlaceholder.h"
+#include "items/cInventory.h"
+#include "platform/Time.h"
+#include "world/DBTerrain.h"
+#include "world/cChunkManager.h"
+#include "world/cMapObjectPlaceholder.h"
+#include "world/cTerrainData.h"
+
+static constexpr size_t GRID_CELLS =
+    static_cast<size_t>(cMapManager::MAPPING_TILESINMAP) * cMapManager::MAPPING_TILESINMAP;
+static constexpr size_t HUGE_PAGE = 2u << 20;
+
+static cTile* allocateGrid() {
+    const size_t bytes = (GRID_CELLS * sizeof(cTile) + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    void* block = std::aligned_alloc(HUGE_PAGE, bytes);
+    if (!block) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+    madvise(block, bytes, MADV_HUGEPAGE); // a hint: without huge pages the grid works the same, only slower
+#endif
+    return static_cast<cTile*>(block); // the cells are made by init, in their fixed order
+}
+
+void cMapManager::init() {
+    if (mHasBeenInit) return;
+    mHasBeenInit = true;
+    mTilesInMapCopy = MAPPING_TILESINMAP;
+    if (!mTileData) mTileData = allocateGrid();
+    // Column by column, so the variations come out of the generator in the same order every run.
+    for (int x = 0; x < MAPPING_TILESINMAP; ++x) {
+        for (int y = 0; y < MAPPING_TILESINMAP; ++y) {
+            cTile* t = new (getTile(x, y)) cTile(x, y);
+            // Before any map is read a cell is the empty state a broken file leaves: no terrain, a wall.
+            t->mBakedCollisionType_BaseFromMapLoad = DBTerrain::COLLISION_WALL;
+            t->mBakedCollisionType_Final = DBTerrain::COLLISION_WALL;
+        }
+    }
+    mMapInventory.clear();
+    for (int i = 0; i < MAP_INVENTORY_COUNT; ++i)
+        mMapInventory.push_back(std::make_unique<cInventory>(nullptr, false, 10));
+    if (mLaddersOnMap.size() < 10) mLaddersOnMap.resize(10, nullptr);
+    if (mCarryOverEntityList.size() < 3) mCarryOverEntityList.resize(3, nullptr);
+}
+
+void cMapManager::resetForTest() {
+    mHasBeenInit = false;
+    std::free(mTileData); // cTile is trivially destructible
+    mTileData = nullptr;
+    mTilesInMapCopy = 0;
+    mCurrentMapIndex = 0;
+    mCurrentMapData = nullptr;
+    mMapInventory.clear();
+    mMapInventory_LastUpdatedInventoryIndex = 0;
+    mMapInventory_Clock = 0.0;
+    mChangingMapWithFade_TargetMapPosition.reset();
+    mCarryOverEntityList_Total = 0;
+    mLaddersOnMap_Total = 0;
+    mLoadedExtent = 0;
+    mLastLoadFailureMessage.clear();
+}
+
+bool cMapManager::getTileSafe_GETDOESVISBLYBLOCK(int x, int y) {
+    const cTile* t = getTileSafe(x, y);
+    return t && t->mIsVisibilityBlock;
+}
+
+bool cMapManager::getTileSafe_IsCollision(int x, int y, uint8_t moverCollisionIn) {
+    const cTile* t = getTileSafe(x, y);
+    return !t || t->mBakedCollisionType_Final != moverCollisionIn;
+}
+
+bool cMapManager::getTileSafe_IsMinetrack_AndNotClosedGate(int x, int y) {
+    const cTile* t = getTileSafe(x, y);
+    if (!t) return false;
+    if (t->mBakedCollisionType_Final == DBTerrain::COLLISION_WALL && t->mIsThereAGateHere_OpenOrClosed) return false;
+    return t->mIsMinecartTrack;
+}
+
+bool cMapManager::getTileSafe_IsLOSBlack(int x, int y) {
+    const cTile* t = getTileSafe(x, y);
+    return t && mLOSEnabledFinal && t->mIsLOSBlack;
+}
+
+// A cell without terrain answers as a wall, in step with its wall collision.
+bool cMapManager::getTileSafe_IsLOSBlack_OR_Wall(int x, int y) {
+    const cTile* t = getTileSafe(x, y);
+    if (!t) return true;
+    if (mLOSEnabledFinal && t->mIsLOSBlack) return true;
+    return !t->mTerrainData || t->mTerrainData->mBaseType == DBTerrain::BASETYPE_WALL;
+}
+
+bool cMapManager::getTileSafe_IsLOSBlack_OR_Wall_OR_Water(int x, int y) {
+    const cTile* t = getTileSafe(x, y);
+    if (!t) return true;
+    if (mLOSEnabledFinal && t->mIsLOSBlack) return true;
+    return !t->mTerrainData || t->mTerrainData->mBaseType == DBTerrain::BASETYPE_WALL ||
+           t->mTerrainData->mBaseType == DBTerrain::BASETYPE_WATER;
+}
+
+bool cMapManager::isTile_PitOrInvalid_Safe(int x, int y) {
+    const cTile* t = getTileSafe(x, y);
+    return !t || !t->mTerrainData || t->mTerrainData->mBaseType == DBTerrain::BASETYPE_PIT;
+}
+
+cInventory* cMapManager::getMapInventorySafe(int mapIndexIn) {
+    if (mapIndexIn < 0 || mapIndexIn >= static_cast<int>(mMapInventory.size())) return nullptr;
+    return mMapInventory[static_cast<size_t>(mapIndexIn)].get();
+}
+
+void cMapManager::resetMapInventoriesCompletely_ForNewGame() {
+    for (auto& inv : mMapInventory)
+        inv->resetToEmpty_ForLoading();
+}
+
+cMapObjectPlaceholder* cMapManager::spawnMapObjectPlaceholder_Manual(cMapObjectData* typeIn, const cMapPosition& posIn,
+                                                                     int flagValueIn) {
+    cMapObjectPlaceholder* p = cMapObjectPlaceholder::container_SpawnNew();
+    p->mMapObjectData = typeIn;
+    p->mMapPosition.set(posIn);
+    cChunkManager::mapObjectPlaceholder_Add(p);
+    if (flagValueIn >= 0) p->flag_Create(flagValueIn, 0);
+    return p;
+}
+
+cEntityPlaceholder* cMapManager::spawnEntityPlaceholder_Manual(cEntityData* bodyIn, const cMapPosition& posIn,
+                                                               cCharacterData* characterIn) {
+    cEntityPlaceholder* p = cEntityPlaceholder::container_FindFree();
+    p->mEntityData = bodyIn;
+    p->mMapPosition.set(posIn);
+    p->mCharacterData = characterIn;
+    p->mCurrentHP = bodyIn ? static_cast<float>(bodyIn->mStatTHP) : 0.0f;
+    return p;
+}
+
+void cMapManager::carryOverEntityList_Add(cEntity* e) {
+    if (static_cast<size_t>(mCarryOverEntityList_Total) >= mCarryOverEntityList.size())
+        mCarryOverEntityList.resize(mCarryOverEntityList.size() + 10, nullptr);
+    mCarryOverEntityList[static_cast<size_t>(mCarryOverEntityList_Total++)] = e;
+}
+
+void cMapManager::updateManual() {
+    updateMapInventories(cGameTimer::mIsPausedOverall ? 0.0f : pf::Time::unscaledDeltaTime(),
+                         cUtil::isUniversalTimeActiveThisFrame_1000ms());
+}
+
+void cMapManager::updateMapInventories(float unpausedSecondsIn, bool oneSecondTickIn) {
+    if (mMapInventory.empty() || cGameTimer::mIsPausedOverall) return;
+    mMapInventory_Clock += unpausedSecondsIn;
+    if (!oneSecondTickIn) return;
+    // One inventory a second, so each map's ground is visited once a round of 102 seconds; each
+    // item ages by the time it really lay there, capped at a round.
+    const int count = static_cast<int>(mMapInventory.size());
+    if (mMapInventory_LastUpdatedInventoryIndex < 0 || mMapInventory_LastUpdatedInventoryIndex >= count)
+        mMapInventory_LastUpdatedInventoryIndex = 0;
+    mMapInventory[static_cast<size_t>(mMapInventory_LastUpdatedInventoryIndex)]->update_AsMapInventory(
+        static_cast<float>(count), mMapInventory_Clock);
+    if (++mMapInventory_LastUpdatedInventoryIndex >= count) mMapInventory_LastUpdatedInventoryIndex = 0;
+}

@@ -1,0 +1,120 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "items/cInventory.h"
+#include "platform/Math.h"
+#include "world/cMapPosition.h"
+#include "world/cTile.h"
+
+class cMapData;
+class cInventory;
+class cEntity;
+class cMapObject;
+class cMapObjectData;
+class cMapObjectPlaceholder;
+class cEntityData;
+class cEntityPlaceholder;
+class cCharacterData;
+
+// Owns the loaded map: the 1000 x 1000 grid, the current map's index and record, one ground-item
+// container per map, the cell queries the world asks of the grid, and map loading.
+class cMapManager {
+public:
+    cMapManager() = delete;
+
+    static constexpr int MAPPING_TILESINMAP = 1000;
+    static constexpr int MAP_FILE_VERSION = 8;
+    static constexpr int TILEPOSITION_KEEPCARRIEDENTITIES = -1000;
+    // Ground inventories: max(map table rows, roguelike floors) = max(102, 101).
+    static constexpr int MAP_INVENTORY_COUNT = 102;
+
+    // Cells are stored row by row (y outer) so a load walks the file and the grid in the same order.
+    // One block for the whole run, on huge pages where the system offers them (a load touches all of it).
+    inline static cTile* mTileData = nullptr;
+    inline static int32_t mTilesInMapCopy = 0;
+    inline static int32_t mCurrentMapIndex = 0;
+    inline static cMapData* mCurrentMapData = nullptr;
+    inline static std::vector<std::unique_ptr<cInventory>> mMapInventory;
+    inline static int32_t mMapInventory_LastUpdatedInventoryIndex = 0;
+    inline static cTile* mWorkingTile_Ref = nullptr;
+    inline static std::unique_ptr<cMapPosition> mChangingMapWithFade_TargetMapPosition;
+    inline static std::vector<cEntity*> mCarryOverEntityList;
+    inline static int32_t mCarryOverEntityList_Total = 0;
+    inline static bool mHasBeenInit = false;
+    inline static const pf::Vec2 mFlipScale_Flipped{-1, 1};
+    inline static const pf::Vec2 mFlipScale_NotFlipped{1, 1};
+    inline static int32_t mLaddersOnMap_Total = 0;
+    inline static std::vector<cMapObjectPlaceholder*> mLaddersOnMap;
+
+    // Seconds of unpaused play; ground items are aged by it, so each one ages by the time it
+    // actually lay there, not by a whole round of the inventories.
+    inline static double mMapInventory_Clock = 0.0;
+    // Side of the square the loads since the last clearing have written (for a cheap clear).
+    inline static int32_t mLoadedExtent = 0;
+    // Line of sight on or off, kept in step by the line-of-sight manager.
+    inline static bool mLOSEnabledFinal = false;
+
+    static void init();
+    // Back to the state before set-up (tests).
+    static void resetForTest();
+
+    static cTile* getTile(int x, int y) { return mTileData + (static_cast<size_t>(y) * MAPPING_TILESINMAP + x); }
+    static cTile* getTileSafe(int x, int y) {
+        if (x < 0 || y < 0 || x >= mTilesInMapCopy || y >= mTilesInMapCopy) return nullptr;
+        return getTile(x, y);
+    }
+    static bool getTileSafe_GETDOESVISBLYBLOCK(int x, int y);
+    static bool getTileSafe_IsCollision(int x, int y, uint8_t moverCollisionIn);
+    static bool getTileSafe_IsMinetrack_AndNotClosedGate(int x, int y);
+    static bool getTileSafe_IsLOSBlack(int x, int y);
+    static bool getTileSafe_IsLOSBlack_OR_Wall(int x, int y);
+    static bool getTileSafe_IsLOSBlack_OR_Wall_OR_Water(int x, int y);
+    static bool isTile_PitOrInvalid_Safe(int x, int y);
+
+    // The ground items of a map; null for an index outside 0..101.
+    static cInventory* getMapInventorySafe(int mapIndexIn);
+    static void resetMapInventoriesCompletely_ForNewGame();
+
+    static cMapObjectPlaceholder* spawnMapObjectPlaceholder_Manual(cMapObjectData* typeIn, const cMapPosition& posIn,
+                                                                   int flagValueIn);
+    static cEntityPlaceholder* spawnEntityPlaceholder_Manual(cEntityData* bodyIn, const cMapPosition& posIn,
+                                                             cCharacterData* characterIn);
+
+    static void carryOverEntityList_Reset() { mCarryOverEntityList_Total = 0; }
+    static void carryOverEntityList_Add(cEntity* e);
+
+    static void updateManual();
+    // The ageing step of updateManual, with the frame's unpaused seconds (tests drive it directly).
+    static void updateMapInventories(float unpausedSecondsIn, bool oneSecondTickIn);
+
+    // ---- Loading --------------------------------------------------------------------------------------
+    // Loads a map; false when it was refused or its file could not be read in full. A tile x or y of
+    // -1000 keeps the carried entities where they are.
+    static bool loadMap(int mapIndexIn, bool doPostLoadIn, float tileXIn, float tileYIn, bool ignoreRoguelikeIn);
+    static bool loadMap_BinaryReader(int mapIndexIn, bool doPostLoadIn, float tileXIn, float tileYIn);
+    // Reads a map file held in memory into the grid and the pools. On a broken file it logs one line
+    // naming the map and the reason, leaves the grid cleared and the pools empty, and returns false.
+    static bool loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t size);
+    static void postLoadProcess(float tileXIn, float tileYIn, bool isFromRoguelikeIn);
+    static void loadMap_RequestWithFade(float tileXIn, float tileYIn, int mapIndexIn, float fadeSpeedMultIn);
+    static bool loadMap_RequestWithFade_Fulfil();
+    // Where players are put back when a faded map change cannot load its map.
+    inline static cMapPosition mFallbackSpawn{500.5f, 500.5f, 0};
+    // Shown to the players when that happens.
+    inline static std::string mLastLoadFailureMessage;
+
+    // The empty state a broken file leaves: no terrain and wall collision where maps were written.
+    static void clearGrid_ToEmpty();
+    // Empties what belonged to the previous map (placed objects, entity records, chunks, ladders).
+    static void reset_PrepareForNewMapLoad_MapData();
+
+    static std::string mapResourcePath(int mapIndexIn) { return "Map_Files/bc" + std::to_string(mapIndexIn); }
+
+private:
+    static void blockFootprint(const cMapObjectPlaceholder* p);
+};

@@ -1,0 +1,41 @@
+// Map changes behind a fade: the request, and its fulfilment when the screen is black.
+#include <fmt/format.h>
+#include <memory>
+
+#include "core/cUtil.h"
+#include "core/cVisualLogManager.h"
+#include "entities/cEntity.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
+#include "world/cFadeManager.h"
+#include "world/cMapManager.h"
+
+void cMapManager::loadMap_RequestWithFade(float tileXIn, float tileYIn, int mapIndexIn, float fadeSpeedMultIn) {
+    mChangingMapWithFade_TargetMapPosition = std::make_unique<cMapPosition>(tileXIn, tileYIn, mapIndexIn);
+    // The screen always fades at speed 1; the multiplier is the music's (its fade arrives with the audio).
+    (void)fadeSpeedMultIn;
+    cFadeManager::request_FadeToBlack(
+        1.0f,
+        std::make_shared<cAction>(cActionManager::GAME_RPG_CHANGEMAPREQUESTFULFIL, 0, 0.0f, nullptr, 0, 1.0f, nullptr),
+        nullptr, false);
+}
+
+bool cMapManager::loadMap_RequestWithFade_Fulfil() {
+    if (!mChangingMapWithFade_TargetMapPosition) return false;
+    const cMapPosition target = *mChangingMapWithFade_TargetMapPosition;
+    mChangingMapWithFade_TargetMapPosition.reset();
+    for (int i = 0; i < mCarryOverEntityList_Total; ++i)
+        if (cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)]) e->mPosition = target.getOrmetPosition();
+    if (loadMap(target.mMapIndex, true, TILEPOSITION_KEEPCARRIEDENTITIES, TILEPOSITION_KEEPCARRIEDENTITIES, false))
+        return true;
+
+    // Never leave the players standing in the stale terrain of a map that did not load.
+    mLastLoadFailureMessage = fmt::format("The way to map {} is blocked. You are back at the start.", target.mMapIndex);
+    cUtil::log(fmt::format("MAP CHANGE FAILED! Map={}: back to the spawn on map {}", target.mMapIndex,
+                           mFallbackSpawn.mMapIndex));
+    cVisualLogManager::addGeneric(mLastLoadFailureMessage);
+    for (int i = 0; i < mCarryOverEntityList_Total; ++i)
+        if (cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)]) e->mPosition = mFallbackSpawn.getOrmetPosition();
+    loadMap(mFallbackSpawn.mMapIndex, true, mFallbackSpawn.mX, mFallbackSpawn.mY, false);
+    return false;
+}

@@ -1,0 +1,65 @@
+// Map loading and the post-load sequence.
+#include <fmt/format.h>
+#include <vector>
+
+#include "core/cDifficultySettings.h"
+#include "core/cGameSettings.h"
+#include "core/cUtil.h"
+#include "entities/cEntity.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+#include "world/DBMap.h"
+#include "world/cMapData.h"
+#include "world/cMapManager.h"
+
+bool cMapManager::loadMap(int mapIndexIn, bool doPostLoadIn, float tileXIn, float tileYIn, bool ignoreRoguelikeIn) {
+    (void)ignoreRoguelikeIn; // generated roguelike floors take over here once the roguelike mode exists
+    // A map index from a save or an action is refused before it indexes anything.
+    cMapData* row = DBMap::getSafe(mapIndexIn);
+    if (!row) {
+        cUtil::log(fmt::format("MAP LOAD REFUSED! Map index {} has no row in the map table", mapIndexIn));
+        return false;
+    }
+    mCurrentMapIndex = mapIndexIn;
+    mCurrentMapData = row;
+    cDifficultySettings::setDifficulty(row->mDifficultySettings);
+    reset_PrepareForNewMapLoad_MapData();
+    return loadMap_BinaryReader(mapIndexIn, doPostLoadIn, tileXIn, tileYIn);
+}
+
+bool cMapManager::loadMap_BinaryReader(int mapIndexIn, bool doPostLoadIn, float tileXIn, float tileYIn) {
+    mLaddersOnMap_Total = 0;
+    pf::Stopwatch watch;
+    watch.start();
+    // One buffer for the run: a map file is read into the same memory every time.
+    static std::vector<uint8_t> bytes;
+    bytes.clear();
+    if (!pf::Resources::loadBytes(mapResourcePath(mapIndexIn), bytes)) {
+        cUtil::log(fmt::format("COULD NOT OPEN MAP INDEX={}", mapIndexIn));
+        return false;
+    }
+    const bool ok = loadMap_FromBytes(mapIndexIn, bytes.data(), bytes.size());
+    watch.stop();
+    // A file of another version is skipped like the original reader did: the post-load sequence still
+    // runs on what the previous map left. A file that breaks the format leaves an empty map instead.
+    const bool wrongVersion =
+        !ok && bytes.size() >= 4 &&
+        (bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t(bytes[3]) << 24) != MAP_FILE_VERSION;
+    if (ok || wrongVersion) {
+        cUtil::log(fmt::format("MAP LOADED! Time={}", static_cast<int64_t>(watch.elapsedMs())));
+        if (doPostLoadIn) postLoadProcess(tileXIn, tileYIn, false);
+    }
+    return ok;
+}
+
+void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRoguelikeIn) {
+    if (!isFromRoguelikeIn) {
+        for (int i = 0; i < mCarryOverEntityList_Total; ++i) {
+            cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)];
+            if (!e) continue;
+            if (tileXIn == TILEPOSITION_KEEPCARRIEDENTITIES || tileYIn == TILEPOSITION_KEEPCARRIEDENTITIES) continue;
+            e->mPosition = cMapPosition(tileXIn, tileYIn, mCurrentMapIndex).getOrmetPosition();
+        }
+    }
+    // The presenter, camera, music, weather, light, places and windows join this sequence as they arrive.
+}

@@ -1,0 +1,301 @@
+// The map file reader: a map file held in memory into the grid, the placed objects and the entity
+// records. The file is outside input, so it is checked in full before anything is written.
+#include <cmath>
+#include <cstring>
+#include <fmt/format.h>
+
+#include "core/cUtil.h"
+#include "entities/DBEntity.h"
+#include "entities/cEntityData.h"
+#include "entities/cEntityPlaceholder.h"
+#include "story/DBLock.h"
+#include "world/DBMapObject.h"
+#include "world/DBTerrain.h"
+#include "world/cChunkManager.h"
+#include "world/cMapManager.h"
+#include "world/cMapObjectPlaceholder.h"
+
+namespace {
+
+// Little-endian reads straight from the file's bytes; the bounds are proven by the check pass.
+struct Cursor {
+    const uint8_t* p;
+    const uint8_t* end;
+    size_t remaining() const { return static_cast<size_t>(end - p); }
+    int32_t i32() {
+        uint32_t v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+        p += 4;
+        return static_cast<int32_t>(v);
+    }
+    float f32() {
+        const int32_t bits = i32();
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+    }
+    bool b8() { return *p++ != 0; }
+};
+
+struct MapFileError {
+    std::string reason;
+};
+
+// Placed positions far outside any map are corrupt, and their cells could not be computed safely.
+constexpr float POSITION_LIMIT = 1000000.0f;
+
+bool positionOK(float x, float y) {
+    return std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= POSITION_LIMIT && std::fabs(y) <= POSITION_LIMIT;
+}
+
+class Checker {
+public:
+    explicit Checker(Cursor c) : mC(c) {}
+    void need(size_t n, const char* what) {
+        if (mC.remaining() < n) throw MapFileError{fmt::format("file ends inside {}", what)};
+    }
+    int32_t count(const char* what, size_t minRecordBytes) {
+        need(4, what);
+        const int32_t n = mC.i32();
+        if (n < 0) throw MapFileError{fmt::format("negative {} count {}", what, n)};
+        if (static_cast<uint64_t>(n) * minRecordBytes > mC.remaining())
+            throw MapFileError{fmt::format("{} count {} is more than the file holds", what, n)};
+        return n;
+    }
+    void objectRecord(bool firstList, int i) {
+        need(12, "an object record");
+        const int32_t type = mC.i32();
+        const float x = mC.f32();
+        const float y = mC.f32();
+        const cMapObjectData* d = DBMapObject::getSafe(type);
+        if (!d) throw MapFileError{fmt::format("object {} names object type {}, which has no row", i, type)};
+        if (!positionOK(x, y)) throw MapFileError{fmt::format("object {} has a position outside any map", i)};
+        if (!firstList) return;
+        if (d->mFlipType == DBMapObject::FLIPTYPE_LOAD_FROM_FILE) {
+            need(1, "an object's flip byte");
+            mC.b8();
+        }
+        need(1, "an object's lock byte");
+        if (mC.b8()) {
+            need(4, "an object's lock index");
+            mC.i32(); // a lock index that names no lock gives the object no lock
+        }
+        need(1, "an object's flag byte");
+        if (mC.b8()) {
+            need(4, "an object's flag value");
+            mC.i32();
+        }
+    }
+    void run() {
+        need(4, "the side");
+        const int32_t n = mC.i32();
+        if (n < 1 || n > cMapManager::MAPPING_TILESINMAP)
+            throw MapFileError{fmt::format("side {} is outside 1..{}", n, cMapManager::MAPPING_TILESINMAP)};
+        need(static_cast<size_t>(n) * static_cast<size_t>(n), "the terrain");
+        mC.p += static_cast<size_t>(n) * static_cast<size_t>(n);
+
+        const int32_t c1 = count("first object list", 14);
+        for (int i = 0; i < c1; ++i)
+            objectRecord(true, i);
+        const int32_t c2 = count("entity list", 12);
+        for (int i = 0; i < c2; ++i) {
+            const int32_t body = mC.i32();
+            const float x = mC.f32();
+            const float y = mC.f32();
+            if (!DBEntity::getSafe(body))
+                throw MapFileError{fmt::format("entity {} names body {}, which has no row", i, body)};
+            if (!positionOK(x, y)) throw MapFileError{fmt::format("entity {} has a position outside any map", i)};
+        }
+        const int32_t c3 = count("minecart list", 8);
+        for (int i = 0; i < c3; ++i) {
+            const int32_t x = mC.i32();
+            const int32_t y = mC.i32();
+            if (x < 0 || y < 0 || x >= cMapManager::MAPPING_TILESINMAP || y >= cMapManager::MAPPING_TILESINMAP)
+                throw MapFileError{fmt::format("minecart cell ({}, {}) lies outside the grid", x, y)};
+        }
+        const int32_t c4 = count("second object list", 12);
+        for (int i = 0; i < c4; ++i)
+            objectRecord(false, i);
+    }
+
+private:
+    Cursor mC;
+};
+
+} // namespace
+
+void cMapManager::clearGrid_ToEmpty() {
+    for (int y = 0; y < mLoadedExtent; ++y) {
+        cTile* row = getTile(0, y);
+        for (int x = 0; x < mLoadedExtent; ++x) {
+            cTile& t = row[x];
+            t.mTerrainData = nullptr;
+            t.mBakedCollisionType_BaseFromMapLoad = DBTerrain::COLLISION_WALL;
+            t.mBakedCollisionType_Final = DBTerrain::COLLISION_WALL;
+            t.mIsMinecartTrack = false;
+            t.mIsThereAGateHere_OpenOrClosed = false;
+        }
+    }
+    mLoadedExtent = 0;
+}
+
+void cMapManager::reset_PrepareForNewMapLoad_MapData() {
+    cMapObjectPlaceholder::container_ClearAll();
+    cEntityPlaceholder::container_ClearAll();
+    cChunkManager::resetAll_PrepareForMapLoading();
+    mLaddersOnMap_Total = 0;
+}
+
+void cMapManager::blockFootprint(const cMapObjectPlaceholder* p) {
+    const cMapObjectData* d = p->mMapObjectData;
+    const int n = d->mCollision_NumberOfTilesToSetAsPathFindingCollision_X;
+    if (n <= 0) return;
+    const float x = p->mMapPosition.mX;
+    const float y = p->mMapPosition.mY;
+    // The footprint only ever covers cells of the grid; far-off positions block nothing.
+    if (!(x > -2000.0f && x < 3000.0f && y > -1.0f && y < static_cast<float>(mTilesInMapCopy))) return;
+    const int cx = static_cast<int>(x);
+    const int row = static_cast<int>(y);
+    auto block = [](cTile* t) {
+        if (t && t->mBakedCollisionType_BaseFromMapLoad != DBTerrain::COLLISION_WATER)
+            t->mBakedCollisionType_Final = DBTerrain::COLLISION_WALL;
+    };
+    if (n == 1) {
+        if (d->mBaseType != DBMapObject::BASETYPE_AUTODOOR) block(getTileSafe(cx, row));
+        return;
+    }
+    const int first = p->mFlipScale.x > 0 ? cx : cx - n + 1;
+    for (int i = 0; i < n; ++i)
+        block(getTileSafe(first + i, row));
+}
+
+static void readObjectPosition(Cursor& c, cMapObjectPlaceholder* p, int mapIndexIn) {
+    const cMapObjectData* d = p->mMapObjectData;
+    const float x = c.f32();
+    const float y = c.f32();
+    p->mMapPosition.set(x + d->m2DRPG_PlacementWhenLoadOffsetX, y + d->m2DRPG_PlacementWhenLoadOffsetY, mapIndexIn);
+    cChunkManager::mapObjectPlaceholder_Add(p);
+}
+
+bool cMapManager::loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t size) {
+    if (!mHasBeenInit) init();
+    cChunkManager::init();
+    mLaddersOnMap_Total = 0;
+    if (size < 4 || !data) {
+        cUtil::log(fmt::format("MAP LOAD FAILED! Map={}: the file ends before its version", mapIndexIn));
+        reset_PrepareForNewMapLoad_MapData();
+        return false;
+    }
+    Cursor c{data, data + size};
+    const int32_t version = c.i32();
+    if (version != MAP_FILE_VERSION) {
+        // Nothing more is read: no placed objects or entities, and the grid keeps the previous map.
+        cUtil::log(fmt::format("MAP LOAD FAILED! Map={}: version {} is not {}", mapIndexIn, version, MAP_FILE_VERSION));
+        return false;
+    }
+    try {
+        Checker(c).run();
+    } catch (const MapFileError& e) {
+        cUtil::log(fmt::format("MAP LOAD FAILED! Map={}: {}", mapIndexIn, e.reason));
+        reset_PrepareForNewMapLoad_MapData();
+        clearGrid_ToEmpty();
+        return false;
+    }
+
+    // Terrain, row by row as in the file; a number with no row gives no terrain and a wall.
+    const int32_t n = c.i32();
+    struct TerrainLookup {
+        cTerrainData* row;
+        uint8_t collision;
+    };
+    TerrainLookup lookup[256];
+    for (int i = 0; i < 256; ++i) {
+        cTerrainData* t = DBTerrain::getSafe(i);
+        lookup[i] = {t, t ? t->mCollisionTypeBYTE : DBTerrain::COLLISION_WALL};
+    }
+    for (int y = 0; y < n; ++y) {
+        cTile* row = getTile(0, y);
+        const uint8_t* src = c.p + static_cast<size_t>(y) * static_cast<size_t>(n);
+        for (int x = 0; x < n; ++x) {
+            const TerrainLookup& l = lookup[src[x]];
+            cTile& t = row[x];
+            t.mTerrainData = l.row;
+            t.mBakedCollisionType_BaseFromMapLoad = l.collision;
+            t.mBakedCollisionType_Final = l.collision;
+            t.mIsMinecartTrack = false;
+            t.mIsThereAGateHere_OpenOrClosed = false;
+        }
+    }
+    c.p += static_cast<size_t>(n) * static_cast<size_t>(n);
+    if (n > mLoadedExtent) mLoadedExtent = n;
+
+    // First object list.
+    const int32_t c1 = c.i32();
+    cMapObjectPlaceholder::container_EnsureSize(cMapObjectPlaceholder::mStaticArrayTotal + c1);
+    for (int i = 0; i < c1; ++i) {
+        cMapObjectPlaceholder* p = cMapObjectPlaceholder::container_FindFree();
+        cMapObjectData* d = DBMapObject::get(c.i32());
+        p->mMapObjectData = d;
+        readObjectPosition(c, p, mapIndexIn);
+        if (d->mBaseType == DBMapObject::BASETYPE_LADDER_U || d->mBaseType == DBMapObject::BASETYPE_LADDER_D ||
+            d->mBaseType == DBMapObject::BASETYPE_PORTAL ||
+            d->mBaseType == DBMapObject::BASETYPE_LADDER_FLAG_MAPBASED) {
+            if (static_cast<size_t>(mLaddersOnMap_Total) >= mLaddersOnMap.size())
+                mLaddersOnMap.resize(static_cast<size_t>(mLaddersOnMap_Total) + 10, nullptr);
+            mLaddersOnMap[static_cast<size_t>(mLaddersOnMap_Total++)] = p;
+        }
+        bool flipped = false;
+        switch (d->mFlipType) {
+        case DBMapObject::FLIPTYPE_RANDOM:
+            flipped = cUtil::randomBool();
+            break;
+        case DBMapObject::FLIPTYPE_LOAD_FROM_FILE:
+            flipped = c.b8();
+            break;
+        case DBMapObject::FLIPTYPE_FLIPPED:
+            flipped = true;
+            break;
+        default:
+            break;
+        }
+        p->mFlipScale.x = flipped ? -1.0f : 1.0f;
+        if (c.b8())
+            p->mLock = DBLock::getSafe(c.i32());
+        else
+            p->mLock = nullptr;
+        if (c.b8()) p->flag_Create(c.i32(), 0);
+        blockFootprint(p);
+    }
+
+    // Entity records: the file stores the cell's corner, the record stands in the cell's centre.
+    const int32_t c2 = c.i32();
+    cEntityPlaceholder::container_EnsureSize(c2);
+    for (int i = 0; i < c2; ++i) {
+        cEntityPlaceholder* e = cEntityPlaceholder::container_FindFree();
+        cEntityData* body = DBEntity::get(c.i32());
+        const float x = c.f32();
+        const float y = c.f32();
+        e->mEntityData = body;
+        e->mMapPosition.set(x + 0.5f, y + 0.5f, mapIndexIn);
+        e->mMapPosition_FromMapLoad.set(e->mMapPosition);
+        e->mCharacterData = nullptr;
+        e->mCurrentHP = static_cast<float>(body->mStatTHP);
+    }
+
+    const int32_t c3 = c.i32();
+    for (int i = 0; i < c3; ++i) {
+        const int32_t x = c.i32();
+        const int32_t y = c.i32();
+        getTile(x, y)->mIsMinecartTrack = true;
+    }
+
+    // Second object list: type and position only; never flipped, locked, flagged or a ladder.
+    const int32_t c4 = c.i32();
+    cMapObjectPlaceholder::container_EnsureSize(cMapObjectPlaceholder::mStaticArrayTotal + c4);
+    for (int i = 0; i < c4; ++i) {
+        cMapObjectPlaceholder* p = cMapObjectPlaceholder::container_FindFree();
+        p->mMapObjectData = DBMapObject::get(c.i32());
+        readObjectPosition(c, p, mapIndexIn);
+        blockFootprint(p);
+    }
+    return true;
+}

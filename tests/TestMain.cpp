@@ -1,0 +1,10 @@
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+// Every test runs headless, whatever the developer's desktop offers.
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/cASyncManager.h"
+#include "core/cAppState_Game.h"
+#include "core/cGameTimer.h"
+#include "core/cGlitchManager.h"
+#include "core/cVisualLogManager.h"
+#include "world/cCamera.h"
+
+namespace {
+class GameTimer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cGameTimer::resetAllForTest();
+        cCamera::resetAllForTest();
+    }
+    void TearDown() override { cGameTimer::resetAllForTest(); }
+};
+} // namespace
+
+TEST_F(GameTimer, TwoConditionsKeepThePauseUntilBothClear) {
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_OPTIONSOPEN, true);
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_MESSAGEOPEN, true);
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_OPTIONSOPEN, false);
+    EXPECT_TRUE(cGameTimer::mIsPausedOverall);
+    EXPECT_EQ(cGameTimer::mTimerMult_Generic, 0);
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_MESSAGEOPEN, false);
+    EXPECT_FALSE(cGameTimer::mIsPausedOverall);
+    EXPECT_EQ(cGameTimer::mTimerMult_Generic, 1);
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_DIALOGUEOPEN, true);
+    EXPECT_FALSE(cGameTimer::isPaused_Except(cGameTimer::PAUSECONDITION_GUI_DIALOGUEOPEN));
+    EXPECT_TRUE(cGameTimer::isPaused_Except(-1));
+}
+
+TEST_F(GameTimer, SlowMotionFactorsAreCrosswiseAndARunningOneIsNotReplaced) {
+    struct Case {
+        float generic, player, duration;
+    };
+    for (auto c : {Case{0.3f, 0.6f, 2.5f}, Case{0.2f, 0.75f, 3.3f}, Case{0.1f, 0.87f, 4.6f}}) {
+        cGameTimer::resetAllForTest();
+        ASSERT_TRUE(cGameTimer::setSlowMo(c.generic, c.player, c.duration, false));
+        EXPECT_FLOAT_EQ(cGameTimer::mTimerMult_Generic, c.generic);
+        EXPECT_FLOAT_EQ(cGameTimer::mTimerMult_Player, c.player);
+        EXPECT_FLOAT_EQ(cGameTimer::mTimerMult_Player_SpineAnim, c.generic);
+        EXPECT_FLOAT_EQ(cGameTimer::mTimerMult_Generic_SpineAnim, c.player);
+        EXPECT_FALSE(cGameTimer::setSlowMo(0.5f, 0.5f, 9, false));
+        EXPECT_FLOAT_EQ(cGameTimer::mSlowMo_TimeLeft, c.duration);
+    }
+    // Pausing: world and players stop, skeletons keep the crosswise factors, the time left waits.
+    cGameTimer::resetAllForTest();
+    cGameTimer::setSlowMo(0.3f, 0.6f, 2.5f, false);
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_OPTIONSOPEN, true);
+    cGameTimer::updateManualWithDelta(1);
+    EXPECT_EQ(cGameTimer::mTimerMult_Player, 0);
+    EXPECT_FLOAT_EQ(cGameTimer::mTimerMult_Player_SpineAnim, 0.3f);
+    EXPECT_FLOAT_EQ(cGameTimer::mSlowMo_TimeLeft, 2.5f);
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_OPTIONSOPEN, false);
+    cGameTimer::updateManualWithDelta(3);
+    EXPECT_FLOAT_EQ(cGameTimer::mTimerMult_Generic, 1);
+    EXPECT_FLOAT_EQ(cGameTimer::mSlowMo_TimeLeft, 0);
+    EXPECT_FALSE(cGameTimer::isSlowMoActive());
+}
+
+TEST(GlitchManager, ASecondRequestOnlyChangesTheTimeLeft) {
+    cCamera::resetAllForTest();
+    cGlitchManager::resetAllFromGameExit();
+    cGlitchManager::requestGlitch(0.3f, true);
+    float shake = cCamera::mPercChanger_CameraShake.mTarget;
+    EXPECT_NE(shake, 0);
+    cGlitchManager::requestGlitch(0.5f, true);
+    EXPECT_EQ(cCamera::mPercChanger_CameraShake.mTarget, shake);
+    cGlitchManager::updateManualWithDelta(0.6f);
+    EXPECT_FALSE(cGlitchManager::mIsActive);
+}
+
+TEST(ASyncManager, StatesMoveOnOneTickAtATime) {
+    cASyncManager::resetAllForTest();
+    cASyncManager::setState(cASyncManager::STATE_SPLASH_LOADINGCONFIG, 0);
+    cASyncManager::updateWithDelta(0.1f);
+    EXPECT_TRUE(cASyncManager::checkState(cASyncManager::STATE_SPLASH_LOADINGCONFIG_COMPLETE));
+    EXPECT_TRUE(cASyncManager::mState_IsFirstFrameSinceSet);
+    cASyncManager::updateWithDelta(0.1f);
+    EXPECT_FALSE(cASyncManager::mState_IsFirstFrameSinceSet);
+    EXPECT_TRUE(cASyncManager::checkState(cASyncManager::STATE_SPLASH_LOADINGCONFIG_COMPLETE));
+
+    // Press start: 10 -> 12 -> 13, one tick each.
+    cASyncManager::setState(cASyncManager::STATE_MAINMENU_PRESSSTART_MAIN, 0);
+    cASyncManager::updateWithDelta(0);
+    EXPECT_TRUE(cASyncManager::checkState(cASyncManager::STATE_MAINMENU_PRESSSTART_LOADGAMESAVEHEADERS));
+    cASyncManager::updateWithDelta(0);
+    EXPECT_TRUE(cASyncManager::checkState(cASyncManager::STATE_MAINMENU_PRESSSTART_COMPLETE));
+    EXPECT_FALSE(cASyncManager::checkState(cASyncManager::STATE_MAINMENU_PRESSSTART_FAILURE));
+
+    // Leaving the game asks the game state on the first tick only.
+    cAppState_Game::mReturnToMainMenuRequested = false;
+    cASyncManager::setState(cASyncManager::STATE_GAME_EXITTOMAINMENU, 0);
+    cASyncManager::updateWithDelta(0);
+    EXPECT_TRUE(cAppState_Game::mReturnToMainMenuRequested);
+    cAppState_Game::mReturnToMainMenuRequested = false;
+    cASyncManager::updateWithDelta(0);
+    EXPECT_FALSE(cAppState_Game::mReturnToMainMenuRequested);
+
+    // The time in a state stops growing at 50000 s.
+    cASyncManager::mTimeInThisState = 49999.5f;
+    cASyncManager::updateWithDelta(10);
+    cASyncManager::updateWithDelta(10);
+    EXPECT_LT(cASyncManager::mTimeInThisState, 50011);
+    cASyncManager::resetAllForTest();
+    cAppState_Game::mReturnToMainMenuRequested = false;
+}
+
+TEST(VisualLog, FiftyLinesNewestFirst) {
+    cVisualLogManager::init();
+    for (int i = 1; i <= 51; i++)
+        cVisualLogManager::addGeneric("line " + std::to_string(i));
+    EXPECT_EQ(cVisualLogManager::mData.size(), 50u);
+    EXPECT_EQ(cVisualLogManager::mData[0].mText, "line 51");
+    EXPECT_EQ(cVisualLogManager::mData[49].mText, "line 2");
+    EXPECT_TRUE(cVisualLogManager::mData[49].mIsActive);
+    EXPECT_EQ(cVisualLogManager::mData[7].mIndexInDatabase, 7);
+    cVisualLogManager::resetToEmpty_ForNewGame();
+    EXPECT_FALSE(cVisualLogManager::mData[0].mIsActive);
+    EXPECT_EQ(cVisualLogManager::mData[0].mText, "line 51");
+}

@@ -1,0 +1,242 @@
+#include <fmt/format.h>
+
+#include "InputTestFixture.h"
+
+// Input scripts drive the real frame loop; each test watches the main seat after its flow ran.
+
+TEST_F(InputTest, KeysNeverSwitchTheInputMethodButAMouseClickDoes) {
+    script("1 pad 0 connect Pad\n"
+           "3 pad 0 button down start\n"
+           "4 pad 0 button up start\n"
+           "10 key down E\n"
+           "11 key up E\n"
+           "12 key down Right\n"
+           "20 mouse down left\n"
+           "21 mouse up left\n");
+    std::vector<int> method(30, -1);
+    std::vector<int> cursor(30, -1);
+    mDriver->onFrame = [&](int64_t f) {
+        if (f < 30) {
+            method[f] = main()->mMostRecentlyUsedInputMethod;
+            cursor[f] = pf::Input::cursorVisible() ? 1 : 0;
+        }
+    };
+    pf::App::runFrames(25);
+    EXPECT_EQ(method[0], cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB);
+    EXPECT_EQ(cursor[0], 1);
+    // Start on the free pad joins it to the main seat, which then plays with the pad.
+    EXPECT_EQ(main()->boundJoypad(), cJoypadDeviceAssigner::get(0));
+    EXPECT_EQ(method[5], cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD);
+    EXPECT_EQ(cursor[5], 0);
+    EXPECT_EQ(method[15], cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD) << "E and Right are keys";
+    EXPECT_EQ(method[20], cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB);
+    EXPECT_EQ(cursor[20], 1);
+}
+
+TEST_F(InputTest, EscapeAndStartInOneFramePauseOnce) {
+    script("1 pad 0 connect Pad\n"
+           "2 pad 0 button down start\n"
+           "3 pad 0 button up start\n"
+           "10 key down Escape\n"
+           "10 pad 0 button down start\n");
+    bool secondAskSeesNothing = false;
+    mDriver->onFrame = [&](int64_t f) {
+        if (f == 10)
+            secondAskSeesNothing = !main()->buttonWrapper_IsFreshPress_PauseMenu(false) &&
+                                   !main()->buttonWrapper_IsFreshPress_Cancel(false);
+    };
+    pf::App::runFrames(14);
+    EXPECT_EQ(countLog("Input: open options"), 1);
+    EXPECT_TRUE(secondAskSeesNothing) << "both devices' presses are consumed";
+}
+
+TEST_F(InputTest, AHeldKeyReactsOncePerPress) {
+    script("5 key down M\n"
+           "15 key up M\n"
+           "20 key down M\n"
+           "21 key up M\n");
+    pf::App::runFrames(25);
+    EXPECT_EQ(countLog("Input: open full map"), 2);
+}
+
+// The roll fires on a release within 0.32 s of the press (frames of 10 ms here).
+TEST_F(InputTest, RollReleaseFiresAt031sButNotAt033s) {
+    for (auto [heldFrames, rolls] : std::vector<std::pair<int, int>>{{31, 1}, {33, 0}}) {
+        SCOPED_TRACE(heldFrames);
+        TearDown();
+        SetUp();
+        mHero = cEntity();
+        pf::Input::setAxisOverride("Horizontal", 1.0f);
+        script(fmt::format("2 key down Space\n{} key up Space\n", 3 + heldFrames));
+        for (int i = 0; i < heldFrames + 6; ++i)
+            pf::App::runFrame(0.01f);
+        EXPECT_EQ(mHero.mRollRequests, rolls);
+        if (rolls) EXPECT_EQ(mHero.mLastRollDirection, pf::Vec2(1, 0));
+    }
+}
+
+TEST_F(InputTest, RollWhileStandingStillDoesNotRoll) {
+    script("2 key down Space\n3 key up Space\n");
+    pf::App::runFrames(6);
+    EXPECT_EQ(mHero.mRollRequests, 0);
+}
+
+TEST_F(InputTest, KeyboardGivesMovementAndMouseGivesCombat) {
+    pf::Input::setAxisOverride("Horizontal", 1.0f);
+    pf::Input::setAxisOverride("Vertical", 1.0f);
+    pf::App::runFrames(2);
+    EXPECT_EQ(main()->mMovementVector, pf::Vec2(1, 1)) << "a keyboard diagonal is (1, 1)";
+    // The mouse attacks only while a press that began with combat live is held.
+    mHero.mPosition = {640, 360};
+    script("3 mouse move 900 360\n4 mouse down left\n8 mouse up left\n");
+    std::vector<bool> attacking(12);
+    mDriver->onFrame = [&](int64_t f) {
+        if (f < 12) attacking[f] = main()->mCombatPressed;
+    };
+    pf::App::runFrames(10);
+    EXPECT_FALSE(attacking[3]);
+    EXPECT_TRUE(attacking[4]);
+    EXPECT_TRUE(attacking[7]) << "holding the button keeps attacking";
+    EXPECT_FALSE(attacking[8]);
+}
+
+TEST_F(InputTest, JoypadSticksGiveMovementAndCombat) {
+    pf::Input::connectPad(0, "Pad");
+    pf::App::runFrames(1);
+    bindPadToMain(0);
+    struct Case {
+        float moveX, combatX, combatY;
+        bool invert;
+        float wantMoveX;
+        bool wantAttack;
+        pf::Vec2 wantCombat;
+    };
+    const std::vector<Case> cases = {
+        {0.9f, 0.65f, 0.0f, false, 1.0f, false, {0.65f, 0}}, // 0.9 x 1.2 clamps; 0.65 is not an attack
+        {0.5f, 0.66f, 0.0f, false, 0.6f, true, {1, 0}},      // 0.66 attacks at unit length
+        {0.0f, 0.0f, 0.8f, true, 0.0f, true, {0, -1}},       // invert aim: up attacks downward
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.combatX);
+        cGameSettings::COMBAT_INVERTAIM = c.invert;
+        pf::Input::setAxisOverride("Joypad_0_MoveX", c.moveX);
+        pf::Input::setAxisOverride("Joypad_0_CombatX", c.combatX);
+        pf::Input::setAxisOverride("Joypad_0_CombatY", c.combatY);
+        pf::App::runFrames(1);
+        EXPECT_EQ(main()->mMostRecentlyUsedInputMethod, cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD);
+        EXPECT_NEAR(main()->mMovementVector.x, c.wantMoveX, 1e-5);
+        EXPECT_EQ(main()->mCombatPressed, c.wantAttack);
+        EXPECT_NEAR(main()->mCombatVector.x, c.wantCombat.x, 1e-5);
+        EXPECT_NEAR(main()->mCombatVector.y, c.wantCombat.y, 1e-5);
+    }
+}
+
+TEST_F(InputTest, RidingKeepsTheCombatVectorButNeverAttacks) {
+    pf::Input::connectPad(0, "Pad");
+    pf::App::runFrames(1);
+    bindPadToMain(0);
+    mHero.mIsInMount = true;
+    pf::Input::setAxisOverride("Joypad_0_CombatX", 1.0f);
+    pf::App::runFrames(1);
+    EXPECT_FALSE(main()->mCombatPressed);
+    EXPECT_GT(main()->mCombatVector.length(), 0.0f);
+}
+
+// The gates each frame, and what they stop.
+TEST_F(InputTest, GatesFollowTheGameState) {
+    pf::Input::setAxisOverride("Horizontal", 1.0f);
+    pf::App::runFrames(1);
+    EXPECT_TRUE(main()->mControl_CanDoMovementAndCombat);
+    EXPECT_TRUE(main()->mControl_CanOpenOptions);
+    EXPECT_TRUE(main()->mControl_CanQuickSave);
+    EXPECT_TRUE(main()->mControl_CanDoHotbarInput);
+    EXPECT_TRUE(main()->mControl_Joypad_CanExpandHotbars);
+    EXPECT_FALSE(main()->mControl_CanDoDialogueInput);
+
+    cGameTimer::mIsPausedOverall = true;
+    pf::App::runFrames(1);
+    EXPECT_TRUE(main()->mControl_IsPausedOverall);
+    EXPECT_FALSE(main()->mControl_CanDoMovementAndCombat);
+    EXPECT_FALSE(main()->mControl_Joypad_CanExpandHotbars);
+    EXPECT_EQ(main()->mMovementVector, pf::Vec2()) << "a frame that forbids movement clears it";
+    cGameTimer::mIsPausedOverall = false;
+
+    cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen = true;
+    pf::App::runFrames(1);
+    EXPECT_FALSE(main()->mControl_CanOpenOptions);
+    EXPECT_FALSE(main()->mControl_CanQuickSave);
+    EXPECT_FALSE(main()->mControl_CanDoMovementAndCombat);
+    cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen = false;
+
+    mHero.mIsDead = true;
+    pf::App::runFrames(1);
+    EXPECT_TRUE(main()->mControl_IsEntityDead);
+    EXPECT_FALSE(main()->mControl_Joypad_CanExpandHotbars);
+    mHero.mIsDead = false;
+
+    cEntityExtension_Mount mount;
+    mount.mState = cEntityExtension_Mount::STATE_ENTERING;
+    mHero.mExtension_Mount = &mount;
+    pf::App::runFrames(1);
+    EXPECT_TRUE(main()->mControl_IsEnteringExitingMount);
+    EXPECT_FALSE(main()->mControl_CanDoHotbarInput);
+    EXPECT_FALSE(main()->mControl_CanOpenOptions);
+    mHero.mExtension_Mount = nullptr;
+
+    cPlayer::mMainPlayer->setCurrentlyControllingEntity(nullptr, false);
+    pf::App::runFrames(1);
+    EXPECT_FALSE(main()->mControl_CanQuickSave);
+    EXPECT_FALSE(main()->mControl_CanDoHotbarInput);
+}
+
+TEST_F(InputTest, LeavingForTheMainMenuResetsEverything) {
+    pf::Input::setKeyState('e', true);
+    pf::App::runFrames(1);
+    cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_APPSTATE_GOBACKTOMAINMENU] = true;
+    pf::App::runFrames(1);
+    EXPECT_FALSE(main()->mButtonKB_Interact->mIsHeldDown);
+    EXPECT_EQ(main()->mMovementVector, pf::Vec2());
+}
+
+TEST_F(InputTest, InteractionAndCastingGatesDifferOnAttackAndMount) {
+    cInputManager* im = main();
+    mHero.mAI_IsAttacking = true;
+    EXPECT_FALSE(im->interaction_CanProcessInteraction());
+    EXPECT_TRUE(im->interaction_CanCastAbility());
+    mHero.mAI_IsAttacking = false;
+    cEntityExtension_Mount mount;
+    mHero.mExtension_Mount = &mount;
+    for (auto [state, allowed] : std::vector<std::pair<int, bool>>{{0, true}, {3, true}, {1, false}}) {
+        mount.mState = state;
+        EXPECT_EQ(im->interaction_CanProcessInteraction(), allowed) << state;
+        EXPECT_EQ(im->interaction_CanCastAbility(), allowed) << state;
+    }
+    EXPECT_EQ(countLog("Cant cast ability! Mount state= 1"), 1);
+    mHero.mExtension_Mount = nullptr;
+}
+
+TEST_F(InputTest, SecondSeatNeverReadsTheKeyboard) {
+    cPlayer::getPlayer2()->setPlayerActive(true);
+    script("2 key down E\n2 mouse down left\n");
+    pf::App::runFrames(4);
+    EXPECT_TRUE(main()->mButtonKB_Interact->mIsHeldDown);
+    EXPECT_FALSE(second()->mButtonKB_Interact->mIsHeldDown);
+    EXPECT_FALSE(second()->mButton_MouseButtonLeft.mIsHeldDown);
+    EXPECT_FALSE(second()->mHasKeyboardAndMouse);
+}
+
+TEST_F(InputTest, DefaultInputTypeWithoutAPlayer) {
+    cPlayer::staticContainer_Clear();
+    EXPECT_EQ(cInputManager::getDefaultInputType(nullptr), cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD);
+    cUtil::setPlatformType(cUtil::Platform::Android);
+    EXPECT_EQ(cInputManager::getDefaultInputType(nullptr), cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH);
+}
+
+TEST_F(InputTest, SeatWithoutAPadAnswersNoJoypadRolesAndNoIcons) {
+    cInputManager* im = main();
+    im->setMostRecentlyUsedInputMethod(cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD, true);
+    EXPECT_FALSE(im->buttonWrapper_OnScreenKeyboard_Confirm(true));
+    EXPECT_FALSE(im->buttonWrapper_OnScreenKeyboard_Space(true));
+    EXPECT_EQ(im->buttonWrapper_GetSprite_Interact(), nullptr);
+    EXPECT_EQ(im->buttonWrapper_GetSprite_GUI_Cancel(), nullptr);
+}

@@ -1,0 +1,120 @@
+#include "InputTestFixture.h"
+#include "input/cGUIButton_Thumbpad.h"
+#include "ui/cClickInfo.h"
+
+#include <fmt/format.h>
+
+// The phone paths: touch instead of mouse and the two floating sticks.
+class ThumbpadTest : public InputTest {
+protected:
+    cWindow_Thumbpads* mPads = nullptr;
+    void SetUp() override {
+        InputTest::SetUp();
+        cUtil::setPlatformType(cUtil::Platform::Android);
+        cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE = true;
+        mPads = cWindow_Thumbpads::createInScene();
+        mPads->setActive(true, false);
+    }
+    void TearDown() override {
+        cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
+        cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE = false;
+        InputTest::TearDown();
+    }
+    cGUIButton_Thumbpad* moveStick() { return mPads->mThumbpad_Movement; }
+    // Script positions are window pixels from the top left; the game sees y from the bottom.
+    static float gameY(float scriptY) { return 720.0f - scriptY; }
+};
+
+TEST_F(ThumbpadTest, FloatingStickAppearsUnderTheFingerAndReachesFullLengthAtTwoThirds) {
+    const float r = moveStick()->mRadius;
+    struct Case {
+        float offset;
+        float wantLength;
+    };
+    for (auto c : std::vector<Case>{{r * 2.0f / 3.0f, 1.0f}, {r / 3.0f, 0.5f}, {r * 2.0f, 1.0f}}) {
+        SCOPED_TRACE(c.offset);
+        TearDown();
+        SetUp();
+        script(fmt::format("2 touch 1 down 200 500\n4 touch 1 move {} 500\n", 200 + c.offset));
+        pf::App::runFrames(6);
+        EXPECT_EQ(main()->mMostRecentlyUsedInputMethod, cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH);
+        EXPECT_EQ(moveStick()->mRingScreenPosition, pf::Vec2(200, gameY(500)));
+        EXPECT_TRUE(moveStick()->mIsActive);
+        EXPECT_NEAR(main()->mMovementVector.length(), c.wantLength, 1e-4);
+        EXPECT_GT(main()->mMovementVector.x, 0.0f);
+    }
+}
+
+TEST_F(ThumbpadTest, RightHalfTouchGrabsTheCombatStick) {
+    script("2 touch 1 down 1000 400\n3 touch 1 move 1100 400\n");
+    pf::App::runFrames(5);
+    EXPECT_EQ(mPads->mThumbpad_Combat->mRingScreenPosition, pf::Vec2(1000, gameY(400)));
+    EXPECT_TRUE(main()->mCombatPressed);
+    EXPECT_EQ(moveStick()->mCurrentTouch, nullptr);
+}
+
+TEST_F(ThumbpadTest, ReTapWithinATenthOfASecondKeepsTheRing) {
+    // Frames of 1/60 s: lifting at frame 5, touching again 3 frames (0.05 s) or 12 frames (0.2 s) later.
+    for (auto [gapFrames, ringMoves] : std::vector<std::pair<int, bool>>{{3, false}, {12, true}}) {
+        SCOPED_TRACE(gapFrames);
+        TearDown();
+        SetUp();
+        script(fmt::format("2 touch 1 down 200 500\n5 touch 1 up 210 500\n{} touch 2 down 300 400\n", 5 + gapFrames));
+        pf::App::runFrames(8 + gapFrames);
+        ASSERT_NE(moveStick()->mCurrentTouch, nullptr);
+        const pf::Vec2 want = ringMoves ? pf::Vec2(300, gameY(400)) : pf::Vec2(200, gameY(500));
+        EXPECT_EQ(moveStick()->mRingScreenPosition, want);
+    }
+}
+
+TEST_F(ThumbpadTest, LiftingTheFingerReleasesAndHidesTheStick) {
+    script("2 touch 1 down 200 500\n3 touch 1 move 260 500\n6 touch 1 up 260 500\n");
+    pf::App::runFrames(8);
+    EXPECT_EQ(moveStick()->mCurrentTouch, nullptr);
+    EXPECT_FALSE(moveStick()->mIsActive);
+    EXPECT_EQ(main()->mMovementVector, pf::Vec2());
+}
+
+TEST_F(ThumbpadTest, OpenWindowStopsTheStickTakingTheFinger) {
+    cGUIManager::mWindowContainer_AreAnyNonCriticalWindowsOpen = true;
+    script("2 touch 1 down 200 500\n");
+    pf::App::runFrames(4);
+    EXPECT_EQ(moveStick()->mCurrentTouch, nullptr);
+    EXPECT_FALSE(moveStick()->mIsActive);
+}
+
+TEST_F(ThumbpadTest, ThirdFingerIsIgnoredAndLaterBoundWithoutAPress) {
+    script("2 touch 1 down 100 500\n2 touch 2 down 1000 500\n3 touch 3 down 400 300\n6 touch 1 up 100 500\n");
+    pf::App::runFrames(5);
+    EXPECT_EQ(main()->findTouchFromFingerID(3), nullptr);
+    pf::App::runFrames(3);
+    cTouch* third = main()->findTouchFromFingerID(3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_FALSE(third->isFreshPress);
+    EXPECT_NE(moveStick()->mCurrentTouch, third) << "a finger bound late grabs no stick";
+}
+
+TEST_F(ThumbpadTest, FixedSticksSitInTheBottomCorners) {
+    cGameSettings::INPUT_TOUCH_FLOATINGTHUMBSTICKS = false;
+    cUtil::mScreenRect = cRect(0, 0, 1920, 1080);
+    mPads->setOuterRingPositions();
+    EXPECT_EQ(moveStick()->mRingScreenPosition, pf::Vec2(270, 270));
+    EXPECT_EQ(mPads->mThumbpad_Combat->mRingScreenPosition, pf::Vec2(1650, 270));
+    cUtil::mScreenRect = cRect(0, 0, 1280, 720);
+}
+
+TEST_F(ThumbpadTest, JoypadShoulderClicksAreNeverClaimed) {
+    cClickInfo click(cPlayer::mMainPlayer);
+    cTouch touch(main());
+    click.setAsTouch(&touch, {10, 10}, false);
+    click.mJoypad_L1 = true;
+    EXPECT_FALSE(mPads->button_HandleClick(moveStick(), &click));
+}
+
+TEST_F(ThumbpadTest, CombatStickOnItsCentreAddsZeroAndAnswersFalse) {
+    script("2 touch 1 down 1000 400\n");
+    pf::App::runFrames(4);
+    pf::Vec2 v{0.25f, 0};
+    EXPECT_FALSE(cWindow_Thumbpads::getCombat_AddToVector(v));
+    EXPECT_EQ(v, pf::Vec2(0.25f, 0));
+}

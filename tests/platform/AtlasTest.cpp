@@ -1,0 +1,198 @@
+#include "platform/Atlas.h"
+#include "platform/AtlasWriter.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Texture32.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace pf;
+
+namespace {
+
+// Counts warnings while alive, quietly.
+struct WarningCounter {
+    int warnings = 0;
+    std::vector<std::string> lines;
+    WarningCounter() {
+        setLogToStderr(false);
+        setLogSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) {
+                ++warnings;
+                lines.emplace_back(line);
+            }
+        });
+    }
+    ~WarningCounter() {
+        setLogSink({});
+        setLogToStderr(true);
+    }
+};
+
+// A small fixture atlas: a 4x4 red square with its pivot at the bottom middle, an 8x2 blue bar, and a 3x3
+// picture whose top-left pixel is green (to pin the row order).
+AtlasWriter fixtureWriter() {
+    AtlasWriter w(16);
+    w.addSolid("red", 4, 4, Color32{255, 0, 0, 255}, {0.5f, 0.f});
+    w.addSolid("blue", 8, 2, Color32{0, 0, 255, 255});
+    std::vector<Color32> corner(9, Color32{0, 0, 0, 255});
+    corner[0] = Color32{0, 255, 0, 255};
+    w.add("corner", 3, 3, corner);
+    return w;
+}
+
+Color32 texel(const Sprite* s, int dx, int dyFromTop) {
+    const auto& px = s->texture->storage();
+    return px[size_t(s->y + dyFromTop) * size_t(s->texture->width()) + size_t(s->x + dx)];
+}
+
+std::filesystem::path tempDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("lorwyck_atlas_" + name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+} // namespace
+
+TEST(AtlasTest, WriterOutputLoadsBackWithRegionsPivotsAndPixels) {
+    WarningCounter log;
+    AtlasWriter::Output out = fixtureWriter().build("fixture.png");
+    ASSERT_FALSE(out.png.empty());
+    auto atlas = Atlas::fromMemory("Test/fixture", out.json, out.png);
+    ASSERT_TRUE(atlas->valid());
+    EXPECT_EQ(atlas->names(), (std::vector<std::string>{"blue", "corner", "red"}));
+
+    Sprite* red = atlas->get("red");
+    ASSERT_FALSE(red->placeholder);
+    EXPECT_EQ(red->w, 4);
+    EXPECT_EQ(red->h, 4);
+    EXPECT_FLOAT_EQ(red->pivot.x, 0.5f);
+    EXPECT_FLOAT_EQ(red->pivot.y, 0.f);
+    EXPECT_FLOAT_EQ(red->pixelsPerUnit, 16);
+    EXPECT_EQ(texel(red, 0, 0), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(texel(red, 3, 3), (Color32{255, 0, 0, 255}));
+
+    Sprite* blue = atlas->get("blue");
+    EXPECT_EQ(blue->w, 8);
+    EXPECT_EQ(blue->h, 2);
+    EXPECT_EQ(texel(blue, 7, 1), (Color32{0, 0, 255, 255}));
+
+    Sprite* corner = atlas->get("corner");
+    EXPECT_EQ(texel(corner, 0, 0), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(texel(corner, 2, 2), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(log.warnings, 0);
+}
+
+TEST(AtlasTest, WriterIsDeterministic) {
+    auto a = fixtureWriter().build("fixture.png");
+    auto b = fixtureWriter().build("fixture.png");
+    EXPECT_EQ(a.png, b.png);
+    EXPECT_EQ(a.json, b.json);
+}
+
+TEST(AtlasTest, MissingRegionGivesPlaceholderAndOneWarning) {
+    auto out = fixtureWriter().build("fixture.png");
+    auto atlas = Atlas::fromMemory("Test/fixture", out.json, out.png);
+    WarningCounter log;
+    Sprite* a = atlas->get("nothing_here");
+    Sprite* b = atlas->get("nothing_here");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->placeholder);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a->texture->getPixel(0, 0), (Color32{255, 0, 255, 255}));
+    EXPECT_EQ(log.warnings, 1);
+    EXPECT_EQ(atlas->find("nothing_here"), nullptr);
+}
+
+TEST(AtlasTest, BadInputGivesPlaceholdersNeverACrash) {
+    auto good = fixtureWriter().build("fixture.png");
+    struct Case {
+        const char* what;
+        std::string json;
+        std::vector<uint8_t> png;
+    };
+    std::vector<uint8_t> truncated(good.png.begin(), good.png.begin() + long(good.png.size() / 2));
+    std::vector<Case> cases = {
+        {"json not json", "{\"regions\": {", good.png},
+        {"no regions", "{\"image\": \"fixture.png\"}", good.png},
+        {"png truncated", good.json, truncated},
+        {"png empty", good.json, {}},
+        {"png garbage", good.json, std::vector<uint8_t>(100, 0x42)},
+    };
+    for (const Case& c : cases) {
+        WarningCounter log;
+        auto atlas = Atlas::fromMemory("Test/bad", c.json, c.png);
+        EXPECT_FALSE(atlas->valid()) << c.what;
+        EXPECT_TRUE(atlas->get("red")->placeholder) << c.what;
+        EXPECT_EQ(log.warnings, 1) << c.what;
+    }
+}
+
+TEST(AtlasTest, RegionOutsideTheImageIsAPlaceholder) {
+    auto good = fixtureWriter().build("fixture.png");
+    std::string json = R"({"image":"fixture.png","regions":{
+        "inside":{"x":0,"y":0,"w":2,"h":2},
+        "outside":{"x":1000,"y":0,"w":4,"h":4},
+        "negative":{"x":-1,"y":0,"w":4,"h":4},
+        "empty":{"x":0,"y":0,"w":0,"h":4}}})";
+    WarningCounter log;
+    auto atlas = Atlas::fromMemory("Test/edges", json, good.png);
+    EXPECT_TRUE(atlas->valid());
+    EXPECT_FALSE(atlas->get("inside")->placeholder);
+    EXPECT_TRUE(atlas->find("outside") == nullptr);
+    EXPECT_TRUE(atlas->find("negative") == nullptr);
+    EXPECT_TRUE(atlas->find("empty") == nullptr);
+    EXPECT_EQ(log.warnings, 1); // one summary line for the load
+    EXPECT_FLOAT_EQ(atlas->get("inside")->pivot.x, 0.5f);
+}
+
+TEST(AtlasTest, LoadsByResourcePathAndCaches) {
+    auto dir = tempDir("load");
+    ASSERT_TRUE(fixtureWriter().write((dir / "SpriteAtlas").string(), "fixture"));
+    std::string oldRoot = Resources::root();
+    Resources::setRoot(dir.string());
+    Atlas::clearCache();
+    {
+        WarningCounter log;
+        Atlas* a = Atlas::load("SpriteAtlas/fixture");
+        EXPECT_TRUE(a->valid());
+        EXPECT_EQ(a->get("blue")->w, 8);
+        EXPECT_EQ(Atlas::load("SpriteAtlas/fixture"), a);
+        EXPECT_EQ(Atlas::load("SpriteAtlas/fixture.json"), a);
+        EXPECT_EQ(log.warnings, 0);
+    }
+    {
+        WarningCounter log;
+        Atlas* missing = Atlas::load("SpriteAtlas/not_there");
+        EXPECT_FALSE(missing->valid());
+        EXPECT_TRUE(missing->get("anything")->placeholder);
+        EXPECT_TRUE(missing->get("other")->placeholder);
+        EXPECT_EQ(log.warnings, 1);
+    }
+    Atlas::clearCache();
+    Resources::setRoot(oldRoot);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AtlasTest, ImageNameCannotLeaveTheAtlasFolder) {
+    auto dir = tempDir("escape");
+    ASSERT_TRUE(fixtureWriter().write((dir / "SpriteAtlas").string(), "fixture"));
+    // The index names an image outside the pack: it is read from beside the index instead.
+    std::ofstream(dir / "SpriteAtlas" / "fixture.json")
+        << R"({"image":"../../../etc/passwd","regions":{"r":{"x":0,"y":0,"w":2,"h":2}}})";
+    std::string oldRoot = Resources::root();
+    Resources::setRoot(dir.string());
+    Atlas::clearCache();
+    Atlas* a = Atlas::load("SpriteAtlas/fixture");
+    EXPECT_TRUE(a->valid());
+    EXPECT_FALSE(a->get("r")->placeholder);
+    Atlas::clearCache();
+    Resources::setRoot(oldRoot);
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "TempFolder.h"
+#include "platform/App.h"
+#include "platform/Audio.h"
+#include "platform/BinaryWriter.h"
+#include "platform/Files.h"
+#include "platform/Object.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+
+#include <SDL.h>
+
+using namespace pf;
+
+namespace {
+
+// A mono 16-bit WAV of the given length, silent.
+std::vector<uint8_t> wav(double seconds, int rate = 22050) {
+    uint32_t n = uint32_t(seconds * rate);
+    BinaryWriter w;
+    auto tag = [&](const char* t) { w.writeBytes(reinterpret_cast<const uint8_t*>(t), 4); };
+    tag("RIFF");
+    w.writeUInt32(36 + n * 2);
+    tag("WAVE");
+    tag("fmt ");
+    w.writeUInt32(16);
+    w.writeUInt16(1);
+    w.writeUInt16(1);
+    w.writeUInt32(uint32_t(rate));
+    w.writeUInt32(uint32_t(rate * 2));
+    w.writeUInt16(2);
+    w.writeUInt16(16);
+    tag("data");
+    w.writeUInt32(n * 2);
+    for (uint32_t i = 0; i < n; ++i)
+        w.writeInt16(0);
+    return w.take();
+}
+
+// Runs every case with the mixer open (the dummy driver) and with no device at all: the answers must match.
+class AudioTest : public ::testing::TestWithParam<bool> {
+protected:
+    TempFolder pack;
+    void SetUp() override {
+        Resources::setRoot(pack.path);
+        ASSERT_TRUE(Files::writeAllBytesAtomic(pack / "Sound/half.wav", wav(0.5)));
+        ASSERT_TRUE(Files::writeTextAtomic(pack / "Sound/garbage.wav", "this is not a sound"));
+        std::vector<uint8_t> cut = wav(0.5);
+        cut.resize(30); // the header ends before its data chunk
+        ASSERT_TRUE(Files::writeAllBytesAtomic(pack / "Sound/cut.wav", cut));
+        App::initHeadlessForTest();
+        Time::reset();
+        if (GetParam()) ASSERT_TRUE(Audio::init());
+    }
+    void TearDown() override {
+        App::shutdownForTest();
+        Music::reset();
+        Audio::clearCache();
+        Audio::shutdown();
+        Resources::setRoot("");
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            Time::beginFrame(1.0f / 60.0f);
+    }
+};
+
+} // namespace
+
+TEST_P(AudioTest, MissingClipIsASilentPlaceholderWithOneWarning) {
+    LogCapture log;
+    auto a = Audio::loadClip("Sound/nothing_here");
+    auto b = Audio::loadClip("Sound/nothing_here");
+    EXPECT_EQ(a, b);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->isPlaceholder());
+    EXPECT_EQ(a->chunk(), nullptr);
+    EXPECT_EQ(a->lengthSeconds(), 0.0f);
+    EXPECT_EQ(log.count(LogLevel::Warning), 1u);
+}
+
+TEST_P(AudioTest, CorruptClipIsASilentPlaceholder) {
+    for (const char* path : {"Sound/cut", "Sound/garbage"}) {
+        LogCapture log;
+        auto clip = Audio::loadClip(path);
+        clip->chunk();
+        // Without a device a file that is not a WAV cannot be checked until it is decoded; it stays silent either way.
+        if (GetParam() || std::string(path) == "Sound/cut") {
+            EXPECT_TRUE(clip->isPlaceholder()) << path;
+            EXPECT_EQ(log.count(LogLevel::Warning), 1u) << path;
+        }
+        EXPECT_EQ(clip->chunk(), nullptr) << path;
+    }
+}
+
+TEST_P(AudioTest, GoodClipKnowsItsLength) {
+    LogCapture log;
+    auto clip = Audio::loadClip("Sound/half");
+    EXPECT_FALSE(clip->isPlaceholder());
+    EXPECT_NEAR(clip->lengthSeconds(), 0.5f, 1e-4);
+    EXPECT_EQ(clip->chunk() != nullptr, GetParam());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_P(AudioTest, SourcePlaysForTheClipLengthOnTheGameClock) {
+    Object* o = Object::create("speaker");
+    auto* src = o->addComponent<AudioSource>();
+    src->setClip("Sound/half");
+    src->setVolume(0.5f);
+    EXPECT_FALSE(src->isPlaying());
+    src->play();
+    EXPECT_TRUE(src->isPlaying());
+    frames(29); // 29/60 s < 0.5 s
+    EXPECT_TRUE(src->isPlaying());
+    frames(2);
+    EXPECT_FALSE(src->isPlaying());
+
+    src->setLoop(true);
+    src->play();
+    frames(120);
+    EXPECT_TRUE(src->isPlaying());
+    src->stop();
+    EXPECT_FALSE(src->isPlaying());
+
+    src->setLoop(false);
+    src->playOneShot(Audio::loadClip("Sound/half"));
+    EXPECT_TRUE(src->isPlaying());
+    src->setEnabled(false); // a disabled source falls silent
+    EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_P(AudioTest, PlaceholderSourceNeverPlays) {
+    LogCapture log;
+    Object* o = Object::create("speaker");
+    auto* src = o->addComponent<AudioSource>();
+    src->play(); // no clip at all
+    EXPECT_FALSE(src->isPlaying());
+    src->setClip("Sound/absent");
+    src->play();
+    EXPECT_FALSE(src->isPlaying());
+    src->setPitch(1.5f); // kept, not applied
+    EXPECT_EQ(src->pitch(), 1.5f);
+}
+
+TEST_P(AudioTest, MusicBookkeepingAndOneWarningPerMissingTrack) {
+    LogCapture log;
+    Music::play("Sound/half", 200);
+    EXPECT_TRUE(Music::isPlaying());
+    EXPECT_EQ(Music::current(), "Sound/half");
+    Music::setVolume(2.0f);
+    EXPECT_EQ(Music::volume(), 1.0f);
+    Music::stop(300);
+    EXPECT_FALSE(Music::isPlaying());
+    EXPECT_TRUE(log.lines.empty());
+
+    Music::play("Music/none");
+    Music::stop();
+    Music::play("Music/none");
+    EXPECT_TRUE(Music::isPlaying());
+    EXPECT_EQ(log.count(LogLevel::Warning), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeviceOrNot, AudioTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "DummyDevice" : "NoDevice"; });
+
+TEST(AudioNoDevice, InitFailsQuietlyWithOneWarning) {
+    // A driver that does not exist stands in for a machine without sound.
+    if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "another test left SDL audio running";
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "no_such_driver");
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    LogCapture log;
+    EXPECT_FALSE(Audio::init());
+    EXPECT_FALSE(Audio::isOpen());
+    EXPECT_EQ(log.count(LogLevel::Warning), 1u);
+    Audio::shutdown();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+}

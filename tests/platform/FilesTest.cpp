@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sys/resource.h>
+
+#include "LogCapture.h"
+#include "TempFolder.h"
+#include "platform/Files.h"
+
+namespace fs = std::filesystem;
+using pf::Files;
+
+namespace {
+
+// Sets or clears environment variables for one test and puts the old values back.
+struct EnvGuard {
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    void set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvGuard() {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
+        }
+    }
+};
+
+std::vector<uint8_t> bytesOf(const std::string& s) {
+    return {s.begin(), s.end()};
+}
+
+std::string contents(const std::string& path) {
+    std::string text;
+    EXPECT_TRUE(Files::readText(path, text)) << path;
+    return text;
+}
+
+// Only the target itself (no leftover temporary file) may be in the folder.
+std::vector<std::string> entries(const std::string& folder) {
+    return Files::list(folder);
+}
+
+class FilesTest : public ::testing::Test {
+protected:
+    TempFolder tmp;
+    void SetUp() override { Files::setDataDir(tmp.path); }
+    void TearDown() override { Files::setDataDir(""); }
+};
+
+} // namespace
+
+TEST(FilesDataDir, FirstMatchWinsInOrder) {
+    EnvGuard env;
+    env.set("HOME", "/home/tester");
+    struct Case {
+        const char* overrideDir;
+        const char* lorwyck;
+        const char* xdg;
+        const char* want;
+    } cases[] = {
+        {"/tmp/given", "/tmp/env", "/tmp/xdg", "/tmp/given"},
+        {"", "/tmp/env/", "/tmp/xdg", "/tmp/env"},
+        {"", nullptr, "/tmp/xdg", "/tmp/xdg/lorwyck"},
+        {"", "", "", "/home/tester/.local/share/lorwyck"}, // empty variables count as unset
+        {"", nullptr, nullptr, "/home/tester/.local/share/lorwyck"},
+    };
+    for (const Case& c : cases) {
+        env.set("LORWYCK_DATA_DIR", c.lorwyck);
+        env.set("XDG_DATA_HOME", c.xdg);
+        Files::setDataDir(c.overrideDir);
+        EXPECT_EQ(Files::dataDir(), c.want) << "override \"" << c.overrideDir << "\"";
+    }
+    Files::setDataDir("");
+}
+
+TEST(FilesDataDir, RelativeDataDirBecomesAbsolute) {
+    Files::setDataDir("some/rel");
+    EXPECT_EQ(Files::dataDir(), (fs::current_path() / "some/rel").string());
+    Files::setDataDir("");
+}
+
+TEST_F(FilesTest, RelativePathsLiveInTheDataFolder) {
+    ASSERT_TRUE(Files::writeTextAtomic("Saves/slot0.txt", "hello"));
+    EXPECT_TRUE(fs::is_regular_file(tmp / "Saves/slot0.txt"));
+    EXPECT_TRUE(Files::exists("Saves/slot0.txt"));
+    EXPECT_TRUE(Files::exists(tmp / "Saves/slot0.txt"));
+    EXPECT_EQ(contents("Saves/slot0.txt"), "hello");
+    EXPECT_EQ(Files::dataPath("Saves"), tmp / "Saves");
+}
+
+TEST_F(FilesTest, FolderMoveRemove) {
+    ASSERT_TRUE(Files::createFolder("a/b/c"));
+    EXPECT_TRUE(Files::isFolder("a/b/c"));
+    EXPECT_TRUE(Files::createFolder("a/b/c")); // already there is fine
+    ASSERT_TRUE(Files::writeTextAtomic("a/b/c/f.txt", "1"));
+    ASSERT_TRUE(Files::writeTextAtomic("a/g.txt", "2"));
+
+    ASSERT_TRUE(Files::move("a/g.txt", "a/b/c/f.txt")); // replaces the target
+    EXPECT_FALSE(Files::exists("a/g.txt"));
+    EXPECT_EQ(contents("a/b/c/f.txt"), "2");
+
+    ASSERT_TRUE(Files::remove("a"));
+    EXPECT_FALSE(Files::exists("a"));
+    EXPECT_TRUE(Files::remove("never-there"));
+    LogCapture log;
+    EXPECT_FALSE(Files::move("missing", "elsewhere"));
+    EXPECT_EQ(log.count(pf::LogLevel::Error), 1u);
+}
+
+TEST_F(FilesTest, CreateFolderOverAFileFails) {
+    ASSERT_TRUE(Files::writeTextAtomic("file", "x"));
+    LogCapture log;
+    EXPECT_FALSE(Files::createFolder("file/sub"));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(FilesTest, ReadMissingIsQuietAndLeavesOutputAlone) {
+    LogCapture log;
+    std::vector<uint8_t> out = {1, 2, 3};
+    EXPECT_FALSE(Files::readAllBytes("nope.bytes", out));
+    EXPECT_EQ(out, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesAndRoundTripsBinary) {
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes.push_back(uint8_t(i * 7));
+    ASSERT_TRUE(Files::writeAllBytesAtomic("f.bytes", bytesOf("old")));
+    ASSERT_TRUE(Files::writeAllBytesAtomic("f.bytes", bytes));
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(Files::readAllBytes("f.bytes", back));
+    EXPECT_EQ(back, bytes);
+    ASSERT_TRUE(Files::writeAllBytesAtomic("empty.bytes", std::vector<uint8_t>{}));
+    ASSERT_TRUE(Files::readAllBytes("empty.bytes", back));
+    EXPECT_TRUE(back.empty());
+    EXPECT_EQ(entries(tmp.path), (std::vector<std::string>{"empty.bytes", "f.bytes"}));
+}
+
+TEST_F(FilesTest, FailedWriteKeepsTheOldFile) {
+    // The write runs out of room part way (a file-size limit works even for root, where permissions do not):
+    // the old file must survive whole and no temporary may be left behind.
+    ASSERT_TRUE(Files::writeTextAtomic("settings.txt", "the old settings"));
+    std::vector<uint8_t> big(64 * 1024, 'n');
+
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool ok;
+    {
+        LogCapture log;
+        ok = Files::writeAllBytesAtomic("settings.txt", big);
+        EXPECT_EQ(log.count(pf::LogLevel::Error), 1u);
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(contents("settings.txt"), "the old settings");
+    EXPECT_EQ(entries(tmp.path), (std::vector<std::string>{"settings.txt"}));
+}
+
+TEST_F(FilesTest, WriteOntoAFolderFailsAndKeepsIt) {
+    ASSERT_TRUE(Files::writeTextAtomic("slot/inner.txt", "keep me"));
+    LogCapture log;
+    EXPECT_FALSE(Files::writeTextAtomic("slot", "new"));
+    EXPECT_EQ(log.count(pf::LogLevel::Error), 1u);
+    EXPECT_TRUE(Files::isFolder("slot"));
+    EXPECT_EQ(contents("slot/inner.txt"), "keep me");
+    EXPECT_EQ(entries(tmp.path), (std::vector<std::string>{"slot"}));
+}
+
+TEST_F(FilesTest, WriteUnderAFileFails) {
+    ASSERT_TRUE(Files::writeTextAtomic("plain", "x"));
+    LogCapture log;
+    EXPECT_FALSE(Files::writeTextAtomic("plain/child.txt", "y"));
+    EXPECT_EQ(log.count(pf::LogLevel::Error), 1u);
+    EXPECT_EQ(contents("plain"), "x");
+}

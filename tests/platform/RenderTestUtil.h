@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/Math.h"
+#include "platform/Renderer.h"
+
+// A software renderer drawing into a small surface, so a test can read back what the scene drew.
+struct SoftwareTarget {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    int w, h;
+
+    SoftwareTarget(int width, int height) : w(width), h(height) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        pf::Renderer::init(sdl, w, h);
+    }
+    ~SoftwareTarget() {
+        pf::Renderer::shutdown();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    // Pixel at (x, y) with a top-left origin.
+    pf::Color32 at(int x, int y) const {
+        const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        return pf::Color32{p[0], p[1], p[2], p[3]};
+    }
+};
+
+inline bool near(pf::Color32 a, pf::Color32 b, int tol = 3) {
+    auto d = [](int x, int y) { return x > y ? x - y : y - x; };
+    return d(a.r, b.r) <= tol && d(a.g, b.g) <= tol && d(a.b, b.b) <= tol;
+}

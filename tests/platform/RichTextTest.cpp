@@ -1,0 +1,247 @@
+#include "platform/RichText.h"
+#include "platform/Log.h"
+#include "platform/Renderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace pf;
+
+namespace {
+
+const char* kFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+class RichTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RichText::reset();
+        if (!std::filesystem::exists(kFont)) GTEST_SKIP() << "font package missing";
+        RichText::setFont(kFont);
+        ASSERT_TRUE(RichText::fontAvailable());
+    }
+    void TearDown() override { RichText::reset(); }
+};
+
+struct RunWant {
+    std::string text;
+    bool lineBreak = false;
+    std::string color; // "" = none, else RRGGBBAA
+    bool bold = false;
+    bool underline = false;
+    std::string underlineColor;
+    float size = 0;
+    float scale = 1;
+};
+
+std::string hex(Color32 c) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
+    return b;
+}
+
+RunWant describe(const RichTextRun& r) {
+    return RunWant{r.text, r.lineBreak, r.hasColor ? hex(r.color) : "",
+                   r.bold, r.underline, r.hasUnderlineColor ? hex(r.underlineColor) : "",
+                   r.size, r.sizeScale};
+}
+
+std::string show(const std::vector<RunWant>& runs) {
+    std::string s;
+    for (auto& r : runs)
+        s += "[" + (r.lineBreak ? std::string("BR") : "'" + r.text + "'") + " c=" + r.color + (r.bold ? " b" : "") +
+             (r.underline ? " u=" + r.underlineColor : "") + " s=" + std::to_string(r.size) +
+             " k=" + std::to_string(r.scale) + "]";
+    return s;
+}
+
+} // namespace
+
+TEST(RichTextParse, TagsBecomeRuns) {
+    using V = std::vector<RunWant>;
+    struct Case {
+        std::string in;
+        V want;
+    };
+    const RunWant br{"", true};
+    std::vector<Case> cases = {
+        {"plain text", V{{"plain text"}}},
+        {"<color=#FF0000>red</color> after", V{{"red", false, "FF0000FF"}, {" after"}}},
+        {"<color=#11223344>a</color>", V{{"a", false, "11223344"}}},
+        {"<COLOR=#ff8000>o</COLOR>", V{{"o", false, "FF8000FF"}}},
+        {"<color=\"#00FF00\">q</color>", V{{"q", false, "00FF00FF"}}},
+        {"<u color=#00FF00>link</u>", V{{"link", false, "", false, true, "00FF00FF"}}},
+        {"<u>under</u>", V{{"under", false, "", false, true, ""}}},
+        {"<b>bold</b> no", V{{"bold", false, "", true}, {" no"}}},
+        {"<size=\"4.5\">big</size>n", V{{"big", false, "", false, false, "", 4.5f}, {"n"}}},
+        {"<size=2.8>(x)", V{{"(x)", false, "", false, false, "", 2.8f}}},
+        {"<size=50%>half", V{{"half", false, "", false, false, "", 0, 0.5f}}},
+        {"a\nb", V{{"a"}, br, {"b"}}},
+        {"a<br>b", V{{"a"}, br, {"b"}}},
+        {"a\r\nb", V{{"a"}, br, {"b"}}},
+        {"<foo>x</foo>", V{{"<foo>x</foo>"}}},
+        {"<color=#ZZZZZZ>x", V{{"<color=#ZZZZZZ>x"}}},
+        {"<size=abc>x", V{{"<size=abc>x"}}},
+        {"1 < 2 > 0", V{{"1 < 2 > 0"}}},
+        {"a <b", V{{"a <b"}}},
+        {"</color>stray", V{{"stray"}}},
+        {"<color=#FF0000>r<color=#0000FF>b</color>r</color>",
+         V{{"r", false, "FF0000FF"}, {"b", false, "0000FFFF"}, {"r", false, "FF0000FF"}}},
+        {"<b><color=#FF0000>x</color></b>", V{{"x", false, "FF0000FF", true}}},
+        {"<size=\"4.5\"><color=#FFFFFF>Title</color></size>\nbody",
+         V{{"Title", false, "FFFFFFFF", false, false, "", 4.5f}, br, {"body"}}},
+        {"中文<color=#FF0000>红</color>", V{{"中文"}, {"红", false, "FF0000FF"}}},
+        {"", V{}},
+    };
+    for (const Case& c : cases) {
+        std::vector<RunWant> got;
+        for (const auto& r : RichText::parse(c.in))
+            got.push_back(describe(r));
+        EXPECT_EQ(show(got), show(c.want)) << "input: " << c.in;
+    }
+}
+
+TEST(RichTextParse, StripTagsKeepsTextAndBreaks) {
+    EXPECT_EQ(RichText::stripTags("<b>Hi</b><br><color=#FF0000>there</color> <x>"), "Hi\nthere <x>");
+}
+
+TEST(RichTextParse, HtmlColours) {
+    Color32 c;
+    EXPECT_TRUE(parseHtmlColor("#102030", c));
+    EXPECT_EQ(c, (Color32{0x10, 0x20, 0x30, 255}));
+    EXPECT_TRUE(parseHtmlColor("#10203040", c));
+    EXPECT_EQ(c.a, 0x40);
+    EXPECT_TRUE(parseHtmlColor("red", c));
+    EXPECT_EQ(c, (Color32{255, 0, 0, 255}));
+    for (const char* bad : {"", "#", "#12345", "#1234567", "#GG0000", "102030", "notacolour"})
+        EXPECT_FALSE(parseHtmlColor(bad, c)) << bad;
+}
+
+TEST_F(RichTextTest, LongerMeasuresWider) {
+    TextBounds a = RichText::measure("Hello", 16), b = RichText::measure("Hello, world", 16);
+    EXPECT_GT(a.width, 0);
+    EXPECT_GT(b.width, a.width);
+    EXPECT_EQ(a.lineCount, 1);
+    EXPECT_GT(a.height, 10);
+    // Tags take no room.
+    EXPECT_NEAR(RichText::measure("<color=#FF0000>Hello</color>", 16).width, a.width, 0.01f);
+}
+
+TEST_F(RichTextTest, ChineseMeasuresNonZeroAndWide) {
+    TextBounds zh = RichText::measure("你好世界", 16);
+    EXPECT_GT(zh.width, 16 * 4 * 0.8f); // CJK glyphs are about one em each
+    EXPECT_GT(zh.height, 0);
+}
+
+TEST_F(RichTextTest, SizeTagScales) {
+    float base = RichText::measure("abc", 16).width;
+    float big = RichText::measure("<size=32>abc</size>", 16).width;
+    float half = RichText::measure("<size=50%>abc</size>", 16).width;
+    EXPECT_NEAR(big, base * 2, base * 0.05f);
+    EXPECT_NEAR(half, base * 0.5f, base * 0.05f);
+    // A size tag on one line makes that line taller.
+    float plainH = RichText::measure("x\ny", 16).height;
+    float tallH = RichText::measure("<size=32>x</size>\ny", 16).height;
+    EXPECT_GT(tallH, plainH);
+    // Measuring scales linearly with the base size: the same text in world units or canvas pixels.
+    EXPECT_NEAR(RichText::measure("abc", 4.5f).width, base * 4.5f / 16, base * 0.01f);
+}
+
+TEST_F(RichTextTest, BoldIsWider) {
+    EXPECT_GT(RichText::measure("<b>Wide words</b>", 20).width, RichText::measure("Wide words", 20).width);
+}
+
+TEST_F(RichTextTest, LineBreaksAndWrapping) {
+    TextBounds one = RichText::measure("alpha beta", 16);
+    TextBounds two = RichText::measure("alpha\nbeta", 16);
+    TextBounds br = RichText::measure("alpha<br>beta", 16);
+    EXPECT_EQ(two.lineCount, 2);
+    EXPECT_EQ(br.lineCount, 2);
+    EXPECT_NEAR(two.height, one.height * 2, 0.5f);
+    EXPECT_LT(two.width, one.width);
+
+    std::string sentence = "the quick brown fox jumps over the lazy dog";
+    TextBounds unwrapped = RichText::measure(sentence, 16);
+    TextBounds wrapped = RichText::measure(sentence, 16, unwrapped.width / 3);
+    EXPECT_GE(wrapped.lineCount, 3);
+    EXPECT_LE(wrapped.width, unwrapped.width / 3 + 0.01f);
+
+    // Chinese wraps between characters.
+    TextBounds zh = RichText::measure("一二三四五六七八九十", 16, 16 * 3.5f);
+    EXPECT_GE(zh.lineCount, 3);
+    EXPECT_LE(zh.width, 16 * 3.5f);
+
+    // A word wider than the box is cut rather than overflowing.
+    TextBounds cut = RichText::measure("abcdefghijklmnopqrstuvwxyz", 16, 40);
+    EXPECT_GT(cut.lineCount, 1);
+    EXPECT_LE(cut.width, 40.01f);
+    EXPECT_EQ(RichText::measure("", 16).lineCount, 0);
+}
+
+TEST_F(RichTextTest, LayoutCarriesStylesAndAlignment) {
+    TextStyle st;
+    st.fontSize = 20;
+    st.color = Color32{1, 2, 3, 255};
+    st.align = TextAlign::Right;
+    st.wrapWidth = 300;
+    TextLayout l = RichText::layout("plain <u color=#00FF00><color=#FF0000>red</color></u>", st);
+    ASSERT_EQ(l.pieces.size(), 2u);
+    EXPECT_EQ(l.pieces[0].color, (Color32{1, 2, 3, 255}));
+    EXPECT_EQ(l.pieces[1].color, (Color32{255, 0, 0, 255}));
+    EXPECT_TRUE(l.pieces[1].underline);
+    EXPECT_EQ(l.pieces[1].underlineColor, (Color32{0, 255, 0, 255}));
+    // Right aligned in a 300 wide box: the last piece ends at the box edge.
+    EXPECT_NEAR(l.pieces[1].x + l.pieces[1].width, 300, 0.5f);
+}
+
+TEST_F(RichTextTest, DrawsColouredGlyphs) {
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 200, 80, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
+    ASSERT_NE(r, nullptr);
+    Renderer::init(r, 200, 80);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    TextStyle st;
+    st.fontSize = 40;
+    TextLayout l = RichText::layout("<color=#FF0000>■■■</color>", st);
+    RichText::draw(r, l, 0, 0, 1);
+    int red = 0, other = 0;
+    auto* px = static_cast<uint8_t*>(surf->pixels);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 200; ++x) {
+            uint8_t* p = px + y * surf->pitch + x * 4;
+            if (p[0] > 200 && p[1] < 40 && p[2] < 40)
+                ++red;
+            else if (p[1] > 40)
+                ++other;
+        }
+    EXPECT_GT(red, 300);
+    EXPECT_EQ(other, 0);
+    EXPECT_GT(RichText::cachedTextureCount(), 0u);
+    Renderer::shutdown();
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surf);
+}
+
+TEST(RichTextFallback, MissingFontWarnsOnceMeasuresAndDrawsNothing) {
+    RichText::reset();
+    int warnings = 0;
+    setLogToStderr(false);
+    setLogSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    RichText::setFont("/no/such/font.ttf");
+    TextBounds b = RichText::measure("abcd", 10);
+    TextBounds zh = RichText::measure("中文", 10);
+    TextLayout l = RichText::layout("<b>abcd</b>", TextStyle{});
+    EXPECT_FLOAT_EQ(b.width, 20);  // half an em per Latin character
+    EXPECT_FLOAT_EQ(zh.width, 20); // a whole em per CJK character
+    EXPECT_GT(b.height, 0);
+    EXPECT_FALSE(l.drawable);
+    RichText::draw(nullptr, l, 0, 0, 1); // harmless
+    EXPECT_EQ(warnings, 1);
+    setLogSink({});
+    setLogToStderr(true);
+    RichText::reset();
+}

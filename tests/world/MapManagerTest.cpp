@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "WorldFixture.h"
+#include "content/DBMapObjectBH.h"
+#include "items/cInventory.h"
+
+class MapManagerTest : public WorldTest {};
+
+TEST_F(MapManagerTest, QueriesOutsideTheGridAnswerTheirOutsideValue) {
+    for (auto [x, y] : {std::pair{1000, 0}, {0, -1}, {-5, -5}, {0, 1000}}) {
+        EXPECT_EQ(cMapManager::getTileSafe(x, y), nullptr);
+        EXPECT_TRUE(cMapManager::getTileSafe_IsCollision(x, y, 0));
+        EXPECT_FALSE(cMapManager::getTileSafe_GETDOESVISBLYBLOCK(x, y));
+        EXPECT_FALSE(cMapManager::getTileSafe_IsMinetrack_AndNotClosedGate(x, y));
+        EXPECT_FALSE(cMapManager::getTileSafe_IsLOSBlack(x, y));
+        EXPECT_TRUE(cMapManager::getTileSafe_IsLOSBlack_OR_Wall(x, y));
+        EXPECT_TRUE(cMapManager::getTileSafe_IsLOSBlack_OR_Wall_OR_Water(x, y));
+        EXPECT_TRUE(cMapManager::isTile_PitOrInvalid_Safe(x, y));
+    }
+    EXPECT_NE(cMapManager::getTileSafe(999, 999), nullptr);
+    EXPECT_EQ(cMapManager::getTile(7, 9)->mGridLoc_X, 7);
+    EXPECT_EQ(cMapManager::getTile(7, 9)->mGridLoc_Y, 9);
+}
+
+TEST_F(MapManagerTest, CellQueriesInsideTheGrid) {
+    cMapFileWriter w(10, static_cast<uint8_t>(DBTerrainBH::rDirt->mIndexInContainer));
+    w.setTerrain(1, 1, static_cast<uint8_t>(DBTerrainBH::rGrassToWater1->mIndexInContainer));
+    w.setTerrain(2, 1, static_cast<uint8_t>(DBTerrainBH::rWater->mIndexInContainer));
+    ASSERT_TRUE(load(w));
+    // Inequality, not "greater than": a water mover on ground collides.
+    EXPECT_TRUE(cMapManager::getTileSafe_IsCollision(0, 0, DBTerrain::COLLISION_WATER));
+    EXPECT_FALSE(cMapManager::getTileSafe_IsCollision(0, 0, DBTerrain::COLLISION_NORMAL_GROUND));
+    EXPECT_FALSE(cMapManager::getTileSafe_IsLOSBlack_OR_Wall_OR_Water(1, 1)); // a transition is not water
+    EXPECT_TRUE(cMapManager::getTileSafe_IsLOSBlack_OR_Wall_OR_Water(2, 1));
+    cMapManager::getTile(0, 0)->mIsLOSBlack = true;
+    cMapManager::mLOSEnabledFinal = false;
+    EXPECT_FALSE(cMapManager::getTileSafe_IsLOSBlack_OR_Wall(0, 0));
+    cMapManager::mLOSEnabledFinal = true;
+    EXPECT_TRUE(cMapManager::getTileSafe_IsLOSBlack_OR_Wall(0, 0));
+    cMapManager::mLOSEnabledFinal = false;
+    cMapManager::getTile(0, 0)->mIsLOSBlack = false;
+    // A closed gate on a track cell hides the track.
+    cTile* t = cMapManager::getTile(3, 3);
+    t->mIsMinecartTrack = true;
+    EXPECT_TRUE(cMapManager::getTileSafe_IsMinetrack_AndNotClosedGate(3, 3));
+    t->mIsThereAGateHere_OpenOrClosed = true;
+    t->mBakedCollisionType_Final = DBTerrain::COLLISION_WALL;
+    EXPECT_FALSE(cMapManager::getTileSafe_IsMinetrack_AndNotClosedGate(3, 3));
+}
+
+TEST_F(MapManagerTest, GroundInventoriesExistForEveryMapAndNoFurther) {
+    EXPECT_EQ(cMapManager::mMapInventory.size(), 102u);
+    EXPECT_NE(cMapManager::getMapInventorySafe(0), nullptr);
+    EXPECT_NE(cMapManager::getMapInventorySafe(101), nullptr);
+    EXPECT_EQ(cMapManager::getMapInventorySafe(102), nullptr);
+    EXPECT_EQ(cMapManager::getMapInventorySafe(-1), nullptr);
+}
+
+// Each inventory is visited once in 102 ticks; an item dropped just before its inventory's visit
+// ages by the time it really lay there, so it survives until 96 s of lying.
+TEST_F(MapManagerTest, GroundItemsAgeByTheTimeTheyReallyLay) {
+    cMapManager::resetMapInventoriesCompletely_ForNewGame();
+    cMapManager::mMapInventory_LastUpdatedInventoryIndex = 0;
+    const int mapIndex = 5;
+    cInventory* ground = cMapManager::getMapInventorySafe(mapIndex);
+    auto tick = [] { cMapManager::updateMapInventories(1.0f, true); };
+    for (int i = 0; i < mapIndex; ++i)
+        tick(); // the visits of maps 0..4
+    cItem* justDropped = ground->addItem_AsDroppedOnGround(nullptr, 1, cMapPosition(3, 3, mapIndex),
+                                                           cMapManager::mMapInventory_Clock - 0.5);
+    tick(); // map 5's visit, half a second after the drop
+    EXPECT_TRUE(justDropped->mPooled_IsActive);
+    EXPECT_NEAR(justDropped->mMapTimeSinceCreated, 1.5f, 1e-3); // the drop half a second ago plus this frame
+    for (int i = 0; i < 102; ++i)
+        tick(); // one round later: about 103 s of lying
+    EXPECT_FALSE(justDropped->mPooled_IsActive);
+
+    // With a live view it ages ten times slower and is never removed.
+    cItem* shown =
+        ground->addItem_AsDroppedOnGround(nullptr, 1, cMapPosition(3, 3, mapIndex), cMapManager::mMapInventory_Clock);
+    shown->mLinkedMapItem = reinterpret_cast<cMapItem*>(1);
+    for (int i = 0; i < 102 * 20; ++i)
+        tick();
+    EXPECT_TRUE(shown->mPooled_IsActive);
+    shown->mLinkedMapItem = nullptr;
+    cMapManager::resetMapInventoriesCompletely_ForNewGame();
+    EXPECT_EQ(ground->countActive(), 0);
+}
+
+TEST_F(MapManagerTest, ManualPlacementsFileWithOrWithoutAFlag) {
+    cMapObjectPlaceholder* none =
+        cMapManager::spawnMapObjectPlaceholder_Manual(DBMapObjectBH::rBarrel_S, cMapPosition(40.5f, 2, 3), -1);
+    cMapObjectPlaceholder* zero =
+        cMapManager::spawnMapObjectPlaceholder_Manual(DBMapObjectBH::rBarrel_S, cMapPosition(41.5f, 2, 3), 0);
+    EXPECT_FALSE(none->hasFlag());
+    ASSERT_TRUE(zero->hasFlag());
+    EXPECT_EQ(zero->mFlag->mInt1, 0);
+    EXPECT_EQ(zero->mMapPosition.mMapIndex, 3);
+    EXPECT_EQ(cChunkManager::get(3, 0)->mMapObjectPlaceholderTotal, 2);
+}
