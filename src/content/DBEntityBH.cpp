@@ -1,7 +1,10 @@
 #include "content/DBEntityBH.h"
 
-#include "core/cUtil.h"
+#include <algorithm>
 #include <string>
+
+#include "core/cSpawnManager.h"
+#include "core/cUtil.h"
 
 DBEntityBH::DBEntityBH() {
     mInstance = this;
@@ -11,59 +14,126 @@ DBEntityBH::~DBEntityBH() {
     if (mInstance == this) mInstance = nullptr;
 }
 
+cEntityData* DBEntityBH::crEntity(cEntityData*& eIn, const std::string& prefabNameIn, std::string_view nameIn,
+                                  float movementSpeedMultIn, bool includeInHuntingJournal, int spellTypeIn,
+                                  float spellRateIn, std::string_view entityGUISpriteNameIn, int levelIn,
+                                  float captureDefenceIn, float projectileChanceMultIn, int aiTypeIn,
+                                  float leapChanceIn, bool autoSetSkinInfo, int skinIndexOverrideIn, bool dontDoSkin) {
+    std::string prefab;
+    cUniquePrefabData* pool = nullptr;
+    std::string skin;
+    if (prefabNameIn == "same") {
+        prefab = mPreviouslyUsed_Prefab;
+        pool = mPreviouslyUsed_UniquePrefabData;
+        // The run's first row learns it is skin "0" only once a second row joins it.
+        if (mPreviouslyUsed_SkinIndex == 0 && autoSetSkinInfo && mPreviouslyUsed_EntityData)
+            mPreviouslyUsed_EntityData->mSpineSkinName_Base = "0";
+        ++mPreviouslyUsed_SkinIndex;
+        if (autoSetSkinInfo) skin = std::to_string(mPreviouslyUsed_SkinIndex);
+    } else {
+        prefab = cSpawnManager::loadPrefab(prefabNameIn, "", cSpawnManager::RESOURCEPATH_ENTITIES);
+        mPreviouslyUsed_Prefab = prefab;
+        mPreviouslyUsed_UniquePrefabData = uniquePrefab_ResolveFromPrefab(prefab, 20);
+        pool = mPreviouslyUsed_UniquePrefabData;
+        mPreviouslyUsed_SkinIndex = 0;
+    }
+    if (skinIndexOverrideIn >= 0) skin = std::to_string(skinIndexOverrideIn);
+    if (dontDoSkin) skin.clear();
+
+    cEntityData* d = cr(eIn, mDoingBosses, "", 0, 0, movementSpeedMultIn, levelIn, BASETYPE_GROUNDBASED, aiTypeIn,
+                        nullptr, projectileChanceMultIn, leapChanceIn, 1.0f, nameIn, 1.0f, "", 1.0f, prefab, pool, skin,
+                        mCurrentFaction, entityGUISpriteNameIn, includeInHuntingJournal);
+    d->mCreature_CaptureDefence = captureDefenceIn;
+    mPreviouslyUsed_EntityData = d;
+
+    float chance = 0;
+    if (spellTypeIn != 0) {
+        chance = std::clamp(static_cast<float>(levelIn) / 250.0f * 0.3f * spellRateIn + 1.0f, 0.05f, 10.0f);
+        d->mSpells_AbilityTierAvailableToEntity = levelIn <= 30 ? 1 : (levelIn <= 80 ? 2 : 3);
+    }
+    d->mSpells_ScriptedAttackIndex = spellTypeIn;
+    d->mSpells_ChanceToCast = chance;
+    d->mCollisionType_Byte = aiTypeIn == AITYPE_ENEMY_WATERBASED ? 1 : 0;
+    return d;
+}
+
+void DBEntityBH::rogue(int rogueLevelIn) {
+    if (mCurrentEntity) mCurrentEntity->mRogueLevel = rogueLevelIn;
+}
+
 void DBEntityBH::loadDatabase() {
     setArraySize(421, 170);
-    constexpr int G = BASETYPE_GROUNDBASED;
+    mPreviouslyUsed_Prefab.clear();
+    mPreviouslyUsed_UniquePrefabData = nullptr;
+    mPreviouslyUsed_SkinIndex = 0;
+    mPreviouslyUsed_EntityData = nullptr;
+    mDoingBosses = false;
+    // The faction rows (player, passive and aggressive animals) arrive with the faction content.
+    mCurrentFaction = nullptr;
+
+    // Player bodies, ids 0-7: one template run, no skins.
     cEntityData** players[] = {&de_Player_0, &de_Player_1, &de_Player_2, &de_Player_3,
                                &de_Player_4, &de_Player_5, &de_Player_6, &de_Player_7};
-    for (cEntityData** p : players)
-        cr(*p, false, "", 1.0f, 1, G, AITYPE_ENEMY_GENERIC, "", "entityPlayer", "", false);
+    for (int i = 0; i < 8; ++i)
+        mCurrentEntity = crEntity(*players[i], i == 0 ? "entityPlayer" : "same", "", 1.0f, false, 0, 1, "", 1, 0, 1,
+                                  AITYPE_ENEMY_GENERIC, 0.2f, false, -1, true);
 
+    // Tame animals, ids 8-26: template runs named by their first row.
     struct Tame {
         cEntityData** ref;
-        float speed;
-        int level, ai;
         const char* prefab;
-        const char* skin;
+        const char* sprite;
+        float speed;
+        int level, ai, spell;
     };
     const Tame tame[] = {
-        {&de_Dog_1, 0.9f, 2, AITYPE_WILDLIFE_DOG, "dog", "0"},
-        {&de_Dog_2, 0.8f, 2, AITYPE_WILDLIFE_DOG, "dog", "1"},
-        {&de_Dog_3, 0.85f, 2, AITYPE_WILDLIFE_DOG, "dog", "2"},
-        {&de_Dog_4, 0.92f, 2, AITYPE_WILDLIFE_DOG, "dog", "3"},
-        {&de_Cat_1, 0.9f, 3, AITYPE_WILDLIFE_DOG, "cat", "0"},
-        {&de_Cat_2, 0.85f, 3, AITYPE_WILDLIFE_DOG, "cat", "1"},
-        {&de_Cat_3, 0.94f, 3, AITYPE_WILDLIFE_DOG, "cat", "2"},
-        {&de_Cat_4, 0.89f, 3, AITYPE_WILDLIFE_DOG, "cat", "3"},
-        {&de_Pibble_1, 0.9f, 3, AITYPE_WILDLIFE_DOG, "pibble", "0"},
-        {&de_Pibble_2, 0.9f, 3, AITYPE_WILDLIFE_DOG, "pibble", "1"},
-        {&de_Pibble_3, 0.9f, 3, AITYPE_WILDLIFE_DOG, "pibble", "2"},
-        {&de_Pibble_4, 0.9f, 3, AITYPE_WILDLIFE_DOG, "pibble", "3"},
-        {&de_Loviebun, 0.9f, 5, AITYPE_ENEMY_GENERIC, "loviebun", ""},
-        {&de_Bird_Garden_1, 2, 1, AITYPE_WILDLIFE_BIRD, "birdGarden", "0"},
-        {&de_Bird_Garden_2, 2, 1, AITYPE_WILDLIFE_BIRD, "birdGarden", "1"},
-        {&de_Bird_Garden_3, 2, 1, AITYPE_WILDLIFE_BIRD, "birdGarden", "2"},
-        {&de_Bird_Garden_4, 2, 1, AITYPE_WILDLIFE_BIRD, "birdGarden", "3"},
-        {&de_Bird_Garden_5, 2, 1, AITYPE_WILDLIFE_BIRD, "birdGarden", "4"},
-        {&de_Bird_Raven, 2, 1, AITYPE_WILDLIFE_BIRD, "raven", ""},
+        {&de_Dog_1, "dog", "skeleton_de_Dog_1", 0.9f, 2, AITYPE_WILDLIFE_DOG, 0},
+        {&de_Dog_2, "same", "skeleton_de_Dog_1", 0.8f, 2, AITYPE_WILDLIFE_DOG, 0},
+        {&de_Dog_3, "same", "skeleton_de_Dog_1", 0.85f, 2, AITYPE_WILDLIFE_DOG, 0},
+        {&de_Dog_4, "same", "skeleton_de_Dog_1", 0.92f, 2, AITYPE_WILDLIFE_DOG, 0},
+        {&de_Cat_1, "cat", "skeleton_de_Cat_1", 0.9f, 3, AITYPE_WILDLIFE_DOG, 0},
+        {&de_Cat_2, "same", "skeleton_de_Cat_1", 0.85f, 3, AITYPE_WILDLIFE_DOG, 0},
+        {&de_Cat_3, "same", "skeleton_de_Cat_1", 0.94f, 3, AITYPE_WILDLIFE_DOG, 0},
+        {&de_Cat_4, "same", "skeleton_de_Cat_1", 0.89f, 3, AITYPE_WILDLIFE_DOG, 0},
+        {&de_Pibble_1, "pibble", "skeleton_de_Pibble_1", 0.9f, 3, AITYPE_WILDLIFE_DOG, 0},
+        {&de_Pibble_2, "same", "skeleton_de_Pibble_1", 0.9f, 3, AITYPE_WILDLIFE_DOG, 0},
+        {&de_Pibble_3, "same", "skeleton_de_Pibble_1", 0.9f, 3, AITYPE_WILDLIFE_DOG, 0},
+        {&de_Pibble_4, "same", "skeleton_de_Pibble_1", 0.9f, 3, AITYPE_WILDLIFE_DOG, 0},
+        {&de_Loviebun, "loviebun", "skeleton_de_Loviebun", 0.9f, 5, AITYPE_ENEMY_GENERIC, SPELLS_MEGA},
+        {&de_Bird_Garden_1, "birdGarden", "ENTITYGUISPRITE", 2, 1, AITYPE_WILDLIFE_BIRD, 0},
+        {&de_Bird_Garden_2, "same", "ENTITYGUISPRITE", 2, 1, AITYPE_WILDLIFE_BIRD, 0},
+        {&de_Bird_Garden_3, "same", "ENTITYGUISPRITE", 2, 1, AITYPE_WILDLIFE_BIRD, 0},
+        {&de_Bird_Garden_4, "same", "ENTITYGUISPRITE", 2, 1, AITYPE_WILDLIFE_BIRD, 0},
+        {&de_Bird_Garden_5, "same", "ENTITYGUISPRITE", 2, 1, AITYPE_WILDLIFE_BIRD, 0},
+        {&de_Bird_Raven, "raven", "ENTITYGUISPRITE", 2, 1, AITYPE_WILDLIFE_BIRD, 0},
     };
     for (const Tame& t : tame)
-        cr(*t.ref, false, "", t.speed, t.level, G, t.ai, "", t.prefab, t.skin, false);
+        mCurrentEntity = crEntity(*t.ref, t.prefab, "", t.speed, false, t.spell, 1, t.sprite, t.level, 0, 1, t.ai, 1,
+                                  true, -1, false);
 
+    // Hostile animals from id 27, in the journal; the families after the rats follow with the
+    // creature content.
     struct Hostile {
         cEntityData** ref;
-        int level;
-        float speed;
         const char* prefab;
-        const char* skin;
+        const char* sprite;
+        int level;
+        float speed, capture;
+        int spell, rogueLevel;
     };
     const Hostile hostile[] = {
-        {&de_Rat_S, 2, 0.7f, "rat", "0"},        {&de_Rat_S_Dark, 3, 0.75f, "rat", "1"},
-        {&de_Rat_L, 4, 0.8f, "ratL", "0"},       {&de_Rat_Decayed, 6, 0.83f, "ratL", "1"},
-        {&de_Rat_Golden, 13, 0.9f, "ratL", "2"},
+        {&de_Rat_S, "rat", "skeleton_de_Rat_S", 2, 0.7f, 0.98f, 0, 1},
+        {&de_Rat_S_Dark, "same", "skeleton_de_Rat_S", 3, 0.75f, 0.95f, 0, 1},
+        {&de_Rat_L, "ratL", "skeleton_de_Rat_L", 4, 0.8f, 0.95f, 0, 1},
+        {&de_Rat_Decayed, "same", "skeleton_de_Rat_L", 6, 0.83f, 0.95f, 0, 5},
+        {&de_Rat_Golden, "same", "skeleton_de_Rat_L", 13, 0.9f, 0.8f, SPELLS_GENERIC_LOWLEVEL, 6},
     };
-    for (const Hostile& h : hostile)
-        cr(*h.ref, false, "", h.speed, h.level, G, AITYPE_ENEMY_GENERIC, "", h.prefab, h.skin, true);
+    for (const Hostile& h : hostile) {
+        mCurrentEntity = crEntity(*h.ref, h.prefab, "", h.speed, true, h.spell, 1, h.sprite, h.level, h.capture, 1,
+                                  AITYPE_ENEMY_GENERIC, 1, true, -1, false);
+        rogue(h.rogueLevel);
+    }
 
-    cUtil::log("Database entity BH loaded! Total=" + std::to_string(mTotal));
+    mEntityData_PlayerStartingDataArray = {de_Player_0};
+    cUtil::log("Database Entity loaded! Total=" + std::to_string(mTotal));
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "entities/DBEntity.h"
 
 // This game's body table, in creation order (map files name creatures by it). The first rows are
@@ -8,10 +11,35 @@ public:
     static constexpr int AITYPE_ENEMY_GENERIC = 100;
     static constexpr int AITYPE_WILDLIFE_BIRD = 400;
     static constexpr int AITYPE_WILDLIFE_DOG = 401;
+    static constexpr int AITYPE_ENEMY_WATERBASED = 102;
+    // Spell school codes of the rows so far (the projectile table owns the full list).
+    static constexpr int SPELLS_NONE = 0;
+    static constexpr int SPELLS_GENERIC_LOWLEVEL = 2;
+    static constexpr int SPELLS_MEGA = 22;
 
     DBEntityBH();
     ~DBEntityBH() override;
     void loadDatabase() override;
+
+    // Row builder of creatures, animals and player bodies. A template name of "same" continues the
+    // current template run: the rows share its template and pool and are told apart by their skin
+    // numbers. The attack set, skeleton tracks and manual skins join the arguments as their tables
+    // arrive.
+    static cEntityData* crEntity(cEntityData*& eIn, const std::string& prefabNameIn, std::string_view nameIn,
+                                 float movementSpeedMultIn, bool includeInHuntingJournal, int spellTypeIn,
+                                 float spellRateIn, std::string_view entityGUISpriteNameIn, int levelIn,
+                                 float captureDefenceIn, float projectileChanceMultIn, int aiTypeIn, float leapChanceIn,
+                                 bool autoSetSkinInfo, int skinIndexOverrideIn, bool dontDoSkin);
+    // Modifiers of the row made last.
+    static void rogue(int rogueLevelIn);
+
+    inline static cEntityData* mCurrentEntity = nullptr;
+    inline static cFactionData* mCurrentFaction = nullptr;
+    inline static bool mDoingBosses = false;
+    inline static std::string mPreviouslyUsed_Prefab;
+    inline static cUniquePrefabData* mPreviouslyUsed_UniquePrefabData = nullptr;
+    inline static int mPreviouslyUsed_SkinIndex = 0;
+    inline static cEntityData* mPreviouslyUsed_EntityData = nullptr;
 
     inline static cEntityData* de_Player_0 = nullptr;
     inline static cEntityData* de_Player_1 = nullptr;

@@ -1,7 +1,12 @@
 #include "core/cAppState_Game.h"
 
+#include <fmt/format.h>
 #include <memory>
 
+#include "ambience/cLightManager.h"
+#include "ambience/cTimeOfDayManager.h"
+#include "ambience/cWeatherManager.h"
+#include "combat/cSummonManager.h"
 #include "core/cAppState_Splash.h"
 #include "core/cCore.h"
 #include "core/cGameSettings.h"
@@ -12,13 +17,25 @@
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
+#include "saves/cGameSaveDataBH.h"
+#include "saves/cGameSaveManager.h"
+#include "saves/cWindow_SaveAnimation.h"
+#include "story/DBPOI.h"
+#include "story/cDialogueManager.h"
 #include "ui/cGUIManager.h"
+#include "ui/cWindow_Hotbar.h"
+#include "ui/cWindow_Message.h"
+#include "ui/cWindow_Minimap.h"
 #include "world/cCamera.h"
+#include "world/cChunkManager.h"
 #include "world/cFadeManager.h"
+#include "world/cMapManager.h"
+#include "world/cMapPresenter.h"
 
 namespace {
 void step(const char* name) {
@@ -51,21 +68,93 @@ void cAppState_Game::update() {
     init_BeforeCameraReady();
 }
 
-// The enter-game sequence with the managers that exist so far.
+cEntity* cAppState_Game::enterGame_EntityForSeat(cPlayer* p) {
+    cEntity* e = cGameSaveManager::playerEntity_GetSafe(p->mPlayerIndexInContainer, false);
+    if (!p->isMainPlayer()) return e;
+    if (!e) {
+        e = cEntity::container_SpawnNew_AsPlayer(p);
+        if (!e) return nullptr;
+        cGameSaveManager::mPlayerEntitiesInGameSave[0] = e;
+    }
+    // Entered without a built or loaded game (the main menu's stand-in entry): the main character
+    // starts at the stand-in start, not wherever the never-placed entity happens to be.
+    const cGameSaveData* save = cGameSaveManager::mCurrentGameSave;
+    if (!save || save->mValidState != cGameSaveData::VALIDSTATE_VALID) e->mMapPosition->set(NEWGAME_STANDIN_START);
+    return e;
+}
+
+// The enter-game sequence, with the managers that exist so far, in its fixed order.
 void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
+    step("enter:log and show");
     cUtil::log("cAppState_Game - init_StartAndLoadNowEverythingIsReady()");
     setHidden(false);
+    step("enter:fade and scene change");
     cFadeManager::init();
     cSceneChanger::load_ProcessJustLoaded();
     cFadeManager::request_FadeFromBlack_AsssumedAlreadyBlack(1, nullptr, true);
     cSceneChanger::load_ProcessJustLoaded();
+    step("enter:carry-over, light, weather, companion, treasures");
+    cMapManager::carryOverEntityList_Reset();
+    cLightManager::setSpeed(0.2f);
+    cWeatherManager::sizeSync_Apply();
+    cGameSaveManager::playerEntity_FindAndSetCompanionEntity_FromGameLoad();
+    step("enter:path finding, presenter, map manager, chunks");
+    cMapPresenter::init();
+    cMapPresenter::setActive(true);
+    cMapManager::init();
+    cChunkManager::init();
+    step("enter:seats");
+    for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
+        cPlayer* p = cPlayer::mStaticContainer_Array[i];
+        if (!p || !p->mIsActive_) continue;
+        cEntity* e = enterGame_EntityForSeat(p);
+        if (!e) continue;
+        cUtil::log(
+            fmt::format("SETTING PLAYER! index={}, etemp PT ={}", i, e->mPlayerData ? e->mPlayerData->mPlayerType : 0));
+        p->setCurrentlyControllingEntity(e, true);
+        e->setActive(true);
+        e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
+        e->setSortingOrder(0);
+        cMapManager::carryOverEntityList_Add(e);
+    }
+    step("enter:windows");
+    if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->sync(false, false);
+    step("enter:clear follow targets and count");
+    cCamera::followTargetEntity_ClearAll();
+    int alive = 0;
+    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
+        if (e && !e->mIsDead && e->mControlledByPlayer) ++alive;
+    step("enter:follow targets or respawn positions");
+    collectFollowTargets();
+    step("enter:camera to targets");
+    cCamera::followTarget_TeleportToInstantly(false);
+    step("enter:load map");
+    cMapManager::loadMap(cCamera::mMapPosition.mMapIndex, true, cMapManager::TILEPOSITION_KEEPCARRIEDENTITIES,
+                         cMapManager::TILEPOSITION_KEEPCARRIEDENTITIES, false);
+    step("enter:autosave count");
+    cGameSaveManager::autoSave_ResetCount();
+    step("enter:map text");
+    if (alive == 0) {
+        step("enter:respawn all and full redraw");
+        cMapPresenter::sync_Main(false);
+    }
+    step("enter:camera to targets again");
+    cCamera::followTarget_TeleportToInstantly(false);
+    step("enter:player animations");
+    step("enter:statistics windows and hotbars");
+    step("enter:creature parties");
+    step("enter:re-collect follow targets");
+    collectFollowTargets();
+}
+
+void cAppState_Game::collectFollowTargets() {
     cCamera::followTargetEntity_ClearAll();
     for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
         cPlayer* p = cPlayer::mStaticContainer_Array[i];
-        if (p && p->mIsActive_ && p->mCurrentlyControllingEntity && !p->mCurrentlyControllingEntity->mIsDead)
+        if (p && p->mIsActive_ && p->mCurrentlyControllingEntity && p->mCurrentlyControllingEntity->mIsActive &&
+            !p->mCurrentlyControllingEntity->mIsDead)
             cCamera::followTarget_Add(p->mCurrentlyControllingEntity);
     }
-    cCamera::followTarget_TeleportToInstantly(false);
 }
 
 void cAppState_Game::updateManual() {
@@ -78,12 +167,46 @@ void cAppState_Game::updateManual() {
     // Game timers first, so every later manager sees this frame's pause state and multipliers.
     step("cGameTimer::updateManual");
     cGameTimer::updateManual();
+    step("cGameSaveManager::autoSave_Update");
+    cGameSaveManager::autoSave_Update();
+    step("cMapManager::updateManual");
+    cMapManager::updateManual();
+    step("cLightManager::updateManual");
+    cLightManager::updateManual();
+    step("cDialogueManager::updateManual");
+    cDialogueManager::updateManual();
     step("cGlitchManager::updateManual");
     cGlitchManager::updateManual();
+    step("cRecipeActivity::updateStatic");
+    step("cSummonManager::updateManual");
+    cSummonManager::updateManual();
+    step("cWindow_DialogueBox::updateManual2");
+    step("cUtil::updateTimePlayedGame");
+    if (cUtil::isUniversalTimeActiveThisFrame_1000ms() && cGameSaveManager::mCurrentGameSave) {
+        cGameSaveData* s = cGameSaveManager::mCurrentGameSave;
+        cUtil::updateTimePlayedGame(s->mTimePlayed_H, s->mTimePlayed_M, s->mTimePlayed_S);
+    }
+    step("cCardGameManager::updateManual");
+    step("cWindow_Message::updateManual2");
+    if (cWindow_Message::mSpecificClassInstance) cWindow_Message::mSpecificClassInstance->updateManual2();
+    step("cWindow_Hotbar::updateManual2");
+    if (cWindow_Hotbar::mSpecificClassInstance) cWindow_Hotbar::mSpecificClassInstance->updateManual2();
+    if (cWindow_Hotbar::mSpecificClassInstance_Player2) cWindow_Hotbar::mSpecificClassInstance_Player2->updateManual2();
+    step("saving indicator, minimap, joypad window");
+    if (cWindow_SaveAnimation::mSpecificClassInstance) cWindow_SaveAnimation::mSpecificClassInstance->updateManual2();
+    if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->updateManual2();
     standIn_CheckLeaveRequest();
     // The fade runs after the windows, so a fade's action sees their updated state.
     step("cFadeManager::updateManual");
     cFadeManager::updateManual();
+    step("DBPOI::updateManual");
+    DBPOI::updateManual();
+    step("DBCharacter::updateManual");
+    step("cTimeOfDayManager::updateManual");
+    cTimeOfDayManager::updateManual();
+    // Path finding runs after the characters and the time of day have moved.
+    step("cPathFinding_2DTopDown::updateManual");
+    step("cFishingGameManager::updateManual");
 }
 
 void cAppState_Game::standIn_CheckLeaveRequest() {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "core/cAppState.h"
+#include "world/cMapPosition.h"
+
+class cEntity;
+class cPlayer;
 
 // The game scene's state: when the camera is ready it builds the world from the loaded or new game, then
 // ticks every game manager once per frame in a fixed order, and leaves for the main menu when the
@@ -20,11 +24,16 @@ public:
     void init_StartAndLoadNowEverythingIsReady() override;
     void updateManual() override;
 
+    // Where a game without player characters starts: the stand-in overworld's town square.
+    inline static const cMapPosition NEWGAME_STANDIN_START{200.5f, 200.5f, 0};
+
     void sceneChange_ReturnToMainMenu();
     // The stand-in way out until the game menus arrive: Escape asks the rule hub to leave.
     void standIn_CheckLeaveRequest();
 
 private:
+    static cEntity* enterGame_EntityForSeat(cPlayer* p);
+    static void collectFollowTargets();
     bool mTakenOver = false;
     bool mLeaveRequested = false;
 };

@@ -14,6 +14,20 @@
 #include "platform/Object.h"
 #include "rules/cGameChanger.h"
 
+#include "ambience/cAudioMusicBH.h"
+#include "ambience/cAudioSFXBH.h"
+#include "ambience/cLightManager.h"
+#include "combat/cBuff.h"
+#include "entities/DBCharacter.h"
+#include "entities/DBMount.h"
+#include "entities/DBSkill.h"
+#include "entities/DBWaypoint.h"
+#include "saves/cAndroidGooglePlay.h"
+#include "saves/cConfigManager.h"
+#include "saves/cGameSaveManager.h"
+#include "saves/cPlatform.h"
+#include "world/DBBackground.h"
+
 #include "combat/DBAbility.h"
 #include "combat/DBElement.h"
 #include "combat/DBFaction.h"
@@ -59,7 +73,10 @@ void cCore::onCreate() {
 void cCore::startUp() {
     cUtil::init();
     cGameSettings::init();
-    // The platform service object and its key sprites come with the saves subsystem.
+    cAndroidGooglePlay::create();
+    // Loads the key-sprite atlas once and picks the Xbox-style joypad icons.
+    cPlatform::setKeySprites_PCXbox(false);
+    cPlatform::setKeySprites_PCXbox(false);
     pf::Input::setCursorVisible(cUtil::isPC());
 }
 
@@ -103,7 +120,10 @@ void cCore::frameUpdate() {
     }
     step("cJoypadDeviceAssigner::updateManual");
     input_UpdateJoypadAssigner();
-    // Step 9, the platform service object's frame, comes with the saves subsystem.
+    if (cPlatform::mInstance) {
+        step("cPlatform::updateManual");
+        cPlatform::mInstance->updateManual();
+    }
     if (mAppState_Current) {
         step("appState_updateManual");
         mAppState_Current->updateManual();
@@ -169,7 +189,12 @@ template <typename T> void loadTable(const char* name, bool optional) {
         if (!optional) cUtil::log(fmt::format("ERROR - loading stage: table {} has no instance", name));
         return;
     }
+    if (cCore::mLoadStepObserver) cCore::mLoadStepObserver(name);
     T::mInstance->loadDatabase();
+}
+
+void loadStep(std::string_view name) {
+    if (cCore::mLoadStepObserver) cCore::mLoadStepObserver(name);
 }
 } // namespace
 
@@ -218,11 +243,27 @@ void cCore::loadAllAppResources_Next(bool& hasCompleted) {
 void cCore::loadAllAppResources_Stage0(bool loadAllTheOTherStagesNowToo) {
     if (mHasLoadedAppResources) return;
     cGameSettings::AUDIO_ENABLED_DURING_EDITOR = true;
-    // The settings file is read by the saves subsystem; until then the table keeps its defaults.
+    loadStep("cConfigManager::loadConfig");
+    cConfigManager::loadConfig();
+    loadStep("cSpawnManager::init");
     cSpawnManager::init();
+    loadStep("cAudioMusicBH::init");
+    cAudioMusicBH::init();
+    loadStep("cAudioSFXBH::init");
+    cAudioSFXBH::init();
+    loadStep("cGameSaveManager::init");
+    cGameSaveManager::init();
+    loadStep("cLightManager::init");
+    cLightManager::init();
+    loadStep("cBuff::init");
+    cBuff::init();
     loadTable<DBElement>("DBElement", true);
+    loadStep("cPlayer::staticContainer_CreateNewPlayer");
     input_CreatePlayerSeats();
+    loadStep("cVisualLogManager::init");
     cVisualLogManager::init();
+    if (cUtil::isMobile()) cGameChanger::batterSaver_Set(cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY);
+    // A frame-rate target exists only on the Nintendo Switch, which this build never is.
     mLoadingResourcesStages_Current++;
     if (loadAllTheOTherStagesNowToo) {
         loadAllAppResources_Stage1();
@@ -238,7 +279,7 @@ void cCore::loadAllAppResources_Stage0(bool loadAllTheOTherStagesNowToo) {
 }
 
 void cCore::loadAllAppResources_Stage1() {
-    // DBSkill comes with the skill table of the entities subsystem.
+    loadTable<DBSkill>("DBSkill", false);
     loadTable<DBEquipSlot>("DBEquipSlot", false);
     loadTable<DBStatus>("DBStatus", true);
     mLoadingResourcesStages_Current++;
@@ -255,6 +296,7 @@ void cCore::loadAllAppResources_Stage2() {
 
 void cCore::loadAllAppResources_Stage3() {
     loadTable<DBMapObject>("DBMapObject", false);
+    loadTable<DBMount>("DBMount", true);
     mLoadingResourcesStages_Current++;
 }
 
@@ -275,6 +317,9 @@ void cCore::loadAllAppResources_Stage6() {
 }
 
 void cCore::loadAllAppResources_Stage7() {
+    // Routes before characters: a character's schedule names its routes.
+    loadTable<DBWaypoint>("DBWaypoint", true);
+    loadTable<DBCharacter>("DBCharacter", true);
     loadTable<DBLiterature>("DBLiterature", true);
     loadTable<DBRecipe>("DBRecipe", true);
     loadTable<DBQuest>("DBQuest", true);
@@ -284,6 +329,7 @@ void cCore::loadAllAppResources_Stage7() {
     loadTable<DBMap>("DBMap", true);
     // No level table exists in this game.
     loadTable<DBDialogue>("DBDialogue", true);
+    loadTable<DBBackground>("DBBackground", true);
     mLoadingResourcesStages_Current++;
 }
 
@@ -292,11 +338,19 @@ void cCore::loadAllAppResources_Stage8() {
     loadTable<DBTutorial>("DBTutorial", true);
     loadTable<DBFishingArea>("DBFishingArea", true);
     loadTable<DBAchievement>("DBAchievement", true);
+    if (cPlatform::mInstance) {
+        loadStep("cPlatform::initResources");
+        cPlatform::mInstance->initResources();
+    }
     mLoadingResourcesStages_Current++;
 }
 
 void cCore::loadAllAppResources_Stage9() {
+    loadStep("cJoypadDeviceAssigner::init");
     input_InitJoypadAssigner();
+    // The first player entity exists from here on.
+    loadStep("cGameSaveManager::playerEntity_Get");
+    cGameSaveManager::playerEntity_Get(0, true);
     cSpawnManager::loadAssetBundles_Async_Cards();
     mLoadingResourcesStages_Current++;
     mHasLoadedAppResources = true;
@@ -313,4 +367,5 @@ void cCore::resetAllForTest() {
     mLoadingResourcesStages_Current = 0;
     mScreenHeightPrevious = -1;
     mFrameStepObserver = nullptr;
+    mLoadStepObserver = nullptr;
 }

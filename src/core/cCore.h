@@ -27,6 +27,8 @@ public:
 
     // Tests watch the frame order through this: each step of the frame reports its name.
     inline static std::function<void(std::string_view)> mFrameStepObserver;
+    // And the loading stages through this: every table load and start-up call, by name, as it runs.
+    inline static std::function<void(std::string_view)> mLoadStepObserver;
 
     // Before every other component of the frame.
     int executionOrder() const override { return -1000; }

@@ -10,6 +10,7 @@
 #include "core/cAppState_MainMenu.h"
 #include "core/cAppState_Splash.h"
 #include "core/cCore.h"
+#include "core/cGameSettings.h"
 #include "core/cSplashLoadingBar.h"
 #include "core/cUtil.h"
 #include "platform/Camera.h"
@@ -20,6 +21,8 @@
 #include "platform/TextRenderer.h"
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
+#include "world/cMapPresenter.h"
+#include "world/cWorldTemplates.h"
 
 namespace {
 pf::SpriteRenderer* addRect(pf::Object* o, pf::Color32 c, const char* layer, int order) {
@@ -58,7 +61,12 @@ void cCoreScenes::buildCommon() {
 
     pf::Object* cam = pf::Object::create("Main Camera");
     cam->addComponent<pf::Camera>();
-    cam->addComponent<pf::PixelPerfectCamera>();
+    // One designed tile is 12 art pixels and one scene unit; 132 pixels (11 tile rows) is the designed
+    // view height, so a 16:9 screen shows a little over 11 rows at the largest whole zoom.
+    auto* ppc = cam->addComponent<pf::PixelPerfectCamera>();
+    ppc->pixelsPerUnit = cGameSettings::MAPPING_TILEDESIGNEDW;
+    ppc->referenceResolution = {cGameSettings::MAPPING_PIXELPERFECTCAMERASIZE * 16 / 9,
+                                cGameSettings::MAPPING_PIXELPERFECTCAMERASIZE};
     cam->addComponent<cCamera>();
 
     // The fade image rides with the camera and covers its view, in front of everything.
@@ -94,8 +102,9 @@ void cCoreScenes::buildMainMenu() {
 
 void cCoreScenes::buildGame() {
     buildCommon();
+    // Kept across scenes: a later game scene's copy removes itself.
+    cMapPresenter::createInScene();
     pf::Object* state = pf::Object::create("AppState_Game");
-    addLabel(state, "GameStandIn", "The world (Escape returns to the main menu)", {0, 0}, 0.4f, 1);
     state->addComponent<cAppState_Game>();
 }
 
@@ -105,6 +114,7 @@ void cCoreScenes::buildLauncher() {
 }
 
 void cCoreScenes::registerAll() {
+    cWorldTemplates::registerAll();
     pf::Scenes::registerScene(SCENE_LAUNCHER, buildLauncher);
     pf::Scenes::registerScene(SCENE_SPLASH, buildSplash);
     pf::Scenes::registerScene(SCENE_MAINMENU, buildMainMenu);

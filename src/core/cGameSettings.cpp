@@ -1,14 +1,20 @@
 #include "core/cGameSettings.h"
 
 #include <array>
+#include <utility>
 
 #include "core/cUtil.h"
+#include "platform/Physics.h"
 #include "platform/SortingLayers.h"
 #include "ui/cGUIManager.h"
 
+#include "combat/cFormulaManagerBH.h"
+#include "combat/cSpecialPowerManagerBH.h"
 #include "content/DBAbilityBH.h"
 #include "content/DBAchievementBH.h"
+#include "content/DBBackgroundBH.h"
 #include "content/DBCardBH.h"
+#include "content/DBCharacterBH.h"
 #include "content/DBCutsceneBH.h"
 #include "content/DBDialogueBH.h"
 #include "content/DBElementBH.h"
@@ -19,15 +25,21 @@
 #include "content/DBLiteratureBH.h"
 #include "content/DBLockBH.h"
 #include "content/DBMapBH.h"
+#include "content/DBMountBH.h"
 #include "content/DBProjectileBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBShopBH.h"
+#include "content/DBSkillBH.h"
 #include "content/DBStatusBH.h"
 #include "content/DBSwitchBH.h"
 #include "content/DBTreasureBH.h"
 #include "content/DBTutorialBH.h"
+#include "content/DBWaypointBH.h"
+#include "core/cGameSpecificFunctionsBH.h"
+#include "entities/cAIManagerBH.h"
 #include "rules/cActionManagerBH.h"
 #include "rules/cGameChangerBH.h"
+#include "saves/cNewGameManagerBH.h"
 
 namespace {
 // The engine's collision layers by name. Numbers below 8 are the engine's own.
@@ -88,6 +100,13 @@ void cGameSettings::init() {
     LAYERMASK_ENTITYCOLLISION_WATER = bit(LAYER_TERRAIN_WALL) | bit(LAYER_TERRAIN_GROUND) | bit(LAYER_MAPOBJECT);
     LAYERMASK_ENTITYCOLLISION_FLYING = bit(LAYER_MAPOBJECT) | bit(LAYER_TERRAIN_WALL);
     LAYERMASK_ANYENTITIES = bit(LAYER_ENTITY_WATER) | bit(LAYER_ENTITY_GROUND) | bit(LAYER_ENTITY_FLYING);
+    // The physics follows the masks between entities and the map's tiles: a walker passes over ground
+    // tiles and is stopped by walls and water, a swimmer the other way round.
+    for (auto [entityLayer, mask] : {std::pair{LAYER_ENTITY_GROUND, LAYERMASK_ENTITYCOLLISION_GROUND},
+                                     std::pair{LAYER_ENTITY_WATER, LAYERMASK_ENTITYCOLLISION_WATER},
+                                     std::pair{LAYER_ENTITY_FLYING, LAYERMASK_ENTITYCOLLISION_FLYING}})
+        for (int tileLayer : {LAYER_TERRAIN_GROUND, LAYER_TERRAIN_WATER, LAYER_TERRAIN_WALL})
+            pf::Physics::setLayerCollision(entityLayer, tileLayer, (mask & bit(tileLayer)) != 0);
 
     pf::SortingLayers::set(SORTING_LAYERS);
     SORTINGORDER_ID_ENTITY = sortingLayerNameToID("entity");
@@ -121,18 +140,28 @@ void cGameSettings::registerGameLayer() {
     auto& k = mGameLayerObjects;
     auto& n = mRegisteredGameLayer;
     makeAndKeep<cGameChangerBH>(k, n, "cGameChangerBH");
+    makeAndKeep<cGameSpecificFunctionsBH>(k, n, "cGameSpecificFunctionsBH");
     makeAndKeep<cActionManagerBH>(k, n, "cActionManagerBH");
-    makeAndKeep<DBSwitchBH>(k, n, "DBSwitchBH");
+    makeAndKeep<cAIManagerBH>(k, n, "cAIManagerBH");
+    makeAndKeep<cNewGameManagerBH>(k, n, "cNewGameManagerBH");
+    makeAndKeep<cFormulaManagerBH>(k, n, "cFormulaManagerBH");
+    makeAndKeep<DBSkillBH>(k, n, "DBSkillBH");
     makeAndKeep<DBEntityBH>(k, n, "DBEntityBH");
     makeAndKeep<DBShopBH>(k, n, "DBShopBH");
+    makeAndKeep<DBSwitchBH>(k, n, "DBSwitchBH");
     makeAndKeep<DBTreasureBH>(k, n, "DBTreasureBH");
     makeAndKeep<DBMapBH>(k, n, "DBMapBH");
     makeAndKeep<DBProjectileBH>(k, n, "DBProjectileBH");
     makeAndKeep<DBDialogueBH>(k, n, "DBDialogueBH");
+    makeAndKeep<DBBackgroundBH>(k, n, "DBBackgroundBH");
     makeAndKeep<DBAchievementBH>(k, n, "DBAchievementBH");
+    makeAndKeep<cSpecialPowerManagerBH>(k, n, "cSpecialPowerManagerBH");
+    makeAndKeep<DBMountBH>(k, n, "DBMountBH");
     makeAndKeep<DBLockBH>(k, n, "DBLockBH");
+    makeAndKeep<DBCharacterBH>(k, n, "DBCharacterBH");
     makeAndKeep<DBFactionBH>(k, n, "DBFactionBH");
     makeAndKeep<DBQuestBH>(k, n, "DBQuestBH");
+    makeAndKeep<DBWaypointBH>(k, n, "DBWaypointBH");
     makeAndKeep<DBLiteratureBH>(k, n, "DBLiteratureBH");
     makeAndKeep<DBStatusBH>(k, n, "DBStatusBH");
     makeAndKeep<DBElementBH>(k, n, "DBElementBH");

@@ -1,10 +1,13 @@
 #include "core/cGameTimer.h"
 
+#include "ambience/cAudioSFX.h"
 #include "platform/Time.h"
 #include "world/cCamera.h"
 
-// The slow-motion start and end sounds are groups of the sound-effect table (ambience subsystem).
-void cGameTimer::sfx_PlaySlowMo(bool) {}
+// A missing sound group plays nothing.
+void cGameTimer::sfx_PlaySlowMo(bool start) {
+    cAudioSFX::play(start ? cAudioSFX::sSlowMo_Start : cAudioSFX::sSlowMo_End, 1);
+}
 
 void cGameTimer::setPauseCondition(int pauseConditionIn, bool valIn) {
     if (pauseConditionIn < 0 || pauseConditionIn >= MAX_PAUSE_CONDITIONS) return;

@@ -1,17 +1,133 @@
 #include "core/cResetManager.h"
 
+#include "ambience/cAudioAmbienceManager.h"
+#include "combat/DBAbility.h"
+#include "combat/DBFaction.h"
+#include "core/cDifficultySettings.h"
+#include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
 #include "core/cSceneChanger.h"
 #include "core/cVisualLogManager.h"
+#include "entities/DBEntity.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityPlaceholder.h"
+#include "entities/cPlayer.h"
+#include "items/DBItem.h"
+#include "items/DBRecipe.h"
+#include "items/DBTreasure.h"
+#include "items/cRecipeActivity.h"
+#include "rules/cGameChangerBH.h"
+#include "saves/cGameSaveManager.h"
+#include "story/DBAchievement.h"
+#include "story/DBDialogue.h"
+#include "story/DBLock.h"
+#include "story/DBPOI.h"
+#include "story/DBQuest.h"
+#include "story/DBSwitch.h"
+#include "story/DBTutorial.h"
+#include "story/cDialogueManager.h"
 #include "ui/cGUIManager.h"
 #include "world/cCamera.h"
+#include "world/cChunkManager.h"
+#include "world/cMapManager.h"
+#include "world/cMapObjectPlaceholder.h"
+#include "world/cMapPresenter.h"
 
-// The exit reset, with the managers that exist so far, in their fixed order.
+namespace {
+void step(const char* name) {
+    if (cResetManager::mStepObserver) cResetManager::mStepObserver(name);
+}
+
+template <typename T> void resetTable() {
+    if (T::mInstance) T::mInstance->resetToEmpty_ForNewGame();
+}
+} // namespace
+
+void cResetManager::reset_PrepareForNewGame() {
+    step("newgame:modes");
+    cGameSettings::MODE_HARDMODE = false;
+    cGameSettings::MODE_PERMADEATH = false;
+    cGameSettings::MODE_SPEEDRUN = false;
+    cGameSettings::MODE_ROGUELIKE = false;
+    cGameSettings::SPEEDRUN_TIME_H = 0;
+    cGameSettings::SPEEDRUN_TIME_M = 0;
+    cGameSettings::SPEEDRUN_TIME_S = 0;
+    step("newgame:tables");
+    resetTable<DBTreasure>();
+    resetTable<DBSwitch>();
+    resetTable<DBPOI>();
+    resetTable<DBDialogue>();
+    resetTable<DBLock>();
+    resetTable<DBAbility>();
+    // Named characters join here with their table.
+    DBEntity::resetToEmpty_ForNewGame();
+    resetTable<DBFaction>();
+    resetTable<DBQuest>();
+    resetTable<DBRecipe>();
+    resetTable<DBItem>();
+    step("newgame:fishing, weather, rule flags, tutorials, achievements");
+    cGameChangerBH::resetForNewGame();
+    resetTable<DBTutorial>();
+    resetTable<DBAchievement>();
+    step("newgame:timers, mini-bosses, portals, crafts, log, effects");
+    cGameTimer::resetForNewGame();
+    cRecipeActivity::resetToEmpty_ForNewGame();
+    cVisualLogManager::resetToEmpty_ForNewGame();
+    step("newgame:summons, fishing, non-player entities");
+    cEntity::container_ClearAll_ExceptPlayers();
+}
+
+void cResetManager::reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn) {
+    step("mapload:entities");
+    cMapPresenter::entity_DeactivateAll();
+    cEntityPlaceholder::container_ClearAll();
+    step("mapload:map objects");
+    cMapPresenter::mapObject_DeactivateAll();
+    cMapObjectPlaceholder::container_ClearAll();
+    step("mapload:items, texts, projectiles, bars, clouds");
+    cMapPresenter::mapItem_DeactivateAll();
+    cMapPresenter::mapText_DeactivateAll();
+    step("mapload:seat input and drag and drop");
+    cPlayer::staticContainer_ResetInputManagers();
+    step("mapload:chunks");
+    if (!cChunkManager::mChunkData.empty()) cChunkManager::resetAll_PrepareForMapLoading();
+    step("mapload:difficulty");
+    cDifficultySettings::setDifficulty(difficultyIn);
+    step("mapload:dialogue choice");
+    step("mapload:one-shot effects");
+    step("mapload:summons and fishing");
+}
+
 void cResetManager::reset_PrepareExitGameAndReturnToMainMenu() {
+    step("exit:player mounts and parties");
+    step("exit:map load reset");
+    reset_PrepareForNewMapLoad(nullptr);
+    step("exit:seats scene change");
     cSceneChanger::unload_PrepareForUnloading();
+    step("exit:ambience, backgrounds, dialogue, glitch, presenter, windows");
+    cAudioAmbienceManager::resetAllFromGameExit();
+    cDialogueManager::resetAllFromGameExit();
     cGlitchManager::resetAllFromGameExit();
+    cMapPresenter::setActive(false);
     cGUIManager::resetAllFromGameExit();
+    step("exit:ground items, camera, portals");
+    cMapManager::resetMapInventoriesCompletely_ForNewGame();
     cCamera::zoom_ResetImmediately();
     cCamera::shake_ResetImmediately();
+    step("exit:places, crafts, log, rule flags");
+    resetTable<DBPOI>();
+    cRecipeActivity::resetToEmpty_ForNewGame();
     cVisualLogManager::resetToEmpty_ForNewGame();
+    cGameChangerBH::resetForNewGame();
+    step("exit:boss bar, effects");
+    step("exit:two-player mode");
+    if (cPlayer::m2PlayerModeActive) {
+        cPlayer::m2PlayerModeActive = false;
+        if (cPlayer* p2 = cPlayer::getPlayer2()) {
+            p2->setCurrentlyControllingEntity(nullptr, false);
+            p2->setPlayerActive(false);
+        }
+    }
+    step("exit:card game");
 }

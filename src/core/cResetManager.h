@@ -1,9 +1,18 @@
 #pragma once
 
-// The reset routines that bring the static managers back to a clean start between games and maps.
+class cDifficultySettings;
+
+// The reset routines that bring the static managers back to a clean start between games and maps. The
+// order of the steps is part of the contract: later steps rely on earlier ones (live objects are released
+// before their placeholder lists are emptied).
 class cResetManager {
 public:
     cResetManager() = delete;
 
+    static void reset_PrepareForNewGame();
+    static void reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn);
     static void reset_PrepareExitGameAndReturnToMainMenu();
+
+    // Tests watch the order of the steps through this.
+    inline static void (*mStepObserver)(const char*) = nullptr;
 };

@@ -2,21 +2,31 @@
 
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
+#include "entities/cEntityTemplates.h"
 #include "platform/Atlas.h"
+#include "platform/AudioClip.h"
 #include "platform/Templates.h"
 
 pf::Atlas* cSpawnManager::loadSpriteAtlas(const std::string& fileName, const std::string&, std::string_view path) {
-    pf::Atlas* a = pf::Atlas::load(std::string(path) + fileName);
-    // A missing atlas leaves the field none; the engine has already said why.
-    if (a == nullptr || !a->valid()) return nullptr;
-    return a;
+    // A missing atlas leaves the field none, with one warning.
+    return cUtil::spriteAtlas_LoadPrefabFromPrefabFolder(std::string(path) + fileName);
 }
 
 std::string cSpawnManager::loadPrefab(const std::string& fileName, const std::string&, std::string_view path) {
     return cUtil::gameObject_LoadPrefabFromPrefabFolder(std::string(path) + fileName);
 }
 
+std::shared_ptr<pf::AudioClip> cSpawnManager::loadAudioClip(const std::string& fileName, const std::string&,
+                                                            std::string_view path) {
+    return cUtil::audioClip_LoadFromResources(std::string(path) + fileName);
+}
+
 bool cSpawnManager::init() {
+    mAssetBundleAll = std::make_unique<std::vector<AssetBundle*>>(std::vector<AssetBundle*>{
+        mAssetBundleEntities, mAssetBundleMapMisc, mAssetBundleGUIMisc, mAssetBundleProjectiles,
+        mAssetBundleQuickEffects, mAssetBundleStatusEffects, mAssetBundleMaps, mAssetBundleMapGraphics,
+        mAssetBundleMapObjects, mAssetBundlePlatformIcons});
+
     std::string_view sa = RESOURCEPATH_SPRITEATLAS;
     // One atlas serves terrain, entities, map objects, items and ambience.
     cGameSettings::mSpriteAtlas_GameTerrain = loadSpriteAtlas("terrain", "", sa);
@@ -51,10 +61,54 @@ bool cSpawnManager::init() {
     if (!cUtil::isMobile()) mPrefab_GUI_PlayerWindowCollection = loadPrefab("_AB_PlayerWindowCollection", "", gm);
 
     std::string_view en = RESOURCEPATH_ENTITIES;
+    // The entity templates are built in code.
+    cEntityTemplates::registerAll();
     mPrefab_EntityPlayer = loadPrefab("entityPlayer", "", en);
     mPrefab_EntityDefault = loadPrefab("entityDefault", "", en);
     // The one-shot effect templates come with the ambience subsystem.
     return true;
+}
+
+pf::Object* cSpawnManager::spawnPlayerHitDirection() {
+    if (mPrefab_PlayerHitDirection.empty()) return nullptr;
+    return pf::instantiate(mPrefab_PlayerHitDirection);
+}
+
+namespace {
+pf::Object* consoleObject(std::string_view bundle) {
+    cUtil::log("cSpawnManager - no console bundle " + std::string(bundle) + " in this build");
+    return nullptr;
+}
+} // namespace
+
+pf::Object* cSpawnManager::nintendoSwitch_SpawnGameObject() {
+    return consoleObject(ABNAME_PLATFORM_MAINOBJECT_SWITCH);
+}
+
+pf::Object* cSpawnManager::xboxOne_SpawnGameObject() {
+    return consoleObject(ABNAME_PLATFORM_MAINOBJECT_XBOXONE);
+}
+
+pf::Object* cSpawnManager::ps4_SpawnGameObject() {
+    return consoleObject(ABNAME_PLATFORM_MAINOBJECT_PS4);
+}
+
+pf::Sprite* cSpawnManager::getSprite_CardArtwork(const std::string& nameIn) {
+    return cUtil::sprite_LoadFromResources(std::string(RESOURCEPATH_CARDARTWORK) + nameIn);
+}
+
+void cSpawnManager::unloadAssetBundles_Sub(AssetBundle*& bundle, bool unloadAllLoadedObjects) {
+    if (bundle == nullptr) return;
+    bundle->unload(unloadAllLoadedObjects);
+    bundle = nullptr;
+}
+
+void cSpawnManager::unloadAssetBundles() {
+    if (mAssetBundleAll)
+        for (AssetBundle*& b : *mAssetBundleAll)
+            unloadAssetBundles_Sub(b, true);
+    unloadAssetBundles_Sub(mAssetBundleCards, true);
+    unloadAssetBundles_Sub(mAssetBundleAudioSFX, true);
 }
 
 pf::Object* cSpawnManager::spawn(const std::string& templatePath) {
@@ -73,4 +127,5 @@ void cSpawnManager::resetAllForTest() {
           &mPrefab_FishingLureObject, &mPrefab_GUI_MapInteraction, &mPrefab_GUI_MapHPBar, &mPrefab_GUI_DragAndDropImage,
           &mPrefab_GUI_JoypadCursor, &mPrefab_GUI_PlayerWindowCollection, &mPrefab_Audio_AudioSourceSFX})
         p->clear();
+    mAssetBundleAll.reset();
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +14,17 @@
 
 namespace pf {
 struct Sprite;
+class Atlas;
+class AudioClip;
 class Object;
 class SpriteRenderer;
 class Image;
+class Texture32;
+class Skeleton;
+class SkeletonGraphic;
 } // namespace pf
+class cColor;
+class cSpineHelper_ManualSkin_EfficientSlot;
 
 // Small shared helpers of every subsystem: random draws on the engine's seeded generator, platform
 // tests, clamping, number formatting, the developer log, the universal timers, the text-record field
@@ -260,8 +269,35 @@ public:
     static pf::Vec2 sprite_CalcScaleToFillScreen(float spriteW, float spriteH, bool keepAspectRatioIn,
                                                  float extraMultIn, bool dontLetWSpillOver);
 
-    // Object templates are named by their resource path; an empty text is "none".
+    // Sizes a window image to cover the screen (the last argument is kept for callers; it does nothing).
+    static void image_SetScaleToFillScreen(pf::Image* image, bool keepAspectRatioIn, float extraMultIn,
+                                           bool dontLetWSpillOver);
+    // The main menu's border bands along the top or bottom edge (SetAsW) or along a side (SetAsH).
+    static void image_SetScaleToFillScreen_MainMenu_SetAsW(pf::Image* image, bool isTop, float extraMultIn);
+    static void image_SetScaleToFillScreen_MainMenu_SetAsH(pf::Image* image, bool isLeft, float extraMultIn);
+
+    // ---- Resources by path ----------------------------------------------------------------------------
+    // Object templates are named by their resource path; an empty text is "none". Templates, clips and
+    // textures are taken as the kind the caller expects: something of another kind at the path gives none
+    // and one log line, so a mistyped content path can never hand out the wrong thing.
     static std::string gameObject_LoadPrefabFromPrefabFolder(const std::string& path);
+    // nullptr (one warning) when no atlas index is at the path or it cannot be read.
+    static pf::Atlas* spriteAtlas_LoadPrefabFromPrefabFolder(const std::string& path);
+    // nullptr when nothing is at the path, or (one log line) when it is not a readable sound.
+    static std::shared_ptr<pf::AudioClip> audioClip_LoadFromResources(const std::string& path);
+    // A picture file at the path, or the region named by the last path part of the atlas at the rest
+    // ("PC_KeyIcons/PC_E"); nullptr when neither matches.
+    static pf::Sprite* sprite_LoadFromResources(const std::string& path);
+    static pf::Sprite* gameObject_LoadSpriteFromResourcesFolder(const std::string& path) {
+        return sprite_LoadFromResources(path);
+    }
+    // nullptr when nothing is at the path, or (one log line) when it is not a readable picture.
+    static std::shared_ptr<pf::Texture32> texture_LoadFromResources(const std::string& path);
+    // The whole texture as one sprite, pivot in the centre; the texture owns the sprite.
+    static pf::Sprite* texture_ToSprite(pf::Texture32* texture, float pixelsPerUnit = 16);
+    // Forgets the textures and sprites loaded by path (tests that change the resource folder).
+    static void resources_ClearCacheForTest();
+
     static pf::Object* gameObject_InstantiateFromPrefab(const std::string& templatePath);
     static pf::Object* gameObject_FindFromTag_SINGLE(const std::string& tag);
     static std::vector<pf::Object*> gameObject_FindFromTag_ARRAY(const std::string& tag);
@@ -272,4 +308,23 @@ public:
     static pf::Sprite* sprite_WhiteUnitLeftPivot();
     // The scene name the last scene_Load asked for (tests read it when no scene runs).
     inline static std::string mLastSceneLoadRequested;
+
+    // ---- Skeleton attachments ---------------------------------------------------------------------------
+    // Change (or only tint) a slot's attachment; each returns whether the slot holds an attachment
+    // afterwards. Skeletons arrive with the skeleton runtime: until then there is none to change and
+    // every call answers false.
+    static bool spine_ChangeAttachment(pf::Skeleton* skeleton, cSpineHelper_ManualSkin_EfficientSlot* slot,
+                                       const std::string& newAttachmentNameIn, const cColor* colIn);
+    static bool spine_ChangeAttachment_UI(pf::SkeletonGraphic* skeletonGraphic,
+                                          cSpineHelper_ManualSkin_EfficientSlot* slot,
+                                          const std::string& newAttachmentNameIn, const cColor* colIn);
+    static bool spine_ChangeAttachment_ColorOnly(pf::Skeleton* skeleton, cSpineHelper_ManualSkin_EfficientSlot* slot,
+                                                 const cColor* colIn);
+    static bool spine_ChangeAttachment_ColorOnly_UI(pf::SkeletonGraphic* skeletonGraphic,
+                                                    cSpineHelper_ManualSkin_EfficientSlot* slot, const cColor* colIn);
+
+private:
+    // Textures loaded by path, and the sprite made of each picture file, kept for the whole run.
+    inline static std::map<std::string, std::shared_ptr<pf::Texture32>, std::less<>> mTextureCache;
+    inline static std::map<std::string, pf::Sprite*, std::less<>> mPictureSpriteCache;
 };

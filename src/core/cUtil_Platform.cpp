@@ -4,12 +4,19 @@
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "platform/App.h"
+#include "platform/Atlas.h"
+#include "platform/Audio.h"
 #include "platform/Camera.h"
+#include "platform/Files.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "platform/Resources.h"
 #include "platform/Scenes.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/System.h"
 #include "platform/Templates.h"
 #include "platform/Texture32.h"
 #include "world/cCamera.h"
@@ -18,7 +25,9 @@
 bool cUtil::init() {
     mHasBeenInit = true;
     init_SetScreenRectAgain();
-    mScreenRect_SafeArea = {0, 0, mScreenRect.getWFloat(), mScreenRect.getHFloat()};
+    pf::Rectf safe = pf::screenSafeArea();
+    mScreenRect_SafeArea =
+        safe.w > 0 && safe.h > 0 ? safe : pf::Rectf{0, 0, mScreenRect.getWFloat(), mScreenRect.getHFloat()};
     mPlatformType = pf::App::options().phone ? Platform::Android : Platform::LinuxPlayer;
     // This program never runs inside an editor.
     mIsReleaseMode = true;
@@ -77,10 +86,138 @@ pf::Sprite* cUtil::sprite_WhiteUnitLeftPivot() {
     return s;
 }
 
+void cUtil::image_SetScaleToFillScreen(pf::Image* image, bool keepAspectRatioIn, float extraMultIn, bool) {
+    if (image == nullptr || image->sprite() == nullptr) return;
+    pf::RectTransform* rt = image->rectTransform();
+    if (rt == nullptr) return;
+    rt->setLocalScale({1, 1});
+    float sw = mScreenRect.getWFloat();
+    float sh = mScreenRect.getHFloat();
+    pf::Vec2 size{sw, sh};
+    if (keepAspectRatioIn) {
+        pf::Vec2 cur = rt->size();
+        if (cur.x > 0 && cur.y > 0) {
+            // Cover the screen: the axis that needs the smaller stretch decides, the other spills over.
+            if (sh / cur.y < sw / cur.x)
+                size = {sw, sw * cur.y / cur.x};
+            else
+                size = {sh * cur.x / cur.y, sh};
+        }
+    }
+    float k = cGameSettings::GUI_SCREENSIZESCALE / cGameSettings::GUI_SUBSCALE * extraMultIn;
+    rt->setSize({size.x * k, size.y * k});
+}
+
+void cUtil::image_SetScaleToFillScreen_MainMenu_SetAsW(pf::Image* image, bool isTop, float extraMultIn) {
+    if (image == nullptr || image->sprite() == nullptr) return;
+    pf::RectTransform* rt = image->rectTransform();
+    if (rt == nullptr) return;
+    float k = cGameSettings::GUI_SCREENSIZESCALE / cGameSettings::GUI_SUBSCALE;
+    rt->setLocalScale({1, isTop ? 1.0f : -1.0f});
+    rt->setSize({mScreenRect.getWFloat() * extraMultIn * k, rt->size().y * k});
+    float y = mScreenRect.getHFloat() * 0.5f * k;
+    rt->setLocalPosition({0, isTop ? y : -y});
+}
+
+void cUtil::image_SetScaleToFillScreen_MainMenu_SetAsH(pf::Image* image, bool isLeft, float extraMultIn) {
+    if (image == nullptr || image->sprite() == nullptr) return;
+    pf::RectTransform* rt = image->rectTransform();
+    if (rt == nullptr) return;
+    float k = cGameSettings::GUI_SCREENSIZESCALE / cGameSettings::GUI_SUBSCALE;
+    rt->setLocalScale({isLeft ? -1.0f : 1.0f, 1});
+    rt->setSize({rt->size().x * k, mScreenRect.getHFloat() * extraMultIn * k});
+    float x = mScreenRect.getWFloat() * 0.5f * k;
+    rt->setLocalPosition({isLeft ? x : -x, 0});
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Resources by path
+
+namespace {
+bool endsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+} // namespace
+
 std::string cUtil::gameObject_LoadPrefabFromPrefabFolder(const std::string& path) {
     if (pf::Templates::exists(path)) return path;
-    pf::logWarning("Template not found: " + path);
+    if (pf::Resources::isSafePath(path) && pf::Resources::exists(path))
+        pf::logWarning("cUtil - the resource at " + path + " is not an object template");
+    else
+        pf::logWarning("Template not found: " + path);
     return "";
+}
+
+pf::Atlas* cUtil::spriteAtlas_LoadPrefabFromPrefabFolder(const std::string& path) {
+    if (!pf::Resources::isSafePath(path) || !pf::Resources::exists(path + ".json")) {
+        pf::logWarning("cUtil - no sprite atlas at " + path);
+        return nullptr;
+    }
+    pf::Atlas* a = pf::Atlas::load(path);
+    // An unreadable index or picture has been reported by the engine; the caller sees none.
+    return a != nullptr && a->valid() ? a : nullptr;
+}
+
+std::shared_ptr<pf::AudioClip> cUtil::audioClip_LoadFromResources(const std::string& path) {
+    std::string file = pf::Resources::resolve(path);
+    if (file.empty()) return nullptr;
+    if (!endsWith(file, ".wav") && !endsWith(file, ".ogg")) {
+        pf::logWarning("cUtil - the resource at " + path + " is not an audio clip");
+        return nullptr;
+    }
+    std::shared_ptr<pf::AudioClip> clip = pf::Audio::loadClip(path);
+    return clip && !clip->isPlaceholder() ? clip : nullptr;
+}
+
+std::shared_ptr<pf::Texture32> cUtil::texture_LoadFromResources(const std::string& path) {
+    if (auto it = mTextureCache.find(path); it != mTextureCache.end()) return it->second;
+    std::string file = pf::Resources::resolve(path);
+    if (file.empty()) return nullptr;
+    if (!endsWith(file, ".png")) {
+        pf::logWarning("cUtil - the resource at " + path + " is not a texture");
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes;
+    std::string error;
+    std::shared_ptr<pf::Texture32> t;
+    if (pf::Files::readAllBytes(file, bytes)) t = pf::Texture32::fromPng(bytes, &error);
+    if (!t) {
+        pf::logWarning("cUtil - the texture at " + path + " cannot be read: " + error);
+        return nullptr;
+    }
+    mTextureCache.emplace(path, t);
+    return t;
+}
+
+pf::Sprite* cUtil::texture_ToSprite(pf::Texture32* texture, float pixelsPerUnit) {
+    if (texture == nullptr) return nullptr;
+    return texture->createSprite({0, 0, float(texture->width()), float(texture->height())}, {0.5f, 0.5f},
+                                 pixelsPerUnit);
+}
+
+pf::Sprite* cUtil::sprite_LoadFromResources(const std::string& path) {
+    if (auto it = mPictureSpriteCache.find(path); it != mPictureSpriteCache.end()) return it->second;
+    if (!pf::Resources::isSafePath(path)) return nullptr;
+    // A picture file of its own.
+    std::string file = pf::Resources::resolve(path);
+    if (!file.empty() && endsWith(file, ".png") && !pf::Resources::exists(path + ".json")) {
+        std::shared_ptr<pf::Texture32> t = texture_LoadFromResources(path);
+        pf::Sprite* s = t ? texture_ToSprite(t.get()) : nullptr;
+        if (s) mPictureSpriteCache.emplace(path, s);
+        return s;
+    }
+    // A region of an atlas: the last part names the region.
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size()) return nullptr;
+    std::string atlasPath = path.substr(0, slash);
+    if (!pf::Resources::exists(atlasPath + ".json")) return nullptr;
+    pf::Atlas* a = pf::Atlas::load(atlasPath);
+    return a != nullptr && a->valid() ? a->find(std::string_view(path).substr(slash + 1)) : nullptr;
+}
+
+void cUtil::resources_ClearCacheForTest() {
+    mTextureCache.clear();
+    mPictureSpriteCache.clear();
 }
 
 pf::Object* cUtil::gameObject_InstantiateFromPrefab(const std::string& templatePath) {
@@ -108,4 +245,27 @@ void cUtil::scene_Load(const std::string& sceneName) {
 void cUtil::goToWebsite(std::string websiteIn, bool autoCheckHttpAndAdd) {
     std::string address = goToWebsite_ResolveAddress(std::move(websiteIn), autoCheckHttpAndAdd);
     log("Opening " + address);
+    pf::openUrl(address);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Skeleton attachments: no skeleton exists before the skeleton runtime, so there is nothing to change.
+
+bool cUtil::spine_ChangeAttachment(pf::Skeleton*, cSpineHelper_ManualSkin_EfficientSlot*, const std::string&,
+                                   const cColor*) {
+    return false;
+}
+
+bool cUtil::spine_ChangeAttachment_UI(pf::SkeletonGraphic*, cSpineHelper_ManualSkin_EfficientSlot*, const std::string&,
+                                      const cColor*) {
+    return false;
+}
+
+bool cUtil::spine_ChangeAttachment_ColorOnly(pf::Skeleton*, cSpineHelper_ManualSkin_EfficientSlot*, const cColor*) {
+    return false;
+}
+
+bool cUtil::spine_ChangeAttachment_ColorOnly_UI(pf::SkeletonGraphic*, cSpineHelper_ManualSkin_EfficientSlot*,
+                                                const cColor*) {
+    return false;
 }

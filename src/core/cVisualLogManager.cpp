@@ -2,6 +2,7 @@
 
 #include "story/cQuestData.h"
 #include "text/cLanguage.h"
+#include "ui/cWindow_PlayerStats.h"
 
 void cVisualLogManager::init() {
     mData.clear();
@@ -30,9 +31,10 @@ void cVisualLogManager::addCore(int type, const std::string& text) {
     syncToStatsWindow();
 }
 
-// The player statistics window arrives with the window framework's HUD; until it exists the lines wait
-// in the log and are shown when the window next syncs.
-void cVisualLogManager::syncToStatsWindow() {}
+// Without a statistics window the lines wait in the log and are shown when the window next syncs.
+void cVisualLogManager::syncToStatsWindow() {
+    if (cWindow_PlayerStats::mSpecificClassInstance) cWindow_PlayerStats::mSpecificClassInstance->syncVisualLog(mData);
+}
 
 void cVisualLogManager::addQuestStarted(const cQuestData* quest) {
     if (quest == nullptr || quest->mHiddenFromQuestLog) return;

@@ -1,9 +1,20 @@
 #include "entities/DBEntity.h"
 
-void DBEntity::setArraySize(int sizeIn, int /*unqiuePrefabDataSizeIn*/) {
-    if (mData.empty()) mData.assign(static_cast<size_t>(sizeIn > 0 ? sizeIn : 0), nullptr);
-    if (mHuntingJournal_OrderedEntityData.empty())
-        mHuntingJournal_OrderedEntityData.assign(static_cast<size_t>(sizeIn > 0 ? sizeIn : 0), nullptr);
+#include <fmt/format.h>
+
+#include "combat/cFormulaManager.h"
+#include "combat/cFormulaManagerBH.h"
+#include "core/cGameSettings.h"
+#include "core/cUniquePrefabData.h"
+#include "platform/Atlas.h"
+#include "platform/Templates.h"
+
+void DBEntity::setArraySize(int sizeIn, int unqiuePrefabDataSizeIn) {
+    const size_t n = static_cast<size_t>(sizeIn > 0 ? sizeIn : 0);
+    if (mData.empty()) mData.assign(n, nullptr);
+    if (mHuntingJournal_OrderedEntityData.empty()) mHuntingJournal_OrderedEntityData.assign(n, nullptr);
+    if (unqiuePrefabDataSizeIn > 0 && mUniquePrefabData.empty())
+        mUniquePrefabData.assign(static_cast<size_t>(unqiuePrefabDataSizeIn), nullptr);
 }
 
 cEntityData* DBEntity::getSafe(int indexIn) {
@@ -23,24 +34,84 @@ void DBEntity::resetToEmpty_ForNewGame() {
         if (mData[static_cast<size_t>(i)]) mData[static_cast<size_t>(i)]->resetToEmpty_ForNewGame();
 }
 
-cEntityData* DBEntity::cr(cEntityData*& refIn, bool isBoss, std::string_view spriteNameIn, float speedMultIn,
-                          int levelIn, int baseTypeIn, int aiTypeIn, std::string_view nameIn, std::string_view prefabIn,
-                          std::string_view spineSkinName_Base, bool includeInHuntingJournal) {
-    auto owned = std::make_unique<cEntityData>();
-    cEntityData* d = owned.get();
-    mOwned.push_back(std::move(owned));
+cUniquePrefabData* DBEntity::uniquePrefab_ResolveFromPrefab(const std::string& prefabIn, int arraySizeInIfNew) {
+    for (int i = 0; i < mUniquePrefabData_Total; ++i)
+        if (mUniquePrefabData[static_cast<size_t>(i)]->mPrefab == prefabIn)
+            return mUniquePrefabData[static_cast<size_t>(i)];
+    if (mUniquePrefabData_Total >= static_cast<int32_t>(mUniquePrefabData.size())) {
+        // The capacity is part of the table's set-up; a body beyond it falls back to the default pool.
+        return nullptr;
+    }
+    mOwnedPrefabData.push_back(std::make_unique<cUniquePrefabData>(mUniquePrefabData_Total));
+    cUniquePrefabData* u = mOwnedPrefabData.back().get();
+    mUniquePrefabData[static_cast<size_t>(mUniquePrefabData_Total++)] = u;
+    u->mPrefab = prefabIn;
+    u->init_AsEntity(arraySizeInIfNew);
+    // Entities have no skeleton yet, so no template carries one.
+    u->mIsSpineBased = false;
+    return u;
+}
+
+cEntityData* DBEntity::cr(cEntityData*& refIn, bool isBoss, std::string_view spriteNameIn, int shadowOffsetX,
+                          int shadowOffsetY, float speedMultIn, int levelIn, int baseTypeIn, int aiTypeIn,
+                          cItemData* projectileItemDataIn, float projectileChanceMultIn,
+                          float leapChanceMultIn_0ForNone, float jumpVelocityMultIn, std::string_view nameIn,
+                          float turretSpeedIn, std::string_view dialogueSpriteNameIn, float attackCooldownMult,
+                          const std::string& prefabIn, cUniquePrefabData* uniquePrefabDataIn,
+                          std::string_view spineSkinName_Base, cFactionData* factionIn,
+                          std::string_view entitySprite_GUIONLY, bool includeInHuntingJournal) {
+    mOwned.push_back(std::make_unique<cEntityData>());
+    cEntityData* d = mOwned.back().get();
     refIn = d;
     if (mTotal >= static_cast<int32_t>(mData.size())) mData.resize(static_cast<size_t>(mTotal) + 1, nullptr);
     mData[static_cast<size_t>(mTotal)] = d;
+
     d->mBaseType = baseTypeIn;
     d->mIndexInContainer = mTotal;
+    d->mShadowOffsetX = shadowOffsetX;
+    d->mShadowOffsetY = shadowOffsetY;
     d->mAIType = aiTypeIn;
+    d->mProjectileItemData = projectileItemDataIn;
+    d->mProjectileChanceMult = projectileChanceMultIn;
+    d->mLeapingChanceMult = leapChanceMultIn_0ForNone;
     d->mLevel = levelIn;
     d->mSpeedMult = speedMultIn;
-    d->mIsBoss = isBoss;
-    d->mUniquePrefabName = std::string(prefabIn);
+    d->mTurretSpeed = turretSpeedIn;
+    d->mDialogueSpriteName = std::string(dialogueSpriteNameIn);
+    d->mAttackCooldownMult = attackCooldownMult;
+    d->mUniquePrefab = prefabIn;
+    d->mUniquePrefabData = uniquePrefabDataIn;
     d->mSpineSkinName_Base = std::string(spineSkinName_Base);
-    (void)spriteNameIn; // sprite-based bodies look their variations up once the entity atlas exists
+    d->mFaction = factionIn;
+    d->mSpriteNameGUIOnly = std::string(entitySprite_GUIONLY);
+    d->mIsBoss = isBoss;
+    if (!entitySprite_GUIONLY.empty() && cGameSettings::mSpriteAtlas_GameEntity_GUIOnly &&
+        cGameSettings::mSpriteAtlas_GameEntity_GUIOnly->has(entitySprite_GUIONLY))
+        d->mSprite_GUIOnly = cGameSettings::mSpriteAtlas_GameEntity_GUIOnly->get(entitySprite_GUIONLY);
+    d->mJumpVelocityMult = jumpVelocityMultIn;
+
+    // The melee value is derived from the projectile value: the order is fixed.
+    if (cFormulaManager::mInstance) {
+        d->mAttackProjectile =
+            cFormulaManager::mInstance->calcEntityDataAttack_Enemy_Projectile_InitialStoredIntoEntityData(d);
+        d->mAttackMelee =
+            cFormulaManager::mInstance
+                ->calcEntityDataAttack_Enemy_Melee_InitialStoredIntoEntityData_ENSURECALCPROJECTILEFIRST(d);
+    }
+
+    // Sprite variations _00.._09, _10, _11 ... up to the first missing name.
+    mSpritesForLoading.clear();
+    pf::Atlas* atlas = cGameSettings::mSpriteAtlas_GameEntity;
+    if (!spriteNameIn.empty() && atlas) {
+        for (int n = 0; n < SPRITESFORLOADING_MAX; ++n) {
+            const std::string name = fmt::format(fmt::runtime(n < 10 ? "{}_0{}" : "{}_{}"), spriteNameIn, n);
+            if (!atlas->has(name)) break;
+            mSpritesForLoading.push_back(atlas->get(name));
+        }
+        d->mSpriteData = mSpritesForLoading;
+        d->mSpriteVarations = static_cast<int32_t>(mSpritesForLoading.size());
+    }
+
     if (!nameIn.empty()) d->mName = std::string(nameIn);
     d->mHuntingJournal_IncludedInHuntingJournal = includeInHuntingJournal;
     if (includeInHuntingJournal) {
@@ -58,4 +129,8 @@ void DBEntity::resetForTest() {
     mTotal = 0;
     mHuntingJournal_OrderedEntityData.clear();
     mHuntingJournal_OrderedEntityData_Total = 0;
+    mUniquePrefabData.clear();
+    mOwnedPrefabData.clear();
+    mUniquePrefabData_Total = 0;
+    mEntityData_PlayerStartingDataArray.clear();
 }

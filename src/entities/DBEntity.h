@@ -1,19 +1,23 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "entities/cEntityData.h"
 
 class cEntity;
+#include "core/cUniquePrefabData.h"
 
 // The engine layer's body table. A row's index is its creation order; map files name placed
-// creatures by it. The game layer (DBEntityBH) builds the rows.
+// creatures by it. The game layer (DBEntityBH) builds the rows and owns the skin-colour hooks.
 class DBEntity {
 public:
     static constexpr int32_t BASETYPE_GROUNDBASED = 0;
     static constexpr int32_t BASETYPE_FLYING = 1;
     static constexpr int32_t BASETYPE_SWIMMING = 2;
+    // The row builder looks up at most this many sprite variations.
+    static constexpr int SPRITESFORLOADING_MAX = 30;
 
     virtual ~DBEntity() = default;
     virtual void loadDatabase() {}
@@ -25,7 +29,10 @@ public:
     inline static DBEntity* mInstance = nullptr;
     inline static std::vector<cEntityData*> mHuntingJournal_OrderedEntityData;
     inline static int32_t mHuntingJournal_OrderedEntityData_Total = 0;
+    inline static std::vector<cUniquePrefabData*> mUniquePrefabData;
+    inline static int32_t mUniquePrefabData_Total = 0;
     inline static int32_t mUniquePrefabData_DefaultSize = 10;
+    inline static std::vector<cEntityData*> mEntityData_PlayerStartingDataArray;
 
     // Each array is made only once.
     static void setArraySize(int sizeIn, int unqiuePrefabDataSizeIn);
@@ -35,15 +42,28 @@ public:
     static cEntityData* getSafe_HuntingJournal(int indexIn);
     static void resetToEmpty_ForNewGame();
 
-    // Creates one body at the next index and stores it in the caller's field. The statistics,
-    // attacks, skins, drops and sounds of the full builder come with the combat and creature tables.
-    static cEntityData* cr(cEntityData*& refIn, bool isBoss, std::string_view spriteNameIn, float speedMultIn,
-                           int levelIn, int baseTypeIn, int aiTypeIn, std::string_view nameIn,
-                           std::string_view prefabIn, std::string_view spineSkinName_Base,
-                           bool includeInHuntingJournal);
+    // The live-entity pool of a template (by resource path, "" = none), made on first use with
+    // arraySizeInIfNew slots. Two missing templates are the same template. Null once the pool array
+    // (its capacity is fixed by setArraySize) is full.
+    static cUniquePrefabData* uniquePrefab_ResolveFromPrefab(const std::string& prefabIn, int arraySizeInIfNew);
 
+    // Creates one body at the next index and stores it in the caller's field. The drops, sounds,
+    // special powers, death action, attack set, skeleton tracks and manual skins of the full builder
+    // join the argument list as their tables arrive.
+    static cEntityData* cr(cEntityData*& refIn, bool isBoss, std::string_view spriteNameIn, int shadowOffsetX,
+                           int shadowOffsetY, float speedMultIn, int levelIn, int baseTypeIn, int aiTypeIn,
+                           cItemData* projectileItemDataIn, float projectileChanceMultIn,
+                           float leapChanceMultIn_0ForNone, float jumpVelocityMultIn, std::string_view nameIn,
+                           float turretSpeedIn, std::string_view dialogueSpriteNameIn, float attackCooldownMult,
+                           const std::string& prefabIn, cUniquePrefabData* uniquePrefabDataIn,
+                           std::string_view spineSkinName_Base, cFactionData* factionIn,
+                           std::string_view entitySprite_GUIONLY, bool includeInHuntingJournal);
+
+    // Drops every row and pool record (tests rebuild the table between cases).
     static void resetForTest();
 
 private:
     inline static std::vector<std::unique_ptr<cEntityData>> mOwned;
+    inline static std::vector<std::unique_ptr<cUniquePrefabData>> mOwnedPrefabData;
+    inline static std::vector<pf::Sprite*> mSpritesForLoading;
 };

@@ -1,8 +1,454 @@
+// The entity pools and the life of a live entity: spawning, linking to a placeholder or to player
+// data, deactivation and the resets the rules call.
 #include "entities/cEntity.h"
 
-bool cEntity::roll_Player_RequestRoll(pf::Vec2 directionIn) {
-    if (directionIn.sqrLength() <= 0.0f) return false;
-    mRollRequests++;
-    mLastRollDirection = directionIn;
+#include <algorithm>
+
+#include "combat/cEntityExtension_Status.h"
+#include "combat/cFormulaManagerBH.h"
+#include "core/cCore.h"
+#include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
+#include "core/cUniquePrefabData.h"
+#include "core/cUtil.h"
+#include "entities/DBEntity.h"
+#include "entities/cEntityData.h"
+#include "entities/cEntityPlaceholder.h"
+#include "entities/cEntityTemplates.h"
+#include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "platform/Collider.h"
+#include "platform/Object.h"
+#include "platform/Random.h"
+#include "platform/Rigidbody.h"
+#include "platform/SortingGroup.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
+#include "saves/cGameSaveManager.h"
+
+// ---- Pools ------------------------------------------------------------------------------------------
+
+int cEntity::container_GrownLength(int lengthIn) {
+    // Single precision, truncated: 20 -> 36 -> 64. A length of 0 or 1 would not grow at all.
+    const int grown = static_cast<int>(static_cast<float>(lengthIn) * 1.8f);
+    return grown > lengthIn ? grown : lengthIn + 1;
+}
+
+cEntity* cEntity::spawnInto(const std::string& templatePath, bool isPlayerTemplate) {
+    pf::Object* o = nullptr;
+    if (!templatePath.empty() && pf::Templates::exists(templatePath)) o = pf::instantiate(templatePath);
+    // A body whose template the pack lacks is still shown: the default entity template stands in.
+    if (!o) o = cEntityTemplates::build(isPlayerTemplate);
+    cEntity* e = o->getComponent<cEntity>();
+    if (!e) e = o->addComponent<cEntity>();
+    return e;
+}
+
+cEntity* cEntity::container_SpawnNew(cUniquePrefabData* prefabDataIn) {
+    return prefabDataIn ? container_FindFree_UNIQUEPREFAB(prefabDataIn) : container_FindFree();
+}
+
+cEntity* cEntity::container_FindFree() {
+    for (int i = 0; i < mStaticArrayTotal; ++i) {
+        cEntity* e = mStaticArray[static_cast<size_t>(i)];
+        if (e->mIsActive || e->mPlayerData) continue;
+        if (mStaticArrayTotalInUse < i + 1) mStaticArrayTotalInUse = i + 1;
+        return e;
+    }
+    if (mStaticArrayTotal >= static_cast<int32_t>(mStaticArray.size()))
+        mStaticArray.resize(mStaticArray.size() + 10, nullptr);
+    cEntity* e = spawnInto(cSpawnManager::mPrefab_EntityDefault, false);
+    if (mParentNode_Entity) e->object()->setParent(mParentNode_Entity, false);
+    e->mPool = nullptr;
+    e->mInPool = true;
+    e->initFromJustSpawned();
+    mStaticArray[static_cast<size_t>(mStaticArrayTotal++)] = e;
+    mStaticArrayTotalInUse = mStaticArrayTotal;
+    return e;
+}
+
+cEntity* cEntity::container_FindFree_UNIQUEPREFAB(cUniquePrefabData* u) {
+    if (!u) return container_FindFree();
+    for (int i = 0; i < u->mMapPresenterTotal; ++i) {
+        cEntity* e = u->mMapPresenter_Entity[static_cast<size_t>(i)];
+        if (e->mIsActive) continue;
+        if (u->mMapPresenterTotalInUse < i + 1) u->mMapPresenterTotalInUse = i + 1;
+        return e;
+    }
+    const int length = static_cast<int>(u->mMapPresenter_Entity.size());
+    if (u->mMapPresenterTotal >= length)
+        u->mMapPresenter_Entity.resize(static_cast<size_t>(container_GrownLength(length)), nullptr);
+    cEntity* e = spawnInto(u->mPrefab, false);
+    if (mParentNode_Entity) e->object()->setParent(mParentNode_Entity, false);
+    e->mPool = u;
+    e->mInPool = true;
+    e->initFromJustSpawned();
+    u->mMapPresenter_Entity[static_cast<size_t>(u->mMapPresenterTotal++)] = e;
+    u->mMapPresenterTotalInUse = u->mMapPresenterTotal;
+    return e;
+}
+
+cEntity* cEntity::container_SpawnNew_AsPlayer(cPlayer* p) {
+    if (mStaticArrayTotal >= static_cast<int32_t>(mStaticArray.size()))
+        mStaticArray.resize(mStaticArray.size() + 10, nullptr);
+    cEntity* e = spawnInto(cSpawnManager::mPrefab_EntityPlayer, true);
+    // Player characters outlive every scene, so they stay root objects rather than joining the
+    // presenter's node (which goes with the game scene).
+    e->object()->setKeepAcrossScenes(true);
+    e->mPool = nullptr;
+    e->mInPool = true;
+    e->initFromJustSpawned();
+    mStaticArray[static_cast<size_t>(mStaticArrayTotal++)] = e;
+    mStaticArrayTotalInUse = mStaticArrayTotal;
+    e->setAsPlayer();
+    if (p) e->player_SetAsCurrentlyControlling(p);
+    return e;
+}
+
+void cEntity::container_ClearAll_ExceptPlayers() {
+    int lastPlayer = -1;
+    for (int i = 0; i < mStaticArrayTotalInUse && i < mStaticArrayTotal; ++i) {
+        cEntity* e = mStaticArray[static_cast<size_t>(i)];
+        if (e->mPlayerData)
+            lastPlayer = i;
+        else
+            e->setActive(false);
+    }
+    mStaticArrayTotalInUse = lastPlayer + 1;
+    for (int t = 0; t < DBEntity::mUniquePrefabData_Total; ++t) {
+        cUniquePrefabData* u = DBEntity::mUniquePrefabData[static_cast<size_t>(t)];
+        int last = -1;
+        for (int i = 0; i < u->mMapPresenterTotalInUse && i < u->mMapPresenterTotal; ++i) {
+            cEntity* e = u->mMapPresenter_Entity[static_cast<size_t>(i)];
+            if (e->mPlayerData)
+                last = i;
+            else
+                e->setActive(false);
+        }
+        u->mMapPresenterTotalInUse = last + 1;
+    }
+}
+
+void cEntity::container_ResetForTest() {
+    for (int i = 0; i < mStaticArrayTotal; ++i)
+        if (cEntity* e = mStaticArray[static_cast<size_t>(i)]) e->mInPool = false;
+    mStaticArray.assign(50, nullptr);
+    mStaticArrayTotal = 0;
+    mStaticArrayTotalInUse = 0;
+    for (int t = 0; t < DBEntity::mUniquePrefabData_Total; ++t) {
+        cUniquePrefabData* u = DBEntity::mUniquePrefabData[static_cast<size_t>(t)];
+        for (int i = 0; i < u->mMapPresenterTotal; ++i)
+            if (cEntity* e = u->mMapPresenter_Entity[static_cast<size_t>(i)]) e->mInPool = false;
+        std::fill(u->mMapPresenter_Entity.begin(), u->mMapPresenter_Entity.end(), nullptr);
+        u->mMapPresenterTotal = 0;
+        u->mMapPresenterTotalInUse = 0;
+    }
+    mParentNode_Entity = nullptr;
+}
+
+cEntity::~cEntity() = default;
+
+// A pool never shrinks, but its scene objects can still be destroyed (leaving the game scene, a test
+// tearing the scene down): the entry leaves its pool so nothing reaches a dead entity.
+void cEntity::onDestroy() {
+    // Any record still naming this entity (one in use or one kept for reuse) lets go of it.
+    for (cEntityPlaceholder* p : cEntityPlaceholder::mStaticArray)
+        if (p->mLinkedEntity == this) p->mLinkedEntity = nullptr;
+    mLinkedPlaceholder = nullptr;
+    if (mControlledByPlayer) player_RemoveControllingPlayer(mControlledByPlayer);
+    for (cEntity*& s : cGameSaveManager::mPlayerEntitiesInGameSave)
+        if (s == this) s = nullptr;
+    for (cEntity*& s : cGameSaveManager::mPlayerEntitiesInGameSave_WORKING_USEWITHLOOPS)
+        if (s == this) s = nullptr;
+    if (cGameSaveManager::mCompanionEntity == this) cGameSaveManager::mCompanionEntity = nullptr;
+    if (!mInPool) return;
+    mInPool = false;
+    auto leave = [this](std::vector<cEntity*>& arr, int32_t& total, int32_t& inUse) {
+        auto end = arr.begin() + total;
+        auto it = std::find(arr.begin(), end, this);
+        if (it == end) return;
+        const int32_t index = static_cast<int32_t>(it - arr.begin());
+        arr.erase(it);
+        arr.push_back(nullptr);
+        --total;
+        if (inUse > index) --inUse;
+        if (inUse > total) inUse = total;
+    };
+    if (mPool)
+        leave(mPool->mMapPresenter_Entity, mPool->mMapPresenterTotal, mPool->mMapPresenterTotalInUse);
+    else
+        leave(mStaticArray, mStaticArrayTotal, mStaticArrayTotalInUse);
+}
+
+// ---- Lifecycle --------------------------------------------------------------------------------------
+
+pf::Object* cEntity::spineObject() const {
+    if (mTransform_SpineAnimation) return mTransform_SpineAnimation;
+    pf::Object* o = object();
+    if (o && !o->children().empty()) return o->children()[CHILDINDEX_ENTITY];
+    return nullptr;
+}
+
+void cEntity::initFromJustSpawned() {
+    pf::Object* o = object();
+    if (o) {
+        mSortingGroup = o->getComponent<pf::SortingGroup>();
+        mOriginalScale = o->localScale();
+        if (pf::Object* spine = spineObject()) {
+            mSpineStartScaleX = spine->localScale().x;
+            if (!mSpriteRenderer) mSpriteRenderer = spine->getComponent<pf::SpriteRenderer>();
+        }
+        if (cGameSettings::GUI_MAPHPBAR_SPAWN_AT_GAMEOBJECT && !mHPBarLocation && o->children().size() > 1)
+            mHPBarLocation = o->children()[CHILDINDEX_HPBAR];
+        if (!mSpriteRenderer_Shadow && o->children().size() > 1)
+            mSpriteRenderer_Shadow = o->children()[CHILDINDEX_SPRITE_SHADOW]->getComponent<pf::SpriteRenderer>();
+    }
+    // The follow offsets are randomised by the AI (its manager arrives with the AI).
+    mFollowing_MapPosition_OffsetTileX = pf::Random::global().range(-1.0f, 1.0f);
+    mFollowing_MapPosition_OffsetTileY = pf::Random::global().range(-1.0f, 1.0f);
+    if (o) {
+        mRigidbody2D = o->getComponent<pf::Rigidbody>();
+        mCollider = o->getComponent<pf::Collider>();
+        mCollider_OriginalOffset = mCollider ? mCollider->offset() : pf::Vec2{};
+        if (mTransform_SubMergeMaskLocation && !mExtension_Submerge) {
+            mExtension_Submerge_Owned = std::make_unique<cEntityExtension_Submerge>();
+            mExtension_Submerge = mExtension_Submerge_Owned.get();
+        }
+    }
+    setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+    setActive(false);
+}
+
+void cEntity::setActive(bool valIn) {
+    if (valIn == mIsActive && mIsActive_HasBeenSetYet) return;
+    mIsActive_HasBeenSetYet = true;
+    mDeathBackupCounter = 0;
+    if (valIn) {
+        mIsActive = true;
+        if (object()) object()->setActive(true);
+        setRigidbyVelocityZero();
+        return;
+    }
+    mIsActive = false;
+    if (mLinkedPlaceholder && mLinkedPlaceholder->mLinkedEntity == this) {
+        if (mDeleteLinkedPlaceholderOnSetActiveFalse)
+            mLinkedPlaceholder->mCurrentState = cEntityPlaceholder::STATE_INACTIVE;
+        mLinkedPlaceholder->mLinkedEntity = nullptr;
+    }
+    // The HP bar, name label, projectiles and path are released by their owners as they arrive.
+    automove_Drop();
+    if (mExtension_Status) {
+        mExtension_Status->removeAndUnparentAllGameObjects_FromEntityOutOfScope();
+        // The statuses stay on the placeholder; only a party entity's own ones live here.
+        if (mLinkedPlaceholder) {
+            mExtension_Status->mLinkedEntity = nullptr;
+            mExtension_Status = nullptr;
+        }
+    }
+    if (object()) {
+        object()->setActive(false);
+        object()->setPosition({0, 0});
+    }
+    mPosition = {0, 0};
+}
+
+bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveNow, bool isCreatureParty) {
+    mLinkedPlaceholder = placeholderIn;
+    if (setActiveNow) setActive(true);
+    resetGenericValuesFromInit();
+    if (object()) object()->setLocalScale({1, 1});
+
+    if (placeholderIn) {
+        mCreaturePartyData = nullptr;
+        mLegitimateKill = placeholderIn->mLegitimateKill;
+        placeholderIn->mLinkedEntity = this;
+        mEntityData = placeholderIn->mEntityData;
+        mAI_SubRoutine = mEntityData ? mEntityData->mAISubRoutineDefault : 0;
+        mMapPosition = &placeholderIn->mMapPosition;
+        if (!placeholderIn->mCurrentFaction && mEntityData) placeholderIn->mCurrentFaction = mEntityData->mFaction;
+        setOrmetPosition(mMapPosition->getOrmetPosition(), false);
+        footPosition_Set();
+        setSortingOrder(0);
+        mStatHP_ = placeholderIn->mCurrentHP;
+        mStatTHP = placeholderIn->mIsRandomMiniBoss
+                       ? cFormulaManagerBH::calcTHP_Enemy_RandomMiniBoss(placeholderIn)
+                       : static_cast<float>(cFormulaManagerBH::calcTHP_Enemy_Current(mEntityData));
+        mIsDead = false;
+        mRandomSpeedVariationMult = pf::Random::global().range(0.9f, 1.0f);
+        if (placeholderIn->mExtension_Status) {
+            mExtension_Status = placeholderIn->mExtension_Status;
+            mExtension_Status->mLinkedEntity = this;
+            mExtension_Status->respawnAndParentAllGameObjects_FromEntityInScope();
+        }
+    } else if (isCreatureParty) {
+        mAI_SubRoutine = mEntityData ? mEntityData->mAISubRoutineDefault : 0;
+        setOrmetPosition(mMapPosition->getOrmetPosition(), false);
+        footPosition_Set();
+        setSortingOrder(0);
+        mStatHP_ = 10;
+        mStatTHP = 10;
+        mIsDead = false;
+        mRandomSpeedVariationMult = 1;
+        mExtension_Status = nullptr;
+    } else {
+        mCreaturePartyData = nullptr;
+        // The skeleton shows only in the main menu here; without one the stand-in body stays visible.
+        if (mExtension_Status) mExtension_Status->clearAll(false);
+        footPosition_Set();
+    }
+
+    // Skins, on-init tracks and death poses come with the skeleton wrapper.
+    if (placeholderIn && placeholderIn->mCurrentState == cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED &&
+        placeholderIn->mCharacterData)
+        mIsDead = true;
+    if (mPlayerData) cUtil::log(std::string("SEtting dead animation for player = ") + (mIsDead ? "True" : "False"));
+
+    mAI_HasJUSTComeIntoScope = true;
+    if (placeholderIn && mEntityData && mEntityData->mAIType == 400)
+        setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     return true;
+}
+
+void cEntity::resetGenericValuesFromInit() {
+    mIsMountAndBeingRiddenOn = false;
+    animation_SetMoving(0);
+    mDeleteLinkedPlaceholderOnSetActiveFalse = false;
+    mIsFalling = false;
+    mLegitimateKill = true;
+    mWaypoint_Following = nullptr;
+    mAI_IsAttacking = false;
+    mAI_IsLeaping = false;
+    mPercChanger_Flip.setTarget(1);
+    flip_RotateY_Reset(false);
+    mAI_SubRoutine = 0;
+    mAI_CombatTarget = nullptr;
+    mAI_FollowTarget = nullptr;
+    automove_Drop();
+    if (mExtension_Status && !mLinkedPlaceholder) mExtension_Status->clearAll(false);
+}
+
+void cEntity::setAsPlayer() {
+    if (!mPlayerData) {
+        mPlayerData_Owned = std::make_unique<cPlayerData>(this);
+        mPlayerData = mPlayerData_Owned.get();
+    }
+    mMapPosition = &mMapPosition_Own;
+    mMapPosition_Own.set(0, 0, 0);
+    initFromNewData(nullptr, false, false);
+}
+
+void cEntity::setAsCreatureParty(cEntityData* d, cFactionData*, cCreatureParty* c) {
+    mCreaturePartyData = c;
+    mEntityData = d;
+    mMapPosition = &mMapPosition_Own;
+    mMapPosition_Own.set(0, 0, 0);
+}
+
+void cEntity::player_SetAsCurrentlyControlling(cPlayer* p) {
+    if (!p || p->mCurrentlyControllingEntity == this) return;
+    if (p->mCurrentlyControllingEntity && p->mCurrentlyControllingEntity->mControlledByPlayer == p)
+        p->mCurrentlyControllingEntity->mControlledByPlayer = nullptr;
+    mControlledByPlayer = p;
+    p->setCurrentlyControllingEntity(this, true);
+}
+
+void cEntity::player_RemoveControllingPlayer(cPlayer* p) {
+    if (p && p->mCurrentlyControllingEntity == this) p->mCurrentlyControllingEntity = nullptr;
+    mControlledByPlayer = nullptr;
+}
+
+void cEntity::setActive_FalseIfNotPlayerOrCreatureParty(bool alsoDropAutomoveOfParty) {
+    if (!mPlayerData && !mCreaturePartyData)
+        setActive(false);
+    else if (alsoDropAutomoveOfParty)
+        automove_Drop();
+}
+
+void cEntity::resetFromJustTeleported(bool) {
+    automove_Drop();
+    if (!mIsDead) animation_SetMoving(0);
+    mAI_CombatTarget = nullptr;
+    mAI_FollowTarget = nullptr;
+    mAI_IsAttacking = false;
+    mAI_IsLeaping = false;
+    mWaypoint_Following = nullptr;
+    mPercChanger_RotateY.setTarget(0);
+    setRigidbyVelocityZero();
+    setSortingOrder(0);
+}
+
+void cEntity::resetFromRespawn(float hpShareIn) {
+    if (object()) object()->setLocalScale(mOriginalScale);
+    automove_Drop();
+    animation_SetMoving(0);
+    mAI_CombatTarget = nullptr;
+    mAI_FollowTarget = nullptr;
+    mAI_IsAttacking = false;
+    mAI_IsLeaping = false;
+    if (mExtension_Status) mExtension_Status->clearAll(true);
+    mWaypoint_Following = nullptr;
+    setRigidbyVelocityZero();
+    setSortingOrder(0);
+    mIsDead = false;
+    mStatHP_ = mStatTHP * hpShareIn;
+}
+
+void cEntity::sceneChange_PrepareForSceneChange() {
+    pf::Object* o = object();
+    if (!o) return;
+    if (!o->parent()) o->setKeepAcrossScenes(true);
+    o->setActive(false);
+}
+
+void cEntity::sceneChange_ResyncFromSceneChange() {
+    pf::Object* o = object();
+    if (!o) return;
+    if (mParentNode_Entity && !mPlayerData) o->setParent(mParentNode_Entity, true);
+    o->setActive(true);
+}
+
+void cEntity::setPlaceholderState(int32_t stateIn) {
+    if (mLinkedPlaceholder) mLinkedPlaceholder->setState(stateIn);
+}
+
+int32_t cEntity::getPlaceholderState() const {
+    return mLinkedPlaceholder ? mLinkedPlaceholder->mCurrentState : 0;
+}
+
+// ---- Small helpers ----------------------------------------------------------------------------------
+
+bool cEntity::isBoss() const {
+    return mEntityData && mEntityData->mIsBoss;
+}
+
+void cEntity::setOrmetPosition(pf::Vec2 v, bool updateMapPositionIn) {
+    mPosition = v;
+    if (pf::Object* o = object()) {
+        if (mRigidbody2D && mRigidbody2D->inWorld())
+            mRigidbody2D->setPosition(v);
+        else
+            o->setPosition(v);
+    }
+    if (updateMapPositionIn) syncMapPositionFromScene();
+}
+
+void cEntity::syncMapPositionFromScene() {
+    if (object()) mPosition = object()->position();
+    // Until the presenter has measured the tile the scene has no tile scale.
+    if (cGameSettings::ORMET_TILEW > 0 && cGameSettings::ORMET_TILEH > 0) mMapPosition->setFromOrmetPosition(mPosition);
+}
+
+cEntityExtension_Automove* cEntity::automove_Get() {
+    if (!mExtension_Automove) {
+        if (!mExtension_Automove_Owned) mExtension_Automove_Owned = std::make_unique<cEntityExtension_Automove>();
+        mExtension_Automove = mExtension_Automove_Owned.get();
+    }
+    return mExtension_Automove;
+}
+
+void cEntity::automove_Drop() {
+    // A roll ends with its leap.
+    if (mExtension_Automove && mExtension_Automove->mType == cEntityExtension_Automove::TYPE_LEAP)
+        mAI_IsLeaping = false;
+    mExtension_Automove = nullptr;
 }

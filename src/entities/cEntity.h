@@ -1,76 +1,237 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/cPercChanger.h"
+#include "entities/cEntityExtension_Automove.h"
+#include "entities/cEntityExtension_Mount.h"
+#include "entities/cEntityExtension_Submerge.h"
+#include "entities/cPlayerData.h"
+#include "entities/cWaypointCurrentlyFollowing.h"
+#include "platform/Component.h"
 #include "platform/Math.h"
+#include "world/cMapPosition.h"
 
 class cPlayer;
+class cPlayerData;
+class cCreatureParty;
 class cInteractionManager;
 class cFishingGameData;
+class cEntityData;
+class cEntityPlaceholder;
+class cEntityExtension_Status;
+class cUniquePrefabData;
+class cFactionData;
+namespace pf {
+class Object;
+class Rigidbody;
+class Collider;
+class SortingGroup;
+class SpriteRenderer;
+} // namespace pf
 
-// The mount state of a riding entity. The mount rules fill in the rest; the input flow only asks
-// whether a rider is getting on or off and which state it is in.
-class cEntityExtension_Mount {
+// The live map entity: a pooled scene object showing a placeholder (creatures, characters) or
+// owned for the whole game (player characters). It sits on the root of an entity template whose
+// children are the skeleton (0), the shadow (1) and the further anchors. It also works without a
+// scene object (tests, the input flow's own checks): then only its fields move.
+//
+// Every physics step the engine calls fixedUpdate, which runs the movement chain.
+class cEntity : public pf::Component {
 public:
-    static constexpr int STATE_RIDING = 0;
-    static constexpr int STATE_ENTERING = 1;
-    static constexpr int STATE_STARTINGUP = 2;
-    static constexpr int STATE_IDLE = 3;
-    static constexpr int STATE_EXITING = 4;
+    static constexpr int CHILDINDEX_ENTITY = 0;
+    static constexpr int CHILDINDEX_SPRITE_SHADOW = 1;
+    static constexpr int CHILDINDEX_SPINE_WORLDMAP = 2;
+    static constexpr int CHILDINDEX_TURRET_SIDESCROLLER = 3;
+    static constexpr int CHILDINDEX_HPBAR = 1;
+    // A roll lasts this long until skeletons give the leap animation's own length.
+    static constexpr float ROLL_DURATION_WITHOUTSKELETON = 0.42f;
+    static constexpr float ROLL_STAMINACOST = 50.0f;
 
-    int mState = STATE_RIDING;
+    // ---- Template-set parts (may be missing) ----
+    pf::Object* mTransform_FootPosition = nullptr;
+    bool mTransform_FootPosition_HasBeenSet = false;
+    float mTransform_FootPosition_ConvertedTo2DMapPosition = 0;
+    pf::Object* mTransform_SpineAnimation = nullptr;
+    pf::Object* mTransform_SubMergeMaskLocation = nullptr;
+    pf::Object* mHPBarLocation = nullptr;
+    pf::Vec2 mOriginalScale{1, 1};
+    // The skeleton's starting x scale (the skeleton wrapper keeps it once skeletons exist).
+    float mSpineStartScaleX = 1;
+    pf::SpriteRenderer* mSpriteRenderer = nullptr;
+    pf::SpriteRenderer* mSpriteRenderer_Shadow = nullptr;
 
-    bool isEnteringOrExitingOrStartingUp() const {
-        return mState == STATE_ENTERING || mState == STATE_STARTINGUP || mState == STATE_EXITING;
-    }
-};
-
-// An automatic move under way (walking to a target without the player's input).
-class cEntityExtension_Automove {
-public:
-    int mType = 0;
-};
-
-// The waypoint route an entity follows, if any.
-class cWaypointCurrentlyFollowing {
-public:
-    bool mIsActive = false;
-    bool mIsOverride = false;
-};
-
-// The live map entity. This holds only what the input flow reads and asks of it so far; the
-// entities subsystem brings the body, statistics, physics and animation.
-class cEntity {
-public:
-    cPlayer* mControllingPlayer = nullptr;
-    pf::Vec2 mPosition;
-    bool mIsDead = false;
+    cEntityPlaceholder* mLinkedPlaceholder = nullptr;
     bool mIsActive = true;
-    bool mAI_IsAttacking = false;
-    bool mAI_IsLeaping = false;
-    bool mIsFishing = false;
-    bool mIsInMount = false;
-    cEntityExtension_Mount* mExtension_Mount = nullptr;
-    cEntityExtension_Automove* mExtension_Automove = nullptr;
-    cWaypointCurrentlyFollowing* mWaypoint_Following = nullptr;
+    bool mIsActive_HasBeenSetYet = false;
+
+    float mFollowing_MapPosition_OffsetTileX = 0;
+    float mFollowing_MapPosition_OffsetTileY = 0;
+    // 1 faces left (the skeleton's own x scale), -1 faces right.
+    cPercChanger mPercChanger_Flip{1, 10, 0};
+    cPercChanger mPercChanger_RotateY{0, 5, 0};
+
+    cPlayer* mControlledByPlayer = nullptr;
+    cPlayerData* mPlayerData = nullptr;
+    cCreatureParty* mCreaturePartyData = nullptr;
     cInteractionManager* mInteractionManager = nullptr;
     cFishingGameData* mFishingData = nullptr;
 
-    // Counts of the requests the input flow made (the physics and animation that answer them come
-    // with the entities subsystem).
+    cEntityExtension_Automove* mExtension_Automove = nullptr;
+    cEntityExtension_Mount* mExtension_Mount = nullptr;
+    cEntityExtension_Status* mExtension_Status = nullptr;
+    cEntityExtension_Submerge* mExtension_Submerge = nullptr;
+
+    float mStatHP_ = 100;
+    float mStatTHP = 100;
+
+    pf::Rigidbody* mRigidbody2D = nullptr;
+    pf::SortingGroup* mSortingGroup = nullptr;
+    pf::Collider* mCollider = nullptr;
+    pf::Vec2 mCollider_OriginalOffset;
+
+    cEntityData* mEntityData = nullptr;
+    // Tiles. The placeholder's own object while one is linked (moving the entity moves the
+    // placeholder), else mMapPosition_Own.
+    cMapPosition* mMapPosition = &mMapPosition_Own;
+    cMapPosition mMapPosition_Own;
+    // The scene position, kept in step with the scene object after every move (the camera reads it).
+    pf::Vec2 mPosition;
+
+    bool mIsDead = false;
+    bool mIsFalling = false;
+    bool mLegitimateKill = true;
+    bool mDeleteLinkedPlaceholderOnSetActiveFalse = false;
+    float mCombat_CooldownMS = 0;
+    bool mAI_HasJUSTComeIntoScope = false;
+    int32_t mAI_SubRoutine = 0;
+    cEntity* mAI_CombatTarget = nullptr;
+    cEntity* mAI_FollowTarget = nullptr;
+    bool mAI_IsAttacking = false;
+    bool mAI_IsLeaping = false;
+    float mRandomSpeedVariationMult = 1;
+    float mScale_Overall = 1;
+    float mScale_MovementSpeedMult = 1;
+    float mBuff_MovementSpeed = 1;
+    bool mBuff_IsConfused = false;
+    float mSkeletonAlphaVal = 1;
+    float mDeathBackupCounter = 0;
+    cWaypointCurrentlyFollowing* mWaypoint_Following = nullptr;
+    bool mIsMountAndBeingRiddenOn = false;
+    // Stand-ins for the mount and fishing parts that come later (the input flow asks).
+    bool mIsFishing = false;
+    bool mIsInMount = false;
+
+    // The last movement speed handed to the moving animation (the animation arrives with skeletons).
+    float mAnimation_MovingSpeed = 0;
+    // What the entity asked of rules that arrive later, counted so the step can be checked.
+    int mRequests_Fall = 0;
+    int mRequests_LavaDamage = 0;
+    int mRequests_OutOfCameraBounds = 0;
     int mRollRequests = 0;
     pf::Vec2 mLastRollDirection;
     int mJumpRequests = 0;
 
-    virtual ~cEntity() = default;
+    // ---- Pools ----
+    // The default pool; its array starts with 50 slots and grows by 10.
+    inline static std::vector<cEntity*> mStaticArray = std::vector<cEntity*>(50, nullptr);
+    inline static int32_t mStaticArrayTotal = 0;
+    inline static int32_t mStaticArrayTotalInUse = 0;
+    // Where new entities are parented: the presenter's entity node (null: scene root).
+    inline static pf::Object* mParentNode_Entity = nullptr;
 
+    static cEntity* container_SpawnNew(cUniquePrefabData* prefabDataIn);
+    static cEntity* container_FindFree();
+    static cEntity* container_FindFree_UNIQUEPREFAB(cUniquePrefabData* prefabDataIn);
+    // A player character's entity (kept across scenes), linked to the seat when one is given.
+    static cEntity* container_SpawnNew_AsPlayer(cPlayer* p);
+    static void container_ClearAll_ExceptPlayers();
+    static void container_Spine_SetAllVisible(bool) {}
+    // A template pool's next length: x 1.8 truncated, but always at least one more slot.
+    static int container_GrownLength(int lengthIn);
+    // Forgets every pool entry (their objects are gone: tests and leaving the program).
+    static void container_ResetForTest();
+
+    ~cEntity() override;
+    void onDestroy() override;
+    void fixedUpdate() override;
+    void update() override;
+
+    // ---- Lifecycle ----
+    void initFromJustSpawned();
+    void setActive(bool valIn);
+    bool initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveNow, bool isCreatureParty);
+    void resetGenericValuesFromInit();
+    void setAsPlayer();
+    void setAsCreatureParty(cEntityData* d, cFactionData* f, cCreatureParty* c);
+    void player_SetAsCurrentlyControlling(cPlayer* p);
+    void player_RemoveControllingPlayer(cPlayer* p);
+    void setActive_FalseIfNotPlayerOrCreatureParty(bool alsoDropAutomoveOfParty);
+    void resetFromJustTeleported(bool resetInterruptTracks);
+    void resetFromRespawn(float hpShareIn);
+    void sceneChange_PrepareForSceneChange();
+    void sceneChange_ResyncFromSceneChange();
+    void setPlaceholderState(int32_t stateIn);
+    int32_t getPlaceholderState() const;
+
+    // ---- Physics step ----
+    void update_ManualLoop_Fixed();
+    void update_ManualLoop_Fixed_2DRPG();
+    // velocity = movement vector x the player or non-player speed (top-down: no z).
+    void setRigidbyVelocity(pf::Vec2 movementIn, float extraMultIn);
+    void setRigidbyVelocityZero();
+    pf::Vec2 getRigidbodyVelocity() const { return mVelocity; }
+    float getMovementSpeed_Player(float extraMultIn) const;
+    float getMovementSpeed_NonPlayer(float extraMultIn) const;
+    float getSubmergeMult() const;
+    void terrain_UpdateCurrent(bool doRippleIn);
+    void flip_Set(bool isLeft);
+    void flip_CopyFrom(float targetIn);
+    void flip_Update();
+    void flip_RotateY(float yDirIn);
+    void flip_RotateY_Reset(bool forceIn);
+    void setSortingOrder(float extraTileOffsetY);
+    void setSortingOrder_Manual(int32_t orderIn);
+    void setSortingLayer(int32_t layerIn);
+    void footPosition_Set();
+    bool roll_Player_CanRoll() const;
+    bool roll_Player_RequestRoll(pf::Vec2 directionIn);
+    bool jump_CanJump() const { return false; }
+    void jump_RequestJump() { mJumpRequests++; }
+
+    // ---- Queries and small helpers ----
     bool isOK(bool includeDeath) const { return mIsActive && (!includeDeath || !mIsDead); }
+    bool isPlayer() const { return mPlayerData != nullptr; }
+    bool isCreatureParty() const { return mCreaturePartyData != nullptr; }
     bool isFishing() const { return mIsFishing; }
     bool isInMount() const { return mIsInMount || mExtension_Mount != nullptr; }
+    bool isBoss() const;
     bool waypoint_HasOverride() const {
         return mWaypoint_Following && mWaypoint_Following->mIsActive && mWaypoint_Following->mIsOverride;
     }
     pf::Vec2 getPosition() const { return mPosition; }
+    // Moves the entity (object and body, and the tile position unless told not to) at once.
+    void setOrmetPosition(pf::Vec2 v, bool updateMapPositionIn = true);
+    // The tile position follows the scene object (after the physics moved it).
+    void syncMapPositionFromScene();
+    cEntityExtension_Automove* automove_Get();
+    void automove_Drop();
+    void animation_SetMoving(float speedIn) { mAnimation_MovingSpeed = speedIn; }
+    // The skeleton's object (the template's, else child 0), or null.
+    pf::Object* spineObject() const;
 
-    void jump_RequestJump() { mJumpRequests++; }
-    // A zero direction is refused: standing still never rolls.
-    bool roll_Player_RequestRoll(pf::Vec2 directionIn);
+private:
+    pf::Vec2 mVelocity;
+    float mSpineRotationZ = 0;
+    std::unique_ptr<cPlayerData> mPlayerData_Owned;
+    std::unique_ptr<cEntityExtension_Automove> mExtension_Automove_Owned;
+    std::unique_ptr<cEntityExtension_Submerge> mExtension_Submerge_Owned;
+    // Which pool holds this entity (null: the default pool), so a destroyed object leaves it.
+    cUniquePrefabData* mPool = nullptr;
+    bool mInPool = false;
+
+    void applyFlipToSpine(bool facingMoved, bool tiltMoved);
+    static cEntity* spawnInto(const std::string& templatePath, bool isPlayerTemplate);
 };

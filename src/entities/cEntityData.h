@@ -1,13 +1,34 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "core/cColor.h"
+
+class cUniquePrefabData;
+class cFactionData;
+class cItemData;
+class cPlayerData;
+namespace pf {
+struct Sprite;
+}
+
+// What the guide maker counts of a body type.
+class cEntityExtension_GuideMaker {
+public:
+    int32_t mTotalInGame = 0;
+    void reset() { mTotalInGame = 0; }
+};
 
 // A body type: one row of the body table, shared by every instance of a kind. Map files, saves and
-// the creature party name bodies by the row index. The fields beyond what map loading and the
-// journal need arrive with the entities themselves.
+// the creature party name bodies by the row index. The skins, drops, sounds and attack sets are
+// filled in by the tables that own those kinds as they arrive.
 class cEntityData {
 public:
-    std::string mUniquePrefabName;
+    // The template's resource path ("" = the default entity template) and its pool (null = the
+    // default pool).
+    std::string mUniquePrefab;
+    cUniquePrefabData* mUniquePrefabData = nullptr;
     int32_t mIndexInContainer = 0;
     std::string mName;
     std::string mSpriteNameGUIOnly;
@@ -23,17 +44,37 @@ public:
     int32_t mDefence = 10;
     float mAttackCooldownMult = 1.0f;
     float mLeapingChanceMult = 1.0f;
+    cItemData* mProjectileItemData = nullptr;
     float mProjectileChanceMult = 1.0f;
+    float mJumpVelocityMult = 1.0f;
+    float mTurretSpeed = 1.0f;
     std::string mSpineSkinName_Base;
+    float mInteractionBubble_OffsetY = 0.0f;
     int32_t mRogueLevel = -1;
+    std::vector<pf::Sprite*> mSpriteData;
     int32_t mSpriteVarations = 1;
+    cColor mRenderColor{1, 1, 1, 1};
+    int32_t mShadowOffsetX = 0;
+    int32_t mShadowOffsetY = 0;
+    pf::Sprite* mSprite_GUIOnly = nullptr;
+    std::string mDialogueSpriteName;
+    cFactionData* mFaction = nullptr;
+    int32_t mSpells_ScriptedAttackIndex = 0;
+    int32_t mSpells_AbilityTierAvailableToEntity = 0;
+    float mSpells_ChanceToCast = 0.0f;
+    float mCreature_CaptureDefence = 0.0f;
     bool mIsBoss = false;
     bool mHuntingJournal_IncludedInHuntingJournal = false;
     int32_t mHuntingJournal_NumberKilled = 0;
     bool mHuntingJournal_HasBeenCaptured = false;
+    cEntityExtension_GuideMaker mExtension_GuideMaker;
 
     void resetToEmpty_ForNewGame() {
         mHuntingJournal_NumberKilled = 0;
         mHuntingJournal_HasBeenCaptured = false;
     }
+    bool captureDefence_CanBeCaptured() const { return mCreature_CaptureDefence > 0; }
+    // Null without sprites, else sprite (int)(count x variation) for a variation in [0, 1].
+    pf::Sprite* resolveSprite(float variationIn) const;
+    bool huntingJournal_CanShowDetails(const cPlayerData* p) const;
 };

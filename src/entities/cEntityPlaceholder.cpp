@@ -1,11 +1,18 @@
 #include "entities/cEntityPlaceholder.h"
 
+#include "entities/cEntity.h"
+#include "entities/cEntityData.h"
+
 void cEntityPlaceholder::reset_ForReuse() {
+    // A record reused while a live entity still shows it would be moved by that entity: let it go.
+    if (mLinkedEntity && mLinkedEntity->mLinkedPlaceholder == this) mLinkedEntity->setActive(false);
     mEntityData = nullptr;
     mLinkedEntity = nullptr;
     mCurrentHP = 0.0f;
     mCurrentState = STATE_ALIVE;
+    mCurrentFaction = nullptr;
     mCharacterData = nullptr;
+    mExtension_Status = nullptr;
     mSummon_IsASummon = false;
     mSummon_TimeLeft = 0.0f;
     mLegitimateKill = true;
@@ -33,4 +40,13 @@ cEntityPlaceholder* cEntityPlaceholder::container_FindFree() {
     cEntityPlaceholder* p = mStaticArray[static_cast<size_t>(mStaticArrayTotal++)];
     p->reset_ForReuse();
     return p;
+}
+
+void cEntityPlaceholder::setEntityData(cEntityData* d) {
+    mEntityData = d;
+    mCurrentFaction = d ? d->mFaction : nullptr;
+}
+
+void cEntityPlaceholder::resetFromRespawn() {
+    mCurrentFaction = mEntityData ? mEntityData->mFaction : nullptr;
 }

@@ -8,9 +8,12 @@
 class cEntityData;
 class cEntity;
 class cCharacterData;
+class cFactionData;
+class cEntityExtension_Status;
 
 // The per-map record of one non-player instance (enemy, creature, named character, summon), kept
-// for everything placed on the current map whether or not a live entity shows it.
+// for everything placed on the current map whether or not a live entity shows it. Never saved;
+// all of them go when the next map loads.
 class cEntityPlaceholder {
 public:
     inline static const int32_t STATE_INACTIVE = 0;
@@ -22,21 +25,35 @@ public:
     cEntity* mLinkedEntity = nullptr;
     float mCurrentHP = 0.0f;
     int32_t mCurrentState = STATE_ALIVE;
+    cFactionData* mCurrentFaction = nullptr;
+    // The live entity uses this very object as its position.
     cMapPosition mMapPosition;
     cMapPosition mMapPosition_FromMapLoad;
     cCharacterData* mCharacterData = nullptr;
+    // The statuses of a non-party entity outlive its leaving the live window.
+    cEntityExtension_Status* mExtension_Status = nullptr;
     bool mSummon_IsASummon = false;
     float mSummon_TimeLeft = 0.0f;
     bool mLegitimateKill = true;
     bool mIsRandomMiniBoss = false;
 
+    // Back to a fresh record: no body, character, statuses or faction, alive.
     void reset_ForReuse();
+    void reset() { reset_ForReuse(); }
+    // The body and its faction (none for no body).
+    void setEntityData(cEntityData* d);
+    void setState(int32_t stateIn) { mCurrentState = stateIn; }
+    void resetFromRespawn();
+    bool shouldBeDisplayedOnMapPresenter() const {
+        return mCurrentState == STATE_ALIVE || mCurrentState == STATE_DEAD_BUTCANBEREVIVED;
+    }
 
     // The pool: records in use are always the first mStaticArrayTotal entries.
     inline static std::vector<cEntityPlaceholder*> mStaticArray;
     inline static int32_t mStaticArrayTotal = 0;
 
     static cEntityPlaceholder* container_FindFree();
+    static cEntityPlaceholder* container_SpawnNew() { return container_FindFree(); }
     // Makes room for n more records than are in use, in one step.
     static void container_EnsureSize(int n);
     static void container_ClearAll() { mStaticArrayTotal = 0; }

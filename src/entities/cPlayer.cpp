@@ -1,43 +1,43 @@
 #include "entities/cPlayer.h"
 
+#include <cmath>
+
+#include "core/cCore.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cPlayerData.h"
 #include "input/cInputManager.h"
 #include "input/cWindow_Thumbpads.h"
+#include "saves/cGameSaveManager.h"
+#include "story/cInteractionManager.h"
+#include "ui/cDragAndDropManager.h"
+#include "ui/cPlayerWindowCollection.h"
 
 cPlayer::cPlayer(int indexIn) : mPlayerIndexInContainer(indexIn) {
     mInputManager_Mem = std::make_unique<cInputManager>(this, indexIn == 0);
+    mDragAndDropManager_Owned = std::make_unique<cDragAndDropManager>(this);
+    mDragAndDropManager = mDragAndDropManager_Owned.get();
+    // The aim arrow arrives with its own template; until then the seat has none.
 }
 
 cPlayer::~cPlayer() = default;
 
-cPlayer* cPlayer::getOtherPlayer() const {
-    if (isMainPlayer()) return getPlayer2();
-    return mMainPlayer;
-}
+// ---- Container --------------------------------------------------------------------------------------
 
-cInteractionManager* cPlayer::getInteractionManager() const {
-    return mCurrentlyControllingEntity ? mCurrentlyControllingEntity->mInteractionManager : nullptr;
-}
-
-void cPlayer::setPlayerActive(bool valIn) {
-    mIsActive_ = valIn;
-}
-
-void cPlayer::setCurrentlyControllingEntity(cEntity* e, bool /*syncPlayerWindow*/) {
-    if (mCurrentlyControllingEntity && mCurrentlyControllingEntity->mControllingPlayer == this)
-        mCurrentlyControllingEntity->mControllingPlayer = nullptr;
-    mCurrentlyControllingEntity = e;
-    if (e) e->mControllingPlayer = this;
+cPlayer* cPlayer::staticContainer_CreateNewPlayer() {
+    if (mStaticContainer_TotalPlayers >= MAX_PLAYERS) return nullptr;
+    const int i = mStaticContainer_TotalPlayers;
+    mOwnedSeats[static_cast<size_t>(i)] = std::make_unique<cPlayer>(i);
+    cPlayer* p = mOwnedSeats[static_cast<size_t>(i)].get();
+    if (i == 0) mMainPlayer = p;
+    mStaticContainer_Array[static_cast<size_t>(i)] = p;
+    ++mStaticContainer_TotalPlayers;
+    return p;
 }
 
 void cPlayer::staticContainer_Init() {
-    for (int i = 0; i < MAX_PLAYERS; ++i) {
-        if (mOwnedSeats[i]) continue;
-        mOwnedSeats[i] = std::make_unique<cPlayer>(i);
-        mStaticContainer_Array[i] = mOwnedSeats[i].get();
-    }
-    mStaticContainer_TotalPlayers = MAX_PLAYERS;
+    while (mStaticContainer_TotalPlayers < MAX_PLAYERS)
+        staticContainer_CreateNewPlayer();
     mMainPlayer = mStaticContainer_Array[0];
     mMainPlayer->mIsActive_ = true;
     // Phones steer with the on-screen sticks; the game state opens them once it exists.
@@ -45,6 +45,8 @@ void cPlayer::staticContainer_Init() {
 }
 
 void cPlayer::staticContainer_Clear() {
+    for (cPlayer* p : mStaticContainer_Array)
+        if (p && p->mCurrentlyControllingEntity) p->resetAll_FromCompleteUnloadOfPlayer();
     mMainPlayer = nullptr;
     mStaticContainer_Array = {};
     mStaticContainer_TotalPlayers = 0;
@@ -53,19 +55,196 @@ void cPlayer::staticContainer_Clear() {
         s.reset();
 }
 
+cPlayer* cPlayer::getOtherPlayer(const cPlayer* p) {
+    if (p && p->isMainPlayer()) return mStaticContainer_TotalPlayers > 1 ? mStaticContainer_Array[1] : nullptr;
+    return mMainPlayer;
+}
+
+bool cPlayer::getPlayerEntityIfValid(int playerIndexIn, cEntity*& e) {
+    e = nullptr;
+    cPlayer* p = playerIndexIn >= 0 && playerIndexIn < MAX_PLAYERS
+                     ? mStaticContainer_Array[static_cast<size_t>(playerIndexIn)]
+                     : nullptr;
+    if (!p || !p->mIsActive_ || !p->mCurrentlyControllingEntity) return false;
+    e = p->mCurrentlyControllingEntity;
+    return true;
+}
+
+bool cPlayer::getPlayerEntityIfValid(int playerIndexIn, cPlayer*& p) {
+    p = playerIndexIn >= 0 && playerIndexIn < MAX_PLAYERS ? mStaticContainer_Array[static_cast<size_t>(playerIndexIn)]
+                                                          : nullptr;
+    if (p && p->mIsActive_) return true;
+    p = nullptr;
+    return false;
+}
+
 void cPlayer::staticContainer_UpdateInputManagers() {
     for (int i = 0; i < mStaticContainer_TotalPlayers; ++i) {
-        cPlayer* p = mStaticContainer_Array[i];
+        cPlayer* p = mStaticContainer_Array[static_cast<size_t>(i)];
         if (p && p->mIsActive_ && p->mInputManager_Mem) p->mInputManager_Mem->inputFlow_Update();
     }
-    // Until the seat's entity walks, the developer log shows what the main seat's input means.
+    // With no entity to steer, the developer log shows what the main seat's input means.
     if (mMainPlayer && mMainPlayer->mInputManager_Mem && !mMainPlayer->mCurrentlyControllingEntity)
         mMainPlayer->mInputManager_Mem->debugLog_VectorsIfChanged();
 }
 
 void cPlayer::staticContainer_ResetInputManagers() {
     for (int i = 0; i < mStaticContainer_TotalPlayers; ++i) {
-        cPlayer* p = mStaticContainer_Array[i];
+        cPlayer* p = mStaticContainer_Array[static_cast<size_t>(i)];
         if (p && p->mInputManager_Mem) p->mInputManager_Mem->reset_Everything(true, false);
     }
+}
+
+void cPlayer::staticContainer_ResetInputManagersAndInteractions() {
+    for (int i = 0; i < mStaticContainer_TotalPlayers; ++i) {
+        cPlayer* p = mStaticContainer_Array[static_cast<size_t>(i)];
+        if (!p) continue;
+        if (p->mInputManager_Mem) p->mInputManager_Mem->reset_Everything(true, false);
+        cInteractionManager* im = nullptr;
+        if (p->getInteractionManager(im)) im->resetEverything(true);
+    }
+}
+
+void cPlayer::allPlayers_ResetClassManagersFromMapChange() {
+    for (int i = 0; i < mStaticContainer_TotalPlayers; ++i) {
+        cPlayer* p = mStaticContainer_Array[static_cast<size_t>(i)];
+        if (!p) continue;
+        if (p->mInputManager_Mem) p->mInputManager_Mem->reset_Everything(true, false);
+        if (p->mDragAndDropManager) p->mDragAndDropManager->reset();
+    }
+}
+
+void cPlayer::staticContainer_SceneChange_PrepareAllPlayers() {
+    for (int i = 0; i < mStaticContainer_TotalPlayers; ++i)
+        if (cPlayer* p = mStaticContainer_Array[static_cast<size_t>(i)]) p->sceneChange_PrepareForSceneChange();
+}
+
+void cPlayer::staticContainer_SceneChange_ResyncAllPlayers() {
+    for (int i = 0; i < mStaticContainer_TotalPlayers; ++i)
+        if (cPlayer* p = mStaticContainer_Array[static_cast<size_t>(i)]) p->sceneChange_ResyncFromSceneChange_();
+}
+
+// ---- Second seat ------------------------------------------------------------------------------------
+
+bool cPlayer::seat2_Join(cPlayer* p) {
+    if (!p || p->isMainPlayer()) return false;
+    cEntity* e = cGameSaveManager::playerEntity_GetSafe(1, true);
+    if (!e) return false;
+    m2PlayerModeActive = true;
+    p->mIsActive_ = true;
+    if (e->mPlayerData) {
+        e->mPlayerData->mPlayerType = cPlayerData::TYPE_PLAYER_2;
+        e->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
+    }
+    p->setCurrentlyControllingEntity(e, false);
+    e->setActive(true);
+    p->initFromEnterGame();
+    cEntity* mainE = mMainPlayer ? mMainPlayer->mCurrentlyControllingEntity : nullptr;
+    if (mainE) {
+        e->mMapPosition->set(*mainE->mMapPosition, 1.0f, 0.0f);
+        e->setOrmetPosition(e->mMapPosition->getOrmetPosition(), false);
+    }
+    e->footPosition_Set();
+    e->setSortingOrder(0);
+    cUtil::log("Add player 2 to game");
+    return true;
+}
+
+void cPlayer::seat2_Leave(cPlayer* p) {
+    if (!p || p->isMainPlayer()) return;
+    m2PlayerModeActive = false;
+    cEntity* e = p->mCurrentlyControllingEntity;
+    cEntity* second = cGameSaveManager::playerEntity_GetSafe(1, false);
+    if (second) {
+        if (second->mPlayerData) second->mPlayerData->mPlayerState = cPlayerData::STATE_BENCHED_AND_HIDDEN;
+        second->setActive(false);
+    }
+    // A companion seat 1 was steering goes back to its AI.
+    if (e && e != second) e->player_RemoveControllingPlayer(p);
+    p->setPlayerActive(false);
+    p->setCurrentlyControllingEntity(nullptr, false);
+    cUtil::log("Remove player 2 from game");
+}
+
+// ---- Instance ---------------------------------------------------------------------------------------
+
+void cPlayer::initFromEnterGame() {
+    mPlayerWindow = cPlayerWindowCollection::staticContainer_GetForPlayer(this);
+}
+
+void cPlayer::setPlayerActive(bool valIn) {
+    mIsActive_ = valIn;
+    if (!valIn) resetAll_FromCompleteUnloadOfPlayer();
+}
+
+void cPlayer::resetAll_FromCompleteUnloadOfPlayer() {
+    if (mCurrentlyControllingEntity) mCurrentlyControllingEntity->player_RemoveControllingPlayer(this);
+}
+
+cInteractionManager* cPlayer::getInteractionManager() const {
+    return mCurrentlyControllingEntity ? mCurrentlyControllingEntity->mInteractionManager : nullptr;
+}
+
+bool cPlayer::getInteractionManager(cInteractionManager*& out) const {
+    out = (mCurrentlyControllingEntity && mCurrentlyControllingEntity->mPlayerData)
+              ? mCurrentlyControllingEntity->mInteractionManager
+              : nullptr;
+    return out != nullptr;
+}
+
+bool cPlayer::isControllingCompanion() const {
+    return mCurrentlyControllingEntity && mCurrentlyControllingEntity->mPlayerData &&
+           mCurrentlyControllingEntity->mPlayerData->mPlayerType == cPlayerData::TYPE_AI_COMPANION;
+}
+
+void cPlayer::setCurrentlyControllingEntity(cEntity* eIn, bool syncPlayerWindow) {
+    cEntity* old = mCurrentlyControllingEntity;
+    if (old && old != eIn && old->mControlledByPlayer == this) old->player_RemoveControllingPlayer(this);
+    mCurrentlyControllingEntity = eIn;
+    if (!eIn) return;
+    eIn->mControlledByPlayer = this;
+    if (!cCore::mAppState_QuickBool_IsInGame) return;
+    // The inventory and hotbar windows follow the new entity once the window set can.
+    (void)syncPlayerWindow;
+    eIn->footPosition_Set();
+}
+
+void cPlayer::sceneChange_PrepareForSceneChange() {
+    if (mCurrentlyControllingEntity) mCurrentlyControllingEntity->sceneChange_PrepareForSceneChange();
+    if (mDragAndDropManager) mDragAndDropManager->sceneChange_PrepareForSceneChange();
+    if (mInputManager_Mem) mInputManager_Mem->sceneChange_PrepareForSceneChange();
+}
+
+void cPlayer::sceneChange_ResyncFromSceneChange_() {
+    if (mCurrentlyControllingEntity) mCurrentlyControllingEntity->sceneChange_ResyncFromSceneChange();
+    if (mDragAndDropManager) mDragAndDropManager->sceneChange_ResyncFromSceneChange();
+    if (mInputManager_Mem) mInputManager_Mem->sceneChange_ResyncFromSceneChange();
+}
+
+void cPlayer::movement_ResetMovementPhysics() {
+    if (mCurrentlyControllingEntity) mCurrentlyControllingEntity->setRigidbyVelocityZero();
+}
+
+float cPlayer::movement_Update(pf::Vec2 currentPositionIn) {
+    cEntity* e = mCurrentlyControllingEntity;
+    if (!e) return 0;
+    if (e->mExtension_Mount && e->mExtension_Mount->isRidingMinecart()) return 0;
+    return movement_Update_As2DRPG(currentPositionIn);
+}
+
+float cPlayer::movement_Update_As2DRPG(pf::Vec2) {
+    cEntity* e = mCurrentlyControllingEntity;
+    pf::Vec2 v = mInputManager_Mem ? mInputManager_Mem->mMovementVector : pf::Vec2{};
+    if (v.length() > MOVEMENT_COUNTSASMOVED && e->mPlayerData) e->mPlayerData->mTimeSinceLastMoved = 0;
+    if (e->mBuff_IsConfused) v = v * -1.0f;
+    e->setRigidbyVelocity(v, 1.0f);
+    if (v.x < -MOVEMENT_TURNTHRESHOLD)
+        e->flip_Set(true);
+    else if (v.x > MOVEMENT_TURNTHRESHOLD)
+        e->flip_Set(false);
+    e->flip_RotateY(v.y);
+    e->syncMapPositionFromScene();
+    e->setSortingOrder(0);
+    // A ridden mount (the mount table arrives later) copies its rider here.
+    return v.length();
 }

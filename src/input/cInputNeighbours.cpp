@@ -39,7 +39,7 @@ bool cInputNeighbours::isPaused_ExceptDialogue() {
 }
 
 bool cInputNeighbours::isChangingMapOrStage() {
-    return false;
+    return cUtil::isChangingMapOrStage();
 }
 
 bool cInputNeighbours::isFadingToBlack() {
@@ -52,8 +52,8 @@ pf::Vec2 cInputNeighbours::screenToWorld(pf::Vec2 screenPixels) {
     return screenPixels;
 }
 
-pf::Sprite* cInputNeighbours::loadSprite(const std::string& /*path*/) {
-    return nullptr;
+pf::Sprite* cInputNeighbours::loadSprite(const std::string& path) {
+    return cUtil::sprite_LoadFromResources(path);
 }
 
 // ---- Message box ------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "input/cInputManager.h"
 #include "input/cInputNeighbours.h"
 #include "input/cJoypadDeviceAssigner.h"
+#include "rules/cGameChanger.h"
 #include "ui/cJoypadWrapper.h"
 
 void cJoypadAssignStandIn::confirmJoinAtOnce(cJoypadDevice* jp) {
@@ -54,14 +55,22 @@ void cJoypadAssignStandIn::finalSyncAllJoypadAssignments() {
                     im->setMostRecentlyUsedInputMethod_MouseKB();
             }
             if (!p->isMainPlayer() && p->mIsActive_) {
-                cUtil::log("Remove player 2 from game");
-                cPlayer::m2PlayerModeActive = false;
-                p->setPlayerActive(false);
+                if (p->mCurrentlyControllingEntity) {
+                    cGameChanger::player2_LeaveGame(p);
+                } else {
+                    cUtil::log("Remove player 2 from game");
+                    cPlayer::m2PlayerModeActive = false;
+                    p->setPlayerActive(false);
+                }
             }
         } else if (!p->isMainPlayer() && !p->mIsActive_) {
-            cUtil::log("Add player 2 to game");
-            cPlayer::m2PlayerModeActive = true;
             p->setPlayerActive(true);
+            cPlayer::m2PlayerModeActive = true;
+            // In the game the seat also takes the second player character.
+            if (cInputNeighbours::isInGame() && !p->mCurrentlyControllingEntity)
+                cGameChanger::player2_JoinGame(p);
+            else
+                cUtil::log("Add player 2 to game");
         }
     }
 }

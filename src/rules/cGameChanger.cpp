@@ -1,6 +1,9 @@
 #include "rules/cGameChanger.h"
 
+#include "entities/cPlayer.h"
+
 #include "platform/Log.h"
+#include "core/cGameSettings.h"
 #include "items/cInventory.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
@@ -49,8 +52,8 @@ void cGameChanger::mount_RequestExit_FinishedAutoMove(cEntity*) {}
 void cGameChanger::mount_RequestExit_EntityFinishedExitng(cEntity*) {}
 void cGameChanger::mount_SetupMountee_Deactivated(cEntity*) {}
 
-void cGameChanger::player2_JoinGame(cPlayer*) {}
-void cGameChanger::player2_LeaveGame(cPlayer*) {}
+void cGameChanger::player2_JoinGame(cPlayer* p) { cPlayer::seat2_Join(p); }
+void cGameChanger::player2_LeaveGame(cPlayer* p) { cPlayer::seat2_Leave(p); }
 void cGameChanger::player_FinalForceSyncAllJoypadAssignments(bool) {}
 void cGameChanger::player_HandlePlayerOutOfCameraBounds(cPlayer*) {}
 void cGameChanger::player_AssignWindow_ShowFromNewJoypadRequest() {}
@@ -81,7 +84,8 @@ void cGameChanger::reward_Give__DontCallOutisdeAllPlayers(cPlayerData*, cReward*
 void cGameChanger::recipe_Unlock_FromAction(int) {}
 
 void cGameChanger::audio_PlayFootstep(cEntity*, float, cAudioClipGroup*) {}
-void cGameChanger::batterSaver_Set(bool) {}
+// The phone frame-rate target (30 when on, 60 when off) is set by the platform layer's frame loop.
+void cGameChanger::batterSaver_Set(bool valIn) { cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = valIn; }
 bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity*, bool, bool) {
     // No lock means nothing stands in the way; evaluating a real lock needs the player data rules.
     return lockIn == nullptr;

@@ -73,10 +73,8 @@ void cGameSaveManager::setAllHeadersHaveBeenLoaded_False() {
 }
 
 cEntity* cGameSaveManager::playerEntity_Get(int indexIn, bool createIfNull) {
-    if (!mPlayerEntitiesInGameSave[indexIn] && createIfNull) {
-        mOwnedPlayerEntities[indexIn] = std::make_unique<cEntity>();
-        mPlayerEntitiesInGameSave[indexIn] = mOwnedPlayerEntities[indexIn].get();
-    }
+    if (!mPlayerEntitiesInGameSave[indexIn] && createIfNull)
+        mPlayerEntitiesInGameSave[indexIn] = cEntity::container_SpawnNew_AsPlayer(nullptr);
     return mPlayerEntitiesInGameSave[indexIn];
 }
 
@@ -89,8 +87,9 @@ cEntity* cGameSaveManager::playerEntity_GetSafe(int indexIn, bool createIfNull) 
 void cGameSaveManager::playerEntity_Reset_PrepareForGameLoad() {
     for (cEntity* e : mPlayerEntitiesInGameSave)
         if (e)
-            e->mIsActive = false;
-    playerEntity_Get(0, true)->mIsActive = false;
+            e->setActive(false);
+    if (cEntity* e = playerEntity_Get(0, true))
+        e->setActive(false);
 }
 
 // Player types live in the player data, which comes with the entities subsystem.
@@ -98,7 +97,7 @@ void cGameSaveManager::playerEntity_FindAndSetCompanionEntity_FromGameLoad() { m
 
 cEntity* cGameSaveManager::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(cEntity* exceptThis) {
     for (cEntity* e : mPlayerEntitiesInGameSave)
-        if (e && e != exceptThis && e->mControllingPlayer && e->mIsActive && !e->mIsDead)
+        if (e && e != exceptThis && e->mControlledByPlayer && e->mIsActive && !e->mIsDead)
             return e;
     return nullptr;
 }
@@ -124,8 +123,6 @@ void cGameSaveManager::resetAll() {
     mCurrentGameSave = nullptr;
     mPlayerEntitiesInGameSave.fill(nullptr);
     mPlayerEntitiesInGameSave_WORKING_USEWITHLOOPS.fill(nullptr);
-    for (auto& e : mOwnedPlayerEntities)
-        e.reset();
     mCompanionEntity = nullptr;
     mAutoSave_Count = 0.0f;
     mAutoSave_LowPriorityCooldown = 0.0f;

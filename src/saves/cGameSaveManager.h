@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "core/cGameSettings.h"
-#include "entities/cEntity.h"
 #include "saves/cGameSaveDataBH.h"
+
+class cEntity;
 
 
 
@@ -50,7 +51,4 @@ public:
 
     // Drops the slot records and the player entities (tests, leaving the program).
     static void resetAll();
-
-private:
-    inline static std::array<std::unique_ptr<cEntity>, MAX_ENTITIES> mOwnedPlayerEntities{};
 };

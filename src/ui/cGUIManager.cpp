@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "core/cGameSettings.h"
+#include "core/cUtil.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Object.h"
 #include "ui/cWindow.h"
 
 void cGUIManager::recalcFlags() {
@@ -51,11 +55,37 @@ void cGUIManager::resetAllFromGameExit() {
 
 void cGUIManager::notifyScreenResolutionChanged() {
     pf::logInfo("Screen resolution has changed");
+    cUtil::init_SetScreenRectAgain();
     recalcGUIScale();
+    SCREENRESCHANGE_RECALC_BUTTONPIXELSIZES = true;
+    SCREENRESCHANGE_RECALC_WINDOW_POSITIONS = true;
 }
 
-// The scale fields live in the settings table; they are set here once the window root exists.
-void cGUIManager::recalcGUIScale() {}
+void cGUIManager::recalcGUIScale() {
+    int screenH = pf::Input::screenHeight();
+    if (screenH > 0) {
+        cGameSettings::GUI_SCREENSIZESCALE = 1000.0f / static_cast<float>(screenH);
+        cGameSettings::GUI_SCREENSIZESCALE_1OVER = 1.0f / cGameSettings::GUI_SCREENSIZESCALE;
+    }
+    int w = cUtil::screen_GetW();
+    int h = cUtil::screen_GetH();
+    float aspect = h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 0.0f;
+    pf::Object* sub = mTransform_CurrentSubScaleObject;
+    if (sub) {
+        // Applied to the current scale each time, so narrow screens shrink again on every recalculation.
+        if (cGameSettings::GUI_SUBSCALE_MINSUPORTED_ASPECTRATIO > aspect) {
+            pf::logInfo("mTransform_CurrentSubScaleObject exists=True");
+            float f = 1.0f - (cGameSettings::GUI_SUBSCALE_MINSUPORTED_ASPECTRATIO - aspect) *
+                                 cGameSettings::GUI_SUBSCALE_MINSUPORTED_ASPECTRATIO_DIFFMULT;
+            sub->setLocalScale(sub->localScale() * f);
+        }
+        cGameSettings::GUI_SUBSCALE_ORIGINAL = sub->localScale().x;
+    }
+    // The safe-area ratio is 1 on this platform.
+    cGameSettings::GUI_SUBSCALE = cGameSettings::GUI_SUBSCALE_ORIGINAL * 1.0f;
+    if (sub)
+        sub->setLocalScale(pf::Vec2{cGameSettings::GUI_SUBSCALE, cGameSettings::GUI_SUBSCALE});
+}
 
 void cGUIManager::notifyInputTypeChanged(cPlayer*) {}
 

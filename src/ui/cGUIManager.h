@@ -19,6 +19,9 @@ public:
     inline static bool mWindowContainer_AreAnyNonCriticalWindowsOpen = false;
     // The current interface scaling node (may be none).
     inline static pf::Object* mTransform_CurrentSubScaleObject = nullptr;
+    // Set by a resolution change: button sizes and window positions are measured again.
+    inline static bool SCREENRESCHANGE_RECALC_BUTTONPIXELSIZES = false;
+    inline static bool SCREENRESCHANGE_RECALC_WINDOW_POSITIONS = false;
 
     // An opened window goes on top; a closed one leaves the stack.
     static void window_SetActive(cWindow* windowIn, bool valIn);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Object.h"
+#include "input/cGUIButton_Thumbpad.h"
 #include "rules/cActionManager.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
@@ -60,6 +61,16 @@ cGUIButton* cWindow::button_CreateFromUIImageTransform(pf::Object* transformIn, 
     auto b = std::make_unique<cGUIButton>(this, transformIn);
     b->mActionOnPress = std::move(actionIn);
     b->mLabelKind = labelKindIn;
+    b->mAudioType = audioTypeIn;
+    return button_Register(std::move(b));
+}
+
+cGUIButton* cWindow::button_CreateFromUIImageTransform_AsThumbpad(pf::Object* childTransformIn,
+                                                                   std::shared_ptr<cAction> actionIn, int audioTypeIn) {
+    if (!childTransformIn)
+        return nullptr;
+    auto b = std::make_unique<cGUIButton_Thumbpad>(this, childTransformIn);
+    b->mActionOnPress = std::move(actionIn);
     b->mAudioType = audioTypeIn;
     return button_Register(std::move(b));
 }

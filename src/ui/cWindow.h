@@ -54,6 +54,9 @@ public:
     cGUIButton* backdrop_Create(pf::Object* transformIn, std::shared_ptr<cAction> actionIn);
     cGUIButton* button_CreateFromUIImageTransform(pf::Object* transformIn, std::shared_ptr<cAction> actionIn,
                                                   int labelKindIn, int audioTypeIn);
+    // A thumbpad stick made from that child object.
+    cGUIButton* button_CreateFromUIImageTransform_AsThumbpad(pf::Object* childTransformIn,
+                                                             std::shared_ptr<cAction> actionIn, int audioTypeIn);
     bool button_CheckClicks(cClickInfo* clickInfoIn);
     bool button_GetIsOver(pf::Vec2 screenPosIn, cWindow*& windowRef, cGUIButton*& buttonRef, float surplusMultIn);
     void button_ProcessClickFromJoypad(cGUIButton* bIn, cClickInfo* clickInfoIn);

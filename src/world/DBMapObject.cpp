@@ -1,5 +1,7 @@
 #include "world/DBMapObject.h"
 
+#include "core/cUniquePrefabData.h"
+
 void DBMapObject::setArraySize(int sizeIn, std::string_view defaultPrefabIn) {
     if (!mData.empty()) return;
     mData.assign(static_cast<size_t>(sizeIn > 0 ? sizeIn : 0), nullptr);
@@ -21,6 +23,7 @@ DBMapObject::cr(cMapObjectData*& refIn, int baseTypeIn, std::string_view spriteN
     mData[static_cast<size_t>(mTotal)] = d;
 
     d->mUniquePrefabName = uniquePrefabIn.empty() ? mDefaultPrefabName : std::string(uniquePrefabIn);
+    d->mUniquePrefabData = uniquePrefab_GetOrCreate(d->mUniquePrefabName);
     d->mIndexInContainer = mTotal;
     d->mBaseType = baseTypeIn;
     d->mIsInteractive = isInteractiveIn;
@@ -63,4 +66,20 @@ void DBMapObject::resetForTest() {
     mTotal = 0;
     mDefaultFastTravel = mDefaultPortalPersonal = mDefaultPOIInvisibleDiscovery = nullptr;
     mBaseTypesRequireUpdate.fill(false);
+    mUniquePrefabData.clear();
+    mOwnedPrefabData.clear();
+    mUniquePrefabData_Total = 0;
+}
+
+cUniquePrefabData* DBMapObject::uniquePrefab_GetOrCreate(std::string_view prefabNameIn) {
+    for (int i = 0; i < mUniquePrefabData_Total; ++i)
+        if (mUniquePrefabData[static_cast<size_t>(i)]->mPrefab == prefabNameIn)
+            return mUniquePrefabData[static_cast<size_t>(i)];
+    mOwnedPrefabData.push_back(std::make_unique<cUniquePrefabData>(mUniquePrefabData_Total));
+    cUniquePrefabData* u = mOwnedPrefabData.back().get();
+    u->mPrefab = std::string(prefabNameIn);
+    u->init_AsMapObject(UNIQUEPREFAB_INITIALPOOLSIZE);
+    mUniquePrefabData.push_back(u);
+    ++mUniquePrefabData_Total;
+    return u;
 }

@@ -8,6 +8,8 @@
 
 #include "world/cMapObjectData.h"
 
+#include "core/cUniquePrefabData.h"
+
 // The engine layer's table of map object types. A type's number is its position in registration
 // order; map files store placed objects by that number. The game layer (DBMapObjectBH) builds the rows.
 class DBMapObject {
@@ -98,6 +100,10 @@ public:
     inline static DBMapObject* mInstance = nullptr;
     // Default object template: the one a row without its own template gets.
     inline static std::string mDefaultPrefabName;
+    // One pool of live objects per distinct template, in the order rows first named them.
+    inline static std::vector<cUniquePrefabData*> mUniquePrefabData;
+    inline static int32_t mUniquePrefabData_Total = 0;
+    static constexpr int UNIQUEPREFAB_INITIALPOOLSIZE = 10;
 
     // Allocates the type array once; a second call changes nothing.
     static void setArraySize(int sizeIn, std::string_view defaultPrefabIn);
@@ -115,9 +121,13 @@ public:
     static cMapObjectData* getSafe(int indexIn);
     static cMapObjectData* getFromName(std::string_view nameIn);
 
+    // The pool record of a template name, made on first use.
+    static cUniquePrefabData* uniquePrefab_GetOrCreate(std::string_view prefabNameIn);
+
     // Drops every row; tests rebuild the table between cases.
     static void resetForTest();
 
 private:
     inline static std::vector<std::unique_ptr<cMapObjectData>> mOwned;
+    inline static std::vector<std::unique_ptr<cUniquePrefabData>> mOwnedPrefabData;
 };

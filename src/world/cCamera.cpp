@@ -15,6 +15,7 @@
 #include "platform/PixelPerfectCamera.h"
 #include "platform/Time.h"
 #include "ui/cGUIManager.h"
+#include "world/cMapPresenter.h"
 
 void cCamera::onCreate() {
     mInstance = this;
@@ -179,8 +180,11 @@ void cCamera::followTarget_TeleportToInstantly(bool setAtPosition0IfNull) {
         mPercChanger_FollowX.mSpeed = 0;
         mPercChanger_FollowY.mSpeed = 0;
         moveCameraTo(mean);
+        if (mFollowTargetEntity_Array[0]->mMapPosition)
+            mMapPosition.mMapIndex = mFollowTargetEntity_Array[0]->mMapPosition->mMapIndex;
         if (cGameSettings::ORMET_TILEW != 0 && cGameSettings::ORMET_TILEH != 0)
             mMapPosition.set(mean.x / cGameSettings::ORMET_TILEW, -mean.y / cGameSettings::ORMET_TILEH);
+        cMapPresenter::sync_Request();
     } else if (setAtPosition0IfNull) {
         moveCameraTo({0, 0});
     }
@@ -234,12 +238,13 @@ void cCamera::lateUpdate() {
     }
     bool movedX = mPercChanger_FollowX.updateDampening_WithDelta(mPercChanger_FollowX.mDampeningTime, dt);
     bool movedY = mPercChanger_FollowY.updateDampening_WithDelta(mPercChanger_FollowY.mDampeningTime, dt);
-    if (movedX || movedY || mShake_IsActive) {
+    if (movedX || movedY || mShake_IsActive || cMapPresenter::mSync_Requested) {
         pf::Vec2 unshaken{mPercChanger_FollowX.mCurrent, mPercChanger_FollowY.mCurrent};
         moveCameraTo(shake_Update(unshaken, dt));
         // The presenter gets the unshaken tile, so a shake never changes the live window.
         if (cGameSettings::ORMET_TILEW != 0 && cGameSettings::ORMET_TILEH != 0)
             mMapPosition.set(unshaken.x / cGameSettings::ORMET_TILEW, -unshaken.y / cGameSettings::ORMET_TILEH);
+        cMapPresenter::sync_FromCameraMovement(static_cast<int>(mMapPosition.mX), static_cast<int>(mMapPosition.mY));
     }
     zoom_Update(dt);
 }

@@ -25,7 +25,7 @@ bool cMapManager::loadMap_RequestWithFade_Fulfil() {
     const cMapPosition target = *mChangingMapWithFade_TargetMapPosition;
     mChangingMapWithFade_TargetMapPosition.reset();
     for (int i = 0; i < mCarryOverEntityList_Total; ++i)
-        if (cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)]) e->mPosition = target.getOrmetPosition();
+        if (cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)]) e->setOrmetPosition(target.getOrmetPosition());
     if (loadMap(target.mMapIndex, true, TILEPOSITION_KEEPCARRIEDENTITIES, TILEPOSITION_KEEPCARRIEDENTITIES, false))
         return true;
 
@@ -35,7 +35,7 @@ bool cMapManager::loadMap_RequestWithFade_Fulfil() {
                            mFallbackSpawn.mMapIndex));
     cVisualLogManager::addGeneric(mLastLoadFailureMessage);
     for (int i = 0; i < mCarryOverEntityList_Total; ++i)
-        if (cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)]) e->mPosition = mFallbackSpawn.getOrmetPosition();
+        if (cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)]) e->setOrmetPosition(mFallbackSpawn.getOrmetPosition());
     loadMap(mFallbackSpawn.mMapIndex, true, mFallbackSpawn.mX, mFallbackSpawn.mY, false);
     return false;
 }

@@ -4,13 +4,16 @@
 
 #include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
+#include "core/cResetManager.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "world/DBMap.h"
+#include "world/cLOSManager.h"
 #include "world/cMapData.h"
 #include "world/cMapManager.h"
+#include "world/cMapPresenter.h"
 
 bool cMapManager::loadMap(int mapIndexIn, bool doPostLoadIn, float tileXIn, float tileYIn, bool ignoreRoguelikeIn) {
     (void)ignoreRoguelikeIn; // generated roguelike floors take over here once the roguelike mode exists
@@ -22,7 +25,8 @@ bool cMapManager::loadMap(int mapIndexIn, bool doPostLoadIn, float tileXIn, floa
     }
     mCurrentMapIndex = mapIndexIn;
     mCurrentMapData = row;
-    cDifficultySettings::setDifficulty(row->mDifficultySettings);
+    // Live objects are released before the lists they point into are emptied.
+    cResetManager::reset_PrepareForNewMapLoad(row->mDifficultySettings);
     reset_PrepareForNewMapLoad_MapData();
     return loadMap_BinaryReader(mapIndexIn, doPostLoadIn, tileXIn, tileYIn);
 }
@@ -58,8 +62,11 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
             cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)];
             if (!e) continue;
             if (tileXIn == TILEPOSITION_KEEPCARRIEDENTITIES || tileYIn == TILEPOSITION_KEEPCARRIEDENTITIES) continue;
-            e->mPosition = cMapPosition(tileXIn, tileYIn, mCurrentMapIndex).getOrmetPosition();
+            e->setOrmetPosition(cMapPosition(tileXIn, tileYIn, mCurrentMapIndex).getOrmetPosition());
         }
     }
-    // The presenter, camera, music, weather, light, places and windows join this sequence as they arrive.
+    cLOSManager::bake_VisibleBlockMap();
+    // The map load ends with a full redraw around the camera.
+    cMapPresenter::sync_Main(false);
+    // The camera, music, weather, light, places and windows join this sequence as they arrive.
 }

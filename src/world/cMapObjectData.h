@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+class cUniquePrefabData;
+
 // The type record of one kind of placed map object: one row of the map object table. The map file
 // names placed objects by the row's index, so the row order is part of the map file format.
 // Only the fields the map data side reads are here; the live-object fields arrive with the live objects.
@@ -9,6 +11,8 @@ class cMapObjectData {
 public:
     // Name of the object template the row's live objects are made from (resolved to a pool by the presenter).
     std::string mUniquePrefabName;
+    // The pool of live objects of that template (one per distinct template, shared by its rows).
+    cUniquePrefabData* mUniquePrefabData = nullptr;
     int32_t mIndexInContainer = 0;
     std::string mName;
     std::string mSpriteFileName;

@@ -7,6 +7,7 @@
 #include "core/cUtil.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "world/cMapPresenter.h"
 
 cMapPosition::cMapPosition(pf::Vec2 ormetPositionIn, int mapIndexIn) {
     setFromOrmetPosition(ormetPositionIn);
@@ -112,4 +113,15 @@ bool cMapPosition::parseFromSaveString_(pf::BinaryReader& r) {
         cUtil::log(fmt::format("cMapPosition parseFromSaveString failed! Exception {}", e.what()));
         return false;
     }
+}
+
+bool cMapPosition::isInCameraScope() const {
+    return cMapPresenter::isInMapPresenterTileScope_InsideATile(static_cast<int>(mX), static_cast<int>(mY));
+}
+
+bool cMapPosition::isInCameraScope_SurplusXY(int cameraTileXIn, int cameraTileYIn, int surplusIn) const {
+    const int dx = cameraTileXIn - static_cast<int>(mX);
+    const int dy = cameraTileYIn - static_cast<int>(mY);
+    return (dx < 0 ? -dx : dx) <= cMapPresenter::mTilesOnShowMidpointX + surplusIn &&
+           (dy < 0 ? -dy : dy) <= cMapPresenter::mTilesOnShowMidpointY + surplusIn;
 }

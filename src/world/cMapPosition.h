@@ -68,6 +68,11 @@ public:
     float calcDistance_NOSQUAREROOT(float x, float y) const;
     float calcDistance_NOSQUAREROOT(const cMapPosition& p) const { return calcDistance_NOSQUAREROOT(p.mX, p.mY); }
 
+    // The entity scope: the cell lies strictly inside the presenter's live window (its outer ring excluded).
+    bool isInCameraScope() const;
+    // The object and item scope: within the window's half-sizes plus a surplus of the camera's cell.
+    bool isInCameraScope_SurplusXY(int cameraTileXIn, int cameraTileYIn, int surplusIn) const;
+
     // Truncated toward zero, like every float-to-cell conversion of the world.
     int getChunkX() const { return static_cast<int>(mX / 13.0f); }
     int getChunkY() const { return static_cast<int>(mY / 13.0f); }

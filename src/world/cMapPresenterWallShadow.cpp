@@ -10,8 +10,9 @@ pf::Object* cMapPresenterWallShadow::spawnNew() {
     if (!o) return nullptr;
     if (cMapPresenter::mParentNode_WallShadows) o->setParent(cMapPresenter::mParentNode_WallShadows, false);
     if (cGameSettings::MAPPING_TERRAINRENDERORDER_USEPREDEFINEDGROUPS)
-        if (auto* sr = o->getComponent<pf::SpriteRenderer>())
+        if (auto* sr = o->getComponentInChildren<pf::SpriteRenderer>())
             sr->setSortingOrder(
-                cGameSettings::MAPPING_TERRAINRENDERORDER_USEPREDEFINEDGROUPS_RESOLVEDWALLSHADOWINDEX_SETINTERRAINDATABASE);
+                cGameSettings::
+                    MAPPING_TERRAINRENDERORDER_USEPREDEFINEDGROUPS_RESOLVEDWALLSHADOWINDEX_SETINTERRAINDATABASE);
     return o;
 }

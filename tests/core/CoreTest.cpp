@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,18 @@
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "story/DBSwitch.h"
+
+#include "combat/cFormulaManager.h"
+#include "combat/cSpecialPowerManager.h"
+#include "core/cGameSpecificFunctions.h"
+#include "entities/DBCharacter.h"
+#include "entities/DBMount.h"
+#include "entities/DBSkill.h"
+#include "entities/DBWaypoint.h"
+#include "entities/cAIManager.h"
+#include "saves/cNewGameManager.h"
+#include "saves/cPlatform.h"
+#include "world/DBBackground.h"
 
 namespace {
 struct RecordingState : cAppState {
@@ -51,6 +64,18 @@ TEST_F(CoreFrame, ElevenStepOrderWithSeatsAndAState) {
                                      "appState_updateManual(state)",
                                      "cGameChanger::updateManual"};
     EXPECT_EQ(steps, want);
+}
+
+TEST_F(CoreFrame, ThePlatformObjectRunsBetweenTheJoypadsAndTheState) {
+    cPlatform platform;
+    RecordingState state;
+    state.log = &steps;
+    cCore::appState_SetCurrent(&state);
+    cCore::frameUpdate();
+    auto at = [&](const char* n) { return std::find(steps.begin(), steps.end(), n) - steps.begin(); };
+    ASSERT_LT(at("cPlatform::updateManual"), static_cast<long>(steps.size()));
+    EXPECT_EQ(at("cPlatform::updateManual"), at("cJoypadDeviceAssigner::updateManual") + 1);
+    EXPECT_EQ(at("appState_updateManual"), at("cPlatform::updateManual") + 1);
 }
 
 TEST_F(CoreFrame, WithoutSeatsOrStateTheRestStillRuns) {
@@ -95,18 +120,55 @@ TEST(CoreEngine, PhysicsStepsAdvanceOnlyThePhysicsTimersAndADuplicateRemovesItse
 
 TEST(GameSettings, InitRegistersTheGameLayerInOrderAndResolvesLayers) {
     cGameSettings::init();
-    const auto& r = cGameSettings::mRegisteredGameLayer;
-    ASSERT_GE(r.size(), 3u);
-    // The rule hub first, the action dispatcher before any table, the tables in their fixed order.
-    EXPECT_EQ(r[0], "cGameChangerBH");
-    auto pos = [&](const char* n) { return std::find(r.begin(), r.end(), n) - r.begin(); };
-    std::vector<const char*> order = {
-        "cGameChangerBH", "cActionManagerBH", "DBSwitchBH",   "DBEntityBH",      "DBShopBH",      "DBTreasureBH",
-        "DBMapBH",        "DBProjectileBH",   "DBDialogueBH", "DBAchievementBH", "DBLockBH",      "DBFactionBH",
-        "DBQuestBH",      "DBLiteratureBH",   "DBStatusBH",   "DBElementBH",     "DBEquipSlotBH", "DBAbilityBH",
-        "DBCutsceneBH",   "DBTutorialBH",     "DBCardBH",     "DBFishingAreaBH"};
-    for (size_t i = 1; i < order.size(); i++)
-        EXPECT_LT(pos(order[i - 1]), pos(order[i])) << order[i];
+    // Later constructors may look up earlier instances, so the order is the contract.
+    const std::vector<std::string> order = {"cGameChangerBH",
+                                            "cGameSpecificFunctionsBH",
+                                            "cActionManagerBH",
+                                            "cAIManagerBH",
+                                            "cNewGameManagerBH",
+                                            "cFormulaManagerBH",
+                                            "DBSkillBH",
+                                            "DBEntityBH",
+                                            "DBShopBH",
+                                            "DBSwitchBH",
+                                            "DBTreasureBH",
+                                            "DBMapBH",
+                                            "DBProjectileBH",
+                                            "DBDialogueBH",
+                                            "DBBackgroundBH",
+                                            "DBAchievementBH",
+                                            "cSpecialPowerManagerBH",
+                                            "DBMountBH",
+                                            "DBLockBH",
+                                            "DBCharacterBH",
+                                            "DBFactionBH",
+                                            "DBQuestBH",
+                                            "DBWaypointBH",
+                                            "DBLiteratureBH",
+                                            "DBStatusBH",
+                                            "DBElementBH",
+                                            "DBEquipSlotBH",
+                                            "DBAbilityBH",
+                                            "DBCutsceneBH",
+                                            "DBTutorialBH",
+                                            "DBCardBH",
+                                            "DBFishingAreaBH"};
+    EXPECT_EQ(cGameSettings::mRegisteredGameLayer, order);
+    // Each one is its engine-layer base's single instance.
+    EXPECT_NE(cGameSpecificFunctions::mInstance, nullptr);
+    EXPECT_NE(cAIManager::mInstance, nullptr);
+    EXPECT_NE(cNewGameManager::mInstance, nullptr);
+    EXPECT_NE(cFormulaManager::mInstance, nullptr);
+    EXPECT_NE(cSpecialPowerManager::mInstance, nullptr);
+    EXPECT_NE(DBSkill::mInstance, nullptr);
+    EXPECT_NE(DBBackground::mInstance, nullptr);
+    EXPECT_NE(DBMount::mInstance, nullptr);
+    EXPECT_NE(DBCharacter::mInstance, nullptr);
+    EXPECT_NE(DBWaypoint::mInstance, nullptr);
+    // A second run replaces the objects without leaving an instance behind.
+    cGameSettings::init();
+    EXPECT_EQ(cGameSettings::mRegisteredGameLayer.size(), order.size());
+    EXPECT_NE(DBWaypoint::mInstance, nullptr);
     EXPECT_NE(cActionManager::mInstance, nullptr);
     EXPECT_NE(DBSwitch::mInstance, nullptr);
     // Registered tables exist with no rows before loading stage 0.

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/cASyncManager.h"
 #include "core/cAppState_Game.h"
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
 #include "core/cVisualLogManager.h"
+#include "ui/cWindow_PlayerStats.h"
 #include "world/cCamera.h"
 
 namespace {
@@ -123,4 +125,17 @@ TEST(VisualLog, FiftyLinesNewestFirst) {
     cVisualLogManager::resetToEmpty_ForNewGame();
     EXPECT_FALSE(cVisualLogManager::mData[0].mIsActive);
     EXPECT_EQ(cVisualLogManager::mData[0].mText, "line 51");
+}
+
+TEST(VisualLog, LinesWaitForTheStatisticsWindowAndReachItOnTheNextLine) {
+    cVisualLogManager::init();
+    cVisualLogManager::addGeneric("before the window");
+    {
+        cWindow_PlayerStats stats;
+        EXPECT_TRUE(stats.mVisualLogLines.empty());
+        cVisualLogManager::addGeneric("with the window");
+        EXPECT_EQ(stats.mVisualLogLines, (std::vector<std::string>{"with the window", "before the window"}));
+    }
+    cVisualLogManager::addGeneric("after the window");
+    EXPECT_EQ(cVisualLogManager::mData[0].mText, "after the window");
 }

@@ -100,3 +100,14 @@ TEST(UtilFillScreen, ScaleBeforeTheCameraReports) {
     EXPECT_EQ(cUtil::sprite_CalcScaleToFillScreen(2, 1, true, 1, true), (pf::Vec2{2, 2}));
     cUtil::setOrmetCameraWH(1, 1);
 }
+
+TEST(UtilScreen, ThePixelRowAtTheBottomEdgeIsTheScreenHeightFromTheTop) {
+    cRect saved = cUtil::mScreenRect;
+    cUtil::mScreenRect = cRect(0, 0, 1280, 720);
+    int x = -1, y = -1;
+    // Without a game camera a position is taken as pixels already.
+    EXPECT_TRUE(cUtil::worldToScreenPosition(pf::Vec2{10.7f, 0}, x, y));
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 720);
+    cUtil::mScreenRect = saved;
+}

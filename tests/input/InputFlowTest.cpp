@@ -65,7 +65,8 @@ TEST_F(InputTest, RollReleaseFiresAt031sButNotAt033s) {
         SCOPED_TRACE(heldFrames);
         TearDown();
         SetUp();
-        mHero = cEntity();
+        mHero.mRollRequests = 0;
+        mHero.mLastRollDirection = {};
         pf::Input::setAxisOverride("Horizontal", 1.0f);
         script(fmt::format("2 key down Space\n{} key up Space\n", 3 + heldFrames));
         for (int i = 0; i < heldFrames + 6; ++i)

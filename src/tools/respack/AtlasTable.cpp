@@ -1,6 +1,12 @@
 #include "tools/respack/AtlasTable.h"
 
 #include <fmt/format.h>
+#include <set>
+#include <string>
+
+#include "tools/respack/StandInMaps.h"
+#include "world/DBTerrain.h"
+#include "world/cTerrainData.h"
 
 namespace respack {
 
@@ -36,6 +42,65 @@ constexpr Family TerrainFamilies[] = {
 };
 constexpr int FamilyCount = int(std::size(TerrainFamilies));
 
+// The colour of a terrain row's art, from the words of its sprite name (first match wins).
+Color32 terrainArtColour(const std::string& n) {
+    struct Word {
+        const char* word;
+        Color32 c;
+    };
+    static constexpr Word words[] = {
+        {"water", {52, 100, 200, 255}},  {"lava", {220, 90, 30, 255}},    {"blood", {140, 30, 30, 255}},
+        {"snow", {235, 240, 245, 255}},  {"frost", {200, 225, 240, 255}}, {"wall", {70, 60, 80, 255}},
+        {"mountain", {95, 85, 80, 255}}, {"sand", {214, 190, 120, 255}},  {"forrest", {40, 100, 45, 255}},
+        {"marsh", {80, 100, 60, 255}},   {"bridge", {150, 110, 60, 255}}, {"floor", {150, 130, 110, 255}},
+        {"stone", {128, 128, 128, 255}}, {"pit", {20, 16, 24, 255}},      {"magical", {120, 80, 170, 255}},
+        {"dirt", {134, 96, 57, 255}},    {"mud", {120, 90, 60, 255}},     {"soil", {110, 80, 50, 255}},
+        {"grass", {76, 153, 60, 255}},   {"spring", {96, 170, 80, 255}},
+    };
+    for (const Word& w : words)
+        if (n.find(w.word) != std::string::npos) return w.c;
+    return {128, 128, 128, 255};
+}
+
+// Every sprite name the terrain table asks for, with the "_000".. variations it looks up: three each,
+// four animation frames for water. Rows that share art with a tint share these regions.
+void addTerrainRowArt(AtlasSpec& a) {
+    loadWorldTablesForTools();
+    std::set<std::string> done;
+    for (int i = 0; i < DBTerrain::mTotal; ++i) {
+        const cTerrainData* row = DBTerrain::getSafe(i);
+        if (!row || row->mSpriteName.empty() || !done.insert(row->mSpriteName).second) continue;
+        const bool water = row->mSpriteName.find("water") != std::string::npos;
+        const bool wall = row->mBaseType == DBTerrain::BASETYPE_WALL;
+        const Color32 base = terrainArtColour(row->mSpriteName);
+        const int variations = water ? 4 : 3;
+        for (int v = 0; v < variations; ++v)
+            a.regions.push_back({fmt::format("{}_{:03}", row->mSpriteName, v),
+                                 TILE_PIXELS,
+                                 TILE_PIXELS,
+                                 {0.5f, 0.5f},
+                                 [base, v, wall, water](PixelCanvas& p) {
+                                     p.fill(0, 0, p.width(), p.height(), base);
+                                     if (wall) {
+                                         // Brick courses, shifted every other row.
+                                         for (int y = 3; y < p.height(); y += 4)
+                                             p.fill(0, y, p.width(), 1, shade(base, 0.6f));
+                                         for (int y = 0; y < p.height(); y += 4)
+                                             for (int x = ((y / 4) % 2) * 3; x < p.width(); x += 6)
+                                                 p.fill(x, y, 1, 3, shade(base, 0.6f));
+                                         return;
+                                     }
+                                     // A few flecks whose places differ by variation (and by frame for water).
+                                     const Color32 fleck = shade(base, water ? 1.25f : 0.8f);
+                                     for (int k = 0; k < 4; ++k) {
+                                         const int x = (k * 5 + v * 3 + 1) % p.width();
+                                         const int y = (k * 3 + v * 2 + 2) % p.height();
+                                         p.fill(x, y, water ? 3 : 1, 1, fleck);
+                                     }
+                                 }});
+    }
+}
+
 AtlasSpec terrainAtlas() {
     AtlasSpec a{"SpriteAtlas/terrain", float(TILE_PIXELS), {}};
     for (int n = 0; n < TERRAIN_TILE_COUNT; ++n) {
@@ -50,6 +115,30 @@ AtlasSpec terrainAtlas() {
                  p.textCentered(std::to_string(n), labelColourOn(c));
              }});
     }
+    // The game's entity atlas is this one. Until bodies have skeletons every entity shows a stand-in body
+    // standing on its feet (pivot at the bottom) over a soft shadow.
+    a.regions.push_back({"entity_shadow", 12, 6, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             for (int y = 0; y < 6; ++y)
+                                 for (int x = 0; x < 12; ++x) {
+                                     float dx = (float(x) + 0.5f - 6.0f) / 6.0f, dy = (float(y) + 0.5f - 3.0f) / 3.0f;
+                                     if (dx * dx + dy * dy <= 1.0f) p.set(x, y, {0, 0, 0, 110});
+                                 }
+                         }});
+    const struct {
+        const char* name;
+        Color32 colour;
+    } bodies[] = {{"entity_body_player", {60, 110, 220, 255}}, {"entity_body_creature", {200, 70, 60, 255}}};
+    for (const auto& b : bodies) {
+        Color32 c = b.colour;
+        a.regions.push_back({b.name, 10, 14, {0.5f, 0.0f}, [c](PixelCanvas& p) {
+                                 p.disc(5, 3.5f, 3.2f, shade(c, 1.25f));
+                                 p.fill(2, 7, 6, 7, c);
+                                 p.border(2, 7, 6, 7, shade(c, 0.6f));
+                                 p.set(4, 3, Black);
+                                 p.set(6, 3, Black);
+                             }});
+    }
+    addTerrainRowArt(a);
     a.regions.push_back(placeholder());
     return a;
 }
@@ -147,6 +236,26 @@ AtlasSpec keyAtlas() {
     return a;
 }
 
+// The keyboard and mouse icons the input hints name by path ("PC_KeyIcons/PC_E").
+AtlasSpec pcKeyIconAtlas() {
+    AtlasSpec a{"PC_KeyIcons", 16, {}};
+    const struct {
+        const char* name;
+        const char* label;
+    } icons[] = {{"PC_MouseL", "M1"}, {"PC_MouseR", "M2"}, {"PC_C", "C"},     {"PC_E", "E"},
+                 {"PC_F", "F"},       {"PC_Q", "Q"},       {"PC_Tab", "TAB"}, {"PC_M", "M"}};
+    for (const auto& k : icons) {
+        const char* label = k.label;
+        a.regions.push_back({k.name, 16, 16, {0.5f, 0.5f}, [label](PixelCanvas& p) {
+                                 p.fill(0, 0, 16, 16, {60, 60, 66, 255});
+                                 p.fill(1, 1, 14, 12, {225, 225, 230, 255});
+                                 p.border(0, 0, 16, 16, {20, 20, 24, 255});
+                                 p.text((16 - PixelCanvas::textWidth(label)) / 2, 5, label, Black);
+                             }});
+    }
+    return a;
+}
+
 } // namespace
 
 const std::vector<KeyIcon>& keyIcons() {
@@ -176,7 +285,8 @@ const std::vector<KeyIcon>& keyIcons() {
 }
 
 const std::vector<AtlasSpec>& atlasTable() {
-    static const std::vector<AtlasSpec> table = {terrainAtlas(), entityGuiAtlas(), guiAtlas(), keyAtlas()};
+    static const std::vector<AtlasSpec> table = {terrainAtlas(), entityGuiAtlas(), guiAtlas(), keyAtlas(),
+                                                 pcKeyIconAtlas()};
     return table;
 }
 

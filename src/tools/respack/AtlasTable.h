@@ -29,7 +29,7 @@ struct AtlasSpec {
 const std::vector<AtlasSpec>& atlasTable();
 
 constexpr int TERRAIN_TILE_COUNT = 179; // "terrain_0" .. "terrain_178"
-constexpr int TILE_PIXELS = 16;
+constexpr int TILE_PIXELS = 12; // one designed tile: one scene unit at 12 pixels per unit
 
 // The key codes (the SDL 1.2 numbering) that get a "key_<code>" icon, with the label drawn on it.
 struct KeyIcon {

@@ -1,0 +1,25 @@
+#pragma once
+
+class cAudioClipGroup;
+
+// Music: the map's default music, requests, locks after death and boss music, fades.
+class cAudioMusic {
+public:
+    cAudioMusic() = delete;
+    inline static cAudioClipGroup* mMapDefaultMusic = nullptr;
+    inline static cAudioClipGroup* mRequestedMusic = nullptr;
+    inline static cAudioClipGroup* mCurrentMusic = nullptr;
+    inline static bool mMapLoadInProgress = false;
+    inline static bool mAutoPlay = false;
+    inline static bool mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared = false;
+    inline static bool mBoss_HasJustPlayedBossMusic_IgnoreAllRequestsUntilCleared = false;
+    inline static cAudioClipGroup* mTitleMusic = nullptr;
+    inline static cAudioClipGroup* mDeathMusic = nullptr;
+
+    static void clearAndSetDefaultMapOrLevelMusic(cAudioClipGroup* groupIn);
+    static void playDefaultOrRequestedMusicNowFromMapLoad();
+    static void playTitleMusic();
+    static void playDeathMusic();
+    static void fade_RequestFadeToSilent(bool autoPlay_NextWhenFinished, float fadeSpeedMultIn);
+    static void fade_RequestFadeToMax(float fadeSpeedMultIn);
+};

@@ -1,0 +1,19 @@
+#include "ambience/cQuickEffect_LorwyckBloodWave.h"
+
+#include "platform/Log.h"
+#include "platform/Object.h"
+
+cQuickEffect_LorwyckBloodWave* cQuickEffect_LorwyckBloodWave::request(pf::Vec2, pf::Object*, int) {
+    if (!mStatic_Prefab) {
+        pf::logError("cQuickEffect_LorwyckBloodWave::request - no template");
+        return nullptr;
+    }
+    // Instancing from the template and playing its particles come with the ambience subsystem.
+    return nullptr;
+}
+
+void cQuickEffect_LorwyckBloodWave::resetToEmpty_ForNewGame() {
+    for (cQuickEffect_LorwyckBloodWave* e : mPool)
+        if (e && e->object())
+            e->object()->setActive(false);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace pf {
+class Object;
+}
+
+// A pooled one-shot particle effect from its template.
+class cQuickEffect_LorwyckBloodWave : public pf::Component {
+public:
+    // Loaded by the spawn manager; none while the template is missing.
+    inline static pf::Object* mStatic_Prefab = nullptr;
+    inline static std::vector<cQuickEffect_LorwyckBloodWave*> mPool;
+
+    // Plays the effect at a scene position; none (with a log line) without the template.
+    static cQuickEffect_LorwyckBloodWave* request(pf::Vec2 posIn, pf::Object* parentIn, int sortOrderIn);
+    static cQuickEffect_LorwyckBloodWave* request(pf::Vec2 posIn, int sortOrderIn) { return request(posIn, nullptr, sortOrderIn); }
+    // Hides every instance.
+    static void resetToEmpty_ForNewGame();
+};

@@ -1,0 +1,19 @@
+#include "ambience/cQuickEffect_WaterRipple.h"
+
+#include "platform/Log.h"
+#include "platform/Object.h"
+
+cQuickEffect_WaterRipple* cQuickEffect_WaterRipple::request(pf::Vec2, pf::Object*, int) {
+    if (!mStatic_Prefab) {
+        pf::logError("cQuickEffect_WaterRipple::request - no template");
+        return nullptr;
+    }
+    // Instancing from the template and playing its particles come with the ambience subsystem.
+    return nullptr;
+}
+
+void cQuickEffect_WaterRipple::resetToEmpty_ForNewGame() {
+    for (cQuickEffect_WaterRipple* e : mPool)
+        if (e && e->object())
+            e->object()->setActive(false);
+}

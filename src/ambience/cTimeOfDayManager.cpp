@@ -1,0 +1,35 @@
+#include "ambience/cTimeOfDayManager.h"
+
+#include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
+#include "core/cUtil.h"
+#include "platform/Time.h"
+
+void cTimeOfDayManager::updateManual() { updateManualWithDelta(pf::Time::deltaTime()); }
+
+void cTimeOfDayManager::updateManualWithDelta(float dtIn) {
+    if (!mIsActive)
+        return;
+    mSecondsIntoHour += dtIn * cGameTimer::mTimerMult_Generic * TIMEMULT;
+    while (mSecondsIntoHour >= 3600.0f) {
+        mSecondsIntoHour -= 3600.0f;
+        if (++mHour >= 24) {
+            mHour = 0;
+            mDay = (mDay + 1) % 7;
+        }
+    }
+}
+
+bool cTimeOfDayManager::isDaytime() {
+    return mHour >= cGameSettings::TIMEOFDAY_DAYTIME_HOUR && mHour < cGameSettings::TIMEOFDAY_NIGHTTIME_HOUR;
+}
+
+void cTimeOfDayManager::setAsDaytime(bool randomiseMinutes) {
+    mHour = cGameSettings::TIMEOFDAY_DAYTIME_HOUR;
+    mSecondsIntoHour = randomiseMinutes ? cUtil::randomFloat(0.0f, 3599.0f) : 0.0f;
+}
+
+void cTimeOfDayManager::setAsNighttime(bool randomiseMinutes) {
+    mHour = cGameSettings::TIMEOFDAY_NIGHTTIME_HOUR;
+    mSecondsIntoHour = randomiseMinutes ? cUtil::randomFloat(0.0f, 3599.0f) : 0.0f;
+}

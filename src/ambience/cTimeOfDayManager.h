@@ -1,0 +1,23 @@
+#pragma once
+
+// The game clock: minutes, hours and days of the week, advanced by the world's timer multiplier.
+class cTimeOfDayManager {
+public:
+    cTimeOfDayManager() = delete;
+    // Game seconds per real second.
+    static constexpr float TIMEMULT = 105.0f;
+
+    inline static bool mIsActive = false;
+    inline static int mHour = 10;
+    inline static int mDay = 0;
+    // Game seconds into the current hour.
+    inline static float mSecondsIntoHour = 0.0f;
+
+    static void updateManual();
+    static void updateManualWithDelta(float dtIn);
+    static bool isDaytime();
+    static void setAsDaytime(bool randomiseMinutes);
+    static void setAsNighttime(bool randomiseMinutes);
+    // The day light colour comes with the ambience subsystem.
+    static void syncLightingColor() {}
+};

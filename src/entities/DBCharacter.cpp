@@ -1,0 +1,5 @@
+#include "entities/DBCharacter.h"
+
+DBCharacter::~DBCharacter() {
+    if (mInstance == this) mInstance = nullptr;
+}

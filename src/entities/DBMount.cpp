@@ -1,0 +1,5 @@
+#include "entities/DBMount.h"
+
+DBMount::~DBMount() {
+    if (mInstance == this) mInstance = nullptr;
+}

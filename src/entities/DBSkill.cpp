@@ -1,0 +1,5 @@
+#include "entities/DBSkill.h"
+
+DBSkill::~DBSkill() {
+    if (mInstance == this) mInstance = nullptr;
+}

@@ -1,0 +1,5 @@
+#include "entities/DBWaypoint.h"
+
+DBWaypoint::~DBWaypoint() {
+    if (mInstance == this) mInstance = nullptr;
+}

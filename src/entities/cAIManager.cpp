@@ -1,0 +1,5 @@
+#include "entities/cAIManager.h"
+
+cAIManager::~cAIManager() {
+    if (mInstance == this) mInstance = nullptr;
+}

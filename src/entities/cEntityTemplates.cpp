@@ -1,0 +1,57 @@
+#include "entities/cEntityTemplates.h"
+
+#include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
+#include "entities/cEntity.h"
+#include "platform/Atlas.h"
+#include "platform/CircleCollider.h"
+#include "platform/Object.h"
+#include "platform/Rigidbody.h"
+#include "platform/SortingGroup.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
+
+namespace {
+pf::Sprite* entitySprite(const char* name) {
+    pf::Atlas* a = cGameSettings::mSpriteAtlas_GameEntity;
+    return a && a->has(name) ? a->get(name) : nullptr;
+}
+} // namespace
+
+pf::Object* cEntityTemplates::build(bool isPlayer, const std::string& nameIn) {
+    pf::Object* root = pf::Object::create(nameIn.empty() ? (isPlayer ? "entityPlayer" : "entityDefault") : nameIn);
+    root->setLayer(cGameSettings::LAYER_ENTITY_GROUND);
+    root->addComponent<pf::SortingGroup>();
+    root->addComponent<pf::Rigidbody>(pf::BodyType::Dynamic);
+    // The feet are the origin: the collider sits on them.
+    root->addComponent<pf::CircleCollider>(COLLIDER_RADIUS, pf::Vec2{0, COLLIDER_RADIUS * 0.5f});
+
+    pf::Object* spine = pf::Object::create("spine", root);
+    auto* body =
+        spine->addComponent<pf::SpriteRenderer>(entitySprite(isPlayer ? "entity_body_player" : "entity_body_creature"));
+    body->setSortingOrder(1);
+    pf::Object* shadow = pf::Object::create("shadow", root);
+    auto* sh = shadow->addComponent<pf::SpriteRenderer>(entitySprite("entity_shadow"));
+    sh->setSortingOrder(0);
+    pf::Object::create("spineWorldMap", root);
+    pf::Object::create("turretSideScroller", root);
+    pf::Object* feet = pf::Object::create("footPosition", root);
+    feet->setLocalPosition({0, 0});
+
+    auto* e = root->addComponent<cEntity>();
+    e->mTransform_SpineAnimation = spine;
+    e->mTransform_FootPosition = feet;
+    e->mSpriteRenderer = body;
+    e->mSpriteRenderer_Shadow = sh;
+    return root;
+}
+
+void cEntityTemplates::registerAll() {
+    const std::string folder(cSpawnManager::RESOURCEPATH_ENTITIES);
+    pf::Templates::registerTemplate(folder + "entityDefault", [] { return build(false); });
+    pf::Templates::registerTemplate(folder + "entityPlayer", [] { return build(true); });
+    for (std::string_view t : CREATURE_TEMPLATES) {
+        const std::string name(t);
+        pf::Templates::registerTemplate(folder + name, [name] { return build(false, name); });
+    }
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// The waypoint route an entity follows, if any; the routes themselves arrive with the waypoint file.
+class cWaypointCurrentlyFollowing {
+public:
+    bool mIsActive = false;
+    bool mIsOverride = false;
+};

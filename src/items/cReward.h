@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+class cItemData;
+
+// A pending reward record (an item with a quantity, experience, coins), given when the player claims it.
+class cReward {
+public:
+    cItemData* mItemData = nullptr;
+    int64_t mQuantity = 0;
+    float mExperience = 0.0f;
+    int mAbilityCoins = 0;
+    bool mHasBeenRewarded = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/cWindow.h"
+
+// A seat's ability window.
+class cWindow_Ability : public cWindow {
+public:
+    inline static cWindow_Ability* mSpecificClassInstance = nullptr;
+    // Refreshes the window from its seat's data; the rows and cells come with the game menus.
+    void sync() {}
+    cWindow_Ability();
+    ~cWindow_Ability() override;
+};

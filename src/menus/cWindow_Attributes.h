@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/cWindow.h"
+
+// A seat's attributes window.
+class cWindow_Attributes : public cWindow {
+public:
+    inline static cWindow_Attributes* mSpecificClassInstance = nullptr;
+    // Refreshes the window from its seat's data; the rows and cells come with the game menus.
+    void sync() {}
+    cWindow_Attributes();
+    ~cWindow_Attributes() override;
+};

@@ -1,0 +1,17 @@
+#include "menus/cWindow_CreatureManage.h"
+
+cWindow_CreatureManage::cWindow_CreatureManage() {
+    mWindowType = WINDOWTYPE_NONCRITICAL;
+    mSpecificClassInstance = this;
+}
+
+cWindow_CreatureManage::~cWindow_CreatureManage() {
+    if (mSpecificClassInstance == this)
+        mSpecificClassInstance = nullptr;
+}
+
+void cWindow_CreatureManage::setSyncedEntity(cEntity* e, bool setActiveNow) {
+    mCurrentlySyncedEntity = e;
+    if (setActiveNow)
+        setActive(true, true);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/cWindow.h"
+
+// A seat's creature party window.
+class cWindow_CreatureParty : public cWindow {
+public:
+    inline static cWindow_CreatureParty* mSpecificClassInstance = nullptr;
+    // Refreshes the window from its seat's data; the rows and cells come with the game menus.
+    void sync() {}
+    cWindow_CreatureParty();
+    ~cWindow_CreatureParty() override;
+};

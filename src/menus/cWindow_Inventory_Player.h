@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/cWindow.h"
+
+// A seat's inventory window.
+class cWindow_Inventory_Player : public cWindow {
+public:
+    inline static cWindow_Inventory_Player* mSpecificClassInstance = nullptr;
+    // Refreshes the window from its seat's data; the rows and cells come with the game menus.
+    void sync() {}
+    cWindow_Inventory_Player();
+    ~cWindow_Inventory_Player() override;
+};

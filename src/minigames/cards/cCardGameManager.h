@@ -1,0 +1,26 @@
+#pragma once
+
+#include "minigames/cards/cCardPlayer.h"
+
+class cPlayer;
+
+// The card duel, played on its own board while the world is paused.
+class cCardGameManager {
+public:
+    cCardGameManager() = delete;
+    inline static bool mIsActive = false;
+    inline static bool mIsClosing = false;
+    inline static bool mHasInitForCurrentSave = false;
+    inline static cCardPlayer mPlayer1;
+    inline static cCardPlayer mPlayer2;
+
+    static bool isActive() { return mIsActive; }
+    // The board and its rules come with the card game; starting raises the card-game pause.
+    static void request_Play();
+    static void request_Start_Fulfil() {}
+    static void request_Quit(bool forfeitIn);
+    static void request_Quit_Fulfil();
+    static void request_ForfeitFulful(cPlayer*) {}
+    static void resetFromReturnToMainMenu();
+    static void updateManual() {}
+};

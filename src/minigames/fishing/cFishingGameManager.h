@@ -1,0 +1,25 @@
+#pragma once
+
+class cEntity;
+class cFishingGameData;
+class cInputManager;
+class cPlayer;
+
+// The fishing minigame of every fishing player entity.
+class cFishingGameManager {
+public:
+    cFishingGameManager() = delete;
+
+    static void updateManual() {}
+    static void deactivate_Now_All_FromLeaveGame() {}
+    static void deactivate_IfEntity(cEntity* e);
+    static void deactivate_Now(cFishingGameData* f);
+    static void fishingJournal_ResetForNewGame() {}
+    static void input_FlagDownReelClicks(cFishingGameData*) {}
+    // Combat input stays live while not fishing or still about to cast.
+    static bool input_ShouldUpdateCombat(const cFishingGameData* f);
+    static void input_Update(cFishingGameData*, cInputManager*) {}
+    static void request_GiveUpCatchingFish_Fulfil(cPlayer*) {}
+    // Casting and the catch come with the fishing minigame; no fishing starts yet.
+    static bool request_StartCasting(cEntity*) { return false; }
+};

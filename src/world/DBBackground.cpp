@@ -1,0 +1,5 @@
+#include "world/DBBackground.h"
+
+DBBackground::~DBBackground() {
+    if (mInstance == this) mInstance = nullptr;
+}

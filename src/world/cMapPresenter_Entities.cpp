@@ -1,0 +1,79 @@
+// The entity pass of the presenter: live entities for placeholders strictly inside the window, released
+// ones for the rest; player characters are never released by it.
+#include "core/cUniquePrefabData.h"
+#include "entities/DBEntity.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityData.h"
+#include "entities/cEntityPlaceholder.h"
+#include "entities/cPlayerData.h"
+#include "saves/cGameSaveManager.h"
+#include "world/cMapManager.h"
+#include "world/cMapPresenter.h"
+
+namespace {
+bool shouldBeDisplayedOnMapPresenter(const cEntityPlaceholder* p) {
+    return p->mCurrentState == cEntityPlaceholder::STATE_ALIVE ||
+           p->mCurrentState == cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED;
+}
+
+// ---- The calls into the entity pools ----------------------------------------------------------------
+cEntity* entityPool_SpawnFor(cEntityPlaceholder* p) {
+    cEntity* e = cEntity::container_SpawnNew(p->mEntityData ? p->mEntityData->mUniquePrefabData : nullptr);
+    if (e) e->initFromNewData(p, true, false);
+    return e;
+}
+
+void entityPool_Release(cEntity* e) {
+    // A named character's record takes over the position it had reached once named characters exist.
+    e->setActive(false);
+}
+
+template <typename Fn> void forEachPooledEntity(Fn&& fn) {
+    for (int i = 0; i < cEntity::mStaticArrayTotal && i < static_cast<int>(cEntity::mStaticArray.size()); ++i)
+        if (cEntity* e = cEntity::mStaticArray[static_cast<size_t>(i)]) fn(e);
+    for (int t = 0; t < DBEntity::mUniquePrefabData_Total; ++t) {
+        cUniquePrefabData* u = DBEntity::mUniquePrefabData[static_cast<size_t>(t)];
+        if (!u) continue;
+        for (int i = 0; i < u->mMapPresenterTotal && i < static_cast<int>(u->mMapPresenter_Entity.size()); ++i)
+            if (cEntity* e = u->mMapPresenter_Entity[static_cast<size_t>(i)]) fn(e);
+    }
+}
+
+void entityPool_DeactivateAllNonPlayer() {
+    forEachPooledEntity([](cEntity* e) { e->setActive_FalseIfNotPlayerOrCreatureParty(true); });
+}
+
+// A player character left inactive (a map change, a bench) comes back when it belongs on this map.
+void entityPool_ReactivatePlayerEntity(cEntity* e) {
+    if (e->mIsActive || !e->mPlayerData) return;
+    if (e->mPlayerData->mPlayerState != cPlayerData::STATE_ACTIVE_IN_PARTY) return;
+    if (e->mMapPosition->mMapIndex != cMapManager::mCurrentMapIndex) return;
+    e->setActive(true);
+    e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
+    e->setSortingOrder(0);
+}
+} // namespace
+
+void cMapPresenter::entity_SpawnIfNearby(cEntityPlaceholder* p) {
+    if (!p || !shouldBeDisplayedOnMapPresenter(p)) return;
+    if (p->mMapPosition.isInCameraScope()) {
+        if (!p->mLinkedEntity) p->mLinkedEntity = entityPool_SpawnFor(p);
+    } else if (p->mLinkedEntity) {
+        // A named character keeps the position it had reached (done by the pool's release with the record).
+        entityPool_Release(p->mLinkedEntity);
+        p->mLinkedEntity = nullptr;
+    }
+}
+
+void cMapPresenter::entity_SpawnAllNearby() {
+    ++mDebug_EntityPassCount;
+    for (int i = 0; i < cEntityPlaceholder::mStaticArrayTotal; ++i)
+        entity_SpawnIfNearby(cEntityPlaceholder::mStaticArray[static_cast<size_t>(i)]);
+    for (int i = 0; i < static_cast<int>(cGameSaveManager::mPlayerEntitiesInGameSave.size()); ++i)
+        if (cEntity* e = cGameSaveManager::mPlayerEntitiesInGameSave[static_cast<size_t>(i)])
+            entityPool_ReactivatePlayerEntity(e);
+}
+
+void cMapPresenter::entity_DeactivateAll() {
+    entityPool_DeactivateAllNonPlayer();
+}

@@ -1,0 +1,74 @@
+#include "world/cWorldTemplates.h"
+
+#include <string>
+
+#include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
+#include "core/cUtil.h"
+#include "platform/Atlas.h"
+#include "platform/BoxCollider.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
+#include "world/cMapPresenterLOSShadow.h"
+#include "world/cMapPresenterTile.h"
+#include "world/cMapPresenterWallShadow.h"
+
+namespace {
+std::string mapMisc(const char* name) {
+    return std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + name;
+}
+
+// The tile's picture: the terrain atlas's first tile when it is loaded, so the template's bounds are one
+// designed tile (12 pixels) of the atlas; a unit square otherwise.
+pf::Sprite* tileSprite() {
+    pf::Atlas* a = cGameSettings::mSpriteAtlas_GameTerrain;
+    if (a && a->valid())
+        if (pf::Sprite* s = a->get(cWorldTemplates::MAPTILE_DEFAULTSPRITE); s && !s->placeholder) return s;
+    return cUtil::sprite_WhiteUnit();
+}
+
+pf::Object* buildMapTile() {
+    pf::Object* o = pf::Object::create(cWorldTemplates::TEMPLATE_MAPTILE);
+    auto* sr = o->addComponent<pf::SpriteRenderer>(tileSprite());
+    sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_TERRAIN);
+    const pf::Rectf b = sr->worldBounds();
+    // Tiles never move on their own: the collider is a static body retyped by the object's layer.
+    o->addComponent<pf::BoxCollider>(pf::Vec2{b.w > 0 ? b.w : 1.0f, b.h > 0 ? b.h : 1.0f});
+    o->setLayer(cGameSettings::LAYER_TERRAIN_GROUND);
+    o->addComponent<cMapPresenterTile>();
+    return o;
+}
+
+pf::Object* buildLOSShadow() {
+    pf::Object* o = pf::Object::create(cWorldTemplates::TEMPLATE_MAPLOSSHADOW);
+    auto* sr = o->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+    sr->setColor({0, 0, 0, 255});
+    // Sorted by map y among the characters, so it covers whoever stands in the dark cell.
+    sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+    // A hair larger than the tile, so neighbouring shadows leave no seams.
+    o->setLocalScale({cGameSettings::ORMET_TILEW * 1.02f, cGameSettings::ORMET_TILEH * 1.02f});
+    o->addComponent<cMapPresenterLOSShadow>();
+    return o;
+}
+
+pf::Object* buildWallShadow() {
+    pf::Object* o = pf::Object::create(cWorldTemplates::TEMPLATE_MAPWALLSHADOW);
+    // A dark band on the ground along the wall's southern edge.
+    pf::Object* band = pf::Object::create("shadow", o);
+    band->setLocalPosition({0, -0.62f * cGameSettings::ORMET_TILEH});
+    band->setLocalScale({cGameSettings::ORMET_TILEW, 0.25f * cGameSettings::ORMET_TILEH});
+    auto* sr = band->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+    sr->setColor({0, 0, 0, 90});
+    sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_TERRAIN);
+    sr->setSortingOrder(30000);
+    o->addComponent<cMapPresenterWallShadow>();
+    return o;
+}
+} // namespace
+
+void cWorldTemplates::registerAll() {
+    pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPTILE), buildMapTile);
+    pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPLOSSHADOW), buildLOSShadow);
+    pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPWALLSHADOW), buildWallShadow);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// Registers the world's object templates built in code: the presenter's map tile and the two shadow
+// sprites, under the map-misc template folder. Runs before loading stage 0 looks them up.
+class cWorldTemplates {
+public:
+    cWorldTemplates() = delete;
+
+    static constexpr const char* TEMPLATE_MAPTILE = "_AB_mapTile";
+    static constexpr const char* TEMPLATE_MAPWALLSHADOW = "_AB_mapWallShadow";
+    static constexpr const char* TEMPLATE_MAPLOSSHADOW = "_AB_mapLOSShadow";
+    // The terrain atlas region a fresh tile shows before its first redraw.
+    static constexpr const char* MAPTILE_DEFAULTSPRITE = "terrain_0";
+
+    static void registerAll();
+};

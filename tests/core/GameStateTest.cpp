@@ -1,0 +1,214 @@
+// The game state's per-frame order and enter-game sequence, and the three resets, each as an ordered log.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../world/WorldFixture.h"
+#include "content/DBMapObjectBH.h"
+#include "core/cAppState_Game.h"
+#include "core/cAppState_Splash.h"
+#include "core/cCore.h"
+#include "core/cGameSettings.h"
+#include "core/cResetManager.h"
+#include "core/cSpawnManager.h"
+#include "core/cUniquePrefabData.h"
+#include "core/cUtil.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "platform/App.h"
+#include "platform/Object.h"
+#include "platform/Resources.h"
+#include "saves/cGameSaveManager.h"
+#include "world/cCamera.h"
+#include "world/cMapObject.h"
+#include "world/cMapPresenter.h"
+#include "world/cWorldTemplates.h"
+
+namespace {
+std::vector<std::string> gSteps;
+void record(const char* s) {
+    gSteps.emplace_back(s);
+}
+
+class GameStateTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        pf::App::initHeadlessForTest();
+        cCore::resetAllForTest();
+        cCamera::resetAllForTest();
+        cMapPresenter::resetAllForTest();
+        for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
+            u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
+            std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
+        }
+        gSteps.clear();
+        cAppState_Game::mFrameStepObserver = record;
+        cResetManager::mStepObserver = record;
+    }
+    void TearDown() override {
+        cAppState_Game::mFrameStepObserver = nullptr;
+        cResetManager::mStepObserver = nullptr;
+        cCore::resetAllForTest();
+        cPlayer::staticContainer_Clear();
+        pf::App::shutdownForTest();
+    }
+    static void startPresenter() {
+        cWorldTemplates::registerAll();
+        cSpawnManager::mPrefab_MapTile =
+            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPTILE;
+        cSpawnManager::mPrefab_MapLOSShadow =
+            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPLOSSHADOW;
+        cSpawnManager::mPrefab_MapWallShadow =
+            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPWALLSHADOW;
+        cUtil::setOrmetCameraWH(12 * 16 / 9.0f, 12);
+        cMapPresenter::createInScene();
+        cMapPresenter::init();
+    }
+    static std::vector<std::string> onlyWith(const std::string& prefix) {
+        std::vector<std::string> out;
+        for (const auto& s : gSteps)
+            if (s.rfind(prefix, 0) == 0) out.push_back(s);
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(GameStateTest, PerFrameOrderIsTheFixedTwentyTwoSteps) {
+    pf::Object* o = pf::Object::create("AppState_Game");
+    auto* state = o->addComponent<cAppState_Game>();
+    // Steps 1 and 2: hidden returns at once; a pending return to the menu leaves instead of ticking.
+    state->setHidden(true);
+    state->updateManual();
+    EXPECT_TRUE(gSteps.empty());
+    state->setHidden(false);
+    state->updateManual();
+    const std::vector<std::string> want = {"cGameTimer::updateManual",
+                                           "cGameSaveManager::autoSave_Update",
+                                           "cMapManager::updateManual",
+                                           "cLightManager::updateManual",
+                                           "cDialogueManager::updateManual",
+                                           "cGlitchManager::updateManual",
+                                           "cRecipeActivity::updateStatic",
+                                           "cSummonManager::updateManual",
+                                           "cWindow_DialogueBox::updateManual2",
+                                           "cUtil::updateTimePlayedGame",
+                                           "cCardGameManager::updateManual",
+                                           "cWindow_Message::updateManual2",
+                                           "cWindow_Hotbar::updateManual2",
+                                           "saving indicator, minimap, joypad window",
+                                           "cFadeManager::updateManual",
+                                           "DBPOI::updateManual",
+                                           "DBCharacter::updateManual",
+                                           "cTimeOfDayManager::updateManual",
+                                           "cPathFinding_2DTopDown::updateManual",
+                                           "cFishingGameManager::updateManual"};
+    EXPECT_EQ(gSteps, want);
+
+    gSteps.clear();
+    cAppState_Game::mReturnToMainMenuRequested = true;
+    state->updateManual();
+    EXPECT_FALSE(cAppState_Game::mReturnToMainMenuRequested);
+    EXPECT_TRUE(onlyWith("c").empty()); // nothing of the per-frame list ran
+    EXPECT_EQ(onlyWith("exit:").size(), 9u);
+    EXPECT_NE(cUtil::mLastSceneLoadRequested.find(cGameSettings::SCENENAME_MAINMENU), std::string::npos);
+}
+
+TEST_F(GameStateTest, ResetsRunInTheirFixedOrder) {
+    cResetManager::reset_PrepareForNewGame();
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"newgame:modes", "newgame:tables",
+                                                "newgame:fishing, weather, rule flags, tutorials, achievements",
+                                                "newgame:timers, mini-bosses, portals, crafts, log, effects",
+                                                "newgame:summons, fishing, non-player entities"}));
+    gSteps.clear();
+    cResetManager::reset_PrepareForNewMapLoad(nullptr);
+    const std::vector<std::string> mapLoad = {"mapload:entities",
+                                              "mapload:map objects",
+                                              "mapload:items, texts, projectiles, bars, clouds",
+                                              "mapload:seat input and drag and drop",
+                                              "mapload:chunks",
+                                              "mapload:difficulty",
+                                              "mapload:dialogue choice",
+                                              "mapload:one-shot effects",
+                                              "mapload:summons and fishing"};
+    EXPECT_EQ(gSteps, mapLoad);
+    gSteps.clear();
+    cResetManager::reset_PrepareExitGameAndReturnToMainMenu();
+    std::vector<std::string> exit = {"exit:player mounts and parties", "exit:map load reset"};
+    exit.insert(exit.end(), mapLoad.begin(), mapLoad.end());
+    for (const char* s : {"exit:seats scene change", "exit:ambience, backgrounds, dialogue, glitch, presenter, windows",
+                          "exit:ground items, camera, portals", "exit:places, crafts, log, rule flags",
+                          "exit:boss bar, effects", "exit:two-player mode", "exit:card game"})
+        exit.emplace_back(s);
+    EXPECT_EQ(gSteps, exit);
+}
+
+TEST_F(GameStateTest, NewGameResetTurnsTheModesOff) {
+    cGameSettings::MODE_HARDMODE = cGameSettings::MODE_ROGUELIKE = cGameSettings::MODE_SPEEDRUN = true;
+    cGameSettings::SPEEDRUN_TIME_M = 12;
+    cResetManager::reset_PrepareForNewGame();
+    EXPECT_FALSE(cGameSettings::MODE_HARDMODE || cGameSettings::MODE_ROGUELIKE || cGameSettings::MODE_SPEEDRUN);
+    EXPECT_EQ(cGameSettings::SPEEDRUN_TIME_M, 0);
+}
+
+TEST_F(GameStateTest, MapLoadResetReleasesLiveObjectsBeforeEmptyingTheirLists) {
+    startPresenter();
+    cMapFileWriter w(60, terrainNumber(DBTerrainBH::rGrass));
+    for (int i = 0; i < 5; ++i)
+        w.addObject(DBMapObjectBH::rBarrel_S->mIndexInContainer, 18.0f + i, 20.0f);
+    ASSERT_TRUE(load(w));
+    cCamera::mMapPosition.set(20.5f, 20.5f);
+    cMapPresenter::sync_Main(false);
+    cUniquePrefabData* pool = DBMapObjectBH::rBarrel_S->mUniquePrefabData;
+    ASSERT_EQ(pool->mMapPresenterTotalInUse, 5);
+    cResetManager::reset_PrepareForNewMapLoad(nullptr);
+    EXPECT_EQ(cMapObjectPlaceholder::mStaticArrayTotal, 0);
+    EXPECT_EQ(pool->mMapPresenterTotalInUse, 0);
+    for (int i = 0; i < pool->mMapPresenterTotal; ++i) {
+        EXPECT_FALSE(pool->mMapPresenter_MapObject[static_cast<size_t>(i)]->mIsActive);
+        EXPECT_FALSE(pool->mMapPresenter_MapObject[static_cast<size_t>(i)]->object()->activeSelf());
+    }
+    // The pooled objects are reused by the next map, not made again.
+    ASSERT_TRUE(load(w));
+    cMapPresenter::sync_Main(false);
+    EXPECT_EQ(pool->mMapPresenterTotal, 5);
+}
+
+TEST_F(GameStateTest, EnterGamePlacesTheMainPlayerLoadsTheMapAndCentresTheWindow) {
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    cAppState_Splash::mHasSplashBeenInit = true;
+    cPlayer::staticContainer_Init();
+    startPresenter();
+    pf::Object* o = pf::Object::create("AppState_Game");
+    auto* state = o->addComponent<cAppState_Game>();
+    state->init_StartAndLoadNowEverythingIsReady();
+    const std::vector<std::string> want = {"enter:log and show",
+                                           "enter:fade and scene change",
+                                           "enter:carry-over, light, weather, companion, treasures",
+                                           "enter:path finding, presenter, map manager, chunks",
+                                           "enter:seats",
+                                           "enter:windows",
+                                           "enter:clear follow targets and count",
+                                           "enter:follow targets or respawn positions",
+                                           "enter:camera to targets",
+                                           "enter:load map",
+                                           "enter:autosave count",
+                                           "enter:map text",
+                                           "enter:camera to targets again",
+                                           "enter:player animations",
+                                           "enter:statistics windows and hotbars",
+                                           "enter:creature parties",
+                                           "enter:re-collect follow targets"};
+    EXPECT_EQ(onlyWith("enter:"), want);
+    cEntity* player = cPlayer::getPlayer()->mCurrentlyControllingEntity;
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(cGameSaveManager::mPlayerEntitiesInGameSave[0], player);
+    EXPECT_EQ(cCamera::mFollowTargetEntity_Total, 1);
+    EXPECT_EQ(cMapManager::mCurrentMapIndex, 0);
+    EXPECT_EQ(cMapPresenter::mSync_LastSyncedCameraTileX, 200);
+    EXPECT_EQ(cMapPresenter::mSync_LastSyncedCameraTileY, 200);
+    EXPECT_FALSE(state->isHidden());
+    // The map load itself went through the map-load reset first.
+    EXPECT_FALSE(onlyWith("mapload:").empty());
+}

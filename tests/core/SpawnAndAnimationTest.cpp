@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/cGameSettings.h"
+#include "core/cOrmetAnimationHelper.h"
+#include "core/cSpawnManager.h"
+#include "core/cSpriteBank.h"
+#include "core/cUtil.h"
+#include "platform/Animator.h"
+#include "platform/App.h"
+#include "platform/Atlas.h"
+#include "platform/Object.h"
+#include "platform/Resources.h"
+#include "platform/Templates.h"
+#include "saves/cPlatform.h"
+
+namespace {
+class OrmetAnimation : public ::testing::Test {
+protected:
+    pf::Animator* animator = nullptr;
+    void SetUp() override {
+        pf::App::initHeadlessForTest();
+        pf::Object* o = pf::Object::create("animated");
+        animator = o->addComponent<pf::Animator>();
+        for (const char* name : {"idle", "attack", "hurt"}) {
+            pf::AnimationClip clip;
+            clip.name = name;
+            clip.length = 1;
+            animator->addState(clip, 0);
+        }
+    }
+    void TearDown() override { pf::App::shutdownForTest(); }
+};
+} // namespace
+
+TEST_F(OrmetAnimation, AnUninterruptibleAnimationHoldsUntilFinishedThenTheQueueRuns) {
+    cOrmetAnimationHelper h(animator);
+    h.play("attack", false, true, 0, false);
+    EXPECT_EQ(animator->currentState(0), "attack");
+    h.play("idle", false, false, 0, false);
+    EXPECT_EQ(animator->currentState(0), "attack") << "locked until finished";
+    EXPECT_EQ(h.mCurrentlyPlayingAnimation, "attack");
+
+    h.queue("hurt", 0);
+    h.handleFinished();
+    EXPECT_EQ(animator->currentState(0), "hurt");
+    EXPECT_FALSE(h.mDoNotInteruptUntilFinished);
+    EXPECT_TRUE(h.mQueuedAnimationName.empty());
+    EXPECT_EQ(h.mQueuedLayer, -1);
+    h.play("idle", false, false, 0, false);
+    EXPECT_EQ(animator->currentState(0), "idle");
+}
+
+TEST_F(OrmetAnimation, AlreadyPlayingReplayAndPause) {
+    cOrmetAnimationHelper h(animator);
+    h.play("idle", true, false, 0, false);
+    animator->advance(0.5f);
+    h.play("idle", true, false, 0, false);
+    EXPECT_NEAR(animator->normalizedTime(0), 0.5f, 1e-4f) << "already playing: untouched";
+    h.play("idle", false, false, 0, false);
+    EXPECT_NEAR(animator->normalizedTime(0), 0.5f, 1e-4f) << "the same state keeps running";
+    h.play("idle", false, false, 0, true);
+    EXPECT_NEAR(animator->normalizedTime(0), 0.0f, 1e-4f) << "a forced replay starts over";
+
+    animator->speed = 1.5f;
+    h.setPaused(true);
+    EXPECT_FLOAT_EQ(animator->speed, 0);
+    EXPECT_FALSE(animator->enabled());
+    h.setPaused(false);
+    EXPECT_FLOAT_EQ(animator->speed, 1.5f);
+    EXPECT_TRUE(animator->enabled());
+
+    h.queue("hurt", 0);
+    h.clearQueue();
+    h.playQueued();
+    EXPECT_EQ(animator->currentState(0), "idle") << "a cleared queue plays nothing";
+}
+
+TEST(SpriteBank, TheEditorSizesBothArrays) {
+    cSpriteBank b;
+    b.setSize_FromEditor(3);
+    EXPECT_EQ(b.mSprites.size(), 3u);
+    EXPECT_EQ(b.mNumVariationsHere.size(), 3u);
+}
+
+namespace {
+class SpawnManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::App::initHeadlessForTest();
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+        pf::Atlas::clearCache();
+        cSpawnManager::resetAllForTest();
+    }
+    void TearDown() override {
+        cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
+        cSpawnManager::resetAllForTest();
+        pf::Templates::reset();
+        pf::Atlas::clearCache();
+        pf::App::shutdownForTest();
+    }
+};
+} // namespace
+
+TEST_F(SpawnManager, OneAtlasServesTerrainEntitiesItemsAndObjects) {
+    ASSERT_TRUE(cSpawnManager::init());
+    ASSERT_NE(cGameSettings::mSpriteAtlas_GameTerrain, nullptr);
+    EXPECT_EQ(cGameSettings::mSpriteAtlas_GameTerrain->path(), "SpriteAtlas/terrain");
+    EXPECT_EQ(cGameSettings::mSpriteAtlas_GameItem, cGameSettings::mSpriteAtlas_GameTerrain);
+    EXPECT_EQ(cGameSettings::mSpriteAtlas_GameEntity, cGameSettings::mSpriteAtlas_GameTerrain);
+    EXPECT_EQ(cGameSettings::mSpriteAtlas_GameMapObject, cGameSettings::mSpriteAtlas_GameTerrain);
+    EXPECT_EQ(cGameSettings::mSpriteAtlas_StatusIcons, cGameSettings::mSpriteAtlas_GUI);
+    ASSERT_NE(cSpawnManager::mAssetBundleAll, nullptr);
+    EXPECT_EQ(cSpawnManager::mAssetBundleAll->size(), 10u);
+    // No bundle is ever loaded: unloading is harmless, twice.
+    cSpawnManager::unloadAssetBundles();
+    cSpawnManager::unloadAssetBundles();
+    EXPECT_EQ(cSpawnManager::mAssetBundleCards, nullptr);
+}
+
+TEST_F(SpawnManager, PhonesHaveNoWindowCollectionAndAMissingTemplateStaysNone) {
+    for (const char* path : {"Prefab/VM3/gui/_AB_PlayerWindowCollection", "Prefab/VM3/gui/_AB_mapHPBar"})
+        pf::Templates::registerTemplate(path, [] { return pf::Object::create("t"); });
+    cUtil::setPlatformType(cUtil::Platform::Android);
+    cSpawnManager::init();
+    EXPECT_EQ(cSpawnManager::mPrefab_GUI_PlayerWindowCollection, "");
+    EXPECT_EQ(cSpawnManager::mPrefab_GUI_MapHPBar, "Prefab/VM3/gui/_AB_mapHPBar");
+
+    cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
+    cSpawnManager::init();
+    EXPECT_EQ(cSpawnManager::mPrefab_GUI_PlayerWindowCollection, "Prefab/VM3/gui/_AB_PlayerWindowCollection");
+    ASSERT_NE(cSpawnManager::spawnGUIMapHPBar(), nullptr);
+
+    cSpawnManager::mPrefab_PlayerHitDirection.clear();
+    EXPECT_EQ(cSpawnManager::spawnPlayerHitDirection(), nullptr);
+    EXPECT_EQ(cSpawnManager::getSprite_CardArtwork("no such card"), nullptr);
+}
+
+// The input hints and the platform object find their icons in the pack by the names the game uses.
+TEST_F(SpawnManager, KeyAndButtonIconsAreInThePack) {
+    for (const char* path : {"PC_KeyIcons/PC_MouseL", "PC_KeyIcons/PC_MouseR", "PC_KeyIcons/PC_C", "PC_KeyIcons/PC_E",
+                             "PC_KeyIcons/PC_F", "PC_KeyIcons/PC_Q", "PC_KeyIcons/PC_Tab", "PC_KeyIcons/PC_M"}) {
+        pf::Sprite* s = cUtil::sprite_LoadFromResources(path);
+        ASSERT_NE(s, nullptr) << path;
+        EXPECT_FALSE(s->placeholder) << path;
+    }
+    cPlatform::mSpriteAtlas_KeySprites = nullptr;
+    for (bool ps4 : {false, true}) {
+        cPlatform::setKeySprites_PCXbox(ps4);
+        for (pf::Sprite* s : {cPlatform::mSprite_Button_Cross, cPlatform::mSprite_Button_Start,
+                              cPlatform::mSprite_Button_DPad_L, cPlatform::mSprite_Button_R2}) {
+            ASSERT_NE(s, nullptr);
+            EXPECT_FALSE(s->placeholder) << s->name;
+        }
+    }
+    EXPECT_NE(cPlatform::mSprite_Button_Cross, pf::Atlas::load("SpriteAtlas/keySpriteButtons_PCMobile")->find("pad_0"));
+    cPlatform::mSpriteAtlas_KeySprites = nullptr;
+}

@@ -1,0 +1,72 @@
+#include "EntityFixture.h"
+
+// The body table: row order is a file format (map files and saves name bodies by id).
+
+TEST_F(EntityTest, BodyTableRowCountAndPinnedIds) {
+    EXPECT_EQ(DBEntity::mTotal, 32);
+    const std::pair<cEntityData*, int> pinned[] = {
+        {DBEntityBH::de_Player_0, 0},     {DBEntityBH::de_Player_7, 7},    {DBEntityBH::de_Dog_1, 8},
+        {DBEntityBH::de_Loviebun, 20},    {DBEntityBH::de_Bird_Raven, 26}, {DBEntityBH::de_Rat_S, 27},
+        {DBEntityBH::de_Rat_Decayed, 30}, {DBEntityBH::de_Rat_Golden, 31},
+    };
+    for (auto [row, id] : pinned) {
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_EQ(row->mIndexInContainer, id);
+        EXPECT_EQ(DBEntity::getSafe(id), row);
+    }
+    EXPECT_EQ(DBEntity::getSafe(32), nullptr) << "an empty slot inside the capacity";
+    EXPECT_EQ(DBEntity::getSafe(421), nullptr);
+    EXPECT_EQ(DBEntity::getSafe(-1), nullptr);
+    ASSERT_EQ(DBEntity::mEntityData_PlayerStartingDataArray.size(), 1u);
+    EXPECT_EQ(DBEntity::mEntityData_PlayerStartingDataArray[0], DBEntityBH::de_Player_0);
+}
+
+// A run of rows sharing a template is told apart by skin numbers; a run of one has none.
+TEST_F(EntityTest, TemplateRunsShareAPoolAndNumberTheirSkins) {
+    const std::pair<cEntityData*, const char*> skins[] = {
+        {DBEntityBH::de_Player_0, ""},   {DBEntityBH::de_Player_3, ""},    {DBEntityBH::de_Dog_1, "0"},
+        {DBEntityBH::de_Dog_4, "3"},     {DBEntityBH::de_Loviebun, ""},    {DBEntityBH::de_Bird_Garden_5, "4"},
+        {DBEntityBH::de_Bird_Raven, ""}, {DBEntityBH::de_Rat_S, "0"},      {DBEntityBH::de_Rat_S_Dark, "1"},
+        {DBEntityBH::de_Rat_L, "0"},     {DBEntityBH::de_Rat_Golden, "2"},
+    };
+    for (auto [row, skin] : skins)
+        EXPECT_EQ(row->mSpineSkinName_Base, skin) << row->mIndexInContainer;
+    EXPECT_EQ(DBEntityBH::de_Dog_1->mUniquePrefabData, DBEntityBH::de_Dog_4->mUniquePrefabData);
+    EXPECT_NE(DBEntityBH::de_Dog_1->mUniquePrefabData, DBEntityBH::de_Cat_1->mUniquePrefabData);
+    EXPECT_NE(DBEntityBH::de_Rat_S->mUniquePrefabData, DBEntityBH::de_Rat_L->mUniquePrefabData);
+    ASSERT_NE(DBEntityBH::de_Rat_S->mUniquePrefabData, nullptr);
+    EXPECT_EQ(DBEntityBH::de_Rat_S->mUniquePrefabData->mPrefab, "Prefab/VM3/entity/rat");
+    EXPECT_EQ(DBEntityBH::de_Rat_S->mUniquePrefabData->mMapPresenter_Entity.size(), 20u);
+    // entityPlayer, dog, cat, pibble, loviebun, birdGarden, raven, rat, ratL.
+    EXPECT_EQ(DBEntity::mUniquePrefabData_Total, 9);
+}
+
+TEST_F(EntityTest, ResolvingAKnownTemplateKeepsItsPool) {
+    cUniquePrefabData* rat = DBEntityBH::de_Rat_S->mUniquePrefabData;
+    EXPECT_EQ(DBEntity::uniquePrefab_ResolveFromPrefab(rat->mPrefab, 99), rat);
+    EXPECT_EQ(rat->mMapPresenter_Entity.size(), 20u);
+    // Two missing templates are the same template.
+    cUniquePrefabData* none = DBEntity::uniquePrefab_ResolveFromPrefab("", 5);
+    EXPECT_EQ(DBEntity::uniquePrefab_ResolveFromPrefab("", 7), none);
+}
+
+TEST_F(EntityTest, HuntingJournalListsTheHostileRowsInCreationOrder) {
+    EXPECT_EQ(DBEntity::mHuntingJournal_OrderedEntityData_Total, 5);
+    EXPECT_EQ(DBEntity::getSafe_HuntingJournal(0), DBEntityBH::de_Rat_S);
+    EXPECT_EQ(DBEntity::getSafe_HuntingJournal(4), DBEntityBH::de_Rat_Golden);
+    EXPECT_EQ(DBEntity::getSafe_HuntingJournal(5), nullptr) << "the array has room, the journal does not";
+    EXPECT_EQ(DBEntity::getSafe_HuntingJournal(-1), nullptr);
+}
+
+TEST_F(EntityTest, RowModifiersAndSpellsOfTheRows) {
+    EXPECT_EQ(DBEntityBH::de_Rat_Decayed->mRogueLevel, 5);
+    EXPECT_EQ(DBEntityBH::de_Dog_1->mRogueLevel, -1);
+    EXPECT_FLOAT_EQ(DBEntityBH::de_Rat_S->mCreature_CaptureDefence, 0.98f);
+    EXPECT_TRUE(DBEntityBH::de_Rat_S->captureDefence_CanBeCaptured());
+    EXPECT_FALSE(DBEntityBH::de_Dog_1->captureDefence_CanBeCaptured());
+    // Spell chance = level / 250 x 0.3 x rate + 1; level 13 casts from the first tier.
+    EXPECT_FLOAT_EQ(DBEntityBH::de_Rat_Golden->mSpells_ChanceToCast, 13.0f / 250.0f * 0.3f + 1.0f);
+    EXPECT_EQ(DBEntityBH::de_Rat_Golden->mSpells_AbilityTierAvailableToEntity, 1);
+    EXPECT_EQ(DBEntityBH::de_Rat_S->mSpells_ChanceToCast, 0.0f);
+    EXPECT_FLOAT_EQ(DBEntityBH::de_Player_0->mLeapingChanceMult, 0.2f);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// Shared set-up of the entity tests: a headless app with physics, the body table built with the real
+// entity templates, one tile a scene unit, and empty pools.
+#include <gtest/gtest.h>
+
+#include "content/DBEntityBH.h"
+#include "core/cCore.h"
+#include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
+#include "core/cSpawnManager.h"
+#include "core/cUniquePrefabData.h"
+#include "core/cUtil.h"
+#include "entities/DBEntity.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityPlaceholder.h"
+#include "entities/cEntityTemplates.h"
+#include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Physics.h"
+#include "platform/Rigidbody.h"
+#include "platform/SortingGroup.h"
+#include "platform/Templates.h"
+#include "saves/cGameSaveManager.h"
+
+class EntityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::App::initHeadlessForTest();
+        pf::Physics::reset();
+        pf::setLogToStderr(false);
+        cGameTimer::resetAllForTest();
+        cUtil::universalTimers_ResetForTest();
+        cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1.0f;
+        cGameSettings::MODE_SPEEDRUN = false;
+        cEntityTemplates::registerAll();
+        cSpawnManager::mPrefab_EntityDefault = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityDefault";
+        cSpawnManager::mPrefab_EntityPlayer = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityPlayer";
+        DBEntity::resetForTest();
+        cEntity::container_ResetForTest();
+        cEntityPlaceholder::container_ClearAll();
+        bodies = std::make_unique<DBEntityBH>();
+        bodies->loadDatabase();
+        cCore::mAppState_QuickBool_IsInGame = true;
+    }
+    void TearDown() override {
+        cPlayer::staticContainer_Clear();
+        pf::App::shutdownForTest();
+        pf::Physics::reset();
+        cEntity::container_ResetForTest();
+        cEntityPlaceholder::container_ClearAll();
+        DBEntity::resetForTest();
+        bodies.reset();
+        cCore::mAppState_QuickBool_IsInGame = false;
+        cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 0.0f;
+        pf::setLogToStderr(true);
+    }
+
+    // A placeholder of a body at a tile position, as the map reader makes them.
+    static cEntityPlaceholder* placeholder(cEntityData* body, float x, float y, float hp = 30) {
+        cEntityPlaceholder* p = cEntityPlaceholder::container_SpawnNew();
+        p->setEntityData(body);
+        p->mMapPosition.set(x, y, 0);
+        p->mMapPosition_FromMapLoad.set(p->mMapPosition);
+        p->mCurrentHP = hp;
+        return p;
+    }
+    // What the presenter does for a placeholder inside the live window.
+    static cEntity* spawnFor(cEntityPlaceholder* p) {
+        cEntity* e = cEntity::container_SpawnNew(p->mEntityData ? p->mEntityData->mUniquePrefabData : nullptr);
+        e->initFromNewData(p, true, false);
+        return e;
+    }
+    // A 250 ms physics-step tick (the universal timers drive it in the game).
+    static void setTick250(bool on) {
+        cUtil::mUniversalTimeLeft_FIXED_UPDATE_ActiveThisFrame[cUtil::mUniversalTimeLeft_250ms] = on;
+    }
+
+    std::unique_ptr<DBEntityBH> bodies;
+};

@@ -1,0 +1,271 @@
+#include <cmath>
+
+#include "EntityFixture.h"
+#include "entities/cEntityExtension_Submerge.h"
+#include "input/cInputManager.h"
+#include "world/DBTerrain.h"
+#include "world/cMapManager.h"
+#include "world/cTerrainData.h"
+#include "world/cTile.h"
+
+// The per-step chain of a live entity: speeds, steering, terrain, facing and draw order.
+
+namespace {
+struct SpeedCase {
+    const char* name;
+    bool player;
+    bool attacking = false;
+    bool leaping = false;
+    float buff = 1;
+    bool speedrun = false;
+    float timerPlayer = 1, timerGeneric = 1;
+    float expected = 0;
+};
+} // namespace
+
+TEST_F(EntityTest, MovementSpeedFactorsOfPlayersAndOthers) {
+    const SpeedCase cases[] = {
+        {"player", true, false, false, 1, false, 1, 1, 1.25f},
+        {"player attacking", true, true, false, 1, false, 1, 1, 1.25f * 0.05f},
+        {"player rolling", true, false, true, 1, false, 1, 1, 1.25f * 1.2f},
+        {"player buff 2 capped", true, false, false, 2.0f, false, 1, 1, 1.25f * 1.5f},
+        {"player buff floor", true, false, false, 0.01f, false, 1, 1, 1.25f * 0.05f},
+        {"player speedrun", true, false, false, 1, true, 1, 1, 1.25f * 1.1f},
+        {"player slow motion", true, false, false, 1, false, 0.5f, 0.2f, 1.25f * 0.5f},
+        {"rat", false, false, false, 1, false, 1, 1, 0.7f},
+        {"rat attacking", false, true, false, 1, false, 1, 1, 0.7f * 0.8f},
+        {"rat buff 2 capped", false, false, false, 2.0f, false, 1, 1, 0.7f * 1.5f},
+        {"rat buff floor", false, false, false, 0.0f, false, 1, 1, 0.7f * 0.05f},
+        {"rat slow motion", false, false, false, 1, false, 0.2f, 0.5f, 0.7f * 0.5f},
+    };
+    cEntity* player = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    player->setActive(true);
+    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 5, 5));
+    rat->mRandomSpeedVariationMult = 1;
+    for (const SpeedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cEntity* e = c.player ? player : rat;
+        e->mAI_IsAttacking = c.attacking;
+        e->mAI_IsLeaping = c.leaping;
+        e->mBuff_MovementSpeed = c.buff;
+        cGameSettings::MODE_SPEEDRUN = c.speedrun;
+        cGameTimer::mTimerMult_Player = c.timerPlayer;
+        cGameTimer::mTimerMult_Generic = c.timerGeneric;
+        e->setRigidbyVelocity(pf::Vec2{0.6f, -0.8f}, 1.0f);
+        EXPECT_NEAR(e->getRigidbodyVelocity().x, 0.6f * c.expected, 1e-5f);
+        EXPECT_NEAR(e->getRigidbodyVelocity().y, -0.8f * c.expected, 1e-5f);
+        EXPECT_NEAR(e->mRigidbody2D->velocity().x, 0.6f * c.expected, 1e-4f);
+    }
+    cGameSettings::MODE_SPEEDRUN = false;
+}
+
+TEST_F(EntityTest, SubmersionSlowsToSixTenths) {
+    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_L, 5, 5));
+    rat->mRandomSpeedVariationMult = 1;
+    cEntityExtension_Submerge sub;
+    sub.setActive(true, true);
+    rat->mExtension_Submerge = &sub;
+    EXPECT_NEAR(rat->getMovementSpeed_NonPlayer(1), 0.8f * 0.6f, 1e-6f);
+    rat->mExtension_Submerge = nullptr;
+}
+
+class SeatStepTest : public EntityTest {
+protected:
+    void SetUp() override {
+        EntityTest::SetUp();
+        cPlayer::staticContainer_Init();
+        seat = cPlayer::mMainPlayer;
+        hero = cEntity::container_SpawnNew_AsPlayer(seat);
+        hero->mMapPosition->set(5, 5, 0);
+        hero->initFromNewData(nullptr, true, false);
+        hero->setOrmetPosition(hero->mMapPosition->getOrmetPosition());
+        im = seat->mInputManager_Mem.get();
+    }
+    void step(const pf::Vec2& move) {
+        im->mMovementVector = move;
+        hero->update_ManualLoop_Fixed();
+    }
+    cPlayer* seat = nullptr;
+    cEntity* hero = nullptr;
+    cInputManager* im = nullptr;
+};
+
+TEST_F(SeatStepTest, SeatSteersItsEntityAndTurnsPastTheThreshold) {
+    EXPECT_EQ(seat->mCurrentlyControllingEntity, hero);
+    EXPECT_EQ(hero->mControlledByPlayer, seat);
+    struct Turn {
+        pf::Vec2 move;
+        float facingBefore, facingAfter;
+    };
+    const Turn turns[] = {{{0.001f, 0.5f}, 1, 1}, {{-0.003f, 0}, -1, 1}, {{0.003f, 0}, 1, -1}, {{0.002f, 0}, -1, -1}};
+    for (const Turn& t : turns) {
+        hero->mPercChanger_Flip.setTarget(t.facingBefore);
+        step(t.move);
+        EXPECT_EQ(hero->mPercChanger_Flip.mTarget, t.facingAfter) << t.move.x;
+        EXPECT_NEAR(hero->getRigidbodyVelocity().x, t.move.x * 1.25f, 1e-6f);
+        EXPECT_NEAR(hero->mAnimation_MovingSpeed, t.move.length(), 1e-6f);
+    }
+}
+
+TEST_F(SeatStepTest, OnlyRealMovementCountsAsHavingMoved) {
+    hero->mPlayerData->mTimeSinceLastMoved = 3;
+    step({0.04f, 0});
+    EXPECT_GT(hero->mPlayerData->mTimeSinceLastMoved, 3.0f);
+    step({0.06f, 0});
+    EXPECT_EQ(hero->mPlayerData->mTimeSinceLastMoved, 0.0f) << "the player data steps before the seat moves";
+}
+
+TEST_F(SeatStepTest, ConfusionNegatesTheVector) {
+    hero->mBuff_IsConfused = true;
+    hero->mPercChanger_Flip.setCurrentAndTarget_AsSame(-1);
+    step({1, 0});
+    EXPECT_NEAR(hero->getRigidbodyVelocity().x, -1.25f, 1e-6f);
+    EXPECT_EQ(hero->mPercChanger_Flip.mTarget, 1.0f) << "pressing right turns a confused player left";
+}
+
+TEST_F(SeatStepTest, HoldingAttackWalksAtOneTwentieth) {
+    im->mCombatPressed = true;
+    im->mCombatVector = {-1, 0.5f};
+    step({1, 0});
+    EXPECT_NEAR(hero->getRigidbodyVelocity().x, 1.25f * 0.05f, 1e-6f);
+    EXPECT_EQ(hero->mPercChanger_Flip.mTarget, 1.0f) << "faces the combat direction, not the walk";
+    EXPECT_FLOAT_EQ(hero->mPercChanger_RotateY.mTarget, 0.5f);
+}
+
+TEST_F(SeatStepTest, PauseZeroesVelocityFirstAndSeatInputMovesNobody) {
+    step({1, 0});
+    ASSERT_GT(hero->getRigidbodyVelocity().x, 0.0f);
+    cGameTimer::mIsPausedOverall = true;
+    step({1, 0});
+    EXPECT_EQ(hero->getRigidbodyVelocity(), pf::Vec2(0, 0));
+    EXPECT_EQ(hero->mAnimation_MovingSpeed, 0.0f);
+
+    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 7, 7));
+    rat->setRigidbyVelocity(pf::Vec2{1, 0}, 1);
+    rat->mCombat_CooldownMS = 1;
+    rat->update_ManualLoop_Fixed();
+    EXPECT_EQ(rat->getRigidbodyVelocity(), pf::Vec2(0, 0));
+    EXPECT_NEAR(rat->mCombat_CooldownMS, 0.98f, 1e-6f) << "timers still run while paused";
+    cGameTimer::mIsPausedOverall = false;
+}
+
+TEST_F(SeatStepTest, ADeadPlayerOnlyKeepsTurning) {
+    step({1, 0});
+    hero->mIsDead = true;
+    hero->setRigidbyVelocityZero();
+    hero->mPercChanger_Flip.setCurrentAndTarget(1, -1);
+    step({1, 0});
+    EXPECT_EQ(hero->getRigidbodyVelocity(), pf::Vec2(0, 0));
+    EXPECT_NEAR(hero->mPercChanger_Flip.mCurrent, 0.8f, 1e-5f) << "10 per second for one 0.02 s step";
+    pf::Object* spine = hero->spineObject();
+    EXPECT_NEAR(spine->localScale().x, 0.8f, 1e-5f);
+}
+
+TEST_F(SeatStepTest, TheRollLeapsAlongTheDirectionAndCostsStamina) {
+    EXPECT_TRUE(hero->roll_Player_CanRoll());
+    EXPECT_FALSE(hero->roll_Player_RequestRoll({0, 0}));
+    ASSERT_TRUE(hero->roll_Player_RequestRoll({3, 4}));
+    EXPECT_TRUE(hero->mAI_IsLeaping);
+    EXPECT_EQ(hero->mPlayerData->mStatSP, 50.0f);
+    EXPECT_FALSE(hero->roll_Player_CanRoll()) << "an automatic move is under way";
+    step({0, 0});
+    EXPECT_NEAR(hero->getRigidbodyVelocity().x, 0.6f * 1.6f * 1.25f * 1.2f, 1e-5f);
+    EXPECT_NEAR(hero->getRigidbodyVelocity().y, 0.8f * 1.6f * 1.25f * 1.2f, 1e-5f);
+    for (int i = 0; i < 40 && hero->mExtension_Automove; ++i)
+        step({0, 0});
+    EXPECT_EQ(hero->mExtension_Automove, nullptr);
+    EXPECT_FALSE(hero->mAI_IsLeaping);
+    hero->mPlayerData->mStatSP = 49;
+    EXPECT_FALSE(hero->roll_Player_CanRoll());
+}
+
+// The real frame loop: the engine's fixed steps move the body and the map position follows.
+TEST_F(SeatStepTest, WalkingThroughThePhysicsStepsMovesTheEntity) {
+    im->mMovementVector = {1, 0};
+    const pf::Vec2 start = hero->getPosition();
+    for (int i = 0; i < 60; ++i) {
+        im->mMovementVector = {1, 0};
+        pf::App::runFrame(1.0f / 60.0f);
+    }
+    const float walked = hero->getPosition().x - start.x;
+    EXPECT_NEAR(walked, 1.25f, 0.06f) << "1.25 tiles a second";
+    EXPECT_NEAR(hero->mMapPosition->mX, hero->getPosition().x, 1e-4f);
+    EXPECT_EQ(hero->mSortingGroup->sortingOrder(), 50);
+}
+
+class TerrainStepTest : public EntityTest {
+protected:
+    void SetUp() override {
+        EntityTest::SetUp();
+        cMapManager::init();
+        ground.mBaseType = DBTerrain::BASETYPE_GROUND;
+        lava.mBaseType = DBTerrain::BASETYPE_GROUND;
+        lava.mSubType = DBTerrain::SUBTYPE_LAVA;
+        pit.mBaseType = DBTerrain::BASETYPE_PIT;
+        shallow.mBaseType = DBTerrain::BASETYPE_WATER_TRANSITION;
+        cMapManager::getTile(3, 3)->mTerrainData = &lava;
+        cMapManager::getTile(4, 3)->mTerrainData = &pit;
+        cMapManager::getTile(5, 3)->mTerrainData = &shallow;
+        cMapManager::getTile(6, 3)->mTerrainData = &ground;
+    }
+    void TearDown() override {
+        for (int x = 3; x <= 6; ++x)
+            cMapManager::getTile(x, 3)->mTerrainData = nullptr;
+        setTick250(false);
+        EntityTest::TearDown();
+    }
+    cTerrainData ground, lava, pit, shallow;
+};
+
+TEST_F(TerrainStepTest, LavaHurtsOnTheTickAndSparesBosses) {
+    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 3.5f, 3.5f));
+    rat->update_ManualLoop_Fixed();
+    EXPECT_EQ(rat->mRequests_LavaDamage, 0) << "only on the 250 ms tick";
+    setTick250(true);
+    for (int i = 0; i < 4; ++i)
+        rat->update_ManualLoop_Fixed();
+    EXPECT_EQ(rat->mRequests_LavaDamage, 4);
+    DBEntityBH::de_Rat_S->mIsBoss = true;
+    rat->update_ManualLoop_Fixed();
+    EXPECT_EQ(rat->mRequests_LavaDamage, 4);
+    DBEntityBH::de_Rat_S->mIsBoss = false;
+}
+
+TEST_F(TerrainStepTest, PitsMakeWalkersFallButNotFliers) {
+    setTick250(true);
+    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 4.5f, 3.2f));
+    rat->update_ManualLoop_Fixed();
+    EXPECT_EQ(rat->mRequests_Fall, 1);
+    rat->mIsFalling = true;
+    rat->update_ManualLoop_Fixed();
+    EXPECT_EQ(rat->mRequests_Fall, 1) << "a falling entity is not checked again";
+
+    DBEntityBH::de_Bird_Raven->mBaseType = DBEntity::BASETYPE_FLYING;
+    cEntity* raven = spawnFor(placeholder(DBEntityBH::de_Bird_Raven, 4.5f, 3.5f));
+    raven->update_ManualLoop_Fixed();
+    EXPECT_EQ(raven->mRequests_Fall, 0);
+    DBEntityBH::de_Bird_Raven->mBaseType = DBEntity::BASETYPE_GROUNDBASED;
+}
+
+TEST_F(TerrainStepTest, ShallowWaterSinksAnEntityInAndGroundLiftsItOut) {
+    setTick250(true);
+    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 5.5f, 3.5f));
+    cEntityExtension_Submerge sub;
+    rat->mExtension_Submerge = &sub;
+    rat->update_ManualLoop_Fixed();
+    EXPECT_TRUE(sub.mIsActive);
+    EXPECT_EQ(sub.mValue.mTarget, 1.0f);
+    rat->setOrmetPosition({6.5f, -3.5f});
+    rat->update_ManualLoop_Fixed();
+    EXPECT_EQ(sub.mValue.mTarget, 0.0f);
+    rat->mExtension_Submerge = nullptr;
+}
+
+TEST_F(EntityTest, ANonPlayerOutsideTheGameSceneDoesNothing) {
+    cCore::mAppState_QuickBool_IsInGame = false;
+    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 5, 5));
+    rat->mCombat_CooldownMS = 1;
+    rat->update_ManualLoop_Fixed();
+    EXPECT_EQ(rat->mCombat_CooldownMS, 1.0f);
+    EXPECT_TRUE(rat->mAI_HasJUSTComeIntoScope);
+}

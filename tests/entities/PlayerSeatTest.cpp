@@ -1,0 +1,103 @@
+#include "EntityFixture.h"
+#include "input/InputTestFixture.h"
+#include "ui/cPlayerWindowCollection.h"
+
+// Player seats: links between a seat and the entity it steers, and the second seat joining.
+
+TEST_F(EntityTest, SwitchingSeatsLeavesTheOtherSeatsLinkAlone) {
+    cPlayer::staticContainer_Init();
+    cPlayer* s0 = cPlayer::getPlayer(0);
+    cPlayer* s1 = cPlayer::getPlayer(1);
+    EXPECT_EQ(cPlayer::getOtherPlayer(s1), s0);
+    EXPECT_EQ(cPlayer::getOtherPlayer(s0), s1) << "even while seat 1 is inactive";
+    cEntity* a = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    cEntity* b = cEntity::container_SpawnNew_AsPlayer(nullptr);
+
+    s0->setCurrentlyControllingEntity(a, false);
+    s1->setCurrentlyControllingEntity(a, false); // seat 1 takes the entity seat 0 steers
+    EXPECT_EQ(a->mControlledByPlayer, s1);
+    EXPECT_EQ(s0->mCurrentlyControllingEntity, a) << "seat 0's side is untouched";
+
+    s0->setCurrentlyControllingEntity(b, false);
+    EXPECT_EQ(a->mControlledByPlayer, s1) << "a names seat 1, so seat 0 leaving it does not unlink it";
+    s1->setCurrentlyControllingEntity(nullptr, false);
+    EXPECT_EQ(a->mControlledByPlayer, nullptr);
+    EXPECT_EQ(s1->mCurrentlyControllingEntity, nullptr);
+
+    cEntity* e = nullptr;
+    EXPECT_TRUE(cPlayer::getPlayerEntityIfValid(0, e));
+    EXPECT_EQ(e, b);
+    EXPECT_FALSE(cPlayer::getPlayerEntityIfValid(1, e));
+    EXPECT_EQ(e, nullptr);
+}
+
+TEST_F(EntityTest, OutsideTheGameASwitchLinksButSetsNoFootPosition) {
+    cPlayer::staticContainer_Init();
+    cCore::mAppState_QuickBool_IsInGame = false;
+    cEntity* a = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    a->mTransform_FootPosition_HasBeenSet = false;
+    cPlayer::getMainPlayer()->setCurrentlyControllingEntity(a, true);
+    EXPECT_EQ(a->mControlledByPlayer, cPlayer::getMainPlayer());
+    EXPECT_FALSE(a->mTransform_FootPosition_HasBeenSet);
+    cCore::mAppState_QuickBool_IsInGame = true;
+    cPlayer::getMainPlayer()->setCurrentlyControllingEntity(a, true);
+    EXPECT_TRUE(a->mTransform_FootPosition_HasBeenSet);
+}
+
+TEST_F(EntityTest, ADeactivatedSeatLetsGoOfItsEntity) {
+    cPlayer::staticContainer_Init();
+    cPlayer* s1 = cPlayer::getPlayer(1);
+    s1->setPlayerActive(true);
+    s1->setPlayerActive(false); // steering nothing: only the flag changes
+    EXPECT_FALSE(s1->mIsActive_);
+    cEntity* a = cEntity::container_SpawnNew_AsPlayer(s1);
+    EXPECT_EQ(s1->mCurrentlyControllingEntity, a);
+    s1->setPlayerActive(false);
+    EXPECT_EQ(s1->mCurrentlyControllingEntity, nullptr);
+    EXPECT_EQ(a->mControlledByPlayer, nullptr);
+}
+
+TEST_F(EntityTest, ARiderOnAMinecartGetsNoMovementFromInput) {
+    cPlayer::staticContainer_Init();
+    cEntity* a = cEntity::container_SpawnNew_AsPlayer(cPlayer::getMainPlayer());
+    a->setActive(true);
+    cEntityExtension_Mount cart;
+    cart.mIsRidingMinecart = true;
+    a->mExtension_Mount = &cart;
+    cPlayer::getMainPlayer()->mInputManager_Mem->mMovementVector = {1, 0};
+    EXPECT_EQ(cPlayer::getMainPlayer()->movement_Update(a->getPosition()), 0.0f);
+    EXPECT_EQ(a->getRigidbodyVelocity(), pf::Vec2(0, 0));
+    a->mExtension_Mount = nullptr;
+}
+
+// A second controller in the game: seat 1 takes the second player character beside the main one.
+TEST_F(InputTest, SecondControllerJoinsWithTheSecondPlayerCharacter) {
+    cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1.0f;
+    mHero.mMapPosition->set(10, 12, 0);
+    script("2 pad 0 connect A\n2 pad 1 connect B\n4 pad 0 button down start\n4 pad 0 button up start\n"
+           "8 pad 1 button down a\n9 pad 1 button up a\n");
+    pf::App::runFrames(12);
+    cPlayer* s1 = cPlayer::getPlayer2();
+    ASSERT_TRUE(s1->mIsActive_);
+    EXPECT_TRUE(cPlayer::m2PlayerModeActive);
+    cEntity* second = s1->mCurrentlyControllingEntity;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second, cGameSaveManager::mPlayerEntitiesInGameSave[1]);
+    EXPECT_EQ(second->mControlledByPlayer, s1);
+    ASSERT_NE(second->mPlayerData, nullptr);
+    EXPECT_EQ(second->mPlayerData->mPlayerType, cPlayerData::TYPE_PLAYER_2);
+    EXPECT_TRUE(second->mIsActive);
+    EXPECT_FLOAT_EQ(second->mMapPosition->mX, 11);
+    EXPECT_FLOAT_EQ(second->mMapPosition->mY, 12);
+    EXPECT_NE(s1->mPlayerWindow, nullptr);
+
+    // Putting the pad down leaves the game and benches the character.
+    script("2 pad 1 disconnect\n");
+    pf::App::runFrames(4);
+    EXPECT_FALSE(s1->mIsActive_);
+    EXPECT_FALSE(cPlayer::m2PlayerModeActive);
+    EXPECT_EQ(s1->mCurrentlyControllingEntity, nullptr);
+    EXPECT_FALSE(second->mIsActive);
+    EXPECT_EQ(second->mPlayerData->mPlayerState, cPlayerData::STATE_BENCHED_AND_HIDDEN);
+    cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 0.0f;
+}
