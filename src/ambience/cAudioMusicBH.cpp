@@ -4,14 +4,13 @@
 #include "core/cGameSettings.h"
 
 cAudioClipGroup* cAudioMusicBH::group(const std::string& pathIn) {
-    mOwned.push_back(
-        std::make_unique<cAudioClipGroup>(std::vector<std::string>{std::string(cGameSettings::PATH_AUDIO_MUSIC) + pathIn}));
+    mOwned.push_back(std::make_unique<cAudioClipGroup>(
+        std::vector<std::string>{std::string(cGameSettings::PATH_AUDIO_MUSIC) + pathIn}));
     return mOwned.back().get();
 }
 
 void cAudioMusicBH::init() {
-    if (mHasInit)
-        return;
+    if (mHasInit) return;
     mHasInit = true;
     mMusic_Overworld = group("overworld");
     mMusic_Dungeon = group("dungeon");

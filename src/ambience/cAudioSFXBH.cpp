@@ -10,8 +10,7 @@ cAudioClipGroup* cAudioSFXBH::group(const std::string& pathIn) {
 }
 
 void cAudioSFXBH::init() {
-    if (mHasInit)
-        return;
+    if (mHasInit) return;
     mHasInit = true;
     // The footstep groups must exist before the terrain table is built.
     sFootsteps_Grass = group("footsteps_grass");

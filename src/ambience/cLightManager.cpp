@@ -5,18 +5,15 @@
 #include "platform/Time.h"
 
 bool cLightManager::setColor(const cColor& colIn, bool doSoftTransition) {
-    if (!mHasInit)
-        return false;
+    if (!mHasInit) return false;
     mColor_Target = colIn;
-    if (!doSoftTransition)
-        mColor_Current = colIn;
+    if (!doSoftTransition) mColor_Current = colIn;
     return true;
 }
 
 // The day light follows the time of day and the map's base type once the ambience subsystem arrives.
 void cLightManager::syncColor_IfInGame(bool immediately) {
-    if (immediately)
-        mColor_Current = mColor_Target;
+    if (immediately) mColor_Current = mColor_Target;
 }
 
 void cLightManager::updateManual() {

@@ -14,6 +14,5 @@ cQuickEffect_CrystalBean* cQuickEffect_CrystalBean::request(pf::Vec2, pf::Object
 
 void cQuickEffect_CrystalBean::resetToEmpty_ForNewGame() {
     for (cQuickEffect_CrystalBean* e : mPool)
-        if (e && e->object())
-            e->object()->setActive(false);
+        if (e && e->object()) e->object()->setActive(false);
 }

@@ -18,7 +18,9 @@ public:
 
     // Plays the effect at a scene position; none (with a log line) without the template.
     static cQuickEffect_CrystalBean* request(pf::Vec2 posIn, pf::Object* parentIn, int sortOrderIn);
-    static cQuickEffect_CrystalBean* request(pf::Vec2 posIn, int sortOrderIn) { return request(posIn, nullptr, sortOrderIn); }
+    static cQuickEffect_CrystalBean* request(pf::Vec2 posIn, int sortOrderIn) {
+        return request(posIn, nullptr, sortOrderIn);
+    }
     // Hides every instance.
     static void resetToEmpty_ForNewGame();
 };

@@ -14,6 +14,5 @@ cQuickEffect_DebrisBurst* cQuickEffect_DebrisBurst::request(pf::Vec2, pf::Object
 
 void cQuickEffect_DebrisBurst::resetToEmpty_ForNewGame() {
     for (cQuickEffect_DebrisBurst* e : mPool)
-        if (e && e->object())
-            e->object()->setActive(false);
+        if (e && e->object()) e->object()->setActive(false);
 }

@@ -14,6 +14,5 @@ cQuickEffect_DragonWing* cQuickEffect_DragonWing::request(pf::Vec2, pf::Object*,
 
 void cQuickEffect_DragonWing::resetToEmpty_ForNewGame() {
     for (cQuickEffect_DragonWing* e : mPool)
-        if (e && e->object())
-            e->object()->setActive(false);
+        if (e && e->object()) e->object()->setActive(false);
 }

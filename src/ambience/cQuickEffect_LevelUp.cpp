@@ -14,6 +14,5 @@ cQuickEffect_LevelUp* cQuickEffect_LevelUp::request(pf::Vec2, pf::Object*, int) 
 
 void cQuickEffect_LevelUp::resetToEmpty_ForNewGame() {
     for (cQuickEffect_LevelUp* e : mPool)
-        if (e && e->object())
-            e->object()->setActive(false);
+        if (e && e->object()) e->object()->setActive(false);
 }

@@ -14,6 +14,5 @@ cQuickEffect_LorwyckBlood* cQuickEffect_LorwyckBlood::request(pf::Vec2, pf::Obje
 
 void cQuickEffect_LorwyckBlood::resetToEmpty_ForNewGame() {
     for (cQuickEffect_LorwyckBlood* e : mPool)
-        if (e && e->object())
-            e->object()->setActive(false);
+        if (e && e->object()) e->object()->setActive(false);
 }

@@ -14,6 +14,5 @@ cQuickEffect_LorwyckBloodWave* cQuickEffect_LorwyckBloodWave::request(pf::Vec2, 
 
 void cQuickEffect_LorwyckBloodWave::resetToEmpty_ForNewGame() {
     for (cQuickEffect_LorwyckBloodWave* e : mPool)
-        if (e && e->object())
-            e->object()->setActive(false);
+        if (e && e->object()) e->object()->setActive(false);
 }

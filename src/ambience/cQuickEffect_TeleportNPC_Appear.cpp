@@ -14,6 +14,5 @@ cQuickEffect_TeleportNPC_Appear* cQuickEffect_TeleportNPC_Appear::request(pf::Ve
 
 void cQuickEffect_TeleportNPC_Appear::resetToEmpty_ForNewGame() {
     for (cQuickEffect_TeleportNPC_Appear* e : mPool)
-        if (e && e->object())
-            e->object()->setActive(false);
+        if (e && e->object()) e->object()->setActive(false);
 }

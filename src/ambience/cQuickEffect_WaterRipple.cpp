@@ -14,6 +14,5 @@ cQuickEffect_WaterRipple* cQuickEffect_WaterRipple::request(pf::Vec2, pf::Object
 
 void cQuickEffect_WaterRipple::resetToEmpty_ForNewGame() {
     for (cQuickEffect_WaterRipple* e : mPool)
-        if (e && e->object())
-            e->object()->setActive(false);
+        if (e && e->object()) e->object()->setActive(false);
 }

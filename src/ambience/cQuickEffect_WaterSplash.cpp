@@ -14,6 +14,5 @@ cQuickEffect_WaterSplash* cQuickEffect_WaterSplash::request(pf::Vec2, pf::Object
 
 void cQuickEffect_WaterSplash::resetToEmpty_ForNewGame() {
     for (cQuickEffect_WaterSplash* e : mPool)
-        if (e && e->object())
-            e->object()->setActive(false);
+        if (e && e->object()) e->object()->setActive(false);
 }

@@ -5,11 +5,12 @@
 #include "core/cUtil.h"
 #include "platform/Time.h"
 
-void cTimeOfDayManager::updateManual() { updateManualWithDelta(pf::Time::deltaTime()); }
+void cTimeOfDayManager::updateManual() {
+    updateManualWithDelta(pf::Time::deltaTime());
+}
 
 void cTimeOfDayManager::updateManualWithDelta(float dtIn) {
-    if (!mIsActive)
-        return;
+    if (!mIsActive) return;
     mSecondsIntoHour += dtIn * cGameTimer::mTimerMult_Generic * TIMEMULT;
     while (mSecondsIntoHour >= 3600.0f) {
         mSecondsIntoHour -= 3600.0f;

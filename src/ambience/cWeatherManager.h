@@ -14,6 +14,6 @@ public:
     static void resetToNewGame() { mType = TYPE_NORMAL; }
     static void sizeSync_Apply() {}
     static void state_SyncFromMapOrLevelLoad(bool weatherVisibleOnThisMap);
-    static void state_RandomiseNow_NormalOrRainOnly(bool immediately, bool forceDifferentState, bool isFromRegionClosing,
-                                                    bool forceDoThis);
+    static void state_RandomiseNow_NormalOrRainOnly(bool immediately, bool forceDifferentState,
+                                                    bool isFromRegionClosing, bool forceDoThis);
 };

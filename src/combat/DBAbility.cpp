@@ -1,8 +1,7 @@
 #include "combat/DBAbility.h"
 
 DBAbility::~DBAbility() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cAbilityData* DBAbility::cr() {
@@ -14,8 +13,7 @@ cAbilityData* DBAbility::cr() {
 }
 
 cAbilityData* DBAbility::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -30,4 +28,6 @@ void DBAbility::clearDatabase() {
 void DBAbility::resetToEmpty_ForNewGame() {}
 // Which abilities a player has learned lives in the player data's ability entries, which come
 // with the ability rules; until then no ability counts as learned.
-cAbilityData* DBAbility::getRandomAbility(cPlayerData*, const std::vector<cAbilityData*>&) { return nullptr; }
+cAbilityData* DBAbility::getRandomAbility(cPlayerData*, const std::vector<cAbilityData*>&) {
+    return nullptr;
+}

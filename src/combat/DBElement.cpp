@@ -1,8 +1,7 @@
 #include "combat/DBElement.h"
 
 DBElement::~DBElement() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cElementData* DBElement::cr() {
@@ -14,8 +13,7 @@ cElementData* DBElement::cr() {
 }
 
 cElementData* DBElement::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -23,4 +21,3 @@ void DBElement::clearDatabase() {
     mData.clear();
     mTotal = 0;
 }
-

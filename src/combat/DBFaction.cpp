@@ -1,8 +1,7 @@
 #include "combat/DBFaction.h"
 
 DBFaction::~DBFaction() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cFactionData* DBFaction::cr() {
@@ -14,8 +13,7 @@ cFactionData* DBFaction::cr() {
 }
 
 cFactionData* DBFaction::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -27,6 +25,5 @@ void DBFaction::clearDatabase() {
 
 void DBFaction::resetToEmpty_ForNewGame() {
     for (auto& f : mData)
-        if (f)
-            f->mRelationshipWithOtherFaction_Current = f->mRelationshipWithOtherFaction_Default;
+        if (f) f->mRelationshipWithOtherFaction_Current = f->mRelationshipWithOtherFaction_Default;
 }

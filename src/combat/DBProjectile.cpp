@@ -1,8 +1,7 @@
 #include "combat/DBProjectile.h"
 
 DBProjectile::~DBProjectile() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cProjectileData* DBProjectile::cr() {
@@ -14,8 +13,7 @@ cProjectileData* DBProjectile::cr() {
 }
 
 cProjectileData* DBProjectile::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 

@@ -1,8 +1,7 @@
 #include "combat/DBStatus.h"
 
 DBStatus::~DBStatus() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cStatusData* DBStatus::cr() {
@@ -14,8 +13,7 @@ cStatusData* DBStatus::cr() {
 }
 
 cStatusData* DBStatus::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -23,4 +21,3 @@ void DBStatus::clearDatabase() {
     mData.clear();
     mTotal = 0;
 }
-

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 // One ability row.
 class cAbilityData {
 public:

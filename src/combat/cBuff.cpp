@@ -4,7 +4,6 @@
 void cBuff::init() {}
 
 pf::Sprite* cBuff::getItemBuffSpriteSafe(int typeIn) {
-    if (typeIn < 0 || typeIn >= static_cast<int>(mBuffIconSprites.size()))
-        return nullptr;
+    if (typeIn < 0 || typeIn >= static_cast<int>(mBuffIconSprites.size())) return nullptr;
     return mBuffIconSprites[typeIn];
 }

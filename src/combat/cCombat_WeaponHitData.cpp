@@ -12,14 +12,12 @@ void cCombat_WeaponHitData::reset_FromPlayerRecalc() {
 }
 
 void cCombat_WeaponHitData::addElementStat(int elementIn, float valueIn, bool mainSideIn) {
-    if (elementIn < 0 || elementIn >= cElementStats::TOTAL)
-        return;
+    if (elementIn < 0 || elementIn >= cElementStats::TOTAL) return;
     (mainSideIn ? mWeapon_Main : mWeapon_Secondary).mElementStats.mStat[elementIn] += valueIn;
 }
 
 void cCombat_WeaponHitData::addElementStat_MULT(int elementIn, float valueIn, bool mainSideIn) {
-    if (elementIn < 0 || elementIn >= cElementStats::TOTAL)
-        return;
+    if (elementIn < 0 || elementIn >= cElementStats::TOTAL) return;
     (mainSideIn ? mWeapon_Main : mWeapon_Secondary).mElementStats.mStat_MULT[elementIn] += valueIn;
 }
 

@@ -1,14 +1,19 @@
 #include "combat/cFormulaManager.h"
 
 cFormulaManager::~cFormulaManager() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 // The formulas come with the combat subsystem; the engine layer has no numbers of its own.
-float cFormulaManager::calcEXPTNL(cPlayerData*) { return 0.0f; }
-float cFormulaManager::calcSkillEXPTNL(cPlayerData*, cSkill*) { return 0.0f; }
-float cFormulaManager::calcEntityDataAttack_Enemy_Projectile_InitialStoredIntoEntityData(cEntityData*) { return 0.0f; }
+float cFormulaManager::calcEXPTNL(cPlayerData*) {
+    return 0.0f;
+}
+float cFormulaManager::calcSkillEXPTNL(cPlayerData*, cSkill*) {
+    return 0.0f;
+}
+float cFormulaManager::calcEntityDataAttack_Enemy_Projectile_InitialStoredIntoEntityData(cEntityData*) {
+    return 0.0f;
+}
 float cFormulaManager::calcEntityDataAttack_Enemy_Melee_InitialStoredIntoEntityData_ENSURECALCPROJECTILEFIRST(
     cEntityData*) {
     return 0.0f;

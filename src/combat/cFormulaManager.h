@@ -14,5 +14,6 @@ public:
     virtual float calcEXPTNL(cPlayerData* p);
     virtual float calcSkillEXPTNL(cPlayerData* p, cSkill* s);
     virtual float calcEntityDataAttack_Enemy_Projectile_InitialStoredIntoEntityData(cEntityData* d);
-    virtual float calcEntityDataAttack_Enemy_Melee_InitialStoredIntoEntityData_ENSURECALCPROJECTILEFIRST(cEntityData* d);
+    virtual float
+    calcEntityDataAttack_Enemy_Melee_InitialStoredIntoEntityData_ENSURECALCPROJECTILEFIRST(cEntityData* d);
 };

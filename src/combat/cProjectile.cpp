@@ -4,8 +4,7 @@
 
 void cProjectile::setActive(bool valIn) {
     pf::Object* o = object();
-    if (!o)
-        return;
+    if (!o) return;
     if (!valIn && DEFAULT_PARENT_OBJECT_TRANSFORM_SHOULDBE_DONTDESTROYONLOAD)
         o->setParent(DEFAULT_PARENT_OBJECT_TRANSFORM_SHOULDBE_DONTDESTROYONLOAD, false);
     o->setActive(valIn);
@@ -13,7 +12,6 @@ void cProjectile::setActive(bool valIn) {
 
 void cProjectile::container_ClearAll() {
     for (int i = 0; i < mContainer_InUse && i < static_cast<int>(mContainer.size()); i++)
-        if (mContainer[i])
-            mContainer[i]->setActive(false);
+        if (mContainer[i]) mContainer[i]->setActive(false);
     mContainer_InUse = 0;
 }

@@ -1,6 +1,5 @@
 #include "combat/cSpecialPowerManager.h"
 
 cSpecialPowerManager::~cSpecialPowerManager() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }

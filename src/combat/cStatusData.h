@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 // One status row.
 class cStatusData {
 public:

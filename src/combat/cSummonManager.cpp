@@ -8,10 +8,11 @@ void cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap()
     mTotal = 0;
 }
 
-void cSummonManager::updateManual() { updateManualWithDelta(pf::Time::deltaTime() * cGameTimer::mTimerMult_Generic); }
+void cSummonManager::updateManual() {
+    updateManualWithDelta(pf::Time::deltaTime() * cGameTimer::mTimerMult_Generic);
+}
 
 void cSummonManager::updateManualWithDelta(float dtIn) {
     for (cEntry& e : mEntries)
-        if (e.mIsActive && e.mTimeLeft > 0.0f)
-            e.mTimeLeft -= dtIn;
+        if (e.mIsActive && e.mTimeLeft > 0.0f) e.mTimeLeft -= dtIn;
 }

@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBAbilityBH::DBAbilityBH() { mInstance = this; }
+DBAbilityBH::DBAbilityBH() {
+    mInstance = this;
+}
 
-void DBAbilityBH::loadDatabase() { pf::logInfo("Database ability BH loaded! Total={}", mTotal); }
+void DBAbilityBH::loadDatabase() {
+    pf::logInfo("Database ability BH loaded! Total={}", mTotal);
+}

@@ -2,9 +2,13 @@
 
 #include "platform/Log.h"
 
-DBAchievementBH::DBAchievementBH() { mInstance = this; }
+DBAchievementBH::DBAchievementBH() {
+    mInstance = this;
+}
 
-void DBAchievementBH::loadDatabase() { pf::logInfo("Database achievement BH loaded! Total={}", mTotal); }
+void DBAchievementBH::loadDatabase() {
+    pf::logInfo("Database achievement BH loaded! Total={}", mTotal);
+}
 
 void DBAchievementBH::notify_AbilityUnlocked(cPlayerData*, cAbilityData*) {}
 void DBAchievementBH::notify_BookRead(cPlayerData*) {}

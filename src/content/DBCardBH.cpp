@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBCardBH::DBCardBH() { mInstance = this; }
+DBCardBH::DBCardBH() {
+    mInstance = this;
+}
 
-void DBCardBH::loadDatabase() { pf::logInfo("Database card BH loaded! Total={}", mTotal); }
+void DBCardBH::loadDatabase() {
+    pf::logInfo("Database card BH loaded! Total={}", mTotal);
+}

@@ -5,7 +5,6 @@
 // The game's card table, built in code.
 class DBCardBH : public DBCard {
 public:
-
     DBCardBH();
     void loadDatabase() override;
 };

@@ -2,10 +2,16 @@
 
 #include "platform/Log.h"
 
-DBCutsceneBH::DBCutsceneBH() { mInstance = this; }
+DBCutsceneBH::DBCutsceneBH() {
+    mInstance = this;
+}
 
-void DBCutsceneBH::loadDatabase() { pf::logInfo("Database cutscene BH loaded! Total={}", mTotal); }
+void DBCutsceneBH::loadDatabase() {
+    pf::logInfo("Database cutscene BH loaded! Total={}", mTotal);
+}
 
 void DBCutsceneBH::doLogic_DialogueEventProcess_SimpleID(cEntity*, int) {}
 
-bool DBCutsceneBH::specialCheck(cEntity*, int) { return false; }
+bool DBCutsceneBH::specialCheck(cEntity*, int) {
+    return false;
+}

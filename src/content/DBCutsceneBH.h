@@ -5,7 +5,6 @@
 // The game's cutscene table, built in code.
 class DBCutsceneBH : public DBCutscene {
 public:
-
     DBCutsceneBH();
     void loadDatabase() override;
 

@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBDialogueBH::DBDialogueBH() { mInstance = this; }
+DBDialogueBH::DBDialogueBH() {
+    mInstance = this;
+}
 
-void DBDialogueBH::loadDatabase() { pf::logInfo("Database dialogue BH loaded! Total={}", mTotal); }
+void DBDialogueBH::loadDatabase() {
+    pf::logInfo("Database dialogue BH loaded! Total={}", mTotal);
+}

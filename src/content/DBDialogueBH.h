@@ -5,7 +5,6 @@
 // The game's dialogue table, built in code.
 class DBDialogueBH : public DBDialogue {
 public:
-
     DBDialogueBH();
     void loadDatabase() override;
 };

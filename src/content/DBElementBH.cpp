@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBElementBH::DBElementBH() { mInstance = this; }
+DBElementBH::DBElementBH() {
+    mInstance = this;
+}
 
-void DBElementBH::loadDatabase() { pf::logInfo("Database element BH loaded! Total={}", mTotal); }
+void DBElementBH::loadDatabase() {
+    pf::logInfo("Database element BH loaded! Total={}", mTotal);
+}

@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBEquipSlotBH::DBEquipSlotBH() { mInstance = this; }
+DBEquipSlotBH::DBEquipSlotBH() {
+    mInstance = this;
+}
 
-void DBEquipSlotBH::loadDatabase() { pf::logInfo("Database equip slot BH loaded! Total={}", mTotal); }
+void DBEquipSlotBH::loadDatabase() {
+    pf::logInfo("Database equip slot BH loaded! Total={}", mTotal);
+}

@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBFactionBH::DBFactionBH() { mInstance = this; }
+DBFactionBH::DBFactionBH() {
+    mInstance = this;
+}
 
-void DBFactionBH::loadDatabase() { pf::logInfo("Database faction BH loaded! Total={}", mTotal); }
+void DBFactionBH::loadDatabase() {
+    pf::logInfo("Database faction BH loaded! Total={}", mTotal);
+}

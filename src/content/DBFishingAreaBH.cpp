@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBFishingAreaBH::DBFishingAreaBH() { mInstance = this; }
+DBFishingAreaBH::DBFishingAreaBH() {
+    mInstance = this;
+}
 
-void DBFishingAreaBH::loadDatabase() { pf::logInfo("Database fishing area BH loaded! Total={}", mTotal); }
+void DBFishingAreaBH::loadDatabase() {
+    pf::logInfo("Database fishing area BH loaded! Total={}", mTotal);
+}

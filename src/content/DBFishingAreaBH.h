@@ -5,7 +5,6 @@
 // The game's fishing area table, built in code.
 class DBFishingAreaBH : public DBFishingArea {
 public:
-
     DBFishingAreaBH();
     void loadDatabase() override;
 };

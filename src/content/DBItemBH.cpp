@@ -4,18 +4,17 @@
 #include "platform/Object.h"
 
 DBItemBH::DBItemBH() {
-    if (!mInstance)
-        mInstance = this;
+    if (!mInstance) mInstance = this;
 }
 
 void DBItemBH::onCreate() {
     if (mInstance != this) {
-        if (object())
-            pf::Object::destroy(object());
+        if (object()) pf::Object::destroy(object());
         return;
     }
-    if (object())
-        object()->root()->setKeepAcrossScenes(true);
+    if (object()) object()->root()->setKeepAcrossScenes(true);
 }
 
-void DBItemBH::loadDatabase() { pf::logInfo("Database item BH loaded! Total={}", mTotal); }
+void DBItemBH::loadDatabase() {
+    pf::logInfo("Database item BH loaded! Total={}", mTotal);
+}

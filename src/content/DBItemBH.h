@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
 #include "items/DBItem.h"
+#include "platform/Component.h"
 
 // The game's item table. A scene component: the first one created registers itself and survives
 // scene changes; a later copy removes itself.

@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBLiteratureBH::DBLiteratureBH() { mInstance = this; }
+DBLiteratureBH::DBLiteratureBH() {
+    mInstance = this;
+}
 
-void DBLiteratureBH::loadDatabase() { pf::logInfo("Database literature BH loaded! Total={}", mTotal); }
+void DBLiteratureBH::loadDatabase() {
+    pf::logInfo("Database literature BH loaded! Total={}", mTotal);
+}

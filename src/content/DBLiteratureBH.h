@@ -5,7 +5,6 @@
 // The game's literature table, built in code.
 class DBLiteratureBH : public DBLiterature {
 public:
-
     DBLiteratureBH();
     void loadDatabase() override;
 };

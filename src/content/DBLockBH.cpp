@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBLockBH::DBLockBH() { mInstance = this; }
+DBLockBH::DBLockBH() {
+    mInstance = this;
+}
 
-void DBLockBH::loadDatabase() { pf::logInfo("Database lock BH loaded! Total={}", mTotal); }
+void DBLockBH::loadDatabase() {
+    pf::logInfo("Database lock BH loaded! Total={}", mTotal);
+}

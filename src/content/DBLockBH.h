@@ -5,7 +5,6 @@
 // The game's lock table, built in code.
 class DBLockBH : public DBLock {
 public:
-
     DBLockBH();
     void loadDatabase() override;
 };

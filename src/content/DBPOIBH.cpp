@@ -4,18 +4,17 @@
 #include "platform/Object.h"
 
 DBPOIBH::DBPOIBH() {
-    if (!mInstance)
-        mInstance = this;
+    if (!mInstance) mInstance = this;
 }
 
 void DBPOIBH::onCreate() {
     if (mInstance != this) {
-        if (object())
-            pf::Object::destroy(object());
+        if (object()) pf::Object::destroy(object());
         return;
     }
-    if (object())
-        object()->root()->setKeepAcrossScenes(true);
+    if (object()) object()->root()->setKeepAcrossScenes(true);
 }
 
-void DBPOIBH::loadDatabase() { pf::logInfo("Database POI BH loaded! Total={}", mTotal); }
+void DBPOIBH::loadDatabase() {
+    pf::logInfo("Database POI BH loaded! Total={}", mTotal);
+}

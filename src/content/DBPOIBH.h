@@ -7,7 +7,6 @@
 // scene changes; a later copy removes itself.
 class DBPOIBH : public DBPOI, public pf::Component {
 public:
-
     DBPOIBH();
     void onCreate() override;
     void loadDatabase() override;

@@ -2,11 +2,19 @@
 
 #include "platform/Log.h"
 
-DBProjectileBH::DBProjectileBH() { mInstance = this; }
+DBProjectileBH::DBProjectileBH() {
+    mInstance = this;
+}
 
-void DBProjectileBH::loadDatabase() { pf::logInfo("Database projectile BH loaded! Total={}", mTotal); }
+void DBProjectileBH::loadDatabase() {
+    pf::logInfo("Database projectile BH loaded! Total={}", mTotal);
+}
 
 // The scripted attacks come with the attack content; none can be carried out yet.
-bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity*, cEntityData*, int, pf::Vec2) { return false; }
+bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity*, cEntityData*, int, pf::Vec2) {
+    return false;
+}
 
-bool DBProjectileBH::scriptedAttack_Process_MapObject(int, cMapObject*, cEntity*) { return false; }
+bool DBProjectileBH::scriptedAttack_Process_MapObject(int, cMapObject*, cEntity*) {
+    return false;
+}

@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBQuestBH::DBQuestBH() { mInstance = this; }
+DBQuestBH::DBQuestBH() {
+    mInstance = this;
+}
 
-void DBQuestBH::loadDatabase() { pf::logInfo("Database quest BH loaded! Total={}", mTotal); }
+void DBQuestBH::loadDatabase() {
+    pf::logInfo("Database quest BH loaded! Total={}", mTotal);
+}

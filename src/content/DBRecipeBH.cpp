@@ -4,18 +4,17 @@
 #include "platform/Object.h"
 
 DBRecipeBH::DBRecipeBH() {
-    if (!mInstance)
-        mInstance = this;
+    if (!mInstance) mInstance = this;
 }
 
 void DBRecipeBH::onCreate() {
     if (mInstance != this) {
-        if (object())
-            pf::Object::destroy(object());
+        if (object()) pf::Object::destroy(object());
         return;
     }
-    if (object())
-        object()->root()->setKeepAcrossScenes(true);
+    if (object()) object()->root()->setKeepAcrossScenes(true);
 }
 
-void DBRecipeBH::loadDatabase() { pf::logInfo("Database recipe BH loaded! Total={}", mTotal); }
+void DBRecipeBH::loadDatabase() {
+    pf::logInfo("Database recipe BH loaded! Total={}", mTotal);
+}

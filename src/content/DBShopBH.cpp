@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBShopBH::DBShopBH() { mInstance = this; }
+DBShopBH::DBShopBH() {
+    mInstance = this;
+}
 
-void DBShopBH::loadDatabase() { pf::logInfo("Database shop BH loaded! Total={}", mTotal); }
+void DBShopBH::loadDatabase() {
+    pf::logInfo("Database shop BH loaded! Total={}", mTotal);
+}

@@ -5,7 +5,6 @@
 // The game's shop table, built in code.
 class DBShopBH : public DBShop {
 public:
-
     DBShopBH();
     void loadDatabase() override;
 };

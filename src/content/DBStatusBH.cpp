@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBStatusBH::DBStatusBH() { mInstance = this; }
+DBStatusBH::DBStatusBH() {
+    mInstance = this;
+}
 
-void DBStatusBH::loadDatabase() { pf::logInfo("Database status BH loaded! Total={}", mTotal); }
+void DBStatusBH::loadDatabase() {
+    pf::logInfo("Database status BH loaded! Total={}", mTotal);
+}

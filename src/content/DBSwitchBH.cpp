@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBSwitchBH::DBSwitchBH() { mInstance = this; }
+DBSwitchBH::DBSwitchBH() {
+    mInstance = this;
+}
 
-void DBSwitchBH::loadDatabase() { pf::logInfo("Database switch BH loaded! Total={}", mTotal); }
+void DBSwitchBH::loadDatabase() {
+    pf::logInfo("Database switch BH loaded! Total={}", mTotal);
+}

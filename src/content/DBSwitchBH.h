@@ -5,7 +5,6 @@
 // The game's switch table, built in code.
 class DBSwitchBH : public DBSwitch {
 public:
-
     DBSwitchBH();
     void loadDatabase() override;
 };

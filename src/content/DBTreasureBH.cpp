@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-DBTreasureBH::DBTreasureBH() { mInstance = this; }
+DBTreasureBH::DBTreasureBH() {
+    mInstance = this;
+}
 
-void DBTreasureBH::loadDatabase() { pf::logInfo("Database treasure BH loaded! Total={}", mTotal); }
+void DBTreasureBH::loadDatabase() {
+    pf::logInfo("Database treasure BH loaded! Total={}", mTotal);
+}

@@ -5,7 +5,6 @@
 // The game's treasure table, built in code.
 class DBTreasureBH : public DBTreasure {
 public:
-
     DBTreasureBH();
     void loadDatabase() override;
 };

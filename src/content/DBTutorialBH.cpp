@@ -2,9 +2,13 @@
 
 #include "platform/Log.h"
 
-DBTutorialBH::DBTutorialBH() { mInstance = this; }
+DBTutorialBH::DBTutorialBH() {
+    mInstance = this;
+}
 
-void DBTutorialBH::loadDatabase() { pf::logInfo("Database tutorial BH loaded! Total={}", mTotal); }
+void DBTutorialBH::loadDatabase() {
+    pf::logInfo("Database tutorial BH loaded! Total={}", mTotal);
+}
 
 // The tutorial rows and their windows come with the story; no tutorial is shown before then.
 void DBTutorialBH::notify_Ability_GotCoin(cEntity*) {}

@@ -5,7 +5,6 @@
 // The game's tutorial table, built in code.
 class DBTutorialBH : public DBTutorial {
 public:
-
     DBTutorialBH();
     void loadDatabase() override;
 

@@ -13,8 +13,11 @@ public:
     static constexpr int32_t TYPE_PLAYER_2 = 2;
     static constexpr int32_t TYPE_AI_COMPANION = 3;
 
-    static constexpr int32_t STATE_ACTIVE_IN_PARTY = 0;
+    static constexpr int32_t STATE_INACTIVE_NOTPARTOFGAME = 0;
+    static constexpr int32_t STATE_ACTIVE_IN_PARTY = 1;
     static constexpr int32_t STATE_BENCHED_AND_HIDDEN = 2;
+    static constexpr int32_t STATE_WAITING_ON_MAP = 3;
+    static constexpr int32_t STATE_WAITING_ON_MAP_NOTUNLOCKEDYET = 4;
 
     cEntity* mLinkedEntity = nullptr;
     int32_t mPlayerType = TYPE_NULL;

@@ -1,8 +1,7 @@
 #include "items/DBEquipSlot.h"
 
 DBEquipSlot::~DBEquipSlot() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cEquipSlotData* DBEquipSlot::cr() {
@@ -14,8 +13,7 @@ cEquipSlotData* DBEquipSlot::cr() {
 }
 
 cEquipSlotData* DBEquipSlot::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -25,4 +23,3 @@ void DBEquipSlot::clearDatabase() {
     mEquipSlotIndex_Weapon_Main = -1;
     mEquipSlotIndex_Weapon_Secondary = -1;
 }
-

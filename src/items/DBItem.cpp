@@ -5,8 +5,7 @@
 #include "story/cLock.h"
 
 DBItem::~DBItem() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cItemData* DBItem::cr() {
@@ -18,8 +17,7 @@ cItemData* DBItem::cr() {
 }
 
 cItemData* DBItem::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -39,16 +37,13 @@ void DBItem::clearDatabase() {
 
 void DBItem::resetToEmpty_ForNewGame() {
     for (auto& d : mData)
-        if (d && d->mLock)
-            d->mLock->mIsLocked = true;
+        if (d && d->mLock) d->mLock->mIsLocked = true;
 }
 cItemData* DBItem::getRandomItem_CheckInv_Max10Attempts(cInventory* inv, const std::vector<cItemData*>& a) {
-    if (!inv || a.empty())
-        return nullptr;
+    if (!inv || a.empty()) return nullptr;
     for (int attempt = 0; attempt < 10; attempt++) {
         cItemData* d = a[cUtil::randomInt(0, static_cast<int>(a.size()))];
-        if (d && inv->hasItem(d, 1))
-            return d;
+        if (d && inv->hasItem(d, 1)) return d;
     }
     return nullptr;
 }

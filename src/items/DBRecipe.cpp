@@ -1,8 +1,7 @@
 #include "items/DBRecipe.h"
 
 DBRecipe::~DBRecipe() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cRecipeData* DBRecipe::cr() {
@@ -14,8 +13,7 @@ cRecipeData* DBRecipe::cr() {
 }
 
 cRecipeData* DBRecipe::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -26,8 +24,7 @@ void DBRecipe::clearDatabase() {
 
 void DBRecipe::resetToEmpty_ForNewGame() {
     for (auto& r : mData) {
-        if (!r)
-            continue;
+        if (!r) continue;
         r->mNumberSuccessfullyCreated = 0;
         r->mIsLocked = true;
     }

@@ -1,8 +1,7 @@
 #include "items/DBShop.h"
 
 DBShop::~DBShop() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cShopData* DBShop::cr() {
@@ -14,8 +13,7 @@ cShopData* DBShop::cr() {
 }
 
 cShopData* DBShop::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 

@@ -1,8 +1,7 @@
 #include "items/DBTreasure.h"
 
 DBTreasure::~DBTreasure() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cTreasureData* DBTreasure::cr() {
@@ -14,8 +13,7 @@ cTreasureData* DBTreasure::cr() {
 }
 
 cTreasureData* DBTreasure::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -26,18 +24,15 @@ void DBTreasure::clearDatabase() {
 
 void DBTreasure::resetToEmpty_ForNewGame() {
     for (auto& t : mData) {
-        if (!t)
-            continue;
+        if (!t) continue;
         t->mHasBeenClaimed = false;
         t->mReward_Inventory_CurrentGame_FromLoadedGame = false;
-        if (t->mReward_Inventory_CurrentGame)
-            t->mReward_Inventory_CurrentGame->resetToEmpty_ForLoading();
+        if (t->mReward_Inventory_CurrentGame) t->mReward_Inventory_CurrentGame->resetToEmpty_ForLoading();
     }
 }
 void DBTreasure::reset_FinallyCopyAllDefaultInvToCurrent() {
     for (auto& t : mData) {
-        if (!t || !t->mReward_Inventory_Default || t->mReward_Inventory_CurrentGame_FromLoadedGame)
-            continue;
+        if (!t || !t->mReward_Inventory_Default || t->mReward_Inventory_CurrentGame_FromLoadedGame) continue;
         if (!t->mReward_Inventory_CurrentGame)
             t->mReward_Inventory_CurrentGame = std::make_unique<cInventory>(nullptr, false, 10);
         t->mReward_Inventory_CurrentGame->copyFrom(*t->mReward_Inventory_Default);

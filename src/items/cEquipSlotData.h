@@ -1,6 +1,5 @@
 #pragma once
 
-
 class cSkillData;
 // One equipment slot row.
 class cEquipSlotData {

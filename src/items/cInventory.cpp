@@ -33,16 +33,13 @@ cItem* cInventory::takeFreeSlot() {
 }
 
 cItem* cInventory::addItem(cItemData* itemDataIn, int64_t quantityIn, bool forceNewSlot, bool) {
-    if (!itemDataIn || quantityIn <= 0)
-        return nullptr;
+    if (!itemDataIn || quantityIn <= 0) return nullptr;
     int64_t maxStack = std::max<int64_t>(itemDataIn->mMaxStack, 1);
     cItem* last = nullptr;
     if (!forceNewSlot) {
         for (auto& it : mItem) {
-            if (quantityIn <= 0)
-                break;
-            if (!it->mPooled_IsActive || it->mItemData != itemDataIn || it->mQuantity >= maxStack)
-                continue;
+            if (quantityIn <= 0) break;
+            if (!it->mPooled_IsActive || it->mItemData != itemDataIn || it->mQuantity >= maxStack) continue;
             int64_t add = std::min(quantityIn, maxStack - it->mQuantity);
             it->mQuantity += add;
             quantityIn -= add;
@@ -61,30 +58,25 @@ cItem* cInventory::addItem(cItemData* itemDataIn, int64_t quantityIn, bool force
 }
 
 cItem* cInventory::addExistingItem(cItem* itemIn) {
-    if (!itemIn || !itemIn->mPooled_IsActive || !itemIn->mItemData)
-        return nullptr;
+    if (!itemIn || !itemIn->mPooled_IsActive || !itemIn->mItemData) return nullptr;
     cItem* it = takeFreeSlot();
     it->mItemData = itemIn->mItemData;
     it->mQuantity = itemIn->mQuantity;
     it->mIsIdentified = itemIn->mIsIdentified;
-    if (itemIn->mUnique_Buffs)
-        it->mUnique_Buffs = std::make_unique<std::vector<cBuff>>(*itemIn->mUnique_Buffs);
+    if (itemIn->mUnique_Buffs) it->mUnique_Buffs = std::make_unique<std::vector<cBuff>>(*itemIn->mUnique_Buffs);
     it->mMapPosition = itemIn->mMapPosition;
     it->mPlacedAsTrap = itemIn->mPlacedAsTrap;
     it->mPlacedAsTrap_SourceEntity = itemIn->mPlacedAsTrap_SourceEntity;
     it->mDroppedByPlayer_IgnorePlayerEntities = itemIn->mDroppedByPlayer_IgnorePlayerEntities;
-    if (itemIn->mInventory_Linked)
-        itemIn->mInventory_Linked->removeItem(itemIn);
+    if (itemIn->mInventory_Linked) itemIn->mInventory_Linked->removeItem(itemIn);
     return it;
 }
 
 int64_t cInventory::getQuantity(const cItemData* itemDataIn) const {
-    if (!itemDataIn)
-        return 0;
+    if (!itemDataIn) return 0;
     int64_t total = 0;
     for (const auto& it : mItem)
-        if (it->mPooled_IsActive && it->mItemData == itemDataIn)
-            total += it->mQuantity;
+        if (it->mPooled_IsActive && it->mItemData == itemDataIn) total += it->mQuantity;
     return total;
 }
 
@@ -93,30 +85,23 @@ bool cInventory::hasItem(const cItemData* dataIn, int64_t quantityIn) const {
 }
 
 bool cInventory::removeQuantity(const cItemData* itemDataIn, int64_t quantityIn, bool, bool spareEquippedItems) {
-    if (!itemDataIn)
-        return false;
+    if (!itemDataIn) return false;
     for (auto& it : mItem) {
-        if (quantityIn <= 0)
-            break;
-        if (!it->mPooled_IsActive || it->mItemData != itemDataIn)
-            continue;
-        if (spareEquippedItems && it->mEquipSlot >= 0)
-            continue;
+        if (quantityIn <= 0) break;
+        if (!it->mPooled_IsActive || it->mItemData != itemDataIn) continue;
+        if (spareEquippedItems && it->mEquipSlot >= 0) continue;
         int64_t take = std::min(quantityIn, it->mQuantity);
         it->mQuantity -= take;
         quantityIn -= take;
-        if (it->mQuantity <= 0)
-            removeItem(it.get());
+        if (it->mQuantity <= 0) removeItem(it.get());
     }
     return true;
 }
 
 bool cInventory::removeItem(cItem* itemIn) {
     for (auto& it : mItem) {
-        if (it.get() != itemIn)
-            continue;
-        if (it->mPooled_IsActive)
-            --mTotalInArray;
+        if (it.get() != itemIn) continue;
+        if (it->mPooled_IsActive) --mTotalInArray;
         it->resetToEmpty();
         return true;
     }
@@ -132,14 +117,12 @@ void cInventory::resetToEmpty_ForLoading() {
 void cInventory::copyFrom(const cInventory& otherIn) {
     resetToEmpty_ForLoading();
     for (const auto& src : otherIn.mItem) {
-        if (!src->mPooled_IsActive || !src->mItemData)
-            continue;
+        if (!src->mPooled_IsActive || !src->mItemData) continue;
         cItem* it = takeFreeSlot();
         it->mItemData = src->mItemData;
         it->mQuantity = src->mQuantity;
         it->mIsIdentified = src->mIsIdentified;
-        if (src->mUnique_Buffs)
-            it->mUnique_Buffs = std::make_unique<std::vector<cBuff>>(*src->mUnique_Buffs);
+        if (src->mUnique_Buffs) it->mUnique_Buffs = std::make_unique<std::vector<cBuff>>(*src->mUnique_Buffs);
     }
 }
 
@@ -163,18 +146,14 @@ cItem* cInventory::addItem_AsDroppedOnGround(cItemData* dataIn, int64_t quantity
 void cInventory::update_AsMapInventory(float secondsIn, double clockNowIn) {
     for (auto& it : mItem) {
         cItem& item = *it;
-        if (!item.mPooled_IsActive)
-            continue;
+        if (!item.mPooled_IsActive) continue;
         float lain = static_cast<float>(clockNowIn - item.mMapTime_LastAgedAt);
-        if (lain > secondsIn)
-            lain = secondsIn;
-        if (lain < 0.0f)
-            lain = 0.0f;
+        if (lain > secondsIn) lain = secondsIn;
+        if (lain < 0.0f) lain = 0.0f;
         item.mMapTime_LastAgedAt = clockNowIn;
         if (!item.mLinkedMapItem) {
             item.mMapTimeSinceCreated += lain;
-            if (item.mMapTimeSinceCreated >= ITEM_MAP_TIMETILLEXPIRE)
-                cGameChanger::itemMap_RemoveItem(&item);
+            if (item.mMapTimeSinceCreated >= ITEM_MAP_TIMETILLEXPIRE) cGameChanger::itemMap_RemoveItem(&item);
         } else if (item.mMapTimeSinceCreated < ITEM_MAP_TIMETILLEXPIRE) {
             item.mMapTimeSinceCreated += lain * 0.1f;
         }

@@ -44,7 +44,8 @@ public:
     int countActive() const;
 
     // Puts an item on this map's ground at the current ground clock; it ages from now on.
-    cItem* addItem_AsDroppedOnGround(cItemData* dataIn, int64_t quantityIn, const cMapPosition& posIn, double clockNowIn);
+    cItem* addItem_AsDroppedOnGround(cItemData* dataIn, int64_t quantityIn, const cMapPosition& posIn,
+                                     double clockNowIn);
     // Ages the ground items: each by the time since it was placed or last aged (never more than
     // secondsIn), a tenth of it while a live view shows the item; removes the expired ones.
     void update_AsMapInventory(float secondsIn, double clockNowIn);

@@ -7,11 +7,12 @@ void cRecipeActivity::resetToEmpty_ForNewGame() {
     mTotal = 0;
 }
 
-void cRecipeActivity::updateStatic() { updateStaticWithDelta(pf::Time::deltaTime()); }
+void cRecipeActivity::updateStatic() {
+    updateStaticWithDelta(pf::Time::deltaTime());
+}
 
 // Finishing a craft (its items and skill experience) comes with the crafting rules.
 void cRecipeActivity::updateStaticWithDelta(float dtIn) {
     for (cRecipeActivity& a : mActivities)
-        if (a.mIsActive && a.mTimeLeft > 0.0f)
-            a.mTimeLeft -= dtIn;
+        if (a.mIsActive && a.mTimeLeft > 0.0f) a.mTimeLeft -= dtIn;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 class cSkillData;
 // One crafting recipe row.
 class cRecipeData {

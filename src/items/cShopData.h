@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 // One shop row.
 class cShopData {
 public:

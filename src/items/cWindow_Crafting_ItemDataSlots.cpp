@@ -6,6 +6,5 @@ cWindow_Crafting_ItemDataSlots::cWindow_Crafting_ItemDataSlots() {
 }
 
 cWindow_Crafting_ItemDataSlots::~cWindow_Crafting_ItemDataSlots() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }

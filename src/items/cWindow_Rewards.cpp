@@ -8,10 +8,13 @@ cWindow_Rewards::cWindow_Rewards() {
 }
 
 cWindow_Rewards::~cWindow_Rewards() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
-void cWindow_Rewards::onActivated() { cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_REWARDS_WINDOW, true); }
+void cWindow_Rewards::onActivated() {
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_REWARDS_WINDOW, true);
+}
 
-void cWindow_Rewards::onDeactivated() { cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_REWARDS_WINDOW, false); }
+void cWindow_Rewards::onDeactivated() {
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_REWARDS_WINDOW, false);
+}

@@ -6,6 +6,5 @@ cWindow_Ability::cWindow_Ability() {
 }
 
 cWindow_Ability::~cWindow_Ability() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }

@@ -8,10 +8,13 @@ cWindow_AppearanceEdit::cWindow_AppearanceEdit() {
 }
 
 cWindow_AppearanceEdit::~cWindow_AppearanceEdit() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
-void cWindow_AppearanceEdit::onActivated() { cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_APPEARANCEDITOPEN, true); }
+void cWindow_AppearanceEdit::onActivated() {
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_APPEARANCEDITOPEN, true);
+}
 
-void cWindow_AppearanceEdit::onDeactivated() { cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_APPEARANCEDITOPEN, false); }
+void cWindow_AppearanceEdit::onDeactivated() {
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_APPEARANCEDITOPEN, false);
+}

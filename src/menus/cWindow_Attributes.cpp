@@ -6,6 +6,5 @@ cWindow_Attributes::cWindow_Attributes() {
 }
 
 cWindow_Attributes::~cWindow_Attributes() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }

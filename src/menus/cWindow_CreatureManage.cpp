@@ -6,12 +6,10 @@ cWindow_CreatureManage::cWindow_CreatureManage() {
 }
 
 cWindow_CreatureManage::~cWindow_CreatureManage() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
 void cWindow_CreatureManage::setSyncedEntity(cEntity* e, bool setActiveNow) {
     mCurrentlySyncedEntity = e;
-    if (setActiveNow)
-        setActive(true, true);
+    if (setActiveNow) setActive(true, true);
 }

@@ -6,6 +6,5 @@ cWindow_CreatureParty::cWindow_CreatureParty() {
 }
 
 cWindow_CreatureParty::~cWindow_CreatureParty() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }

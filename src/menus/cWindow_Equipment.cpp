@@ -6,6 +6,5 @@ cWindow_Equipment::cWindow_Equipment() {
 }
 
 cWindow_Equipment::~cWindow_Equipment() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }

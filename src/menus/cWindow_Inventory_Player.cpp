@@ -6,6 +6,5 @@ cWindow_Inventory_Player::cWindow_Inventory_Player() {
 }
 
 cWindow_Inventory_Player::~cWindow_Inventory_Player() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }

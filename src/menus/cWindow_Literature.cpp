@@ -8,10 +8,13 @@ cWindow_Literature::cWindow_Literature() {
 }
 
 cWindow_Literature::~cWindow_Literature() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
-void cWindow_Literature::onActivated() { cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_LITERATUREOPEN, true); }
+void cWindow_Literature::onActivated() {
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_LITERATUREOPEN, true);
+}
 
-void cWindow_Literature::onDeactivated() { cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_LITERATUREOPEN, false); }
+void cWindow_Literature::onDeactivated() {
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_LITERATUREOPEN, false);
+}

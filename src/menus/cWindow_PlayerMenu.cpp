@@ -6,6 +6,5 @@ cWindow_PlayerMenu::cWindow_PlayerMenu() {
 }
 
 cWindow_PlayerMenu::~cWindow_PlayerMenu() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }

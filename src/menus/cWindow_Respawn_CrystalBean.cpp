@@ -6,6 +6,5 @@ cWindow_Respawn_CrystalBean::cWindow_Respawn_CrystalBean() {
 }
 
 cWindow_Respawn_CrystalBean::~cWindow_Respawn_CrystalBean() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }

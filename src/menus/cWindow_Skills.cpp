@@ -6,6 +6,5 @@ cWindow_Skills::cWindow_Skills() {
 }
 
 cWindow_Skills::~cWindow_Skills() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }

@@ -3,8 +3,7 @@
 #include "rogue/cRogueFogOfWar.h"
 
 void cRogueManager::fullyInit() {
-    if (mHasFullyInit)
-        return;
+    if (mHasFullyInit) return;
     mHasFullyInit = true;
     cRogueFogOfWar::reset();
     mMapData = std::make_unique<cMapData>();
@@ -12,13 +11,12 @@ void cRogueManager::fullyInit() {
 }
 
 bool cRogueManager::abilityCoin_HasClaimed(int indexIn, bool setAsTrueIfNotClaimed) {
-    if (indexIn < 0 || indexIn >= static_cast<int>(mAbilityCoinsClaimed.size()))
-        return false;
-    if (mAbilityCoinsClaimed[indexIn])
-        return true;
-    if (setAsTrueIfNotClaimed)
-        mAbilityCoinsClaimed[indexIn] = true;
+    if (indexIn < 0 || indexIn >= static_cast<int>(mAbilityCoinsClaimed.size())) return false;
+    if (mAbilityCoinsClaimed[indexIn]) return true;
+    if (setAsTrueIfNotClaimed) mAbilityCoinsClaimed[indexIn] = true;
     return false;
 }
 
-bool cRogueManager::loadMap(int, bool) { return false; }
+bool cRogueManager::loadMap(int, bool) {
+    return false;
+}

@@ -4,9 +4,8 @@
 
 cAction::cAction(int indexIn, int customInt1In, float customFloat1In, std::shared_ptr<cAction> childActionIn,
                  int customInt2In, float probabilityIn, cEntity* sourceEntityIn)
-    : mIndex(indexIn), mCustomInt1(customInt1In), mCustomFloat1(customFloat1In),
-      mChildAction(std::move(childActionIn)), mCustomInt2(customInt2In), mProbability(probabilityIn),
-      mSourceEntity(sourceEntityIn) {}
+    : mIndex(indexIn), mCustomInt1(customInt1In), mCustomFloat1(customFloat1In), mChildAction(std::move(childActionIn)),
+      mCustomInt2(customInt2In), mProbability(probabilityIn), mSourceEntity(sourceEntityIn) {}
 
 std::shared_ptr<cAction> cAction::crChaarcter_ForceSpeakTo(cCharacterData* c, bool doAsCardGame,
                                                            std::shared_ptr<cAction> childActionIn) {

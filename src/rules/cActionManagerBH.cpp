@@ -1,3 +1,5 @@
 #include "rules/cActionManagerBH.h"
 
-cActionManagerBH::cActionManagerBH() { mInstance = this; }
+cActionManagerBH::cActionManagerBH() {
+    mInstance = this;
+}

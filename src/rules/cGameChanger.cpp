@@ -2,9 +2,9 @@
 
 #include "entities/cPlayer.h"
 
-#include "platform/Log.h"
 #include "core/cGameSettings.h"
 #include "items/cInventory.h"
+#include "platform/Log.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "story/DBAchievement.h"
@@ -12,24 +12,33 @@
 #include "story/cSwitchData.h"
 
 cGameChanger::~cGameChanger() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
-void cGameChanger::updateManual() { mCreatureRespawnMessage_ShownThisFrame = false; }
+void cGameChanger::updateManual() {
+    mCreatureRespawnMessage_ShownThisFrame = false;
+}
 
 // The rule families below belong to the rule hub, combat, items and story subsystems. Until each
 // arrives, its requests change nothing and report that nothing was done.
 
-bool cGameChanger::ability_ProcessUse(cAbilityData*, cEntity*, bool) { return false; }
+bool cGameChanger::ability_ProcessUse(cAbilityData*, cEntity*, bool) {
+    return false;
+}
 void cGameChanger::ability_RemoveStealthIfHaveIt(cEntity*) {}
 void cGameChanger::death_HandleDeath_AnimationFinished(cEntity*) {}
 void cGameChanger::death_HandleDeath(cEntity*, cEntity*, bool) {}
 void cGameChanger::death_RespawnAllPlayerEntities(bool, bool, const cMapPosition*, bool, bool, bool) {}
 void cGameChanger::fall_RequestFall(cEntity*) {}
-bool cGameChanger::modifyHP_Percent(cEntity*, float, cEntity*, bool, bool) { return false; }
-bool cGameChanger::modifyHP(cEntity*, float, cEntity*, bool, bool) { return false; }
-bool cGameChanger::modifySP(cEntity*, float) { return false; }
+bool cGameChanger::modifyHP_Percent(cEntity*, float, cEntity*, bool, bool) {
+    return false;
+}
+bool cGameChanger::modifyHP(cEntity*, float, cEntity*, bool, bool) {
+    return false;
+}
+bool cGameChanger::modifySP(cEntity*, float) {
+    return false;
+}
 void cGameChanger::regen_Process_Player_HP(cEntity*) {}
 void cGameChanger::regen_Process_Player_MP_SP(cEntity*) {}
 void cGameChanger::skill_GiveExp(cEntity*, cSkillData*, float, float, bool) {}
@@ -40,34 +49,54 @@ cStatus* cGameChanger::status_Add(cEntity*, cStatusData*, bool& wasNewOut, float
 }
 
 void cGameChanger::mount_ExitIMMEDIATELY_NoAnimation(cEntity*, bool) {}
-bool cGameChanger::mount_MinecartHelper_ResolveNextTarget(cEntity*) { return false; }
+bool cGameChanger::mount_MinecartHelper_ResolveNextTarget(cEntity*) {
+    return false;
+}
 void cGameChanger::mount_MinecartHelper_SetMinecartAsAboutToMove(cMapObject*, bool) {}
-bool cGameChanger::mount_RequestEnter(cEntity*, cMapObject*, bool) { return false; }
-bool cGameChanger::mount_RequestEnter(cPlayer*, cEntity*, bool) { return false; }
+bool cGameChanger::mount_RequestEnter(cEntity*, cMapObject*, bool) {
+    return false;
+}
+bool cGameChanger::mount_RequestEnter(cPlayer*, cEntity*, bool) {
+    return false;
+}
 void cGameChanger::mount_RequestEnter_ReachedTopOfJump(cEntity*) {}
 void cGameChanger::mount_RequestEnter_EntityFinishedEntering(cEntity*) {}
 void cGameChanger::mount_RequestEnter_StartupComple(cEntity*) {}
-bool cGameChanger::mount_RequestExit(cEntity*) { return false; }
+bool cGameChanger::mount_RequestExit(cEntity*) {
+    return false;
+}
 void cGameChanger::mount_RequestExit_FinishedAutoMove(cEntity*) {}
 void cGameChanger::mount_RequestExit_EntityFinishedExitng(cEntity*) {}
 void cGameChanger::mount_SetupMountee_Deactivated(cEntity*) {}
 
-void cGameChanger::player2_JoinGame(cPlayer* p) { cPlayer::seat2_Join(p); }
-void cGameChanger::player2_LeaveGame(cPlayer* p) { cPlayer::seat2_Leave(p); }
+void cGameChanger::player2_JoinGame(cPlayer* p) {
+    cPlayer::seat2_Join(p);
+}
+void cGameChanger::player2_LeaveGame(cPlayer* p) {
+    cPlayer::seat2_Leave(p);
+}
 void cGameChanger::player_FinalForceSyncAllJoypadAssignments(bool) {}
 void cGameChanger::player_HandlePlayerOutOfCameraBounds(cPlayer*) {}
 void cGameChanger::player_AssignWindow_ShowFromNewJoypadRequest() {}
 void cGameChanger::player_JoypadDisconnected(cPlayer*) {}
-bool cGameChanger::companion_ToggleControlling(cPlayer*) { return false; }
-bool cGameChanger::hotbar_RequestProcess(cEntity*, int) { return false; }
+bool cGameChanger::companion_ToggleControlling(cPlayer*) {
+    return false;
+}
+bool cGameChanger::hotbar_RequestProcess(cEntity*, int) {
+    return false;
+}
 
 void cGameChanger::teleport_SendEntityTo(cEntity*, float, float, int, bool) {}
 void cGameChanger::teleport_SendOutOfScopeCharacterTo(cCharacterData*, float, float, int) {}
 
-bool cGameChanger::item_RequestUseItem(cItemData*, cEntity*, bool) { return false; }
+bool cGameChanger::item_RequestUseItem(cItemData*, cEntity*, bool) {
+    return false;
+}
 void cGameChanger::itemDrops_HandleDropsFromDeadEnemy(cEntity*) {}
 void cGameChanger::itemDrops_HandleDropsFromDeadMapObject(cMapObject*) {}
-bool cGameChanger::itemMap_RequestPickUp(cMapItem*, cEntity*, bool) { return false; }
+bool cGameChanger::itemMap_RequestPickUp(cMapItem*, cEntity*, bool) {
+    return false;
+}
 void cGameChanger::itemMap_SpawnOntoGround(const cMapPosition*, cItem*, bool, bool, cEntity*) {}
 cItem* cGameChanger::itemMap_SpawnOntoGround(const cMapPosition*, cItemData*, int64_t, bool, bool, bool, bool, cEntity*,
                                              const cMapPosition*, cEntity*) {
@@ -75,8 +104,7 @@ cItem* cGameChanger::itemMap_SpawnOntoGround(const cMapPosition*, cItemData*, in
 }
 // Hiding the item's live view comes with the dropped-item views of the map.
 void cGameChanger::itemMap_RemoveItem(cItem* itemIn) {
-    if (itemIn && itemIn->mInventory_Linked)
-        itemIn->mInventory_Linked->removeItem(itemIn);
+    if (itemIn && itemIn->mInventory_Linked) itemIn->mInventory_Linked->removeItem(itemIn);
 }
 void cGameChanger::item_NotifyJustReceived(cItem*, int64_t, int) {}
 void cGameChanger::treasure_ProcessTreasure(cEntity*, cTreasureData*, cMapObject*) {}
@@ -85,7 +113,9 @@ void cGameChanger::recipe_Unlock_FromAction(int) {}
 
 void cGameChanger::audio_PlayFootstep(cEntity*, float, cAudioClipGroup*) {}
 // The phone frame-rate target (30 when on, 60 when off) is set by the platform layer's frame loop.
-void cGameChanger::batterSaver_Set(bool valIn) { cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = valIn; }
+void cGameChanger::batterSaver_Set(bool valIn) {
+    cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = valIn;
+}
 bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity*, bool, bool) {
     // No lock means nothing stands in the way; evaluating a real lock needs the player data rules.
     return lockIn == nullptr;
@@ -95,8 +125,7 @@ void cGameChanger::schedule_SetState(cEntity*, cCharacterData*, int) {}
 
 bool cGameChanger::switch_LEVELTEMPORARY_Process_AsToggle(int indexIn, bool isActiveIn) {
     cSwitchData* s = DBSwitch::getSafe_LevelTemporary(indexIn);
-    if (!s)
-        return false;
+    if (!s) return false;
     s->mIsActive = isActiveIn;
     return true;
 }
@@ -107,21 +136,19 @@ bool cGameChanger::switch_Process_AsToggle(int indexIn, cEntity* sourceEntityIn,
         return false;
     }
     cSwitchData* s = DBSwitch::getSafe(indexIn);
-    if (!s)
-        return false;
-    if (DBAchievement::mInstance)
-        DBAchievement::mInstance->notify_SwitchHit(s);
-    if (s->mIsActive && s->mIsPermanent)
-        return false;
-    if (!wasFromEventSteppedOn || s->mCompletesWhenSteppedOn)
-        s->mIsActive = !s->mIsActive;
+    if (!s) return false;
+    if (DBAchievement::mInstance) DBAchievement::mInstance->notify_SwitchHit(s);
+    if (s->mIsActive && s->mIsPermanent) return false;
+    if (!wasFromEventSteppedOn || s->mCompletesWhenSteppedOn) s->mIsActive = !s->mIsActive;
     const cAction* a = s->mIsActive ? s->mAction_OnActivate.get() : s->mAction_OnDeactivate.get();
     cActionManager::processAction(a, sourceEntityIn, nullptr, nullptr, 1.0f, sourceEntityIn, nullptr, nullptr);
     return true;
 }
 
 void cGameChanger::trap_ProcessTrap_MapObject(cEntity*, cMapObject*) {}
-bool cGameChanger::trap_RequestShoot(cMapObject*, pf::Vec2, cEntity*) { return false; }
+bool cGameChanger::trap_RequestShoot(cMapObject*, pf::Vec2, cEntity*) {
+    return false;
+}
 void cGameChanger::character_ForceSpeakTo(cCharacterData*, cEntity*, bool) {}
 void cGameChanger::questStart(cQuestData*, cEntity*) {}
 void cGameChanger::questSet(cQuestData*, int, cEntity*) {}

@@ -106,8 +106,7 @@ public:
     static void itemMap_RemoveItem(cItem* itemIn);
     static void item_NotifyJustReceived(cItem* itemIn, int64_t quantityOverrideIn, int contextIn);
     static void treasure_ProcessTreasure(cEntity* e, cTreasureData* treasureIn, cMapObject* mo);
-    static void reward_Give__DontCallOutisdeAllPlayers(cPlayerData* p, cReward* r, bool showMessage,
-                                                       bool autoSyncGUI);
+    static void reward_Give__DontCallOutisdeAllPlayers(cPlayerData* p, cReward* r, bool showMessage, bool autoSyncGUI);
     static void recipe_Unlock_FromAction(int recipeIndexIn);
 
     // Story: locks, switches, schedules, traps, interaction.

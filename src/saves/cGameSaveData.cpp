@@ -8,4 +8,6 @@ std::string cGameSaveData::getPath() const {
 
 // Deleting moves the file to the deleted-saves folder under a time-stamped name; that belongs to the
 // save file writer, so nothing is moved yet.
-bool cGameSaveData::delete_RenameFileForDeletion() { return false; }
+bool cGameSaveData::delete_RenameFileForDeletion() {
+    return false;
+}

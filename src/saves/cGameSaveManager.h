@@ -9,8 +9,6 @@
 
 class cEntity;
 
-
-
 // The four save slots, the current save, the save's player entities and the autosave countdown.
 class cGameSaveManager {
 public:

@@ -1,3 +1,5 @@
 #include "saves/cMainMenu_Background.h"
 
-void cMainMenu_Background::fullyInit() { mHasFullyInit = true; }
+void cMainMenu_Background::fullyInit() {
+    mHasFullyInit = true;
+}

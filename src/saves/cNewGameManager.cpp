@@ -1,8 +1,9 @@
 #include "saves/cNewGameManager.h"
 
 cNewGameManager::~cNewGameManager() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
-bool cNewGameManager::newGame_Create(cGameSaveData*, bool) { return false; }
+bool cNewGameManager::newGame_Create(cGameSaveData*, bool) {
+    return false;
+}

@@ -1,5 +1,9 @@
 #include "saves/cNewGameManagerBH.h"
 
-cNewGameManagerBH::cNewGameManagerBH() { mInstance = this; }
+cNewGameManagerBH::cNewGameManagerBH() {
+    mInstance = this;
+}
 
-bool cNewGameManagerBH::newGame_Create(cGameSaveData*, bool) { return false; }
+bool cNewGameManagerBH::newGame_Create(cGameSaveData*, bool) {
+    return false;
+}

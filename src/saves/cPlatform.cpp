@@ -5,23 +5,21 @@
 #include "platform/Atlas.h"
 
 cPlatform::cPlatform() {
-    if (!mInstance)
-        mInstance = this;
+    if (!mInstance) mInstance = this;
 }
 
 cPlatform::~cPlatform() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
-bool cPlatform::isSuspended() { return mInstance && mInstance->isSuspended_Instance(); }
+bool cPlatform::isSuspended() {
+    return mInstance && mInstance->isSuspended_Instance();
+}
 
 void cPlatform::setKeySprites_PCXbox(bool asPS4Icons) {
-    if (!mSpriteAtlas_KeySprites)
-        mSpriteAtlas_KeySprites = pf::Atlas::load("SpriteAtlas/keySpriteButtons_PCMobile");
+    if (!mSpriteAtlas_KeySprites) mSpriteAtlas_KeySprites = pf::Atlas::load("SpriteAtlas/keySpriteButtons_PCMobile");
     pf::Atlas* a = mSpriteAtlas_KeySprites;
-    if (!a)
-        return;
+    if (!a) return;
     // The pack's pad icons are numbered by raw button (south 0, east 1, west 2, north 3, shoulders 4 and 5,
     // back 6, start 7, sticks 8 and 9, D-pad 10 to 13); the PlayStation set carries "ps4_".
     const std::string style = asPS4Icons ? "pad_ps4_" : "pad_";

@@ -6,7 +6,7 @@ class cJoypadDevice;
 namespace pf {
 class Atlas;
 class Sprite;
-}
+} // namespace pf
 
 // The platform service object: sign-in, cloud saves, achievements, key icons. None exists on
 // platforms without such services.

@@ -8,8 +8,7 @@ cWindow_MainMenu_GameSaveSlots::cWindow_MainMenu_GameSaveSlots() {
 }
 
 cWindow_MainMenu_GameSaveSlots::~cWindow_MainMenu_GameSaveSlots() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
 void cWindow_MainMenu_GameSaveSlots::state_Set(int stateIn) {
@@ -21,8 +20,7 @@ void cWindow_MainMenu_GameSaveSlots::state_Set(int stateIn) {
 void cWindow_MainMenu_GameSaveSlots::sync_GameSaveToGUIButton(cGUIButton*, cEntity*, cGameSaveData*) {}
 
 void cWindow_MainMenu_GameSaveSlots::joypad_NotifyMainPlayerJoined(cPlayer* p, cJoypadDevice*) {
-    if (mFramesInState == 0)
-        return;
+    if (mFramesInState == 0) return;
     mLinkedPlayer = p;
 }
 
@@ -33,4 +31,6 @@ void cWindow_MainMenu_GameSaveSlots::joypad_RequestJoin(cJoypadDevice*) {
 // Deleting steps through the asynchronous machine with the save file writer; nothing is deleted yet.
 void cWindow_MainMenu_GameSaveSlots::currentGame_Delete(bool) {}
 
-void cWindow_MainMenu_GameSaveSlots::updateManual2() { mFramesInState++; }
+void cWindow_MainMenu_GameSaveSlots::updateManual2() {
+    mFramesInState++;
+}

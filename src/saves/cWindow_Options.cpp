@@ -8,13 +8,16 @@ cWindow_Options::cWindow_Options() {
 }
 
 cWindow_Options::~cWindow_Options() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
-void cWindow_Options::onActivated() { cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_OPTIONSOPEN, true); }
+void cWindow_Options::onActivated() {
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_OPTIONSOPEN, true);
+}
 
-void cWindow_Options::onDeactivated() { cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_OPTIONSOPEN, false); }
+void cWindow_Options::onDeactivated() {
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_OPTIONSOPEN, false);
+}
 
 bool cWindow_Options::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
     if (bIn && bIn == mButton_Command) {

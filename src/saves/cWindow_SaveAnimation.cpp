@@ -6,6 +6,5 @@ cWindow_SaveAnimation::cWindow_SaveAnimation() {
 }
 
 cWindow_SaveAnimation::~cWindow_SaveAnimation() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }

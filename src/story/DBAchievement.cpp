@@ -1,8 +1,7 @@
 #include "story/DBAchievement.h"
 
 DBAchievement::~DBAchievement() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cAchievementData* DBAchievement::cr() {
@@ -14,8 +13,7 @@ cAchievementData* DBAchievement::cr() {
 }
 
 cAchievementData* DBAchievement::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -26,14 +24,12 @@ void DBAchievement::clearDatabase() {
 
 void DBAchievement::resetToEmpty_ForNewGame() {
     for (auto& a : mData) {
-        if (!a)
-            continue;
+        if (!a) continue;
         a->mProgress = 0;
         a->mIsComplete = false;
     }
 }
 void DBAchievement::processAchievement(cAchievementData* a, bool) {
-    if (!a || a->mIsComplete)
-        return;
+    if (!a || a->mIsComplete) return;
     a->mProgress++;
 }

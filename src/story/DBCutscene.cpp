@@ -1,8 +1,7 @@
 #include "story/DBCutscene.h"
 
 DBCutscene::~DBCutscene() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cCutsceneData* DBCutscene::cr() {
@@ -14,8 +13,7 @@ cCutsceneData* DBCutscene::cr() {
 }
 
 cCutsceneData* DBCutscene::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -23,4 +21,3 @@ void DBCutscene::clearDatabase() {
     mData.clear();
     mTotal = 0;
 }
-

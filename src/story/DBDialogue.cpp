@@ -1,8 +1,7 @@
 #include "story/DBDialogue.h"
 
 DBDialogue::~DBDialogue() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cDialogueData* DBDialogue::cr() {
@@ -14,8 +13,7 @@ cDialogueData* DBDialogue::cr() {
 }
 
 cDialogueData* DBDialogue::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -26,6 +24,5 @@ void DBDialogue::clearDatabase() {
 
 void DBDialogue::resetToEmpty_ForNewGame() {
     for (auto& d : mData)
-        if (d)
-            d->mState = 0;
+        if (d) d->mState = 0;
 }

@@ -1,8 +1,7 @@
 #include "story/DBLiterature.h"
 
 DBLiterature::~DBLiterature() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cLiteratureData* DBLiterature::cr() {
@@ -14,8 +13,7 @@ cLiteratureData* DBLiterature::cr() {
 }
 
 cLiteratureData* DBLiterature::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -23,4 +21,3 @@ void DBLiterature::clearDatabase() {
     mData.clear();
     mTotal = 0;
 }
-

@@ -1,8 +1,7 @@
 #include "story/DBLock.h"
 
 DBLock::~DBLock() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cLock* DBLock::cr() {
@@ -14,8 +13,7 @@ cLock* DBLock::cr() {
 }
 
 cLock* DBLock::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -26,6 +24,5 @@ void DBLock::clearDatabase() {
 
 void DBLock::resetToEmpty_ForNewGame() {
     for (auto& l : mData)
-        if (l)
-            l->mIsLocked = true;
+        if (l) l->mIsLocked = true;
 }

@@ -1,8 +1,7 @@
 #include "story/DBPOI.h"
 
 DBPOI::~DBPOI() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cPOIData* DBPOI::cr() {
@@ -14,8 +13,7 @@ cPOIData* DBPOI::cr() {
 }
 
 cPOIData* DBPOI::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -29,15 +27,13 @@ void DBPOI::clearDatabase() {
 void DBPOI::resetToEmpty_ForNewGame() {
     mRegionDarkness = 0.0f;
     for (auto& p : mData)
-        if (p)
-            p->resetForNewGame();
+        if (p) p->resetForNewGame();
 }
 cPOIData* DBPOI::findNearest(const cMapPosition& posIn, float maxSquaredDistanceIn) {
     cPOIData* best = nullptr;
     float bestSq = maxSquaredDistanceIn;
     for (auto& p : mData) {
-        if (!p || p->mMapPosition_NonDiscovery.mMapIndex != posIn.mMapIndex)
-            continue;
+        if (!p || p->mMapPosition_NonDiscovery.mMapIndex != posIn.mMapIndex) continue;
         float dx = p->mMapPosition_NonDiscovery.mX - posIn.mX;
         float dy = p->mMapPosition_NonDiscovery.mY - posIn.mY;
         float sq = dx * dx + dy * dy;
@@ -49,7 +45,9 @@ cPOIData* DBPOI::findNearest(const cMapPosition& posIn, float maxSquaredDistance
     return best;
 }
 
-void DBPOI::discovery_SyncFromMapPosition_RequestLowPriority() { mDiscovery_RequestedLowPriority = true; }
+void DBPOI::discovery_SyncFromMapPosition_RequestLowPriority() {
+    mDiscovery_RequestedLowPriority = true;
+}
 
 // Regions and their behaviours (weather, music, darkness) come with the place rules.
 void DBPOI::discovery_SyncFromMapPosition(const cMapPosition&, bool, bool, bool) {}

@@ -1,8 +1,7 @@
 #include "story/DBQuest.h"
 
 DBQuest::~DBQuest() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cQuestData* DBQuest::cr() {
@@ -14,8 +13,7 @@ cQuestData* DBQuest::cr() {
 }
 
 cQuestData* DBQuest::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -26,6 +24,5 @@ void DBQuest::clearDatabase() {
 
 void DBQuest::resetToEmpty_ForNewGame() {
     for (auto& q : mData)
-        if (q)
-            q->resetForNewGame();
+        if (q) q->resetForNewGame();
 }

@@ -1,8 +1,7 @@
 #include "story/DBSwitch.h"
 
 DBSwitch::~DBSwitch() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cSwitchData* DBSwitch::cr() {
@@ -14,8 +13,7 @@ cSwitchData* DBSwitch::cr() {
 }
 
 cSwitchData* DBSwitch::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -27,8 +25,7 @@ void DBSwitch::clearDatabase() {
 
 void DBSwitch::resetToEmpty_ForNewGame() {
     for (auto& s : mData)
-        if (s)
-            s->mIsActive = false;
+        if (s) s->mIsActive = false;
     resetLevelTemporarySwitches();
 }
 cSwitchData* DBSwitch::cr_LevelTemporary() {
@@ -38,16 +35,16 @@ cSwitchData* DBSwitch::cr_LevelTemporary() {
     return mData_LevelTemporary.back().get();
 }
 
-cSwitchData* DBSwitch::getSafe_MustNotBe0(int indexIn) { return indexIn == 0 ? nullptr : getSafe(indexIn); }
+cSwitchData* DBSwitch::getSafe_MustNotBe0(int indexIn) {
+    return indexIn == 0 ? nullptr : getSafe(indexIn);
+}
 
 cSwitchData* DBSwitch::getSafe_LevelTemporary(int indexIn) {
-    if (indexIn < 0 || indexIn >= static_cast<int>(mData_LevelTemporary.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= static_cast<int>(mData_LevelTemporary.size())) return nullptr;
     return mData_LevelTemporary[indexIn].get();
 }
 
 void DBSwitch::resetLevelTemporarySwitches() {
     for (auto& s : mData_LevelTemporary)
-        if (s)
-            s->mIsActive = false;
+        if (s) s->mIsActive = false;
 }

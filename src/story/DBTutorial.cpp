@@ -1,8 +1,7 @@
 #include "story/DBTutorial.h"
 
 DBTutorial::~DBTutorial() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cTutorialData* DBTutorial::cr() {
@@ -14,8 +13,7 @@ cTutorialData* DBTutorial::cr() {
 }
 
 cTutorialData* DBTutorial::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -26,6 +24,5 @@ void DBTutorial::clearDatabase() {
 
 void DBTutorial::resetToEmpty_ForNewGame() {
     for (auto& t : mData)
-        if (t)
-            t->mState = 0;
+        if (t) t->mState = 0;
 }

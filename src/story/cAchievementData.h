@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 // One achievement row.
 class cAchievementData {
 public:

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 // One cutscene row.
 class cCutsceneData {
 public:

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 // One dialogue script row (a character's or a service's script).
 class cDialogueData {
 public:

@@ -2,7 +2,9 @@
 
 #include "core/cGameTimer.h"
 
-void cDialogueManager::choice_Clear(bool) { mChoice_IsActive = false; }
+void cDialogueManager::choice_Clear(bool) {
+    mChoice_IsActive = false;
+}
 
 void cDialogueManager::dia_Request() {
     mState = STATE_REQUESTED;

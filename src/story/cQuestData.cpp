@@ -2,4 +2,6 @@
 
 #include "core/cTextCol.h"
 
-std::string cQuestData::getName() const { return cTextCol::quest("'" + mName + "'"); }
+std::string cQuestData::getName() const {
+    return cTextCol::quest("'" + mName + "'");
+}

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 // One tutorial row.
 class cTutorialData {
 public:

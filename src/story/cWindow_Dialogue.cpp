@@ -6,8 +6,7 @@ cWindow_Dialogue::cWindow_Dialogue() {
 }
 
 cWindow_Dialogue::~cWindow_Dialogue() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
 bool cWindow_Dialogue::isActive() {
@@ -16,4 +15,6 @@ bool cWindow_Dialogue::isActive() {
 
 void cWindow_Dialogue::input_ProcessClick() {}
 
-void cWindow_Dialogue::skin_ChangeNow(int skinIndexIn, bool) { mSkinIndex = skinIndexIn; }
+void cWindow_Dialogue::skin_ChangeNow(int skinIndexIn, bool) {
+    mSkinIndex = skinIndexIn;
+}

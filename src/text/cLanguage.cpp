@@ -14,7 +14,9 @@ cLanguageContainer cLanguage::lang(const std::string& nameIn, const std::string&
     return c;
 }
 
-std::string cLanguage::LEVEL_UP(int newLevelIn) { return fmt::format("You reached level {}!", newLevelIn); }
+std::string cLanguage::LEVEL_UP(int newLevelIn) {
+    return fmt::format("You reached level {}!", newLevelIn);
+}
 
 std::string cLanguage::EXPERIENCE_LOST_FROMDEATH(float amountIn) {
     return cTextCol::red(fmt::format("You lost {} experience.", static_cast<int>(amountIn)));

@@ -27,7 +27,8 @@ public:
     inline static const std::string SKILL_EXPERIENCE_GAINED = "Skill experience";
     inline static const std::string COMMAND_WRONG_STATE_NEEDTOBEINGAME = "This command only works inside a game.";
     inline static const std::string COMPANION_SWITCH_CANNOT = "You cannot switch characters right now.";
-    inline static const std::string COMPANION_SWITCH_CANNOT_OCCUPIED = "The other player is controlling that character.";
+    inline static const std::string COMPANION_SWITCH_CANNOT_OCCUPIED =
+        "The other player is controlling that character.";
     inline static const std::string CREATURE_CANTUSEITEM_NOCREATURESELECTED_WARN = "Select a creature first.";
     inline static const std::string FASTTRAVEL_ALREADYTHERE = "You are already at this location.";
     inline static const std::string FASTTRAVEL_ALREADYTHERE_TITLE = "Fast travel";

@@ -9,7 +9,6 @@ void cDragAndDropManager::reset() {
 void cDragAndDropManager::update() {}
 
 void cDragAndDropManager::processDrop(cTouch* touchIn, pf::Vec2) {
-    if (!mIsActive || touchIn != mSourceTouch)
-        return;
+    if (!mIsActive || touchIn != mSourceTouch) return;
     reset();
 }

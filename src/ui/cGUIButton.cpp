@@ -7,8 +7,7 @@ cGUIButton::cGUIButton(cWindow* parentWindowIn, pf::Object* gameObjectIn)
 
 void cGUIButton::setActive(bool valIn) {
     mIsActive = valIn;
-    if (mGameObject)
-        mGameObject->setActive(valIn);
+    if (mGameObject) mGameObject->setActive(valIn);
 }
 
 void cGUIButton::alphaChanger_Update() {}
@@ -21,8 +20,7 @@ void cGUIButton::updateManual() {
 }
 
 bool cGUIButton::isOver(pf::Vec2 screenPosIn, float marginMultIn) const {
-    if (!mIsActive || mPixelRect.w <= 0 || mPixelRect.h <= 0)
-        return false;
+    if (!mIsActive || mPixelRect.w <= 0 || mPixelRect.h <= 0) return false;
     float growW = mPixelRect.w * (marginMultIn - 1.0f) * 0.5f;
     float growH = mPixelRect.h * (marginMultIn - 1.0f) * 0.5f;
     pf::Rectf r{mPixelRect.x - growW, mPixelRect.y - growH, mPixelRect.w + 2 * growW, mPixelRect.h + 2 * growH};

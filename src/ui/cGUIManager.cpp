@@ -22,20 +22,16 @@ void cGUIManager::recalcFlags() {
 }
 
 void cGUIManager::window_SetActive(cWindow* windowIn, bool valIn) {
-    if (!windowIn)
-        return;
+    if (!windowIn) return;
     auto it = std::find(mWindowContainer.begin(), mWindowContainer.end(), windowIn);
-    if (it != mWindowContainer.end())
-        mWindowContainer.erase(it);
-    if (valIn)
-        mWindowContainer.insert(mWindowContainer.begin(), windowIn);
+    if (it != mWindowContainer.end()) mWindowContainer.erase(it);
+    if (valIn) mWindowContainer.insert(mWindowContainer.begin(), windowIn);
     recalcFlags();
 }
 
 void cGUIManager::window_Forget(cWindow* windowIn) {
     auto it = std::find(mWindowContainer.begin(), mWindowContainer.end(), windowIn);
-    if (it == mWindowContainer.end())
-        return;
+    if (it == mWindowContainer.end()) return;
     mWindowContainer.erase(it);
     recalcFlags();
 }
@@ -44,8 +40,7 @@ void cGUIManager::closeAllFromMapChange() {
     // Closing changes the stack, so walk a copy.
     std::vector<cWindow*> open = mWindowContainer;
     for (cWindow* w : open)
-        if (w->mWindowType != cWindow::WINDOWTYPE_PASSIVE)
-            w->setActive(false, false);
+        if (w->mWindowType != cWindow::WINDOWTYPE_PASSIVE) w->setActive(false, false);
 }
 
 void cGUIManager::resetAllFromGameExit() {
@@ -83,8 +78,7 @@ void cGUIManager::recalcGUIScale() {
     }
     // The safe-area ratio is 1 on this platform.
     cGameSettings::GUI_SUBSCALE = cGameSettings::GUI_SUBSCALE_ORIGINAL * 1.0f;
-    if (sub)
-        sub->setLocalScale(pf::Vec2{cGameSettings::GUI_SUBSCALE, cGameSettings::GUI_SUBSCALE});
+    if (sub) sub->setLocalScale(pf::Vec2{cGameSettings::GUI_SUBSCALE, cGameSettings::GUI_SUBSCALE});
 }
 
 void cGUIManager::notifyInputTypeChanged(cPlayer*) {}

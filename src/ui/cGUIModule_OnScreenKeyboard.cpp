@@ -15,14 +15,10 @@ void cGUIModule_OnScreenKeyboard::setup(int typeIn, int maxCharactersIn, const s
 bool cGUIModule_OnScreenKeyboard::modify_AddString(const std::string& sIn) {
     bool added = false;
     for (char ch : sIn) {
-        if (static_cast<int>(mCurrentString.size()) >= mMaxCharacters)
-            break;
-        if (ch == ' ' && mType != TYPE_TEXT_SPACES_ALLOWED)
-            continue;
-        if (mType == TYPE_NUMBERS_ONLY && (ch < '0' || ch > '9'))
-            continue;
-        if (static_cast<unsigned char>(ch) < 32)
-            continue;
+        if (static_cast<int>(mCurrentString.size()) >= mMaxCharacters) break;
+        if (ch == ' ' && mType != TYPE_TEXT_SPACES_ALLOWED) continue;
+        if (mType == TYPE_NUMBERS_ONLY && (ch < '0' || ch > '9')) continue;
+        if (static_cast<unsigned char>(ch) < 32) continue;
         mCurrentString.insert(mCurrentString.begin() + mCursorPosition, ch);
         mCursorPosition++;
         added = true;
@@ -31,16 +27,14 @@ bool cGUIModule_OnScreenKeyboard::modify_AddString(const std::string& sIn) {
 }
 
 bool cGUIModule_OnScreenKeyboard::modify_Backspace() {
-    if (mCursorPosition <= 0)
-        return false;
+    if (mCursorPosition <= 0) return false;
     mCurrentString.erase(mCurrentString.begin() + (mCursorPosition - 1));
     mCursorPosition--;
     return true;
 }
 
 bool cGUIModule_OnScreenKeyboard::modify_Delete() {
-    if (mCursorPosition >= static_cast<int>(mCurrentString.size()))
-        return false;
+    if (mCursorPosition >= static_cast<int>(mCurrentString.size())) return false;
     mCurrentString.erase(mCurrentString.begin() + mCursorPosition);
     return true;
 }
@@ -50,6 +44,5 @@ void cGUIModule_OnScreenKeyboard::modify_CursorPosition(int deltaIn) {
 }
 
 void cGUIModule_OnScreenKeyboard::setButtonAlphaFromKeypress(cGUIButton* bIn) {
-    if (bIn)
-        bIn->mAlpha = 0.5f;
+    if (bIn) bIn->mAlpha = 0.5f;
 }

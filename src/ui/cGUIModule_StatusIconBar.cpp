@@ -1,6 +1,5 @@
 #include "ui/cGUIModule_StatusIconBar.h"
 
 void cGUIModule_StatusIconBar::sync(cEntity* e) {
-    if (!e)
-        mIsVisible = false;
+    if (!e) mIsVisible = false;
 }

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 float cGUIProgressBar::fraction(float valueIn, float maxIn) {
-    if (maxIn <= 0.0f)
-        return 0.0f;
+    if (maxIn <= 0.0f) return 0.0f;
     return std::clamp(valueIn / maxIn, 0.0f, 1.0f);
 }
 
-void cGUIProgressBar::set(float valueIn, float maxIn) { mFill_Target = fraction(valueIn, maxIn); }
+void cGUIProgressBar::set(float valueIn, float maxIn) {
+    mFill_Target = fraction(valueIn, maxIn);
+}
 
 void cGUIProgressBar::setImmediate(float valueIn, float maxIn) {
     mFill_Target = fraction(valueIn, maxIn);

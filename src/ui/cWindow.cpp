@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Object.h"
 #include "input/cGUIButton_Thumbpad.h"
+#include "platform/Object.h"
 #include "rules/cActionManager.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
@@ -11,20 +11,23 @@
 
 cWindow::cWindow() = default;
 
-cWindow::~cWindow() { cGUIManager::window_Forget(this); }
+cWindow::~cWindow() {
+    cGUIManager::window_Forget(this);
+}
 
-void cWindow::onDestroy() { cGUIManager::window_Forget(this); }
+void cWindow::onDestroy() {
+    cGUIManager::window_Forget(this);
+}
 
-void cWindow::fullyInit() { mHasFullyInit = true; }
+void cWindow::fullyInit() {
+    mHasFullyInit = true;
+}
 
 void cWindow::setActive(bool valIn, bool /*notifyJoypad*/) {
-    if (valIn && !mHasFullyInit)
-        fullyInit();
-    if (valIn == mIsActive)
-        return;
+    if (valIn && !mHasFullyInit) fullyInit();
+    if (valIn == mIsActive) return;
     mIsActive = valIn;
-    if (object())
-        object()->setActive(valIn);
+    if (object()) object()->setActive(valIn);
     cGUIManager::window_SetActive(this, valIn);
     if (valIn)
         onActivated();
@@ -32,19 +35,19 @@ void cWindow::setActive(bool valIn, bool /*notifyJoypad*/) {
         onDeactivated();
 }
 
-bool cWindow::button_HandleClick(cGUIButton*, cClickInfo*) { return false; }
+bool cWindow::button_HandleClick(cGUIButton*, cClickInfo*) {
+    return false;
+}
 
 cGUIButton* cWindow::button_Register(std::unique_ptr<cGUIButton> buttonIn) {
-    if (!buttonIn)
-        return nullptr;
+    if (!buttonIn) return nullptr;
     buttonIn->mParentWindow = this;
     mButtons.push_back(std::move(buttonIn));
     return mButtons.back().get();
 }
 
 cGUIButton* cWindow::backdrop_Create(pf::Object* transformIn, std::shared_ptr<cAction> actionIn) {
-    if (!transformIn)
-        return nullptr;
+    if (!transformIn) return nullptr;
     auto b = std::make_unique<cGUIButton>(this, transformIn);
     b->mActionOnPress = std::move(actionIn);
     b->mAudioType = cGUIButton::AUDIOTYPE_NONE;
@@ -56,8 +59,7 @@ cGUIButton* cWindow::backdrop_Create(pf::Object* transformIn, std::shared_ptr<cA
 
 cGUIButton* cWindow::button_CreateFromUIImageTransform(pf::Object* transformIn, std::shared_ptr<cAction> actionIn,
                                                        int labelKindIn, int audioTypeIn) {
-    if (!transformIn)
-        return nullptr;
+    if (!transformIn) return nullptr;
     auto b = std::make_unique<cGUIButton>(this, transformIn);
     b->mActionOnPress = std::move(actionIn);
     b->mLabelKind = labelKindIn;
@@ -66,9 +68,8 @@ cGUIButton* cWindow::button_CreateFromUIImageTransform(pf::Object* transformIn, 
 }
 
 cGUIButton* cWindow::button_CreateFromUIImageTransform_AsThumbpad(pf::Object* childTransformIn,
-                                                                   std::shared_ptr<cAction> actionIn, int audioTypeIn) {
-    if (!childTransformIn)
-        return nullptr;
+                                                                  std::shared_ptr<cAction> actionIn, int audioTypeIn) {
+    if (!childTransformIn) return nullptr;
     auto b = std::make_unique<cGUIButton_Thumbpad>(this, childTransformIn);
     b->mActionOnPress = std::move(actionIn);
     b->mAudioType = audioTypeIn;
@@ -76,20 +77,16 @@ cGUIButton* cWindow::button_CreateFromUIImageTransform_AsThumbpad(pf::Object* ch
 }
 
 void cWindow::runButtonAction(cGUIButton* bIn, cClickInfo* clickInfoIn) {
-    if (!bIn || !bIn->mActionOnPress)
-        return;
-    if (clickInfoIn && clickInfoIn->mIsPlayerDead && !mAllowButtonActionsWhenPlayerDead)
-        return;
+    if (!bIn || !bIn->mActionOnPress) return;
+    if (clickInfoIn && clickInfoIn->mIsPlayerDead && !mAllowButtonActionsWhenPlayerDead) return;
     cPlayer* seat = clickInfoIn ? clickInfoIn->mPlayer : mLinkedPlayer;
     cActionManager::processAction(bIn->mActionOnPress.get(), nullptr, seat, nullptr, 1.0f, nullptr, nullptr, nullptr);
 }
 
 bool cWindow::button_CheckClicks(cClickInfo* clickInfoIn) {
-    if (!clickInfoIn || !mIsActive)
-        return false;
+    if (!clickInfoIn || !mIsActive) return false;
     for (auto& b : mButtons) {
-        if (b.get() == mBackdrop || !b->isOver(clickInfoIn->mPosition, 1.0f))
-            continue;
+        if (b.get() == mBackdrop || !b->isOver(clickInfoIn->mPosition, 1.0f)) continue;
         sfx_PlayClick(b.get(), 1.0f);
         runButtonAction(b.get(), clickInfoIn);
         button_HandleClick(b.get(), clickInfoIn);
@@ -103,10 +100,8 @@ bool cWindow::button_CheckClicks(cClickInfo* clickInfoIn) {
     return false;
 }
 
-bool cWindow::button_GetIsOver(pf::Vec2 screenPosIn, cWindow*& windowRef, cGUIButton*& buttonRef,
-                               float surplusMultIn) {
-    if (!mIsActive)
-        return false;
+bool cWindow::button_GetIsOver(pf::Vec2 screenPosIn, cWindow*& windowRef, cGUIButton*& buttonRef, float surplusMultIn) {
+    if (!mIsActive) return false;
     for (auto& b : mButtons) {
         if (b.get() != mBackdrop && b->isOver(screenPosIn, surplusMultIn)) {
             windowRef = this;
@@ -133,10 +128,8 @@ bool cWindow::isInArray(const std::vector<cWindow*>& windowsIn) const {
 }
 
 void cWindow::setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(cWindow* windowIn, bool valIn, cPlayer* pIn) {
-    if (!windowIn)
-        return;
-    if (valIn)
-        windowIn->mLinkedPlayer = pIn;
+    if (!windowIn) return;
+    if (valIn) windowIn->mLinkedPlayer = pIn;
     windowIn->setActive(valIn, true);
 }
 

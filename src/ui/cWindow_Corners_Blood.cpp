@@ -8,14 +8,12 @@ cWindow_Corners_Blood::cWindow_Corners_Blood() {
 }
 
 cWindow_Corners_Blood::~cWindow_Corners_Blood() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
 void cWindow_Corners_Blood::STATICrequest(float strengthIn) {
     cWindow_Corners_Blood* w = mSpecificClassInstance;
-    if (!w)
-        return;
+    if (!w) return;
     w->mStrength = std::max(w->mStrength, strengthIn);
     w->setActive(true, false);
 }

@@ -8,11 +8,12 @@ cWindow_Fullmap::cWindow_Fullmap() {
 }
 
 cWindow_Fullmap::~cWindow_Fullmap() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
-void cWindow_Fullmap::onActivated() { cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_FULLMAPOPEN, true); }
+void cWindow_Fullmap::onActivated() {
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_FULLMAPOPEN, true);
+}
 
 void cWindow_Fullmap::onDeactivated() {
     mContext_Requested = CONTEXT_NORMAL;
@@ -21,16 +22,14 @@ void cWindow_Fullmap::onDeactivated() {
 
 void cWindow_Fullmap::setActive_Context_Normal(cPlayer* p) {
     cWindow_Fullmap* w = mSpecificClassInstance;
-    if (!w)
-        return;
+    if (!w) return;
     w->mContext_Requested = CONTEXT_NORMAL;
     setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(w, true, p);
 }
 
 void cWindow_Fullmap::setActive_Context_FastTravel(cPlayer* p, const std::vector<cPOIData*>& excludedIn) {
     cWindow_Fullmap* w = mSpecificClassInstance;
-    if (!w)
-        return;
+    if (!w) return;
     w->mContext_Requested = CONTEXT_FASTTRAVEL;
     w->mContext_ExcludedPoints = excludedIn;
     setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(w, true, p);

@@ -6,8 +6,7 @@ cWindow_Hotbar::cWindow_Hotbar() {
 }
 
 cWindow_Hotbar::~cWindow_Hotbar() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
 void cWindow_Hotbar::sync() {}

@@ -11,11 +11,12 @@ cWindow_Message::cWindow_Message() {
 }
 
 cWindow_Message::~cWindow_Message() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
-void cWindow_Message::onCreate() { syncToQueue(); }
+void cWindow_Message::onCreate() {
+    syncToQueue();
+}
 
 void cWindow_Message::reqNew(cEntry entryIn) {
     mQueue.push_back(std::move(entryIn));
@@ -45,8 +46,7 @@ void cWindow_Message::reqNew_OK_Error(cPlayer* p, const std::string& description
 }
 
 void cWindow_Message::reqNew_YES_NO(cPlayer* p, const std::string& descriptionIn, std::shared_ptr<cAction> onYesIn,
-                                    std::shared_ptr<cAction> onNoIn, const std::string& titleIn,
-                                    cItem* sourceItemIn) {
+                                    std::shared_ptr<cAction> onNoIn, const std::string& titleIn, cItem* sourceItemIn) {
     cEntry e;
     e.mType = TYPE_YES_NO;
     e.mPlayer = p;
@@ -75,19 +75,19 @@ void cWindow_Message::reqNew_STRING_INPUT(cPlayer* p, const std::string& descrip
     reqNew(std::move(e));
 }
 
-const cWindow_Message::cEntry* cWindow_Message::getCurrent() { return mQueue.empty() ? nullptr : &mQueue.back(); }
+const cWindow_Message::cEntry* cWindow_Message::getCurrent() {
+    return mQueue.empty() ? nullptr : &mQueue.back();
+}
 
 bool cWindow_Message::isWaiting_OrWaitingForXBOXOneSpecial() {
     const cEntry* e = getCurrent();
-    if (!e || !mSpecificClassInstance || !mSpecificClassInstance->mIsActive)
-        return false;
+    if (!e || !mSpecificClassInstance || !mSpecificClassInstance->mIsActive) return false;
     return e->mType == TYPE_WAIT || e->mType == TYPE_WAIT_XBOXONE;
 }
 
 void cWindow_Message::syncToQueue() {
     cWindow_Message* w = mSpecificClassInstance;
-    if (!w)
-        return;
+    if (!w) return;
     const cEntry* e = getCurrent();
     if (!e) {
         w->mOnScreenKeyboardModule->setActive(false);
@@ -105,12 +105,10 @@ void cWindow_Message::syncToQueue() {
 }
 
 void cWindow_Message::closeCurrentAndRun(bool yesIn) {
-    if (mQueue.empty())
-        return;
+    if (mQueue.empty()) return;
     cEntry e = std::move(mQueue.back());
     mQueue.pop_back();
-    if (mSpecificClassInstance)
-        mSpecificClassInstance->mOnScreenKeyboardModule->setActive(false);
+    if (mSpecificClassInstance) mSpecificClassInstance->mOnScreenKeyboardModule->setActive(false);
     // The yes action reads the confirmed text from the keyboard, which keeps it unless the next box
     // shown is a text entry of its own.
     syncToQueue();
@@ -119,9 +117,13 @@ void cWindow_Message::closeCurrentAndRun(bool yesIn) {
                                   nullptr);
 }
 
-void cWindow_Message::button_OKClicked() { closeCurrentAndRun(true); }
+void cWindow_Message::button_OKClicked() {
+    closeCurrentAndRun(true);
+}
 
-void cWindow_Message::button_NoClicked() { closeCurrentAndRun(false); }
+void cWindow_Message::button_NoClicked() {
+    closeCurrentAndRun(false);
+}
 
 void cWindow_Message::resetAll() {
     mQueue.clear();
@@ -129,8 +131,7 @@ void cWindow_Message::resetAll() {
 }
 
 bool cWindow_Message::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
-    if (!bIn)
-        return false;
+    if (!bIn) return false;
     if (bIn == mButton_No) {
         button_NoClicked();
         return true;
@@ -142,7 +143,9 @@ bool cWindow_Message::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
     return false;
 }
 
-void cWindow_Message::onActivated() { cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_MESSAGEOPEN, true); }
+void cWindow_Message::onActivated() {
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_MESSAGEOPEN, true);
+}
 
 void cWindow_Message::onDeactivated() {
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_MESSAGEOPEN, false);

@@ -6,8 +6,7 @@ cWindow_Minimap::cWindow_Minimap() {
 }
 
 cWindow_Minimap::~cWindow_Minimap() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
 void cWindow_Minimap::sync(bool, bool) {}

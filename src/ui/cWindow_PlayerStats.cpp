@@ -6,22 +6,19 @@ cWindow_PlayerStats::cWindow_PlayerStats() {
 }
 
 cWindow_PlayerStats::~cWindow_PlayerStats() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
 // The bars read the entity's player data, which comes with the player statistics.
 void cWindow_PlayerStats::syncAllToEntity(cEntity* e, bool, bool) {
-    if (!e)
-        return;
+    if (!e) return;
     mSyncedEntity = e;
 }
 
 void cWindow_PlayerStats::syncVisualLog(const std::vector<cVisualLogEntry>& entriesIn) {
     mVisualLogLines.clear();
     for (const cVisualLogEntry& e : entriesIn)
-        if (e.mIsActive)
-            mVisualLogLines.push_back(e.mText);
+        if (e.mIsActive) mVisualLogLines.push_back(e.mText);
 }
 
 void cWindow_PlayerStats::syncHP(cEntity*) {}

@@ -6,14 +6,12 @@ cWindow_QuickMessage::cWindow_QuickMessage() {
 }
 
 cWindow_QuickMessage::~cWindow_QuickMessage() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
 void cWindow_QuickMessage::request(const std::string& textIn, bool) {
     cWindow_QuickMessage* w = mSpecificClassInstance;
-    if (!w)
-        return;
+    if (!w) return;
     w->mText = textIn;
     w->setActive(true, false);
 }

@@ -6,6 +6,5 @@ cWindow_SmartBoxModular_Main::cWindow_SmartBoxModular_Main() {
 }
 
 cWindow_SmartBoxModular_Main::~cWindow_SmartBoxModular_Main() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }

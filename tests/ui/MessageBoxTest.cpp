@@ -26,7 +26,9 @@ public:
     }
 };
 
-std::shared_ptr<cAction> act(int index) { return std::make_shared<cAction>(index, 0, 0.0f, nullptr, 0, 1.0f, nullptr); }
+std::shared_ptr<cAction> act(int index) {
+    return std::make_shared<cAction>(index, 0, 0.0f, nullptr, 0, 1.0f, nullptr);
+}
 
 class MessageBox : public ::testing::Test {
 protected:

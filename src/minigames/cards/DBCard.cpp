@@ -1,8 +1,7 @@
 #include "minigames/cards/DBCard.h"
 
 DBCard::~DBCard() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cCardData* DBCard::cr() {
@@ -14,8 +13,7 @@ cCardData* DBCard::cr() {
 }
 
 cCardData* DBCard::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -23,4 +21,3 @@ void DBCard::clearDatabase() {
     mData.clear();
     mTotal = 0;
 }
-

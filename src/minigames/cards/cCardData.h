@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 // One card row.
 class cCardData {
 public:

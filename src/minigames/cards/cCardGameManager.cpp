@@ -8,8 +8,7 @@ void cCardGameManager::request_Play() {
 }
 
 void cCardGameManager::request_Quit(bool) {
-    if (mIsActive)
-        mIsClosing = true;
+    if (mIsActive) mIsClosing = true;
 }
 
 void cCardGameManager::request_Quit_Fulfil() {

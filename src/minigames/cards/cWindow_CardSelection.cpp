@@ -6,6 +6,5 @@ cWindow_CardSelection::cWindow_CardSelection() {
 }
 
 cWindow_CardSelection::~cWindow_CardSelection() {
-    if (mSpecificClassInstance == this)
-        mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }

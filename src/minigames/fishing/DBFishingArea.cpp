@@ -1,8 +1,7 @@
 #include "minigames/fishing/DBFishingArea.h"
 
 DBFishingArea::~DBFishingArea() {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance == this) mInstance = nullptr;
 }
 
 cFishingAreaData* DBFishingArea::cr() {
@@ -14,8 +13,7 @@ cFishingAreaData* DBFishingArea::cr() {
 }
 
 cFishingAreaData* DBFishingArea::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size()))
-        return nullptr;
+    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[indexIn].get();
 }
 
@@ -23,4 +21,3 @@ void DBFishingArea::clearDatabase() {
     mData.clear();
     mTotal = 0;
 }
-

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 // One fishing area row.
 class cFishingAreaData {
 public:

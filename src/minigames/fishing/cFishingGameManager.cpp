@@ -4,13 +4,11 @@
 #include "minigames/fishing/cFishingGameData.h"
 
 void cFishingGameManager::deactivate_IfEntity(cEntity* e) {
-    if (e && e->mFishingData)
-        deactivate_Now(e->mFishingData);
+    if (e && e->mFishingData) deactivate_Now(e->mFishingData);
 }
 
 void cFishingGameManager::deactivate_Now(cFishingGameData* f) {
-    if (!f)
-        return;
+    if (!f) return;
     f->mCurrentState = cFishingGameData::STATE_NOTFISHING;
     f->mIsReeling = false;
 }
