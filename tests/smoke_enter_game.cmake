@@ -11,8 +11,11 @@ set(log "${out}${err}")
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "lorwyck exited with ${rc}\n${log}")
 endif()
+# The default 1280 x 720 window at the game's pixels per unit gives the 25 x 15 tile window, and map 0
+# loads on entering the game.
 foreach(line "cAppState_Splash - init_StartAndLoadNowEverythingIsReady()" "Resources loaded, time was = "
-             "cAppState_Game - init_StartAndLoadNowEverythingIsReady()")
+             "cAppState_Game - init_StartAndLoadNowEverythingIsReady()" "cMapPresenter - window 25 x 15 tiles"
+             "MAP LOADED! Time=")
     string(FIND "${log}" "${line}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the log lacks \"${line}\"\n${log}")

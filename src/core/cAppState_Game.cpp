@@ -18,10 +18,17 @@
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "input/cInputManager.h"
+#include "input/cWindow_Thumbpads.h"
+#include "items/DBTreasure.h"
+#include "items/cRecipeActivity.h"
+#include "minigames/cards/cCardGameManager.h"
+#include "minigames/fishing/cFishingGameManager.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
+#include "rules/cGameChanger.h"
 #include "saves/cGameSaveDataBH.h"
 #include "saves/cGameSaveManager.h"
 #include "saves/cWindow_SaveAnimation.h"
@@ -98,6 +105,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     cLightManager::setSpeed(0.2f);
     cWeatherManager::sizeSync_Apply();
     cGameSaveManager::playerEntity_FindAndSetCompanionEntity_FromGameLoad();
+    DBTreasure::reset_FinallyCopyAllDefaultInvToCurrent();
     step("enter:path finding, presenter, map manager, chunks");
     cMapPresenter::init();
     cMapPresenter::setActive(true);
@@ -107,23 +115,37 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
         cPlayer* p = cPlayer::mStaticContainer_Array[i];
         if (!p || !p->mIsActive_) continue;
+        p->initFromEnterGame();
         cEntity* e = enterGame_EntityForSeat(p);
-        if (!e) continue;
-        cUtil::log(
-            fmt::format("SETTING PLAYER! index={}, etemp PT ={}", i, e->mPlayerData ? e->mPlayerData->mPlayerType : 0));
-        p->setCurrentlyControllingEntity(e, true);
-        e->setActive(true);
-        e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
-        e->setSortingOrder(0);
-        cMapManager::carryOverEntityList_Add(e);
+        if (e) {
+            cUtil::log(fmt::format("SETTING PLAYER! index={}, etemp PT ={}", i,
+                                   e->mPlayerData ? e->mPlayerData->mPlayerType : 0));
+            if (e->mPlayerData) e->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
+            p->setCurrentlyControllingEntity(e, true);
+            e->setActive(true);
+            e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
+            e->setSortingOrder(0);
+            cMapManager::carryOverEntityList_Add(e);
+        }
+        if (cInputManager* im = p->mInputManager_Mem.get())
+            im->setMostRecentlyUsedInputMethod(im->mMostRecentlyUsedInputMethod, true);
     }
     step("enter:windows");
+    if (cUtil::isMobile()) {
+        cWindow_Thumbpads* pads = cWindow_Thumbpads::createInScene();
+        pads->setActive(true, false);
+        pads->sync();
+    } else if (cWindow_Thumbpads::mSpecificClassInstance) {
+        cWindow_Thumbpads::mSpecificClassInstance->setActive(false, false);
+    }
     if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->sync(false, false);
     step("enter:clear follow targets and count");
     cCamera::followTargetEntity_ClearAll();
     int alive = 0;
     for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
-        if (e && !e->mIsDead && e->mControlledByPlayer) ++alive;
+        if (e && !e->mIsDead && e->mControlledByPlayer &&
+            (!e->mPlayerData || e->mPlayerData->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY))
+            ++alive;
     step("enter:follow targets or respawn positions");
     collectFollowTargets();
     step("enter:camera to targets");
@@ -134,8 +156,9 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     step("enter:autosave count");
     cGameSaveManager::autoSave_ResetCount();
     step("enter:map text");
+    step("enter:respawn all when none is alive");
     if (alive == 0) {
-        step("enter:respawn all and full redraw");
+        cGameChanger::death_RespawnAllPlayerEntities(false, true, nullptr, false, false, false);
         cMapPresenter::sync_Main(false);
     }
     step("enter:camera to targets again");
@@ -178,6 +201,7 @@ void cAppState_Game::updateManual() {
     step("cGlitchManager::updateManual");
     cGlitchManager::updateManual();
     step("cRecipeActivity::updateStatic");
+    cRecipeActivity::updateStatic();
     step("cSummonManager::updateManual");
     cSummonManager::updateManual();
     step("cWindow_DialogueBox::updateManual2");
@@ -187,6 +211,7 @@ void cAppState_Game::updateManual() {
         cUtil::updateTimePlayedGame(s->mTimePlayed_H, s->mTimePlayed_M, s->mTimePlayed_S);
     }
     step("cCardGameManager::updateManual");
+    cCardGameManager::updateManual();
     step("cWindow_Message::updateManual2");
     if (cWindow_Message::mSpecificClassInstance) cWindow_Message::mSpecificClassInstance->updateManual2();
     step("cWindow_Hotbar::updateManual2");
@@ -207,6 +232,7 @@ void cAppState_Game::updateManual() {
     // Path finding runs after the characters and the time of day have moved.
     step("cPathFinding_2DTopDown::updateManual");
     step("cFishingGameManager::updateManual");
+    cFishingGameManager::updateManual();
 }
 
 void cAppState_Game::standIn_CheckLeaveRequest() {

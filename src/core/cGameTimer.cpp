@@ -50,6 +50,8 @@ void cGameTimer::syncTimers() {
 bool cGameTimer::setSlowMo(float slowMo_Generic, float slowMo_Player, float durationIn, bool playSFX) {
     // A running slow motion is never replaced or extended.
     if (mSlowMo_TimeLeft > 0) return false;
+    // Without time to run down the factors would never return to 1.
+    if (!(durationIn > 0)) return false;
     mSlowMo_MultPlayer = slowMo_Player;
     mSlowMo_MultGeneric = slowMo_Generic;
     mSlowMo_TimeLeft = durationIn;

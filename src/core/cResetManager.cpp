@@ -1,8 +1,12 @@
 #include "core/cResetManager.h"
 
 #include "ambience/cAudioAmbienceManager.h"
+#include "ambience/cCloud_2DRPG.h"
+#include "ambience/cWeatherManager.h"
 #include "combat/DBAbility.h"
 #include "combat/DBFaction.h"
+#include "combat/cProjectile.h"
+#include "combat/cSummonManager.h"
 #include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
@@ -13,10 +17,14 @@
 #include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
 #include "items/DBItem.h"
 #include "items/DBRecipe.h"
 #include "items/DBTreasure.h"
 #include "items/cRecipeActivity.h"
+#include "minigames/cards/cCardGameManager.h"
+#include "minigames/fishing/cFishingGameManager.h"
+#include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
 #include "saves/cGameSaveManager.h"
 #include "story/DBAchievement.h"
@@ -67,6 +75,8 @@ void cResetManager::reset_PrepareForNewGame() {
     resetTable<DBRecipe>();
     resetTable<DBItem>();
     step("newgame:fishing, weather, rule flags, tutorials, achievements");
+    cFishingGameManager::fishingJournal_ResetForNewGame();
+    cWeatherManager::resetToNewGame();
     cGameChangerBH::resetForNewGame();
     resetTable<DBTutorial>();
     resetTable<DBAchievement>();
@@ -75,6 +85,8 @@ void cResetManager::reset_PrepareForNewGame() {
     cRecipeActivity::resetToEmpty_ForNewGame();
     cVisualLogManager::resetToEmpty_ForNewGame();
     step("newgame:summons, fishing, non-player entities");
+    cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();
+    cFishingGameManager::deactivate_Now_All_FromLeaveGame();
     cEntity::container_ClearAll_ExceptPlayers();
 }
 
@@ -88,6 +100,8 @@ void cResetManager::reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn
     step("mapload:items, texts, projectiles, bars, clouds");
     cMapPresenter::mapItem_DeactivateAll();
     cMapPresenter::mapText_DeactivateAll();
+    cProjectile::container_ClearAll();
+    cCloud_2DRPG::container_ClearAll();
     step("mapload:seat input and drag and drop");
     cPlayer::staticContainer_ResetInputManagers();
     step("mapload:chunks");
@@ -95,12 +109,17 @@ void cResetManager::reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn
     step("mapload:difficulty");
     cDifficultySettings::setDifficulty(difficultyIn);
     step("mapload:dialogue choice");
+    cDialogueManager::choice_Clear(false);
     step("mapload:one-shot effects");
     step("mapload:summons and fishing");
+    cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();
+    cFishingGameManager::deactivate_Now_All_FromLeaveGame();
 }
 
 void cResetManager::reset_PrepareExitGameAndReturnToMainMenu() {
     step("exit:player mounts and parties");
+    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
+        if (e && e->mIsActive) cGameChanger::mount_ExitIMMEDIATELY_NoAnimation(e, true);
     step("exit:map load reset");
     reset_PrepareForNewMapLoad(nullptr);
     step("exit:seats scene change");
@@ -124,10 +143,14 @@ void cResetManager::reset_PrepareExitGameAndReturnToMainMenu() {
     step("exit:two-player mode");
     if (cPlayer::m2PlayerModeActive) {
         cPlayer::m2PlayerModeActive = false;
+        // The second character is benched so the next game does not start with it on the map.
+        if (cEntity* second = cGameSaveManager::playerEntity_GetSafe(1, false); second && second->mPlayerData)
+            second->mPlayerData->mPlayerState = cPlayerData::STATE_BENCHED_AND_HIDDEN;
         if (cPlayer* p2 = cPlayer::getPlayer2()) {
             p2->setCurrentlyControllingEntity(nullptr, false);
             p2->setPlayerActive(false);
         }
     }
     step("exit:card game");
+    cCardGameManager::resetFromReturnToMainMenu();
 }

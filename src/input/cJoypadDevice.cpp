@@ -31,6 +31,14 @@ cInputManagerButton* cJoypadDevice::makeKeyButton(int key) {
     return mOwnedButtons.back().get();
 }
 
+// The pads and the seats are both torn down at program exit in no fixed order; whichever goes first
+// unlinks itself, so the other never reaches through a dangling pointer.
+cJoypadDevice::~cJoypadDevice() {
+    if (!mAssignedPlayer || !mAssignedPlayer->mInputManager_Mem) return;
+    cJoypadWrapper* w = mAssignedPlayer->mInputManager_Mem->mJoypadWrapper.get();
+    if (w && w->mJoypadDevice == this) w->mJoypadDevice = nullptr;
+}
+
 cJoypadDevice::cJoypadDevice(int joypadIndexIDIn) : mJoypadIndexID(joypadIndexIDIn) {
     const int i = joypadIndexIDIn;
     mAxisName_MovementX = fmt::format("Joypad_{}_MoveX", i);

@@ -53,6 +53,7 @@ public:
     cInputManagerButton* mButton_Analog_GUINAV_R = nullptr;
 
     explicit cJoypadDevice(int joypadIndexIDIn);
+    ~cJoypadDevice();
     cJoypadDevice(const cJoypadDevice&) = delete;
     cJoypadDevice& operator=(const cJoypadDevice&) = delete;
 

@@ -2,14 +2,19 @@
 #include <fmt/format.h>
 #include <vector>
 
+#include "ambience/cCloud_2DRPG.h"
+#include "ambience/cWeatherManager.h"
 #include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
 #include "core/cResetManager.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cPlayer.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
+#include "ui/cGUIManager.h"
 #include "world/DBMap.h"
+#include "world/cCamera.h"
 #include "world/cLOSManager.h"
 #include "world/cMapData.h"
 #include "world/cMapManager.h"
@@ -60,13 +65,24 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
     if (!isFromRoguelikeIn) {
         for (int i = 0; i < mCarryOverEntityList_Total; ++i) {
             cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)];
-            if (!e) continue;
-            if (tileXIn == TILEPOSITION_KEEPCARRIEDENTITIES || tileYIn == TILEPOSITION_KEEPCARRIEDENTITIES) continue;
-            e->setOrmetPosition(cMapPosition(tileXIn, tileYIn, mCurrentMapIndex).getOrmetPosition());
+            if (!e || !e->mMapPosition) continue;
+            // -1000 keeps where the fade's fulfil step put them; they only move onto this map.
+            if (tileXIn == TILEPOSITION_KEEPCARRIEDENTITIES || tileYIn == TILEPOSITION_KEEPCARRIEDENTITIES) {
+                e->mMapPosition->mMapIndex = mCurrentMapIndex;
+                continue;
+            }
+            e->mMapPosition->set(tileXIn, tileYIn, mCurrentMapIndex);
+            e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
         }
     }
+    cCamera::followTarget_TeleportToInstantly(false);
     cLOSManager::bake_VisibleBlockMap();
     // The map load ends with a full redraw around the camera.
     cMapPresenter::sync_Main(false);
-    // The camera, music, weather, light, places and windows join this sequence as they arrive.
+    const cMapData* map = mCurrentMapData;
+    if (map) cWeatherManager::state_SyncFromMapOrLevelLoad(map->mWeatherVisible);
+    if (map) cCloud_2DRPG::initFromMapLoad(map->mCloud_2DRPG_BehaviourType);
+    cPlayer::staticContainer_ResetInputManagersAndInteractions();
+    cGUIManager::closeAllFromMapChange();
+    // The music, light, places, characters and minimap join this sequence as they arrive.
 }

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "../world/WorldFixture.h"
+#include "ambience/cCloud_2DRPG.h"
+#include "ambience/cWeatherManager.h"
+#include "combat/cProjectile.h"
+#include "combat/cSummonManager.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cAppState_Game.h"
 #include "core/cAppState_Splash.h"
@@ -16,10 +20,13 @@
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "minigames/cards/cCardGameManager.h"
 #include "platform/App.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
 #include "saves/cGameSaveManager.h"
+#include "story/cDialogueManager.h"
 #include "world/cCamera.h"
 #include "world/cMapObject.h"
 #include "world/cMapPresenter.h"
@@ -74,6 +81,35 @@ protected:
     }
 };
 } // namespace
+
+// The first frame: opened without the splash ever having run, the state hands over to the splash and
+// removes itself; otherwise it becomes the current state and waits hidden for the camera.
+TEST_F(GameStateTest, TakingOverGoesThroughTheSplashFirst) {
+    for (bool splashRan : {false, true}) {
+        SCOPED_TRACE(splashRan);
+        cUtil::mLastSceneLoadRequested.clear();
+        cAppState_Splash::mHasSplashBeenInit = splashRan;
+        cAppState_Game::mReturnToMainMenuRequested = true;
+        pf::Object* o = pf::Object::create("AppState_Game");
+        o->addComponent<cAppState_Game>();
+        pf::App::runFrames(1);
+        EXPECT_FALSE(cAppState_Game::mReturnToMainMenuRequested);
+        auto* state = o->getComponent<cAppState_Game>();
+        if (!splashRan) {
+            EXPECT_NE(cUtil::mLastSceneLoadRequested.find(cGameSettings::SPLASH_SCENENAME), std::string::npos);
+            EXPECT_EQ(state, nullptr);
+        } else {
+            ASSERT_NE(state, nullptr);
+            EXPECT_EQ(cCore::mAppState_Current, state);
+            EXPECT_EQ(cAppState_Game::mSpecificClassInstance, state);
+            EXPECT_TRUE(state->isHidden());
+            EXPECT_TRUE(cUtil::mLastSceneLoadRequested.empty());
+        }
+        pf::Object::destroy(o);
+        pf::App::runFrames(1);
+    }
+    cAppState_Splash::mHasSplashBeenInit = false;
+}
 
 TEST_F(GameStateTest, PerFrameOrderIsTheFixedTwentyTwoSteps) {
     pf::Object* o = pf::Object::create("AppState_Game");
@@ -152,6 +188,63 @@ TEST_F(GameStateTest, NewGameResetTurnsTheModesOff) {
     EXPECT_EQ(cGameSettings::SPEEDRUN_TIME_M, 0);
 }
 
+// What each reset leaves behind, beyond the order of its steps.
+TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
+    auto dirty = [] {
+        cWeatherManager::mType = cWeatherManager::TYPE_SNOW;
+        cSummonManager::mEntries.assign(2, cSummonManager::cEntry{nullptr, 5.0f, true});
+        cSummonManager::mTotal = 2;
+        cProjectile::mContainer_InUse = 3;
+        cCloud_2DRPG::mContainer_InUse = 4;
+        cDialogueManager::mChoice_IsActive = true;
+        cCardGameManager::mHasInitForCurrentSave = true;
+    };
+    struct Expect {
+        bool weather, summons, projectiles, clouds, choice, cardGame;
+    };
+    const std::vector<std::pair<const char*, Expect>> cases = {
+        {"new game", {true, true, false, false, false, false}},
+        {"map load", {false, true, true, true, true, false}},
+        {"exit", {false, true, true, true, true, true}},
+    };
+    for (const auto& [name, want] : cases) {
+        SCOPED_TRACE(name);
+        dirty();
+        if (std::string(name) == "new game")
+            cResetManager::reset_PrepareForNewGame();
+        else if (std::string(name) == "map load")
+            cResetManager::reset_PrepareForNewMapLoad(nullptr);
+        else
+            cResetManager::reset_PrepareExitGameAndReturnToMainMenu();
+        EXPECT_EQ(cWeatherManager::mType == cWeatherManager::TYPE_NORMAL, want.weather);
+        EXPECT_EQ(cSummonManager::mTotal == 0 && cSummonManager::mEntries.empty(), want.summons);
+        EXPECT_EQ(cProjectile::mContainer_InUse == 0, want.projectiles);
+        EXPECT_EQ(cCloud_2DRPG::mContainer_InUse == 0, want.clouds);
+        EXPECT_EQ(!cDialogueManager::mChoice_IsActive, want.choice);
+        EXPECT_EQ(!cCardGameManager::mHasInitForCurrentSave, want.cardGame);
+    }
+    cWeatherManager::mType = cWeatherManager::TYPE_NORMAL;
+    cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();
+    cProjectile::mContainer_InUse = 0;
+    cCloud_2DRPG::mContainer_InUse = 0;
+    cDialogueManager::mChoice_IsActive = false;
+    cCardGameManager::mHasInitForCurrentSave = false;
+}
+
+TEST_F(GameStateTest, LeavingInTwoPlayerModeBenchesTheSecondCharacterAndFreesItsSeat) {
+    cPlayer::staticContainer_Init();
+    cPlayer* p2 = cPlayer::getPlayer2();
+    ASSERT_TRUE(cPlayer::seat2_Join(p2));
+    cEntity* second = cGameSaveManager::playerEntity_GetSafe(1, false);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->mPlayerData->mPlayerState, cPlayerData::STATE_ACTIVE_IN_PARTY);
+    cResetManager::reset_PrepareExitGameAndReturnToMainMenu();
+    EXPECT_FALSE(cPlayer::m2PlayerModeActive);
+    EXPECT_FALSE(p2->mIsActive_);
+    EXPECT_EQ(p2->mCurrentlyControllingEntity, nullptr);
+    EXPECT_EQ(second->mPlayerData->mPlayerState, cPlayerData::STATE_BENCHED_AND_HIDDEN);
+}
+
 TEST_F(GameStateTest, MapLoadResetReleasesLiveObjectsBeforeEmptyingTheirLists) {
     startPresenter();
     cMapFileWriter w(60, terrainNumber(DBTerrainBH::rGrass));
@@ -195,6 +288,7 @@ TEST_F(GameStateTest, EnterGamePlacesTheMainPlayerLoadsTheMapAndCentresTheWindow
                                            "enter:load map",
                                            "enter:autosave count",
                                            "enter:map text",
+                                           "enter:respawn all when none is alive",
                                            "enter:camera to targets again",
                                            "enter:player animations",
                                            "enter:statistics windows and hotbars",

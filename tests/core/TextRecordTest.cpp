@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 #include <stdexcept>
 #include <string>
 
@@ -26,17 +27,31 @@ TEST(TextRecord, WriteAndReadBackWithTheTwoByteSeparator) {
 }
 
 TEST(TextRecord, FloatsAndLongsRoundTripInTheInvariantFormat) {
-    // A record written under a comma-decimal locale must read anywhere.
+    // A record written under a comma-decimal, dot-grouping locale must read anywhere, and read the same
+    // under that locale. The C++ locale is set as well, since the C one may not be installed here.
+    struct CommaDecimal : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
     std::setlocale(LC_ALL, "de_DE.UTF-8");
     std::string r;
     cUtil::subDataFloat(r, 0.1f, cUtil::SEPARATOR);
     cUtil::subDataFloat(r, -1234.5f, cUtil::SEPARATOR);
     cUtil::subDataLong(r, 9000000000LL, cUtil::SEPARATOR);
-    std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(r.substr(0, 3), "0.1");
+    cUtil::subData(r, 1234567, cUtil::SEPARATOR);
+    const std::string written = r;
+    EXPECT_EQ(written, "0.1" + S + "-1234.5" + S + "9000000000" + S + "1234567" + S);
     EXPECT_FLOAT_EQ(cUtil::parseSubFloat(r, cUtil::SEPARATOR), 0.1f);
     EXPECT_FLOAT_EQ(cUtil::parseSubFloat(r, cUtil::SEPARATOR), -1234.5f);
     EXPECT_EQ(cUtil::parseSubLong(r, cUtil::SEPARATOR), 9000000000LL);
+    EXPECT_EQ(cUtil::parseSubInt(r, cUtil::SEPARATOR), 1234567);
+    std::setlocale(LC_ALL, "C");
+    std::locale::global(previous);
+    // A comma is never taken as the decimal point, whatever the locale.
+    std::string comma = "0,5" + S;
+    EXPECT_THROW(cUtil::parseSubFloat(comma, cUtil::SEPARATOR), std::invalid_argument);
 }
 
 TEST(TextRecord, MissingSeparatorReturnsEmptyAndConsumesNothing) {

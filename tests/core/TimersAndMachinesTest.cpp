@@ -49,6 +49,15 @@ TEST_F(GameTimer, SlowMotionFactorsAreCrosswiseAndARunningOneIsNotReplaced) {
         EXPECT_FLOAT_EQ(cGameTimer::mTimerMult_Generic_SpineAnim, c.player);
         EXPECT_FALSE(cGameTimer::setSlowMo(0.5f, 0.5f, 9, false));
         EXPECT_FLOAT_EQ(cGameTimer::mSlowMo_TimeLeft, c.duration);
+        EXPECT_FLOAT_EQ(cGameTimer::mTimerMult_Generic, c.generic);
+        EXPECT_FLOAT_EQ(cGameTimer::mTimerMult_Player, c.player);
+    }
+    // A slow motion without a duration would never end: refused, the world runs on at full speed.
+    for (float duration : {0.0f, -1.0f}) {
+        cGameTimer::resetAllForTest();
+        EXPECT_FALSE(cGameTimer::setSlowMo(0.3f, 0.6f, duration, false)) << duration;
+        EXPECT_FALSE(cGameTimer::isSlowMoActive());
+        EXPECT_FLOAT_EQ(cGameTimer::mTimerMult_Generic, 1);
     }
     // Pausing: world and players stop, skeletons keep the crosswise factors, the time left waits.
     cGameTimer::resetAllForTest();

@@ -37,6 +37,33 @@ TEST_F(UniversalTimers, LongFrameFlipsOncePerElapsedPeriodAndKeepsTheRemainder) 
     EXPECT_NEAR(cUtil::mUniversalTimeLeft[cUtil::mUniversalTimeLeft_250ms], 0.15f, 1e-4f);
 }
 
+// The toggle's end state tells an odd number of flips from an even one, so frames of neighbouring
+// lengths show that it flips once per elapsed period and not once per frame.
+TEST_F(UniversalTimers, LongFrameTogglesOncePerElapsedPeriod) {
+    struct Case {
+        float left, frame;
+        bool toggleAfter; // the toggle starts true
+        float leftAfter;
+    };
+    for (auto c : {Case{0.05f, 1.3f, false, 0.05f}, Case{0.05f, 1.4f, true, 0.05f}, Case{0.05f, 0.2f, true, 0.05f},
+                   Case{0.05f, 0.1f, false, 0.05f}, Case{0.05f, 0.04f, true, 0.01f}}) {
+        cUtil::universalTimers_ResetForTest();
+        cUtil::mUniversalTimeLeft[cUtil::mUniversalTimeLeft_100ms] = c.left;
+        cUtil::mUniversalTimeLeft_TOGGLE[cUtil::mUniversalTimeLeft_100ms] = true;
+        cUtil::updateUniversalTimeLeft_WithDelta(c.frame);
+        EXPECT_EQ(cUtil::getUniversalTimeTOGGLE_100ms(), c.toggleAfter) << c.frame;
+        EXPECT_EQ(cUtil::isUniversalTimeActiveThisFrame_100ms(), c.frame >= c.left) << c.frame;
+        EXPECT_NEAR(cUtil::mUniversalTimeLeft[cUtil::mUniversalTimeLeft_100ms], c.leftAfter, 1e-4f) << c.frame;
+    }
+    // The physics-step set counts the same way.
+    cUtil::universalTimers_ResetForTest();
+    cUtil::mUniversalTimeLeft_FIXED_UPDATE[cUtil::mUniversalTimeLeft_100ms] = 0.05f;
+    cUtil::mUniversalTimeLeft_FIXED_UPDATE_TOGGLE[cUtil::mUniversalTimeLeft_100ms] = true;
+    cUtil::updateUniversalTimeLeft_FIXED_UPDATE_WithDelta(1.4f);
+    EXPECT_TRUE(cUtil::getUniversalTimeTOGGLE_FIXED_UPDATE_100ms());
+    EXPECT_NEAR(cUtil::mUniversalTimeLeft_FIXED_UPDATE[cUtil::mUniversalTimeLeft_100ms], 0.05f, 1e-4f);
+}
+
 TEST_F(UniversalTimers, ZeroDeltaFiresOnlyATimerAlreadyDue) {
     cUtil::mUniversalTimeLeft.fill(0.5f);
     cUtil::mUniversalTimeLeft[cUtil::mUniversalTimeLeft_5000ms] = 0;

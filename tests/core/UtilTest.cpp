@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/cUtil.h"
+#include "platform/App.h"
 #include "platform/Random.h"
 
 TEST(UtilNumbers, TruncationTowardZero) {
@@ -88,6 +89,22 @@ TEST(UtilPlatform, DesktopIsTheLinuxPlayerAndPhoneCanBeChosen) {
     EXPECT_FALSE(cUtil::isPC());
     EXPECT_TRUE(cUtil::isMobile());
     EXPECT_TRUE(cUtil::useTouchInsteadOfMouse_SLOW());
+    cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
+}
+
+// `--platform phone` reaches the game through the start-up's cUtil::init.
+TEST(UtilPlatform, TheCommandLineChoosesThePhone) {
+    for (bool phone : {true, false}) {
+        pf::AppOptions options;
+        options.headless = true;
+        options.phone = phone;
+        pf::App::initHeadlessForTest(options);
+        cUtil::init();
+        EXPECT_EQ(cUtil::isMobile(), phone);
+        EXPECT_EQ(cUtil::isPC(), !phone);
+        EXPECT_EQ(cUtil::useTouchInsteadOfMouse_SLOW(), phone);
+        pf::App::shutdownForTest();
+    }
     cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
 }
 

@@ -59,6 +59,9 @@ TEST_F(ButtonTest, AxisUpdateTypesGiveEdgesOnTheirThresholds) {
         {"a pad's stick direction reads without a seat",
          B::UPDATETYPE_AXIS_POSITIVE_IS_TRUE__ONLYIFGUINAVACTIVE,
          {{0.8f, true, true, false}, {0.0f, false, false, true}}},
+        {"a pad's negative stick direction reads without a seat, and only below -0.7",
+         B::UPDATETYPE_AXIS_NEGATIVE_IS_TRUE__ONLYIFGUINAVACTIVE,
+         {{0.8f, false, false, false}, {-0.8f, true, true, false}, {-0.7f, false, false, true}}},
         {"inactive never fires", B::UPDATETYPE_INACTIVE, {{1.0f, false, false, false}}},
     };
     for (const auto& c : cases) {

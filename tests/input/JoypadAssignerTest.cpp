@@ -133,3 +133,50 @@ TEST_F(InputTest, DefaultPadMappingAndRoleButtons) {
     jp->mAxisName_CombatX = "NULL";
     EXPECT_EQ(jp->readAxis_CombatX(), 0.0f);
 }
+
+// At program exit the pads and the seats go in no fixed order; either order leaves no dangling link.
+TEST_F(InputTest, PadsAndSeatsCanBeTornDownInEitherOrder) {
+    for (bool padsFirst : {true, false}) {
+        SCOPED_TRACE(padsFirst);
+        TearDown();
+        SetUp();
+        bindPadToMain(0);
+        cJoypadDeviceAssigner::setJoypad_BeingUsed(cJoypadDeviceAssigner::get(1), cPlayer::getPlayer2());
+        if (padsFirst) {
+            cJoypadDeviceAssigner::reset_ForTests();
+            EXPECT_EQ(main()->boundJoypad(), nullptr);
+            EXPECT_EQ(second()->boundJoypad(), nullptr);
+            cPlayer::staticContainer_Clear();
+        } else {
+            cJoypadDevice* a = cJoypadDeviceAssigner::get(0);
+            cPlayer::staticContainer_Clear();
+            EXPECT_EQ(a->mAssignedPlayer, nullptr);
+            EXPECT_FALSE(a->mIsActive_IsBeingUsed);
+            cJoypadDeviceAssigner::reset_ForTests();
+        }
+    }
+}
+
+// Unplugged while its sticks walk and attack: the next frame the seat neither walks nor attacks.
+TEST_F(InputTest, UnpluggingMidStrideLeavesNoMovementOrAttackBehind) {
+    script("2 pad 0 connect A\n4 pad 0 button down start\n5 pad 0 button up start\n"
+           "8 pad 0 axis leftx 1.0\n8 pad 0 axis rightx 1.0\n8 pad 0 button down leftshoulder\n"
+           "12 pad 0 disconnect\n");
+    bool walkingBefore = false, attackingBefore = false;
+    mDriver->onFrame = [&](int64_t f) {
+        if (f == 11) {
+            walkingBefore = main()->mMovementVector.x > 0.5f;
+            attackingBefore = main()->mCombatPressed;
+        }
+    };
+    pf::App::runFrames(14);
+    EXPECT_TRUE(walkingBefore);
+    EXPECT_TRUE(attackingBefore);
+    EXPECT_EQ(main()->boundJoypad(), nullptr);
+    EXPECT_EQ(main()->mMovementVector, pf::Vec2(0, 0));
+    EXPECT_FALSE(main()->mCombatPressed);
+    for (int i = 0; i < cJoypadDeviceAssigner::get(0)->mButtonContainer.mTotal; ++i)
+        EXPECT_FALSE(
+            static_cast<cInputManagerButton*>(cJoypadDeviceAssigner::get(0)->mButtonContainer.mData[i])->mIsHeldDown)
+            << i;
+}

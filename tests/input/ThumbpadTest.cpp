@@ -118,3 +118,30 @@ TEST_F(ThumbpadTest, CombatStickOnItsCentreAddsZeroAndAnswersFalse) {
     EXPECT_FALSE(cWindow_Thumbpads::getCombat_AddToVector(v));
     EXPECT_EQ(v, pf::Vec2(0.25f, 0));
 }
+
+// `--platform phone` is what makes all of the above happen in the real program: the option makes the
+// platform a phone, the settings switch touch on, and the seats open the sticks window.
+TEST(PhonePlatform, TheOptionTurnsOnTouchAndOpensTheSticks) {
+    for (bool phone : {true, false}) {
+        SCOPED_TRACE(phone);
+        std::vector<std::string> args = {"lorwyck", "--headless"};
+        if (phone) args.insert(args.end(), {"--platform", "phone"});
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        pf::CommandLine cl = pf::parseCommandLineFull(static_cast<int>(argv.size()), argv.data());
+        ASSERT_FALSE(cl.exit);
+        pf::App::initHeadlessForTest(cl.options);
+        cUtil::init();
+        cGameSettings::init();
+        cPlayer::staticContainer_Init();
+        EXPECT_EQ(cUtil::isMobile(), phone);
+        EXPECT_EQ(cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE, phone);
+        EXPECT_EQ(cWindow_Thumbpads::mSpecificClassInstance && cWindow_Thumbpads::mSpecificClassInstance->mIsActive,
+                  phone);
+        cPlayer::staticContainer_Clear();
+        pf::App::shutdownForTest();
+    }
+    cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
+    cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE = false;
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -226,22 +227,32 @@ TEST_F(RichTextTest, DrawsColouredGlyphs) {
     SDL_FreeSurface(surf);
 }
 
-TEST(RichTextFallback, MissingFontWarnsOnceMeasuresAndDrawsNothing) {
+TEST(RichTextFallback, MissingOrCorruptFontWarnsOnceMeasuresAndDrawsNothing) {
+    auto dir = std::filesystem::temp_directory_path() / "lorwyck_bad_fonts";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "garbage.ttf", std::ios::binary) << std::string(4096, '\x5a');
+    std::ofstream(dir / "empty.ttf", std::ios::binary);
+    // The first bytes of a TrueType file and nothing after them.
+    std::ofstream(dir / "truncated.ttf", std::ios::binary) << std::string("\x00\x01\x00\x00\x00\x0c", 6);
+    for (std::string font : {std::string("/no/such/font.ttf"), (dir / "garbage.ttf").string(),
+                             (dir / "empty.ttf").string(), (dir / "truncated.ttf").string()}) {
+        RichText::reset();
+        int warnings = 0;
+        setLogToStderr(false);
+        setLogSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+        RichText::setFont(font);
+        TextBounds b = RichText::measure("abcd", 10);
+        TextBounds zh = RichText::measure("中文", 10);
+        TextLayout l = RichText::layout("<b>abcd</b>", TextStyle{});
+        EXPECT_FLOAT_EQ(b.width, 20) << font;  // half an em per Latin character
+        EXPECT_FLOAT_EQ(zh.width, 20) << font; // a whole em per CJK character
+        EXPECT_GT(b.height, 0) << font;
+        EXPECT_FALSE(l.drawable) << font;
+        RichText::draw(nullptr, l, 0, 0, 1); // harmless
+        EXPECT_EQ(warnings, 1) << font;
+        setLogSink({});
+        setLogToStderr(true);
+    }
     RichText::reset();
-    int warnings = 0;
-    setLogToStderr(false);
-    setLogSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
-    RichText::setFont("/no/such/font.ttf");
-    TextBounds b = RichText::measure("abcd", 10);
-    TextBounds zh = RichText::measure("中文", 10);
-    TextLayout l = RichText::layout("<b>abcd</b>", TextStyle{});
-    EXPECT_FLOAT_EQ(b.width, 20);  // half an em per Latin character
-    EXPECT_FLOAT_EQ(zh.width, 20); // a whole em per CJK character
-    EXPECT_GT(b.height, 0);
-    EXPECT_FALSE(l.drawable);
-    RichText::draw(nullptr, l, 0, 0, 1); // harmless
-    EXPECT_EQ(warnings, 1);
-    setLogSink({});
-    setLogToStderr(true);
-    RichText::reset();
+    std::filesystem::remove_all(dir);
 }

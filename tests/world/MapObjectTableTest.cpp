@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "WorldFixture.h"
 #include "content/DBMapObjectBH.h"
+#include "world/cMapObject.h"
 
 TEST(MapObjectTable, RowsKeepTheirCatalogueNumbersAndFlipTypes) {
     respack::loadWorldTablesForTools();
@@ -57,4 +60,10 @@ TEST(MapObjectTable, BuilderDerivesTemplateFootprintAndFlags) {
     EXPECT_EQ(DBMapObjectBH::rSpiritSpawn_Gold->mSpineSkinName, "1");
     EXPECT_FLOAT_EQ(DBMapObjectBH::rBarrel_S->mStatTHP, 8.0f);
     EXPECT_TRUE(DBMapObject::mBaseTypesRequireUpdate[DBMapObject::BASETYPE_TRAP]);
+}
+
+TEST(MapObjectPool, GrowsByOnePointEightAndAlwaysByAtLeastOne) {
+    const std::pair<int, int> lengths[] = {{0, 1}, {1, 2}, {2, 3}, {5, 9}, {20, 36}, {36, 64}, {64, 115}};
+    for (auto [from, to] : lengths)
+        EXPECT_EQ(cMapObject::grownLength(from), to) << from;
 }

@@ -20,7 +20,10 @@
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "platform/App.h"
+#include "platform/Camera.h"
 #include "platform/Object.h"
+#include "platform/PixelPerfectCamera.h"
+#include "platform/Renderer.h"
 #include "platform/SpriteRenderer.h"
 #include "world/cCamera.h"
 #include "world/cLOSManager.h"
@@ -46,6 +49,42 @@ TEST(MapPresenterWindow, SizeFollowsTheViewAndIsAlwaysOdd) {
         EXPECT_EQ(x, c.x) << c.w << " x " << c.h;
         EXPECT_EQ(y, c.y) << c.w << " x " << c.h;
     }
+}
+
+// The game's camera (12 pixels per tile, a designed view 132 pixels tall, largest whole zoom) on real
+// screens: every 16:9 size gives the 25 x 15 window; a tall phone screen gives an odd window that
+// covers its view.
+TEST(MapPresenterWindow, TheGamesPixelsPerUnitGiveTheTwentyFiveByFifteenWindow) {
+    struct Case {
+        int w, h;
+        int x, y;
+    };
+    for (Case c :
+         {Case{1280, 720, 25, 15}, Case{1920, 1080, 25, 15}, Case{2560, 1440, 25, 15}, Case{3840, 2160, 25, 15},
+          Case{1366, 768, 25, 15}, Case{1600, 900, 25, 15}, Case{1080, 1920, 25, 43}}) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        pf::App::initHeadlessForTest();
+        cCamera::resetAllForTest();
+        pf::Renderer::resize(c.w, c.h);
+        pf::Object* cam = pf::Object::create("Main Camera");
+        cam->addComponent<pf::Camera>();
+        auto* ppc = cam->addComponent<pf::PixelPerfectCamera>();
+        ppc->pixelsPerUnit = cGameSettings::MAPPING_TILEDESIGNEDW;
+        ppc->referenceResolution = {cGameSettings::MAPPING_PIXELPERFECTCAMERASIZE * 16 / 9,
+                                    cGameSettings::MAPPING_PIXELPERFECTCAMERASIZE};
+        auto* camera = cam->addComponent<cCamera>();
+        pf::App::runFrames(3);
+        ASSERT_TRUE(camera->mHasFullyInited);
+        int x = 0, y = 0;
+        cMapPresenter::calcWindowSize(cUtil::mOrmetW, cUtil::mOrmetH, 1, 1, x, y);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+        EXPECT_GE(static_cast<float>(x), cUtil::mOrmetW);
+        EXPECT_GE(static_cast<float>(y), cUtil::mOrmetH);
+    }
+    pf::Renderer::resize(1280, 720);
+    cCamera::resetAllForTest();
+    pf::App::shutdownForTest();
 }
 
 class MapPresenterTest : public WorldTest {

@@ -7,6 +7,7 @@
 #include "WorldFixture.h"
 #include "content/DBEntityBH.h"
 #include "content/DBMapObjectBH.h"
+#include "core/cGameSettings.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "platform/Files.h"
@@ -332,4 +333,32 @@ TEST_F(MapLoadTest, AFailedFadedMapChangeSendsThePlayersBackToMapZero) {
     EXPECT_TRUE(log.contains("MAP CHANGE FAILED! Map=5"));
     EXPECT_EQ(cMapManager::mChangingMapWithFade_TargetMapPosition, nullptr);
     cMapManager::carryOverEntityList_Reset();
+}
+
+// After the reader, the carried entities either keep the position the fade gave them (tile -1000) and
+// only change map, or stand at the given tile.
+TEST_F(MapLoadTest, CarriedEntitiesKeepTheirPlaceOrMoveToTheGivenTile) {
+    cMapFileWriter w(20, ground());
+    put(3, w);
+    const float savedW = cGameSettings::ORMET_TILEW, savedH = cGameSettings::ORMET_TILEH;
+    cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1; // what the presenter measures in the game
+    struct Case {
+        float tileX, tileY;
+        pf::Vec2 want;
+    };
+    for (Case c : {Case{-1000, -1000, {4.5f, 6.5f}}, Case{7, 9, {7, 9}}, Case{-1000, 2, {4.5f, 6.5f}}}) {
+        SCOPED_TRACE(testing::Message() << c.tileX << ", " << c.tileY);
+        cEntity carried;
+        carried.mMapPosition->set(4.5f, 6.5f, 0);
+        cMapManager::carryOverEntityList_Reset();
+        cMapManager::carryOverEntityList_Add(&carried);
+        ASSERT_TRUE(cMapManager::loadMap(3, true, c.tileX, c.tileY, false));
+        EXPECT_EQ(carried.mMapPosition->mMapIndex, 3);
+        EXPECT_FLOAT_EQ(carried.mMapPosition->mX, c.want.x);
+        EXPECT_FLOAT_EQ(carried.mMapPosition->mY, c.want.y);
+        if (c.tileX != -1000) EXPECT_EQ(carried.getPosition(), pf::Vec2(c.want.x, -c.want.y));
+        cMapManager::carryOverEntityList_Reset();
+    }
+    cGameSettings::ORMET_TILEW = savedW;
+    cGameSettings::ORMET_TILEH = savedH;
 }

@@ -14,6 +14,7 @@
 #include "tools/respack/PackFont.h"
 #include "tools/respack/PackIndex.h"
 #include "tools/respack/PackSounds.h"
+#include "tools/respack/StandInMaps.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +27,7 @@ bool writePack(const std::string& dir) {
     bool ok = respack::writeAtlases(dir);
     ok = respack::writeFont(dir, FontFile) && ok;
     ok = respack::writeSounds(dir) && ok;
+    ok = respack::writeMaps(dir) && ok;
     return respack::writeIndex(dir) && ok;
 }
 
@@ -84,8 +86,9 @@ TEST_F(RespackTest, IndexListsEveryFile) {
                              "SpriteAtlas/entityGUISprite.json", "SpriteAtlas/keySpriteButtons_PCMobile.json",
                              "Sound/ui_click.wav", "Sound/ui_confirm.wav", "Sound/hit.wav", "Music/title_loop.wav"})
         EXPECT_NE(std::find(listed.begin(), listed.end(), want), listed.end()) << want;
-    if (fs::exists(FontFile))
+    if (fs::exists(FontFile)) {
         EXPECT_NE(std::find(listed.begin(), listed.end(), "Fonts/wqy-microhei.ttc"), listed.end());
+    }
 }
 
 TEST_F(RespackTest, AtlasesLoadWithTheirNamedRegions) {
@@ -108,7 +111,9 @@ TEST_F(RespackTest, AtlasesLoadWithTheirNamedRegions) {
             EXPECT_TRUE(atlas->has(r)) << c.atlas << " lacks " << r;
         // Every name of the table is there, no more.
         for (const respack::AtlasSpec& spec : respack::atlasTable())
-            if (spec.path == c.atlas) EXPECT_EQ(atlas->names().size(), spec.regions.size()) << c.atlas;
+            if (spec.path == c.atlas) {
+                EXPECT_EQ(atlas->names().size(), spec.regions.size()) << c.atlas;
+            }
     }
     EXPECT_FALSE(pf::Atlas::load("SpriteAtlas/terrain")->has("terrain_179"));
 }

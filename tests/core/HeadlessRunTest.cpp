@@ -1,0 +1,184 @@
+// The real executable, headless: what its screenshots show of the splash and the main menu, the way a
+// scene opened directly goes through the splash, and a run without any resources.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../platform/TempFolder.h"
+#include "core/cCoreScenes.h"
+#include "platform/Texture32.h"
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string log;
+};
+
+// Runs lorwyck --headless with the given options in a fresh data folder; the developer log comes back.
+GameRun runGame(const TempFolder& dir, const std::string& args) {
+    std::string logFile = dir / "log.txt";
+    std::string cmd = std::string(LORWYCK_GAME_EXE) + " --headless --data-dir " + (dir / "data") + " " + args + " >" +
+                      logFile + " 2>&1";
+    GameRun r;
+    int rc = std::system(cmd.c_str());
+    r.exitCode = rc != -1 && WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    std::ifstream in(logFile);
+    r.log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return r;
+}
+
+std::shared_ptr<pf::Texture32> screenshot(const TempFolder& dir, int frame) {
+    std::string file = dir / "shot.png";
+    GameRun r =
+        runGame(dir, "--frames " + std::to_string(frame + 1) + " --screenshot " + std::to_string(frame) + ":" + file);
+    EXPECT_EQ(r.exitCode, 0) << r.log;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return pf::Texture32::fromPng(png);
+}
+
+bool near(pf::Color32 a, pf::Color32 b) {
+    return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
+}
+
+// Pixel (x, y) with y counted from the top, as the picture is seen.
+pf::Color32 at(const pf::Texture32& t, int x, int y) {
+    return t.storage()[size_t(y) * size_t(t.width()) + size_t(x)];
+}
+
+// The splash bar's own colours, the stand-in button of the main menu and the splash logo's backing.
+constexpr pf::Color32 BarFill{120, 200, 255, 255};
+constexpr pf::Color32 BarBack{40, 40, 48, 255};
+constexpr pf::Color32 MenuButton{60, 90, 140, 255};
+constexpr pf::Color32 SplashLogo{24, 30, 52, 255};
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+// One stage fills a tenth of the bar each frame; halfway through the stages the bar is part filled,
+// the filled part on the left and the empty part right after it on the same pixel row.
+TEST(HeadlessRun, SplashScreenshotShowsTheLoadingBarPartFilled) {
+    TempFolder dir;
+    auto shot = screenshot(dir, 27);
+    ASSERT_TRUE(shot);
+    int barRow = -1, filled = 0, empty = 0;
+    for (int y = 0; y < shot->height() && barRow < 0; ++y) {
+        int f = 0, e = 0, lastFill = -1, firstEmptyAfterFill = -1;
+        for (int x = 0; x < shot->width(); ++x) {
+            pf::Color32 c = at(*shot, x, y);
+            if (near(c, BarFill)) {
+                ++f;
+                lastFill = x;
+            } else if (near(c, BarBack)) {
+                ++e;
+                if (lastFill >= 0 && firstEmptyAfterFill < 0) firstEmptyAfterFill = x;
+            }
+        }
+        if (f > 0 && firstEmptyAfterFill == lastFill + 1) {
+            barRow = y;
+            filled = f;
+            empty = e;
+        }
+    }
+    ASSERT_GE(barRow, 0) << "no pixel row shows the filled part of the bar next to its empty part";
+    float part = float(filled) / float(filled + empty);
+    EXPECT_GT(part, 0.2f) << filled << " filled, " << empty << " empty";
+    EXPECT_LT(part, 0.8f) << filled << " filled, " << empty << " empty";
+}
+
+// Loading ends about frame 33 after a fraction of a second of real time; the splash stays at full
+// brightness for the rest of its 0.7 s instead of fading out at once.
+TEST(HeadlessRun, SplashWaitsOutItsMinimumTimeAfterLoading) {
+    TempFolder dir;
+    auto shot = screenshot(dir, 44);
+    ASSERT_TRUE(shot);
+    int logo = 0;
+    for (pf::Color32 c : shot->storage())
+        logo += near(c, SplashLogo);
+    EXPECT_GT(logo, 1000) << "the splash is fading out before its minimum time";
+}
+
+TEST(HeadlessRun, MainMenuScreenshotShowsTheStandInButtonAndNoBar) {
+    TempFolder dir;
+    auto shot = screenshot(dir, 180);
+    ASSERT_TRUE(shot);
+    int minX = shot->width(), maxX = -1, minY = shot->height(), maxY = -1, barPixels = 0;
+    for (int y = 0; y < shot->height(); ++y)
+        for (int x = 0; x < shot->width(); ++x) {
+            pf::Color32 c = at(*shot, x, y);
+            barPixels += near(c, BarFill);
+            if (!near(c, MenuButton)) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    ASSERT_GE(maxX, 0) << "no stand-in button in the picture";
+    EXPECT_EQ(barPixels, 0);
+    int w = maxX - minX + 1, h = maxY - minY + 1;
+    EXPECT_GT(w, 3 * h) << "a wide button, got " << w << " x " << h;
+    EXPECT_NEAR(minX + maxX, shot->width() - 1, 2) << "centred across the screen";
+    // Its label is drawn over it: light pixels inside the button.
+    int light = 0;
+    for (int y = minY; y <= maxY; ++y)
+        for (int x = minX; x <= maxX; ++x)
+            light += at(*shot, x, y).r > 150;
+    EXPECT_GT(light, 50);
+}
+
+TEST(HeadlessRun, AGameSceneOpenedDirectlyGoesThroughTheSplashFirst) {
+    for (const char* scene : {cCoreScenes::SCENE_MAINMENU, cCoreScenes::SCENE_GAME}) {
+        TempFolder dir;
+        GameRun r = runGame(dir, std::string("--frames 200 --scene ") + scene);
+        ASSERT_EQ(r.exitCode, 0) << scene << "\n" << r.log;
+        size_t splash = r.log.find("cAppState_Splash - init_StartAndLoadNowEverythingIsReady()");
+        size_t menu = r.log.find("cAppState_MainMenu - init_StartAndLoadNowEverythingIsReady()");
+        ASSERT_NE(splash, std::string::npos) << scene << "\n" << r.log;
+        ASSERT_NE(menu, std::string::npos) << scene << "\n" << r.log;
+        EXPECT_LT(splash, menu) << scene;
+        EXPECT_EQ(r.log.find("cAppState_Game - init_StartAndLoadNowEverythingIsReady()"), std::string::npos) << scene;
+    }
+}
+
+// Every atlas, template, font and clip missing: each is named once in the log and the game still goes
+// splash -> main menu -> game -> main menu.
+TEST(HeadlessRun, WithoutAnyResourcesTheGameStillReachesTheMainMenu) {
+    TempFolder dir;
+    TempFolder emptyPack;
+    GameRun r = runGame(dir, "--frames 480 --resources " + emptyPack.path + " --input-script " +
+                                 std::string(LORWYCK_TEST_DATA) + "/enter_game.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_EQ(count(r.log, "cAppState_MainMenu - init_StartAndLoadNowEverythingIsReady()"), 2u) << r.log;
+    EXPECT_EQ(count(r.log, "cAppState_Game - init_StartAndLoadNowEverythingIsReady()"), 1u) << r.log;
+    std::map<std::string, int> warnings;
+    size_t start = 0;
+    while (start < r.log.size()) {
+        size_t end = r.log.find('\n', start);
+        if (end == std::string::npos) end = r.log.size();
+        std::string line = r.log.substr(start, end - start);
+        if (line.rfind("warning", 0) == 0) warnings[line]++;
+        start = end + 1;
+    }
+    EXPECT_FALSE(warnings.empty());
+    for (const auto& [line, n] : warnings)
+        EXPECT_EQ(n, 1) << line;
+    for (const char* named :
+         {"SpriteAtlas/gui", "SpriteAtlas/keySpriteButtons_PCMobile", "Fonts/", "Template not found"})
+        EXPECT_NE(r.log.find(named), std::string::npos) << named;
+}

@@ -1,0 +1,36 @@
+#include "InputTestFixture.h"
+
+// The 23 shared keyboard bindings: their file order, default keys and texts, and that a rebinding
+// reaches both seats' keyboard buttons at once.
+
+TEST(KeyboardBindings, TheTwentyThreeDefaultsInFileOrder) {
+    struct Row {
+        int key;
+        const char* text;
+    };
+    const Row rows[] = {{99, "C"},     {101, "E"}, {102, "F"},  {113, "Q"}, {9, "TAB"}, {27, "ESC"},
+                        {32, "Space"}, {109, "M"}, {286, "F5"}, {119, "W"}, {115, "S"}, {97, "A"},
+                        {100, "D"},    {49, "1"},  {50, "2"},   {51, "3"},  {52, "4"},  {53, "5"},
+                        {54, "6"},     {55, "7"},  {56, "8"},   {57, "9"},  {48, "0"}};
+    const auto all = cWindow_KeyboardRemap::allBindings();
+    ASSERT_EQ(all.size(), std::size(rows));
+    for (cWindow_KeyboardRemap_Sub* b : all)
+        b->mResolvedKeycode = 1;
+    cWindow_KeyboardRemap::preset_AsDefaultPC();
+    for (size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(all[i]->mResolvedKeycode, rows[i].key);
+        EXPECT_EQ(all[i]->mResolvedKeycode_____DEFAULT, rows[i].key);
+        EXPECT_EQ(all[i]->mDefaultString, rows[i].text);
+    }
+    EXPECT_EQ(all[22]->mDescriptionString, "Hotbar Slot #10");
+    EXPECT_EQ(all[2]->mDescriptionString, "Interact - Fyued");
+}
+
+TEST_F(InputTest, ARebindingAppliesAtOnce) {
+    cWindow_KeyboardRemap::mButtonKB_Map.mResolvedKeycode = 'n';
+    script("3 key down M\n4 key up M\n6 key down N\n7 key up N\n");
+    pf::App::runFrames(10);
+    EXPECT_EQ(countLog("Input: open full map"), 1);
+    cWindow_KeyboardRemap::preset_AsDefaultPC();
+}
