@@ -59,15 +59,7 @@ void cCoreScenes::buildCommon() {
     addTableObject<DBTerrainBH>("DBTerrainBH");
     addTableObject<DBRecipeBH>("DBRecipeBH");
 
-    pf::Object* cam = pf::Object::create("Main Camera");
-    cam->addComponent<pf::Camera>();
-    // One designed tile is 12 art pixels and one scene unit; 132 pixels (11 tile rows) is the designed
-    // view height, so a 16:9 screen shows a little over 11 rows at the largest whole zoom.
-    auto* ppc = cam->addComponent<pf::PixelPerfectCamera>();
-    ppc->pixelsPerUnit = cGameSettings::MAPPING_TILEDESIGNEDW;
-    ppc->referenceResolution = {cGameSettings::MAPPING_PIXELPERFECTCAMERASIZE * 16 / 9,
-                                cGameSettings::MAPPING_PIXELPERFECTCAMERASIZE};
-    cam->addComponent<cCamera>();
+    pf::Object* cam = createMainCamera();
 
     // The fade image rides with the camera and covers its view, in front of everything.
     pf::Object* fade = pf::Object::create("ScreenFade", cam);
@@ -119,4 +111,17 @@ void cCoreScenes::registerAll() {
     pf::Scenes::registerScene(SCENE_SPLASH, buildSplash);
     pf::Scenes::registerScene(SCENE_MAINMENU, buildMainMenu);
     pf::Scenes::registerScene(SCENE_GAME, buildGame);
+}
+
+pf::Object* cCoreScenes::createMainCamera() {
+    pf::Object* cam = pf::Object::create("Main Camera");
+    cam->addComponent<pf::Camera>();
+    // One designed tile is 12 art pixels and one scene unit; 132 pixels (11 tile rows) is the designed
+    // view height, so a 16:9 screen shows a little over 11 rows at the largest whole zoom.
+    auto* ppc = cam->addComponent<pf::PixelPerfectCamera>();
+    ppc->pixelsPerUnit = cGameSettings::MAPPING_TILEDESIGNEDW;
+    ppc->referenceResolution = {cGameSettings::MAPPING_PIXELPERFECTCAMERASIZE * 16 / 9,
+                                cGameSettings::MAPPING_PIXELPERFECTCAMERASIZE};
+    cam->addComponent<cCamera>();
+    return cam;
 }

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace pf {
+class Object;
+}
+
 // Registers the program's scenes with the engine: the launcher, splash, main-menu and game scenes.
 // Every scene carries the entry object, the scene-component content tables, its own camera and fade
 // object, and its application state.
@@ -22,4 +26,7 @@ public:
     static void buildMainMenu();
     static void buildGame();
     static void buildLauncher();
+    // The game's camera object: the engine camera, the pixel-perfect component at the game's pixels per
+    // unit and the game camera on top.
+    static pf::Object* createMainCamera();
 };

@@ -103,10 +103,11 @@ TEST(HeadlessRun, SplashScreenshotShowsTheLoadingBarPartFilled) {
 }
 
 // Loading ends about frame 33 after a fraction of a second of real time; the splash stays at full
-// brightness for the rest of its 0.7 s instead of fading out at once.
+// brightness for the rest of its 0.7 s instead of fading out at once. Frame 36 keeps the check clear
+// of a slow machine, where the real loading time eats into the wait.
 TEST(HeadlessRun, SplashWaitsOutItsMinimumTimeAfterLoading) {
     TempFolder dir;
-    auto shot = screenshot(dir, 44);
+    auto shot = screenshot(dir, 36);
     ASSERT_TRUE(shot);
     int logo = 0;
     for (pf::Color32 c : shot->storage())

@@ -9,6 +9,7 @@
 #include "WorldFixture.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cCore.h"
+#include "core/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"
@@ -66,13 +67,8 @@ TEST(MapPresenterWindow, TheGamesPixelsPerUnitGiveTheTwentyFiveByFifteenWindow) 
         pf::App::initHeadlessForTest();
         cCamera::resetAllForTest();
         pf::Renderer::resize(c.w, c.h);
-        pf::Object* cam = pf::Object::create("Main Camera");
-        cam->addComponent<pf::Camera>();
-        auto* ppc = cam->addComponent<pf::PixelPerfectCamera>();
-        ppc->pixelsPerUnit = cGameSettings::MAPPING_TILEDESIGNEDW;
-        ppc->referenceResolution = {cGameSettings::MAPPING_PIXELPERFECTCAMERASIZE * 16 / 9,
-                                    cGameSettings::MAPPING_PIXELPERFECTCAMERASIZE};
-        auto* camera = cam->addComponent<cCamera>();
+        // The game's own camera set-up, so a change of its pixels per unit is caught here.
+        auto* camera = cCoreScenes::createMainCamera()->getComponent<cCamera>();
         pf::App::runFrames(3);
         ASSERT_TRUE(camera->mHasFullyInited);
         int x = 0, y = 0;

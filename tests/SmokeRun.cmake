@@ -1,0 +1,34 @@
+# Shared steps of the smoke scripts: run the real executable headless from an empty data folder with
+# an input script, and look for log lines.
+
+# smoke_run(FRAMES): runs the game; fails on a non-zero exit (a sanitizer report at exit counts) and
+# leaves the whole log in `log`.
+function(smoke_run frames)
+    file(REMOVE_RECURSE "${DATA_DIR}")
+    file(MAKE_DIRECTORY "${DATA_DIR}")
+    execute_process(
+        COMMAND "${GAME_EXE}" --headless --frames ${frames} --data-dir "${DATA_DIR}" --input-script "${SCRIPT}"
+        RESULT_VARIABLE rc
+        OUTPUT_VARIABLE out
+        ERROR_VARIABLE err)
+    set(log "${out}${err}" PARENT_SCOPE)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "lorwyck exited with ${rc}\n${out}${err}")
+    endif()
+endfunction()
+
+# smoke_expect_lines(IN_ORDER|ANY_ORDER line...): every line must be in `log`, in the given order
+# with IN_ORDER.
+function(smoke_expect_lines order)
+    set(previous -1)
+    foreach(line IN LISTS ARGN)
+        string(FIND "${log}" "${line}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the log lacks \"${line}\"\n${log}")
+        endif()
+        if(order STREQUAL "IN_ORDER" AND at LESS previous)
+            message(FATAL_ERROR "\"${line}\" comes too early\n${log}")
+        endif()
+        set(previous ${at})
+    endforeach()
+endfunction()
