@@ -86,7 +86,12 @@ cEntity* cAppState_Game::enterGame_EntityForSeat(cPlayer* p) {
     // Entered without a built or loaded game (the main menu's stand-in entry): the main character
     // starts at the stand-in start, not wherever the never-placed entity happens to be.
     const cGameSaveData* save = cGameSaveManager::mCurrentGameSave;
-    if (!save || save->mValidState != cGameSaveData::VALIDSTATE_VALID) e->mMapPosition->set(NEWGAME_STANDIN_START);
+    if (!save || save->mValidState != cGameSaveData::VALIDSTATE_VALID) {
+        e->mMapPosition->set(NEWGAME_STANDIN_START);
+        // The character creation panel would have made it the main player character.
+        if (e->mPlayerData && e->mPlayerData->mPlayerType == cPlayerData::TYPE_NULL)
+            e->mPlayerData->mPlayerType = cPlayerData::TYPE_MAIN_PLAYER;
+    }
     return e;
 }
 

@@ -24,8 +24,9 @@ public:
     void init_StartAndLoadNowEverythingIsReady() override;
     void updateManual() override;
 
-    // Where a game without player characters starts: the stand-in overworld's town square.
-    inline static const cMapPosition NEWGAME_STANDIN_START{200.5f, 200.5f, 0};
+    // Where a game without player characters starts: inside the north gate of the stand-in overworld's
+    // town, where the first view holds the wall, the road out and the corners of two houses.
+    inline static const cMapPosition NEWGAME_STANDIN_START{200.5f, 174.5f, 0};
 
     void sceneChange_ReturnToMainMenu();
     // The stand-in way out until the game menus arrive: Escape asks the rule hub to leave.

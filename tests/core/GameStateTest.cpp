@@ -300,8 +300,8 @@ TEST_F(GameStateTest, EnterGamePlacesTheMainPlayerLoadsTheMapAndCentresTheWindow
     EXPECT_EQ(cGameSaveManager::mPlayerEntitiesInGameSave[0], player);
     EXPECT_EQ(cCamera::mFollowTargetEntity_Total, 1);
     EXPECT_EQ(cMapManager::mCurrentMapIndex, 0);
-    EXPECT_EQ(cMapPresenter::mSync_LastSyncedCameraTileX, 200);
-    EXPECT_EQ(cMapPresenter::mSync_LastSyncedCameraTileY, 200);
+    EXPECT_EQ(cMapPresenter::mSync_LastSyncedCameraTileX, int(cAppState_Game::NEWGAME_STANDIN_START.mX));
+    EXPECT_EQ(cMapPresenter::mSync_LastSyncedCameraTileY, int(cAppState_Game::NEWGAME_STANDIN_START.mY));
     EXPECT_FALSE(state->isHidden());
     // The map load itself went through the map-load reset first.
     EXPECT_FALSE(onlyWith("mapload:").empty());
