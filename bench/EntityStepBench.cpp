@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "AllocCounter.h"
 #include "content/DBEntityBH.h"
 #include "content/DBTerrainBH.h"
 #include "core/cCore.h"
@@ -91,6 +92,7 @@ struct World {
 // A whole frame holding exactly one physics step, with the terrain tick on.
 void BM_EntityStep_FrameWith100Entities(benchmark::State& state) {
     World w(static_cast<int>(state.range(0)));
+    const AllocCounter allocs;
     for (auto _ : state) {
         cUtil::mUniversalTimeLeft_FIXED_UPDATE_ActiveThisFrame[cUtil::mUniversalTimeLeft_250ms] = true;
         pf::App::runFrame(0.02f);
@@ -103,17 +105,20 @@ void BM_EntityStep_FrameWith100Entities(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
+    allocs.report(state);
 }
 BENCHMARK(BM_EntityStep_FrameWith100Entities)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // The entity chains alone (no Box2D step): what the entities themselves cost per physics step.
 void BM_EntityStep_ChainsOnly(benchmark::State& state) {
     World w(static_cast<int>(state.range(0)));
+    const AllocCounter allocs;
     for (auto _ : state) {
         cUtil::mUniversalTimeLeft_FIXED_UPDATE_ActiveThisFrame[cUtil::mUniversalTimeLeft_250ms] = true;
         for (cEntity* e : w.walkers->entities)
             e->update_ManualLoop_Fixed();
     }
+    allocs.report(state);
 }
 BENCHMARK(BM_EntityStep_ChainsOnly)->Arg(100)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "AllocCounter.h"
 #include "content/DBMapObjectBH.h"
 #include "content/DBTerrainBH.h"
 #include "core/cCore.h"
@@ -69,9 +70,11 @@ static void BM_Presenter_FullRedraw_60Objects_30Entities(benchmark::State& state
         liveEntities += cEntityPlaceholder::mStaticArray[static_cast<size_t>(i)]->mLinkedEntity ? 1 : 0;
     state.counters["liveObjects"] = liveObjects;
     state.counters["liveEntities"] = liveEntities;
+    const AllocCounter allocs;
     for (auto _ : state) {
         cMapPresenter::sync_Main(false);
         benchmark::ClobberMemory();
     }
+    allocs.report(state);
 }
 BENCHMARK(BM_Presenter_FullRedraw_60Objects_30Entities)->Unit(benchmark::kMicrosecond);

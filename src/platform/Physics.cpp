@@ -58,7 +58,9 @@ public:
 
 namespace {
 PhysicsListener gListener;
-}
+// Touching pairs held at once; a frame may queue up to two events (enter and exit) for each.
+constexpr size_t CONTACT_RESERVE = 256;
+} // namespace
 
 // ---------------------------------------------------------------- world and hooks
 
@@ -75,6 +77,9 @@ b2World* Physics::world() {
         sWorld->SetAllowSleeping(false);
         sWorld->SetContactListener(&gListener);
         sWorld->SetContactFilter(&gListener);
+        // Room for a crowd's contacts, so a frame that meets more of them than any before need not allocate.
+        sRecords.reserve(CONTACT_RESERVE);
+        sEvents.reserve(2 * CONTACT_RESERVE);
     }
     return sWorld;
 }
