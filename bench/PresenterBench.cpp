@@ -15,6 +15,7 @@
 #include "platform/App.h"
 #include "tools/respack/StandInMaps.h"
 #include "tools/respack/cMapFileWriter.h"
+#include "world/PresenterSetUp.h"
 #include "world/cCamera.h"
 #include "world/cChunkManager.h"
 #include "world/cMapManager.h"
@@ -34,15 +35,7 @@ static void buildWorldOnce() {
     cMapManager::init();
     cChunkManager::init();
     cMapPresenter::resetAllForTest();
-    cWorldTemplates::registerAll();
-    const std::string mm(cSpawnManager::RESOURCEPATH_MAPMISC);
-    cSpawnManager::mPrefab_MapTile = mm + cWorldTemplates::TEMPLATE_MAPTILE;
-    cSpawnManager::mPrefab_MapLOSShadow = mm + cWorldTemplates::TEMPLATE_MAPLOSSHADOW;
-    cSpawnManager::mPrefab_MapWallShadow = mm + cWorldTemplates::TEMPLATE_MAPWALLSHADOW;
-    cUtil::setOrmetCameraWH(12 * 16 / 9.0f, 12);
-    cMapPresenter::createInScene();
-    cMapPresenter::init();
-    cCore::mAppState_QuickBool_IsInGame = true;
+    startPresenterForTest();
 
     cMapFileWriter w(100, static_cast<uint8_t>(DBTerrainBH::rGrass->mIndexInContainer));
     w.fillRect(45, 40, 45, 47, static_cast<uint8_t>(DBTerrainBH::rWallBrick1->mIndexInContainer));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PresenterSetUp.h"
 #include "WorldFixture.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cCore.h"
@@ -96,15 +97,7 @@ protected:
             u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
             std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
         }
-        cWorldTemplates::registerAll();
-        const std::string mm(cSpawnManager::RESOURCEPATH_MAPMISC);
-        cSpawnManager::mPrefab_MapTile = mm + cWorldTemplates::TEMPLATE_MAPTILE;
-        cSpawnManager::mPrefab_MapLOSShadow = mm + cWorldTemplates::TEMPLATE_MAPLOSSHADOW;
-        cSpawnManager::mPrefab_MapWallShadow = mm + cWorldTemplates::TEMPLATE_MAPWALLSHADOW;
-        cUtil::setOrmetCameraWH(12 * 16 / 9.0f, 12);
-        cMapPresenter::createInScene();
-        cMapPresenter::init();
-        cCore::mAppState_QuickBool_IsInGame = true;
+        startPresenterForTest();
         mObjectType = DBMapObjectBH::rBarrel_S;
     }
     void TearDown() override {
