@@ -11,6 +11,16 @@ namespace pf {
 
 namespace {
 
+// Values from outside (scripts, drivers, callers) that are not finite read as 0: a NaN would pass every
+// range check and reach the float-to-int casts of the game.
+float finiteOrZero(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+Vec2 finiteOrZero(Vec2 v) {
+    return {finiteOrZero(v.x), finiteOrZero(v.y)};
+}
+
 std::array<SDL_GameController*, Input::MaxPads> gControllers{};
 
 struct Pad {
@@ -258,16 +268,19 @@ void Input::setKeyState(int code, bool down) {
 }
 
 void Input::setMousePosition(Vec2 p) {
+    p = finiteOrZero(p);
     if (sMouseKnown) sMouseDelta += p - sMousePosition;
     sMouseKnown = true;
     sMousePosition = p;
 }
 
 void Input::addScroll(Vec2 notches) {
+    notches = finiteOrZero(notches);
     sScroll += notches;
 }
 
 void Input::touch(int fingerId, TouchPhase phase, Vec2 p) {
+    p = finiteOrZero(p);
     auto it = std::find_if(sTouches.begin(), sTouches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
     if (phase == TouchPhase::Began) {
         if (it != sTouches.end()) sTouches.erase(it);
@@ -327,7 +340,8 @@ void Input::setPadButton(int slot, int button, bool down) {
 void Input::setPadAxis(int slot, PadAxis axis, float value) {
     if (slot < 0 || slot >= MaxPads || axis == PadAxis::Count || !sPads[slot].connected) return;
     bool trigger = axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger;
-    value = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+    // NaN passes every comparison, so it must go before the clamp can be trusted.
+    value = std::clamp(finiteOrZero(value), trigger ? 0.0f : -1.0f, 1.0f);
     sPads[slot].axes[size_t(axis)] = value;
 }
 
@@ -341,7 +355,7 @@ bool Input::setPadAxis(int slot, std::string_view axisName, float value) {
 }
 
 void Input::setAxisOverride(const std::string& name, float value) {
-    sOverrides[name] = value;
+    sOverrides[name] = finiteOrZero(value);
 }
 
 void Input::clearAxisOverride(const std::string& name) {

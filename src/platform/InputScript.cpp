@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -41,6 +43,13 @@ bool toFloat(std::string_view s, float& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// A token echoed in an error, cut so a garbled line cannot flood the log.
+std::string shown(std::string_view w) {
+    constexpr size_t MAX_SHOWN = 40;
+    if (w.size() <= MAX_SHOWN) return std::string(w);
+    return fmt::format("{}... ({} characters)", w.substr(0, MAX_SHOWN), w.size());
+}
+
 std::string_view stripComment(std::string_view line) {
     for (size_t i = 0; i < line.size(); ++i)
         if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
@@ -57,16 +66,17 @@ InputScript::Event parseLine(std::string_view rest, int64_t frame) {
     ev.frame = frame;
     std::string_view what = nextWord(rest);
     auto needEnd = [&] {
-        if (!trim(rest).empty()) throw LineError{fmt::format("unexpected \"{}\"", trim(rest))};
+        if (!trim(rest).empty()) throw LineError{fmt::format("unexpected \"{}\"", shown(trim(rest)))};
     };
     auto downUp = [&](std::string_view w) {
         if (w == "down") return true;
         if (w == "up") return false;
-        throw LineError{fmt::format("expected down or up, got \"{}\"", w)};
+        throw LineError{fmt::format("expected down or up, got \"{}\"", shown(w))};
     };
     auto number = [&](std::string_view w, const char* label) {
         float v = 0;
-        if (!toFloat(w, v)) throw LineError{fmt::format("expected a number for {}, got \"{}\"", label, w)};
+        if (!toFloat(w, v)) throw LineError{fmt::format("expected a number for {}, got \"{}\"", label, shown(w))};
+        if (!std::isfinite(v)) throw LineError{fmt::format("{} must be a finite number, got \"{}\"", label, shown(w))};
         return v;
     };
     if (what == "key") {
@@ -76,7 +86,7 @@ InputScript::Event parseLine(std::string_view rest, int64_t frame) {
         if (name.empty()) throw LineError{"missing key name"};
         SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
         ev.code = k == SDLK_UNKNOWN ? 0 : Input::keyFromSdl(k);
-        if (ev.code == 0) throw LineError{fmt::format("unknown key name \"{}\"", name)};
+        if (ev.code == 0) throw LineError{fmt::format("unknown key name \"{}\"", shown(name))};
         return ev;
     }
     if (what == "mouse") {
@@ -96,12 +106,12 @@ InputScript::Event parseLine(std::string_view rest, int64_t frame) {
             else if (b == "middle")
                 ev.code = 2;
             else
-                throw LineError{fmt::format("expected left, right or middle, got \"{}\"", b)};
+                throw LineError{fmt::format("expected left, right or middle, got \"{}\"", shown(b))};
         } else if (sub == "wheel") {
             ev.kind = Kind::MouseWheel;
             ev.value = number(nextWord(rest), "the wheel");
         } else {
-            throw LineError{fmt::format("expected mouse move, down, up or wheel, got \"{}\"", sub)};
+            throw LineError{fmt::format("expected mouse move, down, up or wheel, got \"{}\"", shown(sub))};
         }
         needEnd();
         return ev;
@@ -110,7 +120,7 @@ InputScript::Event parseLine(std::string_view rest, int64_t frame) {
         int64_t slot = 0;
         std::string_view s = nextWord(rest);
         if (!toInt(s, slot) || slot < 0 || slot >= Input::MaxPads)
-            throw LineError{fmt::format("expected a pad slot 0..7, got \"{}\"", s)};
+            throw LineError{fmt::format("expected a pad slot 0..7, got \"{}\"", shown(s))};
         ev.slot = int(slot);
         std::string_view sub = nextWord(rest);
         if (sub == "connect") {
@@ -127,17 +137,18 @@ InputScript::Event parseLine(std::string_view rest, int64_t frame) {
             std::string name(nextWord(rest));
             SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(name.c_str());
             ev.code = b == SDL_CONTROLLER_BUTTON_INVALID ? -1 : Input::padButtonFromSdl(b);
-            if (ev.code < 0) throw LineError{fmt::format("unknown controller button \"{}\"", name)};
+            if (ev.code < 0) throw LineError{fmt::format("unknown controller button \"{}\"", shown(name))};
         } else if (sub == "axis") {
             ev.kind = Kind::PadAxis;
             std::string name(nextWord(rest));
             SDL_GameControllerAxis a = SDL_GameControllerGetAxisFromString(name.c_str());
-            if (a == SDL_CONTROLLER_AXIS_INVALID) throw LineError{fmt::format("unknown controller axis \"{}\"", name)};
+            if (a == SDL_CONTROLLER_AXIS_INVALID)
+                throw LineError{fmt::format("unknown controller axis \"{}\"", shown(name))};
             ev.code = int(a);
             ev.value = number(nextWord(rest), "the axis");
             if (ev.value < -1 || ev.value > 1) throw LineError{fmt::format("axis value {} is outside -1..1", ev.value)};
         } else {
-            throw LineError{fmt::format("expected connect, disconnect, button or axis, got \"{}\"", sub)};
+            throw LineError{fmt::format("expected connect, disconnect, button or axis, got \"{}\"", shown(sub))};
         }
         needEnd();
         return ev;
@@ -147,7 +158,7 @@ InputScript::Event parseLine(std::string_view rest, int64_t frame) {
         int64_t id = 0;
         std::string_view s = nextWord(rest);
         if (!toInt(s, id) || id < 0 || id > 1000000)
-            throw LineError{fmt::format("expected a finger id, got \"{}\"", s)};
+            throw LineError{fmt::format("expected a finger id, got \"{}\"", shown(s))};
         ev.code = int(id);
         std::string_view ph = nextWord(rest);
         if (ph == "down")
@@ -157,7 +168,7 @@ InputScript::Event parseLine(std::string_view rest, int64_t frame) {
         else if (ph == "up")
             ev.phase = TouchPhase::Ended;
         else
-            throw LineError{fmt::format("expected down, move or up, got \"{}\"", ph)};
+            throw LineError{fmt::format("expected down, move or up, got \"{}\"", shown(ph))};
         ev.x = number(nextWord(rest), "x");
         ev.y = number(nextWord(rest), "y");
         needEnd();
@@ -170,12 +181,18 @@ InputScript::Event parseLine(std::string_view rest, int64_t frame) {
         return ev;
     }
     if (what.empty()) throw LineError{"missing event after the frame number"};
-    throw LineError{fmt::format("unknown event \"{}\"", what)};
+    throw LineError{fmt::format("unknown event \"{}\"", shown(what))};
 }
 
 } // namespace
 
 bool InputScript::parse(const std::string& text, const std::string& sourceName, std::string& error) {
+    // A byte-order mark would make the first frame number unreadable in a way the line error hides.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
+        error =
+            fmt::format("{}: the input script starts with a UTF-8 byte-order mark; save it without one", sourceName);
+        return false;
+    }
     std::vector<Event> events;
     std::istringstream in(text);
     std::string raw;
@@ -188,7 +205,7 @@ bool InputScript::parse(const std::string& text, const std::string& sourceName, 
         std::string_view frameWord = nextWord(rest);
         int64_t frame = 0;
         if (!toInt(frameWord, frame) || frame < 0) {
-            error = fmt::format("{}:{}: expected a frame number, got \"{}\"", sourceName, lineNo, frameWord);
+            error = fmt::format("{}:{}: expected a frame number, got \"{}\"", sourceName, lineNo, shown(frameWord));
             return false;
         }
         try {
@@ -207,14 +224,25 @@ bool InputScript::parse(const std::string& text, const std::string& sourceName, 
 }
 
 bool InputScript::loadFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = fmt::format("{}: is a folder, not an input script", path);
+        return false;
+    }
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         error = fmt::format("{}: cannot open the input script", path);
         return false;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return parse(ss.str(), path, error);
+    // Read at most one byte past the cap, so an endless source (a device, a pipe) is refused, not swallowed.
+    std::string text(MAX_FILE_BYTES + 1, '\0');
+    f.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(f.gcount()));
+    if (text.size() > MAX_FILE_BYTES) {
+        error = fmt::format("{}: the input script is larger than {} bytes", path, MAX_FILE_BYTES);
+        return false;
+    }
+    return parse(text, path, error);
 }
 
 void InputScript::apply(int64_t frame) {

@@ -2,6 +2,7 @@
 
 #include "platform/Input.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ namespace pf {
 // Events of frame F apply at the start of frame F, after that frame's SDL events, in file order.
 class InputScript {
 public:
+    // The largest script file read; a longer one (or an endless device) is refused.
+    static constexpr size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
     enum class Kind {
         Key,
         MouseMove,

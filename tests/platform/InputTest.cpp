@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -259,12 +260,31 @@ TEST(InputScriptParse, MalformedLinesNameTheirLineNumber) {
         {"1\n", "s:1: missing event"},
         {"-4 key down A\n", "s:1: expected a frame number"},
         {"1 mouse wheel 1 2\n", "s:1: unexpected"},
+        // Values that are not finite would pass the range checks and reach the game's casts.
+        {"1 pad 0 connect P\n2 pad 0 axis leftx nan\n", "s:2: the axis must be a finite number"},
+        {"1 pad 0 axis righty -inf\n", "s:1: the axis must be a finite number"},
+        {"1 mouse move nan 10\n", "s:1: x must be a finite number"},
+        {"1 mouse move 10 inf\n", "s:1: y must be a finite number"},
+        {"1 mouse wheel nan\n", "s:1: the wheel must be a finite number"},
+        {"1 touch 1 down 5 infinity\n", "s:1: y must be a finite number"},
+        {"\xEF\xBB\xBF"
+         "1 key down A\n",
+         "s: the input script starts with a UTF-8 byte-order mark"},
     };
     for (const auto& c : cases) {
         InputScript s;
         std::string error;
         EXPECT_FALSE(s.parse(c.script, "s", error)) << c.script;
         EXPECT_EQ(error.rfind(c.wantPrefix, 0), 0u) << "got: " << error;
+    }
+    {
+        // A garbled line is echoed cut, not whole.
+        InputScript s;
+        std::string error;
+        EXPECT_FALSE(s.parse("1 key down A\n2 " + std::string(1000000, 'x') + "\n", "s", error));
+        EXPECT_EQ(error.rfind("s:2: unknown event", 0), 0u) << error.substr(0, 80);
+        EXPECT_LT(error.size(), 200u);
+        EXPECT_NE(error.find("1000000 characters"), std::string::npos) << error;
     }
     InputScript ok;
     std::string error;
@@ -273,6 +293,56 @@ TEST(InputScriptParse, MalformedLinesNameTheirLineNumber) {
     EXPECT_EQ(ok.events()[0].code, 'a');
     EXPECT_EQ(ok.events()[1].code, keys::Escape);
     EXPECT_EQ(ok.events()[2].code, padButtons::LeftShoulder);
+}
+
+// A folder or an endless device is no script: refused with one line, and never read whole.
+TEST(InputScriptParse, FoldersAndEndlessFilesAreRefused) {
+    auto dir = std::filesystem::temp_directory_path() / "lorwyck_script_folder";
+    std::filesystem::create_directories(dir);
+    auto big = dir / "big.txt";
+    {
+        std::ofstream out(big);
+        const std::string line = "1 key down A\n";
+        for (size_t n = 0; n <= InputScript::MAX_FILE_BYTES; n += line.size())
+            out << line;
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.string(), "is a folder"},
+        {"/dev/zero", "larger than"},
+        {big.string(), "larger than"},
+    };
+    for (const auto& [path, want] : cases) {
+        InputScript s;
+        std::string error;
+        EXPECT_FALSE(s.loadFile(path, error)) << path;
+        EXPECT_EQ(error.rfind(path + ":", 0), 0u) << error;
+        EXPECT_NE(error.find(want), std::string::npos) << error;
+        EXPECT_TRUE(s.events().empty());
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Whoever hands the engine a non-finite value, the game reads 0 and never NaN.
+TEST_F(InputTest, NonFiniteValuesReadAsZeroAtTheBoundary) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    Input::connectPad(0, "Pad");
+    for (float bad : {nan, inf, -inf}) {
+        SCOPED_TRACE(bad);
+        Input::beginFrame();
+        Input::setPadAxis(0, PadAxis::LeftX, 0.5f);
+        Input::setPadAxis(0, PadAxis::LeftX, bad);
+        EXPECT_EQ(Input::getAxisRaw("Joypad_0_MoveX"), 0.0f);
+        Input::setMousePosition({bad, 10});
+        EXPECT_EQ(Input::mousePosition(), (Vec2{0, 10}));
+        Input::addScroll({0, bad});
+        EXPECT_EQ(Input::mouseScrollDelta(), (Vec2{0, 0}));
+        Input::touch(1, TouchPhase::Began, {bad, bad});
+        EXPECT_EQ(Input::touches().back().position, (Vec2{0, 0}));
+        Input::setAxisOverride("Horizontal", bad);
+        EXPECT_EQ(Input::getAxis("Horizontal"), 0.0f);
+        Input::clearAxisOverride("Horizontal");
+    }
 }
 
 // The real executable, as a player's scripted run would start it.
