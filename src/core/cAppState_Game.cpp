@@ -24,7 +24,6 @@
 #include "items/cRecipeActivity.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/fishing/cFishingGameManager.h"
-#include "platform/Input.h"
 #include "platform/Object.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
@@ -225,7 +224,6 @@ void cAppState_Game::updateManual() {
     step("saving indicator, minimap, joypad window");
     if (cWindow_SaveAnimation::mSpecificClassInstance) cWindow_SaveAnimation::mSpecificClassInstance->updateManual2();
     if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->updateManual2();
-    standIn_CheckLeaveRequest();
     // The fade runs after the windows, so a fade's action sees their updated state.
     step("cFadeManager::updateManual");
     cFadeManager::updateManual();
@@ -240,10 +238,10 @@ void cAppState_Game::updateManual() {
     cFishingGameManager::updateManual();
 }
 
-void cAppState_Game::standIn_CheckLeaveRequest() {
-    if (mLeaveRequested || cFadeManager::isCurrentlyFadingToBlack()) return;
-    if (!pf::Input::getKeyDown(pf::keys::Escape)) return;
-    mLeaveRequested = true;
+void cAppState_Game::standIn_RequestLeave() {
+    cAppState_Game* self = mSpecificClassInstance;
+    if (!self || self->mLeaveRequested || cFadeManager::isCurrentlyFadingToBlack()) return;
+    self->mLeaveRequested = true;
     auto leave = std::make_shared<cAction>(cActionManager::ACTION_GAMESTATE_GAME_GOBACKTOMAINMENU_REQUEST, 0, 0.0f,
                                            nullptr, 0, 1.0f, nullptr);
     cActionManager::processAction(leave.get(), nullptr, nullptr, nullptr, 1, nullptr, nullptr, nullptr);

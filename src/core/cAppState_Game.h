@@ -29,8 +29,9 @@ public:
     inline static const cMapPosition NEWGAME_STANDIN_START{200.5f, 174.5f, 0};
 
     void sceneChange_ReturnToMainMenu();
-    // The stand-in way out until the game menus arrive: Escape asks the rule hub to leave.
-    void standIn_CheckLeaveRequest();
+    // The stand-in way out until the options window is placed in the game: the input flow's pause press
+    // (Escape or Start) asks the rule hub to leave, once, and not while a fade to black runs.
+    static void standIn_RequestLeave();
 
 private:
     static cEntity* enterGame_EntityForSeat(cPlayer* p);

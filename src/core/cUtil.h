@@ -86,7 +86,6 @@ public:
     static bool isEditor() { return !mIsReleaseMode; }
     static bool isNvidiaShield();
     static bool isNvidiaShield_FromDevice(std::string deviceModel, std::string deviceName);
-    static bool isChangingMapOrStage();
 
     // ---- Clamping and arithmetic ---------------------------------------------------------------------
     static float correctFloat_LowerOnly(float valIn, float minVal) { return valIn < minVal ? minVal : valIn; }

@@ -126,13 +126,6 @@ public:
 
     // The last movement speed handed to the moving animation (the animation arrives with skeletons).
     float mAnimation_MovingSpeed = 0;
-    // What the entity asked of rules that arrive later, counted so the step can be checked.
-    int mRequests_Fall = 0;
-    int mRequests_LavaDamage = 0;
-    int mRequests_OutOfCameraBounds = 0;
-    int mRollRequests = 0;
-    pf::Vec2 mLastRollDirection;
-    int mJumpRequests = 0;
 
     // ---- Pools ----
     // The default pool; its array starts with 50 slots and grows by 10.
@@ -199,7 +192,8 @@ public:
     bool roll_Player_CanRoll() const;
     bool roll_Player_RequestRoll(pf::Vec2 directionIn);
     bool jump_CanJump() const { return false; }
-    void jump_RequestJump() { mJumpRequests++; }
+    // This game never jumps (RULE_ENTITY_CANJUMP is off), so the request does nothing.
+    void jump_RequestJump() {}
 
     // ---- Queries and small helpers ----
     bool isOK(bool includeDeath) const { return mIsActive && (!includeDeath || !mIsDead); }

@@ -21,6 +21,7 @@
 #include "platform/SortingGroup.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
+#include "story/cDialogueManager.h"
 #include "world/DBTerrain.h"
 #include "world/cCamera.h"
 #include "world/cMapManager.h"
@@ -82,7 +83,6 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
                 fishing = true;
                 if (im) im->mMovementVector = {};
             } else if (!cCamera::isInCameraScope(mPosition, 1.0f)) {
-                ++mRequests_OutOfCameraBounds;
                 cGameChanger::player_HandlePlayerOutOfCameraBounds(seat);
             }
         }
@@ -175,11 +175,9 @@ void cEntity::terrain_UpdateCurrent(bool doRippleIn) {
     if (!t || !t->mTerrainData) return;
     const cTerrainData* terrain = t->mTerrainData;
     if (terrain->mBaseType == DBTerrain::BASETYPE_PIT) {
-        ++mRequests_Fall;
         cGameChanger::fall_RequestFall(this);
     } else if (terrain->mSubType == DBTerrain::SUBTYPE_LAVA) {
         if (!isBoss()) {
-            ++mRequests_LavaDamage;
             const float share = mPlayerData ? cGameSettings::ENTITY_LAVA_DEPLETEHPAMOUNT_PLAYER
                                             : cGameSettings::ENTITY_LAVA_DEPLETEHPAMOUNT_OTHER;
             cGameChanger::modifyHP_Percent(this, -share, nullptr, true, false);
@@ -267,14 +265,13 @@ void cEntity::setSortingLayer(int32_t layerIn) {
 
 bool cEntity::roll_Player_CanRoll() const {
     return cGameSettings::RULE_ENTITY_CANROLL && mPlayerData && mPlayerData->mStatSP >= ROLL_STAMINACOST &&
-           !isInMount() && !mExtension_Automove && !(mWaypoint_Following && mWaypoint_Following->mIsActive);
+           !isInMount() && !mExtension_Automove && !(mWaypoint_Following && mWaypoint_Following->mIsActive) &&
+           !cDialogueManager::isActive();
 }
 
 bool cEntity::roll_Player_RequestRoll(pf::Vec2 directionIn) {
     // Standing still never rolls.
     if (directionIn.sqrLength() <= 0.0f) return false;
-    mRollRequests++;
-    mLastRollDirection = directionIn;
     if (!roll_Player_CanRoll()) return false;
     mAI_IsLeaping = true;
     const float d = ROLL_DURATION_WITHOUTSKELETON * pf::Random::global().range(0.95f, 1.05f);

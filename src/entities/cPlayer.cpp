@@ -204,8 +204,7 @@ void cPlayer::setCurrentlyControllingEntity(cEntity* eIn, bool syncPlayerWindow)
     if (!eIn) return;
     eIn->mControlledByPlayer = this;
     if (!cCore::mAppState_QuickBool_IsInGame) return;
-    // The inventory and hotbar windows follow the new entity once the window set can.
-    (void)syncPlayerWindow;
+    if (mPlayerWindow && syncPlayerWindow) mPlayerWindow->sync_FromSetControllingEntity();
     eIn->footPosition_Set();
 }
 

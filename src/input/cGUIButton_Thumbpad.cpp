@@ -1,9 +1,9 @@
 #include "input/cGUIButton_Thumbpad.h"
 
 #include "core/cGameSettings.h"
-#include "input/cInputNeighbours.h"
 #include "input/cTouch.h"
 #include "platform/Time.h"
+#include "ui/cGUIManager.h"
 
 cGUIButton_Thumbpad::cGUIButton_Thumbpad(cWindow* parentWindowIn, pf::Object* gameObjectIn, float radiusIn)
     : cGUIButton(parentWindowIn, gameObjectIn), mRadius(radiusIn > 0 ? radiusIn : DEFAULT_RADIUS) {
@@ -20,7 +20,8 @@ void cGUIButton_Thumbpad::setRingScreenPosition(pf::Vec2 p) {
 }
 
 void cGUIButton_Thumbpad::setCurrentTouch(cTouch* touchIn) {
-    const bool windowsOpen = cInputNeighbours::criticalWindowsOpen() || cInputNeighbours::nonCriticalWindowsOpen();
+    const bool windowsOpen = cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen ||
+                             cGUIManager::mWindowContainer_AreAnyNonCriticalWindowsOpen;
     if (touchIn && !windowsOpen) {
         if (cGameSettings::INPUT_TOUCH_FLOATINGTHUMBSTICKS) {
             const pf::Vec2 at = touchIn->mPosition_OrmetScreenPixels;

@@ -4,20 +4,50 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "core/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
-#include "input/cInputNeighbours.h"
 #include "input/cJoypadDevice.h"
 #include "input/cWindow_KeyboardRemap.h"
 #include "input/cWindow_Thumbpads.h"
+#include "minigames/cards/cCardGameManager.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIManager.h"
 #include "ui/cJoypadWrapper.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
+#include "world/cCamera.h"
+
+namespace {
+
+// A missing key-icon atlas is named once, as every other missing atlas is, not once per icon or seat.
+bool keyIconAtlasPresent() {
+    static bool reported = false;
+    if (pf::Resources::exists("PC_KeyIcons.json")) return true;
+    if (!reported) pf::logWarning("cUtil - no sprite atlas at PC_KeyIcons");
+    reported = true;
+    return false;
+}
+
+// The seat's hotbar is laid out for the input method in use.
+void setupSeatWindowsFor(cPlayer* p, int method) {
+    cPlayerWindowCollection* windows = p ? p->mPlayerWindow : nullptr;
+    if (!windows) return;
+    if (method == cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD)
+        windows->setup_AsJoypad();
+    else if (method == cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH)
+        windows->setup_AsTouch();
+    else
+        windows->setup_AsKeybMouse();
+}
+
+} // namespace
 
 cInputManager::cInputManager(cPlayer* pIn, bool isMainPlayer)
     : mButton_MouseButtonLeft(0, this, "MouseButtonLeft", nullptr, cInputManagerButton::UPDATETYPE_NORMAL),
@@ -44,15 +74,15 @@ cInputManager::cInputManager(cPlayer* pIn, bool isMainPlayer)
         &R::mButton_Hotbar_5, &R::mButton_Hotbar_6, &R::mButton_Hotbar_7, &R::mButton_Hotbar_8, &R::mButton_Hotbar_9};
     for (int i = 0; i < 10; ++i)
         mButton_Hotbar[i] = initKeyboardButton(*hotbar[i]);
-    if (cUtil::isPC()) {
-        mButton_MouseButtonLeft.mKeySprite = cInputNeighbours::loadSprite("PC_KeyIcons/PC_MouseL");
-        mButton_MouseButtonRight.mKeySprite = cInputNeighbours::loadSprite("PC_KeyIcons/PC_MouseR");
-        mButtonKB_Inventory->mKeySprite = cInputNeighbours::loadSprite("PC_KeyIcons/PC_C");
-        mButtonKB_Interact->mKeySprite = cInputNeighbours::loadSprite("PC_KeyIcons/PC_E");
-        mButtonKB_Interact_Alternative->mKeySprite = cInputNeighbours::loadSprite("PC_KeyIcons/PC_F");
-        mButtonKB_InteractionToggle->mKeySprite = cInputNeighbours::loadSprite("PC_KeyIcons/PC_Q");
-        mButtonKB_ToggleCharacter->mKeySprite = cInputNeighbours::loadSprite("PC_KeyIcons/PC_Tab");
-        mButtonKB_Map->mKeySprite = cInputNeighbours::loadSprite("PC_KeyIcons/PC_M");
+    if (cUtil::isPC() && keyIconAtlasPresent()) {
+        mButton_MouseButtonLeft.mKeySprite = cUtil::sprite_LoadFromResources("PC_KeyIcons/PC_MouseL");
+        mButton_MouseButtonRight.mKeySprite = cUtil::sprite_LoadFromResources("PC_KeyIcons/PC_MouseR");
+        mButtonKB_Inventory->mKeySprite = cUtil::sprite_LoadFromResources("PC_KeyIcons/PC_C");
+        mButtonKB_Interact->mKeySprite = cUtil::sprite_LoadFromResources("PC_KeyIcons/PC_E");
+        mButtonKB_Interact_Alternative->mKeySprite = cUtil::sprite_LoadFromResources("PC_KeyIcons/PC_F");
+        mButtonKB_InteractionToggle->mKeySprite = cUtil::sprite_LoadFromResources("PC_KeyIcons/PC_Q");
+        mButtonKB_ToggleCharacter->mKeySprite = cUtil::sprite_LoadFromResources("PC_KeyIcons/PC_Tab");
+        mButtonKB_Map->mKeySprite = cUtil::sprite_LoadFromResources("PC_KeyIcons/PC_M");
     }
     mTouch[0] = std::make_unique<cTouch>(this);
     mTouch[1] = std::make_unique<cTouch>(this);
@@ -142,12 +172,12 @@ void cInputManager::setMostRecentlyUsedInputMethod(int methodIn, bool forceNow) 
     if (methodIn == mMostRecentlyUsedInputMethod && !forceNow) return;
     cUtil::log(fmt::format("Set input method={}", methodIn));
     mMostRecentlyUsedInputMethod = methodIn;
-    const bool inGame = cInputNeighbours::isInGame();
+    const bool inGame = cCore::mAppState_QuickBool_IsInGame;
     if (methodIn == MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD || methodIn == MOSTRECENTLYUSEDINPUTMETHOD_TOUCH) {
         if (mHasKeyboardAndMouse) pf::Input::setCursorVisible(false);
-        if (inGame) cInputNeighbours::seat_SetupWindowsForMethod(mLinkedPlayer, methodIn);
+        if (inGame) setupSeatWindowsFor(mLinkedPlayer, methodIn);
     } else if (methodIn == MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB) {
-        if (inGame) cInputNeighbours::seat_SetupWindowsForMethod(mLinkedPlayer, methodIn);
+        if (inGame) setupSeatWindowsFor(mLinkedPlayer, methodIn);
         pf::Input::setCursorVisible(true);
     }
     cGUIManager::notifyInputTypeChanged(mLinkedPlayer);
@@ -173,7 +203,7 @@ void cInputManager::updateMouse() {
     mMousePos_OrmetScreenPixels = pf::Input::mousePosition();
     cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
     if (e) {
-        const pf::Vec2 world = cInputNeighbours::screenToWorld(mMousePos_OrmetScreenPixels);
+        const pf::Vec2 world = cCamera::screenToWorldPosition(mMousePos_OrmetScreenPixels);
         mMousePos_OrmetCameraUnits_FromCurrentControllingEntity = (world - e->getPosition()).normalized();
     } else {
         mMousePos_OrmetCameraUnits_FromCurrentControllingEntity = {};
@@ -225,7 +255,7 @@ cTouch* cInputManager::findTouchFromFingerID(int fingerIDIn) const {
 
 bool cInputManager::canDoPassiveInteraceGameButtonClick() const {
     cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
-    return e && e->isOK(true) && !e->isFishing() && !cInputNeighbours::isCardGameActive();
+    return e && e->isOK(true) && !e->isFishing() && !cCardGameManager::isActive();
 }
 
 bool cInputManager::interaction_CanProcessInteraction() const {

@@ -2,27 +2,122 @@
 // application state to text entry, dialogue, windows, the game keys, movement and combat.
 #include <algorithm>
 
+#include "core/cAppState_Game.h"
+#include "core/cCore.h"
 #include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "input/cGUIButton_Thumbpad.h"
 #include "input/cInputManager.h"
-#include "input/cInputNeighbours.h"
 #include "input/cJoypadDevice.h"
 #include "input/cWindow_GamepadRemap.h"
 #include "input/cWindow_KeyboardRemap.h"
 #include "input/cWindow_Thumbpads.h"
+#include "menus/cWindow_Inventory_Player.h"
+#include "menus/cWindow_Respawn_CrystalBean.h"
+#include "minigames/cards/cCardGameManager.h"
+#include "minigames/fishing/cFishingGameManager.h"
 #include "platform/Input.h"
+#include "rules/cGameChanger.h"
+#include "saves/cGameSaveManager.h"
+#include "saves/cWindow_Options.h"
+#include "story/cDialogueManager.h"
+#include "story/cInteractionManager.h"
+#include "story/cWindow_Dialogue.h"
 #include "ui/cClickInfo.h"
+#include "ui/cDragAndDropManager.h"
 #include "ui/cGUIManager.h"
+#include "ui/cGUIModule_OnScreenKeyboard.h"
 #include "ui/cJoypadWrapper.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
+#include "ui/cWindow_Fullmap.h"
+#include "ui/cWindow_Message.h"
+#include "ui/cWindow_SuperMessage.h"
+#include "world/cFadeManager.h"
 
 namespace {
 
 pf::Vec2 clampEach(pf::Vec2 v) {
     return {std::clamp(v.x, -1.0f, 1.0f), std::clamp(v.y, -1.0f, 1.0f)};
+}
+
+cWindow_Message* openMessageBox() {
+    cWindow_Message* w = cWindow_Message::mSpecificClassInstance;
+    return w && w->mIsActive ? w : nullptr;
+}
+
+cWindow_Fullmap* openFullmap() {
+    cWindow_Fullmap* w = cWindow_Fullmap::mSpecificClassInstance;
+    return w && w->mIsActive ? w : nullptr;
+}
+
+cWindow_Respawn_CrystalBean* respawnChooser() {
+    cWindow_Respawn_CrystalBean* w = cWindow_Respawn_CrystalBean::mSpecificClassInstance;
+    return w && w->mIsActive ? w : nullptr;
+}
+
+bool isDragging(const cPlayer* p) {
+    return p && p->mDragAndDropManager && p->mDragAndDropManager->mIsActive;
+}
+
+bool isInventoryOpen(const cPlayer* p) {
+    const cPlayerWindowCollection* windows = p ? p->mPlayerWindow : nullptr;
+    return windows && windows->mWindow_Inventory_Player && windows->mWindow_Inventory_Player->mIsActive;
+}
+
+// The open message box's on-screen keyboard while p types into it.
+cGUIModule_OnScreenKeyboard* stringInputOf(const cPlayer* p) {
+    cWindow_Message* box = openMessageBox();
+    if (!box || box->mLinkedPlayer != p || !box->mOnScreenKeyboardModule) return nullptr;
+    return box->mOnScreenKeyboardModule->mIsActive ? box->mOnScreenKeyboardModule.get() : nullptr;
+}
+
+// Every typed key flashes its on-screen key, so the player sees what the keyboard took.
+void keyboardInsert(cGUIModule_OnScreenKeyboard* k, const std::string& s, cGUIButton* key = nullptr) {
+    if (!k->modify_AddString(s)) return;
+    k->setButtonAlphaFromKeypress(key ? key : k->getKeyButtonFromChar(s.empty() ? '\0' : s[0]));
+}
+
+void keyboardBackspace(cGUIModule_OnScreenKeyboard* k) {
+    k->modify_Backspace();
+    k->setButtonAlphaFromKeypress(k->mButton_Backspace);
+}
+
+void keyboardMoveCursor(cGUIModule_OnScreenKeyboard* k, int delta, cGUIButton* key) {
+    k->modify_CursorPosition(delta);
+    k->setButtonAlphaFromKeypress(key);
+}
+
+void keyboardToggleCase(cGUIModule_OnScreenKeyboard* k) {
+    k->toggleCase();
+    k->setButtonAlphaFromKeypress(k->mButton_Case);
+}
+
+void dialogueClick() {
+    if (cWindow_Dialogue::mSpecificClassInstance) cWindow_Dialogue::mSpecificClassInstance->input_ProcessClick();
+}
+
+void openOptions(cPlayer* p) {
+    if (cWindow_Options::mSpecificClassInstance) {
+        cWindow::setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(cWindow_Options::mSpecificClassInstance, true,
+                                                                        p);
+        return;
+    }
+    // LATER(saves): the game scene places the options window, whose buttons lead back to the main menu;
+    // until then the pause press is the way out.
+    cAppState_Game::standIn_RequestLeave();
+}
+
+void openPlayerMenuOrEquipment(cPlayer* p) {
+    cPlayerWindowCollection* windows = p ? p->mPlayerWindow : nullptr;
+    if (!windows) return;
+    if (windows->mWindow_PlayerMenu)
+        windows->requestWindow_PlayerMenu();
+    else
+        windows->requestWindow_Equipment();
 }
 
 } // namespace
@@ -32,8 +127,9 @@ void cInputManager::inputFlow_Update() {
     cEntity* e = me ? me->mCurrentlyControllingEntity : nullptr;
 
     // 1. Leaving for the main menu, or another seat's message box: nothing of this seat acts.
-    if (cInputNeighbours::isReturnToMainMenuRequested() ||
-        (cInputNeighbours::messageBox_IsOpen() && cInputNeighbours::messageBox_Player() != me)) {
+    if ((cAppState_Game::mReturnToMainMenuRequested ||
+         cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_APPSTATE_GOBACKTOMAINMENU]) ||
+        (openMessageBox() && openMessageBox()->mLinkedPlayer != me)) {
         reset_Everything(true, false);
         return;
     }
@@ -52,7 +148,7 @@ void cInputManager::inputFlow_Update() {
         return;
     }
     // 3. Nothing pressed before a fade to black acts after it, unless the player must choose a respawn.
-    if (cInputNeighbours::isFadingToBlack() && !cInputNeighbours::respawnChooser_IsOpen()) {
+    if (cFadeManager::isCurrentlyFadingToBlack() && !respawnChooser()) {
         reset_Everything(true, false);
         return;
     }
@@ -68,25 +164,25 @@ void cInputManager::inputFlow_Update() {
     mGUIClickedThisFrame = false;
     mAnyKeyPressed = pf::Input::anyKeyDown();
     // 7. The gates, in this order (later ones read earlier ones).
-    const bool critical = cInputNeighbours::criticalWindowsOpen();
-    const bool cards = cInputNeighbours::isCardGameActive();
-    mControl_IsChangingStage = cInputNeighbours::isChangingMapOrStage();
+    const bool critical = cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen;
+    const bool cards = cCardGameManager::isActive();
+    mControl_IsChangingStage = cFadeManager::isChangingMapOrStage();
     mControl_IsEntityDead = e && e->mIsDead;
     mControl_IsWaitingForXboxOne =
-        cInputNeighbours::messageBox_IsWaiting() || cInputNeighbours::superMessage_IsShowingWaiting();
-    mControl_IsDoingStringInput = cInputNeighbours::messageBox_IsStringInputFor(me);
+        cWindow_Message::isWaiting_OrWaitingForXBOXOneSpecial() || cWindow_SuperMessage::isShowingXboxOneSpecial();
+    mControl_IsDoingStringInput = stringInputOf(me) != nullptr;
     mControl_IsDoingStringInput_IsMyPlayer = mControl_IsDoingStringInput;
-    mControl_IsPausedOverall = cInputNeighbours::isPausedOverall();
-    mControl_CanDoMovementAndCombat =
-        !mControl_IsPausedOverall && !mControl_IsEnteringExitingMount && cInputNeighbours::isInGame() && !critical &&
-        cInputNeighbours::seat_HasWindowCollection(me) && cInputNeighbours::seat_CanMoveFromOpenWindows(me) && !cards;
+    mControl_IsPausedOverall = cGameTimer::mIsPausedOverall;
+    mControl_CanDoMovementAndCombat = !mControl_IsPausedOverall && !mControl_IsEnteringExitingMount &&
+                                      cCore::mAppState_QuickBool_IsInGame && !critical && me && me->mPlayerWindow &&
+                                      me->mPlayerWindow->getCanDoMovementAndCombatFromOpenWindows() && !cards;
     mControl_CanOpenOptions = !critical && !mControl_IsEnteringExitingMount && !cards;
     mControl_CanQuickSave = !critical && e && !cards;
-    mControl_CanDoHotbarInput = !critical && e && !mControl_IsEnteringExitingMount &&
-                                !cInputNeighbours::seat_IsDragging(me) && !cInputNeighbours::dialogue_IsActive() &&
-                                !cards;
-    mControl_CanDoDialogueInput =
-        e && !mControl_IsWaitingForXboxOne && !mControl_IsEntityDead && cInputNeighbours::dialogue_IsActiveFor(me);
+    mControl_CanDoHotbarInput = !critical && e && !mControl_IsEnteringExitingMount && !isDragging(me) &&
+                                !cWindow_Dialogue::isActive() && !cards;
+    mControl_CanDoDialogueInput = e && !mControl_IsWaitingForXboxOne && !mControl_IsEntityDead &&
+                                  cWindow_Dialogue::isActive() &&
+                                  cWindow_Dialogue::mSpecificClassInstance->mLinkedPlayer == me;
     if (mControl_CanDoDialogueInput)
         mControl_Joypad_CanExpandHotbars = false;
     else
@@ -113,10 +209,10 @@ void cInputManager::inputFlow_Update() {
         return;
     }
     // 12.
-    if (cInputNeighbours::isInSplash()) return;
-    if (cInputNeighbours::isInMainMenu())
+    if (cCore::mAppState_QuickBool_IsInSplash) return;
+    if (cCore::mAppState_QuickBool_IsInMainMenu)
         inputFlow_Update_MainMenu();
-    else if (cInputNeighbours::isInGame())
+    else if (cCore::mAppState_QuickBool_IsInGame)
         inputFlow_Update_Game();
 }
 
@@ -152,12 +248,12 @@ void cInputManager::inputFlow_Update_GUIClicks(bool playerIsDead) {
 bool cInputManager::inputFlow_Update_GUIClicks_Sub(cClickInfo* clickInfoIn) {
     if (!clickInfoIn) return false;
     bool taken = false;
-    const bool critical = cInputNeighbours::criticalWindowsOpen();
+    const bool critical = cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen;
     if (critical) {
-        if (cInputNeighbours::messageBox_IsOpen())
-            taken = cInputNeighbours::messageBox_TakeClick(clickInfoIn);
-        else if (cInputNeighbours::fullmap_IsOpen())
-            taken = cInputNeighbours::fullmap_TakeClick(clickInfoIn);
+        if (openMessageBox())
+            taken = openMessageBox()->button_CheckClicks(clickInfoIn);
+        else if (openFullmap())
+            taken = openFullmap()->button_CheckClicks(clickInfoIn);
         else {
             // A copy: a taken click may open or close windows.
             const std::vector<cWindow*> stack = cGUIManager::mWindowContainer;
@@ -201,14 +297,16 @@ bool cInputManager::inputFlow_Update_GUIClicks_Sub(cClickInfo* clickInfoIn) {
 }
 
 void cInputManager::inputFlow_General_StringInput() {
+    cGUIModule_OnScreenKeyboard* keyboard = stringInputOf(mLinkedPlayer);
+    if (!keyboard) return;
     if (cUtil::isPC()) {
         const std::string& typed = pf::Input::inputString();
         for (size_t i = 0; i < typed.size(); ++i) {
             const unsigned char c = static_cast<unsigned char>(typed[i]);
             if (c == 13 || c == 10) {
-                cInputNeighbours::messageBox_OK();
+                cWindow_Message::button_OKClicked();
             } else if (c == 8) {
-                cInputNeighbours::keyboard_Backspace();
+                keyboardBackspace(keyboard);
             } else {
                 // One character, kept whole when it is a multi-byte UTF-8 sequence.
                 size_t len = 1;
@@ -218,68 +316,72 @@ void cInputManager::inputFlow_General_StringInput() {
                     len = 3;
                 else if (c >= 0xC0)
                     len = 2;
-                cInputNeighbours::keyboard_InsertString(typed.substr(i, len));
+                keyboardInsert(keyboard, typed.substr(i, len));
                 i += len - 1;
             }
         }
         if (pf::Input::getKeyDown(pf::keys::Left))
-            cInputNeighbours::keyboard_MoveCursor(-1);
+            keyboardMoveCursor(keyboard, -1, keyboard->mButton_ArrowL);
         else if (pf::Input::getKeyDown(pf::keys::Right))
-            cInputNeighbours::keyboard_MoveCursor(1);
+            keyboardMoveCursor(keyboard, 1, keyboard->mButton_ArrowR);
         else if (pf::Input::getKeyDown(pf::keys::Delete))
-            cInputNeighbours::keyboard_Delete();
+            keyboard->modify_Delete();
     }
     if (mMostRecentlyUsedInputMethod == MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD) {
-        if (buttonWrapper_OnScreenKeyboard_Confirm(true) && !cInputNeighbours::keyboard_IsJoypadCursorOnNo(this))
-            cInputNeighbours::messageBox_OK();
-        if (buttonWrapper_OnScreenKeyboard_Space(true)) cInputNeighbours::keyboard_InsertString(" ");
-        if (buttonWrapper_OnScreenKeyboard_Case(true)) cInputNeighbours::keyboard_ToggleCase();
+        if (buttonWrapper_OnScreenKeyboard_Confirm(true) &&
+            !(openMessageBox() && openMessageBox()->mButton_No &&
+              mJoypadWrapper->mGUINav_CurrentButton == openMessageBox()->mButton_No))
+            cWindow_Message::button_OKClicked();
+        if (buttonWrapper_OnScreenKeyboard_Space(true)) keyboardInsert(keyboard, " ", keyboard->mButton_Space);
+        if (buttonWrapper_OnScreenKeyboard_Case(true)) keyboardToggleCase(keyboard);
     }
 }
 
 void cInputManager::inputFlow_Dialogue() {
-    if (cInputNeighbours::isPaused_ExceptDialogue()) return;
-    if (cInputNeighbours::dialogue_IsChoiceWaiting()) return;
+    if (cGameTimer::isPaused_Except(cGameTimer::PAUSECONDITION_GUI_DIALOGUEOPEN)) return;
+    if (cDialogueManager::mChoice_IsActive && cWindow_Dialogue::mSpecificClassInstance &&
+        cWindow_Dialogue::mSpecificClassInstance->mCurrentState != 3)
+        return;
     for (auto& t : mTouch) {
         if (t->isFreshPress) {
-            cInputNeighbours::dialogue_ProcessClick();
+            dialogueClick();
             t->isFreshPress = false;
             return;
         }
     }
     if (mButton_MouseButtonLeft.mIsFreshPress) {
         mButton_MouseButtonLeft.flagDownFreshPressOrRelease();
-        cInputNeighbours::dialogue_ProcessClick();
+        dialogueClick();
         return;
     }
     if (mButton_MouseButtonRight.mIsFreshPress) {
         mButton_MouseButtonRight.flagDownFreshPressOrRelease();
-        cInputNeighbours::dialogue_ProcessClick();
+        dialogueClick();
         return;
     }
     if (buttonWrapper_IsFreshPress_Cancel(true) || buttonWrapper_IsFreshPress_Interact(true) ||
         buttonWrapper_IsFreshPress_InteractionToggle(true) || buttonWrapper_IsFreshPress_Interact_Alternative(true) ||
         buttonWrapper_IsFreshPress_Inventory(true) || buttonWrapper_IsFreshPress_PauseMenu(true) ||
         buttonWrapper_IsFreshRelease_RollJump_SpecialTiming(false))
-        cInputNeighbours::dialogue_ProcessClick();
+        dialogueClick();
 }
 
 void cInputManager::inputFlow_Update_MainMenu() {
-    if (cInputNeighbours::seat_IsDragging(mLinkedPlayer)) cInputNeighbours::seat_DragUpdate(mLinkedPlayer);
+    if (isDragging(mLinkedPlayer)) mLinkedPlayer->mDragAndDropManager->update();
     inputFlow_Update_GUIClicks(false);
 }
 
 void cInputManager::inputFlow_Update_Game() {
     cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
-    if (e && e->mIsDead && cInputNeighbours::respawnChooser_IsOpenFor(mLinkedPlayer)) {
+    if (e && e->mIsDead && respawnChooser() && respawnChooser()->mLinkedPlayer == mLinkedPlayer) {
         inputFlow_Update_GUIClicks(true);
         return;
     }
-    if (cInputNeighbours::seat_IsDragging(mLinkedPlayer)) cInputNeighbours::seat_DragUpdate(mLinkedPlayer);
+    if (isDragging(mLinkedPlayer)) mLinkedPlayer->mDragAndDropManager->update();
     if (e && e->isFishing()) {
         inputFlow_CheckButtons_Game_InGUI();
         inputFlow_Update_GUIClicks(false);
-        if (mControl_CanDoMovementAndCombat && cInputNeighbours::fishing_ShouldUpdateCombat(e)) {
+        if (mControl_CanDoMovementAndCombat && cFishingGameManager::input_ShouldUpdateCombat(e->mFishingData)) {
             updateCombat();
         } else {
             mCombatPressed = false;
@@ -287,7 +389,7 @@ void cInputManager::inputFlow_Update_Game() {
             mCombatVector = {};
         }
         mMovementVector = {};
-        cInputNeighbours::fishing_InputUpdate(e, this);
+        cFishingGameManager::input_Update(e->mFishingData, this);
     } else {
         if (mControl_CanDoHotbarInput) inputFlow_HotbarShortcuts();
         inputFlow_CheckButtons_Game_InGUI();
@@ -300,7 +402,7 @@ void cInputManager::inputFlow_Update_Game() {
             reset_MovementAndCombatOnly();
         }
     }
-    cInputNeighbours::smartBox_UpdateWindows();
+    cGUIManager::smartBox_UpdateWindows();
 }
 
 pf::Vec2 cInputManager::keyboardMovementVector() const {
@@ -314,7 +416,7 @@ pf::Vec2 cInputManager::keyboardMovementVector() const {
 }
 
 void cInputManager::inputFlow_CheckButtons_Game_InGUI() {
-    if (cInputNeighbours::fullmap_IsOpen() && !cInputNeighbours::messageBox_IsOpen()) {
+    if (openFullmap() && !openMessageBox()) {
         pf::Vec2 v;
         if (mHasKeyboardAndMouse && mMostRecentlyUsedInputMethod == MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB)
             v = keyboardMovementVector();
@@ -323,14 +425,15 @@ void cInputManager::inputFlow_CheckButtons_Game_InGUI() {
         else if (mMostRecentlyUsedInputMethod == MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD)
             mJoypadWrapper->getCombat_AddToVector(v);
         mMovementVector_GUI = clampEach(v);
-        const int context = cInputNeighbours::fullmap_Context();
-        if ((context == 0 || context == 2) && buttonWrapper_IsFreshPress_Map(true)) cInputNeighbours::fullmap_Close();
+        const int context = openFullmap()->mContext_Requested;
+        if ((context == 0 || context == 2) && buttonWrapper_IsFreshPress_Map(true))
+            openFullmap()->setActive(false, true);
         return;
     }
     mMovementVector_GUI = {};
-    if (mHasKeyboardAndMouse && cInputNeighbours::seat_IsInventoryOpen(mLinkedPlayer) &&
+    if (mHasKeyboardAndMouse && isInventoryOpen(mLinkedPlayer) &&
         buttonWrapper_IsFreshPress_InventoryClose_KeybOnly(true))
-        cInputNeighbours::seat_CloseAllPlayerMenuWindows(mLinkedPlayer);
+        mLinkedPlayer->mPlayerWindow->closeAll_PlayerMenuType_Windows({});
 }
 
 void cInputManager::inputFlow_HotbarShortcuts() {
@@ -338,7 +441,7 @@ void cInputManager::inputFlow_HotbarShortcuts() {
     if (!e) return;
     if (mHasKeyboardAndMouse) {
         for (int i = 0; i < 10; ++i)
-            if (mButton_Hotbar[i]->isFreshPress(true)) cInputNeighbours::hotbar_Use(e, i);
+            if (mButton_Hotbar[i]->isFreshPress(true)) cGameChanger::hotbar_RequestProcess(e, i);
     }
     cJoypadDevice* jp = boundJoypad();
     if (jp && mJoypadWrapper->mIsUsingJoypad &&
@@ -357,54 +460,55 @@ void cInputManager::inputFlow_CheckButtons_Game_NoGUIOpen() {
     cPlayer* me = mLinkedPlayer;
     cEntity* e = me ? me->mCurrentlyControllingEntity : nullptr;
     if (mControl_CanQuickSave && buttonWrapper_IsFreshPress_QuickSave(true)) {
-        cInputNeighbours::quickSave_Request();
+        cGameSaveManager::autoSave_Request(true);
         return;
     }
     if (mControl_CanOpenOptions && buttonWrapper_IsFreshPress_PauseMenu(true)) {
-        cInputNeighbours::options_Open(me);
+        openOptions(me);
         return;
     }
     if (buttonWrapper_IsFreshPress_Map(true)) {
-        cInputNeighbours::fullmap_OpenNormal(me);
+        cWindow_Fullmap::setActive_Context_Normal(me);
         return;
     }
     if (buttonWrapper_IsFreshRelease_RollJump_SpecialTiming(false)) {
         if (e) {
-            if (cInputNeighbours::isRuleEntityCanJump())
+            if (cGameSettings::RULE_ENTITY_CANJUMP)
                 e->jump_RequestJump();
-            else if (cInputNeighbours::isRuleEntityCanRoll())
+            else if (cGameSettings::RULE_ENTITY_CANROLL)
                 e->roll_Player_RequestRoll(mMovementVector);
         }
         return;
     }
     if (buttonWrapper_IsFreshPress_Interact(true)) {
         if (e && e->isInMount()) {
-            if (interaction_CanProcessInteraction()) cInputNeighbours::mount_Exit(e);
+            if (interaction_CanProcessInteraction()) cGameChanger::mount_RequestExit(e);
         } else {
-            cInputNeighbours::interaction_Process(me, false);
+            if (cInteractionManager* finder = me ? me->getInteractionManager() : nullptr)
+                finder->interaction_RequestProcess(false);
         }
         return;
     }
-    if (cInputNeighbours::interaction_HasCandidate(me)) {
+    if (cInteractionManager* finder = me ? me->getInteractionManager() : nullptr; finder && finder->mCurrentEntry) {
         if (buttonWrapper_IsFreshPress_Interact_Alternative(true)) {
             if (e && e->isInMount()) {
-                if (interaction_CanProcessInteraction()) cInputNeighbours::mount_Exit(e);
+                if (interaction_CanProcessInteraction()) cGameChanger::mount_RequestExit(e);
             } else {
-                cInputNeighbours::interaction_Process(me, true);
+                finder->interaction_RequestProcess(true);
             }
             return;
         }
         if (buttonWrapper_IsFreshPress_InteractionToggle(true)) {
-            if (!(e && e->isInMount())) cInputNeighbours::interaction_Toggle(me);
+            if (!(e && e->isInMount())) finder->requestToggle();
             return;
         }
     }
     if (buttonWrapper_IsFreshPress_ToggleCharacter(true)) {
-        cInputNeighbours::companion_Toggle(me);
+        cGameChanger::companion_ToggleControlling(me);
         return;
     }
     if (buttonWrapper_IsFreshPress_Inventory(true)) {
-        cInputNeighbours::seat_OpenPlayerMenuOrEquipment(me);
+        openPlayerMenuOrEquipment(me);
         return;
     }
 }
@@ -424,7 +528,7 @@ void cInputManager::updateCombat() {
     const int method = mMostRecentlyUsedInputMethod;
     if (!mGUIClickedThisFrame && method == MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB &&
         mButton_MouseButtonRight.isFreshPress(true) && e)
-        cInputNeighbours::hotbar_Use(e, 9);
+        cGameChanger::hotbar_RequestProcess(e, 9);
     mCombatVector = {};
     mCombatVector_Preview = {};
     if (mHasKeyboardAndMouse && method == MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB) {

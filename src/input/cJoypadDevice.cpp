@@ -6,9 +6,9 @@
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
-#include "input/cInputNeighbours.h"
 #include "input/cWindow_GamepadRemap.h"
 #include "platform/Input.h"
+#include "saves/cPlatform.h"
 #include "ui/cJoypadWrapper.h"
 
 namespace {
@@ -181,11 +181,21 @@ void cJoypadDevice::set_BeingUsed(cPlayer* p, bool handleOldJPNow, bool resetWin
     // Releasing also drops whatever the pad had held, so nothing stays pressed on rebinding.
     allButtons_Reset();
     if (resetWindowJoypadAssignIndex) mWindowJoypadAssignSpecific_CurrentlyAssignedPlayer = -1;
-    cInputNeighbours::platform_CleanUpJoypadStoppedBeingUsed(this);
+    if (cPlatform::mInstance) cPlatform::mInstance->inputUtil_CleanUpJoypadStoppedBeingUsed(this);
 }
 
 void cJoypadDevice::setKeyIconSprites() {
-    cInputNeighbours::platform_SetJoypadKeySprites(this);
+    const std::pair<cInputManagerButton*, pf::Sprite*> icons[] = {
+        {mButton_DPad_U, cPlatform::mSprite_Button_DPad_U}, {mButton_DPad_D, cPlatform::mSprite_Button_DPad_D},
+        {mButton_DPad_L, cPlatform::mSprite_Button_DPad_L}, {mButton_DPad_R, cPlatform::mSprite_Button_DPad_R},
+        {mButton_Start, cPlatform::mSprite_Button_Start},   {mButton_Select, cPlatform::mSprite_Button_Select},
+        {mButton_Cross, cPlatform::mSprite_Button_Cross},   {mButton_Circle, cPlatform::mSprite_Button_Circle},
+        {mButton_Square, cPlatform::mSprite_Button_Square}, {mButton_Triangle, cPlatform::mSprite_Button_Triangle},
+        {mButton_L1_, cPlatform::mSprite_Button_L1},        {mButton_L2_, cPlatform::mSprite_Button_L2},
+        {mButton_L3, cPlatform::mSprite_Button_L3},         {mButton_R1_, cPlatform::mSprite_Button_R1},
+        {mButton_R2_, cPlatform::mSprite_Button_R2},        {mButton_R3, cPlatform::mSprite_Button_R3}};
+    for (auto [button, sprite] : icons)
+        if (button) button->mKeySprite = sprite;
 }
 
 void cJoypadDevice::allButtons_Reset() {

@@ -2,13 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "core/cCore.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
-#include "input/cInputNeighbours.h"
-#include "input/cJoypadAssignStandIn.h"
 #include "input/cWindow_GamepadRemap.h"
+#include "minigames/cards/cCardGameManager.h"
 #include "platform/Input.h"
+#include "rules/cGameChanger.h"
+#include "saves/cGameSaveManager.h"
+#include "saves/cWindow_MainMenu_GameSaveSlots.h"
+#include "story/cDialogueManager.h"
+#include "world/cFadeManager.h"
 
 void cJoypadDeviceAssigner::init() {
     mHasBeenInit = true;
@@ -97,28 +102,29 @@ void cJoypadDeviceAssigner::setJoypad_Detected(cJoypadDevice* jp, bool valIn) {
     jp->allButtons_Reset();
     cUtil::log(
         cTextCol::red(fmt::format("Joypad #{} has been set inactive! Name={}", jp->mJoypadIndexID, jp->mDeviceName)));
-    cJoypadAssignStandIn::joypadDisconnected(jp);
+    cGameChanger::player_JoypadDisconnected(jp);
 }
 
 bool cJoypadDeviceAssigner::canJoinGameAppState() {
-    if (!cInputNeighbours::isInGame()) return false;
+    if (!cCore::mAppState_QuickBool_IsInGame) return false;
     if (cPlayer::m2PlayerModeActive) return true;
-    return !cInputNeighbours::isCardGameActive() && !cInputNeighbours::isFadingToBlack() &&
-           !cInputNeighbours::dialogue_IsActive() && !cInputNeighbours::anyPlayerEntityFollowingAWaypoint();
+    return !cCardGameManager::isActive() && !cFadeManager::isCurrentlyFadingToBlack() &&
+           !cDialogueManager::isActive() && !cGameSaveManager::playerEntity_AreAnyFollowingAWaypoint();
 }
 
 void cJoypadDeviceAssigner::setJoypad_JoinGame(cJoypadDevice* jp) {
     if (!jp) return;
     cUtil::log(fmt::format("Joypad #{} Has requested to join the game", jp->mJoypadIndexID));
-    if (cInputNeighbours::isInMainMenu()) {
-        cInputNeighbours::saveSlots_JoypadRequestJoin(jp);
+    if (cCore::mAppState_QuickBool_IsInMainMenu) {
+        if (cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance)
+            cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance->joypad_RequestJoin(jp);
         return;
     }
-    if (cInputNeighbours::isInGame() && canJoinGameAppState()) {
+    if (cCore::mAppState_QuickBool_IsInGame && canJoinGameAppState()) {
         if (cUtil::isMobile()) {
             if (cPlayer::mMainPlayer) jp->set_BeingUsed(cPlayer::mMainPlayer, true, true);
         } else {
-            cJoypadAssignStandIn::confirmJoinAtOnce(jp);
+            cGameChanger::player_AssignWindow_ShowFromNewJoypadRequest(jp);
         }
     }
 }
@@ -136,7 +142,7 @@ void cJoypadDeviceAssigner::updateManual() {
             if (!(*mCurrentJoypadNames)[i].empty()) cWindow_GamepadRemap::detectButtonPressAndAssign(i);
         return;
     }
-    if (!cInputNeighbours::isInMainMenu() && !cInputNeighbours::isInGame()) return;
+    if (!cCore::mAppState_QuickBool_IsInMainMenu && !cCore::mAppState_QuickBool_IsInGame) return;
     for (auto& d : mJoypadDeviceArray) {
         if (!d || !d->mIsActive_HasBeenDetected || d->mIsActive_IsBeingUsed) continue;
         if (d->allButtons_Update_AsDetectedButNotBeingUsed_ReturnTrueForRequestToJoinGame())

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/cCore.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
-#include "input/cInputNeighbours.h"
-#include "input/cJoypadAssignStandIn.h"
 #include "input/cJoypadDeviceAssigner.h"
+#include "rules/cGameChanger.h"
+#include "saves/cPlatform.h"
+#include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "ui/cJoypadWrapper.h"
 
 namespace {
@@ -22,15 +24,16 @@ void releaseSeatPad(cPlayer* p) {
 void cJoypadDeviceAssigner_Console::joypad_HandleJoin(int joypadDeviceIndexIn, cPlayer* playerIn) {
     cJoypadDevice* jp = cJoypadDeviceAssigner::getSafe(joypadDeviceIndexIn);
     if (!jp || !playerIn) return;
-    if (cInputNeighbours::isInMainMenu()) {
-        if (playerIn->isMainPlayer() && cInputNeighbours::saveSlots_Exists()) {
+    if (cCore::mAppState_QuickBool_IsInMainMenu) {
+        cWindow_MainMenu_GameSaveSlots* slots = cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance;
+        if (playerIn->isMainPlayer() && slots) {
             releaseSeatPad(playerIn);
             jp->set_BeingUsed(playerIn, true, true);
-            cInputNeighbours::saveSlots_JoypadNotifyMainPlayerJoined(playerIn, jp);
+            slots->joypad_NotifyMainPlayerJoined(playerIn, jp);
         }
         return;
     }
-    if (!cInputNeighbours::isInGame()) return;
+    if (!cCore::mAppState_QuickBool_IsInGame) return;
     const bool canJoin = cJoypadDeviceAssigner::canJoinGameAppState();
     cUtil::log(fmt::format("joypad_HandleJoin, is main player={}, can join={}", playerIn->isMainPlayer(), canJoin));
     if (playerIn->isMainPlayer()) {
@@ -43,19 +46,20 @@ void cJoypadDeviceAssigner_Console::joypad_HandleJoin(int joypadDeviceIndexIn, c
     jp->mWindowJoypadAssignSpecific_CurrentlyAssignedPlayer = playerIn->mPlayerIndexInContainer;
     jp->set_BeingUsed(playerIn, true, true);
     cUtil::log("joypad_HandleJoin, second player joins");
-    cJoypadAssignStandIn::finalSyncAllJoypadAssignments();
+    cGameChanger::player_FinalForceSyncAllJoypadAssignments(false);
 }
 
 void cJoypadDeviceAssigner_Console::joypad_HandleLeave(int joypadDeviceIndexIn) {
     cJoypadDevice* jp = cJoypadDeviceAssigner::getSafe(joypadDeviceIndexIn);
     if (!jp) return;
-    cInputNeighbours::platform_SetIgnoreJoinRequestIndex(joypadDeviceIndexIn);
+    cPlatform::mInput_IgnoreJoinRequest_PlayerJustLeft_JPIndex = joypadDeviceIndexIn;
     cPlayer* seat = jp->mAssignedPlayer;
     jp->set_BeingUsed(nullptr, true, true);
-    if (seat && cInputNeighbours::isInGame() && !seat->isMainPlayer()) cJoypadAssignStandIn::joypadDisconnected(jp);
+    if (seat && cCore::mAppState_QuickBool_IsInGame && !seat->isMainPlayer())
+        cGameChanger::player_JoypadDisconnected(jp);
 }
 
 void cJoypadDeviceAssigner_Console::joypad_HandleLeave_ForcePlayer2() {
     releaseSeatPad(cPlayer::getPlayer2());
-    if (cInputNeighbours::isInGame()) cJoypadAssignStandIn::finalSyncAllJoypadAssignments();
+    if (cCore::mAppState_QuickBool_IsInGame) cGameChanger::player_FinalForceSyncAllJoypadAssignments(false);
 }

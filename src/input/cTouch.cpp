@@ -2,9 +2,9 @@
 
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
-#include "input/cInputNeighbours.h"
 #include "input/cWindow_Thumbpads.h"
 #include "platform/Input.h"
+#include "ui/cDragAndDropManager.h"
 
 void cTouch::setTouch(const pf::Touch& t) {
     mFingerID = t.fingerId;
@@ -20,7 +20,7 @@ void cTouch::updateManual(const pf::Touch& t) {
 void cTouch::endTouch() {
     cWindow_Thumbpads::resetThumbpadFromLostTouch(this);
     cPlayer* seat = mLinkedInputManager ? mLinkedInputManager->mLinkedPlayer : nullptr;
-    if (seat) cInputNeighbours::seat_ProcessDrop(seat, this, mPosition_OrmetScreenPixels);
+    if (seat && seat->mDragAndDropManager) seat->mDragAndDropManager->processDrop(this, mPosition_OrmetScreenPixels);
     mIsActive = false;
     isFreshPress = false;
 }

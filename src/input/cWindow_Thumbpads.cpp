@@ -1,9 +1,9 @@
 #include "input/cWindow_Thumbpads.h"
 
+#include "core/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "input/cGUIButton_Thumbpad.h"
-#include "input/cInputNeighbours.h"
 #include "input/cTouch.h"
 #include "platform/Object.h"
 #include "ui/cClickInfo.h"
@@ -60,7 +60,7 @@ void cWindow_Thumbpads::setOuterRingPositions() {
     const float offY = cGameSettings::INPUT_TOUCH_TOUCHPADSCREENOFFSET_PERCENTH_Y * h;
     mThumbpad_Movement->setRingScreenPosition({offX, offY});
     mThumbpad_Combat->setRingScreenPosition({w - offX, offY});
-    const bool show = cInputNeighbours::isInGame();
+    const bool show = cCore::mAppState_QuickBool_IsInGame;
     mThumbpad_Movement->setActive(show);
     mThumbpad_Combat->setActive(show);
 }

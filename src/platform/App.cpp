@@ -1,5 +1,9 @@
 #include "platform/App.h"
 
+#include <filesystem>
+
+#include "platform/Files.h"
+
 #include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -292,6 +296,14 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
     gScreenshotTaken = false;
     if (!sOptions.logFile.empty() && !setLogFile(sOptions.logFile))
         logError(fmt::format("Cannot open the log file \"{}\"", sOptions.logFile));
+    {
+        // Every save and settings write would fail one by one; say once why.
+        std::error_code ec;
+        const std::string data = Files::dataDir();
+        if (std::filesystem::exists(data, ec) && !std::filesystem::is_directory(data, ec))
+            logWarning(
+                fmt::format("Files: the data folder \"{}\" is a file, not a folder; nothing can be saved", data));
+    }
 
     // The whole script is checked before anything starts, so a typo never runs half a test.
     gHaveScript = false;

@@ -1,6 +1,17 @@
 #include "rules/cGameChanger.h"
 
+#include <fmt/format.h>
+
+#include "core/cCore.h"
+#include "core/cUtil.h"
 #include "entities/cPlayer.h"
+#include "input/cInputManager.h"
+#include "input/cJoypadDevice.h"
+#include "input/cJoypadDeviceAssigner.h"
+#include "ui/cGUIManager.h"
+#include "ui/cJoypadWrapper.h"
+#include "ui/cWindow_SuperMessage.h"
+#include "world/cFadeManager.h"
 
 #include "core/cGameSettings.h"
 #include "items/cInventory.h"
@@ -29,8 +40,13 @@ void cGameChanger::ability_RemoveStealthIfHaveIt(cEntity*) {}
 void cGameChanger::death_HandleDeath_AnimationFinished(cEntity*) {}
 void cGameChanger::death_HandleDeath(cEntity*, cEntity*, bool) {}
 void cGameChanger::death_RespawnAllPlayerEntities(bool, bool, const cMapPosition*, bool, bool, bool) {}
-void cGameChanger::fall_RequestFall(cEntity*) {}
-bool cGameChanger::modifyHP_Percent(cEntity*, float, cEntity*, bool, bool) {
+void cGameChanger::fall_RequestFall(cEntity* e) {
+    // LATER(rules): the fall family.
+    if (mInstance) mInstance->notify_RequestNotBuilt("fall_RequestFall", e);
+}
+bool cGameChanger::modifyHP_Percent(cEntity* e, float, cEntity*, bool, bool) {
+    // LATER(rules): the health family.
+    if (mInstance) mInstance->notify_RequestNotBuilt("modifyHP_Percent", e);
     return false;
 }
 bool cGameChanger::modifyHP(cEntity*, float, cEntity*, bool, bool) {
@@ -75,10 +91,104 @@ void cGameChanger::player2_JoinGame(cPlayer* p) {
 void cGameChanger::player2_LeaveGame(cPlayer* p) {
     cPlayer::seat2_Leave(p);
 }
-void cGameChanger::player_FinalForceSyncAllJoypadAssignments(bool) {}
-void cGameChanger::player_HandlePlayerOutOfCameraBounds(cPlayer*) {}
-void cGameChanger::player_AssignWindow_ShowFromNewJoypadRequest() {}
-void cGameChanger::player_JoypadDisconnected(cPlayer*) {}
+void cGameChanger::player_FinalForceSyncAllJoypadAssignments(bool doChecksFromJoypadAssignWindow) {
+    if (doChecksFromJoypadAssignWindow) {
+        // Every seat lets go first, so a pad moved between columns is never held by two seats.
+        for (int s = 0; s < cPlayer::mStaticContainer_TotalPlayers; ++s) {
+            cPlayer* p = cPlayer::mStaticContainer_Array[s];
+            if (!p || !p->mInputManager_Mem) continue;
+            if (cJoypadDevice* held = p->mInputManager_Mem->mJoypadWrapper->mJoypadDevice)
+                held->set_BeingUsed(nullptr, true, false);
+        }
+        for (int i = 0; i < cJoypadDeviceAssigner::MAX_DEVICES_OVERALL; ++i) {
+            cJoypadDevice* jp = cJoypadDeviceAssigner::getSafe(i);
+            if (!jp || !jp->mIsActive_HasBeenDetected) continue;
+            const int seat = jp->mWindowJoypadAssignSpecific_CurrentlyAssignedPlayer;
+            cPlayer* p = seat >= 0 && seat < cPlayer::mStaticContainer_TotalPlayers
+                             ? cPlayer::mStaticContainer_Array[seat]
+                             : nullptr;
+            if (!p || !p->mInputManager_Mem || p->mInputManager_Mem->mJoypadWrapper->mJoypadDevice) continue;
+            jp->set_BeingUsed(p, true, true);
+            p->mInputManager_Mem->reset_Everything(true, false);
+            p->mInputManager_Mem->setMostRecentlyUsedInputMethod_Joypad();
+            p->mInputManager_Mem->mJoypadWrapper->guiNav_ProcessComeIntoScope_ForceLookForNew(true);
+        }
+    }
+    for (int s = 0; s < cPlayer::mStaticContainer_TotalPlayers; ++s) {
+        cPlayer* p = cPlayer::mStaticContainer_Array[s];
+        if (!p || !p->mInputManager_Mem) continue;
+        cInputManager* im = p->mInputManager_Mem.get();
+        if (!im->mJoypadWrapper->mJoypadDevice) {
+            if (p->isMainPlayer() && cUtil::isConsole()) {
+                cUtil::log("TODO: No controller for player 1!");
+            } else if (im->mMostRecentlyUsedInputMethod == cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD) {
+                if (cUtil::isMobile())
+                    im->setMostRecentlyUsedInputMethod_Touch();
+                else
+                    im->setMostRecentlyUsedInputMethod_MouseKB();
+            }
+            if (!p->isMainPlayer() && p->mIsActive_) {
+                if (p->mCurrentlyControllingEntity) {
+                    player2_LeaveGame(p);
+                } else {
+                    // Outside a game the seat has no character to put away.
+                    cUtil::log("Remove player 2 from game");
+                    cPlayer::m2PlayerModeActive = false;
+                    p->setPlayerActive(false);
+                }
+            }
+        } else if (!p->isMainPlayer() && !p->mIsActive_) {
+            p->setPlayerActive(true);
+            cPlayer::m2PlayerModeActive = true;
+            if (cCore::mAppState_QuickBool_IsInGame && !p->mCurrentlyControllingEntity)
+                player2_JoinGame(p);
+            else
+                cUtil::log("Add player 2 to game");
+        }
+    }
+    cPlayer* main = cPlayer::mMainPlayer;
+    if (main && main->mIsActive_ && main->mInputManager_Mem &&
+        !main->mInputManager_Mem->mJoypadWrapper->mJoypadDevice && cUtil::isConsole())
+        cWindow_SuperMessage::request(cWindow_SuperMessage::TYPE_MAINPLAYER_LOSTJOYPAD, "");
+}
+void cGameChanger::player_HandlePlayerOutOfCameraBounds(cPlayer* p) {
+    // LATER(rules): pulling a seat's entity back into the camera view.
+    if (mInstance && p)
+        mInstance->notify_RequestNotBuilt("player_HandlePlayerOutOfCameraBounds", p->mCurrentlyControllingEntity);
+}
+void cGameChanger::player_AssignWindow_ShowFromNewJoypadRequest(cJoypadDevice* jp) {
+    if (!jp) return;
+    // The window would not open now, so neither may its stand-in confirm.
+    if (cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen || cFadeManager::isCurrentlyFadingToBlack() ||
+        cFadeManager::isCurrentlyFadingFromBlack_AndKindaVeryDarkStill() || cFadeManager::isChangingMapOrStage() ||
+        cUtil::isConsole())
+        return;
+    // LATER(input): the joypad assignment window opens here (or is told of jp when already open) and
+    // its confirmation calls player_AssignWindow_HandleComplete. Until then the pad is placed where a
+    // player would most likely move it and confirmed at once.
+    cPlayer* main = cPlayer::mMainPlayer;
+    if (!main) return;
+    cJoypadDevice* mainPad = main->mInputManager_Mem ? main->mInputManager_Mem->mJoypadWrapper->mJoypadDevice : nullptr;
+    const bool mainHasLivePad = mainPad && mainPad->mIsActive_HasBeenDetected;
+    jp->mWindowJoypadAssignSpecific_CurrentlyAssignedPlayer = mainHasLivePad ? 1 : 0;
+    cUtil::log(fmt::format("Joypad #{} confirmed for seat {}", jp->mJoypadIndexID,
+                           jp->mWindowJoypadAssignSpecific_CurrentlyAssignedPlayer));
+    player_AssignWindow_HandleComplete();
+}
+void cGameChanger::player_AssignWindow_HandleComplete() {
+    // LATER(input): the joypad assignment window closes here.
+    player_FinalForceSyncAllJoypadAssignments(true);
+}
+void cGameChanger::player_JoypadDisconnected(cJoypadDevice* jp) {
+    if (!jp) return;
+    if (!cCore::mAppState_QuickBool_IsInGame) {
+        // Outside the game no final sync runs, so the lost pad lets go of its seat here.
+        if (jp->mAssignedPlayer) jp->set_BeingUsed(nullptr, true, true);
+        return;
+    }
+    // LATER(input): with the joypad assignment window open, only the window re-syncs.
+    player_FinalForceSyncAllJoypadAssignments(!cUtil::isConsole());
+}
 bool cGameChanger::companion_ToggleControlling(cPlayer*) {
     return false;
 }

@@ -12,6 +12,7 @@ class cCreatureParty;
 class cEntity;
 class cItem;
 class cItemData;
+class cJoypadDevice;
 class cLock;
 class cMapItem;
 class cMapObject;
@@ -37,6 +38,10 @@ public:
     inline static bool mCreatureRespawnMessage_ShownThisFrame = false;
 
     virtual ~cGameChanger();
+
+    // A request of a rule family that is not built yet reaches the game layer's instance here by
+    // operation name, so it (and a test's recording instance) sees what the engine layer asked.
+    virtual void notify_RequestNotBuilt(const char* /*operationIn*/, cEntity* /*e*/) {}
 
     // End of every frame, called last by the entry object.
     static void updateManual();
@@ -82,8 +87,11 @@ public:
     static void player2_LeaveGame(cPlayer* p);
     static void player_FinalForceSyncAllJoypadAssignments(bool doChecksFromJoypadAssignWindow);
     static void player_HandlePlayerOutOfCameraBounds(cPlayer* p);
-    static void player_AssignWindow_ShowFromNewJoypadRequest();
-    static void player_JoypadDisconnected(cPlayer* p);
+    // A free pad asks to join. The joypad assignment window is not built yet, so the request is
+    // confirmed at once in its place (the pad goes to the seat a player would most likely pick).
+    static void player_AssignWindow_ShowFromNewJoypadRequest(cJoypadDevice* jp);
+    static void player_AssignWindow_HandleComplete();
+    static void player_JoypadDisconnected(cJoypadDevice* jp);
     static bool companion_ToggleControlling(cPlayer* p);
     static bool hotbar_RequestProcess(cEntity* e, int slotIndexIn);
 

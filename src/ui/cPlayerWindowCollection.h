@@ -64,6 +64,8 @@ public:
     void setup_AsTouch() { mInputSetup = 2; }
     void setup_AsJoypad() { mInputSetup = 3; }
     void sync_FromEntityRecalc() {}
+    // LATER(ui): points the player inventory window at the controlled entity's inventory and the hotbar
+    // window at its main hotbar; the seat calls it whenever it switches entity with a window sync.
     void sync_FromSetControllingEntity() {}
     void sync_FromCompanionStateChanged(bool) {}
     void sync_SyncAllPlayerWindows_Everything(bool) {}

@@ -150,6 +150,12 @@ bool cCamera::isInCameraScope(pf::Vec2 v, float surplus) {
            std::fabs(v.y - mCurrentTransformPosition_AsVector2.y) <= mCameraSize_Ormet_HHalf * surplus;
 }
 
+pf::Vec2 cCamera::screenToWorldPosition(pf::Vec2 screenPixels) {
+    // Without its camera component the game shows no world; the camera's own position is the best answer.
+    if (!mCameraComponent) return mCurrentTransformPosition_AsVector2;
+    return mCameraComponent->screenToWorldPoint(screenPixels);
+}
+
 void cCamera::followTargetEntity_ClearAll() {
     std::fill(mFollowTargetEntity_Array.begin(), mFollowTargetEntity_Array.end(), nullptr);
     mFollowTargetEntity_Total = 0;

@@ -82,6 +82,8 @@ public:
     static void blur_ResetImmediately() {}
 
     static bool isInCameraScope(pf::Vec2 v, float surplus);
+    // The world position (tiles) under a point of the screen (pixels, origin bottom left, as the mouse).
+    static pf::Vec2 screenToWorldPosition(pf::Vec2 screenPixels);
     static void followTargetEntity_ClearAll();
     static void followTarget_Add(cEntity* e);
     static void followTarget_TeleportToInstantly(bool setAtPosition0IfNull);

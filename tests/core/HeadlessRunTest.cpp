@@ -180,6 +180,16 @@ TEST(HeadlessRun, WithoutAnyResourcesTheGameStillReachesTheMainMenu) {
     for (const auto& [line, n] : warnings)
         EXPECT_EQ(n, 1) << line;
     for (const char* named :
-         {"SpriteAtlas/gui", "SpriteAtlas/keySpriteButtons_PCMobile", "Fonts/", "Template not found"})
+         {"SpriteAtlas/gui", "SpriteAtlas/keySpriteButtons_PCMobile", "PC_KeyIcons", "Fonts/", "Template not found"})
         EXPECT_NE(r.log.find(named), std::string::npos) << named;
+}
+
+// A data folder that is a file: one warning names it, and the game still reaches the main menu.
+TEST(HeadlessRun, ADataFolderThatIsAFileIsNamedOnce) {
+    TempFolder dir;
+    std::ofstream(dir / "data") << "not a folder";
+    GameRun r = runGame(dir, "--frames 150");
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_EQ(count(r.log, "is a file, not a folder"), 1u) << r.log;
+    EXPECT_NE(r.log.find("cAppState_MainMenu - init_StartAndLoadNowEverythingIsReady()"), std::string::npos) << r.log;
 }

@@ -1,8 +1,14 @@
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "EntityFixture.h"
 #include "entities/cEntityExtension_Submerge.h"
 #include "input/cInputManager.h"
+#include "rules/cGameChanger.h"
 #include "world/DBTerrain.h"
 #include "world/cMapManager.h"
 #include "world/cTerrainData.h"
@@ -193,10 +199,26 @@ TEST_F(SeatStepTest, WalkingThroughThePhysicsStepsMovesTheEntity) {
     EXPECT_EQ(hero->mSortingGroup->sortingOrder(), 50);
 }
 
+// Records the requests the step makes of rule families that are not built yet.
+class RecordingGameChanger : public cGameChanger {
+public:
+    cGameChanger* mPrevious = mInstance;
+    std::vector<std::pair<std::string, cEntity*>> mSeen;
+    RecordingGameChanger() { mInstance = this; }
+    ~RecordingGameChanger() override { mInstance = mPrevious; }
+    void notify_RequestNotBuilt(const char* operationIn, cEntity* e) override { mSeen.emplace_back(operationIn, e); }
+    int count(const std::string& operation, const cEntity* e) const {
+        return int(std::count_if(mSeen.begin(), mSeen.end(),
+                                 [&](const auto& seen) { return seen.first == operation && seen.second == e; }));
+    }
+};
+
 class TerrainStepTest : public EntityTest {
 protected:
+    std::unique_ptr<RecordingGameChanger> rules;
     void SetUp() override {
         EntityTest::SetUp();
+        rules = std::make_unique<RecordingGameChanger>();
         cMapManager::init();
         ground.mBaseType = DBTerrain::BASETYPE_GROUND;
         lava.mBaseType = DBTerrain::BASETYPE_GROUND;
@@ -212,6 +234,7 @@ protected:
         for (int x = 3; x <= 6; ++x)
             cMapManager::getTile(x, 3)->mTerrainData = nullptr;
         setTick250(false);
+        rules.reset();
         EntityTest::TearDown();
     }
     cTerrainData ground, lava, pit, shallow;
@@ -220,14 +243,14 @@ protected:
 TEST_F(TerrainStepTest, LavaHurtsOnTheTickAndSparesBosses) {
     cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 3.5f, 3.5f));
     rat->update_ManualLoop_Fixed();
-    EXPECT_EQ(rat->mRequests_LavaDamage, 0) << "only on the 250 ms tick";
+    EXPECT_EQ(rules->count("modifyHP_Percent", rat), 0) << "only on the 250 ms tick";
     setTick250(true);
     for (int i = 0; i < 4; ++i)
         rat->update_ManualLoop_Fixed();
-    EXPECT_EQ(rat->mRequests_LavaDamage, 4);
+    EXPECT_EQ(rules->count("modifyHP_Percent", rat), 4);
     DBEntityBH::de_Rat_S->mIsBoss = true;
     rat->update_ManualLoop_Fixed();
-    EXPECT_EQ(rat->mRequests_LavaDamage, 4);
+    EXPECT_EQ(rules->count("modifyHP_Percent", rat), 4);
     DBEntityBH::de_Rat_S->mIsBoss = false;
 }
 
@@ -235,15 +258,15 @@ TEST_F(TerrainStepTest, PitsMakeWalkersFallButNotFliers) {
     setTick250(true);
     cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 4.5f, 3.2f));
     rat->update_ManualLoop_Fixed();
-    EXPECT_EQ(rat->mRequests_Fall, 1);
+    EXPECT_EQ(rules->count("fall_RequestFall", rat), 1);
     rat->mIsFalling = true;
     rat->update_ManualLoop_Fixed();
-    EXPECT_EQ(rat->mRequests_Fall, 1) << "a falling entity is not checked again";
+    EXPECT_EQ(rules->count("fall_RequestFall", rat), 1) << "a falling entity is not checked again";
 
     DBEntityBH::de_Bird_Raven->mBaseType = DBEntity::BASETYPE_FLYING;
     cEntity* raven = spawnFor(placeholder(DBEntityBH::de_Bird_Raven, 4.5f, 3.5f));
     raven->update_ManualLoop_Fixed();
-    EXPECT_EQ(raven->mRequests_Fall, 0);
+    EXPECT_EQ(rules->count("fall_RequestFall", raven), 0);
     DBEntityBH::de_Bird_Raven->mBaseType = DBEntity::BASETYPE_GROUNDBASED;
 }
 

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "InputTestFixture.h"
+#include "entities/cEntityExtension_Automove.h"
+#include "entities/cPlayerData.h"
+#include "story/cDialogueManager.h"
 
 // Input scripts drive the real frame loop; each test watches the main seat after its flow ran.
 
@@ -46,40 +49,81 @@ TEST_F(InputTest, EscapeAndStartInOneFramePauseOnce) {
                                    !main()->buttonWrapper_IsFreshPress_Cancel(false);
     };
     pf::App::runFrames(14);
-    EXPECT_EQ(countLog("Input: open options"), 1);
+    EXPECT_TRUE(mOptions->mIsActive);
+    EXPECT_EQ(mOptions->mLinkedPlayer, cPlayer::mMainPlayer);
     EXPECT_TRUE(secondAskSeesNothing) << "both devices' presses are consumed";
 }
 
+// M opens the full map and, while it is open, closes it; a key held down reacts once.
 TEST_F(InputTest, AHeldKeyReactsOncePerPress) {
     script("5 key down M\n"
            "15 key up M\n"
            "20 key down M\n"
            "21 key up M\n");
+    std::vector<bool> open(25);
+    mDriver->onFrame = [&](int64_t f) {
+        if (f < 25) open[f] = mFullmap->mIsActive;
+    };
     pf::App::runFrames(25);
-    EXPECT_EQ(countLog("Input: open full map"), 2);
+    EXPECT_FALSE(open[4]);
+    for (int f = 5; f < 20; ++f)
+        EXPECT_TRUE(open[f]) << f;
+    EXPECT_FALSE(open[20]);
+    EXPECT_FALSE(open[24]);
 }
+
+// A roll shows as the leap it starts: an automatic leap along the movement direction.
+class RollTest : public InputTest, public ::testing::WithParamInterface<std::pair<int, bool>> {
+protected:
+    cPlayerData mHeroData{&mHero};
+    void SetUp() override {
+        InputTest::SetUp();
+        mHero.mPlayerData = &mHeroData;
+    }
+    void TearDown() override {
+        mHero.automove_Drop();
+        mHero.mPlayerData = nullptr;
+        cDialogueManager::mState = cDialogueManager::STATE_INACTIVE;
+        InputTest::TearDown();
+    }
+    bool leaping() const {
+        return mHero.mExtension_Automove && mHero.mExtension_Automove->mType == cEntityExtension_Automove::TYPE_LEAP;
+    }
+};
 
 // The roll fires on a release within 0.32 s of the press (frames of 10 ms here).
-TEST_F(InputTest, RollReleaseFiresAt031sButNotAt033s) {
-    for (auto [heldFrames, rolls] : std::vector<std::pair<int, int>>{{31, 1}, {33, 0}}) {
-        SCOPED_TRACE(heldFrames);
-        TearDown();
-        SetUp();
-        mHero.mRollRequests = 0;
-        mHero.mLastRollDirection = {};
-        pf::Input::setAxisOverride("Horizontal", 1.0f);
-        script(fmt::format("2 key down Space\n{} key up Space\n", 3 + heldFrames));
-        for (int i = 0; i < heldFrames + 6; ++i)
-            pf::App::runFrame(0.01f);
-        EXPECT_EQ(mHero.mRollRequests, rolls);
-        if (rolls) EXPECT_EQ(mHero.mLastRollDirection, pf::Vec2(1, 0));
-    }
+TEST_P(RollTest, ReleaseWithinTheSprintDelayRolls) {
+    const auto [heldFrames, rolls] = GetParam();
+    pf::Input::setAxisOverride("Horizontal", 1.0f);
+    script(fmt::format("2 key down Space\n{} key up Space\n", 3 + heldFrames));
+    bool sawLeap = false;
+    pf::Vec2 direction;
+    mDriver->onFrame = [&](int64_t) {
+        if (leaping() && !sawLeap) {
+            sawLeap = true;
+            direction = mHero.mExtension_Automove->mTargetPositionOrDirection;
+        }
+    };
+    for (int i = 0; i < heldFrames + 6; ++i)
+        pf::App::runFrame(0.01f);
+    EXPECT_EQ(sawLeap, rolls);
+    if (rolls) EXPECT_EQ(direction, pf::Vec2(1, 0));
 }
 
-TEST_F(InputTest, RollWhileStandingStillDoesNotRoll) {
+INSTANTIATE_TEST_SUITE_P(HeldFrames, RollTest, ::testing::Values(std::pair{31, true}, std::pair{33, false}));
+
+TEST_F(RollTest, StandingStillOrADialogueRunningNeverRolls) {
     script("2 key down Space\n3 key up Space\n");
     pf::App::runFrames(6);
-    EXPECT_EQ(mHero.mRollRequests, 0);
+    EXPECT_FALSE(leaping()) << "no movement, no roll direction";
+    EXPECT_FALSE(mHero.roll_Player_RequestRoll({0, 0}));
+    cDialogueManager::mState = cDialogueManager::STATE_RUNNING;
+    EXPECT_FALSE(mHero.roll_Player_CanRoll());
+    EXPECT_FALSE(mHero.roll_Player_RequestRoll({1, 0}));
+    EXPECT_FALSE(leaping());
+    cDialogueManager::mState = cDialogueManager::STATE_INACTIVE;
+    EXPECT_TRUE(mHero.roll_Player_RequestRoll({1, 0}));
+    EXPECT_TRUE(leaping());
 }
 
 TEST_F(InputTest, KeyboardGivesMovementAndMouseGivesCombat) {
@@ -88,7 +132,7 @@ TEST_F(InputTest, KeyboardGivesMovementAndMouseGivesCombat) {
     pf::App::runFrames(2);
     EXPECT_EQ(main()->mMovementVector, pf::Vec2(1, 1)) << "a keyboard diagonal is (1, 1)";
     // The mouse attacks only while a press that began with combat live is held.
-    mHero.mPosition = {640, 360};
+    mHero.mPosition = {3, -2};
     script("3 mouse move 900 360\n4 mouse down left\n8 mouse up left\n");
     std::vector<bool> attacking(12);
     mDriver->onFrame = [&](int64_t f) {

@@ -21,8 +21,11 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Time.h"
+#include "saves/cWindow_Options.h"
 #include "ui/cGUIManager.h"
 #include "ui/cJoypadWrapper.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/cWindow_Fullmap.h"
 
 // Runs what the core runs for input each frame: the seats' input flows, then the joypad assigner,
 // then hands the frame to the test.
@@ -44,6 +47,9 @@ protected:
     cEntity mHero;
     InputFrameDriver* mDriver = nullptr;
     std::vector<std::string> mLog;
+    // The shared windows the game keys open, so a test sees what a press reached.
+    std::unique_ptr<cWindow_Options> mOptions;
+    std::unique_ptr<cWindow_Fullmap> mFullmap;
 
     void SetUp() override {
         pf::App::initHeadlessForTest();
@@ -62,12 +68,21 @@ protected:
         cJoypadDeviceAssigner::reset_ForTests();
         cJoypadDeviceAssigner::init();
         cPlayer::staticContainer_Init();
+        cPlayer::mMainPlayer->initFromEnterGame();
         cPlayer::mMainPlayer->setCurrentlyControllingEntity(&mHero, false);
+        mOptions = std::make_unique<cWindow_Options>();
+        mFullmap = std::make_unique<cWindow_Fullmap>();
         mDriver = pf::Object::create("inputDriver")->addComponent<InputFrameDriver>();
     }
 
     void TearDown() override {
+        mOptions.reset();
+        mFullmap.reset();
+        cGUIManager::mWindowContainer.clear();
+        cGUIManager::recalcFlags();
+        cGameTimer::resetAllForTest();
         cPlayer::staticContainer_Clear();
+        cPlayerWindowCollection::staticContainer_Reset();
         cJoypadDeviceAssigner::reset_ForTests();
         pf::App::shutdownForTest();
         pf::setLogSink({});

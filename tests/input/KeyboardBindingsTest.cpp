@@ -30,7 +30,12 @@ TEST(KeyboardBindings, TheTwentyThreeDefaultsInFileOrder) {
 TEST_F(InputTest, ARebindingAppliesAtOnce) {
     cWindow_KeyboardRemap::mButtonKB_Map.mResolvedKeycode = 'n';
     script("3 key down M\n4 key up M\n6 key down N\n7 key up N\n");
+    std::vector<bool> open(10);
+    mDriver->onFrame = [&](int64_t f) {
+        if (f < 10) open[f] = mFullmap->mIsActive;
+    };
     pf::App::runFrames(10);
-    EXPECT_EQ(countLog("Input: open full map"), 1);
+    EXPECT_FALSE(open[5]) << "M is no longer the map key";
+    EXPECT_TRUE(open[6]);
     cWindow_KeyboardRemap::preset_AsDefaultPC();
 }
