@@ -13,6 +13,7 @@ bool cWindow_Dialogue::isActive() {
     return mSpecificClassInstance && mSpecificClassInstance->mIsActive && mSpecificClassInstance->mIsSetUp;
 }
 
+// LATER(story): the letter reveal and the dialogue steps come with the dialogue runner.
 void cWindow_Dialogue::input_ProcessClick() {}
 
 void cWindow_Dialogue::skin_ChangeNow(int skinIndexIn, bool) {

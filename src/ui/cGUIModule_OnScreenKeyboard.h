@@ -34,7 +34,7 @@ public:
     bool modify_Delete();
     void modify_CursorPosition(int deltaIn);
     void toggleCase() { mIsUpperCase = !mIsUpperCase; }
-    // The key button of a character; the key grid is laid out with the window framework's widgets.
+    // The key button of a character. LATER(ui): the key grid is laid out with the window framework's widgets.
     cGUIButton* getKeyButtonFromChar(char) { return nullptr; }
     void setButtonAlphaFromKeypress(cGUIButton* bIn);
 };

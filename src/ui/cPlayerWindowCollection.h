@@ -56,6 +56,7 @@ public:
     bool getCanDoMovementAndCombatFromOpenWindows() const;
     void recalcAnyOpen();
 
+    // LATER(menus): the player menu and the equipment window open with the game menus.
     void requestWindow_PlayerMenu() {}
     void requestWindow_Equipment() {}
     void requestWindow_Attributes() {}

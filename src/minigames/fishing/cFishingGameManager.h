@@ -18,6 +18,7 @@ public:
     static void input_FlagDownReelClicks(cFishingGameData*) {}
     // Combat input stays live while not fishing or still about to cast.
     static bool input_ShouldUpdateCombat(const cFishingGameData* f);
+    // LATER(minigames/fishing): the reel and line input of a fishing seat.
     static void input_Update(cFishingGameData*, cInputManager*) {}
     static void request_GiveUpCatchingFish_Fulfil(cPlayer*) {}
     // Casting and the catch come with the fishing minigame; no fishing starts yet.
