@@ -3,6 +3,7 @@
 #include "InputTestFixture.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cPlayerData.h"
+#include "saves/cPlatform.h"
 #include "story/cDialogueManager.h"
 
 // Input scripts drive the real frame loop; each test watches the main seat after its flow ran.
@@ -284,4 +285,20 @@ TEST_F(InputTest, SeatWithoutAPadAnswersNoJoypadRolesAndNoIcons) {
     EXPECT_FALSE(im->buttonWrapper_OnScreenKeyboard_Space(true));
     EXPECT_EQ(im->buttonWrapper_GetSprite_Interact(), nullptr);
     EXPECT_EQ(im->buttonWrapper_GetSprite_GUI_Cancel(), nullptr);
+}
+
+// A bound pad shows the platform object's button pictures as its key icons.
+TEST_F(InputTest, ABoundPadShowsThePlatformsButtonIcons) {
+    pf::Sprite* cross = cUtil::sprite_WhiteUnit();
+    pf::Sprite* select = cUtil::sprite_WhiteUnitLeftPivot();
+    cPlatform::mSprite_Button_Cross = cross;
+    cPlatform::mSprite_Button_Select = select;
+    pf::Input::connectPad(0, "Pad");
+    pf::App::runFrames(1);
+    bindPadToMain(0);
+    main()->setMostRecentlyUsedInputMethod(cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD, true);
+    EXPECT_EQ(main()->buttonWrapper_GetSprite_Interact(), cross);
+    EXPECT_EQ(main()->buttonWrapper_GetSprite_Map(), select);
+    cPlatform::mSprite_Button_Cross = nullptr;
+    cPlatform::mSprite_Button_Select = nullptr;
 }
