@@ -61,7 +61,8 @@ CommandLine parseCommandLineFull(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot, "N:FILE.png renders frame N (counted from 0) into a PNG");
     cli.add_option("--seed", seed, "Seed of the engine's random generator");
     cli.add_option("--log", o.logFile, "Copy the developer log to this file");
-    cli.add_option("--log-frame-times", o.frameTimesFile, "Write update and render milliseconds of every frame");
+    cli.add_option("--log-frame-times", o.frameTimesFile,
+                   "Write each frame's number, update and render milliseconds and the state it ran in");
     cli.add_option("--platform", platform, "pc or phone")->check(CLI::IsMember({"pc", "phone"}));
     try {
         cli.parse(argc, argv);
@@ -235,6 +236,7 @@ void App::takeScreenshot(const std::string& file) {
 }
 
 int App::runFrame(float unscaledDt) {
+    const char* stateName = sFrameStateName;
     Stopwatch updateWatch;
     updateWatch.start();
     Time::beginFrame(unscaledDt);
@@ -280,7 +282,8 @@ int App::runFrame(float unscaledDt) {
     sLastUpdateMs = updateWatch.elapsedMsPrecise() + endWatch.elapsedMsPrecise();
     sLastRenderMs = renderWatch.elapsedMsPrecise();
     if (gFrameTimes)
-        std::fprintf(gFrameTimes, "%lld %.3f %.3f\n", (long long)Time::frameCount(), sLastUpdateMs, sLastRenderMs);
+        std::fprintf(gFrameTimes, "%lld %.3f %.3f %s\n", (long long)Time::frameCount(), sLastUpdateMs, sLastRenderMs,
+                     stateName);
     return steps;
 }
 
@@ -290,6 +293,7 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
     sExitCode = 0;
     sAccumulator = 0;
     gScreenshotTaken = false;
+    sFrameStateName = "-";
     if (!sOptions.logFile.empty() && !setLogFile(sOptions.logFile))
         logError(fmt::format("Cannot open the log file \"{}\"", sOptions.logFile));
 
