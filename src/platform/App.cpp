@@ -154,7 +154,8 @@ bool App::initSdl() {
     SDL_SetRenderDrawBlendMode(sRenderer, SDL_BLENDMODE_BLEND);
     Input::setScreenSize(sWidth, sHeight);
 #if LORWYCK_HAVE_RENDERER
-    Renderer::init(sRenderer, sWidth, sHeight);
+    // Headless, the surface is ours: the off-screen targets share its format and are copied straight into it.
+    Renderer::init(sRenderer, sWidth, sHeight, SDL_PIXELFORMAT_ARGB8888, sSurface);
 #endif
     return true;
 }

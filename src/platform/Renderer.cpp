@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -18,9 +19,10 @@
 
 namespace pf {
 
-void Renderer::init(SDL_Renderer* sdl, int width, int height, uint32_t targetFormat) {
+void Renderer::init(SDL_Renderer* sdl, int width, int height, uint32_t targetFormat, SDL_Surface* softwareOutput) {
     if (sSdl && sSdl != sdl) shutdown();
     sSdl = sdl;
+    sSoftwareOutput = softwareOutput;
     sTargetFormat = targetFormat ? targetFormat : uint32_t(SDL_PIXELFORMAT_ARGB8888);
     Texture32::setActiveRenderer(sdl);
     resize(width, height);
@@ -36,6 +38,7 @@ void Renderer::shutdown() {
     Texture32::setActiveRenderer(nullptr);
     RichText::releaseTextures();
     sSdl = nullptr;
+    sSoftwareOutput = nullptr;
 }
 
 RenderContext Renderer::contextFor(const Camera& camera) {
@@ -205,6 +208,56 @@ void Renderer::copyUpscaled(SDL_Texture* tex, int w, int h, int zoom, int origin
         }
 }
 
+// Into a software output we own: the target's pixels are read back once (a few hundred kilobytes), each art row is
+// widened once and every further window row of it is a plain row copy. Several times faster than the renderer's
+// general stretch; the picture is the same.
+bool Renderer::copyUpscaledIntoSurface(SDL_Texture* tex, int w, int h, int zoom, int originX, int originY,
+                                       const Rectf& vp) {
+    SDL_Surface* out = sSoftwareOutput;
+    if (!out || out->format->format != sTargetFormat || out->format->BytesPerPixel != 4) return false;
+    sTargetPixels.resize(size_t(w) * size_t(h));
+    if (SDL_SetRenderTarget(sSdl, tex) != 0 ||
+        SDL_RenderReadPixels(sSdl, nullptr, sTargetFormat, sTargetPixels.data(), w * 4) != 0) {
+        SDL_SetRenderTarget(sSdl, nullptr);
+        return false;
+    }
+    SDL_SetRenderTarget(sSdl, nullptr);
+    SDL_RenderFlush(sSdl);
+    const int x0 = std::max(0, int(vp.x)), x1 = std::min(out->w, int(vp.x + vp.w));
+    const int y0 = std::max(0, int(vp.y)), y1 = std::min(out->h, int(vp.y + vp.h));
+    if (x0 >= x1 || y0 >= y1) return true;
+    if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
+    auto* base = static_cast<uint8_t*>(out->pixels);
+    const size_t rowBytes = size_t(x1 - x0) * 4;
+    int lastSrcRow = -1;
+    uint32_t* lastRow = nullptr;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(out->pitch)) + x0;
+        const int sy = std::clamp((y - originY) / zoom, 0, h - 1);
+        if (sy == lastSrcRow) {
+            std::memcpy(row, lastRow, rowBytes);
+            continue;
+        }
+        const uint32_t* src = sTargetPixels.data() + size_t(sy) * size_t(w);
+        int x = x0;
+        int sx = (x0 - originX) / zoom;
+        // The first art pixel may be cut by the viewport's edge.
+        int run = std::min(zoom - (x0 - originX) % zoom, x1 - x);
+        while (x < x1) {
+            const uint32_t c = src[std::min(sx, w - 1)];
+            for (int k = 0; k < run; ++k)
+                row[x - x0 + k] = c;
+            x += run;
+            ++sx;
+            run = std::min(zoom, x1 - x);
+        }
+        lastSrcRow = sy;
+        lastRow = row;
+    }
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    return true;
+}
+
 bool Renderer::drawThroughTarget(const Camera& camera, const PixelPerfectCamera& ppc) {
     const Rectf vp = camera.pixelRect();
     const Vec2i size = ppc.targetSize();
@@ -244,7 +297,8 @@ bool Renderer::drawThroughTarget(const Camera& camera, const PixelPerfectCamera&
     // The target is centred on the viewport; what it has beyond (less than one art pixel) falls off both sides.
     int originX = int(vp.x) - (size.x * zoom - int(vp.w)) / 2;
     int originY = int(vp.y) - (size.y * zoom - int(vp.h)) / 2;
-    copyUpscaled(tex, size.x, size.y, zoom, originX, originY, vp);
+    if (!copyUpscaledIntoSurface(tex, size.x, size.y, zoom, originX, originY, vp))
+        copyUpscaled(tex, size.x, size.y, zoom, originX, originY, vp);
 
     if (!sCrisp.empty()) {
         RenderContext win = art;
@@ -276,10 +330,20 @@ void Renderer::renderFrame() {
     SDL_SetRenderTarget(sSdl, nullptr);
     SDL_RenderSetViewport(sSdl, nullptr);
     SDL_RenderSetClipRect(sSdl, nullptr);
-    SDL_SetRenderDrawBlendMode(sSdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sSdl, 0, 0, 0, 255);
-    SDL_RenderClear(sSdl);
-    for (Camera* cam : Camera::activeCameras())
+    const std::vector<Camera*> cameras = Camera::activeCameras();
+    // A camera that fills the whole output with its own background leaves nothing of the clear to show.
+    bool covered = false;
+    for (Camera* cam : cameras) {
+        Rectf r = cam->pixelRect();
+        covered = covered || (cam->clearBackground() && r.x <= 0 && r.y <= 0 && r.w >= float(sWidth) &&
+                              r.h >= float(sHeight));
+    }
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(sSdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sSdl, 0, 0, 0, 255);
+        SDL_RenderClear(sSdl);
+    }
+    for (Camera* cam : cameras)
         drawCamera(*cam);
     // Targets of cameras gone or drawn straight this frame.
     releaseTargets(false);

@@ -8,6 +8,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace pf {
 
@@ -33,8 +34,10 @@ public:
     };
 
     // targetFormat: the pixel format of the off-screen targets; the output's own format keeps their copy on the
-    // software renderer's fast path.
-    static void init(SDL_Renderer* sdl, int width, int height, uint32_t targetFormat = 0);
+    // software renderer's fast path. softwareOutput: the surface a software renderer draws into, when the caller
+    // owns it; the targets are then copied into it directly, whole rows at a time.
+    static void init(SDL_Renderer* sdl, int width, int height, uint32_t targetFormat = 0,
+                     SDL_Surface* softwareOutput = nullptr);
     static void resize(int width, int height);
     // Frees everything made on the SDL renderer; call before destroying it.
     static void shutdown();
@@ -83,9 +86,13 @@ private:
     // Draws one renderer clipped to its sprite mask (if any) within the viewport; false when the mask hides it.
     static bool drawMasked(const RenderContext& ctx, SortedRenderer* r, const Rectf& within);
     static void copyUpscaled(SDL_Texture* tex, int w, int h, int zoom, int originX, int originY, const Rectf& vp);
+    static bool copyUpscaledIntoSurface(SDL_Texture* tex, int w, int h, int zoom, int originX, int originY,
+                                        const Rectf& vp);
 
     inline static SDL_Renderer* sSdl = nullptr;
     inline static uint32_t sTargetFormat = 0;
+    inline static SDL_Surface* sSoftwareOutput = nullptr;
+    inline static std::vector<uint32_t> sTargetPixels;
     inline static std::vector<Target> sTargets;
     inline static std::vector<Crisp> sCrisp;
     inline static int sWidth = 1280;
