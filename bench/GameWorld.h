@@ -42,6 +42,7 @@
 #include "world/cChunkManager.h"
 #include "world/cLOSManager.h"
 #include "world/cMapManager.h"
+#include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPresenter.h"
 
 namespace benchworld {
@@ -91,6 +92,8 @@ struct GameWorld {
         cMapManager::init();
         cMapManager::mLoadedExtent = cMapManager::MAPPING_TILESINMAP;
         cMapManager::clearGrid_ToEmpty();
+        for (cMapObjectPlaceholder* p : cMapObjectPlaceholder::mStaticArray)
+            if (p) p->mLinkedMapObject = nullptr;
         cMapManager::reset_PrepareForNewMapLoad_MapData();
         DBTerrain::resetForTest();
         DBMapObject::resetForTest();
@@ -144,6 +147,7 @@ struct GameWorld {
             frame();
     }
     ~GameWorld() {
+        cMapPresenter::mapObject_DeactivateAll();
         pf::App::shutdownForTest();
         pf::Physics::reset();
         cEntity::container_ResetForTest();
