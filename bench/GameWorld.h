@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "world/PresenterSetUp.h"
 #include "content/DBEntityBH.h"
 #include "content/DBTerrainBH.h"
 #include "core/cCore.h"
@@ -38,6 +37,7 @@
 #include "world/DBMap.h"
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
+#include "world/PresenterSetUp.h"
 #include "world/cCamera.h"
 #include "world/cChunkManager.h"
 #include "world/cLOSManager.h"
@@ -173,7 +173,9 @@ struct FrameTimes {
     std::vector<double> ms;
     std::chrono::steady_clock::time_point t0;
     void start() { t0 = std::chrono::steady_clock::now(); }
-    void stop() { ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count()); }
+    void stop() {
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
     double median() {
         if (ms.empty()) return 0;
         std::nth_element(ms.begin(), ms.begin() + long(ms.size() / 2), ms.end());

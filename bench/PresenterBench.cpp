@@ -11,6 +11,7 @@
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
+#include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cEntityTemplates.h"
 #include "platform/App.h"
@@ -19,11 +20,10 @@
 #include "world/PresenterSetUp.h"
 #include "world/cCamera.h"
 #include "world/cChunkManager.h"
+#include "world/cLOSManager.h"
 #include "world/cMapManager.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPresenter.h"
-#include "entities/cEntity.h"
-#include "world/cLOSManager.h"
 #include "world/cWorldTemplates.h"
 
 // A full redraw of the 25 x 15 window (all passes at once) with 60 live map objects and 30 live entities,

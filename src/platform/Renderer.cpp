@@ -63,9 +63,10 @@ RenderContext Renderer::artContextFor(const Camera& camera, const PixelPerfectCa
     // The camera's pixels per unit already hold the extra zoom; dividing out the whole zoom leaves art pixels.
     ctx.pixelsPerUnit = camera.pixelsPerUnit() / float(std::max(1, ppc.pixelRatio()));
     Vec2 p = camera.position();
-    // On whole art pixels: the world moves by art pixels, never by fractions of one.
-    ctx.cameraPosition = {std::round(p.x * ctx.pixelsPerUnit) / ctx.pixelsPerUnit,
-                          std::round(p.y * ctx.pixelsPerUnit) / ctx.pixelsPerUnit};
+    // The world's art pixels fall on the target's pixels (also when the target has an odd size, whose centre is
+    // mid-pixel), and the world moves by whole art pixels, never by fractions of one.
+    const float halfW = ctx.viewport.w * 0.5f, halfH = ctx.viewport.h * 0.5f, ppu = ctx.pixelsPerUnit;
+    ctx.cameraPosition = {(std::round(p.x * ppu - halfW) + halfW) / ppu, (std::round(p.y * ppu - halfH) + halfH) / ppu};
     return ctx;
 }
 
@@ -335,8 +336,8 @@ void Renderer::renderFrame() {
     bool covered = false;
     for (Camera* cam : cameras) {
         Rectf r = cam->pixelRect();
-        covered = covered || (cam->clearBackground() && r.x <= 0 && r.y <= 0 && r.w >= float(sWidth) &&
-                              r.h >= float(sHeight));
+        covered = covered ||
+                  (cam->clearBackground() && r.x <= 0 && r.y <= 0 && r.w >= float(sWidth) && r.h >= float(sHeight));
     }
     if (!covered) {
         SDL_SetRenderDrawBlendMode(sSdl, SDL_BLENDMODE_NONE);
