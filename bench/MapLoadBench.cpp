@@ -4,6 +4,13 @@
 // allocations per load do not follow the cell count.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "AllocCounter.h"
 
 #include "content/DBEntityBH.h"
@@ -15,6 +22,7 @@
 #include "tools/respack/cMapFileWriter.h"
 #include "world/cChunkManager.h"
 #include "world/cMapManager.h"
+#include "world/cTile.h"
 
 static std::vector<uint8_t> fullMap(int side) {
     respack::loadWorldTablesForTools();
@@ -66,3 +74,42 @@ static void BM_LoadFullMap(benchmark::State& state) {
     pf::setLogToStderr(true);
 }
 BENCHMARK(BM_LoadFullMap)->Arg(1000)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// A full 1000 x 1000 load against a plain clear of as much memory as the grid holds (a block made the way the
+// grid is made, so the grid itself keeps its cells), alternating in one run: the load's cost in clears.
+static void BM_LoadFullMap_AgainstGridClear(benchmark::State& state) {
+    pf::setLogToStderr(false);
+    const std::vector<uint8_t> bytes = fullMap(cMapManager::MAPPING_TILESINMAP);
+    cMapManager::init();
+    cChunkManager::init();
+    constexpr size_t hugePage = 2u << 20;
+    const size_t gridBytes = size_t(cMapManager::MAPPING_TILESINMAP) * cMapManager::MAPPING_TILESINMAP * sizeof(cTile);
+    const size_t blockBytes = (gridBytes + hugePage - 1) / hugePage * hugePage;
+    void* block = std::aligned_alloc(hugePage, blockBytes);
+#if defined(MADV_HUGEPAGE)
+    madvise(block, blockBytes, MADV_HUGEPAGE);
+#endif
+    std::memset(block, 1, gridBytes);
+    cMapManager::reset_PrepareForNewMapLoad_MapData();
+    cMapManager::loadMap_FromBytes(1, bytes.data(), bytes.size());
+    double loadMs = 0, clearMs = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        cMapManager::reset_PrepareForNewMapLoad_MapData();
+        const bool ok = cMapManager::loadMap_FromBytes(1, bytes.data(), bytes.size());
+        auto t1 = std::chrono::steady_clock::now();
+        std::memset(block, 0, gridBytes);
+        benchmark::ClobberMemory();
+        auto t2 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ok);
+        loadMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        clearMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = loadMs / n;
+    state.counters["clear_ms"] = clearMs / n;
+    state.counters["load_over_clear"] = clearMs > 0 ? loadMs / clearMs : 0;
+    std::free(block);
+    pf::setLogToStderr(true);
+}
+BENCHMARK(BM_LoadFullMap_AgainstGridClear)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "AllocCounter.h"
@@ -10,6 +11,7 @@
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
+#include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cEntityTemplates.h"
 #include "platform/App.h"
@@ -18,6 +20,7 @@
 #include "world/PresenterSetUp.h"
 #include "world/cCamera.h"
 #include "world/cChunkManager.h"
+#include "world/cLOSManager.h"
 #include "world/cMapManager.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPresenter.h"
@@ -25,16 +28,23 @@
 
 // A full redraw of the 25 x 15 window (all passes at once) with 60 live map objects and 30 live entities,
 // walls and sight shadows included, after the pools are warm.
-// The world is built once: the benchmark body runs several times, and pools outlive their runs.
-static void buildWorldOnce() {
-    static bool built = false;
-    if (built) return;
-    built = true;
+// Each run builds its own world: other benchmarks' set-up wipes the static state this one stands on, so a world
+// kept from an earlier run would measure an empty window under another order or random interleaving.
+static void buildWorld() {
     respack::loadWorldTablesForTools();
+    // Placed-object records reused from an earlier world may still name its (now gone) live objects.
+    for (cMapObjectPlaceholder* p : cMapObjectPlaceholder::mStaticArray)
+        if (p) p->mLinkedMapObject = nullptr;
     pf::App::initHeadlessForTest();
     cMapManager::init();
     cChunkManager::init();
     cMapPresenter::resetAllForTest();
+    cEntity::container_ResetForTest();
+    // The pools of the map object table outlive the scene objects the fresh world just dropped.
+    for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
+        u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
+        std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
+    }
     startPresenterForTest();
 
     cMapFileWriter w(100, static_cast<uint8_t>(DBTerrainBH::rGrass->mIndexInContainer));
@@ -53,8 +63,17 @@ static void buildWorldOnce() {
     cMapPresenter::sync_Main(false);
 }
 
+static void tearDownWorld() {
+    cMapPresenter::mapObject_DeactivateAll();
+    cMapManager::reset_PrepareForNewMapLoad_MapData();
+    cEntity::container_ResetForTest();
+    cMapPresenter::resetAllForTest();
+    cCore::mAppState_QuickBool_IsInGame = false;
+    pf::App::shutdownForTest();
+}
+
 static void BM_Presenter_FullRedraw_60Objects_30Entities(benchmark::State& state) {
-    buildWorldOnce();
+    buildWorld();
     int liveObjects = 0;
     for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData)
         liveObjects += u->mMapPresenterTotalInUse;
@@ -69,5 +88,6 @@ static void BM_Presenter_FullRedraw_60Objects_30Entities(benchmark::State& state
         benchmark::ClobberMemory();
     }
     allocs.report(state);
+    tearDownWorld();
 }
 BENCHMARK(BM_Presenter_FullRedraw_60Objects_30Entities)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include "platform/AtlasWriter.h"
 #include "platform/Camera.h"
 #include "platform/Object.h"
+#include "platform/PixelPerfectCamera.h"
 #include "platform/Renderer.h"
 #include "platform/SortingLayers.h"
 #include "platform/SpriteRenderer.h"
@@ -67,18 +68,25 @@ static void BM_SubmitAndSort2000Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_SubmitAndSort2000Sprites)->Unit(benchmark::kMicrosecond);
 
-// One frame of a 25x15 tile window plus 200 sprites, drawn with the software renderer at 1280x720.
-static void BM_DrawTileWindowSoftware(benchmark::State& state) {
+// One frame of a 25x15 tile window plus 200 tinted sprites, drawn with the software renderer at 1280x720 through a
+// pixel-perfect camera at zoom 3: into its 427 x 240 art-resolution target and copied once (the game's path), or,
+// for comparison, with every sprite scaled into the window on its own.
+static void drawTileWindow(benchmark::State& state, bool artResolution) {
     App::initHeadlessForTest();
     setUpLayers();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    Renderer::init(sdl, 1280, 720);
+    Renderer::init(sdl, 1280, 720, SDL_PIXELFORMAT_ARGB8888, surface);
     auto atlas = tileAtlas();
     Object* camObj = Object::create("Camera");
     camObj->setPosition({12.5f, 7.5f});
     auto* cam = camObj->addComponent<Camera>();
-    cam->setOrthographicSize(7.5f); // 15 tiles high
+    auto* ppc = camObj->addComponent<PixelPerfectCamera>();
+    ppc->pixelsPerUnit = 16;
+    ppc->referenceResolution = {400, 240}; // zoom 3: 15 tiles high
+    ppc->drawAtArtResolution = artResolution;
+    ppc->refresh();
+    benchmark::DoNotOptimize(cam);
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 25; ++x) {
             Object* o = Object::create("tile");
@@ -108,4 +116,13 @@ static void BM_DrawTileWindowSoftware(benchmark::State& state) {
     SDL_FreeSurface(surface);
     SortingLayers::reset();
 }
+
+static void BM_DrawTileWindowSoftware(benchmark::State& state) {
+    drawTileWindow(state, true);
+}
 BENCHMARK(BM_DrawTileWindowSoftware)->Unit(benchmark::kMillisecond);
+
+static void BM_DrawTileWindowSoftware_PerSpriteScaled(benchmark::State& state) {
+    drawTileWindow(state, false);
+}
+BENCHMARK(BM_DrawTileWindowSoftware_PerSpriteScaled)->Unit(benchmark::kMillisecond);

@@ -55,6 +55,7 @@
 #include "world/DBMap.h"
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
+#include "world/cMapManager.h"
 
 // ---------------------------------------------------------------------------------------------------
 // Entry object
@@ -137,18 +138,21 @@ void cCore::physicsStepUpdate() {
 }
 
 void cCore::setIsInSplash() {
+    pf::App::setFrameStateName("splash");
     mAppState_QuickBool_IsInSplash = true;
     mAppState_QuickBool_IsInMainMenu = false;
     mAppState_QuickBool_IsInGame = false;
 }
 
 void cCore::setIsInMainMenu() {
+    pf::App::setFrameStateName("mainmenu");
     mAppState_QuickBool_IsInSplash = false;
     mAppState_QuickBool_IsInMainMenu = true;
     mAppState_QuickBool_IsInGame = false;
 }
 
 void cCore::setIsInGame() {
+    pf::App::setFrameStateName("game");
     mAppState_QuickBool_IsInSplash = false;
     mAppState_QuickBool_IsInMainMenu = false;
     mAppState_QuickBool_IsInGame = true;
@@ -351,6 +355,10 @@ void cCore::loadAllAppResources_Stage9() {
     // The first player entity exists from here on.
     loadStep("cGameSaveManager::playerEntity_Get");
     cGameSaveManager::playerEntity_Get(0, true);
+    // The million cells of the grid are made behind the loading bar, so entering the game does not stall on
+    // them; the game state's own call then finds them made.
+    loadStep("cMapManager::init");
+    cMapManager::init();
     cSpawnManager::loadAssetBundles_Async_Cards();
     mLoadingResourcesStages_Current++;
     mHasLoadedAppResources = true;

@@ -17,6 +17,7 @@
 #include "platform/Object.h"
 #include "platform/PixelPerfectCamera.h"
 #include "platform/Scenes.h"
+#include "platform/ScreenTint.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
 #include "world/cCamera.h"
@@ -61,10 +62,11 @@ void cCoreScenes::buildCommon() {
 
     pf::Object* cam = createMainCamera();
 
-    // The fade image rides with the camera and covers its view, in front of everything.
+    // The fade covers the camera's whole view in front of the world: one filled rectangle, not a scaled sprite.
     pf::Object* fade = pf::Object::create("ScreenFade", cam);
-    addRect(fade, {0, 0, 0, 255}, "mapText", 30000);
-    fade->setLocalScale({40, 40});
+    auto* tint = fade->addComponent<pf::ScreenTint>(pf::Color32{0, 0, 0, 255});
+    tint->setSortingLayer("mapText");
+    tint->setSortingOrder(30000);
     fade->addComponent<cFadeManager>();
 }
 

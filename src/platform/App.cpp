@@ -65,7 +65,8 @@ CommandLine parseCommandLineFull(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot, "N:FILE.png renders frame N (counted from 0) into a PNG");
     cli.add_option("--seed", seed, "Seed of the engine's random generator");
     cli.add_option("--log", o.logFile, "Copy the developer log to this file");
-    cli.add_option("--log-frame-times", o.frameTimesFile, "Write update and render milliseconds of every frame");
+    cli.add_option("--log-frame-times", o.frameTimesFile,
+                   "Write each frame's number, update and render milliseconds and the state it ran in");
     cli.add_option("--platform", platform, "pc or phone")->check(CLI::IsMember({"pc", "phone"}));
     try {
         cli.parse(argc, argv);
@@ -157,7 +158,8 @@ bool App::initSdl() {
     SDL_SetRenderDrawBlendMode(sRenderer, SDL_BLENDMODE_BLEND);
     Input::setScreenSize(sWidth, sHeight);
 #if LORWYCK_HAVE_RENDERER
-    Renderer::init(sRenderer, sWidth, sHeight);
+    // Headless, the surface is ours: the off-screen targets share its format and are copied straight into it.
+    Renderer::init(sRenderer, sWidth, sHeight, SDL_PIXELFORMAT_ARGB8888, sSurface);
 #endif
     return true;
 }
@@ -239,6 +241,7 @@ void App::takeScreenshot(const std::string& file) {
 }
 
 int App::runFrame(float unscaledDt) {
+    const char* stateName = sFrameStateName;
     Stopwatch updateWatch;
     updateWatch.start();
     Time::beginFrame(unscaledDt);
@@ -284,7 +287,8 @@ int App::runFrame(float unscaledDt) {
     sLastUpdateMs = updateWatch.elapsedMsPrecise() + endWatch.elapsedMsPrecise();
     sLastRenderMs = renderWatch.elapsedMsPrecise();
     if (gFrameTimes)
-        std::fprintf(gFrameTimes, "%lld %.3f %.3f\n", (long long)Time::frameCount(), sLastUpdateMs, sLastRenderMs);
+        std::fprintf(gFrameTimes, "%lld %.3f %.3f %s\n", (long long)Time::frameCount(), sLastUpdateMs, sLastRenderMs,
+                     stateName);
     return steps;
 }
 
@@ -294,6 +298,7 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
     sExitCode = 0;
     sAccumulator = 0;
     gScreenshotTaken = false;
+    sFrameStateName = "-";
     if (!sOptions.logFile.empty() && !setLogFile(sOptions.logFile))
         logError(fmt::format("Cannot open the log file \"{}\"", sOptions.logFile));
     {

@@ -56,6 +56,11 @@ public:
     static bool isHeadless() { return sOptions.headless; }
     static const AppOptions& options() { return sOptions; }
 
+    // The name of the state the game is in ("splash", "mainmenu", "game"), written beside each frame's figures in
+    // the --log-frame-times file so the states' frames can be read apart. The name at a frame's start counts.
+    static void setFrameStateName(const char* name) { sFrameStateName = name && *name ? name : "-"; }
+    static const char* frameStateName() { return sFrameStateName; }
+
     static void setPhysicsStepHook(std::function<void(float)> hook) { sPhysicsStep = std::move(hook); }
     static void setContactDispatchHook(std::function<void()> hook) { sContactDispatch = std::move(hook); }
     // Called after the first scene's builder: services that need the window (audio) hang here too.
@@ -102,6 +107,7 @@ private:
     inline static int sLastFixedSteps = 0;
     inline static double sLastUpdateMs = 0;
     inline static double sLastRenderMs = 0;
+    inline static const char* sFrameStateName = "-";
 };
 
 } // namespace pf

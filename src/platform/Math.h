@@ -54,6 +54,30 @@ struct Color32 {
     constexpr bool operator==(const Color32&) const = default;
 };
 
+// Colour layers laid over something after it was drawn, folded into one: result = colour * keep + add (channels
+// 0..255). A translucent layer of colour C and alpha a keeps 1 - a and adds C * a. Text drawn at window resolution
+// after the world takes the world's full-screen tints this way, as if they had been drawn over it.
+struct ColorOverlay {
+    float keep = 1;
+    float r = 0, g = 0, b = 0;
+
+    bool isNone() const { return keep == 1 && r == 0 && g == 0 && b == 0; }
+    void layer(Color32 c) {
+        float a = float(c.a) / 255.f;
+        keep *= 1 - a;
+        r = r * (1 - a) + float(c.r) * a;
+        g = g * (1 - a) + float(c.g) * a;
+        b = b * (1 - a) + float(c.b) * a;
+    }
+    Color32 apply(Color32 c) const {
+        auto ch = [&](uint8_t v, float add) {
+            float x = float(v) * keep + add;
+            return uint8_t(x <= 0 ? 0 : x >= 255 ? 255 : int(x + 0.5f));
+        };
+        return {ch(c.r, r), ch(c.g, g), ch(c.b, b), c.a};
+    }
+};
+
 struct Rectf {
     float x = 0;
     float y = 0;

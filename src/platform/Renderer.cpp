@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -12,14 +13,17 @@
 #include "platform/Object.h"
 #include "platform/PixelPerfectCamera.h"
 #include "platform/RichText.h"
+#include "platform/ScreenTint.h"
 #include "platform/SpriteMask.h"
 #include "platform/Texture32.h"
 
 namespace pf {
 
-void Renderer::init(SDL_Renderer* sdl, int width, int height) {
+void Renderer::init(SDL_Renderer* sdl, int width, int height, uint32_t targetFormat, SDL_Surface* softwareOutput) {
     if (sSdl && sSdl != sdl) shutdown();
     sSdl = sdl;
+    sSoftwareOutput = softwareOutput;
+    sTargetFormat = targetFormat ? targetFormat : uint32_t(SDL_PIXELFORMAT_ARGB8888);
     Texture32::setActiveRenderer(sdl);
     resize(width, height);
 }
@@ -30,9 +34,11 @@ void Renderer::resize(int width, int height) {
 }
 
 void Renderer::shutdown() {
+    releaseTargets(true);
     Texture32::setActiveRenderer(nullptr);
     RichText::releaseTextures();
     sSdl = nullptr;
+    sSoftwareOutput = nullptr;
 }
 
 RenderContext Renderer::contextFor(const Camera& camera) {
@@ -48,11 +54,25 @@ RenderContext Renderer::contextFor(const Camera& camera) {
     return ctx;
 }
 
-void Renderer::collect(const Camera& camera, std::vector<DrawItem>& out) {
+RenderContext Renderer::artContextFor(const Camera& camera, const PixelPerfectCamera& ppc) {
+    RenderContext ctx;
+    ctx.sdl = sSdl;
+    ctx.camera = &camera;
+    Vec2i size = ppc.targetSize();
+    ctx.viewport = {0, 0, float(size.x), float(size.y)};
+    // The camera's pixels per unit already hold the extra zoom; dividing out the whole zoom leaves art pixels.
+    ctx.pixelsPerUnit = camera.pixelsPerUnit() / float(std::max(1, ppc.pixelRatio()));
+    Vec2 p = camera.position();
+    // The world's art pixels fall on the target's pixels (also when the target has an odd size, whose centre is
+    // mid-pixel), and the world moves by whole art pixels, never by fractions of one.
+    const float halfW = ctx.viewport.w * 0.5f, halfH = ctx.viewport.h * 0.5f, ppu = ctx.pixelsPerUnit;
+    ctx.cameraPosition = {(std::round(p.x * ppu - halfW) + halfW) / ppu, (std::round(p.y * ppu - halfH) + halfH) / ppu};
+    return ctx;
+}
+
+void Renderer::collectWith(const RenderContext& ctx, uint32_t mask, std::vector<DrawItem>& out) {
     out.clear();
-    RenderContext ctx = contextFor(camera);
     const Rectf& vp = ctx.viewport;
-    uint32_t mask = camera.cullingMask();
     for (SortedRenderer* r : SortedRenderer::all()) {
         Object* o = r->object();
         if (!o || !r->isActiveAndEnabled()) continue;
@@ -65,14 +85,33 @@ void Renderer::collect(const Camera& camera, std::vector<DrawItem>& out) {
     }
 }
 
+void Renderer::collect(const Camera& camera, std::vector<DrawItem>& out) {
+    collectWith(contextFor(camera), camera.cullingMask(), out);
+}
+
 void Renderer::sortItems(std::vector<DrawItem>& items) {
     std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
 }
 
-void Renderer::drawCamera(const Camera& camera) {
-    if (!sSdl) return;
-    if (auto* ppc = camera.object()->getComponent<PixelPerfectCamera>(); ppc && ppc->isActiveAndEnabled())
-        ppc->refresh();
+bool Renderer::drawMasked(const RenderContext& ctx, SortedRenderer* r, const Rectf& within) {
+    const SDL_Rect vp{int(within.x), int(within.y), int(within.w), int(within.h)};
+    const SpriteMask* m = r->mask();
+    if (m && !m->isActiveAndEnabled()) m = nullptr;
+    SDL_Rect clip = vp;
+    if (m) {
+        Rectf w = m->worldRect();
+        Vec2 a = ctx.toScreen({w.x, w.y + w.h}), b = ctx.toScreen({w.x + w.w, w.y});
+        SDL_Rect mr{int(std::round(a.x)), int(std::round(a.y)), int(std::round(b.x - a.x)), int(std::round(b.y - a.y))};
+        // An empty mask hides its renderers altogether.
+        if (!SDL_IntersectRect(&vp, &mr, &clip) || clip.w <= 0 || clip.h <= 0) return false;
+    }
+    SDL_RenderSetClipRect(sSdl, &clip);
+    r->draw(ctx);
+    ++sLastDrawCount;
+    return true;
+}
+
+void Renderer::drawDirect(const Camera& camera) {
     RenderContext ctx = contextFor(camera);
     if (ctx.viewport.w <= 0 || ctx.viewport.h <= 0) return;
     SDL_Rect vp{int(ctx.viewport.x), int(ctx.viewport.y), int(ctx.viewport.w), int(ctx.viewport.h)};
@@ -82,46 +121,233 @@ void Renderer::drawCamera(const Camera& camera) {
         SDL_SetRenderDrawColor(sSdl, bg.r, bg.g, bg.b, bg.a);
         SDL_RenderFillRect(sSdl, &vp);
     }
-    collect(camera, sItems);
+    collectWith(ctx, camera.cullingMask(), sItems);
     sortItems(sItems);
-    SDL_RenderSetClipRect(sSdl, &vp);
-    const SpriteMask* clipped = nullptr;
-    bool clipEmpty = false;
-    for (const DrawItem& item : sItems) {
-        const SpriteMask* m = item.renderer->mask();
-        if (m && !m->isActiveAndEnabled()) m = nullptr;
-        if (m != clipped) {
-            SDL_Rect clip = vp;
-            if (m) {
-                Rectf w = m->worldRect();
-                Vec2 a = ctx.toScreen({w.x, w.y + w.h}), b = ctx.toScreen({w.x + w.w, w.y});
-                SDL_Rect mr{int(std::round(a.x)), int(std::round(a.y)), int(std::round(b.x - a.x)),
-                            int(std::round(b.y - a.y))};
-                if (!SDL_IntersectRect(&vp, &mr, &clip)) clip = SDL_Rect{vp.x, vp.y, 0, 0};
-            }
-            // An empty mask hides its renderers altogether.
-            clipEmpty = clip.w <= 0 || clip.h <= 0;
-            if (!clipEmpty) SDL_RenderSetClipRect(sSdl, &clip);
-            clipped = m;
+    for (const DrawItem& item : sItems)
+        drawMasked(ctx, item.renderer, ctx.viewport);
+    SDL_RenderSetClipRect(sSdl, nullptr);
+}
+
+bool Renderer::drawsAtArtResolution(const Camera& camera) {
+    auto* ppc = camera.object() ? camera.object()->getComponent<PixelPerfectCamera>() : nullptr;
+    // A camera that keeps what is under it would need its target blended back: it draws straight instead.
+    return sSdl && ppc && ppc->isActiveAndEnabled() && ppc->drawAtArtResolution && ppc->isViewReady() &&
+           camera.clearBackground() && SDL_RenderTargetSupported(sSdl);
+}
+
+SDL_Texture* Renderer::targetFor(const Camera& camera, int w, int h) {
+    Target* t = nullptr;
+    for (Target& x : sTargets)
+        if (x.cameraSerial == camera.creationSerial()) t = &x;
+    if (!t) {
+        sTargets.push_back(Target{camera.creationSerial()});
+        t = &sTargets.back();
+    }
+    t->lastFrame = sFrames;
+    if (t->texture && (t->w != w || t->h != h)) {
+        SDL_DestroyTexture(t->texture);
+        t->texture = nullptr;
+    }
+    if (!t->texture) {
+        t->texture = SDL_CreateTexture(sSdl, sTargetFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!t->texture) {
+            logError(fmt::format("Off-screen target {} x {} could not be made: {}", w, h, SDL_GetError()));
+            return nullptr;
         }
-        if (clipEmpty) continue;
-        item.renderer->draw(ctx);
-        ++sLastDrawCount;
+        t->w = w;
+        t->h = h;
+        SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(t->texture, SDL_ScaleModeNearest);
+    }
+    return t->texture;
+}
+
+void Renderer::releaseTargets(bool all) {
+    auto drop = [all](const Target& t) { return all || t.lastFrame != sFrames; };
+    for (Target& t : sTargets)
+        if (drop(t) && t.texture && sSdl) SDL_DestroyTexture(t.texture);
+    sTargets.erase(std::remove_if(sTargets.begin(), sTargets.end(), drop), sTargets.end());
+}
+
+// The target's art pixel (i, j) covers zoom x zoom window pixels from the origin. Whole art pixels go in one exact
+// integer stretch; the part-covered first and last columns and rows go as single pixels stretched to what shows,
+// so nothing is clipped mid-stretch (which would bend the scale) and every art pixel stays square.
+void Renderer::copyUpscaled(SDL_Texture* tex, int w, int h, int zoom, int originX, int originY, const Rectf& vp) {
+    struct Band {
+        int src, srcLen, dst, dstLen;
+    };
+    auto bands = [zoom](int origin, int count, int v0, int vLen, Band out[3]) {
+        int n = 0;
+        int lead = (v0 - origin) % zoom; // window pixels of the first art pixel that fall before the viewport
+        int first = (v0 - origin) / zoom;
+        int dst = v0, left = vLen;
+        if (lead > 0 && first < count) {
+            int len = std::min(zoom - lead, left);
+            out[n++] = {first, 1, dst, len};
+            dst += len;
+            left -= len;
+            ++first;
+        }
+        int whole = std::min(left / zoom, count - first);
+        if (whole > 0) {
+            out[n++] = {first, whole, dst, whole * zoom};
+            dst += whole * zoom;
+            left -= whole * zoom;
+            first += whole;
+        }
+        if (left > 0 && first < count) out[n++] = {first, 1, dst, std::min(left, zoom)};
+        return n;
+    };
+    Band cols[3], rows[3];
+    int nc = bands(originX, w, int(vp.x), int(vp.w), cols);
+    int nr = bands(originY, h, int(vp.y), int(vp.h), rows);
+    for (int j = 0; j < nr; ++j)
+        for (int i = 0; i < nc; ++i) {
+            SDL_Rect src{cols[i].src, rows[j].src, cols[i].srcLen, rows[j].srcLen};
+            SDL_Rect dst{cols[i].dst, rows[j].dst, cols[i].dstLen, rows[j].dstLen};
+            SDL_RenderCopy(sSdl, tex, &src, &dst);
+        }
+}
+
+// Into a software output we own: the target's pixels are read back once (a few hundred kilobytes), each art row is
+// widened once and every further window row of it is a plain row copy. Several times faster than the renderer's
+// general stretch; the picture is the same.
+bool Renderer::copyUpscaledIntoSurface(SDL_Texture* tex, int w, int h, int zoom, int originX, int originY,
+                                       const Rectf& vp) {
+    SDL_Surface* out = sSoftwareOutput;
+    if (!out || out->format->format != sTargetFormat || out->format->BytesPerPixel != 4) return false;
+    sTargetPixels.resize(size_t(w) * size_t(h));
+    if (SDL_SetRenderTarget(sSdl, tex) != 0 ||
+        SDL_RenderReadPixels(sSdl, nullptr, sTargetFormat, sTargetPixels.data(), w * 4) != 0) {
+        SDL_SetRenderTarget(sSdl, nullptr);
+        return false;
+    }
+    SDL_SetRenderTarget(sSdl, nullptr);
+    SDL_RenderFlush(sSdl);
+    const int x0 = std::max(0, int(vp.x)), x1 = std::min(out->w, int(vp.x + vp.w));
+    const int y0 = std::max(0, int(vp.y)), y1 = std::min(out->h, int(vp.y + vp.h));
+    if (x0 >= x1 || y0 >= y1) return true;
+    if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
+    auto* base = static_cast<uint8_t*>(out->pixels);
+    const size_t rowBytes = size_t(x1 - x0) * 4;
+    int lastSrcRow = -1;
+    uint32_t* lastRow = nullptr;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(out->pitch)) + x0;
+        const int sy = std::clamp((y - originY) / zoom, 0, h - 1);
+        if (sy == lastSrcRow) {
+            std::memcpy(row, lastRow, rowBytes);
+            continue;
+        }
+        const uint32_t* src = sTargetPixels.data() + size_t(sy) * size_t(w);
+        int x = x0;
+        int sx = (x0 - originX) / zoom;
+        // The first art pixel may be cut by the viewport's edge.
+        int run = std::min(zoom - (x0 - originX) % zoom, x1 - x);
+        while (x < x1) {
+            const uint32_t c = src[std::min(sx, w - 1)];
+            for (int k = 0; k < run; ++k)
+                row[x - x0 + k] = c;
+            x += run;
+            ++sx;
+            run = std::min(zoom, x1 - x);
+        }
+        lastSrcRow = sy;
+        lastRow = row;
+    }
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    return true;
+}
+
+bool Renderer::drawThroughTarget(const Camera& camera, const PixelPerfectCamera& ppc) {
+    const Rectf vp = camera.pixelRect();
+    const Vec2i size = ppc.targetSize();
+    const int zoom = std::max(1, ppc.pixelRatio());
+    if (vp.w <= 0 || vp.h <= 0 || size.x <= 0 || size.y <= 0) return true;
+    SDL_Texture* tex = targetFor(camera, size.x, size.y);
+    if (!tex || SDL_SetRenderTarget(sSdl, tex) != 0) return false;
+
+    RenderContext art = artContextFor(camera, ppc);
+    Color32 bg = camera.backgroundColor();
+    SDL_RenderSetClipRect(sSdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sSdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sSdl, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderFillRect(sSdl, nullptr);
+    collectWith(art, camera.cullingMask(), sItems);
+    sortItems(sItems);
+    sCrisp.clear();
+    for (const DrawItem& item : sItems) {
+        switch (item.renderer->drawKind()) {
+        case DrawKind::WindowResolution:
+            sCrisp.push_back(Crisp{item.renderer, {}});
+            break;
+        case DrawKind::ScreenTint:
+            // Text already passed in the sort order lies under this tint: it takes the tint's colour later.
+            if (auto* tint = dynamic_cast<ScreenTint*>(item.renderer); tint && drawMasked(art, tint, art.viewport))
+                for (Crisp& c : sCrisp)
+                    c.overlay.layer(tint->color());
+            break;
+        case DrawKind::Art:
+            drawMasked(art, item.renderer, art.viewport);
+            break;
+        }
     }
     SDL_RenderSetClipRect(sSdl, nullptr);
+    SDL_SetRenderTarget(sSdl, nullptr);
+
+    // The target is centred on the viewport; what it has beyond (less than one art pixel) falls off both sides.
+    int originX = int(vp.x) - (size.x * zoom - int(vp.w)) / 2;
+    int originY = int(vp.y) - (size.y * zoom - int(vp.h)) / 2;
+    if (!copyUpscaledIntoSurface(tex, size.x, size.y, zoom, originX, originY, vp))
+        copyUpscaled(tex, size.x, size.y, zoom, originX, originY, vp);
+
+    if (!sCrisp.empty()) {
+        RenderContext win = art;
+        win.viewport = {float(originX), float(originY), float(size.x * zoom), float(size.y * zoom)};
+        win.pixelsPerUnit = art.pixelsPerUnit * float(zoom);
+        for (const Crisp& c : sCrisp) {
+            win.overlay = c.overlay;
+            // Clipped to the camera's viewport, not to the target's overhang.
+            drawMasked(win, c.renderer, vp);
+        }
+        SDL_RenderSetClipRect(sSdl, nullptr);
+    }
+    return true;
+}
+
+void Renderer::drawCamera(const Camera& camera) {
+    if (!sSdl) return;
+    auto* ppc = camera.object()->getComponent<PixelPerfectCamera>();
+    if (ppc && ppc->isActiveAndEnabled()) ppc->refresh();
+    if (drawsAtArtResolution(camera) && drawThroughTarget(camera, *ppc)) return;
+    SDL_SetRenderTarget(sSdl, nullptr);
+    drawDirect(camera);
 }
 
 void Renderer::renderFrame() {
     ++sFrames;
     sLastDrawCount = 0;
     if (!sSdl) return;
+    SDL_SetRenderTarget(sSdl, nullptr);
     SDL_RenderSetViewport(sSdl, nullptr);
     SDL_RenderSetClipRect(sSdl, nullptr);
-    SDL_SetRenderDrawBlendMode(sSdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sSdl, 0, 0, 0, 255);
-    SDL_RenderClear(sSdl);
-    for (Camera* cam : Camera::activeCameras())
+    const std::vector<Camera*> cameras = Camera::activeCameras();
+    // A camera that fills the whole output with its own background leaves nothing of the clear to show.
+    bool covered = false;
+    for (Camera* cam : cameras) {
+        Rectf r = cam->pixelRect();
+        covered = covered ||
+                  (cam->clearBackground() && r.x <= 0 && r.y <= 0 && r.w >= float(sWidth) && r.h >= float(sHeight));
+    }
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(sSdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sSdl, 0, 0, 0, 255);
+        SDL_RenderClear(sSdl);
+    }
+    for (Camera* cam : cameras)
         drawCamera(*cam);
+    // Targets of cameras gone or drawn straight this frame.
+    releaseTargets(false);
     Canvas::renderAll(sSdl);
 }
 

@@ -7,14 +7,23 @@
 #include "platform/SortedRenderer.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
 
 namespace pf {
 
 class Camera;
 
+class PixelPerfectCamera;
+
 // Draws the scene: every active camera's view of the world renderers (sprites, world text, particles) in sort
 // order, then the UI canvases on top. The App owns the SDL renderer (a software one on a surface when headless)
 // and calls renderFrame each frame and saveScreenshot for --screenshot.
+//
+// A camera with a pixel-perfect component draws its world at art resolution into an off-screen target of its own
+// (so split screen keeps one per viewport), which is copied to its viewport once, scaled by the whole zoom and
+// unblended; world text then draws at window resolution over it. Other cameras draw every sprite scaled straight
+// into the window.
 class Renderer {
 public:
     Renderer() = delete;
@@ -24,7 +33,11 @@ public:
         SortKey key;
     };
 
-    static void init(SDL_Renderer* sdl, int width, int height);
+    // targetFormat: the pixel format of the off-screen targets; the output's own format keeps their copy on the
+    // software renderer's fast path. softwareOutput: the surface a software renderer draws into, when the caller
+    // owns it; the targets are then copied into it directly, whole rows at a time.
+    static void init(SDL_Renderer* sdl, int width, int height, uint32_t targetFormat = 0,
+                     SDL_Surface* softwareOutput = nullptr);
     static void resize(int width, int height);
     // Frees everything made on the SDL renderer; call before destroying it.
     static void shutdown();
@@ -44,10 +57,44 @@ public:
     static void collect(const Camera& camera, std::vector<DrawItem>& out);
     static void sortItems(std::vector<DrawItem>& items);
     static RenderContext contextFor(const Camera& camera);
+    // The art-resolution context of a pixel-perfect camera's target: its pixels, the camera on whole art pixels.
+    static RenderContext artContextFor(const Camera& camera, const PixelPerfectCamera& ppc);
     static void drawCamera(const Camera& camera);
+    // Whether this camera is drawn through an off-screen target (pixel-perfect, drawing at art resolution, clearing
+    // its background, and the renderer can draw into textures).
+    static bool drawsAtArtResolution(const Camera& camera);
+    // Off-screen targets alive after the last frame (tests).
+    static int targetCount() { return int(sTargets.size()); }
 
 private:
+    struct Target {
+        uint64_t cameraSerial = 0;
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t lastFrame = 0;
+    };
+    struct Crisp {
+        SortedRenderer* renderer;
+        ColorOverlay overlay;
+    };
+
+    static void collectWith(const RenderContext& ctx, uint32_t cullingMask, std::vector<DrawItem>& out);
+    static void drawDirect(const Camera& camera);
+    static bool drawThroughTarget(const Camera& camera, const PixelPerfectCamera& ppc);
+    static SDL_Texture* targetFor(const Camera& camera, int w, int h);
+    static void releaseTargets(bool all);
+    // Draws one renderer clipped to its sprite mask (if any) within the viewport; false when the mask hides it.
+    static bool drawMasked(const RenderContext& ctx, SortedRenderer* r, const Rectf& within);
+    static void copyUpscaled(SDL_Texture* tex, int w, int h, int zoom, int originX, int originY, const Rectf& vp);
+    static bool copyUpscaledIntoSurface(SDL_Texture* tex, int w, int h, int zoom, int originX, int originY,
+                                        const Rectf& vp);
+
     inline static SDL_Renderer* sSdl = nullptr;
+    inline static uint32_t sTargetFormat = 0;
+    inline static SDL_Surface* sSoftwareOutput = nullptr;
+    inline static std::vector<uint32_t> sTargetPixels;
+    inline static std::vector<Target> sTargets;
+    inline static std::vector<Crisp> sCrisp;
     inline static int sWidth = 1280;
     inline static int sHeight = 720;
     inline static uint64_t sFrames = 0;

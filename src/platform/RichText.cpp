@@ -591,7 +591,8 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
     return out;
 }
 
-void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left, float top, float scale, float alpha) {
+void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left, float top, float scale, float alpha,
+                    const ColorOverlay& overlay) {
     if (!renderer || !layout.drawable || scale <= 0 || !ensureFont()) return;
     FontState& s = state();
     if (s.textureOwner != renderer) {
@@ -633,7 +634,8 @@ void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left
             SDL_SetTextureBlendMode(ct.texture, SDL_BLENDMODE_BLEND);
         }
         ct.lastUse = s.drawCounter;
-        SDL_SetTextureColorMod(ct.texture, p.color.r, p.color.g, p.color.b);
+        const Color32 col = overlay.apply(p.color);
+        SDL_SetTextureColorMod(ct.texture, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(ct.texture, uint8_t(std::lround(a * 255.f)));
         SDL_FRect dst{left + p.x * scale, top + p.y * scale, p.width * scale, p.height * scale};
         SDL_RenderCopyF(renderer, ct.texture, nullptr, &dst);
@@ -641,7 +643,8 @@ void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left
             float thick = std::max(1.f, p.size * scale * 0.07f);
             SDL_FRect line{dst.x, top + (p.y + p.baseline) * scale + thick, dst.w, thick};
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer, p.underlineColor.r, p.underlineColor.g, p.underlineColor.b,
+            const Color32 ul = overlay.apply(p.underlineColor);
+            SDL_SetRenderDrawColor(renderer, ul.r, ul.g, ul.b,
                                    uint8_t(std::lround(float(p.underlineColor.a) * std::clamp(alpha, 0.f, 1.f))));
             SDL_RenderFillRectF(renderer, &line);
         }

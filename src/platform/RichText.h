@@ -86,9 +86,10 @@ public:
     static float measureRun(std::string_view plain, float size, bool bold);
     static float lineHeight(float size);
 
-    // Draws a layout with its top-left at (left, top) in render pixels; scale = render pixels per text unit.
+    // Draws a layout with its top-left at (left, top) in render pixels; scale = render pixels per text unit. The
+    // overlay stands for tints that cover the text but were drawn before it.
     static void draw(SDL_Renderer* renderer, const TextLayout& layout, float left, float top, float scale,
-                     float alpha = 1);
+                     float alpha = 1, const ColorOverlay& overlay = {});
 
     // Frees fonts and cached textures (before the renderer goes away) and forgets the font choice.
     static void reset();

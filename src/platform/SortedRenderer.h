@@ -16,14 +16,17 @@ namespace pf {
 class Camera;
 class SpriteMask;
 
-// What a world renderer needs to draw through one camera: world units map to output pixels (origin top left).
+// What a world renderer needs to draw through one camera: world units map to render pixels (origin top left). The
+// render pixels are the window's, or the art pixels of a pixel-perfect camera's off-screen target.
 struct RenderContext {
     SDL_Renderer* sdl = nullptr;
     const Camera* camera = nullptr;
-    Rectf viewport;           // output pixels, top-left origin
+    Rectf viewport;           // render pixels, top-left origin
     Vec2 cameraPosition;      // world point at the viewport's centre
-    float pixelsPerUnit = 16; // output pixels per world unit
+    float pixelsPerUnit = 16; // render pixels per world unit
     bool snapToPixels = true;
+    // Full-screen tints sorted above a window-resolution renderer but drawn before it (into the target).
+    ColorOverlay overlay;
 
     Vec2 toScreen(Vec2 world) const {
         return {viewport.x + viewport.w * 0.5f + (world.x - cameraPosition.x) * pixelsPerUnit,
@@ -49,6 +52,11 @@ struct SortKey {
     }
 };
 
+// How a world renderer takes part in a camera drawn at art resolution: drawn into the off-screen target (Art);
+// drawn after the target's copy at window resolution so it stays crisp, over the world and under the full-screen
+// tints sorted above it (WindowResolution: text); or filling the whole view (ScreenTint: fades, dimming).
+enum class DrawKind { Art, WindowResolution, ScreenTint };
+
 // Base of everything drawn in the world among the sprites: sorted by sorting layer, then sorting order, then
 // creation order, with sorting groups keeping their children together.
 class SortedRenderer : public Component {
@@ -72,6 +80,7 @@ public:
     // Output-pixel bounds for culling; false = unknown, always drawn.
     virtual bool screenBounds(const RenderContext&, Rectf&) const { return false; }
     virtual void draw(const RenderContext& ctx) = 0;
+    virtual DrawKind drawKind() const { return DrawKind::Art; }
 
     static const std::vector<SortedRenderer*>& all() { return sAll; }
 

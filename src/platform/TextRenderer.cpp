@@ -57,7 +57,8 @@ void TextRenderer::draw(const RenderContext& ctx) {
     float boxW = (mWrapWidth > 0 ? mWrapWidth : l.bounds.width) * scale;
     float boxH = l.bounds.height * scale;
     Vec2 p = ctx.toScreen(object()->position());
-    RichText::draw(ctx.sdl, l, std::round(p.x - pivot.x * boxW), std::round(p.y - (1 - pivot.y) * boxH), scale);
+    RichText::draw(ctx.sdl, l, std::round(p.x - pivot.x * boxW), std::round(p.y - (1 - pivot.y) * boxH), scale, 1,
+                   ctx.overlay);
 }
 
 } // namespace pf

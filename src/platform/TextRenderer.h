@@ -30,6 +30,8 @@ public:
 
     bool screenBounds(const RenderContext& ctx, Rectf& out) const override;
     void draw(const RenderContext& ctx) override;
+    // Text stays legible over a world drawn at art resolution.
+    DrawKind drawKind() const override { return DrawKind::WindowResolution; }
 
 private:
     const TextLayout& layout();

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "core/cGameSettings.h"
-#include "core/cUtil.h"
 #include "platform/Object.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/ScreenTint.h"
 #include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
@@ -26,18 +25,16 @@ void cFadeManager::onDestroy() {
 void cFadeManager::applyImage(bool show, bool applyColour) {
     mImageShown = show;
     if (mImage == nullptr) return;
-    if (auto* sr = mImage->getComponent<pf::SpriteRenderer>()) {
-        if (applyColour) sr->setColor(mWorkingColor.mColor.toColor32());
-        sr->setEnabled(show);
+    if (auto* tint = mImage->getComponent<pf::ScreenTint>()) {
+        if (applyColour) tint->setColor(mWorkingColor.mColor.toColor32());
+        tint->setEnabled(show);
     }
 }
 
 void cFadeManager::init() {
-    if (mInstance != nullptr && mImage != nullptr) {
-        applyImage(true, true);
-        // Cover the view with 8 percent to spare so no edge shows while the camera moves.
-        mImage->setLocalScale({cUtil::mOrmetW * 1.08f, cUtil::mOrmetH * 1.08f});
-    }
+    // The image is a tint over the camera's whole view, so it covers the screen at any size or zoom without being
+    // scaled to it.
+    if (mInstance != nullptr && mImage != nullptr) applyImage(true, true);
     // A new scene never inherits an action meant for the last one.
     mAction_OnFadedToBlackComplete.reset();
     mAction_OnFadedFromBlackComplete.reset();

@@ -26,7 +26,7 @@ public:
     inline static int mCurrentState = STATE_NOTFADING_BUTPOTENTIALLYACTIVEFORGUI;
     inline static bool mIsActive = false;
     inline static cFadeManager* mInstance = nullptr;
-    // The scene object whose full-screen image shows the fade.
+    // The scene object whose full-screen tint (pf::ScreenTint) shows the fade.
     inline static pf::Object* mImage = nullptr;
     inline static cPercChanger mPercChanger{0, 1, 0};
     inline static cPercChanger mPercChanger_CriticalWindow{0, 3, 0};

@@ -45,8 +45,11 @@ TEST(AppRun, HeadlessFramesScreenshotAndFrameTimes) {
     while (std::getline(in, line)) {
         int frame = -1;
         double update = -1, render = -1;
-        ASSERT_EQ(std::sscanf(line.c_str(), "%d %lf %lf", &frame, &update, &render), 3) << line;
+        char state[32] = {};
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d %lf %lf %31s", &frame, &update, &render, state), 4) << line;
         EXPECT_EQ(frame, lines);
+        // The run opens on the splash scene, whose state takes over from the first frame.
+        EXPECT_STREQ(state, "splash") << line;
         EXPECT_GE(update, 0);
         EXPECT_GE(render, 0);
         ++lines;

@@ -11,10 +11,13 @@ struct SoftwareTarget {
     SDL_Renderer* sdl = nullptr;
     int w, h;
 
-    SoftwareTarget(int width, int height) : w(width), h(height) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // ownOutput: the renderer is told the surface is ours (as the headless game does), so off-screen targets are
+    // copied into it directly; otherwise they go through SDL's copy.
+    SoftwareTarget(int width, int height, bool ownOutput = false) : w(width), h(height) {
+        surface =
+            SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, ownOutput ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32);
         sdl = SDL_CreateSoftwareRenderer(surface);
-        pf::Renderer::init(sdl, w, h);
+        pf::Renderer::init(sdl, w, h, ownOutput ? SDL_PIXELFORMAT_ARGB8888 : 0, ownOutput ? surface : nullptr);
     }
     ~SoftwareTarget() {
         pf::Renderer::shutdown();
@@ -23,8 +26,11 @@ struct SoftwareTarget {
     }
     // Pixel at (x, y) with a top-left origin.
     pf::Color32 at(int x, int y) const {
+        SDL_RenderFlush(sdl);
         const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-        return pf::Color32{p[0], p[1], p[2], p[3]};
+        pf::Color32 c;
+        SDL_GetRGBA(*reinterpret_cast<const uint32_t*>(p), surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
     }
 };
 

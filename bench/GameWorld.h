@@ -1,0 +1,195 @@
+#pragma once
+// The game's world as the game scene shows it, built anew by each benchmark that uses it so its figure
+// holds in any order: the resource pack's atlases, the world tables, the town of the stand-in map 0, the
+// game's own camera (pixel-perfect, 12 pixels a tile) over it, the map presenter's live window, a given
+// number of creatures walking near the camera, and a software renderer drawing 1280 x 720.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/DBEntityBH.h"
+#include "content/DBTerrainBH.h"
+#include "core/cCore.h"
+#include "core/cCoreScenes.h"
+#include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
+#include "core/cUniquePrefabData.h"
+#include "core/cUtil.h"
+#include "entities/DBEntity.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityPlaceholder.h"
+#include "entities/cEntityTemplates.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Physics.h"
+#include "platform/PixelPerfectCamera.h"
+#include "platform/Random.h"
+#include "platform/Renderer.h"
+#include "platform/Resources.h"
+#include "platform/ScreenTint.h"
+#include "platform/Time.h"
+#include "tools/respack/StandInMaps.h"
+#include "world/DBMap.h"
+#include "world/DBMapObject.h"
+#include "world/DBTerrain.h"
+#include "world/PresenterSetUp.h"
+#include "world/cCamera.h"
+#include "world/cChunkManager.h"
+#include "world/cLOSManager.h"
+#include "world/cMapManager.h"
+#include "world/cMapObjectPlaceholder.h"
+#include "world/cMapPresenter.h"
+
+namespace benchworld {
+
+// Steers the creatures each physics step, as their AI will, and keeps them near the camera.
+class Walkers : public pf::Component {
+public:
+    std::vector<cEntity*> entities;
+    std::vector<pf::Vec2> dirs;
+    pf::Vec2 centre;
+    int executionOrder() const override { return -10; }
+    void fixedUpdate() override {
+        for (size_t i = 0; i < entities.size(); ++i) {
+            pf::Vec2 p = entities[i]->getPosition();
+            if (std::abs(p.x - centre.x) > 9) dirs[i].x = p.x < centre.x ? 1.0f : -1.0f;
+            if (std::abs(p.y - centre.y) > 5) dirs[i].y = p.y < centre.y ? 1.0f : -1.0f;
+            entities[i]->setRigidbyVelocity(dirs[i], 1.0f);
+        }
+    }
+};
+
+struct GameWorld {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    pf::Object* camera = nullptr;
+    pf::ScreenTint* fade = nullptr;
+    Walkers* walkers = nullptr;
+
+    // The stand-in town's square, where a new game starts.
+    static constexpr float TOWN_X = 200.5f, TOWN_Y = 190.5f;
+
+    GameWorld(int creatures, bool drawAtArtResolution) {
+        pf::setLogToStderr(false);
+        pf::App::initHeadlessForTest();
+        pf::Physics::reset();
+        // The game's layers, their collision matrix and its sorting layers.
+        cGameSettings::init();
+        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        pf::Renderer::init(sdl, 1280, 720, SDL_PIXELFORMAT_ARGB8888, surface);
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+        cSpawnManager::resetAllForTest();
+        cSpawnManager::init();
+        // Tables another benchmark built without the atlases have no pictures: build them again. The grid
+        // is emptied first, so no cell keeps a row of the old tables.
+        cMapManager::init();
+        cMapManager::mLoadedExtent = cMapManager::MAPPING_TILESINMAP;
+        cMapManager::clearGrid_ToEmpty();
+        for (cMapObjectPlaceholder* p : cMapObjectPlaceholder::mStaticArray)
+            if (p) p->mLinkedMapObject = nullptr;
+        cMapManager::reset_PrepareForNewMapLoad_MapData();
+        DBTerrain::resetForTest();
+        DBMapObject::resetForTest();
+        DBEntity::resetForTest();
+        DBMap::resetForTest();
+        cEntity::container_ResetForTest();
+        respack::loadWorldTablesForTools();
+        cChunkManager::init();
+        cMapPresenter::resetAllForTest();
+        cCamera::resetAllForTest();
+        cLOSManager::resetForTest();
+
+        camera = cCoreScenes::createMainCamera();
+        camera->getComponent<pf::PixelPerfectCamera>()->drawAtArtResolution = drawAtArtResolution;
+        pf::Object* fadeObject = pf::Object::create("ScreenFade", camera);
+        fade = fadeObject->addComponent<pf::ScreenTint>(pf::Color32{0, 0, 0, 128});
+        fade->setSortingLayer("mapText");
+        fade->setSortingOrder(30000);
+        fade->setEnabled(false);
+        pf::App::runFrames(2); // the camera reports its view
+        cCamera::mPercChanger_FollowX.setCurrentAndTarget_AsSame(TOWN_X);
+        cCamera::mPercChanger_FollowY.setCurrentAndTarget_AsSame(-TOWN_Y);
+        camera->setPosition({TOWN_X, -TOWN_Y});
+        cCamera::mMapPosition.set(TOWN_X, TOWN_Y);
+
+        cEntityTemplates::registerAll();
+        cSpawnManager::mPrefab_EntityDefault = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityDefault";
+        startPresenterForTest();
+        cUtil::setOrmetCameraWH(cCamera::mCameraSize_Ormet_W, cCamera::mCameraSize_Ormet_H);
+        const auto bytes = respack::makeStandInMap(0, respack::STANDIN_MAP_SEED).toBytes();
+        cMapManager::loadMap_FromBytes(0, bytes.data(), bytes.size());
+        cMapPresenter::sync_Main(false);
+
+        walkers = pf::Object::create("walkers")->addComponent<Walkers>();
+        walkers->centre = {TOWN_X, -TOWN_Y};
+        pf::Random rnd;
+        rnd.seed(11);
+        cEntityData* kinds[] = {DBEntityBH::de_Rat_S, DBEntityBH::de_Dog_1, DBEntityBH::de_Cat_2, DBEntityBH::de_Rat_L};
+        for (int i = 0; i < creatures; ++i) {
+            cEntityPlaceholder* p = cEntityPlaceholder::container_SpawnNew();
+            p->setEntityData(kinds[i % 4]);
+            p->mMapPosition.set(rnd.range(TOWN_X - 9, TOWN_X + 9), rnd.range(TOWN_Y - 5, TOWN_Y + 5), 0);
+            p->mCurrentHP = 10;
+            cEntity* e = cEntity::container_SpawnNew(p->mEntityData->mUniquePrefabData);
+            e->initFromNewData(p, true, false);
+            walkers->entities.push_back(e);
+            walkers->dirs.push_back(pf::Vec2{rnd.range(-1.0f, 1.0f), rnd.range(-1.0f, 1.0f)}.normalized());
+        }
+        // Warm up: bodies enter the physics world, pools and caches reach their size.
+        for (int i = 0; i < 30; ++i)
+            frame();
+    }
+    ~GameWorld() {
+        cMapPresenter::mapObject_DeactivateAll();
+        pf::App::shutdownForTest();
+        pf::Physics::reset();
+        cEntity::container_ResetForTest();
+        cMapPresenter::resetAllForTest();
+        cCamera::resetAllForTest();
+        cCore::mAppState_QuickBool_IsInGame = false;
+        pf::Renderer::shutdown();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+        pf::setLogToStderr(true);
+    }
+    // One headless game frame: update (physics steps, every component) and the software draw.
+    void frame() {
+        pf::App::runFrame(pf::App::HeadlessFrameSeconds);
+        pf::Renderer::renderFrame();
+    }
+    // The same, with the two halves timed apart.
+    void frame(struct FrameTimes& update, struct FrameTimes& draw);
+};
+
+// Milliseconds of each timed frame, for the median (one slow frame of the machine moves a mean).
+struct FrameTimes {
+    std::vector<double> ms;
+    std::chrono::steady_clock::time_point t0;
+    void start() { t0 = std::chrono::steady_clock::now(); }
+    void stop() {
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    double median() {
+        if (ms.empty()) return 0;
+        std::nth_element(ms.begin(), ms.begin() + long(ms.size() / 2), ms.end());
+        return ms[ms.size() / 2];
+    }
+};
+
+inline void GameWorld::frame(FrameTimes& update, FrameTimes& draw) {
+    update.start();
+    pf::App::runFrame(pf::App::HeadlessFrameSeconds);
+    update.stop();
+    draw.start();
+    pf::Renderer::renderFrame();
+    draw.stop();
+}
+
+} // namespace benchworld
