@@ -26,6 +26,7 @@ void DBAbility::clearDatabase() {
 }
 
 void DBAbility::resetToEmpty_ForNewGame() {}
+// LATER(combat): learned abilities
 // Which abilities a player has learned lives in the player data's ability entries, which come
 // with the ability rules; until then no ability counts as learned.
 cAbilityData* DBAbility::getRandomAbility(cPlayerData*, const std::vector<cAbilityData*>&) {

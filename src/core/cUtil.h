@@ -86,7 +86,6 @@ public:
     static bool isEditor() { return !mIsReleaseMode; }
     static bool isNvidiaShield();
     static bool isNvidiaShield_FromDevice(std::string deviceModel, std::string deviceName);
-    static bool isChangingMapOrStage();
 
     // ---- Clamping and arithmetic ---------------------------------------------------------------------
     static float correctFloat_LowerOnly(float valIn, float minVal) { return valIn < minVal ? minVal : valIn; }
@@ -309,6 +308,7 @@ public:
     // The scene name the last scene_Load asked for (tests read it when no scene runs).
     inline static std::string mLastSceneLoadRequested;
 
+    // LATER(platform): skeleton attachments
     // ---- Skeleton attachments ---------------------------------------------------------------------------
     // Change (or only tint) a slot's attachment; each returns whether the slot holds an attachment
     // afterwards. Skeletons arrive with the skeleton runtime: until then there is none to change and

@@ -20,7 +20,6 @@
 #include "platform/Templates.h"
 #include "platform/Texture32.h"
 #include "world/cCamera.h"
-#include "world/cFadeManager.h"
 
 bool cUtil::init() {
     mHasBeenInit = true;
@@ -39,10 +38,6 @@ void cUtil::init_SetScreenRectAgain() {
     int w = pf::Input::screenWidth() > 0 ? pf::Input::screenWidth() : pf::App::width();
     int h = pf::Input::screenHeight() > 0 ? pf::Input::screenHeight() : pf::App::height();
     mScreenRect = cRect(0, 0, w, h);
-}
-
-bool cUtil::isChangingMapOrStage() {
-    return cFadeManager::mCurrentState == cFadeManager::STATE_FADE_TOBLACK;
 }
 
 bool cUtil::worldToScreenPosition(pf::Vec2 positionIn, int& xIn, int& yIn) {
@@ -248,6 +243,7 @@ void cUtil::goToWebsite(std::string websiteIn, bool autoCheckHttpAndAdd) {
     pf::openUrl(address);
 }
 
+// LATER(platform): skeleton attachments
 // ---------------------------------------------------------------------------------------------------
 // Skeleton attachments: no skeleton exists before the skeleton runtime, so there is nothing to change.
 

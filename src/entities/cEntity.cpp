@@ -203,6 +203,7 @@ void cEntity::initFromJustSpawned() {
         if (!mSpriteRenderer_Shadow && o->children().size() > 1)
             mSpriteRenderer_Shadow = o->children()[CHILDINDEX_SPRITE_SHADOW]->getComponent<pf::SpriteRenderer>();
     }
+    // LATER(entities): follow offsets
     // The follow offsets are randomised by the AI (its manager arrives with the AI).
     mFollowing_MapPosition_OffsetTileX = pf::Random::global().range(-1.0f, 1.0f);
     mFollowing_MapPosition_OffsetTileY = pf::Random::global().range(-1.0f, 1.0f);
@@ -235,6 +236,7 @@ void cEntity::setActive(bool valIn) {
             mLinkedPlaceholder->mCurrentState = cEntityPlaceholder::STATE_INACTIVE;
         mLinkedPlaceholder->mLinkedEntity = nullptr;
     }
+    // LATER(ui): HP bar and name label release
     // The HP bar, name label, projectiles and path are released by their owners as they arrive.
     automove_Drop();
     if (mExtension_Status) {

@@ -120,6 +120,7 @@ public:
     float mDeathBackupCounter = 0;
     cWaypointCurrentlyFollowing* mWaypoint_Following = nullptr;
     bool mIsMountAndBeingRiddenOn = false;
+    // LATER(entities): mount and fishing parts
     // Stand-ins for the mount and fishing parts that come later (the input flow asks).
     bool mIsFishing = false;
     bool mIsInMount = false;

@@ -100,6 +100,7 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
                     // The shot itself is the combat rules' (they read the seat's combat vector).
                 }
             } else {
+                // LATER(entities): companion AI step
                 // The companion's AI step arrives with the AI behaviours.
             }
         }
@@ -109,6 +110,7 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
             cGameChanger::regen_Process_Player_MP_SP(this);
     } else {
         if (paused) animation_SetMoving(0);
+        // LATER(entities): AI step
         // The AI step (which may deactivate an entity that left the camera's scope) arrives with the
         // AI framework; until then a non-player stands where it is.
         if (!mIsActive) return;

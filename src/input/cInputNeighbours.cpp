@@ -9,6 +9,7 @@
 #include "ui/cClickInfo.h"
 #include "ui/cGUIManager.h"
 #include "ui/cWindow.h"
+#include "world/cFadeManager.h"
 
 #include "core/cCore.h"
 
@@ -39,7 +40,7 @@ bool cInputNeighbours::isPaused_ExceptDialogue() {
 }
 
 bool cInputNeighbours::isChangingMapOrStage() {
-    return cUtil::isChangingMapOrStage();
+    return cFadeManager::isCurrentlyFadingToBlack();
 }
 
 bool cInputNeighbours::isFadingToBlack() {

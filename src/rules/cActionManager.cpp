@@ -13,13 +13,6 @@
 
 #include <memory>
 
-#include "core/cASyncManager.h"
-#include "core/cAppState_MainMenu.h"
-#include "core/cAppState_Splash.h"
-#include "core/cCore.h"
-#include "core/cGameTimer.h"
-#include "world/cFadeManager.h"
-
 cActionManager::~cActionManager() {
     if (mInstance == this) mInstance = nullptr;
 }

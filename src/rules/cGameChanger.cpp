@@ -19,6 +19,7 @@ void cGameChanger::updateManual() {
     mCreatureRespawnMessage_ShownThisFrame = false;
 }
 
+// LATER(rules): rule families (combat, items, story fill theirs)
 // The rule families below belong to the rule hub, combat, items and story subsystems. Until each
 // arrives, its requests change nothing and report that nothing was done.
 
