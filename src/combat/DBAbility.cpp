@@ -17,7 +17,7 @@ cAbilityData* DBAbility::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBAbility::clearDatabase() {
+void DBAbility::resetAllForTest() {
     mData.clear();
     mTotal = 0;
     mUseableSpellsForPlayerAI_Generic.clear();

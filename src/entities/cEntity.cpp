@@ -129,7 +129,7 @@ void cEntity::container_ClearAll_ExceptPlayers() {
     }
 }
 
-void cEntity::container_ResetForTest() {
+void cEntity::resetAllForTest() {
     for (int i = 0; i < mStaticArrayTotal; ++i)
         if (cEntity* e = mStaticArray[static_cast<size_t>(i)]) e->mInPool = false;
     mStaticArray.assign(50, nullptr);

@@ -153,7 +153,7 @@ public:
     // A template pool's next length: x 1.8 truncated, but always at least one more slot.
     static int container_GrownLength(int lengthIn);
     // Forgets every pool entry (their objects are gone: tests and leaving the program).
-    static void container_ResetForTest();
+    static void resetAllForTest();
 
     ~cEntity() override;
     void onDestroy() override;

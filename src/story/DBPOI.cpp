@@ -17,7 +17,7 @@ cPOIData* DBPOI::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBPOI::clearDatabase() {
+void DBPOI::resetAllForTest() {
     mData.clear();
     mTotal = 0;
     mDiscovery_RequestedLowPriority = false;

@@ -392,7 +392,7 @@ void cMapPresenter::resetAllForTest() {
     mIsHidden = false;
     mSync_LowPriority_SyncEntitiesOnNextFrame_Counter = 0;
     mDebug_EntityPassCount = mDebug_FullRedrawCount = mDebug_LowPriorityRedrawCount = 0;
-    cMapPresenterLOSShadow::resetForTest();
-    cMapPresenterWallShadow::resetForTest();
-    cMapItem::resetForTest();
+    cMapPresenterLOSShadow::resetAllForTest();
+    cMapPresenterWallShadow::resetAllForTest();
+    cMapItem::resetAllForTest();
 }

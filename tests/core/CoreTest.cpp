@@ -96,7 +96,7 @@ TEST_F(CoreFrame, ACloseRequestStopsTheFrameAfterStepOne) {
 TEST(CoreEngine, PhysicsStepsAdvanceOnlyThePhysicsTimersAndADuplicateRemovesItself) {
     pf::App::initHeadlessForTest();
     cCore::resetAllForTest();
-    cUtil::universalTimers_ResetForTest();
+    cUtil::resetAllForTest();
     pf::Object* first = pf::Object::create("core");
     first->addComponent<cCore>();
     pf::Object* second = pf::Object::create("core2");
@@ -106,7 +106,7 @@ TEST(CoreEngine, PhysicsStepsAdvanceOnlyThePhysicsTimersAndADuplicateRemovesItse
     EXPECT_TRUE(second->isDestroyed());
     EXPECT_TRUE(first->keepAcrossScenes());
     pf::App::runFrame(0.0f); // components start updating from the frame after creation
-    cUtil::universalTimers_ResetForTest();
+    cUtil::resetAllForTest();
     int fixed = pf::App::runFrame(0.05f);
     ASSERT_EQ(fixed, 2);
     // Two 0.02 s steps: the first fires the 100 ms timer, the second leaves 0.06 s.

@@ -12,14 +12,7 @@
 #include "world/cCamera.h"
 
 namespace {
-class GameTimer : public ::testing::Test {
-protected:
-    void SetUp() override {
-        cGameTimer::resetAllForTest();
-        cCamera::resetAllForTest();
-    }
-    void TearDown() override { cGameTimer::resetAllForTest(); }
-};
+class GameTimer : public ::testing::Test {};
 } // namespace
 
 TEST_F(GameTimer, TwoConditionsKeepThePauseUntilBothClear) {
@@ -72,6 +65,22 @@ TEST_F(GameTimer, SlowMotionFactorsAreCrosswiseAndARunningOneIsNotReplaced) {
     EXPECT_FLOAT_EQ(cGameTimer::mTimerMult_Generic, 1);
     EXPECT_FLOAT_EQ(cGameTimer::mSlowMo_TimeLeft, 0);
     EXPECT_FALSE(cGameTimer::isSlowMoActive());
+}
+
+// The camera watches the timer: a slow motion zooms in while it runs and the zoom heads back after it.
+TEST_F(GameTimer, SlowMotionZoomsTheCameraInUntilItEnds) {
+    cCamera::zoom_Update(0.1f);
+    EXPECT_EQ(cCamera::mPercChanger_CameraZoom_SlowMo.mTarget, 0);
+    ASSERT_TRUE(cGameTimer::setSlowMo(0.3f, 0.6f, 1.0f, false));
+    for (int i = 0; i < 10; ++i)
+        cCamera::zoom_Update(0.1f);
+    EXPECT_GT(cCamera::mPercChanger_CameraZoom_SlowMo.mTarget, 0);
+    EXPECT_GT(cCamera::mPercChanger_CameraZoom_SlowMo.mCurrent, 0);
+    cGameTimer::updateManualWithDelta(2);
+    for (int i = 0; i < 60; ++i)
+        cCamera::zoom_Update(0.1f);
+    EXPECT_EQ(cCamera::mPercChanger_CameraZoom_SlowMo.mTarget, 0);
+    EXPECT_EQ(cCamera::mPercChanger_CameraZoom_SlowMo.mCurrent, 0);
 }
 
 TEST(GlitchManager, ASecondRequestOnlyChangesTheTimeLeft) {

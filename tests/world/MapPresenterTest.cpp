@@ -91,7 +91,7 @@ protected:
         pf::App::initHeadlessForTest();
         cMapPresenter::resetAllForTest();
         cCamera::resetAllForTest();
-        cLOSManager::resetForTest();
+        cLOSManager::resetAllForTest();
         // Pools of the map object table outlive the scene objects the test world just dropped.
         for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
             u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
