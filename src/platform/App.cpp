@@ -89,12 +89,6 @@ CommandLine parseCommandLineFull(int argc, char** argv) {
     return out;
 }
 
-AppOptions parseCommandLine(int argc, char** argv) {
-    CommandLine cl = parseCommandLineFull(argc, argv);
-    if (cl.exit) std::exit(cl.exitCode);
-    return cl.options;
-}
-
 void App::quit(int exitCode) {
     sQuit = true;
     sExitCode = exitCode;

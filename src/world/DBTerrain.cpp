@@ -24,8 +24,8 @@ uint8_t DBTerrain::collisionFromBaseType(int32_t baseTypeIn) {
 }
 
 static cTerrainData* store(cTerrainData*& refIn, std::unique_ptr<cTerrainData> row) {
-    cTerrainData* raw = row.get();
     DBTerrain::mData.push_back(std::move(row));
+    cTerrainData* raw = DBTerrain::mData.back().get();
     raw->mIndexInContainer = DBTerrain::mTotal;
     refIn = raw;
     return raw;
