@@ -299,6 +299,7 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
         footPosition_Set();
     }
 
+    // LATER(entities): skeleton skins and tracks
     // Skins, on-init tracks and death poses come with the skeleton wrapper.
     if (placeholderIn && placeholderIn->mCurrentState == cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED &&
         placeholderIn->mCharacterData)

@@ -58,6 +58,7 @@ public:
     pf::Object* mTransform_SubMergeMaskLocation = nullptr;
     pf::Object* mHPBarLocation = nullptr;
     pf::Vec2 mOriginalScale{1, 1};
+    // LATER(entities): skeleton wrapper
     // The skeleton's starting x scale (the skeleton wrapper keeps it once skeletons exist).
     float mSpineStartScaleX = 1;
     pf::SpriteRenderer* mSpriteRenderer = nullptr;

@@ -90,6 +90,7 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
             if (mExtension_Automove) {
                 if (!mExtension_Automove->movement_Update(this, dt)) automove_Drop();
             } else if (waypoint_HasOverride()) {
+                // LATER(entities): route step
                 // The route step comes with the AI's route following.
             } else if (seat) {
                 const float speed = (paused || !isOK(true)) ? 0.0f : seat->movement_Update(mPosition);
@@ -187,6 +188,7 @@ void cEntity::terrain_UpdateCurrent(bool doRippleIn) {
             cGameChanger::modifyHP_Percent(this, -share, nullptr, true, false);
         }
     } else if (terrain->mSubType == DBTerrain::SUBTYPE_POISON) {
+        // LATER(combat): poison status
         // The poison status (renewed in one check of five) comes with the status table.
     }
     // Shallow water sinks the entity in; any other ground lifts it out.

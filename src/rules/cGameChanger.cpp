@@ -103,6 +103,7 @@ cItem* cGameChanger::itemMap_SpawnOntoGround(const cMapPosition*, cItemData*, in
                                              const cMapPosition*, cEntity*) {
     return nullptr;
 }
+// LATER(world): dropped-item views
 // Hiding the item's live view comes with the dropped-item views of the map.
 void cGameChanger::itemMap_RemoveItem(cItem* itemIn) {
     if (itemIn && itemIn->mInventory_Linked) itemIn->mInventory_Linked->removeItem(itemIn);

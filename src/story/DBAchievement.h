@@ -29,6 +29,7 @@ public:
     virtual void notify_SwitchHit(cSwitchData*) {}
     virtual void notify_MapObjectInteracted(cMapObject*, cEntity*) {}
 
+    // LATER(saves): achievement reports
     // Counts the achievement towards completion; reporting it to the platform comes with the platform services.
     static void processAchievement(cAchievementData* a, bool saveGame);
 

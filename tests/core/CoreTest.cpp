@@ -38,11 +38,9 @@ class CoreFrame : public ::testing::Test {
 protected:
     std::vector<std::string> steps;
     void SetUp() override {
-        cCore::resetAllForTest();
         cCore::mFrameStepObserver = [this](std::string_view s) { steps.emplace_back(s); };
     }
     void TearDown() override {
-        cCore::resetAllForTest();
         cPlayer::staticContainer_Clear();
     }
 };
@@ -95,8 +93,6 @@ TEST_F(CoreFrame, ACloseRequestStopsTheFrameAfterStepOne) {
 
 TEST(CoreEngine, PhysicsStepsAdvanceOnlyThePhysicsTimersAndADuplicateRemovesItself) {
     pf::App::initHeadlessForTest();
-    cCore::resetAllForTest();
-    cUtil::resetAllForTest();
     pf::Object* first = pf::Object::create("core");
     first->addComponent<cCore>();
     pf::Object* second = pf::Object::create("core2");
@@ -115,7 +111,6 @@ TEST(CoreEngine, PhysicsStepsAdvanceOnlyThePhysicsTimersAndADuplicateRemovesItse
     // The frame set moved by the frame, once.
     EXPECT_NEAR(cUtil::mUniversalTimeLeft[cUtil::mUniversalTimeLeft_100ms], 0.05f, 1e-5f);
     pf::App::shutdownForTest();
-    cCore::resetAllForTest();
 }
 
 TEST(GameSettings, InitRegistersTheGameLayerInOrderAndResolvesLayers) {

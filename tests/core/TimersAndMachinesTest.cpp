@@ -84,7 +84,6 @@ TEST_F(GameTimer, SlowMotionZoomsTheCameraInUntilItEnds) {
 }
 
 TEST(GlitchManager, ASecondRequestOnlyChangesTheTimeLeft) {
-    cCamera::resetAllForTest();
     cGlitchManager::resetAllFromGameExit();
     cGlitchManager::requestGlitch(0.3f, true);
     float shake = cCamera::mPercChanger_CameraShake.mTarget;
@@ -96,7 +95,6 @@ TEST(GlitchManager, ASecondRequestOnlyChangesTheTimeLeft) {
 }
 
 TEST(ASyncManager, StatesMoveOnOneTickAtATime) {
-    cASyncManager::resetAllForTest();
     cASyncManager::setState(cASyncManager::STATE_SPLASH_LOADINGCONFIG, 0);
     cASyncManager::updateWithDelta(0.1f);
     EXPECT_TRUE(cASyncManager::checkState(cASyncManager::STATE_SPLASH_LOADINGCONFIG_COMPLETE));
@@ -127,7 +125,6 @@ TEST(ASyncManager, StatesMoveOnOneTickAtATime) {
     cASyncManager::updateWithDelta(10);
     cASyncManager::updateWithDelta(10);
     EXPECT_LT(cASyncManager::mTimeInThisState, 50011);
-    cASyncManager::resetAllForTest();
     cAppState_Game::mReturnToMainMenuRequested = false;
 }
 

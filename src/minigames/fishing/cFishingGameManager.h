@@ -20,6 +20,7 @@ public:
     static bool input_ShouldUpdateCombat(const cFishingGameData* f);
     static void input_Update(cFishingGameData*, cInputManager*) {}
     static void request_GiveUpCatchingFish_Fulfil(cPlayer*) {}
+    // LATER(minigames/fishing): casting and the catch
     // Casting and the catch come with the fishing minigame; no fishing starts yet.
     static bool request_StartCasting(cEntity*) { return false; }
 };
