@@ -104,6 +104,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     cFadeManager::init();
     cSceneChanger::load_ProcessJustLoaded();
     cFadeManager::request_FadeFromBlack_AsssumedAlreadyBlack(1, nullptr, true);
+    // A second time on purpose: the seats bind to the new scene again with the fade already over it.
     cSceneChanger::load_ProcessJustLoaded();
     step("enter:carry-over, light, weather, companion, treasures");
     cMapManager::carryOverEntityList_Reset();
