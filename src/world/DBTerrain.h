@@ -1,6 +1,6 @@
 #pragma once
-#include <cassert>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -40,9 +40,7 @@ protected:
     void SetUp() override {
         cCore::mFrameStepObserver = [this](std::string_view s) { steps.emplace_back(s); };
     }
-    void TearDown() override {
-        cPlayer::staticContainer_Clear();
-    }
+    void TearDown() override { cPlayer::staticContainer_Clear(); }
 };
 } // namespace
 

@@ -25,9 +25,7 @@ protected:
         previous = cActionManager::mInstance;
         cActionManager::mInstance = &actions;
     }
-    void TearDown() override {
-        cActionManager::mInstance = previous;
-    }
+    void TearDown() override { cActionManager::mInstance = previous; }
     static std::shared_ptr<cAction> gameAction() {
         return std::make_shared<cAction>(9000, 0, 0.0f, nullptr, 0, 1.0f, nullptr);
     }
