@@ -55,8 +55,8 @@ struct World {
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1.0f;
         cEntityTemplates::registerAll();
         cSpawnManager::mPrefab_EntityDefault = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityDefault";
-        DBEntity::resetForTest();
-        cEntity::container_ResetForTest();
+        DBEntity::resetAllForTest();
+        cEntity::resetAllForTest();
         bodies = std::make_unique<DBEntityBH>();
         bodies->loadDatabase();
         cCore::mAppState_QuickBool_IsInGame = true;
@@ -82,8 +82,8 @@ struct World {
     ~World() {
         pf::App::shutdownForTest();
         pf::Physics::reset();
-        cEntity::container_ResetForTest();
-        DBEntity::resetForTest();
+        cEntity::resetAllForTest();
+        DBEntity::resetAllForTest();
         cCore::mAppState_QuickBool_IsInGame = false;
         pf::setLogToStderr(true);
     }

@@ -39,7 +39,7 @@ static void buildWorld() {
     cMapManager::init();
     cChunkManager::init();
     cMapPresenter::resetAllForTest();
-    cEntity::container_ResetForTest();
+    cEntity::resetAllForTest();
     // The pools of the map object table outlive the scene objects the fresh world just dropped.
     for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
         u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
@@ -66,7 +66,7 @@ static void buildWorld() {
 static void tearDownWorld() {
     cMapPresenter::mapObject_DeactivateAll();
     cMapManager::reset_PrepareForNewMapLoad_MapData();
-    cEntity::container_ResetForTest();
+    cEntity::resetAllForTest();
     cMapPresenter::resetAllForTest();
     cCore::mAppState_QuickBool_IsInGame = false;
     pf::App::shutdownForTest();

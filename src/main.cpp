@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformDemo.h"
+#include "platform/demo/PlatformDemo.h"
 
 #include "core/cCoreScenes.h"
 #include "core/cGameSettings.h"

@@ -30,6 +30,7 @@ void cAudioMusic::playDeathMusic() {
     mCurrentMusic = mDeathMusic;
 }
 
+// LATER(ambience): music fades
 // The streams and their fades go through the platform's music player once the music table has tracks.
 void cAudioMusic::fade_RequestFadeToSilent(bool, float) {}
 

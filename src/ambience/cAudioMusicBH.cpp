@@ -18,7 +18,7 @@ void cAudioMusicBH::init() {
     cAudioMusic::mDeathMusic = group("death");
 }
 
-void cAudioMusicBH::resetForTests() {
+void cAudioMusicBH::resetAllForTest() {
     mHasInit = false;
     mOwned.clear();
     mMusic_Overworld = nullptr;

@@ -18,7 +18,7 @@ public:
     inline static cAudioClipGroup* mMusic_Dungeon = nullptr;
 
     static void init();
-    static void resetForTests();
+    static void resetAllForTest();
 
 private:
     inline static std::vector<std::unique_ptr<cAudioClipGroup>> mOwned;

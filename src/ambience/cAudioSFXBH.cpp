@@ -29,7 +29,7 @@ void cAudioSFXBH::init() {
     cAudioSFX::sSlowMo_End = group("slowmo_end");
 }
 
-void cAudioSFXBH::resetForTests() {
+void cAudioSFXBH::resetAllForTest() {
     mHasInit = false;
     mVoiceArray_Roll.clear();
     mOwned.clear();

@@ -30,7 +30,7 @@ public:
 
     // Fills the groups once; a second call does nothing.
     static void init();
-    static void resetForTests();
+    static void resetAllForTest();
 
 private:
     inline static std::vector<std::unique_ptr<cAudioClipGroup>> mOwned;

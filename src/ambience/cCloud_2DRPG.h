@@ -12,6 +12,7 @@ public:
 
     static void container_ClearAll();
     static void container_UpdateAll() {}
+    // LATER(ambience): cloud sprites
     // The sprites come with the ambience subsystem; only the behaviour is remembered yet.
     static void initFromMapLoad(int behaviourIn);
 };

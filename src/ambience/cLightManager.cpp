@@ -11,6 +11,7 @@ bool cLightManager::setColor(const cColor& colIn, bool doSoftTransition) {
     return true;
 }
 
+// LATER(ambience): day light
 // The day light follows the time of day and the map's base type once the ambience subsystem arrives.
 void cLightManager::syncColor_IfInGame(bool immediately) {
     if (immediately) mColor_Current = mColor_Target;

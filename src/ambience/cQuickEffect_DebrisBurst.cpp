@@ -8,6 +8,7 @@ cQuickEffect_DebrisBurst* cQuickEffect_DebrisBurst::request(pf::Vec2, pf::Object
         pf::logError("cQuickEffect_DebrisBurst::request - no template");
         return nullptr;
     }
+    // LATER(ambience): quick effect
     // Instancing from the template and playing its particles come with the ambience subsystem.
     return nullptr;
 }

@@ -8,6 +8,7 @@ cQuickEffect_LevelUp* cQuickEffect_LevelUp::request(pf::Vec2, pf::Object*, int) 
         pf::logError("cQuickEffect_LevelUp::request - no template");
         return nullptr;
     }
+    // LATER(ambience): quick effect
     // Instancing from the template and playing its particles come with the ambience subsystem.
     return nullptr;
 }

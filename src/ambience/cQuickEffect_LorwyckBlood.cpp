@@ -8,6 +8,7 @@ cQuickEffect_LorwyckBlood* cQuickEffect_LorwyckBlood::request(pf::Vec2, pf::Obje
         pf::logError("cQuickEffect_LorwyckBlood::request - no template");
         return nullptr;
     }
+    // LATER(ambience): quick effect
     // Instancing from the template and playing its particles come with the ambience subsystem.
     return nullptr;
 }

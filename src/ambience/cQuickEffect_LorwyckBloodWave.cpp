@@ -8,6 +8,7 @@ cQuickEffect_LorwyckBloodWave* cQuickEffect_LorwyckBloodWave::request(pf::Vec2, 
         pf::logError("cQuickEffect_LorwyckBloodWave::request - no template");
         return nullptr;
     }
+    // LATER(ambience): quick effect
     // Instancing from the template and playing its particles come with the ambience subsystem.
     return nullptr;
 }

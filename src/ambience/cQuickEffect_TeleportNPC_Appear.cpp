@@ -8,6 +8,7 @@ cQuickEffect_TeleportNPC_Appear* cQuickEffect_TeleportNPC_Appear::request(pf::Ve
         pf::logError("cQuickEffect_TeleportNPC_Appear::request - no template");
         return nullptr;
     }
+    // LATER(ambience): quick effect
     // Instancing from the template and playing its particles come with the ambience subsystem.
     return nullptr;
 }

@@ -18,6 +18,7 @@ public:
     static bool isDaytime();
     static void setAsDaytime(bool randomiseMinutes);
     static void setAsNighttime(bool randomiseMinutes);
+    // LATER(ambience): day light colour
     // The day light colour comes with the ambience subsystem.
     static void syncLightingColor() {}
 };

@@ -17,7 +17,7 @@ cAbilityData* DBAbility::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBAbility::clearDatabase() {
+void DBAbility::resetAllForTest() {
     mData.clear();
     mTotal = 0;
     mUseableSpellsForPlayerAI_Generic.clear();
@@ -26,6 +26,7 @@ void DBAbility::clearDatabase() {
 }
 
 void DBAbility::resetToEmpty_ForNewGame() {}
+// LATER(combat): learned abilities
 // Which abilities a player has learned lives in the player data's ability entries, which come
 // with the ability rules; until then no ability counts as learned.
 cAbilityData* DBAbility::getRandomAbility(cPlayerData*, const std::vector<cAbilityData*>&) {

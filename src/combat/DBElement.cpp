@@ -17,7 +17,7 @@ cElementData* DBElement::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBElement::clearDatabase() {
+void DBElement::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }

@@ -17,7 +17,7 @@ cFactionData* DBFaction::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBFaction::clearDatabase() {
+void DBFaction::resetAllForTest() {
     mData.clear();
     mTotal = 0;
     mFactionData_Player = nullptr;

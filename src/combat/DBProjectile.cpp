@@ -17,7 +17,7 @@ cProjectileData* DBProjectile::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBProjectile::clearDatabase() {
+void DBProjectile::resetAllForTest() {
     mData.clear();
     mTotal = 0;
     mDefaultProjectileData_EnemyLeap = nullptr;

@@ -17,7 +17,7 @@ cStatusData* DBStatus::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBStatus::clearDatabase() {
+void DBStatus::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }

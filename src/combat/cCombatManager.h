@@ -6,6 +6,7 @@ class cEntity;
 class cItemData;
 class cProjectileData;
 
+// LATER(combat): attacks
 // Player, companion and enemy attacks. Until the combat rules arrive no attack is carried out and
 // every request reports false.
 class cCombatManager {

@@ -19,6 +19,7 @@ public:
 
     void clearAll(bool updateWindowsIn);
     bool hasStatus(int statusIndexIn) const;
+    // LATER(combat): status effects
     // Ticks the statuses; the status effects come with the status rules.
     void updateManual(float dtIn);
     void respawnAndParentAllGameObjects_FromEntityInScope() {}

@@ -4,6 +4,7 @@ cFormulaManager::~cFormulaManager() {
     if (mInstance == this) mInstance = nullptr;
 }
 
+// LATER(combat): formulas
 // The formulas come with the combat subsystem; the engine layer has no numbers of its own.
 float cFormulaManager::calcEXPTNL(cPlayerData*) {
     return 0.0f;

@@ -11,6 +11,7 @@ namespace pf {
 class Object;
 }
 
+// LATER(combat): projectile flight and hits
 // A live projectile. Flight and hits come with the combat subsystem; the pools are empty until then.
 class cProjectile : public pf::Component {
 public:

@@ -11,6 +11,7 @@ public:
     DBAchievementBH();
     void loadDatabase() override;
 
+    // LATER(content): achievement rows
     // The game's achievement rules; they unlock nothing until the achievement rows are built.
     static void notify_AbilityUnlocked(cPlayerData* p, cAbilityData* abilityIn);
     static void notify_BookRead(cPlayerData* p);

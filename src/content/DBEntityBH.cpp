@@ -68,6 +68,7 @@ void DBEntityBH::loadDatabase() {
     mPreviouslyUsed_SkinIndex = 0;
     mPreviouslyUsed_EntityData = nullptr;
     mDoingBosses = false;
+    // LATER(content): faction rows
     // The faction rows (player, passive and aggressive animals) arrive with the faction content.
     mCurrentFaction = nullptr;
 

@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "world/DBMapObject.h"
 
+// LATER(content): the rest of the map-object catalogue
 // This game's map object catalogue. The rows are built in catalogue order: a row's position is the
 // type number map files store, so rows are only ever appended, never inserted or moved.
 // The catalogue is filled from the front; the types after the stairs arrive with the full catalogue.

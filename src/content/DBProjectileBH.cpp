@@ -10,6 +10,7 @@ void DBProjectileBH::loadDatabase() {
     pf::logInfo("Database projectile BH loaded! Total={}", mTotal);
 }
 
+// LATER(content): scripted attacks
 // The scripted attacks come with the attack content; none can be carried out yet.
 bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity*, cEntityData*, int, pf::Vec2) {
     return false;

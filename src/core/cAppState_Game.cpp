@@ -103,6 +103,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     cFadeManager::init();
     cSceneChanger::load_ProcessJustLoaded();
     cFadeManager::request_FadeFromBlack_AsssumedAlreadyBlack(1, nullptr, true);
+    // A second time on purpose: the seats bind to the new scene again with the fade already over it.
     cSceneChanger::load_ProcessJustLoaded();
     step("enter:carry-over, light, weather, companion, treasures");
     cMapManager::carryOverEntityList_Reset();
@@ -166,11 +167,13 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
         cMapPresenter::sync_Main(false);
     }
     step("enter:camera to targets again");
+    // Again on purpose: the map load and a respawn put the players where they now stand.
     cCamera::followTarget_TeleportToInstantly(false);
     step("enter:player animations");
     step("enter:statistics windows and hotbars");
     step("enter:creature parties");
     step("enter:re-collect follow targets");
+    // Again on purpose: a respawn may have revived or replaced the entities the camera followed.
     collectFollowTargets();
 }
 

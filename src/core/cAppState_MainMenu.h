@@ -6,6 +6,7 @@ namespace pf {
 class Object;
 }
 
+// LATER(saves): save-slot window replaces the stand-in entry
 // The main-menu scene's state. Until the save-slot window arrives it shows a stand-in entry: a labelled
 // button that Return, the south pad button or a click on it presses, leading into the game scene.
 class cAppState_MainMenu : public cAppState {

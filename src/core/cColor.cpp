@@ -141,7 +141,7 @@ void cColor::static_UpdateManual() {
     static_UpdateManualWithDelta(pf::Time::deltaTime());
 }
 
-void cColor::static_ResetFlickerForTest() {
+void cColor::resetAllForTest() {
     for (cColor* c : {&mFlickerColor_SuperFast, &mFlickerColor_Fast, &mFlickerColor_Med, &mFlickerColor_Slow,
                       &mFlickerColor_ItemGlow})
         c->set(1.0f, 1.0f, 1.0f, 1.0f);

@@ -56,7 +56,7 @@ public:
     static void static_UpdateManualWithDelta(float dt);
     static void static_UpdateFlicker(cColor& c, cPercChanger& p, float min, float max, float dt);
     // Flicker colours back to their start (tests).
-    static void static_ResetFlickerForTest();
+    static void resetAllForTest();
 
     // ---- Animated flicker colours (alpha animated) ----
     static cColor mFlickerColor_SuperFast;

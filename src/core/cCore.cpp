@@ -106,7 +106,7 @@ void cCore::frameUpdate() {
         closeApplication_Final();
         return;
     }
-    // Step 2 is for a console whose screen resolution changes; this platform's never does.
+    // The screen-resolution check is for a console whose resolution changes; this platform's never does.
     step("universalAnimation_Update");
     cUtil::universalAnimation_Update();
     step("updateUniversalTimeLeft");

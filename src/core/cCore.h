@@ -68,7 +68,8 @@ public:
     // Static state back to the start of the program (tests).
     static void resetAllForTest();
 
-    // ---- Calls into the input subsystem (frame steps 7 and 8, loading stages 0 and 9) ----
+    // ---- Calls into the input subsystem (the frame's input-flow and joypad-assigner steps, the seats made
+    // in the first loading stage and the joypad assigner set up in the last) ----
     static void input_UpdatePlayerInputFlows();
     static void input_UpdateJoypadAssigner();
     static void input_CreatePlayerSeats();

@@ -20,6 +20,7 @@
 #include "platform/ScreenTint.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
+#include "text/cLanguage.h"
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
 #include "world/cMapPresenter.h"
@@ -74,7 +75,7 @@ void cCoreScenes::buildSplash() {
     buildCommon();
     pf::Object* logo = pf::Object::create("SplashLogo");
     addRect(logo, {24, 30, 52, 255}, "terrain", 0);
-    addLabel(logo, "SplashTitle", "Lorwyck", {0, 0.1f}, 0.15f, 1);
+    addLabel(logo, "SplashTitle", cLanguage::GAME_TITLE, {0, 0.1f}, 0.15f, 1);
 
     pf::Object* state = pf::Object::create("AppState_Splash");
     pf::Object* bar = pf::Object::create("LoadingResources", state);
@@ -86,11 +87,11 @@ void cCoreScenes::buildSplash() {
 void cCoreScenes::buildMainMenu() {
     buildCommon();
     pf::Object* state = pf::Object::create("AppState_MainMenu");
-    addLabel(state, "Title", "Lorwyck", {0, 2.5f}, 1.0f, 1);
+    addLabel(state, "Title", cLanguage::GAME_TITLE, {0, 2.5f}, 1.0f, 1);
     pf::Object* button = pf::Object::create("EnterGameButton", state);
     button->setLocalScale({7, 1.2f});
     addRect(button, {60, 90, 140, 255}, "mapText", 0);
-    addLabel(state, "EnterGameLabel", "Enter the game (Return / A)", {0, 0}, 0.45f, 1);
+    addLabel(state, "EnterGameLabel", cLanguage::MAINMENU_ENTERGAME, {0, 0}, 0.45f, 1);
     state->addComponent<cAppState_MainMenu>();
 }
 

@@ -73,10 +73,6 @@ int cGameSettings::layerNameToLayer(std::string_view name) {
     return -1;
 }
 
-const std::vector<std::string>& cGameSettings::sortingLayerNames() {
-    return SORTING_LAYERS;
-}
-
 int cGameSettings::sortingLayerNameToID(std::string_view name) {
     return pf::SortingLayers::id(name);
 }

@@ -29,7 +29,6 @@ public:
     // Collision layer and sorting layer numbers by name (the names are the engine's configuration).
     static int layerNameToLayer(std::string_view name);
     static int sortingLayerNameToID(std::string_view name);
-    static const std::vector<std::string>& sortingLayerNames();
 
     // ---- Runtime fields ---------------------------------------------------------------------------
     inline static bool MODE_HARDMODE = false;

@@ -2,6 +2,7 @@
 
 #include "core/cGameSpecificFunctions.h"
 
+// LATER(items): generic drops, save-slot records, shooter transform
 // This game's answers to the engine layer's game-specific questions. The generic drops arrive with the
 // items rules, the save-slot records with the save slots and the shooter's transform with the map
 // object behaviours; until then these keep the engine layer's answers.

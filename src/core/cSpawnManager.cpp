@@ -65,6 +65,7 @@ bool cSpawnManager::init() {
     cEntityTemplates::registerAll();
     mPrefab_EntityPlayer = loadPrefab("entityPlayer", "", en);
     mPrefab_EntityDefault = loadPrefab("entityDefault", "", en);
+    // LATER(ambience): one-shot effect templates
     // The one-shot effect templates come with the ambience subsystem.
     return true;
 }

@@ -121,6 +121,7 @@ public:
     static pf::Object* spawnEntity() { return spawn(mPrefab_EntityDefault); }
     static pf::Object* spawnEntityPlayer() { return spawn(mPrefab_EntityPlayer); }
     static pf::Object* spawnEntitySubmergeMask() { return spawn(mPrefab_SubmergeMask); }
+    // LATER(entities): aim arrow component
     // The aim arrow's object, or none (quietly) when its template was not loaded; the aim arrow's own
     // component comes with the player's aim arrow.
     static pf::Object* spawnPlayerHitDirection();

@@ -388,7 +388,8 @@ void cUtil::updateTimePlayedGame(int& h, int& m, int& s) {
     }
 }
 
-void cUtil::universalTimers_ResetForTest() {
+void cUtil::resetAllForTest() {
+    resources_ClearCache();
     mUniversalTimeLeft_ActiveThisFrame = {};
     mUniversalTimeLeft_TOGGLE = {};
     mUniversalTimeLeft = {};

@@ -165,8 +165,9 @@ public:
     static void universalAnimation_Update();
     static void universalAnimation_UpdateWithDelta(float dt);
     static void updateTimePlayedGame(int& h, int& m, int& s);
-    // Back to the start-of-program values (tests only; nothing in the game resets the timers).
-    static void universalTimers_ResetForTest();
+    // Back to the start-of-program values: the universal timers and the resource caches (tests only;
+    // nothing in the game resets the timers).
+    static void resetAllForTest();
 
 #define LORWYCK_UNIVERSAL_QUERIES(N)                                                                                   \
     static bool isUniversalTimeActiveThisFrame_##N##ms() {                                                             \
@@ -294,8 +295,8 @@ public:
     static std::shared_ptr<pf::Texture32> texture_LoadFromResources(const std::string& path);
     // The whole texture as one sprite, pivot in the centre; the texture owns the sprite.
     static pf::Sprite* texture_ToSprite(pf::Texture32* texture, float pixelsPerUnit = 16);
-    // Forgets the textures and sprites loaded by path (tests that change the resource folder).
-    static void resources_ClearCacheForTest();
+    // Forgets the textures and sprites loaded by path (the test reset; a changed resource folder).
+    static void resources_ClearCache();
 
     static pf::Object* gameObject_InstantiateFromPrefab(const std::string& templatePath);
     static pf::Object* gameObject_FindFromTag_SINGLE(const std::string& tag);
@@ -308,6 +309,7 @@ public:
     // The scene name the last scene_Load asked for (tests read it when no scene runs).
     inline static std::string mLastSceneLoadRequested;
 
+    // LATER(platform): skeleton attachments
     // ---- Skeleton attachments ---------------------------------------------------------------------------
     // Change (or only tint) a slot's attachment; each returns whether the slot holds an attachment
     // afterwards. Skeletons arrive with the skeleton runtime: until then there is none to change and

@@ -210,7 +210,7 @@ pf::Sprite* cUtil::sprite_LoadFromResources(const std::string& path) {
     return a != nullptr && a->valid() ? a->find(std::string_view(path).substr(slash + 1)) : nullptr;
 }
 
-void cUtil::resources_ClearCacheForTest() {
+void cUtil::resources_ClearCache() {
     mTextureCache.clear();
     mPictureSpriteCache.clear();
 }
@@ -243,6 +243,7 @@ void cUtil::goToWebsite(std::string websiteIn, bool autoCheckHttpAndAdd) {
     pf::openUrl(address);
 }
 
+// LATER(platform): skeleton attachments
 // ---------------------------------------------------------------------------------------------------
 // Skeleton attachments: no skeleton exists before the skeleton runtime, so there is nothing to change.
 

@@ -24,6 +24,7 @@ public:
 
 private:
     static void addCore(int type, const std::string& text);
+    // LATER(ui): player statistics window
     // Hands the whole list to the player statistics window when it exists.
     static void syncToStatsWindow();
 };

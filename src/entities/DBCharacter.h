@@ -1,5 +1,6 @@
 #pragma once
 
+// LATER(content): character rows
 // The named characters' table: who they are, where their schedules put them, and their block of the save game.
 // The game layer's subclass is the single instance and builds the rows in loadDatabase; the rows
 // themselves arrive with the character rules.

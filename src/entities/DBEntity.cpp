@@ -11,7 +11,10 @@
 
 void DBEntity::setArraySize(int sizeIn, int unqiuePrefabDataSizeIn) {
     const size_t n = static_cast<size_t>(sizeIn > 0 ? sizeIn : 0);
-    if (mData.empty()) mData.assign(n, nullptr);
+    if (mArraySize == 0) {
+        mArraySize = static_cast<int32_t>(n);
+        mData.reserve(n);
+    }
     if (mHuntingJournal_OrderedEntityData.empty()) mHuntingJournal_OrderedEntityData.assign(n, nullptr);
     if (unqiuePrefabDataSizeIn > 0 && mUniquePrefabData.empty())
         mUniquePrefabData.assign(static_cast<size_t>(unqiuePrefabDataSizeIn), nullptr);
@@ -19,7 +22,7 @@ void DBEntity::setArraySize(int sizeIn, int unqiuePrefabDataSizeIn) {
 
 cEntityData* DBEntity::getSafe(int indexIn) {
     if (indexIn < 0 || indexIn >= static_cast<int>(mData.size())) return nullptr;
-    return mData[static_cast<size_t>(indexIn)];
+    return mData[static_cast<size_t>(indexIn)].get();
 }
 
 cEntityData* DBEntity::getSafe_HuntingJournal(int indexIn) {
@@ -60,11 +63,9 @@ cEntityData* DBEntity::cr(cEntityData*& refIn, bool isBoss, std::string_view spr
                           const std::string& prefabIn, cUniquePrefabData* uniquePrefabDataIn,
                           std::string_view spineSkinName_Base, cFactionData* factionIn,
                           std::string_view entitySprite_GUIONLY, bool includeInHuntingJournal) {
-    mOwned.push_back(std::make_unique<cEntityData>());
-    cEntityData* d = mOwned.back().get();
+    mData.push_back(std::make_unique<cEntityData>());
+    cEntityData* d = mData.back().get();
     refIn = d;
-    if (mTotal >= static_cast<int32_t>(mData.size())) mData.resize(static_cast<size_t>(mTotal) + 1, nullptr);
-    mData[static_cast<size_t>(mTotal)] = d;
 
     d->mBaseType = baseTypeIn;
     d->mIndexInContainer = mTotal;
@@ -123,9 +124,9 @@ cEntityData* DBEntity::cr(cEntityData*& refIn, bool isBoss, std::string_view spr
     return d;
 }
 
-void DBEntity::resetForTest() {
+void DBEntity::resetAllForTest() {
     mData.clear();
-    mOwned.clear();
+    mArraySize = 0;
     mTotal = 0;
     mHuntingJournal_OrderedEntityData.clear();
     mHuntingJournal_OrderedEntityData_Total = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,9 @@ public:
     virtual void applySkinColor_NPC(cEntity* /*entityIn*/, int /*skinColIndexIn*/) {}
     virtual void applySkinColor_Player(cEntity* /*entityIn*/) {}
 
-    inline static std::vector<cEntityData*> mData;
+    inline static std::vector<std::unique_ptr<cEntityData>> mData;
+    // The capacity the game layer declares for the table; rows are appended up to it.
+    inline static int32_t mArraySize = 0;
     inline static int32_t mTotal = 0;
     inline static DBEntity* mInstance = nullptr;
     inline static std::vector<cEntityData*> mHuntingJournal_OrderedEntityData;
@@ -36,8 +39,12 @@ public:
 
     // Each array is made only once.
     static void setArraySize(int sizeIn, int unqiuePrefabDataSizeIn);
-    static cEntityData* get(int indexIn) { return mData[static_cast<size_t>(indexIn)]; }
-    // Null for an index outside the array's capacity and for empty slots.
+    // An index the caller knows is valid (a row it registered); anything else is a programming error.
+    static cEntityData* get(int indexIn) {
+        assert(indexIn >= 0 && indexIn < static_cast<int>(mData.size()));
+        return mData[static_cast<size_t>(indexIn)].get();
+    }
+    // Null for an index outside the registered rows.
     static cEntityData* getSafe(int indexIn);
     static cEntityData* getSafe_HuntingJournal(int indexIn);
     static void resetToEmpty_ForNewGame();
@@ -47,6 +54,7 @@ public:
     // (its capacity is fixed by setArraySize) is full.
     static cUniquePrefabData* uniquePrefab_ResolveFromPrefab(const std::string& prefabIn, int arraySizeInIfNew);
 
+    // LATER(content): the full body builder's arguments
     // Creates one body at the next index and stores it in the caller's field. The drops, sounds,
     // special powers, death action, attack set, skeleton tracks and manual skins of the full builder
     // join the argument list as their tables arrive.
@@ -60,10 +68,9 @@ public:
                            std::string_view entitySprite_GUIONLY, bool includeInHuntingJournal);
 
     // Drops every row and pool record (tests rebuild the table between cases).
-    static void resetForTest();
+    static void resetAllForTest();
 
 private:
-    inline static std::vector<std::unique_ptr<cEntityData>> mOwned;
     inline static std::vector<std::unique_ptr<cUniquePrefabData>> mOwnedPrefabData;
     inline static std::vector<pf::Sprite*> mSpritesForLoading;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+// LATER(content): mount rows
 // The mount table: the rideable creatures' own rows (speed, turret, start-up and power-down).
 // The game layer's subclass is the single instance and builds the rows in loadDatabase; the rows
 // themselves arrive with the mount rules.

@@ -1,5 +1,6 @@
 #pragma once
 
+// LATER(content): skill rows
 // The skill table: one row per skill kind a player character trains. Rows are identified by their creation index, which
 // saves use, so the game layer builds them in a fixed order. The game layer's subclass is the single instance and
 // builds the rows in loadDatabase; the rows themselves arrive with the skill rules.

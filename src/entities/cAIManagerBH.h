@@ -2,6 +2,7 @@
 
 #include "entities/cAIManager.h"
 
+// LATER(entities): AI behaviours by type
 // This game's AI behaviours. The behaviours by AI type arrive with the AI rules; until then every entity
 // is left where it stands.
 class cAIManagerBH : public cAIManager {

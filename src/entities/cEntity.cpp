@@ -129,7 +129,7 @@ void cEntity::container_ClearAll_ExceptPlayers() {
     }
 }
 
-void cEntity::container_ResetForTest() {
+void cEntity::resetAllForTest() {
     for (int i = 0; i < mStaticArrayTotal; ++i)
         if (cEntity* e = mStaticArray[static_cast<size_t>(i)]) e->mInPool = false;
     mStaticArray.assign(50, nullptr);
@@ -203,6 +203,7 @@ void cEntity::initFromJustSpawned() {
         if (!mSpriteRenderer_Shadow && o->children().size() > 1)
             mSpriteRenderer_Shadow = o->children()[CHILDINDEX_SPRITE_SHADOW]->getComponent<pf::SpriteRenderer>();
     }
+    // LATER(entities): follow offsets
     // The follow offsets are randomised by the AI (its manager arrives with the AI).
     mFollowing_MapPosition_OffsetTileX = pf::Random::global().range(-1.0f, 1.0f);
     mFollowing_MapPosition_OffsetTileY = pf::Random::global().range(-1.0f, 1.0f);
@@ -235,6 +236,7 @@ void cEntity::setActive(bool valIn) {
             mLinkedPlaceholder->mCurrentState = cEntityPlaceholder::STATE_INACTIVE;
         mLinkedPlaceholder->mLinkedEntity = nullptr;
     }
+    // LATER(ui): HP bar and name label release
     // The HP bar, name label, projectiles and path are released by their owners as they arrive.
     automove_Drop();
     if (mExtension_Status) {
@@ -297,6 +299,7 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
         footPosition_Set();
     }
 
+    // LATER(entities): skeleton skins and tracks
     // Skins, on-init tracks and death poses come with the skeleton wrapper.
     if (placeholderIn && placeholderIn->mCurrentState == cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED &&
         placeholderIn->mCharacterData)

@@ -58,6 +58,7 @@ public:
     pf::Object* mTransform_SubMergeMaskLocation = nullptr;
     pf::Object* mHPBarLocation = nullptr;
     pf::Vec2 mOriginalScale{1, 1};
+    // LATER(entities): skeleton wrapper
     // The skeleton's starting x scale (the skeleton wrapper keeps it once skeletons exist).
     float mSpineStartScaleX = 1;
     pf::SpriteRenderer* mSpriteRenderer = nullptr;
@@ -120,6 +121,7 @@ public:
     float mDeathBackupCounter = 0;
     cWaypointCurrentlyFollowing* mWaypoint_Following = nullptr;
     bool mIsMountAndBeingRiddenOn = false;
+    // LATER(entities): mount and fishing parts
     // Stand-ins for the mount and fishing parts that come later (the input flow asks).
     bool mIsFishing = false;
     bool mIsInMount = false;
@@ -145,7 +147,7 @@ public:
     // A template pool's next length: x 1.8 truncated, but always at least one more slot.
     static int container_GrownLength(int lengthIn);
     // Forgets every pool entry (their objects are gone: tests and leaving the program).
-    static void container_ResetForTest();
+    static void resetAllForTest();
 
     ~cEntity() override;
     void onDestroy() override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/cColor.h"
+#include "tools/guide/cEntityExtension_GuideMaker.h"
 
 class cUniquePrefabData;
 class cFactionData;
@@ -12,13 +13,6 @@ class cPlayerData;
 namespace pf {
 struct Sprite;
 }
-
-// What the guide maker counts of a body type.
-class cEntityExtension_GuideMaker {
-public:
-    int32_t mTotalInGame = 0;
-    void reset() { mTotalInGame = 0; }
-};
 
 // A body type: one row of the body table, shared by every instance of a kind. Map files, saves and
 // the creature party name bodies by the row index. The skins, drops, sounds and attack sets are

@@ -4,6 +4,7 @@
 
 class cEntity;
 
+// LATER(entities): minecarts, bird flights, completion actions
 // Scripted movement without the player's input. Walking to a point and leaping along a direction
 // (the player's roll) are here; minecarts, bird flights and the completion actions arrive with the
 // mount, AI and action rules.

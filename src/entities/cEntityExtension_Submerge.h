@@ -2,6 +2,7 @@
 
 #include "core/cPercChanger.h"
 
+// LATER(entities): submerge mask drawing
 // How far an entity has sunk into shallow water (0 dry, 1 fully submerged). Only entities whose
 // template has a submerge anchor get one; the mask drawing arrives with the skeletons.
 class cEntityExtension_Submerge {

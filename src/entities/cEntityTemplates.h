@@ -7,6 +7,7 @@ namespace pf {
 class Object;
 }
 
+// LATER(entities): skeleton body
 // The entity object templates, built in code: "entityDefault", "entityPlayer" and the creature
 // templates the body rows name, under the entity resource folder. Each is a root with the entity,
 // its rigid body, feet collider and sorting group, and the children in the order the entity expects:

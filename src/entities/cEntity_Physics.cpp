@@ -90,6 +90,7 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
             if (mExtension_Automove) {
                 if (!mExtension_Automove->movement_Update(this, dt)) automove_Drop();
             } else if (waypoint_HasOverride()) {
+                // LATER(entities): route step
                 // The route step comes with the AI's route following.
             } else if (seat) {
                 const float speed = (paused || !isOK(true)) ? 0.0f : seat->movement_Update(mPosition);
@@ -100,6 +101,7 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
                     // The shot itself is the combat rules' (they read the seat's combat vector).
                 }
             } else {
+                // LATER(entities): companion AI step
                 // The companion's AI step arrives with the AI behaviours.
             }
         }
@@ -109,6 +111,7 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
             cGameChanger::regen_Process_Player_MP_SP(this);
     } else {
         if (paused) animation_SetMoving(0);
+        // LATER(entities): AI step
         // The AI step (which may deactivate an entity that left the camera's scope) arrives with the
         // AI framework; until then a non-player stands where it is.
         if (!mIsActive) return;
@@ -183,6 +186,7 @@ void cEntity::terrain_UpdateCurrent(bool doRippleIn) {
             cGameChanger::modifyHP_Percent(this, -share, nullptr, true, false);
         }
     } else if (terrain->mSubType == DBTerrain::SUBTYPE_POISON) {
+        // LATER(combat): poison status
         // The poison status (renewed in one check of five) comes with the status table.
     }
     // Shallow water sinks the entity in; any other ground lifts it out.

@@ -17,6 +17,7 @@ cPlayer::cPlayer(int indexIn) : mPlayerIndexInContainer(indexIn) {
     mInputManager_Mem = std::make_unique<cInputManager>(this, indexIn == 0);
     mDragAndDropManager_Owned = std::make_unique<cDragAndDropManager>(this);
     mDragAndDropManager = mDragAndDropManager_Owned.get();
+    // LATER(entities): aim arrow
     // The aim arrow arrives with its own template; until then the seat has none.
 }
 
@@ -244,6 +245,7 @@ float cPlayer::movement_Update_As2DRPG(pf::Vec2) {
     e->flip_RotateY(v.y);
     e->syncMapPositionFromScene();
     e->setSortingOrder(0);
+    // LATER(entities): ridden mount
     // A ridden mount (the mount table arrives later) copies its rider here.
     return v.length();
 }

@@ -3,6 +3,7 @@
 
 class cEntity;
 
+// LATER(entities): the rest of the player record
 // The statistics record of a player character (the main player, the second player, the companion).
 // This holds what movement, the roll and the seats read; equipment, skills, abilities and the rest
 // of the record arrive with the player data itself.

@@ -17,7 +17,7 @@ cEquipSlotData* DBEquipSlot::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBEquipSlot::clearDatabase() {
+void DBEquipSlot::resetAllForTest() {
     mData.clear();
     mTotal = 0;
     mEquipSlotIndex_Weapon_Main = -1;

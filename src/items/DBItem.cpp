@@ -21,7 +21,7 @@ cItemData* DBItem::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBItem::clearDatabase() {
+void DBItem::resetAllForTest() {
     mData.clear();
     mTotal = 0;
     mCurrencyItemData = nullptr;
@@ -46,4 +46,9 @@ cItemData* DBItem::getRandomItem_CheckInv_Max10Attempts(cInventory* inv, const s
         if (d && inv->hasItem(d, 1)) return d;
     }
     return nullptr;
+}
+
+std::string DBItem::getNameSafe(int indexIn) {
+    const cItemData* row = getSafe(indexIn);
+    return row ? row->getName() : std::string("NULL ITEM");
 }

@@ -17,7 +17,7 @@ cRecipeData* DBRecipe::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBRecipe::clearDatabase() {
+void DBRecipe::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }

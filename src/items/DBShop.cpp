@@ -17,7 +17,7 @@ cShopData* DBShop::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBShop::clearDatabase() {
+void DBShop::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }

@@ -26,5 +26,5 @@ public:
     // The row at an index, or none for a negative or too large index.
     static cShopData* getSafe(int indexIn);
     // Drops every row (a new run of the loading stages, tests).
-    static void clearDatabase();
+    static void resetAllForTest();
 };

@@ -17,7 +17,7 @@ cTreasureData* DBTreasure::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBTreasure::clearDatabase() {
+void DBTreasure::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }

@@ -11,6 +11,7 @@ void cRecipeActivity::updateStatic() {
     updateStaticWithDelta(pf::Time::deltaTime());
 }
 
+// LATER(items): finishing a craft
 // Finishing a craft (its items and skill experience) comes with the crafting rules.
 void cRecipeActivity::updateStaticWithDelta(float dtIn) {
     for (cRecipeActivity& a : mActivities)

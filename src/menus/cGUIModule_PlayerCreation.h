@@ -16,6 +16,7 @@ public:
     int mVoice = 0;
 
     void setPlayerName(const std::string& nameIn, bool) { mPlayerName = nameIn; }
+    // LATER(entities): player creation choices
     // Copies the choices to the entity's player data, which comes with the entities subsystem.
     void copyCreationValuesOverToEntity(cEntity*, bool, bool) {}
 };

@@ -6,6 +6,7 @@
 class cWindow_Ability : public cWindow {
 public:
     inline static cWindow_Ability* mSpecificClassInstance = nullptr;
+    // LATER(menus): ability rows
     // Refreshes the window from its seat's data; the rows and cells come with the game menus.
     void sync() {}
     cWindow_Ability();

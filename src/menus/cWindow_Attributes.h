@@ -6,6 +6,7 @@
 class cWindow_Attributes : public cWindow {
 public:
     inline static cWindow_Attributes* mSpecificClassInstance = nullptr;
+    // LATER(menus): attribute rows
     // Refreshes the window from its seat's data; the rows and cells come with the game menus.
     void sync() {}
     cWindow_Attributes();

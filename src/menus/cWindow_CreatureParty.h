@@ -6,6 +6,7 @@
 class cWindow_CreatureParty : public cWindow {
 public:
     inline static cWindow_CreatureParty* mSpecificClassInstance = nullptr;
+    // LATER(menus): creature party rows
     // Refreshes the window from its seat's data; the rows and cells come with the game menus.
     void sync() {}
     cWindow_CreatureParty();

@@ -6,6 +6,7 @@
 class cWindow_PlayerMenu : public cWindow {
 public:
     inline static cWindow_PlayerMenu* mSpecificClassInstance = nullptr;
+    // LATER(menus): player menu rows
     // Refreshes the window from its seat's data; the rows and cells come with the game menus.
     void sync() {}
     cWindow_PlayerMenu();

@@ -6,6 +6,7 @@
 class cWindow_Skills : public cWindow {
 public:
     inline static cWindow_Skills* mSpecificClassInstance = nullptr;
+    // LATER(menus): skill rows
     // Refreshes the window from its seat's data; the rows and cells come with the game menus.
     void sync() {}
     cWindow_Skills();

@@ -14,12 +14,7 @@
 #include "platform/Templates.h"
 #include "platform/Time.h"
 
-#if __has_include("platform/Renderer.h")
 #include "platform/Renderer.h"
-#define LORWYCK_HAVE_RENDERER 1
-#else
-#define LORWYCK_HAVE_RENDERER 0
-#endif
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -99,12 +94,6 @@ CommandLine parseCommandLineFull(int argc, char** argv) {
     return out;
 }
 
-AppOptions parseCommandLine(int argc, char** argv) {
-    CommandLine cl = parseCommandLineFull(argc, argv);
-    if (cl.exit) std::exit(cl.exitCode);
-    return cl.options;
-}
-
 void App::quit(int exitCode) {
     sQuit = true;
     sExitCode = exitCode;
@@ -157,18 +146,14 @@ bool App::initSdl() {
     SDL_RenderSetLogicalSize(sRenderer, 0, 0);
     SDL_SetRenderDrawBlendMode(sRenderer, SDL_BLENDMODE_BLEND);
     Input::setScreenSize(sWidth, sHeight);
-#if LORWYCK_HAVE_RENDERER
     // Headless, the surface is ours: the off-screen targets share its format and are copied straight into it.
     Renderer::init(sRenderer, sWidth, sHeight, SDL_PIXELFORMAT_ARGB8888, sSurface);
-#endif
     return true;
 }
 
 void App::shutdownSdl() {
     Input::closeControllers();
-#if LORWYCK_HAVE_RENDERER
     if (sRenderer) Renderer::shutdown();
-#endif
     if (sRenderer) SDL_DestroyRenderer(sRenderer);
     if (sSurface) SDL_FreeSurface(sSurface);
     if (sWindow) SDL_DestroyWindow(sWindow);
@@ -195,9 +180,7 @@ void App::pollEvents() {
             sWidth = e.window.data1;
             sHeight = e.window.data2;
             Input::setScreenSize(sWidth, sHeight);
-#if LORWYCK_HAVE_RENDERER
             Renderer::resize(sWidth, sHeight);
-#endif
         }
         Input::handleSdlEvent(e);
     }
@@ -205,13 +188,7 @@ void App::pollEvents() {
 
 void App::render() {
     if (!sRenderer) return;
-#if LORWYCK_HAVE_RENDERER
     Renderer::renderFrame();
-#else
-    // Until the scene renderer exists: a cleared screen.
-    SDL_SetRenderDrawColor(sRenderer, 24, 24, 32, 255);
-    SDL_RenderClear(sRenderer);
-#endif
     if (sOptions.screenshotFrame >= 0 && Time::frameCount() == sOptions.screenshotFrame && !gScreenshotTaken) {
         takeScreenshot(sOptions.screenshotFile);
         gScreenshotTaken = true;
@@ -220,24 +197,8 @@ void App::render() {
 }
 
 void App::takeScreenshot(const std::string& file) {
-#if LORWYCK_HAVE_RENDERER
     if (Renderer::saveScreenshot(file))
         logInfo(fmt::format("Screenshot of frame {} written to \"{}\"", Time::frameCount(), file));
-#else
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sRenderer, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!shot) {
-        logError(fmt::format("Screenshot \"{}\": {}", file, SDL_GetError()));
-        return;
-    }
-    if (SDL_RenderReadPixels(sRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0 ||
-        IMG_SavePNG(shot, file.c_str()) != 0)
-        logError(fmt::format("Screenshot \"{}\": {}", file, SDL_GetError()));
-    else
-        logInfo(fmt::format("Screenshot of frame {} written to \"{}\"", Time::frameCount(), file));
-    SDL_FreeSurface(shot);
-#endif
 }
 
 int App::runFrame(float unscaledDt) {

@@ -27,7 +27,7 @@ struct AppOptions {
     int windowHeight = 720;
 };
 
-// What parseCommandLine found: options, or an exit code when the run should stop (--help, bad option).
+// What parseCommandLineFull found: options, or an exit code when the run should stop (--help, bad option).
 struct CommandLine {
     AppOptions options;
     bool exit = false;
@@ -36,8 +36,6 @@ struct CommandLine {
 
 // Parses the lorwyck options (CLI11). --help prints and asks for exit 0; a bad option prints and asks for exit 2.
 CommandLine parseCommandLineFull(int argc, char** argv);
-// Options only; exits the process on --help or a bad option.
-AppOptions parseCommandLine(int argc, char** argv);
 // The folder of the running executable (from /proc/self/exe), ending without a slash.
 std::string executableDir();
 

@@ -12,10 +12,10 @@ enum class BlendMode { Normal, Additive };
 class SpriteRenderer : public SortedRenderer {
 public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(Sprite* sprite) : mSprite(sprite) {}
+    explicit SpriteRenderer(const Sprite* sprite) : mSprite(sprite) {}
 
-    Sprite* sprite() const { return mSprite; }
-    void setSprite(Sprite* sprite) { mSprite = sprite; }
+    const Sprite* sprite() const { return mSprite; }
+    void setSprite(const Sprite* sprite) { mSprite = sprite; }
     Color32 color() const { return mColor; }
     void setColor(Color32 c) { mColor = c; }
     float alpha() const { return float(mColor.a) / 255.f; }
@@ -36,7 +36,7 @@ public:
     void draw(const RenderContext& ctx) override;
 
 private:
-    Sprite* mSprite = nullptr;
+    const Sprite* mSprite = nullptr;
     Color32 mColor{255, 255, 255, 255};
     bool mFlipX = false;
     bool mFlipY = false;

@@ -6,6 +6,7 @@ public:
     static constexpr int BLOCK_TILES = 11;
     cRogueFogOfWar() = delete;
     inline static bool mIsOnHubFloor = true;
+    // LATER(rogue): fog texture
     // Redraws the blocks that changed; the fog texture comes with the roguelike mode.
     static void notifyRedraw() {}
     static void notifyVisible(int, int) {}

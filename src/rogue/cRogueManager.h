@@ -26,6 +26,7 @@ public:
     // claimed (still answering false). False for an index outside the run's coin record.
     static bool abilityCoin_HasClaimed(int indexIn, bool setAsTrueIfNotClaimed = false);
     static void bossRoom_CheckGateOpen() {}
+    // LATER(rogue): floor generation
     // Floor generation comes with the roguelike mode; no floor can be loaded yet.
     static bool loadMap(int floorIndexIn, bool fromLadderDown);
 };

@@ -13,13 +13,6 @@
 
 #include <memory>
 
-#include "core/cASyncManager.h"
-#include "core/cAppState_MainMenu.h"
-#include "core/cAppState_Splash.h"
-#include "core/cCore.h"
-#include "core/cGameTimer.h"
-#include "world/cFadeManager.h"
-
 cActionManager::~cActionManager() {
     if (mInstance == this) mInstance = nullptr;
 }
@@ -56,6 +49,7 @@ bool cActionManager::processAction_Engine(const cAction* actionIn, bool& handled
         return true;
     case ACTION_GAMESTATE_GAME_GOBACKTOMAINMENU_REQUEST:
     case ACTION_GAMESTATE_GAME_GOBACKTOMAINMENU_REQUEST_SLOWFADE: {
+        // LATER(saves): save before leaving
         // Saving the game before leaving comes with the saves subsystem.
         cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_APPSTATE_GOBACKTOMAINMENU, true);
         float speed = actionIn->mIndex == ACTION_GAMESTATE_GAME_GOBACKTOMAINMENU_REQUEST ? 1.0f : 0.34f;

@@ -30,6 +30,7 @@ void cGameChanger::updateManual() {
     mCreatureRespawnMessage_ShownThisFrame = false;
 }
 
+// LATER(rules): rule families (combat, items, story fill theirs)
 // The rule families below belong to the rule hub, combat, items and story subsystems. Until each
 // arrives, its requests change nothing and report that nothing was done.
 
@@ -212,6 +213,7 @@ cItem* cGameChanger::itemMap_SpawnOntoGround(const cMapPosition*, cItemData*, in
                                              const cMapPosition*, cEntity*) {
     return nullptr;
 }
+// LATER(world): dropped-item views
 // Hiding the item's live view comes with the dropped-item views of the map.
 void cGameChanger::itemMap_RemoveItem(cItem* itemIn) {
     if (itemIn && itemIn->mInventory_Linked) itemIn->mInventory_Linked->removeItem(itemIn);

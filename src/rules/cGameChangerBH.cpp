@@ -14,6 +14,7 @@ bool cGameChangerBH::character_ShouldBeEndGameGhost(cCharacterData* c) {
     return false;
 }
 
+// LATER(items): empty-slot skins
 // Does nothing while the item table's empty-slot skins do not exist.
 void cGameChangerBH::equip_SyncAllSpine_FromGameLoad(cEntity*) {}
 

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
+// LATER(saves): binary settings record
 // The binary settings record is read and written by the saves subsystem; until it arrives the
 // settings table keeps its defaults and an existing file is left untouched.
 bool cConfigManager::loadConfig() {

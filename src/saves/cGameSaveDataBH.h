@@ -9,6 +9,7 @@ class cGameSaveDataBH : public cGameSaveData {
 public:
     using cGameSaveData::cGameSaveData;
 
+    // LATER(saves): save file writer and reader
     // The save file writer and reader come with the saves subsystem; until then nothing is written
     // or read, and both report failure.
     bool save();

@@ -83,6 +83,7 @@ void cGameSaveManager::playerEntity_Reset_PrepareForGameLoad() {
     if (cEntity* e = playerEntity_Get(0, true)) e->setActive(false);
 }
 
+// LATER(entities): player types
 // Player types live in the player data, which comes with the entities subsystem.
 void cGameSaveManager::playerEntity_FindAndSetCompanionEntity_FromGameLoad() {
     mCompanionEntity = nullptr;

@@ -17,6 +17,7 @@ void cWindow_MainMenu_GameSaveSlots::state_Set(int stateIn) {
     setActive(true, true);
 }
 
+// LATER(saves): save-slot buttons
 void cWindow_MainMenu_GameSaveSlots::sync_GameSaveToGUIButton(cGUIButton*, cEntity*, cGameSaveData*) {}
 
 void cWindow_MainMenu_GameSaveSlots::joypad_NotifyMainPlayerJoined(cPlayer* p, cJoypadDevice*) {
@@ -28,6 +29,7 @@ void cWindow_MainMenu_GameSaveSlots::joypad_RequestJoin(cJoypadDevice*) {
     pf::logWarning("cWindow_MainMenu_GameSaveSlots::joypad_RequestJoin");
 }
 
+// LATER(saves): deleting a save slot
 // Deleting steps through the asynchronous machine with the save file writer; nothing is deleted yet.
 void cWindow_MainMenu_GameSaveSlots::currentGame_Delete(bool) {}
 

@@ -17,7 +17,7 @@ cAchievementData* DBAchievement::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBAchievement::clearDatabase() {
+void DBAchievement::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }

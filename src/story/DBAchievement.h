@@ -29,6 +29,7 @@ public:
     virtual void notify_SwitchHit(cSwitchData*) {}
     virtual void notify_MapObjectInteracted(cMapObject*, cEntity*) {}
 
+    // LATER(saves): achievement reports
     // Counts the achievement towards completion; reporting it to the platform comes with the platform services.
     static void processAchievement(cAchievementData* a, bool saveGame);
 
@@ -45,5 +46,5 @@ public:
     // The row at an index, or none for a negative or too large index.
     static cAchievementData* getSafe(int indexIn);
     // Drops every row (a new run of the loading stages, tests).
-    static void clearDatabase();
+    static void resetAllForTest();
 };

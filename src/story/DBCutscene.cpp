@@ -17,7 +17,7 @@ cCutsceneData* DBCutscene::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBCutscene::clearDatabase() {
+void DBCutscene::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }

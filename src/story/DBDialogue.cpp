@@ -17,7 +17,7 @@ cDialogueData* DBDialogue::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBDialogue::clearDatabase() {
+void DBDialogue::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }

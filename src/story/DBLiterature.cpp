@@ -17,7 +17,7 @@ cLiteratureData* DBLiterature::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBLiterature::clearDatabase() {
+void DBLiterature::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }

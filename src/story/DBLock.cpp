@@ -17,7 +17,7 @@ cLock* DBLock::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBLock::clearDatabase() {
+void DBLock::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }

@@ -17,7 +17,7 @@ cPOIData* DBPOI::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBPOI::clearDatabase() {
+void DBPOI::resetAllForTest() {
     mData.clear();
     mTotal = 0;
     mDiscovery_RequestedLowPriority = false;
@@ -49,6 +49,7 @@ void DBPOI::discovery_SyncFromMapPosition_RequestLowPriority() {
     mDiscovery_RequestedLowPriority = true;
 }
 
+// LATER(story): regions and their behaviours
 // Regions and their behaviours (weather, music, darkness) come with the place rules.
 void DBPOI::discovery_SyncFromMapPosition(const cMapPosition&, bool, bool, bool) {}
 

@@ -17,7 +17,7 @@ cQuestData* DBQuest::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBQuest::clearDatabase() {
+void DBQuest::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }
@@ -25,4 +25,9 @@ void DBQuest::clearDatabase() {
 void DBQuest::resetToEmpty_ForNewGame() {
     for (auto& q : mData)
         if (q) q->resetForNewGame();
+}
+
+std::string DBQuest::getNameSafe(int indexIn) {
+    const cQuestData* row = getSafe(indexIn);
+    return row ? row->getName() : std::string("Null Quest");
 }

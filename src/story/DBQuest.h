@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "story/cQuestData.h"
@@ -25,6 +26,8 @@ public:
     static cQuestData* cr();
     // The row at an index, or none for a negative or too large index.
     static cQuestData* getSafe(int indexIn);
+    // The row's name, or "Null Quest" for an index without a row (lock and reward texts show it as is).
+    static std::string getNameSafe(int indexIn);
     // Drops every row (a new run of the loading stages, tests).
-    static void clearDatabase();
+    static void resetAllForTest();
 };

@@ -17,7 +17,7 @@ cSwitchData* DBSwitch::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBSwitch::clearDatabase() {
+void DBSwitch::resetAllForTest() {
     mData.clear();
     mTotal = 0;
     mData_LevelTemporary.clear();

@@ -17,7 +17,7 @@ cTutorialData* DBTutorial::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBTutorial::clearDatabase() {
+void DBTutorial::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }

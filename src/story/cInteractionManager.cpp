@@ -11,6 +11,7 @@ void cInteractionManager::resetAndLookForNew() {
     mCurrentEntry = nullptr;
 }
 
+// LATER(story): performing interactions
 // Interacting (dialogue, doors, pick-ups, mounts) comes with the story and item rules, so no
 // candidate can be performed yet.
 bool cInteractionManager::interaction_RequestProcess(bool) {

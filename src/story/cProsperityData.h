@@ -13,6 +13,7 @@ public:
     float mProsperity = 0.0f;
 
     void addCharacterToArray(cCharacterData* c);
+    // LATER(story): prosperity formula
     // The formula comes with the place rules; until then the value stays as it is.
     void recalcProsperity() {}
 };

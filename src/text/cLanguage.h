@@ -15,6 +15,9 @@ class cLanguage {
 public:
     cLanguage() = delete;
 
+    inline static const std::string GAME_TITLE = "Lorwyck";
+    // LATER(saves): the save-slot window replaces the main menu's single entry
+    inline static const std::string MAINMENU_ENTERGAME = "Enter the game (Return / A)";
     inline static const std::string ERROR_TITLE_DEFAULT = "Error";
     inline static const std::string INFORMATION_TITLE_DEFAULT = "Information";
     inline static const std::string QUEST_STARTED = "Quest started: ";

@@ -5,6 +5,7 @@ void cDragAndDropManager::reset() {
     mSourceTouch = nullptr;
 }
 
+// LATER(menus): drag sources
 // Dragging starts from item and ability slots, which come with the game menus.
 void cDragAndDropManager::update() {}
 

@@ -33,6 +33,7 @@ public:
     cGUIButton(cWindow* parentWindowIn, pf::Object* gameObjectIn);
 
     virtual void setActive(bool valIn);
+    // LATER(ui): widget fade and motion
     // The button's fade and motion; they have nothing to animate until the window framework's widgets arrive.
     void alphaChanger_Update();
     void movement_Update();

@@ -81,6 +81,7 @@ void cGUIManager::recalcGUIScale() {
     if (sub) sub->setLocalScale(pf::Vec2{cGameSettings::GUI_SUBSCALE, cGameSettings::GUI_SUBSCALE});
 }
 
+// LATER(ui): input-type and second-player notifications, smart boxes
 void cGUIManager::notifyInputTypeChanged(cPlayer*) {}
 
 void cGUIManager::notifyPlayer2LeftGame(cPlayer*) {}

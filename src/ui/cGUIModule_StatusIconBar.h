@@ -6,6 +6,7 @@ class cEntity;
 class cGUIModule_StatusIconBar {
 public:
     bool mIsVisible = false;
+    // LATER(ui): status icons
     // Shows the entity's active statuses; the icon images come with the panel layout.
     void sync(cEntity* e);
 };

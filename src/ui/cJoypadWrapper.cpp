@@ -41,6 +41,7 @@ void cJoypadWrapper::guiNav_SetActive(bool valIn) {
     }
 }
 
+// LATER(ui): joypad GUI navigation and hotbar clicks
 void cJoypadWrapper::guiNav_Update() {}
 
 void cJoypadWrapper::hotbar_HandleClicked(int /*slotIn*/, bool /*l2In*/, bool /*r2In*/) {}

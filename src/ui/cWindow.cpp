@@ -121,6 +121,7 @@ void cWindow::button_ProcessClickFromJoypad(cGUIButton* bIn, cClickInfo* clickIn
     runButtonAction(bIn, clickInfoIn);
 }
 
+// LATER(ui): button pixel sizes
 void cWindow::buttons_RecalcAllPixelSizes() {}
 
 bool cWindow::isInArray(const std::vector<cWindow*>& windowsIn) const {
@@ -133,10 +134,12 @@ void cWindow::setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(cWindow* wi
     windowIn->setActive(valIn, true);
 }
 
+// LATER(ui): window sounds
 // Click sounds come with the sound table's interface groups.
 void cWindow::sfx_PlayClick(cGUIButton*, float) {}
 
 void cWindow::sfx_PlayGenericBack() {}
 
+// LATER(ui): window placement
 // Placing by anchors needs the canvas layout of the window framework.
 void cWindow::windowPosition_Set() {}

@@ -9,6 +9,7 @@ cWindow_PlayerStats::~cWindow_PlayerStats() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
+// LATER(ui): statistics bars from the player data
 // The bars read the entity's player data, which comes with the player statistics.
 void cWindow_PlayerStats::syncAllToEntity(cEntity* e, bool, bool) {
     if (!e) return;
@@ -21,6 +22,7 @@ void cWindow_PlayerStats::syncVisualLog(const std::vector<cVisualLogEntry>& entr
         if (e.mIsActive) mVisualLogLines.push_back(e.mText);
 }
 
+// LATER(ui): statistics bars
 void cWindow_PlayerStats::syncHP(cEntity*) {}
 void cWindow_PlayerStats::syncMP(cEntity*) {}
 void cWindow_PlayerStats::syncSP(cEntity*) {}

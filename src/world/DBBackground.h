@@ -1,5 +1,6 @@
 #pragma once
 
+// LATER(content): background rows
 // The background table: the pictures a dormant scene feature can show, with their lighting colour.
 // The game layer's subclass is the single instance and builds the rows in loadDatabase; the rows
 // themselves arrive with the background rules.

@@ -1,22 +1,20 @@
 #include "world/DBMap.h"
 
 void DBMap::setArraySize(int n) {
-    if (!mData.empty()) return;
-    mData.assign(static_cast<size_t>(n > 0 ? n : 0), nullptr);
+    if (mArraySize > 0) return;
+    mArraySize = n > 0 ? n : 0;
+    mData.reserve(static_cast<size_t>(mArraySize));
 }
 
 cMapData* DBMap::getSafe(int indexIn) {
     if (indexIn < 0 || indexIn >= static_cast<int>(mData.size())) return nullptr;
-    return mData[static_cast<size_t>(indexIn)];
+    return mData[static_cast<size_t>(indexIn)].get();
 }
 
 cMapData* DBMap::cr(int /*rowNumberIgnored*/, int32_t baseTypeIn, const cColor& lightingIn, int32_t cloudBehaviourIn,
                     bool weatherVisibleIn, std::string_view musicIn, cDifficultySettings* difficultyIn) {
-    auto owned = std::make_unique<cMapData>();
-    cMapData* d = owned.get();
-    mOwned.push_back(std::move(owned));
-    if (mTotal >= static_cast<int32_t>(mData.size())) mData.resize(static_cast<size_t>(mTotal) + 1, nullptr);
-    mData[static_cast<size_t>(mTotal)] = d;
+    mData.push_back(std::make_unique<cMapData>());
+    cMapData* d = mData.back().get();
     d->mIndexInDatabase = mTotal;
     d->mBaseType = baseTypeIn;
     d->mLightingColor = lightingIn;
@@ -28,8 +26,8 @@ cMapData* DBMap::cr(int /*rowNumberIgnored*/, int32_t baseTypeIn, const cColor& 
     return d;
 }
 
-void DBMap::resetForTest() {
+void DBMap::resetAllForTest() {
     mData.clear();
-    mOwned.clear();
+    mArraySize = 0;
     mTotal = 0;
 }

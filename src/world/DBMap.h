@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -15,20 +16,23 @@ public:
     virtual ~DBMap() = default;
     virtual void loadDatabase() {}
 
-    inline static std::vector<cMapData*> mData;
+    inline static std::vector<std::unique_ptr<cMapData>> mData;
+    // The capacity the game layer declares for the table; rows are appended up to it.
+    inline static int32_t mArraySize = 0;
     inline static int32_t mTotal = 0;
     inline static DBMap* mInstance = nullptr;
     inline static int32_t mWorldMapIndex = 0;
 
     static void setArraySize(int n);
-    static cMapData* get(int indexIn) { return mData[static_cast<size_t>(indexIn)]; }
+    // An index the caller knows is valid (a row it registered); anything else is a programming error.
+    static cMapData* get(int indexIn) {
+        assert(indexIn >= 0 && indexIn < static_cast<int>(mData.size()));
+        return mData[static_cast<size_t>(indexIn)].get();
+    }
     static cMapData* getSafe(int indexIn);
     // Rows are numbered by creation order; the row number argument is accepted and ignored.
     static cMapData* cr(int rowNumberIgnored, int32_t baseTypeIn, const cColor& lightingIn, int32_t cloudBehaviourIn,
                         bool weatherVisibleIn, std::string_view musicIn, cDifficultySettings* difficultyIn);
 
-    static void resetForTest();
-
-private:
-    inline static std::vector<std::unique_ptr<cMapData>> mOwned;
+    static void resetAllForTest();
 };

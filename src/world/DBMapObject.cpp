@@ -3,8 +3,9 @@
 #include "core/cUniquePrefabData.h"
 
 void DBMapObject::setArraySize(int sizeIn, std::string_view defaultPrefabIn) {
-    if (!mData.empty()) return;
-    mData.assign(static_cast<size_t>(sizeIn > 0 ? sizeIn : 0), nullptr);
+    if (mArraySize > 0) return;
+    mArraySize = sizeIn > 0 ? sizeIn : 0;
+    mData.reserve(static_cast<size_t>(mArraySize));
     mDefaultPrefabName = std::string(defaultPrefabIn);
 }
 
@@ -14,13 +15,9 @@ DBMapObject::cr(cMapObjectData*& refIn, int baseTypeIn, std::string_view spriteN
                 float thpIn, float miscDirectionIn, float combat_AttackMultIn, std::string_view uniquePrefabSkinNameIn,
                 std::string_view userVisibleName, float placementOffsetWhenLoadX, float placementOffsetWhenLoadY,
                 float customInteractionOffsetX, float customInteractionOffsetY, int subTypeIn, uint8_t flipTypeIn) {
-    // Registration past the capacity is not supported; the game's catalogue stays within it.
-    if (mTotal >= static_cast<int32_t>(mData.size())) mData.resize(static_cast<size_t>(mTotal) + 1, nullptr);
-    auto owned = std::make_unique<cMapObjectData>();
-    cMapObjectData* d = owned.get();
-    mOwned.push_back(std::move(owned));
+    mData.push_back(std::make_unique<cMapObjectData>());
+    cMapObjectData* d = mData.back().get();
     refIn = d;
-    mData[static_cast<size_t>(mTotal)] = d;
 
     d->mUniquePrefabName = uniquePrefabIn.empty() ? mDefaultPrefabName : std::string(uniquePrefabIn);
     d->mUniquePrefabData = uniquePrefab_GetOrCreate(d->mUniquePrefabName);
@@ -49,20 +46,20 @@ DBMapObject::cr(cMapObjectData*& refIn, int baseTypeIn, std::string_view spriteN
 
 cMapObjectData* DBMapObject::getSafe(int indexIn) {
     if (indexIn < 0 || indexIn >= static_cast<int>(mData.size())) return nullptr;
-    return mData[static_cast<size_t>(indexIn)];
+    return mData[static_cast<size_t>(indexIn)].get();
 }
 
 cMapObjectData* DBMapObject::getFromName(std::string_view nameIn) {
     for (int i = 0; i < mTotal; ++i) {
         if (mData[static_cast<size_t>(i)] && mData[static_cast<size_t>(i)]->mName == nameIn)
-            return mData[static_cast<size_t>(i)];
+            return mData[static_cast<size_t>(i)].get();
     }
     return nullptr;
 }
 
-void DBMapObject::resetForTest() {
+void DBMapObject::resetAllForTest() {
     mData.clear();
-    mOwned.clear();
+    mArraySize = 0;
     mTotal = 0;
     mDefaultFastTravel = mDefaultPortalPersonal = mDefaultPOIInvisibleDiscovery = nullptr;
     mBaseTypesRequireUpdate.fill(false);

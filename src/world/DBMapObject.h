@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -92,7 +93,9 @@ public:
     virtual void loadDatabase() {}
 
     inline static std::array<bool, MAX_BASETYPES> mBaseTypesRequireUpdate{};
-    inline static std::vector<cMapObjectData*> mData;
+    inline static std::vector<std::unique_ptr<cMapObjectData>> mData;
+    // The capacity the game layer declares for the table; rows are appended up to it.
+    inline static int32_t mArraySize = 0;
     inline static cMapObjectData* mDefaultFastTravel = nullptr;
     inline static cMapObjectData* mDefaultPortalPersonal = nullptr;
     inline static cMapObjectData* mDefaultPOIInvisibleDiscovery = nullptr;
@@ -115,9 +118,12 @@ public:
                               std::string_view userVisibleName, float placementOffsetWhenLoadX,
                               float placementOffsetWhenLoadY, float customInteractionOffsetX,
                               float customInteractionOffsetY, int subTypeIn, uint8_t flipTypeIn);
-    // Unchecked against mTotal: an index past the registered rows but inside the capacity gives null.
-    static cMapObjectData* get(int indexIn) { return mData[static_cast<size_t>(indexIn)]; }
-    // Null for a negative index or one at or above the capacity (map files are outside input).
+    // An index the caller knows is valid (a row it registered); anything else is a programming error.
+    static cMapObjectData* get(int indexIn) {
+        assert(indexIn >= 0 && indexIn < static_cast<int>(mData.size()));
+        return mData[static_cast<size_t>(indexIn)].get();
+    }
+    // Null for a negative index or one past the registered rows (map files are outside input).
     static cMapObjectData* getSafe(int indexIn);
     static cMapObjectData* getFromName(std::string_view nameIn);
 
@@ -125,9 +131,8 @@ public:
     static cUniquePrefabData* uniquePrefab_GetOrCreate(std::string_view prefabNameIn);
 
     // Drops every row; tests rebuild the table between cases.
-    static void resetForTest();
+    static void resetAllForTest();
 
 private:
-    inline static std::vector<std::unique_ptr<cMapObjectData>> mOwned;
     inline static std::vector<std::unique_ptr<cUniquePrefabData>> mOwnedPrefabData;
 };

@@ -7,13 +7,14 @@
 #include "platform/Log.h"
 
 void DBTerrain::setArraySize(int n) {
-    if (!mData.empty()) return;
-    mData.assign(static_cast<size_t>(n > 0 ? n : 0), nullptr);
+    if (mArraySize > 0) return;
+    mArraySize = n > 0 ? n : 0;
+    mData.reserve(static_cast<size_t>(mArraySize));
 }
 
 cTerrainData* DBTerrain::getSafe(int indexIn) {
     if (indexIn < 0 || indexIn >= static_cast<int>(mData.size())) return nullptr;
-    return mData[static_cast<size_t>(indexIn)];
+    return mData[static_cast<size_t>(indexIn)].get();
 }
 
 uint8_t DBTerrain::collisionFromBaseType(int32_t baseTypeIn) {
@@ -22,13 +23,9 @@ uint8_t DBTerrain::collisionFromBaseType(int32_t baseTypeIn) {
     return COLLISION_NORMAL_GROUND; // water transitions and pits are walkable ground
 }
 
-static cTerrainData* store(cTerrainData*& refIn, std::unique_ptr<cTerrainData> row,
-                           std::vector<std::unique_ptr<cTerrainData>>& owned) {
-    cTerrainData* raw = row.get();
-    owned.push_back(std::move(row));
-    if (DBTerrain::mTotal >= static_cast<int32_t>(DBTerrain::mData.size()))
-        DBTerrain::mData.resize(static_cast<size_t>(DBTerrain::mTotal) + 1, nullptr);
-    DBTerrain::mData[static_cast<size_t>(DBTerrain::mTotal)] = raw;
+static cTerrainData* store(cTerrainData*& refIn, std::unique_ptr<cTerrainData> row) {
+    DBTerrain::mData.push_back(std::move(row));
+    cTerrainData* raw = DBTerrain::mData.back().get();
     raw->mIndexInContainer = DBTerrain::mTotal;
     refIn = raw;
     return raw;
@@ -66,7 +63,7 @@ void DBTerrain::findSprites(cTerrainData& row) {
 
 cTerrainData* DBTerrain::cr(cTerrainData*& refIn, std::string_view spriteNameIn, int32_t baseTypeIn, int32_t subTypeIn,
                             std::string_view footstepIn) {
-    cTerrainData* d = store(refIn, std::make_unique<cTerrainData>(), mOwned);
+    cTerrainData* d = store(refIn, std::make_unique<cTerrainData>());
     d->mSpriteName = std::string(spriteNameIn);
     d->mBaseType = baseTypeIn;
     d->mDoesVisiblyBlock = baseTypeIn == BASETYPE_WALL;
@@ -80,7 +77,7 @@ cTerrainData* DBTerrain::cr(cTerrainData*& refIn, std::string_view spriteNameIn,
 }
 
 cTerrainData* DBTerrain::cr(cTerrainData*& refIn, const cTerrainData* sourceIn, const cColor& tintIn) {
-    cTerrainData* d = store(refIn, std::make_unique<cTerrainData>(), mOwned);
+    cTerrainData* d = store(refIn, std::make_unique<cTerrainData>());
     if (sourceIn) {
         d->mBaseType = sourceIn->mBaseType;
         d->mSubType = sourceIn->mSubType;
@@ -96,9 +93,9 @@ cTerrainData* DBTerrain::cr(cTerrainData*& refIn, const cTerrainData* sourceIn, 
     return d;
 }
 
-void DBTerrain::resetForTest() {
+void DBTerrain::resetAllForTest() {
     mData.clear();
-    mOwned.clear();
+    mArraySize = 0;
     mTotal = 0;
     mPreviouslySetTerrainData = nullptr;
     mSpriteVariations = 0;

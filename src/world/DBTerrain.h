@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,7 +35,9 @@ public:
     virtual ~DBTerrain() = default;
     virtual void loadDatabase() {}
 
-    inline static std::vector<cTerrainData*> mData;
+    inline static std::vector<std::unique_ptr<cTerrainData>> mData;
+    // The capacity the game layer declares for the table; rows are appended up to it.
+    inline static int32_t mArraySize = 0;
     inline static int32_t mTotal = 0;
     inline static DBTerrain* mInstance = nullptr;
     inline static cTerrainData* mPreviouslySetTerrainData = nullptr;
@@ -46,7 +49,11 @@ public:
     inline static std::function<const pf::Sprite*(const std::string&)> mSpriteLookup;
 
     static void setArraySize(int n);
-    static cTerrainData* get(int indexIn) { return mData[static_cast<size_t>(indexIn)]; }
+    // An index the caller knows is valid (a row it registered); anything else is a programming error.
+    static cTerrainData* get(int indexIn) {
+        assert(indexIn >= 0 && indexIn < static_cast<int>(mData.size()));
+        return mData[static_cast<size_t>(indexIn)].get();
+    }
     // Null for an index outside the array (negative ones too) and for an entry beyond mTotal.
     static cTerrainData* getSafe(int indexIn);
 
@@ -65,9 +72,8 @@ public:
     static uint8_t collisionFromBaseType(int32_t baseTypeIn);
 
     // Drops every row; tests rebuild the table between cases.
-    static void resetForTest();
+    static void resetAllForTest();
 
 private:
     static void findSprites(cTerrainData& row);
-    inline static std::vector<std::unique_ptr<cTerrainData>> mOwned;
 };

@@ -99,6 +99,8 @@ void cCamera::zoom_Update(float dt) {
     } else if (mPercChanger_CameraZoom_Throb.mCurrent != 0) {
         mPercChanger_CameraZoom_Throb.setTarget(0);
     }
+    // The camera watches the timer's slow motion rather than the timer reaching up into the camera.
+    if (cGameTimer::isSlowMoActive() && mPercChanger_CameraZoom_SlowMo.mTarget == 0) zoom_RequestSlowMo(1);
     if (mPercChanger_CameraZoom_SlowMo.updateLinear(dt)) {
         changed = true;
     } else if (mPercChanger_CameraZoom_SlowMo.mCurrent != 0 && !cGameTimer::isSlowMoActive()) {

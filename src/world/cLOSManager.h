@@ -20,7 +20,7 @@ public:
     static void los_FloodFill_Final();
     static bool los_CheckCorner(cMapPresenterTile* tile, cMapPresenterTile* corner);
 
-    static void resetForTest() {
+    static void resetAllForTest() {
         mWorkingMapPresenterTile_Current = nullptr;
         mLOSEnabledFinal = true;
     }

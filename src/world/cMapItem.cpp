@@ -26,6 +26,7 @@ cMapItem* cMapItem::container_FindFree() {
         mStaticArray.resize(mStaticArray.size() + GROW_STEP, nullptr);
     pf::Object* o = cSpawnManager::mPrefab_MapItem.empty() ? nullptr : cSpawnManager::spawnMapItem();
     if (!o) {
+        // LATER(tools/respack): item-view template
         // Until the pack carries the item-view template, a small square shows the item.
         o = pf::Object::create("mapItem");
         auto* sr = o->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());

@@ -35,7 +35,7 @@ public:
     bool initFromNewData_AsMapGraphic(cItemData* itemDataIn, const cMapPosition& mapPositionIn);
     void setActive(bool valIn);
 
-    static void resetForTest() {
+    static void resetAllForTest() {
         mStaticArray.clear();
         mStaticArrayTotal = 0;
         mStaticArrayTotalInUse = 0;

@@ -52,7 +52,7 @@ void cMapManager::init() {
     if (mCarryOverEntityList.size() < 3) mCarryOverEntityList.resize(3, nullptr);
 }
 
-void cMapManager::resetForTest() {
+void cMapManager::resetAllForTest() {
     mHasBeenInit = false;
     std::free(mTileData); // cTile is trivially destructible
     mTileData = nullptr;

@@ -61,7 +61,7 @@ public:
 
     static void init();
     // Back to the state before set-up (tests).
-    static void resetForTest();
+    static void resetAllForTest();
 
     static cTile* getTile(int x, int y) { return mTileData + (static_cast<size_t>(y) * MAPPING_TILESINMAP + x); }
     static cTile* getTileSafe(int x, int y) {

@@ -21,6 +21,7 @@
 #include "world/cMapPresenter.h"
 
 bool cMapManager::loadMap(int mapIndexIn, bool doPostLoadIn, float tileXIn, float tileYIn, bool ignoreRoguelikeIn) {
+    // LATER(rogue): generated roguelike floors
     (void)ignoreRoguelikeIn; // generated roguelike floors take over here once the roguelike mode exists
     // A map index from a save or an action is refused before it indexes anything.
     cMapData* row = DBMap::getSafe(mapIndexIn);

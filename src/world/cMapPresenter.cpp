@@ -178,6 +178,7 @@ void cMapPresenter::sync_FromCameraMovement(int mapTileX, int mapTileY) {
             DBPOI::discovery_SyncFromMapPosition_RequestLowPriority();
     }
     if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->sync(false, false);
+    // LATER(rogue): fog of war follows the camera
     // The roguelike fog of war hears of the camera's cell here once the roguelike mode exists.
 }
 
@@ -239,7 +240,7 @@ void cMapPresenter::drawTiles() {
                                terrain->mBaseType == DBTerrain::BASETYPE_WATER_TRANSITION;
             const pf::Sprite* sprite =
                 terrain->resolveSprite(water ? cUtil::mUniversalTimeLeft_Counter_250ms : cell->mVariation);
-            if (sr && sprite) sr->setSprite(const_cast<pf::Sprite*>(sprite));
+            if (sr && sprite) sr->setSprite(sprite);
             p->setBehaviourType(water ? cMapPresenterTile::BEHAVIOURTYPE_2D_WATERANIMATION
                                       : cMapPresenterTile::BEHAVIOURTYPE_NULL);
             if (sr) sr->setColor(toColor32(terrain->mRenderColor));
@@ -357,6 +358,7 @@ void cMapPresenter::mapItem_SpawnNewAsMapGraphic(cItemData* d, const cMapPositio
 }
 
 void cMapPresenter::sync_UpdateMapFromSwitchChange(cSwitchData*) {
+    // LATER(world): live objects follow switches
     // Live objects follow switches once their kinds' behaviour exists; the redraw is asked for now.
     sync_Request();
 }
@@ -390,7 +392,7 @@ void cMapPresenter::resetAllForTest() {
     mIsHidden = false;
     mSync_LowPriority_SyncEntitiesOnNextFrame_Counter = 0;
     mDebug_EntityPassCount = mDebug_FullRedrawCount = mDebug_LowPriorityRedrawCount = 0;
-    cMapPresenterLOSShadow::resetForTest();
-    cMapPresenterWallShadow::resetForTest();
-    cMapItem::resetForTest();
+    cMapPresenterLOSShadow::resetAllForTest();
+    cMapPresenterWallShadow::resetAllForTest();
+    cMapItem::resetAllForTest();
 }

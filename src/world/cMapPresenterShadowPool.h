@@ -75,7 +75,7 @@ public:
     }
 
     // Forgets the sprites (they die with the scene objects in tests).
-    static void resetForTest() {
+    static void resetAllForTest() {
         mStaticArray.clear();
         mStaticArrayTotal = 0;
         mStaticArrayTotalInUse = 0;

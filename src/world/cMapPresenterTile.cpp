@@ -22,5 +22,5 @@ void cMapPresenterTile::update() {
     if (mCurrentUpdateBehaviourType != BEHAVIOURTYPE_2D_WATERANIMATION) return;
     if (!cUtil::isUniversalTimeActiveThisFrame_250ms() || !mCurrentLinkedTerrainData || !mSpriteRenderer) return;
     if (const pf::Sprite* s = mCurrentLinkedTerrainData->resolveSprite(cUtil::mUniversalTimeLeft_Counter_250ms))
-        mSpriteRenderer->setSprite(const_cast<pf::Sprite*>(s));
+        mSpriteRenderer->setSprite(s);
 }

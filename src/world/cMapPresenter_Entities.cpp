@@ -24,6 +24,7 @@ cEntity* entityPool_SpawnFor(cEntityPlaceholder* p) {
 }
 
 void entityPool_Release(cEntity* e) {
+    // LATER(entities): named characters' positions
     // A named character's record takes over the position it had reached once named characters exist.
     e->setActive(false);
 }

@@ -38,13 +38,9 @@ class CoreFrame : public ::testing::Test {
 protected:
     std::vector<std::string> steps;
     void SetUp() override {
-        cCore::resetAllForTest();
         cCore::mFrameStepObserver = [this](std::string_view s) { steps.emplace_back(s); };
     }
-    void TearDown() override {
-        cCore::resetAllForTest();
-        cPlayer::staticContainer_Clear();
-    }
+    void TearDown() override { cPlayer::staticContainer_Clear(); }
 };
 } // namespace
 
@@ -95,8 +91,6 @@ TEST_F(CoreFrame, ACloseRequestStopsTheFrameAfterStepOne) {
 
 TEST(CoreEngine, PhysicsStepsAdvanceOnlyThePhysicsTimersAndADuplicateRemovesItself) {
     pf::App::initHeadlessForTest();
-    cCore::resetAllForTest();
-    cUtil::universalTimers_ResetForTest();
     pf::Object* first = pf::Object::create("core");
     first->addComponent<cCore>();
     pf::Object* second = pf::Object::create("core2");
@@ -106,7 +100,7 @@ TEST(CoreEngine, PhysicsStepsAdvanceOnlyThePhysicsTimersAndADuplicateRemovesItse
     EXPECT_TRUE(second->isDestroyed());
     EXPECT_TRUE(first->keepAcrossScenes());
     pf::App::runFrame(0.0f); // components start updating from the frame after creation
-    cUtil::universalTimers_ResetForTest();
+    cUtil::resetAllForTest();
     int fixed = pf::App::runFrame(0.05f);
     ASSERT_EQ(fixed, 2);
     // Two 0.02 s steps: the first fires the 100 ms timer, the second leaves 0.06 s.
@@ -115,7 +109,6 @@ TEST(CoreEngine, PhysicsStepsAdvanceOnlyThePhysicsTimersAndADuplicateRemovesItse
     // The frame set moved by the frame, once.
     EXPECT_NEAR(cUtil::mUniversalTimeLeft[cUtil::mUniversalTimeLeft_100ms], 0.05f, 1e-5f);
     pf::App::shutdownForTest();
-    cCore::resetAllForTest();
 }
 
 TEST(GameSettings, InitRegistersTheGameLayerInOrderAndResolvesLayers) {

@@ -43,9 +43,6 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         pf::App::initHeadlessForTest();
-        cCore::resetAllForTest();
-        cCamera::resetAllForTest();
-        cMapPresenter::resetAllForTest();
         for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
             u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
             std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
@@ -57,7 +54,6 @@ protected:
     void TearDown() override {
         cAppState_Game::mFrameStepObserver = nullptr;
         cResetManager::mStepObserver = nullptr;
-        cCore::resetAllForTest();
         cPlayer::staticContainer_Clear();
         pf::App::shutdownForTest();
     }

@@ -43,8 +43,6 @@ protected:
         fs::create_directories(dataDir);
         pf::Files::setDataDir(dataDir.string());
         pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-        cCore::resetAllForTest();
-        cASyncManager::resetAllForTest();
         // The entry object's start-up: settings, the game layer and the platform service object.
         cCore::startUp();
         pf::Object* tables = pf::Object::create("tables");
@@ -56,10 +54,7 @@ protected:
         cCore::mLoadStepObserver = [this](std::string_view name) { perFrame.back().emplace_back(name); };
     }
     void TearDown() override {
-        cCore::resetAllForTest();
-        cASyncManager::resetAllForTest();
         cPlayer::staticContainer_Clear();
-        cSpawnManager::resetAllForTest();
         pf::App::shutdownForTest();
         cPlatform::mSpriteAtlas_KeySprites = nullptr;
         pf::setLogToStderr(true);

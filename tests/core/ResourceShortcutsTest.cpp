@@ -86,14 +86,12 @@ protected:
         pf::Resources::setRoot(dir.string());
         pf::Atlas::clearCache();
         pf::Audio::clearCache();
-        cUtil::resources_ClearCacheForTest();
         pf::setLogSink([this](pf::LogLevel level, std::string_view line) {
             if (level != pf::LogLevel::Info) warnings.emplace_back(line);
         });
     }
     void TearDown() override {
         pf::setLogSink(nullptr);
-        cUtil::resources_ClearCacheForTest();
         pf::Atlas::clearCache();
         pf::Audio::clearCache();
         pf::Templates::reset();

@@ -91,11 +91,9 @@ protected:
         pf::App::initHeadlessForTest();
         pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
         pf::Atlas::clearCache();
-        cSpawnManager::resetAllForTest();
     }
     void TearDown() override {
         cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
-        cSpawnManager::resetAllForTest();
         pf::Templates::reset();
         pf::Atlas::clearCache();
         pf::App::shutdownForTest();

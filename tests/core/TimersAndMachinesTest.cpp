@@ -12,14 +12,7 @@
 #include "world/cCamera.h"
 
 namespace {
-class GameTimer : public ::testing::Test {
-protected:
-    void SetUp() override {
-        cGameTimer::resetAllForTest();
-        cCamera::resetAllForTest();
-    }
-    void TearDown() override { cGameTimer::resetAllForTest(); }
-};
+class GameTimer : public ::testing::Test {};
 } // namespace
 
 TEST_F(GameTimer, TwoConditionsKeepThePauseUntilBothClear) {
@@ -74,8 +67,23 @@ TEST_F(GameTimer, SlowMotionFactorsAreCrosswiseAndARunningOneIsNotReplaced) {
     EXPECT_FALSE(cGameTimer::isSlowMoActive());
 }
 
+// The camera watches the timer: a slow motion zooms in while it runs and the zoom heads back after it.
+TEST_F(GameTimer, SlowMotionZoomsTheCameraInUntilItEnds) {
+    cCamera::zoom_Update(0.1f);
+    EXPECT_EQ(cCamera::mPercChanger_CameraZoom_SlowMo.mTarget, 0);
+    ASSERT_TRUE(cGameTimer::setSlowMo(0.3f, 0.6f, 1.0f, false));
+    for (int i = 0; i < 10; ++i)
+        cCamera::zoom_Update(0.1f);
+    EXPECT_GT(cCamera::mPercChanger_CameraZoom_SlowMo.mTarget, 0);
+    EXPECT_GT(cCamera::mPercChanger_CameraZoom_SlowMo.mCurrent, 0);
+    cGameTimer::updateManualWithDelta(2);
+    for (int i = 0; i < 60; ++i)
+        cCamera::zoom_Update(0.1f);
+    EXPECT_EQ(cCamera::mPercChanger_CameraZoom_SlowMo.mTarget, 0);
+    EXPECT_EQ(cCamera::mPercChanger_CameraZoom_SlowMo.mCurrent, 0);
+}
+
 TEST(GlitchManager, ASecondRequestOnlyChangesTheTimeLeft) {
-    cCamera::resetAllForTest();
     cGlitchManager::resetAllFromGameExit();
     cGlitchManager::requestGlitch(0.3f, true);
     float shake = cCamera::mPercChanger_CameraShake.mTarget;
@@ -87,7 +95,6 @@ TEST(GlitchManager, ASecondRequestOnlyChangesTheTimeLeft) {
 }
 
 TEST(ASyncManager, StatesMoveOnOneTickAtATime) {
-    cASyncManager::resetAllForTest();
     cASyncManager::setState(cASyncManager::STATE_SPLASH_LOADINGCONFIG, 0);
     cASyncManager::updateWithDelta(0.1f);
     EXPECT_TRUE(cASyncManager::checkState(cASyncManager::STATE_SPLASH_LOADINGCONFIG_COMPLETE));
@@ -118,7 +125,6 @@ TEST(ASyncManager, StatesMoveOnOneTickAtATime) {
     cASyncManager::updateWithDelta(10);
     cASyncManager::updateWithDelta(10);
     EXPECT_LT(cASyncManager::mTimeInThisState, 50011);
-    cASyncManager::resetAllForTest();
     cAppState_Game::mReturnToMainMenuRequested = false;
 }
 

@@ -3,10 +3,7 @@
 #include "core/cUtil.h"
 
 namespace {
-class UniversalTimers : public ::testing::Test {
-protected:
-    void SetUp() override { cUtil::universalTimers_ResetForTest(); }
-};
+class UniversalTimers : public ::testing::Test {};
 } // namespace
 
 TEST_F(UniversalTimers, FirstFrameSetsEveryFlagAndToggle) {
@@ -47,7 +44,7 @@ TEST_F(UniversalTimers, LongFrameTogglesOncePerElapsedPeriod) {
     };
     for (auto c : {Case{0.05f, 1.3f, false, 0.05f}, Case{0.05f, 1.4f, true, 0.05f}, Case{0.05f, 0.2f, true, 0.05f},
                    Case{0.05f, 0.1f, false, 0.05f}, Case{0.05f, 0.04f, true, 0.01f}}) {
-        cUtil::universalTimers_ResetForTest();
+        cUtil::resetAllForTest();
         cUtil::mUniversalTimeLeft[cUtil::mUniversalTimeLeft_100ms] = c.left;
         cUtil::mUniversalTimeLeft_TOGGLE[cUtil::mUniversalTimeLeft_100ms] = true;
         cUtil::updateUniversalTimeLeft_WithDelta(c.frame);
@@ -56,7 +53,7 @@ TEST_F(UniversalTimers, LongFrameTogglesOncePerElapsedPeriod) {
         EXPECT_NEAR(cUtil::mUniversalTimeLeft[cUtil::mUniversalTimeLeft_100ms], c.leftAfter, 1e-4f) << c.frame;
     }
     // The physics-step set counts the same way.
-    cUtil::universalTimers_ResetForTest();
+    cUtil::resetAllForTest();
     cUtil::mUniversalTimeLeft_FIXED_UPDATE[cUtil::mUniversalTimeLeft_100ms] = 0.05f;
     cUtil::mUniversalTimeLeft_FIXED_UPDATE_TOGGLE[cUtil::mUniversalTimeLeft_100ms] = true;
     cUtil::updateUniversalTimeLeft_FIXED_UPDATE_WithDelta(1.4f);

@@ -190,7 +190,6 @@ TEST(Color, PaletteIsAValueAndTheMixes) {
 }
 
 TEST(Color, FlickerAndChanger) {
-    cColor::static_ResetFlickerForTest();
     float lowest = 1;
     for (int i = 0; i < 300; i++) {
         cColor::static_UpdateManualWithDelta(1.0f / 60);

@@ -31,15 +31,11 @@ protected:
         pf::App::initHeadlessForTest();
         pf::Physics::reset();
         pf::setLogToStderr(false);
-        cGameTimer::resetAllForTest();
-        cUtil::universalTimers_ResetForTest();
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1.0f;
         cGameSettings::MODE_SPEEDRUN = false;
         cEntityTemplates::registerAll();
         cSpawnManager::mPrefab_EntityDefault = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityDefault";
         cSpawnManager::mPrefab_EntityPlayer = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityPlayer";
-        DBEntity::resetForTest();
-        cEntity::container_ResetForTest();
         cEntityPlaceholder::container_ClearAll();
         bodies = std::make_unique<DBEntityBH>();
         bodies->loadDatabase();
@@ -49,9 +45,7 @@ protected:
         cPlayer::staticContainer_Clear();
         pf::App::shutdownForTest();
         pf::Physics::reset();
-        cEntity::container_ResetForTest();
         cEntityPlaceholder::container_ClearAll();
-        DBEntity::resetForTest();
         bodies.reset();
         cCore::mAppState_QuickBool_IsInGame = false;
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 0.0f;

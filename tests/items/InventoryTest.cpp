@@ -69,7 +69,6 @@ TEST(Inventory, GroundItemsExpireOnlyWithoutALiveView) {
 }
 
 TEST(ItemTable, SafeGetterBoundsAndRowIds) {
-    DBItem::clearDatabase();
     cItemData* r0 = DBItem::cr();
     cItemData* r1 = DBItem::cr();
     EXPECT_EQ(r0->mIndexInDatabase, 0);
@@ -77,12 +76,15 @@ TEST(ItemTable, SafeGetterBoundsAndRowIds) {
     EXPECT_EQ(DBItem::mTotal, 2);
     for (auto [index, want] : std::vector<std::pair<int, cItemData*>>{{-1, nullptr}, {0, r0}, {1, r1}, {2, nullptr}})
         EXPECT_EQ(DBItem::getSafe(index), want) << index;
-    DBItem::clearDatabase();
+    r1->mItemName = "Rope";
+    EXPECT_EQ(DBItem::getNameSafe(1), "Rope");
+    for (int index : {-1, 2})
+        EXPECT_EQ(DBItem::getNameSafe(index), "NULL ITEM") << index;
+    DBItem::resetAllForTest();
     EXPECT_EQ(DBItem::getSafe(0), nullptr);
 }
 
 TEST(TreasureTable, DefaultContentIsCopiedUnlessALoadedGameSetIt) {
-    DBTreasure::clearDatabase();
     cItemData gem;
     cTreasureData* fresh = DBTreasure::cr();
     fresh->mReward_Inventory_Default = std::make_unique<cInventory>(nullptr, false, 1);
@@ -99,5 +101,4 @@ TEST(TreasureTable, DefaultContentIsCopiedUnlessALoadedGameSetIt) {
     EXPECT_EQ(fresh->mReward_Inventory_CurrentGame->getQuantity(&gem), 2);
     EXPECT_EQ(loaded->mReward_Inventory_CurrentGame->getQuantity(&gem), 0);
     EXPECT_EQ(empty->mReward_Inventory_CurrentGame, nullptr);
-    DBTreasure::clearDatabase();
 }

@@ -76,11 +76,9 @@ class SwitchToggle : public ::testing::Test {
 protected:
     RecordingActionManager rec;
     void SetUp() override {
-        DBSwitch::clearDatabase();
         for (int i = 0; i < 3; i++)
             DBSwitch::cr();
     }
-    void TearDown() override { DBSwitch::clearDatabase(); }
 };
 
 TEST_F(SwitchToggle, SwitchZeroAndUnknownSwitchesAreRefused) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "story/DBLock.h"
+#include "story/DBQuest.h"
 #include "story/DBSwitch.h"
 #include "story/cLock.h"
 
 TEST(SwitchTable, SafeGettersRefuseBadIndexesAndSwitchZero) {
-    DBSwitch::clearDatabase();
     cSwitchData* s0 = DBSwitch::cr();
     cSwitchData* s1 = DBSwitch::cr();
     struct Case {
@@ -21,18 +21,15 @@ TEST(SwitchTable, SafeGettersRefuseBadIndexesAndSwitchZero) {
     cSwitchData* t0 = DBSwitch::cr_LevelTemporary();
     EXPECT_EQ(DBSwitch::getSafe_LevelTemporary(0), t0);
     EXPECT_EQ(DBSwitch::getSafe_LevelTemporary(1), nullptr);
-    DBSwitch::clearDatabase();
 }
 
 TEST(SwitchTable, NewGameResetTurnsEverySwitchOff) {
-    DBSwitch::clearDatabase();
     DBSwitch table;
     DBSwitch::cr()->mIsActive = true;
     DBSwitch::cr_LevelTemporary()->mIsActive = true;
     table.resetToEmpty_ForNewGame();
     EXPECT_FALSE(DBSwitch::getSafe(0)->mIsActive);
     EXPECT_FALSE(DBSwitch::getSafe_LevelTemporary(0)->mIsActive);
-    DBSwitch::clearDatabase();
 }
 
 TEST(Locks, BuildersSetTypeRequirementAndChain) {
@@ -50,11 +47,17 @@ TEST(Locks, BuildersSetTypeRequirementAndChain) {
 }
 
 TEST(LockTable, NewGameResetLocksEveryRowAgain) {
-    DBLock::clearDatabase();
     DBLock table;
     DBLock::cr()->mIsLocked = false;
     table.resetToEmpty_ForNewGame();
     EXPECT_TRUE(DBLock::getSafe(0)->mIsLocked);
     EXPECT_EQ(DBLock::getSafe(1), nullptr);
-    DBLock::clearDatabase();
+}
+
+TEST(QuestTable, NameOfAMissingRowIsTheNullText) {
+    DBQuest::cr();
+    EXPECT_NE(DBQuest::getSafe(0), nullptr);
+    for (int index : {-1, 1, 150})
+        EXPECT_EQ(DBQuest::getNameSafe(index), "Null Quest") << index;
+    EXPECT_EQ(DBQuest::getNameSafe(0), DBQuest::getSafe(0)->getName());
 }

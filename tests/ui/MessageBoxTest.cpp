@@ -35,7 +35,6 @@ protected:
     RecordingActionManager rec;
     std::unique_ptr<cWindow_Message> box;
     void SetUp() override {
-        cGameTimer::resetAllForTest();
         cGUIManager::resetAllFromGameExit();
         cWindow_Message::mQueue.clear();
         box = std::make_unique<cWindow_Message>();
@@ -44,7 +43,6 @@ protected:
         cWindow_Message::resetAll();
         box.reset();
         cGUIManager::resetAllFromGameExit();
-        cGameTimer::resetAllForTest();
     }
     bool messagePause() const { return cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_GUI_MESSAGEOPEN]; }
 };

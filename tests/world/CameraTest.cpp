@@ -30,7 +30,6 @@ TEST(CameraShake, StrengthIsClampedAndAWeakerShakeIsIgnored) {
 }
 
 TEST(CameraZoom, AThrobGoesOutAndBack) {
-    cCamera::resetAllForTest();
     cCamera::zoom_RequestThrob(0.6f);
     float peak = 0;
     for (int i = 0; i < 120; i++) {

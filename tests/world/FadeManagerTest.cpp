@@ -24,12 +24,8 @@ protected:
     void SetUp() override {
         previous = cActionManager::mInstance;
         cActionManager::mInstance = &actions;
-        cFadeManager::resetAllForTest();
     }
-    void TearDown() override {
-        cActionManager::mInstance = previous;
-        cFadeManager::resetAllForTest();
-    }
+    void TearDown() override { cActionManager::mInstance = previous; }
     static std::shared_ptr<cAction> gameAction() {
         return std::make_shared<cAction>(9000, 0, 0.0f, nullptr, 0, 1.0f, nullptr);
     }

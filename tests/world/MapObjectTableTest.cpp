@@ -9,7 +9,8 @@
 TEST(MapObjectTable, RowsKeepTheirCatalogueNumbersAndFlipTypes) {
     respack::loadWorldTablesForTools();
     ASSERT_GE(DBMapObject::mTotal, 315);
-    EXPECT_EQ(DBMapObject::mData.size(), 700u);
+    EXPECT_EQ(DBMapObject::mArraySize, 700);
+    EXPECT_EQ(DBMapObject::mData.size(), static_cast<size_t>(DBMapObject::mTotal));
     EXPECT_EQ(DBMapObject::getSafe(700), nullptr);
     EXPECT_EQ(DBMapObject::getSafe(-1), nullptr);
     struct Pin {

@@ -80,7 +80,6 @@ TEST(MapPresenterWindow, TheGamesPixelsPerUnitGiveTheTwentyFiveByFifteenWindow) 
         EXPECT_GE(static_cast<float>(y), cUtil::mOrmetH);
     }
     pf::Renderer::resize(1280, 720);
-    cCamera::resetAllForTest();
     pf::App::shutdownForTest();
 }
 
@@ -89,9 +88,6 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         pf::App::initHeadlessForTest();
-        cMapPresenter::resetAllForTest();
-        cCamera::resetAllForTest();
-        cLOSManager::resetForTest();
         // Pools of the map object table outlive the scene objects the test world just dropped.
         for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
             u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;

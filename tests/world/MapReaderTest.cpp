@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -18,24 +20,24 @@
 
 namespace {
 
-// Test-only object types past the game's rows: a three-cell footprint and a wide automatic door.
+// Test-only object types past the game's rows: a three-cell footprint and a wide automatic door. Looked up
+// by name, not kept in statics, since the tables are rebuilt for every test.
 cMapObjectData* threeWide() {
-    static cMapObjectData* row = nullptr;
-    if (!row) {
-        DBMapObject::cr(row, DBMapObject::BASETYPE_GENERIC, "dm_test", "", false, false, false, 0, 0, 8, 0, 1, "",
-                        "TestThreeWide", 0, 0, 0, 0, 0, DBMapObject::FLIPTYPE_LOAD_FROM_FILE);
-        row->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 3;
-    }
+    if (cMapObjectData* row = DBMapObject::getFromName("TestThreeWide")) return row;
+    cMapObjectData* row = nullptr;
+    DBMapObject::cr(row, DBMapObject::BASETYPE_GENERIC, "dm_test", "", false, false, false, 0, 0, 8, 0, 1, "",
+                    "TestThreeWide", 0, 0, 0, 0, 0, DBMapObject::FLIPTYPE_LOAD_FROM_FILE);
+    row->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 3;
     return row;
 }
 cMapObjectData* door(int width) {
-    static cMapObjectData* rows[3] = {};
-    if (!rows[width]) {
-        DBMapObject::cr(rows[width], DBMapObject::BASETYPE_AUTODOOR, "dm_door", "", true, false, false, 0, 0, 8, 0, 1,
-                        "", "TestDoor", 0, 0, 0, 0, 0, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
-        rows[width]->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = width;
-    }
-    return rows[width];
+    const std::string name = "TestDoor" + std::to_string(width);
+    if (cMapObjectData* row = DBMapObject::getFromName(name)) return row;
+    cMapObjectData* row = nullptr;
+    DBMapObject::cr(row, DBMapObject::BASETYPE_AUTODOOR, "dm_door", "", true, false, false, 0, 0, 8, 0, 1, "", name, 0,
+                    0, 0, 0, 0, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
+    row->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = width;
+    return row;
 }
 
 uint8_t ground() {

@@ -7,7 +7,8 @@
 TEST(MapTable, HasTheWorldMapTheDungeonsAndOneMoreOverworldRecord) {
     respack::loadWorldTablesForTools();
     ASSERT_EQ(DBMap::mTotal, 102);
-    ASSERT_EQ(DBMap::mData.size(), 102u);
+    ASSERT_EQ(DBMap::mArraySize, 102);
+    EXPECT_EQ(DBMap::mData.size(), static_cast<size_t>(DBMap::mTotal));
     EXPECT_EQ(DBMap::getSafe(102), nullptr);
     EXPECT_EQ(DBMap::getSafe(-1), nullptr);
 

@@ -8,12 +8,15 @@
 TEST(TerrainTable, HasTheGamesRowsInMapFileOrder) {
     respack::loadWorldTablesForTools();
     EXPECT_EQ(DBTerrain::mTotal, 179);
-    ASSERT_EQ(DBTerrain::mData.size(), 180u);
+    ASSERT_EQ(DBTerrain::mArraySize, 180);
+    EXPECT_EQ(DBTerrain::mData.size(), 179u);
     EXPECT_EQ(DBTerrain::getSafe(179), nullptr);
     EXPECT_EQ(DBTerrain::getSafe(180), nullptr);
     EXPECT_EQ(DBTerrain::getSafe(-1), nullptr);
     for (int i = 0; i < 179; ++i)
         EXPECT_EQ(DBTerrain::get(i)->mIndexInContainer, i);
+    // An unchecked get past the rows is a programming error, caught in the debug build.
+    EXPECT_DEBUG_DEATH(DBTerrain::get(179), "indexIn");
     struct Pin {
         cTerrainData* row;
         int index;
@@ -101,7 +104,7 @@ TEST(TerrainTable, VariationSearchStopsAtTheScratchCapacity) {
     DBTerrain::mSpriteLookup = [](const std::string&) -> const pf::Sprite* { return &sprite; };
     cTerrainData* ref = nullptr;
     const int before = DBTerrain::mTotal;
-    const size_t capacity = DBTerrain::mData.size();
+    const size_t rows = DBTerrain::mData.size();
     cTerrainData* previous = DBTerrain::mPreviouslySetTerrainData;
     DBTerrain::cr(ref, "t_endless", DBTerrain::BASETYPE_GROUND, DBTerrain::SUBTYPE_NONE, "sFootsteps_Dirt");
     DBTerrain::mSpriteLookup = saved;
@@ -118,8 +121,8 @@ TEST(TerrainTable, VariationSearchStopsAtTheScratchCapacity) {
     DBTerrain::mSpriteLookup = saved;
     EXPECT_EQ(gap->mSpriteVarations, 5);
     EXPECT_EQ(DBTerrain::mTotal, before + 2);
-    // Hand the table back as the game built it (the rows stay alive; nothing points at them).
+    // Hand the table back as the game built it.
     DBTerrain::mTotal = before;
-    DBTerrain::mData.resize(capacity);
+    DBTerrain::mData.resize(rows);
     DBTerrain::mPreviouslySetTerrainData = previous;
 }

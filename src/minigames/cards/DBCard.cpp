@@ -17,7 +17,7 @@ cCardData* DBCard::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBCard::clearDatabase() {
+void DBCard::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }

@@ -15,6 +15,7 @@ public:
     inline static cCardPlayer mPlayer2;
 
     static bool isActive() { return mIsActive; }
+    // LATER(minigames/cards): the board and its rules
     // The board and its rules come with the card game; starting raises the card-game pause.
     static void request_Play();
     static void request_Start_Fulfil() {}

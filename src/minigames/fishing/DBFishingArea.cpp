@@ -17,7 +17,7 @@ cFishingAreaData* DBFishingArea::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
-void DBFishingArea::clearDatabase() {
+void DBFishingArea::resetAllForTest() {
     mData.clear();
     mTotal = 0;
 }

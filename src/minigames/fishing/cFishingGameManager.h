@@ -21,6 +21,7 @@ public:
     // LATER(minigames/fishing): the reel and line input of a fishing seat.
     static void input_Update(cFishingGameData*, cInputManager*) {}
     static void request_GiveUpCatchingFish_Fulfil(cPlayer*) {}
+    // LATER(minigames/fishing): casting and the catch
     // Casting and the catch come with the fishing minigame; no fishing starts yet.
     static bool request_StartCasting(cEntity*) { return false; }
 };

@@ -1,4 +1,4 @@
-#include "PlatformDemo.h"
+#include "platform/demo/PlatformDemo.h"
 
 #include "platform/App.h"
 #include "platform/AudioSource.h"

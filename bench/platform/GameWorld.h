@@ -95,16 +95,16 @@ struct GameWorld {
         for (cMapObjectPlaceholder* p : cMapObjectPlaceholder::mStaticArray)
             if (p) p->mLinkedMapObject = nullptr;
         cMapManager::reset_PrepareForNewMapLoad_MapData();
-        DBTerrain::resetForTest();
-        DBMapObject::resetForTest();
-        DBEntity::resetForTest();
-        DBMap::resetForTest();
-        cEntity::container_ResetForTest();
+        DBTerrain::resetAllForTest();
+        DBMapObject::resetAllForTest();
+        DBEntity::resetAllForTest();
+        DBMap::resetAllForTest();
+        cEntity::resetAllForTest();
         respack::loadWorldTablesForTools();
         cChunkManager::init();
         cMapPresenter::resetAllForTest();
         cCamera::resetAllForTest();
-        cLOSManager::resetForTest();
+        cLOSManager::resetAllForTest();
 
         camera = cCoreScenes::createMainCamera();
         camera->getComponent<pf::PixelPerfectCamera>()->drawAtArtResolution = drawAtArtResolution;
@@ -150,7 +150,7 @@ struct GameWorld {
         cMapPresenter::mapObject_DeactivateAll();
         pf::App::shutdownForTest();
         pf::Physics::reset();
-        cEntity::container_ResetForTest();
+        cEntity::resetAllForTest();
         cMapPresenter::resetAllForTest();
         cCamera::resetAllForTest();
         cCore::mAppState_QuickBool_IsInGame = false;

@@ -1,0 +1,94 @@
+#include "support/ResetAll.h"
+
+#include "ambience/cAudioMusicBH.h"
+#include "ambience/cAudioSFXBH.h"
+#include "combat/DBAbility.h"
+#include "combat/DBElement.h"
+#include "combat/DBFaction.h"
+#include "combat/DBProjectile.h"
+#include "combat/DBStatus.h"
+#include "core/cASyncManager.h"
+#include "core/cAppState_Splash.h"
+#include "core/cColor.h"
+#include "core/cCore.h"
+#include "core/cGameTimer.h"
+#include "core/cSpawnManager.h"
+#include "core/cUtil.h"
+#include "entities/DBEntity.h"
+#include "entities/cEntity.h"
+#include "items/DBEquipSlot.h"
+#include "items/DBItem.h"
+#include "items/DBRecipe.h"
+#include "items/DBShop.h"
+#include "items/DBTreasure.h"
+#include "minigames/cards/DBCard.h"
+#include "minigames/fishing/DBFishingArea.h"
+#include "story/DBAchievement.h"
+#include "story/DBCutscene.h"
+#include "story/DBDialogue.h"
+#include "story/DBLiterature.h"
+#include "story/DBLock.h"
+#include "story/DBPOI.h"
+#include "story/DBQuest.h"
+#include "story/DBSwitch.h"
+#include "story/DBTutorial.h"
+#include "world/DBMap.h"
+#include "world/DBMapObject.h"
+#include "world/DBTerrain.h"
+#include "world/cCamera.h"
+#include "world/cFadeManager.h"
+#include "world/cLOSManager.h"
+#include "world/cMapManager.h"
+#include "world/cMapPresenter.h"
+
+namespace testsupport {
+
+void resetAll() {
+    // The app core and its timers.
+    cCore::resetAllForTest();
+    cAppState_Splash::resetAllForTest();
+    cASyncManager::resetAllForTest();
+    cGameTimer::resetAllForTest();
+    cSpawnManager::resetAllForTest();
+    cUtil::resetAllForTest();
+    cColor::resetAllForTest();
+    // The world: the presenter resets its shadow pools and map items with itself.
+    cCamera::resetAllForTest();
+    cFadeManager::resetAllForTest();
+    cMapPresenter::resetAllForTest();
+    cLOSManager::resetAllForTest();
+    cMapManager::resetAllForTest();
+    // The entity pools read the body table's template records, so they go before the table.
+    cEntity::resetAllForTest();
+    // The content tables.
+    DBTerrain::resetAllForTest();
+    DBMapObject::resetAllForTest();
+    DBMap::resetAllForTest();
+    DBEntity::resetAllForTest();
+    DBAbility::resetAllForTest();
+    DBElement::resetAllForTest();
+    DBFaction::resetAllForTest();
+    DBProjectile::resetAllForTest();
+    DBStatus::resetAllForTest();
+    DBEquipSlot::resetAllForTest();
+    DBItem::resetAllForTest();
+    DBRecipe::resetAllForTest();
+    DBShop::resetAllForTest();
+    DBTreasure::resetAllForTest();
+    DBCard::resetAllForTest();
+    DBFishingArea::resetAllForTest();
+    DBAchievement::resetAllForTest();
+    DBCutscene::resetAllForTest();
+    DBDialogue::resetAllForTest();
+    DBLiterature::resetAllForTest();
+    DBLock::resetAllForTest();
+    DBPOI::resetAllForTest();
+    DBQuest::resetAllForTest();
+    DBSwitch::resetAllForTest();
+    DBTutorial::resetAllForTest();
+    // The audio groups, which the terrain and map tables name.
+    cAudioSFXBH::resetAllForTest();
+    cAudioMusicBH::resetAllForTest();
+}
+
+} // namespace testsupport
