@@ -2,7 +2,6 @@
 
 #include "ambience/cAudioSFX.h"
 #include "platform/Time.h"
-#include "world/cCamera.h"
 
 // A missing sound group plays nothing.
 void cGameTimer::sfx_PlaySlowMo(bool start) {
@@ -55,7 +54,6 @@ bool cGameTimer::setSlowMo(float slowMo_Generic, float slowMo_Player, float dura
     mSlowMo_MultPlayer = slowMo_Player;
     mSlowMo_MultGeneric = slowMo_Generic;
     mSlowMo_TimeLeft = durationIn;
-    cCamera::zoom_RequestSlowMo(1);
     if (playSFX) sfx_PlaySlowMo(true);
     syncTimers();
     return true;

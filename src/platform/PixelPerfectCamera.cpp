@@ -1,6 +1,7 @@
 #include "platform/PixelPerfectCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Camera.h"
 #include "platform/Object.h"
@@ -17,8 +18,9 @@ void PixelPerfectCamera::refresh() {
     if (upscale && referenceResolution.x > 0 && referenceResolution.y > 0)
         zoom = std::max(1, std::min(w / referenceResolution.x, h / referenceResolution.y));
     mZoom = zoom;
-    cam->setOrthographicSize(float(h) / (2.f * float(pixelsPerUnit) * float(zoom)));
-    mViewSize = {float(w) / float(pixelsPerUnit * zoom), float(h) / float(pixelsPerUnit * zoom)};
+    float scale = float(pixelsPerUnit * zoom) * mExtraZoom;
+    cam->setOrthographicSize(float(h) / (2.f * scale));
+    mViewSize = {float(w) / scale, float(h) / scale};
     mReady = true;
     // A listener set after the view was measured still hears about it once.
     if (onViewReady && (w != mLastW || h != mLastH)) {
@@ -26,6 +28,11 @@ void PixelPerfectCamera::refresh() {
         mLastH = h;
         onViewReady();
     }
+}
+
+void PixelPerfectCamera::setExtraZoom(float factor) {
+    mExtraZoom = (std::isfinite(factor) && factor > 0) ? factor : 1.f;
+    refresh();
 }
 
 } // namespace pf

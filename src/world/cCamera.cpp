@@ -52,9 +52,16 @@ void cCamera::zoom_RecalcSize(bool setUtilSizeNow) {
 
 void cCamera::zoom_SyncSize() {
     if (mCameraComponent == nullptr) return;
-    // Positive offsets zoom in.
-    mPixelPerfect_ExtraOrthoZoom = -(mPercChanger_CameraZoom_Throb.mCurrent + mPercChanger_CameraZoom_SlowMo.mCurrent +
-                                     mPercChanger_CameraZoom_RequestForTime.mCurrent);
+    // Positive offsets zoom in: they come off the pixel-perfect orthographic size, which the component
+    // takes as a factor on the size it computes.
+    float offset = -(mPercChanger_CameraZoom_Throb.mCurrent + mPercChanger_CameraZoom_SlowMo.mCurrent +
+                     mPercChanger_CameraZoom_RequestForTime.mCurrent);
+    if (mPixelPerfectCamera != nullptr) {
+        float base = mCameraComponent->orthographicSize() * mPixelPerfectCamera->extraZoom();
+        // Never let a large request turn the view inside out.
+        float zoomed = std::max(base + offset, base * 0.1f);
+        if (base > 0) mPixelPerfectCamera->setExtraZoom(base / zoomed);
+    }
     zoom_RecalcSize(false);
 }
 
@@ -99,6 +106,8 @@ void cCamera::zoom_Update(float dt) {
     } else if (mPercChanger_CameraZoom_Throb.mCurrent != 0) {
         mPercChanger_CameraZoom_Throb.setTarget(0);
     }
+    // A slow motion that has just started asks for its zoom; the timer leaves the camera alone.
+    if (cGameTimer::isSlowMoActive() && mPercChanger_CameraZoom_SlowMo.mTarget == 0) zoom_RequestSlowMo(1);
     if (mPercChanger_CameraZoom_SlowMo.updateLinear(dt)) {
         changed = true;
     } else if (mPercChanger_CameraZoom_SlowMo.mCurrent != 0 && !cGameTimer::isSlowMoActive()) {
@@ -269,5 +278,4 @@ void cCamera::resetAllForTest() {
     mCameraSize_Ormet_H = 1;
     mCameraSize_Ormet_WHalf = 0.5f;
     mCameraSize_Ormet_HHalf = 0.5f;
-    mPixelPerfect_ExtraOrthoZoom = 0;
 }

@@ -51,8 +51,6 @@ public:
     inline static float mCameraSize_Ormet_WHalf = 0.5f;
     inline static float mCameraSize_Ormet_HHalf = 0.5f;
     inline static pf::PixelPerfectCamera* mPixelPerfectCamera = nullptr;
-    // The extra orthographic zoom the offsets ask of the pixel-perfect view (negative zooms in).
-    inline static float mPixelPerfect_ExtraOrthoZoom = 0;
 
     // Engine calls.
     void onCreate() override;

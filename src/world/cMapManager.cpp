@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #endif
 
+#include "combat/cFormulaManagerBH.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
@@ -138,7 +139,7 @@ cEntityPlaceholder* cMapManager::spawnEntityPlaceholder_Manual(cEntityData* body
     p->mEntityData = bodyIn;
     p->mMapPosition.set(posIn);
     p->mCharacterData = characterIn;
-    p->mCurrentHP = bodyIn ? static_cast<float>(bodyIn->mStatTHP) : 0.0f;
+    p->mCurrentHP = static_cast<float>(cFormulaManagerBH::calcTHP_Enemy_Current(bodyIn));
     return p;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fmt/format.h>
 
+#include "combat/cFormulaManagerBH.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntityData.h"
@@ -278,7 +279,7 @@ bool cMapManager::loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t 
         e->mMapPosition.set(x + 0.5f, y + 0.5f, mapIndexIn);
         e->mMapPosition_FromMapLoad.set(e->mMapPosition);
         e->mCharacterData = nullptr;
-        e->mCurrentHP = static_cast<float>(body->mStatTHP);
+        e->mCurrentHP = static_cast<float>(cFormulaManagerBH::calcTHP_Enemy_Current(body));
     }
 
     const int32_t c3 = c.i32();

@@ -4,10 +4,12 @@
 
 #include "core/cAppState.h"
 #include "core/cCore.h"
+#include "core/cGameTimer.h"
 #include "platform/App.h"
 #include "platform/Camera.h"
 #include "platform/Object.h"
 #include "platform/PixelPerfectCamera.h"
+#include "platform/Renderer.h"
 #include "world/cCamera.h"
 
 TEST(CameraShake, StrengthIsClampedAndAWeakerShakeIsIgnored) {
@@ -73,5 +75,46 @@ TEST(CameraReady, ReportsReadyFromThePixelPerfectComponentOrAfterThreeSeconds) {
         cCore::appState_SetCurrent(nullptr);
         pf::App::shutdownForTest();
         cCamera::resetAllForTest();
+    }
+}
+
+// The zoom offsets reach the orthographic size the screen is drawn with, on top of the pixel-perfect size.
+TEST(CameraZoom, ThrobSlowMotionAndTimedZoomsReachTheDrawnView) {
+    struct Case {
+        const char* name;
+        void (*request)();
+        float peakOffset; // scene units off the half height at the peak
+    };
+    const Case cases[] = {
+        {"throb", [] { cCamera::zoom_RequestThrob(1); }, cCamera::ZOOM_BASETHROBAMOUNT},
+        {"slow motion", [] { cGameTimer::setSlowMo(0.5f, 0.5f, 2, false); }, cCamera::ZOOM_BASESLOWMOAMOUNT},
+        {"timed", [] { cCamera::zoom_RequestForSeconds(0.5f, 0.4f); }, 0.4f},
+    };
+    for (const Case& c : cases) {
+        pf::App::initHeadlessForTest();
+        pf::Renderer::resize(1280, 720);
+        cCamera::resetAllForTest();
+        cGameTimer::resetAllForTest();
+        pf::Object* o = pf::Object::create("cam");
+        auto* camera = o->addComponent<pf::Camera>();
+        auto* ppc = o->addComponent<pf::PixelPerfectCamera>();
+        o->addComponent<cCamera>();
+        ppc->refresh();
+        const float base = camera->orthographicSize();
+        c.request();
+        float smallest = base;
+        for (int i = 0; i < 60 * 6; i++) {
+            cGameTimer::updateManualWithDelta(1.0f / 60);
+            cCamera::zoom_Update(1.0f / 60);
+            ppc->refresh(); // as before each render
+            smallest = std::min(smallest, camera->orthographicSize());
+        }
+        EXPECT_NEAR(smallest, base - c.peakOffset, 1e-4f) << c.name;
+        EXPECT_NEAR(cCamera::mCameraSize_Ormet_HHalf, base, 1e-4f) << c.name << ": the published size follows back";
+        EXPECT_NEAR(camera->orthographicSize(), base, 1e-4f) << c.name << ": back to the pixel-perfect size";
+        EXPECT_EQ(ppc->pixelRatio(), 4) << c.name;
+        pf::App::shutdownForTest();
+        cCamera::resetAllForTest();
+        cGameTimer::resetAllForTest();
     }
 }

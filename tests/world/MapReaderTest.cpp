@@ -6,7 +6,9 @@
 
 #include "WorldFixture.h"
 #include "content/DBEntityBH.h"
+#include "combat/cFormulaManagerBH.h"
 #include "content/DBMapObjectBH.h"
+#include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
@@ -361,4 +363,37 @@ TEST_F(MapLoadTest, CarriedEntitiesKeepTheirPlaceOrMoveToTheGivenTile) {
     }
     cGameSettings::ORMET_TILEW = savedW;
     cGameSettings::ORMET_TILEH = savedH;
+}
+
+// The map reader and the manual spawn give an enemy the health formula's value for the current map's
+// difficulty, from rows the body table built with the same formulas.
+TEST_F(MapReaderTest, EnemiesGetTheFormulasHealthForTheCurrentDifficulty) {
+    {
+        cFormulaManagerBH formulas;
+        DBEntity::resetForTest();
+        respack::loadWorldTablesForTools();
+        cDifficultySettings tough(2, 1);
+        cDifficultySettings::setDifficulty(&tough);
+        struct Case {
+            bool hard;
+            float want; // level 2 rat: stored 56
+        };
+        for (Case c : {Case{false, 112}, Case{true, 336}}) {
+            cGameSettings::MODE_HARDMODE = c.hard;
+            cMapFileWriter w(40, ground());
+            w.addEntity(DBEntityBH::de_Rat_S->mIndexInContainer, 10, 20);
+            ASSERT_TRUE(load(w, 7));
+            ASSERT_EQ(cEntityPlaceholder::mStaticArrayTotal, 1);
+            EXPECT_EQ(cEntityPlaceholder::mStaticArray[0]->mCurrentHP, c.want) << (c.hard ? "hard" : "normal");
+            const cEntityPlaceholder* manual =
+                cMapManager::spawnEntityPlaceholder_Manual(DBEntityBH::de_Rat_S, cMapPosition(3, 3, 7), nullptr);
+            EXPECT_EQ(manual->mCurrentHP, c.want) << (c.hard ? "hard" : "normal");
+        }
+        cGameSettings::MODE_HARDMODE = false;
+        cDifficultySettings::setDifficulty(nullptr);
+        cMapManager::reset_PrepareForNewMapLoad_MapData();
+        DBEntity::resetForTest();
+    }
+    // The rest of the binary's tests share rows built the usual way.
+    respack::loadWorldTablesForTools();
 }
