@@ -15,7 +15,6 @@
 #include "core/cVisualLogManager.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
-#include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "items/DBItem.h"
@@ -37,9 +36,7 @@
 #include "story/cDialogueManager.h"
 #include "ui/cGUIManager.h"
 #include "world/cCamera.h"
-#include "world/cChunkManager.h"
 #include "world/cMapManager.h"
-#include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPresenter.h"
 
 namespace {
@@ -93,10 +90,8 @@ void cResetManager::reset_PrepareForNewGame() {
 void cResetManager::reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn) {
     step("mapload:entities");
     cMapPresenter::entity_DeactivateAll();
-    cEntityPlaceholder::container_ClearAll();
     step("mapload:map objects");
     cMapPresenter::mapObject_DeactivateAll();
-    cMapObjectPlaceholder::container_ClearAll();
     step("mapload:items, texts, projectiles, bars, clouds");
     cMapPresenter::mapItem_DeactivateAll();
     cMapPresenter::mapText_DeactivateAll();
@@ -104,8 +99,9 @@ void cResetManager::reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn
     cCloud_2DRPG::container_ClearAll();
     step("mapload:seat input and drag and drop");
     cPlayer::staticContainer_ResetInputManagers();
-    step("mapload:chunks");
-    if (!cChunkManager::mChunkData.empty()) cChunkManager::resetAll_PrepareForMapLoading();
+    // The map's own records go in one place, now that nothing live points into them.
+    step("mapload:map data");
+    cMapManager::reset_PrepareForNewMapLoad_MapData();
     step("mapload:difficulty");
     cDifficultySettings::setDifficulty(difficultyIn);
     step("mapload:dialogue choice");

@@ -97,9 +97,12 @@ public:
     // -1000 keeps the carried entities where they are.
     static bool loadMap(int mapIndexIn, bool doPostLoadIn, float tileXIn, float tileYIn, bool ignoreRoguelikeIn);
     static bool loadMap_BinaryReader(int mapIndexIn, bool doPostLoadIn, float tileXIn, float tileYIn);
-    // Reads a map file held in memory into the grid and the pools. On a broken file it logs one line
-    // naming the map and the reason, leaves the grid cleared and the pools empty, and returns false.
-    static bool loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t size);
+    // What reading a map file came to. A file of another version is read no further and the grid keeps the
+    // previous map; a broken one leaves the grid cleared.
+    enum class LoadResult { Loaded, WrongVersion, Broken };
+    // Reads a map file held in memory into the grid and the pools, which the map-load reset has emptied.
+    // A file that is not loaded logs one line naming the map and the reason and adds nothing to the pools.
+    static LoadResult loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t size);
     static void postLoadProcess(float tileXIn, float tileYIn, bool isFromRoguelikeIn);
     static void loadMap_RequestWithFade(float tileXIn, float tileYIn, int mapIndexIn, float fadeSpeedMultIn);
     static bool loadMap_RequestWithFade_Fulfil();
@@ -110,7 +113,8 @@ public:
 
     // The empty state a broken file leaves: no terrain and wall collision where maps were written.
     static void clearGrid_ToEmpty();
-    // Empties what belonged to the previous map (placed objects, entity records, chunks, ladders).
+    // Empties what belonged to the previous map (placed objects, entity records, chunks, ladders). The map-load
+    // reset calls it once per load, after the live objects that point into these lists are released.
     static void reset_PrepareForNewMapLoad_MapData();
 
     static std::string mapResourcePath(int mapIndexIn) { return "Map_Files/bc" + std::to_string(mapIndexIn); }

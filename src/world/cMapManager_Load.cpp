@@ -30,9 +30,8 @@ bool cMapManager::loadMap(int mapIndexIn, bool doPostLoadIn, float tileXIn, floa
     }
     mCurrentMapIndex = mapIndexIn;
     mCurrentMapData = row;
-    // Live objects are released before the lists they point into are emptied.
+    // Live objects are released before the lists they point into are emptied; the reset does both.
     cResetManager::reset_PrepareForNewMapLoad(row->mDifficultySettings);
-    reset_PrepareForNewMapLoad_MapData();
     return loadMap_BinaryReader(mapIndexIn, doPostLoadIn, tileXIn, tileYIn);
 }
 
@@ -47,14 +46,12 @@ bool cMapManager::loadMap_BinaryReader(int mapIndexIn, bool doPostLoadIn, float 
         cUtil::log(fmt::format("COULD NOT OPEN MAP INDEX={}", mapIndexIn));
         return false;
     }
-    const bool ok = loadMap_FromBytes(mapIndexIn, bytes.data(), bytes.size());
+    const LoadResult result = loadMap_FromBytes(mapIndexIn, bytes.data(), bytes.size());
     watch.stop();
-    // A file of another version is skipped like the original reader did: the post-load sequence still
-    // runs on what the previous map left. A file that breaks the format leaves an empty map instead.
-    const bool wrongVersion =
-        !ok && bytes.size() >= 4 &&
-        (bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t(bytes[3]) << 24) != MAP_FILE_VERSION;
-    if (ok || wrongVersion) {
+    const bool ok = result == LoadResult::Loaded;
+    // A file of another version is skipped as the reader always did: the post-load sequence still runs on
+    // what the previous map left. A file that breaks the format leaves an empty map instead.
+    if (ok || result == LoadResult::WrongVersion) {
         cUtil::log(fmt::format("MAP LOADED! Time={}", static_cast<int64_t>(watch.elapsedMs())));
         if (doPostLoadIn) postLoadProcess(tileXIn, tileYIn, false);
     }

@@ -163,7 +163,7 @@ TEST_F(GameStateTest, ResetsRunInTheirFixedOrder) {
                                               "mapload:map objects",
                                               "mapload:items, texts, projectiles, bars, clouds",
                                               "mapload:seat input and drag and drop",
-                                              "mapload:chunks",
+                                              "mapload:map data",
                                               "mapload:difficulty",
                                               "mapload:dialogue choice",
                                               "mapload:one-shot effects",

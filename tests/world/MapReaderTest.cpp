@@ -397,3 +397,36 @@ TEST_F(MapReaderTest, EnemiesGetTheFormulasHealthForTheCurrentDifficulty) {
     // The rest of the binary's tests share rows built the usual way.
     respack::loadWorldTablesForTools();
 }
+
+// The reader says what a file came to, so its caller never looks at the bytes itself.
+TEST_F(MapReaderTest, TheReaderReportsLoadedWrongVersionOrBroken) {
+    using R = cMapManager::LoadResult;
+    cMapFileWriter good(12, ground());
+    good.addEntity(DBEntityBH::de_Rat_S->mIndexInContainer, 3, 3);
+    cMapFileWriter older = good;
+    older.mVersion = cMapManager::MAP_FILE_VERSION - 1;
+    std::vector<uint8_t> truncated = good.toBytes();
+    truncated.resize(truncated.size() - cMapFileWriter::COUNT_BYTES);
+    std::vector<uint8_t> tooManyEntities = good.toBytes();
+    // The entity count sits after the version, the side, the terrain and an empty first object list.
+    const size_t entityCountAt = 4 + cMapFileWriter::SIDE_BYTES + 12 * 12 + cMapFileWriter::COUNT_BYTES;
+    const int32_t many = 1000;
+    std::memcpy(tooManyEntities.data() + entityCountAt, &many, 4);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        R want;
+    };
+    const Case cases[] = {
+        {"written by our writer", good.toBytes(), R::Loaded},
+        {"another version", older.toBytes(), R::WrongVersion},
+        {"cut short", truncated, R::Broken},
+        {"shorter than a version", {8, 0}, R::Broken},
+        {"a count past the end", tooManyEntities, R::Broken},
+    };
+    for (const Case& c : cases) {
+        cMapManager::reset_PrepareForNewMapLoad_MapData();
+        EXPECT_EQ(cMapManager::loadMap_FromBytes(5, c.bytes.data(), c.bytes.size()), c.want) << c.name;
+        EXPECT_EQ(cEntityPlaceholder::mStaticArrayTotal, c.want == R::Loaded ? 1 : 0) << c.name;
+    }
+}
