@@ -12,6 +12,7 @@
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
 #include "core/cSceneChanger.h"
+#include "core/cStepTrace.h"
 #include "core/cVisualLogManager.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
@@ -41,7 +42,7 @@
 
 namespace {
 void step(const char* name) {
-    if (cResetManager::mStepObserver) cResetManager::mStepObserver(name);
+    cStepTrace::step(name);
 }
 
 template <typename T> void resetTable() {

@@ -16,6 +16,7 @@
 #include "core/cGameSettings.h"
 #include "core/cResetManager.h"
 #include "core/cSpawnManager.h"
+#include "core/cStepTrace.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
@@ -34,9 +35,6 @@
 
 namespace {
 std::vector<std::string> gSteps;
-void record(const char* s) {
-    gSteps.emplace_back(s);
-}
 
 class GameStateTest : public WorldTest {
 protected:
@@ -51,12 +49,10 @@ protected:
             std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
         }
         gSteps.clear();
-        cAppState_Game::mFrameStepObserver = record;
-        cResetManager::mStepObserver = record;
+        cStepTrace::setListener([](std::string_view s) { gSteps.emplace_back(s); });
     }
     void TearDown() override {
-        cAppState_Game::mFrameStepObserver = nullptr;
-        cResetManager::mStepObserver = nullptr;
+        cStepTrace::resetAllForTest();
         cCore::resetAllForTest();
         cPlayer::staticContainer_Clear();
         pf::App::shutdownForTest();
@@ -120,33 +116,33 @@ TEST_F(GameStateTest, PerFrameOrderIsTheFixedTwentyTwoSteps) {
     EXPECT_TRUE(gSteps.empty());
     state->setHidden(false);
     state->updateManual();
-    const std::vector<std::string> want = {"cGameTimer::updateManual",
-                                           "cGameSaveManager::autoSave_Update",
-                                           "cMapManager::updateManual",
-                                           "cLightManager::updateManual",
-                                           "cDialogueManager::updateManual",
-                                           "cGlitchManager::updateManual",
-                                           "cRecipeActivity::updateStatic",
-                                           "cSummonManager::updateManual",
-                                           "cWindow_DialogueBox::updateManual2",
-                                           "cUtil::updateTimePlayedGame",
-                                           "cCardGameManager::updateManual",
-                                           "cWindow_Message::updateManual2",
-                                           "cWindow_Hotbar::updateManual2",
-                                           "saving indicator, minimap, joypad window",
-                                           "cFadeManager::updateManual",
-                                           "DBPOI::updateManual",
-                                           "DBCharacter::updateManual",
-                                           "cTimeOfDayManager::updateManual",
-                                           "cPathFinding_2DTopDown::updateManual",
-                                           "cFishingGameManager::updateManual"};
+    const std::vector<std::string> want = {"game:cGameTimer::updateManual",
+                                           "game:cGameSaveManager::autoSave_Update",
+                                           "game:cMapManager::updateManual",
+                                           "game:cLightManager::updateManual",
+                                           "game:cDialogueManager::updateManual",
+                                           "game:cGlitchManager::updateManual",
+                                           "game:cRecipeActivity::updateStatic",
+                                           "game:cSummonManager::updateManual",
+                                           "game:cWindow_DialogueBox::updateManual2",
+                                           "game:cUtil::updateTimePlayedGame",
+                                           "game:cCardGameManager::updateManual",
+                                           "game:cWindow_Message::updateManual2",
+                                           "game:cWindow_Hotbar::updateManual2",
+                                           "game:saving indicator, minimap, joypad window",
+                                           "game:cFadeManager::updateManual",
+                                           "game:DBPOI::updateManual",
+                                           "game:DBCharacter::updateManual",
+                                           "game:cTimeOfDayManager::updateManual",
+                                           "game:cPathFinding_2DTopDown::updateManual",
+                                           "game:cFishingGameManager::updateManual"};
     EXPECT_EQ(gSteps, want);
 
     gSteps.clear();
     cAppState_Game::mReturnToMainMenuRequested = true;
     state->updateManual();
     EXPECT_FALSE(cAppState_Game::mReturnToMainMenuRequested);
-    EXPECT_TRUE(onlyWith("c").empty()); // nothing of the per-frame list ran
+    EXPECT_TRUE(onlyWith("game:").empty()); // nothing of the per-frame list ran
     EXPECT_EQ(onlyWith("exit:").size(), 9u);
     EXPECT_NE(cUtil::mLastSceneLoadRequested.find(cGameSettings::SCENENAME_MAINMENU), std::string::npos);
 }
