@@ -11,7 +11,7 @@ cMapData* DBMap::getSafe(int indexIn) {
 }
 
 cMapData* DBMap::cr(int /*rowNumberIgnored*/, int32_t baseTypeIn, const cColor& lightingIn, int32_t cloudBehaviourIn,
-                    bool weatherVisibleIn, std::string_view musicIn, cDifficultySettings* difficultyIn) {
+                    bool weatherVisibleIn, cAudioClipGroup* musicIn, cDifficultySettings* difficultyIn) {
     auto owned = std::make_unique<cMapData>();
     cMapData* d = owned.get();
     mOwned.push_back(std::move(owned));
@@ -22,7 +22,7 @@ cMapData* DBMap::cr(int /*rowNumberIgnored*/, int32_t baseTypeIn, const cColor& 
     d->mLightingColor = lightingIn;
     d->mCloud_2DRPG_BehaviourType = cloudBehaviourIn;
     d->mWeatherVisible = weatherVisibleIn;
-    d->mMapMusic = std::string(musicIn);
+    d->mMapMusic = musicIn;
     d->mDifficultySettings = difficultyIn;
     ++mTotal;
     return d;

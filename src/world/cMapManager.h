@@ -104,6 +104,10 @@ public:
     // A file that is not loaded logs one line naming the map and the reason and adds nothing to the pools.
     static LoadResult loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t size);
     static void postLoadProcess(float tileXIn, float tileYIn, bool isFromRoguelikeIn);
+    // Puts the players at a tile of the current map without reading its file (teleports within the map).
+    static void postLoadProcess_SAMEMAP(float tileXIn, float tileYIn, bool syncCameraNowIn);
+    // Refreshes the current map after the players respawned.
+    static void postLoadProcess_SAMEMAP_RESPAWN();
     static void loadMap_RequestWithFade(float tileXIn, float tileYIn, int mapIndexIn, float fadeSpeedMultIn);
     static bool loadMap_RequestWithFade_Fulfil();
     // Where players are put back when a faded map change cannot load its map.

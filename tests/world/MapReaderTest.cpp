@@ -6,10 +6,13 @@
 
 #include "WorldFixture.h"
 #include "content/DBEntityBH.h"
+#include "ambience/cAudioClipGroup.h"
+#include "ambience/cAudioMusic.h"
 #include "combat/cFormulaManagerBH.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
+#include "core/cStepTrace.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "platform/Files.h"
@@ -429,4 +432,73 @@ TEST_F(MapReaderTest, TheReaderReportsLoadedWrongVersionOrBroken) {
         EXPECT_EQ(cMapManager::loadMap_FromBytes(5, c.bytes.data(), c.bytes.size()), c.want) << c.name;
         EXPECT_EQ(cEntityPlaceholder::mStaticArrayTotal, c.want == R::Loaded ? 1 : 0) << c.name;
     }
+}
+
+// The steps after a load run in their fixed order; the same-map paths run their shorter lists without
+// reading a file.
+TEST_F(MapLoadTest, PostLoadSequencesRunTheirStepsInOrder) {
+    std::vector<std::string> steps;
+    cStepTrace::setListener([&](std::string_view s) {
+        if (s.rfind("postload:", 0) == 0) steps.emplace_back(s.substr(9));
+    });
+    cMapFileWriter w(20, ground());
+    put(3, w);
+    ASSERT_TRUE(cMapManager::loadMap(3, true, 5, 5, false));
+    const std::vector<std::string> full = {"carried entities",
+                                           "fast-travel points",
+                                           "players left behind",
+                                           "named characters",
+                                           "camera to targets",
+                                           "sight map",
+                                           "game layer",
+                                           "boss bar",
+                                           "presenter redraw",
+                                           "default music",
+                                           "weather",
+                                           "region at the camera",
+                                           "time-of-day light",
+                                           "minimap",
+                                           "default or requested music",
+                                           "clouds",
+                                           "darkness",
+                                           "seat input and interactions",
+                                           "close windows"};
+    EXPECT_EQ(steps, full);
+
+    steps.clear();
+    cMapManager::postLoadProcess(5, 5, true);
+    EXPECT_EQ(steps.front(), "named characters") << "the roguelike loader places its own entities";
+
+    const std::vector<std::string> respawn = {"weather",
+                                              "boss bar",
+                                              "presenter redraw",
+                                              "default music",
+                                              "region at the camera",
+                                              "minimap",
+                                              "default or requested music",
+                                              "darkness",
+                                              "close windows"};
+    steps.clear();
+    cMapManager::postLoadProcess_SAMEMAP_RESPAWN();
+    EXPECT_EQ(steps, respawn);
+    std::vector<std::string> sameMap = respawn;
+    sameMap.insert(sameMap.begin() + 1, {"live map objects", "players to the entry point"});
+    steps.clear();
+    cMapManager::postLoadProcess_SAMEMAP(6, 6, true);
+    EXPECT_EQ(steps, sameMap);
+    cStepTrace::resetAllForTest();
+}
+
+// A new map takes its default music from its row and plays it once the load is done.
+TEST_F(MapLoadTest, TheMapsMusicBecomesTheDefaultAfterTheLoad) {
+    cMapFileWriter w(20, ground());
+    put(3, w);
+    cAudioClipGroup music({"Audio/Music/test"});
+    cMapData* row = DBMap::get(3);
+    cAudioClipGroup* saved = row->mMapMusic;
+    row->mMapMusic = &music;
+    ASSERT_TRUE(cMapManager::loadMap(3, true, 5, 5, false));
+    EXPECT_EQ(cAudioMusic::mMapDefaultMusic, &music);
+    EXPECT_EQ(cAudioMusic::mCurrentMusic, &music);
+    row->mMapMusic = saved;
 }
