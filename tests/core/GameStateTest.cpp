@@ -169,7 +169,7 @@ TEST_F(GameStateTest, ResetsRunInTheirFixedOrder) {
     cResetManager::reset_PrepareExitGameAndReturnToMainMenu();
     std::vector<std::string> exit = {"exit:player mounts and parties", "exit:map load reset"};
     exit.insert(exit.end(), mapLoad.begin(), mapLoad.end());
-    for (const char* s : {"exit:seats scene change", "exit:ambience, backgrounds, dialogue, glitch, presenter, windows",
+    for (const char* s : {"exit:seats scene change", "scene:seats prepare", "exit:ambience, backgrounds, dialogue, glitch, presenter, windows",
                           "exit:ground items, camera, portals", "exit:places, crafts, log, rule flags",
                           "exit:boss bar, effects", "exit:two-player mode", "exit:card game"})
         exit.emplace_back(s);

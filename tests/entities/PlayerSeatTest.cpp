@@ -1,5 +1,8 @@
 #include "EntityFixture.h"
 #include "input/InputTestFixture.h"
+#include "core/cResetManager.h"
+#include "core/cSceneChanger.h"
+#include "ui/cDragAndDropManager.h"
 #include "ui/cPlayerWindowCollection.h"
 
 // Player seats: links between a seat and the entity it steers, and the second seat joining.
@@ -100,4 +103,28 @@ TEST_F(InputTest, SecondControllerJoinsWithTheSecondPlayerCharacter) {
     EXPECT_FALSE(second->mIsActive);
     EXPECT_EQ(second->mPlayerData->mPlayerState, cPlayerData::STATE_BENCHED_AND_HIDDEN);
     cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 0.0f;
+}
+
+// A scene change keeps the steered entity across it: the change's two hooks go through every seat.
+TEST_F(EntityTest, TheSceneChangeHooksCarryTheSeatsEntityAcross) {
+    cPlayer::staticContainer_Init();
+    cEntity* a = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    cPlayer::getMainPlayer()->setCurrentlyControllingEntity(a, false);
+    ASSERT_NE(a->object(), nullptr);
+    a->object()->setActive(true);
+    cSceneChanger::unload_PrepareForUnloading();
+    EXPECT_TRUE(a->object()->keepAcrossScenes());
+    EXPECT_FALSE(a->object()->activeSelf());
+    cSceneChanger::load_ProcessJustLoaded();
+    EXPECT_TRUE(a->object()->activeSelf());
+}
+
+// The map-load reset lets go of a drag in progress, not only of the seat's input.
+TEST_F(EntityTest, TheMapLoadResetEndsEverySeatsDrag) {
+    cPlayer::staticContainer_Init();
+    cDragAndDropManager* drag = cPlayer::getMainPlayer()->mDragAndDropManager;
+    ASSERT_NE(drag, nullptr);
+    drag->mIsActive = true;
+    cResetManager::reset_PrepareForNewMapLoad(nullptr);
+    EXPECT_FALSE(drag->mIsActive);
 }
