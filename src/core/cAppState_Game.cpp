@@ -153,7 +153,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
             (!e->mPlayerData || e->mPlayerData->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY))
             ++alive;
     step("enter:follow targets or respawn positions");
-    collectFollowTargets();
+    cCamera::followTargetEntity_ResyncAllActiveEntities(false);
     step("enter:camera to targets");
     cCamera::followTarget_TeleportToInstantly(false);
     step("enter:load map");
@@ -173,17 +173,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     step("enter:statistics windows and hotbars");
     step("enter:creature parties");
     step("enter:re-collect follow targets");
-    collectFollowTargets();
-}
-
-void cAppState_Game::collectFollowTargets() {
-    cCamera::followTargetEntity_ClearAll();
-    for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
-        cPlayer* p = cPlayer::mStaticContainer_Array[i];
-        if (p && p->mIsActive_ && p->mCurrentlyControllingEntity && p->mCurrentlyControllingEntity->mIsActive &&
-            !p->mCurrentlyControllingEntity->mIsDead)
-            cCamera::followTarget_Add(p->mCurrentlyControllingEntity);
-    }
+    cCamera::followTargetEntity_ResyncAllActiveEntities(false);
 }
 
 void cAppState_Game::updateManual() {

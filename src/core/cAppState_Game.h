@@ -31,7 +31,6 @@ public:
 
 private:
     static cEntity* enterGame_EntityForSeat(cPlayer* p);
-    static void collectFollowTargets();
     bool mTakenOver = false;
     bool mLeaveRequested = false;
 };

@@ -82,6 +82,8 @@ public:
     static bool isInCameraScope(pf::Vec2 v, float surplus);
     static void followTargetEntity_ClearAll();
     static void followTarget_Add(cEntity* e);
+    // The entities every active seat controls, in seat order; before a respawn dead and inactive ones too.
+    static void followTargetEntity_ResyncAllActiveEntities(bool fromAboutToRespawn);
     static void followTarget_TeleportToInstantly(bool setAtPosition0IfNull);
     static void setBackgroundColor(pf::Color32 c);
 

@@ -2,6 +2,7 @@
 #include "input/InputTestFixture.h"
 #include "core/cResetManager.h"
 #include "core/cSceneChanger.h"
+#include "world/cCamera.h"
 #include "ui/cDragAndDropManager.h"
 #include "ui/cPlayerWindowCollection.h"
 
@@ -127,4 +128,39 @@ TEST_F(EntityTest, TheMapLoadResetEndsEverySeatsDrag) {
     drag->mIsActive = true;
     cResetManager::reset_PrepareForNewMapLoad(nullptr);
     EXPECT_FALSE(drag->mIsActive);
+}
+
+// The camera follows what the active seats steer, in seat order; a dead or inactive entity only while a
+// respawn is being prepared.
+TEST_F(EntityTest, TheCameraFollowsTheEntitiesOfTheActiveSeats) {
+    cPlayer::staticContainer_Init();
+    cPlayer* s0 = cPlayer::getPlayer(0);
+    cPlayer* s1 = cPlayer::getPlayer(1);
+    cEntity* a = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    cEntity* b = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    s0->setCurrentlyControllingEntity(a, false);
+    s1->setCurrentlyControllingEntity(b, false);
+    s0->mIsActive_ = true;
+    s1->mIsActive_ = true;
+    a->mIsActive = b->mIsActive = true;
+    struct Case {
+        bool bDead, seat1Active, fromAboutToRespawn;
+        std::vector<cEntity*> want;
+    };
+    const Case cases[] = {
+        {false, true, false, {a, b}},
+        {true, true, false, {a}},
+        {true, true, true, {a, b}},
+        {false, false, false, {a}},
+    };
+    for (const Case& c : cases) {
+        b->mIsDead = c.bDead;
+        s1->mIsActive_ = c.seat1Active;
+        cCamera::followTargetEntity_ResyncAllActiveEntities(c.fromAboutToRespawn);
+        std::vector<cEntity*> got(cCamera::mFollowTargetEntity_Array.begin(),
+                                  cCamera::mFollowTargetEntity_Array.begin() + cCamera::mFollowTargetEntity_Total);
+        EXPECT_EQ(got, c.want) << c.bDead << c.seat1Active << c.fromAboutToRespawn;
+    }
+    b->mIsDead = false;
+    cCamera::followTargetEntity_ClearAll();
 }
