@@ -15,6 +15,7 @@
 #include "platform/Time.h"
 #include "world/DBTerrain.h"
 #include "world/cChunkManager.h"
+#include "world/cMapObject.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cTerrainData.h"
 
@@ -131,6 +132,28 @@ cMapObjectPlaceholder* cMapManager::spawnMapObjectPlaceholder_Manual(cMapObjectD
     cChunkManager::mapObjectPlaceholder_Add(p);
     if (flagValueIn >= 0) p->flag_Create(flagValueIn, 0);
     return p;
+}
+
+namespace {
+cTile* tileUnder(const cMapObject* mo) {
+    if (!mo || !mo->mMapPosition) return nullptr;
+    const float x = mo->mMapPosition->mX, y = mo->mMapPosition->mY;
+    if (!(x >= 0 && y >= 0 && x < cMapManager::MAPPING_TILESINMAP && y < cMapManager::MAPPING_TILESINMAP))
+        return nullptr;
+    return cMapManager::getTile(static_cast<int>(x), static_cast<int>(y));
+}
+} // namespace
+
+void cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked(const cMapObject* mo) {
+    cTile* t = tileUnder(mo);
+    if (!t) return;
+    const bool alive = mo->mLinkedPlaceholder && mo->mLinkedPlaceholder->mCurrentState == cMapObjectPlaceholder::STATE_ALIVE;
+    t->mBakedCollisionType_Final = alive ? DBTerrain::COLLISION_WALL : t->mBakedCollisionType_BaseFromMapLoad;
+}
+
+void cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked_SetAs(const cMapObject* mo,
+                                                                                             uint8_t collisionIn) {
+    if (cTile* t = tileUnder(mo)) t->mBakedCollisionType_Final = collisionIn;
 }
 
 cEntityPlaceholder* cMapManager::spawnEntityPlaceholder_Manual(cEntityData* bodyIn, const cMapPosition& posIn,

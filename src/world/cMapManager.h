@@ -82,6 +82,12 @@ public:
 
     static cMapObjectPlaceholder* spawnMapObjectPlaceholder_Manual(cMapObjectData* typeIn, const cMapPosition& posIn,
                                                                    int flagValueIn);
+    // The cell under a live object whose collision varies with its state: wall while its placeholder is alive,
+    // the kind the map was loaded with otherwise. Only that one cell, whatever the type's width.
+    static void bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked(const cMapObject* mo);
+    // Writes the given kind as the final collision of the cell under the object (a moving minecart).
+    static void bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked_SetAs(const cMapObject* mo,
+                                                                                           uint8_t collisionIn);
     static cEntityPlaceholder* spawnEntityPlaceholder_Manual(cEntityData* bodyIn, const cMapPosition& posIn,
                                                              cCharacterData* characterIn);
 

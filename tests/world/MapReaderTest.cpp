@@ -19,7 +19,10 @@
 #include "platform/Resources.h"
 #include "story/DBLock.h"
 #include "world/DBMap.h"
+#include "platform/App.h"
+#include "platform/Object.h"
 #include "world/cFadeManager.h"
+#include "world/cMapObject.h"
 
 namespace {
 
@@ -501,4 +504,39 @@ TEST_F(MapLoadTest, TheMapsMusicBecomesTheDefaultAfterTheLoad) {
     EXPECT_EQ(cAudioMusic::mMapDefaultMusic, &music);
     EXPECT_EQ(cAudioMusic::mCurrentMusic, &music);
     row->mMapMusic = saved;
+}
+
+// A live object whose collision follows its state walls its one cell while alive and gives the cell back its
+// loaded kind otherwise; other objects leave the cell to the load.
+TEST_F(MapReaderTest, AnObjectComingIntoScopeBakesItsCellsCollision) {
+    static cMapObjectData* gate = nullptr;
+    if (!gate) {
+        DBMapObject::cr(gate, DBMapObject::BASETYPE_GENERIC, "dm_test", "", false, false, false, 0, 0, 8, 0, 1, "",
+                        "TestGate", 0, 0, 0, 0, 0, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
+        gate->mCollision_DoesChangeVaryingOnState = true;
+        gate->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 0; // the load blocks nothing
+    }
+    cMapFileWriter w(20, ground());
+    w.addObject(gate->mIndexInContainer, 4.5f, 6.5f);
+    ASSERT_TRUE(load(w));
+    const uint8_t loaded = tile(4, 6)->mBakedCollisionType_Final;
+    ASSERT_NE(loaded, DBTerrain::COLLISION_WALL);
+    pf::App::initHeadlessForTest();
+    cMapObjectPlaceholder* p = cMapObjectPlaceholder::mStaticArray[0];
+    auto* live = pf::Object::create("gate")->addComponent<cMapObject>();
+    live->initFromJustSpawned();
+    live->initFromNewData(p);
+    EXPECT_EQ(tile(4, 6)->mBakedCollisionType_Final, loaded) << "a type that blocks no cells bakes nothing";
+    gate->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 1;
+    live->initFromNewData(p);
+    EXPECT_EQ(tile(4, 6)->mBakedCollisionType_Final, DBTerrain::COLLISION_WALL);
+    p->mCurrentState = cMapObjectPlaceholder::STATE_ALIVE + 1;
+    cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked(live);
+    EXPECT_EQ(tile(4, 6)->mBakedCollisionType_Final, loaded);
+    cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked_SetAs(live,
+                                                                                             DBTerrain::COLLISION_WALL);
+    EXPECT_EQ(tile(4, 6)->mBakedCollisionType_Final, DBTerrain::COLLISION_WALL);
+    p->mCurrentState = cMapObjectPlaceholder::STATE_ALIVE;
+    gate->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 0;
+    pf::App::shutdownForTest();
 }
