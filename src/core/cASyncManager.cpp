@@ -5,6 +5,7 @@
 #include "core/cCore.h"
 #include "core/cUtil.h"
 #include "platform/Time.h"
+#include "saves/cPlatform.h"
 
 void cASyncManager::setState(int stateIn, int subStateIn) {
     mCurrentState = stateIn;
@@ -20,7 +21,8 @@ void cASyncManager::resetToInactive() {
 
 void cASyncManager::updateWithDelta(float dt) {
     mState_HasJustBeenSet = false;
-    // The platform reports no suspension on this desktop build.
+    // A suspended application does no work at all, and the first-frame flag waits for the resume.
+    if (cPlatform::isSuspended()) return;
     if (mTimeInThisState < MAX_TIMEINTHISSTATE) mTimeInThisState += dt;
     cAppState_Splash* splash = cAppState_Splash::mSpecificClassInstance;
     switch (mCurrentState) {

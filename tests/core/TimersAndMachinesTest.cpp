@@ -8,6 +8,7 @@
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
 #include "core/cVisualLogManager.h"
+#include "saves/cPlatform.h"
 #include "ui/cWindow_PlayerStats.h"
 #include "world/cCamera.h"
 
@@ -147,4 +148,28 @@ TEST(VisualLog, LinesWaitForTheStatisticsWindowAndReachItOnTheNextLine) {
     }
     cVisualLogManager::addGeneric("after the window");
     EXPECT_EQ(cVisualLogManager::mData[0].mText, "after the window");
+}
+
+namespace {
+struct SuspendablePlatform : cPlatform {
+    bool suspended = true;
+    bool isSuspended_Instance() const override { return suspended; }
+};
+} // namespace
+
+// While the platform reports the application suspended the machine does nothing, not even count time.
+TEST(ASyncManager, NothingMovesWhileThePlatformIsSuspended) {
+    cASyncManager::resetAllForTest();
+    SuspendablePlatform platform;
+    ASSERT_EQ(cPlatform::mInstance, &platform);
+    cASyncManager::setState(cASyncManager::STATE_MAINMENU_PRESSSTART_MAIN, 0);
+    for (int i = 0; i < 3; i++)
+        cASyncManager::updateWithDelta(0.5f);
+    EXPECT_TRUE(cASyncManager::checkState(cASyncManager::STATE_MAINMENU_PRESSSTART_MAIN));
+    EXPECT_TRUE(cASyncManager::mState_IsFirstFrameSinceSet);
+    EXPECT_EQ(cASyncManager::mTimeInThisState, 0);
+    platform.suspended = false;
+    cASyncManager::updateWithDelta(0.5f);
+    EXPECT_TRUE(cASyncManager::checkState(cASyncManager::STATE_MAINMENU_PRESSSTART_LOADGAMESAVEHEADERS));
+    cASyncManager::resetAllForTest();
 }
