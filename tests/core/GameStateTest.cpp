@@ -6,15 +6,18 @@
 
 #include "../world/WorldFixture.h"
 #include "ambience/cCloud_2DRPG.h"
+#include "ambience/cLightManager.h"
 #include "ambience/cWeatherManager.h"
 #include "combat/cProjectile.h"
 #include "combat/cSummonManager.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cAppState_Game.h"
+#include "core/cAppState_MainMenu.h"
 #include "core/cAppState_Splash.h"
 #include "core/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cResetManager.h"
+#include "core/cGameTimer.h"
 #include "core/cSpawnManager.h"
 #include "core/cStepTrace.h"
 #include "core/cUniquePrefabData.h"
@@ -301,4 +304,37 @@ TEST_F(GameStateTest, EnterGamePlacesTheMainPlayerLoadsTheMapAndCentresTheWindow
     EXPECT_FALSE(state->isHidden());
     // The map load itself went through the map-load reset first.
     EXPECT_FALSE(onlyWith("mapload:").empty());
+}
+
+// The main menu's ready sequence and its per-frame list, in their fixed orders; the press-start screen and
+// a cleared leave pause come out of it.
+TEST_F(GameStateTest, MainMenuReadySequenceAndFrameRunInOrder) {
+    cAppState_Splash::mHasSplashBeenInit = true;
+    cLightManager::init();
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_APPSTATE_GOBACKTOMAINMENU, true);
+    pf::Object* o = pf::Object::create("AppState_MainMenu");
+    auto* menu = o->addComponent<cAppState_MainMenu>();
+    menu->init_StartAndLoadNowEverythingIsReady();
+    const std::vector<std::string> ready = {"menu:return request and step machine",
+                                            "menu:ambience and title music",
+                                            "menu:light",
+                                            "menu:log and show",
+                                            "menu:fade and scene change",
+                                            "menu:save headers and background",
+                                            "menu:fade from black",
+                                            "menu:save-slot window",
+                                            "menu:leave pause"};
+    EXPECT_EQ(onlyWith("menu:"), ready);
+    EXPECT_FALSE(cGameTimer::mIsPausedOverall);
+    EXPECT_EQ(cAppState_MainMenu::mInstance, menu);
+    EXPECT_EQ(cLightManager::mColor_Current, cColor(cGameSettings::MAINMENU_LIGHTING_COLOR_PRESSTART));
+    gSteps.clear();
+    menu->updateManual();
+    const std::vector<std::string> frame = {"menu:cLightManager::updateManual", "menu:cGlitchManager::updateManual",
+                                            "menu:cWindow_MainMenu_GameSaveSlots::updateManual2",
+                                            "menu:cWindow_Message::updateManual2", "menu:cFadeManager::updateManual"};
+    EXPECT_EQ(onlyWith("menu:"), frame);
+    cAppState_MainMenu::mInstance = nullptr;
+    cAppState_Splash::mHasSplashBeenInit = false;
+    cLightManager::mHasInit = false;
 }
