@@ -57,7 +57,8 @@ static void BM_LoadFullMap(benchmark::State& state) {
     const AllocCounter allocs;
     for (auto _ : state) {
         cMapManager::reset_PrepareForNewMapLoad_MapData();
-        const bool ok = cMapManager::loadMap_FromBytes(1, bytes.data(), bytes.size()) == cMapManager::LoadResult::Loaded;
+        const bool ok =
+            cMapManager::loadMap_FromBytes(1, bytes.data(), bytes.size()) == cMapManager::LoadResult::Loaded;
         benchmark::DoNotOptimize(ok);
     }
     allocs.report(state);

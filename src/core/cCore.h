@@ -27,7 +27,6 @@ public:
     inline static int mScreenHeightPrevious = -1;
     static constexpr int mLoadingResourcesStages_Max = 10;
 
-
     // Before every other component of the frame.
     int executionOrder() const override { return -1000; }
     void onCreate() override;

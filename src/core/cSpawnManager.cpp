@@ -150,12 +150,11 @@ void cSpawnManager::resetAllForTest() {
           &mPrefab_FishingLureObject, &mPrefab_GUI_MapInteraction, &mPrefab_GUI_MapHPBar, &mPrefab_GUI_DragAndDropImage,
           &mPrefab_GUI_JoypadCursor, &mPrefab_GUI_PlayerWindowCollection, &mPrefab_Audio_AudioSourceSFX})
         p->clear();
-    for (std::string* p :
-         {&cQuickEffect_DebrisBurst::mStatic_Prefab, &cQuickEffect_DragonWing::mStatic_Prefab,
-          &cQuickEffect_CrystalBean::mStatic_Prefab, &cQuickEffect_WaterRipple::mStatic_Prefab,
-          &cQuickEffect_WaterSplash::mStatic_Prefab, &cQuickEffect_TeleportNPC_Appear::mStatic_Prefab,
-          &cQuickEffect_LorwyckBlood::mStatic_Prefab, &cQuickEffect_LorwyckBloodWave::mStatic_Prefab,
-          &cQuickEffect_LevelUp::mStatic_Prefab})
+    for (std::string* p : {&cQuickEffect_DebrisBurst::mStatic_Prefab, &cQuickEffect_DragonWing::mStatic_Prefab,
+                           &cQuickEffect_CrystalBean::mStatic_Prefab, &cQuickEffect_WaterRipple::mStatic_Prefab,
+                           &cQuickEffect_WaterSplash::mStatic_Prefab, &cQuickEffect_TeleportNPC_Appear::mStatic_Prefab,
+                           &cQuickEffect_LorwyckBlood::mStatic_Prefab, &cQuickEffect_LorwyckBloodWave::mStatic_Prefab,
+                           &cQuickEffect_LevelUp::mStatic_Prefab})
         p->clear();
     mAssetBundleAll.reset();
 }

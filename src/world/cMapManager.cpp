@@ -147,12 +147,13 @@ cTile* tileUnder(const cMapObject* mo) {
 void cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked(const cMapObject* mo) {
     cTile* t = tileUnder(mo);
     if (!t) return;
-    const bool alive = mo->mLinkedPlaceholder && mo->mLinkedPlaceholder->mCurrentState == cMapObjectPlaceholder::STATE_ALIVE;
+    const bool alive =
+        mo->mLinkedPlaceholder && mo->mLinkedPlaceholder->mCurrentState == cMapObjectPlaceholder::STATE_ALIVE;
     t->mBakedCollisionType_Final = alive ? DBTerrain::COLLISION_WALL : t->mBakedCollisionType_BaseFromMapLoad;
 }
 
 void cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked_SetAs(const cMapObject* mo,
-                                                                                             uint8_t collisionIn) {
+                                                                                               uint8_t collisionIn) {
     if (cTile* t = tileUnder(mo)) t->mBakedCollisionType_Final = collisionIn;
 }
 

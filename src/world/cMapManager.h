@@ -87,7 +87,7 @@ public:
     static void bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked(const cMapObject* mo);
     // Writes the given kind as the final collision of the cell under the object (a moving minecart).
     static void bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked_SetAs(const cMapObject* mo,
-                                                                                           uint8_t collisionIn);
+                                                                                             uint8_t collisionIn);
     static cEntityPlaceholder* spawnEntityPlaceholder_Manual(cEntityData* bodyIn, const cMapPosition& posIn,
                                                              cCharacterData* characterIn);
 

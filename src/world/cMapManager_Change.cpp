@@ -43,7 +43,8 @@ bool cMapManager::loadMap_RequestWithFade_Fulfil() {
                            mFallbackSpawn.mMapIndex));
     cVisualLogManager::addGeneric(mLastLoadFailureMessage);
     for (int i = 0; i < mCarryOverEntityList_Total; ++i)
-        if (cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)]) e->setOrmetPosition(mFallbackSpawn.getOrmetPosition());
+        if (cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)])
+            e->setOrmetPosition(mFallbackSpawn.getOrmetPosition());
     loadMap(mFallbackSpawn.mMapIndex, true, mFallbackSpawn.mX, mFallbackSpawn.mY, false);
     return false;
 }

@@ -16,13 +16,13 @@
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
 #include "rules/cGameChangerBH.h"
 #include "saves/cGameSaveManager.h"
 #include "story/DBPOI.h"
 #include "story/cInteractionManager.h"
 #include "story/cPOIData.h"
-#include "platform/Resources.h"
-#include "platform/Time.h"
 #include "ui/cGUIManager.h"
 #include "ui/cWindow_BossHP.h"
 #include "ui/cWindow_Minimap.h"
@@ -31,9 +31,9 @@
 #include "world/cCamera.h"
 #include "world/cLOSManager.h"
 #include "world/cMapData.h"
+#include "world/cMapManager.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectPlaceholder.h"
-#include "world/cMapManager.h"
 #include "world/cMapPresenter.h"
 
 bool cMapManager::loadMap(int mapIndexIn, bool doPostLoadIn, float tileXIn, float tileYIn, bool ignoreRoguelikeIn) {
@@ -85,8 +85,8 @@ void bossBarAndPresenter() {
     step("postload:presenter redraw");
     cMapPresenter::sync_Main(false);
     step("postload:default music");
-    cAudioMusic::clearAndSetDefaultMapOrLevelMusic(cMapManager::mCurrentMapData ? cMapManager::mCurrentMapData->mMapMusic
-                                                                                : nullptr);
+    cAudioMusic::clearAndSetDefaultMapOrLevelMusic(
+        cMapManager::mCurrentMapData ? cMapManager::mCurrentMapData->mMapMusic : nullptr);
 }
 
 void weather() {

@@ -17,9 +17,9 @@
 #include "story/DBSwitch.h"
 
 #include "combat/cFormulaManager.h"
-#include "core/cStepTrace.h"
 #include "combat/cSpecialPowerManager.h"
 #include "core/cGameSpecificFunctions.h"
+#include "core/cStepTrace.h"
 #include "entities/DBCharacter.h"
 #include "entities/DBMount.h"
 #include "entities/DBSkill.h"

@@ -16,8 +16,8 @@
 #include "core/cAppState_Splash.h"
 #include "core/cCore.h"
 #include "core/cGameSettings.h"
-#include "core/cResetManager.h"
 #include "core/cGameTimer.h"
+#include "core/cResetManager.h"
 #include "core/cSpawnManager.h"
 #include "core/cStepTrace.h"
 #include "core/cUniquePrefabData.h"
@@ -172,9 +172,10 @@ TEST_F(GameStateTest, ResetsRunInTheirFixedOrder) {
     cResetManager::reset_PrepareExitGameAndReturnToMainMenu();
     std::vector<std::string> exit = {"exit:player mounts and parties", "exit:map load reset"};
     exit.insert(exit.end(), mapLoad.begin(), mapLoad.end());
-    for (const char* s : {"exit:seats scene change", "scene:seats prepare", "exit:ambience, backgrounds, dialogue, glitch, presenter, windows",
-                          "exit:ground items, camera, portals", "exit:places, crafts, log, rule flags",
-                          "exit:boss bar, effects", "exit:two-player mode", "exit:card game"})
+    for (const char* s :
+         {"exit:seats scene change", "scene:seats prepare",
+          "exit:ambience, backgrounds, dialogue, glitch, presenter, windows", "exit:ground items, camera, portals",
+          "exit:places, crafts, log, rule flags", "exit:boss bar, effects", "exit:two-player mode", "exit:card game"})
         exit.emplace_back(s);
     EXPECT_EQ(gSteps, exit);
 }

@@ -87,7 +87,7 @@ TEST_F(EntityTest, RowsStoreTheEnemyHealthFormulaOfTheirLevel) {
         int want;
     };
     const Case cases[] = {
-        {0, false, 50},      {100, false, 17050},  {0, true, 675},         {119, true, 325669},
+        {0, false, 50},      {100, false, 17050},  {0, true, 675},        {119, true, 325669},
         {120, true, 993465}, {199, true, 2728554}, {200, true, 16536150},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,10 @@
 #include "EntityFixture.h"
-#include "input/InputTestFixture.h"
 #include "core/cResetManager.h"
 #include "core/cSceneChanger.h"
-#include "world/cCamera.h"
+#include "input/InputTestFixture.h"
 #include "ui/cDragAndDropManager.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "world/cCamera.h"
 
 // Player seats: links between a seat and the entity it steers, and the second seat joining.
 

@@ -29,9 +29,9 @@
 namespace {
 
 constexpr int FRAME_PLAIN = 240;
-constexpr int FRAME_THROB = FRAME_PLAIN + 1;      // 0.1 at 0.35 per second: the peak after 18 frames
+constexpr int FRAME_THROB = FRAME_PLAIN + 1;       // 0.1 at 0.35 per second: the peak after 18 frames
 constexpr int FRAME_THROB_SHOT = FRAME_THROB + 18; // the picture of the frame before
-constexpr int FRAME_SLOWMO = 330;                   // long after the throb came back
+constexpr int FRAME_SLOWMO = 330;                  // long after the throb came back
 constexpr int FRAME_SLOWMO_SHOT = FRAME_SLOWMO + 20;
 
 struct Shot {
@@ -61,8 +61,8 @@ public:
         if (f == FRAME_THROB_SHOT) take(throb, "camera_zoom_throb.png");
         if (f == FRAME_SLOWMO) {
             auto a = cAction::crSlowMo(500, 500, 3);
-            slowMoStarted = cActionManager::processAction(a.get(), nullptr, nullptr, nullptr, 1, nullptr, nullptr,
-                                                          nullptr);
+            slowMoStarted =
+                cActionManager::processAction(a.get(), nullptr, nullptr, nullptr, 1, nullptr, nullptr, nullptr);
         }
         if (f == FRAME_SLOWMO_SHOT) take(slowMo, "camera_zoom_slowmo.png");
     }

@@ -148,7 +148,8 @@ TEST_F(MapPresenterTest, InitMeasuresTheTileAndLaysOutTheWindow) {
 // Projectiles go back under the presenter when they end, so they survive scene changes with it.
 TEST_F(MapPresenterTest, ThePresenterIsTheProjectilesDefaultParent) {
     ASSERT_NE(cMapPresenter::mGameObjectInstance, nullptr);
-    EXPECT_EQ(cProjectile::DEFAULT_PARENT_OBJECT_TRANSFORM_SHOULDBE_DONTDESTROYONLOAD, cMapPresenter::mGameObjectInstance);
+    EXPECT_EQ(cProjectile::DEFAULT_PARENT_OBJECT_TRANSFORM_SHOULDBE_DONTDESTROYONLOAD,
+              cMapPresenter::mGameObjectInstance);
     // The shooter hangs under the presenter too, so the test's objects go with it.
     pf::Object* shooter = pf::Object::create("shooter", cMapPresenter::mGameObjectInstance->children().front());
     auto* arrow = pf::Object::create("arrow", shooter)->addComponent<cProjectile>();

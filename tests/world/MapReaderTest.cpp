@@ -5,22 +5,22 @@
 #include <filesystem>
 
 #include "WorldFixture.h"
-#include "content/DBEntityBH.h"
 #include "ambience/cAudioClipGroup.h"
 #include "ambience/cAudioMusic.h"
 #include "combat/cFormulaManagerBH.h"
+#include "content/DBEntityBH.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
 #include "core/cStepTrace.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
+#include "platform/App.h"
 #include "platform/Files.h"
+#include "platform/Object.h"
 #include "platform/Resources.h"
 #include "story/DBLock.h"
 #include "world/DBMap.h"
-#include "platform/App.h"
-#include "platform/Object.h"
 #include "world/cFadeManager.h"
 #include "world/cMapObject.h"
 
@@ -533,8 +533,8 @@ TEST_F(MapReaderTest, AnObjectComingIntoScopeBakesItsCellsCollision) {
     p->mCurrentState = cMapObjectPlaceholder::STATE_ALIVE + 1;
     cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked(live);
     EXPECT_EQ(tile(4, 6)->mBakedCollisionType_Final, loaded);
-    cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked_SetAs(live,
-                                                                                             DBTerrain::COLLISION_WALL);
+    cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked_SetAs(
+        live, DBTerrain::COLLISION_WALL);
     EXPECT_EQ(tile(4, 6)->mBakedCollisionType_Final, DBTerrain::COLLISION_WALL);
     p->mCurrentState = cMapObjectPlaceholder::STATE_ALIVE;
     gate->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 0;
