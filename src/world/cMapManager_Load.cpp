@@ -14,8 +14,10 @@
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityExtension_PortalPersonal.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "entities/cRandomMiniBoss.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "rules/cGameChangerBH.h"
@@ -126,7 +128,8 @@ void musicDarknessAndWindows(bool resetInput) {
 } // namespace
 
 void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRoguelikeIn) {
-    // Personal portals are re-created first here once their extension exists.
+    step("postload:personal portals");
+    cEntityExtension_PortalPersonal::staticContainer_SpawnAllFromMapChange();
     if (!isFromRoguelikeIn) {
         step("postload:carried entities");
         for (int i = 0; i < mCarryOverEntityList_Total; ++i) {
@@ -159,7 +162,8 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
             if (!e->mPlayerData->shouldBeCarriedOver_InMapTeleport() || e->mIsDead) e->setActive(false);
         }
     }
-    // The random mini-boss request comes here with its rules.
+    step("postload:random mini-boss");
+    cRandomMiniBoss::spawn_MiniBoss_Request();
     step("postload:named characters");
     DBCharacter::spawn_CharactersOnMap(mCurrentMapIndex);
     DBCharacter::setCharactersWhereTheyAreSupposedToBeInSchedule();
@@ -183,7 +187,8 @@ void cMapManager::postLoadProcess_SAMEMAP(float tileXIn, float tileYIn, bool syn
     weather();
     step("postload:live map objects");
     cMapObject::container_ClearAll();
-    // Personal portals marked for deletion go here once their extension exists.
+    step("postload:personal portals marked for deletion");
+    cEntityExtension_PortalPersonal::staticContainer_RemoveAllMarkedForDeletion();
     step("postload:players to the entry point");
     for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
         if (!e || !e->mPlayerData || !e->mMapPosition || !e->mPlayerData->shouldBeSetAtMapEntryPoint_InMapLoad())

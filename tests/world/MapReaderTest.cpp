@@ -447,9 +447,11 @@ TEST_F(MapLoadTest, PostLoadSequencesRunTheirStepsInOrder) {
     cMapFileWriter w(20, ground());
     put(3, w);
     ASSERT_TRUE(cMapManager::loadMap(3, true, 5, 5, false));
-    const std::vector<std::string> full = {"carried entities",
+    const std::vector<std::string> full = {"personal portals",
+                                           "carried entities",
                                            "fast-travel points",
                                            "players left behind",
+                                           "random mini-boss",
                                            "named characters",
                                            "camera to targets",
                                            "sight map",
@@ -470,7 +472,7 @@ TEST_F(MapLoadTest, PostLoadSequencesRunTheirStepsInOrder) {
 
     steps.clear();
     cMapManager::postLoadProcess(5, 5, true);
-    EXPECT_EQ(steps.front(), "named characters") << "the roguelike loader places its own entities";
+    EXPECT_EQ(steps.at(1), "random mini-boss") << "the roguelike loader places its own entities";
 
     const std::vector<std::string> respawn = {"weather",
                                               "boss bar",
@@ -485,7 +487,8 @@ TEST_F(MapLoadTest, PostLoadSequencesRunTheirStepsInOrder) {
     cMapManager::postLoadProcess_SAMEMAP_RESPAWN();
     EXPECT_EQ(steps, respawn);
     std::vector<std::string> sameMap = respawn;
-    sameMap.insert(sameMap.begin() + 1, {"live map objects", "players to the entry point"});
+    sameMap.insert(sameMap.begin() + 1,
+                   {"live map objects", "personal portals marked for deletion", "players to the entry point"});
     steps.clear();
     cMapManager::postLoadProcess_SAMEMAP(6, 6, true);
     EXPECT_EQ(steps, sameMap);
