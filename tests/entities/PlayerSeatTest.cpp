@@ -2,9 +2,12 @@
 #include "core/cResetManager.h"
 #include "core/cSceneChanger.h"
 #include "input/InputTestFixture.h"
+#include "platform/Camera.h"
+#include "story/cDialogueManager.h"
 #include "ui/cDragAndDropManager.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "world/cCamera.h"
+#include "world/cCamera_FollowTargetExtra.h"
 
 // Player seats: links between a seat and the entity it steers, and the second seat joining.
 
@@ -163,4 +166,31 @@ TEST_F(EntityTest, TheCameraFollowsTheEntitiesOfTheActiveSeats) {
     }
     b->mIsDead = false;
     cCamera::followTargetEntity_ClearAll();
+}
+
+// During a dialogue the camera aims at the speaker instead of the players, 1 / 0.34 times as slowly.
+TEST_F(EntityTest, TheCameraFollowsTheDialoguesSpeakerMoreSlowly) {
+    cCamera::resetAllForTest();
+    pf::Object* camObject = pf::Object::create("camera");
+    camObject->addComponent<pf::Camera>();
+    auto* cam = camObject->addComponent<cCamera>();
+    cam->mHasFullyInited = true;
+    cEntity* hero = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    hero->mPosition = {2, 0};
+    cCamera::followTarget_Add(hero);
+    pf::Object* speaker = pf::Object::create("speaker");
+    speaker->setPosition({10, -4});
+    cCamera_FollowTargetExtra* extra = cDialogueManager::mDialogue_CameraFollowTarget;
+    ASSERT_NE(extra, nullptr);
+    extra->set(speaker, true);
+    cam->lateUpdate();
+    EXPECT_FLOAT_EQ(cCamera::mPercChanger_FollowX.mTarget, 10);
+    EXPECT_FLOAT_EQ(cCamera::mPercChanger_FollowY.mTarget, -4);
+    EXPECT_NEAR(cCamera::mPercChanger_FollowX.mDampeningTime, 0.14f / 0.34f, 1e-5f);
+    // The dialogue over, the players are followed again at the usual pace.
+    cDialogueManager::resetAllFromGameExit();
+    cam->lateUpdate();
+    EXPECT_FLOAT_EQ(cCamera::mPercChanger_FollowX.mTarget, 2);
+    EXPECT_FLOAT_EQ(cCamera::mPercChanger_FollowX.mDampeningTime, 0.14f);
+    cCamera::resetAllForTest();
 }
