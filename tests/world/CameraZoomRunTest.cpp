@@ -1,6 +1,7 @@
 // The game itself, run in this process through splash, main menu and into the game: a throb and a slow
-// motion started in the game zoom the drawn world in. The three pictures (before, at the throb's peak, in
-// the slow motion) are written beside the test binary for a person to look at.
+// motion started in the game zoom the drawn world in, and the creatures of the map have their formula health. The three
+// pictures (before, at the throb's peak, in the slow motion) are written beside the test binary for a person to look
+// at.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +13,8 @@
 #include "core/cCore.h"
 #include "core/cCoreScenes.h"
 #include "core/cGameSettings.h"
+#include "entities/cEntityData.h"
+#include "entities/cEntityPlaceholder.h"
 #include "platform/App.h"
 #include "platform/Camera.h"
 #include "platform/Component.h"
@@ -44,6 +47,8 @@ struct Shot {
 struct Seen {
     Shot plain, throb, slowMo;
     bool slowMoStarted = false;
+    // The records of the map the game entered: (body level, health) of each.
+    std::vector<std::pair<int, float>> creatures;
 };
 Seen gSeen;
 
@@ -56,7 +61,13 @@ public:
 
     void update() override {
         const int64_t f = pf::Time::frameCount();
-        if (f == FRAME_PLAIN) take(plain, "camera_zoom_plain.png");
+        if (f == FRAME_PLAIN) {
+            take(plain, "camera_zoom_plain.png");
+            for (int i = 0; i < cEntityPlaceholder::mStaticArrayTotal; i++)
+                if (const cEntityPlaceholder* p = cEntityPlaceholder::mStaticArray[static_cast<size_t>(i)];
+                    p && p->mEntityData && !p->mCharacterData)
+                    gSeen.creatures.emplace_back(p->mEntityData->mLevel, p->mCurrentHP);
+        }
         if (f == FRAME_THROB) cCamera::zoom_RequestThrob(1);
         if (f == FRAME_THROB_SHOT) take(throb, "camera_zoom_throb.png");
         if (f == FRAME_SLOWMO) {
@@ -125,4 +136,11 @@ TEST(CameraZoomRun, ThrobAndSlowMotionZoomTheDrawnWorldIn) {
     const int total = plain->width() * plain->height();
     EXPECT_GT(differingPixels(*plain, *throb), total / 50);
     EXPECT_GT(differingPixels(*plain, *slowMo), total / 50);
+
+    // The creatures of the first map have the health formula's value for their level (no difficulty record,
+    // no hard mode), not the body table's raw default.
+    ASSERT_FALSE(driver->creatures.empty());
+    for (auto [level, hp] : driver->creatures)
+        EXPECT_EQ(hp, static_cast<float>(static_cast<int>(50.0f + static_cast<float>(level * level) * 1.7f)))
+            << "level " << level;
 }
