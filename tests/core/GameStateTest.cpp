@@ -7,6 +7,7 @@
 #include "../world/WorldFixture.h"
 #include "ambience/cCloud_2DRPG.h"
 #include "ambience/cLightManager.h"
+#include "ambience/cQuickEffect_DebrisBurst.h"
 #include "ambience/cWeatherManager.h"
 #include "combat/cProjectile.h"
 #include "combat/cSummonManager.h"
@@ -31,6 +32,7 @@
 #include "platform/Resources.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cDialogueManager.h"
+#include "ui/cWindow_BossHP.h"
 #include "world/cCamera.h"
 #include "world/cMapObject.h"
 #include "world/cMapPresenter.h"
@@ -190,7 +192,13 @@ TEST_F(GameStateTest, NewGameResetTurnsTheModesOff) {
 
 // What each reset leaves behind, beyond the order of its steps.
 TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
-    auto dirty = [] {
+    cWindow_BossHP bossBar;
+    cEntity boss;
+    pf::Object* burstObject = pf::Object::create("debris burst");
+    cQuickEffect_DebrisBurst::mPool.push_back(burstObject->addComponent<cQuickEffect_DebrisBurst>());
+    auto dirty = [&] {
+        bossBar.mBossEntity = &boss;
+        burstObject->setActive(true);
         cWeatherManager::mType = cWeatherManager::TYPE_SNOW;
         cSummonManager::mEntries.assign(2, cSummonManager::cEntry{nullptr, 5.0f, true});
         cSummonManager::mTotal = 2;
@@ -200,12 +208,12 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
         cCardGameManager::mHasInitForCurrentSave = true;
     };
     struct Expect {
-        bool weather, summons, projectiles, clouds, choice, cardGame;
+        bool weather, summons, projectiles, clouds, choice, cardGame, bossBar, effects;
     };
     const std::vector<std::pair<const char*, Expect>> cases = {
-        {"new game", {true, true, false, false, false, false}},
-        {"map load", {false, true, true, true, true, false}},
-        {"exit", {false, true, true, true, true, true}},
+        {"new game", {true, true, false, false, false, false, false, true}},
+        {"map load", {false, true, true, true, true, false, false, true}},
+        {"exit", {false, true, true, true, true, true, true, true}},
     };
     for (const auto& [name, want] : cases) {
         SCOPED_TRACE(name);
@@ -222,7 +230,10 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
         EXPECT_EQ(cCloud_2DRPG::mContainer_InUse == 0, want.clouds);
         EXPECT_EQ(!cDialogueManager::mChoice_IsActive, want.choice);
         EXPECT_EQ(!cCardGameManager::mHasInitForCurrentSave, want.cardGame);
+        EXPECT_EQ(bossBar.mBossEntity == nullptr, want.bossBar);
+        EXPECT_EQ(!burstObject->activeSelf(), want.effects);
     }
+    cQuickEffect_DebrisBurst::mPool.clear();
     cWeatherManager::mType = cWeatherManager::TYPE_NORMAL;
     cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();
     cProjectile::mContainer_InUse = 0;
