@@ -65,7 +65,8 @@ static void BM_LoadFullMap(benchmark::State& state) {
     const AllocCounter allocs;
     for (auto _ : state) {
         cMapManager::reset_PrepareForNewMapLoad_MapData();
-        const bool ok = cMapManager::loadMap_FromBytes(1, bytes.data(), bytes.size());
+        const bool ok =
+            cMapManager::loadMap_FromBytes(1, bytes.data(), bytes.size()) == cMapManager::LoadResult::Loaded;
         benchmark::DoNotOptimize(ok);
     }
     allocs.report(state);
@@ -96,7 +97,8 @@ static void BM_LoadFullMap_AgainstGridClear(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         cMapManager::reset_PrepareForNewMapLoad_MapData();
-        const bool ok = cMapManager::loadMap_FromBytes(1, bytes.data(), bytes.size());
+        const bool ok =
+            cMapManager::loadMap_FromBytes(1, bytes.data(), bytes.size()) == cMapManager::LoadResult::Loaded;
         auto t1 = std::chrono::steady_clock::now();
         std::memset(block, 0, gridBytes);
         benchmark::ClobberMemory();

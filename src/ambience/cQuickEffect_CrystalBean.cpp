@@ -4,7 +4,7 @@
 #include "platform/Object.h"
 
 cQuickEffect_CrystalBean* cQuickEffect_CrystalBean::request(pf::Vec2, pf::Object*, int) {
-    if (!mStatic_Prefab) {
+    if (mStatic_Prefab.empty()) {
         pf::logError("cQuickEffect_CrystalBean::request - no template");
         return nullptr;
     }

@@ -4,7 +4,7 @@
 #include "platform/Object.h"
 
 cQuickEffect_LevelUp* cQuickEffect_LevelUp::request(pf::Vec2, pf::Object*, int) {
-    if (!mStatic_Prefab) {
+    if (mStatic_Prefab.empty()) {
         pf::logError("cQuickEffect_LevelUp::request - no template");
         return nullptr;
     }

@@ -4,7 +4,7 @@
 #include "platform/Object.h"
 
 cQuickEffect_LorwyckBlood* cQuickEffect_LorwyckBlood::request(pf::Vec2, pf::Object*, int) {
-    if (!mStatic_Prefab) {
+    if (mStatic_Prefab.empty()) {
         pf::logError("cQuickEffect_LorwyckBlood::request - no template");
         return nullptr;
     }

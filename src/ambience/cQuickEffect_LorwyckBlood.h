@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -13,7 +14,7 @@ class Object;
 class cQuickEffect_LorwyckBlood : public pf::Component {
 public:
     // Loaded by the spawn manager; none while the template is missing.
-    inline static pf::Object* mStatic_Prefab = nullptr;
+    inline static std::string mStatic_Prefab; // the template's resource path
     inline static std::vector<cQuickEffect_LorwyckBlood*> mPool;
 
     // Plays the effect at a scene position; none (with a log line) without the template.

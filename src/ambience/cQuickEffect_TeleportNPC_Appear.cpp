@@ -4,7 +4,7 @@
 #include "platform/Object.h"
 
 cQuickEffect_TeleportNPC_Appear* cQuickEffect_TeleportNPC_Appear::request(pf::Vec2, pf::Object*, int) {
-    if (!mStatic_Prefab) {
+    if (mStatic_Prefab.empty()) {
         pf::logError("cQuickEffect_TeleportNPC_Appear::request - no template");
         return nullptr;
     }

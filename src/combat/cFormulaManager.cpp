@@ -1,5 +1,7 @@
 #include "combat/cFormulaManager.h"
 
+#include "entities/cEntityData.h"
+
 cFormulaManager::~cFormulaManager() {
     if (mInstance == this) mInstance = nullptr;
 }
@@ -14,6 +16,13 @@ float cFormulaManager::calcSkillEXPTNL(cPlayerData*, cSkill*) {
 }
 float cFormulaManager::calcEntityDataAttack_Enemy_Projectile_InitialStoredIntoEntityData(cEntityData*) {
     return 0.0f;
+}
+// Without this game's numbers a row keeps the health it was made with.
+int cFormulaManager::calcTHP_Enemy_InitialStoredIntoEntityData(cEntityData* d) {
+    return d ? d->mStatTHP : 0;
+}
+int cFormulaManager::calcTHP_Enemy_InitialStoredIntoEntityData_Boss(cEntityData* d) {
+    return d ? d->mStatTHP : 0;
 }
 float cFormulaManager::calcEntityDataAttack_Enemy_Melee_InitialStoredIntoEntityData_ENSURECALCPROJECTILEFIRST(
     cEntityData*) {

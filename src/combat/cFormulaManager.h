@@ -16,4 +16,7 @@ public:
     virtual float calcEntityDataAttack_Enemy_Projectile_InitialStoredIntoEntityData(cEntityData* d);
     virtual float
     calcEntityDataAttack_Enemy_Melee_InitialStoredIntoEntityData_ENSURECALCPROJECTILEFIRST(cEntityData* d);
+    // A body row's stored total health, from the values the row has when it is built.
+    virtual int calcTHP_Enemy_InitialStoredIntoEntityData(cEntityData* d);
+    virtual int calcTHP_Enemy_InitialStoredIntoEntityData_Boss(cEntityData* d);
 };

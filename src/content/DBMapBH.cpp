@@ -1,5 +1,7 @@
 #include "content/DBMapBH.h"
 
+#include "ambience/cAudioMusicBH.h"
+
 #include "core/cDifficultySettings.h"
 #include "core/cUtil.h"
 #include <string>
@@ -30,13 +32,13 @@ static constexpr FullMapFrame FULL_MAP_FRAMES[] = {
 
 void DBMapBH::loadDatabase() {
     setArraySize(MAPPING_MAXMAPS);
-    cr(0, BASETYPE_OVERWORLD, {0, 0, 0, 0}, 1, true, "mMusic_Overworld", nullptr);
+    cr(0, BASETYPE_OVERWORLD, {0, 0, 0, 0}, 1, true, cAudioMusicBH::mMusic_Overworld, nullptr);
     mWorldMapIndex = 0;
     for (int i = 1; i <= 100; ++i)
-        cr(i, BASETYPE_DUNGEON, {0, 0, 0, 0.8f}, 2, false, "mMusic_Dungeon", nullptr);
+        cr(i, BASETYPE_DUNGEON, {0, 0, 0, 0.8f}, 2, false, cAudioMusicBH::mMusic_Dungeon, nullptr);
     // Asked for as index 50, but rows are numbered by creation order: this record is map 101 and
     // map 50 (the roguelike hub) keeps its dungeon values.
-    cr(50, BASETYPE_OVERWORLD, {0, 0, 0, 0}, 1, false, "mMusic_Overworld", nullptr);
+    cr(50, BASETYPE_OVERWORLD, {0, 0, 0, 0}, 1, false, cAudioMusicBH::mMusic_Overworld, nullptr);
     for (const FullMapFrame& f : FULL_MAP_FRAMES)
         get(f.row)->setFullMapZoom(f.x, f.y, f.zoom);
     if (!mMap48Difficulty) mMap48Difficulty = std::make_unique<cDifficultySettings>(1.4f, 1.2f);

@@ -1,10 +1,16 @@
 #include "core/cASyncManager.h"
 
+#include <string>
+
 #include "core/cAppState_Game.h"
 #include "core/cAppState_Splash.h"
 #include "core/cCore.h"
 #include "core/cUtil.h"
 #include "platform/Time.h"
+#include "saves/cGameSaveDataBH.h"
+#include "saves/cGameSaveManager.h"
+#include "saves/cPlatform.h"
+#include "saves/cWindow_MainMenu_GameSaveSlots.h"
 
 void cASyncManager::setState(int stateIn, int subStateIn) {
     mCurrentState = stateIn;
@@ -20,7 +26,8 @@ void cASyncManager::resetToInactive() {
 
 void cASyncManager::updateWithDelta(float dt) {
     mState_HasJustBeenSet = false;
-    // The platform reports no suspension on this desktop build.
+    // A suspended application does no work at all, and the first-frame flag waits for the resume.
+    if (cPlatform::isSuspended()) return;
     if (mTimeInThisState < MAX_TIMEINTHISSTATE) mTimeInThisState += dt;
     cAppState_Splash* splash = cAppState_Splash::mSpecificClassInstance;
     switch (mCurrentState) {
@@ -46,9 +53,23 @@ void cASyncManager::updateWithDelta(float dt) {
         break;
     case STATE_MAINMENU_PRESSSTART_LOADGAMESAVEHEADERS:
         if (mState_IsFirstFrameSinceSet) {
-            // The save headers are read by the saves subsystem.
             cUtil::log("Press start async, about to load game headers, preparing...");
+            cGameSaveManager::playerEntity_Reset_PrepareForGameLoad();
             cUtil::log("Press start async DONE PREP");
+            // All four headers in the one frame.
+            for (int slot = 0; slot < 4; slot++) {
+                cUtil::log("loading game=" + std::to_string(slot));
+                if (slot < static_cast<int>(cGameSaveManager::mGameSaveData.size())) {
+                    cGameSaveDataBH* save = cGameSaveManager::mGameSaveData[static_cast<size_t>(slot)].get();
+                    if (save && !save->mHasHeaderBeenLoaded) {
+                        cGameSaveManager::load_HeaderData(slot, true);
+                        if (cWindow_MainMenu_GameSaveSlots* w = cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance)
+                            w->sync_GameSaveToGUIButton(w->mButton_GaveSaveSlot[static_cast<size_t>(slot)],
+                                                        cGameSaveManager::playerEntity_GetSafe(0, false), save);
+                    }
+                }
+                cUtil::log("loading game=" + std::to_string(slot) + "Done!");
+            }
             setState(STATE_MAINMENU_PRESSSTART_COMPLETE, 0);
         }
         break;

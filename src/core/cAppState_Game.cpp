@@ -1,4 +1,5 @@
 #include "core/cAppState_Game.h"
+#include "core/cStepTrace.h"
 
 #include <fmt/format.h>
 #include <memory>
@@ -45,7 +46,7 @@
 
 namespace {
 void step(const char* name) {
-    if (cAppState_Game::mFrameStepObserver) cAppState_Game::mFrameStepObserver(name);
+    cStepTrace::step(name);
 }
 } // namespace
 
@@ -152,7 +153,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
             (!e->mPlayerData || e->mPlayerData->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY))
             ++alive;
     step("enter:follow targets or respawn positions");
-    collectFollowTargets();
+    cCamera::followTargetEntity_ResyncAllActiveEntities(false);
     step("enter:camera to targets");
     cCamera::followTarget_TeleportToInstantly(false);
     step("enter:load map");
@@ -174,17 +175,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     step("enter:creature parties");
     step("enter:re-collect follow targets");
     // Again on purpose: a respawn may have revived or replaced the entities the camera followed.
-    collectFollowTargets();
-}
-
-void cAppState_Game::collectFollowTargets() {
-    cCamera::followTargetEntity_ClearAll();
-    for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
-        cPlayer* p = cPlayer::mStaticContainer_Array[i];
-        if (p && p->mIsActive_ && p->mCurrentlyControllingEntity && p->mCurrentlyControllingEntity->mIsActive &&
-            !p->mCurrentlyControllingEntity->mIsDead)
-            cCamera::followTarget_Add(p->mCurrentlyControllingEntity);
-    }
+    cCamera::followTargetEntity_ResyncAllActiveEntities(false);
 }
 
 void cAppState_Game::updateManual() {
@@ -195,49 +186,49 @@ void cAppState_Game::updateManual() {
         return;
     }
     // Game timers first, so every later manager sees this frame's pause state and multipliers.
-    step("cGameTimer::updateManual");
+    step("game:cGameTimer::updateManual");
     cGameTimer::updateManual();
-    step("cGameSaveManager::autoSave_Update");
+    step("game:cGameSaveManager::autoSave_Update");
     cGameSaveManager::autoSave_Update();
-    step("cMapManager::updateManual");
+    step("game:cMapManager::updateManual");
     cMapManager::updateManual();
-    step("cLightManager::updateManual");
+    step("game:cLightManager::updateManual");
     cLightManager::updateManual();
-    step("cDialogueManager::updateManual");
+    step("game:cDialogueManager::updateManual");
     cDialogueManager::updateManual();
-    step("cGlitchManager::updateManual");
+    step("game:cGlitchManager::updateManual");
     cGlitchManager::updateManual();
-    step("cRecipeActivity::updateStatic");
+    step("game:cRecipeActivity::updateStatic");
     cRecipeActivity::updateStatic();
-    step("cSummonManager::updateManual");
+    step("game:cSummonManager::updateManual");
     cSummonManager::updateManual();
-    step("cWindow_DialogueBox::updateManual2");
-    step("cUtil::updateTimePlayedGame");
+    step("game:cWindow_DialogueBox::updateManual2");
+    step("game:cUtil::updateTimePlayedGame");
     if (cUtil::isUniversalTimeActiveThisFrame_1000ms() && cGameSaveManager::mCurrentGameSave) {
         cGameSaveData* s = cGameSaveManager::mCurrentGameSave;
         cUtil::updateTimePlayedGame(s->mTimePlayed_H, s->mTimePlayed_M, s->mTimePlayed_S);
     }
-    step("cCardGameManager::updateManual");
+    step("game:cCardGameManager::updateManual");
     cCardGameManager::updateManual();
-    step("cWindow_Message::updateManual2");
+    step("game:cWindow_Message::updateManual2");
     if (cWindow_Message::mSpecificClassInstance) cWindow_Message::mSpecificClassInstance->updateManual2();
-    step("cWindow_Hotbar::updateManual2");
+    step("game:cWindow_Hotbar::updateManual2");
     if (cWindow_Hotbar::mSpecificClassInstance) cWindow_Hotbar::mSpecificClassInstance->updateManual2();
     if (cWindow_Hotbar::mSpecificClassInstance_Player2) cWindow_Hotbar::mSpecificClassInstance_Player2->updateManual2();
-    step("saving indicator, minimap, joypad window");
+    step("game:saving indicator, minimap, joypad window");
     if (cWindow_SaveAnimation::mSpecificClassInstance) cWindow_SaveAnimation::mSpecificClassInstance->updateManual2();
     if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->updateManual2();
     // The fade runs after the windows, so a fade's action sees their updated state.
-    step("cFadeManager::updateManual");
+    step("game:cFadeManager::updateManual");
     cFadeManager::updateManual();
-    step("DBPOI::updateManual");
+    step("game:DBPOI::updateManual");
     DBPOI::updateManual();
-    step("DBCharacter::updateManual");
-    step("cTimeOfDayManager::updateManual");
+    step("game:DBCharacter::updateManual");
+    step("game:cTimeOfDayManager::updateManual");
     cTimeOfDayManager::updateManual();
     // Path finding runs after the characters and the time of day have moved.
-    step("cPathFinding_2DTopDown::updateManual");
-    step("cFishingGameManager::updateManual");
+    step("game:cPathFinding_2DTopDown::updateManual");
+    step("game:cFishingGameManager::updateManual");
     cFishingGameManager::updateManual();
 }
 

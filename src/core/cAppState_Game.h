@@ -14,9 +14,6 @@ public:
     inline static bool mReturnToMainMenuRequested = false;
     inline static cAppState_Game* mSpecificClassInstance = nullptr;
 
-    // Tests watch the per-frame order through this, like cCore's.
-    inline static void (*mFrameStepObserver)(const char*) = nullptr;
-
     void onCreate() override;
     void onDestroy() override;
     void update() override;
@@ -36,7 +33,6 @@ public:
 
 private:
     static cEntity* enterGame_EntityForSeat(cPlayer* p);
-    static void collectFollowTargets();
     bool mTakenOver = false;
     bool mLeaveRequested = false;
 };

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "ambience/cAudioAmbienceManager.h"
+#include "ambience/cAudioMusic.h"
+#include "ambience/cLightManager.h"
 #include "core/cASyncManager.h"
 #include "core/cAppState_Game.h"
 #include "core/cAppState_Splash.h"
@@ -10,13 +13,18 @@
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
 #include "core/cSceneChanger.h"
+#include "core/cStepTrace.h"
 #include "core/cUtil.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
+#include "saves/cGameSaveManager.h"
+#include "saves/cMainMenu_Background.h"
+#include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "ui/cGUIManager.h"
+#include "ui/cWindow_Message.h"
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
 
@@ -44,14 +52,31 @@ void cAppState_MainMenu::update() {
 }
 
 void cAppState_MainMenu::init_StartAndLoadNowEverythingIsReady() {
+    cStepTrace::step("menu:return request and step machine");
     cAppState_Game::mReturnToMainMenuRequested = false;
     cASyncManager::setState(cASyncManager::STATE_INACTIVE, 0);
+    cStepTrace::step("menu:ambience and title music");
+    if (cAudioAmbienceManager::mInstance) cAudioAmbienceManager::mInstance->init();
+    cAudioMusic::playTitleMusic();
+    cStepTrace::step("menu:light");
+    cLightManager::setColor(cColor(cGameSettings::MAINMENU_LIGHTING_COLOR_PRESSTART), false);
+    cLightManager::setSpeed(cGameSettings::LIGHTING_SOFTTRANSITIONSPEED_MAINMENU);
+    cStepTrace::step("menu:log and show");
     cUtil::log("cAppState_MainMenu - init_StartAndLoadNowEverythingIsReady()");
     setHidden(false);
+    cStepTrace::step("menu:fade and scene change");
     cFadeManager::init();
     cSceneChanger::load_ProcessJustLoaded();
     mInstance = this;
+    cStepTrace::step("menu:save headers and background");
+    cGameSaveManager::setAllHeadersHaveBeenLoaded_False();
+    cMainMenu_Background::fullyInit();
+    cStepTrace::step("menu:fade from black");
     cFadeManager::request_FadeFromBlack_AsssumedAlreadyBlack(1, nullptr, true);
+    cStepTrace::step("menu:save-slot window");
+    mWindowGameSaveSlots = cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance;
+    if (mWindowGameSaveSlots) mWindowGameSaveSlots->state_Set(cWindow_MainMenu_GameSaveSlots::STATE_PRESSSTART);
+    cStepTrace::step("menu:leave pause");
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_APPSTATE_GOBACKTOMAINMENU, false);
     mStandInEnterButton = object() ? object()->findChild("EnterGameButton") : nullptr;
 }
@@ -72,7 +97,12 @@ bool cAppState_MainMenu::standIn_EnterPressed() const {
 
 void cAppState_MainMenu::updateManual() {
     if (isHidden()) return;
+    cStepTrace::step("menu:cLightManager::updateManual");
+    cLightManager::updateManual();
+    cStepTrace::step("menu:cGlitchManager::updateManual");
     cGlitchManager::updateManual();
+    cStepTrace::step("menu:cWindow_MainMenu_GameSaveSlots::updateManual2");
+    if (mWindowGameSaveSlots) mWindowGameSaveSlots->updateManual2();
     // The entry waits for the fade-in, so a press held over from the splash cannot skip the menu.
     if (!mEnterRequested && !cFadeManager::isCurrentlyFadingToBlack() && standIn_EnterPressed()) {
         mEnterRequested = true;
@@ -80,6 +110,10 @@ void cAppState_MainMenu::updateManual() {
                                                1.0f, nullptr);
         cActionManager::processAction(enter.get(), nullptr, nullptr, nullptr, 1, nullptr, nullptr, nullptr);
     }
+    cStepTrace::step("menu:cWindow_Message::updateManual2");
+    if (cWindow_Message::mSpecificClassInstance) cWindow_Message::mSpecificClassInstance->updateManual2();
+    // The saving indicator ticks here once it exists.
+    cStepTrace::step("menu:cFadeManager::updateManual");
     cFadeManager::updateManual();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/cAppState.h"
 
+class cWindow_MainMenu_GameSaveSlots;
 namespace pf {
 class Object;
 }
@@ -12,6 +13,7 @@ class Object;
 class cAppState_MainMenu : public cAppState {
 public:
     inline static cAppState_MainMenu* mInstance = nullptr;
+    cWindow_MainMenu_GameSaveSlots* mWindowGameSaveSlots = nullptr;
     // The stand-in entry button (its object has a sprite and a label).
     pf::Object* mStandInEnterButton = nullptr;
 

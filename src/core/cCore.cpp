@@ -102,34 +102,34 @@ void cCore::fixedUpdate() {
 // manager sees this frame's timer flags and input.
 void cCore::frameUpdate() {
     if (mCloseApplicationRequest) {
-        step("closeApplication_Final");
+        step("frame:closeApplication_Final");
         closeApplication_Final();
         return;
     }
     // The screen-resolution check is for a console whose resolution changes; this platform's never does.
-    step("universalAnimation_Update");
+    step("frame:universalAnimation_Update");
     cUtil::universalAnimation_Update();
-    step("updateUniversalTimeLeft");
+    step("frame:updateUniversalTimeLeft");
     cUtil::updateUniversalTimeLeft();
-    step("cColor::static_UpdateManual");
+    step("frame:cColor::static_UpdateManual");
     cColor::static_UpdateManual();
-    step("cASyncManager::update");
+    step("frame:cASyncManager::update");
     cASyncManager::update();
     if (cPlayer::mStaticContainer_TotalPlayers > 0) {
-        step("cPlayer::staticContainer_UpdateInputManagers");
+        step("frame:cPlayer::staticContainer_UpdateInputManagers");
         input_UpdatePlayerInputFlows();
     }
-    step("cJoypadDeviceAssigner::updateManual");
+    step("frame:cJoypadDeviceAssigner::updateManual");
     input_UpdateJoypadAssigner();
     if (cPlatform::mInstance) {
-        step("cPlatform::updateManual");
+        step("frame:cPlatform::updateManual");
         cPlatform::mInstance->updateManual();
     }
     if (mAppState_Current) {
-        step("appState_updateManual");
+        step("frame:appState_updateManual");
         mAppState_Current->updateManual();
     }
-    step("cGameChanger::updateManual");
+    step("frame:cGameChanger::updateManual");
     cGameChanger::updateManual();
 }
 
@@ -193,12 +193,12 @@ template <typename T> void loadTable(const char* name, bool optional) {
         if (!optional) cUtil::log(fmt::format("ERROR - loading stage: table {} has no instance", name));
         return;
     }
-    if (cCore::mLoadStepObserver) cCore::mLoadStepObserver(name);
+    cStepTrace::step("stage:", name);
     T::mInstance->loadDatabase();
 }
 
 void loadStep(std::string_view name) {
-    if (cCore::mLoadStepObserver) cCore::mLoadStepObserver(name);
+    cStepTrace::step("stage:", name);
 }
 } // namespace
 
@@ -374,6 +374,5 @@ void cCore::resetAllForTest() {
     mCloseApplicationRequest = false;
     mLoadingResourcesStages_Current = 0;
     mScreenHeightPrevious = -1;
-    mFrameStepObserver = nullptr;
-    mLoadStepObserver = nullptr;
+    cStepTrace::resetAllForTest();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/cStepTrace.h"
+
 #include <functional>
 #include <string_view>
 
@@ -24,11 +26,6 @@ public:
     inline static int mLoadingResourcesStages_Current = 0;
     inline static int mScreenHeightPrevious = -1;
     static constexpr int mLoadingResourcesStages_Max = 10;
-
-    // Tests watch the frame order through this: each step of the frame reports its name.
-    inline static std::function<void(std::string_view)> mFrameStepObserver;
-    // And the loading stages through this: every table load and start-up call, by name, as it runs.
-    inline static std::function<void(std::string_view)> mLoadStepObserver;
 
     // Before every other component of the frame.
     int executionOrder() const override { return -1000; }
@@ -76,7 +73,5 @@ public:
     static void input_InitJoypadAssigner();
 
 private:
-    static void step(std::string_view name) {
-        if (mFrameStepObserver) mFrameStepObserver(name);
-    }
+    static void step(std::string_view name) { cStepTrace::step(name); }
 };

@@ -2,6 +2,11 @@
 
 #include "ambience/cAudioAmbienceManager.h"
 #include "ambience/cCloud_2DRPG.h"
+#include "ambience/cQuickEffect_CrystalBean.h"
+#include "ambience/cQuickEffect_DebrisBurst.h"
+#include "ambience/cQuickEffect_DragonWing.h"
+#include "ambience/cQuickEffect_TeleportNPC_Appear.h"
+#include "ambience/cQuickEffect_WaterRipple.h"
 #include "ambience/cWeatherManager.h"
 #include "combat/DBAbility.h"
 #include "combat/DBFaction.h"
@@ -12,10 +17,10 @@
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
 #include "core/cSceneChanger.h"
+#include "core/cStepTrace.h"
 #include "core/cVisualLogManager.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
-#include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "items/DBItem.h"
@@ -36,15 +41,14 @@
 #include "story/DBTutorial.h"
 #include "story/cDialogueManager.h"
 #include "ui/cGUIManager.h"
+#include "ui/cWindow_BossHP.h"
 #include "world/cCamera.h"
-#include "world/cChunkManager.h"
 #include "world/cMapManager.h"
-#include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPresenter.h"
 
 namespace {
 void step(const char* name) {
-    if (cResetManager::mStepObserver) cResetManager::mStepObserver(name);
+    cStepTrace::step(name);
 }
 
 template <typename T> void resetTable() {
@@ -84,6 +88,7 @@ void cResetManager::reset_PrepareForNewGame() {
     cGameTimer::resetForNewGame();
     cRecipeActivity::resetToEmpty_ForNewGame();
     cVisualLogManager::resetToEmpty_ForNewGame();
+    cQuickEffect_DebrisBurst::resetToEmpty_ForNewGame();
     step("newgame:summons, fishing, non-player entities");
     cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();
     cFishingGameManager::deactivate_Now_All_FromLeaveGame();
@@ -93,24 +98,28 @@ void cResetManager::reset_PrepareForNewGame() {
 void cResetManager::reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn) {
     step("mapload:entities");
     cMapPresenter::entity_DeactivateAll();
-    cEntityPlaceholder::container_ClearAll();
     step("mapload:map objects");
     cMapPresenter::mapObject_DeactivateAll();
-    cMapObjectPlaceholder::container_ClearAll();
     step("mapload:items, texts, projectiles, bars, clouds");
     cMapPresenter::mapItem_DeactivateAll();
     cMapPresenter::mapText_DeactivateAll();
     cProjectile::container_ClearAll();
     cCloud_2DRPG::container_ClearAll();
     step("mapload:seat input and drag and drop");
-    cPlayer::staticContainer_ResetInputManagers();
-    step("mapload:chunks");
-    if (!cChunkManager::mChunkData.empty()) cChunkManager::resetAll_PrepareForMapLoading();
+    cPlayer::allPlayers_ResetClassManagersFromMapChange();
+    // The map's own records go in one place, now that nothing live points into them.
+    step("mapload:map data");
+    cMapManager::reset_PrepareForNewMapLoad_MapData();
     step("mapload:difficulty");
     cDifficultySettings::setDifficulty(difficultyIn);
     step("mapload:dialogue choice");
     cDialogueManager::choice_Clear(false);
     step("mapload:one-shot effects");
+    cQuickEffect_DebrisBurst::resetToEmpty_ForNewGame();
+    cQuickEffect_DragonWing::resetToEmpty_ForNewGame();
+    cQuickEffect_CrystalBean::resetToEmpty_ForNewGame();
+    cQuickEffect_TeleportNPC_Appear::resetToEmpty_ForNewGame();
+    cQuickEffect_WaterRipple::resetToEmpty_ForNewGame();
     step("mapload:summons and fishing");
     cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();
     cFishingGameManager::deactivate_Now_All_FromLeaveGame();
@@ -140,6 +149,8 @@ void cResetManager::reset_PrepareExitGameAndReturnToMainMenu() {
     cVisualLogManager::resetToEmpty_ForNewGame();
     cGameChangerBH::resetForNewGame();
     step("exit:boss bar, effects");
+    cWindow_BossHP::ensureResetAndClosed(false, true);
+    cQuickEffect_DebrisBurst::resetToEmpty_ForNewGame();
     step("exit:two-player mode");
     if (cPlayer::m2PlayerModeActive) {
         cPlayer::m2PlayerModeActive = false;

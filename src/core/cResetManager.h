@@ -12,7 +12,4 @@ public:
     static void reset_PrepareForNewGame();
     static void reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn);
     static void reset_PrepareExitGameAndReturnToMainMenu();
-
-    // Tests watch the order of the steps through this.
-    inline static void (*mStepObserver)(const char*) = nullptr;
 };

@@ -1,13 +1,16 @@
 #include "core/cSceneChanger.h"
 
+#include "core/cStepTrace.h"
 #include "entities/cPlayer.h"
 
-// The seats' own scene-change preparation arrives with the player seats; resetting their input keeps a
-// key held across the change from acting in the new scene.
+// The seats survive a scene change: each lets go of the old scene before it unloads and binds to the
+// new one once it is built.
 void cSceneChanger::unload_PrepareForUnloading() {
-    if (cPlayer::mStaticContainer_TotalPlayers > 0) cPlayer::staticContainer_ResetInputManagers();
+    cStepTrace::step("scene:seats prepare");
+    cPlayer::staticContainer_SceneChange_PrepareAllPlayers();
 }
 
 void cSceneChanger::load_ProcessJustLoaded() {
-    if (cPlayer::mStaticContainer_TotalPlayers > 0) cPlayer::staticContainer_ResetInputManagers();
+    cStepTrace::step("scene:seats resync");
+    cPlayer::staticContainer_SceneChange_ResyncAllPlayers();
 }

@@ -1,5 +1,14 @@
 #include "core/cSpawnManager.h"
 
+#include "ambience/cQuickEffect_CrystalBean.h"
+#include "ambience/cQuickEffect_DebrisBurst.h"
+#include "ambience/cQuickEffect_DragonWing.h"
+#include "ambience/cQuickEffect_LevelUp.h"
+#include "ambience/cQuickEffect_LorwyckBlood.h"
+#include "ambience/cQuickEffect_LorwyckBloodWave.h"
+#include "ambience/cQuickEffect_TeleportNPC_Appear.h"
+#include "ambience/cQuickEffect_WaterRipple.h"
+#include "ambience/cQuickEffect_WaterSplash.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/cEntityTemplates.h"
@@ -65,8 +74,21 @@ bool cSpawnManager::init() {
     cEntityTemplates::registerAll();
     mPrefab_EntityPlayer = loadPrefab("entityPlayer", "", en);
     mPrefab_EntityDefault = loadPrefab("entityDefault", "", en);
-    // LATER(ambience): one-shot effect templates
-    // The one-shot effect templates come with the ambience subsystem.
+    // A missing effect template stays none without a word: the effect then logs when it is asked for.
+    std::string_view qe = RESOURCEPATH_QUICKEFFECTS;
+    auto effect = [qe](const char* name) {
+        const std::string path = std::string(qe) + name;
+        return pf::Templates::exists(path) ? path : std::string();
+    };
+    cQuickEffect_DebrisBurst::mStatic_Prefab = effect("DebrisBurst");
+    cQuickEffect_DragonWing::mStatic_Prefab = effect("DragonWing");
+    cQuickEffect_CrystalBean::mStatic_Prefab = effect("CrystalBean");
+    cQuickEffect_WaterRipple::mStatic_Prefab = effect("WaterRipple");
+    cQuickEffect_WaterSplash::mStatic_Prefab = effect("WaterSplash");
+    cQuickEffect_TeleportNPC_Appear::mStatic_Prefab = effect("TeleportNPC_Appear");
+    cQuickEffect_LorwyckBlood::mStatic_Prefab = effect("Lorwyck_Blood");
+    cQuickEffect_LorwyckBloodWave::mStatic_Prefab = effect("Lorwyck_Blood_Wave");
+    cQuickEffect_LevelUp::mStatic_Prefab = effect("LevelUpPlayer");
     return true;
 }
 
@@ -127,6 +149,12 @@ void cSpawnManager::resetAllForTest() {
           &mPrefab_MapItem, &mPrefab_MapText, &mPrefab_MapText_EntityName, &mPrefab_Cloud2DRPG,
           &mPrefab_FishingLureObject, &mPrefab_GUI_MapInteraction, &mPrefab_GUI_MapHPBar, &mPrefab_GUI_DragAndDropImage,
           &mPrefab_GUI_JoypadCursor, &mPrefab_GUI_PlayerWindowCollection, &mPrefab_Audio_AudioSourceSFX})
+        p->clear();
+    for (std::string* p : {&cQuickEffect_DebrisBurst::mStatic_Prefab, &cQuickEffect_DragonWing::mStatic_Prefab,
+                           &cQuickEffect_CrystalBean::mStatic_Prefab, &cQuickEffect_WaterRipple::mStatic_Prefab,
+                           &cQuickEffect_WaterSplash::mStatic_Prefab, &cQuickEffect_TeleportNPC_Appear::mStatic_Prefab,
+                           &cQuickEffect_LorwyckBlood::mStatic_Prefab, &cQuickEffect_LorwyckBloodWave::mStatic_Prefab,
+                           &cQuickEffect_LevelUp::mStatic_Prefab})
         p->clear();
     mAssetBundleAll.reset();
 }

@@ -113,6 +113,11 @@ cEntityData* DBEntity::cr(cEntityData*& refIn, bool isBoss, std::string_view spr
         d->mSpriteVarations = static_cast<int32_t>(mSpritesForLoading.size());
     }
 
+    // The stored total health reads the level and AI type set above.
+    if (cFormulaManager::mInstance)
+        d->mStatTHP = isBoss ? cFormulaManager::mInstance->calcTHP_Enemy_InitialStoredIntoEntityData_Boss(d)
+                             : cFormulaManager::mInstance->calcTHP_Enemy_InitialStoredIntoEntityData(d);
+
     if (!nameIn.empty()) d->mName = std::string(nameIn);
     d->mHuntingJournal_IncludedInHuntingJournal = includeInHuntingJournal;
     if (includeInHuntingJournal) {

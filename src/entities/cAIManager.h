@@ -7,6 +7,9 @@ class cEntity;
 class cAIManager {
 public:
     inline static cAIManager* mInstance = nullptr;
+    // Bodies with an AI type from the lower bound up to, not including, the upper bound are bosses.
+    static constexpr int AITYPE_ENEMY_BOSS_____MIN_AI_VALUEFORBOSS = 200;
+    static constexpr int AITYPE_ENEMY_BOSS_____MAX_AI_VALUEFORBOSS = 299;
 
     cAIManager() = default;
     virtual ~cAIManager();

@@ -23,6 +23,9 @@ public:
     cEntity* mLinkedEntity = nullptr;
     int32_t mPlayerType = TYPE_NULL;
     int32_t mPlayerState = STATE_ACTIVE_IN_PARTY;
+    // Only a character in the party travels with the players and is put at a map's entry point.
+    bool shouldBeCarriedOver_InMapTeleport() const { return mPlayerState == STATE_ACTIVE_IN_PARTY; }
+    bool shouldBeSetAtMapEntryPoint_InMapLoad() const { return mPlayerState == STATE_ACTIVE_IN_PARTY; }
     int32_t mLevel = 1;
     float mStatMP = 100, mStatTMP = 100;
     float mStatSP = 100, mStatTSP = 100;

@@ -15,8 +15,8 @@ public:
 
     inline static int mState = STATE_INACTIVE;
     inline static bool mChoice_IsActive = false;
-    // The dialogue's camera target (made by the camera, speed multiplier 0.34).
-    inline static cCamera_FollowTargetExtra* mDialogue_CameraFollowTarget = nullptr;
+    // The speaker the camera follows during a dialogue, more slowly than the players (speed multiplier 0.34).
+    static cCamera_FollowTargetExtra* mDialogue_CameraFollowTarget;
 
     static bool isActive() { return mState != STATE_INACTIVE && mState != STATE_ENDED; }
     static void choice_Clear(bool setWindowChoiceInactiveToo);

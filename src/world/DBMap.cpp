@@ -12,7 +12,7 @@ cMapData* DBMap::getSafe(int indexIn) {
 }
 
 cMapData* DBMap::cr(int /*rowNumberIgnored*/, int32_t baseTypeIn, const cColor& lightingIn, int32_t cloudBehaviourIn,
-                    bool weatherVisibleIn, std::string_view musicIn, cDifficultySettings* difficultyIn) {
+                    bool weatherVisibleIn, cAudioClipGroup* musicIn, cDifficultySettings* difficultyIn) {
     mData.push_back(std::make_unique<cMapData>());
     cMapData* d = mData.back().get();
     d->mIndexInDatabase = mTotal;
@@ -20,7 +20,7 @@ cMapData* DBMap::cr(int /*rowNumberIgnored*/, int32_t baseTypeIn, const cColor& 
     d->mLightingColor = lightingIn;
     d->mCloud_2DRPG_BehaviourType = cloudBehaviourIn;
     d->mWeatherVisible = weatherVisibleIn;
-    d->mMapMusic = std::string(musicIn);
+    d->mMapMusic = musicIn;
     d->mDifficultySettings = difficultyIn;
     ++mTotal;
     return d;

@@ -32,7 +32,7 @@ public:
     static cMapData* getSafe(int indexIn);
     // Rows are numbered by creation order; the row number argument is accepted and ignored.
     static cMapData* cr(int rowNumberIgnored, int32_t baseTypeIn, const cColor& lightingIn, int32_t cloudBehaviourIn,
-                        bool weatherVisibleIn, std::string_view musicIn, cDifficultySettings* difficultyIn);
+                        bool weatherVisibleIn, cAudioClipGroup* musicIn, cDifficultySettings* difficultyIn);
 
     static void resetAllForTest();
 };

@@ -4,17 +4,22 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "ambience/cCloud_2DRPG.h"
 #include "core/cAppState.h"
 #include "core/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cPlayer.h"
 #include "platform/Camera.h"
 #include "platform/Object.h"
 #include "platform/PixelPerfectCamera.h"
 #include "platform/Time.h"
+#include "story/cDialogueManager.h"
 #include "ui/cGUIManager.h"
+#include "ui/cWindow_Minimap.h"
+#include "world/cCamera_FollowTargetExtra.h"
 #include "world/cMapPresenter.h"
 
 void cCamera::onCreate() {
@@ -52,9 +57,16 @@ void cCamera::zoom_RecalcSize(bool setUtilSizeNow) {
 
 void cCamera::zoom_SyncSize() {
     if (mCameraComponent == nullptr) return;
-    // Positive offsets zoom in.
-    mPixelPerfect_ExtraOrthoZoom = -(mPercChanger_CameraZoom_Throb.mCurrent + mPercChanger_CameraZoom_SlowMo.mCurrent +
-                                     mPercChanger_CameraZoom_RequestForTime.mCurrent);
+    // Positive offsets zoom in: they come off the pixel-perfect orthographic size, which the component
+    // takes as a factor on the size it computes.
+    float offset = -(mPercChanger_CameraZoom_Throb.mCurrent + mPercChanger_CameraZoom_SlowMo.mCurrent +
+                     mPercChanger_CameraZoom_RequestForTime.mCurrent);
+    if (mPixelPerfectCamera != nullptr) {
+        float base = mCameraComponent->orthographicSize() * mPixelPerfectCamera->extraZoom();
+        // Never let a large request turn the view inside out.
+        float zoomed = std::max(base + offset, base * 0.1f);
+        if (base > 0) mPixelPerfectCamera->setExtraZoom(base / zoomed);
+    }
     zoom_RecalcSize(false);
 }
 
@@ -172,6 +184,16 @@ void cCamera::followTarget_Add(cEntity* e) {
     mFollowTargetEntity_Array[mFollowTargetEntity_Total++] = e;
 }
 
+void cCamera::followTargetEntity_ResyncAllActiveEntities(bool fromAboutToRespawn) {
+    followTargetEntity_ClearAll();
+    for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
+        cPlayer* p = cPlayer::mStaticContainer_Array[static_cast<size_t>(i)];
+        if (!p || !p->mIsActive_ || !p->mCurrentlyControllingEntity) continue;
+        cEntity* e = p->mCurrentlyControllingEntity;
+        if (fromAboutToRespawn || (e->mIsActive && !e->mIsDead)) followTarget_Add(e);
+    }
+}
+
 void cCamera::moveCameraTo(pf::Vec2 p) {
     if (mGameObjectInstance) mGameObjectInstance->setPosition(p);
     mCurrentTransformPosition_AsVector2 = p;
@@ -193,6 +215,7 @@ void cCamera::followTarget_TeleportToInstantly(bool setAtPosition0IfNull) {
         if (cGameSettings::ORMET_TILEW != 0 && cGameSettings::ORMET_TILEH != 0)
             mMapPosition.set(mean.x / cGameSettings::ORMET_TILEW, -mean.y / cGameSettings::ORMET_TILEH);
         cMapPresenter::sync_Request();
+        if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->sync(true, false);
     } else if (setAtPosition0IfNull) {
         moveCameraTo({0, 0});
     }
@@ -234,15 +257,27 @@ void cCamera::lateUpdate() {
     if (mFollowTargetEntity_Total > 0) {
         mPercChanger_FollowX.mDampeningTime = 0.14f;
         mPercChanger_FollowY.mDampeningTime = 0.14f;
-        pf::Vec2 sum;
-        int points = 0;
-        for (int i = 0; i < mFollowTargetEntity_Total; i++) {
-            sum += mFollowTargetEntity_Array[i]->mPosition;
-            points++;
+        const cCamera_FollowTargetExtra* extra = cDialogueManager::mDialogue_CameraFollowTarget;
+        if (extra && extra->mIsActive && extra->mFollowGameObject) {
+            // A speaker is followed more slowly than the players.
+            const pf::Vec2 at = extra->mFollowGameObject->position();
+            mPercChanger_FollowX.setTarget(at.x);
+            mPercChanger_FollowY.setTarget(at.y);
+            const float damping = extra->mSpeedMult > 0 ? 0.14f / extra->mSpeedMult : 0.14f;
+            mPercChanger_FollowX.mDampeningTime = damping;
+            mPercChanger_FollowY.mDampeningTime = damping;
+        } else {
+            // Fishing lures count as points once fishing exists; mounts move with their riders there too.
+            pf::Vec2 sum;
+            int points = 0;
+            for (int i = 0; i < mFollowTargetEntity_Total; i++) {
+                sum += mFollowTargetEntity_Array[i]->mPosition;
+                points++;
+            }
+            if (points >= 2) sum /= static_cast<float>(points);
+            mPercChanger_FollowX.setTarget(sum.x);
+            mPercChanger_FollowY.setTarget(sum.y);
         }
-        if (points >= 2) sum /= static_cast<float>(points);
-        mPercChanger_FollowX.setTarget(sum.x);
-        mPercChanger_FollowY.setTarget(sum.y);
     }
     bool movedX = mPercChanger_FollowX.updateDampening_WithDelta(mPercChanger_FollowX.mDampeningTime, dt);
     bool movedY = mPercChanger_FollowY.updateDampening_WithDelta(mPercChanger_FollowY.mDampeningTime, dt);
@@ -255,6 +290,7 @@ void cCamera::lateUpdate() {
         cMapPresenter::sync_FromCameraMovement(static_cast<int>(mMapPosition.mX), static_cast<int>(mMapPosition.mY));
     }
     zoom_Update(dt);
+    cCloud_2DRPG::container_UpdateAll();
 }
 
 void cCamera::resetAllForTest() {
@@ -277,5 +313,4 @@ void cCamera::resetAllForTest() {
     mCameraSize_Ormet_H = 1;
     mCameraSize_Ormet_WHalf = 0.5f;
     mCameraSize_Ormet_HHalf = 0.5f;
-    mPixelPerfect_ExtraOrthoZoom = 0;
 }

@@ -51,8 +51,6 @@ public:
     inline static float mCameraSize_Ormet_WHalf = 0.5f;
     inline static float mCameraSize_Ormet_HHalf = 0.5f;
     inline static pf::PixelPerfectCamera* mPixelPerfectCamera = nullptr;
-    // The extra orthographic zoom the offsets ask of the pixel-perfect view (negative zooms in).
-    inline static float mPixelPerfect_ExtraOrthoZoom = 0;
 
     // Engine calls.
     void onCreate() override;
@@ -86,6 +84,8 @@ public:
     static pf::Vec2 screenToWorldPosition(pf::Vec2 screenPixels);
     static void followTargetEntity_ClearAll();
     static void followTarget_Add(cEntity* e);
+    // The entities every active seat controls, in seat order; before a respawn dead and inactive ones too.
+    static void followTargetEntity_ResyncAllActiveEntities(bool fromAboutToRespawn);
     static void followTarget_TeleportToInstantly(bool setAtPosition0IfNull);
     static void setBackgroundColor(pf::Color32 c);
 

@@ -4,6 +4,7 @@
 
 #include "core/cColor.h"
 
+class cAudioClipGroup;
 class cDifficultySettings;
 
 // The record of one map: what kind of place it is and how the world behaves there.
@@ -18,7 +19,7 @@ public:
     cDifficultySettings* mDifficultySettings = nullptr;
     bool mWeatherVisible = false;
     // Default music, by its name in the game's music table.
-    std::string mMapMusic;
+    cAudioClipGroup* mMapMusic = nullptr;
     int32_t mFullMap_CentreX = 0;
     int32_t mFullMap_CentreY = 0;
     float mFullMap_ZoomMult = 1.0f;

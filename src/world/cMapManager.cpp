@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #endif
 
+#include "combat/cFormulaManagerBH.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
@@ -14,6 +15,7 @@
 #include "platform/Time.h"
 #include "world/DBTerrain.h"
 #include "world/cChunkManager.h"
+#include "world/cMapObject.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cTerrainData.h"
 
@@ -132,13 +134,36 @@ cMapObjectPlaceholder* cMapManager::spawnMapObjectPlaceholder_Manual(cMapObjectD
     return p;
 }
 
+namespace {
+cTile* tileUnder(const cMapObject* mo) {
+    if (!mo || !mo->mMapPosition) return nullptr;
+    const float x = mo->mMapPosition->mX, y = mo->mMapPosition->mY;
+    if (!(x >= 0 && y >= 0 && x < cMapManager::MAPPING_TILESINMAP && y < cMapManager::MAPPING_TILESINMAP))
+        return nullptr;
+    return cMapManager::getTile(static_cast<int>(x), static_cast<int>(y));
+}
+} // namespace
+
+void cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked(const cMapObject* mo) {
+    cTile* t = tileUnder(mo);
+    if (!t) return;
+    const bool alive =
+        mo->mLinkedPlaceholder && mo->mLinkedPlaceholder->mCurrentState == cMapObjectPlaceholder::STATE_ALIVE;
+    t->mBakedCollisionType_Final = alive ? DBTerrain::COLLISION_WALL : t->mBakedCollisionType_BaseFromMapLoad;
+}
+
+void cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked_SetAs(const cMapObject* mo,
+                                                                                               uint8_t collisionIn) {
+    if (cTile* t = tileUnder(mo)) t->mBakedCollisionType_Final = collisionIn;
+}
+
 cEntityPlaceholder* cMapManager::spawnEntityPlaceholder_Manual(cEntityData* bodyIn, const cMapPosition& posIn,
                                                                cCharacterData* characterIn) {
     cEntityPlaceholder* p = cEntityPlaceholder::container_FindFree();
     p->mEntityData = bodyIn;
     p->mMapPosition.set(posIn);
     p->mCharacterData = characterIn;
-    p->mCurrentHP = bodyIn ? static_cast<float>(bodyIn->mStatTHP) : 0.0f;
+    p->mCurrentHP = static_cast<float>(cFormulaManagerBH::calcTHP_Enemy_Current(bodyIn));
     return p;
 }
 

@@ -82,6 +82,12 @@ public:
 
     static cMapObjectPlaceholder* spawnMapObjectPlaceholder_Manual(cMapObjectData* typeIn, const cMapPosition& posIn,
                                                                    int flagValueIn);
+    // The cell under a live object whose collision varies with its state: wall while its placeholder is alive,
+    // the kind the map was loaded with otherwise. Only that one cell, whatever the type's width.
+    static void bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked(const cMapObject* mo);
+    // Writes the given kind as the final collision of the cell under the object (a moving minecart).
+    static void bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked_SetAs(const cMapObject* mo,
+                                                                                             uint8_t collisionIn);
     static cEntityPlaceholder* spawnEntityPlaceholder_Manual(cEntityData* bodyIn, const cMapPosition& posIn,
                                                              cCharacterData* characterIn);
 
@@ -97,10 +103,17 @@ public:
     // -1000 keeps the carried entities where they are.
     static bool loadMap(int mapIndexIn, bool doPostLoadIn, float tileXIn, float tileYIn, bool ignoreRoguelikeIn);
     static bool loadMap_BinaryReader(int mapIndexIn, bool doPostLoadIn, float tileXIn, float tileYIn);
-    // Reads a map file held in memory into the grid and the pools. On a broken file it logs one line
-    // naming the map and the reason, leaves the grid cleared and the pools empty, and returns false.
-    static bool loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t size);
+    // What reading a map file came to. A file of another version is read no further and the grid keeps the
+    // previous map; a broken one leaves the grid cleared.
+    enum class LoadResult { Loaded, WrongVersion, Broken };
+    // Reads a map file held in memory into the grid and the pools, which the map-load reset has emptied.
+    // A file that is not loaded logs one line naming the map and the reason and adds nothing to the pools.
+    static LoadResult loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t size);
     static void postLoadProcess(float tileXIn, float tileYIn, bool isFromRoguelikeIn);
+    // Puts the players at a tile of the current map without reading its file (teleports within the map).
+    static void postLoadProcess_SAMEMAP(float tileXIn, float tileYIn, bool syncCameraNowIn);
+    // Refreshes the current map after the players respawned.
+    static void postLoadProcess_SAMEMAP_RESPAWN();
     static void loadMap_RequestWithFade(float tileXIn, float tileYIn, int mapIndexIn, float fadeSpeedMultIn);
     static bool loadMap_RequestWithFade_Fulfil();
     // Where players are put back when a faded map change cannot load its map.
@@ -110,7 +123,8 @@ public:
 
     // The empty state a broken file leaves: no terrain and wall collision where maps were written.
     static void clearGrid_ToEmpty();
-    // Empties what belonged to the previous map (placed objects, entity records, chunks, ladders).
+    // Empties what belonged to the previous map (placed objects, entity records, chunks, ladders). The map-load
+    // reset calls it once per load, after the live objects that point into these lists are released.
     static void reset_PrepareForNewMapLoad_MapData();
 
     static std::string mapResourcePath(int mapIndexIn) { return "Map_Files/bc" + std::to_string(mapIndexIn); }

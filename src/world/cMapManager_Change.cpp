@@ -2,8 +2,10 @@
 #include <fmt/format.h>
 #include <memory>
 
+#include "ambience/cAudioMusic.h"
 #include "core/cUtil.h"
 #include "core/cVisualLogManager.h"
+#include "entities/DBCharacter.h"
 #include "entities/cEntity.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
@@ -12,20 +14,26 @@
 
 void cMapManager::loadMap_RequestWithFade(float tileXIn, float tileYIn, int mapIndexIn, float fadeSpeedMultIn) {
     mChangingMapWithFade_TargetMapPosition = std::make_unique<cMapPosition>(tileXIn, tileYIn, mapIndexIn);
-    // The screen always fades at speed 1; the multiplier is the music's (its fade arrives with the audio).
-    (void)fadeSpeedMultIn;
+    // The screen always fades at speed 1; the multiplier is the music's.
     cFadeManager::request_FadeToBlack(
         1.0f,
         std::make_shared<cAction>(cActionManager::GAME_RPG_CHANGEMAPREQUESTFULFIL, 0, 0.0f, nullptr, 0, 1.0f, nullptr),
         nullptr, false);
+    cAudioMusic::fade_RequestFadeToSilent(false, fadeSpeedMultIn * 1.3f);
 }
 
 bool cMapManager::loadMap_RequestWithFade_Fulfil() {
     if (!mChangingMapWithFade_TargetMapPosition) return false;
     const cMapPosition target = *mChangingMapWithFade_TargetMapPosition;
     mChangingMapWithFade_TargetMapPosition.reset();
-    for (int i = 0; i < mCarryOverEntityList_Total; ++i)
-        if (cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)]) e->setOrmetPosition(target.getOrmetPosition());
+    DBCharacter::setCharacterMapPositionsBasedOnPlaceholders_FromAboutToBeUnloaded_OrGameSave();
+    for (int i = 0; i < mCarryOverEntityList_Total; ++i) {
+        cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)];
+        if (!e) continue;
+        e->setOrmetPosition(target.getOrmetPosition());
+        // Arriving cancels what the entity was doing, its animation track included.
+        e->resetFromJustTeleported(true);
+    }
     if (loadMap(target.mMapIndex, true, TILEPOSITION_KEEPCARRIEDENTITIES, TILEPOSITION_KEEPCARRIEDENTITIES, false))
         return true;
 
@@ -35,7 +43,8 @@ bool cMapManager::loadMap_RequestWithFade_Fulfil() {
                            mFallbackSpawn.mMapIndex));
     cVisualLogManager::addGeneric(mLastLoadFailureMessage);
     for (int i = 0; i < mCarryOverEntityList_Total; ++i)
-        if (cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)]) e->setOrmetPosition(mFallbackSpawn.getOrmetPosition());
+        if (cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)])
+            e->setOrmetPosition(mFallbackSpawn.getOrmetPosition());
     loadMap(mFallbackSpawn.mMapIndex, true, mFallbackSpawn.mX, mFallbackSpawn.mY, false);
     return false;
 }

@@ -2,22 +2,40 @@
 #include <fmt/format.h>
 #include <vector>
 
+#include "ambience/cAudioMusic.h"
 #include "ambience/cCloud_2DRPG.h"
+#include "ambience/cLightManager.h"
+#include "ambience/cTimeOfDayManager.h"
 #include "ambience/cWeatherManager.h"
 #include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
 #include "core/cResetManager.h"
+#include "core/cStepTrace.h"
 #include "core/cUtil.h"
+#include "entities/DBCharacter.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityExtension_PortalPersonal.h"
 #include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "entities/cRandomMiniBoss.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
+#include "rules/cGameChangerBH.h"
+#include "saves/cGameSaveManager.h"
+#include "story/DBPOI.h"
+#include "story/cInteractionManager.h"
+#include "story/cPOIData.h"
 #include "ui/cGUIManager.h"
+#include "ui/cWindow_BossHP.h"
+#include "ui/cWindow_Minimap.h"
 #include "world/DBMap.h"
+#include "world/DBMapObject.h"
 #include "world/cCamera.h"
 #include "world/cLOSManager.h"
 #include "world/cMapData.h"
 #include "world/cMapManager.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPresenter.h"
 
 bool cMapManager::loadMap(int mapIndexIn, bool doPostLoadIn, float tileXIn, float tileYIn, bool ignoreRoguelikeIn) {
@@ -31,9 +49,8 @@ bool cMapManager::loadMap(int mapIndexIn, bool doPostLoadIn, float tileXIn, floa
     }
     mCurrentMapIndex = mapIndexIn;
     mCurrentMapData = row;
-    // Live objects are released before the lists they point into are emptied.
+    // Live objects are released before the lists they point into are emptied; the reset does both.
     cResetManager::reset_PrepareForNewMapLoad(row->mDifficultySettings);
-    reset_PrepareForNewMapLoad_MapData();
     return loadMap_BinaryReader(mapIndexIn, doPostLoadIn, tileXIn, tileYIn);
 }
 
@@ -48,42 +65,151 @@ bool cMapManager::loadMap_BinaryReader(int mapIndexIn, bool doPostLoadIn, float 
         cUtil::log(fmt::format("COULD NOT OPEN MAP INDEX={}", mapIndexIn));
         return false;
     }
-    const bool ok = loadMap_FromBytes(mapIndexIn, bytes.data(), bytes.size());
+    const LoadResult result = loadMap_FromBytes(mapIndexIn, bytes.data(), bytes.size());
     watch.stop();
-    // A file of another version is skipped like the original reader did: the post-load sequence still
-    // runs on what the previous map left. A file that breaks the format leaves an empty map instead.
-    const bool wrongVersion =
-        !ok && bytes.size() >= 4 &&
-        (bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t(bytes[3]) << 24) != MAP_FILE_VERSION;
-    if (ok || wrongVersion) {
+    const bool ok = result == LoadResult::Loaded;
+    // A file of another version is skipped as the reader always did: the post-load sequence still runs on
+    // what the previous map left. A file that breaks the format leaves an empty map instead.
+    if (ok || result == LoadResult::WrongVersion) {
         cUtil::log(fmt::format("MAP LOADED! Time={}", static_cast<int64_t>(watch.elapsedMs())));
         if (doPostLoadIn) postLoadProcess(tileXIn, tileYIn, false);
     }
     return ok;
 }
 
+namespace {
+void step(const char* name) {
+    cStepTrace::step(name);
+}
+
+void bossBarAndPresenter() {
+    step("postload:boss bar");
+    cWindow_BossHP::ensureResetAndClosed(false, true);
+    step("postload:presenter redraw");
+    cMapPresenter::sync_Main(false);
+    step("postload:default music");
+    cAudioMusic::clearAndSetDefaultMapOrLevelMusic(
+        cMapManager::mCurrentMapData ? cMapManager::mCurrentMapData->mMapMusic : nullptr);
+}
+
+void weather() {
+    step("postload:weather");
+    if (const cMapData* map = cMapManager::mCurrentMapData)
+        cWeatherManager::state_SyncFromMapOrLevelLoad(map->mWeatherVisible);
+}
+
+void regionAtTheCamera() {
+    step("postload:region at the camera");
+    DBPOI::discovery_SyncFromMapPosition(cCamera::mMapPosition, false, true, true);
+}
+
+// The same-map paths only refresh the minimap as after a screen fade; a new map points it at the map.
+void minimapRefresh() {
+    step("postload:minimap");
+    if (cWindow_Minimap* m = cWindow_Minimap::mSpecificClassInstance) m->sync(true, false);
+}
+
+void musicDarknessAndWindows(bool resetInput) {
+    step("postload:default or requested music");
+    cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();
+    if (resetInput) {
+        step("postload:clouds");
+        if (const cMapData* map = cMapManager::mCurrentMapData)
+            cCloud_2DRPG::initFromMapLoad(map->mCloud_2DRPG_BehaviourType);
+    }
+    step("postload:darkness");
+    cLightManager::syncColor_IfInGame(true);
+    if (resetInput) {
+        step("postload:seat input and interactions");
+        cPlayer::staticContainer_ResetInputManagersAndInteractions();
+    }
+    step("postload:close windows");
+    cGUIManager::closeAllFromMapChange();
+}
+} // namespace
+
 void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRoguelikeIn) {
+    step("postload:personal portals");
+    cEntityExtension_PortalPersonal::staticContainer_SpawnAllFromMapChange();
     if (!isFromRoguelikeIn) {
+        step("postload:carried entities");
         for (int i = 0; i < mCarryOverEntityList_Total; ++i) {
             cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)];
             if (!e || !e->mMapPosition) continue;
             // -1000 keeps where the fade's fulfil step put them; they only move onto this map.
             if (tileXIn == TILEPOSITION_KEEPCARRIEDENTITIES || tileYIn == TILEPOSITION_KEEPCARRIEDENTITIES) {
                 e->mMapPosition->mMapIndex = mCurrentMapIndex;
-                continue;
+            } else {
+                e->mMapPosition->set(tileXIn, tileYIn, mCurrentMapIndex);
+                e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
             }
-            e->mMapPosition->set(tileXIn, tileYIn, mCurrentMapIndex);
-            e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
+            e->automove_Drop();
+            if (e->mPlayerData && e->mInteractionManager) e->mInteractionManager->resetEverything(true);
+        }
+        step("postload:fast-travel points");
+        if (cMapObjectData* type = DBMapObject::mDefaultFastTravel) {
+            for (int i = 0; i < DBPOI::mTotal; ++i) {
+                const cPOIData* poi = DBPOI::getSafe(i);
+                if (!poi || poi->mType != cPOIData::BASETYPE_FASTTRAVEL) continue;
+                if (poi->mMapPosition_NonDiscovery.mMapIndex != mCurrentMapIndex) continue;
+                cMapObjectPlaceholder* p = spawnMapObjectPlaceholder_Manual(type, poi->mMapPosition_NonDiscovery, i);
+                p->mFlipScale = {1, 1};
+            }
+        }
+        step("postload:players left behind");
+        for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
+            if (!e || !e->mIsActive || !e->mPlayerData) continue;
+            // Their party creatures join the carry-over list here once parties exist.
+            if (!e->mPlayerData->shouldBeCarriedOver_InMapTeleport() || e->mIsDead) e->setActive(false);
         }
     }
+    step("postload:random mini-boss");
+    cRandomMiniBoss::spawn_MiniBoss_Request();
+    step("postload:named characters");
+    DBCharacter::spawn_CharactersOnMap(mCurrentMapIndex);
+    DBCharacter::setCharactersWhereTheyAreSupposedToBeInSchedule();
+    step("postload:camera to targets");
     cCamera::followTarget_TeleportToInstantly(false);
+    step("postload:sight map");
     cLOSManager::bake_VisibleBlockMap();
-    // The map load ends with a full redraw around the camera.
-    cMapPresenter::sync_Main(false);
-    const cMapData* map = mCurrentMapData;
-    if (map) cWeatherManager::state_SyncFromMapOrLevelLoad(map->mWeatherVisible);
-    if (map) cCloud_2DRPG::initFromMapLoad(map->mCloud_2DRPG_BehaviourType);
-    cPlayer::staticContainer_ResetInputManagersAndInteractions();
-    cGUIManager::closeAllFromMapChange();
-    // The music, light, places, characters and minimap join this sequence as they arrive.
+    step("postload:game layer");
+    cGameChangerBH::map_PostLoadProcess_Extra();
+    bossBarAndPresenter();
+    weather();
+    regionAtTheCamera();
+    step("postload:time-of-day light");
+    cTimeOfDayManager::syncLightingColor();
+    step("postload:minimap");
+    if (cWindow_Minimap* m = cWindow_Minimap::mSpecificClassInstance) m->setFromMapIndex(mCurrentMapData);
+    musicDarknessAndWindows(true);
+}
+
+void cMapManager::postLoadProcess_SAMEMAP(float tileXIn, float tileYIn, bool syncCameraNowIn) {
+    weather();
+    step("postload:live map objects");
+    cMapObject::container_ClearAll();
+    step("postload:personal portals marked for deletion");
+    cEntityExtension_PortalPersonal::staticContainer_RemoveAllMarkedForDeletion();
+    step("postload:players to the entry point");
+    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
+        if (!e || !e->mPlayerData || !e->mMapPosition || !e->mPlayerData->shouldBeSetAtMapEntryPoint_InMapLoad())
+            continue;
+        e->mMapPosition->set(tileXIn, tileYIn, mCurrentMapIndex);
+        e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
+        e->setActive(true);
+        e->resetFromJustTeleported(true);
+        if (syncCameraNowIn) cCamera::followTarget_TeleportToInstantly(false);
+    }
+    bossBarAndPresenter();
+    regionAtTheCamera();
+    minimapRefresh();
+    musicDarknessAndWindows(false);
+}
+
+void cMapManager::postLoadProcess_SAMEMAP_RESPAWN() {
+    weather();
+    bossBarAndPresenter();
+    regionAtTheCamera();
+    minimapRefresh();
+    musicDarknessAndWindows(false);
 }

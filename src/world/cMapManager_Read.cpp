@@ -4,11 +4,13 @@
 #include <cstring>
 #include <fmt/format.h>
 
+#include "combat/cFormulaManagerBH.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
 #include "story/DBLock.h"
+#include "tools/respack/cMapFileWriter.h"
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
 #include "world/cChunkManager.h"
@@ -54,7 +56,7 @@ public:
         if (mC.remaining() < n) throw MapFileError{fmt::format("file ends inside {}", what)};
     }
     int32_t count(const char* what, size_t minRecordBytes) {
-        need(4, what);
+        need(cMapFileWriter::COUNT_BYTES, what);
         const int32_t n = mC.i32();
         if (n < 0) throw MapFileError{fmt::format("negative {} count {}", what, n)};
         if (static_cast<uint64_t>(n) * minRecordBytes > mC.remaining())
@@ -62,7 +64,7 @@ public:
         return n;
     }
     void objectRecord(bool firstList, int i) {
-        need(12, "an object record");
+        need(cMapFileWriter::OBJECT_HEAD_BYTES, "an object record");
         const int32_t type = mC.i32();
         const float x = mC.f32();
         const float y = mC.f32();
@@ -76,27 +78,27 @@ public:
         }
         need(1, "an object's lock byte");
         if (mC.b8()) {
-            need(4, "an object's lock index");
+            need(cMapFileWriter::OBJECT_LOCK_INDEX_BYTES, "an object's lock index");
             mC.i32(); // a lock index that names no lock gives the object no lock
         }
         need(1, "an object's flag byte");
         if (mC.b8()) {
-            need(4, "an object's flag value");
+            need(cMapFileWriter::OBJECT_FLAG_VALUE_BYTES, "an object's flag value");
             mC.i32();
         }
     }
     void run() {
-        need(4, "the side");
+        need(cMapFileWriter::SIDE_BYTES, "the side");
         const int32_t n = mC.i32();
         if (n < 1 || n > cMapManager::MAPPING_TILESINMAP)
             throw MapFileError{fmt::format("side {} is outside 1..{}", n, cMapManager::MAPPING_TILESINMAP)};
         need(static_cast<size_t>(n) * static_cast<size_t>(n), "the terrain");
         mC.p += static_cast<size_t>(n) * static_cast<size_t>(n);
 
-        const int32_t c1 = count("first object list", 14);
+        const int32_t c1 = count("first object list", cMapFileWriter::OBJECT_RECORD_MIN_BYTES);
         for (int i = 0; i < c1; ++i)
             objectRecord(true, i);
-        const int32_t c2 = count("entity list", 12);
+        const int32_t c2 = count("entity list", cMapFileWriter::ENTITY_RECORD_BYTES);
         for (int i = 0; i < c2; ++i) {
             const int32_t body = mC.i32();
             const float x = mC.f32();
@@ -105,14 +107,14 @@ public:
                 throw MapFileError{fmt::format("entity {} names body {}, which has no row", i, body)};
             if (!positionOK(x, y)) throw MapFileError{fmt::format("entity {} has a position outside any map", i)};
         }
-        const int32_t c3 = count("minecart list", 8);
+        const int32_t c3 = count("minecart list", cMapFileWriter::MINECART_RECORD_BYTES);
         for (int i = 0; i < c3; ++i) {
             const int32_t x = mC.i32();
             const int32_t y = mC.i32();
             if (x < 0 || y < 0 || x >= cMapManager::MAPPING_TILESINMAP || y >= cMapManager::MAPPING_TILESINMAP)
                 throw MapFileError{fmt::format("minecart cell ({}, {}) lies outside the grid", x, y)};
         }
-        const int32_t c4 = count("second object list", 12);
+        const int32_t c4 = count("second object list", cMapFileWriter::SECOND_OBJECT_RECORD_BYTES);
         for (int i = 0; i < c4; ++i)
             objectRecord(false, i);
     }
@@ -176,29 +178,28 @@ static void readObjectPosition(Cursor& c, cMapObjectPlaceholder* p, int mapIndex
     cChunkManager::mapObjectPlaceholder_Add(p);
 }
 
-bool cMapManager::loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t size) {
+cMapManager::LoadResult cMapManager::loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t size) {
     if (!mHasBeenInit) init();
     cChunkManager::init();
     mLaddersOnMap_Total = 0;
     if (size < 4 || !data) {
         cUtil::log(fmt::format("MAP LOAD FAILED! Map={}: the file ends before its version", mapIndexIn));
-        reset_PrepareForNewMapLoad_MapData();
-        return false;
+        clearGrid_ToEmpty();
+        return LoadResult::Broken;
     }
     Cursor c{data, data + size};
     const int32_t version = c.i32();
     if (version != MAP_FILE_VERSION) {
         // Nothing more is read: no placed objects or entities, and the grid keeps the previous map.
         cUtil::log(fmt::format("MAP LOAD FAILED! Map={}: version {} is not {}", mapIndexIn, version, MAP_FILE_VERSION));
-        return false;
+        return LoadResult::WrongVersion;
     }
     try {
         Checker(c).run();
     } catch (const MapFileError& e) {
         cUtil::log(fmt::format("MAP LOAD FAILED! Map={}: {}", mapIndexIn, e.reason));
-        reset_PrepareForNewMapLoad_MapData();
         clearGrid_ToEmpty();
-        return false;
+        return LoadResult::Broken;
     }
 
     // Terrain, row by row as in the file; a number with no row gives no terrain and a wall.
@@ -278,7 +279,7 @@ bool cMapManager::loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t 
         e->mMapPosition.set(x + 0.5f, y + 0.5f, mapIndexIn);
         e->mMapPosition_FromMapLoad.set(e->mMapPosition);
         e->mCharacterData = nullptr;
-        e->mCurrentHP = static_cast<float>(body->mStatTHP);
+        e->mCurrentHP = static_cast<float>(cFormulaManagerBH::calcTHP_Enemy_Current(body));
     }
 
     const int32_t c3 = c.i32();
@@ -297,5 +298,5 @@ bool cMapManager::loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t 
         readObjectPosition(c, p, mapIndexIn);
         blockFootprint(p);
     }
-    return true;
+    return LoadResult::Loaded;
 }

@@ -9,6 +9,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "world/DBMapObject.h"
+#include "world/cMapManager.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPosition.h"
@@ -78,6 +79,10 @@ bool cMapObject::initFromNewData(cMapObjectPlaceholder* p) {
     object()->setLocalScale(p->mFlipScale);
     mStatHP = mMapObjectData ? mMapObjectData->mStatTHP : 1.0f;
     setActive(true);
+    // A gate or a breakable blocks its cell only in the states that block.
+    if (mMapObjectData && mMapObjectData->mCollision_DoesChangeVaryingOnState &&
+        mMapObjectData->mCollision_NumberOfTilesToSetAsPathFindingCollision_X > 0)
+        cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked(this);
     return true;
 }
 

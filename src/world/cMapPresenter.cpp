@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/cProjectile.h"
 #include "core/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
@@ -63,12 +64,15 @@ void cMapPresenter::onCreate() {
     }
     mGameObjectInstance = object();
     object()->setKeepAcrossScenes(true);
-    // Projectiles take the presenter as their default parent once they exist.
+    // Projectiles outlive scene changes under the presenter, which does too.
+    cProjectile::DEFAULT_PARENT_OBJECT_TRANSFORM_SHOULDBE_DONTDESTROYONLOAD = object();
 }
 
 void cMapPresenter::onDestroy() {
     if (mGameObjectInstance != object()) return;
     mGameObjectInstance = nullptr;
+    if (cProjectile::DEFAULT_PARENT_OBJECT_TRANSFORM_SHOULDBE_DONTDESTROYONLOAD == object())
+        cProjectile::DEFAULT_PARENT_OBJECT_TRANSFORM_SHOULDBE_DONTDESTROYONLOAD = nullptr;
     // The window's objects die with it (program end or a test's teardown); a later presenter starts over.
     resetAllForTest();
 }

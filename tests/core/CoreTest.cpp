@@ -19,6 +19,7 @@
 #include "combat/cFormulaManager.h"
 #include "combat/cSpecialPowerManager.h"
 #include "core/cGameSpecificFunctions.h"
+#include "core/cStepTrace.h"
 #include "entities/DBCharacter.h"
 #include "entities/DBMount.h"
 #include "entities/DBSkill.h"
@@ -38,7 +39,8 @@ class CoreFrame : public ::testing::Test {
 protected:
     std::vector<std::string> steps;
     void SetUp() override {
-        cCore::mFrameStepObserver = [this](std::string_view s) { steps.emplace_back(s); };
+        cCore::resetAllForTest();
+        cStepTrace::setListener([this](std::string_view s) { steps.emplace_back(s); });
     }
     void TearDown() override { cPlayer::staticContainer_Clear(); }
 };
@@ -50,15 +52,15 @@ TEST_F(CoreFrame, ElevenStepOrderWithSeatsAndAState) {
     state.log = &steps;
     cCore::appState_SetCurrent(&state);
     cCore::frameUpdate();
-    std::vector<std::string> want = {"universalAnimation_Update",
-                                     "updateUniversalTimeLeft",
-                                     "cColor::static_UpdateManual",
-                                     "cASyncManager::update",
-                                     "cPlayer::staticContainer_UpdateInputManagers",
-                                     "cJoypadDeviceAssigner::updateManual",
-                                     "appState_updateManual",
+    std::vector<std::string> want = {"frame:universalAnimation_Update",
+                                     "frame:updateUniversalTimeLeft",
+                                     "frame:cColor::static_UpdateManual",
+                                     "frame:cASyncManager::update",
+                                     "frame:cPlayer::staticContainer_UpdateInputManagers",
+                                     "frame:cJoypadDeviceAssigner::updateManual",
+                                     "frame:appState_updateManual",
                                      "appState_updateManual(state)",
-                                     "cGameChanger::updateManual"};
+                                     "frame:cGameChanger::updateManual"};
     EXPECT_EQ(steps, want);
 }
 
@@ -69,24 +71,24 @@ TEST_F(CoreFrame, ThePlatformObjectRunsBetweenTheJoypadsAndTheState) {
     cCore::appState_SetCurrent(&state);
     cCore::frameUpdate();
     auto at = [&](const char* n) { return std::find(steps.begin(), steps.end(), n) - steps.begin(); };
-    ASSERT_LT(at("cPlatform::updateManual"), static_cast<long>(steps.size()));
-    EXPECT_EQ(at("cPlatform::updateManual"), at("cJoypadDeviceAssigner::updateManual") + 1);
-    EXPECT_EQ(at("appState_updateManual"), at("cPlatform::updateManual") + 1);
+    ASSERT_LT(at("frame:cPlatform::updateManual"), static_cast<long>(steps.size()));
+    EXPECT_EQ(at("frame:cPlatform::updateManual"), at("frame:cJoypadDeviceAssigner::updateManual") + 1);
+    EXPECT_EQ(at("frame:appState_updateManual"), at("frame:cPlatform::updateManual") + 1);
 }
 
 TEST_F(CoreFrame, WithoutSeatsOrStateTheRestStillRuns) {
     cPlayer::staticContainer_Clear();
     cCore::frameUpdate();
-    std::vector<std::string> want = {"universalAnimation_Update",           "updateUniversalTimeLeft",
-                                     "cColor::static_UpdateManual",         "cASyncManager::update",
-                                     "cJoypadDeviceAssigner::updateManual", "cGameChanger::updateManual"};
+    std::vector<std::string> want = {"frame:universalAnimation_Update",           "frame:updateUniversalTimeLeft",
+                                     "frame:cColor::static_UpdateManual",         "frame:cASyncManager::update",
+                                     "frame:cJoypadDeviceAssigner::updateManual", "frame:cGameChanger::updateManual"};
     EXPECT_EQ(steps, want);
 }
 
 TEST_F(CoreFrame, ACloseRequestStopsTheFrameAfterStepOne) {
     cCore::closeApplication_Request();
     cCore::frameUpdate();
-    EXPECT_EQ(steps, std::vector<std::string>{"closeApplication_Final"});
+    EXPECT_EQ(steps, std::vector<std::string>{"frame:closeApplication_Final"});
 }
 
 TEST(CoreEngine, PhysicsStepsAdvanceOnlyThePhysicsTimersAndADuplicateRemovesItself) {

@@ -6,16 +6,21 @@
 
 #include "../world/WorldFixture.h"
 #include "ambience/cCloud_2DRPG.h"
+#include "ambience/cLightManager.h"
+#include "ambience/cQuickEffect_DebrisBurst.h"
 #include "ambience/cWeatherManager.h"
 #include "combat/cProjectile.h"
 #include "combat/cSummonManager.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cAppState_Game.h"
+#include "core/cAppState_MainMenu.h"
 #include "core/cAppState_Splash.h"
 #include "core/cCore.h"
 #include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
 #include "core/cResetManager.h"
 #include "core/cSpawnManager.h"
+#include "core/cStepTrace.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
@@ -27,6 +32,7 @@
 #include "platform/Resources.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cDialogueManager.h"
+#include "ui/cWindow_BossHP.h"
 #include "world/cCamera.h"
 #include "world/cMapObject.h"
 #include "world/cMapPresenter.h"
@@ -34,9 +40,6 @@
 
 namespace {
 std::vector<std::string> gSteps;
-void record(const char* s) {
-    gSteps.emplace_back(s);
-}
 
 class GameStateTest : public WorldTest {
 protected:
@@ -48,12 +51,11 @@ protected:
             std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
         }
         gSteps.clear();
-        cAppState_Game::mFrameStepObserver = record;
-        cResetManager::mStepObserver = record;
+        cStepTrace::setListener([](std::string_view s) { gSteps.emplace_back(s); });
     }
     void TearDown() override {
-        cAppState_Game::mFrameStepObserver = nullptr;
-        cResetManager::mStepObserver = nullptr;
+        cStepTrace::resetAllForTest();
+        cCore::resetAllForTest();
         cPlayer::staticContainer_Clear();
         pf::App::shutdownForTest();
     }
@@ -116,33 +118,33 @@ TEST_F(GameStateTest, PerFrameOrderIsTheFixedTwentyTwoSteps) {
     EXPECT_TRUE(gSteps.empty());
     state->setHidden(false);
     state->updateManual();
-    const std::vector<std::string> want = {"cGameTimer::updateManual",
-                                           "cGameSaveManager::autoSave_Update",
-                                           "cMapManager::updateManual",
-                                           "cLightManager::updateManual",
-                                           "cDialogueManager::updateManual",
-                                           "cGlitchManager::updateManual",
-                                           "cRecipeActivity::updateStatic",
-                                           "cSummonManager::updateManual",
-                                           "cWindow_DialogueBox::updateManual2",
-                                           "cUtil::updateTimePlayedGame",
-                                           "cCardGameManager::updateManual",
-                                           "cWindow_Message::updateManual2",
-                                           "cWindow_Hotbar::updateManual2",
-                                           "saving indicator, minimap, joypad window",
-                                           "cFadeManager::updateManual",
-                                           "DBPOI::updateManual",
-                                           "DBCharacter::updateManual",
-                                           "cTimeOfDayManager::updateManual",
-                                           "cPathFinding_2DTopDown::updateManual",
-                                           "cFishingGameManager::updateManual"};
+    const std::vector<std::string> want = {"game:cGameTimer::updateManual",
+                                           "game:cGameSaveManager::autoSave_Update",
+                                           "game:cMapManager::updateManual",
+                                           "game:cLightManager::updateManual",
+                                           "game:cDialogueManager::updateManual",
+                                           "game:cGlitchManager::updateManual",
+                                           "game:cRecipeActivity::updateStatic",
+                                           "game:cSummonManager::updateManual",
+                                           "game:cWindow_DialogueBox::updateManual2",
+                                           "game:cUtil::updateTimePlayedGame",
+                                           "game:cCardGameManager::updateManual",
+                                           "game:cWindow_Message::updateManual2",
+                                           "game:cWindow_Hotbar::updateManual2",
+                                           "game:saving indicator, minimap, joypad window",
+                                           "game:cFadeManager::updateManual",
+                                           "game:DBPOI::updateManual",
+                                           "game:DBCharacter::updateManual",
+                                           "game:cTimeOfDayManager::updateManual",
+                                           "game:cPathFinding_2DTopDown::updateManual",
+                                           "game:cFishingGameManager::updateManual"};
     EXPECT_EQ(gSteps, want);
 
     gSteps.clear();
     cAppState_Game::mReturnToMainMenuRequested = true;
     state->updateManual();
     EXPECT_FALSE(cAppState_Game::mReturnToMainMenuRequested);
-    EXPECT_TRUE(onlyWith("c").empty()); // nothing of the per-frame list ran
+    EXPECT_TRUE(onlyWith("game:").empty()); // nothing of the per-frame list ran
     EXPECT_EQ(onlyWith("exit:").size(), 9u);
     EXPECT_NE(cUtil::mLastSceneLoadRequested.find(cGameSettings::SCENENAME_MAINMENU), std::string::npos);
 }
@@ -159,7 +161,7 @@ TEST_F(GameStateTest, ResetsRunInTheirFixedOrder) {
                                               "mapload:map objects",
                                               "mapload:items, texts, projectiles, bars, clouds",
                                               "mapload:seat input and drag and drop",
-                                              "mapload:chunks",
+                                              "mapload:map data",
                                               "mapload:difficulty",
                                               "mapload:dialogue choice",
                                               "mapload:one-shot effects",
@@ -169,9 +171,10 @@ TEST_F(GameStateTest, ResetsRunInTheirFixedOrder) {
     cResetManager::reset_PrepareExitGameAndReturnToMainMenu();
     std::vector<std::string> exit = {"exit:player mounts and parties", "exit:map load reset"};
     exit.insert(exit.end(), mapLoad.begin(), mapLoad.end());
-    for (const char* s : {"exit:seats scene change", "exit:ambience, backgrounds, dialogue, glitch, presenter, windows",
-                          "exit:ground items, camera, portals", "exit:places, crafts, log, rule flags",
-                          "exit:boss bar, effects", "exit:two-player mode", "exit:card game"})
+    for (const char* s :
+         {"exit:seats scene change", "scene:seats prepare",
+          "exit:ambience, backgrounds, dialogue, glitch, presenter, windows", "exit:ground items, camera, portals",
+          "exit:places, crafts, log, rule flags", "exit:boss bar, effects", "exit:two-player mode", "exit:card game"})
         exit.emplace_back(s);
     EXPECT_EQ(gSteps, exit);
 }
@@ -186,7 +189,13 @@ TEST_F(GameStateTest, NewGameResetTurnsTheModesOff) {
 
 // What each reset leaves behind, beyond the order of its steps.
 TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
-    auto dirty = [] {
+    cWindow_BossHP bossBar;
+    cEntity boss;
+    pf::Object* burstObject = pf::Object::create("debris burst");
+    cQuickEffect_DebrisBurst::mPool.push_back(burstObject->addComponent<cQuickEffect_DebrisBurst>());
+    auto dirty = [&] {
+        bossBar.mBossEntity = &boss;
+        burstObject->setActive(true);
         cWeatherManager::mType = cWeatherManager::TYPE_SNOW;
         cSummonManager::mEntries.assign(2, cSummonManager::cEntry{nullptr, 5.0f, true});
         cSummonManager::mTotal = 2;
@@ -196,12 +205,12 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
         cCardGameManager::mHasInitForCurrentSave = true;
     };
     struct Expect {
-        bool weather, summons, projectiles, clouds, choice, cardGame;
+        bool weather, summons, projectiles, clouds, choice, cardGame, bossBar, effects;
     };
     const std::vector<std::pair<const char*, Expect>> cases = {
-        {"new game", {true, true, false, false, false, false}},
-        {"map load", {false, true, true, true, true, false}},
-        {"exit", {false, true, true, true, true, true}},
+        {"new game", {true, true, false, false, false, false, false, true}},
+        {"map load", {false, true, true, true, true, false, false, true}},
+        {"exit", {false, true, true, true, true, true, true, true}},
     };
     for (const auto& [name, want] : cases) {
         SCOPED_TRACE(name);
@@ -218,7 +227,10 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
         EXPECT_EQ(cCloud_2DRPG::mContainer_InUse == 0, want.clouds);
         EXPECT_EQ(!cDialogueManager::mChoice_IsActive, want.choice);
         EXPECT_EQ(!cCardGameManager::mHasInitForCurrentSave, want.cardGame);
+        EXPECT_EQ(bossBar.mBossEntity == nullptr, want.bossBar);
+        EXPECT_EQ(!burstObject->activeSelf(), want.effects);
     }
+    cQuickEffect_DebrisBurst::mPool.clear();
     cWeatherManager::mType = cWeatherManager::TYPE_NORMAL;
     cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();
     cProjectile::mContainer_InUse = 0;
@@ -301,4 +313,37 @@ TEST_F(GameStateTest, EnterGamePlacesTheMainPlayerLoadsTheMapAndCentresTheWindow
     EXPECT_FALSE(state->isHidden());
     // The map load itself went through the map-load reset first.
     EXPECT_FALSE(onlyWith("mapload:").empty());
+}
+
+// The main menu's ready sequence and its per-frame list, in their fixed orders; the press-start screen and
+// a cleared leave pause come out of it.
+TEST_F(GameStateTest, MainMenuReadySequenceAndFrameRunInOrder) {
+    cAppState_Splash::mHasSplashBeenInit = true;
+    cLightManager::init();
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_APPSTATE_GOBACKTOMAINMENU, true);
+    pf::Object* o = pf::Object::create("AppState_MainMenu");
+    auto* menu = o->addComponent<cAppState_MainMenu>();
+    menu->init_StartAndLoadNowEverythingIsReady();
+    const std::vector<std::string> ready = {"menu:return request and step machine",
+                                            "menu:ambience and title music",
+                                            "menu:light",
+                                            "menu:log and show",
+                                            "menu:fade and scene change",
+                                            "menu:save headers and background",
+                                            "menu:fade from black",
+                                            "menu:save-slot window",
+                                            "menu:leave pause"};
+    EXPECT_EQ(onlyWith("menu:"), ready);
+    EXPECT_FALSE(cGameTimer::mIsPausedOverall);
+    EXPECT_EQ(cAppState_MainMenu::mInstance, menu);
+    EXPECT_EQ(cLightManager::mColor_Current, cColor(cGameSettings::MAINMENU_LIGHTING_COLOR_PRESSTART));
+    gSteps.clear();
+    menu->updateManual();
+    const std::vector<std::string> frame = {"menu:cLightManager::updateManual", "menu:cGlitchManager::updateManual",
+                                            "menu:cWindow_MainMenu_GameSaveSlots::updateManual2",
+                                            "menu:cWindow_Message::updateManual2", "menu:cFadeManager::updateManual"};
+    EXPECT_EQ(onlyWith("menu:"), frame);
+    cAppState_MainMenu::mInstance = nullptr;
+    cAppState_Splash::mHasSplashBeenInit = false;
+    cLightManager::mHasInit = false;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/cStepTrace.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -51,7 +53,9 @@ protected:
         tables->addComponent<DBMapObjectBH>();
         tables->addComponent<DBTerrainBH>();
         tables->addComponent<DBRecipeBH>();
-        cCore::mLoadStepObserver = [this](std::string_view name) { perFrame.back().emplace_back(name); };
+        cStepTrace::setListener([this](std::string_view name) {
+            if (name.rfind("stage:", 0) == 0) perFrame.back().emplace_back(name.substr(6));
+        });
     }
     void TearDown() override {
         cPlayer::staticContainer_Clear();

@@ -2,6 +2,15 @@
 
 #include <string>
 
+#include "ambience/cQuickEffect_CrystalBean.h"
+#include "ambience/cQuickEffect_DebrisBurst.h"
+#include "ambience/cQuickEffect_DragonWing.h"
+#include "ambience/cQuickEffect_LevelUp.h"
+#include "ambience/cQuickEffect_LorwyckBlood.h"
+#include "ambience/cQuickEffect_LorwyckBloodWave.h"
+#include "ambience/cQuickEffect_TeleportNPC_Appear.h"
+#include "ambience/cQuickEffect_WaterRipple.h"
+#include "ambience/cQuickEffect_WaterSplash.h"
 #include "core/cGameSettings.h"
 #include "core/cOrmetAnimationHelper.h"
 #include "core/cSpawnManager.h"
@@ -133,6 +142,38 @@ TEST_F(SpawnManager, PhonesHaveNoWindowCollectionAndAMissingTemplateStaysNone) {
     cSpawnManager::mPrefab_PlayerHitDirection.clear();
     EXPECT_EQ(cSpawnManager::spawnPlayerHitDirection(), nullptr);
     EXPECT_EQ(cSpawnManager::getSprite_CardArtwork("no such card"), nullptr);
+}
+
+// Each one-shot effect class gets its template by path from the quick-effects folder; one that is missing
+// stays none and the effect refuses to play.
+TEST_F(SpawnManager, QuickEffectTemplatesGoIntoTheirClasses) {
+    struct Case {
+        const char* name;
+        std::string* field;
+    };
+    const Case cases[] = {
+        {"DebrisBurst", &cQuickEffect_DebrisBurst::mStatic_Prefab},
+        {"DragonWing", &cQuickEffect_DragonWing::mStatic_Prefab},
+        {"CrystalBean", &cQuickEffect_CrystalBean::mStatic_Prefab},
+        {"WaterRipple", &cQuickEffect_WaterRipple::mStatic_Prefab},
+        {"WaterSplash", &cQuickEffect_WaterSplash::mStatic_Prefab},
+        {"TeleportNPC_Appear", &cQuickEffect_TeleportNPC_Appear::mStatic_Prefab},
+        {"Lorwyck_Blood", &cQuickEffect_LorwyckBlood::mStatic_Prefab},
+        {"Lorwyck_Blood_Wave", &cQuickEffect_LorwyckBloodWave::mStatic_Prefab},
+        {"LevelUpPlayer", &cQuickEffect_LevelUp::mStatic_Prefab},
+    };
+    // Every other template is there; the debris burst is missing.
+    for (const Case& c : cases)
+        if (std::string(c.name) != "DebrisBurst")
+            pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + c.name,
+                                            [] { return pf::Object::create("effect"); });
+    ASSERT_TRUE(cSpawnManager::init());
+    for (const Case& c : cases)
+        EXPECT_EQ(*c.field, std::string(c.name) == "DebrisBurst"
+                                ? std::string()
+                                : std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + c.name)
+            << c.name;
+    EXPECT_EQ(cQuickEffect_DebrisBurst::request({0, 0}, nullptr, 0), nullptr);
 }
 
 // The input hints and the platform object find their icons in the pack by the names the game uses.

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "../platform/LogCapture.h"
 #include "core/cASyncManager.h"
 #include "core/cAppState_Game.h"
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
 #include "core/cVisualLogManager.h"
+#include "saves/cPlatform.h"
 #include "ui/cWindow_PlayerStats.h"
 #include "world/cCamera.h"
 
@@ -153,4 +155,48 @@ TEST(VisualLog, LinesWaitForTheStatisticsWindowAndReachItOnTheNextLine) {
     }
     cVisualLogManager::addGeneric("after the window");
     EXPECT_EQ(cVisualLogManager::mData[0].mText, "after the window");
+}
+
+namespace {
+struct SuspendablePlatform : cPlatform {
+    bool suspended = true;
+    bool isSuspended_Instance() const override { return suspended; }
+};
+} // namespace
+
+// While the platform reports the application suspended the machine does nothing, not even count time.
+TEST(ASyncManager, NothingMovesWhileThePlatformIsSuspended) {
+    cASyncManager::resetAllForTest();
+    SuspendablePlatform platform;
+    ASSERT_EQ(cPlatform::mInstance, &platform);
+    cASyncManager::setState(cASyncManager::STATE_MAINMENU_PRESSSTART_MAIN, 0);
+    for (int i = 0; i < 3; i++)
+        cASyncManager::updateWithDelta(0.5f);
+    EXPECT_TRUE(cASyncManager::checkState(cASyncManager::STATE_MAINMENU_PRESSSTART_MAIN));
+    EXPECT_TRUE(cASyncManager::mState_IsFirstFrameSinceSet);
+    EXPECT_EQ(cASyncManager::mTimeInThisState, 0);
+    platform.suspended = false;
+    cASyncManager::updateWithDelta(0.5f);
+    EXPECT_TRUE(cASyncManager::checkState(cASyncManager::STATE_MAINMENU_PRESSSTART_LOADGAMESAVEHEADERS));
+    cASyncManager::resetAllForTest();
+}
+
+// Press start reads the four save headers in one frame and says so in the lines the developers look for.
+TEST(ASyncManager, PressStartReadsTheFourHeadersInOneFrame) {
+    cASyncManager::resetAllForTest();
+    cASyncManager::setState(cASyncManager::STATE_MAINMENU_PRESSSTART_LOADGAMESAVEHEADERS, 0);
+    LogCapture log;
+    cASyncManager::updateWithDelta(0);
+    std::vector<std::string> lines;
+    for (const auto& [level, text] : log.lines)
+        if (text.rfind("Press start", 0) == 0 || text.rfind("loading game=", 0) == 0) lines.push_back(text);
+    std::vector<std::string> want = {"Press start async, about to load game headers, preparing...",
+                                     "Press start async DONE PREP"};
+    for (int slot = 0; slot < 4; slot++) {
+        want.push_back("loading game=" + std::to_string(slot));
+        want.push_back("loading game=" + std::to_string(slot) + "Done!");
+    }
+    EXPECT_EQ(lines, want);
+    EXPECT_TRUE(cASyncManager::checkState(cASyncManager::STATE_MAINMENU_PRESSSTART_COMPLETE));
+    cASyncManager::resetAllForTest();
 }

@@ -1,4 +1,6 @@
 #include "EntityFixture.h"
+#include "combat/cFormulaManagerBH.h"
+#include "core/cDifficultySettings.h"
 
 // The body table: row order is a file format (map files and saves name bodies by id).
 
@@ -69,4 +71,61 @@ TEST_F(EntityTest, RowModifiersAndSpellsOfTheRows) {
     EXPECT_EQ(DBEntityBH::de_Rat_Golden->mSpells_AbilityTierAvailableToEntity, 1);
     EXPECT_EQ(DBEntityBH::de_Rat_S->mSpells_ChanceToCast, 0.0f);
     EXPECT_FLOAT_EQ(DBEntityBH::de_Player_0->mLeapingChanceMult, 0.2f);
+}
+
+// Rows built with this game's formulas store the enemy health of their level; a boss row the boss form.
+TEST_F(EntityTest, RowsStoreTheEnemyHealthFormulaOfTheirLevel) {
+    cFormulaManagerBH formulas;
+    DBEntity::resetAllForTest();
+    bodies = std::make_unique<DBEntityBH>();
+    bodies->loadDatabase();
+    EXPECT_EQ(DBEntityBH::de_Rat_S->mStatTHP, 56);       // level 2: 50 + 4 x 1.7
+    EXPECT_EQ(DBEntityBH::de_Rat_Golden->mStatTHP, 337); // level 13: 50 + 169 x 1.7
+    struct Case {
+        int level;
+        bool boss;
+        int want;
+    };
+    const Case cases[] = {
+        {0, false, 50},      {100, false, 17050},  {0, true, 675},        {119, true, 325669},
+        {120, true, 993465}, {199, true, 2728554}, {200, true, 16536150},
+    };
+    for (const Case& c : cases) {
+        cEntityData* row = nullptr;
+        DBEntity::cr(row, c.boss, "", 0, 0, 1, c.level, 0, 0, nullptr, 1, 0, 1, "", 0, "", 1, "", nullptr, "", nullptr,
+                     "", false);
+        EXPECT_EQ(row->mStatTHP, c.want) << c.level << (c.boss ? " boss" : "");
+    }
+}
+
+// A spawned enemy's health: the stored total x the current difficulty, and in hard mode x 25 for a boss,
+// x 3 below level 121 and x 10 from it.
+TEST_F(EntityTest, SpawnedEnemyHealthFollowsDifficultyAndHardMode) {
+    cFormulaManagerBH formulas;
+    EXPECT_EQ(cDifficultySettings::mCurrent, cDifficultySettings::mDefault) << "the default from the start";
+    struct Case {
+        int level, aiType, storedTHP;
+        float difficulty;
+        bool hard;
+        int want;
+    };
+    const Case cases[] = {
+        {5, 100, 90, 1, false, 90},   {5, 100, 90, 1.4f, false, 126}, {120, 100, 90, 1, true, 270},
+        {121, 100, 90, 1, true, 900}, {50, 200, 90, 1, true, 2250},   {50, 298, 90, 2, true, 4500},
+        {50, 299, 90, 1, true, 270},  {50, 201, 90, 1, false, 90},
+    };
+    for (const Case& c : cases) {
+        cEntityData body;
+        body.mLevel = c.level;
+        body.mAIType = c.aiType;
+        body.mStatTHP = c.storedTHP;
+        cDifficultySettings record(c.difficulty, 1);
+        cDifficultySettings::setDifficulty(&record);
+        cGameSettings::MODE_HARDMODE = c.hard;
+        EXPECT_EQ(cFormulaManagerBH::calcTHP_Enemy_Current(&body), c.want)
+            << "level " << c.level << " ai " << c.aiType << " x" << c.difficulty << (c.hard ? " hard" : "");
+    }
+    cGameSettings::MODE_HARDMODE = false;
+    cDifficultySettings::setDifficulty(nullptr);
+    EXPECT_EQ(cFormulaManagerBH::calcTHP_Enemy_Current(nullptr), 100);
 }

@@ -1,6 +1,13 @@
 #include "EntityFixture.h"
+#include "core/cResetManager.h"
+#include "core/cSceneChanger.h"
 #include "input/InputTestFixture.h"
+#include "platform/Camera.h"
+#include "story/cDialogueManager.h"
+#include "ui/cDragAndDropManager.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "world/cCamera.h"
+#include "world/cCamera_FollowTargetExtra.h"
 
 // Player seats: links between a seat and the entity it steers, and the second seat joining.
 
@@ -100,4 +107,90 @@ TEST_F(InputTest, SecondControllerJoinsWithTheSecondPlayerCharacter) {
     EXPECT_FALSE(second->mIsActive);
     EXPECT_EQ(second->mPlayerData->mPlayerState, cPlayerData::STATE_BENCHED_AND_HIDDEN);
     cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 0.0f;
+}
+
+// A scene change keeps the steered entity across it: the change's two hooks go through every seat.
+TEST_F(EntityTest, TheSceneChangeHooksCarryTheSeatsEntityAcross) {
+    cPlayer::staticContainer_Init();
+    cEntity* a = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    cPlayer::getMainPlayer()->setCurrentlyControllingEntity(a, false);
+    ASSERT_NE(a->object(), nullptr);
+    a->object()->setActive(true);
+    cSceneChanger::unload_PrepareForUnloading();
+    EXPECT_TRUE(a->object()->keepAcrossScenes());
+    EXPECT_FALSE(a->object()->activeSelf());
+    cSceneChanger::load_ProcessJustLoaded();
+    EXPECT_TRUE(a->object()->activeSelf());
+}
+
+// The map-load reset lets go of a drag in progress, not only of the seat's input.
+TEST_F(EntityTest, TheMapLoadResetEndsEverySeatsDrag) {
+    cPlayer::staticContainer_Init();
+    cDragAndDropManager* drag = cPlayer::getMainPlayer()->mDragAndDropManager;
+    ASSERT_NE(drag, nullptr);
+    drag->mIsActive = true;
+    cResetManager::reset_PrepareForNewMapLoad(nullptr);
+    EXPECT_FALSE(drag->mIsActive);
+}
+
+// The camera follows what the active seats steer, in seat order; a dead or inactive entity only while a
+// respawn is being prepared.
+TEST_F(EntityTest, TheCameraFollowsTheEntitiesOfTheActiveSeats) {
+    cPlayer::staticContainer_Init();
+    cPlayer* s0 = cPlayer::getPlayer(0);
+    cPlayer* s1 = cPlayer::getPlayer(1);
+    cEntity* a = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    cEntity* b = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    s0->setCurrentlyControllingEntity(a, false);
+    s1->setCurrentlyControllingEntity(b, false);
+    s0->mIsActive_ = true;
+    s1->mIsActive_ = true;
+    a->mIsActive = b->mIsActive = true;
+    struct Case {
+        bool bDead, seat1Active, fromAboutToRespawn;
+        std::vector<cEntity*> want;
+    };
+    const Case cases[] = {
+        {false, true, false, {a, b}},
+        {true, true, false, {a}},
+        {true, true, true, {a, b}},
+        {false, false, false, {a}},
+    };
+    for (const Case& c : cases) {
+        b->mIsDead = c.bDead;
+        s1->mIsActive_ = c.seat1Active;
+        cCamera::followTargetEntity_ResyncAllActiveEntities(c.fromAboutToRespawn);
+        std::vector<cEntity*> got(cCamera::mFollowTargetEntity_Array.begin(),
+                                  cCamera::mFollowTargetEntity_Array.begin() + cCamera::mFollowTargetEntity_Total);
+        EXPECT_EQ(got, c.want) << c.bDead << c.seat1Active << c.fromAboutToRespawn;
+    }
+    b->mIsDead = false;
+    cCamera::followTargetEntity_ClearAll();
+}
+
+// During a dialogue the camera aims at the speaker instead of the players, 1 / 0.34 times as slowly.
+TEST_F(EntityTest, TheCameraFollowsTheDialoguesSpeakerMoreSlowly) {
+    cCamera::resetAllForTest();
+    pf::Object* camObject = pf::Object::create("camera");
+    camObject->addComponent<pf::Camera>();
+    auto* cam = camObject->addComponent<cCamera>();
+    cam->mHasFullyInited = true;
+    cEntity* hero = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    hero->mPosition = {2, 0};
+    cCamera::followTarget_Add(hero);
+    pf::Object* speaker = pf::Object::create("speaker");
+    speaker->setPosition({10, -4});
+    cCamera_FollowTargetExtra* extra = cDialogueManager::mDialogue_CameraFollowTarget;
+    ASSERT_NE(extra, nullptr);
+    extra->set(speaker, true);
+    cam->lateUpdate();
+    EXPECT_FLOAT_EQ(cCamera::mPercChanger_FollowX.mTarget, 10);
+    EXPECT_FLOAT_EQ(cCamera::mPercChanger_FollowY.mTarget, -4);
+    EXPECT_NEAR(cCamera::mPercChanger_FollowX.mDampeningTime, 0.14f / 0.34f, 1e-5f);
+    // The dialogue over, the players are followed again at the usual pace.
+    cDialogueManager::resetAllFromGameExit();
+    cam->lateUpdate();
+    EXPECT_FLOAT_EQ(cCamera::mPercChanger_FollowX.mTarget, 2);
+    EXPECT_FLOAT_EQ(cCamera::mPercChanger_FollowX.mDampeningTime, 0.14f);
+    cCamera::resetAllForTest();
 }

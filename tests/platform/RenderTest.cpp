@@ -16,6 +16,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -280,6 +282,47 @@ TEST_F(RenderTest, PixelPerfectCameraPicksIntegerZoomAndSignalsReady) {
     ppc->upscale = false;
     ppc->refresh();
     EXPECT_EQ(ppc->pixelRatio(), 1);
+}
+
+TEST_F(RenderTest, PixelPerfectExtraZoomShrinksTheViewAndKeepsThePixelRatio) {
+    Renderer::resize(1280, 720);
+    Camera* cam = camera(5);
+    auto* ppc = cam->object()->addComponent<PixelPerfectCamera>();
+    ppc->refresh();
+    const float base = cam->orthographicSize();
+    EXPECT_FLOAT_EQ(ppc->extraZoom(), 1);
+    ppc->setExtraZoom(1.25f);
+    EXPECT_FLOAT_EQ(cam->orthographicSize(), base / 1.25f);
+    EXPECT_FLOAT_EQ(ppc->viewSize().y, 2 * base / 1.25f);
+    EXPECT_EQ(ppc->pixelRatio(), 4);
+    // The per-frame refresh keeps the extra zoom, also after the window changes size.
+    ppc->refresh();
+    EXPECT_FLOAT_EQ(cam->orthographicSize(), base / 1.25f);
+    Renderer::resize(960, 540);
+    ppc->refresh();
+    EXPECT_FLOAT_EQ(cam->orthographicSize(), 540.f / (2 * 16 * 3) / 1.25f);
+    for (float bad : {0.f, -2.f, std::nanf(""), INFINITY}) {
+        ppc->setExtraZoom(bad);
+        EXPECT_FLOAT_EQ(ppc->extraZoom(), 1) << bad;
+        EXPECT_FLOAT_EQ(cam->orthographicSize(), 540.f / (2 * 16 * 3)) << bad;
+    }
+}
+
+TEST_F(RenderTest, PixelPerfectExtraZoomDrawsTheWorldLarger) {
+    SoftwareTarget target(64, 64);
+    Camera* cam = camera(2);
+    auto* ppc = cam->object()->addComponent<PixelPerfectCamera>();
+    ppc->referenceResolution = {64, 64};
+    ppc->pixelsPerUnit = 16;
+    ppc->refresh();
+    // A one-unit sprite at the centre: 16 pixels wide without the extra zoom, 32 with a factor of 2.
+    sprite("red", solid({255, 0, 0, 255}), {0, 0});
+    Renderer::renderFrame();
+    EXPECT_FALSE(near(target.at(32 + 12, 32), {255, 0, 0, 255}));
+    ppc->setExtraZoom(2);
+    Renderer::renderFrame();
+    EXPECT_TRUE(near(target.at(32 + 12, 32), {255, 0, 0, 255}));
+    EXPECT_FALSE(near(target.at(32 + 20, 32), {255, 0, 0, 255}));
 }
 
 TEST_F(RenderTest, TransparentPixelsShowWhatIsBehindEvenAfterAWrite) {

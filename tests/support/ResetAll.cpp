@@ -13,6 +13,7 @@
 #include "core/cCore.h"
 #include "core/cGameTimer.h"
 #include "core/cSpawnManager.h"
+#include "core/cStepTrace.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
@@ -46,6 +47,7 @@ namespace testsupport {
 void resetAll() {
     // The app core and its timers.
     cCore::resetAllForTest();
+    cStepTrace::resetAllForTest();
     cAppState_Splash::resetAllForTest();
     cASyncManager::resetAllForTest();
     cGameTimer::resetAllForTest();

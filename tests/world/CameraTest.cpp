@@ -4,11 +4,17 @@
 
 #include "core/cAppState.h"
 #include "core/cCore.h"
+#include "core/cGameTimer.h"
+#include "core/cGlitchManager.h"
 #include "platform/App.h"
 #include "platform/Camera.h"
 #include "platform/Object.h"
 #include "platform/PixelPerfectCamera.h"
+#include "platform/Random.h"
+#include "platform/Renderer.h"
 #include "world/cCamera.h"
+#include "world/cCameraAffector.h"
+#include "world/cCamera_FollowTargetExtra.h"
 
 TEST(CameraShake, StrengthIsClampedAndAWeakerShakeIsIgnored) {
     struct Case {
@@ -73,4 +79,96 @@ TEST(CameraReady, ReportsReadyFromThePixelPerfectComponentOrAfterThreeSeconds) {
         pf::App::shutdownForTest();
         cCamera::resetAllForTest();
     }
+}
+
+// The zoom offsets reach the orthographic size the screen is drawn with, on top of the pixel-perfect size.
+TEST(CameraZoom, ThrobSlowMotionAndTimedZoomsReachTheDrawnView) {
+    struct Case {
+        const char* name;
+        void (*request)();
+        float peakOffset; // scene units off the half height at the peak
+    };
+    const Case cases[] = {
+        {"throb", [] { cCamera::zoom_RequestThrob(1); }, cCamera::ZOOM_BASETHROBAMOUNT},
+        {"slow motion", [] { cGameTimer::setSlowMo(0.5f, 0.5f, 2, false); }, cCamera::ZOOM_BASESLOWMOAMOUNT},
+        {"timed", [] { cCamera::zoom_RequestForSeconds(0.5f, 0.4f); }, 0.4f},
+    };
+    for (const Case& c : cases) {
+        pf::App::initHeadlessForTest();
+        pf::Renderer::resize(1280, 720);
+        cCamera::resetAllForTest();
+        cGameTimer::resetAllForTest();
+        pf::Object* o = pf::Object::create("cam");
+        auto* camera = o->addComponent<pf::Camera>();
+        auto* ppc = o->addComponent<pf::PixelPerfectCamera>();
+        o->addComponent<cCamera>();
+        ppc->refresh();
+        const float base = camera->orthographicSize();
+        c.request();
+        float smallest = base;
+        for (int i = 0; i < 60 * 6; i++) {
+            cGameTimer::updateManualWithDelta(1.0f / 60);
+            cCamera::zoom_Update(1.0f / 60);
+            ppc->refresh(); // as before each render
+            smallest = std::min(smallest, camera->orthographicSize());
+        }
+        EXPECT_NEAR(smallest, base - c.peakOffset, 1e-4f) << c.name;
+        EXPECT_NEAR(cCamera::mCameraSize_Ormet_HHalf, base, 1e-4f) << c.name << ": the published size follows back";
+        EXPECT_NEAR(camera->orthographicSize(), base, 1e-4f) << c.name << ": back to the pixel-perfect size";
+        EXPECT_EQ(ppc->pixelRatio(), 4) << c.name;
+        pf::App::shutdownForTest();
+        cCamera::resetAllForTest();
+        cGameTimer::resetAllForTest();
+    }
+}
+
+TEST(CameraFollowTargetExtra, ValuesAreScaledAndClampedAndAnObjectClearsThem) {
+    struct Case {
+        float x, y, wantX, wantY;
+    };
+    for (Case c : {Case{0.2f, -0.4f, 0.09f, -0.18f}, Case{2, -5, 0.3f, -0.3f}, Case{0, 0, 0, 0}}) {
+        cCamera_FollowTargetExtra extra(0.34f);
+        EXPECT_FALSE(extra.mIsActive);
+        extra.set(c.x, c.y);
+        EXPECT_NEAR(extra.getX(), c.wantX, 1e-6f) << c.x;
+        EXPECT_NEAR(extra.getY(), c.wantY, 1e-6f) << c.y;
+    }
+    pf::App::initHeadlessForTest();
+    pf::Object* speaker = pf::Object::create("speaker");
+    cCamera_FollowTargetExtra extra(0.34f);
+    extra.set(speaker, true);
+    EXPECT_TRUE(extra.mIsActive);
+    EXPECT_EQ(extra.mFollowGameObject, speaker);
+    extra.set(0.5f, 0.5f);
+    EXPECT_EQ(extra.mFollowGameObject, nullptr);
+    extra.set(speaker, false);
+    extra.setActive(false);
+    EXPECT_EQ(extra.mFollowGameObject, nullptr) << "switching off forgets the object";
+    pf::App::shutdownForTest();
+}
+
+// The affector's events draw from the game's generator whether or not anything shows; the glitch needs its
+// chance and lasts 0.2 to 0.5 s without a shake.
+TEST(CameraAffector, EventsDrawTheirChancesAndTheGlitchLastsItsRange) {
+    cCameraAffector affector;
+    int glitches = 0;
+    for (int seed = 0; seed < 200; seed++) {
+        pf::Random::global().seed(seed);
+        cGlitchManager::mIsActive = false;
+        cGlitchManager::mTimeLeft = 0;
+        affector.onAnimationEvent("eventOrmetAnimation_ChanceOfGlitch");
+        if (!cGlitchManager::mIsActive) continue;
+        glitches++;
+        EXPECT_GE(cGlitchManager::mTimeLeft, 0.2f);
+        EXPECT_LE(cGlitchManager::mTimeLeft, 0.5f);
+    }
+    EXPECT_GT(glitches, 90);
+    EXPECT_LT(glitches, 150);
+    // The blur draws one chance and, when it passes, one strength.
+    pf::Random::global().seed(7);
+    pf::Random before = pf::Random::global();
+    affector.onAnimationEvent("eventOrmetAnimation_ChanceOfBlur");
+    EXPECT_NE(pf::Random::global().value(), before.value());
+    cGlitchManager::mIsActive = false;
+    cGlitchManager::mTimeLeft = 0;
 }

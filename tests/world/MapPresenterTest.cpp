@@ -1,6 +1,8 @@
 // The live window: sizing, redraws, the deferred entity pass and the live sets along a camera path.
 #include <gtest/gtest.h>
 
+#include "combat/cProjectile.h"
+
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -137,6 +139,18 @@ TEST_F(MapPresenterTest, InitMeasuresTheTileAndLaysOutTheWindow) {
     // A second init changes nothing.
     cMapPresenter::init();
     EXPECT_EQ(cMapPresenter::mMapPresenterTile.size(), 25u * 15u);
+}
+
+// Projectiles go back under the presenter when they end, so they survive scene changes with it.
+TEST_F(MapPresenterTest, ThePresenterIsTheProjectilesDefaultParent) {
+    ASSERT_NE(cMapPresenter::mGameObjectInstance, nullptr);
+    EXPECT_EQ(cProjectile::DEFAULT_PARENT_OBJECT_TRANSFORM_SHOULDBE_DONTDESTROYONLOAD,
+              cMapPresenter::mGameObjectInstance);
+    // The shooter hangs under the presenter too, so the test's objects go with it.
+    pf::Object* shooter = pf::Object::create("shooter", cMapPresenter::mGameObjectInstance->children().front());
+    auto* arrow = pf::Object::create("arrow", shooter)->addComponent<cProjectile>();
+    arrow->setActive(false);
+    EXPECT_EQ(arrow->object()->parent(), cMapPresenter::mGameObjectInstance);
 }
 
 TEST_F(MapPresenterTest, FullRedrawSkinsTilesRetypesCollidersAndClampsTheMapEdge) {

@@ -7,16 +7,24 @@
 #include <filesystem>
 
 #include "WorldFixture.h"
+#include "ambience/cAudioClipGroup.h"
+#include "ambience/cAudioMusic.h"
+#include "combat/cFormulaManagerBH.h"
 #include "content/DBEntityBH.h"
 #include "content/DBMapObjectBH.h"
+#include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
+#include "core/cStepTrace.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
+#include "platform/App.h"
 #include "platform/Files.h"
+#include "platform/Object.h"
 #include "platform/Resources.h"
 #include "story/DBLock.h"
 #include "world/DBMap.h"
 #include "world/cFadeManager.h"
+#include "world/cMapObject.h"
 
 namespace {
 
@@ -363,4 +371,177 @@ TEST_F(MapLoadTest, CarriedEntitiesKeepTheirPlaceOrMoveToTheGivenTile) {
     }
     cGameSettings::ORMET_TILEW = savedW;
     cGameSettings::ORMET_TILEH = savedH;
+}
+
+// The map reader and the manual spawn give an enemy the health formula's value for the current map's
+// difficulty, from rows the body table built with the same formulas.
+TEST_F(MapReaderTest, EnemiesGetTheFormulasHealthForTheCurrentDifficulty) {
+    {
+        cFormulaManagerBH formulas;
+        DBEntity::resetAllForTest();
+        respack::loadWorldTablesForTools();
+        cDifficultySettings tough(2, 1);
+        cDifficultySettings::setDifficulty(&tough);
+        struct Case {
+            bool hard;
+            float want; // level 2 rat: stored 56
+        };
+        for (Case c : {Case{false, 112}, Case{true, 336}}) {
+            cGameSettings::MODE_HARDMODE = c.hard;
+            cMapFileWriter w(40, ground());
+            w.addEntity(DBEntityBH::de_Rat_S->mIndexInContainer, 10, 20);
+            ASSERT_TRUE(load(w, 7));
+            ASSERT_EQ(cEntityPlaceholder::mStaticArrayTotal, 1);
+            EXPECT_EQ(cEntityPlaceholder::mStaticArray[0]->mCurrentHP, c.want) << (c.hard ? "hard" : "normal");
+            const cEntityPlaceholder* manual =
+                cMapManager::spawnEntityPlaceholder_Manual(DBEntityBH::de_Rat_S, cMapPosition(3, 3, 7), nullptr);
+            EXPECT_EQ(manual->mCurrentHP, c.want) << (c.hard ? "hard" : "normal");
+        }
+        cGameSettings::MODE_HARDMODE = false;
+        cDifficultySettings::setDifficulty(nullptr);
+        cMapManager::reset_PrepareForNewMapLoad_MapData();
+        DBEntity::resetAllForTest();
+    }
+    // The rest of the binary's tests share rows built the usual way.
+    respack::loadWorldTablesForTools();
+}
+
+// The reader says what a file came to, so its caller never looks at the bytes itself.
+TEST_F(MapReaderTest, TheReaderReportsLoadedWrongVersionOrBroken) {
+    using R = cMapManager::LoadResult;
+    cMapFileWriter good(12, ground());
+    good.addEntity(DBEntityBH::de_Rat_S->mIndexInContainer, 3, 3);
+    cMapFileWriter older = good;
+    older.mVersion = cMapManager::MAP_FILE_VERSION - 1;
+    std::vector<uint8_t> truncated = good.toBytes();
+    truncated.resize(truncated.size() - cMapFileWriter::COUNT_BYTES);
+    std::vector<uint8_t> tooManyEntities = good.toBytes();
+    // The entity count sits after the version, the side, the terrain and an empty first object list.
+    const size_t entityCountAt = 4 + cMapFileWriter::SIDE_BYTES + 12 * 12 + cMapFileWriter::COUNT_BYTES;
+    const int32_t many = 1000;
+    std::memcpy(tooManyEntities.data() + entityCountAt, &many, 4);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        R want;
+    };
+    const Case cases[] = {
+        {"written by our writer", good.toBytes(), R::Loaded},
+        {"another version", older.toBytes(), R::WrongVersion},
+        {"cut short", truncated, R::Broken},
+        {"shorter than a version", {8, 0}, R::Broken},
+        {"a count past the end", tooManyEntities, R::Broken},
+    };
+    for (const Case& c : cases) {
+        cMapManager::reset_PrepareForNewMapLoad_MapData();
+        EXPECT_EQ(cMapManager::loadMap_FromBytes(5, c.bytes.data(), c.bytes.size()), c.want) << c.name;
+        EXPECT_EQ(cEntityPlaceholder::mStaticArrayTotal, c.want == R::Loaded ? 1 : 0) << c.name;
+    }
+}
+
+// The steps after a load run in their fixed order; the same-map paths run their shorter lists without
+// reading a file.
+TEST_F(MapLoadTest, PostLoadSequencesRunTheirStepsInOrder) {
+    std::vector<std::string> steps;
+    cStepTrace::setListener([&](std::string_view s) {
+        if (s.rfind("postload:", 0) == 0) steps.emplace_back(s.substr(9));
+    });
+    cMapFileWriter w(20, ground());
+    put(3, w);
+    ASSERT_TRUE(cMapManager::loadMap(3, true, 5, 5, false));
+    const std::vector<std::string> full = {"personal portals",
+                                           "carried entities",
+                                           "fast-travel points",
+                                           "players left behind",
+                                           "random mini-boss",
+                                           "named characters",
+                                           "camera to targets",
+                                           "sight map",
+                                           "game layer",
+                                           "boss bar",
+                                           "presenter redraw",
+                                           "default music",
+                                           "weather",
+                                           "region at the camera",
+                                           "time-of-day light",
+                                           "minimap",
+                                           "default or requested music",
+                                           "clouds",
+                                           "darkness",
+                                           "seat input and interactions",
+                                           "close windows"};
+    EXPECT_EQ(steps, full);
+
+    steps.clear();
+    cMapManager::postLoadProcess(5, 5, true);
+    EXPECT_EQ(steps.at(1), "random mini-boss") << "the roguelike loader places its own entities";
+
+    const std::vector<std::string> respawn = {"weather",
+                                              "boss bar",
+                                              "presenter redraw",
+                                              "default music",
+                                              "region at the camera",
+                                              "minimap",
+                                              "default or requested music",
+                                              "darkness",
+                                              "close windows"};
+    steps.clear();
+    cMapManager::postLoadProcess_SAMEMAP_RESPAWN();
+    EXPECT_EQ(steps, respawn);
+    std::vector<std::string> sameMap = respawn;
+    sameMap.insert(sameMap.begin() + 1,
+                   {"live map objects", "personal portals marked for deletion", "players to the entry point"});
+    steps.clear();
+    cMapManager::postLoadProcess_SAMEMAP(6, 6, true);
+    EXPECT_EQ(steps, sameMap);
+    cStepTrace::resetAllForTest();
+}
+
+// A new map takes its default music from its row and plays it once the load is done.
+TEST_F(MapLoadTest, TheMapsMusicBecomesTheDefaultAfterTheLoad) {
+    cMapFileWriter w(20, ground());
+    put(3, w);
+    cAudioClipGroup music({"Audio/Music/test"});
+    cMapData* row = DBMap::get(3);
+    cAudioClipGroup* saved = row->mMapMusic;
+    row->mMapMusic = &music;
+    ASSERT_TRUE(cMapManager::loadMap(3, true, 5, 5, false));
+    EXPECT_EQ(cAudioMusic::mMapDefaultMusic, &music);
+    EXPECT_EQ(cAudioMusic::mCurrentMusic, &music);
+    row->mMapMusic = saved;
+}
+
+// A live object whose collision follows its state walls its one cell while alive and gives the cell back its
+// loaded kind otherwise; other objects leave the cell to the load.
+TEST_F(MapReaderTest, AnObjectComingIntoScopeBakesItsCellsCollision) {
+    static cMapObjectData* gate = nullptr;
+    if (!gate) {
+        DBMapObject::cr(gate, DBMapObject::BASETYPE_GENERIC, "dm_test", "", false, false, false, 0, 0, 8, 0, 1, "",
+                        "TestGate", 0, 0, 0, 0, 0, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
+        gate->mCollision_DoesChangeVaryingOnState = true;
+        gate->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 0; // the load blocks nothing
+    }
+    cMapFileWriter w(20, ground());
+    w.addObject(gate->mIndexInContainer, 4.5f, 6.5f);
+    ASSERT_TRUE(load(w));
+    const uint8_t loaded = tile(4, 6)->mBakedCollisionType_Final;
+    ASSERT_NE(loaded, DBTerrain::COLLISION_WALL);
+    pf::App::initHeadlessForTest();
+    cMapObjectPlaceholder* p = cMapObjectPlaceholder::mStaticArray[0];
+    auto* live = pf::Object::create("gate")->addComponent<cMapObject>();
+    live->initFromJustSpawned();
+    live->initFromNewData(p);
+    EXPECT_EQ(tile(4, 6)->mBakedCollisionType_Final, loaded) << "a type that blocks no cells bakes nothing";
+    gate->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 1;
+    live->initFromNewData(p);
+    EXPECT_EQ(tile(4, 6)->mBakedCollisionType_Final, DBTerrain::COLLISION_WALL);
+    p->mCurrentState = cMapObjectPlaceholder::STATE_ALIVE + 1;
+    cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked(live);
+    EXPECT_EQ(tile(4, 6)->mBakedCollisionType_Final, loaded);
+    cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked_SetAs(
+        live, DBTerrain::COLLISION_WALL);
+    EXPECT_EQ(tile(4, 6)->mBakedCollisionType_Final, DBTerrain::COLLISION_WALL);
+    p->mCurrentState = cMapObjectPlaceholder::STATE_ALIVE;
+    gate->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 0;
+    pf::App::shutdownForTest();
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
+#include "ambience/cAudioMusicBH.h"
 #include "core/cDifficultySettings.h"
 #include "world/DBMap.h"
 
 TEST(MapTable, HasTheWorldMapTheDungeonsAndOneMoreOverworldRecord) {
+    cAudioMusicBH::init(); // the music groups exist before the map table, as in the loading stages
     respack::loadWorldTablesForTools();
+    ASSERT_NE(cAudioMusicBH::mMusic_Dungeon, nullptr);
     ASSERT_EQ(DBMap::mTotal, 102);
     ASSERT_EQ(DBMap::mArraySize, 102);
     EXPECT_EQ(DBMap::mData.size(), static_cast<size_t>(DBMap::mTotal));
@@ -16,7 +19,7 @@ TEST(MapTable, HasTheWorldMapTheDungeonsAndOneMoreOverworldRecord) {
     EXPECT_EQ(world->mBaseType, DBMap::BASETYPE_OVERWORLD);
     EXPECT_TRUE(world->mWeatherVisible);
     EXPECT_EQ(world->mCloud_2DRPG_BehaviourType, 1);
-    EXPECT_EQ(world->mMapMusic, "mMusic_Overworld");
+    EXPECT_EQ(world->mMapMusic, cAudioMusicBH::mMusic_Overworld);
     EXPECT_EQ(world->mLightingColor, cColor(0, 0, 0, 0));
 
     for (int i = 1; i <= 100; ++i) {
@@ -26,7 +29,7 @@ TEST(MapTable, HasTheWorldMapTheDungeonsAndOneMoreOverworldRecord) {
         EXPECT_EQ(d->mBaseType, DBMap::BASETYPE_DUNGEON);
         EXPECT_FALSE(d->mWeatherVisible);
         EXPECT_EQ(d->mCloud_2DRPG_BehaviourType, 2);
-        EXPECT_EQ(d->mMapMusic, "mMusic_Dungeon");
+        EXPECT_EQ(d->mMapMusic, cAudioMusicBH::mMusic_Dungeon);
         EXPECT_EQ(d->mLightingColor, cColor(0, 0, 0, 0.8f));
         EXPECT_EQ(d->mDifficultySettings != nullptr, i == 48);
     }
@@ -41,7 +44,7 @@ TEST(MapTable, RecordBuiltForIndexFiftyLandsAtOneHundredAndOne) {
     EXPECT_EQ(last->mBaseType, DBMap::BASETYPE_OVERWORLD);
     EXPECT_EQ(last->mCloud_2DRPG_BehaviourType, 1);
     EXPECT_FALSE(last->mWeatherVisible);
-    EXPECT_EQ(last->mMapMusic, "mMusic_Overworld");
+    EXPECT_EQ(last->mMapMusic, cAudioMusicBH::mMusic_Overworld);
     EXPECT_EQ(DBMap::get(50)->mBaseType, DBMap::BASETYPE_DUNGEON);
     EXPECT_EQ(DBMap::get(50)->mCloud_2DRPG_BehaviourType, 2);
 }

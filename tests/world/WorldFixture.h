@@ -53,7 +53,7 @@ protected:
     static bool load(const cMapFileWriter& w, int mapIndex = 1) { return loadBytes(w.toBytes(), mapIndex); }
     static bool loadBytes(const std::vector<uint8_t>& bytes, int mapIndex = 1) {
         cMapManager::reset_PrepareForNewMapLoad_MapData();
-        return cMapManager::loadMap_FromBytes(mapIndex, bytes.data(), bytes.size());
+        return cMapManager::loadMap_FromBytes(mapIndex, bytes.data(), bytes.size()) == cMapManager::LoadResult::Loaded;
     }
     static cTile* tile(int x, int y) { return cMapManager::getTile(x, y); }
     static uint8_t terrainNumber(cTerrainData* row) { return static_cast<uint8_t>(row->mIndexInContainer); }
