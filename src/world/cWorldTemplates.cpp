@@ -10,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
+#include "world/cMapObjectTemplates.h"
 #include "world/cMapPresenterLOSShadow.h"
 #include "world/cMapPresenterTile.h"
 #include "world/cMapPresenterWallShadow.h"
@@ -71,4 +72,5 @@ void cWorldTemplates::registerAll() {
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPTILE), buildMapTile);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPLOSSHADOW), buildLOSShadow);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPWALLSHADOW), buildWallShadow);
+    cMapObjectTemplates::registerAll();
 }

@@ -22,8 +22,8 @@ namespace {
 cMapObjectData* threeWide() {
     static cMapObjectData* row = nullptr;
     if (!row) {
-        DBMapObject::cr(row, DBMapObject::BASETYPE_GENERIC, "dm_test", "", false, false, false, 0, 0, 8, 0, 1, "",
-                        "TestThreeWide", 0, 0, 0, 0, 0, DBMapObject::FLIPTYPE_LOAD_FROM_FILE);
+        DBMapObject::cr(row, {}, DBMapObject::BASETYPE_GENERIC, "dm_test", "", false, false, false, 0, 0, 8, 0, 1,
+                        nullptr, "", "TestThreeWide", 0, 0, 0, 0, 0, false, DBMapObject::FLIPTYPE_LOAD_FROM_FILE);
         row->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 3;
     }
     return row;
@@ -31,8 +31,8 @@ cMapObjectData* threeWide() {
 cMapObjectData* door(int width) {
     static cMapObjectData* rows[3] = {};
     if (!rows[width]) {
-        DBMapObject::cr(rows[width], DBMapObject::BASETYPE_AUTODOOR, "dm_door", "", true, false, false, 0, 0, 8, 0, 1,
-                        "", "TestDoor", 0, 0, 0, 0, 0, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
+        DBMapObject::cr(rows[width], {}, DBMapObject::BASETYPE_AUTODOOR, "dm_door", "", true, false, false, 0, 0, 8, 0,
+                        1, nullptr, "", "TestDoor", 0, 0, 0, 0, 0, false, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
         rows[width]->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = width;
     }
     return rows[width];

@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "world/cMapObjectTemplates.h"
 
 namespace respack {
 
@@ -27,6 +28,8 @@ void loadWorldTablesForTools() {
         DBTerrain::mInstance->loadDatabase();
     }
     if (DBMapObject::mTotal == 0) {
+        // The catalogue checks that every template it names exists.
+        cMapObjectTemplates::registerAll();
         if (!DBMapObject::mInstance) mapObjects = std::make_unique<DBMapObjectBH>();
         DBMapObject::mInstance->loadDatabase();
     }
