@@ -151,6 +151,38 @@ TEST_F(MapReaderTest, OnlyFlipTypeTwoReadsTheFlipByte) {
     EXPECT_FALSE(cMapObjectPlaceholder::mStaticArray[2]->hasFlag());
 }
 
+TEST_F(MapReaderTest, EveryFlipTypeOfTheCatalogueReadsBackInPlace) {
+    // Every type that stores its mirroring, each followed by a type without the byte, so a byte read or missed
+    // in the wrong place shifts everything after it; then the always-mirrored mirror.
+    cMapFileWriter w(120, ground());
+    std::vector<std::pair<int, bool>> placed;
+    int n = 0;
+    for (int type = 0; type < DBMapObject::mTotal; ++type) {
+        if (DBMapObject::get(type)->mFlipType != DBMapObject::FLIPTYPE_LOAD_FROM_FILE) continue;
+        const bool flipped = n % 2 == 0;
+        w.addObject(type, 2.5f + static_cast<float>(n), 10.5f, flipped, -1, n);
+        w.addObject(DBMapObjectBH::rCrate_L->mIndexInContainer, 2.5f + static_cast<float>(n), 12.5f);
+        placed.push_back({type, flipped});
+        ++n;
+    }
+    ASSERT_EQ(n, 47);
+    w.addObject(DBMapObjectBH::rMirrorSpecial->mIndexInContainer, 60.5f, 60.5f);
+    ASSERT_TRUE(load(w));
+    ASSERT_EQ(cMapObjectPlaceholder::mStaticArrayTotal, 2 * 47 + 1);
+    for (int i = 0; i < n; ++i) {
+        const cMapObjectPlaceholder* p = cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(2 * i)];
+        SCOPED_TRACE(placed[static_cast<size_t>(i)].first);
+        EXPECT_EQ(p->mMapObjectData, DBMapObject::get(placed[static_cast<size_t>(i)].first));
+        EXPECT_EQ(p->mFlipScale.x, placed[static_cast<size_t>(i)].second ? -1.0f : 1.0f);
+        ASSERT_TRUE(p->hasFlag());
+        EXPECT_EQ(p->mFlag->mInt1, i);
+        EXPECT_EQ(cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(2 * i + 1)]->mFlipScale.x, 1.0f);
+    }
+    const cMapObjectPlaceholder* mirror = cMapObjectPlaceholder::mStaticArray[2 * 47];
+    EXPECT_EQ(mirror->mMapObjectData, DBMapObjectBH::rMirrorSpecial);
+    EXPECT_EQ(mirror->mFlipScale.x, -1.0f);
+}
+
 TEST_F(MapReaderTest, LaddersGoOnTheLadderListAndOffsetsApply) {
     cMapFileWriter w(40, ground());
     w.addObject(DBMapObjectBH::rLadder_Wood_D->mIndexInContainer, 4.5f, 4.5f, false, -1, 3);
