@@ -67,10 +67,12 @@ public:
         const float x = mC.f32();
         const float y = mC.f32();
         const cMapObjectData* d = DBMapObject::getSafe(type);
-        if (!d) throw MapFileError{fmt::format("object {} names object type {}, which has no row", i, type)};
+        // An unknown type is skipped, not fatal: it stores no flip byte (only known types do), so the rest of
+        // the file still reads in step.
+        if (!d && mUnknownTypes++ == 0) mFirstUnknownType = type;
         if (!positionOK(x, y)) throw MapFileError{fmt::format("object {} has a position outside any map", i)};
         if (!firstList) return;
-        if (d->mFlipType == DBMapObject::FLIPTYPE_LOAD_FROM_FILE) {
+        if (d && d->mFlipType == DBMapObject::FLIPTYPE_LOAD_FROM_FILE) {
             need(1, "an object's flip byte");
             mC.b8();
         }
@@ -116,6 +118,9 @@ public:
         for (int i = 0; i < c4; ++i)
             objectRecord(false, i);
     }
+
+    int mUnknownTypes = 0;
+    int32_t mFirstUnknownType = 0;
 
 private:
     Cursor mC;
@@ -193,7 +198,12 @@ bool cMapManager::loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t 
         return false;
     }
     try {
-        Checker(c).run();
+        Checker check(c);
+        check.run();
+        if (check.mUnknownTypes > 0)
+            cUtil::log(fmt::format("Map={}: {} placed objects name no object type (the first names {}); they are "
+                                   "left out",
+                                   mapIndexIn, check.mUnknownTypes, check.mFirstUnknownType));
     } catch (const MapFileError& e) {
         cUtil::log(fmt::format("MAP LOAD FAILED! Map={}: {}", mapIndexIn, e.reason));
         reset_PrepareForNewMapLoad_MapData();
@@ -232,8 +242,14 @@ bool cMapManager::loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t 
     const int32_t c1 = c.i32();
     cMapObjectPlaceholder::container_EnsureSize(cMapObjectPlaceholder::mStaticArrayTotal + c1);
     for (int i = 0; i < c1; ++i) {
+        cMapObjectData* d = DBMapObject::getSafe(c.i32());
+        if (!d) {
+            c.p += 8; // position; no flip byte
+            if (c.b8()) c.p += 4;
+            if (c.b8()) c.p += 4;
+            continue;
+        }
         cMapObjectPlaceholder* p = cMapObjectPlaceholder::container_FindFree();
-        cMapObjectData* d = DBMapObject::get(c.i32());
         p->mMapObjectData = d;
         readObjectPosition(c, p, mapIndexIn);
         if (d->mBaseType == DBMapObject::BASETYPE_LADDER_U || d->mBaseType == DBMapObject::BASETYPE_LADDER_D ||
@@ -292,8 +308,13 @@ bool cMapManager::loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t 
     const int32_t c4 = c.i32();
     cMapObjectPlaceholder::container_EnsureSize(cMapObjectPlaceholder::mStaticArrayTotal + c4);
     for (int i = 0; i < c4; ++i) {
+        cMapObjectData* d = DBMapObject::getSafe(c.i32());
+        if (!d) {
+            c.p += 8;
+            continue;
+        }
         cMapObjectPlaceholder* p = cMapObjectPlaceholder::container_FindFree();
-        p->mMapObjectData = DBMapObject::get(c.i32());
+        p->mMapObjectData = d;
         readObjectPosition(c, p, mapIndexIn);
         blockFootprint(p);
     }

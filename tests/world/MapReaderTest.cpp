@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -157,7 +159,7 @@ TEST_F(MapReaderTest, EveryFlipTypeOfTheCatalogueReadsBackInPlace) {
     cMapFileWriter w(120, ground());
     std::vector<std::pair<int, bool>> placed;
     int n = 0;
-    for (int type = 0; type < DBMapObject::mTotal; ++type) {
+    for (int type = 0; type < 671; ++type) { // the game's rows, not the test rows after them
         if (DBMapObject::get(type)->mFlipType != DBMapObject::FLIPTYPE_LOAD_FROM_FILE) continue;
         const bool flipped = n % 2 == 0;
         w.addObject(type, 2.5f + static_cast<float>(n), 10.5f, flipped, -1, n);
@@ -242,9 +244,6 @@ TEST_F(MapReaderTest, BrokenFilesFailCleanly) {
         {"side 0", withInt(bytes, 4, 0), "side 0"},
         {"side 1001", withInt(bytes, 4, 1001), "side 1001"},
         {"negative side", withInt(bytes, 4, -5), "side -5"},
-        {"unknown object type", withInt(bytes, obj, 699), "object type 699"},
-        {"negative object type", withInt(bytes, obj, -1), "object type -1"},
-        {"object type past the capacity", withInt(bytes, obj, 5000), "object type 5000"},
         {"unknown body", withInt(bytes, ent, 420), "body 420"},
         {"minecart cell outside", withInt(bytes, cell, 1000), "minecart cell"},
         {"negative minecart cell", withInt(bytes, cell + 4, -1), "minecart cell"},
@@ -271,6 +270,31 @@ TEST_F(MapReaderTest, BrokenFilesFailCleanly) {
             EXPECT_EQ(tile(0, 0)->mBakedCollisionType_Final, DBTerrain::COLLISION_WALL);
             EXPECT_FALSE(tile(1, 1)->mIsMinecartTrack);
         }
+    }
+}
+
+TEST_F(MapReaderTest, ObjectsOfUnknownTypesAreLeftOutAndTheRestLoads) {
+    cMapFileWriter good(10, ground());
+    good.addObject(DBMapObjectBH::rBarrel_S->mIndexInContainer, 2.5f, 2.5f, false, -1, 7);
+    good.addObject(DBMapObjectBH::rBed_1->mIndexInContainer, 3.5f, 2.5f, true);
+    good.addObjectSecondList(DBMapObjectBH::rCrate_L->mIndexInContainer, 4.5f, 4.5f);
+    good.addObjectSecondList(DBMapObjectBH::rCrate_S->mIndexInContainer, 5.5f, 4.5f);
+    const std::vector<uint8_t> bytes = good.toBytes();
+    const size_t first = 8 + 100 + 4, second = first + 4 + 8 + 1 + 1 + 4 + 4 + 8 + 1 + 1 + 1 + 4 + 4 + 4;
+    for (int32_t bad : {699, -1, 5000}) {
+        SCOPED_TRACE(bad);
+        std::vector<uint8_t> b = bytes;
+        std::memcpy(b.data() + first, &bad, 4);  // the flagged barrel
+        std::memcpy(b.data() + second, &bad, 4); // the first crate of the second list
+        LogCatcher log;
+        ASSERT_TRUE(loadBytes(b, 33));
+        EXPECT_EQ(log.count("placed objects name no object type"), 1);
+        EXPECT_TRUE(log.contains(fmt::format("the first names {}", bad)));
+        ASSERT_EQ(cMapObjectPlaceholder::mStaticArrayTotal, 2);
+        EXPECT_EQ(cMapObjectPlaceholder::mStaticArray[0]->mMapObjectData, DBMapObjectBH::rBed_1);
+        EXPECT_EQ(cMapObjectPlaceholder::mStaticArray[0]->mFlipScale.x, -1.0f);
+        EXPECT_EQ(cMapObjectPlaceholder::mStaticArray[1]->mMapObjectData, DBMapObjectBH::rCrate_S);
+        EXPECT_EQ(tile(0, 0)->mTerrainData, DBTerrainBH::rDirt);
     }
 }
 
