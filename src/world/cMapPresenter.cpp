@@ -220,6 +220,8 @@ void cMapPresenter::drawTiles() {
         for (int i = mTilesOnShowY - 1; i >= 0; --i) {
             const int y = mSync_LastSyncedCameraTileY - mTilesOnShowMidpointY + i;
             cTile* cell = cMapManager::getTileSafe(x, y);
+            // Beyond the map edge the window shows the clamped edge cell, but the sight flags stay that cell's own.
+            const bool inside = cell != nullptr;
             if (!cell) cell = cMapManager::getTile(std::clamp(x, 0, last), std::clamp(y, 0, last));
             cMapPresenterTile* p = mMapPresenterTile[static_cast<size_t>(m * mTilesOnShowY + i)];
             cTerrainData* terrain = cell->mTerrainData;
@@ -231,7 +233,8 @@ void cMapPresenter::drawTiles() {
             }
             p->mGridLocX = x;
             p->mGridLocY = y;
-            cell->mIsLOSBlack = losOn ? p->mLOS_IsBlack_Final : false;
+            const bool black = losOn && p->mLOS_IsBlack_Final;
+            if (inside) cell->mIsLOSBlack = black;
             p->mCurrentLinkedTerrainData = terrain;
             pf::SpriteRenderer* sr = p->mSpriteRenderer;
             pf::Object* o = p->object();
@@ -262,7 +265,7 @@ void cMapPresenter::drawTiles() {
                                             : 0);
                 }
             }
-            if (cell->mIsLOSBlack) {
+            if (black) {
                 losShadow_SetAt(p, static_cast<float>(y) + 1.0f + 1.1f * static_cast<float>(run));
                 ++run;
             } else {

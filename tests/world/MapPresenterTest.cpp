@@ -266,6 +266,22 @@ TEST_F(MapPresenterTest, LivingObjectsAndItemsFollowARecordedCameraPath) {
     EXPECT_LT(cMapItem::mStaticArrayTotal, 12);
 }
 
+TEST_F(MapPresenterTest, WindowCellsBeyondTheEdgeLeaveTheEdgeCellsSightFlag) {
+    cMapFileWriter w(60, terrainNumber(DBTerrainBH::rGrass));
+    // A wall along the north edge: it shows, and the window rows north of the map behind it are dark. Those rows
+    // draw the clamped edge cell, which must keep its own (visible) flag.
+    w.fillRect(0, 0, 59, 0, terrainNumber(DBTerrainBH::rWallBrick1));
+    ASSERT_TRUE(load(w));
+    cLOSManager::bake_VisibleBlockMap();
+    cameraAt(20, 3);
+    cMapPresenter::sync_Main(false);
+    ASSERT_TRUE(cMapPresenter::getMapPresenterTileSafe(12, 0)->mLOS_IsBlack_Final); // map row -4
+    ASSERT_FALSE(cMapPresenter::getMapPresenterTileSafe(12, 4)->mLOS_IsBlack_Final); // the wall, row 0
+    for (int x = 12; x <= 28; ++x)
+        EXPECT_FALSE(cMapManager::getTile(x, 0)->mIsLOSBlack) << x;
+    EXPECT_FALSE(cMapManager::getTile(20, 1)->mIsLOSBlack);
+}
+
 TEST_F(MapPresenterTest, AnObjectPlayingItsDeletionIsNeverReleased) {
     cMapFileWriter w(100, terrainNumber(DBTerrainBH::rGrass));
     w.addObject(mObjectType->mIndexInContainer, 21, 21);
