@@ -1,5 +1,10 @@
 #include "rules/cGameChanger.h"
 
+#include <algorithm>
+
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
+
 #include "entities/cPlayer.h"
 
 #include "core/cGameSettings.h"
@@ -120,7 +125,11 @@ bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEnti
     // No lock means nothing stands in the way; evaluating a real lock needs the player data rules.
     return lockIn == nullptr;
 }
-void cGameChanger::mapObject_ModifyHP(float, cMapObject*) {}
+void cGameChanger::mapObject_ModifyHP(float amountIn, cMapObject* moIn) {
+    if (!moIn || !moIn->mMapObjectData) return;
+    moIn->mStatHP = std::clamp(moIn->mStatHP + amountIn, 0.0f, moIn->mMapObjectData->mStatTHP);
+    // LATER(world): show the object's health bar on a loss once the map health bars exist.
+}
 void cGameChanger::schedule_SetState(cEntity*, cCharacterData*, int) {}
 
 bool cGameChanger::switch_LEVELTEMPORARY_Process_AsToggle(int indexIn, bool isActiveIn) {

@@ -150,8 +150,9 @@ void cMapManager::reset_PrepareForNewMapLoad_MapData() {
     mLaddersOnMap_Total = 0;
 }
 
-void cMapManager::blockFootprint(const cMapObjectPlaceholder* p) {
-    const cMapObjectData* d = p->mMapObjectData;
+void cMapManager::bake_MapObjectFootprint(const cMapObjectPlaceholder* p, bool blocking) {
+    const cMapObjectData* d = p ? p->mMapObjectData : nullptr;
+    if (!d) return;
     const int n = d->mCollision_NumberOfTilesToSetAsPathFindingCollision_X;
     if (n <= 0) return;
     const float x = p->mMapPosition.mX;
@@ -160,17 +161,18 @@ void cMapManager::blockFootprint(const cMapObjectPlaceholder* p) {
     if (!(x > -2000.0f && x < 3000.0f && y > -1.0f && y < static_cast<float>(mTilesInMapCopy))) return;
     const int cx = static_cast<int>(x);
     const int row = static_cast<int>(y);
-    auto block = [](cTile* t) {
-        if (t && t->mBakedCollisionType_BaseFromMapLoad != DBTerrain::COLLISION_WATER)
-            t->mBakedCollisionType_Final = DBTerrain::COLLISION_WALL;
+    auto bake = [blocking](cTile* t) {
+        if (!t || t->mBakedCollisionType_BaseFromMapLoad == DBTerrain::COLLISION_WATER) return;
+        t->mBakedCollisionType_Final = blocking ? DBTerrain::COLLISION_WALL : t->mBakedCollisionType_BaseFromMapLoad;
     };
     if (n == 1) {
-        if (d->mBaseType != DBMapObject::BASETYPE_AUTODOOR) block(getTileSafe(cx, row));
+        // A one-cell automatic door never blocks: entities walk into it to open it.
+        if (d->mBaseType != DBMapObject::BASETYPE_AUTODOOR) bake(getTileSafe(cx, row));
         return;
     }
     const int first = p->mFlipScale.x > 0 ? cx : cx - n + 1;
     for (int i = 0; i < n; ++i)
-        block(getTileSafe(first + i, row));
+        bake(getTileSafe(first + i, row));
 }
 
 static void readObjectPosition(Cursor& c, cMapObjectPlaceholder* p, int mapIndexIn) {

@@ -70,6 +70,8 @@ public:
     void setAudio(cAudioCollection_MapObject* collectionIn) { mAudioCollection = collectionIn; }
     // A collection of the row's own, with no hit sound.
     void setAudio(cAudioClipGroup* useIn, cAudioClipGroup* breakIn);
+    // Variation int(count x variationIn) for variationIn in [0, 1], the last for 1; null without sprites.
+    pf::Sprite* resolveSprite(float variationIn) const;
     // Null when the type has no sprites.
     pf::Sprite* getSpriteFirst() const { return mSpriteData.empty() ? nullptr : mSpriteData.front(); }
 

@@ -18,7 +18,7 @@ namespace {
 
 enum class Shape { None, Box, Circle };
 // Which clips the kind's animator carries.
-enum class Rig { None, Door, Gate, Chest, Breakable, Trap, Switch, Spawn, Portal, Idle };
+enum class Rig { None, Door, Gate, Chest, Breakable, Trap, Switch, Orb, Spawn, Portal, Idle };
 
 struct TemplateSpec {
     std::string_view name;
@@ -27,6 +27,8 @@ struct TemplateSpec {
     Rig rig;
     // Cells wide the collider spans (the wide templates).
     float width = 1.0f;
+    // Trees carry their trunk and crown as children, which each take-over mirrors and nudges.
+    bool treeParts = false;
 };
 
 const std::vector<TemplateSpec>& specs() {
@@ -61,8 +63,8 @@ const std::vector<TemplateSpec>& specs() {
         {"prefab_MapObject_CandleL", Shape::None, 0.0f, Rig::Idle},
         {"prefab_MapObject_Spawn", Shape::None, 0.0f, Rig::Spawn},
         {"prefab_MapObject_Bed", Shape::Box, 0.7f, Rig::None},
-        {"prefab_MapObject_TreeS", Shape::Circle, 0.7f, Rig::None},
-        {"prefab_MapObject_TreeL", Shape::Circle, 0.7f, Rig::None},
+        {"prefab_MapObject_TreeS", Shape::Circle, 0.7f, Rig::None, 1.0f, true},
+        {"prefab_MapObject_TreeL", Shape::Circle, 0.7f, Rig::None, 1.0f, true},
         {"prefab_MapObject_Switch_Floor_Wood", Shape::Circle, 0.7f, Rig::Switch},
         {"prefab_MapObject_Switch_Floor_Iron", Shape::Circle, 0.7f, Rig::Switch},
         {"prefab_MapObject_Switch_Floor_Gold", Shape::Circle, 0.7f, Rig::Switch},
@@ -71,7 +73,7 @@ const std::vector<TemplateSpec>& specs() {
         {"prefab_MapObject_Portal", Shape::Circle, 0.7f, Rig::Portal},
         {"prefab_MapObject_Portal_Personal", Shape::None, 0.0f, Rig::Portal},
         {"prefab_MapObject_FastTravel_Caravan", Shape::Box, 0.9f, Rig::Idle},
-        {"prefab_MapObject_Orb", Shape::Circle, 0.7f, Rig::Idle},
+        {"prefab_MapObject_Orb", Shape::Circle, 0.7f, Rig::Orb},
         {"prefab_MapObject_Door", Shape::Box, 1.0f, Rig::Door},
         {"prefab_MapObject_Gate", Shape::Box, 1.0f, Rig::Gate},
         {"prefab_MapObject_Chest", Shape::Box, 0.7f, Rig::Chest},
@@ -87,7 +89,7 @@ const std::vector<TemplateSpec>& specs() {
         {"prefab_MapObject_HatchingEgg", Shape::None, 0.0f, Rig::Trap},
         {"prefab_MapObject_SpiritVoid", Shape::Circle, 0.7f, Rig::Trap},
         {"prefab_MapObject_CursedBody", Shape::None, 0.0f, Rig::Trap},
-        {"prefab_MapObject_AbilityCoin", Shape::Circle, 0.7f, Rig::Idle},
+        {"prefab_MapObject_AbilityCoin", Shape::Circle, 0.7f, Rig::Orb},
         {"prefab_MapObject_POIDiscover", Shape::None, 0.0f, Rig::None},
         {"prefab_MapObject_LightCol", Shape::None, 0.0f, Rig::None},
         {"prefab_MapObject_EventTrigger", Shape::None, 0.0f, Rig::None},
@@ -111,17 +113,17 @@ void addRig(pf::Object* o, Rig rig) {
     switch (rig) {
     case Rig::Door:
         a->addState(clip("idle", 0.1f, false));
-        a->addState(clip("open", 0.25f, false, {{0.0f, "collisionDisable"}}));
-        a->addState(clip("close", 0.25f, false, {{0.2f, "collisionEnable"}}));
+        a->addState(clip("open", 0.25f, false));
+        a->addState(clip("close", 0.25f, false));
         // The lock's clips play on their own track so the door can open while the lock animates.
-        a->addState(clip("locked", 0.1f, false), 1);
-        a->addState(clip("unlocked", 0.3f, false), 1);
-        a->addState(clip("lockWaggle", 0.3f, false), 1);
+        a->addState(clip("lock_Close", 0.1f, false), 1);
+        a->addState(clip("lock_Open", 0.3f, false), 1);
+        a->addState(clip("lock_Waggle", 0.3f, false), 1);
         break;
     case Rig::Gate:
         a->addState(clip("idle", 0.1f, false));
-        a->addState(clip("open", 0.4f, false, {{0.1f, "collisionDisable"}}));
-        a->addState(clip("close", 0.4f, false, {{0.3f, "collisionEnable"}}));
+        a->addState(clip("open", 0.4f, false));
+        a->addState(clip("close", 0.4f, false));
         break;
     case Rig::Chest:
         a->addState(clip("idle", 0.1f, false));
@@ -137,11 +139,16 @@ void addRig(pf::Object* o, Rig rig) {
     case Rig::Trap:
         a->addState(clip("idle", 0.5f, true));
         a->addState(clip("open", 0.3f, false));
+        a->addState(clip("idleActive", 0.5f, true));
+        a->addState(clip("idleInactive", 0.5f, true));
         break;
     case Rig::Switch:
-        a->addState(clip("idle", 0.1f, false));
-        a->addState(clip("on", 0.2f, false, {{0.0f, "sfxUse"}}), 1);
-        a->addState(clip("off", 0.2f, false, {{0.0f, "sfxUse"}}), 1);
+        a->addState(clip("open", 0.2f, false));
+        a->addState(clip("close", 0.2f, false));
+        break;
+    case Rig::Orb:
+        a->addState(clip("idle", 0.5f, true));
+        a->addState(clip("used", 0.3f, false));
         break;
     case Rig::Spawn:
         a->addState(clip("idle", 0.5f, true));
@@ -167,6 +174,7 @@ pf::Object* build(const TemplateSpec& t) {
     o->addComponent<pf::SortingGroup>()->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     const float w = cGameSettings::ORMET_TILEW > 0 ? cGameSettings::ORMET_TILEW : 1.0f;
     const float h = cGameSettings::ORMET_TILEH > 0 ? cGameSettings::ORMET_TILEH : 1.0f;
+    pf::CircleCollider* circle = nullptr;
     // Colliders stand on the object's cell: its position is the cell's centre at the feet.
     switch (t.shape) {
     case Shape::Box:
@@ -174,13 +182,26 @@ pf::Object* build(const TemplateSpec& t) {
                                          pf::Vec2{w * (t.width - 1.0f) * 0.5f, 0.0f});
         break;
     case Shape::Circle:
-        o->addComponent<pf::CircleCollider>(0.5f * w * t.size);
+        circle = o->addComponent<pf::CircleCollider>(0.5f * w * t.size);
         break;
     case Shape::None:
         break;
     }
+    if (t.treeParts) {
+        const struct {
+            const char* name;
+            pf::Vec2 at;
+        } parts[] = {{"trunk", {0.05f * w, 0.1f * h}}, {"crown", {0.1f * w, 0.8f * h}}};
+        for (const auto& part : parts) {
+            pf::Object* c = pf::Object::create(part.name, o);
+            c->setLocalPosition(part.at);
+            c->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit())->setEnabled(false);
+        }
+    }
     addRig(o, t.rig);
-    o->addComponent<cMapObject>();
+    auto* m = o->addComponent<cMapObject>();
+    // The breakables' circle follows each type's size.
+    if (t.rig == Rig::Breakable) m->mCollider_Circle_VaryingRadius = circle;
     return o;
 }
 

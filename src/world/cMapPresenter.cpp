@@ -11,10 +11,12 @@
 #include "entities/cEntity.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
+#include "items/cTreasureData.h"
 #include "platform/BoxCollider.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "story/DBPOI.h"
+#include "story/cSwitchData.h"
 #include "ui/cWindow_Minimap.h"
 #include "world/DBMap.h"
 #include "world/DBMapObject.h"
@@ -359,12 +361,33 @@ void cMapPresenter::mapItem_SpawnNewAsMapGraphic(cItemData* d, const cMapPositio
     if (cMapItem* v = cMapItem::container_SpawnNew()) v->initFromNewData_AsMapGraphic(d, p);
 }
 
-void cMapPresenter::sync_UpdateMapFromSwitchChange(cSwitchData*) {
-    // Live objects follow switches once their kinds' behaviour exists; the redraw is asked for now.
+namespace {
+// Every live object in use whose flag names that index; objects out of view catch up when they come back.
+template <typename F> void forLiveFlagged(int indexIn, F&& f) {
+    for (int t = 0; t < DBMapObject::mUniquePrefabData_Total; ++t) {
+        cUniquePrefabData* u = DBMapObject::mUniquePrefabData[static_cast<size_t>(t)];
+        for (int i = 0; i < u->mMapPresenterTotalInUse; ++i) {
+            cMapObject* m = u->mMapPresenter_MapObject[static_cast<size_t>(i)];
+            if (!m || !m->mIsActive || !m->mMapObjectData || !m->mMapObjectData->mContainsFlagInfo) continue;
+            if (!m->mLinkedPlaceholder || !m->mLinkedPlaceholder->hasFlag()) continue;
+            if (m->mLinkedPlaceholder->mFlag->mInt1 == indexIn) f(m);
+        }
+    }
+}
+} // namespace
+
+void cMapPresenter::sync_UpdateMapFromSwitchChange(cSwitchData* s) {
+    if (s)
+        forLiveFlagged(s->mIndexInDatabase,
+                       [s](cMapObject* m) { m->state_SyncToSwitchChanged_AlreadyCheckedSwitchMatches(s); });
     sync_Request();
 }
 
-void cMapPresenter::sync_UpdateMapFromTreasureChange(cTreasureData*) {}
+void cMapPresenter::sync_UpdateMapFromTreasureChange(cTreasureData* t) {
+    if (!t) return;
+    forLiveFlagged(t->mIndexInDatabase,
+                   [t](cMapObject* m) { m->state_SyncToTreasureChanged_AlreadyCheckedTreasureMatches(t); });
+}
 
 bool cMapPresenter::followTargets_AnyInsideLOSBlack() {
     for (int i = 0; i < cCamera::mFollowTargetEntity_Total; ++i) {

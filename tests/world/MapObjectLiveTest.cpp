@@ -1,0 +1,261 @@
+// Live map objects on a real map with the real presenter: take-overs, kinds, destruction and the cells they bake.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "PresenterSetUp.h"
+#include "WorldFixture.h"
+#include "combat/cProjectile.h"
+#include "combat/cProjectileData.h"
+#include "content/DBMapObjectBH.h"
+#include "core/cUniquePrefabData.h"
+#include "items/DBTreasure.h"
+#include "platform/Animator.h"
+#include "platform/App.h"
+#include "platform/Collider.h"
+#include "platform/Object.h"
+#include "story/DBLock.h"
+#include "story/DBSwitch.h"
+#include "story/cLock.h"
+#include "world/cCamera.h"
+#include "world/cLOSManager.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
+#include "world/cMapPresenter.h"
+#include "world/cMapPresenterTile.h"
+
+namespace {
+
+using O = DBMapObjectBH;
+using P = cMapObjectPlaceholder;
+
+// Test-only types past the game's rows: a breakable whose template has no deletion clip, and a two-cell gate.
+cMapObjectData* plainBreakable() {
+    static cMapObjectData* row = nullptr;
+    if (!row) {
+        DBMapObject::cr(row, {}, DBMapObject::BASETYPE_BREAKABLE, "", "prefab_MapObject_BoxCollision_50", false, false,
+                        false, 0, 0, 8, 0, 1, nullptr, "", "TestPlainBreakable", 0, 0, 0, 0, 0, true,
+                        DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
+        row->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 1;
+        row->mCollision_DoesChangeVaryingOnState = true;
+    }
+    return row;
+}
+cMapObjectData* wideGate() {
+    static cMapObjectData* row = nullptr;
+    if (!row) {
+        DBMapObject::cr(row, {}, DBMapObject::BASETYPE_GATE, "", "prefab_MapObject_Gate", true, true, false, 0,
+                        DBMapObject::VISIBLEBLOCKTYPE_SWITCHBASED_BLOCKWHEN_STATE_0, 8, 0, 1, nullptr, "",
+                        "TestWideGate", 0, 0, 0, 0, 0, false, DBMapObject::FLIPTYPE_LOAD_FROM_FILE);
+        row->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 2;
+        row->mCollision_DoesChangeVaryingOnState = true;
+    }
+    return row;
+}
+
+class MapObjectLiveTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        pf::App::initHeadlessForTest();
+        cMapPresenter::resetAllForTest();
+        cCamera::resetAllForTest();
+        cLOSManager::resetForTest();
+        for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
+            u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
+            std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
+        }
+        // Live objects of earlier tests are gone with their scene; so are the placeholders' links to them.
+        for (cMapObjectPlaceholder* p : cMapObjectPlaceholder::mStaticArray)
+            p->mLinkedMapObject = nullptr;
+        startPresenterForTest();
+        while (DBSwitch::mTotal < 10)
+            DBSwitch::cr();
+        while (DBTreasure::mTotal < 5)
+            DBTreasure::cr();
+        while (DBLock::mData.size() < 4)
+            DBLock::cr();
+    }
+    void TearDown() override {
+        cCore::mAppState_QuickBool_IsInGame = false;
+        for (int i = 0; i < DBSwitch::mTotal; ++i)
+            DBSwitch::getSafe(i)->mIsActive = false;
+        for (int i = 0; i < DBTreasure::mTotal; ++i)
+            DBTreasure::getSafe(i)->mHasBeenClaimed = false;
+        pf::App::shutdownForTest();
+    }
+    static void showAt(int x, int y) {
+        cCamera::mMapPosition.set(x + 0.5f, y + 0.5f);
+        cMapPresenter::sync_Main(false);
+    }
+    static cMapObject* live(int placeholder) {
+        return cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(placeholder)]->mLinkedMapObject;
+    }
+    static uint8_t collision(int x, int y) { return tile(x, y)->mBakedCollisionType_Final; }
+    static uint8_t grass() { return terrainNumber(DBTerrainBH::rGrass); }
+};
+
+} // namespace
+
+TEST_F(MapObjectLiveTest, ABreakableWithoutADeletionClipIsGoneForGood) {
+    cMapFileWriter w(60, grass());
+    w.addObject(plainBreakable()->mIndexInContainer, 20.5f, 20.5f);
+    ASSERT_TRUE(load(w));
+    ASSERT_EQ(collision(20, 20), DBTerrain::COLLISION_WALL);
+    showAt(20, 20);
+    cMapObject* m = live(0);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->mAnimator, nullptr);
+    m->collision_DoMapObjectDeath(nullptr);
+    EXPECT_EQ(cMapObjectPlaceholder::mStaticArray[0]->mCurrentState, P::STATE_DELETED);
+    EXPECT_FALSE(m->mIsActive);
+    EXPECT_EQ(collision(20, 20), DBTerrain::COLLISION_NORMAL_GROUND);
+    // Away and back: it does not come back to be broken (and dropped from) again.
+    showAt(50, 50);
+    showAt(20, 20);
+    EXPECT_EQ(live(0), nullptr);
+}
+
+TEST_F(MapObjectLiveTest, ABreakableWobblesFadesAndDeletesItselfWhenItsClipEnds) {
+    cMapFileWriter w(60, grass());
+    w.addObject(O::rBarrel_S->mIndexInContainer, 20.5f, 20.5f);
+    ASSERT_TRUE(load(w));
+    showAt(20, 20);
+    cMapObject* m = live(0);
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(m->mAnimator, nullptr);
+    cProjectileData weak;
+    weak.mCombat_DamageMult = 0.1f;
+    cProjectile shot;
+    shot.mProjectileData = &weak;
+    // 8 hit points, at most 0.8 a hit: it wobbles and stands.
+    EXPECT_TRUE(m->processHit(&shot));
+    EXPECT_GT(m->mStatHP, 7.0f);
+    EXPECT_LT(m->mStatHP, 8.0f);
+    EXPECT_TRUE(m->mAnimator->currentState(0) == "wobble" || m->mAnimator->currentState(0) == "wobble2");
+    m->mStatHP = 1.0f;
+    cProjectileData strong;
+    shot.mProjectileData = &strong;
+    EXPECT_TRUE(m->processHit(&shot));
+    EXPECT_EQ(m->getState(), P::STATE_DELETINGANIMATION);
+    EXPECT_EQ(m->mAnimator->currentState(0), "delete");
+    EXPECT_EQ(collision(20, 20), DBTerrain::COLLISION_NORMAL_GROUND);
+    // The presenter leaves it to finish even out of range; the clip's end event removes it.
+    showAt(50, 50);
+    ASSERT_TRUE(m->mIsActive);
+    pf::App::runFrames(40);
+    EXPECT_EQ(cMapObjectPlaceholder::mStaticArray[0]->mCurrentState, P::STATE_DELETED);
+    EXPECT_FALSE(m->mIsActive);
+    showAt(20, 20);
+    EXPECT_EQ(live(0), nullptr);
+}
+
+TEST_F(MapObjectLiveTest, ADoorLetsShotsThroughOnlyWhileOpenAndALockedOneIsSolid) {
+    cMapFileWriter w(60, grass());
+    w.addObject(O::rDoorWooden_1->mIndexInContainer, 20.5f, 20.5f);
+    w.addObject(O::rDoorIron_1->mIndexInContainer, 22.5f, 20.5f, false, 2);
+    ASSERT_TRUE(load(w));
+    DBLock::getSafe(2)->mIsLocked = true;
+    cLOSManager::bake_VisibleBlockMap();
+    showAt(20, 22);
+    cMapObject* door = live(0);
+    cMapObject* locked = live(1);
+    ASSERT_TRUE(door && locked);
+    // Both come into view closed; the unlocked one is a trigger that opens on touch, the locked one solid.
+    EXPECT_FALSE(door->door_IsOpen());
+    EXPECT_TRUE(door->mCollider->isTrigger());
+    EXPECT_FALSE(locked->mCollider->isTrigger());
+    EXPECT_TRUE(tile(20, 20)->mIsVisibilityBlock);
+
+    cProjectileData arrow;
+    cProjectile shot;
+    shot.mProjectileData = &arrow;
+    EXPECT_TRUE(door->processHit(&shot));
+    door->door_Open(false);
+    EXPECT_EQ(door->getState(), P::STATE_AUTODOOR_OPEN);
+    EXPECT_FALSE(tile(20, 20)->mIsVisibilityBlock);
+    EXPECT_FALSE(door->processHit(&shot)); // flies through, not spent
+    // Nothing stands in it: it closes itself shortly after.
+    pf::App::runFrames(30);
+    EXPECT_FALSE(door->door_IsOpen());
+    EXPECT_TRUE(tile(20, 20)->mIsVisibilityBlock);
+}
+
+TEST_F(MapObjectLiveTest, ATwoCellGateOpenedLeavesBothCellsFreeEitherWayRound) {
+    for (bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped);
+        cMapPresenter::mapObject_DeactivateAll(); // as every map load does first
+        cMapFileWriter w(60, grass());
+        w.setTerrain(21, 20, terrainNumber(DBTerrainBH::rWater)); // water stays water under a gate
+        w.addObject(wideGate()->mIndexInContainer, 20.5f, 20.5f, flipped, -1, 3);
+        ASSERT_TRUE(load(w));
+        const int other = flipped ? 19 : 21;
+        const uint8_t otherBase = tile(other, 20)->mBakedCollisionType_BaseFromMapLoad;
+        ASSERT_EQ(collision(20, 20), DBTerrain::COLLISION_WALL);
+        showAt(20, 22);
+        cMapObject* gate = live(0);
+        ASSERT_NE(gate, nullptr);
+        cSwitchData* s = DBSwitch::getSafe(3);
+        s->mIsActive = true;
+        cMapPresenter::sync_UpdateMapFromSwitchChange(s);
+        EXPECT_EQ(gate->getState(), P::STATE_INACTIVE);
+        EXPECT_EQ(collision(20, 20), DBTerrain::COLLISION_NORMAL_GROUND);
+        EXPECT_EQ(collision(other, 20), otherBase);
+        s->mIsActive = false;
+        cMapPresenter::sync_UpdateMapFromSwitchChange(s);
+        EXPECT_EQ(gate->getState(), P::STATE_ALIVE);
+        EXPECT_EQ(collision(20, 20), DBTerrain::COLLISION_WALL);
+        EXPECT_EQ(collision(other, 20), flipped ? DBTerrain::COLLISION_WALL : DBTerrain::COLLISION_WATER);
+        // A gate whose switch is already on comes into view open.
+        s->mIsActive = true;
+        showAt(50, 50);
+        showAt(20, 22);
+        ASSERT_NE(live(0), nullptr);
+        EXPECT_EQ(live(0)->getState(), P::STATE_INACTIVE);
+        EXPECT_EQ(collision(20, 20), DBTerrain::COLLISION_NORMAL_GROUND);
+        s->mIsActive = false;
+    }
+}
+
+TEST_F(MapObjectLiveTest, AChestShowsWhetherItIsClaimedAndWobblesOnlyWhenNot) {
+    cMapFileWriter w(60, grass());
+    w.addObject(O::rChest_Wooden_1->mIndexInContainer, 20.5f, 20.5f, false, -1, 1);
+    w.addObject(O::rChest_Gold->mIndexInContainer, 22.5f, 20.5f, false, -1, 2);
+    ASSERT_TRUE(load(w));
+    DBTreasure::getSafe(2)->mHasBeenClaimed = true;
+    showAt(20, 22);
+    ASSERT_TRUE(live(0) && live(1));
+    EXPECT_EQ(live(0)->getState(), P::STATE_ALIVE);
+    EXPECT_EQ(live(0)->mAnimator->currentState(0), "close");
+    EXPECT_EQ(live(1)->getState(), P::STATE_CHEST_OPEN);
+    EXPECT_EQ(live(1)->mAnimator->currentState(0), "open");
+    cProjectileData arrow;
+    cProjectile shot;
+    shot.mProjectileData = &arrow;
+    live(1)->processHit(&shot);
+    EXPECT_EQ(live(1)->mAnimator->currentState(0), "open");
+    DBTreasure::getSafe(1)->mHasBeenClaimed = true;
+    cMapPresenter::sync_UpdateMapFromTreasureChange(DBTreasure::getSafe(1));
+    EXPECT_EQ(live(0)->getState(), P::STATE_CHEST_OPEN);
+}
+
+TEST_F(MapObjectLiveTest, TreesRandomiseFromTheirTemplateLayoutEveryTime) {
+    cMapFileWriter w(60, grass());
+    // Two tree types on one template, side by side, shown alternately by one pooled object.
+    w.addObject(O::rTree_Oak_S->mIndexInContainer, 20.5f, 20.5f);
+    w.addObject(O::rTree_Elm_S->mIndexInContainer, 40.5f, 40.5f);
+    ASSERT_TRUE(load(w));
+    const pf::Vec2 crown{0.1f, 0.8f};
+    for (int round = 0; round < 30; ++round) {
+        showAt(round % 2 ? 40 : 20, round % 2 ? 40 : 20);
+        cMapObject* m = live(round % 2);
+        ASSERT_NE(m, nullptr);
+        const pf::Object* c = m->object()->findChild("crown");
+        ASSERT_NE(c, nullptr);
+        EXPECT_NEAR(c->localPosition().x, crown.x, 0.1f * crown.x + 1e-4f) << round;
+        EXPECT_NEAR(c->localPosition().y, crown.y, 0.1f * crown.y + 1e-4f) << round;
+        EXPECT_FLOAT_EQ(std::fabs(c->localScale().x), 1.0f);
+    }
+}
