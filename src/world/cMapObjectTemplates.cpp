@@ -169,7 +169,8 @@ void addRig(pf::Object* o, Rig rig) {
 pf::Object* build(const TemplateSpec& t) {
     pf::Object* o = pf::Object::create(std::string(t.name));
     o->setLayer(cGameSettings::LAYER_MAPOBJECT);
-    auto* sr = o->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+    // No picture of its own: the type's sprite goes here, and types drawn by their rig alone show nothing.
+    auto* sr = o->addComponent<pf::SpriteRenderer>();
     sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     o->addComponent<pf::SortingGroup>()->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     const float w = cGameSettings::ORMET_TILEW > 0 ? cGameSettings::ORMET_TILEW : 1.0f;
@@ -197,6 +198,15 @@ pf::Object* build(const TemplateSpec& t) {
             c->setLocalPosition(part.at);
             c->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit())->setEnabled(false);
         }
+    }
+    if (t.rig == Rig::Switch) {
+        // A floor plate, since a switch type has no sprite of its own.
+        pf::Object* plate = pf::Object::create("plate", o);
+        plate->setLocalScale({0.6f * w, 0.35f * h});
+        plate->setLocalPosition({0.0f, 0.15f * h});
+        auto* p = plate->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+        p->setColor({110, 100, 90, 255});
+        p->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     }
     addRig(o, t.rig);
     auto* m = o->addComponent<cMapObject>();
