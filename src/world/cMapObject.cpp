@@ -116,7 +116,6 @@ bool cMapObject::initFromJustSpawned() {
         mChildLocalPositions.push_back(c->localPosition());
         mChildLocalScales.push_back(c->localScale());
     }
-    setEnabled(false);
     o->setActive(false);
     return true;
 }
@@ -304,11 +303,12 @@ void cMapObject::bake() {
 // ---- Per-frame work ------------------------------------------------------------------------------------------
 
 void cMapObject::updateSwitchedOn() {
-    setEnabled(mIsActive && (mUpdateWanted || mAutodoorRunning));
+    // The component itself stays enabled: contacts and clip events only reach enabled components.
+    mUpdateOn = mIsActive && (mUpdateWanted || mAutodoorRunning);
 }
 
 void cMapObject::update() {
-    if (!mIsActive || !mMapObjectData) return;
+    if (!mUpdateOn || !mIsActive || !mMapObjectData) return;
     if (mAutodoorRunning) {
         mAutodoorWait -= pf::Time::deltaTime();
         if (mAutodoorWait <= 0.0f) {

@@ -122,6 +122,8 @@ private:
     void updateSwitchedOn();
 
     bool mUpdateWanted = false;
+    // The per-frame work runs only for kinds that need it (traps, ambience, a door's auto-close, a fade).
+    bool mUpdateOn = false;
     bool mAutodoorRunning = false;
     float mAutodoorWait = 0.0f;
     const cMapObjectData* mLastShownType = nullptr;

@@ -10,12 +10,16 @@
 #include "combat/cProjectile.h"
 #include "combat/cProjectileData.h"
 #include "content/DBMapObjectBH.h"
+#include "core/cGameSettings.h"
 #include "core/cUniquePrefabData.h"
+#include "entities/cEntity.h"
 #include "items/DBTreasure.h"
 #include "platform/Animator.h"
 #include "platform/App.h"
+#include "platform/CircleCollider.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
+#include "platform/Rigidbody.h"
 #include "story/DBLock.h"
 #include "story/DBSwitch.h"
 #include "story/cLock.h"
@@ -258,4 +262,42 @@ TEST_F(MapObjectLiveTest, TreesRandomiseFromTheirTemplateLayoutEveryTime) {
         EXPECT_NEAR(c->localPosition().y, crown.y, 0.1f * crown.y + 1e-4f) << round;
         EXPECT_FLOAT_EQ(std::fabs(c->localScale().x), 1.0f);
     }
+}
+
+namespace {
+// A body that stands where the test puts it: the entity class for the door's "is it an entity" test, without
+// the entity's own per-frame work.
+class StandingEntity : public cEntity {
+public:
+    void update() override {}
+    void fixedUpdate() override {}
+    void lateUpdate() override {}
+};
+} // namespace
+
+TEST_F(MapObjectLiveTest, ADoorOpensWhenAnEntityWalksInAndClosesWhenItLeaves) {
+    cGameSettings::init(); // the game's collision layers and the entity mask the door's check uses
+    cMapFileWriter w(60, grass());
+    w.addObject(O::rDoorWooden_1->mIndexInContainer, 20.5f, 20.5f);
+    ASSERT_TRUE(load(w));
+    showAt(20, 22);
+    cMapObject* door = live(0);
+    ASSERT_NE(door, nullptr);
+    pf::Object* walker = pf::Object::create("walker");
+    walker->setLayer(cGameSettings::LAYER_ENTITY_GROUND);
+    walker->addComponent<pf::Rigidbody>(pf::BodyType::Dynamic);
+    walker->addComponent<pf::CircleCollider>(0.3f);
+    walker->addComponent<StandingEntity>();
+    walker->setPosition(door->object()->position() + pf::Vec2{0.0f, -3.0f});
+    pf::App::runFrames(3);
+    EXPECT_FALSE(door->door_IsOpen());
+    walker->setPosition(door->object()->position());
+    pf::App::runFrames(3);
+    EXPECT_TRUE(door->door_IsOpen());
+    // Standing in it keeps it open past the auto-close check.
+    pf::App::runFrames(30);
+    EXPECT_TRUE(door->door_IsOpen());
+    walker->setPosition(door->object()->position() + pf::Vec2{0.0f, -3.0f});
+    pf::App::runFrames(3);
+    EXPECT_FALSE(door->door_IsOpen());
 }
