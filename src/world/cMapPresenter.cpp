@@ -29,6 +29,7 @@
 #include "world/cMapItem.h"
 #include "world/cMapManager.h"
 #include "world/cMapObject.h"
+#include "world/cMapText.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPresenterLOSShadow.h"
@@ -354,7 +355,8 @@ void cMapPresenter::mapItem_DeactivateAll() {
 }
 
 void cMapPresenter::mapText_DeactivateAll() {
-    // Map texts and name labels join here with their pool.
+    // LATER(world): the entities' name labels join here with their pool.
+    cMapText::container_ClearAll();
 }
 
 void cMapPresenter::mapItem_SpawnNewAsMapGraphic(cItemData* d, const cMapPosition& p) {

@@ -10,10 +10,12 @@
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
+#include "platform/TextRenderer.h"
 #include "world/cMapObjectTemplates.h"
 #include "world/cMapPresenterLOSShadow.h"
 #include "world/cMapPresenterTile.h"
 #include "world/cMapPresenterWallShadow.h"
+#include "world/cMapText.h"
 
 namespace {
 std::string mapMisc(const char* name) {
@@ -66,11 +68,21 @@ pf::Object* buildWallShadow() {
     o->addComponent<cMapPresenterWallShadow>();
     return o;
 }
+pf::Object* buildMapText() {
+    pf::Object* o = pf::Object::create(cWorldTemplates::TEMPLATE_MAPTEXT);
+    auto* text = o->addComponent<pf::TextRenderer>();
+    // Map texts are read at a glance: small, bold-ish numbers a third of a tile high.
+    text->setFontSize(0.35f * (cGameSettings::ORMET_TILEH > 0 ? cGameSettings::ORMET_TILEH : 1.0f));
+    text->setSortingLayer(cGameSettings::SORTINGORDER_ID_MAPTEXT);
+    o->addComponent<cMapText>();
+    return o;
+}
 } // namespace
 
 void cWorldTemplates::registerAll() {
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPTILE), buildMapTile);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPLOSSHADOW), buildLOSShadow);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPWALLSHADOW), buildWallShadow);
+    pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPTEXT), buildMapText);
     cMapObjectTemplates::registerAll();
 }

@@ -11,6 +11,7 @@
 #include "combat/cProjectileData.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"
 #include "entities/cEntity.h"
 #include "items/DBTreasure.h"
@@ -20,6 +21,7 @@
 #include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/Rigidbody.h"
+#include "platform/TextRenderer.h"
 #include "story/DBLock.h"
 #include "story/DBSwitch.h"
 #include "story/cLock.h"
@@ -29,6 +31,8 @@
 #include "world/cMapObjectData.h"
 #include "world/cMapPresenter.h"
 #include "world/cMapPresenterTile.h"
+#include "world/cMapText.h"
+#include "world/cWorldTemplates.h"
 
 namespace {
 
@@ -74,6 +78,7 @@ protected:
         // Live objects of earlier tests are gone with their scene; so are the placeholders' links to them.
         for (cMapObjectPlaceholder* p : cMapObjectPlaceholder::mStaticArray)
             p->mLinkedMapObject = nullptr;
+        cMapText::resetForTest();
         startPresenterForTest();
         while (DBSwitch::mTotal < 10)
             DBSwitch::cr();
@@ -300,4 +305,44 @@ TEST_F(MapObjectLiveTest, ADoorOpensWhenAnEntityWalksInAndClosesWhenItLeaves) {
     walker->setPosition(door->object()->position() + pf::Vec2{0.0f, -3.0f});
     pf::App::runFrames(3);
     EXPECT_FALSE(door->door_IsOpen());
+}
+
+TEST_F(MapObjectLiveTest, MapTextsRiseFadeAndTheNewestReplacesTheOneNearestItsEnd) {
+    cSpawnManager::mPrefab_MapText =
+        std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPTEXT;
+    const cMapPosition at(20.5f, 20.5f, 1);
+    cMapText* first = cMapText::container_SpawnNew();
+    ASSERT_NE(first, nullptr);
+    first->initFromNewData("12", nullptr, at);
+    const pf::Vec2 start = first->object()->position();
+    EXPECT_EQ(start, at.getOrmetPosition(0.0f, -0.5f));
+    pf::App::runFrames(30); // half a second: still opaque, a little higher
+    EXPECT_TRUE(first->mIsActive);
+    EXPECT_FLOAT_EQ(first->mColor.a(), 1.0f);
+    EXPECT_NEAR(first->object()->position().y - start.y, 0.5f * 0.25f, 0.01f);
+    pf::App::runFrames(12); // 0.7 s: 0.1 s left, a third of the fade to go
+    EXPECT_NEAR(first->mColor.a(), 0.1f / 0.3f, 0.02f);
+    EXPECT_LT(first->mRichText->color().a, 255);
+    pf::App::runFrames(7);
+    EXPECT_FALSE(first->mIsActive);
+
+    // Fifteen at once, each a frame younger than the one before: a sixteenth takes the oldest one's place.
+    std::vector<cMapText*> shown;
+    for (int i = 0; i < cGameSettings::MAPTEXT_MAXGAMEOBJECTSALLOWED; ++i) {
+        cMapText* t = cMapText::container_SpawnNew();
+        ASSERT_NE(t, nullptr);
+        t->initFromNewData(std::to_string(i), &cColor::mColor_White, at);
+        shown.push_back(t);
+        pf::App::runFrames(1);
+    }
+    EXPECT_EQ(cMapText::mStaticArrayTotal, cGameSettings::MAPTEXT_MAXGAMEOBJECTSALLOWED);
+    EXPECT_EQ(std::set<cMapText*>(shown.begin(), shown.end()).size(), shown.size());
+    cMapText* newest = cMapText::container_SpawnNew();
+    EXPECT_EQ(newest, shown.front());
+    EXPECT_EQ(cMapText::mStaticArrayTotal, cGameSettings::MAPTEXT_MAXGAMEOBJECTSALLOWED);
+    newest->initFromNewData("new", nullptr, at);
+    EXPECT_EQ(newest->mRichText->text(), "new");
+    cMapPresenter::mapText_DeactivateAll();
+    for (cMapText* t : shown)
+        EXPECT_FALSE(t->mIsActive);
 }
