@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/cMapHPBar.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
 
@@ -128,7 +129,8 @@ bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEnti
 void cGameChanger::mapObject_ModifyHP(float amountIn, cMapObject* moIn) {
     if (!moIn || !moIn->mMapObjectData) return;
     moIn->mStatHP = std::clamp(moIn->mStatHP + amountIn, 0.0f, moIn->mMapObjectData->mStatTHP);
-    // LATER(world): show the object's health bar on a loss once the map health bars exist.
+    // A bar is made only for a loss; an existing one follows any change.
+    if (cMapHPBar* bar = moIn->mapHPBar_Get(amountIn < 0.0f)) bar->set(moIn->mStatHP, moIn->mMapObjectData->mStatTHP);
 }
 void cGameChanger::schedule_SetState(cEntity*, cCharacterData*, int) {}
 

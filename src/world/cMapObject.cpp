@@ -28,6 +28,7 @@
 #include "story/cLock.h"
 #include "world/DBMapObject.h"
 #include "world/cLOSManager.h"
+#include "world/cMapHPBar.h"
 #include "world/cMapManager.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
@@ -160,6 +161,7 @@ bool cMapObject::initFromNewData(cMapObjectPlaceholder* p) {
                            mMapObjectData->mAudioAmbienceType >= 0);
     mAutodoorRunning = false;
     updateSwitchedOn();
+    mapHPBar_Remove();
     if (mMapObjectData && !mMapObjectData->mSpineAnim_OnInit_Name.empty())
         animPlay(mMapObjectData->mSpineAnim_OnInit_Name, mMapObjectData->mSpineAnim_OnInit_Track,
                  mMapObjectData->mSpineAnim_OnInit_Loop, false, false);
@@ -178,6 +180,7 @@ void cMapObject::setActive(bool valIn) {
         mLinkedPlaceholder->mLinkedMapObject = nullptr;
     mLinkedPlaceholder = nullptr;
     mAutodoorRunning = false;
+    mapHPBar_Remove();
     object()->setActive(false);
     object()->setPosition({0, 0});
 }
@@ -200,6 +203,24 @@ void cMapObject::tree_Randomise() {
         const pf::Vec2 at = mChildLocalPositions[i];
         c->setLocalPosition({at.x * cUtil::randomFloat(0.9f, 1.1f), at.y * cUtil::randomFloat(0.9f, 1.1f)});
     }
+}
+
+// ---- Health bar -------------------------------------------------------------------------------------------
+
+cMapHPBar* cMapObject::mapHPBar_Get(bool createIfNull) {
+    if (!mMapHPBar && createIfNull) mMapHPBar = cMapHPBar::container_SpawnNew(nullptr, this);
+    if (mMapHPBar) {
+        // Cancel the object's mirroring, so the bar still reads left to right.
+        const pf::Vec2 own = object()->localScale();
+        const pf::Vec2 bar = mMapHPBar->object()->localScale();
+        if (bar.x != own.x) mMapHPBar->object()->setLocalScale({own.x, bar.y});
+    }
+    return mMapHPBar;
+}
+
+void cMapObject::mapHPBar_Remove() {
+    if (mMapHPBar && mMapHPBar->mLinked_MapObject == this) mMapHPBar->setActive(false);
+    mMapHPBar = nullptr;
 }
 
 // ---- State and flag --------------------------------------------------------------------------------------

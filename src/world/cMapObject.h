@@ -15,6 +15,7 @@ class cEntity;
 class cProjectile;
 class cSwitchData;
 class cTreasureData;
+class cMapHPBar;
 namespace pf {
 class SpriteRenderer;
 class Collider;
@@ -57,6 +58,8 @@ public:
     cEntity* mMount_BeingRiddenByEntity = nullptr;
     cEntity* mDestroyedByEntity = nullptr;
     float mStatHP = 1.0f;
+    // The health bar over the object, or null.
+    cMapHPBar* mMapHPBar = nullptr;
 
     // A free or new object of that template, not yet initialised; null only for a missing pool record.
     static cMapObject* container_FindFree(cUniquePrefabData* prefabDataIn);
@@ -82,6 +85,10 @@ public:
     void animPlay_Delete();
     void animPlay_Wobble();
     void animPlay_Trap(bool isActive, bool immediately);
+
+    // The object's bar, taken from the pool when asked to; kept unmirrored over a mirrored object.
+    cMapHPBar* mapHPBar_Get(bool createIfNull);
+    void mapHPBar_Remove();
 
     // Breaks the object for good: sound, drops, the deletion animation (or at once without one).
     void collision_DoMapObjectDeath(cEntity* sourceEntity);

@@ -11,6 +11,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/TextRenderer.h"
+#include "world/cMapHPBar.h"
 #include "world/cMapObjectTemplates.h"
 #include "world/cMapPresenterLOSShadow.h"
 #include "world/cMapPresenterTile.h"
@@ -77,6 +78,27 @@ pf::Object* buildMapText() {
     o->addComponent<cMapText>();
     return o;
 }
+// A dark backing with the fill as its first child, growing from the left edge.
+pf::Object* buildMapHPBar() {
+    pf::Object* o = pf::Object::create(cWorldTemplates::TEMPLATE_MAPHPBAR);
+    const float w = 0.8f * (cGameSettings::ORMET_TILEW > 0 ? cGameSettings::ORMET_TILEW : 1.0f);
+    const float h = 0.1f * (cGameSettings::ORMET_TILEH > 0 ? cGameSettings::ORMET_TILEH : 1.0f);
+    pf::Object* fill = pf::Object::create("fill", o);
+    fill->setLocalPosition({-0.5f * w, 0.0f});
+    pf::Object* fillSprite = pf::Object::create("sprite", fill);
+    fillSprite->setLocalScale({w, h});
+    auto* f = fillSprite->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnitLeftPivot());
+    f->setColor({200, 40, 40, 255});
+    f->setSortingLayer(cGameSettings::SORTINGORDER_ID_MAPTEXT);
+    f->setSortingOrder(1);
+    pf::Object* back = pf::Object::create("back", o);
+    back->setLocalScale({w + 0.04f, h + 0.04f});
+    auto* b = back->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+    b->setColor({20, 20, 20, 200});
+    b->setSortingLayer(cGameSettings::SORTINGORDER_ID_MAPTEXT);
+    o->addComponent<cMapHPBar>();
+    return o;
+}
 } // namespace
 
 void cWorldTemplates::registerAll() {
@@ -84,5 +106,7 @@ void cWorldTemplates::registerAll() {
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPLOSSHADOW), buildLOSShadow);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPWALLSHADOW), buildWallShadow);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPTEXT), buildMapText);
+    pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + TEMPLATE_MAPHPBAR,
+                                    buildMapHPBar);
     cMapObjectTemplates::registerAll();
 }

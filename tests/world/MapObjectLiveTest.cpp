@@ -21,12 +21,15 @@
 #include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/Rigidbody.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
+#include "rules/cGameChanger.h"
 #include "story/DBLock.h"
 #include "story/DBSwitch.h"
 #include "story/cLock.h"
 #include "world/cCamera.h"
 #include "world/cLOSManager.h"
+#include "world/cMapHPBar.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapPresenter.h"
@@ -79,6 +82,7 @@ protected:
         for (cMapObjectPlaceholder* p : cMapObjectPlaceholder::mStaticArray)
             p->mLinkedMapObject = nullptr;
         cMapText::resetForTest();
+        cMapHPBar::resetForTest();
         startPresenterForTest();
         while (DBSwitch::mTotal < 10)
             DBSwitch::cr();
@@ -345,4 +349,44 @@ TEST_F(MapObjectLiveTest, MapTextsRiseFadeAndTheNewestReplacesTheOneNearestItsEn
     cMapPresenter::mapText_DeactivateAll();
     for (cMapText* t : shown)
         EXPECT_FALSE(t->mIsActive);
+}
+
+TEST_F(MapObjectLiveTest, AHitObjectShowsAnEasedUnmirroredBarThatHidesAtFull) {
+    cSpawnManager::mPrefab_GUI_MapHPBar =
+        std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + cWorldTemplates::TEMPLATE_MAPHPBAR;
+    cMapFileWriter w(60, grass());
+    w.addObject(O::rBarrel_S->mIndexInContainer, 20.5f, 20.5f);
+    ASSERT_TRUE(load(w));
+    cMapObjectPlaceholder::mStaticArray[0]->mFlipScale = {-1, 1}; // shown mirrored
+    showAt(20, 22);
+    cMapObject* m = live(0);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->mapHPBar_Get(false), nullptr); // no bar until it is hurt
+    cGameChanger::mapObject_ModifyHP(-2.0f, m);
+    cMapHPBar* bar = m->mMapHPBar;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->mLinked_MapObject, m);
+    // The first value shows at once; the bar cancels the object's mirroring.
+    EXPECT_FLOAT_EQ(bar->mPercChanger_Bar.mCurrent, 0.75f);
+    EXPECT_FLOAT_EQ(bar->mTransform_HPBar->localScale().x, 0.75f);
+    EXPECT_FLOAT_EQ(bar->object()->localScale().x, -1.0f);
+    EXPECT_FLOAT_EQ(bar->object()->lossyScale().x, 1.0f);
+    for (pf::SpriteRenderer* r : bar->mSpriteRendererArray)
+        EXPECT_TRUE(r->enabled());
+    // Later values ease; healed to full, the bar stays in use but draws nothing.
+    cGameChanger::mapObject_ModifyHP(-2.0f, m);
+    EXPECT_FLOAT_EQ(bar->mPercChanger_Bar.mCurrent, 0.75f);
+    pf::App::runFrames(60);
+    EXPECT_NEAR(bar->mPercChanger_Bar.mCurrent, 0.5f, 0.01f);
+    cGameChanger::mapObject_ModifyHP(8.0f, m);
+    pf::App::runFrames(150); // until the easing settles on full
+    EXPECT_FLOAT_EQ(bar->mPercChanger_Bar.mCurrent, 1.0f);
+    EXPECT_TRUE(bar->mIsActive);
+    for (pf::SpriteRenderer* r : bar->mSpriteRendererArray)
+        EXPECT_FALSE(r->enabled());
+    // Out of view, the object gives its bar back to the pool.
+    showAt(50, 50);
+    EXPECT_FALSE(bar->mIsActive);
+    EXPECT_EQ(m->mMapHPBar, nullptr);
+    EXPECT_EQ(cMapHPBar::container_FindFree(), bar);
 }
