@@ -5,13 +5,16 @@
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
+#include "platform/Animator.h"
 #include "platform/Atlas.h"
 #include "platform/BoxCollider.h"
+#include "platform/CircleCollider.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/TextRenderer.h"
 #include "world/cMapHPBar.h"
+#include "world/cMapItem.h"
 #include "world/cMapObjectTemplates.h"
 #include "world/cMapPresenterLOSShadow.h"
 #include "world/cMapPresenterTile.h"
@@ -78,6 +81,32 @@ pf::Object* buildMapText() {
     o->addComponent<cMapText>();
     return o;
 }
+// The dropped item: its picture on the child "child", a small trigger on the map item layer, and the bounce,
+// the placed-trap and the map-graphic clips (the last one ends the view).
+pf::Object* buildMapItem() {
+    pf::Object* o = pf::Object::create(cWorldTemplates::TEMPLATE_MAPITEM);
+    o->setLayer(cGameSettings::LAYER_MAPITEM);
+    pf::Object* child = pf::Object::create("child", o);
+    auto* sr = child->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+    sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_MAPITEM_NORMALITEM);
+    child->setLocalScale({0.5f, 0.5f});
+    o->addComponent<pf::CircleCollider>(cMapItem::COLLIDER_RADIUS_ITEM)->setIsTrigger(true);
+    auto* a = o->addComponent<pf::Animator>();
+    auto clip = [](const char* name, float length, bool loop, std::vector<pf::AnimationEvent> events) {
+        pf::AnimationClip c;
+        c.name = name;
+        c.length = length;
+        c.loop = loop;
+        c.events = std::move(events);
+        return c;
+    };
+    a->addState(clip("mapItem_BounceOnFloor", 0.4f, false, {}));
+    a->addState(clip("mapItem_PlacedAsTrap", 0.4f, false, {}));
+    a->addState(clip("mapItem_MapGraphic", 1.0f, false, {{1.0f, "anim_Ormet_RequestDelete"}}));
+    o->addComponent<cMapItem>();
+    return o;
+}
+
 // A dark backing with the fill as its first child, growing from the left edge.
 pf::Object* buildMapHPBar() {
     pf::Object* o = pf::Object::create(cWorldTemplates::TEMPLATE_MAPHPBAR);
@@ -106,6 +135,7 @@ void cWorldTemplates::registerAll() {
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPLOSSHADOW), buildLOSShadow);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPWALLSHADOW), buildWallShadow);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPTEXT), buildMapText);
+    pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPITEM), buildMapItem);
     pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + TEMPLATE_MAPHPBAR,
                                     buildMapHPBar);
     cMapObjectTemplates::registerAll();

@@ -11,10 +11,14 @@
 #include "combat/cProjectileData.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"
+#include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "items/DBTreasure.h"
+#include "items/cItem.h"
+#include "items/cItemData.h"
 #include "platform/Animator.h"
 #include "platform/App.h"
 #include "platform/CircleCollider.h"
@@ -30,6 +34,8 @@
 #include "world/cCamera.h"
 #include "world/cLOSManager.h"
 #include "world/cMapHPBar.h"
+#include "world/cMapItem.h"
+#include "world/cMapItem_FallingExtension.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapPresenter.h"
@@ -83,6 +89,7 @@ protected:
             p->mLinkedMapObject = nullptr;
         cMapText::resetForTest();
         cMapHPBar::resetForTest();
+        cMapItem::resetForTest();
         startPresenterForTest();
         while (DBSwitch::mTotal < 10)
             DBSwitch::cr();
@@ -389,4 +396,96 @@ TEST_F(MapObjectLiveTest, AHitObjectShowsAnEasedUnmirroredBarThatHidesAtFull) {
     EXPECT_FALSE(bar->mIsActive);
     EXPECT_EQ(m->mMapHPBar, nullptr);
     EXPECT_EQ(cMapHPBar::container_FindFree(), bar);
+}
+
+TEST_F(MapObjectLiveTest, ADroppedItemGlidesGrowsAndLandsOnWorldTime) {
+    cSpawnManager::mPrefab_MapItem =
+        std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPITEM;
+    cMapFileWriter w(60, grass());
+    ASSERT_TRUE(load(w));
+    showAt(20, 20);
+    cItemData apple;
+    cItemData trapKind;
+    trapKind.mBaseType = cItemData::BASETYPE_ITEMTRAP;
+    for (float mult : {1.0f, 0.5f}) {
+        SCOPED_TRACE(mult);
+        cGameTimer::mTimerMult_Generic = mult;
+        cItem item;
+        item.mItemData = &apple;
+        const cMapPosition from(20.5f, 20.5f, 1), to(21.0f, 21.5f, 1);
+        item.mMapPosition.set(from);
+        item.mFallingExtension = std::make_unique<cMapItem_FallingExtension>(&item, from, to);
+        cMapItem* v = cMapItem::container_SpawnNew();
+        ASSERT_NE(v, nullptr);
+        v->initFromNewData(&item);
+        EXPECT_FALSE(v->canBePickedUp_Immediately(nullptr)); // not while falling
+        const int frames = static_cast<int>(std::lround(0.3f / mult * 60.0f));
+        pf::App::runFrames(frames / 2);
+        ASSERT_TRUE(item.mFallingExtension);
+        EXPECT_NEAR(v->object()->localScale().x / v->mOriginalScale.x, 0.5f, 0.06f);
+        EXPECT_NEAR(item.mMapPosition.mX, 20.75f, 0.03f);
+        pf::App::runFrames(frames - frames / 2 + 1);
+        EXPECT_FALSE(item.mFallingExtension);
+        EXPECT_FLOAT_EQ(item.mMapPosition.mX, 21.0f);
+        EXPECT_FLOAT_EQ(item.mMapPosition.mY, 21.5f);
+        EXPECT_FLOAT_EQ(v->object()->localScale().x, v->mOriginalScale.x);
+        EXPECT_TRUE(v->canBePickedUp_Immediately(nullptr));
+        EXPECT_FLOAT_EQ(v->mCollider->radius(), cMapItem::COLLIDER_RADIUS_ITEM);
+        EXPECT_EQ(v->mSpriteRenderer->sortingOrder(), cUtil::calcSortingOrderFromMapPosition(21.5f - 0.37f));
+        v->setActive(false);
+    }
+    cGameTimer::mTimerMult_Generic = 1.0f;
+    // A placed trap: a wider trigger, sorted further back, taken only through an interaction.
+    cItem trap;
+    trap.mItemData = &trapKind;
+    trap.mPlacedAsTrap = true;
+    trap.mMapPosition.set(22.5f, 20.5f, 1);
+    cMapItem* t = cMapItem::container_SpawnNew();
+    t->initFromNewData(&trap);
+    EXPECT_FLOAT_EQ(t->mCollider->radius(), cMapItem::COLLIDER_RADIUS_TRAP);
+    EXPECT_EQ(t->mSpriteRenderer->sortingOrder(), cUtil::calcSortingOrderFromMapPosition(20.5f - 0.97f));
+    EXPECT_FALSE(t->canBePickedUp_Immediately(nullptr));
+    EXPECT_TRUE(t->canBePickedUp_WithInteraction());
+    t->setActive(false);
+    EXPECT_EQ(trap.mLinkedMapItem, nullptr);
+    // A map graphic over a chest ends with its clip.
+    cMapItem* g = cMapItem::container_SpawnNew();
+    g->initFromNewData_AsMapGraphic(&apple, cMapPosition(20.5f, 20.5f, 1));
+    EXPECT_FALSE(g->mCollider->enabled());
+    EXPECT_FALSE(g->canBePickedUp_Immediately(nullptr));
+    pf::App::runFrames(70);
+    EXPECT_FALSE(g->mIsActive);
+}
+
+TEST_F(MapObjectLiveTest, TheDropperIsIgnoredUntilItHasWalkedAway) {
+    cSpawnManager::mPrefab_MapItem =
+        std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPITEM;
+    cMapFileWriter w(60, grass());
+    ASSERT_TRUE(load(w));
+    showAt(20, 20);
+    pf::Object* o = pf::Object::create("dropper");
+    auto* dropper = o->addComponent<StandingEntity>();
+    dropper->mIsActive = true;
+    dropper->mMapPosition->set(20.5f, 20.5f, 1);
+    cItemData apple;
+    cItem item;
+    item.mItemData = &apple;
+    item.mMapPosition.set(20.5f, 20.5f, 1);
+    item.mDroppedByPlayer_IgnorePlayerEntities = {dropper};
+    cMapItem* v = cMapItem::container_SpawnNew();
+    v->initFromNewData(&item);
+    // The list is looked at on the 100 ms tick, which the core's frame step drives in the game.
+    auto tick = [] {
+        cUtil::updateUniversalTimeLeft_WithDelta(0.1f);
+        pf::App::runFrames(1);
+    };
+    tick();
+    EXPECT_EQ(item.mDroppedByPlayer_IgnorePlayerEntities.size(), 1u); // still standing on it
+    dropper->mMapPosition->set(21.6f, 20.5f, 1);                      // 1.1 tiles: still too near
+    pf::App::runFrames(12);
+    EXPECT_EQ(item.mDroppedByPlayer_IgnorePlayerEntities.size(), 1u);
+    dropper->mMapPosition->set(21.8f, 20.5f, 1); // 1.3 tiles away
+    tick();
+    EXPECT_TRUE(item.mDroppedByPlayer_IgnorePlayerEntities.empty());
+    v->setActive(false);
 }
