@@ -111,8 +111,14 @@ void DBMapObject::cr(cMapObjectData*& refIn, std::vector<cItemDrop> dropDataIn, 
             mSpriteBank_CurrentIndex += n;
         }
     } else if (!d->mUniquePrefabData->mIsSpineBased || loadSpriteData_EvenIfSpineBased) {
-        const int n = scanSprites(cGameSettings::mSpriteAtlas_GameMapObject, d->mSpriteFileName);
+        const pf::Atlas* atlas = cGameSettings::mSpriteAtlas_GameMapObject;
+        const int n = scanSprites(atlas, d->mSpriteFileName);
         d->mSpriteData.assign(mSpritesForLoading.begin(), mSpritesForLoading.begin() + n);
+        // A name the loaded atlas lacks is art gone missing: said once here, shown as the placeholder.
+        if (n == 0 && !d->mSpriteFileName.empty() && atlas && atlas->valid())
+            pf::logWarning("DBMapObject: type {} ('{}') names sprite '{}_000', which the map object atlas lacks; "
+                           "it shows the placeholder",
+                           mTotal, d->mName, d->mSpriteFileName);
     }
     d->mSpriteVarations = static_cast<int32_t>(d->mSpriteData.size());
     ++mTotal;

@@ -15,6 +15,7 @@
 #include "entities/cEntity.h"
 #include "items/DBTreasure.h"
 #include "platform/Animator.h"
+#include "platform/Atlas.h"
 #include "platform/CircleCollider.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
@@ -143,6 +144,9 @@ bool cMapObject::initFromNewData(cMapObjectPlaceholder* p) {
     if (mCollider_Circle_VaryingRadius && mCollider_Circle_VaryingRadius != mCollider)
         mCollider_Circle_VaryingRadius->setEnabled(true);
     mDestroyedByEntity = nullptr;
+    if (mSpriteRenderer && mMapObjectData && mMapObjectData->mSpriteVarations == 0 &&
+        !mMapObjectData->mSpriteFileName.empty() && cGameSettings::mSpriteAtlas_GameMapObject)
+        mSpriteRenderer->setSprite(cGameSettings::mSpriteAtlas_GameMapObject->find("placeholder"));
     if (mSpriteRenderer && mMapObjectData && mMapObjectData->mSpriteVarations > 0) {
         mSpriteRenderer->setSprite(mMapObjectData->resolveSprite(cUtil::randomFloat(0.0f, 1.0f)));
         // A breakable that faded out in its last use is whole again.

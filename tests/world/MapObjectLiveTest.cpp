@@ -21,6 +21,8 @@
 #include "items/cItemData.h"
 #include "platform/Animator.h"
 #include "platform/App.h"
+#include "platform/Atlas.h"
+#include "platform/AtlasWriter.h"
 #include "platform/CircleCollider.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
@@ -49,8 +51,9 @@ using O = DBMapObjectBH;
 using P = cMapObjectPlaceholder;
 
 // Test-only types past the game's rows: a breakable whose template has no deletion clip, and a two-cell gate.
+// Found by name, so a table rebuilt by another test gets them again.
 cMapObjectData* plainBreakable() {
-    static cMapObjectData* row = nullptr;
+    cMapObjectData* row = DBMapObject::getFromName("TestPlainBreakable");
     if (!row) {
         DBMapObject::cr(row, {}, DBMapObject::BASETYPE_BREAKABLE, "", "prefab_MapObject_BoxCollision_50", false, false,
                         false, 0, 0, 8, 0, 1, nullptr, "", "TestPlainBreakable", 0, 0, 0, 0, 0, true,
@@ -61,7 +64,7 @@ cMapObjectData* plainBreakable() {
     return row;
 }
 cMapObjectData* wideGate() {
-    static cMapObjectData* row = nullptr;
+    cMapObjectData* row = DBMapObject::getFromName("TestWideGate");
     if (!row) {
         DBMapObject::cr(row, {}, DBMapObject::BASETYPE_GATE, "", "prefab_MapObject_Gate", true, true, false, 0,
                         DBMapObject::VISIBLEBLOCKTYPE_SWITCHBASED_BLOCKWHEN_STATE_0, 8, 0, 1, nullptr, "",
@@ -488,4 +491,25 @@ TEST_F(MapObjectLiveTest, TheDropperIsIgnoredUntilItHasWalkedAway) {
     tick();
     EXPECT_TRUE(item.mDroppedByPlayer_IgnorePlayerEntities.empty());
     v->setActive(false);
+}
+
+TEST_F(MapObjectLiveTest, ATypeWhoseArtIsMissingShowsThePlaceholder) {
+    // The tools' table was built without the atlas, so no type has sprites: each one with a sprite name shows
+    // the atlas's placeholder, and one drawn by its rig alone (a floor switch) shows nothing.
+    pf::AtlasWriter writer(12);
+    writer.addSolid("placeholder", 4, 4, {255, 0, 255, 255});
+    const pf::AtlasWriter::Output out = writer.build("test.png");
+    auto atlas = pf::Atlas::fromMemory("Test/missingArt", out.json, out.png);
+    pf::Atlas* saved = cGameSettings::mSpriteAtlas_GameMapObject;
+    cGameSettings::mSpriteAtlas_GameMapObject = atlas.get();
+    cMapFileWriter w(60, grass());
+    w.addObject(O::rBarrel_S->mIndexInContainer, 20.5f, 20.5f);
+    w.addObject(O::rSwitch_Floor->mIndexInContainer, 22.5f, 20.5f);
+    ASSERT_TRUE(load(w));
+    showAt(20, 22);
+    ASSERT_TRUE(live(0) && live(1));
+    EXPECT_EQ(live(0)->mSpriteRenderer->sprite(), atlas->find("placeholder"));
+    EXPECT_EQ(live(1)->mSpriteRenderer->sprite(), nullptr);
+    cMapPresenter::mapObject_DeactivateAll();
+    cGameSettings::mSpriteAtlas_GameMapObject = saved;
 }

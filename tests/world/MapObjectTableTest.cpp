@@ -62,10 +62,19 @@ protected:
     pf::Atlas* mSavedAtlas = nullptr;
 };
 
+// The game's catalogue as the game loads it: fresh, with every template registered.
+class MapObjectCatalogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cWorldTemplates::registerAll();
+        DBMapObject::resetAllForTest();
+        respack::loadWorldTablesForTools();
+    }
+};
+
 } // namespace
 
-TEST(MapObjectCatalogue, HoldsEveryRowInFileOrderWithThePinnedTotals) {
-    respack::loadWorldTablesForTools();
+TEST_F(MapObjectCatalogue, HoldsEveryRowInFileOrderWithThePinnedTotals) {
     ASSERT_EQ(DBMapObject::mTotal, 671);
     EXPECT_EQ(DBMapObject::mData.size(), 700u);
     EXPECT_EQ(DBMapObject::get(0), O::rBarrel_S);
@@ -106,8 +115,7 @@ TEST(MapObjectCatalogue, HoldsEveryRowInFileOrderWithThePinnedTotals) {
     EXPECT_EQ(O::rPOIDiscoveryInvisible->mIndexInContainer, 658);
 }
 
-TEST(MapObjectCatalogue, NamesFindTheFirstRowByExactText) {
-    respack::loadWorldTablesForTools();
+TEST_F(MapObjectCatalogue, NamesFindTheFirstRowByExactText) {
     const std::pair<const char*, int> cases[] = {
         {"light", 659},
         {"Ladder_Iron_D", 304},
@@ -135,8 +143,7 @@ TEST(MapObjectCatalogue, NamesFindTheFirstRowByExactText) {
     EXPECT_EQ(O::rLadder_Iron_U_ASPORTAL->mSpriteFileName, "dm_Ladder_Iron_D");
 }
 
-TEST(MapObjectCatalogue, BuilderDerivesTemplateFootprintSoundsAndFlags) {
-    respack::loadWorldTablesForTools();
+TEST_F(MapObjectCatalogue, BuilderDerivesTemplateFootprintSoundsAndFlags) {
     struct Case {
         cMapObjectData* row;
         const char* prefab;
@@ -235,9 +242,15 @@ TEST_F(MapObjectTableRebuild, SpriteScanStopsAtTheFirstMissingVariation) {
                                                                            {"dm_Barrel_S_003", 8, 8, {3, 0, 0, 255}}};
     for (int v = 0; v <= 10; ++v)
         regions.push_back({fmt::format("dm_Barrel_M_{:03}", v), 4, 4, {0, 0, 255, 255}});
+    regions.push_back({"placeholder", 4, 4, {255, 0, 255, 255}});
     auto a = atlas(regions);
     cGameSettings::mSpriteAtlas_GameMapObject = a.get();
+    LogCatcher log;
     rebuild();
+    // Every other named sprite is missing from this atlas: one line for each such type, naming it.
+    EXPECT_EQ(log.count("names sprite 'dm_Barrel_L_000'"), 1);
+    EXPECT_EQ(log.count("names sprite 'dm_Barrel_S_000'"), 0);
+    EXPECT_EQ(log.count("names sprite '_000'"), 0); // types without a sprite name are not missing art
     EXPECT_EQ(O::rBarrel_S->mSpriteVarations, 2);
     EXPECT_EQ(O::rBarrel_M->mSpriteVarations, 11);
     EXPECT_EQ(O::rBarrel_M->mSpriteData.back(), a->find("dm_Barrel_M_010"));

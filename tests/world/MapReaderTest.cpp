@@ -21,8 +21,9 @@
 namespace {
 
 // Test-only object types past the game's rows: a three-cell footprint and a wide automatic door.
+// Found by name, so a table rebuilt by another test gets them again.
 cMapObjectData* threeWide() {
-    static cMapObjectData* row = nullptr;
+    cMapObjectData* row = DBMapObject::getFromName("TestThreeWide");
     if (!row) {
         DBMapObject::cr(row, {}, DBMapObject::BASETYPE_GENERIC, "dm_test", "", false, false, false, 0, 0, 8, 0, 1,
                         nullptr, "", "TestThreeWide", 0, 0, 0, 0, 0, false, DBMapObject::FLIPTYPE_LOAD_FROM_FILE);
@@ -31,13 +32,14 @@ cMapObjectData* threeWide() {
     return row;
 }
 cMapObjectData* door(int width) {
-    static cMapObjectData* rows[3] = {};
-    if (!rows[width]) {
-        DBMapObject::cr(rows[width], {}, DBMapObject::BASETYPE_AUTODOOR, "dm_door", "", true, false, false, 0, 0, 8, 0,
-                        1, nullptr, "", "TestDoor", 0, 0, 0, 0, 0, false, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
-        rows[width]->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = width;
+    const std::string name = "TestDoor" + std::to_string(width);
+    cMapObjectData* row = DBMapObject::getFromName(name);
+    if (!row) {
+        DBMapObject::cr(row, {}, DBMapObject::BASETYPE_AUTODOOR, "dm_door", "", true, false, false, 0, 0, 8, 0, 1,
+                        nullptr, "", name, 0, 0, 0, 0, 0, false, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
+        row->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = width;
     }
-    return rows[width];
+    return row;
 }
 
 uint8_t ground() {
