@@ -345,3 +345,51 @@ TEST(MapObjectPool, GrowsByOnePointEightAndAlwaysByAtLeastOne) {
     for (auto [from, to] : lengths)
         EXPECT_EQ(cMapObject::grownLength(from), to) << from;
 }
+
+TEST_F(MapObjectTableRebuild, TheBuilderDerivesTemplateFlagsAndFootprintFromTheKind) {
+    rebuild();
+    struct Case {
+        const char* name;
+        int base, sub;
+        uint8_t collision;
+        const char* prefab; // the row's explicit template, or ""
+        const char* wantPrefab;
+        bool interactive, flagInfo;
+        int footprint;
+        bool varying;
+    };
+    const Case cases[] = {
+        {"gate without collider", DBMapObject::BASETYPE_GATE, 0, O::coll_NONE, "",
+         "prefab_MapObject_NoCollision_ButHasInteraction", true, true, 0, false},
+        {"breakable without collider", DBMapObject::BASETYPE_BREAKABLE, 0, O::coll_NONE, "prefab_MapObject_Door",
+         "prefab_MapObject_Breakable", false, false, 0, false},
+        {"explicit wide template", DBMapObject::BASETYPE_GENERIC, 0, O::mColl_70Perc, "prefab_MapObject_WideCollisionL",
+         "prefab_MapObject_WideCollisionL", false, false, 2, false},
+        {"spikes: flag through the trap kind", DBMapObject::BASETYPE_TRAP, DBMapObject::SUBTYPE_TRAP_SPIKES,
+         O::coll_NONE, "", "prefab_MapObject_NoCollision_OrInteraction", false, true, 0, false},
+        {"generic shooter: flag through the sub type", DBMapObject::BASETYPE_GENERIC,
+         DBMapObject::SUBTYPE_TRAP_SHOOTVIACODE_U, O::mColl_50Perc_BOX, "", "prefab_MapObject_BoxCollision_50", false,
+         true, 1, false},
+        {"wall slammer sub type alone gives no flag", DBMapObject::BASETYPE_GENERIC,
+         DBMapObject::SUBTYPE_TRAP_WALLSLAMMER, O::coll_NONE, "", "prefab_MapObject_NoCollision_OrInteraction", false,
+         false, 0, false},
+        {"coloured light is not interactive", DBMapObject::BASETYPE_COLOREDLIGHT_SPECIAL, 0, O::coll_NONE, "",
+         "prefab_MapObject_NoCollision_OrInteraction", false, false, 0, false},
+        {"event trigger is", DBMapObject::BASETYPE_EVENT_TRIGGER, 0, O::coll_NONE, "",
+         "prefab_MapObject_NoCollision_ButHasInteraction", true, false, 0, false},
+        {"collision type past 8", DBMapObject::BASETYPE_GENERIC, 0, 9, "", "prefab_MapObject_NoCollision_OrInteraction",
+         false, false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cMapObjectData* row = nullptr;
+        O::crU(row, c.name, "", DBMapObject::FLIPTYPE_ORIGINAL_ONLY, c.base, O::rend_Normal, c.collision, 0, c.prefab,
+               "", 0, 0, 0, c.sub, {});
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->mUniquePrefabName, c.wantPrefab);
+        EXPECT_EQ(row->mIsInteractive, c.interactive);
+        EXPECT_EQ(row->mContainsFlagInfo, c.flagInfo);
+        EXPECT_EQ(row->mCollision_NumberOfTilesToSetAsPathFindingCollision_X, c.footprint);
+        EXPECT_EQ(row->mCollision_DoesChangeVaryingOnState, c.varying);
+    }
+}
