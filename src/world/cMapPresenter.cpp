@@ -29,12 +29,12 @@
 #include "world/cMapItem.h"
 #include "world/cMapManager.h"
 #include "world/cMapObject.h"
-#include "world/cMapText.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPresenterLOSShadow.h"
 #include "world/cMapPresenterTile.h"
 #include "world/cMapPresenterWallShadow.h"
+#include "world/cMapText.h"
 #include "world/cTerrainData.h"
 
 namespace {
