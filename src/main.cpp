@@ -3,6 +3,7 @@
 
 #include "platform/demo/PlatformDemo.h"
 
+#include "content/DBMapObjectBH.h"
 #include "core/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "platform/App.h"
@@ -14,16 +15,17 @@
 
 // `--scene NAME` opens another registered scene first (the platform's proving scene
 // "Scenes/platformDemo", or a game scene, which then goes through the splash). It is taken out before
-// the platform parses the rest.
-static std::string takeSceneOption(int& argc, char** argv) {
-    std::string scene;
+// the platform parses the rest. `--make-tilesets DIR` is the developer's palette export for the map editor:
+// once the map object table is loaded it writes the palette sheet and its key into DIR.
+static std::string takeOption(int& argc, char** argv, const std::string& name) {
+    std::string value;
     std::vector<char*> kept;
     for (int i = 0; i < argc; i++) {
         std::string a = argv[i];
-        if (a == "--scene" && i + 1 < argc) {
-            scene = argv[++i];
-        } else if (a.rfind("--scene=", 0) == 0) {
-            scene = a.substr(8);
+        if (a == name && i + 1 < argc) {
+            value = argv[++i];
+        } else if (a.rfind(name + "=", 0) == 0) {
+            value = a.substr(name.size() + 1);
         } else {
             kept.push_back(argv[i]);
         }
@@ -31,11 +33,16 @@ static std::string takeSceneOption(int& argc, char** argv) {
     for (size_t i = 0; i < kept.size(); i++)
         argv[i] = kept[i];
     argc = static_cast<int>(kept.size());
-    return scene;
+    return value;
 }
 
 int main(int argc, char** argv) {
-    std::string firstScene = takeSceneOption(argc, argv);
+    std::string firstScene = takeOption(argc, argv, "--scene");
+    const std::string tilesetsDir = takeOption(argc, argv, "--make-tilesets");
+    if (!tilesetsDir.empty()) {
+        DBMapObjectBH::mMakeTilesets = true;
+        DBMapObjectBH::mMakeTilesets_Folder = tilesetsDir;
+    }
     pf::CommandLine cl = pf::parseCommandLineFull(argc, argv);
     if (cl.exit) return cl.exitCode;
     const pf::AppOptions& options = cl.options;

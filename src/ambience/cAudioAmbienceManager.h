@@ -7,6 +7,7 @@ class cMapPosition;
 // Looping ambience channels whose volume is built up each frame from nearby sources.
 class cAudioAmbienceManager {
 public:
+    static constexpr int AMBIENCE_FIRELOOP = 0;
     static constexpr int AMBIENCE_NONLOOPED_ROTATINGSPINNERS = 3;
     static constexpr int TOTAL_CHANNELS = 8;
 

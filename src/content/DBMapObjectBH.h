@@ -1,14 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/cEngineColor.h"
 #include "platform/Component.h"
 #include "world/DBMapObject.h"
 
-// LATER(content): the rest of the map-object catalogue
+#include "ambience/cAudioCollection_MapObject.h"
+
 // This game's map object catalogue. The rows are built in catalogue order: a row's position is the
 // type number map files store, so rows are only ever appended, never inserted or moved.
-// The catalogue is filled from the front; the types after the stairs arrive with the full catalogue.
 class DBMapObjectBH : public DBMapObject, public pf::Component {
 public:
     static constexpr int32_t rend_Normal = 0;
@@ -23,21 +28,27 @@ public:
     static constexpr int32_t mColl_70Perc_BOX = 7;
     static constexpr int32_t mColl_50Perc_BOX = 8;
 
-    static constexpr std::string_view prefab_MapObject_Box_100 = "prefab_MapObject_BoxCollision_100";
-    static constexpr std::string_view prefab_MapObject_Box_90 = "prefab_MapObject_BoxCollision_90";
-    static constexpr std::string_view prefab_MapObject_Box_70 = "prefab_MapObject_BoxCollision_70";
-    static constexpr std::string_view prefab_MapObject_Box_50 = "prefab_MapObject_BoxCollision_50";
-    static constexpr std::string_view prefab_MapObject_Breakable = "prefab_MapObject_Breakable";
-    static constexpr std::string_view prefab_MapObject_Circle_100 = "prefab_MapObject_CircleCollision_100";
-    static constexpr std::string_view prefab_MapObject_Circle_90 = "prefab_MapObject_CircleCollision_90";
-    static constexpr std::string_view prefab_MapObject_Circle_70 = "prefab_MapObject_CircleCollision_70";
-    static constexpr std::string_view prefab_MapObject_Circle_50 = "prefab_MapObject_CircleCollision_50";
-    static constexpr std::string_view prefab_MapObject_GenericLightS = "prefab_MapObject_GenericLightS";
-    static constexpr std::string_view prefab_MapObject_NoCollision_OrInteraction =
-        "prefab_MapObject_NoCollision_OrInteraction";
-    static constexpr std::string_view prefab_MapObject_NoCollision_HasInteraction =
-        "prefab_MapObject_NoCollision_ButHasInteraction";
-    static constexpr std::string_view prefab_MapObject_WideCollisionL = "prefab_MapObject_WideCollisionL";
+    // The collision and kind templates, loaded by pre: the resource name under RESOURCEPATH_MAPOBJECTS, or ""
+    // when the pack lacks it (rows that name it then fall back to their collision template).
+    inline static std::string prefab_MapObject_Box_100;
+    inline static std::string prefab_MapObject_Box_90;
+    inline static std::string prefab_MapObject_Box_70;
+    inline static std::string prefab_MapObject_Box_50;
+    inline static std::string prefab_MapObject_Breakable;
+    inline static std::string prefab_MapObject_Circle_100;
+    inline static std::string prefab_MapObject_Circle_90;
+    inline static std::string prefab_MapObject_Circle_70;
+    inline static std::string prefab_MapObject_Circle_50;
+    inline static std::string prefab_MapObject_GenericLightS;
+    inline static std::string prefab_MapObject_NoCollision_OrInteraction;
+    inline static std::string prefab_MapObject_NoCollision_HasInteraction;
+    inline static std::string prefab_MapObject_WideCollisionL;
+
+    inline static cAudioCollection_MapObject* mAudioCollection_Breakable = nullptr;
+    // Developer switch: write the map editor's palette sheet after loading. Nothing in the game sets it.
+    inline static bool mMakeTilesets = false;
+    // Where the palette export writes (the developer's command line sets it with the switch).
+    inline static std::string mMakeTilesets_Folder = ".";
 
     // Registers this component as the table unless one is registered already (then it removes itself).
     DBMapObjectBH();
@@ -45,13 +56,28 @@ public:
     void onCreate() override;
     void loadDatabase() override;
 
+    // The template of that name from the map-object template folder, or "" (logged with its full path).
+    static std::string pre(std::string_view pathIn);
+
+    // The initial skeletal animation of a row's live objects.
+    struct SpineAnimOnInit {
+        std::string_view name;
+        int32_t track = 0;
+        bool loop = true;
+    };
+
     // The row builder: turns a short description into a full type record and registers it.
     static cMapObjectData* crU(cMapObjectData*& dataIn, std::string_view userVisibleNameIn,
                                std::string_view spriteNameIn, uint8_t flipTypeIn, int32_t baseTypeIn,
                                int32_t renderTypeIn, uint8_t collisionTypeIn, int32_t visibleBlockType,
                                std::string_view uniquePrefabIn, std::string_view uniquePrefab_SkinNameIn,
                                float spriteOffsetZIn, float placementOffsetWhenLoadX, float placementOffsetWhenLoadY,
-                               int32_t subTypeIn);
+                               int32_t subTypeIn, SpineAnimOnInit spineAnim_OnInit);
+
+    // The palette sheet and its colour key for the map editor ("mapObjectTest.png", "mapObjectTest_Key.png").
+    static void makeTilesets();
+    // The palette colour of a type number (the key the map editor reads the number back from).
+    static cEngineColor tilesetColor(int typeIn);
 
     // Stands in for every named row until the catalogue registers it, so no named row is ever null.
     inline static cMapObjectData mUnregistered;
@@ -371,4 +397,368 @@ public:
     inline static cMapObjectData* rCaveEntrance_D = &mUnregistered;
     inline static cMapObjectData* rCaveEntrance_U = &mUnregistered;
     inline static cMapObjectData* rFastTravel_Banner = &mUnregistered;
+    inline static cMapObjectData* rMiningVein_NormalMountain = &mUnregistered;
+    inline static cMapObjectData* rMiningVein_Lucky = &mUnregistered;
+    inline static cMapObjectData* rMiningVein_Ice = &mUnregistered;
+    inline static cMapObjectData* rMiningVein_Desert = &mUnregistered;
+    inline static cMapObjectData* rMiningVein_Dark = &mUnregistered;
+    inline static cMapObjectData* rMiningVein_Crystal = &mUnregistered;
+    inline static cMapObjectData* rMiningVein_Blood = &mUnregistered;
+    inline static cMapObjectData* rMiningVein_Lava = &mUnregistered;
+    inline static cMapObjectData* rWindow_1 = &mUnregistered;
+    inline static cMapObjectData* rWindow_2 = &mUnregistered;
+    inline static cMapObjectData* rWindow_3 = &mUnregistered;
+    inline static cMapObjectData* rWindow_4 = &mUnregistered;
+    inline static cMapObjectData* rWindow_Wood = &mUnregistered;
+    inline static cMapObjectData* rWindow_Ornate = &mUnregistered;
+    inline static cMapObjectData* rWindow_Gothic = &mUnregistered;
+    inline static cMapObjectData* rWindow_Gold = &mUnregistered;
+    inline static cMapObjectData* rWindow_MonsterMade = &mUnregistered;
+    inline static cMapObjectData* rWindow_Slit = &mUnregistered;
+    inline static cMapObjectData* rWindow_BrokenManMade_3 = &mUnregistered;
+    inline static cMapObjectData* rWindow_BrokenManMade_2 = &mUnregistered;
+    inline static cMapObjectData* rChest_Bankers = &mUnregistered;
+    inline static cMapObjectData* rBlood_S = &mUnregistered;
+    inline static cMapObjectData* rBlood_M = &mUnregistered;
+    inline static cMapObjectData* rBlood_L = &mUnregistered;
+    inline static cMapObjectData* rBlood_Wall = &mUnregistered;
+    inline static cMapObjectData* rSkeletalRemains_S = &mUnregistered;
+    inline static cMapObjectData* rSkeletalRemains_Human_S = &mUnregistered;
+    inline static cMapObjectData* rSkeletalRemains_Human_L = &mUnregistered;
+    inline static cMapObjectData* rSkeletalRemains_Monster_S = &mUnregistered;
+    inline static cMapObjectData* rSkeletalRemains_Monster_L = &mUnregistered;
+    inline static cMapObjectData* rSkeletalRemains_Colossal = &mUnregistered;
+    inline static cMapObjectData* rSkull_S = &mUnregistered;
+    inline static cMapObjectData* rSkull_L = &mUnregistered;
+    inline static cMapObjectData* rSkullPile_S = &mUnregistered;
+    inline static cMapObjectData* rSkullPile_L = &mUnregistered;
+    inline static cMapObjectData* rGorePile_S = &mUnregistered;
+    inline static cMapObjectData* rGorePile_M = &mUnregistered;
+    inline static cMapObjectData* rGorePile_L = &mUnregistered;
+    inline static cMapObjectData* rShellFragments = &mUnregistered;
+    inline static cMapObjectData* rShellNest_S = &mUnregistered;
+    inline static cMapObjectData* rShellNest_M = &mUnregistered;
+    inline static cMapObjectData* rShellNest_L = &mUnregistered;
+    inline static cMapObjectData* rChains = &mUnregistered;
+    inline static cMapObjectData* rChainsWall = &mUnregistered;
+    inline static cMapObjectData* rFloorSpike_S = &mUnregistered;
+    inline static cMapObjectData* rFloorSpike_L = &mUnregistered;
+    inline static cMapObjectData* rBrokenWoodBeams = &mUnregistered;
+    inline static cMapObjectData* rTomb_H = &mUnregistered;
+    inline static cMapObjectData* rTomb_V = &mUnregistered;
+    inline static cMapObjectData* rAltar = &mUnregistered;
+    inline static cMapObjectData* rUrn_S = &mUnregistered;
+    inline static cMapObjectData* rUrn_L = &mUnregistered;
+    inline static cMapObjectData* rCoffin_H = &mUnregistered;
+    inline static cMapObjectData* rCoffin_V = &mUnregistered;
+    inline static cMapObjectData* rGravestone_S = &mUnregistered;
+    inline static cMapObjectData* rGravestone_M = &mUnregistered;
+    inline static cMapObjectData* rGravestone_L = &mUnregistered;
+    inline static cMapObjectData* rGrave = &mUnregistered;
+    inline static cMapObjectData* rGraveFenced = &mUnregistered;
+    inline static cMapObjectData* rMinecart_V = &mUnregistered;
+    inline static cMapObjectData* rMinecart_H = &mUnregistered;
+    inline static cMapObjectData* rMinecart_D = &mUnregistered;
+    inline static cMapObjectData* rMinecart_Toppled = &mUnregistered;
+    inline static cMapObjectData* rMinetools_Scattered = &mUnregistered;
+    inline static cMapObjectData* rMinetOresAbandoned = &mUnregistered;
+    inline static cMapObjectData* rMineTracks_H = &mUnregistered;
+    inline static cMapObjectData* rMineTracks_V = &mUnregistered;
+    inline static cMapObjectData* rMineTracks_CornerT = &mUnregistered;
+    inline static cMapObjectData* rMineTracks_CornerB = &mUnregistered;
+    inline static cMapObjectData* rSnakeSkins = &mUnregistered;
+    inline static cMapObjectData* rSnakeSkeleton_S = &mUnregistered;
+    inline static cMapObjectData* rSnakeSkeleton_L = &mUnregistered;
+    inline static cMapObjectData* rSnakeOrnateStatue = &mUnregistered;
+    inline static cMapObjectData* rEggs_S = &mUnregistered;
+    inline static cMapObjectData* rEggs_M = &mUnregistered;
+    inline static cMapObjectData* rEggs_L = &mUnregistered;
+    inline static cMapObjectData* rEggGoo_S = &mUnregistered;
+    inline static cMapObjectData* rEggGoo_L = &mUnregistered;
+    inline static cMapObjectData* rEggDebris_S = &mUnregistered;
+    inline static cMapObjectData* rEggDebris_M = &mUnregistered;
+    inline static cMapObjectData* rEggDebris_L = &mUnregistered;
+    inline static cMapObjectData* rBeetleCarcass = &mUnregistered;
+    inline static cMapObjectData* rCrystals_S = &mUnregistered;
+    inline static cMapObjectData* rCrystals_M = &mUnregistered;
+    inline static cMapObjectData* rCrystals_L = &mUnregistered;
+    inline static cMapObjectData* rCrystals_Wall_H = &mUnregistered;
+    inline static cMapObjectData* rCrystals_Corner = &mUnregistered;
+    inline static cMapObjectData* rCrystalPlants_S = &mUnregistered;
+    inline static cMapObjectData* rCrystalPlants_M = &mUnregistered;
+    inline static cMapObjectData* rFrozenBody = &mUnregistered;
+    inline static cMapObjectData* rIcecles_S = &mUnregistered;
+    inline static cMapObjectData* rIcecles_L = &mUnregistered;
+    inline static cMapObjectData* rSinrock_KingStatue = &mUnregistered;
+    inline static cMapObjectData* rSinrock_KingStatue_Broken = &mUnregistered;
+    inline static cMapObjectData* rSinrock_Banner = &mUnregistered;
+    inline static cMapObjectData* rSinrock_BannerTorn = &mUnregistered;
+    inline static cMapObjectData* rSinrock_ShieldBroken = &mUnregistered;
+    inline static cMapObjectData* rSinrock_WeaponDebris = &mUnregistered;
+    inline static cMapObjectData* rSewer_Grate_S = &mUnregistered;
+    inline static cMapObjectData* rSewer_Grate_L = &mUnregistered;
+    inline static cMapObjectData* rSewer_Stain_S = &mUnregistered;
+    inline static cMapObjectData* rSewer_Stain_L = &mUnregistered;
+    inline static cMapObjectData* rSewer_Debris = &mUnregistered;
+    inline static cMapObjectData* rSewer_Pipes = &mUnregistered;
+    inline static cMapObjectData* rSewer_PipeBrokenOnFloor = &mUnregistered;
+    inline static cMapObjectData* rLavaSpeckles_S = &mUnregistered;
+    inline static cMapObjectData* rLavaSpeckles_L = &mUnregistered;
+    inline static cMapObjectData* rLava_ScorchedBody = &mUnregistered;
+    inline static cMapObjectData* rLava_ScorchedBones_L = &mUnregistered;
+    inline static cMapObjectData* rMadBookkeeper_BurntBook = &mUnregistered;
+    inline static cMapObjectData* rMadBookkeeper_BurntBooks = &mUnregistered;
+    inline static cMapObjectData* rMadBookkeeper_PaparPile = &mUnregistered;
+    inline static cMapObjectData* rMadBookkeeper_BloodyBooks = &mUnregistered;
+    inline static cMapObjectData* rMadBookkeeper_BrokenBookshelf_S = &mUnregistered;
+    inline static cMapObjectData* rMadBookkeeper_BrokenBookshelf_L = &mUnregistered;
+    inline static cMapObjectData* rDungeon_CursedLair_BlackFloorCrystals_S = &mUnregistered;
+    inline static cMapObjectData* rDungeon_CursedLair_BlackFloorCrystals_L = &mUnregistered;
+    inline static cMapObjectData* rTown_Elmson_FishPile_S = &mUnregistered;
+    inline static cMapObjectData* rTown_Elmson_FishPile_L = &mUnregistered;
+    inline static cMapObjectData* rTown_Elmson_Rods = &mUnregistered;
+    inline static cMapObjectData* rTown_Rhunden_Banner = &mUnregistered;
+    inline static cMapObjectData* rTown_Rhunden_LanternPost = &mUnregistered;
+    inline static cMapObjectData* rTown_Rhunden_FloorLanterns = &mUnregistered;
+    inline static cMapObjectData* rTown_Rhunden_ElderStatue = &mUnregistered;
+    inline static cMapObjectData* rVazi_OrnateTable = &mUnregistered;
+    inline static cMapObjectData* rVazi_BrewingStation = &mUnregistered;
+    inline static cMapObjectData* rVazi_Barrel = &mUnregistered;
+    inline static cMapObjectData* rVazi_Crate = &mUnregistered;
+    inline static cMapObjectData* rVazi_Rug = &mUnregistered;
+    inline static cMapObjectData* rTown_Raderer_CamelPost = &mUnregistered;
+    inline static cMapObjectData* rTown_Raderer_SandHeap_S = &mUnregistered;
+    inline static cMapObjectData* rTown_Raderer_SandHeap_L = &mUnregistered;
+    inline static cMapObjectData* rTown_Raderer_Fountain = &mUnregistered;
+    inline static cMapObjectData* rTown_Raderer_Banner = &mUnregistered;
+    inline static cMapObjectData* rTown_Lorwick_Banner_Wall = &mUnregistered;
+    inline static cMapObjectData* rTown_Lorwick_Banner_Floor = &mUnregistered;
+    inline static cMapObjectData* rTown_Lorwick_CoatOfArms = &mUnregistered;
+    inline static cMapObjectData* rTown_Lorwick_RoyalFlowers = &mUnregistered;
+    inline static cMapObjectData* rTown_Lorwick_Throne = &mUnregistered;
+    inline static cMapObjectData* rTown_Lorwick_KnightStatue = &mUnregistered;
+    inline static cMapObjectData* rTown_Coulstell_Banner = &mUnregistered;
+    inline static cMapObjectData* rTown_Coulstell_Snowman = &mUnregistered;
+    inline static cMapObjectData* rTown_Coulstell_HeatPit = &mUnregistered;
+    inline static cMapObjectData* rClanMage_BlueSkullOrnament = &mUnregistered;
+    inline static cMapObjectData* rClanMage_WandDisplay = &mUnregistered;
+    inline static cMapObjectData* rClanMage_BookStand = &mUnregistered;
+    inline static cMapObjectData* rClanMage_Banner = &mUnregistered;
+    inline static cMapObjectData* rHuntersGuild_SkullDisplay = &mUnregistered;
+    inline static cMapObjectData* rHuntersGuild_ArcheryTarget = &mUnregistered;
+    inline static cMapObjectData* rHuntersGuild_KnifeDisplay = &mUnregistered;
+    inline static cMapObjectData* rHuntersGuild_Banner = &mUnregistered;
+    inline static cMapObjectData* rClanHagus_Banner = &mUnregistered;
+    inline static cMapObjectData* rClanHagus_WorshipTable = &mUnregistered;
+    inline static cMapObjectData* rClanHagus_DemonAltar = &mUnregistered;
+    inline static cMapObjectData* rClanHagus_DemonSpawnPoint = &mUnregistered;
+    inline static cMapObjectData* rSpiderweb_CornerT = &mUnregistered;
+    inline static cMapObjectData* rSpiderweb_CornerB = &mUnregistered;
+    inline static cMapObjectData* rSpiderweb_S = &mUnregistered;
+    inline static cMapObjectData* rSpiderweb_L = &mUnregistered;
+    inline static cMapObjectData* rSpiderweb_BlueBlood_CornerT = &mUnregistered;
+    inline static cMapObjectData* rSpiderweb_BlueBlood_CornerB = &mUnregistered;
+    inline static cMapObjectData* rSpiderweb_BlueBlood_S = &mUnregistered;
+    inline static cMapObjectData* rSpiderweb_BlueBlood_L = &mUnregistered;
+    inline static cMapObjectData* rFoliage_S = &mUnregistered;
+    inline static cMapObjectData* rFoliage_M = &mUnregistered;
+    inline static cMapObjectData* rFoliage_L = &mUnregistered;
+    inline static cMapObjectData* rTwig_S = &mUnregistered;
+    inline static cMapObjectData* rTwig_M = &mUnregistered;
+    inline static cMapObjectData* rBush_S = &mUnregistered;
+    inline static cMapObjectData* rBush_L = &mUnregistered;
+    inline static cMapObjectData* rBush_Dead = &mUnregistered;
+    inline static cMapObjectData* rFern_S = &mUnregistered;
+    inline static cMapObjectData* rFern_L = &mUnregistered;
+    inline static cMapObjectData* rExoticPlant_1 = &mUnregistered;
+    inline static cMapObjectData* rExoticPlant_2 = &mUnregistered;
+    inline static cMapObjectData* rLeaves_S = &mUnregistered;
+    inline static cMapObjectData* rLeaves_L = &mUnregistered;
+    inline static cMapObjectData* rLeaves_Autumn = &mUnregistered;
+    inline static cMapObjectData* rFlowers_1 = &mUnregistered;
+    inline static cMapObjectData* rFlowers_2 = &mUnregistered;
+    inline static cMapObjectData* rFlowers_3 = &mUnregistered;
+    inline static cMapObjectData* rFlowers_4 = &mUnregistered;
+    inline static cMapObjectData* rFlowers_5 = &mUnregistered;
+    inline static cMapObjectData* rFlowers_Ice = &mUnregistered;
+    inline static cMapObjectData* rFlowers_Desert = &mUnregistered;
+    inline static cMapObjectData* rFlowers_PoisonMarsh = &mUnregistered;
+    inline static cMapObjectData* rFlowers_Spring = &mUnregistered;
+    inline static cMapObjectData* rFlowersHell = &mUnregistered;
+    inline static cMapObjectData* rRoots = &mUnregistered;
+    inline static cMapObjectData* rTree_Oak_S = &mUnregistered;
+    inline static cMapObjectData* rTree_Oak_L = &mUnregistered;
+    inline static cMapObjectData* rTree_Elm_S = &mUnregistered;
+    inline static cMapObjectData* rTree_Elm_L = &mUnregistered;
+    inline static cMapObjectData* rTree_Generic_S = &mUnregistered;
+    inline static cMapObjectData* rTree_Generic_L = &mUnregistered;
+    inline static cMapObjectData* rTree_Dead_S = &mUnregistered;
+    inline static cMapObjectData* rTree_Dead_M = &mUnregistered;
+    inline static cMapObjectData* rTree_Frost_L = &mUnregistered;
+    inline static cMapObjectData* rTree_Desert_S = &mUnregistered;
+    inline static cMapObjectData* rCactus_S = &mUnregistered;
+    inline static cMapObjectData* rCactus_L = &mUnregistered;
+    inline static cMapObjectData* rRock_S = &mUnregistered;
+    inline static cMapObjectData* rRock_M = &mUnregistered;
+    inline static cMapObjectData* rRock_L = &mUnregistered;
+    inline static cMapObjectData* rRock_Tall = &mUnregistered;
+    inline static cMapObjectData* rRock_Wide = &mUnregistered;
+    inline static cMapObjectData* rRock_Mossy_S = &mUnregistered;
+    inline static cMapObjectData* rRock_Mossy_M = &mUnregistered;
+    inline static cMapObjectData* rRock_Mossy_L = &mUnregistered;
+    inline static cMapObjectData* rRock_Water_S = &mUnregistered;
+    inline static cMapObjectData* rRock_Water_M = &mUnregistered;
+    inline static cMapObjectData* rPebbles = &mUnregistered;
+    inline static cMapObjectData* rPebblesPink = &mUnregistered;
+    inline static cMapObjectData* rPebblesBlue = &mUnregistered;
+    inline static cMapObjectData* rRockPink_S = &mUnregistered;
+    inline static cMapObjectData* rRockPink_M = &mUnregistered;
+    inline static cMapObjectData* rRockBlue_S = &mUnregistered;
+    inline static cMapObjectData* rRockBlue_M = &mUnregistered;
+    inline static cMapObjectData* rRock_Dark_S = &mUnregistered;
+    inline static cMapObjectData* rRock_Dark_M = &mUnregistered;
+    inline static cMapObjectData* rRock_Dark_L = &mUnregistered;
+    inline static cMapObjectData* rRock_Bloody_S = &mUnregistered;
+    inline static cMapObjectData* rRock_Bloody_M = &mUnregistered;
+    inline static cMapObjectData* rRock_Bloody_L = &mUnregistered;
+    inline static cMapObjectData* rStalegs_S = &mUnregistered;
+    inline static cMapObjectData* rStalegs_M = &mUnregistered;
+    inline static cMapObjectData* rStalegs_L = &mUnregistered;
+    inline static cMapObjectData* rStalegsPink_S = &mUnregistered;
+    inline static cMapObjectData* rStalegsPink_M = &mUnregistered;
+    inline static cMapObjectData* rStalegsPink_L = &mUnregistered;
+    inline static cMapObjectData* rStalegsDark_S = &mUnregistered;
+    inline static cMapObjectData* rStalegsDark_M = &mUnregistered;
+    inline static cMapObjectData* rStalegsDark_L = &mUnregistered;
+    inline static cMapObjectData* rMushroom_1 = &mUnregistered;
+    inline static cMapObjectData* rMushroom_2 = &mUnregistered;
+    inline static cMapObjectData* rMushroom_3 = &mUnregistered;
+    inline static cMapObjectData* rMushroom_4 = &mUnregistered;
+    inline static cMapObjectData* rMushroom_5 = &mUnregistered;
+    inline static cMapObjectData* rMushroom_BigJohnSpecial = &mUnregistered;
+    inline static cMapObjectData* rMushroom_Poison = &mUnregistered;
+    inline static cMapObjectData* rHerb_1 = &mUnregistered;
+    inline static cMapObjectData* rHerb_2 = &mUnregistered;
+    inline static cMapObjectData* rHerb_3 = &mUnregistered;
+    inline static cMapObjectData* rHerb_4 = &mUnregistered;
+    inline static cMapObjectData* rMagicVeg_1 = &mUnregistered;
+    inline static cMapObjectData* rMagicVeg_2 = &mUnregistered;
+    inline static cMapObjectData* rGroundNut = &mUnregistered;
+    inline static cMapObjectData* rCrystalDew = &mUnregistered;
+    inline static cMapObjectData* rVlak_GiantTreeRoots = &mUnregistered;
+    inline static cMapObjectData* rVlak_GiantMushrooms = &mUnregistered;
+    inline static cMapObjectData* rVlak_GiantTreeStump = &mUnregistered;
+    inline static cMapObjectData* rVlak_GiantExoticFlower_1 = &mUnregistered;
+    inline static cMapObjectData* rVlak_GiantExoticFlower_2 = &mUnregistered;
+    inline static cMapObjectData* rVlak_GiantExoticFlower_3 = &mUnregistered;
+    inline static cMapObjectData* rLucentSpring_WaterFlowers_S = &mUnregistered;
+    inline static cMapObjectData* rLucentSpring_WaterFlowers_L = &mUnregistered;
+    inline static cMapObjectData* rLucentSpring_FloatingLeaves = &mUnregistered;
+    inline static cMapObjectData* rLucentSpring_SpringCrystal = &mUnregistered;
+    inline static cMapObjectData* rPoisonMarsh_Gloop = &mUnregistered;
+    inline static cMapObjectData* rPoisonMarsh_DeadThing = &mUnregistered;
+    inline static cMapObjectData* rPoisonMarsh_Flora = &mUnregistered;
+    inline static cMapObjectData* rDecor_Debris = &mUnregistered;
+    inline static cMapObjectData* rDecor_GrassWeeds = &mUnregistered;
+    inline static cMapObjectData* rDecor_GenericTexture = &mUnregistered;
+    inline static cMapObjectData* rDecor_Stones = &mUnregistered;
+    inline static cMapObjectData* rDecor_FloorCracks = &mUnregistered;
+    inline static cMapObjectData* rDecor_ClayPieces = &mUnregistered;
+    inline static cMapObjectData* rDecor_Moss = &mUnregistered;
+    inline static cMapObjectData* rDecor_Blood = &mUnregistered;
+    inline static cMapObjectData* rDecor_ShinyCrystals = &mUnregistered;
+    inline static cMapObjectData* rSwitch_Floor_Wood = &mUnregistered;
+    inline static cMapObjectData* rSwitch_Floor_Iron = &mUnregistered;
+    inline static cMapObjectData* rSwitch_Floor_Gold = &mUnregistered;
+    inline static cMapObjectData* rSwitch_Floor_Ornate = &mUnregistered;
+    inline static cMapObjectData* rSwitch_Floor = &mUnregistered;
+    inline static cMapObjectData* rPortal = &mUnregistered;
+    inline static cMapObjectData* rPortal_Personal = &mUnregistered;
+    inline static cMapObjectData* rFastTravel_Caravan = &mUnregistered;
+    inline static cMapObjectData* rOrb_Attribute = &mUnregistered;
+    inline static cMapObjectData* rOrb_Exp = &mUnregistered;
+    inline static cMapObjectData* rOrb_Skill = &mUnregistered;
+    inline static cMapObjectData* rOrb_Buff = &mUnregistered;
+    inline static cMapObjectData* rDoorWooden_1 = &mUnregistered;
+    inline static cMapObjectData* rDoorWooden_2 = &mUnregistered;
+    inline static cMapObjectData* rDoorWooden_3 = &mUnregistered;
+    inline static cMapObjectData* rDoorWooden_4 = &mUnregistered;
+    inline static cMapObjectData* rDoorWoodenWindowed_1 = &mUnregistered;
+    inline static cMapObjectData* rDoorWoodenWindowed_2 = &mUnregistered;
+    inline static cMapObjectData* rDoorWoodenWindowed_3 = &mUnregistered;
+    inline static cMapObjectData* rDoorWoodenWindowed_4 = &mUnregistered;
+    inline static cMapObjectData* rDoorWooden_1_Broken = &mUnregistered;
+    inline static cMapObjectData* rDoorWooden_2_Broken = &mUnregistered;
+    inline static cMapObjectData* rDoorWooden_3_Broken = &mUnregistered;
+    inline static cMapObjectData* rDoorWooden_4_Broken = &mUnregistered;
+    inline static cMapObjectData* rDoorWoodenWindowed_1_Broken = &mUnregistered;
+    inline static cMapObjectData* rDoorWoodenWindowed_2_Broken = &mUnregistered;
+    inline static cMapObjectData* rDoorWoodenWindowed_3_Broken = &mUnregistered;
+    inline static cMapObjectData* rDoorWoodenWindowed_4_Broken = &mUnregistered;
+    inline static cMapObjectData* rDoorIron_1 = &mUnregistered;
+    inline static cMapObjectData* rDoorIron_3 = &mUnregistered;
+    inline static cMapObjectData* rDoorIronWindowed_1 = &mUnregistered;
+    inline static cMapObjectData* rDoorIronWindowed_3 = &mUnregistered;
+    inline static cMapObjectData* rDoorIron_1_Broken = &mUnregistered;
+    inline static cMapObjectData* rDoorIron_3_Broken = &mUnregistered;
+    inline static cMapObjectData* rDoorIronWindowed_1_Broken = &mUnregistered;
+    inline static cMapObjectData* rDoorIronWindowed_3_Broken = &mUnregistered;
+    inline static cMapObjectData* rDoorJailCell = &mUnregistered;
+    inline static cMapObjectData* rDoorJailCellBroken = &mUnregistered;
+    inline static cMapObjectData* rDoorCult = &mUnregistered;
+    inline static cMapObjectData* rDoorVampire = &mUnregistered;
+    inline static cMapObjectData* rDoorVampire_Windowed = &mUnregistered;
+    inline static cMapObjectData* rGate_Wood = &mUnregistered;
+    inline static cMapObjectData* rGate_Iron = &mUnregistered;
+    inline static cMapObjectData* rGate_IronMossy = &mUnregistered;
+    inline static cMapObjectData* rGate_Gold = &mUnregistered;
+    inline static cMapObjectData* rGate_SecretForest = &mUnregistered;
+    inline static cMapObjectData* rChest_Wooden_1 = &mUnregistered;
+    inline static cMapObjectData* rChest_Wooden_2 = &mUnregistered;
+    inline static cMapObjectData* rChest_Wooden_3 = &mUnregistered;
+    inline static cMapObjectData* rChest_Iron = &mUnregistered;
+    inline static cMapObjectData* rChest_Gold = &mUnregistered;
+    inline static cMapObjectData* rChest_Broken_1 = &mUnregistered;
+    inline static cMapObjectData* rChest_Broken_2 = &mUnregistered;
+    inline static cMapObjectData* rWallSlammer = &mUnregistered;
+    inline static cMapObjectData* rCielingAxe = &mUnregistered;
+    inline static cMapObjectData* rArrowTrap_ShootD = &mUnregistered;
+    inline static cMapObjectData* rArrowTrap_ShootU = &mUnregistered;
+    inline static cMapObjectData* rArrowTrap_ShootL = &mUnregistered;
+    inline static cMapObjectData* rArrowTrap_ShootR = &mUnregistered;
+    inline static cMapObjectData* rFloorSpike = &mUnregistered;
+    inline static cMapObjectData* rWallSpike = &mUnregistered;
+    inline static cMapObjectData* rFireBurst = &mUnregistered;
+    inline static cMapObjectData* rPoisonFlourish = &mUnregistered;
+    inline static cMapObjectData* rHealingFlower = &mUnregistered;
+    inline static cMapObjectData* rVineTrap = &mUnregistered;
+    inline static cMapObjectData* rCrystalBurst = &mUnregistered;
+    inline static cMapObjectData* rGraveTrap = &mUnregistered;
+    inline static cMapObjectData* rHatchingEgg_1 = &mUnregistered;
+    inline static cMapObjectData* rHatchingEgg_2 = &mUnregistered;
+    inline static cMapObjectData* rDungeon_CursedLair_SpiritVoid = &mUnregistered;
+    inline static cMapObjectData* rDungeon_CursedLair_CursedBody = &mUnregistered;
+    inline static cMapObjectData* rMoveableStatue = &mUnregistered;
+    inline static cMapObjectData* rAbilityCoin = &mUnregistered;
+    inline static cMapObjectData* rPOIDiscoveryInvisible = &mUnregistered;
+    inline static cMapObjectData* rColorLight_0 = &mUnregistered;
+    inline static cMapObjectData* rColorLight_1 = &mUnregistered;
+    inline static cMapObjectData* rColorLight_2 = &mUnregistered;
+    inline static cMapObjectData* rColorLight_3 = &mUnregistered;
+    inline static cMapObjectData* rColorLight_4 = &mUnregistered;
+    inline static cMapObjectData* rColorLight_5 = &mUnregistered;
+    inline static cMapObjectData* rColorLight_6 = &mUnregistered;
+    inline static cMapObjectData* rColorLight_7 = &mUnregistered;
+    inline static cMapObjectData* rEventInvisible = &mUnregistered;
+    inline static cMapObjectData* rMinecartSwitchBasedPermanentStoredObstruction = &mUnregistered;
+    inline static cMapObjectData* rLadder_Iron_U_ASPORTAL = &mUnregistered;
+    inline static cMapObjectData* rMirrorSpecial = &mUnregistered;
+
+private:
+    // The catalogue rows, in type-number order (DBMapObjectBH_Catalogue.cpp).
+    static void buildCatalogue();
+    // pre, once per template name and load: a missing template is logged once however many rows name it.
+    static const std::string& preOnce(std::string_view pathIn);
+    inline static std::map<std::string, std::string, std::less<>> mTemplatesLoaded;
+    inline static std::vector<std::unique_ptr<cAudioCollection_MapObject>> mOwnedAudio;
 };

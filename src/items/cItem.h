@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "combat/cBuff.h"
+#include "world/cMapItem_FallingExtension.h"
 #include "world/cMapPosition.h"
 
 class cItemData;
 class cMapItem;
 class cEntity;
 class cInventory;
-class cMapItem_FallingExtension;
 
 // One item instance in a container (definition, quantity, grid slot, equip slot, identify flag,
 // own buffs) and, while it lies on the ground, its place and age there.
@@ -42,11 +42,4 @@ public:
     void setInitialMapPositionAndResetAge(const cMapPosition& mapPositionIn, const cMapPosition* targetMapPositionIn,
                                           cEntity* homeToEntity);
     void resetToEmpty();
-};
-
-// Falling-in of a freshly dropped item; the dropped item views bring the motion.
-class cMapItem_FallingExtension {
-public:
-    cMapPosition mSource;
-    cMapPosition mTarget;
 };

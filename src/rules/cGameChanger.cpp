@@ -1,9 +1,14 @@
 #include "rules/cGameChanger.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/cCore.h"
 #include "core/cUtil.h"
+#include "world/cMapHPBar.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
@@ -232,7 +237,12 @@ bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEnti
     // No lock means nothing stands in the way; evaluating a real lock needs the player data rules.
     return lockIn == nullptr;
 }
-void cGameChanger::mapObject_ModifyHP(float, cMapObject*) {}
+void cGameChanger::mapObject_ModifyHP(float amountIn, cMapObject* moIn) {
+    if (!moIn || !moIn->mMapObjectData) return;
+    moIn->mStatHP = std::clamp(moIn->mStatHP + amountIn, 0.0f, moIn->mMapObjectData->mStatTHP);
+    // A bar is made only for a loss; an existing one follows any change.
+    if (cMapHPBar* bar = moIn->mapHPBar_Get(amountIn < 0.0f)) bar->set(moIn->mStatHP, moIn->mMapObjectData->mStatTHP);
+}
 void cGameChanger::schedule_SetState(cEntity*, cCharacterData*, int) {}
 
 bool cGameChanger::switch_LEVELTEMPORARY_Process_AsToggle(int indexIn, bool isActiveIn) {

@@ -1,6 +1,7 @@
 #pragma once
-#include <array>
+
 #include <cassert>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,7 +10,14 @@
 
 #include "world/cMapObjectData.h"
 
+#include "core/cSpriteBank.h"
 #include "core/cUniquePrefabData.h"
+
+class cAudioCollection_MapObject;
+namespace pf {
+class Atlas;
+struct Sprite;
+} // namespace pf
 
 // The engine layer's table of map object types. A type's number is its position in registration
 // order; map files store placed objects by that number. The game layer (DBMapObjectBH) builds the rows.
@@ -89,8 +97,13 @@ public:
     static constexpr int32_t VISIBLEBLOCKTYPE_SWITCHBASED_BLOCKWHEN_STATE_1 = 2;
     static constexpr int32_t VISIBLEBLOCKTYPE_WINDOW = 3;
 
+    DBMapObject() = default;
     virtual ~DBMapObject() = default;
     virtual void loadDatabase() {}
+
+    // Optional pre-baked sprite bank of the scene; when set and enabled it replaces the atlas scan.
+    cSpriteBank* mSpriteBank = nullptr;
+    bool mSpriteBank_Enabled = true;
 
     inline static std::array<bool, MAX_BASETYPES> mBaseTypesRequireUpdate{};
     inline static std::vector<std::unique_ptr<cMapObjectData>> mData;
@@ -101,38 +114,53 @@ public:
     inline static cMapObjectData* mDefaultPOIInvisibleDiscovery = nullptr;
     inline static int32_t mTotal = 0;
     inline static DBMapObject* mInstance = nullptr;
-    // Default object template: the one a row without its own template gets.
-    inline static std::string mDefaultPrefabName;
-    // One pool of live objects per distinct template, in the order rows first named them.
+    static constexpr int SPRITESFORLOADING_CAPACITY = 60;
+    // Scratch of the sprite scan: the last slot holds the lookup that found nothing.
+    inline static std::array<pf::Sprite*, SPRITESFORLOADING_CAPACITY> mSpritesForLoading{};
+    inline static int32_t mSpriteVariations = 0;
+    // One pool of live objects per distinct template, in the order rows first named them; entry 0 is the default.
     inline static std::vector<cUniquePrefabData*> mUniquePrefabData;
     inline static int32_t mUniquePrefabData_Total = 0;
-    static constexpr int UNIQUEPREFAB_INITIALPOOLSIZE = 10;
+    inline static int32_t mUniquePrefabData_DefaultSize = 10;
+    // The default template keeps a larger pool: every row without a template of its own shares it.
+    static constexpr int UNIQUEPREFAB_DEFAULTPOOLSIZE = 50;
+    inline static cAudioCollection_MapObject* mDefaultAudioCollection = nullptr;
+    inline static int32_t mSpriteBank_CurrentIndex = 0;
 
-    // Allocates the type array once; a second call changes nothing.
-    static void setArraySize(int sizeIn, std::string_view defaultPrefabIn);
+    // Allocates the type array and the template entries once and makes the default template entry 0;
+    // a second call changes nothing.
+    static void setArraySize(int sizeIn, int unqiuePrefabDataSizeIn, std::string_view defaultPrefabIn);
+    // The entry of a template (by resource name; "" is the template that could not be loaded), made on first use
+    // with a pool of arraySizeInIfNew; an existing entry keeps its first pool size.
+    static cUniquePrefabData* uniquePrefab_ResolveFromPrefab(std::string_view prefabIn, int arraySizeInIfNew);
     // Registers a type at the next number and writes it into refIn (the game layer's named field).
-    static cMapObjectData* cr(cMapObjectData*& refIn, int baseTypeIn, std::string_view spriteNameIn,
-                              std::string_view uniquePrefabIn, bool isInteractiveIn, bool hasFlagInfo,
-                              bool isFloorObject, float zOffsetIn, int visibleBlockTypeIn, float thpIn,
-                              float miscDirectionIn, float combat_AttackMultIn, std::string_view uniquePrefabSkinNameIn,
-                              std::string_view userVisibleName, float placementOffsetWhenLoadX,
-                              float placementOffsetWhenLoadY, float customInteractionOffsetX,
-                              float customInteractionOffsetY, int subTypeIn, uint8_t flipTypeIn);
+    // An empty uniquePrefabIn gives the default template (entry 0).
+    static void cr(cMapObjectData*& refIn, std::vector<cItemDrop> dropDataIn, int baseTypeIn,
+                   std::string_view spriteNameIn, std::string_view uniquePrefabIn, bool isInteractiveIn,
+                   bool hasFlagInfo, bool isFloorObject, float zOffsetIn, int visibleBlockTypeIn, float thpIn,
+                   float miscDirectionIn, float combat_AttackMultIn, cAudioCollection_MapObject* audioCollectionIn,
+                   std::string_view uniquePrefabSkinNameIn, std::string_view userVisibleName,
+                   float placementOffsetWhenLoadX, float placementOffsetWhenLoadY, float customInteractionOffsetX,
+                   float customInteractionOffsetY, int subTypeIn, bool loadSpriteData_EvenIfSpineBased,
+                   uint8_t flipTypeIn);
     // An index the caller knows is valid (a row it registered); anything else is a programming error.
     static cMapObjectData* get(int indexIn) {
         assert(indexIn >= 0 && indexIn < static_cast<int>(mData.size()));
         return mData[static_cast<size_t>(indexIn)].get();
     }
-    // Null for a negative index or one past the registered rows (map files are outside input).
+    // Null for a negative index or one past the registered rows (map files and saves are outside input).
     static cMapObjectData* getSafe(int indexIn);
     static cMapObjectData* getFromName(std::string_view nameIn);
+    // The variations of a base name in an atlas, or empty when variation 000 is missing.
+    static std::vector<pf::Sprite*> resolveSprites_External(const pf::Atlas* spriteAtlasIn,
+                                                            std::string_view filenameIn);
 
-    // The pool record of a template name, made on first use.
-    static cUniquePrefabData* uniquePrefab_GetOrCreate(std::string_view prefabNameIn);
-
-    // Drops every row; tests rebuild the table between cases.
+    // Drops every row and template entry; tests rebuild the table between cases.
     static void resetAllForTest();
 
 private:
+    // The sprite scan into mSpritesForLoading; returns the number of variations found.
+    static int scanSprites(const pf::Atlas* atlasIn, std::string_view baseNameIn);
     inline static std::vector<std::unique_ptr<cUniquePrefabData>> mOwnedPrefabData;
+    inline static int32_t mUniquePrefabData_Capacity = 0;
 };

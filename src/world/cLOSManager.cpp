@@ -2,7 +2,12 @@
 
 #include "core/cGameSettings.h"
 #include "entities/cPlayer.h"
+#include "world/DBMapObject.h"
 #include "world/cMapManager.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
+#include "world/cMapObjectPlaceholder.h"
+#include "world/cMapPosition.h"
 #include "world/cMapPresenter.h"
 #include "world/cMapPresenterTile.h"
 #include "world/cTerrainData.h"
@@ -14,6 +19,26 @@ void cLOSManager::bake_VisibleBlockMap() {
             cTile* t = cMapManager::getTile(x, y);
             t->mIsVisibilityBlock = t->mTerrainData && t->mTerrainData->mDoesVisiblyBlock;
         }
+}
+
+void cLOSManager::bake_HandleMapObject_Changed_Or_ComeIntoScope(const cMapObject* mo) {
+    if (!mo || !mo->mMapObjectData || !mo->mMapPosition || !cMapManager::mTileData) return;
+    cTile* t = cMapManager::getTileSafe(static_cast<int>(mo->mMapPosition->mX), static_cast<int>(mo->mMapPosition->mY));
+    if (!t) return;
+    const bool alive = mo->getState() == cMapObjectPlaceholder::STATE_ALIVE;
+    switch (mo->mMapObjectData->mVisibleBlockType) {
+    case DBMapObject::VISIBLEBLOCKTYPE_SWITCHBASED_BLOCKWHEN_STATE_0:
+        t->mIsVisibilityBlock = alive;
+        break;
+    case DBMapObject::VISIBLEBLOCKTYPE_SWITCHBASED_BLOCKWHEN_STATE_1:
+        t->mIsVisibilityBlock = !alive;
+        break;
+    case DBMapObject::VISIBLEBLOCKTYPE_WINDOW:
+        t->mIsVisibilityBlock = false;
+        break;
+    default:
+        break;
+    }
 }
 
 namespace {

@@ -145,11 +145,10 @@ cTile* tileUnder(const cMapObject* mo) {
 } // namespace
 
 void cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked(const cMapObject* mo) {
-    cTile* t = tileUnder(mo);
-    if (!t) return;
-    const bool alive =
-        mo->mLinkedPlaceholder && mo->mLinkedPlaceholder->mCurrentState == cMapObjectPlaceholder::STATE_ALIVE;
-    t->mBakedCollisionType_Final = alive ? DBTerrain::COLLISION_WALL : t->mBakedCollisionType_BaseFromMapLoad;
+    // The same footprint the map reader baked (width, mirror direction, water kept), not only the cell under it.
+    if (!mo || !mo->mLinkedPlaceholder) return;
+    bake_MapObjectFootprint(mo->mLinkedPlaceholder,
+                            mo->mLinkedPlaceholder->mCurrentState == cMapObjectPlaceholder::STATE_ALIVE);
 }
 
 void cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked_SetAs(const cMapObject* mo,

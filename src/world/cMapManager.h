@@ -129,6 +129,11 @@ public:
 
     static std::string mapResourcePath(int mapIndexIn) { return "Map_Files/bc" + std::to_string(mapIndexIn); }
 
+    // Re-bakes the cells the map reader blocked for a placed object (its width, east or, mirrored, west of its
+    // cell, water left as water): wall while blocking, else each cell's kind from the map load. The collision
+    // bakes of objects whose collision follows their state come here, so opening a two-cell gate frees both.
+    static void bake_MapObjectFootprint(const cMapObjectPlaceholder* p, bool blocking);
+
 private:
-    static void blockFootprint(const cMapObjectPlaceholder* p);
+    static void blockFootprint(const cMapObjectPlaceholder* p) { bake_MapObjectFootprint(p, true); }
 };

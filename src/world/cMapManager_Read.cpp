@@ -69,10 +69,12 @@ public:
         const float x = mC.f32();
         const float y = mC.f32();
         const cMapObjectData* d = DBMapObject::getSafe(type);
-        if (!d) throw MapFileError{fmt::format("object {} names object type {}, which has no row", i, type)};
+        // An unknown type is skipped, not fatal: it stores no flip byte (only known types do), so the rest of
+        // the file still reads in step.
+        if (!d && mUnknownTypes++ == 0) mFirstUnknownType = type;
         if (!positionOK(x, y)) throw MapFileError{fmt::format("object {} has a position outside any map", i)};
         if (!firstList) return;
-        if (d->mFlipType == DBMapObject::FLIPTYPE_LOAD_FROM_FILE) {
+        if (d && d->mFlipType == DBMapObject::FLIPTYPE_LOAD_FROM_FILE) {
             need(1, "an object's flip byte");
             mC.b8();
         }
@@ -119,6 +121,9 @@ public:
             objectRecord(false, i);
     }
 
+    int mUnknownTypes = 0;
+    int32_t mFirstUnknownType = 0;
+
 private:
     Cursor mC;
 };
@@ -147,8 +152,9 @@ void cMapManager::reset_PrepareForNewMapLoad_MapData() {
     mLaddersOnMap_Total = 0;
 }
 
-void cMapManager::blockFootprint(const cMapObjectPlaceholder* p) {
-    const cMapObjectData* d = p->mMapObjectData;
+void cMapManager::bake_MapObjectFootprint(const cMapObjectPlaceholder* p, bool blocking) {
+    const cMapObjectData* d = p ? p->mMapObjectData : nullptr;
+    if (!d) return;
     const int n = d->mCollision_NumberOfTilesToSetAsPathFindingCollision_X;
     if (n <= 0) return;
     const float x = p->mMapPosition.mX;
@@ -157,17 +163,18 @@ void cMapManager::blockFootprint(const cMapObjectPlaceholder* p) {
     if (!(x > -2000.0f && x < 3000.0f && y > -1.0f && y < static_cast<float>(mTilesInMapCopy))) return;
     const int cx = static_cast<int>(x);
     const int row = static_cast<int>(y);
-    auto block = [](cTile* t) {
-        if (t && t->mBakedCollisionType_BaseFromMapLoad != DBTerrain::COLLISION_WATER)
-            t->mBakedCollisionType_Final = DBTerrain::COLLISION_WALL;
+    auto bake = [blocking](cTile* t) {
+        if (!t || t->mBakedCollisionType_BaseFromMapLoad == DBTerrain::COLLISION_WATER) return;
+        t->mBakedCollisionType_Final = blocking ? DBTerrain::COLLISION_WALL : t->mBakedCollisionType_BaseFromMapLoad;
     };
     if (n == 1) {
-        if (d->mBaseType != DBMapObject::BASETYPE_AUTODOOR) block(getTileSafe(cx, row));
+        // A one-cell automatic door never blocks: entities walk into it to open it.
+        if (d->mBaseType != DBMapObject::BASETYPE_AUTODOOR) bake(getTileSafe(cx, row));
         return;
     }
     const int first = p->mFlipScale.x > 0 ? cx : cx - n + 1;
     for (int i = 0; i < n; ++i)
-        block(getTileSafe(first + i, row));
+        bake(getTileSafe(first + i, row));
 }
 
 static void readObjectPosition(Cursor& c, cMapObjectPlaceholder* p, int mapIndexIn) {
@@ -195,7 +202,12 @@ cMapManager::LoadResult cMapManager::loadMap_FromBytes(int mapIndexIn, const uin
         return LoadResult::WrongVersion;
     }
     try {
-        Checker(c).run();
+        Checker check(c);
+        check.run();
+        if (check.mUnknownTypes > 0)
+            cUtil::log(fmt::format("Map={}: {} placed objects name no object type (the first names {}); they are "
+                                   "left out",
+                                   mapIndexIn, check.mUnknownTypes, check.mFirstUnknownType));
     } catch (const MapFileError& e) {
         cUtil::log(fmt::format("MAP LOAD FAILED! Map={}: {}", mapIndexIn, e.reason));
         clearGrid_ToEmpty();
@@ -233,8 +245,14 @@ cMapManager::LoadResult cMapManager::loadMap_FromBytes(int mapIndexIn, const uin
     const int32_t c1 = c.i32();
     cMapObjectPlaceholder::container_EnsureSize(cMapObjectPlaceholder::mStaticArrayTotal + c1);
     for (int i = 0; i < c1; ++i) {
+        cMapObjectData* d = DBMapObject::getSafe(c.i32());
+        if (!d) {
+            c.p += 8; // position; no flip byte
+            if (c.b8()) c.p += 4;
+            if (c.b8()) c.p += 4;
+            continue;
+        }
         cMapObjectPlaceholder* p = cMapObjectPlaceholder::container_FindFree();
-        cMapObjectData* d = DBMapObject::get(c.i32());
         p->mMapObjectData = d;
         readObjectPosition(c, p, mapIndexIn);
         if (d->mBaseType == DBMapObject::BASETYPE_LADDER_U || d->mBaseType == DBMapObject::BASETYPE_LADDER_D ||
@@ -293,8 +311,13 @@ cMapManager::LoadResult cMapManager::loadMap_FromBytes(int mapIndexIn, const uin
     const int32_t c4 = c.i32();
     cMapObjectPlaceholder::container_EnsureSize(cMapObjectPlaceholder::mStaticArrayTotal + c4);
     for (int i = 0; i < c4; ++i) {
+        cMapObjectData* d = DBMapObject::getSafe(c.i32());
+        if (!d) {
+            c.p += 8;
+            continue;
+        }
         cMapObjectPlaceholder* p = cMapObjectPlaceholder::container_FindFree();
-        p->mMapObjectData = DBMapObject::get(c.i32());
+        p->mMapObjectData = d;
         readObjectPosition(c, p, mapIndexIn);
         blockFootprint(p);
     }

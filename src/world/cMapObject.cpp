@@ -1,19 +1,58 @@
 #include "world/cMapObject.h"
 
+#include <cmath>
+
+#include "ambience/cAudioAmbienceManager.h"
+#include "ambience/cAudioCollection_MapObject.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cQuickEffect_DebrisBurst.h"
+#include "combat/cProjectile.h"
+#include "combat/cProjectileData.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
+#include "entities/cEntity.h"
+#include "items/DBTreasure.h"
+#include "platform/Animator.h"
+#include "platform/Atlas.h"
+#include "platform/CircleCollider.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
+#include "platform/SortingGroup.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
+#include "platform/Time.h"
+#include "rules/cGameChanger.h"
+#include "story/DBAchievement.h"
+#include "story/DBSwitch.h"
+#include "story/cLock.h"
 #include "world/DBMapObject.h"
+#include "world/cLOSManager.h"
+#include "world/cMapHPBar.h"
 #include "world/cMapManager.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPosition.h"
 #include "world/cMapPresenter.h"
+
+namespace {
+constexpr int SOUND_USE = 0, SOUND_BREAK = 1, SOUND_HIT = 2;
+using P = cMapObjectPlaceholder;
+
+bool isEntity(const pf::Collider* c) {
+    if (!c || !c->object()) return false;
+    for (const pf::Object* o = c->object(); o; o = o->parent())
+        if (o->getComponent<cEntity>()) return true;
+    return false;
+}
+cEntity* entityOf(const pf::Collider* c) {
+    if (!c) return nullptr;
+    for (pf::Object* o = c->object(); o; o = o->parent())
+        if (cEntity* e = o->getComponent<cEntity>()) return e;
+    return nullptr;
+}
+} // namespace
 
 int cMapObject::grownLength(int lengthIn) {
     const int grown = static_cast<int>(static_cast<float>(lengthIn) * 1.8f);
@@ -61,28 +100,77 @@ void cMapObject::container_ClearAll() {
     }
 }
 
+// ---- Life ----------------------------------------------------------------------------------------------
+
 bool cMapObject::initFromJustSpawned() {
-    if (!mSpriteRenderer) mSpriteRenderer = object()->getComponent<pf::SpriteRenderer>();
-    mCollider = object()->getComponent<pf::Collider>();
-    object()->setActive(false);
+    pf::Object* o = object();
+    if (!mSpriteRenderer) mSpriteRenderer = o->getComponent<pf::SpriteRenderer>();
+    pf::Object* first = o->children().empty() ? nullptr : o->children().front();
+    mAnimator = o->getComponent<pf::Animator>();
+    if (!mAnimator && first) mAnimator = first->getComponent<pf::Animator>();
+    mCollider = o->getComponent<pf::Collider>();
+    mSortingGroup = o->getComponent<pf::SortingGroup>();
+    if (!mSortingGroup && first) mSortingGroup = first->getComponent<pf::SortingGroup>();
+    if (mCollider_Circle_VaryingRadius)
+        mCollider_Circle_VaryingRadius_OriginalRadius = mCollider_Circle_VaryingRadius->radius();
+    if (mSortingGroup) mSortingGroup->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+    for (const pf::Object* c : o->children()) {
+        mChildLocalPositions.push_back(c->localPosition());
+        mChildLocalScales.push_back(c->localScale());
+    }
+    o->setActive(false);
     return true;
 }
 
 bool cMapObject::initFromNewData(cMapObjectPlaceholder* p) {
     mLinkedPlaceholder = p;
+    mMount_BeingRiddenByEntity = nullptr;
+    if (p->mMapObjectData != mLastShownType && p->mMapObjectData &&
+        p->mMapObjectData->mBaseType == DBMapObject::BASETYPE_TREE) {
+        mMapObjectData = p->mMapObjectData;
+        tree_Randomise();
+    }
     p->mLinkedMapObject = this;
     mMapObjectData = p->mMapObjectData;
+    mLastShownType = mMapObjectData;
     mMapPosition = &p->mMapPosition;
     object()->setPosition(mMapPosition->getOrmetPosition());
     setSortingOrder();
+    // LATER(entities): apply mSpineSkinName on skeleton templates once skeletons land.
+    if (mCollider_Circle_VaryingRadius && mMapObjectData)
+        mCollider_Circle_VaryingRadius->setRadius(mCollider_Circle_VaryingRadius_OriginalRadius *
+                                                  mMapObjectData->mCollider_SpecialUseSizeMultiplier);
     if (mCollider) mCollider->setEnabled(true);
+    if (mCollider_Circle_VaryingRadius && mCollider_Circle_VaryingRadius != mCollider)
+        mCollider_Circle_VaryingRadius->setEnabled(true);
+    mDestroyedByEntity = nullptr;
+    if (mSpriteRenderer && mMapObjectData && mMapObjectData->mSpriteVarations == 0 &&
+        !mMapObjectData->mSpriteFileName.empty() && cGameSettings::mSpriteAtlas_GameMapObject)
+        mSpriteRenderer->setSprite(cGameSettings::mSpriteAtlas_GameMapObject->find("placeholder"));
+    if (mSpriteRenderer && mMapObjectData && mMapObjectData->mSpriteVarations > 0) {
+        mSpriteRenderer->setSprite(mMapObjectData->resolveSprite(cUtil::randomFloat(0.0f, 1.0f)));
+        // A breakable that faded out in its last use is whole again.
+        if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_BREAKABLE) {
+            pf::Color32 c = mSpriteRenderer->color();
+            c.a = 255;
+            mSpriteRenderer->setColor(c);
+        }
+    }
     object()->setLocalScale(p->mFlipScale);
     mStatHP = mMapObjectData ? mMapObjectData->mStatTHP : 1.0f;
     setActive(true);
-    // A gate or a breakable blocks its cell only in the states that block.
-    if (mMapObjectData && mMapObjectData->mCollision_DoesChangeVaryingOnState &&
-        mMapObjectData->mCollision_NumberOfTilesToSetAsPathFindingCollision_X > 0)
-        cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked(this);
+    mUpdateWanted =
+        mMapObjectData && ((mMapObjectData->mBaseType >= 0 && mMapObjectData->mBaseType < DBMapObject::MAX_BASETYPES &&
+                            DBMapObject::mBaseTypesRequireUpdate[mMapObjectData->mBaseType]) ||
+                           mMapObjectData->mAudioAmbienceType >= 0);
+    mAutodoorRunning = false;
+    updateSwitchedOn();
+    mapHPBar_Remove();
+    if (mMapObjectData && !mMapObjectData->mSpineAnim_OnInit_Name.empty())
+        animPlay(mMapObjectData->mSpineAnim_OnInit_Name, mMapObjectData->mSpineAnim_OnInit_Track,
+                 mMapObjectData->mSpineAnim_OnInit_Loop, false, false);
+    state_SyncFromJustComeIntoScope(true);
+    bake();
     return true;
 }
 
@@ -95,17 +183,488 @@ void cMapObject::setActive(bool valIn) {
     if (mLinkedPlaceholder && mLinkedPlaceholder->mLinkedMapObject == this)
         mLinkedPlaceholder->mLinkedMapObject = nullptr;
     mLinkedPlaceholder = nullptr;
+    mAutodoorRunning = false;
+    mapHPBar_Remove();
     object()->setActive(false);
     object()->setPosition({0, 0});
 }
 
 void cMapObject::setSortingOrder() {
-    if (!mSpriteRenderer || !mMapPosition) return;
+    if (!mMapPosition) return;
     const float z = mMapObjectData ? mMapObjectData->m2DRPG_OffsetZ : 0.0f;
-    mSpriteRenderer->setSortingOrder(cUtil::calcSortingOrderFromOrmetPosition(
-        cMapPosition::convertMapPositionToOrmetPositionY(mMapPosition->mY + z)));
+    int order = cUtil::calcSortingOrderFromMapPosition(mMapPosition->mY + z);
+    if (mMapObjectData && mMapObjectData->mIsFloorItem) order -= 1;
+    if (mSortingGroup) mSortingGroup->setSortingOrder(order);
+    if (mSpriteRenderer) mSpriteRenderer->setSortingOrder(order);
 }
+
+void cMapObject::tree_Randomise() {
+    const std::vector<pf::Object*>& children = object()->children();
+    for (size_t i = 0; i < children.size() && i < mChildLocalPositions.size(); ++i) {
+        pf::Object* c = children[i];
+        const pf::Vec2 scale = mChildLocalScales[i];
+        c->setLocalScale({cUtil::randomBool() ? -scale.x : scale.x, scale.y});
+        const pf::Vec2 at = mChildLocalPositions[i];
+        c->setLocalPosition({at.x * cUtil::randomFloat(0.9f, 1.1f), at.y * cUtil::randomFloat(0.9f, 1.1f)});
+    }
+}
+
+// ---- Health bar -------------------------------------------------------------------------------------------
+
+cMapHPBar* cMapObject::mapHPBar_Get(bool createIfNull) {
+    if (!mMapHPBar && createIfNull) mMapHPBar = cMapHPBar::container_SpawnNew(nullptr, this);
+    if (mMapHPBar) {
+        // Cancel the object's mirroring, so the bar still reads left to right.
+        const pf::Vec2 own = object()->localScale();
+        const pf::Vec2 bar = mMapHPBar->object()->localScale();
+        if (bar.x != own.x) mMapHPBar->object()->setLocalScale({own.x, bar.y});
+    }
+    return mMapHPBar;
+}
+
+void cMapObject::mapHPBar_Remove() {
+    if (mMapHPBar && mMapHPBar->mLinked_MapObject == this) mMapHPBar->setActive(false);
+    mMapHPBar = nullptr;
+}
+
+// ---- State and flag --------------------------------------------------------------------------------------
 
 int cMapObject::getState() const {
     return mLinkedPlaceholder ? mLinkedPlaceholder->mCurrentState : 0;
+}
+void cMapObject::setState(int stateIn) {
+    if (mLinkedPlaceholder) mLinkedPlaceholder->mCurrentState = stateIn;
+}
+int cMapObject::getFlag_Int1() const {
+    return mLinkedPlaceholder && mLinkedPlaceholder->hasFlag() ? mLinkedPlaceholder->mFlag->mInt1 : -1;
+}
+int cMapObject::getFlag_Int2() const {
+    return mLinkedPlaceholder && mLinkedPlaceholder->hasFlag() ? mLinkedPlaceholder->mFlag->mInt2 : -1;
+}
+bool cMapObject::lock_IsLocked() const {
+    return mLinkedPlaceholder && mLinkedPlaceholder->mLock && mLinkedPlaceholder->mLock->mIsLocked;
+}
+
+// ---- Animation -------------------------------------------------------------------------------------------
+
+bool cMapObject::animHas(std::string_view name, int track) const {
+    return mAnimator && mAnimator->hasState(name, track);
+}
+
+bool cMapObject::animPlay(std::string_view name, int track, bool loop, bool kept, bool skipToEnd) {
+    // LATER(entities): play through cSpineHelper once skeletons land
+    (void)loop; // the stand-in clips carry their own looping
+    if (!animHas(name, track)) return false;
+    if (kept && !skipToEnd && mAnimator->currentState(track) == name && mAnimator->isPlaying(track)) return true;
+    return mAnimator->play(name, track, skipToEnd ? 1.0f : 0.0f);
+}
+
+void cMapObject::animPlay_ChestOpen() {
+    animPlay(ANIM_CHEST_OPEN, 0, false, true, false);
+}
+void cMapObject::animPlay_ChestClose() {
+    animPlay(ANIM_CHEST_CLOSE, 0, false, true, false);
+}
+void cMapObject::animPlay_Delete() {
+    if (!mAnimator) return;
+    if (animPlay(ANIM_DELETE, 0, false, false, false)) setState(P::STATE_DELETINGANIMATION);
+}
+void cMapObject::animPlay_Wobble() {
+    // LATER(entities): queue "idle" after the wobble once skeleton tracks can queue.
+    animPlay(cUtil::randomBool() ? "wobble" : "wobble2", 0, false, false, false);
+}
+void cMapObject::animPlay_Trap(bool isActive, bool immediately) {
+    animPlay(isActive ? ANIM_TRAP_ACTIVE : ANIM_TRAP_INACTIVE, 0, isActive, false, immediately);
+}
+
+void cMapObject::onAnimationEvent(const std::string& name) {
+    if (name == "collisionDisable") {
+        if (mCollider) mCollider->setEnabled(false);
+    } else if (name == "collisionEnable") {
+        if (mCollider) mCollider->setEnabled(true);
+    } else if (name == "requestDelete") {
+        setState(P::STATE_DELETED);
+        setActive(false);
+    } else if (name == "sfxUse") {
+        playSound(SOUND_USE, true);
+    } else if (name == "sfxBreak") {
+        playSound(SOUND_BREAK, true);
+    } else if (name.rfind("shoot", 0) == 0) {
+        static const struct {
+            const char* event;
+            pf::Vec2 dir;
+        } shots[] = {{"shootN", cUtil::VECTOR2_N},   {"shootE", cUtil::VECTOR2_E},   {"shootS", cUtil::VECTOR2_S},
+                     {"shootW", cUtil::VECTOR2_W},   {"shootNE", cUtil::VECTOR2_NE}, {"shootNW", cUtil::VECTOR2_NW},
+                     {"shootSE", cUtil::VECTOR2_SE}, {"shootSW", cUtil::VECTOR2_SW}};
+        for (const auto& s : shots)
+            if (name == s.event) cGameChanger::trap_RequestShoot(this, s.dir, nullptr);
+    }
+}
+
+void cMapObject::playSound(int which, bool veryNear) {
+    if (!mMapObjectData || !mMapObjectData->mAudioCollection || !mMapPosition) return;
+    const cAudioCollection_MapObject* a = mMapObjectData->mAudioCollection;
+    cAudioClipGroup* g = which == SOUND_USE ? a->mUse : which == SOUND_BREAK ? a->mBreak : a->mHit;
+    if (!g) return;
+    if (veryNear)
+        cAudioSFX::playFromDistance_OnlyIfVeryNear(g, mMapPosition, 1.0f);
+    else
+        cAudioSFX::playFromDistance(g, mMapPosition, 1.0f);
+}
+
+// ---- Cells under the object --------------------------------------------------------------------------------
+
+void cMapObject::bake() {
+    if (!mMapObjectData || !mLinkedPlaceholder) return;
+    if (mMapObjectData->mVisibleBlockType != DBMapObject::VISIBLEBLOCKTYPE_NONE)
+        cLOSManager::bake_HandleMapObject_Changed_Or_ComeIntoScope(this);
+    // A gate or a breakable blocks its footprint only in the states that block.
+    if (mMapObjectData->mCollision_DoesChangeVaryingOnState &&
+        mMapObjectData->mCollision_NumberOfTilesToSetAsPathFindingCollision_X > 0)
+        cMapManager::bake_HandleMapObject_Changed_Or_ComeIntoScope_Collision_AlreadyChecked(this);
+}
+
+// ---- Per-frame work ------------------------------------------------------------------------------------------
+
+void cMapObject::updateSwitchedOn() {
+    // The component itself stays enabled: contacts and clip events only reach enabled components.
+    mUpdateOn = mIsActive && (mUpdateWanted || mAutodoorRunning);
+}
+
+void cMapObject::update() {
+    if (!mUpdateOn || !mIsActive || !mMapObjectData) return;
+    if (mAutodoorRunning) {
+        mAutodoorWait -= pf::Time::deltaTime();
+        if (mAutodoorWait <= 0.0f) {
+            mAutodoorWait = AUTODOOR_CHECK_SECONDS;
+            if (!mCollider || !mCollider->isTouchingLayers(static_cast<uint32_t>(cGameSettings::LAYERMASK_ANYENTITIES)))
+                door_Close(false);
+        }
+    }
+    // The fade of a breakable playing its deletion.
+    if (mSpriteRenderer && mAnimator && getState() == P::STATE_DELETINGANIMATION) {
+        pf::Color32 c = mSpriteRenderer->color();
+        const float t = std::min(1.0f, std::max(0.0f, mAnimator->normalizedTime(0)));
+        c.a = static_cast<uint8_t>(255.0f * (1.0f - t));
+        mSpriteRenderer->setColor(c);
+    }
+    if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_TRAP && cUtil::isUniversalTimeActiveThisFrame_500ms()) {
+        switch (mMapObjectData->mSubType) {
+        case DBMapObject::SUBTYPE_TRAP_SHOOTVIACODE_U:
+            cGameChanger::trap_RequestShoot(this, cUtil::VECTOR2_N, nullptr);
+            break;
+        case DBMapObject::SUBTYPE_TRAP_SHOOTVIACODE_D:
+            cGameChanger::trap_RequestShoot(this, cUtil::VECTOR2_S, nullptr);
+            break;
+        case DBMapObject::SUBTYPE_TRAP_SHOOTVIACODE_L:
+            cGameChanger::trap_RequestShoot(this, cUtil::VECTOR2_W, nullptr);
+            break;
+        case DBMapObject::SUBTYPE_TRAP_SHOOTVIACODE_R:
+            cGameChanger::trap_RequestShoot(this, cUtil::VECTOR2_E, nullptr);
+            break;
+        case DBMapObject::SUBTYPE_TRAP_ROTATINGSPINNERS:
+            cAudioAmbienceManager::volumePoints_Add(cAudioAmbienceManager::AMBIENCE_NONLOOPED_ROTATINGSPINNERS,
+                                                    *mMapPosition, 1.0f);
+            break;
+        default:
+            break;
+        }
+    }
+    if (mMapObjectData->mAudioAmbienceType >= 0)
+        cAudioAmbienceManager::volumePoints_Add(mMapObjectData->mAudioAmbienceType, *mMapPosition,
+                                                mMapObjectData->mAudioAmbienceType_VolMult);
+}
+
+// ---- Destruction --------------------------------------------------------------------------------------------
+
+void cMapObject::collision_DoMapObjectDeath(cEntity* sourceEntity) {
+    mStatHP = 0.0f;
+    mDestroyedByEntity = sourceEntity;
+    playSound(SOUND_BREAK, false);
+    const bool animated = animHas(ANIM_DELETE);
+    animPlay_Delete();
+    if (DBAchievement::mInstance && sourceEntity) DBAchievement::mInstance->notify_ObjectDestroyed(this, sourceEntity);
+    cGameChanger::itemDrops_HandleDropsFromDeadMapObject(this);
+    if (mCollider) mCollider->setEnabled(false);
+    if (mMapPosition)
+        cQuickEffect_DebrisBurst::request(object()->position(), cMapPresenter::mParentNode_Ambience,
+                                          cUtil::calcSortingOrderFromMapPosition(mMapPosition->mY));
+    if (!animated) {
+        // Without a deletion animation nothing would ever finish the destruction: the object would keep its
+        // state, come back whole when it next came into view and give its drops again.
+        setState(P::STATE_DELETED);
+        bake();
+        setActive(false);
+        return;
+    }
+    mUpdateWanted = true; // so the fade runs
+    updateSwitchedOn();
+    bake();
+}
+
+// ---- Kinds ------------------------------------------------------------------------------------------------
+
+void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
+    if (!mMapObjectData) return;
+    const int kind = mMapObjectData->mBaseType;
+    switch (kind) {
+    case DBMapObject::BASETYPE_AUTODOOR:
+        door_Close(true);
+        if (lock_IsLocked())
+            door_PlayLocked(true);
+        else
+            door_PlayUnlocked(true);
+        return;
+    case DBMapObject::BASETYPE_BREAKABLE_MINECARTONLY: {
+        cSwitchData* s = DBSwitch::getSafe_MustNotBe0(getFlag_Int1());
+        if (!s) return;
+        if (s->mIsActive) {
+            setState(P::STATE_INACTIVE);
+            setActive(false);
+            return;
+        }
+        setState(P::STATE_ALIVE);
+        animPlay("idle", 0, false, false, true);
+        return;
+    }
+    case DBMapObject::BASETYPE_SWITCH: {
+        cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
+        if (!s) return;
+        animPlay(s->mIsActive ? "open" : "close", 0, false, true, skip);
+        return;
+    }
+    case DBMapObject::BASETYPE_GATE: {
+        if (mMapPosition)
+            if (cTile* t =
+                    cMapManager::getTileSafe(static_cast<int>(mMapPosition->mX), static_cast<int>(mMapPosition->mY)))
+                t->mIsThereAGateHere_OpenOrClosed = true;
+        cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
+        if (!s) return;
+        setState(s->mIsActive ? P::STATE_INACTIVE : P::STATE_ALIVE);
+        animPlay(s->mIsActive ? "open" : "close", 0, false, true, skip);
+        if (mCollider) mCollider->setEnabled(!s->mIsActive);
+        return;
+    }
+    case DBMapObject::BASETYPE_CHEST: {
+        cTreasureData* t = DBTreasure::getSafe(getFlag_Int1());
+        if (!t) return;
+        animPlay(t->mHasBeenClaimed ? ANIM_CHEST_OPEN : ANIM_CHEST_CLOSE, 0, false, true, skip);
+        setState(t->mHasBeenClaimed ? P::STATE_CHEST_OPEN : P::STATE_ALIVE);
+        return;
+    }
+    case DBMapObject::BASETYPE_BREAKABLE:
+        animPlay("idle", 0, false, false, true);
+        return;
+    case DBMapObject::BASETYPE_TRAP: {
+        const int sub = mMapObjectData->mSubType;
+        if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSPINNERS || sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSHOOT ||
+            sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH) {
+            const float dir = mMapObjectData->mMiscDirection;
+            animPlay(dir < 0 ? "rotateCCW" : "rotateCW", 0, true, true, false);
+            if (mAnimator && dir != 0.0f) mAnimator->speed = std::fabs(dir);
+            if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH)
+                if (cSwitchData* s = DBSwitch::getSafe(getFlag_Int1()))
+                    animPlay(s->mIsActive ? "switchOn" : "switchOff", 1, false, true, skip);
+            return;
+        }
+        if (sub == DBMapObject::SUBTYPE_TRAP_CIELINGAXE || sub == DBMapObject::SUBTYPE_TRAP_SPIKES) {
+            cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
+            if (!s) {
+                animPlay("idleActive", 0, true, true, false);
+                return;
+            }
+            animPlay(s->mIsActive ? "idleInactive" : "idleActive", 0, true, false, true);
+            if (s->mIsActive && mCollider) mCollider->setEnabled(false);
+            return;
+        }
+        if (sub == DBMapObject::SUBTYPE_TRAP_SPIKES_SWITCHABLE) {
+            if (cSwitchData* s = DBSwitch::getSafe(getFlag_Int1()))
+                animPlay(s->mIsActive ? "goAway" : "comeOut", 0, false, true, skip);
+            return;
+        }
+        if (sub == DBMapObject::SUBTYPE_TRAP_WALLSLAMMER && mCollider) mCollider->setEnabled(false);
+        return;
+    }
+    case DBMapObject::BASETYPE_ORB:
+    case DBMapObject::BASETYPE_ABILITYCOIN: {
+        // LATER(rogue): in the roguelike mode a coin asks the floor's claimed coins instead of its switch.
+        cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
+        if (!s) return;
+        if (s->mIsActive)
+            animPlay("used", 0, false, false, skip);
+        else
+            animPlay("idle", 0, true, true, false);
+        return;
+    }
+    case DBMapObject::BASETYPE_FASTTRAVEL:
+        animPlay("idle", 0, true, false, true);
+        return;
+    default:
+        return;
+    }
+}
+
+void cMapObject::state_SyncToSwitchChanged_AlreadyCheckedSwitchMatches(cSwitchData* s) {
+    if (!s || !mMapObjectData) return;
+    cUtil::log("Syncing mapobject for switch index =" + std::to_string(s->mIndexInDatabase));
+    const int sub = mMapObjectData->mSubType;
+    switch (mMapObjectData->mBaseType) {
+    case DBMapObject::BASETYPE_SWITCH:
+        animPlay(s->mIsActive ? "open" : "close", 0, false, true, false);
+        return;
+    case DBMapObject::BASETYPE_GATE:
+        animPlay(s->mIsActive ? "open" : "close", 0, false, true, false);
+        setState(s->mIsActive ? P::STATE_INACTIVE : P::STATE_ALIVE);
+        if (mCollider) mCollider->setEnabled(!s->mIsActive);
+        bake();
+        playSound(s->mIsActive ? SOUND_USE : SOUND_BREAK, false);
+        cMapPresenter::sync_Request();
+        return;
+    case DBMapObject::BASETYPE_ORB:
+    case DBMapObject::BASETYPE_ABILITYCOIN:
+        if (s->mIsActive)
+            animPlay("used", 0, false, true, false);
+        else
+            animPlay("idle", 0, true, true, false);
+        return;
+    case DBMapObject::BASETYPE_TRAP:
+        if (sub == DBMapObject::SUBTYPE_TRAP_SPIKES_SWITCHABLE)
+            animPlay(s->mIsActive ? "goAway" : "comeOut", 0, false, true, false);
+        else if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH)
+            animPlay(s->mIsActive ? "switchOn" : "switchOff", 1, false, true, false);
+        else if (sub == DBMapObject::SUBTYPE_TRAP_CIELINGAXE || sub == DBMapObject::SUBTYPE_TRAP_SPIKES) {
+            animPlay(s->mIsActive ? "idleInactive" : "idleActive", 0, false, true, false);
+            if (s->mIsActive && mCollider) mCollider->setEnabled(false);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void cMapObject::state_SyncToTreasureChanged_AlreadyCheckedTreasureMatches(cTreasureData* t) {
+    if (!t || !mMapObjectData || mMapObjectData->mBaseType != DBMapObject::BASETYPE_CHEST) return;
+    animPlay(t->mHasBeenClaimed ? ANIM_CHEST_OPEN : ANIM_CHEST_CLOSE, 0, false, true, false);
+    setState(t->mHasBeenClaimed ? P::STATE_CHEST_OPEN : P::STATE_ALIVE);
+}
+
+bool cMapObject::processHit(cProjectile* pIn) {
+    if (!mIsActive || !mMapObjectData || !pIn) return false;
+    const cProjectileData* data = pIn->mProjectileData;
+    const bool spent = data ? data->mDestroy_OnMapObjectHit : true;
+    const bool important = data && data->mProcess_CanProcessImportantMapObjects;
+    switch (mMapObjectData->mBaseType) {
+    case DBMapObject::BASETYPE_AUTODOOR:
+        // An open door lets the shot fly through.
+        if (getState() == P::STATE_AUTODOOR_OPEN) return false;
+        playSound(SOUND_HIT, false);
+        return spent;
+    case DBMapObject::BASETYPE_BREAKABLE: {
+        if (mAnimator && mStatHP > 0.0f) animPlay_Wobble();
+        const float mult = data ? data->mCombat_DamageMult : 1.0f;
+        cGameChanger::mapObject_ModifyHP(-(cUtil::randomFloat(1.0f, 8.0f) * mult), this);
+        if (mStatHP <= 0.0f)
+            collision_DoMapObjectDeath(pIn->mSourceEntity_PlayerOnly);
+        else
+            playSound(SOUND_HIT, false);
+        return spent;
+    }
+    case DBMapObject::BASETYPE_LADDER_D:
+    case DBMapObject::BASETYPE_LADDER_U:
+    case DBMapObject::BASETYPE_SPAWN:
+        return false;
+    case DBMapObject::BASETYPE_SWITCH:
+        if (!important) return spent;
+        if (pIn->mSourceEntity_PlayerOnly &&
+            cGameChanger::switch_Process_AsToggle(getFlag_Int1(), pIn->mSourceEntity_PlayerOnly, false))
+            playSound(SOUND_USE, false);
+        return spent;
+    case DBMapObject::BASETYPE_SWITCH_LEVELTEMPORARY:
+        if (!important) return spent;
+        if (pIn->mSourceEntity_PlayerOnly && cGameChanger::switch_LEVELTEMPORARY_Process_AsToggle(getFlag_Int1(), true))
+            playSound(SOUND_USE, false);
+        return spent;
+    case DBMapObject::BASETYPE_CHEST:
+        playSound(SOUND_HIT, false);
+        if (mAnimator && getState() != P::STATE_CHEST_OPEN) animPlay_Wobble();
+        return spent;
+    default:
+        if (mMapObjectData->mSubType == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH && important)
+            playSound(SOUND_HIT, false);
+        return spent;
+    }
+}
+
+// ---- Doors --------------------------------------------------------------------------------------------------
+
+bool cMapObject::door_IsOpen() const {
+    return mLinkedPlaceholder && mLinkedPlaceholder->mCurrentState == P::STATE_AUTODOOR_OPEN;
+}
+
+void cMapObject::door_Open(bool force) {
+    if (!mLinkedPlaceholder) return;
+    setState(P::STATE_AUTODOOR_OPEN);
+    animPlay("open", 0, false, !force, force);
+    autodoor_Start(false);
+    bake();
+    cMapPresenter::sync_Request();
+    if (!force) playSound(SOUND_USE, true);
+}
+
+void cMapObject::door_Close(bool force) {
+    if (!mLinkedPlaceholder) return;
+    setState(P::STATE_ALIVE);
+    animPlay("close", 0, false, !force, force);
+    mAutodoorRunning = false;
+    updateSwitchedOn();
+    bake();
+    cMapPresenter::sync_Request();
+    if (!force) playSound(SOUND_BREAK, true);
+}
+
+void cMapObject::door_PlayLocked(bool force) {
+    if (!mLinkedPlaceholder) return;
+    // A locked door is solid: walking into it bumps instead of opening it.
+    if (mCollider) mCollider->setIsTrigger(false);
+    animPlay("lock_Close", dSPINEANIMTRACK_DOOR_LOCK, false, !force, force);
+}
+
+void cMapObject::door_PlayUnlocked(bool force) {
+    if (!mLinkedPlaceholder) return;
+    if (mCollider) mCollider->setIsTrigger(true);
+    animPlay("lock_Open", dSPINEANIMTRACK_DOOR_LOCK, false, !force, force);
+}
+
+void cMapObject::door_PlayLockWaggle() {
+    animPlay("lock_Waggle", dSPINEANIMTRACK_DOOR_LOCK, false, true, false);
+}
+
+void cMapObject::autodoor_Start(bool checkAtOnce) {
+    mAutodoorRunning = true;
+    mAutodoorWait = checkAtOnce ? 0.0f : AUTODOOR_CHECK_SECONDS;
+    updateSwitchedOn();
+}
+
+// ---- Contacts -----------------------------------------------------------------------------------------------
+
+void cMapObject::onTriggerEnter(pf::Collider* other) {
+    if (!mIsActive || !mMapObjectData || mMapObjectData->mBaseType == DBMapObject::BASETYPE_GENERIC) return;
+    cEntity* e = entityOf(other);
+    if (!e) return;
+    if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_AUTODOOR && !lock_IsLocked()) door_Open(false);
+    if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_TRAP) cGameChanger::trap_ProcessTrap_MapObject(e, this);
+}
+
+void cMapObject::onTriggerExit(pf::Collider* other) {
+    if (!mIsActive || !mMapObjectData) return;
+    if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_AUTODOOR && isEntity(other) && door_IsOpen() &&
+        object()->activeInHierarchy())
+        autodoor_Start(true);
+}
+
+void cMapObject::onCollisionEnter(pf::Collider* other) {
+    if (!mIsActive || !mMapObjectData || mMapObjectData->mBaseType == DBMapObject::BASETYPE_GENERIC) return;
+    // LATER(entities): a ridden minecart's hits on entities and obstacles arrive with the mounts.
+    if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_TRAP)
+        if (cEntity* e = entityOf(other)) cGameChanger::trap_ProcessTrap_MapObject(e, this);
 }

@@ -1,22 +1,44 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 class cMapObjectPlaceholder;
 class cMapObjectData;
 class cMapPosition;
 class cUniquePrefabData;
+class cEntity;
+class cProjectile;
+class cSwitchData;
+class cTreasureData;
+class cMapHPBar;
 namespace pf {
 class SpriteRenderer;
 class Collider;
+class CircleCollider;
+class SortingGroup;
+class Animator;
+class Object;
 } // namespace pf
 
 // The pooled live object of a placed map object near the camera. All lasting state stays on the
-// placeholder; a use runs from initFromNewData to setActive(false). The kinds' behaviour (doors, chests,
-// switches, traps) builds on this.
+// placeholder; a use runs from initFromNewData to setActive(false). What it shows and does depends on its
+// kind (doors, gates, chests, switches, breakables, traps): see the state_ and door_ operations.
 class cMapObject : public pf::Component {
 public:
+    static constexpr int dSPINEANIMTRACK_DOOR_LOCK = 1;
+    static constexpr std::string_view ANIM_DELETE = "delete";
+    static constexpr std::string_view ANIM_CHEST_OPEN = "open";
+    static constexpr std::string_view ANIM_CHEST_CLOSE = "close";
+    static constexpr std::string_view ANIM_TRAP_ACTIVE = "idle";
+    static constexpr std::string_view ANIM_TRAP_INACTIVE = "open";
+    // A door re-checks this often whether anything still stands in it.
+    static constexpr float AUTODOOR_CHECK_SECONDS = 0.15f;
+
     bool mIsActive = false;
     cMapObjectPlaceholder* mLinkedPlaceholder = nullptr;
     cMapObjectData* mMapObjectData = nullptr;
@@ -25,7 +47,19 @@ public:
     cUniquePrefabData* mUniquePrefabData = nullptr;
     pf::SpriteRenderer* mSpriteRenderer = nullptr;
     pf::Collider* mCollider = nullptr;
+    // Preset on templates whose circle follows the type's size multiplier (breakables).
+    pf::CircleCollider* mCollider_Circle_VaryingRadius = nullptr;
+    float mCollider_Circle_VaryingRadius_OriginalRadius = 1.0f;
+    pf::SortingGroup* mSortingGroup = nullptr;
+    // The muzzle of a rotating shooter.
+    pf::Object* mTransform_MiscSignificantTransform = nullptr;
+    // The template's clips; null for a template that does not animate.
+    pf::Animator* mAnimator = nullptr;
+    cEntity* mMount_BeingRiddenByEntity = nullptr;
+    cEntity* mDestroyedByEntity = nullptr;
     float mStatHP = 1.0f;
+    // The health bar over the object, or null.
+    cMapHPBar* mMapHPBar = nullptr;
 
     // A free or new object of that template, not yet initialised; null only for a missing pool record.
     static cMapObject* container_FindFree(cUniquePrefabData* prefabDataIn);
@@ -37,7 +71,46 @@ public:
     bool initFromNewData(cMapObjectPlaceholder* placeholderIn);
     void setActive(bool valIn);
     void setSortingOrder();
+    // Mirrors and nudges the template's children, always from the template's own layout.
+    void tree_Randomise();
+
     int getState() const;
+    void setState(int stateIn);
+    int getFlag_Int1() const;
+    int getFlag_Int2() const;
+    bool lock_IsLocked() const;
+
+    void animPlay_ChestOpen();
+    void animPlay_ChestClose();
+    void animPlay_Delete();
+    void animPlay_Wobble();
+    void animPlay_Trap(bool isActive, bool immediately);
+
+    // The object's bar, taken from the pool when asked to; kept unmirrored over a mirrored object.
+    cMapHPBar* mapHPBar_Get(bool createIfNull);
+    void mapHPBar_Remove();
+
+    // Breaks the object for good: sound, drops, the deletion animation (or at once without one).
+    void collision_DoMapObjectDeath(cEntity* sourceEntity);
+
+    void state_SyncFromJustComeIntoScope(bool skipToEndOfAnimationIn);
+    void state_SyncToSwitchChanged_AlreadyCheckedSwitchMatches(cSwitchData* s);
+    void state_SyncToTreasureChanged_AlreadyCheckedTreasureMatches(cTreasureData* t);
+    // A projectile's hit; true when the projectile is spent.
+    bool processHit(cProjectile* pIn);
+
+    void door_Open(bool forceToEndOfAnimation);
+    void door_Close(bool forceToEndOfAnimation);
+    bool door_IsOpen() const;
+    void door_PlayLocked(bool forceToEndOfAnimation);
+    void door_PlayUnlocked(bool forceToEndOfAnimation);
+    void door_PlayLockWaggle();
+
+    void update() override;
+    void onTriggerEnter(pf::Collider* other) override;
+    void onTriggerExit(pf::Collider* other) override;
+    void onCollisionEnter(pf::Collider* other) override;
+    void onAnimationEvent(const std::string& name) override;
 
     // The pool's growth: length x 1.8, but always at least one more slot.
     static int grownLength(int lengthIn);
@@ -45,4 +118,23 @@ public:
 private:
     // A template the pack does not carry yet still shows the object: a plain tinted square.
     static pf::Object* spawnStandIn(const cUniquePrefabData* prefabDataIn);
+    // The one place clips are started. kept = not restarted when it is already playing.
+    // LATER(entities): play through cSpineHelper once skeletons land
+    bool animPlay(std::string_view name, int track, bool loop, bool kept, bool skipToEnd);
+    bool animHas(std::string_view name, int track = 0) const;
+    void playSound(int which, bool veryNear);
+    // The cells under the object follow its state (footprint and sight); see cMapManager and cLOSManager.
+    void bake();
+    void autodoor_Start(bool checkAtOnce);
+    void updateSwitchedOn();
+
+    bool mUpdateWanted = false;
+    // The per-frame work runs only for kinds that need it (traps, ambience, a door's auto-close, a fade).
+    bool mUpdateOn = false;
+    bool mAutodoorRunning = false;
+    float mAutodoorWait = 0.0f;
+    const cMapObjectData* mLastShownType = nullptr;
+    // The template's own child layout, kept from the first spawn, so randomising never builds on itself.
+    std::vector<pf::Vec2> mChildLocalPositions;
+    std::vector<pf::Vec2> mChildLocalScales;
 };

@@ -1,8 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "core/cColor.h"
+#include "items/cItemDrop.h"
 
 class cUniquePrefabData;
+#include "ambience/cAudioCollection_MapObject.h"
+class cAudioClipGroup;
+namespace pf {
+struct Sprite;
+}
 
 // The type record of one kind of placed map object: one row of the map object table. The map file
 // names placed objects by the row's index, so the row order is part of the map file format.
@@ -38,5 +48,33 @@ public:
     uint8_t mCombat_ScriptedAttack = 0;
     float mCombat_AttackMult = 1.0f;
     int32_t mSpriteVarations = 0;
+    // The sprite variations in scan order (empty when the type has none).
+    std::vector<pf::Sprite*> mSpriteData;
     uint8_t mFlipType = 0;
+    // Each entry is rolled by itself when the object is destroyed.
+    std::vector<cItemDrop> mDropData;
+    cAudioCollection_MapObject* mAudioCollection = nullptr;
+    // The coloured lights' colour.
+    cColor mColor_SpecialUse;
+    // The skeletal animation a live object starts with (empty name = none).
+    std::string mSpineAnim_OnInit_Name;
+    int32_t mSpineAnim_OnInit_Track = 0;
+    bool mSpineAnim_OnInit_Loop = false;
+
+    void setCollider_SpecialUseSizeMultiplier(float multIn) { mCollider_SpecialUseSizeMultiplier = multIn; }
+    void setAudioAmbient(int32_t ambienceTypeIn, float volMultIn) {
+        mAudioAmbienceType = ambienceTypeIn;
+        mAudioAmbienceType_VolMult = volMultIn;
+    }
+    // A collection shared by a line of rows.
+    void setAudio(cAudioCollection_MapObject* collectionIn) { mAudioCollection = collectionIn; }
+    // A collection of the row's own, with no hit sound.
+    void setAudio(cAudioClipGroup* useIn, cAudioClipGroup* breakIn);
+    // Variation int(count x variationIn) for variationIn in [0, 1], the last for 1; null without sprites.
+    pf::Sprite* resolveSprite(float variationIn) const;
+    // Null when the type has no sprites.
+    pf::Sprite* getSpriteFirst() const { return mSpriteData.empty() ? nullptr : mSpriteData.front(); }
+
+private:
+    std::vector<std::unique_ptr<cAudioCollection_MapObject>> mOwnedAudio;
 };

@@ -12,10 +12,12 @@
 #include "entities/cEntity.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
+#include "items/cTreasureData.h"
 #include "platform/BoxCollider.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "story/DBPOI.h"
+#include "story/cSwitchData.h"
 #include "ui/cWindow_Minimap.h"
 #include "world/DBMap.h"
 #include "world/DBMapObject.h"
@@ -33,6 +35,7 @@
 #include "world/cMapPresenterLOSShadow.h"
 #include "world/cMapPresenterTile.h"
 #include "world/cMapPresenterWallShadow.h"
+#include "world/cMapText.h"
 #include "world/cTerrainData.h"
 
 namespace {
@@ -225,6 +228,8 @@ void cMapPresenter::drawTiles() {
         for (int i = mTilesOnShowY - 1; i >= 0; --i) {
             const int y = mSync_LastSyncedCameraTileY - mTilesOnShowMidpointY + i;
             cTile* cell = cMapManager::getTileSafe(x, y);
+            // Beyond the map edge the window shows the clamped edge cell, but the sight flags stay that cell's own.
+            const bool inside = cell != nullptr;
             if (!cell) cell = cMapManager::getTile(std::clamp(x, 0, last), std::clamp(y, 0, last));
             cMapPresenterTile* p = mMapPresenterTile[static_cast<size_t>(m * mTilesOnShowY + i)];
             cTerrainData* terrain = cell->mTerrainData;
@@ -236,7 +241,8 @@ void cMapPresenter::drawTiles() {
             }
             p->mGridLocX = x;
             p->mGridLocY = y;
-            cell->mIsLOSBlack = losOn ? p->mLOS_IsBlack_Final : false;
+            const bool black = losOn && p->mLOS_IsBlack_Final;
+            if (inside) cell->mIsLOSBlack = black;
             p->mCurrentLinkedTerrainData = terrain;
             pf::SpriteRenderer* sr = p->mSpriteRenderer;
             pf::Object* o = p->object();
@@ -267,7 +273,7 @@ void cMapPresenter::drawTiles() {
                                             : 0);
                 }
             }
-            if (cell->mIsLOSBlack) {
+            if (black) {
                 losShadow_SetAt(p, static_cast<float>(y) + 1.0f + 1.1f * static_cast<float>(run));
                 ++run;
             } else {
@@ -354,20 +360,41 @@ void cMapPresenter::mapItem_DeactivateAll() {
 }
 
 void cMapPresenter::mapText_DeactivateAll() {
-    // Map texts and name labels join here with their pool.
+    // LATER(world): the entities' name labels join here with their pool.
+    cMapText::container_ClearAll();
 }
 
 void cMapPresenter::mapItem_SpawnNewAsMapGraphic(cItemData* d, const cMapPosition& p) {
     if (cMapItem* v = cMapItem::container_SpawnNew()) v->initFromNewData_AsMapGraphic(d, p);
 }
 
-void cMapPresenter::sync_UpdateMapFromSwitchChange(cSwitchData*) {
-    // LATER(world): live objects follow switches
-    // Live objects follow switches once their kinds' behaviour exists; the redraw is asked for now.
+namespace {
+// Every live object in use whose flag names that index; objects out of view catch up when they come back.
+template <typename F> void forLiveFlagged(int indexIn, F&& f) {
+    for (int t = 0; t < DBMapObject::mUniquePrefabData_Total; ++t) {
+        cUniquePrefabData* u = DBMapObject::mUniquePrefabData[static_cast<size_t>(t)];
+        for (int i = 0; i < u->mMapPresenterTotalInUse; ++i) {
+            cMapObject* m = u->mMapPresenter_MapObject[static_cast<size_t>(i)];
+            if (!m || !m->mIsActive || !m->mMapObjectData || !m->mMapObjectData->mContainsFlagInfo) continue;
+            if (!m->mLinkedPlaceholder || !m->mLinkedPlaceholder->hasFlag()) continue;
+            if (m->mLinkedPlaceholder->mFlag->mInt1 == indexIn) f(m);
+        }
+    }
+}
+} // namespace
+
+void cMapPresenter::sync_UpdateMapFromSwitchChange(cSwitchData* s) {
+    if (s)
+        forLiveFlagged(s->mIndexInDatabase,
+                       [s](cMapObject* m) { m->state_SyncToSwitchChanged_AlreadyCheckedSwitchMatches(s); });
     sync_Request();
 }
 
-void cMapPresenter::sync_UpdateMapFromTreasureChange(cTreasureData*) {}
+void cMapPresenter::sync_UpdateMapFromTreasureChange(cTreasureData* t) {
+    if (!t) return;
+    forLiveFlagged(t->mIndexInDatabase,
+                   [t](cMapObject* m) { m->state_SyncToTreasureChanged_AlreadyCheckedTreasureMatches(t); });
+}
 
 bool cMapPresenter::followTargets_AnyInsideLOSBlack() {
     for (int i = 0; i < cCamera::mFollowTargetEntity_Total; ++i) {

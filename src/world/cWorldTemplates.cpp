@@ -5,14 +5,21 @@
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
+#include "platform/Animator.h"
 #include "platform/Atlas.h"
 #include "platform/BoxCollider.h"
+#include "platform/CircleCollider.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
+#include "platform/TextRenderer.h"
+#include "world/cMapHPBar.h"
+#include "world/cMapItem.h"
+#include "world/cMapObjectTemplates.h"
 #include "world/cMapPresenterLOSShadow.h"
 #include "world/cMapPresenterTile.h"
 #include "world/cMapPresenterWallShadow.h"
+#include "world/cMapText.h"
 
 namespace {
 std::string mapMisc(const char* name) {
@@ -65,10 +72,71 @@ pf::Object* buildWallShadow() {
     o->addComponent<cMapPresenterWallShadow>();
     return o;
 }
+pf::Object* buildMapText() {
+    pf::Object* o = pf::Object::create(cWorldTemplates::TEMPLATE_MAPTEXT);
+    auto* text = o->addComponent<pf::TextRenderer>();
+    // Map texts are read at a glance: small, bold-ish numbers a third of a tile high.
+    text->setFontSize(0.35f * (cGameSettings::ORMET_TILEH > 0 ? cGameSettings::ORMET_TILEH : 1.0f));
+    text->setSortingLayer(cGameSettings::SORTINGORDER_ID_MAPTEXT);
+    o->addComponent<cMapText>();
+    return o;
+}
+// The dropped item: its picture on the child "child", a small trigger on the map item layer, and the bounce,
+// the placed-trap and the map-graphic clips (the last one ends the view).
+pf::Object* buildMapItem() {
+    pf::Object* o = pf::Object::create(cWorldTemplates::TEMPLATE_MAPITEM);
+    o->setLayer(cGameSettings::LAYER_MAPITEM);
+    pf::Object* child = pf::Object::create("child", o);
+    auto* sr = child->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+    sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_MAPITEM_NORMALITEM);
+    child->setLocalScale({0.5f, 0.5f});
+    o->addComponent<pf::CircleCollider>(cMapItem::COLLIDER_RADIUS_ITEM)->setIsTrigger(true);
+    auto* a = o->addComponent<pf::Animator>();
+    auto clip = [](const char* name, float length, bool loop, std::vector<pf::AnimationEvent> events) {
+        pf::AnimationClip c;
+        c.name = name;
+        c.length = length;
+        c.loop = loop;
+        c.events = std::move(events);
+        return c;
+    };
+    a->addState(clip("mapItem_BounceOnFloor", 0.4f, false, {}));
+    a->addState(clip("mapItem_PlacedAsTrap", 0.4f, false, {}));
+    a->addState(clip("mapItem_MapGraphic", 1.0f, false, {{1.0f, "anim_Ormet_RequestDelete"}}));
+    o->addComponent<cMapItem>();
+    return o;
+}
+
+// A dark backing with the fill as its first child, growing from the left edge.
+pf::Object* buildMapHPBar() {
+    pf::Object* o = pf::Object::create(cWorldTemplates::TEMPLATE_MAPHPBAR);
+    const float w = 0.8f * (cGameSettings::ORMET_TILEW > 0 ? cGameSettings::ORMET_TILEW : 1.0f);
+    const float h = 0.1f * (cGameSettings::ORMET_TILEH > 0 ? cGameSettings::ORMET_TILEH : 1.0f);
+    pf::Object* fill = pf::Object::create("fill", o);
+    fill->setLocalPosition({-0.5f * w, 0.0f});
+    pf::Object* fillSprite = pf::Object::create("sprite", fill);
+    fillSprite->setLocalScale({w, h});
+    auto* f = fillSprite->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnitLeftPivot());
+    f->setColor({200, 40, 40, 255});
+    f->setSortingLayer(cGameSettings::SORTINGORDER_ID_MAPTEXT);
+    f->setSortingOrder(1);
+    pf::Object* back = pf::Object::create("back", o);
+    back->setLocalScale({w + 0.04f, h + 0.04f});
+    auto* b = back->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+    b->setColor({20, 20, 20, 200});
+    b->setSortingLayer(cGameSettings::SORTINGORDER_ID_MAPTEXT);
+    o->addComponent<cMapHPBar>();
+    return o;
+}
 } // namespace
 
 void cWorldTemplates::registerAll() {
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPTILE), buildMapTile);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPLOSSHADOW), buildLOSShadow);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPWALLSHADOW), buildWallShadow);
+    pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPTEXT), buildMapText);
+    pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPITEM), buildMapItem);
+    pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + TEMPLATE_MAPHPBAR,
+                                    buildMapHPBar);
+    cMapObjectTemplates::registerAll();
 }

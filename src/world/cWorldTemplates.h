@@ -9,6 +9,10 @@ public:
     static constexpr const char* TEMPLATE_MAPTILE = "_AB_mapTile";
     static constexpr const char* TEMPLATE_MAPWALLSHADOW = "_AB_mapWallShadow";
     static constexpr const char* TEMPLATE_MAPLOSSHADOW = "_AB_mapLOSShadow";
+    static constexpr const char* TEMPLATE_MAPTEXT = "_AB_mapText";
+    static constexpr const char* TEMPLATE_MAPITEM = "_AB_mapItem";
+    // Under the GUI template folder, where the spawn manager looks for it.
+    static constexpr const char* TEMPLATE_MAPHPBAR = "_AB_mapHPBar";
     // The terrain atlas region a fresh tile shows before its first redraw.
     static constexpr const char* MAPTILE_DEFAULTSPRITE = "terrain_0";
 

@@ -39,8 +39,10 @@
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
 #include "world/cLOSManager.h"
+#include "world/cMapHPBar.h"
 #include "world/cMapManager.h"
 #include "world/cMapPresenter.h"
+#include "world/cMapText.h"
 
 namespace testsupport {
 
@@ -59,6 +61,8 @@ void resetAll() {
     cFadeManager::resetAllForTest();
     cMapPresenter::resetAllForTest();
     cLOSManager::resetAllForTest();
+    cMapText::resetAllForTest();
+    cMapHPBar::resetAllForTest();
     cMapManager::resetAllForTest();
     // The entity pools read the body table's template records, so they go before the table.
     cEntity::resetAllForTest();

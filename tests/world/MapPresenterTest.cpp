@@ -276,6 +276,77 @@ TEST_F(MapPresenterTest, LivingObjectsAndItemsFollowARecordedCameraPath) {
     EXPECT_LT(cMapItem::mStaticArrayTotal, 12);
 }
 
+TEST_F(MapPresenterTest, WindowCellsBeyondTheEdgeLeaveTheEdgeCellsSightFlag) {
+    cMapFileWriter w(60, terrainNumber(DBTerrainBH::rGrass));
+    // A wall along the north edge: it shows, and the window rows north of the map behind it are dark. Those rows
+    // draw the clamped edge cell, which must keep its own (visible) flag.
+    w.fillRect(0, 0, 59, 0, terrainNumber(DBTerrainBH::rWallBrick1));
+    ASSERT_TRUE(load(w));
+    cLOSManager::bake_VisibleBlockMap();
+    cameraAt(20, 3);
+    cMapPresenter::sync_Main(false);
+    ASSERT_TRUE(cMapPresenter::getMapPresenterTileSafe(12, 0)->mLOS_IsBlack_Final);  // map row -4
+    ASSERT_FALSE(cMapPresenter::getMapPresenterTileSafe(12, 4)->mLOS_IsBlack_Final); // the wall, row 0
+    for (int x = 12; x <= 28; ++x)
+        EXPECT_FALSE(cMapManager::getTile(x, 0)->mIsLOSBlack) << x;
+    EXPECT_FALSE(cMapManager::getTile(20, 1)->mIsLOSBlack);
+}
+
+TEST_F(MapPresenterTest, SightPassesOnlyThroughSideOpeningsAndNeverDarkensRoundTheCamera) {
+    // The camera stands in a closed room (walls 17..23 x 19..25). Case one: a gap in the east wall opens into
+    // the corridor behind it. Case two: only a diagonal step leads out, two wall cells meeting at a corner.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> gaps;
+        bool outsideSeen;
+    };
+    const Case cases[] = {{"side gap", {{23, 22}}, true}, {"diagonal only", {}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cMapFileWriter w(60, terrainNumber(DBTerrainBH::rGrass));
+        const uint8_t wall = terrainNumber(DBTerrainBH::rWallBrick1);
+        w.fillRect(17, 19, 23, 19, wall);
+        w.fillRect(17, 25, 23, 25, wall);
+        w.fillRect(17, 19, 17, 25, wall);
+        w.fillRect(23, 19, 23, 25, wall);
+        // A second wall further east, so everything beyond the corridor is dark either way.
+        w.fillRect(26, 0, 26, 59, wall);
+        for (auto [x, y] : c.gaps)
+            w.setTerrain(x, y, terrainNumber(DBTerrainBH::rGrass));
+        if (c.gaps.empty()) {
+            // The room's inner corner cell (22, 24) is open and touches (23, 25) only diagonally; open that one.
+            w.setTerrain(23, 25, terrainNumber(DBTerrainBH::rGrass));
+            w.setTerrain(22, 25, wall);
+            w.setTerrain(23, 24, wall);
+        }
+        ASSERT_TRUE(load(w));
+        cLOSManager::bake_VisibleBlockMap();
+        cameraAt(20, 22);
+        cMapPresenter::sync_Main(false);
+        auto black = [](int mapX, int mapY) {
+            return cMapPresenter::getMapPresenterTileSafe(mapX - cMapPresenter::mSync_LastSyncedCameraTile_MinX,
+                                                          mapY - cMapPresenter::mSync_LastSyncedCameraTile_MinY)
+                ->mLOS_IsBlack_Final;
+        };
+        EXPECT_EQ(!black(24, 22), c.outsideSeen);
+        EXPECT_EQ(!black(25, 28), c.outsideSeen);
+        EXPECT_TRUE(black(30, 22)); // beyond the second wall
+        EXPECT_FALSE(black(20, 22));
+        EXPECT_FALSE(black(23, 21)); // the room's own walls show
+    }
+    // Standing in a wall pocket: the camera's 3 x 3 cells are never dark, whatever the fill found.
+    cMapFileWriter w(60, terrainNumber(DBTerrainBH::rWallBrick1));
+    ASSERT_TRUE(load(w));
+    cLOSManager::bake_VisibleBlockMap();
+    cameraAt(30, 30);
+    cMapPresenter::sync_Main(false);
+    const int mx = cMapPresenter::mTilesOnShowMidpointX, my = cMapPresenter::mTilesOnShowMidpointY;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            EXPECT_FALSE(cMapPresenter::getMapPresenterTileSafe(mx + dx, my + dy)->mLOS_IsBlack_Final);
+    EXPECT_TRUE(cMapPresenter::getMapPresenterTileSafe(mx + 2, my)->mLOS_IsBlack_Final);
+}
+
 TEST_F(MapPresenterTest, AnObjectPlayingItsDeletionIsNeverReleased) {
     cMapFileWriter w(100, terrainNumber(DBTerrainBH::rGrass));
     w.addObject(mObjectType->mIndexInContainer, 21, 21);

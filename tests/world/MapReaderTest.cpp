@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <fmt/format.h>
 
 #include <cmath>
 #include <cstring>
@@ -28,23 +29,25 @@
 
 namespace {
 
-// Test-only object types past the game's rows: a three-cell footprint and a wide automatic door. Looked up
-// by name, not kept in statics, since the tables are rebuilt for every test.
+// Test-only object types past the game's rows: a three-cell footprint and a wide automatic door.
+// Found by name, so a table rebuilt by another test gets them again.
 cMapObjectData* threeWide() {
-    if (cMapObjectData* row = DBMapObject::getFromName("TestThreeWide")) return row;
-    cMapObjectData* row = nullptr;
-    DBMapObject::cr(row, DBMapObject::BASETYPE_GENERIC, "dm_test", "", false, false, false, 0, 0, 8, 0, 1, "",
-                    "TestThreeWide", 0, 0, 0, 0, 0, DBMapObject::FLIPTYPE_LOAD_FROM_FILE);
-    row->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 3;
+    cMapObjectData* row = DBMapObject::getFromName("TestThreeWide");
+    if (!row) {
+        DBMapObject::cr(row, {}, DBMapObject::BASETYPE_GENERIC, "dm_test", "", false, false, false, 0, 0, 8, 0, 1,
+                        nullptr, "", "TestThreeWide", 0, 0, 0, 0, 0, false, DBMapObject::FLIPTYPE_LOAD_FROM_FILE);
+        row->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 3;
+    }
     return row;
 }
 cMapObjectData* door(int width) {
     const std::string name = "TestDoor" + std::to_string(width);
-    if (cMapObjectData* row = DBMapObject::getFromName(name)) return row;
-    cMapObjectData* row = nullptr;
-    DBMapObject::cr(row, DBMapObject::BASETYPE_AUTODOOR, "dm_door", "", true, false, false, 0, 0, 8, 0, 1, "", name, 0,
-                    0, 0, 0, 0, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
-    row->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = width;
+    cMapObjectData* row = DBMapObject::getFromName(name);
+    if (!row) {
+        DBMapObject::cr(row, {}, DBMapObject::BASETYPE_AUTODOOR, "dm_door", "", true, false, false, 0, 0, 8, 0, 1,
+                        nullptr, "", name, 0, 0, 0, 0, 0, false, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
+        row->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = width;
+    }
     return row;
 }
 
@@ -161,6 +164,38 @@ TEST_F(MapReaderTest, OnlyFlipTypeTwoReadsTheFlipByte) {
     EXPECT_FALSE(cMapObjectPlaceholder::mStaticArray[2]->hasFlag());
 }
 
+TEST_F(MapReaderTest, EveryFlipTypeOfTheCatalogueReadsBackInPlace) {
+    // Every type that stores its mirroring, each followed by a type without the byte, so a byte read or missed
+    // in the wrong place shifts everything after it; then the always-mirrored mirror.
+    cMapFileWriter w(120, ground());
+    std::vector<std::pair<int, bool>> placed;
+    int n = 0;
+    for (int type = 0; type < 671; ++type) { // the game's rows, not the test rows after them
+        if (DBMapObject::get(type)->mFlipType != DBMapObject::FLIPTYPE_LOAD_FROM_FILE) continue;
+        const bool flipped = n % 2 == 0;
+        w.addObject(type, 2.5f + static_cast<float>(n), 10.5f, flipped, -1, n);
+        w.addObject(DBMapObjectBH::rCrate_L->mIndexInContainer, 2.5f + static_cast<float>(n), 12.5f);
+        placed.push_back({type, flipped});
+        ++n;
+    }
+    ASSERT_EQ(n, 47);
+    w.addObject(DBMapObjectBH::rMirrorSpecial->mIndexInContainer, 60.5f, 60.5f);
+    ASSERT_TRUE(load(w));
+    ASSERT_EQ(cMapObjectPlaceholder::mStaticArrayTotal, 2 * 47 + 1);
+    for (int i = 0; i < n; ++i) {
+        const cMapObjectPlaceholder* p = cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(2 * i)];
+        SCOPED_TRACE(placed[static_cast<size_t>(i)].first);
+        EXPECT_EQ(p->mMapObjectData, DBMapObject::get(placed[static_cast<size_t>(i)].first));
+        EXPECT_EQ(p->mFlipScale.x, placed[static_cast<size_t>(i)].second ? -1.0f : 1.0f);
+        ASSERT_TRUE(p->hasFlag());
+        EXPECT_EQ(p->mFlag->mInt1, i);
+        EXPECT_EQ(cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(2 * i + 1)]->mFlipScale.x, 1.0f);
+    }
+    const cMapObjectPlaceholder* mirror = cMapObjectPlaceholder::mStaticArray[2 * 47];
+    EXPECT_EQ(mirror->mMapObjectData, DBMapObjectBH::rMirrorSpecial);
+    EXPECT_EQ(mirror->mFlipScale.x, -1.0f);
+}
+
 TEST_F(MapReaderTest, LaddersGoOnTheLadderListAndOffsetsApply) {
     cMapFileWriter w(40, ground());
     w.addObject(DBMapObjectBH::rLadder_Wood_D->mIndexInContainer, 4.5f, 4.5f, false, -1, 3);
@@ -220,9 +255,6 @@ TEST_F(MapReaderTest, BrokenFilesFailCleanly) {
         {"side 0", withInt(bytes, 4, 0), "side 0"},
         {"side 1001", withInt(bytes, 4, 1001), "side 1001"},
         {"negative side", withInt(bytes, 4, -5), "side -5"},
-        {"unknown object type", withInt(bytes, obj, 699), "object type 699"},
-        {"negative object type", withInt(bytes, obj, -1), "object type -1"},
-        {"object type past the capacity", withInt(bytes, obj, 5000), "object type 5000"},
         {"unknown body", withInt(bytes, ent, 420), "body 420"},
         {"minecart cell outside", withInt(bytes, cell, 1000), "minecart cell"},
         {"negative minecart cell", withInt(bytes, cell + 4, -1), "minecart cell"},
@@ -249,6 +281,31 @@ TEST_F(MapReaderTest, BrokenFilesFailCleanly) {
             EXPECT_EQ(tile(0, 0)->mBakedCollisionType_Final, DBTerrain::COLLISION_WALL);
             EXPECT_FALSE(tile(1, 1)->mIsMinecartTrack);
         }
+    }
+}
+
+TEST_F(MapReaderTest, ObjectsOfUnknownTypesAreLeftOutAndTheRestLoads) {
+    cMapFileWriter good(10, ground());
+    good.addObject(DBMapObjectBH::rBarrel_S->mIndexInContainer, 2.5f, 2.5f, false, -1, 7);
+    good.addObject(DBMapObjectBH::rBed_1->mIndexInContainer, 3.5f, 2.5f, true);
+    good.addObjectSecondList(DBMapObjectBH::rCrate_L->mIndexInContainer, 4.5f, 4.5f);
+    good.addObjectSecondList(DBMapObjectBH::rCrate_S->mIndexInContainer, 5.5f, 4.5f);
+    const std::vector<uint8_t> bytes = good.toBytes();
+    const size_t first = 8 + 100 + 4, second = first + 4 + 8 + 1 + 1 + 4 + 4 + 8 + 1 + 1 + 1 + 4 + 4 + 4;
+    for (int32_t bad : {699, -1, 5000}) {
+        SCOPED_TRACE(bad);
+        std::vector<uint8_t> b = bytes;
+        std::memcpy(b.data() + first, &bad, 4);  // the flagged barrel
+        std::memcpy(b.data() + second, &bad, 4); // the first crate of the second list
+        LogCatcher log;
+        ASSERT_TRUE(loadBytes(b, 33));
+        EXPECT_EQ(log.count("placed objects name no object type"), 1);
+        EXPECT_TRUE(log.contains(fmt::format("the first names {}", bad)));
+        ASSERT_EQ(cMapObjectPlaceholder::mStaticArrayTotal, 2);
+        EXPECT_EQ(cMapObjectPlaceholder::mStaticArray[0]->mMapObjectData, DBMapObjectBH::rBed_1);
+        EXPECT_EQ(cMapObjectPlaceholder::mStaticArray[0]->mFlipScale.x, -1.0f);
+        EXPECT_EQ(cMapObjectPlaceholder::mStaticArray[1]->mMapObjectData, DBMapObjectBH::rCrate_S);
+        EXPECT_EQ(tile(0, 0)->mTerrainData, DBTerrainBH::rDirt);
     }
 }
 
@@ -514,10 +571,10 @@ TEST_F(MapLoadTest, TheMapsMusicBecomesTheDefaultAfterTheLoad) {
 // A live object whose collision follows its state walls its one cell while alive and gives the cell back its
 // loaded kind otherwise; other objects leave the cell to the load.
 TEST_F(MapReaderTest, AnObjectComingIntoScopeBakesItsCellsCollision) {
-    static cMapObjectData* gate = nullptr;
+    cMapObjectData* gate = DBMapObject::getFromName("TestGate");
     if (!gate) {
-        DBMapObject::cr(gate, DBMapObject::BASETYPE_GENERIC, "dm_test", "", false, false, false, 0, 0, 8, 0, 1, "",
-                        "TestGate", 0, 0, 0, 0, 0, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
+        DBMapObject::cr(gate, {}, DBMapObject::BASETYPE_GENERIC, "dm_test", "", false, false, false, 0, 0, 8, 0, 1,
+                        nullptr, "", "TestGate", 0, 0, 0, 0, 0, false, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
         gate->mCollision_DoesChangeVaryingOnState = true;
         gate->mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 0; // the load blocks nothing
     }

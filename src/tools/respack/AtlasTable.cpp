@@ -5,7 +5,9 @@
 #include <string>
 
 #include "tools/respack/StandInMaps.h"
+#include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
+#include "world/cMapObjectData.h"
 #include "world/cTerrainData.h"
 
 namespace respack {
@@ -101,6 +103,69 @@ void addTerrainRowArt(AtlasSpec& a) {
     }
 }
 
+// The map objects share the terrain atlas: one picture per sprite name the catalogue asks for, standing on its
+// feet (pivot at the bottom), coloured by kind. Breakables and trees get a second variation.
+void addMapObjectArt(AtlasSpec& a) {
+    loadWorldTablesForTools();
+    std::set<std::string> done;
+    for (int i = 0; i < DBMapObject::mTotal; ++i) {
+        const cMapObjectData* row = DBMapObject::getSafe(i);
+        if (!row || row->mSpriteFileName.empty() || !done.insert(row->mSpriteFileName).second) continue;
+        const int base = row->mBaseType;
+        Color32 c{150, 110, 70, 255};
+        int w = 10, h = 12;
+        switch (base) {
+        case DBMapObject::BASETYPE_AUTODOOR:
+            c = {120, 80, 40, 255}, w = 12, h = 16;
+            break;
+        case DBMapObject::BASETYPE_GATE:
+            c = {90, 90, 100, 255}, w = 12, h = 16;
+            break;
+        case DBMapObject::BASETYPE_CHEST:
+            c = {200, 160, 40, 255}, w = 10, h = 8;
+            break;
+        case DBMapObject::BASETYPE_TREE:
+            c = {40, 120, 50, 255}, w = 16, h = 24;
+            break;
+        case DBMapObject::BASETYPE_TRAP:
+            c = {170, 40, 40, 255};
+            break;
+        case DBMapObject::BASETYPE_LADDER_FLAG_MAPBASED:
+            c = {60, 40, 20, 255}, w = 12, h = 12;
+            break;
+        case DBMapObject::BASETYPE_WINDOW:
+            c = {150, 200, 230, 255}, w = 12, h = 10;
+            break;
+        case DBMapObject::BASETYPE_SIGN:
+            c = {170, 130, 80, 255}, w = 8, h = 12;
+            break;
+        default:
+            if (base >= DBMapObject::BASETYPE_ALCHEMYBENCH && base <= DBMapObject::BASETYPE_MAGICWEAVING)
+                c = {90, 60, 140, 255};
+            if (base == DBMapObject::BASETYPE_COOKER) c = {220, 110, 30, 255};
+            break;
+        }
+        if (row->mIsFloorItem) h = 6;
+        const bool breakable = base == DBMapObject::BASETYPE_BREAKABLE;
+        const int variations = breakable || base == DBMapObject::BASETYPE_TREE ? 2 : 1;
+        for (int v = 0; v < variations; ++v) {
+            const Color32 fill = shade(c, v == 0 ? 1.0f : 0.85f);
+            a.regions.push_back({fmt::format("{}_{:03}", row->mSpriteFileName, v),
+                                 w,
+                                 h,
+                                 {0.5f, 0.0f},
+                                 [fill, breakable](PixelCanvas& p) {
+                                     p.fill(1, 0, p.width() - 2, p.height(), fill);
+                                     p.border(1, 0, p.width() - 2, p.height(), shade(fill, 0.6f));
+                                     // Staves across barrels and crates, so breakables read as such.
+                                     if (breakable)
+                                         for (int y = 2; y < p.height(); y += 3)
+                                             p.fill(1, y, p.width() - 2, 1, shade(fill, 0.7f));
+                                 }});
+        }
+    }
+}
+
 AtlasSpec terrainAtlas() {
     AtlasSpec a{"SpriteAtlas/terrain", float(TILE_PIXELS), {}};
     for (int n = 0; n < TERRAIN_TILE_COUNT; ++n) {
@@ -139,6 +204,7 @@ AtlasSpec terrainAtlas() {
                              }});
     }
     addTerrainRowArt(a);
+    addMapObjectArt(a);
     a.regions.push_back(placeholder());
     return a;
 }

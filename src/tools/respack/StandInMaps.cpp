@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "world/cMapObjectTemplates.h"
 
 namespace respack {
 
@@ -27,6 +28,8 @@ void loadWorldTablesForTools() {
         DBTerrain::mInstance->loadDatabase();
     }
     if (DBMapObject::mTotal == 0) {
+        // The catalogue checks that every template it names exists.
+        cMapObjectTemplates::registerAll();
         if (!DBMapObject::mInstance) mapObjects = std::make_unique<DBMapObjectBH>();
         DBMapObject::mInstance->loadDatabase();
     }
@@ -139,17 +142,43 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     }
     // Four houses of wooden floor and walls, each with a bed, a table and barrels.
     const int houses[4][2] = {{176, 176}, {210, 176}, {176, 210}, {210, 210}};
+    // Each house has a trade: its crafting station stands by the east wall.
+    cMapObjectData* const stations[4] = {O::rMetalwork_Anvil, O::rAlchemy_Workbench, O::rCauldron_M,
+                                         O::rMagicWeaving_MagicLoom};
+    int house = 0;
     for (const auto& h : houses) {
         const int x0 = h[0], y0 = h[1], x1 = h[0] + 12, y1 = h[1] + 9;
         m.fillRect(x0, y0, x1, y1, t(T::rWallWooden1));
         m.fillRect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, t(T::rFloorWood1));
         m.setTerrain((x0 + x1) / 2, y1, t(T::rFloorWood1)); // the door gap
+        // The last house is locked (lock 1); the others open to anyone walking in.
+        if (house == 3)
+            m.addObject(o(O::rDoorIron_1), (x0 + x1) / 2 + 0.5f, y1 + 0.5f, false, 1);
+        else
+            m.addObject(o(O::rDoorWooden_1) + house, (x0 + x1) / 2 + 0.5f, y1 + 0.5f, house == 1);
         m.addObject(o(O::rBed_1), x0 + 2.0f, y0 + 2.0f, r.value() < 0.5f);
         m.addObject(o(O::rTable_M_1), x0 + 7.5f, y0 + 4.5f);
         m.addObject(o(O::rBarrel_S), x1 - 1.5f, y0 + 1.5f);
         m.addObject(o(O::rCrate_M), x0 + 1.5f, y1 - 1.5f);
+        m.addObject(o(O::rChest_Wooden_1), x0 + 4.5f, y0 + 1.5f, false, -1, 1 + house);
+        m.addObject(o(stations[house]), x1 - 2.5f, y0 + 5.5f);
+        m.addObject(o(O::rWallTorch_1), x0 + 6.5f, y0 + 1.0f);
         m.addObjectSecondList(o(O::rRug_M), x0 + 6.0f, y0 + 6.0f);
+        ++house;
     }
+    // The north gate street: torches either side of the road in, barrels and crates by the walls, a notice.
+    for (int k = 0; k < 4; ++k) {
+        m.addObject(o(O::rFloorTorch_1), 196.5f, 172.5f + 4 * k);
+        m.addObject(o(O::rFloorTorch_2), 204.5f, 172.5f + 4 * k);
+    }
+    m.addObject(o(O::rBarrel_M), 193.5f, 171.5f);
+    m.addObject(o(O::rBarrel_L), 193.5f, 173.5f);
+    m.addObject(o(O::rCrate_S), 207.5f, 171.5f);
+    m.addObject(o(O::rCrate_M), 208.5f, 172.5f);
+    m.addObject(o(O::rBasket_1), 207.5f, 174.5f);
+    m.addObject(o(O::rSignpost_Shop_Weapons), 195.5f, 177.5f);
+    m.addObject(o(O::rTree_Oak_S), 190.5f, 180.5f);
+    m.addObject(o(O::rTree_Elm_L), 210.5f, 181.5f);
     m.addObject(o(O::rWell_S), 200.5f, 200.5f);
     m.addObject(o(O::rSignpost_Wood_1), 203.5f, 168.0f, false, -1, 0);
     m.addObject(o(O::rCampfire_M), 195.5f, 224.5f);
@@ -212,10 +241,23 @@ void dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn) {
     if (rooms.size() > 1 && mapIndexIn < 100)
         m.addObject(o(O::rLadder_Wood_D), rooms.back().cx() + 0.5f, rooms.back().cy() + 0.5f, false, -1,
                     mapIndexIn + 1);
+    // The first room: torches, an arrow trap on its west wall shooting east, a floor switch and a treasure chest.
+    const Room& first = rooms.front();
+    m.addObject(o(O::rWallTorch_1), first.x0 + 1.5f, first.y0 + 0.5f);
+    m.addObject(o(O::rWallTorch_2), first.x1 - 0.5f, first.y0 + 0.5f);
+    m.addObject(o(O::rArrowTrap_ShootR), first.x0 + 0.5f, first.y1 - 1.5f);
+    m.addObject(o(O::rSwitch_Floor_Wood), first.x0 + 2.5f, first.cy() + 0.5f, false, -1, mapIndexIn);
+    m.addObject(o(O::rChest_Iron), first.x1 - 1.5f, first.y1 - 0.5f, false, -1, mapIndexIn);
     for (size_t i = 1; i < rooms.size(); ++i) {
         const Room& room = rooms[i];
         m.addObject(o(O::rBarrel_S) + r.range(0, 3), room.x0 + 1.5f, room.y0 + 1.5f);
         m.addObject(o(O::rCrate_S), room.x1 - 0.5f, room.y0 + 1.5f);
+        // Every second room: a gate on its way in that the first room's switch opens, and a spike trap.
+        if (i % 2 == 0) {
+            m.addObject(o(O::rGate_Iron), room.x0 + 0.5f, room.cy() + 0.5f, false, -1, mapIndexIn);
+            m.addObject(o(O::rFloorSpike), room.cx() + 0.5f, room.y0 + 2.5f, false, -1, mapIndexIn);
+        }
+        if (i % 3 == 1) m.addObject(o(O::rCandleStick_Tall_1), room.x1 - 1.5f, room.y1 - 0.5f);
         if (i % 3 == 0) m.addObject(o(O::rBed_Bloody_1), room.x0 + 2.0f, room.y1 - 1.0f, r.value() < 0.5f);
         m.addObjectSecondList(o(O::rHay_Bloody), room.cx() + 0.5f, room.cy() + 2.5f);
         const int rats = r.range(1, 4);

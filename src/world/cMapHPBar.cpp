@@ -1,0 +1,130 @@
+#include "world/cMapHPBar.h"
+
+#include <algorithm>
+
+#include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "world/cMapObject.h"
+
+cMapHPBar* cMapHPBar::container_FindFree() {
+    for (int i = 0; i < mStaticArrayTotal; ++i) {
+        cMapHPBar* b = mStaticArray[static_cast<size_t>(i)];
+        if (b->mIsActive) continue;
+        if (i >= mStaticArrayTotalInUse) mStaticArrayTotalInUse = i + 1;
+        return b;
+    }
+    pf::Object* o = cSpawnManager::spawnGUIMapHPBar();
+    if (!o) return nullptr;
+    if (mStaticArray.capacity() == 0) mStaticArray.reserve(INITIAL_SIZE);
+    if (mStaticArray.size() == mStaticArray.capacity()) mStaticArray.reserve(mStaticArray.size() + GROW_STEP);
+    cMapHPBar* b = o->getComponent<cMapHPBar>();
+    if (!b) b = o->addComponent<cMapHPBar>();
+    b->parkUnderKeepingNode();
+    b->initFromJustSpawned(true);
+    mStaticArray.push_back(b);
+    mStaticArrayTotal = static_cast<int32_t>(mStaticArray.size());
+    mStaticArrayTotalInUse = mStaticArrayTotal;
+    return b;
+}
+
+cMapHPBar* cMapHPBar::container_SpawnNew(cEntity* eIn, cMapObject* moIn) {
+    cMapHPBar* b = container_FindFree();
+    if (!b) return nullptr;
+    b->mLinked_Entity = eIn;
+    b->mLinked_MapObject = moIn;
+    b->setActive(true);
+    b->mSetInvisibleIfFull = true;
+    for (pf::SpriteRenderer* r : b->mSpriteRendererArray)
+        r->setEnabled(true);
+    if (moIn) {
+        b->object()->setParent(moIn->object(), false);
+        b->object()->setLocalPosition({0.0f, cGameSettings::GUI_MAPHPBAR_OFFSETY});
+    }
+    // LATER(entities): an entity's bar sits at its bar location or over its sorting group, and a player's stays
+    // visible when full.
+    b->mHasBeenSetSinceSpawning = false;
+    return b;
+}
+
+void cMapHPBar::container_ClearAll_() {
+    for (int i = 0; i < mStaticArrayTotalInUse; ++i)
+        mStaticArray[static_cast<size_t>(i)]->setActive(false);
+    mStaticArrayTotalInUse = 0;
+}
+
+void cMapHPBar::initFromJustSpawned(bool createdFromPool) {
+    const std::vector<pf::Object*>& children = object()->children();
+    mTransform_HPBar = children.empty() ? nullptr : children.front();
+    mCreatedFromPool = createdFromPool;
+    mHasBeenSetSinceSpawning = false;
+    mOriginalScale = object()->localScale();
+    mSpriteRendererArray = object()->getComponentsInChildren<pf::SpriteRenderer>(true);
+}
+
+void cMapHPBar::parkUnderKeepingNode() {
+    if (cGameSettings::DONTDESTROYTRANSFORM_MAPHPBAR)
+        object()->setParent(cGameSettings::DONTDESTROYTRANSFORM_MAPHPBAR, false);
+    else
+        object()->setKeepAcrossScenes(true);
+}
+
+cMapHPBar* cMapHPBar::setActive(bool valIn) {
+    if (valIn == mIsActive && mIsActive_HasBeenSetYet) return this;
+    mIsActive_HasBeenSetYet = true;
+    if (valIn) {
+        mIsActive = true;
+        object()->setActive(true);
+        // LATER(world): the linked entity's name label moves above the bar once name labels exist.
+        return this;
+    }
+    if (mCreatedFromPool) {
+        if (mLinked_MapObject && mLinked_MapObject->mMapHPBar == this) mLinked_MapObject->mMapHPBar = nullptr;
+        // LATER(entities): clear the linked entity's bar the same way.
+        parkUnderKeepingNode();
+    }
+    mIsActive = false;
+    object()->setActive(false);
+    return this;
+}
+
+void cMapHPBar::set(float val, float max) {
+    const float f = max > 0.0f ? std::clamp(val / max, 0.0f, 1.0f) : 0.0f;
+    mPercChanger_Bar.setTarget(f);
+    if (!mHasBeenSetSinceSpawning) {
+        // The first value after spawning shows at once.
+        mPercChanger_Bar.setCurrent(f);
+        mHasBeenSetSinceSpawning = true;
+        sync();
+    }
+}
+
+void cMapHPBar::set_Immediate(float val, float max) {
+    const float f = max > 0.0f ? std::clamp(val / max, 0.0f, 1.0f) : 0.0f;
+    mPercChanger_Bar.setCurrentAndTarget_AsSame(f);
+    if (!mHasBeenSetSinceSpawning) {
+        mHasBeenSetSinceSpawning = true;
+        sync();
+    }
+}
+
+void cMapHPBar::sync() {
+    if (mTransform_HPBar) mTransform_HPBar->setLocalScale({mPercChanger_Bar.mCurrent, 1.0f});
+    if (mSetInvisibleWhenFull && mSetInvisibleIfFull) {
+        const bool full = mPercChanger_Bar.mCurrent >= 1.0f;
+        for (pf::SpriteRenderer* r : mSpriteRendererArray)
+            r->setEnabled(!full);
+    }
+}
+
+void cMapHPBar::update() {
+    if (!mIsActive) return;
+    // Emptying to zero eases ten times faster.
+    const bool moved = mPercChanger_Bar.updateDampening(mPercChanger_Bar.mTarget <= 0.0f ? 0.1f : 1.0f);
+    if (moved) {
+        sync();
+        return;
+    }
+    if (mCreatedFromPool && mPercChanger_Bar.mTarget == 0.0f) setActive(false);
+}

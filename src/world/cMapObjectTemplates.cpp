@@ -1,0 +1,235 @@
+#include "world/cMapObjectTemplates.h"
+
+#include <string>
+
+#include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
+#include "core/cUtil.h"
+#include "platform/Animator.h"
+#include "platform/BoxCollider.h"
+#include "platform/CircleCollider.h"
+#include "platform/Object.h"
+#include "platform/SortingGroup.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
+#include "world/cMapObject.h"
+
+namespace {
+
+enum class Shape { None, Box, Circle };
+// Which clips the kind's animator carries.
+enum class Rig { None, Door, Gate, Chest, Breakable, Trap, Switch, Orb, Spawn, Portal, Idle };
+
+struct TemplateSpec {
+    std::string_view name;
+    Shape shape;
+    float size; // fraction of a tile
+    Rig rig;
+    // Cells wide the collider spans (the wide templates).
+    float width = 1.0f;
+    // Trees carry their trunk and crown as children, which each take-over mirrors and nudges.
+    bool treeParts = false;
+};
+
+const std::vector<TemplateSpec>& specs() {
+    static const std::vector<TemplateSpec> s = {
+        {"prefab_MapObject_WideCollisionM", Shape::Box, 0.9f, Rig::None, 1.5f},
+        {"prefab_MapObject_WideCollisionL", Shape::Box, 0.9f, Rig::None, 2.0f},
+        {"prefab_MapObject_Pillar", Shape::Box, 0.8f, Rig::None},
+        {"prefab_MapObject_BigWell", Shape::Circle, 1.0f, Rig::None},
+        {"prefab_MapObject_Vertical", Shape::Box, 0.8f, Rig::None},
+        {"prefab_MapObject_Moving", Shape::Box, 0.9f, Rig::None},
+        {"prefab_MapObject_Campfire", Shape::Circle, 0.5f, Rig::Idle},
+        {"prefab_MapObject_CampfireL", Shape::Circle, 0.7f, Rig::Idle},
+        {"prefab_MapObject_Furnace", Shape::Box, 0.9f, Rig::Idle},
+        {"prefab_MapObject_LightMagical", Shape::Circle, 0.5f, Rig::Idle},
+        {"prefab_MapObject_NoCollision_OrInteraction", Shape::None, 0.0f, Rig::None},
+        {"prefab_MapObject_NoCollision_ButHasInteraction", Shape::None, 0.0f, Rig::None},
+        {"prefab_MapObject_BoxCollision_100", Shape::Box, 1.0f, Rig::None},
+        {"prefab_MapObject_BoxCollision_90", Shape::Box, 0.9f, Rig::None},
+        {"prefab_MapObject_BoxCollision_70", Shape::Box, 0.7f, Rig::None},
+        {"prefab_MapObject_BoxCollision_50", Shape::Box, 0.5f, Rig::None},
+        {"prefab_MapObject_CircleCollision_100", Shape::Circle, 1.0f, Rig::None},
+        {"prefab_MapObject_CircleCollision_90", Shape::Circle, 0.9f, Rig::None},
+        {"prefab_MapObject_CircleCollision_70", Shape::Circle, 0.7f, Rig::None},
+        {"prefab_MapObject_CircleCollision_50", Shape::Circle, 0.5f, Rig::None},
+        {"prefab_MapObject_GenericLightS", Shape::Circle, 0.5f, Rig::Idle},
+        {"prefab_MapObject_Breakable", Shape::Circle, 1.0f, Rig::Breakable},
+        {"prefab_MapObject_MagicSmoke", Shape::Circle, 0.5f, Rig::Idle},
+        {"prefab_MapObject_MagicLoom", Shape::Box, 0.9f, Rig::Idle, 2.0f},
+        {"prefab_MapObject_CandleStickS", Shape::Circle, 0.5f, Rig::Idle},
+        {"prefab_MapObject_CandleStickL", Shape::Circle, 0.5f, Rig::Idle},
+        {"prefab_MapObject_CandleS", Shape::None, 0.0f, Rig::Idle},
+        {"prefab_MapObject_CandleL", Shape::None, 0.0f, Rig::Idle},
+        {"prefab_MapObject_Spawn", Shape::None, 0.0f, Rig::Spawn},
+        {"prefab_MapObject_Bed", Shape::Box, 0.7f, Rig::None},
+        {"prefab_MapObject_TreeS", Shape::Circle, 0.7f, Rig::None, 1.0f, true},
+        {"prefab_MapObject_TreeL", Shape::Circle, 0.7f, Rig::None, 1.0f, true},
+        {"prefab_MapObject_Switch_Floor_Wood", Shape::Circle, 0.7f, Rig::Switch},
+        {"prefab_MapObject_Switch_Floor_Iron", Shape::Circle, 0.7f, Rig::Switch},
+        {"prefab_MapObject_Switch_Floor_Gold", Shape::Circle, 0.7f, Rig::Switch},
+        {"prefab_MapObject_Switch_Floor_Ornate", Shape::Circle, 0.7f, Rig::Switch},
+        {"prefab_MapObject_Switch_Floor", Shape::None, 0.0f, Rig::Switch},
+        {"prefab_MapObject_Portal", Shape::Circle, 0.7f, Rig::Portal},
+        {"prefab_MapObject_Portal_Personal", Shape::None, 0.0f, Rig::Portal},
+        {"prefab_MapObject_FastTravel_Caravan", Shape::Box, 0.9f, Rig::Idle},
+        {"prefab_MapObject_Orb", Shape::Circle, 0.7f, Rig::Orb},
+        {"prefab_MapObject_Door", Shape::Box, 1.0f, Rig::Door},
+        {"prefab_MapObject_Gate", Shape::Box, 1.0f, Rig::Gate},
+        {"prefab_MapObject_Chest", Shape::Box, 0.7f, Rig::Chest},
+        {"prefab_MapObject_WallSlammer", Shape::None, 0.0f, Rig::Trap},
+        {"prefab_MapObject_CielingAxe", Shape::None, 0.0f, Rig::Trap},
+        {"prefab_MapObject_FloorSpike", Shape::None, 0.0f, Rig::Trap},
+        {"prefab_MapObject_WallSpike", Shape::None, 0.0f, Rig::Trap},
+        {"prefab_MapObject_PoisonFlourish", Shape::None, 0.0f, Rig::Trap},
+        {"prefab_MapObject_HealingFlower", Shape::None, 0.0f, Rig::Trap},
+        {"prefab_MapObject_VineTrap", Shape::None, 0.0f, Rig::Trap},
+        {"prefab_MapObject_CrystalBrust", Shape::None, 0.0f, Rig::Trap},
+        {"prefab_MapObject_GraveTrap", Shape::None, 0.0f, Rig::Trap},
+        {"prefab_MapObject_HatchingEgg", Shape::None, 0.0f, Rig::Trap},
+        {"prefab_MapObject_SpiritVoid", Shape::Circle, 0.7f, Rig::Trap},
+        {"prefab_MapObject_CursedBody", Shape::None, 0.0f, Rig::Trap},
+        {"prefab_MapObject_AbilityCoin", Shape::Circle, 0.7f, Rig::Orb},
+        {"prefab_MapObject_POIDiscover", Shape::None, 0.0f, Rig::None},
+        {"prefab_MapObject_LightCol", Shape::None, 0.0f, Rig::None},
+        {"prefab_MapObject_EventTrigger", Shape::None, 0.0f, Rig::None},
+    };
+    return s;
+}
+
+pf::AnimationClip clip(const char* name, float length, bool loop, std::vector<pf::AnimationEvent> events = {}) {
+    pf::AnimationClip c;
+    c.name = name;
+    c.length = length;
+    c.loop = loop;
+    c.events = std::move(events);
+    return c;
+}
+
+// The kind's clips: event-only timelines (the sprite comes from the type, not from the clip).
+void addRig(pf::Object* o, Rig rig) {
+    if (rig == Rig::None) return;
+    auto* a = o->addComponent<pf::Animator>();
+    switch (rig) {
+    case Rig::Door:
+        a->addState(clip("idle", 0.1f, false));
+        a->addState(clip("open", 0.25f, false));
+        a->addState(clip("close", 0.25f, false));
+        // The lock's clips play on their own track so the door can open while the lock animates.
+        a->addState(clip("lock_Close", 0.1f, false), 1);
+        a->addState(clip("lock_Open", 0.3f, false), 1);
+        a->addState(clip("lock_Waggle", 0.3f, false), 1);
+        break;
+    case Rig::Gate:
+        a->addState(clip("idle", 0.1f, false));
+        a->addState(clip("open", 0.4f, false));
+        a->addState(clip("close", 0.4f, false));
+        break;
+    case Rig::Chest:
+        a->addState(clip("idle", 0.1f, false));
+        a->addState(clip("open", 0.3f, false, {{0.0f, "sfxUse"}}));
+        a->addState(clip("close", 0.3f, false));
+        break;
+    case Rig::Breakable:
+        a->addState(clip("idle", 0.1f, false));
+        a->addState(clip("wobble", 0.25f, false));
+        a->addState(clip("wobble2", 0.25f, false));
+        a->addState(clip("delete", 0.4f, false, {{0.0f, "sfxBreak"}, {0.4f, "requestDelete"}}));
+        break;
+    case Rig::Trap:
+        a->addState(clip("idle", 0.5f, true));
+        a->addState(clip("open", 0.3f, false));
+        a->addState(clip("idleActive", 0.5f, true));
+        a->addState(clip("idleInactive", 0.5f, true));
+        break;
+    case Rig::Switch:
+        a->addState(clip("open", 0.2f, false));
+        a->addState(clip("close", 0.2f, false));
+        break;
+    case Rig::Orb:
+        a->addState(clip("idle", 0.5f, true));
+        a->addState(clip("used", 0.3f, false));
+        break;
+    case Rig::Spawn:
+        a->addState(clip("idle", 0.5f, true));
+        a->addState(clip("track_1_spin", 1.0f, true), 1);
+        break;
+    case Rig::Portal:
+        a->addState(clip("idle", 0.5f, true));
+        a->addState(clip("justCreatedManually", 0.5f, false));
+        break;
+    case Rig::Idle:
+        a->addState(clip("idle", 0.5f, true));
+        break;
+    case Rig::None:
+        break;
+    }
+}
+
+pf::Object* build(const TemplateSpec& t) {
+    pf::Object* o = pf::Object::create(std::string(t.name));
+    o->setLayer(cGameSettings::LAYER_MAPOBJECT);
+    // No picture of its own: the type's sprite goes here, and types drawn by their rig alone show nothing.
+    auto* sr = o->addComponent<pf::SpriteRenderer>();
+    sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+    o->addComponent<pf::SortingGroup>()->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+    const float w = cGameSettings::ORMET_TILEW > 0 ? cGameSettings::ORMET_TILEW : 1.0f;
+    const float h = cGameSettings::ORMET_TILEH > 0 ? cGameSettings::ORMET_TILEH : 1.0f;
+    pf::CircleCollider* circle = nullptr;
+    // Colliders stand on the object's cell: its position is the cell's centre at the feet.
+    switch (t.shape) {
+    case Shape::Box:
+        o->addComponent<pf::BoxCollider>(pf::Vec2{w * t.size * t.width, h * t.size},
+                                         pf::Vec2{w * (t.width - 1.0f) * 0.5f, 0.0f});
+        break;
+    case Shape::Circle:
+        circle = o->addComponent<pf::CircleCollider>(0.5f * w * t.size);
+        break;
+    case Shape::None:
+        break;
+    }
+    if (t.treeParts) {
+        const struct {
+            const char* name;
+            pf::Vec2 at;
+        } parts[] = {{"trunk", {0.05f * w, 0.1f * h}}, {"crown", {0.1f * w, 0.8f * h}}};
+        for (const auto& part : parts) {
+            pf::Object* c = pf::Object::create(part.name, o);
+            c->setLocalPosition(part.at);
+            c->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit())->setEnabled(false);
+        }
+    }
+    if (t.rig == Rig::Switch) {
+        // A floor plate, since a switch type has no sprite of its own.
+        pf::Object* plate = pf::Object::create("plate", o);
+        plate->setLocalScale({0.6f * w, 0.35f * h});
+        plate->setLocalPosition({0.0f, 0.15f * h});
+        auto* p = plate->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+        p->setColor({110, 100, 90, 255});
+        p->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+    }
+    addRig(o, t.rig);
+    auto* m = o->addComponent<cMapObject>();
+    // The breakables' circle follows each type's size.
+    if (t.rig == Rig::Breakable) m->mCollider_Circle_VaryingRadius = circle;
+    return o;
+}
+
+} // namespace
+
+const std::vector<std::string_view>& cMapObjectTemplates::names() {
+    static const std::vector<std::string_view> n = [] {
+        std::vector<std::string_view> v;
+        for (const TemplateSpec& t : specs())
+            v.push_back(t.name);
+        return v;
+    }();
+    return n;
+}
+
+void cMapObjectTemplates::registerAll() {
+    for (const TemplateSpec& t : specs()) {
+        const std::string path = std::string(cSpawnManager::RESOURCEPATH_MAPOBJECTS) + std::string(t.name);
+        pf::Templates::registerTemplate(path, [&t] { return build(t); });
+    }
+}
