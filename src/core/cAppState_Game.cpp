@@ -169,6 +169,8 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     step("enter:camera to targets again");
     cCamera::followTarget_TeleportToInstantly(false);
     step("enter:player animations");
+    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
+        if (e) e->syncPlayer_AnimationDeadOrIdleFromEnterGame(true);
     step("enter:statistics windows and hotbars");
     step("enter:creature parties");
     step("enter:re-collect follow targets");

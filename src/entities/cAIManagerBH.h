@@ -11,4 +11,7 @@ public:
     cAIManagerBH();
     void aiMacro_RandomiseFollowTargetOffsets_instance_NOW(cEntity* e) override;
     bool processAI_GameSpecific_FIXED_UPDATE(cEntity* e, int aiTypeIn) override;
+
+    // The hit an attack animation releases (durationOverrideIn <= 0: the attack's own lifespan).
+    static void processAI_HitFromAnimation(cEntity* e, float durationOverrideIn);
 };

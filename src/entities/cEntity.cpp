@@ -17,10 +17,15 @@
 #include "entities/cEntityTemplates.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "entities/cSpineHelper.h"
+#include "entities/cSpineHelper_HumanNPCSkin.h"
+#include "entities/cSpineHelper_ManualSkin.h"
+#include "entities/cSpineHelper_TrackAnimContainer.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "platform/Rigidbody.h"
+#include "platform/SkeletonAnimation.h"
 #include "platform/SortingGroup.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
@@ -197,6 +202,12 @@ void cEntity::initFromJustSpawned() {
         if (pf::Object* spine = spineObject()) {
             mSpineStartScaleX = spine->localScale().x;
             if (!mSpriteRenderer) mSpriteRenderer = spine->getComponent<pf::SpriteRenderer>();
+            if (auto* skeleton = spine->getComponent<pf::SkeletonAnimation>()) {
+                mSpineHelper_Base_Owned = std::make_unique<cSpineHelper>(
+                    skeleton, [this](pf::TrackEntry* t, const std::string& n) { anim_HandleEvent(t, n); });
+                mSpineHelper_Base = mSpineHelper_Base_Owned.get();
+                mSpineHelper_Current_Ref = mSpineHelper_Base;
+            }
         }
         if (cGameSettings::GUI_MAPHPBAR_SPAWN_AT_GAMEOBJECT && !mHPBarLocation && o->children().size() > 1)
             mHPBarLocation = o->children()[CHILDINDEX_HPBAR];
@@ -297,11 +308,27 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
         footPosition_Set();
     }
 
-    // Skins, on-init tracks and death poses come with the skeleton wrapper.
+    if (mEntityData && mSpineHelper_Current_Ref) {
+        cSpineHelper* h = mSpineHelper_Current_Ref;
+        if (mEntityData->mSpineAnim_OnInit) mEntityData->mSpineAnim_OnInit->play(h);
+        if (!mEntityData->mSpineSkinName_Base.empty()) h->setSkin(mEntityData->mSpineSkinName_Base);
+    }
+    // The character's own skin override and skin colour arrive with the named characters.
     if (placeholderIn && placeholderIn->mCurrentState == cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED &&
-        placeholderIn->mCharacterData)
+        placeholderIn->mCharacterData) {
         mIsDead = true;
-    if (mPlayerData) cUtil::log(std::string("SEtting dead animation for player = ") + (mIsDead ? "True" : "False"));
+        animation_SetDead_CanBeRevived(true, true);
+    }
+    if (mEntityData && mSpineHelper_Current_Ref) {
+        if (mEntityData->mSpine_HumanNPCSkin)
+            mEntityData->mSpine_HumanNPCSkin->applyManualSkin_DontCallFromOverride(mSpineHelper_Current_Ref);
+        else if (mEntityData->mSpine_ManualSkin)
+            mEntityData->mSpine_ManualSkin->applyManualSkin(mSpineHelper_Current_Ref);
+    }
+    if (mPlayerData) {
+        cUtil::log(std::string("SEtting dead animation for player = ") + (mIsDead ? "True" : "False"));
+        if (mIsDead) animation_SetDead_CanBeRevived(true, true);
+    }
 
     mAI_HasJUSTComeIntoScope = true;
     if (placeholderIn && mEntityData && mEntityData->mAIType == 400)
@@ -311,6 +338,8 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
 
 void cEntity::resetGenericValuesFromInit() {
     mIsMountAndBeingRiddenOn = false;
+    animation_Reset();
+    if (mSpineHelper_Base) mSpineHelper_Base->reset_InteruptTrack_All();
     animation_SetMoving(0);
     mDeleteLinkedPlaceholderOnSetActiveFalse = false;
     mIsFalling = false;
@@ -364,9 +393,12 @@ void cEntity::setActive_FalseIfNotPlayerOrCreatureParty(bool alsoDropAutomoveOfP
         automove_Drop();
 }
 
-void cEntity::resetFromJustTeleported(bool) {
+void cEntity::resetFromJustTeleported(bool resetInterruptTracks) {
     automove_Drop();
-    if (!mIsDead) animation_SetMoving(0);
+    if (mSpineHelper_Current_Ref) {
+        if (resetInterruptTracks) mSpineHelper_Current_Ref->reset_InteruptTrack_All();
+        if (!mIsDead) animation_SetMoving(0);
+    }
     mAI_CombatTarget = nullptr;
     mAI_FollowTarget = nullptr;
     mAI_IsAttacking = false;
@@ -380,6 +412,10 @@ void cEntity::resetFromJustTeleported(bool) {
 void cEntity::resetFromRespawn(float hpShareIn) {
     if (object()) object()->setLocalScale(mOriginalScale);
     automove_Drop();
+    if (mSpineHelper_Current_Ref) {
+        mSpineHelper_Current_Ref->reset_InteruptTrack_All();
+        animation_Reset();
+    }
     animation_SetMoving(0);
     mAI_CombatTarget = nullptr;
     mAI_FollowTarget = nullptr;

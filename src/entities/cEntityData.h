@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@ class cUniquePrefabData;
 class cFactionData;
 class cItemData;
 class cPlayerData;
+class cAudioClipGroup;
+class cSpineHelper_TrackAnimContainer;
+class cSpineHelper_ManualSkin;
+class cSpineHelper_HumanNPCSkin;
 namespace pf {
 struct Sprite;
 }
@@ -49,6 +54,13 @@ public:
     float mJumpVelocityMult = 1.0f;
     float mTurretSpeed = 1.0f;
     std::string mSpineSkinName_Base;
+    // Played on further tracks from initialisation on; stopped by the death poses, played again on revival.
+    std::shared_ptr<cSpineHelper_TrackAnimContainer> mSpineAnim_OnInit;
+    std::shared_ptr<cSpineHelper_ManualSkin> mSpine_ManualSkin;
+    std::shared_ptr<cSpineHelper_HumanNPCSkin> mSpine_HumanNPCSkin;
+    // Footstep sounds of the skeleton's "fs" and "fsFly" events (null: the terrain's own).
+    cAudioClipGroup* mSFX_FootStepOverride = nullptr;
+    cAudioClipGroup* mSFX_FootStepSecondary = nullptr;
     float mInteractionBubble_OffsetY = 0.0f;
     int32_t mRogueLevel = -1;
     std::vector<pf::Sprite*> mSpriteData;

@@ -14,6 +14,7 @@
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "entities/cSpineHelper.h"
 #include "input/cInputManager.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
@@ -52,6 +53,7 @@ void cEntity::update_ManualLoop_Fixed() {
     const float dt = stepTime();
     // A paused world stops every body first; the chain below still runs its timers.
     if (cGameTimer::mIsPausedOverall) setRigidbyVelocityZero();
+    spine_SyncTimeScale();
     update_ManualLoop_Fixed_2DRPG();
     if (mExtension_Status) mExtension_Status->updateManual(dt * cGameTimer::mTimerMult_Generic);
     if (mDeathBackupCounter > 0) {
@@ -277,7 +279,11 @@ bool cEntity::roll_Player_RequestRoll(pf::Vec2 directionIn) {
     mLastRollDirection = directionIn;
     if (!roll_Player_CanRoll()) return false;
     mAI_IsLeaping = true;
-    const float d = ROLL_DURATION_WITHOUTSKELETON * pf::Random::global().range(0.95f, 1.05f);
+    // The roll lasts as long as its clip.
+    float d = 0;
+    if (mSpineHelper_Current_Ref)
+        d = mSpineHelper_Current_Ref->play(SPINE_ANIMATIONNAME_PLAYER_ROLL, false, SPINE_ANIMATIONTRACK_COMBAT, false,
+                                           false, true, pf::Random::global().range(0.95f, 1.05f), true, 0.1f, false);
     automove_Get()->set(this, cEntityExtension_Automove::TYPE_LEAP, directionIn, 1.6f, d * 0.95f);
     mPlayerData->mStatSP -= ROLL_STAMINACOST;
     cGameChanger::ability_RemoveStealthIfHaveIt(this);

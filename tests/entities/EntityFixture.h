@@ -20,7 +20,9 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Physics.h"
+#include "platform/Resources.h"
 #include "platform/Rigidbody.h"
+#include "platform/SkeletonData.h"
 #include "platform/SortingGroup.h"
 #include "platform/Templates.h"
 #include "saves/cGameSaveManager.h"
@@ -31,6 +33,9 @@ protected:
         pf::App::initHeadlessForTest();
         pf::Physics::reset();
         pf::setLogToStderr(false);
+        // The real skeletons of the pack, loaded afresh for each test.
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+        pf::SkeletonData::clearCache();
         cGameTimer::resetAllForTest();
         cUtil::universalTimers_ResetForTest();
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1.0f;
