@@ -16,6 +16,7 @@
 #include "core/cSceneChanger.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cPathFinding_2DTopDown.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "input/cInputManager.h"
@@ -112,6 +113,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     cGameSaveManager::playerEntity_FindAndSetCompanionEntity_FromGameLoad();
     DBTreasure::reset_FinallyCopyAllDefaultInvToCurrent();
     step("enter:path finding, presenter, map manager, chunks");
+    cPathFinding_2DTopDown::init();
     cMapPresenter::init();
     cMapPresenter::setActive(true);
     cMapManager::init();
@@ -238,6 +240,7 @@ void cAppState_Game::updateManual() {
     cTimeOfDayManager::updateManual();
     // Path finding runs after the characters and the time of day have moved.
     step("cPathFinding_2DTopDown::updateManual");
+    cPathFinding_2DTopDown::updateManual();
     step("cFishingGameManager::updateManual");
     cFishingGameManager::updateManual();
 }

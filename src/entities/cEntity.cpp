@@ -15,6 +15,7 @@
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cEntityTemplates.h"
+#include "entities/cPathFinding_2DTopDown_ResolvedPath.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSpineHelper.h"
@@ -246,8 +247,9 @@ void cEntity::setActive(bool valIn) {
             mLinkedPlaceholder->mCurrentState = cEntityPlaceholder::STATE_INACTIVE;
         mLinkedPlaceholder->mLinkedEntity = nullptr;
     }
-    // The HP bar, name label, projectiles and path are released by their owners as they arrive.
+    // The HP bar, name label and projectiles are released by their owners as they arrive.
     automove_Drop();
+    pathFinding_Remove();
     if (mExtension_Status) {
         mExtension_Status->removeAndUnparentAllGameObjects_FromEntityOutOfScope();
         // The statuses stay on the placeholder; only a party entity's own ones live here.
@@ -352,6 +354,8 @@ void cEntity::resetGenericValuesFromInit() {
     mAI_SubRoutine = 0;
     mAI_CombatTarget = nullptr;
     mAI_FollowTarget = nullptr;
+    mPathFinding_LastCheckedTilePosX = mPathFinding_LastCheckedTilePosY = 0;
+    pathFinding_Remove();
     automove_Drop();
     if (mExtension_Status && !mLinkedPlaceholder) mExtension_Status->clearAll(false);
 }
@@ -487,4 +491,18 @@ void cEntity::automove_Drop() {
     if (mExtension_Automove && mExtension_Automove->mType == cEntityExtension_Automove::TYPE_LEAP)
         mAI_IsLeaping = false;
     mExtension_Automove = nullptr;
+}
+
+void cEntity::pathFinding_Set(cPathFinding_2DTopDown_ResolvedPath* p) {
+    mPathFinding_ResolvedPath = p;
+    automove_Drop();
+}
+
+void cEntity::pathFinding_Remove() {
+    if (!mPathFinding_ResolvedPath) return;
+    if (mPathFinding_ResolvedPath->mLinkedEntity == this) {
+        mPathFinding_ResolvedPath->setActive(false);
+        mPathFinding_ResolvedPath->mLinkedEntity = nullptr;
+    }
+    mPathFinding_ResolvedPath = nullptr;
 }

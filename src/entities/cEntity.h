@@ -26,6 +26,7 @@ class cEntityPlaceholder;
 class cEntityExtension_Status;
 class cUniquePrefabData;
 class cFactionData;
+class cPathFinding_2DTopDown_ResolvedPath;
 namespace pf {
 class TrackEntry;
 class Object;
@@ -141,6 +142,9 @@ public:
     float mSkeletonAlphaVal = 1;
     float mDeathBackupCounter = 0;
     cWaypointCurrentlyFollowing* mWaypoint_Following = nullptr;
+    float mPathFinding_LastCheckedTilePosX = 0;
+    float mPathFinding_LastCheckedTilePosY = 0;
+    cPathFinding_2DTopDown_ResolvedPath* mPathFinding_ResolvedPath = nullptr;
     bool mIsMountAndBeingRiddenOn = false;
     // Stand-ins for the mount and fishing parts that come later (the input flow asks).
     bool mIsFishing = false;
@@ -238,6 +242,9 @@ public:
     void setOrmetPosition(pf::Vec2 v, bool updateMapPositionIn = true);
     // The tile position follows the scene object (after the physics moved it).
     void syncMapPositionFromScene();
+    // A found path replaces any automatic movement; removing frees it for reuse when it is still ours.
+    void pathFinding_Set(cPathFinding_2DTopDown_ResolvedPath* p);
+    void pathFinding_Remove();
     cEntityExtension_Automove* automove_Get();
     void automove_Drop();
 
