@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "combat/cEntityExtension_Status.h"
+#include "combat/cFactionData.h"
 #include "combat/cFormulaManagerBH.h"
+#include "combat/cStatusData.h"
+#include "content/DBStatusBH.h"
 #include "core/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
@@ -354,6 +357,8 @@ void cEntity::resetGenericValuesFromInit() {
     mAI_SubRoutine = 0;
     mAI_CombatTarget = nullptr;
     mAI_FollowTarget = nullptr;
+    wander_Set(nullptr);
+    mAI_AttackCurrentData = nullptr;
     mPathFinding_LastCheckedTilePosX = mPathFinding_LastCheckedTilePosY = 0;
     pathFinding_Remove();
     automove_Drop();
@@ -505,4 +510,47 @@ void cEntity::pathFinding_Remove() {
         mPathFinding_ResolvedPath->mLinkedEntity = nullptr;
     }
     mPathFinding_ResolvedPath = nullptr;
+}
+
+// ---- Relations and combat readiness ------------------------------------------------------------------
+
+cFactionData* cEntity::getFaction() const {
+    // The creature member's own faction and the character's override arrive with their records.
+    if (mLinkedPlaceholder) return mLinkedPlaceholder->mCurrentFaction;
+    return mEntityData ? mEntityData->mFaction : nullptr;
+}
+
+bool cEntity::isFriendlyWith(const cEntity* otherIn) const {
+    if (!otherIn) return false;
+    // Hitting friendly characters (a buff of the player) arrives with the buff rules.
+    if (mPlayerData && otherIn->mPlayerData) return true;
+    const cFactionData* mine = getFaction();
+    return mine && mine->isFriendlyWith(otherIn->getFaction());
+}
+
+bool cEntity::hasStatus(const cStatusData* statusIn) const {
+    return statusIn && mExtension_Status && mExtension_Status->hasStatus(statusIn->mIndexInDatabase);
+}
+
+bool cEntity::combat_Cooldown_CanAttack() const {
+    return !hasStatus(DBStatusBH::rMovementSpeed_Stun) && mCombat_CooldownMS <= 0;
+}
+
+bool cEntity::combat_Cooldown_CanAttack_SpellOnly() const {
+    return !hasStatus(DBStatusBH::rMovementSpeed_Stun);
+}
+
+void cEntity::combat_Cooldown_Reset(float extraMultIn) {
+    const float body = mEntityData ? mEntityData->mAttackCooldownMult : 1.0f;
+    mCombat_CooldownMS = body * cGameSettings::COMBAT_COOLDOWNBASE_ENEMY * extraMultIn;
+}
+
+void cEntity::wander_Set(const cMapPosition* p) {
+    if (!p) {
+        mAI_WanderPosition = nullptr;
+        return;
+    }
+    if (!mAI_WanderPosition_Owned) mAI_WanderPosition_Owned = std::make_unique<cMapPosition>();
+    mAI_WanderPosition_Owned->set(*p);
+    mAI_WanderPosition = mAI_WanderPosition_Owned.get();
 }

@@ -27,6 +27,8 @@ class cEntityExtension_Status;
 class cUniquePrefabData;
 class cFactionData;
 class cPathFinding_2DTopDown_ResolvedPath;
+class cProjectileData;
+class cStatusData;
 namespace pf {
 class TrackEntry;
 class Object;
@@ -142,6 +144,15 @@ public:
     float mSkeletonAlphaVal = 1;
     float mDeathBackupCounter = 0;
     cWaypointCurrentlyFollowing* mWaypoint_Following = nullptr;
+    // The wander goal (null: none) and the time left to reach it.
+    cMapPosition* mAI_WanderPosition = nullptr;
+    float mAI_WanderPosition_TimeLeftToArriveThere = 0;
+    pf::Vec2 mAI_AttackDirection;
+    cProjectileData* mAI_AttackCurrentData = nullptr;
+    // The attack this entity chose last; its spells take it over (each entity keeps its own).
+    cProjectileData* mAI_LastChosenProjectileData = nullptr;
+    pf::Vec2 mMoveToPostion_PreviousFramePosition;
+    bool mMoveToPostion_PreviousFramePosition_CheckEvery2Frames = false;
     float mPathFinding_LastCheckedTilePosX = 0;
     float mPathFinding_LastCheckedTilePosY = 0;
     cPathFinding_2DTopDown_ResolvedPath* mPathFinding_ResolvedPath = nullptr;
@@ -234,6 +245,16 @@ public:
     bool isFishing() const { return mIsFishing; }
     bool isInMount() const { return mIsInMount || mExtension_Mount != nullptr; }
     bool isBoss() const;
+    // Player characters and party creatures never leave the map with the camera.
+    bool shouldBePermanentlyOnMap_2DRPG() const { return mPlayerData || mCreaturePartyData; }
+    cFactionData* getFaction() const;
+    bool isFriendlyWith(const cEntity* otherIn) const;
+    bool hasStatus(const cStatusData* statusIn) const;
+    bool combat_Cooldown_CanAttack() const;
+    bool combat_Cooldown_CanAttack_SpellOnly() const;
+    void combat_Cooldown_Reset(float extraMultIn);
+    // Sets a new wander goal (drawn by the AI); null drops it.
+    void wander_Set(const cMapPosition* p);
     bool waypoint_HasOverride() const {
         return mWaypoint_Following && mWaypoint_Following->mIsActive && mWaypoint_Following->mIsOverride;
     }
@@ -280,6 +301,7 @@ private:
     float mSpineRotationZ = 0;
     std::unique_ptr<cPlayerData> mPlayerData_Owned;
     std::unique_ptr<cSpineHelper> mSpineHelper_Base_Owned;
+    std::unique_ptr<cMapPosition> mAI_WanderPosition_Owned;
     // Plays the moving animation; "idle", "walk" or "run" by speed at the given playback speeds.
     void playMoving(const char* nameIn, float speedIn, float mixIn);
     std::unique_ptr<cEntityExtension_Automove> mExtension_Automove_Owned;

@@ -11,6 +11,7 @@ class cFactionData;
 class cItemData;
 class cPlayerData;
 class cAudioClipGroup;
+class cProjectileData_Container;
 class cSpineHelper_TrackAnimContainer;
 class cSpineHelper_ManualSkin;
 class cSpineHelper_HumanNPCSkin;
@@ -50,6 +51,8 @@ public:
     float mAttackCooldownMult = 1.0f;
     float mLeapingChanceMult = 1.0f;
     cItemData* mProjectileItemData = nullptr;
+    // The body's attack set (null: it has no attacks of its own).
+    cProjectileData_Container* mCombatData = nullptr;
     float mProjectileChanceMult = 1.0f;
     float mJumpVelocityMult = 1.0f;
     float mTurretSpeed = 1.0f;

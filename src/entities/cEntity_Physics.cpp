@@ -9,6 +9,7 @@
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
+#include "entities/cAIManager.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
@@ -102,7 +103,8 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
                     // The shot itself is the combat rules' (they read the seat's combat vector).
                 }
             } else {
-                // The companion's AI step arrives with the AI behaviours.
+                // The companion under AI control; its result does not matter here.
+                cAIManager::processAI_FIXED_UPDATE(this, mPlayerData->mAI_CompanionAIType);
             }
         }
         if (!paused && cUtil::isUniversalTimeActiveThisFrame_FIXED_UPDATE_5000ms())
@@ -111,9 +113,10 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
             cGameChanger::regen_Process_Player_MP_SP(this);
     } else {
         if (paused) animation_SetMoving(0);
-        // The AI step (which may deactivate an entity that left the camera's scope) arrives with the
-        // AI framework; until then a non-player stands where it is.
-        if (!mIsActive) return;
+        // A named character's resolved AI type arrives with the characters; the body's type decides here.
+        const int aiType = mEntityData ? mEntityData->mAIType : cAIManager::AITYPE_INACTIVE;
+        // False: the AI deactivated the entity because it left the camera's scope.
+        if (!cAIManager::processAI_FIXED_UPDATE(this, aiType)) return;
         mAI_HasJUSTComeIntoScope = false;
     }
 

@@ -26,6 +26,7 @@
 #include "platform/SortingGroup.h"
 #include "platform/Templates.h"
 #include "saves/cGameSaveManager.h"
+#include "world/cMapPresenter.h"
 
 class EntityTest : public ::testing::Test {
 protected:
@@ -49,6 +50,14 @@ protected:
         bodies = std::make_unique<DBEntityBH>();
         bodies->loadDatabase();
         cCore::mAppState_QuickBool_IsInGame = true;
+        // The live window covers the tests' tiles, so the AI keeps their entities live.
+        setLiveWindow(-1, -1, 60, 60);
+    }
+    static void setLiveWindow(int minX, int minY, int maxX, int maxY) {
+        cMapPresenter::mSync_LastSyncedCameraTile_MinX = minX;
+        cMapPresenter::mSync_LastSyncedCameraTile_MinY = minY;
+        cMapPresenter::mSync_LastSyncedCameraTile_MaxX = maxX;
+        cMapPresenter::mSync_LastSyncedCameraTile_MaxY = maxY;
     }
     void TearDown() override {
         cPlayer::staticContainer_Clear();
@@ -59,6 +68,7 @@ protected:
         DBEntity::resetForTest();
         bodies.reset();
         cCore::mAppState_QuickBool_IsInGame = false;
+        setLiveWindow(0, 0, 0, 0);
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 0.0f;
         pf::setLogToStderr(true);
     }
