@@ -109,6 +109,8 @@ cEntity* cAIManagerBH::aiMacro_IsNearPlayer(const cEntity* e, float rangeX, floa
 bool cAIManagerBH::aiMacro_MoveTowards_ReturnFalseIfEndReached(cEntity* e, const cMapPosition& target,
                                                                float speedMultIn, bool allowMoveIntoPit,
                                                                float tileOffsetXIn, float tileOffsetYIn) {
+    // Where the physics put the body in the last step.
+    e->syncScenePosition();
     const pf::Vec2 goal = target.getOrmetPosition(tileOffsetXIn, tileOffsetYIn);
     const pf::Vec2 d = goal - e->getPosition();
     if (d.length() <= cGameSettings::ORMET_PIXELW) {
@@ -316,9 +318,11 @@ void cAIManagerBH::aiMacro_UpdateCombatTarget(cEntity* e, bool isRanged) {
 }
 
 void cAIManagerBH::playAttackAnimation(cEntity* e, const char* nameIn) {
+    // Protected: the walk played while the attacker closes in must not cut the clip short, or its hitFinished
+    // would never come and the entity would stay attacking for good. hitFinished lifts the lock.
     if (e->mSpineHelper_Current_Ref && nameIn && *nameIn)
         e->mSpineHelper_Current_Ref->play(nameIn, false, cEntity::SPINE_ANIMATIONTRACK_COMBAT, false, false, true,
-                                          cUtil::randomFloat(0.9f, 1.1f), false, 0.1f / cSpineHelper::MIXDURATION_BASE,
+                                          cUtil::randomFloat(0.9f, 1.1f), true, 0.1f / cSpineHelper::MIXDURATION_BASE,
                                           false);
 }
 
@@ -390,7 +394,7 @@ bool cAIManagerBH::aiMacro_AttemptLeap(cEntity* e, bool asRandomDir, float chanc
     if (e->mSpineHelper_Current_Ref)
         d = e->mSpineHelper_Current_Ref->play(
             leap->mAppearance_LinkedEntityAnimationName, false, cEntity::SPINE_ANIMATIONTRACK_COMBAT, false, false,
-            true, cUtil::randomFloat(0.9f, 1.1f), false, 0.1f / cSpineHelper::MIXDURATION_BASE, false);
+            true, cUtil::randomFloat(0.9f, 1.1f), true, 0.1f / cSpineHelper::MIXDURATION_BASE, false);
     e->automove_Get()->set(e, cEntityExtension_Automove::TYPE_LEAP, dir,
                            cGameSettings::COMBAT_ENEMYLEAP_MOVEMENTSPEEDMULT, 0.95f * d);
     processAI_HitFromAnimation(e, 0.7f * d);

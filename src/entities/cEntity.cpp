@@ -477,6 +477,10 @@ void cEntity::setOrmetPosition(pf::Vec2 v, bool updateMapPositionIn) {
     if (updateMapPositionIn) syncMapPositionFromScene();
 }
 
+void cEntity::syncScenePosition() {
+    if (object()) mPosition = object()->position();
+}
+
 void cEntity::syncMapPositionFromScene() {
     if (object()) mPosition = object()->position();
     // Until the presenter has measured the tile the scene has no tile scale.

@@ -263,6 +263,8 @@ public:
     void setOrmetPosition(pf::Vec2 v, bool updateMapPositionIn = true);
     // The tile position follows the scene object (after the physics moved it).
     void syncMapPositionFromScene();
+    // Only the cached scene position follows the object (the tile position is left as it was).
+    void syncScenePosition();
     // A found path replaces any automatic movement; removing frees it for reuse when it is still ours.
     void pathFinding_Set(cPathFinding_2DTopDown_ResolvedPath* p);
     void pathFinding_Remove();

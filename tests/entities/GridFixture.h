@@ -1,9 +1,10 @@
 #pragma once
-// A small walled area drawn on the real map grid from text rows ('#' wall, anything else floor), with the
+// A small walled area drawn on the real map grid from text rows ('#' brick wall, anything else grass), with the
 // presenter window set round it, for the path finding and AI tests.
 #include <string>
 #include <vector>
 
+#include "content/DBTerrainBH.h"
 #include "core/cGameSettings.h"
 #include "tools/respack/StandInMaps.h"
 #include "world/DBTerrain.h"
@@ -28,6 +29,7 @@ struct GridFixture {
                 if (cTile* t = cMapManager::getTileSafe(x, y)) {
                     const bool wall = y < h && x < w && rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#';
                     t->mBakedCollisionType_Final = wall ? DBTerrain::COLLISION_WALL : 0;
+                    t->mTerrainData = wall ? DBTerrainBH::rWallBrick1 : DBTerrainBH::rGrass;
                     t->pathFinding_Reset();
                 }
         cMapPresenter::mSync_LastSyncedCameraTile_MinX = -margin;

@@ -452,6 +452,17 @@ RigFile birdRig(const CreatureKind& k) {
         Rig::rotate(a, "wingB", {{0, 70}, {0.15f, -30}, {0.3f, 70}});
         Rig::events(a, {{0.075f, "fsFly"}, {0.225f, "fsFly"}});
     }
+    {
+        // A peck at the ground.
+        ordered_json& a = r.anim("gest", 0.6f);
+        Rig::rotate(a, "body", {{0, 0}, {0.2f, 25}, {0.4f, 25}, {0.6f, 0}});
+    }
+    {
+        ordered_json& a = r.anim("flyaway", 0.25f);
+        Rig::translate(a, "root", {{0, 0, 8 * P}, {0.125f, 0, 9 * P}, {0.25f, 0, 8 * P}});
+        Rig::rotate(a, "wingF", {{0, 70}, {0.125f, -50}, {0.25f, 70}});
+        Rig::rotate(a, "wingB", {{0, 80}, {0.125f, -40}, {0.25f, 80}});
+    }
     for (const char* die : {"die", "dieNoFade"}) {
         ordered_json& a = r.anim(die, 0.5f);
         Rig::rotate(a, "body", {{0, 0}, {0.3f, 180}, {0.5f, 180}});
