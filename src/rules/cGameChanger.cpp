@@ -1,10 +1,15 @@
 #include "rules/cGameChanger.h"
 
+
 #include "entities/cPlayer.h"
 
 #include "core/cGameSettings.h"
+#include "core/cUtil.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityData.h"
 #include "items/cInventory.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "story/DBAchievement.h"
@@ -76,7 +81,21 @@ void cGameChanger::player2_LeaveGame(cPlayer* p) {
     cPlayer::seat2_Leave(p);
 }
 void cGameChanger::player_FinalForceSyncAllJoypadAssignments(bool) {}
-void cGameChanger::player_HandlePlayerOutOfCameraBounds(cPlayer*) {}
+void cGameChanger::player_HandlePlayerOutOfCameraBounds(cPlayer* p) {
+    if (!p) return;
+    if (cPlayer::m2PlayerModeActive) {
+        // Teleporting the player who should follow next to the other comes with the teleport rules. LATER(rules)
+        return;
+    }
+    // The physics step asks every step while the player stands outside the view: one line a second is
+    // enough to see it happen without flooding the log.
+    const double now = pf::Time::unscaledTime();
+    if (mPlayerOutOfBounds_LastLogTime >= 0 && now - mPlayerOutOfBounds_LastLogTime < 1.0) return;
+    mPlayerOutOfBounds_LastLogTime = now;
+    const cEntity* e = p->mCurrentlyControllingEntity;
+    cUtil::log(std::string("ERROR - player out of bounds in 1player mode! ") +
+               (e && e->mEntityData ? e->mEntityData->mName : std::string()));
+}
 void cGameChanger::player_AssignWindow_ShowFromNewJoypadRequest() {}
 void cGameChanger::player_JoypadDisconnected(cPlayer*) {}
 bool cGameChanger::companion_ToggleControlling(cPlayer*) {

@@ -82,6 +82,8 @@ public:
     static void player2_LeaveGame(cPlayer* p);
     static void player_FinalForceSyncAllJoypadAssignments(bool doChecksFromJoypadAssignWindow);
     static void player_HandlePlayerOutOfCameraBounds(cPlayer* p);
+    // When the one-player out-of-bounds line was last written (unscaled seconds; negative: never).
+    inline static double mPlayerOutOfBounds_LastLogTime = -1;
     static void player_AssignWindow_ShowFromNewJoypadRequest();
     static void player_JoypadDisconnected(cPlayer* p);
     static bool companion_ToggleControlling(cPlayer* p);
