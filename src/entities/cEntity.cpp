@@ -558,3 +558,11 @@ void cEntity::wander_Set(const cMapPosition* p) {
     mAI_WanderPosition_Owned->set(*p);
     mAI_WanderPosition = mAI_WanderPosition_Owned.get();
 }
+
+void cEntity::recalc_Entity(bool) {
+    mBuff_MovementSpeed = 1;
+    mBuff_IsConfused = false;
+    mSkeletonAlphaVal = 1;
+    if (mPlayerData) mPlayerData->recalcAsPlayer();
+    // A creature member's recalculation and the active statuses' buffs arrive with their records. LATER(combat)
+}

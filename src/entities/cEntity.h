@@ -253,6 +253,9 @@ public:
     bool combat_Cooldown_CanAttack() const;
     bool combat_Cooldown_CanAttack_SpellOnly() const;
     void combat_Cooldown_Reset(float extraMultIn);
+    // The entity's statistics: movement buff, confusion and skeleton alpha start over, then the player
+    // character's record recalculates (statuses' buffs are added after it once they exist).
+    void recalc_Entity(bool resyncWindowsIn);
     // Sets a new wander goal (drawn by the AI); null drops it.
     void wander_Set(const cMapPosition* p);
     bool waypoint_HasOverride() const {

@@ -1,6 +1,5 @@
 #include "rules/cGameChanger.h"
 
-
 #include "entities/cPlayer.h"
 
 #include "core/cGameSettings.h"
