@@ -15,6 +15,7 @@
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
+#include "entities/cAIManager.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cEntityTemplates.h"
@@ -522,6 +523,24 @@ cFactionData* cEntity::getFaction() const {
     // The creature member's own faction and the character's override arrive with their records.
     if (mLinkedPlaceholder) return mLinkedPlaceholder->mCurrentFaction;
     return mEntityData ? mEntityData->mFaction : nullptr;
+}
+
+bool cEntity::isImmortal() const {
+    if (mPlayerData)
+        // Neither a mount nor a faction protects a player character.
+        return mPlayerData->mImmortalAfterRespawn > 0 ||
+               mPlayerData->mPlayerState == cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;
+    const int ai = mEntityData ? mEntityData->mAIType : 0;
+    if (ai == cAIManager::AITYPE_NPC_MOUNT || ai == cAIManager::AITYPE_WILDLIFE_BIRD ||
+        mAI_SubRoutine == cAIManager::SUBROUTINE_ENEMY_BOSS_IMMORTAL_WAITINGFORDIALOGUE)
+        return true;
+    if (mExtension_Mount && mExtension_Mount->isEnteringOrExitingOrStartingUp()) return true;
+    return getFaction_IsImmortal();
+}
+
+bool cEntity::getFaction_IsImmortal() const {
+    const cFactionData* f = getFaction();
+    return f && f->mIsImmortal;
 }
 
 bool cEntity::isFriendlyWith(const cEntity* otherIn) const {

@@ -248,6 +248,8 @@ public:
     // Player characters and party creatures never leave the map with the camera.
     bool shouldBePermanentlyOnMap_2DRPG() const { return mPlayerData || mCreaturePartyData; }
     cFactionData* getFaction() const;
+    bool isImmortal() const;
+    bool getFaction_IsImmortal() const;
     bool isFriendlyWith(const cEntity* otherIn) const;
     bool hasStatus(const cStatusData* statusIn) const;
     bool combat_Cooldown_CanAttack() const;

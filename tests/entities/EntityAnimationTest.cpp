@@ -4,7 +4,9 @@
 #include "entities/EntityFixture.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cSpineHelper.h"
+#include "platform/LogCapture.h"
 #include "platform/SkeletonAnimation.h"
+#include "platform/SpriteRenderer.h"
 
 namespace {
 
@@ -147,6 +149,35 @@ TEST_F(EntityAnimationTest, SkeletonSpeedFollowsTheTimerMultiplierOfItsKind) {
     EXPECT_FLOAT_EQ(combatTrack(rat)->timeScale(), 1.5f * 0.5f);
     EXPECT_FLOAT_EQ(combatTrack(hero)->timeScale(), 1.5f) << "players run on the player multiplier";
     cGameTimer::mTimerMult_Generic_SpineAnim = 1;
+}
+
+// A body whose skeleton file is missing: one line names the file, and the entity lives and walks on the
+// placeholder skeleton.
+TEST_F(EntityAnimationTest, AMissingSkeletonGivesOneLineAndAPlaceholderThatStillMoves) {
+    LogCapture log;
+    pf::Object* o = cEntityTemplates::build(false, "ghost");
+    cEntity* ghost = o->getComponent<cEntity>();
+    ghost->initFromJustSpawned();
+    ghost->mMapPosition->set(5.5f, 5.5f, 0);
+    ghost->initFromNewData(nullptr, true, false);
+    ghost->setOrmetPosition(ghost->mMapPosition->getOrmetPosition());
+    int fileLines = 0;
+    for (const auto& l : log.lines)
+        fileLines +=
+            l.second.find("Skeletons/ghost") != std::string::npos && l.second.find("not found") != std::string::npos;
+    EXPECT_EQ(fileLines, 1);
+    auto* sa = o->findChild("spine")->getComponent<pf::SkeletonAnimation>();
+    ASSERT_NE(sa, nullptr);
+    EXPECT_TRUE(sa->skeletonData()->placeholder);
+    EXPECT_TRUE(sa->slotRenderers()[0]->enabled()) << "the stand-in shows";
+    const pf::Vec2 start = ghost->getPosition();
+    for (int i = 0; i < 30; ++i) {
+        ghost->setRigidbyVelocity({1, 0}, 1);
+        ghost->animation_SetMoving(1);
+        pf::App::runFrame(1.0f / 60.0f);
+    }
+    ghost->syncScenePosition();
+    EXPECT_GT(ghost->getPosition().x, start.x) << "it still moves";
 }
 
 } // namespace
