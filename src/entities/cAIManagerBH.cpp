@@ -1,9 +1,11 @@
 // The game's AI: the shared actions of every behaviour and the behaviours by AI type.
 #include "entities/cAIManagerBH.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 #include "combat/DBProjectile.h"
 #include "combat/cCombatManager.h"
 #include "combat/cProjectileData.h"
@@ -23,6 +25,7 @@
 #include "entities/cPlayerData.h"
 #include "entities/cSpineHelper.h"
 #include "platform/Collider.h"
+#include "platform/SortingGroup.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
@@ -514,6 +517,188 @@ void cAIManagerBH::behaviour_Pet(cEntity* e) {
                    nullptr);
 }
 
+// ---- Followers and the companion ----------------------------------------------------------------------
+
+void cAIManagerBH::teleportToLeaderWithEffect(cEntity* e) {
+    cEntity* leader = mWorking_PartyLeader;
+    cGameChanger::teleport_SendEntityTo(e, leader->mMapPosition->mX, leader->mMapPosition->mY,
+                                        e->mMapPosition->mMapIndex, true);
+    const int order = e->mSortingGroup ? e->mSortingGroup->sortingOrder() : 0;
+    cQuickEffect_TeleportNPC_Appear::request(e->getPosition(), order + 1);
+    setCombatTarget(e, nullptr);
+}
+
+void cAIManagerBH::followTheLeader(cEntity* e, bool withIdleAndPaths) {
+    cEntity* leader = mWorking_PartyLeader;
+    mWorking_MapPosition_Creature.set(*leader->mMapPosition, e->mFollowing_MapPosition_OffsetTileX,
+                                      e->mFollowing_MapPosition_OffsetTileY);
+    cMoreIndepthData* record = e->mPlayerData;
+    if (e->mMapPosition->isInRange(mWorking_MapPosition_Creature, 0.2f, 0.2f)) {
+        e->pathFinding_Remove();
+        e->automove_Drop();
+        e->wander_Set(nullptr);
+        if (record && withIdleAndPaths) record->mAIExtra_IDLING_TimeBeforeTryingPathfindingToTarget = 2;
+        e->animation_SetMoving(0);
+        if (cUtil::isUniversalTimeActiveThisFrame_FIXED_UPDATE_500ms() && cUtil::randomChance(0.41f))
+            aiMacro_RandomiseFollowTargetOffsets_instance_NOW(e);
+        return;
+    }
+    if (e->mPathFinding_ResolvedPath) {
+        aiMacro_PathFinding_Update(e, e->mPathFinding_ResolvedPath);
+        return;
+    }
+    e->wander_Set(nullptr);
+    float s = e->mPlayerData ? e->getMovementSpeed_Player(1) : e->getMovementSpeed_NonPlayer(1);
+    const float l = leader->getMovementSpeed_Player(1);
+    // The companion and followers close in from 1.8 tiles and hold back beyond 3.5 (party creatures differ).
+    const float n = 1.8f, f = 3.5f;
+    if (e->mMapPosition->isInRange(mWorking_MapPosition_Creature, n, n))
+        s = std::min(s, 0.7f);
+    else if (s >= l)
+        s = e->mMapPosition->isInRange(mWorking_MapPosition_Creature, f, f) ? 0.8f * l : l;
+    if (record && withIdleAndPaths) {
+        float& idle = record->mAIExtra_IDLING_TimeBeforeTryingPathfindingToTarget;
+        if (idle > 0) idle -= pf::Time::deltaTime() * cGameTimer::mTimerMult_Generic;
+        if (idle <= 0 && cUtil::getUniversalTimeTOGGLE_FIXED_UPDATE_1500ms() && cUtil::randomChance(0.06f)) {
+            if (e->mMapPosition->isInRange(e->mPathFinding_LastCheckedTilePosX, e->mPathFinding_LastCheckedTilePosY,
+                                           0.9f, 0.9f)) {
+                if (cPathFinding_2DTopDown::request(e, *leader->mMapPosition, 1,
+                                                    cPathFinding_2DTopDown::BEHAVIOUR_NPC_FOLLOWINGLEADER))
+                    return;
+                e->mPathFinding_LastCheckedTilePosX = e->mPathFinding_LastCheckedTilePosY = 0;
+            } else {
+                e->mPathFinding_LastCheckedTilePosX = e->mMapPosition->mX;
+                e->mPathFinding_LastCheckedTilePosY = e->mMapPosition->mY;
+                idle = 0.5f;
+            }
+        }
+    }
+    aiMacro_MoveTowards_ReturnFalseIfEndReached(e, mWorking_MapPosition_Creature, s, true, 0, 0);
+    if (cUtil::isUniversalTimeActiveThisFrame_FIXED_UPDATE_500ms() && cUtil::randomChance(0.275f))
+        aiMacro_RandomiseFollowTargetOffsets_instance_NOW(e);
+}
+
+void cAIManagerBH::aiMacro_UpdateCombatTarget_Player(cEntity* e) {
+    cEntity* t = e->mAI_CombatTarget;
+    if (!t) return;
+    if (e->mPathFinding_ResolvedPath) {
+        aiMacro_PathFinding_Update(e, e->mPathFinding_ResolvedPath);
+        return;
+    }
+    cPlayerData* p = e->mPlayerData;
+    p->mAI_TimeSinceLastHitCombatTarget += pf::Time::deltaTime() * cGameTimer::mTimerMult_Generic;
+    if (p->mAI_TimeSinceLastHitCombatTarget >= 4.5f) {
+        setCombatTarget(e, nullptr);
+        return;
+    }
+    const bool ranged = p->mAI_HasRangedAttack_FullyRanged;
+    const float meleeX = cGameSettings::AI_MELEERANGETILESX, meleeY = cGameSettings::AI_MELEERANGETILESY;
+    if (!e->mAI_IsAttacking) {
+        if (e->mAI_IsLeaping) return;
+        e->flip_Set(t->getPosition().x < e->getPosition().x);
+        const bool inReach = ranged ? e->mMapPosition->isInRange(*t->mMapPosition, cGameSettings::AI_RANGEDRANGETILESX,
+                                                                 cGameSettings::AI_RANGEDRANGETILESY)
+                                    : e->mMapPosition->isInRange(*t->mMapPosition, meleeX, meleeY);
+        if (!inReach) {
+            if (aiMacro_AttemptSpell_Player(e) || aiMacro_AttemptLeap(e, false, 0.6f)) return;
+            if (cUtil::getUniversalTimeTOGGLE_FIXED_UPDATE_1000ms() && cUtil::randomChance(0.1f)) {
+                if (e->mMapPosition->isInRange(e->mPathFinding_LastCheckedTilePosX, e->mPathFinding_LastCheckedTilePosY,
+                                               0.9f, 0.9f)) {
+                    if (cPathFinding_2DTopDown::request(e, *t->mMapPosition, 1,
+                                                        cPathFinding_2DTopDown::BEHAVIOUR_NPC_CHASINGCOMBATTARGET))
+                        return;
+                    e->mPathFinding_LastCheckedTilePosX = e->mPathFinding_LastCheckedTilePosY = 0;
+                } else {
+                    e->mPathFinding_LastCheckedTilePosX = e->mMapPosition->mX;
+                    e->mPathFinding_LastCheckedTilePosY = e->mMapPosition->mY;
+                }
+            }
+            aiMacro_MoveTowards_ReturnFalseIfEndReached(e, *t->mMapPosition, 1, true,
+                                                        e->mFollowing_MapPosition_OffsetTileX,
+                                                        e->mFollowing_MapPosition_OffsetTileY);
+            if (ranged) cCombatManager::combat_PlayerRequestShoot_FromAI(e, t);
+            return;
+        }
+        if (aiMacro_AttemptSpell_Player(e) || aiMacro_AttemptLeap(e, false, 6.4f)) return;
+        e->flip_RotateY(t->mMapPosition->mY - e->mMapPosition->mY);
+        e->animation_SetMoving(0);
+        cCombatManager::combat_PlayerRequestShoot_FromAI(e, t);
+        return;
+    }
+    if (e->mAI_IsLeaping) return;
+    if (ranged || e->mMapPosition->isInRange(*t->mMapPosition, meleeX, meleeY)) {
+        e->flip_Set(t->getPosition().x < e->getPosition().x);
+    } else {
+        aiMacro_MoveTowards_ReturnFalseIfEndReached(e, *t->mMapPosition, 1, true, 0, 0);
+        e->mAI_AttackDirection = directionTo(e, t);
+    }
+}
+
+bool cAIManagerBH::aiMacro_AttemptSpell_Player(cEntity* e) {
+    if (e->mAI_IsAttacking || e->mAI_IsLeaping) return false;
+    if (!chancePerSecond(0.4f)) return false;
+    if (cMapManager::getTileSafe_IsLOSBlack_OR_Wall(tileX(e), tileY(e))) return false;
+    e->mAI_AttackCurrentData = e->mAI_LastChosenProjectileData;
+    // The ability lists and their use come with the ability rules; until then nothing is cast. LATER(combat)
+    return true;
+}
+
+bool cAIManagerBH::aiMacro_UseRecoveryItem_Player(cEntity* e) {
+    if (e->mAI_IsAttacking || e->mAI_IsLeaping) return false;
+    if (!chancePerSecond(0.2f)) return false;
+    // Potions and food from the companion's inventory, used through the item rules. LATER(items)
+    return true;
+}
+
+void cAIManagerBH::behaviour_Companion(cEntity* e) {
+    if (cUtil::isChangingMapOrStage() || !e->mPlayerData) return;
+    cPlayerData* p = e->mPlayerData;
+    if (p->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY)
+        mWorking_PartyLeader = cGameSaveManager::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(e);
+    else if (p->mPlayerState == cPlayerData::STATE_WAITING_ON_MAP)
+        mWorking_PartyLeader = nullptr;
+    else
+        return;
+    if (!e->mMapPosition->isInCameraScope()) {
+        if (mWorking_PartyLeader)
+            teleportToLeaderWithEffect(e);
+        else if (e->mAI_CombatTarget)
+            setCombatTarget(e, nullptr);
+        return;
+    }
+    if (!e->mAI_IsAttacking && !e->mAI_IsLeaping && !aiMacro_AttemptSpell_Player(e) && e->mStatTHP > 0 &&
+        e->mStatHP_ / e->mStatTHP < 0.4f)
+        aiMacro_UseRecoveryItem_Player(e);
+    if (e->mAI_CombatTarget) {
+        if (isCombatTargetValid(e, e->mAI_CombatTarget, false))
+            aiMacro_UpdateCombatTarget_Player(e);
+        else
+            setCombatTarget(e, nullptr);
+        return;
+    }
+    if (!mWorking_PartyLeader) {
+        aiMacro_FindCombatTarget(e, 0.2f, 1, nullptr);
+        return;
+    }
+    if (aiMacro_FindCombatTarget(e, 0.5f, 2, mWorking_PartyLeader->mMapPosition)) return;
+    if (mWorking_PartyLeader->mPlayerData)
+        p->sprint_SetActive_DontUseThisForRequests(mWorking_PartyLeader->mPlayerData->mSprint_Active);
+    followTheLeader(e, true);
+}
+
+void cAIManagerBH::behaviour_FollowPlayerAlways(cEntity* e) {
+    if (cUtil::isChangingMapOrStage()) return;
+    mWorking_PartyLeader = cGameSaveManager::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(e);
+    if (!e->mMapPosition->isInCameraScope()) {
+        if (mWorking_PartyLeader)
+            teleportToLeaderWithEffect(e);
+        else if (e->mAI_CombatTarget)
+            setCombatTarget(e, nullptr);
+        return;
+    }
+    if (mWorking_PartyLeader) followTheLeader(e, false);
+}
+
 bool cAIManagerBH::processAI_GameSpecific_FIXED_UPDATE(cEntity* e, int aiTypeIn) {
     if (!e->mAI_IsLeaping && !e->mExtension_Automove) e->setRigidbyVelocityZero();
     switch (aiTypeIn) {
@@ -535,9 +720,15 @@ bool cAIManagerBH::processAI_GameSpecific_FIXED_UPDATE(cEntity* e, int aiTypeIn)
     case AITYPE_WILDLIFE_DOG:
         behaviour_Pet(e);
         break;
+    case AITYPE_PLAYERCOMPANION_NORMAL:
+        behaviour_Companion(e);
+        break;
+    case AITYPE_NPC_FOLLOWPLAYERALWAYS:
+        behaviour_FollowPlayerAlways(e);
+        break;
     default:
-        // Townspeople, standing characters, party creatures and the companion arrive with the named characters,
-        // the creature party and the companion rules (LATER(entities)); other types stand still.
+        // Townspeople, standing characters and party creatures arrive with the named characters and the
+        // creature party (LATER(entities)); other types stand still.
         break;
     }
     return true;

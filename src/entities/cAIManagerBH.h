@@ -37,6 +37,10 @@ public:
     static void aiMacro_RequestAttack_Ranged(cEntity* e, cEntity* targetIn, float extraChanceMultIn);
     static bool aiMacro_AttemptSpell(cEntity* e, float chanceMultIn);
     static bool aiMacro_AttemptLeap(cEntity* e, bool asRandomDir, float chanceIn);
+    // The companion's own fight, spell choice and potion or food.
+    static void aiMacro_UpdateCombatTarget_Player(cEntity* e);
+    static bool aiMacro_AttemptSpell_Player(cEntity* e);
+    static bool aiMacro_UseRecoveryItem_Player(cEntity* e);
     // The hit an attack animation releases (durationOverrideIn <= 0: the attack's own lifespan).
     static void processAI_HitFromAnimation(cEntity* e, float durationOverrideIn);
 
@@ -47,5 +51,10 @@ private:
     static void behaviour_Bird(cEntity* e);
     static void behaviour_Pet(cEntity* e);
     static void behaviour_IdleRogue(cEntity* e);
+    void behaviour_Companion(cEntity* e);
+    void behaviour_FollowPlayerAlways(cEntity* e);
+    // Follows mWorking_PartyLeader; the companion idles and tries paths, a type-900 follower does neither.
+    void followTheLeader(cEntity* e, bool withIdleAndPaths);
+    void teleportToLeaderWithEffect(cEntity* e);
     static void playAttackAnimation(cEntity* e, const char* nameIn);
 };

@@ -254,6 +254,34 @@ TEST_F(AIScenarioTest, AGuardWalksBackToItsSpawnPoint) {
     EXPECT_FLOAT_EQ(guard->mExtension_Automove->mSpeedMult, 0.6f);
 }
 
+TEST_F(AIScenarioTest, TheCompanionFollowsItsLeaderWithItsOffsetsAndRestsThere) {
+    hero->player_SetAsCurrentlyControlling(cPlayer::mMainPlayer);
+    cEntity* companion = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    companion->mMapPosition->set(14.5f, 10.5f, 0);
+    companion->initFromNewData(nullptr, true, false);
+    companion->setOrmetPosition(companion->mMapPosition->getOrmetPosition());
+    companion->mFollowing_MapPosition_OffsetTileX = -1.2f;
+    companion->mFollowing_MapPosition_OffsetTileY = 0.8f;
+    cAIManager::processAI_FIXED_UPDATE(companion, cAIManager::AITYPE_PLAYERCOMPANION_NORMAL);
+    EXPECT_EQ(ai.mWorking_PartyLeader, hero);
+    const pf::Vec2 v = companion->getRigidbodyVelocity();
+    const pf::Vec2 goal = cMapPosition(20.5f - 1.2f, 10.5f + 0.8f, 0).getOrmetPosition();
+    const pf::Vec2 want = (goal - companion->getPosition()).normalized();
+    EXPECT_NEAR(v.normalized().x, want.x, 1e-3f) << "towards the leader plus its offsets";
+    EXPECT_NEAR(v.normalized().y, want.y, 1e-3f);
+    // At its place beside the leader it rests for two seconds before any path attempt.
+    companion->setOrmetPosition(goal);
+    cAIManager::processAI_FIXED_UPDATE(companion, cAIManager::AITYPE_PLAYERCOMPANION_NORMAL);
+    EXPECT_EQ(companion->getRigidbodyVelocity(), pf::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(companion->mPlayerData->mAIExtra_IDLING_TimeBeforeTryingPathfindingToTarget, 2.0f);
+    // Told to wait, it has no leader and stays put.
+    companion->mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP;
+    hero->setOrmetPosition(cMapPosition(25.5f, 10.5f, 0).getOrmetPosition());
+    cAIManager::processAI_FIXED_UPDATE(companion, cAIManager::AITYPE_PLAYERCOMPANION_NORMAL);
+    EXPECT_EQ(ai.mWorking_PartyLeader, nullptr);
+    EXPECT_EQ(companion->getRigidbodyVelocity(), pf::Vec2(0, 0));
+}
+
 // Each entity keeps the attack it chose: a spell or hit of one never carries another's attack.
 TEST_F(AIScenarioTest, TheLastChosenAttackBelongsToEachEntity) {
     cEntity* a = rat(18.5f, 10.5f);
