@@ -6,14 +6,20 @@
 
 #include "platform/AnimationState.h"
 #include "platform/App.h"
+#include "platform/Canvas.h"
 #include "platform/Files.h"
+#include "platform/Image.h"
 #include "platform/LogCapture.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "platform/RenderTestUtil.h"
+#include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "platform/Skeleton.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonData.h"
 #include "platform/SkeletonFixture.h"
+#include "platform/SkeletonGraphic.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TempFolder.h"
 
@@ -241,6 +247,50 @@ TEST(SkeletonAnimationTest, SlotsAreSpriteRenderersThatFollowThePoseAndFacing) {
     sa->skeleton()->setColor({255, 255, 255, 128});
     sa->refresh();
     EXPECT_EQ(renderers[size_t(head)]->color().a, 128);
+    pf::App::shutdownForTest();
+    pf::SkeletonData::clearCache();
+    pf::Resources::setRoot("");
+}
+
+} // namespace
+
+namespace {
+
+// On the UI canvas a skeleton draws its slots inside its rectangle, its origin at the bottom edge's middle.
+TEST(SkeletonGraphicTest, DrawsTheBodyInsideItsRectangle) {
+    pf::App::initHeadlessForTest();
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    pf::SkeletonData::clearCache();
+    {
+        SoftwareTarget target(100, 100);
+        pf::Renderer::resize(100, 100);
+        pf::Object* root = pf::Object::create("Canvas");
+        root->addComponent<pf::Canvas>();
+        auto rect = [&](const char* name, pf::Vec2 aMax, pf::Vec2 pos, pf::Vec2 size) {
+            pf::Object* o = pf::Object::create(name, root);
+            auto* rt = o->addComponent<pf::RectTransform>();
+            rt->setAnchors({0, 0}, aMax);
+            rt->setPivot({0, 0});
+            rt->setAnchoredPosition(pos);
+            rt->setSizeDelta(size);
+            return o;
+        };
+        rect("back", {1, 1}, {0, 0}, {0, 0})->addComponent<pf::Image>()->setColor({0, 0, 0, 255});
+        auto* g = rect("portrait", {0, 0}, {30, 30}, {40, 40})
+                      ->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load("Skeletons/human"));
+        g->unitsToCanvas = 24; // two output pixels a designed pixel
+        pf::Renderer::renderFrame();
+        // The shirt sits 13 to 25 output pixels above the rectangle's bottom edge (row 70), round the centre.
+        const pf::Color32 shirt = target.at(50, 51);
+        EXPECT_GT(int(shirt.b), int(shirt.r) + 80)
+            << "blue shirt, got " << int(shirt.r) << "," << int(shirt.g) << "," << int(shirt.b);
+        EXPECT_TRUE(near(target.at(50, 80), {0, 0, 0, 255})) << "nothing below the rectangle";
+        EXPECT_TRUE(near(target.at(10, 50), {0, 0, 0, 255}));
+        g->skeleton()->setColor({255, 255, 255, 0});
+        pf::Renderer::renderFrame();
+        EXPECT_TRUE(near(target.at(50, 51), {0, 0, 0, 255})) << "whole-skeleton alpha 0 hides it";
+        pf::Renderer::resize(1280, 720);
+    }
     pf::App::shutdownForTest();
     pf::SkeletonData::clearCache();
     pf::Resources::setRoot("");
