@@ -23,6 +23,7 @@
 #include "platform/Random.h"
 #include "tools/respack/StandInMaps.h"
 #include "world/cMapManager.h"
+#include "world/cMapPresenter.h"
 #include "world/cTile.h"
 
 namespace {
@@ -53,6 +54,9 @@ struct World {
             for (int x = 0; x < 40; ++x)
                 cMapManager::getTile(x, y)->mTerrainData = DBTerrain::getSafe(1);
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1.0f;
+        // The live window covers the grid, so no entity is sent out of scope.
+        cMapPresenter::mSync_LastSyncedCameraTile_MinX = cMapPresenter::mSync_LastSyncedCameraTile_MinY = -1;
+        cMapPresenter::mSync_LastSyncedCameraTile_MaxX = cMapPresenter::mSync_LastSyncedCameraTile_MaxY = 41;
         cEntityTemplates::registerAll();
         cSpawnManager::mPrefab_EntityDefault = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityDefault";
         DBEntity::resetAllForTest();

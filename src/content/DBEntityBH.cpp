@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/DBProjectileBH.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
 
@@ -44,6 +45,7 @@ cEntityData* DBEntityBH::crEntity(cEntityData*& eIn, const std::string& prefabNa
                         nullptr, projectileChanceMultIn, leapChanceIn, 1.0f, nameIn, 1.0f, "", 1.0f, prefab, pool, skin,
                         mCurrentFaction, entityGUISpriteNameIn, includeInHuntingJournal);
     d->mCreature_CaptureDefence = captureDefenceIn;
+    d->mCombatData = &DBProjectileBH::mCombatData_Creature_StandInBite; // LATER(content): each body's own set
     mPreviouslyUsed_EntityData = d;
 
     float chance = 0;

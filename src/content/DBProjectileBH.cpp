@@ -7,6 +7,15 @@ DBProjectileBH::DBProjectileBH() {
 }
 
 void DBProjectileBH::loadDatabase() {
+    // Stand-in rows until the attack content arrives (LATER(content)): the default enemy melee (a bite
+    // played on the body's melee clip) and the default enemy leap.
+    mDefaultProjectileData_EnemyMelee = cr();
+    mDefaultProjectileData_EnemyMelee->mAppearance_LinkedEntityAnimationName = "com_Melee1";
+    mDefaultProjectileData_EnemyMelee->mBehaviour_Lifespan = 0.2f;
+    mDefaultProjectileData_EnemyLeap = cr();
+    mDefaultProjectileData_EnemyLeap->mAppearance_LinkedEntityAnimationName = "leap";
+    mDefaultProjectileData_EnemyLeap->mBehaviour_Lifespan = 0.4f;
+    mCombatData_Creature_StandInBite.setData({mDefaultProjectileData_EnemyMelee});
     pf::logInfo("Database projectile BH loaded! Total={}", mTotal);
 }
 

@@ -50,6 +50,8 @@ public:
     // The set a player entity uses when its weapons give none, and the fishing rod's set.
     inline static cProjectileData_Container mCombatData_Player_DefaultNoWeaponFound;
     inline static cProjectileData_Container mCombatData_Player_Fishing;
+    // Until the attack content names each body's set, every creature bites with the default enemy melee.
+    inline static cProjectileData_Container mCombatData_Creature_StandInBite; // LATER(content)
 
     DBProjectileBH();
     void loadDatabase() override;

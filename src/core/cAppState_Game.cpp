@@ -17,6 +17,7 @@
 #include "core/cSceneChanger.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cPathFinding_2DTopDown.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "input/cInputManager.h"
@@ -113,6 +114,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     cGameSaveManager::playerEntity_FindAndSetCompanionEntity_FromGameLoad();
     DBTreasure::reset_FinallyCopyAllDefaultInvToCurrent();
     step("enter:path finding, presenter, map manager, chunks");
+    cPathFinding_2DTopDown::init();
     cMapPresenter::init();
     cMapPresenter::setActive(true);
     cMapManager::init();
@@ -171,6 +173,8 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     // Again on purpose: the map load and a respawn put the players where they now stand.
     cCamera::followTarget_TeleportToInstantly(false);
     step("enter:player animations");
+    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
+        if (e) e->syncPlayer_AnimationDeadOrIdleFromEnterGame(true);
     step("enter:statistics windows and hotbars");
     step("enter:creature parties");
     step("enter:re-collect follow targets");
@@ -228,6 +232,7 @@ void cAppState_Game::updateManual() {
     cTimeOfDayManager::updateManual();
     // Path finding runs after the characters and the time of day have moved.
     step("game:cPathFinding_2DTopDown::updateManual");
+    cPathFinding_2DTopDown::updateManual();
     step("game:cFishingGameManager::updateManual");
     cFishingGameManager::updateManual();
 }

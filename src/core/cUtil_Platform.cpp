@@ -3,6 +3,12 @@
 
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/cColor.h"
+#include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
 #include "platform/App.h"
 #include "platform/Atlas.h"
 #include "platform/Audio.h"
@@ -15,6 +21,8 @@
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
+#include "platform/Skeleton.h"
+#include "platform/SkeletonGraphic.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/System.h"
 #include "platform/Templates.h"
@@ -245,23 +253,45 @@ void cUtil::goToWebsite(std::string websiteIn, bool autoCheckHttpAndAdd) {
 
 // LATER(platform): skeleton attachments
 // ---------------------------------------------------------------------------------------------------
-// Skeleton attachments: no skeleton exists before the skeleton runtime, so there is nothing to change.
+// Skeleton attachments.
 
-bool cUtil::spine_ChangeAttachment(pf::Skeleton*, cSpineHelper_ManualSkin_EfficientSlot*, const std::string&,
-                                   const cColor*) {
-    return false;
+namespace {
+pf::Color32 toColor32(const cColor* c) {
+    if (!c) return {255, 255, 255, 255};
+    auto ch = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {ch(c->r()), ch(c->g()), ch(c->b()), ch(c->a())};
 }
 
-bool cUtil::spine_ChangeAttachment_UI(pf::SkeletonGraphic*, cSpineHelper_ManualSkin_EfficientSlot*, const std::string&,
-                                      const cColor*) {
-    return false;
+bool changeSlot(pf::Skeleton* skeleton, int index, const std::string* name, const cColor* colIn) {
+    if (!skeleton) return false;
+    pf::Slot* slot = skeleton->slotAt(index);
+    if (!slot) return false;
+    if (name) slot->attachment = skeleton->getAttachment(index, *name);
+    slot->color = toColor32(colIn);
+    return slot->attachment != nullptr;
+}
+} // namespace
+
+bool cUtil::spine_ChangeAttachment(pf::Skeleton* skeleton, cSpineHelper_ManualSkin_EfficientSlot* slot,
+                                   const std::string& newAttachmentNameIn, const cColor* colIn) {
+    if (!skeleton || !slot) return false;
+    return changeSlot(skeleton, slot->resolveSlotIndex(skeleton), &newAttachmentNameIn, colIn);
 }
 
-bool cUtil::spine_ChangeAttachment_ColorOnly(pf::Skeleton*, cSpineHelper_ManualSkin_EfficientSlot*, const cColor*) {
-    return false;
+bool cUtil::spine_ChangeAttachment_UI(pf::SkeletonGraphic* g, cSpineHelper_ManualSkin_EfficientSlot* slot,
+                                      const std::string& newAttachmentNameIn, const cColor* colIn) {
+    if (!g || !slot) return false;
+    return changeSlot(g->skeleton(), slot->resolveSlotIndex_UI(g), &newAttachmentNameIn, colIn);
 }
 
-bool cUtil::spine_ChangeAttachment_ColorOnly_UI(pf::SkeletonGraphic*, cSpineHelper_ManualSkin_EfficientSlot*,
-                                                const cColor*) {
-    return false;
+bool cUtil::spine_ChangeAttachment_ColorOnly(pf::Skeleton* skeleton, cSpineHelper_ManualSkin_EfficientSlot* slot,
+                                             const cColor* colIn) {
+    if (!skeleton || !slot) return false;
+    return changeSlot(skeleton, slot->resolveSlotIndex(skeleton), nullptr, colIn);
+}
+
+bool cUtil::spine_ChangeAttachment_ColorOnly_UI(pf::SkeletonGraphic* g, cSpineHelper_ManualSkin_EfficientSlot* slot,
+                                                const cColor* colIn) {
+    if (!g || !slot) return false;
+    return changeSlot(g->skeleton(), slot->resolveSlotIndex_UI(g), nullptr, colIn);
 }

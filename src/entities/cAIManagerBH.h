@@ -1,15 +1,60 @@
 #pragma once
 
 #include "entities/cAIManager.h"
+#include "platform/Math.h"
+#include "world/cMapPosition.h"
 
-// LATER(entities): AI behaviours by type
-// This game's AI behaviours. The behaviours by AI type arrive with the AI rules; until then every entity
-// is left where it stands.
+class cPathFinding_2DTopDown_ResolvedPath;
+
+// This game's AI: the behaviours by AI type, built from the shared actions below (target search and
+// check, fight, move, wander, follow offsets, path following, the walk home, the attack requests).
 class cAIManagerBH : public cAIManager {
 public:
     cEntity* mWorking_PartyLeader = nullptr;
+    inline static cMapPosition mWorkingMapPosition;
+    inline static cMapPosition mWorking_MapPosition_Creature;
+    inline static pf::Vec2 mWorking_ResolvedTargetPos;
 
     cAIManagerBH();
     void aiMacro_RandomiseFollowTargetOffsets_instance_NOW(cEntity* e) override;
     bool processAI_GameSpecific_FIXED_UPDATE(cEntity* e, int aiTypeIn) override;
+
+    static void setCombatTarget(cEntity* e, cEntity* combatTarget);
+    static bool isCombatTargetValid(const cEntity* source, const cEntity* target, bool checkingToFindNewTarget);
+    static bool aiMacro_FindCombatTarget(cEntity* e, float rangeMultIn, float chanceMult,
+                                         const cMapPosition* basedAroundPosition);
+    static cEntity* aiMacro_IsNearPlayer(const cEntity* e, float rangeX, float rangeY);
+    static bool aiMacro_MoveTowards_ReturnFalseIfEndReached(cEntity* e, const cMapPosition& targetMapPositionIn,
+                                                            float speedMultIn, bool allowMoveIntoPit,
+                                                            float tileOffsetXIn, float tileOffsetYIn);
+    static void aiMacro_Wander(cEntity* e, float chanceToFindNewWanderTarget, float speedMultIn, float rangeMultIn,
+                               bool forceNewTarget, const cMapPosition* wanderAroundThisAnchoredPosition);
+    static void aiMacro_RandomiseFollowTargetOffsets(cEntity* e);
+    static bool aiMacro_PathFinding_Update(cEntity* e, cPathFinding_2DTopDown_ResolvedPath* p);
+    static void aiMacro_NPC_GoBackToSpawnPos(cEntity* e, const cMapPosition& spawnPos, float speedMultIn);
+    static void aiMacro_UpdateCombatTarget(cEntity* e, bool isRanged);
+    static void aiMacro_RequestAttack_Melee(cEntity* e, cEntity* targetIn);
+    static void aiMacro_RequestAttack_Ranged(cEntity* e, cEntity* targetIn, float extraChanceMultIn);
+    static bool aiMacro_AttemptSpell(cEntity* e, float chanceMultIn);
+    static bool aiMacro_AttemptLeap(cEntity* e, bool asRandomDir, float chanceIn);
+    // The companion's own fight, spell choice and potion or food.
+    static void aiMacro_UpdateCombatTarget_Player(cEntity* e);
+    static bool aiMacro_AttemptSpell_Player(cEntity* e);
+    static bool aiMacro_UseRecoveryItem_Player(cEntity* e);
+    // The hit an attack animation releases (durationOverrideIn <= 0: the attack's own lifespan).
+    static void processAI_HitFromAnimation(cEntity* e, float durationOverrideIn);
+
+private:
+    static void fightOrDrop(cEntity* e, bool isRanged);
+    static void behaviour_Enemy(cEntity* e, int aiTypeIn);
+    static void behaviour_Guard(cEntity* e);
+    static void behaviour_Bird(cEntity* e);
+    static void behaviour_Pet(cEntity* e);
+    static void behaviour_IdleRogue(cEntity* e);
+    void behaviour_Companion(cEntity* e);
+    void behaviour_FollowPlayerAlways(cEntity* e);
+    // Follows mWorking_PartyLeader; the companion idles and tries paths, a type-900 follower does neither.
+    void followTheLeader(cEntity* e, bool withIdleAndPaths);
+    void teleportToLeaderWithEffect(cEntity* e);
+    static void playAttackAnimation(cEntity* e, const char* nameIn);
 };

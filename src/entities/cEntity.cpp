@@ -5,22 +5,32 @@
 #include <algorithm>
 
 #include "combat/cEntityExtension_Status.h"
+#include "combat/cFactionData.h"
 #include "combat/cFormulaManagerBH.h"
+#include "combat/cStatusData.h"
+#include "content/DBStatusBH.h"
 #include "core/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
+#include "entities/cAIManager.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cEntityTemplates.h"
+#include "entities/cPathFinding_2DTopDown_ResolvedPath.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "entities/cSpineHelper.h"
+#include "entities/cSpineHelper_HumanNPCSkin.h"
+#include "entities/cSpineHelper_ManualSkin.h"
+#include "entities/cSpineHelper_TrackAnimContainer.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "platform/Rigidbody.h"
+#include "platform/SkeletonAnimation.h"
 #include "platform/SortingGroup.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
@@ -197,6 +207,12 @@ void cEntity::initFromJustSpawned() {
         if (pf::Object* spine = spineObject()) {
             mSpineStartScaleX = spine->localScale().x;
             if (!mSpriteRenderer) mSpriteRenderer = spine->getComponent<pf::SpriteRenderer>();
+            if (auto* skeleton = spine->getComponent<pf::SkeletonAnimation>()) {
+                mSpineHelper_Base_Owned = std::make_unique<cSpineHelper>(
+                    skeleton, [this](pf::TrackEntry* t, const std::string& n) { anim_HandleEvent(t, n); });
+                mSpineHelper_Base = mSpineHelper_Base_Owned.get();
+                mSpineHelper_Current_Ref = mSpineHelper_Base;
+            }
         }
         if (cGameSettings::GUI_MAPHPBAR_SPAWN_AT_GAMEOBJECT && !mHPBarLocation && o->children().size() > 1)
             mHPBarLocation = o->children()[CHILDINDEX_HPBAR];
@@ -237,8 +253,9 @@ void cEntity::setActive(bool valIn) {
         mLinkedPlaceholder->mLinkedEntity = nullptr;
     }
     // LATER(ui): HP bar and name label release
-    // The HP bar, name label, projectiles and path are released by their owners as they arrive.
+    // The HP bar, name label and projectiles are released by their owners as they arrive.
     automove_Drop();
+    pathFinding_Remove();
     if (mExtension_Status) {
         mExtension_Status->removeAndUnparentAllGameObjects_FromEntityOutOfScope();
         // The statuses stay on the placeholder; only a party entity's own ones live here.
@@ -299,12 +316,27 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
         footPosition_Set();
     }
 
-    // LATER(entities): skeleton skins and tracks
-    // Skins, on-init tracks and death poses come with the skeleton wrapper.
+    if (mEntityData && mSpineHelper_Current_Ref) {
+        cSpineHelper* h = mSpineHelper_Current_Ref;
+        if (mEntityData->mSpineAnim_OnInit) mEntityData->mSpineAnim_OnInit->play(h);
+        if (!mEntityData->mSpineSkinName_Base.empty()) h->setSkin(mEntityData->mSpineSkinName_Base);
+    }
+    // The character's own skin override and skin colour arrive with the named characters.
     if (placeholderIn && placeholderIn->mCurrentState == cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED &&
-        placeholderIn->mCharacterData)
+        placeholderIn->mCharacterData) {
         mIsDead = true;
-    if (mPlayerData) cUtil::log(std::string("SEtting dead animation for player = ") + (mIsDead ? "True" : "False"));
+        animation_SetDead_CanBeRevived(true, true);
+    }
+    if (mEntityData && mSpineHelper_Current_Ref) {
+        if (mEntityData->mSpine_HumanNPCSkin)
+            mEntityData->mSpine_HumanNPCSkin->applyManualSkin_DontCallFromOverride(mSpineHelper_Current_Ref);
+        else if (mEntityData->mSpine_ManualSkin)
+            mEntityData->mSpine_ManualSkin->applyManualSkin(mSpineHelper_Current_Ref);
+    }
+    if (mPlayerData) {
+        cUtil::log(std::string("SEtting dead animation for player = ") + (mIsDead ? "True" : "False"));
+        if (mIsDead) animation_SetDead_CanBeRevived(true, true);
+    }
 
     mAI_HasJUSTComeIntoScope = true;
     if (placeholderIn && mEntityData && mEntityData->mAIType == 400)
@@ -314,6 +346,8 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
 
 void cEntity::resetGenericValuesFromInit() {
     mIsMountAndBeingRiddenOn = false;
+    animation_Reset();
+    if (mSpineHelper_Base) mSpineHelper_Base->reset_InteruptTrack_All();
     animation_SetMoving(0);
     mDeleteLinkedPlaceholderOnSetActiveFalse = false;
     mIsFalling = false;
@@ -326,6 +360,10 @@ void cEntity::resetGenericValuesFromInit() {
     mAI_SubRoutine = 0;
     mAI_CombatTarget = nullptr;
     mAI_FollowTarget = nullptr;
+    wander_Set(nullptr);
+    mAI_AttackCurrentData = nullptr;
+    mPathFinding_LastCheckedTilePosX = mPathFinding_LastCheckedTilePosY = 0;
+    pathFinding_Remove();
     automove_Drop();
     if (mExtension_Status && !mLinkedPlaceholder) mExtension_Status->clearAll(false);
 }
@@ -367,9 +405,12 @@ void cEntity::setActive_FalseIfNotPlayerOrCreatureParty(bool alsoDropAutomoveOfP
         automove_Drop();
 }
 
-void cEntity::resetFromJustTeleported(bool) {
+void cEntity::resetFromJustTeleported(bool resetInterruptTracks) {
     automove_Drop();
-    if (!mIsDead) animation_SetMoving(0);
+    if (mSpineHelper_Current_Ref) {
+        if (resetInterruptTracks) mSpineHelper_Current_Ref->reset_InteruptTrack_All();
+        if (!mIsDead) animation_SetMoving(0);
+    }
     mAI_CombatTarget = nullptr;
     mAI_FollowTarget = nullptr;
     mAI_IsAttacking = false;
@@ -383,6 +424,10 @@ void cEntity::resetFromJustTeleported(bool) {
 void cEntity::resetFromRespawn(float hpShareIn) {
     if (object()) object()->setLocalScale(mOriginalScale);
     automove_Drop();
+    if (mSpineHelper_Current_Ref) {
+        mSpineHelper_Current_Ref->reset_InteruptTrack_All();
+        animation_Reset();
+    }
     animation_SetMoving(0);
     mAI_CombatTarget = nullptr;
     mAI_FollowTarget = nullptr;
@@ -435,6 +480,10 @@ void cEntity::setOrmetPosition(pf::Vec2 v, bool updateMapPositionIn) {
     if (updateMapPositionIn) syncMapPositionFromScene();
 }
 
+void cEntity::syncScenePosition() {
+    if (object()) mPosition = object()->position();
+}
+
 void cEntity::syncMapPositionFromScene() {
     if (object()) mPosition = object()->position();
     // Until the presenter has measured the tile the scene has no tile scale.
@@ -454,4 +503,87 @@ void cEntity::automove_Drop() {
     if (mExtension_Automove && mExtension_Automove->mType == cEntityExtension_Automove::TYPE_LEAP)
         mAI_IsLeaping = false;
     mExtension_Automove = nullptr;
+}
+
+void cEntity::pathFinding_Set(cPathFinding_2DTopDown_ResolvedPath* p) {
+    mPathFinding_ResolvedPath = p;
+    automove_Drop();
+}
+
+void cEntity::pathFinding_Remove() {
+    if (!mPathFinding_ResolvedPath) return;
+    if (mPathFinding_ResolvedPath->mLinkedEntity == this) {
+        mPathFinding_ResolvedPath->setActive(false);
+        mPathFinding_ResolvedPath->mLinkedEntity = nullptr;
+    }
+    mPathFinding_ResolvedPath = nullptr;
+}
+
+// ---- Relations and combat readiness ------------------------------------------------------------------
+
+cFactionData* cEntity::getFaction() const {
+    // The creature member's own faction and the character's override arrive with their records.
+    if (mLinkedPlaceholder) return mLinkedPlaceholder->mCurrentFaction;
+    return mEntityData ? mEntityData->mFaction : nullptr;
+}
+
+bool cEntity::isImmortal() const {
+    if (mPlayerData)
+        // Neither a mount nor a faction protects a player character.
+        return mPlayerData->mImmortalAfterRespawn > 0 ||
+               mPlayerData->mPlayerState == cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;
+    const int ai = mEntityData ? mEntityData->mAIType : 0;
+    if (ai == cAIManager::AITYPE_NPC_MOUNT || ai == cAIManager::AITYPE_WILDLIFE_BIRD ||
+        mAI_SubRoutine == cAIManager::SUBROUTINE_ENEMY_BOSS_IMMORTAL_WAITINGFORDIALOGUE)
+        return true;
+    if (mExtension_Mount && mExtension_Mount->isEnteringOrExitingOrStartingUp()) return true;
+    return getFaction_IsImmortal();
+}
+
+bool cEntity::getFaction_IsImmortal() const {
+    const cFactionData* f = getFaction();
+    return f && f->mIsImmortal;
+}
+
+bool cEntity::isFriendlyWith(const cEntity* otherIn) const {
+    if (!otherIn) return false;
+    // Hitting friendly characters (a buff of the player) arrives with the buff rules.
+    if (mPlayerData && otherIn->mPlayerData) return true;
+    const cFactionData* mine = getFaction();
+    return mine && mine->isFriendlyWith(otherIn->getFaction());
+}
+
+bool cEntity::hasStatus(const cStatusData* statusIn) const {
+    return statusIn && mExtension_Status && mExtension_Status->hasStatus(statusIn->mIndexInDatabase);
+}
+
+bool cEntity::combat_Cooldown_CanAttack() const {
+    return !hasStatus(DBStatusBH::rMovementSpeed_Stun) && mCombat_CooldownMS <= 0;
+}
+
+bool cEntity::combat_Cooldown_CanAttack_SpellOnly() const {
+    return !hasStatus(DBStatusBH::rMovementSpeed_Stun);
+}
+
+void cEntity::combat_Cooldown_Reset(float extraMultIn) {
+    const float body = mEntityData ? mEntityData->mAttackCooldownMult : 1.0f;
+    mCombat_CooldownMS = body * cGameSettings::COMBAT_COOLDOWNBASE_ENEMY * extraMultIn;
+}
+
+void cEntity::wander_Set(const cMapPosition* p) {
+    if (!p) {
+        mAI_WanderPosition = nullptr;
+        return;
+    }
+    if (!mAI_WanderPosition_Owned) mAI_WanderPosition_Owned = std::make_unique<cMapPosition>();
+    mAI_WanderPosition_Owned->set(*p);
+    mAI_WanderPosition = mAI_WanderPosition_Owned.get();
+}
+
+void cEntity::recalc_Entity(bool) {
+    mBuff_MovementSpeed = 1;
+    mBuff_IsConfused = false;
+    mSkeletonAlphaVal = 1;
+    if (mPlayerData) mPlayerData->recalcAsPlayer();
+    // A creature member's recalculation and the active statuses' buffs arrive with their records. LATER(combat)
 }

@@ -10,6 +10,7 @@
 #include "entities/cEntityExtension_Mount.h"
 #include "entities/cEntityExtension_Submerge.h"
 #include "entities/cPlayerData.h"
+#include "entities/cSpineHelper.h"
 #include "entities/cWaypointCurrentlyFollowing.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -25,7 +26,11 @@ class cEntityPlaceholder;
 class cEntityExtension_Status;
 class cUniquePrefabData;
 class cFactionData;
+class cPathFinding_2DTopDown_ResolvedPath;
+class cProjectileData;
+class cStatusData;
 namespace pf {
+class TrackEntry;
 class Object;
 class Rigidbody;
 class Collider;
@@ -46,8 +51,24 @@ public:
     static constexpr int CHILDINDEX_SPINE_WORLDMAP = 2;
     static constexpr int CHILDINDEX_TURRET_SIDESCROLLER = 3;
     static constexpr int CHILDINDEX_HPBAR = 1;
-    // A roll lasts this long until skeletons give the leap animation's own length.
-    static constexpr float ROLL_DURATION_WITHOUTSKELETON = 0.42f;
+    static constexpr int SPINE_ANIMATIONTRACK_COMBAT = 0;
+    static constexpr const char* SPINE_ANIMATIONNAME_IDLE = "idle";
+    static constexpr const char* SPINE_ANIMATIONNAME_WALK = "walk";
+    static constexpr const char* SPINE_ANIMATIONNAME_RUN = "run";
+    static constexpr const char* SPINE_ANIMATIONNAME_DIE = "die";
+    static constexpr const char* SPINE_ANIMATIONNAME_DIE_NOFADE = "dieNoFade";
+    static constexpr const char* SPINE_ANIMATIONNAME_BLINK = "faceBlink";
+    static constexpr const char* SPINE_ANIMATIONNAME_FACEDEAD = "faceDead";
+    static constexpr const char* SPINE_ANIMATIONNAME_PLAYER_ROLL = "leap";
+    static constexpr int SPINE_ANIMATIONNAME_VISUALNOVEL_SCOPE_TRACK_INDEX = 2;
+    static constexpr const char* SPINE_ANIMATIONNAME_VISUALNOVEL_SCOPE_TALKING = "scope_Talking";
+    static constexpr const char* SPINE_ANIMATIONNAME_VISUALNOVEL_SCOPE_BACKGROUND = "scope_Background";
+    static constexpr const char* SPINE_EVENT_DEATHFINISHED = "deathFinished";
+    static constexpr const char* SPINE_EVENT_FOOTSTEP = "fs";
+    static constexpr const char* SPINE_EVENT_FOOTSTEP_ALTERNATIVE = "fsFly";
+    static constexpr int ANIMATION_ORMETEVENTID_DEATHCOMPLETE = 1;
+    static constexpr int ANIMATION_ORMETEVENTID_FALLCOMPLETE = 2;
+    static constexpr int ANIMATION_ORMETEVENTID_PLAYFOOTSTEPSFX = 3;
     static constexpr float ROLL_STAMINACOST = 50.0f;
 
     // ---- Template-set parts (may be missing) ----
@@ -61,6 +82,10 @@ public:
     // LATER(entities): skeleton wrapper
     // The skeleton's starting x scale (the skeleton wrapper keeps it once skeletons exist).
     float mSpineStartScaleX = 1;
+    // The skeleton in use, the entity's own one, and the world-map skeleton this game never makes.
+    cSpineHelper* mSpineHelper_Current_Ref = nullptr;
+    cSpineHelper* mSpineHelper_Base = nullptr;
+    cSpineHelper* mSpineHelper_WorldMap = nullptr;
     pf::SpriteRenderer* mSpriteRenderer = nullptr;
     pf::SpriteRenderer* mSpriteRenderer_Shadow = nullptr;
 
@@ -120,13 +145,25 @@ public:
     float mSkeletonAlphaVal = 1;
     float mDeathBackupCounter = 0;
     cWaypointCurrentlyFollowing* mWaypoint_Following = nullptr;
+    // The wander goal (null: none) and the time left to reach it.
+    cMapPosition* mAI_WanderPosition = nullptr;
+    float mAI_WanderPosition_TimeLeftToArriveThere = 0;
+    pf::Vec2 mAI_AttackDirection;
+    cProjectileData* mAI_AttackCurrentData = nullptr;
+    // The attack this entity chose last; its spells take it over (each entity keeps its own).
+    cProjectileData* mAI_LastChosenProjectileData = nullptr;
+    pf::Vec2 mMoveToPostion_PreviousFramePosition;
+    bool mMoveToPostion_PreviousFramePosition_CheckEvery2Frames = false;
+    float mPathFinding_LastCheckedTilePosX = 0;
+    float mPathFinding_LastCheckedTilePosY = 0;
+    cPathFinding_2DTopDown_ResolvedPath* mPathFinding_ResolvedPath = nullptr;
     bool mIsMountAndBeingRiddenOn = false;
     // LATER(entities): mount and fishing parts
     // Stand-ins for the mount and fishing parts that come later (the input flow asks).
     bool mIsFishing = false;
     bool mIsInMount = false;
 
-    // The last movement speed handed to the moving animation (the animation arrives with skeletons).
+    // The last movement speed handed to the moving animation.
     float mAnimation_MovingSpeed = 0;
 
     // ---- Pools ----
@@ -204,6 +241,21 @@ public:
     bool isFishing() const { return mIsFishing; }
     bool isInMount() const { return mIsInMount || mExtension_Mount != nullptr; }
     bool isBoss() const;
+    // Player characters and party creatures never leave the map with the camera.
+    bool shouldBePermanentlyOnMap_2DRPG() const { return mPlayerData || mCreaturePartyData; }
+    cFactionData* getFaction() const;
+    bool isImmortal() const;
+    bool getFaction_IsImmortal() const;
+    bool isFriendlyWith(const cEntity* otherIn) const;
+    bool hasStatus(const cStatusData* statusIn) const;
+    bool combat_Cooldown_CanAttack() const;
+    bool combat_Cooldown_CanAttack_SpellOnly() const;
+    void combat_Cooldown_Reset(float extraMultIn);
+    // The entity's statistics: movement buff, confusion and skeleton alpha start over, then the player
+    // character's record recalculates (statuses' buffs are added after it once they exist).
+    void recalc_Entity(bool resyncWindowsIn);
+    // Sets a new wander goal (drawn by the AI); null drops it.
+    void wander_Set(const cMapPosition* p);
     bool waypoint_HasOverride() const {
         return mWaypoint_Following && mWaypoint_Following->mIsActive && mWaypoint_Following->mIsOverride;
     }
@@ -212,9 +264,38 @@ public:
     void setOrmetPosition(pf::Vec2 v, bool updateMapPositionIn = true);
     // The tile position follows the scene object (after the physics moved it).
     void syncMapPositionFromScene();
+    // Only the cached scene position follows the object (the tile position is left as it was).
+    void syncScenePosition();
+    // A found path replaces any automatic movement; removing frees it for reuse when it is still ours.
+    void pathFinding_Set(cPathFinding_2DTopDown_ResolvedPath* p);
+    void pathFinding_Remove();
     cEntityExtension_Automove* automove_Get();
     void automove_Drop();
-    void animation_SetMoving(float speedIn) { mAnimation_MovingSpeed = speedIn; }
+
+    // ---- Animation (the skeleton's animations and events) ----
+    void animation_Reset();
+    void animation_SetMoving(float speedIn);
+    void animation_SetDead(bool valIn, bool atOnceIn);
+    void animation_SetDead_CanBeRevived(bool valIn, bool atOnceIn);
+    void animation_SetLeap();
+    void animation_PlayMount_Entering();
+    void animation_PlayMount_Idle();
+    void animation_PlayMount_Idle_RidingMapObject();
+    void animation_PlayMount_Exit();
+    void animation_PlayPortal();
+    void animation_PlayerOnly_PlayAbilityCast_DontDoIfAlreadyAttackingOrLeaping(bool setAttackingIn);
+    void animation_NPC_PlayAbilityCast_DontDoIfAlreadyAttackingOrLeaping(bool setAttackingIn);
+    void animation_SetCurrentSpine_AsWorldMap() {}
+    void animation_OrmetAnimationHelper_FinishedAnimation() {}
+    void animation_SetAllAnimationsPaused(bool) {}
+    void blink_Update(bool forceIn);
+    void syncPlayer_AnimationDeadOrIdleFromEnterGame(bool atOnceIn);
+    void spine_SetVisible(bool valIn);
+    // The skeleton's event handler: footsteps, hits, the end of a death, the stages of a mount.
+    void anim_HandleEvent(pf::TrackEntry* entryIn, const std::string& eventNameIn);
+    void submerge_DoFootstepSplashIfSubmerged();
+    // Skeleton speed follows the game-timer multiplier of this entity's kind; cheap unless it changed.
+    void spine_SyncTimeScale();
     // The skeleton's object (the template's, else child 0), or null.
     pf::Object* spineObject() const;
 
@@ -222,6 +303,10 @@ private:
     pf::Vec2 mVelocity;
     float mSpineRotationZ = 0;
     std::unique_ptr<cPlayerData> mPlayerData_Owned;
+    std::unique_ptr<cSpineHelper> mSpineHelper_Base_Owned;
+    std::unique_ptr<cMapPosition> mAI_WanderPosition_Owned;
+    // Plays the moving animation; "idle", "walk" or "run" by speed at the given playback speeds.
+    void playMoving(const char* nameIn, float speedIn, float mixIn);
     std::unique_ptr<cEntityExtension_Automove> mExtension_Automove_Owned;
     std::unique_ptr<cEntityExtension_Submerge> mExtension_Submerge_Owned;
     // Which pool holds this entity (null: the default pool), so a destroyed object leaves it.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@ class cUniquePrefabData;
 class cFactionData;
 class cItemData;
 class cPlayerData;
+class cAudioClipGroup;
+class cProjectileData_Container;
+class cSpineHelper_TrackAnimContainer;
+class cSpineHelper_ManualSkin;
+class cSpineHelper_HumanNPCSkin;
 namespace pf {
 struct Sprite;
 }
@@ -39,10 +45,19 @@ public:
     float mAttackCooldownMult = 1.0f;
     float mLeapingChanceMult = 1.0f;
     cItemData* mProjectileItemData = nullptr;
+    // The body's attack set (null: it has no attacks of its own).
+    cProjectileData_Container* mCombatData = nullptr;
     float mProjectileChanceMult = 1.0f;
     float mJumpVelocityMult = 1.0f;
     float mTurretSpeed = 1.0f;
     std::string mSpineSkinName_Base;
+    // Played on further tracks from initialisation on; stopped by the death poses, played again on revival.
+    std::shared_ptr<cSpineHelper_TrackAnimContainer> mSpineAnim_OnInit;
+    std::shared_ptr<cSpineHelper_ManualSkin> mSpine_ManualSkin;
+    std::shared_ptr<cSpineHelper_HumanNPCSkin> mSpine_HumanNPCSkin;
+    // Footstep sounds of the skeleton's "fs" and "fsFly" events (null: the terrain's own).
+    cAudioClipGroup* mSFX_FootStepOverride = nullptr;
+    cAudioClipGroup* mSFX_FootStepSecondary = nullptr;
     float mInteractionBubble_OffsetY = 0.0f;
     int32_t mRogueLevel = -1;
     std::vector<pf::Sprite*> mSpriteData;

@@ -61,6 +61,15 @@ bool cEntityExtension_Automove::movement_Update(cEntity* e, float dt) {
         e->syncMapPositionFromScene();
         e->setSortingOrder(0);
         return true;
+    case TYPE_BIRD_FLY_AWAY:
+        // Off along the line from the player; when the time is up the bird stays where it got to.
+        if (mTimeLeft <= 0) {
+            processFinished(e);
+            return false;
+        }
+        e->setRigidbyVelocity(mTargetPositionOrDirection, mSpeedMult);
+        e->syncMapPositionFromScene();
+        return true;
     default:
         return false;
     }

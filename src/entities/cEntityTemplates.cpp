@@ -7,6 +7,7 @@
 #include "platform/CircleCollider.h"
 #include "platform/Object.h"
 #include "platform/Rigidbody.h"
+#include "platform/SkeletonAnimation.h"
 #include "platform/SortingGroup.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
@@ -27,9 +28,9 @@ pf::Object* cEntityTemplates::build(bool isPlayer, const std::string& nameIn) {
     root->addComponent<pf::CircleCollider>(COLLIDER_RADIUS, pf::Vec2{0, COLLIDER_RADIUS * 0.5f});
 
     pf::Object* spine = pf::Object::create("spine", root);
-    auto* body =
-        spine->addComponent<pf::SpriteRenderer>(entitySprite(isPlayer ? "entity_body_player" : "entity_body_creature"));
-    body->setSortingOrder(1);
+    // Human bodies (players, the default template) share one skeleton; each creature template has its own.
+    const std::string rig = isPlayer || nameIn.empty() || nameIn == "entityDefault" ? "human" : nameIn;
+    spine->addComponent<pf::SkeletonAnimation>(pf::SkeletonData::load("Skeletons/" + rig));
     pf::Object* shadow = pf::Object::create("shadow", root);
     auto* sh = shadow->addComponent<pf::SpriteRenderer>(entitySprite("entity_shadow"));
     sh->setSortingOrder(0);
@@ -41,7 +42,6 @@ pf::Object* cEntityTemplates::build(bool isPlayer, const std::string& nameIn) {
     auto* e = root->addComponent<cEntity>();
     e->mTransform_SpineAnimation = spine;
     e->mTransform_FootPosition = feet;
-    e->mSpriteRenderer = body;
     e->mSpriteRenderer_Shadow = sh;
     return root;
 }

@@ -9,11 +9,13 @@
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
+#include "entities/cAIManager.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "entities/cSpineHelper.h"
 #include "input/cInputManager.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
@@ -53,6 +55,7 @@ void cEntity::update_ManualLoop_Fixed() {
     const float dt = stepTime();
     // A paused world stops every body first; the chain below still runs its timers.
     if (cGameTimer::mIsPausedOverall) setRigidbyVelocityZero();
+    spine_SyncTimeScale();
     update_ManualLoop_Fixed_2DRPG();
     if (mExtension_Status) mExtension_Status->updateManual(dt * cGameTimer::mTimerMult_Generic);
     if (mDeathBackupCounter > 0) {
@@ -101,8 +104,8 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
                     // The shot itself is the combat rules' (they read the seat's combat vector).
                 }
             } else {
-                // LATER(entities): companion AI step
-                // The companion's AI step arrives with the AI behaviours.
+                // The companion under AI control; its result does not matter here.
+                cAIManager::processAI_FIXED_UPDATE(this, mPlayerData->mAI_CompanionAIType);
             }
         }
         if (!paused && cUtil::isUniversalTimeActiveThisFrame_FIXED_UPDATE_5000ms())
@@ -111,10 +114,10 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
             cGameChanger::regen_Process_Player_MP_SP(this);
     } else {
         if (paused) animation_SetMoving(0);
-        // LATER(entities): AI step
-        // The AI step (which may deactivate an entity that left the camera's scope) arrives with the
-        // AI framework; until then a non-player stands where it is.
-        if (!mIsActive) return;
+        // A named character's resolved AI type arrives with the characters; the body's type decides here.
+        const int aiType = mEntityData ? mEntityData->mAIType : cAIManager::AITYPE_INACTIVE;
+        // False: the AI deactivated the entity because it left the camera's scope.
+        if (!cAIManager::processAI_FIXED_UPDATE(this, aiType)) return;
         mAI_HasJUSTComeIntoScope = false;
     }
 
@@ -278,7 +281,11 @@ bool cEntity::roll_Player_RequestRoll(pf::Vec2 directionIn) {
     if (directionIn.sqrLength() <= 0.0f) return false;
     if (!roll_Player_CanRoll()) return false;
     mAI_IsLeaping = true;
-    const float d = ROLL_DURATION_WITHOUTSKELETON * pf::Random::global().range(0.95f, 1.05f);
+    // The roll lasts as long as its clip.
+    float d = 0;
+    if (mSpineHelper_Current_Ref)
+        d = mSpineHelper_Current_Ref->play(SPINE_ANIMATIONNAME_PLAYER_ROLL, false, SPINE_ANIMATIONTRACK_COMBAT, false,
+                                           false, true, pf::Random::global().range(0.95f, 1.05f), true, 0.1f, false);
     automove_Get()->set(this, cEntityExtension_Automove::TYPE_LEAP, directionIn, 1.6f, d * 0.95f);
     mPlayerData->mStatSP -= ROLL_STAMINACOST;
     cGameChanger::ability_RemoveStealthIfHaveIt(this);

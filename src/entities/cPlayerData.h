@@ -1,13 +1,24 @@
 #pragma once
+
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/cCombat_WeaponHitData.h"
+#include "entities/cMoreIndepthData.h"
+#include "items/cEquipSlot.h"
 
 class cEntity;
+class cItemData;
+class cProjectileData_Container;
+class cCreatureParty;
 
-// LATER(entities): the rest of the player record
-// The statistics record of a player character (the main player, the second player, the companion).
-// This holds what movement, the roll and the seats read; equipment, skills, abilities and the rest
-// of the record arrive with the player data itself.
-class cPlayerData {
+// The persistent record of a player character (the main player, the second player, the companion): its
+// place in the party, attributes, abilities and their cooldowns, item-use cooldowns, equipment, the creature
+// party and the sprint. Its recalculation turns these into what combat, movement and the windows read.
+// The hotbar, bank, skills, rewards, soul-binding, cards and fishing parts arrive with their subsystems.
+class cPlayerData : public cMoreIndepthData {
 public:
     static constexpr int32_t TYPE_NULL = 0;
     static constexpr int32_t TYPE_MAIN_PLAYER = 1;
@@ -20,25 +31,87 @@ public:
     static constexpr int32_t STATE_WAITING_ON_MAP = 3;
     static constexpr int32_t STATE_WAITING_ON_MAP_NOTUNLOCKEDYET = 4;
 
-    cEntity* mLinkedEntity = nullptr;
-    int32_t mPlayerType = TYPE_NULL;
-    int32_t mPlayerState = STATE_ACTIVE_IN_PARTY;
-    // Only a character in the party travels with the players and is put at a map's entry point.
-    bool shouldBeCarriedOver_InMapTeleport() const { return mPlayerState == STATE_ACTIVE_IN_PARTY; }
-    bool shouldBeSetAtMapEntryPoint_InMapLoad() const { return mPlayerState == STATE_ACTIVE_IN_PARTY; }
-    int32_t mLevel = 1;
-    float mStatMP = 100, mStatTMP = 100;
-    float mStatSP = 100, mStatTSP = 100;
+    static constexpr float ARMOUR_PIECES = 6;
+    static constexpr float HEAVY_ARMOUR_MOVEMENT = -0.16f;
+    static constexpr float BARE_HANDS_PHYSICAL_ATTACK = 10;
+
+    float mBuff_Ability_HPMult = 1;
+    float mBuff_Ability_Creature_CapturingMult = 1;
+    float mBuff_Ability_Creature_RaisingMult = 1;
+    float mBuff_Ability_CraftmanshipMult = 1;
+    float mBuff_Spell_AttackMult_FromBuild = 1;
+    float mBuff_Spell_AttackMult_FromStatusOrEquip = 1;
+    float mBuff_Spell_RestorativeMult_FromBuild = 1;
+    bool mAutoIdentifyItems = false;
+    bool mAllowHitFriendlyNPCs = false;
+    std::vector<cEquipSlot> mEquipSlot;
+    float mEquipBuffTotal_HPMult = 1;
+    float mEquipment_PercentageOfArmour_Agile = 0;
+    float mEquipment_PercentageOfArmour_Heavy = 0;
+    float mEquipment_PercentageOfArmour_Magic = 0;
+    bool mCooldown_IsActive = false;
+    int32_t mCooldown_HighestActiveCooldownFound = 0;
+    std::vector<float> mCooldown_TimeLeft;
     bool mSprint_Active = false;
     float mSprint_CurrentMult = 1;
     bool mSprint_Active_StillRequesting = false;
+    std::string mPlayerName;
+    int32_t mAbilityCoins_ = 0;
+    std::vector<bool> mAbilityLocked;
+    std::vector<float> mAbilityCooldown_TimeLeft;
+    int32_t mCreatureParty_EntityList_MaxCalculated = 10;
+    int32_t mCreatureParty_EntityList_Total = 0;
+    std::vector<cEntity*> mCreatureParty_EntityList = std::vector<cEntity*>(5, nullptr);
+    cProjectileData_Container* mCurrentWeapon_ResolvedProjectileDataContainer = nullptr;
+    cCombat_WeaponHitData mCurrentWeaponHitData;
+    int32_t mPlayerState = STATE_ACTIVE_IN_PARTY;
+    int32_t mPlayerType = TYPE_NULL;
+    bool mAI_HasRangedAttack_FullyRanged = false;
+    float mAI_TimeSinceLastHitCombatTarget = 5;
+    cEntity* mAI_LastHitEntity = nullptr;
     // Seconds since the player last moved the character; counts up while below 10.
     float mTimeSinceLastMoved = 0;
-    int32_t mAI_CompanionAIType = 800;
 
-    explicit cPlayerData(cEntity* e) : mLinkedEntity(e) {}
+    explicit cPlayerData(cEntity* e);
 
-    void update_Fixed(float deltaIn) {
-        if (mTimeSinceLastMoved < 10) mTimeSinceLastMoved += deltaIn;
-    }
+    // ---- Reset and attributes ----
+    void attribute_ResetToEmpty_ForLoading();
+    void cooldown_ResetToEmpty_ForLoading();
+    void equip_ResetToEmpty_ForLoading();
+    void attribute_RecalcTotals();
+    void attribute_RecalcPointsLeft();
+    void attribute_ResetCurrentlyEditingPoints();
+
+    // ---- Queries ----
+    cEntity* creatureParty_GetSafe(int indexIn) const;
+    bool equip_HasWeapon_Slow() const;
+    bool equip_GetIsEquipped(const cItemData* kindIn) const;
+    bool cooldown_IsReady(int itemIndexIn) const;
+    bool shouldBeOnMap() const;
+    bool shouldBeRespawned_InRespawnAllEntities(bool& shouldBeTeleported) const;
+    bool shouldBeCarriedOver_InLevelLoad() const { return mPlayerState == STATE_ACTIVE_IN_PARTY; }
+    bool shouldBeSetAtLevelStart_InLevelLoad() const { return mPlayerState == STATE_ACTIVE_IN_PARTY; }
+    bool shouldBeSetAtMapEntryPoint_InMapLoad() const { return mPlayerState == STATE_ACTIVE_IN_PARTY; }
+    bool shouldBeCarriedOver_InMapTeleport() const { return mPlayerState == STATE_ACTIVE_IN_PARTY; }
+    bool isInCurrentParty() const { return mPlayerState == STATE_ACTIVE_IN_PARTY; }
+    void setPlayerType(int32_t t) { mPlayerType = t; }
+    void setPlayerState(int32_t s) { mPlayerState = s; }
+
+    // ---- Changes ----
+    void creatureParty_Add(cEntity* e);
+    void creatureParty_RemoveAndBump_FromGameChangerOnly(cEntity* e);
+    void cooldown_Set(int itemIndexIn, float secondsIn);
+    void sprintRequest();
+    void sprint_SetActive_DontUseThisForRequests(bool valIn);
+    bool sprint_CanSprint() const;
+    void sprint_Update();
+    // The statistics recalculation, in its fixed order (the entity's own part runs around it).
+    void recalcAsPlayer();
+    // deltaIn: the step's time times the player timer multiplier.
+    void update_Fixed(float deltaIn);
+    void cooldown_Update(float deltaIn);
+
+private:
+    // Sizes the per-row arrays to the tables (they may be built after the record).
+    void syncToTables();
 };

@@ -19,8 +19,12 @@
 #include "world/cFadeManager.h"
 
 #include "core/cGameSettings.h"
+#include "core/cUtil.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityData.h"
 #include "items/cInventory.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "story/DBAchievement.h"
@@ -158,9 +162,21 @@ void cGameChanger::player_FinalForceSyncAllJoypadAssignments(bool doChecksFromJo
         cWindow_SuperMessage::request(cWindow_SuperMessage::TYPE_MAINPLAYER_LOSTJOYPAD, "");
 }
 void cGameChanger::player_HandlePlayerOutOfCameraBounds(cPlayer* p) {
-    // LATER(rules): pulling a seat's entity back into the camera view.
-    if (mInstance && p)
-        mInstance->notify_RequestNotBuilt("player_HandlePlayerOutOfCameraBounds", p->mCurrentlyControllingEntity);
+    if (!p) return;
+    if (cPlayer::m2PlayerModeActive) {
+        // LATER(rules): teleport the player who should follow next to the other.
+        if (mInstance)
+            mInstance->notify_RequestNotBuilt("player_HandlePlayerOutOfCameraBounds", p->mCurrentlyControllingEntity);
+        return;
+    }
+    // The physics step asks every step while the player stands outside the view: one line a second is
+    // enough to see it happen without flooding the log.
+    const double now = pf::Time::unscaledTime();
+    if (mPlayerOutOfBounds_LastLogTime >= 0 && now - mPlayerOutOfBounds_LastLogTime < 1.0) return;
+    mPlayerOutOfBounds_LastLogTime = now;
+    const cEntity* e = p->mCurrentlyControllingEntity;
+    cUtil::log(std::string("ERROR - player out of bounds in 1player mode! ") +
+               (e && e->mEntityData ? e->mEntityData->mName : std::string()));
 }
 void cGameChanger::player_AssignWindow_ShowFromNewJoypadRequest(cJoypadDevice* jp) {
     if (!jp) return;

@@ -87,6 +87,8 @@ public:
     static void player2_LeaveGame(cPlayer* p);
     static void player_FinalForceSyncAllJoypadAssignments(bool doChecksFromJoypadAssignWindow);
     static void player_HandlePlayerOutOfCameraBounds(cPlayer* p);
+    // When the one-player out-of-bounds line was last written (unscaled seconds; negative: never).
+    inline static double mPlayerOutOfBounds_LastLogTime = -1;
     // A free pad asks to join. The joypad assignment window is not built yet, so the request is
     // confirmed at once in its place (the pad goes to the seat a player would most likely pick).
     static void player_AssignWindow_ShowFromNewJoypadRequest(cJoypadDevice* jp);

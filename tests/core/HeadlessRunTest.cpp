@@ -107,7 +107,19 @@ TEST(HeadlessRun, SplashScreenshotShowsTheLoadingBarPartFilled) {
 // of a slow machine, where the real loading time eats into the wait.
 TEST(HeadlessRun, SplashWaitsOutItsMinimumTimeAfterLoading) {
     TempFolder dir;
-    auto shot = screenshot(dir, 36);
+    std::string file = dir / "shot.png";
+    GameRun r = runGame(dir, "--frames 37 --screenshot 36:" + file);
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    // The minimum time counts the loading's wall-clock time too: a machine that loads nearly as slowly as the
+    // whole minimum (a loaded sanitizer build) has too little left to wait out by frame 36 to be seen.
+    const std::string key = "new waiting time=";
+    const size_t pos = r.log.find(key);
+    ASSERT_NE(pos, std::string::npos) << r.log;
+    if (std::stof(r.log.substr(pos + key.size())) < 0.2f)
+        GTEST_SKIP() << "loading took nearly the splash's whole minimum time";
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto shot = pf::Texture32::fromPng(png);
     ASSERT_TRUE(shot);
     int logo = 0;
     for (pf::Color32 c : shot->storage())

@@ -20,10 +20,13 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Physics.h"
+#include "platform/Resources.h"
 #include "platform/Rigidbody.h"
+#include "platform/SkeletonData.h"
 #include "platform/SortingGroup.h"
 #include "platform/Templates.h"
 #include "saves/cGameSaveManager.h"
+#include "world/cMapPresenter.h"
 
 class EntityTest : public ::testing::Test {
 protected:
@@ -31,6 +34,9 @@ protected:
         pf::App::initHeadlessForTest();
         pf::Physics::reset();
         pf::setLogToStderr(false);
+        // The real skeletons of the pack, loaded afresh for each test.
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+        pf::SkeletonData::clearCache();
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1.0f;
         cGameSettings::MODE_SPEEDRUN = false;
         cEntityTemplates::registerAll();
@@ -40,6 +46,14 @@ protected:
         bodies = std::make_unique<DBEntityBH>();
         bodies->loadDatabase();
         cCore::mAppState_QuickBool_IsInGame = true;
+        // The live window covers the tests' tiles, so the AI keeps their entities live.
+        setLiveWindow(-1, -1, 60, 60);
+    }
+    static void setLiveWindow(int minX, int minY, int maxX, int maxY) {
+        cMapPresenter::mSync_LastSyncedCameraTile_MinX = minX;
+        cMapPresenter::mSync_LastSyncedCameraTile_MinY = minY;
+        cMapPresenter::mSync_LastSyncedCameraTile_MaxX = maxX;
+        cMapPresenter::mSync_LastSyncedCameraTile_MaxY = maxY;
     }
     void TearDown() override {
         cPlayer::staticContainer_Clear();
@@ -48,6 +62,7 @@ protected:
         cEntityPlaceholder::container_ClearAll();
         bodies.reset();
         cCore::mAppState_QuickBool_IsInGame = false;
+        setLiveWindow(0, 0, 0, 0);
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 0.0f;
         pf::setLogToStderr(true);
     }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "tools/respack/PackSkeletons.h"
 #include "tools/respack/StandInMaps.h"
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
@@ -351,8 +352,8 @@ const std::vector<KeyIcon>& keyIcons() {
 }
 
 const std::vector<AtlasSpec>& atlasTable() {
-    static const std::vector<AtlasSpec> table = {terrainAtlas(), entityGuiAtlas(), guiAtlas(), keyAtlas(),
-                                                 pcKeyIconAtlas()};
+    static const std::vector<AtlasSpec> table = {terrainAtlas(), entityGuiAtlas(), guiAtlas(),
+                                                 keyAtlas(),     pcKeyIconAtlas(), skeletonAtlas()};
     return table;
 }
 

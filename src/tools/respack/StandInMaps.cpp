@@ -191,6 +191,10 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
                     static_cast<float>(r.range(120, 280)));
     m.addEntity(b(DBEntityBH::de_Dog_1), 198, 205);
     m.addEntity(b(DBEntityBH::de_Cat_1), 214, 180);
+    // A few rats roam the fields outside the north gate, far enough apart not to take each other on.
+    m.addEntity(b(DBEntityBH::de_Rat_S), 197.5f, 161.5f);
+    m.addEntity(b(DBEntityBH::de_Rat_S_Dark), 208.5f, 158.5f);
+    m.addEntity(b(DBEntityBH::de_Rat_S), 189.5f, 153.5f);
 }
 
 struct Room {

@@ -1,0 +1,349 @@
+// The player character's record: attributes, cooldowns, sprint, the party list and the recalculation.
+#include "entities/cPlayerData.h"
+
+#include <algorithm>
+
+#include "combat/DBAbility.h"
+#include "combat/cAbilityData.h"
+#include "core/cGameSettings.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "input/cInputManager.h"
+#include "items/DBEquipSlot.h"
+#include "items/DBItem.h"
+#include "items/cEquipSlotData.h"
+#include "items/cItem.h"
+#include "items/cItemData.h"
+#include "platform/Time.h"
+#include "rules/cGameChanger.h"
+
+cPlayerData::cPlayerData(cEntity* e) {
+    mLinkedEntity = e;
+    syncToTables();
+    attribute_ResetToEmpty_ForLoading();
+}
+
+void cPlayerData::syncToTables() {
+    if (mEquipSlot.size() != static_cast<size_t>(DBEquipSlot::mTotal)) {
+        mEquipSlot.clear();
+        for (int i = 0; i < DBEquipSlot::mTotal; ++i)
+            mEquipSlot.emplace_back(i);
+    }
+    if (mAbilityLocked.size() < static_cast<size_t>(DBAbility::mTotal)) {
+        mAbilityLocked.resize(static_cast<size_t>(DBAbility::mTotal), true);
+        mAbilityCooldown_TimeLeft.resize(static_cast<size_t>(DBAbility::mTotal), 0.0f);
+    }
+    if (mCooldown_TimeLeft.size() < static_cast<size_t>(DBItem::mTotal))
+        mCooldown_TimeLeft.resize(static_cast<size_t>(DBItem::mTotal), 0.0f);
+}
+
+// ---- Reset and attributes ---------------------------------------------------------------------------
+
+void cPlayerData::attribute_ResetToEmpty_ForLoading() {
+    for (int i = 0; i < ATTRIBUTE_MAX; ++i) {
+        const size_t a = static_cast<size_t>(i);
+        mAttribute_ManuallyAdded[a] = cGameSettings::ATTRIBUTE_NEWGAMEVAL[a];
+        mAttribute_FoundByMap[a] = 0;
+        mAttribute_CurrentlyEditing_PendingConfirm[a] = 0;
+        mAttribute_Total[a] = mAttribute_ManuallyAdded[a];
+    }
+    mAttribute_PointsToSpend = 0;
+}
+
+void cPlayerData::cooldown_ResetToEmpty_ForLoading() {
+    std::fill(mCooldown_TimeLeft.begin(), mCooldown_TimeLeft.end(), 0.0f);
+    mCooldown_IsActive = false;
+}
+
+void cPlayerData::equip_ResetToEmpty_ForLoading() {
+    for (cEquipSlot& s : mEquipSlot)
+        s.reset();
+}
+
+void cPlayerData::attribute_RecalcTotals() {
+    for (size_t a = 0; a < mAttribute_Total.size(); ++a)
+        mAttribute_Total[a] = mAttribute_ManuallyAdded[a] + mAttribute_FoundByMap[a];
+}
+
+void cPlayerData::attribute_RecalcPointsLeft() {
+    int used = 0;
+    for (size_t a = 0; a < mAttribute_Total.size(); ++a)
+        used += mAttribute_ManuallyAdded[a] + mAttribute_CurrentlyEditing_PendingConfirm[a];
+    mAttribute_PointsToSpend =
+        mLevel * cGameSettings::ATTRIBUTE_POINTSAWARDEDEACHLEVEL + cGameSettings::ATTRIBUTE_NEWGAMEVAL_TOTAL - used;
+}
+
+void cPlayerData::attribute_ResetCurrentlyEditingPoints() {
+    mAttribute_CurrentlyEditing_PendingConfirm.fill(0);
+    attribute_RecalcPointsLeft();
+}
+
+// ---- Queries ----------------------------------------------------------------------------------------
+
+cEntity* cPlayerData::creatureParty_GetSafe(int indexIn) const {
+    return indexIn >= 0 && indexIn < mCreatureParty_EntityList_Total
+               ? mCreatureParty_EntityList[static_cast<size_t>(indexIn)]
+               : nullptr;
+}
+
+bool cPlayerData::equip_HasWeapon_Slow() const {
+    auto holdsWeapon = [this](int slot) {
+        if (slot < 0 || slot >= static_cast<int>(mEquipSlot.size())) return false;
+        const cItem* item = mEquipSlot[static_cast<size_t>(slot)].mItem;
+        return item && item->mItemData && item->mItemData->isWeapon();
+    };
+    return holdsWeapon(DBEquipSlot::mEquipSlotIndex_Weapon_Main) ||
+           (DBEquipSlot::mEquipSlotIndex_Weapon_Secondary >= 0 &&
+            holdsWeapon(DBEquipSlot::mEquipSlotIndex_Weapon_Secondary));
+}
+
+bool cPlayerData::equip_GetIsEquipped(const cItemData* kindIn) const {
+    for (const cEquipSlot& s : mEquipSlot)
+        if (s.mItem && s.mItem->mItemData == kindIn) return true;
+    return false;
+}
+
+bool cPlayerData::cooldown_IsReady(int itemIndexIn) const {
+    return itemIndexIn < 0 || itemIndexIn >= static_cast<int>(mCooldown_TimeLeft.size()) ||
+           mCooldown_TimeLeft[static_cast<size_t>(itemIndexIn)] <= 0;
+}
+
+bool cPlayerData::shouldBeOnMap() const {
+    return mPlayerState == STATE_ACTIVE_IN_PARTY || mPlayerState == STATE_WAITING_ON_MAP ||
+           mPlayerState == STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;
+}
+
+bool cPlayerData::shouldBeRespawned_InRespawnAllEntities(bool& shouldBeTeleported) const {
+    shouldBeTeleported = mPlayerState == STATE_ACTIVE_IN_PARTY || mPlayerState == STATE_WAITING_ON_MAP;
+    return mPlayerState == STATE_ACTIVE_IN_PARTY || mPlayerState == STATE_BENCHED_AND_HIDDEN ||
+           mPlayerState == STATE_WAITING_ON_MAP;
+}
+
+// ---- Changes ----------------------------------------------------------------------------------------
+
+void cPlayerData::creatureParty_Add(cEntity* e) {
+    // No size limit here: the party rules refuse an eleventh member.
+    if (mCreatureParty_EntityList_Total >= static_cast<int>(mCreatureParty_EntityList.size()))
+        mCreatureParty_EntityList.resize(mCreatureParty_EntityList.size() + 5, nullptr);
+    mCreatureParty_EntityList[static_cast<size_t>(mCreatureParty_EntityList_Total++)] = e;
+    // The member's leader link arrives with the creature members' record.
+}
+
+void cPlayerData::creatureParty_RemoveAndBump_FromGameChangerOnly(cEntity* e) {
+    auto begin = mCreatureParty_EntityList.begin();
+    auto end = begin + mCreatureParty_EntityList_Total;
+    auto it = std::find(begin, end, e);
+    if (it == end) return;
+    std::copy(it + 1, end, it);
+    --mCreatureParty_EntityList_Total;
+    mCreatureParty_EntityList[static_cast<size_t>(mCreatureParty_EntityList_Total)] = nullptr;
+}
+
+void cPlayerData::cooldown_Set(int itemIndexIn, float secondsIn) {
+    syncToTables();
+    if (itemIndexIn < 0 || itemIndexIn >= static_cast<int>(mCooldown_TimeLeft.size())) return;
+    mCooldown_TimeLeft[static_cast<size_t>(itemIndexIn)] = secondsIn;
+    mCooldown_IsActive = true;
+    if (itemIndexIn >= mCooldown_HighestActiveCooldownFound) mCooldown_HighestActiveCooldownFound = itemIndexIn + 1;
+}
+
+void cPlayerData::sprintRequest() {
+    if (mLinkedEntity && mLinkedEntity->mIsDead) return;
+    mSprint_Active_StillRequesting = true;
+}
+
+void cPlayerData::sprint_SetActive_DontUseThisForRequests(bool valIn) {
+    mSprint_Active = valIn;
+    if (valIn) {
+        mSprint_CurrentMult = cGameSettings::PLAYER_MOVEMENT_SPEEDMULT_SPRINT;
+    } else {
+        mSprint_Active_StillRequesting = false;
+        mSprint_CurrentMult = 1;
+    }
+}
+
+bool cPlayerData::sprint_CanSprint() const {
+    if (!cGameSettings::RULE_ENTITY_CANSPRINT || !mLinkedEntity) return false;
+    if (mStatSP <= 0 || (mStatSP <= 10 && !mSprint_Active)) return false;
+    if (mLinkedEntity->mIsDead || mLinkedEntity->isInMount()) return false;
+    const cPlayer* seat = mLinkedEntity->mControlledByPlayer;
+    const cInputManager* im = seat ? seat->mInputManager_Mem.get() : nullptr;
+    if (!im || im->mMovementVector.sqrLength() <= 0) return false;
+    // Deep water's sprint cancel arrives with the submersion rules.
+    return true;
+}
+
+void cPlayerData::sprint_Update() {
+    const bool can = sprint_CanSprint();
+    if (mSprint_Active) {
+        if (can && mSprint_Active_StillRequesting)
+            cGameChanger::modifySP(mLinkedEntity, -20.0f * pf::Time::fixedDeltaTime());
+        else
+            sprint_SetActive_DontUseThisForRequests(false);
+    } else if (mSprint_Active_StillRequesting && can) {
+        sprint_SetActive_DontUseThisForRequests(true);
+    }
+    mSprint_Active_StillRequesting = false;
+}
+
+void cPlayerData::update_Fixed(float deltaIn) {
+    cooldown_Update(deltaIn);
+    if (mTimeSinceLastMoved < 10) mTimeSinceLastMoved += deltaIn;
+    sprint_Update();
+    // The interaction finder's step and soul-binding arrive with their subsystems.
+    if (mImmortalAfterRespawn > 0) mImmortalAfterRespawn -= deltaIn;
+}
+
+void cPlayerData::cooldown_Update(float deltaIn) {
+    // Ability cooldowns run in real step time: slow motion does not slow them (item cooldowns it does).
+    const float raw = pf::Time::fixedDeltaTime();
+    for (float& c : mAbilityCooldown_TimeLeft)
+        if (c > 0) c = std::max(0.0f, c - raw);
+    if (!mCooldown_IsActive) return;
+    bool any = false;
+    const int top = std::min(mCooldown_HighestActiveCooldownFound, static_cast<int>(mCooldown_TimeLeft.size()));
+    for (int i = 0; i < top; ++i) {
+        float& c = mCooldown_TimeLeft[static_cast<size_t>(i)];
+        if (c > 0) {
+            any = true;
+            c -= deltaIn;
+        }
+    }
+    mCooldown_IsActive = any;
+}
+
+// ---- Recalculation ----------------------------------------------------------------------------------
+
+void cPlayerData::recalcAsPlayer() {
+    syncToTables();
+    cEntity* e = mLinkedEntity;
+    // 1. The steering seat's side panel hears of the change once the window sets exist. LATER(ui)
+    // 2.
+    attribute_RecalcTotals();
+    attribute_RecalcPointsLeft();
+    // 3.
+    mAI_HasRangedAttack_FullyRanged = false;
+    mElementStats_Attack.reset();
+    mElementStats_Defence.reset();
+    mBuff_Spell_AttackMult_FromBuild = mBuff_Spell_AttackMult_FromStatusOrEquip =
+        mBuff_Spell_RestorativeMult_FromBuild = 1;
+    mBuff_StealthValue = 0;
+    mBuff_EXPGainMult = mBuff_SkillEXPGainMult = 1;
+    mAutoIdentifyItems = mAllowHitFriendlyNPCs = false;
+    mCurrentWeapon_ResolvedProjectileDataContainer = nullptr;
+    mBuff_Ability_HPMult = mBuff_Ability_Creature_CapturingMult = mBuff_Ability_Creature_RaisingMult =
+        mBuff_Ability_CraftmanshipMult = 1;
+    mEquipBuffTotal_HPMult = 1;
+    mEquipment_PercentageOfArmour_Agile = mEquipment_PercentageOfArmour_Heavy = mEquipment_PercentageOfArmour_Magic = 0;
+    mCurrentWeaponHitData.reset_FromPlayerRecalc();
+    // 4. Passive abilities, in table order.
+    for (int i = 0; i < DBAbility::mTotal; ++i) {
+        const cAbilityData* a = DBAbility::mData[static_cast<size_t>(i)].get();
+        if (!a || a->mBaseType != cAbilityData::BASETYPE_PASSIVE || mAbilityLocked[static_cast<size_t>(i)]) continue;
+        switch (a->mSubType) {
+        case cAbilityData::PASSIVETYPE_THP_MULT:
+            mBuff_Ability_HPMult += a->mPotency;
+            break;
+        case 2:
+            mElementStats_Attack.mStat_MULT[cElementStats::ELEMENT_PHYSICAL] += a->mPotency;
+            break;
+        case 3:
+            mElementStats_Defence.mStat_MULT[cElementStats::ELEMENT_PHYSICAL] += a->mPotency;
+            break;
+        case 4:
+            if (e) e->mBuff_MovementSpeed += a->mPotency;
+            break;
+        case 5:
+            mBuff_Ability_Creature_CapturingMult += a->mPotency;
+            break;
+        case 6:
+            mBuff_Ability_Creature_RaisingMult += a->mPotency;
+            break;
+        case 7:
+            mBuff_Ability_CraftmanshipMult += a->mPotency;
+            break;
+        case cAbilityData::PASSIVETYPE_AUTOIDENTIFY:
+            mAutoIdentifyItems = true;
+            break;
+        default:
+            break;
+        }
+    }
+    // 5.
+    if (e)
+        e->mBuff_MovementSpeed +=
+            cGameSettings::PLAYER_MOVEMENT_MULTFROMDEX * static_cast<float>(mAttribute_Total[ATTRIBUTE_DEX]);
+    // 6. Bare hands.
+    if (!equip_HasWeapon_Slow())
+        mElementStats_Attack.mStat[cElementStats::ELEMENT_PHYSICAL] = BARE_HANDS_PHYSICAL_ATTACK;
+    // 7. Equipment, in slot order.
+    bool seenRanged = false, seenMelee = false, mainSet = false, secondarySet = false;
+    cItemData* mainWeapon = nullptr;
+    float agile = 0, heavy = 0, magic = 0;
+    for (size_t s = 0; s < mEquipSlot.size(); ++s) {
+        const cEquipSlot& slot = mEquipSlot[s];
+        const cItemData* kind = slot.mItem ? slot.mItem->mItemData : nullptr;
+        if (!kind) continue;
+        const cEquipSlotData* row = slot.mEquipSlotData;
+        const int index = static_cast<int>(s);
+        auto noteRange = [&](const cItemData* k) {
+            if (k->mWeapon_IsRanged) {
+                mAI_HasRangedAttack_FullyRanged = true;
+                seenRanged = true;
+            } else {
+                seenMelee = true;
+            }
+        };
+        if (index == DBEquipSlot::mEquipSlotIndex_Weapon_Main && kind->isWeapon()) {
+            mainWeapon = const_cast<cItemData*>(kind);
+            mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn = mainWeapon;
+            mCurrentWeapon_ResolvedProjectileDataContainer = kind->mCombat_BaseProjectileDataContainer;
+            noteRange(kind);
+            mainSet = true;
+        } else if (index == DBEquipSlot::mEquipSlotIndex_Weapon_Secondary && kind->isWeapon()) {
+            if (kind->mWeapon_Is2H) {
+                mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn = const_cast<cItemData*>(kind);
+                mCurrentWeapon_ResolvedProjectileDataContainer = kind->mCombat_BaseProjectileDataContainer;
+                mainSet = true;
+            } else {
+                mCurrentWeaponHitData.mWeapon_Secondary.mItemDataBasedOn = const_cast<cItemData*>(kind);
+                cProjectileData_Container* set = kind->mCombat_BaseProjectileDataContainer;
+                if (mCurrentWeapon_ResolvedProjectileDataContainer)
+                    set = mainWeapon && mainWeapon->mWeapon_IsRanged
+                              ? mainWeapon->mCombat_BaseProjectileDataContainer_WhenDualWielding
+                              : kind->mCombat_BaseProjectileDataContainer_WhenDualWielding;
+                mCurrentWeapon_ResolvedProjectileDataContainer = set;
+                secondarySet = true;
+            }
+            noteRange(kind);
+        }
+        if (row && row->mRelyOnOtherEquipSlotData) {
+            const int other = row->mRelyOnOtherEquipSlotData->mIndexInDatabase;
+            const cItem* otherItem = other >= 0 && other < static_cast<int>(mEquipSlot.size())
+                                         ? mEquipSlot[static_cast<size_t>(other)].mItem
+                                         : nullptr;
+            if (!otherItem || !otherItem->mItemData ||
+                otherItem->mItemData->mSkillData != row->mRelyOnOtherEquipSlotData_MustHaveThisItemSkillEquipped)
+                continue;
+        }
+        if (kind->mBaseType == cItemData::BASETYPE_AMMO)
+            mCurrentWeaponHitData.mWeapon_Main.mItemDataAmmo = const_cast<cItemData*>(kind);
+        // The buffs of the item and of the item instance arrive with the buff rules. LATER(combat)
+        if (kind->mSubType == cItemData::SUBTYPE_ARMOUR_AGILE) agile += 1;
+        if (kind->mSubType == cItemData::SUBTYPE_ARMOUR_HEAVY) heavy += 1;
+        if (kind->mSubType == cItemData::SUBTYPE_ARMOUR_MAGIC) magic += 1;
+    }
+    // 8.
+    if (seenRanged && seenMelee) mAI_HasRangedAttack_FullyRanged = false;
+    // 9. The aim arrow turns white without a weapon once the aim arrow exists. LATER(entities)
+    (void)mainSet;
+    (void)secondarySet;
+    // 10.
+    mEquipment_PercentageOfArmour_Agile = agile / ARMOUR_PIECES;
+    mEquipment_PercentageOfArmour_Heavy = heavy / ARMOUR_PIECES;
+    mEquipment_PercentageOfArmour_Magic = magic / ARMOUR_PIECES;
+    if (e) e->mBuff_MovementSpeed += mEquipment_PercentageOfArmour_Heavy * HEAVY_ARMOUR_MOVEMENT;
+    // 11-14. Spell multipliers, the skills' defences, maximum health, mana and stamina and the experience
+    // targets come from the combat formulas and the skill table. LATER(combat)
+    // 15. The mount's skeleton hook changes nothing in this game.
+}

@@ -1,0 +1,607 @@
+#include "tools/respack/PackSkeletons.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <utility>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace respack {
+
+namespace {
+
+using nlohmann::ordered_json;
+using pf::Color32;
+
+// One designed pixel in skeleton units (the pack draws twelve pixels to a tile).
+constexpr float P = 1.0f / 12.0f;
+constexpr const char* ATLAS = "SpriteAtlas/skeletons";
+
+// The events every rig declares (an animation may only key declared ones).
+const char* const EVENTS[] = {"fs",
+                              "fsFly",
+                              "hit",
+                              "hitFinished",
+                              "deathFinished",
+                              "gestureFinished",
+                              "enter_mount_reachedtopofjump",
+                              "enter_mount_end",
+                              "exit_mount_end"};
+
+class Rig {
+public:
+    explicit Rig(std::string name) : mName(std::move(name)) {
+        mJ["version"] = 1;
+        mJ["atlas"] = ATLAS;
+        mJ["bones"] = ordered_json::array();
+        mJ["slots"] = ordered_json::array();
+        mJ["skins"] = ordered_json::object();
+        mJ["events"] = ordered_json::array();
+        for (const char* e : EVENTS)
+            mJ["events"].push_back(e);
+        mJ["animations"] = ordered_json::object();
+    }
+    void bone(const char* name, const char* parent, float x, float y, float rotation = 0, float scale = 1) {
+        ordered_json b{{"name", name}};
+        if (parent) b["parent"] = parent;
+        b["x"] = x;
+        b["y"] = y;
+        if (rotation != 0) b["rotation"] = rotation;
+        if (scale != 1) {
+            b["scaleX"] = scale;
+            b["scaleY"] = scale;
+        }
+        mJ["bones"].push_back(b);
+    }
+    void slot(const char* name, const char* bone, const std::string& attachment) {
+        mJ["slots"].push_back({{"name", name}, {"bone", bone}, {"attachment", attachment}});
+    }
+    void attach(const std::string& skin, const char* slot, const std::string& name, const std::string& region,
+                float x = 0, float y = 0, float rotation = 0) {
+        ordered_json a{{"region", region}};
+        if (x != 0) a["x"] = x;
+        if (y != 0) a["y"] = y;
+        if (rotation != 0) a["rotation"] = rotation;
+        mJ["skins"][skin][slot][name] = a;
+    }
+    ordered_json& anim(const char* name, float duration) {
+        ordered_json& a = mJ["animations"][name];
+        a["duration"] = duration;
+        return a;
+    }
+    static void rotate(ordered_json& a, const char* bone, std::initializer_list<std::pair<float, float>> keys) {
+        for (auto [t, v] : keys)
+            a["bones"][bone]["rotate"].push_back({t, v});
+    }
+    struct K3 {
+        float t, x, y;
+    };
+    static void translate(ordered_json& a, const char* bone, std::initializer_list<K3> keys) {
+        for (const K3& k : keys)
+            a["bones"][bone]["translate"].push_back({k.t, k.x, k.y});
+    }
+    static void scale(ordered_json& a, const char* bone, std::initializer_list<K3> keys) {
+        for (const K3& k : keys)
+            a["bones"][bone]["scale"].push_back({k.t, k.x, k.y});
+    }
+    static void color(ordered_json& a, const char* slot, std::initializer_list<std::pair<float, const char*>> keys) {
+        for (auto [t, c] : keys)
+            a["slots"][slot]["color"].push_back({t, c});
+    }
+    static void attachmentKey(ordered_json& a, const char* slot, float t, const char* name) {
+        a["slots"][slot]["attachment"].push_back({t, name});
+    }
+    static void events(ordered_json& a, std::initializer_list<std::pair<float, const char*>> keys) {
+        for (auto [t, e] : keys)
+            a["events"].push_back({t, e});
+    }
+    RigFile file() const { return {mName, mJ.dump(1)}; }
+
+private:
+    std::string mName;
+    ordered_json mJ;
+};
+
+// ---- Pictures -------------------------------------------------------------------------------------------
+
+constexpr Color32 SKIN{232, 190, 150, 255};
+constexpr Color32 HAIR{96, 62, 30, 255};
+constexpr Color32 TROUSERS{96, 70, 46, 255};
+constexpr Color32 EYE{20, 20, 30, 255};
+const Color32 SHIRTS[] = {{60, 110, 220, 255}, {200, 60, 60, 255}, {70, 160, 80, 255}};
+
+struct CreatureKind {
+    const char* name;
+    bool bird;
+    float size; // body scale against the rat
+    std::vector<Color32> skins;
+};
+
+const std::vector<CreatureKind>& creatureKinds() {
+    static const std::vector<CreatureKind> kinds = {
+        {"rat", false, 1.0f, {{150, 130, 112, 255}, {72, 62, 64, 255}}},
+        {"ratL", false, 1.3f, {{132, 98, 70, 255}, {112, 132, 92, 255}, {222, 184, 60, 255}}},
+        {"dog", false, 1.3f, {{180, 130, 80, 255}, {230, 220, 200, 255}, {60, 50, 45, 255}, {150, 150, 150, 255}}},
+        {"cat", false, 1.1f, {{230, 150, 60, 255}, {50, 50, 55, 255}, {240, 240, 240, 255}, {140, 120, 100, 255}}},
+        {"pibble", false, 1.2f, {{200, 180, 160, 255}, {110, 90, 80, 255}, {170, 170, 190, 255}, {90, 80, 80, 255}}},
+        {"loviebun", false, 1.1f, {{240, 170, 200, 255}}},
+        {"birdGarden",
+         true,
+         1.0f,
+         {{200, 80, 60, 255}, {80, 120, 200, 255}, {220, 200, 70, 255}, {110, 170, 90, 255}, {160, 120, 90, 255}}},
+        {"raven", true, 1.2f, {{40, 40, 50, 255}}},
+        {"boss", false, 3.0f, {{120, 40, 140, 255}}},
+    };
+    return kinds;
+}
+
+void addRegion(AtlasSpec& a, std::string name, int w, int h, pf::Vec2 pivot, std::function<void(PixelCanvas&)> draw) {
+    a.regions.push_back({std::move(name), w, h, pivot, std::move(draw)});
+}
+
+void fillAll(PixelCanvas& p, Color32 c) {
+    p.fill(0, 0, p.width(), p.height(), c);
+}
+
+void outlined(PixelCanvas& p, Color32 c) {
+    fillAll(p, c);
+    p.border(0, 0, p.width(), p.height(), shade(c, 0.6f));
+}
+
+// ---- The human body -------------------------------------------------------------------------------------
+
+// Faces left in its own pose (x scale 1), as every skeleton of the game does.
+RigFile humanRig() {
+    Rig r("human");
+    r.bone("root", nullptr, 0, 0);
+    r.bone("hip", "root", 0, 6 * P);
+    r.bone("torso", "hip", 0, 0.5f * P);
+    r.bone("head", "torso", 0, 5.5f * P);
+    r.bone("armB", "torso", 1.5f * P, 4.5f * P);
+    r.bone("armF", "torso", -1.0f * P, 4.5f * P);
+    r.bone("legBU", "hip", 1.2f * P, 0);
+    r.bone("legBL", "legBU", 0, -3 * P);
+    r.bone("legFU", "hip", -1.2f * P, 0);
+    r.bone("legFL", "legFU", 0, -3 * P);
+    // Draw order, back to front; the nine dressing slots keep the names the human skin uses.
+    r.slot("weapb", "armB", "");
+    r.slot("armB", "armB", "de_Human_arm");
+    r.slot("de_Human_legbu", "legBU", "de_Human_trou_legbu");
+    r.slot("de_Human_legbl", "legBL", "de_Human_trou_legbl");
+    r.slot("de_Human_hips", "hip", "de_Human_clothes_hips");
+    r.slot("de_Human_body", "torso", "de_Human_shirt1");
+    r.slot("head", "head", "de_Human_head");
+    r.slot("eyes", "head", "de_Human_eyes");
+    r.slot("hair", "head", "de_Human_hair1");
+    r.slot("de_Human_legfu", "legFU", "de_Human_trou_legfu");
+    r.slot("de_Human_legfl", "legFL", "de_Human_trou_legfl");
+    r.slot("armF", "armF", "de_Human_arm");
+    r.slot("weapf", "armF", "");
+
+    const std::string d = "default";
+    r.attach(d, "armB", "de_Human_arm", "human_arm");
+    r.attach(d, "armF", "de_Human_arm", "human_arm");
+    for (const char* s : {"de_Human_legbu", "de_Human_legfu"})
+        r.attach(d, s, std::string("de_Human_trou_") + (s + 9), "human_trou_upper");
+    for (const char* s : {"de_Human_legbl", "de_Human_legfl"})
+        r.attach(d, s, std::string("de_Human_trou_") + (s + 9), "human_trou_lower");
+    r.attach(d, "de_Human_hips", "de_Human_clothes_hips", "human_hips");
+    for (int i = 0; i < 3; ++i)
+        r.attach(d, "de_Human_body", fmt::format("de_Human_shirt{}", i + 1), fmt::format("human_shirt{}", i + 1));
+    r.attach(d, "head", "de_Human_head", "human_head");
+    r.attach(d, "eyes", "de_Human_eyes", "human_eyes", -2 * P, 3 * P);
+    r.attach(d, "eyes", "de_Human_eyes_closed", "human_eyes_closed", -2 * P, 3 * P);
+    r.attach(d, "eyes", "de_Human_eyes_dead", "human_eyes_dead", -2 * P, 3 * P);
+    r.attach(d, "hair", "de_Human_hair1", "human_hair", 0.5f * P, 4 * P);
+    r.attach(d, "weapf", "weap_sword", "weap_sword", 0, -3 * P, -90);
+    r.attach(d, "weapb", "weap_shield", "weap_shield", 0, -2 * P);
+
+    auto walkLegs = [](ordered_json& a, float dur, float swing) {
+        Rig::rotate(a, "legFU", {{0, swing}, {dur / 2, -swing}, {dur, swing}});
+        Rig::rotate(a, "legBU", {{0, -swing}, {dur / 2, swing}, {dur, -swing}});
+        Rig::rotate(a, "legFL", {{0, 0}, {dur / 4, -swing}, {dur / 2, 0}, {dur, 0}});
+        Rig::rotate(a, "legBL", {{0, 0}, {dur / 2, 0}, {dur * 3 / 4, -swing}, {dur, 0}});
+        Rig::rotate(a, "armF", {{0, -swing}, {dur / 2, swing}, {dur, -swing}});
+        Rig::rotate(a, "armB", {{0, swing}, {dur / 2, -swing}, {dur, swing}});
+        Rig::translate(a, "hip", {{0, 0, 0}, {dur / 4, 0, P}, {dur / 2, 0, 0}, {dur * 3 / 4, 0, P}, {dur, 0, 0}});
+        // Footfalls at a quarter and three quarters of the cycle.
+        Rig::events(a, {{dur / 4, "fs"}, {dur * 3 / 4, "fs"}});
+    };
+    {
+        ordered_json& a = r.anim("idle", 1.6f);
+        Rig::translate(a, "torso", {{0, 0, 0}, {0.8f, 0, -0.5f * P}, {1.6f, 0, 0}});
+        Rig::rotate(a, "armF", {{0, 0}, {0.8f, 4}, {1.6f, 0}});
+        Rig::rotate(a, "armB", {{0, 0}, {0.8f, -4}, {1.6f, 0}});
+    }
+    walkLegs(r.anim("walk", 0.8f), 0.8f, 28);
+    {
+        ordered_json& a = r.anim("run", 0.5f);
+        walkLegs(a, 0.5f, 45);
+        Rig::rotate(a, "torso", {{0, 12}, {0.5f, 12}});
+    }
+    auto dieKeys = [](ordered_json& a, bool fade) {
+        // Falls on its back, the eyes turn to crosses and the body fades.
+        Rig::rotate(a, "root", {{0, 0}, {0.35f, -90}, {0.8f, -90}});
+        Rig::translate(a, "root", {{0, 0, 0}, {0.35f, 0, -2 * P}, {0.8f, 0, -2 * P}});
+        Rig::attachmentKey(a, "eyes", 0, "de_Human_eyes_dead");
+        if (fade)
+            for (const char* s : {"de_Human_body", "head", "hair", "de_Human_hips", "armF", "armB", "de_Human_legfu",
+                                  "de_Human_legfl", "de_Human_legbu", "de_Human_legbl", "eyes"})
+                Rig::color(a, s, {{0.4f, "ffffffff"}, {0.8f, "ffffff60"}});
+    };
+    {
+        ordered_json& a = r.anim("die", 0.8f);
+        dieKeys(a, true);
+        Rig::events(a, {{0.8f, "deathFinished"}});
+    }
+    dieKeys(r.anim("dieNoFade", 0.8f), false);
+    {
+        // The roll: a forward somersault low to the ground.
+        ordered_json& a = r.anim("leap", 0.42f);
+        Rig::rotate(a, "hip", {{0, 0}, {0.21f, 180}, {0.42f, 360}});
+        Rig::translate(a, "hip", {{0, 0, 0}, {0.21f, 0, -2 * P}, {0.42f, 0, 0}});
+        Rig::rotate(a, "legFU", {{0, 60}, {0.42f, 60}});
+        Rig::rotate(a, "legBU", {{0, 40}, {0.42f, 40}});
+        Rig::events(a, {{0.42f, "hitFinished"}});
+    }
+    auto castKeys = [](ordered_json& a, float dur, float armFrom, float armTo) {
+        Rig::rotate(a, "armF", {{0, 0}, {dur * 0.4f, armFrom}, {dur * 0.6f, armTo}, {dur, 0}});
+        Rig::rotate(a, "armB", {{0, 0}, {dur * 0.4f, -armFrom}, {dur * 0.6f, -armTo}, {dur, 0}});
+        Rig::rotate(a, "torso", {{0, 0}, {dur * 0.5f, 10}, {dur, 0}});
+        Rig::events(a, {{dur * 0.5f, "hit"}, {dur, "hitFinished"}});
+    };
+    castKeys(r.anim("com_Spell1", 0.6f), 0.6f, -150, -100);
+    castKeys(r.anim("com_Spell2", 0.6f), 0.6f, -120, -160);
+    castKeys(r.anim("com_Spell", 0.6f), 0.6f, -140, -120);
+    {
+        // A swing from over the shoulder down in front.
+        ordered_json& a = r.anim("com_Melee1", 0.45f);
+        Rig::rotate(a, "armF", {{0, 0}, {0.15f, 150}, {0.25f, -70}, {0.45f, 0}});
+        Rig::rotate(a, "torso", {{0, 0}, {0.15f, -8}, {0.25f, 14}, {0.45f, 0}});
+        Rig::events(a, {{0.25f, "hit"}, {0.45f, "hitFinished"}});
+    }
+    {
+        ordered_json& a = r.anim("com_Ranged1", 0.5f);
+        Rig::rotate(a, "armF", {{0, 0}, {0.2f, -90}, {0.3f, -90}, {0.5f, 0}});
+        Rig::rotate(a, "armB", {{0, 0}, {0.2f, -80}, {0.3f, -100}, {0.5f, 0}});
+        Rig::events(a, {{0.3f, "hit"}, {0.5f, "hitFinished"}});
+    }
+    {
+        ordered_json& a = r.anim("portal", 0.8f);
+        Rig::scale(a, "root", {{0, 1, 1}, {0.6f, 0.1f, 1.6f}, {0.8f, 0, 0}});
+        Rig::rotate(a, "root", {{0, 0}, {0.8f, 720}});
+    }
+    {
+        ordered_json& a = r.anim("mount_enter", 0.6f);
+        Rig::translate(a, "root", {{0, 0, 0}, {0.25f, 0, 8 * P}, {0.6f, 0, 4 * P}});
+        Rig::rotate(a, "legFU", {{0, 0}, {0.6f, 70}});
+        Rig::rotate(a, "legBU", {{0, 0}, {0.6f, -50}});
+        Rig::events(a, {{0.25f, "enter_mount_reachedtopofjump"}, {0.6f, "enter_mount_end"}});
+    }
+    auto seated = [](ordered_json& a, float dur, float bob) {
+        Rig::translate(a, "root", {{0, 0, 4 * P}, {dur / 2, 0, 4 * P + bob}, {dur, 0, 4 * P}});
+        Rig::rotate(a, "legFU", {{0, 70}, {dur, 70}});
+        Rig::rotate(a, "legBU", {{0, -50}, {dur, -50}});
+    };
+    seated(r.anim("mount_idle", 1.2f), 1.2f, -0.5f * P);
+    seated(r.anim("mount_run", 0.4f), 0.4f, P);
+    seated(r.anim("mount_ridingMapObject", 1.2f), 1.2f, 0);
+    {
+        ordered_json& a = r.anim("mount_exit", 0.5f);
+        Rig::translate(a, "root", {{0, 0, 4 * P}, {0.2f, 0, 8 * P}, {0.5f, 0, 0}});
+        Rig::events(a, {{0.5f, "exit_mount_end"}});
+    }
+    {
+        ordered_json& a = r.anim("mount_CastSpell", 0.6f);
+        seated(a, 0.6f, 0);
+        Rig::rotate(a, "armF", {{0, 0}, {0.3f, -150}, {0.6f, 0}});
+        Rig::events(a, {{0.3f, "hit"}, {0.6f, "hitFinished"}});
+    }
+    {
+        ordered_json& a = r.anim("faceBlink", 0.2f);
+        Rig::attachmentKey(a, "eyes", 0, "de_Human_eyes_closed");
+        Rig::attachmentKey(a, "eyes", 0.15f, "de_Human_eyes");
+    }
+    {
+        ordered_json& a = r.anim("faceDead", 1.0f);
+        Rig::attachmentKey(a, "eyes", 0, "de_Human_eyes_dead");
+    }
+    {
+        ordered_json& a = r.anim("gesture", 0.8f);
+        Rig::rotate(a, "armF", {{0, 0}, {0.2f, -160}, {0.4f, -120}, {0.6f, -160}, {0.8f, 0}});
+        Rig::events(a, {{0.8f, "gestureFinished"}});
+    }
+    return r.file();
+}
+
+// ---- Four-legged creatures and birds ----------------------------------------------------------------------
+
+std::string creatureRegion(const CreatureKind& k, size_t skin, const char* part) {
+    return fmt::format("{}_{}_{}", k.name, skin, part);
+}
+
+RigFile quadrupedRig(const CreatureKind& k) {
+    Rig r(k.name);
+    r.bone("root", nullptr, 0, 0, 0, k.size);
+    r.bone("body", "root", 0, 3 * P);
+    r.bone("head", "body", -3.5f * P, 1.5f * P);
+    r.bone("tail", "body", 3.5f * P, 0.5f * P);
+    r.bone("legFF", "body", -2.5f * P, -P);
+    r.bone("legBF", "body", 2.5f * P, -P);
+    r.bone("legFN", "body", -1.5f * P, -P);
+    r.bone("legBN", "body", 1.5f * P, -P);
+    for (const char* s : {"legFF", "legBF"})
+        r.slot(s, s, "legFar");
+    r.slot("tail", "tail", "tail");
+    r.slot("body", "body", "body");
+    r.slot("head", "head", "head");
+    r.slot("eyes", "head", "eyes");
+    for (const char* s : {"legFN", "legBN"})
+        r.slot(s, s, "leg");
+    for (size_t i = 0; i < k.skins.size(); ++i) {
+        // Skin 0 is also the default, for bodies that name no skin.
+        for (const std::string& skin :
+             i == 0 ? std::vector<std::string>{"default", "0"} : std::vector<std::string>{std::to_string(i)}) {
+            for (const char* s : {"legFF", "legBF"})
+                r.attach(skin, s, "legFar", creatureRegion(k, i, "legFar"));
+            for (const char* s : {"legFN", "legBN"})
+                r.attach(skin, s, "leg", creatureRegion(k, i, "leg"));
+            r.attach(skin, "tail", "tail", creatureRegion(k, i, "tail"));
+            r.attach(skin, "body", "body", creatureRegion(k, i, "body"));
+            r.attach(skin, "head", "head", creatureRegion(k, i, "head"));
+        }
+    }
+    r.attach("default", "eyes", "eyes", "creature_eye", -1.5f * P, 0.5f * P);
+    r.attach("default", "eyes", "eyesDead", "creature_eye_dead", -1.5f * P, 0.5f * P);
+
+    auto legs = [](ordered_json& a, float dur, float swing) {
+        Rig::rotate(a, "legFN", {{0, swing}, {dur / 2, -swing}, {dur, swing}});
+        Rig::rotate(a, "legBF", {{0, swing}, {dur / 2, -swing}, {dur, swing}});
+        Rig::rotate(a, "legFF", {{0, -swing}, {dur / 2, swing}, {dur, -swing}});
+        Rig::rotate(a, "legBN", {{0, -swing}, {dur / 2, swing}, {dur, -swing}});
+        Rig::translate(a, "body",
+                       {{0, 0, 0}, {dur / 4, 0, 0.5f * P}, {dur / 2, 0, 0}, {dur * 3 / 4, 0, 0.5f * P}, {dur, 0, 0}});
+        Rig::rotate(a, "tail", {{0, 10}, {dur / 2, -10}, {dur, 10}});
+        Rig::events(a, {{dur / 4, "fs"}, {dur * 3 / 4, "fs"}});
+    };
+    {
+        ordered_json& a = r.anim("idle", 1.2f);
+        Rig::rotate(a, "head", {{0, 0}, {0.6f, 6}, {1.2f, 0}});
+        Rig::rotate(a, "tail", {{0, 0}, {0.6f, 20}, {1.2f, 0}});
+    }
+    legs(r.anim("walk", 0.6f), 0.6f, 30);
+    legs(r.anim("run", 0.36f), 0.36f, 50);
+    auto die = [](ordered_json& a) {
+        // Rolls onto its back, legs up.
+        Rig::rotate(a, "body", {{0, 0}, {0.3f, 180}, {0.6f, 180}});
+        Rig::translate(a, "body", {{0, 0, 0}, {0.3f, 0, 0.5f * P}, {0.6f, 0, 0.5f * P}});
+        Rig::attachmentKey(a, "eyes", 0, "eyesDead");
+    };
+    {
+        ordered_json& a = r.anim("die", 0.6f);
+        die(a);
+        for (const char* s : {"body", "head", "tail", "legFN", "legBN", "legFF", "legBF"})
+            Rig::color(a, s, {{0.3f, "ffffffff"}, {0.6f, "ffffff70"}});
+        Rig::events(a, {{0.6f, "deathFinished"}});
+    }
+    die(r.anim("dieNoFade", 0.6f));
+    {
+        ordered_json& a = r.anim("leap", 0.4f);
+        Rig::translate(a, "body", {{0, 0, 0}, {0.2f, 0, 4 * P}, {0.4f, 0, 0}});
+        Rig::rotate(a, "body", {{0, 0}, {0.1f, -15}, {0.3f, 15}, {0.4f, 0}});
+        Rig::events(a, {{0.4f, "hitFinished"}});
+    }
+    {
+        // A bite: rears back, then lunges with the head.
+        ordered_json& a = r.anim("com_Melee1", 0.45f);
+        Rig::rotate(a, "body", {{0, 0}, {0.15f, -20}, {0.25f, 15}, {0.45f, 0}});
+        Rig::translate(a, "head", {{0, 0, 0}, {0.15f, P, P}, {0.25f, -2.5f * P, -P}, {0.45f, 0, 0}});
+        Rig::events(a, {{0.25f, "hit"}, {0.45f, "hitFinished"}});
+    }
+    for (const char* cast : {"com_Spell", "com_Ranged1"}) {
+        ordered_json& a = r.anim(cast, 0.5f);
+        Rig::scale(a, "body", {{0, 1, 1}, {0.25f, 1.15f, 1.2f}, {0.5f, 1, 1}});
+        Rig::rotate(a, "head", {{0, 0}, {0.25f, 25}, {0.5f, 0}});
+        Rig::events(a, {{0.25f, "hit"}, {0.5f, "hitFinished"}});
+    }
+    return r.file();
+}
+
+RigFile birdRig(const CreatureKind& k) {
+    Rig r(k.name);
+    r.bone("root", nullptr, 0, 0, 0, k.size);
+    r.bone("body", "root", 0, 2 * P);
+    r.bone("head", "body", -2 * P, 1.5f * P);
+    r.bone("wingB", "body", 0.5f * P, 0.5f * P);
+    r.bone("wingF", "body", -0.5f * P, 0.5f * P);
+    r.bone("legs", "body", 0, -P);
+    r.slot("wingB", "wingB", "wing");
+    r.slot("legs", "legs", "legs");
+    r.slot("body", "body", "body");
+    r.slot("head", "head", "head");
+    r.slot("eyes", "head", "eyes");
+    r.slot("wingF", "wingF", "wing");
+    for (size_t i = 0; i < k.skins.size(); ++i)
+        for (const std::string& skin :
+             i == 0 ? std::vector<std::string>{"default", "0"} : std::vector<std::string>{std::to_string(i)}) {
+            for (const char* s : {"wingB", "wingF"})
+                r.attach(skin, s, "wing", creatureRegion(k, i, "wing"));
+            r.attach(skin, "body", "body", creatureRegion(k, i, "body"));
+            r.attach(skin, "head", "head", creatureRegion(k, i, "head"));
+        }
+    r.attach("default", "legs", "legs", "bird_legs");
+    r.attach("default", "eyes", "eyes", "creature_eye", -P, 0.5f * P);
+    r.attach("default", "eyes", "eyesDead", "creature_eye_dead", -P, 0.5f * P);
+    {
+        ordered_json& a = r.anim("idle", 1.0f);
+        Rig::rotate(a, "head", {{0, 0}, {0.3f, -20}, {0.5f, 0}, {1.0f, 0}});
+    }
+    {
+        ordered_json& a = r.anim("walk", 0.4f);
+        Rig::translate(a, "root", {{0, 0, 0}, {0.2f, 0, 1.5f * P}, {0.4f, 0, 0}});
+        Rig::events(a, {{0.1f, "fs"}, {0.3f, "fs"}});
+    }
+    {
+        // Flight: the wings beat and the bird rises off the ground.
+        ordered_json& a = r.anim("run", 0.3f);
+        Rig::translate(a, "root", {{0, 0, 6 * P}, {0.15f, 0, 7 * P}, {0.3f, 0, 6 * P}});
+        Rig::rotate(a, "wingF", {{0, 60}, {0.15f, -40}, {0.3f, 60}});
+        Rig::rotate(a, "wingB", {{0, 70}, {0.15f, -30}, {0.3f, 70}});
+        Rig::events(a, {{0.075f, "fsFly"}, {0.225f, "fsFly"}});
+    }
+    {
+        // A peck at the ground.
+        ordered_json& a = r.anim("gest", 0.6f);
+        Rig::rotate(a, "body", {{0, 0}, {0.2f, 25}, {0.4f, 25}, {0.6f, 0}});
+    }
+    {
+        ordered_json& a = r.anim("flyaway", 0.25f);
+        Rig::translate(a, "root", {{0, 0, 8 * P}, {0.125f, 0, 9 * P}, {0.25f, 0, 8 * P}});
+        Rig::rotate(a, "wingF", {{0, 70}, {0.125f, -50}, {0.25f, 70}});
+        Rig::rotate(a, "wingB", {{0, 80}, {0.125f, -40}, {0.25f, 80}});
+    }
+    for (const char* die : {"die", "dieNoFade"}) {
+        ordered_json& a = r.anim(die, 0.5f);
+        Rig::rotate(a, "body", {{0, 0}, {0.3f, 180}, {0.5f, 180}});
+        Rig::attachmentKey(a, "eyes", 0, "eyesDead");
+        if (std::string(die) == "die") Rig::events(a, {{0.5f, "deathFinished"}});
+    }
+    for (const char* attack : {"com_Melee1", "com_Spell", "com_Ranged1"}) {
+        ordered_json& a = r.anim(attack, 0.4f);
+        Rig::rotate(a, "head", {{0, 0}, {0.15f, 30}, {0.2f, -30}, {0.4f, 0}});
+        Rig::events(a, {{0.2f, "hit"}, {0.4f, "hitFinished"}});
+    }
+    {
+        ordered_json& a = r.anim("leap", 0.4f);
+        Rig::translate(a, "root", {{0, 0, 0}, {0.2f, 0, 4 * P}, {0.4f, 0, 0}});
+        Rig::events(a, {{0.4f, "hitFinished"}});
+    }
+    return r.file();
+}
+
+} // namespace
+
+const std::vector<RigFile>& rigTable() {
+    static const std::vector<RigFile> table = [] {
+        std::vector<RigFile> v{humanRig()};
+        for (const CreatureKind& k : creatureKinds())
+            v.push_back(k.bird ? birdRig(k) : quadrupedRig(k));
+        return v;
+    }();
+    return table;
+}
+
+AtlasSpec skeletonAtlas() {
+    AtlasSpec a{ATLAS, 12, {}};
+    addRegion(a, "human_arm", 2, 5, {0.5f, 0.9f}, [](PixelCanvas& p) {
+        outlined(p, SKIN);
+        p.fill(0, 0, 2, 2, SHIRTS[0]);
+    });
+    addRegion(a, "human_trou_upper", 3, 4, {0.5f, 1.0f}, [](PixelCanvas& p) { outlined(p, TROUSERS); });
+    addRegion(a, "human_trou_lower", 3, 4, {0.5f, 1.0f}, [](PixelCanvas& p) {
+        outlined(p, TROUSERS);
+        p.fill(0, 3, 3, 1, {40, 30, 20, 255}); // boots
+    });
+    addRegion(a, "human_hips", 6, 2, {0.5f, 0.5f}, [](PixelCanvas& p) { outlined(p, shade(TROUSERS, 0.85f)); });
+    for (int i = 0; i < 3; ++i) {
+        Color32 c = SHIRTS[i];
+        addRegion(a, fmt::format("human_shirt{}", i + 1), 6, 6, {0.5f, 0.0f}, [c](PixelCanvas& p) {
+            outlined(p, c);
+            p.fill(0, 5, 6, 1, shade(c, 0.7f));
+        });
+    }
+    addRegion(a, "human_head", 7, 6, {0.5f, 0.0f}, [](PixelCanvas& p) {
+        outlined(p, SKIN);
+        p.set(0, 3, shade(SKIN, 0.8f)); // the nose points the way the body faces
+    });
+    addRegion(a, "human_eyes", 3, 1, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        p.set(0, 0, EYE);
+        p.set(2, 0, EYE);
+    });
+    addRegion(a, "human_eyes_closed", 3, 1, {0.5f, 0.5f}, [](PixelCanvas& p) { fillAll(p, shade(SKIN, 0.7f)); });
+    addRegion(a, "human_eyes_dead", 3, 3, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        p.set(0, 0, EYE);
+        p.set(2, 0, EYE);
+        p.set(1, 1, EYE);
+        p.set(0, 2, EYE);
+        p.set(2, 2, EYE);
+    });
+    addRegion(a, "human_hair", 8, 3, {0.5f, 0.0f}, [](PixelCanvas& p) {
+        fillAll(p, HAIR);
+        p.fill(0, 2, 2, 1, {0, 0, 0, 0});
+    });
+    addRegion(a, "weap_sword", 2, 9, {0.5f, 0.1f}, [](PixelCanvas& p) {
+        fillAll(p, {200, 205, 215, 255});
+        p.fill(0, 7, 2, 2, {120, 80, 40, 255});
+    });
+    addRegion(a, "weap_shield", 5, 6, {0.5f, 0.5f}, [](PixelCanvas& p) { outlined(p, {150, 110, 60, 255}); });
+    addRegion(a, "creature_eye", 1, 1, {0.5f, 0.5f}, [](PixelCanvas& p) { fillAll(p, EYE); });
+    addRegion(a, "creature_eye_dead", 3, 3, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        p.set(0, 0, EYE);
+        p.set(2, 0, EYE);
+        p.set(1, 1, EYE);
+        p.set(0, 2, EYE);
+        p.set(2, 2, EYE);
+    });
+    addRegion(a, "bird_legs", 3, 2, {0.5f, 1.0f}, [](PixelCanvas& p) {
+        p.fill(0, 0, 1, 2, {230, 160, 40, 255});
+        p.fill(2, 0, 1, 2, {230, 160, 40, 255});
+    });
+    for (const CreatureKind& k : creatureKinds()) {
+        for (size_t i = 0; i < k.skins.size(); ++i) {
+            Color32 c = k.skins[i];
+            if (k.bird) {
+                addRegion(a, creatureRegion(k, i, "body"), 5, 4, {0.5f, 0.5f}, [c](PixelCanvas& p) { outlined(p, c); });
+                addRegion(a, creatureRegion(k, i, "head"), 3, 3, {0.5f, 0.3f}, [c](PixelCanvas& p) {
+                    outlined(p, shade(c, 1.15f));
+                    p.set(0, 1, {240, 180, 40, 255}); // beak
+                });
+                addRegion(a, creatureRegion(k, i, "wing"), 4, 2, {0.8f, 0.5f},
+                          [c](PixelCanvas& p) { outlined(p, shade(c, 0.8f)); });
+                continue;
+            }
+            addRegion(a, creatureRegion(k, i, "body"), 7, 4, {0.5f, 0.5f}, [c](PixelCanvas& p) {
+                outlined(p, c);
+                p.fill(1, 3, 5, 1, shade(c, 1.2f)); // belly
+            });
+            addRegion(a, creatureRegion(k, i, "head"), 4, 4, {0.6f, 0.4f}, [c](PixelCanvas& p) {
+                outlined(p, shade(c, 1.1f));
+                p.set(0, 2, {40, 20, 20, 255}); // nose: the way it faces
+                p.set(3, 0, shade(c, 0.7f));    // ear
+            });
+            addRegion(a, creatureRegion(k, i, "leg"), 1, 3, {0.5f, 1.0f},
+                      [c](PixelCanvas& p) { fillAll(p, shade(c, 0.75f)); });
+            addRegion(a, creatureRegion(k, i, "legFar"), 1, 3, {0.5f, 1.0f},
+                      [c](PixelCanvas& p) { fillAll(p, shade(c, 0.55f)); });
+            addRegion(a, creatureRegion(k, i, "tail"), 4, 1, {0.0f, 0.5f},
+                      [c](PixelCanvas& p) { fillAll(p, shade(c, 0.8f)); });
+        }
+    }
+    a.regions.push_back({"placeholder", 16, 16, {0.5f, 0.5f}, [](PixelCanvas& p) { fillAll(p, {255, 0, 255, 255}); }});
+    return a;
+}
+
+bool writeSkeletons(const std::string& outDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(outDir) / "Skeletons", ec);
+    bool ok = true;
+    for (const RigFile& r : rigTable()) {
+        std::string path = (std::filesystem::path(outDir) / "Skeletons" / (r.name + ".json")).string();
+        if (!pf::Files::writeTextAtomic(path, r.json + "\n")) {
+            pf::logError(fmt::format("respack: cannot write \"{}\"", path));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+std::string skeletonPathForTemplate(const std::string& templateName) {
+    return templateName == "entityPlayer" || templateName == "entityDefault" || templateName.empty()
+               ? std::string("Skeletons/human")
+               : "Skeletons/" + templateName;
+}
+
+} // namespace respack

@@ -1,0 +1,73 @@
+// Who cannot die and who is whose friend.
+#include <gtest/gtest.h>
+
+#include "combat/cFactionData.h"
+#include "entities/EntityFixture.h"
+#include "entities/cAIManager.h"
+#include "entities/cEntityExtension_Mount.h"
+
+namespace {
+
+class EntityRelationsTest : public EntityTest {
+protected:
+    void SetUp() override {
+        EntityTest::SetUp();
+        cPlayer::staticContainer_Init();
+        hero = cEntity::container_SpawnNew_AsPlayer(cPlayer::mMainPlayer);
+        hero->initFromNewData(nullptr, true, false);
+        rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 5, 5));
+        bird = spawnFor(placeholder(DBEntityBH::de_Bird_Garden_1, 6, 5));
+        entering.mState = cEntityExtension_Mount::STATE_ENTERING;
+    }
+    cEntity* hero = nullptr;
+    cEntity* rat = nullptr;
+    cEntity* bird = nullptr;
+    cEntityExtension_Mount entering;
+};
+
+TEST_F(EntityRelationsTest, ImmortalityByKindStateAndFaction) {
+    EXPECT_FALSE(hero->isImmortal());
+    hero->mPlayerData->mImmortalAfterRespawn = 1;
+    EXPECT_TRUE(hero->isImmortal()) << "respawn grace";
+    hero->mPlayerData->mImmortalAfterRespawn = 0;
+    hero->mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;
+    EXPECT_TRUE(hero->isImmortal()) << "a companion not yet unlocked";
+    hero->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
+    hero->mExtension_Mount = &entering;
+    EXPECT_FALSE(hero->isImmortal()) << "getting on a mount does not protect a player";
+    hero->mExtension_Mount = nullptr;
+
+    EXPECT_TRUE(bird->isImmortal());
+    EXPECT_FALSE(rat->isImmortal());
+    rat->mAI_SubRoutine = cAIManager::SUBROUTINE_ENEMY_BOSS_IMMORTAL_WAITINGFORDIALOGUE;
+    EXPECT_TRUE(rat->isImmortal()) << "a boss waiting to be spoken to";
+    rat->mAI_SubRoutine = 0;
+    rat->mExtension_Mount = &entering;
+    EXPECT_TRUE(rat->isImmortal()) << "while getting on";
+    rat->mExtension_Mount = nullptr;
+    cFactionData guarded;
+    guarded.mIsImmortal = true;
+    rat->mLinkedPlaceholder->mCurrentFaction = &guarded;
+    EXPECT_TRUE(rat->isImmortal()) << "by its placeholder's faction";
+    rat->mLinkedPlaceholder->mCurrentFaction = nullptr;
+}
+
+TEST_F(EntityRelationsTest, FriendsByPlayerOrFactionRelationship) {
+    cEntity* second = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    EXPECT_TRUE(hero->isFriendlyWith(second)) << "player characters are friends";
+    EXPECT_FALSE(rat->isFriendlyWith(hero));
+    EXPECT_FALSE(rat->isFriendlyWith(bird)) << "no faction, no friend";
+    cFactionData rats, birds;
+    rats.mIndexInDatabase = 0;
+    birds.mIndexInDatabase = 1;
+    rats.mRelationshipWithOtherFaction_Current = {1.0f, 0.5f};
+    birds.mRelationshipWithOtherFaction_Current = {0.49f, 1.0f};
+    rat->mLinkedPlaceholder->mCurrentFaction = &rats;
+    bird->mLinkedPlaceholder->mCurrentFaction = &birds;
+    EXPECT_TRUE(rat->isFriendlyWith(bird)) << "at 0.5";
+    EXPECT_FALSE(bird->isFriendlyWith(rat)) << "at 0.49: the relationship is one-sided";
+    rat->mLinkedPlaceholder->mCurrentFaction = nullptr;
+    bird->mLinkedPlaceholder->mCurrentFaction = nullptr;
+}
+
+} // namespace

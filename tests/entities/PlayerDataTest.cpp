@@ -1,0 +1,222 @@
+// The player character's record: the recalculation with the game's own worked examples, the cooldown clocks,
+// the party list and the party-state predicates.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "combat/DBAbility.h"
+#include "combat/cAbilityData.h"
+#include "combat/cProjectileData_Container.h"
+#include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayerData.h"
+#include "items/DBEquipSlot.h"
+#include "items/DBItem.h"
+#include "items/cEquipSlotData.h"
+#include "items/cItem.h"
+#include "items/cItemData.h"
+#include "platform/Time.h"
+
+namespace {
+
+// Six armour slots and two weapon slots, a quiver that needs a bow skill in the main slot, and a few item kinds.
+class PlayerDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DBEquipSlot::resetAllForTest();
+        DBItem::resetAllForTest();
+        DBAbility::resetAllForTest();
+        for (int i = 0; i < 9; ++i)
+            DBEquipSlot::cr();
+        DBEquipSlot::mEquipSlotIndex_Weapon_Main = 6;
+        DBEquipSlot::mEquipSlotIndex_Weapon_Secondary = 7;
+        DBEquipSlot::getSafe(8)->mRelyOnOtherEquipSlotData = DBEquipSlot::getSafe(6);
+        DBEquipSlot::getSafe(8)->mRelyOnOtherEquipSlotData_MustHaveThisItemSkillEquipped = archery;
+        bow = kind(cItemData::SUBTYPE_WEAPON, true);
+        bow->mSkillData = archery;
+        sword = kind(cItemData::SUBTYPE_WEAPON, false);
+        sword->mCombat_BaseProjectileDataContainer = &swordSet;
+        sword->mCombat_BaseProjectileDataContainer_WhenDualWielding = &swordDual;
+        bow->mCombat_BaseProjectileDataContainer = &bowSet;
+        bow->mCombat_BaseProjectileDataContainer_WhenDualWielding = &bowDual;
+        greatsword = kind(cItemData::SUBTYPE_WEAPON, false);
+        greatsword->mWeapon_Is2H = true;
+        heavy = kind(cItemData::SUBTYPE_ARMOUR_HEAVY, false);
+        arrows = kind(0, false);
+        arrows->mBaseType = cItemData::BASETYPE_AMMO;
+        record = std::make_unique<cPlayerData>(&hero);
+        hero.mPlayerData = record.get();
+    }
+    void TearDown() override {
+        hero.mPlayerData = nullptr;
+        DBEquipSlot::resetAllForTest();
+        DBEquipSlot::mEquipSlotIndex_Weapon_Main = DBEquipSlot::mEquipSlotIndex_Weapon_Secondary = -1;
+        DBItem::resetAllForTest();
+        DBAbility::resetAllForTest();
+        cGameTimer::mTimerMult_Player = 1;
+    }
+    static cItemData* kind(int subType, bool ranged) {
+        cItemData* k = DBItem::cr();
+        k->mSubType = subType;
+        k->mWeapon_IsRanged = ranged;
+        return k;
+    }
+    void wear(int slot, cItemData* k) {
+        items.push_back(std::make_unique<cItem>());
+        items.back()->mItemData = k;
+        record->mEquipSlot[static_cast<size_t>(slot)].mItem = items.back().get();
+    }
+    void recalc() { hero.recalc_Entity(false); }
+
+    // Skill rows come with the skill table; here only a skill's identity matters.
+    int archeryTag = 0;
+    cSkillData* const archery = reinterpret_cast<cSkillData*>(&archeryTag);
+    cProjectileData_Container swordSet, swordDual, bowSet, bowDual;
+    cItemData *bow = nullptr, *sword = nullptr, *greatsword = nullptr, *heavy = nullptr, *arrows = nullptr;
+    std::vector<std::unique_ptr<cItem>> items;
+    cEntity hero;
+    std::unique_ptr<cPlayerData> record;
+};
+
+TEST_F(PlayerDataTest, PointsToSpendFollowLevelAndAssignedPoints) {
+    record->mLevel = 3;
+    recalc();
+    EXPECT_EQ(record->mAttribute_PointsToSpend, 15) << "3 x 5 + 25 - 25";
+    record->mAttribute_CurrentlyEditing_PendingConfirm[cPlayerData::ATTRIBUTE_STR] = 4;
+    record->mAttribute_FoundByMap[cPlayerData::ATTRIBUTE_DEX] = 7; // found points are free
+    recalc();
+    EXPECT_EQ(record->mAttribute_PointsToSpend, 11);
+    EXPECT_EQ(record->mAttribute_Total[cPlayerData::ATTRIBUTE_DEX], 12);
+    record->attribute_ResetCurrentlyEditingPoints();
+    EXPECT_EQ(record->mAttribute_PointsToSpend, 15);
+}
+
+TEST_F(PlayerDataTest, BareHandsHitForTenAndDexterityAndHeavyArmourMoveTheSpeedBuff) {
+    recalc();
+    EXPECT_EQ(record->mElementStats_Attack.mStat[cElementStats::ELEMENT_PHYSICAL], 10);
+    EXPECT_NEAR(hero.mBuff_MovementSpeed, 1 + 0.0025f * 5, 1e-6f);
+    for (int slot = 0; slot < 3; ++slot)
+        wear(slot, heavy);
+    recalc();
+    EXPECT_FLOAT_EQ(record->mEquipment_PercentageOfArmour_Heavy, 0.5f);
+    EXPECT_NEAR(hero.mBuff_MovementSpeed, 1 + 0.0125f - 0.08f, 1e-6f) << "three heavy pieces of six";
+}
+
+TEST_F(PlayerDataTest, WeaponsDecideRangeAndTheAttackSet) {
+    struct Case {
+        cItemData* main;
+        cItemData* secondary;
+        bool fullyRanged;
+        cProjectileData_Container* set;
+    };
+    const std::vector<Case> cases = {
+        {bow, nullptr, true, &bowSet},      // a bow alone keeps its distance
+        {bow, sword, false, &bowDual},      // ranged main: the main weapon's dual-wielding set
+        {sword, sword, false, &swordDual},  // melee main: the second weapon's own dual-wielding set
+        {nullptr, sword, false, &swordSet}, // empty main slot: its base set
+    };
+    for (const Case& c : cases) {
+        record->equip_ResetToEmpty_ForLoading();
+        if (c.main) wear(6, c.main);
+        if (c.secondary) wear(7, c.secondary);
+        recalc();
+        EXPECT_EQ(record->mAI_HasRangedAttack_FullyRanged, c.fullyRanged);
+        EXPECT_EQ(record->mCurrentWeapon_ResolvedProjectileDataContainer, c.set);
+        EXPECT_NE(record->mElementStats_Attack.mStat[cElementStats::ELEMENT_PHYSICAL], 10) << "not bare-handed";
+    }
+    record->equip_ResetToEmpty_ForLoading();
+    wear(7, greatsword);
+    recalc();
+    EXPECT_EQ(record->mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn, greatsword) << "two hands make it the main";
+}
+
+TEST_F(PlayerDataTest, AmmunitionCountsOnlyBesideTheSkillItNeeds) {
+    wear(6, sword); // no archery skill
+    wear(8, arrows);
+    recalc();
+    EXPECT_EQ(record->mCurrentWeaponHitData.mWeapon_Main.mItemDataAmmo, nullptr);
+    wear(6, bow);
+    recalc();
+    EXPECT_EQ(record->mCurrentWeaponHitData.mWeapon_Main.mItemDataAmmo, arrows);
+}
+
+TEST_F(PlayerDataTest, UnlockedPassiveAbilitiesAddTheirPotency) {
+    cAbilityData* hp = DBAbility::cr();
+    hp->mSubType = cAbilityData::PASSIVETYPE_THP_MULT;
+    hp->mPotency = 0.2f;
+    cAbilityData* locked = DBAbility::cr();
+    locked->mSubType = cAbilityData::PASSIVETYPE_THP_MULT;
+    locked->mPotency = 5;
+    cAbilityData* identify = DBAbility::cr();
+    identify->mSubType = cAbilityData::PASSIVETYPE_AUTOIDENTIFY;
+    recalc();
+    record->mAbilityLocked[0] = false;
+    record->mAbilityLocked[2] = false;
+    recalc();
+    EXPECT_FLOAT_EQ(record->mBuff_Ability_HPMult, 1.2f);
+    EXPECT_TRUE(record->mAutoIdentifyItems);
+}
+
+// Slow motion slows item cooldowns but not ability cooldowns: those count down by the raw step time.
+TEST_F(PlayerDataTest, AbilityCooldownsRunInRawStepTimeItemCooldownsInPlayerTime) {
+    DBAbility::cr();
+    kind(0, false);
+    recalc();
+    record->mAbilityCooldown_TimeLeft[0] = 1.0f;
+    record->cooldown_Set(5, 1.0f);
+    cGameTimer::mTimerMult_Player = 0.5f;
+    const float step = pf::Time::fixedDeltaTime();
+    for (int i = 0; i < 25; ++i) // half a second of steps
+        record->update_Fixed(step * cGameTimer::mTimerMult_Player);
+    EXPECT_NEAR(record->mAbilityCooldown_TimeLeft[0], 0.5f, 1e-4f);
+    EXPECT_NEAR(record->mCooldown_TimeLeft[5], 0.75f, 1e-4f);
+    EXPECT_FALSE(record->cooldown_IsReady(5));
+    for (int i = 0; i < 200; ++i)
+        record->update_Fixed(step * cGameTimer::mTimerMult_Player);
+    EXPECT_EQ(record->mAbilityCooldown_TimeLeft[0], 0.0f) << "clamped";
+    EXPECT_TRUE(record->cooldown_IsReady(5));
+    EXPECT_FALSE(record->mCooldown_IsActive);
+    EXPECT_EQ(record->mCooldown_HighestActiveCooldownFound, 6) << "never lowered";
+    for (int i = 0; i < 1000; ++i)
+        record->update_Fixed(step * cGameTimer::mTimerMult_Player);
+    EXPECT_GE(record->mTimeSinceLastMoved, 10.0f);
+    EXPECT_LT(record->mTimeSinceLastMoved, 10.0f + step * 0.5f) << "stops counting at 10";
+}
+
+TEST_F(PlayerDataTest, ThePartyListGrowsAndClosesUp) {
+    std::vector<cEntity> creatures(11);
+    for (cEntity& c : creatures)
+        record->creatureParty_Add(&c);
+    EXPECT_EQ(record->mCreatureParty_EntityList_Total, 11) << "the rules, not the list, keep it at ten";
+    EXPECT_EQ(record->mCreatureParty_EntityList.size(), 15u);
+    record->creatureParty_RemoveAndBump_FromGameChangerOnly(&creatures[3]);
+    EXPECT_EQ(record->creatureParty_GetSafe(3), &creatures[4]);
+    EXPECT_EQ(record->creatureParty_GetSafe(10), nullptr);
+    cEntity stranger;
+    record->creatureParty_RemoveAndBump_FromGameChangerOnly(&stranger);
+    EXPECT_EQ(record->mCreatureParty_EntityList_Total, 10);
+}
+
+TEST_F(PlayerDataTest, PartyStatesAnswerWhereTheCharacterBelongs) {
+    struct Case {
+        int state;
+        bool onMap, respawned, teleported, inParty;
+    };
+    const Case cases[] = {{0, false, false, false, false},
+                          {1, true, true, true, true},
+                          {2, false, true, false, false},
+                          {3, true, true, true, false},
+                          {4, true, false, false, false}};
+    for (const Case& c : cases) {
+        record->setPlayerState(c.state);
+        bool teleported = false;
+        EXPECT_EQ(record->shouldBeOnMap(), c.onMap) << c.state;
+        EXPECT_EQ(record->shouldBeRespawned_InRespawnAllEntities(teleported), c.respawned) << c.state;
+        EXPECT_EQ(teleported, c.teleported) << c.state;
+        EXPECT_EQ(record->isInCurrentParty(), c.inParty) << c.state;
+    }
+}
+
+} // namespace

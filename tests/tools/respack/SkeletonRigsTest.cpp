@@ -1,0 +1,83 @@
+// The stand-in rigs of the pack: every file reads, and every clip the game asks for is there with its events.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/SkeletonData.h"
+#include "tools/respack/PackSkeletons.h"
+
+namespace {
+
+std::vector<std::pair<float, std::string>> eventsOf(const pf::SkeletonData& d, const char* clip) {
+    std::vector<std::pair<float, std::string>> out;
+    if (const pf::Animation* a = d.findAnimation(clip))
+        for (const pf::EventKey& k : a->events)
+            out.emplace_back(k.time, d.events[size_t(k.event)]);
+    return out;
+}
+
+class RigTest : public ::testing::TestWithParam<respack::RigFile> {};
+
+TEST_P(RigTest, ReadsAndCarriesTheClipsTheGameNames) {
+    std::string error;
+    auto d = pf::SkeletonData::fromJson("Skeletons/" + GetParam().name, GetParam().json, error);
+    ASSERT_TRUE(d) << error;
+    const bool human = GetParam().name == "human";
+    std::vector<const char*> clips = {"idle", "walk", "run", "die", "dieNoFade", "leap", "com_Melee1", "com_Spell"};
+    if (human)
+        for (const char* c : {"com_Spell1", "com_Spell2", "portal", "mount_enter", "mount_idle", "mount_run",
+                              "mount_ridingMapObject", "mount_exit", "mount_CastSpell", "faceBlink", "faceDead"})
+            clips.push_back(c);
+    for (const char* c : clips)
+        EXPECT_NE(d->findAnimation(c), nullptr) << GetParam().name << " lacks " << c;
+
+    // Footfalls at a quarter and three quarters of the walk and the run (birds flap in flight).
+    for (const char* c : {"walk", "run"}) {
+        const float dur = d->findAnimation(c)->duration;
+        auto ev = eventsOf(*d, c);
+        ASSERT_EQ(ev.size(), 2u) << c;
+        EXPECT_NEAR(ev[0].first, dur / 4, 1e-4f);
+        EXPECT_NEAR(ev[1].first, dur * 3 / 4, 1e-4f);
+        EXPECT_TRUE(ev[0].second == "fs" || ev[0].second == "fsFly");
+    }
+    auto death = eventsOf(*d, "die");
+    ASSERT_EQ(death.size(), 1u);
+    EXPECT_EQ(death[0].second, "deathFinished");
+    EXPECT_FLOAT_EQ(death[0].first, d->findAnimation("die")->duration);
+    EXPECT_TRUE(eventsOf(*d, "dieNoFade").empty());
+    std::vector<const char*> attacks = {"com_Melee1", "com_Spell"};
+    if (human) attacks.insert(attacks.end(), {"com_Spell1", "com_Spell2", "mount_CastSpell", "com_Ranged1"});
+    for (const char* c : attacks) {
+        auto ev = eventsOf(*d, c);
+        ASSERT_EQ(ev.size(), 2u) << c;
+        EXPECT_EQ(ev[0].second, "hit") << c;
+        EXPECT_EQ(ev[1].second, "hitFinished") << c;
+        EXPECT_LT(ev[0].first, ev[1].first);
+    }
+    // The roll frees its track at its end.
+    auto leap = eventsOf(*d, "leap");
+    ASSERT_FALSE(leap.empty());
+    EXPECT_EQ(leap.back().second, "hitFinished");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pack, RigTest, ::testing::ValuesIn(respack::rigTable()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(HumanRigTest, TheNineDressingSlotsAndNoBlankAttachment) {
+    std::string error;
+    auto d = pf::SkeletonData::fromJson("Skeletons/human", respack::rigTable()[0].json, error);
+    ASSERT_TRUE(d) << error;
+    for (const char* s : {"de_Human_body", "hair", "weapb", "weapf", "de_Human_hips", "de_Human_legbu",
+                          "de_Human_legbl", "de_Human_legfu", "de_Human_legfl"}) {
+        const int slot = d->findSlot(s);
+        ASSERT_GE(slot, 0) << s;
+        EXPECT_EQ(d->defaultSkin()->find(slot, "AAA_BLANK"), nullptr) << s;
+    }
+    for (const char* a : {"de_Human_shirt1", "de_Human_clothes_hips", "de_Human_trou_legbu", "de_Human_trou_legfl"})
+        EXPECT_TRUE(std::any_of(d->defaultSkin()->attachments.begin(), d->defaultSkin()->attachments.end(),
+                                [a](const auto& kv) { return kv.first.second == a; }))
+            << a;
+}
+
+} // namespace
