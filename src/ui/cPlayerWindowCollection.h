@@ -67,4 +67,6 @@ public:
     void sync_FromSetControllingEntity() {}
     void sync_FromCompanionStateChanged(bool) {}
     void sync_SyncAllPlayerWindows_Everything(bool) {}
+    // The item windows of the set re-synchronise; they arrive with the game menus. LATER(menus)
+    void sync_SyncAllPlayerWindows_JustThoseRelatedToItems() {}
 };
