@@ -129,10 +129,9 @@ void cInputManager::inputFlow_Update_GUIClicks(bool playerIsDead) {
     }
     if (!cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE) {
         if (mButton_MouseButtonLeft.mIsFreshPress)
-            inputFlow_Update_GUIClicks_Sub(mClickInfo->setAsMouse_LeftClick(mMousePos_OrmetScreenPixels, playerIsDead));
+            inputFlow_Update_GUIClicks_Sub(mClickInfo->setAsMouse_LeftClick(mMousePos_OrmetScreenPixels), playerIsDead);
         if (mButton_MouseButtonRight.mIsFreshPress)
-            inputFlow_Update_GUIClicks_Sub(
-                mClickInfo->setAsMouse_RightClick(mMousePos_OrmetScreenPixels, playerIsDead));
+            inputFlow_Update_GUIClicks_Sub(mClickInfo->setAsMouse_RightClick(mMousePos_OrmetScreenPixels), playerIsDead);
         return;
     }
     mFishingTouchControl_Pressed = false;
@@ -140,8 +139,7 @@ void cInputManager::inputFlow_Update_GUIClicks(bool playerIsDead) {
     cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
     for (auto& t : mTouch) {
         if (t->mIsActive && t->isFreshPress)
-            inputFlow_Update_GUIClicks_Sub(
-                mClickInfo->setAsTouch(t.get(), t->mPosition_OrmetScreenPixels, playerIsDead));
+            inputFlow_Update_GUIClicks_Sub(mClickInfo->setAsTouch(t.get()), playerIsDead);
         if (!mGUIClickedThisFrame && t->mIsActive && e && e->isFishing()) {
             mFishingTouchControl_Pressed = true;
             if (t->isFreshPress) mFishingTouchControl_Pressed_WasFreshClick = true;
@@ -149,39 +147,10 @@ void cInputManager::inputFlow_Update_GUIClicks(bool playerIsDead) {
     }
 }
 
-bool cInputManager::inputFlow_Update_GUIClicks_Sub(cClickInfo* clickInfoIn) {
+bool cInputManager::inputFlow_Update_GUIClicks_Sub(cClickInfo* clickInfoIn, bool playerIsDead) {
     if (!clickInfoIn) return false;
-    bool taken = false;
-    const bool critical = cInputNeighbours::criticalWindowsOpen();
-    if (critical) {
-        if (cInputNeighbours::messageBox_IsOpen())
-            taken = cInputNeighbours::messageBox_TakeClick(clickInfoIn);
-        else if (cInputNeighbours::fullmap_IsOpen())
-            taken = cInputNeighbours::fullmap_TakeClick(clickInfoIn);
-        else {
-            // A copy: a taken click may open or close windows.
-            const std::vector<cWindow*> stack = cGUIManager::mWindowContainer;
-            for (cWindow* w : stack) {
-                if (!w || !w->mIsActive || w->mWindowType != cWindow::WINDOWTYPE_CRITICAL) continue;
-                if (w->button_CheckClicks(clickInfoIn)) {
-                    taken = true;
-                    break;
-                }
-            }
-        }
-        if (!taken) return false;
-    } else {
-        const std::vector<cWindow*> stack = cGUIManager::mWindowContainer;
-        for (cWindow* w : stack) {
-            if (!w || !w->mIsActive) continue;
-            if (w->button_CheckClicks(clickInfoIn)) {
-                taken = true;
-                break;
-            }
-            if (w->mDontAllowButtonClicksPastThis && w->mLinkedPlayer == mLinkedPlayer) break;
-        }
-    }
-    if (taken) {
+    clickInfoIn->mIsPlayerDead = playerIsDead;
+    if (cGUIManager::clicks_RouteMouseOrTouch(clickInfoIn)) {
         mGUIClickedThisFrame = true;
         return true;
     }

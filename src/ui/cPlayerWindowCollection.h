@@ -23,6 +23,12 @@ public:
     cPlayer* mLinkedPlayer = nullptr;
     bool mIsActive = false;
     bool mAreAnyPlayerWindowsOpen = false;
+    bool mAreAnyPlayerWindowsOpen_NeedToRecalcNextFrame = false;
+    // Split-screen placement: the share of the screen width the set uses, +1 for the main seat and
+    // -1 for the second, and the target of the scaling (0 full screen, 1 small).
+    float mMSplitScreenScaling_CalculatedScreenWToUseMult = 1.0f;
+    float mMSplitScreenScaling_OffsetMultForPlayer = 1.0f;
+    float mMSplitScreenScaling_Target = 0.0f;
     // The input method its hotbar is laid out for (1 keyboard and mouse, 2 touch, 3 joypad).
     int mInputSetup = 1;
 
@@ -55,6 +61,9 @@ public:
     // True when the seat has no window open other than passive ones.
     bool getCanDoMovementAndCombatFromOpenWindows() const;
     void recalcAnyOpen();
+    void setWindowsAreOpenFromWindowJustSetActive() { mAreAnyPlayerWindowsOpen = true; }
+    // Closes the seat's menu-type windows after a map load.
+    void closeAllFromMapChange() { closeAll_PlayerMenuType_Windows({}); }
 
     void requestWindow_PlayerMenu() {}
     void requestWindow_Equipment() {}

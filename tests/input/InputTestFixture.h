@@ -56,8 +56,7 @@ protected:
         cGameSettings::COMBAT_INVERTAIM = false;
         cWindow_KeyboardRemap::preset_AsDefaultPC();
         cWindow_KeyboardRemap::mHasLoadedAUserSetting = false;
-        cGUIManager::mWindowContainer.clear();
-        cGUIManager::recalcFlags();
+        cGUIManager::resetAllForTest();
         setAppState(false, false, true);
         cJoypadDeviceAssigner::reset_ForTests();
         cJoypadDeviceAssigner::init();
