@@ -1,0 +1,81 @@
+#include "ui/cGUITemplates.h"
+
+#include "core/cGameSettings.h"
+#include "core/cUtil.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "platform/Templates.h"
+#include "ui/cGUIManager.h"
+#include "ui/cGUI_UserScale.h"
+
+namespace {
+pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size) {
+    pf::Object* o = pf::Object::create(name, parent);
+    o->addComponent<pf::RectTransform>()->setSizeDelta(size);
+    return o;
+}
+
+pf::Image* image(pf::Object* o, pf::Color32 c) {
+    auto* img = o->addComponent<pf::Image>(cUtil::sprite_WhiteUnit());
+    img->setColor(c);
+    return img;
+}
+} // namespace
+
+pf::Object* cGUITemplates::createGUIRoot() {
+    pf::Object* root = pf::Object::create(GUIROOT_NAME);
+    root->addComponent<pf::RectTransform>();
+    auto* canvas = root->addComponent<pf::Canvas>();
+    // Matching the height: one canvas unit is one GUI unit on every screen.
+    canvas->referenceResolution = {static_cast<float>(cGameSettings::GUI_TARGETGUI_H) * 16.0f / 9.0f,
+                                   static_cast<float>(cGameSettings::GUI_TARGETGUI_H)};
+    canvas->matchWidthOrHeight = 1.0f;
+    canvas->sortingOrder = 10;
+    pf::Object* sub = rectChild(root, SUBSCALE_NAME, {0, 0});
+    pf::Object* user = rectChild(sub, USERSCALE_NAME, {0, 0});
+    rectChild(sub, DRAGCONTAINER_NAME, {0, 0});
+    rectChild(sub, JOYPADCURSOR_NAME, {0, 0});
+    // The children exist before the components that look them up are made.
+    root->addComponent<cGUIManager>();
+    user->addComponent<cGUI_UserScale>();
+    return root;
+}
+
+pf::Object* cGUITemplates::windowParent() {
+    return cGUI_UserScale::mInstance ? cGUI_UserScale::mInstance->object() : nullptr;
+}
+
+pf::Object* cGUITemplates::buildWindowFrame(pf::Object* parentIn, const std::string& nameIn, pf::Vec2 sizeIn) {
+    pf::Object* w = pf::Object::create(nameIn, parentIn);
+    w->addComponent<pf::RectTransform>()->setSizeDelta(sizeIn);
+    w->addComponent<pf::CanvasGroup>();
+    pf::Object* backdrop = rectChild(w, CHILD_BACKDROP, sizeIn);
+    image(backdrop, {38, 44, 58, 235});
+    pf::Object* bar = rectChild(w, "imgNamebar", {sizeIn.x - 40.0f, 56.0f});
+    bar->getComponent<pf::RectTransform>()->setAnchoredPosition({0, sizeIn.y * 0.5f - 36.0f});
+    image(bar, {92, 74, 48, 255});
+    pf::Object* title = rectChild(bar, "text", {sizeIn.x - 120.0f, 48.0f});
+    auto* label = title->addComponent<pf::Label>("");
+    label->setFontSize(32);
+    label->setColor({240, 228, 200, 255});
+    pf::Object* close = rectChild(w, CHILD_CLOSE, {48.0f, 48.0f});
+    close->getComponent<pf::RectTransform>()->setAnchoredPosition({sizeIn.x * 0.5f - 36.0f, sizeIn.y * 0.5f - 36.0f});
+    image(close, {178, 60, 52, 255});
+    return w;
+}
+
+void cGUITemplates::registerAll() {
+    pf::Templates::registerTemplate(TEMPLATE_WINDOWFRAME, [] {
+        return buildWindowFrame(nullptr, "window_Frame", {560.0f, 640.0f});
+    });
+}
+
+std::string cGUITemplates::findMissingFrameChild(const pf::Object* windowIn) {
+    for (const char* child : {CHILD_BACKDROP, CHILD_TITLE, CHILD_CLOSE})
+        if (!windowIn || !windowIn->findChild(child)) return child;
+    return {};
+}
