@@ -8,6 +8,7 @@
 #include "rules/cGameChanger.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIManager.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
 
 #include "core/cCore.h"
@@ -105,12 +106,14 @@ bool cInputNeighbours::seat_CanMoveFromOpenWindows(cPlayer* p) {
 bool cInputNeighbours::seat_HasWindowCollection(cPlayer* p) {
     return p != nullptr;
 }
-bool cInputNeighbours::seat_IsInventoryOpen(cPlayer* /*p*/) {
-    return false;
+bool cInputNeighbours::seat_IsInventoryOpen(cPlayer* p) {
+    return p && p->mPlayerWindow && p->mPlayerWindow->isInventoryOpen();
 }
-void cInputNeighbours::seat_CloseAllPlayerMenuWindows(cPlayer* /*p*/) {}
-void cInputNeighbours::seat_OpenPlayerMenuOrEquipment(cPlayer* /*p*/) {
-    cUtil::log("Input: open player menu");
+void cInputNeighbours::seat_CloseAllPlayerMenuWindows(cPlayer* p) {
+    if (p && p->mPlayerWindow) p->mPlayerWindow->closeAll_PlayerMenuType_Windows({});
+}
+void cInputNeighbours::seat_OpenPlayerMenuOrEquipment(cPlayer* p) {
+    if (p && p->mPlayerWindow) p->mPlayerWindow->requestWindow_PlayerMenu();
 }
 bool cInputNeighbours::seat_IsDragging(cPlayer* /*p*/) {
     return false;

@@ -1,6 +1,7 @@
 #include "ui/cGUITemplates.h"
 
 #include "core/cGameSettings.h"
+#include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -9,8 +10,10 @@
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/Templates.h"
+#include "ui/cGUIButton.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUI_UserScale.h"
+#include "ui/cWindow.h"
 
 namespace {
 pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size) {
@@ -66,6 +69,17 @@ pf::Object* cGUITemplates::buildWindowFrame(pf::Object* parentIn, const std::str
     close->getComponent<pf::RectTransform>()->setAnchoredPosition({sizeIn.x * 0.5f - 36.0f, sizeIn.y * 0.5f - 36.0f});
     image(close, {178, 60, 52, 255});
     return w;
+}
+
+cGUIButton* cGUITemplates::wrapFrame(cWindow* windowIn, const std::string& titleIn) {
+    pf::Object* o = windowIn ? windowIn->object() : nullptr;
+    if (!o) return nullptr;
+    const std::string missing = findMissingFrameChild(o);
+    if (!missing.empty()) cUtil::log(cTextCol::red("ERROR - window " + o->name() + " has no child " + missing));
+    windowIn->backdrop_Create(o->findChild(CHILD_BACKDROP), nullptr);
+    if (pf::Object* title = o->findChild(CHILD_TITLE))
+        if (auto* label = title->getComponent<pf::Label>()) label->setText(titleIn);
+    return windowIn->button_CreateFromUIImageTransform(o->findChild(CHILD_CLOSE), nullptr, -1, cWindow::AUDIOTYPE_BACK);
 }
 
 void cGUITemplates::registerAll() {

@@ -4,6 +4,8 @@
 
 #include "platform/Math.h"
 
+class cGUIButton;
+class cWindow;
 namespace pf {
 class Object;
 }
@@ -35,6 +37,10 @@ public:
     // A window frame of the given size in GUI units with its backdrop, title bar and close button.
     static pf::Object* buildWindowFrame(pf::Object* parentIn, const std::string& nameIn, pf::Vec2 sizeIn);
     static void registerAll();
+    // Wraps a framed window's children as its backdrop and close button and writes its title;
+    // answers the close button. A missing child is logged and left out.
+    static cGUIButton* wrapFrame(cWindow* windowIn, const std::string& titleIn);
+
     // The children a framed window requires; the first one missing, or empty when none is.
     static std::string findMissingFrameChild(const pf::Object* windowIn);
 };

@@ -65,7 +65,12 @@ public:
     // Closes the seat's menu-type windows after a map load.
     void closeAllFromMapChange() { closeAll_PlayerMenuType_Windows({}); }
 
-    void requestWindow_PlayerMenu() {}
+    // The player-menu key: opens the hub and then the inventory beside it, or closes them when the
+    // hub is open. The full pairing rules come with the window sets. LATER(ui)
+    void requestWindow_PlayerMenu();
+    bool isInventoryOpen() const;
+    // A window of the set closed.
+    void closeNotify(cWindow* windowIn);
     void requestWindow_Equipment() {}
     void requestWindow_Attributes() {}
     void requestWindow_CreatureParty() {}
