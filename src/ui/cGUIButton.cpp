@@ -173,6 +173,16 @@ bool cGUIButton::isInBounds(pf::Vec2 posIn, float surplusMult) {
            std::abs(posIn.y - (p.y + mScaledPivotOffset.y)) <= mPixelSizeHalf.y * surplusMult;
 }
 
+bool cGUIButton::isInBounds_InParentFrame(pf::Vec2 posIn, float surplusMult,
+                                          const pf::RectTransform::Frame& parentFrame) {
+    if (!mRectTransform || !mGameObject) return isInBounds(posIn, surplusMult);
+    if (cGUIManager::SCREENRESCHANGE_RECALC_BUTTONPIXELSIZES) recalcPixelSize_AutoFromScreenResolutionChange();
+    if (!mClickEnabled || mGameObject->isDestroyed() || !mGameObject->activeSelf()) return false;
+    const pf::Vec2 p = mRectTransform->pivotWorldInParent(parentFrame);
+    return std::abs(posIn.x - (p.x + mScaledPivotOffset.x)) <= mPixelSizeHalf.x * surplusMult &&
+           std::abs(posIn.y - (p.y + mScaledPivotOffset.y)) <= mPixelSizeHalf.y * surplusMult;
+}
+
 pf::Rectf cGUIButton::isInBounds_Sub_GetRect() const {
     const pf::Vec2 p = screenPosition();
     return {p.x + mScaledPivotOffset.x - mPixelSizeHalf.x, p.y + mScaledPivotOffset.y - mPixelSizeHalf.y,

@@ -7,6 +7,7 @@
 #include "core/cData.h"
 #include "core/cPercChanger.h"
 #include "platform/Math.h"
+#include "platform/RectTransform.h"
 
 class cAction;
 class cJoypadExtension_Button;
@@ -94,6 +95,9 @@ public:
     void recalcPixelSize();
     void recalcPixelSize_AutoFromScreenResolutionChange();
     bool isInBounds(pf::Vec2 posIn, float surplusMult);
+    // The same test for a button whose object is a direct child of an active object whose frame
+    // the caller has already measured (a window testing its own buttons).
+    bool isInBounds_InParentFrame(pf::Vec2 posIn, float surplusMult, const pf::RectTransform::Frame& parentFrame);
     // The hit box in screen pixels (left, bottom, width, height).
     pf::Rectf isInBounds_Sub_GetRect() const;
     // Keeps x outside the other button's box horizontally; always false.

@@ -54,6 +54,24 @@ void cGUIManager::onCreate() {
     pf::logInfo("guimanager awake");
 }
 
+void cGUIManager::update() {
+    const int w = pf::Input::screenWidth();
+    const int h = pf::Input::screenHeight();
+    if (w <= 0 || h <= 0) return;
+    const bool firstSeen = mLastSeenScreenH == 0;
+    const bool changed = w != mLastSeenScreenW || h != mLastSeenScreenH;
+    mLastSeenScreenW = w;
+    mLastSeenScreenH = h;
+    if (firstSeen || !changed) return;
+    notifyScreenResolutionChanged();
+    for (int i = 0; i < mWindowContainer_Total; i++)
+        if (cWindow* win = mWindowContainer[static_cast<size_t>(i)]) {
+            win->windowPosition_ForceDisableAutomove();
+            win->windowPosition_Set();
+            win->buttons_RecalcAllPixelSizes();
+        }
+}
+
 void cGUIManager::onDestroy() {
     if (mInstance != this) return;
     mInstance = nullptr;

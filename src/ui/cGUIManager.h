@@ -39,6 +39,9 @@ public:
 
     void onCreate() override;
     void onDestroy() override;
+    // Watches the window size: a PC window can be resized at any time, and open windows must then
+    // be placed again at once, not only at their next opening.
+    void update() override;
 
     // Opening inserts at the top (an open window only moves to the top); closing removes and
     // recomputes the flags. The window's activation step runs in between.
@@ -70,5 +73,7 @@ public:
     static void resetAllForTest();
 
 private:
+    int mLastSeenScreenW = 0;
+    int mLastSeenScreenH = 0;
     static void recalcFlagsWithout(const cWindow* windowIn);
 };

@@ -147,6 +147,30 @@ void cWindow::runButtonAction(cGUIButton* bIn) {
                                   nullptr);
 }
 
+namespace {
+// The window's own frame, measured once per walk over its buttons: most buttons are its direct
+// children, and their positions then need no walk up the hierarchy each.
+struct HitContext {
+    const pf::Object* windowObject = nullptr;
+    bool measured = false;
+    pf::RectTransform::Frame frame;
+
+    explicit HitContext(const cWindow* w) {
+        const pf::Object* o = w->object();
+        pf::RectTransform* rt = o ? o->getComponent<pf::RectTransform>() : nullptr;
+        if (!rt || o->isDestroyed() || !o->activeInHierarchy()) return;
+        windowObject = o;
+        frame = rt->frame();
+        measured = true;
+    }
+    bool contains(cGUIButton* b, pf::Vec2 at, float surplus) const {
+        if (measured && b->mGameObject && b->mGameObject->parent() == windowObject)
+            return b->isInBounds_InParentFrame(at, surplus, frame);
+        return b->isInBounds(at, surplus);
+    }
+};
+} // namespace
+
 bool cWindow::button_CheckClicks(cClickInfo* clickInfoIn) {
     if (!clickInfoIn) return false;
     if (clickInfoIn->mIsPlayerDead && !mCanBeClickedWhenPlayerIsDead) return false;
@@ -157,10 +181,11 @@ bool cWindow::button_CheckClicks(cClickInfo* clickInfoIn) {
         if (mPushWindowToTopIfClicked && mWindowType != WINDOWTYPE_PASSIVE) cGUIManager::window_PushToTop(this, -1);
     };
     if (mAutoMove_ClickEnabled) {
+        HitContext hits(this);
         // By index: an action may register buttons while the walk runs.
         for (size_t i = 0; i < mContainer_Buttons.size(); i++) {
             cGUIButton* b = mContainer_Buttons[i].get();
-            if (!b->isInBounds(at, CLICK_SURPLUSMULT)) continue;
+            if (!hits.contains(b, at, CLICK_SURPLUSMULT)) continue;
             runButtonAction(b);
             if (!button_HandleClick(b, clickInfoIn)) continue;
             pushToTop();
@@ -194,8 +219,9 @@ bool cWindow::button_ProcessClickFromJoypad(cGUIButton* bIn, cClickInfo* clickIn
 
 bool cWindow::button_GetIsOver(pf::Vec2 screenPositionIn, cWindow*& windowRef, cGUIButton*& buttonRef,
                                float surplusMult) {
+    HitContext hits(this);
     for (auto& b : mContainer_Buttons) {
-        if (b->isInBounds(screenPositionIn, surplusMult)) {
+        if (hits.contains(b.get(), screenPositionIn, surplusMult)) {
             windowRef = this;
             buttonRef = b.get();
             return true;

@@ -1,5 +1,7 @@
 #include "GUIFixture.h"
 
+#include "platform/Input.h"
+
 // Centre of the screen on the 1280 x 720 test screen, in screen pixels (origin bottom left).
 static const pf::Vec2 CENTRE{640, 360};
 
@@ -231,4 +233,23 @@ TEST_F(WindowStack, ASplitScreenSetPlacesItsWindowsInItsHalf) {
         EXPECT_NEAR(w->getWorldPosition().x, c.wantX, 0.01f) << c.offset << " " << c.anchorX;
         w->setActive(false, false);
     }
+}
+
+TEST_F(WindowStack, AResizedScreenReplacesTheOpenWindows) {
+    TestWindow* w = window("Right");
+    w->mPositionAnchorX = 1.0f;
+    w->mPositionAnchorY = 0.0f;
+    w->setActive(true, false);
+    pf::Input::setScreenSize(1280, 720);
+    cGUIManager::mInstance->update();
+    pf::Input::setScreenSize(1600, 900);
+    pf::Renderer::resize(1600, 900);
+    cGUIManager::mInstance->update();
+    EXPECT_TRUE(cGUIManager::SCREENRESCHANGE_RECALC_WINDOW_POSITIONS);
+    EXPECT_NEAR(w->getWorldPosition().x, 1600.0f, 0.01f);
+    EXPECT_NEAR(w->getWorldPosition().y, 900.0f, 0.01f);
+    // The close button's box follows the new pixels per GUI unit.
+    EXPECT_NEAR(w->mContainer_Buttons[0]->mPixelSizeHalf.x, 24.0f * 0.9f, 1e-3f);
+    pf::Renderer::resize(1280, 720);
+    pf::Input::setScreenSize(0, 0);
 }
