@@ -4,7 +4,11 @@
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "core/cUtil.h"
 #include "items/cItemData.h"
+#include "platform/Atlas.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 
@@ -57,9 +61,19 @@ void build(const Plain& p) {
 }
 } // namespace
 
+void DBItemBH::fillSpriteBankFromAtlas() {
+    if (!mSpriteBank.mSprites.empty()) return;
+    pf::Atlas* atlas = cUtil::spriteAtlas_LoadPrefabFromPrefabFolder(std::string(ITEM_ATLAS));
+    if (!atlas) return;
+    mSpriteBank.setSize_FromEditor(TABLE_CAPACITY);
+    for (int id = 0; id < TABLE_CAPACITY; id++)
+        mSpriteBank.mSprites[static_cast<size_t>(id)] = atlas->find(fmt::format("item_{}", id));
+}
+
 void DBItemBH::loadDatabase() {
     setArraySize(TABLE_CAPACITY);
     if (mTotal > 0) return;
+    fillSpriteBankFromAtlas();
     constexpr int BUFF = cItemData::BASETYPE_CRAFTBUFF;
     constexpr int FOOD = cItemData::BASETYPE_CONSUMABLE;
     const Plain rows[] = {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "items/DBItem.h"
 #include "platform/Component.h"
 
@@ -9,6 +11,8 @@ class DBItemBH : public DBItem, public pf::Component {
 public:
     static constexpr int TABLE_CAPACITY = 2062;
     static constexpr int CRAFT_SIMPLEINGREDIENT = 100;
+    // The pack's item icons, "item_<id>" for each row.
+    static constexpr std::string_view ITEM_ATLAS = "SpriteAtlas/items";
 
     inline static cItemData* rGold = nullptr;
     // Foods.
@@ -85,6 +89,8 @@ public:
     ~DBItemBH() override;
     void onCreate() override;
     void loadDatabase() override;
+    // Fills the sprite bank with the pack's icon of each row id, when the pack has them.
+    void fillSpriteBankFromAtlas();
     static bool calcDoesStackBasedOnItemBaseType(int baseTypeIn) {
         return DBItem::calcDoesStackBasedOnItemBaseType(baseTypeIn);
     }

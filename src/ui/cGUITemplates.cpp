@@ -3,6 +3,7 @@
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "platform/Atlas.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
@@ -22,9 +23,11 @@ pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size) {
     return o;
 }
 
-pf::Image* image(pf::Object* o, pf::Color32 c) {
-    auto* img = o->addComponent<pf::Image>(cUtil::sprite_WhiteUnit());
-    img->setColor(c);
+// The pack's GUI part when the GUI atlas has it, else a plain tinted square.
+pf::Image* image(pf::Object* o, const char* part, pf::Color32 tint) {
+    pf::Sprite* s = cGameSettings::mSpriteAtlas_GUI ? cGameSettings::mSpriteAtlas_GUI->find(part) : nullptr;
+    auto* img = o->addComponent<pf::Image>(s ? s : cUtil::sprite_WhiteUnit());
+    img->setColor(s ? pf::Color32{255, 255, 255, 255} : tint);
     return img;
 }
 } // namespace
@@ -57,17 +60,17 @@ pf::Object* cGUITemplates::buildWindowFrame(pf::Object* parentIn, const std::str
     w->addComponent<pf::RectTransform>()->setSizeDelta(sizeIn);
     w->addComponent<pf::CanvasGroup>();
     pf::Object* backdrop = rectChild(w, CHILD_BACKDROP, sizeIn);
-    image(backdrop, {38, 44, 58, 235});
+    image(backdrop, "gui_backdrop", {38, 44, 58, 235});
     pf::Object* bar = rectChild(w, "imgNamebar", {sizeIn.x - 40.0f, 56.0f});
     bar->getComponent<pf::RectTransform>()->setAnchoredPosition({0, sizeIn.y * 0.5f - 36.0f});
-    image(bar, {92, 74, 48, 255});
+    image(bar, "gui_titleBar", {92, 74, 48, 255});
     pf::Object* title = rectChild(bar, "text", {sizeIn.x - 120.0f, 48.0f});
     auto* label = title->addComponent<pf::Label>("");
     label->setFontSize(32);
     label->setColor({240, 228, 200, 255});
     pf::Object* close = rectChild(w, CHILD_CLOSE, {48.0f, 48.0f});
     close->getComponent<pf::RectTransform>()->setAnchoredPosition({sizeIn.x * 0.5f - 36.0f, sizeIn.y * 0.5f - 36.0f});
-    image(close, {178, 60, 52, 255});
+    image(close, "gui_buttonClose", {178, 60, 52, 255});
     return w;
 }
 
