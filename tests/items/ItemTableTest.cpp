@@ -10,6 +10,7 @@
 #include "items/cInventory.h"
 #include "items/cItemData.h"
 #include "platform/Random.h"
+#include "story/cLock.h"
 
 namespace {
 // A fresh item table for each test; rows are made through the real registration.
@@ -198,4 +199,19 @@ TEST_F(ItemTable, TheGameTableStartsWithTheCurrencyAndKeepsItsOrder) {
     EXPECT_EQ(DBItemBH::rSeasoning_M->mBaseType, cItemData::BASETYPE_CRAFTBUFF);
     EXPECT_TRUE(DBItemBH::rSeasoning_M->isCraftingItem_IsBuff());
     EXPECT_EQ(DBItemBH::rSalt->mCraftData_CanBeNull->mCraftTypeIndex, DBItemBH::CRAFT_SIMPLEINGREDIENT);
+}
+
+TEST_F(ItemTable, ANewGameClearsFoundFlagsAndLocksEquipmentAgain) {
+    cLock child;
+    cLock lock;
+    lock.mChildLock = &child;
+    cItemData* d = row("Helmet", 2);
+    d->mEquipment_Lock = &lock;
+    d->mCurrentGame_HasFoundOne = true;
+    lock.mIsLocked = false;
+    child.mIsLocked = false;
+    DBItem::resetToEmpty_ForNewGame();
+    EXPECT_FALSE(d->mCurrentGame_HasFoundOne);
+    EXPECT_TRUE(lock.mIsLocked);
+    EXPECT_TRUE(child.mIsLocked);
 }

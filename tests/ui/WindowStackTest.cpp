@@ -1,6 +1,8 @@
 #include "GUIFixture.h"
 
 #include "platform/Input.h"
+#include "ui/cWindow_Message.h"
+#include "ui/cWindow_SmartBoxModular_Main.h"
 
 // Centre of the screen on the 1280 x 720 test screen, in screen pixels (origin bottom left).
 static const pf::Vec2 CENTRE{640, 360};
@@ -252,4 +254,59 @@ TEST_F(WindowStack, AResizedScreenReplacesTheOpenWindows) {
     EXPECT_NEAR(w->mContainer_Buttons[0]->mPixelSizeHalf.x, 24.0f * 0.9f, 1e-3f);
     pf::Renderer::resize(1280, 720);
     pf::Input::setScreenSize(0, 0);
+}
+
+TEST_F(WindowStack, WithTheMessageBoxOpenOnlyItIsOfferedTheClick) {
+    TestWindow* options = window("Options", cWindow::WINDOWTYPE_CRITICAL);
+    options->setActive(true, false);
+    cWindow_Message box;
+    box.mLinkedPlayer = mSeat1.get();
+    cGUIManager::window_SetActive(&box, true, true, false);
+    EXPECT_EQ(stack(), (std::vector<cWindow*>{&box, options}));
+    EXPECT_FALSE(cGUIManager::clicks_RouteMouseOrTouch(&click(mSeat1.get(), CENTRE)));
+    EXPECT_EQ(options->mBackdropClicks, 0);
+    cGUIManager::window_SetActive(&box, false, true, false);
+    EXPECT_TRUE(cGUIManager::clicks_RouteMouseOrTouch(&click(mSeat1.get(), CENTRE)));
+    EXPECT_EQ(options->mBackdropClicks, 1);
+}
+
+TEST_F(WindowStack, OnlyDetailPanelsMayLieAboveTheTopWindow) {
+    TestWindow* inventory = window("Inventory");
+    inventory->setActive(true, false);
+    cWindow_SmartBoxModular_Main panel;
+    cGUIManager::window_SetActive(&panel, true, true, false);
+    EXPECT_TRUE(cGUIManager::window_IsAtTop_NotSmartbox(inventory));
+    TestWindow* message = window("MessageBox", cWindow::WINDOWTYPE_CRITICAL);
+    message->setActive(true, false);
+    mLog.lines.clear();
+    EXPECT_FALSE(cGUIManager::window_IsAtTop_NotSmartbox(inventory));
+    ASSERT_FALSE(mLog.lines.empty());
+    EXPECT_NE(mLog.lines.back().second.find("No, found window at top is MessageBox"), std::string::npos);
+    cGUIManager::window_SetActive(&panel, false, true, false);
+    inventory->setActive(false, false);
+    EXPECT_FALSE(cGUIManager::window_IsAtTop_NotSmartbox(inventory));
+}
+
+TEST_F(WindowStack, AMapChangeClosesEachSeatsMenuWindowsButNotSharedOnes) {
+    cPlayer::staticContainer_Init();
+    cPlayer* seats[] = {cPlayer::mStaticContainer_Array[0], cPlayer::mStaticContainer_Array[1]};
+    std::vector<TestWindow*> menus;
+    for (cPlayer* p : seats) {
+        p->mPlayerWindow = cPlayerWindowCollection::staticContainer_GetForPlayer(p);
+        TestWindow* w = window("Menu", cWindow::WINDOWTYPE_NONCRITICAL, p);
+        p->mPlayerWindow->mMenuWindows.push_back(w);
+        w->setActive(true, false);
+        menus.push_back(w);
+    }
+    TestWindow* shared = window("Minimap", cWindow::WINDOWTYPE_PASSIVE);
+    shared->setActive(true, false);
+    cGUIManager::closeAllFromMapChange();
+    EXPECT_FALSE(menus[0]->mIsActive);
+    EXPECT_FALSE(menus[1]->mIsActive);
+    EXPECT_TRUE(shared->mIsActive);
+    EXPECT_EQ(stack(), (std::vector<cWindow*>{shared}));
+    for (cPlayer* p : seats)
+        p->mPlayerWindow = nullptr;
+    cPlayerWindowCollection::staticContainer_Reset();
+    cPlayer::staticContainer_Clear();
 }
