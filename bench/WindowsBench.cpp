@@ -163,7 +163,7 @@ static void BM_DrawWindow60Images60Labels(benchmark::State& state) {
         auto* rt = img->addComponent<pf::RectTransform>();
         rt->setSizeDelta({80, 40});
         rt->setAnchoredPosition({-400.0f + 90.0f * float(i % 10), -250.0f + 90.0f * float(i / 10)});
-        img->addComponent<pf::Image>(cUtil::sprite_WhiteUnit())->setColor({90, 120, uint8_t(60 + i * 3), 255});
+        img->addComponent<pf::Image>(nullptr)->setColor({90, 120, uint8_t(60 + i * 3), 255});
         pf::Object* text = pf::Object::create("label", img);
         text->addComponent<pf::RectTransform>()->setSizeDelta({80, 40});
         text->addComponent<pf::Label>("x" + std::to_string(i * 25))->setFontSize(22);

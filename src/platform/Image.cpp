@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Texture32.h"
 
@@ -31,6 +32,16 @@ void Image::drawUi(const UiDrawContext& ctx) {
     Sprite part = *mSprite;
     part.w = std::max(1, int(std::lround(float(mSprite->w) * fill)));
     drawSpriteRect(ctx.sdl, &part, r, c, BlendMode::Normal);
+}
+
+} // namespace pf
+
+namespace pf {
+
+void Image::setNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (!mSprite || !rt) return;
+    rt->setSize({float(mSprite->w), float(mSprite->h)});
 }
 
 } // namespace pf

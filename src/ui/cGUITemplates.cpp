@@ -26,7 +26,9 @@ pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size) {
 // The pack's GUI part when the GUI atlas has it, else a plain tinted square.
 pf::Image* image(pf::Object* o, const char* part, pf::Color32 tint) {
     pf::Sprite* s = cGameSettings::mSpriteAtlas_GUI ? cGameSettings::mSpriteAtlas_GUI->find(part) : nullptr;
-    auto* img = o->addComponent<pf::Image>(s ? s : cUtil::sprite_WhiteUnit());
+    // Without a sprite the image is a plain filled rectangle, which the software renderer fills
+    // without scaling a texture.
+    auto* img = o->addComponent<pf::Image>(s);
     img->setColor(s ? pf::Color32{255, 255, 255, 255} : tint);
     return img;
 }
@@ -60,7 +62,8 @@ pf::Object* cGUITemplates::buildWindowFrame(pf::Object* parentIn, const std::str
     w->addComponent<pf::RectTransform>()->setSizeDelta(sizeIn);
     w->addComponent<pf::CanvasGroup>();
     pf::Object* backdrop = rectChild(w, CHILD_BACKDROP, sizeIn);
-    image(backdrop, "gui_backdrop", {38, 44, 58, 235});
+    // Opaque: the software renderer draws unblended pictures far faster.
+    image(backdrop, "gui_backdrop", {38, 44, 58, 255});
     pf::Object* bar = rectChild(w, "imgNamebar", {sizeIn.x - 40.0f, 56.0f});
     bar->getComponent<pf::RectTransform>()->setAnchoredPosition({0, sizeIn.y * 0.5f - 36.0f});
     image(bar, "gui_titleBar", {92, 74, 48, 255});

@@ -218,7 +218,7 @@ AtlasSpec guiAtlas() {
                              p.border(0, 0, 32, 32, {176, 150, 100, 255}, 2);
                          }});
     a.regions.push_back({"gui_backdrop", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
-                             p.fill(0, 0, 8, 8, {38, 44, 58, 235});
+                             p.fill(0, 0, 8, 8, {38, 44, 58, 255});
                          }});
     a.regions.push_back({"gui_titleBar", 32, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
                              p.fill(0, 0, 32, 8, {92, 74, 48, 255});
