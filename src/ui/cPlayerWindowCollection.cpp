@@ -23,6 +23,16 @@ cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(c
     return slot.get();
 }
 
+void cPlayerWindowCollection::staticContainer_ForgetWindow(const cWindow* windowIn) {
+    for (auto* set : {mMain.get(), mSecond.get()}) {
+        if (!set) continue;
+        auto& list = set->mMenuWindows;
+        list.erase(std::remove(list.begin(), list.end(), windowIn), list.end());
+        if (set->mWindow_PlayerMenu == windowIn) set->mWindow_PlayerMenu = nullptr;
+        if (set->mWindow_Inventory_Player == windowIn) set->mWindow_Inventory_Player = nullptr;
+    }
+}
+
 void cPlayerWindowCollection::staticContainer_Reset() {
     mMain.reset();
     mSecond.reset();

@@ -54,6 +54,8 @@ public:
     static void staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged() {}
     static void staticContainer_SetFullscreenOrSmall() {}
     static void staticContainer_Reset();
+    // A window going away with its scene leaves every set that names it.
+    static void staticContainer_ForgetWindow(const cWindow* windowIn);
 
     void setActive_(bool valIn);
     void closeAll_FromPlayerHit();

@@ -28,6 +28,7 @@ cWindow::cWindow() = default;
 
 cWindow::~cWindow() {
     cGUIManager::window_Forget(this);
+    cPlayerWindowCollection::staticContainer_ForgetWindow(this);
 }
 
 void cWindow::onDestroy() {

@@ -62,8 +62,12 @@ public:
         buttons_RecalcAllPixelSizes();
     }
     void onActivated() override { mActivated++; }
+    // Runs inside the click handler, before the answer (a click that opens another window).
+    std::function<void()> mOnHandle;
+
     bool button_HandleClick(cGUIButton* b, cClickInfo*) override {
         mHandled.push_back(b);
+        if (mOnHandle) mOnHandle();
         return mClaim && b != mRefuse;
     }
     void onBackdropClicked(cClickInfo*) override { mBackdropClicks++; }

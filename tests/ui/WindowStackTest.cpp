@@ -310,3 +310,41 @@ TEST_F(WindowStack, AMapChangeClosesEachSeatsMenuWindowsButNotSharedOnes) {
     cPlayerWindowCollection::staticContainer_Reset();
     cPlayer::staticContainer_Clear();
 }
+
+TEST_F(WindowStack, TheClickWalkRereadsTheStackAfterEveryWindow) {
+    // B lies under A; A's refusing handler opens C, which pushes A down to where the walk looks next.
+    TestWindow* b = window("B");
+    b->setActive(true, false);
+    TestWindow* a = window("A");
+    a->setActive(true, false);
+    TestWindow* c = window("C", cWindow::WINDOWTYPE_NONCRITICAL, nullptr, {50, 50});
+    c->mPositionAnchorX = 0.05f;
+    a->mClaim = false;
+    cGUIButton* button = addButton(a, "b", {0, 0}, {60, 60}, 0);
+    a->mOnHandle = [&] {
+        if (!c->mIsActive) c->setActive(true, false);
+    };
+    a->mButton_Backdrop->setClickEnabled(false);
+    EXPECT_TRUE(cGUIManager::clicks_RouteMouseOrTouch(&click(mSeat1.get(), CENTRE)));
+    // A was offered the click twice, then B's backdrop took it.
+    EXPECT_EQ(a->mHandled, (std::vector<cGUIButton*>{button, button}));
+    EXPECT_EQ(b->mBackdropClicks, 1);
+}
+
+TEST_F(WindowStack, AFrameWithoutItsCloseButtonIsLoggedAndStillOpens) {
+    pf::Object* o = cGUITemplates::buildWindowFrame(cGUITemplates::windowParent(), "Broken", {300, 200});
+    pf::Object::destroy(o->findChild(cGUITemplates::CHILD_CLOSE));
+    pf::Object::sweepDestroyed();
+    auto* w = o->addComponent<TestWindow>();
+    w->mLinkedPlayer = mSeat1.get();
+    mLog.lines.clear();
+    EXPECT_EQ(cGUITemplates::wrapFrame(w, "Broken"), nullptr);
+    bool logged = false;
+    for (auto& l : mLog.lines)
+        logged |= l.second.find("window Broken has no child buttonClose") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_NE(w->mButton_Backdrop, nullptr);
+    w->mHasFullyInit = true;
+    w->setActive(true, false);
+    EXPECT_TRUE(w->mIsActive);
+}
