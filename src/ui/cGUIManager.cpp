@@ -201,6 +201,32 @@ bool cGUIManager::clicks_RouteMouseOrTouch(cClickInfo* clickInfoIn) {
     return false;
 }
 
+bool cGUIManager::hovering_GetIsOverWindow(cPlayer* seatIn, const cClickInfo* sourceClickInfo, pf::Vec2 screenPosIn,
+                                           cWindow*& windowRef, cGUIButton*& buttonRef,
+                                           const std::vector<cWindow*>& excludeWindowsIn, float surplusMult) {
+    windowRef = nullptr;
+    buttonRef = nullptr;
+    cJoypadWrapper* pad =
+        seatIn && seatIn->mInputManager_Mem ? seatIn->mInputManager_Mem->mJoypadWrapper.get() : nullptr;
+    if ((!sourceClickInfo || sourceClickInfo->mJoypad) && pad && pad->mIsUsingJoypad && pad->mGUINav_CurrentButton) {
+        windowRef = pad->mGUINav_CurrentWindow;
+        buttonRef = pad->mGUINav_CurrentButton;
+        return true;
+    }
+    const auto excluded = [&](const cWindow* w) {
+        return std::find(excludeWindowsIn.begin(), excludeWindowsIn.end(), w) != excludeWindowsIn.end();
+    };
+    const bool criticalOnly = mWindowContainer_AreAnyCriticalWindowsOpen;
+    for (int i = 0; i < mWindowContainer_Total; i++) {
+        cWindow* w = mWindowContainer[static_cast<size_t>(i)];
+        if (!w || w->mLinkedPlayer != seatIn || excluded(w)) continue;
+        if (criticalOnly && w->mWindowType != cWindow::WINDOWTYPE_CRITICAL) continue;
+        if (w->button_GetIsOver(screenPosIn, windowRef, buttonRef, surplusMult)) return true;
+        if (!criticalOnly && w->mDontAllowButtonClicksPastThis) return false;
+    }
+    return false;
+}
+
 void cGUIManager::closeAllFromMapChange() {
     for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
         cPlayer* p = cPlayer::mStaticContainer_Array[static_cast<size_t>(i)];

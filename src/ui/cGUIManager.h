@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 class cClickInfo;
+class cGUIButton;
 class cPlayer;
 class cWindow;
 namespace pf {
@@ -56,6 +58,12 @@ public:
     // Offers a mouse or touch click of its seat to the stack; true when a window claimed it. The walk
     // re-reads the stack at every step, so windows opened or closed by an action shift what is left.
     static bool clicks_RouteMouseOrTouch(cClickInfo* clickInfoIn);
+    // The hover test for dragging and the detail panels: a joypad-driven test (or one without a
+    // click) takes the seat's focused button; otherwise the seat's windows not excluded are tested
+    // from the top, only critical ones while one is open, and a barrier that misses ends the search.
+    static bool hovering_GetIsOverWindow(cPlayer* seatIn, const cClickInfo* sourceClickInfo, pf::Vec2 screenPosIn,
+                                         cWindow*& windowRef, cGUIButton*& buttonRef,
+                                         const std::vector<cWindow*>& excludeWindowsIn, float surplusMult);
 
     static void closeAllFromMapChange();
     static void resetAllFromGameExit();

@@ -1,6 +1,8 @@
 #include "GUIFixture.h"
 
+#include "input/cInputManager.h"
 #include "platform/Input.h"
+#include "ui/cJoypadWrapper.h"
 #include "ui/cWindow_Message.h"
 #include "ui/cWindow_SmartBoxModular_Main.h"
 
@@ -347,4 +349,47 @@ TEST_F(WindowStack, AFrameWithoutItsCloseButtonIsLoggedAndStillOpens) {
     w->mHasFullyInit = true;
     w->setActive(true, false);
     EXPECT_TRUE(w->mIsActive);
+}
+
+TEST_F(WindowStack, HoverTestsOnlyTheSeatsWindowsAndStopsAtABarrier) {
+    TestWindow* below = window("Below");
+    below->setActive(true, false);
+    cGUIButton* belowButton = addButton(below, "b", {0, 0}, {60, 60}, 0);
+    TestWindow* other = window("Other", cWindow::WINDOWTYPE_NONCRITICAL, mSeat2.get());
+    other->setActive(true, false);
+    cWindow* w = nullptr;
+    cGUIButton* b = nullptr;
+    const std::vector<cWindow*> none;
+    cClickInfo& mouse = click(mSeat1.get(), CENTRE);
+    // The other seat's window on top is passed over; the seat's own button is found.
+    EXPECT_TRUE(cGUIManager::hovering_GetIsOverWindow(mSeat1.get(), &mouse, CENTRE, w, b, none, 1.0f));
+    EXPECT_EQ(w, below);
+    EXPECT_EQ(b, belowButton);
+    // Excluded, the window is not tested.
+    EXPECT_FALSE(cGUIManager::hovering_GetIsOverWindow(mSeat1.get(), &mouse, CENTRE, w, b, {below}, 1.0f));
+    // A barrier of the seat that misses the point ends the search.
+    TestWindow* barrier = window("Barrier", cWindow::WINDOWTYPE_NONCRITICAL, nullptr, {50, 50});
+    barrier->mDontAllowButtonClicksPastThis = true;
+    barrier->mPositionAnchorX = 0.05f;
+    barrier->setActive(true, false);
+    EXPECT_FALSE(cGUIManager::hovering_GetIsOverWindow(mSeat1.get(), &mouse, CENTRE, w, b, none, 1.0f));
+    // With a critical window open only critical windows are tested, past any barrier.
+    TestWindow* critical = window("Critical", cWindow::WINDOWTYPE_CRITICAL, nullptr, {50, 50});
+    critical->mPositionAnchorX = 0.95f;
+    critical->setActive(true, false);
+    cGUIManager::window_PushToTop(barrier, -1);
+    EXPECT_FALSE(cGUIManager::hovering_GetIsOverWindow(mSeat1.get(), &mouse, CENTRE, w, b, none, 1.0f));
+    EXPECT_TRUE(
+        cGUIManager::hovering_GetIsOverWindow(mSeat1.get(), &mouse, critical->getWorldPosition(), w, b, none, 1.0f));
+    EXPECT_EQ(w, critical);
+    // A joypad-driven test takes the seat's focused button.
+    cJoypadWrapper* pad = mSeat1->mInputManager_Mem->mJoypadWrapper.get();
+    pad->mIsUsingJoypad = true;
+    pad->mGUINav_CurrentWindow = below;
+    pad->mGUINav_CurrentButton = belowButton;
+    EXPECT_TRUE(cGUIManager::hovering_GetIsOverWindow(mSeat1.get(), nullptr, {0, 0}, w, b, none, 1.0f));
+    EXPECT_EQ(b, belowButton);
+    pad->mGUINav_CurrentWindow = nullptr;
+    pad->mGUINav_CurrentButton = nullptr;
+    pad->mIsUsingJoypad = false;
 }
