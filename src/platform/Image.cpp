@@ -20,7 +20,8 @@ void Image::drawUi(const UiDrawContext& ctx) {
     r.w *= fill;
     if (!mSprite) {
         SDL_FRect d{r.x, r.y, r.w, r.h};
-        SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
+        // An opaque fill needs no blending, which the software renderer does pixel by pixel.
+        SDL_SetRenderDrawBlendMode(ctx.sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(ctx.sdl, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(ctx.sdl, &d);
         return;
