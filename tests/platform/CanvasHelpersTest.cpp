@@ -6,6 +6,7 @@
 #include "platform/RectTransform.h"
 #include "platform/RichText.h"
 #include "platform/Sprite.h"
+#include "platform/UiCopy.h"
 
 using namespace pf;
 
@@ -55,4 +56,58 @@ TEST_F(CanvasHelpers, AnInactiveLabelIsMeasuredLikeAnActiveOne) {
     EXPECT_GT(active, 0.0f);
     EXPECT_EQ(label->preferredWidth(), active);
     RichText::reset();
+}
+
+namespace {
+// A component the copy does not know.
+struct Marker : Component {};
+
+std::vector<std::string> names(const Object* o) {
+    std::vector<std::string> out;
+    for (const Object* c : o->children())
+        out.push_back(c->name());
+    return out;
+}
+} // namespace
+
+TEST_F(CanvasHelpers, ACopiedSubtreeKeepsItsComponentsAndChildOrderBesideTheSource) {
+    Object* list = Object::create("list");
+    list->addComponent<RectTransform>();
+    Object* slot = Object::create("slot", list);
+    auto* rt = slot->addComponent<RectTransform>();
+    rt->setSizeDelta({64, 48});
+    rt->setPivot({0, 1});
+    rt->setAnchoredPosition({10, -20});
+    slot->setLocalScale({-1, 2});
+    slot->addComponent<Image>(nullptr)->setColor({10, 20, 30, 200});
+    slot->addComponent<Marker>();
+    for (const char* child : {"icon", "count", "glow"}) {
+        Object* c = Object::create(child, slot);
+        c->addComponent<RectTransform>();
+    }
+    auto* count = slot->findChild("count")->addComponent<Label>("x12");
+    count->setFontSize(20);
+    slot->findChild("glow")->setActive(false);
+    Object::create("after", list);
+
+    std::vector<std::string> skipped;
+    Object* copy = copyUiSubtree(slot, &skipped);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parent(), list);
+    EXPECT_EQ(copy->siblingIndex(), 2);
+    EXPECT_EQ(names(copy), (std::vector<std::string>{"icon", "count", "glow"}));
+    auto* crt = copy->getComponent<RectTransform>();
+    EXPECT_EQ(crt->sizeDelta(), Vec2(64, 48));
+    EXPECT_EQ(crt->pivot(), Vec2(0, 1));
+    EXPECT_EQ(crt->worldRect().x, rt->worldRect().x);
+    EXPECT_EQ(copy->localScale(), Vec2(-1, 2));
+    EXPECT_EQ(copy->getComponent<Image>()->color(), (Color32{10, 20, 30, 200}));
+    EXPECT_EQ(copy->findChild("count")->getComponent<Label>()->text(), "x12");
+    EXPECT_EQ(copy->findChild("count")->getComponent<Label>()->fontSize(), 20.0f);
+    EXPECT_FALSE(copy->findChild("glow")->activeSelf());
+    EXPECT_EQ(copy->getComponent<Marker>(), nullptr);
+    EXPECT_EQ(skipped.size(), 1u);
+    // The source is untouched.
+    EXPECT_EQ(names(slot), (std::vector<std::string>{"icon", "count", "glow"}));
+    EXPECT_EQ(copyUiSubtree(nullptr), nullptr);
 }
