@@ -176,7 +176,7 @@ bool cWindow::button_CheckClicks(cClickInfo* clickInfoIn) {
     if (!clickInfoIn) return false;
     if (clickInfoIn->mIsPlayerDead && !mCanBeClickedWhenPlayerIsDead) return false;
     // A routed click always carries its seat, so a window without one takes none.
-    if (clickInfoIn->mSourcePlayer != mLinkedPlayer) return false;
+    if (clickInfoIn->mSourcePlayer && clickInfoIn->mSourcePlayer != mLinkedPlayer) return false;
     const pf::Vec2 at = clickInfoIn->mScreenPixelPosition;
     const auto pushToTop = [this] {
         if (mPushWindowToTopIfClicked && mWindowType != WINDOWTYPE_PASSIVE) cGUIManager::window_PushToTop(this, -1);

@@ -115,7 +115,9 @@ TEST_F(WindowStack, AWindowTakesOnlyItsOwnSeatsClicks) {
     EXPECT_FALSE(w->button_CheckClicks(&click(mSeat2.get(), CENTRE)));
     w->mLinkedPlayer = nullptr;
     EXPECT_FALSE(w->button_CheckClicks(&click(mSeat1.get(), CENTRE)));
+    // A record without a seat (none is routed so) is not refused for the seat.
     w->mLinkedPlayer = mSeat1.get();
+    EXPECT_TRUE(w->button_CheckClicks(&click(nullptr, CENTRE)));
     cClickInfo& dead = click(mSeat1.get(), CENTRE);
     dead.mIsPlayerDead = true;
     EXPECT_FALSE(w->button_CheckClicks(&dead));
