@@ -56,12 +56,20 @@ void cAudioSFXBH::init() {
     sMapObjectTrap_CursedBody = group("mapObjectTrap_CursedBody");
     sEntity_Leap = group("entity_leap");
     sItem_PickedUp = group("item_pickedUp");
+    sGUI_ButtonClick = group("gui_buttonClick");
+    sGUI_PageTurn = group("gui_pageTurn");
+    sGUI_ButtonConfirm = group("gui_buttonConfirm");
+    sGUI_ButtonBack = group("gui_buttonBack");
+    sGUI_SaveGame = group("gui_saveGame");
+    sGUI_ButtonClickedDisabledButton = group("gui_buttonClickedDisabledButton");
     cAudioSFX::sSlowMo_Start = group("slowmo_start");
     cAudioSFX::sSlowMo_End = group("slowmo_end");
 }
 
 void cAudioSFXBH::resetAllForTest() {
     mHasInit = false;
+    sGUI_ButtonClick = sGUI_PageTurn = sGUI_ButtonConfirm = sGUI_ButtonBack = sGUI_SaveGame = nullptr;
+    sGUI_ButtonClickedDisabledButton = nullptr;
     mVoiceArray_Roll.clear();
     mOwned.clear();
 }

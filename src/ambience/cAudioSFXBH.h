@@ -58,6 +58,12 @@ public:
     inline static cAudioClipGroup* sMapObjectTrap_CursedBody = nullptr;
     inline static cAudioClipGroup* sEntity_Leap = nullptr;
     inline static cAudioClipGroup* sItem_PickedUp = nullptr;
+    inline static cAudioClipGroup* sGUI_ButtonClick = nullptr;
+    inline static cAudioClipGroup* sGUI_PageTurn = nullptr;
+    inline static cAudioClipGroup* sGUI_ButtonConfirm = nullptr;
+    inline static cAudioClipGroup* sGUI_ButtonBack = nullptr;
+    inline static cAudioClipGroup* sGUI_SaveGame = nullptr;
+    inline static cAudioClipGroup* sGUI_ButtonClickedDisabledButton = nullptr;
     inline static std::vector<cAudioClipGroup*> mVoiceArray_Roll;
 
     // Fills the groups once; a second call does nothing.

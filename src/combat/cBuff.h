@@ -13,6 +13,7 @@ class Sprite;
 class cBuff {
 public:
     static constexpr int TYPE_ELEMENTAL_MOD_ATTACK = 6;
+    static constexpr int TYPE_ELEMENTAL_MOD_DEFENCE = 7;
     static constexpr int TYPE_ELEMENTAL_MULT_ATTACK = 8;
 
     int mType = 0;

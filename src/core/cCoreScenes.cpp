@@ -24,6 +24,9 @@
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
 #include "world/cMapPresenter.h"
+#include "menus/cWindow_Inventory_Player.h"
+#include "menus/cWindow_PlayerMenu.h"
+#include "ui/cGUITemplates.h"
 #include "world/cWorldTemplates.h"
 
 namespace {
@@ -86,6 +89,7 @@ void cCoreScenes::buildSplash() {
 
 void cCoreScenes::buildMainMenu() {
     buildCommon();
+    cGUITemplates::createGUIRoot();
     pf::Object* state = pf::Object::create("AppState_MainMenu");
     addLabel(state, "Title", cLanguage::GAME_TITLE, {0, 2.5f}, 1.0f, 1);
     pf::Object* button = pf::Object::create("EnterGameButton", state);
@@ -99,6 +103,11 @@ void cCoreScenes::buildGame() {
     buildCommon();
     // Kept across scenes: a later game scene's copy removes itself.
     cMapPresenter::createInScene();
+    cGUITemplates::createGUIRoot();
+    for (bool second : {false, true}) {
+        cWindow_PlayerMenu::createInScene(second);
+        cWindow_Inventory_Player::createInScene(second);
+    }
     pf::Object* state = pf::Object::create("AppState_Game");
     state->addComponent<cAppState_Game>();
 }
@@ -110,6 +119,7 @@ void cCoreScenes::buildLauncher() {
 
 void cCoreScenes::registerAll() {
     cWorldTemplates::registerAll();
+    cGUITemplates::registerAll();
     pf::Scenes::registerScene(SCENE_LAUNCHER, buildLauncher);
     pf::Scenes::registerScene(SCENE_SPLASH, buildSplash);
     pf::Scenes::registerScene(SCENE_MAINMENU, buildMainMenu);

@@ -7,7 +7,6 @@
 
 cGUIButton_Thumbpad::cGUIButton_Thumbpad(cWindow* parentWindowIn, pf::Object* gameObjectIn, float radiusIn)
     : cGUIButton(parentWindowIn, gameObjectIn), mRadius(radiusIn > 0 ? radiusIn : DEFAULT_RADIUS) {
-    mAudioType = AUDIOTYPE_NORMALCLICK;
     mKnobLocalPosition = {};
     setRingScreenPosition({});
 }
@@ -16,7 +15,7 @@ void cGUIButton_Thumbpad::setRingScreenPosition(pf::Vec2 p) {
     mRingScreenPosition = p;
     const float scale = cGameSettings::GUI_SUBSCALE * cGameSettings::GUI_SCREENSIZESCALE_1OVER;
     const float r = mRadius * 1.5f * scale;
-    mPixelRect = {p.x - r, p.y - r, 2 * r, 2 * r};
+    setHitBox_WithoutObject(p, {r, r});
 }
 
 void cGUIButton_Thumbpad::setCurrentTouch(cTouch* touchIn) {

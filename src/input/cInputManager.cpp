@@ -294,33 +294,8 @@ bool cInputManager::interaction_CanCastAbility() const {
 bool cInputManager::hovering_GUI_GetIsOverWindow(cClickInfo* sourceClickInfo, float x, float y, cWindow*& windowRef,
                                                  cGUIButton*& buttonRef, const std::vector<cWindow*>& exludeWindowsIn,
                                                  float surplusMult) {
-    windowRef = nullptr;
-    buttonRef = nullptr;
-    if ((!sourceClickInfo || sourceClickInfo->mJoypad) && mJoypadWrapper->mIsUsingJoypad &&
-        mJoypadWrapper->mGUINav_CurrentButton) {
-        windowRef = mJoypadWrapper->mGUINav_CurrentWindow;
-        buttonRef = mJoypadWrapper->mGUINav_CurrentButton;
-        return true;
-    }
-    const pf::Vec2 p{x, y};
-    auto excluded = [&](cWindow* w) {
-        return std::find(exludeWindowsIn.begin(), exludeWindowsIn.end(), w) != exludeWindowsIn.end();
-    };
-    if (cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen) {
-        for (cWindow* w : cGUIManager::mWindowContainer) {
-            if (!w || w->mLinkedPlayer != mLinkedPlayer || w->mWindowType != cWindow::WINDOWTYPE_CRITICAL ||
-                excluded(w))
-                continue;
-            if (w->button_GetIsOver(p, windowRef, buttonRef, surplusMult)) return true;
-        }
-        return false;
-    }
-    for (cWindow* w : cGUIManager::mWindowContainer) {
-        if (!w || (w->mLinkedPlayer && w->mLinkedPlayer != mLinkedPlayer) || excluded(w)) continue;
-        if (w->button_GetIsOver(p, windowRef, buttonRef, surplusMult)) return true;
-        if (w->mLinkedPlayer == mLinkedPlayer && w->mDontAllowButtonClicksPastThis) return false;
-    }
-    return false;
+    return cGUIManager::hovering_GetIsOverWindow(mLinkedPlayer, sourceClickInfo, {x, y}, windowRef, buttonRef,
+                                                 exludeWindowsIn, surplusMult);
 }
 
 void cInputManager::debugLog_VectorsIfChanged() {

@@ -122,7 +122,7 @@ public:
     // ---- Per-frame input flow ----
     void inputFlow_Update();
     void inputFlow_Update_GUIClicks(bool playerIsDead);
-    bool inputFlow_Update_GUIClicks_Sub(cClickInfo* clickInfoIn);
+    bool inputFlow_Update_GUIClicks_Sub(cClickInfo* clickInfoIn, bool playerIsDead);
     void inputFlow_General_StringInput();
     void inputFlow_Dialogue();
     void inputFlow_Update_StateSplash() {}

@@ -64,8 +64,7 @@ bool isDragging(const cPlayer* p) {
 }
 
 bool isInventoryOpen(const cPlayer* p) {
-    const cPlayerWindowCollection* windows = p ? p->mPlayerWindow : nullptr;
-    return windows && windows->mWindow_Inventory_Player && windows->mWindow_Inventory_Player->mIsActive;
+    return p && p->mPlayerWindow && p->mPlayerWindow->isInventoryOpen();
 }
 
 // The open message box's on-screen keyboard while p types into it.
@@ -102,8 +101,7 @@ void dialogueClick() {
 
 void openOptions(cPlayer* p) {
     if (cWindow_Options::mSpecificClassInstance) {
-        cWindow::setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(cWindow_Options::mSpecificClassInstance, true,
-                                                                        p);
+        cWindow_Options::mSpecificClassInstance->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, p);
         return;
     }
     // LATER(saves): the game scene places the options window, whose buttons lead back to the main menu;
@@ -113,11 +111,8 @@ void openOptions(cPlayer* p) {
 
 void openPlayerMenuOrEquipment(cPlayer* p) {
     cPlayerWindowCollection* windows = p ? p->mPlayerWindow : nullptr;
-    if (!windows) return;
-    if (windows->mWindow_PlayerMenu)
-        windows->requestWindow_PlayerMenu();
-    else
-        windows->requestWindow_Equipment();
+    // The seat's window set finds its hub when asked; the equipment window stands in where no hub is placed.
+    if (windows) windows->requestWindow_PlayerMenu();
 }
 
 } // namespace
@@ -225,10 +220,9 @@ void cInputManager::inputFlow_Update_GUIClicks(bool playerIsDead) {
     }
     if (!cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE) {
         if (mButton_MouseButtonLeft.mIsFreshPress)
-            inputFlow_Update_GUIClicks_Sub(mClickInfo->setAsMouse_LeftClick(mMousePos_OrmetScreenPixels, playerIsDead));
+            inputFlow_Update_GUIClicks_Sub(mClickInfo->setAsMouse_LeftClick(mMousePos_OrmetScreenPixels), playerIsDead);
         if (mButton_MouseButtonRight.mIsFreshPress)
-            inputFlow_Update_GUIClicks_Sub(
-                mClickInfo->setAsMouse_RightClick(mMousePos_OrmetScreenPixels, playerIsDead));
+            inputFlow_Update_GUIClicks_Sub(mClickInfo->setAsMouse_RightClick(mMousePos_OrmetScreenPixels), playerIsDead);
         return;
     }
     mFishingTouchControl_Pressed = false;
@@ -236,8 +230,7 @@ void cInputManager::inputFlow_Update_GUIClicks(bool playerIsDead) {
     cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
     for (auto& t : mTouch) {
         if (t->mIsActive && t->isFreshPress)
-            inputFlow_Update_GUIClicks_Sub(
-                mClickInfo->setAsTouch(t.get(), t->mPosition_OrmetScreenPixels, playerIsDead));
+            inputFlow_Update_GUIClicks_Sub(mClickInfo->setAsTouch(t.get()), playerIsDead);
         if (!mGUIClickedThisFrame && t->mIsActive && e && e->isFishing()) {
             mFishingTouchControl_Pressed = true;
             if (t->isFreshPress) mFishingTouchControl_Pressed_WasFreshClick = true;
@@ -245,39 +238,10 @@ void cInputManager::inputFlow_Update_GUIClicks(bool playerIsDead) {
     }
 }
 
-bool cInputManager::inputFlow_Update_GUIClicks_Sub(cClickInfo* clickInfoIn) {
+bool cInputManager::inputFlow_Update_GUIClicks_Sub(cClickInfo* clickInfoIn, bool playerIsDead) {
     if (!clickInfoIn) return false;
-    bool taken = false;
-    const bool critical = cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen;
-    if (critical) {
-        if (openMessageBox())
-            taken = openMessageBox()->button_CheckClicks(clickInfoIn);
-        else if (openFullmap())
-            taken = openFullmap()->button_CheckClicks(clickInfoIn);
-        else {
-            // A copy: a taken click may open or close windows.
-            const std::vector<cWindow*> stack = cGUIManager::mWindowContainer;
-            for (cWindow* w : stack) {
-                if (!w || !w->mIsActive || w->mWindowType != cWindow::WINDOWTYPE_CRITICAL) continue;
-                if (w->button_CheckClicks(clickInfoIn)) {
-                    taken = true;
-                    break;
-                }
-            }
-        }
-        if (!taken) return false;
-    } else {
-        const std::vector<cWindow*> stack = cGUIManager::mWindowContainer;
-        for (cWindow* w : stack) {
-            if (!w || !w->mIsActive) continue;
-            if (w->button_CheckClicks(clickInfoIn)) {
-                taken = true;
-                break;
-            }
-            if (w->mDontAllowButtonClicksPastThis && w->mLinkedPlayer == mLinkedPlayer) break;
-        }
-    }
-    if (taken) {
+    clickInfoIn->mIsPlayerDead = playerIsDead;
+    if (cGUIManager::clicks_RouteMouseOrTouch(clickInfoIn)) {
         mGUIClickedThisFrame = true;
         return true;
     }

@@ -35,6 +35,6 @@ void DBTreasure::reset_FinallyCopyAllDefaultInvToCurrent() {
         if (!t || !t->mReward_Inventory_Default || t->mReward_Inventory_CurrentGame_FromLoadedGame) continue;
         if (!t->mReward_Inventory_CurrentGame)
             t->mReward_Inventory_CurrentGame = std::make_unique<cInventory>(nullptr, false, 10);
-        t->mReward_Inventory_CurrentGame->copyFrom(*t->mReward_Inventory_Default);
+        t->mReward_Inventory_CurrentGame->copyInv_AsFastAsPossible_FromGameLoadDefault(*t->mReward_Inventory_Default);
     }
 }

@@ -8,48 +8,87 @@
 class cEntity;
 class cItemData;
 
-// A pooled container of items belonging to a player, a bank, a creature, a chest or the ground of a
-// map. Item slots are reused by a find-free scan and the pool only grows.
+// A pool of item entries belonging to a player character, a creature, a bank, a chest, the ground
+// of one map or a generated treasure. Entries are reused by a find-free scan and the pool only
+// grows (by 20); a stack has no maximum.
 class cInventory {
 public:
     // An item on the ground without a live view goes once it has lain this long.
     static constexpr float ITEM_MAP_TIMETILLEXPIRE = 96.0f;
+    // A ground inventory holds at most this many items; a further drop makes the oldest vanish.
+    static constexpr int ITEM_MAP_MAXITEMS = 200;
+    static constexpr int ARRAY_GROWTH = 20;
+    // Upper bounds of the grid slot searches.
+    static constexpr int SLOTSEARCH_MAX = 299999;
+    static constexpr int SLOTSEARCH_MAX_EMPTY = 29999;
 
-    cEntity* mOwner = nullptr;
-    bool mIsBank = false;
-    // Slots holding an item.
-    int32_t mTotalInArray = 0;
+    // The pool; entries at and beyond mTotalInArray are not looked at. Its size is the capacity.
     std::vector<std::unique_ptr<cItem>> mItem;
+    int32_t mTotalInArray = 0;
+    int64_t mCurrencyCount = 0;
+    bool mIsBank = false;
+    // Set by adds and removes; the chest table saves only chests whose contents have it.
+    bool mHasBeenModified_TreasureOnly = false;
+    cEntity* mBelongTo_Entity = nullptr;
 
-    cInventory(cEntity* ownerIn, bool isBankIn, int sizeIn);
+    cInventory(cEntity* entityIn, bool isBankIn, int sizeIn);
 
-    // Adds the quantity into stacks of the kind (unless a new slot is forced) and then new slots;
-    // returns the item it last went to, or none for no kind or a quantity of 0 or less.
-    cItem* addItem(cItemData* itemDataIn, int64_t quantityIn, bool forceNewSlot, bool autoSyncAllPossibleGUINow);
-    // Moves an existing item into this container, out of the one it was in.
-    cItem* addExistingItem(cItem* itemIn);
-    int64_t getQuantity(const cItemData* itemDataIn) const;
-    // Whether the container holds at least that many of an item kind.
-    bool hasItem(const cItemData* dataIn, int64_t quantityIn) const;
-    // Removes the quantity from the items of that kind in slot order, emptying slots that reach 0;
-    // equipped items are skipped when asked to spare them. False only when no kind is given.
-    bool removeQuantity(const cItemData* itemDataIn, int64_t quantityIn, bool refreshWindowsNow,
-                        bool spareEquippedItems);
-    // Empties the slot of that item when it lies in this container.
-    bool removeItem(cItem* itemIn);
-    // Marks every pooled item inactive and empties the container.
+    cItem* findFreeItem();
+    cItem* findFreeItem_AsMap();
+    void array_EnsureHasSize(int sizeIn);
+    cItem* getItemIndex_CreateIfNull(int indexIn);
     void resetToEmpty_ForLoading();
-    // Makes this container hold copies of the other's items.
-    void copyFrom(const cInventory& otherIn);
-    int countActive() const;
+    cItem* getItemSafe_MUSTBEVALID(int indexIn) const;
 
-    // Puts an item on this map's ground at the current ground clock; it ages from now on.
-    cItem* addItem_AsDroppedOnGround(cItemData* dataIn, int64_t quantityIn, const cMapPosition& posIn,
-                                     double clockNowIn);
-    // Ages the ground items: each by the time since it was placed or last aged (never more than
+    bool hasAnyItems_Slow() const;
+    int64_t getQuantity(const cItemData* itemDataIn) const;
+    int64_t getQuantity_EXCLUDEEQUIPPED(const cItemData* itemDataIn) const;
+    bool hasItem(const cItemData* itemDataIn, int64_t quantityIn) const;
+    // foundItemRef is the first active entry of the kind, set even when the answer is false.
+    bool hasItem(const cItemData* itemDataIn, int64_t quantityIn, cItem*& foundItemRef) const;
+    cItem* findFirstItemWithItemData(const cItemData* itemDataIn) const;
+    void forceCountCurrency();
+
+    bool doesAnyItemHaveThisSlot(int slotIn) const;
+    // The item in that grid slot; an empty slot is handed to the first unplaced item.
+    cItem* findItemWithSlotIndex(int slotIn);
+    // Places every unplaced item, then answers the larger of the highest slot and the item count.
+    int getHighestSlotIndex();
+    int getEmptySlotIndex() const;
+    int getEmptySlotIndex(int& emptySlotFound) const;
+
+    cItem* addItem(const cItem* itemIn, bool forceNewSlot, bool autoSyncAllPossibleGUINow);
+    cItem* addItem(cItemData* itemDataIn, int64_t quantityIn, bool forceNewSlot, bool autoSyncAllPossibleGUINow);
+    cItem* addItem_AtSpecificSlot(cItemData* itemDataIn, int64_t quantityIn, int specificSlotIndexIn,
+                                  bool autoSyncAllPossibleGUINow);
+    cItem* addItem_AtSpecificSlot(const cItem* itemIn, int specificSlotIndexIn, bool autoSyncAllPossibleGUINow);
+    // Ground inventories only. The entity argument is accepted and not used.
+    cItem* addItem_AsMapItem(cItemData* itemDataIn, int64_t quantityIn, const cMapPosition& mapPositionIn,
+                             const cMapPosition* targetMapPositionIn, cEntity* homeToEntityIn);
+    cItem* addItem_AsMapItem(const cItem* itemIn, const cMapPosition& mapPositionIn);
+
+    // Takes the quantity from this item, then whatever is left from other entries of its kind.
+    bool removeQuantity(cItem* itemIn, int64_t quantityIn, bool autoSyncAllPossibleGUINow, bool excludeEquipped);
+    // Takes the quantity from the entries of the kind in pool order. False when the entries ran out
+    // before the whole quantity was taken (what was found is still taken): callers that pay or grant
+    // must not act on a partial removal.
+    bool removeQuantity(const cItemData* itemDataIn, int64_t quantityIn, bool autoSyncAllPossibleGUINow,
+                        bool excludeEquipped);
+
+    // Makes this inventory a copy of a chest's default contents; when the contents already match
+    // entry by entry only the grid slots are copied.
+    void copyInv_AsFastAsPossible_FromGameLoadDefault(const cInventory& copy);
+
+    // Ages the ground items by the time since each was placed or last aged (never more than
     // secondsIn), a tenth of it while a live view shows the item; removes the expired ones.
     void update_AsMapInventory(float secondsIn, double clockNowIn);
 
+    // Asks every playing seat's window set to re-synchronise its item windows.
+    void guiSyncWithAll();
+
 private:
-    cItem* takeFreeSlot();
+    cItem* appendNewEntry();
+    void markFound(cItemData* itemDataIn);
+    void notifyAdded(cItem* itemIn, bool autoSyncIn);
+    cItem* addNew(cItemData* itemDataIn, int64_t quantityIn);
 };

@@ -8,11 +8,21 @@ class cItemData;
 class cItemDrop {
 public:
     cItemData* mItemData = nullptr;
-    float mProbability = 1.0f;
-    int64_t mQuantityMin = 1;
-    int64_t mQuantityMax = 1;
+    // Probability 0 to 1 before the caller's multiplier.
+    float mChance = 1.0f;
+    int mQuantityMin = 1;
+    // Exclusive upper bound.
+    int mQuantityMax = 1;
     // Shown in the hunting journal once found.
     bool mHuntingJournal_HasBeenFound = false;
 
+    cItemDrop() = default;
+    // The maximum comes before the minimum.
+    cItemDrop(cItemData* itemDataIn, float chanceIn, int maxIn, int minIn)
+        : mItemData(itemDataIn), mChance(chanceIn), mQuantityMin(minIn), mQuantityMax(maxIn) {}
+
+    // A drop whose minimum is not below its maximum gives its minimum (at least 1), never a
+    // quantity the content did not ask for.
+    int64_t getRandomQuantity() const;
     void resetToEmpty_ForNewGame() { mHuntingJournal_HasBeenFound = false; }
 };

@@ -1,10 +1,51 @@
 #include "menus/cWindow_PlayerMenu.h"
 
-cWindow_PlayerMenu::cWindow_PlayerMenu() {
+#include "platform/Object.h"
+#include "ui/cGUITemplates.h"
+#include "ui/cPlayerWindowCollection.h"
+
+cWindow_PlayerMenu::cWindow_PlayerMenu(bool isForPlayer2In) : mIsForPlayer2(isForPlayer2In) {
     mWindowType = WINDOWTYPE_NONCRITICAL;
-    mSpecificClassInstance = this;
+}
+
+cWindow_PlayerMenu* cWindow_PlayerMenu::createInScene(bool isForPlayer2In) {
+    pf::Object* parent = cGUITemplates::windowParent();
+    if (!parent) return nullptr;
+    const std::string name = std::string("Window_PlayerMenu") + (isForPlayer2In ? "_P2" : "_P1");
+    pf::Object* o = cGUITemplates::buildWindowFrame(parent, name, {520, 640});
+    return o->addComponent<cWindow_PlayerMenu>(isForPlayer2In);
 }
 
 cWindow_PlayerMenu::~cWindow_PlayerMenu() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance_Player2 == this) mSpecificClassInstance_Player2 = nullptr;
+}
+
+void cWindow_PlayerMenu::onCreate() {
+    (mIsForPlayer2 ? mSpecificClassInstance_Player2 : mSpecificClassInstance) = this;
+    if (object()) mOriginalLocalScale = object()->localScale();
+    // Windows start closed and outside the stack.
+    if (object()) object()->setActive(false);
+}
+
+void cWindow_PlayerMenu::fullyInit() {
+    if (mHasFullyInit) return;
+    mHasFullyInit = true;
+    mButton_Close = cGUITemplates::wrapFrame(this, TITLE);
+    buttons_RecalcAllPixelSizes();
+}
+
+void cWindow_PlayerMenu::onActivated() {
+    windowPosition_SetAutoMove_FromOffscreenToOnScreen();
+}
+
+void cWindow_PlayerMenu::onDeactivated() {
+    if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->closeNotify(this);
+}
+
+bool cWindow_PlayerMenu::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
+    if (bIn != mButton_Close) return false;
+    sfx_PlayGenericBack();
+    setActive(false, true);
+    return true;
 }

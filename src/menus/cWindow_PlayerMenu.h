@@ -1,14 +1,28 @@
 #pragma once
 
+#include <string>
+
 #include "ui/cWindow.h"
 
-// A seat's player menu hub.
+// A seat's player menu hub. Until the game menus fill it, it shows its frame, title and close button.
 class cWindow_PlayerMenu : public cWindow {
 public:
     inline static cWindow_PlayerMenu* mSpecificClassInstance = nullptr;
-    // LATER(menus): player menu rows
-    // Refreshes the window from its seat's data; the rows and cells come with the game menus.
+    inline static cWindow_PlayerMenu* mSpecificClassInstance_Player2 = nullptr;
+    inline static const std::string TITLE = "Menu";
+    // Set in the scene for the second seat's copy.
+    bool mIsForPlayer2 = false;
+    cGUIButton* mButton_Close = nullptr;
+
+    // Refreshes the window from its seat's data; the rows and cells come with the game menus. LATER(menus)
     void sync() {}
-    cWindow_PlayerMenu();
+    explicit cWindow_PlayerMenu(bool isForPlayer2In = false);
+    // The window in the GUI root of the current scene, built from the framed window layout.
+    static cWindow_PlayerMenu* createInScene(bool isForPlayer2In);
     ~cWindow_PlayerMenu() override;
+    void onCreate() override;
+    void fullyInit() override;
+    void onActivated() override;
+    void onDeactivated() override;
+    bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Texture32.h"
 
@@ -19,7 +20,8 @@ void Image::drawUi(const UiDrawContext& ctx) {
     r.w *= fill;
     if (!mSprite) {
         SDL_FRect d{r.x, r.y, r.w, r.h};
-        SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
+        // An opaque fill needs no blending, which the software renderer does pixel by pixel.
+        SDL_SetRenderDrawBlendMode(ctx.sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(ctx.sdl, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(ctx.sdl, &d);
         return;
@@ -31,6 +33,16 @@ void Image::drawUi(const UiDrawContext& ctx) {
     Sprite part = *mSprite;
     part.w = std::max(1, int(std::lround(float(mSprite->w) * fill)));
     drawSpriteRect(ctx.sdl, &part, r, c, BlendMode::Normal);
+}
+
+} // namespace pf
+
+namespace pf {
+
+void Image::setNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (!mSprite || !rt) return;
+    rt->setSize({float(mSprite->w), float(mSprite->h)});
 }
 
 } // namespace pf

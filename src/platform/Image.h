@@ -14,6 +14,8 @@ public:
 
     Sprite* sprite() const { return mSprite; }
     void setSprite(Sprite* s) { mSprite = s; }
+    // Sizes the rectangle to the sprite's texture pixels; nothing without a sprite or a rectangle.
+    void setNativeSize();
     float fillAmount = 1;
 
     void drawUi(const UiDrawContext& ctx) override;

@@ -347,3 +347,21 @@ void Object::destroyAllNow() {
 }
 
 } // namespace pf
+
+namespace pf {
+
+void Object::setAsFirstSibling() {
+    if (!mParent) return;
+    auto& sib = mParent->mChildren;
+    auto it = std::find(sib.begin(), sib.end(), this);
+    if (it != sib.end()) std::rotate(sib.begin(), it, it + 1);
+}
+
+int Object::siblingIndex() const {
+    if (!mParent) return -1;
+    const auto& sib = mParent->mChildren;
+    auto it = std::find(sib.begin(), sib.end(), this);
+    return it == sib.end() ? -1 : static_cast<int>(it - sib.begin());
+}
+
+} // namespace pf

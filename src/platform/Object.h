@@ -58,6 +58,10 @@ public:
     Object* root();
     // keepWorld keeps the world position, rotation and scale (as far as a 2D affine allows).
     void setParent(Object* parent, bool keepWorld = true);
+    // Moves this object before its siblings: a canvas draws it first, under the others.
+    void setAsFirstSibling();
+    // Its place among its parent's children (0 first), or -1 without a parent.
+    int siblingIndex() const;
     const std::vector<Object*>& children() const { return mChildren; }
     // "a/b/c": a chain of child names below this object; nullptr when any step is missing.
     Object* findChild(std::string_view path) const;

@@ -43,11 +43,20 @@ Vec2 anchorOffset(const RectTransform& rt, const RectTransform::Frame& pf) {
 RectTransform::Frame RectTransform::frame() const {
     if (Canvas* c = object() ? object()->getComponent<Canvas>() : nullptr; c && c->isRootCanvas())
         return c->rootFrame();
-    Frame pf = parentFrameOf(*this);
+    // The parent's frame once: asking size() and localPosition() would each walk the chain again,
+    // which grows with three times the depth per level.
+    return frameInParent(parentFrameOf(*this));
+}
+
+Vec2 RectTransform::pivotWorldInParent(const Frame& pf) const {
+    return pf.pivotWorld + mul(anchorOffset(*this, pf) + mAnchoredPosition, pf.scale);
+}
+
+RectTransform::Frame RectTransform::frameInParent(const Frame& pf) const {
     Frame f;
-    f.size = size();
+    f.size = mul(pf.size, mAnchorMax - mAnchorMin) + mSizeDelta;
     f.pivot = mPivot;
-    f.pivotWorld = pf.pivotWorld + mul(localPosition(), pf.scale);
+    f.pivotWorld = pf.pivotWorld + mul(anchorOffset(*this, pf) + mAnchoredPosition, pf.scale);
     f.scale = mul(pf.scale, localScale());
     return f;
 }

@@ -62,6 +62,11 @@ public:
     Canvas* canvas() const;
 
     Frame frame() const;
+    // This rectangle's frame inside a parent frame the caller already has (many children of one
+    // parent, hit tests); the same as frame() when given the parent's frame.
+    Frame frameInParent(const Frame& parentFrame) const;
+    // Only the pivot's world position of frameInParent.
+    Vec2 pivotWorldInParent(const Frame& parentFrame) const;
 
 private:
     Vec2 mAnchorMin{0.5f, 0.5f};

@@ -23,6 +23,7 @@
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "items/cInventory.h"
+#include "items/cItemData.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "rules/cAction.h"
@@ -234,12 +235,17 @@ cItem* cGameChanger::itemMap_SpawnOntoGround(const cMapPosition*, cItemData*, in
                                              const cMapPosition*, cEntity*) {
     return nullptr;
 }
-// LATER(world): dropped-item views
-// Hiding the item's live view comes with the dropped-item views of the map.
+// Hiding the item's live view comes with the dropped-item views of the map. LATER(world)
 void cGameChanger::itemMap_RemoveItem(cItem* itemIn) {
-    if (itemIn && itemIn->mInventory_Linked) itemIn->mInventory_Linked->removeItem(itemIn);
+    if (itemIn) itemIn->reset();
 }
 void cGameChanger::item_NotifyJustReceived(cItem*, int64_t, int) {}
+// Worn equipment, the hotbar and the enchanting window listen here once they exist. LATER(items)
+void cGameChanger::item_NotifyAboutToBeRemoved(cItem*) {}
+// The found flag is set here; the journal notice comes with item use. LATER(items)
+void cGameChanger::item_SetHasFoundItem(cItemData* itemDataIn, cEntity*) {
+    if (itemDataIn) itemDataIn->mCurrentGame_HasFoundOne = true;
+}
 void cGameChanger::treasure_ProcessTreasure(cEntity*, cTreasureData*, cMapObject*) {}
 void cGameChanger::reward_Give__DontCallOutisdeAllPlayers(cPlayerData*, cReward*, bool, bool) {}
 void cGameChanger::recipe_Unlock_FromAction(int) {}

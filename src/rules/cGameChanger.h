@@ -115,6 +115,10 @@ public:
                                           const cMapPosition* targetIn, cEntity* homeToEntityIn);
     static void itemMap_RemoveItem(cItem* itemIn);
     static void item_NotifyJustReceived(cItem* itemIn, int64_t quantityOverrideIn, int contextIn);
+    // The departure notice, sent before an item leaves an inventory through a remove.
+    static void item_NotifyAboutToBeRemoved(cItem* itemIn);
+    // The first item of a kind a player receives in this game.
+    static void item_SetHasFoundItem(cItemData* itemDataIn, cEntity* eIn);
     static void treasure_ProcessTreasure(cEntity* e, cTreasureData* treasureIn, cMapObject* mo);
     static void reward_Give__DontCallOutisdeAllPlayers(cPlayerData* p, cReward* r, bool showMessage, bool autoSyncGUI);
     static void recipe_Unlock_FromAction(int recipeIndexIn);

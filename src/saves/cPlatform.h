@@ -13,6 +13,8 @@ class Sprite;
 class cPlatform : public pf::Component {
 public:
     inline static cPlatform* mInstance = nullptr;
+    // The display's safe-area shrink; a PC window has none.
+    static float display_GetSafeAreaRatio_Forced_MayNotBeFullyInit() { return 1.0f; }
     inline static pf::Atlas* mSpriteAtlas_KeySprites = nullptr;
     inline static pf::Sprite* mSprite_Button_DPad_U = nullptr;
     inline static pf::Sprite* mSprite_Button_DPad_D = nullptr;

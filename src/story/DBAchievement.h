@@ -8,6 +8,8 @@
 class cAbilityData;
 class cCreatureParty;
 class cEntity;
+class cInventory;
+class cItem;
 class cMapObject;
 class cPlayer;
 class cPlayerData;
@@ -25,6 +27,7 @@ public:
     virtual void notify_ObjectDestroyed(cMapObject*, cEntity*) {}
     virtual void notify_EnemyKilled(cEntity*, cEntity*) {}
     virtual void notify_LevelUp(int) {}
+    virtual void notify_ItemAdd(cInventory*, cItem*) {}
     virtual void notify_SkillLevelUp(cSkillData*, int) {}
     virtual void notify_SwitchHit(cSwitchData*) {}
     virtual void notify_MapObjectInteracted(cMapObject*, cEntity*) {}

@@ -46,6 +46,12 @@ public:
                                  const std::string& nameIn, const std::string& descriptionIn);
     static cLock* cr_SkillReq(cSkillData* skillIn, int levelIn, cLock* childLockIn);
 
+    // Locks this lock and every lock of its child chain again (a new game).
+    void setAllLocked() {
+        for (cLock* l = this; l; l = l->mChildLock)
+            l->mIsLocked = true;
+    }
+
     // Locks made by the cr_ builders live for the whole run, like the content that refers to them.
     static void clearCreatedLocks() { mCreatedLocks.clear(); }
 

@@ -4,48 +4,286 @@
 
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
+#include "entities/cPlayer.h"
+#include "input/cInputManager.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "saves/cPlatform.h"
+#include "ui/cClickInfo.h"
+#include "ui/cDragAndDropManager.h"
+#include "ui/cJoypadWrapper.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
+#include "ui/cWindow_Fullmap.h"
+#include "ui/cWindow_Message.h"
+#include "ui/cWindow_SmartBoxModular_Main.h"
+#include "world/cFadeManager.h"
 
-void cGUIManager::recalcFlags() {
-    mWindowContainer_Total = static_cast<int>(mWindowContainer.size());
-    mWindowContainer_AreAnyCriticalWindowsOpen = false;
-    mWindowContainer_AreAnyNonCriticalWindowsOpen = false;
-    for (cWindow* w : mWindowContainer) {
-        if (w->mWindowType == cWindow::WINDOWTYPE_CRITICAL)
+namespace {
+float aspectShrink() {
+    const int h = cUtil::screen_GetH();
+    const float a = h > 0 ? static_cast<float>(cUtil::screen_GetW()) / static_cast<float>(h) : 0.0f;
+    if (cGameSettings::GUI_SUBSCALE_MINSUPORTED_ASPECTRATIO <= a) return 1.0f;
+    return 1.0f - (cGameSettings::GUI_SUBSCALE_MINSUPORTED_ASPECTRATIO - a) *
+                      cGameSettings::GUI_SUBSCALE_MINSUPORTED_ASPECTRATIO_DIFFMULT;
+}
+
+void applySubScale() {
+    if (pf::Object* sub = cGUIManager::mTransform_CurrentSubScaleObject)
+        sub->setLocalScale({cGameSettings::GUI_SUBSCALE, cGameSettings::GUI_SUBSCALE});
+}
+} // namespace
+
+void cGUIManager::onCreate() {
+    mInstance = this;
+    cGameSettings::GUI_MANAGER_SCALE = object()->localScale().x;
+    pf::Object* sub = object()->findChild("SubScale_REQUIRED");
+    mTransform_CurrentSubScaleObject = sub;
+    if (!sub) {
+        cGameSettings::GUI_SUBSCALE = 1.0f;
+    } else {
+        mSubScaleObject_TemplateScale = sub->localScale().x;
+        cGameSettings::GUI_SUBSCALE_ORIGINAL = mSubScaleObject_TemplateScale * aspectShrink();
+        cGameSettings::GUI_SUBSCALE =
+            cGameSettings::GUI_SUBSCALE_ORIGINAL * cPlatform::display_GetSafeAreaRatio_Forced_MayNotBeFullyInit();
+        applySubScale();
+        // The camera shows it once it is ready, so no window is drawn before that.
+        sub->setActive(false);
+    }
+    pf::logInfo("guimanager awake");
+}
+
+void cGUIManager::update() {
+    const int w = pf::Input::screenWidth();
+    const int h = pf::Input::screenHeight();
+    if (w <= 0 || h <= 0) return;
+    const bool firstSeen = mLastSeenScreenH == 0;
+    const bool changed = w != mLastSeenScreenW || h != mLastSeenScreenH;
+    mLastSeenScreenW = w;
+    mLastSeenScreenH = h;
+    if (firstSeen || !changed) return;
+    notifyScreenResolutionChanged();
+    for (int i = 0; i < mWindowContainer_Total; i++)
+        if (cWindow* win = mWindowContainer[static_cast<size_t>(i)]) {
+            win->windowPosition_ForceDisableAutomove();
+            win->windowPosition_Set();
+            win->buttons_RecalcAllPixelSizes();
+        }
+}
+
+void cGUIManager::onDestroy() {
+    if (mInstance != this) return;
+    mInstance = nullptr;
+    mTransform_CurrentSubScaleObject = nullptr;
+}
+
+int cGUIManager::window_IndexOf(const cWindow* windowIn) {
+    for (int i = 0; i < mWindowContainer_Total; i++)
+        if (mWindowContainer[static_cast<size_t>(i)] == windowIn) return i;
+    return -1;
+}
+
+void cGUIManager::window_SetActive(cWindow* windowIn, bool isActiveIn, bool pushToTopIfAlreadyActive,
+                                   bool notifyJoypad) {
+    if (!windowIn) return;
+    const bool before = windowIn->mIsActive;
+    if (isActiveIn) {
+        const int i = window_IndexOf(windowIn);
+        if (i >= 0) {
+            if (pushToTopIfAlreadyActive) window_PushToTop(windowIn, i);
+            return;
+        }
+        if (mWindowContainer_Total >= static_cast<int>(mWindowContainer.size()))
+            mWindowContainer.resize(static_cast<size_t>(mWindowContainer_Total + STACK_GROWTH), nullptr);
+        for (int k = mWindowContainer_Total; k > 0; k--)
+            mWindowContainer[static_cast<size_t>(k)] = mWindowContainer[static_cast<size_t>(k - 1)];
+        mWindowContainer[0] = windowIn;
+        mWindowContainer_Total++;
+        if (windowIn->mWindowType == cWindow::WINDOWTYPE_CRITICAL) {
             mWindowContainer_AreAnyCriticalWindowsOpen = true;
-        else if (w->mWindowType == cWindow::WINDOWTYPE_NONCRITICAL)
+            cFadeManager::notify_CriticalWindow_Open();
+        } else if (windowIn->mWindowType == cWindow::WINDOWTYPE_NONCRITICAL) {
             mWindowContainer_AreAnyNonCriticalWindowsOpen = true;
+        }
+    } else {
+        window_Remove(windowIn);
+    }
+    windowIn->setActive_FromGUIManager(isActiveIn, notifyJoypad);
+    if (windowIn->mIsActive == before) return;
+    cPlayerWindowCollection* set = windowIn->mUsePlayerWindowCollectionScaling;
+    if (!set) return;
+    if (windowIn->mIsActive) {
+        if (windowIn->mWindowType != cWindow::WINDOWTYPE_PASSIVE || windowIn->mForceAffect2PlayerwindowEvenIfPassive) {
+            set->setWindowsAreOpenFromWindowJustSetActive();
+            cPlayerWindowCollection::staticContainer_SetFullscreenOrSmall();
+        }
+    } else {
+        set->mAreAnyPlayerWindowsOpen_NeedToRecalcNextFrame = true;
     }
 }
 
-void cGUIManager::window_SetActive(cWindow* windowIn, bool valIn) {
-    if (!windowIn) return;
-    auto it = std::find(mWindowContainer.begin(), mWindowContainer.end(), windowIn);
-    if (it != mWindowContainer.end()) mWindowContainer.erase(it);
-    if (valIn) mWindowContainer.insert(mWindowContainer.begin(), windowIn);
-    recalcFlags();
+void cGUIManager::recalcFlagsWithout(const cWindow* windowIn) {
+    mWindowContainer_AreAnyNonCriticalWindowsOpen = false;
+    mWindowContainer_AreAnyCriticalWindowsOpen = false;
+    for (int i = 0; i < mWindowContainer_Total; i++) {
+        const cWindow* w = mWindowContainer[static_cast<size_t>(i)];
+        if (!w || w == windowIn) continue;
+        if (w->mWindowType == cWindow::WINDOWTYPE_NONCRITICAL) mWindowContainer_AreAnyNonCriticalWindowsOpen = true;
+        if (w->mWindowType == cWindow::WINDOWTYPE_CRITICAL) mWindowContainer_AreAnyCriticalWindowsOpen = true;
+    }
+}
+
+void cGUIManager::window_Remove(cWindow* windowIn) {
+    // Even a window that is not in the stack recomputes the flags.
+    recalcFlagsWithout(windowIn);
+    const int i = window_IndexOf(windowIn);
+    if (i < 0) return;
+    for (int k = i; k < mWindowContainer_Total - 1; k++)
+        mWindowContainer[static_cast<size_t>(k)] = mWindowContainer[static_cast<size_t>(k + 1)];
+    mWindowContainer_Total--;
+    mWindowContainer[static_cast<size_t>(mWindowContainer_Total)] = nullptr;
+    cPlayer* p = windowIn->mLinkedPlayer;
+    if (p && p->mInputManager_Mem && p->mInputManager_Mem->mJoypadWrapper)
+        p->mInputManager_Mem->mJoypadWrapper->guiNav_NotifyWindowRemoved(windowIn);
 }
 
 void cGUIManager::window_Forget(cWindow* windowIn) {
-    auto it = std::find(mWindowContainer.begin(), mWindowContainer.end(), windowIn);
-    if (it == mWindowContainer.end()) return;
-    mWindowContainer.erase(it);
-    recalcFlags();
+    const int i = window_IndexOf(windowIn);
+    if (i < 0) return;
+    for (int k = i; k < mWindowContainer_Total - 1; k++)
+        mWindowContainer[static_cast<size_t>(k)] = mWindowContainer[static_cast<size_t>(k + 1)];
+    mWindowContainer_Total--;
+    mWindowContainer[static_cast<size_t>(mWindowContainer_Total)] = nullptr;
+    recalcFlagsWithout(nullptr);
+}
+
+void cGUIManager::window_PushToTop(cWindow* windowIn, int alreadyFoundIndex) {
+    const int i = alreadyFoundIndex < 0 ? window_IndexOf(windowIn) : alreadyFoundIndex;
+    if (i < 0 || i >= mWindowContainer_Total) return;
+    for (int k = i; k > 0; k--)
+        mWindowContainer[static_cast<size_t>(k)] = mWindowContainer[static_cast<size_t>(k - 1)];
+    mWindowContainer[0] = windowIn;
+}
+
+bool cGUIManager::window_IsAtTop_NotSmartbox(cWindow* windowIn) {
+    const int i = window_IndexOf(windowIn);
+    if (i < 0 || !windowIn->mIsActive) return false;
+    for (int k = 0; k < i; k++) {
+        cWindow* above = mWindowContainer[static_cast<size_t>(k)];
+        if (dynamic_cast<cWindow_SmartBoxModular_Main*>(above)) continue;
+        const std::string name = above && above->object() ? above->object()->name() : std::string();
+        cUtil::log("No, found window at top is " + name, true);
+        return false;
+    }
+    return true;
+}
+
+bool cGUIManager::clicks_RouteMouseOrTouch(cClickInfo* clickInfoIn) {
+    if (!clickInfoIn) return false;
+    if (mWindowContainer_AreAnyCriticalWindowsOpen) {
+        cWindow_Message* box = cWindow_Message::mSpecificClassInstance;
+        if (box && box->mIsActive) return box->button_CheckClicks(clickInfoIn);
+        cWindow_Fullmap* map = cWindow_Fullmap::mSpecificClassInstance;
+        if (map && map->mIsActive) return map->button_CheckClicks(clickInfoIn);
+        for (int i = 0; i < mWindowContainer_Total; i++) {
+            cWindow* w = mWindowContainer[static_cast<size_t>(i)];
+            if (w && w->mWindowType == cWindow::WINDOWTYPE_CRITICAL && w->button_CheckClicks(clickInfoIn)) return true;
+        }
+        return false;
+    }
+    for (int i = 0; i < mWindowContainer_Total; i++) {
+        cWindow* w = mWindowContainer[static_cast<size_t>(i)];
+        if (!w) continue;
+        if (w->button_CheckClicks(clickInfoIn)) return true;
+        if (w->mDontAllowButtonClicksPastThis && w->mLinkedPlayer == clickInfoIn->mSourcePlayer) return false;
+    }
+    return false;
+}
+
+bool cGUIManager::hovering_GetIsOverWindow(cPlayer* seatIn, const cClickInfo* sourceClickInfo, pf::Vec2 screenPosIn,
+                                           cWindow*& windowRef, cGUIButton*& buttonRef,
+                                           const std::vector<cWindow*>& excludeWindowsIn, float surplusMult) {
+    windowRef = nullptr;
+    buttonRef = nullptr;
+    cJoypadWrapper* pad =
+        seatIn && seatIn->mInputManager_Mem ? seatIn->mInputManager_Mem->mJoypadWrapper.get() : nullptr;
+    if ((!sourceClickInfo || sourceClickInfo->mJoypad) && pad && pad->mIsUsingJoypad && pad->mGUINav_CurrentButton) {
+        windowRef = pad->mGUINav_CurrentWindow;
+        buttonRef = pad->mGUINav_CurrentButton;
+        return true;
+    }
+    const auto excluded = [&](const cWindow* w) {
+        return std::find(excludeWindowsIn.begin(), excludeWindowsIn.end(), w) != excludeWindowsIn.end();
+    };
+    const bool criticalOnly = mWindowContainer_AreAnyCriticalWindowsOpen;
+    for (int i = 0; i < mWindowContainer_Total; i++) {
+        cWindow* w = mWindowContainer[static_cast<size_t>(i)];
+        if (!w || w->mLinkedPlayer != seatIn || excluded(w)) continue;
+        if (criticalOnly && w->mWindowType != cWindow::WINDOWTYPE_CRITICAL) continue;
+        if (w->button_GetIsOver(screenPosIn, windowRef, buttonRef, surplusMult)) return true;
+        if (!criticalOnly && w->mDontAllowButtonClicksPastThis) return false;
+    }
+    return false;
 }
 
 void cGUIManager::closeAllFromMapChange() {
-    // Closing changes the stack, so walk a copy.
-    std::vector<cWindow*> open = mWindowContainer;
-    for (cWindow* w : open)
-        if (w->mWindowType != cWindow::WINDOWTYPE_PASSIVE) w->setActive(false, false);
+    for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
+        cPlayer* p = cPlayer::mStaticContainer_Array[static_cast<size_t>(i)];
+        if (!p || !p->mPlayerWindow) continue;
+        p->mPlayerWindow->closeAllFromMapChange();
+        if (p->mDragAndDropManager) p->mDragAndDropManager->reset();
+    }
 }
 
 void cGUIManager::resetAllFromGameExit() {
-    mWindowContainer.clear();
-    recalcFlags();
+    for (int i = 0; i < mWindowContainer_Total; i++)
+        mWindowContainer[static_cast<size_t>(i)] = nullptr;
+    mWindowContainer_Total = 0;
+    mWindowContainer_AreAnyNonCriticalWindowsOpen = false;
+    mWindowContainer_AreAnyCriticalWindowsOpen = false;
+    mSmartBox_Windows.clear();
+    mSmartBox_Window_Main = nullptr;
+}
+
+// The message box queue, the shared windows' relinking and the joypad focus search come with their
+// windows. LATER(ui)
+void cGUIManager::notifyPlayer2LeftGame(cPlayer*) {}
+
+// Key icons follow the seat's input method once the statistics panel and minimap draw them. LATER(ui)
+void cGUIManager::notifyInputTypeChanged(cPlayer*) {}
+
+void cGUIManager::smartBox_AddWindow(cWindow* wIn, bool isMainIn) {
+    mSmartBox_Windows.push_back(wIn);
+    if (isMainIn) mSmartBox_Window_Main = wIn;
+}
+
+const std::vector<cWindow*>* cGUIManager::smartBox_GetWindows() {
+    return mSmartBox_Windows.empty() ? nullptr : &mSmartBox_Windows;
+}
+
+void cGUIManager::smartBox_UpdateWindows() {
+    for (size_t i = 0; i < mSmartBox_Windows.size(); i++)
+        if (mSmartBox_Windows[i]) mSmartBox_Windows[i]->updateManual2();
+}
+
+void cGUIManager::recalcGUIScale() {
+    if (mInstance && mInstance->object()) cGameSettings::GUI_MANAGER_SCALE = mInstance->object()->localScale().x;
+    const int screenH = pf::Input::screenHeight() > 0 ? pf::Input::screenHeight() : cUtil::screen_GetH();
+    if (screenH > 0) {
+        cGameSettings::GUI_SCREENSIZESCALE =
+            static_cast<float>(cGameSettings::GUI_TARGETGUI_H) / static_cast<float>(screenH);
+        cGameSettings::GUI_SCREENSIZESCALE_1OVER = 1.0f / cGameSettings::GUI_SCREENSIZESCALE;
+    }
+    if (mTransform_CurrentSubScaleObject) {
+        const float shrink = aspectShrink();
+        if (shrink < 1.0f) pf::logInfo("mTransform_CurrentSubScaleObject exists=True");
+        // From the template's scale, not the current one: recomputing must not shrink again.
+        cGameSettings::GUI_SUBSCALE_ORIGINAL = mSubScaleObject_TemplateScale * shrink;
+    }
+    cGameSettings::GUI_SUBSCALE =
+        cGameSettings::GUI_SUBSCALE_ORIGINAL * cPlatform::display_GetSafeAreaRatio_Forced_MayNotBeFullyInit();
+    applySubScale();
 }
 
 void cGUIManager::notifyScreenResolutionChanged() {
@@ -56,34 +294,20 @@ void cGUIManager::notifyScreenResolutionChanged() {
     SCREENRESCHANGE_RECALC_WINDOW_POSITIONS = true;
 }
 
-void cGUIManager::recalcGUIScale() {
-    int screenH = pf::Input::screenHeight();
-    if (screenH > 0) {
-        cGameSettings::GUI_SCREENSIZESCALE = 1000.0f / static_cast<float>(screenH);
-        cGameSettings::GUI_SCREENSIZESCALE_1OVER = 1.0f / cGameSettings::GUI_SCREENSIZESCALE;
-    }
-    int w = cUtil::screen_GetW();
-    int h = cUtil::screen_GetH();
-    float aspect = h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 0.0f;
-    pf::Object* sub = mTransform_CurrentSubScaleObject;
-    if (sub) {
-        // Applied to the current scale each time, so narrow screens shrink again on every recalculation.
-        if (cGameSettings::GUI_SUBSCALE_MINSUPORTED_ASPECTRATIO > aspect) {
-            pf::logInfo("mTransform_CurrentSubScaleObject exists=True");
-            float f = 1.0f - (cGameSettings::GUI_SUBSCALE_MINSUPORTED_ASPECTRATIO - aspect) *
-                                 cGameSettings::GUI_SUBSCALE_MINSUPORTED_ASPECTRATIO_DIFFMULT;
-            sub->setLocalScale(sub->localScale() * f);
-        }
-        cGameSettings::GUI_SUBSCALE_ORIGINAL = sub->localScale().x;
-    }
-    // The safe-area ratio is 1 on this platform.
-    cGameSettings::GUI_SUBSCALE = cGameSettings::GUI_SUBSCALE_ORIGINAL * 1.0f;
-    if (sub) sub->setLocalScale(pf::Vec2{cGameSettings::GUI_SUBSCALE, cGameSettings::GUI_SUBSCALE});
+void cGUIManager::notifyPlatformSafeAreaChanged() {
+    cGameSettings::GUI_SUBSCALE =
+        cGameSettings::GUI_SUBSCALE_ORIGINAL * cPlatform::display_GetSafeAreaRatio_Forced_MayNotBeFullyInit();
+    applySubScale();
+    for (int i = 0; i < mWindowContainer_Total; i++)
+        if (cWindow* w = mWindowContainer[static_cast<size_t>(i)]) w->windowPosition_Set();
 }
 
-// LATER(ui): input-type and second-player notifications, smart boxes
-void cGUIManager::notifyInputTypeChanged(cPlayer*) {}
-
-void cGUIManager::notifyPlayer2LeftGame(cPlayer*) {}
-
-void cGUIManager::smartBox_UpdateWindows() {}
+void cGUIManager::resetAllForTest() {
+    resetAllFromGameExit();
+    mWindowContainer.assign(STACK_INITIAL, nullptr);
+    SCREENRESCHANGE_RECALC_BUTTONPIXELSIZES = false;
+    SCREENRESCHANGE_RECALC_WINDOW_POSITIONS = false;
+    mTransform_CurrentSubScaleObject = nullptr;
+    mSubScaleObject_TemplateScale = 1.0f;
+    mInstance = nullptr;
+}

@@ -1,19 +1,40 @@
 #pragma once
 
 #include "core/cPercChanger.h"
+#include "platform/Component.h"
 
-// Fades a window's canvas group in and out.
-class cGUIModule_CanvasGroupFader {
+namespace pf {
+class CanvasGroup;
+}
+
+// Fades the canvas group on its object in or out at the default speed, optionally after a delay.
+// Windows use it for page turns, for showing and hiding panels and for their content fade-in. It
+// runs on the engine's frame time, so it moves while the game is paused.
+class cGUIModule_CanvasGroupFader : public pf::Component {
 public:
-    cPercChanger mAlpha{1.0f, 1.0f, 0.0f};
-    // Seconds left before a delayed fade-in starts.
-    float mDelay = 0.0f;
+    pf::CanvasGroup* mCanvasGroup = nullptr;
+    cPercChanger mPercChanger_PageOpacity;
+    // Fade in whenever the object is created or becomes active.
+    bool mAutomaticallyRequestFadeOnInit = false;
+    // Seconds left before the fade advances.
+    float mDelayTime = 0.0f;
 
-    void requestFadeOutToInvisible(float startIn, float speedMultIn);
-    void requestVisible(bool immediatelyIn, float speedMultIn, float delayIn);
-    void requestHidden(bool immediatelyIn, float speedMultIn);
-    // Restarts a fade-in from alpha 0.1 to 1.
+    cGUIModule_CanvasGroupFader();
+
+    void onCreate() override;
+    void onEnable() override;
+    void update() override;
+
     void requestFade();
-    void updateManual(float dtIn);
-    float getAlpha() const { return mAlpha.mCurrent; }
+    void requestFade(float startValIn, float delayTimeBeforeShowing);
+    void requestFadeOutToInvisible(float startValIn, float speedMult);
+    void setTarget(float targetIn, float speedMult);
+    void requestHidden(bool immediately, float speedMult);
+    void requestVisible(bool immediately, float speedMult, float onlyAfterADelay);
+    // One frame of the fade with an explicit frame time.
+    void step(float dt);
+    float getAlpha() const { return mPercChanger_PageOpacity.mCurrent; }
+
+private:
+    void applyAlpha();
 };

@@ -44,5 +44,6 @@ void cGUIModule_OnScreenKeyboard::modify_CursorPosition(int deltaIn) {
 }
 
 void cGUIModule_OnScreenKeyboard::setButtonAlphaFromKeypress(cGUIButton* bIn) {
-    if (bIn) bIn->mAlpha = 0.5f;
+    // A pressed key dips and fades back in.
+    if (bIn) bIn->alphaChanger_Set(1.0f, 0.5f, 1.0f);
 }

@@ -30,6 +30,14 @@ public:
     bool guiNav_CheckForClicks(cClickInfo* clickInfoIn);
     void guiNav_ProcessComeIntoScope_ForceLookForNew(bool forceIn);
     void guiNav_SetActive(bool valIn);
+    // The cursor's focus rules arrive with joypad navigation; until then an opening changes no focus. LATER(ui)
+    void guiNav_NotifyNewWindowActivated(cWindow*) {}
+    // A window leaving the stack takes the cursor's focus with it.
+    void guiNav_NotifyWindowRemoved(cWindow* windowIn) {
+        if (mGUINav_CurrentWindow != windowIn) return;
+        mGUINav_CurrentWindow = nullptr;
+        mGUINav_CurrentButton = nullptr;
+    }
     void guiNav_Update();
     void hotbar_HandleClicked(int slotIn, bool l2In, bool r2In);
     void resetAll_(bool isFromDeath);

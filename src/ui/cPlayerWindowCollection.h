@@ -23,6 +23,12 @@ public:
     cPlayer* mLinkedPlayer = nullptr;
     bool mIsActive = false;
     bool mAreAnyPlayerWindowsOpen = false;
+    bool mAreAnyPlayerWindowsOpen_NeedToRecalcNextFrame = false;
+    // Split-screen placement: the share of the screen width the set uses, +1 for the main seat and
+    // -1 for the second, and the target of the scaling (0 full screen, 1 small).
+    float mMSplitScreenScaling_CalculatedScreenWToUseMult = 1.0f;
+    float mMSplitScreenScaling_OffsetMultForPlayer = 1.0f;
+    float mMSplitScreenScaling_Target = 0.0f;
     // The input method its hotbar is laid out for (1 keyboard and mouse, 2 touch, 3 joypad).
     int mInputSetup = 1;
 
@@ -48,6 +54,8 @@ public:
     static void staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged() {}
     static void staticContainer_SetFullscreenOrSmall() {}
     static void staticContainer_Reset();
+    // A window going away with its scene leaves every set that names it.
+    static void staticContainer_ForgetWindow(const cWindow* windowIn);
 
     void setActive_(bool valIn);
     void closeAll_FromPlayerHit();
@@ -55,9 +63,16 @@ public:
     // True when the seat has no window open other than passive ones.
     bool getCanDoMovementAndCombatFromOpenWindows() const;
     void recalcAnyOpen();
+    void setWindowsAreOpenFromWindowJustSetActive() { mAreAnyPlayerWindowsOpen = true; }
+    // Closes the seat's menu-type windows after a map load.
+    void closeAllFromMapChange() { closeAll_PlayerMenuType_Windows({}); }
 
-    // LATER(menus): the player menu and the equipment window open with the game menus.
-    void requestWindow_PlayerMenu() {}
+    // The player-menu key: opens the hub and then the inventory beside it, or closes them when the
+    // hub is open. The full pairing rules come with the window sets. LATER(ui)
+    void requestWindow_PlayerMenu();
+    bool isInventoryOpen() const;
+    // A window of the set closed.
+    void closeNotify(cWindow* windowIn);
     void requestWindow_Equipment() {}
     void requestWindow_Attributes() {}
     void requestWindow_CreatureParty() {}
@@ -70,4 +85,6 @@ public:
     void sync_FromSetControllingEntity() {}
     void sync_FromCompanionStateChanged(bool) {}
     void sync_SyncAllPlayerWindows_Everything(bool) {}
+    // The item windows of the set re-synchronise; they arrive with the game menus. LATER(menus)
+    void sync_SyncAllPlayerWindows_JustThoseRelatedToItems() {}
 };

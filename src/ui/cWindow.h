@@ -9,67 +9,133 @@
 class cAction;
 class cClickInfo;
 class cGUIButton;
+class cGUIModule_CanvasGroupFader;
+class cJoypadExtension_Window;
 class cPlayer;
+class cPlayerWindowCollection;
 namespace pf {
 class Object;
-}
+class RectTransform;
+} // namespace pf
 
 // The base of every window: its place on the global window stack, how much it blocks (passive,
-// non-critical or critical), the seat it belongs to, its buttons and its screen anchors.
+// non-critical or critical), the seat it serves, its buttons and backdrop, its placement from two
+// screen anchors and its slide-in. Windows open and close only through setActive and its variants,
+// which go through the stack; a window builds its buttons once in fullyInit on its first opening.
 class cWindow : public pf::Component {
 public:
     static constexpr int WINDOWTYPE_PASSIVE = 0;
     static constexpr int WINDOWTYPE_NONCRITICAL = 1;
     static constexpr int WINDOWTYPE_CRITICAL = 2;
+    static constexpr int AUDIOTYPE_NONE = 0;
+    static constexpr int AUDIOTYPE_NORMALCLICK = 1;
+    static constexpr int AUDIOTYPE_PAGETURN = 2;
+    static constexpr int AUDIOTYPE_CONFIRM = 3;
+    static constexpr int AUDIOTYPE_BACK = 4;
+    static constexpr int AUDIOTYPE_SAVEGAME = 5;
+    // Window clicks hit a little outside the drawn button.
+    static constexpr float CLICK_SURPLUSMULT = 1.09f;
 
     cPlayer* mLinkedPlayer = nullptr;
-    int mWindowType = WINDOWTYPE_PASSIVE;
+    int mWindowType = WINDOWTYPE_NONCRITICAL;
     bool mIsActive = false;
+    // While set, asking for the state the window is already in does nothing.
+    bool mIsActive_HASBEENSETYET = true;
     bool mHasFullyInit = false;
+    bool mPushWindowToTopIfClicked = true;
+    bool mResetPositionEverytimeSetActive = true;
+    bool mEnsureWithinSafeZone = true;
+    pf::RectTransform* mRectTransform = nullptr;
+    // An unclaimed click of the window's own seat goes no further down the stack.
+    bool mDontAllowButtonClicksPastThis = false;
+    bool mCanBeClickedWhenPlayerIsDead = false;
+    cPlayerWindowCollection* mUsePlayerWindowCollectionScaling = nullptr;
+    bool mForceAffect2PlayerwindowEvenIfPassive = false;
+    // Not in the button list; tried after every button.
+    cGUIButton* mButton_Backdrop = nullptr;
+    std::vector<std::unique_ptr<cGUIButton>> mContainer_Buttons;
     float mPositionAnchorX = 0.5f;
     float mPositionAnchorY = 0.5f;
+    float mPositionMoveSpeedX = 0.0f;
+    float mPositionMoveSpeedY = 0.0f;
+    int mWindowPositionSet_FromScreenResolutionChange_LastSyncedH = 0;
+    bool mAutoMove_Active = false;
+    // False while a slide is still far from its target.
+    bool mAutoMove_ClickEnabled = true;
+    pf::Vec2 mAutoMove_TargetPosition;
+    pf::Vec2 mOnScreenPosition_FromWindowPositionSet;
     pf::Vec2 mOriginalLocalScale{1.0f, 1.0f};
-    // A click this window refuses goes no further down the stack when it comes from the linked seat.
-    bool mDontAllowButtonClicksPastThis = false;
-    // A dead player's clicks reach this window's button actions too.
-    bool mAllowButtonActionsWhenPlayerDead = false;
-
-    std::vector<std::unique_ptr<cGUIButton>> mButtons;
-    cGUIButton* mBackdrop = nullptr;
+    cGUIModule_CanvasGroupFader* mCanvasGroupFader = nullptr;
+    float mLastSyncedUserTargetScale = 1.0f;
+    cJoypadExtension_Window* mExtension_Joypad = nullptr;
+    bool mSmartBox_ShouldBeToTheLeft = false;
+    bool mAutoPushToTop = false;
 
     cWindow();
     ~cWindow() override;
 
-    virtual void fullyInit();
-    // Opens or closes the window through the window stack.
+    virtual void fullyInit() {}
     virtual void setActive(bool valIn, bool notifyJoypad);
+    virtual void setActive_OverrideWindowType(bool valIn, bool notifyJoypad, int windowTypeIn);
     virtual void onActivated() {}
     virtual void onDeactivated() {}
-    // Returns whether the window claimed the click on that button.
+    // Whether the window claimed the click on that button.
     virtual bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn);
+    virtual void onBackdropClicked(cClickInfo*) {}
+    virtual void button_HandleNewHoverFromJoypad(cGUIButton*, pf::Vec2) {}
+    virtual void button_HandleCancelOrBackRequest(cClickInfo*) {}
+    virtual cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) { return nullptr; }
+    virtual void joypad_NotifyHasStartedUsing(bool) {}
     virtual void updateManual2() {}
 
-    // Takes ownership of a button made elsewhere (window kinds with their own button classes).
-    cGUIButton* button_Register(std::unique_ptr<cGUIButton> buttonIn);
-    cGUIButton* backdrop_Create(pf::Object* transformIn, std::shared_ptr<cAction> actionIn);
-    cGUIButton* button_CreateFromUIImageTransform(pf::Object* transformIn, std::shared_ptr<cAction> actionIn,
-                                                  int labelKindIn, int audioTypeIn);
-    // A thumbpad stick made from that child object.
-    cGUIButton* button_CreateFromUIImageTransform_AsThumbpad(pf::Object* childTransformIn,
-                                                             std::shared_ptr<cAction> actionIn, int audioTypeIn);
-    bool button_CheckClicks(cClickInfo* clickInfoIn);
-    bool button_GetIsOver(pf::Vec2 screenPosIn, cWindow*& windowRef, cGUIButton*& buttonRef, float surplusMultIn);
-    void button_ProcessClickFromJoypad(cGUIButton* bIn, cClickInfo* clickInfoIn);
-    // Hit sizes come from the canvas layout, which is not wired to windows yet: boxes keep what they were given.
-    void buttons_RecalcAllPixelSizes();
+    // For a single window either seat may use: relinks it without running a subclass's setActive.
+    void setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(bool valIn, cPlayer* playerOverrideIn);
+    void toggleActive();
+    void setPlayer(cPlayer* playerIn) { mLinkedPlayer = playerIn; }
+    // The activation step; only the stack calls it.
+    void setActive_FromGUIManager(bool valIn, bool notifyJoypad);
     bool isInArray(const std::vector<cWindow*>& windowsIn) const;
-    static void setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(cWindow* windowIn, bool valIn, cPlayer* pIn);
-    void sfx_PlayClick(cGUIButton* bIn, float volumeMultIn);
-    void sfx_PlayGenericBack();
-    void windowPosition_Set();
+    bool isInArray(const std::vector<cWindow*>* windowsIn) const;
 
+    cGUIButton* backdrop_Create(pf::Object* transformIn, std::shared_ptr<cAction> action_OnPressedIn);
+    // autoCreateText: the child index of the label, or -1 for none.
+    cGUIButton* button_CreateFromUIImageTransform(pf::Object* transformIn, std::shared_ptr<cAction> action_OnPressedIn,
+                                                  int autoCreateText, int audioType);
+    cGUIButton* button_CreateFromUIImageTransform_AsThumbpad(pf::Object* transformIn,
+                                                             std::shared_ptr<cAction> action_OnPressedIn,
+                                                             int audioType);
+    // Registers a button made elsewhere (window kinds with their own button classes).
+    cGUIButton* button_Register(std::unique_ptr<cGUIButton> buttonIn);
+    void buttons_RecalcAllPixelSizes();
+
+    bool button_CheckClicks(cClickInfo* clickInfoIn);
+    // The cursor already sits on the button: no seat or hit test. False while a slide disables
+    // clicks, though the button's action has run.
+    bool button_ProcessClickFromJoypad(cGUIButton* bIn, cClickInfo* clickInfoIn);
+    bool button_GetIsOver(pf::Vec2 screenPositionIn, cWindow*& windowRef, cGUIButton*& buttonRef, float surplusMult);
+
+    void sfx_PlayClick(cGUIButton* bIn, float volMult);
+    void sfx_PlayGenericBack();
+    void sfx_PlayGenericError();
+
+    void windowPosition_Set();
+    void windowPosition_Set_AutoFromScreenResolutionChange();
+    void windowPosition_SetAutoMove_FromOffscreenToOnScreen();
+    void windowPosition_SetAutoMove(pf::Vec2 targetPositionIn);
+    void windowPosition_ForceDisableAutomove();
+    void windowPosition_MoveTo(pf::Vec2 rectTransformPositionIn);
+    void windowPosition_AutoMoveUpdate();
+
+    // The base per-frame step: slide, re-placement after a user-scale change, push to top.
+    void update() override;
     void onDestroy() override;
 
+    // The window's world position in screen pixels (its pivot).
+    pf::Vec2 getWorldPosition() const;
+    void setWorldPosition(pf::Vec2 p);
+
 private:
-    void runButtonAction(cGUIButton* bIn, cClickInfo* clickInfoIn);
+    std::unique_ptr<cGUIButton> mBackdropOwned;
+    void runButtonAction(cGUIButton* bIn);
+    cGUIButton* registerButton(std::unique_ptr<cGUIButton> b, std::shared_ptr<cAction> actionIn);
 };

@@ -24,7 +24,7 @@ void cWindow_Fullmap::setActive_Context_Normal(cPlayer* p) {
     cWindow_Fullmap* w = mSpecificClassInstance;
     if (!w) return;
     w->mContext_Requested = CONTEXT_NORMAL;
-    setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(w, true, p);
+    w->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, p);
 }
 
 void cWindow_Fullmap::setActive_Context_FastTravel(cPlayer* p, const std::vector<cPOIData*>& excludedIn) {
@@ -32,5 +32,5 @@ void cWindow_Fullmap::setActive_Context_FastTravel(cPlayer* p, const std::vector
     if (!w) return;
     w->mContext_Requested = CONTEXT_FASTTRAVEL;
     w->mContext_ExcludedPoints = excludedIn;
-    setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(w, true, p);
+    w->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, p);
 }

@@ -58,13 +58,15 @@ protected:
         cGameTimer::mTimerMult_Player = 1;
     }
     static cItemData* kind(int subType, bool ranged) {
-        cItemData* k = DBItem::cr();
+        cItemData* k = nullptr;
+        DBItem::cr(k, "", cItemData::BASETYPE_EQUIPMENT, nullptr, 0, 0, nullptr, "test item", std::nullopt, nullptr,
+                   nullptr, nullptr, 0, false);
         k->mSubType = subType;
         k->mWeapon_IsRanged = ranged;
         return k;
     }
     void wear(int slot, cItemData* k) {
-        items.push_back(std::make_unique<cItem>());
+        items.push_back(std::make_unique<cItem>(nullptr, static_cast<int>(items.size())));
         items.back()->mItemData = k;
         record->mEquipSlot[static_cast<size_t>(slot)].mItem = items.back().get();
     }

@@ -62,8 +62,7 @@ protected:
         cGameSettings::COMBAT_INVERTAIM = false;
         cWindow_KeyboardRemap::preset_AsDefaultPC();
         cWindow_KeyboardRemap::mHasLoadedAUserSetting = false;
-        cGUIManager::mWindowContainer.clear();
-        cGUIManager::recalcFlags();
+        cGUIManager::resetAllForTest();
         setAppState(false, false, true);
         cJoypadDeviceAssigner::reset_ForTests();
         cJoypadDeviceAssigner::init();
@@ -78,8 +77,7 @@ protected:
     void TearDown() override {
         mOptions.reset();
         mFullmap.reset();
-        cGUIManager::mWindowContainer.clear();
-        cGUIManager::recalcFlags();
+        cGUIManager::resetAllForTest();
         cGameTimer::resetAllForTest();
         cPlayer::staticContainer_Clear();
         cPlayerWindowCollection::staticContainer_Reset();

@@ -39,7 +39,7 @@ TEST_F(ThumbpadTest, FloatingStickAppearsUnderTheFingerAndReachesFullLengthAtTwo
         pf::App::runFrames(6);
         EXPECT_EQ(main()->mMostRecentlyUsedInputMethod, cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH);
         EXPECT_EQ(moveStick()->mRingScreenPosition, pf::Vec2(200, gameY(500)));
-        EXPECT_TRUE(moveStick()->mIsActive);
+        EXPECT_TRUE(moveStick()->isActive());
         EXPECT_NEAR(main()->mMovementVector.length(), c.wantLength, 1e-4);
         EXPECT_GT(main()->mMovementVector.x, 0.0f);
     }
@@ -71,7 +71,7 @@ TEST_F(ThumbpadTest, LiftingTheFingerReleasesAndHidesTheStick) {
     script("2 touch 1 down 200 500\n3 touch 1 move 260 500\n6 touch 1 up 260 500\n");
     pf::App::runFrames(8);
     EXPECT_EQ(moveStick()->mCurrentTouch, nullptr);
-    EXPECT_FALSE(moveStick()->mIsActive);
+    EXPECT_FALSE(moveStick()->isActive());
     EXPECT_EQ(main()->mMovementVector, pf::Vec2());
 }
 
@@ -80,7 +80,7 @@ TEST_F(ThumbpadTest, OpenWindowStopsTheStickTakingTheFinger) {
     script("2 touch 1 down 200 500\n");
     pf::App::runFrames(4);
     EXPECT_EQ(moveStick()->mCurrentTouch, nullptr);
-    EXPECT_FALSE(moveStick()->mIsActive);
+    EXPECT_FALSE(moveStick()->isActive());
 }
 
 TEST_F(ThumbpadTest, ThirdFingerIsIgnoredAndLaterBoundWithoutAPress) {
@@ -106,7 +106,8 @@ TEST_F(ThumbpadTest, FixedSticksSitInTheBottomCorners) {
 TEST_F(ThumbpadTest, JoypadShoulderClicksAreNeverClaimed) {
     cClickInfo click(cPlayer::mMainPlayer);
     cTouch touch(main());
-    click.setAsTouch(&touch, {10, 10}, false);
+    touch.mPosition_OrmetScreenPixels = {10, 10};
+    click.setAsTouch(&touch);
     click.mJoypad_L1 = true;
     EXPECT_FALSE(mPads->button_HandleClick(moveStick(), &click));
 }

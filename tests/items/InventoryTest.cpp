@@ -4,88 +4,193 @@
 #include "items/DBTreasure.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
+#include "items/cItemDrop.h"
 #include "items/cTreasureData.h"
+#include "platform/Random.h"
+#include "world/cMapManager.h"
 
-TEST(Inventory, AddStacksUpToTheLimitThenTakesNewSlots) {
-    cItemData potion;
-    potion.mMaxStack = 10;
-    cInventory inv(nullptr, false, 2);
-    inv.addItem(&potion, 7, false, false);
-    cItem* last = inv.addItem(&potion, 8, false, false);
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(inv.getQuantity(&potion), 15);
-    EXPECT_EQ(inv.mTotalInArray, 2);
-    EXPECT_EQ(last->mQuantity, 5);
-    EXPECT_EQ(last->mInventory_Linked, &inv);
+namespace {
+// An item kind as the table's registration would set it up.
+struct Kind : cItemData {
+    explicit Kind(int baseType) {
+        mBaseType = baseType;
+        mDoesStack = DBItem::calcDoesStackBasedOnItemBaseType(baseType);
+    }
+};
 
-    // A full pool grows rather than losing the item.
-    inv.addItem(&potion, 1, true, false);
-    EXPECT_EQ(inv.mTotalInArray, 3);
-    EXPECT_EQ(inv.getQuantity(&potion), 16);
+struct Inventories : ::testing::Test {
+    Kind potion{cItemData::BASETYPE_CONSUMABLE};
+    Kind sword{cItemData::BASETYPE_EQUIPMENT};
+    cInventory inv{nullptr, false, 10};
+
+    std::vector<int64_t> quantities() const {
+        std::vector<int64_t> out;
+        for (int i = 0; i < inv.mTotalInArray; i++)
+            out.push_back(inv.mItem[static_cast<size_t>(i)]->mPooled_IsActive
+                              ? inv.mItem[static_cast<size_t>(i)]->mQuantity
+                              : -1);
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(Inventories, StackingKindsMergeUnlessANewSlotIsForced) {
+    inv.addItem(&potion, 3, false, false);
+    cItem* merged = inv.addItem(&potion, 5, false, false);
+    EXPECT_EQ(quantities(), (std::vector<int64_t>{8}));
+    EXPECT_EQ(merged, inv.mItem[0].get());
+    inv.addItem(&potion, 5, true, false);
+    EXPECT_EQ(quantities(), (std::vector<int64_t>{8, 5}));
+    // A stack has no maximum.
+    inv.addItem(&potion, 9'000'000'000LL, false, false);
+    EXPECT_EQ(inv.getQuantity(&potion), 9'000'000'013LL);
 }
 
-TEST(Inventory, RefusesNoKindAndNonPositiveQuantities) {
-    cItemData d;
-    cInventory inv(nullptr, false, 4);
+TEST_F(Inventories, NonStackingKindsTakeOneEntryEachAndStayUnplaced) {
+    cItem* last = inv.addItem(&sword, 3, false, false);
+    EXPECT_EQ(quantities(), (std::vector<int64_t>{1, 1, 1}));
+    EXPECT_EQ(last, inv.mItem[2].get());
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(inv.mItem[static_cast<size_t>(i)]->mInventory_SlotPosition, -1);
+        EXPECT_EQ(inv.mItem[static_cast<size_t>(i)]->mIndexInContainer, i);
+        EXPECT_EQ(inv.mItem[static_cast<size_t>(i)]->mInventory_Linked, &inv);
+    }
     EXPECT_EQ(inv.addItem(nullptr, 3, false, false), nullptr);
-    EXPECT_EQ(inv.addItem(&d, 0, false, false), nullptr);
-    EXPECT_EQ(inv.addItem(&d, -5, false, false), nullptr);
-    EXPECT_EQ(inv.mTotalInArray, 0);
-    EXPECT_FALSE(inv.removeQuantity(nullptr, 1, false, false));
 }
 
-TEST(Inventory, RemoveTakesInSlotOrderEmptiesSlotsAndCanSpareEquipped) {
-    cItemData sword;
-    sword.mMaxStack = 1;
-    cInventory inv(nullptr, false, 4);
-    inv.addItem(&sword, 3, false, false);
-    inv.mItem[0]->mEquipSlot = 2;
-    EXPECT_TRUE(inv.hasItem(&sword, 3));
-    EXPECT_FALSE(inv.hasItem(&sword, 4));
+TEST_F(Inventories, AUniqueItemNeverMerges) {
+    inv.addItem(&potion, 2, false, false);
+    cInventory other(nullptr, false, 10);
+    cItem* unique = other.addItem(&potion, 4, true, false);
+    unique->uniqueBuff_Set(std::make_unique<std::vector<cBuff>>());
+    cItem* added = inv.addItem(unique, false, false);
+    EXPECT_NE(added, inv.mItem[0].get());
+    EXPECT_TRUE(added->isUnique());
+    EXPECT_EQ(quantities(), (std::vector<int64_t>{2, 4}));
+    EXPECT_FALSE(inv.mItem[0]->canMerge(added));
+}
 
-    EXPECT_TRUE(inv.removeQuantity(&sword, 2, false, true));
-    EXPECT_EQ(inv.getQuantity(&sword), 1);
-    EXPECT_TRUE(inv.mItem[0]->mPooled_IsActive);
-    EXPECT_EQ(inv.mTotalInArray, 1);
+TEST_F(Inventories, AddsAndRemovesMarkTheContainerModified) {
+    inv.addItem(&potion, 1, false, false);
+    EXPECT_TRUE(inv.mHasBeenModified_TreasureOnly);
+    inv.mHasBeenModified_TreasureOnly = false;
+    inv.removeQuantity(&potion, 1, false, false);
+    EXPECT_TRUE(inv.mHasBeenModified_TreasureOnly);
+}
 
-    // The freed slots are reused before the pool grows.
+TEST_F(Inventories, RemovingByKindTakesEntriesInPoolOrder) {
+    inv.addItem(&potion, 4, true, false);
+    inv.addItem(&potion, 10, true, false);
+    inv.addItem(&potion, 10, true, false);
+    EXPECT_TRUE(inv.removeQuantity(&potion, 6, false, false));
+    EXPECT_EQ(quantities(), (std::vector<int64_t>{-1, 8, 10}));
+    // Not enough left: what is there is taken and the answer says so.
+    EXPECT_FALSE(inv.removeQuantity(&potion, 30, false, false));
+    EXPECT_EQ(inv.getQuantity(&potion), 0);
+    EXPECT_FALSE(inv.removeQuantity(static_cast<const cItemData*>(nullptr), 1, false, false));
+}
+
+TEST_F(Inventories, RemovingFromAnItemSpillsOverToItsKind) {
+    struct Case {
+        int64_t take;
+        std::vector<int64_t> left;
+        bool complete;
+    };
+    const Case cases[] = {{3, {2, 4}, true}, {5, {-1, 4}, true}, {7, {-1, 2}, true}, {12, {-1, -1}, false}};
+    for (const Case& c : cases) {
+        inv.resetToEmpty_ForLoading();
+        cItem* first = inv.addItem(&potion, 5, true, false);
+        inv.addItem(&potion, 4, true, false);
+        EXPECT_EQ(inv.removeQuantity(first, c.take, false, false), c.complete) << c.take;
+        EXPECT_EQ(quantities(), c.left) << c.take;
+    }
+}
+
+TEST_F(Inventories, WornItemsCanBeSparedByRemoves) {
+    cItem* worn = inv.addItem(&potion, 5, true, false);
+    worn->mEquippedToSlot = 2;
+    inv.addItem(&potion, 6, true, false);
+    EXPECT_TRUE(inv.removeQuantity(worn, 4, false, true));
+    EXPECT_EQ(quantities(), (std::vector<int64_t>{5, 2}));
+    EXPECT_EQ(inv.getQuantity_EXCLUDEEQUIPPED(&potion), 2);
+    EXPECT_EQ(inv.getQuantity(&potion), 7);
+}
+
+TEST_F(Inventories, QuantityTestNeedsOneEntryEvenForZero) {
+    EXPECT_FALSE(inv.hasItem(&potion, 0));
+    inv.addItem(&potion, 2, true, false);
+    inv.addItem(&potion, 3, true, false);
+    cItem* found = nullptr;
+    EXPECT_TRUE(inv.hasItem(&potion, 0));
+    EXPECT_TRUE(inv.hasItem(&potion, 5, found));
+    EXPECT_FALSE(inv.hasItem(&potion, 6, found));
+    // The first entry is handed back even when the answer is no.
+    EXPECT_EQ(found, inv.mItem[0].get());
+}
+
+TEST_F(Inventories, FreedEntriesAreReusedBeforeThePoolGrows) {
+    for (int i = 0; i < 10; i++)
+        inv.addItem(&sword, 1, false, false);
+    EXPECT_EQ(inv.mItem.capacity(), 10u);
     inv.addItem(&sword, 1, false, false);
-    EXPECT_EQ(inv.mItem.size(), 3u);
+    EXPECT_EQ(inv.mItem.capacity(), 30u);
+    inv.removeQuantity(inv.mItem[3].get(), 1, false, false);
+    EXPECT_EQ(inv.findFreeItem(), inv.mItem[3].get());
+    EXPECT_EQ(inv.mTotalInArray, 11);
 }
 
-TEST(Inventory, GroundItemsExpireOnlyWithoutALiveView) {
-    cItemData d;
-    cInventory ground(nullptr, false, 10);
-    cItem* a = ground.addItem_AsDroppedOnGround(&d, 1, cMapPosition(), 0.0);
-    cItem* b = ground.addItem_AsDroppedOnGround(&d, 1, cMapPosition(), 0.0);
-    b->mLinkedMapItem = reinterpret_cast<cMapItem*>(b); // any non-null view
-    ground.update_AsMapInventory(95.0f, 95.0);
-    EXPECT_TRUE(a->mPooled_IsActive);
-    ground.update_AsMapInventory(1.0f, 96.0);
-    EXPECT_FALSE(a->mPooled_IsActive);
-    EXPECT_TRUE(b->mPooled_IsActive);
-    EXPECT_NEAR(b->mMapTimeSinceCreated, 9.6f, 1e-4f);
-    EXPECT_EQ(ground.mTotalInArray, 1);
+TEST_F(Inventories, GridSlotsAreHandedOutLazily) {
+    inv.addItem_AtSpecificSlot(&sword, 1, 0, false);
+    inv.addItem_AtSpecificSlot(&sword, 1, 2, false);
+    inv.addItem(&sword, 2, false, false);
+    EXPECT_TRUE(inv.doesAnyItemHaveThisSlot(2));
+    EXPECT_EQ(inv.getEmptySlotIndex(), 1);
+    int from = 3;
+    EXPECT_EQ(inv.getEmptySlotIndex(from), 3);
+    // An empty slot goes to the first unplaced item.
+    cItem* at5 = inv.findItemWithSlotIndex(5);
+    EXPECT_EQ(at5, inv.mItem[2].get());
+    EXPECT_EQ(at5->mInventory_SlotPosition, 5);
+    EXPECT_EQ(inv.getHighestSlotIndex(), 5);
+    EXPECT_EQ(inv.mItem[3]->mInventory_SlotPosition, 1);
+    EXPECT_EQ(inv.findItemWithSlotIndex(9), nullptr);
+    int beyond = cInventory::SLOTSEARCH_MAX + 1;
+    EXPECT_EQ(inv.getEmptySlotIndex(beyond), -1);
+    EXPECT_EQ(beyond, cInventory::SLOTSEARCH_MAX + 1);
 }
 
-TEST(ItemTable, SafeGetterBoundsAndRowIds) {
-    cItemData* r0 = DBItem::cr();
-    cItemData* r1 = DBItem::cr();
-    EXPECT_EQ(r0->mIndexInDatabase, 0);
-    EXPECT_EQ(r1->mIndexInDatabase, 1);
-    EXPECT_EQ(DBItem::mTotal, 2);
-    for (auto [index, want] : std::vector<std::pair<int, cItemData*>>{{-1, nullptr}, {0, r0}, {1, r1}, {2, nullptr}})
-        EXPECT_EQ(DBItem::getSafe(index), want) << index;
-    r1->mItemName = "Rope";
-    EXPECT_EQ(DBItem::getNameSafe(1), "Rope");
-    for (int index : {-1, 2})
-        EXPECT_EQ(DBItem::getNameSafe(index), "NULL ITEM") << index;
-    DBItem::resetAllForTest();
-    EXPECT_EQ(DBItem::getSafe(0), nullptr);
+TEST_F(Inventories, TheSaveReaderCreatesEntriesUpToAnIndex) {
+    cItem* it = inv.getItemIndex_CreateIfNull(14);
+    EXPECT_EQ(inv.mTotalInArray, 15);
+    EXPECT_EQ(it->mIndexInContainer, 14);
+    EXPECT_FALSE(it->mPooled_IsActive);
+    EXPECT_EQ(inv.getItemSafe_MUSTBEVALID(14), nullptr);
+    it->set(&potion, 3);
+    EXPECT_EQ(inv.getItemSafe_MUSTBEVALID(14), it);
+    EXPECT_EQ(inv.getItemSafe_MUSTBEVALID(15), nullptr);
+}
+
+TEST_F(Inventories, DefaultContentsCopyOnlySlotsWhenTheyAlreadyMatch) {
+    cInventory def(nullptr, false, 10);
+    def.addItem_AtSpecificSlot(&potion, 3, 4, false);
+    def.addItem_AtSpecificSlot(&sword, 1, 7, false);
+    inv.copyInv_AsFastAsPossible_FromGameLoadDefault(def);
+    EXPECT_EQ(quantities(), (std::vector<int64_t>{3, 1}));
+    EXPECT_EQ(inv.mItem[1]->mInventory_SlotPosition, 7);
+    cItem* kept = inv.mItem[0].get();
+    def.mItem[0]->mInventory_SlotPosition = 9;
+    inv.copyInv_AsFastAsPossible_FromGameLoadDefault(def);
+    EXPECT_EQ(inv.mItem[0].get(), kept);
+    EXPECT_EQ(kept->mInventory_SlotPosition, 9);
+    // A taken item makes the copy start over.
+    inv.removeQuantity(&potion, 3, false, false);
+    inv.copyInv_AsFastAsPossible_FromGameLoadDefault(def);
+    EXPECT_EQ(quantities(), (std::vector<int64_t>{3, 1}));
 }
 
 TEST(TreasureTable, DefaultContentIsCopiedUnlessALoadedGameSetIt) {
-    cItemData gem;
+    DBTreasure::resetAllForTest();
+    Kind gem(cItemData::BASETYPE_MONSTERDROP);
     cTreasureData* fresh = DBTreasure::cr();
     fresh->mReward_Inventory_Default = std::make_unique<cInventory>(nullptr, false, 1);
     fresh->mReward_Inventory_Default->addItem(&gem, 2, false, false);
@@ -101,4 +206,64 @@ TEST(TreasureTable, DefaultContentIsCopiedUnlessALoadedGameSetIt) {
     EXPECT_EQ(fresh->mReward_Inventory_CurrentGame->getQuantity(&gem), 2);
     EXPECT_EQ(loaded->mReward_Inventory_CurrentGame->getQuantity(&gem), 0);
     EXPECT_EQ(empty->mReward_Inventory_CurrentGame, nullptr);
+}
+
+TEST(GroundItems, ExpireOnlyWithoutALiveViewAndAgeByRealTime) {
+    Kind d(cItemData::BASETYPE_MONSTERDROP);
+    cInventory ground(nullptr, false, 10);
+    cMapManager::mMapInventory_Clock = 0.0;
+    cItem* a = ground.addItem_AsMapItem(&d, 1, cMapPosition(5, 5, 0), nullptr, nullptr);
+    cItem* b = ground.addItem_AsMapItem(&d, 1, cMapPosition(6, 6, 0), nullptr, nullptr);
+    b->mLinkedMapItem = reinterpret_cast<cMapItem*>(b); // any non-null view
+    ground.update_AsMapInventory(102.0f, 102.0);
+    EXPECT_FALSE(a->mPooled_IsActive);
+    EXPECT_TRUE(b->mPooled_IsActive);
+    EXPECT_NEAR(b->mMapTimeSinceCreated, 10.2f, 1e-4f);
+}
+
+TEST(GroundItems, TheTwoHundredAndFirstDropReplacesTheOldest) {
+    Kind d(cItemData::BASETYPE_EQUIPMENT);
+    cInventory ground(nullptr, false, 10);
+    for (int i = 0; i < cInventory::ITEM_MAP_MAXITEMS; i++) {
+        cItem* it = ground.addItem_AsMapItem(&d, 1, cMapPosition(50, 50, 0), nullptr, nullptr);
+        it->mMapTimeSinceCreated = i == 37 || i == 80 ? 90.0f : 1.0f;
+    }
+    cItem* reused = ground.addItem_AsMapItem(&d, 1, cMapPosition(50, 50, 0), nullptr, nullptr);
+    EXPECT_EQ(ground.mTotalInArray, cInventory::ITEM_MAP_MAXITEMS);
+    EXPECT_EQ(reused, ground.mItem[37].get());
+    EXPECT_EQ(reused->mMapTimeSinceCreated, 0.0f);
+}
+
+TEST(GroundItems, ADropFallsNearbyWithinItsChunk) {
+    Kind d(cItemData::BASETYPE_MONSTERDROP);
+    cInventory ground(nullptr, false, 10);
+    pf::Random::global().seed(11);
+    for (int i = 0; i < 50; i++) {
+        const cMapPosition from(static_cast<float>(i % 13) + 0.5f, 12.6f, 0);
+        cItem* it = ground.addItem_AsMapItem(&d, 1, from, nullptr, nullptr);
+        ASSERT_NE(it->mFallingExtension, nullptr);
+        const cMapPosition& to = it->mFallingExtension->mMapPosition_FallingTo;
+        EXPECT_LE(std::abs(to.mX - from.mX), 0.5f);
+        EXPECT_EQ(to.getChunkX(), from.getChunkX());
+        // y + 0.5..1 would leave chunk row 0, so y stays.
+        EXPECT_EQ(to.mY, from.mY);
+    }
+    const cMapPosition target(3, 3, 0);
+    cItem* thrown = ground.addItem_AsMapItem(&d, 1, cMapPosition(1, 1, 0), &target, nullptr);
+    EXPECT_EQ(thrown->mFallingExtension->mMapPosition_FallingTo.mX, 3.0f);
+}
+
+TEST(ItemDrops, QuantityDrawsBelowTheExclusiveMaximum) {
+    struct Case {
+        int min, max;
+        std::vector<int64_t> allowed;
+    };
+    const Case cases[] = {{2, 5, {2, 3, 4}}, {1, 1, {1}}, {1, 0, {1}}, {3, 3, {3}}, {0, 0, {1}}, {6, 2, {6}}};
+    for (const Case& c : cases) {
+        cItemDrop drop(nullptr, 1.0f, c.max, c.min);
+        for (int i = 0; i < 40; i++) {
+            const int64_t q = drop.getRandomQuantity();
+            EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), q), c.allowed.end()) << c.min << ".." << c.max;
+        }
+    }
 }

@@ -66,8 +66,8 @@ TEST_F(MapManagerTest, GroundItemsAgeByTheTimeTheyReallyLay) {
     auto tick = [] { cMapManager::updateMapInventories(1.0f, true); };
     for (int i = 0; i < mapIndex; ++i)
         tick(); // the visits of maps 0..4
-    cItem* justDropped = ground->addItem_AsDroppedOnGround(nullptr, 1, cMapPosition(3, 3, mapIndex),
-                                                           cMapManager::mMapInventory_Clock - 0.5);
+    cItem* justDropped = ground->addItem_AsMapItem(nullptr, 1, cMapPosition(3, 3, mapIndex), nullptr, nullptr);
+    justDropped->mMapTime_LastAgedAt = cMapManager::mMapInventory_Clock - 0.5;
     tick(); // map 5's visit, half a second after the drop
     EXPECT_TRUE(justDropped->mPooled_IsActive);
     EXPECT_NEAR(justDropped->mMapTimeSinceCreated, 1.5f, 1e-3); // the drop half a second ago plus this frame
@@ -76,15 +76,14 @@ TEST_F(MapManagerTest, GroundItemsAgeByTheTimeTheyReallyLay) {
     EXPECT_FALSE(justDropped->mPooled_IsActive);
 
     // With a live view it ages ten times slower and is never removed.
-    cItem* shown =
-        ground->addItem_AsDroppedOnGround(nullptr, 1, cMapPosition(3, 3, mapIndex), cMapManager::mMapInventory_Clock);
+    cItem* shown = ground->addItem_AsMapItem(nullptr, 1, cMapPosition(3, 3, mapIndex), nullptr, nullptr);
     shown->mLinkedMapItem = reinterpret_cast<cMapItem*>(1);
     for (int i = 0; i < 102 * 20; ++i)
         tick();
     EXPECT_TRUE(shown->mPooled_IsActive);
     shown->mLinkedMapItem = nullptr;
     cMapManager::resetMapInventoriesCompletely_ForNewGame();
-    EXPECT_EQ(ground->countActive(), 0);
+    EXPECT_FALSE(ground->hasAnyItems_Slow());
 }
 
 TEST_F(MapManagerTest, ManualPlacementsFileWithOrWithoutAFlag) {

@@ -413,7 +413,7 @@ TEST_F(MapObjectLiveTest, ADroppedItemGlidesGrowsAndLandsOnWorldTime) {
     for (float mult : {1.0f, 0.5f}) {
         SCOPED_TRACE(mult);
         cGameTimer::mTimerMult_Generic = mult;
-        cItem item;
+        cItem item(nullptr, 0);
         item.mItemData = &apple;
         const cMapPosition from(20.5f, 20.5f, 1), to(21.0f, 21.5f, 1);
         item.mMapPosition.set(from);
@@ -439,7 +439,7 @@ TEST_F(MapObjectLiveTest, ADroppedItemGlidesGrowsAndLandsOnWorldTime) {
     }
     cGameTimer::mTimerMult_Generic = 1.0f;
     // A placed trap: a wider trigger, sorted further back, taken only through an interaction.
-    cItem trap;
+    cItem trap(nullptr, 0);
     trap.mItemData = &trapKind;
     trap.mPlacedAsTrap = true;
     trap.mMapPosition.set(22.5f, 20.5f, 1);
@@ -471,7 +471,7 @@ TEST_F(MapObjectLiveTest, TheDropperIsIgnoredUntilItHasWalkedAway) {
     dropper->mIsActive = true;
     dropper->mMapPosition->set(20.5f, 20.5f, 1);
     cItemData apple;
-    cItem item;
+    cItem item(nullptr, 0);
     item.mItemData = &apple;
     item.mMapPosition.set(20.5f, 20.5f, 1);
     item.mDroppedByPlayer_IgnorePlayerEntities = {dropper};

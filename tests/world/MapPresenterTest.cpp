@@ -236,7 +236,7 @@ TEST_F(MapPresenterTest, LivingObjectsAndItemsFollowARecordedCameraPath) {
     cItemData coin;
     cInventory* ground = cMapManager::getMapInventorySafe(1);
     for (int i = 0; i < 30; ++i)
-        ground->addItem_AsDroppedOnGround(&coin, 1, cMapPosition(3.5f + 4 * i, 30.5f, 1), 0.0);
+        ground->addItem_AsMapItem(&coin, 1, cMapPosition(3.5f + 4 * i, 30.5f, 1), nullptr, nullptr);
 
     // The camera walks east along row 30, then south; every step redraws (tile changes at walking speed).
     std::vector<std::pair<int, int>> path;

@@ -1,6 +1,7 @@
 #pragma once
 
 class cEntity;
+class cItemData;
 class cFishingGameData;
 class cInputManager;
 class cPlayer;
@@ -15,6 +16,8 @@ public:
     static void deactivate_IfEntity(cEntity* e);
     static void deactivate_Now(cFishingGameData* f);
     static void fishingJournal_ResetForNewGame() {}
+    // The fishing journal lists every fish kind the item table registers; it arrives with fishing. LATER(minigames/fishing)
+    static void fishingJournal_AddFishItemDataFromItemDataInit(cItemData*) {}
     static void input_FlagDownReelClicks(cFishingGameData*) {}
     // Combat input stays live while not fishing or still about to cast.
     static bool input_ShouldUpdateCombat(const cFishingGameData* f);

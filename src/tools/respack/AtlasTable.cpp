@@ -6,6 +6,11 @@
 
 #include "tools/respack/PackSkeletons.h"
 #include "tools/respack/StandInMaps.h"
+#include <memory>
+
+#include "content/DBItemBH.h"
+#include "items/DBItem.h"
+#include "items/cItemData.h"
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
 #include "world/cMapObjectData.h"
@@ -224,6 +229,39 @@ AtlasSpec entityGuiAtlas() {
     return a;
 }
 
+// One icon per item row, "item_<id>", from the item table the game loads: the colour tells the base
+// type, the shape the sub type, and the id is printed on it.
+AtlasSpec itemAtlas() {
+    AtlasSpec a{std::string(ITEM_ATLAS_PATH), 16, {}};
+    static std::unique_ptr<DBItemBH> items;
+    if (!DBItem::mInstance) items = std::make_unique<DBItemBH>();
+    if (DBItem::mTotal == 0) DBItem::mInstance->loadDatabase();
+    static const Color32 byBase[] = {
+        {150, 150, 150, 255}, {214, 120, 70, 255}, {120, 140, 200, 255}, {170, 130, 80, 255}, {220, 190, 60, 255},
+        {120, 200, 200, 255}, {160, 80, 160, 255}, {140, 100, 70, 255},  {90, 190, 110, 255}, {200, 90, 200, 255}};
+    for (int id = 0; id < DBItem::mTotal; ++id) {
+        const cItemData* row = DBItem::getSafe(id);
+        const int base = row ? row->mBaseType : 0;
+        const int sub = row ? row->mSubType : 0;
+        const Color32 c = base >= 0 && base < int(std::size(byBase)) ? byBase[base] : byBase[0];
+        a.regions.push_back({fmt::format("item_{}", id), 16, 16, {0.5f, 0.5f}, [c, sub, id](PixelCanvas& p) {
+                                 if (sub == cItemData::SUBTYPE_WEAPON) {
+                                     for (int k = 2; k < 14; ++k)
+                                         p.fill(k, 15 - k, 2, 2, c);
+                                 } else if (sub >= cItemData::SUBTYPE_SHIELD_AGILE && sub < 400) {
+                                     p.fill(3, 2, 10, 12, c);
+                                 } else {
+                                     p.disc(8, 8, 6.5f, c);
+                                 }
+                                 p.border(0, 0, 16, 16, shade(c, 0.6f));
+                                 const std::string n = std::to_string(id);
+                                 p.text(8 - PixelCanvas::textWidth(n) / 2, 5, n, labelColourOn(c));
+                             }});
+    }
+    a.regions.push_back(placeholder());
+    return a;
+}
+
 AtlasSpec guiAtlas() {
     AtlasSpec a{"SpriteAtlas/gui", 16, {}};
     a.regions.push_back({"panel", 32, 32, {0.5f, 0.5f}, [](PixelCanvas& p) {
@@ -241,6 +279,39 @@ AtlasSpec guiAtlas() {
                                  p.fill(x, 0, 1, 8, {uint8_t(200 - x * 2), uint8_t(40 + x * 5), 40, 255});
                              p.border(0, 0, 32, 8, {20, 20, 20, 255});
                          }});
+    // The window framework's parts.
+    a.regions.push_back({"gui_frame", 32, 32, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.fill(0, 0, 32, 32, {38, 44, 58, 235});
+                             p.border(0, 0, 32, 32, {176, 150, 100, 255}, 2);
+                         }});
+    a.regions.push_back({"gui_backdrop", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.fill(0, 0, 8, 8, {38, 44, 58, 255});
+                         }});
+    a.regions.push_back({"gui_titleBar", 32, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.fill(0, 0, 32, 8, {92, 74, 48, 255});
+                             p.fill(0, 0, 32, 1, {140, 116, 76, 255});
+                         }});
+    a.regions.push_back({"gui_buttonClose", 12, 12, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.fill(0, 0, 12, 12, {178, 60, 52, 255});
+                             for (int k = 3; k < 9; ++k) {
+                                 p.set(k, k, White);
+                                 p.set(11 - k, k, White);
+                             }
+                         }});
+    const struct {
+        const char* name;
+        Color32 c;
+    } states[] = {{"gui_button_normal", {70, 90, 140, 255}},
+                  {"gui_button_hover", {95, 118, 170, 255}},
+                  {"gui_button_pressed", {50, 64, 104, 255}},
+                  {"gui_button_disabled", {90, 90, 90, 160}}};
+    for (const auto& s : states) {
+        const Color32 c = s.c;
+        a.regions.push_back({s.name, 32, 16, {0.5f, 0.5f}, [c](PixelCanvas& p) {
+                                 p.fill(0, 0, 32, 16, c);
+                                 p.border(0, 0, 32, 16, shade(c, 0.5f));
+                             }});
+    }
     // Larger than a pixel so filtering at its edge never picks up a neighbour.
     a.regions.push_back({"white", 4, 4, {0.5f, 0.5f}, [](PixelCanvas& p) { p.fill(0, 0, 4, 4, White); }});
     a.regions.push_back(placeholder());
@@ -353,7 +424,7 @@ const std::vector<KeyIcon>& keyIcons() {
 
 const std::vector<AtlasSpec>& atlasTable() {
     static const std::vector<AtlasSpec> table = {terrainAtlas(), entityGuiAtlas(), guiAtlas(),
-                                                 keyAtlas(),     pcKeyIconAtlas(), skeletonAtlas()};
+                                                 keyAtlas(),     pcKeyIconAtlas(), skeletonAtlas(), itemAtlas()};
     return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
@@ -28,8 +29,10 @@ struct AtlasSpec {
 // here. Every atlas also carries "placeholder" (magenta).
 const std::vector<AtlasSpec>& atlasTable();
 
+// The item icons, one "item_<id>" per row of the item table.
+constexpr std::string_view ITEM_ATLAS_PATH = "SpriteAtlas/items";
 constexpr int TERRAIN_TILE_COUNT = 179; // "terrain_0" .. "terrain_178"
-constexpr int TILE_PIXELS = 12; // one designed tile: one scene unit at 12 pixels per unit
+constexpr int TILE_PIXELS = 12;         // one designed tile: one scene unit at 12 pixels per unit
 
 // The key codes (the SDL 1.2 numbering) that get a "key_<code>" icon, with the label drawn on it.
 struct KeyIcon {

@@ -38,6 +38,26 @@ std::vector<float> confirm() {
     return s;
 }
 
+// A short two-note figure: rising for forward steps, falling for going back.
+std::vector<float> twoNotes(double firstHz, double secondHz, float volume) {
+    std::vector<float> s;
+    addTone(s, 0, 0.06, firstHz, volume, 40);
+    addTone(s, 0.05, 0.08, secondHz, volume, 35);
+    return s;
+}
+
+std::vector<float> pageTurn() {
+    pf::Random rng(4321);
+    std::vector<float> s(size_t(0.12 * Rate));
+    float low = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / Rate;
+        low += 0.6f * (rng.range(-1.0f, 1.0f) - low);
+        s[i] = float(0.35 * std::sin(3.14159 * t / 0.12) * low);
+    }
+    return s;
+}
+
 std::vector<float> hit() {
     // Noise from our own generator with a fixed seed: the same bytes every build.
     pf::Random rng(1234);
@@ -76,6 +96,13 @@ bool writeSounds(const std::string& outDir) {
         {"Sound/ui_confirm", confirm()},
         {"Sound/hit", hit()},
         {"Music/title_loop", titleLoop()},
+        // The window framework's click sounds, one group each.
+        {"Audio/SFX/gui_buttonClick", click()},
+        {"Audio/SFX/gui_pageTurn", pageTurn()},
+        {"Audio/SFX/gui_buttonConfirm", confirm()},
+        {"Audio/SFX/gui_buttonBack", twoNotes(1320, 880, 0.4f)},
+        {"Audio/SFX/gui_saveGame", twoNotes(660, 990, 0.35f)},
+        {"Audio/SFX/gui_buttonClickedDisabledButton", twoNotes(220, 180, 0.45f)},
     };
     bool ok = true;
     for (const Clip& c : clips)

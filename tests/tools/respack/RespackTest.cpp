@@ -5,10 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "../../platform/TempFolder.h"
+#include "content/DBItemBH.h"
+#include "items/DBItem.h"
+#include "items/cItemData.h"
 #include "platform/Atlas.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
+#include "platform/Sprite.h"
 #include "tools/respack/AtlasTable.h"
 #include "tools/respack/PackAtlases.h"
 #include "tools/respack/PackFont.h"
@@ -136,4 +140,26 @@ TEST_F(RespackTest, BuiltPackHasTheAtlases) {
     pf::Atlas::clearCache();
     EXPECT_TRUE(pf::Atlas::load("SpriteAtlas/terrain")->valid());
     EXPECT_TRUE(pf::Resources::exists("Sound/ui_click"));
+}
+
+TEST_F(RespackTest, EveryItemRowHasItsOwnIconInTheBuiltPack) {
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    pf::Atlas::clearCache();
+    DBItem::resetAllForTest();
+    {
+        // The pack writer's own table may still be registered; this one is the game's.
+        DBItemBH table;
+        DBItem* before = DBItem::mInstance;
+        DBItem::mInstance = &table;
+        table.loadDatabase();
+        ASSERT_GT(DBItem::mTotal, 0);
+        for (int id = 0; id < DBItem::mTotal; id++) {
+            const cItemData* row = DBItem::getSafe(id);
+            ASSERT_NE(row->mSprite, nullptr) << id;
+            EXPECT_FALSE(row->mSprite->placeholder) << id;
+        }
+        EXPECT_NE(DBItem::get(0)->mSprite, DBItem::get(1)->mSprite);
+        DBItem::mInstance = before;
+    }
+    DBItem::resetAllForTest();
 }

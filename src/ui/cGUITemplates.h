@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Math.h"
+
+class cGUIButton;
+class cWindow;
+namespace pf {
+class Object;
+}
+
+// The window framework's scene objects built in code: the GUI root of the game and main-menu scenes
+// and the plain window frame that stand-in windows wrap. Windows look their children up by these
+// names.
+class cGUITemplates {
+public:
+    cGUITemplates() = delete;
+
+    static constexpr const char* GUIROOT_NAME = "GUIManager";
+    static constexpr const char* SUBSCALE_NAME = "SubScale_REQUIRED";
+    static constexpr const char* USERSCALE_NAME = "UserScale";
+    static constexpr const char* DRAGCONTAINER_NAME = "DragAndDropContainer";
+    static constexpr const char* JOYPADCURSOR_NAME = "JoypadCursorContainer";
+    static constexpr const char* TEMPLATE_WINDOWFRAME = "GUI/window_Frame";
+    // Children every framed window looks up.
+    static constexpr const char* CHILD_BACKDROP = "backdrop";
+    static constexpr const char* CHILD_TITLE = "imgNamebar/text";
+    static constexpr const char* CHILD_CLOSE = "buttonClose";
+
+    // A screen-space canvas 1000 GUI units high with the stack's component, the sub-scale object
+    // (hidden until the camera is ready), the user-scale object, the drag container and the joypad
+    // cursor container.
+    static pf::Object* createGUIRoot();
+    // The object windows are placed under (the user-scale object), or none.
+    static pf::Object* windowParent();
+    // A window frame of the given size in GUI units with its backdrop, title bar and close button.
+    static pf::Object* buildWindowFrame(pf::Object* parentIn, const std::string& nameIn, pf::Vec2 sizeIn);
+    static void registerAll();
+    // Wraps a framed window's children as its backdrop and close button and writes its title;
+    // answers the close button. A missing child is logged and left out.
+    static cGUIButton* wrapFrame(cWindow* windowIn, const std::string& titleIn);
+
+    // The children a framed window requires; the first one missing, or empty when none is.
+    static std::string findMissingFrameChild(const pf::Object* windowIn);
+};
