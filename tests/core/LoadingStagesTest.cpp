@@ -61,7 +61,7 @@ protected:
         cPlayer::staticContainer_Clear();
         cSpawnManager::resetAllForTest();
         pf::App::shutdownForTest();
-        cPlatform::mSpriteAtlas_KeySprites = nullptr;
+        cGameSettings::mSpriteAtlas_KeySprites = nullptr;
         pf::setLogToStderr(true);
         fs::remove_all(dataDir);
     }
