@@ -16,6 +16,7 @@
 #include "platform/Object.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
+#include "saves/cWindow_SaveAnimation.h"
 #include "ui/cGUIManager.h"
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
@@ -80,6 +81,7 @@ void cAppState_MainMenu::updateManual() {
                                                1.0f, nullptr);
         cActionManager::processAction(enter.get(), nullptr, nullptr, nullptr, 1, nullptr, nullptr, nullptr);
     }
+    if (cWindow_SaveAnimation::mSpecificClassInstance) cWindow_SaveAnimation::mSpecificClassInstance->updateManual2();
     cFadeManager::updateManual();
 }
 
