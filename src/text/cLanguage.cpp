@@ -1,8 +1,5 @@
 #include "text/cLanguage.h"
 
-#include <cmath>
-#include <fmt/format.h>
-
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 
@@ -428,15 +425,4 @@ void cLanguage::init_Records() {
     s[44] = named("等级提升", "完全恢复", C::gold);
     s[45] = named("影杀", "允许你攻击友方角色", C::grey);
     s[46] = named("迟缓", "一段时间内移动速度降低", C::pinkStaminaDarker);
-}
-
-std::string cLanguage::LEVEL_UP(int newLevelIn) {
-    return "达到等级 " + std::to_string(newLevelIn) + "!";
-}
-
-std::string cLanguage::EXPERIENCE_LOST_FROMDEATH(float amountIn) {
-    // Truncated toward zero and written without grouping, unlike the gained message.
-    const float t = std::trunc(amountIn);
-    const long long n = std::isfinite(t) && std::fabs(t) < 9.0e18f ? static_cast<long long>(t) : 0;
-    return cTextCol::red("你失去了" + std::to_string(n) + "经验!");
 }

@@ -5,6 +5,10 @@
 
 #include "text/cLanguageContainer.h"
 
+class cEntityData;
+class cItem;
+class cItemData;
+
 // The source of every player-facing text: one table of fields read by name, filled once by init at
 // start-up, and the builders of parameterised messages. Texts are rich text; the coloured ones are
 // wrapped in their colour tag when the table is filled, so callers never colour them again.
@@ -348,8 +352,31 @@ public:
     static cLanguageContainer lang(const std::string& nameIn, const std::string& descriptionIn,
                                    const std::string& nameWithColorIn);
 
+    // Messages. A builder with a title argument serves the message box: it sets the title and returns the body.
+    // A null object or an index outside its table names the thing with GUI_UNKNOWN (an index is logged).
+    static std::string item_PlacedAsTrap(const cItemData* itemData);
+    static std::string item_Identifying_Description(const cItem* itemIn);
+    static std::string item_Identifying_Complete(const cItem* itemIn);
+    static std::string item_NoAmmo(int ammoEquipSlotIndexIn);
+    static std::string EQUIP_CANTEQUIP_LOCKED_LONG(const cItemData* itemDataIn);
+    static std::string item_CrystalBean_CannotUse(const cItemData* crystalBeanItemDataIn, std::string& title);
+    static std::string CRAFT_ENCHANTMENT_WARNING_TOOMANYGEMS(int totalFreeSlots, std::string& title);
+    static std::string FISHING_COMPLETE(const cItemData* itemDataIn, float sizeIn_CM, bool newRecordSet,
+                                        bool hasCaughtHugeOne);
+    static std::string reward_GetShort();
+    static std::string GUI_MESSAGE_FORCEKILL(std::string& title);
+    static std::string COMMAND_PROMPT_DESCRIPTION(std::string& title);
+    static std::string REVIEW_BEG(int timesLeft, std::string& title);
+
+    static std::string creature_CaptureTrapFailed(const cEntityData* e);
+    static std::string creature_CaptureTrapSuccess(const cEntityData* e);
+    static std::string creature_Revived_All();
+    static std::string creature_UseMorphStoneMinLevelNotMet();
+    static std::string EXPERIENCE_GAINED_MESSAGE(float experienceIn, std::string& title);
+    static std::string experience_GetTextFromOrb(float experienceIn);
     static std::string LEVEL_UP(int newLevelIn);
     static std::string EXPERIENCE_LOST_FROMDEATH(float amountIn);
+    static std::string CARDGAME_FORFEIT(std::string& title);
 
 private:
     static void init_Records();

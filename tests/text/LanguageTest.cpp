@@ -342,6 +342,31 @@ std::vector<std::pair<std::string, std::string>> allTexts() {
     addRecords("SKILL_TYPE_LANGUAGE", cLanguage::SKILL_TYPE_LANGUAGE);
     addRecords("WEAPONSPEED_LANGUAGE", cLanguage::WEAPONSPEED_LANGUAGE);
     addRecords("STATUS_LANGUAGE", cLanguage::STATUS_LANGUAGE);
+    // Builder outputs, with the titles they set.
+    std::string title;
+    auto addBuilt = [&](const char* name, const std::string& body) {
+        out.emplace_back(name, body);
+        out.emplace_back(std::string(name) + " title", title);
+        title.clear();
+    };
+    addBuilt("item_NoAmmo", cLanguage::item_NoAmmo(14));
+    addBuilt("item_CrystalBean_CannotUse", cLanguage::item_CrystalBean_CannotUse(nullptr, title));
+    addBuilt("CRAFT_ENCHANTMENT_WARNING_TOOMANYGEMS", cLanguage::CRAFT_ENCHANTMENT_WARNING_TOOMANYGEMS(3, title));
+    addBuilt("FISHING_COMPLETE", cLanguage::FISHING_COMPLETE(nullptr, 80.0f, true, true));
+    addBuilt("reward_GetShort", cLanguage::reward_GetShort());
+    addBuilt("GUI_MESSAGE_FORCEKILL", cLanguage::GUI_MESSAGE_FORCEKILL(title));
+    addBuilt("COMMAND_PROMPT_DESCRIPTION", cLanguage::COMMAND_PROMPT_DESCRIPTION(title));
+    addBuilt("REVIEW_BEG", cLanguage::REVIEW_BEG(3, title));
+    addBuilt("creature_CaptureTrapFailed", cLanguage::creature_CaptureTrapFailed(nullptr));
+    addBuilt("creature_CaptureTrapSuccess", cLanguage::creature_CaptureTrapSuccess(nullptr));
+    addBuilt("creature_Revived_All", cLanguage::creature_Revived_All());
+    addBuilt("creature_UseMorphStoneMinLevelNotMet", cLanguage::creature_UseMorphStoneMinLevelNotMet());
+    addBuilt("EXPERIENCE_GAINED_MESSAGE", cLanguage::EXPERIENCE_GAINED_MESSAGE(1500.0f, title));
+    addBuilt("experience_GetTextFromOrb", cLanguage::experience_GetTextFromOrb(1500.0f));
+    addBuilt("CARDGAME_FORFEIT", cLanguage::CARDGAME_FORFEIT(title));
+    addBuilt("item_PlacedAsTrap", cLanguage::item_PlacedAsTrap(nullptr));
+    addBuilt("item_Identifying_Description", cLanguage::item_Identifying_Description(nullptr));
+    addBuilt("EQUIP_CANTEQUIP_LOCKED_LONG", cLanguage::EQUIP_CANTEQUIP_LOCKED_LONG(nullptr));
     out.emplace_back("LEVEL_UP", cLanguage::LEVEL_UP(12));
     out.emplace_back("EXPERIENCE_LOST_FROMDEATH", cLanguage::EXPERIENCE_LOST_FROMDEATH(1500.9f));
     return out;
@@ -396,9 +421,9 @@ TEST_F(LanguageTest, RecordArraysHaveTheirTablesRowCounts) {
     EXPECT_EQ(scalarFields().size(), 220u + 59u);
     // No record or attribute entry is left unfilled, except the one attribute without a second sentence.
     for (const auto& [name, text] : allTexts()) {
-        if (name.find(".mDescription") != std::string::npos || name == "ACTION_EMPTYSTRING" ||
-            name == "ATTRIBUTE_DESCRIPTION_PART2_CANBENULL[2]" || name == "CRAFT_MINIGAME_ARMOURSMITH_LOW" ||
-            name == "CRAFT_MINIGAME_ARMOURSMITH_HIGH")
+        if (name.find(".mDescription") != std::string::npos || name.ends_with(" title") ||
+            name == "ACTION_EMPTYSTRING" || name == "ATTRIBUTE_DESCRIPTION_PART2_CANBENULL[2]" ||
+            name == "CRAFT_MINIGAME_ARMOURSMITH_LOW" || name == "CRAFT_MINIGAME_ARMOURSMITH_HIGH")
             continue;
         EXPECT_FALSE(text.empty()) << name;
     }
