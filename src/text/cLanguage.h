@@ -5,6 +5,7 @@
 
 #include "text/cLanguageContainer.h"
 
+class cAction;
 class cEntityData;
 class cItem;
 class cItemData;
@@ -377,6 +378,15 @@ public:
     static std::string LEVEL_UP(int newLevelIn);
     static std::string EXPERIENCE_LOST_FROMDEATH(float amountIn);
     static std::string CARDGAME_FORFEIT(std::string& title);
+
+    // What an action does, following its child chain; chanceStringIn is read only (buffs pass
+    // BUFF_CHANCESTRING_ONHIT). Kinds items, rewards and buffs never carry get the "NOT DEF" marker.
+    static std::string action_GetDescription(const cAction* a, bool isReward);
+    static std::string action_GetDescription(const cAction* a, const std::string& chanceStringIn, bool isReward);
+    static std::string action_GetDescription_AsRecipe(const cAction* a, const std::string& chanceStringIn);
+    static std::string element_GetSafe_WithColor(int indexIn);
+    static std::string creature_Nature(int natureIn);
+    static std::string attribute_GetTextFromGain(int attributeTypeIn, int pointQuantityIn);
 
 private:
     static void init_Records();

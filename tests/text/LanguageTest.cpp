@@ -8,6 +8,7 @@
 #include "core/cTextCol.h"
 #include "platform/Resources.h"
 #include "platform/RichText.h"
+#include "rules/cAction.h"
 #include "text/cLanguage.h"
 
 namespace {
@@ -367,6 +368,16 @@ std::vector<std::pair<std::string, std::string>> allTexts() {
     addBuilt("item_PlacedAsTrap", cLanguage::item_PlacedAsTrap(nullptr));
     addBuilt("item_Identifying_Description", cLanguage::item_Identifying_Description(nullptr));
     addBuilt("EQUIP_CANTEQUIP_LOCKED_LONG", cLanguage::EQUIP_CANTEQUIP_LOCKED_LONG(nullptr));
+    for (int nature = 0; nature < 4; ++nature)
+        addBuilt("creature_Nature", cLanguage::creature_Nature(nature));
+    addBuilt("element_GetSafe_WithColor", cLanguage::element_GetSafe_WithColor(-1));
+    addBuilt("attribute_GetTextFromGain", cLanguage::attribute_GetTextFromGain(3, 2));
+    for (int index : {555, 556, 557, 564, 575, 576, 601, 602, 603, 740, 800, 802, 566}) {
+        cAction a(index, 1, 5.0f, nullptr, 1, 1.0f, nullptr);
+        addBuilt("action_GetDescription",
+                 cLanguage::action_GetDescription(&a, cLanguage::BUFF_CHANCESTRING_ONHIT, true));
+        addBuilt("action_GetDescription_AsRecipe", cLanguage::action_GetDescription_AsRecipe(&a, ""));
+    }
     out.emplace_back("LEVEL_UP", cLanguage::LEVEL_UP(12));
     out.emplace_back("EXPERIENCE_LOST_FROMDEATH", cLanguage::EXPERIENCE_LOST_FROMDEATH(1500.9f));
     return out;

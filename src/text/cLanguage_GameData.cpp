@@ -1,0 +1,137 @@
+// Texts of game data: action descriptions, elements, natures and attribute gains.
+#include <cmath>
+#include <string>
+
+#include "combat/DBStatus.h"
+#include "core/cGameSettings.h"
+#include "core/cTextCol.h"
+#include "core/cUtil.h"
+#include "entities/DBSkill.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
+#include "text/cLanguage.h"
+
+namespace {
+using AM = cActionManager;
+
+// Floats become integers by dropping the fraction; a value no int holds shows as 0.
+int truncated(float v) {
+    const float t = std::trunc(v);
+    return std::isfinite(t) && std::fabs(t) < 2.0e9f ? static_cast<int>(t) : 0;
+}
+
+std::string attributeOrUnknown(const std::array<std::string, 5>& arr, int indexIn) {
+    if (indexIn < 0 || indexIn >= static_cast<int>(arr.size())) {
+        cUtil::log("cLanguage - unknown attribute index " + std::to_string(indexIn));
+        return cLanguage::GUI_UNKNOWN;
+    }
+    return arr[indexIn];
+}
+
+// A status action names the record of the status row; none when the index is no row.
+const cLanguageContainer* statusRecord(int indexIn) {
+    if (!DBStatus::getSafe(indexIn) || indexIn >= static_cast<int>(cLanguage::STATUS_LANGUAGE.size())) return nullptr;
+    return &cLanguage::STATUS_LANGUAGE[indexIn];
+}
+
+std::string signedAmount(float f1, int v, std::string (*positive)(const std::string&), const char* ending) {
+    return (f1 > 0 ? positive("+" + std::to_string(v)) : cTextCol::red(std::to_string(v))) + ending;
+}
+} // namespace
+
+std::string cLanguage::action_GetDescription(const cAction* a, bool isReward) {
+    return action_GetDescription(a, ACTION_EMPTYSTRING, isReward);
+}
+
+std::string cLanguage::action_GetDescription(const cAction* a, const std::string& chanceStringIn, bool isReward) {
+    if (!a) return "";
+    // The chain reads from this action outward, one line each.
+    auto child = [&]() -> std::string {
+        return a->mChildAction ? "\n" + action_GetDescription(a->mChildAction.get(), chanceStringIn, false) : "";
+    };
+    const float f1 = a->mCustomFloat1;
+    switch (a->mIndex) {
+    case AM::GAME_PORTAL_CREATEPERSONAL:
+        return "开启一道传送门,通向你的" + BLOODSPAWNNAME + ",也可让你再次回到当前所在位置。";
+    case AM::GAME_EXPERIENCE_GIVE:
+        return cTextCol::gold(cUtil::intToFormattedString(truncated(f1)) + "经验值");
+    case AM::GAME_SKILL_EXPERIENCE_GIVE:
+        return cUtil::intToFormattedString(truncated(f1)) + (isReward ? "\n" : " ") +
+               DBSkill::getNameSafe(a->mCustomInt1) + "经验值";
+    case AM::GAME_HPMOD:
+        return signedAmount(f1, truncated(f1), cTextCol::green, " HP") + child();
+    case AM::GAME_HPMOD_PERCENT:
+        return signedAmount(f1, truncated(f1 * 100.0f), cTextCol::green, "% HP") + child();
+    case AM::GAME_MPMOD:
+        return signedAmount(f1, truncated(f1), cTextCol::blue, " MP") + child();
+    case AM::GAME_MPMOD_PERCENT:
+        return signedAmount(f1, truncated(f1 * 100.0f), cTextCol::blue, "% MP") + child();
+    case AM::GAME_CREATURE_ATTRIBUTEBOOST:
+        return "给予 +1 " + attributeOrUnknown(ATTRIBUTE_NAME_LONG_COL_QUOTES, a->mCustomInt1) + "到1个魔物";
+    case AM::GAME_CREATURE_MORPHSTONE_REQUESTUSEITEM:
+        return "将魔物变形回1级,并保留其部分状态值。多次变形能使魔物变得更强大。";
+    case AM::GAME_DRAGONWING:
+        return cTextCol::gold("传送至你的" + BLOODSPAWNNAME);
+    case AM::GAME_CRYSTALBEAN_LABELONLY:
+        return cGameSettings::MODE_PERMADEATH
+                   ? cTextCol::red("这个物品在永久死亡模式中不可用!")
+                   : cTextCol::gold("死亡后,你可以使用这些特殊豆子中的一个让你在当前位置重生!");
+    case AM::GAME_ATTRIBUTE_GIVE:
+        return "获得 x" + std::to_string(a->mCustomInt2) + " " +
+               attributeOrUnknown(ATTRIBUTE_NAME_LONG_COL, a->mCustomInt1) + " 属性点";
+    case AM::GAME_REQUEST_LITERATURE:
+        return "读";
+    case AM::GAME_STATUS_GIVE: {
+        const cLanguageContainer* status = statusRecord(a->mCustomInt1);
+        if (!status) return "NULL STATUS!" + child();
+        std::string s = "给予状态:\n" + status->mNameWithColor + "\n";
+        if (!chanceStringIn.empty())
+            s += std::to_string(truncated(a->mProbability * 100.0f)) + "% " + chanceStringIn + "\n";
+        return s + std::to_string(truncated(f1 * 100.0f)) + "% 效果" + child();
+    }
+    case AM::GAME_STATUS_REMOVE: {
+        const cLanguageContainer* status = statusRecord(a->mCustomInt1);
+        if (!status) return "NULL STATUS!" + child();
+        return "治疗状态:\n" + status->mNameWithColor + child();
+    }
+    default:
+        return "Action " + std::to_string(a->mIndex) + " NOT DEF";
+    }
+}
+
+std::string cLanguage::action_GetDescription_AsRecipe(const cAction* a, const std::string& chanceStringIn) {
+    if (!a) return "";
+    if (a->mIndex != AM::GAME_STATUS_GIVE) return "Action " + std::to_string(a->mIndex) + " NOT DEF";
+    const cLanguageContainer* status = statusRecord(a->mCustomInt1);
+    if (!status) {
+        return "NULL STATUS!" +
+               (a->mChildAction ? "\n" + action_GetDescription(a->mChildAction.get(), chanceStringIn, false) : "");
+    }
+    return (chanceStringIn.empty() ? "On Hit: " : "命中时: ") + status->mNameWithColor;
+}
+
+std::string cLanguage::element_GetSafe_WithColor(int indexIn) {
+    if (indexIn < 0 || indexIn >= static_cast<int>(ELEMENT_LANGUAGE.size())) return "无元素";
+    return ELEMENT_LANGUAGE[indexIn].mNameWithColor;
+}
+
+std::string cLanguage::creature_Nature(int natureIn) {
+    switch (natureIn) {
+    case 0:
+        return "全面";
+    case 1:
+        return "强壮";
+    case 2:
+        return "防御";
+    case 3:
+        return "智慧";
+    default:
+        return "";
+    }
+}
+
+std::string cLanguage::attribute_GetTextFromGain(int attributeTypeIn, int pointQuantityIn) {
+    // One point and several points end alike.
+    return "获得 " + std::to_string(pointQuantityIn) + " " +
+           attributeOrUnknown(ATTRIBUTE_NAME_LONG_COL_QUOTES, attributeTypeIn) + " 点";
+}

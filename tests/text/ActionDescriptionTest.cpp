@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "combat/DBStatus.h"
+#include "core/cGameSettings.h"
+#include "core/cTextCol.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
+#include "text/cLanguage.h"
+
+namespace {
+
+using AM = cActionManager;
+
+std::shared_ptr<cAction> act(int index, float f1 = 0, int i1 = 0, int i2 = 0, float p = 1,
+                             std::shared_ptr<cAction> child = nullptr) {
+    return std::make_shared<cAction>(index, i1, f1, std::move(child), i2, p, nullptr);
+}
+
+class ActionDescriptionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cLanguage::init();
+        DBStatus::clearDatabase();
+        // Rows up to the bleeding status, so index 7 names a row and 40 names none.
+        for (int i = 0; i <= 7; ++i)
+            DBStatus::cr();
+    }
+    void TearDown() override {
+        DBStatus::clearDatabase();
+        cGameSettings::MODE_PERMADEATH = false;
+    }
+};
+
+struct Case {
+    const char* what;
+    std::shared_ptr<cAction> action;
+    std::string chance;
+    bool isReward;
+    std::string want;
+};
+
+} // namespace
+
+TEST_F(ActionDescriptionTest, DescriptionsByKindSignAndChain) {
+    const std::string bleeding = cLanguage::STATUS_LANGUAGE[7].mNameWithColor;
+    const std::string onHit = cLanguage::BUFF_CHANCESTRING_ONHIT;
+    const Case cases[] = {
+        {"heal", act(AM::GAME_HPMOD, 50), "", false, cTextCol::green("+50") + " HP"},
+        {"harm", act(AM::GAME_HPMOD, -20.7f), "", false, cTextCol::red("-20") + " HP"},
+        {"zero", act(AM::GAME_HPMOD, 0), "", false, cTextCol::red("0") + " HP"},
+        {"percent truncates", act(AM::GAME_HPMOD_PERCENT, 0.255f), "", false, cTextCol::green("+25") + "% HP"},
+        {"mana", act(AM::GAME_MPMOD, 30), "", false, cTextCol::blue("+30") + " MP"},
+        {"mana percent", act(AM::GAME_MPMOD_PERCENT, -0.5f), "", false, cTextCol::red("-50") + "% MP"},
+        {"chain", act(AM::GAME_HPMOD, 50, 0, 0, 1, act(AM::GAME_MPMOD, 10)), "", false,
+         cTextCol::green("+50") + " HP\n" + cTextCol::blue("+10") + " MP"},
+        {"experience ignores its chain", act(AM::GAME_EXPERIENCE_GIVE, 12000.9f, 0, 0, 1, act(AM::GAME_HPMOD, 5)), "",
+         false, cTextCol::gold("12,000经验值")},
+        {"skill experience in an item", act(AM::GAME_SKILL_EXPERIENCE_GIVE, 1500, 3), "", false, "1,500 经验值"},
+        {"skill experience as a reward", act(AM::GAME_SKILL_EXPERIENCE_GIVE, 1500, 3), "", true, "1,500\n经验值"},
+        {"attribute", act(AM::GAME_ATTRIBUTE_GIVE, 0, 1, 3), "", false,
+         "获得 x3 " + cTextCol::attribute_Dex("敏捷") + " 属性点"},
+        {"creature attribute", act(AM::GAME_CREATURE_ATTRIBUTEBOOST, 0, 4), "", false,
+         "给予 +1 " + cTextCol::attribute_Wis("'知识'") + "到1个魔物"},
+        {"bad attribute", act(AM::GAME_ATTRIBUTE_GIVE, 0, 9, 1), "", false, "获得 x1 未知 属性点"},
+        {"dragon wing", act(AM::GAME_DRAGONWING), "", false, cTextCol::gold("传送至你的血池")},
+        {"book", act(AM::GAME_REQUEST_LITERATURE), "", false, "读"},
+        {"status with chance", act(AM::GAME_STATUS_GIVE, 0.5f, 7, 0, 0.255f), onHit, false,
+         "给予状态:\n" + bleeding + "\n25% " + onHit + "\n50% 效果"},
+        {"status without chance", act(AM::GAME_STATUS_GIVE, 1.0f, 7, 0, 0.25f), "", false,
+         "给予状态:\n" + bleeding + "\n100% 效果"},
+        {"status cure", act(AM::GAME_STATUS_REMOVE, 0, 7, 0, 1, act(AM::GAME_HPMOD, 5)), "", false,
+         "治疗状态:\n" + bleeding + "\n" + cTextCol::green("+5") + " HP"},
+        {"unknown status", act(AM::GAME_STATUS_REMOVE, 0, 40), "", false, "NULL STATUS!"},
+        {"negative status", act(AM::GAME_STATUS_GIVE, 0, -1), "", false, "NULL STATUS!"},
+        {"unknown kind", act(AM::GAME_HPMOD_AMOUNT_AND_PERCENT, 5), "", false, "Action 566 NOT DEF"},
+        {"null", nullptr, "", false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cLanguage::action_GetDescription(c.action.get(), c.chance, c.isReward), c.want) << c.what;
+    // The two-argument form passes the empty chance text.
+    EXPECT_EQ(cLanguage::action_GetDescription(act(AM::GAME_STATUS_GIVE, 1.0f, 7).get(), false),
+              "给予状态:\n" + bleeding + "\n100% 效果");
+}
+
+TEST_F(ActionDescriptionTest, TheCrystalBeanFollowsThePermanentDeathMode) {
+    const auto bean = act(AM::GAME_CRYSTALBEAN_LABELONLY);
+    const std::string normal = cLanguage::action_GetDescription(bean.get(), false);
+    cGameSettings::MODE_PERMADEATH = true;
+    EXPECT_EQ(cLanguage::action_GetDescription(bean.get(), false), cTextCol::red("这个物品在永久死亡模式中不可用!"));
+    EXPECT_NE(normal, cLanguage::action_GetDescription(bean.get(), false));
+}
+
+TEST_F(ActionDescriptionTest, RecipeForm) {
+    const std::string bleeding = cLanguage::STATUS_LANGUAGE[7].mNameWithColor;
+    struct RecipeCase {
+        std::shared_ptr<cAction> action;
+        std::string chance, want;
+    };
+    const RecipeCase cases[] = {
+        {act(AM::GAME_STATUS_GIVE, 0.5f, 7, 0, 0.3f), cLanguage::BUFF_CHANCESTRING_ONHIT, "命中时: " + bleeding},
+        {act(AM::GAME_STATUS_GIVE, 0.5f, 7), "", "On Hit: " + bleeding},
+        {act(AM::GAME_STATUS_GIVE, 0, 40, 0, 1, act(AM::GAME_HPMOD, 5)), "",
+         "NULL STATUS!\n" + cTextCol::green("+5") + " HP"},
+        {act(AM::GAME_HPMOD, 5), "", "Action 564 NOT DEF"},
+        {nullptr, "", ""},
+    };
+    for (const RecipeCase& c : cases)
+        EXPECT_EQ(cLanguage::action_GetDescription_AsRecipe(c.action.get(), c.chance), c.want);
+}
+
+TEST_F(ActionDescriptionTest, ElementNatureAndAttributeTexts) {
+    const std::pair<std::string, std::string> cases[] = {
+        {cLanguage::element_GetSafe_WithColor(2), cTextCol::orange("火")},
+        {cLanguage::element_GetSafe_WithColor(7), "无元素"},
+        {cLanguage::element_GetSafe_WithColor(-1), "无元素"},
+        {cLanguage::creature_Nature(0), "全面"},
+        {cLanguage::creature_Nature(2), "防御"},
+        {cLanguage::creature_Nature(4), ""},
+        {cLanguage::creature_Nature(-1), ""},
+        {cLanguage::attribute_GetTextFromGain(0, 1), "获得 1 " + cTextCol::attribute_Str("'力量'") + " 点"},
+        {cLanguage::attribute_GetTextFromGain(2, 5), "获得 5 " + cTextCol::attribute_End("'耐力'") + " 点"},
+    };
+    for (const auto& [got, want] : cases)
+        EXPECT_EQ(got, want);
+}
