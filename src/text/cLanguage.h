@@ -387,6 +387,15 @@ public:
     static std::string element_GetSafe_WithColor(int indexIn);
     static std::string creature_Nature(int natureIn);
     static std::string attribute_GetTextFromGain(int attributeTypeIn, int pointQuantityIn);
+    static std::string item_TotalFreeBuffSlotsLeft(int totalIn);
+    static std::string GUI_SHOP_SELLPRICE_SMARTBOX(int priceIn);
+    static std::string FISHINGJOURNAL_RECORD(float cmIn);
+    static std::string stage_Locked();
+    // The coloured label of a place type on the map; empty for a type without one.
+    static std::string poi_TypeString(int typeIn);
+    // The verb shown for a usable map object of that base type.
+    static std::string interaction_GetDescription(int mapObjectBaseTypeIn);
+    static std::string CARDGAME_CARDSELECTION_MENUPANEL_BUTTONNAME(int idIn);
 
 private:
     static void init_Records();

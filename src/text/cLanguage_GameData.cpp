@@ -10,6 +10,7 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "text/cLanguage.h"
+#include "world/DBMapObject.h"
 
 namespace {
 using AM = cActionManager;
@@ -134,4 +135,122 @@ std::string cLanguage::attribute_GetTextFromGain(int attributeTypeIn, int pointQ
     // One point and several points end alike.
     return "获得 " + std::to_string(pointQuantityIn) + " " +
            attributeOrUnknown(ATTRIBUTE_NAME_LONG_COL_QUOTES, attributeTypeIn) + " 点";
+}
+
+std::string cLanguage::item_TotalFreeBuffSlotsLeft(int totalIn) {
+    return cTextCol::pinkStamina(std::to_string(totalIn) + "个空buff槽");
+}
+
+std::string cLanguage::GUI_SHOP_SELLPRICE_SMARTBOX(int priceIn) {
+    return "出售价格:<br>" + cTextCol::gold(std::to_string(priceIn));
+}
+
+std::string cLanguage::FISHINGJOURNAL_RECORD(float cmIn) {
+    // NaN is no record either.
+    if (!(cmIn > 0.0f)) return "纪录: 无";
+    return "纪录: " + cUtil::floatToString1DP(cmIn) + "cm";
+}
+
+std::string cLanguage::stage_Locked() {
+    return "";
+}
+
+std::string cLanguage::poi_TypeString(int typeIn) {
+    switch (typeIn) {
+    case 0: // my location
+        return cTextCol::pinkStamina("Me");
+    case 1: // dungeon
+    case 6: // dungeon that can be completed
+        return cTextCol::red("地下城");
+    case 2: // ladder
+        return cTextCol::red("梯子");
+    case 3: // castle
+        return cTextCol::red("城堡");
+    case 4: // fast travel
+        return cTextCol::gold("快速旅行");
+    case 5: // settlement
+        return cTextCol::blue("聚居地");
+    case 7: // portal
+        return cTextCol::blue("Portal");
+    case 8: // weather region
+        return cTextCol::blue("气候");
+    case 9: // respawn point
+        return cTextCol::pinkStamina(BLOODSPAWNNAME);
+    default:
+        return "";
+    }
+}
+
+std::string cLanguage::interaction_GetDescription(int mapObjectBaseTypeIn) {
+    using MO = DBMapObject;
+    switch (mapObjectBaseTypeIn) {
+    case MO::BASETYPE_AUTODOOR:
+        return "开门";
+    case MO::BASETYPE_SWITCH:
+        return "激活控制杆";
+    case MO::BASETYPE_LADDER_U:
+        return "去上面";
+    case MO::BASETYPE_LADDER_D:
+        return "去下面";
+    case MO::BASETYPE_CHEST:
+        return "打开箱子";
+    case MO::BASETYPE_SPAWN:
+        return "设置" + BLOODSPAWNNAME;
+    case MO::BASETYPE_GATE:
+        return "检查门";
+    case MO::BASETYPE_SHOP:
+        return "商店";
+    case MO::BASETYPE_BED:
+        return "睡觉";
+    case MO::BASETYPE_PORTAL:
+    case MO::BASETYPE_PORTAL_PERSONAL:
+        return "进入传送门";
+    case MO::BASETYPE_ORB:
+        return "激活法球";
+    case MO::BASETYPE_FASTTRAVEL:
+        return "出游";
+    case MO::BASETYPE_SIGN:
+        return "看标志牌";
+    case MO::BASETYPE_COOKER:
+        return "烹饪";
+    case MO::BASETYPE_LADDER_FLAG_MAPBASED:
+        return "进入";
+    case MO::BASETYPE_ALCHEMYBENCH:
+        return "炼金";
+    case MO::BASETYPE_SMELTING:
+        return "熔炼矿石";
+    case MO::BASETYPE_WEAPONSMITH:
+        return "武器锻造";
+    case MO::BASETYPE_ARMOURSMITH:
+        return "护甲锻造";
+    case MO::BASETYPE_JEWELCRAFT:
+        return "宝石合成";
+    case MO::BASETYPE_MAGICWEAVING:
+        return "魔法编织";
+    case MO::BASETYPE_ABILITYCOIN:
+        return "收集天赋币";
+    case MO::BASETYPE_MINECARTMOUNT:
+        return "乘坐矿车";
+    case MO::BASETYPE_APPEARANCECHANGE:
+        return "改变外貌";
+    default:
+        return "交互";
+    }
+}
+
+std::string cLanguage::CARDGAME_CARDSELECTION_MENUPANEL_BUTTONNAME(int idIn) {
+    switch (idIn) {
+    case 1:
+        return "选择卡牌";
+    case 2:
+        return "卡组预设";
+    case 3:
+        return "随机选取";
+    case 4:
+        return "玩" + CARDGAME_NAME.mNameWithColor + "\n2 Player";
+    case 5:
+        return "教程";
+    default:
+        return "NULL ID =" + std::to_string(idIn);
+    }
 }

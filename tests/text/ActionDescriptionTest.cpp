@@ -9,6 +9,7 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "text/cLanguage.h"
+#include "world/DBMapObject.h"
 
 namespace {
 
@@ -122,6 +123,31 @@ TEST_F(ActionDescriptionTest, ElementNatureAndAttributeTexts) {
         {cLanguage::creature_Nature(-1), ""},
         {cLanguage::attribute_GetTextFromGain(0, 1), "获得 1 " + cTextCol::attribute_Str("'力量'") + " 点"},
         {cLanguage::attribute_GetTextFromGain(2, 5), "获得 5 " + cTextCol::attribute_End("'耐力'") + " 点"},
+    };
+    for (const auto& [got, want] : cases)
+        EXPECT_EQ(got, want);
+}
+
+TEST_F(ActionDescriptionTest, LabelsOfPlacesMapObjectsAndMenus) {
+    const std::pair<std::string, std::string> cases[] = {
+        {cLanguage::poi_TypeString(0), cTextCol::pinkStamina("Me")},
+        {cLanguage::poi_TypeString(6), cTextCol::red("地下城")},
+        {cLanguage::poi_TypeString(9), cTextCol::pinkStamina("血池")},
+        {cLanguage::poi_TypeString(10), ""},
+        {cLanguage::poi_TypeString(-1), ""},
+        {cLanguage::interaction_GetDescription(DBMapObject::BASETYPE_SPAWN), "设置血池"},
+        {cLanguage::interaction_GetDescription(DBMapObject::BASETYPE_PORTAL_PERSONAL), "进入传送门"},
+        {cLanguage::interaction_GetDescription(DBMapObject::BASETYPE_CHEST), "打开箱子"},
+        {cLanguage::interaction_GetDescription(DBMapObject::BASETYPE_TREE), "交互"},
+        {cLanguage::interaction_GetDescription(-5), "交互"},
+        {cLanguage::CARDGAME_CARDSELECTION_MENUPANEL_BUTTONNAME(4), "玩" + cTextCol::gold("卡牌") + "\n2 Player"},
+        {cLanguage::CARDGAME_CARDSELECTION_MENUPANEL_BUTTONNAME(9), "NULL ID =9"},
+        {cLanguage::FISHINGJOURNAL_RECORD(0), "纪录: 无"},
+        {cLanguage::FISHINGJOURNAL_RECORD(NAN), "纪录: 无"},
+        {cLanguage::FISHINGJOURNAL_RECORD(12.34f), "纪录: 12.3cm"},
+        {cLanguage::item_TotalFreeBuffSlotsLeft(3), cTextCol::pinkStamina("3个空buff槽")},
+        {cLanguage::GUI_SHOP_SELLPRICE_SMARTBOX(12345), "出售价格:<br>" + cTextCol::gold("12345")},
+        {cLanguage::stage_Locked(), ""},
     };
     for (const auto& [got, want] : cases)
         EXPECT_EQ(got, want);

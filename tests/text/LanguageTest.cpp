@@ -378,6 +378,16 @@ std::vector<std::pair<std::string, std::string>> allTexts() {
                  cLanguage::action_GetDescription(&a, cLanguage::BUFF_CHANCESTRING_ONHIT, true));
         addBuilt("action_GetDescription_AsRecipe", cLanguage::action_GetDescription_AsRecipe(&a, ""));
     }
+    for (int type = 0; type < 10; ++type)
+        addBuilt("poi_TypeString", cLanguage::poi_TypeString(type));
+    for (int type = 0; type < 50; ++type)
+        addBuilt("interaction_GetDescription", cLanguage::interaction_GetDescription(type));
+    for (int id = 1; id < 7; ++id)
+        addBuilt("CARDGAME_CARDSELECTION_MENUPANEL_BUTTONNAME",
+                 cLanguage::CARDGAME_CARDSELECTION_MENUPANEL_BUTTONNAME(id));
+    addBuilt("FISHINGJOURNAL_RECORD", cLanguage::FISHINGJOURNAL_RECORD(12.0f));
+    addBuilt("item_TotalFreeBuffSlotsLeft", cLanguage::item_TotalFreeBuffSlotsLeft(2));
+    addBuilt("GUI_SHOP_SELLPRICE_SMARTBOX", cLanguage::GUI_SHOP_SELLPRICE_SMARTBOX(2));
     out.emplace_back("LEVEL_UP", cLanguage::LEVEL_UP(12));
     out.emplace_back("EXPERIENCE_LOST_FROMDEATH", cLanguage::EXPERIENCE_LOST_FROMDEATH(1500.9f));
     return out;
