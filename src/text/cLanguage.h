@@ -6,6 +6,7 @@
 #include "text/cLanguageContainer.h"
 
 class cAction;
+class cBuff;
 class cEntityData;
 class cItem;
 class cItemData;
@@ -385,6 +386,9 @@ public:
     static std::string action_GetDescription(const cAction* a, const std::string& chanceStringIn, bool isReward);
     static std::string action_GetDescription_AsRecipe(const cAction* a, const std::string& chanceStringIn);
     static std::string element_GetSafe_WithColor(int indexIn);
+    // A buff line of an item's detail panel; empty for no buff, the "NOT DEF" marker for a kind without text.
+    static std::string buff_GetDescription(const cBuff* b);
+    static std::string buff_GetName_AsRecipe(int buffIndex, int elementIndex, const cAction* buffType_OnHitAction);
     static std::string creature_Nature(int natureIn);
     static std::string attribute_GetTextFromGain(int attributeTypeIn, int pointQuantityIn);
     static std::string item_TotalFreeBuffSlotsLeft(int totalIn);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/DBStatus.h"
+#include "combat/cBuff.h"
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
@@ -252,5 +253,80 @@ std::string cLanguage::CARDGAME_CARDSELECTION_MENUPANEL_BUTTONNAME(int idIn) {
         return "教程";
     default:
         return "NULL ID =" + std::to_string(idIn);
+    }
+}
+
+namespace {
+std::string unknownBuffType(int typeIn) {
+    return "Action " + std::to_string(typeIn) + " NOT DEF";
+}
+} // namespace
+
+std::string cLanguage::buff_GetDescription(const cBuff* b) {
+    if (!b) return "";
+    const std::string element = element_GetSafe_WithColor(b->mCustomInt1);
+    // The percentage of a factor, with its two decimals.
+    const std::string pct = cUtil::floatToString2DP(b->mAmount * 100.0f);
+    switch (b->mType) {
+    case cBuff::TYPE_MOVEMENT:
+        return "移动速度: " + pct + "%";
+    case cBuff::TYPE_HPMULT:
+        return "生命值: +" + pct + "%";
+    case cBuff::TYPE_ELEMENTAL_MOD_ATTACK:
+        return element + "攻击: " + std::to_string(truncated(b->mAmount));
+    case cBuff::TYPE_ELEMENTAL_MOD_DEFENCE:
+        return element + "防御: " + std::to_string(truncated(b->mAmount));
+    case cBuff::TYPE_ELEMENTAL_MULT_ATTACK:
+        return element + "攻击: +" + pct + "%";
+    case cBuff::TYPE_ELEMENTAL_MULT_DEFENCE:
+        return element + "防御: +" + pct + "%";
+    case cBuff::TYPE_EXP_BOOST:
+        return cTextCol::gold("经验获取") + " +" + pct + "%";
+    case cBuff::TYPE_SKILLEXP_BOOST:
+        return cTextCol::skillName("技能经验获取") + " +" + pct + "%";
+    case cBuff::TYPE_WEAPON_ONHIT_ACTION:
+        if (!b->mActionOnHit) return unknownBuffType(b->mType);
+        return action_GetDescription(b->mActionOnHit.get(), BUFF_CHANCESTRING_ONHIT, false);
+    case cBuff::TYPE_SPELL_ATTACK_UP:
+        return "法术攻击 +" + pct + "%";
+    case cBuff::TYPE_CRAFT_CHANCE_BUFF:
+        return "制造成功率 +" + pct + "%";
+    case cBuff::TYPE_KILLFRIENDLYNPC:
+        return "允许你攻击友方角色";
+    default:
+        return unknownBuffType(b->mType);
+    }
+}
+
+std::string cLanguage::buff_GetName_AsRecipe(int buffIndex, int elementIndex, const cAction* buffType_OnHitAction) {
+    const std::string element = element_GetSafe_WithColor(elementIndex);
+    switch (buffIndex) {
+    case cBuff::TYPE_MOVEMENT:
+        return "移速加成";
+    case cBuff::TYPE_HPMULT:
+        return "生命值加成";
+    case cBuff::TYPE_ELEMENTAL_MOD_ATTACK:
+        return element + "攻击 +";
+    case cBuff::TYPE_ELEMENTAL_MOD_DEFENCE:
+        return element + "防御 +";
+    case cBuff::TYPE_ELEMENTAL_MULT_ATTACK:
+        return element + "攻击 +%";
+    case cBuff::TYPE_ELEMENTAL_MULT_DEFENCE:
+        return element + "防御 +%";
+    case cBuff::TYPE_EXP_BOOST:
+        return "经验加成";
+    case cBuff::TYPE_SKILLEXP_BOOST:
+        return "技能经验加成";
+    case cBuff::TYPE_WEAPON_ONHIT_ACTION:
+        if (!buffType_OnHitAction) return unknownBuffType(buffIndex);
+        return action_GetDescription_AsRecipe(buffType_OnHitAction, BUFF_CHANCESTRING_ONHIT);
+    case cBuff::TYPE_SPELL_ATTACK_UP:
+        return "法术攻击加成";
+    case cBuff::TYPE_CRAFT_CHANCE_BUFF:
+        return "制作加成";
+    case cBuff::TYPE_KILLFRIENDLYNPC:
+        return "影杀";
+    default:
+        return unknownBuffType(buffIndex);
     }
 }

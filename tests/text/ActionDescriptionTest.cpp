@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/DBStatus.h"
+#include "combat/cBuff.h"
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "rules/cAction.h"
@@ -150,5 +151,46 @@ TEST_F(ActionDescriptionTest, LabelsOfPlacesMapObjectsAndMenus) {
         {cLanguage::stage_Locked(), ""},
     };
     for (const auto& [got, want] : cases)
+        EXPECT_EQ(got, want);
+}
+
+TEST_F(ActionDescriptionTest, BuffLinesAndTheirRecipeNames) {
+    const std::string fire = cTextCol::orange("火");
+    const cBuff onHit = [] {
+        cBuff b(cBuff::TYPE_WEAPON_ONHIT_ACTION, 0, 0);
+        b.mActionOnHit = act(AM::GAME_STATUS_GIVE, 0.5f, 7, 0, 0.2f);
+        return b;
+    }();
+    const std::string bleeding = cLanguage::STATUS_LANGUAGE[7].mNameWithColor;
+    const std::string chance = cLanguage::BUFF_CHANCESTRING_ONHIT;
+    struct BuffCase {
+        cBuff buff;
+        std::string want;
+    };
+    const BuffCase cases[] = {
+        {cBuff(cBuff::TYPE_MOVEMENT, 0.125f, 0), "移动速度: 12.50%"},
+        {cBuff(cBuff::TYPE_HPMULT, 0.005f, 0), "生命值: +0.50%"},
+        {cBuff(cBuff::TYPE_ELEMENTAL_MOD_ATTACK, 12.9f, 2), fire + "攻击: 12"},
+        {cBuff(cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, -3.5f, 99), "无元素防御: -3"},
+        {cBuff(cBuff::TYPE_ELEMENTAL_MULT_DEFENCE, 0.12f, 2), fire + "防御: +12.00%"},
+        {cBuff(cBuff::TYPE_EXP_BOOST, 0.1f, 0), cTextCol::gold("经验获取") + " +10.00%"},
+        {onHit, "给予状态:\n" + bleeding + "\n20% " + chance + "\n50% 效果"},
+        {cBuff(cBuff::TYPE_WEAPON_ONHIT_ACTION, 1, 0), "Action 14 NOT DEF"},
+        {cBuff(cBuff::TYPE_HIDDEN_STATUSONLY_STEALTH, 1, 0), "Action 13 NOT DEF"},
+        {cBuff(cBuff::TYPE_KILLFRIENDLYNPC, 1, 0), "允许你攻击友方角色"},
+    };
+    for (const BuffCase& c : cases)
+        EXPECT_EQ(cLanguage::buff_GetDescription(&c.buff), c.want) << c.buff.mType;
+    EXPECT_EQ(cLanguage::buff_GetDescription(nullptr), "");
+
+    const std::pair<std::string, std::string> recipes[] = {
+        {cLanguage::buff_GetName_AsRecipe(cBuff::TYPE_ELEMENTAL_MULT_ATTACK, 2, nullptr), fire + "攻击 +%"},
+        {cLanguage::buff_GetName_AsRecipe(cBuff::TYPE_WEAPON_ONHIT_ACTION, 0, onHit.mActionOnHit.get()),
+         "命中时: " + bleeding},
+        {cLanguage::buff_GetName_AsRecipe(cBuff::TYPE_WEAPON_ONHIT_ACTION, 0, nullptr), "Action 14 NOT DEF"},
+        {cLanguage::buff_GetName_AsRecipe(cBuff::TYPE_KILLFRIENDLYNPC, 0, nullptr), "影杀"},
+        {cLanguage::buff_GetName_AsRecipe(0, 0, nullptr), "Action 0 NOT DEF"},
+    };
+    for (const auto& [got, want] : recipes)
         EXPECT_EQ(got, want);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/cBuff.h"
 #include "core/cTextCol.h"
 #include "platform/Resources.h"
 #include "platform/RichText.h"
@@ -388,6 +389,11 @@ std::vector<std::pair<std::string, std::string>> allTexts() {
     addBuilt("FISHINGJOURNAL_RECORD", cLanguage::FISHINGJOURNAL_RECORD(12.0f));
     addBuilt("item_TotalFreeBuffSlotsLeft", cLanguage::item_TotalFreeBuffSlotsLeft(2));
     addBuilt("GUI_SHOP_SELLPRICE_SMARTBOX", cLanguage::GUI_SHOP_SELLPRICE_SMARTBOX(2));
+    for (int type = 0; type <= 17; ++type) {
+        cBuff b(type, 0.5f, 2);
+        addBuilt("buff_GetDescription", cLanguage::buff_GetDescription(&b));
+        addBuilt("buff_GetName_AsRecipe", cLanguage::buff_GetName_AsRecipe(type, 2, nullptr));
+    }
     out.emplace_back("LEVEL_UP", cLanguage::LEVEL_UP(12));
     out.emplace_back("EXPERIENCE_LOST_FROMDEATH", cLanguage::EXPERIENCE_LOST_FROMDEATH(1500.9f));
     return out;
