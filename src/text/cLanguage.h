@@ -10,6 +10,7 @@ class cBuff;
 class cEntityData;
 class cItem;
 class cItemData;
+class cItemData_CraftData;
 
 // The source of every player-facing text: one table of fields read by name, filled once by init at
 // start-up, and the builders of parameterised messages. Texts are rich text; the coloured ones are
@@ -400,6 +401,14 @@ public:
     // The verb shown for a usable map object of that base type.
     static std::string interaction_GetDescription(int mapObjectBaseTypeIn);
     static std::string CARDGAME_CARDSELECTION_MENUPANEL_BUTTONNAME(int idIn);
+    static std::string craft_GetItemCraftDataPotency(const cItemData_CraftData* c);
+
+    static std::string ABILITY_GAINED_SHORT(int amountIn);
+    static std::string ABILITY_LOCK_CHECKING_ERROR__NOT_HIGH_ENOUGH_LEVEL(int req);
+    static std::string ABILITY_STEALTH_BACKSTAB_SUCCESS(bool isRanged, float multIn);
+    static std::string ABILITY_STEALTH_BACKSTAB_FAILED(bool isRanged);
+    // Names exactly the weapon kinds a scripted attack allows.
+    static std::string PROJECTILE_RESOLVEITEM_CANNOT(bool rule_AllowMelee, bool rule_AllowBows, bool rule_AllowWands);
 
 private:
     static void init_Records();

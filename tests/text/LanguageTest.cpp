@@ -394,6 +394,17 @@ std::vector<std::pair<std::string, std::string>> allTexts() {
         addBuilt("buff_GetDescription", cLanguage::buff_GetDescription(&b));
         addBuilt("buff_GetName_AsRecipe", cLanguage::buff_GetName_AsRecipe(type, 2, nullptr));
     }
+    addBuilt("ABILITY_GAINED_SHORT", cLanguage::ABILITY_GAINED_SHORT(1) + cLanguage::ABILITY_GAINED_SHORT(3));
+    addBuilt("ABILITY_LOCK_CHECKING_ERROR__NOT_HIGH_ENOUGH_LEVEL",
+             cLanguage::ABILITY_LOCK_CHECKING_ERROR__NOT_HIGH_ENOUGH_LEVEL(5));
+    for (bool ranged : {false, true}) {
+        addBuilt("ABILITY_STEALTH_BACKSTAB_SUCCESS", cLanguage::ABILITY_STEALTH_BACKSTAB_SUCCESS(ranged, 1.5f));
+        addBuilt("ABILITY_STEALTH_BACKSTAB_FAILED", cLanguage::ABILITY_STEALTH_BACKSTAB_FAILED(ranged));
+    }
+    for (int rule = 0; rule < 8; ++rule)
+        addBuilt("PROJECTILE_RESOLVEITEM_CANNOT",
+                 cLanguage::PROJECTILE_RESOLVEITEM_CANNOT(rule & 1, rule & 2, rule & 4));
+    addBuilt("craft_GetItemCraftDataPotency", cLanguage::craft_GetItemCraftDataPotency(nullptr));
     out.emplace_back("LEVEL_UP", cLanguage::LEVEL_UP(12));
     out.emplace_back("EXPERIENCE_LOST_FROMDEATH", cLanguage::EXPERIENCE_LOST_FROMDEATH(1500.9f));
     return out;
