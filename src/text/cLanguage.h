@@ -19,6 +19,10 @@ class cLanguage {
 public:
     cLanguage() = delete;
 
+    inline static const std::string GAME_TITLE = "Lorwyck";
+    // LATER(saves): the save-slot window replaces the main menu's single entry
+    inline static const std::string MAINMENU_ENTERGAME = "Enter the game (Return / A)";
+
     // Fixed at build time.
     inline static const std::string CRAFT_INGREDIENT = "Ingredient";
     inline static const std::string CRAFT_ENCHANTMENT_GEMSAVAILABLE = "Enchantment Gems: ";
