@@ -23,6 +23,7 @@
 #include "saves/cGameSaveManager.h"
 #include "saves/cMainMenu_Background.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
+#include "saves/cWindow_SaveAnimation.h"
 #include "ui/cGUIManager.h"
 #include "ui/cWindow_Message.h"
 #include "world/cCamera.h"
@@ -112,7 +113,8 @@ void cAppState_MainMenu::updateManual() {
     }
     cStepTrace::step("menu:cWindow_Message::updateManual2");
     if (cWindow_Message::mSpecificClassInstance) cWindow_Message::mSpecificClassInstance->updateManual2();
-    // The saving indicator ticks here once it exists.
+    cStepTrace::step("menu:cWindow_SaveAnimation::updateManual2");
+    if (cWindow_SaveAnimation::mSpecificClassInstance) cWindow_SaveAnimation::mSpecificClassInstance->updateManual2();
     cStepTrace::step("menu:cFadeManager::updateManual");
     cFadeManager::updateManual();
 }

@@ -26,6 +26,7 @@
 #include "saves/cConfigManager.h"
 #include "saves/cGameSaveManager.h"
 #include "saves/cPlatform.h"
+#include "text/cLanguage.h"
 #include "world/DBBackground.h"
 
 #include "combat/DBAbility.h"
@@ -74,6 +75,8 @@ void cCore::onCreate() {
 void cCore::startUp() {
     cUtil::init();
     cGameSettings::init();
+    // Every window, log line and content record reads its text from the filled table.
+    cLanguage::init();
     cAndroidGooglePlay::create();
     // Loads the key-sprite atlas once and picks the Xbox-style joypad icons.
     cPlatform::setKeySprites_PCXbox(false);

@@ -171,6 +171,8 @@ public:
     inline static bool PLAYER_SPINEVISIBLEONLEVELLOAD_NORMALLEVEL = true;
 
     inline static bool VIBRATION_ENABLED = true;
+    // Carried through the settings file; nothing in this build reads it.
+    inline static bool DRAVO_IMPORTEDGAMESAVEDATA = true;
     inline static bool WEATHER_ENABLED = true;
 
     // The physics step (50 steps per second); the frame loop's fixed step is set from it.

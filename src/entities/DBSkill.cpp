@@ -3,3 +3,7 @@
 DBSkill::~DBSkill() {
     if (mInstance == this) mInstance = nullptr;
 }
+
+std::string DBSkill::getNameSafe(int) {
+    return "";
+}

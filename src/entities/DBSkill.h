@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // LATER(content): skill rows
 // The skill table: one row per skill kind a player character trains. Rows are identified by their creation index, which
 // saves use, so the game layer builds them in a fixed order. The game layer's subclass is the single instance and
@@ -13,4 +15,7 @@ public:
     virtual ~DBSkill();
 
     virtual void loadDatabase() {}
+
+    // LATER(entities): the skill rows; until they exist no index names a skill and the answer is empty.
+    static std::string getNameSafe(int indexIn);
 };

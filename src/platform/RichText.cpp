@@ -394,6 +394,12 @@ bool RichText::fontAvailable() {
     return ensureFont();
 }
 
+bool RichText::fontHasGlyph(char32_t codePoint) {
+    if (!ensureFont()) return false;
+    TTF_Font* font = openFont(REFERENCE_PX, false);
+    return font && TTF_GlyphIsProvided32(font, Uint32(codePoint)) != 0;
+}
+
 float RichText::measureRun(std::string_view plain, float size, bool bold) {
     if (plain.empty() || size <= 0) return 0;
     FontState& s = state();

@@ -79,6 +79,9 @@ public:
     // logs one warning and text is measured with a fixed-width fallback and not drawn.
     static void setFont(const std::string& pathOrResource);
     static bool fontAvailable();
+    // Whether the loaded font draws this code point itself; false without a font. Lets a test prove that no text
+    // of the game falls back to the missing-glyph box.
+    static bool fontHasGlyph(char32_t codePoint);
 
     static TextBounds measure(std::string_view text, float fontSize, float wrapWidth = 0);
     static TextBounds measure(std::string_view text, const TextStyle& style);

@@ -22,6 +22,25 @@ public:
     static constexpr int GAME_SLOWMO_REQUEST = 598;
     static constexpr int ACTION_GAMESTATE_GAME_GOBACKTOMAINMENU_REQUEST_SLOWFADE = 870;
     static constexpr int ACTION_PATHFINDING_TOSPAWNPOINT = 1000;
+    // The kinds items, rewards and weapon buffs carry (their fulfil functions come with the item rules).
+    static constexpr int GAME_PORTAL_CREATEPERSONAL = 555;
+    static constexpr int GAME_EXPERIENCE_GIVE = 556;
+    static constexpr int GAME_SKILL_EXPERIENCE_GIVE = 557;
+    static constexpr int GAME_ITEM_GIVE = 558;
+    static constexpr int GAME_HPMOD = 564;
+    static constexpr int GAME_HPMOD_PERCENT = 565;
+    static constexpr int GAME_HPMOD_AMOUNT_AND_PERCENT = 566;
+    static constexpr int GAME_MPMOD = 567;
+    static constexpr int GAME_MPMOD_PERCENT = 568;
+    static constexpr int GAME_SPMOD = 569;
+    static constexpr int GAME_CREATURE_ATTRIBUTEBOOST = 575;
+    static constexpr int GAME_CREATURE_MORPHSTONE_REQUESTUSEITEM = 576;
+    static constexpr int GAME_DRAGONWING = 601;
+    static constexpr int GAME_CRYSTALBEAN_LABELONLY = 602;
+    static constexpr int GAME_ATTRIBUTE_GIVE = 603;
+    static constexpr int GAME_REQUEST_LITERATURE = 740;
+    static constexpr int GAME_STATUS_GIVE = 800;
+    static constexpr int GAME_STATUS_REMOVE = 802;
 
     inline static cActionManager* mInstance = nullptr;
 

@@ -1,17 +1,144 @@
 #include "saves/cConfigManager.h"
 
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
 
-// LATER(saves): binary settings record
-// The binary settings record is read and written by the saves subsystem; until it arrives the
-// settings table keeps its defaults and an existing file is left untouched.
-bool cConfigManager::loadConfig() {
-    if (!pf::Files::exists(CONFIG_FILENAME)) return false;
-    pf::logWarning("cConfigManager::loadConfig - the settings file reader is not available yet, using defaults");
-    return false;
+#include "core/cGameSettings.h"
+#include "core/cUtil.h"
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
+#include "platform/Files.h"
+#include "saves/cFile.h"
+#include "saves/cWindow_MainMenu_GameSaveSlots.h"
+#include "ui/cGUI_UserScale.h"
+
+namespace {
+constexpr float DEFAULT_VOLUME = 0.85f;
+constexpr float DEFAULT_SCALE = 1.0f;
+
+// Bytes after the version that each readable version holds: eight switches (4 bools, 2 floats, 2 bools),
+// then the review reminder count, the interface scale and the news flag.
+size_t bytesAfterVersion(int version) {
+    switch (version) {
+    case 8:
+        return 14;
+    case 9:
+        return 18;
+    case 10:
+        return 22;
+    case 11:
+        return 23;
+    default:
+        return 0;
+    }
+}
+
+float volumeRead(float v) {
+    return std::isnan(v) ? DEFAULT_VOLUME : std::clamp(v, 0.0f, 1.0f);
+}
+
+float scaleRead(float v) {
+    return std::isnan(v) ? DEFAULT_SCALE : std::clamp(v, cGUI_UserScale::MINSCALE, cGUI_UserScale::MAXSCALE);
+}
+} // namespace
+
+std::string cConfigManager::getPath() {
+    return pf::Files::dataDir() + "/";
+}
+
+void cConfigManager::saveConfig_BinaryContent(pf::BinaryWriter& writer) {
+    writer.writeInt32(CONFIG_VERSION);
+    writer.writeBool(cGameSettings::CAMERA_SHAKE_ENABLED);
+    writer.writeBool(cGameSettings::VIBRATION_ENABLED);
+    writer.writeBool(cGameSettings::COMBAT_INVERTAIM);
+    writer.writeBool(cGameSettings::INPUT_TOUCH_FLOATINGTHUMBSTICKS);
+    writer.writeFloat(cGameSettings::AUDIO_VOLUMEMULT_MUSIC);
+    writer.writeFloat(cGameSettings::AUDIO_VOLUMEMULT_SFX);
+    writer.writeBool(cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY);
+    writer.writeBool(cGameSettings::DRAVO_IMPORTEDGAMESAVEDATA);
+    writer.writeInt32(cWindow_MainMenu_GameSaveSlots::mReviewBeg_TimesLeftToShow);
+    writer.writeFloat(cGUI_UserScale::mTargetScale);
+    writer.writeBool(mHasShownNews_1);
 }
 
 bool cConfigManager::saveConfig() {
-    return false;
+    try {
+        cFile::path_EnsureExists(getPath());
+        pf::BinaryWriter writer;
+        saveConfig_BinaryContent(writer);
+        if (!pf::Files::writeAllBytesAtomic(getPath() + CONFIG_FILENAME, writer.bytes()))
+            throw std::runtime_error("the file could not be written");
+        return true;
+    } catch (const std::exception& e) {
+        cUtil::log(std::string("Save config failed! Exception: ") + e.what());
+        return false;
+    }
+}
+
+bool cConfigManager::loadConfig_BinaryContent(pf::BinaryReader& reader) {
+    const int version = reader.readInt32();
+    const size_t need = bytesAfterVersion(version);
+    if (need == 0) return true; // a version this build does not know: nothing of it is taken
+    if (reader.remaining() < need)
+        throw std::runtime_error("settings file version " + std::to_string(version) + " is too short: " +
+                                 std::to_string(reader.remaining()) + " of " + std::to_string(need) + " bytes");
+
+    // Everything is read before anything is stored.
+    const bool cameraShake = reader.readBool();
+    const bool vibration = reader.readBool();
+    const bool invertAim = reader.readBool();
+    const bool floatingThumbsticks = reader.readBool();
+    const float music = volumeRead(reader.readFloat());
+    const float sfx = volumeRead(reader.readFloat());
+    const bool batterySaver = reader.readBool();
+    const bool imported = reader.readBool();
+    const int reviewsLeft =
+        version >= 9 ? reader.readInt32() : cWindow_MainMenu_GameSaveSlots::mReviewBeg_TimesLeftToShow;
+    const float scale = version >= 10 ? scaleRead(reader.readFloat()) : cGUI_UserScale::mTargetScale;
+    const bool news = version >= 11 ? reader.readBool() : mHasShownNews_1;
+
+    cGameSettings::CAMERA_SHAKE_ENABLED = cameraShake;
+    cGameSettings::VIBRATION_ENABLED = vibration;
+    cGameSettings::COMBAT_INVERTAIM = invertAim;
+    cGameSettings::INPUT_TOUCH_FLOATINGTHUMBSTICKS = floatingThumbsticks;
+    cGameSettings::AUDIO_VOLUMEMULT_MUSIC = music;
+    cGameSettings::AUDIO_VOLUMEMULT_SFX = sfx;
+    cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = batterySaver;
+    cGameSettings::DRAVO_IMPORTEDGAMESAVEDATA = imported;
+    cWindow_MainMenu_GameSaveSlots::mReviewBeg_TimesLeftToShow = reviewsLeft;
+    cGUI_UserScale::mTargetScale = scale;
+    mHasShownNews_1 = news;
+    return true;
+}
+
+bool cConfigManager::loadConfig() {
+    const std::string path = getPath() + CONFIG_FILENAME;
+    if (!pf::Files::exists(path)) return false;
+    try {
+        std::vector<uint8_t> bytes;
+        if (!pf::Files::readAllBytes(path, bytes)) throw std::runtime_error("the file could not be read");
+        pf::BinaryReader reader(bytes);
+        loadConfig_BinaryContent(reader);
+        return true;
+    } catch (const std::exception& e) {
+        cUtil::log(std::string("Load config failed! Exception: ") + e.what());
+        return false;
+    }
+}
+
+void cConfigManager::resetAllForTest() {
+    cGameSettings::CAMERA_SHAKE_ENABLED = true;
+    cGameSettings::VIBRATION_ENABLED = true;
+    cGameSettings::COMBAT_INVERTAIM = false;
+    cGameSettings::INPUT_TOUCH_FLOATINGTHUMBSTICKS = true;
+    cGameSettings::AUDIO_VOLUMEMULT_MUSIC = DEFAULT_VOLUME;
+    cGameSettings::AUDIO_VOLUMEMULT_SFX = DEFAULT_VOLUME;
+    cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = false;
+    cGameSettings::DRAVO_IMPORTEDGAMESAVEDATA = true;
+    cWindow_MainMenu_GameSaveSlots::mReviewBeg_TimesLeftToShow = 4;
+    cGUI_UserScale::mTargetScale = DEFAULT_SCALE;
+    mHasShownNews_1 = false;
 }

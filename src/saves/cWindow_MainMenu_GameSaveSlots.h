@@ -14,6 +14,8 @@ public:
     inline static cWindow_MainMenu_GameSaveSlots* mSpecificClassInstance = nullptr;
     static constexpr int STATE_PRESSSTART = 1;
     static constexpr int STATE_CHOOSESAVE = 10;
+    // How many more times the review reminder may show; kept in the settings file.
+    inline static int mReviewBeg_TimesLeftToShow = 4;
 
     int mCurrentState = 0;
     // Frames spent in the current state; join requests are ignored in a state's first frame.

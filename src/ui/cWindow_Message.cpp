@@ -40,7 +40,7 @@ void cWindow_Message::reqNew_OK_Error(cPlayer* p, const std::string& description
     e.mType = TYPE_OK_ERROR;
     e.mPlayer = p;
     e.mDescription = descriptionIn;
-    e.mTitle = cLanguage::ERROR_TITLE_DEFAULT;
+    e.mTitle = cLanguage::GUI_MESSAGE_TITLE_ERROR;
     e.mActionOnYes = std::move(actionOnYesPressedIn);
     reqNew(std::move(e));
 }
@@ -66,7 +66,7 @@ void cWindow_Message::reqNew_STRING_INPUT(cPlayer* p, const std::string& descrip
     e.mType = TYPE_STRING_INPUT;
     e.mPlayer = p;
     e.mDescription = descriptionIn;
-    e.mTitle = titleIn.empty() ? cLanguage::INFORMATION_TITLE_DEFAULT : titleIn;
+    e.mTitle = titleIn.empty() ? cLanguage::GUI_MESSAGE_TITLE_INFO : titleIn;
     e.mActionOnYes = std::move(onYesIn);
     e.mActionOnNo = std::move(onNoIn);
     e.mStartingString = startingStringIn;

@@ -341,7 +341,9 @@ TEST_F(GameStateTest, MainMenuReadySequenceAndFrameRunInOrder) {
     menu->updateManual();
     const std::vector<std::string> frame = {"menu:cLightManager::updateManual", "menu:cGlitchManager::updateManual",
                                             "menu:cWindow_MainMenu_GameSaveSlots::updateManual2",
-                                            "menu:cWindow_Message::updateManual2", "menu:cFadeManager::updateManual"};
+                                            "menu:cWindow_Message::updateManual2",
+                                            "menu:cWindow_SaveAnimation::updateManual2",
+                                            "menu:cFadeManager::updateManual"};
     EXPECT_EQ(onlyWith("menu:"), frame);
     cAppState_MainMenu::mInstance = nullptr;
     cAppState_Splash::mHasSplashBeenInit = false;

@@ -60,7 +60,7 @@ protected:
     void TearDown() override {
         cPlayer::staticContainer_Clear();
         pf::App::shutdownForTest();
-        cPlatform::mSpriteAtlas_KeySprites = nullptr;
+        cGameSettings::mSpriteAtlas_KeySprites = nullptr;
         pf::setLogToStderr(true);
         fs::remove_all(dataDir);
     }

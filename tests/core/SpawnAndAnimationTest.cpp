@@ -184,7 +184,7 @@ TEST_F(SpawnManager, KeyAndButtonIconsAreInThePack) {
         ASSERT_NE(s, nullptr) << path;
         EXPECT_FALSE(s->placeholder) << path;
     }
-    cPlatform::mSpriteAtlas_KeySprites = nullptr;
+    cGameSettings::mSpriteAtlas_KeySprites = nullptr;
     for (bool ps4 : {false, true}) {
         cPlatform::setKeySprites_PCXbox(ps4);
         for (pf::Sprite* s : {cPlatform::mSprite_Button_Cross, cPlatform::mSprite_Button_Start,
@@ -193,6 +193,7 @@ TEST_F(SpawnManager, KeyAndButtonIconsAreInThePack) {
             EXPECT_FALSE(s->placeholder) << s->name;
         }
     }
-    EXPECT_NE(cPlatform::mSprite_Button_Cross, pf::Atlas::load("SpriteAtlas/keySpriteButtons_PCMobile")->find("pad_0"));
-    cPlatform::mSpriteAtlas_KeySprites = nullptr;
+    EXPECT_NE(cPlatform::mSprite_Button_Cross,
+              pf::Atlas::load("SpriteAtlas/keySpriteButtons_PCMobile")->find("buttonIcon_XboxOne_A"));
+    cGameSettings::mSpriteAtlas_KeySprites = nullptr;
 }

@@ -318,29 +318,42 @@ AtlasSpec guiAtlas() {
     return a;
 }
 
-// Raw joypad buttons in the default mapping's numbering, as Xbox and PS4 label them.
+// The joypad icons by the names the platform object looks up: the Xbox One set (also the PC's) and the PS4 set.
 struct PadIcon {
-    const char* xbox;
-    Color32 xboxColour;
-    const char* ps4;
-    Color32 ps4Colour;
+    const char* name;
+    const char* label;
+    Color32 colour;
 };
 constexpr Color32 PadGrey{90, 90, 100, 255};
 constexpr PadIcon PadIcons[] = {
-    {"A", {80, 180, 60, 255}, "X", {90, 130, 220, 255}},
-    {"B", {210, 60, 50, 255}, "O", {220, 70, 70, 255}},
-    {"X", {60, 110, 220, 255}, "SQ", {220, 120, 190, 255}},
-    {"Y", {230, 200, 40, 255}, "TR", {60, 190, 150, 255}},
-    {"LB", PadGrey, "L1", PadGrey},
-    {"RB", PadGrey, "R1", PadGrey},
-    {"BCK", PadGrey, "SHR", PadGrey},
-    {"STA", PadGrey, "OPT", PadGrey},
-    {"LS", PadGrey, "L3", PadGrey},
-    {"RS", PadGrey, "R3", PadGrey},
-    {"^", PadGrey, "^", PadGrey},
-    {"v", PadGrey, "v", PadGrey},
-    {"<", PadGrey, "<", PadGrey},
-    {">", PadGrey, ">", PadGrey},
+    {"buttonIcon_XboxOne_DPad_U", "^", PadGrey},
+    {"buttonIcon_XboxOne_DPad_D", "v", PadGrey},
+    {"buttonIcon_XboxOne_DPad_L", "<", PadGrey},
+    {"buttonIcon_XboxOne_DPad_R", ">", PadGrey},
+    {"buttonIcon_XboxOne_A", "A", {80, 180, 60, 255}},
+    {"buttonIcon_XboxOne_B", "B", {210, 60, 50, 255}},
+    {"buttonIcon_XboxOne_X", "X", {60, 110, 220, 255}},
+    {"buttonIcon_XboxOne_Y", "Y", {230, 200, 40, 255}},
+    {"buttonIcon_XboxOne_Menu", "STA", PadGrey},
+    {"buttonIcon_XboxOne_Window", "BCK", PadGrey},
+    {"buttonIcon_XboxOne_LB", "LB", PadGrey},
+    {"buttonIcon_XboxOne_LT", "LT", PadGrey},
+    {"buttonIcon_XboxOne_RB", "RB", PadGrey},
+    {"buttonIcon_XboxOne_RT", "RT", PadGrey},
+    {"buttonIcon_PS4_DPad_U", "^", PadGrey},
+    {"buttonIcon_PS4_DPad_D", "v", PadGrey},
+    {"buttonIcon_PS4_DPad_L", "<", PadGrey},
+    {"buttonIcon_PS4_DPad_R", ">", PadGrey},
+    {"buttonIcon_PS4_Cross_Shadow", "X", {90, 130, 220, 255}},
+    {"buttonIcon_PS4_Circle_Shadow", "O", {220, 70, 70, 255}},
+    {"buttonIcon_PS4_Square_Shadow", "SQ", {220, 120, 190, 255}},
+    {"buttonIcon_PS4_Triangle_Shadow", "TR", {60, 190, 150, 255}},
+    {"buttonIcon_PS4_Options", "OPT", PadGrey},
+    {"buttonIcon_PS4_Touchpad", "PAD", PadGrey},
+    {"buttonIcon_PS4_L1_Shadow", "L1", PadGrey},
+    {"buttonIcon_PS4_L2_Shadow", "L2", PadGrey},
+    {"buttonIcon_PS4_R1_Shadow", "R1", PadGrey},
+    {"buttonIcon_PS4_R2_Shadow", "R2", PadGrey},
 };
 
 RegionSpec padRegion(std::string name, const char* label, Color32 c) {
@@ -362,14 +375,8 @@ AtlasSpec keyAtlas() {
                                  p.text((16 - PixelCanvas::textWidth(label)) / 2, 5, label, Black);
                              }});
     }
-    for (int b = 0; b < int(std::size(PadIcons)); ++b) {
-        a.regions.push_back(padRegion(fmt::format("pad_{}", b), PadIcons[b].xbox, PadIcons[b].xboxColour));
-        a.regions.push_back(padRegion(fmt::format("pad_ps4_{}", b), PadIcons[b].ps4, PadIcons[b].ps4Colour));
-    }
-    a.regions.push_back(padRegion("pad_lt", "LT", PadGrey));
-    a.regions.push_back(padRegion("pad_rt", "RT", PadGrey));
-    a.regions.push_back(padRegion("pad_ps4_lt", "L2", PadGrey));
-    a.regions.push_back(padRegion("pad_ps4_rt", "R2", PadGrey));
+    for (const PadIcon& icon : PadIcons)
+        a.regions.push_back(padRegion(icon.name, icon.label, icon.colour));
     a.regions.push_back(placeholder());
     return a;
 }

@@ -106,7 +106,8 @@ TEST_F(RespackTest, AtlasesLoadWithTheirNamedRegions) {
         {"SpriteAtlas/entityGUISprite", {"entity_0", "placeholder"}},
         {"SpriteAtlas/gui", {"panel", "button", "bar", "white", "placeholder"}},
         {"SpriteAtlas/keySpriteButtons_PCMobile",
-         {"key_97", "key_27", "key_273", "key_282", "key_323", "pad_0", "pad_13", "pad_ps4_0", "placeholder"}},
+         {"key_97", "key_27", "key_273", "key_282", "key_323", "buttonIcon_XboxOne_A", "buttonIcon_XboxOne_RT",
+          "buttonIcon_PS4_Cross_Shadow", "buttonIcon_PS4_Touchpad", "placeholder"}},
     };
     for (const Case& c : cases) {
         pf::Atlas* atlas = pf::Atlas::load(c.atlas);

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/cCore.h"
+#include "core/cGameSettings.h"
+#include "platform/LogCapture.h"
+#include "platform/Time.h"
+#include "saves/cWindow_SaveAnimation.h"
+#include "ui/cGUIManager.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class SaveAnimationTest : public ::testing::Test {
+protected:
+    std::unique_ptr<cWindow_SaveAnimation> sign;
+    int64_t mFrame = 0;
+    void SetUp() override {
+        cGUIManager::resetAllFromGameExit();
+        cCore::mAppState_QuickBool_IsInGame = true;
+        sign = std::make_unique<cWindow_SaveAnimation>();
+    }
+    void TearDown() override {
+        sign.reset();
+        cGUIManager::resetAllFromGameExit();
+        cCore::mAppState_QuickBool_IsInGame = false;
+        pf::Time::setFrameTimesForTest(0, 0);
+    }
+    // Runs the sign for the given seconds of whole frames.
+    void run(float seconds) {
+        for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) {
+            pf::Time::setFrameTimesForTest(kFrame, ++mFrame);
+            sign->updateManual2();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(SaveAnimationTest, ShowsForOneSecondThenFadesOutInAThird) {
+    cWindow_SaveAnimation::setShouldBeVisible(true);
+    EXPECT_TRUE(sign->mIsActive);
+    EXPECT_TRUE(sign->mIsVisible);
+    run(1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(sign->mFadeAlpha, 1.0f);
+    run(2.0f / 3.0f - 2 * kFrame);
+    EXPECT_TRUE(sign->mIsVisible);
+    // Frame times summed in floats may need one frame more than the exact second.
+    run(3 * kFrame);
+    EXPECT_FALSE(sign->mIsVisible);
+    EXPECT_FLOAT_EQ(sign->mFadeAlpha, 1.0f);
+    run(1.0f / 3.0f);
+    EXPECT_NEAR(sign->mFadeAlpha, 0.0f, 1e-5f);
+    // It stays active while transparent.
+    EXPECT_TRUE(sign->mIsActive);
+}
+
+TEST_F(SaveAnimationTest, ASecondSaveWithinTheSecondDoesNotRestartIt) {
+    cWindow_SaveAnimation::setShouldBeVisible(true);
+    run(0.5f);
+    cWindow_SaveAnimation::setShouldBeVisible(true);
+    run(0.5f + kFrame);
+    EXPECT_FALSE(sign->mIsVisible);
+    // After it has gone, a new save shows it for a full second again.
+    run(0.5f);
+    cWindow_SaveAnimation::setShouldBeVisible(true);
+    EXPECT_FLOAT_EQ(sign->mTimeLeftDisplaying, cWindow_SaveAnimation::DISPLAYDELAY);
+}
+
+TEST_F(SaveAnimationTest, PlacedOnceAtTheSceneAnchor) {
+    struct Case {
+        bool inGame;
+        float x, y;
+    };
+    const Case cases[] = {
+        {true, cGameSettings::GUI_SAVEWINDOWLOCATION_GAME_X, cGameSettings::GUI_SAVEWINDOWLOCATION_GAME_Y},
+        {false, cGameSettings::GUI_SAVEWINDOWLOCATION_MAINMENU_X, cGameSettings::GUI_SAVEWINDOWLOCATION_MAINMENU_Y}};
+    for (const Case& c : cases) {
+        sign = std::make_unique<cWindow_SaveAnimation>();
+        cCore::mAppState_QuickBool_IsInGame = c.inGame;
+        LogCapture log;
+        cWindow_SaveAnimation::setShouldBeVisible(true);
+        EXPECT_FLOAT_EQ(sign->mPositionAnchorX, c.x);
+        EXPECT_FLOAT_EQ(sign->mPositionAnchorY, c.y);
+        ASSERT_EQ(log.lines.size(), 1u) << (log.lines.empty() ? std::string() : log.lines.front().second);
+        EXPECT_EQ(log.lines[0].second,
+                  std::string("SAVE WINDOW FULLY INIT - IS IN GAME = ") + (c.inGame ? "True" : "False"));
+        // A later save in the same scene does not place it again.
+        cCore::mAppState_QuickBool_IsInGame = !c.inGame;
+        run(1.5f);
+        cWindow_SaveAnimation::setShouldBeVisible(true);
+        EXPECT_FLOAT_EQ(sign->mPositionAnchorX, c.x);
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+}
+
+TEST_F(SaveAnimationTest, NoSignInTheSceneIsNoError) {
+    sign.reset();
+    ASSERT_EQ(cWindow_SaveAnimation::mSpecificClassInstance, nullptr);
+    cWindow_SaveAnimation::setShouldBeVisible(true);
+}
