@@ -15,6 +15,7 @@
 #include "core/cGlitchManager.h"
 #include "core/cResetManager.h"
 #include "core/cSceneChanger.h"
+#include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
@@ -113,6 +114,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     cGameSaveManager::playerEntity_FindAndSetCompanionEntity_FromGameLoad();
     DBTreasure::reset_FinallyCopyAllDefaultInvToCurrent();
     step("enter:path finding, presenter, map manager, chunks");
+    // LATER(entities): the grid path finder's init comes first here
     cMapPresenter::init();
     cMapPresenter::setActive(true);
     cMapManager::init();
@@ -153,7 +155,21 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
             (!e->mPlayerData || e->mPlayerData->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY))
             ++alive;
     step("enter:follow targets or respawn positions");
-    cCamera::followTargetEntity_ResyncAllActiveEntities(false);
+    if (alive == 0) {
+        // Nobody can play on: the ones who will be respawned are followed, dead or not.
+        for (size_t i = 0; i < cGameSaveManager::mPlayerEntitiesInGameSave.size(); i++) {
+            cEntity* e = cGameSaveManager::mPlayerEntitiesInGameSave[i];
+            if (!e) continue;
+            const int state = e->mPlayerData ? e->mPlayerData->mPlayerState : 0;
+            cUtil::log(cTextCol::gold(
+                fmt::format("Respawning all dead players on game load PlayerEntity#{}, State={}", i, state)));
+            if (state != cPlayerData::STATE_ACTIVE_IN_PARTY && !e->mControlledByPlayer) continue;
+            // LATER(entities): the map position goes to the player data's spawn position
+            if (e->mControlledByPlayer && e->mControlledByPlayer->isMainPlayer()) cCamera::followTarget_Add(e);
+        }
+    } else {
+        cCamera::followTargetEntity_ResyncAllActiveEntities(false);
+    }
     step("enter:camera to targets");
     cCamera::followTarget_TeleportToInstantly(false);
     step("enter:load map");
@@ -162,6 +178,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     step("enter:autosave count");
     cGameSaveManager::autoSave_ResetCount();
     step("enter:map text");
+    // LATER(world): one map text from its pool, empty, black, hidden
     step("enter:respawn all when none is alive");
     if (alive == 0) {
         cGameChanger::death_RespawnAllPlayerEntities(false, true, nullptr, false, false, false);
@@ -171,8 +188,11 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     // Again on purpose: the map load and a respawn put the players where they now stand.
     cCamera::followTarget_TeleportToInstantly(false);
     step("enter:player animations");
+    // LATER(entities): each placed player entity starts dead or idle
     step("enter:statistics windows and hotbars");
+    // LATER(ui): each seat's statistics window and hotbar synced and shown
     step("enter:creature parties");
+    // LATER(entities): the creature parties restored or benched
     step("enter:re-collect follow targets");
     // Again on purpose: a respawn may have revived or replaced the entities the camera followed.
     cCamera::followTargetEntity_ResyncAllActiveEntities(false);
@@ -203,6 +223,7 @@ void cAppState_Game::updateManual() {
     step("game:cSummonManager::updateManual");
     cSummonManager::updateManual();
     step("game:cWindow_DialogueBox::updateManual2");
+    // LATER(story): the dialogue box's own tick
     step("game:cUtil::updateTimePlayedGame");
     if (cUtil::isUniversalTimeActiveThisFrame_1000ms() && cGameSaveManager::mCurrentGameSave) {
         cGameSaveData* s = cGameSaveManager::mCurrentGameSave;
@@ -224,10 +245,12 @@ void cAppState_Game::updateManual() {
     step("game:DBPOI::updateManual");
     DBPOI::updateManual();
     step("game:DBCharacter::updateManual");
+    // LATER(entities): named characters
     step("game:cTimeOfDayManager::updateManual");
     cTimeOfDayManager::updateManual();
     // Path finding runs after the characters and the time of day have moved.
     step("game:cPathFinding_2DTopDown::updateManual");
+    // LATER(entities): the grid path finder
     step("game:cFishingGameManager::updateManual");
     cFishingGameManager::updateManual();
 }
