@@ -1,7 +1,7 @@
 // The game itself, headless through splash, main menu and into the town, then two map changes behind the
 // fade (into a dungeon and back), as a teleport makes them. The frame-time log the executable writes with
 // --log-frame-times is read back: the worst frame of entering the game and of each faded change, update
-// plus draw. Goal: no frame over 16.7 ms. One run per process (the frame loop owns the scenes).
+// plus draw. Goal: no frame over 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/TempFolder.h"
+#include "support/ResetAll.h"
 
 #include "core/cCoreScenes.h"
 #include "core/cGameSettings.h"
@@ -61,6 +62,16 @@ struct Window {
 } // namespace
 
 static void BM_GameRun_EnterAndFadedMapChanges(benchmark::State& state) {
+    // The game's static pools outlive the frame loop's scene objects, as they do in the game itself, which runs
+    // the loop once; a repetition or an interleaved second run is refused rather than reading freed objects.
+    static bool sHasRun = false;
+    if (sHasRun) {
+        state.SkipWithError("the game runs once per process; run this benchmark without repetitions");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    sHasRun = true;
     pf::setLogToStderr(false);
     TempFolder dir;
     const std::string script = dir / "enter.txt";
@@ -68,6 +79,8 @@ static void BM_GameRun_EnterAndFadedMapChanges(benchmark::State& state) {
     std::ofstream(script) << FRAME_PRESS_START << " key down Return\n" << FRAME_PRESS_START + 2 << " key up Return\n";
     int maps = -1;
     for (auto _ : state) {
+        // The game starts from a clean process: nothing another benchmark left in the pools or tables.
+        testsupport::resetAll();
         pf::Files::setDataDir(dir / "data");
         pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
         pf::AppOptions options;
@@ -84,6 +97,8 @@ static void BM_GameRun_EnterAndFadedMapChanges(benchmark::State& state) {
             o->addComponent<MapChangeDriver>();
         });
         maps = cMapManager::mCurrentMapIndex;
+        // What the run left in the static managers and tables would change the figures of the next benchmark.
+        testsupport::resetAll();
         if (rc != 0) state.SkipWithError("the game run failed");
     }
     // Lines: frame, update ms, draw ms, state.
