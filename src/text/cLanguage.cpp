@@ -21,3 +21,7 @@ std::string cLanguage::LEVEL_UP(int newLevelIn) {
 std::string cLanguage::EXPERIENCE_LOST_FROMDEATH(float amountIn) {
     return cTextCol::red(fmt::format("You lost {} experience.", static_cast<int>(amountIn)));
 }
+
+std::string cLanguage::MAPCHANGE_FAILED_BACKTOSTART(int mapIndexIn) {
+    return fmt::format("The way to map {} is blocked. You are back at the start.", mapIndexIn);
+}

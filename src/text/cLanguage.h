@@ -55,4 +55,6 @@ public:
 
     static std::string LEVEL_UP(int newLevelIn);
     static std::string EXPERIENCE_LOST_FROMDEATH(float amountIn);
+    // A faded map change whose map would not load: the players were sent back to the start.
+    static std::string MAPCHANGE_FAILED_BACKTOSTART(int mapIndexIn);
 };
