@@ -32,6 +32,7 @@ bool cMapManager::loadMap_RequestWithFade_Fulfil() {
         cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)];
         if (!e) continue;
         e->setOrmetPosition(target.getOrmetPosition());
+        // LATER(entities): the player data's last known safe position becomes the target
         // Arriving cancels what the entity was doing, its animation track included.
         e->resetFromJustTeleported(true);
     }
