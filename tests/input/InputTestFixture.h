@@ -65,7 +65,7 @@ protected:
         cGUIManager::mWindowContainer.clear();
         cGUIManager::recalcFlags();
         setAppState(false, false, true);
-        cJoypadDeviceAssigner::reset_ForTests();
+        cJoypadDeviceAssigner::resetAllForTest();
         cJoypadDeviceAssigner::init();
         cPlayer::staticContainer_Init();
         cPlayer::mMainPlayer->initFromEnterGame();
@@ -83,7 +83,7 @@ protected:
         cGameTimer::resetAllForTest();
         cPlayer::staticContainer_Clear();
         cPlayerWindowCollection::staticContainer_Reset();
-        cJoypadDeviceAssigner::reset_ForTests();
+        cJoypadDeviceAssigner::resetAllForTest();
         pf::App::shutdownForTest();
         pf::setLogSink({});
         pf::setLogToStderr(true);
