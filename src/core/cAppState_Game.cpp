@@ -15,6 +15,7 @@
 #include "core/cGlitchManager.h"
 #include "core/cResetManager.h"
 #include "core/cSceneChanger.h"
+#include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPathFinding_2DTopDown.h"
@@ -155,7 +156,21 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
             (!e->mPlayerData || e->mPlayerData->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY))
             ++alive;
     step("enter:follow targets or respawn positions");
-    cCamera::followTargetEntity_ResyncAllActiveEntities(false);
+    if (alive == 0) {
+        // Nobody can play on: the ones who will be respawned are followed, dead or not.
+        for (size_t i = 0; i < cGameSaveManager::mPlayerEntitiesInGameSave.size(); i++) {
+            cEntity* e = cGameSaveManager::mPlayerEntitiesInGameSave[i];
+            if (!e) continue;
+            const int state = e->mPlayerData ? e->mPlayerData->mPlayerState : 0;
+            cUtil::log(cTextCol::gold(
+                fmt::format("Respawning all dead players on game load PlayerEntity#{}, State={}", i, state)));
+            if (state != cPlayerData::STATE_ACTIVE_IN_PARTY && !e->mControlledByPlayer) continue;
+            // LATER(entities): the map position goes to the player data's spawn position
+            if (e->mControlledByPlayer && e->mControlledByPlayer->isMainPlayer()) cCamera::followTarget_Add(e);
+        }
+    } else {
+        cCamera::followTargetEntity_ResyncAllActiveEntities(false);
+    }
     step("enter:camera to targets");
     cCamera::followTarget_TeleportToInstantly(false);
     step("enter:load map");
@@ -164,6 +179,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     step("enter:autosave count");
     cGameSaveManager::autoSave_ResetCount();
     step("enter:map text");
+    // LATER(world): one map text from its pool, empty, black, hidden
     step("enter:respawn all when none is alive");
     if (alive == 0) {
         cGameChanger::death_RespawnAllPlayerEntities(false, true, nullptr, false, false, false);
@@ -176,7 +192,9 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
         if (e) e->syncPlayer_AnimationDeadOrIdleFromEnterGame(true);
     step("enter:statistics windows and hotbars");
+    // LATER(ui): each seat's statistics window and hotbar synced and shown
     step("enter:creature parties");
+    // LATER(entities): the creature parties restored or benched
     step("enter:re-collect follow targets");
     // Again on purpose: a respawn may have revived or replaced the entities the camera followed.
     cCamera::followTargetEntity_ResyncAllActiveEntities(false);
@@ -207,6 +225,7 @@ void cAppState_Game::updateManual() {
     step("game:cSummonManager::updateManual");
     cSummonManager::updateManual();
     step("game:cWindow_DialogueBox::updateManual2");
+    // LATER(story): the dialogue box's own tick
     step("game:cUtil::updateTimePlayedGame");
     if (cUtil::isUniversalTimeActiveThisFrame_1000ms() && cGameSaveManager::mCurrentGameSave) {
         cGameSaveData* s = cGameSaveManager::mCurrentGameSave;
@@ -228,6 +247,7 @@ void cAppState_Game::updateManual() {
     step("game:DBPOI::updateManual");
     DBPOI::updateManual();
     step("game:DBCharacter::updateManual");
+    // LATER(entities): named characters
     step("game:cTimeOfDayManager::updateManual");
     cTimeOfDayManager::updateManual();
     // Path finding runs after the characters and the time of day have moved.

@@ -21,8 +21,10 @@
 #include "core/cVisualLogManager.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityExtension_PortalPersonal.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "entities/cRandomMiniBoss.h"
 #include "items/DBItem.h"
 #include "items/DBRecipe.h"
 #include "items/DBTreasure.h"
@@ -86,6 +88,9 @@ void cResetManager::reset_PrepareForNewGame() {
     resetTable<DBAchievement>();
     step("newgame:timers, mini-bosses, portals, crafts, log, effects");
     cGameTimer::resetForNewGame();
+    // LATER(world): the scene-level feature forgets its current and previous level
+    cRandomMiniBoss::resetToEmpty_ForNewGame();
+    cEntityExtension_PortalPersonal::staticContainer_ResetAll();
     cRecipeActivity::resetToEmpty_ForNewGame();
     cVisualLogManager::resetToEmpty_ForNewGame();
     cQuickEffect_DebrisBurst::resetToEmpty_ForNewGame();
@@ -135,6 +140,7 @@ void cResetManager::reset_PrepareExitGameAndReturnToMainMenu() {
     cSceneChanger::unload_PrepareForUnloading();
     step("exit:ambience, backgrounds, dialogue, glitch, presenter, windows");
     cAudioAmbienceManager::resetAllFromGameExit();
+    // LATER(world): the dormant backgrounds' reset
     cDialogueManager::resetAllFromGameExit();
     cGlitchManager::resetAllFromGameExit();
     cMapPresenter::setActive(false);
@@ -143,6 +149,7 @@ void cResetManager::reset_PrepareExitGameAndReturnToMainMenu() {
     cMapManager::resetMapInventoriesCompletely_ForNewGame();
     cCamera::zoom_ResetImmediately();
     cCamera::shake_ResetImmediately();
+    cEntityExtension_PortalPersonal::staticContainer_ResetAll();
     step("exit:places, crafts, log, rule flags");
     resetTable<DBPOI>();
     cRecipeActivity::resetToEmpty_ForNewGame();

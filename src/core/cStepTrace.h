@@ -7,7 +7,8 @@
 // The one listener of the game's fixed sequences. Every sequence whose order is part of its contract (the
 // entry object's frame, the game state's frame and its entering of the game, the loading stages, the three
 // resets, the steps after a map load) reports each step by a name that starts with the sequence:
-// "frame:", "game:", "enter:", "stage:", "newgame:", "mapload:", "exit:", "postload:", "menu:". Tests set the
+// "frame:", "game:", "enter:", "stage:", "newgame:", "mapload:", "exit:", "postload:", "menu:", and the map
+// presenter's redraws and deferred entity pass, "presenter:". Tests set the
 // listener and pin an order as the list of names; without a listener a step costs one test of a flag.
 class cStepTrace {
 public:

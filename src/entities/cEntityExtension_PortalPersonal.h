@@ -10,4 +10,7 @@ public:
     static void staticContainer_SpawnAllFromMapChange() {}
     // After the same map is reloaded: every pair marked for deletion is closed. LATER(entities)
     static void staticContainer_RemoveAllMarkedForDeletion() {}
+    // New game and leaving for the main menu: every pair unlinked and closed, map objects untouched.
+    // LATER(entities)
+    static void staticContainer_ResetAll() {}
 };

@@ -8,4 +8,6 @@ public:
 
     // Asked once after every map load. LATER(entities)
     static void spawn_MiniBoss_Request() {}
+    // A new game draws a fresh kill countdown. LATER(entities)
+    static void resetToEmpty_ForNewGame() {}
 };

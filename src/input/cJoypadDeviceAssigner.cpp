@@ -21,7 +21,7 @@ void cJoypadDeviceAssigner::init() {
         mJoypadDeviceArray[i] = std::make_unique<cJoypadDevice>(i);
 }
 
-void cJoypadDeviceAssigner::reset_ForTests() {
+void cJoypadDeviceAssigner::resetAllForTest() {
     for (auto& d : mJoypadDeviceArray)
         d.reset();
     mHasBeenInit = false;

@@ -29,7 +29,7 @@ public:
 
     static void init();
     // Back to the state before init (tests).
-    static void reset_ForTests();
+    static void resetAllForTest();
 
     static cJoypadDevice* get(int indexIn);
     static cJoypadDevice* getSafe(int indexIn);

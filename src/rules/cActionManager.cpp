@@ -34,7 +34,7 @@ bool cActionManager::processAction(const cAction* actionIn, cEntity* entityIn, c
                                                  sourceItemIn, sourceItemDataIn);
 }
 
-// The application-state actions: each reaches its state only when that state is the current one.
+// The engine layer's own actions. The application-state ones reach their state only when it is the current one.
 bool cActionManager::processAction_Engine(const cAction* actionIn, bool& handledOut) {
     handledOut = true;
     switch (actionIn->mIndex) {
@@ -64,6 +64,10 @@ bool cActionManager::processAction_Engine(const cAction* actionIn, bool& handled
         return true;
     case ACTION_SYSTEMBUTTON_EXITGAME:
         cCore::closeApplication_Request();
+        return true;
+    case GAME_RPG_CHANGEMAPREQUESTFULFIL:
+        // The faded map change's own action: the screen is black now, so the map is read.
+        cMapManager::loadMap_RequestWithFade_Fulfil();
         return true;
     case GAME_SLOWMO_REQUEST:
         return cGameTimer::setSlowMo(static_cast<float>(actionIn->mCustomInt1) * 0.001f,

@@ -1,5 +1,7 @@
 #include "text/cLanguage.h"
 
+#include <fmt/format.h>
+
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 
@@ -425,4 +427,9 @@ void cLanguage::init_Records() {
     s[44] = named("等级提升", "完全恢复", C::gold);
     s[45] = named("影杀", "允许你攻击友方角色", C::grey);
     s[46] = named("迟缓", "一段时间内移动速度降低", C::pinkStaminaDarker);
+}
+
+std::string cLanguage::MAPCHANGE_FAILED_BACKTOSTART(int mapIndexIn) {
+    // No quoted text for this failure: written in the language of the texts around it.
+    return fmt::format("无法前往地图 {}，已返回起点。", mapIndexIn);
 }

@@ -414,6 +414,9 @@ public:
     // Names exactly the weapon kinds a scripted attack allows.
     static std::string PROJECTILE_RESOLVEITEM_CANNOT(bool rule_AllowMelee, bool rule_AllowBows, bool rule_AllowWands);
 
+    // A faded map change whose map would not load: the players were sent back to the start.
+    static std::string MAPCHANGE_FAILED_BACKTOSTART(int mapIndexIn);
+
 private:
     static void init_Records();
 };

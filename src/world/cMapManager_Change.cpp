@@ -9,6 +9,7 @@
 #include "entities/cEntity.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
+#include "text/cLanguage.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
 
@@ -31,6 +32,7 @@ bool cMapManager::loadMap_RequestWithFade_Fulfil() {
         cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)];
         if (!e) continue;
         e->setOrmetPosition(target.getOrmetPosition());
+        // LATER(entities): the player data's last known safe position becomes the target
         // Arriving cancels what the entity was doing, its animation track included.
         e->resetFromJustTeleported(true);
     }
@@ -38,7 +40,7 @@ bool cMapManager::loadMap_RequestWithFade_Fulfil() {
         return true;
 
     // Never leave the players standing in the stale terrain of a map that did not load.
-    mLastLoadFailureMessage = fmt::format("The way to map {} is blocked. You are back at the start.", target.mMapIndex);
+    mLastLoadFailureMessage = cLanguage::MAPCHANGE_FAILED_BACKTOSTART(target.mMapIndex);
     cUtil::log(fmt::format("MAP CHANGE FAILED! Map={}: back to the spawn on map {}", target.mMapIndex,
                            mFallbackSpawn.mMapIndex));
     cVisualLogManager::addGeneric(mLastLoadFailureMessage);

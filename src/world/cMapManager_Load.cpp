@@ -142,6 +142,7 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
             } else {
                 e->mMapPosition->set(tileXIn, tileYIn, mCurrentMapIndex);
                 e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
+                // LATER(entities): a named character's current position follows its entity here
             }
             e->automove_Drop();
             if (e->mPlayerData && e->mInteractionManager) e->mInteractionManager->resetEverything(true);
@@ -159,7 +160,7 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
         step("postload:players left behind");
         for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
             if (!e || !e->mIsActive || !e->mPlayerData) continue;
-            // Their party creatures join the carry-over list here once parties exist.
+            // LATER(entities): their party creatures join the carry-over list here
             if (!e->mPlayerData->shouldBeCarriedOver_InMapTeleport() || e->mIsDead) e->setActive(false);
         }
     }

@@ -7,6 +7,7 @@
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cSpawnManager.h"
+#include "core/cStepTrace.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
@@ -200,10 +201,10 @@ void cMapPresenter::sync_Main(bool lowPriority) {
     mSync_LastSyncedCameraTile_MaxY = mSync_LastSyncedCameraTile_MinY + mTilesOnShowY - 1;
     sync_Reset_PrepareForSync();
     if (lowPriority) {
-        ++mDebug_LowPriorityRedrawCount;
+        cStepTrace::step("presenter:low-priority redraw");
         mSync_LowPriority_SyncEntitiesOnNextFrame_Counter = LOWPRIORITY_ENTITYPASS_DELAY;
     } else {
-        ++mDebug_FullRedrawCount;
+        cStepTrace::step("presenter:full redraw");
         mSync_LowPriority_SyncEntitiesOnNextFrame_Counter = 0;
         entity_SpawnAllNearby();
     }
@@ -422,7 +423,6 @@ void cMapPresenter::resetAllForTest() {
     mSync_LastSyncedCameraTile_MinY = mSync_LastSyncedCameraTile_MaxY = 0;
     mIsHidden = false;
     mSync_LowPriority_SyncEntitiesOnNextFrame_Counter = 0;
-    mDebug_EntityPassCount = mDebug_FullRedrawCount = mDebug_LowPriorityRedrawCount = 0;
     cMapPresenterLOSShadow::resetAllForTest();
     cMapPresenterWallShadow::resetAllForTest();
     cMapItem::resetAllForTest();

@@ -51,11 +51,6 @@ public:
     inline static bool mIsHidden = false;
     inline static uint8_t mSync_LowPriority_SyncEntitiesOnNextFrame_Counter = 0;
 
-    // Counts of the passes run since start (tests and the developer log read them).
-    inline static int mDebug_EntityPassCount = 0;
-    inline static int mDebug_FullRedrawCount = 0;
-    inline static int mDebug_LowPriorityRedrawCount = 0;
-
     // The presenter's scene object with its nine child nodes (the game scene builds it).
     static pf::Object* createInScene();
 

@@ -1,5 +1,6 @@
 // The entity pass of the presenter: live entities for placeholders strictly inside the window, released
 // ones for the rest; player characters are never released by it.
+#include "core/cStepTrace.h"
 #include "core/cUniquePrefabData.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
@@ -67,7 +68,7 @@ void cMapPresenter::entity_SpawnIfNearby(cEntityPlaceholder* p) {
 }
 
 void cMapPresenter::entity_SpawnAllNearby() {
-    ++mDebug_EntityPassCount;
+    cStepTrace::step("presenter:entity pass");
     for (int i = 0; i < cEntityPlaceholder::mStaticArrayTotal; ++i)
         entity_SpawnIfNearby(cEntityPlaceholder::mStaticArray[static_cast<size_t>(i)]);
     for (int i = 0; i < static_cast<int>(cGameSaveManager::mPlayerEntitiesInGameSave.size()); ++i)

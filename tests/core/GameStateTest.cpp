@@ -30,6 +30,7 @@
 #include "platform/App.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
+#include "saves/cGameSaveDataBH.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cDialogueManager.h"
 #include "ui/cWindow_BossHP.h"
@@ -313,6 +314,29 @@ TEST_F(GameStateTest, EnterGamePlacesTheMainPlayerLoadsTheMapAndCentresTheWindow
     EXPECT_FALSE(state->isHidden());
     // The map load itself went through the map-load reset first.
     EXPECT_FALSE(onlyWith("mapload:").empty());
+}
+
+// A saved game whose players all lie dead: the camera still goes to the main character before the map
+// loads, so the game opens on that character's map rather than on the camera's default one.
+TEST_F(GameStateTest, EnterGameWithEveryoneDeadOpensTheMainCharactersMap) {
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    cAppState_Splash::mHasSplashBeenInit = true;
+    cPlayer::staticContainer_Init();
+    startPresenter();
+    cGameSaveDataBH save(0);
+    save.mValidState = cGameSaveData::VALIDSTATE_VALID;
+    cGameSaveManager::mCurrentGameSave = &save;
+    cEntity* dead = cEntity::container_SpawnNew_AsPlayer(cPlayer::getPlayer());
+    ASSERT_NE(dead, nullptr);
+    dead->mPlayerData->mPlayerType = cPlayerData::TYPE_MAIN_PLAYER;
+    dead->mMapPosition->set(20.5f, 30.5f, 1);
+    dead->mIsDead = true;
+    cGameSaveManager::mPlayerEntitiesInGameSave[0] = dead;
+    pf::Object* o = pf::Object::create("AppState_Game");
+    o->addComponent<cAppState_Game>()->init_StartAndLoadNowEverythingIsReady();
+    cGameSaveManager::mCurrentGameSave = nullptr;
+    ASSERT_EQ(cPlayer::getPlayer()->mCurrentlyControllingEntity, dead);
+    EXPECT_EQ(cMapManager::mCurrentMapIndex, 1);
 }
 
 // The main menu's ready sequence and its per-frame list, in their fixed orders; the press-start screen and

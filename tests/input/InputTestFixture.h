@@ -64,7 +64,7 @@ protected:
         cWindow_KeyboardRemap::mHasLoadedAUserSetting = false;
         cGUIManager::resetAllForTest();
         setAppState(false, false, true);
-        cJoypadDeviceAssigner::reset_ForTests();
+        cJoypadDeviceAssigner::resetAllForTest();
         cJoypadDeviceAssigner::init();
         cPlayer::staticContainer_Init();
         cPlayer::mMainPlayer->initFromEnterGame();
@@ -81,7 +81,7 @@ protected:
         cGameTimer::resetAllForTest();
         cPlayer::staticContainer_Clear();
         cPlayerWindowCollection::staticContainer_Reset();
-        cJoypadDeviceAssigner::reset_ForTests();
+        cJoypadDeviceAssigner::resetAllForTest();
         pf::App::shutdownForTest();
         pf::setLogSink({});
         pf::setLogToStderr(true);

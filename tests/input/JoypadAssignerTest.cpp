@@ -143,7 +143,7 @@ TEST_F(InputTest, PadsAndSeatsCanBeTornDownInEitherOrder) {
         bindPadToMain(0);
         cJoypadDeviceAssigner::setJoypad_BeingUsed(cJoypadDeviceAssigner::get(1), cPlayer::getPlayer2());
         if (padsFirst) {
-            cJoypadDeviceAssigner::reset_ForTests();
+            cJoypadDeviceAssigner::resetAllForTest();
             EXPECT_EQ(main()->boundJoypad(), nullptr);
             EXPECT_EQ(second()->boundJoypad(), nullptr);
             cPlayer::staticContainer_Clear();
@@ -152,7 +152,7 @@ TEST_F(InputTest, PadsAndSeatsCanBeTornDownInEitherOrder) {
             cPlayer::staticContainer_Clear();
             EXPECT_EQ(a->mAssignedPlayer, nullptr);
             EXPECT_FALSE(a->mIsActive_IsBeingUsed);
-            cJoypadDeviceAssigner::reset_ForTests();
+            cJoypadDeviceAssigner::resetAllForTest();
         }
     }
 }

@@ -17,6 +17,8 @@
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "input/cJoypadDeviceAssigner.h"
 #include "items/DBEquipSlot.h"
 #include "items/DBItem.h"
 #include "items/DBRecipe.h"
@@ -64,7 +66,10 @@ void resetAll() {
     cMapText::resetAllForTest();
     cMapHPBar::resetAllForTest();
     cMapManager::resetAllForTest();
-    // The entity pools read the body table's template records, so they go before the table.
+    // The seats let go of their entities before the entity pools go; the pools read the body table's template
+    // records, so they go before the table.
+    cPlayer::staticContainer_Clear();
+    cJoypadDeviceAssigner::resetAllForTest();
     cEntity::resetAllForTest();
     // The content tables.
     DBTerrain::resetAllForTest();

@@ -1,6 +1,8 @@
 // The live window: sizing, redraws, the deferred entity pass and the live sets along a camera path.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "combat/cProjectile.h"
 
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "core/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
+#include "core/cStepTrace.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
@@ -97,12 +100,17 @@ protected:
         }
         startPresenterForTest();
         mObjectType = DBMapObjectBH::rBarrel_S;
+        sPasses.clear();
+        cStepTrace::setListener([](std::string_view s) { sPasses[std::string(s)]++; });
     }
     void TearDown() override {
         cCore::mAppState_QuickBool_IsInGame = false;
         cMapManager::getMapInventorySafe(1)->resetToEmpty_ForLoading();
     }
 
+    // How often the presenter reported a pass ("presenter:full redraw", ...) since the test began.
+    inline static std::map<std::string, int> sPasses;
+    static int passes(const char* name) { return sPasses[name]; }
     static void cameraAt(int x, int y) { cCamera::mMapPosition.set(x + 0.5f, y + 0.5f); }
     // What the camera's after-frame update does when it moved.
     static void moveTo(int x, int y) {
@@ -163,7 +171,7 @@ TEST_F(MapPresenterTest, FullRedrawSkinsTilesRetypesCollidersAndClampsTheMapEdge
     cMapPresenter::sync_Request();
     cMapPresenter::sync_FromCameraMovement(20, 22);
     EXPECT_FALSE(cMapPresenter::mSync_Requested);
-    EXPECT_EQ(cMapPresenter::mDebug_FullRedrawCount, 1);
+    EXPECT_EQ(passes("presenter:full redraw"), 1);
     EXPECT_EQ(cMapPresenter::mSync_LastSyncedCameraTile_MinX, 8);
     EXPECT_EQ(cMapPresenter::mSync_LastSyncedCameraTile_MaxX, 32);
     EXPECT_EQ(cMapPresenter::mSync_LastSyncedCameraTile_MinY, 15);
@@ -372,37 +380,37 @@ TEST_F(MapPresenterTest, TheEntityPassRunsTwoFramesAfterALowPriorityRedraw) {
     ASSERT_TRUE(load(w));
     cameraAt(20, 20);
     cMapPresenter::sync_Main(false);
-    const int afterFull = cMapPresenter::mDebug_EntityPassCount;
+    const int afterFull = passes("presenter:entity pass");
     EXPECT_EQ(afterFull, 1); // a full redraw runs it at once
 
     // Frame n: a tile change. Frames n+1, n+2: the countdown; the pass runs in n+2.
     moveTo(21, 20);
     EXPECT_EQ(cMapPresenter::mSync_LowPriority_SyncEntitiesOnNextFrame_Counter, 2);
     cMapPresenter::update_DeferredEntityPass();
-    EXPECT_EQ(cMapPresenter::mDebug_EntityPassCount, afterFull);
+    EXPECT_EQ(passes("presenter:entity pass"), afterFull);
     cMapPresenter::update_DeferredEntityPass();
-    EXPECT_EQ(cMapPresenter::mDebug_EntityPassCount, afterFull + 1);
+    EXPECT_EQ(passes("presenter:entity pass"), afterFull + 1);
 
     // Two tile changes one frame apart: one pass, two frames after the second.
     moveTo(22, 20);
     cMapPresenter::update_DeferredEntityPass();
     moveTo(23, 20);
     cMapPresenter::update_DeferredEntityPass();
-    EXPECT_EQ(cMapPresenter::mDebug_EntityPassCount, afterFull + 1);
+    EXPECT_EQ(passes("presenter:entity pass"), afterFull + 1);
     cMapPresenter::update_DeferredEntityPass();
-    EXPECT_EQ(cMapPresenter::mDebug_EntityPassCount, afterFull + 2);
+    EXPECT_EQ(passes("presenter:entity pass"), afterFull + 2);
     cMapPresenter::update_DeferredEntityPass();
-    EXPECT_EQ(cMapPresenter::mDebug_EntityPassCount, afterFull + 2);
+    EXPECT_EQ(passes("presenter:entity pass"), afterFull + 2);
 
     // The same tile again: no redraw at all.
-    const int redraws = cMapPresenter::mDebug_LowPriorityRedrawCount;
+    const int redraws = passes("presenter:low-priority redraw");
     moveTo(23, 20);
-    EXPECT_EQ(cMapPresenter::mDebug_LowPriorityRedrawCount, redraws);
+    EXPECT_EQ(passes("presenter:low-priority redraw"), redraws);
 
     // A request in the same frame as a tile change is served as a full redraw: the pass runs at once.
     cMapPresenter::sync_Request();
     moveTo(24, 20);
-    EXPECT_EQ(cMapPresenter::mDebug_EntityPassCount, afterFull + 3);
+    EXPECT_EQ(passes("presenter:entity pass"), afterFull + 3);
     EXPECT_EQ(cMapPresenter::mSync_LowPriority_SyncEntitiesOnNextFrame_Counter, 0);
 
     // Outside the game state the countdown runs out without a pass.
@@ -410,7 +418,7 @@ TEST_F(MapPresenterTest, TheEntityPassRunsTwoFramesAfterALowPriorityRedraw) {
     cCore::mAppState_QuickBool_IsInGame = false;
     cMapPresenter::update_DeferredEntityPass();
     cMapPresenter::update_DeferredEntityPass();
-    EXPECT_EQ(cMapPresenter::mDebug_EntityPassCount, afterFull + 3);
+    EXPECT_EQ(passes("presenter:entity pass"), afterFull + 3);
 }
 
 TEST_F(MapPresenterTest, WindowScopesForEntitiesAndObjects) {

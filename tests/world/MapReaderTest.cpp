@@ -402,6 +402,30 @@ TEST_F(MapLoadTest, AFailedFadedMapChangeSendsThePlayersBackToMapZero) {
     cMapManager::carryOverEntityList_Reset();
 }
 
+// The whole faded change through the real fade and the real action dispatcher: the map is read in the frame
+// the screen is found black, and the fade then turns back.
+TEST_F(MapLoadTest, AFadedMapChangeLoadsTheMapOnceTheScreenIsBlack) {
+    cMapFileWriter w(20, ground());
+    w.addObject(DBMapObjectBH::rBarrel_S->mIndexInContainer, 2.5f, 2.5f);
+    put(3, w);
+    cEntity player;
+    cMapManager::carryOverEntityList_Reset();
+    cMapManager::carryOverEntityList_Add(&player);
+    cMapManager::loadMap_RequestWithFade(4, 6, 3, 1);
+    int frames = 0;
+    while (cFadeManager::isCurrentlyFadingToBlack() && frames < 30) {
+        EXPECT_NE(cMapManager::mCurrentMapIndex, 3) << "read before the screen was black";
+        cFadeManager::updateManualWithDelta(0.1f);
+        frames++;
+    }
+    EXPECT_EQ(frames, 11);
+    EXPECT_EQ(cMapManager::mCurrentMapIndex, 3);
+    EXPECT_EQ(cMapObjectPlaceholder::mStaticArrayTotal, 1);
+    EXPECT_EQ(cMapManager::mChangingMapWithFade_TargetMapPosition, nullptr);
+    EXPECT_EQ(cFadeManager::mCurrentState, cFadeManager::STATE_FADE_FROMBLACK);
+    cMapManager::carryOverEntityList_Reset();
+}
+
 // After the reader, the carried entities either keep the position the fade gave them (tile -1000) and
 // only change map, or stand at the given tile.
 TEST_F(MapLoadTest, CarriedEntitiesKeepTheirPlaceOrMoveToTheGivenTile) {

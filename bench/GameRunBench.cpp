@@ -1,0 +1,138 @@
+// The game itself, headless through splash, main menu and into the town, then two map changes behind the
+// fade (into a dungeon and back), as a teleport makes them. The frame-time log the executable writes with
+// --log-frame-times is read back: the worst frame of entering the game and of each faded change, update
+// plus draw. Goal: no frame over 16.7 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/TempFolder.h"
+#include "support/ResetAll.h"
+
+#include "core/cCoreScenes.h"
+#include "core/cGameSettings.h"
+#include "entities/cEntity.h"
+#include "platform/App.h"
+#include "platform/Component.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Resources.h"
+#include "platform/Scenes.h"
+#include "platform/Time.h"
+#include "world/cMapManager.h"
+
+namespace {
+
+constexpr int FRAME_PRESS_START = 150; // the script's Return: the menu enters the game
+constexpr int FRAME_TO_DUNGEON = 300;  // long after the game scene is ready
+constexpr int FRAME_BACK_TO_TOWN = 480;
+constexpr int FRAME_LAST = 680; // both fades are back in by then
+
+// Where the carried players stand: dungeon 1's first room, then the town cell they came from.
+class MapChangeDriver : public pf::Component {
+public:
+    pf::Vec2 townTile{};
+    inline static int sMapBeforeReturn = -1;
+    void update() override {
+        const int64_t f = pf::Time::frameCount();
+        if (f == FRAME_BACK_TO_TOWN - 1) sMapBeforeReturn = cMapManager::mCurrentMapIndex;
+        if (f == FRAME_TO_DUNGEON) {
+            if (cMapManager::mCarryOverEntityList_Total > 0 && cMapManager::mCarryOverEntityList[0]->mMapPosition)
+                townTile = {cMapManager::mCarryOverEntityList[0]->mMapPosition->mX,
+                            cMapManager::mCarryOverEntityList[0]->mMapPosition->mY};
+            cMapManager::loadMap_RequestWithFade(20, 20, 1, 1);
+        }
+        if (f == FRAME_BACK_TO_TOWN) cMapManager::loadMap_RequestWithFade(townTile.x, townTile.y, 0, 1);
+    }
+};
+
+struct Window {
+    double worst = 0;
+    int over = 0; // frames over 16.7 ms
+    void add(double ms) {
+        worst = std::max(worst, ms);
+        if (ms > 1000.0 / 60.0) over++;
+    }
+};
+
+} // namespace
+
+static void BM_GameRun_EnterAndFadedMapChanges(benchmark::State& state) {
+    // The game's static pools outlive the frame loop's scene objects, as they do in the game itself, which runs
+    // the loop once; a repetition or an interleaved second run is refused rather than reading freed objects.
+    static bool sHasRun = false;
+    if (sHasRun) {
+        state.SkipWithError("the game runs once per process; run this benchmark without repetitions");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    sHasRun = true;
+    pf::setLogToStderr(false);
+    TempFolder dir;
+    const std::string script = dir / "enter.txt";
+    const std::string times = dir / "frames.txt";
+    std::ofstream(script) << FRAME_PRESS_START << " key down Return\n" << FRAME_PRESS_START + 2 << " key up Return\n";
+    int maps = -1;
+    for (auto _ : state) {
+        // The game starts from a clean process: nothing another benchmark left in the pools or tables.
+        testsupport::resetAll();
+        pf::Files::setDataDir(dir / "data");
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+        pf::AppOptions options;
+        options.headless = true;
+        options.frames = FRAME_LAST;
+        options.inputScript = script;
+        options.frameTimesFile = times;
+        const int rc = pf::App::run(options, [] {
+            pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
+            cCoreScenes::registerAll();
+            pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
+            pf::Object* o = pf::Object::create("MapChangeDriver");
+            o->setKeepAcrossScenes(true);
+            o->addComponent<MapChangeDriver>();
+        });
+        maps = cMapManager::mCurrentMapIndex;
+        // What the run left in the static managers and tables would change the figures of the next benchmark.
+        testsupport::resetAll();
+        if (rc != 0) state.SkipWithError("the game run failed");
+    }
+    // Lines: frame, update ms, draw ms, state.
+    Window loading, entering, toDungeon, backToTown;
+    int gameFrames = 0;
+    std::ifstream in(times);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream s(line);
+        long long frame = 0;
+        double update = 0, draw = 0;
+        std::string where;
+        if (!(s >> frame >> update >> draw >> where)) continue;
+        const double ms = update + draw;
+        if (where == "game") gameFrames++;
+        if (frame < FRAME_PRESS_START)
+            loading.add(ms);
+        else if (frame < FRAME_TO_DUNGEON)
+            entering.add(ms);
+        else if (frame < FRAME_BACK_TO_TOWN)
+            toDungeon.add(ms);
+        else
+            backToTown.add(ms);
+    }
+    state.counters["splash_menu_worst_ms"] = loading.worst;
+    state.counters["enter_worst_ms"] = entering.worst;
+    state.counters["to_dungeon_worst_ms"] = toDungeon.worst;
+    state.counters["back_to_town_worst_ms"] = backToTown.worst;
+    state.counters["frames_over_16_7ms_after_start"] =
+        static_cast<double>(entering.over + toDungeon.over + backToTown.over);
+    state.counters["game_frames"] = gameFrames;
+    // In the dungeon between the changes and back in the town at the end, so both changes ran.
+    state.counters["map_between"] = MapChangeDriver::sMapBeforeReturn;
+    state.counters["final_map"] = maps;
+    pf::setLogToStderr(true);
+}
+BENCHMARK(BM_GameRun_EnterAndFadedMapChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
