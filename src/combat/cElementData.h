@@ -1,10 +1,18 @@
 #pragma once
 
-#include <string>
+#include <array>
+#include <optional>
 
-// One element row (Physical, Magical, Fire, Ice, Earth, Dark, Light).
+#include "core/cColor.h"
+#include "text/cLanguageContainer.h"
+
+// One element row (Physical, Magical, Fire, Ice, Earth, Dark, Light); immutable once loaded.
 class cElementData {
 public:
+    cLanguageContainer mLanguage;
+    // The glow an item of this element takes when nothing else colours it; none for Physical and Magical.
+    std::optional<cColor> mGlowColor;
     int mIndexInDatabase = -1;
-    std::string mName;
+    // How strongly each attribute (STR, DEX, END, ITL, WIS) adds to an item attack of this element.
+    std::array<float, 5> mAttributeBonusMults{};
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "combat/cEntityExtension_Status.h"
+#include "combat/cFactionData.h"
 #include "combat/cFormulaManagerBH.h"
 #include "core/cCore.h"
 #include "core/cGameSettings.h"
@@ -25,6 +26,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "saves/cGameSaveManager.h"
+#include "world/cMapHPBar.h"
 
 // ---- Pools ------------------------------------------------------------------------------------------
 
@@ -454,4 +456,17 @@ void cEntity::automove_Drop() {
     if (mExtension_Automove && mExtension_Automove->mType == cEntityExtension_Automove::TYPE_LEAP)
         mAI_IsLeaping = false;
     mExtension_Automove = nullptr;
+}
+
+// LATER(entities): respawn immortality, the special AI types and sub-routine, mount states
+// What is known so far: a player waiting to be unlocked, and the immortal faction of a map entity.
+bool cEntity::isImmortal() const {
+    if (mPlayerData && mPlayerData->mPlayerState == cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET) return true;
+    const cFactionData* f = mLinkedPlaceholder ? mLinkedPlaceholder->mCurrentFaction : nullptr;
+    return f && f->mIsImmortal;
+}
+
+// LATER(world): the health bar pool
+cMapHPBar* cEntity::mapHPBar_Get(bool createIfNull) {
+    return createIfNull ? cMapHPBar::container_SpawnNew(this, nullptr) : nullptr;
 }

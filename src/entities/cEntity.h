@@ -25,6 +25,7 @@ class cEntityPlaceholder;
 class cEntityExtension_Status;
 class cUniquePrefabData;
 class cFactionData;
+class cMapHPBar;
 namespace pf {
 class Object;
 class Rigidbody;
@@ -199,6 +200,10 @@ public:
 
     // ---- Queries and small helpers ----
     bool isOK(bool includeDeath) const { return mIsActive && (!includeDeath || !mIsDead); }
+    // Damage must not touch it.
+    bool isImmortal() const;
+    // The map health bar; one is taken from the pool when missing and createIfNull is set.
+    cMapHPBar* mapHPBar_Get(bool createIfNull);
     bool isPlayer() const { return mPlayerData != nullptr; }
     bool isCreatureParty() const { return mCreaturePartyData != nullptr; }
     bool isFishing() const { return mIsFishing; }

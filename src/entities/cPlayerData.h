@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "combat/cElementStats.h"
+
 class cEntity;
 
 // LATER(entities): the rest of the player record
@@ -32,6 +34,13 @@ public:
     // Seconds since the player last moved the character; counts up while below 10.
     float mTimeSinceLastMoved = 0;
     int32_t mAI_CompanionAIType = 800;
+    // Seconds since this player last hit anyone, and whom (the companion AI follows up on it).
+    float mAI_TimeSinceLastHitCombatTarget = 0;
+    cEntity* mAI_LastHitEntity = nullptr;
+    // Defence value and multiplier per element, rebuilt by the recalculation.
+    cElementStats mElementStats_Defence;
+    // Index into the pain and other voice lists.
+    int32_t mVoiceIndex = 0;
 
     explicit cPlayerData(cEntity* e) : mLinkedEntity(e) {}
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "entities/cPlayer.h"
 #include "input/cGUIButton_Thumbpad.h"
 #include "platform/Object.h"
 #include "rules/cActionManager.h"
@@ -80,7 +81,8 @@ void cWindow::runButtonAction(cGUIButton* bIn, cClickInfo* clickInfoIn) {
     if (!bIn || !bIn->mActionOnPress) return;
     if (clickInfoIn && clickInfoIn->mIsPlayerDead && !mAllowButtonActionsWhenPlayerDead) return;
     cPlayer* seat = clickInfoIn ? clickInfoIn->mPlayer : mLinkedPlayer;
-    cActionManager::processAction(bIn->mActionOnPress.get(), nullptr, seat, nullptr, 1.0f, nullptr, nullptr, nullptr);
+    cActionManager::processAction(bIn->mActionOnPress.get(), seat ? seat->mCurrentlyControllingEntity : nullptr, seat,
+                                  nullptr, 1.0f, nullptr, nullptr, nullptr);
 }
 
 bool cWindow::button_CheckClicks(cClickInfo* clickInfoIn) {

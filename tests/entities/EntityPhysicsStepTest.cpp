@@ -241,16 +241,19 @@ protected:
 };
 
 TEST_F(TerrainStepTest, LavaHurtsOnTheTickAndSparesBosses) {
-    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 3.5f, 3.5f));
+    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 3.5f, 3.5f, 1000));
+    rat->mStatTHP = 1000;
     rat->update_ManualLoop_Fixed();
-    EXPECT_EQ(rules->count("modifyHP_Percent", rat), 0) << "only on the 250 ms tick";
+    EXPECT_FLOAT_EQ(rat->mStatHP_, 1000) << "only on the 250 ms tick";
     setTick250(true);
     for (int i = 0; i < 4; ++i)
         rat->update_ManualLoop_Fixed();
-    EXPECT_EQ(rules->count("modifyHP_Percent", rat), 4);
+    const float burnt = 1000 - 4 * 1000 * cGameSettings::ENTITY_LAVA_DEPLETEHPAMOUNT_OTHER;
+    EXPECT_NEAR(rat->mStatHP_, burnt, 0.01f);
+    EXPECT_NEAR(rat->mLinkedPlaceholder->mCurrentHP, burnt, 0.01f);
     DBEntityBH::de_Rat_S->mIsBoss = true;
     rat->update_ManualLoop_Fixed();
-    EXPECT_EQ(rules->count("modifyHP_Percent", rat), 4);
+    EXPECT_NEAR(rat->mStatHP_, burnt, 0.01f);
     DBEntityBH::de_Rat_S->mIsBoss = false;
 }
 
