@@ -150,6 +150,8 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
         m.addObject(o(O::rCrate_M), x0 + 1.5f, y1 - 1.5f);
         m.addObjectSecondList(o(O::rRug_M), x0 + 6.0f, y0 + 6.0f);
     }
+    // A strip of lava a few steps south-west of the start, off the road east: it burns whoever walks in.
+    m.fillRect(195, 178, 197, 179, t(T::rLava));
     m.addObject(o(O::rWell_S), 200.5f, 200.5f);
     m.addObject(o(O::rSignpost_Wood_1), 203.5f, 168.0f, false, -1, 0);
     m.addObject(o(O::rCampfire_M), 195.5f, 224.5f);
