@@ -96,6 +96,33 @@ protected:
     cInputManager* im = nullptr;
 };
 
+// The physics step hands its regeneration ticks to the rule hub: health on the 5000 ms tick, mana and
+// stamina on the 1500 ms one, and neither while paused.
+TEST_F(SeatStepTest, RegenerationRunsOnItsTicksAndNotWhilePaused) {
+    auto& ticks = cUtil::mUniversalTimeLeft_FIXED_UPDATE_ActiveThisFrame;
+    hero->mStatTHP = 1000;
+    hero->mStatHP_ = 500;
+    cPlayerData* p = hero->mPlayerData;
+    p->mStatMP = 0;
+    p->mStatSP = 0;
+    hero->update_ManualLoop_Fixed();
+    EXPECT_FLOAT_EQ(hero->mStatHP_, 500);
+    ticks[cUtil::mUniversalTimeLeft_5000ms] = true;
+    hero->update_ManualLoop_Fixed();
+    ticks[cUtil::mUniversalTimeLeft_5000ms] = false;
+    EXPECT_FLOAT_EQ(hero->mStatHP_, 540);
+    EXPECT_FLOAT_EQ(p->mStatMP, 0);
+    ticks[cUtil::mUniversalTimeLeft_1500ms] = true;
+    hero->update_ManualLoop_Fixed();
+    EXPECT_FLOAT_EQ(p->mStatMP, 10);
+    EXPECT_FLOAT_EQ(p->mStatSP, 0.35f * p->mStatTSP);
+    cGameTimer::mIsPausedOverall = true;
+    hero->update_ManualLoop_Fixed();
+    cGameTimer::mIsPausedOverall = false;
+    ticks[cUtil::mUniversalTimeLeft_1500ms] = false;
+    EXPECT_FLOAT_EQ(p->mStatMP, 10);
+}
+
 TEST_F(SeatStepTest, SeatSteersItsEntityAndTurnsPastTheThreshold) {
     EXPECT_EQ(seat->mCurrentlyControllingEntity, hero);
     EXPECT_EQ(hero->mControlledByPlayer, seat);
