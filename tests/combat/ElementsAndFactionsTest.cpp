@@ -10,6 +10,8 @@
 #include "combat/cElementStats.h"
 #include "content/DBElementBH.h"
 #include "content/DBFactionBH.h"
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
 #include "platform/LogCapture.h"
 #include "platform/Random.h"
 
@@ -155,4 +157,18 @@ TEST(Factions, ANewGameRestoresTheDefaultsAndARowPastTheCapacityIsRefused) {
     EXPECT_EQ(extra, nullptr);
     EXPECT_EQ(DBFaction::mTotal, 40);
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST(Factions, AreNeverPartOfTheSave) {
+    DBFactionBH table;
+    table.loadDatabase();
+    pf::BinaryWriter w;
+    table.toSaveString(w);
+    std::string text;
+    table.toSaveString(text);
+    EXPECT_EQ(w.size(), 0u);
+    EXPECT_TRUE(text.empty());
+    pf::BinaryReader r(std::vector<uint8_t>{1, 2, 3});
+    EXPECT_TRUE(table.parseFromSaveString_(r));
+    EXPECT_EQ(r.position(), 0u);
 }

@@ -158,6 +158,12 @@ TEST_F(Health, ASeatedPlayersHitGivesFeedbackByItsShareOfTotalHealth) {
         EXPECT_FLOAT_EQ(vignette.mStrength, want);
         if (cGameSettings::CAMERA_SHAKE_ENABLED) EXPECT_NE(cCamera::mPercChanger_CameraShake.mTarget, 0.0f);
     }
+    // The hide flag travels along and changes no feedback.
+    live(e, 100, 100);
+    vignette.mStrength = 0;
+    float applied = 0;
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, -25, applied, nullptr, true, true));
+    EXPECT_FLOAT_EQ(vignette.mStrength, 1);
 }
 
 TEST_F(Health, ASourcePlayerRemembersWhomItHit) {
