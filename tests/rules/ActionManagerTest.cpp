@@ -272,3 +272,17 @@ TEST_F(SwitchToggle, LevelTemporarySwitchActionsSetTheirSwitchActive) {
     EXPECT_TRUE(DBSwitch::getSafe_LevelTemporary(1)->mIsActive);
     EXPECT_FALSE(DBSwitch::getSafe_LevelTemporary(0)->mIsActive);
 }
+
+TEST(ActionManager, AParentStillRunsAfterItsChildKilledTheTarget) {
+    struct SeesHealth : RecordingActionManager {
+        float mHPSeen = 1;
+        bool processAction_GameSpecific(const cAction* a, cEntity* e, cPlayer* p) override {
+            mHPSeen = e ? e->mStatHP_ : 1;
+            return RecordingActionManager::processAction_GameSpecific(a, e, p);
+        }
+    } rec;
+    Body victim(false, 50, 100);
+    EXPECT_TRUE(run(act(7005, cAction::crModHP(-80, false, nullptr)), &victim.e));
+    EXPECT_EQ(rec.mSeen, (std::vector<int>{7005}));
+    EXPECT_LE(rec.mHPSeen, 0);
+}
