@@ -42,8 +42,8 @@ static void BM_LanguageItemDetailPanel(benchmark::State& state) {
     auto chain = std::make_shared<cAction>(AM::GAME_SPMOD, 0, 5.0f, nullptr, 0, 1.0f, nullptr);
     for (int index : {AM::GAME_MPMOD_PERCENT, AM::GAME_MPMOD, AM::GAME_HPMOD_PERCENT, AM::GAME_HPMOD})
         chain = std::make_shared<cAction>(index, 0, 25.5f, chain, 0, 1.0f, nullptr);
-    const cBuff buffs[] = {cBuff(cBuff::TYPE_MOVEMENT, 0.1f, 0), cBuff(cBuff::TYPE_ELEMENTAL_MULT_ATTACK, 0.25f, 2),
-                           cBuff(cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, 12.0f, 3), cBuff(cBuff::TYPE_EXP_BOOST, 0.05f, 0)};
+    const cBuff buffs[] = {cBuff(cBuff::TYPE_MOVEMENT, 0.1f, 0, nullptr), cBuff(cBuff::TYPE_ELEMENTAL_MULT_ATTACK, 0.25f, 2, nullptr),
+                           cBuff(cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, 12.0f, 3, nullptr), cBuff(cBuff::TYPE_EXP_BOOST, 0.05f, 0, nullptr)};
     for (auto _ : state) {
         std::string panel = cLanguage::action_GetDescription(chain.get(), false);
         for (const cBuff& b : buffs)

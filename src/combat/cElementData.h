@@ -1,15 +1,18 @@
 #pragma once
 
+#include <array>
 #include <optional>
-#include <string>
 
 #include "core/cColor.h"
+#include "text/cLanguageContainer.h"
 
-// One element row (Physical, Magical, Fire, Ice, Earth, Dark, Light).
+// One element row (Physical, Magical, Fire, Ice, Earth, Dark, Light); immutable once loaded.
 class cElementData {
 public:
-    int mIndexInDatabase = -1;
-    std::string mName;
-    // Glow of items of this element (icons and items on the ground); none for no glow.
+    cLanguageContainer mLanguage;
+    // The glow an item of this element takes when nothing else colours it; none for Physical and Magical.
     std::optional<cColor> mGlowColor;
+    int mIndexInDatabase = -1;
+    // How strongly each attribute (STR, DEX, END, ITL, WIS) adds to an item attack of this element.
+    std::array<float, 5> mAttributeBonusMults{};
 };

@@ -2,10 +2,20 @@
 
 #include "combat/DBFaction.h"
 
-// The game's faction table, built in code.
+// The game's faction table, built in code: four friendly factions, three hostile ones, and the
+// immortal faction that is friendly with everyone.
 class DBFactionBH : public DBFaction {
 public:
+    static constexpr int CAPACITY = 40;
+
+    inline static cFactionData* rPlayer = nullptr;
     inline static cFactionData* rFriendlyCharacter = nullptr;
+    inline static cFactionData* rImmortalFaction = nullptr;
+    inline static cFactionData* rAnimalsPassive = nullptr;
+    inline static cFactionData* rAnimalsAggressive = nullptr;
+    inline static cFactionData* rBeastMundane = nullptr;
+    inline static cFactionData* rBeastMagical = nullptr;
+    inline static cFactionData* rCreatureSameTeam = nullptr;
 
     DBFactionBH();
     void loadDatabase() override;

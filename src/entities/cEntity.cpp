@@ -35,6 +35,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "saves/cGameSaveManager.h"
+#include "world/cMapHPBar.h"
 
 // ---- Pools ------------------------------------------------------------------------------------------
 
@@ -586,4 +587,12 @@ void cEntity::recalc_Entity(bool) {
     mSkeletonAlphaVal = 1;
     if (mPlayerData) mPlayerData->recalcAsPlayer();
     // A creature member's recalculation and the active statuses' buffs arrive with their records. LATER(combat)
+}
+
+// LATER(world): the bar goes back to its pool when the entity leaves the map's live window
+cMapHPBar* cEntity::mapHPBar_Get(bool createIfNull) {
+    // A bar that went back to its pool may already serve someone else.
+    if (mMapHPBar && (!mMapHPBar->mIsActive || mMapHPBar->mLinked_Entity != this)) mMapHPBar = nullptr;
+    if (!mMapHPBar && createIfNull) mMapHPBar = cMapHPBar::container_SpawnNew(this, nullptr);
+    return mMapHPBar;
 }

@@ -29,6 +29,7 @@ class cFactionData;
 class cPathFinding_2DTopDown_ResolvedPath;
 class cProjectileData;
 class cStatusData;
+class cMapHPBar;
 namespace pf {
 class TrackEntry;
 class Object;
@@ -236,6 +237,11 @@ public:
 
     // ---- Queries and small helpers ----
     bool isOK(bool includeDeath) const { return mIsActive && (!includeDeath || !mIsDead); }
+    // Damage must not touch it.
+    bool isImmortal() const;
+    // The map health bar; one is taken from the pool when missing and createIfNull is set.
+    cMapHPBar* mapHPBar_Get(bool createIfNull);
+    cMapHPBar* mMapHPBar = nullptr;
     bool isPlayer() const { return mPlayerData != nullptr; }
     bool isCreatureParty() const { return mCreaturePartyData != nullptr; }
     bool isFishing() const { return mIsFishing; }
@@ -244,7 +250,6 @@ public:
     // Player characters and party creatures never leave the map with the camera.
     bool shouldBePermanentlyOnMap_2DRPG() const { return mPlayerData || mCreaturePartyData; }
     cFactionData* getFaction() const;
-    bool isImmortal() const;
     bool getFaction_IsImmortal() const;
     bool isFriendlyWith(const cEntity* otherIn) const;
     bool hasStatus(const cStatusData* statusIn) const;

@@ -7,6 +7,7 @@
 #include "core/cColor.h"
 #include "tools/guide/cEntityExtension_GuideMaker.h"
 
+class cElementStats;
 class cUniquePrefabData;
 class cFactionData;
 class cItemData;
@@ -68,6 +69,8 @@ public:
     pf::Sprite* mSprite_GUIOnly = nullptr;
     std::string mDialogueSpriteName;
     cFactionData* mFaction = nullptr;
+    // Share of each element's damage the body shrugs off (1: all of it); none for no defences.
+    std::shared_ptr<cElementStats> mElementStats_DefenceMult_CanBeNull;
     int32_t mSpells_ScriptedAttackIndex = 0;
     int32_t mSpells_AbilityTierAvailableToEntity = 0;
     float mSpells_ChanceToCast = 0.0f;

@@ -71,6 +71,8 @@ public:
     cEntity* mAI_LastHitEntity = nullptr;
     // Seconds since the player last moved the character; counts up while below 10.
     float mTimeSinceLastMoved = 0;
+    // Index into the pain and other voice lists.
+    int32_t mVoiceIndex = 0;
 
     explicit cPlayerData(cEntity* e);
 

@@ -3,3 +3,7 @@
 cActionManagerBH::cActionManagerBH() {
     mInstance = this;
 }
+
+bool cActionManagerBH::processAction_GameSpecific(const cAction*, cEntity*, cPlayer*) {
+    return false;
+}

@@ -2,10 +2,10 @@
 
 #include "rules/cActionManager.h"
 
-// LATER(rules): this game's own actions
-// The game layer's action dispatcher. This game's own action indexes are fulfilled here as the
-// subsystems that own them arrive.
+// The game layer's action dispatcher. This game creates no index of its own, so every index that
+// reaches it is unknown and does nothing.
 class cActionManagerBH : public cActionManager {
 public:
     cActionManagerBH();
+    bool processAction_GameSpecific(const cAction* actionIn, cEntity* entityIn, cPlayer* playerIn) override;
 };

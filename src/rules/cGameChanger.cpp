@@ -37,7 +37,21 @@ cGameChanger::~cGameChanger() {
 }
 
 void cGameChanger::updateManual() {
-    mCreatureRespawnMessage_ShownThisFrame = false;
+    mCreature_Respawn_HasShownMessageThisFrame = false;
+}
+
+void cGameChanger::resetAllForTest() {
+    mWorking_ModifyHP_AmoundModifiedRef = 0;
+    mWorking_ModifyHP_PrevHPBackup = 0;
+    mWorking_ModifyHP_PlayerMultiplyerMod = 0;
+    mMapPosition_TeleportSameMapRequest.reset();
+    mWorkingInt_ForItemPrice = 0;
+    mAutosortType_EquippedFirst = true;
+    mCreature_MorphData = std::make_unique<cCreature_MorphData>();
+    mLock_WorkingErrorString.clear();
+    mItem_CurrentlyIdentifying = nullptr;
+    mItem_CurrentlyEnchanting = nullptr;
+    mCreature_Respawn_HasShownMessageThisFrame = false;
 }
 
 // LATER(rules): rule families (combat, items, story fill theirs)
@@ -49,25 +63,18 @@ bool cGameChanger::ability_ProcessUse(cAbilityData*, cEntity*, bool) {
 }
 void cGameChanger::ability_RemoveStealthIfHaveIt(cEntity*) {}
 void cGameChanger::death_HandleDeath_AnimationFinished(cEntity*) {}
-void cGameChanger::death_HandleDeath(cEntity*, cEntity*, bool) {}
+void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDeathAnimation) {
+    // LATER(rules): the death family.
+    cUtil::log("death_HandleDeath: the death family is not built yet");
+    if (mInstance) mInstance->notify_RequestNotBuilt("death_HandleDeath", e);
+    (void)killerIn;
+    (void)playDeathAnimation;
+}
 void cGameChanger::death_RespawnAllPlayerEntities(bool, bool, const cMapPosition*, bool, bool, bool) {}
 void cGameChanger::fall_RequestFall(cEntity* e) {
     // LATER(rules): the fall family.
     if (mInstance) mInstance->notify_RequestNotBuilt("fall_RequestFall", e);
 }
-bool cGameChanger::modifyHP_Percent(cEntity* e, float, cEntity*, bool, bool) {
-    // LATER(rules): the health family.
-    if (mInstance) mInstance->notify_RequestNotBuilt("modifyHP_Percent", e);
-    return false;
-}
-bool cGameChanger::modifyHP(cEntity*, float, cEntity*, bool, bool) {
-    return false;
-}
-bool cGameChanger::modifySP(cEntity*, float) {
-    return false;
-}
-void cGameChanger::regen_Process_Player_HP(cEntity*) {}
-void cGameChanger::regen_Process_Player_MP_SP(cEntity*) {}
 void cGameChanger::skill_GiveExp(cEntity*, cSkillData*, float, float, bool) {}
 void cGameChanger::soulBind_ProcessComplete(cPlayerData*, cSoulBindData*, cItemData*, bool) {}
 cStatus* cGameChanger::status_Add(cEntity*, cStatusData*, bool& wasNewOut, float, bool, cEntity*, bool, bool) {

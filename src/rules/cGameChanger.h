@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/Math.h"
+#include "world/cMapPosition.h"
 
 class cAbilityData;
 class cAudioClipGroup;
 class cCharacterData;
 class cCreatureParty;
+class cElementData;
 class cEntity;
 class cItem;
 class cItemData;
@@ -16,7 +19,6 @@ class cJoypadDevice;
 class cLock;
 class cMapItem;
 class cMapObject;
-class cMapPosition;
 class cPlayer;
 class cPlayerData;
 class cQuestData;
@@ -33,9 +35,37 @@ class cWindow;
 // them; until a family exists its requests are refused (false) and change nothing.
 class cGameChanger {
 public:
+    // The contexts in which the item family hears that an item was received.
+    static constexpr int ITEM_GOT_NOTIFY_CONTEXT_NONE = 0;
+    static constexpr int ITEM_GOT_NOTIFY_CONTEXT_PICKEDUP = 1;
+
+    // A morph-stone use that awaits the player's yes.
+    struct cCreature_MorphData {
+        cEntity* mCreature = nullptr;
+        cItem* mItem = nullptr;
+        cItemData* mItemData = nullptr;
+        float mPotency = 0.0f;
+        cEntity* mPartyLeader = nullptr;
+    };
+
+    // What modifyHP really applied, for callers that pass no variable of their own.
+    inline static float mWorking_ModifyHP_AmoundModifiedRef = 0.0f;
+    // Health before the latest modifyHP change.
+    inline static float mWorking_ModifyHP_PrevHPBackup = 0.0f;
+    // Feedback strength of the latest hit on a seat-controlled entity.
+    inline static float mWorking_ModifyHP_PlayerMultiplyerMod = 0.0f;
     inline static cGameChanger* mInstance = nullptr;
-    // Limits the creature-respawn message to one per frame.
-    inline static bool mCreatureRespawnMessage_ShownThisFrame = false;
+    // A pending same-map teleport of every player entity; made on first use.
+    inline static std::unique_ptr<cMapPosition> mMapPosition_TeleportSameMapRequest;
+    inline static int mWorkingInt_ForItemPrice = 0;
+    inline static bool mAutosortType_EquippedFirst = true;
+    inline static std::unique_ptr<cCreature_MorphData> mCreature_MorphData = std::make_unique<cCreature_MorphData>();
+    // Why the latest lock test failed.
+    inline static std::string mLock_WorkingErrorString;
+    inline static cItem* mItem_CurrentlyIdentifying = nullptr;
+    inline static cItem* mItem_CurrentlyEnchanting = nullptr;
+    // One "all fallen party members revived" line per frame at most.
+    inline static bool mCreature_Respawn_HasShownMessageThisFrame = false;
 
     virtual ~cGameChanger();
 
@@ -45,8 +75,35 @@ public:
 
     // End of every frame, called last by the entry object.
     static void updateManual();
+    // The hub's static state back to its start-of-program values (tests).
+    static void resetAllForTest();
 
-    // Abilities, death, fall, health, stamina.
+    // ---- Health, mana, stamina ----
+    // Adds amountIn (negative: damage) to the entity's health with the hit feedback and a floating
+    // number when asked; amountModifiedRef receives what was really applied. A kill hands over to
+    // the death family in the same call. False when nothing changed.
+    static bool modifyHP(cEntity* e, float amountIn, float& amountModifiedRef, cEntity* sourceEntityIn,
+                         bool createMapTextIn, bool hideGUIFromHit);
+    static bool modifyHP(cEntity* e, float amountIn, cEntity* sourceEntityIn, bool createMapTextIn,
+                         bool hideGUIFromHit);
+    // modifyHP of a share of total HP.
+    static bool modifyHP_Percent(cEntity* e, float percIn, cEntity* sourceEntityIn, bool createMapTextIn,
+                                 bool hideGUIFromHit);
+    // Mana and stamina exist on entities with player data only; a pause does not stop them.
+    static void modifyMP(cEntity* e, float amountIn);
+    static void modifySP(cEntity* e, float amountIn);
+    static void modifyMP_Percent(cEntity* e, float percIn, cEntity* sourceEntityIn, bool createMapTextIn);
+    static void modifySP_Percent(cEntity* e, float percIn);
+    // Damage of one element, lowered by the target's defence against it.
+    static void element_DoHit(cEntity* eIn, const cElementData* elementIn, float amountIn_POSITIVE,
+                              cEntity* sourceEntityIn, bool hideGUIFromHit);
+    static void element_DoHit_THP_Percent(cEntity* eIn, const cElementData* elementIn, float amountIn_POSITIVE,
+                                          cEntity* sourceEntityIn, bool hideGUIFromHit);
+    // One regeneration tick (5000 ms for health, 1500 ms for mana and stamina).
+    static void regen_Process_Player_HP(cEntity* e);
+    static void regen_Process_Player_MP_SP(cEntity* e);
+
+    // Abilities, death, fall.
     static bool ability_ProcessUse(cAbilityData* abilityIn, cEntity* sourceEntityIn, bool doCostCheck);
     static void ability_RemoveStealthIfHaveIt(cEntity* e);
     static void death_HandleDeath_AnimationFinished(cEntity* e);
@@ -55,13 +112,6 @@ public:
                                                const cMapPosition* overrideIn, bool teleportEntities1by1,
                                                bool dontDoAnythingToAliveEntities, bool wasFromSettingSpawn);
     static void fall_RequestFall(cEntity* e);
-    static bool modifyHP_Percent(cEntity* e, float shareOfTHPIn, cEntity* sourceEntityIn, bool createMapTextIn,
-                                 bool hideGUIFromHit);
-    static bool modifyHP(cEntity* e, float amountIn, cEntity* sourceEntityIn, bool createMapTextIn,
-                         bool hideGUIFromHit);
-    static bool modifySP(cEntity* e, float amountIn);
-    static void regen_Process_Player_HP(cEntity* e);
-    static void regen_Process_Player_MP_SP(cEntity* e);
     static void skill_GiveExp(cEntity* e, cSkillData* skillIn, float amountIn, float multIn, bool showMessage);
     static void soulBind_ProcessComplete(cPlayerData* p, cSoulBindData* s, cItemData* itemDataIn, bool showMessage);
     static cStatus* status_Add(cEntity* e, cStatusData* statusDataIn, bool& wasNewOut, float timeAndStrengthMultIn,

@@ -52,7 +52,7 @@ std::string cLanguage::action_GetDescription(const cAction* a, const std::string
         return a->mChildAction ? "\n" + action_GetDescription(a->mChildAction.get(), chanceStringIn, false) : "";
     };
     const float f1 = a->mCustomFloat1;
-    switch (a->mIndex) {
+    switch (a->mActionIndex) {
     case AM::GAME_PORTAL_CREATEPERSONAL:
         return "开启一道传送门,通向你的" + BLOODSPAWNNAME + ",也可让你再次回到当前所在位置。";
     case AM::GAME_EXPERIENCE_GIVE:
@@ -88,7 +88,7 @@ std::string cLanguage::action_GetDescription(const cAction* a, const std::string
         if (!status) return "NULL STATUS!" + child();
         std::string s = "给予状态:\n" + status->mNameWithColor + "\n";
         if (!chanceStringIn.empty())
-            s += std::to_string(truncated(a->mProbability * 100.0f)) + "% " + chanceStringIn + "\n";
+            s += std::to_string(truncated(a->mProbability_ * 100.0f)) + "% " + chanceStringIn + "\n";
         return s + std::to_string(truncated(f1 * 100.0f)) + "% 效果" + child();
     }
     case AM::GAME_STATUS_REMOVE: {
@@ -97,13 +97,13 @@ std::string cLanguage::action_GetDescription(const cAction* a, const std::string
         return "治疗状态:\n" + status->mNameWithColor + child();
     }
     default:
-        return "Action " + std::to_string(a->mIndex) + " NOT DEF";
+        return "Action " + std::to_string(a->mActionIndex) + " NOT DEF";
     }
 }
 
 std::string cLanguage::action_GetDescription_AsRecipe(const cAction* a, const std::string& chanceStringIn) {
     if (!a) return "";
-    if (a->mIndex != AM::GAME_STATUS_GIVE) return "Action " + std::to_string(a->mIndex) + " NOT DEF";
+    if (a->mActionIndex != AM::GAME_STATUS_GIVE) return "Action " + std::to_string(a->mActionIndex) + " NOT DEF";
     const cLanguageContainer* status = statusRecord(a->mCustomInt1);
     if (!status) {
         return "NULL STATUS!" +

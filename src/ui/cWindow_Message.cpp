@@ -1,6 +1,7 @@
 #include "ui/cWindow_Message.h"
 
 #include "core/cGameTimer.h"
+#include "entities/cPlayer.h"
 #include "rules/cActionManager.h"
 #include "text/cLanguage.h"
 
@@ -113,8 +114,10 @@ void cWindow_Message::closeCurrentAndRun(bool yesIn) {
     // shown is a text entry of its own.
     syncToQueue();
     const cAction* a = yesIn ? e.mActionOnYes.get() : e.mActionOnNo.get();
-    cActionManager::processAction(a, e.mSourceEntity, e.mPlayer, nullptr, 1.0f, e.mSourceEntity, e.mSourceItem,
-                                  nullptr);
+    // Without a source of its own the answer acts on the entity the answering seat controls.
+    cEntity* target =
+        e.mSourceEntity ? e.mSourceEntity : (e.mPlayer ? e.mPlayer->mCurrentlyControllingEntity : nullptr);
+    cActionManager::processAction(a, target, e.mPlayer, nullptr, 1.0f, target, e.mSourceItem, nullptr);
 }
 
 void cWindow_Message::button_OKClicked() {

@@ -96,6 +96,33 @@ protected:
     cInputManager* im = nullptr;
 };
 
+// The physics step hands its regeneration ticks to the rule hub: health on the 5000 ms tick, mana and
+// stamina on the 1500 ms one, and neither while paused.
+TEST_F(SeatStepTest, RegenerationRunsOnItsTicksAndNotWhilePaused) {
+    auto& ticks = cUtil::mUniversalTimeLeft_FIXED_UPDATE_ActiveThisFrame;
+    hero->mStatTHP = 1000;
+    hero->mStatHP_ = 500;
+    cPlayerData* p = hero->mPlayerData;
+    p->mStatMP = 0;
+    p->mStatSP = 0;
+    hero->update_ManualLoop_Fixed();
+    EXPECT_FLOAT_EQ(hero->mStatHP_, 500);
+    ticks[cUtil::mUniversalTimeLeft_5000ms] = true;
+    hero->update_ManualLoop_Fixed();
+    ticks[cUtil::mUniversalTimeLeft_5000ms] = false;
+    EXPECT_FLOAT_EQ(hero->mStatHP_, 540);
+    EXPECT_FLOAT_EQ(p->mStatMP, 0);
+    ticks[cUtil::mUniversalTimeLeft_1500ms] = true;
+    hero->update_ManualLoop_Fixed();
+    EXPECT_FLOAT_EQ(p->mStatMP, 10);
+    EXPECT_FLOAT_EQ(p->mStatSP, 0.35f * p->mStatTSP);
+    cGameTimer::mIsPausedOverall = true;
+    hero->update_ManualLoop_Fixed();
+    cGameTimer::mIsPausedOverall = false;
+    ticks[cUtil::mUniversalTimeLeft_1500ms] = false;
+    EXPECT_FLOAT_EQ(p->mStatMP, 10);
+}
+
 TEST_F(SeatStepTest, SeatSteersItsEntityAndTurnsPastTheThreshold) {
     EXPECT_EQ(seat->mCurrentlyControllingEntity, hero);
     EXPECT_EQ(hero->mControlledByPlayer, seat);
@@ -241,16 +268,19 @@ protected:
 };
 
 TEST_F(TerrainStepTest, LavaHurtsOnTheTickAndSparesBosses) {
-    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 3.5f, 3.5f));
+    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 3.5f, 3.5f, 1000));
+    rat->mStatTHP = 1000;
     rat->update_ManualLoop_Fixed();
-    EXPECT_EQ(rules->count("modifyHP_Percent", rat), 0) << "only on the 250 ms tick";
+    EXPECT_FLOAT_EQ(rat->mStatHP_, 1000) << "only on the 250 ms tick";
     setTick250(true);
     for (int i = 0; i < 4; ++i)
         rat->update_ManualLoop_Fixed();
-    EXPECT_EQ(rules->count("modifyHP_Percent", rat), 4);
+    const float burnt = 1000 - 4 * 1000 * cGameSettings::ENTITY_LAVA_DEPLETEHPAMOUNT_OTHER;
+    EXPECT_NEAR(rat->mStatHP_, burnt, 0.01f);
+    EXPECT_NEAR(rat->mLinkedPlaceholder->mCurrentHP, burnt, 0.01f);
     DBEntityBH::de_Rat_S->mIsBoss = true;
     rat->update_ManualLoop_Fixed();
-    EXPECT_EQ(rules->count("modifyHP_Percent", rat), 4);
+    EXPECT_NEAR(rat->mStatHP_, burnt, 0.01f);
     DBEntityBH::de_Rat_S->mIsBoss = false;
 }
 

@@ -130,14 +130,14 @@ TEST_F(ItemTable, NamesCarryTheItemColourAndGroupedQuantities) {
 TEST_F(ItemTable, BuffBuildersReplaceOrAppend) {
     cItemData* d = row("Sword", 2);
     d->itemBuff_SetArraySize(6);
-    d->addBuff_Slow(cBuff(6, 3.0f, 0));
+    d->addBuff_Slow(cBuff(6, 3.0f, 0, nullptr));
     // The empty array is discarded: exactly the new buff remains.
     EXPECT_EQ(d->mBuff.size(), 1u);
     EXPECT_EQ(d->mBuffTotal, 1);
-    d->addBuff_Slow(cBuff(7, 1.0f, 0), cBuff(3, 2.0f, 0));
+    d->addBuff_Slow(cBuff(7, 1.0f, 0, nullptr), cBuff(3, 2.0f, 0, nullptr));
     EXPECT_EQ(d->mBuffTotal, 3);
     EXPECT_EQ(d->mBuff[2].mType, 3);
-    d->crItemBuffs(cBuff(4, 1.0f, 0));
+    d->crItemBuffs(cBuff(4, 1.0f, 0, nullptr));
     EXPECT_EQ(d->mBuffTotal, 1);
     EXPECT_EQ(d->mBuff.size(), 1u);
     cBuff* fresh = d->itemBuff_CreateNew();

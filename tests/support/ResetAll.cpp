@@ -7,6 +7,7 @@
 #include "combat/DBFaction.h"
 #include "combat/DBProjectile.h"
 #include "combat/DBStatus.h"
+#include "combat/cBuff.h"
 #include "core/cASyncManager.h"
 #include "core/cAppState_Splash.h"
 #include "core/cColor.h"
@@ -26,6 +27,7 @@
 #include "items/DBTreasure.h"
 #include "minigames/cards/DBCard.h"
 #include "minigames/fishing/DBFishingArea.h"
+#include "rules/cGameChanger.h"
 #include "story/DBAchievement.h"
 #include "story/DBCutscene.h"
 #include "story/DBDialogue.h"
@@ -78,6 +80,8 @@ void resetAll() {
     DBEntity::resetAllForTest();
     DBAbility::resetAllForTest();
     DBElement::resetAllForTest();
+    cBuff::resetAllForTest();
+    cGameChanger::resetAllForTest();
     DBFaction::resetAllForTest();
     DBProjectile::resetAllForTest();
     DBStatus::resetAllForTest();

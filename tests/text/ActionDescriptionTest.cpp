@@ -157,7 +157,7 @@ TEST_F(ActionDescriptionTest, LabelsOfPlacesMapObjectsAndMenus) {
 TEST_F(ActionDescriptionTest, BuffLinesAndTheirRecipeNames) {
     const std::string fire = cTextCol::orange("火");
     const cBuff onHit = [] {
-        cBuff b(cBuff::TYPE_WEAPON_ONHIT_ACTION, 0, 0);
+        cBuff b(cBuff::TYPE_WEAPON_ONHIT_ACTION, 0, 0, nullptr);
         b.mActionOnHit = act(AM::GAME_STATUS_GIVE, 0.5f, 7, 0, 0.2f);
         return b;
     }();
@@ -168,16 +168,16 @@ TEST_F(ActionDescriptionTest, BuffLinesAndTheirRecipeNames) {
         std::string want;
     };
     const BuffCase cases[] = {
-        {cBuff(cBuff::TYPE_MOVEMENT, 0.125f, 0), "移动速度: 12.50%"},
-        {cBuff(cBuff::TYPE_HPMULT, 0.005f, 0), "生命值: +0.50%"},
-        {cBuff(cBuff::TYPE_ELEMENTAL_MOD_ATTACK, 12.9f, 2), fire + "攻击: 12"},
-        {cBuff(cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, -3.5f, 99), "无元素防御: -3"},
-        {cBuff(cBuff::TYPE_ELEMENTAL_MULT_DEFENCE, 0.12f, 2), fire + "防御: +12.00%"},
-        {cBuff(cBuff::TYPE_EXP_BOOST, 0.1f, 0), cTextCol::gold("经验获取") + " +10.00%"},
+        {cBuff(cBuff::TYPE_MOVEMENT, 0.125f, 0, nullptr), "移动速度: 12.50%"},
+        {cBuff(cBuff::TYPE_HPMULT, 0.005f, 0, nullptr), "生命值: +0.50%"},
+        {cBuff(cBuff::TYPE_ELEMENTAL_MOD_ATTACK, 12.9f, 2, nullptr), fire + "攻击: 12"},
+        {cBuff(cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, -3.5f, 99, nullptr), "无元素防御: -3"},
+        {cBuff(cBuff::TYPE_ELEMENTAL_MULT_DEFENCE, 0.12f, 2, nullptr), fire + "防御: +12.00%"},
+        {cBuff(cBuff::TYPE_EXP_BOOST, 0.1f, 0, nullptr), cTextCol::gold("经验获取") + " +10.00%"},
         {onHit, "给予状态:\n" + bleeding + "\n20% " + chance + "\n50% 效果"},
-        {cBuff(cBuff::TYPE_WEAPON_ONHIT_ACTION, 1, 0), "Action 14 NOT DEF"},
-        {cBuff(cBuff::TYPE_HIDDEN_STATUSONLY_STEALTH, 1, 0), "Action 13 NOT DEF"},
-        {cBuff(cBuff::TYPE_KILLFRIENDLYNPC, 1, 0), "允许你攻击友方角色"},
+        {cBuff(cBuff::TYPE_WEAPON_ONHIT_ACTION, 1, 0, nullptr), "Action 14 NOT DEF"},
+        {cBuff(cBuff::TYPE_HIDDEN_STATUSONLY_STEALTH, 1, 0, nullptr), "Action 13 NOT DEF"},
+        {cBuff(cBuff::TYPE_KILLFRIENDLYNPC, 1, 0, nullptr), "允许你攻击友方角色"},
     };
     for (const BuffCase& c : cases)
         EXPECT_EQ(cLanguage::buff_GetDescription(&c.buff), c.want) << c.buff.mType;

@@ -390,7 +390,7 @@ std::vector<std::pair<std::string, std::string>> allTexts() {
     addBuilt("item_TotalFreeBuffSlotsLeft", cLanguage::item_TotalFreeBuffSlotsLeft(2));
     addBuilt("GUI_SHOP_SELLPRICE_SMARTBOX", cLanguage::GUI_SHOP_SELLPRICE_SMARTBOX(2));
     for (int type = 0; type <= 17; ++type) {
-        cBuff b(type, 0.5f, 2);
+        cBuff b(type, 0.5f, 2, nullptr);
         addBuilt("buff_GetDescription", cLanguage::buff_GetDescription(&b));
         addBuilt("buff_GetName_AsRecipe", cLanguage::buff_GetName_AsRecipe(type, 2, nullptr));
     }

@@ -33,9 +33,8 @@ public:
     ~RecordingActions() override {
         if (mInstance == this) mInstance = nullptr;
     }
-    bool processAction_GameSpecific(const cAction* a, cEntity*, cPlayer*, cCharacterData*, float, cEntity*, cItem*,
-                                    cItemData*) override {
-        mSeen.push_back(a->mIndex);
+    bool processAction_GameSpecific(const cAction* a, cEntity*, cPlayer*) override {
+        mSeen.push_back(a->mActionIndex);
         return true;
     }
 };

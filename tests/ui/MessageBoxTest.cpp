@@ -18,9 +18,8 @@ public:
     std::vector<int> mSeen;
     std::vector<std::string> mTyped;
     RecordingActionManager() { mInstance = this; }
-    bool processAction_GameSpecific(const cAction* a, cEntity*, cPlayer*, cCharacterData*, float, cEntity*, cItem*,
-                                    cItemData*) override {
-        mSeen.push_back(a->mIndex);
+    bool processAction_GameSpecific(const cAction* a, cEntity*, cPlayer*) override {
+        mSeen.push_back(a->mActionIndex);
         mTyped.push_back(cWindow_Message::mSpecificClassInstance->mOnScreenKeyboardModule->getCurrentString_Final());
         return true;
     }

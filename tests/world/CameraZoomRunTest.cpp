@@ -71,7 +71,7 @@ public:
         if (f == FRAME_THROB) cCamera::zoom_RequestThrob(1);
         if (f == FRAME_THROB_SHOT) take(throb, "camera_zoom_throb.png");
         if (f == FRAME_SLOWMO) {
-            auto a = cAction::crSlowMo(500, 500, 3);
+            auto a = cAction::crSlowMo(0.5f, 0.5f, 3.0f, nullptr);
             slowMoStarted =
                 cActionManager::processAction(a.get(), nullptr, nullptr, nullptr, 1, nullptr, nullptr, nullptr);
         }

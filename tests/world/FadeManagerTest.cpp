@@ -10,8 +10,7 @@ namespace {
 // Counts the actions the fade runs.
 struct CountingActions : cActionManager {
     int runs = 0;
-    bool processAction_GameSpecific(const cAction*, cEntity*, cPlayer*, cCharacterData*, float, cEntity*, cItem*,
-                                    cItemData*) override {
+    bool processAction_GameSpecific(const cAction*, cEntity*, cPlayer*) override {
         runs++;
         return true;
     }

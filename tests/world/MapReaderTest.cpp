@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
+#include "rules/cActionManager.h"
 #include "story/DBLock.h"
 #include "world/DBMap.h"
 #include "world/cFadeManager.h"
@@ -379,6 +380,20 @@ TEST_F(MapLoadTest, MapIndexesOutsideTheTableAreRefusedBeforeAnythingChanges) {
         EXPECT_EQ(cMapManager::mCurrentMapIndex, 3);
         EXPECT_EQ(cMapObjectPlaceholder::mStaticArrayTotal, 1);
     }
+}
+
+// The fade's completion action reaches the map change through the dispatcher's table.
+TEST_F(MapLoadTest, AFadedMapChangeLoadsItsMapWhenTheFadeRunsItsAction) {
+    cMapFileWriter zero(20, ground());
+    put(0, zero);
+    cMapFileWriter three(20, ground());
+    put(3, three);
+    cMapManager::loadMap_RequestWithFade(5, 5, 3, 1);
+    ASSERT_NE(cFadeManager::mAction_OnFadedToBlackComplete, nullptr);
+    EXPECT_TRUE(cActionManager::processAction(cFadeManager::mAction_OnFadedToBlackComplete.get(), nullptr, nullptr,
+                                              nullptr, 1, nullptr, nullptr, nullptr));
+    EXPECT_EQ(cMapManager::mCurrentMapIndex, 3);
+    EXPECT_EQ(cMapManager::mChangingMapWithFade_TargetMapPosition, nullptr);
 }
 
 TEST_F(MapLoadTest, AFailedFadedMapChangeSendsThePlayersBackToMapZero) {

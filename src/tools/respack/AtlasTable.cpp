@@ -314,6 +314,18 @@ AtlasSpec guiAtlas() {
     }
     // Larger than a pixel so filtering at its edge never picks up a neighbour.
     a.regions.push_back({"white", 4, 4, {0.5f, 0.5f}, [](PixelCanvas& p) { p.fill(0, 0, 4, 4, White); }});
+    // One icon per buff kind, by kind number; 1, 2 and 5 are never shown but keep their slot.
+    static constexpr const char* BuffLabels[] = {"0",  "1",  "2",  "MV", "HP", "CS", "EA", "ED", "MA",
+                                                 "MD", "XP", "SX", "CF", "ST", "OH", "SP", "CR", "KF"};
+    for (int k = 0; k < int(std::size(BuffLabels)); ++k) {
+        const Color32 c{uint8_t(70 + (k * 67) % 170), uint8_t(70 + (k * 29) % 170), uint8_t(70 + (k * 113) % 170), 255};
+        const char* label = BuffLabels[k];
+        a.regions.push_back({fmt::format("buffIcon{}", k), 12, 12, {0.5f, 0.5f}, [c, label](PixelCanvas& p) {
+                                 p.fill(0, 0, 12, 12, c);
+                                 p.border(0, 0, 12, 12, shade(c, 0.5f));
+                                 p.textCentered(label, labelColourOn(c));
+                             }});
+    }
     a.regions.push_back(placeholder());
     return a;
 }

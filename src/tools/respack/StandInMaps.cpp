@@ -179,6 +179,8 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     m.addObject(o(O::rSignpost_Shop_Weapons), 195.5f, 177.5f);
     m.addObject(o(O::rTree_Oak_S), 190.5f, 180.5f);
     m.addObject(o(O::rTree_Elm_L), 210.5f, 181.5f);
+    // A strip of lava a few steps south-west of the start, off the road east: it burns whoever walks in.
+    m.fillRect(195, 178, 197, 179, t(T::rLava));
     m.addObject(o(O::rWell_S), 200.5f, 200.5f);
     m.addObject(o(O::rSignpost_Wood_1), 203.5f, 168.0f, false, -1, 0);
     m.addObject(o(O::rCampfire_M), 195.5f, 224.5f);

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/cElementStats.h"
+#include "combat/cFactionData.h"
+#include "content/DBElementBH.h"
+#include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityData.h"
+#include "entities/cEntityPlaceholder.h"
+#include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
+#include "rules/cGameChanger.h"
+#include "ui/cWindow_Corners_Blood.h"
+#include "world/cCamera.h"
+
+namespace {
+
+// Hears the hand-offs to rule families that are not built yet (the death family).
+class RecordingGameChanger : public cGameChanger {
+public:
+    std::vector<std::pair<std::string, cEntity*>> mSeen;
+    RecordingGameChanger() { mInstance = this; }
+    void notify_RequestNotBuilt(const char* operationIn, cEntity* e) override { mSeen.emplace_back(operationIn, e); }
+};
+
+class Health : public ::testing::Test {
+protected:
+    RecordingGameChanger rules;
+    cEntity e;
+    void SetUp() override { live(e, 100, 100); }
+    void TearDown() override { cPlayer::staticContainer_Clear(); }
+    static void live(cEntity& x, float hp, float thp) {
+        x.mIsActive = true;
+        x.mStatHP_ = hp;
+        x.mStatTHP = thp;
+    }
+    static void player(cEntity& x) {
+        const float hp = x.mStatHP_, thp = x.mStatTHP;
+        x.setAsPlayer();
+        live(x, hp, thp);
+    }
+};
+
+} // namespace
+
+TEST_F(Health, AHealIsCutAtTotalHealthAndReportsWhatItApplied) {
+    e.mStatHP_ = 90;
+    float applied = 0;
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, 50, applied, nullptr, true, false));
+    EXPECT_FLOAT_EQ(applied, 10);
+    EXPECT_FLOAT_EQ(e.mStatHP_, 100);
+    EXPECT_FLOAT_EQ(cGameChanger::mWorking_ModifyHP_PrevHPBackup, 90);
+    // Already full: nothing to do.
+    EXPECT_FALSE(cGameChanger::modifyHP(&e, 50, applied, nullptr, true, false));
+}
+
+TEST_F(Health, AKillReportsMinusThePreviousHealthAndHandsOverToDeath) {
+    e.mStatHP_ = 20;
+    float applied = 0;
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, -30, applied, nullptr, true, false));
+    EXPECT_FLOAT_EQ(applied, -20);
+    ASSERT_EQ(rules.mSeen.size(), 1u);
+    EXPECT_EQ(rules.mSeen[0], std::make_pair(std::string("death_HandleDeath"), &e));
+}
+
+TEST_F(Health, RefusesWhatCannotChange) {
+    cEntity dead, inactive;
+    live(dead, 10, 100);
+    dead.mIsDead = true;
+    live(inactive, 10, 100);
+    inactive.mIsActive = false;
+    float applied = 7;
+    EXPECT_FALSE(cGameChanger::modifyHP(nullptr, -5, applied, nullptr, true, false));
+    EXPECT_FALSE(cGameChanger::modifyHP(&e, 0, applied, nullptr, true, false));
+    EXPECT_FALSE(cGameChanger::modifyHP(&dead, -5, applied, nullptr, true, false));
+    EXPECT_FALSE(cGameChanger::modifyHP(&inactive, 5, applied, nullptr, true, false));
+    EXPECT_FLOAT_EQ(applied, 7) << "a refusal leaves the caller's variable alone";
+    EXPECT_FLOAT_EQ(dead.mStatHP_, 10);
+    EXPECT_FLOAT_EQ(inactive.mStatHP_, 10);
+}
+
+TEST_F(Health, ANonPlayerHealsAtMost150000AtOnce) {
+    live(e, 1, 1e6f);
+    float applied = 0;
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, 200000, applied, nullptr, true, false));
+    EXPECT_FLOAT_EQ(applied, 150000);
+    EXPECT_FLOAT_EQ(e.mStatHP_, 150001);
+    // A player's heal is not capped.
+    cEntity p;
+    live(p, 1, 1e6f);
+    player(p);
+    EXPECT_TRUE(cGameChanger::modifyHP(&p, 200000, applied, nullptr, true, false));
+    EXPECT_FLOAT_EQ(applied, 200000);
+}
+
+TEST_F(Health, APauseStopsHealthButNotManaOrStamina) {
+    player(e);
+    e.mPlayerData->mStatMP = 10;
+    e.mPlayerData->mStatSP = 10;
+    cGameTimer::mIsPausedOverall = true;
+    EXPECT_FALSE(cGameChanger::modifyHP(&e, -5, nullptr, true, false));
+    cGameChanger::modifyMP(&e, 5);
+    cGameChanger::modifySP(&e, -20);
+    cGameTimer::mIsPausedOverall = false;
+    EXPECT_FLOAT_EQ(e.mStatHP_, 100);
+    EXPECT_FLOAT_EQ(e.mPlayerData->mStatMP, 15);
+    EXPECT_FLOAT_EQ(e.mPlayerData->mStatSP, 0) << "clamped at 0";
+    cGameChanger::modifyMP(&e, 1000);
+    EXPECT_FLOAT_EQ(e.mPlayerData->mStatMP, e.mPlayerData->mStatTMP) << "clamped at the total";
+}
+
+TEST_F(Health, ThePlaceholderKeepsTheCurrentHealth) {
+    cEntityPlaceholder record;
+    record.mCurrentHP = 100;
+    e.mLinkedPlaceholder = &record;
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, -12.5f, nullptr, false, false));
+    EXPECT_FLOAT_EQ(record.mCurrentHP, 87.5f);
+    EXPECT_TRUE(cGameChanger::modifyHP_Percent(&e, 0.05f, nullptr, false, false));
+    EXPECT_FLOAT_EQ(record.mCurrentHP, 92.5f);
+}
+
+// Respawn immortality is the projectiles' own test, so only non-players are spared here.
+TEST_F(Health, ImmortalityGuardsNonPlayersOnly) {
+    cFactionData immortal;
+    immortal.mIsImmortal = true;
+    cEntityPlaceholder record;
+    record.mCurrentFaction = &immortal;
+    e.mLinkedPlaceholder = &record;
+    EXPECT_FALSE(cGameChanger::modifyHP(&e, -10, nullptr, true, false));
+    cEntity waiting;
+    live(waiting, 100, 100);
+    player(waiting);
+    waiting.mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;
+    ASSERT_TRUE(waiting.isImmortal());
+    EXPECT_TRUE(cGameChanger::modifyHP(&waiting, -10, nullptr, true, false));
+    EXPECT_FLOAT_EQ(waiting.mStatHP_, 90);
+}
+
+TEST_F(Health, ASeatedPlayersHitGivesFeedbackByItsShareOfTotalHealth) {
+    cWindow_Corners_Blood vignette;
+    player(e);
+    cPlayer* seat = cPlayer::staticContainer_CreateNewPlayer();
+    seat->setCurrentlyControllingEntity(&e, false);
+    for (auto [hit, want] : {std::pair{-25.0f, 1.0f}, std::pair{-1.0f, 0.27f}}) {
+        SCOPED_TRACE(hit);
+        live(e, 100, 100);
+        vignette.mStrength = 0;
+        cCamera::mPercChanger_CameraShake.setTarget(0);
+        EXPECT_TRUE(cGameChanger::modifyHP(&e, hit, nullptr, true, false));
+        EXPECT_FLOAT_EQ(cGameChanger::mWorking_ModifyHP_PlayerMultiplyerMod, want);
+        EXPECT_FLOAT_EQ(vignette.mStrength, want);
+        if (cGameSettings::CAMERA_SHAKE_ENABLED) EXPECT_NE(cCamera::mPercChanger_CameraShake.mTarget, 0.0f);
+    }
+    // The hide flag travels along and changes no feedback.
+    live(e, 100, 100);
+    vignette.mStrength = 0;
+    float applied = 0;
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, -25, applied, nullptr, true, true));
+    EXPECT_FLOAT_EQ(vignette.mStrength, 1);
+}
+
+TEST_F(Health, ASourcePlayerRemembersWhomItHit) {
+    cEntity hero;
+    live(hero, 100, 100);
+    player(hero);
+    hero.mPlayerData->mAI_TimeSinceLastHitCombatTarget = 9;
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, -5, &hero, true, false));
+    EXPECT_EQ(hero.mPlayerData->mAI_LastHitEntity, &e);
+    EXPECT_FLOAT_EQ(hero.mPlayerData->mAI_TimeSinceLastHitCombatTarget, 0);
+}
+
+TEST_F(Health, ElementHitsMeetTheBodysDefenceMultiplier) {
+    DBElementBH elements;
+    elements.loadDatabase();
+    cEntityData body;
+    body.mElementStats_DefenceMult_CanBeNull = std::make_shared<cElementStats>();
+    body.mElementStats_DefenceMult_CanBeNull->mStat[cElementStats::ELEMENT_FIRE] = 1;
+    body.mElementStats_DefenceMult_CanBeNull->mStat[cElementStats::ELEMENT_ICE] = 0.5f;
+    e.mEntityData = &body;
+    for (auto [element, want] : {std::pair{DBElementBH::rFire, 100.0f}, std::pair{DBElementBH::rIce, 90.0f},
+                                 std::pair{DBElementBH::rDark, 70.0f}}) {
+        cGameChanger::element_DoHit(&e, element, 20, nullptr, false);
+        EXPECT_FLOAT_EQ(e.mStatHP_, want) << element->mIndexInDatabase;
+    }
+    // No element: nothing.
+    cGameChanger::element_DoHit(&e, nullptr, 20, nullptr, false);
+    EXPECT_FLOAT_EQ(e.mStatHP_, 70);
+    cGameChanger::element_DoHit_THP_Percent(&e, DBElementBH::rIce, 0.2f, nullptr, false);
+    EXPECT_FLOAT_EQ(e.mStatHP_, 60);
+}
+
+// A burn tick (an element action run at the status strength) on a player wearing fire defence:
+// the defence takes value x multiplier off the hit, at most 80 % of it.
+TEST_F(Health, APlayersElementDefenceLowersABurnTick) {
+    DBElementBH elements;
+    elements.loadDatabase();
+    player(e);
+    auto burn = cAction::cr_Elemental_Hit(DBElementBH::rFire, 10, false, nullptr);
+    struct Case {
+        float value, mult, want;
+    };
+    for (Case c : {Case{0, 0, 80}, Case{5, 1, 85}, Case{50, 0, 80}, Case{5, 3, 95}, Case{100, 1, 96}}) {
+        SCOPED_TRACE(c.value * 100 + c.mult);
+        live(e, 100, 100);
+        e.mPlayerData->mElementStats_Defence.mStat[cElementStats::ELEMENT_FIRE] = c.value;
+        e.mPlayerData->mElementStats_Defence.mStat_MULT[cElementStats::ELEMENT_FIRE] = c.mult;
+        EXPECT_TRUE(cActionManager::processAction(burn.get(), &e, nullptr, nullptr, 2.0f, nullptr, nullptr, nullptr));
+        EXPECT_FLOAT_EQ(e.mStatHP_, c.want);
+    }
+}
+
+TEST_F(Health, RegenerationTicks) {
+    player(e);
+    live(e, 500, 1000);
+    cGameChanger::regen_Process_Player_HP(&e);
+    EXPECT_FLOAT_EQ(e.mStatHP_, 540) << "20 + 2 % of total health";
+
+    cPlayerData* p = e.mPlayerData;
+    p->mStatTMP = 1000;
+    p->mStatTSP = 100;
+    struct Case {
+        float mp;
+        bool sprinting;
+        float wantMP, wantSP;
+    };
+    // Mana grows by 10 + 5 % of the mana there is now; stamina by 35 % of its total, not while sprinting.
+    for (Case c : {Case{0, false, 10, 35}, Case{200, false, 220, 35}, Case{0, true, 10, 0}}) {
+        p->mStatMP = c.mp;
+        p->mStatSP = 0;
+        p->mSprint_Active = c.sprinting;
+        cGameChanger::regen_Process_Player_MP_SP(&e);
+        EXPECT_FLOAT_EQ(p->mStatMP, c.wantMP);
+        EXPECT_FLOAT_EQ(p->mStatSP, c.wantSP);
+    }
+}
+
+TEST(RuleHub, TheOncePerFrameRespawnMessageFlagClearsAtTheFramesEnd) {
+    cGameChanger::mCreature_Respawn_HasShownMessageThisFrame = true;
+    cGameChanger::updateManual();
+    EXPECT_FALSE(cGameChanger::mCreature_Respawn_HasShownMessageThisFrame);
+    EXPECT_TRUE(cGameChanger::mAutosortType_EquippedFirst);
+    ASSERT_NE(cGameChanger::mCreature_MorphData, nullptr);
+    EXPECT_EQ(cGameChanger::mCreature_MorphData->mCreature, nullptr);
+}
