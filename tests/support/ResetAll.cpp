@@ -16,6 +16,7 @@
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
+#include "input/cWindow_KeyboardRemap.h"
 #include "items/DBEquipSlot.h"
 #include "items/DBItem.h"
 #include "items/DBRecipe.h"
@@ -60,6 +61,8 @@ void resetAll() {
     cMapManager::resetAllForTest();
     // The entity pools read the body table's template records, so they go before the table.
     cEntity::resetAllForTest();
+    // The binding sets both seats read.
+    cWindow_KeyboardRemap::resetAllForTest();
     // The content tables.
     DBTerrain::resetAllForTest();
     DBMapObject::resetAllForTest();
