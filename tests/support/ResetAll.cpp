@@ -16,6 +16,7 @@
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
+#include "input/cWindow_GamepadRemap.h"
 #include "input/cWindow_KeyboardRemap.h"
 #include "items/DBEquipSlot.h"
 #include "items/DBItem.h"
@@ -63,6 +64,7 @@ void resetAll() {
     cEntity::resetAllForTest();
     // The binding sets both seats read.
     cWindow_KeyboardRemap::resetAllForTest();
+    cWindow_GamepadRemap::resetAllForTest();
     // The content tables.
     DBTerrain::resetAllForTest();
     DBMapObject::resetAllForTest();
