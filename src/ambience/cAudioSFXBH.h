@@ -26,6 +26,8 @@ public:
     inline static cAudioClipGroup* sMO_MinecartObstacleBreak = nullptr;
     inline static cAudioClipGroup* sEntity_Leap = nullptr;
     inline static cAudioClipGroup* sItem_PickedUp = nullptr;
+    // LATER(ambience): the mount call's sound group.
+    inline static cAudioClipGroup* mAbility_CallMount = nullptr;
     inline static std::vector<cAudioClipGroup*> mVoiceArray_Roll;
 
     // Fills the groups once; a second call does nothing.

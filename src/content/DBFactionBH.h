@@ -6,6 +6,8 @@
 class DBFactionBH : public DBFaction {
 public:
     inline static cFactionData* rFriendlyCharacter = nullptr;
+    // LATER(content): the faction of the players' creatures.
+    inline static cFactionData* rCreatureSameTeam = nullptr;
 
     DBFactionBH();
     void loadDatabase() override;

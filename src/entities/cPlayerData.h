@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/cMapPosition.h"
+
 class cEntity;
 
 // LATER(entities): the rest of the player record
@@ -32,6 +34,10 @@ public:
     // Seconds since the player last moved the character; counts up while below 10.
     float mTimeSinceLastMoved = 0;
     int32_t mAI_CompanionAIType = 800;
+    // Where the player respawns.
+    cMapPosition mSpawnPosition;
+    // LATER(entities): the party's entity list itself.
+    int32_t mCreatureParty_EntityList_Total = 0;
 
     explicit cPlayerData(cEntity* e) : mLinkedEntity(e) {}
 

@@ -26,3 +26,9 @@ std::shared_ptr<cAction> cAction::crSlowMo(int genericMultMilliIn, int playerMul
     return std::make_shared<cAction>(cActionManager::GAME_SLOWMO_REQUEST, genericMultMilliIn, durationIn, nullptr,
                                      playerMultMilliIn, 1.0f, nullptr);
 }
+
+std::shared_ptr<cAction> cAction::crAbilityCoin_GiveSpecificEntity(int amountIn,
+                                                                   std::shared_ptr<cAction> childActionIn) {
+    return std::make_shared<cAction>(cActionManager::GAME_ABILITY_GIVECOIN, amountIn, 0.0f, std::move(childActionIn), 0,
+                                     1.0f, nullptr);
+}

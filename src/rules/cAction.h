@@ -31,6 +31,9 @@ public:
     // Walks the entity back to its placeholder's spawn position (index 1000).
     static std::shared_ptr<cAction> crPathFinding_ToSpawnPoint(bool teleportThereIfCantResolvePath, float speedMultIn,
                                                                std::shared_ptr<cAction> childActionIn);
+    // Gives the target entity amountIn ability coins (index 580).
+    static std::shared_ptr<cAction> crAbilityCoin_GiveSpecificEntity(int amountIn,
+                                                                     std::shared_ptr<cAction> childActionIn = nullptr);
     // Slow motion: generic and player multipliers in thousandths, and the duration in seconds (index 598).
     static std::shared_ptr<cAction> crSlowMo(int genericMultMilliIn, int playerMultMilliIn, float durationIn);
 };

@@ -16,12 +16,15 @@ public:
     static constexpr int ACTION_GAMESTATE_MAINMENU_ENTERGAME = 20;
     static constexpr int ACTION_GAMESTATE_GAME_GOBACKTOMAINMENU_REQUEST = 40;
     static constexpr int ACTION_GAMESTATE_GAME_GOBACKTOMAINMENU = 41;
+    static constexpr int ACTION_SYSTEMBUTTON_FORCEKILLALLPLAYERS = 103;
     static constexpr int ACTION_SYSTEMBUTTON_EXITGAME = 104;
     static constexpr int GAME_RPG_CHANGEMAPREQUESTFULFIL = 500;
     static constexpr int ACTION_CHARACTER_FORCESPEAKTO = 585;
+    static constexpr int GAME_ABILITY_GIVECOIN = 580;
     static constexpr int GAME_SLOWMO_REQUEST = 598;
     static constexpr int ACTION_GAMESTATE_GAME_GOBACKTOMAINMENU_REQUEST_SLOWFADE = 870;
     static constexpr int ACTION_PATHFINDING_TOSPAWNPOINT = 1000;
+    static constexpr int ACTION_SYSTEM_COMMAND = 90000;
 
     inline static cActionManager* mInstance = nullptr;
 

@@ -29,6 +29,12 @@ public:
     inline static const std::string ATTRIBUTE_GAINED = "Attribute gained";
     inline static const std::string SKILL_EXPERIENCE_GAINED = "Skill experience";
     inline static const std::string COMMAND_WRONG_STATE_NEEDTOBEINGAME = "This command only works inside a game.";
+    inline static const std::string COMMAND_PROMPT_DESCRIPTION = "Type a game command.";
+    inline static const std::string COMMAND_PROMPT_TITLE = "Command line";
+    inline static const std::string COMMAND_HARDMODE_ENABLED =
+        "Hard mode is on. Change the map or reload the game for every change to take effect.";
+    inline static const std::string COMMAND_NORMALMODE_ENABLED =
+        "Normal mode is on. Change the map or reload the game for every change to take effect.";
     inline static const std::string COMPANION_SWITCH_CANNOT = "You cannot switch characters right now.";
     inline static const std::string COMPANION_SWITCH_CANNOT_OCCUPIED =
         "The other player is controlling that character.";

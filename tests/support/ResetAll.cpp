@@ -14,6 +14,7 @@
 #include "core/cGameTimer.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
+#include "entities/DBCharacter.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "input/cWindow_GamepadRemap.h"
@@ -70,6 +71,7 @@ void resetAll() {
     DBMapObject::resetAllForTest();
     DBMap::resetAllForTest();
     DBEntity::resetAllForTest();
+    DBCharacter::resetAllForTest();
     DBAbility::resetAllForTest();
     DBElement::resetAllForTest();
     DBFaction::resetAllForTest();
