@@ -11,6 +11,8 @@
 #include "core/cGlitchManager.h"
 #include "core/cSceneChanger.h"
 #include "core/cUtil.h"
+#include "input/cWindow_GamepadRemap.h"
+#include "input/cWindow_KeyboardRemap.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
@@ -54,6 +56,10 @@ void cAppState_MainMenu::init_StartAndLoadNowEverythingIsReady() {
     cFadeManager::request_FadeFromBlack_AsssumedAlreadyBlack(1, nullptr, true);
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_APPSTATE_GOBACKTOMAINMENU, false);
     mStandInEnterButton = object() ? object()->findChild("EnterGameButton") : nullptr;
+    // LATER(saves): the press-start screen of the main-menu window reads them when it first shows.
+    // Each file is tried once per run, so coming back to the menu reads nothing again.
+    if (cUtil::isPC()) cWindow_KeyboardRemap::loadRemap();
+    if (cUtil::isPC() || cUtil::isMobile()) cWindow_GamepadRemap::loadRemap();
 }
 
 bool cAppState_MainMenu::standIn_EnterPressed() const {
