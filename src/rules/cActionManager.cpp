@@ -7,7 +7,10 @@
 #include "core/cGameTimer.h"
 #include "platform/Random.h"
 #include "rules/cAction.h"
+#include "rules/cCommandManager.h"
 #include "saves/cGameSaveManager.h"
+#include "ui/cGUIModule_OnScreenKeyboard.h"
+#include "ui/cWindow_Message.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
 
@@ -25,6 +28,15 @@ bool cActionManager::processAction(const cAction* actionIn, cEntity* entityIn, c
     if (actionIn->mChildAction)
         processAction(actionIn->mChildAction.get(), entityIn, pIn, cIn, strengthMultIn, sourceEntityIn, sourceItemIn,
                       sourceItemDataIn);
+
+    // The console's line: the seat that typed it and the text its message box holds.
+    if (actionIn->mIndex == ACTION_SYSTEM_COMMAND) {
+        const cWindow_Message* box = cWindow_Message::mSpecificClassInstance;
+        cCommandManager::requestProcess(pIn, box && box->mOnScreenKeyboardModule
+                                                 ? box->mOnScreenKeyboardModule->getCurrentString_Final()
+                                                 : std::string());
+        return true;
+    }
 
     bool handled = false;
     bool result = processAction_Engine(actionIn, handled);

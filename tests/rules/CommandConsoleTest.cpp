@@ -25,7 +25,9 @@
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
 #include "saves/cNewGameManagerBH.h"
+#include "saves/cWindow_Options.h"
 #include "text/cLanguage.h"
+#include "ui/cGUIButton.h"
 #include "ui/cWindow_Message.h"
 #include "world/DBTerrain.h"
 #include "world/cMapManager.h"
@@ -423,4 +425,36 @@ TEST_F(CommandConsoleTest, ThePromptRunsTheTypedLineThroughItsAction) {
     EXPECT_EQ(b->mActionOnYes->mProbability, 1.0f);
     EXPECT_EQ(b->mActionOnNo, nullptr);
     EXPECT_EQ(b->mMaxCharacters, cCommandManager::COMMAND_MAXCHARACTERS);
+}
+
+TEST_F(CommandConsoleTest, TheOptionsWindowsCommandButtonOpensThePromptForItsSeat) {
+    cWindow_Options options;
+    cGUIButton command(&options, nullptr);
+    options.mButton_Command = &command;
+    options.mLinkedPlayer = cPlayer::getPlayer2();
+    options.setActive(true, true);
+    EXPECT_TRUE(options.button_HandleClick(&command, nullptr));
+    EXPECT_FALSE(options.mIsActive);
+    const cWindow_Message::cEntry* b = cWindow_Message::getCurrent();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->mPlayer, cPlayer::getPlayer2());
+    EXPECT_EQ(b->mActionOnYes->mIndex, cActionManager::ACTION_SYSTEM_COMMAND);
+    options.mButton_Command = nullptr;
+}
+
+// The prompt's yes button runs the line its keyboard holds for the seat that typed it.
+TEST_F(CommandConsoleTest, ConfirmingThePromptRunsTheTypedLine) {
+    auto window = std::make_unique<cWindow_Message>();
+    cCommandManager::requestPrompt(cPlayer::mMainPlayer);
+    window->mOnScreenKeyboardModule->mCurrentString = "HardMode";
+    cWindow_Message::button_OKClicked();
+    EXPECT_TRUE(cGameSettings::MODE_HARDMODE);
+    EXPECT_EQ(box(), cLanguage::INFORMATION_TITLE_DEFAULT + ": " + cLanguage::COMMAND_HARDMODE_ENABLED);
+
+    cWindow_Message::resetAll();
+    cCommandManager::requestPrompt(cPlayer::mMainPlayer);
+    window->mOnScreenKeyboardModule->mCurrentString = "normalmode";
+    cWindow_Message::button_NoClicked();
+    EXPECT_TRUE(cGameSettings::MODE_HARDMODE) << "no runs nothing";
+    cWindow_Message::resetAll();
 }
