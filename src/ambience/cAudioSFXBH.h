@@ -64,6 +64,8 @@ public:
     inline static cAudioClipGroup* sGUI_ButtonBack = nullptr;
     inline static cAudioClipGroup* sGUI_SaveGame = nullptr;
     inline static cAudioClipGroup* sGUI_ButtonClickedDisabledButton = nullptr;
+    // LATER(ambience): the mount call's sound group.
+    inline static cAudioClipGroup* mAbility_CallMount = nullptr;
     inline static std::vector<cAudioClipGroup*> mVoiceArray_Roll;
 
     // Fills the groups once; a second call does nothing.

@@ -5,6 +5,9 @@
 // This game's character table.
 class DBCharacterBH : public DBCharacter {
 public:
+    // LATER(content): the camel mount's character row.
+    inline static cCharacterData* rCamel = nullptr;
+
     DBCharacterBH();
     void loadDatabase() override;
 };

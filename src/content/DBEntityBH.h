@@ -73,4 +73,7 @@ public:
     inline static cEntityData* de_Rat_L = nullptr;
     inline static cEntityData* de_Rat_Decayed = nullptr;
     inline static cEntityData* de_Rat_Golden = nullptr;
+    // LATER(content): the archer and the worm bodies.
+    inline static cEntityData* de_Curfian_Archer = nullptr;
+    inline static cEntityData* de_Felworm = nullptr;
 };

@@ -15,6 +15,8 @@
 #include "core/cSceneChanger.h"
 #include "core/cStepTrace.h"
 #include "core/cUtil.h"
+#include "input/cWindow_GamepadRemap.h"
+#include "input/cWindow_KeyboardRemap.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
@@ -80,6 +82,10 @@ void cAppState_MainMenu::init_StartAndLoadNowEverythingIsReady() {
     cStepTrace::step("menu:leave pause");
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_APPSTATE_GOBACKTOMAINMENU, false);
     mStandInEnterButton = object() ? object()->findChild("EnterGameButton") : nullptr;
+    // LATER(saves): the press-start screen of the main-menu window reads them when it first shows.
+    // Each file is tried once per run, so coming back to the menu reads nothing again.
+    if (cUtil::isPC()) cWindow_KeyboardRemap::loadRemap();
+    if (cUtil::isPC() || cUtil::isMobile()) cWindow_GamepadRemap::loadRemap();
 }
 
 bool cAppState_MainMenu::standIn_EnterPressed() const {

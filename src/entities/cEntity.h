@@ -20,6 +20,7 @@ class cPlayer;
 class cPlayerData;
 class cCreatureParty;
 class cInteractionManager;
+class cInventory;
 class cFishingGameData;
 class cEntityData;
 class cEntityPlaceholder;
@@ -105,6 +106,8 @@ public:
     cCreatureParty* mCreaturePartyData = nullptr;
     cInteractionManager* mInteractionManager = nullptr;
     cFishingGameData* mFishingData = nullptr;
+    // LATER(entities): every entity's own inventory; none until the entity gets one.
+    cInventory* mInventory = nullptr;
 
     cEntityExtension_Automove* mExtension_Automove = nullptr;
     cEntityExtension_Mount* mExtension_Mount = nullptr;

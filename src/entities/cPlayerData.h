@@ -9,6 +9,8 @@
 #include "entities/cMoreIndepthData.h"
 #include "items/cEquipSlot.h"
 
+#include "world/cMapPosition.h"
+
 class cEntity;
 class cItemData;
 class cProjectileData_Container;
@@ -73,6 +75,8 @@ public:
     float mTimeSinceLastMoved = 0;
     // Index into the pain and other voice lists.
     int32_t mVoiceIndex = 0;
+    // Where the player respawns.
+    cMapPosition mSpawnPosition;
 
     explicit cPlayerData(cEntity* e);
 

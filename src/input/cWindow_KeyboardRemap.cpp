@@ -1,5 +1,15 @@
 #include "input/cWindow_KeyboardRemap.h"
 
+#include <fmt/format.h>
+#include <stdexcept>
+
+#include "core/cGameTimer.h"
+#include "core/cUtil.h"
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+
 std::array<cWindow_KeyboardRemap_Sub*, cWindow_KeyboardRemap::BINDING_COUNT> cWindow_KeyboardRemap::allBindings() {
     return {&mButtonKB_Inventory,
             &mButtonKB_Interact,
@@ -26,7 +36,181 @@ std::array<cWindow_KeyboardRemap_Sub*, cWindow_KeyboardRemap::BINDING_COUNT> cWi
             &mButton_Hotbar_9};
 }
 
+void cWindow_KeyboardRemap::fullyInit() {
+    if (mHasBeenFullyInit) return;
+    mHasBeenFullyInit = true;
+    if (cUtil::isPC()) preset_AsDefaultPC();
+}
+
 void cWindow_KeyboardRemap::preset_AsDefaultPC() {
     for (cWindow_KeyboardRemap_Sub* b : allBindings())
         b->mResolvedKeycode = b->mResolvedKeycode_____DEFAULT;
+}
+
+std::string cWindow_KeyboardRemap::getPath() {
+    return pf::Files::dataDir() + "/";
+}
+
+void cWindow_KeyboardRemap::saveDefaultControllerMapping_BinaryContent(pf::BinaryWriter& w) {
+    fullyInit();
+    w.writeInt32(FILE_VERSION);
+    w.writeInt32(BINDING_COUNT);
+    for (const cWindow_KeyboardRemap_Sub* b : allBindings())
+        w.writeInt32(b->mResolvedKeycode);
+}
+
+bool cWindow_KeyboardRemap::saveDefaultMapping() {
+    if (!cUtil::isPC() && !cUtil::isAndroid()) return false;
+    pf::BinaryWriter w;
+    saveDefaultControllerMapping_BinaryContent(w);
+    // The platform writes beside the old file and renames over it, so a failed write leaves the
+    // bindings the player had.
+    if (!pf::Files::writeAllBytesAtomic(getPath() + FILE_NAME, w.bytes())) {
+        cUtil::log("Save default defaultKeyboard mapping failed! Exception: the file could not be written");
+        return false;
+    }
+    mHasLoadedAUserSetting = true;
+    return true;
+}
+
+bool cWindow_KeyboardRemap::loadRemap() {
+    if (mHasAttemptedToLoadedAUserSetting) return false;
+    mHasAttemptedToLoadedAUserSetting = true;
+    if (cUtil::isNvidiaShield()) return false;
+    if (!cUtil::isPC() && !cUtil::isAndroid()) return false;
+    const std::string path = getPath() + FILE_NAME;
+    if (!pf::Files::exists(path)) return false;
+    std::vector<uint8_t> bytes;
+    if (!pf::Files::readAllBytes(path, bytes)) {
+        cUtil::log("Load defaultKeyboard failed! Exception: the file could not be read");
+        return false;
+    }
+    pf::BinaryReader r(bytes);
+    return loadRemap_BinaryContent(r);
+}
+
+bool cWindow_KeyboardRemap::loadRemap_BinaryContent(pf::BinaryReader& r) {
+    fullyInit();
+    try {
+        const int32_t version = r.readInt32();
+        if (version < FILE_VERSION) return true;
+        const int32_t count = r.readInt32();
+        // A count no writer of ours makes means the bytes are not a binding file: change nothing.
+        if (count < 0 || count > FILE_MAX_COUNT) throw std::runtime_error(fmt::format("bad binding count {}", count));
+        mHasLoadedAUserSetting = true;
+        const auto all = allBindings();
+        int outOfRange = 0;
+        for (int32_t k = 0; k < count; ++k) {
+            const int32_t code = r.readInt32();
+            if (k >= BINDING_COUNT) continue;
+            // A code outside the keyboard could never be pressed (or would read a mouse or pad
+            // button), so that binding keeps its default rather than going dead.
+            if (code < KEYCODE_FIRST || code > KEYCODE_LAST) {
+                all[k]->mResolvedKeycode = all[k]->mResolvedKeycode_____DEFAULT;
+                outOfRange++;
+                continue;
+            }
+            all[k]->mResolvedKeycode = code;
+        }
+        if (outOfRange > 0)
+            cUtil::log(fmt::format("Load defaultKeyboard remapping: {} key codes outside {}..{} kept their defaults",
+                                   outOfRange, KEYCODE_FIRST, KEYCODE_LAST));
+        return true;
+    } catch (const std::exception& ex) {
+        cUtil::log(std::string("Load defaultKeyboard remapping: ") + ex.what());
+        return false;
+    }
+}
+
+void cWindow_KeyboardRemap::resetAllForTest() {
+    mHasBeenFullyInit = false;
+    mHasLoadedAUserSetting = false;
+    mHasAttemptedToLoadedAUserSetting = false;
+    mWizard = cWindow_KeyboardRemap_Wizard{};
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_CONTROLLER_REMAPPING, false);
+    preset_AsDefaultPC();
+}
+
+// ---- The wizard ------------------------------------------------------------------------------------
+
+void cWindow_KeyboardRemap_Wizard::request(cPlayer* p) {
+    cWindow_KeyboardRemap::fullyInit();
+    mLinkedPlayer = p;
+    mCurrentlyAssigningIndex = 0;
+    resetDelay(true);
+    setActive(true);
+    sync();
+}
+
+void cWindow_KeyboardRemap_Wizard::setActive(bool on) {
+    mIsOpen = on;
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_CONTROLLER_REMAPPING, on);
+}
+
+void cWindow_KeyboardRemap_Wizard::resetDelay(bool justStarted) {
+    mDelaySinceActiveBeforeAcceptingClicks = justStarted ? DELAY_ON_OPEN : DELAY_AFTER_ASSIGN;
+}
+
+void cWindow_KeyboardRemap_Wizard::sync(bool) {
+    cWindow_KeyboardRemap::fullyInit();
+    const auto all = cWindow_KeyboardRemap::allBindings();
+    if (mCurrentlyAssigningIndex < 0 || mCurrentlyAssigningIndex >= cWindow_KeyboardRemap::BINDING_COUNT) {
+        mTextMain = "Please wait...";
+    } else {
+        const cWindow_KeyboardRemap_Sub* b = all[mCurrentlyAssigningIndex];
+        mTextMain = "Press '" + b->mDescriptionString + "'\n\nDefault is: " + b->mDefaultString;
+    }
+    mPromptVersion++;
+}
+
+void cWindow_KeyboardRemap_Wizard::detectButtonPressAndAssign() {
+    if (mDelaySinceActiveBeforeAcceptingClicks > 0.0f) return;
+    if (mCurrentlyAssigningIndex < 0 || mCurrentlyAssigningIndex >= cWindow_KeyboardRemap::BINDING_COUNT) return;
+    // Escape is a key like any other here: the wizard is left with the close button.
+    for (int code = cWindow_KeyboardRemap::KEYCODE_FIRST; code <= cWindow_KeyboardRemap::KEYCODE_LAST; ++code) {
+        if (!pf::Input::getKeyUp(code)) continue;
+        cUtil::log(fmt::format("Key assigned! Index={}", code));
+        cWindow_KeyboardRemap::allBindings()[mCurrentlyAssigningIndex]->mResolvedKeycode = code;
+        detectButtonPressAndAssign_SetToNext();
+        return;
+    }
+}
+
+void cWindow_KeyboardRemap_Wizard::detectButtonPressAndAssign_SetToNext() {
+    mCurrentlyAssigningIndex++;
+    resetDelay(false);
+    sync();
+    if (mCurrentlyAssigningIndex >= cWindow_KeyboardRemap::BINDING_COUNT) {
+        cUtil::log("Keyboard remapping complete.");
+        cWindow_KeyboardRemap::saveDefaultMapping();
+        setActive(false);
+    }
+}
+
+bool cWindow_KeyboardRemap_Wizard::button_HandleClick(Button b) {
+    if (mDelaySinceActiveBeforeAcceptingClicks > 0.0f) return true;
+    switch (b) {
+    case Button::Close:
+        // LATER(input): the wizard window plays its back sound.
+        setActive(false);
+        return true;
+    case Button::Default:
+        cWindow_KeyboardRemap::preset_AsDefaultPC();
+        cWindow_KeyboardRemap::saveDefaultMapping();
+        setActive(false);
+        return true;
+    case Button::Other:
+        break;
+    }
+    return false;
+}
+
+void cWindow_KeyboardRemap_Wizard::processClose() {
+    // LATER(input): the wizard window plays its back sound.
+    setActive(false);
+}
+
+void cWindow_KeyboardRemap_Wizard::update(float dt) {
+    if (!mIsOpen) return;
+    if (mDelaySinceActiveBeforeAcceptingClicks > 0.0f) mDelaySinceActiveBeforeAcceptingClicks -= dt;
 }

@@ -262,3 +262,4 @@ Ptr cAction::parseFromString(pf::BinaryReader& reader) {
     }
     return head;
 }
+

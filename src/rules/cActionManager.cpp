@@ -14,6 +14,10 @@
 #include "entities/cEntity.h"
 #include "rules/cAction.h"
 #include "rules/cGameChanger.h"
+#include "rules/cCommandManager.h"
+#include "saves/cGameSaveManager.h"
+#include "ui/cGUIModule_OnScreenKeyboard.h"
+#include "ui/cWindow_Message.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
 
@@ -143,6 +147,17 @@ bool elementHitPercent(const Args& a) {
 }
 
 // The one index table, sorted by index. Each family wires its own rows as its rule functions arrive.
+// ---- Console ----
+
+// The console's line: the seat that typed it and the text its message box holds.
+bool systemCommand(const Args& a) {
+    const cWindow_Message* box = cWindow_Message::mSpecificClassInstance;
+    cCommandManager::requestProcess(a.mSeat, box && box->mOnScreenKeyboardModule
+                                                 ? box->mOnScreenKeyboardModule->getCurrentString_Final()
+                                                 : std::string());
+    return true;
+}
+
 constexpr std::array kSteps{
     AM::cStep{AM::ACTION_GAMESTATE_SPLASH_LOADRESOURCES, splashLoadResources},
     AM::cStep{AM::ACTION_GAMESTATE_SPLASH_COMPLETE, splashComplete},
@@ -166,6 +181,7 @@ constexpr std::array kSteps{
     // The crystal-bean label has no step of its own; the game layer sees it.
     AM::cStep{AM::GAME_CRYSTALBEAN_LABELONLY, nullptr, true},
     AM::cStep{AM::GAME_PERMADEATH_RETURN_TO_MAINMENU, permadeathReturnToMainMenu},
+    AM::cStep{AM::ACTION_SYSTEM_COMMAND, systemCommand},
 };
 
 constexpr bool sortedByIndex() {

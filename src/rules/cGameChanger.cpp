@@ -303,3 +303,27 @@ bool cGameChanger::trap_RequestShoot(cMapObject*, pf::Vec2, cEntity*) {
 void cGameChanger::character_ForceSpeakTo(cCharacterData*, cEntity*, bool) {}
 void cGameChanger::questStart(cQuestData*, cEntity*) {}
 void cGameChanger::questSet(cQuestData*, int, cEntity*) {}
+
+// The console's rule calls. Each family is not built yet: the request changes nothing and tells the
+// game layer's instance what was asked.
+void cGameChanger::cheat_ForceOpenNearestGate(cEntity* e) {
+    // LATER(world): switch the gate map object nearest to e.
+    if (mInstance) mInstance->notify_RequestNotBuilt("cheat_ForceOpenNearestGate", e);
+}
+void cGameChanger::death_RespawnCharacter(cCharacterData*, float) {
+    // LATER(rules): the named characters' respawn of the death family.
+    if (mInstance) mInstance->notify_RequestNotBuilt("death_RespawnCharacter", nullptr);
+}
+void cGameChanger::dragonWing_Fulfil(cEntity* e, cItem*) {
+    // LATER(rules): the travel family's return home.
+    if (mInstance) mInstance->notify_RequestNotBuilt("dragonWing_Fulfil", e);
+}
+void cGameChanger::mount_SendMountTo(cCharacterData* mountIn, const cMapPosition& targetIn) {
+    // LATER(rules): the mount family.
+    if (mInstance) mInstance->notify_MountSendNotBuilt(mountIn, targetIn);
+}
+bool cGameChanger::creatureParty_RequestAddToParty(cCreatureParty* c, bool) {
+    // LATER(rules): the creature party family.
+    if (mInstance) mInstance->notify_CreaturePartyAddNotBuilt(c);
+    return false;
+}

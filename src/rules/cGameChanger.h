@@ -187,4 +187,15 @@ public:
     static void character_ForceSpeakTo(cCharacterData* c, cEntity* sourceEntityIn, bool doAsCardDialogue);
     static void questStart(cQuestData* q, cEntity* sourceEntityIn);
     static void questSet(cQuestData* q, int stepIdIn, cEntity* sourceEntityIn);
+
+    // The console's rule calls.
+    static void cheat_ForceOpenNearestGate(cEntity* e);
+    static void death_RespawnCharacter(cCharacterData* c, float recoveryIn);
+    static void dragonWing_Fulfil(cEntity* e, cItem* itemIn);
+    static void mount_SendMountTo(cCharacterData* mountIn, const cMapPosition& targetIn);
+    // True when c joined the party, which then owns it.
+    static bool creatureParty_RequestAddToParty(cCreatureParty* c, bool showMessage);
+    // What the not-yet-built mount and party families were asked, for the game layer's instance.
+    virtual void notify_MountSendNotBuilt(cCharacterData* /*mountIn*/, const cMapPosition& /*targetIn*/) {}
+    virtual void notify_CreaturePartyAddNotBuilt(cCreatureParty* /*c*/) {}
 };

@@ -1,6 +1,7 @@
 #include "saves/cWindow_Options.h"
 
 #include "core/cGameTimer.h"
+#include "rules/cCommandManager.h"
 
 cWindow_Options::cWindow_Options() {
     mWindowType = WINDOWTYPE_CRITICAL;
@@ -22,6 +23,7 @@ void cWindow_Options::onDeactivated() {
 bool cWindow_Options::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
     if (bIn && bIn == mButton_Command) {
         setActive(false, true);
+        cCommandManager::requestPrompt(mLinkedPlayer);
         return true;
     }
     return false;

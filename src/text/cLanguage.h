@@ -22,6 +22,10 @@ public:
     inline static const std::string GAME_TITLE = "Lorwyck";
     // LATER(saves): the save-slot window replaces the main menu's single entry
     inline static const std::string MAINMENU_ENTERGAME = "Enter the game (Return / A)";
+    // The console's answers to "hardmode" and "normalmode"; no quoted texts exist for them, so they are
+    // written in the language of the texts around them.
+    inline static const std::string COMMAND_HARDMODE_ENABLED = "困难模式已开启。切换地图或重新载入游戏后全部生效。";
+    inline static const std::string COMMAND_NORMALMODE_ENABLED = "普通模式已开启。切换地图或重新载入游戏后全部生效。";
 
     // Fixed at build time.
     inline static const std::string CRAFT_INGREDIENT = "Ingredient";

@@ -39,3 +39,22 @@ TEST_F(InputTest, ARebindingAppliesAtOnce) {
     EXPECT_TRUE(open[6]);
     cWindow_KeyboardRemap::preset_AsDefaultPC();
 }
+
+// The wizard takes its keys from the main seat's input flow, and while it runs a game key does not act.
+TEST_F(InputTest, TheWizardTakesKeysFromTheMainSeatsFlow) {
+    cWindow_KeyboardRemap::request(cPlayer::mMainPlayer);
+    // Binding 0 (the player menu) gets M; the map key M meanwhile opens nothing.
+    script("40 key down M\n41 key up M\n");
+    std::vector<bool> mapOpen;
+    mDriver->onFrame = [&](int64_t) {
+        cWindow_KeyboardRemap::mWizard.update(pf::Time::unscaledDeltaTime());
+        mapOpen.push_back(mFullmap->mIsActive);
+    };
+    pf::App::runFrames(50);
+    EXPECT_EQ(cWindow_KeyboardRemap::mButtonKB_Inventory.mResolvedKeycode, 'm');
+    EXPECT_EQ(cWindow_KeyboardRemap::mWizard.mCurrentlyAssigningIndex, 1);
+    EXPECT_EQ(std::count(mapOpen.begin(), mapOpen.end(), true), 0);
+    EXPECT_EQ(countLog("Key assigned! Index=109"), 1);
+    cWindow_KeyboardRemap::mWizard.processClose();
+    EXPECT_FALSE(cWindow_KeyboardRemap::isRemapping());
+}

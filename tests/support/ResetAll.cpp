@@ -16,10 +16,13 @@
 #include "core/cSpawnManager.h"
 #include "core/cStepTrace.h"
 #include "core/cUtil.h"
+#include "entities/DBCharacter.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "input/cJoypadDeviceAssigner.h"
+#include "input/cWindow_GamepadRemap.h"
+#include "input/cWindow_KeyboardRemap.h"
 #include "items/DBEquipSlot.h"
 #include "items/DBItem.h"
 #include "items/DBRecipe.h"
@@ -73,11 +76,15 @@ void resetAll() {
     cPlayer::staticContainer_Clear();
     cJoypadDeviceAssigner::resetAllForTest();
     cEntity::resetAllForTest();
+    // The binding sets both seats read.
+    cWindow_KeyboardRemap::resetAllForTest();
+    cWindow_GamepadRemap::resetAllForTest();
     // The content tables.
     DBTerrain::resetAllForTest();
     DBMapObject::resetAllForTest();
     DBMap::resetAllForTest();
     DBEntity::resetAllForTest();
+    DBCharacter::resetAllForTest();
     DBAbility::resetAllForTest();
     DBElement::resetAllForTest();
     cBuff::resetAllForTest();
