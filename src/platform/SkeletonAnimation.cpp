@@ -35,11 +35,7 @@ void SkeletonAnimation::onCreate() {
 
 void SkeletonAnimation::initialize(bool overwrite) {
     if (mSkeleton && !overwrite) return;
-    if (!mData) {
-        // One stand-in shared by every skeleton made without data.
-        static std::unique_ptr<SkeletonData> fallback = SkeletonData::makePlaceholder("<none>");
-        mData = fallback.get();
-    }
+    if (!mData) mData = SkeletonData::sharedPlaceholder();
     mSkeleton = std::make_unique<Skeleton>(mData);
     mState = std::make_unique<AnimationState>(mData);
     if (mBuiltFor != mData) buildSlotObjects();

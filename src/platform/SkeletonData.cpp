@@ -323,4 +323,9 @@ const Animation* SkeletonData::findAnimation(std::string_view name) const {
     return nullptr;
 }
 
+SkeletonData* SkeletonData::sharedPlaceholder() {
+    static std::unique_ptr<SkeletonData> placeholder = makePlaceholder("<none>");
+    return placeholder.get();
+}
+
 } // namespace pf

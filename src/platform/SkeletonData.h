@@ -108,6 +108,8 @@ public:
                                                   std::string& errorOut);
     // The stand-in used for unreadable files (one root bone, one slot "placeholder").
     static std::unique_ptr<SkeletonData> makePlaceholder(const std::string& pathIn);
+    // One stand-in shared by every skeleton component made without data.
+    static SkeletonData* sharedPlaceholder();
     // Forgets loaded skeletons (tests); skeletons made from them before become invalid.
     static void clearCache();
 

@@ -15,10 +15,7 @@ void SkeletonGraphic::onCreate() {
 
 void SkeletonGraphic::initialize(bool overwrite) {
     if (mSkeleton && !overwrite) return;
-    if (!mData) {
-        static std::unique_ptr<SkeletonData> fallback = SkeletonData::makePlaceholder("<none>");
-        mData = fallback.get();
-    }
+    if (!mData) mData = SkeletonData::sharedPlaceholder();
     mSkeleton = std::make_unique<Skeleton>(mData);
     mState = std::make_unique<AnimationState>(mData);
 }

@@ -2,6 +2,8 @@
 // scene opened directly goes through the splash, and a run without any resources.
 #include <gtest/gtest.h>
 
+#include "support/TextCount.h"
+
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -62,12 +64,7 @@ constexpr pf::Color32 BarBack{40, 40, 48, 255};
 constexpr pf::Color32 MenuButton{60, 90, 140, 255};
 constexpr pf::Color32 SplashLogo{24, 30, 52, 255};
 
-size_t count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
+using testsupport::count;
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // once per run.
 #include <gtest/gtest.h>
 
+#include "support/TextCount.h"
+
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -16,12 +18,7 @@
 
 namespace {
 
-size_t count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
+using testsupport::count;
 
 } // namespace
 
