@@ -3,14 +3,20 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "AllocCounter.h"
+#include "core/cSpawnManager.h"
 #include "entities/cEntity.h"
+#include "platform/App.h"
 #include "platform/Log.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
+#include "world/cMapHPBar.h"
+#include "world/cMapText.h"
+#include "world/cWorldTemplates.h"
 
 namespace {
 
@@ -40,8 +46,17 @@ void BM_HPChainThroughTheDispatcher(benchmark::State& state) {
 }
 BENCHMARK(BM_HPChainThroughTheDispatcher);
 
+// The numbers and bars come from the game's own pools: the first round fills them, later hits reuse them.
 void BM_ModifyHPWithMapTextOn100Entities(benchmark::State& state) {
     pf::setLogToStderr(false);
+    pf::App::initHeadlessForTest();
+    cWorldTemplates::registerAll();
+    cSpawnManager::mPrefab_MapText =
+        std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPTEXT;
+    cSpawnManager::mPrefab_GUI_MapHPBar =
+        std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + cWorldTemplates::TEMPLATE_MAPHPBAR;
+    cMapText::resetAllForTest();
+    cMapHPBar::resetAllForTest();
     std::vector<std::unique_ptr<cEntity>> entities;
     for (int i = 0; i < 100; ++i) {
         entities.push_back(std::make_unique<cEntity>());
@@ -56,6 +71,12 @@ void BM_ModifyHPWithMapTextOn100Entities(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     allocs.report(state);
+    state.counters["texts"] = static_cast<double>(cMapText::mStaticArrayTotal);
+    state.counters["bars"] = static_cast<double>(cMapHPBar::mStaticArrayTotal);
+    cMapText::resetAllForTest();
+    cMapHPBar::resetAllForTest();
+    entities.clear();
+    pf::App::shutdownForTest();
 }
 BENCHMARK(BM_ModifyHPWithMapTextOn100Entities);
 

@@ -1,13 +1,13 @@
 # Shared steps of the smoke scripts: run the real executable headless from an empty data folder with
 # an input script, and look for log lines.
 
-# smoke_run(FRAMES): runs the game; fails on a non-zero exit (a sanitizer report at exit counts) and
-# leaves the whole log in `log`.
+# smoke_run(FRAMES [ARG...]): runs the game, with any further arguments added to its command line; fails on a
+# non-zero exit (a sanitizer report at exit counts) and leaves the whole log in `log`.
 function(smoke_run frames)
     file(REMOVE_RECURSE "${DATA_DIR}")
     file(MAKE_DIRECTORY "${DATA_DIR}")
     execute_process(
-        COMMAND "${GAME_EXE}" --headless --frames ${frames} --data-dir "${DATA_DIR}" --input-script "${SCRIPT}"
+        COMMAND "${GAME_EXE}" --headless --frames ${frames} --data-dir "${DATA_DIR}" --input-script "${SCRIPT}" ${ARGN}
         RESULT_VARIABLE rc
         OUTPUT_VARIABLE out
         ERROR_VARIABLE err)

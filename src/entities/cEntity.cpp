@@ -253,8 +253,8 @@ void cEntity::setActive(bool valIn) {
             mLinkedPlaceholder->mCurrentState = cEntityPlaceholder::STATE_INACTIVE;
         mLinkedPlaceholder->mLinkedEntity = nullptr;
     }
-    // LATER(ui): HP bar and name label release
-    // The HP bar, name label and projectiles are released by their owners as they arrive.
+    mapHPBar_Remove();
+    // LATER(world): name label release. Parented projectiles are released by combat as they arrive.
     automove_Drop();
     pathFinding_Remove();
     if (mExtension_Status) {
@@ -366,6 +366,7 @@ void cEntity::resetGenericValuesFromInit() {
     mPathFinding_LastCheckedTilePosX = mPathFinding_LastCheckedTilePosY = 0;
     pathFinding_Remove();
     automove_Drop();
+    mapHPBar_Remove();
     if (mExtension_Status && !mLinkedPlaceholder) mExtension_Status->clearAll(false);
 }
 
@@ -589,10 +590,26 @@ void cEntity::recalc_Entity(bool) {
     // A creature member's recalculation and the active statuses' buffs arrive with their records. LATER(combat)
 }
 
-// LATER(world): the bar goes back to its pool when the entity leaves the map's live window
 cMapHPBar* cEntity::mapHPBar_Get(bool createIfNull) {
-    // A bar that went back to its pool may already serve someone else.
-    if (mMapHPBar && (!mMapHPBar->mIsActive || mMapHPBar->mLinked_Entity != this)) mMapHPBar = nullptr;
-    if (!mMapHPBar && createIfNull) mMapHPBar = cMapHPBar::container_SpawnNew(this, nullptr);
+    if (!mMapHPBar) {
+        if (createIfNull) mMapHPBar = cMapHPBar::container_SpawnNew(this, nullptr);
+        return mMapHPBar;
+    }
+    mMapHPBar->setActive(true);
+    // The bar takes the size of the body's bar anchor, so a big body gets a big bar.
+    const pf::Vec2 s = mHPBarLocation ? mHPBarLocation->localScale() : mMapHPBar->mOriginalScale;
+    mMapHPBar->object()->setLocalScale(s);
     return mMapHPBar;
+}
+
+void cEntity::mapHPBar_Remove() {
+    if (!mMapHPBar) return;
+    cMapHPBar* bar = mMapHPBar;
+    if (!bar->mCreatedFromPool) {
+        bar->setActive(false);
+        return;
+    }
+    // A pooled bar that already serves someone else is theirs to hide.
+    if (bar->mLinked_Entity == this) bar->setActive(false);
+    mMapHPBar = nullptr;
 }

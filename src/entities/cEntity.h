@@ -244,6 +244,8 @@ public:
     bool isImmortal() const;
     // The map health bar; one is taken from the pool when missing and createIfNull is set.
     cMapHPBar* mapHPBar_Get(bool createIfNull);
+    // Gives a pooled bar back to its pool; a bar of the entity's own template is only hidden and kept.
+    void mapHPBar_Remove();
     cMapHPBar* mMapHPBar = nullptr;
     bool isPlayer() const { return mPlayerData != nullptr; }
     bool isCreatureParty() const { return mCreaturePartyData != nullptr; }

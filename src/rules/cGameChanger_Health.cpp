@@ -111,7 +111,7 @@ bool cGameChanger::modifyHP(cEntity* e, float amountIn, float& amountModifiedRef
     syncUnseatedDisplay(e, amountIn < 0);
     // LATER(menus): a creature member re-synchronises its leader's open creature window.
 
-    if (createMapTextIn && static_cast<int>(amountModifiedRef) != 0) {
+    if (createMapTextIn && static_cast<int>(amountModifiedRef) != 0 && e->mMapPosition) {
         if (cMapText* t = cMapText::container_SpawnNew())
             t->initFromNewData(std::to_string(static_cast<int>(std::fabs(amountIn))),
                                amountModifiedRef < 0 ? &cColor::mColor_Text_Red : &cColor::mColor_Text_Green,

@@ -4,7 +4,9 @@
 
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
+#include "entities/cEntity.h"
 #include "platform/Object.h"
+#include "platform/SortingGroup.h"
 #include "platform/SpriteRenderer.h"
 #include "world/cMapObject.h"
 
@@ -38,19 +40,31 @@ cMapHPBar* cMapHPBar::container_SpawnNew(cEntity* eIn, cMapObject* moIn) {
     b->mSetInvisibleIfFull = true;
     for (pf::SpriteRenderer* r : b->mSpriteRendererArray)
         r->setEnabled(true);
-    if (moIn) {
+    if (eIn) {
+        if (eIn->mHPBarLocation) {
+            b->object()->setParent(eIn->mHPBarLocation, false);
+            b->object()->setLocalPosition({0.0f, 0.0f});
+        } else if (pf::Object* body = eIn->mSortingGroup ? eIn->mSortingGroup->object() : eIn->object()) {
+            b->object()->setParent(body, false);
+            b->object()->setLocalPosition({0.0f, cGameSettings::GUI_MAPHPBAR_OFFSETY});
+        }
+        // Player characters always show how they stand.
+        if (eIn->mPlayerData) b->mSetInvisibleIfFull = false;
+    } else if (moIn) {
         b->object()->setParent(moIn->object(), false);
         b->object()->setLocalPosition({0.0f, cGameSettings::GUI_MAPHPBAR_OFFSETY});
     }
-    // LATER(entities): an entity's bar sits at its bar location or over its sorting group, and a player's stays
-    // visible when full.
     b->mHasBeenSetSinceSpawning = false;
     return b;
 }
 
 void cMapHPBar::container_ClearAll_() {
-    for (int i = 0; i < mStaticArrayTotalInUse; ++i)
-        mStaticArray[static_cast<size_t>(i)]->setActive(false);
+    // Party creatures travel with their leader and keep their bars across the map change.
+    for (int i = 0; i < mStaticArrayTotalInUse; ++i) {
+        cMapHPBar* b = mStaticArray[static_cast<size_t>(i)];
+        if (b->mIsActive && b->mLinked_Entity && b->mLinked_Entity->mCreaturePartyData) continue;
+        b->setActive(false);
+    }
     mStaticArrayTotalInUse = 0;
 }
 
@@ -81,7 +95,7 @@ cMapHPBar* cMapHPBar::setActive(bool valIn) {
     }
     if (mCreatedFromPool) {
         if (mLinked_MapObject && mLinked_MapObject->mMapHPBar == this) mLinked_MapObject->mMapHPBar = nullptr;
-        // LATER(entities): clear the linked entity's bar the same way.
+        if (mLinked_Entity && mLinked_Entity->mMapHPBar == this) mLinked_Entity->mMapHPBar = nullptr;
         parkUnderKeepingNode();
     }
     mIsActive = false;

@@ -42,7 +42,7 @@ public:
     // A bar attached to its owner (one of the two is null).
     static cMapHPBar* container_SpawnNew(cEntity* eIn, cMapObject* moIn);
     static cMapHPBar* container_FindFree();
-    // A map load: every bar is hidden. LATER(entities): party creatures keep theirs.
+    // A map load: every bar is hidden but the shown ones of party creatures.
     static void container_ClearAll_();
     static void container_CompletelyDeleteAll_() { mStaticArrayTotalInUse = 0; }
 

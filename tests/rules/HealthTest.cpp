@@ -9,16 +9,21 @@
 #include "content/DBElementBH.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
+#include "core/cSpawnManager.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "platform/App.h"
+#include "platform/TextRenderer.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "ui/cWindow_Corners_Blood.h"
 #include "world/cCamera.h"
+#include "world/cMapText.h"
+#include "world/cWorldTemplates.h"
 
 namespace {
 
@@ -48,7 +53,95 @@ protected:
     }
 };
 
+// The same, with the real map text pool of the game behind the hits.
+class HealthShown : public Health {
+protected:
+    void SetUp() override {
+        Health::SetUp();
+        pf::App::initHeadlessForTest();
+        cWorldTemplates::registerAll();
+        cSpawnManager::mPrefab_MapText =
+            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPTEXT;
+        cMapText::resetAllForTest();
+    }
+    void TearDown() override {
+        cMapText::resetAllForTest();
+        cSpawnManager::mPrefab_MapText.clear();
+        pf::App::shutdownForTest();
+        Health::TearDown();
+    }
+    // The texts on screen now, as "text/colour" with r for red and g for green.
+    static std::vector<std::string> shown() {
+        std::vector<std::string> out;
+        for (int i = 0; i < cMapText::mStaticArrayTotal; ++i) {
+            const cMapText* t = cMapText::mStaticArray[static_cast<size_t>(i)];
+            if (!t->mIsActive) continue;
+            const pf::Color32 c = t->mRichText->color();
+            const char* colour = c == cColor::mColor_Text_Red.mColor.toColor32()     ? "r"
+                                 : c == cColor::mColor_Text_Green.mColor.toColor32() ? "g"
+                                                                                     : "?";
+            out.push_back(t->mRichText->text() + "/" + colour);
+        }
+        return out;
+    }
+};
+
 } // namespace
+
+// The number shown is the amount asked for, the change applied is what the health bar allowed.
+TEST_F(HealthShown, WhatIsAppliedAndWhatIsShown) {
+    struct Case {
+        float hp, amount, wantApplied, wantHP;
+        std::vector<std::string> wantShown;
+        bool wantsDeath;
+    };
+    const std::vector<Case> cases = {
+        {90, 50, 10, 100, {"50/g"}, false},
+        {20, -30, -20, -10, {"30/r"}, true},
+        {60, -25.7f, -25.7f, 34.3f, {"25/r"}, false},
+        {60, -0.6f, -0.6f, 59.4f, {}, false}, // under one point: no number
+        {100, 5, 0, 100, {}, false},          // full: refused, nothing shown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        live(e, c.hp, 100);
+        rules.mSeen.clear();
+        cMapText::container_ClearAll();
+        float applied = 0;
+        cGameChanger::modifyHP(&e, c.amount, applied, nullptr, true, false);
+        EXPECT_NEAR(applied, c.wantApplied, 1e-4f);
+        EXPECT_NEAR(e.mStatHP_, c.wantHP, 1e-4f);
+        EXPECT_EQ(shown(), c.wantShown);
+        EXPECT_EQ(rules.mSeen.size(), c.wantsDeath ? 1u : 0u);
+    }
+    // Without the ask for a number, none shows.
+    live(e, 50, 100);
+    cMapText::container_ClearAll();
+    cGameChanger::modifyHP(&e, -10, nullptr, false, false);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(HealthShown, RegenerationRisesGreenAndAFullyDefendedHitShowsNothing) {
+    player(e);
+    live(e, 500, 1000);
+    cGameChanger::regen_Process_Player_HP(&e);
+    EXPECT_EQ(shown(), std::vector<std::string>{"40/g"});
+
+    DBElementBH elements;
+    elements.loadDatabase();
+    cEntity creature;
+    live(creature, 100, 100);
+    cEntityData body;
+    body.mElementStats_DefenceMult_CanBeNull = std::make_shared<cElementStats>();
+    body.mElementStats_DefenceMult_CanBeNull->mStat[cElementStats::ELEMENT_FIRE] = 1;
+    creature.mEntityData = &body;
+    cMapText::container_ClearAll();
+    cGameChanger::element_DoHit(&creature, DBElementBH::rFire, 20, nullptr, false);
+    EXPECT_FLOAT_EQ(creature.mStatHP_, 100);
+    EXPECT_TRUE(shown().empty());
+    cGameChanger::element_DoHit(&creature, DBElementBH::rIce, 20, nullptr, false);
+    EXPECT_EQ(shown(), std::vector<std::string>{"20/r"});
+}
 
 TEST_F(Health, AHealIsCutAtTotalHealthAndReportsWhatItApplied) {
     e.mStatHP_ = 90;
