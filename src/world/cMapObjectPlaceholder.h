@@ -38,11 +38,14 @@ public:
 
     cMapObjectPlaceholder() = default;
 
+    // A record reused by the next map forgets the live object of the last one; the presenter releases an
+    // object whose record no longer names it. The object is not touched here: it may be gone with its scene.
     void reset_ForMapLoading() {
         mCurrentState = STATE_ALIVE;
         mFlag.reset();
         mLock = nullptr;
         mFlipScale = {1, 1};
+        mLinkedMapObject = nullptr;
     }
     void flag_Create(int int1, int int2) {
         mFlag.emplace();

@@ -307,6 +307,11 @@ void cMapPresenter::mapObject_SpawnAllNearby() {
         for (int i = 0; i < u->mMapPresenterTotalInUse; ++i) {
             cMapObject* m = u->mMapPresenter_MapObject[static_cast<size_t>(i)];
             if (!m || !m->mIsActive || !m->mLinkedPlaceholder) continue;
+            // Its record was handed to another map's object since: it shows nothing that exists any more.
+            if (m->mLinkedPlaceholder->mLinkedMapObject != m) {
+                m->setActive(false);
+                continue;
+            }
             // An object playing its deletion animation finishes it wherever the camera is.
             if (m->mLinkedPlaceholder->mCurrentState == cMapObjectPlaceholder::STATE_DELETINGANIMATION) continue;
             if (!m->mLinkedPlaceholder->mMapPosition.isInCameraScope_SurplusXY(cx, cy, OBJECTANDITEM_SURPLUS_TILES))
@@ -361,7 +366,7 @@ void cMapPresenter::mapItem_DeactivateAll() {
 }
 
 void cMapPresenter::mapText_DeactivateAll() {
-    // LATER(world): the entities' name labels join here with their pool.
+    // Name labels are not cleared here: each goes back with its entity, and player characters keep theirs.
     cMapText::container_ClearAll();
 }
 

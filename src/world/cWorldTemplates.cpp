@@ -20,6 +20,7 @@
 #include "world/cMapPresenterTile.h"
 #include "world/cMapPresenterWallShadow.h"
 #include "world/cMapText.h"
+#include "world/cMapText_EntityName.h"
 
 namespace {
 std::string mapMisc(const char* name) {
@@ -81,6 +82,20 @@ pf::Object* buildMapText() {
     o->addComponent<cMapText>();
     return o;
 }
+// A name: the text, and as the first child the soft dark plate behind it, drawn just under the text.
+pf::Object* buildMapTextEntityName() {
+    pf::Object* o = pf::Object::create(cWorldTemplates::TEMPLATE_MAPTEXT_ENTITYNAME);
+    pf::Object* plate = pf::Object::create("backBlur", o);
+    auto* sr = plate->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+    sr->setColor({0, 0, 0, 110});
+    sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_MAPTEXT);
+    sr->setSortingOrder(-1);
+    auto* text = o->addComponent<pf::TextRenderer>();
+    text->setFontSize(0.3f * (cGameSettings::ORMET_TILEH > 0 ? cGameSettings::ORMET_TILEH : 1.0f));
+    text->setSortingLayer(cGameSettings::SORTINGORDER_ID_MAPTEXT);
+    o->addComponent<cMapText_EntityName>();
+    return o;
+}
 // The dropped item: its picture on the child "child", a small trigger on the map item layer, and the bounce,
 // the placed-trap and the map-graphic clips (the last one ends the view).
 pf::Object* buildMapItem() {
@@ -135,6 +150,7 @@ void cWorldTemplates::registerAll() {
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPLOSSHADOW), buildLOSShadow);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPWALLSHADOW), buildWallShadow);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPTEXT), buildMapText);
+    pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPTEXT_ENTITYNAME), buildMapTextEntityName);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPITEM), buildMapItem);
     pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + TEMPLATE_MAPHPBAR,
                                     buildMapHPBar);

@@ -10,6 +10,7 @@ public:
     static constexpr const char* TEMPLATE_MAPWALLSHADOW = "_AB_mapWallShadow";
     static constexpr const char* TEMPLATE_MAPLOSSHADOW = "_AB_mapLOSShadow";
     static constexpr const char* TEMPLATE_MAPTEXT = "_AB_mapText";
+    static constexpr const char* TEMPLATE_MAPTEXT_ENTITYNAME = "_AB_mapText_EntityName";
     static constexpr const char* TEMPLATE_MAPITEM = "_AB_mapItem";
     // Under the GUI template folder, where the spawn manager looks for it.
     static constexpr const char* TEMPLATE_MAPHPBAR = "_AB_mapHPBar";

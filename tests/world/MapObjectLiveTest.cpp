@@ -513,3 +513,26 @@ TEST_F(MapObjectLiveTest, ATypeWhoseArtIsMissingShowsThePlaceholder) {
     cMapPresenter::mapObject_DeactivateAll();
     cGameSettings::mSpriteAtlas_GameMapObject = saved;
 }
+
+TEST_F(MapObjectLiveTest, TheNextMapShowsItsOwnObjectWhereTheLastOneHadALiveObject) {
+    cMapFileWriter first(60, grass());
+    first.addObject(O::rBarrel_S->mIndexInContainer, 20.5f, 20.5f);
+    ASSERT_TRUE(load(first));
+    showAt(20, 20);
+    cMapObject* old = live(0);
+    ASSERT_NE(old, nullptr);
+    // The next map reuses the record for a different object at another spot, with nothing cleared between.
+    cMapFileWriter second(60, grass());
+    second.addObject(O::rSwitch_Floor->mIndexInContainer, 22.5f, 21.5f);
+    ASSERT_TRUE(load(second));
+    showAt(22, 21);
+    cMapObject* now = live(0);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->mMapObjectData, O::rSwitch_Floor);
+    EXPECT_EQ(now->mLinkedPlaceholder, cMapObjectPlaceholder::mStaticArray[0]);
+    // One live object for the one record: the old view went back to its pool.
+    if (old != now) {
+        EXPECT_FALSE(old->mIsActive);
+    }
+    cMapPresenter::mapObject_DeactivateAll();
+}
