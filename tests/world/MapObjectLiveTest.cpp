@@ -501,6 +501,10 @@ TEST_F(MapObjectLiveTest, ATypeWhoseArtIsMissingShowsThePlaceholder) {
     const pf::AtlasWriter::Output out = writer.build("test.png");
     auto atlas = pf::Atlas::fromMemory("Test/missingArt", out.json, out.png);
     pf::Atlas* saved = cGameSettings::mSpriteAtlas_GameMapObject;
+    // An earlier test in the same process may have left the game's atlas installed: rebuild the table without it.
+    cGameSettings::mSpriteAtlas_GameMapObject = nullptr;
+    DBMapObject::resetAllForTest();
+    respack::loadWorldTablesForTools();
     cGameSettings::mSpriteAtlas_GameMapObject = atlas.get();
     cMapFileWriter w(60, grass());
     w.addObject(O::rBarrel_S->mIndexInContainer, 20.5f, 20.5f);
