@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "combat/DBFaction.h"
 #include "combat/cEntityExtension_Status.h"
 #include "combat/cFactionData.h"
 #include "combat/cFormulaManagerBH.h"
 #include "combat/cStatusData.h"
 #include "content/DBStatusBH.h"
+#include "core/cColor.h"
 #include "core/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
@@ -16,6 +18,8 @@
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cAIManager.h"
+#include "entities/cCharacterData.h"
+#include "entities/cCreatureParty.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cEntityTemplates.h"
@@ -35,7 +39,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "saves/cGameSaveManager.h"
+#include "text/cLanguage.h"
 #include "world/cMapHPBar.h"
+#include "world/cMapText_EntityName.h"
 
 // ---- Pools ------------------------------------------------------------------------------------------
 
@@ -254,7 +260,8 @@ void cEntity::setActive(bool valIn) {
         mLinkedPlaceholder->mLinkedEntity = nullptr;
     }
     mapHPBar_Remove();
-    // LATER(world): name label release. Parented projectiles are released by combat as they arrive.
+    entityName_Remove();
+    // Parented projectiles are released by combat as they arrive.
     automove_Drop();
     pathFinding_Remove();
     if (mExtension_Status) {
@@ -334,12 +341,21 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
         else if (mEntityData->mSpine_ManualSkin)
             mEntityData->mSpine_ManualSkin->applyManualSkin(mSpineHelper_Current_Ref);
     }
+    if (placeholderIn && placeholderIn->mCharacterData && !placeholderIn->mCharacterData->mName.empty()) {
+        if (cMapText_EntityName* n = entityName_Get(true))
+            n->setText(placeholderIn->mCharacterData->mName, this, nullptr, 1.0f);
+    }
+    if (mCreaturePartyData && !mCreaturePartyData->mName.empty()) entityName_SyncToCreatureName();
     if (mPlayerData) {
         cUtil::log(std::string("SEtting dead animation for player = ") + (mIsDead ? "True" : "False"));
         if (mIsDead) animation_SetDead_CanBeRevived(true, true);
     }
 
     mAI_HasJUSTComeIntoScope = true;
+    if (placeholderIn) {
+        if (placeholderIn->mSummon_IsASummon) entityName_SyncAsSummon();
+        if (placeholderIn->mIsRandomMiniBoss) entityName_SyncAsRandomMiniBoss();
+    }
     if (placeholderIn && mEntityData && mEntityData->mAIType == 400)
         setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     return true;
@@ -600,6 +616,42 @@ cMapHPBar* cEntity::mapHPBar_Get(bool createIfNull) {
     const pf::Vec2 s = mHPBarLocation ? mHPBarLocation->localScale() : mMapHPBar->mOriginalScale;
     mMapHPBar->object()->setLocalScale(s);
     return mMapHPBar;
+}
+
+cMapText_EntityName* cEntity::entityName_Get(bool createIfNull) {
+    if (!mEntityName) {
+        if (createIfNull) mEntityName = cMapText_EntityName::container_SpawnNew(this);
+        return mEntityName;
+    }
+    mEntityName->setActive(true);
+    return mEntityName;
+}
+
+void cEntity::entityName_Remove() {
+    if (!mEntityName) return;
+    // A label that already serves someone else is theirs to hide.
+    if (mEntityName->mLinked_Entity == this) mEntityName->setActive(false);
+    mEntityName = nullptr;
+}
+
+void cEntity::entityName_SyncToCreatureName() {
+    if (!mCreaturePartyData) return;
+    if (cMapText_EntityName* n = entityName_Get(true))
+        n->setText(mCreaturePartyData->mName, this, &cColor::mColor_CreatureName, 0.8f);
+}
+
+void cEntity::entityName_SyncAsSummon() {
+    const cFactionData* f = mLinkedPlaceholder ? mLinkedPlaceholder->mCurrentFaction : nullptr;
+    const bool friendly = f && f->isFriendlyWith(DBFaction::mFactionData_Player);
+    if (cMapText_EntityName* n = entityName_Get(true))
+        n->setText(cLanguage::SUMMON_ENTITYNAME, this, friendly ? &cColor::mColor_Text_Green : &cColor::mColor_Text_Red,
+                   0.8f);
+}
+
+void cEntity::entityName_SyncAsRandomMiniBoss() {
+    if (!mEntityData) return;
+    if (cMapText_EntityName* n = entityName_Get(true))
+        n->setText(mEntityData->mName, this, &cColor::mColor_Text_Red, 0.8f);
 }
 
 void cEntity::mapHPBar_Remove() {

@@ -31,6 +31,7 @@ class cPathFinding_2DTopDown_ResolvedPath;
 class cProjectileData;
 class cStatusData;
 class cMapHPBar;
+class cMapText_EntityName;
 namespace pf {
 class TrackEntry;
 class Object;
@@ -247,6 +248,14 @@ public:
     // Gives a pooled bar back to its pool; a bar of the entity's own template is only hidden and kept.
     void mapHPBar_Remove();
     cMapHPBar* mMapHPBar = nullptr;
+    // The name label; one is taken from the pool when missing and createIfNull is set, else it is shown again.
+    cMapText_EntityName* entityName_Get(bool createIfNull);
+    // Gives the label back when it is still ours.
+    void entityName_Remove();
+    void entityName_SyncToCreatureName();
+    void entityName_SyncAsSummon();
+    void entityName_SyncAsRandomMiniBoss();
+    cMapText_EntityName* mEntityName = nullptr;
     bool isPlayer() const { return mPlayerData != nullptr; }
     bool isCreatureParty() const { return mCreaturePartyData != nullptr; }
     bool isFishing() const { return mIsFishing; }

@@ -27,6 +27,7 @@
 #include "world/DBTerrain.h"
 #include "world/cCamera.h"
 #include "world/cMapManager.h"
+#include "world/cMapText_EntityName.h"
 #include "world/cTerrainData.h"
 #include "world/cTile.h"
 
@@ -57,6 +58,7 @@ void cEntity::update_ManualLoop_Fixed() {
     if (cGameTimer::mIsPausedOverall) setRigidbyVelocityZero();
     spine_SyncTimeScale();
     update_ManualLoop_Fixed_2DRPG();
+    if (mEntityName) mEntityName->updateManual();
     if (mExtension_Status) mExtension_Status->updateManual(dt * cGameTimer::mTimerMult_Generic);
     if (mDeathBackupCounter > 0) {
         mDeathBackupCounter -= dt * (mPlayerData ? cGameTimer::mTimerMult_Player : cGameTimer::mTimerMult_Generic);

@@ -9,6 +9,7 @@
 #include "platform/SortingGroup.h"
 #include "platform/SpriteRenderer.h"
 #include "world/cMapObject.h"
+#include "world/cMapText_EntityName.h"
 
 cMapHPBar* cMapHPBar::container_FindFree() {
     for (int i = 0; i < mStaticArrayTotal; ++i) {
@@ -90,7 +91,7 @@ cMapHPBar* cMapHPBar::setActive(bool valIn) {
     if (valIn) {
         mIsActive = true;
         object()->setActive(true);
-        // LATER(world): the linked entity's name label moves above the bar once name labels exist.
+        if (mLinked_Entity && mLinked_Entity->mEntityName) mLinked_Entity->mEntityName->syncPosition(true);
         return this;
     }
     if (mCreatedFromPool) {
