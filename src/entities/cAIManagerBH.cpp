@@ -330,12 +330,13 @@ void cAIManagerBH::playAttackAnimation(cEntity* e, const char* nameIn) {
                                           false);
 }
 
-void cAIManagerBH::aiMacro_RequestAttack_Melee(cEntity* e, cEntity* targetIn) {
-    if (e->mAI_IsAttacking || e->mAI_IsLeaping || !e->combat_Cooldown_CanAttack()) return;
+// Turns to the target, starts the attack the body's set picks (kept per entity, so its own "hit" fires it) and
+// resets the cooldown whether or not one was picked.
+void cAIManagerBH::startChosenAttack(cEntity* e, cEntity* targetIn, bool rangedIn) {
     e->mAI_AttackDirection = directionTo(e, targetIn);
     cProjectileData* chosen = nullptr;
     if (e->mEntityData && e->mEntityData->mCombatData &&
-        e->mEntityData->mCombatData->resolve(chosen, true, false, nullptr) && chosen) {
+        e->mEntityData->mCombatData->resolve(chosen, true, rangedIn, nullptr) && chosen) {
         e->mAI_LastChosenProjectileData = chosen;
         e->mAI_IsAttacking = true;
         e->mAI_AttackCurrentData = chosen;
@@ -344,20 +345,16 @@ void cAIManagerBH::aiMacro_RequestAttack_Melee(cEntity* e, cEntity* targetIn) {
     e->combat_Cooldown_Reset(cGameSettings::COMBAT_COOLDOWNMELEEMULT * cUtil::randomFloat(0.9f, 1.1f));
 }
 
+void cAIManagerBH::aiMacro_RequestAttack_Melee(cEntity* e, cEntity* targetIn) {
+    if (e->mAI_IsAttacking || e->mAI_IsLeaping || !e->combat_Cooldown_CanAttack()) return;
+    startChosenAttack(e, targetIn, false);
+}
+
 void cAIManagerBH::aiMacro_RequestAttack_Ranged(cEntity* e, cEntity* targetIn, float extraChanceMultIn) {
     if (e->mAI_IsAttacking || !e->combat_Cooldown_CanAttack()) return;
     const float mult = e->mEntityData ? e->mEntityData->mProjectileChanceMult : 1.0f;
     if (!cUtil::randomChance(extraChanceMultIn * 0.015f * mult)) return;
-    e->mAI_AttackDirection = directionTo(e, targetIn);
-    cProjectileData* chosen = nullptr;
-    if (e->mEntityData && e->mEntityData->mCombatData &&
-        e->mEntityData->mCombatData->resolve(chosen, true, true, nullptr) && chosen) {
-        e->mAI_LastChosenProjectileData = chosen;
-        e->mAI_IsAttacking = true;
-        e->mAI_AttackCurrentData = chosen;
-        playAttackAnimation(e, chosen->mAppearance_LinkedEntityAnimationName.c_str());
-    }
-    e->combat_Cooldown_Reset(cGameSettings::COMBAT_COOLDOWNMELEEMULT * cUtil::randomFloat(0.9f, 1.1f));
+    startChosenAttack(e, targetIn, true);
 }
 
 bool cAIManagerBH::aiMacro_AttemptSpell(cEntity* e, float chanceMultIn) {

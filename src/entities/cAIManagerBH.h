@@ -57,4 +57,5 @@ private:
     void followTheLeader(cEntity* e, bool withIdleAndPaths);
     void teleportToLeaderWithEffect(cEntity* e);
     static void playAttackAnimation(cEntity* e, const char* nameIn);
+    static void startChosenAttack(cEntity* e, cEntity* targetIn, bool rangedIn);
 };
