@@ -38,6 +38,7 @@ void cMapManager::init() {
     mHasBeenInit = true;
     mTilesInMapCopy = MAPPING_TILESINMAP;
     if (!mTileData) mTileData = allocateGrid();
+    mTileVariation_AtCreation.assign(GRID_CELLS, 0.0f);
     // Column by column, so the variations come out of the generator in the same order every run.
     for (int x = 0; x < MAPPING_TILESINMAP; ++x) {
         for (int y = 0; y < MAPPING_TILESINMAP; ++y) {
@@ -45,6 +46,7 @@ void cMapManager::init() {
             // Before any map is read a cell is the empty state a broken file leaves: no terrain, a wall.
             t->mBakedCollisionType_BaseFromMapLoad = DBTerrain::COLLISION_WALL;
             t->mBakedCollisionType_Final = DBTerrain::COLLISION_WALL;
+            mTileVariation_AtCreation[static_cast<size_t>(y) * MAPPING_TILESINMAP + x] = t->mVariation;
         }
     }
     mMapInventory.clear();
@@ -58,6 +60,8 @@ void cMapManager::resetAllForTest() {
     mHasBeenInit = false;
     std::free(mTileData); // cTile is trivially destructible
     mTileData = nullptr;
+    mTileVariation_AtCreation.clear();
+    mTileVariation_AtCreation.shrink_to_fit();
     mTilesInMapCopy = 0;
     mCurrentMapIndex = 0;
     mCurrentMapData = nullptr;

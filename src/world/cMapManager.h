@@ -36,6 +36,10 @@ public:
     // Cells are stored row by row (y outer) so a load walks the file and the grid in the same order.
     // One block for the whole run, on huge pages where the system offers them (a load touches all of it).
     inline static cTile* mTileData = nullptr;
+    // Each cell's variation as drawn when the grid was made, in grid order. A map load rewrites every
+    // cell it reads as a whole line (no read of the old line first, which doubles the memory traffic),
+    // and takes the variation from here so a cell keeps it on every map.
+    inline static std::vector<float> mTileVariation_AtCreation;
     inline static int32_t mTilesInMapCopy = 0;
     inline static int32_t mCurrentMapIndex = 0;
     inline static cMapData* mCurrentMapData = nullptr;

@@ -1,7 +1,11 @@
 // The map file reader: a map file held in memory into the grid, the placed objects and the entity
 // records. The file is outside input, so it is checked in full before anything is written.
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <fmt/format.h>
 
 #include "combat/cFormulaManagerBH.h"
@@ -15,6 +19,7 @@
 #include "world/DBTerrain.h"
 #include "world/cChunkManager.h"
 #include "world/cMapManager.h"
+#include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
 
 namespace {
@@ -128,6 +133,55 @@ private:
     Cursor mC;
 };
 
+// A cell is one cache line. Storing it whole past the cache leaves the old line unread, like a clear;
+// the line is put together in registers, since narrow stores read back as one wide load would stall.
+static_assert(sizeof(cTile) == 64, "a cell is one cache line");
+static_assert(offsetof(cTile, mTerrainData) == 0 && offsetof(cTile, mBakedCollisionType_BaseFromMapLoad) == 8 &&
+                  offsetof(cTile, mBakedCollisionType_Final) == 9 && offsetof(cTile, mIsVisibilityBlock) == 12 &&
+                  offsetof(cTile, mVariation) == 16 && offsetof(cTile, mGridLoc_X) == 20 &&
+                  offsetof(cTile, mGridLoc_Y) == 24 && offsetof(cTile, mRogueType) == 28,
+              "the whole-line store below follows the cell's layout");
+
+inline void storeWholeLine(cTile* at, cTerrainData* terrain, uint8_t collision, bool blocksSight, float variation,
+                           int x, int y) {
+#if defined(__SSE2__)
+    const uint64_t flags = uint64_t(collision) | uint64_t(collision) << 8 | uint64_t(blocksSight ? 1 : 0) << 32;
+    int32_t variationBits;
+    std::memcpy(&variationBits, &variation, sizeof variationBits);
+    __m128i* to = reinterpret_cast<__m128i*>(at);
+    _mm_stream_si128(to + 0, _mm_set_epi64x(static_cast<int64_t>(flags),
+                                            static_cast<int64_t>(reinterpret_cast<uintptr_t>(terrain))));
+    _mm_stream_si128(to + 1, _mm_set_epi32(0, y, x, variationBits));
+    _mm_stream_si128(to + 2, _mm_setzero_si128());
+    _mm_stream_si128(to + 3, _mm_setzero_si128());
+#else
+    *at = cTile::fromSaved(x, y, variation);
+    at->mTerrainData = terrain;
+    at->mBakedCollisionType_BaseFromMapLoad = collision;
+    at->mBakedCollisionType_Final = collision;
+    at->mIsVisibilityBlock = blocksSight;
+#endif
+}
+
+// The cells bake_MapObjectFootprint will write for this object, asked into the cache.
+void prefetchFootprint(const cMapObjectPlaceholder* p) {
+    const cMapObjectData* d = p->mMapObjectData;
+    const int n = d ? d->mCollision_NumberOfTilesToSetAsPathFindingCollision_X : 0;
+    if (n <= 0) return;
+    const float x = p->mMapPosition.mX, y = p->mMapPosition.mY;
+    if (!(x > -2000.0f && x < 3000.0f && y > -1.0f && y < static_cast<float>(cMapManager::mTilesInMapCopy))) return;
+    const int cx = static_cast<int>(x), row = static_cast<int>(y);
+    const int first = n == 1 || p->mFlipScale.x > 0 ? cx : cx - n + 1;
+    for (int i = 0; i < n; ++i)
+        if (const cTile* t = cMapManager::getTileSafe(first + i, row)) __builtin_prefetch(t, 1);
+}
+
+inline void finishWholeLineStores() {
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
 } // namespace
 
 void cMapManager::clearGrid_ToEmpty() {
@@ -216,30 +270,49 @@ cMapManager::LoadResult cMapManager::loadMap_FromBytes(int mapIndexIn, const uin
 
     // Terrain, row by row as in the file; a number with no row gives no terrain and a wall.
     const int32_t n = c.i32();
+    // Every cell read is written whole: the loaded fields, the variation it was made with, its
+    // coordinates, and the rest at its fresh state. Sight is what the end of the load bakes anyway (the
+    // terrain's own blocking; objects re-bake as they come into scope), path scratch belongs to no
+    // request between frames, and the roguelike fields are written by the floor generator after a load.
     struct TerrainLookup {
         cTerrainData* row;
         uint8_t collision;
+        bool blocksSight;
     };
     TerrainLookup lookup[256];
     for (int i = 0; i < 256; ++i) {
         cTerrainData* t = DBTerrain::getSafe(i);
-        lookup[i] = {t, t ? t->mCollisionTypeBYTE : DBTerrain::COLLISION_WALL};
+        lookup[i] = {t, t ? t->mCollisionTypeBYTE : DBTerrain::COLLISION_WALL, t && t->mDoesVisiblyBlock};
     }
+    const float* variations = mTileVariation_AtCreation.data();
     for (int y = 0; y < n; ++y) {
         cTile* row = getTile(0, y);
+        const float* rowVariation = variations + static_cast<size_t>(y) * MAPPING_TILESINMAP;
         const uint8_t* src = c.p + static_cast<size_t>(y) * static_cast<size_t>(n);
         for (int x = 0; x < n; ++x) {
             const TerrainLookup& l = lookup[src[x]];
-            cTile& t = row[x];
-            t.mTerrainData = l.row;
-            t.mBakedCollisionType_BaseFromMapLoad = l.collision;
-            t.mBakedCollisionType_Final = l.collision;
-            t.mIsMinecartTrack = false;
-            t.mIsThereAGateHere_OpenOrClosed = false;
+            storeWholeLine(row + x, l.row, l.collision, l.blocksSight, rowVariation[x], x, y);
         }
     }
+    finishWholeLineStores();
     c.p += static_cast<size_t>(n) * static_cast<size_t>(n);
     if (n > mLoadedExtent) mLoadedExtent = n;
+
+    // Footprints land on cells all over the grid, each a likely cache miss: the cells of a few objects
+    // are asked for ahead, then baked in file order.
+    constexpr int FOOTPRINT_BATCH = 16;
+    const cMapObjectPlaceholder* footprints[FOOTPRINT_BATCH];
+    int footprintsWaiting = 0;
+    auto bakeWaitingFootprints = [&] {
+        for (int i = 0; i < footprintsWaiting; ++i)
+            blockFootprint(footprints[i]);
+        footprintsWaiting = 0;
+    };
+    auto footprintLater = [&](const cMapObjectPlaceholder* p) {
+        prefetchFootprint(p);
+        footprints[footprintsWaiting++] = p;
+        if (footprintsWaiting == FOOTPRINT_BATCH) bakeWaitingFootprints();
+    };
 
     // First object list.
     const int32_t c1 = c.i32();
@@ -282,8 +355,9 @@ cMapManager::LoadResult cMapManager::loadMap_FromBytes(int mapIndexIn, const uin
         else
             p->mLock = nullptr;
         if (c.b8()) p->flag_Create(c.i32(), 0);
-        blockFootprint(p);
+        footprintLater(p);
     }
+    bakeWaitingFootprints();
 
     // Entity records: the file stores the cell's corner, the record stands in the cell's centre.
     const int32_t c2 = c.i32();
@@ -319,7 +393,8 @@ cMapManager::LoadResult cMapManager::loadMap_FromBytes(int mapIndexIn, const uin
         cMapObjectPlaceholder* p = cMapObjectPlaceholder::container_FindFree();
         p->mMapObjectData = d;
         readObjectPosition(c, p, mapIndexIn);
-        blockFootprint(p);
+        footprintLater(p);
     }
+    bakeWaitingFootprints();
     return LoadResult::Loaded;
 }

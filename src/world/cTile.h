@@ -34,9 +34,21 @@ public:
     cTile();
     // Draws the variation and remembers the cell's coordinates.
     cTile(int xIn, int yIn);
+    // A cell made again with the variation it was first drawn with (no draw from the generator).
+    static cTile fromSaved(int xIn, int yIn, float variationIn) {
+        cTile t(NoDraw{});
+        t.mVariation = variationIn;
+        t.mGridLoc_X = xIn;
+        t.mGridLoc_Y = yIn;
+        return t;
+    }
 
     void pathFinding_Reset() {
         mPathFinding_F = mPathFinding_H = mPathFinding_G = 0;
         mPathFinding_ParentTile = nullptr;
     }
+
+private:
+    struct NoDraw {};
+    explicit cTile(NoDraw) {}
 };

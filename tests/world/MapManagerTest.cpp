@@ -97,3 +97,59 @@ TEST_F(MapManagerTest, ManualPlacementsFileWithOrWithoutAFlag) {
     EXPECT_EQ(zero->mMapPosition.mMapIndex, 3);
     EXPECT_EQ(cChunkManager::get(3, 0)->mMapObjectPlaceholderTotal, 2);
 }
+
+// A load rewrites each cell it reads whole: what the file says, the cell's own variation and coordinates,
+// and fresh sight, path and roguelike state; the cell outside the file keeps what it had.
+TEST_F(MapManagerTest, ALoadRewritesItsCellsWholeAndKeepsEachCellsVariation) {
+    const float variation44 = tile(4, 4)->mVariation;
+    const float variation99 = tile(9, 9)->mVariation;
+    ASSERT_NE(variation44, variation99); // drawn apart when the grid was made
+
+    cMapFileWriter first(10, terrainNumber(DBTerrainBH::rWallBrick1));
+    ASSERT_TRUE(load(first));
+    EXPECT_TRUE(tile(4, 4)->mIsVisibilityBlock);
+    cTile* t = tile(4, 4);
+    t->mIsLOSBlack = true;
+    t->mIsMinecartTrack = true;
+    t->mIsThereAGateHere_OpenOrClosed = true;
+    t->mRogue_HasLightHereTemp = true;
+    t->mRogueType = 3;
+    t->mPathFinding_F = t->mPathFinding_G = t->mPathFinding_H = 7;
+    t->mPathFinding_ParentTile = tile(3, 3);
+    tile(12, 12)->mIsLOSBlack = true; // outside the next file
+
+    cMapFileWriter second(10, terrainNumber(DBTerrainBH::rDirt));
+    ASSERT_TRUE(load(second));
+    EXPECT_EQ(t->mTerrainData, DBTerrainBH::rDirt);
+    EXPECT_EQ(t->mBakedCollisionType_BaseFromMapLoad, DBTerrainBH::rDirt->mCollisionTypeBYTE);
+    EXPECT_EQ(t->mBakedCollisionType_Final, DBTerrainBH::rDirt->mCollisionTypeBYTE);
+    EXPECT_FALSE(t->mIsVisibilityBlock);
+    EXPECT_FALSE(t->mIsLOSBlack);
+    EXPECT_FALSE(t->mIsMinecartTrack);
+    EXPECT_FALSE(t->mIsThereAGateHere_OpenOrClosed);
+    EXPECT_FALSE(t->mRogue_HasLightHereTemp);
+    EXPECT_EQ(t->mRogueType, 0);
+    EXPECT_EQ(t->mRogueLinkedMapObjectPlaceholder, nullptr);
+    EXPECT_EQ(t->mPathFinding_F + t->mPathFinding_G + t->mPathFinding_H, 0);
+    EXPECT_EQ(t->mPathFinding_ParentTile, nullptr);
+    EXPECT_EQ(t->mGridLoc_X, 4);
+    EXPECT_EQ(t->mGridLoc_Y, 4);
+    EXPECT_EQ(t->mVariation, variation44);
+    EXPECT_EQ(tile(9, 9)->mVariation, variation99);
+    EXPECT_TRUE(tile(12, 12)->mIsLOSBlack);
+    tile(12, 12)->mIsLOSBlack = false;
+}
+
+// Footprints are baked in batches after their cells are asked for ahead: every object's lands, including
+// the last, unfinished batch.
+TEST_F(MapManagerTest, FootprintsOfManyObjectsAllLand) {
+    cMapFileWriter w(60, terrainNumber(DBTerrainBH::rDirt));
+    const int barrel = DBMapObjectBH::rBarrel_S->mIndexInContainer;
+    ASSERT_GT(DBMapObjectBH::rBarrel_S->mCollision_NumberOfTilesToSetAsPathFindingCollision_X, 0);
+    for (int i = 0; i < 50; ++i)
+        w.addObject(barrel, static_cast<float>(i), static_cast<float>(i % 7), false, -1, -1);
+    ASSERT_TRUE(load(w));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(tile(i, i % 7)->mBakedCollisionType_Final, DBTerrain::COLLISION_WALL) << i;
+    EXPECT_EQ(tile(5, 30)->mBakedCollisionType_Final, DBTerrainBH::rDirt->mCollisionTypeBYTE);
+}
