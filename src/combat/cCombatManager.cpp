@@ -22,6 +22,7 @@
 #include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
+#include "platform/Object.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
