@@ -6,16 +6,27 @@ cFormulaManager::~cFormulaManager() {
     if (mInstance == this) mInstance = nullptr;
 }
 
-// LATER(combat): formulas
-// The formulas come with the combat subsystem; the engine layer has no numbers of its own.
 float cFormulaManager::calcEXPTNL(cPlayerData*) {
-    return 0.0f;
+    return 100.0f;
 }
 float cFormulaManager::calcSkillEXPTNL(cPlayerData*, cSkill*) {
-    return 0.0f;
+    return 100.0f;
 }
 float cFormulaManager::calcEntityDataAttack_Enemy_Projectile_InitialStoredIntoEntityData(cEntityData*) {
-    return 0.0f;
+    return 10.0f;
+}
+float cFormulaManager::calcEntityDataAttack_Enemy_Melee_InitialStoredIntoEntityData_ENSURECALCPROJECTILEFIRST(
+    cEntityData*) {
+    return 10.0f;
+}
+int32_t cFormulaManager::calcEXPFromDeadEntity(cEntity*, cEntity*) {
+    return 10;
+}
+int32_t cFormulaManager::calcItemPrice_Weapon(int32_t, int32_t) {
+    return 1;
+}
+int32_t cFormulaManager::calcItemPrice_EquipNonWeapon(int32_t, int32_t, int32_t) {
+    return 1;
 }
 // Without this game's numbers a row keeps the health it was made with.
 int cFormulaManager::calcTHP_Enemy_InitialStoredIntoEntityData(cEntityData* d) {
@@ -23,8 +34,4 @@ int cFormulaManager::calcTHP_Enemy_InitialStoredIntoEntityData(cEntityData* d) {
 }
 int cFormulaManager::calcTHP_Enemy_InitialStoredIntoEntityData_Boss(cEntityData* d) {
     return d ? d->mStatTHP : 0;
-}
-float cFormulaManager::calcEntityDataAttack_Enemy_Melee_InitialStoredIntoEntityData_ENSURECALCPROJECTILEFIRST(
-    cEntityData*) {
-    return 0.0f;
 }

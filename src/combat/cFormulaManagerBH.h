@@ -1,15 +1,29 @@
 #pragma once
 
+#include <cstdint>
+
 #include "combat/cFormulaManager.h"
 
+class cAbilityData;
+class cCombat_WeaponHitData_Sub;
+class cElementData;
 class cEntity;
 class cEntityPlaceholder;
+class cItemData;
+class cProjectile;
+class cProjectileData;
 
-// This game's formulas.
+// This game's formulas: damage, backstab, the stealth and level tests, non-player strength, the creature boost,
+// player totals, spell multipliers, enemy health and attack values.
 class cFormulaManagerBH : public cFormulaManager {
 public:
     cFormulaManagerBH();
 
+    // 15 + L x L x 0.05 for the body level L (the square in whole numbers).
+    float calcEntityDataAttack_Enemy_Projectile_InitialStoredIntoEntityData(cEntityData* d) override;
+    // The row's projectile attack x 0.489, so the projectile attack is computed first.
+    float
+    calcEntityDataAttack_Enemy_Melee_InitialStoredIntoEntityData_ENSURECALCPROJECTILEFIRST(cEntityData* d) override;
     // (int)(50 + L x L x 1.7) for the body level L.
     int calcTHP_Enemy_InitialStoredIntoEntityData(cEntityData* d) override;
     // The ordinary total x 13.5, x 3 more from level 120 and x 18 instead from level 200.
@@ -20,4 +34,24 @@ public:
     static float calcTHP_Enemy_RandomMiniBoss(cEntityPlaceholder* p);
     // 1.14 + loyalty x 0.25.
     static float creature_MovementSpeedMult(cCreatureParty* c);
+
+    // Every hit that reaches it deals at least random(1, 20).
+    static float combat_CalcDamageFromProjectile(cProjectile* p, cEntity* target, cEntity* sourceEntity, float multIn);
+    static float entity_Stealth_GetBackstabMult_DoTest(cEntity* enemyEntity, cEntity* playerEntity,
+                                                       cProjectile* sourceProjectile);
+    static bool entity_StealthTest_SourceVsTarget(cEntity* enemyEntity, cEntity* playerEntity, bool isForBackstab);
+    static bool entity_LevelTest_SourceVsTarget(cEntity* sourceEntity, cEntity* targetEntity);
+    static int32_t entity_LevelTest_SourceVsTarget_CalcLevel(cEntity* e);
+    static float combat_GetNPCProjectileStrengthMult(cEntity* e);
+    static float combat_GetNPCProjectileStrengthMult_Spell(cEntity* e);
+    static void combat_AdjustWeaponHitDataFromCreatureStats(cProjectileData* p, cCombat_WeaponHitData_Sub* h,
+                                                            cCreatureParty* c);
+    static void calcTHP_Player(cEntity* e);
+    static void calcTMP_Player(cPlayerData* p);
+    static void calcTSP_Player(cPlayerData* p);
+    static void calc_SpellMults(cPlayerData* p);
+    static float towardsAttack_Attributes_MeleeAndRanged_ItemBasedAttack_CalcAttributesContribution(
+        cPlayerData* p, cItemData* itemDataIn, cElementData* e);
+    static float towardsAttack_Attributes_MeleeAndRanged_ItemBasedAttack_CalcSkillContribution(cPlayerData* p,
+                                                                                               cItemData* itemDataIn);
 };

@@ -52,6 +52,14 @@ public:
     inline static cProjectileData_Container mCombatData_Player_Fishing;
     // Until the attack content names each body's set, every creature bites with the default enemy melee.
     inline static cProjectileData_Container mCombatData_Creature_StandInBite; // LATER(content)
+    // The stand-in bow's set until the item content names its own. LATER(content)
+    inline static cProjectileData_Container mCombatData_Player_Bow;
+    static constexpr int ROWS_CAPACITY = 430;
+    static constexpr int TEMPLATES_CAPACITY = 100;
+    inline static cProjectileData* rBow_Arrow = nullptr;
+    inline static cProjectileData* rSpell_Orb = nullptr;
+    inline static cProjectileData* rBolt_WallStop = nullptr;
+    inline static cProjectileData* rSpell_Skeletal = nullptr;
 
     DBProjectileBH();
     void loadDatabase() override;

@@ -1,3 +1,4 @@
+#include "combat/cProjectileTemplates.h"
 #include "core/cCoreScenes.h"
 
 #include "content/DBItemBH.h"
@@ -120,6 +121,7 @@ void cCoreScenes::buildLauncher() {
 void cCoreScenes::registerAll() {
     cWorldTemplates::registerAll();
     cGUITemplates::registerAll();
+    cProjectileTemplates::registerAll();
     pf::Scenes::registerScene(SCENE_LAUNCHER, buildLauncher);
     pf::Scenes::registerScene(SCENE_SPLASH, buildSplash);
     pf::Scenes::registerScene(SCENE_MAINMENU, buildMainMenu);

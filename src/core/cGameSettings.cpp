@@ -47,7 +47,7 @@ struct NamedLayer {
     std::string_view name;
     int layer;
 };
-constexpr std::array<NamedLayer, 9> COLLISION_LAYERS = {{{"Default", 0},
+constexpr std::array<NamedLayer, 11> COLLISION_LAYERS = {{{"Default", 0},
                                                          {"terrainGround", 8},
                                                          {"terrainWater", 9},
                                                          {"terrainWall", 10},
@@ -55,7 +55,9 @@ constexpr std::array<NamedLayer, 9> COLLISION_LAYERS = {{{"Default", 0},
                                                          {"entityWater", 12},
                                                          {"entityFlying", 13},
                                                          {"mapObject", 14},
-                                                         {"mapItem", 15}}};
+                                                         {"mapItem", 15},
+                                                         {"projectile", 16},
+                                                         {"projectileWallChecker", 17}}};
 
 // Sorting layers in drawing order, back to front, after "Default".
 const std::vector<std::string> SORTING_LAYERS = {"terrain", "mapItem_MapGraphic", "entity", "entity_BirdFlyingAway",
@@ -103,6 +105,16 @@ void cGameSettings::init() {
                                      std::pair{LAYER_ENTITY_FLYING, LAYERMASK_ENTITYCOLLISION_FLYING}})
         for (int tileLayer : {LAYER_TERRAIN_GROUND, LAYER_TERRAIN_WATER, LAYER_TERRAIN_WALL})
             pf::Physics::setLayerCollision(entityLayer, tileLayer, (mask & bit(tileLayer)) != 0);
+
+    // A projectile's trigger meets entities, map objects and walls only (every tile has a collider); its wall
+    // checker meets walls only.
+    LAYER_PROJECTILE = layerNameToLayer("projectile");
+    LAYER_PROJECTILE_WALLCHECKER = layerNameToLayer("projectileWallChecker");
+    for (int layer = 0; layer < 32; ++layer) {
+        const int hits = LAYERMASK_ANYENTITIES | bit(LAYER_MAPOBJECT) | bit(LAYER_TERRAIN_WALL);
+        pf::Physics::setLayerCollision(LAYER_PROJECTILE, layer, (hits & bit(layer)) != 0);
+        pf::Physics::setLayerCollision(LAYER_PROJECTILE_WALLCHECKER, layer, layer == LAYER_TERRAIN_WALL);
+    }
 
     pf::SortingLayers::set(SORTING_LAYERS);
     SORTINGORDER_ID_ENTITY = sortingLayerNameToID("entity");

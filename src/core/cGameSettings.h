@@ -187,6 +187,8 @@ public:
     inline static int LAYER_ENTITY_FLYING = 0;
     inline static int LAYER_MAPOBJECT = 0;
     inline static int LAYER_MAPITEM = 0;
+    inline static int LAYER_PROJECTILE = 0;
+    inline static int LAYER_PROJECTILE_WALLCHECKER = 0;
     inline static int LAYER_ENTITY_ENEMY = -200;
     inline static int LAYER_UFOBEAM = -200;
     inline static int LAYER_MAPOBJECT_HITTABLE = 0;

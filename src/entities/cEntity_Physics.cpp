@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/cCombatManager.h"
 #include "combat/cEntityExtension_Status.h"
 #include "combat/cFormulaManagerBH.h"
 #include "core/cCore.h"
@@ -103,7 +104,7 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
                 if (im && im->mCombatPressed) {
                     if (!mAI_IsAttacking) flip_Set(im->mCombatVector.x < 0);
                     flip_RotateY(im->mCombatVector.y);
-                    // The shot itself is the combat rules' (they read the seat's combat vector).
+                    if (!paused && isOK(true)) cCombatManager::combat_PlayerRequestShoot(this, im->mCombatVector);
                 }
             } else {
                 // The companion under AI control; its result does not matter here.

@@ -15,6 +15,7 @@ class cEntity;
 class cItemData;
 class cProjectileData_Container;
 class cCreatureParty;
+class cSkillData;
 
 // The persistent record of a player character (the main player, the second player, the companion): its
 // place in the party, attributes, abilities and their cooldowns, item-use cooldowns, equipment, the creature
@@ -66,6 +67,8 @@ public:
     std::vector<cEntity*> mCreatureParty_EntityList = std::vector<cEntity*>(5, nullptr);
     cProjectileData_Container* mCurrentWeapon_ResolvedProjectileDataContainer = nullptr;
     cCombat_WeaponHitData mCurrentWeaponHitData;
+    // Taken when an attack starts, so an equipment change mid-swing leaves the swing as it was.
+    cCombat_WeaponHitData mCurrentWeaponHitData_SNAPSHOT_ATTIMEOFHITREQUEST;
     int32_t mPlayerState = STATE_ACTIVE_IN_PARTY;
     int32_t mPlayerType = TYPE_NULL;
     bool mAI_HasRangedAttack_FullyRanged = false;
@@ -89,6 +92,8 @@ public:
     void attribute_ResetCurrentlyEditingPoints();
 
     // ---- Queries ----
+    // LATER(entities): the player's skill records; every skill counts as level 0 until they exist.
+    int32_t skill_GetLevel(const cSkillData* /*skillIn*/) const { return 0; }
     cEntity* creatureParty_GetSafe(int indexIn) const;
     bool equip_HasWeapon_Slow() const;
     bool equip_GetIsEquipped(const cItemData* kindIn) const;

@@ -62,14 +62,6 @@ bool cGameChanger::ability_ProcessUse(cAbilityData*, cEntity*, bool) {
     return false;
 }
 void cGameChanger::ability_RemoveStealthIfHaveIt(cEntity*) {}
-void cGameChanger::death_HandleDeath_AnimationFinished(cEntity*) {}
-void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDeathAnimation) {
-    // LATER(rules): the death family.
-    cUtil::log("death_HandleDeath: the death family is not built yet");
-    if (mInstance) mInstance->notify_RequestNotBuilt("death_HandleDeath", e);
-    (void)killerIn;
-    (void)playDeathAnimation;
-}
 void cGameChanger::death_RespawnAllPlayerEntities(bool, bool, const cMapPosition*, bool, bool, bool) {}
 void cGameChanger::fall_RequestFall(cEntity* e) {
     // LATER(rules): the fall family.

@@ -9,6 +9,7 @@
 #include "ambience/cLightManager.h"
 #include "ambience/cQuickEffect_DebrisBurst.h"
 #include "ambience/cWeatherManager.h"
+#include "combat/DBProjectile.h"
 #include "combat/cProjectile.h"
 #include "combat/cSummonManager.h"
 #include "content/DBMapObjectBH.h"
@@ -194,13 +195,15 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
     cEntity boss;
     pf::Object* burstObject = pf::Object::create("debris burst");
     cQuickEffect_DebrisBurst::mPool.push_back(burstObject->addComponent<cQuickEffect_DebrisBurst>());
+    DBProjectile::setArraySize(4, 2, "Prefab/VM3/projectile/projectile");
+    cUniquePrefabData* projectilePool = DBProjectile::mUniquePrefabData[0].get();
     auto dirty = [&] {
         bossBar.mBossEntity = &boss;
         burstObject->setActive(true);
         cWeatherManager::mType = cWeatherManager::TYPE_SNOW;
         cSummonManager::mEntries.assign(2, cSummonManager::cEntry{nullptr, 5.0f, true});
         cSummonManager::mTotal = 2;
-        cProjectile::mContainer_InUse = 3;
+        projectilePool->mMapPresenterTotalInUse = 3;
         cCloud_2DRPG::mContainer_InUse = 4;
         cDialogueManager::mChoice_IsActive = true;
         cCardGameManager::mHasInitForCurrentSave = true;
@@ -224,7 +227,7 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
             cResetManager::reset_PrepareExitGameAndReturnToMainMenu();
         EXPECT_EQ(cWeatherManager::mType == cWeatherManager::TYPE_NORMAL, want.weather);
         EXPECT_EQ(cSummonManager::mTotal == 0 && cSummonManager::mEntries.empty(), want.summons);
-        EXPECT_EQ(cProjectile::mContainer_InUse == 0, want.projectiles);
+        EXPECT_EQ(projectilePool->mMapPresenterTotalInUse == 0, want.projectiles);
         EXPECT_EQ(cCloud_2DRPG::mContainer_InUse == 0, want.clouds);
         EXPECT_EQ(!cDialogueManager::mChoice_IsActive, want.choice);
         EXPECT_EQ(!cCardGameManager::mHasInitForCurrentSave, want.cardGame);
@@ -234,7 +237,7 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
     cQuickEffect_DebrisBurst::mPool.clear();
     cWeatherManager::mType = cWeatherManager::TYPE_NORMAL;
     cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();
-    cProjectile::mContainer_InUse = 0;
+    DBProjectile::resetAllForTest();
     cCloud_2DRPG::mContainer_InUse = 0;
     cDialogueManager::mChoice_IsActive = false;
     cCardGameManager::mHasInitForCurrentSave = false;

@@ -97,13 +97,14 @@ TEST_F(HealthShown, WhatIsAppliedAndWhatIsShown) {
     };
     const std::vector<Case> cases = {
         {90, 50, 10, 100, {"50/g"}, false},
-        {20, -30, -20, -10, {"30/r"}, true},
+        {20, -30, -20, 0, {"30/r"}, true}, // the death family sets a dead creature's health to 0
         {60, -25.7f, -25.7f, 34.3f, {"25/r"}, false},
         {60, -0.6f, -0.6f, 59.4f, {}, false}, // under one point: no number
         {100, 5, 0, 100, {}, false},          // full: refused, nothing shown
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
+        e.mIsDead = false;
         live(e, c.hp, 100);
         rules.mSeen.clear();
         cMapText::container_ClearAll();
@@ -112,7 +113,7 @@ TEST_F(HealthShown, WhatIsAppliedAndWhatIsShown) {
         EXPECT_NEAR(applied, c.wantApplied, 1e-4f);
         EXPECT_NEAR(e.mStatHP_, c.wantHP, 1e-4f);
         EXPECT_EQ(shown(), c.wantShown);
-        EXPECT_EQ(rules.mSeen.size(), c.wantsDeath ? 1u : 0u);
+        EXPECT_EQ(e.mIsDead, c.wantsDeath);
     }
     // Without the ask for a number, none shows.
     live(e, 50, 100);
@@ -155,6 +156,8 @@ TEST_F(Health, AHealIsCutAtTotalHealthAndReportsWhatItApplied) {
 }
 
 TEST_F(Health, AKillReportsMinusThePreviousHealthAndHandsOverToDeath) {
+    // A player character's death is the part of the death family still to come, so the hand-off is visible.
+    player(e);
     e.mStatHP_ = 20;
     float applied = 0;
     EXPECT_TRUE(cGameChanger::modifyHP(&e, -30, applied, nullptr, true, false));

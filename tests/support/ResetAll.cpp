@@ -5,6 +5,7 @@
 #include "combat/DBAbility.h"
 #include "combat/DBElement.h"
 #include "combat/DBFaction.h"
+#include "combat/cProjectile.h"
 #include "combat/DBProjectile.h"
 #include "combat/DBStatus.h"
 #include "combat/cBuff.h"
@@ -90,6 +91,7 @@ void resetAll() {
     cBuff::resetAllForTest();
     cGameChanger::resetAllForTest();
     DBFaction::resetAllForTest();
+    cProjectile::resetAllForTest();
     DBProjectile::resetAllForTest();
     DBStatus::resetAllForTest();
     DBEquipSlot::resetAllForTest();

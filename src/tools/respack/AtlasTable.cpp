@@ -209,6 +209,38 @@ AtlasSpec terrainAtlas() {
                                  p.set(6, 3, Black);
                              }});
     }
+    // Projectile pictures: an arrow and a bolt pointing up and right (the projectile turns them by its angle minus
+    // 45), a soft glow and an orb per element colour.
+    a.regions.push_back({"projectile_arrow", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             for (int k = 1; k < 7; ++k)
+                                 p.set(k, 7 - k, {150, 110, 60, 255});
+                             p.fill(5, 0, 3, 1, {200, 200, 210, 255});
+                             p.fill(7, 0, 1, 3, {200, 200, 210, 255});
+                             p.fill(0, 6, 2, 2, {230, 230, 230, 255});
+                         }});
+    a.regions.push_back({"projectile_bolt", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             for (int k = 1; k < 7; ++k)
+                                 p.fill(k, 6 - k, 2, 2, {90, 90, 100, 255});
+                             p.fill(6, 0, 2, 2, {220, 220, 230, 255});
+                         }});
+    a.regions.push_back({"projectile_glow", 10, 10, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.disc(5, 5, 4.8f, {255, 255, 255, 70});
+                             p.disc(5, 5, 2.8f, {255, 255, 255, 140});
+                         }});
+    const struct {
+        const char* name;
+        Color32 colour;
+    } orbs[] = {{"projectile_orb_physical", {200, 200, 200, 255}}, {"projectile_orb_magical", {170, 90, 230, 255}},
+                {"projectile_orb_fire", {250, 120, 40, 255}},      {"projectile_orb_ice", {120, 200, 250, 255}},
+                {"projectile_orb_earth", {140, 110, 60, 255}},     {"projectile_orb_dark", {70, 40, 90, 255}},
+                {"projectile_orb_light", {250, 240, 150, 255}}};
+    for (const auto& o : orbs) {
+        Color32 c = o.colour;
+        a.regions.push_back({o.name, 8, 8, {0.5f, 0.5f}, [c](PixelCanvas& p) {
+                                 p.disc(4, 4, 3.6f, c);
+                                 p.disc(4, 4, 1.6f, shade(c, 1.4f));
+                             }});
+    }
     addTerrainRowArt(a);
     addMapObjectArt(a);
     a.regions.push_back(placeholder());

@@ -29,7 +29,11 @@ const char* const EVENTS[] = {"fs",
                               "gestureFinished",
                               "enter_mount_reachedtopofjump",
                               "enter_mount_end",
-                              "exit_mount_end"};
+                              "exit_mount_end",
+                              "die_ForceFinished",
+                              "collider_Enable",
+                              "collider_Disable",
+                              "sfxIdle"};
 
 class Rig {
 public:
@@ -264,6 +268,13 @@ RigFile humanRig() {
         Rig::events(a, {{0.25f, "hit"}, {0.45f, "hitFinished"}});
     }
     {
+        // A straight thrust, the bare hands' second blow.
+        ordered_json& a = r.anim("com_Melee2", 0.4f);
+        Rig::rotate(a, "armF", {{0, 0}, {0.1f, -30}, {0.2f, -90}, {0.4f, 0}});
+        Rig::rotate(a, "torso", {{0, 0}, {0.2f, 10}, {0.4f, 0}});
+        Rig::events(a, {{0.2f, "hit"}, {0.4f, "hitFinished"}});
+    }
+    {
         ordered_json& a = r.anim("com_Ranged1", 0.5f);
         Rig::rotate(a, "armF", {{0, 0}, {0.2f, -90}, {0.3f, -90}, {0.5f, 0}});
         Rig::rotate(a, "armB", {{0, 0}, {0.2f, -80}, {0.3f, -100}, {0.5f, 0}});
@@ -484,6 +495,35 @@ RigFile birdRig(const CreatureKind& k) {
 
 } // namespace
 
+// A spell effect of the projectile table: an orb that waits unseen, starts, pulses and dies, with the four
+// projectile events at fixed fractions of its clips.
+RigFile projectileSpellRig() {
+    Rig r("projectileSpell");
+    r.bone("root", nullptr, 0, 0);
+    r.slot("orb", "root", "orb");
+    r.attach("default", "orb", "orb", "projectileSpell_orb");
+    {
+        ordered_json& a = r.anim("waitBeforeStart_Invisible", 1.0f);
+        Rig::scale(a, "root", {{0, 0, 0}, {1.0f, 0, 0}});
+    }
+    {
+        ordered_json& a = r.anim("start", 0.2f);
+        Rig::scale(a, "root", {{0, 0.2f, 0.2f}, {0.2f, 1, 1}});
+        Rig::events(a, {{0.1f, "collider_Enable"}});
+    }
+    {
+        ordered_json& a = r.anim("idle", 0.6f);
+        Rig::scale(a, "root", {{0, 1, 1}, {0.3f, 1.15f, 1.15f}, {0.6f, 1, 1}});
+        Rig::events(a, {{0.3f, "sfxIdle"}});
+    }
+    {
+        ordered_json& a = r.anim("die", 0.4f);
+        Rig::scale(a, "root", {{0, 1, 1}, {0.4f, 0, 0}});
+        Rig::events(a, {{0, "collider_Disable"}, {0.4f, "die_ForceFinished"}});
+    }
+    return r.file();
+}
+
 const std::vector<RigFile>& rigTable() {
     static const std::vector<RigFile> table = [] {
         std::vector<RigFile> v{humanRig()};
@@ -496,6 +536,10 @@ const std::vector<RigFile>& rigTable() {
 
 AtlasSpec skeletonAtlas() {
     AtlasSpec a{ATLAS, 12, {}};
+    addRegion(a, "projectileSpell_orb", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        p.disc(4, 4, 3.6f, {255, 170, 60, 255});
+        p.disc(4, 4, 1.8f, {255, 240, 180, 255});
+    });
     addRegion(a, "human_arm", 2, 5, {0.5f, 0.9f}, [](PixelCanvas& p) {
         outlined(p, SKIN);
         p.fill(0, 0, 2, 2, SHIRTS[0]);
@@ -588,7 +632,9 @@ bool writeSkeletons(const std::string& outDir) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(outDir) / "Skeletons", ec);
     bool ok = true;
-    for (const RigFile& r : rigTable()) {
+    std::vector<RigFile> rigs = rigTable();
+    rigs.push_back(projectileSpellRig());
+    for (const RigFile& r : rigs) {
         std::string path = (std::filesystem::path(outDir) / "Skeletons" / (r.name + ".json")).string();
         if (!pf::Files::writeTextAtomic(path, r.json + "\n")) {
             pf::logError(fmt::format("respack: cannot write \"{}\"", path));

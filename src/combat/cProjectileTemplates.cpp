@@ -1,0 +1,101 @@
+#include "combat/cProjectileTemplates.h"
+
+#include <string>
+
+#include "combat/cProjectile.h"
+#include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
+#include "platform/Atlas.h"
+#include "platform/BoxCollider.h"
+#include "platform/CircleCollider.h"
+#include "platform/Object.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Rigidbody.h"
+#include "platform/SkeletonAnimation.h"
+#include "platform/SkeletonData.h"
+#include "platform/SortingGroup.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
+
+namespace {
+pf::Sprite* projectileSprite(const char* name) {
+    pf::Atlas* a = cGameSettings::mSpriteAtlas_GameEntity;
+    return a && a->has(name) ? a->get(name) : nullptr;
+}
+
+// Root, body and trigger; the body is dynamic so its trigger also meets the walls' static bodies.
+pf::Object* root(std::string_view nameIn, float radiusIn) {
+    pf::Object* o = pf::Object::create(std::string(nameIn));
+    o->setLayer(cGameSettings::LAYER_PROJECTILE);
+    o->addComponent<pf::Rigidbody>(pf::BodyType::Dynamic);
+    auto* c = o->addComponent<pf::CircleCollider>(radiusIn);
+    c->setIsTrigger(true);
+    o->addComponent<cProjectile>();
+    return o;
+}
+
+void addMissileParts(pf::Object* o, const char* spriteIn) {
+    auto* sr = o->addComponent<pf::SpriteRenderer>(projectileSprite(spriteIn));
+    sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+    pf::Object* glow = pf::Object::create("glow", o);
+    auto* g = glow->addComponent<pf::SpriteRenderer>(projectileSprite("projectile_glow"));
+    g->setAdditive(true);
+    g->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+    g->setEnabled(false);
+    auto* p = o->getComponent<cProjectile>();
+    for (const char* name : {"projectile_arrow", "projectile_bolt"})
+        if (pf::Sprite* s = projectileSprite(name)) p->mSpriteRandomChooseFrom.push_back(s);
+}
+} // namespace
+
+pf::Object* cProjectileTemplates::build(std::string_view nameIn) {
+    if (nameIn == TEMPLATE_MISSILE) {
+        pf::Object* o = root(nameIn, 0.15f);
+        addMissileParts(o, "projectile_arrow");
+        return o;
+    }
+    if (nameIn == TEMPLATE_MISSILE_WALLCHECKER) {
+        pf::Object* o = root(nameIn, 0.15f);
+        addMissileParts(o, "projectile_bolt");
+        pf::Object* checker = pf::Object::create("wallChecker", o);
+        checker->setLayer(cGameSettings::LAYER_PROJECTILE_WALLCHECKER);
+        auto* c = checker->addComponent<pf::CircleCollider>(0.05f);
+        c->setIsTrigger(true);
+        checker->addComponent<cProjectileWallChecker>()->mLinkedProjectile = o->getComponent<cProjectile>();
+        return o;
+    }
+    if (nameIn == TEMPLATE_PARTICLES) {
+        pf::Object* o = root(nameIn, 0.25f);
+        o->addComponent<pf::SortingGroup>();
+        auto* ps = o->addComponent<pf::ParticleSystem>();
+        ps->loop = false;
+        ps->duration = 1.0f;
+        ps->emissionRate = 30;
+        ps->startLifetime = 0.4f;
+        ps->startSpeed = 0.3f;
+        ps->startSize = 0.12f;
+        ps->radius = 0.15f;
+        ps->startColor = {255, 150, 60, 255};
+        ps->playOnAwake = false;
+        ps->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+        return o;
+    }
+    if (nameIn == TEMPLATE_SKELETAL) {
+        pf::Object* o = root(nameIn, 0.3f);
+        o->addComponent<pf::SortingGroup>();
+        pf::Object* spine = pf::Object::create("spine", o);
+        spine->addComponent<pf::SkeletonAnimation>(pf::SkeletonData::load(std::string(SKELETON_SPELL)));
+        return o;
+    }
+    // The melee hit box: a trigger and nothing to draw.
+    return root(TEMPLATE_DEFAULT, 0.35f);
+}
+
+void cProjectileTemplates::registerAll() {
+    const std::string folder(cSpawnManager::RESOURCEPATH_PROJECTILES);
+    for (std::string_view t :
+         {TEMPLATE_DEFAULT, TEMPLATE_MISSILE, TEMPLATE_SKELETAL, TEMPLATE_PARTICLES, TEMPLATE_MISSILE_WALLCHECKER}) {
+        const std::string name(t);
+        pf::Templates::registerTemplate(folder + name, [name] { return build(name); });
+    }
+}

@@ -1,0 +1,430 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/DBProjectile.h"
+#include "combat/cCombatManager.h"
+#include "combat/cCombat_WeaponHitData.h"
+#include "combat/cFactionData.h"
+#include "combat/cFormulaManagerBH.h"
+#include "combat/cProjectile.h"
+#include "combat/cProjectileData.h"
+#include "combat/cProjectileTemplates.h"
+#include "content/DBElementBH.h"
+#include "content/DBProjectileBH.h"
+#include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
+#include "entities/cCreatureParty.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityData.h"
+#include "entities/cEntityPlaceholder.h"
+#include "platform/Collider.h"
+#include "platform/Object.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Random.h"
+#include "world/cMapPresenter.h"
+
+namespace {
+const std::string FOLDER = "Prefab/VM3/projectile/";
+
+cProjectileData* row(const std::string& prefab, bool destroyOnEnemyHit, float lifespan) {
+    cProjectileData* r = nullptr;
+    DBProjectile::cr(r, prefab, DBProjectile::BASETYPE_ITEMBASED, true, 1, destroyOnEnemyHit, true, true, lifespan, 1,
+                     1, 0, 0, 0, false, 0, false, false, false, true, false, "com_Ranged1", nullptr, nullptr, false);
+    return r;
+}
+
+// Two factions, hostile to each other.
+struct Sides {
+    cFactionData players, monsters;
+    cEntityData playerBody, monsterBody;
+    Sides() {
+        players.mIndexInDatabase = 0;
+        monsters.mIndexInDatabase = 1;
+        for (cFactionData* f : {&players, &monsters}) {
+            f->mRelationshipWithOtherFaction_Current.assign(2, cFactionData::RELATIONSHIP_HOSTILE);
+            f->mRelationshipWithOtherFaction_NewGameDefault = f->mRelationshipWithOtherFaction_Current;
+            f->mRelationshipWithOtherFaction_Current[static_cast<size_t>(f->mIndexInDatabase)] = 1;
+        }
+        playerBody.mFaction = &players;
+        monsterBody.mFaction = &monsters;
+    }
+};
+
+class Fight : public ::testing::Test {
+protected:
+    Sides sides;
+    DBElementBH elements;
+    void SetUp() override {
+        elements.loadDatabase();
+        pf::Random::global().seed(3);
+        // The camera's scope covers the test's few tiles, so flights end only by their own rules.
+        cMapPresenter::mSync_LastSyncedCameraTile_MinX = cMapPresenter::mSync_LastSyncedCameraTile_MinY = -100;
+        cMapPresenter::mSync_LastSyncedCameraTile_MaxX = cMapPresenter::mSync_LastSyncedCameraTile_MaxY = 100;
+        cProjectileTemplates::registerAll();
+        DBProjectile::setArraySize(430, 100, FOLDER + std::string(cProjectileTemplates::TEMPLATE_DEFAULT));
+    }
+    void live(cEntity& e, cEntityData* body, float hp = 100) {
+        e.mIsActive = true;
+        e.mEntityData = body;
+        e.mStatHP_ = hp;
+        e.mStatTHP = hp;
+    }
+    // A projectile without a scene object: only its fields move.
+    void start(cProjectile& p, cProjectileData* d, cEntity* source, cEntity* homing = nullptr,
+               cMapObject* mo = nullptr) {
+        p.mProjectileData = d;
+        cMapPosition at(10, 10, 0);
+        p.initFromNewData_(nullptr, &at, {1, 0}, source, mo, 1, 1, 1, 1, nullptr, nullptr, 0, homing, false, 1, nullptr,
+                           false);
+    }
+};
+} // namespace
+
+// ---- Live projectiles ---------------------------------------------------------------------------------------
+
+TEST_F(Fight, APoolOfTenGrowsToEighteenAndReusesEndedProjectilesFirst) {
+    cProjectileData* d = row(FOLDER + std::string(cProjectileTemplates::TEMPLATE_MISSILE), true, 1);
+    cUniquePrefabData* pool = d->mUniquePrefabData;
+    std::vector<cProjectile*> flying;
+    cMapPosition at(5, 5, 0);
+    for (int i = 0; i < 10; ++i) {
+        cProjectile* p = cProjectile::container_SpawnNew(d);
+        ASSERT_NE(p, nullptr);
+        p->initFromNewData_(nullptr, &at, {1, 0}, nullptr, nullptr, 1, 1, 1, 1, nullptr, nullptr, 0, nullptr, false, 1,
+                            nullptr, false);
+        flying.push_back(p);
+    }
+    EXPECT_EQ(pool->mMapPresenter_Projectile.size(), 10u);
+    cProjectile* eleventh = cProjectile::container_SpawnNew(d);
+    EXPECT_EQ(pool->mMapPresenter_Projectile.size(), 18u);
+    EXPECT_EQ(pool->mMapPresenterTotal, 11);
+    EXPECT_EQ(std::find(flying.begin(), flying.end(), eleventh), flying.end());
+    flying[3]->setActive(false);
+    EXPECT_EQ(cProjectile::container_SpawnNew(d), flying[3]);
+    EXPECT_EQ(pool->mMapPresenterTotal, 11);
+    cProjectile::container_ClearAll();
+    EXPECT_EQ(pool->mMapPresenterTotalInUse, 0);
+    EXPECT_FALSE(flying[0]->mIsActive);
+}
+
+TEST_F(Fight, LifespanCountsGameTimeSoSlowMotionStretchesIt) {
+    cProjectileData* d = row("", false, 1.5f);
+    for (float mult : {1.0f, 0.5f}) {
+        SCOPED_TRACE(mult);
+        cGameTimer::mTimerMult_Generic = mult;
+        cProjectile p;
+        start(p, d, nullptr);
+        p.mSpeedMult = 0;
+        int steps = 0;
+        while (p.mIsActive && steps < 1000) {
+            p.update_Fixed(0.02f);
+            ++steps;
+        }
+        EXPECT_NEAR(steps * 0.02f, 1.5f / mult, 0.021f);
+    }
+    cGameTimer::mTimerMult_Generic = 1;
+}
+
+TEST_F(Fight, ADelayedShotIsInvisibleWithoutColliderAndEndsWhenItsSourceDied) {
+    cProjectileData* d = row(FOLDER + std::string(cProjectileTemplates::TEMPLATE_MISSILE), false, 2);
+    cEntity shooter;
+    live(shooter, &sides.monsterBody);
+    cEntityPlaceholder ph;
+    ph.mLinkedEntity = &shooter;
+    ph.mCurrentFaction = &sides.monsters;
+    shooter.mLinkedPlaceholder = &ph;
+    for (bool dies : {false, true}) {
+        SCOPED_TRACE(dies);
+        shooter.mIsDead = false;
+        cProjectile* p = cProjectile::container_SpawnNew(d);
+        ASSERT_NE(p, nullptr);
+        cMapPosition at(4, 4, 0);
+        p->initFromNewData_(nullptr, &at, {1, 0}, &shooter, nullptr, 1, 1, 1, 1, nullptr, nullptr, 0.3f, nullptr, false,
+                            1, nullptr, false);
+        EXPECT_TRUE(p->mIsActive);
+        EXPECT_EQ(p->object()->localScale().x, 0);
+        EXPECT_FALSE(p->mCollider->enabled());
+        if (dies) shooter.mIsDead = true;
+        for (int i = 0; i < 16; ++i)
+            p->update_Fixed(0.02f);
+        EXPECT_EQ(p->mIsActive, !dies);
+        if (!dies) {
+            EXPECT_GT(p->object()->localScale().x, 0);
+            EXPECT_TRUE(p->mCollider->enabled());
+        }
+        p->setActive(false);
+    }
+}
+
+TEST_F(Fight, HomingDropsATargetThatIsNoLongerValid) {
+    cEntity target;
+    live(target, &sides.monsterBody);
+    for (bool allowOthers : {false, true}) {
+        SCOPED_TRACE(allowOthers);
+        cProjectileData* d = row("", false, 5);
+        d->mBehaviour_Homing_AllowHitOtherEntities = allowOthers;
+        cProjectile p;
+        target.mIsDead = false;
+        start(p, d, nullptr, &target);
+        p.update_Fixed(0.02f);
+        EXPECT_EQ(p.mHomingOnly_TargetEntity, &target);
+        target.mIsDead = true;
+        p.update_Fixed(0.02f);
+        EXPECT_EQ(p.mHomingOnly_TargetEntity, nullptr);
+        // Without leave to hit others the flight ends with its target.
+        EXPECT_EQ(p.mIsActive, allowOthers);
+    }
+}
+
+TEST_F(Fight, TheGracefulEndWaitsForParticlesOrTheSkeletonOrNeither) {
+    struct Case {
+        std::string_view templ;
+        bool activeAfterEnd;
+    };
+    for (const Case& c :
+         {Case{cProjectileTemplates::TEMPLATE_PARTICLES, true}, Case{cProjectileTemplates::TEMPLATE_DEFAULT, false}}) {
+        SCOPED_TRACE(std::string(c.templ));
+        cProjectileData* d = row(FOLDER + std::string(c.templ), false, 1);
+        cProjectile* p = cProjectile::container_SpawnNew(d);
+        ASSERT_NE(p, nullptr);
+        cMapPosition at(4, 4, 0);
+        p->initFromNewData_(nullptr, &at, {1, 0}, nullptr, nullptr, 1, 1, 1, 1, nullptr, nullptr, 0, nullptr, false, 1,
+                            nullptr, false);
+        p->setActive_False_WaitForParticleToStopIfHasParticleSystem();
+        EXPECT_EQ(p->mIsActive, c.activeAfterEnd);
+        if (!p->mParticleSystem) continue;
+        EXPECT_TRUE(p->mIsWaitingForParticleToEnd);
+        EXPECT_FALSE(p->mCollider->enabled());
+        // The platform's stop notice, once the last particle is gone, ends it.
+        for (int i = 0; i < 200 && p->mIsActive; ++i)
+            p->mParticleSystem->simulate(0.02f);
+        EXPECT_FALSE(p->mIsActive);
+    }
+}
+
+TEST_F(Fight, TheWallCheckerStopsItsProjectile) {
+    cProjectileData* d = row(FOLDER + std::string(cProjectileTemplates::TEMPLATE_MISSILE_WALLCHECKER), true, 1);
+    cProjectile* p = cProjectile::container_SpawnNew(d);
+    ASSERT_NE(p, nullptr);
+    cMapPosition at(4, 4, 0);
+    p->initFromNewData_(nullptr, &at, {1, 0}, nullptr, nullptr, 1, 1, 1, 1, nullptr, nullptr, 0, nullptr, false, 1,
+                        nullptr, false);
+    EXPECT_GT(p->mSpeedMult, 0);
+    auto* checker = p->object()->findChild("wallChecker")->getComponent<cProjectileWallChecker>();
+    ASSERT_NE(checker, nullptr);
+    checker->onTriggerEnter(nullptr);
+    EXPECT_EQ(p->mSpeedMult, 0);
+    EXPECT_EQ(p->mDirection.x, 0);
+}
+
+// ---- Contacts with entities ---------------------------------------------------------------------------------
+
+TEST_F(Fight, FriendOrFoeDecidesWhoAProjectileHurts) {
+    cEntity player, monster, otherMonster;
+    live(monster, &sides.monsterBody);
+    live(otherMonster, &sides.monsterBody);
+    player.setAsPlayer();
+    live(player, &sides.playerBody);
+    cProjectileData* d = row("", false, 1);
+    d->crHitData(DBElementBH::rPhysical, 10, 0);
+    struct Case {
+        const char* name;
+        cEntity* source;
+        cEntity* hit;
+        bool hurts;
+    };
+    for (const Case& c :
+         {Case{"player hits monster", &player, &monster, true}, Case{"monster hits player", &monster, &player, true},
+          Case{"monster spares monster", &monster, &otherMonster, false},
+          Case{"never its own source", &monster, &monster, false},
+          Case{"a stray shot hits players only", nullptr, &player, true},
+          Case{"a stray shot spares monsters", nullptr, &monster, false}}) {
+        SCOPED_TRACE(c.name);
+        c.hit->mStatHP_ = 100;
+        c.hit->mIsDead = false;
+        cProjectile p;
+        start(p, d, c.source);
+        cCombatManager::processHitEntity(&p, c.hit);
+        EXPECT_EQ(c.hit->mStatHP_ < 100, c.hurts);
+    }
+}
+
+TEST_F(Fight, AProjectileWithoutTerrainEndSparesEntitiesWhereNoTileShows) {
+    cEntity player, monster;
+    player.setAsPlayer();
+    live(player, &sides.playerBody);
+    live(monster, &sides.monsterBody);
+    cProjectileData* d = row("", false, 1);
+    d->mDestroy_OnTerrainHit = false;
+    cProjectile p;
+    start(p, d, &player);
+    // No map is loaded: there is no tile under the monster.
+    cCombatManager::processHitEntity(&p, &monster);
+    EXPECT_FLOAT_EQ(monster.mStatHP_, 100);
+}
+
+TEST_F(Fight, AKillBetweenNonPlayersIsNotLegitimateAndTheHitTurnsTheTarget) {
+    cEntity a, b;
+    live(a, &sides.playerBody);
+    live(b, &sides.monsterBody, 5);
+    cEntityPlaceholder ph;
+    ph.mLinkedEntity = &a;
+    ph.mCurrentFaction = &sides.players;
+    a.mLinkedPlaceholder = &ph;
+    cProjectileData* d = row("", false, 1);
+    d->crHitData(DBElementBH::rPhysical, 50, 0);
+    cProjectile p;
+    start(p, d, &a);
+    cCombatManager::processHitEntity(&p, &b);
+    EXPECT_FALSE(b.mLegitimateKill);
+    EXPECT_TRUE(b.mIsDead);
+    EXPECT_FLOAT_EQ(b.mStatHP_, 0);
+}
+
+// ---- Formulas -----------------------------------------------------------------------------------------------
+
+TEST_F(Fight, DefenceUsesTheMultiplierItselfAndIsCapped) {
+    struct Case {
+        bool player;
+        float value, mult, want;
+    };
+    // 100 physical attack against a defence.
+    for (const Case& c : {Case{true, 50, 1, 50}, Case{true, 50, 0, 100}, Case{true, 50, 3, 20}, Case{false, 50, 1, 50},
+                          Case{false, 200, 1, 40}}) {
+        SCOPED_TRACE(testing::Message() << c.player << " " << c.value << " x " << c.mult);
+        cEntity target;
+        auto defence = std::make_shared<cElementStats>();
+        defence->mStat[0] = c.value;
+        defence->mStat_MULT[0] = c.mult;
+        cEntityData body;
+        body.mElementStats_DefenceMult_CanBeNull = defence;
+        live(target, &body);
+        if (c.player) {
+            target.setAsPlayer();
+            target.mPlayerData->mElementStats_Defence.set(*defence);
+        }
+        cProjectileData* d = row("", false, 1);
+        d->crHitData(DBElementBH::rPhysical, 100, 0);
+        cProjectile p;
+        start(p, d, nullptr);
+        const float dmg = cFormulaManagerBH::combat_CalcDamageFromProjectile(&p, &target, nullptr, 1);
+        EXPECT_GE(dmg, c.want * 0.9f - 1e-3f);
+        EXPECT_LE(dmg, c.want * 1.1f + 1e-3f);
+    }
+}
+
+TEST_F(Fight, AHitWithoutAttackStillHurtsAndABackstabFlagIsSpentEvenWhenTheTestFails) {
+    cEntity target, player;
+    live(target, &sides.monsterBody);
+    player.setAsPlayer();
+    live(player, &sides.playerBody);
+    cProjectileData* empty = row("", false, 1);
+    cProjectile p;
+    start(p, empty, nullptr);
+    p.mIsBackstab = true;
+    const float dmg = cFormulaManagerBH::combat_CalcDamageFromProjectile(&p, &target, &player, 1);
+    EXPECT_GE(dmg, 1);
+    EXPECT_LE(dmg, 20);
+    // No attack: no backstab, the flag stays.
+    EXPECT_TRUE(p.mIsBackstab);
+    cProjectileData* d = row("", false, 1);
+    d->crHitData(DBElementBH::rPhysical, 10, 0);
+    cProjectile q;
+    start(q, d, nullptr);
+    q.mIsBackstab = true;
+    // The target already hunts the player: the stealth test fails, the multiplier is 1 and the flag is spent.
+    target.mAI_CombatTarget = &player;
+    player.mPlayerData->mBuff_StealthValue = 1;
+    EXPECT_FLOAT_EQ(cFormulaManagerBH::entity_Stealth_GetBackstabMult_DoTest(&target, &player, &q), 1);
+    cFormulaManagerBH::combat_CalcDamageFromProjectile(&q, &target, &player, 1);
+    EXPECT_FALSE(q.mIsBackstab);
+    EXPECT_FALSE(cFormulaManagerBH::entity_StealthTest_SourceVsTarget(&target, &player, false));
+}
+
+TEST_F(Fight, StatisticFormulasGiveTheirWorkedValues) {
+    cEntity player;
+    player.setAsPlayer();
+    live(player, &sides.playerBody, 5000);
+    cPlayerData* pd = player.mPlayerData;
+    pd->mLevel = 10;
+    pd->mAttribute_Total = {10, 0, 10, 0, 0};
+    cFormulaManagerBH::calcTHP_Player(&player);
+    EXPECT_FLOAT_EQ(player.mStatTHP, 1064);
+    EXPECT_FLOAT_EQ(player.mStatHP_, 1064);
+    cFormulaManagerBH::calcTMP_Player(pd);
+    EXPECT_FLOAT_EQ(pd->mStatTMP, 300);
+    cFormulaManagerBH::calcTSP_Player(pd);
+    EXPECT_FLOAT_EQ(pd->mStatTSP, 210);
+    pd->mBuff_Spell_AttackMult_FromBuild = 1;
+    pd->mBuff_Spell_RestorativeMult_FromBuild = 1;
+    pd->mAttribute_Total[3] = 100;
+    cFormulaManagerBH::calc_SpellMults(pd);
+    EXPECT_FLOAT_EQ(pd->mBuff_Spell_AttackMult_FromBuild, (2 + 4.5f) * 4.2f);
+    EXPECT_FLOAT_EQ(pd->mBuff_Spell_RestorativeMult_FromBuild, 2 + 3.5f);
+
+    cFormulaManagerBH formulas;
+    struct Boss {
+        int level;
+        int want;
+    };
+    for (const Boss& b : {Boss{150, static_cast<int>((50 + 150 * 150 * 1.7f) * 13.5f * 3)},
+                          Boss{200, static_cast<int>((50 + 200 * 200 * 1.7f) * 13.5f * 18)},
+                          Boss{100, static_cast<int>((50 + 100 * 100 * 1.7f) * 13.5f)}}) {
+        cEntityData body;
+        body.mLevel = b.level;
+        EXPECT_EQ(formulas.calcTHP_Enemy_InitialStoredIntoEntityData_Boss(&body), b.want) << b.level;
+    }
+    cEntityData body;
+    body.mLevel = 20;
+    EXPECT_FLOAT_EQ(formulas.calcEntityDataAttack_Enemy_Projectile_InitialStoredIntoEntityData(&body), 35);
+    body.mAttackProjectile = 35;
+    EXPECT_FLOAT_EQ(
+        formulas.calcEntityDataAttack_Enemy_Melee_InitialStoredIntoEntityData_ENSURECALCPROJECTILEFIRST(&body),
+        35 * 0.489f);
+}
+
+TEST_F(Fight, EnemyStrengthAndHealthFollowLevelAndHardMode) {
+    struct Case {
+        int level;
+        bool hard;
+        bool boss;
+        float wantHPMult;
+    };
+    for (const Case& c : {Case{120, false, false, 1}, Case{120, true, false, 3}, Case{121, true, false, 10},
+                          Case{150, true, true, 25}}) {
+        SCOPED_TRACE(c.level);
+        cGameSettings::MODE_HARDMODE = c.hard;
+        cEntityData body;
+        body.mLevel = c.level;
+        body.mStatTHP = 1000;
+        body.mAIType = c.boss ? 200 : 0;
+        EXPECT_EQ(cFormulaManagerBH::calcTHP_Enemy_Current(&body), static_cast<int>(1000 * c.wantHPMult));
+    }
+    cGameSettings::MODE_HARDMODE = false;
+    cEntity e;
+    cEntityData body;
+    body.mLevel = 20;
+    live(e, &body);
+    EXPECT_FLOAT_EQ(cFormulaManagerBH::combat_GetNPCProjectileStrengthMult(&e), 11);
+    cEntityPlaceholder ph;
+    ph.mIsRandomMiniBoss = true;
+    e.mLinkedPlaceholder = &ph;
+    EXPECT_FLOAT_EQ(cFormulaManagerBH::combat_GetNPCProjectileStrengthMult(&e), 11 * 1.8f);
+    EXPECT_FLOAT_EQ(cFormulaManagerBH::combat_GetNPCProjectileStrengthMult_Spell(&e), 1.4f * 1.8f);
+}
+
+TEST_F(Fight, TheCreatureBoostGainsItsLevelPartAtOneHundred) {
+    cProjectileData* d = row("", false, 1);
+    for (int level : {99, 100}) {
+        cCreatureParty c(nullptr);
+        c.mLevel = level;
+        c.mLoyalty = 0;
+        cCombat_WeaponHitData_Sub h;
+        cFormulaManagerBH::combat_AdjustWeaponHitDataFromCreatureStats(d, &h, &c);
+        EXPECT_FLOAT_EQ(h.mElementStats_Attack.mStat_MULT[0], level >= 100 ? 10 * 0.075f : 0) << level;
+    }
+}
