@@ -139,9 +139,10 @@ public:
     static void player_HandlePlayerOutOfCameraBounds(cPlayer* p);
     // When the one-player out-of-bounds line was last written (unscaled seconds; negative: never).
     inline static double mPlayerOutOfBounds_LastLogTime = -1;
-    // A free pad asks to join. The joypad assignment window is not built yet, so the request is
-    // confirmed at once in its place (the pad goes to the seat a player would most likely pick).
+    // A free pad asks to join: the joypad assignment window opens (unless a critical window, a fade or
+    // a map change is under way), or hears of the pad when it is open already.
     static void player_AssignWindow_ShowFromNewJoypadRequest(cJoypadDevice* jp);
+    // The assignment window was confirmed: it closes, and every pad goes to the seat of its column.
     static void player_AssignWindow_HandleComplete();
     static void player_JoypadDisconnected(cJoypadDevice* jp);
     static bool companion_ToggleControlling(cPlayer* p);

@@ -1,6 +1,10 @@
 #include "saves/cWindow_Options.h"
 
 #include "core/cGameTimer.h"
+#include "core/cUtil.h"
+#include "entities/cPlayer.h"
+#include "input/cWindow_GamepadRemap_Window.h"
+#include "input/cWindow_KeyboardRemap_Window.h"
 #include "rules/cCommandManager.h"
 
 cWindow_Options::cWindow_Options() {
@@ -24,6 +28,20 @@ bool cWindow_Options::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
     if (bIn && bIn == mButton_Command) {
         setActive(false, true);
         cCommandManager::requestPrompt(mLinkedPlayer);
+        return true;
+    }
+    // The wizards are critical windows of their own, so the options window steps aside for them.
+    if (bIn && bIn == mButton_KeyboardRemap) {
+        if (!cUtil::isPC()) return true;
+        setActive(false, true);
+        cWindow_KeyboardRemap_Window::request(cPlayer::mMainPlayer);
+        return true;
+    }
+    if (bIn && (bIn == mButton_GamepadRemap || bIn == mButton_GamepadRemap_P2)) {
+        cPlayer* target = bIn == mButton_GamepadRemap ? cPlayer::mMainPlayer : cPlayer::getPlayer2();
+        if (!target) return true;
+        setActive(false, true);
+        cWindow_GamepadRemap_Window::request(cPlayer::mMainPlayer, target);
         return true;
     }
     return false;

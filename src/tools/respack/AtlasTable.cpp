@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/respack/PackSkeletons.h"
+#include "tools/respack/PackRemapArt.h"
 #include "tools/respack/StandInMaps.h"
 #include <memory>
 
@@ -326,6 +327,7 @@ AtlasSpec guiAtlas() {
                                  p.textCentered(label, labelColourOn(c));
                              }});
     }
+    addRemapRegions(a);
     a.regions.push_back(placeholder());
     return a;
 }
