@@ -155,3 +155,19 @@ TEST_F(JoypadAssignWindowTest, ASecondPadMovedRightJoinsAsTheSecondPlayer) {
     EXPECT_EQ(main()->mMostRecentlyUsedInputMethod, cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB);
     EXPECT_EQ(second()->boundJoypad(), cJoypadDeviceAssigner::get(1));
 }
+
+// A pad a seat holds is read by that seat's flow first; its Start still reaches the window and confirms.
+TEST_F(JoypadAssignWindowTest, ABoundPadsStartConfirmsTooAndItsMovesCount) {
+    script("2 pad 0 connect A\n2 pad 1 connect B\n" + joinLines(0, 0, 4) +
+           "20 pad 1 button down start\n21 pad 1 button up start\n"
+           "24 pad 0 button down dpright\n25 pad 0 button up dpright\n"
+           "32 pad 0 button down start\n33 pad 0 button up start\n");
+    pf::App::runFrames(23);
+    ASSERT_TRUE(cWindow_JoypadAssign::isOpen());
+    EXPECT_EQ(column(0), 0);
+    pf::App::runFrames(15);
+    EXPECT_FALSE(cWindow_JoypadAssign::isOpen());
+    EXPECT_EQ(column(0), -1);
+    EXPECT_EQ(main()->boundJoypad(), nullptr) << "moved to the middle, the main player's pad is released";
+    EXPECT_EQ(cJoypadDeviceAssigner::get(1)->mAssignedPlayer, nullptr);
+}
