@@ -30,6 +30,7 @@
 #include "input/cWindow_KeyboardRemap_Window.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_PlayerMenu.h"
+#include "saves/cWindow_Options.h"
 #include "ui/cGUITemplates.h"
 #include "world/cWorldTemplates.h"
 
@@ -115,6 +116,7 @@ void cCoreScenes::buildGame() {
     cWindow_JoypadAssign::createInScene();
     cWindow_KeyboardRemap_Window::createInScene();
     cWindow_GamepadRemap_Window::createInScene();
+    cWindow_Options::createInScene();
     pf::Object* state = pf::Object::create("AppState_Game");
     state->addComponent<cAppState_Game>();
 }

@@ -11,6 +11,13 @@ public:
     cGUIButton* mButton_KeyboardRemap = nullptr;
     cGUIButton* mButton_GamepadRemap = nullptr;
     cGUIButton* mButton_GamepadRemap_P2 = nullptr;
+    cGUIButton* mButton_Close = nullptr;
+    // Saves and leaves for the main menu.
+    cGUIButton* mButton_MainMenu = nullptr;
+    // Makes the window in the current scene's GUI, unless it exists.
+    static cWindow_Options* createInScene();
+    void onCreate() override;
+    void fullyInit() override;
     bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
     cWindow_Options();
     ~cWindow_Options() override;
