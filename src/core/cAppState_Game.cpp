@@ -8,6 +8,7 @@
 #include "ambience/cTimeOfDayManager.h"
 #include "ambience/cWeatherManager.h"
 #include "combat/cSummonManager.h"
+#include "input/cWindow_JoypadAssign.h"
 #include "core/cAppState_Splash.h"
 #include "core/cCore.h"
 #include "core/cGameSettings.h"
@@ -241,6 +242,7 @@ void cAppState_Game::updateManual() {
     step("game:saving indicator, minimap, joypad window");
     if (cWindow_SaveAnimation::mSpecificClassInstance) cWindow_SaveAnimation::mSpecificClassInstance->updateManual2();
     if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->updateManual2();
+    if (cWindow_JoypadAssign::mSpecificClassInstance) cWindow_JoypadAssign::mSpecificClassInstance->updateManual2();
     // The fade runs after the windows, so a fade's action sees their updated state.
     step("game:cFadeManager::updateManual");
     cFadeManager::updateManual();

@@ -25,8 +25,13 @@
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
 #include "world/cMapPresenter.h"
+#include "input/cInputTemplates.h"
+#include "input/cWindow_GamepadRemap_Window.h"
+#include "input/cWindow_JoypadAssign.h"
+#include "input/cWindow_KeyboardRemap_Window.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_PlayerMenu.h"
+#include "saves/cWindow_Options.h"
 #include "ui/cGUITemplates.h"
 #include "world/cWorldTemplates.h"
 
@@ -109,6 +114,10 @@ void cCoreScenes::buildGame() {
         cWindow_PlayerMenu::createInScene(second);
         cWindow_Inventory_Player::createInScene(second);
     }
+    cWindow_JoypadAssign::createInScene();
+    cWindow_KeyboardRemap_Window::createInScene();
+    cWindow_GamepadRemap_Window::createInScene();
+    cWindow_Options::createInScene();
     pf::Object* state = pf::Object::create("AppState_Game");
     state->addComponent<cAppState_Game>();
 }
@@ -122,6 +131,7 @@ void cCoreScenes::registerAll() {
     cWorldTemplates::registerAll();
     cGUITemplates::registerAll();
     cProjectileTemplates::registerAll();
+    cInputTemplates::registerAll();
     pf::Scenes::registerScene(SCENE_LAUNCHER, buildLauncher);
     pf::Scenes::registerScene(SCENE_SPLASH, buildSplash);
     pf::Scenes::registerScene(SCENE_MAINMENU, buildMainMenu);

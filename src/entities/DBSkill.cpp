@@ -7,3 +7,7 @@ DBSkill::~DBSkill() {
 std::string DBSkill::getNameSafe(int) {
     return "";
 }
+
+cSkillData* DBSkill::getSafe(int) {
+    return nullptr;
+}

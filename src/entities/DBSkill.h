@@ -2,6 +2,8 @@
 
 #include <string>
 
+class cSkillData;
+
 // LATER(content): skill rows
 // The skill table: one row per skill kind a player character trains. Rows are identified by their creation index, which
 // saves use, so the game layer builds them in a fixed order. The game layer's subclass is the single instance and
@@ -18,4 +20,6 @@ public:
 
     // LATER(entities): the skill rows; until they exist no index names a skill and the answer is empty.
     static std::string getNameSafe(int indexIn);
+    // LATER(entities): the skill rows; until they exist no index names a skill.
+    static cSkillData* getSafe(int indexIn);
 };

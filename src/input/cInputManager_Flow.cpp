@@ -104,8 +104,7 @@ void openOptions(cPlayer* p) {
         cWindow_Options::mSpecificClassInstance->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, p);
         return;
     }
-    // LATER(saves): the game scene places the options window, whose buttons lead back to the main menu;
-    // until then the pause press is the way out.
+    // A game scene without the options window (its main-menu button is the way back) leaves at once.
     cAppState_Game::standIn_RequestLeave();
 }
 

@@ -455,7 +455,7 @@ bool cWindow_GamepadRemap_Wizard::button_HandleClick(Button b) {
     if (mDelaySinceActiveBeforeAcceptingClicks > 0.0f) return true;
     switch (b) {
     case Button::Close:
-        // LATER(input): the wizard window plays its back sound.
+        // The window plays the back sound.
         setActive(false);
         return true;
     case Button::Skip: {
@@ -478,7 +478,7 @@ bool cWindow_GamepadRemap_Wizard::button_HandleClick(Button b) {
 }
 
 void cWindow_GamepadRemap_Wizard::processClose() {
-    // LATER(input): the wizard window plays its back sound.
+    // The window plays the back sound.
     setActive(false);
 }
 

@@ -191,7 +191,7 @@ bool cWindow_KeyboardRemap_Wizard::button_HandleClick(Button b) {
     if (mDelaySinceActiveBeforeAcceptingClicks > 0.0f) return true;
     switch (b) {
     case Button::Close:
-        // LATER(input): the wizard window plays its back sound.
+        // The window plays the back sound.
         setActive(false);
         return true;
     case Button::Default:
@@ -206,7 +206,7 @@ bool cWindow_KeyboardRemap_Wizard::button_HandleClick(Button b) {
 }
 
 void cWindow_KeyboardRemap_Wizard::processClose() {
-    // LATER(input): the wizard window plays its back sound.
+    // The window plays the back sound.
     setActive(false);
 }
 

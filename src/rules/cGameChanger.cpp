@@ -13,6 +13,7 @@
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
 #include "input/cJoypadDeviceAssigner.h"
+#include "input/cWindow_JoypadAssign.h"
 #include "ui/cGUIManager.h"
 #include "ui/cJoypadWrapper.h"
 #include "ui/cWindow_SuperMessage.h"
@@ -179,26 +180,20 @@ void cGameChanger::player_HandlePlayerOutOfCameraBounds(cPlayer* p) {
                (e && e->mEntityData ? e->mEntityData->mName : std::string()));
 }
 void cGameChanger::player_AssignWindow_ShowFromNewJoypadRequest(cJoypadDevice* jp) {
-    if (!jp) return;
-    // The window would not open now, so neither may its stand-in confirm.
+    cWindow_JoypadAssign* w = cWindow_JoypadAssign::mSpecificClassInstance;
+    if (!w || !jp) return;
+    if (w->mIsActive) {
+        w->notifyJoypadEnteredOrConfirmed(jp);
+        return;
+    }
     if (cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen || cFadeManager::isCurrentlyFadingToBlack() ||
         cFadeManager::isCurrentlyFadingFromBlack_AndKindaVeryDarkStill() || cFadeManager::isChangingMapOrStage() ||
         cUtil::isConsole())
         return;
-    // LATER(input): the joypad assignment window opens here (or is told of jp when already open) and
-    // its confirmation calls player_AssignWindow_HandleComplete. Until then the pad is placed where a
-    // player would most likely move it and confirmed at once.
-    cPlayer* main = cPlayer::mMainPlayer;
-    if (!main) return;
-    cJoypadDevice* mainPad = main->mInputManager_Mem ? main->mInputManager_Mem->mJoypadWrapper->mJoypadDevice : nullptr;
-    const bool mainHasLivePad = mainPad && mainPad->mIsActive_HasBeenDetected;
-    jp->mWindowJoypadAssignSpecific_CurrentlyAssignedPlayer = mainHasLivePad ? 1 : 0;
-    cUtil::log(fmt::format("Joypad #{} confirmed for seat {}", jp->mJoypadIndexID,
-                           jp->mWindowJoypadAssignSpecific_CurrentlyAssignedPlayer));
-    player_AssignWindow_HandleComplete();
+    w->setActive(true, false);
 }
 void cGameChanger::player_AssignWindow_HandleComplete() {
-    // LATER(input): the joypad assignment window closes here.
+    if (cWindow_JoypadAssign* w = cWindow_JoypadAssign::mSpecificClassInstance) w->setActive(false, false);
     player_FinalForceSyncAllJoypadAssignments(true);
 }
 void cGameChanger::player_JoypadDisconnected(cJoypadDevice* jp) {
@@ -208,7 +203,10 @@ void cGameChanger::player_JoypadDisconnected(cJoypadDevice* jp) {
         if (jp->mAssignedPlayer) jp->set_BeingUsed(nullptr, true, true);
         return;
     }
-    // LATER(input): with the joypad assignment window open, only the window re-syncs.
+    if (cWindow_JoypadAssign::isOpen()) {
+        cWindow_JoypadAssign::mSpecificClassInstance->sync(false);
+        return;
+    }
     player_FinalForceSyncAllJoypadAssignments(!cUtil::isConsole());
 }
 bool cGameChanger::companion_ToggleControlling(cPlayer*) {

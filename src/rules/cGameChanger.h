@@ -139,9 +139,10 @@ public:
     static void player_HandlePlayerOutOfCameraBounds(cPlayer* p);
     // When the one-player out-of-bounds line was last written (unscaled seconds; negative: never).
     inline static double mPlayerOutOfBounds_LastLogTime = -1;
-    // A free pad asks to join. The joypad assignment window is not built yet, so the request is
-    // confirmed at once in its place (the pad goes to the seat a player would most likely pick).
+    // A free pad asks to join: the joypad assignment window opens (unless a critical window, a fade or
+    // a map change is under way), or hears of the pad when it is open already.
     static void player_AssignWindow_ShowFromNewJoypadRequest(cJoypadDevice* jp);
+    // The assignment window was confirmed: it closes, and every pad goes to the seat of its column.
     static void player_AssignWindow_HandleComplete();
     static void player_JoypadDisconnected(cJoypadDevice* jp);
     static bool companion_ToggleControlling(cPlayer* p);
@@ -198,4 +199,38 @@ public:
     // What the not-yet-built mount and party families were asked, for the game layer's instance.
     virtual void notify_MountSendNotBuilt(cCharacterData* /*mountIn*/, const cMapPosition& /*targetIn*/) {}
     virtual void notify_CreaturePartyAddNotBuilt(cCreatureParty* /*c*/) {}
+    // ---- Rule calls of the action index table whose families are not built yet ----
+    // Each refuses (false, or nothing) and tells the game layer's instance what was asked, by name.
+    static void player_ForcePlayer2LeaveGame_FromDropOut();
+    static bool companion_UnlockNext(cPlayer* sourcePlayer);
+    static void sleep_Fulfil();
+    static void teleport_SendAllPlayerEntitiesTo_SAMEMAP_FULFIL(bool includeDeadIn);
+    static void ladder_Portal_CreatePersonal(cEntity* e);
+    static void exp_Give(cEntity* e, float amountIn, float multIn, bool giveToEveryone, bool showMessage);
+    static void creatureParty_RequestRemoveFromParty_Fulfil(cPlayer* p, cCreatureParty* c);
+    static bool creatureParty_RequestItem_AttributeBoost(cEntity* e, int attributeIn);
+    static bool creatureParty_RequestItem_MorphStone(cEntity* e, float potencyIn, cItem* itemIn, cItemData* itemDataIn);
+    static void creatureParty_RequestItem_MorphStone_Fulfil();
+    static void creatureParty_SetName_CurrentlyManaged(cPlayer* p, const std::string& nameIn);
+    static void creatureParty_RequestPermaDeleteFromStorage_Fulfil(cPlayer* p);
+    static void ability_GiveCoin_SpecificPlayer(int coinsIn, cEntity* e, bool syncWindows);
+    static void ability_RequestUnlock_Fulfil(cAbilityData* a, cEntity* e, bool forceUnlock);
+    static void ability_ClickContext_FromAbilitySmartbox_RequestUnlock(cAbilityData* a, cPlayer* p);
+    static void character_RelationshipWithPlayer_Modify(cCharacterData* c, float amountIn);
+    static void death_RespawnEntity_FromSpell(cEntity* e, float recoveryIn);
+    static void dragonWing_Request(cEntity* e, cItem* itemIn);
+    static bool attributes_Give(cEntity* e, int attributeIn, int amountIn, bool showMessage, bool syncWindows);
+    static void enchant_RequestFinallyPerform(cPlayer* p);
+    static void appearance_SetPlayerName_FromTypedText(cPlayer* p, const std::string& nameIn);
+    static void literature_Request(cPlayer* p, int literatureIndexIn, bool atLastPage);
+    static void fastTravel_Setup(cPlayer* p);
+    static void fastTravel_DoubleCheckIfWantToGoToPOI_Fulfil(cPlayer* p, int placeIndexIn);
+    static void fastTravel_DoubleCheckIfWantToGoToPOI(cPlayer* p, int placeIndexIn);
+    static void cardGame_GiveStarterCards(cEntity* e);
+    static void status_Add_AllPlayers(cStatusData* s, float timeAndStrengthMultIn, bool updateWindowsIn,
+                                      bool doLevelTestAgainstSource, bool doNothingIfAlreadyPresent);
+    static void status_Remove(cEntity* e, cStatusData* s, bool updateWindowsIn);
+    static void cutscene_LoadFulfil();
+    static void cutscene_CloseFulfil();
+    static void pathFinding_ReturnToSpawnPoint(cEntity* e, float speedMultIn, bool teleportIfNoPath);
 };

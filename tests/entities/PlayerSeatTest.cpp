@@ -81,9 +81,8 @@ TEST_F(EntityTest, ARiderOnAMinecartGetsNoMovementFromInput) {
 TEST_F(InputTest, SecondControllerJoinsWithTheSecondPlayerCharacter) {
     cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1.0f;
     mHero.mMapPosition->set(10, 12, 0);
-    script("2 pad 0 connect A\n2 pad 1 connect B\n4 pad 0 button down start\n4 pad 0 button up start\n"
-           "8 pad 1 button down a\n9 pad 1 button up a\n");
-    pf::App::runFrames(12);
+    script("2 pad 0 connect A\n2 pad 1 connect B\n" + joinLines(0, 0, 4) + joinLines(1, 1, 20));
+    pf::App::runFrames(36);
     cPlayer* s1 = cPlayer::getPlayer2();
     ASSERT_TRUE(s1->mIsActive_);
     EXPECT_TRUE(cPlayer::m2PlayerModeActive);

@@ -9,47 +9,43 @@
 // Input scripts drive the real frame loop; each test watches the main seat after its flow ran.
 
 TEST_F(InputTest, KeysNeverSwitchTheInputMethodButAMouseClickDoes) {
-    script("1 pad 0 connect Pad\n"
-           "3 pad 0 button down start\n"
-           "4 pad 0 button up start\n"
-           "10 key down E\n"
-           "11 key up E\n"
-           "12 key down Right\n"
-           "20 mouse down left\n"
-           "21 mouse up left\n");
-    std::vector<int> method(30, -1);
-    std::vector<int> cursor(30, -1);
+    script("1 pad 0 connect Pad\n" + joinLines(0, 0, 3) +
+           "20 key down E\n"
+           "21 key up E\n"
+           "22 key down Right\n"
+           "30 mouse down left\n"
+           "31 mouse up left\n");
+    std::vector<int> method(40, -1);
+    std::vector<int> cursor(40, -1);
     mDriver->onFrame = [&](int64_t f) {
-        if (f < 30) {
+        if (f < 40) {
             method[f] = main()->mMostRecentlyUsedInputMethod;
             cursor[f] = pf::Input::cursorVisible() ? 1 : 0;
         }
     };
-    pf::App::runFrames(25);
+    pf::App::runFrames(35);
     EXPECT_EQ(method[0], cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB);
     EXPECT_EQ(cursor[0], 1);
-    // Start on the free pad joins it to the main seat, which then plays with the pad.
+    // The free pad joins the main seat through the assignment window, and the seat then plays with it.
     EXPECT_EQ(main()->boundJoypad(), cJoypadDeviceAssigner::get(0));
-    EXPECT_EQ(method[5], cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD);
-    EXPECT_EQ(cursor[5], 0);
-    EXPECT_EQ(method[15], cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD) << "E and Right are keys";
-    EXPECT_EQ(method[20], cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB);
-    EXPECT_EQ(cursor[20], 1);
+    EXPECT_EQ(method[16], cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD);
+    EXPECT_EQ(cursor[16], 0);
+    EXPECT_EQ(method[25], cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD) << "E and Right are keys";
+    EXPECT_EQ(method[30], cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB);
+    EXPECT_EQ(cursor[30], 1);
 }
 
 TEST_F(InputTest, EscapeAndStartInOneFramePauseOnce) {
-    script("1 pad 0 connect Pad\n"
-           "2 pad 0 button down start\n"
-           "3 pad 0 button up start\n"
-           "10 key down Escape\n"
-           "10 pad 0 button down start\n");
+    script("1 pad 0 connect Pad\n" + joinLines(0, 0, 2) +
+           "20 key down Escape\n"
+           "20 pad 0 button down start\n");
     bool secondAskSeesNothing = false;
     mDriver->onFrame = [&](int64_t f) {
-        if (f == 10)
+        if (f == 20)
             secondAskSeesNothing = !main()->buttonWrapper_IsFreshPress_PauseMenu(false) &&
                                    !main()->buttonWrapper_IsFreshPress_Cancel(false);
     };
-    pf::App::runFrames(14);
+    pf::App::runFrames(24);
     EXPECT_TRUE(mOptions->mIsActive);
     EXPECT_EQ(mOptions->mLinkedPlayer, cPlayer::mMainPlayer);
     EXPECT_TRUE(secondAskSeesNothing) << "both devices' presses are consumed";

@@ -115,9 +115,11 @@ TEST_F(InputSeamTest, APadCannotJoinDuringAFade) {
     EXPECT_EQ(second->mAssignedPlayer, nullptr);
     EXPECT_FALSE(cPlayer::m2PlayerModeActive);
 
+    EXPECT_FALSE(cWindow_JoypadAssign::isOpen());
+
     cFadeManager::resetAllForTest();
-    script("2 pad 1 button down start\n3 pad 1 button up start\n");
-    pf::App::runFrames(4);
+    script(joinLines(1, 1, 8));
+    pf::App::runFrames(16);
     EXPECT_EQ(second->mAssignedPlayer, cPlayer::getPlayer2());
     EXPECT_TRUE(cPlayer::getPlayer2()->mIsActive_);
     EXPECT_EQ(main()->boundJoypad(), cJoypadDeviceAssigner::get(0)) << "the main seat keeps its pad";

@@ -13,6 +13,7 @@
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
 #include "input/cJoypadDeviceAssigner.h"
+#include "input/cWindow_JoypadAssign.h"
 #include "input/cWindow_KeyboardRemap.h"
 #include "input/cWindow_Thumbpads.h"
 #include "platform/App.h"
@@ -27,8 +28,8 @@
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow_Fullmap.h"
 
-// Runs what the core runs for input each frame: the seats' input flows, then the joypad assigner,
-// then hands the frame to the test.
+// Runs what the core runs for input each frame: the seats' input flows, the joypad assigner, the
+// game state's tick of the joypad assignment window, then hands the frame to the test.
 class InputFrameDriver : public pf::Component {
 public:
     std::function<void(int64_t)> onFrame;
@@ -36,6 +37,7 @@ public:
     void update() override {
         cPlayer::staticContainer_UpdateInputManagers();
         cJoypadDeviceAssigner::updateManual();
+        if (cWindow_JoypadAssign::mSpecificClassInstance) cWindow_JoypadAssign::mSpecificClassInstance->updateManual2();
         if (onFrame) onFrame(pf::Time::frameCount());
     }
 };
@@ -50,6 +52,7 @@ protected:
     // The shared windows the game keys open, so a test sees what a press reached.
     std::unique_ptr<cWindow_Options> mOptions;
     std::unique_ptr<cWindow_Fullmap> mFullmap;
+    cWindow_JoypadAssign* mAssignWindow = nullptr;
 
     void SetUp() override {
         pf::App::initHeadlessForTest();
@@ -72,6 +75,7 @@ protected:
         mOptions = std::make_unique<cWindow_Options>();
         mFullmap = std::make_unique<cWindow_Fullmap>();
         mDriver = pf::Object::create("inputDriver")->addComponent<InputFrameDriver>();
+        mAssignWindow = cWindow_JoypadAssign::createInScene();
     }
 
     void TearDown() override {
@@ -107,6 +111,17 @@ protected:
         for (const auto& l : mLog)
             if (l.find(needle) != std::string::npos) n++;
         return n;
+    }
+
+    // The script lines of a pad joining in game through the assignment window from frame f: Start
+    // opens the window, the D-pad moves the pad to its column (0 left, 1 right) and Start confirms once
+    // the window's 0.12 s are over. Takes 12 frames.
+    static std::string joinLines(int slot, int column, int f) {
+        const std::string pad = " pad " + std::to_string(slot) + " button ";
+        const char* dir = column == 0 ? "dpleft" : "dpright";
+        auto at = [&](int df, const std::string& what) { return std::to_string(f + df) + pad + what + "\n"; };
+        return at(0, "down start") + at(1, "up start") + at(3, std::string("down ") + dir) +
+               at(4, std::string("up ") + dir) + at(10, "down start") + at(11, "up start");
     }
 
     // Binds pad slot to the main seat, as a join in game would.

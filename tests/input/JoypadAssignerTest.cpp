@@ -41,9 +41,8 @@ TEST_F(InputTest, PadsDuringTheSplashAreNeitherDetectedNorJoin) {
 }
 
 TEST_F(InputTest, SecondPadJoinsAsTheSecondPlayer) {
-    script("2 pad 0 connect A\n2 pad 1 connect B\n4 pad 0 button down start\n4 pad 0 button up start\n"
-           "8 pad 1 button down a\n9 pad 1 button up a\n");
-    pf::App::runFrames(12);
+    script("2 pad 0 connect A\n2 pad 1 connect B\n" + joinLines(0, 0, 4) + joinLines(1, 1, 20));
+    pf::App::runFrames(36);
     EXPECT_EQ(main()->boundJoypad(), cJoypadDeviceAssigner::get(0));
     EXPECT_EQ(second()->boundJoypad(), cJoypadDeviceAssigner::get(1));
     EXPECT_TRUE(cPlayer::getPlayer2()->mIsActive_);
@@ -85,9 +84,9 @@ TEST_F(InputTest, UnpluggingABoundPadReleasesTheSeatWithNothingHeld) {
 }
 
 TEST_F(InputTest, LostSecondPlayerPadMakesTheSeatLeave) {
-    script("2 pad 0 connect A\n2 pad 1 connect B\n4 pad 0 button down start\n8 pad 1 button down start\n"
-           "12 pad 1 disconnect\n");
-    pf::App::runFrames(15);
+    script("2 pad 0 connect A\n2 pad 1 connect B\n" + joinLines(0, 0, 4) + joinLines(1, 1, 20) +
+           "36 pad 1 disconnect\n");
+    pf::App::runFrames(40);
     EXPECT_FALSE(cPlayer::getPlayer2()->mIsActive_);
     EXPECT_FALSE(cPlayer::m2PlayerModeActive);
     EXPECT_EQ(second()->boundJoypad(), nullptr);
@@ -159,17 +158,17 @@ TEST_F(InputTest, PadsAndSeatsCanBeTornDownInEitherOrder) {
 
 // Unplugged while its sticks walk and attack: the next frame the seat neither walks nor attacks.
 TEST_F(InputTest, UnpluggingMidStrideLeavesNoMovementOrAttackBehind) {
-    script("2 pad 0 connect A\n4 pad 0 button down start\n5 pad 0 button up start\n"
-           "8 pad 0 axis leftx 1.0\n8 pad 0 axis rightx 1.0\n8 pad 0 button down leftshoulder\n"
-           "12 pad 0 disconnect\n");
+    script("2 pad 0 connect A\n" + joinLines(0, 0, 4) +
+           "18 pad 0 axis leftx 1.0\n18 pad 0 axis rightx 1.0\n18 pad 0 button down leftshoulder\n"
+           "22 pad 0 disconnect\n");
     bool walkingBefore = false, attackingBefore = false;
     mDriver->onFrame = [&](int64_t f) {
-        if (f == 11) {
+        if (f == 21) {
             walkingBefore = main()->mMovementVector.x > 0.5f;
             attackingBefore = main()->mCombatPressed;
         }
     };
-    pf::App::runFrames(14);
+    pf::App::runFrames(24);
     EXPECT_TRUE(walkingBefore);
     EXPECT_TRUE(attackingBefore);
     EXPECT_EQ(main()->boundJoypad(), nullptr);

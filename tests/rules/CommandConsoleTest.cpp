@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -288,12 +289,9 @@ TEST_F(CommandConsoleTest, CreaturesJoinUpToTenAndCarryTheirRecord) {
 
 TEST_F(CommandConsoleTest, AbilityCoinsGoThroughTheirAction) {
     run("abilitycoins");
-    ASSERT_EQ(mActions.mSeen.size(), 1u);
-    const SeenAction& a = mActions.mSeen[0];
-    EXPECT_EQ(a.index, cActionManager::GAME_ABILITY_GIVECOIN);
-    EXPECT_EQ(a.int1, 3);
-    EXPECT_EQ(a.e, &mHero);
-    EXPECT_EQ(a.p, cPlayer::mMainPlayer);
+    EXPECT_TRUE(mActions.mSeen.empty()) << "the index has its own step";
+    ASSERT_EQ(ops(), (std::vector<std::string>{"ability_GiveCoin_SpecificPlayer"}));
+    EXPECT_EQ(mRules.mSeen[0].e, &mHero) << "the coins go to the typing player's entity";
 }
 
 TEST_F(CommandConsoleTest, RevivesOnlyRevivableCharacters) {
@@ -326,11 +324,11 @@ TEST_F(CommandConsoleTest, AshwyckSpawnFallsOrFliesHomeInPermanentDeath) {
             EXPECT_EQ(mRules.mSeen[0].op, "dragonWing_Fulfil");
             EXPECT_EQ(mRules.mSeen[0].e, &mHero);
         } else {
-            EXPECT_TRUE(mRules.mSeen.empty());
-            ASSERT_EQ(mActions.mSeen.size(), 1u);
-            EXPECT_EQ(mActions.mSeen[0].index, cActionManager::ACTION_SYSTEMBUTTON_FORCEKILLALLPLAYERS);
-            EXPECT_EQ(mActions.mSeen[0].e, &mHero);
-            EXPECT_EQ(mActions.mSeen[0].p, cPlayer::mMainPlayer) << "the dispatcher finds the entity's own seat";
+            // The force-kill step hits whomever the typing seat controls.
+            EXPECT_TRUE(mActions.mSeen.empty()) << "the index has its own step";
+            const std::vector<std::string> called = ops();
+            EXPECT_EQ(std::count(called.begin(), called.end(), "dragonWing_Fulfil"), 0);
+            EXPECT_LE(mHero.mStatHP_, 0.0f);
         }
     }
 }

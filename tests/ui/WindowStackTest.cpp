@@ -128,17 +128,17 @@ TEST_F(WindowStack, AWindowTakesOnlyItsOwnSeatsClicks) {
 TEST_F(WindowStack, ARefusingButtonHasRunItsActionAndTheClickGoesOn) {
     TestWindow* w = window("W");
     w->setActive(true, false);
-    cGUIButton* first = addButton(w, "first", {0, 0}, {100, 100}, 101);
-    cGUIButton* second = addButton(w, "second", {0, 0}, {60, 60}, 102);
+    cGUIButton* first = addButton(w, "first", {0, 0}, {100, 100}, 7101);
+    cGUIButton* second = addButton(w, "second", {0, 0}, {60, 60}, 7102);
     w->mRefuse = first;
     EXPECT_TRUE(w->button_CheckClicks(&click(mSeat1.get(), CENTRE)));
-    EXPECT_EQ(mActions.mSeen, (std::vector<int>{101, 102}));
+    EXPECT_EQ(mActions.mSeen, (std::vector<int>{7101, 7102}));
     EXPECT_EQ(w->mHandled, (std::vector<cGUIButton*>{first, second}));
     // Nobody claims: the backdrop does, after both actions.
     mActions.mSeen.clear();
     w->mClaim = false;
     EXPECT_TRUE(w->button_CheckClicks(&click(mSeat1.get(), CENTRE)));
-    EXPECT_EQ(mActions.mSeen, (std::vector<int>{101, 102}));
+    EXPECT_EQ(mActions.mSeen, (std::vector<int>{7101, 7102}));
     EXPECT_EQ(w->mBackdropClicks, 1);
 }
 

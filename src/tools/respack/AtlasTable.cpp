@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/respack/PackSkeletons.h"
+#include "tools/respack/PackRemapArt.h"
 #include "tools/respack/StandInMaps.h"
 #include <memory>
 
@@ -358,6 +359,7 @@ AtlasSpec guiAtlas() {
                                  p.textCentered(label, labelColourOn(c));
                              }});
     }
+    addRemapRegions(a);
     a.regions.push_back(placeholder());
     return a;
 }

@@ -1,0 +1,115 @@
+#include "rules/cGameChanger.h"
+
+// The rule calls the action index table reaches in families that are not built yet. Each refuses and
+// tells the game layer's instance what was asked; the family that fills one moves its body out of here.
+
+namespace {
+bool notBuilt(const char* nameIn, cEntity* e = nullptr) {
+    if (cGameChanger::mInstance) cGameChanger::mInstance->notify_RequestNotBuilt(nameIn, e);
+    return false;
+}
+} // namespace
+
+// LATER(rules): the second player's drop-out.
+void cGameChanger::player_ForcePlayer2LeaveGame_FromDropOut() {
+    notBuilt("player_ForcePlayer2LeaveGame_FromDropOut");
+}
+// LATER(rules): companions.
+bool cGameChanger::companion_UnlockNext(cPlayer*) {
+    return notBuilt("companion_UnlockNext");
+}
+// LATER(rules): travel, teleport, ladders and portals.
+void cGameChanger::sleep_Fulfil() {
+    notBuilt("sleep_Fulfil");
+}
+void cGameChanger::teleport_SendAllPlayerEntitiesTo_SAMEMAP_FULFIL(bool) {
+    notBuilt("teleport_SendAllPlayerEntitiesTo_SAMEMAP_FULFIL");
+}
+void cGameChanger::ladder_Portal_CreatePersonal(cEntity* e) {
+    notBuilt("ladder_Portal_CreatePersonal", e);
+}
+void cGameChanger::dragonWing_Request(cEntity* e, cItem*) {
+    notBuilt("dragonWing_Request", e);
+}
+void cGameChanger::fastTravel_Setup(cPlayer*) {
+    notBuilt("fastTravel_Setup");
+}
+void cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI_Fulfil(cPlayer*, int) {
+    notBuilt("fastTravel_DoubleCheckIfWantToGoToPOI_Fulfil");
+}
+void cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI(cPlayer*, int) {
+    notBuilt("fastTravel_DoubleCheckIfWantToGoToPOI");
+}
+void cGameChanger::pathFinding_ReturnToSpawnPoint(cEntity* e, float, bool) {
+    notBuilt("pathFinding_ReturnToSpawnPoint", e);
+}
+// LATER(rules): experience, attributes and the death family's revival.
+void cGameChanger::exp_Give(cEntity* e, float, float, bool, bool) {
+    notBuilt("exp_Give", e);
+}
+bool cGameChanger::attributes_Give(cEntity* e, int, int, bool, bool) {
+    return notBuilt("attributes_Give", e);
+}
+void cGameChanger::death_RespawnEntity_FromSpell(cEntity* e, float) {
+    notBuilt("death_RespawnEntity_FromSpell", e);
+}
+// LATER(rules): the creature party.
+void cGameChanger::creatureParty_RequestRemoveFromParty_Fulfil(cPlayer*, cCreatureParty*) {
+    notBuilt("creatureParty_RequestRemoveFromParty_Fulfil");
+}
+bool cGameChanger::creatureParty_RequestItem_AttributeBoost(cEntity* e, int) {
+    return notBuilt("creatureParty_RequestItem_AttributeBoost", e);
+}
+bool cGameChanger::creatureParty_RequestItem_MorphStone(cEntity* e, float, cItem*, cItemData*) {
+    return notBuilt("creatureParty_RequestItem_MorphStone", e);
+}
+void cGameChanger::creatureParty_RequestItem_MorphStone_Fulfil() {
+    notBuilt("creatureParty_RequestItem_MorphStone_Fulfil");
+}
+void cGameChanger::creatureParty_SetName_CurrentlyManaged(cPlayer*, const std::string&) {
+    notBuilt("creatureParty_SetName_CurrentlyManaged");
+}
+void cGameChanger::creatureParty_RequestPermaDeleteFromStorage_Fulfil(cPlayer*) {
+    notBuilt("creatureParty_RequestPermaDeleteFromStorage_Fulfil");
+}
+// LATER(rules): abilities and their coins.
+void cGameChanger::ability_GiveCoin_SpecificPlayer(int, cEntity* e, bool) {
+    notBuilt("ability_GiveCoin_SpecificPlayer", e);
+}
+void cGameChanger::ability_RequestUnlock_Fulfil(cAbilityData*, cEntity* e, bool) {
+    notBuilt("ability_RequestUnlock_Fulfil", e);
+}
+void cGameChanger::ability_ClickContext_FromAbilitySmartbox_RequestUnlock(cAbilityData*, cPlayer*) {
+    notBuilt("ability_ClickContext_FromAbilitySmartbox_RequestUnlock");
+}
+// LATER(rules): statuses on every player.
+void cGameChanger::status_Add_AllPlayers(cStatusData*, float, bool, bool, bool) {
+    notBuilt("status_Add_AllPlayers");
+}
+void cGameChanger::status_Remove(cEntity* e, cStatusData*, bool) {
+    notBuilt("status_Remove", e);
+}
+// LATER(story): characters, literature and cutscenes.
+void cGameChanger::character_RelationshipWithPlayer_Modify(cCharacterData*, float) {
+    notBuilt("character_RelationshipWithPlayer_Modify");
+}
+void cGameChanger::literature_Request(cPlayer*, int, bool) {
+    notBuilt("literature_Request");
+}
+void cGameChanger::cutscene_LoadFulfil() {
+    notBuilt("cutscene_LoadFulfil");
+}
+void cGameChanger::cutscene_CloseFulfil() {
+    notBuilt("cutscene_CloseFulfil");
+}
+// LATER(items): enchanting and the starter cards.
+void cGameChanger::enchant_RequestFinallyPerform(cPlayer*) {
+    notBuilt("enchant_RequestFinallyPerform");
+}
+void cGameChanger::cardGame_GiveStarterCards(cEntity* e) {
+    notBuilt("cardGame_GiveStarterCards", e);
+}
+// LATER(menus): the appearance window's character panel takes the name.
+void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::string&) {
+    notBuilt("appearance_SetPlayerName_FromTypedText");
+}
