@@ -27,6 +27,8 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_PlayerMenu.h"
 #include "ui/cGUITemplates.h"
+#include "ui/cWindow_Corners_Blood.h"
+#include "ui/cWindow_PlayerStats.h"
 #include "world/cWorldTemplates.h"
 
 namespace {
@@ -107,7 +109,9 @@ void cCoreScenes::buildGame() {
     for (bool second : {false, true}) {
         cWindow_PlayerMenu::createInScene(second);
         cWindow_Inventory_Player::createInScene(second);
+        cWindow_PlayerStats::createInScene(second);
     }
+    cWindow_Corners_Blood::createInScene();
     pf::Object* state = pf::Object::create("AppState_Game");
     state->addComponent<cAppState_Game>();
 }

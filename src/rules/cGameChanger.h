@@ -198,4 +198,8 @@ public:
     // What the not-yet-built mount and party families were asked, for the game layer's instance.
     virtual void notify_MountSendNotBuilt(cCharacterData* /*mountIn*/, const cMapPosition& /*targetIn*/) {}
     virtual void notify_CreaturePartyAddNotBuilt(cCreatureParty* /*c*/) {}
+
+    // The party's player entity that no seat steers: the first of the save's player entities that is
+    // active, alive and in the party; none when there is none.
+    static cEntity* companion_GetCurrentEntityThatIsntPlayerControlled_InParty();
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -244,19 +245,19 @@ TEST_F(Health, ASeatedPlayersHitGivesFeedbackByItsShareOfTotalHealth) {
     for (auto [hit, want] : {std::pair{-25.0f, 1.0f}, std::pair{-1.0f, 0.27f}}) {
         SCOPED_TRACE(hit);
         live(e, 100, 100);
-        vignette.mStrength = 0;
+        vignette.mPercChanger_Alpha.set(0);
         cCamera::mPercChanger_CameraShake.setTarget(0);
         EXPECT_TRUE(cGameChanger::modifyHP(&e, hit, nullptr, true, false));
         EXPECT_FLOAT_EQ(cGameChanger::mWorking_ModifyHP_PlayerMultiplyerMod, want);
-        EXPECT_FLOAT_EQ(vignette.mStrength, want);
+        EXPECT_FLOAT_EQ(vignette.mPercChanger_Alpha.mTarget, std::min(1.35f * want, 1.0f));
         if (cGameSettings::CAMERA_SHAKE_ENABLED) EXPECT_NE(cCamera::mPercChanger_CameraShake.mTarget, 0.0f);
     }
     // The hide flag travels along and changes no feedback.
     live(e, 100, 100);
-    vignette.mStrength = 0;
+    vignette.mPercChanger_Alpha.set(0);
     float applied = 0;
     EXPECT_TRUE(cGameChanger::modifyHP(&e, -25, applied, nullptr, true, true));
-    EXPECT_FLOAT_EQ(vignette.mStrength, 1);
+    EXPECT_FLOAT_EQ(vignette.mPercChanger_Alpha.mTarget, 1);
 }
 
 TEST_F(Health, ASourcePlayerRemembersWhomItHit) {
