@@ -6,8 +6,9 @@
 #include "platform/Object.h"
 #include "platform/Time.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
+#include "ui/cGUIModule_StatusIconBar.h"
 
-void cGUIModule_CompanionStats::fullyInit(cWindow*) {
+void cGUIModule_CompanionStats::fullyInit(cWindow* parentWindowIn) {
     if (mHasInit || !object()) return;
     mHasInit = true;
     if (pf::Object* bar = object()->findChild(CHILD_BAR_HP)) {
@@ -16,6 +17,10 @@ void cGUIModule_CompanionStats::fullyInit(cWindow*) {
     }
     if (pf::Object* name = object()->findChild(CHILD_NAME)) mEntityName = name->getComponent<pf::Label>();
     mCanvasFader = object()->getComponent<cGUIModule_CanvasGroupFader>();
+    if (pf::Object* icons = object()->findChild(CHILD_STATUSICONS)) {
+        mStatusIconBar = icons->getComponent<cGUIModule_StatusIconBar>();
+        if (mStatusIconBar) mStatusIconBar->fullyInit(parentWindowIn);
+    }
 }
 
 void cGUIModule_CompanionStats::sync(cEntity* e, bool immediatelyOrFirstTime, bool forceSyncNames) {
@@ -32,6 +37,7 @@ void cGUIModule_CompanionStats::sync(cEntity* e, bool immediatelyOrFirstTime, bo
     sync_HPOnly(e, immediatelyOrFirstTime);
     if ((immediatelyOrFirstTime || forceSyncNames) && mEntityName)
         mEntityName->setText(e->getName_CharacterNameIfPossible());
+    if (mStatusIconBar) mStatusIconBar->sync(e);
 }
 
 void cGUIModule_CompanionStats::sync_HPOnly(cEntity* e, bool immediatelyOrFirstTime) {

@@ -7,6 +7,7 @@
 
 class cEntity;
 class cGUIModule_CanvasGroupFader;
+class cGUIModule_StatusIconBar;
 class cWindow;
 namespace pf {
 class Label;
@@ -19,8 +20,10 @@ class cGUIModule_CompanionStats : public pf::Component {
 public:
     static constexpr const char* CHILD_BAR_HP = "barHP";
     static constexpr const char* CHILD_NAME = "textName";
+    static constexpr const char* CHILD_STATUSICONS = "statusIcons";
 
     std::unique_ptr<cGUIProgressBar> mHP = std::make_unique<cGUIProgressBar>();
+    cGUIModule_StatusIconBar* mStatusIconBar = nullptr;
     pf::Label* mEntityName = nullptr;
     cGUIModule_CanvasGroupFader* mCanvasFader = nullptr;
     cEntity* mCurrentLinkdEntity = nullptr;

@@ -17,6 +17,7 @@
 #include "rules/cGameChanger.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUIModule_CompanionStats.h"
+#include "ui/cGUIModule_StatusIconBar.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 
@@ -94,10 +95,19 @@ cWindow_PlayerStats* cWindow_PlayerStats::buildLayout(pf::Object* parentIn, bool
     bar(w, CHILD_BAR_MP, 16, -4, {52, 96, 214, 255});
     bar(w, CHILD_BAR_SP, 16, -22, {214, 176, 52, 255});
     bar(w, CHILD_BAR_EXP, 8, -37, {150, 84, 200, 255});
-    pf::Object* companion = rectChild(w, CHILD_COMPANION, {BAR_W, 40}, {BAR_X, -64});
+    pf::Object* icons = rectChild(w, CHILD_STATUSICONS, {BAR_W, 22}, {BAR_X, -54});
+    for (int i = 0; i < STATUSICONS_SHOWN; i++)
+        rectChild(icons, "icon", {20, 20}, {-BAR_W * 0.5f + 12.0f + 24.0f * float(i), 0})->addComponent<pf::Image>();
+    icons->addComponent<cGUIModule_StatusIconBar>();
+    pf::Object* companion = rectChild(w, CHILD_COMPANION, {BAR_W, 40}, {BAR_X, -88});
     companion->addComponent<pf::CanvasGroup>();
     label(companion, cGUIModule_CompanionStats::CHILD_NAME, {BAR_W, 24}, {0, 8}, 18.0f);
     bar(companion, cGUIModule_CompanionStats::CHILD_BAR_HP, 10, -10, {200, 40, 44, 255});
+    pf::Object* companionIcons =
+        rectChild(companion, cGUIModule_CompanionStats::CHILD_STATUSICONS, {120, 18}, {120, 8});
+    for (int i = 0; i < 4; i++)
+        rectChild(companionIcons, "icon", {16, 16}, {-50.0f + 20.0f * float(i), 0})->addComponent<pf::Image>();
+    companionIcons->addComponent<cGUIModule_StatusIconBar>();
     companion->addComponent<cGUIModule_CanvasGroupFader>();
     companion->addComponent<cGUIModule_CompanionStats>();
     rectChild(w, CHILD_MOVEOFFSET, {0, 0}, {0, -40});
@@ -134,6 +144,7 @@ void cWindow_PlayerStats::onCreate() {
     if (pf::Object* n = o->findChild(CHILD_NAME))
         mCanvasFader_EntityName = n->getComponent<cGUIModule_CanvasGroupFader>();
     if (pf::Object* c = o->findChild(CHILD_COMPANION)) mCompanionModule = c->getComponent<cGUIModule_CompanionStats>();
+    if (pf::Object* c = o->findChild(CHILD_STATUSICONS)) mStatusIconBar = c->getComponent<cGUIModule_StatusIconBar>();
     mMoveOffset_WhenPlayerNamesVisible = o->findChild(CHILD_MOVEOFFSET);
     // Windows start closed and outside the stack.
     o->setActive(false);
@@ -147,6 +158,7 @@ void cWindow_PlayerStats::fullyInit() {
     mPositionAnchorY = 0.0f;
     windowPosition_Set();
     if (mTMP_VisualLog) mTMP_VisualLog->setText("");
+    if (mStatusIconBar) mStatusIconBar->fullyInit(this);
     if (mCompanionModule) mCompanionModule->fullyInit(this);
     buttons_RecalcAllPixelSizes();
 }
@@ -224,6 +236,7 @@ void cWindow_PlayerStats::syncAllToEntity(cEntity* e, bool immediateOrFirstTime,
     }
     if (forceSyncNames && mTMP_EntityName) mTMP_EntityName->setText(e->getName_CharacterNameIfPossible());
     syncLevel(e);
+    if (mStatusIconBar) mStatusIconBar->sync(e);
     cEntity* companion = cGameChanger::companion_GetCurrentEntityThatIsntPlayerControlled_InParty();
     if (mCompanionModule) mCompanionModule->sync(companion, immediateOrFirstTime, forceSyncNames);
 
@@ -279,8 +292,9 @@ void cWindow_PlayerStats::syncLevel(cEntity* e) {
     if (mTMP_Level && e && e->mPlayerData) mTMP_Level->setText(levelText(e->mPlayerData->mLevel));
 }
 
-void cWindow_PlayerStats::syncCompanion_StatusOnly(cEntity*) {
-    // The companion's status icons come with the status icon bar. LATER(ui)
+void cWindow_PlayerStats::syncCompanion_StatusOnly(cEntity* e) {
+    if (mCompanionModule && e && mCompanionModule->mCurrentLinkdEntity == e && mCompanionModule->mStatusIconBar)
+        mCompanionModule->mStatusIconBar->sync(e);
 }
 
 void cWindow_PlayerStats::syncCompanion_HPOnly(cEntity* e, bool immediatelyIn) {

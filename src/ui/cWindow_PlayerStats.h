@@ -10,6 +10,7 @@
 
 class cEntity;
 class cGUIModule_CompanionStats;
+class cGUIModule_StatusIconBar;
 class cGUIModule_CanvasGroupFader;
 namespace pf {
 class Label;
@@ -33,6 +34,9 @@ public:
     static constexpr const char* CHILD_NAME = "textName";
     static constexpr const char* CHILD_VISUALLOG = "textVisualLog";
     static constexpr const char* CHILD_COMPANION = "companion";
+    static constexpr const char* CHILD_STATUSICONS = "statusIcons";
+    // How many status icons the layout's bar holds.
+    static constexpr int STATUSICONS_SHOWN = 6;
     static constexpr const char* CHILD_MOVEOFFSET = "moveOffset_WhenPlayerNamesVisible";
     // How many of the visual log's newest lines the panel shows.
     static constexpr int VISUALLOG_LINESSHOWN = 9;
@@ -44,6 +48,7 @@ public:
     pf::Label* mTMP_Level = nullptr;
     pf::Label* mTMP_EntityName = nullptr;
     pf::Label* mTMP_VisualLog = nullptr;
+    cGUIModule_StatusIconBar* mStatusIconBar = nullptr;
     cGUIModule_CompanionStats* mCompanionModule = nullptr;
     cGUIModule_CanvasGroupFader* mCanvasFader_EntityName = nullptr;
     pf::Object* mMoveOffset_WhenPlayerNamesVisible = nullptr;

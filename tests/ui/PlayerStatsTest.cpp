@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "combat/cEntityExtension_Status.h"
+#include "combat/cStatusData.h"
 #include "core/cTextCol.h"
 #include "core/cVisualLogManager.h"
 #include "entities/cEntity.h"
@@ -15,6 +17,7 @@
 #include "saves/cGameSaveManager.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUIModule_CompanionStats.h"
+#include "ui/cGUIModule_StatusIconBar.h"
 #include "ui/cWindow_Corners_Blood.h"
 #include "ui/cWindow_PlayerStats.h"
 
@@ -161,6 +164,51 @@ TEST_F(PlayerStats, TheCompanionPanelAndNamesFollowTheParty) {
         EXPECT_EQ(sub->mCurrentLinkdEntity, nullptr);
         EXPECT_FLOAT_EQ(alphaOf(sub->mCanvasFader), 0.0f);
     }
+}
+
+// The icons show the active statuses in array order among the first mTotal; a bar with a count but
+// nothing active stays up and empty; without statuses it hides.
+TEST_F(PlayerStats, TheStatusIconsShowTheActiveStatusesInOrder) {
+    panel->setActive(true, false);
+    cGUIModule_StatusIconBar* bar = panel->mStatusIconBar;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->mStatusIconImageArray.size(), static_cast<size_t>(cWindow_PlayerStats::STATUSICONS_SHOWN));
+    std::vector<pf::Sprite> sprites(9);
+    std::vector<cStatusData> rows(9);
+    cEntityExtension_Status ext(&hero);
+    ext.mStatusArray.resize(9);
+    for (size_t i = 0; i < 9; i++) {
+        rows[i].mGUISprite = &sprites[i];
+        ext.mStatusArray[i].mStatusData = &rows[i];
+    }
+    hero.mExtension_Status = &ext;
+
+    panel->syncAllToEntity(&hero, true, false);
+    EXPECT_FALSE(bar->object()->activeSelf()) << "no statuses: the bar hides";
+
+    // Active: 1, 3, 4, 5, 6, 7 and 8, but only the first eight count.
+    for (size_t i : {1u, 3u, 4u, 5u, 6u, 7u, 8u})
+        ext.mStatusArray[i].mIsActive = true;
+    ext.mTotal = 8;
+    bar->sync(&hero);
+    EXPECT_TRUE(bar->object()->activeSelf());
+    const size_t want[] = {1, 3, 4, 5, 6, 7};
+    for (size_t k = 0; k < 6; k++) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(bar->mStatusIconImageArray[k]->enabled());
+        EXPECT_EQ(bar->mStatusIconImageArray[k]->sprite(), &sprites[want[k]]);
+    }
+    ext.mTotal = 5;
+    bar->sync(&hero);
+    EXPECT_EQ(bar->mStatusIconImageArray[2]->sprite(), &sprites[4]);
+    EXPECT_FALSE(bar->mStatusIconImageArray[3]->enabled()) << "icons left over are switched off";
+
+    for (auto& st : ext.mStatusArray)
+        st.mIsActive = false;
+    bar->sync(&hero);
+    EXPECT_TRUE(bar->object()->activeSelf()) << "a count above 0 keeps the bar up, empty";
+    EXPECT_FALSE(bar->mStatusIconImageArray[0]->enabled());
+    hero.mExtension_Status = nullptr;
 }
 
 TEST_F(PlayerStats, NoEntityOrNoPlayerDataChangesNothing) {
