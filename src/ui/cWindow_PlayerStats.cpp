@@ -85,9 +85,9 @@ cWindow_PlayerStats* cWindow_PlayerStats::buildLayout(pf::Object* parentIn, bool
     rt->setPivot({isForPlayer2In ? 1.0f : 0.0f, 1.0f});
     // The level: "Lv." at 3.5 text units over the number; the label's scale turns text units into
     // readable GUI units.
-    pf::Label* level = label(w, CHILD_LEVEL, {22, 24}, {-PANEL_W * 0.5f + 50.0f, 0}, 7.0f);
+    pf::Label* level = label(w, CHILD_LEVEL, {18, 20}, {-PANEL_W * 0.5f + 48.0f, 0}, 7.0f);
     level->align = pf::TextAlign::Center;
-    level->object()->setLocalScale({4.0f, 4.0f});
+    level->object()->setLocalScale({5.0f, 5.0f});
     pf::Label* name = label(w, CHILD_NAME, {BAR_W, 30}, {BAR_X, 48}, 22.0f);
     name->object()->addComponent<pf::CanvasGroup>();
     name->object()->addComponent<cGUIModule_CanvasGroupFader>();
