@@ -1,7 +1,10 @@
 #include "ui/cGUIModule_CompanionStats.h"
 
 #include "entities/cEntity.h"
+#include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "input/cInputManager.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Time.h"
@@ -17,10 +20,25 @@ void cGUIModule_CompanionStats::fullyInit(cWindow* parentWindowIn) {
     }
     if (pf::Object* name = object()->findChild(CHILD_NAME)) mEntityName = name->getComponent<pf::Label>();
     mCanvasFader = object()->getComponent<cGUIModule_CanvasGroupFader>();
+    if (pf::Object* key = object()->findChild(CHILD_KEYICON))
+        mImage_KeySprite_SwitchCompanion = key->getComponent<pf::Image>();
     if (pf::Object* icons = object()->findChild(CHILD_STATUSICONS)) {
         mStatusIconBar = icons->getComponent<cGUIModule_StatusIconBar>();
         if (mStatusIconBar) mStatusIconBar->fullyInit(parentWindowIn);
     }
+    if (parentWindowIn) syncKeySprites(cInputManager::getDefaultInputType(parentWindowIn));
+}
+
+void cGUIModule_CompanionStats::syncKeySprites(int inputTypeIn) {
+    if (!mImage_KeySprite_SwitchCompanion) return;
+    if (inputTypeIn == cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB) {
+        mImage_KeySprite_SwitchCompanion->setEnabled(false);
+        return;
+    }
+    cInputManager* im = cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mInputManager_Mem.get() : nullptr;
+    pf::Sprite* key = im ? im->buttonWrapper_GetSprite_ToggleCharacter() : nullptr;
+    mImage_KeySprite_SwitchCompanion->setSprite(key);
+    mImage_KeySprite_SwitchCompanion->setEnabled(key != nullptr);
 }
 
 void cGUIModule_CompanionStats::sync(cEntity* e, bool immediatelyOrFirstTime, bool forceSyncNames) {

@@ -10,6 +10,7 @@ class cGUIModule_CanvasGroupFader;
 class cGUIModule_StatusIconBar;
 class cWindow;
 namespace pf {
+class Image;
 class Label;
 class Object;
 } // namespace pf
@@ -21,15 +22,19 @@ public:
     static constexpr const char* CHILD_BAR_HP = "barHP";
     static constexpr const char* CHILD_NAME = "textName";
     static constexpr const char* CHILD_STATUSICONS = "statusIcons";
+    static constexpr const char* CHILD_KEYICON = "keyIcon";
 
     std::unique_ptr<cGUIProgressBar> mHP = std::make_unique<cGUIProgressBar>();
     cGUIModule_StatusIconBar* mStatusIconBar = nullptr;
     pf::Label* mEntityName = nullptr;
     cGUIModule_CanvasGroupFader* mCanvasFader = nullptr;
+    pf::Image* mImage_KeySprite_SwitchCompanion = nullptr;
     cEntity* mCurrentLinkdEntity = nullptr;
 
     // Looks its parts up under its object.
     void fullyInit(cWindow* parentWindowIn);
+    // The switch-companion key's icon: none with keyboard and mouse.
+    void syncKeySprites(int inputTypeIn);
     void sync(cEntity* e, bool immediatelyOrFirstTime, bool forceSyncNames);
     void sync_HPOnly(cEntity* e, bool immediatelyOrFirstTime);
     void update() override;

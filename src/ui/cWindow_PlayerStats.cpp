@@ -8,6 +8,7 @@
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "input/cInputManager.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -108,9 +109,13 @@ cWindow_PlayerStats* cWindow_PlayerStats::buildLayout(pf::Object* parentIn, bool
     for (int i = 0; i < 4; i++)
         rectChild(companionIcons, "icon", {16, 16}, {-50.0f + 20.0f * float(i), 0})->addComponent<pf::Image>();
     companionIcons->addComponent<cGUIModule_StatusIconBar>();
+    rectChild(companion, cGUIModule_CompanionStats::CHILD_KEYICON, {24, 24}, {-BAR_W * 0.5f - 20.0f, 0})
+        ->addComponent<pf::Image>();
     companion->addComponent<cGUIModule_CanvasGroupFader>();
     companion->addComponent<cGUIModule_CompanionStats>();
     rectChild(w, CHILD_MOVEOFFSET, {0, 0}, {0, -40});
+    pf::Object* backpack = rectChild(w, CHILD_BACKPACK, {40, 40}, {PANEL_W * 0.5f - 22.0f, 40});
+    rectChild(backpack, CHILD_BACKPACK_ICON, {36, 36}, {0, 0})->addComponent<pf::Image>();
     if (!isForPlayer2In) {
         pf::Label* log = label(w, CHILD_VISUALLOG, {620, 250}, {80, -PANEL_H * 0.5f - 150.0f}, 18.0f);
         log->lineSpacing = 1.1f;
@@ -146,6 +151,10 @@ void cWindow_PlayerStats::onCreate() {
     if (pf::Object* c = o->findChild(CHILD_COMPANION)) mCompanionModule = c->getComponent<cGUIModule_CompanionStats>();
     if (pf::Object* c = o->findChild(CHILD_STATUSICONS)) mStatusIconBar = c->getComponent<cGUIModule_StatusIconBar>();
     mMoveOffset_WhenPlayerNamesVisible = o->findChild(CHILD_MOVEOFFSET);
+    mGameObject_BackpackMainGO = o->findChild(CHILD_BACKPACK);
+    if (mGameObject_BackpackMainGO)
+        if (pf::Object* icon = mGameObject_BackpackMainGO->findChild(CHILD_BACKPACK_ICON))
+            mImage_KeySprite_Backpack = icon->getComponent<pf::Image>();
     // Windows start closed and outside the stack.
     o->setActive(false);
 }
@@ -161,6 +170,29 @@ void cWindow_PlayerStats::fullyInit() {
     if (mStatusIconBar) mStatusIconBar->fullyInit(this);
     if (mCompanionModule) mCompanionModule->fullyInit(this);
     buttons_RecalcAllPixelSizes();
+    initLayout();
+}
+
+// The console-only key hint has no place on this PC build; phones have no player-menu key.
+void cWindow_PlayerStats::initLayout() {
+    syncKeySprites(cInputManager::getDefaultInputType(this));
+    if (pf::Object* console = object() ? object()->findChild("consoleOnly") : nullptr) pf::Object::destroy(console);
+    if (cUtil::isMobile() && mGameObject_BackpackMainGO) mGameObject_BackpackMainGO->setActive(false);
+}
+
+void cWindow_PlayerStats::syncKeySprites(int inputTypeIn) {
+    if (!mGameObject_BackpackMainGO) return;
+    if (inputTypeIn == cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH) {
+        mGameObject_BackpackMainGO->setActive(false);
+        return;
+    }
+    cInputManager* im = cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mInputManager_Mem.get() : nullptr;
+    pf::Sprite* key = im ? im->buttonWrapper_GetSprite_Inventory() : nullptr;
+    if (mImage_KeySprite_Backpack) {
+        mImage_KeySprite_Backpack->setSprite(key);
+        mImage_KeySprite_Backpack->setEnabled(key != nullptr);
+    }
+    mGameObject_BackpackMainGO->setActive(mImage_KeySprite_Backpack && mImage_KeySprite_Backpack->enabled());
 }
 
 // Only a real change reaches the stack, or the first opening of a panel never set.

@@ -13,6 +13,7 @@ class cGUIModule_CompanionStats;
 class cGUIModule_StatusIconBar;
 class cGUIModule_CanvasGroupFader;
 namespace pf {
+class Image;
 class Label;
 class Object;
 } // namespace pf
@@ -35,6 +36,8 @@ public:
     static constexpr const char* CHILD_VISUALLOG = "textVisualLog";
     static constexpr const char* CHILD_COMPANION = "companion";
     static constexpr const char* CHILD_STATUSICONS = "statusIcons";
+    static constexpr const char* CHILD_BACKPACK = "backpack";
+    static constexpr const char* CHILD_BACKPACK_ICON = "keyIcon";
     // How many status icons the layout's bar holds.
     static constexpr int STATUSICONS_SHOWN = 6;
     static constexpr const char* CHILD_MOVEOFFSET = "moveOffset_WhenPlayerNamesVisible";
@@ -53,6 +56,8 @@ public:
     cGUIModule_CanvasGroupFader* mCanvasFader_EntityName = nullptr;
     pf::Object* mMoveOffset_WhenPlayerNamesVisible = nullptr;
     bool mIsForPlayer2 = false;
+    pf::Image* mImage_KeySprite_Backpack = nullptr;
+    pf::Object* mGameObject_BackpackMainGO = nullptr;
     cEntity* mSyncedEntity = nullptr;
 
     explicit cWindow_PlayerStats(bool isForPlayer2In = false);
@@ -64,6 +69,9 @@ public:
 
     void onCreate() override;
     void fullyInit() override;
+    void initLayout();
+    // The player-menu key's icon for that input method (1 keyboard and mouse, 2 touch, 3 joypad).
+    void syncKeySprites(int inputTypeIn);
     void setActive(bool valIn, bool notifyJoypad) override;
     void onActivated() override;
     void onDeactivated() override;

@@ -10,6 +10,7 @@
 #include "core/cVisualLogManager.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayerData.h"
+#include "input/cInputManager.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -279,4 +280,29 @@ TEST_F(Vignette, AHitFadesInFastThenOutAndCloses) {
         v->step(dt);
     EXPECT_FALSE(v->mIsActive) << "faded to nothing, the vignette closes";
     EXPECT_EQ(alpha(), 0);
+}
+
+// The key icons follow the input method: touch hides the player-menu key, keyboard and mouse hide the
+// switch-companion key, and an icon without a picture stays off.
+TEST_F(PlayerStats, KeyIconsFollowTheInputMethod) {
+    cPlayer* seat = cPlayer::staticContainer_CreateNewPlayer();
+    seat->setCurrentlyControllingEntity(&hero, false);
+    panel->setActive(true, false);
+    ASSERT_NE(panel->mGameObject_BackpackMainGO, nullptr);
+    cGUIModule_CompanionStats* sub = panel->mCompanionModule;
+    ASSERT_NE(sub->mImage_KeySprite_SwitchCompanion, nullptr);
+    const bool hasKeySprite = seat->mInputManager_Mem && seat->mInputManager_Mem->buttonWrapper_GetSprite_Inventory();
+
+    panel->syncKeySprites(cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB);
+    EXPECT_EQ(panel->mGameObject_BackpackMainGO->activeSelf(), hasKeySprite);
+    EXPECT_EQ(panel->mImage_KeySprite_Backpack->enabled(), hasKeySprite);
+    panel->syncKeySprites(cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH);
+    EXPECT_FALSE(panel->mGameObject_BackpackMainGO->activeSelf());
+
+    sub->syncKeySprites(cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD);
+    const bool hasToggle =
+        seat->mInputManager_Mem && seat->mInputManager_Mem->buttonWrapper_GetSprite_ToggleCharacter();
+    EXPECT_EQ(sub->mImage_KeySprite_SwitchCompanion->enabled(), hasToggle);
+    sub->syncKeySprites(cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB);
+    EXPECT_FALSE(sub->mImage_KeySprite_SwitchCompanion->enabled()) << "switching to keyboard and mouse hides it";
 }
