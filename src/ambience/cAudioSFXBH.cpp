@@ -9,6 +9,20 @@ cAudioClipGroup* cAudioSFXBH::group(const std::string& pathIn) {
     return mOwned.back().get();
 }
 
+std::vector<std::string> cAudioSFXBH::variationPaths(const std::string& stemIn, int countIn) {
+    std::vector<std::string> out;
+    for (int i = 0; i < countIn; i++)
+        out.push_back(stemIn + (i < 10 ? "0" : "") + std::to_string(i));
+    return out;
+}
+
+cAudioClipGroup* cAudioSFXBH::groupVariations(const std::string& stemIn, int countIn, float volumeIn) {
+    mOwned.push_back(std::make_unique<cAudioClipGroup>(
+        variationPaths(std::string(cGameSettings::PATH_AUDIO_SFX) + stemIn, countIn)));
+    mOwned.back()->mVolume = volumeIn;
+    return mOwned.back().get();
+}
+
 void cAudioSFXBH::init() {
     if (mHasInit) return;
     mHasInit = true;
@@ -62,6 +76,17 @@ void cAudioSFXBH::init() {
     sGUI_ButtonBack = group("gui_buttonBack");
     sGUI_SaveGame = group("gui_saveGame");
     sGUI_ButtonClickedDisabledButton = group("gui_buttonClickedDisabledButton");
+    hit_S = groupVariations("hit_S_", STANDIN_VARIATIONS, 0.684f);
+    hit_M = groupVariations("hit_M_", STANDIN_VARIATIONS, 0.54f);
+    hit_L = groupVariations("hit_L_", STANDIN_VARIATIONS, 0.54f);
+    hit_Player = groupVariations("hit_P_", STANDIN_VARIATIONS, 0.72f);
+    hit_Skele = groupVariations("hit_Skel_", STANDIN_VARIATIONS, 0.522f);
+    hit_Ghost = groupVariations("hit_Ghost_", STANDIN_VARIATIONS, 0.63f);
+    sEntity_MonsterDie = group("sEntity_MonsterDie");
+    mVoice_Pain_L = groupVariations("sVoice_Pain_L_", STANDIN_VARIATIONS, 0.5f);
+    mVoice_Pain_M = groupVariations("sVoice_Pain_M_", STANDIN_VARIATIONS, 0.5f);
+    mVoice_Pain_H = groupVariations("sVoice_Pain_H_", STANDIN_VARIATIONS, 0.5f);
+    mVoiceArray_Pain = {mVoice_Pain_L, mVoice_Pain_M, mVoice_Pain_H};
     cAudioSFX::sSlowMo_Start = group("slowmo_start");
     cAudioSFX::sSlowMo_End = group("slowmo_end");
 }
@@ -71,5 +96,8 @@ void cAudioSFXBH::resetAllForTest() {
     sGUI_ButtonClick = sGUI_PageTurn = sGUI_ButtonConfirm = sGUI_ButtonBack = sGUI_SaveGame = nullptr;
     sGUI_ButtonClickedDisabledButton = nullptr;
     mVoiceArray_Roll.clear();
+    mVoiceArray_Pain.clear();
+    hit_S = hit_M = hit_L = hit_Player = hit_Skele = hit_Ghost = sEntity_MonsterDie = nullptr;
+    mVoice_Pain_L = mVoice_Pain_M = mVoice_Pain_H = nullptr;
     mOwned.clear();
 }

@@ -67,6 +67,23 @@ public:
     // LATER(ambience): the mount call's sound group.
     inline static cAudioClipGroup* mAbility_CallMount = nullptr;
     inline static std::vector<cAudioClipGroup*> mVoiceArray_Roll;
+    // The bodies' hurt and death sounds.
+    inline static cAudioClipGroup* hit_S = nullptr;
+    inline static cAudioClipGroup* hit_M = nullptr;
+    inline static cAudioClipGroup* hit_L = nullptr;
+    inline static cAudioClipGroup* hit_Player = nullptr;
+    inline static cAudioClipGroup* hit_Skele = nullptr;
+    inline static cAudioClipGroup* hit_Ghost = nullptr;
+    inline static cAudioClipGroup* sEntity_MonsterDie = nullptr;
+    inline static cAudioClipGroup* mVoice_Pain_L = nullptr;
+    inline static cAudioClipGroup* mVoice_Pain_M = nullptr;
+    inline static cAudioClipGroup* mVoice_Pain_H = nullptr;
+    // The pain voices by a player character's voice index (0 to 2).
+    inline static std::vector<cAudioClipGroup*> mVoiceArray_Pain;
+    // The stand-in pack gives each group of variations this many clips.
+    static constexpr int STANDIN_VARIATIONS = 3;
+    // The clip names of a group of variations: the stem followed by 00, 01, ... (10 on as plain numbers).
+    static std::vector<std::string> variationPaths(const std::string& stemIn, int countIn);
 
     // Fills the groups once; a second call does nothing.
     static void init();
@@ -75,4 +92,5 @@ public:
 private:
     inline static std::vector<std::unique_ptr<cAudioClipGroup>> mOwned;
     static cAudioClipGroup* group(const std::string& pathIn);
+    static cAudioClipGroup* groupVariations(const std::string& stemIn, int countIn, float volumeIn);
 };

@@ -1,9 +1,15 @@
 #pragma once
 
+namespace pf {
+class Sprite;
+}
+
 // One status row.
 class cStatusData {
 public:
     int mIndexInDatabase = -1;
     // Added to the entity's skeleton alpha while the status runs.
     float mEntityAlphaMod = 0.0f;
+    // The icon the statistics panels show while the status runs.
+    pf::Sprite* mGUISprite = nullptr;
 };

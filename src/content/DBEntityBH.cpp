@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ambience/cAudioSFXBH.h"
 #include "content/DBProjectileBH.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
@@ -44,6 +45,7 @@ cEntityData* DBEntityBH::crEntity(cEntityData*& eIn, const std::string& prefabNa
     cEntityData* d = cr(eIn, mDoingBosses, "", 0, 0, movementSpeedMultIn, levelIn, BASETYPE_GROUNDBASED, aiTypeIn,
                         nullptr, projectileChanceMultIn, leapChanceIn, 1.0f, nameIn, 1.0f, "", 1.0f, prefab, pool, skin,
                         mCurrentFaction, entityGUISpriteNameIn, includeInHuntingJournal);
+    if (mCurrentAudioCollection) d->mAudioCollection = mCurrentAudioCollection;
     d->mCreature_CaptureDefence = captureDefenceIn;
     d->mCombatData = &DBProjectileBH::mCombatData_Creature_StandInBite; // LATER(content): each body's own set
     mPreviouslyUsed_EntityData = d;
@@ -74,12 +76,27 @@ void DBEntityBH::loadDatabase() {
     // The faction rows (player, passive and aggressive animals) arrive with the faction content.
     mCurrentFaction = nullptr;
 
+    // The body sound collections; the families of rows that use the hit groups set them as their
+    // content arrives.
+    mAudioCollections.clear();
+    auto collection = [](cAudioClipGroup* hurt, cAudioClipGroup* death) {
+        mAudioCollections.push_back(std::make_unique<cAudioCollection_Entity>(hurt, death));
+        return mAudioCollections.back().get();
+    };
+    mDefaultAudioCollection = collection(cAudioSFXBH::hit_M, cAudioSFXBH::sEntity_MonsterDie);
+    mCurrentAudioCollection = collection(cAudioSFXBH::hit_Player, cAudioSFXBH::hit_Player);
+    for (cAudioClipGroup* g : {cAudioSFXBH::hit_S, cAudioSFXBH::hit_M, cAudioSFXBH::hit_L, cAudioSFXBH::hit_Skele,
+                               cAudioSFXBH::hit_Ghost})
+        collection(g, g);
+
     // Player bodies, ids 0-7: one template run, no skins.
     cEntityData** players[] = {&de_Player_0, &de_Player_1, &de_Player_2, &de_Player_3,
                                &de_Player_4, &de_Player_5, &de_Player_6, &de_Player_7};
     for (int i = 0; i < 8; ++i)
         mCurrentEntity = crEntity(*players[i], i == 0 ? "entityPlayer" : "same", "", 1.0f, false, 0, 1, "", 1, 0, 1,
                                   AITYPE_ENEMY_GENERIC, 0.2f, false, -1, true);
+
+    mCurrentAudioCollection = nullptr;
 
     // Tame animals, ids 8-26: template runs named by their first row.
     struct Tame {

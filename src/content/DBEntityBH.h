@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "ambience/cAudioCollection_Entity.h"
 #include "entities/DBEntity.h"
 
 // This game's body table, in creation order (map files name creatures by it). The first rows are
@@ -34,6 +37,11 @@ public:
     static void rogue(int rogueLevelIn);
 
     inline static cEntityData* mCurrentEntity = nullptr;
+    // When set, the sounds given to the rows built now in place of the table's default.
+    inline static cAudioCollection_Entity* mCurrentAudioCollection = nullptr;
+    // The seven body sound collections, made once by the load: the default, the players' and one for
+    // each hit group.
+    inline static std::vector<std::unique_ptr<cAudioCollection_Entity>> mAudioCollections;
     inline static cFactionData* mCurrentFaction = nullptr;
     inline static bool mDoingBosses = false;
     inline static std::string mPreviouslyUsed_Prefab;

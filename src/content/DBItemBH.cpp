@@ -144,6 +144,57 @@ void DBItemBH::loadDatabase() {
         {rTea_Legendary_S, "rTea_Legendary_S", 400},
         {rTea_Legendary_M, "rTea_Legendary_M", 500},
         {rTea_Legendary_L, "rTea_Legendary_L", 600}, // 65
+        {rBandage_S, "rBandage_S", 45},              // 66
+        {rBandage_M, "rBandage_M", 120},
+        {rBandage_L, "rBandage_L", 800},
+        {rEyedrops, "rEyedrops", 600},
+        {rScentedSalts, "rScentedSalts", 600}, // 70
+        {rHealingSalve, "rHealingSalve", 600},
+        {rBottledLeech, "rBottledLeech", 1000},
+        {rStickyPaste, "rStickyPaste", 600},
+        {rScroll_Exp, "rScroll_Exp", 2000}, // 74
+        {rScroll_Str, "rScroll_Str", 3500},
+        {rScroll_Dex, "rScroll_Dex", 3500},
+        {rScroll_End, "rScroll_End", 3500, FOOD, "dI_Scroll_Con"},
+        {rScroll_Itl, "rScroll_Itl", 3500},
+        {rScroll_Wis, "rScroll_Wis", 3500},
+        {rScroll_BeastTale, "rScroll_BeastTale", 4000}, // 80
+        {rScroll_Luck, "rScroll_Luck", 4000},
+        {rScroll_Stealth, "rScroll_Stealth", 4000, FOOD, "dI_Scroll_Spellcraft"},
+        {rDragonWing, "rDragonWing", 5000}, // 83
+        {rCrystalBean, "rCrystalBean", 10000},
+        {rSpawnPortalStone, "rSpawnPortalStone", 10000},
+        {rAlchemy_InfusionCrystals_S, "rAlchemy_InfusionCrystals_S", 700, BUFF}, // 86
+        {rAlchemy_InfusionCrystals_M, "rAlchemy_InfusionCrystals_M", 1800, BUFF},
+        {rAlchemy_InfusionCrystals_L, "rAlchemy_InfusionCrystals_L", 4000, BUFF},
+        {rAlchemy_Catalyst_S, "rAlchemy_Catalyst_S", 1000, BUFF},
+        {rAlchemy_Catalyst_M, "rAlchemy_Catalyst_M", 3000, BUFF}, // 90
+        {rAlchemy_Catalyst_L, "rAlchemy_Catalyst_L", 5000, BUFF},
+        {rCooking_SmellyBroth, "rCooking_SmellyBroth", 56}, // 92
+        {rCooking_PotatoSoup, "rCooking_PotatoSoup", 63},
+        {rCooking_VegSoup, "rCooking_VegSoup", 77},
+        {rCooking_FriedRatTail, "rCooking_FriedRatTail", 140},
+        {rCooking_FriedRatTailSalad, "rCooking_FriedRatTailSalad", 238},
+        {rCooking_MeatSalad, "rCooking_MeatSalad", 280},
+        {rCooking_BasicSalad, "rCooking_BasicSalad", 315},
+        {rCooking_FishSalad, "rCooking_FishSalad", 525},
+        {rCooking_BoringMeat, "rCooking_BoringMeat", 560, FOOD, "dI_Cooking_BurntMeat"}, // 100
+        {rCooking_BoringVeg, "rCooking_BoringVeg", 602, FOOD, "dI_Cooking_BurntVeg"},
+        {rCooking_BoringFish, "rCooking_BoringFish", 630, FOOD, "dI_Cooking_BurntFish"},
+        {rCooking_SaltedMeat, "rCooking_SaltedMeat", 700},
+        {rCooking_SpecialVeg, "rCooking_SpecialVeg", 840},
+        {rCooking_FishZesty, "rCooking_FishZesty", 910, FOOD, "dI_Cooking_FishStew"},
+        {rCooking_PoachedFish, "rCooking_PoachedFish", 980},
+        {rCooking_SweetVegPotato, "rCooking_SweetVegPotato", 1120},
+        {rCooking_RoastedMeatSpecial, "rCooking_RoastedMeatSpecial", 1400, FOOD, "dI_Cooking_RoastedMeatSelection"},
+        {rCooking_FriedShellfish, "rCooking_FriedShellfish", 2100, FOOD, "dI_Cooking_GrilledShellfish"},
+        {rCooking_FeastOfMeat, "rCooking_FeastOfMeat", 2800}, // 110
+        {rCooking_FeastOfVeg, "rCooking_FeastOfVeg", 3500},
+        {rCooking_FeastOfFish, "rCooking_FeastOfFish", 4200},
+        {rCooking_Meat_MasterBake, "rCooking_Meat_MasterBake", 5250},
+        {rCooking_Veg_MasterBake, "rCooking_Veg_MasterBake", 5250},
+        {rCooking_Fish_MasterBake, "rCooking_Fish_MasterBake", 5250},
+        {rPlateOfTheVellmoorGods, "rPlateOfTheVellmoorGods", 7000},
     };
     for (const Plain& p : rows)
         build(p);
@@ -155,6 +206,16 @@ void DBItemBH::loadDatabase() {
     int i = 0;
     for (cItemData* d : {rSeasoning_S, rSeasoning_M, rSeasoning_L})
         d->createCraftData()->setAsBuff({}, 2, seasoning[i++]);
+    // The alchemy ingredients raise a brew's yield (infusion crystals) or its success rate (catalysts).
+    const float alchemy[] = {0.2f, 0.4f, 0.6f};
+    i = 0;
+    for (cItemData* d : {rAlchemy_InfusionCrystals_S, rAlchemy_InfusionCrystals_M, rAlchemy_InfusionCrystals_L})
+        d->createCraftData()->setAsBuff({}, 1, alchemy[i++]);
+    i = 0;
+    for (cItemData* d : {rAlchemy_Catalyst_S, rAlchemy_Catalyst_M, rAlchemy_Catalyst_L})
+        d->createCraftData()->setAsBuff({}, 2, alchemy[i++]);
+    mDefaultItemDragonWing = rDragonWing;
+    mDefaultItemCrystalBean = rCrystalBean;
     mCurrencyItemData = rGold;
     mDefaultCombatProjectile = nullptr;
     mDefaultCombatProjectile_MapObject = nullptr;

@@ -84,6 +84,62 @@ public:
     inline static cItemData* rTea_Legendary_S = nullptr;
     inline static cItemData* rTea_Legendary_M = nullptr;
     inline static cItemData* rTea_Legendary_L = nullptr;
+    // Medicines.
+    inline static cItemData* rBandage_S = nullptr;
+    inline static cItemData* rBandage_M = nullptr;
+    inline static cItemData* rBandage_L = nullptr;
+    inline static cItemData* rEyedrops = nullptr;
+    inline static cItemData* rScentedSalts = nullptr;
+    inline static cItemData* rHealingSalve = nullptr;
+    inline static cItemData* rBottledLeech = nullptr;
+    inline static cItemData* rStickyPaste = nullptr;
+    // Scrolls.
+    inline static cItemData* rScroll_Exp = nullptr;
+    inline static cItemData* rScroll_Str = nullptr;
+    inline static cItemData* rScroll_Dex = nullptr;
+    inline static cItemData* rScroll_End = nullptr;
+    inline static cItemData* rScroll_Itl = nullptr;
+    inline static cItemData* rScroll_Wis = nullptr;
+    inline static cItemData* rScroll_BeastTale = nullptr;
+    inline static cItemData* rScroll_Luck = nullptr;
+    inline static cItemData* rScroll_Stealth = nullptr;
+    // Travel and revival.
+    inline static cItemData* rDragonWing = nullptr;
+    inline static cItemData* rCrystalBean = nullptr;
+    inline static cItemData* rSpawnPortalStone = nullptr;
+    // Alchemy ingredients.
+    inline static cItemData* rAlchemy_InfusionCrystals_S = nullptr;
+    inline static cItemData* rAlchemy_InfusionCrystals_M = nullptr;
+    inline static cItemData* rAlchemy_InfusionCrystals_L = nullptr;
+    inline static cItemData* rAlchemy_Catalyst_S = nullptr;
+    inline static cItemData* rAlchemy_Catalyst_M = nullptr;
+    inline static cItemData* rAlchemy_Catalyst_L = nullptr;
+    // Cooked dishes.
+    inline static cItemData* rCooking_SmellyBroth = nullptr;
+    inline static cItemData* rCooking_PotatoSoup = nullptr;
+    inline static cItemData* rCooking_VegSoup = nullptr;
+    inline static cItemData* rCooking_FriedRatTail = nullptr;
+    inline static cItemData* rCooking_FriedRatTailSalad = nullptr;
+    inline static cItemData* rCooking_MeatSalad = nullptr;
+    inline static cItemData* rCooking_BasicSalad = nullptr;
+    inline static cItemData* rCooking_FishSalad = nullptr;
+    inline static cItemData* rCooking_BoringMeat = nullptr;
+    inline static cItemData* rCooking_BoringVeg = nullptr;
+    inline static cItemData* rCooking_BoringFish = nullptr;
+    inline static cItemData* rCooking_SaltedMeat = nullptr;
+    inline static cItemData* rCooking_SpecialVeg = nullptr;
+    inline static cItemData* rCooking_FishZesty = nullptr;
+    inline static cItemData* rCooking_PoachedFish = nullptr;
+    inline static cItemData* rCooking_SweetVegPotato = nullptr;
+    inline static cItemData* rCooking_RoastedMeatSpecial = nullptr;
+    inline static cItemData* rCooking_FriedShellfish = nullptr;
+    inline static cItemData* rCooking_FeastOfMeat = nullptr;
+    inline static cItemData* rCooking_FeastOfVeg = nullptr;
+    inline static cItemData* rCooking_FeastOfFish = nullptr;
+    inline static cItemData* rCooking_Meat_MasterBake = nullptr;
+    inline static cItemData* rCooking_Veg_MasterBake = nullptr;
+    inline static cItemData* rCooking_Fish_MasterBake = nullptr;
+    inline static cItemData* rPlateOfTheVellmoorGods = nullptr;
 
     DBItemBH();
     ~DBItemBH() override;

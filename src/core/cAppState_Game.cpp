@@ -41,6 +41,9 @@
 #include "ui/cWindow_Hotbar.h"
 #include "ui/cWindow_Message.h"
 #include "ui/cWindow_Minimap.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/cWindow_Corners_Blood.h"
+#include "ui/cWindow_PlayerStats.h"
 #include "world/cCamera.h"
 #include "world/cChunkManager.h"
 #include "world/cFadeManager.h"
@@ -136,6 +139,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
             e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
             e->setSortingOrder(0);
             cMapManager::carryOverEntityList_Add(e);
+            e->syncPlayer_EntityNameAndHPBarFromChange();
         }
         if (cInputManager* im = p->mInputManager_Mem.get())
             im->setMostRecentlyUsedInputMethod(im->mMostRecentlyUsedInputMethod, true);
@@ -148,7 +152,15 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     } else if (cWindow_Thumbpads::mSpecificClassInstance) {
         cWindow_Thumbpads::mSpecificClassInstance->setActive(false, false);
     }
+    if (cWindow_PlayerStats::mSpecificClassInstance) cWindow_PlayerStats::mSpecificClassInstance->setActive(true, false);
     if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->sync(false, false);
+    // Shown and hidden at once, so its first hit finds it set up.
+    if (cWindow_Corners_Blood* v = cWindow_Corners_Blood::mSpecificClassInstance) {
+        v->setActive(true, false);
+        v->setActive(false, false);
+    }
+    if (cWindow_PlayerStats::mSpecificClassInstance_Player2)
+        cWindow_PlayerStats::mSpecificClassInstance_Player2->setActive(false, false);
     step("enter:clear follow targets and count");
     cCamera::followTargetEntity_ClearAll();
     int alive = 0;
@@ -193,7 +205,16 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
         if (e) e->syncPlayer_AnimationDeadOrIdleFromEnterGame(true);
     step("enter:statistics windows and hotbars");
-    // LATER(ui): each seat's statistics window and hotbar synced and shown
+    for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
+        cPlayer* p = cPlayer::mStaticContainer_Array[i];
+        if (!p || !p->mIsActive_ || !p->mPlayerWindow) continue;
+        cPlayerWindowCollection* set = p->mPlayerWindow;
+        if (!set->mWindow_PlayerStats)
+            set->mWindow_PlayerStats = p->isMainPlayer() ? cWindow_PlayerStats::mSpecificClassInstance
+                                                         : cWindow_PlayerStats::mSpecificClassInstance_Player2;
+        if (set->mWindow_PlayerStats) set->mWindow_PlayerStats->syncAllToEntity(p->mCurrentlyControllingEntity, true, true);
+        // LATER(ui): the seat's hotbar shown and synced
+    }
     step("enter:creature parties");
     // LATER(entities): the creature parties restored or benched
     step("enter:re-collect follow targets");

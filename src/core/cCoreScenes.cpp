@@ -33,6 +33,8 @@
 #include "menus/cWindow_PlayerMenu.h"
 #include "saves/cWindow_Options.h"
 #include "ui/cGUITemplates.h"
+#include "ui/cWindow_Corners_Blood.h"
+#include "ui/cWindow_PlayerStats.h"
 #include "world/cWorldTemplates.h"
 
 namespace {
@@ -113,11 +115,13 @@ void cCoreScenes::buildGame() {
     for (bool second : {false, true}) {
         cWindow_PlayerMenu::createInScene(second);
         cWindow_Inventory_Player::createInScene(second);
+        cWindow_PlayerStats::createInScene(second);
     }
     cWindow_JoypadAssign::createInScene();
     cWindow_KeyboardRemap_Window::createInScene();
     cWindow_GamepadRemap_Window::createInScene();
     cWindow_Options::createInScene();
+    cWindow_Corners_Blood::createInScene();
     pf::Object* state = pf::Object::create("AppState_Game");
     state->addComponent<cAppState_Game>();
 }

@@ -24,7 +24,6 @@ public:
 
 private:
     static void addCore(int type, const std::string& text);
-    // LATER(ui): player statistics window
-    // Hands the whole list to the player statistics window when it exists.
+    // Hands the whole list to the first seat's statistics panel when it exists.
     static void syncToStatsWindow();
 };

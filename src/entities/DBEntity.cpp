@@ -86,6 +86,7 @@ cEntityData* DBEntity::cr(cEntityData*& refIn, bool isBoss, std::string_view spr
     d->mFaction = factionIn;
     d->mSpriteNameGUIOnly = std::string(entitySprite_GUIONLY);
     d->mIsBoss = isBoss;
+    d->mAudioCollection = mDefaultAudioCollection;
     if (!entitySprite_GUIONLY.empty() && cGameSettings::mSpriteAtlas_GameEntity_GUIOnly &&
         cGameSettings::mSpriteAtlas_GameEntity_GUIOnly->has(entitySprite_GUIONLY))
         d->mSprite_GUIOnly = cGameSettings::mSpriteAtlas_GameEntity_GUIOnly->get(entitySprite_GUIONLY);
@@ -139,4 +140,5 @@ void DBEntity::resetAllForTest() {
     mOwnedPrefabData.clear();
     mUniquePrefabData_Total = 0;
     mEntityData_PlayerStartingDataArray.clear();
+    mDefaultAudioCollection = nullptr;
 }

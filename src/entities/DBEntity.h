@@ -7,6 +7,7 @@
 
 #include "entities/cEntityData.h"
 
+class cAudioCollection_Entity;
 class cEntity;
 #include "core/cUniquePrefabData.h"
 
@@ -36,6 +37,8 @@ public:
     inline static int32_t mUniquePrefabData_Total = 0;
     inline static int32_t mUniquePrefabData_DefaultSize = 10;
     inline static std::vector<cEntityData*> mEntityData_PlayerStartingDataArray;
+    // The sounds of bodies made without their own; set by the game layer.
+    inline static cAudioCollection_Entity* mDefaultAudioCollection = nullptr;
 
     // Each array is made only once.
     static void setArraySize(int sizeIn, int unqiuePrefabDataSizeIn);

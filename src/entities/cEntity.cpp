@@ -654,6 +654,21 @@ void cEntity::entityName_SyncAsRandomMiniBoss() {
         n->setText(mEntityData->mName, this, &cColor::mColor_Text_Red, 0.8f);
 }
 
+void cEntity::syncPlayer_EntityNameAndHPBarFromChange() {
+    if (mControlledByPlayer && !cPlayer::m2PlayerModeActive) {
+        entityName_Remove();
+    } else if (cMapText_EntityName* n = entityName_Get(true)) {
+        n->setText(mPlayerData ? mPlayerData->mPlayerName : getName_CharacterNameIfPossible(), this, nullptr, 1.0f);
+    }
+    mapHPBar_Remove();
+}
+
+std::string cEntity::getName_CharacterNameIfPossible() const {
+    if (mLinkedPlaceholder && mLinkedPlaceholder->mCharacterData) return mLinkedPlaceholder->mCharacterData->mName;
+    if (mPlayerData) return mPlayerData->mPlayerName;
+    return mEntityData ? mEntityData->mName : std::string();
+}
+
 void cEntity::mapHPBar_Remove() {
     if (!mMapHPBar) return;
     cMapHPBar* bar = mMapHPBar;

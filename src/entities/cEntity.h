@@ -255,6 +255,11 @@ public:
     void entityName_SyncToCreatureName();
     void entityName_SyncAsSummon();
     void entityName_SyncAsRandomMiniBoss();
+    // A player character shows its player name unless a seat steers it in one-player mode; its map
+    // health bar goes either way, since its health shows on the statistics panels.
+    void syncPlayer_EntityNameAndHPBarFromChange();
+    // The named character's name, else the player's name, else the body's name.
+    std::string getName_CharacterNameIfPossible() const;
     cMapText_EntityName* mEntityName = nullptr;
     bool isPlayer() const { return mPlayerData != nullptr; }
     bool isCreatureParty() const { return mCreaturePartyData != nullptr; }

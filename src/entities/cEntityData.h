@@ -13,6 +13,7 @@ class cFactionData;
 class cItemData;
 class cPlayerData;
 class cAudioClipGroup;
+class cAudioCollection_Entity;
 class cProjectileData_Container;
 class cSpineHelper_TrackAnimContainer;
 class cSpineHelper_ManualSkin;
@@ -57,6 +58,8 @@ public:
     std::shared_ptr<cSpineHelper_ManualSkin> mSpine_ManualSkin;
     std::shared_ptr<cSpineHelper_HumanNPCSkin> mSpine_HumanNPCSkin;
     // Footstep sounds of the skeleton's "fs" and "fsFly" events (null: the terrain's own).
+    // Hurt and death sounds; the table's default for bodies that name none.
+    cAudioCollection_Entity* mAudioCollection = nullptr;
     cAudioClipGroup* mSFX_FootStepOverride = nullptr;
     cAudioClipGroup* mSFX_FootStepSecondary = nullptr;
     float mInteractionBubble_OffsetY = 0.0f;

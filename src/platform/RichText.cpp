@@ -620,7 +620,8 @@ void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left
     for (const TextPiece& p : layout.pieces) {
         float a = float(p.color.a) / 255.f * std::clamp(alpha, 0.f, 1.f);
         if (p.text.empty() || a <= 0) continue;
-        int px = std::clamp(int(std::lround(p.size * scale)), 1, 512);
+        const int wantPx = int(std::lround(p.size * scale));
+        int px = std::clamp(wantPx, 1, 512);
         std::string key = std::to_string(px) + (p.bold ? 'b' : 'r') + p.text;
         CachedTexture& ct = s.textures[key];
         if (!ct.texture) {
@@ -644,6 +645,14 @@ void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left
         SDL_SetTextureColorMod(ct.texture, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(ct.texture, uint8_t(std::lround(a * 255.f)));
         SDL_FRect dst{left + p.x * scale, top + p.y * scale, p.width * scale, p.height * scale};
+        // The glyphs were rendered at the drawn size: copied at their own size they take the
+        // software renderer's straight blit, not a scaled one, and stay as crisp as rendered.
+        if (px == wantPx) {
+            dst.x = std::round(dst.x);
+            dst.y = std::round(dst.y);
+            dst.w = float(ct.w);
+            dst.h = float(ct.h);
+        }
         SDL_RenderCopyF(renderer, ct.texture, nullptr, &dst);
         if (p.underline) {
             float thick = std::max(1.f, p.size * scale * 0.07f);

@@ -233,4 +233,8 @@ public:
     static void cutscene_LoadFulfil();
     static void cutscene_CloseFulfil();
     static void pathFinding_ReturnToSpawnPoint(cEntity* e, float speedMultIn, bool teleportIfNoPath);
+
+    // The party's player entity that no seat steers: the first of the save's player entities that is
+    // active, alive and in the party; none when there is none.
+    static cEntity* companion_GetCurrentEntityThatIsntPlayerControlled_InParty();
 };

@@ -3,12 +3,16 @@
 #include <cmath>
 #include <string>
 
+#include "ambience/cAudioCollection_Entity.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "combat/cElementData.h"
 #include "combat/cElementStats.h"
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
+#include "entities/cAIManagerBH.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
@@ -17,6 +21,7 @@
 #include "input/cInputManager.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "rules/cGameChanger.h"
+#include "saves/cGameSaveManager.h"
 #include "ui/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow_Corners_Blood.h"
@@ -29,6 +34,11 @@ namespace {
 
 // A non-player heals at most this much at once, so a huge heal cannot overflow a boss bar.
 constexpr float NONPLAYER_MAXHEAL = 150000.0f;
+
+cAudioClipGroup* hurtSoundOf(const cEntity* e) {
+    const cAudioCollection_Entity* c = e->mEntityData ? e->mEntityData->mAudioCollection : nullptr;
+    return c ? c->mHurt : nullptr;
+}
 
 cWindow_PlayerStats* statsWindowOf(const cEntity* e) {
     const cPlayer* p = e ? e->mControlledByPlayer : nullptr;
@@ -43,11 +53,26 @@ void hurtFeedback_Seat(cEntity* e, float amountModified) {
     const float total = e->mStatTHP > 0 ? e->mStatTHP : 1.0f;
     const float m = std::min(0.2f + 7.0f * std::fabs(amountModified) / total, 1.0f);
     cGameChanger::mWorking_ModifyHP_PlayerMultiplyerMod = m;
-    // LATER(entities): the body row's hurt sound at volume m, and with chance 0.05 the pain voice
-    // at the player's voice index (volume 0.66 to 1).
+    cAudioSFX::play(hurtSoundOf(e), m);
     cCamera::shake_Request(m);
     if (cWindow_PlayerStats* w = statsWindowOf(e)) w->syncHP(e);
     cWindow_Corners_Blood::STATICrequest(m);
+    if (cUtil::randomChance(0.05f) && e->mPlayerData) {
+        const int voice = e->mPlayerData->mVoiceIndex;
+        if (voice >= 0 && voice < static_cast<int>(cAudioSFXBH::mVoiceArray_Pain.size()))
+            cAudioSFX::play(cAudioSFXBH::mVoiceArray_Pain[static_cast<size_t>(voice)], cUtil::randomFloat(0.66f, 1.0f));
+    }
+}
+
+// A seat's character hit by a creature: now and then the idle companions of the party turn on it.
+void companionsRetarget(cEntity* e, cEntity* attacker) {
+    if (!attacker || attacker->mPlayerData || !e->mPlayerData || !e->mControlledByPlayer) return;
+    if (!cUtil::randomChance(0.2f)) return;
+    for (cEntity* c : cGameSaveManager::mPlayerEntitiesInGameSave) {
+        if (!c || !c->isOK(true) || c->mControlledByPlayer || !c->mPlayerData) continue;
+        if (c->mPlayerData->mPlayerState != cPlayerData::STATE_ACTIVE_IN_PARTY || c->mAI_CombatTarget) continue;
+        if (cAIManagerBH::isCombatTargetValid(c, attacker, true)) cAIManagerBH::setCombatTarget(c, attacker);
+    }
 }
 
 // An unseated entity shows its health where players see it: a companion in the main player's
@@ -87,15 +112,17 @@ bool cGameChanger::modifyHP(cEntity* e, float amountIn, float& amountModifiedRef
         if (sourceEntityIn && sourceEntityIn->mPlayerData) {
             sourceEntityIn->mPlayerData->mAI_TimeSinceLastHitCombatTarget = 0;
             sourceEntityIn->mPlayerData->mAI_LastHitEntity = e;
+        } else {
+            companionsRetarget(e, sourceEntityIn);
         }
-        // LATER(entities): with chance 0.2 the idle party companions take a non-player attacker
-        // of a seated player as their combat target (cAIManagerBH::setCombatTarget).
         if (e->mStatHP_ <= 0) {
             amountModifiedRef = -mWorking_ModifyHP_PrevHPBackup;
             death_HandleDeath(e, sourceEntityIn, true);
         } else {
-            if (e->mControlledByPlayer) hurtFeedback_Seat(e, amountModifiedRef);
-            // LATER(entities): an unseated entity's hurt sound from its map position.
+            if (e->mControlledByPlayer)
+                hurtFeedback_Seat(e, amountModifiedRef);
+            else
+                cAudioSFX::playFromDistance(hurtSoundOf(e), e->mMapPosition, 1.0f);
             if (e->mPlayerData) {
                 // LATER(entities): the mount's hit animation while riding.
                 ability_RemoveStealthIfHaveIt(e);

@@ -53,6 +53,7 @@ void entityPool_ReactivatePlayerEntity(cEntity* e) {
     e->setActive(true);
     e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
     e->setSortingOrder(0);
+    e->syncPlayer_EntityNameAndHPBarFromChange();
 }
 } // namespace
 

@@ -10,6 +10,8 @@
 #include "core/cGlitchManager.h"
 #include "core/cVisualLogManager.h"
 #include "saves/cPlatform.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
 #include "ui/cWindow_PlayerStats.h"
 #include "world/cCamera.h"
 
@@ -148,10 +150,14 @@ TEST(VisualLog, LinesWaitForTheStatisticsWindowAndReachItOnTheNextLine) {
     cVisualLogManager::init();
     cVisualLogManager::addGeneric("before the window");
     {
-        cWindow_PlayerStats stats;
-        EXPECT_TRUE(stats.mVisualLogLines.empty());
+        pf::Object* root = pf::Object::create("root");
+        cWindow_PlayerStats* stats = cWindow_PlayerStats::buildLayout(root, false);
+        ASSERT_NE(stats->mTMP_VisualLog, nullptr);
+        EXPECT_EQ(stats->mTMP_VisualLog->text(), "");
         cVisualLogManager::addGeneric("with the window");
-        EXPECT_EQ(stats.mVisualLogLines, (std::vector<std::string>{"with the window", "before the window"}));
+        EXPECT_EQ(stats->mTMP_VisualLog->text(),
+                  "<br><br><br><br><br><br><br>before the window<br>with the window<br>");
+        pf::Object::destroyAllNow();
     }
     cVisualLogManager::addGeneric("after the window");
     EXPECT_EQ(cVisualLogManager::mData[0].mText, "after the window");

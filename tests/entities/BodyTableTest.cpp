@@ -1,4 +1,6 @@
 #include "EntityFixture.h"
+#include "ambience/cAudioCollection_Entity.h"
+#include "ambience/cAudioSFXBH.h"
 #include "combat/cFormulaManagerBH.h"
 #include "core/cDifficultySettings.h"
 
@@ -128,4 +130,29 @@ TEST_F(EntityTest, SpawnedEnemyHealthFollowsDifficultyAndHardMode) {
     cGameSettings::MODE_HARDMODE = false;
     cDifficultySettings::setDifficulty(nullptr);
     EXPECT_EQ(cFormulaManagerBH::calcTHP_Enemy_Current(nullptr), 100);
+}
+
+// The bodies' sounds: player bodies are hurt and die with the player's hit group, every other body so
+// far with the default (the middle hit group, the monster death); the groups name the pack's clips.
+TEST_F(EntityTest, BodiesCarryTheirHurtAndDeathSounds) {
+    cAudioSFXBH::resetAllForTest();
+    cAudioSFXBH::init();
+    bodies = std::make_unique<DBEntityBH>();
+    DBEntity::resetAllForTest();
+    bodies->loadDatabase();
+    ASSERT_NE(DBEntityBH::de_Player_0->mAudioCollection, nullptr);
+    EXPECT_EQ(DBEntityBH::de_Player_0->mAudioCollection->mHurt, cAudioSFXBH::hit_Player);
+    EXPECT_EQ(DBEntityBH::de_Player_7->mAudioCollection->mDeath, cAudioSFXBH::hit_Player);
+    EXPECT_EQ(DBEntityBH::de_Rat_S->mAudioCollection, DBEntity::mDefaultAudioCollection);
+    EXPECT_EQ(DBEntity::mDefaultAudioCollection->mHurt, cAudioSFXBH::hit_M);
+    EXPECT_EQ(DBEntity::mDefaultAudioCollection->mDeath, cAudioSFXBH::sEntity_MonsterDie);
+    EXPECT_EQ(DBEntityBH::mAudioCollections.size(), 7u);
+    ASSERT_EQ(cAudioSFXBH::mVoiceArray_Pain.size(), 3u);
+    for (cAudioClipGroup* g : {cAudioSFXBH::hit_M, cAudioSFXBH::hit_Player, cAudioSFXBH::mVoice_Pain_H}) {
+        ASSERT_EQ(g->mClipPaths.size(), static_cast<size_t>(cAudioSFXBH::STANDIN_VARIATIONS));
+        for (const std::string& clip : g->mClipPaths)
+            EXPECT_TRUE(pf::Resources::exists(clip + ".wav")) << clip << " is missing from the pack";
+    }
+    EXPECT_EQ(cAudioSFXBH::mVoiceArray_Pain[1]->mClipPaths[2], "Audio/SFX/sVoice_Pain_M_02");
+    cAudioSFXBH::resetAllForTest();
 }

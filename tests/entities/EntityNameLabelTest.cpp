@@ -172,3 +172,44 @@ TEST_F(EntityNameLabelTest, TheLabelSitsOnTheHealthBarAndFadesInThePhysicsStep) 
     e->setActive(false);
     EXPECT_FALSE(label->mIsActive);
 }
+
+// A player character's label: the companion and both seats in two-player mode show the player's
+// name; a seat's own character in one-player mode shows none. The map health bar goes in every case.
+TEST_F(EntityNameLabelTest, PlayerCharactersShowTheirNameUnlessASeatSteersThemAlone) {
+    struct Case {
+        const char* what;
+        bool seated;
+        bool twoPlayers;
+        bool hasLabel;
+    };
+    const Case cases[] = {{"a companion without a seat", false, false, true},
+                          {"a seat's character in one-player mode", true, false, false},
+                          {"a seat's character in two-player mode", true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cEntity* e = cEntity::container_SpawnNew(DBEntityBH::de_Rat_S->mUniquePrefabData);
+        e->initFromNewData(nullptr, true, true);
+        e->setAsPlayer();
+        e->mPlayerData->mPlayerName = "Ysolde";
+        cPlayer* seat = c.seated ? cPlayer::staticContainer_CreateNewPlayer() : nullptr;
+        if (seat) seat->setCurrentlyControllingEntity(e, false);
+        cPlayer::m2PlayerModeActive = c.twoPlayers;
+        ASSERT_NE(e->mapHPBar_Get(true), nullptr);
+        // A stale label from an earlier state must go when the rule says none.
+        e->entityName_Get(true);
+
+        e->syncPlayer_EntityNameAndHPBarFromChange();
+        EXPECT_EQ(e->mMapHPBar, nullptr) << "the statistics panel shows a player's health, not a map bar";
+        if (c.hasLabel) {
+            ASSERT_NE(e->mEntityName, nullptr);
+            EXPECT_EQ(e->mEntityName->mRichText->text(), "Ysolde");
+            EXPECT_TRUE(sameColour(e->mEntityName->mColor, cColor::mColor_White));
+            EXPECT_FLOAT_EQ(e->mEntityName->mManualScale, 1.0f);
+        } else {
+            EXPECT_EQ(e->mEntityName, nullptr);
+        }
+        cPlayer::m2PlayerModeActive = false;
+        e->setActive(false);
+        cPlayer::staticContainer_Clear();
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <optional>
 
 #include "../platform/LogCapture.h"
@@ -181,8 +183,10 @@ TEST_F(ItemTable, RandomHeldItemWalksOnFromOneRandomStart) {
 TEST_F(ItemTable, TheGameTableStartsWithTheCurrencyAndKeepsItsOrder) {
     DBItemBH table;
     table.loadDatabase();
-    EXPECT_EQ(DBItem::mTotal, 66);
+    EXPECT_EQ(DBItem::mTotal, 117);
     EXPECT_EQ(DBItem::mCurrencyItemData, DBItemBH::rGold);
+    EXPECT_EQ(DBItem::mDefaultItemDragonWing, DBItemBH::rDragonWing);
+    EXPECT_EQ(DBItem::mDefaultItemCrystalBean, DBItemBH::rCrystalBean);
     struct Pin {
         cItemData* row;
         int id;
@@ -191,7 +195,15 @@ TEST_F(ItemTable, TheGameTableStartsWithTheCurrencyAndKeepsItsOrder) {
     for (const Pin& p :
          {Pin{DBItemBH::rGold, 0, "dI_Silver"}, Pin{DBItemBH::rRawMeat_S, 13, "dI_RawMeat_S"},
           Pin{DBItemBH::rSeasoning_S, 20, "rSeasoning_S"}, Pin{DBItemBH::rCrystalSalts, 31, "rCrystalSalts"},
-          Pin{DBItemBH::rHealth_S, 36, "dI_Haste_S"}, Pin{DBItemBH::rTea_Legendary_L, 65, "dI_Tea_Legendary_L"}}) {
+          Pin{DBItemBH::rHealth_S, 36, "dI_Haste_S"}, Pin{DBItemBH::rTea_Legendary_L, 65, "dI_Tea_Legendary_L"},
+          Pin{DBItemBH::rStickyPaste, 73, "dI_StickyPaste"}, Pin{DBItemBH::rScroll_Stealth, 82, "dI_Scroll_Spellcraft"},
+          Pin{DBItemBH::rSpawnPortalStone, 85, "dI_SpawnPortalStone"},
+          Pin{DBItemBH::rAlchemy_Catalyst_L, 91, "dI_Alchemy_Catalyst_L"},
+          Pin{DBItemBH::rCooking_SmellyBroth, 92, "dI_Cooking_SmellyBroth"},
+          Pin{DBItemBH::rCooking_MeatSalad, 97, "dI_Cooking_MeatSalad"},
+          Pin{DBItemBH::rCooking_BasicSalad, 98, "dI_Cooking_BasicSalad"},
+          Pin{DBItemBH::rCooking_FriedShellfish, 109, "dI_Cooking_GrilledShellfish"},
+          Pin{DBItemBH::rPlateOfTheVellmoorGods, 116, "dI_PlateOfTheVellmoorGods"}}) {
         ASSERT_NE(p.row, nullptr);
         EXPECT_EQ(p.row->mIndexInDatabase, p.id);
         EXPECT_EQ(p.row->mSpriteName, p.sprite);
@@ -199,6 +211,18 @@ TEST_F(ItemTable, TheGameTableStartsWithTheCurrencyAndKeepsItsOrder) {
     EXPECT_EQ(DBItemBH::rSeasoning_M->mBaseType, cItemData::BASETYPE_CRAFTBUFF);
     EXPECT_TRUE(DBItemBH::rSeasoning_M->isCraftingItem_IsBuff());
     EXPECT_EQ(DBItemBH::rSalt->mCraftData_CanBeNull->mCraftTypeIndex, DBItemBH::CRAFT_SIMPLEINGREDIENT);
+    // The alchemy ingredients: infusion crystals raise the yield, catalysts the success rate.
+    for (auto [row, kind, potency] : {std::tuple{DBItemBH::rAlchemy_InfusionCrystals_S, 1, 0.2f},
+                                      std::tuple{DBItemBH::rAlchemy_InfusionCrystals_L, 1, 0.6f},
+                                      std::tuple{DBItemBH::rAlchemy_Catalyst_M, 2, 0.4f}}) {
+        SCOPED_TRACE(row->mSpriteName);
+        EXPECT_EQ(row->mBaseType, cItemData::BASETYPE_CRAFTBUFF);
+        ASSERT_TRUE(row->isCraftingItem_IsBuff());
+        EXPECT_EQ(row->mCraftData_CanBeNull->mCraftBuff, kind);
+        EXPECT_FLOAT_EQ(row->mCraftData_CanBeNull->mPotency, potency);
+    }
+    EXPECT_EQ(DBItemBH::rCooking_PotatoSoup->mShopPrice, 63);
+    EXPECT_EQ(DBItemBH::rCooking_PotatoSoup->mBaseType, cItemData::BASETYPE_CONSUMABLE);
 }
 
 TEST_F(ItemTable, ANewGameClearsFoundFlagsAndLocksEquipmentAgain) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +17,12 @@
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "platform/App.h"
+#include "platform/Random.h"
 #include "platform/TextRenderer.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
+#include "saves/cGameSaveManager.h"
 #include "ui/cWindow_Corners_Blood.h"
 #include "world/cCamera.h"
 #include "world/cMapText.h"
@@ -247,19 +250,66 @@ TEST_F(Health, ASeatedPlayersHitGivesFeedbackByItsShareOfTotalHealth) {
     for (auto [hit, want] : {std::pair{-25.0f, 1.0f}, std::pair{-1.0f, 0.27f}}) {
         SCOPED_TRACE(hit);
         live(e, 100, 100);
-        vignette.mStrength = 0;
+        vignette.mPercChanger_Alpha.set(0);
         cCamera::mPercChanger_CameraShake.setTarget(0);
         EXPECT_TRUE(cGameChanger::modifyHP(&e, hit, nullptr, true, false));
         EXPECT_FLOAT_EQ(cGameChanger::mWorking_ModifyHP_PlayerMultiplyerMod, want);
-        EXPECT_FLOAT_EQ(vignette.mStrength, want);
+        EXPECT_FLOAT_EQ(vignette.mPercChanger_Alpha.mTarget, std::min(1.35f * want, 1.0f));
         if (cGameSettings::CAMERA_SHAKE_ENABLED) EXPECT_NE(cCamera::mPercChanger_CameraShake.mTarget, 0.0f);
     }
     // The hide flag travels along and changes no feedback.
     live(e, 100, 100);
-    vignette.mStrength = 0;
+    vignette.mPercChanger_Alpha.set(0);
     float applied = 0;
     EXPECT_TRUE(cGameChanger::modifyHP(&e, -25, applied, nullptr, true, true));
-    EXPECT_FLOAT_EQ(vignette.mStrength, 1);
+    EXPECT_FLOAT_EQ(vignette.mPercChanger_Alpha.mTarget, 1);
+}
+
+// Hit by a creature, the seat's character now and then turns the idle companions of its party on the
+// attacker (one draw of 0.2 for the whole party); busy, waiting or seated party members stay as they
+// are, and a player attacker never starts it.
+TEST_F(Health, ACreatureHittingASeatedPlayerSometimesTurnsTheIdleCompanionsOnIt) {
+    player(e);
+    cPlayer* seat = cPlayer::staticContainer_CreateNewPlayer();
+    seat->setCurrentlyControllingEntity(&e, false);
+    cEntity idle, busy, waiting, rat, other;
+    for (cEntity* c : {&idle, &busy, &waiting}) {
+        live(*c, 100, 100);
+        player(*c);
+        c->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
+    }
+    waiting.mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP;
+    busy.mAI_CombatTarget = &other;
+    live(rat, 10, 10);
+    live(other, 10, 10);
+    cGameSaveManager::mPlayerEntitiesInGameSave.fill(nullptr);
+    cGameSaveManager::mPlayerEntitiesInGameSave[0] = &e;
+    cGameSaveManager::mPlayerEntitiesInGameSave[1] = &idle;
+    cGameSaveManager::mPlayerEntitiesInGameSave[2] = &busy;
+    pf::Random::global().seed(11);
+    int turned = 0;
+    for (int i = 0; i < 400; i++) {
+        live(e, 100, 100);
+        idle.mAI_CombatTarget = nullptr;
+        ASSERT_TRUE(cGameChanger::modifyHP(&e, -1, &rat, false, false));
+        if (idle.mAI_CombatTarget == &rat) turned++;
+    }
+    EXPECT_GT(turned, 40) << "about one hit in five";
+    EXPECT_LT(turned, 120) << "about one hit in five";
+    EXPECT_EQ(busy.mAI_CombatTarget, &other);
+    EXPECT_EQ(waiting.mAI_CombatTarget, nullptr);
+
+    // A player attacker (another seat's character) never turns them.
+    idle.mAI_CombatTarget = nullptr;
+    cEntity rival;
+    live(rival, 100, 100);
+    player(rival);
+    for (int i = 0; i < 60; i++) {
+        live(e, 100, 100);
+        cGameChanger::modifyHP(&e, -1, &rival, false, false);
+    }
+    EXPECT_EQ(idle.mAI_CombatTarget, nullptr);
+    cGameSaveManager::mPlayerEntitiesInGameSave.fill(nullptr);
 }
 
 TEST_F(Health, ASourcePlayerRemembersWhomItHit) {

@@ -1,4 +1,6 @@
 #include "tools/respack/AtlasTable.h"
+#include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <set>
@@ -316,6 +318,16 @@ AtlasSpec guiAtlas() {
     a.regions.push_back({"gui_frame", 32, 32, {0.5f, 0.5f}, [](PixelCanvas& p) {
                              p.fill(0, 0, 32, 32, {38, 44, 58, 235});
                              p.border(0, 0, 32, 32, {176, 150, 100, 255}, 2);
+                         }});
+    // The damage vignette's glow: white, fading out from the middle; the window tints it red and
+    // centres one on each screen corner.
+    a.regions.push_back({"gui_cornerBlood", 32, 32, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             for (int y = 0; y < 32; ++y)
+                                 for (int x = 0; x < 32; ++x) {
+                                     const float dx = (float(x) - 15.5f) / 16.0f, dy = (float(y) - 15.5f) / 16.0f;
+                                     const float f = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
+                                     p.set(x, y, {255, 255, 255, uint8_t(255.0f * f * f)});
+                                 }
                          }});
     a.regions.push_back({"gui_backdrop", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
                              p.fill(0, 0, 8, 8, {38, 44, 58, 255});

@@ -5,6 +5,7 @@
 #include "tools/respack/WavWriter.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace respack {
@@ -72,6 +73,31 @@ std::vector<float> hit() {
     return s;
 }
 
+// One variation of a hurt sound: a noise thump over a low tone, pitched by the body's size and
+// the variation, so the variations of a group are told apart by ear.
+std::vector<float> hurt(uint32_t seed, double hz) {
+    pf::Random rng(seed);
+    std::vector<float> s(size_t(0.16 * Rate));
+    float low = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / Rate;
+        low += 0.4f * (rng.range(-1.0f, 1.0f) - low);
+        s[i] = float(0.55 * std::exp(-t * 24) * low);
+    }
+    addTone(s, 0, 0.14, hz, 0.45f, 22);
+    addTone(s, 0.03, 0.1, hz * 0.75, 0.3f, 26);
+    return s;
+}
+
+// A pain cry: a short falling pair of tones in the voice's register.
+std::vector<float> painVoice(double hz) {
+    std::vector<float> s;
+    addTone(s, 0, 0.12, hz * 1.25, 0.35f, 12);
+    addTone(s, 0.08, 0.2, hz, 0.35f, 10);
+    addTone(s, 0.08, 0.2, hz * 2, 0.12f, 14);
+    return s;
+}
+
 std::vector<float> titleLoop() {
     // Four bars of a soft arpeggio; the length is a whole number of beats so it loops without a seam.
     const double beat = 0.25;
@@ -107,6 +133,28 @@ bool writeSounds(const std::string& outDir) {
     bool ok = true;
     for (const Clip& c : clips)
         ok = pf::Files::writeAllBytesAtomic(outDir + "/" + c.path + ".wav", WavWriter::encode(c.samples, Rate)) && ok;
+    // The bodies' hurt groups and the pain voices, three variations each (the game's groups name
+    // stem00, stem01, stem02).
+    struct Group {
+        const char* stem;
+        double hz;
+        bool voice;
+    };
+    const Group groups[] = {
+        {"hit_S_", 330, false},        {"hit_M_", 220, false},        {"hit_L_", 130, false},
+        {"hit_P_", 260, false},        {"hit_Skel_", 520, false},     {"hit_Ghost_", 700, false},
+        {"sVoice_Pain_L_", 170, true}, {"sVoice_Pain_M_", 240, true}, {"sVoice_Pain_H_", 340, true}};
+    uint32_t seed = 77;
+    for (const Group& g : groups)
+        for (int v = 0; v < 3; ++v) {
+            const double hz = g.hz * (1.0 + 0.09 * v);
+            const std::vector<float> samples = g.voice ? painVoice(hz) : hurt(seed++, hz);
+            const std::string path = outDir + "/Audio/SFX/" + g.stem + "0" + std::to_string(v) + ".wav";
+            ok = pf::Files::writeAllBytesAtomic(path, WavWriter::encode(samples, Rate)) && ok;
+        }
+    ok = pf::Files::writeAllBytesAtomic(outDir + "/Audio/SFX/sEntity_MonsterDie.wav",
+                                        WavWriter::encode(twoNotes(196, 98, 0.5f), Rate)) &&
+         ok;
     return ok;
 }
 
