@@ -275,9 +275,7 @@ public:
     void recalc_Entity(bool resyncWindowsIn);
     // Sets a new wander goal (drawn by the AI); null drops it.
     void wander_Set(const cMapPosition* p);
-    bool waypoint_HasOverride() const {
-        return mWaypoint_Following && mWaypoint_Following->mIsActive && mWaypoint_Following->mIsOverride;
-    }
+    bool waypoint_HasOverride() const { return mWaypoint_Following && mWaypoint_Following->hasOverride(); }
     pf::Vec2 getPosition() const { return mPosition; }
     // Moves the entity (object and body, and the tile position unless told not to) at once.
     void setOrmetPosition(pf::Vec2 v, bool updateMapPositionIn = true);
@@ -288,7 +286,10 @@ public:
     // A found path replaces any automatic movement; removing frees it for reuse when it is still ours.
     void pathFinding_Set(cPathFinding_2DTopDown_ResolvedPath* p);
     void pathFinding_Remove();
-    cEntityExtension_Automove* automove_Get();
+    // The automatic movement, made when missing and asked to; asking to make one drops the wander goal.
+    cEntityExtension_Automove* automove_Get(bool createIfMissing = true);
+    // The entity's own route follower (a player character on a story route), made when missing.
+    cWaypointCurrentlyFollowing* waypoint_Get();
     void automove_Drop();
 
     // ---- Animation (the skeleton's animations and events) ----
@@ -328,6 +329,7 @@ private:
     void playMoving(const char* nameIn, float speedIn, float mixIn);
     std::unique_ptr<cEntityExtension_Automove> mExtension_Automove_Owned;
     std::unique_ptr<cEntityExtension_Submerge> mExtension_Submerge_Owned;
+    std::unique_ptr<cWaypointCurrentlyFollowing> mWaypoint_Following_Owned;
     // Which pool holds this entity (null: the default pool), so a destroyed object leaves it.
     cUniquePrefabData* mPool = nullptr;
     bool mInPool = false;
