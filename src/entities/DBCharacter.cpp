@@ -153,11 +153,14 @@ void DBCharacter::resetToEmpty_ForNewGame_() {
 }
 
 void DBCharacter::spawn_CharactersOnMap(int mapIndexIn) {
-    if (cGameSettings::MODE_ROGUELIKE && mapIndexIn != ROGUE_CHARACTERS_MAPINDEX) return;
+    // The map load has emptied the placeholder pool: a link kept from the map before would point at a record
+    // that now belongs to someone else, so it goes even where no character is placed.
+    const bool spawnsHere = !cGameSettings::MODE_ROGUELIKE || mapIndexIn == ROGUE_CHARACTERS_MAPINDEX;
     for (auto& row : mData) {
         cCharacterData* c = row.get();
         if (!c) continue;
         c->mLinkedPlaceholder = nullptr;
+        if (!spawnsHere) continue;
         if (c->mEntityState_Current == cEntityPlaceholder::STATE_DEAD) continue;
         if (c->mMapPosition_Current_.mMapIndex != mapIndexIn) continue;
         cEntityData* body = c->mEntityData;
