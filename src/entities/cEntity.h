@@ -25,6 +25,7 @@ class cFishingGameData;
 class cEntityData;
 class cEntityPlaceholder;
 class cEntityExtension_Status;
+class cEntityExtension_PortalPersonal;
 class cUniquePrefabData;
 class cFactionData;
 class cPathFinding_2DTopDown_ResolvedPath;
@@ -114,6 +115,8 @@ public:
     cEntityExtension_Mount* mExtension_Mount = nullptr;
     cEntityExtension_Status* mExtension_Status = nullptr;
     cEntityExtension_Submerge* mExtension_Submerge = nullptr;
+    // The player's personal portal pair, taken from the pool.
+    cEntityExtension_PortalPersonal* mExtension_PortalPersonal = nullptr;
 
     float mStatHP_ = 100;
     float mStatTHP = 100;
@@ -290,6 +293,10 @@ public:
     cEntityExtension_Automove* automove_Get(bool createIfMissing = true);
     // The entity's own route follower (a player character on a story route), made when missing.
     cWaypointCurrentlyFollowing* waypoint_Get();
+    // The entity's portal pair, else a closed one from the pool linked to it.
+    cEntityExtension_PortalPersonal* portalPersonalExtension_Get();
+    // Closes the pair with its map objects and drops it.
+    void portalPersonalExtension_Delete();
     void automove_Drop();
 
     // ---- Animation (the skeleton's animations and events) ----

@@ -17,6 +17,8 @@
 #include "core/cStepTrace.h"
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"
+#include "entities/DBWaypoint.h"
+#include "entities/cEntityExtension_PortalPersonal.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
@@ -85,6 +87,8 @@ void resetAll() {
     DBMap::resetAllForTest();
     DBEntity::resetAllForTest();
     DBCharacter::resetAllForTest();
+    DBWaypoint::resetAllForTest();
+    cEntityExtension_PortalPersonal::resetAllForTest();
     DBAbility::resetAllForTest();
     DBElement::resetAllForTest();
     cBuff::resetAllForTest();

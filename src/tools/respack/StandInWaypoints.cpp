@@ -55,7 +55,7 @@ const std::map<cWaypointData**, std::pair<int, int>>& townCells() {
         {&W::rAshwick_Henroth_DayOffLeisure, {206, 205}},
         {&W::rAshwick_AMourey, {206, 177}},
         {&W::rAshwick_AMourey_DayOffLeisure, {192, 212}},
-        {&W::rAshwick_WizardessJimeah, {198, 178}},
+        {&W::rAshwick_WizardessJimeah, {205, 180}},
         {&W::rAshwick_WizardessJimeah_DayOffLeisure, {204, 212}},
         {&W::rAshwick_Flien, {203, 178}},
         {&W::rAshwick_Charloenne, {202, 176}},
