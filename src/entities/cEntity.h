@@ -321,6 +321,12 @@ public:
     // The skeleton's event handler: footsteps, hits, the end of a death, the stages of a mount.
     void anim_HandleEvent(pf::TrackEntry* entryIn, const std::string& eventNameIn);
     void submerge_DoFootstepSplashIfSubmerged();
+    // Sinks into shallow water (or rises out of it), gradually unless atOnce; ripple: a water ripple at the feet.
+    void submerge_Request(bool activeIn, bool atOnce, bool ripple);
+    bool submerge_IsSubmerged_EnoughToCancelSprint() const;
+    float submerge_GetMovementMult() const { return getSubmergeMult(); }
+    // The skeleton and the collider sit lower by the submersion (a fully submerged entity by 0.24 of a tile).
+    void submerge_SyncSpinePosition();
     // Skeleton speed follows the game-timer multiplier of this entity's kind; cheap unless it changed.
     void spine_SyncTimeScale();
     // The skeleton's object (the template's, else child 0), or null.
@@ -337,6 +343,10 @@ private:
     std::unique_ptr<cEntityExtension_Automove> mExtension_Automove_Owned;
     std::unique_ptr<cEntityExtension_Submerge> mExtension_Submerge_Owned;
     std::unique_ptr<cWaypointCurrentlyFollowing> mWaypoint_Following_Owned;
+    // Where the skeleton and the collider sit when dry (taken at the first submersion).
+    bool mSubmerge_StartTaken = false;
+    float mSubmerge_SpineStartY = 0;
+    pf::Vec2 mSubmerge_ColliderStartOffset;
     // Which pool holds this entity (null: the default pool), so a destroyed object leaves it.
     cUniquePrefabData* mPool = nullptr;
     bool mInPool = false;

@@ -48,9 +48,11 @@ void cEntity::fixedUpdate() {
 
 void cEntity::update() {
     // The submersion eases per frame.
-    if (mExtension_Submerge && mExtension_Submerge->mIsActive)
+    if (mExtension_Submerge && mExtension_Submerge->mIsActive) {
         mExtension_Submerge->update(pf::Time::deltaTime() *
                                     (mPlayerData ? cGameTimer::mTimerMult_Player : cGameTimer::mTimerMult_Generic));
+        submerge_SyncSpinePosition();
+    }
 }
 
 void cEntity::update_ManualLoop_Fixed() {
@@ -197,9 +199,7 @@ void cEntity::terrain_UpdateCurrent(bool doRippleIn) {
         // The poison status (renewed in one check of five) comes with the status table.
     }
     // Shallow water sinks the entity in; any other ground lifts it out.
-    if (mExtension_Submerge)
-        mExtension_Submerge->setActive(terrain->mBaseType == DBTerrain::BASETYPE_WATER_TRANSITION, false);
-    (void)doRippleIn;
+    submerge_Request(terrain->mBaseType == DBTerrain::BASETYPE_WATER_TRANSITION, false, doRippleIn);
 }
 
 // ---- Facing, tilt, draw order -----------------------------------------------------------------------

@@ -130,3 +130,38 @@ TEST_F(AutomoveTest, AWalkToThatOvershootsStopsThatAxisAndComesBackFromFarPast) 
 }
 
 } // namespace
+
+namespace {
+
+// Wading: sinking takes 0.2 s and rising 0.1 s at factor 1, a fully submerged entity sits 0.24 of a tile lower and
+// moves slower, and sinking past 0.3 cancels a sprint.
+TEST_F(AutomoveTest, WadingSinksAndRaisesTheSkeletonWithTheSpeedFactor) {
+    pf::Object* spine = e->spineObject();
+    ASSERT_NE(spine, nullptr);
+    ASSERT_NE(e->mTransform_SubMergeMaskLocation, nullptr) << "the entity template has the submerge anchor";
+    const float dryY = spine->localPosition().y;
+    const float drySpeed = e->getMovementSpeed_NonPlayer(1);
+    e->submerge_Request(true, false, false);
+    auto run = [&](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.01f) {
+            e->mExtension_Submerge->update(0.01f);
+            e->submerge_SyncSpinePosition();
+        }
+    };
+    run(0.1f);
+    EXPECT_NEAR(e->mExtension_Submerge->getCurrentValue(), 0.5f, 0.02f);
+    EXPECT_TRUE(e->submerge_IsSubmerged_EnoughToCancelSprint());
+    run(0.1f);
+    EXPECT_FLOAT_EQ(e->mExtension_Submerge->getCurrentValue(), 1.0f);
+    EXPECT_NEAR(spine->localPosition().y, dryY - 0.24f, 1e-5f);
+    EXPECT_LT(e->getMovementSpeed_NonPlayer(1), drySpeed);
+    e->submerge_Request(false, false, false);
+    run(0.05f);
+    EXPECT_NEAR(e->mExtension_Submerge->getCurrentValue(), 0.5f, 0.02f);
+    run(0.05f);
+    EXPECT_FALSE(e->mExtension_Submerge->mIsActive);
+    EXPECT_NEAR(spine->localPosition().y, dryY, 1e-5f);
+    EXPECT_FLOAT_EQ(e->getMovementSpeed_NonPlayer(1), drySpeed);
+}
+
+} // namespace
