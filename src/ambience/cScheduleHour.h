@@ -16,8 +16,7 @@ public:
     // The whole day.
     cScheduleHour(cWaypointData* waypointIn, bool waypoint_HeadTowardsEnd)
         : mWaypointData(waypointIn), mWaypoint_HeadTowardsEnd(waypoint_HeadTowardsEnd) {}
-    cScheduleHour(int hourStartInclusive, int hourEndExclusive, cWaypointData* waypointIn,
-                  bool waypoint_HeadTowardsEnd)
+    cScheduleHour(int hourStartInclusive, int hourEndExclusive, cWaypointData* waypointIn, bool waypoint_HeadTowardsEnd)
         : mHourStart_Inclusive(hourStartInclusive), mHourEnd_Exclusive(hourEndExclusive), mWaypointData(waypointIn),
           mWaypoint_HeadTowardsEnd(waypoint_HeadTowardsEnd) {}
 

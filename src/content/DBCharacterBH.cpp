@@ -13,9 +13,9 @@ DBCharacterBH::DBCharacterBH() {
 void DBCharacterBH::createRows() {
     // Already made for this table (a test may have emptied it since).
     if (rAshwick_Jospeth && getSafe(0) == rAshwick_Jospeth) return;
-    cCharacterData** rows[] = {&rAshwick_Jospeth, &rAshwick_MediumJohn, &rAshwick_Henroth,   &rAshwick_AMourey,
+    cCharacterData** rows[] = {&rAshwick_Jospeth, &rAshwick_MediumJohn,      &rAshwick_Henroth,   &rAshwick_AMourey,
                                &rAshwick_Foddy,   &rAshwick_WizardessJimeah, &rAshwick_Bluhndihr, &rAshwick_Ghenril,
-                               &rAshwick_Flein,   &rAshwick_Tobbiun,   &rAshwick_Blonir,    &rAshwick_Charloenne,
+                               &rAshwick_Flein,   &rAshwick_Tobbiun,         &rAshwick_Blonir,    &rAshwick_Charloenne,
                                &rAshwick_Kathein, &rAshwick_Wolten};
     for (cCharacterData** r : rows)
         *r = cr("");

@@ -18,6 +18,5 @@ void DBEntityBH::loadDatabase_Humans() {
         {&de_Grintel_Banker, "same", 5, AITYPE_NPC_STANDSTILL_TELEPORTBACK},
     };
     for (const Human& h : humans)
-        mCurrentEntity =
-            crEntity(*h.ref, h.prefab, "", 1.0f, false, 0, 1, "", h.level, 0, 1, h.ai, 0, false, -1, true);
+        mCurrentEntity = crEntity(*h.ref, h.prefab, "", 1.0f, false, 0, 1, "", h.level, 0, 1, h.ai, 0, false, -1, true);
 }

@@ -8,15 +8,15 @@ DBWaypointBH::DBWaypointBH() {
     mInstance = this;
 }
 
-cWaypointData* DBWaypointBH::cr_Work(int indexIn, int mapIndexIn, cWaypointData*& wpIn, cAction::Ptr onComplete_ArrivedAtStart,
-                                     cAction::Ptr onComplete_ArrivedAtEnd) {
+cWaypointData* DBWaypointBH::cr_Work(int indexIn, int mapIndexIn, cWaypointData*& wpIn,
+                                     cAction::Ptr onComplete_ArrivedAtStart, cAction::Ptr onComplete_ArrivedAtEnd) {
     return cr(indexIn, mapIndexIn, wpIn, BASETYPE_GENERIC, "", cSchedule::STATE_ATHOME, cSchedule::STATE_ATWORK,
               cSchedule::STATE_WALKING_WAYPOINT_TOWARDS_HOME, cSchedule::STATE_WALKING_WAYPOINT_TOWARDS_WORK,
               std::move(onComplete_ArrivedAtStart), std::move(onComplete_ArrivedAtEnd), {});
 }
 
-cWaypointData* DBWaypointBH::cr_Leis(int indexIn, int mapIndexIn, cWaypointData*& wpIn, cAction::Ptr onComplete_ArrivedAtStart,
-                                     cAction::Ptr onComplete_ArrivedAtEnd) {
+cWaypointData* DBWaypointBH::cr_Leis(int indexIn, int mapIndexIn, cWaypointData*& wpIn,
+                                     cAction::Ptr onComplete_ArrivedAtStart, cAction::Ptr onComplete_ArrivedAtEnd) {
     return cr(indexIn, mapIndexIn, wpIn, BASETYPE_GENERIC, "", cSchedule::STATE_ATHOME, cSchedule::STATE_ATLEISURE,
               cSchedule::STATE_WALKING_WAYPOINT_TOWARDS_HOME, cSchedule::STATE_WALKING_WAYPOINT_TOWARDS_LEISURE,
               std::move(onComplete_ArrivedAtStart), std::move(onComplete_ArrivedAtEnd), {});

@@ -128,9 +128,9 @@ public:
     void loadDatabase() override;
 
     // A work route: at home at its start, at work at its end.
-    static cWaypointData* cr_Work(int indexIn, int mapIndexIn, cWaypointData*& wpIn, cAction::Ptr onComplete_ArrivedAtStart,
-                                  cAction::Ptr onComplete_ArrivedAtEnd);
+    static cWaypointData* cr_Work(int indexIn, int mapIndexIn, cWaypointData*& wpIn,
+                                  cAction::Ptr onComplete_ArrivedAtStart, cAction::Ptr onComplete_ArrivedAtEnd);
     // A leisure route: at home at its start, at leisure at its end.
-    static cWaypointData* cr_Leis(int indexIn, int mapIndexIn, cWaypointData*& wpIn, cAction::Ptr onComplete_ArrivedAtStart,
-                                  cAction::Ptr onComplete_ArrivedAtEnd);
+    static cWaypointData* cr_Leis(int indexIn, int mapIndexIn, cWaypointData*& wpIn,
+                                  cAction::Ptr onComplete_ArrivedAtStart, cAction::Ptr onComplete_ArrivedAtEnd);
 };

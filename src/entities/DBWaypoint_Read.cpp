@@ -73,8 +73,8 @@ bool DBWaypoint::completeLoadDatabase_FromBytes(const uint8_t* data, size_t size
     try {
         const int32_t version = r.readInt32();
         if (version != FILE_VERSION) {
-            cUtil::log(fmt::format("Waypoints file has version {}, not {}; routes keep no nodes", version,
-                                   FILE_VERSION));
+            cUtil::log(
+                fmt::format("Waypoints file has version {}, not {}; routes keep no nodes", version, FILE_VERSION));
             return false;
         }
         const int32_t routes = readCount(r, COUNT_BYTES, "route");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
+#include "ambience/cSchedule.h"
 #include "combat/DBProjectile.h"
 #include "combat/cCombatManager.h"
 #include "combat/cProjectileData.h"
@@ -16,7 +17,6 @@
 #include "core/cGameTimer.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
-#include "ambience/cSchedule.h"
 #include "entities/DBEntity.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"

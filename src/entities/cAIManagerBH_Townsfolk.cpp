@@ -66,8 +66,8 @@ void cAIManagerBH::behaviour_Standstill(cEntity* e) {
     if (cUtil::isUniversalTimeActiveThisFrame_FIXED_UPDATE_5000ms() &&
         !e->mMapPosition->isInRangeRadius(c->mMapPosition_NewGameDefault, 0.5f)) {
         appearEffect(e);
-        cGameChanger::teleport_SendEntityTo(e, c->mMapPosition_NewGameDefault.mX, c->mMapPosition_NewGameDefault.mY,
-                                            -1, true);
+        cGameChanger::teleport_SendEntityTo(e, c->mMapPosition_NewGameDefault.mX, c->mMapPosition_NewGameDefault.mY, -1,
+                                            true);
         if (e->mIsActive) appearEffect(e);
         return;
     }
@@ -78,7 +78,8 @@ void cAIManagerBH::processAI_CharacterNotInScope_Every1000ms(cCharacterData* c) 
     if (!c || c->mMapPosition_Current_.mMapIndex != cMapManager::mCurrentMapIndex) return;
     const int ai = c->mResolvedAIType;
     if (ai == AITYPE_NPC_STANDSTILL_TELEPORTBACK) {
-        if (cUtil::randomChance(0.05f) && !c->mMapPosition_Current_.isInRangeRadius(c->mMapPosition_NewGameDefault, 0.5f))
+        if (cUtil::randomChance(0.05f) &&
+            !c->mMapPosition_Current_.isInRangeRadius(c->mMapPosition_NewGameDefault, 0.5f))
             cGameChanger::teleport_SendOutOfScopeCharacterTo(c, c->mMapPosition_NewGameDefault.mX,
                                                              c->mMapPosition_NewGameDefault.mY, -1);
         return;

@@ -23,7 +23,9 @@ constexpr int ATTEMPTS_BEFORE_TELEPORT = 6;
 constexpr float WALK_TIMELIMIT = 1.5f;
 
 void setWalkingState(cCharacterData* c, const cWaypointData* w, bool towardsEnd) {
-    if (c) c->schedule_SetState(towardsEnd ? w->mScheduleState_WalkingTowards_End : w->mScheduleState_WalkingTowards_Start);
+    if (c)
+        c->schedule_SetState(towardsEnd ? w->mScheduleState_WalkingTowards_End
+                                        : w->mScheduleState_WalkingTowards_Start);
 }
 
 // The hour's route goes to the follower; the follower is active exactly when the hour has a route.

@@ -118,8 +118,9 @@ void cEntityExtension_PortalPersonal::staticContainer_ResetAll() {
     }
 }
 
-cEntityExtension_PortalPersonal* cEntityExtension_PortalPersonal::staticContainer_FindFromPosition_AboutToUse(
-    const cMapPosition& requestedIn, cMapPosition& travelToOut) {
+cEntityExtension_PortalPersonal*
+cEntityExtension_PortalPersonal::staticContainer_FindFromPosition_AboutToUse(const cMapPosition& requestedIn,
+                                                                             cMapPosition& travelToOut) {
     for (auto& p : mStaticContainer) {
         if (!p->mIsActive_) continue;
         // Both ends may stand at the same coordinates of two maps: the map tells them apart.
@@ -139,7 +140,8 @@ cEntityExtension_PortalPersonal* cEntityExtension_PortalPersonal::staticContaine
 }
 
 cEntityExtension_PortalPersonal* cEntity::portalPersonalExtension_Get() {
-    if (!mExtension_PortalPersonal) mExtension_PortalPersonal = cEntityExtension_PortalPersonal::staticContainer_FindFree(this);
+    if (!mExtension_PortalPersonal)
+        mExtension_PortalPersonal = cEntityExtension_PortalPersonal::staticContainer_FindFree(this);
     return mExtension_PortalPersonal;
 }
 

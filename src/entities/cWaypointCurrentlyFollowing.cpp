@@ -30,9 +30,9 @@ void cWaypointCurrentlyFollowing::setWaypointNode(cWaypointCurrentlyFollowing_Su
     mNumberOfAttemptsAtThisNode = 0;
 }
 
-void cWaypointCurrentlyFollowing::setWaypoint(std::unique_ptr<cWaypointCurrentlyFollowing_Sub>& subIn,
-                                              cWaypointData* w, bool headTowardsEndIn, float movementSpeedIn,
-                                              bool followShortcut, float delayedStart, bool processActions) {
+void cWaypointCurrentlyFollowing::setWaypoint(std::unique_ptr<cWaypointCurrentlyFollowing_Sub>& subIn, cWaypointData* w,
+                                              bool headTowardsEndIn, float movementSpeedIn, bool followShortcut,
+                                              float delayedStart, bool processActions) {
     if (!subIn) subIn = std::make_unique<cWaypointCurrentlyFollowing_Sub>();
     // Also when an override is set: the schedule route starts again from its nearest node afterwards.
     if (mCurrent_ResolvedFromSchedule) mCurrent_ResolvedFromSchedule->mNode_HeadingTowards = nullptr;
@@ -56,8 +56,9 @@ void cWaypointCurrentlyFollowing::setAsCompleted(cWaypointCurrentlyFollowing_Sub
     if (!valIn || !w) return;
     const bool atEnd = mHeadingTowardsEnd;
     const cAction::Ptr action = atEnd ? w->mAction_Complete_ArrivedAtEnd : w->mAction_Complete_ArrivedAtStart;
-    if (cIn) cGameChanger::schedule_SetState(mBelongToEntity, cIn, atEnd ? w->mScheduleState_AtEnd
-                                                                         : w->mScheduleState_AtStart);
+    if (cIn)
+        cGameChanger::schedule_SetState(mBelongToEntity, cIn,
+                                        atEnd ? w->mScheduleState_AtEnd : w->mScheduleState_AtStart);
     if (mProcessActions && action)
         cActionManager::processAction(action.get(), mBelongToEntity, nullptr, cIn, 1.0f, mBelongToEntity, nullptr,
                                       nullptr);

@@ -226,7 +226,6 @@ bool cGameChanger::hotbar_RequestProcess(cEntity*, int) {
     return false;
 }
 
-
 bool cGameChanger::item_RequestUseItem(cItemData*, cEntity*, bool) {
     return false;
 }

@@ -16,7 +16,8 @@ void cGameChanger::teleport_SendEntityTo(cEntity* e, float tileXIn, float tileYI
     const bool playerInPlay = e->mPlayerData && e->mPlayerData->mPlayerState != 0;
     if (!e->mIsActive && !playerInPlay) return;
     e->mMapPosition->set(tileXIn, tileYIn);
-    if (mapIndex_ONLYWORKSWITHPLAYERS >= 0 && e->mPlayerData) e->mMapPosition->setMapIndex(mapIndex_ONLYWORKSWITHPLAYERS);
+    if (mapIndex_ONLYWORKSWITHPLAYERS >= 0 && e->mPlayerData)
+        e->mMapPosition->setMapIndex(mapIndex_ONLYWORKSWITHPLAYERS);
     e->setOrmetPosition(e->mMapPosition->getOrmetPosition(), false);
     if (cEntityPlaceholder* p = e->mLinkedPlaceholder) {
         // The entity's position is the placeholder's own object; the character's record follows it.

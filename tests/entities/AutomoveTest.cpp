@@ -65,19 +65,61 @@ TEST_F(AutomoveTest, TheStepResultAndTheActionFollowTheWayTheMovementEnded) {
     };
     const Case cases[] = {
         {"arrives, no action: drop it", cEntityExtension_Automove::TYPE_WALKTO, here, 1, false, true, false, false, {}},
-        {"arrives with an action", cEntityExtension_Automove::TYPE_WALKTO, here, 1, true, true, false, true,
+        {"arrives with an action",
+         cEntityExtension_Automove::TYPE_WALKTO,
+         here,
+         1,
+         true,
+         true,
+         false,
+         true,
          {ON_COMPLETE}},
-        {"times out, completion runs even so", cEntityExtension_Automove::TYPE_WALKTO, far, dt / 2, true, true, true,
-         true, {ON_COMPLETE}},
-        {"times out, the time-out action", cEntityExtension_Automove::TYPE_WALKTO, far, dt / 2, true, false, true,
-         true, {ON_TIMEOUT}},
-        {"times out with nothing: idle", cEntityExtension_Automove::TYPE_WALKTO, far, dt / 2, false, true, false, true,
+        {"times out, completion runs even so",
+         cEntityExtension_Automove::TYPE_WALKTO,
+         far,
+         dt / 2,
+         true,
+         true,
+         true,
+         true,
+         {ON_COMPLETE}},
+        {"times out, the time-out action",
+         cEntityExtension_Automove::TYPE_WALKTO,
+         far,
+         dt / 2,
+         true,
+         false,
+         true,
+         true,
+         {ON_TIMEOUT}},
+        {"times out with nothing: idle",
+         cEntityExtension_Automove::TYPE_WALKTO,
+         far,
+         dt / 2,
+         false,
+         true,
+         false,
+         true,
          {}},
         {"still walking", cEntityExtension_Automove::TYPE_WALKTO, far, 1, true, true, true, true, {}},
-        {"a leap always completes", cEntityExtension_Automove::TYPE_LEAP, {1, 0}, dt / 2, true, false, true, true,
+        {"a leap always completes",
+         cEntityExtension_Automove::TYPE_LEAP,
+         {1, 0},
+         dt / 2,
+         true,
+         false,
+         true,
+         true,
          {ON_COMPLETE}},
-        {"a fly-away completes too", cEntityExtension_Automove::TYPE_BIRD_FLY_AWAY, {0, 1}, dt / 2, false, false,
-         false, false, {}},
+        {"a fly-away completes too",
+         cEntityExtension_Automove::TYPE_BIRD_FLY_AWAY,
+         {0, 1},
+         dt / 2,
+         false,
+         false,
+         false,
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         rec.mSeen.clear();
@@ -91,8 +133,8 @@ TEST_F(AutomoveTest, TheStepResultAndTheActionFollowTheWayTheMovementEnded) {
 }
 
 TEST_F(AutomoveTest, ArrivingFinishesBeforeAnyVelocityAndWithTheWorldFrozenNoTimePasses) {
-    cEntityExtension_Automove* a = start(cEntityExtension_Automove::TYPE_WALKTO, e->getPosition() + pf::Vec2{0.05f, 0},
-                                         1, nullptr, true, nullptr);
+    cEntityExtension_Automove* a =
+        start(cEntityExtension_Automove::TYPE_WALKTO, e->getPosition() + pf::Vec2{0.05f, 0}, 1, nullptr, true, nullptr);
     EXPECT_FALSE(a->movement_Update(e, 0.02f));
     EXPECT_EQ(e->getRigidbodyVelocity().x, 0.0f);
     EXPECT_EQ(e->mExtension_Automove, nullptr) << "finishing dropped it";

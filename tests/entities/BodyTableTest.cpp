@@ -7,9 +7,9 @@
 TEST_F(EntityTest, BodyTableRowCountAndPinnedIds) {
     EXPECT_EQ(DBEntity::mTotal, 39);
     const std::pair<cEntityData*, int> pinned[] = {
-        {DBEntityBH::de_Player_0, 0},     {DBEntityBH::de_Player_7, 7},    {DBEntityBH::de_Dog_1, 8},
-        {DBEntityBH::de_Loviebun, 20},    {DBEntityBH::de_Bird_Raven, 26}, {DBEntityBH::de_Rat_S, 27},
-        {DBEntityBH::de_Rat_Decayed, 30}, {DBEntityBH::de_Rat_Golden, 31},   {DBEntityBH::de_Human_Village, 32},
+        {DBEntityBH::de_Player_0, 0},        {DBEntityBH::de_Player_7, 7},    {DBEntityBH::de_Dog_1, 8},
+        {DBEntityBH::de_Loviebun, 20},       {DBEntityBH::de_Bird_Raven, 26}, {DBEntityBH::de_Rat_S, 27},
+        {DBEntityBH::de_Rat_Decayed, 30},    {DBEntityBH::de_Rat_Golden, 31}, {DBEntityBH::de_Human_Village, 32},
         {DBEntityBH::de_Grintel_Banker, 38},
     };
     for (auto [row, id] : pinned) {

@@ -21,30 +21,30 @@ TEST_F(PortalPersonalTest, APairWithBothEndsAtOneSpotOfTwoMapsRoundTripsAndClose
     ASSERT_NE(p, nullptr);
     p->create(cMapPosition(20.5f, 30.5f, 0), cMapPosition(20.5f, 30.5f, 7), 0, 0, 0, 0, false);
     cMapPosition to;
-    EXPECT_EQ(cEntityExtension_PortalPersonal::staticContainer_FindFromPosition_AboutToUse(cMapPosition(20.55f, 30.5f, 0),
-                                                                                          to),
+    EXPECT_EQ(cEntityExtension_PortalPersonal::staticContainer_FindFromPosition_AboutToUse(
+                  cMapPosition(20.55f, 30.5f, 0), to),
               p);
     EXPECT_TRUE(to.isSameAs(cMapPosition(20.5f, 30.5f, 7)));
     EXPECT_FALSE(p->mMarkedForDeletion) << "the way out leaves the pair open";
-    EXPECT_EQ(cEntityExtension_PortalPersonal::staticContainer_FindFromPosition_AboutToUse(cMapPosition(20.5f, 30.5f, 7),
-                                                                                          to),
-              p);
+    EXPECT_EQ(
+        cEntityExtension_PortalPersonal::staticContainer_FindFromPosition_AboutToUse(cMapPosition(20.5f, 30.5f, 7), to),
+        p);
     EXPECT_TRUE(to.isSameAs(cMapPosition(20.5f, 30.5f, 0)));
     EXPECT_TRUE(p->mMarkedForDeletion);
     // Nothing within 0.1 tiles, or another map: no pair.
-    EXPECT_EQ(cEntityExtension_PortalPersonal::staticContainer_FindFromPosition_AboutToUse(cMapPosition(20.7f, 30.5f, 0),
-                                                                                          to),
-              nullptr);
-    EXPECT_EQ(cEntityExtension_PortalPersonal::staticContainer_FindFromPosition_AboutToUse(cMapPosition(20.5f, 30.5f, 3),
-                                                                                          to),
-              nullptr);
+    EXPECT_EQ(
+        cEntityExtension_PortalPersonal::staticContainer_FindFromPosition_AboutToUse(cMapPosition(20.7f, 30.5f, 0), to),
+        nullptr);
+    EXPECT_EQ(
+        cEntityExtension_PortalPersonal::staticContainer_FindFromPosition_AboutToUse(cMapPosition(20.5f, 30.5f, 3), to),
+        nullptr);
     // The next map load closes the used pair, and the pool hands it out again.
     cMapManager::mCurrentMapIndex = 0;
     cEntityExtension_PortalPersonal::staticContainer_SpawnAllFromMapChange();
     EXPECT_FALSE(p->mIsActive_);
-    EXPECT_EQ(cEntityExtension_PortalPersonal::staticContainer_FindFromPosition_AboutToUse(cMapPosition(20.5f, 30.5f, 0),
-                                                                                          to),
-              nullptr);
+    EXPECT_EQ(
+        cEntityExtension_PortalPersonal::staticContainer_FindFromPosition_AboutToUse(cMapPosition(20.5f, 30.5f, 0), to),
+        nullptr);
     EXPECT_EQ(cEntityExtension_PortalPersonal::staticContainer_FindFree(nullptr), p);
 }
 

@@ -7,8 +7,8 @@
 
 #include "../platform/LogCapture.h"
 #include "entities/DBWaypoint.h"
-#include "world/cMapPosition.h"
 #include "tools/respack/cWaypointFileWriter.h"
+#include "world/cMapPosition.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             std::vector<cAction::Ptr> throughout;
             if (i == 1) throughout.push_back(std::make_shared<cAction>(7, 0, 0.0f, nullptr, 0, 1.0f, nullptr));
-            DBWaypoint::cr(i, 0, routes[i], DBWaypoint::BASETYPE_GENERIC, "", 1, 3, 6, 7, nullptr, nullptr,
-                           throughout);
+            DBWaypoint::cr(i, 0, routes[i], DBWaypoint::BASETYPE_GENERIC, "", 1, 3, 6, 7, nullptr, nullptr, throughout);
         }
     }
     void TearDown() override { DBWaypoint::resetAllForTest(); }
@@ -61,8 +60,8 @@ TEST_F(WaypointFileTest, NodesStandInTileCentresAndShortcutsSkipUnflaggedNodes) 
         bool towardsEnd, shortcut;
         int want; // -1: none
     };
-    const Step steps[] = {{0, true, true, 1}, {1, true, true, 3},  {3, true, true, -1},  {4, false, true, 3},
-                          {1, false, true, 0}, {0, false, true, -1}, {3, true, false, 4}, {4, true, false, -1},
+    const Step steps[] = {{0, true, true, 1},    {1, true, true, 3},   {3, true, true, -1}, {4, false, true, 3},
+                          {1, false, true, 0},   {0, false, true, -1}, {3, true, false, 4}, {4, true, false, -1},
                           {0, false, false, -1}, {2, false, false, 1}};
     for (const Step& s : steps) {
         const cWaypointNode* n = r->getNext(s.from, s.towardsEnd, s.shortcut);

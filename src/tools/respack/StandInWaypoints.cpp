@@ -47,18 +47,12 @@ namespace {
 const std::map<cWaypointData**, std::pair<int, int>>& townCells() {
     using W = DBWaypointBH;
     static const std::map<cWaypointData**, std::pair<int, int>> cells = {
-        {&W::rAshwick_Jospeth, {199, 171}},
-        {&W::rAshwick_Jospeth_DayOffLeisure, {203, 203}},
-        {&W::rAshwick_Foddy, {202, 171}},
-        {&W::rAshwick_Foddy_DayOffLeisure, {194, 205}},
-        {&W::rAshwick_Henroth, {201, 179}},
-        {&W::rAshwick_Henroth_DayOffLeisure, {206, 205}},
-        {&W::rAshwick_AMourey, {206, 177}},
-        {&W::rAshwick_AMourey_DayOffLeisure, {192, 212}},
-        {&W::rAshwick_WizardessJimeah, {205, 180}},
-        {&W::rAshwick_WizardessJimeah_DayOffLeisure, {204, 212}},
-        {&W::rAshwick_Flien, {203, 178}},
-        {&W::rAshwick_Charloenne, {202, 176}},
+        {&W::rAshwick_Jospeth, {199, 171}},         {&W::rAshwick_Jospeth_DayOffLeisure, {203, 203}},
+        {&W::rAshwick_Foddy, {202, 171}},           {&W::rAshwick_Foddy_DayOffLeisure, {194, 205}},
+        {&W::rAshwick_Henroth, {201, 179}},         {&W::rAshwick_Henroth_DayOffLeisure, {206, 205}},
+        {&W::rAshwick_AMourey, {206, 177}},         {&W::rAshwick_AMourey_DayOffLeisure, {192, 212}},
+        {&W::rAshwick_WizardessJimeah, {207, 178}}, {&W::rAshwick_WizardessJimeah_DayOffLeisure, {204, 212}},
+        {&W::rAshwick_Flien, {203, 178}},           {&W::rAshwick_Charloenne, {202, 176}},
         {&W::rAshwick_Kathein, {203, 173}},
     };
     return cells;
@@ -76,14 +70,15 @@ void line(std::vector<cWaypointFileWriter::Node>& out, std::pair<int, int> a, st
 
 std::vector<cWaypointFileWriter::Node> homeToTown(std::pair<int, int> home, std::pair<int, int> cell) {
     // Home, the Ashwick gate, down the pass, in at the town's south gate and up its west avenue.
-    const std::pair<int, int> points[] = {{ASHWICK_GATE_X, home.second < ASHWICK_GATE_Y + 4 ? home.second : ASHWICK_GATE_Y + 3},
-                                          {ASHWICK_GATE_X, ASHWICK_GATE_Y - 1},
-                                          {200, 340},
-                                          {200, 296},
-                                          {199, 233},
-                                          {198, 229},
-                                          {198, cell.second},
-                                          cell};
+    const std::pair<int, int> points[] = {
+        {ASHWICK_GATE_X, home.second < ASHWICK_GATE_Y + 4 ? home.second : ASHWICK_GATE_Y + 3},
+        {ASHWICK_GATE_X, ASHWICK_GATE_Y - 1},
+        {200, 340},
+        {200, 296},
+        {199, 233},
+        {198, 229},
+        {198, cell.second},
+        cell};
     std::vector<cWaypointFileWriter::Node> nodes{{home.first, home.second, true, false, 0}};
     std::pair<int, int> at = home;
     for (const auto& p : points) {
@@ -105,8 +100,7 @@ cWaypointFileWriter makeStandInWaypoints() {
         for (const auto& day : c->mSchedule->mScheduleDay)
             if (day)
                 for (const auto& h : day->mScheduleHour)
-                    if (h && h->mWaypointData && !walker.count(h->mWaypointData))
-                        walker[h->mWaypointData] = c.get();
+                    if (h && h->mWaypointData && !walker.count(h->mWaypointData)) walker[h->mWaypointData] = c.get();
     }
     std::map<const cWaypointData*, std::pair<int, int>> cellOf;
     for (const auto& [ref, cell] : townCells())

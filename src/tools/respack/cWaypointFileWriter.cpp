@@ -21,8 +21,7 @@ void cWaypointFileWriter::addNode(int routeIdIn, int32_t x, int32_t y, bool shor
     route(routeIdIn).push_back({x, y, shortcut, false, 0});
 }
 
-void cWaypointFileWriter::addNodeWithAction(int routeIdIn, int32_t x, int32_t y, int32_t actionIndexIn,
-                                            bool shortcut) {
+void cWaypointFileWriter::addNodeWithAction(int routeIdIn, int32_t x, int32_t y, int32_t actionIndexIn, bool shortcut) {
     route(routeIdIn).push_back({x, y, shortcut, true, actionIndexIn});
 }
 
