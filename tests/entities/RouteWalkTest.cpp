@@ -117,3 +117,42 @@ TEST_F(RouteWalkTest, ANodeThatCannotBeReachedInSixWalksIsTeleportedOnto) {
 }
 
 } // namespace
+
+namespace {
+
+// A story route set over the schedule wins until it completes; the schedule's route then starts again from the node
+// nearest to the character.
+TEST_F(RouteWalkTest, AnOverrideRouteWinsUntilItCompletesAndTheScheduleRouteResumesFromTheNearestNode) {
+    cWaypointData* story = nullptr;
+    DBWaypoint::cr(1, 0, story, DBWaypoint::BASETYPE_GENERIC, "", cSchedule::STATE_ATHOME, cSchedule::STATE_ATLEISURE,
+                   5, 8, nullptr, nullptr, {});
+    for (auto [x, y] : {std::pair{3, 5}, std::pair{3, 8}}) {
+        cWaypointNode* n = story->getNext_ForLoading();
+        n->mX = x + 0.5f;
+        n->mY = y + 0.5f;
+    }
+    story->mWaypointNode_First = story->mWaypointNodes.front().get();
+    story->mWaypointNode_Last = story->mWaypointNodes.back().get();
+
+    cTimeOfDayManager::mHour = 8;
+    for (int f = 0; f < 120; ++f)
+        frame();
+    cWaypointCurrentlyFollowing* w = walker->GetWaypointCurrentlyFollowing(false);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->mCurrent_ResolvedFromSchedule->mNode_HeadingTowards, nullptr);
+    w->setWaypoint(w->mCurrent_Override, story, true, 0.45f, false, 0, true);
+    EXPECT_EQ(w->mCurrent_ResolvedFromSchedule->mNode_HeadingTowards, nullptr) << "the schedule route starts over";
+    EXPECT_EQ(w->resolveSub(), w->mCurrent_Override.get());
+    EXPECT_GE(runUntilState(cSchedule::STATE_ATLEISURE, 30), 0) << "the story route's end state";
+    EXPECT_TRUE(e->mMapPosition->isInRange(3.5f, 8.5f, 0.3f, 0.3f));
+    EXPECT_EQ(w->mCurrent_Override, nullptr) << "a completed override is cleared";
+    EXPECT_EQ(w->resolveSub(), w->mCurrent_ResolvedFromSchedule.get());
+    // The same hour: the schedule route is not set again, it goes on from the node nearest to (3, 8): home.
+    for (int f = 0; f < 3; ++f)
+        frame();
+    ASSERT_NE(w->mCurrent_ResolvedFromSchedule->mNode_HeadingTowards, nullptr);
+    EXPECT_LE(w->mCurrent_ResolvedFromSchedule->mNode_HeadingTowards->mIndexInArray, 1);
+    EXPECT_GE(runUntilState(cSchedule::STATE_ATWORK, 60), 0);
+}
+
+} // namespace
