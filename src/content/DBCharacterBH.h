@@ -46,7 +46,7 @@ public:
     // Every day: the window on the route towards its end, home otherwise.
     static void util_HandSched(cCharacterData* curr, cWaypointData* route, int startHour, int endHour);
 
-private:
-    // Makes the rows at their ids, once per table.
+    // Makes the rows at their ids, once per table (again after a test emptied the table). Tables that name a
+    // character before this one loads call it first.
     static void createRows();
 };

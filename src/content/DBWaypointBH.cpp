@@ -25,6 +25,7 @@ cWaypointData* DBWaypointBH::cr_Leis(int indexIn, int mapIndexIn, cWaypointData*
 void DBWaypointBH::loadDatabase() {
     setArraySize(120);
     // Only the player's walk at the end of the intro has an action: Ghenril speaks to the player.
+    DBCharacterBH::createRows();
     const cAction::Ptr introEnd = cAction::crChaarcter_ForceSpeakTo(DBCharacterBH::rAshwick_Ghenril, false, nullptr);
     int i = 0;
     cr_Work(i++, 0, rAshwick_Jospeth, nullptr, nullptr);
