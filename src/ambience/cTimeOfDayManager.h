@@ -7,7 +7,8 @@ public:
     // Game seconds per real second.
     static constexpr float TIMEMULT = 105.0f;
 
-    inline static bool mIsActive = false;
+    // The clock runs from the start of the program; nothing in this game stops it.
+    inline static bool mIsActive = true;
     inline static int mHour = 10;
     inline static int mDay = 0;
     // Game seconds into the current hour.

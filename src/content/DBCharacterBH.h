@@ -2,12 +2,51 @@
 
 #include "entities/DBCharacter.h"
 
-// This game's character table.
+class cWaypointData;
+class cPOIData;
+class cFactionData;
+
+// This game's character table. Its rows are made when the table is constructed, in the order of the fields below,
+// which gives their ids (the save game lists characters by id); loadDatabase fills them.
 class DBCharacterBH : public DBCharacter {
 public:
-    // LATER(content): the camel mount's character row.
+    // Ashwick, ids 0-13.
+    inline static cCharacterData* rAshwick_Jospeth = nullptr;
+    inline static cCharacterData* rAshwick_MediumJohn = nullptr;
+    inline static cCharacterData* rAshwick_Henroth = nullptr;
+    inline static cCharacterData* rAshwick_AMourey = nullptr;
+    inline static cCharacterData* rAshwick_Foddy = nullptr;
+    inline static cCharacterData* rAshwick_WizardessJimeah = nullptr;
+    inline static cCharacterData* rAshwick_Bluhndihr = nullptr;
+    inline static cCharacterData* rAshwick_Ghenril = nullptr;
+    inline static cCharacterData* rAshwick_Flein = nullptr;
+    inline static cCharacterData* rAshwick_Tobbiun = nullptr;
+    inline static cCharacterData* rAshwick_Blonir = nullptr;
+    inline static cCharacterData* rAshwick_Charloenne = nullptr;
+    inline static cCharacterData* rAshwick_Kathein = nullptr;
+    inline static cCharacterData* rAshwick_Wolten = nullptr;
+    // LATER(content): the rows after Ashwick, and the camel mount's character row.
     inline static cCharacterData* rCamel = nullptr;
 
     DBCharacterBH();
     void loadDatabase() override;
+
+    static cCharacterData* crC(cCharacterData* refIn, int skinColorIndexIn, const std::string& nameIn,
+                               cEntityData* entityDataIn, int baseTypeIn, int mapIndex, int xIn, int yIn,
+                               int aiTypeOverrideIn, cPOIData* belongToRegion, bool death_CanBeRevived,
+                               int scheduleStateIn, cFactionData* factionOverrideIn);
+    static cCharacterData* crBanker(cCharacterData* refIn, int skinColorIndexIn, const std::string& nameIn,
+                                    cEntityData* entityDataIn, int baseTypeIn, int mapIndex, int xIn, int yIn,
+                                    int aiTypeOverrideIn, cPOIData* belongToRegion, bool death_CanBeRevived,
+                                    int scheduleStateIn, cFactionData* factionOverrideIn);
+    // A working week with one day off: work hours on the work route, home otherwise; on the day off the leisure
+    // hours on the leisure route.
+    void util_AutoSched(cCharacterData* curr, int dayOff, cWaypointData* waypointWork, int openTime, int closeTime,
+                        cWaypointData* waypointLeisure, int startLeisuretime, int finishLeisuretime);
+    // Every day: the window on the route towards its end, home otherwise.
+    static void util_HandSched(cCharacterData* curr, cWaypointData* route, int startHour, int endHour);
+
+    // Makes the rows at their ids, once per table (again after a test emptied the table). Tables that name a
+    // character before this one loads call it first.
+    static void createRows();
 };

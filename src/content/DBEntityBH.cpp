@@ -154,6 +154,8 @@ void DBEntityBH::loadDatabase() {
         rogue(h.rogueLevel);
     }
 
+    loadDatabase_Humans();
+
     mEntityData_PlayerStartingDataArray = {de_Player_0};
     cUtil::log("Database Entity loaded! Total=" + std::to_string(mTotal));
 }

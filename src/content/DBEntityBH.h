@@ -15,6 +15,9 @@ public:
     static constexpr int AITYPE_WILDLIFE_BIRD = 400;
     static constexpr int AITYPE_WILDLIFE_DOG = 401;
     static constexpr int AITYPE_ENEMY_WATERBASED = 102;
+    static constexpr int AITYPE_NPC_GENERIC = 300;
+    static constexpr int AITYPE_NPC_STANDSTILL_TELEPORTBACK = 302;
+    static constexpr int AITYPE_NPC_GENERIC_GUARD = 305;
     // Spell school codes of the rows so far (the projectile table owns the full list).
     static constexpr int SPELLS_NONE = 0;
     static constexpr int SPELLS_GENERIC_LOWLEVEL = 2;
@@ -35,6 +38,8 @@ public:
                                  bool autoSetSkinInfo, int skinIndexOverrideIn, bool dontDoSkin);
     // Modifiers of the row made last.
     static void rogue(int rogueLevelIn);
+    // The human bodies, after the animals.
+    static void loadDatabase_Humans();
 
     inline static cEntityData* mCurrentEntity = nullptr;
     // When set, the sounds given to the rows built now in place of the table's default.
@@ -81,6 +86,14 @@ public:
     inline static cEntityData* de_Rat_L = nullptr;
     inline static cEntityData* de_Rat_Decayed = nullptr;
     inline static cEntityData* de_Rat_Golden = nullptr;
+    // The human bodies of the named characters, from id 32; the other people follow with the character content.
+    inline static cEntityData* de_Human_Village = nullptr;
+    inline static cEntityData* de_Human_Village_Guard = nullptr;
+    inline static cEntityData* de_Human_CreatureManager = nullptr;
+    inline static cEntityData* de_Human_PubStaff = nullptr;
+    inline static cEntityData* de_Human_Cook = nullptr;
+    inline static cEntityData* de_Human_MagicWeaver = nullptr;
+    inline static cEntityData* de_Grintel_Banker = nullptr;
     // LATER(content): the archer and the worm bodies.
     inline static cEntityData* de_Curfian_Archer = nullptr;
     inline static cEntityData* de_Felworm = nullptr;

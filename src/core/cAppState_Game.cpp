@@ -18,6 +18,7 @@
 #include "core/cSceneChanger.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "entities/DBCharacter.h"
 #include "entities/cEntity.h"
 #include "entities/cPathFinding_2DTopDown.h"
 #include "entities/cPlayer.h"
@@ -270,7 +271,7 @@ void cAppState_Game::updateManual() {
     step("game:DBPOI::updateManual");
     DBPOI::updateManual();
     step("game:DBCharacter::updateManual");
-    // LATER(entities): named characters
+    DBCharacter::updateManual();
     step("game:cTimeOfDayManager::updateManual");
     cTimeOfDayManager::updateManual();
     // Path finding runs after the characters and the time of day have moved.

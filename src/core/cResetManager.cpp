@@ -19,6 +19,7 @@
 #include "core/cSceneChanger.h"
 #include "core/cStepTrace.h"
 #include "core/cVisualLogManager.h"
+#include "entities/DBCharacter.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityExtension_PortalPersonal.h"
@@ -74,7 +75,7 @@ void cResetManager::reset_PrepareForNewGame() {
     resetTable<DBDialogue>();
     resetTable<DBLock>();
     resetTable<DBAbility>();
-    // Named characters join here with their table.
+    DBCharacter::resetToEmpty_ForNewGame_();
     DBEntity::resetToEmpty_ForNewGame();
     resetTable<DBFaction>();
     resetTable<DBQuest>();

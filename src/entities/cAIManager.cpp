@@ -1,6 +1,7 @@
 #include "entities/cAIManager.h"
 
 #include "core/cGameTimer.h"
+#include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"
 #include "platform/Time.h"
@@ -12,7 +13,9 @@ cAIManager::~cAIManager() {
 bool cAIManager::processAI_FIXED_UPDATE(cEntity* e, int aiTypeIn) {
     if (!e) return false;
     if (!e->shouldBePermanentlyOnMap_2DRPG() && !e->mMapPosition->isInCameraScope()) {
-        // A named character's own position follows it off screen; that record arrives with the characters.
+        // A named character's record keeps where its entity got to, for its off-screen steps.
+        if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mCharacterData)
+            e->mLinkedPlaceholder->mCharacterData->mMapPosition_Current_.set(*e->mMapPosition);
         e->setActive(false);
         return false;
     }

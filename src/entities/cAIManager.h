@@ -1,5 +1,6 @@
 #pragma once
 
+class cCharacterData;
 class cEntity;
 class cMapPosition;
 
@@ -44,4 +45,8 @@ public:
 
     virtual void aiMacro_RandomiseFollowTargetOffsets_instance_NOW(cEntity* /*e*/) {}
     virtual bool processAI_GameSpecific_FIXED_UPDATE(cEntity* /*e*/, int /*aiTypeIn*/) { return true; }
+    // Once a second for a named character whose map is loaded but that has no live entity.
+    virtual void processAI_CharacterNotInScope_Every1000ms(cCharacterData* /*c*/) {}
+    // One step of an entity walking its own story route.
+    virtual void processAI_Waypoint_Entity(cEntity* /*e*/) {}
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
+#include "ambience/cSchedule.h"
 #include "combat/DBProjectile.h"
 #include "combat/cCombatManager.h"
 #include "combat/cProjectileData.h"
@@ -17,6 +18,7 @@
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
+#include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
@@ -446,7 +448,11 @@ void cAIManagerBH::behaviour_Guard(cEntity* e) {
         if (!aiMacro_PathFinding_Update(e, e->mPathFinding_ResolvedPath)) e->pathFinding_Remove();
         return;
     }
-    // A guard's schedule arrives with the named characters' routes.
+    cCharacterData* c = e->mLinkedPlaceholder ? e->mLinkedPlaceholder->mCharacterData : nullptr;
+    if (c && c->mSchedule) {
+        aiMacro_Waypoint_Schedule_Update(e, c, c->mSchedule.get(), c->GetWaypointCurrentlyFollowing(true), true);
+        return;
+    }
     if (e->mLinkedPlaceholder) aiMacro_NPC_GoBackToSpawnPos(e, e->mLinkedPlaceholder->mMapPosition_FromMapLoad, 0.6f);
 }
 
@@ -706,6 +712,13 @@ bool cAIManagerBH::processAI_GameSpecific_FIXED_UPDATE(cEntity* e, int aiTypeIn)
     case AITYPE_ENEMY_BOSS_GENERIC:
         behaviour_Enemy(e, aiTypeIn);
         break;
+    case AITYPE_NPC_GENERIC:
+        behaviour_Townsfolk(e);
+        break;
+    case AITYPE_NPC_STANDSTILL_TELEPORTBACK:
+    case AITYPE_NPC_STANDSTILL_DONTTELEPORTBACK:
+        behaviour_Standstill(e);
+        break;
     case AITYPE_NPC_GENERIC_GUARD:
         behaviour_Guard(e);
         break;
@@ -725,8 +738,7 @@ bool cAIManagerBH::processAI_GameSpecific_FIXED_UPDATE(cEntity* e, int aiTypeIn)
         behaviour_FollowPlayerAlways(e);
         break;
     default:
-        // Townspeople, standing characters and party creatures arrive with the named characters and the
-        // creature party (LATER(entities)); other types stand still.
+        // Party creatures arrive with the creature party (LATER(entities)); other types stand still.
         break;
     }
     return true;

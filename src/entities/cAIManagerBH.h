@@ -5,6 +5,10 @@
 #include "world/cMapPosition.h"
 
 class cPathFinding_2DTopDown_ResolvedPath;
+class cEntityPlaceholder;
+class cCharacterData;
+class cSchedule;
+class cWaypointCurrentlyFollowing;
 
 // This game's AI: the behaviours by AI type, built from the shared actions below (target search and
 // check, fight, move, wander, follow offsets, path following, the walk home, the attack requests).
@@ -44,6 +48,20 @@ public:
     // The hit an attack animation releases (durationOverrideIn <= 0: the attack's own lifespan).
     static void processAI_HitFromAnimation(cEntity* e, float durationOverrideIn);
 
+    // Routes and schedules: one physics step of walking a route, the schedule's pick of the route for the hour, and
+    // their off-screen forms that jump a character from node to node once a second.
+    static void aiMacro_Waypoint_Update(cEntity* e, cCharacterData* character_CanBeNull, cWaypointCurrentlyFollowing* w,
+                                        bool wanderIfComplete);
+    static void aiMacro_Waypoint_Schedule_Update(cEntity* e, cCharacterData* c, cSchedule* s,
+                                                 cWaypointCurrentlyFollowing* w, bool wanderIfComplete);
+    static void aiMacro_Waypoint_Schedule_Update_CharacterNotInScope_Every1000ms(cCharacterData* c, cSchedule* s,
+                                                                                 cWaypointCurrentlyFollowing* w);
+    static void aiMacro_Waypoint_Update_CharacterNotInScope_Every1000ms(cCharacterData* c,
+                                                                        cWaypointCurrentlyFollowing* w);
+    void processAI_CharacterNotInScope_Every1000ms(cCharacterData* c) override;
+    void processAI_Waypoint_Entity(cEntity* e) override;
+    static void aiMacro_NPC_GoBackToSpawnPos_CharacterNotInScope(cCharacterData* c, cEntityPlaceholder* e);
+
 private:
     static void fightOrDrop(cEntity* e, bool isRanged);
     static void behaviour_Enemy(cEntity* e, int aiTypeIn);
@@ -51,6 +69,8 @@ private:
     static void behaviour_Bird(cEntity* e);
     static void behaviour_Pet(cEntity* e);
     static void behaviour_IdleRogue(cEntity* e);
+    static void behaviour_Townsfolk(cEntity* e);
+    static void behaviour_Standstill(cEntity* e);
     void behaviour_Companion(cEntity* e);
     void behaviour_FollowPlayerAlways(cEntity* e);
     // Follows mWorking_PartyLeader; the companion idles and tries paths, a type-900 follower does neither.

@@ -1,22 +1,91 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "entities/cEntityPlaceholder.h"
+#include "entities/cWaypointCurrentlyFollowing.h"
+#include "world/cMapPosition.h"
 
-// LATER(entities): the rest of the named character record (positions, body, schedule, dialogue)
-// The record of a named non-player character: one row of DBCharacter. This holds what the rule hub
-// and the console read so far.
+class cEntityData;
+class cPOIData;
+class cSchedule;
+class cFactionData;
+class cCardInventory_CharacterUnique;
+class cDia;
+class cSpineHelper_HumanNPCSkinOverride;
+class cSpineHelper_ManualSkin;
+
+// The record of a named non-player character: one row of DBCharacter. It lives for the whole run whether or not the
+// character's map is loaded, and holds where the character is, its body, its schedule state, its standing with the
+// player and its dialogue.
 class cCharacterData {
 public:
-    int mIndexInDatabase = -1;
+    inline static constexpr int CARD_SHINY = 2;
+
     std::string mName;
-    // The cEntityPlaceholder state constants.
-    int32_t mEntityState_Current = cEntityPlaceholder::STATE_ALIVE;
+    std::string mName_LowerCase;
+    int mIndexInDatabase = -1;
+    int mType = -1;
+    int mSubType = 0;
+    bool mDeath_CanBeRevived = false;
+    // Where the character is now, also while its map is not loaded.
+    cMapPosition mMapPosition_Current_;
+    // Home, at the tile's centre.
+    cMapPosition mMapPosition_NewGameDefault;
+    // Starts at home and moves to the end of each completed route.
+    cMapPosition mMapPosition_WanderAroundThisAnchoredPosition;
+    cEntityData* mEntityData = nullptr;
     // The per-map record while the character is on the loaded map, else none.
     cEntityPlaceholder* mLinkedPlaceholder = nullptr;
+    cPOIData* mBelongsToRegion = nullptr;
+    std::string mDialogueBox_PortraitSpriteName;
+    float mJustRevived_TimeLeftTillFullyComeToTerms = 0.0f;
+    float mRelationship_WithPlayer_Current = 0.5f;
+    float mRelationship_WithPlayer_NewGameDefault = 0.5f;
+    std::unique_ptr<cSchedule> mSchedule;
+    bool mSchedule_Ignore = false;
+    bool mSchedule_Ignore_DefaultNewGame = false;
+    int mScheduleState_Current = 0;
+    int mScheduleState_Default = 0;
+    std::unique_ptr<cWaypointCurrentlyFollowing> mWaypointCurrentlyFollowing;
+    cFactionData* mFactionOverride = nullptr;
+    // LATER(minigames/cards): the character's card deck
+    cCardInventory_CharacterUnique* mCardInventory = nullptr;
+    // The cEntityPlaceholder state constants.
+    int32_t mEntityState_Current = cEntityPlaceholder::STATE_ALIVE;
+    int32_t mEntityState_NewGameDefault = cEntityPlaceholder::STATE_ALIVE;
+    int mResolvedAIType = 0;
+    int mResolvedAIType_DefaultNewGame = 0;
+    int mSkinColorIndex = -1;
+    bool mHasSpokenTo_Once = false;
+    cDia* mDialogue = nullptr;
+    std::unique_ptr<cSpineHelper_HumanNPCSkinOverride> mSpineHumanNPCSkinOverride_CanBeNull_Owned;
+    cSpineHelper_HumanNPCSkinOverride* mSpineHumanNPCSkinOverride_CanBeNull = nullptr;
+    std::vector<cSpineHelper_ManualSkin*> mSpineManualSkin_DialogueProfilePic;
 
-    cCharacterData() = default;
-    explicit cCharacterData(std::string nameIn) : mName(std::move(nameIn)) {}
+    cCharacterData();
+    explicit cCharacterData(std::string nameIn);
+    cCharacterData(cCharacterData&&) noexcept;
+    ~cCharacterData();
+
+    void resetToEmpty_ForNewGame_();
+    // The name in the character-name colour.
+    std::string getName() const;
+    std::string ToString() const { return getName(); }
+    const std::string& getName_NoColor() const { return mName; }
+    bool isDead() const {
+        return mEntityState_Current == cEntityPlaceholder::STATE_DEAD ||
+               mEntityState_Current == cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED;
+    }
+    bool hasJustBeenRevived() const { return mJustRevived_TimeLeftTillFullyComeToTerms > 0; }
+    bool isMount() const;
+    cWaypointCurrentlyFollowing* GetWaypointCurrentlyFollowing(bool createIfNull);
+    cSpineHelper_HumanNPCSkinOverride* crSpineHumanNPCSkinOverride();
+    cSpineHelper_ManualSkin* getSpineManualSkin_DialogueProfilePic(int variaitonIn) const;
+    bool schedule_CheckState(int stateIn) const { return mScheduleState_Current == stateIn; }
+    void schedule_SetState(int stateIn) { mScheduleState_Current = stateIn; }
+    void updateManual_1000msUniversalTime();
 };

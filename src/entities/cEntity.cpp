@@ -508,12 +508,23 @@ void cEntity::syncMapPositionFromScene() {
     if (cGameSettings::ORMET_TILEW > 0 && cGameSettings::ORMET_TILEH > 0) mMapPosition->setFromOrmetPosition(mPosition);
 }
 
-cEntityExtension_Automove* cEntity::automove_Get() {
+cEntityExtension_Automove* cEntity::automove_Get(bool createIfMissing) {
+    if (!createIfMissing) return mExtension_Automove;
+    wander_Set(nullptr);
     if (!mExtension_Automove) {
-        if (!mExtension_Automove_Owned) mExtension_Automove_Owned = std::make_unique<cEntityExtension_Automove>();
+        if (!mExtension_Automove_Owned) mExtension_Automove_Owned = std::make_unique<cEntityExtension_Automove>(this);
         mExtension_Automove = mExtension_Automove_Owned.get();
     }
     return mExtension_Automove;
+}
+
+cWaypointCurrentlyFollowing* cEntity::waypoint_Get() {
+    if (!mWaypoint_Following) {
+        // A fresh follower each time: a reset entity has forgotten its route.
+        mWaypoint_Following_Owned = std::make_unique<cWaypointCurrentlyFollowing>(nullptr, this);
+        mWaypoint_Following = mWaypoint_Following_Owned.get();
+    }
+    return mWaypoint_Following;
 }
 
 void cEntity::automove_Drop() {

@@ -25,6 +25,7 @@ class cFishingGameData;
 class cEntityData;
 class cEntityPlaceholder;
 class cEntityExtension_Status;
+class cEntityExtension_PortalPersonal;
 class cUniquePrefabData;
 class cFactionData;
 class cPathFinding_2DTopDown_ResolvedPath;
@@ -114,6 +115,8 @@ public:
     cEntityExtension_Mount* mExtension_Mount = nullptr;
     cEntityExtension_Status* mExtension_Status = nullptr;
     cEntityExtension_Submerge* mExtension_Submerge = nullptr;
+    // The player's personal portal pair, taken from the pool.
+    cEntityExtension_PortalPersonal* mExtension_PortalPersonal = nullptr;
 
     float mStatHP_ = 100;
     float mStatTHP = 100;
@@ -280,9 +283,7 @@ public:
     void recalc_Entity(bool resyncWindowsIn);
     // Sets a new wander goal (drawn by the AI); null drops it.
     void wander_Set(const cMapPosition* p);
-    bool waypoint_HasOverride() const {
-        return mWaypoint_Following && mWaypoint_Following->mIsActive && mWaypoint_Following->mIsOverride;
-    }
+    bool waypoint_HasOverride() const { return mWaypoint_Following && mWaypoint_Following->hasOverride(); }
     pf::Vec2 getPosition() const { return mPosition; }
     // Moves the entity (object and body, and the tile position unless told not to) at once.
     void setOrmetPosition(pf::Vec2 v, bool updateMapPositionIn = true);
@@ -293,7 +294,14 @@ public:
     // A found path replaces any automatic movement; removing frees it for reuse when it is still ours.
     void pathFinding_Set(cPathFinding_2DTopDown_ResolvedPath* p);
     void pathFinding_Remove();
-    cEntityExtension_Automove* automove_Get();
+    // The automatic movement, made when missing and asked to; asking to make one drops the wander goal.
+    cEntityExtension_Automove* automove_Get(bool createIfMissing = true);
+    // The entity's own route follower (a player character on a story route), made when missing.
+    cWaypointCurrentlyFollowing* waypoint_Get();
+    // The entity's portal pair, else a closed one from the pool linked to it.
+    cEntityExtension_PortalPersonal* portalPersonalExtension_Get();
+    // Closes the pair with its map objects and drops it.
+    void portalPersonalExtension_Delete();
     void automove_Drop();
 
     // ---- Animation (the skeleton's animations and events) ----
@@ -318,6 +326,12 @@ public:
     // The skeleton's event handler: footsteps, hits, the end of a death, the stages of a mount.
     void anim_HandleEvent(pf::TrackEntry* entryIn, const std::string& eventNameIn);
     void submerge_DoFootstepSplashIfSubmerged();
+    // Sinks into shallow water (or rises out of it), gradually unless atOnce; ripple: a water ripple at the feet.
+    void submerge_Request(bool activeIn, bool atOnce, bool ripple);
+    bool submerge_IsSubmerged_EnoughToCancelSprint() const;
+    float submerge_GetMovementMult() const { return getSubmergeMult(); }
+    // The skeleton and the collider sit lower by the submersion (a fully submerged entity by 0.24 of a tile).
+    void submerge_SyncSpinePosition();
     // Skeleton speed follows the game-timer multiplier of this entity's kind; cheap unless it changed.
     void spine_SyncTimeScale();
     // The skeleton's object (the template's, else child 0), or null.
@@ -333,6 +347,11 @@ private:
     void playMoving(const char* nameIn, float speedIn, float mixIn);
     std::unique_ptr<cEntityExtension_Automove> mExtension_Automove_Owned;
     std::unique_ptr<cEntityExtension_Submerge> mExtension_Submerge_Owned;
+    std::unique_ptr<cWaypointCurrentlyFollowing> mWaypoint_Following_Owned;
+    // Where the skeleton and the collider sit when dry (taken at the first submersion).
+    bool mSubmerge_StartTaken = false;
+    float mSubmerge_SpineStartY = 0;
+    pf::Vec2 mSubmerge_ColliderStartOffset;
     // Which pool holds this entity (null: the default pool), so a destroyed object leaves it.
     cUniquePrefabData* mPool = nullptr;
     bool mInPool = false;

@@ -3,10 +3,16 @@
 #include "core/cPercChanger.h"
 
 // LATER(entities): submerge mask drawing
-// How far an entity has sunk into shallow water (0 dry, 1 fully submerged). Only entities whose
-// template has a submerge anchor get one; the mask drawing arrives with the skeletons.
+// How far an entity has sunk into shallow water (0 dry, 1 fully submerged): sinking takes 0.2 s, rising 0.1 s, and
+// the entity's skeleton and collider sink with it (cEntity::submerge_SyncSpinePosition). Only entities whose
+// template has a submerge anchor get one; the mask that hides the sunken part arrives with the skeletons.
 class cEntityExtension_Submerge {
 public:
+    static constexpr float PERCCHANGERSPEED_GOING_ACTIVE = 5.0f;
+    static constexpr float PERCCHANGERSPEED_GOING_INACTIVE = 10.0f;
+    // Sinking this deep cancels a sprint.
+    static constexpr float SPRINT_CANCEL_SUBMERSION = 0.3f;
+
     bool mIsActive = false;
     cPercChanger mValue{0, 5, 0};
 
@@ -19,7 +25,7 @@ public:
             return;
         }
         if (valIn) mIsActive = true;
-        mValue.mSpeed = valIn ? 5.0f : 10.0f;
+        mValue.mSpeed = valIn ? PERCCHANGERSPEED_GOING_ACTIVE : PERCCHANGERSPEED_GOING_INACTIVE;
         mValue.setTarget(valIn ? 1.0f : 0.0f);
     }
     void update(float dt) {

@@ -38,10 +38,13 @@ pf::Object* cEntityTemplates::build(bool isPlayer, const std::string& nameIn) {
     pf::Object::create("turretSideScroller", root);
     pf::Object* feet = pf::Object::create("footPosition", root);
     feet->setLocalPosition({0, 0});
+    // Where the water mask hangs while the entity wades.
+    pf::Object* submerge = pf::Object::create("submergeMask", root);
 
     auto* e = root->addComponent<cEntity>();
     e->mTransform_SpineAnimation = spine;
     e->mTransform_FootPosition = feet;
+    e->mTransform_SubMergeMaskLocation = submerge;
     e->mSpriteRenderer_Shadow = sh;
     return root;
 }

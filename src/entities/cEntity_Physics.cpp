@@ -11,6 +11,7 @@
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cAIManager.h"
+#include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
@@ -48,9 +49,11 @@ void cEntity::fixedUpdate() {
 
 void cEntity::update() {
     // The submersion eases per frame.
-    if (mExtension_Submerge && mExtension_Submerge->mIsActive)
+    if (mExtension_Submerge && mExtension_Submerge->mIsActive) {
         mExtension_Submerge->update(pf::Time::deltaTime() *
                                     (mPlayerData ? cGameTimer::mTimerMult_Player : cGameTimer::mTimerMult_Generic));
+        submerge_SyncSpinePosition();
+    }
 }
 
 void cEntity::update_ManualLoop_Fixed() {
@@ -96,8 +99,8 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
             if (mExtension_Automove) {
                 if (!mExtension_Automove->movement_Update(this, dt)) automove_Drop();
             } else if (waypoint_HasOverride()) {
-                // LATER(entities): route step
-                // The route step comes with the AI's route following.
+                // A story route walks the player character; input waits until it is done.
+                if (cAIManager::mInstance) cAIManager::mInstance->processAI_Waypoint_Entity(this);
             } else if (seat) {
                 const float speed = (paused || !isOK(true)) ? 0.0f : seat->movement_Update(mPosition);
                 animation_SetMoving(speed);
@@ -117,8 +120,9 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
             cGameChanger::regen_Process_Player_MP_SP(this);
     } else {
         if (paused) animation_SetMoving(0);
-        // A named character's resolved AI type arrives with the characters; the body's type decides here.
-        const int aiType = mEntityData ? mEntityData->mAIType : cAIManager::AITYPE_INACTIVE;
+        // A named character's own AI type, else the body's.
+        const cCharacterData* c = mLinkedPlaceholder ? mLinkedPlaceholder->mCharacterData : nullptr;
+        const int aiType = c ? c->mResolvedAIType : mEntityData ? mEntityData->mAIType : cAIManager::AITYPE_INACTIVE;
         // False: the AI deactivated the entity because it left the camera's scope.
         if (!cAIManager::processAI_FIXED_UPDATE(this, aiType)) return;
         mAI_HasJUSTComeIntoScope = false;
@@ -196,9 +200,7 @@ void cEntity::terrain_UpdateCurrent(bool doRippleIn) {
         // The poison status (renewed in one check of five) comes with the status table.
     }
     // Shallow water sinks the entity in; any other ground lifts it out.
-    if (mExtension_Submerge)
-        mExtension_Submerge->setActive(terrain->mBaseType == DBTerrain::BASETYPE_WATER_TRANSITION, false);
-    (void)doRippleIn;
+    submerge_Request(terrain->mBaseType == DBTerrain::BASETYPE_WATER_TRANSITION, false, doRippleIn);
 }
 
 // ---- Facing, tilt, draw order -----------------------------------------------------------------------

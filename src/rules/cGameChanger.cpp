@@ -216,9 +216,6 @@ bool cGameChanger::hotbar_RequestProcess(cEntity*, int) {
     return false;
 }
 
-void cGameChanger::teleport_SendEntityTo(cEntity*, float, float, int, bool) {}
-void cGameChanger::teleport_SendOutOfScopeCharacterTo(cCharacterData*, float, float, int) {}
-
 bool cGameChanger::item_RequestUseItem(cItemData*, cEntity*, bool) {
     return false;
 }
@@ -262,7 +259,6 @@ void cGameChanger::mapObject_ModifyHP(float amountIn, cMapObject* moIn) {
     // A bar is made only for a loss; an existing one follows any change.
     if (cMapHPBar* bar = moIn->mapHPBar_Get(amountIn < 0.0f)) bar->set(moIn->mStatHP, moIn->mMapObjectData->mStatTHP);
 }
-void cGameChanger::schedule_SetState(cEntity*, cCharacterData*, int) {}
 
 bool cGameChanger::switch_LEVELTEMPORARY_Process_AsToggle(int indexIn, bool isActiveIn) {
     cSwitchData* s = DBSwitch::getSafe_LevelTemporary(indexIn);

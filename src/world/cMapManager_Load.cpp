@@ -13,6 +13,7 @@
 #include "core/cStepTrace.h"
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"
+#include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityExtension_PortalPersonal.h"
 #include "entities/cPlayer.h"
@@ -142,7 +143,8 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
             } else {
                 e->mMapPosition->set(tileXIn, tileYIn, mCurrentMapIndex);
                 e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
-                // LATER(entities): a named character's current position follows its entity here
+                if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mCharacterData)
+                    e->mLinkedPlaceholder->mCharacterData->mMapPosition_Current_.set(*e->mMapPosition);
             }
             e->automove_Drop();
             if (e->mPlayerData && e->mInteractionManager) e->mInteractionManager->resetEverything(true);

@@ -3,6 +3,7 @@
 #include "core/cStepTrace.h"
 #include "core/cUniquePrefabData.h"
 #include "entities/DBEntity.h"
+#include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
@@ -25,8 +26,9 @@ cEntity* entityPool_SpawnFor(cEntityPlaceholder* p) {
 }
 
 void entityPool_Release(cEntity* e) {
-    // LATER(entities): named characters' positions
-    // A named character's record takes over the position it had reached once named characters exist.
+    // A named character's record takes over the position it had reached, for its off-screen steps.
+    if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mCharacterData)
+        e->mLinkedPlaceholder->mCharacterData->mMapPosition_Current_.set(*e->mMapPosition);
     e->setActive(false);
 }
 

@@ -7,18 +7,19 @@
 // The body table: row order is a file format (map files and saves name bodies by id).
 
 TEST_F(EntityTest, BodyTableRowCountAndPinnedIds) {
-    EXPECT_EQ(DBEntity::mTotal, 32);
+    EXPECT_EQ(DBEntity::mTotal, 39);
     const std::pair<cEntityData*, int> pinned[] = {
-        {DBEntityBH::de_Player_0, 0},     {DBEntityBH::de_Player_7, 7},    {DBEntityBH::de_Dog_1, 8},
-        {DBEntityBH::de_Loviebun, 20},    {DBEntityBH::de_Bird_Raven, 26}, {DBEntityBH::de_Rat_S, 27},
-        {DBEntityBH::de_Rat_Decayed, 30}, {DBEntityBH::de_Rat_Golden, 31},
+        {DBEntityBH::de_Player_0, 0},        {DBEntityBH::de_Player_7, 7},    {DBEntityBH::de_Dog_1, 8},
+        {DBEntityBH::de_Loviebun, 20},       {DBEntityBH::de_Bird_Raven, 26}, {DBEntityBH::de_Rat_S, 27},
+        {DBEntityBH::de_Rat_Decayed, 30},    {DBEntityBH::de_Rat_Golden, 31}, {DBEntityBH::de_Human_Village, 32},
+        {DBEntityBH::de_Grintel_Banker, 38},
     };
     for (auto [row, id] : pinned) {
         ASSERT_NE(row, nullptr) << id;
         EXPECT_EQ(row->mIndexInContainer, id);
         EXPECT_EQ(DBEntity::getSafe(id), row);
     }
-    EXPECT_EQ(DBEntity::getSafe(32), nullptr) << "an empty slot inside the capacity";
+    EXPECT_EQ(DBEntity::getSafe(39), nullptr) << "an empty slot inside the capacity";
     EXPECT_EQ(DBEntity::getSafe(421), nullptr);
     EXPECT_EQ(DBEntity::getSafe(-1), nullptr);
     ASSERT_EQ(DBEntity::mEntityData_PlayerStartingDataArray.size(), 1u);
@@ -41,8 +42,9 @@ TEST_F(EntityTest, TemplateRunsShareAPoolAndNumberTheirSkins) {
     ASSERT_NE(DBEntityBH::de_Rat_S->mUniquePrefabData, nullptr);
     EXPECT_EQ(DBEntityBH::de_Rat_S->mUniquePrefabData->mPrefab, "Prefab/VM3/entity/rat");
     EXPECT_EQ(DBEntityBH::de_Rat_S->mUniquePrefabData->mMapPresenter_Entity.size(), 20u);
-    // entityPlayer, dog, cat, pibble, loviebun, birdGarden, raven, rat, ratL.
-    EXPECT_EQ(DBEntity::mUniquePrefabData_Total, 9);
+    // entityPlayer, dog, cat, pibble, loviebun, birdGarden, raven, rat, ratL, and the people's entityDefault.
+    EXPECT_EQ(DBEntity::mUniquePrefabData_Total, 10);
+    EXPECT_EQ(DBEntityBH::de_Human_Village->mUniquePrefabData, DBEntityBH::de_Grintel_Banker->mUniquePrefabData);
 }
 
 TEST_F(EntityTest, ResolvingAKnownTemplateKeepsItsPool) {

@@ -19,7 +19,9 @@
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"
 #include "entities/DBEntity.h"
+#include "entities/DBWaypoint.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityExtension_PortalPersonal.h"
 #include "entities/cPlayer.h"
 #include "input/cJoypadDeviceAssigner.h"
 #include "input/cWindow_GamepadRemap.h"
@@ -86,6 +88,8 @@ void resetAll() {
     DBMap::resetAllForTest();
     DBEntity::resetAllForTest();
     DBCharacter::resetAllForTest();
+    DBWaypoint::resetAllForTest();
+    cEntityExtension_PortalPersonal::resetAllForTest();
     DBAbility::resetAllForTest();
     DBElement::resetAllForTest();
     cBuff::resetAllForTest();

@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
 
 namespace respack {
@@ -55,19 +56,37 @@ int32_t b(cEntityData* row) {
     return row->mIndexInContainer;
 }
 
-constexpr int OVERWORLD_SIDE = 400;
+// The old overworld was 400 tiles; Ashwick lies south of the mountains beyond it. The first 400 x 400 tiles keep their
+// random draw order, so everything placed at random there stays where it was.
+constexpr int OVERWORLD_SIDE = 640;
+constexpr int OVERWORLD_CORE_SIDE = 400;
 constexpr int TOWN_X0 = 170, TOWN_Y0 = 170, TOWN_X1 = 230, TOWN_Y1 = 230;
+
+constexpr int MOUNTAINS_Y1 = 360;
+
+// Ashwick: a dirt square with a patch of wooden floor at every resident's home, entered from the pass in the north.
+void ashwick(cMapFileWriter& m) {
+    using T = DBTerrainBH;
+    m.fillRect(ASHWICK_X0, ASHWICK_Y0, ASHWICK_X1, ASHWICK_Y1, t(T::rDirt));
+    for (const auto& home : ashwickHomes())
+        m.fillRect(home.first - 1, home.second - 1, home.first + 1, home.second + 1, t(T::rFloorWood1));
+}
 
 void overworld(cMapFileWriter& m, pf::Random& r) {
     using T = DBTerrainBH;
     using O = DBMapObjectBH;
     const int n = m.mSide;
     // Grass of three heights, with patches of the taller kinds.
+    auto grass = [&](int x, int y, float v) {
+        m.setTerrain(x, y, v < 0.75f ? t(T::rGrass) : v < 0.93f ? t(T::rGrassMed) : t(T::rGrassTall));
+    };
+    for (int y = 0; y < OVERWORLD_CORE_SIDE; ++y)
+        for (int x = 0; x < OVERWORLD_CORE_SIDE; ++x)
+            grass(x, y, r.value());
+    pf::Random outer(static_cast<int32_t>(STANDIN_MAP_SEED + 104729u));
     for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const float v = r.value();
-            m.setTerrain(x, y, v < 0.75f ? t(T::rGrass) : v < 0.93f ? t(T::rGrassMed) : t(T::rGrassTall));
-        }
+        for (int x = 0; x < n; ++x)
+            if (x >= OVERWORLD_CORE_SIDE || y >= OVERWORLD_CORE_SIDE) grass(x, y, outer.value());
     // A lake in the north-west with its shore of grass-to-water transition.
     const float lakeX = 90, lakeY = 90, lakeR = 38;
     for (int y = 0; y < n; ++y)
@@ -93,11 +112,13 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
             else if (d < 1.0f)
                 m.setTerrain(x, y, t(T::rGrassToFoliage));
         }
-    // Mountains in the south: large (walls) inside, small and stones at the foot.
-    for (int y = 290; y < n; ++y)
+    // Mountains in the south: large (walls) inside, small and stones at the foot; the Ashwick valley beyond them.
+    for (int y = 290; y < MOUNTAINS_Y1; ++y)
         for (int x = 0; x < n; ++x) {
             const float edge = 300 + 12 * std::sin(x * 0.05f);
-            if (y > edge + 14)
+            if (y > MOUNTAINS_Y1 - 8)
+                m.setTerrain(x, y, t(T::rStonesToMountain));
+            else if (y > edge + 14)
                 m.setTerrain(x, y, t(T::rMountainLarge));
             else if (y > edge + 7)
                 m.setTerrain(x, y, t(T::rMountainSmall));
@@ -126,6 +147,10 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     path(200, 200, 128, 128);
     path(200, 200, 300, 150);
     path(200, 200, 200, 295);
+    // The pass south through the mountains to Ashwick.
+    path(200, 295, 200, 340);
+    path(200, 340, ASHWICK_GATE_X, ASHWICK_GATE_Y);
+    ashwick(m);
     // The walled town: a dirt square inside brick walls with four gaps for the roads.
     m.fillRect(TOWN_X0, TOWN_Y0, TOWN_X1, TOWN_Y1, t(T::rDirt));
     for (int i = TOWN_X0 - 1; i <= TOWN_X1 + 1; ++i) {

@@ -4,6 +4,7 @@
 #include "tools/respack/PackSkeletons.h"
 #include "tools/respack/PackSounds.h"
 #include "tools/respack/StandInMaps.h"
+#include "tools/respack/StandInWaypoints.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     ok = respack::writeSounds(outDir) && ok;
     ok = respack::writeSkeletons(outDir) && ok;
     ok = respack::writeMaps(outDir) && ok;
+    ok = respack::writeWaypoints(outDir) && ok;
     ok = respack::writeIndex(outDir) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,185 @@
+// Named characters with the real rows and the pack's waypoints file: where the schedule puts them after a map load,
+// and how they walk their routes off screen, one node a second.
+#include "EntityFixture.h"
+
+#include "../platform/LogCapture.h"
+#include "ambience/cSchedule.h"
+#include "ambience/cTimeOfDayManager.h"
+#include "content/DBCharacterBH.h"
+#include "content/DBWaypointBH.h"
+#include "entities/DBCharacter.h"
+#include "entities/DBWaypoint.h"
+#include "entities/cAIManagerBH.h"
+#include "world/cCamera.h"
+#include "world/cMapManager.h"
+
+namespace {
+
+class NamedCharacterTest : public EntityTest {
+protected:
+    void SetUp() override {
+        EntityTest::SetUp();
+        DBWaypoint::resetAllForTest();
+        DBCharacter::resetAllForTest();
+        characters = std::make_unique<DBCharacterBH>();
+        routes = std::make_unique<DBWaypointBH>();
+        {
+            LogCapture log;
+            routes->loadDatabase();
+            characters->loadDatabase();
+            for (auto& l : log.lines)
+                loadLog.push_back(l.second);
+        }
+        ai = std::make_unique<cAIManagerBH>();
+        cMapManager::mCurrentMapIndex = 0;
+        cCamera::mMapPosition.set(200.5f, 174.5f, 0);
+        cGameSettings::MODE_ROGUELIKE = false;
+        cTimeOfDayManager::mDay = 0;
+        cTimeOfDayManager::mHour = 10;
+    }
+    void TearDown() override {
+        for (auto& c : DBCharacter::mData)
+            if (c) c->mLinkedPlaceholder = nullptr;
+        ai.reset();
+        characters.reset();
+        routes.reset();
+        DBCharacter::resetAllForTest();
+        DBWaypoint::resetAllForTest();
+        cTimeOfDayManager::mDay = 0;
+        cTimeOfDayManager::mHour = 10;
+        cCamera::mMapPosition.set(0, 0, 0);
+        EntityTest::TearDown();
+    }
+    static void loadMap0() {
+        cEntityPlaceholder::container_ClearAll();
+        DBCharacter::spawn_CharactersOnMap(0);
+        DBCharacter::setCharactersWhereTheyAreSupposedToBeInSchedule();
+    }
+    static bool at(const cCharacterData* c, const cWaypointNode* n) {
+        return n && c->mMapPosition_Current_.mX == n->mX && c->mMapPosition_Current_.mY == n->mY;
+    }
+
+    std::unique_ptr<DBCharacterBH> characters;
+    std::unique_ptr<DBWaypointBH> routes;
+    std::unique_ptr<cAIManagerBH> ai;
+    std::vector<std::string> loadLog;
+};
+
+TEST_F(NamedCharacterTest, TheTablesLoadWithThePacksRoutesAndPinnedIds) {
+    const std::vector<std::string> want = {"Loading waypoints file", "Waypoints loaded!",
+                                           "Database Waypoint BH loaded! Total=117",
+                                           "Database Character BH loaded! Total=14"};
+    EXPECT_EQ(loadLog, want);
+    EXPECT_EQ(DBWaypointBH::rAshwick_Jospeth->mIndexInDatabase, 0);
+    EXPECT_EQ(DBWaypointBH::rLorwyck_Khennle->mIndexInDatabase, 116);
+    for (int i = 0; i < DBWaypoint::mTotal; ++i)
+        EXPECT_GE(DBWaypoint::getSafe(i)->mWaypointNodeTotal, 2) << i;
+    EXPECT_EQ(DBWaypoint::getSafe(117), nullptr);
+    EXPECT_EQ(DBWaypoint::getSafe(120), nullptr);
+    // Ids are the order the rows were made, not the order they were filled (the banker after Ghenril).
+    EXPECT_EQ(DBCharacterBH::rAshwick_Bluhndihr->mIndexInDatabase, 6);
+    EXPECT_EQ(DBCharacterBH::rAshwick_Ghenril->mIndexInDatabase, 7);
+    EXPECT_EQ(DBCharacter::getSafe(13), DBCharacterBH::rAshwick_Wolten);
+    EXPECT_EQ(DBCharacter::getSafe(14), nullptr) << "an empty slot inside the capacity";
+    EXPECT_EQ(DBCharacter::getSafe(260), nullptr);
+    EXPECT_EQ(DBCharacter::getFromName("WIZARDESS jimeah"), DBCharacterBH::rAshwick_WizardessJimeah);
+    EXPECT_EQ(DBCharacterBH::rAshwick_Bluhndihr->mSubType, DBCharacter::SUBTYPE_BANKER);
+    // The override wins; -1 takes the body's type.
+    EXPECT_EQ(DBCharacterBH::rAshwick_MediumJohn->mResolvedAIType, cAIManager::AITYPE_NPC_STANDSTILL_TELEPORTBACK);
+    EXPECT_EQ(DBCharacterBH::rAshwick_Blonir->mResolvedAIType, cAIManager::AITYPE_NPC_GENERIC_GUARD);
+    // Every scheduled route starts at its walker's home.
+    const cCharacterData* jospeth = DBCharacterBH::rAshwick_Jospeth;
+    EXPECT_FLOAT_EQ(DBWaypointBH::rAshwick_Jospeth->mWaypointNode_First->mX, jospeth->mMapPosition_NewGameDefault.mX);
+    EXPECT_FLOAT_EQ(DBWaypointBH::rAshwick_Jospeth->mWaypointNode_First->mY, jospeth->mMapPosition_NewGameDefault.mY);
+}
+
+// The schedule's window for the day and hour decides the end of the route the character stands at.
+TEST_F(NamedCharacterTest, AMapLoadPutsCharactersWhereTheirHourSendsThem) {
+    struct Case {
+        int day, hour;
+        cCharacterData** who;
+        cWaypointData** route;
+        bool atEnd;
+        int state;
+    };
+    using C = DBCharacterBH;
+    using W = DBWaypointBH;
+    const Case cases[] = {
+        {0, 10, &C::rAshwick_Jospeth, &W::rAshwick_Jospeth, true, cSchedule::STATE_ATWORK},
+        {0, 17, &C::rAshwick_Jospeth, &W::rAshwick_Jospeth, false, cSchedule::STATE_ATHOME},
+        {0, 5, &C::rAshwick_Jospeth, &W::rAshwick_Jospeth, false, cSchedule::STATE_ATHOME},
+        // Saturday is Jospeth's day off: the leisure route from 10 to 19.
+        {5, 12, &C::rAshwick_Jospeth, &W::rAshwick_Jospeth_DayOffLeisure, true, cSchedule::STATE_ATLEISURE},
+        {5, 20, &C::rAshwick_Jospeth, &W::rAshwick_Jospeth_DayOffLeisure, false, cSchedule::STATE_ATHOME},
+        // Henroth's leisure window 12-12 never applies.
+        {0, 12, &C::rAshwick_Henroth, &W::rAshwick_Henroth_DayOffLeisure, false, cSchedule::STATE_ATHOME},
+        {2, 12, &C::rAshwick_Henroth, &W::rAshwick_Henroth, true, cSchedule::STATE_ATWORK},
+        {0, 10, &C::rAshwick_Kathein, &W::rAshwick_Kathein, true, cSchedule::STATE_ATLEISURE},
+    };
+    for (const Case& k : cases) {
+        cTimeOfDayManager::mDay = k.day;
+        cTimeOfDayManager::mHour = k.hour;
+        DBCharacter::resetToEmpty_ForNewGame_();
+        loadMap0();
+        const cCharacterData* c = *k.who;
+        const cWaypointData* w = *k.route;
+        const cWaypointNode* n = k.atEnd ? w->mWaypointNode_Last : w->mWaypointNode_First;
+        EXPECT_TRUE(at(c, n)) << c->mName << " day " << k.day << " hour " << k.hour;
+        ASSERT_NE(c->mLinkedPlaceholder, nullptr);
+        EXPECT_EQ(c->mLinkedPlaceholder->mMapPosition.mX, n->mX);
+        EXPECT_TRUE(c->mLinkedPlaceholder->mMapPosition_FromMapLoad.isSameAs(c->mMapPosition_NewGameDefault));
+        EXPECT_EQ(c->mScheduleState_Current, k.state) << c->mName << " hour " << k.hour;
+        EXPECT_TRUE(c->mMapPosition_WanderAroundThisAnchoredPosition.isSameAs(c->mMapPosition_Current_));
+    }
+    // Flein ignores the schedule just built and stays at home, and the rows after Flein are placed as usual.
+    EXPECT_TRUE(DBCharacterBH::rAshwick_Flein->mMapPosition_Current_.isSameAs(
+        DBCharacterBH::rAshwick_Flein->mMapPosition_NewGameDefault));
+}
+
+TEST_F(NamedCharacterTest, ADeadCharacterGetsNoPlaceholderAndTheRoguelikeModeSpawnsOnlyOnItsHub) {
+    DBCharacterBH::rAshwick_Foddy->mEntityState_Current = cEntityPlaceholder::STATE_DEAD;
+    DBCharacterBH::rAshwick_Henroth->mEntityState_Current = cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED;
+    loadMap0();
+    EXPECT_EQ(DBCharacterBH::rAshwick_Foddy->mLinkedPlaceholder, nullptr);
+    ASSERT_NE(DBCharacterBH::rAshwick_Henroth->mLinkedPlaceholder, nullptr);
+    EXPECT_EQ(DBCharacterBH::rAshwick_Henroth->mLinkedPlaceholder->mCurrentState,
+              cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED);
+    cGameSettings::MODE_ROGUELIKE = true;
+    loadMap0();
+    EXPECT_EQ(DBCharacterBH::rAshwick_Jospeth->mLinkedPlaceholder, nullptr);
+    EXPECT_EQ(cEntityPlaceholder::mStaticArrayTotal, 0);
+    cGameSettings::MODE_ROGUELIKE = false;
+}
+
+// Off screen a character jumps to the next node once a second; at the end the route completes and the state and the
+// wander anchor follow the end reached.
+TEST_F(NamedCharacterTest, OffScreenACharacterWalksItsRouteOneNodeASecond) {
+    cCharacterData* c = DBCharacterBH::rAshwick_Jospeth;
+    loadMap0();
+    const cWaypointData* w = DBWaypointBH::rAshwick_Jospeth;
+    ASSERT_TRUE(at(c, w->mWaypointNode_Last));
+    // Closing time: the walk home starts from the node nearest to the character, the last one.
+    cTimeOfDayManager::mHour = 17;
+    const int nodes = w->mWaypointNodeTotal;
+    for (int k = 0; k < 3; ++k) {
+        c->updateManual_1000msUniversalTime();
+        EXPECT_TRUE(at(c, w->mWaypointNodes[size_t(nodes - 1 - k)].get())) << k;
+        EXPECT_EQ(c->mScheduleState_Current, cSchedule::STATE_WALKING_WAYPOINT_TOWARDS_HOME);
+    }
+    EXPECT_TRUE(c->mLinkedPlaceholder->mMapPosition.isSameAs(c->mMapPosition_Current_));
+    // The camera far away: more than 100 tiles and nothing moves.
+    cCamera::mMapPosition.set(200.5f, 400.5f, 0);
+    const cMapPosition before = c->mMapPosition_Current_;
+    c->updateManual_1000msUniversalTime();
+    EXPECT_TRUE(c->mMapPosition_Current_.isSameAs(before));
+    // The camera goes along (a route is longer than the 100 tiles a character is moved within).
+    for (int k = 0; k < nodes; ++k) {
+        cCamera::mMapPosition.set(c->mMapPosition_Current_);
+        c->updateManual_1000msUniversalTime();
+    }
+    EXPECT_TRUE(at(c, w->mWaypointNode_First));
+    EXPECT_EQ(c->mScheduleState_Current, cSchedule::STATE_ATHOME);
+    EXPECT_TRUE(c->mMapPosition_WanderAroundThisAnchoredPosition.isSameAs(c->mMapPosition_NewGameDefault));
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+# Runs the real executable headless into the game at the morning hour and stands at the north gate street; passes
+# when it exits 0 and the log shows the waypoints file read with the route table's total before the characters and
+# the map. The screenshot is for a person to look at: the townsfolk at their work and leisure places.
+include(${CMAKE_CURRENT_LIST_DIR}/SmokeRun.cmake)
+smoke_run(402 --screenshot 400:${SHOT})
+smoke_expect_lines(IN_ORDER "Loading waypoints file" "Waypoints loaded!" "Database Waypoint BH loaded! Total=117"
+    "Database Character BH loaded! Total=14" "cAppState_Game - init_StartAndLoadNowEverythingIsReady()"
+    "MAP LOADED! Time=")
+foreach(bad "ERRORR! Waypoint" "Waypoints file could not")
+    string(FIND "${log}" "${bad}" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "the waypoints file did not read cleanly\n${log}")
+    endif()
+endforeach()
