@@ -27,6 +27,7 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_PlayerMenu.h"
 #include "ui/cGUITemplates.h"
+#include "ui/cWindow_Message.h"
 #include "world/cWorldTemplates.h"
 
 namespace {
@@ -90,6 +91,7 @@ void cCoreScenes::buildSplash() {
 void cCoreScenes::buildMainMenu() {
     buildCommon();
     cGUITemplates::createGUIRoot();
+    cWindow_Message::createInScene();
     pf::Object* state = pf::Object::create("AppState_MainMenu");
     addLabel(state, "Title", cLanguage::GAME_TITLE, {0, 2.5f}, 1.0f, 1);
     pf::Object* button = pf::Object::create("EnterGameButton", state);
@@ -108,6 +110,8 @@ void cCoreScenes::buildGame() {
         cWindow_PlayerMenu::createInScene(second);
         cWindow_Inventory_Player::createInScene(second);
     }
+    // Last under the GUI root: the message box draws over every window.
+    cWindow_Message::createInScene();
     pf::Object* state = pf::Object::create("AppState_Game");
     state->addComponent<cAppState_Game>();
 }

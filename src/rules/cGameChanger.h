@@ -198,4 +198,8 @@ public:
     // What the not-yet-built mount and party families were asked, for the game layer's instance.
     virtual void notify_MountSendNotBuilt(cCharacterData* /*mountIn*/, const cMapPosition& /*targetIn*/) {}
     virtual void notify_CreaturePartyAddNotBuilt(cCreatureParty* /*c*/) {}
+    // The message box's identify and enchant bars reached full: the rule finishes the work and shows
+    // its result. Until the item families exist they only end the progress box. LATER(items)
+    static void item_Identify_Fulfil(cPlayer* p);
+    static void enchant_RequestFinallyPerform_ShowConfirmation(cPlayer* p);
 };
