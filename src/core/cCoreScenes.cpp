@@ -24,9 +24,8 @@
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
 #include "world/cMapPresenter.h"
-#include "menus/cWindow_Inventory_Player.h"
-#include "menus/cWindow_PlayerMenu.h"
 #include "ui/cGUITemplates.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow_Message.h"
 #include "world/cWorldTemplates.h"
 
@@ -106,10 +105,8 @@ void cCoreScenes::buildGame() {
     // Kept across scenes: a later game scene's copy removes itself.
     cMapPresenter::createInScene();
     cGUITemplates::createGUIRoot();
-    for (bool second : {false, true}) {
-        cWindow_PlayerMenu::createInScene(second);
-        cWindow_Inventory_Player::createInScene(second);
-    }
+    // The main seat's window set; the second seat's comes from its template when it joins.
+    cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
     // Last under the GUI root: the message box draws over every window.
     cWindow_Message::createInScene();
     pf::Object* state = pf::Object::create("AppState_Game");
