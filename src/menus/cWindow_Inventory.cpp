@@ -35,7 +35,9 @@ void cWindow_Inventory::fullyInit() {
     if (mHasFullyInit) return;
     mHasFullyInit = true;
     mPositionAnchorY = 0.5f;
-    mPositionAnchorX = isPlayerWindow() ? 1.0f : 0.0f;
+    // Our frames are placed by their centre, so the pair sits either side of the screen's middle
+    // rather than on its edges.
+    mPositionAnchorX = isPlayerWindow() ? 0.7f : 0.3f;
     mButton_Close = cGUITemplates::wrapFrame(this, isPlayerWindow() ? "Inventory" : "");
     mPageSystem.initFromWindowFullyInit(this, nullptr, nullptr, [this] { syncToInventory(); });
     mPage_SlotsPerPage = mSlots_X * mSlots_Y;
@@ -46,13 +48,13 @@ void cWindow_Inventory::fullyInit() {
         const pf::Vec2 size = rt ? rt->size() : pf::Vec2{SLOT_SIZE, SLOT_SIZE};
         const float stepX = size.x + mInventorySlotSpacingOffsetX;
         const float stepY = size.y + mInventorySlotSpacingOffsetY;
-        const pf::Vec2 home = tmpl->localPosition();
+        const pf::Vec2 home = rt ? rt->anchoredPosition() : tmpl->localPosition();
         for (int y = 0; y < mSlots_Y; y++)
             for (int x = 0; x < mSlots_X; x++) {
                 pf::Object* o = tmpl;
                 if (x || y) {
-                    o = cGUIButton_InvSlot::buildTemplate(tmpl->parent(), "buttonItemSlot", {0, 0}, size.x);
-                    o->setLocalPosition({home.x + stepX * x, home.y - stepY * y});
+                    o = cGUIButton_InvSlot::buildTemplate(tmpl->parent(), "buttonItemSlot",
+                                                          {home.x + stepX * x, home.y - stepY * y}, size.x);
                 }
                 // Later slots draw under earlier ones.
                 o->setAsFirstSibling();

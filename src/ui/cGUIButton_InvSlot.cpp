@@ -49,7 +49,9 @@ template <typename T> T* childComponent(pf::Object* o, const char* name) {
 pf::Object* cGUIButton_InvSlot::buildTemplate(pf::Object* parentIn, const std::string& nameIn, pf::Vec2 atIn,
                                               float sizeIn) {
     pf::Object* s = rectChild(parentIn, nameIn, {sizeIn, sizeIn}, atIn);
-    image(s, "gui_slot", {70, 66, 60, 255});
+    // A dark rim around a lighter well, so neighbouring slots read apart.
+    image(s, "gui_slot", {24, 26, 34, 255});
+    image(rectChild(s, "well", {sizeIn * 0.88f, sizeIn * 0.88f}, {0, 0}), "gui_slotWell", {70, 66, 60, 255});
     pf::Object* glow = rectChild(s, "imageGlow", {sizeIn * 0.9f, sizeIn * 0.9f}, {0, 0});
     glow->addComponent<pf::Image>();
     glow->addComponent<cGUI_ItemGlow>();

@@ -133,7 +133,6 @@ cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(c
         set->mWindow_Hotbar = cWindow_Hotbar::mSpecificClassInstance_Player2;
         if (set->mWindow_Hotbar) set->mWindow_Hotbar->mLinkedPlayer = playerIn;
         set->fullyInit_();
-        set->sync_FromSetControllingEntity();
         open(set->mWindow_PlayerStats);
         open(set->mWindow_Hotbar);
         if (set->mWindow_Hotbar) set->mWindow_Hotbar->sync();
@@ -142,6 +141,8 @@ cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(c
     set->setActive_(true);
     for (cWindow* w : set->mWindowArray_All)
         if (w) w->mLinkedPlayer = playerIn;
+    // Both seats' inventories show what their entity carries from the start.
+    set->sync_FromSetControllingEntity();
     return set;
 }
 
@@ -188,7 +189,7 @@ void cPlayerWindowCollection::staticContainer_ForgetWindow(const cWindow* window
 void cPlayerWindowCollection::fullyInit_() {
     if (!mHasFullyInit) {
         if (object()) {
-            object()->setLocalPosition({0, 0});
+            if (auto* rt = object()->getComponent<pf::RectTransform>()) rt->setAnchoredPosition({0, 0});
             object()->setLocalScale({1, 1});
         }
         findWindowsInChildren();

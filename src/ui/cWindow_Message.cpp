@@ -401,7 +401,9 @@ void cWindow_Message::setItemButtons(int countIn, const std::vector<std::unique_
         b->setActive(true);
         pf::Object* o = b->mGameObject;
         if (!o) continue;
-        o->setLocalPosition({-0.5f * w * static_cast<float>(n - 1) + w * static_cast<float>(i), o->localPosition().y});
+        if (auto* rt = o->getComponent<pf::RectTransform>())
+            rt->setAnchoredPosition(
+                {-0.5f * w * static_cast<float>(n - 1) + w * static_cast<float>(i), rt->anchoredPosition().y});
         if (pf::Object* icon = o->findChild("imageItem"))
             if (auto* img = icon->getComponent<pf::Image>()) {
                 pf::Sprite* s = item->mItemData ? item->mItemData->mSprite : nullptr;

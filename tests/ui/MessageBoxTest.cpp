@@ -266,7 +266,9 @@ TEST_F(MessageBox, ItemRowsAreCentred) {
         ASSERT_EQ(static_cast<int>(slots.size()), want) << n;
         const float w = 84.0f * 1.1f;
         for (int i = 0; i < want; i++)
-            EXPECT_NEAR(slots[i]->mGameObject->localPosition().x, -0.5f * w * (want - 1) + w * i, 1e-3f) << n;
+            EXPECT_NEAR(slots[i]->mGameObject->getComponent<pf::RectTransform>()->anchoredPosition().x,
+                        -0.5f * w * (want - 1) + w * i, 1e-3f)
+                << n;
         EXPECT_EQ(box->mTMP_Context_TalkingAboutItem->text(), "items");
         EXPECT_EQ(box->mTMP_Context->text(), "");
         cWindow_Message::button_OKClicked();
