@@ -27,6 +27,7 @@
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow_Message.h"
+#include "ui/cWindow_QuickMessage.h"
 #include "world/cWorldTemplates.h"
 
 namespace {
@@ -90,6 +91,7 @@ void cCoreScenes::buildSplash() {
 void cCoreScenes::buildMainMenu() {
     buildCommon();
     cGUITemplates::createGUIRoot();
+    cWindow_QuickMessage::createInScene();
     cWindow_Message::createInScene();
     pf::Object* state = pf::Object::create("AppState_MainMenu");
     addLabel(state, "Title", cLanguage::GAME_TITLE, {0, 2.5f}, 1.0f, 1);
@@ -107,6 +109,7 @@ void cCoreScenes::buildGame() {
     cGUITemplates::createGUIRoot();
     // The main seat's window set; the second seat's comes from its template when it joins.
     cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
+    cWindow_QuickMessage::createInScene();
     // Last under the GUI root: the message box draws over every window.
     cWindow_Message::createInScene();
     pf::Object* state = pf::Object::create("AppState_Game");

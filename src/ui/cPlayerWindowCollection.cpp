@@ -107,7 +107,9 @@ cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(c
         if (!set->mWindow_Hotbar) set->mWindow_Hotbar = cWindow_Hotbar::mSpecificClassInstance;
     } else {
         if (!mInstance_Player2) {
-            pf::Object* o = cSpawnManager::spawnPlayerWindowCollection();
+            pf::Object* o = cSpawnManager::mPrefab_GUI_PlayerWindowCollection.empty()
+                                ? nullptr
+                                : cSpawnManager::spawnPlayerWindowCollection();
             if (!o && pf::Templates::exists(TEMPLATE_PATH)) o = pf::instantiate(TEMPLATE_PATH);
             cPlayerWindowCollection* made = o ? o->getComponent<cPlayerWindowCollection>() : nullptr;
             if (!made) {
