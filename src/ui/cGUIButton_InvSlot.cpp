@@ -11,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "ui/cGUIButton_Widgets.h"
 #include "ui/cGUI_ItemGlow.h"
 #include "ui/cWindow.h"
 
@@ -61,7 +62,10 @@ pf::Object* cGUIButton_InvSlot::buildTemplate(pf::Object* parentIn, const std::s
     pf::Object* equipped =
         rectChild(s, "imageEquipped", {sizeIn * 0.25f, sizeIn * 0.25f}, {sizeIn * 0.35f, sizeIn * 0.35f});
     image(equipped, "gui_equipped", {230, 196, 80, 255});
-    rectChild(s, "imageCooldown", {sizeIn, sizeIn}, {0, 0});
+    pf::Object* cooldown = rectChild(s, "imageCooldown", {sizeIn, sizeIn}, {0, 0});
+    cooldown->addComponent<pf::Image>()->setColor({0, 0, 0, 150});
+    cooldown->addComponent<cGUIItemCooldown>();
+    cooldown->setActive(false);
     rectChild(s, "buttonIcon", {sizeIn * 0.3f, sizeIn * 0.3f}, {-sizeIn * 0.35f, sizeIn * 0.35f});
     auto* q = rectChild(s, "textQuantity", {sizeIn, sizeIn * 0.35f}, {sizeIn * 0.1f, -sizeIn * 0.32f})
                   ->addComponent<pf::Label>("");
@@ -83,7 +87,7 @@ void cGUIButton_InvSlot::buildPageControls(pf::Object* parentIn, pf::Vec2 atIn, 
 cGUIButton_InvSlot::cGUIButton_InvSlot(cWindow* parentWindowIn, pf::Object* gameObjectIn)
     : cGUIButton(parentWindowIn, gameObjectIn, AUDIOTYPE_NORMALCLICK) {
     mImage_Equipped = childComponent<pf::Image>(gameObjectIn, "imageEquipped");
-    mCooldown = gameObjectIn ? gameObjectIn->findChild("imageCooldown") : nullptr;
+    mCooldown = childComponent<cGUIItemCooldown>(gameObjectIn, "imageCooldown");
     mImage_Item = childComponent<pf::Image>(gameObjectIn, "imageItem");
     mItemGlow = childComponent<cGUI_ItemGlow>(gameObjectIn, "imageGlow");
     mImage_ConsoleIcon = childComponent<pf::Image>(gameObjectIn, "buttonIcon");
@@ -143,7 +147,18 @@ void cGUIButton_InvSlot::setItemGlow(const cColor* colIn) {
     if (mItemGlow) mItemGlow->setActive(colIn);
 }
 
+void cGUIButton_InvSlot::setCooldown(float valIn, float maxIn, bool) {
+    if (mCooldown) mCooldown->set(valIn, maxIn);
+}
+
+void cGUIButton_InvSlot::setCooldown_AsFull_DontUpdate() {
+    if (!mCooldown) return;
+    mCooldown->set(1, 1);
+    mCooldown->mIgnoreUpdate = true;
+}
+
 void cGUIButton_InvSlot::empty() {
+    setCooldown(0, 1, false);
     setItemSprite(nullptr);
     setQuantityBlank();
     setEquipped(false);
@@ -159,6 +174,8 @@ void cGUIButton_InvSlot::setFromItem(const cItem* i, cPlayerData* playerDataIn, 
     cItemData* d = i->mItemData;
     setItemSprite(d->mSprite);
     setEquipped(i->mEquippedToSlot >= 0);
+    // The players' item cooldown times come with the item-use rules. LATER(items)
+    setCooldown(0, 1, false);
     cInventory* carried =
         playerDataIn && playerDataIn->mLinkedEntity ? playerDataIn->mLinkedEntity->mInventory : nullptr;
     if (i->mInventory_Linked || forceSetQuantityInItem)
@@ -180,6 +197,7 @@ void cGUIButton_InvSlot::setFromItemData_Crafting(cItemData* itemDataIn, int64_t
     }
     setItemSprite(itemDataIn->mSprite);
     setEquipped(false);
+    setCooldown(0, 1, false);
     if (quantityAsBlank)
         setQuantityBlank();
     else

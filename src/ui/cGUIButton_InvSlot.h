@@ -5,6 +5,7 @@
 
 #include "ui/cGUIButton.h"
 
+class cGUIItemCooldown;
 class cGUI_ItemGlow;
 class cItem;
 class cItemData;
@@ -22,8 +23,7 @@ public:
     static constexpr int64_t QUANTITY_LIMIT_RICH = 10000;
 
     pf::Image* mImage_Equipped = nullptr;
-    // The cooldown overlay comes with the cooldown widget. LATER(ui)
-    pf::Object* mCooldown = nullptr;
+    cGUIItemCooldown* mCooldown = nullptr;
     pf::Image* mImage_Item = nullptr;
     cGUI_ItemGlow* mItemGlow = nullptr;
     pf::Image* mImage_ConsoleIcon = nullptr;
@@ -50,6 +50,9 @@ public:
     void setQuantity_AsRank(int rankIn);
     void setQuantityBlank();
     void setItemGlow(const cColor* colIn);
+    void setCooldown(float valIn, float maxIn, bool doLog);
+    // Full and frozen: the item is in use elsewhere.
+    void setCooldown_AsFull_DontUpdate();
     void setFromItem(const cItem* i, cPlayerData* playerDataIn, bool forceSetQuantityInItem);
     void setFromItemData_Crafting(cItemData* itemDataIn, int64_t quantityIn, bool quantityAsBlank,
                                   bool hasEnoughQuantity);

@@ -2,9 +2,11 @@
 
 #include "GUIFixture.h"
 #include "core/cCore.h"
+#include "core/cGameTimer.h"
 #include "platform/Animator.h"
 #include "platform/Label.h"
 #include "ui/cWindow_QuickMessage.h"
+#include "ui/cWindow_SuperMessage.h"
 
 namespace {
 
@@ -55,4 +57,21 @@ TEST_F(QuickMessage, ItTakesNoClickAndSitsHigherInTheMainMenu) {
     EXPECT_FALSE(mNotice->button_HandleClick(nullptr, nullptr));
     cClickInfo& c = click(mSeat1.get(), mNotice->getWorldPosition());
     EXPECT_FALSE(cGUIManager::clicks_RouteMouseOrTouch(&c));
+}
+
+// Off consoles the lost-joypad notice never shows; the console kinds pause the game until closed.
+TEST_F(QuickMessage, TheSuperMessageShowsOnlyItsConsoleKindsHere) {
+    cWindow_SuperMessage notice;
+    const bool& paused = cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_SUPER_MESAGE];
+    cWindow_SuperMessage::request(cWindow_SuperMessage::TYPE_MAINPLAYER_LOSTJOYPAD, "");
+    EXPECT_FALSE(notice.mIsActive);
+    EXPECT_FALSE(paused);
+    cWindow_SuperMessage::request(cWindow_SuperMessage::TYPE_MAINPLAYER_LOSTJOYPAD_XBOXSPECIAL, "");
+    EXPECT_TRUE(notice.mIsActive);
+    EXPECT_TRUE(paused);
+    EXPECT_TRUE(cWindow_SuperMessage::isShowingXboxOneSpecial());
+    EXPECT_TRUE(cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen);
+    notice.setActive(false, true);
+    EXPECT_FALSE(paused);
+    EXPECT_FALSE(cWindow_SuperMessage::isShowingXboxOneSpecial());
 }
