@@ -419,9 +419,16 @@ void cPlayerWindowCollection::sync_SyncAllPlayerWindows_JustThoseRelatedToItems(
     if (mWindow_Hotbar) mWindow_Hotbar->sync();
 }
 
+void cPlayerWindowCollection::sync_FromCompanionStateChanged(bool immediatelyIn) {
+    if (mWindow_PlayerMenu) mWindow_PlayerMenu->sync();
+    if (mWindow_PlayerStats && mLinkedPlayer)
+        mWindow_PlayerStats->syncAllToEntity(mLinkedPlayer->mCurrentlyControllingEntity, immediatelyIn, true);
+}
+
 void cPlayerWindowCollection::sync_SyncAllPlayerWindows_Everything(bool immediatelyIn) {
     if (!mLinkedPlayer) return;
     sync_SyncAllPlayerWindows_JustThoseRelatedToItems();
+    if (mWindow_PlayerMenu) mWindow_PlayerMenu->sync();
     sync_FromCompanionStateChanged(immediatelyIn);
 }
 

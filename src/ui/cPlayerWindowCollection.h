@@ -101,6 +101,7 @@ public:
     static cPlayerWindowCollection* staticContainer_GetForPlayer(cPlayer* playerIn);
     static void staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged();
     static void staticContainer_SetFullscreenOrSmall();
+    // The journal window comes with the story subsystem; until then there is nothing to refresh. LATER(story)
     static void staticContainer_SyncAllJournals_IfHasContext(int) {}
     // Forgets both sets (leaving the game, tests); the scene owns their objects.
     static void staticContainer_Reset();
@@ -130,6 +131,7 @@ public:
     void requestWindow_Achievements() { requestPair(mWindow_Journal); }
     void requestWindow_Rewards() {}
     void request_ShowEquipWindow_IfPossible(bool putGUINavHere);
+    // The shop windows come with the shop rules; until then no shop is open. LATER(items)
     cCharacterData* getShopSourceCharacter() const { return nullptr; }
 
     void closeAll_PlayerMenuType_Windows(const std::vector<cWindow*>& exceptTheseIn);
@@ -149,7 +151,7 @@ public:
 
     void sync_FromSetControllingEntity();
     void sync_FromEntityRecalc();
-    void sync_FromCompanionStateChanged(bool) {}
+    void sync_FromCompanionStateChanged(bool immediatelyIn);
     void sync_SyncAllPlayerWindows_JustThoseRelatedToItems();
     void sync_SyncAllPlayerWindows_Everything(bool immediatelyIn);
 
