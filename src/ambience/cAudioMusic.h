@@ -22,4 +22,7 @@ public:
     static void playDeathMusic();
     static void fade_RequestFadeToSilent(bool autoPlay_NextWhenFinished, float fadeSpeedMultIn);
     static void fade_RequestFadeToMax(float fadeSpeedMultIn);
+    // The playing music takes the music volume setting; the music streams' volume comes with the
+    // audio rules, so until then nothing changes. LATER(ambience)
+    static void syncVolume() {}
 };

@@ -29,12 +29,13 @@
 #include "input/cWindow_GamepadRemap_Window.h"
 #include "input/cWindow_JoypadAssign.h"
 #include "input/cWindow_KeyboardRemap_Window.h"
-#include "menus/cWindow_Inventory_Player.h"
-#include "menus/cWindow_PlayerMenu.h"
 #include "saves/cWindow_Options.h"
 #include "ui/cGUITemplates.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow_Corners_Blood.h"
+#include "ui/cWindow_Message.h"
 #include "ui/cWindow_PlayerStats.h"
+#include "ui/cWindow_QuickMessage.h"
 #include "world/cWorldTemplates.h"
 
 namespace {
@@ -98,6 +99,8 @@ void cCoreScenes::buildSplash() {
 void cCoreScenes::buildMainMenu() {
     buildCommon();
     cGUITemplates::createGUIRoot();
+    cWindow_QuickMessage::createInScene();
+    cWindow_Message::createInScene();
     pf::Object* state = pf::Object::create("AppState_MainMenu");
     addLabel(state, "Title", cLanguage::GAME_TITLE, {0, 2.5f}, 1.0f, 1);
     pf::Object* button = pf::Object::create("EnterGameButton", state);
@@ -112,16 +115,18 @@ void cCoreScenes::buildGame() {
     // Kept across scenes: a later game scene's copy removes itself.
     cMapPresenter::createInScene();
     cGUITemplates::createGUIRoot();
-    for (bool second : {false, true}) {
-        cWindow_PlayerMenu::createInScene(second);
-        cWindow_Inventory_Player::createInScene(second);
+    // The main seat's window set; the second seat's comes from its template when it joins.
+    cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
+    for (bool second : {false, true})
         cWindow_PlayerStats::createInScene(second);
-    }
     cWindow_JoypadAssign::createInScene();
     cWindow_KeyboardRemap_Window::createInScene();
     cWindow_GamepadRemap_Window::createInScene();
     cWindow_Options::createInScene();
     cWindow_Corners_Blood::createInScene();
+    cWindow_QuickMessage::createInScene();
+    // Last under the GUI root: the message box draws over every window.
+    cWindow_Message::createInScene();
     pf::Object* state = pf::Object::create("AppState_Game");
     state->addComponent<cAppState_Game>();
 }

@@ -110,8 +110,12 @@ void openOptions(cPlayer* p) {
 
 void openPlayerMenuOrEquipment(cPlayer* p) {
     cPlayerWindowCollection* windows = p ? p->mPlayerWindow : nullptr;
-    // The seat's window set finds its hub when asked; the equipment window stands in where no hub is placed.
-    if (windows) windows->requestWindow_PlayerMenu();
+    // The key opens the hub beside the inventory, or closes the seat's menus when the inventory is open.
+    if (!windows) return;
+    if (windows->isInventoryOpen())
+        windows->closeAll_PlayerMenuType_Windows({});
+    else
+        windows->requestWindow_PlayerMenu();
 }
 
 } // namespace

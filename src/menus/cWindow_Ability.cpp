@@ -1,5 +1,7 @@
 #include "menus/cWindow_Ability.h"
 
+#include "ui/cPlayerWindowCollection.h"
+
 cWindow_Ability::cWindow_Ability() {
     mWindowType = WINDOWTYPE_NONCRITICAL;
     mSpecificClassInstance = this;
@@ -7,4 +9,8 @@ cWindow_Ability::cWindow_Ability() {
 
 cWindow_Ability::~cWindow_Ability() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
+}
+
+void cWindow_Ability::onDeactivated() {
+    if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->closeNotify(this);
 }

@@ -1,5 +1,7 @@
 #include "menus/cWindow_Attributes.h"
 
+#include "ui/cPlayerWindowCollection.h"
+
 cWindow_Attributes::cWindow_Attributes() {
     mWindowType = WINDOWTYPE_NONCRITICAL;
     mSpecificClassInstance = this;
@@ -7,4 +9,8 @@ cWindow_Attributes::cWindow_Attributes() {
 
 cWindow_Attributes::~cWindow_Attributes() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
+}
+
+void cWindow_Attributes::onDeactivated() {
+    if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->closeNotify(this);
 }

@@ -14,4 +14,6 @@ public:
     void sync() {}
     cWindow_CreatureManage();
     ~cWindow_CreatureManage() override;
+    // Tells the seat's window set, which chains the close.
+    void onDeactivated() override;
 };

@@ -11,4 +11,6 @@ public:
     void sync() {}
     cWindow_CreatureParty();
     ~cWindow_CreatureParty() override;
+    // Tells the seat's window set, which chains the close.
+    void onDeactivated() override;
 };

@@ -1,14 +1,30 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "ui/cGUIButtonCollection_EquipSlot.h"
 #include "ui/cWindow.h"
 
-// A seat's equipment window.
+// A seat's equipment window: one slot group per equipment slot under "equipSlotParent". The worn
+// items and slot names come with the equipment rules. LATER(items)
 class cWindow_Equipment : public cWindow {
 public:
+    static constexpr int EQUIPSLOT_TOTAL = 22;
     inline static cWindow_Equipment* mSpecificClassInstance = nullptr;
-    // LATER(menus): equipment cells
-    // Refreshes the window from its seat's data; the rows and cells come with the game menus.
-    void sync() {}
-    cWindow_Equipment();
+    inline static cWindow_Equipment* mSpecificClassInstance_Player2 = nullptr;
+    bool mIsForPlayer2 = false;
+    cGUIButton* mButton_Close = nullptr;
+    std::vector<std::unique_ptr<cGUIButtonCollection_EquipSlot>> mEquipSlots;
+
+    explicit cWindow_Equipment(bool isForPlayer2In = false);
+    static cWindow_Equipment* createInScene(bool isForPlayer2In, pf::Object* parentIn = nullptr);
     ~cWindow_Equipment() override;
+    // Refreshes the slots from the seat's worn items.
+    void sync();
+    void onCreate() override;
+    void fullyInit() override;
+    void onActivated() override;
+    void onDeactivated() override;
+    bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
 };

@@ -2,27 +2,22 @@
 
 #include <string>
 
-#include "ui/cWindow.h"
+#include "menus/cWindow_Inventory.h"
 
-// A seat's inventory window. Until the game menus fill it, it shows its frame, title and close button.
-class cWindow_Inventory_Player : public cWindow {
+class cEntity;
+
+// A seat's own inventory: the items its controlled entity carries.
+class cWindow_Inventory_Player : public cWindow_Inventory {
 public:
     inline static cWindow_Inventory_Player* mSpecificClassInstance = nullptr;
     inline static cWindow_Inventory_Player* mSpecificClassInstance_Player2 = nullptr;
     inline static const std::string TITLE = "Inventory";
-    // Set in the scene for the second seat's copy.
-    bool mIsForPlayer2 = false;
-    cGUIButton* mButton_Close = nullptr;
 
-    // Refreshes the window from its seat's data; the rows and cells come with the game menus. LATER(menus)
-    void sync() {}
     explicit cWindow_Inventory_Player(bool isForPlayer2In = false);
-    // The window in the GUI root of the current scene, built from the framed window layout.
-    static cWindow_Inventory_Player* createInScene(bool isForPlayer2In);
+    // The window under parentIn (the GUI root's window parent when none), from the stand-in layout.
+    static cWindow_Inventory_Player* createInScene(bool isForPlayer2In, pf::Object* parentIn = nullptr);
     ~cWindow_Inventory_Player() override;
+    // Binds the entity's carried items, leaving the window as it is.
+    void syncToEntity(cEntity* e);
     void onCreate() override;
-    void fullyInit() override;
-    void onActivated() override;
-    void onDeactivated() override;
-    bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
 };

@@ -8,8 +8,8 @@ cWindow_PlayerMenu::cWindow_PlayerMenu(bool isForPlayer2In) : mIsForPlayer2(isFo
     mWindowType = WINDOWTYPE_NONCRITICAL;
 }
 
-cWindow_PlayerMenu* cWindow_PlayerMenu::createInScene(bool isForPlayer2In) {
-    pf::Object* parent = cGUITemplates::windowParent();
+cWindow_PlayerMenu* cWindow_PlayerMenu::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
+    pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
     const std::string name = std::string("Window_PlayerMenu") + (isForPlayer2In ? "_P2" : "_P1");
     pf::Object* o = cGUITemplates::buildWindowFrame(parent, name, {520, 640});
@@ -31,6 +31,7 @@ void cWindow_PlayerMenu::onCreate() {
 void cWindow_PlayerMenu::fullyInit() {
     if (mHasFullyInit) return;
     mHasFullyInit = true;
+    mPositionAnchorX = 0.3f;
     mButton_Close = cGUITemplates::wrapFrame(this, TITLE);
     buttons_RecalcAllPixelSizes();
 }

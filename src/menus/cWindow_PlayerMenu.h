@@ -17,8 +17,8 @@ public:
     // Refreshes the window from its seat's data; the rows and cells come with the game menus. LATER(menus)
     void sync() {}
     explicit cWindow_PlayerMenu(bool isForPlayer2In = false);
-    // The window in the GUI root of the current scene, built from the framed window layout.
-    static cWindow_PlayerMenu* createInScene(bool isForPlayer2In);
+    // The window under parentIn (the GUI root's window parent when none), from the framed layout.
+    static cWindow_PlayerMenu* createInScene(bool isForPlayer2In, pf::Object* parentIn = nullptr);
     ~cWindow_PlayerMenu() override;
     void onCreate() override;
     void fullyInit() override;

@@ -16,6 +16,8 @@
 #include "input/cWindow_JoypadAssign.h"
 #include "ui/cGUIManager.h"
 #include "ui/cJoypadWrapper.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/cWindow_Message.h"
 #include "ui/cWindow_SuperMessage.h"
 #include "world/cFadeManager.h"
 
@@ -97,10 +99,15 @@ void cGameChanger::mount_RequestExit_EntityFinishedExitng(cEntity*) {}
 void cGameChanger::mount_SetupMountee_Deactivated(cEntity*) {}
 
 void cGameChanger::player2_JoinGame(cPlayer* p) {
-    cPlayer::seat2_Join(p);
+    if (cPlayer::seat2_Join(p)) cPlayerWindowCollection::staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged();
 }
 void cGameChanger::player2_LeaveGame(cPlayer* p) {
+    // The leaving seat's boxes and windows go with it; the other seat's sets return to full screen.
+    cWindow_Message::removeAllEntriesForPlayer(p);
+    if (p && !p->isMainPlayer() && p->mPlayerWindow) p->mPlayerWindow->setActive_(false);
     cPlayer::seat2_Leave(p);
+    cPlayerWindowCollection::staticContainer_SetFullscreenOrSmall();
+    cPlayerWindowCollection::staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged();
 }
 void cGameChanger::player_FinalForceSyncAllJoypadAssignments(bool doChecksFromJoypadAssignWindow) {
     if (doChecksFromJoypadAssignWindow) {

@@ -237,4 +237,8 @@ public:
     // The party's player entity that no seat steers: the first of the save's player entities that is
     // active, alive and in the party; none when there is none.
     static cEntity* companion_GetCurrentEntityThatIsntPlayerControlled_InParty();
+    // The message box's identify and enchant bars reached full: the rule finishes the work and shows
+    // its result. Until the item families exist they only end the progress box. LATER(items)
+    static void item_Identify_Fulfil(cPlayer* p);
+    static void enchant_RequestFinallyPerform_ShowConfirmation(cPlayer* p);
 };

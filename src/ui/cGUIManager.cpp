@@ -115,7 +115,7 @@ void cGUIManager::window_SetActive(cWindow* windowIn, bool isActiveIn, bool push
     if (!set) return;
     if (windowIn->mIsActive) {
         if (windowIn->mWindowType != cWindow::WINDOWTYPE_PASSIVE || windowIn->mForceAffect2PlayerwindowEvenIfPassive) {
-            set->setWindowsAreOpenFromWindowJustSetActive();
+            set->setWindowsAreOpenFromWindowJustSetActive(windowIn);
             cPlayerWindowCollection::staticContainer_SetFullscreenOrSmall();
         }
     } else {

@@ -15,8 +15,12 @@ void cGUIModule_CompanionStats::fullyInit(cWindow* parentWindowIn) {
     if (mHasInit || !object()) return;
     mHasInit = true;
     if (pf::Object* bar = object()->findChild(CHILD_BAR_HP)) {
-        mBarFill = bar->children().empty() ? bar : bar->children().front();
-        mBarOrigScaleX = mBarFill->localScale().x;
+        // The bar scales its first child, else itself, and steps on its own each frame.
+        mHP = bar->getComponent<cGUIProgressBar>();
+        if (!mHP) {
+            mHP = bar->addComponent<cGUIProgressBar>();
+            mHP->mTransitionSpeed = 2.0f;
+        }
     }
     if (pf::Object* name = object()->findChild(CHILD_NAME)) mEntityName = name->getComponent<pf::Label>();
     mCanvasFader = object()->getComponent<cGUIModule_CanvasGroupFader>();
@@ -59,28 +63,13 @@ void cGUIModule_CompanionStats::sync(cEntity* e, bool immediatelyOrFirstTime, bo
 }
 
 void cGUIModule_CompanionStats::sync_HPOnly(cEntity* e, bool immediatelyOrFirstTime) {
-    if (!e) return;
-    if (immediatelyOrFirstTime) {
+    if (!e || !mHP) return;
+    if (immediatelyOrFirstTime)
         mHP->setImmediate(e->mStatHP_, e->mStatTHP);
-        drawBar();
-    } else {
+    else
         mHP->set(e->mStatHP_, e->mStatTHP);
-    }
-}
-
-// Bars move on the engine's frame time, so they keep moving while the game is paused.
-void cGUIModule_CompanionStats::update() {
-    const float before = mHP->mFill_Current;
-    mHP->updateManual(pf::Time::deltaTime());
-    if (mHP->mFill_Current != before) drawBar();
 }
 
 void cGUIModule_CompanionStats::onDestroy() {
     mCurrentLinkdEntity = nullptr;
-}
-
-void cGUIModule_CompanionStats::drawBar() {
-    if (!mBarFill) return;
-    const pf::Vec2 s = mBarFill->localScale();
-    mBarFill->setLocalScale({mHP->mFill_Current * mBarOrigScaleX, s.y});
 }

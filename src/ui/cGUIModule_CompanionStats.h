@@ -24,7 +24,7 @@ public:
     static constexpr const char* CHILD_STATUSICONS = "statusIcons";
     static constexpr const char* CHILD_KEYICON = "keyIcon";
 
-    std::unique_ptr<cGUIProgressBar> mHP = std::make_unique<cGUIProgressBar>();
+    cGUIProgressBar* mHP = nullptr;
     cGUIModule_StatusIconBar* mStatusIconBar = nullptr;
     pf::Label* mEntityName = nullptr;
     cGUIModule_CanvasGroupFader* mCanvasFader = nullptr;
@@ -37,12 +37,8 @@ public:
     void syncKeySprites(int inputTypeIn);
     void sync(cEntity* e, bool immediatelyOrFirstTime, bool forceSyncNames);
     void sync_HPOnly(cEntity* e, bool immediatelyOrFirstTime);
-    void update() override;
     void onDestroy() override;
 
 private:
     bool mHasInit = false;
-    pf::Object* mBarFill = nullptr;
-    float mBarOrigScaleX = 1;
-    void drawBar();
 };

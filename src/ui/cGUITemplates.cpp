@@ -14,6 +14,7 @@
 #include "ui/cGUIButton.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUI_UserScale.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
 
 namespace {
@@ -89,6 +90,7 @@ cGUIButton* cGUITemplates::wrapFrame(cWindow* windowIn, const std::string& title
 }
 
 void cGUITemplates::registerAll() {
+    cPlayerWindowCollection::registerTemplate();
     pf::Templates::registerTemplate(TEMPLATE_WINDOWFRAME, [] {
         return buildWindowFrame(nullptr, "window_Frame", {560.0f, 640.0f});
     });

@@ -2,102 +2,512 @@
 
 #include <algorithm>
 
+#include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
+#include "core/cTextCol.h"
+#include "core/cUtil.h"
 #include "entities/cPlayer.h"
+#include "menus/cWindow_Ability.h"
+#include "menus/cWindow_Attributes.h"
+#include "menus/cWindow_CreatureManage.h"
+#include "menus/cWindow_CreatureParty.h"
+#include "menus/cWindow_Drop.h"
+#include "menus/cWindow_Equipment.h"
+#include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_PlayerMenu.h"
+#include "menus/cWindow_Skills.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "platform/Templates.h"
+#include "platform/Time.h"
+#include "ui/cGUITemplates.h"
 #include "ui/cWindow.h"
+#include "ui/cWindow_Hotbar.h"
+#include "ui/cWindow_PlayerStats.h"
+#include "ui/cWindow_SmartBoxModular_Main.h"
 
 namespace {
-// Where the two stand-in menu windows sit: the hub left of the centre, the inventory right of it.
-constexpr float HUB_ANCHOR_X = 0.3f;
-constexpr float INVENTORY_ANCHOR_X = 0.7f;
-} // namespace
+constexpr float SCALING_SPEED = 5.0f;
 
-cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(cPlayer* p) {
-    std::unique_ptr<cPlayerWindowCollection>& slot = (!p || p->isMainPlayer()) ? mMain : mSecond;
-    if (!slot) slot = std::make_unique<cPlayerWindowCollection>();
-    slot->mLinkedPlayer = p;
-    for (cWindow* w : slot->mMenuWindows)
-        if (w) w->mLinkedPlayer = p;
-    slot->mIsActive = true;
-    return slot.get();
+bool isOpen(const cWindow* w) {
+    return w && w->mIsActive;
 }
 
-void cPlayerWindowCollection::staticContainer_ForgetWindow(const cWindow* windowIn) {
-    for (auto* set : {mMain.get(), mSecond.get()}) {
-        if (!set) continue;
-        auto& list = set->mMenuWindows;
-        list.erase(std::remove(list.begin(), list.end(), windowIn), list.end());
-        if (set->mWindow_PlayerMenu == windowIn) set->mWindow_PlayerMenu = nullptr;
-        if (set->mWindow_Inventory_Player == windowIn) set->mWindow_Inventory_Player = nullptr;
+void open(cWindow* w) {
+    if (w) w->setActive(true, true);
+}
+} // namespace
+
+// --- the set in the scene ---
+
+pf::Object* cPlayerWindowCollection::buildSet(pf::Object* parentIn, bool isForPlayer2In) {
+    pf::Object* o =
+        pf::Object::create(isForPlayer2In ? "PlayerWindowCollection_P2" : "PlayerWindowCollection", parentIn);
+    o->addComponent<pf::RectTransform>();
+    // The windows first, so the set finds them when it is made.
+    cWindow_PlayerMenu::createInScene(isForPlayer2In, o);
+    cWindow_Equipment::createInScene(isForPlayer2In, o);
+    cWindow_Inventory_Other::createInScene(isForPlayer2In, o);
+    cWindow_Inventory_Player::createInScene(isForPlayer2In, o);
+    cWindow_Drop::createInScene(isForPlayer2In, o);
+    o->addComponent<cPlayerWindowCollection>();
+    return o;
+}
+
+void cPlayerWindowCollection::registerTemplate() {
+    pf::Templates::registerTemplate(TEMPLATE_PATH, [] { return buildSet(nullptr, true); });
+}
+
+void cPlayerWindowCollection::onCreate() {
+    findWindowsInChildren();
+    // A set the scene makes replaces an empty one made on demand before it.
+    if (mInstance_Player1 && !mInstance_Player1->mMadeOnDemand) return;
+    mInstance_Player1 = this;
+    fullyInit_();
+}
+
+void cPlayerWindowCollection::onDestroy() {
+    if (mInstance_Player1 == this) mInstance_Player1 = nullptr;
+    if (mInstance_Player2 == this) mInstance_Player2 = nullptr;
+    // The set goes with its scene; a seat never keeps pointing at it.
+    for (cPlayer* p : cPlayer::mStaticContainer_Array)
+        if (p && p->mPlayerWindow == this) p->mPlayerWindow = nullptr;
+}
+
+void cPlayerWindowCollection::findWindowsInChildren() {
+    pf::Object* o = object();
+    if (!o) return;
+    auto find = [o](auto*& field) {
+        using T = std::remove_pointer_t<std::remove_reference_t<decltype(field)>>;
+        if (!field) field = o->getComponentInChildren<T>(true);
+    };
+    find(mWindow_Ability);
+    find(mWindow_Attributes);
+    find(mWindow_CreatureManage);
+    find(mWindow_CreatureParty);
+    find(mWindow_Drop);
+    find(mWindow_Equipment);
+    find(mWindow_Inventory_Other);
+    find(mWindow_Inventory_Player);
+    find(mWindow_PlayerMenu);
+    find(mWindow_Skills);
+}
+
+cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(cPlayer* playerIn) {
+    if (!playerIn) return nullptr;
+    cPlayerWindowCollection* set = nullptr;
+    if (playerIn->isMainPlayer()) {
+        if (!mInstance_Player1) {
+            // A scene without a set of its own (tests, tools) still gives the seat an empty one.
+            pf::Object::create("PlayerWindowCollection")->addComponent<cPlayerWindowCollection>()->mMadeOnDemand = true;
+        }
+        set = mInstance_Player1;
+        if (!set->mWindow_PlayerStats) set->mWindow_PlayerStats = cWindow_PlayerStats::mSpecificClassInstance;
+        if (!set->mWindow_Hotbar) set->mWindow_Hotbar = cWindow_Hotbar::mSpecificClassInstance;
+    } else {
+        if (!mInstance_Player2) {
+            pf::Object* o = cSpawnManager::mPrefab_GUI_PlayerWindowCollection.empty()
+                                ? nullptr
+                                : cSpawnManager::spawnPlayerWindowCollection();
+            if (!o && pf::Templates::exists(TEMPLATE_PATH)) o = pf::instantiate(TEMPLATE_PATH);
+            cPlayerWindowCollection* made = o ? o->getComponent<cPlayerWindowCollection>() : nullptr;
+            if (!made) {
+                cUtil::log(cTextCol::red("ERROR - no second player window collection template; the second "
+                                         "seat has no windows"));
+                if (o) pf::Object::destroy(o);
+                o = pf::Object::create("PlayerWindowCollection_P2");
+                made = o->addComponent<cPlayerWindowCollection>();
+            }
+            mInstance_Player2 = made;
+            // Beside the main seat's set, drawn beneath it.
+            if (mInstance_Player1 && mInstance_Player1->object() && mInstance_Player1->object()->parent())
+                o->setParent(mInstance_Player1->object()->parent(), false);
+            o->setAsFirstSibling();
+        }
+        set = mInstance_Player2;
+        set->mLinkedPlayer = playerIn;
+        set->mWindow_PlayerStats = cWindow_PlayerStats::mSpecificClassInstance_Player2;
+        if (set->mWindow_PlayerStats) {
+            set->mWindow_PlayerStats->mLinkedPlayer = playerIn;
+            set->mWindow_PlayerStats->fullyInit();
+        }
+        set->mWindow_Hotbar = cWindow_Hotbar::mSpecificClassInstance_Player2;
+        if (set->mWindow_Hotbar) set->mWindow_Hotbar->mLinkedPlayer = playerIn;
+        set->fullyInit_();
+        open(set->mWindow_PlayerStats);
+        open(set->mWindow_Hotbar);
+        if (set->mWindow_Hotbar) set->mWindow_Hotbar->sync();
     }
+    set->mLinkedPlayer = playerIn;
+    set->setActive_(true);
+    for (cWindow* w : set->mWindowArray_All)
+        if (w) w->mLinkedPlayer = playerIn;
+    // Both seats' inventories show what their entity carries from the start.
+    set->sync_FromSetControllingEntity();
+    return set;
 }
 
 void cPlayerWindowCollection::staticContainer_Reset() {
-    mMain.reset();
-    mSecond.reset();
+    mInstance_Player1 = nullptr;
+    mInstance_Player2 = nullptr;
+}
+
+void cPlayerWindowCollection::staticContainer_ForgetWindow(const cWindow* windowIn) {
+    for (cPlayerWindowCollection* set : {mInstance_Player1, mInstance_Player2}) {
+        if (!set) continue;
+        for (auto* list : {&set->mWindowArray_All, &set->mWindowArray_PlayerMenuType,
+                           &set->mWindowArray_PossibleGUINavToLeft, &set->mWindowArray_PossibleGUINavToRight})
+            std::replace(list->begin(), list->end(), const_cast<cWindow*>(windowIn), static_cast<cWindow*>(nullptr));
+        auto forget = [windowIn](auto*& field) {
+            if (static_cast<const cWindow*>(field) == windowIn) field = nullptr;
+        };
+        forget(set->mWindow_Ability);
+        forget(set->mWindow_Attributes);
+        forget(set->mWindow_CreatureManage);
+        forget(set->mWindow_CreatureParty);
+        forget(set->mWindow_Crafting);
+        forget(set->mWindow_Drop);
+        forget(set->mWindow_Enchanting);
+        forget(set->mWindow_Equipment);
+        forget(set->mWindow_Hotbar);
+        forget(set->mWindow_Interaction);
+        forget(set->mWindow_Inventory_Other);
+        forget(set->mWindow_Inventory_Player);
+        forget(set->mWindow_Journal);
+        forget(set->mWindow_PlayerMenu);
+        forget(set->mWindow_PlayerStats);
+        forget(set->mWindow_Shop);
+        forget(set->mWindow_ShopConfirm);
+        forget(set->mWindow_Skills);
+        forget(set->mWindow_SmartBoxMain);
+        forget(set->mWindow_Fishing_WaitingForBite);
+        forget(set->mWindow_Fishing_Casting);
+        forget(set->mWindow_Fishing_Catching);
+        forget(set->mWindow_QuestLog);
+    }
+}
+
+void cPlayerWindowCollection::fullyInit_() {
+    if (!mHasFullyInit) {
+        if (object()) {
+            if (auto* rt = object()->getComponent<pf::RectTransform>()) rt->setAnchoredPosition({0, 0});
+            object()->setLocalScale({1, 1});
+        }
+        findWindowsInChildren();
+        auto w = [](auto* p) -> cWindow* { return p; };
+        mWindowArray_All = {w(mWindow_Ability),
+                            w(mWindow_Attributes),
+                            w(mWindow_CreatureManage),
+                            w(mWindow_CreatureParty),
+                            mWindow_Crafting,
+                            w(mWindow_Drop),
+                            mWindow_Enchanting,
+                            w(mWindow_Equipment),
+                            w(mWindow_Hotbar),
+                            mWindow_Interaction,
+                            w(mWindow_Inventory_Other),
+                            w(mWindow_Inventory_Player),
+                            mWindow_Journal,
+                            w(mWindow_PlayerMenu),
+                            w(mWindow_PlayerStats),
+                            mWindow_Shop,
+                            mWindow_ShopConfirm,
+                            w(mWindow_Skills),
+                            w(mWindow_SmartBoxMain),
+                            mWindow_Fishing_WaitingForBite,
+                            mWindow_Fishing_Casting,
+                            mWindow_Fishing_Catching,
+                            mWindow_QuestLog};
+        mWindowArray_PlayerMenuType = {
+            w(mWindow_Ability),       w(mWindow_Attributes),      w(mWindow_CreatureManage),
+            w(mWindow_CreatureParty), mWindow_Crafting,           mWindow_Enchanting,
+            w(mWindow_Equipment),     w(mWindow_Inventory_Other), w(mWindow_Inventory_Player),
+            mWindow_Journal,          w(mWindow_PlayerMenu),      mWindow_Shop,
+            mWindow_ShopConfirm,      w(mWindow_Skills),          mWindow_Fishing_WaitingForBite,
+            mWindow_Fishing_Casting,  mWindow_Fishing_Catching,   mWindow_QuestLog};
+        mWindowArray_PossibleGUINavToLeft = {
+            w(mWindow_Ability),       w(mWindow_Attributes),    w(mWindow_CreatureManage),
+            w(mWindow_CreatureParty), mWindow_Crafting,         w(mWindow_Drop),
+            mWindow_Enchanting,       w(mWindow_Equipment),     w(mWindow_Inventory_Other),
+            mWindow_Journal,          w(mWindow_PlayerMenu),    mWindow_Shop,
+            mWindow_ShopConfirm,      w(mWindow_Skills),        mWindow_Fishing_WaitingForBite,
+            mWindow_Fishing_Casting,  mWindow_Fishing_Catching, mWindow_QuestLog};
+        mWindowArray_PossibleGUINavToRight = {w(mWindow_Drop), w(mWindow_Inventory_Player)};
+    }
+    for (cWindow* win : mWindowArray_PlayerMenuType)
+        if (win) win->mUsePlayerWindowCollectionScaling = this;
+    if (cWindow* drop = mWindow_Drop) drop->mUsePlayerWindowCollectionScaling = this;
+    mHasFullyInit = true;
+    mAreAnyPlayerWindowsOpen = false;
+    mAreAnyPlayerWindowsOpen_OnlyPassiveOnesAreOpen = false;
 }
 
 void cPlayerWindowCollection::setActive_(bool valIn) {
-    mIsActive = valIn;
-    if (!valIn) closeAll_PlayerMenuType_Windows({});
+    if (!valIn) {
+        for (cWindow* w : mWindowArray_All)
+            if (w) w->setActive(false, true);
+    }
+    if (object()) object()->setActive(valIn);
+}
+
+// --- opening ---
+
+void cPlayerWindowCollection::openWithInventory(cWindow* wIn) {
+    open(wIn);
+    open(mWindow_Inventory_Player);
+}
+
+void cPlayerWindowCollection::requestPair(cWindow* wIn) {
+    closeAll_PlayerMenuType_Windows({wIn});
+    openWithInventory(wIn);
+}
+
+void cPlayerWindowCollection::requestWindow_PlayerMenu() {
+    requestPair(mWindow_PlayerMenu);
+}
+
+void cPlayerWindowCollection::requestWindow_Attributes() {
+    requestPair(mWindow_Attributes);
+}
+void cPlayerWindowCollection::requestWindow_Equipment() {
+    requestPair(mWindow_Equipment);
+}
+void cPlayerWindowCollection::requestWindow_Skills() {
+    requestPair(mWindow_Skills);
+}
+void cPlayerWindowCollection::requestWindow_Abilities() {
+    requestPair(mWindow_Ability);
+}
+void cPlayerWindowCollection::requestWindow_CreatureParty() {
+    requestPair(mWindow_CreatureParty);
+}
+void cPlayerWindowCollection::requestWindow_CreatureManage() {
+    requestPair(mWindow_CreatureManage);
+}
+void cPlayerWindowCollection::requestWindow_QuestLog() {
+    requestPair(mWindow_QuestLog);
+}
+void cPlayerWindowCollection::requestWindow_Shop() {
+    requestPair(mWindow_Shop);
+}
+void cPlayerWindowCollection::requestWindow_Enchantment() {
+    requestPair(mWindow_Enchanting);
+}
+void cPlayerWindowCollection::requestWindow_CraftWindow(cWindow* craftWindowIn) {
+    requestPair(craftWindowIn);
+}
+void cPlayerWindowCollection::requestWindow_Inventory(cWindow* includeWindowIn) {
+    requestPair(includeWindowIn);
+}
+void cPlayerWindowCollection::requestWindow_ShopConfirm() {
+    open(mWindow_ShopConfirm);
+}
+
+void cPlayerWindowCollection::request_ShowEquipWindow_IfPossible(bool putGUINavHere) {
+    if (!isOpen(mWindow_Inventory_Player) || !mWindow_Equipment || isOpen(mWindow_Equipment) || !mWindow_PlayerMenu)
+        return;
+    for (const cWindow* busy :
+         {mWindow_Shop, static_cast<cWindow*>(mWindow_Inventory_Other), mWindow_Crafting, mWindow_Enchanting})
+        if (isOpen(busy)) return;
+    closeAll_PlayerMenuType_Windows({mWindow_Inventory_Player});
+    // The joypad cursor's move to a new button comes with joypad navigation. LATER(ui)
+    mWindow_Equipment->setActive(true, putGUINavHere);
+}
+
+// --- closing ---
+
+void cPlayerWindowCollection::closeAll_PlayerMenuType_Windows(const std::vector<cWindow*>& exceptTheseIn) {
+    const bool before = mControl_TemporarilyIgnoreAllCloseNotifications;
+    mControl_TemporarilyIgnoreAllCloseNotifications = true;
+    for (cWindow* w : mWindowArray_PlayerMenuType)
+        if (w && !w->isInArray(exceptTheseIn)) w->setActive(false, true);
+    mControl_TemporarilyIgnoreAllCloseNotifications = before;
+}
+
+void cPlayerWindowCollection::closeAllFromMapChange() {
+    for (cWindow* w : mWindowArray_PlayerMenuType)
+        if (w) w->setActive(false, true);
 }
 
 void cPlayerWindowCollection::closeAll_FromPlayerHit() {
     closeAll_PlayerMenuType_Windows({});
+    // The shared options window and full map close with them once they are placed in the scene. LATER(ui)
 }
 
-void cPlayerWindowCollection::closeAll_PlayerMenuType_Windows(const std::vector<cWindow*>& keepIn) {
-    for (cWindow* w : mMenuWindows)
-        if (w && w->mIsActive && !w->isInArray(keepIn)) w->setActive(false, true);
-    recalcAnyOpen();
+void cPlayerWindowCollection::closeNotify(cWindow* wIn) {
+    if (!wIn) return;
+    // The interaction finder and the container report come with the story and map-object rules. LATER(story)
+    if (mControl_TemporarilyIgnoreAllCloseNotifications) return;
+    if (wIn == mWindow_PlayerMenu) {
+        mControl_TemporarilyIgnoreAllCloseNotifications = true;
+        if (mWindow_Inventory_Player) mWindow_Inventory_Player->setActive(false, true);
+        mControl_TemporarilyIgnoreAllCloseNotifications = false;
+        return;
+    }
+    if (wIn == mWindow_Inventory_Player || wIn == mWindow_Inventory_Other || wIn == mWindow_Shop ||
+        wIn == mWindow_Crafting || wIn == mWindow_Enchanting) {
+        closeAll_PlayerMenuType_Windows({});
+        return;
+    }
+    if (wIn == mWindow_CreatureManage) {
+        open(mWindow_CreatureParty);
+        return;
+    }
+    if (wIn == mWindow_ShopConfirm) return;
+    // Any other window returns the seat to its menu hub.
+    closeAll_PlayerMenuType_Windows({mWindow_PlayerMenu, mWindow_Inventory_Player});
+    open(mWindow_PlayerMenu);
+    open(mWindow_Inventory_Player);
+}
+
+// --- open state ---
+
+void cPlayerWindowCollection::setWindowsAreOpenFromWindowJustSetActive(cWindow* wIn) {
+    if (!wIn) return;
+    const bool passive = wIn->mWindowType == cWindow::WINDOWTYPE_PASSIVE;
+    if (!mAreAnyPlayerWindowsOpen) {
+        mAreAnyPlayerWindowsOpen = true;
+        mAreAnyPlayerWindowsOpen_OnlyPassiveOnesAreOpen = passive;
+        return;
+    }
+    // A menu opening beside a passive overlay stops the seat at once; the recount after a close
+    // would come a frame late.
+    if (!passive) mAreAnyPlayerWindowsOpen_OnlyPassiveOnesAreOpen = false;
 }
 
 bool cPlayerWindowCollection::getCanDoMovementAndCombatFromOpenWindows() const {
-    for (const cWindow* w : mMenuWindows)
-        if (w && w->mIsActive && w->mWindowType != cWindow::WINDOWTYPE_PASSIVE) return false;
-    return true;
-}
-
-void cPlayerWindowCollection::recalcAnyOpen() {
-    mAreAnyPlayerWindowsOpen = false;
-    for (const cWindow* w : mMenuWindows)
-        if (w && w->mIsActive) mAreAnyPlayerWindowsOpen = true;
-}
-
-void cPlayerWindowCollection::requestWindow_PlayerMenu() {
-    const bool second = mLinkedPlayer && !mLinkedPlayer->isMainPlayer();
-    if (!mWindow_PlayerMenu)
-        mWindow_PlayerMenu =
-            second ? cWindow_PlayerMenu::mSpecificClassInstance_Player2 : cWindow_PlayerMenu::mSpecificClassInstance;
-    if (!mWindow_Inventory_Player)
-        mWindow_Inventory_Player = second ? cWindow_Inventory_Player::mSpecificClassInstance_Player2
-                                          : cWindow_Inventory_Player::mSpecificClassInstance;
-    cWindow* pair[] = {mWindow_PlayerMenu, mWindow_Inventory_Player};
-    const float anchors[] = {HUB_ANCHOR_X, INVENTORY_ANCHOR_X};
-    if (mWindow_PlayerMenu && mWindow_PlayerMenu->mIsActive) {
-        for (cWindow* w : pair)
-            if (w && w->mIsActive) w->setActive(false, true);
-        recalcAnyOpen();
-        return;
-    }
-    for (int i = 0; i < 2; i++) {
-        cWindow* w = pair[i];
-        if (!w) continue;
-        if (std::find(mMenuWindows.begin(), mMenuWindows.end(), w) == mMenuWindows.end()) mMenuWindows.push_back(w);
-        w->mLinkedPlayer = mLinkedPlayer;
-        w->mPositionAnchorX = anchors[i];
-        w->mPositionAnchorY = 0.5f;
-        w->setActive(true, true);
-    }
-    recalcAnyOpen();
+    return !mAreAnyPlayerWindowsOpen || mAreAnyPlayerWindowsOpen_OnlyPassiveOnesAreOpen;
 }
 
 bool cPlayerWindowCollection::isInventoryOpen() const {
-    return mWindow_Inventory_Player && mWindow_Inventory_Player->mIsActive;
+    return isOpen(mWindow_Inventory_Player);
 }
 
-void cPlayerWindowCollection::closeNotify(cWindow*) {
-    mAreAnyPlayerWindowsOpen_NeedToRecalcNextFrame = true;
-    recalcAnyOpen();
+void cPlayerWindowCollection::recountOpen() {
+    bool anyOpen = false;
+    bool onlyPassive = true;
+    for (const cWindow* w : mWindowArray_PlayerMenuType) {
+        if (!isOpen(w)) continue;
+        anyOpen = true;
+        if (w->mWindowType != cWindow::WINDOWTYPE_PASSIVE) {
+            onlyPassive = false;
+            break;
+        }
+    }
+    mAreAnyPlayerWindowsOpen = anyOpen;
+    mAreAnyPlayerWindowsOpen_OnlyPassiveOnesAreOpen = onlyPassive;
+    staticContainer_SetFullscreenOrSmall();
+}
+
+// --- refreshing ---
+
+void cPlayerWindowCollection::sync_FromSetControllingEntity() {
+    if (!mLinkedPlayer || !mLinkedPlayer->mCurrentlyControllingEntity) return;
+    if (mWindow_Inventory_Player) mWindow_Inventory_Player->syncToEntity(mLinkedPlayer->mCurrentlyControllingEntity);
+}
+
+void cPlayerWindowCollection::sync_FromEntityRecalc() {
+    if (isOpen(mWindow_Equipment)) mWindow_Equipment->sync();
+}
+
+void cPlayerWindowCollection::sync_SyncAllPlayerWindows_JustThoseRelatedToItems() {
+    if (!mLinkedPlayer) return;
+    if (isOpen(mWindow_Inventory_Other)) mWindow_Inventory_Other->sync();
+    if (mWindow_Inventory_Player) mWindow_Inventory_Player->sync();
+    if (mWindow_Equipment) mWindow_Equipment->sync();
+    if (mWindow_Hotbar) mWindow_Hotbar->sync();
+}
+
+void cPlayerWindowCollection::sync_FromCompanionStateChanged(bool immediatelyIn) {
+    if (mWindow_PlayerMenu) mWindow_PlayerMenu->sync();
+    if (mWindow_PlayerStats && mLinkedPlayer)
+        mWindow_PlayerStats->syncAllToEntity(mLinkedPlayer->mCurrentlyControllingEntity, immediatelyIn, true);
+}
+
+void cPlayerWindowCollection::sync_SyncAllPlayerWindows_Everything(bool immediatelyIn) {
+    if (!mLinkedPlayer) return;
+    sync_SyncAllPlayerWindows_JustThoseRelatedToItems();
+    if (mWindow_PlayerMenu) mWindow_PlayerMenu->sync();
+    sync_FromCompanionStateChanged(immediatelyIn);
+}
+
+void cPlayerWindowCollection::staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged() {
+    for (cPlayerWindowCollection* set : {mInstance_Player1, mInstance_Player2})
+        if (set && set->mLinkedPlayer && set->mLinkedPlayer->mIsActive_)
+            set->sync_SyncAllPlayerWindows_Everything(true);
+}
+
+// --- split screen ---
+
+float cPlayerWindowCollection::splitScreenScaling_AspectFactor() {
+    const float h = static_cast<float>(std::max(1, cUtil::screen_GetH()));
+    const float aspect = static_cast<float>(cUtil::screen_GetW()) / h;
+    const float sub = cGameSettings::GUI_SUBSCALE_ORIGINAL != 0.0f
+                          ? cGameSettings::GUI_SUBSCALE / cGameSettings::GUI_SUBSCALE_ORIGINAL
+                          : 1.0f;
+    return aspect / (SPLITSCREENSCALING_ASPECTRATIO_DESIGNEDFOR * sub);
+}
+
+void cPlayerWindowCollection::staticContainer_SetFullscreenOrSmall() {
+    std::vector<cPlayerWindowCollection*> counted;
+    for (cPlayerWindowCollection* set : {mInstance_Player1, mInstance_Player2})
+        if (set && set->mLinkedPlayer && set->mLinkedPlayer->mIsActive_) counted.push_back(set);
+    bool allOpen = cPlayer::m2PlayerModeActive && !counted.empty();
+    for (const cPlayerWindowCollection* set : counted)
+        if (!set->mAreAnyPlayerWindowsOpen) allOpen = false;
+    for (cPlayerWindowCollection* set : counted) {
+        if (allOpen)
+            set->splitScreenScaling_RequestSmall(false);
+        else
+            set->splitScreenScaling_RequestFullscreen(false);
+    }
+}
+
+void cPlayerWindowCollection::splitScreenScaling_RequestFullscreen(bool immediatelyIn) {
+    mMSplitScreenScaling_IsFullscreen = true;
+    mSplitScreenScaling_ScalePercChanger.setTarget(0.0f);
+    // The detail panels' scales come with the detail panels. LATER(ui)
+    if (immediatelyIn) mSplitScreenScaling_ScalePercChanger.setCurrent(0.0f);
+}
+
+void cPlayerWindowCollection::splitScreenScaling_RequestSmall(bool immediatelyIn) {
+    mMSplitScreenScaling_IsFullscreen = false;
+    mSplitScreenScaling_ScalePercChanger.setTarget(1.0f);
+    if (immediatelyIn) mSplitScreenScaling_ScalePercChanger.setCurrent(1.0f);
+}
+
+void cPlayerWindowCollection::splitScreenScaling_Update(bool) {
+    splitScreenScaling_UpdateWithDelta(pf::Time::deltaTime());
+}
+
+void cPlayerWindowCollection::splitScreenScaling_UpdateWithDelta(float dtIn) {
+    cPercChanger& v = mSplitScreenScaling_ScalePercChanger;
+    const float before = v.mCurrent;
+    if (v.mCurrent < v.mTarget)
+        v.mCurrent = std::min(v.mTarget, v.mCurrent + SCALING_SPEED * dtIn);
+    else if (v.mCurrent > v.mTarget)
+        v.mCurrent = std::max(v.mTarget, v.mCurrent - SCALING_SPEED * dtIn);
+    if (v.mCurrent == before) return;
+    const float r = splitScreenScaling_AspectFactor();
+    const float m1 = std::min(r, 1.0f / SPLITSCREENSCALING_TARGETSIZEWHENSMALL);
+    const float s = std::min(1.0f, m1 * (1.0f - (1.0f - SPLITSCREENSCALING_TARGETSIZEWHENSMALL) * v.mCurrent));
+    mMSplitScreenScaling_CalculatedScreenWToUseMult = (1.0f / s) * (1.0f - 0.5f * v.mCurrent);
+    mMSplitScreenScaling_OffsetMultForPlayer = (mLinkedPlayer && !mLinkedPlayer->isMainPlayer()) ? -1.0f : 1.0f;
+    if (object()) object()->setLocalScale({s, s});
+    for (cWindow* w : mWindowArray_PlayerMenuType)
+        if (isOpen(w)) w->windowPosition_Set();
+}
+
+// --- per frame ---
+
+void cPlayerWindowCollection::update() {
+    updateManual(pf::Time::deltaTime());
+}
+
+void cPlayerWindowCollection::updateManual(float dtIn) {
+    splitScreenScaling_UpdateWithDelta(dtIn);
+    if (!mAreAnyPlayerWindowsOpen_NeedToRecalcNextFrame) return;
+    mAreAnyPlayerWindowsOpen_NeedToRecalcNextFrame = false;
+    recountOpen();
 }

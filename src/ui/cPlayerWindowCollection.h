@@ -1,90 +1,177 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
+#include "core/cPercChanger.h"
+#include "platform/Component.h"
+
+class cCharacterData;
 class cPlayer;
+class cRecipeData;
 class cWindow;
 class cWindow_Ability;
 class cWindow_Attributes;
 class cWindow_CreatureManage;
 class cWindow_CreatureParty;
+class cWindow_Drop;
 class cWindow_Equipment;
 class cWindow_Hotbar;
+class cWindow_Inventory_Other;
 class cWindow_Inventory_Player;
 class cWindow_PlayerMenu;
 class cWindow_PlayerStats;
 class cWindow_Skills;
 class cWindow_SmartBoxModular_Main;
+namespace pf {
+class Object;
+}
 
-// A seat's window set. Any window may be absent until its subsystem places it in the scene.
-class cPlayerWindowCollection {
+// A seat's window set: the scene component whose object parents the seat's menu windows and which
+// refers to its HUD windows. It opens menu windows in pairs beside the seat's inventory, chains
+// closes, tells the input flow whether the seat may move and fight, and in two-player mode shrinks
+// both seats' sets into their halves of the screen while both have windows open. The main seat's
+// set is part of the game scene; the second seat's is made from "_AB_PlayerWindowCollection" when it
+// joins. Any window may be absent: a set without it skips it.
+class cPlayerWindowCollection : public pf::Component {
 public:
-    cPlayer* mLinkedPlayer = nullptr;
-    bool mIsActive = false;
-    bool mAreAnyPlayerWindowsOpen = false;
-    bool mAreAnyPlayerWindowsOpen_NeedToRecalcNextFrame = false;
-    // Split-screen placement: the share of the screen width the set uses, +1 for the main seat and
-    // -1 for the second, and the target of the scaling (0 full screen, 1 small).
-    float mMSplitScreenScaling_CalculatedScreenWToUseMult = 1.0f;
-    float mMSplitScreenScaling_OffsetMultForPlayer = 1.0f;
-    float mMSplitScreenScaling_Target = 0.0f;
-    // The input method its hotbar is laid out for (1 keyboard and mouse, 2 touch, 3 joypad).
-    int mInputSetup = 1;
+    static constexpr const char* TEMPLATE_PATH = "Prefab/VM3/gui/_AB_PlayerWindowCollection";
+    static constexpr float SPLITSCREENSCALING_ASPECTRATIO_DESIGNEDFOR = 1.7777778f;
+    static constexpr float SPLITSCREENSCALING_TARGETSIZEWHENSMALL = 0.66f;
+    static constexpr float SPLITSCREENSCALING_TARGETSIZEHOTBAR = 0.66f;
+    static constexpr float SPLITSCREENSCALING_TARGETSIZESMARTBOX = 0.795f;
+    static constexpr float SPLITSCREENSCALING_TARGETSIZESMARTBOX_COMP = 0.695f;
+    // The journal's contexts the set opens it in.
+    static constexpr int CONTEXT_ENTITY_HUNTING = 1;
+    static constexpr int CONTEXT_CRAFT_CHOOSINGRECIPE = 2;
+    static constexpr int CONTEXT_FISHING = 3;
+    static constexpr int CONTEXT_ITEMCOLLECTING = 4;
+    static constexpr int CONTEXT_ACHIEVEMENTS = 5;
 
     cWindow_Ability* mWindow_Ability = nullptr;
     cWindow_Attributes* mWindow_Attributes = nullptr;
     cWindow_CreatureManage* mWindow_CreatureManage = nullptr;
     cWindow_CreatureParty* mWindow_CreatureParty = nullptr;
+    // The windows of later subsystems are held by their base until their classes exist.
+    cWindow* mWindow_Crafting = nullptr;
+    cWindow_Drop* mWindow_Drop = nullptr;
+    cWindow* mWindow_Enchanting = nullptr;
     cWindow_Equipment* mWindow_Equipment = nullptr;
     cWindow_Hotbar* mWindow_Hotbar = nullptr;
+    cWindow* mWindow_Interaction = nullptr;
+    cWindow_Inventory_Other* mWindow_Inventory_Other = nullptr;
     cWindow_Inventory_Player* mWindow_Inventory_Player = nullptr;
+    cWindow* mWindow_Journal = nullptr;
     cWindow_PlayerMenu* mWindow_PlayerMenu = nullptr;
     cWindow_PlayerStats* mWindow_PlayerStats = nullptr;
+    cWindow* mWindow_Shop = nullptr;
+    cWindow* mWindow_ShopConfirm = nullptr;
     cWindow_Skills* mWindow_Skills = nullptr;
     cWindow_SmartBoxModular_Main* mWindow_SmartBoxMain = nullptr;
-    // Every menu-type window of the set that exists, for the close-all operations.
-    std::vector<cWindow*> mMenuWindows;
+    cWindow* mWindow_Fishing_WaitingForBite = nullptr;
+    cWindow* mWindow_Fishing_Casting = nullptr;
+    cWindow* mWindow_Fishing_Catching = nullptr;
+    cWindow* mWindow_QuestLog = nullptr;
+    std::vector<cWindow*> mWindowArray_All;
+    std::vector<cWindow*> mWindowArray_PlayerMenuType;
+    std::vector<cWindow*> mWindowArray_PossibleGUINavToLeft;
+    std::vector<cWindow*> mWindowArray_PossibleGUINavToRight;
+    cPlayer* mLinkedPlayer = nullptr;
+    bool mMSplitScreenScaling_IsFullscreen = true;
+    float mMSplitScreenScaling_OffsetMultForPlayer = 1.0f;
+    // The scaling value v: 0 full screen, 1 small.
+    cPercChanger mSplitScreenScaling_ScalePercChanger{0, 5, 0};
+    float mMSplitScreenScaling_CalculatedScreenWToUseMult = 1.0f;
+    bool mControl_TemporarilyIgnoreAllCloseNotifications = false;
+    inline static cPlayerWindowCollection* mInstance_Player1 = nullptr;
+    inline static cPlayerWindowCollection* mInstance_Player2 = nullptr;
+    bool mAreAnyPlayerWindowsOpen = false;
+    bool mAreAnyPlayerWindowsOpen_OnlyPassiveOnesAreOpen = false;
+    bool mAreAnyPlayerWindowsOpen_NeedToRecalcNextFrame = false;
+    bool mHasFullyInit = false;
+    // Made by staticContainer_GetForPlayer in a scene without a set of its own.
+    bool mMadeOnDemand = false;
+    // The input method its hotbar is laid out for (1 keyboard and mouse, 2 touch, 3 joypad).
+    int mInputSetup = 1;
 
-    inline static std::unique_ptr<cPlayerWindowCollection> mMain;
-    inline static std::unique_ptr<cPlayerWindowCollection> mSecond;
+    // The set object with the seat's stand-in menu windows as its children.
+    static pf::Object* buildSet(pf::Object* parentIn, bool isForPlayer2In);
+    static void registerTemplate();
 
-    // The main seat's set, or the second set for any other seat; created and linked on first use.
-    static cPlayerWindowCollection* staticContainer_GetForPlayer(cPlayer* p);
-    static void staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged() {}
-    static void staticContainer_SetFullscreenOrSmall() {}
+    // The main seat's set, or the second set (made from its template on first use); null for no seat.
+    static cPlayerWindowCollection* staticContainer_GetForPlayer(cPlayer* playerIn);
+    static void staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged();
+    static void staticContainer_SetFullscreenOrSmall();
+    // The journal window comes with the story subsystem; until then there is nothing to refresh. LATER(story)
+    static void staticContainer_SyncAllJournals_IfHasContext(int) {}
+    // Forgets both sets (leaving the game, tests); the scene owns their objects.
     static void staticContainer_Reset();
     // A window going away with its scene leaves every set that names it.
     static void staticContainer_ForgetWindow(const cWindow* windowIn);
 
+    void fullyInit_();
     void setActive_(bool valIn);
-    void closeAll_FromPlayerHit();
-    void closeAll_PlayerMenuType_Windows(const std::vector<cWindow*>& keepIn);
-    // True when the seat has no window open other than passive ones.
-    bool getCanDoMovementAndCombatFromOpenWindows() const;
-    void recalcAnyOpen();
-    void setWindowsAreOpenFromWindowJustSetActive() { mAreAnyPlayerWindowsOpen = true; }
-    // Closes the seat's menu-type windows after a map load.
-    void closeAllFromMapChange() { closeAll_PlayerMenuType_Windows({}); }
 
-    // The player-menu key: opens the hub and then the inventory beside it, or closes them when the
-    // hub is open. The full pairing rules come with the window sets. LATER(ui)
     void requestWindow_PlayerMenu();
+    void requestWindow_Attributes();
+    void requestWindow_Equipment();
+    void requestWindow_Skills();
+    void requestWindow_Abilities();
+    void requestWindow_CreatureParty();
+    void requestWindow_CreatureManage();
+    void requestWindow_QuestLog();
+    void requestWindow_Shop();
+    void requestWindow_Enchantment();
+    void requestWindow_CraftWindow(cWindow* craftWindowIn);
+    void requestWindow_Inventory(cWindow* includeWindowIn);
+    void requestWindow_ShopConfirm();
+    // The journal and rewards windows and recipe choosing come with their subsystems. LATER(items)
+    void requestWindow_Journal_Hunting() { requestPair(mWindow_Journal); }
+    void requestWindow_Journal_Fishing() { requestPair(mWindow_Journal); }
+    void requestWindow_Journal_ItemCollecting() { requestPair(mWindow_Journal); }
+    void requestWindow_Achievements() { requestPair(mWindow_Journal); }
+    void requestWindow_Rewards() {}
+    void request_ShowEquipWindow_IfPossible(bool putGUINavHere);
+    // The shop windows come with the shop rules; until then no shop is open. LATER(items)
+    cCharacterData* getShopSourceCharacter() const { return nullptr; }
+
+    void closeAll_PlayerMenuType_Windows(const std::vector<cWindow*>& exceptTheseIn);
+    void closeAllFromMapChange();
+    void closeAll_FromPlayerHit();
+    void closeAll_FromCardGameEnter() { closeAll_FromPlayerHit(); }
+    void closeNotify(cWindow* wIn);
+
+    void setWindowsAreOpenFromWindowJustSetActive(cWindow* wIn);
+    // True when the seat's set has no open window, or only passive ones.
+    bool getCanDoMovementAndCombatFromOpenWindows() const;
     bool isInventoryOpen() const;
-    // A window of the set closed.
-    void closeNotify(cWindow* windowIn);
-    void requestWindow_Equipment() {}
-    void requestWindow_Attributes() {}
-    void requestWindow_CreatureParty() {}
+
     void setup_AsKeybMouse() { mInputSetup = 1; }
     void setup_AsTouch() { mInputSetup = 2; }
     void setup_AsJoypad() { mInputSetup = 3; }
-    void sync_FromEntityRecalc() {}
-    // LATER(ui): points the player inventory window at the controlled entity's inventory and the hotbar
-    // window at its main hotbar; the seat calls it whenever it switches entity with a window sync.
-    void sync_FromSetControllingEntity() {}
-    void sync_FromCompanionStateChanged(bool) {}
-    void sync_SyncAllPlayerWindows_Everything(bool) {}
-    // The item windows of the set re-synchronise; they arrive with the game menus. LATER(menus)
-    void sync_SyncAllPlayerWindows_JustThoseRelatedToItems() {}
+
+    void sync_FromSetControllingEntity();
+    void sync_FromEntityRecalc();
+    void sync_FromCompanionStateChanged(bool immediatelyIn);
+    void sync_SyncAllPlayerWindows_JustThoseRelatedToItems();
+    void sync_SyncAllPlayerWindows_Everything(bool immediatelyIn);
+
+    void splitScreenScaling_RequestFullscreen(bool immediatelyIn);
+    void splitScreenScaling_RequestSmall(bool immediatelyIn);
+    void splitScreenScaling_Update(bool forceSetScales);
+    // One scaling step with an explicit frame time.
+    void splitScreenScaling_UpdateWithDelta(float dtIn);
+    // r: the screen's aspect ratio over the one the windows are laid out for.
+    static float splitScreenScaling_AspectFactor();
+
+    void onCreate() override;
+    void onDestroy() override;
+    void update() override;
+    // The per-frame step with an explicit frame time.
+    void updateManual(float dtIn);
+
+private:
+    void requestPair(cWindow* wIn);
+    void openWithInventory(cWindow* wIn);
+    void recountOpen();
+    void findWindowsInChildren();
 };

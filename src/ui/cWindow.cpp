@@ -310,7 +310,7 @@ void cWindow::windowPosition_Set() {
         }
         const float m = s->mMSplitScreenScaling_CalculatedScreenWToUseMult;
         const float o = s->mMSplitScreenScaling_OffsetMultForPlayer;
-        const float t = s->mMSplitScreenScaling_Target;
+        const float t = s->mSplitScreenScaling_ScalePercChanger.mTarget;
         x = -u * m * hw * o * t + (mPositionAnchorX - 0.5f) * 2.0f * u * m * hw;
     }
     const float toGUI = cGameSettings::GUI_SCREENSIZESCALE / cGameSettings::GUI_SUBSCALE;

@@ -9,6 +9,7 @@
 class cAction;
 class cClickInfo;
 class cGUIButton;
+class cGUIButton_InvSlot;
 class cGUIModule_CanvasGroupFader;
 class cJoypadExtension_Window;
 class cPlayer;
@@ -104,6 +105,10 @@ public:
     cGUIButton* button_CreateFromUIImageTransform_AsThumbpad(pf::Object* transformIn,
                                                              std::shared_ptr<cAction> action_OnPressedIn,
                                                              int audioType);
+    // An item slot button (cGUIButton_InvSlot) made from the transform and registered.
+    cGUIButton_InvSlot* button_CreateFromUIImageTransform_AsInvSlot(pf::Object* transformIn,
+                                                                    std::shared_ptr<cAction> action_OnPressedIn,
+                                                                    int audioType);
     // Registers a button made elsewhere (window kinds with their own button classes).
     cGUIButton* button_Register(std::unique_ptr<cGUIButton> buttonIn);
     void buttons_RecalcAllPixelSizes();

@@ -129,15 +129,19 @@ void cWindow_PlayerStats::onCreate() {
     pf::Object* o = object();
     if (!o) return;
     mOriginalLocalScale = o->localScale();
-    cGUIProgressBar* bars[] = {mHP.get(), mMP.get(), mSP.get(), mEXP.get()};
+    cGUIProgressBar** bars[] = {&mHP, &mMP, &mSP, &mEXP};
     const char* names[] = {CHILD_BAR_HP, CHILD_BAR_MP, CHILD_BAR_SP, CHILD_BAR_EXP};
     for (int i = 0; i < 4; i++) {
         pf::Object* b = o->findChild(names[i]);
         if (!b) continue;
-        // The scaled element is the bar's first child, else the bar itself.
-        mBarFill[i] = b->children().empty() ? b : b->children().front();
-        mBarOrigScaleX[i] = mBarFill[i]->localScale().x;
-        bars[i]->mFill_Current = bars[i]->mFill_Target = 1.0f;
+        // The bar scales its first child, else itself, and steps on its own each frame.
+        cGUIProgressBar* bar = b->getComponent<cGUIProgressBar>();
+        if (!bar) {
+            bar = b->addComponent<cGUIProgressBar>();
+            bar->mTransitionSpeed = 2.0f;
+        }
+        bar->setImmediate(1, 1);
+        *bars[i] = bar;
     }
     auto labelAt = [o](const char* n) -> pf::Label* {
         pf::Object* c = o->findChild(n);
@@ -212,37 +216,19 @@ void cWindow_PlayerStats::onDeactivated() {
 
 void cWindow_PlayerStats::update() {
     cWindow::update();
-    // Bars move on the engine's frame time, so they keep moving while the game is paused.
-    const float dt = pf::Time::unscaledDeltaTime();
-    cGUIProgressBar* bars[] = {mHP.get(), mMP.get(), mSP.get(), mEXP.get()};
-    for (int i = 0; i < 4; i++) {
-        const float before = bars[i]->mFill_Current;
-        const bool override = bars[i]->mOverride_GoToMaxThenBackToZero;
-        bars[i]->updateManual(dt);
-        if (bars[i]->mFill_Current != before || override) drawBar(i);
-    }
 }
 
 // A panel going with its scene leaves the seats' window sets, so the next scene's panel takes its place.
 void cWindow_PlayerStats::onDestroy() {
-    for (auto* set : {cPlayerWindowCollection::mMain.get(), cPlayerWindowCollection::mSecond.get()})
+    for (auto* set : {cPlayerWindowCollection::mInstance_Player1, cPlayerWindowCollection::mInstance_Player2})
         if (set && set->mWindow_PlayerStats == this) set->mWindow_PlayerStats = nullptr;
     mSyncedEntity = nullptr;
     cWindow::onDestroy();
 }
 
-void cWindow_PlayerStats::drawBar(int indexIn) {
-    pf::Object* f = mBarFill[indexIn];
-    if (!f) return;
-    const cGUIProgressBar* bars[] = {mHP.get(), mMP.get(), mSP.get(), mEXP.get()};
-    f->setLocalScale({bars[indexIn]->mFill_Current * mBarOrigScaleX[indexIn], f->localScale().y});
-}
-
 pf::Object* cWindow_PlayerStats::barFill(const cGUIProgressBar* barIn) const {
-    const cGUIProgressBar* bars[] = {mHP.get(), mMP.get(), mSP.get(), mEXP.get()};
-    for (int i = 0; i < 4; i++)
-        if (bars[i] == barIn) return mBarFill[i];
-    return nullptr;
+    if (!barIn) return nullptr;
+    return barIn->mChildBar_Optional ? barIn->mChildBar_Optional : barIn->object();
 }
 
 void cWindow_PlayerStats::syncAllToEntity(cEntity* e, bool immediateOrFirstTime, bool forceSyncNames) {
@@ -253,13 +239,11 @@ void cWindow_PlayerStats::syncAllToEntity(cEntity* e, bool immediateOrFirstTime,
     const cPlayerData* p = e->mPlayerData;
     if (immediateOrFirstTime) {
         // The level-up run to full gives way to the value as it is now.
-        mEXP->mOverride_GoToMaxThenBackToZero = false;
-        mHP->setImmediate(e->mStatHP_, e->mStatTHP);
-        mMP->setImmediate(p->mStatMP, p->mStatTMP);
-        mSP->setImmediate(p->mStatSP, p->mStatTSP);
-        mEXP->setImmediate(p->mEXP, p->mEXPTNL);
-        for (int i = 0; i < 4; i++)
-            drawBar(i);
+        if (mEXP) mEXP->cancel_Override_GoToMaxThenBackToZero(false);
+        if (mHP) mHP->setImmediate(e->mStatHP_, e->mStatTHP);
+        if (mMP) mMP->setImmediate(p->mStatMP, p->mStatTMP);
+        if (mSP) mSP->setImmediate(p->mStatSP, p->mStatTSP);
+        if (mEXP) mEXP->setImmediate(p->mEXP, p->mEXPTNL);
     } else {
         syncHP(e);
         syncMP(e);
@@ -301,19 +285,19 @@ void cWindow_PlayerStats::syncVisualLog(const std::vector<cVisualLogEntry>& entr
 }
 
 void cWindow_PlayerStats::syncHP(cEntity* e) {
-    if (e) mHP->set(e->mStatHP_, e->mStatTHP);
+    if (e && mHP) mHP->set(e->mStatHP_, e->mStatTHP);
 }
 
 void cWindow_PlayerStats::syncMP(cEntity* e) {
-    if (e && e->mPlayerData) mMP->set(e->mPlayerData->mStatMP, e->mPlayerData->mStatTMP);
+    if (e && e->mPlayerData && mMP) mMP->set(e->mPlayerData->mStatMP, e->mPlayerData->mStatTMP);
 }
 
 void cWindow_PlayerStats::syncSP(cEntity* e) {
-    if (e && e->mPlayerData) mSP->set(e->mPlayerData->mStatSP, e->mPlayerData->mStatTSP);
+    if (e && e->mPlayerData && mSP) mSP->set(e->mPlayerData->mStatSP, e->mPlayerData->mStatTSP);
 }
 
 void cWindow_PlayerStats::syncEXP(cEntity* e) {
-    if (e && e->mPlayerData) mEXP->set(e->mPlayerData->mEXP, e->mPlayerData->mEXPTNL);
+    if (e && e->mPlayerData && mEXP) mEXP->set(e->mPlayerData->mEXP, e->mPlayerData->mEXPTNL);
 }
 
 std::string cWindow_PlayerStats::levelText(int levelIn) {

@@ -44,10 +44,10 @@ public:
     // How many of the visual log's newest lines the panel shows.
     static constexpr int VISUALLOG_LINESSHOWN = 9;
 
-    std::unique_ptr<cGUIProgressBar> mHP = std::make_unique<cGUIProgressBar>();
-    std::unique_ptr<cGUIProgressBar> mMP = std::make_unique<cGUIProgressBar>();
-    std::unique_ptr<cGUIProgressBar> mSP = std::make_unique<cGUIProgressBar>();
-    std::unique_ptr<cGUIProgressBar> mEXP = std::make_unique<cGUIProgressBar>();
+    cGUIProgressBar* mHP = nullptr;
+    cGUIProgressBar* mMP = nullptr;
+    cGUIProgressBar* mSP = nullptr;
+    cGUIProgressBar* mEXP = nullptr;
     pf::Label* mTMP_Level = nullptr;
     pf::Label* mTMP_EntityName = nullptr;
     pf::Label* mTMP_VisualLog = nullptr;
@@ -96,7 +96,4 @@ public:
 
 private:
     // The elements the bars scale, in the order HP, MP, SP, EXP.
-    pf::Object* mBarFill[4] = {nullptr, nullptr, nullptr, nullptr};
-    float mBarOrigScaleX[4] = {1, 1, 1, 1};
-    void drawBar(int indexIn);
 };

@@ -1,6 +1,10 @@
 #include "ui/cWindow_SuperMessage.h"
 
 #include "core/cGameTimer.h"
+#include "core/cUtil.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "text/cLanguage.h"
 
 cWindow_SuperMessage::cWindow_SuperMessage() {
     mWindowType = WINDOWTYPE_CRITICAL;
@@ -11,20 +15,40 @@ cWindow_SuperMessage::~cWindow_SuperMessage() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
-void cWindow_SuperMessage::request(int typeIn, const std::string& overrideIn) {
+void cWindow_SuperMessage::fullyInit() {
+    if (mHasFullyInit) return;
+    mHasFullyInit = true;
+    mPositionAnchorX = 0.5f;
+    mPositionAnchorY = 0.47f;
+    windowPosition_Set();
+    buttons_RecalcAllPixelSizes();
+    if (mXboxOne_Main) mXboxOne_Main->setActive(false);
+}
+
+void cWindow_SuperMessage::request(int typeIn, const std::string& overrideTextIn) {
     cWindow_SuperMessage* w = mSpecificClassInstance;
     if (!w) return;
     // Off consoles a lost main joypad is handled by the joypad assignment, not by this notice.
-    if (typeIn == TYPE_MAINPLAYER_LOSTJOYPAD) return;
-    w->mCurrentType = typeIn;
-    w->mTextOverride = overrideIn;
+    if (typeIn == TYPE_MAINPLAYER_LOSTJOYPAD && !cUtil::isConsole()) return;
+    w->mType = typeIn;
     w->setActive(true, true);
+    w->sync(overrideTextIn);
+}
+
+void cWindow_SuperMessage::sync(const std::string& overrideTextIn) {
+    fullyInit();
+    if (mType < TYPE_MAINPLAYER_LOSTJOYPAD || mType > TYPE_MAINPLAYER_LOSTJOYPAD_XBOXSPECIAL_QUITPROMPT) return;
+    if (mTextMain)
+        mTextMain->setText(overrideTextIn.empty() ? cLanguage::SUPERMESSAGE___MAIN_PLAYER_LOST_JOYPAD___DEFAULT
+                                                  : overrideTextIn);
+    if (mType == TYPE_MAINPLAYER_LOSTJOYPAD && mXboxOne_Main) mXboxOne_Main->setActive(false);
 }
 
 bool cWindow_SuperMessage::isShowingXboxOneSpecial() {
     cWindow_SuperMessage* w = mSpecificClassInstance;
     return w && w->mIsActive &&
-           (w->mCurrentType == TYPE_XBOXONE_WAITING_A || w->mCurrentType == TYPE_XBOXONE_WAITING_B);
+           (w->mType == TYPE_MAINPLAYER_LOSTJOYPAD_XBOXSPECIAL ||
+            w->mType == TYPE_MAINPLAYER_LOSTJOYPAD_XBOXSPECIAL_QUITPROMPT);
 }
 
 void cWindow_SuperMessage::onActivated() {
@@ -32,11 +56,13 @@ void cWindow_SuperMessage::onActivated() {
 }
 
 void cWindow_SuperMessage::onDeactivated() {
-    mCurrentType = TYPE_NONE;
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_SUPER_MESAGE, false);
 }
 
 void cWindow_SuperMessage::onDestroy() {
-    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_SUPER_MESAGE, false);
+    if (mSpecificClassInstance == this) {
+        mSpecificClassInstance = nullptr;
+        cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_SUPER_MESAGE, false);
+    }
     cWindow::onDestroy();
 }

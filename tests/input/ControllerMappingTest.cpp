@@ -335,9 +335,9 @@ TEST_F(ControllerMappingTest, APresetFillsAppliesAndSavesForTheSeatsPad) {
 TEST_F(ControllerMappingTest, APresetWithoutAPadTellsTheMainPlayer) {
     GR::request(cPlayer::mMainPlayer, cPlayer::getPlayer2());
     GR::presetSetup_XboxOne(cPlayer::getPlayer2());
-    const cWindow_Message::cEntry* box = cWindow_Message::getCurrent();
+    const cWindow_Message_Entry* box = cWindow_Message::getCurrent();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->mPlayer, cPlayer::mMainPlayer);
+    EXPECT_EQ(box->mSourcePlayer, cPlayer::mMainPlayer);
     EXPECT_EQ(box->mDescription, cLanguage::GAMEPAD_NOJOYPADFOUND);
     EXPECT_EQ(box->mTitle, cLanguage::GUI_MESSAGE_TITLE_ERROR);
     EXPECT_FALSE(GR::isRemapping());

@@ -191,7 +191,7 @@ TEST_F(CommandConsoleTest, LettersCaseExactAndPrefixMatching) {
     }
     clear();
     run("hardmode");
-    EXPECT_EQ(cWindow_Message::getCurrent()->mPlayer, cPlayer::mMainPlayer);
+    EXPECT_EQ(cWindow_Message::getCurrent()->mSourcePlayer, cPlayer::mMainPlayer);
     EXPECT_EQ(box(), cLanguage::GUI_MESSAGE_TITLE_INFO + ": " + cLanguage::COMMAND_HARDMODE_ENABLED);
     run("normalmode!");
     EXPECT_FALSE(cGameSettings::MODE_HARDMODE);
@@ -423,17 +423,17 @@ TEST_F(CommandConsoleTest, WrongStateAndADeadPlayer) {
 
 TEST_F(CommandConsoleTest, ThePromptRunsTheTypedLineThroughItsAction) {
     cCommandManager::requestPrompt(cPlayer::mMainPlayer);
-    const cWindow_Message::cEntry* b = cWindow_Message::getCurrent();
+    const cWindow_Message_Entry* b = cWindow_Message::getCurrent();
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->mPlayer, cPlayer::mMainPlayer);
+    EXPECT_EQ(b->mSourcePlayer, cPlayer::mMainPlayer);
     std::string title;
     EXPECT_EQ(b->mDescription, cLanguage::COMMAND_PROMPT_DESCRIPTION(title));
     EXPECT_EQ(b->mTitle, title);
-    ASSERT_NE(b->mActionOnYes, nullptr);
-    EXPECT_EQ(b->mActionOnYes->mActionIndex, cActionManager::ACTION_SYSTEM_COMMAND);
-    EXPECT_EQ(b->mActionOnYes->mProbability_, 1.0f);
-    EXPECT_EQ(b->mActionOnNo, nullptr);
-    EXPECT_EQ(b->mMaxCharacters, cCommandManager::COMMAND_MAXCHARACTERS);
+    ASSERT_NE(b->mActionOnYesPressed, nullptr);
+    EXPECT_EQ(b->mActionOnYesPressed->mActionIndex, cActionManager::ACTION_SYSTEM_COMMAND);
+    EXPECT_EQ(b->mActionOnYesPressed->mProbability_, 1.0f);
+    EXPECT_EQ(b->mActionOnNoPressed, nullptr);
+    EXPECT_EQ(b->mStringInput_MaxCharacters, cCommandManager::COMMAND_MAXCHARACTERS);
 }
 
 TEST_F(CommandConsoleTest, TheOptionsWindowsCommandButtonOpensThePromptForItsSeat) {
@@ -444,10 +444,10 @@ TEST_F(CommandConsoleTest, TheOptionsWindowsCommandButtonOpensThePromptForItsSea
     options.setActive(true, true);
     EXPECT_TRUE(options.button_HandleClick(&command, nullptr));
     EXPECT_FALSE(options.mIsActive);
-    const cWindow_Message::cEntry* b = cWindow_Message::getCurrent();
+    const cWindow_Message_Entry* b = cWindow_Message::getCurrent();
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->mPlayer, cPlayer::getPlayer2());
-    EXPECT_EQ(b->mActionOnYes->mActionIndex, cActionManager::ACTION_SYSTEM_COMMAND);
+    EXPECT_EQ(b->mSourcePlayer, cPlayer::getPlayer2());
+    EXPECT_EQ(b->mActionOnYesPressed->mActionIndex, cActionManager::ACTION_SYSTEM_COMMAND);
     options.mButton_Command = nullptr;
 }
 

@@ -1,112 +1,342 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "GUIFixture.h"
 #include "core/cGameTimer.h"
-#include "rules/cAction.h"
-#include "rules/cActionManager.h"
-#include "ui/cGUIButton.h"
-#include "ui/cGUIManager.h"
+#include "entities/cEntity.h"
+#include "items/cItem.h"
+#include "items/cItemData.h"
+#include "platform/Label.h"
+#include "text/cLanguage.h"
+#include "ui/cGUIProgressBar.h"
+#include "ui/cJoypadWrapper.h"
 #include "ui/cWindow_Message.h"
 
 namespace {
 
-// Records what reached the game layer, with what the box's keyboard held at that moment.
-class RecordingActionManager : public cActionManager {
+// Records each action with the player, entity and source item it ran with, and the typed text.
+class RecordingBoxActions : public cActionManager {
 public:
-    std::vector<int> mSeen;
-    std::vector<std::string> mTyped;
-    RecordingActionManager() { mInstance = this; }
-    bool processAction_GameSpecific(const cAction* a, cEntity*, cPlayer*) override {
-        mSeen.push_back(a->mActionIndex);
-        mTyped.push_back(cWindow_Message::mSpecificClassInstance->mOnScreenKeyboardModule->getCurrentString_Final());
+    struct Seen {
+        int index;
+        cPlayer* player;
+        cEntity* entity;
+        std::string shownWhenRun;
+        std::string typed;
+    };
+    std::vector<Seen> mSeen;
+    std::function<void(int)> mThen;
+    RecordingBoxActions() { mInstance = this; }
+    ~RecordingBoxActions() override {
+        if (mInstance == this) mInstance = nullptr;
+    }
+    bool processAction_GameSpecific(const cAction* a, cEntity* e, cPlayer* p) override {
+        const cWindow_Message_Entry* now = cWindow_Message::getCurrent();
+        cWindow_Message* box = cWindow_Message::mSpecificClassInstance;
+        mSeen.push_back({a->mActionIndex, p, e, now ? now->mDescription : "",
+                         box ? box->mOnScreenKeyboardModule->getCurrentString_Final() : ""});
+        if (mThen) mThen(a->mActionIndex);
         return true;
+    }
+    std::vector<int> indexes() const {
+        std::vector<int> out;
+        for (const Seen& s : mSeen)
+            out.push_back(s.index);
+        return out;
     }
 };
 
-std::shared_ptr<cAction> act(int index) {
-    return std::make_shared<cAction>(index, 0, 0.0f, nullptr, 0, 1.0f, nullptr);
-}
-
-class MessageBox : public ::testing::Test {
+// The real box built from its layout under a GUI root, with two seats each controlling an entity.
+class MessageBox : public GUIFixture {
 protected:
-    RecordingActionManager rec;
-    std::unique_ptr<cWindow_Message> box;
+    RecordingBoxActions rec;
+    cWindow_Message* box = nullptr;
+    cEntity hero1, hero2;
+    cItemData apple, pear;
+
     void SetUp() override {
-        cGUIManager::resetAllFromGameExit();
-        cWindow_Message::mQueue.clear();
-        box = std::make_unique<cWindow_Message>();
+        GUIFixture::SetUp();
+        cWindow_Message_Entry::resetAllForTest();
+        cPlayer::mMainPlayer = mSeat1.get();
+        mSeat1->mCurrentlyControllingEntity = &hero1;
+        mSeat2->mCurrentlyControllingEntity = &hero2;
+        box = cWindow_Message::createInScene();
+        apple.mItemName = "Apple";
+        pear.mItemName = "Pear";
     }
     void TearDown() override {
         cWindow_Message::resetAll();
-        box.reset();
-        cGUIManager::resetAllFromGameExit();
+        GUIFixture::TearDown();
+        cWindow_Message_Entry::resetAllForTest();
+        cPlayer::mMainPlayer = nullptr;
     }
-    bool messagePause() const { return cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_GUI_MESSAGEOPEN]; }
+    static bool messagePause() { return cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_GUI_MESSAGEOPEN]; }
+    static std::string shown() {
+        const cWindow_Message_Entry* e = cWindow_Message::getCurrent();
+        return e ? e->mDescription : "";
+    }
+    std::vector<cGUIButton*> shownSlots() const {
+        std::vector<cGUIButton*> out;
+        for (cGUIButton* b : box->mButton_InvSlot)
+            if (b->isActive()) out.push_back(b);
+        return out;
+    }
 };
 
 } // namespace
 
-TEST_F(MessageBox, NewestShowsAtOnceAndEarlierOnesReturnWhenItCloses) {
-    cWindow_Message::reqNew_OK(nullptr, "first", act(8001));
-    cWindow_Message::reqNew_YES_NO(nullptr, "second", act(8002), act(8003), "", nullptr);
-    ASSERT_NE(cWindow_Message::getCurrent(), nullptr);
-    EXPECT_EQ(cWindow_Message::getCurrent()->mDescription, "second");
+// A, B and C unanswered: C shows; answering C shows B, then A, each running its own action with its own
+// seat and that seat's entity, and the next box is on screen before the answered action runs.
+TEST_F(MessageBox, UnansweredRequestsReturnNewestFirstEachWithItsOwnActionAndPlayer) {
+    cWindow_Message::reqNew_YES_NO(mSeat1.get(), "A", act(8001), act(8002), "", nullptr);
+    cWindow_Message::reqNew_OK(mSeat2.get(), "B", act(8003));
+    cWindow_Message::reqNew_YES_NO(nullptr, "C", act(8005), act(8006), "", nullptr);
+    EXPECT_EQ(shown(), "C");
     EXPECT_TRUE(box->mIsActive);
     EXPECT_TRUE(messagePause());
     EXPECT_TRUE(cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen);
+    EXPECT_EQ(box->mLinkedPlayer, mSeat1.get()) << "a request without a player is the main player's";
 
     cWindow_Message::button_NoClicked();
-    EXPECT_EQ(rec.mSeen, (std::vector<int>{8003}));
-    EXPECT_EQ(cWindow_Message::getCurrent()->mDescription, "first");
-    EXPECT_TRUE(box->mIsActive);
-
+    EXPECT_EQ(shown(), "B");
+    EXPECT_EQ(box->mLinkedPlayer, mSeat2.get());
     cWindow_Message::button_OKClicked();
-    EXPECT_EQ(rec.mSeen, (std::vector<int>{8003, 8001}));
-    EXPECT_EQ(cWindow_Message::getCurrent(), nullptr);
+    EXPECT_EQ(shown(), "A");
+    cWindow_Message::button_OKClicked();
+    EXPECT_EQ(shown(), "");
+
+    ASSERT_EQ(rec.indexes(), (std::vector<int>{8006, 8003, 8001}));
+    EXPECT_EQ(rec.mSeen[0].player, mSeat1.get());
+    EXPECT_EQ(rec.mSeen[0].shownWhenRun, "B") << "the next box shows before the action runs";
+    EXPECT_EQ(rec.mSeen[1].player, mSeat2.get());
+    EXPECT_EQ(rec.mSeen[1].entity, &hero2);
+    EXPECT_EQ(rec.mSeen[1].shownWhenRun, "A");
+    EXPECT_EQ(rec.mSeen[2].entity, &hero1);
     EXPECT_FALSE(box->mIsActive);
     EXPECT_FALSE(messagePause());
     EXPECT_FALSE(cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen);
 }
 
-TEST_F(MessageBox, ButtonsRouteToYesAndNoAndOtherButtonsAreRefused) {
-    cGUIButton yes(box.get(), nullptr), no(box.get(), nullptr), other(box.get(), nullptr);
-    box->mButton_Yes = &yes;
-    box->mButton_No = &no;
-    cWindow_Message::reqNew_YES_NO(nullptr, "a", act(8101), act(8102), "", nullptr);
-    EXPECT_FALSE(box->button_HandleClick(&other, nullptr));
-    EXPECT_TRUE(box->button_HandleClick(&yes, nullptr));
-    cWindow_Message::reqNew_YES_NO(nullptr, "b", act(8101), act(8102), "", nullptr);
-    EXPECT_TRUE(box->button_HandleClick(&no, nullptr));
-    EXPECT_EQ(rec.mSeen, (std::vector<int>{8101, 8102}));
+// A box asked for by an answer's action shows over the queued one, which returns after it.
+TEST_F(MessageBox, ABoxAskedByTheActionShowsOverTheReturningOne) {
+    rec.mThen = [](int index) {
+        if (index == 8102) cWindow_Message::reqNew_OK(nullptr, "from the action", nullptr);
+    };
+    cWindow_Message::reqNew_OK(nullptr, "queued", nullptr);
+    cWindow_Message::reqNew_YES_NO(nullptr, "question", act(8102), nullptr, "", nullptr);
+    cWindow_Message::button_OKClicked();
+    EXPECT_EQ(shown(), "from the action");
+    cWindow_Message::button_OKClicked();
+    EXPECT_EQ(shown(), "queued");
+    cWindow_Message::button_OKClicked();
+    EXPECT_FALSE(box->mIsActive);
 }
 
-TEST_F(MessageBox, TextEntryKeepsItsRulesAndTheYesActionReadsTheTypedText) {
+TEST_F(MessageBox, ClosingTheBoxByAnyPathDropsEveryQueuedRequest) {
+    cWindow_Message::reqNew_OK(nullptr, "first", act(1));
+    cWindow_Message_Entry* never = cWindow_Message::reqNew_OK_NotYet(nullptr, "t", "never shown", nullptr);
+    cWindow_Message::reqNew_YES_NO(nullptr, "second", act(2), act(3), "", nullptr);
+    box->setActive(false, true);
+    EXPECT_FALSE(never->mIsActive);
+    EXPECT_EQ(cWindow_Message_Entry::findNextInQueue(), nullptr);
+    EXPECT_EQ(shown(), "");
+    cWindow_Message::button_OKClicked();
+    EXPECT_TRUE(rec.mSeen.empty()) << "nothing is left to answer";
+}
+
+// Cancel, back and the backdrop never close a box; a wait box has no button to answer it.
+TEST_F(MessageBox, CancelBackAndBackdropNeverCloseAndAWaitBoxHasNoButtons) {
+    cWindow_Message::reqNew_YES_NO(nullptr, "sure?", act(1), act(2), "", nullptr);
+    cClickInfo joypad(mSeat1.get());
+    joypad.mJoypad_Cancel = true;
+    box->button_HandleCancelOrBackRequest(&joypad);
+    box->button_HandleCancelOrBackRequest(nullptr);
+    EXPECT_FALSE(box->button_HandleClick(box->mButton_Backdrop, nullptr));
+    EXPECT_EQ(shown(), "sure?");
+
+    cWindow_Message::reqNew_WAIT(nullptr, "saving", true, "");
+    EXPECT_TRUE(cWindow_Message::isWaiting_OrWaitingForXBOXOneSpecial());
+    EXPECT_FALSE(box->mButton_Yes->isActive());
+    EXPECT_FALSE(box->mButton_No->isActive());
+    EXPECT_FALSE(box->mButton_OK->isActive());
+    EXPECT_TRUE(box->mProgressBarWAIT->object()->activeSelf());
+    EXPECT_TRUE(cWindow_Message::setActiveFalseIfCurrentTextIs("saving"));
+    EXPECT_FALSE(cWindow_Message::isWaiting_OrWaitingForXBOXOneSpecial());
+    EXPECT_EQ(shown(), "sure?");
+}
+
+// The buttons each kind shows and the titles it falls back to.
+TEST_F(MessageBox, EachKindShowsItsButtonsAndTitle) {
+    auto title = [&] { return box->mTMP_Title->text(); };
+    cWindow_Message::reqNew_OK(nullptr, "info", nullptr);
+    EXPECT_EQ(title(), cLanguage::GUI_MESSAGE_TITLE_INFO);
+    EXPECT_TRUE(box->mButton_OK->isActive());
+    EXPECT_FALSE(box->mButton_Yes->isActive()) << "the layout has its own OK button";
+    EXPECT_FALSE(box->mButton_No->isActive());
+
+    cWindow_Message::reqNew_OK_Error(nullptr, "bad", nullptr);
+    EXPECT_EQ(title(), cLanguage::GUI_MESSAGE_TITLE_ERROR);
+    cWindow_Message::reqNew_OK_NotYet(nullptr, "", "untitled", nullptr)->requestShowNow();
+    EXPECT_EQ(title(), cLanguage::GUI_MESSAGE_TITLE_ERROR) << "no title keeps the one shown before";
+
+    cWindow_Message::reqNew_YES_NO(nullptr, "q", nullptr, nullptr, "Choose", nullptr);
+    EXPECT_EQ(title(), "Choose");
+    EXPECT_TRUE(box->mButton_Yes->isActive());
+    EXPECT_TRUE(box->mButton_No->isActive());
+    EXPECT_FALSE(box->mButton_OK->isActive());
+    EXPECT_FALSE(box->mButton_StringInput->isActive());
+
+    // An answer without an action only closes its box.
+    cWindow_Message::button_OKClicked();
+    EXPECT_EQ(shown(), "untitled");
+    EXPECT_TRUE(rec.mSeen.empty());
+}
+
+TEST_F(MessageBox, ButtonsAnswerAndOtherButtonsAreNotHandled) {
+    cWindow_Message::reqNew_YES_NO(nullptr, "a", act(8101), act(8102), "", nullptr);
+    EXPECT_FALSE(box->button_HandleClick(box->mButton_InvSlot[0], nullptr));
+    EXPECT_TRUE(box->button_HandleClick(box->mButton_Yes, nullptr));
+    cWindow_Message::reqNew_YES_NO(nullptr, "b", act(8101), act(8102), "", nullptr);
+    EXPECT_TRUE(box->button_HandleClick(box->mButton_No, nullptr));
+    cWindow_Message::reqNew_OK(nullptr, "c", act(8103));
+    EXPECT_TRUE(box->button_HandleClick(box->mButton_OK, nullptr));
+    EXPECT_EQ(rec.indexes(), (std::vector<int>{8101, 8102, 8103}));
+}
+
+TEST_F(MessageBox, TextEntryKeepsTheTypedTextForTheYesActionAndJoypadCancelDeletes) {
     cWindow_Message::reqNew_STRING_INPUT(nullptr, "name?", act(8201), nullptr, "", "Ab 1",
                                          cGUIModule_OnScreenKeyboard::TYPE_TEXT_SPACES_NOT_ALLOWED, 5);
     cGUIModule_OnScreenKeyboard* kb = box->mOnScreenKeyboardModule.get();
     EXPECT_TRUE(kb->mIsActive);
+    EXPECT_TRUE(box->mButton_StringInput->isActive());
     EXPECT_EQ(kb->getCurrentString_Final(), "Ab1");
-    kb->modify_AddString("xyz");
-    EXPECT_EQ(kb->getCurrentString_Final(), "Ab1xy");
-    kb->modify_CursorPosition(-10);
-    EXPECT_FALSE(kb->modify_Backspace());
-    EXPECT_TRUE(kb->modify_Delete());
-    EXPECT_EQ(kb->getCurrentString_Final(), "b1xy");
+    cJoypadWrapper pad(nullptr);
+    cClickInfo joypad(mSeat1.get());
+    joypad.mJoypad = &pad;
+    joypad.mJoypad_Cancel = true;
+    box->button_HandleCancelOrBackRequest(&joypad);
+    EXPECT_EQ(kb->getCurrentString_Final(), "Ab");
+    EXPECT_EQ(shown(), "name?");
 
     cWindow_Message::button_OKClicked();
     EXPECT_FALSE(kb->mIsActive);
-    ASSERT_EQ(rec.mTyped.size(), 1u);
-    EXPECT_EQ(rec.mTyped[0], "b1xy");
+    ASSERT_EQ(rec.mSeen.size(), 1u);
+    EXPECT_EQ(rec.mSeen[0].typed, "Ab");
 }
 
-TEST_F(MessageBox, WaitingTypesAreReportedOnlyWhileOpen) {
-    EXPECT_FALSE(cWindow_Message::isWaiting_OrWaitingForXBOXOneSpecial());
-    cWindow_Message::cEntry wait;
-    wait.mType = cWindow_Message::TYPE_WAIT;
-    cWindow_Message::reqNew(wait);
-    EXPECT_TRUE(cWindow_Message::isWaiting_OrWaitingForXBOXOneSpecial());
-    cWindow_Message::reqNew_OK(nullptr, "ok", nullptr);
-    EXPECT_FALSE(cWindow_Message::isWaiting_OrWaitingForXBOXOneSpecial());
+// The second seat's boxes go when it leaves; the main seat's box returns.
+TEST_F(MessageBox, RemovingAPlayersEntriesBringsBackTheOthers) {
+    cWindow_Message::reqNew_OK(mSeat1.get(), "main", nullptr);
+    cWindow_Message::reqNew_OK(mSeat2.get(), "second 1", nullptr);
+    cWindow_Message::reqNew_OK(mSeat2.get(), "second 2", nullptr);
+    EXPECT_EQ(box->mLinkedPlayer, mSeat2.get());
+    cWindow_Message::removeAllEntriesForPlayer(mSeat2.get());
+    EXPECT_EQ(shown(), "main");
+    EXPECT_EQ(box->mLinkedPlayer, mSeat1.get());
+    cWindow_Message::removeAllEntriesForPlayer(mSeat2.get());
+    EXPECT_EQ(shown(), "main") << "nothing of that player is left";
+}
+
+// Entries are reused lowest pool position first and the pool grows past its first five.
+TEST_F(MessageBox, ThePoolReusesFreeEntriesAndGrows) {
+    for (int i = 0; i < 7; i++)
+        cWindow_Message::reqNew_OK(nullptr, std::to_string(i), nullptr);
+    EXPECT_EQ(cWindow_Message_Entry::mStaticContainer_Total_WME, 7);
+    for (int i = 6; i >= 0; i--) {
+        EXPECT_EQ(shown(), std::to_string(i));
+        cWindow_Message::button_OKClicked();
+    }
+    cWindow_Message::reqNew_OK(nullptr, "again", nullptr);
+    EXPECT_EQ(cWindow_Message_Entry::mStaticContainer_Total_WME, 7);
+    EXPECT_EQ(cWindow_Message::getCurrent(), cWindow_Message_Entry::mStaticContainer[0].get());
+}
+
+// n items of a box sit centred: -w (n - 1) / 2 + w i, w being the slot width times 1.1.
+TEST_F(MessageBox, ItemRowsAreCentred) {
+    for (int n : {1, 3, 5, 7}) {
+        cWindow_Message_Entry* e = cWindow_Message::reqNew_OK_NotYet(nullptr, "t", "items", nullptr);
+        for (int i = 0; i < n; i++)
+            e->addItem(&apple, i + 1);
+        e->requestShowNow();
+        const std::vector<cGUIButton*> slots = shownSlots();
+        const int want = std::min(n, 5);
+        ASSERT_EQ(static_cast<int>(slots.size()), want) << n;
+        const float w = 84.0f * 1.1f;
+        for (int i = 0; i < want; i++)
+            EXPECT_NEAR(slots[i]->mGameObject->getComponent<pf::RectTransform>()->anchoredPosition().x,
+                        -0.5f * w * (want - 1) + w * i, 1e-3f)
+                << n;
+        EXPECT_EQ(box->mTMP_Context_TalkingAboutItem->text(), "items");
+        EXPECT_EQ(box->mTMP_Context->text(), "");
+        cWindow_Message::button_OKClicked();
+    }
+    cWindow_Message::reqNew_YES_NO(nullptr, "no items", nullptr, nullptr, "", nullptr);
+    EXPECT_TRUE(shownSlots().empty());
+    EXPECT_EQ(box->mTMP_Context->text(), "no items");
+}
+
+// Received items with 5 slots: 0 items show nothing, 5 one page, 6 two pages with the last item's
+// page first.
+TEST_F(MessageBox, ReceivedItemsPagesShowTheLastItemFirst) {
+    struct Case {
+        int items;
+        std::vector<int> pageSizes;
+    };
+    for (const Case& c : {Case{0, {}}, Case{5, {5}}, Case{6, {1, 5}}, Case{11, {1, 5, 5}}}) {
+        box->itemNotification_Begin();
+        std::vector<std::unique_ptr<cItem>> got;
+        for (int i = 0; i < c.items; i++) {
+            got.push_back(std::make_unique<cItem>(nullptr, i));
+            got.back()->set(i % 2 ? &pear : &apple, 10 + i);
+            box->itemNotification_Add(got.back().get(), 10 + i);
+        }
+        box->itemNotification_End(mSeat2.get());
+        std::vector<int> sizes;
+        int64_t lastFirst = -1;
+        while (const cWindow_Message_Entry* e = cWindow_Message::getCurrent()) {
+            if (sizes.empty() && e->mItemTotal > 0) lastFirst = e->mItemArray[e->mItemTotal - 1]->mQuantity;
+            EXPECT_EQ(e->mTitle, "收到物品");
+            EXPECT_EQ(e->mDescription, "新物品已增加到你的包裹");
+            EXPECT_EQ(e->mSourcePlayer, mSeat2.get());
+            sizes.push_back(e->mItemTotal);
+            cWindow_Message::button_OKClicked();
+        }
+        EXPECT_EQ(sizes, c.pageSizes) << c.items;
+        if (c.items > 0) EXPECT_EQ(lastFirst, 10 + c.items - 1) << c.items;
+    }
+}
+
+// The identify bar runs from empty to full and the rule is called once it is full; a box shown over it
+// hides the panel, and when the identify box returns its bar starts from empty again.
+TEST_F(MessageBox, IdentifyAndEnchantBarsCallTheirRulesOnceFull) {
+    cItem item(nullptr, 0);
+    item.set(&apple, 1);
+    for (bool identify : {true, false}) {
+        if (identify)
+            cWindow_Message::reqNew_IdentifyItem(nullptr, &item, "Identify", "identifying", nullptr);
+        else
+            cWindow_Message::reqNew_EnchantingItem(nullptr, &item, "Enchant", "enchanting", nullptr);
+        cGUIProgressBar* bar = identify ? box->mItemIdentify_ProgressBar : box->mItemEnchant_ProgressBar;
+        pf::Object* panel = identify ? box->mItemIdentify_GameObject : box->mItemEnchant_GameObject;
+        EXPECT_TRUE(panel->activeSelf());
+        EXPECT_FALSE(box->mButton_Yes->isActive());
+        bar->updateManual(0.5f);
+        cWindow_Message::reqNew_OK(nullptr, "over it", nullptr);
+        EXPECT_FALSE(panel->activeSelf());
+        cWindow_Message::button_OKClicked();
+        EXPECT_TRUE(panel->activeSelf());
+        EXPECT_FLOAT_EQ(bar->mPercChanger.mCurrent, 0.0f) << "starts again from empty";
+        int frames = 0;
+        while (cWindow_Message::getCurrent() && frames < 1000) {
+            bar->updateManual(1.0f / 60.0f);
+            box->updateManual2();
+            frames++;
+        }
+        // Bar speed 0.5 per second: two seconds to full.
+        EXPECT_NEAR(frames, 120, 2) << identify;
+        EXPECT_TRUE(rec.mSeen.empty()) << "the box runs no action for these kinds";
+    }
 }

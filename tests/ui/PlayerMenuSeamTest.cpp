@@ -7,8 +7,8 @@
 #include "ui/cGUI_UserScale.h"
 #include "ui/cPlayerWindowCollection.h"
 
-// The real input flow, the real stack and the stand-in menu windows: the player-menu key opens the
-// hub and the inventory, clicks wait for the slide, and the close button closes its own window.
+// The real input flow, the real stack and the seat's window set: the player-menu key opens the hub
+// and the inventory, clicks wait for the slide, and closing the hub closes the inventory beside it.
 class PlayerMenuSeam : public InputTest {
 protected:
     void SetUp() override {
@@ -18,8 +18,7 @@ protected:
         cGUITemplates::createGUIRoot();
         cGUIManager::recalcGUIScale();
         cGUIManager::mTransform_CurrentSubScaleObject->setActive(true);
-        cWindow_PlayerMenu::createInScene(false);
-        cWindow_Inventory_Player::createInScene(false);
+        cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
         cPlayer::mMainPlayer->initFromEnterGame();
     }
     void TearDown() override {
@@ -54,7 +53,10 @@ TEST_F(PlayerMenuSeam, TheKeyOpensBothWindowsAndTheCloseButtonClosesOne) {
     script(fmt::format("2 mouse move {} {}\n3 mouse down left\n4 mouse up left\n", x, y));
     pf::App::runFrames(6);
     EXPECT_FALSE(hub->mIsActive);
-    EXPECT_TRUE(inv->mIsActive);
+    EXPECT_FALSE(inv->mIsActive) << "closing the hub closes the inventory";
+    script("2 key down c\n3 key up c\n");
+    pf::App::runFrames(6);
+    ASSERT_TRUE(inv->mIsActive);
     // With the inventory open the key closes the seat's menu windows.
     script("2 key down c\n3 key up c\n");
     pf::App::runFrames(6);

@@ -71,23 +71,23 @@ TEST_F(PlayerStats, TheBarsJumpOrAnimateToValueOverTotal) {
     hero.mPlayerData->mLevel = 7;
     panel->setActive(true, false);
     panel->syncAllToEntity(&hero, true, true);
-    EXPECT_FLOAT_EQ(shown(panel, panel->mHP.get()), 0.25f);
-    EXPECT_FLOAT_EQ(shown(panel, panel->mMP.get()), 0.25f);
-    EXPECT_FLOAT_EQ(shown(panel, panel->mSP.get()), 0.0f);
-    EXPECT_FLOAT_EQ(shown(panel, panel->mEXP.get()), 0.75f);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mHP), 0.25f);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mMP), 0.25f);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mSP), 0.0f);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mEXP), 0.75f);
     EXPECT_EQ(panel->mTMP_Level->text(), cTextCol::size_Custom("Lv.<br>", 3.5f) + "7");
     EXPECT_EQ(panel->mTMP_EntityName->text(), "Ysolde");
 
     // Without the jump the bar sets out from where it stands and gets there over frames.
     hero.mStatHP_ = 120;
     panel->syncAllToEntity(&hero, false, false);
-    EXPECT_FLOAT_EQ(shown(panel, panel->mHP.get()), 0.25f);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mHP), 0.25f);
     frames(3);
-    const float partWay = shown(panel, panel->mHP.get());
+    const float partWay = shown(panel, panel->mHP);
     EXPECT_GT(partWay, 0.25f);
     EXPECT_LT(partWay, 1.0f);
     frames(120);
-    EXPECT_FLOAT_EQ(shown(panel, panel->mHP.get()), 1.0f);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mHP), 1.0f);
 }
 
 TEST_F(PlayerStats, TheHealthRulesReachTheSeatsPanel) {
@@ -103,12 +103,12 @@ TEST_F(PlayerStats, TheHealthRulesReachTheSeatsPanel) {
     cGameChanger::modifyMP(&hero, -hero.mPlayerData->mStatTMP / 2);
     cGameChanger::modifySP(&hero, -hero.mPlayerData->mStatTSP);
     frames(200);
-    EXPECT_FLOAT_EQ(shown(panel, panel->mHP.get()), 0.6f);
-    EXPECT_FLOAT_EQ(shown(panel, panel->mMP.get()), 0.5f);
-    EXPECT_FLOAT_EQ(shown(panel, panel->mSP.get()), 0.0f);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mHP), 0.6f);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mMP), 0.5f);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mSP), 0.0f);
     ASSERT_TRUE(cGameChanger::modifyHP(&hero, 20, nullptr, false, false));
     frames(200);
-    EXPECT_FLOAT_EQ(shown(panel, panel->mHP.get()), 0.8f);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mHP), 0.8f);
 }
 
 TEST_F(PlayerStats, TheLogShowsTheNineNewestLinesOldestFirst) {
@@ -150,9 +150,9 @@ TEST_F(PlayerStats, TheCompanionPanelAndNamesFollowTheParty) {
     EXPECT_LT(panel->getWorldPosition().y, home.y - 1.0f) << "the panel slides down to make room for the names";
     // The health rule's partial refresh reaches the sub-panel only for the entity it shows.
     panel->syncCompanion_HPOnly(&companion, true);
-    EXPECT_FLOAT_EQ(sub->mHP->mFill_Current, 0.5f);
+    EXPECT_FLOAT_EQ(sub->mHP->getShownValue(), 0.5f);
     panel->syncCompanion_HPOnly(&hero, true);
-    EXPECT_FLOAT_EQ(sub->mHP->mFill_Current, 0.5f);
+    EXPECT_FLOAT_EQ(sub->mHP->getShownValue(), 0.5f);
 
     for (auto leave : {+[](cEntity& c) { c.mIsDead = true; },
                        +[](cEntity& c) { c.mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP; }}) {
@@ -222,7 +222,7 @@ TEST_F(PlayerStats, NoEntityOrNoPlayerDataChangesNothing) {
     bare.syncAllToEntity(&hero, true, true);
     bare.syncVisualLog(cVisualLogManager::mData);
     bare.syncLevel(&hero);
-    EXPECT_EQ(bare.barFill(bare.mHP.get()), nullptr);
+    EXPECT_EQ(bare.barFill(bare.mHP), nullptr);
 }
 
 namespace {

@@ -225,7 +225,7 @@ TEST_F(WindowStack, AChangedUserScaleReplacesOpenWindowsInTheirNextFrame) {
 TEST_F(WindowStack, ASplitScreenSetPlacesItsWindowsInItsHalf) {
     cPlayerWindowCollection set;
     set.mMSplitScreenScaling_CalculatedScreenWToUseMult = 0.5f;
-    set.mMSplitScreenScaling_Target = 1.0f;
+    set.mSplitScreenScaling_ScalePercChanger.mTarget = 1.0f;
     struct Case {
         float offset, anchorX, wantX;
     };
@@ -298,7 +298,7 @@ TEST_F(WindowStack, AMapChangeClosesEachSeatsMenuWindowsButNotSharedOnes) {
     for (cPlayer* p : seats) {
         p->mPlayerWindow = cPlayerWindowCollection::staticContainer_GetForPlayer(p);
         TestWindow* w = window("Menu", cWindow::WINDOWTYPE_NONCRITICAL, p);
-        p->mPlayerWindow->mMenuWindows.push_back(w);
+        p->mPlayerWindow->mWindowArray_PlayerMenuType.push_back(w);
         w->setActive(true, false);
         menus.push_back(w);
     }

@@ -1,0 +1,150 @@
+#include "menus/cWindow_Inventory.h"
+
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "items/cInventory.h"
+#include "items/cItem.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "ui/cClickInfo.h"
+#include "ui/cGUIButton_InvSlot.h"
+#include "ui/cGUITemplates.h"
+#include "ui/cPlayerWindowCollection.h"
+
+namespace {
+constexpr float SLOT_SIZE = 80.0f;
+}
+
+cWindow_Inventory::cWindow_Inventory(int typeIn, bool isForPlayer2In)
+    : mInventoryWindowType(typeIn), mIsForPlayer2(isForPlayer2In) {
+    mWindowType = WINDOWTYPE_NONCRITICAL;
+}
+
+pf::Object* cWindow_Inventory::buildTemplate(pf::Object* parentIn, const std::string& nameIn) {
+    pf::Object* w = cGUITemplates::buildWindowFrame(parentIn, nameIn, {560, 640});
+    pf::Object* slots = pf::Object::create("slots", w);
+    slots->addComponent<pf::RectTransform>();
+    // The template slot sits top left; the window copies it into the grid.
+    cGUIButton_InvSlot::buildTemplate(slots, "buttonItemSlot", {-2.5f * (SLOT_SIZE - 0.25f), 150}, SLOT_SIZE);
+    cGUIButton_InvSlot::buildPageControls(w, {0, -250}, 200);
+    return w;
+}
+
+void cWindow_Inventory::fullyInit() {
+    if (mHasFullyInit) return;
+    mHasFullyInit = true;
+    mPositionAnchorY = 0.5f;
+    // Our frames are placed by their centre, so the pair sits either side of the screen's middle
+    // rather than on its edges.
+    mPositionAnchorX = isPlayerWindow() ? 0.7f : 0.3f;
+    mButton_Close = cGUITemplates::wrapFrame(this, isPlayerWindow() ? "Inventory" : "");
+    mPageSystem.initFromWindowFullyInit(this, nullptr, nullptr, [this] { syncToInventory(); });
+    mPage_SlotsPerPage = mSlots_X * mSlots_Y;
+    pf::Object* tmpl = object() ? object()->findChild("slots/buttonItemSlot") : nullptr;
+    mGameObject_TemplateInventoryButton = tmpl;
+    if (tmpl) {
+        auto* rt = tmpl->getComponent<pf::RectTransform>();
+        const pf::Vec2 size = rt ? rt->size() : pf::Vec2{SLOT_SIZE, SLOT_SIZE};
+        const float stepX = size.x + mInventorySlotSpacingOffsetX;
+        const float stepY = size.y + mInventorySlotSpacingOffsetY;
+        const pf::Vec2 home = rt ? rt->anchoredPosition() : tmpl->localPosition();
+        for (int y = 0; y < mSlots_Y; y++)
+            for (int x = 0; x < mSlots_X; x++) {
+                pf::Object* o = tmpl;
+                if (x || y) {
+                    o = cGUIButton_InvSlot::buildTemplate(tmpl->parent(), "buttonItemSlot",
+                                                          {home.x + stepX * x, home.y - stepY * y}, size.x);
+                }
+                // Later slots draw under earlier ones.
+                o->setAsFirstSibling();
+                cGUIButton_InvSlot* b = button_CreateFromUIImageTransform_AsInvSlot(o, nullptr, AUDIOTYPE_NORMALCLICK);
+                b->mSlotPosition = x + y * mSlots_X;
+                mButton_InventorySlot.push_back(b);
+            }
+    }
+    buttons_RecalcAllPixelSizes();
+}
+
+void cWindow_Inventory::syncToInventory(cInventory* invIn, bool setActiveNow, const std::string& titleIn,
+                                        cMapObject* source_MapObjectIn) {
+    mCurrentSyncedInventory = invIn;
+    mSource_MapObject = source_MapObjectIn;
+    if (!mIsActive && setActiveNow) mPageSystem.setCurrentPage(0, false);
+    if (setActiveNow) setActive(true, true);
+    syncToInventory();
+    if (titleIn != DONTSETTITLE && object())
+        if (pf::Object* t = object()->findChild(cGUITemplates::CHILD_TITLE))
+            if (auto* l = t->getComponent<pf::Label>()) l->setText(titleIn);
+}
+
+void cWindow_Inventory::syncToInventory() {
+    if (!mIsActive || !mCurrentSyncedInventory) return;
+    fullyInit();
+    cInventory* inv = mCurrentSyncedInventory;
+    const int h = inv->getHighestSlotIndex();
+    // Always one empty page after the last used one.
+    mPageSystem.setMaxPages(h / mPage_SlotsPerPage + 2);
+    cPlayerData* playerData = nullptr;
+    if (isPlayerWindow() && mLinkedPlayer && mLinkedPlayer->mCurrentlyControllingEntity)
+        playerData = mLinkedPlayer->mCurrentlyControllingEntity->mPlayerData;
+    const int page = mPageSystem.getCurrentPage();
+    for (size_t i = 0; i < mButton_InventorySlot.size(); i++) {
+        cGUIButton_InvSlot* b = mButton_InventorySlot[i];
+        b->mSlotPosition = page * mPage_SlotsPerPage + static_cast<int>(i);
+        b->mLinkedItem = inv->findItemWithSlotIndex(b->mSlotPosition);
+        b->setFromItem(b->mLinkedItem, playerData, false);
+    }
+    mPageSystem.setText();
+}
+
+cGUIButton_InvSlot* cWindow_Inventory::getInvButtonFromXY(int xIn, int yIn) const {
+    const int i = xIn + yIn * mSlots_X;
+    if (xIn < 0 || yIn < 0 || i >= static_cast<int>(mButton_InventorySlot.size())) return nullptr;
+    return mButton_InventorySlot[static_cast<size_t>(i)];
+}
+
+void cWindow_Inventory::requestClose() {
+    // The chest's close animation comes with the map-object rules. LATER(world)
+    setActive(false, true);
+}
+
+void cWindow_Inventory::onActivated() {
+    syncToInventory(mCurrentSyncedInventory, false, DONTSETTITLE, nullptr);
+    windowPosition_SetAutoMove_FromOffscreenToOnScreen();
+    if (!isPlayerWindow() && mUsePlayerWindowCollectionScaling)
+        mUsePlayerWindowCollectionScaling->requestWindow_Inventory(this);
+}
+
+void cWindow_Inventory::onDeactivated() {
+    if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->closeNotify(this);
+}
+
+bool cWindow_Inventory::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
+    if (!bIn) return false;
+    if (clickInfoIn && clickInfoIn->mJoypad && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) {
+        mPageSystem.page_Change(clickInfoIn->mJoypad_L1 ? -1 : 1, true);
+        return true;
+    }
+    if (bIn == mButton_Close) {
+        requestClose();
+        sfx_PlayGenericBack();
+        return true;
+    }
+    if (mPageSystem.button_HandleClick(bIn)) return true;
+    for (cGUIButton_InvSlot* slot : mButton_InventorySlot)
+        // Dragging and the click-context rules come with the drag-and-drop and item families. LATER(items)
+        if (slot == bIn) return true;
+    return false;
+}
+
+void cWindow_Inventory::button_HandleCancelOrBackRequest(cClickInfo*) {
+    requestClose();
+    sfx_PlayGenericBack();
+}
+
+cGUIButton* cWindow_Inventory::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool fromOtherWindowIn, bool) {
+    if (mButton_InventorySlot.empty()) return nullptr;
+    if (fromOtherWindowIn && !isPlayerWindow()) return getInvButtonFromXY(mSlots_X - 1, 0);
+    return getInvButtonFromXY(0, 0);
+}

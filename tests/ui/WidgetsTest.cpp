@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "GUIFixture.h"
+#include "core/cGameTimer.h"
+#include "items/cInventory.h"
+#include "items/cItem.h"
+#include "items/cItemData.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "ui/cGUIButton_InvSlot.h"
+#include "ui/cGUIButton_Widgets.h"
+#include "ui/cGUI_ItemGlow.h"
+
+namespace {
+
+class Widgets : public GUIFixture {
+protected:
+    TestWindow* mOwner = nullptr;
+    void SetUp() override {
+        GUIFixture::SetUp();
+        cGameTimer::mTimerMult_Player = 1.0f;
+        mOwner = window("Options");
+        mOwner->setActive(true, false);
+    }
+    void TearDown() override {
+        cGameTimer::mTimerMult_Player = 1.0f;
+        cGameSettings::AUDIO_VOLUMEMULT_SFX = 0.85f;
+        GUIFixture::TearDown();
+    }
+    // A track of the given width with its knob at the left end.
+    pf::Object* track(float width) {
+        pf::Object* o = pf::Object::create("slider", mOwner->object());
+        o->addComponent<pf::RectTransform>()->setSizeDelta({width, 40});
+        pf::Object* knob = pf::Object::create("switch", o);
+        knob->addComponent<pf::RectTransform>()->setAnchoredPosition({-width / 2, 0});
+        knob->addComponent<pf::Image>();
+        for (const char* side : {"left", "right"})
+            pf::Object::create(side, o)->addComponent<pf::Image>();
+        return o;
+    }
+    static float knobX(const pf::Image* knob) {
+        return knob->object()->getComponent<pf::RectTransform>()->anchoredPosition().x;
+    }
+};
+
+} // namespace
+
+// A point beyond either end gives 0 or 100 percent; 0.555 reads 55 percent; the linked setting follows.
+TEST_F(Widgets, TheSliderTakesItsValueFromAScreenPoint) {
+    pf::Object* o = track(400);
+    pf::Label* label = pf::Object::create("percent", o)->addComponent<pf::Label>("");
+    cGUIButton_Slider slider(mOwner, o, label);
+    slider.mLinkedValueType = cGUIButton_Slider::LINKEDVALUETPYE_SFXVOL;
+    slider.recalcPixelSize();
+    const pf::Vec2 centre = slider.screenPosition();
+    const float half = slider.mPixelSizeHalf.x;
+    struct Case {
+        float dx;
+        float want;
+        const char* text;
+    };
+    for (const Case& c : {Case{-3 * half, 0.0f, "0%"}, Case{3 * half, 1.0f, "100%"}, Case{0, 0.5f, "50%"},
+                          Case{half * 0.11f, 0.555f, "55%"}}) {
+        slider.setValueFromNewScreenPosition({centre.x + c.dx, centre.y});
+        EXPECT_NEAR(cGameSettings::AUDIO_VOLUMEMULT_SFX, c.want, 1e-3f) << c.text;
+        EXPECT_NEAR(knobX(slider.mImage_Switch), -200.0f + 400.0f * c.want, 0.5f) << c.text;
+        EXPECT_EQ(label->text(), c.text);
+    }
+    slider.mLinkedValueType = 0;
+    slider.setValue(0.2f);
+    EXPECT_NEAR(cGameSettings::AUDIO_VOLUMEMULT_SFX, 0.555f, 1e-3f) << "another type changes no setting";
+    EXPECT_EQ(label->text(), "20%");
+}
+
+TEST_F(Widgets, TheToggleMovesItsKnobAndGreysTheOtherSide) {
+    pf::Object* o = track(100);
+    cGUIButton_Toggle toggle(mOwner, o, nullptr, nullptr);
+    toggle.set_LeftIsTrue(false);
+    EXPECT_FLOAT_EQ(knobX(toggle.mImage_Switch), 50.0f);
+    EXPECT_EQ(toggle.mImage_Left->color().r, 128);
+    EXPECT_EQ(toggle.mImage_Right->color().r, 255);
+    toggle.set_RightIsTrue(false);
+    EXPECT_FLOAT_EQ(knobX(toggle.mImage_Switch), -50.0f);
+    EXPECT_EQ(toggle.mImage_Left->color().r, 255);
+    EXPECT_EQ(toggle.mImage_Right->color().r, 128);
+}
+
+// 2 s of 4 halves a vertical overlay; under the players' timer multiplier of 0.5 it empties in 4 s.
+TEST_F(Widgets, TheCooldownShrinksUnderThePlayersTimerMultiplier) {
+    pf::Object* o = pf::Object::create("imageCooldown", mOwner->object());
+    o->setLocalScale({1, 2});
+    auto* cd = o->addComponent<cGUIItemCooldown>();
+    cd->set(2, 4);
+    EXPECT_FLOAT_EQ(o->localScale().y, 1.0f);
+    EXPECT_FLOAT_EQ(o->localScale().x, 1.0f);
+    cGameTimer::mTimerMult_Player = 0.5f;
+    int frames = 0;
+    while (o->activeSelf() && frames < 1000) {
+        cd->updateManual(1.0f / 60.0f);
+        frames++;
+    }
+    EXPECT_NEAR(frames, 240, 1);
+    cd->set(3, 3);
+    cd->mIgnoreUpdate = true;
+    cd->updateManual(1.0f);
+    EXPECT_FLOAT_EQ(o->localScale().y, 2.0f) << "a frozen overlay stays full";
+    cd->set(0, 5);
+    EXPECT_FALSE(o->activeSelf());
+}
+
+TEST(SlotQuantity, PlainAndRichLabelsGiveUpAtTheirLimits) {
+    struct Case {
+        int64_t quantity;
+        bool rich;
+        std::string want;
+    };
+    for (const Case& c : {Case{9999, true, "9999"}, Case{10000, true, ">9,999"}, Case{10000, false, "10000"},
+                          Case{999999, false, "999999"}, Case{1000000, false, ">999999"}, Case{-3, false, "-3"}})
+        EXPECT_EQ(cGUIButton_InvSlot::quantityText(c.quantity, c.rich), c.want) << c.quantity;
+}
+
+// A slot shows what its item is: quantity from its inventory, the equipped mark, the type's glow;
+// an empty slot shows nothing.
+TEST_F(Widgets, ASlotShowsItsItem) {
+    pf::Object* o = cGUIButton_InvSlot::buildTemplate(mOwner->object(), "slot", {0, 0}, 80);
+    cGUIButton_InvSlot* slot = mOwner->button_CreateFromUIImageTransform_AsInvSlot(o, nullptr, 1);
+    cItemData plain, glowing;
+    plain.mDoesStack = true;
+    glowing.mColorGlow = cColor(0, 1, 0, 1);
+    cInventory bag(nullptr, false, 10);
+    cItem* a = bag.addItem(&plain, 12, true, false);
+    cItem* b = bag.addItem(&glowing, 1, true, false);
+    b->mEquippedToSlot = 3;
+
+    slot->setFromItem(a, nullptr, false);
+    EXPECT_EQ(slot->mText_Quantity->text(), "12");
+    EXPECT_FALSE(slot->mImage_Equipped->object()->activeSelf());
+    EXPECT_FALSE(slot->mItemGlow->mIsActive);
+    slot->setFromItem(b, nullptr, false);
+    EXPECT_TRUE(slot->mImage_Equipped->object()->activeSelf());
+    EXPECT_TRUE(slot->mItemGlow->mIsActive);
+    EXPECT_EQ(slot->mItemGlow->mImage->color().g, 255);
+    slot->setCooldown_AsFull_DontUpdate();
+    EXPECT_TRUE(slot->mCooldown->object()->activeSelf());
+    slot->setFromItem(nullptr, nullptr, false);
+    EXPECT_EQ(slot->mText_Quantity->text(), "");
+    EXPECT_FALSE(slot->mImage_Equipped->object()->activeSelf());
+    EXPECT_FALSE(slot->mItemGlow->mIsActive);
+    EXPECT_FALSE(slot->mCooldown->object()->activeSelf());
+}

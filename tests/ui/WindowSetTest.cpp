@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GUIFixture.h"
+#include "menus/cWindow_Ability.h"
+#include "menus/cWindow_Attributes.h"
+#include "menus/cWindow_CreatureManage.h"
+#include "menus/cWindow_CreatureParty.h"
+#include "menus/cWindow_Equipment.h"
+#include "menus/cWindow_Inventory_Player.h"
+#include "menus/cWindow_PlayerMenu.h"
+#include "menus/cWindow_Skills.h"
+#include "ui/cPlayerWindowCollection.h"
+
+namespace {
+
+using Set = cPlayerWindowCollection;
+
+// A seat's set in the scene with the stand-in hub, inventory and equipment windows and framed
+// skills, attributes, ability and creature windows.
+class WindowSet : public GUIFixture {
+protected:
+    Set* mSet = nullptr;
+
+    void SetUp() override {
+        GUIFixture::SetUp();
+        Set::staticContainer_Reset();
+        Set::registerTemplate();
+        cPlayer::mMainPlayer = mSeat1.get();
+        cPlayer::m2PlayerModeActive = false;
+        mSeat1->mIsActive_ = true;
+        mSet = makeSet(cGUITemplates::windowParent());
+        mSeat1->mPlayerWindow = Set::staticContainer_GetForPlayer(mSeat1.get());
+    }
+    void TearDown() override {
+        for (cPlayer* p : {mSeat1.get(), mSeat2.get()})
+            p->mPlayerWindow = nullptr;
+        GUIFixture::TearDown();
+        Set::staticContainer_Reset();
+        cPlayer::mMainPlayer = nullptr;
+        cPlayer::m2PlayerModeActive = false;
+    }
+
+    static Set* makeSet(pf::Object* parent) {
+        pf::Object* o = pf::Object::create("PlayerWindowCollection", parent);
+        o->addComponent<pf::RectTransform>();
+        cWindow_PlayerMenu::createInScene(false, o);
+        cWindow_Equipment::createInScene(false, o);
+        cWindow_Inventory_Player::createInScene(false, o);
+        framed<cWindow_Skills>(o, "Skills");
+        framed<cWindow_Attributes>(o, "Attributes");
+        framed<cWindow_Ability>(o, "Ability");
+        framed<cWindow_CreatureParty>(o, "CreatureParty");
+        framed<cWindow_CreatureManage>(o, "CreatureManage");
+        return o->addComponent<Set>();
+    }
+    template <typename T> static T* framed(pf::Object* parent, const char* name) {
+        pf::Object* o = cGUITemplates::buildWindowFrame(parent, name, {400, 300});
+        T* w = o->addComponent<T>();
+        o->setActive(false);
+        return w;
+    }
+
+    // The open menu-type windows of the set, by name.
+    std::vector<std::string> open(const Set* s) const {
+        std::vector<std::string> out;
+        for (const cWindow* w : s->mWindowArray_PlayerMenuType)
+            if (w && w->mIsActive) out.push_back(w->object()->name());
+        return out;
+    }
+    std::vector<std::string> open() const { return open(mSet); }
+    // Frames of every live set, as the engine runs them.
+    static void frames(int n) {
+        for (int i = 0; i < n; i++)
+            for (Set* s : {Set::mInstance_Player1, Set::mInstance_Player2})
+                if (s) s->updateManual(1.0f / 60.0f);
+    }
+};
+
+const std::string HUB = "Window_PlayerMenu_P1";
+const std::string INV = "Window_Inventory_Player_P1";
+const std::string EQUIP = "Window_Equipment_P1";
+
+} // namespace
+
+// Each request closes the other menu windows, then opens its window and the inventory, which ends on
+// top of the stack.
+TEST_F(WindowSet, RequestsOpenTheirWindowBesideTheInventory) {
+    struct Case {
+        std::function<void(Set*)> request;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {[](Set* s) { s->requestWindow_PlayerMenu(); }, HUB},
+        {[](Set* s) { s->requestWindow_Skills(); }, "Skills"},
+        {[](Set* s) { s->requestWindow_Attributes(); }, "Attributes"},
+        {[](Set* s) { s->requestWindow_Abilities(); }, "Ability"},
+        {[](Set* s) { s->requestWindow_Equipment(); }, EQUIP},
+        {[](Set* s) { s->requestWindow_CreatureParty(); }, "CreatureParty"},
+        {[](Set* s) { s->requestWindow_CreatureManage(); }, "CreatureManage"},
+        {[](Set* s) { s->requestWindow_Inventory(nullptr); }, ""},
+    };
+    for (const Case& c : cases) {
+        mSet->requestWindow_PlayerMenu();
+        c.request(mSet);
+        std::vector<std::string> want = {INV};
+        if (!c.want.empty()) want.insert(want.begin(), c.want);
+        std::sort(want.begin(), want.end());
+        std::vector<std::string> got = open();
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, want) << c.want;
+        EXPECT_EQ(cGUIManager::mWindowContainer[0], mSet->mWindow_Inventory_Player) << c.want;
+        mSet->closeAll_PlayerMenuType_Windows({});
+        EXPECT_TRUE(open().empty());
+    }
+}
+
+// What stays open after closing a window of a pair.
+TEST_F(WindowSet, ClosingAWindowChainsAsItsKindSays) {
+    struct Case {
+        std::function<void(Set*)> request;
+        std::string close;
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {[](Set* s) { s->requestWindow_Skills(); }, "Skills", {HUB, INV}},
+        {[](Set* s) { s->requestWindow_Equipment(); }, EQUIP, {HUB, INV}},
+        {[](Set* s) { s->requestWindow_Attributes(); }, "Attributes", {HUB, INV}},
+        {[](Set* s) { s->requestWindow_PlayerMenu(); }, HUB, {}},
+        {[](Set* s) { s->requestWindow_Skills(); }, INV, {}},
+        {[](Set* s) { s->requestWindow_CreatureManage(); }, "CreatureManage", {"CreatureParty", INV}},
+    };
+    for (const Case& c : cases) {
+        c.request(mSet);
+        for (cWindow* w : mSet->mWindowArray_PlayerMenuType)
+            if (w && w->object()->name() == c.close) w->setActive(false, true);
+        std::vector<std::string> got = open(), want = c.want;
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << "closing " << c.close;
+        mSet->closeAll_PlayerMenuType_Windows({});
+    }
+    // Closing one of many with notifications suppressed chains nothing.
+    mSet->requestWindow_Skills();
+    mSet->closeAll_PlayerMenuType_Windows({mSet->mWindow_Inventory_Player});
+    EXPECT_EQ(open(), (std::vector<std::string>{INV}));
+}
+
+// A menu opening beside a passive overlay stops the seat at once; after its close the recount in the
+// next frame lets it move again while the overlay stays.
+TEST_F(WindowSet, OpenFlagsDriveTheMovementGate) {
+    TestWindow* casting = window("Casting", cWindow::WINDOWTYPE_PASSIVE);
+    // The fishing overlays count for the set although they are passive.
+    casting->mForceAffect2PlayerwindowEvenIfPassive = true;
+    mSet->mWindow_Fishing_Casting = casting;
+    mSet->mHasFullyInit = false;
+    mSet->fullyInit_();
+    EXPECT_TRUE(mSet->getCanDoMovementAndCombatFromOpenWindows());
+
+    casting->setActive(true, true);
+    EXPECT_TRUE(mSet->mAreAnyPlayerWindowsOpen);
+    EXPECT_TRUE(mSet->mAreAnyPlayerWindowsOpen_OnlyPassiveOnesAreOpen);
+    EXPECT_TRUE(mSet->getCanDoMovementAndCombatFromOpenWindows()) << "a passive overlay blocks nothing";
+
+    mSet->mWindow_Inventory_Player->setActive(true, true);
+    EXPECT_FALSE(mSet->getCanDoMovementAndCombatFromOpenWindows()) << "the menu stops the seat at once";
+
+    mSet->closeAll_PlayerMenuType_Windows({casting});
+    EXPECT_FALSE(mSet->getCanDoMovementAndCombatFromOpenWindows()) << "until the recount";
+    frames(1);
+    EXPECT_TRUE(mSet->mAreAnyPlayerWindowsOpen);
+    EXPECT_TRUE(mSet->getCanDoMovementAndCombatFromOpenWindows());
+    casting->setActive(false, true);
+    frames(1);
+    EXPECT_FALSE(mSet->mAreAnyPlayerWindowsOpen);
+}
+
+// The second seat's set comes from the template, sits first among its siblings and is linked to the
+// seat; calling again reuses it.
+TEST_F(WindowSet, TheSecondSeatsSetComesFromItsTemplate) {
+    EXPECT_EQ(Set::staticContainer_GetForPlayer(nullptr), nullptr);
+    Set* second = Set::staticContainer_GetForPlayer(mSeat2.get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, mSet);
+    EXPECT_EQ(Set::mInstance_Player2, second);
+    EXPECT_EQ(Set::mInstance_Player1, mSet);
+    EXPECT_EQ(second->object()->parent(), mSet->object()->parent());
+    EXPECT_EQ(second->object()->siblingIndex(), 0);
+    ASSERT_NE(second->mWindow_Inventory_Player, nullptr);
+    EXPECT_EQ(second->mWindow_Inventory_Player->mLinkedPlayer, mSeat2.get());
+    EXPECT_EQ(second->mWindow_Inventory_Player, cWindow_Inventory_Player::mSpecificClassInstance_Player2);
+    EXPECT_EQ(Set::staticContainer_GetForPlayer(mSeat2.get()), second);
+}
+
+// Both seats' menus open: both sets shrink over 0.2 s to their halves; either seat closing its last
+// window grows both back after the recount. Scale and width factor by screen shape.
+TEST_F(WindowSet, SplitScreenScalesBySeatsAndScreenShape) {
+    struct Case {
+        int w, h;
+        float small, full;
+    };
+    for (const Case& c :
+         {Case{1280, 720, 0.66f, 1.0f}, Case{2520, 1080, 0.86625f, 1.0f}, Case{960, 720, 0.495f, 0.75f}}) {
+        setScreen(c.w, c.h);
+        cPlayer::m2PlayerModeActive = true;
+        mSeat2->mIsActive_ = true;
+        Set* second = Set::staticContainer_GetForPlayer(mSeat2.get());
+        mSeat2->mPlayerWindow = second;
+        EXPECT_FLOAT_EQ(mSet->object()->localScale().x, 1.0f) << "unchanged until the value moves";
+        EXPECT_FLOAT_EQ(mSet->mMSplitScreenScaling_CalculatedScreenWToUseMult, 1.0f);
+
+        mSet->requestWindow_PlayerMenu();
+        frames(12);
+        EXPECT_FLOAT_EQ(mSet->mSplitScreenScaling_ScalePercChanger.mTarget, 0.0f) << "one seat alone stays full";
+        second->requestWindow_PlayerMenu();
+        EXPECT_FLOAT_EQ(mSet->mSplitScreenScaling_ScalePercChanger.mTarget, 1.0f);
+        EXPECT_FLOAT_EQ(second->mSplitScreenScaling_ScalePercChanger.mTarget, 1.0f);
+        frames(6);
+        EXPECT_GT(mSet->object()->localScale().x, c.small + 0.01f) << "still shrinking at 0.1 s";
+        frames(6);
+        for (Set* s : {mSet, second}) {
+            EXPECT_NEAR(s->object()->localScale().x, c.small, 1e-3f) << c.w;
+            EXPECT_NEAR(s->mMSplitScreenScaling_CalculatedScreenWToUseMult, 0.5f / c.small, 1e-3f) << c.w;
+        }
+        EXPECT_FLOAT_EQ(mSet->mMSplitScreenScaling_OffsetMultForPlayer, 1.0f);
+        EXPECT_FLOAT_EQ(second->mMSplitScreenScaling_OffsetMultForPlayer, -1.0f);
+        // The main seat's hub sits in the left half, the second seat's in the right one.
+        EXPECT_LT(mSet->mWindow_PlayerMenu->getWorldPosition().x, second->mWindow_PlayerMenu->getWorldPosition().x);
+
+        second->closeAll_PlayerMenuType_Windows({});
+        EXPECT_FLOAT_EQ(mSet->mSplitScreenScaling_ScalePercChanger.mTarget, 1.0f) << "until the recount";
+        frames(1);
+        EXPECT_FLOAT_EQ(mSet->mSplitScreenScaling_ScalePercChanger.mTarget, 0.0f);
+        frames(30);
+        EXPECT_NEAR(mSet->object()->localScale().x, c.full, 1e-3f) << c.w;
+        mSet->closeAll_PlayerMenuType_Windows({});
+        frames(1);
+    }
+}
