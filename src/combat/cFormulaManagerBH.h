@@ -4,6 +4,7 @@
 
 class cEntity;
 class cEntityPlaceholder;
+class cPlayerData;
 
 // This game's formulas.
 class cFormulaManagerBH : public cFormulaManager {
@@ -20,4 +21,13 @@ public:
     static float calcTHP_Enemy_RandomMiniBoss(cEntityPlaceholder* p);
     // 1.14 + loyalty x 0.25.
     static float creature_MovementSpeedMult(cCreatureParty* c);
+
+    // ---- Creature members and soul-binding (cFormulaManagerBH_Creature.cpp) ----
+    // (B + level x 14 + body level x 10 + combat power total x 1.4 + STR x 3 + END x 18) x F; B 150 and F 1.6,
+    // in hard mode B 200 and F 1.2.
+    static float calcTHP_CreatureParty(cCreatureParty* c);
+    // 30 + level x level x 20.
+    static float calcEXPTNL_CreatureParty(cCreatureParty* c);
+    // clamp(ITL / 100 + 1, 1, 5).
+    static float soulBind_CalcIntBonus(cPlayerData* p);
 };

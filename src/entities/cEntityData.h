@@ -8,6 +8,7 @@
 #include "tools/guide/cEntityExtension_GuideMaker.h"
 
 class cElementStats;
+class cElementData;
 class cUniquePrefabData;
 class cFactionData;
 class cItemData;
@@ -69,6 +70,8 @@ public:
     pf::Sprite* mSprite_GUIOnly = nullptr;
     std::string mDialogueSpriteName;
     cFactionData* mFaction = nullptr;
+    // The body's own element (none for most bodies); the generic drops read it.
+    cElementData* mElementMain_CanBeNull = nullptr;
     // Share of each element's damage the body shrugs off (1: all of it); none for no defences.
     std::shared_ptr<cElementStats> mElementStats_DefenceMult_CanBeNull;
     int32_t mSpells_ScriptedAttackIndex = 0;

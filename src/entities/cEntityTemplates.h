@@ -24,6 +24,8 @@ public:
 
     // Registers every entity template (again: the builders are replaced, nothing else changes).
     static void registerAll();
+    // The seats' aim arrow.
+    static pf::Object* buildPlayerHitDirection();
     // A fresh entity object of the default or the player kind (also the stand-in for missing templates).
     static pf::Object* build(bool isPlayer, const std::string& nameIn = "");
 };

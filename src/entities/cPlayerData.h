@@ -7,6 +7,8 @@
 
 #include "combat/cCombat_WeaponHitData.h"
 #include "entities/cMoreIndepthData.h"
+#include "entities/cSkillData.h"
+#include "entities/cSoulBindData.h"
 #include "items/cEquipSlot.h"
 
 #include "world/cMapPosition.h"
@@ -77,6 +79,10 @@ public:
     int32_t mVoiceIndex = 0;
     // Where the player respawns.
     cMapPosition mSpawnPosition;
+    // One entry per skill row, in table order.
+    std::vector<cSkill> mSkill;
+    // One record per soul-bound item kind of the item table, in its list order (empty when it has none).
+    std::vector<std::unique_ptr<cSoulBindData>> mSoulBindData;
 
     explicit cPlayerData(cEntity* e);
 
@@ -84,6 +90,8 @@ public:
     void attribute_ResetToEmpty_ForLoading();
     void cooldown_ResetToEmpty_ForLoading();
     void equip_ResetToEmpty_ForLoading();
+    void skill_ResetToEmpty_ForLoading();
+    void soulBind_ResetForNewGame();
     void attribute_RecalcTotals();
     void attribute_RecalcPointsLeft();
     void attribute_ResetCurrentlyEditingPoints();

@@ -6,9 +6,6 @@
 
 #include "core/cCore.h"
 #include "core/cUtil.h"
-#include "world/cMapHPBar.h"
-#include "world/cMapObject.h"
-#include "world/cMapObjectData.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
@@ -17,6 +14,9 @@
 #include "ui/cJoypadWrapper.h"
 #include "ui/cWindow_SuperMessage.h"
 #include "world/cFadeManager.h"
+#include "world/cMapHPBar.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
 
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
@@ -76,7 +76,6 @@ void cGameChanger::fall_RequestFall(cEntity* e) {
     if (mInstance) mInstance->notify_RequestNotBuilt("fall_RequestFall", e);
 }
 void cGameChanger::skill_GiveExp(cEntity*, cSkillData*, float, float, bool) {}
-void cGameChanger::soulBind_ProcessComplete(cPlayerData*, cSoulBindData*, cItemData*, bool) {}
 cStatus* cGameChanger::status_Add(cEntity*, cStatusData*, bool& wasNewOut, float, bool, cEntity*, bool, bool) {
     wasNewOut = false;
     return nullptr;

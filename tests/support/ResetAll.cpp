@@ -8,6 +8,7 @@
 #include "combat/DBProjectile.h"
 #include "combat/DBStatus.h"
 #include "combat/cBuff.h"
+#include "content/DBSkillBH.h"
 #include "core/cASyncManager.h"
 #include "core/cAppState_Splash.h"
 #include "core/cColor.h"
@@ -20,6 +21,7 @@
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "entities/cRandomMiniBoss.h"
 #include "input/cJoypadDeviceAssigner.h"
 #include "input/cWindow_GamepadRemap.h"
 #include "input/cWindow_KeyboardRemap.h"
@@ -111,6 +113,9 @@ void resetAll() {
     // The audio groups, which the terrain and map tables name.
     cAudioSFXBH::resetAllForTest();
     cAudioMusicBH::resetAllForTest();
+    // Skills, mounts, the mini-boss countdown and the dormant scene features.
+    DBSkillBH::resetAllForTest();
+    cRandomMiniBoss::resetAllForTest();
 }
 
 } // namespace testsupport
