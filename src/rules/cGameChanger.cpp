@@ -94,13 +94,17 @@ bool cGameChanger::mount_RequestEnter(cPlayer*, cEntity*, bool) {
 }
 void cGameChanger::mount_RequestEnter_ReachedTopOfJump(cEntity*) {}
 void cGameChanger::mount_RequestEnter_EntityFinishedEntering(cEntity*) {}
-void cGameChanger::mount_RequestEnter_StartupComple(cEntity*) {}
+void cGameChanger::mount_RequestEnter_StartupComple(cEntity* e) {
+    if (mInstance) mInstance->notify_RequestNotBuilt("mount_RequestEnter_StartupComple", e);
+}
 bool cGameChanger::mount_RequestExit(cEntity*) {
     return false;
 }
 void cGameChanger::mount_RequestExit_FinishedAutoMove(cEntity*) {}
 void cGameChanger::mount_RequestExit_EntityFinishedExitng(cEntity*) {}
-void cGameChanger::mount_SetupMountee_Deactivated(cEntity*) {}
+void cGameChanger::mount_SetupMountee_Deactivated(cEntity* e) {
+    if (mInstance) mInstance->notify_RequestNotBuilt("mount_SetupMountee_Deactivated", e);
+}
 
 void cGameChanger::player2_JoinGame(cPlayer* p) {
     cPlayer::seat2_Join(p);

@@ -8,6 +8,7 @@
 #include "combat/DBProjectile.h"
 #include "combat/DBStatus.h"
 #include "combat/cBuff.h"
+#include "content/DBMountBH.h"
 #include "content/DBSkillBH.h"
 #include "core/cASyncManager.h"
 #include "core/cAppState_Splash.h"
@@ -42,6 +43,8 @@
 #include "story/DBQuest.h"
 #include "story/DBSwitch.h"
 #include "story/DBTutorial.h"
+#include "world/DBBackground.h"
+#include "world/DBLevel.h"
 #include "world/DBMap.h"
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
@@ -116,6 +119,12 @@ void resetAll() {
     // Skills, mounts, the mini-boss countdown and the dormant scene features.
     DBSkillBH::resetAllForTest();
     cRandomMiniBoss::resetAllForTest();
+    DBMountBH::resetAllForTest();
+    DBBackground::resetAllForTest();
+    cBackgroundManager::resetAllForTest();
+    DBLevel::resetAllForTest();
+    cLevelManager::resetAllForTest();
+    cLevelBoundManager::resetAllForTest();
 }
 
 } // namespace testsupport
