@@ -60,6 +60,11 @@ pf::Object* cEntityTemplates::buildPlayerHitDirection() {
     sub->setLocalPosition({0, 1.15f});
     sub->setLocalScale({0.25f, 0.12f});
     arrow->mSpriteRenderer_Sub = sub->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+    // On the ground under the characters: the terrain's layer, above every tile.
+    for (pf::SpriteRenderer* sr : {arrow->mSpriteRenderer_Main, arrow->mSpriteRenderer_Sub}) {
+        sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_TERRAIN);
+        sr->setSortingOrder(ARROW_SORTINGORDER);
+    }
     // Component creation ran before the sprites were linked: hide them now as the arrow starts hidden.
     arrow->syncAlpha(true);
     return root;

@@ -21,6 +21,7 @@ public:
     static constexpr std::string_view CREATURE_TEMPLATES[] = {"dog",        "cat",   "pibble", "loviebun",
                                                               "birdGarden", "raven", "rat",    "ratL"};
     static constexpr float COLLIDER_RADIUS = 0.22f;
+    static constexpr int ARROW_SORTINGORDER = 30000;
 
     // Registers every entity template (again: the builders are replaced, nothing else changes).
     static void registerAll();
