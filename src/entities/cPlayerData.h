@@ -17,6 +17,10 @@ class cEntity;
 class cItemData;
 class cProjectileData_Container;
 class cCreatureParty;
+namespace pf {
+class BinaryReader;
+class BinaryWriter;
+} // namespace pf
 
 // The persistent record of a player character (the main player, the second player, the companion): its
 // place in the party, attributes, abilities and their cooldowns, item-use cooldowns, equipment, the creature
@@ -92,6 +96,12 @@ public:
     void equip_ResetToEmpty_ForLoading();
     void skill_ResetToEmpty_ForLoading();
     void soulBind_ResetForNewGame();
+    // The soul-binding part of the player's save block (cPlayerData_SoulBind.cpp): bool has records, int32 count,
+    // then the records in list order. Read from save version 16 on; a record beyond the list is read and dropped,
+    // and a short or damaged part leaves every record as it was.
+    void soulBind_ToSaveString(pf::BinaryWriter& w) const;
+    bool soulBind_ParseFromSaveString(pf::BinaryReader& r, int saveVersionIn);
+    static constexpr int SOULBIND_SAVE_FIRSTVERSION = 16;
     void attribute_RecalcTotals();
     void attribute_RecalcPointsLeft();
     void attribute_ResetCurrentlyEditingPoints();

@@ -183,3 +183,54 @@ TEST_F(SoulBindTest, SaveFormRoundTripsAndAShortRecordChangesNothing) {
         EXPECT_FLOAT_EQ(fresh.mProgress, 0.25f) << cut;
     }
 }
+
+TEST_F(SoulBindTest, ThePlayersRecordsRoundTripAndOlderOrDamagedPartsChangeNothing) {
+    bind->mProgress = 0.5f;
+    bind->mHasGivenReward = true;
+    pf::BinaryWriter w;
+    data->soulBind_ToSaveString(w);
+    EXPECT_EQ(w.size(), 1u + 4u + 5u);
+    bind->resetForNewGame();
+    {
+        pf::BinaryReader r(w.bytes());
+        ASSERT_TRUE(data->soulBind_ParseFromSaveString(r, 18));
+        EXPECT_EQ(r.remaining(), 0u);
+        EXPECT_FLOAT_EQ(bind->mProgress, 0.5f);
+        EXPECT_TRUE(bind->mHasGivenReward);
+    }
+    {
+        // Before version 16 the block has no records and reads nothing.
+        bind->resetForNewGame();
+        pf::BinaryReader r(w.bytes());
+        ASSERT_TRUE(data->soulBind_ParseFromSaveString(r, 15));
+        EXPECT_EQ(r.position(), 0u);
+        EXPECT_FLOAT_EQ(bind->mProgress, 0);
+    }
+    {
+        // A save from a build with two soul-bound kinds: the second record is read and dropped.
+        pf::BinaryWriter two;
+        two.writeBool(true);
+        two.writeInt32(2);
+        two.writeFloat(0.25f);
+        two.writeBool(false);
+        two.writeFloat(0.75f);
+        two.writeBool(true);
+        two.writeInt32(99); // what follows in the save
+        pf::BinaryReader r(two.bytes());
+        ASSERT_TRUE(data->soulBind_ParseFromSaveString(r, 18));
+        EXPECT_FLOAT_EQ(bind->mProgress, 0.25f);
+        EXPECT_EQ(r.readInt32(), 99);
+    }
+    for (size_t cut = 0; cut < w.size(); ++cut) {
+        bind->mProgress = 0.125f;
+        std::vector<uint8_t> part(w.bytes().begin(), w.bytes().begin() + static_cast<long>(cut));
+        pf::BinaryReader r(part);
+        EXPECT_FALSE(data->soulBind_ParseFromSaveString(r, 18)) << cut;
+        EXPECT_FLOAT_EQ(bind->mProgress, 0.125f) << cut;
+    }
+    pf::BinaryWriter huge;
+    huge.writeBool(true);
+    huge.writeInt32(0x7fffffff);
+    pf::BinaryReader r(huge.bytes());
+    EXPECT_FALSE(data->soulBind_ParseFromSaveString(r, 18));
+}
