@@ -8,6 +8,7 @@
 #include "platform/Object.h"
 #include "world/DBBackground.h"
 #include "world/DBLevel.h"
+#include "world/c2DSideScroller_Pieces.h"
 #include "world/c2DSideScroller_Turret.h"
 #include "world/cUFOBeam.h"
 
@@ -127,4 +128,20 @@ TEST_F(TurretTest, TheBeamStartsOffAndStaysOffWithoutAnActiveMount) {
     EXPECT_TRUE(beam->mShouldBeOn);
     beam->updateManual(false);
     EXPECT_FALSE(beam->mShouldBeOn);
+}
+
+TEST_F(TurretTest, BoundaryMarkersSetTheLevelBoundsAndGoBeforeTheirFirstFrame) {
+    pf::Object* tl = pf::Object::create("topLeft");
+    tl->setPosition({-5, 8});
+    tl->addComponent<c2DSideScroller_LevelBoundary>(true);
+    pf::Object* br = pf::Object::create("bottomRight");
+    br->setPosition({30, -2});
+    br->addComponent<c2DSideScroller_LevelBoundary>(false);
+    EXPECT_TRUE(cLevelBoundManager::mHasBeenSet);
+    EXPECT_EQ(cLevelBoundManager::mLevelBoundary_TOPLEFT, (pf::Vec2{-5, 8}));
+    EXPECT_EQ(cLevelBoundManager::mLevelBoundary_BOTTOMRIGHT, (pf::Vec2{30, -2}));
+    pf::App::runFrame(1.0f / 60);
+    pf::App::runFrame(1.0f / 60);
+    EXPECT_FALSE(tl->activeSelf());
+    EXPECT_EQ(tl->getComponent<c2DSideScroller_LevelBoundary>(), nullptr);
 }
