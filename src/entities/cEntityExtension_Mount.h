@@ -14,11 +14,9 @@ public:
     static constexpr int MOUNTSTATE_STARTINGUP = 2;
     static constexpr int MOUNTSTATE_ACTIVE = 3;
     static constexpr int MOUNTSTATE_EXITING = 4;
-    // The names the input flow asks by.
-    static constexpr int STATE_RIDING = MOUNTSTATE_INACTIVE;
+    // The short names the input flow's tests ask by.
     static constexpr int STATE_ENTERING = MOUNTSTATE_ENTERING;
     static constexpr int STATE_STARTINGUP = MOUNTSTATE_STARTINGUP;
-    static constexpr int STATE_IDLE = MOUNTSTATE_ACTIVE;
     static constexpr int STATE_EXITING = MOUNTSTATE_EXITING;
 
     int mState = MOUNTSTATE_INACTIVE;
