@@ -12,6 +12,7 @@ class cEntityPlaceholder;
 class cItemData;
 class cProjectile;
 class cProjectileData;
+class cPlayerData;
 
 // This game's formulas: damage, backstab, the stealth and level tests, non-player strength, the creature boost,
 // player totals, spell multipliers, enemy health and attack values.
@@ -54,4 +55,12 @@ public:
         cPlayerData* p, cItemData* itemDataIn, cElementData* e);
     static float towardsAttack_Attributes_MeleeAndRanged_ItemBasedAttack_CalcSkillContribution(cPlayerData* p,
                                                                                                cItemData* itemDataIn);
+    // ---- Creature members and soul-binding (cFormulaManagerBH_Creature.cpp) ----
+    // (B + level x 14 + body level x 10 + combat power total x 1.4 + STR x 3 + END x 18) x F; B 150 and F 1.6,
+    // in hard mode B 200 and F 1.2.
+    static float calcTHP_CreatureParty(cCreatureParty* c);
+    // 30 + level x level x 20.
+    static float calcEXPTNL_CreatureParty(cCreatureParty* c);
+    // clamp(ITL / 100 + 1, 1, 5).
+    static float soulBind_CalcIntBonus(cPlayerData* p);
 };

@@ -7,5 +7,8 @@ DBBackgroundBH::DBBackgroundBH() {
 }
 
 void DBBackgroundBH::loadDatabase() {
-    cUtil::log("Database background BH loaded! Total=" + std::to_string(mTotal));
+    setArraySize(50);
+    cr("outside_000");  // 0
+    cr("stairway_000"); // 1
+    cUtil::log("Databse Background BH loaded! Total=" + std::to_string(mTotal));
 }

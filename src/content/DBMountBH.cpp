@@ -7,5 +7,12 @@ DBMountBH::DBMountBH() {
 }
 
 void DBMountBH::loadDatabase() {
-    cUtil::log("Database mount BH loaded! Total=" + std::to_string(mTotal));
+    setArraySize(ARRAY_SIZE);
+    cr(rCamel, 1.8f, false, "骆驼", false, false); // 0
+    cUtil::log("Databse mount BH loaded! Total=" + std::to_string(mTotal));
+}
+
+void DBMountBH::resetAllForTest() {
+    DBMount::resetAllForTest();
+    rCamel = nullptr;
 }

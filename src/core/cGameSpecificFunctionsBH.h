@@ -1,13 +1,24 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "core/cGameSpecificFunctions.h"
 
-// LATER(items): generic drops, save-slot records, shooter transform
-// This game's answers to the engine layer's game-specific questions. The generic drops arrive with the
-// items rules, the save-slot records with the save slots and the shooter's transform with the map
-// object behaviours; until then these keep the engine layer's answers.
+class cElementData;
+
+// LATER(saves): the save-slot records
+// This game's answers to the engine layer's game-specific questions: the extra random drops of killed enemies and
+// destroyed map objects, and the firing transform of a rotating shooter. The save-slot records arrive with the save
+// slots; until then they keep the engine layer's answer.
 class cGameSpecificFunctionsBH : public cGameSpecificFunctions {
 public:
+    // One generic drop before it is placed: what, how many (0 places nothing).
+    struct GenericDrop {
+        cItemData* mItemData = nullptr;
+        int64_t mQuantity = 0;
+    };
+
     cGameSpecificFunctionsBH();
 
     void itemDrops_ProcessGenericDrops_Enemy_Instance(cEntity* e) override;
@@ -16,4 +27,10 @@ public:
     cEntityData* weaponChangesClass_ResolveEntityDataFromCurrentCombatSkill_Instance(cSkill* s) override;
 
     static void itemDrops_ProcessGenericDrops_MapObject(cMapObject* mo);
+
+    // The rolls of a killed enemy of body level L and main element (or none), in their fixed order, each draw on
+    // the engine's generator; what the enemy hook then places.
+    static std::vector<GenericDrop> itemDrops_RollGenericDrops_Enemy(int levelIn, const cElementData* mainElementIn);
+    // The gold roll of a destroyed map object (an empty drop half the time).
+    static GenericDrop itemDrops_RollGenericDrops_MapObject();
 };

@@ -45,6 +45,8 @@
 #include "story/cDialogueManager.h"
 #include "ui/cGUIManager.h"
 #include "ui/cWindow_BossHP.h"
+#include "world/DBBackground.h"
+#include "world/DBLevel.h"
 #include "world/cCamera.h"
 #include "world/cMapManager.h"
 #include "world/cMapPresenter.h"
@@ -89,7 +91,7 @@ void cResetManager::reset_PrepareForNewGame() {
     resetTable<DBAchievement>();
     step("newgame:timers, mini-bosses, portals, crafts, log, effects");
     cGameTimer::resetForNewGame();
-    // LATER(world): the scene-level feature forgets its current and previous level
+    cLevelManager::resetToEmpty_ForNewGame();
     cRandomMiniBoss::resetToEmpty_ForNewGame();
     cEntityExtension_PortalPersonal::staticContainer_ResetAll();
     cRecipeActivity::resetToEmpty_ForNewGame();
@@ -141,7 +143,7 @@ void cResetManager::reset_PrepareExitGameAndReturnToMainMenu() {
     cSceneChanger::unload_PrepareForUnloading();
     step("exit:ambience, backgrounds, dialogue, glitch, presenter, windows");
     cAudioAmbienceManager::resetAllFromGameExit();
-    // LATER(world): the dormant backgrounds' reset
+    cBackgroundManager::resetAllFromGameExit();
     cDialogueManager::resetAllFromGameExit();
     cGlitchManager::resetAllFromGameExit();
     cMapPresenter::setActive(false);

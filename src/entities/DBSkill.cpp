@@ -1,13 +1,77 @@
 #include "entities/DBSkill.h"
 
+#include <cassert>
+
+#include "core/cTextCol.h"
+#include "entities/cPlayerData.h"
+
 DBSkill::~DBSkill() {
     if (mInstance == this) mInstance = nullptr;
 }
 
-std::string DBSkill::getNameSafe(int) {
-    return "";
+void DBSkill::setArraySize(int sizeIn) {
+    if (!mData.empty() || sizeIn <= 0) return;
+    mData.resize(static_cast<size_t>(sizeIn));
 }
 
-cSkillData* DBSkill::getSafe(int) {
+cSkillData* DBSkill::get(int indexIn) {
+    assert(indexIn >= 0 && indexIn < static_cast<int>(mData.size()));
+    return mData[static_cast<size_t>(indexIn)].get();
+}
+
+cSkillData* DBSkill::getSafe(int indexIn) {
+    if (indexIn < 0 || indexIn >= static_cast<int>(mData.size())) return nullptr;
+    return mData[static_cast<size_t>(indexIn)].get();
+}
+
+cSkillData* DBSkill::getFromName(const std::string& nameIn) {
+    for (int i = 0; i < mTotal && i < static_cast<int>(mData.size()); ++i)
+        if (mData[static_cast<size_t>(i)] && mData[static_cast<size_t>(i)]->mLanguage.mNameOriginal == nameIn)
+            return mData[static_cast<size_t>(i)].get();
     return nullptr;
 }
+
+std::string DBSkill::getNameSafe(int indexIn) {
+    const cSkillData* row = getSafe(indexIn);
+    return row ? row->getName() : std::string("Null skill");
+}
+
+cSkillData* DBSkill::cr(const cLanguageContainer* languageIn, int skillTypeIn, float minigameValueIn,
+                        const cColor& reticuleColorIn) {
+    // A table built without setArraySize still grows row by row.
+    if (mTotal >= static_cast<int>(mData.size())) mData.resize(static_cast<size_t>(mTotal) + 1);
+    auto row = std::make_unique<cSkillData>();
+    if (languageIn) row->mLanguage = *languageIn;
+    row->mIndexInDatabase = mTotal;
+    row->mSkillType = skillTypeIn;
+    row->mCrafting_MinigameSparadicBehaviourAmount = minigameValueIn;
+    row->mColor_Weapon_Equipped_TargetReticuleColor = reticuleColorIn;
+    mData[static_cast<size_t>(mTotal)] = std::move(row);
+    return mData[static_cast<size_t>(mTotal++)].get();
+}
+
+void DBSkill::resetAllForTest() {
+    mData.clear();
+    mTotal = 0;
+    mDefaultCombatSkill = nullptr;
+}
+
+std::string cSkillData::getName() const {
+    return "'" + cTextCol::blueIce(mLanguage.mName) + "'";
+}
+
+std::string cSkillData::getName_NoQuotes_KeepColor() const {
+    return cTextCol::blueIce(mLanguage.mName);
+}
+
+std::string cSkillData::getName_AsRecipePrefixFormat() const {
+    return "'" + cTextCol::itemName(mLanguage.mName + " Recipe") + "'";
+}
+
+std::string cSkillData::getName_AsCraftingWindowFormat(const cPlayerData* p, pf::Object*, bool) const {
+    int level = 0;
+    if (p && mIndexInDatabase >= 0 && mIndexInDatabase < static_cast<int>(p->mSkill.size()))
+        level = p->mSkill[static_cast<size_t>(mIndexInDatabase)].mLevel;
+    return mLanguage.mName + "技能: " + std::to_string(level);
+}
+

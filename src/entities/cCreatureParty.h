@@ -1,28 +1,52 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
-#include "core/cGameSettings.h"
+#include "entities/cMoreIndepthData.h"
 
 class cEntity;
 class cEntityData;
 class cFactionData;
 
-// LATER(entities): the statistics base it shares with player data, and the rest of the creature record
-// A captured creature member, in a party or in storage. This holds what adding a creature sets.
-class cCreatureParty {
+// A captured creature member of a player character, in the active party (with a live entity) or in storage
+// (record only). It keeps its statistics across both; while it has no entity its health lives in mStatHP_Stored.
+class cCreatureParty : public cMoreIndepthData {
 public:
-    cEntity* mLinkedEntity = nullptr;
+    static constexpr int NATURE_ALLROUNDER = 0;
+    static constexpr int NATURE_STRBASED = 1;
+    static constexpr int NATURE_ENDBASED = 2;
+    static constexpr int NATURE_ITLBASED = 3;
+    static constexpr int NATURE_MAXTYPES = 4;
+    // Numbered like a placeholder's life states.
+    static constexpr int32_t STATE_ALIVE = 1;
+    static constexpr int32_t STATE_DEAD = 2;
+    static constexpr int32_t STATE_DEAD_BUTCANBEREVIVED = 3;
+
     cEntity* mCreatureParty_BelongToPartyLeader = nullptr;
     cEntityData* mEntityData = nullptr;
-    cFactionData* mFaction = nullptr;
     std::string mName;
+    cFactionData* mFaction = nullptr;
+    int32_t mCombatPower_FromGenetics = 0;
+    int32_t mCombatPower_CalculatedTotal = 0;
     float mLoyalty = 0.3f;
+    int32_t mEntityState_Current = STATE_ALIVE;
+    int32_t mMorphGeneration = 1;
+    // Out of the game for now: respawns and ability targeting pass it by until it is back on the map.
+    bool mTemporariliyNotInGame = false;
+    // Put on the map with no health: its death message is kept quiet once.
+    bool mTemporariliyDisableDeathMessage = false;
+    int32_t mNature = NATURE_ALLROUNDER;
     float mStatHP_Stored = 0.0f;
-    int32_t mLevel = 1;
-    std::array<int32_t, cGameSettings::ATTRIBUTE_MAX> mAttribute_ManuallyAdded{};
 
-    explicit cCreatureParty(cEntity* eIn) : mLinkedEntity(eIn) {}
+    explicit cCreatureParty(cEntity* eIn);
+
+    void resetToEmpty_ForLoading();
+    void attribute_ResetToEmpty_ForLoading();
+    void attribute_ResetCurrentlyEditingPoints();
+    void attribute_RecalcPointsLeft();
+    void attribute_RecalcTotals();
+    // The creature's own statistics from its attributes, level and genetics (with or without a live entity).
+    void recalcAsCreature();
+    void update(float deltaIn);
 };

@@ -8,6 +8,8 @@
 #include "tools/guide/cEntityExtension_GuideMaker.h"
 
 class cElementStats;
+class cElementData;
+class cMountData;
 class cUniquePrefabData;
 class cFactionData;
 class cItemData;
@@ -72,6 +74,10 @@ public:
     pf::Sprite* mSprite_GUIOnly = nullptr;
     std::string mDialogueSpriteName;
     cFactionData* mFaction = nullptr;
+    // The body's own element (none for most bodies); the generic drops read it.
+    cElementData* mElementMain_CanBeNull = nullptr;
+    // The mount row of a rideable body (the camel's), else none.
+    cMountData* mMountData = nullptr;
     // Share of each element's damage the body shrugs off (1: all of it); none for no defences.
     std::shared_ptr<cElementStats> mElementStats_DefenceMult_CanBeNull;
     int32_t mSpells_ScriptedAttackIndex = 0;

@@ -1,23 +1,39 @@
 #pragma once
 
-// The mount state of a riding entity. The mount rules fill in the rest; the input flow only asks
-// whether a rider is getting on or off and which state it is in.
+#include "platform/Math.h"
+
+class cEntity;
+class cMapObject;
+class cMount;
+
+// What a riding entity rides (a mount creature or a minecart) and the state the mount rules drive it through.
 class cEntityExtension_Mount {
 public:
-    static constexpr int STATE_RIDING = 0;
-    static constexpr int STATE_ENTERING = 1;
-    static constexpr int STATE_STARTINGUP = 2;
-    static constexpr int STATE_IDLE = 3;
-    static constexpr int STATE_EXITING = 4;
+    static constexpr int MOUNTSTATE_INACTIVE = 0;
+    static constexpr int MOUNTSTATE_ENTERING = 1;
+    static constexpr int MOUNTSTATE_STARTINGUP = 2;
+    static constexpr int MOUNTSTATE_ACTIVE = 3;
+    static constexpr int MOUNTSTATE_EXITING = 4;
+    // The short names the input flow's tests ask by.
+    static constexpr int STATE_ENTERING = MOUNTSTATE_ENTERING;
+    static constexpr int STATE_STARTINGUP = MOUNTSTATE_STARTINGUP;
+    static constexpr int STATE_EXITING = MOUNTSTATE_EXITING;
 
-    int mState = STATE_RIDING;
+    int mState = MOUNTSTATE_INACTIVE;
+    cEntity* mLinkedEntity = nullptr;
+    cMount* mCurrentMount = nullptr;
+    cMapObject* mCurrentMount_MapObject = nullptr;
+    pf::Vec2 mMinecart_Direction{};
+    int mMinecart_CurrentTileX = 0;
+    int mMinecart_CurrentTileY = 0;
     bool mIsRidingMinecart = false;
-    // The ridden mount's speed factor (1 when it has none).
+    // The speed factor when the ridden mount has no row (1).
     float mMountSpeedMult = 1.0f;
 
     bool isEnteringOrExitingOrStartingUp() const {
         return mState == STATE_ENTERING || mState == STATE_STARTINGUP || mState == STATE_EXITING;
     }
-    bool isRidingMinecart() const { return mIsRidingMinecart; }
-    float getMountSpeedMult() const { return mMountSpeedMult; }
+    bool isRidingMinecart() const { return mIsRidingMinecart || mCurrentMount_MapObject != nullptr; }
+    // The ridden mount row's factor (the camel's 1.8), else mMountSpeedMult.
+    float getMountSpeedMult() const;
 };

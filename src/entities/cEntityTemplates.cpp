@@ -2,7 +2,9 @@
 
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
+#include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cPlayerHitDirection.h"
 #include "platform/Atlas.h"
 #include "platform/CircleCollider.h"
 #include "platform/Object.h"
@@ -49,7 +51,31 @@ pf::Object* cEntityTemplates::build(bool isPlayer, const std::string& nameIn) {
     return root;
 }
 
+pf::Object* cEntityTemplates::buildPlayerHitDirection() {
+    pf::Object* root = pf::Object::create("playerHitDirection");
+    auto* arrow = root->addComponent<cPlayerHitDirection>();
+    // A narrow bar pointing up from the feet; the arrow turns it to the aim. The sub sprite sits on the tip.
+    pf::Object* main = pf::Object::create(cPlayerHitDirection::CHILD_MAIN, root);
+    main->setLocalPosition({0, 0.75f});
+    main->setLocalScale({0.12f, 0.7f});
+    arrow->mSpriteRenderer_Main = main->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+    pf::Object* sub = pf::Object::create(cPlayerHitDirection::CHILD_SUB, root);
+    sub->setLocalPosition({0, 1.15f});
+    sub->setLocalScale({0.25f, 0.12f});
+    arrow->mSpriteRenderer_Sub = sub->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
+    // On the ground under the characters: the terrain's layer, above every tile.
+    for (pf::SpriteRenderer* sr : {arrow->mSpriteRenderer_Main, arrow->mSpriteRenderer_Sub}) {
+        sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_TERRAIN);
+        sr->setSortingOrder(ARROW_SORTINGORDER);
+    }
+    // Component creation ran before the sprites were linked: hide them now as the arrow starts hidden.
+    arrow->syncAlpha(true);
+    return root;
+}
+
 void cEntityTemplates::registerAll() {
+    pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + "_AB_playerHitDirection",
+                                    [] { return buildPlayerHitDirection(); });
     const std::string folder(cSpawnManager::RESOURCEPATH_ENTITIES);
     pf::Templates::registerTemplate(folder + "entityDefault", [] { return build(false); });
     pf::Templates::registerTemplate(folder + "entityPlayer", [] { return build(true); });

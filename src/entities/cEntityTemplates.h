@@ -21,9 +21,12 @@ public:
     static constexpr std::string_view CREATURE_TEMPLATES[] = {"dog",        "cat",   "pibble", "loviebun",
                                                               "birdGarden", "raven", "rat",    "ratL"};
     static constexpr float COLLIDER_RADIUS = 0.22f;
+    static constexpr int ARROW_SORTINGORDER = 30000;
 
     // Registers every entity template (again: the builders are replaced, nothing else changes).
     static void registerAll();
+    // The seats' aim arrow.
+    static pf::Object* buildPlayerHitDirection();
     // A fresh entity object of the default or the player kind (also the stand-in for missing templates).
     static pf::Object* build(bool isPlayer, const std::string& nameIn = "");
 };

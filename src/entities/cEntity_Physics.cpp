@@ -17,6 +17,7 @@
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "entities/cPlayerHitDirection.h"
 #include "entities/cSpineHelper.h"
 #include "input/cInputManager.h"
 #include "platform/Object.h"
@@ -114,6 +115,7 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
                 cAIManager::processAI_FIXED_UPDATE(this, mPlayerData->mAI_CompanionAIType);
             }
         }
+        if (seat && seat->mPlayerHitDirection) seat->mPlayerHitDirection->updateManual(this);
         if (!paused && cUtil::isUniversalTimeActiveThisFrame_FIXED_UPDATE_5000ms())
             cGameChanger::regen_Process_Player_HP(this);
         if (!paused && cUtil::isUniversalTimeActiveThisFrame_FIXED_UPDATE_1500ms())

@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "core/cCore.h"
+#include "core/cSpawnManager.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayerData.h"
+#include "entities/cPlayerHitDirection.h"
 #include "input/cInputManager.h"
 #include "input/cWindow_Thumbpads.h"
+#include "platform/Object.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cInteractionManager.h"
 #include "ui/cDragAndDropManager.h"
@@ -17,8 +20,8 @@ cPlayer::cPlayer(int indexIn) : mPlayerIndexInContainer(indexIn) {
     mInputManager_Mem = std::make_unique<cInputManager>(this, indexIn == 0);
     mDragAndDropManager_Owned = std::make_unique<cDragAndDropManager>(this);
     mDragAndDropManager = mDragAndDropManager_Owned.get();
-    // LATER(entities): aim arrow
-    // The aim arrow arrives with its own template; until then the seat has none.
+    if (pf::Object* o = cSpawnManager::spawnPlayerHitDirection())
+        mPlayerHitDirection = o->getComponent<cPlayerHitDirection>();
 }
 
 cPlayer::~cPlayer() = default;

@@ -14,6 +14,7 @@ class cDragAndDropManager;
 // A player seat (at most two): one human at the device with their input flow, windows and drag and
 // drop, pointing at the one entity they steer. Seat 0 is the main player and always in the game;
 // seat 1 joins by taking up a joypad. Seats are made once while loading and live for the run.
+class cPlayerHitDirection;
 class cPlayer {
 public:
     static constexpr int MAX_PLAYERS = 2;
@@ -31,6 +32,8 @@ public:
     cDragAndDropManager* mDragAndDropManager = nullptr;
     cPlayerWindowCollection* mPlayerWindow = nullptr;
     bool mIsControllingCompanion_FromLoadedGameSaveFileUseOnly = false;
+    // The seat's aim arrow; none while its template is not loaded.
+    cPlayerHitDirection* mPlayerHitDirection = nullptr;
 
     inline static cPlayer* mMainPlayer = nullptr;
     inline static std::array<cPlayer*, MAX_PLAYERS> mStaticContainer_Array{};

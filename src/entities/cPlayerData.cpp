@@ -6,8 +6,11 @@
 #include "combat/DBAbility.h"
 #include "combat/cAbilityData.h"
 #include "core/cGameSettings.h"
+#include "core/cUtil.h"
+#include "entities/DBSkill.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "entities/cPlayerHitDirection.h"
 #include "input/cInputManager.h"
 #include "items/DBEquipSlot.h"
 #include "items/DBItem.h"
@@ -35,6 +38,26 @@ void cPlayerData::syncToTables() {
     }
     if (mCooldown_TimeLeft.size() < static_cast<size_t>(DBItem::mTotal))
         mCooldown_TimeLeft.resize(static_cast<size_t>(DBItem::mTotal), 0.0f);
+    if (mSkill.size() != static_cast<size_t>(DBSkill::mTotal)) {
+        mSkill.clear();
+        for (int i = 0; i < DBSkill::mTotal; ++i)
+            mSkill.emplace_back(DBSkill::getSafe(i));
+    }
+    if (mSoulBindData.size() != DBItem::mSoulBound_ArrayForPlayers.size()) {
+        mSoulBindData.clear();
+        for (cItemData* kind : DBItem::mSoulBound_ArrayForPlayers)
+            mSoulBindData.push_back(std::make_unique<cSoulBindData>(this, kind));
+    }
+}
+
+void cPlayerData::skill_ResetToEmpty_ForLoading() {
+    for (cSkill& s : mSkill)
+        s.reset();
+}
+
+void cPlayerData::soulBind_ResetForNewGame() {
+    for (auto& s : mSoulBindData)
+        s->resetForNewGame();
 }
 
 // ---- Reset and attributes ---------------------------------------------------------------------------
@@ -190,8 +213,11 @@ void cPlayerData::update_Fixed(float deltaIn) {
     cooldown_Update(deltaIn);
     if (mTimeSinceLastMoved < 10) mTimeSinceLastMoved += deltaIn;
     sprint_Update();
-    // The interaction finder's step and soul-binding arrive with their subsystems.
+    // The interaction finder's step arrives with its subsystem.
     if (mImmortalAfterRespawn > 0) mImmortalAfterRespawn -= deltaIn;
+    if (cUtil::isUniversalTimeActiveThisFrame_FIXED_UPDATE_5000ms())
+        for (auto& s : mSoulBindData)
+            s->update_Every5S();
 }
 
 void cPlayerData::cooldown_Update(float deltaIn) {
@@ -335,9 +361,24 @@ void cPlayerData::recalcAsPlayer() {
     }
     // 8.
     if (seenRanged && seenMelee) mAI_HasRangedAttack_FullyRanged = false;
-    // 9. The aim arrow turns white without a weapon once the aim arrow exists. LATER(entities)
+    // 9. The aim arrow shows the weapon's skill colour; with two weapons the secondary one's stands.
     (void)mainSet;
     (void)secondarySet;
+    if (cPlayerHitDirection* arrow =
+            e && e->mControlledByPlayer ? e->mControlledByPlayer->mPlayerHitDirection : nullptr) {
+        cColor colour = cColor::mColor_White;
+        for (int slotIndex :
+             {DBEquipSlot::mEquipSlotIndex_Weapon_Main, DBEquipSlot::mEquipSlotIndex_Weapon_Secondary}) {
+            if (slotIndex < 0 || slotIndex >= static_cast<int>(mEquipSlot.size())) continue;
+            const cItem* item = mEquipSlot[static_cast<size_t>(slotIndex)].mItem;
+            const cItemData* kind = item ? item->mItemData : nullptr;
+            if (kind && kind->isWeapon() && kind->mSkillData)
+                colour = kind->mSkillData->mColor_Weapon_Equipped_TargetReticuleColor;
+        }
+        arrow->setColor(colour, true);
+    }
+    for (auto& bind : mSoulBindData)
+        bind->mCurrentlyHasThisEquipped = bind->mLinkedItemData && equip_GetIsEquipped(bind->mLinkedItemData);
     // 10.
     mEquipment_PercentageOfArmour_Agile = agile / ARMOUR_PIECES;
     mEquipment_PercentageOfArmour_Heavy = heavy / ARMOUR_PIECES;
@@ -346,4 +387,10 @@ void cPlayerData::recalcAsPlayer() {
     // 11-14. Spell multipliers, the skills' defences, maximum health, mana and stamina and the experience
     // targets come from the combat formulas and the skill table. LATER(combat)
     // 15. The mount's skeleton hook changes nothing in this game.
+}
+
+int32_t cPlayerData::skill_GetLevel(const cSkillData* skillIn) const {
+    if (!skillIn || skillIn->mIndexInDatabase < 0 || skillIn->mIndexInDatabase >= static_cast<int>(mSkill.size()))
+        return 0;
+    return mSkill[static_cast<size_t>(skillIn->mIndexInDatabase)].mLevel;
 }

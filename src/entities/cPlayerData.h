@@ -7,6 +7,8 @@
 
 #include "combat/cCombat_WeaponHitData.h"
 #include "entities/cMoreIndepthData.h"
+#include "entities/cSkillData.h"
+#include "entities/cSoulBindData.h"
 #include "items/cEquipSlot.h"
 
 #include "world/cMapPosition.h"
@@ -16,6 +18,10 @@ class cItemData;
 class cProjectileData_Container;
 class cCreatureParty;
 class cSkillData;
+namespace pf {
+class BinaryReader;
+class BinaryWriter;
+} // namespace pf
 
 // The persistent record of a player character (the main player, the second player, the companion): its
 // place in the party, attributes, abilities and their cooldowns, item-use cooldowns, equipment, the creature
@@ -80,6 +86,10 @@ public:
     int32_t mVoiceIndex = 0;
     // Where the player respawns.
     cMapPosition mSpawnPosition;
+    // One entry per skill row, in table order.
+    std::vector<cSkill> mSkill;
+    // One record per soul-bound item kind of the item table, in its list order (empty when it has none).
+    std::vector<std::unique_ptr<cSoulBindData>> mSoulBindData;
 
     explicit cPlayerData(cEntity* e);
 
@@ -87,13 +97,21 @@ public:
     void attribute_ResetToEmpty_ForLoading();
     void cooldown_ResetToEmpty_ForLoading();
     void equip_ResetToEmpty_ForLoading();
+    void skill_ResetToEmpty_ForLoading();
+    void soulBind_ResetForNewGame();
+    // The soul-binding part of the player's save block (cPlayerData_SoulBind.cpp): bool has records, int32 count,
+    // then the records in list order. Read from save version 16 on; a record beyond the list is read and dropped,
+    // and a short or damaged part leaves every record as it was.
+    void soulBind_ToSaveString(pf::BinaryWriter& w) const;
+    bool soulBind_ParseFromSaveString(pf::BinaryReader& r, int saveVersionIn);
+    static constexpr int SOULBIND_SAVE_FIRSTVERSION = 16;
     void attribute_RecalcTotals();
     void attribute_RecalcPointsLeft();
     void attribute_ResetCurrentlyEditingPoints();
 
     // ---- Queries ----
-    // LATER(entities): the player's skill records; every skill counts as level 0 until they exist.
-    int32_t skill_GetLevel(const cSkillData* /*skillIn*/) const { return 0; }
+    // The level of the player's entry for that skill row; 0 for none or a row past the player's entries.
+    int32_t skill_GetLevel(const cSkillData* skillIn) const;
     cEntity* creatureParty_GetSafe(int indexIn) const;
     bool equip_HasWeapon_Slow() const;
     bool equip_GetIsEquipped(const cItemData* kindIn) const;

@@ -6,9 +6,6 @@
 
 #include "core/cCore.h"
 #include "core/cUtil.h"
-#include "world/cMapHPBar.h"
-#include "world/cMapObject.h"
-#include "world/cMapObjectData.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
@@ -20,6 +17,9 @@
 #include "ui/cWindow_Message.h"
 #include "ui/cWindow_SuperMessage.h"
 #include "world/cFadeManager.h"
+#include "world/cMapHPBar.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
 
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
@@ -71,7 +71,6 @@ void cGameChanger::fall_RequestFall(cEntity* e) {
     if (mInstance) mInstance->notify_RequestNotBuilt("fall_RequestFall", e);
 }
 void cGameChanger::skill_GiveExp(cEntity*, cSkillData*, float, float, bool) {}
-void cGameChanger::soulBind_ProcessComplete(cPlayerData*, cSoulBindData*, cItemData*, bool) {}
 cStatus* cGameChanger::status_Add(cEntity*, cStatusData*, bool& wasNewOut, float, bool, cEntity*, bool, bool) {
     wasNewOut = false;
     return nullptr;
@@ -90,13 +89,17 @@ bool cGameChanger::mount_RequestEnter(cPlayer*, cEntity*, bool) {
 }
 void cGameChanger::mount_RequestEnter_ReachedTopOfJump(cEntity*) {}
 void cGameChanger::mount_RequestEnter_EntityFinishedEntering(cEntity*) {}
-void cGameChanger::mount_RequestEnter_StartupComple(cEntity*) {}
+void cGameChanger::mount_RequestEnter_StartupComple(cEntity* e) {
+    if (mInstance) mInstance->notify_RequestNotBuilt("mount_RequestEnter_StartupComple", e);
+}
 bool cGameChanger::mount_RequestExit(cEntity*) {
     return false;
 }
 void cGameChanger::mount_RequestExit_FinishedAutoMove(cEntity*) {}
 void cGameChanger::mount_RequestExit_EntityFinishedExitng(cEntity*) {}
-void cGameChanger::mount_SetupMountee_Deactivated(cEntity*) {}
+void cGameChanger::mount_SetupMountee_Deactivated(cEntity* e) {
+    if (mInstance) mInstance->notify_RequestNotBuilt("mount_SetupMountee_Deactivated", e);
+}
 
 void cGameChanger::player2_JoinGame(cPlayer* p) {
     if (cPlayer::seat2_Join(p)) cPlayerWindowCollection::staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged();

@@ -1,16 +1,59 @@
 #pragma once
 
-// LATER(content): background rows
-// The background table: the pictures a dormant scene feature can show, with their lighting colour.
-// The game layer's subclass is the single instance and builds the rows in loadDatabase; the rows
-// themselves arrive with the background rules.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/cColor.h"
+
+// One full-screen background picture of the dormant backgrounds feature.
+class cBackgroundData {
+public:
+    int mIndexInDatabase = -1;
+    std::string mFileName;
+    std::string mName;
+    std::string mDescription;
+    cColor mColorLighting{1, 1, 1, 1};
+};
+
+// The background table. This game builds its two rows but nothing in it ever shows one.
 class DBBackground {
 public:
     inline static DBBackground* mInstance = nullptr;
+    inline static std::vector<std::unique_ptr<cBackgroundData>> mData;
     inline static int mTotal = 0;
 
     DBBackground() = default;
     virtual ~DBBackground();
 
     virtual void loadDatabase() {}
+    void toSaveString() {}
+    void parseFromSaveString() {}
+
+    static void setArraySize(int sizeIn);
+    static cBackgroundData* getSafe(int indexIn);
+    // The first row with this file name, or none.
+    static cBackgroundData* getFromFileName(const std::string& fileNameIn);
+    static cBackgroundData* cr(const std::string& fileNameIn);
+    static void resetAllForTest();
+};
+
+// The dormant full-screen background: which row shows and where. Only its resets run in this game.
+class cBackgroundManager {
+public:
+    cBackgroundManager() = delete;
+
+    inline static cBackgroundData* mCurrentBackground = nullptr;
+    inline static void* mSpriteRenderer = nullptr;
+    inline static std::string mQueuedBackgroundRequest;
+
+    static void resetAllFromGameExit();
+    static void resetAllFromLevelChange();
+    // With the flag set while one shows, only remembers the name; otherwise shows the row of that file name.
+    static void requestBackground(const std::string& nameIn, bool unloadAndScreenFadeIfNotCurrent,
+                                  bool isFromDiaScriptNow);
+    // None clears the current background without touching the screen.
+    static void setBackground(cBackgroundData* rowIn, bool isFromDiaScriptNow);
+    static void updateManual() {}
+    static void resetAllForTest() { resetAllFromGameExit(), mQueuedBackgroundRequest.clear(); }
 };

@@ -9,6 +9,8 @@
 #include "combat/DBProjectile.h"
 #include "combat/DBStatus.h"
 #include "combat/cBuff.h"
+#include "content/DBMountBH.h"
+#include "content/DBSkillBH.h"
 #include "core/cASyncManager.h"
 #include "core/cAppState_Splash.h"
 #include "core/cColor.h"
@@ -23,6 +25,7 @@
 #include "entities/cEntity.h"
 #include "entities/cEntityExtension_PortalPersonal.h"
 #include "entities/cPlayer.h"
+#include "entities/cRandomMiniBoss.h"
 #include "input/cJoypadDeviceAssigner.h"
 #include "input/cWindow_GamepadRemap.h"
 #include "input/cWindow_KeyboardRemap.h"
@@ -43,6 +46,8 @@
 #include "story/DBQuest.h"
 #include "story/DBSwitch.h"
 #include "story/DBTutorial.h"
+#include "world/DBBackground.h"
+#include "world/DBLevel.h"
 #include "world/DBMap.h"
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
@@ -117,6 +122,15 @@ void resetAll() {
     // The audio groups, which the terrain and map tables name.
     cAudioSFXBH::resetAllForTest();
     cAudioMusicBH::resetAllForTest();
+    // Skills, mounts, the mini-boss countdown and the dormant scene features.
+    DBSkillBH::resetAllForTest();
+    cRandomMiniBoss::resetAllForTest();
+    DBMountBH::resetAllForTest();
+    DBBackground::resetAllForTest();
+    cBackgroundManager::resetAllForTest();
+    DBLevel::resetAllForTest();
+    cLevelManager::resetAllForTest();
+    cLevelBoundManager::resetAllForTest();
 }
 
 } // namespace testsupport

@@ -5,6 +5,7 @@
 
 #include "combat/DBStatus.h"
 #include "combat/cBuff.h"
+#include "content/DBSkillBH.h"
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "rules/cAction.h"
@@ -29,9 +30,13 @@ protected:
         // Rows up to the bleeding status, so index 7 names a row and 40 names none.
         for (int i = 0; i <= 7; ++i)
             DBStatus::cr();
+        // The skill rows, so skill 3 (axes) has its name.
+        DBSkillBH::resetAllForTest();
+        DBSkillBH().loadDatabase();
     }
     void TearDown() override {
         DBStatus::resetAllForTest();
+        DBSkillBH::resetAllForTest();
         cGameSettings::MODE_PERMADEATH = false;
     }
 };
@@ -60,8 +65,10 @@ TEST_F(ActionDescriptionTest, DescriptionsByKindSignAndChain) {
          cTextCol::green("+50") + " HP\n" + cTextCol::blue("+10") + " MP"},
         {"experience ignores its chain", act(AM::GAME_EXPERIENCE_GIVE, 12000.9f, 0, 0, 1, act(AM::GAME_HPMOD, 5)), "",
          false, cTextCol::gold("12,000经验值")},
-        {"skill experience in an item", act(AM::GAME_SKILL_EXPERIENCE_GIVE, 1500, 3), "", false, "1,500 经验值"},
-        {"skill experience as a reward", act(AM::GAME_SKILL_EXPERIENCE_GIVE, 1500, 3), "", true, "1,500\n经验值"},
+        {"skill experience in an item", act(AM::GAME_SKILL_EXPERIENCE_GIVE, 1500, 3), "", false,
+         "1,500 '" + cTextCol::blueIce("斧") + "'经验值"},
+        {"skill experience as a reward", act(AM::GAME_SKILL_EXPERIENCE_GIVE, 1500, 3), "", true,
+         "1,500\n'" + cTextCol::blueIce("斧") + "'经验值"},
         {"attribute", act(AM::GAME_ATTRIBUTE_GIVE, 0, 1, 3), "", false,
          "获得 x3 " + cTextCol::attribute_Dex("敏捷") + " 属性点"},
         {"creature attribute", act(AM::GAME_CREATURE_ATTRIBUTEBOOST, 0, 4), "", false,

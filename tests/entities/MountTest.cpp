@@ -1,0 +1,164 @@
+// The mount table and the mount's side of riding: the camel rides at its speed factor without start-up or power-down.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/DBMountBH.h"
+#include "core/cAppState_Splash.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityExtension_Mount.h"
+#include "entities/cMount.h"
+#include "entities/cSpineHelper.h"
+#include "platform/App.h"
+#include "platform/LogCapture.h"
+#include "platform/Object.h"
+#include "platform/SkeletonAnimation.h"
+#include "platform/SkeletonData.h"
+#include "rules/cGameChanger.h"
+
+namespace {
+
+// The mount's clips, with the start-up's completion event.
+const char* MOUNT_SKELETON_JSON = R"({
+  "version": 1,
+  "bones": [{"name": "root"}],
+  "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
+  "skins": {"default": {"body": {"body": {}}}},
+  "events": ["startup_Complete", "clearCannotInterrupt_Track2"],
+  "animations": {
+    "entity_Entering": {"duration": 1},
+    "startup": {"duration": 0.5, "events": [[0.4, "startup_Complete"]]},
+    "idle": {"duration": 1},
+    "powerdown": {"duration": 0.5},
+    "idle_Inactive": {"duration": 1}
+  }
+})";
+
+class RecordingRules : public cGameChanger {
+public:
+    cGameChanger* mPrevious = mInstance;
+    std::vector<std::pair<std::string, cEntity*>> mSeen;
+    RecordingRules() { mInstance = this; }
+    ~RecordingRules() override { mInstance = mPrevious; }
+    void notify_RequestNotBuilt(const char* operationIn, cEntity* e) override { mSeen.emplace_back(operationIn, e); }
+};
+
+class MountTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::App::initHeadlessForTest();
+        std::string error;
+        data = pf::SkeletonData::fromJson("mount", MOUNT_SKELETON_JSON, error);
+        ASSERT_TRUE(data) << error;
+        table.loadDatabase();
+        cAppState_Splash::mHasSplashBeenInit = true;
+    }
+    void TearDown() override {
+        cAppState_Splash::mHasSplashBeenInit = false;
+        pf::App::shutdownForTest();
+    }
+    cMount* makeMount(cMountData* row) {
+        pf::Object* o = pf::Object::create("camel");
+        pf::Object* spine = pf::Object::create("spine", o);
+        skeleton = spine->addComponent<pf::SkeletonAnimation>(data.get());
+        cMount* m = o->addComponent<cMount>();
+        m->mMountData = row;
+        return m;
+    }
+    std::string playing(const cMount* m) const { return m->mSpineHelper->mLastPlayedAnimationArray[0]; }
+
+    DBMountBH table;
+    std::unique_ptr<pf::SkeletonData> data;
+    pf::SkeletonAnimation* skeleton = nullptr;
+    RecordingRules rules;
+};
+
+} // namespace
+
+TEST_F(MountTest, TheTableHoldsTheCamel) {
+    EXPECT_EQ(DBMount::mInstance, &table);
+    EXPECT_EQ(DBMount::mTotal, 1);
+    cMountData* camel = DBMountBH::rCamel;
+    ASSERT_EQ(DBMount::getSafe(0), camel);
+    EXPECT_EQ(camel->mIndexInDatabase, 0);
+    EXPECT_EQ(camel->mName, "骆驼");
+    EXPECT_FLOAT_EQ(camel->mSpeedMult, 1.8f);
+    EXPECT_FALSE(camel->mHasTurretAttached);
+    EXPECT_FALSE(camel->mHasStartup);
+    EXPECT_FALSE(camel->mPowerdown);
+    // Room for three rows, one made.
+    for (int i : {-1, 1, 2, 3})
+        EXPECT_EQ(DBMount::getSafe(i), nullptr) << i;
+}
+
+TEST_F(MountTest, RidingTheCamelMultipliesTheRidersSpeed) {
+    cMount* camel = makeMount(DBMountBH::rCamel);
+    cEntityExtension_Mount ride;
+    EXPECT_FLOAT_EQ(ride.getMountSpeedMult(), 1);
+    ride.mCurrentMount = camel;
+    EXPECT_FLOAT_EQ(ride.getMountSpeedMult(), 1.8f);
+}
+
+TEST_F(MountTest, TheCamelStartsAtOnceAndLeavesWithoutAPowerDown) {
+    cMount* camel = makeMount(DBMountBH::rCamel);
+    ASSERT_NE(camel->mSpineHelper, nullptr);
+    cEntity ridden, rider;
+    camel->mRidingOnEntity_2DRPGOnly = &ridden;
+    camel->mEntity = &rider;
+    camel->anim_Set_EntityEntering();
+    EXPECT_EQ(playing(camel), "entity_Entering");
+    bool hasStartup = true;
+    camel->anim_Set_StartUp(hasStartup);
+    EXPECT_FALSE(hasStartup) << "the rule hub completes the start-up at once";
+    EXPECT_EQ(playing(camel), "entity_Entering") << "no start-up clip";
+    camel->anim_Set_Idle();
+    EXPECT_EQ(playing(camel), "idle");
+    camel->anim_Set_PowerDown();
+    EXPECT_EQ(playing(camel), "idle") << "no power-down clip";
+    ASSERT_EQ(rules.mSeen.size(), 1u);
+    EXPECT_EQ(rules.mSeen[0], (std::pair<std::string, cEntity*>{"mount_SetupMountee_Deactivated", &ridden}))
+        << "the camel stops moving and shows its label at once";
+    EXPECT_EQ(camel->mRidingOnEntity_2DRPGOnly, nullptr);
+    EXPECT_FALSE(camel->mIsActive) << "a mount without start-up never sets it";
+}
+
+TEST_F(MountTest, AMountWithAStartUpWaitsForItsEventAndPowersDownIntoItsInactiveIdle) {
+    cMountData* machine = nullptr;
+    DBMount::cr(machine, 1.2f, false, "machine", true, true);
+    cMount* m = makeMount(machine);
+    cEntity ridden, rider;
+    m->mRidingOnEntity_2DRPGOnly = &ridden;
+    m->mEntity = &rider;
+    bool hasStartup = false;
+    LogCapture log;
+    m->anim_Set_StartUp(hasStartup);
+    EXPECT_TRUE(hasStartup);
+    EXPECT_EQ(playing(m), "startup");
+    EXPECT_FALSE(m->mIsActive);
+    skeleton->state()->update(0.45f);
+    EXPECT_TRUE(m->mIsActive);
+    EXPECT_EQ(m->mRidingOnEntity_2DRPGOnly, nullptr);
+    ASSERT_EQ(rules.mSeen.size(), 1u);
+    EXPECT_EQ(rules.mSeen[0].first, "mount_RequestEnter_StartupComple");
+    EXPECT_EQ(rules.mSeen[0].second, &rider);
+    bool logged = false;
+    for (auto& [level, line] : log.lines)
+        logged |= line == "Mount got event=startup_Complete from track=0";
+    EXPECT_TRUE(logged);
+    m->anim_Set_PowerDown();
+    EXPECT_EQ(playing(m), "powerdown");
+    EXPECT_FALSE(m->mIsActive);
+    EXPECT_EQ(rules.mSeen.size(), 1u) << "a power-down clip lets the rule hub wait for its end";
+}
+
+TEST_F(MountTest, AMountMadeBeforeTheSplashInitialisedHasNoSkeletonWrapper) {
+    cAppState_Splash::mHasSplashBeenInit = false;
+    cMount* early = makeMount(DBMountBH::rCamel);
+    EXPECT_EQ(early->mSpineHelper, nullptr);
+    early->anim_Set_Idle(); // skips without a skeleton
+    early->setActive(true);
+    EXPECT_TRUE(early->mIsActive);
+}
