@@ -64,6 +64,7 @@ void cAudioSFXBH::init() {
     sGUI_ButtonClickedDisabledButton = group("gui_buttonClickedDisabledButton");
     cAudioSFX::sSlowMo_Start = group("slowmo_start");
     cAudioSFX::sSlowMo_End = group("slowmo_end");
+    initItemSounds();
 }
 
 void cAudioSFXBH::resetAllForTest() {

@@ -64,12 +64,22 @@ public:
     inline static cAudioClipGroup* sGUI_ButtonBack = nullptr;
     inline static cAudioClipGroup* sGUI_SaveGame = nullptr;
     inline static cAudioClipGroup* sGUI_ButtonClickedDisabledButton = nullptr;
+    // Items and crafting.
+    inline static cAudioClipGroup* sItem_CannotUse = nullptr;
+    inline static cAudioClipGroup* sItem_Identify_Start = nullptr;
+    inline static cAudioClipGroup* sItem_Identify_Complete = nullptr;
+    inline static cAudioClipGroup* sItem_Unequipped = nullptr;
+    inline static cAudioClipGroup* sGUI_Special_TakeAll = nullptr;
+    inline static cAudioClipGroup* sCraft_Success = nullptr;
+    inline static cAudioClipGroup* sCraft_Failed = nullptr;
     // LATER(ambience): the mount call's sound group.
     inline static cAudioClipGroup* mAbility_CallMount = nullptr;
     inline static std::vector<cAudioClipGroup*> mVoiceArray_Roll;
 
     // Fills the groups once; a second call does nothing.
     static void init();
+    // The item and crafting groups, part of init.
+    static void initItemSounds();
     static void resetAllForTest();
 
 private:

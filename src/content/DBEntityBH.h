@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "entities/DBEntity.h"
+
+class cSpineHelper_ManualSkin;
 
 // This game's body table, in creation order (map files name creatures by it). The first rows are
 // here; the rest of the creatures, humans and bosses follow in order with the creature content.
@@ -16,6 +19,11 @@ public:
     static constexpr int SPELLS_NONE = 0;
     static constexpr int SPELLS_GENERIC_LOWLEVEL = 2;
     static constexpr int SPELLS_MEGA = 22;
+
+    // The player's hair skins (by hair type) and skin-colour skins (by colour index); empty until
+    // the player rig has them.
+    inline static std::vector<cSpineHelper_ManualSkin*> mPlayerHair;
+    inline static std::vector<cSpineHelper_ManualSkin*> mPlayerSkinColors;
 
     DBEntityBH();
     ~DBEntityBH() override;

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
-// LATER(content): skill rows
-// The skill table: one row per skill kind a player character trains. Rows are identified by their creation index, which
-// saves use, so the game layer builds them in a fixed order. The game layer's subclass is the single instance and
-// builds the rows in loadDatabase; the rows themselves arrive with the skill rules.
+#include "entities/cSkillData.h"
+
+// The skill table: one row per skill kind a player character trains. Rows are identified by their
+// creation index, which saves use, so the game layer builds them in a fixed order. The game layer's
+// subclass is the single instance and builds the rows in loadDatabase.
 class DBSkill {
 public:
     inline static DBSkill* mInstance = nullptr;
+    inline static std::vector<std::unique_ptr<cSkillData>> mData;
     inline static int mTotal = 0;
 
     DBSkill() = default;
@@ -16,6 +21,13 @@ public:
 
     virtual void loadDatabase() {}
 
-    // LATER(entities): the skill rows; until they exist no index names a skill and the answer is empty.
+    static void setArraySize(int sizeIn);
+    static cSkillData* get(int indexIn) { return mData[static_cast<size_t>(indexIn)].get(); }
+    static cSkillData* getSafe(int indexIn);
+    // A row at the next index, named from the same index of the language array.
+    static cSkillData* cr(cSkillData*& refIn, std::span<const cLanguageContainer> languageArrayIn, int skillTypeIn,
+                          float minigameValueIn);
+    // getName of the row, or empty for an index without one.
     static std::string getNameSafe(int indexIn);
+    static void resetAllForTest();
 };

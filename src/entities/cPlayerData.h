@@ -7,11 +7,13 @@
 
 #include "combat/cCombat_WeaponHitData.h"
 #include "entities/cMoreIndepthData.h"
+#include "entities/cSkillData.h"
 #include "items/cEquipSlot.h"
 
 #include "world/cMapPosition.h"
 
 class cEntity;
+class cInventory;
 class cItemData;
 class cProjectileData_Container;
 class cCreatureParty;
@@ -77,8 +79,17 @@ public:
     int32_t mVoiceIndex = 0;
     // Where the player respawns.
     cMapPosition mSpawnPosition;
+    // One progress entry per skill row, in row order.
+    std::vector<cSkill> mSkill;
+    // The bank: no owner entity, marked as a bank.
+    std::unique_ptr<cInventory> mInventoryBank;
+    // The character's look: indexes into the skin colour and hair colour palettes and the hair list.
+    int32_t mSkinColorIndex = 0;
+    int32_t mHairType = 0;
+    int32_t mHairColorIndex = 0;
 
     explicit cPlayerData(cEntity* e);
+    ~cPlayerData() override;
 
     // ---- Reset and attributes ----
     void attribute_ResetToEmpty_ForLoading();
@@ -93,6 +104,8 @@ public:
     bool equip_HasWeapon_Slow() const;
     bool equip_GetIsEquipped(const cItemData* kindIn) const;
     bool cooldown_IsReady(int itemIndexIn) const;
+    // The player's entry for a skill row; none for a row the array does not have.
+    cSkill* skill_Get(const cSkillData* skillIn);
     bool shouldBeOnMap() const;
     bool shouldBeRespawned_InRespawnAllEntities(bool& shouldBeTeleported) const;
     bool shouldBeCarriedOver_InLevelLoad() const { return mPlayerState == STATE_ACTIVE_IN_PARTY; }

@@ -14,10 +14,6 @@ bool cGameChangerBH::character_ShouldBeEndGameGhost(cCharacterData* c) {
     return false;
 }
 
-// LATER(items): empty-slot skins
-// Does nothing while the item table's empty-slot skins do not exist.
-void cGameChangerBH::equip_SyncAllSpine_FromGameLoad(cEntity*) {}
-
 // Empty in this game.
 void cGameChangerBH::mount_SyncSpineGraphicToEntity(cMount*, cEntity*) {}
 

@@ -87,4 +87,7 @@ public:
     void sync_SyncAllPlayerWindows_Everything(bool) {}
     // The item windows of the set re-synchronise; they arrive with the game menus. LATER(menus)
     void sync_SyncAllPlayerWindows_JustThoseRelatedToItems() {}
+    // LATER(ui): opens the equipment window beside the inventory (without moving the joypad cursor
+    // when told not to); nothing until the window sets arrive.
+    void request_ShowEquipWindow_IfPossible(bool /*moveJoypadCursorIn*/) {}
 };

@@ -18,6 +18,7 @@
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"
 #include "entities/DBEntity.h"
+#include "entities/DBSkill.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "input/cJoypadDeviceAssigner.h"
@@ -28,6 +29,7 @@
 #include "items/DBRecipe.h"
 #include "items/DBShop.h"
 #include "items/DBTreasure.h"
+#include "items/cRecipeActivity.h"
 #include "minigames/cards/DBCard.h"
 #include "minigames/fishing/DBFishingArea.h"
 #include "rules/cGameChanger.h"
@@ -111,6 +113,9 @@ void resetAll() {
     // The audio groups, which the terrain and map tables name.
     cAudioSFXBH::resetAllForTest();
     cAudioMusicBH::resetAllForTest();
+    // Items: the running crafts and the skill table the recipes name.
+    cRecipeActivity::resetAllForTest();
+    DBSkill::resetAllForTest();
 }
 
 } // namespace testsupport
