@@ -190,6 +190,8 @@ void cGameChanger::craft_CancelCrafting(cWindow_Crafting* w) {
             ow->craftState_SetFromRecipeActivity(nullptr, static_cast<cRecipeActivity*>(ctx), false, true);
         },
         a);
+    // The asking window shows the result even when its seat is not in the seat list (yet).
+    if (w->mRecipeActivity == a) w->craftState_SetFromRecipeActivity(nullptr, a, false, true);
 }
 
 void cGameChanger::craft_CollectItemsAndReset(cWindow_Crafting* w) {
