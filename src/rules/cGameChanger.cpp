@@ -251,11 +251,18 @@ void cGameChanger::batterSaver_Set(bool valIn) {
 // LATER(story): the remaining lock kinds (item quantity, level complete, ability coins,
 // attributes), the unlock actions and the help box; until then only player and skill levels are
 // tested and any other lock stays closed.
-bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING, bool) {
+bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING,
+                                                            bool autoShowLockHelpIfCant) {
+    return lock_RequestUnlock_ReturnTrueForUnlocked(lockIn, e, JUST_CHECKING, autoShowLockHelpIfCant, nullptr);
+}
+
+bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING, bool,
+                                                            std::string* errorStringOut) {
     if (!lockIn) return true;
     if (!lockIn->mIsLocked && !lockIn->mAlwaysCheckLock_IsUnlockedStoredElsewhereInGame) return true;
     cPlayerData* p = e ? e->mPlayerData : nullptr;
-    mLock_WorkingErrorString.clear();
+    // The recipe search asks without a text, so it never builds one.
+    if (errorStringOut) errorStringOut->clear();
     bool met = true;
     for (cLock* l = lockIn; l; l = l->mChildLock) {
         bool ok = false;
@@ -264,9 +271,8 @@ bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEnti
         } else if (l->mLockType == cLock::LOCKTYPE_SKILLLEVEL) {
             const cSkill* s = p ? p->skill_Get(l->mRequirementSkill) : nullptr;
             ok = s && s->mLevel >= l->mRequirementInt1;
-            if (!ok && l->mRequirementSkill)
-                mLock_WorkingErrorString +=
-                    l->mRequirementSkill->getName() + " " + std::to_string(l->mRequirementInt1) + "\n";
+            if (!ok && l->mRequirementSkill && errorStringOut)
+                *errorStringOut += l->mRequirementSkill->getName() + " " + std::to_string(l->mRequirementInt1) + "\n";
         }
         met = met && ok;
     }

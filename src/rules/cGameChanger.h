@@ -232,6 +232,9 @@ public:
     static void batterSaver_Set(bool valIn);
     static bool lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING,
                                                          bool autoShowLockHelpIfCant);
+    // The same, leaving the unmet requirements' texts in errorStringOut (when given).
+    static bool lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING,
+                                                         bool autoShowLockHelpIfCant, std::string* errorStringOut);
     static void mapObject_ModifyHP(float amountIn, cMapObject* moIn);
     static void schedule_SetState(cEntity* eIn, cCharacterData* cIn, int stateIn);
     static bool switch_LEVELTEMPORARY_Process_AsToggle(int indexIn, bool isActiveIn);

@@ -18,6 +18,8 @@ class cGameChangerBH : public cGameChanger {
 public:
     // In the end game characters appear with the ghost body.
     inline static bool mGameBool_CharactersShouldBeGhosts = false;
+    // The stand-in starting items lie on the first map once per game.
+    inline static bool mGameBool_FixtureItemsPlaced = false;
 
     cGameChangerBH();
 

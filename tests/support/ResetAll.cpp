@@ -33,6 +33,7 @@
 #include "minigames/cards/DBCard.h"
 #include "minigames/fishing/DBFishingArea.h"
 #include "rules/cGameChanger.h"
+#include "rules/cGameChangerBH.h"
 #include "story/DBAchievement.h"
 #include "story/DBCutscene.h"
 #include "story/DBDialogue.h"
@@ -115,6 +116,7 @@ void resetAll() {
     cAudioMusicBH::resetAllForTest();
     // Items: the running crafts and the skill table the recipes name.
     cRecipeActivity::resetAllForTest();
+    cGameChangerBH::resetForNewGame();
     DBSkill::resetAllForTest();
 }
 
