@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,13 @@ public:
     inline static cAudioClipGroup* sGUI_Special_TakeAll = nullptr;
     inline static cAudioClipGroup* sCraft_Success = nullptr;
     inline static cAudioClipGroup* sCraft_Failed = nullptr;
+    // Each craft station kind's start, tool and ambience sounds, in the order of CRAFT_SOUND_NAMES.
+    static constexpr int CRAFT_KINDS = 7;
+    inline static const char* const CRAFT_SOUND_NAMES[CRAFT_KINDS] = {
+        "cooking", "alchemy", "smelting", "weaponSmith", "armourSmith", "jewelSmith", "magicWeaving"};
+    inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_Start{};
+    inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_UseTool{};
+    inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_Ambience{};
     // LATER(ambience): the mount call's sound group.
     inline static cAudioClipGroup* mAbility_CallMount = nullptr;
     inline static std::vector<cAudioClipGroup*> mVoiceArray_Roll;

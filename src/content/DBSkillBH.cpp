@@ -1,5 +1,9 @@
 #include "content/DBSkillBH.h"
 
+#include <iterator>
+
+#include "ambience/cAudioSFXBH.h"
+
 #include "core/cUtil.h"
 #include "text/cLanguage.h"
 
@@ -11,7 +15,7 @@ cSkillData* DBSkillBH::crS(cSkillData*& refIn, int skillTypeIn, float minigameVa
     return cr(refIn, cLanguage::SKILL_LANGUAGE, skillTypeIn, minigameValueIn);
 }
 
-// LATER(content): the aim-arrow colours and the crafting sound groups of the craft rows.
+// LATER(content): the aim-arrow colours of the rows.
 void DBSkillBH::loadDatabase() {
     setArraySize(47);
     crS(rMelee, 0, 0);
@@ -52,6 +56,14 @@ void DBSkillBH::loadDatabase() {
     crS(rMonster_Rearing, 5, 0);
     crS(rStealth, 5, 0);
     crS(rBartering, 5, 0);
+    // The craft rows' sounds, in the sound table's craft order.
+    cSkillData* crafts[] = {rCraft_Cooking,     rCraft_Alchemy,    rCraft_Smelting,    rCraft_WeaponSmith,
+                            rCraft_ArmourSmith, rCraft_JewelSmith, rCraft_MagicWeaving};
+    for (size_t k = 0; k < std::size(crafts); k++) {
+        crafts[k]->mSFX_StartCraft = cAudioSFXBH::sCraft_Start[k];
+        crafts[k]->mSFX_UseTool = cAudioSFXBH::sCraft_UseTool[k];
+        crafts[k]->mSFX_Ambience = cAudioSFXBH::sCraft_Ambience[k];
+    }
     // The recipe lists of these three are kept sorted by skill level.
     rCraft_Cooking->mRecipeData_SortedBySkillLevel_MarkAsEnabled = true;
     rCraft_ArmourSmith->mRecipeData_SortedBySkillLevel_MarkAsEnabled = true;
