@@ -199,6 +199,36 @@ TEST_F(Crafting, EverySlotsBakedQuantityIsCheckedExtraIngredientsIncluded) {
     EXPECT_NE(cWindow_Message::getCurrent()->mDescription.find(salt->getName_WithQuantity(3)), std::string::npos);
 }
 
+TEST_F(Crafting, APointsBasedCraftTakesItsRequiredExtraOnceAsABooster) {
+    cItemData* ore = ItemWorld::kind(cItemData::BASETYPE_MONSTERDROP, "Ore");
+    ore->createCraftData()->set({cooking}, 1, 1.0f);
+    cItemData* flux = ItemWorld::kind(cItemData::BASETYPE_CRAFTBUFF, "Flux");
+    flux->createCraftData()->setAs_EXTRAINGREDIENTTHATISREQUIRED(1.0f, nullptr);
+    cRecipeData* ingot = nullptr;
+    const std::vector<cItemData*> extras{flux};
+    R::cr(ingot, cooking, 1, nullptr, true, true, 0, stew, nullptr, nullptr, &extras, 1, 10.0f, "",
+          R::BASETYPE_POINTSBASED, nullptr, 50);
+    ingot->mExtraIngredientsThatsFlexible_AtLeastOneIsRequired = true;
+    world.give(ore, 4);
+    world.give(flux, 3);
+    world.data()->mBuff_Ability_CraftmanshipMult = 100.0f;
+    prepare({ore, flux}, 4);
+    ASSERT_EQ(window.mRecipeResolvedCurrent, ingot);
+    cGameChanger::craft_StartCrafting(&window);
+    cRecipeActivity* a = window.mRecipeActivity;
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(carried(flux), 2) << "one for the whole craft";
+    EXPECT_EQ(carried(ore), 0);
+    EXPECT_FLOAT_EQ(a->mMinigame_CurrentPointsLeft, 40.0f);
+    run(a, 60.0f);
+    ASSERT_EQ(a->mState, cRecipeActivity::STATE_FINISHED);
+    // Each attempt takes ten points: the ore the craft still holds keeps just fewer than it owes.
+    cGameChanger::craft_CollectItemsAndReset(&window);
+    EXPECT_EQ(carried(stew), 4);
+    EXPECT_EQ(carried(flux), 2) << "the booster is not given back";
+    EXPECT_EQ(carried(ore), 0);
+}
+
 TEST_F(Crafting, TheStarterGetsTheExperienceWhenTheOtherPlayerCollects) {
     world.give(meat, 4);
     world.data()->mBuff_Ability_CraftmanshipMult = 100.0f;
