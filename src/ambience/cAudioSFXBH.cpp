@@ -89,6 +89,7 @@ void cAudioSFXBH::init() {
     mVoiceArray_Pain = {mVoice_Pain_L, mVoice_Pain_M, mVoice_Pain_H};
     cAudioSFX::sSlowMo_Start = group("slowmo_start");
     cAudioSFX::sSlowMo_End = group("slowmo_end");
+    initItemSounds();
 }
 
 void cAudioSFXBH::resetAllForTest() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,21 @@ public:
     inline static cAudioClipGroup* sGUI_ButtonBack = nullptr;
     inline static cAudioClipGroup* sGUI_SaveGame = nullptr;
     inline static cAudioClipGroup* sGUI_ButtonClickedDisabledButton = nullptr;
+    // Items and crafting.
+    inline static cAudioClipGroup* sItem_CannotUse = nullptr;
+    inline static cAudioClipGroup* sItem_Identify_Start = nullptr;
+    inline static cAudioClipGroup* sItem_Identify_Complete = nullptr;
+    inline static cAudioClipGroup* sItem_Unequipped = nullptr;
+    inline static cAudioClipGroup* sGUI_Special_TakeAll = nullptr;
+    inline static cAudioClipGroup* sCraft_Success = nullptr;
+    inline static cAudioClipGroup* sCraft_Failed = nullptr;
+    // Each craft station kind's start, tool and ambience sounds, in the order of CRAFT_SOUND_NAMES.
+    static constexpr int CRAFT_KINDS = 7;
+    inline static const char* const CRAFT_SOUND_NAMES[CRAFT_KINDS] = {
+        "cooking", "alchemy", "smelting", "weaponSmith", "armourSmith", "jewelSmith", "magicWeaving"};
+    inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_Start{};
+    inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_UseTool{};
+    inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_Ambience{};
     // LATER(ambience): the mount call's sound group.
     inline static cAudioClipGroup* mAbility_CallMount = nullptr;
     inline static std::vector<cAudioClipGroup*> mVoiceArray_Roll;
@@ -87,6 +103,8 @@ public:
 
     // Fills the groups once; a second call does nothing.
     static void init();
+    // The item and crafting groups, part of init.
+    static void initItemSounds();
     static void resetAllForTest();
 
 private:

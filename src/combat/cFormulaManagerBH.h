@@ -13,6 +13,10 @@ class cItemData;
 class cProjectile;
 class cProjectileData;
 class cPlayerData;
+class cItemData_CraftData;
+class cRecipeData;
+class cSkill;
+class cWindow_Crafting_ItemDataSlots;
 
 // This game's formulas: damage, backstab, the stealth and level tests, non-player strength, the creature boost,
 // player totals, spell multipliers, enemy health and attack values.
@@ -63,4 +67,18 @@ public:
     static float calcEXPTNL_CreatureParty(cCreatureParty* c);
     // clamp(ITL / 100 + 1, 1, 5).
     static float soulBind_CalcIntBonus(cPlayerData* p);
+    // ---- Crafting ----
+    // The larger of minValue and the skill's level / 100.
+    static float calcSkillMult_Generic(const cSkill* skillIn, float minValue);
+    // Craft points of a stack: 0 for a booster; potency x quantity x 10 x skill factor, x 0.32 when
+    // its craft type is not the priority one (a match sets craftTypeMatched).
+    static float craft_CalculateCraftPointsBasedOnItem(const cItemData_CraftData* d, int64_t quantityIn,
+                                                       int priorityCraftTypeIn, const cSkill* skillIn,
+                                                       bool& craftTypeMatched);
+    // The points of every slot in use at its counting quantity.
+    static float craft_CalculateCraftPointsBasedOnItem_Total(const cWindow_Crafting_ItemDataSlots& slotsIn,
+                                                             int priorityCraftTypeIn, const cSkill* skillIn,
+                                                             bool& craftTypeMatched);
+    // A craft attempt's chance of success, 0 to 1.
+    static float craft_GetChanceOfSuccess(const cRecipeData* r, cPlayerData* p, float extraMultIn);
 };

@@ -7,6 +7,8 @@
 #include "ambience/cAudioCollection_Entity.h"
 #include "entities/DBEntity.h"
 
+class cSpineHelper_ManualSkin;
+
 // This game's body table, in creation order (map files name creatures by it). The first rows are
 // here; the rest of the creatures, humans and bosses follow in order with the creature content.
 class DBEntityBH : public DBEntity {
@@ -22,6 +24,11 @@ public:
     static constexpr int SPELLS_NONE = 0;
     static constexpr int SPELLS_GENERIC_LOWLEVEL = 2;
     static constexpr int SPELLS_MEGA = 22;
+
+    // The player's hair skins (by hair type) and skin-colour skins (by colour index); empty until
+    // the player rig has them.
+    inline static std::vector<cSpineHelper_ManualSkin*> mPlayerHair;
+    inline static std::vector<cSpineHelper_ManualSkin*> mPlayerSkinColors;
 
     DBEntityBH();
     ~DBEntityBH() override;

@@ -14,6 +14,9 @@
 
 // This game's map object catalogue. The rows are built in catalogue order: a row's position is the
 // type number map files store, so rows are only ever appended, never inserted or moved.
+class cSkillData;
+class cWindow_Crafting;
+
 class DBMapObjectBH : public DBMapObject, public pf::Component {
 public:
     static constexpr int32_t rend_Normal = 0;
@@ -761,4 +764,16 @@ private:
     static const std::string& preOnce(std::string_view pathIn);
     inline static std::map<std::string, std::string, std::less<>> mTemplatesLoaded;
     inline static std::vector<std::unique_ptr<cAudioCollection_MapObject>> mOwnedAudio;
+
+public:
+    // The crafting station kinds: which view of the crafting window a station's base type shows
+    // (one of the CRAFTVIEW_ values) and its craft skill; -1 and no skill for any other type.
+    static constexpr int CRAFTVIEW_COOKING = 0;
+    static constexpr int CRAFTVIEW_ALCHEMY = 1;
+    static constexpr int CRAFTVIEW_SMELTING = 2;
+    static constexpr int CRAFTVIEW_WEAPONSMITH = 3;
+    static constexpr int CRAFTVIEW_ARMOURSMITH = 4;
+    static constexpr int CRAFTVIEW_JEWELCRAFT = 5;
+    static constexpr int CRAFTVIEW_MAGICWEAVING = 6;
+    static int getAssociatedCraftWindow(cWindow_Crafting* w, const cMapObjectData* d, cSkillData*& skillOut);
 };

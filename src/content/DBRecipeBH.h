@@ -3,11 +3,35 @@
 #include "items/DBRecipe.h"
 #include "platform/Component.h"
 
+class cRecipeActivityItem;
+namespace pf {
+class BinaryReader;
+class BinaryWriter;
+} // namespace pf
+
 // The game's recipe table. A scene component: the first one created registers itself and survives
 // scene changes; a later copy removes itself.
 class DBRecipeBH : public DBRecipe, public pf::Component {
 public:
+    // The first rows: a generic recipe with extra ingredients, a locked one, a points-based one and
+    // a power-gem one. The rest of the recipes follow with the crafting content.
+    inline static cRecipeData* rCooking_CookedMeat = nullptr;
+    inline static cRecipeData* rCooking_BreadRoll = nullptr;
+    inline static cRecipeData* rAlchemy_Health = nullptr;
+    inline static cRecipeData* rJewel_PowerGem = nullptr;
+
     DBRecipeBH();
     void onCreate() override;
     void loadDatabase() override;
+
+    // The recipe block of the save: every row's lock flag and made count, then the running crafts.
+    static void toSaveString(pf::BinaryWriter& writer);
+    // False when the block does not read; a save that ends inside a craft's ingredients still
+    // loads (true). vNum is the file's version: item records carry their present flag from 14 on.
+    static bool parseFromSaveString_(pf::BinaryReader& reader, int vNum);
+    static void toSaveString_Item(const cRecipeActivityItem* item, pf::BinaryWriter& writer);
+    // False when the record says no item (the entry is left as it was).
+    static bool parseFromSaveString_Item(cRecipeActivityItem& item, pf::BinaryReader& reader, int vNum);
+    // True for a jewel-smithing recipe, with the equipment its gem applies to.
+    static bool isPowerUpGem(const cRecipeData* r, int& itemApplicaitonType);
 };

@@ -1,5 +1,8 @@
 #include "content/DBSkillBH.h"
 
+#include <iterator>
+
+#include "ambience/cAudioSFXBH.h"
 #include "core/cUtil.h"
 #include "text/cLanguage.h"
 
@@ -18,8 +21,6 @@ void DBSkillBH::crS(cSkillData*& rowOut, int skillTypeIn, float minigameValueIn,
 
 void DBSkillBH::loadDatabase() {
     setArraySize(ARRAY_SIZE);
-    // The crafting rows' start, tool and ambience groups come with the crafting sounds of the audio tables; until
-    // then the crafting windows stay silent. LATER(ambience)
     cAudioClipGroup* const none = nullptr;
     const cColor* const red = nullptr;
     const cColor* const tool = &cColor::mColor_Blue_Light; // fishing rod and pickaxe
@@ -63,6 +64,18 @@ void DBSkillBH::loadDatabase() {
     crS(rMonster_Rearing, X, 0, red, none, none, none);       // 35
     crS(rStealth, X, 0, red, none, none, none);               // 36
     crS(rBartering, X, 0, red, none, none, none);             // 37
+    // The craft rows' sounds, in the sound table's craft order.
+    cSkillData* crafts[] = {rCraft_Cooking,     rCraft_Alchemy,    rCraft_Smelting,    rCraft_WeaponSmith,
+                            rCraft_ArmourSmith, rCraft_JewelSmith, rCraft_MagicWeaving};
+    for (size_t k = 0; k < std::size(crafts); k++) {
+        crafts[k]->mSFX_StartCraft = cAudioSFXBH::sCraft_Start[k];
+        crafts[k]->mSFX_UseTool = cAudioSFXBH::sCraft_UseTool[k];
+        crafts[k]->mSFX_Ambience = cAudioSFXBH::sCraft_Ambience[k];
+    }
+    // The recipe lists of these three are kept sorted by skill level.
+    rCraft_Cooking->mRecipeData_SortedBySkillLevel_MarkAsEnabled = true;
+    rCraft_ArmourSmith->mRecipeData_SortedBySkillLevel_MarkAsEnabled = true;
+    rCraft_MagicWeaving->mRecipeData_SortedBySkillLevel_MarkAsEnabled = true;
     cUtil::log("Database skill BH loaded! Total=" + std::to_string(mTotal));
 }
 

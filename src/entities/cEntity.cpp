@@ -2,6 +2,8 @@
 // data, deactivation and the resets the rules call.
 #include "entities/cEntity.h"
 
+#include "items/cInventory.h"
+
 #include <algorithm>
 
 #include "combat/DBFaction.h"
@@ -390,6 +392,10 @@ void cEntity::setAsPlayer() {
     if (!mPlayerData) {
         mPlayerData_Owned = std::make_unique<cPlayerData>(this);
         mPlayerData = mPlayerData_Owned.get();
+    }
+    if (!mInventory) {
+        mInventory_Owned = std::make_unique<cInventory>(this, false, 20);
+        mInventory = mInventory_Owned.get();
     }
     mMapPosition = &mMapPosition_Own;
     mMapPosition_Own.set(0, 0, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/cInventory.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -341,6 +342,8 @@ private:
     pf::Vec2 mVelocity;
     float mSpineRotationZ = 0;
     std::unique_ptr<cPlayerData> mPlayerData_Owned;
+    // A player character's carried inventory, made with its player data.
+    std::unique_ptr<cInventory> mInventory_Owned;
     std::unique_ptr<cSpineHelper> mSpineHelper_Base_Owned;
     std::unique_ptr<cMapPosition> mAI_WanderPosition_Owned;
     // Plays the moving animation; "idle", "walk" or "run" by speed at the given playback speeds.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/cColor.h"
+#include "items/cItemDrop.h"
 #include "tools/guide/cEntityExtension_GuideMaker.h"
 
 class cElementStats;
@@ -29,6 +30,8 @@ struct Sprite;
 // filled in by the tables that own those kinds as they arrive.
 class cEntityData {
 public:
+    // What a creature of this body may drop when it dies, rolled entry by entry.
+    std::vector<cItemDrop> mDropData;
     // The template's resource path ("" = the default entity template) and its pool (null = the
     // default pool).
     std::string mUniquePrefab;

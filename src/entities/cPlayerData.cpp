@@ -15,18 +15,30 @@
 #include "items/DBEquipSlot.h"
 #include "items/DBItem.h"
 #include "items/cEquipSlotData.h"
+#include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 
-cPlayerData::cPlayerData(cEntity* e) {
+cPlayerData::cPlayerData(cEntity* e) : mInventoryBank(std::make_unique<cInventory>(nullptr, true, 10)) {
     mLinkedEntity = e;
     syncToTables();
     attribute_ResetToEmpty_ForLoading();
 }
 
+cPlayerData::~cPlayerData() = default;
+
+cSkill* cPlayerData::skill_Get(const cSkillData* skillIn) {
+    syncToTables();
+    if (!skillIn || skillIn->mIndexInDatabase < 0 || skillIn->mIndexInDatabase >= static_cast<int>(mSkill.size()))
+        return nullptr;
+    return &mSkill[static_cast<size_t>(skillIn->mIndexInDatabase)];
+}
+
 void cPlayerData::syncToTables() {
+    for (int i = static_cast<int>(mSkill.size()); i < DBSkill::mTotal; ++i)
+        mSkill.emplace_back(DBSkill::get(i));
     if (mEquipSlot.size() != static_cast<size_t>(DBEquipSlot::mTotal)) {
         mEquipSlot.clear();
         for (int i = 0; i < DBEquipSlot::mTotal; ++i)

@@ -14,6 +14,7 @@
 #include "world/cMapPosition.h"
 
 class cEntity;
+class cInventory;
 class cItemData;
 class cProjectileData_Container;
 class cCreatureParty;
@@ -90,8 +91,15 @@ public:
     std::vector<cSkill> mSkill;
     // One record per soul-bound item kind of the item table, in its list order (empty when it has none).
     std::vector<std::unique_ptr<cSoulBindData>> mSoulBindData;
+    // The bank: no owner entity, marked as a bank.
+    std::unique_ptr<cInventory> mInventoryBank;
+    // The character's look: indexes into the skin colour and hair colour palettes and the hair list.
+    int32_t mSkinColorIndex = 0;
+    int32_t mHairType = 0;
+    int32_t mHairColorIndex = 0;
 
     explicit cPlayerData(cEntity* e);
+    ~cPlayerData() override;
 
     // ---- Reset and attributes ----
     void attribute_ResetToEmpty_ForLoading();
@@ -116,6 +124,8 @@ public:
     bool equip_HasWeapon_Slow() const;
     bool equip_GetIsEquipped(const cItemData* kindIn) const;
     bool cooldown_IsReady(int itemIndexIn) const;
+    // The player's entry for a skill row; none for a row the array does not have.
+    cSkill* skill_Get(const cSkillData* skillIn);
     bool shouldBeOnMap() const;
     bool shouldBeRespawned_InRespawnAllEntities(bool& shouldBeTeleported) const;
     bool shouldBeCarriedOver_InLevelLoad() const { return mPlayerState == STATE_ACTIVE_IN_PARTY; }

@@ -26,6 +26,7 @@ public:
     int mRecipeData_SortedBySkillLevel_Total_AutoCalculated = 0;
     // Built by the recipe table on first use; empty until then.
     std::vector<cRecipeData*> mRecipeData_SortedBySkillLevel_Optional;
+    bool mRecipeData_SortedBySkillLevel_HasBeenBuilt = false;
     cColor mColor_Weapon_Equipped_TargetReticuleColor = cColor::mColor_RedPure;
     cAudioClipGroup* mSFX_StartCraft = nullptr;
     cAudioClipGroup* mSFX_UseTool = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "items/cEquipSlotData.h"
@@ -22,8 +23,17 @@ public:
     // Builds the rows; the game layer overrides it.
     virtual void loadDatabase() {}
 
+    // Makes room for the rows; a second call keeps what is there.
+    static void setArraySize(int sizeIn);
     // A new empty row at the next index.
     static cEquipSlotData* cr();
+    // A row at the next index, named from entry mTotal of the language array and stored through
+    // refIn; a weapon-hand flag also names the table's main or secondary weapon slot.
+    static cEquipSlotData* cr(cEquipSlotData*& refIn, std::span<const cLanguageContainer> languageArrayIn,
+                              bool isWeapon_Main, bool isWeapon_Secondary, cEquipSlotData* relyOnOtherSlot,
+                              cSkillData* otherSlotMustHaveItemWithThisSkill);
+    // The row at an index the caller knows is valid.
+    static cEquipSlotData* get(int indexIn) { return mData[static_cast<size_t>(indexIn)].get(); }
     // The row at an index, or none for a negative or too large index.
     static cEquipSlotData* getSafe(int indexIn);
     // Drops every row (a new run of the loading stages, tests).

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "text/cLanguageContainer.h"
+
 class cSkillData;
 // One equipment slot row.
 class cEquipSlotData {
 public:
+    // The slot's name and description.
+    cLanguageContainer mLanguage;
     int mIndexInDatabase = -1;
     bool mWeapon_IsMain = false;
     bool mWeapon_IsSecondary = false;

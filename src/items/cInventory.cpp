@@ -297,7 +297,7 @@ bool cInventory::removeQuantity(cItem* itemIn, int64_t quantityIn, bool autoSync
             if (autoSyncAllPossibleGUINow) guiSyncWithAll();
             return true;
         }
-        cGameChanger::item_NotifyAboutToBeRemoved(itemIn);
+        cGameChanger::item_NotifyAboutToBeRemoved(this, itemIn);
         quantityIn -= itemIn->mQuantity;
         itemIn->mQuantity = 0;
         itemIn->setActive(false);
@@ -316,14 +316,14 @@ bool cInventory::removeQuantity(const cItemData* itemDataIn, int64_t quantityIn,
         if (!it->mPooled_IsActive || it->mItemData != itemDataIn) continue;
         if (excludeEquipped && it->isEquipped()) continue;
         if (it->mQuantity < remaining) {
-            cGameChanger::item_NotifyAboutToBeRemoved(it);
+            cGameChanger::item_NotifyAboutToBeRemoved(this, it);
             remaining -= it->mQuantity;
             it->setActive(false);
             continue;
         }
         it->mQuantity -= remaining;
         if (it->mQuantity <= 0) {
-            cGameChanger::item_NotifyAboutToBeRemoved(it);
+            cGameChanger::item_NotifyAboutToBeRemoved(this, it);
             it->setActive(false);
         }
         complete = true;

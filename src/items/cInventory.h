@@ -5,7 +5,13 @@
 
 #include "items/cItem.h"
 
+namespace pf {
+class BinaryReader;
+class BinaryWriter;
+} // namespace pf
+
 class cEntity;
+class cEquipSlot;
 class cItemData;
 
 // A pool of item entries belonging to a player character, a creature, a bank, a chest, the ground
@@ -31,7 +37,29 @@ public:
     bool mHasBeenModified_TreasureOnly = false;
     cEntity* mBelongTo_Entity = nullptr;
 
+    // What the save's player block raises when a list does not read.
+    inline static const char* const PARSE_ERROR_INVENTORY = "Could not parse inventory item";
+    inline static const char* const PARSE_ERROR_BANK = "Could not parse BANK inventory item";
+    inline static const char* const PARSE_ERROR_EQUIPSLOT = "equipment slot failed to parse";
+
     cInventory(cEntity* entityIn, bool isBankIn, int sizeIn);
+
+    // ---- Save records (every block that saves items uses these) ----
+    // 'n' for no item, else 'y' and the pool index.
+    static void saveToString_AsItemRef(pf::BinaryWriter& writer, const cItem* i);
+    // Resolves against this pool: a missing or inactive entry is no item. False (output untouched)
+    // when the reference does not read.
+    bool parseFromString_GetItemRef(pf::BinaryReader& reader, cItem*& itemRefIn);
+    // The count, then every entry below it, free ones included.
+    void saveToString_AsInventoryList(pf::BinaryWriter& writer) const;
+    // Rebuilds the pool from a list, with room for extraRoomIn more entries; throws failMessageIn
+    // (a std::runtime_error) when the list does not read.
+    void parseFromString_AsInventoryList(pf::BinaryReader& reader, int extraRoomIn, const char* failMessageIn);
+    // The worn-equipment list: the slot count, then one reference into this (carried) pool per slot.
+    static void saveToString_AsEquipmentList(pf::BinaryWriter& writer, const std::vector<cEquipSlot>& slotsIn);
+    // Throws PARSE_ERROR_EQUIPSLOT when a reference does not read; slots beyond slotsIn are read and
+    // dropped.
+    void parseFromString_AsEquipmentList(pf::BinaryReader& reader, std::vector<cEquipSlot>& slotsIn);
 
     cItem* findFreeItem();
     cItem* findFreeItem_AsMap();

@@ -9,6 +9,10 @@
 
 class cItemData;
 class cMapItem;
+namespace pf {
+class BinaryReader;
+class BinaryWriter;
+} // namespace pf
 class cEntity;
 class cInventory;
 
@@ -58,6 +62,13 @@ public:
     bool canMerge(const cItem* i) const;
     int calcFreeBuffSlotsLeft() const;
     bool isSameAs_ReturnFalseIfAnyUniqueBuffDetected(const cItem* itemIn) const;
+
+    // The save record of this pool entry. False for an inactive entry, after its single byte.
+    bool toSaveString_AsCoreItem(pf::BinaryWriter& writer) const;
+    // Reads one record into this entry; false when the record is cut short or damaged (the fields
+    // read before the fault keep their new values). A definition that no longer exists leaves the
+    // entry inactive with its whole record consumed, so old saves stay loadable.
+    bool parseFromString_AsCoreItem_(pf::BinaryReader& reader);
 
     // Places a new ground item: a short fall from the given position to a random spot close below
     // it in the same chunk, or to the target when there is one.

@@ -286,7 +286,7 @@ bool itemGive(const Args& a) {
     cItemData* d = DBItem::getSafe(a.mAction->mCustomInt1);
     if (!a.mTarget || !a.mTarget->mInventory || !d) return true;
     if (cItem* added = a.mTarget->mInventory->addItem(d, a.mAction->mCustomInt2, false, true))
-        cGameChanger::item_NotifyJustReceived(added, a.mAction->mCustomInt2,
+        cGameChanger::item_NotifyJustReceived(a.mTarget->mInventory, added, a.mAction->mCustomInt2,
                                               cGameChanger::ITEM_GOT_NOTIFY_CONTEXT_NONE);
     return true;
 }

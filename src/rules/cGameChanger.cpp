@@ -25,6 +25,8 @@
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
+#include "entities/cPlayerData.h"
+#include "entities/cSkillData.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
 #include "platform/Log.h"
@@ -33,6 +35,7 @@
 #include "rules/cActionManager.h"
 #include "story/DBAchievement.h"
 #include "story/DBSwitch.h"
+#include "story/cLock.h"
 #include "story/cSwitchData.h"
 
 cGameChanger::~cGameChanger() {
@@ -49,7 +52,7 @@ void cGameChanger::resetAllForTest() {
     mWorking_ModifyHP_PlayerMultiplyerMod = 0;
     mMapPosition_TeleportSameMapRequest.reset();
     mWorkingInt_ForItemPrice = 0;
-    mAutosortType_EquippedFirst = true;
+    mAutosortType_EquippedFirst = false;
     mCreature_MorphData = std::make_unique<cCreature_MorphData>();
     mLock_WorkingErrorString.clear();
     mItem_CurrentlyIdentifying = nullptr;
@@ -70,7 +73,15 @@ void cGameChanger::fall_RequestFall(cEntity* e) {
     // LATER(rules): the fall family.
     if (mInstance) mInstance->notify_RequestNotBuilt("fall_RequestFall", e);
 }
-void cGameChanger::skill_GiveExp(cEntity*, cSkillData*, float, float, bool) {}
+// LATER(rules): the skill-experience modifier, speed-run doubling, level-ups and the message.
+float cGameChanger::skill_GiveExp(cEntity* e, cSkillData* skillIn, float amountIn, float multIn, bool) {
+    if (!e || !e->mPlayerData || !skillIn || amountIn <= 0.0f || multIn <= 0.0f) return 0.0f;
+    cSkill* s = e->mPlayerData->skill_Get(skillIn);
+    if (!s || s->mLevel > 99) return 0.0f;
+    const float given = amountIn * multIn;
+    s->mEXP += given;
+    return given;
+}
 cStatus* cGameChanger::status_Add(cEntity*, cStatusData*, bool& wasNewOut, float, bool, cEntity*, bool, bool) {
     wasNewOut = false;
     return nullptr;
@@ -226,42 +237,46 @@ bool cGameChanger::hotbar_RequestProcess(cEntity*, int) {
     return false;
 }
 
-bool cGameChanger::item_RequestUseItem(cItemData*, cEntity*, bool) {
-    return false;
-}
-void cGameChanger::itemDrops_HandleDropsFromDeadEnemy(cEntity*) {}
-void cGameChanger::itemDrops_HandleDropsFromDeadMapObject(cMapObject*) {}
-bool cGameChanger::itemMap_RequestPickUp(cMapItem*, cEntity*, bool) {
-    return false;
-}
-void cGameChanger::itemMap_SpawnOntoGround(const cMapPosition*, cItem*, bool, bool, cEntity*) {}
-cItem* cGameChanger::itemMap_SpawnOntoGround(const cMapPosition*, cItemData*, int64_t, bool, bool, bool, bool, cEntity*,
-                                             const cMapPosition*, cEntity*) {
-    return nullptr;
-}
-// Hiding the item's live view comes with the dropped-item views of the map. LATER(world)
-void cGameChanger::itemMap_RemoveItem(cItem* itemIn) {
-    if (itemIn) itemIn->reset();
-}
-void cGameChanger::item_NotifyJustReceived(cItem*, int64_t, int) {}
-// Worn equipment, the hotbar and the enchanting window listen here once they exist. LATER(items)
-void cGameChanger::item_NotifyAboutToBeRemoved(cItem*) {}
-// The found flag is set here; the journal notice comes with item use. LATER(items)
-void cGameChanger::item_SetHasFoundItem(cItemData* itemDataIn, cEntity*) {
-    if (itemDataIn) itemDataIn->mCurrentGame_HasFoundOne = true;
-}
 void cGameChanger::treasure_ProcessTreasure(cEntity*, cTreasureData*, cMapObject*) {}
 void cGameChanger::reward_Give__DontCallOutisdeAllPlayers(cPlayerData*, cReward*, bool, bool) {}
-void cGameChanger::recipe_Unlock_FromAction(int) {}
 
 void cGameChanger::audio_PlayFootstep(cEntity*, float, cAudioClipGroup*) {}
 // The phone frame-rate target (30 when on, 60 when off) is set by the platform layer's frame loop.
 void cGameChanger::batterSaver_Set(bool valIn) {
     cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = valIn;
 }
-bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity*, bool, bool) {
-    // No lock means nothing stands in the way; evaluating a real lock needs the player data rules.
-    return lockIn == nullptr;
+// LATER(story): the remaining lock kinds (item quantity, level complete, ability coins,
+// attributes), the unlock actions and the help box; until then only player and skill levels are
+// tested and any other lock stays closed.
+bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING,
+                                                            bool autoShowLockHelpIfCant) {
+    return lock_RequestUnlock_ReturnTrueForUnlocked(lockIn, e, JUST_CHECKING, autoShowLockHelpIfCant, nullptr);
+}
+
+bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING, bool,
+                                                            std::string* errorStringOut) {
+    if (!lockIn) return true;
+    if (!lockIn->mIsLocked && !lockIn->mAlwaysCheckLock_IsUnlockedStoredElsewhereInGame) return true;
+    cPlayerData* p = e ? e->mPlayerData : nullptr;
+    // The recipe search asks without a text, so it never builds one.
+    if (errorStringOut) errorStringOut->clear();
+    bool met = true;
+    for (cLock* l = lockIn; l; l = l->mChildLock) {
+        bool ok = false;
+        if (l->mLockType == cLock::LOCKTYPE_PLAYERLEVEL) {
+            ok = p && p->mLevel >= l->mRequirementInt1;
+        } else if (l->mLockType == cLock::LOCKTYPE_SKILLLEVEL) {
+            const cSkill* s = p ? p->skill_Get(l->mRequirementSkill) : nullptr;
+            ok = s && s->mLevel >= l->mRequirementInt1;
+            if (!ok && l->mRequirementSkill && errorStringOut)
+                *errorStringOut += l->mRequirementSkill->getName() + " " + std::to_string(l->mRequirementInt1) + "\n";
+        }
+        met = met && ok;
+    }
+    if (!met || JUST_CHECKING) return met;
+    for (cLock* l = lockIn; l; l = l->mChildLock)
+        l->mIsLocked = false;
+    return true;
 }
 void cGameChanger::mapObject_ModifyHP(float amountIn, cMapObject* moIn) {
     if (!moIn || !moIn->mMapObjectData) return;

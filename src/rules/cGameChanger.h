@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 #include "world/cMapPosition.h"
@@ -14,7 +15,9 @@ class cCreatureParty;
 class cElementData;
 class cEntity;
 class cItem;
+class cInventory;
 class cItemData;
+class cItemDrop;
 class cJoypadDevice;
 class cLock;
 class cMapItem;
@@ -22,6 +25,7 @@ class cMapObject;
 class cPlayer;
 class cPlayerData;
 class cQuestData;
+class cRecipeData;
 class cReward;
 class cSkillData;
 class cSoulBindData;
@@ -29,6 +33,9 @@ class cStatus;
 class cStatusData;
 class cTreasureData;
 class cWindow;
+class cWindow_Crafting;
+class cWindow_Equipment;
+class cWindow_Inventory_Player;
 
 // The rule hub: every change to the game's state is requested here and either carried out at once or
 // confirmed first through the message box. The rule families are filled in by the subsystems that own
@@ -58,7 +65,8 @@ public:
     // A pending same-map teleport of every player entity; made on first use.
     inline static std::unique_ptr<cMapPosition> mMapPosition_TeleportSameMapRequest;
     inline static int mWorkingInt_ForItemPrice = 0;
-    inline static bool mAutosortType_EquippedFirst = true;
+    // Flipped before every sort, so the first sort of a run puts worn items first.
+    inline static bool mAutosortType_EquippedFirst = false;
     inline static std::unique_ptr<cCreature_MorphData> mCreature_MorphData = std::make_unique<cCreature_MorphData>();
     // Why the latest lock test failed.
     inline static std::string mLock_WorkingErrorString;
@@ -112,7 +120,8 @@ public:
                                                const cMapPosition* overrideIn, bool teleportEntities1by1,
                                                bool dontDoAnythingToAliveEntities, bool wasFromSettingSpawn);
     static void fall_RequestFall(cEntity* e);
-    static void skill_GiveExp(cEntity* e, cSkillData* skillIn, float amountIn, float multIn, bool showMessage);
+    // Adds skill experience to the entity's player data; answers what was given.
+    static float skill_GiveExp(cEntity* e, cSkillData* skillIn, float amountIn, float multIn, bool showMessage);
     static void soulBind_ProcessComplete(cPlayerData* p, cSoulBindData* s, cItemData* itemDataIn, bool showMessage);
     static cStatus* status_Add(cEntity* e, cStatusData* statusDataIn, bool& wasNewOut, float timeAndStrengthMultIn,
                                bool updateWindowsIn, cEntity* sourceEntityIn, bool doLevelTestAgainstSource,
@@ -154,22 +163,67 @@ public:
     static void teleport_SendOutOfScopeCharacterTo(cCharacterData* c, float xIn, float yIn, int mapIndexOverride);
 
     // Items (the item rule families).
+    // ---- Using, clicking, moving and identifying items ----
+    // Uses one item: identification first when it needs it, then the cooldown, then the effect.
+    // True when something took place; the effect's own answer is in item_RequestUseItem_Sub.
+    static bool item_RequestUseItem(cItem* itemIn, cEntity* eIn, bool checkCooldownIn);
+    // Uses the first item of a kind the entity carries; system buttons and pickups run at once.
     static bool item_RequestUseItem(cItemData* itemDataIn, cEntity* eIn, bool checkCooldownIn);
+    // The effect of a use by base type; true when the use took place.
+    static bool item_RequestUseItem_Sub(cItem* itemIn, cItemData* itemDataIn, cEntity* eIn);
+    static void item_ResetCooldown(cItemData* itemDataIn, cEntity* eIn);
+    // A click (or joypad submit) on an item in an inventory window: the first of take, sell, give,
+    // craft slot, enchant, secondary function and use that applies.
+    static void item_ClickContext_FromInventoryOnly_RequestProcess(cWindow_Inventory_Player* w, cItem* itemIn,
+                                                                   cPlayer* p, bool keyPress_WasJoypad);
+    static void item_ClickContext_FromInventoryOnly_RequestProcess(cWindow_Equipment* w, cItem* itemIn, cPlayer* p,
+                                                                   bool keyPress_WasJoypad);
+    // The label the detail panel shows for that click, and whether the item may be dragged.
+    static std::string item_ClickContext_PreviewString(cWindow* w, cItem* itemIn, cItemData* itemDataIn, cPlayer* p,
+                                                       bool& canDrag);
+    static void item_RequestGiveToOtherInventoryGUI(cInventory* targetInventory, cItem* itemIn, cEntity* entity_,
+                                                    bool syncGUI);
+    static void item_RequestTakeFromOtherInventoryGUI(cItem* itemIn, cEntity* entity, bool syncGUI);
+    static void item_RequestTakeFromOtherInventoryGUI_ALLITEMS(cInventory* inv, cEntity* entity);
+    // The arrival notice of every item that enters an owned inventory through the rule hub. A
+    // quantity of ITEM_QUANTITY_USEITEMS names the item's own quantity.
+    static constexpr int64_t ITEM_QUANTITY_USEITEMS = -1000;
+    static void item_NotifyJustReceived(cInventory* inv, cItem* itemIn, int64_t quantityOverrideIn, int contextIn);
+    // The departure notice, sent before an item leaves an inventory through a remove.
+    static void item_NotifyAboutToBeRemoved(cInventory* inv, cItem* itemIn);
+    // The first item of a kind a player receives in this game.
+    static void item_SetHasFoundItem(cItemData* itemDataIn, cEntity* eIn);
+    static void item_Identify_Request(cItem* itemIn, cPlayer* sourcePlayer);
+    static void item_Identify_Fulfil(cPlayer* sourcePlayer);
+    // Gives the grid slots anew: by row id, or worn items first, alternating with every call.
+    static void inventory_Autosort(cInventory* inv, cWindow_Inventory_Player* w, bool syncWindowNow);
+
+    // ---- Equipment ----
+    static bool equip_RequestEquipItem(cItem* itemIn, cEntity* entityIn, int equipSlotIndexIn,
+                                       bool attemptToFindFreeSlotIfNotSpecified, bool autoSyncAllPossibleGUINow,
+                                       bool showErrorMessage, bool doSecondaryFunctionIfAlreadyEquipped);
+    static bool equip_CanEquipItem(cItem* itemIn, cEntity* entityIn, int equipSlotIn, std::string& errorStringTemp);
+    static void equip_SwapItems(cEntity* entityIn, cItem* definitelyNonNullItemIn, cItem* otherItemIn,
+                                int otherSlotIfTargetItemIsNull);
+    static bool equip_RequestUnequipItem(cItem* itemIn, cEntity* entityIn, bool wasFromEquipRequest);
+    static bool equip_RequestUnequipItem_FromItemRemovedFromInv(cItem* itemIn, cEntity* entityIn);
+
+    // ---- Ground items and drops ----
     static void itemDrops_HandleDropsFromDeadEnemy(cEntity* deadEntityIn);
     static void itemDrops_HandleDropsFromDeadMapObject(cMapObject* mo);
+    static void itemDrops_HandleDropData(const cMapPosition* mapPositionIn, std::vector<cItemDrop>* d,
+                                         float probabilityMultIn, bool isFromEntity, cEntity* homeToSourceEntity);
     static bool itemMap_RequestPickUp(cMapItem* mapItemIn, cEntity* eIn, bool playSoundIn);
+    static void itemMap_RequestDropOnFloorFromEntity(cItem* itemIn, cEntity* eIn);
+    // A copy of an item instance on the ground; players active now may not pick it up again when a
+    // dropping entity is given.
     static void itemMap_SpawnOntoGround(const cMapPosition* posIn, cItem* itemIn, bool makeFallFromHeightInRandomDir,
-                                        bool markAsJustBeenDropped, cEntity* droppedByEntity);
+                                        bool notifyMapPresenterNow, cEntity* droppedByEntity);
     static cItem* itemMap_SpawnOntoGround(const cMapPosition* posIn, cItemData* itemDataIn, int64_t quantityIn,
                                           bool makeFallFromHeightInRandomDir, bool markAsJustBeenDropped,
                                           bool notifyMapPresenterNow, bool placeAsTrap, cEntity* trapSourceIn,
                                           const cMapPosition* targetIn, cEntity* homeToEntityIn);
     static void itemMap_RemoveItem(cItem* itemIn);
-    static void item_NotifyJustReceived(cItem* itemIn, int64_t quantityOverrideIn, int contextIn);
-    // The departure notice, sent before an item leaves an inventory through a remove.
-    static void item_NotifyAboutToBeRemoved(cItem* itemIn);
-    // The first item of a kind a player receives in this game.
-    static void item_SetHasFoundItem(cItemData* itemDataIn, cEntity* eIn);
     static void treasure_ProcessTreasure(cEntity* e, cTreasureData* treasureIn, cMapObject* mo);
     static void reward_Give__DontCallOutisdeAllPlayers(cPlayerData* p, cReward* r, bool showMessage, bool autoSyncGUI);
     static void recipe_Unlock_FromAction(int recipeIndexIn);
@@ -179,6 +233,9 @@ public:
     static void batterSaver_Set(bool valIn);
     static bool lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING,
                                                          bool autoShowLockHelpIfCant);
+    // The same, leaving the unmet requirements' texts in errorStringOut (when given).
+    static bool lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING,
+                                                         bool autoShowLockHelpIfCant, std::string* errorStringOut);
     static void mapObject_ModifyHP(float amountIn, cMapObject* moIn);
     static void schedule_SetState(cEntity* eIn, cCharacterData* cIn, int stateIn);
     static bool switch_LEVELTEMPORARY_Process_AsToggle(int indexIn, bool isActiveIn);
@@ -239,6 +296,14 @@ public:
     static cEntity* companion_GetCurrentEntityThatIsntPlayerControlled_InParty();
     // The message box's identify and enchant bars reached full: the rule finishes the work and shows
     // its result. Until the item families exist they only end the progress box. LATER(items)
-    static void item_Identify_Fulfil(cPlayer* p);
     static void enchant_RequestFinallyPerform_ShowConfirmation(cPlayer* p);
+
+    // ---- Crafting at stations ----
+    // A player uses a crafting station: its window opens beside the inventory with the station's
+    // running craft, unless the other player has that station open.
+    static void craft_ShowWindow(cEntity* interactingEntityIn, cMapObject* stationIn);
+    static void craft_StartCrafting(cWindow_Crafting* w);
+    static void craft_CancelCrafting(cWindow_Crafting* w);
+    static void craft_CollectItemsAndReset(cWindow_Crafting* w);
+    static void journal_Crafting_NotifyCreated(cEntity* e, cRecipeData* r, int64_t quantityIn);
 };

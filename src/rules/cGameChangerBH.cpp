@@ -1,11 +1,17 @@
 #include "rules/cGameChangerBH.h"
 
+#include "content/DBItemBH.h"
+#include "items/cItem.h"
+#include "world/cMapManager.h"
+#include "world/cMapPosition.h"
+
 cGameChangerBH::cGameChangerBH() {
     mInstance = this;
 }
 
 void cGameChangerBH::resetForNewGame() {
     mGameBool_CharactersShouldBeGhosts = false;
+    mGameBool_FixtureItemsPlaced = false;
 }
 
 // Which characters turn into ghosts is decided by the story; none do before the end game.
@@ -14,16 +20,34 @@ bool cGameChangerBH::character_ShouldBeEndGameGhost(cCharacterData* c) {
     return false;
 }
 
-// LATER(items): empty-slot skins
-// Does nothing while the item table's empty-slot skins do not exist.
-void cGameChangerBH::equip_SyncAllSpine_FromGameLoad(cEntity*) {}
-
 // Empty in this game.
 void cGameChangerBH::mount_SyncSpineGraphicToEntity(cMount*, cEntity*) {}
 
 void cGameChangerBH::trap_ProcessTrap_Item(cEntity*, cMapItem*) {}
 
-void cGameChangerBH::map_PostLoadProcess_Extra() {}
+// LATER(content): the new game hands out the starting items; until then a few of the item kinds
+// that exist lie on the road east of the stand-in start of the first map, one of them unidentified,
+// so picking up, using and identifying can be tried in the game.
+void cGameChangerBH::map_PostLoadProcess_Extra() {
+    if (mGameBool_FixtureItemsPlaced || cMapManager::mCurrentMapIndex != 0 || !DBItemBH::rHealth_S) return;
+    mGameBool_FixtureItemsPlaced = true;
+    struct Fixture {
+        cItemData* kind;
+        int64_t quantity;
+        float x;
+        bool unidentified;
+    };
+    const Fixture fixtures[] = {{DBItemBH::rHealth_S, 3, 204.5f, false},
+                                {DBItemBH::rRawMeat_S, 2, 206.5f, false},
+                                {DBItemBH::rApple, 1, 208.5f, false},
+                                {DBItemBH::rMana_S, 1, 210.5f, true}};
+    for (const Fixture& f : fixtures) {
+        const cMapPosition at(f.x, 174.9f, 0);
+        if (cItem* it =
+                itemMap_SpawnOntoGround(&at, f.kind, f.quantity, false, false, true, false, nullptr, &at, nullptr))
+            it->mNeedsToBeIdentified = f.unidentified;
+    }
+}
 
 // This game has no side-scroller UFO beam.
 void cGameChangerBH::UFOBeam_setIsInUFOBeam(c2DSideScroller_Pickup*, bool) {}

@@ -3,6 +3,12 @@
 #include "rules/cGameChanger.h"
 
 class c2DSideScroller_Pickup;
+class cGUIModule_PlayerCreation;
+class cItem;
+class cItemData;
+class cPlayerData;
+class cSpineHelper;
+class cSpineHelper_ManualSkin;
 class cMapPresenterTile;
 class cMount;
 class cProjectile;
@@ -13,6 +19,8 @@ class cGameChangerBH : public cGameChanger {
 public:
     // In the end game characters appear with the ghost body.
     inline static bool mGameBool_CharactersShouldBeGhosts = false;
+    // The stand-in starting items lie on the first map once per game.
+    inline static bool mGameBool_FixtureItemsPlaced = false;
 
     cGameChangerBH();
 
@@ -32,4 +40,20 @@ public:
     // LATER(rules): the defence skills' experience from being hit arrives with the skill experience family.
     // A player entity that a projectile hit, with the health change really applied; does nothing yet.
     static void skill_GiveExp_FromPlayerBeenHit(cEntity* entityIn, float damageDelt, cProjectile* p);
+
+    // ---- Equipment: slot choice, hand rules and the skeleton's skins ----
+    static void equip_FindFreeEquipSlotForEquipment(int& equipSlotIn, cItem* itemIn, cEntity* entityIn);
+    static bool equip_CanEquipItem_SlotOnly(cItem* itemIn, int slotIndexIn);
+    static int equip_GetComparisonEquipSlot(cPlayerData* p, cItemData* itemDataIn, int originalSlotIn);
+    static cSpineHelper_ManualSkin* equip_ResolveSpineSkin(int slotIndexIn, cItem* itemIn);
+    static void equip_EnsureEquipmentIsFineAndSyncedToSpine_FromEquip(cEntity* entityIn, int newestItemSlotIndexIn,
+                                                                      cItem* newestItemIn);
+    static void equip_EnsureEquipmentIsFineAndSyncedToSpine_FromUnEquip(cEntity* entityIn, int affectedSlotIn,
+                                                                        bool wasFromEquipRequest);
+    // The hair skin that a hair type shows (types beyond the list show the last); none without hair.
+    static cSpineHelper_ManualSkin* equip_Special_Player_GetHairSkin(int hairTypeIn);
+    static void equip_Special_Player_ShowHair(bool isUI, cSpineHelper* spineIn, int hairTypeIn, int hairColorIndexIn);
+    static void equip_Special_Player_RemoveHair(bool isUI, cSpineHelper* spineIn);
+    static void mainMenu_SyncSpineToEntity(cSpineHelper* spineIn, cGUIModule_PlayerCreation* creationIn,
+                                           cEntity* entityIn);
 };

@@ -4,10 +4,6 @@
 
 // The identified or enchanted result and its OK box come with the item families; the progress box
 // still ends, so a full bar does not ask again every frame. LATER(items)
-void cGameChanger::item_Identify_Fulfil(cPlayer*) {
-    cWindow_Message::closeCurrentAndGetNext();
-}
-
 void cGameChanger::enchant_RequestFinallyPerform_ShowConfirmation(cPlayer*) {
     cWindow_Message::closeCurrentAndGetNext();
 }

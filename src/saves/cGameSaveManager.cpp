@@ -1,5 +1,7 @@
 #include "saves/cGameSaveManager.h"
 
+#include "entities/cPlayerData.h"
+
 #include "core/cGameTimer.h"
 #include "entities/cEntity.h"
 #include "platform/Time.h"
@@ -101,8 +103,17 @@ cEntity* cGameSaveManager::playerEntity_GetFirstCompanionEntity(bool mustBeAlive
     return e;
 }
 
-cEntity* cGameSaveManager::playerEntity_GetFromPlayerType(int) {
+cEntity* cGameSaveManager::playerEntity_GetFromPlayerType(int playerTypeIn) {
+    for (cEntity* e : mPlayerEntitiesInGameSave)
+        if (e && e->mPlayerData && e->mPlayerData->mPlayerType == playerTypeIn) return e;
     return nullptr;
+}
+
+std::vector<cEntity*> cGameSaveManager::playerEntity_GetAllActive_Slow(bool includeDeadIn) {
+    std::vector<cEntity*> out;
+    for (cEntity* e : mPlayerEntitiesInGameSave)
+        if (e && e->mPlayerData && e->mIsActive && (includeDeadIn || !e->mIsDead)) out.push_back(e);
+    return out;
 }
 
 bool cGameSaveManager::playerEntity_AreAnyFollowingAWaypoint() {

@@ -45,6 +45,8 @@ public:
     static cEntity* playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(cEntity* exceptThis);
     static cEntity* playerEntity_GetFirstCompanionEntity(bool mustBeAlive, bool mustBeUnlocked, bool mustBeActive);
     static cEntity* playerEntity_GetFromPlayerType(int playerTypeIn);
+    // Every active player entity of the save (companions included), dead ones too when asked.
+    static std::vector<cEntity*> playerEntity_GetAllActive_Slow(bool includeDeadIn);
     static bool playerEntity_AreAnyFollowingAWaypoint();
 
     // Drops the slot records and the player entities (tests, leaving the program).

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "text/cLanguageContainer.h"
 
 class cAction;
 class cBuff;
+class cEntity;
 class cEntityData;
+class cSkillData;
 class cItem;
 class cItemData;
 class cItemData_CraftData;
@@ -366,6 +369,14 @@ public:
     // Messages. A builder with a title argument serves the message box: it sets the title and returns the body.
     // A null object or an index outside its table names the thing with GUI_UNKNOWN (an index is logged).
     static std::string item_PlacedAsTrap(const cItemData* itemData);
+    // "获得 " / "拾取 " and the item with a quantity; -1000 names the item's own quantity.
+    // "获得 +" and the experience (at least 1), then the skill's name and "经验值"; the other-player
+    // form puts the entity's name first.
+    static std::string skill_Experience_GainGeneric(const cSkillData* skillIn, float experienceIn);
+    static std::string skill_Experience_GainGeneric_OtherPlayer(const cEntity* e, const cSkillData* skillIn,
+                                                                float experienceIn);
+    static std::string item_Got(const cItem* itemIn, int64_t quantityOverrideIn, bool includeQuantity);
+    static std::string item_Got_PickedUp(const cItem* itemIn, int64_t quantityOverrideIn, bool includeQuantity);
     static std::string item_Identifying_Description(const cItem* itemIn);
     static std::string item_Identifying_Complete(const cItem* itemIn);
     static std::string item_NoAmmo(int ammoEquipSlotIndexIn);

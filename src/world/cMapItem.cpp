@@ -11,6 +11,7 @@
 #include "platform/CircleCollider.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
+#include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
 #include "world/cMapItem_FallingExtension.h"
 #include "world/cMapPosition.h"
@@ -192,10 +193,15 @@ void cMapItem::update() {
 }
 
 void cMapItem::onTriggerEnter(pf::Collider* other) {
-    if (!mIsActive || !mLinkedItem || !mLinkedItem->mPlacedAsTrap || !other) return;
+    if (!mIsActive || !mLinkedItem || !other) return;
     for (pf::Object* o = other->object(); o; o = o->parent())
         if (cEntity* e = o->getComponent<cEntity>()) {
-            cGameChangerBH::trap_ProcessTrap_Item(e, this);
+            if (mLinkedItem->mPlacedAsTrap) {
+                cGameChangerBH::trap_ProcessTrap_Item(e, this);
+            } else if (canBePickedUp_Immediately(e)) {
+                // LATER(story): the interaction finder's own trigger asks for this pick-up once it exists.
+                cGameChanger::itemMap_RequestPickUp(this, e, true);
+            }
             return;
         }
 }

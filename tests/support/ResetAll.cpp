@@ -22,6 +22,7 @@
 #include "entities/DBCharacter.h"
 #include "entities/DBEntity.h"
 #include "entities/DBWaypoint.h"
+#include "entities/DBSkill.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityExtension_PortalPersonal.h"
 #include "entities/cPlayer.h"
@@ -34,9 +35,11 @@
 #include "items/DBRecipe.h"
 #include "items/DBShop.h"
 #include "items/DBTreasure.h"
+#include "items/cRecipeActivity.h"
 #include "minigames/cards/DBCard.h"
 #include "minigames/fishing/DBFishingArea.h"
 #include "rules/cGameChanger.h"
+#include "rules/cGameChangerBH.h"
 #include "story/DBAchievement.h"
 #include "story/DBCutscene.h"
 #include "story/DBDialogue.h"
@@ -131,6 +134,10 @@ void resetAll() {
     DBLevel::resetAllForTest();
     cLevelManager::resetAllForTest();
     cLevelBoundManager::resetAllForTest();
+    // Items: the running crafts.
+    cRecipeActivity::resetAllForTest();
+    cGameChangerBH::resetForNewGame();
+
 }
 
 } // namespace testsupport

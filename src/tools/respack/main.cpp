@@ -1,6 +1,7 @@
 #include "tools/respack/PackAtlases.h"
 #include "tools/respack/PackFont.h"
 #include "tools/respack/PackIndex.h"
+#include "tools/respack/PackItemSounds.h"
 #include "tools/respack/PackSkeletons.h"
 #include "tools/respack/PackSounds.h"
 #include "tools/respack/StandInMaps.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     ok = respack::writeAtlases(outDir) && ok;
     ok = respack::writeFont(outDir, font) && ok;
     ok = respack::writeSounds(outDir) && ok;
+    ok = respack::writeItemSounds(outDir) && ok;
     ok = respack::writeSkeletons(outDir) && ok;
     ok = respack::writeMaps(outDir) && ok;
     ok = respack::writeWaypoints(outDir) && ok;

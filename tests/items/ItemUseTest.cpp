@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/MessageQueue.h"
+#include "ItemsFixture.h"
+#include "core/cCore.h"
+#include "core/cVisualLogManager.h"
+#include "items/cWindow_Crafting.h"
+#include "menus/cWindow_Equipment.h"
+#include "menus/cWindow_Inventory_Player.h"
+#include "world/cMapManager.h"
+
+namespace {
+using itemsfixture::ItemWorld;
+using A = itemsfixture::RecordingActionManager;
+
+class ItemUse : public ::testing::Test {
+protected:
+    A actions;
+    itemsfixture::RecordingGameChanger rules;
+    ItemWorld world;
+
+    void SetUp() override {
+        cMapManager::mMapInventory.clear();
+        for (int i = 0; i < 102; i++)
+            cMapManager::mMapInventory.push_back(std::make_unique<cInventory>(nullptr, false, 10));
+        world.hero.mMapPosition->set(10.5f, 20.5f, 3);
+    }
+    void TearDown() override { cMapManager::mMapInventory.clear(); }
+
+    static cItemData* potion(int onUseIndex) {
+        cItemData* d = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Potion");
+        d->mOnUseAction = A::act(onUseIndex);
+        d->mDepleteOnUse = true;
+        d->mCooldown_DelayMS = 2.0f;
+        return d;
+    }
+    static std::string lastLogLine() {
+        return cVisualLogManager::mData.empty() ? "" : cVisualLogManager::mData[0].mText;
+    }
+};
+
+TEST_F(ItemUse, APotionIsUsedUpAndStartsItsCooldownUnlessItsEffectRefuses) {
+    cItemData* good = potion(A::ACT_YES);
+    cItem* stack = world.give(good, 3);
+    EXPECT_TRUE(cGameChanger::item_RequestUseItem(stack, &world.hero, true));
+    EXPECT_EQ(stack->mQuantity, 2);
+    EXPECT_FALSE(world.data()->cooldown_IsReady(good->mIndexInDatabase));
+    // The cooldown refuses the next use; without the cooldown test it goes through.
+    EXPECT_FALSE(cGameChanger::item_RequestUseItem(stack, &world.hero, true));
+    EXPECT_EQ(stack->mQuantity, 2);
+    EXPECT_TRUE(cGameChanger::item_RequestUseItem(stack, &world.hero, false));
+    EXPECT_EQ(stack->mQuantity, 1);
+
+    // An effect that answers false removes nothing and the use answers false.
+    cItemData* bad = potion(A::ACT_NO);
+    cItem* refused = world.give(bad, 2);
+    EXPECT_FALSE(cGameChanger::item_RequestUseItem(refused, &world.hero, true));
+    EXPECT_EQ(refused->mQuantity, 2);
+    EXPECT_TRUE(world.data()->cooldown_IsReady(bad->mIndexInDatabase));
+    // By kind: the first item of it in the inventory; none carried answers false.
+    EXPECT_TRUE(cGameChanger::item_RequestUseItem(good, &world.hero, false));
+    EXPECT_FALSE(stack->mPooled_IsActive);
+    EXPECT_FALSE(cGameChanger::item_RequestUseItem(good, &world.hero, false));
+}
+
+TEST_F(ItemUse, TheEffectFollowsTheBaseType) {
+    struct Case {
+        const char* name;
+        int baseType;
+        int onUse;
+        bool want;
+        int wantActions;
+    };
+    const Case cases[] = {
+        {"system button runs its action", cItemData::BASETYPE_SYSTEMBUTTON, A::ACT_YES, true, 1},
+        {"a pickup answers its action", cItemData::BASETYPE_PICKUP_NOTREALITEM, A::ACT_NO, false, 1},
+        {"a quest item does nothing", cItemData::BASETYPE_QUEST, A::ACT_YES, false, 0},
+        {"a monster drop does nothing", cItemData::BASETYPE_MONSTERDROP, A::ACT_YES, false, 0},
+        {"a crafting additive does nothing", cItemData::BASETYPE_CRAFTBUFF, A::ACT_YES, false, 0},
+        {"a power gem without an item does nothing", cItemData::BASETYPE_POWERGEM, A::ACT_YES, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        actions.mSeen.clear();
+        cItemData* d = ItemWorld::kind(c.baseType, c.name);
+        d->mOnUseAction = A::act(c.onUse);
+        EXPECT_EQ(cGameChanger::item_RequestUseItem_Sub(nullptr, d, &world.hero), c.want);
+        EXPECT_EQ(static_cast<int>(actions.mSeen.size()), c.wantActions);
+    }
+    // System buttons and pickups are used by kind without being carried.
+    cItemData* button = ItemWorld::kind(cItemData::BASETYPE_SYSTEMBUTTON, "Button");
+    button->mOnUseAction = A::act(A::ACT_YES);
+    EXPECT_TRUE(cGameChanger::item_RequestUseItem(button, &world.hero, true));
+}
+
+TEST_F(ItemUse, EquipmentIsPutOnAndTakenOffAndATrapIsPlacedAtTheUser) {
+    cItemData* helm = ItemWorld::equipment("Helm", 2);
+    cItem* h = world.give(helm);
+    EXPECT_TRUE(cGameChanger::item_RequestUseItem(h, &world.hero, true));
+    EXPECT_EQ(world.worn(2), h);
+    // The effect of using a worn item takes it off and answers false ...
+    EXPECT_FALSE(cGameChanger::item_RequestUseItem_Sub(h, helm, &world.hero));
+    EXPECT_EQ(world.worn(2), nullptr);
+    // ... while the use counts it as done; nothing is used up.
+    ASSERT_TRUE(cGameChanger::item_RequestUseItem(h, &world.hero, true));
+    EXPECT_TRUE(cGameChanger::item_RequestUseItem(h, &world.hero, true));
+    EXPECT_EQ(world.worn(2), nullptr);
+    EXPECT_TRUE(h->mPooled_IsActive);
+
+    cItemData* trap = ItemWorld::kind(cItemData::BASETYPE_ITEMTRAP, "Bear trap");
+    trap->mDepleteOnUse = true;
+    cItem* t = world.give(trap, 2);
+    EXPECT_TRUE(cGameChanger::item_RequestUseItem(t, &world.hero, true));
+    EXPECT_EQ(t->mQuantity, 1);
+    const cInventory& ground = *cMapManager::mMapInventory[3];
+    ASSERT_EQ(ground.mTotalInArray, 1);
+    EXPECT_TRUE(ground.mItem[0]->mPlacedAsTrap);
+    EXPECT_EQ(ground.mItem[0]->mPlacedAsTrap_SourceEntity, &world.hero);
+    EXPECT_EQ(lastLogLine(), cLanguage::item_PlacedAsTrap(trap));
+}
+
+TEST_F(ItemUse, NobodyDeadOrFishingUsesItemsAndAnUnidentifiedItemIsIdentifiedFirst) {
+    cItemData* good = potion(A::ACT_YES);
+    cItem* p = world.give(good, 2);
+    world.hero.mIsDead = true;
+    EXPECT_FALSE(cGameChanger::item_RequestUseItem(p, &world.hero, true));
+    world.hero.mIsDead = false;
+    world.hero.mIsFishing = true;
+    EXPECT_FALSE(cGameChanger::item_RequestUseItem(p, &world.hero, true));
+    EXPECT_EQ(lastLogLine(), cLanguage::FISHING_CANT_USE_ITEMS_WHILST_FISHING);
+    world.hero.mIsFishing = false;
+    EXPECT_EQ(p->mQuantity, 2);
+
+    // Identification instead of the use, whatever the kind; no item or money is taken.
+    p->mNeedsToBeIdentified = true;
+    EXPECT_TRUE(cGameChanger::item_RequestUseItem(p, &world.hero, true));
+    EXPECT_EQ(p->mQuantity, 2);
+    EXPECT_TRUE(actions.mSeen.empty());
+    ASSERT_NE(cWindow_Message::getCurrent(), nullptr);
+    EXPECT_EQ(cWindow_Message::getCurrent()->mMessageType, cWindow_Message::TYPE_SPECIAL_IDENTIFYITEM);
+    EXPECT_EQ(cWindow_Message::getCurrent()->mTitle, "鉴定中");
+    EXPECT_EQ(cWindow_Message::getCurrent()->mSourcePlayer, world.seat);
+    EXPECT_EQ(cGameChanger::mItem_CurrentlyIdentifying, p);
+    // The end of the wait: the wait box gives way to the result.
+    cGameChanger::item_Identify_Fulfil(world.seat);
+    EXPECT_FALSE(p->mNeedsToBeIdentified);
+    ASSERT_EQ(testsupport::queuedMessages().size(), 1u);
+    EXPECT_EQ(cWindow_Message::getCurrent()->mMessageType, cWindow_Message::TYPE_OK);
+    EXPECT_EQ(cWindow_Message::getCurrent()->mDescription, cLanguage::item_Identifying_Complete(p));
+    EXPECT_EQ(cWindow_Message::getCurrent()->mSourceItem, p);
+}
+
+TEST_F(ItemUse, AClickTakesFromAContainerFillsAnOpenCraftingSlotOrUses) {
+    cWindow_Inventory_Player window;
+    cItemData* good = potion(A::ACT_YES);
+    cInventory chest(nullptr, false, 10);
+    cItem* inChest = chest.addItem(good, 4, true, false);
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(&window, inChest, world.seat, false);
+    EXPECT_FALSE(inChest->mPooled_IsActive);
+    EXPECT_EQ(world.hero.mInventory->getQuantity(good), 4);
+
+    // An open crafting window takes the item into a slot instead of using it.
+    cItem* carried = world.hero.mInventory->findFirstItemWithItemData(good);
+    cWindow_Crafting craft;
+    craft.mLinkedPlayer = world.seat;
+    craft.setModuleAndSkill(0, DBSkillBH::rCraft_Alchemy);
+    craft.mIsActive = true;
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(&window, carried, world.seat, false);
+    EXPECT_EQ(craft.mItemDataSlots.mItemDataSlot[0], good);
+    EXPECT_EQ(carried->mQuantity, 4);
+    EXPECT_TRUE(actions.mSeen.empty());
+    bool canDrag = false;
+    EXPECT_EQ(cGameChanger::item_ClickContext_PreviewString(&window, carried, good, world.seat, canDrag), "放置物品");
+    EXPECT_TRUE(canDrag);
+    craft.mIsActive = false;
+    EXPECT_EQ(cGameChanger::item_ClickContext_PreviewString(&window, carried, good, world.seat, canDrag), "使用物品");
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(&window, carried, world.seat, false);
+    EXPECT_EQ(carried->mQuantity, 3);
+
+    // In the equipment window a click takes a worn item off.
+    cWindow_Equipment equipment;
+    cItemData* helm = ItemWorld::equipment("Helm", 2);
+    cItem* h = world.give(helm);
+    EXPECT_EQ(cGameChanger::item_ClickContext_PreviewString(&window, h, helm, world.seat, canDrag), "装备物品");
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(&window, h, world.seat, false);
+    EXPECT_EQ(world.worn(2), h);
+    EXPECT_EQ(cGameChanger::item_ClickContext_PreviewString(&window, h, helm, world.seat, canDrag), "卸下物品");
+    EXPECT_EQ(cGameChanger::item_ClickContext_PreviewString(&equipment, h, helm, world.seat, canDrag), "卸下物品");
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(&equipment, h, world.seat, false);
+    EXPECT_EQ(world.worn(2), nullptr);
+}
+
+TEST_F(ItemUse, QuestItemsNeverGoIntoABankOrChestButComeOutOfThem) {
+    cItemData* letter = ItemWorld::kind(cItemData::BASETYPE_QUEST, "Letter");
+    cItemData* coin = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Coin");
+    cItem* l = world.give(letter);
+    cWindow_Message box;
+    cGameChanger::item_RequestGiveToOtherInventoryGUI(world.data()->mInventoryBank.get(), l, &world.hero, false);
+    EXPECT_TRUE(l->mPooled_IsActive);
+    EXPECT_EQ(world.data()->mInventoryBank->getQuantity(letter), 0);
+    ASSERT_EQ(testsupport::queuedMessages().size(), 1u);
+    EXPECT_EQ(testsupport::queuedMessages()[0]->mDescription, cLanguage::GUI_CANNOTTRANSFERQUESTITEMS);
+    // To another character it goes.
+    cEntity companion;
+    companion.setAsPlayer();
+    cGameChanger::item_RequestGiveToOtherInventoryGUI(companion.mInventory, l, &world.hero, false);
+    EXPECT_EQ(companion.mInventory->getQuantity(letter), 1);
+    EXPECT_FALSE(l->mPooled_IsActive);
+
+    // Taking has no quest rule; five taken that merge into a stack are told as five.
+    cInventory chest(nullptr, false, 10);
+    chest.addItem(letter, 1, true, false);
+    chest.addItem(coin, 5, true, false);
+    world.give(coin, 2);
+    cGameChanger::item_RequestTakeFromOtherInventoryGUI(chest.mItem[1].get(), &world.hero, false);
+    EXPECT_EQ(world.hero.mInventory->getQuantity(coin), 7);
+    EXPECT_EQ(lastLogLine(), "获得 " + coin->getName_WithQuantity(5));
+    cGameChanger::item_RequestTakeFromOtherInventoryGUI_ALLITEMS(&chest, &world.hero);
+    EXPECT_EQ(world.hero.mInventory->getQuantity(letter), 1);
+    EXPECT_FALSE(chest.hasAnyItems_Slow());
+}
+
+TEST_F(ItemUse, TwoSortsInARowGiveTheTwoOrders) {
+    // Row ids ascending: a, b, c, d; b and d are worn.
+    cItemData* a = ItemWorld::equipment("A", 2);
+    cItemData* b = ItemWorld::equipment("B", 3);
+    cItemData* c = ItemWorld::equipment("C", 4);
+    cItemData* d = ItemWorld::equipment("D", 5);
+    cItem* id = world.give(d);
+    cItem* ic = world.give(c);
+    cItem* ib = world.give(b);
+    cItem* ia = world.give(a);
+    ib->mEquippedToSlot = 3;
+    id->mEquippedToSlot = 5;
+    auto order = [&] {
+        std::vector<std::string> out(4);
+        for (cItem* i : {ia, ib, ic, id})
+            out[static_cast<size_t>(i->mInventory_SlotPosition)] = i->mItemData->mItemName;
+        return out;
+    };
+    cGameChanger::inventory_Autosort(world.hero.mInventory, nullptr, true);
+    EXPECT_EQ(order(), (std::vector<std::string>{"B", "D", "A", "C"}));
+    cGameChanger::inventory_Autosort(world.hero.mInventory, nullptr, true);
+    EXPECT_EQ(order(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    cGameChanger::inventory_Autosort(world.hero.mInventory, nullptr, true);
+    EXPECT_EQ(order(), (std::vector<std::string>{"B", "D", "A", "C"}));
+}
+
+TEST_F(ItemUse, TheFirstOfAKindIsFoundOnlyInTheGame) {
+    cItemData* gem = ItemWorld::kind(cItemData::BASETYPE_MONSTERDROP, "Gem");
+    world.give(gem);
+    EXPECT_FALSE(gem->mCurrentGame_HasFoundOne);
+    cCore::mAppState_QuickBool_IsInGame = true;
+    world.give(gem);
+    cCore::mAppState_QuickBool_IsInGame = false;
+    EXPECT_TRUE(gem->mCurrentGame_HasFoundOne);
+}
+
+} // namespace
