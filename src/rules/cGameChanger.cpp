@@ -67,7 +67,10 @@ void cGameChanger::fall_RequestFall(cEntity* e) {
     // LATER(rules): the fall family.
     if (mInstance) mInstance->notify_RequestNotBuilt("fall_RequestFall", e);
 }
-void cGameChanger::skill_GiveExp(cEntity*, cSkillData*, float, float, bool) {}
+void cGameChanger::skill_GiveExp(cEntity* e, cSkillData* skillIn, float amountIn, float multIn, bool) {
+    // LATER(rules): skill experience
+    if (mInstance) mInstance->notify_SkillGiveExpNotBuilt(e, skillIn, amountIn, multIn);
+}
 void cGameChanger::soulBind_ProcessComplete(cPlayerData*, cSoulBindData*, cItemData*, bool) {}
 cStatus* cGameChanger::status_Add(cEntity*, cStatusData*, bool& wasNewOut, float, bool, cEntity*, bool, bool) {
     wasNewOut = false;

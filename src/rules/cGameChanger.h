@@ -198,4 +198,7 @@ public:
     // What the not-yet-built mount and party families were asked, for the game layer's instance.
     virtual void notify_MountSendNotBuilt(cCharacterData* /*mountIn*/, const cMapPosition& /*targetIn*/) {}
     virtual void notify_CreaturePartyAddNotBuilt(cCreatureParty* /*c*/) {}
+    // What the not-yet-built skill family was asked to give (skill_GiveExp), for the game layer's instance.
+    virtual void notify_SkillGiveExpNotBuilt(cEntity* /*e*/, cSkillData* /*skillIn*/, float /*amountIn*/,
+                                             float /*multIn*/) {}
 };
