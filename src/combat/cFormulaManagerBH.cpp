@@ -7,10 +7,12 @@
 #include "combat/cElementData.h"
 #include "combat/cProjectile.h"
 #include "combat/cProjectileData.h"
+#include "content/DBAchievementBH.h"
 #include "content/DBElementBH.h"
 #include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
+#include "core/cVisualLogManager.h"
 #include "entities/cAIManager.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cEntity.h"
@@ -19,6 +21,8 @@
 #include "entities/cPlayerData.h"
 #include "items/cItemData.h"
 #include "rules/cGameChanger.h"
+#include "story/DBAchievement.h"
+#include "text/cLanguage.h"
 
 cFormulaManagerBH::cFormulaManagerBH() {
     mInstance = this;
@@ -144,6 +148,12 @@ float cFormulaManagerBH::entity_Stealth_GetBackstabMult_DoTest(cEntity* enemyEnt
                               pd->mEquipment_PercentageOfArmour_Heavy,
                           1.05f) *
                  cUtil::randomFloat(0.9f, 1.1f);
+        if (playerEntity->mControlledByPlayer) {
+            cVisualLogManager::addGeneric(cLanguage::ABILITY_STEALTH_BACKSTAB_SUCCESS(ranged, result));
+            DBAchievement::processAchievement(DBAchievementBH::aMisc_PerformBackstab, true);
+        }
+    } else if (playerEntity->mControlledByPlayer) {
+        cVisualLogManager::addGeneric(cLanguage::ABILITY_STEALTH_BACKSTAB_FAILED(ranged));
     }
     cGameChanger::ability_RemoveStealthIfHaveIt(playerEntity);
     return result;
