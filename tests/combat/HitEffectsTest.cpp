@@ -40,6 +40,18 @@ struct RecordingGameChanger : cGameChanger {
     }
 };
 
+// The game layer's answers to action indexes the engine layer does not know.
+struct RecordingActionManager : cActionManager {
+    std::vector<std::pair<int, cEntity*>> seen;
+    cActionManager* mPrevious = mInstance;
+    RecordingActionManager() { mInstance = this; }
+    ~RecordingActionManager() override { mInstance = mPrevious; }
+    bool processAction_GameSpecific(const cAction* a, cEntity* e, cPlayer*) override {
+        seen.emplace_back(a->mActionIndex, e);
+        return true;
+    }
+};
+
 class HitEffects : public ::testing::Test {
 protected:
     DBElementBH elements;
@@ -132,4 +144,20 @@ TEST_F(HitEffects, ThePlayersItemGivesItsSkillsAShareOfTheDamageDealt) {
     start(bite, row(), &monster, &hit, nullptr, 1);
     cCombatManager::processHitEntity(&bite, &player);
     EXPECT_TRUE(recorder.gifts.empty());
+}
+
+TEST_F(HitEffects, AKillRunsTheBodysOnDeathActionWithoutATarget) {
+    RecordingActionManager actions;
+    constexpr int GAME_SPECIFIC = 424242;
+    monsterBody.mAction_OnDeath = std::make_shared<cAction>(GAME_SPECIFIC, 0, 0, nullptr, 0, 1, nullptr);
+    monster.mStatHP_ = 5;
+    cCombat_WeaponHitData_Sub hit;
+    hit.addElementStat(DBElementBH::rPhysical->mIndexInDatabase, 400);
+    cProjectile p;
+    start(p, row(), &player, &hit, nullptr, 1);
+    cCombatManager::processHitEntity(&p, &monster);
+    ASSERT_TRUE(monster.mIsDead);
+    ASSERT_EQ(actions.seen.size(), 1u);
+    EXPECT_EQ(actions.seen[0], std::make_pair(GAME_SPECIFIC, static_cast<cEntity*>(nullptr)));
+    monsterBody.mAction_OnDeath.reset();
 }
