@@ -1,5 +1,7 @@
 #include "combat/cFormulaManagerBH.h"
 
+#include "content/DBSkillBH.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -7,10 +9,12 @@
 #include "combat/cElementData.h"
 #include "combat/cProjectile.h"
 #include "combat/cProjectileData.h"
+#include "content/DBAchievementBH.h"
 #include "content/DBElementBH.h"
 #include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
+#include "core/cVisualLogManager.h"
 #include "entities/cAIManager.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cEntity.h"
@@ -19,6 +23,8 @@
 #include "entities/cPlayerData.h"
 #include "items/cItemData.h"
 #include "rules/cGameChanger.h"
+#include "story/DBAchievement.h"
+#include "text/cLanguage.h"
 
 cFormulaManagerBH::cFormulaManagerBH() {
     mInstance = this;
@@ -137,13 +143,18 @@ float cFormulaManagerBH::entity_Stealth_GetBackstabMult_DoTest(cEntity* enemyEnt
     const bool ranged = sourceProjectile && sourceProjectile->mProjectileData &&
                         sourceProjectile->mProjectileData->mBase_IsRangedAttack;
     if (entity_StealthTest_SourceVsTarget(enemyEntity, playerEntity, true)) {
-        // LATER(content): the stealth skill row arrives with the skill table.
-        float b = static_cast<float>(pd->skill_GetLevel(nullptr)) / 100.0f * 8.0f;
+        float b = static_cast<float>(pd->skill_GetLevel(DBSkillBH::rStealth)) / 100.0f * 8.0f;
         if (ranged) b *= 0.57f;
         result = std::max(b + 3.0f + attribute(pd, cMoreIndepthData::ATTRIBUTE_DEX) / 200.0f -
                               pd->mEquipment_PercentageOfArmour_Heavy,
                           1.05f) *
                  cUtil::randomFloat(0.9f, 1.1f);
+        if (playerEntity->mControlledByPlayer) {
+            cVisualLogManager::addGeneric(cLanguage::ABILITY_STEALTH_BACKSTAB_SUCCESS(ranged, result));
+            DBAchievement::processAchievement(DBAchievementBH::aMisc_PerformBackstab, true);
+        }
+    } else if (playerEntity->mControlledByPlayer) {
+        cVisualLogManager::addGeneric(cLanguage::ABILITY_STEALTH_BACKSTAB_FAILED(ranged));
     }
     cGameChanger::ability_RemoveStealthIfHaveIt(playerEntity);
     return result;
@@ -156,7 +167,7 @@ bool cFormulaManagerBH::entity_StealthTest_SourceVsTarget(cEntity* enemyEntity, 
     cPlayerData* pd = playerEntity->mPlayerData;
     const float le = static_cast<float>(entity_LevelTest_SourceVsTarget_CalcLevel(enemyEntity));
     const float lp = static_cast<float>(entity_LevelTest_SourceVsTarget_CalcLevel(playerEntity));
-    const float s = static_cast<float>(pd->skill_GetLevel(nullptr)); // LATER(content): the stealth skill row
+    const float s = static_cast<float>(pd->skill_GetLevel(DBSkillBH::rStealth));
     const float f = s / 100.0f;
     const float heavy = pd->mEquipment_PercentageOfArmour_Heavy;
     const bool near = enemyEntity->mMapPosition->isInRange(*playerEntity->mMapPosition, 2, 2);
@@ -175,7 +186,7 @@ bool cFormulaManagerBH::entity_StealthTest_SourceVsTarget(cEntity* enemyEntity, 
         if (!isForBackstab && !near) return true;
         exp = g * (f + 1.3f) * (1 - std::min(p, 1.0f)) * 190 * cUtil::randomFloat(0.9f, 1.1f);
     }
-    cGameChanger::skill_GiveExp(playerEntity, nullptr, exp, 1, false); // LATER(content): the stealth skill row
+    cGameChanger::skill_GiveExp(playerEntity, DBSkillBH::rStealth, exp, 1, false);
     return true;
 }
 
@@ -258,9 +269,8 @@ void cFormulaManagerBH::calcTSP_Player(cPlayerData* p) {
 
 void cFormulaManagerBH::calc_SpellMults(cPlayerData* p) {
     if (!p) return;
-    // LATER(content): the destruction and restoration skill rows.
-    const float destruction = static_cast<float>(p->skill_GetLevel(nullptr));
-    const float restoration = static_cast<float>(p->skill_GetLevel(nullptr));
+    const float destruction = static_cast<float>(p->skill_GetLevel(DBSkillBH::rMagicDestruction));
+    const float restoration = static_cast<float>(p->skill_GetLevel(DBSkillBH::rMagicRestoration));
     const float itl = attribute(p, cMoreIndepthData::ATTRIBUTE_ITL);
     p->mBuff_Spell_AttackMult_FromBuild =
         (p->mBuff_Spell_AttackMult_FromBuild + 1 + itl * 0.045f + destruction * 0.01f) * 4.2f;

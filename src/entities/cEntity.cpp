@@ -399,6 +399,8 @@ void cEntity::setAsPlayer() {
     }
     mMapPosition = &mMapPosition_Own;
     mMapPosition_Own.set(0, 0, 0);
+    // Before the first attack: bare hands hit with their physical attack only once the recalculation has run.
+    recalc_Entity(false);
     initFromNewData(nullptr, false, false);
 }
 

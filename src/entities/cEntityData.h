@@ -15,6 +15,7 @@ class cUniquePrefabData;
 class cFactionData;
 class cItemData;
 class cPlayerData;
+class cAction;
 class cAudioClipGroup;
 class cAudioCollection_Entity;
 class cProjectileData_Container;
@@ -92,6 +93,8 @@ public:
     int32_t mHuntingJournal_NumberKilled = 0;
     bool mHuntingJournal_HasBeenCaptured = false;
     cEntityExtension_GuideMaker mExtension_GuideMaker;
+    // Runs when an instance of this body dies (none: nothing happens).
+    std::shared_ptr<cAction> mAction_OnDeath;
 
     void resetToEmpty_ForNewGame() {
         mHuntingJournal_NumberKilled = 0;

@@ -96,10 +96,18 @@ void Object::notifyActiveChange(bool nowActive, bool changeRoot) {
             c->onDisable();
         }
     }
-    // Copy: a callback may reparent.
-    auto kids = mChildren;
-    for (Object* child : kids)
-        child->notifyActiveChange(nowActive, false);
+    if (mChildren.empty()) return;
+    // Copy: a callback may reparent. One list per nesting depth, kept across calls, so switching a pooled object
+    // on and off does not allocate.
+    static std::vector<std::unique_ptr<std::vector<Object*>>> scratch;
+    static size_t depth = 0;
+    if (scratch.size() <= depth) scratch.push_back(std::make_unique<std::vector<Object*>>());
+    std::vector<Object*>& kids = *scratch[depth];
+    kids.assign(mChildren.begin(), mChildren.end());
+    ++depth;
+    for (size_t i = 0; i < kids.size(); ++i)
+        kids[i]->notifyActiveChange(nowActive, false);
+    --depth;
 }
 
 Affine2 Object::localMatrix() const {

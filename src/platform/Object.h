@@ -99,6 +99,11 @@ public:
         collectInChildren<T>(out, includeInactive);
         return out;
     }
+    // The same into a list the caller keeps, so a hot path reuses its capacity (out is replaced).
+    template <typename T> void getComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+        out.clear();
+        collectInChildren<T>(out, includeInactive);
+    }
     template <typename T> T* getComponentInParent() const {
         for (const Object* o = this; o; o = o->mParent)
             if (auto* t = o->getComponent<T>()) return t;
@@ -146,8 +151,9 @@ private:
     void notifyActiveChange(bool nowActive, bool changeRoot);
     template <typename T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : getComponents<T>())
-            out.push_back(t);
+        for (auto& c : mComponents)
+            if (!c->isDestroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (Object* child : mChildren)
             child->collectInChildren<T>(out, includeInactive);
     }

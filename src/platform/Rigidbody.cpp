@@ -70,9 +70,16 @@ float Rigidbody::mass() const {
 
 void Rigidbody::onEnable() {
     ensureInWorld();
-    // Colliders below that were static (or on another body) until now ride on this one.
-    for (Collider* c : object()->getComponentsInChildren<Collider>())
+    // Colliders below that were static (or on another body) until now ride on this one. The list is kept across
+    // calls (a pooled object switched on must not allocate); a nested call while it is in use takes its own.
+    std::vector<Collider*> own;
+    std::vector<Collider*>& below = mScratchBusy ? own : mScratch;
+    const bool wasBusy = mScratchBusy;
+    mScratchBusy = true;
+    object()->getComponentsInChildren<Collider>(below, false);
+    for (Collider* c : below)
         if (c->isActiveAndEnabled() && c->attachedRigidbody() != this && c->findRigidbody() == this) c->addToWorld();
+    mScratchBusy = wasBusy;
 }
 
 void Rigidbody::onDisable() {
@@ -120,7 +127,11 @@ void Rigidbody::ensureInWorld() {
 void Rigidbody::leaveWorld() {
     if (!mInWorld) return;
     mInWorld = false;
-    std::vector<Collider*> cols = mColliders;
+    std::vector<Collider*> own;
+    std::vector<Collider*>& cols = mScratchBusy ? own : mScratch;
+    const bool wasBusy = mScratchBusy;
+    mScratchBusy = true;
+    cols.assign(mColliders.begin(), mColliders.end());
     for (Collider* c : cols)
         c->removeFromWorld();
     if (mBody && !Physics::world()->IsLocked()) {
@@ -131,6 +142,7 @@ void Rigidbody::leaveWorld() {
     // A body switched off on a live object leaves its enabled colliders behind as static ones.
     for (Collider* c : cols)
         if (c->isActiveAndEnabled() && !c->inWorld()) c->addToWorld();
+    mScratchBusy = wasBusy;
 }
 
 void Rigidbody::attach(Collider* c) {

@@ -62,6 +62,9 @@ private:
     Vec2 mVelocity; // kept while out of the world
     b2Body* mBody = nullptr;
     std::vector<Collider*> mColliders;
+    // Working list of onEnable and leaveWorld, kept for its capacity.
+    std::vector<Collider*> mScratch;
+    bool mScratchBusy = false;
     // The pose last written to or read from the object (world units, degrees).
     Vec2 mPosePosition;
     float mPoseRotation = 0;

@@ -75,6 +75,7 @@ void cGameChanger::fall_RequestFall(cEntity* e) {
 }
 // LATER(rules): the skill-experience modifier, speed-run doubling, level-ups and the message.
 float cGameChanger::skill_GiveExp(cEntity* e, cSkillData* skillIn, float amountIn, float multIn, bool) {
+    if (mInstance) mInstance->notify_SkillGiveExp(e, skillIn, amountIn, multIn);
     if (!e || !e->mPlayerData || !skillIn || amountIn <= 0.0f || multIn <= 0.0f) return 0.0f;
     cSkill* s = e->mPlayerData->skill_Get(skillIn);
     if (!s || s->mLevel > 99) return 0.0f;

@@ -306,4 +306,6 @@ public:
     static void craft_CancelCrafting(cWindow_Crafting* w);
     static void craft_CollectItemsAndReset(cWindow_Crafting* w);
     static void journal_Crafting_NotifyCreated(cEntity* e, cRecipeData* r, int64_t quantityIn);
+    // Each skill-experience gift as asked (skill_GiveExp), before its checks, for the game layer's instance.
+    virtual void notify_SkillGiveExp(cEntity* /*e*/, cSkillData* /*skillIn*/, float /*amountIn*/, float /*multIn*/) {}
 };

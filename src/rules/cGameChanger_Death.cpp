@@ -4,13 +4,15 @@
 #include "core/cUtil.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
 #include "platform/Object.h"
+#include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "world/cMapText_EntityName.h"
 
-// LATER(rules): the death family's player, companion and creature-member parts, the death sound, the body's
-// on-death action, experience and the kill's bookkeeping (journal, mini-boss counter, achievements).
+// LATER(rules): the death family's player, companion and creature-member parts, experience and the kill's
+// bookkeeping (journal, mini-boss counter, achievements).
 // The death of an ordinary creature or enemy: it is marked dead, stops, plays its death clip and leaves the map when
 // that ends. A player character's death still reaches the part of the family that is not built.
 void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDeathAnimation) {
@@ -42,8 +44,11 @@ void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDea
     }
     // 3.
     e->automove_Drop();
-    // 5.
+    // 5. The body's death sound arrives with its sound collection. LATER(entities)
     e->mStatHP_ = 0;
+    if (e->mEntityData && e->mEntityData->mAction_OnDeath)
+        cActionManager::processAction(e->mEntityData->mAction_OnDeath.get(), nullptr, nullptr, nullptr, 1, nullptr,
+                                      nullptr, nullptr);
     if (killerIn && e->mLegitimateKill && (killerIn->mPlayerData || killerIn->mCreaturePartyData))
         itemDrops_HandleDropsFromDeadEnemy(e);
     if (!playDeathAnimation) death_HandleDeath_AnimationFinished(e);

@@ -85,6 +85,8 @@ protected:
         hero->mMapPosition->set(5, 5, 0);
         hero->initFromNewData(nullptr, true, false);
         hero->setOrmetPosition(hero->mMapPosition->getOrmetPosition());
+        // The walking figures below are a plain body's, without the dexterity bonus of the start attributes.
+        hero->mBuff_MovementSpeed = 1;
         im = seat->mInputManager_Mem.get();
     }
     void step(const pf::Vec2& move) {

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/DBProjectile.h"
+#include "combat/cFactionData.h"
+#include "combat/cProjectile.h"
+#include "combat/cProjectileData.h"
+#include "combat/cProjectileTemplates.h"
+#include "content/DBElementBH.h"
+#include "core/cGameSettings.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityData.h"
+#include "entities/cSpineHelper.h"
+#include "platform/CircleCollider.h"
+#include "platform/Object.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/SkeletonAnimation.h"
+#include "world/cMapPresenter.h"
+
+// Live projectiles in the real physics world and with the real spell skeleton.
+namespace {
+const std::string FOLDER = "Prefab/VM3/projectile/";
+
+class ProjectileWorld : public ::testing::Test {
+protected:
+    DBElementBH elements;
+    cFactionData players, monsters;
+    cEntityData playerBody, monsterBody;
+    cEntity shooter;
+
+    void SetUp() override {
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+        pf::Physics::reset(false);
+        elements.loadDatabase();
+        pf::Random::global().seed(9);
+        cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1;
+        cMapPresenter::mSync_LastSyncedCameraTile_MinX = cMapPresenter::mSync_LastSyncedCameraTile_MinY = -100;
+        cMapPresenter::mSync_LastSyncedCameraTile_MaxX = cMapPresenter::mSync_LastSyncedCameraTile_MaxY = 100;
+        cProjectileTemplates::registerAll();
+        DBProjectile::setArraySize(430, 100, FOLDER + std::string(cProjectileTemplates::TEMPLATE_DEFAULT));
+        players.mIndexInDatabase = 0;
+        monsters.mIndexInDatabase = 1;
+        for (cFactionData* f : {&players, &monsters}) {
+            f->mRelationshipWithOtherFaction_Current.assign(2, cFactionData::RELATIONSHIP_HOSTILE);
+            f->mRelationshipWithOtherFaction_Current[static_cast<size_t>(f->mIndexInDatabase)] = 1;
+            f->mRelationshipWithOtherFaction_NewGameDefault = f->mRelationshipWithOtherFaction_Current;
+        }
+        playerBody.mFaction = &players;
+        monsterBody.mFaction = &monsters;
+        shooter.setAsPlayer();
+        shooter.mIsActive = true;
+        shooter.mEntityData = &playerBody;
+        shooter.mStatHP_ = shooter.mStatTHP = 100;
+    }
+    void TearDown() override {
+        pf::Object::destroyAllNow();
+        pf::Physics::reset(false);
+        cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 0;
+    }
+    static cProjectileData* row(const std::string& templ, float reenableEvery) {
+        cProjectileData* r = nullptr;
+        DBProjectile::cr(r, FOLDER + templ, DBProjectile::BASETYPE_ITEMBASED, false, 1, false, true, true, 10, 0, 1, 0,
+                         0, 0, false, reenableEvery, false, false, false, false, false, "", nullptr, nullptr, false);
+        if (r) r->crHitData(DBElementBH::rPhysical, 1, 0);
+        return r;
+    }
+    cProjectile* fire(cProjectileData* d, const cMapPosition& at) {
+        cProjectile* p = cProjectile::container_SpawnNew(d);
+        if (p)
+            p->initFromNewData_(nullptr, &at, {1, 0}, &shooter, nullptr, 1, 1, 1, 1, nullptr, nullptr, 0, nullptr,
+                                false, 1, nullptr, false);
+        return p;
+    }
+    // One physics step as the frame loop runs it: the world, its contacts, then the projectile's own step.
+    static void step(cProjectile* p) {
+        pf::Physics::step(0.02f);
+        pf::Physics::dispatchContacts();
+        p->update_Fixed(0.02f);
+    }
+};
+} // namespace
+
+TEST_F(ProjectileWorld, TheColliderRefreshHitsWhatStillOverlapsAgain) {
+    struct Case {
+        float reenableEvery;
+        int minHits, maxHits;
+    };
+    // 30 steps (0.6 s) over a rat that never moves: one hit, or one per refresh of 0.1 s.
+    for (const Case& c : {Case{0, 1, 1}, Case{0.1f, 6, 7}}) {
+        SCOPED_TRACE(c.reenableEvery);
+        pf::Object* ratObject = pf::Object::create("rat");
+        ratObject->setPosition({3, -3});
+        auto* rat = ratObject->addComponent<cEntity>();
+        ratObject->addComponent<pf::CircleCollider>(0.4f);
+        rat->mIsActive = true;
+        rat->mEntityData = &monsterBody;
+        rat->mStatHP_ = rat->mStatTHP = 1e6f;
+        cProjectile* p =
+            fire(row(std::string(cProjectileTemplates::TEMPLATE_DEFAULT), c.reenableEvery), cMapPosition(3, 3, 0));
+        ASSERT_NE(p, nullptr);
+        int hits = 0;
+        float hp = rat->mStatHP_;
+        for (int i = 0; i < 30; ++i) {
+            step(p);
+            if (rat->mStatHP_ < hp) ++hits;
+            hp = rat->mStatHP_;
+        }
+        EXPECT_TRUE(p->mIsActive);
+        EXPECT_GE(hits, c.minHits);
+        EXPECT_LE(hits, c.maxHits);
+        p->setActive(false);
+        pf::Object::destroy(ratObject);
+        pf::Object::sweepDestroyed();
+    }
+}
+
+TEST_F(ProjectileWorld, ASkeletalSpellEndsOnlyWhenItsDieClipSaysSo) {
+    cProjectile* p = fire(row(std::string(cProjectileTemplates::TEMPLATE_SKELETAL), 0), cMapPosition(2, 2, 0));
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->mAnimation_SpineHelper, nullptr);
+    auto* skeleton = p->object()->getComponentInChildren<pf::SkeletonAnimation>(true);
+    ASSERT_NE(skeleton, nullptr);
+    p->setActive_False_WaitForParticleToStopIfHasParticleSystem();
+    // Without particles the spell waits for its "die" clip and its "die_ForceFinished" event.
+    EXPECT_TRUE(p->mIsActive);
+    for (int i = 0; i < 300 && p->mIsActive; ++i)
+        skeleton->state()->update(0.02f);
+    EXPECT_FALSE(p->mIsActive);
+}
