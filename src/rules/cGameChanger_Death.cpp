@@ -1,18 +1,20 @@
 #include <string>
 
+#include "combat/cFormulaManager.h"
 #include "combat/cProjectile.h"
 #include "core/cUtil.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
+#include "entities/cRandomMiniBoss.h"
 #include "platform/Object.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
+#include "story/DBAchievement.h"
 #include "world/cMapText_EntityName.h"
 
-// LATER(rules): the death family's player, companion and creature-member parts, experience and the kill's
-// bookkeeping (journal, mini-boss counter, achievements).
+// LATER(rules): the death family's player, companion and creature-member parts.
 // The death of an ordinary creature or enemy: it is marked dead, stops, plays its death clip and leaves the map when
 // that ends. A player character's death still reaches the part of the family that is not built.
 void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDeathAnimation) {
@@ -49,8 +51,15 @@ void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDea
     if (e->mEntityData && e->mEntityData->mAction_OnDeath)
         cActionManager::processAction(e->mEntityData->mAction_OnDeath.get(), nullptr, nullptr, nullptr, 1, nullptr,
                                       nullptr, nullptr);
-    if (killerIn && e->mLegitimateKill && (killerIn->mPlayerData || killerIn->mCreaturePartyData))
+    if (killerIn && e->mLegitimateKill && (killerIn->mPlayerData || killerIn->mCreaturePartyData)) {
+        if (cFormulaManager::mInstance)
+            exp_Give(killerIn, static_cast<float>(cFormulaManager::mInstance->calcEXPFromDeadEntity(e, killerIn)),
+                     cUtil::randomFloat(0.9f, 1.2f), true, false);
         itemDrops_HandleDropsFromDeadEnemy(e);
+        // LATER(rules): the hunting journal's kill count (journal_EntityHunting_NotifyKilled).
+        cRandomMiniBoss::notify_EnemyKilled(e, killerIn);
+    }
+    if (DBAchievement::mInstance) DBAchievement::mInstance->notify_EnemyKilled(e, killerIn);
     if (!playDeathAnimation) death_HandleDeath_AnimationFinished(e);
 }
 

@@ -14,6 +14,7 @@
 #include "content/DBElementBH.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
+#include "entities/cRandomMiniBoss.h"
 #include "entities/cSkillData.h"
 #include "items/cItemData.h"
 #include "platform/Random.h"
@@ -160,4 +161,26 @@ TEST_F(HitEffects, AKillRunsTheBodysOnDeathActionWithoutATarget) {
     ASSERT_EQ(actions.seen.size(), 1u);
     EXPECT_EQ(actions.seen[0], std::make_pair(GAME_SPECIFIC, static_cast<cEntity*>(nullptr)));
     monsterBody.mAction_OnDeath.reset();
+}
+
+// A player's legitimate kill reaches the kill's bookkeeping: the mini-boss countdown counts it; a kill
+// between non-players does not.
+TEST_F(HitEffects, APlayersKillCountsTheMiniBossCountdownAndAMonstersDoesNot) {
+    cRandomMiniBoss::mGeneratedMiniBoss_Active = false;
+    cRandomMiniBoss::mCountdownToSpawningMiniboss = 50;
+    cCombat_WeaponHitData_Sub hit;
+    hit.addElementStat(DBElementBH::rPhysical->mIndexInDatabase, 400);
+    monster.mStatHP_ = 5;
+    cProjectile p;
+    start(p, row(), &player, &hit, nullptr, 1);
+    cCombatManager::processHitEntity(&p, &monster);
+    ASSERT_TRUE(monster.mIsDead);
+    EXPECT_EQ(cRandomMiniBoss::mCountdownToSpawningMiniboss, 49);
+
+    friendOfPlayer.mStatHP_ = 5;
+    cProjectile bite;
+    start(bite, row(), &monster, &hit, nullptr, 1);
+    monster.mIsDead = false;
+    cCombatManager::processHitEntity(&bite, &friendOfPlayer);
+    EXPECT_EQ(cRandomMiniBoss::mCountdownToSpawningMiniboss, 49);
 }
