@@ -261,6 +261,12 @@ void Input::setKeyState(int code, bool down) {
         sHeld[code] = 1;
         sDown[code] = 1;
         sAnyDown = true;
+        // Typed text carries the return and backspace presses as characters, so a text field reads one
+        // ordered stream of what was typed this frame.
+        if (code == keys::Return || code == keys::KeypadEnter)
+            addText("\r");
+        else if (code == keys::Backspace)
+            addText("\b");
     } else if (!down && sHeld[code]) {
         sHeld[code] = 0;
         sUp[code] = 1;

@@ -1,6 +1,11 @@
 #include "rules/cGameChangerBH.h"
 
+#include <utility>
+
 #include "content/DBItemBH.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "items/cInventory.h"
 #include "items/cItem.h"
 #include "world/cMapManager.h"
 #include "world/cMapPosition.h"
@@ -25,9 +30,9 @@ void cGameChangerBH::mount_SyncSpineGraphicToEntity(cMount*, cEntity*) {}
 
 void cGameChangerBH::trap_ProcessTrap_Item(cEntity*, cMapItem*) {}
 
-// LATER(content): the new game hands out the starting items; until then a few of the item kinds
-// that exist lie on the road east of the stand-in start of the first map, one of them unidentified,
-// so picking up, using and identifying can be tried in the game.
+// LATER(content): the new game hands out the starting items; until then the main player's character
+// carries a few of the item kinds that exist, and a few more lie on the road east of the stand-in start
+// of the first map, one of them unidentified, so picking up, using and identifying can be tried in the game.
 void cGameChangerBH::map_PostLoadProcess_Extra() {
     if (mGameBool_FixtureItemsPlaced || cMapManager::mCurrentMapIndex != 0 || !DBItemBH::rHealth_S) return;
     mGameBool_FixtureItemsPlaced = true;
@@ -47,6 +52,12 @@ void cGameChangerBH::map_PostLoadProcess_Extra() {
                 itemMap_SpawnOntoGround(&at, f.kind, f.quantity, false, false, true, false, nullptr, &at, nullptr))
             it->mNeedsToBeIdentified = f.unidentified;
     }
+    cEntity* hero = cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mCurrentlyControllingEntity : nullptr;
+    if (!hero || !hero->mInventory) return;
+    const std::pair<cItemData*, int64_t> carried[] = {
+        {DBItemBH::rHealth_S, 5}, {DBItemBH::rHealth_M, 2}, {DBItemBH::rMana_S, 3}, {DBItemBH::rBreadRoll_S, 4}};
+    for (const auto& [kind, quantity] : carried)
+        if (kind) hero->mInventory->addItem(kind, quantity, false, true);
 }
 
 // This game has no side-scroller UFO beam.

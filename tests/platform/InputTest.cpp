@@ -81,6 +81,24 @@ TEST_F(InputTest, KeysReportHeldWentDownAndWentUpPerFrame) {
     EXPECT_FALSE(Input::getKey(100000));
 }
 
+// A text field reads one ordered stream: typed characters, a backspace press and a return press as
+// characters in the order they came; holding the key does not type it again.
+TEST_F(InputTest, ReturnAndBackspacePressesArePartOfTheTypedText) {
+    Input::beginFrame();
+    Input::addText("ab");
+    Input::setKeyState(keys::Backspace, true);
+    Input::addText("c");
+    Input::setKeyState(keys::Return, true);
+    EXPECT_EQ(Input::inputString(), "ab\bc\r");
+    Input::beginFrame();
+    Input::setKeyState(keys::Return, true);
+    EXPECT_EQ(Input::inputString(), "");
+    Input::setKeyState(keys::Return, false);
+    Input::setKeyState(keys::Backspace, false);
+    Input::setKeyState(keys::KeypadEnter, true);
+    EXPECT_EQ(Input::inputString(), "\r");
+}
+
 TEST_F(InputTest, PadButtonsAreKeyNumbersBySlotAndSlotsKeepTheirNames) {
     Input::connectPad(2, "Pad Two");
     Input::connectPad(0, "Pad Zero");
