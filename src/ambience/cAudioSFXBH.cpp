@@ -83,6 +83,7 @@ void cAudioSFXBH::init() {
     hit_Skele = groupVariations("hit_Skel_", STANDIN_VARIATIONS, 0.522f);
     hit_Ghost = groupVariations("hit_Ghost_", STANDIN_VARIATIONS, 0.63f);
     sEntity_MonsterDie = group("sEntity_MonsterDie");
+    sEntity_BossBeat = group("sEntity_BossBeat");
     mVoice_Pain_L = groupVariations("sVoice_Pain_L_", STANDIN_VARIATIONS, 0.5f);
     mVoice_Pain_M = groupVariations("sVoice_Pain_M_", STANDIN_VARIATIONS, 0.5f);
     mVoice_Pain_H = groupVariations("sVoice_Pain_H_", STANDIN_VARIATIONS, 0.5f);
@@ -98,7 +99,7 @@ void cAudioSFXBH::resetAllForTest() {
     sGUI_ButtonClickedDisabledButton = nullptr;
     mVoiceArray_Roll.clear();
     mVoiceArray_Pain.clear();
-    hit_S = hit_M = hit_L = hit_Player = hit_Skele = hit_Ghost = sEntity_MonsterDie = nullptr;
+    hit_S = hit_M = hit_L = hit_Player = hit_Skele = hit_Ghost = sEntity_MonsterDie = sEntity_BossBeat = nullptr;
     mVoice_Pain_L = mVoice_Pain_M = mVoice_Pain_H = nullptr;
     mOwned.clear();
 }

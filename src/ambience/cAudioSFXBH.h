@@ -91,6 +91,7 @@ public:
     inline static cAudioClipGroup* hit_Skele = nullptr;
     inline static cAudioClipGroup* hit_Ghost = nullptr;
     inline static cAudioClipGroup* sEntity_MonsterDie = nullptr;
+    inline static cAudioClipGroup* sEntity_BossBeat = nullptr;
     inline static cAudioClipGroup* mVoice_Pain_L = nullptr;
     inline static cAudioClipGroup* mVoice_Pain_M = nullptr;
     inline static cAudioClipGroup* mVoice_Pain_H = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+class cSkillData;
+
 // One ability row.
 class cAbilityData {
 public:
@@ -11,6 +13,9 @@ public:
     int mBaseType = BASETYPE_PASSIVE;
     int mSubType = 0;
     float mPotency = 0.0f;
+    // The skills that gain experience from a use (either may be none).
+    cSkillData* mSkillData = nullptr;
+    cSkillData* mSkillData_Extra = nullptr;
     // Seconds, despite the name.
     float mCooldown_DelayMS = 0.0f;
 };

@@ -1,16 +1,16 @@
 #include "combat/cFormulaManagerBH.h"
 
-#include "content/DBSkillBH.h"
-
 #include <algorithm>
 #include <cstdint>
 
+#include "combat/cAbilityData.h"
 #include "combat/cCombat_WeaponHitData.h"
 #include "combat/cElementData.h"
 #include "combat/cProjectile.h"
 #include "combat/cProjectileData.h"
 #include "content/DBAchievementBH.h"
 #include "content/DBElementBH.h"
+#include "content/DBSkillBH.h"
 #include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
@@ -294,4 +294,20 @@ float cFormulaManagerBH::towardsAttack_Attributes_MeleeAndRanged_ItemBasedAttack
     if (itemDataIn->mSkillData_CombatCollective)
         sum += static_cast<float>(p->skill_GetLevel(itemDataIn->mSkillData_CombatCollective)) / 100.0f * 0.4f;
     return sum;
+}
+
+void cFormulaManagerBH::towardsAttack_Ability(float& strengthMultIn, const cAbilityData* ab, const cPlayerData* p) {
+    if (!ab || !p) return;
+    auto either = [ab](const cSkillData* s) { return s && (ab->mSkillData == s || ab->mSkillData_Extra == s); };
+    if (either(DBSkillBH::rMagicDestruction))
+        strengthMultIn += p->mBuff_Spell_AttackMult_FromBuild * p->mBuff_Spell_AttackMult_FromStatusOrEquip;
+    else if (either(DBSkillBH::rMagicRestoration))
+        strengthMultIn += p->mBuff_Spell_RestorativeMult_FromBuild;
+    for (const cSkillData* element : {DBSkillBH::rMagicElement_Fire, DBSkillBH::rMagicElement_Ice,
+                                      DBSkillBH::rMagicElement_Earth, DBSkillBH::rMagicElement_Dark,
+                                      DBSkillBH::rMagicElement_Light})
+        if (element && ab->mSkillData == element) {
+            strengthMultIn += static_cast<float>(p->skill_GetLevel(element)) * 0.1f;
+            break;
+        }
 }

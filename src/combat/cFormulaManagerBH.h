@@ -55,6 +55,9 @@ public:
     static void calcTMP_Player(cPlayerData* p);
     static void calcTSP_Player(cPlayerData* p);
     static void calc_SpellMults(cPlayerData* p);
+    // Raises an ability's strength by the caster's spell multipliers and element skill; nothing
+    // without player data.
+    static void towardsAttack_Ability(float& strengthMultIn, const cAbilityData* ab, const cPlayerData* p);
     static float towardsAttack_Attributes_MeleeAndRanged_ItemBasedAttack_CalcAttributesContribution(
         cPlayerData* p, cItemData* itemDataIn, cElementData* e);
     static float towardsAttack_Attributes_MeleeAndRanged_ItemBasedAttack_CalcSkillContribution(cPlayerData* p,

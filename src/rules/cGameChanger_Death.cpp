@@ -1,5 +1,8 @@
 #include <string>
 
+#include "ambience/cAudioCollection_Entity.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "combat/cFormulaManager.h"
 #include "combat/cProjectile.h"
 #include "core/cUtil.h"
@@ -46,8 +49,11 @@ void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDea
     }
     // 3.
     e->automove_Drop();
-    // 5. The body's death sound arrives with its sound collection. LATER(entities)
+    // 5.
     e->mStatHP_ = 0;
+    if (e->mEntityData && e->mEntityData->mAudioCollection)
+        cAudioSFX::playFromDistance(e->mEntityData->mAudioCollection->mDeath, e->mMapPosition, 1.0f);
+    if (e->isBoss()) cAudioSFX::playFromDistance(cAudioSFXBH::sEntity_BossBeat, e->mMapPosition, 1.0f);
     if (e->mEntityData && e->mEntityData->mAction_OnDeath)
         cActionManager::processAction(e->mEntityData->mAction_OnDeath.get(), nullptr, nullptr, nullptr, 1, nullptr,
                                       nullptr, nullptr);

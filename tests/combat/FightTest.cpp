@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/DBProjectile.h"
+#include "combat/cAbilityData.h"
 #include "combat/cCombatManager.h"
 #include "combat/cCombat_WeaponHitData.h"
 #include "combat/cFactionData.h"
@@ -15,12 +16,14 @@
 #include "combat/cProjectileTemplates.h"
 #include "content/DBElementBH.h"
 #include "content/DBProjectileBH.h"
+#include "content/DBSkillBH.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
+#include "entities/cPlayerData.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/ParticleSystem.h"
@@ -426,5 +429,44 @@ TEST_F(Fight, TheCreatureBoostGainsItsLevelPartAtOneHundred) {
         cCombat_WeaponHitData_Sub h;
         cFormulaManagerBH::combat_AdjustWeaponHitDataFromCreatureStats(d, &h, &c);
         EXPECT_FLOAT_EQ(h.mElementStats_Attack.mStat_MULT[0], level >= 100 ? 10 * 0.075f : 0) << level;
+    }
+}
+
+// An ability's strength grows by the caster's destruction or restoration multipliers (destruction wins
+// when it names both) and by a tenth of its element skill's level; nothing without player data.
+TEST_F(Fight, AbilityStrengthTakesTheSpellMultipliersAndTheElementSkill) {
+    DBSkillBH skills;
+    skills.loadDatabase();
+    cEntity caster;
+    caster.setAsPlayer();
+    cPlayerData* pd = caster.mPlayerData;
+    pd->mBuff_Spell_AttackMult_FromBuild = 2;
+    pd->mBuff_Spell_AttackMult_FromStatusOrEquip = 1.5f;
+    pd->mBuff_Spell_RestorativeMult_FromBuild = 0.75f;
+    pd->mSkill[static_cast<size_t>(DBSkillBH::rMagicElement_Fire->mIndexInDatabase)].mLevel = 30;
+    struct Case {
+        const char* name;
+        cSkillData* skill;
+        cSkillData* extra;
+        float want;
+    };
+    const Case cases[] = {
+        {"none", nullptr, nullptr, 1},
+        {"destruction", DBSkillBH::rMagicDestruction, nullptr, 1 + 3},
+        {"restoration as the extra", nullptr, DBSkillBH::rMagicRestoration, 1 + 0.75f},
+        {"both: destruction wins", DBSkillBH::rMagicRestoration, DBSkillBH::rMagicDestruction, 1 + 3},
+        {"fire with destruction", DBSkillBH::rMagicElement_Fire, DBSkillBH::rMagicDestruction, 1 + 3 + 3},
+        {"fire as the extra only", DBSkillBH::rMelee, DBSkillBH::rMagicElement_Fire, 1},
+    };
+    for (const Case& c : cases) {
+        cAbilityData ab;
+        ab.mSkillData = c.skill;
+        ab.mSkillData_Extra = c.extra;
+        float strength = 1;
+        cFormulaManagerBH::towardsAttack_Ability(strength, &ab, pd);
+        EXPECT_FLOAT_EQ(strength, c.want) << c.name;
+        strength = 1;
+        cFormulaManagerBH::towardsAttack_Ability(strength, &ab, nullptr);
+        EXPECT_FLOAT_EQ(strength, 1) << c.name;
     }
 }

@@ -155,6 +155,9 @@ bool writeSounds(const std::string& outDir) {
     ok = pf::Files::writeAllBytesAtomic(outDir + "/Audio/SFX/sEntity_MonsterDie.wav",
                                         WavWriter::encode(twoNotes(196, 98, 0.5f), Rate)) &&
          ok;
+    ok = pf::Files::writeAllBytesAtomic(outDir + "/Audio/SFX/sEntity_BossBeat.wav",
+                                        WavWriter::encode(twoNotes(65, 49, 0.9f), Rate)) &&
+         ok;
     return ok;
 }
 
