@@ -4,9 +4,11 @@
 #include "entities/cPlayer.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
+#include "menus/cWindow_Inventory_Player.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "rules/cGameChanger.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton_InvSlot.h"
 #include "ui/cGUITemplates.h"
@@ -132,9 +134,18 @@ bool cWindow_Inventory::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInf
         return true;
     }
     if (mPageSystem.button_HandleClick(bIn)) return true;
-    for (cGUIButton_InvSlot* slot : mButton_InventorySlot)
-        // Dragging and the click-context rules come with the drag-and-drop and item families. LATER(items)
-        if (slot == bIn) return true;
+    for (cGUIButton_InvSlot* slot : mButton_InventorySlot) {
+        if (slot != bIn) continue;
+        // Dragging comes with drag and drop. LATER(ui)
+        cItem* item = slot->mLinkedItem;
+        if (!item) return true;
+        if (auto* own = isPlayerWindow() ? dynamic_cast<cWindow_Inventory_Player*>(this) : nullptr)
+            cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(own, item, mLinkedPlayer, false);
+        else if (mLinkedPlayer && mLinkedPlayer->mCurrentlyControllingEntity)
+            cGameChanger::item_RequestTakeFromOtherInventoryGUI(item, mLinkedPlayer->mCurrentlyControllingEntity, true);
+        syncToInventory();
+        return true;
+    }
     return false;
 }
 
