@@ -62,6 +62,7 @@ void cAudioSFXBH::init() {
     sGUI_ButtonBack = group("gui_buttonBack");
     sGUI_SaveGame = group("gui_saveGame");
     sGUI_ButtonClickedDisabledButton = group("gui_buttonClickedDisabledButton");
+    sGUI_GUINavMove = group("gui_guiNavMove");
     cAudioSFX::sSlowMo_Start = group("slowmo_start");
     cAudioSFX::sSlowMo_End = group("slowmo_end");
 }
@@ -70,6 +71,7 @@ void cAudioSFXBH::resetAllForTest() {
     mHasInit = false;
     sGUI_ButtonClick = sGUI_PageTurn = sGUI_ButtonConfirm = sGUI_ButtonBack = sGUI_SaveGame = nullptr;
     sGUI_ButtonClickedDisabledButton = nullptr;
+    sGUI_GUINavMove = nullptr;
     mVoiceArray_Roll.clear();
     mOwned.clear();
 }

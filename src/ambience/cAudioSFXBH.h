@@ -64,6 +64,7 @@ public:
     inline static cAudioClipGroup* sGUI_ButtonBack = nullptr;
     inline static cAudioClipGroup* sGUI_SaveGame = nullptr;
     inline static cAudioClipGroup* sGUI_ButtonClickedDisabledButton = nullptr;
+    inline static cAudioClipGroup* sGUI_GUINavMove = nullptr;
     // LATER(ambience): the mount call's sound group.
     inline static cAudioClipGroup* mAbility_CallMount = nullptr;
     inline static std::vector<cAudioClipGroup*> mVoiceArray_Roll;

@@ -29,6 +29,7 @@ class cStatus;
 class cStatusData;
 class cTreasureData;
 class cWindow;
+class cWindow_Hotbar;
 
 // The rule hub: every change to the game's state is requested here and either carried out at once or
 // confirmed first through the message box. The rule families are filled in by the subsystems that own
@@ -202,4 +203,8 @@ public:
     // its result. Until the item families exist they only end the progress box. LATER(items)
     static void item_Identify_Fulfil(cPlayer* p);
     static void enchant_RequestFinallyPerform_ShowConfirmation(cPlayer* p);
+    // Binds an item or an ability to a hotbar slot of the seat's hotbar window (the joypad banks
+    // bind this way). Refuses until the hotbar model exists. LATER(ui)
+    static bool hotbar_RequestSet(cWindow_Hotbar* hotbarWindowIn, int slotIndexIn, cItem* itemIn,
+                                  cAbilityData* abilityIn, bool playSound);
 };

@@ -112,6 +112,8 @@ public:
     // Registers a button made elsewhere (window kinds with their own button classes).
     cGUIButton* button_Register(std::unique_ptr<cGUIButton> buttonIn);
     void buttons_RecalcAllPixelSizes();
+    // The window's joypad navigation, made once with the navigation type; later calls return it.
+    cJoypadExtension_Window* joypad_CreateExtension(int navigationType);
 
     bool button_CheckClicks(cClickInfo* clickInfoIn);
     // The cursor already sits on the button: no seat or hit test. False while a slide disables
@@ -141,6 +143,7 @@ public:
 
 private:
     std::unique_ptr<cGUIButton> mBackdropOwned;
+    std::unique_ptr<cJoypadExtension_Window> mExtension_JoypadOwned;
     void runButtonAction(cGUIButton* bIn);
     cGUIButton* registerButton(std::unique_ptr<cGUIButton> b, std::shared_ptr<cAction> actionIn);
 };
