@@ -13,6 +13,7 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/Image.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "platform/SmoothDamp.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
@@ -28,6 +29,18 @@
 #include "ui/cWindow.h"
 
 namespace {
+// Canvas objects are placed through their rect transform, in screen pixels like the buttons.
+pf::Vec2 screenPositionOf(const pf::Object* o) {
+    const auto* rt = o->getComponent<pf::RectTransform>();
+    return rt ? rt->worldPosition() : o->position();
+}
+void setScreenPosition(pf::Object* o, pf::Vec2 p) {
+    if (auto* rt = o->getComponent<pf::RectTransform>())
+        rt->setWorldPosition(p);
+    else
+        o->setPosition(p);
+}
+
 // The drawn cursor trails its button by this smoothing time, in seconds.
 constexpr float CURSOR_SMOOTHTIME = 0.08f;
 
@@ -207,11 +220,11 @@ void cJoypadWrapper::guiNav_SetCursorAtCurrentButton() {
 
 void cJoypadWrapper::guiNav_UpdateCursorSmoothTransition() {
     if (!mGUINav_GameObject) return;
-    const pf::Vec2 at = mGUINav_GameObject->position();
+    const pf::Vec2 at = screenPositionOf(mGUINav_GameObject);
     const float dt = pf::Time::deltaTime();
     const float x = pf::smoothDamp(at.x, mGUINav_CurrentPosition.x, mGUINav_VelocityX, CURSOR_SMOOTHTIME, dt);
     const float y = pf::smoothDamp(at.y, mGUINav_CurrentPosition.y, mGUINav_VelocityY, CURSOR_SMOOTHTIME, dt);
-    mGUINav_GameObject->setPosition({x, y});
+    setScreenPosition(mGUINav_GameObject, {x, y});
 }
 
 void cJoypadWrapper::init_EnsureJoypadCursorInit() {
@@ -249,7 +262,7 @@ void cJoypadWrapper::guiNav_SetActualGameObjectActiveBasedOnValues() {
         mGUINav_CanvasFader->requestVisible(false, 0.7f, 0.15f);
     }
     guiNav_SetCursorAtCurrentButton();
-    mGUINav_GameObject->setPosition(mGUINav_CurrentPosition);
+    setScreenPosition(mGUINav_GameObject, mGUINav_CurrentPosition);
     mGUINav_VelocityX = 0.0f;
     mGUINav_VelocityY = 0.0f;
 }
