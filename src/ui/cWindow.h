@@ -10,6 +10,7 @@ class cAction;
 class cClickInfo;
 class cGUIButton;
 class cGUIButton_InvSlot;
+class cGUIButton_MapCursor;
 class cGUIModule_CanvasGroupFader;
 class cJoypadExtension_Window;
 class cPlayer;
@@ -109,6 +110,10 @@ public:
     cGUIButton_InvSlot* button_CreateFromUIImageTransform_AsInvSlot(pf::Object* transformIn,
                                                                     std::shared_ptr<cAction> action_OnPressedIn,
                                                                     int audioType);
+    // A full-map marker (cGUIButton_MapCursor) made from the transform and registered.
+    cGUIButton_MapCursor* button_CreateFromUIImageTransform_AsMapCursor(pf::Object* transformIn,
+                                                                        std::shared_ptr<cAction> action_OnPressedIn,
+                                                                        int autoCreateText, int audioType);
     // Registers a button made elsewhere (window kinds with their own button classes).
     cGUIButton* button_Register(std::unique_ptr<cGUIButton> buttonIn);
     void buttons_RecalcAllPixelSizes();
