@@ -80,6 +80,7 @@ public:
     inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_Start{};
     inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_UseTool{};
     inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_Ambience{};
+    inline static cAudioClipGroup* sGUI_GUINavMove = nullptr;
     // LATER(ambience): the mount call's sound group.
     inline static cAudioClipGroup* mAbility_CallMount = nullptr;
     inline static std::vector<cAudioClipGroup*> mVoiceArray_Roll;

@@ -1,6 +1,11 @@
 #include "menus/cWindow_Drop.h"
 
+#include "core/cGameSettings.h"
+#include "ui/cJoypadExtension_Button.h"
+#include "ui/cJoypadExtension_Window.h"
 #include "platform/Object.h"
+#include "ui/cGUIButton.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/cGUITemplates.h"
 
 cWindow_Drop::cWindow_Drop(bool isForPlayer2In) : mIsForPlayer2(isForPlayer2In) {
@@ -31,4 +36,16 @@ void cWindow_Drop::fullyInit() {
     mPositionAnchorX = 0.5f;
     mButton_Drop = cGUITemplates::wrapFrame(this, "Drop");
     buttons_RecalcAllPixelSizes();
+    joypad_SetupMapping();
+}
+
+void cWindow_Drop::joypad_SetupMapping() {
+    joypad_CreateExtension(cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED);
+    if (!mButton_Drop) return;
+    cJoypadExtension_Button* j = mButton_Drop->joypad_CreateExtension(cGameSettings::INPUT_JOYPAD_DEFAULTANCHORX,
+                                                                     cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY);
+    if (cPlayerWindowCollection* set = mUsePlayerWindowCollectionScaling) {
+        j->setL(set->mWindowArray_PossibleGUINavToLeft);
+        j->setR(set->mWindowArray_PossibleGUINavToRight);
+    }
 }

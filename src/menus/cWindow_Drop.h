@@ -17,4 +17,6 @@ public:
     void onCreate() override;
     void fullyInit() override;
     cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override { return mButton_Drop; }
+    // The target leads left and right into the seat's menu windows; the lists skip this window.
+    void joypad_SetupMapping();
 };

@@ -1,5 +1,8 @@
 #include "menus/cWindow_Equipment.h"
 
+#include "core/cGameSettings.h"
+#include "ui/cJoypadExtension_Button.h"
+#include "ui/cJoypadExtension_Window.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
@@ -56,6 +59,68 @@ void cWindow_Equipment::fullyInit() {
             mEquipSlots.push_back(std::make_unique<cGUIButtonCollection_EquipSlot>(g, this, index++));
     }
     buttons_RecalcAllPixelSizes();
+    joypad_SetupMapping();
+}
+
+namespace {
+// Equipment slot ids, in the order of the equipment slot table.
+enum Slot {
+    HAND_B, HAND_F, HEAD, TORSO, ARMS, GLOVES, LEGS, BOOTS, RELIC, CAPE, BELT, NECKLACE, BOOK,
+    AMMO_ARROW, AMMO_BOLT, RING_0, RING_1, RING_2, RING_3, RING_4, RING_5, FISHING_BAIT,
+    CLOSE = -1,
+    // The seat's windows to the right (the drop window, then the player's inventory).
+    RIGHTWINDOWS = -2,
+};
+struct Link {
+    int slot, up, down, left, right;
+};
+// The grid as laid out: rings down both sides, cape to necklace across the top, the hands either
+// side of the torso, book to relic across the bottom.
+constexpr Link LINKS[] = {
+    {HAND_B, ARMS, BELT, RING_1, TORSO},          {HAND_F, GLOVES, AMMO_ARROW, TORSO, RING_4},
+    {HEAD, CLOSE, TORSO, ARMS, GLOVES},           {TORSO, HEAD, LEGS, HAND_B, HAND_F},
+    {ARMS, CLOSE, HAND_B, CAPE, HEAD},            {GLOVES, CLOSE, TORSO, ARMS, NECKLACE},
+    {LEGS, TORSO, BOOTS, HAND_B, HAND_F},         {BOOTS, LEGS, CLOSE, BELT, AMMO_ARROW},
+    {RELIC, RING_5, CLOSE, AMMO_ARROW, RIGHTWINDOWS}, {CAPE, CLOSE, RING_0, NECKLACE, ARMS},
+    {BELT, HAND_B, FISHING_BAIT, BOOK, BOOTS},    {NECKLACE, CLOSE, RING_3, GLOVES, RIGHTWINDOWS},
+    {BOOK, RING_2, CLOSE, RELIC, BELT},           {AMMO_ARROW, HAND_F, AMMO_BOLT, BOOTS, RELIC},
+    {AMMO_BOLT, AMMO_ARROW, CLOSE, BOOTS, RELIC}, {RING_0, CAPE, RING_1, RING_3, HAND_B},
+    {RING_1, RING_0, RING_2, RING_4, HAND_B},     {RING_2, RING_1, BOOK, RING_5, HAND_B},
+    {RING_3, NECKLACE, RING_4, HAND_F, RIGHTWINDOWS}, {RING_4, RING_3, RING_5, HAND_F, RIGHTWINDOWS},
+    {RING_5, RING_4, RELIC, HAND_F, RIGHTWINDOWS}, {FISHING_BAIT, BELT, CLOSE, BOOK, BOOTS},
+    {CLOSE, FISHING_BAIT, CAPE, BOOK, BOOTS},
+};
+} // namespace
+
+cGUIButton* cWindow_Equipment::getSlotButton(int slotIn) const {
+    if (slotIn < 0 || slotIn >= static_cast<int>(mEquipSlots.size())) return nullptr;
+    return mEquipSlots[static_cast<size_t>(slotIn)]->mInvSlotButton;
+}
+
+void cWindow_Equipment::joypad_SetupMapping() {
+    joypad_CreateExtension(cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED);
+    cPlayerWindowCollection* set = mUsePlayerWindowCollectionScaling;
+    const auto button = [this](int slot) { return slot == CLOSE ? mButton_Close : getSlotButton(slot); };
+    for (const Link& l : LINKS) {
+        cGUIButton* b = button(l.slot);
+        if (!b) continue;
+        cJoypadExtension_Button* j = b->joypad_CreateExtension(cGameSettings::INPUT_JOYPAD_DEFAULTANCHORX,
+                                                              cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY);
+        j->setU(button(l.up))->setD(button(l.down))->setL(button(l.left));
+        if (l.right != RIGHTWINDOWS)
+            j->setR(button(l.right));
+        else if (set)
+            j->setR(set->mWindowArray_PossibleGUINavToRight);
+    }
+}
+
+cGUIButton* cWindow_Equipment::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool fromOtherWindowIn, bool) {
+    return getSlotButton(fromOtherWindowIn ? RING_3 : HEAD);
+}
+
+void cWindow_Equipment::button_HandleCancelOrBackRequest(cClickInfo*) {
+    sfx_PlayGenericBack();
+    setActive(false, true);
 }
 
 void cWindow_Equipment::sync() {

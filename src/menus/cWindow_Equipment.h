@@ -27,4 +27,10 @@ public:
     void onActivated() override;
     void onDeactivated() override;
     bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+    void button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) override;
+    // The ring column nearest the inventory when arriving from another window, else the head.
+    cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool fromOtherWindowIn, bool forceIn) override;
+    void joypad_SetupMapping();
+    // The slot button of an equipment slot, or none when its group is missing.
+    cGUIButton* getSlotButton(int slotIn) const;
 };

@@ -1,5 +1,9 @@
 #include "menus/cWindow_Inventory.h"
 
+#include "core/cGameSettings.h"
+#include "ui/cJoypadExtension_Button.h"
+#include "ui/cJoypadExtension_Window.h"
+
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "items/cInventory.h"
@@ -66,6 +70,56 @@ void cWindow_Inventory::fullyInit() {
             }
     }
     buttons_RecalcAllPixelSizes();
+    joypad_SetupMapping();
+}
+
+void cWindow_Inventory::joypad_SetupMapping() {
+    joypad_CreateExtension(cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED);
+    constexpr float ax = cGameSettings::INPUT_JOYPAD_DEFAULTANCHORX;
+    constexpr float ay = cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY;
+    cPlayerWindowCollection* set = mUsePlayerWindowCollectionScaling;
+    cGUIButton* prev = mPageSystem.mButton_PagePrev;
+    cGUIButton* next = mPageSystem.mButton_PageNext;
+    for (int y = 0; y < mSlots_Y; y++)
+        for (int x = 0; x < mSlots_X; x++) {
+            cGUIButton* b = getInvButtonFromXY(x, y);
+            if (!b) continue;
+            cJoypadExtension_Button* j = b->joypad_CreateExtension(ax, ay);
+            j->setU(y > 0 ? getInvButtonFromXY(x, y - 1) : mButton_Close);
+            j->setD(y < mSlots_Y - 1 ? getInvButtonFromXY(x, y + 1) : (x < mSlots_X / 2 ? prev : next));
+            const bool leftEdge = x == 0, rightEdge = x == mSlots_X - 1;
+            cGUIButton* left = leftEdge ? getInvButtonFromXY(mSlots_X - 1, y) : getInvButtonFromXY(x - 1, y);
+            cGUIButton* right = rightEdge ? getInvButtonFromXY(0, y) : getInvButtonFromXY(x + 1, y);
+            if (isPlayerWindow()) {
+                if (leftEdge && set)
+                    j->setL(set->mWindowArray_PossibleGUINavToLeft);
+                else
+                    j->setL(leftEdge ? nullptr : left);
+                j->setR(right);
+            } else {
+                j->setL(left);
+                if (rightEdge && set)
+                    j->setR(set->mWindowArray_PossibleGUINavToRight, right);
+                else
+                    j->setR(right);
+            }
+        }
+    // Autosort and take-all come with the item rules; their links fall through to the next entry.
+    cGUIButton* firstSlot = getInvButtonFromXY(0, 0);
+    cGUIButton* slot14 = getInvButtonFromXY(1, mSlots_Y - 1);
+    cGUIButton* slot44 = getInvButtonFromXY(mSlots_X - 2, mSlots_Y - 1);
+    static const std::vector<cWindow*> none;
+    const std::vector<cWindow*>& toLeft = set ? set->mWindowArray_PossibleGUINavToLeft : none;
+    const std::vector<cWindow*>& toRight = set ? set->mWindowArray_PossibleGUINavToRight : none;
+    if (isPlayerWindow()) {
+        if (prev) prev->joypad_CreateExtension(ax, ay)->setU(slot14)->setD(mButton_Close)->setL(toLeft)->setR(next);
+        if (next) next->joypad_CreateExtension(ax, ay)->setButtons(slot44, mButton_Close, prev, prev);
+        if (mButton_Close) mButton_Close->joypad_CreateExtension(ax, ay)->setButtons(next, firstSlot, nullptr, firstSlot);
+    } else {
+        if (prev) prev->joypad_CreateExtension(ax, ay)->setButtons(slot14, mButton_Close, next, next);
+        if (next) next->joypad_CreateExtension(ax, ay)->setU(slot44)->setD(mButton_Close)->setL(prev)->setR(toRight, prev);
+        if (mButton_Close) mButton_Close->joypad_CreateExtension(ax, ay)->setButtons(prev, firstSlot, firstSlot, nullptr);
+    }
 }
 
 void cWindow_Inventory::syncToInventory(cInventory* invIn, bool setActiveNow, const std::string& titleIn,

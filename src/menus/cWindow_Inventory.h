@@ -53,4 +53,7 @@ public:
     bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
     void button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) override;
     cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool fromOtherWindowIn, bool forceIn) override;
+    // Slots walk their grid; the player window's left edge and the other window's right edge lead
+    // to the neighbouring windows of the seat's set.
+    void joypad_SetupMapping();
 };

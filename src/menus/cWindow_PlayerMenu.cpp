@@ -1,6 +1,10 @@
 #include "menus/cWindow_PlayerMenu.h"
 
+#include "core/cGameSettings.h"
+#include "ui/cJoypadExtension_Button.h"
+#include "ui/cJoypadExtension_Window.h"
 #include "platform/Object.h"
+#include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 
@@ -34,6 +38,27 @@ void cWindow_PlayerMenu::fullyInit() {
     mPositionAnchorX = 0.3f;
     mButton_Close = cGUITemplates::wrapFrame(this, TITLE);
     buttons_RecalcAllPixelSizes();
+    joypad_SetupMapping();
+}
+
+void cWindow_PlayerMenu::joypad_SetupMapping() {
+    joypad_CreateExtension(cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED);
+    if (!mButton_Close) return;
+    cJoypadExtension_Button* j = mButton_Close->joypad_CreateExtension(cGameSettings::INPUT_JOYPAD_DEFAULTANCHORX,
+                                                                      cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY);
+    if (cPlayerWindowCollection* set = mUsePlayerWindowCollectionScaling) {
+        j->setL(set->mWindowArray_PossibleGUINavToRight);
+        j->setR(set->mWindowArray_PossibleGUINavToRight);
+    }
+}
+
+cGUIButton* cWindow_PlayerMenu::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {
+    return mButton_Close;
+}
+
+void cWindow_PlayerMenu::button_HandleCancelOrBackRequest(cClickInfo*) {
+    sfx_PlayGenericBack();
+    setActive(false, true);
 }
 
 void cWindow_PlayerMenu::onActivated() {

@@ -25,4 +25,8 @@ public:
     void onActivated() override;
     void onDeactivated() override;
     bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+    void button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) override;
+    // The first main row when shown, else close (the rows come with the game menus).
+    cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool fromOtherWindowIn, bool forceIn) override;
+    void joypad_SetupMapping();
 };

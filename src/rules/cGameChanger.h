@@ -36,6 +36,7 @@ class cWindow;
 class cWindow_Crafting;
 class cWindow_Equipment;
 class cWindow_Inventory_Player;
+class cWindow_Hotbar;
 
 // The rule hub: every change to the game's state is requested here and either carried out at once or
 // confirmed first through the message box. The rule families are filled in by the subsystems that own
@@ -308,4 +309,8 @@ public:
     static void journal_Crafting_NotifyCreated(cEntity* e, cRecipeData* r, int64_t quantityIn);
     // Each skill-experience gift as asked (skill_GiveExp), before its checks, for the game layer's instance.
     virtual void notify_SkillGiveExp(cEntity* /*e*/, cSkillData* /*skillIn*/, float /*amountIn*/, float /*multIn*/) {}
+    // Binds an item or an ability to a hotbar slot of the seat's hotbar window (the joypad banks
+    // bind this way). Refuses until the hotbar model exists. LATER(ui)
+    static bool hotbar_RequestSet(cWindow_Hotbar* hotbarWindowIn, int slotIndexIn, cItem* itemIn,
+                                  cAbilityData* abilityIn, bool playSound);
 };

@@ -11,6 +11,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "ui/cGUIManager.h"
+#include "ui/cJoypadExtension_Button.h"
 
 cGUIButton::cGUIButton(cWindow* parentWindowIn, pf::Object* gameObjectIn, int audioTypeIn)
     : mParentWindow(parentWindowIn), mGameObject(gameObjectIn), mSFX_AudioType(audioTypeIn) {
@@ -200,4 +201,12 @@ bool cGUIButton::isInBounds_WindowMove_X(cGUIButton* bIn, float& xIn, bool setXI
         xIn = r.x - h;
     }
     return false;
+}
+
+cJoypadExtension_Button* cGUIButton::joypad_CreateExtension(float anchorX, float anchorY) {
+    if (!mExtension_JoypadOwned) {
+        mExtension_JoypadOwned = std::make_unique<cJoypadExtension_Button>(this, anchorX, anchorY);
+        mExtension_Joypad = mExtension_JoypadOwned.get();
+    }
+    return mExtension_Joypad;
 }

@@ -107,8 +107,11 @@ public:
     pf::Vec2 screenPosition() const;
     // A hit box for a button drawn by its window itself, without an object of its own.
     void setHitBox_WithoutObject(pf::Vec2 centreIn, pf::Vec2 halfSizeIn);
+    // The button's joypad neighbours, made once with the cursor's anchor; later calls return them.
+    cJoypadExtension_Button* joypad_CreateExtension(float anchorX, float anchorY);
 
 private:
+    std::unique_ptr<cJoypadExtension_Button> mExtension_JoypadOwned;
     pf::Vec2 mManualCentre;
     bool mShownWithoutObject = true;
     float labelAlpha() const;

@@ -5,12 +5,14 @@
 #include "ambience/cAudioMusic.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
+#include "core/cOrmetAnimationHelper.h"
 #include "core/cUtil.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
+#include "ui/cWindow.h"
 
 namespace {
 pf::Image* childImage(pf::Object* o, const char* name) {
@@ -142,4 +144,41 @@ void cGUIItemCooldown::updateManual(float dtIn) {
         return;
     }
     applyScale();
+}
+
+cGUIButton_MapCursor::cGUIButton_MapCursor(cWindow* parentWindowIn, pf::Object* gameObjectIn)
+    : cGUIButton(parentWindowIn, gameObjectIn, AUDIOTYPE_NORMALCLICK) {
+    // The marker's picture is the image on the marker object itself.
+    mChildImage = mImage;
+    if (!mInitialScaleBeenSetYet && gameObjectIn) {
+        mInitialScale = gameObjectIn->localScale();
+        mInitialScaleBeenSetYet = true;
+    }
+}
+
+void cGUIButton_MapCursor::reset() {
+    mLinkedPOIData = nullptr;
+    mLinkedFishingArea = nullptr;
+}
+
+void cGUIButton_MapCursor::setSprite(pf::Sprite* spriteIn) {
+    if (mChildImage) mChildImage->setSprite(spriteIn);
+}
+
+void cGUIButton_MapCursor::setScale(float scaleIn) {
+    if (mGameObject) mGameObject->setLocalScale(mInitialScale * scaleIn);
+}
+
+void cGUIButton_MapCursor::setAnimation(const std::string& animNameIn) {
+    if (mAnimtion) mAnimtion->play(animNameIn, false, false, -1, false);
+}
+
+cGUIButton_MapCursor* cWindow::button_CreateFromUIImageTransform_AsMapCursor(
+    pf::Object* transformIn, std::shared_ptr<cAction> action_OnPressedIn, int autoCreateText, int audioType) {
+    if (!transformIn) return nullptr;
+    auto b = std::make_unique<cGUIButton_MapCursor>(this, transformIn);
+    b->mSFX_AudioType = audioType;
+    b->mAction_OnPressed = std::move(action_OnPressedIn);
+    if (autoCreateText >= 0) b->createTextLabel(autoCreateText);
+    return static_cast<cGUIButton_MapCursor*>(button_Register(std::move(b)));
 }

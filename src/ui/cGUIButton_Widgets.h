@@ -2,7 +2,9 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+
 #include "ui/cGUIButton.h"
+#include <string>
 
 // The options window's volume slider: the whole button is the track and the knob ("switch") sits at
 // the value between its template position and the mirrored one.
@@ -42,6 +44,31 @@ public:
 
 private:
     void place(bool leftIn);
+};
+
+class cFishingAreaData;
+class cOrmetAnimationHelper;
+class cPOIData;
+namespace pf {
+class Sprite;
+}
+
+// A marker of the full map (a place, a fishing area, the player, a quest target) that remembers
+// what it marks. Every marker scales from the template scale of the first one made.
+class cGUIButton_MapCursor : public cGUIButton {
+public:
+    cOrmetAnimationHelper* mAnimtion = nullptr;
+    cPOIData* mLinkedPOIData = nullptr;
+    cFishingAreaData* mLinkedFishingArea = nullptr;
+    // Taken once per run from the first marker and never reset.
+    inline static bool mInitialScaleBeenSetYet = false;
+    inline static pf::Vec2 mInitialScale{1.0f, 1.0f};
+
+    cGUIButton_MapCursor(cWindow* parentWindowIn, pf::Object* gameObjectIn);
+    void reset();
+    void setSprite(pf::Sprite* spriteIn);
+    void setScale(float scaleIn);
+    void setAnimation(const std::string& animNameIn);
 };
 
 // The overlay on item and ability slots that shrinks as a cooldown runs out, slowed by the players'

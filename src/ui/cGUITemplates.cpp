@@ -13,6 +13,7 @@
 #include "platform/Templates.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIManager.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUI_UserScale.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
@@ -91,6 +92,7 @@ cGUIButton* cGUITemplates::wrapFrame(cWindow* windowIn, const std::string& title
 
 void cGUITemplates::registerAll() {
     cPlayerWindowCollection::registerTemplate();
+    pf::Templates::registerTemplate(TEMPLATE_JOYPADCURSOR, [] { return buildJoypadCursor(); });
     pf::Templates::registerTemplate(TEMPLATE_WINDOWFRAME, [] {
         return buildWindowFrame(nullptr, "window_Frame", {560.0f, 640.0f});
     });
@@ -100,4 +102,16 @@ std::string cGUITemplates::findMissingFrameChild(const pf::Object* windowIn) {
     for (const char* child : {CHILD_BACKDROP, CHILD_TITLE, CHILD_CLOSE})
         if (!windowIn || !windowIn->findChild(child)) return child;
     return {};
+}
+
+pf::Object* cGUITemplates::buildJoypadCursor() {
+    pf::Object* o = pf::Object::create("_AB_joypadCursor");
+    o->addComponent<pf::RectTransform>()->setSizeDelta({36.0f, 36.0f});
+    o->addComponent<pf::CanvasGroup>();
+    o->addComponent<cGUIModule_CanvasGroupFader>();
+    // The pointer's tip sits on the object's position, so the image hangs below and to the right.
+    pf::Object* pointer = rectChild(o, "image", {32.0f, 32.0f});
+    pointer->getComponent<pf::RectTransform>()->setAnchoredPosition({12.0f, -12.0f});
+    image(pointer, "joypadCursor", pf::Color32{255, 214, 64, 235});
+    return o;
 }

@@ -23,6 +23,8 @@ public:
     static constexpr const char* DRAGCONTAINER_NAME = "DragAndDropContainer";
     static constexpr const char* JOYPADCURSOR_NAME = "JoypadCursorContainer";
     static constexpr const char* TEMPLATE_WINDOWFRAME = "GUI/window_Frame";
+    // The joypad cursor: a canvas group with its fader, the pointer image as child 0.
+    static constexpr const char* TEMPLATE_JOYPADCURSOR = "Prefab/VM3/gui/_AB_joypadCursor";
     // Children every framed window looks up.
     static constexpr const char* CHILD_BACKDROP = "backdrop";
     static constexpr const char* CHILD_TITLE = "imgNamebar/text";
@@ -36,6 +38,7 @@ public:
     static pf::Object* windowParent();
     // A window frame of the given size in GUI units with its backdrop, title bar and close button.
     static pf::Object* buildWindowFrame(pf::Object* parentIn, const std::string& nameIn, pf::Vec2 sizeIn);
+    static pf::Object* buildJoypadCursor();
     static void registerAll();
     // Wraps a framed window's children as its backdrop and close button and writes its title;
     // answers the close button. A missing child is logged and left out.

@@ -20,6 +20,7 @@
 #include "ui/cGUIButton.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUI_UserScale.h"
+#include "ui/cJoypadExtension_Window.h"
 #include "ui/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow_SmartBoxModular_Main.h"
@@ -28,6 +29,7 @@ cWindow::cWindow() = default;
 
 cWindow::~cWindow() {
     cGUIManager::window_Forget(this);
+    cJoypadWrapper::staticContainer_ForgetWindow(this);
     cPlayerWindowCollection::staticContainer_ForgetWindow(this);
 }
 
@@ -381,4 +383,12 @@ void cWindow::update() {
     if (cGUI_UserScale::mTargetScale != mLastSyncedUserTargetScale) windowPosition_Set();
     if (mAutoPushToTop && !cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen)
         cGUIManager::window_PushToTop(this, -1);
+}
+
+cJoypadExtension_Window* cWindow::joypad_CreateExtension(int navigationType) {
+    if (!mExtension_JoypadOwned) {
+        mExtension_JoypadOwned = std::make_unique<cJoypadExtension_Window>(this, navigationType);
+        mExtension_Joypad = mExtension_JoypadOwned.get();
+    }
+    return mExtension_Joypad;
 }

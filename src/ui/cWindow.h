@@ -10,6 +10,7 @@ class cAction;
 class cClickInfo;
 class cGUIButton;
 class cGUIButton_InvSlot;
+class cGUIButton_MapCursor;
 class cGUIModule_CanvasGroupFader;
 class cJoypadExtension_Window;
 class cPlayer;
@@ -109,9 +110,15 @@ public:
     cGUIButton_InvSlot* button_CreateFromUIImageTransform_AsInvSlot(pf::Object* transformIn,
                                                                     std::shared_ptr<cAction> action_OnPressedIn,
                                                                     int audioType);
+    // A full-map marker (cGUIButton_MapCursor) made from the transform and registered.
+    cGUIButton_MapCursor* button_CreateFromUIImageTransform_AsMapCursor(pf::Object* transformIn,
+                                                                        std::shared_ptr<cAction> action_OnPressedIn,
+                                                                        int autoCreateText, int audioType);
     // Registers a button made elsewhere (window kinds with their own button classes).
     cGUIButton* button_Register(std::unique_ptr<cGUIButton> buttonIn);
     void buttons_RecalcAllPixelSizes();
+    // The window's joypad navigation, made once with the navigation type; later calls return it.
+    cJoypadExtension_Window* joypad_CreateExtension(int navigationType);
 
     bool button_CheckClicks(cClickInfo* clickInfoIn);
     // The cursor already sits on the button: no seat or hit test. False while a slide disables
@@ -141,6 +148,7 @@ public:
 
 private:
     std::unique_ptr<cGUIButton> mBackdropOwned;
+    std::unique_ptr<cJoypadExtension_Window> mExtension_JoypadOwned;
     void runButtonAction(cGUIButton* bIn);
     cGUIButton* registerButton(std::unique_ptr<cGUIButton> b, std::shared_ptr<cAction> actionIn);
 };

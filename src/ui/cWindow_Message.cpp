@@ -22,6 +22,10 @@
 #include "ui/cGUIButton.h"
 #include "ui/cGUIProgressBar.h"
 #include "ui/cGUITemplates.h"
+#include "input/cInputManager.h"
+#include "ui/cJoypadExtension_Button.h"
+#include "ui/cJoypadExtension_Window.h"
+#include "ui/cJoypadWrapper.h"
 
 namespace {
 // The received-items pages' own texts.
@@ -188,6 +192,24 @@ void cWindow_Message::fullyInit() {
         mItemReceivedNotification_Items.reserve(mButton_InvSlot.size());
     }
     buttons_RecalcAllPixelSizes();
+    joypad_SetupMapping();
+}
+
+void cWindow_Message::joypad_SetupMapping() {
+    joypad_CreateExtension(cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED);
+    constexpr float ax = cGameSettings::INPUT_JOYPAD_DEFAULTANCHORX;
+    constexpr float ay = cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY;
+    if (mButton_OK) mButton_OK->joypad_CreateExtension(ax, ay);
+    if (mButton_No) mButton_No->joypad_CreateExtension(ax, ay)->setL(mButton_Yes, mButton_OK)->setR(mButton_Yes, mButton_OK);
+    if (mButton_Yes) mButton_Yes->joypad_CreateExtension(ax, ay)->setL(mButton_No)->setR(mButton_No);
+    // The received-items row has as many slots as the layout gives; they find each other by place.
+    for (cGUIButton* b : mButton_InvSlot)
+        if (b) b->joypad_CreateExtension(ax, ay)->mOverride_CalculateNearest = true;
+}
+
+void cWindow_Message::setJoypadGUINav(cPlayer* p) {
+    if (!p || !p->mInputManager_Mem || !p->mInputManager_Mem->mJoypadWrapper) return;
+    p->mInputManager_Mem->mJoypadWrapper->guiNav_SetCurrentButton(defaultButton());
 }
 
 // --- requests ---
@@ -362,6 +384,7 @@ void cWindow_Message::requestComplete(float riseIn) {
     const pf::Vec2 at = mOnScreenPosition_FromWindowPositionSet;
     windowPosition_SetAutoMove({at.x, at.y * (1.0f + riseIn)});
     setActive(true, true);
+    setJoypadGUINav(mLinkedPlayer);
 }
 
 void cWindow_Message::setText(const std::string& textIn, bool itemBasedTextIn) {

@@ -137,6 +137,9 @@ public:
 private:
     void showEntry(cWindow_Message_Entry* e);
     void requestComplete(float riseIn);
+    void joypad_SetupMapping();
+    // Puts the seat's joypad cursor on the box's default button; nothing without a player.
+    void setJoypadGUINav(cPlayer* p);
     cGUIButton* defaultButton() const;
     static void answer(bool yesIn);
     static cWindow_Message_Entry* takeEntry(cPlayer* p, int typeIn, const std::string& descriptionIn,

@@ -2,9 +2,14 @@
 
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
+#include "entities/cPlayer.h"
+#include "input/cInputManager.h"
+#include "input/cJoypadDeviceAssigner.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "rules/cGameChanger.h"
 #include "text/cLanguage.h"
+#include "ui/cJoypadWrapper.h"
 
 cWindow_SuperMessage::cWindow_SuperMessage() {
     mWindowType = WINDOWTYPE_CRITICAL;
@@ -65,4 +70,24 @@ void cWindow_SuperMessage::onDestroy() {
         cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_SUPER_MESAGE, false);
     }
     cWindow::onDestroy();
+}
+
+void cWindow_SuperMessage::update() {
+    cWindow::update();
+    if (!mIsActive || mType != TYPE_MAINPLAYER_LOSTJOYPAD) return;
+    cPlayer* main = cPlayer::mMainPlayer;
+    cJoypadWrapper* pad = main && main->mInputManager_Mem ? main->mInputManager_Mem->mJoypadWrapper.get() : nullptr;
+    if (cUtil::isConsole()) {
+        if (!pad || !pad->mJoypadDevice) return;
+        setActive(false, true);
+        cUtil::log("LOOKING FOR NEW!!");
+        pad->guiNav_ProcessComeIntoScope_ForceLookForNew(false);
+        cUtil::log(std::string("LOOKING FOR NEW!! has one=") + (pad->mGUINav_CurrentButton ? "True" : "False"));
+        return;
+    }
+    int at = 0;
+    while (cJoypadDevice* jp = cJoypadDeviceAssigner::getNextDetected_ONLY_Joypad(at))
+        cJoypadDeviceAssigner::setJoypad_BeingUsed(jp, main);
+    cGameChanger::player_FinalForceSyncAllJoypadAssignments(true);
+    setActive(false, true);
 }

@@ -35,4 +35,7 @@ public:
     void onActivated() override;
     void onDeactivated() override;
     void onDestroy() override;
+    // The base step, then while a lost-joypad notice shows: closes it once the main player has a
+    // joypad again (consoles), or hands every detected joypad to the main player (elsewhere).
+    void update() override;
 };

@@ -7,6 +7,8 @@
 #include "GUIFixture.h"
 #include "core/cGameTimer.h"
 #include "entities/cEntity.h"
+#include "input/cInputManager.h"
+#include "input/cJoypadDevice.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "platform/Label.h"
@@ -339,4 +341,38 @@ TEST_F(MessageBox, IdentifyAndEnchantBarsCallTheirRulesOnceFull) {
         EXPECT_NEAR(frames, 120, 2) << identify;
         EXPECT_TRUE(rec.mSeen.empty()) << "the box runs no action for these kinds";
     }
+}
+
+// A seat with a joypad answers the box with its cursor: it starts on Yes, moves to No, Circle is
+// taken but never closes the box, and Cross answers No.
+TEST_F(MessageBox, TheJoypadCursorStartsOnYesAndCrossAnswersTheFocusedButton) {
+    cJoypadDevice device(0);
+    cJoypadWrapper* pad = mSeat1->mInputManager_Mem->mJoypadWrapper.get();
+    pad->mJoypadDevice = &device;
+    pad->mIsUsingJoypad = true;
+    cWindow_Message::reqNew_YES_NO(mSeat1.get(), "Leave the village?", act(8101), act(8102), "", nullptr);
+    ASSERT_TRUE(box->mIsActive);
+    EXPECT_EQ(pad->mGUINav_CurrentButton, box->mButton_Yes);
+    EXPECT_TRUE(pad->guiNav_IsActive());
+    pad->guiNav_ProcessDirectionPress(1, 0, true);
+    EXPECT_EQ(pad->mGUINav_CurrentButton, box->mButton_No);
+    const auto press = [&](cInputManagerButton* key) {
+        key->update_AsAlreadyCalculated(false);
+        key->update_AsAlreadyCalculated(true);
+        cClickInfo info(mSeat1.get());
+        const bool consumed = pad->guiNav_CheckForClicks(&info);
+        key->update_AsAlreadyCalculated(false);
+        return consumed;
+    };
+    EXPECT_TRUE(press(device.mButton_Circle));
+    EXPECT_EQ(shown(), "Leave the village?");
+    // While the box still rises into place its buttons take no click.
+    EXPECT_FALSE(press(device.mButton_Cross));
+    EXPECT_TRUE(rec.indexes().empty());
+    box->windowPosition_ForceDisableAutomove();
+    EXPECT_TRUE(press(device.mButton_Cross));
+    EXPECT_EQ(rec.indexes(), (std::vector<int>{8102}));
+    EXPECT_FALSE(box->mIsActive);
+    EXPECT_FALSE(pad->guiNav_IsActive()) << "the box was the seat's only window";
+    pad->mJoypadDevice = nullptr;
 }

@@ -3,8 +3,12 @@
 #include "GUIFixture.h"
 #include "core/cCore.h"
 #include "core/cGameTimer.h"
+#include "input/cInputManager.h"
+#include "input/cJoypadDevice.h"
+#include "input/cJoypadDeviceAssigner.h"
 #include "platform/Animator.h"
 #include "platform/Label.h"
+#include "ui/cJoypadWrapper.h"
 #include "ui/cWindow_QuickMessage.h"
 #include "ui/cWindow_SuperMessage.h"
 
@@ -74,4 +78,26 @@ TEST_F(QuickMessage, TheSuperMessageShowsOnlyItsConsoleKindsHere) {
     notice.setActive(false, true);
     EXPECT_FALSE(paused);
     EXPECT_FALSE(cWindow_SuperMessage::isShowingXboxOneSpecial());
+}
+
+// Off consoles a lost-joypad notice that shows anyway hands every detected joypad to the main
+// player in its next frame and closes.
+TEST_F(QuickMessage, ALostJoypadNoticeGivesDetectedJoypadsToTheMainPlayerAndCloses) {
+    cJoypadDeviceAssigner::resetAllForTest();
+    cJoypadDeviceAssigner::init();
+    cPlayer::mMainPlayer = mSeat1.get();
+    cWindow_SuperMessage notice;
+    cJoypadDevice* jp = cJoypadDeviceAssigner::get(2);
+    cJoypadDeviceAssigner::setJoypad_Detected(jp, true);
+    notice.mType = cWindow_SuperMessage::TYPE_MAINPLAYER_LOSTJOYPAD;
+    notice.setActive(true, true);
+    ASSERT_TRUE(notice.mIsActive);
+    notice.update();
+    EXPECT_FALSE(notice.mIsActive);
+    EXPECT_EQ(jp->mAssignedPlayer, mSeat1.get());
+    EXPECT_EQ(mSeat1->mInputManager_Mem->mJoypadWrapper->mJoypadDevice, jp);
+    EXPECT_FALSE(cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_SUPER_MESAGE]);
+    cJoypadDeviceAssigner::allJoypads_Unassign();
+    cJoypadDeviceAssigner::resetAllForTest();
+    cPlayer::mMainPlayer = nullptr;
 }

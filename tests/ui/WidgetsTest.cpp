@@ -5,8 +5,10 @@
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
+#include "minigames/fishing/cFishingAreaData.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "story/cPOIData.h"
 #include "ui/cGUIButton_InvSlot.h"
 #include "ui/cGUIButton_Widgets.h"
 #include "ui/cGUI_ItemGlow.h"
@@ -147,4 +149,41 @@ TEST_F(Widgets, ASlotShowsItsItem) {
     EXPECT_FALSE(slot->mImage_Equipped->object()->activeSelf());
     EXPECT_FALSE(slot->mItemGlow->mIsActive);
     EXPECT_FALSE(slot->mCooldown->object()->activeSelf());
+}
+
+// Every marker scales from the first marker's template scale, whatever its own; reset forgets what
+// it marked.
+TEST_F(Widgets, MapCursorsScaleFromTheFirstMarkersTemplateScale) {
+    TestWindow* w = window("map");
+    const auto marker = [&](const char* name, pf::Vec2 scale) {
+        pf::Object* o = pf::Object::create(name, w->object());
+        o->addComponent<pf::RectTransform>()->setSizeDelta({20, 20});
+        o->addComponent<pf::Image>(nullptr);
+        pf::Object* label = pf::Object::create("label", o);
+        label->addComponent<pf::RectTransform>();
+        label->addComponent<pf::Label>("");
+        o->setLocalScale(scale);
+        return w->button_CreateFromUIImageTransform_AsMapCursor(o, nullptr, 0, cWindow::AUDIOTYPE_NORMALCLICK);
+    };
+    // The shared scale is taken once per run; start this case from a clean one.
+    cGUIButton_MapCursor::mInitialScaleBeenSetYet = false;
+    cGUIButton_MapCursor* first = marker("first", {0.5f, 0.5f});
+    cGUIButton_MapCursor* second = marker("second", {3.0f, 3.0f});
+    EXPECT_EQ(w->mContainer_Buttons.back().get(), second);
+    EXPECT_EQ(second->mChildImage, second->mImage);
+    EXPECT_NE(second->mTMP, nullptr);
+    second->setScale(2.0f);
+    EXPECT_FLOAT_EQ(second->mGameObject->localScale().x, 1.0f);
+    first->setScale(1.0f);
+    EXPECT_FLOAT_EQ(first->mGameObject->localScale().y, 0.5f);
+    cPOIData place;
+    cFishingAreaData pond;
+    second->mLinkedPOIData = &place;
+    second->mLinkedFishingArea = &pond;
+    second->reset();
+    EXPECT_EQ(second->mLinkedPOIData, nullptr);
+    EXPECT_EQ(second->mLinkedFishingArea, nullptr);
+    // Without an animation player a named animation changes nothing.
+    second->setAnimation("pulse");
+    cGUIButton_MapCursor::mInitialScaleBeenSetYet = false;
 }

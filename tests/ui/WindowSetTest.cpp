@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "GUIFixture.h"
+#include "input/cInputManager.h"
+#include "input/cJoypadDevice.h"
 #include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Attributes.h"
 #include "menus/cWindow_CreatureManage.h"
@@ -13,6 +15,8 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_PlayerMenu.h"
 #include "menus/cWindow_Skills.h"
+#include "ui/cGUIButton_InvSlot.h"
+#include "ui/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 
 namespace {
@@ -239,4 +243,73 @@ TEST_F(WindowSet, SplitScreenScalesBySeatsAndScreenShape) {
         mSet->closeAll_PlayerMenuType_Windows({});
         frames(1);
     }
+}
+
+// The seat's cursor walks the real hub, inventory and equipment windows through their joypad maps
+// and the set's travel lists.
+TEST_F(WindowSet, TheJoypadCursorWalksTheMenusAndTravelsBetweenThem) {
+    cJoypadDevice device(0);
+    cJoypadWrapper* pad = mSeat1->mInputManager_Mem->mJoypadWrapper.get();
+    pad->mJoypadDevice = &device;
+    pad->mIsUsingJoypad = true;
+    mSet->requestWindow_PlayerMenu();
+    auto* hub = mSet->mWindow_PlayerMenu;
+    auto* inv = mSet->mWindow_Inventory_Player;
+    ASSERT_TRUE(hub->mIsActive && inv->mIsActive);
+    const auto move = [&](float x, float y) {
+        pad->guiNav_ProcessDirectionPress(x, y, true);
+        return pad->mGUINav_CurrentButton;
+    };
+    // The cursor lands on the default button of whichever of the pair opened last.
+    ASSERT_TRUE(pad->mGUINav_CurrentButton == hub->mButton_Close ||
+                pad->mGUINav_CurrentButton == inv->getInvButtonFromXY(0, 0));
+    pad->guiNav_SetCurrentButton(hub->mButton_Close);
+    // Right: the drop window is closed, so the player's inventory, on its first slot.
+    EXPECT_EQ(move(1, 0), inv->getInvButtonFromXY(0, 0));
+    EXPECT_EQ(pad->mGUINav_CurrentWindow, inv);
+    EXPECT_EQ(cGUIManager::mWindowContainer[0], inv) << "focus raises the window";
+    struct Step {
+        pf::Vec2 dir;
+        cGUIButton* want;
+    };
+    const Step walk[] = {
+        {{1, 0}, inv->getInvButtonFromXY(1, 0)},
+        {{0, 1}, inv->getInvButtonFromXY(1, 1)},
+        {{-1, 0}, inv->getInvButtonFromXY(0, 1)},
+        {{1, 0}, inv->getInvButtonFromXY(1, 1)},
+        {{-1, 0}, inv->getInvButtonFromXY(0, 1)},
+        // The left edge leaves for the windows on the left: the hub.
+        {{-1, 0}, hub->mButton_Close},
+        {{1, 0}, inv->getInvButtonFromXY(0, 0)},
+        {{0, -1}, inv->mButton_Close},
+        {{0, 1}, inv->getInvButtonFromXY(0, 0)},
+        // The right edge of the player's inventory wraps within its row.
+        {{-1, 0}, hub->mButton_Close},
+    };
+    for (const Step& s : walk)
+        EXPECT_EQ(move(s.dir.x, s.dir.y), s.want) << s.dir.x << "," << s.dir.y;
+    cGUIButton* lastInRow = inv->getInvButtonFromXY(inv->mSlots_X - 1, 0);
+    pad->guiNav_SetCurrentButton(lastInRow);
+    EXPECT_EQ(move(1, 0), inv->getInvButtonFromXY(0, 0));
+    // The equipment window starts on the head slot; up from it is its close button.
+    mSet->requestWindow_Equipment();
+    auto* eq = mSet->mWindow_Equipment;
+    ASSERT_TRUE(eq->mIsActive);
+    if (!eq->mEquipSlots.empty()) {
+        EXPECT_EQ(eq->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), eq->getSlotButton(2));
+        EXPECT_EQ(eq->joypad_GetDefaultButtonFromJoypadComeIntoScope(true, false), eq->getSlotButton(18));
+        pad->guiNav_SetCurrentButton(eq->getSlotButton(2));
+        EXPECT_EQ(move(0, -1), eq->mButton_Close);
+        // The ring column by the inventory leads right into it.
+        pad->guiNav_SetCurrentButton(eq->getSlotButton(18));
+        EXPECT_EQ(move(1, 0), inv->getInvButtonFromXY(0, 0));
+    }
+    // Circle backs out of the focused window; the set closes the rest as it does for the close button.
+    pad->guiNav_SetCurrentButton(inv->getInvButtonFromXY(0, 0));
+    device.mButton_Circle->update_AsAlreadyCalculated(false);
+    device.mButton_Circle->update_AsAlreadyCalculated(true);
+    cClickInfo info(mSeat1.get());
+    EXPECT_TRUE(pad->guiNav_CheckForClicks(&info));
+    EXPECT_FALSE(inv->mIsActive);
+    pad->mJoypadDevice = nullptr;
 }

@@ -129,6 +129,7 @@ bool writeSounds(const std::string& outDir) {
         {"Audio/SFX/gui_buttonBack", twoNotes(1320, 880, 0.4f)},
         {"Audio/SFX/gui_saveGame", twoNotes(660, 990, 0.35f)},
         {"Audio/SFX/gui_buttonClickedDisabledButton", twoNotes(220, 180, 0.45f)},
+        {"Audio/SFX/gui_guiNavMove", twoNotes(1760, 1975, 0.25f)},
     };
     bool ok = true;
     for (const Clip& c : clips)
