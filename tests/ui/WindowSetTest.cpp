@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GUIFixture.h"
+#include "items/ItemsFixture.h"
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
 #include "menus/cWindow_Ability.h"
@@ -312,4 +313,28 @@ TEST_F(WindowSet, TheJoypadCursorWalksTheMenusAndTravelsBetweenThem) {
     EXPECT_TRUE(pad->guiNav_CheckForClicks(&info));
     EXPECT_FALSE(inv->mIsActive);
     pad->mJoypadDevice = nullptr;
+}
+
+// A click on a slot of the seat's inventory window runs the item's click rules on that item: a
+// consumable whose effect answers is used up by one; an empty slot does nothing.
+TEST_F(WindowSet, ASlotClickInTheInventoryUsesItsItem) {
+    itemsfixture::ItemWorld world;
+    itemsfixture::RecordingActionManager actions;
+    cItemData* potion = itemsfixture::ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Potion");
+    potion->mOnUseAction = itemsfixture::RecordingActionManager::act(itemsfixture::RecordingActionManager::ACT_YES);
+    potion->mDepleteOnUse = true;
+    cItem* stack = world.give(potion, 3);
+    cWindow_Inventory_Player* inv = mSet->mWindow_Inventory_Player;
+    ASSERT_NE(inv, nullptr);
+    inv->setPlayer(world.seat);
+    inv->syncToInventory(world.hero.mInventory, true, "", nullptr);
+    cGUIButton_InvSlot* first = inv->getInvButtonFromXY(0, 0);
+    cGUIButton_InvSlot* second = inv->getInvButtonFromXY(1, 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->mLinkedItem, stack);
+    EXPECT_TRUE(inv->button_HandleClick(first, nullptr));
+    EXPECT_EQ(stack->mQuantity, 2);
+    EXPECT_EQ(actions.mSeen, std::vector<int>{itemsfixture::RecordingActionManager::ACT_YES});
+    EXPECT_TRUE(inv->button_HandleClick(second, nullptr));
+    EXPECT_EQ(actions.mSeen.size(), 1u);
 }
