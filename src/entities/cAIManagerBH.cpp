@@ -35,6 +35,22 @@
 #include "world/cMapManager.h"
 
 namespace {
+
+// A stuck entity (still within 0.9 tiles of where it stood at the last check) asks for a path to the
+// target; one that moved since only remembers where it stands now, so the next check can tell.
+enum class StuckCheck { PathFound, NoPath, Moved };
+StuckCheck requestPathIfStuck(cEntity* e, const cMapPosition& target, int behaviourIn) {
+    if (e->mMapPosition->isInRange(e->mPathFinding_LastCheckedTilePosX, e->mPathFinding_LastCheckedTilePosY, 0.9f,
+                                   0.9f)) {
+        if (cPathFinding_2DTopDown::request(e, target, 1, behaviourIn)) return StuckCheck::PathFound;
+        e->mPathFinding_LastCheckedTilePosX = e->mPathFinding_LastCheckedTilePosY = 0;
+        return StuckCheck::NoPath;
+    }
+    e->mPathFinding_LastCheckedTilePosX = e->mMapPosition->mX;
+    e->mPathFinding_LastCheckedTilePosY = e->mMapPosition->mY;
+    return StuckCheck::Moved;
+}
+
 float stepTime() {
     return pf::Time::fixedDeltaTime();
 }
@@ -306,18 +322,10 @@ void cAIManagerBH::aiMacro_UpdateCombatTarget(cEntity* e, bool isRanged) {
     }
     if (aiMacro_AttemptSpell(e, cGameSettings::COMBAT_ENEMYSPELL_CHANCE)) return;
     if (aiMacro_AttemptLeap(e, false, cGameSettings::COMBAT_ENEMYLEAP_CHANCE * 0.4f)) return;
-    if (cUtil::getUniversalTimeTOGGLE_FIXED_UPDATE_1000ms() && cUtil::randomChance(0.1f)) {
-        if (e->mMapPosition->isInRange(e->mPathFinding_LastCheckedTilePosX, e->mPathFinding_LastCheckedTilePosY, 0.9f,
-                                       0.9f)) {
-            if (cPathFinding_2DTopDown::request(e, *t->mMapPosition, 1,
-                                                cPathFinding_2DTopDown::BEHAVIOUR_NPC_CHASINGCOMBATTARGET))
-                return;
-            e->mPathFinding_LastCheckedTilePosX = e->mPathFinding_LastCheckedTilePosY = 0;
-        } else {
-            e->mPathFinding_LastCheckedTilePosX = e->mMapPosition->mX;
-            e->mPathFinding_LastCheckedTilePosY = e->mMapPosition->mY;
-        }
-    }
+    if (cUtil::getUniversalTimeTOGGLE_FIXED_UPDATE_1000ms() && cUtil::randomChance(0.1f) &&
+        requestPathIfStuck(e, *t->mMapPosition, cPathFinding_2DTopDown::BEHAVIOUR_NPC_CHASINGCOMBATTARGET) ==
+            StuckCheck::PathFound)
+        return;
     aiMacro_MoveTowards_ReturnFalseIfEndReached(e, *t->mMapPosition, 1, true, e->mFollowing_MapPosition_OffsetTileX,
                                                 e->mFollowing_MapPosition_OffsetTileY);
     if (hasRanged) aiMacro_RequestAttack_Ranged(e, t, 1);
@@ -564,17 +572,10 @@ void cAIManagerBH::followTheLeader(cEntity* e, bool withIdleAndPaths) {
         float& idle = record->mAIExtra_IDLING_TimeBeforeTryingPathfindingToTarget;
         if (idle > 0) idle -= pf::Time::deltaTime() * cGameTimer::mTimerMult_Generic;
         if (idle <= 0 && cUtil::getUniversalTimeTOGGLE_FIXED_UPDATE_1500ms() && cUtil::randomChance(0.06f)) {
-            if (e->mMapPosition->isInRange(e->mPathFinding_LastCheckedTilePosX, e->mPathFinding_LastCheckedTilePosY,
-                                           0.9f, 0.9f)) {
-                if (cPathFinding_2DTopDown::request(e, *leader->mMapPosition, 1,
-                                                    cPathFinding_2DTopDown::BEHAVIOUR_NPC_FOLLOWINGLEADER))
-                    return;
-                e->mPathFinding_LastCheckedTilePosX = e->mPathFinding_LastCheckedTilePosY = 0;
-            } else {
-                e->mPathFinding_LastCheckedTilePosX = e->mMapPosition->mX;
-                e->mPathFinding_LastCheckedTilePosY = e->mMapPosition->mY;
-                idle = 0.5f;
-            }
+            const StuckCheck c =
+                requestPathIfStuck(e, *leader->mMapPosition, cPathFinding_2DTopDown::BEHAVIOUR_NPC_FOLLOWINGLEADER);
+            if (c == StuckCheck::PathFound) return;
+            if (c == StuckCheck::Moved) idle = 0.5f;
         }
     }
     aiMacro_MoveTowards_ReturnFalseIfEndReached(e, mWorking_MapPosition_Creature, s, true, 0, 0);
@@ -605,18 +606,10 @@ void cAIManagerBH::aiMacro_UpdateCombatTarget_Player(cEntity* e) {
                                     : e->mMapPosition->isInRange(*t->mMapPosition, meleeX, meleeY);
         if (!inReach) {
             if (aiMacro_AttemptSpell_Player(e) || aiMacro_AttemptLeap(e, false, 0.6f)) return;
-            if (cUtil::getUniversalTimeTOGGLE_FIXED_UPDATE_1000ms() && cUtil::randomChance(0.1f)) {
-                if (e->mMapPosition->isInRange(e->mPathFinding_LastCheckedTilePosX, e->mPathFinding_LastCheckedTilePosY,
-                                               0.9f, 0.9f)) {
-                    if (cPathFinding_2DTopDown::request(e, *t->mMapPosition, 1,
-                                                        cPathFinding_2DTopDown::BEHAVIOUR_NPC_CHASINGCOMBATTARGET))
-                        return;
-                    e->mPathFinding_LastCheckedTilePosX = e->mPathFinding_LastCheckedTilePosY = 0;
-                } else {
-                    e->mPathFinding_LastCheckedTilePosX = e->mMapPosition->mX;
-                    e->mPathFinding_LastCheckedTilePosY = e->mMapPosition->mY;
-                }
-            }
+            if (cUtil::getUniversalTimeTOGGLE_FIXED_UPDATE_1000ms() && cUtil::randomChance(0.1f) &&
+                requestPathIfStuck(e, *t->mMapPosition, cPathFinding_2DTopDown::BEHAVIOUR_NPC_CHASINGCOMBATTARGET) ==
+                    StuckCheck::PathFound)
+                return;
             aiMacro_MoveTowards_ReturnFalseIfEndReached(e, *t->mMapPosition, 1, true,
                                                         e->mFollowing_MapPosition_OffsetTileX,
                                                         e->mFollowing_MapPosition_OffsetTileY);
