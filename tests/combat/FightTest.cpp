@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HostileSides.h"
 #include "combat/DBProjectile.h"
 #include "combat/cAbilityData.h"
 #include "combat/cCombatManager.h"
@@ -44,17 +45,7 @@ cProjectileData* row(const std::string& prefab, bool destroyOnEnemyHit, float li
 struct Sides {
     cFactionData players, monsters;
     cEntityData playerBody, monsterBody;
-    Sides() {
-        players.mIndexInDatabase = 0;
-        monsters.mIndexInDatabase = 1;
-        for (cFactionData* f : {&players, &monsters}) {
-            f->mRelationshipWithOtherFaction_Current.assign(2, cFactionData::RELATIONSHIP_HOSTILE);
-            f->mRelationshipWithOtherFaction_NewGameDefault = f->mRelationshipWithOtherFaction_Current;
-            f->mRelationshipWithOtherFaction_Current[static_cast<size_t>(f->mIndexInDatabase)] = 1;
-        }
-        playerBody.mFaction = &players;
-        monsterBody.mFaction = &monsters;
-    }
+    Sides() { combattest::makeHostileSides(players, monsters, playerBody, monsterBody); }
 };
 
 class Fight : public ::testing::Test {

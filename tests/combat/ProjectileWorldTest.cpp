@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "HostileSides.h"
 #include "combat/DBProjectile.h"
 #include "combat/cFactionData.h"
 #include "combat/cProjectile.h"
@@ -41,15 +42,7 @@ protected:
         cMapPresenter::mSync_LastSyncedCameraTile_MaxX = cMapPresenter::mSync_LastSyncedCameraTile_MaxY = 100;
         cProjectileTemplates::registerAll();
         DBProjectile::setArraySize(430, 100, FOLDER + std::string(cProjectileTemplates::TEMPLATE_DEFAULT));
-        players.mIndexInDatabase = 0;
-        monsters.mIndexInDatabase = 1;
-        for (cFactionData* f : {&players, &monsters}) {
-            f->mRelationshipWithOtherFaction_Current.assign(2, cFactionData::RELATIONSHIP_HOSTILE);
-            f->mRelationshipWithOtherFaction_Current[static_cast<size_t>(f->mIndexInDatabase)] = 1;
-            f->mRelationshipWithOtherFaction_NewGameDefault = f->mRelationshipWithOtherFaction_Current;
-        }
-        playerBody.mFaction = &players;
-        monsterBody.mFaction = &monsters;
+        combattest::makeHostileSides(players, monsters, playerBody, monsterBody);
         shooter.setAsPlayer();
         shooter.mIsActive = true;
         shooter.mEntityData = &playerBody;
