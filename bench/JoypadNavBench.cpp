@@ -9,8 +9,8 @@
 #include "ui/cGUIManager.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cGUI_UserScale.h"
-#include "ui/cJoypadExtension_Button.h"
-#include "ui/cJoypadExtension_Window.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadExtension_Window.h"
 #include "ui/cWindow.h"
 
 // The nearest-button search in a window of 100 buttons (a 10 by 10 grid), from a button in the

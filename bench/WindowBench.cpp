@@ -18,7 +18,7 @@
 #include "ui/cGUITemplates.h"
 #include "ui/cGUI_UserScale.h"
 #include "ui/cPlayerWindowCollection.h"
-#include "ui/cWindow_Message.h"
+#include "ui/messages/cWindow_Message.h"
 
 namespace {
 

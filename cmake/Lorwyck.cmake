@@ -2,10 +2,18 @@
 
 set(LORWYCK_LIBRARIES "")
 
-# lorwyck_subsystem(world) makes lorwyck_world from src/world/*.cpp (not its sub-folders).
+# lorwyck_subsystem(ui) makes lorwyck_ui from src/ui/**/*.cpp: its own sub-folders (ui/hud) belong to it,
+# while a sub-folder that is a subsystem of its own (story/scripts) and the platform demo do not.
 function(lorwyck_subsystem sub)
     string(REPLACE "/" "_" name ${sub})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${sub}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${sub}/*.cpp)
+    foreach(other IN LISTS LORWYCK_SUBSYSTEMS)
+        string(FIND "${other}" "${sub}/" at)
+        if(at EQUAL 0)
+            list(FILTER sources EXCLUDE REGEX "/src/${other}/")
+        endif()
+    endforeach()
+    list(FILTER sources EXCLUDE REGEX "/src/platform/demo/")
     if(sub STREQUAL "tools/respack")
         list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     endif()

@@ -5,8 +5,8 @@
 #include "entities/cPlayerData.h"
 #include "entities/cSkillData.h"
 #include "items/cItemData.h"
-#include "items/cRecipeData.h"
-#include "items/cWindow_Crafting_ItemDataSlots.h"
+#include "items/crafting/cRecipeData.h"
+#include "items/crafting/cWindow_Crafting_ItemDataSlots.h"
 
 float cFormulaManagerBH::calcSkillMult_Generic(const cSkill* skillIn, float minValue) {
     return std::max(minValue, skillIn ? static_cast<float>(skillIn->mLevel) / 100.0f : 0.0f);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/DBRecipe.h"
+#include "items/crafting/DBRecipe.h"
 #include "platform/Component.h"
 
 class cRecipeActivityItem;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/DBShop.h"
+#include "items/trade/DBShop.h"
 
 // The game's shop table, built in code.
 class DBShopBH : public DBShop {

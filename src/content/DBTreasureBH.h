@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/DBTreasure.h"
+#include "items/trade/DBTreasure.h"
 
 // The game's treasure table, built in code.
 class DBTreasureBH : public DBTreasure {

@@ -27,7 +27,7 @@
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "saves/cWindow_SaveAnimation.h"
 #include "ui/cGUIManager.h"
-#include "ui/cWindow_Message.h"
+#include "ui/messages/cWindow_Message.h"
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
 

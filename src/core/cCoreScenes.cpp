@@ -32,10 +32,10 @@
 #include "saves/cWindow_Options.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
-#include "ui/cWindow_Corners_Blood.h"
-#include "ui/cWindow_Message.h"
-#include "ui/cWindow_PlayerStats.h"
-#include "ui/cWindow_QuickMessage.h"
+#include "ui/hud/cWindow_Corners_Blood.h"
+#include "ui/messages/cWindow_Message.h"
+#include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/messages/cWindow_QuickMessage.h"
 #include "world/cWorldTemplates.h"
 
 namespace {

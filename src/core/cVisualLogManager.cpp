@@ -2,7 +2,7 @@
 
 #include "story/cQuestData.h"
 #include "text/cLanguage.h"
-#include "ui/cWindow_PlayerStats.h"
+#include "ui/hud/cWindow_PlayerStats.h"
 
 void cVisualLogManager::init() {
     mData.clear();

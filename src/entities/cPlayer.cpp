@@ -13,7 +13,7 @@
 #include "platform/Object.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cInteractionManager.h"
-#include "ui/cDragAndDropManager.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/cPlayerWindowCollection.h"
 
 cPlayer::cPlayer(int indexIn) : mPlayerIndexInContainer(indexIn) {

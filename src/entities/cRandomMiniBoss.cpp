@@ -13,7 +13,7 @@
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
-#include "items/cRandomSpecialItemDrop.h"
+#include "items/trade/cRandomSpecialItemDrop.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 

@@ -19,7 +19,7 @@
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIManager.h"
-#include "ui/cJoypadWrapper.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
 #include "world/cCamera.h"

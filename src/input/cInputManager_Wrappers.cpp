@@ -3,7 +3,7 @@
 #include "core/cGameSettings.h"
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
-#include "ui/cJoypadWrapper.h"
+#include "ui/input/cJoypadWrapper.h"
 
 bool cInputManager::buttonWrapper_IsFreshPress_Sub(cInputManagerButton* keyb, cInputManagerButton* joyb,
                                                    bool flagDownIfTrue) {

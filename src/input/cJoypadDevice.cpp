@@ -9,7 +9,7 @@
 #include "input/cWindow_GamepadRemap.h"
 #include "platform/Input.h"
 #include "saves/cPlatform.h"
-#include "ui/cJoypadWrapper.h"
+#include "ui/input/cJoypadWrapper.h"
 
 namespace {
 

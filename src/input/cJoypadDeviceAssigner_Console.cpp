@@ -10,7 +10,7 @@
 #include "rules/cGameChanger.h"
 #include "saves/cPlatform.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
-#include "ui/cJoypadWrapper.h"
+#include "ui/input/cJoypadWrapper.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "input/cInputManager.h"
 #include "input/cWindow_Thumbpads.h"
 #include "platform/Input.h"
-#include "ui/cDragAndDropManager.h"
+#include "ui/input/cDragAndDropManager.h"
 
 void cTouch::setTouch(const pf::Touch& t) {
     mFingerID = t.fingerId;

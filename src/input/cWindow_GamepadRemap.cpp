@@ -18,8 +18,8 @@
 #include "saves/cPlatform.h"
 #include "text/cLanguage.h"
 #include "ui/cGUIManager.h"
-#include "ui/cJoypadWrapper.h"
-#include "ui/cWindow_Message.h"
+#include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cWindow_Message.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "rules/cGameChanger.h"
 #include "text/cLanguage.h"
 #include "ui/cGUITemplates.h"
-#include "ui/cJoypadWrapper.h"
+#include "ui/input/cJoypadWrapper.h"
 
 namespace {
 float worldX(const pf::Object* o) {

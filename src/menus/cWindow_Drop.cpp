@@ -1,8 +1,8 @@
 #include "menus/cWindow_Drop.h"
 
 #include "core/cGameSettings.h"
-#include "ui/cJoypadExtension_Button.h"
-#include "ui/cJoypadExtension_Window.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadExtension_Window.h"
 #include "platform/Object.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"

@@ -1,12 +1,12 @@
 #include "menus/cWindow_Equipment.h"
 
 #include "core/cGameSettings.h"
-#include "ui/cJoypadExtension_Button.h"
-#include "ui/cJoypadExtension_Window.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadExtension_Window.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
-#include "ui/cGUIButton_InvSlot.h"
+#include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 

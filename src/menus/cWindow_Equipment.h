@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/cGUIButtonCollection_EquipSlot.h"
+#include "ui/input/cGUIButtonCollection_EquipSlot.h"
 #include "ui/cWindow.h"
 
 // A seat's equipment window: one slot group per equipment slot under "equipSlotParent". The worn

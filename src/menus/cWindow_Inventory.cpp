@@ -1,8 +1,8 @@
 #include "menus/cWindow_Inventory.h"
 
 #include "core/cGameSettings.h"
-#include "ui/cJoypadExtension_Button.h"
-#include "ui/cJoypadExtension_Window.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadExtension_Window.h"
 
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
@@ -14,7 +14,7 @@
 #include "platform/RectTransform.h"
 #include "rules/cGameChanger.h"
 #include "ui/cClickInfo.h"
-#include "ui/cGUIButton_InvSlot.h"
+#include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 

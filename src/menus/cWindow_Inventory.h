@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/cGUIPageSystem.h"
+#include "ui/messages/cGUIPageSystem.h"
 #include "ui/cWindow.h"
 
 class cGUIButton_InvSlot;

@@ -8,7 +8,7 @@
 #include "entities/cCharacterData.h"
 #include "entities/cSkillData.h"
 #include "items/cItemData.h"
-#include "items/cRecipeData.h"
+#include "items/crafting/cRecipeData.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "rules/cActionManager.h"

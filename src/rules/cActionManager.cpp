@@ -36,9 +36,9 @@
 #include "story/DBQuest.h"
 #include "story/cInteractionManager.h"
 #include "story/cWindow_Dialogue.h"
-#include "ui/cGUIModule_OnScreenKeyboard.h"
+#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
 #include "ui/cPlayerWindowCollection.h"
-#include "ui/cWindow_Message.h"
+#include "ui/messages/cWindow_Message.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
 

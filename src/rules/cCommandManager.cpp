@@ -23,8 +23,8 @@
 #include "saves/cGameSaveManager.h"
 #include "saves/cNewGameManagerBH.h"
 #include "text/cLanguage.h"
-#include "ui/cGUIModule_OnScreenKeyboard.h"
-#include "ui/cWindow_Message.h"
+#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
+#include "ui/messages/cWindow_Message.h"
 #include "world/cMapManager.h"
 #include "world/cMapPosition.h"
 

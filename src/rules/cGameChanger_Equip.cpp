@@ -22,7 +22,7 @@
 #include "story/cLock.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
-#include "ui/cWindow_Message.h"
+#include "ui/messages/cWindow_Message.h"
 
 namespace {
 cEquipSlot* slotOf(cPlayerData* p, int slotIn) {

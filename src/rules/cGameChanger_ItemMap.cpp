@@ -19,7 +19,7 @@
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cInteractionManager.h"
-#include "ui/cWindow_QuickMessage.h"
+#include "ui/messages/cWindow_QuickMessage.h"
 #include "world/cMapItem.h"
 #include "world/cMapManager.h"
 #include "world/cMapObject.h"

@@ -16,7 +16,7 @@
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
-#include "items/cWindow_Crafting.h"
+#include "items/crafting/cWindow_Crafting.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "rules/cAction.h"
@@ -24,8 +24,8 @@
 #include "rules/cGameChanger.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
-#include "ui/cWindow_Message.h"
-#include "ui/cWindow_Message_Entry.h"
+#include "ui/messages/cWindow_Message.h"
+#include "ui/messages/cWindow_Message_Entry.h"
 
 namespace {
 const std::string IDENTIFY_TITLE = "鉴定中";

@@ -1,6 +1,6 @@
 #include "rules/cGameChanger.h"
 
-#include "ui/cWindow_Message.h"
+#include "ui/messages/cWindow_Message.h"
 
 // The identified or enchanted result and its OK box come with the item families; the progress box
 // still ends, so a full bar does not ask again every frame. LATER(items)

@@ -11,7 +11,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "ui/cGUIManager.h"
-#include "ui/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadExtension_Button.h"
 
 cGUIButton::cGUIButton(cWindow* parentWindowIn, pf::Object* gameObjectIn, int audioTypeIn)
     : mParentWindow(parentWindowIn), mGameObject(gameObjectIn), mSFX_AudioType(audioTypeIn) {

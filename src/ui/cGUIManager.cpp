@@ -11,13 +11,13 @@
 #include "platform/Object.h"
 #include "saves/cPlatform.h"
 #include "ui/cClickInfo.h"
-#include "ui/cDragAndDropManager.h"
-#include "ui/cJoypadWrapper.h"
+#include "ui/input/cDragAndDropManager.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
-#include "ui/cWindow_Fullmap.h"
-#include "ui/cWindow_Message.h"
-#include "ui/cWindow_SmartBoxModular_Main.h"
+#include "ui/hud/cWindow_Fullmap.h"
+#include "ui/messages/cWindow_Message.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "world/cFadeManager.h"
 
 namespace {

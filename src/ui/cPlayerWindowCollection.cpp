@@ -23,9 +23,9 @@
 #include "platform/Time.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cWindow.h"
-#include "ui/cWindow_Hotbar.h"
-#include "ui/cWindow_PlayerStats.h"
-#include "ui/cWindow_SmartBoxModular_Main.h"
+#include "ui/hud/cWindow_Hotbar.h"
+#include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 
 namespace {
 constexpr float SCALING_SPEED = 5.0f;

@@ -18,7 +18,7 @@
 #include "platform/Time.h"
 #include "story/cDialogueManager.h"
 #include "ui/cGUIManager.h"
-#include "ui/cWindow_Minimap.h"
+#include "ui/hud/cWindow_Minimap.h"
 #include "world/cCamera_FollowTargetExtra.h"
 #include "world/cMapPresenter.h"
 

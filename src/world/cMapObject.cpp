@@ -13,7 +13,7 @@
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
-#include "items/DBTreasure.h"
+#include "items/trade/DBTreasure.h"
 #include "platform/Animator.h"
 #include "platform/Atlas.h"
 #include "platform/CircleCollider.h"

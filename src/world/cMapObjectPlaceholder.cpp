@@ -1,7 +1,7 @@
 #include "world/cMapObjectPlaceholder.h"
 
-#include "items/DBTreasure.h"
-#include "items/cTreasureData.h"
+#include "items/trade/DBTreasure.h"
+#include "items/trade/cTreasureData.h"
 #include "world/DBMapObject.h"
 #include "world/cChunkManager.h"
 

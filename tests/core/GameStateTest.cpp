@@ -34,7 +34,7 @@
 #include "saves/cGameSaveDataBH.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cDialogueManager.h"
-#include "ui/cWindow_BossHP.h"
+#include "ui/hud/cWindow_BossHP.h"
 #include "world/cCamera.h"
 #include "world/cMapObject.h"
 #include "world/cMapPresenter.h"

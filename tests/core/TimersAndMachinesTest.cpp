@@ -12,7 +12,7 @@
 #include "saves/cPlatform.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "ui/cWindow_PlayerStats.h"
+#include "ui/hud/cWindow_PlayerStats.h"
 #include "world/cCamera.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "input/InputTestFixture.h"
 #include "platform/Camera.h"
 #include "story/cDialogueManager.h"
-#include "ui/cDragAndDropManager.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "world/cCamera.h"
 #include "world/cCamera_FollowTargetExtra.h"

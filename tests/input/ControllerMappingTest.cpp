@@ -7,7 +7,7 @@
 #include "platform/Files.h"
 #include "platform/TempFolder.h"
 #include "text/cLanguage.h"
-#include "ui/cWindow_Message.h"
+#include "ui/messages/cWindow_Message.h"
 
 // The controller mapping file "defaultControllerMapping.txt" from hand-made bytes and from the
 // writer, the presets, applying a set to a pad, and the wizard that fills a set.

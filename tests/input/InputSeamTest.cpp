@@ -10,7 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/Renderer.h"
 #include "rules/cGameChanger.h"
-#include "ui/cWindow_Message.h"
+#include "ui/messages/cWindow_Message.h"
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
 

@@ -24,9 +24,9 @@
 #include "platform/Time.h"
 #include "saves/cWindow_Options.h"
 #include "ui/cGUIManager.h"
-#include "ui/cJoypadWrapper.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
-#include "ui/cWindow_Fullmap.h"
+#include "ui/hud/cWindow_Fullmap.h"
 
 // Runs what the core runs for input each frame: the seats' input flows, the joypad assigner, the
 // game state's tick of the joypad assignment window, then hands the frame to the test.

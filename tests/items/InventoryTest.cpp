@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "items/DBItem.h"
-#include "items/DBTreasure.h"
+#include "items/trade/DBTreasure.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
 #include "items/cItemDrop.h"
-#include "items/cTreasureData.h"
+#include "items/trade/cTreasureData.h"
 #include "platform/Random.h"
 #include "world/cMapManager.h"
 

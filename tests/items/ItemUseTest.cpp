@@ -8,7 +8,7 @@
 #include "ItemsFixture.h"
 #include "core/cCore.h"
 #include "core/cVisualLogManager.h"
-#include "items/cWindow_Crafting.h"
+#include "items/crafting/cWindow_Crafting.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "world/cMapManager.h"

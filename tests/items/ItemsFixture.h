@@ -19,7 +19,7 @@
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "text/cLanguage.h"
-#include "ui/cWindow_Message.h"
+#include "ui/messages/cWindow_Message.h"
 
 namespace itemsfixture {
 

@@ -4,8 +4,8 @@
 
 #include "ItemsFixture.h"
 #include "content/DBRecipeBH.h"
-#include "items/cRecipeActivity.h"
-#include "items/cRecipeData.h"
+#include "items/crafting/cRecipeActivity.h"
+#include "items/crafting/cRecipeData.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "story/cLock.h"

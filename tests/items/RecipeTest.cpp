@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ItemsFixture.h"
-#include "items/DBRecipe.h"
-#include "items/cRecipeData.h"
-#include "items/cWindow_Crafting_ItemDataSlots.h"
+#include "items/crafting/DBRecipe.h"
+#include "items/crafting/cRecipeData.h"
+#include "items/crafting/cWindow_Crafting_ItemDataSlots.h"
 #include "story/cLock.h"
 
 namespace {

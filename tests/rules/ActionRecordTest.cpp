@@ -13,7 +13,7 @@
 #include "entities/cEntity.h"
 #include "entities/cSkillData.h"
 #include "items/cItemData.h"
-#include "items/cRecipeData.h"
+#include "items/crafting/cRecipeData.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "rules/cAction.h"

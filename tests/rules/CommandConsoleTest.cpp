@@ -29,7 +29,7 @@
 #include "saves/cWindow_Options.h"
 #include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
-#include "ui/cWindow_Message.h"
+#include "ui/messages/cWindow_Message.h"
 #include "world/DBTerrain.h"
 #include "world/cMapManager.h"
 

@@ -23,7 +23,7 @@
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
-#include "ui/cWindow_Corners_Blood.h"
+#include "ui/hud/cWindow_Corners_Blood.h"
 #include "world/cCamera.h"
 #include "world/cMapText.h"
 #include "world/cWorldTemplates.h"

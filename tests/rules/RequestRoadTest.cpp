@@ -7,7 +7,7 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "ui/cGUIManager.h"
-#include "ui/cWindow_Message.h"
+#include "ui/messages/cWindow_Message.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/cWindow_Message_Entry.h"
+#include "ui/messages/cWindow_Message_Entry.h"
 
 namespace testsupport {
 

@@ -4,9 +4,9 @@
 
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
-#include "ui/cJoypadExtension_Button.h"
-#include "ui/cJoypadExtension_Window.h"
-#include "ui/cJoypadWrapper.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadExtension_Window.h"
+#include "ui/input/cJoypadWrapper.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cGUI_UserScale.h"
-#include "ui/cWindow_Message.h"
+#include "ui/messages/cWindow_Message.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "items/cItemData.h"
 #include "platform/Label.h"
 #include "text/cLanguage.h"
-#include "ui/cGUIProgressBar.h"
-#include "ui/cJoypadWrapper.h"
-#include "ui/cWindow_Message.h"
+#include "ui/messages/cGUIProgressBar.h"
+#include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cWindow_Message.h"
 
 namespace {
 

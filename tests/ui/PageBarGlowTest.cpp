@@ -8,9 +8,9 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "text/cLanguage.h"
-#include "ui/cGUIPageSystem.h"
-#include "ui/cGUIProgressBar.h"
-#include "ui/cGUI_ItemGlow.h"
+#include "ui/messages/cGUIPageSystem.h"
+#include "ui/messages/cGUIProgressBar.h"
+#include "ui/messages/cGUI_ItemGlow.h"
 
 namespace {
 

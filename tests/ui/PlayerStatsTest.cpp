@@ -17,10 +17,10 @@
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
-#include "ui/cGUIModule_CompanionStats.h"
-#include "ui/cGUIModule_StatusIconBar.h"
-#include "ui/cWindow_Corners_Blood.h"
-#include "ui/cWindow_PlayerStats.h"
+#include "ui/hud/cGUIModule_CompanionStats.h"
+#include "ui/hud/cGUIModule_StatusIconBar.h"
+#include "ui/hud/cWindow_Corners_Blood.h"
+#include "ui/hud/cWindow_PlayerStats.h"
 
 namespace {
 

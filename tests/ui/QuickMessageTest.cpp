@@ -8,9 +8,9 @@
 #include "input/cJoypadDeviceAssigner.h"
 #include "platform/Animator.h"
 #include "platform/Label.h"
-#include "ui/cJoypadWrapper.h"
-#include "ui/cWindow_QuickMessage.h"
-#include "ui/cWindow_SuperMessage.h"
+#include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cWindow_QuickMessage.h"
+#include "ui/messages/cWindow_SuperMessage.h"
 
 namespace {
 

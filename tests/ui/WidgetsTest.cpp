@@ -9,9 +9,9 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "story/cPOIData.h"
-#include "ui/cGUIButton_InvSlot.h"
-#include "ui/cGUIButton_Widgets.h"
-#include "ui/cGUI_ItemGlow.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cGUIButton_Widgets.h"
+#include "ui/messages/cGUI_ItemGlow.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_PlayerMenu.h"
 #include "menus/cWindow_Skills.h"
-#include "ui/cGUIButton_InvSlot.h"
-#include "ui/cJoypadWrapper.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "input/cInputManager.h"
 #include "platform/Input.h"
-#include "ui/cJoypadWrapper.h"
-#include "ui/cWindow_Message.h"
-#include "ui/cWindow_SmartBoxModular_Main.h"
+#include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cWindow_Message.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 
 // Centre of the screen on the 1280 x 720 test screen, in screen pixels (origin bottom left).
 static const pf::Vec2 CENTRE{640, 360};

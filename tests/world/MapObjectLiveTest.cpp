@@ -16,7 +16,7 @@
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
-#include "items/DBTreasure.h"
+#include "items/trade/DBTreasure.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "platform/Animator.h"
