@@ -1,18 +1,53 @@
 #pragma once
 
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Component.h"
+
 class cAudioClipGroup;
 class cMapPosition;
 
-// Sound effects from clip groups.
-class cAudioSFX {
+namespace pf {
+class AudioSource;
+}
+
+// Sound effects from clip groups: the one entry point through which every sound effect starts. A play picks a
+// variation, applies the sound-effect volume, may be attenuated by the distance to the camera, and is dropped when
+// its group has spent its plays of the current repeat-protection window. The scene object is a singleton that
+// survives scene changes; its per-frame call restarts the protection window, and each group plays through an audio
+// source of its own on it. Without an instance (tools, tests) plays still spend their counts but sound nowhere.
+class cAudioSFX : public pf::Component {
 public:
-    cAudioSFX() = delete;
+    inline static cAudioSFX* mInstance = nullptr;
+    inline static bool mHasBeenInit = false;
     inline static cAudioClipGroup* sSlowMo_Start = nullptr;
     inline static cAudioClipGroup* sSlowMo_End = nullptr;
 
-    // Plays one clip of the group; nothing for no group or while the window has no focus.
+    static constexpr float CANPLAYAGAIN_DELAY = 0.18f;
+    inline static float mCanPlayAgainTimeLeft = CANPLAYAGAIN_DELAY;
+    inline static int mSFX_CanPlayAgainArray_Total = 0;
+    inline static std::vector<cAudioClipGroup*> mSFX_CanPlayAgainArray = std::vector<cAudioClipGroup*>(20, nullptr);
+
+    void onCreate() override;
+    void onDestroy() override;
+    void update() override;
+
+    // Plays one clip of the group; nothing for no group, while the window has no focus, or when the group's
+    // plays of this window are spent.
     static void play(cAudioClipGroup* clipGroupIn, float volumeMultIn);
+    // Falls linearly from 1 at the camera to 0 at the hearing distance; not played at 5 % or less.
     static void playFromDistance(cAudioClipGroup* clipGroupIn, const cMapPosition* posIn, float volumeMultIn);
+    // The same against the very-near distance, × 1.2 and capped at 1; not played at 10 % or less.
     static void playFromDistance_OnlyIfVeryNear(cAudioClipGroup* clipGroupIn, const cMapPosition* posIn,
                                                 float volumeMultIn);
+
+    // The repeat-protection window: restarts every listed group's count once the window has run out.
+    static void protectionWindow_Advance(float unscaledDeltaIn);
+    // The source a group plays through; none without an instance.
+    static pf::AudioSource* audioSource_Get(const cAudioClipGroup* clipGroupIn);
+    static void resetAllForTest();
+
+private:
+    std::unordered_map<const cAudioClipGroup*, pf::AudioSource*> mSources;
 };

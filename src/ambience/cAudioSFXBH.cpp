@@ -3,10 +3,10 @@
 #include "ambience/cAudioSFX.h"
 #include "core/cGameSettings.h"
 
-cAudioClipGroup* cAudioSFXBH::group(const std::string& pathIn) {
+cAudioClipGroup* cAudioSFXBH::group(const std::string& pathIn, int protectionIn) {
     std::string base = std::string(cGameSettings::PATH_AUDIO_SFX) + pathIn;
     mOwned.push_back(std::make_unique<cAudioClipGroup>(std::vector<std::string>{base}));
-    return mOwned.back().get();
+    return mOwned.back()->sfx_SetProtection(protectionIn);
 }
 
 std::vector<std::string> cAudioSFXBH::variationPaths(const std::string& stemIn, int countIn) {
@@ -16,25 +16,26 @@ std::vector<std::string> cAudioSFXBH::variationPaths(const std::string& stemIn, 
     return out;
 }
 
-cAudioClipGroup* cAudioSFXBH::groupVariations(const std::string& stemIn, int countIn, float volumeIn) {
+cAudioClipGroup* cAudioSFXBH::groupVariations(const std::string& stemIn, int countIn, float volumeIn,
+                                              int protectionIn) {
     mOwned.push_back(std::make_unique<cAudioClipGroup>(
         variationPaths(std::string(cGameSettings::PATH_AUDIO_SFX) + stemIn, countIn)));
     mOwned.back()->mVolume = volumeIn;
-    return mOwned.back().get();
+    return mOwned.back()->sfx_SetProtection(protectionIn);
 }
 
 void cAudioSFXBH::init() {
     if (mHasInit) return;
     mHasInit = true;
     // The footstep groups must exist before the terrain table is built.
-    sFootsteps_Grass = group("footsteps_grass");
-    sFootsteps_Dirt = group("footsteps_dirt");
-    sFootsteps_Wood = group("footsteps_wood");
-    sFootsteps_Tile = group("footsteps_tile");
-    sFootsteps_Water = group("footsteps_water");
-    sFootsteps_Gravel = group("footsteps_gravel");
-    sFootsteps_Snow = group("footsteps_snow");
-    sFootsteps_Sand = group("footsteps_sand");
+    sFootsteps_Grass = group("footsteps_grass", -1);
+    sFootsteps_Dirt = group("footsteps_dirt", -1);
+    sFootsteps_Wood = group("footsteps_wood", -1);
+    sFootsteps_Tile = group("footsteps_tile", -1);
+    sFootsteps_Water = group("footsteps_water", -1);
+    sFootsteps_Gravel = group("footsteps_gravel", -1);
+    sFootsteps_Snow = group("footsteps_snow", -1);
+    sFootsteps_Sand = group("footsteps_sand", -1);
     sMO_Minecart = group("mo_minecart");
     sMO_MinecartObstacleBreak = group("mo_minecartObstacleBreak");
     sMO_BreakGeneric = group("mo_BreakGeneric");
@@ -76,9 +77,9 @@ void cAudioSFXBH::init() {
     sGUI_ButtonBack = group("gui_buttonBack");
     sGUI_SaveGame = group("gui_saveGame");
     sGUI_ButtonClickedDisabledButton = group("gui_buttonClickedDisabledButton");
-    hit_S = groupVariations("hit_S_", STANDIN_VARIATIONS, 0.684f);
-    hit_M = groupVariations("hit_M_", STANDIN_VARIATIONS, 0.54f);
-    hit_L = groupVariations("hit_L_", STANDIN_VARIATIONS, 0.54f);
+    hit_S = groupVariations("hit_S_", STANDIN_VARIATIONS, 0.684f, 4);
+    hit_M = groupVariations("hit_M_", STANDIN_VARIATIONS, 0.54f, 4);
+    hit_L = groupVariations("hit_L_", STANDIN_VARIATIONS, 0.54f, 3);
     hit_Player = groupVariations("hit_P_", STANDIN_VARIATIONS, 0.72f);
     hit_Skele = groupVariations("hit_Skel_", STANDIN_VARIATIONS, 0.522f);
     hit_Ghost = groupVariations("hit_Ghost_", STANDIN_VARIATIONS, 0.63f);
@@ -92,6 +93,7 @@ void cAudioSFXBH::init() {
     cAudioSFX::sSlowMo_Start = group("slowmo_start");
     cAudioSFX::sSlowMo_End = group("slowmo_end");
     initItemSounds();
+    cAudioSFX::mHasBeenInit = true;
 }
 
 void cAudioSFXBH::resetAllForTest() {
@@ -103,5 +105,8 @@ void cAudioSFXBH::resetAllForTest() {
     mVoiceArray_Pain.clear();
     hit_S = hit_M = hit_L = hit_Player = hit_Skele = hit_Ghost = sEntity_MonsterDie = sEntity_BossBeat = nullptr;
     mVoice_Pain_L = mVoice_Pain_M = mVoice_Pain_H = nullptr;
+    // The player's protection list points into the groups about to go.
+    cAudioSFX::resetAllForTest();
+    cAudioSFX::mHasBeenInit = false;
     mOwned.clear();
 }

@@ -111,6 +111,8 @@ public:
 
 private:
     inline static std::vector<std::unique_ptr<cAudioClipGroup>> mOwned;
-    static cAudioClipGroup* group(const std::string& pathIn);
-    static cAudioClipGroup* groupVariations(const std::string& stemIn, int countIn, float volumeIn);
+    // protectionIn: plays per repeat-protection window, -1 for none (footsteps).
+    static cAudioClipGroup* group(const std::string& pathIn, int protectionIn = 1);
+    static cAudioClipGroup* groupVariations(const std::string& stemIn, int countIn, float volumeIn,
+                                            int protectionIn = 1);
 };

@@ -15,6 +15,7 @@
 #include "rules/cGameChanger.h"
 
 #include "ambience/cAudioMusicBH.h"
+#include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
 #include "ambience/cLightManager.h"
 #include "combat/cBuff.h"
@@ -69,6 +70,8 @@ void cCore::onCreate() {
     }
     mInstance = this;
     object()->setKeepAcrossScenes(true);
+    // The sound player lives on the entry object, so it outlives every scene like the core does.
+    object()->addComponent<cAudioSFX>();
     startUp();
 }
 

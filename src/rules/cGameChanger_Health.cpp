@@ -8,6 +8,7 @@
 #include "ambience/cAudioSFXBH.h"
 #include "combat/cElementData.h"
 #include "combat/cElementStats.h"
+#include "content/DBMountBH.h"
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
@@ -15,17 +16,19 @@
 #include "entities/cAIManagerBH.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
+#include "entities/cEntityExtension_Mount.h"
 #include "entities/cEntityPlaceholder.h"
+#include "entities/cMount.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "input/cInputManager.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
-#include "ui/input/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "world/cCamera.h"
 #include "world/cMapHPBar.h"
 #include "world/cMapText.h"
@@ -124,7 +127,10 @@ bool cGameChanger::modifyHP(cEntity* e, float amountIn, float& amountModifiedRef
             else
                 cAudioSFX::playFromDistance(hurtSoundOf(e), e->mMapPosition, 1.0f);
             if (e->mPlayerData) {
-                // LATER(entities): the mount's hit animation while riding.
+                if (e->mExtension_Mount && e->mExtension_Mount->mCurrentMount) {
+                    cMount* m = e->mExtension_Mount->mCurrentMount;
+                    DBMountBH::animExtra_PlayHit(m->mMountData, m->mSpineHelper);
+                }
                 ability_RemoveStealthIfHaveIt(e);
             }
         }

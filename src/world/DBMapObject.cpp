@@ -26,7 +26,7 @@ cUniquePrefabData* DBMapObject::uniquePrefab_ResolveFromPrefab(std::string_view 
     cUniquePrefabData* u = mOwnedPrefabData.back().get();
     u->mPrefab = std::string(prefabIn);
     u->init_AsMapObject(arraySizeInIfNew);
-    // LATER(entities): mark the entry skeleton-based when its template carries a skeleton.
+    // Known once the template's first object exists (cMapObject::container_FindFree).
     u->mIsSpineBased = false;
     mUniquePrefabData.push_back(u);
     ++mUniquePrefabData_Total;

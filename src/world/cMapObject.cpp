@@ -13,12 +13,14 @@
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cSpineHelper.h"
 #include "items/trade/DBTreasure.h"
-#include "platform/Animator.h"
 #include "platform/Atlas.h"
 #include "platform/CircleCollider.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
+#include "platform/SkeletonAnimation.h"
+#include "platform/SkeletonData.h"
 #include "platform/SortingGroup.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
@@ -54,6 +56,9 @@ cEntity* entityOf(const pf::Collider* c) {
 }
 } // namespace
 
+cMapObject::cMapObject() = default;
+cMapObject::~cMapObject() = default;
+
 int cMapObject::grownLength(int lengthIn) {
     const int grown = static_cast<int>(static_cast<float>(lengthIn) * 1.8f);
     return grown > lengthIn ? grown : lengthIn + 1;
@@ -86,6 +91,8 @@ cMapObject* cMapObject::container_FindFree(cUniquePrefabData* u) {
     if (!m) m = o->addComponent<cMapObject>();
     m->mUniquePrefabData = u;
     m->initFromJustSpawned();
+    // Whether the template animates is known once its first object exists.
+    u->mIsSpineBased = m->mSpineHelper != nullptr;
     u->mMapPresenter_MapObject[static_cast<size_t>(u->mMapPresenterTotal++)] = m;
     u->mMapPresenterTotalInUse = u->mMapPresenterTotal;
     return m;
@@ -106,8 +113,13 @@ bool cMapObject::initFromJustSpawned() {
     pf::Object* o = object();
     if (!mSpriteRenderer) mSpriteRenderer = o->getComponent<pf::SpriteRenderer>();
     pf::Object* first = o->children().empty() ? nullptr : o->children().front();
-    mAnimator = o->getComponent<pf::Animator>();
-    if (!mAnimator && first) mAnimator = first->getComponent<pf::Animator>();
+    pf::SkeletonAnimation* skeleton = o->getComponent<pf::SkeletonAnimation>();
+    if (!skeleton && first) skeleton = first->getComponent<pf::SkeletonAnimation>();
+    if (skeleton && !mSpineHelper) {
+        mSpineHelperOwned = std::make_unique<cSpineHelper>(
+            skeleton, [this](pf::TrackEntry* entry, const std::string& name) { anim_HandleEvent(entry, name); });
+        mSpineHelper = mSpineHelperOwned.get();
+    }
     mCollider = o->getComponent<pf::Collider>();
     mSortingGroup = o->getComponent<pf::SortingGroup>();
     if (!mSortingGroup && first) mSortingGroup = first->getComponent<pf::SortingGroup>();
@@ -136,7 +148,9 @@ bool cMapObject::initFromNewData(cMapObjectPlaceholder* p) {
     mMapPosition = &p->mMapPosition;
     object()->setPosition(mMapPosition->getOrmetPosition());
     setSortingOrder();
-    // LATER(entities): apply mSpineSkinName on skeleton templates once skeletons land.
+    if (mUniquePrefabData && mUniquePrefabData->mIsSpineBased && mSpineHelper && mMapObjectData &&
+        !mMapObjectData->mSpineSkinName.empty())
+        mSpineHelper->setSkin(mMapObjectData->mSpineSkinName);
     if (mCollider_Circle_VaryingRadius && mMapObjectData)
         mCollider_Circle_VaryingRadius->setRadius(mCollider_Circle_VaryingRadius_OriginalRadius *
                                                   mMapObjectData->mCollider_SpecialUseSizeMultiplier);
@@ -247,16 +261,19 @@ bool cMapObject::lock_IsLocked() const {
 
 // ---- Animation -------------------------------------------------------------------------------------------
 
-bool cMapObject::animHas(std::string_view name, int track) const {
-    return mAnimator && mAnimator->hasState(name, track);
+bool cMapObject::animHas(std::string_view name) const {
+    if (!mSpineHelper || !mSpineHelper->mSkeleton_Animation) return false;
+    const pf::SkeletonData* d = mSpineHelper->mSkeleton_Animation->skeletonData();
+    return d && d->findAnimation(name);
 }
 
-bool cMapObject::animPlay(std::string_view name, int track, bool loop, bool kept, bool skipToEnd) {
-    // LATER(entities): play through cSpineHelper once skeletons land
-    (void)loop; // the stand-in clips carry their own looping
-    if (!animHas(name, track)) return false;
-    if (kept && !skipToEnd && mAnimator->currentState(track) == name && mAnimator->isPlaying(track)) return true;
-    return mAnimator->play(name, track, skipToEnd ? 1.0f : 0.0f);
+bool cMapObject::animPlay(std::string_view name, int track, bool loop, bool kept, bool skipToEnd, float speed,
+                          float mixSpeedMult) {
+    // A clip the kind's rig lacks is no request at all, so a rig without it never logs a missing animation.
+    if (!animHas(name)) return false;
+    mSpineHelper->play(std::string(name), loop, track, kept, skipToEnd, true, speed, false, mixSpeedMult, false);
+    const pf::TrackEntry* e = mSpineHelper->current(track);
+    return e && e->name() == name;
 }
 
 void cMapObject::animPlay_ChestOpen() {
@@ -266,18 +283,18 @@ void cMapObject::animPlay_ChestClose() {
     animPlay(ANIM_CHEST_CLOSE, 0, false, true, false);
 }
 void cMapObject::animPlay_Delete() {
-    if (!mAnimator) return;
+    if (!mSpineHelper) return;
     if (animPlay(ANIM_DELETE, 0, false, false, false)) setState(P::STATE_DELETINGANIMATION);
 }
 void cMapObject::animPlay_Wobble() {
-    // LATER(entities): queue "idle" after the wobble once skeleton tracks can queue.
-    animPlay(cUtil::randomBool() ? "wobble" : "wobble2", 0, false, false, false);
+    if (animPlay(cUtil::randomBool() ? "wobble" : "wobble2", 0, false, false, false, 1.0f, 0.05f))
+        mSpineHelper->queue("idle", false, 0);
 }
 void cMapObject::animPlay_Trap(bool isActive, bool immediately) {
     animPlay(isActive ? ANIM_TRAP_ACTIVE : ANIM_TRAP_INACTIVE, 0, isActive, false, immediately);
 }
 
-void cMapObject::onAnimationEvent(const std::string& name) {
+void cMapObject::anim_HandleEvent(pf::TrackEntry*, const std::string& name) {
     if (name == "collisionDisable") {
         if (mCollider) mCollider->setEnabled(false);
     } else if (name == "collisionEnable") {
@@ -342,9 +359,9 @@ void cMapObject::update() {
         }
     }
     // The fade of a breakable playing its deletion.
-    if (mSpriteRenderer && mAnimator && getState() == P::STATE_DELETINGANIMATION) {
+    if (mSpriteRenderer && mSpineHelper && getState() == P::STATE_DELETINGANIMATION) {
         pf::Color32 c = mSpriteRenderer->color();
-        const float t = std::min(1.0f, std::max(0.0f, mAnimator->normalizedTime(0)));
+        const float t = std::min(1.0f, std::max(0.0f, mSpineHelper->getPercThroughTrackAnim_Slow(0)));
         c.a = static_cast<uint8_t>(255.0f * (1.0f - t));
         mSpriteRenderer->setColor(c);
     }
@@ -460,8 +477,7 @@ void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
         if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSPINNERS || sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSHOOT ||
             sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH) {
             const float dir = mMapObjectData->mMiscDirection;
-            animPlay(dir < 0 ? "rotateCCW" : "rotateCW", 0, true, true, false);
-            if (mAnimator && dir != 0.0f) mAnimator->speed = std::fabs(dir);
+            animPlay(dir < 0 ? "rotateCCW" : "rotateCW", 0, true, true, false, std::fabs(dir));
             if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH)
                 if (cSwitchData* s = DBSwitch::getSafe(getFlag_Int1()))
                     animPlay(s->mIsActive ? "switchOn" : "switchOff", 1, false, true, skip);
@@ -560,7 +576,7 @@ bool cMapObject::processHit(cProjectile* pIn) {
         playSound(SOUND_HIT, false);
         return spent;
     case DBMapObject::BASETYPE_BREAKABLE: {
-        if (mAnimator && mStatHP > 0.0f) animPlay_Wobble();
+        if (mSpineHelper && mStatHP > 0.0f) animPlay_Wobble();
         const float mult = data ? data->mCombat_DamageMult : 1.0f;
         cGameChanger::mapObject_ModifyHP(-(cUtil::randomFloat(1.0f, 8.0f) * mult), this);
         if (mStatHP <= 0.0f)
@@ -586,7 +602,7 @@ bool cMapObject::processHit(cProjectile* pIn) {
         return spent;
     case DBMapObject::BASETYPE_CHEST:
         playSound(SOUND_HIT, false);
-        if (mAnimator && getState() != P::STATE_CHEST_OPEN) animPlay_Wobble();
+        if (mSpineHelper && getState() != P::STATE_CHEST_OPEN) animPlay_Wobble();
         return spent;
     default:
         if (mMapObjectData->mSubType == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH && important)

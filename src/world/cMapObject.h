@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +17,13 @@ class cProjectile;
 class cSwitchData;
 class cTreasureData;
 class cMapHPBar;
+class cSpineHelper;
 namespace pf {
+class TrackEntry;
 class SpriteRenderer;
 class Collider;
 class CircleCollider;
 class SortingGroup;
-class Animator;
 class Object;
 } // namespace pf
 
@@ -53,13 +55,16 @@ public:
     pf::SortingGroup* mSortingGroup = nullptr;
     // The muzzle of a rotating shooter.
     pf::Object* mTransform_MiscSignificantTransform = nullptr;
-    // The template's clips; null for a template that does not animate.
-    pf::Animator* mAnimator = nullptr;
+    // The wrapper of the template's skeleton; null for a template that does not animate.
+    cSpineHelper* mSpineHelper = nullptr;
     cEntity* mMount_BeingRiddenByEntity = nullptr;
     cEntity* mDestroyedByEntity = nullptr;
     float mStatHP = 1.0f;
     // The health bar over the object, or null.
     cMapHPBar* mMapHPBar = nullptr;
+
+    cMapObject();
+    ~cMapObject() override;
 
     // A free or new object of that template, not yet initialised; null only for a missing pool record.
     static cMapObject* container_FindFree(cUniquePrefabData* prefabDataIn);
@@ -110,7 +115,8 @@ public:
     void onTriggerEnter(pf::Collider* other) override;
     void onTriggerExit(pf::Collider* other) override;
     void onCollisionEnter(pf::Collider* other) override;
-    void onAnimationEvent(const std::string& name) override;
+    // The skeleton's events.
+    void anim_HandleEvent(pf::TrackEntry* entryIn, const std::string& name);
 
     // The pool's growth: length x 1.8, but always at least one more slot.
     static int grownLength(int lengthIn);
@@ -119,9 +125,9 @@ private:
     // A template the pack does not carry yet still shows the object: a plain tinted square.
     static pf::Object* spawnStandIn(const cUniquePrefabData* prefabDataIn);
     // The one place clips are started. kept = not restarted when it is already playing.
-    // LATER(entities): play through cSpineHelper once skeletons land
-    bool animPlay(std::string_view name, int track, bool loop, bool kept, bool skipToEnd);
-    bool animHas(std::string_view name, int track = 0) const;
+    bool animPlay(std::string_view name, int track, bool loop, bool kept, bool skipToEnd, float speed = 1.0f,
+                  float mixSpeedMult = 1.0f);
+    bool animHas(std::string_view name) const;
     void playSound(int which, bool veryNear);
     // The cells under the object follow its state (footprint and sight); see cMapManager and cLOSManager.
     void bake();
@@ -137,4 +143,5 @@ private:
     // The template's own child layout, kept from the first spawn, so randomising never builds on itself.
     std::vector<pf::Vec2> mChildLocalPositions;
     std::vector<pf::Vec2> mChildLocalScales;
+    std::unique_ptr<cSpineHelper> mSpineHelperOwned;
 };

@@ -5,10 +5,11 @@
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
-#include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/CircleCollider.h"
 #include "platform/Object.h"
+#include "platform/SkeletonAnimation.h"
+#include "platform/SkeletonData.h"
 #include "platform/SortingGroup.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
@@ -97,73 +98,41 @@ const std::vector<TemplateSpec>& specs() {
     return s;
 }
 
-pf::AnimationClip clip(const char* name, float length, bool loop, std::vector<pf::AnimationEvent> events = {}) {
-    pf::AnimationClip c;
-    c.name = name;
-    c.length = length;
-    c.loop = loop;
-    c.events = std::move(events);
-    return c;
-}
-
-// The kind's clips: event-only timelines (the sprite comes from the type, not from the clip).
-void addRig(pf::Object* o, Rig rig) {
-    if (rig == Rig::None) return;
-    auto* a = o->addComponent<pf::Animator>();
+// The kind's rig in the resource pack: its clips and events ("Skeletons/mapObject_<kind>").
+const char* rigName(Rig rig) {
     switch (rig) {
     case Rig::Door:
-        a->addState(clip("idle", 0.1f, false));
-        a->addState(clip("open", 0.25f, false));
-        a->addState(clip("close", 0.25f, false));
-        // The lock's clips play on their own track so the door can open while the lock animates.
-        a->addState(clip("lock_Close", 0.1f, false), 1);
-        a->addState(clip("lock_Open", 0.3f, false), 1);
-        a->addState(clip("lock_Waggle", 0.3f, false), 1);
-        break;
+        return "door";
     case Rig::Gate:
-        a->addState(clip("idle", 0.1f, false));
-        a->addState(clip("open", 0.4f, false));
-        a->addState(clip("close", 0.4f, false));
-        break;
+        return "gate";
     case Rig::Chest:
-        a->addState(clip("idle", 0.1f, false));
-        a->addState(clip("open", 0.3f, false, {{0.0f, "sfxUse"}}));
-        a->addState(clip("close", 0.3f, false));
-        break;
+        return "chest";
     case Rig::Breakable:
-        a->addState(clip("idle", 0.1f, false));
-        a->addState(clip("wobble", 0.25f, false));
-        a->addState(clip("wobble2", 0.25f, false));
-        a->addState(clip("delete", 0.4f, false, {{0.0f, "sfxBreak"}, {0.4f, "requestDelete"}}));
-        break;
+        return "breakable";
     case Rig::Trap:
-        a->addState(clip("idle", 0.5f, true));
-        a->addState(clip("open", 0.3f, false));
-        a->addState(clip("idleActive", 0.5f, true));
-        a->addState(clip("idleInactive", 0.5f, true));
-        break;
+        return "trap";
     case Rig::Switch:
-        a->addState(clip("open", 0.2f, false));
-        a->addState(clip("close", 0.2f, false));
-        break;
+        return "switch";
     case Rig::Orb:
-        a->addState(clip("idle", 0.5f, true));
-        a->addState(clip("used", 0.3f, false));
-        break;
+        return "orb";
     case Rig::Spawn:
-        a->addState(clip("idle", 0.5f, true));
-        a->addState(clip("track_1_spin", 1.0f, true), 1);
-        break;
+        return "spawn";
     case Rig::Portal:
-        a->addState(clip("idle", 0.5f, true));
-        a->addState(clip("justCreatedManually", 0.5f, false));
-        break;
+        return "portal";
     case Rig::Idle:
-        a->addState(clip("idle", 0.5f, true));
-        break;
+        return "idle";
     case Rig::None:
         break;
     }
+    return nullptr;
+}
+
+// The skeleton goes on the first child, where the live object looks for it; the type's sprite stays on the object.
+void addRig(pf::Object* o, Rig rig) {
+    const char* name = rigName(rig);
+    if (!name) return;
+    pf::Object* spine = pf::Object::create("spine", o);
+    spine->addComponent<pf::SkeletonAnimation>(pf::SkeletonData::load(std::string("Skeletons/mapObject_") + name));
 }
 
 pf::Object* build(const TemplateSpec& t) {
@@ -188,6 +157,7 @@ pf::Object* build(const TemplateSpec& t) {
     case Shape::None:
         break;
     }
+    addRig(o, t.rig);
     if (t.treeParts) {
         const struct {
             const char* name;
@@ -208,7 +178,6 @@ pf::Object* build(const TemplateSpec& t) {
         p->setColor({110, 100, 90, 255});
         p->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     }
-    addRig(o, t.rig);
     auto* m = o->addComponent<cMapObject>();
     // The breakables' circle follows each type's size.
     if (t.rig == Rig::Breakable) m->mCollider_Circle_VaryingRadius = circle;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ambience/cAudioCollection_Entity.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "combat/cElementStats.h"
 #include "combat/cFactionData.h"
 #include "content/DBElementBH.h"
@@ -17,7 +20,11 @@
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "platform/App.h"
+#include "platform/Audio.h"
+#include "platform/AudioSource.h"
+#include "platform/Object.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/TextRenderer.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
@@ -25,6 +32,7 @@
 #include "saves/cGameSaveManager.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
 #include "world/cCamera.h"
+#include "world/cMapPosition.h"
 #include "world/cMapText.h"
 #include "world/cWorldTemplates.h"
 
@@ -394,4 +402,28 @@ TEST(RuleHub, TheOncePerFrameRespawnMessageFlagClearsAtTheFramesEnd) {
     EXPECT_FALSE(cGameChanger::mAutosortType_EquippedFirst);
     ASSERT_NE(cGameChanger::mCreature_MorphData, nullptr);
     EXPECT_EQ(cGameChanger::mCreature_MorphData->mCreature, nullptr);
+}
+
+// The hit reaches the sound player: the body's hurt group sounds from the creature's place by the camera.
+TEST_F(Health, AHitCreatureIsHeardThroughItsBodysHurtSound) {
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    pf::App::initHeadlessForTest();
+    pf::Audio::init();
+    pf::Object::create("sound player")->addComponent<cAudioSFX>();
+    cAudioSFXBH::init();
+    cEntityData body;
+    cAudioCollection_Entity sounds(cAudioSFXBH::hit_S, nullptr);
+    body.mAudioCollection = &sounds;
+    e.mEntityData = &body;
+    *e.mMapPosition = cMapPosition(0, 0, 0);
+    cCamera::mCurrentTransformPosition_AsVector2 = {0, 0};
+    float applied = 0;
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, -10, applied, nullptr, true, false));
+    pf::AudioSource* heard = cAudioSFX::audioSource_Get(cAudioSFXBH::hit_S);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_TRUE(heard->isPlaying());
+    e.mEntityData = nullptr;
+    pf::App::shutdownForTest();
+    pf::Audio::shutdown();
+    pf::Audio::clearCache();
 }

@@ -16,17 +16,20 @@
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
-#include "items/trade/DBTreasure.h"
+#include "entities/cSpineHelper.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
-#include "platform/Animator.h"
+#include "items/trade/DBTreasure.h"
+#include "platform/AnimationState.h"
 #include "platform/App.h"
 #include "platform/Atlas.h"
 #include "platform/AtlasWriter.h"
 #include "platform/CircleCollider.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
+#include "platform/Resources.h"
 #include "platform/Rigidbody.h"
+#include "platform/Skeleton.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
 #include "rules/cGameChanger.h"
@@ -79,6 +82,8 @@ class MapObjectLiveTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
+        // The templates' skeletons come from the resource pack.
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
         pf::App::initHeadlessForTest();
         cMapPresenter::resetAllForTest();
         cCamera::resetAllForTest();
@@ -116,6 +121,11 @@ protected:
     static cMapObject* live(int placeholder) {
         return cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(placeholder)]->mLinkedMapObject;
     }
+    // The clip on a track of the object's skeleton, or "" when the track is empty.
+    static std::string clip(const cMapObject* m, int track = 0) {
+        const pf::TrackEntry* e = m && m->mSpineHelper ? m->mSpineHelper->current(track) : nullptr;
+        return e ? e->name() : "";
+    }
     static uint8_t collision(int x, int y) { return tile(x, y)->mBakedCollisionType_Final; }
     static uint8_t grass() { return terrainNumber(DBTerrainBH::rGrass); }
 };
@@ -130,7 +140,7 @@ TEST_F(MapObjectLiveTest, ABreakableWithoutADeletionClipIsGoneForGood) {
     showAt(20, 20);
     cMapObject* m = live(0);
     ASSERT_NE(m, nullptr);
-    ASSERT_EQ(m->mAnimator, nullptr);
+    ASSERT_EQ(m->mSpineHelper, nullptr);
     m->collision_DoMapObjectDeath(nullptr);
     EXPECT_EQ(cMapObjectPlaceholder::mStaticArray[0]->mCurrentState, P::STATE_DELETED);
     EXPECT_FALSE(m->mIsActive);
@@ -148,7 +158,7 @@ TEST_F(MapObjectLiveTest, ABreakableWobblesFadesAndDeletesItselfWhenItsClipEnds)
     showAt(20, 20);
     cMapObject* m = live(0);
     ASSERT_NE(m, nullptr);
-    ASSERT_NE(m->mAnimator, nullptr);
+    ASSERT_NE(m->mSpineHelper, nullptr);
     cProjectileData weak;
     weak.mCombat_DamageMult = 0.1f;
     cProjectile shot;
@@ -157,13 +167,13 @@ TEST_F(MapObjectLiveTest, ABreakableWobblesFadesAndDeletesItselfWhenItsClipEnds)
     EXPECT_TRUE(m->processHit(&shot));
     EXPECT_GT(m->mStatHP, 7.0f);
     EXPECT_LT(m->mStatHP, 8.0f);
-    EXPECT_TRUE(m->mAnimator->currentState(0) == "wobble" || m->mAnimator->currentState(0) == "wobble2");
+    EXPECT_TRUE(clip(m) == "wobble" || clip(m) == "wobble2");
     m->mStatHP = 1.0f;
     cProjectileData strong;
     shot.mProjectileData = &strong;
     EXPECT_TRUE(m->processHit(&shot));
     EXPECT_EQ(m->getState(), P::STATE_DELETINGANIMATION);
-    EXPECT_EQ(m->mAnimator->currentState(0), "delete");
+    EXPECT_EQ(clip(m), "delete");
     EXPECT_EQ(collision(20, 20), DBTerrain::COLLISION_NORMAL_GROUND);
     // The presenter leaves it to finish even out of range; the clip's end event removes it.
     showAt(50, 50);
@@ -204,6 +214,59 @@ TEST_F(MapObjectLiveTest, ADoorLetsShotsThroughOnlyWhileOpenAndALockedOneIsSolid
     pf::App::runFrames(30);
     EXPECT_FALSE(door->door_IsOpen());
     EXPECT_TRUE(tile(20, 20)->mIsVisibilityBlock);
+}
+
+// The lock shows on the door's own skeleton: its slot holds the lock while locked and empties once unlocked.
+TEST_F(MapObjectLiveTest, ADoorsLockShowsOnItsSkeletonOnTheLockTrack) {
+    cMapFileWriter w(60, grass());
+    w.addObject(O::rDoorWooden_1->mIndexInContainer, 20.5f, 20.5f);
+    w.addObject(O::rDoorIron_1->mIndexInContainer, 22.5f, 20.5f, false, 2);
+    ASSERT_TRUE(load(w));
+    DBLock::getSafe(2)->mIsLocked = true;
+    showAt(20, 22);
+    ASSERT_TRUE(live(0) && live(1));
+    const auto lockShown = [](cMapObject* m) {
+        pf::Skeleton* sk = m->mSpineHelper->mSkeleton;
+        pf::App::runFrames(1);
+        return sk->slotAt(sk->findSlotIndex("lock"))->attachment != nullptr;
+    };
+    EXPECT_EQ(clip(live(0), cMapObject::dSPINEANIMTRACK_DOOR_LOCK), "lock_Open");
+    EXPECT_EQ(clip(live(1), cMapObject::dSPINEANIMTRACK_DOOR_LOCK), "lock_Close");
+    EXPECT_FALSE(lockShown(live(0)));
+    EXPECT_TRUE(lockShown(live(1)));
+    EXPECT_TRUE(DBMapObject::getSafe(O::rDoorIron_1->mIndexInContainer)->mUniquePrefabData->mIsSpineBased);
+}
+
+// A spinner turns its way at the speed of its direction, for as long as it is in view.
+TEST_F(MapObjectLiveTest, ASpinnerTurnsItsWayAtTheSpeedOfItsDirection) {
+    struct Case {
+        float direction;
+        const char* clipName;
+        float degreesAfterAQuarterSecond;
+    };
+    const Case cases[] = {{1.0f, "rotateCW", -90.0f}, {-2.0f, "rotateCCW", 180.0f}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipName);
+        cMapPresenter::mapObject_DeactivateAll();
+        cMapObjectData* row = nullptr;
+        DBMapObject::cr(row, {}, DBMapObject::BASETYPE_TRAP, "", "prefab_MapObject_SpiritVoid", false, true, false, 0,
+                        0, 1, c.direction, 1, nullptr, "", "TestSpinner" + std::to_string(n++), 0, 0, 0, 0,
+                        DBMapObject::SUBTYPE_TRAP_ROTATINGSPINNERS, true, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
+        cMapFileWriter w(60, grass());
+        w.addObject(row->mIndexInContainer, 20.5f, 20.5f);
+        ASSERT_TRUE(load(w));
+        showAt(20, 20);
+        cMapObject* m = live(0);
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(clip(m), c.clipName);
+        EXPECT_TRUE(m->mSpineHelper->current(0)->loop());
+        pf::App::runFrames(15);
+        EXPECT_NEAR(m->mSpineHelper->mSkeleton->bones()[0].rotation, c.degreesAfterAQuarterSecond, 6.0f);
+        // Still turning long after one turn.
+        pf::App::runFrames(120);
+        EXPECT_EQ(clip(m), c.clipName);
+    }
 }
 
 TEST_F(MapObjectLiveTest, ATwoCellGateOpenedLeavesBothCellsFreeEitherWayRound) {
@@ -251,14 +314,14 @@ TEST_F(MapObjectLiveTest, AChestShowsWhetherItIsClaimedAndWobblesOnlyWhenNot) {
     showAt(20, 22);
     ASSERT_TRUE(live(0) && live(1));
     EXPECT_EQ(live(0)->getState(), P::STATE_ALIVE);
-    EXPECT_EQ(live(0)->mAnimator->currentState(0), "close");
+    EXPECT_EQ(clip(live(0)), "close");
     EXPECT_EQ(live(1)->getState(), P::STATE_CHEST_OPEN);
-    EXPECT_EQ(live(1)->mAnimator->currentState(0), "open");
+    EXPECT_EQ(clip(live(1)), "open");
     cProjectileData arrow;
     cProjectile shot;
     shot.mProjectileData = &arrow;
     live(1)->processHit(&shot);
-    EXPECT_EQ(live(1)->mAnimator->currentState(0), "open");
+    EXPECT_EQ(clip(live(1)), "open");
     DBTreasure::getSafe(1)->mHasBeenClaimed = true;
     cMapPresenter::sync_UpdateMapFromTreasureChange(DBTreasure::getSafe(1));
     EXPECT_EQ(live(0)->getState(), P::STATE_CHEST_OPEN);

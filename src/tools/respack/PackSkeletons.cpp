@@ -102,6 +102,7 @@ public:
         for (auto [t, e] : keys)
             a["events"].push_back({t, e});
     }
+    void declareEvent(const char* name) { mJ["events"].push_back(name); }
     RigFile file() const { return {mName, mJ.dump(1)}; }
 
 private:
@@ -524,6 +525,77 @@ RigFile projectileSpellRig() {
     return r.file();
 }
 
+// ---- Map objects --------------------------------------------------------------------------------------------
+
+// The rigs of the map-object templates: the type's sprite draws on the object itself, so a rig carries the kind's
+// clips and events, and only the parts that the clips move on screen (a door's lock, a spinner's blades).
+RigFile mapObjectRig(const std::string& kind) {
+    Rig r("mapObject_" + kind);
+    for (const char* e :
+         {"sfxUse", "sfxBreak", "requestDelete", "collisionDisable", "collisionEnable", "finishedBlowing", "shootN",
+          "shootE", "shootS", "shootW", "shootNE", "shootNW", "shootSE", "shootSW"})
+        r.declareEvent(e);
+    r.bone("root", nullptr, 0, 0);
+    r.bone("part", "root", 0, 6 * P);
+    const auto once = [&](const char* name, float length) -> ordered_json& { return r.anim(name, length); };
+    if (kind == "door") {
+        r.slot("lock", "part", "lock");
+        r.attach("default", "lock", "lock", "mo_lock", 3 * P, -2 * P);
+        once("idle", 0.1f);
+        Rig::translate(once("open", 0.25f), "part", {{0, 0, 0}, {0.25f, 0, 4 * P}});
+        Rig::translate(once("close", 0.25f), "part", {{0, 0, 4 * P}, {0.25f, 0, 0}});
+        // The lock's clips play on their own track, so the door can open while its lock animates.
+        Rig::attachmentKey(once("lock_Close", 0.1f), "lock", 0, "lock");
+        Rig::attachmentKey(once("lock_Open", 0.3f), "lock", 0.3f, "AAA_BLANK");
+        Rig::rotate(once("lock_Waggle", 0.3f), "part", {{0, 0}, {0.1f, 12}, {0.2f, -12}, {0.3f, 0}});
+    } else if (kind == "gate") {
+        once("idle", 0.1f);
+        Rig::translate(once("open", 0.4f), "part", {{0, 0, 0}, {0.4f, 0, 6 * P}});
+        Rig::translate(once("close", 0.4f), "part", {{0, 0, 6 * P}, {0.4f, 0, 0}});
+    } else if (kind == "chest") {
+        once("idle", 0.1f);
+        ordered_json& open = once("open", 0.3f);
+        Rig::rotate(open, "part", {{0, 0}, {0.3f, -40}});
+        Rig::events(open, {{0, "sfxUse"}});
+        Rig::rotate(once("close", 0.3f), "part", {{0, -40}, {0.3f, 0}});
+    } else if (kind == "breakable") {
+        once("idle", 0.1f);
+        Rig::rotate(once("wobble", 0.25f), "root", {{0, 0}, {0.08f, 8}, {0.17f, -8}, {0.25f, 0}});
+        Rig::rotate(once("wobble2", 0.25f), "root", {{0, 0}, {0.08f, -8}, {0.17f, 8}, {0.25f, 0}});
+        ordered_json& del = once("delete", 0.4f);
+        Rig::scale(del, "root", {{0, 1, 1}, {0.4f, 1.2f, 0.2f}});
+        Rig::events(del, {{0, "sfxBreak"}, {0.4f, "requestDelete"}});
+    } else if (kind == "trap") {
+        r.slot("blade", "part", "AAA_BLANK");
+        Rig::scale(once("idle", 0.5f), "part", {{0, 1, 1}, {0.25f, 1.1f, 1.1f}, {0.5f, 1, 1}});
+        once("open", 0.3f);
+        once("idleActive", 0.5f);
+        once("idleInactive", 0.5f);
+        once("goAway", 0.3f);
+        once("comeOut", 0.3f);
+        // One turn a second at speed 1; the spinners' speed is their row's direction.
+        Rig::rotate(once("rotateCW", 1.0f), "root", {{0, 0}, {0.5f, -180}, {1.0f, -360}});
+        Rig::rotate(once("rotateCCW", 1.0f), "root", {{0, 0}, {0.5f, 180}, {1.0f, 360}});
+        once("switchOn", 0.2f);
+        once("switchOff", 0.2f);
+    } else if (kind == "switch") {
+        Rig::rotate(once("open", 0.2f), "part", {{0, 0}, {0.2f, -30}});
+        Rig::rotate(once("close", 0.2f), "part", {{0, -30}, {0.2f, 0}});
+    } else if (kind == "orb") {
+        Rig::translate(once("idle", 0.5f), "part", {{0, 0, 0}, {0.25f, 0, P}, {0.5f, 0, 0}});
+        Rig::scale(once("used", 0.3f), "part", {{0, 1, 1}, {0.3f, 0.6f, 0.6f}});
+    } else if (kind == "spawn") {
+        once("idle", 0.5f);
+        Rig::rotate(once("track_1_spin", 1.0f), "part", {{0, 0}, {1.0f, -360}});
+    } else if (kind == "portal") {
+        Rig::scale(once("idle", 0.5f), "part", {{0, 1, 1}, {0.25f, 1.1f, 1.1f}, {0.5f, 1, 1}});
+        Rig::scale(once("justCreatedManually", 0.5f), "root", {{0, 0.1f, 0.1f}, {0.5f, 1, 1}});
+    } else {
+        Rig::scale(once("idle", 0.5f), "part", {{0, 1, 1}, {0.25f, 1.05f, 1.05f}, {0.5f, 1, 1}});
+    }
+    return r.file();
+}
+
 const std::vector<RigFile>& rigTable() {
     static const std::vector<RigFile> table = [] {
         std::vector<RigFile> v{humanRig()};
@@ -536,6 +608,10 @@ const std::vector<RigFile>& rigTable() {
 
 AtlasSpec skeletonAtlas() {
     AtlasSpec a{ATLAS, 12, {}};
+    addRegion(a, "mo_lock", 3, 3, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        fillAll(p, {230, 190, 60, 255});
+        p.set(1, 1, {60, 40, 20, 255}); // the keyhole
+    });
     addRegion(a, "projectileSpell_orb", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
         p.disc(4, 4, 3.6f, {255, 170, 60, 255});
         p.disc(4, 4, 1.8f, {255, 240, 180, 255});
@@ -634,6 +710,8 @@ bool writeSkeletons(const std::string& outDir) {
     bool ok = true;
     std::vector<RigFile> rigs = rigTable();
     rigs.push_back(projectileSpellRig());
+    for (const char* kind : MAPOBJECT_RIG_KINDS)
+        rigs.push_back(mapObjectRig(kind));
     for (const RigFile& r : rigs) {
         std::string path = (std::filesystem::path(outDir) / "Skeletons" / (r.name + ".json")).string();
         if (!pf::Files::writeTextAtomic(path, r.json + "\n")) {

@@ -16,7 +16,13 @@ struct RigFile {
     std::string json;
 };
 
-// Every rig of the pack, in a fixed order (the same each run).
+// The map-object rigs, written as "Skeletons/mapObject_<kind>.json"; the templates of src/world name the same kinds.
+inline constexpr const char* MAPOBJECT_RIG_KINDS[] = {"door",   "gate", "chest", "breakable", "trap",
+                                                      "switch", "orb",  "spawn", "portal",    "idle"};
+
+RigFile mapObjectRig(const std::string& kind);
+
+// Every body rig of the pack, in a fixed order (the same each run).
 const std::vector<RigFile>& rigTable();
 // The pictures every rig refers to.
 AtlasSpec skeletonAtlas();

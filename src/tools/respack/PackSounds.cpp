@@ -98,6 +98,19 @@ std::vector<float> painVoice(double hz) {
     return s;
 }
 
+// A soft footstep: a short burst of low noise, darker for soft ground.
+std::vector<float> footstep(uint32_t seed, float smoothing) {
+    pf::Random rng(seed);
+    std::vector<float> s(size_t(0.07 * Rate));
+    float low = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / Rate;
+        low += smoothing * (rng.range(-1.0f, 1.0f) - low);
+        s[i] = float(0.45 * std::exp(-t * 60) * low);
+    }
+    return s;
+}
+
 std::vector<float> titleLoop() {
     // Four bars of a soft arpeggio; the length is a whole number of beats so it loops without a seam.
     const double beat = 0.25;
@@ -153,6 +166,16 @@ bool writeSounds(const std::string& outDir) {
             const std::string path = outDir + "/Audio/SFX/" + g.stem + "0" + std::to_string(v) + ".wav";
             ok = pf::Files::writeAllBytesAtomic(path, WavWriter::encode(samples, Rate)) && ok;
         }
+    // The footstep groups of the terrain rows, one clip each.
+    const struct {
+        const char* ground;
+        float smoothing;
+    } steps[] = {{"grass", 0.15f}, {"dirt", 0.25f},  {"wood", 0.5f},  {"tile", 0.7f},
+                 {"water", 0.1f},  {"gravel", 0.6f}, {"snow", 0.08f}, {"sand", 0.12f}};
+    for (const auto& f : steps)
+        ok = pf::Files::writeAllBytesAtomic(outDir + "/Audio/SFX/footsteps_" + f.ground + ".wav",
+                                            WavWriter::encode(footstep(seed++, f.smoothing), Rate)) &&
+             ok;
     ok = pf::Files::writeAllBytesAtomic(outDir + "/Audio/SFX/sEntity_MonsterDie.wav",
                                         WavWriter::encode(twoNotes(196, 98, 0.5f), Rate)) &&
          ok;

@@ -81,3 +81,40 @@ TEST(HumanRigTest, TheNineDressingSlotsAndNoBlankAttachment) {
 }
 
 } // namespace
+
+// The map-object rigs carry the clips their kinds play, and the events that finish a breakable and open a chest.
+TEST(MapObjectRigs, EveryKindReadsWithItsClipsAndEvents) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> kinds = {
+        {"door", {"idle", "open", "close", "lock_Close", "lock_Open", "lock_Waggle"}},
+        {"gate", {"idle", "open", "close"}},
+        {"chest", {"idle", "open", "close"}},
+        {"breakable", {"idle", "wobble", "wobble2", "delete"}},
+        {"trap",
+         {"idle", "open", "idleActive", "idleInactive", "goAway", "comeOut", "rotateCW", "rotateCCW", "switchOn",
+          "switchOff"}},
+        {"switch", {"open", "close"}},
+        {"orb", {"idle", "used"}},
+        {"spawn", {"idle", "track_1_spin"}},
+        {"portal", {"idle", "justCreatedManually"}},
+        {"idle", {"idle"}},
+    };
+    ASSERT_EQ(kinds.size(), std::size(respack::MAPOBJECT_RIG_KINDS));
+    for (const auto& [kind, clips] : kinds) {
+        const respack::RigFile rig = respack::mapObjectRig(kind);
+        std::string error;
+        auto d = pf::SkeletonData::fromJson("Skeletons/" + rig.name, rig.json, error);
+        ASSERT_TRUE(d) << kind << ": " << error;
+        for (const char* c : clips)
+            EXPECT_NE(d->findAnimation(c), nullptr) << kind << " lacks " << c;
+    }
+    std::string error;
+    auto breakable = pf::SkeletonData::fromJson("b", respack::mapObjectRig("breakable").json, error);
+    const auto del = eventsOf(*breakable, "delete");
+    ASSERT_EQ(del.size(), 2u);
+    EXPECT_EQ(del.front().second, "sfxBreak");
+    EXPECT_EQ(del.back().second, "requestDelete");
+    EXPECT_FLOAT_EQ(del.back().first, breakable->findAnimation("delete")->duration);
+    auto chest = pf::SkeletonData::fromJson("c", respack::mapObjectRig("chest").json, error);
+    ASSERT_EQ(eventsOf(*chest, "open").size(), 1u);
+    EXPECT_EQ(eventsOf(*chest, "open")[0].second, "sfxUse");
+}
