@@ -7,8 +7,10 @@
 
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 #include "ambience/cSchedule.h"
+#include "combat/DBAbility.h"
 #include "combat/DBProjectile.h"
 #include "combat/cCombatManager.h"
+#include "combat/cFormulaManagerBH.h"
 #include "combat/cProjectileData.h"
 #include "combat/cProjectileData_Container.h"
 #include "content/DBProjectileBH.h"
@@ -19,6 +21,7 @@
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cCharacterData.h"
+#include "entities/cCreatureParty.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
@@ -26,11 +29,13 @@
 #include "entities/cPathFinding_2DTopDown_ResolvedPath.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSpineHelper.h"
+#include "items/DBItem.h"
 #include "platform/Collider.h"
 #include "platform/SortingGroup.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
+#include "ui/hud/cWindow_BossHP.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
 
@@ -80,7 +85,8 @@ void cAIManagerBH::setCombatTarget(cEntity* e, cEntity* combatTarget) {
     e->mAI_CombatTarget = combatTarget;
     e->wander_Set(nullptr);
     if (!combatTarget) e->animation_SetMoving(0);
-    // The companion's time since its last hit arrives with the player data.
+    // A new target starts the companion's give-up clock afresh.
+    if (combatTarget && e->mPlayerData) e->mPlayerData->mAI_TimeSinceLastHitCombatTarget = 0;
     e->automove_Drop();
     e->pathFinding_Remove();
 }
@@ -91,7 +97,11 @@ bool cAIManagerBH::isCombatTargetValid(const cEntity* source, const cEntity* tar
         return false;
     if (source && source->isFriendlyWith(target)) return false;
     if (!checkingToFindNewTarget) return true;
-    // Stealth arrives with the player's buffs; a hiding place is a tile black to line of sight.
+    // A hidden player is not found; an existing fight goes on.
+    if (target->mPlayerData && target->mPlayerData->mBuff_StealthValue > 0 &&
+        cFormulaManagerBH::entity_StealthTest_SourceVsTarget(const_cast<cEntity*>(source), const_cast<cEntity*>(target),
+                                                             false))
+        return false;
     return !cMapManager::getTileSafe_IsLOSBlack(tileX(target), tileY(target));
 }
 
@@ -435,7 +445,7 @@ void cAIManagerBH::behaviour_Enemy(cEntity* e, int aiTypeIn) {
     aiMacro_RandomiseFollowTargetOffsets(e);
     if (!e->hasStatus(DBStatusBH::rCreature_Pacified)) {
         if (e->mAI_CombatTarget) {
-            // A boss reports itself to the boss bar once that window exists (LATER(ui)).
+            if (aiTypeIn == AITYPE_ENEMY_BOSS_GENERIC) cWindow_BossHP::notify_BossActiveAndHasCombatTarget(e);
             fightOrDrop(e, aiTypeIn == AITYPE_ENEMY_RANGED);
             return;
         }
@@ -544,7 +554,9 @@ void cAIManagerBH::followTheLeader(cEntity* e, bool withIdleAndPaths) {
     cEntity* leader = mWorking_PartyLeader;
     mWorking_MapPosition_Creature.set(*leader->mMapPosition, e->mFollowing_MapPosition_OffsetTileX,
                                       e->mFollowing_MapPosition_OffsetTileY);
-    cMoreIndepthData* record = e->mPlayerData;
+    // Party creatures keep their idle time on their member record, the companion on its player data.
+    cMoreIndepthData* record = e->mCreaturePartyData ? static_cast<cMoreIndepthData*>(e->mCreaturePartyData)
+                                                     : static_cast<cMoreIndepthData*>(e->mPlayerData);
     if (e->mMapPosition->isInRange(mWorking_MapPosition_Creature, 0.2f, 0.2f)) {
         e->pathFinding_Remove();
         e->automove_Drop();
@@ -562,8 +574,9 @@ void cAIManagerBH::followTheLeader(cEntity* e, bool withIdleAndPaths) {
     e->wander_Set(nullptr);
     float s = e->mPlayerData ? e->getMovementSpeed_Player(1) : e->getMovementSpeed_NonPlayer(1);
     const float l = leader->getMovementSpeed_Player(1);
-    // The companion and followers close in from 1.8 tiles and hold back beyond 3.5 (party creatures differ).
-    const float n = 1.8f, f = 3.5f;
+    // Party creatures close in from 2.5 tiles and hold back beyond 3.2; the companion and followers from 1.8 and 3.5.
+    const bool creature = e->mCreaturePartyData != nullptr;
+    const float n = creature ? 2.5f : 1.8f, f = creature ? 3.2f : 3.5f;
     if (e->mMapPosition->isInRange(mWorking_MapPosition_Creature, n, n))
         s = std::min(s, 0.7f);
     else if (s >= l)
@@ -633,18 +646,84 @@ void cAIManagerBH::aiMacro_UpdateCombatTarget_Player(cEntity* e) {
 
 bool cAIManagerBH::aiMacro_AttemptSpell_Player(cEntity* e) {
     if (e->mAI_IsAttacking || e->mAI_IsLeaping) return false;
-    if (!chancePerSecond(0.4f)) return false;
+    if (!chancePerSecond(cGameSettings::COMBAT_COMPANION_SPELLCHANCE_PLAYER_AI_FINALCHANCE)) return false;
     if (cMapManager::getTileSafe_IsLOSBlack_OR_Wall(tileX(e), tileY(e))) return false;
     e->mAI_AttackCurrentData = e->mAI_LastChosenProjectileData;
-    // The ability lists and their use come with the ability rules; until then nothing is cast. LATER(combat)
+    cPlayerData* p = e->mPlayerData;
+    cAbilityData* candidate = nullptr;
+    const float ratio = e->mStatTHP > 0 ? e->mStatHP_ / e->mStatTHP : 1.0f;
+    bool tryIt = false;
+    // Healing itself first, more often the lower its health.
+    if (!DBAbility::mUseableSpellsForPlayerAI_Healing.empty() &&
+        ratio < cGameSettings::COMBAT_COMPANION_SPELLCHANCE_THP_HEALINGVALTHING &&
+        cUtil::randomChance(1.0f - std::fabs(ratio))) {
+        candidate = DBAbility::getRandomAbility(p, DBAbility::mUseableSpellsForPlayerAI_Healing);
+        tryIt = candidate != nullptr && !cUtil::randomChance(0.01f);
+    }
+    // Then the party's wounded: the creature spells (the last wounded member decides).
+    if (!tryIt && !DBAbility::mUseableSpellsForPlayerAI_Creature.empty()) {
+        for (cEntity* member : cGameSaveManager::mPlayerEntitiesInGameSave) {
+            if (!member || !member->mPlayerData || member->mIsDead ||
+                member->mPlayerData->mPlayerState != cPlayerData::STATE_ACTIVE_IN_PARTY || member->mStatTHP <= 0 ||
+                member->mStatHP_ / member->mStatTHP >= 0.4f)
+                continue;
+            candidate = DBAbility::getRandomAbility(p, DBAbility::mUseableSpellsForPlayerAI_Creature);
+        }
+        tryIt = candidate != nullptr && !cUtil::randomChance(0.01f);
+    }
+    if (!tryIt && e->mAI_CombatTarget && p && p->mCreatureParty_EntityList_Total > 0 &&
+        !DBAbility::mUseableSpellsForPlayerAI_Creature.empty())
+        candidate = DBAbility::getRandomAbility(p, DBAbility::mUseableSpellsForPlayerAI_Creature);
+    if (candidate && !cUtil::randomChance(0.15f)) {
+        cGameChanger::ability_ProcessUse(candidate, e, cUtil::randomChance(0.1f));
+        return true;
+    }
+    if (e->mAI_CombatTarget && !DBAbility::mUseableSpellsForPlayerAI_Generic.empty())
+        if (cAbilityData* a = DBAbility::getRandomAbility(p, DBAbility::mUseableSpellsForPlayerAI_Generic))
+            cGameChanger::ability_ProcessUse(a, e, cUtil::randomChance(0.1f));
     return true;
 }
 
 bool cAIManagerBH::aiMacro_UseRecoveryItem_Player(cEntity* e) {
     if (e->mAI_IsAttacking || e->mAI_IsLeaping) return false;
-    if (!chancePerSecond(0.2f)) return false;
-    // Potions and food from the companion's inventory, used through the item rules. LATER(items)
+    if (!chancePerSecond(cGameSettings::COMBAT_COMPANION_ITEMCHANCE_PLAYER_AI_FINALCHANCE)) return false;
+    cItemData* item =
+        DBItem::mItemArray_RecoveryItems_Potions.empty()
+            ? nullptr
+            : DBItem::getRandomItem_CheckInv_Max10Attempts(e->mInventory, &DBItem::mItemArray_RecoveryItems_Potions);
+    if (!item) {
+        const bool food = !DBItem::mItemArray_RecoveryItems_Food.empty();
+        const bool extra = !DBItem::mItemArray_RecoveryItems_Food_Extra.empty();
+        if (!food && !extra) return true;
+        const std::vector<cItemData*>* list = food && extra
+                                                  ? (cUtil::randomBool() ? &DBItem::mItemArray_RecoveryItems_Food
+                                                                         : &DBItem::mItemArray_RecoveryItems_Food_Extra)
+                                              : food ? &DBItem::mItemArray_RecoveryItems_Food
+                                                     : &DBItem::mItemArray_RecoveryItems_Food_Extra;
+        item = DBItem::getRandomItem_CheckInv_Max10Attempts(e->mInventory, list);
+        if (!item) return true;
+    }
+    cGameChanger::item_RequestUseItem(item, e, cUtil::randomBool());
     return true;
+}
+
+void cAIManagerBH::behaviour_PartyCreature(cEntity* e) {
+    mWorking_PartyLeader = e->mCreaturePartyData->mCreatureParty_BelongToPartyLeader;
+    cEntity* leader = mWorking_PartyLeader;
+    if (!leader) return;
+    if (!e->mMapPosition->isInCameraScope()) {
+        // Unlike the companion, a creature reappears by its leader without the appear effect.
+        cGameChanger::teleport_SendEntityTo(e, leader->mMapPosition->mX, leader->mMapPosition->mY,
+                                            e->mMapPosition->mMapIndex, true);
+        setCombatTarget(e, nullptr);
+        return;
+    }
+    if (e->mAI_CombatTarget) {
+        fightOrDrop(e, false);
+        return;
+    }
+    if (aiMacro_FindCombatTarget(e, 0.5f, 2, leader->mMapPosition)) return;
+    followTheLeader(e, true);
 }
 
 void cAIManagerBH::behaviour_Companion(cEntity* e) {
@@ -698,6 +777,10 @@ void cAIManagerBH::behaviour_FollowPlayerAlways(cEntity* e) {
 
 bool cAIManagerBH::processAI_GameSpecific_FIXED_UPDATE(cEntity* e, int aiTypeIn) {
     if (!e->mAI_IsLeaping && !e->mExtension_Automove) e->setRigidbyVelocityZero();
+    if (e->mCreaturePartyData) {
+        behaviour_PartyCreature(e);
+        return true;
+    }
     switch (aiTypeIn) {
     case AITYPE_ENEMY_GENERIC:
     case AITYPE_ENEMY_RANGED:
@@ -731,7 +814,7 @@ bool cAIManagerBH::processAI_GameSpecific_FIXED_UPDATE(cEntity* e, int aiTypeIn)
         behaviour_FollowPlayerAlways(e);
         break;
     default:
-        // Party creatures arrive with the creature party (LATER(entities)); other types stand still.
+        // Every other type stands still.
         break;
     }
     return true;

@@ -73,7 +73,10 @@ private:
     static void behaviour_Standstill(cEntity* e);
     void behaviour_Companion(cEntity* e);
     void behaviour_FollowPlayerAlways(cEntity* e);
-    // Follows mWorking_PartyLeader; the companion idles and tries paths, a type-900 follower does neither.
+    // A captured creature in its leader's party, whatever its AI type.
+    void behaviour_PartyCreature(cEntity* e);
+    // Follows mWorking_PartyLeader; party creatures and the companion idle and try paths, a type-900 follower does
+    // neither.
     void followTheLeader(cEntity* e, bool withIdleAndPaths);
     void teleportToLeaderWithEffect(cEntity* e);
     static void playAttackAnimation(cEntity* e, const char* nameIn);

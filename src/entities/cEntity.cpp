@@ -11,6 +11,7 @@
 #include "combat/cFactionData.h"
 #include "combat/cFormulaManagerBH.h"
 #include "combat/cStatusData.h"
+#include "content/DBFactionBH.h"
 #include "content/DBStatusBH.h"
 #include "core/cColor.h"
 #include "core/cCore.h"
@@ -492,7 +493,10 @@ int32_t cEntity::getPlaceholderState() const {
 // ---- Small helpers ----------------------------------------------------------------------------------
 
 bool cEntity::isBoss() const {
-    return mEntityData && mEntityData->mIsBoss;
+    // The top of the range itself is not a boss.
+    const int ai = mEntityData ? mEntityData->mAIType : 0;
+    return mLinkedPlaceholder && ai >= cAIManager::AITYPE_ENEMY_BOSS_____MIN_AI_VALUEFORBOSS &&
+           ai < cAIManager::AITYPE_ENEMY_BOSS_____MAX_AI_VALUEFORBOSS;
 }
 
 void cEntity::setOrmetPosition(pf::Vec2 v, bool updateMapPositionIn) {
@@ -559,8 +563,11 @@ void cEntity::pathFinding_Remove() {
 // ---- Relations and combat readiness ------------------------------------------------------------------
 
 cFactionData* cEntity::getFaction() const {
-    // The creature member's own faction and the character's override arrive with their records.
-    if (mLinkedPlaceholder) return mLinkedPlaceholder->mCurrentFaction;
+    if (mCreaturePartyData) return mCreaturePartyData->mFaction;
+    if (mLinkedPlaceholder) {
+        const cCharacterData* c = mLinkedPlaceholder->mCharacterData;
+        return c && c->mFactionOverride ? c->mFactionOverride : mLinkedPlaceholder->mCurrentFaction;
+    }
     return mEntityData ? mEntityData->mFaction : nullptr;
 }
 
@@ -584,8 +591,14 @@ bool cEntity::getFaction_IsImmortal() const {
 
 bool cEntity::isFriendlyWith(const cEntity* otherIn) const {
     if (!otherIn) return false;
-    // Hitting friendly characters (a buff of the player) arrives with the buff rules.
-    if (mPlayerData && otherIn->mPlayerData) return true;
+    const cFactionData* friendly = DBFactionBH::rFriendlyCharacter;
+    if (mPlayerData) {
+        if (otherIn->mPlayerData) return true;
+        // A player with the buff that lets it hit friendly characters is no friend of theirs, nor they of it.
+        if (mPlayerData->mAllowHitFriendlyNPCs && friendly && otherIn->getFaction() == friendly) return false;
+    }
+    if (otherIn->mPlayerData && otherIn->mPlayerData->mAllowHitFriendlyNPCs && friendly && getFaction() == friendly)
+        return false;
     const cFactionData* mine = getFaction();
     return mine && mine->isFriendlyWith(otherIn->getFaction());
 }
@@ -621,8 +634,24 @@ void cEntity::recalc_Entity(bool) {
     mBuff_MovementSpeed = 1;
     mBuff_IsConfused = false;
     mSkeletonAlphaVal = 1;
-    if (mPlayerData) mPlayerData->recalcAsPlayer();
-    // A creature member's recalculation and the active statuses' buffs arrive with their records. LATER(combat)
+    if (mPlayerData)
+        mPlayerData->recalcAsPlayer();
+    else if (mCreaturePartyData)
+        mCreaturePartyData->recalcAsCreature();
+    if (mExtension_Status)
+        for (int i = 0; i < mExtension_Status->mTotal && i < static_cast<int>(mExtension_Status->mStatusArray.size());
+             ++i) {
+            const cStatus& st = mExtension_Status->mStatusArray[static_cast<size_t>(i)];
+            if (!st.mIsActive) continue;
+            for (const cBuff& b : st.mBuff_Copy)
+                recalc_CalcFromBuff(&b, false, st.mStrengthMult);
+            if (st.mStatusData) mSkeletonAlphaVal += st.mStatusData->mEntityAlphaMod;
+        }
+    if (mSpineHelper_Current_Ref && mSpineHelper_Current_Ref->mSkeleton) {
+        pf::Color32 c = mSpineHelper_Current_Ref->mSkeleton->color();
+        c.a = static_cast<uint8_t>(255.0f * std::clamp(mSkeletonAlphaVal, 0.0f, 1.0f));
+        mSpineHelper_Current_Ref->setColor(c);
+    }
 }
 
 cMapHPBar* cEntity::mapHPBar_Get(bool createIfNull) {

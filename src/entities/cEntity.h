@@ -23,6 +23,7 @@ class cCreatureParty;
 class cInteractionManager;
 class cInventory;
 class cFishingGameData;
+class cBuff;
 class cEntityData;
 class cEntityPlaceholder;
 class cEntityExtension_Status;
@@ -282,6 +283,9 @@ public:
     // The entity's statistics: movement buff, confusion and skeleton alpha start over, then the player
     // character's record recalculates (statuses' buffs are added after it once they exist).
     void recalc_Entity(bool resyncWindowsIn);
+    // One buff into the entity's statistics, its amount times multIn; weapon buffs leave the attack values to the
+    // weapon hit record. A null buff does nothing.
+    void recalc_CalcFromBuff(const cBuff* buffIn, bool isWeaponIn, float multIn);
     // Sets a new wander goal (drawn by the AI); null drops it.
     void wander_Set(const cMapPosition* p);
     bool waypoint_HasOverride() const { return mWaypoint_Following && mWaypoint_Following->hasOverride(); }

@@ -4,11 +4,17 @@
 #include <algorithm>
 
 #include "combat/DBAbility.h"
+#include "combat/DBElement.h"
 #include "combat/cAbilityData.h"
+#include "combat/cBuff.h"
+#include "combat/cFormulaManager.h"
+#include "combat/cFormulaManagerBH.h"
+#include "content/DBSkillBH.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/DBSkill.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityExtension_Mount.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerHitDirection.h"
 #include "input/cInputManager.h"
@@ -20,6 +26,9 @@
 #include "items/cItemData.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
+#include "rules/cGameChangerBH.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 
 cPlayerData::cPlayerData(cEntity* e) : mInventoryBank(std::make_unique<cInventory>(nullptr, true, 10)) {
     mLinkedEntity = e;
@@ -255,7 +264,10 @@ void cPlayerData::cooldown_Update(float deltaIn) {
 void cPlayerData::recalcAsPlayer() {
     syncToTables();
     cEntity* e = mLinkedEntity;
-    // 1. The steering seat's side panel hears of the change once the window sets exist. LATER(ui)
+    // 1. The steering seat's main side panel rebuilds, since what it shows may have changed.
+    if (e && e->mControlledByPlayer && e->mControlledByPlayer->mPlayerWindow &&
+        e->mControlledByPlayer->mPlayerWindow->mWindow_SmartBoxMain)
+        e->mControlledByPlayer->mPlayerWindow->mWindow_SmartBoxMain->setSomethingChanged_ForceSyncSmartBoxes_();
     // 2.
     attribute_RecalcTotals();
     attribute_RecalcPointsLeft();
@@ -317,6 +329,11 @@ void cPlayerData::recalcAsPlayer() {
     // 7. Equipment, in slot order.
     bool seenRanged = false, seenMelee = false, mainSet = false, secondarySet = false;
     cItemData* mainWeapon = nullptr;
+    cPlayerHitDirection* arrow = e && e->mControlledByPlayer ? e->mControlledByPlayer->mPlayerHitDirection : nullptr;
+    // The aim arrow takes the colour of each weapon's skill in slot order, so with two weapons the second stands.
+    auto colourArrow = [&](const cItemData* k) {
+        if (arrow && k->mSkillData) arrow->setColor(k->mSkillData->mColor_Weapon_Equipped_TargetReticuleColor, true);
+    };
     float agile = 0, heavy = 0, magic = 0;
     for (size_t s = 0; s < mEquipSlot.size(); ++s) {
         const cEquipSlot& slot = mEquipSlot[s];
@@ -336,6 +353,7 @@ void cPlayerData::recalcAsPlayer() {
             mainWeapon = const_cast<cItemData*>(kind);
             mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn = mainWeapon;
             mCurrentWeapon_ResolvedProjectileDataContainer = kind->mCombat_BaseProjectileDataContainer;
+            colourArrow(kind);
             noteRange(kind);
             mainSet = true;
         } else if (index == DBEquipSlot::mEquipSlotIndex_Weapon_Secondary && kind->isWeapon()) {
@@ -353,6 +371,7 @@ void cPlayerData::recalcAsPlayer() {
                 mCurrentWeapon_ResolvedProjectileDataContainer = set;
                 secondarySet = true;
             }
+            colourArrow(kind);
             noteRange(kind);
         }
         if (row && row->mRelyOnOtherEquipSlotData) {
@@ -366,29 +385,30 @@ void cPlayerData::recalcAsPlayer() {
         }
         if (kind->mBaseType == cItemData::BASETYPE_AMMO)
             mCurrentWeaponHitData.mWeapon_Main.mItemDataAmmo = const_cast<cItemData*>(kind);
-        // The buffs of the item and of the item instance arrive with the buff rules. LATER(combat)
+        // The kind's buffs, then the item's own; a weapon's count towards its side of the hit record.
+        const bool countsAsMain = mainSet && mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn == kind;
+        const bool countsAsSecondary =
+            !countsAsMain && secondarySet && mCurrentWeaponHitData.mWeapon_Secondary.mItemDataBasedOn == kind;
+        const bool isWeapon = kind->isWeapon();
+        auto applyBuff = [&](const cBuff& b, bool baseAttack) {
+            if (e) e->recalc_CalcFromBuff(&b, isWeapon, 1);
+            if (!countsAsMain && !countsAsSecondary) return;
+            recalcAsPlayer_AddWeaponAttackBuff(b, const_cast<cItemData*>(kind), countsAsMain, baseAttack);
+            if (b.mActionOnHit) mCurrentWeaponHitData.addOnHitAction(*b.mActionOnHit, countsAsMain);
+        };
+        for (int b = 0; b < kind->mBuffTotal && b < static_cast<int>(kind->mBuff.size()); ++b)
+            applyBuff(kind->mBuff[static_cast<size_t>(b)], true);
+        if (slot.mItem->mUnique_Buffs)
+            for (const cBuff& b : *slot.mItem->mUnique_Buffs)
+                applyBuff(b, false);
         if (kind->mSubType == cItemData::SUBTYPE_ARMOUR_AGILE) agile += 1;
         if (kind->mSubType == cItemData::SUBTYPE_ARMOUR_HEAVY) heavy += 1;
         if (kind->mSubType == cItemData::SUBTYPE_ARMOUR_MAGIC) magic += 1;
     }
     // 8.
     if (seenRanged && seenMelee) mAI_HasRangedAttack_FullyRanged = false;
-    // 9. The aim arrow shows the weapon's skill colour; with two weapons the secondary one's stands.
-    (void)mainSet;
-    (void)secondarySet;
-    if (cPlayerHitDirection* arrow =
-            e && e->mControlledByPlayer ? e->mControlledByPlayer->mPlayerHitDirection : nullptr) {
-        cColor colour = cColor::mColor_White;
-        for (int slotIndex :
-             {DBEquipSlot::mEquipSlotIndex_Weapon_Main, DBEquipSlot::mEquipSlotIndex_Weapon_Secondary}) {
-            if (slotIndex < 0 || slotIndex >= static_cast<int>(mEquipSlot.size())) continue;
-            const cItem* item = mEquipSlot[static_cast<size_t>(slotIndex)].mItem;
-            const cItemData* kind = item ? item->mItemData : nullptr;
-            if (kind && kind->isWeapon() && kind->mSkillData)
-                colour = kind->mSkillData->mColor_Weapon_Equipped_TargetReticuleColor;
-        }
-        arrow->setColor(colour, true);
-    }
+    // 9. Bare hands: a white arrow.
+    if (arrow && !mainSet && !secondarySet) arrow->setColor(cColor::mColor_White, true);
     for (auto& bind : mSoulBindData)
         bind->mCurrentlyHasThisEquipped = bind->mLinkedItemData && equip_GetIsEquipped(bind->mLinkedItemData);
     // 10.
@@ -396,9 +416,46 @@ void cPlayerData::recalcAsPlayer() {
     mEquipment_PercentageOfArmour_Heavy = heavy / ARMOUR_PIECES;
     mEquipment_PercentageOfArmour_Magic = magic / ARMOUR_PIECES;
     if (e) e->mBuff_MovementSpeed += mEquipment_PercentageOfArmour_Heavy * HEAVY_ARMOUR_MOVEMENT;
-    // 11-14. Spell multipliers, the skills' defences, maximum health, mana and stamina and the experience
-    // targets come from the combat formulas and the skill table. LATER(combat)
-    // 15. The mount's skeleton hook changes nothing in this game.
+    // 11.
+    cFormulaManagerBH::calc_SpellMults(this);
+    // 12.
+    mElementStats_Defence.mStat[cElementStats::ELEMENT_PHYSICAL] +=
+        static_cast<float>(skill_GetLevel(DBSkillBH::rDefensivePhysical)) * 0.1f;
+    mElementStats_Defence.mStat[cElementStats::ELEMENT_MAGICAL] +=
+        static_cast<float>(skill_GetLevel(DBSkillBH::rDefensiveMagical)) * 0.1f;
+    mBuff_Ability_Creature_RaisingMult += static_cast<float>(skill_GetLevel(DBSkillBH::rMonster_Rearing)) * 0.02f;
+    // 13.
+    if (e) cFormulaManagerBH::calcTHP_Player(e);
+    cFormulaManagerBH::calcTMP_Player(this);
+    cFormulaManagerBH::calcTSP_Player(this);
+    // 14.
+    if (cFormulaManager::mInstance) {
+        mEXPTNL = cFormulaManager::mInstance->calcEXPTNL(this);
+        for (cSkill& sk : mSkill)
+            sk.mEXPTNL = cFormulaManager::mInstance->calcSkillEXPTNL(this, &sk);
+    }
+    // 15.
+    if (e && e->mExtension_Mount && e->mExtension_Mount->mCurrentMount)
+        cGameChangerBH::mount_SyncSpineGraphicToEntity(e->mExtension_Mount->mCurrentMount, e);
+}
+
+void cPlayerData::recalcAsPlayer_AddWeaponAttackBuff(const cBuff& b, cItemData* itemDataIn, bool isMainWeaponIn,
+                                                     bool isBaseAttackIn) {
+    const int element = b.mCustomInt1;
+    if (element < 0 || element >= cElementStats::TOTAL) return;
+    if (b.mType == cBuff::TYPE_ELEMENTAL_MOD_ATTACK) {
+        const float attributes =
+            cFormulaManagerBH::towardsAttack_Attributes_MeleeAndRanged_ItemBasedAttack_CalcAttributesContribution(
+                this, itemDataIn, DBElement::getSafe(element));
+        const float skill =
+            isBaseAttackIn
+                ? cFormulaManagerBH::towardsAttack_Attributes_MeleeAndRanged_ItemBasedAttack_CalcSkillContribution(
+                      this, itemDataIn)
+                : 0.0f;
+        mCurrentWeaponHitData.addElementStat(element, b.mAmount * (1.0f + attributes + skill), isMainWeaponIn);
+    } else if (b.mType == cBuff::TYPE_ELEMENTAL_MULT_ATTACK) {
+        mCurrentWeaponHitData.addElementStat_MULT(element, b.mAmount, isMainWeaponIn);
+    }
 }
 
 int32_t cPlayerData::skill_GetLevel(const cSkillData* skillIn) const {

@@ -16,6 +16,7 @@
 class cEntity;
 class cInventory;
 class cItemData;
+class cBuff;
 class cProjectileData_Container;
 class cCreatureParty;
 class cSkillData;
@@ -146,6 +147,10 @@ public:
     void sprint_Update();
     // The statistics recalculation, in its fixed order (the entity's own part runs around it).
     void recalcAsPlayer();
+    // A weapon buff into its side of the hit record: element values with the attribute (and, for the kind's own
+    // buffs, the skill) contribution, element multipliers as they are.
+    void recalcAsPlayer_AddWeaponAttackBuff(const cBuff& b, cItemData* itemDataIn, bool isMainWeaponIn,
+                                            bool isBaseAttackIn);
     // deltaIn: the step's time times the player timer multiplier.
     void update_Fixed(float deltaIn);
     void cooldown_Update(float deltaIn);

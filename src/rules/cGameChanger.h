@@ -13,6 +13,7 @@ class cAudioClipGroup;
 class cCharacterData;
 class cCreatureParty;
 class cElementData;
+class c2DSideScroller_Pickup;
 class cEntity;
 class cItem;
 class cInventory;
@@ -37,6 +38,9 @@ class cWindow_Crafting;
 class cWindow_Equipment;
 class cWindow_Inventory_Player;
 class cWindow_Hotbar;
+namespace pf {
+class Collider;
+}
 
 // The rule hub: every change to the game's state is requested here and either carried out at once or
 // confirmed first through the message box. The rule families are filled in by the subsystems that own
@@ -313,4 +317,9 @@ public:
     // bind this way). Refuses until the hotbar model exists. LATER(ui)
     static bool hotbar_RequestSet(cWindow_Hotbar* hotbarWindowIn, int slotIndexIn, cItem* itemIn,
                                   cAbilityData* abilityIn, bool playSound);
+
+    // ---- world2: the side-scroller pickup ----
+    // A pickup touched by a player-steered body: the body uses the pickup's item, and a successful use takes the
+    // pickup away. Nothing for a missing item row or a contact that is no entity.
+    static void sideScroller_Pickup_HandleCollideWithPlayer(c2DSideScroller_Pickup* pickupIn, pf::Collider* otherIn);
 };

@@ -7,7 +7,8 @@ class cEntity;
 class cMapObject;
 namespace pf {
 class Collider;
-}
+class Rigidbody;
+} // namespace pf
 
 // The scene pieces of side-scrolling levels (a dormant feature: this game has no level scenes, so none of these is
 // ever placed). Values said to be set in the scene belong to the scene object.
@@ -40,4 +41,25 @@ public:
     cEntity* mWorkingEntity = nullptr;
     cColor mColor{1, 1, 1, 1};
     void onTriggerEnter(pf::Collider* other) override;
+};
+
+// A physics pickup of a side-scrolling level: touched by the player's body, that body uses its item. It floats up
+// inside a beam and hops now and then outside one.
+class c2DSideScroller_Pickup : public pf::Component {
+public:
+    // In the scene: the item row it gives.
+    int mItemInDatabase = -1;
+    bool mIsInUFOBeam = false;
+    pf::Rigidbody* mRigidBody = nullptr;
+
+    void onCreate() override;
+    void update() override;
+    void onTriggerEnter(pf::Collider* other) override;
+    void onTriggerExit(pf::Collider* other) override;
+    void onCollisionEnter(pf::Collider* other) override;
+    void requestDelete();
+
+private:
+    // Pushes the body by a force for a time (a mass-scaled change of its velocity).
+    void push(pf::Vec2 forceIn, float secondsIn);
 };

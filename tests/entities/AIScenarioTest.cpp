@@ -8,11 +8,16 @@
 #include "entities/EntityFixture.h"
 #include "entities/GridFixture.h"
 #include "entities/cAIManagerBH.h"
+#include "entities/cCreatureParty.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cPathFinding_2DTopDown.h"
 #include "entities/cPathFinding_2DTopDown_ResolvedPath.h"
+#include "items/DBItem.h"
+#include "items/cInventory.h"
+#include "items/cItemData.h"
 #include "platform/Random.h"
 #include "platform/SkeletonAnimation.h"
+#include "rules/cAction.h"
 
 namespace {
 
@@ -292,6 +297,81 @@ TEST_F(AIScenarioTest, TheLastChosenAttackBelongsToEachEntity) {
     cAIManagerBH::setCombatTarget(b, hero);
     EXPECT_TRUE(cAIManagerBH::aiMacro_AttemptSpell(b, 1e6f));
     EXPECT_EQ(b->mAI_AttackCurrentData, nullptr) << "not the other rat's bite";
+}
+
+// A captured creature follows the one who leads its party, fights before it follows, and is fetched back to its
+// leader when the camera loses it.
+TEST_F(AIScenarioTest, APartyCreatureFollowsItsLeaderFightsFirstAndIsFetchedBack) {
+    cEntity* pet = rat(14.5f, 10.5f);
+    cCreatureParty member(pet);
+    member.mCreatureParty_BelongToPartyLeader = hero;
+    pet->mCreaturePartyData = &member;
+    pet->mFollowing_MapPosition_OffsetTileX = -0.5f;
+    pet->mFollowing_MapPosition_OffsetTileY = 0.0f;
+    // Whatever its body's AI type, it takes its leader's side.
+    cAIManager::processAI_FIXED_UPDATE(pet, cAIManager::AITYPE_ENEMY_GENERIC);
+    EXPECT_EQ(ai.mWorking_PartyLeader, hero);
+    EXPECT_EQ(pet->mAI_CombatTarget, nullptr) << "its leader is no target";
+    EXPECT_GT(pet->getRigidbodyVelocity().x, 0) << "after its leader";
+
+    cEntity* foe = rat(10.5f, 10.5f);
+    cAIManagerBH::setCombatTarget(pet, foe);
+    cAIManager::processAI_FIXED_UPDATE(pet, cAIManager::AITYPE_ENEMY_GENERIC);
+    EXPECT_LE(pet->getRigidbodyVelocity().x, 0) << "a creature with a target does not follow";
+
+    // Off screen: put beside its leader at once, without its fight.
+    setLiveWindow(16, 0, 60, 60);
+    cAIManagerBH::setCombatTarget(pet, foe);
+    cAIManager::processAI_FIXED_UPDATE(pet, cAIManager::AITYPE_ENEMY_GENERIC);
+    EXPECT_NEAR(pet->mMapPosition->mX, hero->mMapPosition->mX, 1.0f);
+    EXPECT_NEAR(pet->mMapPosition->mY, hero->mMapPosition->mY, 1.0f);
+    EXPECT_EQ(pet->mAI_CombatTarget, nullptr);
+    pet->mCreaturePartyData = nullptr;
+}
+
+// The companion drinks one of its potions now and then once its health is low, and never while it is well.
+TEST_F(AIScenarioTest, TheCompanionDrinksAPotionAtLowHealth) {
+    hero->player_SetAsCurrentlyControlling(cPlayer::mMainPlayer);
+    cEntity* companion = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    companion->mMapPosition->set(20.5f, 11.5f, 0);
+    companion->initFromNewData(nullptr, true, false);
+    companion->setOrmetPosition(companion->mMapPosition->getOrmetPosition());
+    companion->mFollowing_MapPosition_OffsetTileX = 0.0f;
+    companion->mFollowing_MapPosition_OffsetTileY = 1.0f;
+    cItemData* potion = nullptr;
+    DBItem::cr(potion, "", cItemData::BASETYPE_CONSUMABLE, nullptr, 0.5f, 10, nullptr, "TestPotion", std::nullopt,
+               nullptr, nullptr, nullptr, 0, false);
+    potion->mDoesStack = true;
+    potion->mDepleteOnUse = true;
+    potion->mOnUseAction = cAction::crModHP(20, true, nullptr);
+    DBItem::mItemArray_RecoveryItems_Potions = {potion};
+    companion->mInventory->addItem(potion, 3, false, false);
+    const auto stepsUntilADrink = [&](int maxSteps) {
+        for (int i = 0; i < maxSteps; ++i) {
+            cAIManager::processAI_FIXED_UPDATE(companion, cAIManager::AITYPE_PLAYERCOMPANION_NORMAL);
+            if (companion->mInventory->getQuantity(potion) < 3) return i;
+        }
+        return -1;
+    };
+    companion->mStatTHP = 100;
+    companion->mStatHP_ = 90;
+    EXPECT_EQ(stepsUntilADrink(3000), -1) << "well enough: no potion";
+    companion->mStatHP_ = 30;
+    EXPECT_GE(stepsUntilADrink(5000), 0);
+    EXPECT_EQ(companion->mInventory->getQuantity(potion), 2) << "one at a time";
+    DBItem::mItemArray_RecoveryItems_Potions.clear();
+}
+
+// The companion gives a target up after 4.5 s without a hit; taking a new target starts that clock afresh.
+TEST_F(AIScenarioTest, ANewTargetRestartsTheCompanionsGiveUpClock) {
+    cEntity* companion = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    companion->initFromNewData(nullptr, true, false);
+    companion->mPlayerData->mAI_TimeSinceLastHitCombatTarget = 4.4f;
+    cAIManagerBH::setCombatTarget(companion, rat(18.5f, 10.5f));
+    EXPECT_FLOAT_EQ(companion->mPlayerData->mAI_TimeSinceLastHitCombatTarget, 0.0f);
+    companion->mPlayerData->mAI_TimeSinceLastHitCombatTarget = 4.4f;
+    cAIManagerBH::setCombatTarget(companion, nullptr);
+    EXPECT_FLOAT_EQ(companion->mPlayerData->mAI_TimeSinceLastHitCombatTarget, 4.4f) << "dropping is no new target";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EntityFixture.h"
+#include "entities/cAIManager.h"
 #include "entities/cEntityExtension_Submerge.h"
 #include "input/cInputManager.h"
 #include "rules/cGameChanger.h"
@@ -280,10 +281,12 @@ TEST_F(TerrainStepTest, LavaHurtsOnTheTickAndSparesBosses) {
     const float burnt = 1000 - 4 * 1000 * cGameSettings::ENTITY_LAVA_DEPLETEHPAMOUNT_OTHER;
     EXPECT_NEAR(rat->mStatHP_, burnt, 0.01f);
     EXPECT_NEAR(rat->mLinkedPlaceholder->mCurrentHP, burnt, 0.01f);
-    DBEntityBH::de_Rat_S->mIsBoss = true;
+    // A boss is a body of the boss range of AI types.
+    const int aiType = DBEntityBH::de_Rat_S->mAIType;
+    DBEntityBH::de_Rat_S->mAIType = cAIManager::AITYPE_ENEMY_BOSS_GENERIC;
     rat->update_ManualLoop_Fixed();
     EXPECT_NEAR(rat->mStatHP_, burnt, 0.01f);
-    DBEntityBH::de_Rat_S->mIsBoss = false;
+    DBEntityBH::de_Rat_S->mAIType = aiType;
 }
 
 TEST_F(TerrainStepTest, PitsMakeWalkersFallButNotFliers) {

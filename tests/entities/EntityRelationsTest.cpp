@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "combat/cFactionData.h"
+#include "content/DBFactionBH.h"
 #include "entities/EntityFixture.h"
 #include "entities/cAIManager.h"
+#include "entities/cCharacterData.h"
 #include "entities/cEntityExtension_Mount.h"
 
 namespace {
@@ -68,6 +70,50 @@ TEST_F(EntityRelationsTest, FriendsByPlayerOrFactionRelationship) {
     EXPECT_FALSE(bird->isFriendlyWith(rat)) << "at 0.49: the relationship is one-sided";
     rat->mLinkedPlaceholder->mCurrentFaction = nullptr;
     bird->mLinkedPlaceholder->mCurrentFaction = nullptr;
+}
+
+// A player carrying the buff that lets it hit friendly characters is no friend of theirs either way round.
+TEST_F(EntityRelationsTest, TheHitFriendlyBuffEndsTheFriendshipBothWays) {
+    cFactionData friendlyFolk, players;
+    friendlyFolk.mIndexInDatabase = 0;
+    players.mIndexInDatabase = 1;
+    friendlyFolk.mRelationshipWithOtherFaction_Current = {1.0f, 1.0f};
+    players.mRelationshipWithOtherFaction_Current = {1.0f, 1.0f};
+    cFactionData* const before = DBFactionBH::rFriendlyCharacter;
+    DBFactionBH::rFriendlyCharacter = &friendlyFolk;
+    cEntity* townsman = rat;
+    townsman->mLinkedPlaceholder->mCurrentFaction = &friendlyFolk;
+    hero->mPlayerData->mAllowHitFriendlyNPCs = true;
+    EXPECT_FALSE(hero->isFriendlyWith(townsman));
+    EXPECT_FALSE(townsman->isFriendlyWith(hero));
+    hero->mPlayerData->mAllowHitFriendlyNPCs = false;
+    // A named character's faction override decides over its placeholder's faction.
+    cCharacterData character;
+    cFactionData outlaws;
+    outlaws.mIndexInDatabase = 1;
+    outlaws.mRelationshipWithOtherFaction_Current = {0.0f, 1.0f};
+    character.mFactionOverride = &outlaws;
+    townsman->mLinkedPlaceholder->mCharacterData = &character;
+    EXPECT_EQ(townsman->getFaction(), &outlaws);
+    townsman->mLinkedPlaceholder->mCharacterData = nullptr;
+    townsman->mLinkedPlaceholder->mCurrentFaction = nullptr;
+    DBFactionBH::rFriendlyCharacter = before;
+}
+
+// Bosses are the bodies of the boss range with a placeholder, the top of the range excluded.
+TEST_F(EntityRelationsTest, BossesAreTheBodiesOfTheBossRange) {
+    cEntityData body = *DBEntityBH::de_Rat_S;
+    rat->mEntityData = &body;
+    for (auto [ai, boss] : {std::pair{199, false}, {200, true}, {201, true}, {298, true}, {299, false}}) {
+        body.mAIType = ai;
+        EXPECT_EQ(rat->isBoss(), boss) << ai;
+    }
+    body.mAIType = 201;
+    cEntityPlaceholder* const p = rat->mLinkedPlaceholder;
+    rat->mLinkedPlaceholder = nullptr;
+    EXPECT_FALSE(rat->isBoss()) << "no placeholder, no boss";
+    rat->mLinkedPlaceholder = p;
+    rat->mEntityData = DBEntityBH::de_Rat_S;
 }
 
 } // namespace

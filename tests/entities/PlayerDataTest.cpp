@@ -7,6 +7,8 @@
 
 #include "combat/DBAbility.h"
 #include "combat/cAbilityData.h"
+#include "combat/cBuff.h"
+#include "combat/cElementStats.h"
 #include "combat/cProjectileData_Container.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
@@ -222,3 +224,100 @@ TEST_F(PlayerDataTest, PartyStatesAnswerWhereTheCharacterBelongs) {
 }
 
 } // namespace
+
+// Each buff kind moves its own statistic by amount x strength; weapon buffs leave the attack values alone.
+TEST_F(PlayerDataTest, BuffKindsMoveTheirStatistics) {
+    struct Case {
+        int type;
+        int element;
+        bool weapon;
+        float amount;
+        float (*read)(const cEntity&);
+        // What the buff adds; the floor case gives the value itself.
+        float want;
+        bool absolute = false;
+    };
+    using E = cElementStats;
+    const auto fire = E::ELEMENT_FIRE;
+    const std::vector<Case> cases = {
+        {cBuff::TYPE_MOVEMENT, 0, false, 0.5f, [](const cEntity& e) { return e.mBuff_MovementSpeed; }, 0.5f},
+        {cBuff::TYPE_MOVEMENT, 0, false, -2.0f, [](const cEntity& e) { return e.mBuff_MovementSpeed; }, 0.05f, true},
+        {cBuff::TYPE_HPMULT, 0, false, 0.2f, [](const cEntity& e) { return e.mPlayerData->mEquipBuffTotal_HPMult; },
+         0.2f},
+        {cBuff::TYPE_ELEMENTAL_MOD_ATTACK, fire, false, 4,
+         [](const cEntity& e) { return e.mPlayerData->mElementStats_Attack.mStat[E::ELEMENT_FIRE]; }, 4},
+        {cBuff::TYPE_ELEMENTAL_MOD_ATTACK, fire, true, 4,
+         [](const cEntity& e) { return e.mPlayerData->mElementStats_Attack.mStat[E::ELEMENT_FIRE]; }, 0},
+        {cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, fire, true, 3,
+         [](const cEntity& e) { return e.mPlayerData->mElementStats_Defence.mStat[E::ELEMENT_FIRE]; }, 3},
+        {cBuff::TYPE_ELEMENTAL_MULT_ATTACK, fire, false, 0.5f,
+         [](const cEntity& e) { return e.mPlayerData->mElementStats_Attack.mStat_MULT[E::ELEMENT_FIRE]; }, 0.5f},
+        {cBuff::TYPE_ELEMENTAL_MULT_DEFENCE, fire, false, 0.5f,
+         [](const cEntity& e) { return e.mPlayerData->mElementStats_Defence.mStat_MULT[E::ELEMENT_FIRE]; }, 0.5f},
+        {cBuff::TYPE_EXP_BOOST, 0, false, 0.1f, [](const cEntity& e) { return e.mPlayerData->mBuff_EXPGainMult; },
+         0.1f},
+        {cBuff::TYPE_SKILLEXP_BOOST, 0, false, 0.1f,
+         [](const cEntity& e) { return e.mPlayerData->mBuff_SkillEXPGainMult; }, 0.1f},
+        {cBuff::TYPE_HIDDEN_STATUSONLY_CONFUSION, 0, false, 1,
+         [](const cEntity& e) { return e.mBuff_IsConfused ? 1.0f : 0.0f; }, 1},
+        {cBuff::TYPE_HIDDEN_STATUSONLY_STEALTH, 0, false, 2,
+         [](const cEntity& e) { return e.mPlayerData->mBuff_StealthValue; }, 2},
+        {cBuff::TYPE_SPELL_ATTACK_UP, 0, false, 0.3f,
+         [](const cEntity& e) { return e.mPlayerData->mBuff_Spell_AttackMult_FromStatusOrEquip; }, 0.3f},
+        {cBuff::TYPE_CRAFT_CHANCE_BUFF, 0, false, 0.3f,
+         [](const cEntity& e) { return e.mPlayerData->mBuff_Ability_CraftmanshipMult; }, 0.3f},
+        {cBuff::TYPE_KILLFRIENDLYNPC, 0, false, 1,
+         [](const cEntity& e) { return e.mPlayerData->mAllowHitFriendlyNPCs ? 1.0f : 0.0f; }, 1},
+        // An element number outside the seven changes nothing.
+        {cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, 9, false, 3,
+         [](const cEntity& e) { return e.mPlayerData->mElementStats_Defence.mStat[E::ELEMENT_FIRE]; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "buff kind " << c.type << ", weapon " << c.weapon);
+        recalc();
+        const float before = c.read(hero);
+        cBuff b;
+        b.mType = c.type;
+        b.mCustomInt1 = c.element;
+        // Half the amount at strength 2: the amount times the strength.
+        b.mAmount = c.amount / 2;
+        hero.recalc_CalcFromBuff(&b, c.weapon, 2);
+        EXPECT_NEAR(c.absolute ? c.read(hero) : c.read(hero) - before, c.want, 1e-5f);
+    }
+    hero.recalc_CalcFromBuff(nullptr, false, 1);
+}
+
+// A worn item's buffs reach the statistics through the recalculation; a weapon's attack buff goes to its side of
+// the hit record instead, and the skills add their defences after the equipment.
+TEST_F(PlayerDataTest, WornBuffsAndDefenceSkillsJoinTheRecalculation) {
+    cBuff guard;
+    guard.mType = cBuff::TYPE_ELEMENTAL_MOD_DEFENCE;
+    guard.mAmount = 5;
+    guard.mCustomInt1 = cElementStats::ELEMENT_PHYSICAL;
+    heavy->mBuff = {guard};
+    heavy->mBuffTotal = 1;
+    cBuff edge;
+    edge.mType = cBuff::TYPE_ELEMENTAL_MULT_ATTACK;
+    edge.mAmount = 0.5f;
+    edge.mCustomInt1 = cElementStats::ELEMENT_FIRE;
+    sword->mBuff = {edge};
+    sword->mBuffTotal = 1;
+    wear(0, heavy);
+    wear(6, sword);
+    const auto swordFireMult = [&] {
+        return record->mCurrentWeaponHitData.mWeapon_Main.mElementStats_Attack.mStat_MULT[cElementStats::ELEMENT_FIRE];
+    };
+    sword->mBuffTotal = 0;
+    recalc();
+    const float plainSword = swordFireMult();
+    const float plainBody = record->mElementStats_Attack.mStat_MULT[cElementStats::ELEMENT_FIRE];
+    sword->mBuffTotal = 1;
+    recalc();
+    EXPECT_FLOAT_EQ(record->mElementStats_Defence.mStat[cElementStats::ELEMENT_PHYSICAL], 5);
+    EXPECT_FLOAT_EQ(record->mElementStats_Attack.mStat_MULT[cElementStats::ELEMENT_FIRE], plainBody)
+        << "a weapon's attack buff is not the body's";
+    EXPECT_FLOAT_EQ(swordFireMult(), plainSword + 0.5f);
+    // Recalculated again, nothing piles up.
+    recalc();
+    EXPECT_FLOAT_EQ(record->mElementStats_Defence.mStat[cElementStats::ELEMENT_PHYSICAL], 5);
+}

@@ -51,6 +51,8 @@ struct Body {
     explicit Body(bool player = true, float hp = 50, float thp = 100) {
         if (player) {
             e.setAsPlayer();
+            // The cases read as shares of 100, whatever the formulas give a new character.
+            e.mPlayerData->mStatTMP = e.mPlayerData->mStatTSP = 100;
             e.mPlayerData->mStatMP = 50;
             e.mPlayerData->mStatSP = 50;
         }

@@ -96,6 +96,9 @@ TEST_F(PlayerStats, TheHealthRulesReachTheSeatsPanel) {
     cPlayerWindowCollection::staticContainer_GetForPlayer(seat)->mWindow_PlayerStats = panel;
     seat->mPlayerWindow = cPlayerWindowCollection::staticContainer_GetForPlayer(seat);
     hero.mStatHP_ = hero.mStatTHP = 100;
+    // Full bars of whatever totals the formulas gave the character.
+    hero.mPlayerData->mStatMP = hero.mPlayerData->mStatTMP;
+    hero.mPlayerData->mStatSP = hero.mPlayerData->mStatTSP;
     panel->setActive(true, false);
     panel->syncAllToEntity(&hero, true, false);
 

@@ -4,8 +4,13 @@
 
 #include "content/DBBackgroundBH.h"
 #include "entities/cEntity.h"
+#include "items/DBItem.h"
+#include "items/cItemData.h"
 #include "platform/App.h"
+#include "platform/BoxCollider.h"
 #include "platform/Object.h"
+#include "rules/cAction.h"
+#include "rules/cGameChanger.h"
 #include "world/DBBackground.h"
 #include "world/DBLevel.h"
 #include "world/c2DSideScroller_Pieces.h"
@@ -144,4 +149,35 @@ TEST_F(TurretTest, BoundaryMarkersSetTheLevelBoundsAndGoBeforeTheirFirstFrame) {
     pf::App::runFrame(1.0f / 60);
     EXPECT_FALSE(tl->activeSelf());
     EXPECT_EQ(tl->getComponent<c2DSideScroller_LevelBoundary>(), nullptr);
+}
+
+// A level's pickup is used by the body that touches it and goes only when the use succeeded.
+TEST(DormantFeatures, APickupIsUsedByTheBodyThatTouchesIt) {
+    pf::App::initHeadlessForTest();
+    cItemData* heal = nullptr;
+    DBItem::cr(heal, "", cItemData::BASETYPE_PICKUP_NOTREALITEM, nullptr, 0, 0, nullptr, "TestPickupHeal", std::nullopt,
+               nullptr, nullptr, nullptr, 0, false);
+    heal->mOnUseAction = cAction::crModHP(25, true, nullptr);
+    pf::Object* body = pf::Object::create("body");
+    auto* hero = body->addComponent<cEntity>();
+    hero->setAsPlayer();
+    hero->mIsActive = true;
+    hero->mStatTHP = 100;
+    hero->mStatHP_ = 50;
+    auto* touch = body->addComponent<pf::BoxCollider>();
+    struct Case {
+        int item;
+        bool gone;
+    };
+    // No such row: nothing happens and the pickup stays.
+    for (const Case c : {Case{9999, false}, Case{heal->mIndexInDatabase, true}}) {
+        SCOPED_TRACE(c.item);
+        auto* pickup = pf::Object::create("pickup")->addComponent<c2DSideScroller_Pickup>();
+        pickup->mItemInDatabase = c.item;
+        const float before = hero->mStatHP_;
+        cGameChanger::sideScroller_Pickup_HandleCollideWithPlayer(pickup, touch);
+        EXPECT_EQ(pickup->object()->isDestroyed(), c.gone);
+        EXPECT_FLOAT_EQ(hero->mStatHP_ - before, c.gone ? 25.0f : 0.0f);
+    }
+    pf::App::shutdownForTest();
 }
