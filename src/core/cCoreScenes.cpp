@@ -14,6 +14,10 @@
 #include "core/cGameSettings.h"
 #include "core/cSplashLoadingBar.h"
 #include "core/cUtil.h"
+#include "input/cInputTemplates.h"
+#include "input/cWindow_GamepadRemap_Window.h"
+#include "input/cWindow_JoypadAssign.h"
+#include "input/cWindow_KeyboardRemap_Window.h"
 #include "platform/Camera.h"
 #include "platform/Object.h"
 #include "platform/PixelPerfectCamera.h"
@@ -21,21 +25,18 @@
 #include "platform/ScreenTint.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
-#include "text/cLanguage.h"
-#include "world/cCamera.h"
-#include "world/cFadeManager.h"
-#include "world/cMapPresenter.h"
-#include "input/cInputTemplates.h"
-#include "input/cWindow_GamepadRemap_Window.h"
-#include "input/cWindow_JoypadAssign.h"
-#include "input/cWindow_KeyboardRemap_Window.h"
 #include "saves/cWindow_Options.h"
+#include "saves/cWindow_SaveAnimation.h"
+#include "text/cLanguage.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
-#include "ui/messages/cWindow_Message.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_QuickMessage.h"
+#include "world/cCamera.h"
+#include "world/cFadeManager.h"
+#include "world/cMapPresenter.h"
 #include "world/cWorldTemplates.h"
 
 namespace {
@@ -100,6 +101,7 @@ void cCoreScenes::buildMainMenu() {
     buildCommon();
     cGUITemplates::createGUIRoot();
     cWindow_QuickMessage::createInScene();
+    cWindow_SaveAnimation::createInScene();
     cWindow_Message::createInScene();
     pf::Object* state = pf::Object::create("AppState_MainMenu");
     addLabel(state, "Title", cLanguage::GAME_TITLE, {0, 2.5f}, 1.0f, 1);
@@ -125,6 +127,7 @@ void cCoreScenes::buildGame() {
     cWindow_Options::createInScene();
     cWindow_Corners_Blood::createInScene();
     cWindow_QuickMessage::createInScene();
+    cWindow_SaveAnimation::createInScene();
     // Last under the GUI root: the message box draws over every window.
     cWindow_Message::createInScene();
     pf::Object* state = pf::Object::create("AppState_Game");
