@@ -25,14 +25,17 @@ cWindow_SaveAnimation::~cWindow_SaveAnimation() {
 
 pf::Object* cWindow_SaveAnimation::buildTemplate(pf::Object* parentIn) {
     pf::Object* w = pf::Object::create("Window_SaveAnimation", parentIn);
-    w->addComponent<pf::RectTransform>()->setSizeDelta({120, 120});
+    auto* rt = w->addComponent<pf::RectTransform>();
+    rt->setSizeDelta({120, 120});
+    // Its anchors pin the sign to the screen's top edge, so it hangs below that point.
+    rt->setPivot({0.5f, 1.0f});
     w->addComponent<pf::CanvasGroup>();
     w->addComponent<cGUIModule_CanvasGroupFader>();
     // The picture spins by itself: nothing in the game steps it.
     pf::Object* sign = pf::Object::create("saveSign", w);
     sign->addComponent<pf::RectTransform>()->setSizeDelta({96, 96});
     auto* skeleton = sign->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load(SKELETON_PATH));
-    skeleton->unitsToCanvas = 8;
+    skeleton->unitsToCanvas = 96;
     skeleton->initialize();
     // A pack without the sign's skeleton already said so when loading it; the sign then shows still.
     if (skeleton->skeletonData()->findAnimation(SKELETON_ANIMATION))

@@ -528,7 +528,7 @@ RigFile projectileSpellRig() {
 RigFile saveSignRig() {
     Rig r("saveSign");
     r.bone("root", nullptr, 0, 0);
-    r.bone("disc", "root", 0, 6);
+    r.bone("disc", "root", 0, 0.5f);
     r.slot("disc", "disc", "disc");
     r.attach("default", "disc", "disc", "saveSign_disc");
     ordered_json& a = r.anim("animation", 1.0f);
