@@ -51,7 +51,12 @@ std::string cLanguage::reward_Get(const cReward* r, std::string& titleIn) {
 
 std::string cLanguage::status_Got(const cStatusData* statusIn) {
     const bool good = statusIn && statusIn->mIsBeneficial;
-    const std::string name = statusIn && statusIn->mLanguage ? statusIn->mLanguage->mName : GUI_UNKNOWN;
+    // A row made before it was handed its record still has the table's record at its id.
+    const cLanguageContainer* record = statusIn ? statusIn->mLanguage : nullptr;
+    if (!record && statusIn && statusIn->mIndexInDatabase >= 0 &&
+        statusIn->mIndexInDatabase < static_cast<int>(STATUS_LANGUAGE.size()))
+        record = &STATUS_LANGUAGE[statusIn->mIndexInDatabase];
+    const std::string name = record ? record->mName : GUI_UNKNOWN;
     return std::string(good ? "增益状态: '" : "虚弱状态: '") + cTextCol::skillName(name) + "'";
 }
 

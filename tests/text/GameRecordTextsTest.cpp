@@ -337,8 +337,9 @@ TEST_F(GameRecordTextsTest, SpecialItemsRewardsStatusesAndPlaces) {
     cItemData wing, bean;
     wing.mItemName = "龙之翼";
     bean.mItemName = "水晶豆";
-    cStatusData poison, haste;
+    cStatusData poison, haste, bleeding;
     poison.mLanguage = &cLanguage::STATUS_LANGUAGE[8];
+    bleeding.mIndexInDatabase = 7;
     haste.mLanguage = &cLanguage::STATUS_LANGUAGE[35];
     haste.mIsBeneficial = true;
     cPOIData cave, plain;
@@ -365,6 +366,7 @@ TEST_F(GameRecordTextsTest, SpecialItemsRewardsStatusesAndPlaces) {
         {"short reward", cLanguage::reward_GetShort(&reward), "你获得了奖励!"},
         {"bad status", cLanguage::status_Got(&poison), "虚弱状态: '" + cTextCol::skillName("中毒") + "'"},
         {"good status", cLanguage::status_Got(&haste), "增益状态: '" + cTextCol::skillName("迅捷") + "'"},
+        {"status row by its id", cLanguage::status_Got(&bleeding), "虚弱状态: '" + cTextCol::skillName("流血") + "'"},
         {"ammo of someone", cLanguage::item_NoAmmo(&archer, 13), cTextCol::red("Ana缺少Arrow弹药!")},
         {"discover", cLanguage::poi_Discover(&cave), "你发现了 " + cTextCol::red("洞穴")},
         {"discover without a record", cLanguage::poi_Discover(&plain), "你发现了 Field"},
