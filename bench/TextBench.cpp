@@ -7,6 +7,7 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 
+#include "core/cColor.h"
 #include "items/cItemData.h"
 #include "text/cLanguage.h"
 
@@ -34,8 +35,7 @@ static void BM_LanguageMessages(benchmark::State& state) {
 }
 BENCHMARK(BM_LanguageMessages)->Unit(benchmark::kMicrosecond);
 
-// The texts of one item's detail panel: a five-action chain and four buff lines. (The kind line comes with the
-// item kinds.)
+// The texts of one item's detail panel: its kind line, a five-action chain and four buff lines.
 static void BM_LanguageItemDetailPanel(benchmark::State& state) {
     cLanguage::init();
     using AM = cActionManager;
@@ -44,8 +44,13 @@ static void BM_LanguageItemDetailPanel(benchmark::State& state) {
         chain = std::make_shared<cAction>(index, 0, 25.5f, chain, 0, 1.0f, nullptr);
     const cBuff buffs[] = {cBuff(cBuff::TYPE_MOVEMENT, 0.1f, 0, nullptr), cBuff(cBuff::TYPE_ELEMENTAL_MULT_ATTACK, 0.25f, 2, nullptr),
                            cBuff(cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, 12.0f, 3, nullptr), cBuff(cBuff::TYPE_EXP_BOOST, 0.05f, 0, nullptr)};
+    cItemData helmet;
+    helmet.mBaseType = cItemData::BASETYPE_EQUIPMENT;
+    helmet.mEquipmentSlot = 2;
+    cColor boxColour;
     for (auto _ : state) {
-        std::string panel = cLanguage::action_GetDescription(chain.get(), false);
+        std::string panel = cLanguage::item_GetType(&helmet, boxColour) + "\n";
+        panel += cLanguage::action_GetDescription(chain.get(), false);
         for (const cBuff& b : buffs)
             panel += "\n" + cLanguage::buff_GetDescription(&b);
         benchmark::DoNotOptimize(panel.data());

@@ -13,7 +13,7 @@ void DBElement::setArraySize(int sizeIn) {
     mData.resize(static_cast<size_t>(sizeIn));
 }
 
-cElementData* DBElement::cr(cElementData*& refIn, std::span<const cLanguageContainer> languageArrayIn,
+cElementData* DBElement::cr(cElementData*& refIn, std::span<cLanguageContainer> languageArrayIn,
                             std::optional<cColor> glowColorIn, std::span<const float> attributeMultsIn) {
     if (mTotal >= static_cast<int>(mData.size())) {
         cUtil::log("ERROR - DBElement::cr: no free slot for another element (capacity " + std::to_string(mData.size()) +
@@ -23,7 +23,7 @@ cElementData* DBElement::cr(cElementData*& refIn, std::span<const cLanguageConta
     }
     auto row = std::make_unique<cElementData>();
     if (mTotal < static_cast<int>(languageArrayIn.size()))
-        row->mLanguage = languageArrayIn[static_cast<size_t>(mTotal)];
+        row->mLanguage = &languageArrayIn[static_cast<size_t>(mTotal)];
     row->mIndexInDatabase = mTotal;
     row->mGlowColor = glowColorIn;
     for (size_t i = 0; i < attributeMultsIn.size() && i < row->mAttributeBonusMults.size(); ++i)

@@ -28,7 +28,7 @@ public:
     static void setArraySize(int sizeIn);
     // The row at the next id, named from languageArrayIn at that id, with as many attribute
     // multipliers as given (the rest 0). Past the capacity nothing is made (none, one log line).
-    static cElementData* cr(cElementData*& refIn, std::span<const cLanguageContainer> languageArrayIn,
+    static cElementData* cr(cElementData*& refIn, std::span<cLanguageContainer> languageArrayIn,
                             std::optional<cColor> glowColorIn, std::span<const float> attributeMultsIn);
     // The row at a valid id.
     static cElementData* get(int indexIn);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "text/cLanguageContainer.h"
+
 class cSkillData;
 
 // One ability row.
@@ -18,4 +22,14 @@ public:
     cSkillData* mSkillData_Extra = nullptr;
     // Seconds, despite the name.
     float mCooldown_DelayMS = 0.0f;
+
+    // The ability's names and costs as its refusals word them.
+    // LATER(combat): the ability table fills the record and costs of each row and keeps its coin lock.
+    cLanguageContainer mLanguage;
+    float mCost_Mana = 0.0f;
+    float mCost_Stamina = 0.0f;
+    const std::string& getName() const { return mLanguage.mName; }
+    const std::string& getName_WithColor() const { return mLanguage.mNameWithColor; }
+    // The first requirement value of the ability's coin lock; none until the ability table keeps that lock.
+    int getAbilityCoinsRequired() const { return 0; }
 };

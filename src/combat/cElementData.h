@@ -9,7 +9,8 @@
 // One element row (Physical, Magical, Fire, Ice, Earth, Dark, Light); immutable once loaded.
 class cElementData {
 public:
-    cLanguageContainer mLanguage;
+    // The text table's own record at this row's id, shared with the table (never a copy).
+    cLanguageContainer* mLanguage = nullptr;
     // The glow an item of this element takes when nothing else colours it; none for Physical and Magical.
     std::optional<cColor> mGlowColor;
     int mIndexInDatabase = -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/cLanguageContainer.h"
+
 namespace pf {
 class Sprite;
 }
@@ -12,4 +14,8 @@ public:
     float mEntityAlphaMod = 0.0f;
     // The icon the statistics panels show while the status runs.
     pf::Sprite* mGUISprite = nullptr;
+    // The text table's record at this row's id, shared with the table.
+    // LATER(combat): the status table hands each row its record and its beneficial flag.
+    cLanguageContainer* mLanguage = nullptr;
+    bool mIsBeneficial = false;
 };

@@ -10,11 +10,28 @@
 class DBItemBH : public DBItem, public pf::Component {
 public:
     static constexpr int TABLE_CAPACITY = 2062;
+    // Craft type numbers of an ingredient (cItemData_CraftData::mCraftTypeIndex).
+    static constexpr int CRAFT_ALCHEMY_HP = 0;
+    static constexpr int CRAFT_ALCHEMY_MP = 1;
+    static constexpr int CRAFT_ALCHEMY_POWER = 2;
+    static constexpr int CRAFT_ALCHEMY_HASTE = 3;
+    static constexpr int CRAFT_ALCHEMY_BRAIN = 4;
+    static constexpr int CRAFT_ALCHEMY_ELIXER = 5;
+    static constexpr int CRAFT_ALCHEMY_TEA = 10;
+    static constexpr int CRAFT_ALCHEMY_CREATURE = 15;
+    static constexpr int CRAFT_ALCHEMY_WING = 20;
+    static constexpr int CRAFT_ALCHEMY_PORTAL = 21;
+    static constexpr int CRAFT_SMITH = 25;
+    static constexpr int CRAFT_JEWEL_SOUL = 30;
+    static constexpr int CRAFT_JEWEL_KNOWLEDGE = 31;
+    static constexpr int CRAFT_JEWEL_JUSTICE = 32;
     static constexpr int CRAFT_SIMPLEINGREDIENT = 100;
     // The pack's item icons, "item_<id>" for each row.
     static constexpr std::string_view ITEM_ATLAS = "SpriteAtlas/items";
 
     inline static cItemData* rGold = nullptr;
+    // LATER(content): the frozen fortress's key row.
+    inline static cItemData* rQuestItem_IceMainKey = nullptr;
     // Foods.
     inline static cItemData* rApple = nullptr;
     inline static cItemData* rPeach = nullptr;

@@ -7,6 +7,9 @@
 // scene changes; a later copy removes itself.
 class DBPOIBH : public DBPOI, public pf::Component {
 public:
+    // LATER(content): the place rows the game names.
+    inline static cPOIData* rSettlement_Ashwick = nullptr;
+
     DBPOIBH();
     void onCreate() override;
     void loadDatabase() override;

@@ -30,6 +30,7 @@
 #include "input/cWindow_JoypadAssign.h"
 #include "input/cWindow_KeyboardRemap_Window.h"
 #include "saves/cWindow_Options.h"
+#include "saves/cWindow_SaveAnimation.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
@@ -100,6 +101,7 @@ void cCoreScenes::buildMainMenu() {
     buildCommon();
     cGUITemplates::createGUIRoot();
     cWindow_QuickMessage::createInScene();
+    cWindow_SaveAnimation::createInScene();
     cWindow_Message::createInScene();
     pf::Object* state = pf::Object::create("AppState_MainMenu");
     addLabel(state, "Title", cLanguage::GAME_TITLE, {0, 2.5f}, 1.0f, 1);
@@ -125,6 +127,7 @@ void cCoreScenes::buildGame() {
     cWindow_Options::createInScene();
     cWindow_Corners_Blood::createInScene();
     cWindow_QuickMessage::createInScene();
+    cWindow_SaveAnimation::createInScene();
     // Last under the GUI root: the message box draws over every window.
     cWindow_Message::createInScene();
     pf::Object* state = pf::Object::create("AppState_Game");

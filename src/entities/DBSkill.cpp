@@ -26,7 +26,8 @@ cSkillData* DBSkill::getSafe(int indexIn) {
 
 cSkillData* DBSkill::getFromName(const std::string& nameIn) {
     for (int i = 0; i < mTotal && i < static_cast<int>(mData.size()); ++i)
-        if (mData[static_cast<size_t>(i)] && mData[static_cast<size_t>(i)]->mLanguage.mNameOriginal == nameIn)
+        if (mData[static_cast<size_t>(i)] &&
+            cLanguageContainer::orEmpty(mData[static_cast<size_t>(i)]->mLanguage).mNameOriginal == nameIn)
             return mData[static_cast<size_t>(i)].get();
     return nullptr;
 }
@@ -36,12 +37,12 @@ std::string DBSkill::getNameSafe(int indexIn) {
     return row ? row->getName() : std::string("Null skill");
 }
 
-cSkillData* DBSkill::cr(const cLanguageContainer* languageIn, int skillTypeIn, float minigameValueIn,
+cSkillData* DBSkill::cr(cLanguageContainer* languageIn, int skillTypeIn, float minigameValueIn,
                         const cColor& reticuleColorIn) {
     // A table built without setArraySize still grows row by row.
     if (mTotal >= static_cast<int>(mData.size())) mData.resize(static_cast<size_t>(mTotal) + 1);
     auto row = std::make_unique<cSkillData>();
-    if (languageIn) row->mLanguage = *languageIn;
+    row->mLanguage = languageIn;
     row->mIndexInDatabase = mTotal;
     row->mSkillType = skillTypeIn;
     row->mCrafting_MinigameSparadicBehaviourAmount = minigameValueIn;
@@ -57,21 +58,21 @@ void DBSkill::resetAllForTest() {
 }
 
 std::string cSkillData::getName() const {
-    return "'" + cTextCol::blueIce(mLanguage.mName) + "'";
+    return "'" + cTextCol::blueIce(cLanguageContainer::orEmpty(mLanguage).mName) + "'";
 }
 
 std::string cSkillData::getName_NoQuotes_KeepColor() const {
-    return cTextCol::blueIce(mLanguage.mName);
+    return cTextCol::blueIce(cLanguageContainer::orEmpty(mLanguage).mName);
 }
 
 std::string cSkillData::getName_AsRecipePrefixFormat() const {
-    return "'" + cTextCol::itemName(mLanguage.mName + " Recipe") + "'";
+    return "'" + cTextCol::itemName(cLanguageContainer::orEmpty(mLanguage).mName + " Recipe") + "'";
 }
 
 std::string cSkillData::getName_AsCraftingWindowFormat(const cPlayerData* p, pf::Object*, bool) const {
     int level = 0;
     if (p && mIndexInDatabase >= 0 && mIndexInDatabase < static_cast<int>(p->mSkill.size()))
         level = p->mSkill[static_cast<size_t>(mIndexInDatabase)].mLevel;
-    return mLanguage.mName + "技能: " + std::to_string(level);
+    return cLanguageContainer::orEmpty(mLanguage).mName + "技能: " + std::to_string(level);
 }
 

@@ -35,13 +35,12 @@ public:
     static std::string getNameSafe(int indexIn);
     // A row at the next index, taking its text record from the same index of the given table.
     template <size_t N>
-    static cSkillData* cr(cSkillData*& rowOut, const std::array<cLanguageContainer, N>& languageIn, int skillTypeIn,
+    static cSkillData* cr(cSkillData*& rowOut, std::array<cLanguageContainer, N>& languageIn, int skillTypeIn,
                           float minigameValueIn, const cColor& reticuleColorIn) {
-        const cLanguageContainer* text =
-            mTotal < static_cast<int>(N) ? &languageIn[static_cast<size_t>(mTotal)] : nullptr;
+        cLanguageContainer* text = mTotal < static_cast<int>(N) ? &languageIn[static_cast<size_t>(mTotal)] : nullptr;
         return rowOut = cr(text, skillTypeIn, minigameValueIn, reticuleColorIn);
     }
-    static cSkillData* cr(const cLanguageContainer* languageIn, int skillTypeIn, float minigameValueIn,
+    static cSkillData* cr(cLanguageContainer* languageIn, int skillTypeIn, float minigameValueIn,
                           const cColor& reticuleColorIn);
     static void resetAllForTest();
 };

@@ -17,7 +17,8 @@ class Object;
 // array name a skill by this row; saves store skill progress in row order.
 class cSkillData {
 public:
-    cLanguageContainer mLanguage;
+    // The text table's own record at this row's id, shared with the table (never a copy).
+    cLanguageContainer* mLanguage = nullptr;
     int mIndexInDatabase = -1;
     int mSkillType = 0;
     // Read by nothing; kept with the crafting rows as their minigame unsteadiness.
@@ -37,7 +38,7 @@ public:
     // 'name' in the ice-blue tag.
     std::string getName() const;
     std::string getName_NoQuotes_KeepColor() const;
-    std::string getName_NoQuotesOrColor() const { return mLanguage.mName; }
+    std::string getName_NoQuotesOrColor() const { return cLanguageContainer::orEmpty(mLanguage).mName; }
     std::string getName_AsRecipePrefixFormat() const;
     // The name followed by the player's level in this skill; the bar, when given, is left to the crafting window,
     // which owns the progress bar. LATER(ui)

@@ -16,12 +16,12 @@ void DBEquipSlot::setArraySize(int sizeIn) {
     if (sizeIn > static_cast<int>(mData.capacity())) mData.reserve(static_cast<size_t>(sizeIn));
 }
 
-cEquipSlotData* DBEquipSlot::cr(cEquipSlotData*& refIn, std::span<const cLanguageContainer> languageArrayIn,
+cEquipSlotData* DBEquipSlot::cr(cEquipSlotData*& refIn, std::span<cLanguageContainer> languageArrayIn,
                                 bool isWeapon_Main, bool isWeapon_Secondary, cEquipSlotData* relyOnOtherSlot,
                                 cSkillData* otherSlotMustHaveItemWithThisSkill) {
     const int index = mTotal;
     cEquipSlotData* row = cr();
-    if (index < static_cast<int>(languageArrayIn.size())) row->mLanguage = languageArrayIn[static_cast<size_t>(index)];
+    if (index < static_cast<int>(languageArrayIn.size())) row->mLanguage = &languageArrayIn[static_cast<size_t>(index)];
     row->mWeapon_IsMain = isWeapon_Main;
     row->mWeapon_IsSecondary = isWeapon_Secondary;
     row->mRelyOnOtherEquipSlotData = relyOnOtherSlot;

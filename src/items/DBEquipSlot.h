@@ -29,8 +29,8 @@ public:
     static cEquipSlotData* cr();
     // A row at the next index, named from entry mTotal of the language array and stored through
     // refIn; a weapon-hand flag also names the table's main or secondary weapon slot.
-    static cEquipSlotData* cr(cEquipSlotData*& refIn, std::span<const cLanguageContainer> languageArrayIn,
-                              bool isWeapon_Main, bool isWeapon_Secondary, cEquipSlotData* relyOnOtherSlot,
+    static cEquipSlotData* cr(cEquipSlotData*& refIn, std::span<cLanguageContainer> languageArrayIn, bool isWeapon_Main,
+                              bool isWeapon_Secondary, cEquipSlotData* relyOnOtherSlot,
                               cSkillData* otherSlotMustHaveItemWithThisSkill);
     // The row at an index the caller knows is valid.
     static cEquipSlotData* get(int indexIn) { return mData[static_cast<size_t>(indexIn)].get(); }

@@ -7,7 +7,8 @@ class cSkillData;
 class cEquipSlotData {
 public:
     // The slot's name and description.
-    cLanguageContainer mLanguage;
+    // The text table's own record at this row's id, shared with the table (never a copy).
+    cLanguageContainer* mLanguage = nullptr;
     int mIndexInDatabase = -1;
     bool mWeapon_IsMain = false;
     bool mWeapon_IsSecondary = false;

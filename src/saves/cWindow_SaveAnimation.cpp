@@ -1,6 +1,5 @@
 #include "saves/cWindow_SaveAnimation.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/cCore.h"
@@ -8,7 +7,12 @@
 #include "core/cUtil.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "platform/SkeletonData.h"
+#include "platform/SkeletonGraphic.h"
 #include "platform/Time.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
+#include "ui/cGUITemplates.h"
 
 cWindow_SaveAnimation::cWindow_SaveAnimation() {
     mWindowType = WINDOWTYPE_PASSIVE;
@@ -19,16 +23,50 @@ cWindow_SaveAnimation::~cWindow_SaveAnimation() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
+pf::Object* cWindow_SaveAnimation::buildTemplate(pf::Object* parentIn) {
+    pf::Object* w = pf::Object::create("Window_SaveAnimation", parentIn);
+    auto* rt = w->addComponent<pf::RectTransform>();
+    rt->setSizeDelta({120, 120});
+    // Its anchors pin the sign to the screen's top edge, so it hangs below that point.
+    rt->setPivot({0.5f, 1.0f});
+    w->addComponent<pf::CanvasGroup>();
+    w->addComponent<cGUIModule_CanvasGroupFader>();
+    // The picture spins by itself: nothing in the game steps it.
+    pf::Object* sign = pf::Object::create("saveSign", w);
+    sign->addComponent<pf::RectTransform>()->setSizeDelta({96, 96});
+    auto* skeleton = sign->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load(SKELETON_PATH));
+    skeleton->unitsToCanvas = 96;
+    skeleton->initialize();
+    // A pack without the sign's skeleton already said so when loading it; the sign then shows still.
+    if (skeleton->skeletonData()->findAnimation(SKELETON_ANIMATION))
+        skeleton->state()->setAnimation(0, SKELETON_ANIMATION, true);
+    return w;
+}
+
+cWindow_SaveAnimation* cWindow_SaveAnimation::createInScene() {
+    if (mSpecificClassInstance) return mSpecificClassInstance;
+    pf::Object* parent = cGUITemplates::windowParent();
+    if (!parent) return nullptr;
+    return buildTemplate(parent)->addComponent<cWindow_SaveAnimation>();
+}
+
 void cWindow_SaveAnimation::onCreate() {
     mSpecificClassInstance = this;
     if (pf::Object* o = object()) {
         mOriginalLocalScale = o->localScale();
-        mCanvasGroup = o->getComponent<pf::CanvasGroup>();
-        if (!mCanvasGroup) mCanvasGroup = o->addComponent<pf::CanvasGroup>();
-        mCanvasGroup->alpha = 0.0f;
+        auto* group = o->getComponent<pf::CanvasGroup>();
+        if (!group) group = o->addComponent<pf::CanvasGroup>();
+        mCanvasGroupFader = o->getComponent<cGUIModule_CanvasGroupFader>();
+        if (!mCanvasGroupFader) mCanvasGroupFader = o->addComponent<cGUIModule_CanvasGroupFader>();
+        mCanvasGroupFader->mCanvasGroup = group;
+        mCanvasGroupFader->requestHidden(true, 1.0f);
         // Hidden until the first save of the scene.
         o->setActive(false);
     }
+}
+
+float cWindow_SaveAnimation::getAlpha() const {
+    return mCanvasGroupFader ? mCanvasGroupFader->getAlpha() : 0.0f;
 }
 
 void cWindow_SaveAnimation::fullyInit() {
@@ -53,28 +91,18 @@ void cWindow_SaveAnimation::setShouldBeVisible(bool valIn) {
     w->mIsVisible = valIn;
     if (!valIn) {
         // Fades out and stays active, so a save during the fade shows it again from where it is.
-        w->mFadeTarget = 0.0f;
+        if (w->mCanvasGroupFader) w->mCanvasGroupFader->requestHidden(false, 1.0f);
         return;
     }
     w->setActive(true, true);
     w->mTimeLeftDisplaying = DISPLAYDELAY;
-    w->mFadeTarget = 1.0f;
-}
-
-void cWindow_SaveAnimation::fade_Step(float dt) {
-    // LATER(ui): the window base's canvas-group fader takes over this fade when it lands.
-    const float step = cGameSettings::GUI_CANVASFADER_DEFAULT_SPEED * dt;
-    mFadeAlpha =
-        mFadeAlpha < mFadeTarget ? std::min(mFadeTarget, mFadeAlpha + step) : std::max(mFadeTarget, mFadeAlpha - step);
-    if (mCanvasGroup) mCanvasGroup->alpha = mFadeAlpha;
+    if (w->mCanvasGroupFader) w->mCanvasGroupFader->requestVisible(false, 1.0f, 0.0f);
 }
 
 void cWindow_SaveAnimation::updateManual2() {
-    // Engine frame time: the sign counts and fades while the game is paused.
-    const float dt = pf::Time::unscaledDeltaTime();
-    fade_Step(dt);
+    // Engine frame time: the sign counts while the game is paused, as its fader fades.
     if (mTimeLeftDisplaying > 0.0f) {
-        mTimeLeftDisplaying -= dt;
+        mTimeLeftDisplaying -= pf::Time::unscaledDeltaTime();
         if (mTimeLeftDisplaying <= 0.0f) setShouldBeVisible(false);
     }
 }

@@ -3,7 +3,7 @@
 #include "ui/cWindow.h"
 
 namespace pf {
-class CanvasGroup;
+class Object;
 }
 
 // The small animated sign that tells the player the game was saved: it shows at once, stays for a second and
@@ -14,14 +14,21 @@ public:
     static constexpr float DISPLAYDELAY = 1.0f;
     inline static cWindow_SaveAnimation* mSpecificClassInstance = nullptr;
 
+    // The skeleton of the sign under the window's first child, with the animation that plays by itself.
+    static constexpr const char* SKELETON_PATH = "Skeletons/saveSign";
+    static constexpr const char* SKELETON_ANIMATION = "animation";
+
     bool mIsVisible = false;
     float mTimeLeftDisplaying = 0.0f;
-    // The sign's opacity and where it is heading, moved at the canvas faders' default speed.
-    float mFadeAlpha = 0.0f;
-    float mFadeTarget = 0.0f;
 
     cWindow_SaveAnimation();
     ~cWindow_SaveAnimation() override;
+
+    // The sign of the current scene, built under the GUI root (once).
+    static cWindow_SaveAnimation* createInScene();
+    static pf::Object* buildTemplate(pf::Object* parentIn);
+    // The sign's opacity as its fader has it; none without a fader.
+    float getAlpha() const;
 
     void onCreate() override;
     // Show or hide the sign in the current scene; a show while it shows does not restart its second.
@@ -30,8 +37,4 @@ public:
     void fullyInit() override;
     void updateManual2() override;
     bool button_HandleClick(cGUIButton*, cClickInfo*) override { return false; }
-
-private:
-    void fade_Step(float dt);
-    pf::CanvasGroup* mCanvasGroup = nullptr;
 };

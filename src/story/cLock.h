@@ -18,6 +18,15 @@ public:
     static constexpr int LOCKTYPE_SKILLLEVEL = 4;
     static constexpr int LOCKTYPE_ABILITYCOINCOST = 7;
     static constexpr int LOCKTYPE_ATTRIBUTE = 8;
+    // The full set of kinds, as the lock texts name them.
+    static constexpr int LOCKTYPE_PLAYER_LEVEL = 1;
+    static constexpr int LOCKTYPE_ITEM_REQUIREMENT = 2;
+    static constexpr int LOCKTYPE_STAGE_COMPLETE = 3;
+    static constexpr int LOCKTYPE_PLAYER_SKILL_LEVEL = 4;
+    static constexpr int LOCKTYPE_QUEST_WAITFORUNLOCK = 5;
+    static constexpr int LOCKTYPE_CRAFT_EXPERIMENT = 6;
+    static constexpr int LOCKTYPE_ATTRIBUTE_REQUIREMENT = 8;
+    static constexpr int LOCKTYPE_WAIT_GENERIC = 200;
 
     static constexpr int ATTRIBUTE_DEX = 1;
     static constexpr int ATTRIBUTE_ITL = 3;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "story/cProsperityData.h"
+#include "text/cLanguageContainer.h"
 #include "world/cMapPosition.h"
 
 // One place (point of interest): a town, a dungeon entrance, a fast-travel point, a region.
@@ -18,6 +19,11 @@ public:
     cMapPosition mMapPosition_NonDiscovery;
     bool mHasBeenDiscovered = false;
     std::unique_ptr<cProsperityData> mProsperityData;
+    // The place's text record (made by cLanguage::lang; its coloured name is chosen by place kind), or none.
+    std::unique_ptr<cLanguageContainer> mLanguage;
+
+    // The coloured name dialogues and messages embed; the plain name for a row without a record.
+    std::string getNameForDialogue() const { return mLanguage ? mLanguage->mNameWithColor : mName; }
 
     void resetForNewGame() { mHasBeenDiscovered = false; }
 };

@@ -2,12 +2,26 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "text/cLanguageContainer.h"
 
+class cAbilityData;
+class cAbilityTargetingData;
 class cAction;
 class cBuff;
+class cCardData;
+class cCardGamePlayer;
+class cCardInventory_Player;
+class cColor;
+class cCreatureParty;
+class cLock;
+class cPlayer;
+class cPlayerData;
+class cPOIData;
+class cReward;
+class cStatusData;
 class cEntity;
 class cEntityData;
 class cSkillData;
@@ -385,7 +399,7 @@ public:
     static std::string CRAFT_ENCHANTMENT_WARNING_TOOMANYGEMS(int totalFreeSlots, std::string& title);
     static std::string FISHING_COMPLETE(const cItemData* itemDataIn, float sizeIn_CM, bool newRecordSet,
                                         bool hasCaughtHugeOne);
-    static std::string reward_GetShort();
+    static std::string reward_GetShort(const cReward* r);
     static std::string GUI_MESSAGE_FORCEKILL(std::string& title);
     static std::string COMMAND_PROMPT_DESCRIPTION(std::string& title);
     static std::string REVIEW_BEG(int timesLeft, std::string& title);
@@ -431,6 +445,83 @@ public:
 
     // A faded map change whose map would not load: the players were sent back to the start.
     static std::string MAPCHANGE_FAILED_BACKTOSTART(int mapIndexIn);
+
+    // Item kinds, crafting records, journals, soul binds and locks as detail panels show them.
+    // The kind text of an item's info box; sets the box colour for the kinds that have one.
+    static std::string item_GetType(const cItemData* itemDataIn, cColor& smartBoxWindowCol);
+    static std::string craft_GetItemCraftDataType(const cItemData_CraftData* c);
+    static std::string craft_GetItemCraftBuffDescription(const cItemData_CraftData* c);
+    static std::string JOURNAL_HASFOUNDITEM(const cItemData* itemDataIn);
+    static std::string SOUL_BIND_COMPLETE(const cItemData* item);
+    static std::string SOUL_BIND_SMARTBOXPROGRESS_DESC(const cItemData* item);
+    static std::string SOUL_BIND_SMARTBOXPROGRESS_COMPLETE_DESC(const cItemData* item);
+    static std::string FROZENGATE_LOCK_DESC();
+    // No targeting kind has a cast-type line: the line is left empty (none shown) and the title set.
+    static void ability_CastType(const cAbilityTargetingData* t, std::optional<std::string>& stringIn,
+                                 std::string& title);
+    // The lock's own requirement, not its child locks'.
+    static std::string lock_GetLockString(const cLock* lockIn);
+
+    // Card-game menus and match prompts.
+    static std::string CARDGAME_CARDSELECTION_CARDINFO_GETSTATS(const cCardData* c, const cCardInventory_Player* ci,
+                                                                int tiersFound, int totalInPlay_Minus1IfNotInPlay);
+    static std::string CARDGAME_CARDSELECTION_MAINTITLE(const cCardGamePlayer* p);
+    static std::string CARDGAME_CARDSELECTION_MAINTITLE_FROMPLAYERMENU(const cPlayerData* p);
+    static std::string CARDGAME_CARDSELECTION_MENUPANEL_GETPLAYERSTATS(const cCardInventory_Player* ci);
+    static std::string CARDGAME_REMATCH(const cCardGamePlayer* loser);
+    static std::string CARDGAME_CHOOSEACARD_AI_CHOSE(const cCardGamePlayer* p, const cCardData* card);
+    static std::string CARDGAME_CHOOSEACARD_PLAYER_CHOSE(const cCardGamePlayer* p, const cCardData* card,
+                                                         int quantityOwned, bool originallyBelongedToPlayer,
+                                                         bool isAnNPCUniqueCard);
+    static std::string CARDGAME_CHOOSEACARD_COMPLETE(const cCardGamePlayer* p, const cCardData* card);
+    static std::string CARDGAME_NOTENOUGHCARDS(const cCardGamePlayer* problematicPlayer, std::string& title);
+
+    // Ability refusals: the short form (whole in red) goes to the visual log, the long one to the message box.
+    static std::string ABILITY_CANTUSE_INPUT_IS_BUSY(const cAbilityData* ab, bool shortVersion);
+    static std::string ABILITY_CANTUSE_ON_MOUNT(const cAbilityData* ab, bool shortVersion);
+    static std::string ABILITY_CANTUSE_ALREADY_HAS_STATUS(const cAbilityData* ab, bool shortVersion);
+    static std::string ABILITY_CANTUSE_NO_TARGET(const cAbilityData* ab, bool shortVersion);
+    static std::string ABILITY_CANTUSE_CANT_DO_ACTION(const cAbilityData* ab, bool shortVersion);
+    static std::string ABILITY_CANTUSE_NOTENOUGHMP(const cAbilityData* ab, bool shortVersion);
+    static std::string ABILITY_CANTUSE_NOTENOUGHSP(const cAbilityData* ab, bool shortVersion);
+    static std::string ABILITY_CANTUSE_COOLDOWNNOTREADY(const cPlayerData* p, const cAbilityData* ab,
+                                                        bool shortVersion);
+    static std::string ABILITY_CANTUSE_ITSPASSIVE(const cAbilityData* ab);
+    static std::string ABILITY_CANTBIND_ITSPASSIVE(const cAbilityData* ab);
+    static std::string ABILITY_CANTBIND_ITSLOCKED(const cAbilityData* ab);
+    static std::string ABILITY_LOCK_CHECKING_ERROR__UNLOCK_PARENT_FIRST(const cAbilityData* parent);
+    static std::string ability_RequestUnlockMessage(const cAbilityData* ab, int playerCoinsIn, std::string& titleIn);
+
+    // Items, rewards, statuses, places and fast travel.
+    static std::string item_NoAmmo(const cEntity* e, int ammoEquipSlotIndexIn);
+    static std::string item_DragonWing_GetRequestString(const cItemData* dragonWingItemDataIn, std::string& title);
+    static std::string item_CrystalBean_RequestUse(const cItemData* crystalBeanItemDataIn, std::string& title);
+    static std::string reward_Get(const cReward* r, std::string& titleIn);
+    static std::string status_Got(const cStatusData* statusIn);
+    static std::string poi_Discover(const cPOIData* p);
+    static std::string fastTravel_Prompt(const cPOIData* p);
+    // Writes its two lines to the visual log itself.
+    static void fastTravel_Spent_VisualLog(const cItemData* itemData, int64_t quantity, const cPOIData* poiIn);
+
+    // Creature party, companions and skill experience from orbs.
+    static std::string creature_CapturedFully_AndAddedToParty(const cEntity* e, std::string& windowTitle,
+                                                              bool isFullParty);
+    static std::string creature_LeveledUp(const cCreatureParty* c);
+    static std::string creature_Died(const cCreatureParty* c);
+    static std::string creature_Revived(const cCreatureParty* c);
+    static std::string creature_AddToPartyConfirmed(const cCreatureParty* c, std::string& titleIn);
+    static std::string creature_RemoveFromParty(const cEntity* e, std::string& titleIn);
+    static std::string creature_PermaDelete(const cCreatureParty* c, std::string& titleIn);
+    static std::string creature_AddAttributePointFromItem(const cCreatureParty* c, int attributeIndexIn,
+                                                          std::string& titleIn);
+    static std::string creature_UseMorphStonePrompt(const cCreatureParty* c, const cItemData* i, float potency,
+                                                    float bonusMultIn, std::string& titleIn);
+    static std::string creature_UseMorphStoneComplete(const cCreatureParty* c, std::string& titleIn);
+    static std::string COMPANION_SWITCH_SUCCESS(const cEntity* eIn);
+    static std::string companion_Revived(const cPlayerData* p);
+    // One line of the party status box, always starting with a line break.
+    static std::string COMPANION_STATUS(const cEntity* e, const cPlayer* sourcePlayer);
+    static std::string skill_Experience_GetTextFromOrb(const cSkillData* skillIn, float experienceIn);
 
 private:
     static void init_Records();

@@ -15,4 +15,10 @@ public:
     const std::string& getName() const { return mName; }
     const std::string& getName_WithColor() const { return mNameWithColor; }
     const std::string& getDescription() const { return mDescription; }
+
+    // The record of a row made without one (a test row, a table grown past its text array): every text empty.
+    static const cLanguageContainer& orEmpty(const cLanguageContainer* c) {
+        static const cLanguageContainer empty;
+        return c ? *c : empty;
+    }
 };

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "combat/cAbilityData.h"
 #include "core/cTextCol.h"
+#include "core/cUtil.h"
+#include "entities/cPlayerData.h"
 #include "items/cItemData.h"
 #include "text/cLanguage.h"
 
@@ -52,4 +55,97 @@ std::string cLanguage::PROJECTILE_RESOLVEITEM_CANNOT(bool rule_AllowMelee, bool 
 std::string cLanguage::craft_GetItemCraftDataPotency(const cItemData_CraftData* c) {
     // The potency is a factor: its percentage keeps two decimals, cut rather than rounded.
     return "效力: " + twoDecimalsShortest(c ? c->mPotency * 100.0f : 0.0f) + "%";
+}
+
+namespace {
+std::string abilityName(const cAbilityData* ab) {
+    return ab ? ab->getName() : cLanguage::GUI_UNKNOWN;
+}
+
+std::string abilityColoured(const cAbilityData* ab) {
+    return ab ? ab->getName_WithColor() : cLanguage::GUI_UNKNOWN;
+}
+
+// A refusal's two forms differ only in the name they show; the short one is red as a whole.
+std::string refusal(const cAbilityData* ab, bool shortVersion, const std::string& before, const std::string& after) {
+    if (shortVersion) return cTextCol::red(before + abilityName(ab) + after);
+    return before + abilityColoured(ab) + after;
+}
+
+int costOf(float cost) {
+    const float t = std::trunc(cost);
+    return std::isfinite(t) && std::fabs(t) < 2.0e9f ? static_cast<int>(t) : 0;
+}
+} // namespace
+
+std::string cLanguage::ABILITY_CANTUSE_INPUT_IS_BUSY(const cAbilityData* ab, bool shortVersion) {
+    return refusal(ab, shortVersion, "你无法使用", "。");
+}
+
+std::string cLanguage::ABILITY_CANTUSE_ON_MOUNT(const cAbilityData* ab, bool shortVersion) {
+    return refusal(ab, shortVersion, "你无法使用", " whilst riding a mount.");
+}
+
+std::string cLanguage::ABILITY_CANTUSE_ALREADY_HAS_STATUS(const cAbilityData* ab, bool shortVersion) {
+    return refusal(ab, shortVersion, "无法添加状态自", ".");
+}
+
+std::string cLanguage::ABILITY_CANTUSE_NO_TARGET(const cAbilityData* ab, bool shortVersion) {
+    if (shortVersion) return cTextCol::red("未发现目标!");
+    return "无法执行" + abilityColoured(ab) + " - 未发现目标!";
+}
+
+std::string cLanguage::ABILITY_CANTUSE_CANT_DO_ACTION(const cAbilityData* ab, bool shortVersion) {
+    return refusal(ab, shortVersion, "无法执行", "。");
+}
+
+std::string cLanguage::ABILITY_CANTUSE_NOTENOUGHMP(const cAbilityData* ab, bool shortVersion) {
+    const std::string cost = std::to_string(costOf(ab ? ab->mCost_Mana : 0.0f));
+    if (shortVersion) return cTextCol::red("你需要" + cost + "MP来使用" + abilityName(ab) + ".");
+    return "无法使用天赋!\n\n你没有足够的MP!你需要" + cost + "MP来使用" + abilityColoured(ab) + ".";
+}
+
+std::string cLanguage::ABILITY_CANTUSE_NOTENOUGHSP(const cAbilityData* ab, bool shortVersion) {
+    const std::string cost = std::to_string(costOf(ab ? ab->mCost_Stamina : 0.0f));
+    if (shortVersion) return cTextCol::red("你需要" + cost + "SP来使用" + abilityName(ab) + ".");
+    return "无法使用天赋!\n\n你没有足够的SP!你需要" + cost + "SP来使用" + abilityColoured(ab) + ".";
+}
+
+std::string cLanguage::ABILITY_CANTUSE_COOLDOWNNOTREADY(const cPlayerData* p, const cAbilityData* ab,
+                                                        bool shortVersion) {
+    float left = 0.0f;
+    if (p && ab && ab->mIndexInDatabase >= 0 &&
+        ab->mIndexInDatabase < static_cast<int>(p->mAbilityCooldown_TimeLeft.size()))
+        left = p->mAbilityCooldown_TimeLeft[static_cast<size_t>(ab->mIndexInDatabase)];
+    else
+        cUtil::log("cLanguage::ABILITY_CANTUSE_COOLDOWNNOTREADY - no cooldown for this ability");
+    // Whole seconds while more than one is left; the last second counts down in hundredths.
+    const std::string time = left > 1.0f ? std::to_string(costOf(left)) : twoDecimalsShortest(left);
+    // Both forms show the coloured name, so the short one nests the ability's colour inside the red.
+    const std::string tail = time + "秒才能使用" + abilityColoured(ab) + ".";
+    if (shortVersion) return cTextCol::red("你需要等待" + tail);
+    return "无法使用天赋！你需要等待" + tail;
+}
+
+std::string cLanguage::ABILITY_CANTUSE_ITSPASSIVE(const cAbilityData* ab) {
+    return "无法使用天赋!\n\n" + abilityColoured(ab) + "是一个被动技能,效果已永久应用于你的角色。";
+}
+
+std::string cLanguage::ABILITY_CANTBIND_ITSPASSIVE(const cAbilityData* ab) {
+    return "无法绑定天赋!\n\n" + abilityColoured(ab) + "是一个被动技能,效果已永久应用于你的角色。";
+}
+
+std::string cLanguage::ABILITY_CANTBIND_ITSLOCKED(const cAbilityData* ab) {
+    return "无法绑定天赋/法术!\n\n" + abilityColoured(ab) + "未解锁,请先解锁它";
+}
+
+std::string cLanguage::ABILITY_LOCK_CHECKING_ERROR__UNLOCK_PARENT_FIRST(const cAbilityData* parent) {
+    return "请先解锁" + abilityColoured(parent) + "!";
+}
+
+std::string cLanguage::ability_RequestUnlockMessage(const cAbilityData* ab, int playerCoinsIn, std::string& titleIn) {
+    titleIn = "解锁天赋";
+    const int required = ab ? ab->getAbilityCoinsRequired() : 0;
+    return "请先解锁" + abilityColoured(ab) + "附近找" + cTextCol::blue(std::to_string(required)) +
+           "天赋币？<br><br>可用的天赋币: " + cTextCol::blue(std::to_string(playerCoinsIn));
 }

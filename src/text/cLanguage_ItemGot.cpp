@@ -24,9 +24,10 @@ std::string cLanguage::item_Got_PickedUp(const cItem* itemIn, int64_t quantityOv
 }
 
 namespace {
+// The skill's name brings its own quotes, so the line shows two on each side of it.
 std::string experienceLine(const cSkillData* skillIn, float experienceIn) {
     const int64_t shown = std::max<int64_t>(1, static_cast<int64_t>(experienceIn));
-    return "获得 +" + std::to_string(shown) + " '" + (skillIn ? skillIn->mLanguage.mName : cLanguage::GUI_UNKNOWN) +
+    return "获得 +" + std::to_string(shown) + " '" + (skillIn ? skillIn->getName() : cLanguage::GUI_UNKNOWN) +
            "' 经验值";
 }
 } // namespace
@@ -37,6 +38,13 @@ std::string cLanguage::skill_Experience_GainGeneric(const cSkillData* skillIn, f
 
 std::string cLanguage::skill_Experience_GainGeneric_OtherPlayer(const cEntity* e, const cSkillData* skillIn,
                                                                 float experienceIn) {
-    if (!e || !e->mPlayerData) return experienceLine(skillIn, experienceIn);
-    return e->mPlayerData->mPlayerName + " " + experienceLine(skillIn, experienceIn);
+    if (!e) return experienceLine(skillIn, experienceIn);
+    // "获得 +..." reads on from the name as "<name> gained +...".
+    return e->getName_CharacterNameIfPossible() + experienceLine(skillIn, experienceIn);
+}
+
+std::string cLanguage::skill_Experience_GetTextFromOrb(const cSkillData* skillIn, float experienceIn) {
+    const int64_t shown = std::max<int64_t>(1, static_cast<int64_t>(experienceIn));
+    return "获得 " + std::to_string(shown) + " " + (skillIn ? skillIn->getName() : cLanguage::GUI_UNKNOWN) +
+           "经验从法球";
 }

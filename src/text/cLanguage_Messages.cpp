@@ -72,7 +72,7 @@ std::string cLanguage::FISHING_COMPLETE(const cItemData* itemDataIn, float sizeI
     return s;
 }
 
-std::string cLanguage::reward_GetShort() {
+std::string cLanguage::reward_GetShort(const cReward*) {
     return "你获得了奖励!";
 }
 

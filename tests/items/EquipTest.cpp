@@ -48,7 +48,7 @@ TEST_F(Equip, TheSlotTableHasItsTwentyTwoRowsInSaveOrder) {
     EXPECT_EQ(DBEquipSlot::mEquipSlotIndex_Weapon_Secondary, 1);
     EXPECT_EQ(S::EQUIP_SLOT_AMMO_ARROW->mRelyOnOtherEquipSlotData, S::EQUIP_SLOT_HAND_B);
     EXPECT_EQ(S::EQUIP_SLOT_AMMO_BOLT->mRelyOnOtherEquipSlotData, S::EQUIP_SLOT_HAND_F);
-    EXPECT_EQ(S::EQUIP_SLOT_HEAD->mLanguage.mName, cLanguage::EQUIPSLOT_LANGUAGE[2].mName);
+    EXPECT_EQ(S::EQUIP_SLOT_HEAD->mLanguage, &cLanguage::EQUIPSLOT_LANGUAGE[2]);
     EXPECT_EQ(world.data()->mEquipSlot.size(), 22u);
     const int defaults[] = {3, 3, 2, 3, 2, 2, 3, 2, 2, 2, 1, 1, 0, 0, 0, 2, 2, 2, 2, 2, 2, 0};
     for (int id = 0; id < 22; id++)

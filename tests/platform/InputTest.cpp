@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/InputScript.h"
 #include "platform/Object.h"
+#include "platform/TempFolder.h"
 #include "platform/Time.h"
 
 #include <SDL.h>
@@ -315,7 +316,9 @@ TEST(InputScriptParse, MalformedLinesNameTheirLineNumber) {
 
 // A folder or an endless device is no script: refused with one line, and never read whole.
 TEST(InputScriptParse, FoldersAndEndlessFilesAreRefused) {
-    auto dir = std::filesystem::temp_directory_path() / "lorwyck_script_folder";
+    // A folder of its own: test runs of other checkouts on the machine share the temp folder.
+    TempFolder tmp;
+    const std::filesystem::path dir = tmp.path;
     std::filesystem::create_directories(dir);
     auto big = dir / "big.txt";
     {
@@ -365,7 +368,9 @@ TEST_F(InputTest, NonFiniteValuesReadAsZeroAtTheBoundary) {
 
 // The real executable, as a player's scripted run would start it.
 TEST(InputScriptRun, TheGameStopsWithAnErrorOnAMalformedScript) {
-    auto dir = std::filesystem::temp_directory_path() / "lorwyck_script_test";
+    // A folder of its own: test runs of other checkouts on the machine share the temp folder.
+    TempFolder tmp;
+    const std::filesystem::path dir = tmp.path;
     std::filesystem::create_directories(dir);
     auto script = dir / "bad.txt";
     std::ofstream(script) << "10 key down Right\n20 key sideways Right\n";

@@ -1,6 +1,7 @@
 #include "platform/RichText.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
+#include "platform/TempFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -228,7 +229,9 @@ TEST_F(RichTextTest, DrawsColouredGlyphs) {
 }
 
 TEST(RichTextFallback, MissingOrCorruptFontWarnsOnceMeasuresAndDrawsNothing) {
-    auto dir = std::filesystem::temp_directory_path() / "lorwyck_bad_fonts";
+    // A folder of its own: test runs of other checkouts on the machine share the temp folder.
+    TempFolder tmp;
+    const std::filesystem::path dir = tmp.path;
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "garbage.ttf", std::ios::binary) << std::string(4096, '\x5a');
     std::ofstream(dir / "empty.ttf", std::ios::binary);

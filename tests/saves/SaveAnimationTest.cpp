@@ -5,9 +5,11 @@
 #include "core/cCore.h"
 #include "core/cGameSettings.h"
 #include "platform/LogCapture.h"
+#include "platform/Object.h"
 #include "platform/Time.h"
 #include "saves/cWindow_SaveAnimation.h"
 #include "ui/cGUIManager.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 
 namespace {
 
@@ -15,24 +17,31 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class SaveAnimationTest : public ::testing::Test {
 protected:
-    std::unique_ptr<cWindow_SaveAnimation> sign;
+    // The sign as a scene holds it: its template with the fader and the self-animating skeleton.
+    cWindow_SaveAnimation* sign = nullptr;
     int64_t mFrame = 0;
     void SetUp() override {
         cGUIManager::resetAllFromGameExit();
         cCore::mAppState_QuickBool_IsInGame = true;
-        sign = std::make_unique<cWindow_SaveAnimation>();
+        build();
     }
     void TearDown() override {
-        sign.reset();
+        pf::Object::destroyAllNow();
         cGUIManager::resetAllFromGameExit();
         cCore::mAppState_QuickBool_IsInGame = false;
         pf::Time::setFrameTimesForTest(0, 0);
     }
-    // Runs the sign for the given seconds of whole frames.
+    void build() {
+        pf::Object::destroyAllNow();
+        sign = cWindow_SaveAnimation::buildTemplate(nullptr)->addComponent<cWindow_SaveAnimation>();
+    }
+    // Runs the sign for the given seconds of whole frames; the fader moves on the engine's frames as the
+    // frame loop would move it.
     void run(float seconds) {
         for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) {
             pf::Time::setFrameTimesForTest(kFrame, ++mFrame);
             sign->updateManual2();
+            if (sign->object()->activeInHierarchy()) sign->mCanvasGroupFader->update();
         }
     }
 };
@@ -40,19 +49,23 @@ protected:
 } // namespace
 
 TEST_F(SaveAnimationTest, ShowsForOneSecondThenFadesOutInAThird) {
+    // Hidden and transparent until the first save.
+    EXPECT_FALSE(sign->object()->activeSelf());
+    EXPECT_FLOAT_EQ(sign->getAlpha(), 0.0f);
     cWindow_SaveAnimation::setShouldBeVisible(true);
     EXPECT_TRUE(sign->mIsActive);
     EXPECT_TRUE(sign->mIsVisible);
     run(1.0f / 3.0f);
-    EXPECT_FLOAT_EQ(sign->mFadeAlpha, 1.0f);
+    EXPECT_FLOAT_EQ(sign->getAlpha(), 1.0f);
     run(2.0f / 3.0f - 2 * kFrame);
     EXPECT_TRUE(sign->mIsVisible);
     // Frame times summed in floats may need one frame more than the exact second.
     run(3 * kFrame);
     EXPECT_FALSE(sign->mIsVisible);
-    EXPECT_FLOAT_EQ(sign->mFadeAlpha, 1.0f);
+    // The fade out has begun, at most one frame ago.
+    EXPECT_GE(sign->getAlpha(), 1.0f - 3.0f * kFrame - 1e-5f);
     run(1.0f / 3.0f);
-    EXPECT_NEAR(sign->mFadeAlpha, 0.0f, 1e-5f);
+    EXPECT_NEAR(sign->getAlpha(), 0.0f, 1e-5f);
     // It stays active while transparent.
     EXPECT_TRUE(sign->mIsActive);
 }
@@ -78,7 +91,7 @@ TEST_F(SaveAnimationTest, PlacedOnceAtTheSceneAnchor) {
         {true, cGameSettings::GUI_SAVEWINDOWLOCATION_GAME_X, cGameSettings::GUI_SAVEWINDOWLOCATION_GAME_Y},
         {false, cGameSettings::GUI_SAVEWINDOWLOCATION_MAINMENU_X, cGameSettings::GUI_SAVEWINDOWLOCATION_MAINMENU_Y}};
     for (const Case& c : cases) {
-        sign = std::make_unique<cWindow_SaveAnimation>();
+        build();
         cCore::mAppState_QuickBool_IsInGame = c.inGame;
         LogCapture log;
         cWindow_SaveAnimation::setShouldBeVisible(true);
@@ -97,7 +110,7 @@ TEST_F(SaveAnimationTest, PlacedOnceAtTheSceneAnchor) {
 }
 
 TEST_F(SaveAnimationTest, NoSignInTheSceneIsNoError) {
-    sign.reset();
+    pf::Object::destroyAllNow();
     ASSERT_EQ(cWindow_SaveAnimation::mSpecificClassInstance, nullptr);
     cWindow_SaveAnimation::setShouldBeVisible(true);
 }

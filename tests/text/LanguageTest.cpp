@@ -5,11 +5,23 @@
 #include <utility>
 #include <vector>
 
+#include "combat/cAbilityData.h"
 #include "combat/cBuff.h"
+#include "combat/cStatusData.h"
+#include "core/cColor.h"
 #include "core/cTextCol.h"
+#include "entities/cCreatureParty.h"
+#include "entities/cPlayerData.h"
+#include "items/cItemData.h"
+#include "items/trade/cReward.h"
+#include "minigames/cards/cCardData.h"
+#include "minigames/cards/cCardGamePlayer.h"
+#include "minigames/cards/cCardInventory_Player.h"
 #include "platform/Resources.h"
 #include "platform/RichText.h"
 #include "rules/cAction.h"
+#include "story/cLock.h"
+#include "story/cPOIData.h"
 #include "text/cLanguage.h"
 
 namespace {
@@ -355,7 +367,7 @@ std::vector<std::pair<std::string, std::string>> allTexts() {
     addBuilt("item_CrystalBean_CannotUse", cLanguage::item_CrystalBean_CannotUse(nullptr, title));
     addBuilt("CRAFT_ENCHANTMENT_WARNING_TOOMANYGEMS", cLanguage::CRAFT_ENCHANTMENT_WARNING_TOOMANYGEMS(3, title));
     addBuilt("FISHING_COMPLETE", cLanguage::FISHING_COMPLETE(nullptr, 80.0f, true, true));
-    addBuilt("reward_GetShort", cLanguage::reward_GetShort());
+    addBuilt("reward_GetShort", cLanguage::reward_GetShort(nullptr));
     addBuilt("GUI_MESSAGE_FORCEKILL", cLanguage::GUI_MESSAGE_FORCEKILL(title));
     addBuilt("COMMAND_PROMPT_DESCRIPTION", cLanguage::COMMAND_PROMPT_DESCRIPTION(title));
     addBuilt("REVIEW_BEG", cLanguage::REVIEW_BEG(3, title));
@@ -405,6 +417,119 @@ std::vector<std::pair<std::string, std::string>> allTexts() {
         addBuilt("PROJECTILE_RESOLVEITEM_CANNOT",
                  cLanguage::PROJECTILE_RESOLVEITEM_CANNOT(rule & 1, rule & 2, rule & 4));
     addBuilt("craft_GetItemCraftDataPotency", cLanguage::craft_GetItemCraftDataPotency(nullptr));
+    {
+        // The builders over game records, each with a record that gives its longest text.
+        static cItemData sword;
+        sword.mBaseType = cItemData::BASETYPE_EQUIPMENT;
+        sword.mSubType = cItemData::SUBTYPE_WEAPON;
+        cColor col;
+        addBuilt("item_GetType", cLanguage::item_GetType(&sword, col));
+        for (int type : {0, 1, 2, 3, 4, 5, 10, 15, 20, 21, 25, 30, 31, 32, 100, 7}) {
+            cItemData_CraftData craft(nullptr);
+            craft.mCraftTypeIndex = type;
+            addBuilt("craft_GetItemCraftDataType", cLanguage::craft_GetItemCraftDataType(&craft));
+            craft.mCraftBuff = type % 5;
+            addBuilt("craft_GetItemCraftDataType", cLanguage::craft_GetItemCraftDataType(&craft));
+            addBuilt("craft_GetItemCraftBuffDescription", cLanguage::craft_GetItemCraftBuffDescription(&craft));
+        }
+        for (int kind : {1, 2, 3, 4, 5, 7}) {
+            const std::string item = cLanguage::item_GetType(nullptr, col);
+            static cItemData other;
+            other.mBaseType = kind;
+            other.mSubType = kind == 2 ? 200 + (kind % 2) : 0;
+            addBuilt("item_GetType", item + cLanguage::item_GetType(&other, col));
+        }
+        addBuilt("JOURNAL_HASFOUNDITEM",
+                 cLanguage::JOURNAL_HASFOUNDITEM(nullptr) + cLanguage::JOURNAL_HASFOUNDITEM(&sword));
+        addBuilt("SOUL_BIND_COMPLETE", cLanguage::SOUL_BIND_COMPLETE(nullptr));
+        addBuilt("SOUL_BIND_SMARTBOXPROGRESS_DESC", cLanguage::SOUL_BIND_SMARTBOXPROGRESS_DESC(nullptr));
+        addBuilt("SOUL_BIND_SMARTBOXPROGRESS_COMPLETE_DESC",
+                 cLanguage::SOUL_BIND_SMARTBOXPROGRESS_COMPLETE_DESC(nullptr));
+        addBuilt("FROZENGATE_LOCK_DESC", cLanguage::FROZENGATE_LOCK_DESC());
+        std::optional<std::string> line;
+        cLanguage::ability_CastType(nullptr, line, title);
+        addBuilt("ability_CastType", "-");
+        for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 200}) {
+            cLock lock;
+            lock.mLockType = type;
+            lock.mRequirementInt1 = 2;
+            lock.mRequirementInt2 = 10;
+            addBuilt("lock_GetLockString", cLanguage::lock_GetLockString(&lock));
+        }
+        cCardData card;
+        card.mName = "Crab";
+        cCardInventory_Player collection(nullptr);
+        cPlayerData human(nullptr);
+        human.mPlayerName = "Ana";
+        cCardGamePlayer side;
+        side.mBelongTo_Player = &human;
+        addBuilt("CARDGAME_CARDSELECTION_CARDINFO_GETSTATS",
+                 cLanguage::CARDGAME_CARDSELECTION_CARDINFO_GETSTATS(&card, &collection, 1, 2));
+        addBuilt("CARDGAME_CARDSELECTION_MAINTITLE", cLanguage::CARDGAME_CARDSELECTION_MAINTITLE(&side));
+        addBuilt("CARDGAME_CARDSELECTION_MAINTITLE_FROMPLAYERMENU",
+                 cLanguage::CARDGAME_CARDSELECTION_MAINTITLE_FROMPLAYERMENU(&human));
+        addBuilt("CARDGAME_CARDSELECTION_MENUPANEL_GETPLAYERSTATS",
+                 cLanguage::CARDGAME_CARDSELECTION_MENUPANEL_GETPLAYERSTATS(&collection));
+        addBuilt("CARDGAME_REMATCH", cLanguage::CARDGAME_REMATCH(&side));
+        addBuilt("CARDGAME_CHOOSEACARD_AI_CHOSE", cLanguage::CARDGAME_CHOOSEACARD_AI_CHOSE(&side, &card));
+        addBuilt("CARDGAME_CHOOSEACARD_PLAYER_CHOSE",
+                 cLanguage::CARDGAME_CHOOSEACARD_PLAYER_CHOSE(&side, &card, 0, true, false) +
+                     cLanguage::CARDGAME_CHOOSEACARD_PLAYER_CHOSE(&side, &card, 2, false, false));
+        addBuilt("CARDGAME_CHOOSEACARD_COMPLETE", cLanguage::CARDGAME_CHOOSEACARD_COMPLETE(nullptr, &card) +
+                                                      cLanguage::CARDGAME_CHOOSEACARD_COMPLETE(&side, &card));
+        addBuilt("CARDGAME_NOTENOUGHCARDS", cLanguage::CARDGAME_NOTENOUGHCARDS(&side, title));
+        cAbilityData ab;
+        ab.mLanguage = cLanguage::lang("火球", "", cTextCol::orange("火球"));
+        for (bool shortForm : {true, false}) {
+            addBuilt("ABILITY_CANTUSE_INPUT_IS_BUSY", cLanguage::ABILITY_CANTUSE_INPUT_IS_BUSY(&ab, shortForm));
+            addBuilt("ABILITY_CANTUSE_ON_MOUNT", cLanguage::ABILITY_CANTUSE_ON_MOUNT(&ab, shortForm));
+            addBuilt("ABILITY_CANTUSE_ALREADY_HAS_STATUS",
+                     cLanguage::ABILITY_CANTUSE_ALREADY_HAS_STATUS(&ab, shortForm));
+            addBuilt("ABILITY_CANTUSE_NO_TARGET", cLanguage::ABILITY_CANTUSE_NO_TARGET(&ab, shortForm));
+            addBuilt("ABILITY_CANTUSE_CANT_DO_ACTION", cLanguage::ABILITY_CANTUSE_CANT_DO_ACTION(&ab, shortForm));
+            addBuilt("ABILITY_CANTUSE_NOTENOUGHMP", cLanguage::ABILITY_CANTUSE_NOTENOUGHMP(&ab, shortForm));
+            addBuilt("ABILITY_CANTUSE_NOTENOUGHSP", cLanguage::ABILITY_CANTUSE_NOTENOUGHSP(&ab, shortForm));
+            addBuilt("ABILITY_CANTUSE_COOLDOWNNOTREADY",
+                     cLanguage::ABILITY_CANTUSE_COOLDOWNNOTREADY(&human, &ab, shortForm));
+        }
+        addBuilt("ABILITY_CANTUSE_ITSPASSIVE", cLanguage::ABILITY_CANTUSE_ITSPASSIVE(&ab));
+        addBuilt("ABILITY_CANTBIND_ITSPASSIVE", cLanguage::ABILITY_CANTBIND_ITSPASSIVE(&ab));
+        addBuilt("ABILITY_CANTBIND_ITSLOCKED", cLanguage::ABILITY_CANTBIND_ITSLOCKED(&ab));
+        addBuilt("ABILITY_LOCK_CHECKING_ERROR__UNLOCK_PARENT_FIRST",
+                 cLanguage::ABILITY_LOCK_CHECKING_ERROR__UNLOCK_PARENT_FIRST(&ab));
+        addBuilt("ability_RequestUnlockMessage", cLanguage::ability_RequestUnlockMessage(&ab, 3, title));
+        addBuilt("item_DragonWing_GetRequestString", cLanguage::item_DragonWing_GetRequestString(nullptr, title));
+        addBuilt("item_CrystalBean_RequestUse", cLanguage::item_CrystalBean_RequestUse(nullptr, title));
+        cReward reward;
+        addBuilt("reward_Get", cLanguage::reward_Get(&reward, title));
+        cStatusData status;
+        status.mLanguage = &cLanguage::STATUS_LANGUAGE[7];
+        addBuilt("status_Got", cLanguage::status_Got(&status));
+        status.mIsBeneficial = true;
+        addBuilt("status_Got", cLanguage::status_Got(&status));
+        cPOIData town;
+        town.mName = "Ashwick";
+        addBuilt("poi_Discover", cLanguage::poi_Discover(&town));
+        addBuilt("fastTravel_Prompt", cLanguage::fastTravel_Prompt(&town));
+        cCreatureParty wolf(nullptr);
+        wolf.mName = "Wolf";
+        for (bool full : {true, false})
+            addBuilt("creature_CapturedFully_AndAddedToParty",
+                     cLanguage::creature_CapturedFully_AndAddedToParty(nullptr, title, full));
+        addBuilt("creature_LeveledUp", cLanguage::creature_LeveledUp(&wolf));
+        addBuilt("creature_Died", cLanguage::creature_Died(&wolf));
+        addBuilt("creature_Revived", cLanguage::creature_Revived(&wolf));
+        addBuilt("creature_AddToPartyConfirmed", cLanguage::creature_AddToPartyConfirmed(&wolf, title));
+        addBuilt("creature_RemoveFromParty", cLanguage::creature_RemoveFromParty(nullptr, title));
+        addBuilt("creature_PermaDelete", cLanguage::creature_PermaDelete(&wolf, title));
+        addBuilt("creature_AddAttributePointFromItem", cLanguage::creature_AddAttributePointFromItem(&wolf, 2, title));
+        addBuilt("creature_UseMorphStonePrompt",
+                 cLanguage::creature_UseMorphStonePrompt(&wolf, &sword, 0.5f, 1.25f, title));
+        addBuilt("creature_UseMorphStoneComplete", cLanguage::creature_UseMorphStoneComplete(&wolf, title));
+        addBuilt("companion_Revived", cLanguage::companion_Revived(&human));
+        addBuilt("skill_Experience_GetTextFromOrb", cLanguage::skill_Experience_GetTextFromOrb(nullptr, 3.0f));
+        addBuilt("skill_Experience_GainGeneric", cLanguage::skill_Experience_GainGeneric(nullptr, 3.0f));
+    }
     out.emplace_back("LEVEL_UP", cLanguage::LEVEL_UP(12));
     out.emplace_back("EXPERIENCE_LOST_FROMDEATH", cLanguage::EXPERIENCE_LOST_FROMDEATH(1500.9f));
     return out;

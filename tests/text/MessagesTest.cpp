@@ -49,7 +49,7 @@ TEST_F(MessagesTest, BuildersWordTheirCases) {
          "你抓到了" + fish + "!\n\n" + cTextCol::gold("它太大了!") + " 大小: 80.3cm"},
         {"huge record", cLanguage::FISHING_COMPLETE(&mFish, 80.0f, true, true),
          "你抓到了" + fish + "!\n\n" + cTextCol::gold("它太大了!") + " 大小: 80.0cm - " + cTextCol::gold("新纪录!")},
-        {"reward", cLanguage::reward_GetShort(), "你获得了奖励!"},
+        {"reward", cLanguage::reward_GetShort(nullptr), "你获得了奖励!"},
         {"trap failed", cLanguage::creature_CaptureTrapFailed(&mWolf), cTextCol::red("狼打破了你的圈套,无法被安抚!")},
         {"trap held", cLanguage::creature_CaptureTrapSuccess(&mWolf), cTextCol::green("狼已成果安抚!")},
         {"morph level", cLanguage::creature_UseMorphStoneMinLevelNotMet(),

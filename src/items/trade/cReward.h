@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "core/cTextCol.h"
 
 class cItemData;
 
@@ -12,4 +15,8 @@ public:
     float mExperience = 0.0f;
     int mAbilityCoins = 0;
     bool mHasBeenRewarded = false;
+
+    // The reward's name in the reward colour.
+    // LATER(items): the reward rows name themselves; until then the name is empty.
+    std::string getName() const { return cTextCol::reward(""); }
 };

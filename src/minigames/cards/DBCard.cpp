@@ -1,5 +1,11 @@
 #include "minigames/cards/DBCard.h"
 
+#include "core/cTextCol.h"
+#include "entities/cCharacterData.h"
+#include "entities/cPlayerData.h"
+#include "minigames/cards/cCardGamePlayer.h"
+#include "minigames/cards/cCardInventory_Player.h"
+
 DBCard::~DBCard() {
     if (mInstance == this) mInstance = nullptr;
 }
@@ -20,4 +26,21 @@ cCardData* DBCard::getSafe(int indexIn) {
 void DBCard::resetAllForTest() {
     mData.clear();
     mTotal = 0;
+}
+
+std::string cCardData::getName_WithRarity_ColorAndQuotes() const {
+    if (mBaseRarity == RARITY_BASE) return cTextCol::goldDull("'" + mName + "'");
+    if (mBaseRarity == RARITY_FRAMED) return cTextCol::gold("'(Framed) " + mName + "'");
+    return cTextCol::blueIce("'(Shiny) " + mName + "'");
+}
+
+int cCardInventory_Player::getQuantityOwned(const cCardData* c) const {
+    if (!c || c->mIndexInDatabase < 0 || c->mIndexInDatabase >= static_cast<int>(mCardQuantities.size())) return 0;
+    return mCardQuantities[static_cast<size_t>(c->mIndexInDatabase)];
+}
+
+std::string cCardGamePlayer::getName() const {
+    if (mBelongTo_Player) return mBelongTo_Player->mPlayerName;
+    if (mBelongTo_Character) return mBelongTo_Character->mName;
+    return "Null name";
 }

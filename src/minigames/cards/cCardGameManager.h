@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/cards/cCardPlayer.h"
+#include "minigames/cards/cCardGamePlayer.h"
 
 class cPlayer;
 
@@ -11,8 +11,8 @@ public:
     inline static bool mIsActive = false;
     inline static bool mIsClosing = false;
     inline static bool mHasInitForCurrentSave = false;
-    inline static cCardPlayer mPlayer1;
-    inline static cCardPlayer mPlayer2;
+    inline static cCardGamePlayer mPlayer1;
+    inline static cCardGamePlayer mPlayer2;
 
     static bool isActive() { return mIsActive; }
     // LATER(minigames/cards): the board and its rules

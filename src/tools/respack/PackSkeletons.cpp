@@ -596,6 +596,19 @@ RigFile mapObjectRig(const std::string& kind) {
     return r.file();
 }
 
+// The saving sign: a disc that spins and breathes by itself for as long as the sign shows.
+RigFile saveSignRig() {
+    Rig r("saveSign");
+    r.bone("root", nullptr, 0, 0);
+    r.bone("disc", "root", 0, 0.5f);
+    r.slot("disc", "disc", "disc");
+    r.attach("default", "disc", "disc", "saveSign_disc");
+    ordered_json& a = r.anim("animation", 1.0f);
+    Rig::rotate(a, "disc", {{0, 0}, {0.5f, -180}, {1.0f, -360}});
+    Rig::scale(a, "root", {{0, 1, 1}, {0.5f, 1.1f, 1.1f}, {1.0f, 1, 1}});
+    return r.file();
+}
+
 const std::vector<RigFile>& rigTable() {
     static const std::vector<RigFile> table = [] {
         std::vector<RigFile> v{humanRig()};
@@ -700,6 +713,11 @@ AtlasSpec skeletonAtlas() {
                       [c](PixelCanvas& p) { fillAll(p, shade(c, 0.8f)); });
         }
     }
+    addRegion(a, "saveSign_disc", 10, 10, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        p.disc(5, 5, 4.8f, {60, 110, 200, 255});
+        p.disc(5, 5, 2.2f, {235, 240, 255, 255});
+        p.fill(4, 0, 2, 3, {235, 240, 255, 255}); // the notch shows it turning
+    });
     a.regions.push_back({"placeholder", 16, 16, {0.5f, 0.5f}, [](PixelCanvas& p) { fillAll(p, {255, 0, 255, 255}); }});
     return a;
 }
@@ -712,6 +730,7 @@ bool writeSkeletons(const std::string& outDir) {
     rigs.push_back(projectileSpellRig());
     for (const char* kind : MAPOBJECT_RIG_KINDS)
         rigs.push_back(mapObjectRig(kind));
+    rigs.push_back(saveSignRig());
     for (const RigFile& r : rigs) {
         std::string path = (std::filesystem::path(outDir) / "Skeletons" / (r.name + ".json")).string();
         if (!pf::Files::writeTextAtomic(path, r.json + "\n")) {
