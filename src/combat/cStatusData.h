@@ -12,4 +12,6 @@ public:
     float mEntityAlphaMod = 0.0f;
     // The icon the statistics panels show while the status runs.
     pf::Sprite* mGUISprite = nullptr;
+    // A spell status grows with the caster's spell strength when this is set.
+    bool mUseSpellMultFromBuild = false;
 };

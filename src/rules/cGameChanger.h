@@ -13,6 +13,7 @@ class cAudioClipGroup;
 class cCharacterData;
 class cCreatureParty;
 class cElementData;
+class cEntityData;
 class cEntity;
 class cItem;
 class cInventory;
@@ -272,7 +273,7 @@ public:
     static void creatureParty_SetName_CurrentlyManaged(cPlayer* p, const std::string& nameIn);
     static void creatureParty_RequestPermaDeleteFromStorage_Fulfil(cPlayer* p);
     static void ability_GiveCoin_SpecificPlayer(int coinsIn, cEntity* e, bool syncWindows);
-    static void ability_RequestUnlock_Fulfil(cAbilityData* a, cEntity* e, bool forceUnlock);
+    static void ability_RequestUnlock_Fulfil(int abilityIndexIn, cEntity* e);
     static void ability_ClickContext_FromAbilitySmartbox_RequestUnlock(cAbilityData* a, cPlayer* p);
     static void character_RelationshipWithPlayer_Modify(cCharacterData* c, float amountIn);
     static void death_RespawnEntity_FromSpell(cEntity* e, float recoveryIn);
@@ -313,4 +314,19 @@ public:
     // bind this way). Refuses until the hotbar model exists. LATER(ui)
     static bool hotbar_RequestSet(cWindow_Hotbar* hotbarWindowIn, int slotIndexIn, cItem* itemIn,
                                   cAbilityData* abilityIn, bool playSound);
+
+    // ---- Ability coins and unlocking ----
+    // An entity claims an ability-coin map object; syncGUINow is not used.
+    static void ability_ProcessCoinMapObject(cEntity* eIn, cMapObject* moIn, bool syncGUINow);
+    // Every receiver's ability window refreshes whatever syncGUINow says.
+    static void ability_GiveCoin_AllPlayers(int amountIn, bool syncGUINow);
+    // Takes coins; the count never goes below 0.
+    static void ability_RemoveCoin(int amountIn, cEntity* e, bool syncGUINow);
+    // Asks the player to confirm unlocking (yes runs action 581).
+    static void ability_RequestUnlock(cEntity* e, cAbilityData* ab);
+    // A summon for a source against a combat target; true when it was created. Until the summon family is
+    // built it refuses. LATER(combat)
+    static bool summon_RequestSummon(cEntityData* entityDataIn, cEntity* fromSourceEntity,
+                                     const cMapPosition* sourceMapPositionOverride, cEntity* combatTarget,
+                                     float durationMultIn);
 };

@@ -6,6 +6,7 @@
 
 #include "text/cLanguageContainer.h"
 
+class cAbilityData;
 class cAction;
 class cBuff;
 class cEntity;
@@ -14,6 +15,8 @@ class cSkillData;
 class cItem;
 class cItemData;
 class cItemData_CraftData;
+class cLock;
+class cPlayerData;
 
 // The source of every player-facing text: one table of fields read by name, filled once by init at
 // start-up, and the builders of parameterised messages. Texts are rich text; the coloured ones are
@@ -431,6 +434,23 @@ public:
 
     // A faded map change whose map would not load: the players were sent back to the start.
     static std::string MAPCHANGE_FAILED_BACKTOSTART(int mapIndexIn);
+
+    // ---- Ability use refusals: each takes the ability and whether the short (log) form is wanted ----
+    static std::string ABILITY_CANTUSE_INPUT_IS_BUSY(const cAbilityData* a, bool shortIn);
+    static std::string ABILITY_CANTUSE_ITSPASSIVE(const cAbilityData* a, bool shortIn);
+    static std::string ABILITY_CANTUSE_COOLDOWNNOTREADY(const cPlayerData* p, const cAbilityData* a, bool shortIn);
+    static std::string ABILITY_CANTUSE_NOTENOUGHMP(const cAbilityData* a, bool shortIn);
+    static std::string ABILITY_CANTUSE_NOTENOUGHSP(const cAbilityData* a, bool shortIn);
+    static std::string ABILITY_CANTUSE_ON_MOUNT(const cAbilityData* a, bool shortIn);
+    static std::string ABILITY_CANTUSE_ALREADY_HAS_STATUS(const cAbilityData* a, bool shortIn);
+    static std::string ABILITY_CANTUSE_NO_TARGET(const cAbilityData* a, bool shortIn);
+    static std::string ABILITY_CANTUSE_CANT_DO_ACTION(const cAbilityData* a, bool shortIn);
+    // Unlock the named parent tier first.
+    static std::string ABILITY_LOCK_CHECKING_ERROR__UNLOCK_PARENT_FIRST(const cAbilityData* parentIn);
+    // The unlock question: sets the title, returns the body naming the cost and the coins held.
+    static std::string ability_RequestUnlockMessage(const cAbilityData* a, int coinsHeldIn, std::string& titleOut);
+    // What a lock other than a level or coin lock still asks for.
+    static std::string lock_GetLockString(const cLock* l);
 
 private:
     static void init_Records();
