@@ -7,6 +7,7 @@
 
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 #include "ambience/cSchedule.h"
+#include "combat/DBAbility.h"
 #include "combat/DBProjectile.h"
 #include "combat/cCombatManager.h"
 #include "combat/cProjectileData.h"
@@ -636,7 +637,42 @@ bool cAIManagerBH::aiMacro_AttemptSpell_Player(cEntity* e) {
     if (!chancePerSecond(0.4f)) return false;
     if (cMapManager::getTileSafe_IsLOSBlack_OR_Wall(tileX(e), tileY(e))) return false;
     e->mAI_AttackCurrentData = e->mAI_LastChosenProjectileData;
-    // The ability lists and their use come with the ability rules; until then nothing is cast. LATER(combat)
+    cPlayerData* p = e->mPlayerData;
+    if (!p) return true;
+    const auto* healing = DBAbility::mUseableSpellsForPlayerAI_Healing.empty() ? nullptr
+                                                                                : &DBAbility::mUseableSpellsForPlayerAI_Healing;
+    const auto* creature = DBAbility::mUseableSpellsForPlayerAI_Creature.empty()
+                               ? nullptr
+                               : &DBAbility::mUseableSpellsForPlayerAI_Creature;
+    const auto* generic = DBAbility::mUseableSpellsForPlayerAI_Generic.empty() ? nullptr
+                                                                                : &DBAbility::mUseableSpellsForPlayerAI_Generic;
+    auto ratio = [](const cEntity* x) { return x->mStatTHP > 0 ? x->mStatHP_ / x->mStatTHP : 0.0f; };
+    // The companion pays even when it skips the cost test, which it does most of the time.
+    auto use = [e](cAbilityData* a) { cGameChanger::ability_ProcessUse(a, e, cUtil::randomChance(0.1f)); };
+    cAbilityData* candidate = nullptr;
+    bool chosen = false;
+    const float r = ratio(e);
+    if (healing && r < 0.4f && cUtil::randomChance(1.0f - std::fabs(r))) {
+        candidate = DBAbility::getRandomAbility(p, healing);
+        chosen = candidate && !cUtil::randomChance(0.01f);
+    }
+    if (!chosen && creature) {
+        for (cEntity* x : cGameSaveManager::mPlayerEntitiesInGameSave)
+            if (x && x->mPlayerData && x->mPlayerData->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY &&
+                !x->mIsDead && ratio(x) < 0.4f)
+                candidate = DBAbility::getRandomAbility(p, creature);
+        chosen = candidate && !cUtil::randomChance(0.01f);
+    }
+    if (!chosen && e->mAI_CombatTarget && p->mCreatureParty_EntityList_Total > 0 && creature) {
+        candidate = DBAbility::getRandomAbility(p, creature);
+        chosen = candidate != nullptr;
+    }
+    if (chosen && candidate && !cUtil::randomChance(0.15f)) {
+        use(candidate);
+        return true;
+    }
+    if (e->mAI_CombatTarget && generic)
+        if (cAbilityData* a = DBAbility::getRandomAbility(p, generic)) use(a);
     return true;
 }
 

@@ -11,7 +11,10 @@
 #include "input/cJoypadDevice.h"
 #include "input/cJoypadDeviceAssigner.h"
 #include "input/cWindow_JoypadAssign.h"
+#include "combat/DBAbility.h"
 #include "ui/cGUIManager.h"
+#include "ui/hud/cHotbar.h"
+#include "ui/hud/cWindow_Hotbar.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
@@ -231,8 +234,21 @@ void cGameChanger::player_JoypadDisconnected(cJoypadDevice* jp) {
 bool cGameChanger::companion_ToggleControlling(cPlayer*) {
     return false;
 }
-bool cGameChanger::hotbar_RequestProcess(cEntity*, int) {
-    return false;
+// LATER(ui): the hotbar model of the player data with its item entries; until then a slot is read from the
+// seat's hotbar window and only ability entries are used.
+bool cGameChanger::hotbar_RequestProcess(cEntity* e, int slotIndexIn) {
+    cPlayer* seat = e ? e->mControlledByPlayer : nullptr;
+    cWindow_Hotbar* w = seat && seat->mPlayerWindow ? seat->mPlayerWindow->mWindow_Hotbar : nullptr;
+    cHotbar* h = w && w->mSyncedHotbar ? w->mSyncedHotbar : mHotbar_StandIn;
+    if (!h || slotIndexIn < 0 || static_cast<size_t>(slotIndexIn) >= h->mSlot.size()) return false;
+    cAbilityData* a = h->mSlot[static_cast<size_t>(slotIndexIn)].mAbilityData;
+    if (!a) return false;
+    // An entry restored from a save may name a row this table does not have.
+    if (DBAbility::getSafe(a->mIndexInDatabase) != a) {
+        pf::logWarning("hotbar_RequestProcess - slot {} names no ability of the table", slotIndexIn);
+        return false;
+    }
+    return ability_ProcessUse(a, e, true);
 }
 
 void cGameChanger::treasure_ProcessTreasure(cEntity*, cTreasureData*, cMapObject*) {}

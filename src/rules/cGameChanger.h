@@ -16,6 +16,7 @@ class cElementData;
 class cEntityData;
 class cEntity;
 class cItem;
+class cHotbar;
 class cInventory;
 class cItemData;
 class cItemDrop;
@@ -324,6 +325,8 @@ public:
     static void ability_RemoveCoin(int amountIn, cEntity* e, bool syncGUINow);
     // Asks the player to confirm unlocking (yes runs action 581).
     static void ability_RequestUnlock(cEntity* e, cAbilityData* ab);
+    // The hotbar a seat without a hotbar window reads, until player data carries one. LATER(ui)
+    inline static cHotbar* mHotbar_StandIn = nullptr;
     // A summon for a source against a combat target; true when it was created. Until the summon family is
     // built it refuses. LATER(combat)
     static bool summon_RequestSummon(cEntityData* entityDataIn, cEntity* fromSourceEntity,
