@@ -81,9 +81,8 @@ bool DBAbility::canUnlockAbility(const cPlayerData* p, const cAbilityData* ab, s
         errorInOut = cLanguage::ABILITY_LOCK_CHECKING_ERROR__UNLOCK_PARENT_FIRST(ab->mParentAbility);
         return false;
     }
-    return cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(ab->mLock_ActualValueStoredInPlayerData,
-                                                                  p ? p->mLinkedEntity : nullptr, true, false,
-                                                                  &errorInOut);
+    return cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(
+        ab->mLock_ActualValueStoredInPlayerData, p ? p->mLinkedEntity : nullptr, true, false, &errorInOut);
 }
 
 bool DBAbility::cr(cAbilityData* refIn, int32_t baseTypeIn, int32_t subTypeIn, cAbilityTargetingData* targetingIn,
@@ -120,8 +119,8 @@ bool DBAbility::cr(cAbilityData* refIn, int32_t baseTypeIn, int32_t subTypeIn, c
     refIn->mLock_ActualValueStoredInPlayerData = lockIn;
     // The unlock lives in each player's data, so the lock itself is never remembered as open.
     if (lockIn) lockIn->mAlwaysCheckLock_IsUnlockedStoredElsewhereInGame = true;
-    refIn->mSprite = cGameSettings::mSpriteAtlas_AbilityIcons ? cGameSettings::mSpriteAtlas_AbilityIcons->find(iconNameIn)
-                                                              : nullptr;
+    refIn->mSprite =
+        cGameSettings::mSpriteAtlas_AbilityIcons ? cGameSettings::mSpriteAtlas_AbilityIcons->find(iconNameIn) : nullptr;
     ++mTotal;
     return true;
 }

@@ -15,11 +15,10 @@ cAbilityTargetingData::cAbilityTargetingData(bool selfCastIn, bool allowEnemiesI
                                              bool prioritizePartyIn, bool prioritizeLowestHPIn, int32_t maxTargetsIn,
                                              int32_t shotsPerTargetIn, float delayBetweenShotsIn, bool aliveOnlyIn,
                                              bool deadOnlyIn, cStatusData* excludedStatusIn,
-                                             bool teleportPartyNearUserIn, uint8_t ruleOverrideIn,
-                                             float maxDistanceIn)
+                                             bool teleportPartyNearUserIn, uint8_t ruleOverrideIn, float maxDistanceIn)
     : mMaxTargets(maxTargetsIn), mNumberToShootAtFoundTarget(shotsPerTargetIn),
-      mDelayBetweenEachShotAtSameTarget(delayBetweenShotsIn), mRule_SelfCast(selfCastIn),
-      mRule_AllowAlive(aliveOnlyIn), mRule_AllowDead(deadOnlyIn), mRule_AllowEnemies(allowEnemiesIn),
+      mDelayBetweenEachShotAtSameTarget(delayBetweenShotsIn), mRule_SelfCast(selfCastIn), mRule_AllowAlive(aliveOnlyIn),
+      mRule_AllowDead(deadOnlyIn), mRule_AllowEnemies(allowEnemiesIn),
       mRule_AllowFriends_CharactersAndCreaturesOnly(allowFriendsIn), mRule_DontTargetIfHasThisStatus(excludedStatusIn),
       mRule_MaxDistanceCheck(maxDistanceIn), mRuleOVERRIDE(ruleOverrideIn), mPrioritize_Party(prioritizePartyIn),
       mPrioritize_LowestHPPercent(prioritizeLowestHPIn), mFinal_AnyFinalToDo(teleportPartyNearUserIn),
@@ -80,7 +79,8 @@ void cAbilityTargetingData::getTargetEntities(std::vector<cEntity*>*& targetsInO
             for (int t = 0; t < DBEntity::mUniquePrefabData_Total && !stop; ++t) {
                 cUniquePrefabData* u = DBEntity::mUniquePrefabData[static_cast<size_t>(t)];
                 if (!u) continue;
-                const int inUse = std::min<int>(u->mMapPresenterTotalInUse, static_cast<int>(u->mMapPresenter_Entity.size()));
+                const int inUse =
+                    std::min<int>(u->mMapPresenterTotalInUse, static_cast<int>(u->mMapPresenter_Entity.size()));
                 for (int i = 0; i < inUse && !stop; ++i)
                     visit(u->mMapPresenter_Entity[static_cast<size_t>(i)]);
             }
@@ -97,8 +97,8 @@ void cAbilityTargetingData::getTargetEntities(std::vector<cEntity*>*& targetsInO
 }
 
 bool cAbilityTargetingData::getTargetEntities_DoesEntityMeetRequirements(cEntity* e, cEntity* userIn,
-                                                                          bool queryAsBestMatch,
-                                                                          bool otherwiseAddToWorkingList) {
+                                                                         bool queryAsBestMatch,
+                                                                         bool otherwiseAddToWorkingList) {
     if (!e || !e->mIsActive || e == userIn) return false;
     if (mRule_AllowAlive && e->mIsDead) return false;
     if (mRule_AllowDead && !e->mIsDead) return false;
@@ -155,7 +155,6 @@ void cAbilityTargetingData::getTargetEntities_DoFinal(std::vector<cEntity*>* tar
         if (!t || !t->mCreaturePartyData) continue;
         const float dx = cUtil::randomFloat(0.7f, 2.0f) * cUtil::randomFloat1orMinus1();
         const float dy = cUtil::randomFloat(0.7f, 2.0f) * cUtil::randomFloat1orMinus1();
-        cGameChanger::teleport_SendEntityTo(t, userIn->mMapPosition->mX + dx, userIn->mMapPosition->mY + dy, -1,
-                                            true);
+        cGameChanger::teleport_SendEntityTo(t, userIn->mMapPosition->mX + dx, userIn->mMapPosition->mY + dy, -1, true);
     }
 }

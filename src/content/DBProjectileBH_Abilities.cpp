@@ -39,9 +39,9 @@ struct Row {
 cProjectileData* make(const Row& r) {
     cProjectileData* row = nullptr;
     const bool moving = r.speed > 0;
-    DBProjectile::cr(row, templatePath(r.kind), r.baseType, true, 1, r.destroyOnEnemyHit, moving,
-                     r.destroyOnTerrainHit, r.lifespan, r.speed, r.scale, r.growth, 0, 0, false, 0, r.homing, r.homing,
-                     false, true, moving, "com_Spell", nullptr, r.onHit, false);
+    DBProjectile::cr(row, templatePath(r.kind), r.baseType, true, 1, r.destroyOnEnemyHit, moving, r.destroyOnTerrainHit,
+                     r.lifespan, r.speed, r.scale, r.growth, 0, 0, false, 0, r.homing, r.homing, false, true, moving,
+                     "com_Spell", nullptr, r.onHit, false);
     if (!row) return nullptr;
     if (r.element && r.damage > 0) row->crHitData(r.element, r.damage, 0);
     row->mNPCSpell_ScriptedAttack_Conclusion = r.conclusion;
@@ -92,13 +92,23 @@ void DBProjectileBH::loadDatabase_Abilities() {
     using St = DBStatusBH;
     // Weapon bursts: a thrown copy of the chosen weapon, or of the ammunition for bows and crossbows.
     tiers(mScriptedAttack_WeaponBurst,
-          {.kind = cProjectileTemplates::TEMPLATE_MISSILE, .baseType = BASETYPE_ITEMBASED, .lifespan = 1.0f,
-           .speed = 3.0f, .destroyOnEnemyHit = true, .destroyOnTerrainHit = true, .element = E::rPhysical,
+          {.kind = cProjectileTemplates::TEMPLATE_MISSILE,
+           .baseType = BASETYPE_ITEMBASED,
+           .lifespan = 1.0f,
+           .speed = 3.0f,
+           .destroyOnEnemyHit = true,
+           .destroyOnTerrainHit = true,
+           .element = E::rPhysical,
            .damage = 14},
           8, 0);
     tiers(mScriptedAttack_WeaponBurst_Arrow,
-          {.kind = cProjectileTemplates::TEMPLATE_MISSILE, .baseType = BASETYPE_ITEMBASED, .lifespan = 1.0f,
-           .speed = 3.5f, .destroyOnEnemyHit = true, .destroyOnTerrainHit = true, .element = E::rPhysical,
+          {.kind = cProjectileTemplates::TEMPLATE_MISSILE,
+           .baseType = BASETYPE_ITEMBASED,
+           .lifespan = 1.0f,
+           .speed = 3.5f,
+           .destroyOnEnemyHit = true,
+           .destroyOnTerrainHit = true,
+           .element = E::rPhysical,
            .damage = 12},
           7, 0);
     tiers(mAbility_StunWave, ring(E::rPhysical, 6), 4, 0.3f);
@@ -115,7 +125,9 @@ void DBProjectileBH::loadDatabase_Abilities() {
     tiers(mAbility_LightBanish, missile(E::rLight, 14), 7, 0.1f);
     tiers(mAbility_PoisonShard_To_Enemy, homingMissile(E::rEarth, 8), 4, 0);
     for (cProjectileData* r : mAbility_PoisonShard_To_Enemy.mData)
-        if (r) r->mProcess_Action_OnHitEntity = cAction::crStatusGive(St::rDeplete_HP_Poison_ToEnemy, 1, 1, false, nullptr);
+        if (r)
+            r->mProcess_Action_OnHitEntity =
+                cAction::crStatusGive(St::rDeplete_HP_Poison_ToEnemy, 1, 1, false, nullptr);
     tiers(mAbility_Disease_To_Enemy, ring(E::rDark, 8), 4, 0.3f);
     // The earthquake's stones fall where they are put and show one of three stones.
     tiers(mAbility_EarthQuake,
@@ -138,7 +150,8 @@ void DBProjectileBH::loadDatabase_Abilities() {
     tiers(mAbility_CreatureDefenceBoostAll,
           helper(cAction::crStatusGive(St::rCombat_Physical_Defence_Bonus, 1, 1, false, nullptr)), 0, 0);
     // Revive holds two rows: the second brings the fallen back with more health.
-    mAbility_Revive.setData({make(helper(cAction::crRevive(0.3f, nullptr))), make(helper(cAction::crRevive(0.7f, nullptr)))});
+    mAbility_Revive.setData(
+        {make(helper(cAction::crRevive(0.3f, nullptr))), make(helper(cAction::crRevive(0.7f, nullptr)))});
 
     // ---- Spell schools: one set per tier the body may reach ----
     auto school = [](std::vector<cProjectileData_Container>& s, std::vector<std::vector<Row>> sets) {

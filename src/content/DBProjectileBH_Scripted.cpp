@@ -2,6 +2,7 @@
 // spell schools, trap objects and trap items.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
@@ -72,10 +73,9 @@ bool spawn(cProjectileData* row, const Shot& s) {
         return false;
     if (s.specialAttachment && !row->mNPCSpell_SpineAttachmentNames_Special.empty() && pr->mAnimation_SpineHelper) {
         const auto& names = row->mNPCSpell_SpineAttachmentNames_Special;
-        cUtil::spine_ChangeAttachment(pr->mAnimation_SpineHelper->mSkeleton,
-                                      row->mNPCSpell_SpineAttachmentNames_Special_EfficientSlot,
-                                      names[static_cast<size_t>(cUtil::randomInt(0, static_cast<int>(names.size())))],
-                                      nullptr);
+        cUtil::spine_ChangeAttachment(
+            pr->mAnimation_SpineHelper->mSkeleton, row->mNPCSpell_SpineAttachmentNames_Special_EfficientSlot,
+            names[static_cast<size_t>(cUtil::randomInt(0, static_cast<int>(names.size())))], nullptr);
     }
     return true;
 }
@@ -85,7 +85,8 @@ pf::Vec2 dirOf(float radians) {
 }
 
 cItem* equippedIn(cPlayerData* p, cEquipSlotData* slot) {
-    if (!p || !slot || slot->mIndexInDatabase < 0 || static_cast<size_t>(slot->mIndexInDatabase) >= p->mEquipSlot.size())
+    if (!p || !slot || slot->mIndexInDatabase < 0 ||
+        static_cast<size_t>(slot->mIndexInDatabase) >= p->mEquipSlot.size())
         return nullptr;
     return p->mEquipSlot[static_cast<size_t>(slot->mIndexInDatabase)].mItem;
 }
@@ -94,12 +95,16 @@ int burstPattern(const cItemData* item) {
     using S = DBSkillBH;
     const cSkillData* s = item ? item->mSkillData : nullptr;
     if (!s) return P::SCRIPTEDATTACK_WEAPONBURST_SWORDS;
-    const std::pair<cSkillData*, int> table[] = {
-        {S::rLongSwords, P::SCRIPTEDATTACK_WEAPONBURST_SWORDS}, {S::rGreatSwords, P::SCRIPTEDATTACK_WEAPONBURST_SWORDS_2H},
-        {S::rAxes, P::SCRIPTEDATTACK_WEAPONBURST_AXES},         {S::rGreatAxes, P::SCRIPTEDATTACK_WEAPONBURST_AXES_2H},
-        {S::rPolearms, P::SCRIPTEDATTACK_WEAPONBURST_POLEARMS}, {S::rBlunts, P::SCRIPTEDATTACK_WEAPONBURST_BLUNTS},
-        {S::rGreatBlunts, P::SCRIPTEDATTACK_WEAPONBURST_BLUNTS_2H}, {S::rDaggers, P::SCRIPTEDATTACK_WEAPONBURST_DAGGERS},
-        {S::rBows, P::SCRIPTEDATTACK_WEAPONBURST_BOWS},         {S::rCrossbows, P::SCRIPTEDATTACK_WEAPONBURST_CROSSBOWS}};
+    const std::pair<cSkillData*, int> table[] = {{S::rLongSwords, P::SCRIPTEDATTACK_WEAPONBURST_SWORDS},
+                                                 {S::rGreatSwords, P::SCRIPTEDATTACK_WEAPONBURST_SWORDS_2H},
+                                                 {S::rAxes, P::SCRIPTEDATTACK_WEAPONBURST_AXES},
+                                                 {S::rGreatAxes, P::SCRIPTEDATTACK_WEAPONBURST_AXES_2H},
+                                                 {S::rPolearms, P::SCRIPTEDATTACK_WEAPONBURST_POLEARMS},
+                                                 {S::rBlunts, P::SCRIPTEDATTACK_WEAPONBURST_BLUNTS},
+                                                 {S::rGreatBlunts, P::SCRIPTEDATTACK_WEAPONBURST_BLUNTS_2H},
+                                                 {S::rDaggers, P::SCRIPTEDATTACK_WEAPONBURST_DAGGERS},
+                                                 {S::rBows, P::SCRIPTEDATTACK_WEAPONBURST_BOWS},
+                                                 {S::rCrossbows, P::SCRIPTEDATTACK_WEAPONBURST_CROSSBOWS}};
     for (const auto& [skill, pattern] : table)
         if (skill && s == skill) return pattern;
     return P::SCRIPTEDATTACK_WEAPONBURST_SWORDS;
@@ -149,12 +154,12 @@ void weaponBurst(int pattern, cEntity* e, cProjectileData* row, cItemData* item,
                     [](int w, int j, int) { return 0.4f * static_cast<float>(w) + (j % 2 == 1 ? 0.16f : 0.0f); });
         break;
     case P::SCRIPTEDATTACK_WEAPONBURST_SWORDS_2H:
-        ringVolleys(static_cast<int>(4 * a), W, 2 * s, 1, 1, [](int w, int, int) { return 0.3f * static_cast<float>(w); });
+        ringVolleys(static_cast<int>(4 * a), W, 2 * s, 1, 1,
+                    [](int w, int, int) { return 0.3f * static_cast<float>(w); });
         break;
     case P::SCRIPTEDATTACK_WEAPONBURST_POLEARMS:
-        ringVolleys(truncMul(cUtil::randomInt(6, 10)), W, 1.5f * s, 1, 1, [](int w, int j, int) {
-            return 0.25f * static_cast<float>(w) + 0.08f * static_cast<float>(j);
-        });
+        ringVolleys(truncMul(cUtil::randomInt(6, 10)), W, 1.5f * s, 1, 1,
+                    [](int w, int j, int) { return 0.25f * static_cast<float>(w) + 0.08f * static_cast<float>(j); });
         break;
     case P::SCRIPTEDATTACK_WEAPONBURST_DAGGERS:
         ringVolleys(truncMul(cUtil::randomInt(12, 20)), W, 0.7f * s, 1.7f, 1, [](int w, int j, int n) {
@@ -162,9 +167,8 @@ void weaponBurst(int pattern, cEntity* e, cProjectileData* row, cItemData* item,
         });
         break;
     case P::SCRIPTEDATTACK_WEAPONBURST_BOWS:
-        ringVolleys(truncMul(cUtil::randomInt(10, 16)), W + 1, 0.8f * s, 2, 1, [](int w, int j, int) {
-            return 0.2f * static_cast<float>(w) + 0.02f * static_cast<float>(j);
-        });
+        ringVolleys(truncMul(cUtil::randomInt(10, 16)), W + 1, 0.8f * s, 2, 1,
+                    [](int w, int j, int) { return 0.2f * static_cast<float>(w) + 0.02f * static_cast<float>(j); });
         break;
     case P::SCRIPTEDATTACK_WEAPONBURST_AXES:
     case P::SCRIPTEDATTACK_WEAPONBURST_AXES_2H: {
@@ -173,7 +177,8 @@ void weaponBurst(int pattern, cEntity* e, cProjectileData* row, cItemData* item,
         for (int w = 0; w < W; ++w)
             for (int j = 0; j < n; ++j) {
                 const float x = c.mX + cUtil::randomFloat(0, X) - 0.5f * X;
-                const float y = top ? c.mY - (Y - 1) + cUtil::randomFloat(-1, 1) : c.mY + (Y - 1) + cUtil::randomFloat(-1, 1);
+                const float y =
+                    top ? c.mY - (Y - 1) + cUtil::randomFloat(-1, 1) : c.mY + (Y - 1) + cUtil::randomFloat(-1, 1);
                 P::mWorkingMapPositionTemp.set(x, y, c.mMapIndex);
                 Shot one = base;
                 one.direction = {tilt, top ? -1.0f : 1.0f};
@@ -196,8 +201,8 @@ void weaponBurst(int pattern, cEntity* e, cProjectileData* row, cItemData* item,
         for (int w = 0; w < volleys; ++w)
             for (int j = 0; j < n; ++j) {
                 const bool fromLeft = heavy ? !heavyFromRight : (j % 2 == 1);
-                const float x = fromLeft ? c.mX - (X - 1) + cUtil::randomFloat(-1, 1)
-                                         : c.mX + (X - 1) + cUtil::randomFloat(-1, 1);
+                const float x =
+                    fromLeft ? c.mX - (X - 1) + cUtil::randomFloat(-1, 1) : c.mX + (X - 1) + cUtil::randomFloat(-1, 1);
                 const float y = c.mY + cUtil::randomFloat(0, 0.6f * Y) - 0.3f * Y;
                 P::mWorkingMapPositionTemp.set(x, y, c.mMapIndex);
                 Shot one = base;
@@ -211,7 +216,7 @@ void weaponBurst(int pattern, cEntity* e, cProjectileData* row, cItemData* item,
                 one.scale = bolts ? 0.8f * s : heavy ? 2.4f * s : s;
                 one.speed = bolts ? 2.0f : 1.8f;
                 one.lifespan = bolts ? 1.7f : heavy ? 1.4f : 1.2f;
-                one.delay = bolts ? 0.1f * static_cast<float>(w)
+                one.delay = bolts   ? 0.1f * static_cast<float>(w)
                             : heavy ? 0.32f * static_cast<float>(w) + 0.2f * static_cast<float>(j)
                                     : 0.276f * static_cast<float>(w);
                 spawn(row, one);
@@ -237,8 +242,8 @@ void DBProjectileBH::scriptedAttack_Helper_CalcAngleSpread(int32_t numProjectile
                                                            float& currentRadians, float& radiansSpreadPerIteration) {
     const int n = std::max(numProjectilesIn, 1);
     radiansSpreadPerIteration = TWO_PI / static_cast<float>(n);
-    currentRadians = std::atan2(beginDirection.y, beginDirection.x) -
-                     static_cast<float>(n) * 0.5f * radiansSpreadPerIteration;
+    currentRadians =
+        std::atan2(beginDirection.y, beginDirection.x) - static_cast<float>(n) * 0.5f * radiansSpreadPerIteration;
 }
 
 bool DBProjectileBH::scriptedAttack_Helper_ResolveWeaponItemData_CheckRules(const cItemData* id, bool rule_AllowMelee,
@@ -320,7 +325,8 @@ bool DBProjectileBH::scriptedAttack_Process(cEntity* e, cPlayerData* p, cAbility
         const cProjectileData_Container* set = &mScriptedAttack_WeaponBurst;
         if (resolved == SCRIPTEDATTACK_WEAPONBURST_BOWS || resolved == SCRIPTEDATTACK_WEAPONBURST_CROSSBOWS) {
             const bool bows = resolved == SCRIPTEDATTACK_WEAPONBURST_BOWS;
-            cItem* ammo = equippedIn(p, bows ? DBEquipSlotBH::EQUIP_SLOT_AMMO_ARROW : DBEquipSlotBH::EQUIP_SLOT_AMMO_BOLT);
+            cItem* ammo =
+                equippedIn(p, bows ? DBEquipSlotBH::EQUIP_SLOT_AMMO_ARROW : DBEquipSlotBH::EQUIP_SLOT_AMMO_BOLT);
             if (!ammo || !e->mInventory || !ammo->mItemData || !e->mInventory->removeQuantity(ammo, 1, true, false)) {
                 errorString = bows ? cLanguage::PROJECTILE_NO_AMMO_ARROWS : cLanguage::PROJECTILE_NO_AMMO_BOLTS;
                 return false;
@@ -333,10 +339,14 @@ bool DBProjectileBH::scriptedAttack_Process(cEntity* e, cPlayerData* p, cAbility
         W = tier;
         s = tier == 1 ? 1.0f : tier == 2 ? 1.4f : 2.1f;
         a = tier == 1 ? 1.0f : tier == 2 ? 1.3f : 1.8f;
-    } else if (scriptedAttackIn != SCRIPTEDATTACK_ABILITY_EARTHQUAKE && scriptedAttackIn != SCRIPTEDATTACK_ABILITY_BANISH) {
+    } else if (scriptedAttackIn != SCRIPTEDATTACK_ABILITY_EARTHQUAKE &&
+               scriptedAttackIn != SCRIPTEDATTACK_ABILITY_BANISH) {
         return false;
     }
-    cUtil::log("Scripted Ability: Resolved attack = " + std::to_string(resolved));
+    // Formatted on the stack: a burst from warm pools allocates nothing.
+    char line[64];
+    std::snprintf(line, sizeof(line), "Scripted Ability: Resolved attack = %d", resolved);
+    cUtil::log(line);
     const cMapPosition& c = *e->mMapPosition;
     const float X = static_cast<float>(cMapPresenter::mTilesOnShowMidpointX);
     const float Y = static_cast<float>(cMapPresenter::mTilesOnShowMidpointY);
@@ -357,7 +367,8 @@ bool DBProjectileBH::scriptedAttack_Process(cEntity* e, cPlayerData* p, cAbility
                 if (!pr) continue;
                 const cMapPosition at = mWorkingMapPositionTemp;
                 pr->initFromNewData_(nullptr, &at, {0, 0}, e, nullptr, 1, 1, 1, 1, nullptr, nullptr,
-                                     0.3f * static_cast<float>(w), nullptr, true, strengthMult_SpellOnly, nullptr, false);
+                                     0.3f * static_cast<float>(w), nullptr, true, strengthMult_SpellOnly, nullptr,
+                                     false);
                 const auto& names = mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names;
                 if (pr->mAnimation_SpineHelper && !names.empty())
                     cUtil::spine_ChangeAttachment(
@@ -373,7 +384,8 @@ bool DBProjectileBH::scriptedAttack_Process(cEntity* e, cPlayerData* p, cAbility
         const int volleys = T < 3 ? T + 1 : 1;
         for (int w = 0; w < volleys; ++w) {
             mWorkingMapPositionTemp.set(c);
-            ring(blade, n, Shot{.source = e, .delay = 0.3f * static_cast<float>(w), .strength = strengthMult_SpellOnly}, 0);
+            ring(blade, n, Shot{.source = e, .delay = 0.3f * static_cast<float>(w), .strength = strengthMult_SpellOnly},
+                 0);
         }
         return true;
     }
@@ -390,18 +402,42 @@ bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityD
     const std::vector<cProjectileData_Container>* school = nullptr;
     float scale = 1;
     switch (scriptedAttackIn) {
-    case SPELLS_GENERIC_LOWLEVEL: school = &de_NPCSpells_Generic_LowLevel, scale = 0.6f; break;
-    case SPELLS_GENERIC_MIDLEVEL: school = &de_NPCSpells_Generic_MidLevel, scale = 0.8f; break;
-    case SPELLS_GENERIC_HIGHLEVEL: school = &de_NPCSpells_Generic_HighLevel, scale = 0.9f; break;
-    case SPELLS_FIRE: school = &de_NPCSpells_Fire; break;
-    case SPELLS_ICE: school = &de_NPCSpells_Ice; break;
-    case SPELLS_EARTH: school = &de_NPCSpells_Earth; break;
-    case SPELLS_DARK: school = &de_NPCSpells_Dark; break;
-    case SPELLS_LIGHT: school = &de_NPCSpells_Light; break;
-    case SPELLS_BLOOD: school = &de_NPCSpells_Blood; break;
-    case SPELLS_PLAGUE: school = &de_NPCSpells_Plague; break;
-    case SPELLS_POISON: school = &de_NPCSpells_Poison; break;
-    case SPELLS_SUMMONER: school = &de_NPCSpells_Summoner; break;
+    case SPELLS_GENERIC_LOWLEVEL:
+        school = &de_NPCSpells_Generic_LowLevel, scale = 0.6f;
+        break;
+    case SPELLS_GENERIC_MIDLEVEL:
+        school = &de_NPCSpells_Generic_MidLevel, scale = 0.8f;
+        break;
+    case SPELLS_GENERIC_HIGHLEVEL:
+        school = &de_NPCSpells_Generic_HighLevel, scale = 0.9f;
+        break;
+    case SPELLS_FIRE:
+        school = &de_NPCSpells_Fire;
+        break;
+    case SPELLS_ICE:
+        school = &de_NPCSpells_Ice;
+        break;
+    case SPELLS_EARTH:
+        school = &de_NPCSpells_Earth;
+        break;
+    case SPELLS_DARK:
+        school = &de_NPCSpells_Dark;
+        break;
+    case SPELLS_LIGHT:
+        school = &de_NPCSpells_Light;
+        break;
+    case SPELLS_BLOOD:
+        school = &de_NPCSpells_Blood;
+        break;
+    case SPELLS_PLAGUE:
+        school = &de_NPCSpells_Plague;
+        break;
+    case SPELLS_POISON:
+        school = &de_NPCSpells_Poison;
+        break;
+    case SPELLS_SUMMONER:
+        school = &de_NPCSpells_Summoner;
+        break;
     case SPELLS_HEALING:
         // A healer at good health, or by chance, fights instead of healing.
         if (!e->mPlayerData && (cUtil::randomChance(0.4f) || e->mStatHP_ >= 0.93f * e->mStatTHP)) {
@@ -411,9 +447,14 @@ bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityD
             school = &de_NPCSpells_Healing;
         }
         break;
-    case SPELLS_MEGA: school = &de_NPCSpells_Mega; break;
-    case SPELLS_CHAMPION: school = &de_NPCSpells_Champion; break;
-    default: return false;
+    case SPELLS_MEGA:
+        school = &de_NPCSpells_Mega;
+        break;
+    case SPELLS_CHAMPION:
+        school = &de_NPCSpells_Champion;
+        break;
+    default:
+        return false;
     }
     if (!school || tier < 0 || static_cast<size_t>(tier) >= school->size()) return false;
     cProjectileData* R = nullptr;
@@ -437,7 +478,8 @@ bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityD
             for (int k = 0; k < total; ++k)
                 consider(pool[static_cast<size_t>((start + k) % total)]);
         };
-        scan(cEntity::mStaticArray, std::min<int>(cEntity::mStaticArrayTotal, static_cast<int>(cEntity::mStaticArray.size())));
+        scan(cEntity::mStaticArray,
+             std::min<int>(cEntity::mStaticArrayTotal, static_cast<int>(cEntity::mStaticArray.size())));
         for (int t = 0; t < DBEntity::mUniquePrefabData_Total; ++t)
             if (cUniquePrefabData* u = DBEntity::mUniquePrefabData[static_cast<size_t>(t)])
                 scan(u->mMapPresenter_Entity,
@@ -481,7 +523,8 @@ bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityD
         for (int k = 0; k < n; ++k)
             for (int attempt = 0; attempt < 5; ++attempt) {
                 const float x = target->mMapPosition->mX + cUtil::randomFloat(0.25f, 5) * cUtil::randomFloat1orMinus1();
-                const float y = target->mMapPosition->mY + cUtil::randomFloat(0.14f, 3.5f) * cUtil::randomFloat1orMinus1();
+                const float y =
+                    target->mMapPosition->mY + cUtil::randomFloat(0.14f, 3.5f) * cUtil::randomFloat1orMinus1();
                 if (cMapManager::getTileSafe_IsLOSBlack_OR_Wall(static_cast<int>(x), static_cast<int>(y))) continue;
                 mWorkingMapPositionTemp.set(x, y, e->mMapPosition->mMapIndex);
                 Shot one = base;
@@ -586,7 +629,8 @@ bool DBProjectileBH::scriptedAttack_Process_ItemAsTrap(cItemData* itemDataIn, co
                                .scale = scales[k / 3][k % 3],
                                .overwriteDirection = false,
                                .fromItemTrap = true,
-                               .specialAttachment = true}) || true;
+                               .specialAttachment = true}) ||
+               true;
     }
     if (scriptedAttackIn >= 19 && scriptedAttackIn <= 21) {
         using B = DBEntityBH;

@@ -175,8 +175,8 @@ bool cGameChanger::ability_ProcessUse(cAbilityData* abilityIn, cEntity* sourceEn
     if (a->mActionOnProcess) {
         bool any = false;
         for (cEntity* t : targets)
-            if (t && cActionManager::processAction(a->mActionOnProcess.get(), t, nullptr, nullptr, strength, s,
-                                                   nullptr, nullptr))
+            if (t && cActionManager::processAction(a->mActionOnProcess.get(), t, nullptr, nullptr, strength, s, nullptr,
+                                                   nullptr))
                 any = true;
         if (!any) {
             showRefusal(s, [a](bool sh) { return cLanguage::ABILITY_CANTUSE_CANT_DO_ACTION(a, sh); });
@@ -265,8 +265,8 @@ void cGameChanger::ability_RequestUnlock(cEntity* e, cAbilityData* ab) {
     if (DBAbility::canUnlockAbility(e->mPlayerData, ab, reason)) {
         std::string title;
         const std::string body = cLanguage::ability_RequestUnlockMessage(ab, e->mPlayerData->mAbilityCoins_, title);
-        cWindow_Message::reqNew_YES_NO(e->mControlledByPlayer, body, cAction::crAbilityCoin_UnlockFulfil(ab, e, nullptr),
-                                       nullptr, title, nullptr);
+        cWindow_Message::reqNew_YES_NO(e->mControlledByPlayer, body,
+                                       cAction::crAbilityCoin_UnlockFulfil(ab, e, nullptr), nullptr, title, nullptr);
     } else {
         showCannotUnlock(e, reason);
     }

@@ -65,8 +65,8 @@ public:
         poisonedEnemy.mExtension_Status = poisonStatus.get();
         user.mPlayerData->creatureParty_Add(&partyCreature);
         user.mPlayerData->creatureParty_Add(&deadFriend);
-        slots = {&enemy, &plainFriend, &partyCreature, &namedCharacter, &deadFriend, &darkEnemy, &farEnemy,
-                 &poisonedEnemy};
+        slots = {&enemy,      &plainFriend, &partyCreature, &namedCharacter,
+                 &deadFriend, &darkEnemy,   &farEnemy,      &poisonedEnemy};
         setSlots(slots);
         cMapManager::mLOSEnabledFinal = true;
         darkTile->mIsLOSBlack = true;

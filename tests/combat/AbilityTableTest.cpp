@@ -7,139 +7,140 @@
 #include <string>
 #include <vector>
 
+#include "../platform/LogCapture.h"
 #include "AbilityTables.h"
 #include "combat/cAbilityTargetingData.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayerData.h"
 #include "platform/Random.h"
 #include "story/cLock.h"
-#include "../platform/LogCapture.h"
 
 namespace {
 using A = DBAbilityBH;
 
-#define ROW(n) std::pair<cAbilityData*, const char*>{A::n, #n}
+#define ROW(n)                                                                                                         \
+    std::pair<cAbilityData*, const char*> {                                                                            \
+        A::n, #n                                                                                                       \
+    }
 std::vector<std::pair<cAbilityData*, const char*>> allRows() {
-    return {
-    ROW(mFortifyHealth1),
-    ROW(mFortifyHealth2),
-    ROW(mFortifyHealth3),
-    ROW(mFortifyHealth4),
-    ROW(mFortifyStrength1),
-    ROW(mFortifyStrength2),
-    ROW(mFortifyStrength3),
-    ROW(mFortifyStrength4),
-    ROW(mFortifyDefence1),
-    ROW(mFortifyDefence2),
-    ROW(mFortifyDefence3),
-    ROW(mFortifyDefence4),
-    ROW(mMovementSpeed1),
-    ROW(mMovementSpeed2),
-    ROW(mMovementSpeed3),
-    ROW(mMovementSpeed4),
-    ROW(mCreatureSpeak1),
-    ROW(mCreatureSpeak2),
-    ROW(mCreatureSpeak3),
-    ROW(mCreatureRaising1),
-    ROW(mCreatureRaising2),
-    ROW(mCreatureRaising3),
-    ROW(mCraftmanship1),
-    ROW(mCraftmanship2),
-    ROW(mCraftmanship3),
-    ROW(mCraftmanship4),
-    ROW(mAutoIdentifyItem),
-    ROW(mMightyStrength1),
-    ROW(mMightyStrength2),
-    ROW(mMightyStrength3),
-    ROW(mDesperateDefence1),
-    ROW(mDesperateDefence2),
-    ROW(mDesperateDefence3),
-    ROW(mPowerThrow1),
-    ROW(mPowerThrow2),
-    ROW(mPowerThrow3),
-    ROW(mAOEStun1),
-    ROW(mAOEStun2),
-    ROW(mAOEStun3),
-    ROW(mStealth1),
-    ROW(mStealth2),
-    ROW(mStealth3),
-    ROW(mMagicAttackBuff1),
-    ROW(mMagicAttackBuff2),
-    ROW(mMagicAttackBuff3),
-    ROW(mMagicDefenceBuff1),
-    ROW(mMagicDefenceBuff2),
-    ROW(mMagicDefenceBuff3),
-    ROW(mTimeSlow1),
-    ROW(mTimeSlow2),
-    ROW(mTimeSlow3),
-    ROW(mCallMount),
-    ROW(mHealthBoost1),
-    ROW(mHealthBoost2),
-    ROW(mHealthBoost3),
-    ROW(mHealthRegen1),
-    ROW(mHealthRegen2),
-    ROW(mHealthRegen3),
-    ROW(mRevive1),
-    ROW(mRevive2),
-    ROW(mRevive3),
-    ROW(mManaRegen1),
-    ROW(mManaRegen2),
-    ROW(mManaRegen3),
-    ROW(mProjectile_Fire1),
-    ROW(mProjectile_Fire2),
-    ROW(mProjectile_Fire3),
-    ROW(mAOE_Fire1),
-    ROW(mAOE_Fire2),
-    ROW(mAOE_Fire3),
-    ROW(mProjectile_Ice1),
-    ROW(mProjectile_Ice2),
-    ROW(mProjectile_Ice3),
-    ROW(mAOE_Ice1),
-    ROW(mAOE_Ice2),
-    ROW(mAOE_Ice3),
-    ROW(mProjectile_Earth1),
-    ROW(mProjectile_Earth2),
-    ROW(mProjectile_Earth3),
-    ROW(mAOE_Earth1),
-    ROW(mAOE_Earth2),
-    ROW(mAOE_Earth3),
-    ROW(mProjectile_Dark1),
-    ROW(mProjectile_Dark2),
-    ROW(mProjectile_Dark3),
-    ROW(mAOE_Dark1),
-    ROW(mAOE_Dark2),
-    ROW(mAOE_Dark3),
-    ROW(mProjectile_Light1),
-    ROW(mProjectile_Light2),
-    ROW(mProjectile_Light3),
-    ROW(mAOE_Light1),
-    ROW(mAOE_Light2),
-    ROW(mAOE_Light3),
-    ROW(mProjectilePoison_1),
-    ROW(mProjectilePoison_2),
-    ROW(mProjectilePoison_3),
-    ROW(mAOEDisease_1),
-    ROW(mAOEDisease_2),
-    ROW(mAOEDisease_3),
-    ROW(mCreatureHealthBoost1),
-    ROW(mCreatureHealthBoost2),
-    ROW(mCreatureHealthBoost3),
-    ROW(mCreatureHealthRegen1),
-    ROW(mCreatureHealthRegen2),
-    ROW(mCreatureHealthRegen3),
-    ROW(mCreatureHealthBoostAll1),
-    ROW(mCreatureHealthBoostAll2),
-    ROW(mCreatureHealthBoostAll3),
-    ROW(mCreatureHealthRegenAll1),
-    ROW(mCreatureHealthRegenAll2),
-    ROW(mCreatureHealthRegenAll3),
-    ROW(mCreatureAttackBoostAll1),
-    ROW(mCreatureAttackBoostAll2),
-    ROW(mCreatureAttackBoostAll3),
-    ROW(mCreatureDefenceBoostAll1),
-    ROW(mCreatureDefenceBoostAll2),
-    ROW(mCreatureDefenceBoostAll3)
-    };
+    return {ROW(mFortifyHealth1),
+            ROW(mFortifyHealth2),
+            ROW(mFortifyHealth3),
+            ROW(mFortifyHealth4),
+            ROW(mFortifyStrength1),
+            ROW(mFortifyStrength2),
+            ROW(mFortifyStrength3),
+            ROW(mFortifyStrength4),
+            ROW(mFortifyDefence1),
+            ROW(mFortifyDefence2),
+            ROW(mFortifyDefence3),
+            ROW(mFortifyDefence4),
+            ROW(mMovementSpeed1),
+            ROW(mMovementSpeed2),
+            ROW(mMovementSpeed3),
+            ROW(mMovementSpeed4),
+            ROW(mCreatureSpeak1),
+            ROW(mCreatureSpeak2),
+            ROW(mCreatureSpeak3),
+            ROW(mCreatureRaising1),
+            ROW(mCreatureRaising2),
+            ROW(mCreatureRaising3),
+            ROW(mCraftmanship1),
+            ROW(mCraftmanship2),
+            ROW(mCraftmanship3),
+            ROW(mCraftmanship4),
+            ROW(mAutoIdentifyItem),
+            ROW(mMightyStrength1),
+            ROW(mMightyStrength2),
+            ROW(mMightyStrength3),
+            ROW(mDesperateDefence1),
+            ROW(mDesperateDefence2),
+            ROW(mDesperateDefence3),
+            ROW(mPowerThrow1),
+            ROW(mPowerThrow2),
+            ROW(mPowerThrow3),
+            ROW(mAOEStun1),
+            ROW(mAOEStun2),
+            ROW(mAOEStun3),
+            ROW(mStealth1),
+            ROW(mStealth2),
+            ROW(mStealth3),
+            ROW(mMagicAttackBuff1),
+            ROW(mMagicAttackBuff2),
+            ROW(mMagicAttackBuff3),
+            ROW(mMagicDefenceBuff1),
+            ROW(mMagicDefenceBuff2),
+            ROW(mMagicDefenceBuff3),
+            ROW(mTimeSlow1),
+            ROW(mTimeSlow2),
+            ROW(mTimeSlow3),
+            ROW(mCallMount),
+            ROW(mHealthBoost1),
+            ROW(mHealthBoost2),
+            ROW(mHealthBoost3),
+            ROW(mHealthRegen1),
+            ROW(mHealthRegen2),
+            ROW(mHealthRegen3),
+            ROW(mRevive1),
+            ROW(mRevive2),
+            ROW(mRevive3),
+            ROW(mManaRegen1),
+            ROW(mManaRegen2),
+            ROW(mManaRegen3),
+            ROW(mProjectile_Fire1),
+            ROW(mProjectile_Fire2),
+            ROW(mProjectile_Fire3),
+            ROW(mAOE_Fire1),
+            ROW(mAOE_Fire2),
+            ROW(mAOE_Fire3),
+            ROW(mProjectile_Ice1),
+            ROW(mProjectile_Ice2),
+            ROW(mProjectile_Ice3),
+            ROW(mAOE_Ice1),
+            ROW(mAOE_Ice2),
+            ROW(mAOE_Ice3),
+            ROW(mProjectile_Earth1),
+            ROW(mProjectile_Earth2),
+            ROW(mProjectile_Earth3),
+            ROW(mAOE_Earth1),
+            ROW(mAOE_Earth2),
+            ROW(mAOE_Earth3),
+            ROW(mProjectile_Dark1),
+            ROW(mProjectile_Dark2),
+            ROW(mProjectile_Dark3),
+            ROW(mAOE_Dark1),
+            ROW(mAOE_Dark2),
+            ROW(mAOE_Dark3),
+            ROW(mProjectile_Light1),
+            ROW(mProjectile_Light2),
+            ROW(mProjectile_Light3),
+            ROW(mAOE_Light1),
+            ROW(mAOE_Light2),
+            ROW(mAOE_Light3),
+            ROW(mProjectilePoison_1),
+            ROW(mProjectilePoison_2),
+            ROW(mProjectilePoison_3),
+            ROW(mAOEDisease_1),
+            ROW(mAOEDisease_2),
+            ROW(mAOEDisease_3),
+            ROW(mCreatureHealthBoost1),
+            ROW(mCreatureHealthBoost2),
+            ROW(mCreatureHealthBoost3),
+            ROW(mCreatureHealthRegen1),
+            ROW(mCreatureHealthRegen2),
+            ROW(mCreatureHealthRegen3),
+            ROW(mCreatureHealthBoostAll1),
+            ROW(mCreatureHealthBoostAll2),
+            ROW(mCreatureHealthBoostAll3),
+            ROW(mCreatureHealthRegenAll1),
+            ROW(mCreatureHealthRegenAll2),
+            ROW(mCreatureHealthRegenAll3),
+            ROW(mCreatureAttackBoostAll1),
+            ROW(mCreatureAttackBoostAll2),
+            ROW(mCreatureAttackBoostAll3),
+            ROW(mCreatureDefenceBoostAll1),
+            ROW(mCreatureDefenceBoostAll2),
+            ROW(mCreatureDefenceBoostAll3)};
 }
 #undef ROW
 
@@ -152,47 +153,48 @@ std::map<const cAbilityData*, std::string> rowNames() {
 
 std::string skillName(const cSkillData* s) {
     if (!s) return "-";
-#define SKILL(n) std::pair<cSkillData*, const char*>{DBSkillBH::n, #n}
-    for (auto& [row, name] : {
-        SKILL(rMelee),
-        SKILL(rLongSwords),
-        SKILL(rGreatSwords),
-        SKILL(rAxes),
-        SKILL(rGreatAxes),
-        SKILL(rPolearms),
-        SKILL(rBlunts),
-        SKILL(rGreatBlunts),
-        SKILL(rDaggers),
-        SKILL(rMarksmanship),
-        SKILL(rBows),
-        SKILL(rCrossbows),
-        SKILL(rMagicalStaves),
-        SKILL(rMagicRestoration),
-        SKILL(rMagicDestruction),
-        SKILL(rMagicElement_Fire),
-        SKILL(rMagicElement_Ice),
-        SKILL(rMagicElement_Earth),
-        SKILL(rMagicElement_Dark),
-        SKILL(rMagicElement_Light),
-        SKILL(rArmourAgile),
-        SKILL(rArmourHeavy),
-        SKILL(rArmourMagic),
-        SKILL(rDefensivePhysical),
-        SKILL(rDefensiveMagical),
-        SKILL(rCraft_Cooking),
-        SKILL(rCraft_Fishing),
-        SKILL(rCraft_Mining),
-        SKILL(rCraft_Smelting),
-        SKILL(rCraft_JewelSmith),
-        SKILL(rCraft_WeaponSmith),
-        SKILL(rCraft_ArmourSmith),
-        SKILL(rCraft_MagicWeaving),
-        SKILL(rCraft_Alchemy),
-        SKILL(rMonster_Capturing),
-        SKILL(rMonster_Rearing),
-        SKILL(rStealth),
-        SKILL(rBartering)
-         })
+#define SKILL(n)                                                                                                       \
+    std::pair<cSkillData*, const char*> {                                                                              \
+        DBSkillBH::n, #n                                                                                               \
+    }
+    for (auto& [row, name] : {SKILL(rMelee),
+                              SKILL(rLongSwords),
+                              SKILL(rGreatSwords),
+                              SKILL(rAxes),
+                              SKILL(rGreatAxes),
+                              SKILL(rPolearms),
+                              SKILL(rBlunts),
+                              SKILL(rGreatBlunts),
+                              SKILL(rDaggers),
+                              SKILL(rMarksmanship),
+                              SKILL(rBows),
+                              SKILL(rCrossbows),
+                              SKILL(rMagicalStaves),
+                              SKILL(rMagicRestoration),
+                              SKILL(rMagicDestruction),
+                              SKILL(rMagicElement_Fire),
+                              SKILL(rMagicElement_Ice),
+                              SKILL(rMagicElement_Earth),
+                              SKILL(rMagicElement_Dark),
+                              SKILL(rMagicElement_Light),
+                              SKILL(rArmourAgile),
+                              SKILL(rArmourHeavy),
+                              SKILL(rArmourMagic),
+                              SKILL(rDefensivePhysical),
+                              SKILL(rDefensiveMagical),
+                              SKILL(rCraft_Cooking),
+                              SKILL(rCraft_Fishing),
+                              SKILL(rCraft_Mining),
+                              SKILL(rCraft_Smelting),
+                              SKILL(rCraft_JewelSmith),
+                              SKILL(rCraft_WeaponSmith),
+                              SKILL(rCraft_ArmourSmith),
+                              SKILL(rCraft_MagicWeaving),
+                              SKILL(rCraft_Alchemy),
+                              SKILL(rMonster_Capturing),
+                              SKILL(rMonster_Rearing),
+                              SKILL(rStealth),
+                              SKILL(rBartering)})
         if (row == s) return name;
 #undef SKILL
     return "?";
@@ -254,7 +256,7 @@ std::string ruleSet(const cAbilityTargetingData* t) {
         return is({false, false, true, true, false, -1, 1, 0, true, false, nullptr, false, 1, 2.8f}) ? "party" : "bad";
     if (t->mPrioritize_LowestHPPercent)
         return is({false, false, true, true, true, 1, 1, 0.16f, true, false, nullptr, false, 0, 2.8f}) ? "weakest"
-                                                                                                      : "bad";
+                                                                                                       : "bad";
     if (t->mRule_AllowDead)
         return is({false, false, true, false, false, t->mMaxTargets, 1, 0, false, true, nullptr, true, 0, 0})
                    ? "deadfriend max=" + max
@@ -278,10 +280,9 @@ std::vector<std::string> dumpTable() {
         const cAbilityData* a = DBAbility::get(id);
         std::string iconName = "?";
         out.push_back(std::to_string(id) + " " + nameOf(a) + " parent=" + nameOf(a->mParentAbility) +
-                      " coins=" + std::to_string(a->getAbilityCoinsRequired()) +
-                      " req=" + requirements(a->mLock_ActualValueStoredInPlayerData) +
-                      " rules=" + ruleSet(a->mTargetingData) + " skill=" + skillName(a->mSkillData) +
-                      " extra=" + skillName(a->mSkillData_Extra));
+                      " coins=" + std::to_string(a->getAbilityCoinsRequired()) + " req=" +
+                      requirements(a->mLock_ActualValueStoredInPlayerData) + " rules=" + ruleSet(a->mTargetingData) +
+                      " skill=" + skillName(a->mSkillData) + " extra=" + skillName(a->mSkillData_Extra));
     }
     const char* roles[] = {"passive", "physical", "rogue", "generic", "restorative", "destructive", "creature"};
     int number = 0;
@@ -407,8 +408,8 @@ TEST_F(AbilityTable, RowsAndCategoriesPastTheCapacityAreRefusedWithOneLine) {
         ASSERT_TRUE(DBAbility::cr(&extra, 1, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, {}, nullptr, 1, 1, 0, 0,
                                   nullptr, nullptr, "", false, true, nullptr));
     EXPECT_EQ(log.count(pf::LogLevel::Error), 0u);
-    EXPECT_FALSE(DBAbility::cr(&extra, 1, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, {}, nullptr, 1, 1, 0, 0,
-                               nullptr, nullptr, "", false, true, nullptr));
+    EXPECT_FALSE(DBAbility::cr(&extra, 1, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, {}, nullptr, 1, 1, 0, 0, nullptr,
+                               nullptr, "", false, true, nullptr));
     EXPECT_EQ(DBAbility::crCategory(c, "eighth"), nullptr);
     EXPECT_EQ(c, nullptr);
     EXPECT_EQ(log.count(pf::LogLevel::Error), 2u);
@@ -528,9 +529,9 @@ TEST_F(AbilityTable, AnyUnlockedRowFromTheFirstSpellCountsAsKnowingASpell) {
         cAbilityData* row;
         bool spell;
     };
-    for (const Case& c : {Case{A::mTimeSlow1, true}, Case{A::mCreatureDefenceBoostAll3, true},
-                          Case{A::mMagicAttackBuff1, true}, Case{A::mStealth3, false}, Case{A::mAOEStun1, false},
-                          Case{A::mAutoIdentifyItem, false}}) {
+    for (const Case& c :
+         {Case{A::mTimeSlow1, true}, Case{A::mCreatureDefenceBoostAll3, true}, Case{A::mMagicAttackBuff1, true},
+          Case{A::mStealth3, false}, Case{A::mAOEStun1, false}, Case{A::mAutoIdentifyItem, false}}) {
         SCOPED_TRACE(c.row->mIndexInDatabase);
         cEntity other;
         other.setAsPlayer();

@@ -14,7 +14,6 @@
 #include "content/DBQuestBH.h"
 #include "content/DBTerrainBH.h"
 #include "entities/cPlayer.h"
-#include <algorithm>
 #include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
@@ -31,6 +30,7 @@
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPresenter.h"
+#include <algorithm>
 
 namespace {
 using P = DBProjectileBH;
@@ -94,9 +94,7 @@ protected:
         p->mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn = main;
         p->mCurrentWeaponHitData.mWeapon_Secondary.mItemDataBasedOn = second;
     }
-    bool burst(int tier, std::string& error) {
-        return P::scriptedAttack_Process(hero, p, nullptr, tier, error, 1);
-    }
+    bool burst(int tier, std::string& error) { return P::scriptedAttack_Process(hero, p, nullptr, tier, error, 1); }
     // The scale handed to the projectile: its resolved scale over the row's own.
     static float scaleOf(const cProjectile* pr) { return pr->mResolvedScale.x / pr->mProjectileData->mBehaviour_Scale; }
 };
@@ -116,17 +114,24 @@ struct Burst {
 TEST_F(ScriptedAttack, EveryWeaponBurstPatternAndTier) {
     using S = DBSkillBH;
     const std::vector<Burst> bursts = {
-        {"swords", &S::rLongSwords, 1, 0, 8, 8, 1, 1, 1, [](int w, int j, int) { return 0.4f * w + (j % 2 ? 0.16f : 0); }, true},
-        {"swords", &S::rLongSwords, 2, 0, 8, 8, 1, 1, 1, [](int w, int j, int) { return 0.4f * w + (j % 2 ? 0.16f : 0); }, true},
-        {"swords", &S::rLongSwords, 3, 0, 8, 8, 1, 1, 1, [](int w, int j, int) { return 0.4f * w + (j % 2 ? 0.16f : 0); }, true},
-        {"any other melee", &S::rMelee, 1, 0, 8, 8, 1, 1, 1, [](int w, int j, int) { return 0.4f * w + (j % 2 ? 0.16f : 0); }, true},
+        {"swords", &S::rLongSwords, 1, 0, 8, 8, 1, 1, 1,
+         [](int w, int j, int) { return 0.4f * w + (j % 2 ? 0.16f : 0); }, true},
+        {"swords", &S::rLongSwords, 2, 0, 8, 8, 1, 1, 1,
+         [](int w, int j, int) { return 0.4f * w + (j % 2 ? 0.16f : 0); }, true},
+        {"swords", &S::rLongSwords, 3, 0, 8, 8, 1, 1, 1,
+         [](int w, int j, int) { return 0.4f * w + (j % 2 ? 0.16f : 0); }, true},
+        {"any other melee", &S::rMelee, 1, 0, 8, 8, 1, 1, 1,
+         [](int w, int j, int) { return 0.4f * w + (j % 2 ? 0.16f : 0); }, true},
         {"two-handed swords", &S::rGreatSwords, 2, 0, 4, 4, 2, 1, 1, [](int w, int, int) { return 0.3f * w; }, true},
         {"axes", &S::rAxes, 3, 0, 7, 9, 1, 1, 1, [](int w, int, int) { return 0.2f * w; }, false},
         {"two-handed axes", &S::rGreatAxes, 1, 0, 3, 5, 2, 1, 1, [](int w, int, int) { return 0.3f * w; }, false},
-        {"polearms", &S::rPolearms, 2, 0, 6, 9, 1.5f, 1, 1, [](int w, int j, int) { return 0.25f * w + 0.08f * j; }, true},
+        {"polearms", &S::rPolearms, 2, 0, 6, 9, 1.5f, 1, 1, [](int w, int j, int) { return 0.25f * w + 0.08f * j; },
+         true},
         {"blunts", &S::rBlunts, 2, 0, 7, 9, 1, 1.8f, 1.2f, [](int w, int, int) { return 0.276f * w; }, false},
-        {"two-handed blunts", &S::rGreatBlunts, 3, 0, 3, 4, 2.4f, 1.8f, 1.4f, [](int w, int j, int) { return 0.32f * w + 0.2f * j; }, false},
-        {"daggers", &S::rDaggers, 3, 0, 12, 19, 0.7f, 1.7f, 1, [](int w, int j, int n) { return 0.2f * w + 0.06f * (n - j); }, true},
+        {"two-handed blunts", &S::rGreatBlunts, 3, 0, 3, 4, 2.4f, 1.8f, 1.4f,
+         [](int w, int j, int) { return 0.32f * w + 0.2f * j; }, false},
+        {"daggers", &S::rDaggers, 3, 0, 12, 19, 0.7f, 1.7f, 1,
+         [](int w, int j, int n) { return 0.2f * w + 0.06f * (n - j); }, true},
         {"bows", &S::rBows, 1, 1, 10, 15, 0.8f, 2, 1, [](int w, int j, int) { return 0.2f * w + 0.02f * j; }, true},
         {"crossbows", &S::rCrossbows, 2, 1, 10, 15, 0.8f, 2, 1.7f, [](int w, int, int) { return 0.1f * w; }, false},
     };
@@ -137,13 +142,15 @@ TEST_F(ScriptedAttack, EveryWeaponBurstPatternAndTier) {
         hold(weapon(*b.skill));
         if (*b.skill == S::rBows || *b.skill == S::rCrossbows) {
             cItem* quiver = hero->mInventory->addItem(arrows, 5, true, false);
-            cEquipSlotData* slot = *b.skill == S::rBows ? DBEquipSlotBH::EQUIP_SLOT_AMMO_ARROW : DBEquipSlotBH::EQUIP_SLOT_AMMO_BOLT;
+            cEquipSlotData* slot =
+                *b.skill == S::rBows ? DBEquipSlotBH::EQUIP_SLOT_AMMO_ARROW : DBEquipSlotBH::EQUIP_SLOT_AMMO_BOLT;
             p->mEquipSlot[static_cast<size_t>(slot->mIndexInDatabase)].mItem = quiver;
         }
         std::string error;
         ASSERT_TRUE(burst(b.tier, error)) << error;
         const bool arrow = *b.skill == S::rBows || *b.skill == S::rCrossbows;
-        const cProjectileData* row = (arrow ? P::mScriptedAttack_WeaponBurst_Arrow : P::mScriptedAttack_WeaponBurst).resolve(b.tier - 1);
+        const cProjectileData* row =
+            (arrow ? P::mScriptedAttack_WeaponBurst_Arrow : P::mScriptedAttack_WeaponBurst).resolve(b.tier - 1);
         const std::vector<cProjectile*> shots = live(row);
         const float a = b.tier == 1 ? 1 : b.tier == 2 ? 1.3f : 1.8f;
         const float s = b.tier == 1 ? 1 : b.tier == 2 ? 1.4f : 2.1f;
@@ -250,7 +257,8 @@ TEST_F(ScriptedAttack, BanishRingsByTier) {
         const std::vector<cProjectile*> shots = live(P::mAbility_LightBanish.resolve(c.ability->mTier));
         ASSERT_EQ(shots.size(), static_cast<size_t>(c.perVolley * c.volleys));
         for (size_t i = 0; i < shots.size(); ++i) {
-            EXPECT_FLOAT_EQ(shots[i]->mDelayTillStartMS, 0.3f * static_cast<float>(i / static_cast<size_t>(c.perVolley)));
+            EXPECT_FLOAT_EQ(shots[i]->mDelayTillStartMS,
+                            0.3f * static_cast<float>(i / static_cast<size_t>(c.perVolley)));
             EXPECT_FLOAT_EQ(shots[i]->mCombat_StrengthMult, 1.5f);
         }
     }
@@ -429,6 +437,7 @@ TEST_F(Earthquake, TierZeroMakesOneOrTwoAttemptsAndNoneOnWalls) {
     hero->mMapPosition->set(20, 20, 0);
     clearLive();
     std::string error;
-    EXPECT_TRUE(P::scriptedAttack_Process(hero, p, DBAbilityBH::mAOE_Earth3, P::SCRIPTEDATTACK_ABILITY_EARTHQUAKE, error, 1));
+    EXPECT_TRUE(
+        P::scriptedAttack_Process(hero, p, DBAbilityBH::mAOE_Earth3, P::SCRIPTEDATTACK_ABILITY_EARTHQUAKE, error, 1));
     EXPECT_TRUE(live(P::mAbility_EarthQuake.resolve(2)).empty());
 }

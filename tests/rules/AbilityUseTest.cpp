@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "../platform/LogCapture.h"
 #include "combat/AbilityPool.h"
 #include "combat/DBProjectile.h"
 #include "combat/cProjectile.h"
@@ -30,7 +31,6 @@
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPresenter.h"
 #include <functional>
-#include "../platform/LogCapture.h"
 
 namespace {
 using A = DBAbilityBH;
@@ -44,7 +44,9 @@ struct Recorder : cGameChanger {
     Recorder() { mInstance = this; }
     ~Recorder() override { mInstance = previous; }
     void notify_RequestNotBuilt(const char* op, cEntity*) override { notBuilt.emplace_back(op); }
-    void notify_SkillGiveExp(cEntity*, cSkillData* s, float amount, float) override { skillGifts.emplace_back(s, amount); }
+    void notify_SkillGiveExp(cEntity*, cSkillData* s, float amount, float) override {
+        skillGifts.emplace_back(s, amount);
+    }
 };
 
 class AbilityUse : public ::testing::Test {
@@ -81,10 +83,13 @@ protected:
         pf::Physics::reset(false);
     }
     void unlock(const cAbilityData* a) { p->ability_SetSavedState(a->mIndexInDatabase, false, 0); }
-    float cooldown(const cAbilityData* a) const { return p->mAbilityCooldown_TimeLeft[static_cast<size_t>(a->mIndexInDatabase)]; }
+    float cooldown(const cAbilityData* a) const {
+        return p->mAbilityCooldown_TimeLeft[static_cast<size_t>(a->mIndexInDatabase)];
+    }
     static std::string lastLog() {
-        return cVisualLogManager::mData.empty() || !cVisualLogManager::mData[0].mIsActive ? ""
-                                                                                          : cVisualLogManager::mData[0].mText;
+        return cVisualLogManager::mData.empty() || !cVisualLogManager::mData[0].mIsActive
+                   ? ""
+                   : cVisualLogManager::mData[0].mText;
     }
     // The live projectiles of a row, in pool order.
     static std::vector<cProjectile*> live(const cProjectileData* row) {
@@ -128,7 +133,9 @@ const Refusal REFUSALS[] = {
      [](const cPlayerData*, const cAbilityData* a) { return cLanguage::ABILITY_CANTUSE_INPUT_IS_BUSY(a, true); }},
     {"cooldown", A::mHealthBoost1,
      [](cEntity* h, cPlayer*, abilitytest::AbilityPool&) { h->mPlayerData->mAbilityCooldown_TimeLeft[52] = 1.5f; },
-     [](const cPlayerData* p, const cAbilityData* a) { return cLanguage::ABILITY_CANTUSE_COOLDOWNNOTREADY(p, a, true); }},
+     [](const cPlayerData* p, const cAbilityData* a) {
+         return cLanguage::ABILITY_CANTUSE_COOLDOWNNOTREADY(p, a, true);
+     }},
     {"mana below the leniency", A::mHealthBoost1,
      [](cEntity* h, cPlayer*, abilitytest::AbilityPool&) { h->mPlayerData->mStatMP = 93; },
      [](const cPlayerData*, const cAbilityData* a) { return cLanguage::ABILITY_CANTUSE_NOTENOUGHMP(a, true); }},
@@ -185,7 +192,8 @@ TEST_F(AbilityUse, APassiveShowsABoxOnlyWhileNoWindowIsOpen) {
     cGUIManager::mWindowContainer_AreAnyNonCriticalWindowsOpen = false;
     EXPECT_FALSE(GC::ability_ProcessUse(A::mFortifyHealth1, hero, true));
     ASSERT_EQ(testsupport::queuedMessages().size(), 1u);
-    EXPECT_EQ(testsupport::queuedMessages()[0]->mDescription, cLanguage::ABILITY_CANTUSE_ITSPASSIVE(A::mFortifyHealth1, false));
+    EXPECT_EQ(testsupport::queuedMessages()[0]->mDescription,
+              cLanguage::ABILITY_CANTUSE_ITSPASSIVE(A::mFortifyHealth1, false));
     EXPECT_EQ(lastLog(), "");
 }
 
@@ -195,7 +203,8 @@ TEST_F(AbilityUse, ARefusalWhileAWindowIsOpenGoesToAnErrorBoxInItsLongForm) {
     cGUIManager::mWindowContainer_AreAnyNonCriticalWindowsOpen = true;
     EXPECT_FALSE(GC::ability_ProcessUse(A::mHealthBoost1, hero, true));
     ASSERT_EQ(testsupport::queuedMessages().size(), 1u);
-    EXPECT_EQ(testsupport::queuedMessages()[0]->mDescription, cLanguage::ABILITY_CANTUSE_NOTENOUGHMP(A::mHealthBoost1, false));
+    EXPECT_EQ(testsupport::queuedMessages()[0]->mDescription,
+              cLanguage::ABILITY_CANTUSE_NOTENOUGHMP(A::mHealthBoost1, false));
     EXPECT_EQ(lastLog(), "");
 }
 
@@ -209,9 +218,10 @@ TEST_F(AbilityUse, CostsOnBothSidesOfTheLeniencyAndWithoutTheTest) {
     unlock(A::mHealthBoost1);
     unlock(A::mAOEStun1);
     // Mana 100 with 0.94 leniency, stamina 100 with 0.9; a short cast ends at 0.
-    for (const Case& c : {Case{A::mHealthBoost1, 95, 0, true, true, 0, 0}, Case{A::mHealthBoost1, 93, 0, true, false, 93, 0},
-                          Case{A::mAOEStun1, 0, 90, true, true, 0, 0}, Case{A::mAOEStun1, 0, 80, true, false, 0, 80},
-                          Case{A::mHealthBoost1, 10, 0, false, true, 0, 0}}) {
+    for (const Case& c :
+         {Case{A::mHealthBoost1, 95, 0, true, true, 0, 0}, Case{A::mHealthBoost1, 93, 0, true, false, 93, 0},
+          Case{A::mAOEStun1, 0, 90, true, true, 0, 0}, Case{A::mAOEStun1, 0, 80, true, false, 0, 80},
+          Case{A::mHealthBoost1, 10, 0, false, true, 0, 0}}) {
         SCOPED_TRACE(std::to_string(c.mana) + "/" + std::to_string(c.stamina));
         hero->mStatHP_ = 20;
         p->mStatMP = c.mana;
