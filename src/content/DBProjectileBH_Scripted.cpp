@@ -341,6 +341,7 @@ bool DBProjectileBH::scriptedAttack_Process(cEntity* e, cPlayerData* p, cAbility
         a = tier == 1 ? 1.0f : tier == 2 ? 1.3f : 1.8f;
     } else if (scriptedAttackIn != SCRIPTEDATTACK_ABILITY_EARTHQUAKE &&
                scriptedAttackIn != SCRIPTEDATTACK_ABILITY_BANISH) {
+        pf::logWarning("scriptedAttack_Process - no scripted attack {}", scriptedAttackIn);
         return false;
     }
     // Formatted on the stack: a burst from warm pools allocates nothing.
@@ -454,6 +455,7 @@ bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityD
         school = &de_NPCSpells_Champion;
         break;
     default:
+        pf::logWarning("scriptedAttack_Process_NPC - no spell school {}", scriptedAttackIn);
         return false;
     }
     if (!school || tier < 0 || static_cast<size_t>(tier) >= school->size()) return false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "combat/DBAbility.h"
+#include "platform/Log.h"
 #include "combat/cAbilityData.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
@@ -409,7 +410,10 @@ int32_t cPlayerData::skill_GetLevel(const cSkillData* skillIn) const {
 }
 
 void cPlayerData::ability_SetSavedState(int abilityIdIn, bool lockedIn, float cooldownLeftIn) {
-    if (abilityIdIn < 0 || abilityIdIn >= DBAbility::mTotal) return;
+    if (abilityIdIn < 0 || abilityIdIn >= DBAbility::mTotal) {
+        pf::logWarning("ability_SetSavedState - ability {} is outside the ability table", abilityIdIn);
+        return;
+    }
     syncToTables();
     if (static_cast<size_t>(abilityIdIn) >= mAbilityLocked.size()) return;
     mAbilityLocked[static_cast<size_t>(abilityIdIn)] = lockedIn;

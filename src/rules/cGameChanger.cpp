@@ -51,6 +51,7 @@ void cGameChanger::updateManual() {
 }
 
 void cGameChanger::resetAllForTest() {
+    mHotbar_StandIn = nullptr;
     mWorking_ModifyHP_AmoundModifiedRef = 0;
     mWorking_ModifyHP_PrevHPBackup = 0;
     mWorking_ModifyHP_PlayerMultiplyerMod = 0;

@@ -182,7 +182,9 @@ TEST_F(ScriptedAttack, EveryWeaponBurstPatternAndTier) {
                 EXPECT_FLOAT_EQ(pr->mDirection.x, shots.front()->mDirection.x);
             }
         }
-        if (arrow) EXPECT_EQ(shots.front()->mSourceItemData, arrows);
+        if (arrow) {
+            EXPECT_EQ(shots.front()->mSourceItemData, arrows);
+        }
     }
 }
 

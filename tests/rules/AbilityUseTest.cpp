@@ -364,7 +364,9 @@ TEST_P(AbilityCoinObject, GivesItsCoinsOnce) {
     EXPECT_EQ(p->mAbilityCoins_, 2);
     EXPECT_EQ(pool->companion.mPlayerData->mAbilityCoins_, 2);
     EXPECT_EQ(lastLog(), cLanguage::ABILITY_GAINED_SHORT(2));
-    if (!roguelike) EXPECT_TRUE(sw->mIsActive);
+    if (!roguelike) {
+        EXPECT_TRUE(sw->mIsActive);
+    }
     cGameSettings::MODE_ROGUELIKE = false;
 }
 
