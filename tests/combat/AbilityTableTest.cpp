@@ -9,6 +9,8 @@
 
 #include "../platform/LogCapture.h"
 #include "AbilityTables.h"
+#include "content/DBCutsceneBH.h"
+#include "story/scripts/cDia_Firlun_Rilleno.h"
 #include "combat/cAbilityTargetingData.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayerData.h"
@@ -537,6 +539,9 @@ TEST_F(AbilityTable, AnyUnlockedRowFromTheFirstSpellCountsAsKnowingASpell) {
         other.setAsPlayer();
         other.mPlayerData->ability_SetSavedState(c.row->mIndexInDatabase, false, 0);
         EXPECT_EQ(A::knowsAnySpell(other.mPlayerData), c.spell);
+        // The dialogue and cutscene checks ask the same question.
+        EXPECT_EQ(cDia_Firlun_Rilleno::specialCheck_KnowAnySpells(&other), c.spell);
+        EXPECT_EQ(DBCutsceneBH::specialCheck(&other, DBCutsceneBH::SPECIALCHECK_KNOWSANYSPELL), c.spell);
     }
 }
 
