@@ -83,6 +83,15 @@ public:
     inline static cAudioClipGroup* sGUI_GUINavMove = nullptr;
     // LATER(ambience): the mount call's sound group.
     inline static cAudioClipGroup* mAbility_CallMount = nullptr;
+    // The ability sounds: the unlock, and the use sounds of the status abilities.
+    inline static cAudioClipGroup* sAbility_Unlock = nullptr;
+    inline static cAudioClipGroup* sAbility_MightyStrength = nullptr;
+    inline static cAudioClipGroup* sAbility_BurlyDefence = nullptr;
+    inline static cAudioClipGroup* mAbility_Stealth = nullptr;
+    inline static cAudioClipGroup* mAbility_MaicPower = nullptr;
+    inline static cAudioClipGroup* mAbility_MagicDefence = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_Regen = nullptr;
+    inline static cAudioClipGroup* mAbility_ManaRegen = nullptr;
     inline static std::vector<cAudioClipGroup*> mVoiceArray_Roll;
     // The bodies' hurt and death sounds.
     inline static cAudioClipGroup* hit_S = nullptr;

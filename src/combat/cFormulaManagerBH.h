@@ -58,6 +58,8 @@ public:
     // Raises an ability's strength by the caster's spell multipliers and element skill; nothing
     // without player data.
     static void towardsAttack_Ability(float& strengthMultIn, const cAbilityData* ab, const cPlayerData* p);
+    // Skill experience of a successful ability use for its main or extra skill.
+    static float skillExp_CalcFromSuccessfulAbility(const cAbilityData* a, float affectedTargetsCount, bool isMainSkill);
     static float towardsAttack_Attributes_MeleeAndRanged_ItemBasedAttack_CalcAttributesContribution(
         cPlayerData* p, cItemData* itemDataIn, cElementData* e);
     static float towardsAttack_Attributes_MeleeAndRanged_ItemBasedAttack_CalcSkillContribution(cPlayerData* p,

@@ -18,4 +18,6 @@ public:
     // LATER(combat): the status table hands each row its record and its beneficial flag.
     cLanguageContainer* mLanguage = nullptr;
     bool mIsBeneficial = false;
+    // A spell status grows with the caster's spell strength when this is set.
+    bool mUseSpellMultFromBuild = false;
 };

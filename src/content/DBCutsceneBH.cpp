@@ -1,5 +1,7 @@
 #include "content/DBCutsceneBH.h"
 
+#include "content/DBAbilityBH.h"
+#include "entities/cEntity.h"
 #include "platform/Log.h"
 
 DBCutsceneBH::DBCutsceneBH() {
@@ -12,6 +14,8 @@ void DBCutsceneBH::loadDatabase() {
 
 void DBCutsceneBH::doLogic_DialogueEventProcess_SimpleID(cEntity*, int) {}
 
-bool DBCutsceneBH::specialCheck(cEntity*, int) {
+// LATER(content): the other numbered conditions; only the spell-knowledge test (13) exists so far.
+bool DBCutsceneBH::specialCheck(cEntity* e, int conditionIn) {
+    if (conditionIn == SPECIALCHECK_KNOWSANYSPELL) return e && DBAbilityBH::knowsAnySpell(e->mPlayerData);
     return false;
 }

@@ -29,6 +29,26 @@ public:
     // the player rig has them.
     inline static std::vector<cSpineHelper_ManualSkin*> mPlayerHair;
     inline static std::vector<cSpineHelper_ManualSkin*> mPlayerSkinColors;
+    // Bodies that trap objects and trap items summon; the creature content fills them (none until then, and a
+    // summon of none is not asked for). LATER(content)
+    inline static cEntityData* de_Spider_L = nullptr;
+    inline static cEntityData* de_Spider_Dark = nullptr;
+    inline static cEntityData* de_Spirit_Lord = nullptr;
+    inline static cEntityData* de_Crab_Horned = nullptr;
+    inline static cEntityData* de_Fungus = nullptr;
+    inline static cEntityData* de_Bat_L = nullptr;
+    inline static cEntityData* de_Goblin_Scout = nullptr;
+    inline static cEntityData* de_Metler_Fire = nullptr;
+    inline static cEntityData* de_Goblin_Warrior = nullptr;
+    inline static cEntityData* de_Kobold_Bandit = nullptr;
+    inline static cEntityData* de_Naiad_Ice = nullptr;
+    inline static cEntityData* de_Serphini_Dark = nullptr;
+    inline static cEntityData* de_Orijaw_Snapper = nullptr;
+    inline static cEntityData* de_Spirit_Fire = nullptr;
+    inline static cEntityData* de_Spirit_Ice = nullptr;
+    inline static cEntityData* de_Hellhound = nullptr;
+    inline static cEntityData* de_Undead_TowerKnight = nullptr;
+    inline static cEntityData* de_Wraith = nullptr;
 
     DBEntityBH();
     ~DBEntityBH() override;

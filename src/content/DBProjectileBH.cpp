@@ -134,15 +134,7 @@ void DBProjectileBH::loadDatabase() {
     mCombatData_Player_Fishing.setData({cast});
     mCombatData_Player_Bow.setData({rBow_Arrow});
     mCombatData_Creature_StandInBite.setData({mDefaultProjectileData_EnemyMelee});
+    loadDatabase_Abilities();
     pf::logInfo("Database projectile BH loaded! Total={}", mTotal);
 }
 
-// LATER(content): scripted attacks
-// The scripted attacks come with the attack content; none can be carried out yet.
-bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity*, cEntityData*, int, pf::Vec2) {
-    return false;
-}
-
-bool DBProjectileBH::scriptedAttack_Process_MapObject(int, cMapObject*, cEntity*) {
-    return false;
-}

@@ -1,6 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "combat/DBProjectile.h"
+#include "world/cMapPosition.h"
+
+class cAbilityData;
+class cCombat_WeaponHitData_Sub;
+class cItemData;
+class cMapObjectData;
+class cPlayerData;
 
 // The game's projectile table, built in code.
 class DBProjectileBH : public DBProjectile {
@@ -61,11 +71,79 @@ public:
     inline static cProjectileData* rBolt_WallStop = nullptr;
     inline static cProjectileData* rSpell_Skeletal = nullptr;
 
+    // ---- Scripted attacks ----
+    static constexpr int SCRIPTEDATTACK_NULL = 0;
+    static constexpr int SCRIPTEDATTACK_GROUP_WEAPONBURST_TIER_1 = 1;
+    static constexpr int SCRIPTEDATTACK_GROUP_WEAPONBURST_TIER_2 = 2;
+    static constexpr int SCRIPTEDATTACK_GROUP_WEAPONBURST_TIER_3 = 3;
+    static constexpr int SCRIPTEDATTACK_WEAPONBURST_SWORDS = 5;
+    static constexpr int SCRIPTEDATTACK_WEAPONBURST_SWORDS_2H = 6;
+    static constexpr int SCRIPTEDATTACK_WEAPONBURST_AXES = 7;
+    static constexpr int SCRIPTEDATTACK_WEAPONBURST_AXES_2H = 8;
+    static constexpr int SCRIPTEDATTACK_WEAPONBURST_POLEARMS = 9;
+    static constexpr int SCRIPTEDATTACK_WEAPONBURST_BLUNTS = 10;
+    static constexpr int SCRIPTEDATTACK_WEAPONBURST_BLUNTS_2H = 11;
+    static constexpr int SCRIPTEDATTACK_WEAPONBURST_DAGGERS = 12;
+    static constexpr int SCRIPTEDATTACK_WEAPONBURST_BOWS = 13;
+    static constexpr int SCRIPTEDATTACK_WEAPONBURST_CROSSBOWS = 14;
+    static constexpr int SCRIPTEDATTACK_ABILITY_EARTHQUAKE = 20;
+    static constexpr int SCRIPTEDATTACK_ABILITY_BANISH = 21;
+    static constexpr int SCRIPTEDATTACK_CALL_MOUNT = 22;
+    // Non-player spell schools (a body's spell index).
+    static constexpr int SPELLS_NONE = 0;
+    static constexpr int SPELLS_GENERIC_LOWLEVEL = 2;
+    static constexpr int SPELLS_GENERIC_MIDLEVEL = 3;
+    static constexpr int SPELLS_GENERIC_HIGHLEVEL = 4;
+    static constexpr int SPELLS_FIRE = 10;
+    static constexpr int SPELLS_ICE = 11;
+    static constexpr int SPELLS_EARTH = 12;
+    static constexpr int SPELLS_DARK = 13;
+    static constexpr int SPELLS_LIGHT = 14;
+    static constexpr int SPELLS_BLOOD = 15;
+    static constexpr int SPELLS_PLAGUE = 16;
+    static constexpr int SPELLS_POISON = 17;
+    static constexpr int SPELLS_SUMMONER = 20;
+    static constexpr int SPELLS_HEALING = 21;
+    static constexpr int SPELLS_MEGA = 22;
+    static constexpr int SPELLS_CHAMPION = 30;
+    // How a resolved spell row ends (its conclusion number).
+    static constexpr int SCRIPTEDATTACK_NPC_CONCLUSION___SIMPLE_SINGLE_PROJECTILE = 0;
+    static constexpr int SCRIPTEDATTACK_NPC_CONCLUSION___SPREADSHOT = 1;
+    static constexpr int SCRIPTEDATTACK_NPC_CONCLUSION___STATIC_AT_SELF = 3;
+    static constexpr int SCRIPTEDATTACK_NPC_CONCLUSION___STATIC_NEAR_TARGET = 4;
+    static constexpr int SCRIPTEDATTACK_NPC_CONCLUSION___HEAL_FRIENDLY = 5;
+    static constexpr int SCRIPTEDATTACK_NPC_CONCLUSION___SUMMON = 6;
+    static constexpr int SCRIPTEDATTACK_MAPOBJECT_CONCLUSION___SPREADSHOT = 1;
+    static constexpr int SCRIPTEDATTACK_MAPOBJECT_CONCLUSION___SUMMON = 6;
+    // The spawn position being computed; every spawn copies it.
+    inline static cMapPosition mWorkingMapPositionTemp;
+
     DBProjectileBH();
     void loadDatabase() override;
 
+    // A player's ability with a scripted attack; false with a text in errorString for a refusal the player
+    // caused, false without one when nothing should be charged.
+    static bool scriptedAttack_Process(cEntity* e, cPlayerData* p, cAbilityData* sourceAbiltyIn, int32_t scriptedAttackIn,
+                                       std::string& errorString, float strengthMult_SpellOnly);
     // A body's scripted spell attack in a direction; true when it was carried out.
     static bool scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityData, int scriptedAttackIn,
                                            pf::Vec2 directionIn);
-    static bool scriptedAttack_Process_MapObject(int scriptedAttackIn, cMapObject* mo, cEntity* triggeredByIn);
+    static bool scriptedAttack_Process_MapObject(cMapObject* mo, cMapObjectData* mapObjectDataData,
+                                                 int32_t scriptedAttackIn, cEntity* triggeredByEntity_CanBeNull);
+    static bool scriptedAttack_Process_ItemAsTrap(cItemData* itemDataIn, const cMapPosition& mapPositionIn,
+                                                  int32_t scriptedAttackIn, cEntity* triggeredByEntity_CanBeNull,
+                                                  cEntity* sourceEntityIn);
+    // The weapon a burst uses: the main or the second weapon that passes the rules.
+    static bool scriptedAttack_Helper_ResolveWeaponItemData(cPlayerData* p, cItemData*& itemData,
+                                                            cCombat_WeaponHitData_Sub*& resolved_WeaponHitData_Sub,
+                                                            bool rule_AllowMelee, bool rule_AllowBows,
+                                                            bool rule_AllowWands, std::string& errorString);
+    static bool scriptedAttack_Helper_ResolveWeaponItemData_CheckRules(const cItemData* id, bool rule_AllowMelee,
+                                                                       bool rule_AllowBows, bool rule_AllowWands);
+    static void scriptedAttack_Helper_CalcAngleSpread(int32_t numProjectilesIn, pf::Vec2 beginDirection,
+                                                      float& currentRadians, float& radiansSpreadPerIteration);
+
+private:
+    // The ability sets, the weapon bursts and the spell schools, appended after the main rows.
+    static void loadDatabase_Abilities();
 };

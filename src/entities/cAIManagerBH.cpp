@@ -650,37 +650,41 @@ bool cAIManagerBH::aiMacro_AttemptSpell_Player(cEntity* e) {
     if (cMapManager::getTileSafe_IsLOSBlack_OR_Wall(tileX(e), tileY(e))) return false;
     e->mAI_AttackCurrentData = e->mAI_LastChosenProjectileData;
     cPlayerData* p = e->mPlayerData;
+    if (!p) return true;
+    const auto* healing = DBAbility::mUseableSpellsForPlayerAI_Healing.empty() ? nullptr
+                                                                                : &DBAbility::mUseableSpellsForPlayerAI_Healing;
+    const auto* creature = DBAbility::mUseableSpellsForPlayerAI_Creature.empty()
+                               ? nullptr
+                               : &DBAbility::mUseableSpellsForPlayerAI_Creature;
+    const auto* generic = DBAbility::mUseableSpellsForPlayerAI_Generic.empty() ? nullptr
+                                                                                : &DBAbility::mUseableSpellsForPlayerAI_Generic;
+    auto ratio = [](const cEntity* x) { return x->mStatTHP > 0 ? x->mStatHP_ / x->mStatTHP : 0.0f; };
+    // The companion pays even when it skips the cost test, which it does most of the time.
+    auto use = [e](cAbilityData* a) { cGameChanger::ability_ProcessUse(a, e, cUtil::randomChance(0.1f)); };
     cAbilityData* candidate = nullptr;
-    const float ratio = e->mStatTHP > 0 ? e->mStatHP_ / e->mStatTHP : 1.0f;
-    bool tryIt = false;
-    // Healing itself first, more often the lower its health.
-    if (!DBAbility::mUseableSpellsForPlayerAI_Healing.empty() &&
-        ratio < cGameSettings::COMBAT_COMPANION_SPELLCHANCE_THP_HEALINGVALTHING &&
-        cUtil::randomChance(1.0f - std::fabs(ratio))) {
-        candidate = DBAbility::getRandomAbility(p, DBAbility::mUseableSpellsForPlayerAI_Healing);
-        tryIt = candidate != nullptr && !cUtil::randomChance(0.01f);
+    bool chosen = false;
+    const float r = ratio(e);
+    if (healing && r < 0.4f && cUtil::randomChance(1.0f - std::fabs(r))) {
+        candidate = DBAbility::getRandomAbility(p, healing);
+        chosen = candidate && !cUtil::randomChance(0.01f);
     }
-    // Then the party's wounded: the creature spells (the last wounded member decides).
-    if (!tryIt && !DBAbility::mUseableSpellsForPlayerAI_Creature.empty()) {
-        for (cEntity* member : cGameSaveManager::mPlayerEntitiesInGameSave) {
-            if (!member || !member->mPlayerData || member->mIsDead ||
-                member->mPlayerData->mPlayerState != cPlayerData::STATE_ACTIVE_IN_PARTY || member->mStatTHP <= 0 ||
-                member->mStatHP_ / member->mStatTHP >= 0.4f)
-                continue;
-            candidate = DBAbility::getRandomAbility(p, DBAbility::mUseableSpellsForPlayerAI_Creature);
-        }
-        tryIt = candidate != nullptr && !cUtil::randomChance(0.01f);
+    if (!chosen && creature) {
+        for (cEntity* x : cGameSaveManager::mPlayerEntitiesInGameSave)
+            if (x && x->mPlayerData && x->mPlayerData->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY &&
+                !x->mIsDead && ratio(x) < 0.4f)
+                candidate = DBAbility::getRandomAbility(p, creature);
+        chosen = candidate && !cUtil::randomChance(0.01f);
     }
-    if (!tryIt && e->mAI_CombatTarget && p && p->mCreatureParty_EntityList_Total > 0 &&
-        !DBAbility::mUseableSpellsForPlayerAI_Creature.empty())
-        candidate = DBAbility::getRandomAbility(p, DBAbility::mUseableSpellsForPlayerAI_Creature);
-    if (candidate && !cUtil::randomChance(0.15f)) {
-        cGameChanger::ability_ProcessUse(candidate, e, cUtil::randomChance(0.1f));
+    if (!chosen && e->mAI_CombatTarget && p->mCreatureParty_EntityList_Total > 0 && creature) {
+        candidate = DBAbility::getRandomAbility(p, creature);
+        chosen = candidate != nullptr;
+    }
+    if (chosen && candidate && !cUtil::randomChance(0.15f)) {
+        use(candidate);
         return true;
     }
-    if (e->mAI_CombatTarget && !DBAbility::mUseableSpellsForPlayerAI_Generic.empty())
-        if (cAbilityData* a = DBAbility::getRandomAbility(p, DBAbility::mUseableSpellsForPlayerAI_Generic))
-            cGameChanger::ability_ProcessUse(a, e, cUtil::randomChance(0.1f));
+    if (e->mAI_CombatTarget && generic)
+        if (cAbilityData* a = DBAbility::getRandomAbility(p, generic)) use(a);
     return true;
 }
 

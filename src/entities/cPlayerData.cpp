@@ -5,6 +5,7 @@
 
 #include "combat/DBAbility.h"
 #include "combat/DBElement.h"
+#include "platform/Log.h"
 #include "combat/cAbilityData.h"
 #include "combat/cBuff.h"
 #include "combat/cFormulaManager.h"
@@ -288,31 +289,32 @@ void cPlayerData::recalcAsPlayer() {
     mCurrentWeaponHitData.reset_FromPlayerRecalc();
     // 4. Passive abilities, in table order.
     for (int i = 0; i < DBAbility::mTotal; ++i) {
-        const cAbilityData* a = DBAbility::mData[static_cast<size_t>(i)].get();
-        if (!a || a->mBaseType != cAbilityData::BASETYPE_PASSIVE || mAbilityLocked[static_cast<size_t>(i)]) continue;
+        const cAbilityData* a = DBAbility::mData[static_cast<size_t>(i)];
+        if (!a || a->mBaseType != DBAbility::BASETYPE_PASSIVE || static_cast<size_t>(i) >= mAbilityLocked.size() ||
+            mAbilityLocked[static_cast<size_t>(i)]) continue;
         switch (a->mSubType) {
-        case cAbilityData::PASSIVETYPE_THP_MULT:
+        case DBAbility::PASSIVETYPE_THP_MULT:
             mBuff_Ability_HPMult += a->mPotency;
             break;
-        case 2:
+        case DBAbility::PASSIVETYPE_PHYSICAL_ATTACK_MULT:
             mElementStats_Attack.mStat_MULT[cElementStats::ELEMENT_PHYSICAL] += a->mPotency;
             break;
-        case 3:
+        case DBAbility::PASSIVETYPE_PHYSICAL_DEFENCE_MULT:
             mElementStats_Defence.mStat_MULT[cElementStats::ELEMENT_PHYSICAL] += a->mPotency;
             break;
-        case 4:
+        case DBAbility::PASSIVETYPE_MOVEMENT_SPEED:
             if (e) e->mBuff_MovementSpeed += a->mPotency;
             break;
-        case 5:
+        case DBAbility::PASSIVETYPE_CREATURE_CAPTURING:
             mBuff_Ability_Creature_CapturingMult += a->mPotency;
             break;
-        case 6:
+        case DBAbility::PASSIVETYPE_CREATURE_RAISING:
             mBuff_Ability_Creature_RaisingMult += a->mPotency;
             break;
-        case 7:
+        case DBAbility::PASSIVETYPE_CRAFTMANSHIP:
             mBuff_Ability_CraftmanshipMult += a->mPotency;
             break;
-        case cAbilityData::PASSIVETYPE_AUTOIDENTIFY:
+        case DBAbility::PASSIVETYPE_AUTOIDENTIFY:
             mAutoIdentifyItems = true;
             break;
         default:
@@ -462,4 +464,15 @@ int32_t cPlayerData::skill_GetLevel(const cSkillData* skillIn) const {
     if (!skillIn || skillIn->mIndexInDatabase < 0 || skillIn->mIndexInDatabase >= static_cast<int>(mSkill.size()))
         return 0;
     return mSkill[static_cast<size_t>(skillIn->mIndexInDatabase)].mLevel;
+}
+
+void cPlayerData::ability_SetSavedState(int abilityIdIn, bool lockedIn, float cooldownLeftIn) {
+    if (abilityIdIn < 0 || abilityIdIn >= DBAbility::mTotal) {
+        pf::logWarning("ability_SetSavedState - ability {} is outside the ability table", abilityIdIn);
+        return;
+    }
+    syncToTables();
+    if (static_cast<size_t>(abilityIdIn) >= mAbilityLocked.size()) return;
+    mAbilityLocked[static_cast<size_t>(abilityIdIn)] = lockedIn;
+    mAbilityCooldown_TimeLeft[static_cast<size_t>(abilityIdIn)] = std::max(cooldownLeftIn, 0.0f);
 }

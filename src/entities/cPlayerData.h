@@ -141,6 +141,9 @@ public:
     void creatureParty_Add(cEntity* e);
     void creatureParty_RemoveAndBump_FromGameChangerOnly(cEntity* e);
     void cooldown_Set(int itemIndexIn, float secondsIn);
+    // One ability's saved state (locked flag, cooldown left); an id outside the ability table is ignored,
+    // so a save from a larger table loads what fits.
+    void ability_SetSavedState(int abilityIdIn, bool lockedIn, float cooldownLeftIn);
     void sprintRequest();
     void sprint_SetActive_DontUseThisForRequests(bool valIn);
     bool sprint_CanSprint() const;

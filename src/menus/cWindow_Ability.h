@@ -9,6 +9,8 @@ public:
     // LATER(menus): ability rows
     // Refreshes the window from its seat's data; the rows and cells come with the game menus.
     void sync() {}
+    // Only the cooldown overlays, after a cast.
+    void sync_CooldownsOnly() {}
     cWindow_Ability();
     ~cWindow_Ability() override;
     // Tells the seat's window set, which chains the close.

@@ -335,8 +335,7 @@ bool abilityGiveCoin(const Args& a) {
     return true;
 }
 bool abilityUnlockFulfil(const Args& a) {
-    if (cAbilityData* ab = DBAbility::getSafe(a.mAction->mCustomInt1))
-        cGameChanger::ability_RequestUnlock_Fulfil(ab, a.mSource, false);
+    cGameChanger::ability_RequestUnlock_Fulfil(a.mAction->mCustomInt1, a.mSource);
     return true;
 }
 bool characterForceSpeakTo(const Args& a) {

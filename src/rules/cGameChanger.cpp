@@ -11,7 +11,10 @@
 #include "input/cJoypadDevice.h"
 #include "input/cJoypadDeviceAssigner.h"
 #include "input/cWindow_JoypadAssign.h"
+#include "combat/DBAbility.h"
 #include "ui/cGUIManager.h"
+#include "ui/hud/cHotbar.h"
+#include "ui/hud/cWindow_Hotbar.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
@@ -37,6 +40,7 @@
 #include "story/DBSwitch.h"
 #include "story/cLock.h"
 #include "story/cSwitchData.h"
+#include "text/cLanguage.h"
 
 cGameChanger::~cGameChanger() {
     if (mInstance == this) mInstance = nullptr;
@@ -47,6 +51,7 @@ void cGameChanger::updateManual() {
 }
 
 void cGameChanger::resetAllForTest() {
+    mHotbar_StandIn = nullptr;
     mWorking_ModifyHP_AmoundModifiedRef = 0;
     mWorking_ModifyHP_PrevHPBackup = 0;
     mWorking_ModifyHP_PlayerMultiplyerMod = 0;
@@ -64,10 +69,6 @@ void cGameChanger::resetAllForTest() {
 // The rule families below belong to the rule hub, combat, items and story subsystems. Until each
 // arrives, its requests change nothing and report that nothing was done.
 
-bool cGameChanger::ability_ProcessUse(cAbilityData*, cEntity*, bool) {
-    return false;
-}
-void cGameChanger::ability_RemoveStealthIfHaveIt(cEntity*) {}
 void cGameChanger::death_RespawnAllPlayerEntities(bool, bool, const cMapPosition*, bool, bool, bool) {}
 void cGameChanger::fall_RequestFall(cEntity* e) {
     // LATER(rules): the fall family.
@@ -234,8 +235,21 @@ void cGameChanger::player_JoypadDisconnected(cJoypadDevice* jp) {
 bool cGameChanger::companion_ToggleControlling(cPlayer*) {
     return false;
 }
-bool cGameChanger::hotbar_RequestProcess(cEntity*, int) {
-    return false;
+// LATER(ui): the hotbar model of the player data with its item entries; until then a slot is read from the
+// seat's hotbar window and only ability entries are used.
+bool cGameChanger::hotbar_RequestProcess(cEntity* e, int slotIndexIn) {
+    cPlayer* seat = e ? e->mControlledByPlayer : nullptr;
+    cWindow_Hotbar* w = seat && seat->mPlayerWindow ? seat->mPlayerWindow->mWindow_Hotbar : nullptr;
+    cHotbar* h = w && w->mSyncedHotbar ? w->mSyncedHotbar : mHotbar_StandIn;
+    if (!h || slotIndexIn < 0 || static_cast<size_t>(slotIndexIn) >= h->mSlot.size()) return false;
+    cAbilityData* a = h->mSlot[static_cast<size_t>(slotIndexIn)].mAbilityData;
+    if (!a) return false;
+    // An entry restored from a save may name a row this table does not have.
+    if (DBAbility::getSafe(a->mIndexInDatabase) != a) {
+        pf::logWarning("hotbar_RequestProcess - slot {} names no ability of the table", slotIndexIn);
+        return false;
+    }
+    return ability_ProcessUse(a, e, true);
 }
 
 void cGameChanger::treasure_ProcessTreasure(cEntity*, cTreasureData*, cMapObject*) {}
@@ -246,13 +260,52 @@ void cGameChanger::audio_PlayFootstep(cEntity*, float, cAudioClipGroup*) {}
 void cGameChanger::batterSaver_Set(bool valIn) {
     cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = valIn;
 }
-// LATER(story): the remaining lock kinds (item quantity, level complete, ability coins,
-// attributes), the unlock actions and the help box; until then only player and skill levels are
-// tested and any other lock stays closed.
+// LATER(story): the remaining lock kinds (item quantity, level complete), the unlock actions and the help
+// box; until then player levels, skill levels, attribute totals and ability coins are tested and any other
+// lock stays closed.
 bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING,
                                                             bool autoShowLockHelpIfCant) {
     return lock_RequestUnlock_ReturnTrueForUnlocked(lockIn, e, JUST_CHECKING, autoShowLockHelpIfCant, nullptr);
 }
+
+namespace {
+// One lock of a chain, without its children.
+bool lockMet(const cLock* l, const cPlayerData* p) {
+    switch (l->mLockType) {
+    case cLock::LOCKTYPE_PLAYERLEVEL:
+        return p && p->mLevel >= l->mRequirementInt1;
+    case cLock::LOCKTYPE_SKILLLEVEL:
+        return p && p->skill_GetLevel(l->mRequirementSkill) >= l->mRequirementInt1;
+    case cLock::LOCKTYPE_ABILITYCOINCOST:
+        return p && p->mAbilityCoins_ >= l->mRequirementInt1;
+    case cLock::LOCKTYPE_ATTRIBUTE:
+        return p && l->mRequirementInt2 >= 0 &&
+               static_cast<size_t>(l->mRequirementInt2) < p->mAttribute_Total.size() &&
+               p->mAttribute_Total[static_cast<size_t>(l->mRequirementInt2)] >= l->mRequirementInt1;
+    default:
+        return false;
+    }
+}
+
+std::string lockReason(const cLock* l) {
+    if (l->mLockType == cLock::LOCKTYPE_PLAYERLEVEL)
+        return cLanguage::ABILITY_LOCK_CHECKING_ERROR__NOT_HIGH_ENOUGH_LEVEL(l->mRequirementInt1);
+    if (l->mLockType == cLock::LOCKTYPE_ABILITYCOINCOST) return cLanguage::ABILITY_LOCK_CHECKING_ERROR__NOT_ENOUGH_POINTS;
+    return cLanguage::lock_GetLockString(l);
+}
+
+// The child chain is judged before the lock itself, so its reasons come first.
+bool chainMet(const cLock* l, const cPlayerData* p, std::string* reasonsOut) {
+    if (!l) return true;
+    const bool children = chainMet(l->mChildLock, p, reasonsOut);
+    const bool own = lockMet(l, p);
+    if (!own && reasonsOut) {
+        if (!reasonsOut->empty()) *reasonsOut += "\n";
+        *reasonsOut += lockReason(l);
+    }
+    return children && own;
+}
+} // namespace
 
 bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING, bool,
                                                             std::string* errorStringOut) {
@@ -261,22 +314,12 @@ bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEnti
     cPlayerData* p = e ? e->mPlayerData : nullptr;
     // The recipe search asks without a text, so it never builds one.
     if (errorStringOut) errorStringOut->clear();
-    bool met = true;
-    for (cLock* l = lockIn; l; l = l->mChildLock) {
-        bool ok = false;
-        if (l->mLockType == cLock::LOCKTYPE_PLAYERLEVEL) {
-            ok = p && p->mLevel >= l->mRequirementInt1;
-        } else if (l->mLockType == cLock::LOCKTYPE_SKILLLEVEL) {
-            const cSkill* s = p ? p->skill_Get(l->mRequirementSkill) : nullptr;
-            ok = s && s->mLevel >= l->mRequirementInt1;
-            if (!ok && l->mRequirementSkill && errorStringOut)
-                *errorStringOut += l->mRequirementSkill->getName() + " " + std::to_string(l->mRequirementInt1) + "\n";
-        }
-        met = met && ok;
-    }
+    const bool met = chainMet(lockIn, p, errorStringOut);
     if (!met || JUST_CHECKING) return met;
-    for (cLock* l = lockIn; l; l = l->mChildLock)
+    for (cLock* l = lockIn; l; l = l->mChildLock) {
+        if (l->mLockType == cLock::LOCKTYPE_ABILITYCOINCOST) ability_RemoveCoin(l->mRequirementInt1, e, false);
         l->mIsLocked = false;
+    }
     return true;
 }
 void cGameChanger::mapObject_ModifyHP(float amountIn, cMapObject* moIn) {

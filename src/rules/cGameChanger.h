@@ -14,8 +14,10 @@ class cCharacterData;
 class cCreatureParty;
 class cElementData;
 class c2DSideScroller_Pickup;
+class cEntityData;
 class cEntity;
 class cItem;
+class cHotbar;
 class cInventory;
 class cItemData;
 class cItemDrop;
@@ -276,7 +278,7 @@ public:
     static void creatureParty_SetName_CurrentlyManaged(cPlayer* p, const std::string& nameIn);
     static void creatureParty_RequestPermaDeleteFromStorage_Fulfil(cPlayer* p);
     static void ability_GiveCoin_SpecificPlayer(int coinsIn, cEntity* e, bool syncWindows);
-    static void ability_RequestUnlock_Fulfil(cAbilityData* a, cEntity* e, bool forceUnlock);
+    static void ability_RequestUnlock_Fulfil(int abilityIndexIn, cEntity* e);
     static void ability_ClickContext_FromAbilitySmartbox_RequestUnlock(cAbilityData* a, cPlayer* p);
     static void character_RelationshipWithPlayer_Modify(cCharacterData* c, float amountIn);
     static void death_RespawnEntity_FromSpell(cEntity* e, float recoveryIn);
@@ -322,4 +324,20 @@ public:
     // A pickup touched by a player-steered body: the body uses the pickup's item, and a successful use takes the
     // pickup away. Nothing for a missing item row or a contact that is no entity.
     static void sideScroller_Pickup_HandleCollideWithPlayer(c2DSideScroller_Pickup* pickupIn, pf::Collider* otherIn);
+    // ---- Ability coins and unlocking ----
+    // An entity claims an ability-coin map object; syncGUINow is not used.
+    static void ability_ProcessCoinMapObject(cEntity* eIn, cMapObject* moIn, bool syncGUINow);
+    // Every receiver's ability window refreshes whatever syncGUINow says.
+    static void ability_GiveCoin_AllPlayers(int amountIn, bool syncGUINow);
+    // Takes coins; the count never goes below 0.
+    static void ability_RemoveCoin(int amountIn, cEntity* e, bool syncGUINow);
+    // Asks the player to confirm unlocking (yes runs action 581).
+    static void ability_RequestUnlock(cEntity* e, cAbilityData* ab);
+    // The hotbar a seat without a hotbar window reads, until player data carries one. LATER(ui)
+    inline static cHotbar* mHotbar_StandIn = nullptr;
+    // A summon for a source against a combat target; true when it was created. Until the summon family is
+    // built it refuses. LATER(combat)
+    static bool summon_RequestSummon(cEntityData* entityDataIn, cEntity* fromSourceEntity,
+                                     const cMapPosition* sourceMapPositionOverride, cEntity* combatTarget,
+                                     float durationMultIn);
 };

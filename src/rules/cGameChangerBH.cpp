@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#include "content/DBAbilityBH.h"
 #include "content/DBItemBH.h"
+#include "entities/cPlayerData.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/hud/cHotbar.h"
+#include "ui/hud/cWindow_Hotbar.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "items/cInventory.h"
@@ -58,6 +63,24 @@ void cGameChangerBH::map_PostLoadProcess_Extra() {
         {DBItemBH::rHealth_S, 5}, {DBItemBH::rHealth_M, 2}, {DBItemBH::rMana_S, 3}, {DBItemBH::rBreadRoll_S, 4}};
     for (const auto& [kind, quantity] : carried)
         if (kind) hero->mInventory->addItem(kind, quantity, false, true);
+    standIn_GiveStartingAbilities(hero);
+}
+
+// LATER(content): the new game's own abilities; until then the stand-in start can cast a homing fireball,
+// a heal and a stun wave from hotbar slots 1 to 3.
+void cGameChangerBH::standIn_GiveStartingAbilities(cEntity* hero) {
+    if (!hero || !hero->mPlayerData) return;
+    cAbilityData* const abilities[] = {DBAbilityBH::mProjectile_Fire1, DBAbilityBH::mHealthBoost1,
+                                       DBAbilityBH::mAOEStun1};
+    if (!mStandInHotbar) mStandInHotbar = std::make_unique<cHotbar>(10);
+    for (size_t i = 0; i < std::size(abilities); ++i) {
+        hero->mPlayerData->ability_SetSavedState(abilities[i]->mIndexInDatabase, false, 0);
+        mStandInHotbar->mSlot[i].mAbilityData = abilities[i];
+    }
+    cPlayer* seat = hero->mControlledByPlayer;
+    cWindow_Hotbar* w = seat && seat->mPlayerWindow ? seat->mPlayerWindow->mWindow_Hotbar : nullptr;
+    if (w && !w->mSyncedHotbar) w->mSyncedHotbar = mStandInHotbar.get();
+    mHotbar_StandIn = mStandInHotbar.get();
 }
 
 // This game has no side-scroller UFO beam.

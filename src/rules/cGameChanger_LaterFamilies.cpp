@@ -72,15 +72,9 @@ void cGameChanger::creatureParty_SetName_CurrentlyManaged(cPlayer*, const std::s
 void cGameChanger::creatureParty_RequestPermaDeleteFromStorage_Fulfil(cPlayer*) {
     notBuilt("creatureParty_RequestPermaDeleteFromStorage_Fulfil");
 }
-// LATER(rules): abilities and their coins.
-void cGameChanger::ability_GiveCoin_SpecificPlayer(int, cEntity* e, bool) {
-    notBuilt("ability_GiveCoin_SpecificPlayer", e);
-}
-void cGameChanger::ability_RequestUnlock_Fulfil(cAbilityData*, cEntity* e, bool) {
-    notBuilt("ability_RequestUnlock_Fulfil", e);
-}
-void cGameChanger::ability_ClickContext_FromAbilitySmartbox_RequestUnlock(cAbilityData*, cPlayer*) {
-    notBuilt("ability_ClickContext_FromAbilitySmartbox_RequestUnlock");
+// LATER(combat): the summon family.
+bool cGameChanger::summon_RequestSummon(cEntityData*, cEntity* fromSourceEntity, const cMapPosition*, cEntity*, float) {
+    return notBuilt("summon_RequestSummon", fromSourceEntity);
 }
 // LATER(rules): statuses on every player.
 void cGameChanger::status_Add_AllPlayers(cStatusData*, float, bool, bool, bool) {

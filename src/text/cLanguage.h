@@ -28,6 +28,8 @@ class cSkillData;
 class cItem;
 class cItemData;
 class cItemData_CraftData;
+class cLock;
+class cPlayerData;
 
 // The source of every player-facing text: one table of fields read by name, filled once by init at
 // start-up, and the builders of parameterised messages. Texts are rich text; the coloured ones are

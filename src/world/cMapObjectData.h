@@ -1,4 +1,5 @@
 #pragma once
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include "core/cColor.h"
 #include "items/cItemDrop.h"
 
+class cProjectileData;
 class cUniquePrefabData;
 #include "ambience/cAudioCollection_MapObject.h"
 class cAudioClipGroup;
@@ -46,6 +48,8 @@ public:
     bool mCollision_DoesChangeVaryingOnState = false;
     int32_t mCollision_NumberOfTilesToSetAsPathFindingCollision_X = 0;
     uint8_t mCombat_ScriptedAttack = 0;
+    // What a shooting trap fires; none for a trap without its own row.
+    cProjectileData* mCombat_ProjectileData = nullptr;
     float mCombat_AttackMult = 1.0f;
     int32_t mSpriteVarations = 0;
     // The sprite variations in scan order (empty when the type has none).

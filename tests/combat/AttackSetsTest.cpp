@@ -175,7 +175,7 @@ TEST_F(AttackSets, TheContentTableFillsItsDefaultsAndSetsWithinItsCapacity) {
     table.loadDatabase();
     EXPECT_EQ(DBProjectile::mData.size(), 430u);
     EXPECT_EQ(DBProjectile::mUniquePrefabData.size(), 100u);
-    EXPECT_EQ(DBProjectile::mTotal, 10);
+    EXPECT_EQ(DBProjectile::mTotal, 100);
     EXPECT_EQ(DBProjectile::mDefaultProjectileData_MapObject->mIndexInContainer, 0);
     EXPECT_EQ(DBProjectile::mDefaultProjectileData_EnemyMelee->mIndexInContainer, 1);
     EXPECT_EQ(DBProjectile::mDefaultProjectileData_EnemyLeap->mIndexInContainer, 2);
@@ -186,7 +186,29 @@ TEST_F(AttackSets, TheContentTableFillsItsDefaultsAndSetsWithinItsCapacity) {
     EXPECT_EQ(DBProjectileBH::mCombatData_Creature_StandInBite.mDefaut_Melee,
               DBProjectile::mDefaultProjectileData_EnemyMelee);
     ASSERT_FALSE(log.lines.empty());
-    EXPECT_EQ(log.lines.back().second, "Database projectile BH loaded! Total=10");
+    EXPECT_EQ(log.lines.back().second, "Database projectile BH loaded! Total=100");
+    // The ability sets follow the main rows: three tiers each, two for revival, a set per tier of every school.
+    using P = DBProjectileBH;
+    EXPECT_EQ(P::mScriptedAttack_WeaponBurst.resolve(0)->mIndexInContainer, 10);
+    for (const cProjectileData_Container* set :
+         {&P::mScriptedAttack_WeaponBurst, &P::mScriptedAttack_WeaponBurst_Arrow, &P::mAbility_StunWave,
+          &P::mAbility_FireBall, &P::mAbility_FireCircle, &P::mAbility_IceBall, &P::mAbility_IceStorm,
+          &P::mAbility_EarthRock, &P::mAbility_DarkSpite, &P::mAbility_DarkVoid, &P::mAbility_LightPillar,
+          &P::mAbility_LightBanish, &P::mAbility_PoisonShard_To_Enemy, &P::mAbility_Disease_To_Enemy,
+          &P::mAbility_EarthQuake, &P::mAbility_CreatureHealthBoost, &P::mAbility_CreatureHealthRegen,
+          &P::mAbility_CreatureHealthBoostAll, &P::mAbility_CreatureHealthRegenAll,
+          &P::mAbility_CreatureAttackBoostAll, &P::mAbility_CreatureDefenceBoostAll})
+        EXPECT_EQ(set->mData.size(), 3u);
+    EXPECT_EQ(P::mAbility_Revive.mData.size(), 2u);
+    EXPECT_TRUE(P::mAbility_FireBall.resolve(0)->mBehaviour_Homing_Enabled);
+    EXPECT_FALSE(P::mAbility_FireCircle.resolve(0)->mBehaviour_Homing_Enabled);
+    for (const auto* school : {&P::de_NPCSpells_Fire, &P::de_NPCSpells_Healing, &P::de_NPCSpells_Summoner,
+                               &P::de_NPCSpells_Generic_MidLevel})
+        EXPECT_FALSE(school->empty());
+    EXPECT_EQ(P::de_NPCSpells_Healing[0].resolve(0)->mNPCSpell_ScriptedAttack_Conclusion,
+              P::SCRIPTEDATTACK_NPC_CONCLUSION___HEAL_FRIENDLY);
+    EXPECT_EQ(P::de_NPCSpells_Summoner[0].resolve(0)->mNPCSpell_ScriptedAttack_Conclusion,
+              P::SCRIPTEDATTACK_NPC_CONCLUSION___SUMMON);
 }
 
 TEST(WeaponHitData, PartsCopyWithBaseStatisticsAndPoolTheirActions) {

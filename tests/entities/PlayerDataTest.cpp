@@ -146,15 +146,22 @@ TEST_F(PlayerDataTest, AmmunitionCountsOnlyBesideTheSkillItNeeds) {
     EXPECT_EQ(record->mCurrentWeaponHitData.mWeapon_Main.mItemDataAmmo, arrows);
 }
 
+namespace {
+// A passive ability row registered at the next id; the rows outlive the table's registrations.
+cAbilityData* passiveRow(int passiveTypeIn, float potencyIn) {
+    static std::vector<std::unique_ptr<cAbilityData>> rows;
+    rows.push_back(std::make_unique<cAbilityData>());
+    DBAbility::setArraySize(8, 1);
+    DBAbility::cr(rows.back().get(), DBAbility::BASETYPE_PASSIVE, passiveTypeIn, nullptr, 0, 0, nullptr, nullptr,
+                  nullptr, {}, nullptr, potencyIn, 1, 0, 0, nullptr, nullptr, "", false, true, nullptr);
+    return rows.back().get();
+}
+} // namespace
+
 TEST_F(PlayerDataTest, UnlockedPassiveAbilitiesAddTheirPotency) {
-    cAbilityData* hp = DBAbility::cr();
-    hp->mSubType = cAbilityData::PASSIVETYPE_THP_MULT;
-    hp->mPotency = 0.2f;
-    cAbilityData* locked = DBAbility::cr();
-    locked->mSubType = cAbilityData::PASSIVETYPE_THP_MULT;
-    locked->mPotency = 5;
-    cAbilityData* identify = DBAbility::cr();
-    identify->mSubType = cAbilityData::PASSIVETYPE_AUTOIDENTIFY;
+    passiveRow(DBAbility::PASSIVETYPE_THP_MULT, 0.2f);
+    passiveRow(DBAbility::PASSIVETYPE_THP_MULT, 5);
+    passiveRow(DBAbility::PASSIVETYPE_AUTOIDENTIFY, 1);
     recalc();
     record->mAbilityLocked[0] = false;
     record->mAbilityLocked[2] = false;
@@ -165,7 +172,7 @@ TEST_F(PlayerDataTest, UnlockedPassiveAbilitiesAddTheirPotency) {
 
 // Slow motion slows item cooldowns but not ability cooldowns: those count down by the raw step time.
 TEST_F(PlayerDataTest, AbilityCooldownsRunInRawStepTimeItemCooldownsInPlayerTime) {
-    DBAbility::cr();
+    passiveRow(DBAbility::PASSIVETYPE_THP_MULT, 0);
     kind(0, false);
     recalc();
     record->mAbilityCooldown_TimeLeft[0] = 1.0f;

@@ -154,7 +154,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_CREATURE_MORPHSTONE_PROMPTCONFIRMED, 0, 0, 0, true, false,
          "creatureParty_RequestItem_MorphStone_Fulfil", false},
         {AM::GAME_CREATURE_SETNAME, 0, 0, 0, true, false, "", false}, // outside the game state
-        {AM::GAME_ABILITY_GIVECOIN, 2, 0, 0, true, false, "ability_GiveCoin_SpecificPlayer", false},
+        {AM::GAME_ABILITY_GIVECOIN, 2, 0, 0, true, false, "", false}, // the coins themselves: AbilityUseTest
         {AM::GAME_ABILITY_UNLOCKFULFIL, 99, 0, 0, true, false, "", false},
         {AM::GAME_CHARACTER_FORCESPEAKTO, 99999, 1, 0, true, false, "", false},
         {AM::GAME_CHARACTER_RELATIONSHIP_MOD, 99999, 0, 2, true, false, "", false},
@@ -186,8 +186,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_MOBILE_SMARTBOX_FASTTRAVELCONFIRM, 0, 0, 0, true, false, "fastTravel_DoubleCheckIfWantToGoToPOI",
          false},
         {AM::GAME_MOBILE_SMARTBOX_USEITEM, 0, 0, 0, true, false, "", false},
-        {AM::GAME_MOBILE_SMARTBOX_UNLOCKABILITY, 0, 0, 0, true, false,
-         "ability_ClickContext_FromAbilitySmartbox_RequestUnlock", false},
+        {AM::GAME_MOBILE_SMARTBOX_UNLOCKABILITY, 0, 0, 0, true, false, "", false}, // no ability shown: nothing
         {AM::GAME_PERMADELETECREATUREPARTY, 0, 0, 0, true, false, "creatureParty_RequestPermaDeleteFromStorage_Fulfil",
          false},
         {AM::GAME_PERMADEATH_RETURN_TO_MAINMENU, 0, 0, 0, true, false, "", false},

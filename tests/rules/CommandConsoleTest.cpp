@@ -288,10 +288,10 @@ TEST_F(CommandConsoleTest, CreaturesJoinUpToTenAndCarryTheirRecord) {
 }
 
 TEST_F(CommandConsoleTest, AbilityCoinsGoThroughTheirAction) {
+    mHeroData.mAbilityCoins_ = 1;
     run("abilitycoins");
     EXPECT_TRUE(mActions.mSeen.empty()) << "the index has its own step";
-    ASSERT_EQ(ops(), (std::vector<std::string>{"ability_GiveCoin_SpecificPlayer"}));
-    EXPECT_EQ(mRules.mSeen[0].e, &mHero) << "the coins go to the typing player's entity";
+    EXPECT_EQ(mHeroData.mAbilityCoins_, 4) << "the coins go to the typing player's entity";
 }
 
 TEST_F(CommandConsoleTest, RevivesOnlyRevivableCharacters) {

@@ -3,6 +3,8 @@
 #include "ambience/cAudioMusicBH.h"
 #include "ambience/cAudioSFXBH.h"
 #include "combat/DBAbility.h"
+#include "combat/cAbilityTargetingData.h"
+#include "content/DBAbilityBH.h"
 #include "combat/DBElement.h"
 #include "combat/DBFaction.h"
 #include "combat/cProjectile.h"
@@ -99,6 +101,9 @@ void resetAll() {
     DBWaypoint::resetAllForTest();
     cEntityExtension_PortalPersonal::resetAllForTest();
     DBAbility::resetAllForTest();
+    // The ability table's game layer and the shared targeting list.
+    DBAbilityBH::resetAllForTest();
+    cAbilityTargetingData::resetAllForTest();
     DBElement::resetAllForTest();
     cBuff::resetAllForTest();
     cGameChanger::resetAllForTest();

@@ -1,5 +1,8 @@
 #include "story/scripts/cDia_Firlun_Rilleno.h"
 
-bool cDia_Firlun_Rilleno::specialCheck_KnowAnySpells(cEntity*) {
-    return false;
+#include "content/DBAbilityBH.h"
+#include "entities/cEntity.h"
+
+bool cDia_Firlun_Rilleno::specialCheck_KnowAnySpells(cEntity* e) {
+    return e && DBAbilityBH::knowsAnySpell(e->mPlayerData);
 }
