@@ -7,6 +7,7 @@
 #include "text/cLanguageContainer.h"
 
 class cAction;
+class cColor;
 class cBuff;
 class cEntity;
 class cEntityData;
@@ -431,6 +432,16 @@ public:
 
     // A faded map change whose map would not load: the players were sent back to the start.
     static std::string MAPCHANGE_FAILED_BACKTOSTART(int mapIndexIn);
+
+    // ---- What the detail panels print (cLanguage_Details.cpp) ----
+    // The kind line of an item's panel; colourOut becomes the kind's header colour (unchanged for
+    // kinds without one).
+    static std::string item_GetType(const cItemData* itemDataIn, cColor& colourOut);
+    static std::string craft_GetItemCraftDataType(const cItemData_CraftData* c);
+    static std::string craft_GetItemCraftBuffDescription(const cItemData_CraftData* c);
+    static std::string SOUL_BIND_SMARTBOXPROGRESS_DESC(const cItemData* itemIn);
+    static std::string SOUL_BIND_SMARTBOXPROGRESS_COMPLETE_DESC(const cItemData* itemIn);
+    static std::string JOURNAL_HASFOUNDITEM(const cItemData* itemDataIn);
 
 private:
     static void init_Records();
