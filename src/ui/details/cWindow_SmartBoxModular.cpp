@@ -199,8 +199,12 @@ void cWindow_SmartBoxModular::fullyInit() {
     }
     mModularResize_FrameBottom = o->findChild("frameBottom");
     if (pf::Object* marker = o->findChild("module_PaddingY")) {
-        mModularResize_PaddingBetweenModules =
-            std::fabs(marker->localPosition().y) - mModularResize_BackdropOriginalRectTransform_SizeY_Scaled;
+        auto* rt = marker->getComponent<pf::RectTransform>();
+        const float y = rt ? rt->anchoredPosition().y : marker->localPosition().y;
+        mModularResize_PaddingBetweenModules = std::fabs(y) - mModularResize_BackdropOriginalRectTransform_SizeY_Scaled;
+        // Gone at the end of the frame; hidden at once, so no rebuild before then sees it.
+        marker->setActive(false);
+        marker->setName("");
         pf::Object::destroy(marker);
     }
     buttons_RecalcAllPixelSizes();
