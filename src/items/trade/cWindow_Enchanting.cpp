@@ -130,7 +130,9 @@ void cWindow_Enchanting::onCreate() {
 void cWindow_Enchanting::fullyInit() {
     if (mHasFullyInit) return;
     mHasFullyInit = true;
-    mPositionAnchorX = 0.0f;
+    // Our frames are placed by their centre: the window stands left of the screen's middle, beside the
+    // inventory, rather than on the left edge.
+    mPositionAnchorX = 0.3f;
     mPositionAnchorY = 0.5f;
     pf::Object* o = object();
     if (!o) return;

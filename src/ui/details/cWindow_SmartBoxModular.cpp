@@ -27,7 +27,9 @@ pf::Object* rect(pf::Object* parent, const char* name, pf::Vec2 size, float y = 
     pf::Object* o = pf::Object::create(name, parent);
     auto* rt = o->addComponent<pf::RectTransform>();
     rt->setSizeDelta(size);
-    // Modules hang from their top edge, so placing one at -y puts it just below what came before.
+    // Modules hang from their top edge and from their parent's, so placing one at -y puts it just
+    // below what came before.
+    rt->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rt->setPivot({0.5f, 1.0f});
     rt->setAnchoredPosition({0, y});
     return o;
@@ -78,8 +80,14 @@ pf::Object* cWindow_SmartBoxModular::buildTemplate(pf::Object* parentIn, const s
     text(rect(w, "text_Name", {W - 24, 40}, -8), 28, false)->align = pf::TextAlign::Center;
     pf::Object* main = rect(w, "module_ItemMain", {W - 24, 84});
     cGUIButton_InvSlot::buildTemplate(main, "buttonItemSlot", {-W * 0.5f + 56, -42}, 72);
-    text(rect(main, "text_ItemValue", {160, 30}, -10), 22, false)->setColor({255, 214, 90, 255});
-    text(rect(main, "text_ItemEquipped", {160, 30}, -46), 22, false);
+    // The slot hangs from the row's centre.
+    main->findChild("buttonItemSlot")->getComponent<pf::RectTransform>()->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    pf::Object* value = rect(main, "text_ItemValue", {160, 30}, -10);
+    text(value, 22, false)->setColor({255, 214, 90, 255});
+    value->getComponent<pf::RectTransform>()->setAnchoredPosition({40, -10});
+    pf::Object* equipped = rect(main, "text_ItemEquipped", {160, 30}, -46);
+    text(equipped, 22, false);
+    equipped->getComponent<pf::RectTransform>()->setAnchoredPosition({40, -46});
     pf::Object* pic = rect(w, "module_EntitySprite", {96, 96});
     rect(pic, "image", {96, 96})->addComponent<pf::Image>();
     text(rect(w, "module_Quantity_Text", {W - 32, 30}), 22, true);
@@ -96,8 +104,12 @@ pf::Object* cWindow_SmartBoxModular::buildTemplate(pf::Object* parentIn, const s
     text(hint, 21, false);
     rect(hint, "icon", {28, 28})->addComponent<pf::Image>();
     pf::Object* sub = rect(w, "module_ItemSub", {W - 32, 44});
-    text(rect(sub, "text", {W - 100, 40}), 20, true);
-    rect(sub, "icon", {40, 40})->addComponent<pf::Image>();
+    pf::Object* subText = rect(sub, "text", {W - 100, 40});
+    text(subText, 20, true);
+    subText->getComponent<pf::RectTransform>()->setAnchoredPosition({30, 0});
+    pf::Object* subIcon = rect(sub, "icon", {40, 40});
+    subIcon->addComponent<pf::Image>();
+    subIcon->getComponent<pf::RectTransform>()->setAnchoredPosition({-W * 0.5f + 40, 0});
     text(rect(w, "module_Unidentified", {W - 32, 30}), 21, true)->setColor({230, 90, 80, 255});
     image(rect(w, "frameBottom", {W, 6}), {120, 110, 90, 255});
     // The gap between modules is measured from this marker's place below the empty frame.
@@ -243,6 +255,13 @@ float cWindow_SmartBoxModular::getW() const {
 
 float cWindow_SmartBoxModular::getH() const {
     return mModularResize_CurrentY * (object() ? object()->localScale().y : 1.0f);
+}
+
+float cWindow_SmartBoxModular::getH_Pixels() const {
+    const pf::Object* o = object();
+    if (!o) return getH();
+    const auto* rt = o->getComponent<pf::RectTransform>();
+    return mModularResize_CurrentY * (rt ? rt->worldScale().y : o->lossyScale().y);
 }
 
 // ---- Modules ----

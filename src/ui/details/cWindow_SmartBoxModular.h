@@ -148,6 +148,8 @@ public:
     float getW() const;
     float getHalfW() const;
     float getH() const;
+    // getH on the screen, in pixels, through the panel's own transform (the canvas and user scales).
+    float getH_Pixels() const;
     void setTargetPosition(pf::Vec2 positionIn) { mTargetPosition = positionIn; }
     void resetLinked();
 

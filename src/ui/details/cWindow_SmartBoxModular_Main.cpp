@@ -23,6 +23,7 @@
 #include "menus/cWindow_Inventory.h"
 #include "menus/cWindow_Journal.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "rules/cGameChanger.h"
 #include "text/cLanguage.h"
 #include "ui/cClickInfo.h"
@@ -216,17 +217,19 @@ void cWindow_SmartBoxModular_Main::ensureInCorrectPosition() {
         setActive(false, true);
         return;
     }
-    float yBottom = getH() * MARGIN;
+    // The follow step takes GUI units; the heights come from the panels' transforms, which know the
+    // window scales between GUI units and pixels.
+    const float toGUI = 1.0f / std::max(cUtil::windowOrButtonPositionToScreen(1.0f), 1e-6f);
+    float yBottom = getH_Pixels() * MARGIN * toGUI;
     float yTop = 0.0f;
     bool above = false;
     cWindow_SmartBoxModular_Comparison* comp = mLinkedComparisonWindow;
     if (comp && comp->mIsActive) {
-        if (cUtil::windowOrButtonPositionToScreen((getH() + comp->getH()) * MARGIN) <=
-            static_cast<float>(cUtil::screen_GetH_SafeArea(1.0f))) {
-            yTop = comp->getH() * MARGIN;
+        if ((getH_Pixels() + comp->getH_Pixels()) * MARGIN <= static_cast<float>(cUtil::screen_GetH_SafeArea(1.0f))) {
+            yTop = comp->getH_Pixels() * MARGIN * toGUI;
             above = true;
         } else {
-            yBottom = std::max(yBottom, comp->getH() * MARGIN);
+            yBottom = std::max(yBottom, comp->getH_Pixels() * MARGIN * toGUI);
         }
     }
     pf::Vec2 target = mTargetPosition;
@@ -287,7 +290,8 @@ void cWindow_SmartBoxModular_Comparison::ensureInCorrectPosition(cWindow_SmartBo
     if (!mIsActive || !mainWindowIn) return;
     const pf::Vec2 m = mainWindowIn->getWorldPosition();
     if (shouldBePlacedAbove) {
-        setWorldPosition({m.x, m.y + cUtil::windowOrButtonPositionToScreen(getH())});
+        // Measured through the panel's transform: the window scales stand between GUI units and pixels.
+        setWorldPosition({m.x, m.y + getH_Pixels()});
         return;
     }
     float dx = mainWindowIn->getHalfW() + getHalfW();
@@ -314,6 +318,8 @@ cSmartBoxContainer* cSmartBoxContainer::createInScene(bool isForPlayer2In, pf::O
     if (!parent) return nullptr;
     const std::string suffix = isForPlayer2In ? "_P2" : "_P1";
     pf::Object* holder = pf::Object::create("SmartBoxContainer" + suffix, parent);
+    // A canvas element, so the panels take the window scales like every other window.
+    holder->addComponent<pf::RectTransform>()->setSizeDelta({0, 0});
     pf::Object* mainObject = cWindow_SmartBoxModular::buildTemplate(holder, "Window_SmartBox_Main" + suffix);
     pf::Object* compObject = cWindow_SmartBoxModular::buildTemplate(holder, "Window_SmartBox_Comparison" + suffix);
     auto* comp = compObject->addComponent<cWindow_SmartBoxModular_Comparison>();
