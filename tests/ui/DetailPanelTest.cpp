@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/cBuff.h"
+#include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "items/ItemsFixture.h"
 #include "items/trade/cWindow_Enchanting.h"
@@ -15,6 +16,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "story/cLock.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cGUI_UserScale.h"
@@ -218,6 +220,26 @@ TEST_F(DetailPanel, ItemContentsListTheirRowsInOrder) {
                                         "module_Text: Place Power Gems in these slots to apply to the equipment."}));
     main->setAsText("附魔中", "");
     EXPECT_FALSE(main->mIsActive);
+}
+
+TEST_F(DetailPanel, DescribingAnItemWhoseLockIsNowMetUnlocksIt) {
+    cItemData* helmet = ItemWorld::equipment("Helmet", 2, cItemData::SUBTYPE_ARMOUR_AGILE);
+    helmet->mEquipment_Lock = cLock::cr_PlayerLevel(5, nullptr, nullptr, "Veteran", "Level 5");
+    cItem* h = world.give(helmet);
+    const std::string warning = "module_Header_Image: " + cTextCol::red(cLanguage::EQUIP_CANTEQUIP_LOCKED_SHORT);
+    const auto hasWarning = [&] {
+        const std::vector<std::string> rows = shownModules(main);
+        return std::find(rows.begin(), rows.end(), warning) != rows.end();
+    };
+    world.data()->mLevel = 1;
+    main->setFromItem(nullptr, h, nullptr, true, false, false, false, nullptr, false, false, -1);
+    EXPECT_TRUE(hasWarning());
+    EXPECT_TRUE(helmet->mEquipment_Lock->mIsLocked);
+    world.data()->mLevel = 5;
+    main->setSomethingChanged_ForceSyncSmartBoxes_();
+    main->setFromItem(nullptr, h, nullptr, true, false, false, false, nullptr, false, false, -1);
+    EXPECT_FALSE(hasWarning());
+    EXPECT_FALSE(helmet->mEquipment_Lock->mIsLocked);
 }
 
 TEST_F(DetailPanel, HoverChoosesTheContentByTheHoveredWindowsKind) {
