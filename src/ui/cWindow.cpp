@@ -20,10 +20,10 @@
 #include "ui/cGUIButton.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUI_UserScale.h"
-#include "ui/cPlayerWindowCollection.h"
-#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cJoypadExtension_Window.h"
 #include "ui/input/cJoypadWrapper.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 
 cWindow::cWindow() = default;
 
