@@ -108,5 +108,6 @@ void cAudioSFXBH::resetAllForTest() {
     // The player's protection list points into the groups about to go.
     cAudioSFX::resetAllForTest();
     cAudioSFX::mHasBeenInit = false;
+    sGUI_DragAndDrop_Activate = sEntity_RewardGet = sItem_Enchant_Start = sItem_Enchant_Complete = nullptr;
     mOwned.clear();
 }

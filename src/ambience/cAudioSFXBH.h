@@ -73,6 +73,11 @@ public:
     inline static cAudioClipGroup* sGUI_Special_TakeAll = nullptr;
     inline static cAudioClipGroup* sCraft_Success = nullptr;
     inline static cAudioClipGroup* sCraft_Failed = nullptr;
+    // Drag and drop, rewards and enchanting.
+    inline static cAudioClipGroup* sGUI_DragAndDrop_Activate = nullptr;
+    inline static cAudioClipGroup* sEntity_RewardGet = nullptr;
+    inline static cAudioClipGroup* sItem_Enchant_Start = nullptr;
+    inline static cAudioClipGroup* sItem_Enchant_Complete = nullptr;
     // Each craft station kind's start, tool and ambience sounds, in the order of CRAFT_SOUND_NAMES.
     static constexpr int CRAFT_KINDS = 7;
     inline static const char* const CRAFT_SOUND_NAMES[CRAFT_KINDS] = {

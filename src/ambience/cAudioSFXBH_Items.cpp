@@ -10,6 +10,10 @@ void cAudioSFXBH::initItemSounds() {
     sGUI_Special_TakeAll = group("gui_special_takeAll");
     sCraft_Success = group("craft_success");
     sCraft_Failed = group("craft_failed");
+    sGUI_DragAndDrop_Activate = group("gui_dragAndDrop_activate");
+    sEntity_RewardGet = group("entity_rewardGet");
+    sItem_Enchant_Start = group("item_enchant_start");
+    sItem_Enchant_Complete = group("item_enchant_complete");
     for (int k = 0; k < CRAFT_KINDS; k++) {
         const std::string name = CRAFT_SOUND_NAMES[k];
         sCraft_Start[static_cast<size_t>(k)] = group("craft_" + name + "_start");

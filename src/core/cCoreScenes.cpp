@@ -31,6 +31,8 @@
 #include "input/cWindow_KeyboardRemap_Window.h"
 #include "saves/cWindow_Options.h"
 #include "saves/cWindow_SaveAnimation.h"
+#include "items/trade/cWindow_Rewards.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
@@ -126,6 +128,10 @@ void cCoreScenes::buildGame() {
     cWindow_GamepadRemap_Window::createInScene();
     cWindow_Options::createInScene();
     cWindow_Corners_Blood::createInScene();
+    cWindow_Rewards::createInScene();
+    // Above the menus: the detail panels describe what the menus show.
+    for (bool second : {false, true})
+        cSmartBoxContainer::createInScene(second);
     cWindow_QuickMessage::createInScene();
     cWindow_SaveAnimation::createInScene();
     // Last under the GUI root: the message box draws over every window.

@@ -25,6 +25,7 @@
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
+#include "items/trade/cReward.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"

@@ -18,6 +18,7 @@ class cInventory;
 class cItemData;
 class cBuff;
 class cProjectileData_Container;
+class cReward;
 class cCreatureParty;
 class cSkillData;
 namespace pf {
@@ -157,6 +158,23 @@ public:
     // deltaIn: the step's time times the player timer multiplier.
     void update_Fixed(float deltaIn);
     void cooldown_Update(float deltaIn);
+
+    // ---- Pending rewards (cPlayerData_Rewards.cpp) ----
+    // Oldest first. The entries are references: a reward belongs to the row of its giver, or, once
+    // read from a save, to mRewardsPending_Loaded. Entries at and beyond the total are not looked at.
+    std::vector<cReward*> mRewardsPending;
+    int32_t mRewardsPending_Total = 0;
+    std::vector<std::unique_ptr<cReward>> mRewardsPending_Loaded;
+    inline static const char* const PARSE_ERROR_REWARD = "pending reward failed to parse";
+    void rewardsPending_Add(cReward* r);
+    // Takes the first occurrence out; later entries move down. False when r is not pending.
+    bool rewardsPending_RemoveFirst(const cReward* r);
+    void rewardsPending_ResetToEmpty();
+    // int32 total, then that many reward blocks, oldest first.
+    void rewardsPending_ToSaveString(pf::BinaryWriter& w) const;
+    // Throws PARSE_ERROR_REWARD (std::runtime_error) when the count or a block does not read, so the
+    // player block fails instead of reading on from the wrong bytes; the list is then left as it was.
+    void rewardsPending_ParseFromSaveString(pf::BinaryReader& r);
 
 private:
     // Sizes the per-row arrays to the tables (they may be built after the record).

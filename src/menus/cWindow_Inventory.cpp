@@ -14,6 +14,7 @@
 #include "platform/RectTransform.h"
 #include "rules/cGameChanger.h"
 #include "ui/cClickInfo.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -190,9 +191,15 @@ bool cWindow_Inventory::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInf
     if (mPageSystem.button_HandleClick(bIn)) return true;
     for (cGUIButton_InvSlot* slot : mButton_InventorySlot) {
         if (slot != bIn) continue;
-        // Dragging comes with drag and drop. LATER(ui)
         cItem* item = slot->mLinkedItem;
         if (!item) return true;
+        // A left press, a touch or the joypad's drag button picks the item up; other clicks use it.
+        if (clickInfoIn && (clickInfoIn->mMouse_LeftClick || clickInfoIn->mTouch || clickInfoIn->mJoypad_Drag)) {
+            if (mLinkedPlayer && mLinkedPlayer->mDragAndDropManager)
+                mLinkedPlayer->mDragAndDropManager->setDrag_FromInventory(clickInfoIn, mCurrentSyncedInventory, item,
+                                                                          slot);
+            return true;
+        }
         if (auto* own = isPlayerWindow() ? dynamic_cast<cWindow_Inventory_Player*>(this) : nullptr)
             cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(own, item, mLinkedPlayer, false);
         else if (mLinkedPlayer && mLinkedPlayer->mCurrentlyControllingEntity)

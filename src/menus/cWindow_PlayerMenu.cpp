@@ -3,7 +3,11 @@
 #include "core/cGameSettings.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadExtension_Window.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -17,6 +21,17 @@ cWindow_PlayerMenu* cWindow_PlayerMenu::createInScene(bool isForPlayer2In, pf::O
     if (!parent) return nullptr;
     const std::string name = std::string("Window_PlayerMenu") + (isForPlayer2In ? "_P2" : "_P1");
     pf::Object* o = cGUITemplates::buildWindowFrame(parent, name, {520, 640});
+    // The rewards entry of the hub.
+    pf::Object* rewards = pf::Object::create(CHILD_REWARDS, o);
+    auto* rt = rewards->addComponent<pf::RectTransform>();
+    rt->setSizeDelta({300, 64});
+    rt->setAnchoredPosition({0, 160});
+    rewards->addComponent<pf::Image>()->setColor({92, 74, 48, 255});
+    pf::Object* text = pf::Object::create("text", rewards);
+    text->addComponent<pf::RectTransform>()->setSizeDelta({280, 56});
+    auto* label = text->addComponent<pf::Label>(cLanguage::PLAYERMENU_TITLES_REWARDS);
+    label->setFontSize(30);
+    label->setColor({240, 228, 200, 255});
     return o->addComponent<cWindow_PlayerMenu>(isForPlayer2In);
 }
 
@@ -37,6 +52,9 @@ void cWindow_PlayerMenu::fullyInit() {
     mHasFullyInit = true;
     mPositionAnchorX = 0.3f;
     mButton_Close = cGUITemplates::wrapFrame(this, TITLE);
+    if (object())
+        mButton_Rewards = button_CreateFromUIImageTransform(object()->findChild(CHILD_REWARDS), nullptr, -1,
+                                                           AUDIOTYPE_NORMALCLICK);
     buttons_RecalcAllPixelSizes();
     joypad_SetupMapping();
 }
@@ -50,6 +68,10 @@ void cWindow_PlayerMenu::joypad_SetupMapping() {
         j->setL(set->mWindowArray_PossibleGUINavToRight);
         j->setR(set->mWindowArray_PossibleGUINavToRight);
     }
+    if (mButton_Rewards)
+        mButton_Rewards->joypad_CreateExtension(cGameSettings::INPUT_JOYPAD_DEFAULTANCHORX,
+                                                cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY)
+            ->setU(mButton_Close);
 }
 
 cGUIButton* cWindow_PlayerMenu::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {
@@ -70,6 +92,10 @@ void cWindow_PlayerMenu::onDeactivated() {
 }
 
 bool cWindow_PlayerMenu::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
+    if (bIn && bIn == mButton_Rewards) {
+        if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->requestWindow_Rewards();
+        return true;
+    }
     if (bIn != mButton_Close) return false;
     sfx_PlayGenericBack();
     setActive(false, true);

@@ -13,6 +13,9 @@ public:
     // Set in the scene for the second seat's copy.
     bool mIsForPlayer2 = false;
     cGUIButton* mButton_Close = nullptr;
+    // Opens the seat's pending rewards.
+    cGUIButton* mButton_Rewards = nullptr;
+    static constexpr const char* CHILD_REWARDS = "buttonRewards";
 
     // Refreshes the window from its seat's data; the rows and cells come with the game menus. LATER(menus)
     void sync() {}

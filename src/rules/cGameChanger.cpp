@@ -253,7 +253,6 @@ bool cGameChanger::hotbar_RequestProcess(cEntity* e, int slotIndexIn) {
 }
 
 void cGameChanger::treasure_ProcessTreasure(cEntity*, cTreasureData*, cMapObject*) {}
-void cGameChanger::reward_Give__DontCallOutisdeAllPlayers(cPlayerData*, cReward*, bool, bool) {}
 
 void cGameChanger::audio_PlayFootstep(cEntity*, float, cAudioClipGroup*) {}
 // The phone frame-rate target (30 when on, 60 when off) is set by the platform layer's frame loop.

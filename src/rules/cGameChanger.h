@@ -43,6 +43,9 @@ class cWindow_Hotbar;
 namespace pf {
 class Collider;
 }
+class cWindow_Enchanting;
+class cWindow_Rewards;
+class cWindow_Rewards_Option;
 
 // The rule hub: every change to the game's state is requested here and either carried out at once or
 // confirmed first through the message box. The rule families are filled in by the subsystems that own
@@ -340,4 +343,19 @@ public:
     static bool summon_RequestSummon(cEntityData* entityDataIn, cEntity* fromSourceEntity,
                                      const cMapPosition* sourceMapPositionOverride, cEntity* combatTarget,
                                      float durationMultIn);
+    // ---- Rewards (cGameChanger_Reward.cpp) ----
+    // Files r in the pending list of every player entity of the save; the message goes to the first
+    // receiver only, and the reward sound plays once.
+    static void reward_Give_AllPlayers(cReward* r, bool showMessage, bool autoSyncGUI);
+    // The chosen option of the shown reward: the reward leaves the player's list, then its action runs.
+    static void reward_RequestProcessChoose(cWindow_Rewards_Option* rewardOption, cWindow_Rewards* window,
+                                            cPlayerData* playerData);
+
+    // ---- Enchanting (cGameChanger_Enchant.cpp) ----
+    static void enchant_RequestWindow(cItem* itemIn, cEntity* sourceEntity);
+    static void enchant_RequestConfirm(cWindow_Enchanting* w);
+
+    // ---- Asked by the detail panels of families not built yet ----
+    // The generic value an item's panel shows. Refuses (0) until the shop family exists. LATER(items)
+    static int32_t shop_GetGenericDisplayedValuePrice_ForSmartbox(cItemData* itemDataIn);
 };

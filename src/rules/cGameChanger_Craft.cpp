@@ -282,9 +282,8 @@ void cGameChanger::journal_Crafting_NotifyCreated(cEntity*, cRecipeData* r, int6
         const int64_t count = r->mNumberSuccessfullyCreated + add;
         if (count >= r->mTotalNeededForMastery) {
             r->mNumberSuccessfullyCreated = r->mTotalNeededForMastery;
-            // LATER(items): the mastery reward goes to all players (reward_Give_AllPlayers), and the
-            // achievement table hears that the skill's journal entry is complete.
-            if (mInstance) mInstance->notify_RequestNotBuilt("reward_Give_AllPlayers", nullptr);
+            reward_Give_AllPlayers(r->mRewardOnMastered, true, true);
+            // LATER(story): the achievement table hears that the skill's journal entry is complete.
         } else {
             r->mNumberSuccessfullyCreated = static_cast<int>(count);
         }

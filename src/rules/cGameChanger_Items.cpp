@@ -22,6 +22,7 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
+#include "items/trade/cWindow_Enchanting.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
@@ -118,8 +119,7 @@ bool cGameChanger::item_RequestUseItem_Sub(cItem* itemIn, cItemData* itemDataIn,
         return false;
     case cItemData::BASETYPE_POWERGEM:
         if (!itemIn) return false;
-        // LATER(items): the enchanting window opens for the gem (cGameChanger::enchant_RequestWindow).
-        if (mInstance) mInstance->notify_RequestNotBuilt("enchant_RequestWindow", eIn);
+        enchant_RequestWindow(itemIn, eIn);
         return true;
     case cItemData::BASETYPE_EQUIPMENT:
     case cItemData::BASETYPE_AMMO:
@@ -272,7 +272,11 @@ void cGameChanger::item_NotifyAboutToBeRemoved(cInventory* inv, cItem* itemIn) {
     if (itemIn->mItemData && itemIn->mItemData->isEquipment())
         equip_RequestUnequipItem_FromItemRemovedFromInv(itemIn, owner);
     // LATER(ui): single-item hotbar entries of equipment and gems are cleared
-    // (hotbar_RemoveEquipmentItem_AboutToBeRemovedFromInventory), and an open enchanting window is told.
+    // (hotbar_RemoveEquipmentItem_AboutToBeRemovedFromInventory).
+    cPlayer* seat = owner->mControlledByPlayer;
+    if (seat && seat->mPlayerWindow)
+        if (auto* ench = dynamic_cast<cWindow_Enchanting*>(seat->mPlayerWindow->mWindow_Enchanting))
+            if (ench->mIsActive) ench->notifyAboutToBeRemoved(itemIn, true);
 }
 
 void cGameChanger::item_SetHasFoundItem(cItemData* itemDataIn, cEntity*) {

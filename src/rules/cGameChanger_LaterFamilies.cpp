@@ -96,14 +96,16 @@ void cGameChanger::cutscene_LoadFulfil() {
 void cGameChanger::cutscene_CloseFulfil() {
     notBuilt("cutscene_CloseFulfil");
 }
-// LATER(items): enchanting and the starter cards.
-void cGameChanger::enchant_RequestFinallyPerform(cPlayer*) {
-    notBuilt("enchant_RequestFinallyPerform");
-}
+// LATER(items): the starter cards.
 void cGameChanger::cardGame_GiveStarterCards(cEntity* e) {
     notBuilt("cardGame_GiveStarterCards", e);
 }
 // LATER(menus): the appearance window's character panel takes the name.
 void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::string&) {
     notBuilt("appearance_SetPlayerName_FromTypedText");
+}
+
+// LATER(items): the shop family's price of an item's detail panel.
+int32_t cGameChanger::shop_GetGenericDisplayedValuePrice_ForSmartbox(cItemData*) {
+    return 0;
 }

@@ -10,6 +10,7 @@
 class cAbilityData;
 class cAbilityTargetingData;
 class cAction;
+class cColor;
 class cBuff;
 class cCardData;
 class cCardGamePlayer;

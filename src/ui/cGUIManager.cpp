@@ -40,6 +40,7 @@ void cGUIManager::onCreate() {
     cGameSettings::GUI_MANAGER_SCALE = object()->localScale().x;
     pf::Object* sub = object()->findChild("SubScale_REQUIRED");
     mTransform_CurrentSubScaleObject = sub;
+    mGameObjectContainer_DragAndDrop = sub ? sub->findChild("DragAndDropContainer") : nullptr;
     if (!sub) {
         cGameSettings::GUI_SUBSCALE = 1.0f;
     } else {
@@ -149,6 +150,10 @@ void cGUIManager::window_Remove(cWindow* windowIn) {
 }
 
 void cGUIManager::window_Forget(cWindow* windowIn) {
+    // A detail panel going away with its scene is never ticked again.
+    mSmartBox_Windows.erase(std::remove(mSmartBox_Windows.begin(), mSmartBox_Windows.end(), windowIn),
+                            mSmartBox_Windows.end());
+    if (mSmartBox_Window_Main == windowIn) mSmartBox_Window_Main = nullptr;
     const int i = window_IndexOf(windowIn);
     if (i < 0) return;
     for (int k = i; k < mWindowContainer_Total - 1; k++)

@@ -17,6 +17,7 @@
 #include "ui/cGUI_UserScale.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
+#include "ui/input/cDragAndDropManager.h"
 
 namespace {
 pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size) {
@@ -93,6 +94,7 @@ cGUIButton* cGUITemplates::wrapFrame(cWindow* windowIn, const std::string& title
 void cGUITemplates::registerAll() {
     cPlayerWindowCollection::registerTemplate();
     pf::Templates::registerTemplate(TEMPLATE_JOYPADCURSOR, [] { return buildJoypadCursor(); });
+    pf::Templates::registerTemplate(cDragAndDropManager::TEMPLATE_PATH, [] { return cDragAndDropManager::buildTemplate(); });
     pf::Templates::registerTemplate(TEMPLATE_WINDOWFRAME, [] {
         return buildWindowFrame(nullptr, "window_Frame", {560.0f, 640.0f});
     });

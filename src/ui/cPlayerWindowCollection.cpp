@@ -7,6 +7,8 @@
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
+#include "items/trade/cWindow_Enchanting.h"
+#include "items/trade/cWindow_Rewards.h"
 #include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Attributes.h"
 #include "menus/cWindow_CreatureManage.h"
@@ -51,6 +53,7 @@ pf::Object* cPlayerWindowCollection::buildSet(pf::Object* parentIn, bool isForPl
     cWindow_Inventory_Other::createInScene(isForPlayer2In, o);
     cWindow_Inventory_Player::createInScene(isForPlayer2In, o);
     cWindow_Drop::createInScene(isForPlayer2In, o);
+    cWindow_Enchanting::createInScene(isForPlayer2In, o);
     o->addComponent<cPlayerWindowCollection>();
     return o;
 }
@@ -92,6 +95,7 @@ void cPlayerWindowCollection::findWindowsInChildren() {
     find(mWindow_Inventory_Player);
     find(mWindow_PlayerMenu);
     find(mWindow_Skills);
+    if (!mWindow_Enchanting) mWindow_Enchanting = o->getComponentInChildren<cWindow_Enchanting>(true);
 }
 
 cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(cPlayer* playerIn) {
@@ -143,6 +147,13 @@ cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(c
     set->setActive_(true);
     for (cWindow* w : set->mWindowArray_All)
         if (w) w->mLinkedPlayer = playerIn;
+    // The seat's detail panels live beside the set in the scene.
+    if (!set->mWindow_SmartBoxMain) {
+        cSmartBoxContainer* holder =
+            playerIn->isMainPlayer() ? cSmartBoxContainer::mInstance_Player1 : cSmartBoxContainer::mInstance_Player2;
+        if (holder) set->mWindow_SmartBoxMain = holder->mWindow_SBMain;
+    }
+    if (set->mWindow_SmartBoxMain) set->mWindow_SmartBoxMain->mLinkedPlayer = playerIn;
     // Both seats' inventories show what their entity carries from the start.
     set->sync_FromSetControllingEntity();
     return set;
@@ -291,6 +302,10 @@ void cPlayerWindowCollection::requestWindow_QuestLog() {
 void cPlayerWindowCollection::requestWindow_Shop() {
     requestPair(mWindow_Shop);
 }
+void cPlayerWindowCollection::requestWindow_Rewards() {
+    cWindow_Rewards::setActive_OnlyIfHasRewards(mLinkedPlayer, true);
+}
+
 void cPlayerWindowCollection::requestWindow_Enchantment() {
     requestPair(mWindow_Enchanting);
 }

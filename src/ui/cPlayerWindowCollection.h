@@ -124,12 +124,13 @@ public:
     void requestWindow_CraftWindow(cWindow* craftWindowIn);
     void requestWindow_Inventory(cWindow* includeWindowIn);
     void requestWindow_ShopConfirm();
-    // The journal and rewards windows and recipe choosing come with their subsystems. LATER(items)
+    // The journal window and recipe choosing come with their subsystems. LATER(items)
     void requestWindow_Journal_Hunting() { requestPair(mWindow_Journal); }
     void requestWindow_Journal_Fishing() { requestPair(mWindow_Journal); }
     void requestWindow_Journal_ItemCollecting() { requestPair(mWindow_Journal); }
     void requestWindow_Achievements() { requestPair(mWindow_Journal); }
-    void requestWindow_Rewards() {}
+    // The shared rewards window, for this seat; says so when nothing is pending.
+    void requestWindow_Rewards();
     void request_ShowEquipWindow_IfPossible(bool putGUINavHere);
     // The shop windows come with the shop rules; until then no shop is open. LATER(items)
     cCharacterData* getShopSourceCharacter() const { return nullptr; }

@@ -166,9 +166,28 @@ struct HitContext {
         frame = rt->frame();
         measured = true;
     }
-    bool contains(cGUIButton* b, pf::Vec2 at, float surplus) const {
-        if (measured && b->mGameObject && b->mGameObject->parent() == windowObject)
-            return b->isInBounds_InParentFrame(at, surplus, frame);
+    // Buttons one level further down (a window's grid of slots under one holder) share their
+    // holder's frame: measured once, for the last holder seen.
+    const pf::Object* holder = nullptr;
+    bool holderUsable = false;
+    bool holderHidden = false;
+    pf::RectTransform::Frame holderFrame;
+
+    bool contains(cGUIButton* b, pf::Vec2 at, float surplus) {
+        const pf::Object* parent = b->mGameObject ? b->mGameObject->parent() : nullptr;
+        if (measured && parent == windowObject) return b->isInBounds_InParentFrame(at, surplus, frame);
+        if (measured && parent && parent->parent() == windowObject) {
+            if (parent != holder) {
+                holder = parent;
+                const auto* rt = parent->getComponent<pf::RectTransform>();
+                holderHidden = parent->isDestroyed() || !parent->activeSelf();
+                holderUsable = rt && !holderHidden;
+                if (holderUsable) holderFrame = rt->frameInParent(frame);
+            }
+            // A hidden holder hides its buttons.
+            if (holderHidden) return false;
+            if (holderUsable) return b->isInBounds_InParentFrame(at, surplus, holderFrame);
+        }
         return b->isInBounds(at, surplus);
     }
 };

@@ -137,6 +137,11 @@ public:
     void windowPosition_ForceDisableAutomove();
     void windowPosition_MoveTo(pf::Vec2 rectTransformPositionIn);
     void windowPosition_AutoMoveUpdate();
+    // The follow step of a detail panel beside another window (cWindow_Follow.cpp): damped towards
+    // the target, kept clear of w's backdrop on the side w asks for, and with checkScreenYToo kept
+    // between yBottom and the screen height less yTop (GUI units).
+    void windowPosition_MoveTo_EnsureBetween_LeftAndRight(pf::Vec2 rectTransform_TARGET_PositionIn, cWindow* w,
+                                                          bool checkScreenYToo, float yTop, float yBottom);
 
     // The base per-frame step: slide, re-placement after a user-scale change, push to top.
     void update() override;

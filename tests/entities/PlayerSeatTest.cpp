@@ -4,6 +4,7 @@
 #include "input/InputTestFixture.h"
 #include "platform/Camera.h"
 #include "story/cDialogueManager.h"
+#include "items/cItem.h"
 #include "ui/input/cDragAndDropManager.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "world/cCamera.h"
@@ -123,12 +124,21 @@ TEST_F(EntityTest, TheSceneChangeHooksCarryTheSeatsEntityAcross) {
 }
 
 // The map-load reset lets go of a drag in progress, not only of the seat's input.
-TEST_F(EntityTest, TheMapLoadResetEndsEverySeatsDrag) {
+// A drag under way when the map changes keeps going until its release, but has nothing left to
+// drop: its source is forgotten, so nothing from the old map moves.
+TEST_F(EntityTest, TheMapLoadResetForgetsEverySeatsDragSource) {
     cPlayer::staticContainer_Init();
     cDragAndDropManager* drag = cPlayer::getMainPlayer()->mDragAndDropManager;
     ASSERT_NE(drag, nullptr);
+    cItem item(nullptr, 0);
     drag->mIsActive = true;
+    drag->mCurrentState = cDragAndDropManager::STATE_DRAGGINGFROM_INVENTORY;
+    drag->mSource_Item = &item;
     cResetManager::reset_PrepareForNewMapLoad(nullptr);
+    EXPECT_TRUE(drag->mIsActive);
+    EXPECT_EQ(drag->mCurrentState, cDragAndDropManager::STATE_INACTIVE);
+    EXPECT_EQ(drag->mSource_Item, nullptr);
+    drag->processDrop();
     EXPECT_FALSE(drag->mIsActive);
 }
 

@@ -7,6 +7,7 @@
 #include "support/MessageQueue.h"
 #include "ItemsFixture.h"
 #include "items/crafting/DBRecipe.h"
+#include "items/trade/cReward.h"
 #include "items/crafting/cRecipeActivity.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cWindow_Crafting.h"
@@ -257,16 +258,22 @@ TEST_F(Crafting, TheStarterGetsTheExperienceWhenTheOtherPlayerCollects) {
     cPlayer::staticContainer_Clear();
 }
 
-TEST_F(Crafting, MasteryCallsTheRewardOnceTheMadeCountReachesItsTotal) {
+TEST_F(Crafting, MasteryGivesTheRewardOnceTheMadeCountReachesItsTotal) {
+    cReward mastery(stew, 3);
+    recipe->mRewardOnMastered = &mastery;
     recipe->mTotalNeededForMastery = 5;
+    cPlayerData* d = world.data();
     cGameChanger::journal_Crafting_NotifyCreated(nullptr, recipe, 3);
-    EXPECT_TRUE(rules.mSeen.empty());
-    cGameChanger::journal_Crafting_NotifyCreated(nullptr, recipe, 3);
-    EXPECT_EQ(recipe->mNumberSuccessfullyCreated, 5);
-    EXPECT_EQ(rules.mSeen, std::vector<std::string>{"reward_Give_AllPlayers"});
+    EXPECT_EQ(d->mRewardsPending_Total, 0);
     cGameChanger::journal_Crafting_NotifyCreated(nullptr, recipe, 3);
     EXPECT_EQ(recipe->mNumberSuccessfullyCreated, 5);
-    EXPECT_EQ(rules.mSeen.size(), 1u);
+    ASSERT_EQ(d->mRewardsPending_Total, 1);
+    EXPECT_EQ(d->mRewardsPending[0], &mastery);
+    cGameChanger::journal_Crafting_NotifyCreated(nullptr, recipe, 3);
+    EXPECT_EQ(recipe->mNumberSuccessfullyCreated, 5);
+    EXPECT_EQ(d->mRewardsPending_Total, 1);
+    recipe->mRewardOnMastered = nullptr;
+    d->rewardsPending_ResetToEmpty();
 }
 
 TEST_F(Crafting, StationsAtTheSameTileOnTwoMapsKeepTheirOwnCrafts) {

@@ -165,7 +165,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_CRYSTALBEAN_LABELONLY, 0, 0, 0, false, true, "", false},
         {AM::GAME_ATTRIBUTE_GIVE, 1, 3, 0, false, false, "attributes_Give", true},
         {AM::GAME_FISHING_GIVEUPCATCHING_FULFIL, 0, 0, 0, true, false, "", false},
-        {AM::GAME_ENCHANTING_FINALFULFIL, 0, 0, 0, true, false, "enchant_RequestFinallyPerform", false},
+        {AM::GAME_ENCHANTING_FINALFULFIL, 0, 0, 0, true, false, "", false},
         {AM::GAME_COMPANION_UNLOCK, 0, 0, 0, true, false, "companion_UnlockNext", false},
         {AM::GAME_APPEARANCE_EDIT_SETNAME, 0, 0, 0, true, false, "", false}, // outside the game state
         {AM::GAME_REQUEST_LITERATURE, 3, 0, 0, true, false, "literature_Request", false},

@@ -46,6 +46,10 @@ bool writeItemSounds(const std::string& outDir) {
         {"gui_special_takeAll", notes({659, 784, 988}, 0.05, 0.3f)},
         {"craft_success", notes({523, 659, 784}, 0.09, 0.4f)},
         {"craft_failed", notes({330, 262, 196}, 0.09, 0.4f)},
+        {"gui_dragAndDrop_activate", notes({784, 988}, 0.04, 0.25f)},
+        {"entity_rewardGet", notes({523, 659, 784, 1047, 1319}, 0.07, 0.35f)},
+        {"item_enchant_start", notes({392, 494, 587, 740}, 0.1, 0.3f)},
+        {"item_enchant_complete", notes({784, 988, 1175, 1568}, 0.08, 0.35f)},
     };
     for (int k = 0; k < cAudioSFXBH::CRAFT_KINDS; ++k) {
         const std::string kind = cAudioSFXBH::CRAFT_SOUND_NAMES[k];

@@ -1,17 +1,54 @@
 #pragma once
 
-#include "ui/cWindow.h"
+#include "ui/details/cWindow_SmartBoxModular.h"
 
 class cTouch;
+class cWindow_SmartBoxModular_Comparison;
 
-// A seat's main side panel of detail boxes.
-class cWindow_SmartBoxModular_Main : public cWindow {
+// A seat's main detail panel: once per frame it finds what the seat points at (the button under the
+// mouse, the joypad cursor's focus, or the last tapped button on a phone), asks the hovered window's
+// kind what to show, follows the hovered button beside its window and stays inside the screen. For
+// unworn equipment it fills the comparison panel with the worn item of that slot.
+class cWindow_SmartBoxModular_Main : public cWindow_SmartBoxModular {
 public:
-    inline static cWindow_SmartBoxModular_Main* mSpecificClassInstance = nullptr;
-    bool mSomethingChanged = false;
-    void setSomethingChanged_ForceSyncSmartBoxes_() { mSomethingChanged = true; }
-    // A touch on a button shows that button's details; the panels arrive with their Parts. LATER(ui)
-    void updateHovering_SetFromTouch(cGUIButton*, cTouch*) {}
+    cWindow_SmartBoxModular_Comparison* mLinkedComparisonWindow = nullptr;
+    cWindow* mCurrentHoverOnWindow = nullptr;
+    cGUIButton* mCurrentHoverOnButton = nullptr;
+
     cWindow_SmartBoxModular_Main();
-    ~cWindow_SmartBoxModular_Main() override;
+    // Rebuild on the next request although the subject is the same: the windows' data changed.
+    void setSomethingChanged_ForceSyncSmartBoxes_();
+    void updateHovering_SetFromTouch(cGUIButton* buttonIn, cTouch* touchIn);
+    void updateManual2() override;
+    void updateHovering_();
+    void ensureInCorrectPosition();
+    void module_Complete() override;
+    void onActivated() override;
+    void onDeactivated() override;
+    bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+};
+
+// The panel beside or above the main one that shows the worn item the hovered one would replace.
+// Only its main panel opens, fills and closes it.
+class cWindow_SmartBoxModular_Comparison : public cWindow_SmartBoxModular {
+public:
+    void ensureInCorrectPosition(cWindow_SmartBoxModular_Main* mainWindowIn, bool shouldBePlacedAbove);
+    void module_Complete() override;
+    bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+};
+
+// Keeps a seat's two panels together in the scene.
+class cSmartBoxContainer : public pf::Component {
+public:
+    inline static cSmartBoxContainer* mInstance_Player1 = nullptr;
+    inline static cSmartBoxContainer* mInstance_Player2 = nullptr;
+    bool mIsForPlayer2 = false;
+    cWindow_SmartBoxModular_Main* mWindow_SBMain = nullptr;
+    cWindow_SmartBoxModular_Comparison* mWindow_SBComparison = nullptr;
+
+    explicit cSmartBoxContainer(bool isForPlayer2In = false) : mIsForPlayer2(isForPlayer2In) {}
+    // The holder with both panels from the stand-in layout, under the GUI root's window parent.
+    static cSmartBoxContainer* createInScene(bool isForPlayer2In, pf::Object* parentIn = nullptr);
+    void onCreate() override;
+    void onDestroy() override;
 };

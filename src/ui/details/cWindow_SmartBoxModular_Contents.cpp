@@ -1,0 +1,406 @@
+#include <string>
+
+#include "combat/cAbilityData.h"
+#include "combat/cBuff.h"
+#include "core/cColor.h"
+#include "core/cTextCol.h"
+#include "core/cUtil.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "entities/cSkillData.h"
+#include "input/cInputManager.h"
+#include "items/cItem.h"
+#include "items/cItemData.h"
+#include "items/crafting/cRecipeData.h"
+#include "items/crafting/cWindow_Crafting.h"
+#include "menus/cWindow_Ability.h"
+#include "menus/cWindow_Attributes.h"
+#include "menus/cWindow_Journal.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
+#include "rules/cGameChanger.h"
+#include "rules/cGameChangerBH.h"
+#include "story/cLock.h"
+#include "text/cLanguage.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+
+namespace {
+cEntity* entityOf(const cWindow* w) {
+    return w && w->mLinkedPlayer ? w->mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
+}
+cPlayerData* dataOf(const cWindow* w) {
+    cEntity* e = entityOf(w);
+    return e ? e->mPlayerData : nullptr;
+}
+int lastInputOf(const cWindow* w) {
+    return w && w->mLinkedPlayer && w->mLinkedPlayer->mInputManager_Mem
+               ? w->mLinkedPlayer->mInputManager_Mem->mMostRecentlyUsedInputMethod
+               : cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_NONEYET;
+}
+std::shared_ptr<cAction> touchAction(int indexIn) {
+    return std::make_shared<cAction>(indexIn, 0, 0.0f, nullptr, 0, 1.0f, nullptr);
+}
+} // namespace
+
+void cWindow_SmartBoxModular::setFromItem(cWindow* windowIn, cItem* itemActualIn, cItemData* itemData_IfNotItem_In,
+                                          bool fromInventory, bool fromEquipment, bool fromShop, bool fromMessage,
+                                          const std::string* extraTextIn, bool showAsHiddenDetails,
+                                          bool showAs_COMPLETELY_HiddenDetails, int priceOverrideIn) {
+    if (!itemActualIn && !itemData_IfNotItem_In) {
+        resetLinked();
+        module_Reset();
+        setActive(false, true);
+        return;
+    }
+    cItem* instance = itemActualIn;
+    cItemData* d = instance ? instance->mItemData : itemData_IfNotItem_In;
+    if (instance)
+        mCurrentlyLinked_Item = instance;
+    else
+        mCurrentlyLinked_ItemData = d;
+    // The pointer rests on a slot for many frames: the same subject is built once.
+    if (!mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED && mPreviouslySynced_Item == instance &&
+        mPreviouslySynced_ItemData == d)
+        return;
+    resetLinked();
+    if (instance)
+        mCurrentlyLinked_Item = instance;
+    else
+        mCurrentlyLinked_ItemData = d;
+    module_Reset();
+    mPreviouslySynced_Item = instance;
+    mPreviouslySynced_ItemData = d;
+
+    const bool hidden = showAsHiddenDetails || showAs_COMPLETELY_HiddenDetails;
+    module_Title(hidden || !d ? "???" : d->mItemName);
+    module_ItemMain(instance, d, priceOverrideIn, fromMessage, false, showAsHiddenDetails,
+                    showAs_COMPLETELY_HiddenDetails);
+    if (extraTextIn) {
+        module_AddTextQuick(*extraTextIn);
+        module_AddSpacer_Small();
+    }
+    if (!showAs_COMPLETELY_HiddenDetails && d) {
+        if (d->mEquipment_Lock && d->mEquipment_Lock->mIsLocked) {
+            std::string reason;
+            // Not a mere check: a requirement met by now unlocks the lock here.
+            if (!cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(d->mEquipment_Lock, entityOf(this), false,
+                                                                        false, &reason)) {
+                module_Header(cTextCol::red(cLanguage::EQUIP_CANTEQUIP_LOCKED_SHORT), &cColor::mColor_Text_Red);
+                module_AddTextQuick(cTextCol::size_Custom(cTextCol::red(reason), 3));
+            }
+        }
+        // LATER(ui): the console key strip (consoles only; this build has none).
+        cPlayerData* p = dataOf(this);
+        if (!fromEquipment && d->mEquipmentSlot >= 0 && p) {
+            mResolvedComparisonItem = nullptr;
+            if (d->isEquipment()) {
+                const int slot = cGameChangerBH::equip_GetComparisonEquipSlot(p, d, d->mEquipmentSlot);
+                cItem* worn = slot >= 0 && slot < static_cast<int>(p->mEquipSlot.size())
+                                  ? p->mEquipSlot[static_cast<size_t>(slot)].mItem
+                                  : nullptr;
+                mResolvedComparisonItem = worn == instance ? nullptr : worn;
+            }
+        }
+        setFromItem_LastDetailsOnly(instance, d, showAsHiddenDetails, fromShop);
+    }
+    if (windowIn) {
+        bool canDrag = false;
+        const std::string what =
+            cGameChanger::item_ClickContext_PreviewString(windowIn, instance, d, mLinkedPlayer, canDrag);
+        cInputManager* in = mLinkedPlayer ? mLinkedPlayer->mInputManager_Mem.get() : nullptr;
+        if (cUtil::isMobile() && lastInputOf(this) == cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH) {
+            if (!what.empty()) {
+                module_AddSpacer();
+                module_AddInputHelp_MobileButton(what, touchAction(cActionManager::GAME_MOBILE_SMARTBOX_USEITEM));
+            }
+        } else {
+            bool added = false;
+            if (!what.empty()) {
+                module_AddSpacer();
+                module_AddInputHelp(in ? in->buttonWrapper_GetSprite_GUI_Submit() : nullptr, what);
+                added = true;
+            }
+            if (canDrag) {
+                if (!added) module_AddSpacer();
+                module_AddInputHelp(in ? in->buttonWrapper_GetSprite_GUI_Move() : nullptr, "Move");
+                added = true;
+            }
+            // LATER(menus): the "Take All" hint for joypad players once the other-container window has its
+            // take-all button.
+            (void)fromInventory;
+        }
+    }
+    module_Complete();
+}
+
+void cWindow_SmartBoxModular::module_ItemMain(cItem* itemIn, cItemData* itemDataIn, int64_t valueOverrideIn,
+                                              bool fromMessage, bool fromCraft, bool showAsHiddenDetails,
+                                              bool showAs_COMPLETELY_HiddenDetails) {
+    if ((!itemIn && !itemDataIn) || !mModule_Quantity_Text || !mModule_ItemMain_RectTransform) return;
+    cItemData* d = itemIn ? itemIn->mItemData : itemDataIn;
+    if (mModule_ItemMain_ItemValue) {
+        const int64_t value =
+            valueOverrideIn >= 0 ? valueOverrideIn : cGameChanger::shop_GetGenericDisplayedValuePrice_ForSmartbox(d);
+        mModule_ItemMain_ItemValue->setText(std::to_string(value));
+    }
+    if (itemIn) {
+        if (mModule_ItemMain_ItemEquipped) {
+            mModule_ItemMain_ItemEquipped->setText(
+                itemIn->mEquippedToSlot >= 0 ? cTextCol::green(cLanguage::GUI_EQUIPPED) : std::string());
+            mModule_ItemMain_ItemEquipped->setEnabled(true);
+        }
+        if (mModule_ItemMain_ButtonInvSlot)
+            mModule_ItemMain_ButtonInvSlot->setFromItem(itemIn, dataOf(this), fromMessage || fromCraft);
+    } else {
+        if (mModule_ItemMain_ButtonInvSlot) {
+            mModule_ItemMain_ButtonInvSlot->setFromItemData_Crafting(d, 0, true, true);
+            if (showAs_COMPLETELY_HiddenDetails) mModule_ItemMain_ButtonInvSlot->setItemSprite(nullptr);
+        }
+        if (mModule_ItemMain_ItemEquipped) mModule_ItemMain_ItemEquipped->setEnabled(false);
+    }
+    if ((showAsHiddenDetails || showAs_COMPLETELY_HiddenDetails) && mModule_ItemMain_ItemValue)
+        mModule_ItemMain_ItemValue->setText("???");
+    pf::Object* row = mModule_ItemMain_RectTransform->object();
+    row->setActive(true);
+    float h = 0.0f;
+    if (mModule_ItemMain_ButtonInvSlot && mModule_ItemMain_ButtonInvSlot->mRectTransform)
+        h = mModule_ItemMain_ButtonInvSlot->mRectTransform->size().y *
+            mModule_ItemMain_ButtonInvSlot->mGameObject->localScale().y;
+    place(row, 2.0f * mModularResize_PaddingBetweenModules + h);
+}
+
+void cWindow_SmartBoxModular::setFromItem_LastDetailsOnly(cItem* itemActualIn, cItemData* itemData_IfNotItem_In,
+                                                          bool showAsHiddenDetails, bool fromShop) {
+    cItemData* d = itemActualIn ? itemActualIn->mItemData : itemData_IfNotItem_In;
+    if (!d) return;
+    module_ItemType(d);
+    if (itemActualIn && !fromShop) module_AddQuantity(itemActualIn->mQuantity);
+    if (showAsHiddenDetails) return;
+    module_AddDescription(itemActualIn, d);
+    cPlayerData* p = dataOf(this);
+    if (d->mSoulBound_Reward && p && d->mSoulBound_IndexInArray >= 0 &&
+        d->mSoulBound_IndexInArray < static_cast<int>(p->mSoulBindData.size()) &&
+        p->mSoulBindData[static_cast<size_t>(d->mSoulBound_IndexInArray)]) {
+        const cSoulBindData& s = *p->mSoulBindData[static_cast<size_t>(d->mSoulBound_IndexInArray)];
+        module_AddSpacer();
+        if (s.mHasGivenReward) {
+            module_AddTextQuick(cLanguage::SOUL_BIND_SMARTBOXPROGRESS_COMPLETE_DESC(d));
+            module_AddProgressBar(1.0f, &cColor::mColor_Text_Green);
+        } else {
+            module_AddTextQuick(cLanguage::SOUL_BIND_SMARTBOXPROGRESS_DESC(d));
+            module_AddProgressBar(s.mProgress, &cColor::mColor_SoulBind_Progress);
+        }
+    }
+    if (d->mCraftData_CanBeNull && d->mCraftData_CanBeNull->mPowerGem_EquipmentApplicationType != 0) {
+        module_AddSpacer();
+        module_AddTextQuick(cLanguage::CRAFT_RECIPE_POWERUPGEM_CANBEAPPLIEDTO);
+        switch (d->mCraftData_CanBeNull->mPowerGem_EquipmentApplicationType) {
+        case 1:
+            module_Header(cLanguage::CRAFT_RECIPE_POWERUPGEM_APPLYTO_WEAPON_ONLY, nullptr);
+            break;
+        case 2:
+            module_Header(cLanguage::CRAFT_RECIPE_POWERUPGEM_APPLYTO_ARMOUR_ONLY, nullptr);
+            break;
+        case 3:
+            module_Header(cLanguage::CRAFT_RECIPE_POWERUPGEM_APPLYTO_WEAPON, nullptr);
+            module_Header(cLanguage::CRAFT_RECIPE_POWERUPGEM_APPLYTO_ARMOUR, nullptr);
+            break;
+        default:
+            break;
+        }
+    }
+    if (itemActualIn) module_AddUniqueBuffs(itemActualIn);
+}
+
+void cWindow_SmartBoxModular::module_ItemType(cItemData* itemDataIn) {
+    cColor colour = cColor::mColor_White;
+    const std::string kind = cLanguage::item_GetType(itemDataIn, colour);
+    module_Header(kind, &colour);
+}
+
+void cWindow_SmartBoxModular::module_AddDescription(cItem*, cItemData* d) {
+    if (!d) return;
+    pf::Label* t = nullptr;
+    std::string s;
+    const auto open = [&](const std::string& first) {
+        if (t) return;
+        module_AddSpacer();
+        t = module_AddText();
+        s = first;
+    };
+    const auto buffs = [&] {
+        for (int i = 0; i < d->mBuffTotal && i < static_cast<int>(d->mBuff.size()); i++) {
+            open("");
+            s += cLanguage::buff_GetDescription(&d->mBuff[static_cast<size_t>(i)]) + "\n";
+        }
+    };
+    const cItemData_CraftData* craft = d->mCraftData_CanBeNull.get();
+    switch (d->mBaseType) {
+    case cItemData::BASETYPE_CONSUMABLE:
+        if (d->mOnUseAction) open(cLanguage::action_GetDescription(d->mOnUseAction.get(), false));
+        buffs();
+        if (!t && craft && !craft->mRelevantCraftSkill.empty()) {
+            open("原料:");
+            for (const cSkillData* k : craft->mRelevantCraftSkill)
+                if (k) s += "\n" + k->mLanguage.mNameWithColor;
+        }
+        break;
+    case cItemData::BASETYPE_EQUIPMENT:
+    case cItemData::BASETYPE_AMMO:
+        if (d->isWeapon()) {
+            open("");
+            if (d->mWeaponSpeed_Descriptor) s += d->mWeaponSpeed_Descriptor->mDescription + "\n";
+        }
+        buffs();
+        if (d->mSubType == cItemData::SUBTYPE_FISHBAIT) {
+            if (!t)
+                open(d->mLastResortDescription);
+            else
+                s += d->mLastResortDescription + "\n";
+        }
+        break;
+    case cItemData::BASETYPE_ITEMTRAP:
+        open(d->mLastResortDescription);
+        break;
+    case cItemData::BASETYPE_MONSTERDROP:
+    case cItemData::BASETYPE_CRAFTBUFF: {
+        if (!craft) break;
+        module_AddSpacer();
+        module_AddTextQuick(cLanguage::craft_GetItemCraftDataType(craft));
+        module_AddSpacer_Small();
+        if (d->mBaseType == cItemData::BASETYPE_CRAFTBUFF) {
+            t = module_AddText();
+            s = cLanguage::craft_GetItemCraftBuffDescription(craft);
+            break;
+        }
+        cPlayerWindowCollection* set = mLinkedPlayer ? mLinkedPlayer->mPlayerWindow : nullptr;
+        auto* crafting = set ? dynamic_cast<cWindow_Crafting*>(set->mWindow_Crafting) : nullptr;
+        if (crafting && crafting->mIsActive && crafting->mRecipeResolvedCurrent) {
+            const cRecipeData* r = crafting->mRecipeResolvedCurrent;
+            if (!d->skill_Crafting_Contains(r->mRelatedSkill)) {
+                module_AddTextQuick(cTextCol::red(cLanguage::CRAFT_SMARTBOX_ITEM_INCOMPATIBLEFORRECIPE));
+                module_AddSpacer_Small();
+            } else if (r->mType == 1) {
+                module_AddTextQuick(craft->mCraftTypeIndex == r->mIngredients_PointsBased_ItemCraftType_Priority
+                                        ? cTextCol::green(cLanguage::CRAFT_SMARTBOX_ITEM_EFFECTIVEFORRECIPE)
+                                        : cTextCol::orange(cLanguage::CRAFT_SMARTBOX_ITEM_INEFFECTIVEFORRECIPE));
+                module_AddSpacer_Small();
+            }
+        }
+        t = module_AddText();
+        s = cLanguage::craft_GetItemCraftDataPotency(craft);
+        break;
+    }
+    default:
+        break;
+    }
+    if (!t) return;
+    t->setText(s);
+    module_AddText_CompleteIt(t);
+}
+
+void cWindow_SmartBoxModular::module_AddUniqueBuffs(cItem* itemIn) {
+    if (!itemIn || mModule_Text.empty()) return;
+    if (itemIn->mUnique_Buffs) {
+        module_Header(cLanguage::BUFF_UNIQUEBUFFS, &cColor::mColor_Gold);
+        if (itemIn->mNeedsToBeIdentified) {
+            module_AddUnidentified();
+            return;
+        }
+        for (const cBuff& b : *itemIn->mUnique_Buffs) {
+            module_AddSpacer_Small();
+            module_AddTextQuick(cLanguage::buff_GetDescription(&b) + "\n");
+        }
+    }
+    if (itemIn->mUnique_Buffs_MaxSlots >= 1 && itemIn->calcFreeBuffSlotsLeft() > 0) {
+        module_AddSpacer();
+        module_AddTextQuick(cLanguage::item_TotalFreeBuffSlotsLeft(itemIn->calcFreeBuffSlotsLeft()));
+    }
+}
+
+void cWindow_SmartBoxModular::setUseButton(cItemData* itemDataIn, bool belongsToEntity) {
+    if (!mButtonUse) return;
+    const auto show = [](pf::Image* i, bool on) {
+        if (i) i->object()->setActive(on);
+    };
+    const bool equip = itemDataIn && itemDataIn->mBaseType == cItemData::BASETYPE_EQUIPMENT && belongsToEntity;
+    const bool use = itemDataIn && itemDataIn->mOnUseAction && belongsToEntity;
+    if (mButtonUse->mImage)
+        mButtonUse->mImage->setColor(equip || use ? pf::Color32{255, 255, 255, 255} : pf::Color32{153, 153, 153, 153});
+    show(mButtonUse_ContextImage_Arrow, equip || use);
+    show(mButtonUse_ContextImage_Equip, equip);
+    show(mButtonUse_ContextImage_Consume, !equip && use);
+}
+
+void cWindow_SmartBoxModular::setAsText(const std::string& titleIn, const std::string& textIn) {
+    resetLinked();
+    module_Reset();
+    if (textIn.empty()) {
+        setActive(false, true);
+        return;
+    }
+    module_Title(titleIn);
+    module_AddSpacer();
+    module_AddTextQuick(textIn);
+    module_Complete();
+}
+
+void cWindow_SmartBoxModular::setFromAbility(cWindow_Ability_Sub_Item* abilityItemIn) {
+    cAbilityData* a = abilityItemIn ? abilityItemIn->mLinkedAbility : nullptr;
+    if (!a) {
+        setActive(false, true);
+        return;
+    }
+    mCurrentlyLinked_Ability = a;
+    if (!mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED && mPreviouslySynced_AbilityData == a) return;
+    resetLinked();
+    mCurrentlyLinked_Ability = a;
+    module_Reset();
+    mPreviouslySynced_AbilityData = a;
+    // LATER(combat): the ability row's name, picture, targeting, costs, lock and description come with
+    // the ability table; until then the panel names its skill only.
+    module_Title(cLanguage::GUI_UNKNOWN);
+    if (a->mBaseType == cAbilityData::BASETYPE_PASSIVE)
+        module_Header(cTextCol::green(cLanguage::ABILITY_ACTIVE), &cColor::mColor_Text_Green);
+    module_AddSpacer();
+    if (a->mSkillData) {
+        module_AddTextQuick(cLanguage::SKILL_JUST_THE_WORD_SKILL + ":");
+        module_Header(a->mSkillData->getName_NoQuotes_KeepColor(), &cColor::mColor_White);
+    }
+    module_Complete();
+}
+
+void cWindow_SmartBoxModular::setFromAttribute(cWindow_Attributes_Sub* attributeSubIn) {
+    resetLinked();
+    module_Reset();
+    if (!attributeSubIn || attributeSubIn->mIndexInArray < 0 || attributeSubIn->mIndexInArray >= 5) {
+        setActive(false, true);
+        return;
+    }
+    const size_t i = static_cast<size_t>(attributeSubIn->mIndexInArray);
+    module_Title(cLanguage::ATTRIBUTE_NAME_LONG_COL[i]);
+    if (!cLanguage::ATTRIBUTE_DESCRIPTION[i].empty()) module_AddTextQuick(cLanguage::ATTRIBUTE_DESCRIPTION[i]);
+    module_Complete();
+}
+
+void cWindow_SmartBoxModular::setFromJournal(cWindow_Journal_Sub* journalEntryIn, cWindow_Journal_Sub* row) {
+    resetLinked();
+    module_Reset();
+    if (!journalEntryIn || !row) {
+        setActive(false, true);
+        return;
+    }
+    if (cItemData* found = journalEntryIn->mLinkedItemCollectingData) {
+        const std::string extra = cLanguage::JOURNAL_HASFOUNDITEM(found);
+        setFromItem(nullptr, nullptr, found, false, false, false, false, &extra, false, row->mIsEntryHidden, -1);
+        return;
+    }
+    // LATER(menus): the creature, recipe, fish and achievement rows come with the journal window.
+    setActive(false, true);
+}

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ItemsFixture.h"
+#include "items/trade/cReward.h"
+#include "items/trade/cWindow_Rewards.h"
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "saves/cGameSaveManager.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+
+namespace {
+using itemsfixture::ItemWorld;
+using AM = cActionManager;
+
+std::vector<uint8_t> saved(const cPlayerData& d) {
+    pf::BinaryWriter w;
+    d.rewardsPending_ToSaveString(w);
+    return w.take();
+}
+
+// Index, ints, float and probability of each action of a chain, in order.
+std::vector<std::vector<float>> chain(const cAction* a) {
+    std::vector<std::vector<float>> out;
+    for (; a; a = a->mChildAction.get())
+        out.push_back(
+            {float(a->mActionIndex), float(a->mCustomInt1), float(a->mCustomInt2), a->mCustomFloat1, a->mProbability_});
+    return out;
+}
+
+class Rewards : public ::testing::Test {
+protected:
+    ItemWorld world;
+    cItemData* gem = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Berry");
+    cItemData* ore = ItemWorld::kind(cItemData::BASETYPE_MONSTERDROP, "Ore");
+    cReward single{gem, 4};
+    cReward triple{gem, 1, ore, 2, gem, 3};
+    cReward chained{cAction::crPlayerExp(50, false, false, cAction::crItemGive(ore, 7, nullptr)), nullptr};
+
+    void SetUp() override { cGameSaveManager::mPlayerEntitiesInGameSave[0] = &world.hero; }
+    void TearDown() override { cGameSaveManager::mPlayerEntitiesInGameSave.fill(nullptr); }
+};
+
+TEST_F(Rewards, ThePendingListSurvivesItsSaveBlockInOrderWithoutNames) {
+    cPlayerData& d = *world.data();
+    single.mName = "Mastery";
+    for (cReward* r : {&single, &triple, &chained, &single})
+        d.rewardsPending_Add(r);
+    const std::vector<uint8_t> bytes = saved(d);
+
+    cEntity other;
+    other.setAsPlayer();
+    cPlayerData& back = *other.mPlayerData;
+    pf::BinaryReader r(bytes);
+    back.rewardsPending_ParseFromSaveString(r);
+    EXPECT_TRUE(r.atEnd());
+    ASSERT_EQ(back.mRewardsPending_Total, 4);
+    EXPECT_GE(back.mRewardsPending.size(), 4u);
+    for (int i = 0; i < 4; i++) {
+        const cReward* want = d.mRewardsPending[size_t(i)];
+        const cReward* got = back.mRewardsPending[size_t(i)];
+        ASSERT_NE(got, nullptr);
+        EXPECT_TRUE(got->mName.empty());
+        ASSERT_EQ(got->mRewardActionArray.size(), want->mRewardActionArray.size()) << i;
+        for (size_t k = 0; k < want->mRewardActionArray.size(); k++)
+            EXPECT_EQ(chain(got->mRewardActionArray[k].get()), chain(want->mRewardActionArray[k].get())) << i << k;
+    }
+    // The absent second option of the chained reward comes back absent.
+    EXPECT_EQ(back.mRewardsPending[2]->mRewardActionArray[1], nullptr);
+    d.rewardsPending_ResetToEmpty();
+}
+
+TEST_F(Rewards, ACutOrGarbledBlockFailsAndLeavesTheListAsItWas) {
+    cPlayerData& d = *world.data();
+    d.rewardsPending_Add(&triple);
+    d.rewardsPending_Add(&chained);
+    const std::vector<uint8_t> bytes = saved(d);
+
+    cEntity other;
+    other.setAsPlayer();
+    cPlayerData& back = *other.mPlayerData;
+    back.rewardsPending_Add(&single);
+    // Every cut short of the whole block.
+    for (size_t cut = 0; cut < bytes.size(); cut++) {
+        pf::BinaryReader r(bytes.data(), cut);
+        EXPECT_THROW(back.rewardsPending_ParseFromSaveString(r), std::runtime_error) << cut;
+        ASSERT_EQ(back.mRewardsPending_Total, 1) << cut;
+        EXPECT_EQ(back.mRewardsPending[0], &single);
+    }
+    // A count or an option count far beyond the bytes left is refused before anything is made.
+    for (auto [at, value] : {std::pair<size_t, int32_t>{0, 1 << 30}, {4, 1 << 30}, {0, -1}, {4, -3}}) {
+        std::vector<uint8_t> bad = bytes;
+        for (int k = 0; k < 4; k++)
+            bad[at + size_t(k)] = uint8_t(uint32_t(value) >> (8 * k));
+        pf::BinaryReader r(bad);
+        EXPECT_THROW(back.rewardsPending_ParseFromSaveString(r), std::runtime_error) << at << " " << value;
+        EXPECT_EQ(back.mRewardsPending_Total, 1);
+    }
+    // A single reward block says false on its own.
+    cReward lone(true);
+    pf::BinaryReader cutReward(bytes.data() + 4, 6);
+    EXPECT_FALSE(lone.parseFromString(cutReward));
+    d.rewardsPending_ResetToEmpty();
+    back.rewardsPending_ResetToEmpty();
+}
+
+TEST_F(Rewards, GivingToAllPlayersFilesTheRewardInEveryPlayerEntitysList) {
+    cEntity second, companion;
+    for (cEntity* e : {&second, &companion}) {
+        e->setAsPlayer();
+        e->mIsActive = true;
+    }
+    cGameSaveManager::mPlayerEntitiesInGameSave[1] = &second;
+    cGameSaveManager::mPlayerEntitiesInGameSave[2] = &companion;
+    cGameChanger::reward_Give_AllPlayers(&single, true, true);
+    cGameChanger::reward_Give_AllPlayers(&single, false, true);
+    for (cEntity* e : {&world.hero, &second, &companion}) {
+        ASSERT_EQ(e->mPlayerData->mRewardsPending_Total, 2);
+        EXPECT_EQ(e->mPlayerData->mRewardsPending[1], &single);
+    }
+    // Choosing in one list leaves the others pending; one occurrence goes at a time.
+    EXPECT_TRUE(second.mPlayerData->rewardsPending_RemoveFirst(&single));
+    EXPECT_EQ(second.mPlayerData->mRewardsPending_Total, 1);
+    EXPECT_EQ(world.data()->mRewardsPending_Total, 2);
+    EXPECT_FALSE(companion.mPlayerData->rewardsPending_RemoveFirst(&triple));
+    // Null rewards and null players are ignored.
+    cGameChanger::reward_Give_AllPlayers(nullptr, true, true);
+    cGameChanger::reward_Give__DontCallOutisdeAllPlayers(nullptr, &single, true, true);
+    EXPECT_EQ(world.data()->mRewardsPending_Total, 2);
+    for (cEntity* e : {&world.hero, &second, &companion})
+        e->mPlayerData->rewardsPending_ResetToEmpty();
+}
+
+class RewardsWindow : public Rewards {
+protected:
+    cWindow_Rewards* window = nullptr;
+    void SetUp() override {
+        Rewards::SetUp();
+        window = cWindow_Rewards::buildTemplate(nullptr)->addComponent<cWindow_Rewards>();
+    }
+    void TearDown() override {
+        if (window->mIsActive) window->setActive(false, true);
+        world.data()->rewardsPending_ResetToEmpty();
+        pf::Object::destroyAllNow();
+        Rewards::TearDown();
+    }
+    void submit() { window->button_HandleClick(window->mButton_Submit, nullptr); }
+    int shownRows() const {
+        int n = 0;
+        for (auto& o : window->mRewardOptionArray)
+            n += o.mIsActive;
+        return n;
+    }
+};
+
+TEST_F(RewardsWindow, ShowsTheNewestFirstAndRunsTheChosenOptionAfterTakingTheRewardOut) {
+    cPlayerData& d = *world.data();
+    d.rewardsPending_Add(&single);
+    d.rewardsPending_Add(&triple);
+    cWindow_Rewards::setActive_OnlyIfHasRewards(world.seat, true);
+    ASSERT_TRUE(window->mIsActive);
+    EXPECT_EQ(window->mCurrentlySyncedReward, &triple);
+    EXPECT_EQ(shownRows(), 3);
+    // Three options: nothing is chosen, and confirming asks for a choice and keeps the reward.
+    EXPECT_EQ(window->mRewardOptionCurrentlySelected, -1);
+    submit();
+    EXPECT_EQ(d.mRewardsPending_Total, 2);
+    EXPECT_EQ(cWindow_Message::getCurrent()->mDescription, cLanguage::REWARD_PLEASE_SELECT_A_REWARD);
+    cWindow_Message::resetAll();
+    // The shown rows are centred: the middle one of three sits in the middle.
+    EXPECT_NEAR(window->mRewardOptionArray[1].mGameObjectMain->localPosition().x, 0.0f, 0.01f);
+    EXPECT_LT(window->mRewardOptionArray[0].mGameObjectMain->localPosition().x, 0.0f);
+    window->button_HandleClick(window->mRewardOptionArray[1].mButtonBackdrop, nullptr);
+    EXPECT_EQ(window->mRewardOptionCurrentlySelected, 1);
+    submit();
+    EXPECT_EQ(world.hero.mInventory->getQuantity(ore), 2);
+    EXPECT_EQ(d.mRewardsPending_Total, 1);
+    // The next newest follows, preselected because it has one option, and closes the window last.
+    ASSERT_TRUE(window->mIsActive);
+    EXPECT_EQ(window->mCurrentlySyncedReward, &single);
+    EXPECT_EQ(window->mRewardOptionCurrentlySelected, 0);
+    EXPECT_EQ(shownRows(), 1);
+    EXPECT_NEAR(window->mRewardOptionArray[0].mGameObjectMain->localPosition().x, 0.0f, 0.01f);
+    submit();
+    EXPECT_EQ(world.hero.mInventory->getQuantity(gem), 4);
+    EXPECT_EQ(d.mRewardsPending_Total, 0);
+    EXPECT_FALSE(window->mIsActive);
+}
+
+TEST_F(RewardsWindow, PagesGoFromNewestToOldestAndResetTheSelection) {
+    cPlayerData& d = *world.data();
+    for (cReward* r : {&single, &triple, &chained})
+        d.rewardsPending_Add(r);
+    cWindow_Rewards::setActive_OnlyIfHasRewards(world.seat, false);
+    EXPECT_EQ(window->mPageSystem.getMaxPage(), 3);
+    EXPECT_TRUE(window->mPageSystem_MainGameObject->activeSelf());
+    const std::vector<cReward*> order{&chained, &triple, &single, &chained};
+    for (cReward* want : order) {
+        EXPECT_EQ(window->mCurrentlySyncedReward, want);
+        window->mRewardOptionCurrentlySelected = 0;
+        window->button_HandleClick(window->mPageSystem.mButton_PageNext, nullptr);
+        if (window->mCurrentlySyncedReward != &single) EXPECT_EQ(window->mRewardOptionCurrentlySelected, -1);
+    }
+    // One reward left: the page controls hide.
+    d.rewardsPending_RemoveFirst(&chained);
+    d.rewardsPending_RemoveFirst(&triple);
+    window->sync(false, true);
+    EXPECT_FALSE(window->mPageSystem_MainGameObject->activeSelf());
+}
+
+TEST_F(RewardsWindow, AnOptionNamingNoItemRowShowsTheErrorTextAndNoPicture) {
+    cReward broken(std::make_shared<cAction>(AM::GAME_ITEM_GIVE, 999999, 0.0f, nullptr, 2, 1.0f, nullptr));
+    world.data()->rewardsPending_Add(&broken);
+    cWindow_Rewards::setActive_OnlyIfHasRewards(world.seat, true);
+    const cWindow_Rewards_Option& o = window->mRewardOptionArray[0];
+    EXPECT_EQ(o.mText_TalkingAboutItem->text(), cLanguage::ERROR);
+    EXPECT_FALSE(o.mInvSlot->isActive());
+    EXPECT_FALSE(o.mText_Normal->object()->activeSelf());
+}
+
+TEST_F(RewardsWindow, OpeningWithoutRewardsSaysSoWhenAsked) {
+    cWindow_Rewards::setActive_OnlyIfHasRewards(world.seat, false);
+    EXPECT_FALSE(window->mIsActive);
+    EXPECT_EQ(cWindow_Message::getCurrent(), nullptr);
+    cWindow_Rewards::setActive_OnlyIfHasRewards(world.seat, true);
+    EXPECT_FALSE(window->mIsActive);
+    ASSERT_NE(cWindow_Message::getCurrent(), nullptr);
+    EXPECT_EQ(cWindow_Message::getCurrent()->mDescription, cLanguage::REWARD_YOUDONTHAVEANYREWARDS);
+}
+
+} // namespace

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "combat/cBuff.h"
+#include "core/cTextCol.h"
+#include "core/cUtil.h"
+#include "items/ItemsFixture.h"
+#include "items/trade/cWindow_Enchanting.h"
+#include "menus/cWindow_Equipment.h"
+#include "menus/cWindow_Inventory_Player.h"
+#include "platform/App.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "story/cLock.h"
+#include "ui/cGUIManager.h"
+#include "ui/cGUITemplates.h"
+#include "ui/cGUI_UserScale.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+
+namespace {
+using itemsfixture::ItemWorld;
+
+// A seat's two panels from the stand-in layout in a GUI root on a 1280 x 720 screen.
+class DetailPanel : public ::testing::Test {
+protected:
+    ItemWorld world;
+    cWindow_SmartBoxModular_Main* main = nullptr;
+    cWindow_SmartBoxModular_Comparison* comp = nullptr;
+
+    void SetUp() override {
+        pf::App::initHeadlessForTest();
+        cGUIManager::resetAllForTest();
+        cGUI_UserScale::resetAllForTest();
+        cUtil::mScreenRect = cRect(0, 0, 1280, 720);
+        cUtil::mScreenRect_SafeArea = {0, 0, 1280, 720};
+        cGUITemplates::createGUIRoot();
+        cGUIManager::recalcGUIScale();
+        cGUIManager::mTransform_CurrentSubScaleObject->setActive(true);
+        cSmartBoxContainer* holder = cSmartBoxContainer::createInScene(false);
+        main = holder->mWindow_SBMain;
+        comp = holder->mWindow_SBComparison;
+        main->mLinkedPlayer = world.seat;
+    }
+    void TearDown() override {
+        pf::Object::destroyAllNow();
+        cGUIManager::resetAllForTest();
+        cGUI_UserScale::resetAllForTest();
+        pf::App::shutdownForTest();
+    }
+
+    // The shown modules from top to bottom, each as its name and, for texts, ": " and the text.
+    static std::vector<std::string> shownModules(const cWindow_SmartBoxModular* p) {
+        std::vector<std::pair<float, std::string>> rows;
+        for (pf::Object* o : p->object()->children()) {
+            const std::string& n = o->name();
+            if (!o->activeSelf() || n.rfind("module_", 0) != 0) continue;
+            std::string line = n;
+            if (auto* l = o->getComponent<pf::Label>()) line += ": " + l->text();
+            if (n == "module_Header_Image" && !o->children().empty())
+                if (auto* l = o->children()[0]->getComponent<pf::Label>()) line += ": " + l->text();
+            rows.emplace_back(-o->getComponent<pf::RectTransform>()->anchoredPosition().y, line);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        std::vector<std::string> out;
+        for (auto& r : rows)
+            out.push_back(r.second);
+        return out;
+    }
+    static std::string title(const cWindow_SmartBoxModular* p) { return p->mText_Name_->text(); }
+};
+
+TEST_F(DetailPanel, PoolsCopyTheFirstInstanceAndARebuildReusesThem) {
+    main->module_Reset();
+    for (int i = 0; i < 5; i++)
+        main->module_Header("h" + std::to_string(i), nullptr);
+    main->module_Complete();
+    EXPECT_EQ(main->mModule_Header_TotalCreated, 5);
+    EXPECT_EQ(main->mModule_Header_CurrentCount, 5);
+    main->module_Reset();
+    main->module_Header("a", nullptr);
+    main->module_Header("b", nullptr);
+    main->module_Complete();
+    EXPECT_EQ(main->mModule_Header_TotalCreated, 5);
+    EXPECT_EQ(main->mModule_Header_CurrentCount, 2);
+    int shown = 0;
+    for (pf::Image* img : main->mModule_Header_Image)
+        shown += img->object()->activeSelf();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(shownModules(main), (std::vector<std::string>{"module_Header_Image: a", "module_Header_Image: b"}));
+}
+
+TEST_F(DetailPanel, EachModuleAdvancesAsItsKindSays) {
+    main->module_Reset();
+    const float gap = main->mModularResize_PaddingBetweenModules;
+    ASSERT_GT(gap, 0.0f);
+    const auto h = [&](const char* name) {
+        pf::Object* o = main->object()->findChild(name);
+        return o->getComponent<pf::RectTransform>()->size().y * o->localScale().y;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> add;
+        float want;
+    };
+    const std::vector<Case> cases = {
+        {"title", [&] { main->module_Title("T"); }, 0.0f},
+        {"header", [&] { main->module_Header("H", nullptr); }, gap + h("module_Header_Image")},
+        {"spacer", [&] { main->module_AddSpacer(); }, gap + h("module_Spacer_Image")},
+        {"small spacer", [&] { main->module_AddSpacer_Small(); }, 0.7f * h("module_Spacer_Small_Image")},
+        {"empty space", [&] { main->module_AddEmptySpace(12.5f); }, 12.5f},
+        {"item row", [&] { main->module_ItemMain(nullptr, ItemWorld::kind(1, "Tea"), 0, false, true, false, false); },
+         2 * gap + main->mModule_ItemMain_ButtonInvSlot->mRectTransform->size().y},
+        {"picture without sprite", [&] { main->module_EntitySprite(nullptr); }, 0.0f},
+    };
+    for (const Case& k : cases) {
+        const float before = main->mModularResize_CurrentY;
+        k.add();
+        EXPECT_NEAR(main->mModularResize_CurrentY - before, k.want, 0.01f) << k.name;
+    }
+    // A text advances by its laid-out height, measured while it is being filled.
+    const float before = main->mModularResize_CurrentY;
+    main->module_AddTextQuick("one\ntwo\nthree");
+    const float three = main->mModularResize_CurrentY - before - gap;
+    const float before2 = main->mModularResize_CurrentY;
+    main->module_AddTextQuick("one");
+    EXPECT_GT(three, 2.5f * (main->mModularResize_CurrentY - before2 - gap));
+}
+
+TEST_F(DetailPanel, TheFrameFitsTheContent) {
+    main->module_Reset();
+    const float empty = main->mModularResize_BackdropOriginalRectTransform_SizeY_Scaled;
+    EXPECT_FLOAT_EQ(main->mModularResize_CurrentY, empty);
+    main->module_Header("H", nullptr);
+    main->module_AddTextQuick("text");
+    main->module_Complete();
+    const float y = main->mModularResize_CurrentY;
+    pf::Object* backdrop = main->object()->findChild("backdrop");
+    EXPECT_NEAR(backdrop->localScale().y * empty, y, 0.01f);
+    EXPECT_NEAR(main->object()->findChild("frameBottom")->getComponent<pf::RectTransform>()->anchoredPosition().y, -y,
+                0.01f);
+    EXPECT_NEAR(main->getH(), y * main->object()->localScale().y, 0.01f);
+    EXPECT_TRUE(main->mIsActive);
+}
+
+TEST_F(DetailPanel, TheSameItemRebuildsOnceUntilSomethingChanged) {
+    cItemData* tea = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea");
+    cItem* item = world.give(tea, 2);
+    const auto show = [&] {
+        main->setFromItem(nullptr, item, nullptr, true, false, false, false, nullptr, false, false, -1);
+    };
+    show();
+    EXPECT_EQ(title(main), "Tea");
+    tea->mItemName = "Green tea";
+    show();
+    EXPECT_EQ(title(main), "Tea") << "unchanged subject, no rebuild";
+    main->setSomethingChanged_ForceSyncSmartBoxes_();
+    EXPECT_TRUE(comp->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED);
+    show();
+    EXPECT_EQ(title(main), "Green tea");
+    EXPECT_FALSE(main->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED);
+    tea->mItemName = "Black tea";
+    show();
+    EXPECT_EQ(title(main), "Green tea");
+    // Closing forgets the subject, so the next request rebuilds.
+    main->setActive(false, true);
+    show();
+    EXPECT_EQ(title(main), "Black tea");
+    // Nothing to show closes the panel.
+    main->setFromItem(nullptr, nullptr, nullptr, true, false, false, false, nullptr, false, false, -1);
+    EXPECT_FALSE(main->mIsActive);
+}
+
+TEST_F(DetailPanel, ItemContentsListTheirRowsInOrder) {
+    cItemData* ring = ItemWorld::equipment("Ring", DBEquipSlotBH::ID_RING_0);
+    cItem* r = world.give(ring);
+    r->mUnique_Buffs_MaxSlots = 3;
+    r->uniqueBuff_Set(std::make_unique<std::vector<cBuff>>(2, cBuff::crHPMult(0.1f)));
+    main->setFromItem(nullptr, r, nullptr, true, false, false, false, nullptr, false, false, -1);
+    cColor c;
+    const std::string kind = cLanguage::item_GetType(ring, c);
+    const std::string buff = cLanguage::buff_GetDescription(&(*r->mUnique_Buffs)[0]) + "\n";
+    EXPECT_EQ(
+        shownModules(main),
+        (std::vector<std::string>{"module_ItemMain", "module_Header_Image: " + kind,
+                                  "module_Quantity_Text: " + cLanguage::GUI_QUANTITY + ": 1",
+                                  "module_Header_Image: " + cLanguage::BUFF_UNIQUEBUFFS, "module_Spacer_Small_Image",
+                                  "module_Text: " + buff, "module_Spacer_Small_Image", "module_Text: " + buff,
+                                  "module_Spacer_Image", "module_Text: " + cLanguage::item_TotalFreeBuffSlotsLeft(1)}));
+    // A locked shop offer: "???" for title and value, the kind, and the extra text; nothing after it.
+    const std::string locked = cLanguage::GUI_SHOP_ITEMISLOCKED;
+    main->setSomethingChanged_ForceSyncSmartBoxes_();
+    main->setFromItem(nullptr, r, nullptr, false, false, true, false, &locked, true, false, -1);
+    EXPECT_EQ(title(main), "???");
+    EXPECT_EQ(main->mModule_ItemMain_ItemValue->text(), "???");
+    EXPECT_EQ(shownModules(main),
+              (std::vector<std::string>{"module_ItemMain", "module_Text: " + locked, "module_Spacer_Small_Image",
+                                        "module_Header_Image: " + kind}));
+    // A never-found journal entry: only the extra text.
+    const std::string found = cLanguage::JOURNAL_HASFOUNDITEM(ring);
+    main->setFromItem(nullptr, nullptr, ring, false, false, false, false, &found, false, true, -1);
+    EXPECT_EQ(shownModules(main),
+              (std::vector<std::string>{"module_ItemMain", "module_Text: " + found, "module_Spacer_Small_Image"}));
+    // An item that needs identifying says so instead of its buffs.
+    r->mNeedsToBeIdentified = true;
+    main->setSomethingChanged_ForceSyncSmartBoxes_();
+    main->setFromItem(nullptr, r, nullptr, true, false, false, false, nullptr, false, false, -1);
+    const std::vector<std::string> rows = shownModules(main);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "module_Unidentified: " + cLanguage::BUFF_NEEDSIDENTIFYING),
+              rows.end());
+    // A plain text, and an empty one that closes the panel.
+    main->setAsText("附魔中", "Place Power Gems in these slots to apply to the equipment.");
+    EXPECT_EQ(shownModules(main),
+              (std::vector<std::string>{"module_Spacer_Image",
+                                        "module_Text: Place Power Gems in these slots to apply to the equipment."}));
+    main->setAsText("附魔中", "");
+    EXPECT_FALSE(main->mIsActive);
+}
+
+TEST_F(DetailPanel, DescribingAnItemWhoseLockIsNowMetUnlocksIt) {
+    cItemData* helmet = ItemWorld::equipment("Helmet", 2, cItemData::SUBTYPE_ARMOUR_AGILE);
+    helmet->mEquipment_Lock = cLock::cr_PlayerLevel(5, nullptr, nullptr, "Veteran", "Level 5");
+    cItem* h = world.give(helmet);
+    const std::string warning = "module_Header_Image: " + cTextCol::red(cLanguage::EQUIP_CANTEQUIP_LOCKED_SHORT);
+    const auto hasWarning = [&] {
+        const std::vector<std::string> rows = shownModules(main);
+        return std::find(rows.begin(), rows.end(), warning) != rows.end();
+    };
+    world.data()->mLevel = 1;
+    main->setFromItem(nullptr, h, nullptr, true, false, false, false, nullptr, false, false, -1);
+    EXPECT_TRUE(hasWarning());
+    EXPECT_TRUE(helmet->mEquipment_Lock->mIsLocked);
+    world.data()->mLevel = 5;
+    main->setSomethingChanged_ForceSyncSmartBoxes_();
+    main->setFromItem(nullptr, h, nullptr, true, false, false, false, nullptr, false, false, -1);
+    EXPECT_FALSE(hasWarning());
+    EXPECT_FALSE(helmet->mEquipment_Lock->mIsLocked);
+}
+
+TEST_F(DetailPanel, HoverChoosesTheContentByTheHoveredWindowsKind) {
+    pf::Object* parent = cGUITemplates::windowParent();
+    auto* inv = cWindow_Inventory_Player::createInScene(false, parent);
+    auto* ench = cWindow_Enchanting::createInScene(false, parent);
+    inv->mLinkedPlayer = ench->mLinkedPlayer = world.seat;
+    cItemData* tea = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea");
+    cItem* item = world.give(tea, 2);
+    inv->syncToInventory(world.hero.mInventory, true, "Inventory", nullptr);
+    ench->setActive(true, true);
+    struct Case {
+        const char* name;
+        cWindow* w;
+        cGUIButton* b;
+        bool open;
+        std::string title;
+    };
+    const std::vector<Case> cases = {
+        {"an inventory slot", inv, inv->getInvButtonFromXY(0, 0), true, "Tea"},
+        {"an inventory window off its slots", inv, nullptr, false, ""},
+        {"the empty target slot", ench, ench->mButton_ItemToEnchant, true, "附魔中"},
+        {"nothing", nullptr, nullptr, false, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        main->mCurrentHoverOnWindow = k.w;
+        main->mCurrentHoverOnButton = k.b;
+        main->updateHovering_();
+        EXPECT_EQ(main->mIsActive, k.open);
+        if (k.open) EXPECT_EQ(title(main), k.title);
+    }
+    ASSERT_EQ(inv->getInvButtonFromXY(0, 0)->mLinkedItem, item);
+}
+
+TEST_F(DetailPanel, UnwornEquipmentBringsTheComparisonPanelAboveOrBeside) {
+    cItemData* ring = ItemWorld::equipment("Ring", DBEquipSlotBH::ID_RING_0);
+    cItem* worn = world.give(ring);
+    cItem* other = world.give(ring);
+    ASSERT_TRUE(
+        cGameChanger::equip_RequestEquipItem(worn, &world.hero, DBEquipSlotBH::ID_RING_0, false, false, true, true));
+    main->setTargetPosition({640, 600});
+    main->setFromItem(nullptr, other, nullptr, true, false, false, false, nullptr, false, false, -1);
+    ASSERT_TRUE(comp->mIsActive);
+    EXPECT_EQ(comp->mCurrentlyLinked_Item, worn);
+    // Both fit on the screen: the comparison panel stands on top of the main one.
+    EXPECT_NEAR(comp->getWorldPosition().x, main->getWorldPosition().x, 0.5f);
+    EXPECT_GT(comp->getWorldPosition().y, main->getWorldPosition().y);
+    // Too tall together: beside it.
+    for (int i = 0; i < 30; i++)
+        comp->module_AddEmptySpace(20.0f);
+    main->ensureInCorrectPosition();
+    EXPECT_NEAR(comp->getWorldPosition().y, main->getWorldPosition().y, 0.5f);
+    EXPECT_GT(comp->getWorldPosition().x, main->getWorldPosition().x);
+    // The worn item itself has nothing to compare with.
+    main->setFromItem(nullptr, worn, nullptr, true, false, false, false, nullptr, false, false, -1);
+    EXPECT_FALSE(comp->mIsActive);
+}
+
+} // namespace

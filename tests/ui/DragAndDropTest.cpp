@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/cAbilityData.h"
+#include "core/cUtil.h"
+#include "items/ItemsFixture.h"
+#include "items/trade/cWindow_Enchanting.h"
+#include "menus/cWindow_Equipment.h"
+#include "menus/cWindow_Inventory_Other.h"
+#include "menus/cWindow_Inventory_Player.h"
+#include "platform/App.h"
+#include "platform/Object.h"
+#include "platform/Time.h"
+#include "saves/cGameSaveManager.h"
+#include "ui/cClickInfo.h"
+#include "ui/cGUIManager.h"
+#include "ui/cGUITemplates.h"
+#include "ui/cGUI_UserScale.h"
+#include "ui/input/cDragAndDropManager.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+#include "world/cMapManager.h"
+
+namespace {
+using itemsfixture::ItemWorld;
+using DnD = cDragAndDropManager;
+
+constexpr int MAP = 3;
+
+// A seat with its carried inventory, a chest, and the windows a drop can land on, in a GUI root on
+// a 1280 x 720 screen. Only the windows a case opens take part.
+class DragAndDrop : public ::testing::Test {
+protected:
+    ItemWorld world;
+    cItemData* arrows = ItemWorld::kind(cItemData::BASETYPE_AMMO, "Arrow");
+    cItemData* berry = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Berry");
+    cItemData* letter = ItemWorld::kind(cItemData::BASETYPE_QUEST, "Letter");
+    cItemData* ring = ItemWorld::equipment("Ring", DBEquipSlotBH::ID_RING_0);
+    cItemData* gem = ItemWorld::kind(cItemData::BASETYPE_POWERGEM, "Gem");
+    cInventory chest{nullptr, false, 20};
+    cWindow_Inventory_Player* own = nullptr;
+    cWindow_Inventory_Other* other = nullptr;
+    cWindow_Equipment* equipment = nullptr;
+    cWindow_Enchanting* enchanting = nullptr;
+    std::unique_ptr<cClickInfo> click;
+
+    void SetUp() override {
+        pf::App::initHeadlessForTest();
+        cGUIManager::resetAllForTest();
+        cGUI_UserScale::resetAllForTest();
+        cUtil::mScreenRect = cRect(0, 0, 1280, 720);
+        cUtil::mScreenRect_SafeArea = {0, 0, 1280, 720};
+        cGameSettings::GUI_SUBSCALE_ORIGINAL = 1.0f;
+        cGUITemplates::createGUIRoot();
+        cGUIManager::recalcGUIScale();
+        cGUIManager::mTransform_CurrentSubScaleObject->setActive(true);
+        pf::Time::setFrameTimesForTest(1.0f / 60.0f, 1);
+        cMapManager::mMapInventory.clear();
+        for (int i = 0; i < 102; i++)
+            cMapManager::mMapInventory.push_back(std::make_unique<cInventory>(nullptr, false, 10));
+        cMapManager::mCurrentMapIndex = MAP;
+        world.hero.mMapPosition->set(cMapPosition(10.5f, 20.5f, MAP));
+        cGameSaveManager::mPlayerEntitiesInGameSave[0] = &world.hero;
+        arrows->mDoesStack = true;
+        arrows->mEquipmentSlot = DBEquipSlotBH::ID_AMMO_ARROW;
+        berry->mDoesStack = true;
+        cWindow_Message::createInScene();
+        world.seat->mIsActive_ = true;
+        pf::Object* parent = cGUITemplates::windowParent();
+        own = cWindow_Inventory_Player::createInScene(false, parent);
+        other = cWindow_Inventory_Other::createInScene(false, parent);
+        equipment = cWindow_Equipment::createInScene(false, parent);
+        enchanting = cWindow_Enchanting::createInScene(false, parent);
+        for (cWindow* w : std::vector<cWindow*>{own, other, equipment, enchanting})
+            w->mLinkedPlayer = world.seat;
+        click = std::make_unique<cClickInfo>(world.seat);
+    }
+    void TearDown() override {
+        cWindow_Message::resetAll();
+        cGameSaveManager::mPlayerEntitiesInGameSave.fill(nullptr);
+        cMapManager::mMapInventory.clear();
+        pf::Object::destroyAllNow();
+        cGUIManager::resetAllForTest();
+        cGUI_UserScale::resetAllForTest();
+        pf::App::shutdownForTest();
+    }
+
+    DnD& drag() { return *world.seat->mDragAndDropManager; }
+    void openOwn() { own->syncToInventory(world.hero.mInventory, true, "Inventory", nullptr); }
+    void openChest() { other->syncToInventory(&chest, true, "Chest", nullptr); }
+    static cGUIButton_InvSlot* slot(cWindow_Inventory* w, int i) { return w->mButton_InventorySlot[size_t(i)]; }
+    static cGUIButton_InvSlot* slotOf(cWindow_Inventory* w, const cItem* item) {
+        for (cGUIButton_InvSlot* b : w->mButton_InventorySlot)
+            if (b->mLinkedItem == item) return b;
+        return nullptr;
+    }
+    // Picks the item up from its slot in w and lets go at the given screen point.
+    void dragTo(cWindow_Inventory* w, cItem* item, pf::Vec2 at) {
+        cGUIButton_InvSlot* from = slotOf(w, item);
+        ASSERT_NE(from, nullptr);
+        click->setAsMouse_LeftClick(from->screenPosition());
+        drag().setDrag_FromInventory(click.get(), w->mCurrentSyncedInventory, item, from);
+        ASSERT_TRUE(drag().mIsActive);
+        ASSERT_EQ(drag().mCurrentState, DnD::STATE_DRAGGINGFROM_INVENTORY);
+        drag().mCurrentDragPosition = at;
+        drag().processDrop();
+        EXPECT_FALSE(drag().mIsActive);
+    }
+    void dragToSlot(cWindow_Inventory* w, cItem* item, cWindow_Inventory* to, int slotIndex) {
+        to->syncToInventory();
+        dragTo(w, item, slot(to, slotIndex)->screenPosition());
+    }
+    int active(const cInventory& inv, const cItemData* kind) const {
+        int n = 0;
+        for (int i = 0; i < inv.mTotalInArray; i++) {
+            const cItem* it = inv.mItem[size_t(i)].get();
+            n += it->mPooled_IsActive && it->mItemData == kind;
+        }
+        return n;
+    }
+};
+
+TEST_F(DragAndDrop, MovesInsideTheOwnInventoryToAnEmptySlotMergesAndSwaps) {
+    cItem* a = world.give(berry, 3);
+    cItem* b = world.give(berry, 2);
+    cItem* c = world.give(arrows, 5);
+    openOwn();
+    const int aSlot = a->mInventory_SlotPosition;
+    // Its own slot: nothing.
+    dragToSlot(own, a, own, slotOf(own, a)->mIndexInContainer - slot(own, 0)->mIndexInContainer);
+    EXPECT_EQ(a->mInventory_SlotPosition, aSlot);
+    // An empty slot: it moves there.
+    dragToSlot(own, a, own, 20);
+    EXPECT_EQ(a->mInventory_SlotPosition, 20);
+    // A different item: the two change places.
+    const int cSlot = c->mInventory_SlotPosition;
+    dragToSlot(own, a, own, cSlot);
+    EXPECT_EQ(a->mInventory_SlotPosition, cSlot);
+    EXPECT_EQ(c->mInventory_SlotPosition, 20);
+    // A stack of its kind: merged, and the dragged entry is freed through the remove path.
+    dragToSlot(own, b, own, cSlot);
+    EXPECT_EQ(a->mQuantity, 5);
+    EXPECT_FALSE(b->mPooled_IsActive);
+    EXPECT_EQ(world.hero.mInventory->getQuantity(berry), 5);
+}
+
+TEST_F(DragAndDrop, AWornStackMergedAwayIsTakenOffFirst) {
+    cItem* worn = world.give(arrows, 4);
+    cItem* spare = world.give(arrows, 6);
+    ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(worn, &world.hero, -1, false, false, true, true));
+    const int slotId = worn->mEquippedToSlot;
+    ASSERT_GE(slotId, 0);
+    openOwn();
+    dragToSlot(own, worn, own, spare->mInventory_SlotPosition);
+    EXPECT_EQ(spare->mQuantity, 10);
+    EXPECT_FALSE(worn->mPooled_IsActive);
+    // No slot points at the freed entry.
+    EXPECT_NE(world.worn(slotId), worn);
+}
+
+TEST_F(DragAndDrop, TransfersToAChestLandAtTheSlotAndMarkTheChestModified) {
+    struct Case {
+        const char* name;
+        bool chestHasStack;
+        bool chestHasOther;
+        int64_t wantChestBerries;
+    };
+    const Case cases[] = {
+        {"empty slot", false, false, 3},
+        {"stack of its kind", true, false, 5},
+        {"another item", false, true, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        chest.resetToEmpty_ForLoading();
+        chest.mHasBeenModified_TreasureOnly = false;
+        cItem* there = nullptr;
+        if (k.chestHasStack) there = chest.addItem_AtSpecificSlot(berry, 2, 4, false);
+        if (k.chestHasOther) there = chest.addItem_AtSpecificSlot(letter, 1, 4, false);
+        cItem* item = world.give(berry, 3);
+        openOwn();
+        openChest();
+        chest.mHasBeenModified_TreasureOnly = false;
+        dragToSlot(own, item, other, 4);
+        EXPECT_EQ(chest.getQuantity(berry), k.wantChestBerries);
+        EXPECT_EQ(world.hero.mInventory->getQuantity(berry), 0);
+        EXPECT_FALSE(item->mPooled_IsActive);
+        EXPECT_TRUE(chest.mHasBeenModified_TreasureOnly);
+        EXPECT_EQ(active(chest, berry), 1);
+        cItem* landed = chest.findFirstItemWithItemData(berry);
+        ASSERT_NE(landed, nullptr);
+        EXPECT_EQ(landed->mInventory_SlotPosition, 4);
+        // The item it displaced stays in the chest, out of the slot (the redraw gives it a free one).
+        if (k.chestHasOther) {
+            EXPECT_TRUE(there->mPooled_IsActive);
+            EXPECT_NE(there->mInventory_SlotPosition, 4);
+        }
+        own->setActive(false, true);
+        other->setActive(false, true);
+    }
+}
+
+TEST_F(DragAndDrop, AQuestItemLeavesTheOwnWindowOnlyForTheGround) {
+    cItem* l = world.give(letter);
+    openOwn();
+    openChest();
+    dragToSlot(own, l, other, 0);
+    EXPECT_TRUE(l->mPooled_IsActive);
+    EXPECT_EQ(chest.getQuantity(letter), 0);
+    ASSERT_NE(cWindow_Message::getCurrent(), nullptr);
+    EXPECT_EQ(cWindow_Message::getCurrent()->mDescription, cLanguage::GUI_CANNOTTRANSFERQUESTITEMS);
+}
+
+TEST_F(DragAndDrop, OutsideEveryWindowTheItemGoesToTheGround) {
+    cItem* b = world.give(berry, 2);
+    openOwn();
+    dragTo(own, b, {5, 5});
+    EXPECT_FALSE(b->mPooled_IsActive);
+    EXPECT_EQ(cMapManager::mMapInventory[MAP]->getQuantity(berry), 2);
+}
+
+TEST_F(DragAndDrop, OwnItemDropsActOnlyOnTheCarriedInventory) {
+    // From the own inventory onto the equipment window: worn. From a chest: nothing.
+    cItem* mine = world.give(ring);
+    cItem* theirs = chest.addItem(ring, 1, true, false);
+    cItem* gemInChest = chest.addItem(gem, 1, true, false);
+    equipment->setActive(true, true);
+    const pf::Vec2 onEquipment = equipment->getWorldPosition();
+    openChest();
+    dragTo(other, theirs, onEquipment);
+    EXPECT_FALSE(theirs->isEquipped());
+    EXPECT_TRUE(theirs->mPooled_IsActive);
+    other->setActive(false, true);
+    openOwn();
+    dragTo(own, mine, onEquipment);
+    EXPECT_TRUE(mine->isEquipped());
+    own->setActive(false, true);
+    equipment->setActive(false, true);
+    // The enchanting window takes a gem the player carries, not one lying in a chest.
+    enchanting->setActive(true, true);
+    const pf::Vec2 onEnchanting = enchanting->mGemSlots[0].mButtonInvSlot->screenPosition();
+    openChest();
+    dragTo(other, gemInChest, onEnchanting);
+    EXPECT_EQ(enchanting->getTotalPowerGems(), 0);
+    other->setActive(false, true);
+    cItem* myGem = world.give(gem);
+    openOwn();
+    dragTo(own, myGem, onEnchanting);
+    EXPECT_EQ(enchanting->mGemSlots[0].mLinkedItem, myGem);
+}
+
+TEST_F(DragAndDrop, LingeringOverThePageButtonTurnsAPageEveryFourTenths) {
+    for (int i = 0; i < 40; i++)
+        world.give(letter);
+    openOwn();
+    cItem* first = slot(own, 0)->mLinkedItem;
+    click->setAsMouse_LeftClick(slot(own, 0)->screenPosition());
+    drag().setDrag_FromInventory(click.get(), world.hero.mInventory, first, slot(own, 0));
+    drag().mCurrentDragPosition = own->mPageSystem.mButton_PageNext->screenPosition();
+    const int page = own->mPageSystem.getCurrentPage();
+    // The first step only finds the button; the time then runs.
+    drag().hover_Update(0.1f);
+    drag().hover_Update(0.25f);
+    EXPECT_EQ(own->mPageSystem.getCurrentPage(), page);
+    drag().hover_Update(0.16f);
+    EXPECT_NE(own->mPageSystem.getCurrentPage(), page);
+    EXPECT_FLOAT_EQ(drag().mHovering_TimeHoveringOverCurrent, 0.0f);
+    // Off every window the time restarts.
+    drag().mCurrentDragPosition = {5, 5};
+    drag().hover_Update(0.3f);
+    EXPECT_FLOAT_EQ(drag().mHovering_TimeHoveringOverCurrent, 0.0f);
+}
+
+TEST_F(DragAndDrop, AResetDuringADragLeavesADragWhoseDropDoesNothing) {
+    cItem* b = world.give(berry, 2);
+    openOwn();
+    cGUIButton_InvSlot* from = slotOf(own, b);
+    click->setAsMouse_LeftClick(from->screenPosition());
+    drag().setDrag_FromInventory(click.get(), world.hero.mInventory, b, from);
+    drag().reset();
+    EXPECT_TRUE(drag().mIsActive);
+    EXPECT_EQ(drag().mCurrentState, DnD::STATE_INACTIVE);
+    drag().mCurrentDragPosition = {5, 5};
+    drag().processDrop();
+    EXPECT_FALSE(drag().mIsActive);
+    EXPECT_TRUE(b->mPooled_IsActive);
+}
+
+TEST_F(DragAndDrop, StartsAreRefusedWithoutAnItemOrAnAbleSeat) {
+    cItem* b = world.give(berry, 2);
+    openOwn();
+    cGUIButton_InvSlot* from = slotOf(own, b);
+    click->setAsMouse_LeftClick(from->screenPosition());
+    drag().setDrag_FromInventory(click.get(), world.hero.mInventory, nullptr, from);
+    EXPECT_FALSE(drag().mIsActive);
+    world.hero.mIsDead = true;
+    drag().setDrag_FromInventory(click.get(), world.hero.mInventory, b, from);
+    EXPECT_FALSE(drag().mIsActive);
+    world.hero.mIsDead = false;
+    cAbilityData passive;
+    drag().setDrag_FromAbility(click.get(), &passive);
+    EXPECT_FALSE(drag().mIsActive);
+}
+
+} // namespace
