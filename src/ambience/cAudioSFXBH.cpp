@@ -103,5 +103,6 @@ void cAudioSFXBH::resetAllForTest() {
     mVoiceArray_Pain.clear();
     hit_S = hit_M = hit_L = hit_Player = hit_Skele = hit_Ghost = sEntity_MonsterDie = sEntity_BossBeat = nullptr;
     mVoice_Pain_L = mVoice_Pain_M = mVoice_Pain_H = nullptr;
+    sItem_Use_Generic = sItem_Use_Food = sItem_Use_Drink = sItem_Use_Potion = sItem_Drop = nullptr;
     mOwned.clear();
 }

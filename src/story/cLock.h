@@ -19,6 +19,7 @@ public:
     static constexpr int LOCKTYPE_ABILITYCOINCOST = 7;
     static constexpr int LOCKTYPE_ATTRIBUTE = 8;
 
+    static constexpr int ATTRIBUTE_STR = 0;
     static constexpr int ATTRIBUTE_DEX = 1;
     static constexpr int ATTRIBUTE_ITL = 3;
     static constexpr int ATTRIBUTE_WIS = 4;
@@ -39,6 +40,7 @@ public:
     std::string mDescription;
 
     static cLock* cr_AbilityCoinCost(int costIn, cLock* childLockIn);
+    static cLock* cr_Attribute_STR(int valueIn, cLock* childLockIn);
     static cLock* cr_Attribute_DEX(int valueIn, cLock* childLockIn);
     static cLock* cr_Attribute_ITL(int valueIn, cLock* childLockIn);
     static cLock* cr_Attribute_WIS(int valueIn, cLock* childLockIn);

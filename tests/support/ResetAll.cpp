@@ -31,6 +31,7 @@
 #include "input/cWindow_GamepadRemap.h"
 #include "input/cWindow_KeyboardRemap.h"
 #include "items/DBEquipSlot.h"
+#include "content/DBItemBH.h"
 #include "items/DBItem.h"
 #include "items/crafting/DBRecipe.h"
 #include "items/trade/DBShop.h"
@@ -137,6 +138,8 @@ void resetAll() {
     // Items: the running crafts.
     cRecipeActivity::resetAllForTest();
     cGameChangerBH::resetForNewGame();
+    // The item rows' skins, sets, sound collections and drop groups.
+    DBItemBH::resetAllForTest();
 
 }
 
