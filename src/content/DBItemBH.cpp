@@ -98,6 +98,7 @@ cItemData* DBItemBH::crI(cItemData*& refIn, const std::string& nameIn, const std
                          std::shared_ptr<cAction> actionOnUse, const std::vector<cSkillData*>* craftingSkillData,
                          int baseTypeOverrideIn) {
     const int baseType = baseTypeOverrideIn < 0 ? cItemData::BASETYPE_CONSUMABLE : baseTypeOverrideIn;
+    mNamedRows.push_back(&refIn);
     cItemData* row = cr(refIn, spriteNameIn, baseType, std::move(actionOnUse), 0.5f, priceIn, nullptr, nameIn,
                         glowColIn, elementDataIn, nullptr, nullptr, 0, false);
     // A skill table that is not loaded (tools, tests) leaves the list without holes.
@@ -112,6 +113,7 @@ cItemData* DBItemBH::crI(cItemData*& refIn, const std::string& nameIn, const std
 cItemData* DBItemBH::crWeap(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn, int levelIn,
                             cSpineHelper_ManualSkin* spineManualSkinIn, int specialItemGroupIn, int,
                             cEquipSet* equipSetIn, std::optional<cColor> glowColIn, cElementData* elementDataIn) {
+    mNamedRows.push_back(&refIn);
     cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_EQUIPMENT, nullptr, 0.5f, levelIn * 275, nullptr,
                         nameIn, glowColIn, elementDataIn, equipSetIn, nullptr, 0, mWeaponIs2H);
     row->mSpineManualSkin = spineManualSkinIn;
@@ -181,6 +183,7 @@ cItemData* DBItemBH::crEquip(cItemData*& refIn, const std::string& nameIn, const
                              int specialItemGroupIn, int, int levelIn, cEquipSet* equipSetIn,
                              std::optional<cColor> glowColIn, cElementData* elementDataIn,
                              cSpineHelper_ManualSkin* spineManualSkinIn) {
+    mNamedRows.push_back(&refIn);
     cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_EQUIPMENT, nullptr, 0.5f, levelIn * 275, nullptr,
                         nameIn, glowColIn, elementDataIn, equipSetIn, nullptr, 0, false);
     row->mSpineManualSkin = spineManualSkinIn;
@@ -247,6 +250,7 @@ void DBItemBH::crTrap(cItemData*& refIn, const std::string& nameIn, const std::s
                       const std::string& descriptionIn, int priceIn, int, std::optional<cColor> glowColIn,
                       cElementData* elementDataIn, std::shared_ptr<cAction> actionOnUse,
                       uint8_t scriptedAttackForTrap) {
+    mNamedRows.push_back(&refIn);
     cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_ITEMTRAP, std::move(actionOnUse), 0.5f, priceIn,
                         nullptr, nameIn, glowColIn, elementDataIn, nullptr, nullptr, 0, false);
     row->mLastResortDescription = descriptionIn;
@@ -255,6 +259,7 @@ void DBItemBH::crTrap(cItemData*& refIn, const std::string& nameIn, const std::s
 
 void DBItemBH::crProj(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn, int priceIn,
                       int levelIn, std::optional<cColor> glowColIn, cElementData* elementDataIn) {
+    mNamedRows.push_back(&refIn);
     cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_AMMO, nullptr, 0.5f, priceIn, nullptr, nameIn,
                         glowColIn, elementDataIn, nullptr, nullptr, 0, false);
     row->mEquipmentSlot = mEquipSlotCurrent;
@@ -264,6 +269,7 @@ void DBItemBH::crProj(cItemData*& refIn, const std::string& nameIn, const std::s
 
 cItemData* DBItemBH::crMD(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn,
                           float craftPotencyBase, int craftTypeIn, int) {
+    mNamedRows.push_back(&refIn);
     cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_MONSTERDROP, nullptr, 0.5f, 10, nullptr, nameIn,
                         std::nullopt, nullptr, nullptr, nullptr, 0, false);
     std::vector<cSkillData*> skills;
@@ -282,6 +288,7 @@ cItemData* DBItemBH::crMD(cItemData*& refIn, const std::string& nameIn, const st
 
 void DBItemBH::crQuest(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn, int,
                        std::shared_ptr<cAction> actionOnReceiveIn, std::optional<cColor> glowColIn) {
+    mNamedRows.push_back(&refIn);
     cr(refIn, spriteNameIn, cItemData::BASETYPE_QUEST, nullptr, 0.5f, 1, nullptr, nameIn, glowColIn, nullptr, nullptr,
        std::move(actionOnReceiveIn), 0, false);
 }
@@ -387,6 +394,9 @@ cSpineHelper_ManualSkin* DBItemBH::skinWeap_Offhand(const cSpineHelper_ManualSki
 }
 
 void DBItemBH::resetAllForTest() {
+    for (cItemData** row : mNamedRows)
+        *row = nullptr;
+    mNamedRows.clear();
     mOwnedSkins.clear();
     mOwnedEquipSets.clear();
     mOwnedAudioCollections.clear();

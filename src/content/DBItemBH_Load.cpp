@@ -55,7 +55,8 @@ void DBItemBH::loadDatabase() {
     load_FishingAndMaterials();
     load_Weapons();
     load_AmmoAndShields();
-    load_LightArmour();
+    load_Armour();
+    load_Accessories();
 
     mIncludeInItemCollectingJournal = true;
     pf::logInfo("Database item BH loaded! Total={}", mTotal);

@@ -44,7 +44,7 @@ struct ItemRows : ::testing::Test {
 } // namespace
 
 TEST_F(ItemRows, EveryFamilyTakesItsIdsInCreationOrder) {
-    EXPECT_EQ(DBItem::mTotal, 832);
+    EXPECT_EQ(DBItem::mTotal, 1236);
     struct Pin {
         cItemData* row;
         int id;
@@ -85,7 +85,21 @@ TEST_F(ItemRows, EveryFamilyTakesItsIdsInCreationOrder) {
                          Pin{I::rCloth_Bandana, 706, 2},
                          Pin{I::rCloth_Vest, 727, 2},
                          Pin{I::rCloth_Shorts, 790, 2},
-                         Pin{I::rVellmoorCrystalHighBoots, 831, 2}}) {
+                         Pin{I::rVellmoorCrystalHighBoots, 831, 2},
+                         Pin{I::rWood_helm, 832, 2},
+                         Pin{I::rVellmoorRuler_Cuirass, 873, 2},
+                         Pin{I::rVellmoorRuler_PlateGreaves, 936, 2},
+                         Pin{I::rCotton_Hat, 958, 2},
+                         Pin{I::rVellmoorWarlock_GemBoots, 1083, 2},
+                         Pin{I::rWrigglingSpiderLeg, 1084, 2},
+                         Pin{I::rEverburningVellmoor, 1103, 2},
+                         Pin{I::rCloth_Wrap, 1104, 2},
+                         Pin{I::rCloth_Belt, 1124, 2},
+                         Pin{I::rLeather_Necklace, 1144, 2},
+                         Pin{I::rBrittle_Ring, 1168, 2},
+                         Pin{I::rRingOfTheFirstVellmoor, 1217, 2},
+                         Pin{I::rLeisure_Book, 1218, 2},
+                         Pin{I::rStoryOfOurVellmoor, 1235, 2}}) {
         ASSERT_NE(p.row, nullptr) << p.id;
         EXPECT_EQ(p.row->mIndexInDatabase, p.id);
         EXPECT_EQ(p.row->mBaseType, p.baseType) << p.id;
@@ -96,10 +110,11 @@ TEST_F(ItemRows, EveryFamilyTakesItsIdsInCreationOrder) {
          {std::pair{I::rCrossbowBolt_Dragon, true}, std::pair{I::rProjectile_Gloop_Green, false},
           std::pair{I::rArrowTrap, false}, std::pair{I::rWood_Plank, true}})
         EXPECT_EQ(row->mIncludeInItemCollectingJournal, inJournal) << row->mSpriteName;
-    EXPECT_EQ(DBItem::mItemArray_ItemCollecting_Journal_TotalCount, 832 - 11);
+    EXPECT_EQ(DBItem::mItemArray_ItemCollecting_Journal_TotalCount, 1236 - 11);
     EXPECT_EQ(I::rGreatVellmoorGlaive->mSpriteName, "dI_GreatHalberdOfVellmoor");
     EXPECT_EQ(I::rJewelers_PowerGem_SkillExpGain->mSpriteName, "rPowerGem_SkinExpGain");
     EXPECT_EQ(I::rJewelers_PowerGem_Health->mSpriteName, "rPowerGem_Health");
+    EXPECT_EQ(I::rBeastLure_Ring->mSpriteName, "dI_dI_BeastLure_Ring");
 }
 
 TEST_F(ItemRows, BuildersDeriveLevelsIntoPricesAttacksDefencesAndLocks) {
@@ -133,6 +148,17 @@ TEST_F(ItemRows, BuildersDeriveLevelsIntoPricesAttacksDefencesAndLocks) {
         {I::rWoodenArrow, 12, ATT, 10.0f, 0},
         {I::rCrossbowBolt_Dragon, 450, ATT, 6250.0f, 0},
         {I::rPickaxe, 1000, ATT, 3 * 11.342f * 1.8f * 1.2f * 2.0f * 0.04f, 0},
+        {I::rWood_helm, 550, DEF, 3.12f * 1.5f * 3.0f, 0},
+        {I::rWoodPlated_Bracers, 550, DEF, 3.12f * 1.1f * 3.0f, 0},
+        {I::rVellmoorRuler_Cuirass, 38500, DEF, 591.0f * 3.0f * 3.0f, 56},
+        {I::rCotton_Hat, 550, DEF, 3.12f * 1.5f * 1.3f, 0},
+        {I::rVellmoorWarlock_Crown, 38500, DEF, 591.0f * 1.5f * 1.3f, 56},
+        // Capes add their place in the run to the defence: the first adds 1.
+        {I::rCloth_Wrap, 825, DEF, 1 + 3.27f * 0.6f, 0},
+        {I::rSnakeLined_Cape, 1100, DEF, 2 + 3.48f * 0.6f, 0},
+        // A belt's slot factor comes before its accessory factor; no accessory carries a lock.
+        {I::rCloth_Belt, 825, DEF, 1 + 3.27f * 0.7f * 0.4f, 0},
+        {I::rRingOfTheFirstVellmoor, 41250, DEF, 50 + 678.0f * 0.06f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row->mSpriteName);
@@ -153,6 +179,18 @@ TEST_F(ItemRows, BuildersDeriveLevelsIntoPricesAttacksDefencesAndLocks) {
     EXPECT_EQ(I::rDarkArrow->mElementData, DBElementBH::rLight);
     EXPECT_EQ(I::rDarkArrow->mBuff[0].mCustomInt1, DBElementBH::rLight->mIndexInDatabase);
     EXPECT_EQ(I::rWoodenArrow->mBuff[0].mCustomInt1, DBElementBH::rPhysical->mIndexInDatabase);
+    // Trinkets and books carry exactly their own buffs; the others append theirs after the defence.
+    for (auto [row, count] :
+         {std::pair{I::rWarriorsHeart, 2}, std::pair{I::rEverburningVellmoor, 4}, std::pair{I::rCloakOfTheDamned, 3},
+          std::pair{I::rCloth_Wrap, 1}, std::pair{I::rLeather_Necklace, 1}, std::pair{I::rStoryOfOurVellmoor, 2}})
+        EXPECT_EQ(row->mBuffTotal, count) << row->mSpriteName;
+    EXPECT_EQ(I::rCloakOfTheDamned->mBuff[0].mType, DEF);
+    EXPECT_FALSE(I::rWarriorsHeart->mColorGlow.has_value());
+    // The books alone bind to the soul, in creation order, and open their text when used worn.
+    EXPECT_EQ(DBItem::mSoulBound_ArrayForPlayers_TotalCount, 18);
+    EXPECT_EQ(I::rLeisure_Book->mSoulBound_IndexInArray, 0);
+    EXPECT_EQ(I::rStoryOfOurVellmoor->mSoulBound_IndexInArray, 17);
+    EXPECT_NE(I::rSpellTalk->mEquipmentOnly_SecondaryFunction, nullptr);
     // Bait is equipment that stacks and defends nothing.
     EXPECT_TRUE(I::rFishingBait_Worm->mDoesStack);
     EXPECT_EQ(I::rFishingBait_Worm->mBuffTotal, 0);

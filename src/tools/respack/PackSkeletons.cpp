@@ -187,21 +187,26 @@ void attachEquipment(Rig& r, const std::string& d) {
     }
     for (const char* slot : {"maceBallB", "maceBallF"})
         r.attach(d, slot, "equipBlunt_Ball_Gold", "equip_ball", 0, -7 * P);
-    for (int i = 0; i < 15; ++i) {
-        r.attach(d, "hat", fmt::format("equipLightHead_{:03d}", i), "equip_hat", 0, 4 * P);
-        r.attach(d, "equipTorso", fmt::format("equipLight_Body_{:03d}", i), "equip_body");
+    for (int i = 0; i < 25; ++i) {
+        for (const char* head : {"equipLightHead_", "equipHeavyHead_", "equipMagicHead_"})
+            r.attach(d, "hat", fmt::format("{}{:03d}", head, i), "equip_hat", 0, 4 * P);
+        for (const char* body : {"equipLight_Body_", "equipHeavy_Body_", "equipMagic_body_"})
+            r.attach(d, "equipTorso", fmt::format("{}{:03d}", body, i), "equip_body");
+        r.attach(d, "cape", fmt::format("equip_Cape_{:03d}", i), "equip_cape", 0, 5 * P);
     }
-    for (const char* slot : {"equip_LegBU", "equip_LegFU"}) {
-        const char* side = slot[9] == 'B' ? "bu" : "fu";
-        r.attach(d, slot, fmt::format("de_Human_shorts_leg{}", side), "equip_legUpper");
-        for (int i = 0; i < 15; ++i)
-            r.attach(d, slot, fmt::format("equipLight_Leg_leg{}_{:03d}", side, i), "equip_legUpper");
-    }
-    for (const char* slot : {"equip_LegBL", "equip_LegFL"}) {
-        const char* side = slot[9] == 'B' ? "bl" : "fl";
-        r.attach(d, slot, fmt::format("de_Human_trou_leg{}", side), "equip_legLower");
-        for (int i = 0; i < 15; ++i)
-            r.attach(d, slot, fmt::format("equipLight_Leg_leg{}_{:03d}", side, i), "equip_legLower");
+    r.attach(d, "wings", "equipWings_000", "equip_cape", 0, 5 * P);
+    r.attach(d, "waistRobe", "equipWaistRobe_000", "equip_robe");
+    // Leg attachments: "equipLight_Leg_legfu_003", "equipHeavy_Leg_legbl_010", "equipMagic_Legfu_004" ...
+    for (const char* slot : {"equip_LegBU", "equip_LegFU", "equip_LegBL", "equip_LegFL"}) {
+        const std::string side = {static_cast<char>(slot[9] == 'B' ? 'b' : 'f'), slot[10] == 'U' ? 'u' : 'l'};
+        const char* region = side[1] == 'u' ? "equip_legUpper" : "equip_legLower";
+        r.attach(d, slot, (side[1] == 'u' ? "de_Human_shorts_leg" : "de_Human_trou_leg") + side, region);
+        if (side[1] == 'u') r.attach(d, slot, "de_Human_trou_leg" + side, region);
+        for (int i = 0; i < 25; ++i) {
+            r.attach(d, slot, fmt::format("equipLight_Leg_leg{}_{:03d}", side, i), region);
+            r.attach(d, slot, fmt::format("equipHeavy_Leg_leg{}_{:03d}", side, i), region);
+            r.attach(d, slot, fmt::format("equipMagic_Leg{}_{:03d}", side, i), region);
+        }
     }
 }
 
@@ -675,6 +680,8 @@ AtlasSpec skeletonAtlas() {
     addRegion(a, "equip_body", 6, 6, {0.5f, 0.0f}, [=](PixelCanvas& p) { outlined(p, metal); });
     addRegion(a, "equip_legUpper", 3, 4, {0.5f, 1.0f}, [=](PixelCanvas& p) { outlined(p, metal); });
     addRegion(a, "equip_legLower", 3, 4, {0.5f, 1.0f}, [=](PixelCanvas& p) { outlined(p, metal); });
+    addRegion(a, "equip_cape", 6, 8, {0.5f, 0.0f}, [=](PixelCanvas& p) { outlined(p, metal); });
+    addRegion(a, "equip_robe", 6, 5, {0.5f, 1.0f}, [=](PixelCanvas& p) { outlined(p, metal); });
     addRegion(a, "creature_eye", 1, 1, {0.5f, 0.5f}, [](PixelCanvas& p) { fillAll(p, EYE); });
     addRegion(a, "creature_eye_dead", 3, 3, {0.5f, 0.5f}, [](PixelCanvas& p) {
         p.set(0, 0, EYE);
