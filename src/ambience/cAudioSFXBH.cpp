@@ -109,5 +109,6 @@ void cAudioSFXBH::resetAllForTest() {
     cAudioSFX::resetAllForTest();
     cAudioSFX::mHasBeenInit = false;
     sGUI_DragAndDrop_Activate = sEntity_RewardGet = sItem_Enchant_Start = sItem_Enchant_Complete = nullptr;
+    sItem_Use_Generic = sItem_Use_Food = sItem_Use_Drink = sItem_Use_Potion = sItem_Drop = nullptr;
     mOwned.clear();
 }

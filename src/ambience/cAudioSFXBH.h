@@ -67,6 +67,12 @@ public:
     inline static cAudioClipGroup* sGUI_ButtonClickedDisabledButton = nullptr;
     // Items and crafting.
     inline static cAudioClipGroup* sItem_CannotUse = nullptr;
+    // The item sound collections' use and drop sounds.
+    inline static cAudioClipGroup* sItem_Use_Generic = nullptr;
+    inline static cAudioClipGroup* sItem_Use_Food = nullptr;
+    inline static cAudioClipGroup* sItem_Use_Drink = nullptr;
+    inline static cAudioClipGroup* sItem_Use_Potion = nullptr;
+    inline static cAudioClipGroup* sItem_Drop = nullptr;
     inline static cAudioClipGroup* sItem_Identify_Start = nullptr;
     inline static cAudioClipGroup* sItem_Identify_Complete = nullptr;
     inline static cAudioClipGroup* sItem_Unequipped = nullptr;

@@ -4,6 +4,11 @@
 
 void cAudioSFXBH::initItemSounds() {
     sItem_CannotUse = group("item_cannotUse");
+    sItem_Use_Generic = group("item_use_generic");
+    sItem_Use_Food = group("item_use_food");
+    sItem_Use_Drink = group("item_use_drink");
+    sItem_Use_Potion = group("item_use_potion");
+    sItem_Drop = group("item_drop");
     sItem_Identify_Start = group("item_identify_start");
     sItem_Identify_Complete = group("item_identify_complete");
     sItem_Unequipped = group("item_unequipped");

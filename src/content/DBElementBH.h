@@ -24,6 +24,11 @@ public:
                              std::span<const float> attributeMultsIn);
     // Each of the seven with chance 1/7.
     static cElementData* getRandomElement();
+    // Empties the table and forgets the named rows with it, so no caller holds a freed row.
+    static void resetAllForTest() {
+        DBElement::resetAllForTest();
+        rPhysical = rMagical = rFire = rIce = rEarth = rDark = rLight = nullptr;
+    }
     // Each of the six non-physical elements with chance 1/6.
     static cElementData* getRandomElement_NotPhysical();
     // Adds an entity's magic bonuses to the elements a projectile already deals (attack above 0);

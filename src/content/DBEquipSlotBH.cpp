@@ -50,3 +50,14 @@ int DBEquipSlotBH::getItemMaxUniqueBuffsDefaultFromEquipSlot(int equipSlotIn) {
     if (equipSlotIn < 0 || equipSlotIn >= EQUIP_TOTAL_SLOTS) return 0;
     return DEFAULTS[equipSlotIn];
 }
+
+void DBEquipSlotBH::resetAllForTest() {
+    DBEquipSlot::resetAllForTest();
+    for (cEquipSlotData** s : {&EQUIP_SLOT_HAND_B, &EQUIP_SLOT_HAND_F,      &EQUIP_SLOT_HEAD,      &EQUIP_SLOT_TORSO,
+                               &EQUIP_SLOT_ARMS,   &EQUIP_SLOT_GLOVES,      &EQUIP_SLOT_LEGS,      &EQUIP_SLOT_BOOTS,
+                               &EQUIP_SLOT_RELIC,  &EQUIP_SLOT_CAPE,        &EQUIP_SLOT_BELT,      &EQUIP_SLOT_NECKLACE,
+                               &EQUIP_SLOT_BOOK,   &EQUIP_SLOT_AMMO_ARROW,  &EQUIP_SLOT_AMMO_BOLT, &EQUIP_SLOT_RING_0,
+                               &EQUIP_SLOT_RING_1, &EQUIP_SLOT_RING_2,      &EQUIP_SLOT_RING_3,    &EQUIP_SLOT_RING_4,
+                               &EQUIP_SLOT_RING_5, &EQUIP_SLOT_FISHING_BAIT})
+        *s = nullptr;
+}

@@ -48,4 +48,6 @@ public:
     // How many unique buffs an equipment definition of that slot may carry; 0 for any other id.
     static int getItemMaxUniqueBuffsDefaultFromEquipSlot(int equipSlotIn);
     static bool isRingSlot(int slotIn) { return slotIn >= ID_RING_0 && slotIn <= ID_RING_5; }
+    // Empties the table and forgets the named rows with it, so no caller holds a freed row.
+    static void resetAllForTest();
 };

@@ -1,23 +1,35 @@
 #include "content/DBItemBH.h"
 
-#include <cctype>
-#include <optional>
-#include <string>
+#include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
+#include "ambience/cAudioCollection_Item.h"
+#include "combat/cElementData.h"
+#include "content/DBElementBH.h"
+#include "content/DBEquipSlotBH.h"
+#include "content/DBSkillBH.h"
 #include "core/cUtil.h"
+#include "entities/cEntityData.h"
+#include "entities/cSpineHelper_ManualSkin.h"
 #include "items/cItemData.h"
+#include "items/trade/cRandomSpecialItemDrop_ItemDataGroup.h"
 #include "platform/Atlas.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "story/cLock.h"
+#include "text/cLanguage.h"
 
 DBItemBH::DBItemBH() {
     if (!mInstance) mInstance = this;
+    if (mInstance == this) mSpecificClassInstance = this;
+    mUseSpriteBank = true;
 }
 
 DBItemBH::~DBItemBH() {
     if (mInstance == this) mInstance = nullptr;
+    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
 void DBItemBH::onCreate() {
@@ -25,41 +37,9 @@ void DBItemBH::onCreate() {
         if (object()) pf::Object::destroy(object());
         return;
     }
+    mSpecificClassInstance = this;
     if (object()) object()->root()->setKeepAcrossScenes(true);
 }
-
-namespace {
-// One plain row: the row's field, its name as written in code, its price and kind.
-struct Plain {
-    cItemData*& ref;
-    const char* name;
-    int price;
-    int baseType = cItemData::BASETYPE_CONSUMABLE;
-    // Empty: "dI_" and the name without its leading r.
-    const char* sprite = "";
-};
-
-std::string displayName(const char* rowName) {
-    // "rBreadRoll_S" shows as "Bread Roll S" until the text tables carry the item names. LATER(text)
-    std::string out;
-    for (const char* c = rowName + 1; *c; ++c) {
-        if (*c == '_') {
-            out += ' ';
-            continue;
-        }
-        if (std::isupper(static_cast<unsigned char>(*c)) && !out.empty() && out.back() != ' ') out += ' ';
-        out += *c;
-    }
-    return out;
-}
-
-void build(const Plain& p) {
-    const std::string sprite = *p.sprite ? std::string(p.sprite) : std::string("dI_") + (p.name + 1);
-    // On-use actions, glows, sounds and crafting data come with the item content. LATER(content)
-    DBItem::cr(p.ref, sprite, p.baseType, nullptr, 0.5f, p.price, nullptr, displayName(p.name), std::nullopt, nullptr,
-               nullptr, nullptr, 0, false);
-}
-} // namespace
 
 void DBItemBH::fillSpriteBankFromAtlas() {
     if (!mSpriteBank.mSprites.empty()) return;
@@ -70,154 +50,363 @@ void DBItemBH::fillSpriteBankFromAtlas() {
         mSpriteBank.mSprites[static_cast<size_t>(id)] = atlas->find(fmt::format("item_{}", id));
 }
 
-void DBItemBH::loadDatabase() {
-    setArraySize(TABLE_CAPACITY);
-    if (mTotal > 0) return;
-    fillSpriteBankFromAtlas();
-    constexpr int BUFF = cItemData::BASETYPE_CRAFTBUFF;
-    constexpr int FOOD = cItemData::BASETYPE_CONSUMABLE;
-    const Plain rows[] = {
-        {rGold, "rGold", 0, FOOD, "dI_Silver"}, // 0
-        {rApple, "rApple", 10},                 // 1
-        {rPeach, "rPeach", 15},
-        {rPear, "rPear", 22},
-        {rRedBerries, "rRedBerries", 86},
-        {rBlackBerries, "rBlackBerries", 103},
-        {rFlooFruit, "rFlooFruit", 260},
-        {rPotato, "rPotato", 14},
-        {rCarrot, "rCarrot", 18},
-        {rCabbage, "rCabbage", 19},
-        {rBreadRoll_S, "rBreadRoll_S", 25}, // 10
-        {rBreadRoll_M, "rBreadRoll_M", 50},
-        {rBreadRoll_L, "rBreadRoll_L", 160},
-        {rRawMeat_S, "rRawMeat_S", 20},
-        {rRawMeat_M, "rRawMeat_M", 100},
-        {rRawMeat_L, "rRawMeat_L", 200},
-        {rRawMeat_Legendary, "rRawMeat_Legendary", 950},
-        {rCookedMeat_S, "rCookedMeat_S", 120},
-        {rCookedMeat_M, "rCookedMeat_M", 170},
-        {rCookedMeat_L, "rCookedMeat_L", 350},
-        {rSeasoning_S, "rSeasoning_S", 1000, BUFF, "rSeasoning_S"}, // 20
-        {rSeasoning_M, "rSeasoning_M", 2000, BUFF, "rSeasoning_M"},
-        {rSeasoning_L, "rSeasoning_L", 3000, BUFF, "rSeasoning_L"},
-        {rSalt, "rSalt", 150, FOOD, "rSalt"},
-        {rSpecialSauce, "rSpecialSauce", 1800, FOOD, "rSpecialSauce"},
-        {rLemon, "rLemon", 500, FOOD, "rLemon"},
-        {rHoney, "rHoney", 1500, FOOD, "rHoney"},
-        {rRichBaste, "rRichBaste", 1500, FOOD, "rRichBaste"},
-        {rLegendaryMushroom, "rLegendaryMushroom", 7500, FOOD, "rLegendaryMushroom"},
-        {rColdOnion, "rColdOnion", 500, FOOD, "rColdOnion"},
-        {rFireBeans, "rFireBeans", 500, FOOD, "rFireBeans"}, // 30
-        {rCrystalSalts, "rCrystalSalts", 500, FOOD, "rCrystalSalts"},
-        {rWater, "rWater", 15},
-        {rAppleJuice, "rAppleJuice", 200},
-        {rBerryBrew, "rBerryBrew", 260},
-        {rPotatoBrew, "rPotatoBrew", 300},
-        // The health potions show the haste sprites and the haste potions the health ones.
-        {rHealth_S, "rHealth_S", 160, FOOD, "dI_Haste_S"}, // 36
-        {rHealth_M, "rHealth_M", 700, FOOD, "dI_Haste_M"},
-        {rHealth_L, "rHealth_L", 1300, FOOD, "dI_Haste_L"},
-        {rMana_S, "rMana_S", 500},
-        {rMana_M, "rMana_M", 1000}, // 40
-        {rMana_L, "rMana_L", 2000},
-        {rPower_S, "rPower_S", 2000},
-        {rPower_M, "rPower_M", 3000},
-        {rPower_L, "rPower_L", 4000},
-        {rHaste_S, "rHaste_S", 2000, FOOD, "dI_Health_S"},
-        {rHaste_M, "rHaste_M", 3000, FOOD, "dI_Health_M"},
-        {rHaste_L, "rHaste_L", 4000, FOOD, "dI_Health_L"},
-        {rWisdom_S, "rWisdom_S", 2000},
-        {rWisdom_M, "rWisdom_M", 3000},
-        {rWisdom_L, "rWisdom_L", 4000}, // 50
-        {rElixer_S, "rElixer_S", 5000},
-        {rElixer_M, "rElixer_M", 6800},
-        {rElixer_L, "rElixer_L", 9000},
-        {rTea_Red_S, "rTea_Red_S", 100},
-        {rTea_Red_M, "rTea_Red_M", 200},
-        {rTea_Red_L, "rTea_Red_L", 300},
-        {rTea_Berry_S, "rTea_Berry_S", 100},
-        {rTea_Berry_M, "rTea_Berry_M", 300},
-        {rTea_Berry_L, "rTea_Berry_L", 500},
-        {rTea_Radiant_S, "rTea_Radiant_S", 200}, // 60
-        {rTea_Radiant_M, "rTea_Radiant_M", 300},
-        {rTea_Radiant_L, "rTea_Radiant_L", 500},
-        {rTea_Legendary_S, "rTea_Legendary_S", 400},
-        {rTea_Legendary_M, "rTea_Legendary_M", 500},
-        {rTea_Legendary_L, "rTea_Legendary_L", 600}, // 65
-        {rBandage_S, "rBandage_S", 45},              // 66
-        {rBandage_M, "rBandage_M", 120},
-        {rBandage_L, "rBandage_L", 800},
-        {rEyedrops, "rEyedrops", 600},
-        {rScentedSalts, "rScentedSalts", 600}, // 70
-        {rHealingSalve, "rHealingSalve", 600},
-        {rBottledLeech, "rBottledLeech", 1000},
-        {rStickyPaste, "rStickyPaste", 600},
-        {rScroll_Exp, "rScroll_Exp", 2000}, // 74
-        {rScroll_Str, "rScroll_Str", 3500},
-        {rScroll_Dex, "rScroll_Dex", 3500},
-        {rScroll_End, "rScroll_End", 3500, FOOD, "dI_Scroll_Con"},
-        {rScroll_Itl, "rScroll_Itl", 3500},
-        {rScroll_Wis, "rScroll_Wis", 3500},
-        {rScroll_BeastTale, "rScroll_BeastTale", 4000}, // 80
-        {rScroll_Luck, "rScroll_Luck", 4000},
-        {rScroll_Stealth, "rScroll_Stealth", 4000, FOOD, "dI_Scroll_Spellcraft"},
-        {rDragonWing, "rDragonWing", 5000}, // 83
-        {rCrystalBean, "rCrystalBean", 10000},
-        {rSpawnPortalStone, "rSpawnPortalStone", 10000},
-        {rAlchemy_InfusionCrystals_S, "rAlchemy_InfusionCrystals_S", 700, BUFF}, // 86
-        {rAlchemy_InfusionCrystals_M, "rAlchemy_InfusionCrystals_M", 1800, BUFF},
-        {rAlchemy_InfusionCrystals_L, "rAlchemy_InfusionCrystals_L", 4000, BUFF},
-        {rAlchemy_Catalyst_S, "rAlchemy_Catalyst_S", 1000, BUFF},
-        {rAlchemy_Catalyst_M, "rAlchemy_Catalyst_M", 3000, BUFF}, // 90
-        {rAlchemy_Catalyst_L, "rAlchemy_Catalyst_L", 5000, BUFF},
-        {rCooking_SmellyBroth, "rCooking_SmellyBroth", 56}, // 92
-        {rCooking_PotatoSoup, "rCooking_PotatoSoup", 63},
-        {rCooking_VegSoup, "rCooking_VegSoup", 77},
-        {rCooking_FriedRatTail, "rCooking_FriedRatTail", 140},
-        {rCooking_FriedRatTailSalad, "rCooking_FriedRatTailSalad", 238},
-        {rCooking_MeatSalad, "rCooking_MeatSalad", 280},
-        {rCooking_BasicSalad, "rCooking_BasicSalad", 315},
-        {rCooking_FishSalad, "rCooking_FishSalad", 525},
-        {rCooking_BoringMeat, "rCooking_BoringMeat", 560, FOOD, "dI_Cooking_BurntMeat"}, // 100
-        {rCooking_BoringVeg, "rCooking_BoringVeg", 602, FOOD, "dI_Cooking_BurntVeg"},
-        {rCooking_BoringFish, "rCooking_BoringFish", 630, FOOD, "dI_Cooking_BurntFish"},
-        {rCooking_SaltedMeat, "rCooking_SaltedMeat", 700},
-        {rCooking_SpecialVeg, "rCooking_SpecialVeg", 840},
-        {rCooking_FishZesty, "rCooking_FishZesty", 910, FOOD, "dI_Cooking_FishStew"},
-        {rCooking_PoachedFish, "rCooking_PoachedFish", 980},
-        {rCooking_SweetVegPotato, "rCooking_SweetVegPotato", 1120},
-        {rCooking_RoastedMeatSpecial, "rCooking_RoastedMeatSpecial", 1400, FOOD, "dI_Cooking_RoastedMeatSelection"},
-        {rCooking_FriedShellfish, "rCooking_FriedShellfish", 2100, FOOD, "dI_Cooking_GrilledShellfish"},
-        {rCooking_FeastOfMeat, "rCooking_FeastOfMeat", 2800}, // 110
-        {rCooking_FeastOfVeg, "rCooking_FeastOfVeg", 3500},
-        {rCooking_FeastOfFish, "rCooking_FeastOfFish", 4200},
-        {rCooking_Meat_MasterBake, "rCooking_Meat_MasterBake", 5250},
-        {rCooking_Veg_MasterBake, "rCooking_Veg_MasterBake", 5250},
-        {rCooking_Fish_MasterBake, "rCooking_Fish_MasterBake", 5250},
-        {rPlateOfTheVellmoorGods, "rPlateOfTheVellmoorGods", 7000},
-    };
-    for (const Plain& p : rows)
-        build(p);
-    // The cooking ingredients are simple ingredients; the seasonings raise a craft's success rate.
-    for (cItemData* d :
-         {rSalt, rSpecialSauce, rLemon, rHoney, rRichBaste, rLegendaryMushroom, rColdOnion, rFireBeans, rCrystalSalts})
-        d->createCraftData()->setAsSimpleIngredient({});
-    const float seasoning[] = {0.2f, 0.4f, 0.6f};
-    int i = 0;
-    for (cItemData* d : {rSeasoning_S, rSeasoning_M, rSeasoning_L})
-        d->createCraftData()->setAsBuff({}, 2, seasoning[i++]);
-    // The alchemy ingredients raise a brew's yield (infusion crystals) or its success rate (catalysts).
-    const float alchemy[] = {0.2f, 0.4f, 0.6f};
-    i = 0;
-    for (cItemData* d : {rAlchemy_InfusionCrystals_S, rAlchemy_InfusionCrystals_M, rAlchemy_InfusionCrystals_L})
-        d->createCraftData()->setAsBuff({}, 1, alchemy[i++]);
-    i = 0;
-    for (cItemData* d : {rAlchemy_Catalyst_S, rAlchemy_Catalyst_M, rAlchemy_Catalyst_L})
-        d->createCraftData()->setAsBuff({}, 2, alchemy[i++]);
-    mDefaultItemDragonWing = rDragonWing;
-    mDefaultItemCrystalBean = rCrystalBean;
-    mCurrencyItemData = rGold;
-    mDefaultCombatProjectile = nullptr;
-    mDefaultCombatProjectile_MapObject = nullptr;
-    pf::logInfo("Database item BH loaded! Total={}", mTotal);
+// ---------------------------------------------------------------------------------------------------
+// Row builders
+
+namespace {
+// A weapon's swing time sets its speed text and how much its attack is raised to make up for it.
+float weaponSpeedFactor(float speedIn, int& textIndexOut) {
+    if (speedIn == 1.0f) {
+        textIndexOut = cLanguage::WEAPONSPEED_LANGUAGE_INDEX_NORMAL;
+        return 1.1f;
+    }
+    if (speedIn < 1.0f) {
+        textIndexOut = cLanguage::WEAPONSPEED_LANGUAGE_INDEX_FAST;
+        return 0.94f;
+    }
+    if (speedIn >= 1.5f) {
+        textIndexOut = cLanguage::WEAPONSPEED_LANGUAGE_INDEX_VERYSLOW;
+        return 2.0f;
+    }
+    textIndexOut = cLanguage::WEAPONSPEED_LANGUAGE_INDEX_SLOW;
+    return 1.6f;
+}
+
+int elementIndexOr(const cElementData* e, const cElementData* fallbackIn) {
+    const cElementData* use = e ? e : fallbackIn;
+    return use ? use->mIndexInDatabase : 0;
+}
+
+int slotIndex(const cEquipSlotData* slotIn) {
+    return slotIn ? slotIn->mIndexInDatabase : -1;
+}
+} // namespace
+
+void DBItemBH::joinDropGroup(cItemData* rowIn, int groupIn) {
+    if (groupIn < 0 || groupIn >= static_cast<int>(mRandomSpecialItemDrop_ItemDataGroups.size())) return;
+    auto& g = mRandomSpecialItemDrop_ItemDataGroups[static_cast<size_t>(groupIn)];
+    if (g) g->addItem(rowIn);
+}
+
+void DBItemBH::finishEquipment(cItemData* rowIn, int specialItemGroupIn) {
+    joinDropGroup(rowIn, specialItemGroupIn);
+    rowIn->mUnique_Buffs_MaxSlots_Default = DBEquipSlotBH::getItemMaxUniqueBuffsDefaultFromEquipSlot(mEquipSlotCurrent);
+}
+
+cItemData* DBItemBH::crI(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn, int priceIn,
+                         int, std::optional<cColor> glowColIn, cElementData* elementDataIn,
+                         std::shared_ptr<cAction> actionOnUse, const std::vector<cSkillData*>* craftingSkillData,
+                         int baseTypeOverrideIn) {
+    const int baseType = baseTypeOverrideIn < 0 ? cItemData::BASETYPE_CONSUMABLE : baseTypeOverrideIn;
+    mNamedRows.push_back(&refIn);
+    cItemData* row = cr(refIn, spriteNameIn, baseType, std::move(actionOnUse), 0.5f, priceIn, nullptr, nameIn,
+                        glowColIn, elementDataIn, nullptr, nullptr, 0, false);
+    // A skill table that is not loaded (tools, tests) leaves the list without holes.
+    std::vector<cSkillData*> skills;
+    if (craftingSkillData)
+        for (cSkillData* s : *craftingSkillData)
+            if (s) skills.push_back(s);
+    row->createCraftData()->setAsSimpleIngredient(std::move(skills));
+    return row;
+}
+
+cItemData* DBItemBH::crWeap(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn, int levelIn,
+                            cSpineHelper_ManualSkin* spineManualSkinIn, int specialItemGroupIn, int,
+                            cEquipSet* equipSetIn, std::optional<cColor> glowColIn, cElementData* elementDataIn) {
+    mNamedRows.push_back(&refIn);
+    cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_EQUIPMENT, nullptr, 0.5f, levelIn * 275, nullptr,
+                        nameIn, glowColIn, elementDataIn, equipSetIn, nullptr, 0, mWeaponIs2H);
+    row->mSpineManualSkin = spineManualSkinIn;
+    row->mSpineManualSkin_OFFHAND = skinWeap_Offhand(spineManualSkinIn);
+    row->mEquipmentSlot = mEquipSlotCurrent;
+    row->mSkillData = mEquipmentSkill;
+    row->mSkillData_CombatCollective = mEquipmentSkill_Collective;
+    row->mSubType = mSubType;
+    row->mWeapon_IsRanged = mWeaponIsRanged;
+    row->mRequiresAmmoInEquipSlotIndex = mRequiresAmmoInEquipSlot;
+    row->mDatabase_EquipmentLevel_NOTUSEDFORGAME_JUSTDATABASECALC = levelIn;
+
+    if (levelIn >= 8 && mEquipmentSkill) {
+        const int r = std::clamp(static_cast<int>(static_cast<float>(levelIn) * 0.6f), 1, 99);
+        const int a = static_cast<int>(static_cast<float>(r) * 1.3f);
+        cLock* child = nullptr;
+        if (mWeapon_Attribute_1 == 0)
+            child = cLock::cr_Attribute_STR(a, nullptr);
+        else if (mWeapon_Attribute_1 == 1)
+            child = cLock::cr_Attribute_DEX(a, nullptr);
+        else if (mWeapon_Attribute_1 == 3 || mWeapon_Attribute_1 == 4)
+            child = cLock::cr_Attribute_ITL(a, nullptr);
+        // A weapon led by endurance has no attribute lock to pair with, so it gets no lock at all.
+        if (child) row->mEquipment_Lock = cLock::cr_SkillReq(mEquipmentSkill, r, child);
+    }
+
+    int textIndex = 0;
+    const float speedFactor = weaponSpeedFactor(mWeaponSpeed, textIndex);
+    row->mWeaponSpeed_Descriptor = &cLanguage::WEAPONSPEED_LANGUAGE[static_cast<size_t>(textIndex)];
+
+    float v = static_cast<float>(levelIn) * 11.342f * mWeaponSpeed;
+    if (!mWeaponIsRanged) v *= 1.2f;
+    v *= speedFactor;
+
+    float mult = mWeaponIs2H ? 0.51f : 0.71f;
+    const cElementData* element = DBElementBH::rPhysical;
+    if (mEquipmentSkill && mEquipmentSkill == DBSkillBH::rMagicalStaves) {
+        mult = 0.36f;
+        element = DBElementBH::rMagical;
+    } else if (mEquipmentSkill && mEquipmentSkill == DBSkillBH::rCraft_Mining) {
+        mult = 0.04f;
+    } else if (mEquipmentSkill && mEquipmentSkill == DBSkillBH::rCraft_Fishing) {
+        mult = 0.08f;
+    } else if (mEquipmentSkill && mEquipmentSkill == DBSkillBH::rDaggers) {
+        mult = 1.5f;
+    } else if (mEquipmentSkill && mEquipmentSkill == DBSkillBH::rBows) {
+        mult = 0.43f;
+    } else if (mEquipmentSkill && mEquipmentSkill == DBSkillBH::rCrossbows) {
+        mult = 0.53f;
+    }
+    row->itemBuff_CreateNew()->set(cBuff::TYPE_ELEMENTAL_MOD_ATTACK, v, mult, elementIndexOr(element, nullptr));
+
+    for (float& w : row->mWeaponAttributeMult)
+        w = 0.25f;
+    if (mWeapon_Attribute_1 >= 0 && mWeapon_Attribute_1 < 5)
+        row->mWeaponAttributeMult[mWeapon_Attribute_1] += mWeapon_AttributeMult_1 - 0.05f;
+    if (mWeapon_Attribute_2 >= 0 && mWeapon_Attribute_2 < 5)
+        row->mWeaponAttributeMult[mWeapon_Attribute_2] += mWeapon_AttributeMult_2 - 0.05f;
+
+    row->mCombat_BaseProjectileDataContainer = mWeaponProjectileDataContainer;
+    row->mCombat_BaseProjectileDataContainer_WhenDualWielding = mWeaponProjectileDataContainer_AsDualWield;
+    finishEquipment(row, specialItemGroupIn);
+    return row;
+}
+
+cItemData* DBItemBH::crEquip(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn,
+                             int specialItemGroupIn, int, int levelIn, cEquipSet* equipSetIn,
+                             std::optional<cColor> glowColIn, cElementData* elementDataIn,
+                             cSpineHelper_ManualSkin* spineManualSkinIn) {
+    mNamedRows.push_back(&refIn);
+    cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_EQUIPMENT, nullptr, 0.5f, levelIn * 275, nullptr,
+                        nameIn, glowColIn, elementDataIn, equipSetIn, nullptr, 0, false);
+    row->mSpineManualSkin = spineManualSkinIn;
+    row->mSpineManualSkin_OFFHAND = spineManualSkinIn;
+    row->mEquipmentSlot = mEquipSlotCurrent;
+    row->mSubType = mSubType;
+    row->mSkillData = mEquipmentSkill;
+    if (levelIn >= 8 && mEquipmentSkill) {
+        const int r = std::clamp(static_cast<int>(static_cast<float>(levelIn) * 0.4f), 1, 99);
+        row->mEquipment_Lock = cLock::cr_SkillReq(mEquipmentSkill, r, nullptr);
+    }
+    row->mDatabase_EquipmentLevel_NOTUSEDFORGAME_JUSTDATABASECALC = levelIn;
+
+    const int slot = mEquipSlotCurrent;
+    float d = 3.0f + static_cast<float>(levelIn * levelIn) * 0.03f;
+    if (slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_HEAD))
+        d *= 1.5f;
+    else if (slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_TORSO))
+        d *= 3.0f;
+    else if (slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_ARMS) || slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_GLOVES) ||
+             slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_BOOTS))
+        d *= 1.1f;
+    else if (slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_LEGS))
+        d *= 2.0f;
+    else if (slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_BELT))
+        d *= 0.7f;
+    else if (slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_RELIC) || slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_BOOK) ||
+             slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_AMMO_ARROW) ||
+             slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_AMMO_BOLT) ||
+             slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_FISHING_BAIT))
+        d = 0.0f;
+
+    if (d > 0.0f) {
+        const int e = elementIndexOr(elementDataIn, DBElementBH::rPhysical);
+        const cSkillData* skill = mEquipmentSkill;
+        auto accessory = [&](float factorIn) {
+            mExtraDefenceCounter++;
+            const float value = std::max(1.0f, static_cast<float>(mExtraDefenceCounter) + d * factorIn);
+            row->itemBuff_CreateNew()->set(cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, value, 1.0f, e);
+        };
+        if (skill && skill == DBSkillBH::rArmourHeavy)
+            row->itemBuff_CreateNew()->set(cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, d * 3.0f, 1.0f, e);
+        else if (skill && skill == DBSkillBH::rArmourAgile)
+            row->itemBuff_CreateNew()->set(cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, d * 0.9f, 1.0f, e);
+        else if (skill && skill == DBSkillBH::rArmourMagic)
+            row->itemBuff_CreateNew()->set(cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, d * 1.3f, 1.0f, e);
+        else if (skill && skill == DBSkillBH::rDefensivePhysical)
+            row->itemBuff_CreateNew()->set(cBuff::TYPE_ELEMENTAL_MOD_DEFENCE,
+                                           mSubType == cItemData::SUBTYPE_SHIELD_AGILE ? d * 1.2f : d * 2.3f, 1.0f, e);
+        else if (slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_CAPE))
+            accessory(0.6f);
+        else if (slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_BELT))
+            accessory(0.4f);
+        else if (slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_NECKLACE))
+            accessory(0.2f);
+        else if (slot == slotIndex(DBEquipSlotBH::EQUIP_SLOT_RING_0))
+            accessory(0.06f);
+    }
+    finishEquipment(row, specialItemGroupIn);
+    return row;
+}
+
+void DBItemBH::crTrap(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn,
+                      const std::string& descriptionIn, int priceIn, int, std::optional<cColor> glowColIn,
+                      cElementData* elementDataIn, std::shared_ptr<cAction> actionOnUse,
+                      uint8_t scriptedAttackForTrap) {
+    mNamedRows.push_back(&refIn);
+    cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_ITEMTRAP, std::move(actionOnUse), 0.5f, priceIn,
+                        nullptr, nameIn, glowColIn, elementDataIn, nullptr, nullptr, 0, false);
+    row->mLastResortDescription = descriptionIn;
+    row->mScriptedAttackForTrap = scriptedAttackForTrap;
+}
+
+void DBItemBH::crProj(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn, int priceIn,
+                      int levelIn, std::optional<cColor> glowColIn, cElementData* elementDataIn) {
+    mNamedRows.push_back(&refIn);
+    cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_AMMO, nullptr, 0.5f, priceIn, nullptr, nameIn,
+                        glowColIn, elementDataIn, nullptr, nullptr, 0, false);
+    row->mEquipmentSlot = mEquipSlotCurrent;
+    row->itemBuff_CreateNew()->set(cBuff::TYPE_ELEMENTAL_MOD_ATTACK, static_cast<float>(levelIn * levelIn) * 2.5f, 1.0f,
+                                   elementIndexOr(elementDataIn, DBElementBH::rPhysical));
+}
+
+cItemData* DBItemBH::crMD(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn,
+                          float craftPotencyBase, int craftTypeIn, int) {
+    mNamedRows.push_back(&refIn);
+    cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_MONSTERDROP, nullptr, 0.5f, 10, nullptr, nameIn,
+                        std::nullopt, nullptr, nullptr, nullptr, 0, false);
+    std::vector<cSkillData*> skills;
+    if (craftTypeIn == CRAFT_SMITH)
+        skills = {DBSkillBH::rCraft_ArmourSmith, DBSkillBH::rCraft_WeaponSmith, DBSkillBH::rCraft_MagicWeaving};
+    else if (craftTypeIn >= CRAFT_JEWEL_SOUL && craftTypeIn <= CRAFT_JEWEL_JUSTICE)
+        skills = {DBSkillBH::rCraft_JewelSmith};
+    else if (craftTypeIn == CRAFT_SIMPLEINGREDIENT)
+        skills = {DBSkillBH::rCraft_Cooking};
+    else
+        skills = {DBSkillBH::rCraft_Alchemy};
+    skills.erase(std::remove(skills.begin(), skills.end(), nullptr), skills.end());
+    row->createCraftData()->set(std::move(skills), craftTypeIn, craftPotencyBase);
+    return row;
+}
+
+void DBItemBH::crQuest(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn, int,
+                       std::shared_ptr<cAction> actionOnReceiveIn, std::optional<cColor> glowColIn) {
+    mNamedRows.push_back(&refIn);
+    cr(refIn, spriteNameIn, cItemData::BASETYPE_QUEST, nullptr, 0.5f, 1, nullptr, nameIn, glowColIn, nullptr, nullptr,
+       std::move(actionOnReceiveIn), 0, false);
+}
+
+void DBItemBH::craft_AddEntityInfoToData(cItemData* itemDataIn, const cEntityData* eDataIn, float dropChanceIn) {
+    if (!itemDataIn || !eDataIn) return;
+    cItemData_CraftData* craft = itemDataIn->mCraftData_CanBeNull.get();
+    if (!craft || craft->INIT_SPECIAL_HasDataBeenManipulatedByMonster) return;
+    craft->INIT_SPECIAL_HasDataBeenManipulatedByMonster = true;
+    const float level = static_cast<float>(eDataIn->mLevel);
+    const float p = craft->mPotency;
+    craft->mPotency = (0.7f + (1.0f - dropChanceIn) * 0.3f) * ((level * 0.01f) * (level * 0.03f)) * (0.5f + p * 0.5f);
+    craft->mElement_CanBeNull = eDataIn->mElementMain_CanBeNull;
+    itemDataIn->mShopPrice = static_cast<int>(2.0f + (1.0f - dropChanceIn) * 0.5f * (level * 15.0f));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Skin builders
+
+cSpineHelper_ManualSkin* DBItemBH::keep(std::unique_ptr<cSpineHelper_ManualSkin> skinIn) {
+    mOwnedSkins.push_back(std::move(skinIn));
+    return mOwnedSkins.back().get();
+}
+
+cEquipSet* DBItemBH::keepSet(std::unique_ptr<cEquipSet> setIn) {
+    mOwnedEquipSets.push_back(std::move(setIn));
+    return mOwnedEquipSets.back().get();
+}
+
+namespace {
+using Entry = std::shared_ptr<cSpineHelper_ManualSkin_Data>;
+Entry entry(cSpineHelper_ManualSkin_EfficientSlot& slotIn, const std::string& nameIn, const cColor* colIn) {
+    return std::make_shared<cSpineHelper_ManualSkin_Data>(&slotIn, nameIn, colIn);
+}
+} // namespace
+
+cSpineHelper_ManualSkin* DBItemBH::skinWeap(const std::string& spineSkinNameIn, const cColor* colIn,
+                                            const std::string& maceChain, const cColor* maceChainCol,
+                                            const std::string& maceBall, const cColor* maceBallCol) {
+    return keep(std::make_unique<cSpineHelper_ManualSkin>(std::vector<Entry>{
+        entry(mPlayerSlotWeapB, spineSkinNameIn, colIn), entry(mPlayerSlotWeapMaceChainB, maceChain, maceChainCol),
+        entry(mPlayerSlotWeapMaceBallB, maceBall, maceBallCol)}));
+}
+
+cSpineHelper_ManualSkin* DBItemBH::skinShield(const std::string& spineSkinNameIn, const cColor* colIn) {
+    return keep(std::make_unique<cSpineHelper_ManualSkin>(std::vector<Entry>{
+        entry(mPlayerSlotWeapF, spineSkinNameIn, colIn), entry(mPlayerSlotWeapMaceChainF, "", nullptr),
+        entry(mPlayerSlotWeapMaceBallF, "", nullptr)}));
+}
+
+cSpineHelper_ManualSkin* DBItemBH::skinHat(const std::string& spineSkinNameIn, const cColor* colIn,
+                                           bool stillShowHair) {
+    cSpineHelper_ManualSkin* s = keep(
+        std::make_unique<cSpineHelper_ManualSkin>(std::vector<Entry>{entry(mPlayerSlotHat, spineSkinNameIn, colIn)}));
+    s->mSPECIAL_SHOW_HAIR_FROM_PLAYER = stillShowHair;
+    s->mSPECIAL_REMOVE_HAIR_FROM_PLAYER = !stillShowHair;
+    return s;
+}
+
+cSpineHelper_ManualSkin* DBItemBH::skinBody(const std::string& spineSkinNameIn, const cColor* colIn,
+                                            const std::string& wings, const cColor* wingsCol) {
+    return keep(std::make_unique<cSpineHelper_ManualSkin>(
+        std::vector<Entry>{entry(mPlayerSlotBody, spineSkinNameIn, colIn), entry(mPlayerSlotWings, wings, wingsCol)}));
+}
+
+cSpineHelper_ManualSkin* DBItemBH::skinLegs(const cColor* hipColIn, const std::string& FU, const std::string& BU,
+                                            const cColor* colU, const std::string& FL, const std::string& BL,
+                                            const cColor* colL, const std::string& waistRobe,
+                                            const cColor* colWaistRobe) {
+    // The arguments name the front leg first; the entries keep the back leg first.
+    return keep(std::make_unique<cSpineHelper_ManualSkin>(
+        std::vector<Entry>{entry(mPlayerSlotHips, "de_Human_clothes_hips", hipColIn), entry(mPlayerSlotLegBU, BU, colU),
+                           entry(mPlayerSlotLegFU, FU, colU), entry(mPlayerSlotLegBL, BL, colL),
+                           entry(mPlayerSlotLegFL, FL, colL), entry(mPlayerSlotWaistRobe, waistRobe, colWaistRobe)}));
+}
+
+cSpineHelper_ManualSkin* DBItemBH::skinCape(const std::string& spineSkinNameIn, const cColor* colIn) {
+    return keep(
+        std::make_unique<cSpineHelper_ManualSkin>(std::vector<Entry>{entry(mPlayerSlotCape, spineSkinNameIn, colIn)}));
+}
+
+cSpineHelper_ManualSkin* DBItemBH::skinWeap_Offhand(const cSpineHelper_ManualSkin* skinIn) {
+    if (!skinIn) return nullptr;
+    std::vector<Entry> moved;
+    moved.reserve(skinIn->mData.size());
+    for (const Entry& e : skinIn->mData) {
+        if (!e) {
+            moved.push_back(nullptr);
+            continue;
+        }
+        cSpineHelper_ManualSkin_EfficientSlot* slot = e->mEfficientSlot;
+        if (slot == &mPlayerSlotWeapB)
+            slot = &mPlayerSlotWeapF;
+        else if (slot == &mPlayerSlotWeapMaceChainB)
+            slot = &mPlayerSlotWeapMaceChainF;
+        else if (slot == &mPlayerSlotWeapMaceBallB)
+            slot = &mPlayerSlotWeapMaceBallF;
+        auto copy = std::make_shared<cSpineHelper_ManualSkin_Data>(slot, e->mAttachmentName, nullptr);
+        copy->mColor = e->mColor ? std::make_shared<cColor>(*e->mColor) : nullptr;
+        moved.push_back(std::move(copy));
+    }
+    return keep(std::make_unique<cSpineHelper_ManualSkin>(std::move(moved)));
+}
+
+void DBItemBH::resetAllForTest() {
+    for (cItemData** row : mNamedRows)
+        *row = nullptr;
+    mNamedRows.clear();
+    mOwnedSkins.clear();
+    mOwnedEquipSets.clear();
+    mOwnedAudioCollections.clear();
+    mRandomSpecialItemDrop_ItemDataGroups.clear();
+    for (cSpineHelper_ManualSkin_EfficientSlot* s :
+         {&mPlayerSlotBody, &mPlayerSlotWings, &mPlayerSlotHat, &mPlayerSlotHair, &mPlayerSlotWeapB,
+          &mPlayerSlotWeapMaceChainB, &mPlayerSlotWeapMaceBallB, &mPlayerSlotWeapF, &mPlayerSlotWeapMaceChainF,
+          &mPlayerSlotWeapMaceBallF, &mPlayerSlotHips, &mPlayerSlotLegBU, &mPlayerSlotLegBL, &mPlayerSlotLegFU,
+          &mPlayerSlotLegFL, &mPlayerSlotWaistRobe, &mPlayerSlotCape}) {
+        s->resolvedSlotIndex = -1;
+        s->resolvedSlotIndex_UI = -1;
+    }
 }

@@ -133,6 +133,14 @@ void DBProjectileBH::loadDatabase() {
     mCombatData_Player_DefaultNoWeaponFound.setData({fist1, fist2});
     mCombatData_Player_Fishing.setData({cast});
     mCombatData_Player_Bow.setData({rBow_Arrow});
+    for (cProjectileData_Container* melee :
+         {&mCombatData_Player_Melee1H, &mCombatData_Player_Melee1H_DualWield, &mCombatData_Player_Melee2H,
+          &mCombatData_Player_Polearm, &mCombatData_Player_Mining, &mCombatData_Player_Dagger,
+          &mCombatData_Player_Dagger_DualWield})
+        melee->setData({fist1, fist2});
+    mCombatData_Player_MagicStaff.setData({rBow_Arrow});
+    mCombatData_Player_MagicStaff_DualWield.setData({rBow_Arrow});
+    mCombatData_Player_Crossbow.setData({rBow_Arrow});
     mCombatData_Creature_StandInBite.setData({mDefaultProjectileData_EnemyMelee});
     loadDatabase_Abilities();
     pf::logInfo("Database projectile BH loaded! Total={}", mTotal);

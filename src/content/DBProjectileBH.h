@@ -64,6 +64,18 @@ public:
     inline static cProjectileData_Container mCombatData_Creature_StandInBite; // LATER(content)
     // The stand-in bow's set until the item content names its own. LATER(content)
     inline static cProjectileData_Container mCombatData_Player_Bow;
+    // The weapon families' sets; until the attack content gives each its own, they swing the bare-hand rows
+    // (melee), or shoot the bow's arrow (staves, crossbows). LATER(content)
+    inline static cProjectileData_Container mCombatData_Player_Melee1H;
+    inline static cProjectileData_Container mCombatData_Player_Melee1H_DualWield;
+    inline static cProjectileData_Container mCombatData_Player_Melee2H;
+    inline static cProjectileData_Container mCombatData_Player_Polearm;
+    inline static cProjectileData_Container mCombatData_Player_Mining;
+    inline static cProjectileData_Container mCombatData_Player_Dagger;
+    inline static cProjectileData_Container mCombatData_Player_Dagger_DualWield;
+    inline static cProjectileData_Container mCombatData_Player_MagicStaff;
+    inline static cProjectileData_Container mCombatData_Player_MagicStaff_DualWield;
+    inline static cProjectileData_Container mCombatData_Player_Crossbow;
     static constexpr int ROWS_CAPACITY = 430;
     static constexpr int TEMPLATES_CAPACITY = 100;
     inline static cProjectileData* rBow_Arrow = nullptr;

@@ -18,6 +18,24 @@ public:
     inline static cStatusData* rRegen_HP_Magical = nullptr;
     inline static cStatusData* rRegen_MP_Magical = nullptr;
     inline static cStatusData* rDeplete_HP_Poison_ToEnemy = nullptr;
+    // The statuses the consumable rows give and remove; the status table fills them. LATER(content)
+    inline static cStatusData* rRegen_HP_Food = nullptr;
+    inline static cStatusData* rRegen_MP_Food = nullptr;
+    inline static cStatusData* rRegen_SP_Drink = nullptr;
+    inline static cStatusData* rRegen_HP_Medicine = nullptr;
+    inline static cStatusData* rMovementSpeed_Bonus = nullptr;
+    inline static cStatusData* rSkillExperience_Bonus = nullptr;
+    inline static cStatusData* rExperience_Bonus = nullptr;
+    inline static cStatusData* rChampion = nullptr;
+    inline static cStatusData* rDeplete_HP_Bleeding_ToPlayer = nullptr;
+    inline static cStatusData* rDeplete_HP_And_MP_Disease_ToPlayer = nullptr;
+    inline static cStatusData* rConfusion = nullptr;
+    inline static cStatusData* rDeplete_HP_Element_Fire_ToPlayer = nullptr;
+    inline static cStatusData* rDeplete_HP_Element_Ice_ToPlayer = nullptr;
+    inline static cStatusData* rDeplete_HP_Element_Earth_ToPlayer = nullptr;
+    inline static cStatusData* rDeplete_HP_Element_Dark_ToPlayer = nullptr;
+    inline static cStatusData* rDeplete_HP_Element_Light_ToPlayer = nullptr;
+    inline static cStatusData* rDeplete_MP_ManaBurn_ToPlayer = nullptr;
 
     DBStatusBH();
     void loadDatabase() override;

@@ -1,6 +1,11 @@
 #include "menus/cWindow_Equipment.h"
 
 #include "core/cGameSettings.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "items/cEquipSlot.h"
+#include "rules/cGameChanger.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadExtension_Window.h"
 #include "platform/Label.h"
@@ -125,9 +130,16 @@ void cWindow_Equipment::button_HandleCancelOrBackRequest(cClickInfo*) {
 
 void cWindow_Equipment::sync() {
     if (!mHasFullyInit) return;
-    for (auto& slot : mEquipSlots) {
-        if (slot->mInvSlotButton) slot->mInvSlotButton->setFromItem(nullptr, nullptr, false);
-        slot->syncToItem(nullptr, false);
+    cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
+    cPlayerData* worn = e ? e->mPlayerData : nullptr;
+    for (size_t i = 0; i < mEquipSlots.size(); i++) {
+        cItem* item = worn && i < worn->mEquipSlot.size() ? worn->mEquipSlot[i].mItem : nullptr;
+        auto& slot = mEquipSlots[i];
+        if (slot->mInvSlotButton) {
+            slot->mInvSlotButton->setFromItem(item, worn, false);
+            slot->mInvSlotButton->mLinkedItem = item;
+        }
+        slot->syncToItem(item, false);
     }
 }
 
@@ -141,8 +153,18 @@ void cWindow_Equipment::onDeactivated() {
 }
 
 bool cWindow_Equipment::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
-    if (bIn != mButton_Close) return false;
-    sfx_PlayGenericBack();
-    setActive(false, true);
-    return true;
+    if (bIn == mButton_Close) {
+        sfx_PlayGenericBack();
+        setActive(false, true);
+        return true;
+    }
+    // A worn item clicked here comes off (or runs its secondary function).
+    for (auto& slot : mEquipSlots) {
+        if (!slot->mInvSlotButton || slot->mInvSlotButton != bIn) continue;
+        if (!slot->mInvSlotButton->mLinkedItem) return false;
+        cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(this, slot->mInvSlotButton->mLinkedItem,
+                                                                         mLinkedPlayer, false);
+        return true;
+    }
+    return false;
 }

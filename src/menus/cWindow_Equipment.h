@@ -6,8 +6,8 @@
 #include "ui/input/cGUIButtonCollection_EquipSlot.h"
 #include "ui/cWindow.h"
 
-// A seat's equipment window: one slot group per equipment slot under "equipSlotParent". The worn
-// items and slot names come with the equipment rules. LATER(items)
+// A seat's equipment window: one slot group per equipment slot under "equipSlotParent", showing what the
+// seat's character wears. The buff rows beside each slot come with the equipment rules. LATER(items)
 class cWindow_Equipment : public cWindow {
 public:
     static constexpr int EQUIPSLOT_TOTAL = 22;

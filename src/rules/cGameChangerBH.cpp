@@ -35,9 +35,10 @@ void cGameChangerBH::mount_SyncSpineGraphicToEntity(cMount*, cEntity*) {}
 
 void cGameChangerBH::trap_ProcessTrap_Item(cEntity*, cMapItem*) {}
 
-// LATER(content): the new game hands out the starting items; until then the main player's character
-// carries a few of the item kinds that exist, and a few more lie on the road east of the stand-in start
-// of the first map, one of them unidentified, so picking up, using and identifying can be tried in the game.
+// The first map load of a run hands the main player's character the new game's starting items (the
+// new-game set-up takes this over with the save issue; roguelike mode's larger set comes with its mode
+// flag. LATER(saves)). Fixture items of every kind lie on the road east of the stand-in start, one of them
+// unidentified, so picking up, using, equipping and identifying can be tried in the game.
 void cGameChangerBH::map_PostLoadProcess_Extra() {
     if (mGameBool_FixtureItemsPlaced || cMapManager::mCurrentMapIndex != 0 || !DBItemBH::rHealth_S) return;
     mGameBool_FixtureItemsPlaced = true;
@@ -50,8 +51,17 @@ void cGameChangerBH::map_PostLoadProcess_Extra() {
     const Fixture fixtures[] = {{DBItemBH::rHealth_S, 3, 204.5f, false},
                                 {DBItemBH::rRawMeat_S, 2, 206.5f, false},
                                 {DBItemBH::rApple, 1, 208.5f, false},
-                                {DBItemBH::rMana_S, 1, 210.5f, true}};
+                                {DBItemBH::rMana_S, 1, 210.5f, true},
+                                {DBItemBH::rWood_Sword, 1, 205.5f, false},
+                                {DBItemBH::rIron_Sword, 1, 207.5f, false},
+                                {DBItemBH::rWood_HeavySword, 1, 209.5f, false},
+                                {DBItemBH::rWood_Plank, 1, 211.5f, false},
+                                {DBItemBH::rCloth_Bandana, 1, 212.5f, false},
+                                {DBItemBH::rSnakeskin_Jacket, 1, 213.5f, false},
+                                {DBItemBH::rWoodenArrow, 20, 214.5f, false},
+                                {DBItemBH::rLegTrap_S, 1, 215.5f, false}};
     for (const Fixture& f : fixtures) {
+        if (!f.kind) continue;
         const cMapPosition at(f.x, 174.9f, 0);
         if (cItem* it =
                 itemMap_SpawnOntoGround(&at, f.kind, f.quantity, false, false, true, false, nullptr, &at, nullptr))
@@ -59,10 +69,12 @@ void cGameChangerBH::map_PostLoadProcess_Extra() {
     }
     cEntity* hero = cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mCurrentlyControllingEntity : nullptr;
     if (!hero || !hero->mInventory) return;
-    const std::pair<cItemData*, int64_t> carried[] = {
-        {DBItemBH::rHealth_S, 5}, {DBItemBH::rHealth_M, 2}, {DBItemBH::rMana_S, 3}, {DBItemBH::rBreadRoll_S, 4}};
-    for (const auto& [kind, quantity] : carried)
-        if (kind) hero->mInventory->addItem(kind, quantity, false, true);
+    const std::pair<cItemData*, int64_t> starting[] = {
+        {DBItemBH::rGold, 100},     {DBItemBH::rBreadRoll_S, 5},  {DBItemBH::rApple, 6},
+        {DBItemBH::rWater, 3},      {DBItemBH::rCloth_Vest, 1},   {DBItemBH::rCloth_Shorts, 1},
+        {DBItemBH::rCloth_Sandals, 1}};
+    for (const auto& [kind, quantity] : starting)
+        if (kind) hero->mInventory->addItem(kind, quantity, false, false);
     standIn_GiveStartingAbilities(hero);
 }
 

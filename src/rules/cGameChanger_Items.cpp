@@ -18,6 +18,7 @@
 #include "items/cItemData.h"
 #include "items/crafting/cWindow_Crafting.h"
 #include "menus/cWindow_Equipment.h"
+#include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
@@ -157,8 +158,13 @@ void cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(cWindow_In
         item_RequestTakeFromOtherInventoryGUI(itemIn, e, true);
         return;
     }
-    // LATER(items): an open shop window offers the item for sale (shop_Request_Preconfirm_Sell).
-    // LATER(menus): an open other-inventory window receives the item (item_RequestGiveToOtherInventoryGUI).
+    // LATER(items): an open shop window offers the item for sale (shop_Request_Preconfirm_Sell); the shop
+    // window joins the window set with the shops.
+    if (cWindow_Inventory_Other* other = p->mPlayerWindow ? p->mPlayerWindow->mWindow_Inventory_Other : nullptr;
+        other && other->mIsActive && other->mCurrentSyncedInventory) {
+        item_RequestGiveToOtherInventoryGUI(other->mCurrentSyncedInventory, itemIn, e, true);
+        return;
+    }
     if (cWindow_Crafting* craft = cWindow_Crafting::getForPlayer(p); craft && craft->mIsActive) {
         craft->addToAvailableItemSlot(itemIn);
         return;
@@ -190,6 +196,9 @@ std::string cGameChanger::item_ClickContext_PreviewString(cWindow* w, cItem* ite
     if (dynamic_cast<cWindow_Inventory_Player*>(w)) {
         canDrag = true;
         if (itemIn && !isOwnInventory(itemIn->mInventory_Linked, p)) return "获取物品";
+        if (cWindow_Inventory_Other* other = p && p->mPlayerWindow ? p->mPlayerWindow->mWindow_Inventory_Other : nullptr;
+            other && other->mIsActive)
+            return "给出物品";
         if (cWindow_Crafting* craft = cWindow_Crafting::getForPlayer(p); craft && craft->mIsActive) return "放置物品";
         if (itemDataIn->mBaseType == cItemData::BASETYPE_POWERGEM) return "附魔";
         if (itemIn && itemIn->mNeedsToBeIdentified) return "鉴定";

@@ -14,6 +14,10 @@ cLock* cLock::cr_AbilityCoinCost(int costIn, cLock* childLockIn) {
     return create(LOCKTYPE_ABILITYCOINCOST, costIn, 0, childLockIn);
 }
 
+cLock* cLock::cr_Attribute_STR(int valueIn, cLock* childLockIn) {
+    return create(LOCKTYPE_ATTRIBUTE, valueIn, ATTRIBUTE_STR, childLockIn);
+}
+
 cLock* cLock::cr_Attribute_DEX(int valueIn, cLock* childLockIn) {
     return create(LOCKTYPE_ATTRIBUTE, valueIn, ATTRIBUTE_DEX, childLockIn);
 }

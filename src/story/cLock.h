@@ -28,6 +28,7 @@ public:
     static constexpr int LOCKTYPE_ATTRIBUTE_REQUIREMENT = 8;
     static constexpr int LOCKTYPE_WAIT_GENERIC = 200;
 
+    static constexpr int ATTRIBUTE_STR = 0;
     static constexpr int ATTRIBUTE_DEX = 1;
     static constexpr int ATTRIBUTE_ITL = 3;
     static constexpr int ATTRIBUTE_WIS = 4;
@@ -48,6 +49,7 @@ public:
     std::string mDescription;
 
     static cLock* cr_AbilityCoinCost(int costIn, cLock* childLockIn);
+    static cLock* cr_Attribute_STR(int valueIn, cLock* childLockIn);
     static cLock* cr_Attribute_DEX(int valueIn, cLock* childLockIn);
     static cLock* cr_Attribute_ITL(int valueIn, cLock* childLockIn);
     static cLock* cr_Attribute_WIS(int valueIn, cLock* childLockIn);

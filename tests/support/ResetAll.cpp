@@ -33,6 +33,9 @@
 #include "input/cWindow_GamepadRemap.h"
 #include "input/cWindow_KeyboardRemap.h"
 #include "items/DBEquipSlot.h"
+#include "content/DBElementBH.h"
+#include "content/DBEquipSlotBH.h"
+#include "content/DBItemBH.h"
 #include "items/DBItem.h"
 #include "items/crafting/DBRecipe.h"
 #include "items/trade/DBShop.h"
@@ -142,6 +145,10 @@ void resetAll() {
     // Items: the running crafts.
     cRecipeActivity::resetAllForTest();
     cGameChangerBH::resetForNewGame();
+    // The item rows' skins, sets, sound collections and drop groups, and the slot rows they name.
+    DBItemBH::resetAllForTest();
+    DBEquipSlotBH::resetAllForTest();
+    DBElementBH::resetAllForTest();
 
 }
 

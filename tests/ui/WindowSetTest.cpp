@@ -338,3 +338,26 @@ TEST_F(WindowSet, ASlotClickInTheInventoryUsesItsItem) {
     EXPECT_TRUE(inv->button_HandleClick(second, nullptr));
     EXPECT_EQ(actions.mSeen.size(), 1u);
 }
+
+// The equipment window shows what the seat's character wears, and a click on a worn item takes it off.
+TEST_F(WindowSet, TheEquipmentWindowShowsWornItemsAndAClickTakesOneOff) {
+    itemsfixture::ItemWorld world;
+    cItemData* sword = itemsfixture::ItemWorld::equipment("Sword", DBEquipSlotBH::ID_HAND_B, cItemData::SUBTYPE_WEAPON);
+    cItem* item = world.give(sword);
+    ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(item, &world.hero, -1, false, false, false, false));
+    cWindow_Equipment* eq = mSet->mWindow_Equipment;
+    ASSERT_NE(eq, nullptr);
+    mSet->requestWindow_Equipment();
+    eq->setPlayer(world.seat);
+    eq->sync();
+    auto* slot = dynamic_cast<cGUIButton_InvSlot*>(eq->getSlotButton(DBEquipSlotBH::ID_HAND_B));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->mLinkedItem, item);
+    auto* empty = dynamic_cast<cGUIButton_InvSlot*>(eq->getSlotButton(DBEquipSlotBH::ID_HAND_F));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->mLinkedItem, nullptr);
+    EXPECT_FALSE(eq->button_HandleClick(empty, nullptr));
+    EXPECT_TRUE(eq->button_HandleClick(slot, nullptr));
+    EXPECT_EQ(world.worn(DBEquipSlotBH::ID_HAND_B), nullptr);
+    EXPECT_FALSE(item->isEquipped());
+}

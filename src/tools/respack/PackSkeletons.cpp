@@ -158,6 +158,59 @@ void outlined(PixelCanvas& p, Color32 c) {
 
 // ---- The human body -------------------------------------------------------------------------------------
 
+// The attachments the item rows' worn skins name, each on a stand-in picture of its kind in white or grey,
+// so the row's tint shows. Weapons hang on either hand; the off hand wears shields.
+void attachEquipment(Rig& r, const std::string& d) {
+    struct Weapon {
+        const char* prefix;
+        const char* region;
+    };
+    const Weapon weapons[] = {
+        {"equipSword_", "equip_blade"},     {"equipGreatsword_", "equip_blade"}, {"equipAxe_", "equip_axe"},
+        {"equipGreatAxe_", "equip_axe"},    {"equipPolearm_", "equip_pole"},     {"equipBlunt_", "equip_club"},
+        {"equipGreatBlunt_", "equip_club"}, {"equipStaff_", "equip_pole"},       {"equipDagger_", "equip_blade"},
+        {"equipBow_", "equip_bow"},         {"equipCrossbow_", "equip_bow"},     {"equipFishing_", "equip_pole"},
+        {"equipMining_", "equip_axe"}};
+    for (const Weapon& w : weapons)
+        for (int i = 0; i < 30; ++i) {
+            const std::string name = fmt::format("{}{:03d}", w.prefix, i);
+            r.attach(d, "weapb", name, w.region, 0, -3 * P, -90);
+            r.attach(d, "weapf", name, w.region, 0, -3 * P, -90);
+        }
+    for (int i = 0; i < 30; ++i)
+        for (const char* prefix : {"equipShield_", "equipShieldHeavy_"})
+            r.attach(d, "weapf", fmt::format("{}{:03d}", prefix, i), "equip_shield", 0, -2 * P);
+    for (int i = 0; i < 30; ++i) {
+        for (const char* slot : {"maceChainB", "maceChainF"})
+            r.attach(d, slot, fmt::format("equipBluent_Chain_{:03d}", i), "equip_chain", 0, -5 * P);
+        for (const char* slot : {"maceBallB", "maceBallF"})
+            r.attach(d, slot, fmt::format("equipBlunt_Ball_{:03d}", i), "equip_ball", 0, -7 * P);
+    }
+    for (const char* slot : {"maceBallB", "maceBallF"})
+        r.attach(d, slot, "equipBlunt_Ball_Gold", "equip_ball", 0, -7 * P);
+    for (int i = 0; i < 25; ++i) {
+        for (const char* head : {"equipLightHead_", "equipHeavyHead_", "equipMagicHead_"})
+            r.attach(d, "hat", fmt::format("{}{:03d}", head, i), "equip_hat", 0, 4 * P);
+        for (const char* body : {"equipLight_Body_", "equipHeavy_Body_", "equipMagic_body_"})
+            r.attach(d, "equipTorso", fmt::format("{}{:03d}", body, i), "equip_body");
+        r.attach(d, "cape", fmt::format("equip_Cape_{:03d}", i), "equip_cape", 0, 5 * P);
+    }
+    r.attach(d, "wings", "equipWings_000", "equip_cape", 0, 5 * P);
+    r.attach(d, "waistRobe", "equipWaistRobe_000", "equip_robe");
+    // Leg attachments: "equipLight_Leg_legfu_003", "equipHeavy_Leg_legbl_010", "equipMagic_Legfu_004" ...
+    for (const char* slot : {"equip_LegBU", "equip_LegFU", "equip_LegBL", "equip_LegFL"}) {
+        const std::string side = {static_cast<char>(slot[9] == 'B' ? 'b' : 'f'), slot[10] == 'U' ? 'u' : 'l'};
+        const char* region = side[1] == 'u' ? "equip_legUpper" : "equip_legLower";
+        r.attach(d, slot, (side[1] == 'u' ? "de_Human_shorts_leg" : "de_Human_trou_leg") + side, region);
+        if (side[1] == 'u') r.attach(d, slot, "de_Human_trou_leg" + side, region);
+        for (int i = 0; i < 25; ++i) {
+            r.attach(d, slot, fmt::format("equipLight_Leg_leg{}_{:03d}", side, i), region);
+            r.attach(d, slot, fmt::format("equipHeavy_Leg_leg{}_{:03d}", side, i), region);
+            r.attach(d, slot, fmt::format("equipMagic_Leg{}_{:03d}", side, i), region);
+        }
+    }
+}
+
 // Faces left in its own pose (x scale 1), as every skeleton of the game does.
 RigFile humanRig() {
     Rig r("human");
@@ -172,19 +225,33 @@ RigFile humanRig() {
     r.bone("legFU", "hip", -1.2f * P, 0);
     r.bone("legFL", "legFU", 0, -3 * P);
     // Draw order, back to front; the nine dressing slots keep the names the human skin uses.
+    // The worn-equipment slots sit over the body part they dress; they start empty.
+    r.slot("cape", "torso", "");
+    r.slot("wings", "torso", "");
     r.slot("weapb", "armB", "");
+    r.slot("maceChainB", "armB", "");
+    r.slot("maceBallB", "armB", "");
     r.slot("armB", "armB", "de_Human_arm");
     r.slot("de_Human_legbu", "legBU", "de_Human_trou_legbu");
+    r.slot("equip_LegBU", "legBU", "");
     r.slot("de_Human_legbl", "legBL", "de_Human_trou_legbl");
+    r.slot("equip_LegBL", "legBL", "");
     r.slot("de_Human_hips", "hip", "de_Human_clothes_hips");
     r.slot("de_Human_body", "torso", "de_Human_shirt1");
+    r.slot("equipTorso", "torso", "");
+    r.slot("waistRobe", "hip", "");
     r.slot("head", "head", "de_Human_head");
     r.slot("eyes", "head", "de_Human_eyes");
     r.slot("hair", "head", "de_Human_hair1");
+    r.slot("hat", "head", "");
     r.slot("de_Human_legfu", "legFU", "de_Human_trou_legfu");
+    r.slot("equip_LegFU", "legFU", "");
     r.slot("de_Human_legfl", "legFL", "de_Human_trou_legfl");
+    r.slot("equip_LegFL", "legFL", "");
     r.slot("armF", "armF", "de_Human_arm");
     r.slot("weapf", "armF", "");
+    r.slot("maceChainF", "armF", "");
+    r.slot("maceBallF", "armF", "");
 
     const std::string d = "default";
     r.attach(d, "armB", "de_Human_arm", "human_arm");
@@ -203,6 +270,7 @@ RigFile humanRig() {
     r.attach(d, "hair", "de_Human_hair1", "human_hair", 0.5f * P, 4 * P);
     r.attach(d, "weapf", "weap_sword", "weap_sword", 0, -3 * P, -90);
     r.attach(d, "weapb", "weap_shield", "weap_shield", 0, -2 * P);
+    attachEquipment(r, d);
 
     auto walkLegs = [](ordered_json& a, float dur, float swing) {
         Rig::rotate(a, "legFU", {{0, swing}, {dur / 2, -swing}, {dur, swing}});
@@ -671,6 +739,38 @@ AtlasSpec skeletonAtlas() {
         p.fill(0, 7, 2, 2, {120, 80, 40, 255});
     });
     addRegion(a, "weap_shield", 5, 6, {0.5f, 0.5f}, [](PixelCanvas& p) { outlined(p, {150, 110, 60, 255}); });
+    // Worn equipment, pale so that a row's tint colours it.
+    const Color32 metal{235, 235, 240, 255};
+    const Color32 grip{150, 120, 90, 255};
+    addRegion(a, "equip_blade", 2, 9, {0.5f, 0.1f}, [=](PixelCanvas& p) {
+        fillAll(p, metal);
+        p.fill(0, 7, 2, 2, grip);
+    });
+    addRegion(a, "equip_axe", 4, 9, {0.25f, 0.1f}, [=](PixelCanvas& p) {
+        p.fill(0, 0, 1, 9, grip);
+        p.fill(1, 0, 3, 3, metal);
+    });
+    addRegion(a, "equip_pole", 1, 12, {0.5f, 0.1f}, [=](PixelCanvas& p) {
+        fillAll(p, grip);
+        p.fill(0, 0, 1, 2, metal);
+    });
+    addRegion(a, "equip_club", 3, 8, {0.5f, 0.1f}, [=](PixelCanvas& p) {
+        p.fill(1, 2, 1, 6, grip);
+        p.fill(0, 0, 3, 3, metal);
+    });
+    addRegion(a, "equip_bow", 3, 9, {0.5f, 0.5f}, [=](PixelCanvas& p) {
+        p.fill(0, 0, 1, 9, grip);
+        p.fill(2, 0, 1, 9, metal);
+    });
+    addRegion(a, "equip_shield", 5, 6, {0.5f, 0.5f}, [=](PixelCanvas& p) { outlined(p, metal); });
+    addRegion(a, "equip_chain", 1, 3, {0.5f, 0.0f}, [=](PixelCanvas& p) { fillAll(p, shade(metal, 0.7f)); });
+    addRegion(a, "equip_ball", 3, 3, {0.5f, 0.5f}, [=](PixelCanvas& p) { fillAll(p, metal); });
+    addRegion(a, "equip_hat", 8, 3, {0.5f, 0.0f}, [=](PixelCanvas& p) { outlined(p, metal); });
+    addRegion(a, "equip_body", 6, 6, {0.5f, 0.0f}, [=](PixelCanvas& p) { outlined(p, metal); });
+    addRegion(a, "equip_legUpper", 3, 4, {0.5f, 1.0f}, [=](PixelCanvas& p) { outlined(p, metal); });
+    addRegion(a, "equip_legLower", 3, 4, {0.5f, 1.0f}, [=](PixelCanvas& p) { outlined(p, metal); });
+    addRegion(a, "equip_cape", 6, 8, {0.5f, 0.0f}, [=](PixelCanvas& p) { outlined(p, metal); });
+    addRegion(a, "equip_robe", 6, 5, {0.5f, 1.0f}, [=](PixelCanvas& p) { outlined(p, metal); });
     addRegion(a, "creature_eye", 1, 1, {0.5f, 0.5f}, [](PixelCanvas& p) { fillAll(p, EYE); });
     addRegion(a, "creature_eye_dead", 3, 3, {0.5f, 0.5f}, [](PixelCanvas& p) {
         p.set(0, 0, EYE);

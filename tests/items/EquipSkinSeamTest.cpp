@@ -1,0 +1,101 @@
+// Wearing the game's item rows dresses the pack's human body: the equip rules put each row's worn skin
+// on the skeleton and the empty-slot skins take it off again.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../platform/LogCapture.h"
+#include "ItemsFixture.h"
+#include "content/DBElementBH.h"
+#include "content/DBItemBH.h"
+#include "content/DBItemBH_Load.h"
+#include "entities/cSpineHelper.h"
+#include "platform/App.h"
+#include "platform/Object.h"
+#include "platform/Resources.h"
+#include "platform/Skeleton.h"
+#include "platform/SkeletonAnimation.h"
+
+namespace {
+class EquipSkinSeam : public ::testing::Test {
+protected:
+    LogCapture log;
+    std::unique_ptr<itemsfixture::ItemWorld> world;
+    DBElementBH elements;
+    std::unique_ptr<DBItemBH> table;
+    std::unique_ptr<cSpineHelper> spine;
+    void SetUp() override {
+        pf::App::initHeadlessForTest();
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+        pf::SkeletonData::clearCache();
+        DBItem::resetAllForTest();
+        DBItemBH::resetAllForTest();
+        world = std::make_unique<itemsfixture::ItemWorld>();
+        elements.loadDatabase();
+        table = std::make_unique<DBItemBH>();
+        table->loadDatabase();
+        auto* skeleton =
+            pf::Object::create("hero")->addComponent<pf::SkeletonAnimation>(pf::SkeletonData::load("Skeletons/human"));
+        spine = std::make_unique<cSpineHelper>(skeleton, nullptr);
+        world->hero.mSpineHelper_Base = spine.get();
+    }
+    void TearDown() override {
+        world->hero.mSpineHelper_Base = nullptr;
+        spine.reset();
+        table.reset();
+        world.reset();
+        DBItem::resetAllForTest();
+        DBItemBH::resetAllForTest();
+        pf::App::shutdownForTest();
+        pf::SkeletonData::clearCache();
+    }
+    const pf::Slot* slot(const char* name) const {
+        return spine->mSkeleton->slotAt(spine->mSkeleton->findSlotIndex(name));
+    }
+    std::string shown(const char* name) const {
+        const pf::Slot* s = slot(name);
+        return s && s->attachment ? s->attachment->name : "";
+    }
+    bool equip(cItemData* d) {
+        return cGameChanger::equip_RequestEquipItem(world->give(d), &world->hero, -1, true, false, false, false);
+    }
+};
+
+pf::Color32 c32(const cColor& c) {
+    auto ch = [](float v) { return static_cast<uint8_t>(v * 255.0f + 0.5f); };
+    return {ch(c.mColor.r), ch(c.mColor.g), ch(c.mColor.b), ch(c.mColor.a)};
+}
+} // namespace
+
+TEST_F(EquipSkinSeam, WornRowsShowTheirAttachmentsInTheirTintsAndComeOffAgain) {
+    ASSERT_FALSE(spine->mSkeleton->data()->placeholder) << "the pack's human body";
+    struct Case {
+        cItemData* row;
+        const char* slotName;
+        const char* attachment;
+        const cColor* tint;
+    };
+    // Rows below level 8, which carry no lock.
+    const cColor snakeskin = itemrows::c255(182, 227, 166);
+    const Case cases[] = {
+        {DBItemBH::rWood_Sword, "weapb", "equipSword_000", &itemrows::WoodTint},
+        {DBItemBH::rWood_Plank, "weapf", "equipShield_000", nullptr},
+        {DBItemBH::rSnakeskin_Cap, "hat", "equipLightHead_001", &snakeskin},
+        {DBItemBH::rSnakeskin_Jacket, "equipTorso", "equipLight_Body_001", &snakeskin},
+        {DBItemBH::rSnakeskin_Leggings, "equip_LegFL", "de_Human_trou_legfl", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row->mSpriteName);
+        ASSERT_TRUE(equip(c.row));
+        EXPECT_EQ(shown(c.slotName), c.attachment);
+        if (c.tint) EXPECT_EQ(slot(c.slotName)->color, c32(*c.tint));
+    }
+    // Taking the sword off shows the empty main hand again.
+    ASSERT_TRUE(cGameChanger::equip_RequestUnequipItem(world->worn(DBEquipSlotBH::ID_HAND_B), &world->hero, false));
+    EXPECT_EQ(shown("weapb"), "");
+    // A two-handed sword takes the shield off the front hand.
+    ASSERT_TRUE(equip(DBItemBH::rWood_HeavySword));
+    EXPECT_EQ(world->worn(DBEquipSlotBH::ID_HAND_F)->mItemData, DBItemBH::rWood_HeavySword);
+    EXPECT_EQ(shown("weapf"), "equipGreatsword_000");
+}

@@ -1,0 +1,303 @@
+// The game's item rows of every base type: ids in their fixed order, the builders' price, attack,
+// defence and lock formulas, worn skins, and a consumable used from the inventory through the real rules.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../platform/LogCapture.h"
+#include "ItemsFixture.h"
+#include "combat/cElementData.h"
+#include "content/DBElementBH.h"
+#include "content/DBItemBH.h"
+#include "entities/cSpineHelper_ManualSkin.h"
+#include "menus/cWindow_Inventory_Player.h"
+#include "story/cLock.h"
+
+namespace {
+struct ItemRows : ::testing::Test {
+    LogCapture log;
+    std::unique_ptr<itemsfixture::ItemWorld> world;
+    DBElementBH elements;
+    std::unique_ptr<DBItemBH> table;
+    void SetUp() override {
+        DBItem::resetAllForTest();
+        DBItemBH::resetAllForTest();
+        world = std::make_unique<itemsfixture::ItemWorld>();
+        elements.loadDatabase();
+        table = std::make_unique<DBItemBH>();
+        table->loadDatabase();
+    }
+    void TearDown() override {
+        table.reset();
+        world.reset();
+        DBItem::resetAllForTest();
+        DBItemBH::resetAllForTest();
+    }
+    static float firstBuff(const cItemData* d, int type) {
+        for (int i = 0; i < d->mBuffTotal; i++)
+            if (d->mBuff[static_cast<size_t>(i)].mType == type) return d->mBuff[static_cast<size_t>(i)].mAmount;
+        return -1.0f;
+    }
+};
+} // namespace
+
+TEST_F(ItemRows, EveryFamilyTakesItsIdsInCreationOrder) {
+    EXPECT_EQ(DBItem::mTotal, 1236);
+    struct Pin {
+        cItemData* row;
+        int id;
+        int baseType;
+    };
+    using I = DBItemBH;
+    for (const Pin& p : {Pin{I::rGold, 0, 1},
+                         Pin{I::rPlateOfTheVellmoorGods, 116, 1},
+                         Pin{I::rFishingRod_Basic, 117, 2},
+                         Pin{I::rFishingBait_Bread, 122, 2},
+                         Pin{I::rFish_Dirty, 126, 1},
+                         Pin{I::rFrogKing, 150, 1},
+                         Pin{I::rJewelers_CrystalShard_S, 151, 1},
+                         Pin{I::rJewelers_PowerGem_ElemAttack_Dark, 160, 9},
+                         Pin{I::rCreature_SnareTrap_S, 191, 6},
+                         Pin{I::rMagicWeaving_Linen_S, 204, 1},
+                         Pin{I::rPickaxe, 216, 2},
+                         Pin{I::rSmithing_Ore_Iron_S, 219, 1},
+                         Pin{I::rSmithing_Charcoal_Legendary, 266, 1},
+                         Pin{I::rLegTrap_S, 267, 6},
+                         Pin{I::rSummonTrap_L, 287, 6},
+                         Pin{I::rWood_Sword, 288, 2},
+                         Pin{I::rVellmoorSoulCutter, 316, 2},
+                         Pin{I::rWood_HeavySword, 317, 2},
+                         Pin{I::rGreatVellmoorGlaive, 432, 2},
+                         Pin{I::rMightyVellmoorCrusher, 490, 2},
+                         Pin{I::rWood_GlowingStick, 491, 2},
+                         Pin{I::rWood_Shiv, 520, 2},
+                         Pin{I::rCrudeWood_ShortBow, 549, 2},
+                         Pin{I::rVellmoorWrecker, 606, 2},
+                         Pin{I::rWoodenArrow, 607, 3},
+                         Pin{I::rCrossbowBolt_Dragon, 636, 3},
+                         Pin{I::rProjectile_Gloop_Green, 637, 3},
+                         Pin{I::rArrowTrap, 647, 3},
+                         Pin{I::rWood_Plank, 648, 2},
+                         Pin{I::rProtectorOfVellmoor, 676, 2},
+                         Pin{I::rVellmoorsLastStand, 705, 2},
+                         Pin{I::rCloth_Bandana, 706, 2},
+                         Pin{I::rCloth_Vest, 727, 2},
+                         Pin{I::rCloth_Shorts, 790, 2},
+                         Pin{I::rVellmoorCrystalHighBoots, 831, 2},
+                         Pin{I::rWood_helm, 832, 2},
+                         Pin{I::rVellmoorRuler_Cuirass, 873, 2},
+                         Pin{I::rVellmoorRuler_PlateGreaves, 936, 2},
+                         Pin{I::rCotton_Hat, 958, 2},
+                         Pin{I::rVellmoorWarlock_GemBoots, 1083, 2},
+                         Pin{I::rWrigglingSpiderLeg, 1084, 2},
+                         Pin{I::rEverburningVellmoor, 1103, 2},
+                         Pin{I::rCloth_Wrap, 1104, 2},
+                         Pin{I::rCloth_Belt, 1124, 2},
+                         Pin{I::rLeather_Necklace, 1144, 2},
+                         Pin{I::rBrittle_Ring, 1168, 2},
+                         Pin{I::rRingOfTheFirstVellmoor, 1217, 2},
+                         Pin{I::rLeisure_Book, 1218, 2},
+                         Pin{I::rStoryOfOurVellmoor, 1235, 2}}) {
+        ASSERT_NE(p.row, nullptr) << p.id;
+        EXPECT_EQ(p.row->mIndexInDatabase, p.id);
+        EXPECT_EQ(p.row->mBaseType, p.baseType) << p.id;
+        EXPECT_EQ(DBItem::getSafe(p.id), p.row);
+    }
+    // Creature and trap projectiles stay out of the collecting journal; their neighbours are in it.
+    for (auto [row, inJournal] :
+         {std::pair{I::rCrossbowBolt_Dragon, true}, std::pair{I::rProjectile_Gloop_Green, false},
+          std::pair{I::rArrowTrap, false}, std::pair{I::rWood_Plank, true}})
+        EXPECT_EQ(row->mIncludeInItemCollectingJournal, inJournal) << row->mSpriteName;
+    EXPECT_EQ(DBItem::mItemArray_ItemCollecting_Journal_TotalCount, 1236 - 11);
+    EXPECT_EQ(I::rGreatVellmoorGlaive->mSpriteName, "dI_GreatHalberdOfVellmoor");
+    EXPECT_EQ(I::rJewelers_PowerGem_SkillExpGain->mSpriteName, "rPowerGem_SkinExpGain");
+    EXPECT_EQ(I::rJewelers_PowerGem_Health->mSpriteName, "rPowerGem_Health");
+    EXPECT_EQ(I::rBeastLure_Ring->mSpriteName, "dI_dI_BeastLure_Ring");
+}
+
+TEST_F(ItemRows, BuildersDeriveLevelsIntoPricesAttacksDefencesAndLocks) {
+    using I = DBItemBH;
+    constexpr int ATT = cBuff::TYPE_ELEMENTAL_MOD_ATTACK;
+    constexpr int DEF = cBuff::TYPE_ELEMENTAL_MOD_DEFENCE;
+    struct Case {
+        cItemData* row;
+        int price;
+        int buffType;
+        float amount;
+        int lockLevel; // 0: no lock
+    };
+    const Case cases[] = {
+        // One-handed sword at speed 1: level x 11.342 x 1.2 x 1.1 x 0.71.
+        {I::rWood_Sword, 825, ATT, 3 * 11.342f * 1.2f * 1.1f * 0.71f, 0},
+        // Two-handed at speed 1.8: factor 2 and multiplier 0.51.
+        {I::rWood_HeavySword, 825, ATT, 3 * 11.342f * 1.8f * 1.2f * 2.0f * 0.51f, 0},
+        // Ranged bows take no melee factor.
+        {I::rCrudeWood_ShortBow, 825, ATT, 3 * 11.342f * 1.1f * 0.43f, 0},
+        {I::rIron_ArmingSword, 8 * 275, ATT, 8 * 11.342f * 1.2f * 1.1f * 0.71f, 4},
+        {I::rVellmoorSoulCutter, 41250, ATT, 150 * 11.342f * 1.2f * 1.1f * 0.71f, 90},
+        {I::rWood_Plank, 825, DEF, 3.27f * 1.2f, 0},
+        {I::rWood_KiteShield, 825, DEF, 3.27f * 2.3f, 0},
+        {I::rSnakeSkin_StudShield, 8 * 275, DEF, (3 + 64 * 0.03f) * 1.2f, 3},
+        {I::rProtectorOfVellmoor, 41250, DEF, 678.0f * 1.2f, 60},
+        {I::rCloth_Bandana, 550, DEF, 3.12f * 1.5f * 0.9f, 0},
+        {I::rCloth_Vest, 550, DEF, 3.12f * 3.0f * 0.9f, 0},
+        {I::rCloth_Shorts, 550, DEF, 3.12f * 2.0f * 0.9f, 0},
+        {I::rVellmoorCrystalHighBoots, 38500, DEF, 591.0f * 1.1f * 0.9f, 56},
+        {I::rWoodenArrow, 12, ATT, 10.0f, 0},
+        {I::rCrossbowBolt_Dragon, 450, ATT, 6250.0f, 0},
+        {I::rPickaxe, 1000, ATT, 3 * 11.342f * 1.8f * 1.2f * 2.0f * 0.04f, 0},
+        {I::rWood_helm, 550, DEF, 3.12f * 1.5f * 3.0f, 0},
+        {I::rWoodPlated_Bracers, 550, DEF, 3.12f * 1.1f * 3.0f, 0},
+        {I::rVellmoorRuler_Cuirass, 38500, DEF, 591.0f * 3.0f * 3.0f, 56},
+        {I::rCotton_Hat, 550, DEF, 3.12f * 1.5f * 1.3f, 0},
+        {I::rVellmoorWarlock_Crown, 38500, DEF, 591.0f * 1.5f * 1.3f, 56},
+        // Capes add their place in the run to the defence: the first adds 1.
+        {I::rCloth_Wrap, 825, DEF, 1 + 3.27f * 0.6f, 0},
+        {I::rSnakeLined_Cape, 1100, DEF, 2 + 3.48f * 0.6f, 0},
+        // A belt's slot factor comes before its accessory factor; no accessory carries a lock.
+        {I::rCloth_Belt, 825, DEF, 1 + 3.27f * 0.7f * 0.4f, 0},
+        {I::rRingOfTheFirstVellmoor, 41250, DEF, 50 + 678.0f * 0.06f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row->mSpriteName);
+        EXPECT_EQ(c.row->mShopPrice, c.price);
+        EXPECT_NEAR(firstBuff(c.row, c.buffType), c.amount, c.amount * 1e-4f);
+        if (c.lockLevel == 0) {
+            EXPECT_EQ(c.row->mEquipment_Lock, nullptr);
+        } else {
+            ASSERT_NE(c.row->mEquipment_Lock, nullptr);
+            EXPECT_EQ(c.row->mEquipment_Lock->mRequirementInt1, c.lockLevel);
+        }
+    }
+    // A weapon's lock pairs its skill with its leading attribute: level 8 needs skill 4 and strength 5.
+    ASSERT_NE(I::rIron_ArmingSword->mEquipment_Lock->mChildLock, nullptr);
+    EXPECT_EQ(I::rIron_ArmingSword->mEquipment_Lock->mChildLock->mRequirementInt1, 5);
+    EXPECT_EQ(I::rIron_ArmingSword->mEquipment_Lock->mChildLock->mRequirementInt2, cLock::ATTRIBUTE_STR);
+    // Dark arrows carry the light element, and no-element rows hit physically.
+    EXPECT_EQ(I::rDarkArrow->mElementData, DBElementBH::rLight);
+    EXPECT_EQ(I::rDarkArrow->mBuff[0].mCustomInt1, DBElementBH::rLight->mIndexInDatabase);
+    EXPECT_EQ(I::rWoodenArrow->mBuff[0].mCustomInt1, DBElementBH::rPhysical->mIndexInDatabase);
+    // Trinkets and books carry exactly their own buffs; the others append theirs after the defence.
+    for (auto [row, count] :
+         {std::pair{I::rWarriorsHeart, 2}, std::pair{I::rEverburningVellmoor, 4}, std::pair{I::rCloakOfTheDamned, 3},
+          std::pair{I::rCloth_Wrap, 1}, std::pair{I::rLeather_Necklace, 1}, std::pair{I::rStoryOfOurVellmoor, 2}})
+        EXPECT_EQ(row->mBuffTotal, count) << row->mSpriteName;
+    EXPECT_EQ(I::rCloakOfTheDamned->mBuff[0].mType, DEF);
+    EXPECT_FALSE(I::rWarriorsHeart->mColorGlow.has_value());
+    // The books alone bind to the soul, in creation order, and open their text when used worn.
+    EXPECT_EQ(DBItem::mSoulBound_ArrayForPlayers_TotalCount, 18);
+    EXPECT_EQ(I::rLeisure_Book->mSoulBound_IndexInArray, 0);
+    EXPECT_EQ(I::rStoryOfOurVellmoor->mSoulBound_IndexInArray, 17);
+    EXPECT_NE(I::rSpellTalk->mEquipmentOnly_SecondaryFunction, nullptr);
+    // Bait is equipment that stacks and defends nothing.
+    EXPECT_TRUE(I::rFishingBait_Worm->mDoesStack);
+    EXPECT_EQ(I::rFishingBait_Worm->mBuffTotal, 0);
+    EXPECT_EQ(I::rFishingBait_Worm->mEquipmentSlot, DBEquipSlotBH::EQUIP_SLOT_FISHING_BAIT->mIndexInDatabase);
+}
+
+TEST_F(ItemRows, SetsGlowsAndDropGroupsFollowTheTierLadder) {
+    using I = DBItemBH;
+    const cColor yellow(true, 254, 245, 101, 255), aqua(true, 96, 246, 230, 255), red(true, 255, 55, 55, 255);
+    // The three dragon rows of a family share one set and glow in the set's order.
+    for (auto [row, want] : {std::pair{I::rDragon_Scimitar, yellow}, std::pair{I::rDragon_Estoc, aqua},
+                             std::pair{I::rDragon_Baselard, red}, std::pair{I::rDragon_ToothBuckler, yellow}}) {
+        SCOPED_TRACE(row->mSpriteName);
+        ASSERT_TRUE(row->mColorGlow.has_value());
+        EXPECT_EQ(*row->mColorGlow, want);
+        EXPECT_EQ(row->mEquipSet, I::rDragon_Scimitar->mEquipSet);
+    }
+    EXPECT_EQ(*I::rSoulBaselard->mColorGlow, aqua);
+    EXPECT_EQ(I::rSoulBaselard->mEquipSet, nullptr);
+    EXPECT_FALSE(I::rFallenBaselard->mColorGlow.has_value());
+    const auto& groups = DBItemBH::mRandomSpecialItemDrop_ItemDataGroups;
+    const auto& swords = *groups[DBItemBH::SPECIALITEMGROUP_SWORDS];
+    EXPECT_EQ(swords.mTotal, 22);
+    EXPECT_EQ(swords.mItemData[0], I::rWood_Sword);
+    for (int i = 1; i < swords.mTotal; i++)
+        EXPECT_LE(
+            swords.mItemData[static_cast<size_t>(i - 1)]->mDatabase_EquipmentLevel_NOTUSEDFORGAME_JUSTDATABASECALC,
+            swords.mItemData[static_cast<size_t>(i)]->mDatabase_EquipmentLevel_NOTUSEDFORGAME_JUSTDATABASECALC);
+    const auto& baneic = *groups[DBItemBH::SPECIALITEMGROUP_BANEIC];
+    EXPECT_EQ(baneic.mItemData[0], I::rBaneicsWedge);
+    EXPECT_EQ(groups[DBItemBH::SPECIALITEMGROUP_ARMOUR_LIGHT_HAT]->mTotal, 15);
+}
+
+TEST_F(ItemRows, WornSkinsNameTheirSlotsAndTheOffHandCopyMovesThem) {
+    using I = DBItemBH;
+    const cSpineHelper_ManualSkin* main = I::rIron_Flail->mSpineManualSkin;
+    const cSpineHelper_ManualSkin* off = I::rIron_Flail->mSpineManualSkin_OFFHAND;
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(off, nullptr);
+    ASSERT_EQ(main->mData.size(), 3u);
+    ASSERT_EQ(off->mData.size(), 3u);
+    const std::tuple<cSpineHelper_ManualSkin_EfficientSlot*, cSpineHelper_ManualSkin_EfficientSlot*, const char*>
+        want[] = {{&I::mPlayerSlotWeapB, &I::mPlayerSlotWeapF, "equipBlunt_004"},
+                  {&I::mPlayerSlotWeapMaceChainB, &I::mPlayerSlotWeapMaceChainF, "equipBluent_Chain_004"},
+                  {&I::mPlayerSlotWeapMaceBallB, &I::mPlayerSlotWeapMaceBallF, "equipBlunt_Ball_004"}};
+    for (size_t i = 0; i < 3; i++) {
+        EXPECT_EQ(main->mData[i]->mEfficientSlot, std::get<0>(want[i]));
+        EXPECT_EQ(off->mData[i]->mEfficientSlot, std::get<1>(want[i]));
+        EXPECT_EQ(main->mData[i]->mAttachmentName, std::get<2>(want[i]));
+        EXPECT_EQ(off->mData[i]->mAttachmentName, std::get<2>(want[i]));
+    }
+    EXPECT_EQ(table->skinWeap_Offhand(nullptr), nullptr);
+    // Only the cloth and first snakeskin heads leave the hair shown.
+    EXPECT_TRUE(I::rCloth_Bandana->mSpineManualSkin->mSPECIAL_SHOW_HAIR_FROM_PLAYER);
+    EXPECT_FALSE(I::rCloth_Bandana->mSpineManualSkin->mSPECIAL_REMOVE_HAIR_FROM_PLAYER);
+    EXPECT_TRUE(I::rSnakeskin_Cap->mSpineManualSkin->mSPECIAL_REMOVE_HAIR_FROM_PLAYER);
+    // Legs always fill six slots, hips first, back leg before front.
+    const cSpineHelper_ManualSkin* legs = I::rCloth_Shorts->mSpineManualSkin;
+    ASSERT_EQ(legs->mData.size(), 6u);
+    EXPECT_EQ(legs->mData[0]->mAttachmentName, "de_Human_clothes_hips");
+    EXPECT_EQ(legs->mData[1]->mAttachmentName, "de_Human_shorts_legbu");
+    EXPECT_EQ(legs->mData[2]->mAttachmentName, "de_Human_shorts_legfu");
+    // Arms, gloves and boots are worn without a skin; shields use one skin for either hand.
+    EXPECT_EQ(I::rCloth_Sandals->mSpineManualSkin, nullptr);
+    EXPECT_EQ(I::rWood_Plank->mSpineManualSkin, I::rWood_Plank->mSpineManualSkin_OFFHAND);
+    // The empty skins exist for six slots only.
+    int emptySkins = 0;
+    for (auto* s : DBItem::mSpineManualSkin_EmptyEquip)
+        emptySkins += s != nullptr;
+    EXPECT_EQ(emptySkins, 6);
+    EXPECT_NE(DBItem::mSpineManualSkin_EmptyEquip[static_cast<size_t>(DBEquipSlotBH::ID_HAND_B)], nullptr);
+}
+
+TEST_F(ItemRows, ConsumablesCarryTheirChainsListsAndSounds) {
+    using I = DBItemBH;
+    // Rows without an on-use action cannot be used; the others have one.
+    for (cItemData* none : {I::rRawMeat_Legendary, I::rSalt, I::rSeasoning_M, I::rLegendaryMushroom})
+        EXPECT_EQ(none->mOnUseAction, nullptr) << none->mSpriteName;
+    for (cItemData* some : {I::rApple, I::rHealth_S, I::rBandage_S, I::rScroll_Exp, I::rDragonWing,
+                            I::rCooking_Fish_MasterBake, I::rCreature_MorphStone_S})
+        EXPECT_NE(some->mOnUseAction, nullptr) << some->mSpriteName;
+    EXPECT_TRUE(I::rLegendaryMushroom->mCraftData_CanBeNull->INIT_SPECIAL_HasDataBeenManipulatedByMonster);
+    ASSERT_EQ(I::rWater->mCraftData_CanBeNull->mRelevantCraftSkill.size(), 1u);
+    EXPECT_TRUE(I::rAppleJuice->mCraftData_CanBeNull->mRelevantCraftSkill.empty());
+    EXPECT_EQ(DBItem::mItemArray_RecoveryItems_Food.size(), 10u);
+    EXPECT_EQ(DBItem::mItemArray_RecoveryItems_Food_Extra.size(), 25u);
+    EXPECT_EQ(DBItem::mItemArray_RecoveryItems_Potions.size(), 12u);
+    EXPECT_EQ(DBItem::mItemArray_RecoveryItems_Food_Extra[5], I::rCooking_MeatSalad);
+    // The portal stone is silent when used but still sounds when dropped; bandages take the generic sounds.
+    EXPECT_EQ(I::rSpawnPortalStone->mAudioCollection->mUse, nullptr);
+    EXPECT_EQ(I::rBandage_S->mAudioCollection, DBItem::mDefaultAudioCollection);
+    EXPECT_NE(I::rApple->mAudioCollection, I::rHealth_S->mAudioCollection);
+    EXPECT_EQ(I::rHealth_S->getName(3), "x3 " + I::rHealth_S->getName());
+}
+
+TEST_F(ItemRows, AHealthPotionClickedInTheInventoryHealsAndIsUsedUp) {
+    cEntity& hero = world->hero;
+    cItem* potions = world->give(DBItemBH::rHealth_S, 3);
+    hero.mStatTHP = 2000.0f;
+    hero.mStatHP_ = 100.0f;
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(static_cast<cWindow_Inventory_Player*>(nullptr),
+                                                                     potions, world->seat, false);
+    // 24 % of the total first (480), then 450 on top.
+    EXPECT_NEAR(hero.mStatHP_, 100.0f + 480.0f + 450.0f, 0.5f);
+    EXPECT_EQ(potions->mQuantity, 2);
+    // The cooldown holds the second click back.
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(static_cast<cWindow_Inventory_Player*>(nullptr),
+                                                                     potions, world->seat, false);
+    EXPECT_EQ(potions->mQuantity, 2);
+}
