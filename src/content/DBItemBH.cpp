@@ -73,6 +73,7 @@ void DBItemBH::fillSpriteBankFromAtlas() {
 void DBItemBH::loadDatabase() {
     setArraySize(TABLE_CAPACITY);
     if (mTotal > 0) return;
+    specialItemGroups_Reset();
     fillSpriteBankFromAtlas();
     constexpr int BUFF = cItemData::BASETYPE_CRAFTBUFF;
     constexpr int FOOD = cItemData::BASETYPE_CONSUMABLE;

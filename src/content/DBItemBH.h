@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "items/DBItem.h"
+#include "items/trade/cRandomSpecialItemDrop.h"
 #include "platform/Component.h"
 
 // The game's item table. A scene component: the first one created registers itself and survives
@@ -149,5 +151,57 @@ public:
     void fillSpriteBankFromAtlas();
     static bool calcDoesStackBasedOnItemBaseType(int baseTypeIn) {
         return DBItem::calcDoesStackBasedOnItemBaseType(baseTypeIn);
+    }
+
+    // ---- Special-drop groups: the equipment kinds special drops are made of, one group per family, each
+    // filled in rising equipment level as the kinds are registered. Groups 0 to 34 are chosen by
+    // creature row, 35 to 38 belong to the boss families.
+    static constexpr int SPECIALITEMGROUP_NONE = -1;
+    static constexpr int SPECIALITEMGROUP_SWORDS = 0;
+    static constexpr int SPECIALITEMGROUP_SWORDS_2H = 1;
+    static constexpr int SPECIALITEMGROUP_AXES = 2;
+    static constexpr int SPECIALITEMGROUP_AXES_2H = 3;
+    static constexpr int SPECIALITEMGROUP_POLEARMS = 4;
+    static constexpr int SPECIALITEMGROUP_BLUNTS = 5;
+    static constexpr int SPECIALITEMGROUP_BLUNTS_2H = 6;
+    static constexpr int SPECIALITEMGROUP_STAVES = 7;
+    static constexpr int SPECIALITEMGROUP_DAGGERS = 8;
+    static constexpr int SPECIALITEMGROUP_BOWS = 9;
+    static constexpr int SPECIALITEMGROUP_CROSSBOWS = 10;
+    static constexpr int SPECIALITEMGROUP_SHIELDS = 11;
+    static constexpr int SPECIALITEMGROUP_SHIELDS_HEAVY = 12;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_LIGHT_HAT = 13;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_LIGHT_TORSO = 14;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_LIGHT_ARMS = 15;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_LIGHT_GLOVES = 16;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_LIGHT_LEGS = 17;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_LIGHT_BOOTS = 18;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_HEAVY_HAT = 19;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_HEAVY_TORSO = 20;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_HEAVY_ARMS = 21;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_HEAVY_GLOVES = 22;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_HEAVY_LEGS = 23;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_HEAVY_BOOTS = 24;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_MAGIC_HAT = 25;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_MAGIC_TORSO = 26;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_MAGIC_ARMS = 27;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_MAGIC_GLOVES = 28;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_MAGIC_LEGS = 29;
+    static constexpr int SPECIALITEMGROUP_ARMOUR_MAGIC_BOOTS = 30;
+    static constexpr int SPECIALITEMGROUP_CAPES = 31;
+    static constexpr int SPECIALITEMGROUP_BELTS = 32;
+    static constexpr int SPECIALITEMGROUP_NECKLACES = 33;
+    static constexpr int SPECIALITEMGROUP_RINGS = 34;
+    static constexpr int SPECIALITEMGROUP_BANEIC = 35;
+    static constexpr int SPECIALITEMGROUP_ANCIENT_SPIRIT = 36;
+    static constexpr int SPECIALITEMGROUP_DRAGON = 37;
+    static constexpr int SPECIALITEMGROUP_VALCHIST = 38;
+    static constexpr int SPECIALITEMGROUP_MAX = 39;
+    static constexpr int SPECIALITEMGROUP_MAX_RANDOM = 35;
+    inline static std::array<cRandomSpecialItemDrop_ItemDataGroup, SPECIALITEMGROUP_MAX>
+        mRandomSpecialItemDrop_ItemDataGroups{};
+    // Empties every group (a new run of the loading stages, tests).
+    static void specialItemGroups_Reset() {
+        for (auto& g : mRandomSpecialItemDrop_ItemDataGroups) g = cRandomSpecialItemDrop_ItemDataGroup(10);
     }
 };

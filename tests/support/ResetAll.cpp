@@ -9,6 +9,7 @@
 #include "combat/DBProjectile.h"
 #include "combat/DBStatus.h"
 #include "combat/cBuff.h"
+#include "content/DBItemBH.h"
 #include "content/DBMountBH.h"
 #include "content/DBSkillBH.h"
 #include "core/cASyncManager.h"
@@ -35,6 +36,7 @@
 #include "items/crafting/DBRecipe.h"
 #include "items/trade/DBShop.h"
 #include "items/trade/DBTreasure.h"
+#include "ui/hud/cWindow_BossHP.h"
 #include "items/crafting/cRecipeActivity.h"
 #include "minigames/cards/DBCard.h"
 #include "minigames/fishing/DBFishingArea.h"
@@ -137,7 +139,9 @@ void resetAll() {
     // Items: the running crafts.
     cRecipeActivity::resetAllForTest();
     cGameChangerBH::resetForNewGame();
-
+    // The special-drop groups and the boss the bar shows.
+    DBItemBH::specialItemGroups_Reset();
+    cWindow_BossHP::mCurrentlySyncedBossEntity = nullptr;
 }
 
 } // namespace testsupport
