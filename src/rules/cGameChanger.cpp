@@ -238,7 +238,6 @@ bool cGameChanger::hotbar_RequestProcess(cEntity*, int) {
     return false;
 }
 
-void cGameChanger::treasure_ProcessTreasure(cEntity*, cTreasureData*, cMapObject*) {}
 void cGameChanger::reward_Give__DontCallOutisdeAllPlayers(cPlayerData*, cReward*, bool, bool) {}
 
 void cGameChanger::audio_PlayFootstep(cEntity*, float, cAudioClipGroup*) {}

@@ -225,7 +225,10 @@ public:
                                           bool notifyMapPresenterNow, bool placeAsTrap, cEntity* trapSourceIn,
                                           const cMapPosition* targetIn, cEntity* homeToEntityIn);
     static void itemMap_RemoveItem(cItem* itemIn);
-    static void treasure_ProcessTreasure(cEntity* e, cTreasureData* treasureIn, cMapObject* mo);
+    // A chest map object's interaction: its first flag integer names the chest record.
+    static bool treasure_RequestClaimFromMapObject(cEntity* eIn, cMapObject* moIn);
+    // True when a single reward was given; an inventory chest opens in the player's other-inventory window.
+    static bool treasure_ProcessTreasure(cEntity* eIn, cTreasureData* tIn, cMapObject* moIn);
     static void reward_Give__DontCallOutisdeAllPlayers(cPlayerData* p, cReward* r, bool showMessage, bool autoSyncGUI);
     static void recipe_Unlock_FromAction(int recipeIndexIn);
 
