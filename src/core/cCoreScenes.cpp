@@ -35,6 +35,7 @@
 #include "ui/hud/cWindow_Corners_Blood.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/hud/cWindow_BossHP.h"
+#include "ui/hud/cWindow_Minimap.h"
 #include "ui/hud/cWindow_PlayerStats.h"
 #include "ui/messages/cWindow_QuickMessage.h"
 #include "world/cWorldTemplates.h"
@@ -124,6 +125,7 @@ void cCoreScenes::buildGame() {
     cWindow_KeyboardRemap_Window::createInScene();
     cWindow_GamepadRemap_Window::createInScene();
     cWindow_Options::createInScene();
+    cWindow_Minimap::createInScene();
     cWindow_BossHP::createInScene();
     cWindow_Corners_Blood::createInScene();
     cWindow_QuickMessage::createInScene();

@@ -37,6 +37,7 @@
 #include "items/trade/DBShop.h"
 #include "items/trade/DBTreasure.h"
 #include "ui/hud/cWindow_BossHP.h"
+#include "ui/hud/cWindow_Minimap.h"
 #include "items/crafting/cRecipeActivity.h"
 #include "minigames/cards/DBCard.h"
 #include "minigames/fishing/DBFishingArea.h"
@@ -142,6 +143,8 @@ void resetAll() {
     // The special-drop groups and the boss the bar shows.
     DBItemBH::specialItemGroups_Reset();
     cWindow_BossHP::mCurrentlySyncedBossEntity = nullptr;
+    cWindow_Minimap::resetAllForTest();
+    DBPOI::mCurrentlyInsideRegion = nullptr;
 }
 
 } // namespace testsupport
