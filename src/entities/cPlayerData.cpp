@@ -18,10 +18,13 @@
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
+#include "minigames/cards/cCardInventory_Player.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 
-cPlayerData::cPlayerData(cEntity* e) : mInventoryBank(std::make_unique<cInventory>(nullptr, true, 10)) {
+cPlayerData::cPlayerData(cEntity* e)
+    : mInventoryBank(std::make_unique<cInventory>(nullptr, true, 10)),
+      mCardInventory(std::make_unique<cCardInventory_Player>(this)) {
     mLinkedEntity = e;
     syncToTables();
     attribute_ResetToEmpty_ForLoading();

@@ -32,6 +32,8 @@ class cSoulBindData;
 class cStatus;
 class cStatusData;
 class cTreasureData;
+class cCardData;
+class cCardInventory_GenericLevelGroup;
 class cWindow;
 class cWindow_Crafting;
 class cWindow_Equipment;
@@ -287,7 +289,13 @@ public:
     static void fastTravel_Setup(cPlayer* p);
     static void fastTravel_DoubleCheckIfWantToGoToPOI_Fulfil(cPlayer* p, int placeIndexIn);
     static void fastTravel_DoubleCheckIfWantToGoToPOI(cPlayer* p, int placeIndexIn);
+    // Tops a small collection up to 13 cards of the first generic group; nothing from 13 owned copies on.
     static void cardGame_GiveStarterCards(cEntity* e);
+    // A base card of the group, or a framed one at a 0.34 chance per visit, scanned once from a random card;
+    // else a random card of the group. None for an empty group.
+    static cCardData* cardGame_GiveStarterCards_GetARandomLowLevelCard(const cCardInventory_GenericLevelGroup* c);
+    // Opens e's bank in its player's other-inventory window.
+    static void bank_Request(cEntity* e);
     static void status_Add_AllPlayers(cStatusData* s, float timeAndStrengthMultIn, bool updateWindowsIn,
                                       bool doLevelTestAgainstSource, bool doNothingIfAlreadyPresent);
     static void status_Remove(cEntity* e, cStatusData* s, bool updateWindowsIn);

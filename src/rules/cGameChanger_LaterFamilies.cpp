@@ -102,12 +102,9 @@ void cGameChanger::cutscene_LoadFulfil() {
 void cGameChanger::cutscene_CloseFulfil() {
     notBuilt("cutscene_CloseFulfil");
 }
-// LATER(items): enchanting and the starter cards.
+// LATER(items): enchanting.
 void cGameChanger::enchant_RequestFinallyPerform(cPlayer*) {
     notBuilt("enchant_RequestFinallyPerform");
-}
-void cGameChanger::cardGame_GiveStarterCards(cEntity* e) {
-    notBuilt("cardGame_GiveStarterCards", e);
 }
 // LATER(menus): the appearance window's character panel takes the name.
 void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::string&) {

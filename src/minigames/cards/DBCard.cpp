@@ -20,4 +20,5 @@ cCardData* DBCard::getSafe(int indexIn) {
 void DBCard::resetAllForTest() {
     mData.clear();
     mTotal = 0;
+    mCardInventory_GenericLevelGroups_NoShinies.clear();
 }
