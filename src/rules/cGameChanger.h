@@ -318,6 +318,9 @@ public:
     static void craft_CancelCrafting(cWindow_Crafting* w);
     static void craft_CollectItemsAndReset(cWindow_Crafting* w);
     static void journal_Crafting_NotifyCreated(cEntity* e, cRecipeData* r, int64_t quantityIn);
+    // A creature death for the hunting journal; kills stop counting at 10,000.
+    static void journal_EntityHunting_NotifyKilled(cEntity* e);
+    static void journal_EntityHunting_NotifyCaptured(cEntity* e);
     // Each skill-experience gift as asked (skill_GiveExp), before its checks, for the game layer's instance.
     virtual void notify_SkillGiveExp(cEntity* /*e*/, cSkillData* /*skillIn*/, float /*amountIn*/, float /*multIn*/) {}
     // Binds an item or an ability to a hotbar slot of the seat's hotbar window (the joypad banks

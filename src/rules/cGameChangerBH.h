@@ -13,6 +13,10 @@ class cMapPresenterTile;
 class cMount;
 class cProjectile;
 class cProjectileData_Container;
+namespace pf {
+class BinaryReader;
+class BinaryWriter;
+} // namespace pf
 
 // The game layer's rule hooks, called by name from the rule hub.
 class cGameChangerBH : public cGameChanger {
@@ -40,6 +44,13 @@ public:
     // LATER(rules): the defence skills' experience from being hit arrives with the skill experience family.
     // A player entity that a projectile hit, with the health change really applied; does nothing yet.
     static void skill_GiveExp_FromPlayerBeenHit(cEntity* entityIn, float damageDelt, cProjectile* p);
+
+    // ---- The journals block of the save file: hunting, item collecting, fishing areas and fish ----
+    static void toSaveString_Journals(pf::BinaryWriter& writer);
+    // False when the block is cut short, a count does not fit in the bytes left, or the creatures, areas or
+    // fish outnumber their tables; what was read before the failure keeps its new values. Drop flags are
+    // read from version 13 on; flags beyond the item table or a body's drop list are read and dropped.
+    static bool parseFromSaveString_Journals(pf::BinaryReader& reader, int32_t vNumIn);
 
     // ---- Equipment: slot choice, hand rules and the skeleton's skins ----
     static void equip_FindFreeEquipSlotForEquipment(int& equipSlotIn, cItem* itemIn, cEntity* entityIn);
