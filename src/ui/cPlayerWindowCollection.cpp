@@ -1,4 +1,5 @@
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/hud/cWindow_InteractionDescription.h"
 
 #include <algorithm>
 
@@ -23,9 +24,9 @@
 #include "platform/Time.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cWindow.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/hud/cWindow_PlayerStats.h"
-#include "ui/details/cWindow_SmartBoxModular_Main.h"
 
 namespace {
 constexpr float SCALING_SPEED = 5.0f;
@@ -51,6 +52,7 @@ pf::Object* cPlayerWindowCollection::buildSet(pf::Object* parentIn, bool isForPl
     cWindow_Inventory_Other::createInScene(isForPlayer2In, o);
     cWindow_Inventory_Player::createInScene(isForPlayer2In, o);
     cWindow_Drop::createInScene(isForPlayer2In, o);
+    cWindow_InteractionDescription::createInScene(isForPlayer2In, o);
     o->addComponent<cPlayerWindowCollection>();
     return o;
 }
@@ -92,6 +94,7 @@ void cPlayerWindowCollection::findWindowsInChildren() {
     find(mWindow_Inventory_Player);
     find(mWindow_PlayerMenu);
     find(mWindow_Skills);
+    if (!mWindow_Interaction) mWindow_Interaction = o->getComponentInChildren<cWindow_InteractionDescription>(true);
 }
 
 cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(cPlayer* playerIn) {
