@@ -199,7 +199,21 @@ public:
     static constexpr int SPECIALITEMGROUP_MAX = 39;
     static constexpr int SPECIALITEMGROUP_MAX_RANDOM = 35;
     inline static std::array<cRandomSpecialItemDrop_ItemDataGroup, SPECIALITEMGROUP_MAX>
-        mRandomSpecialItemDrop_ItemDataGroups{};
+        mRandomSpecialItemDrop_ItemDataGroups;
+    // ---- Mining: each ore's small quality, its medium and large ones the next two rows; the three charcoals
+    // in consecutive rows; the two better pickaxes. LATER(content): the rows come with the smithing items.
+    inline static cItemData* rSmithing_Ore_Iron_S = nullptr;
+    inline static cItemData* rSmithing_Ore_Warm_S = nullptr;
+    inline static cItemData* rSmithing_Ore_Dark_S = nullptr;
+    inline static cItemData* rSmithing_Ore_Frost_S = nullptr;
+    inline static cItemData* rSmithing_Ore_Light_S = nullptr;
+    inline static cItemData* rSmithing_Ore_Gold_S = nullptr;
+    inline static cItemData* rSmithing_Ore_Legendary_S = nullptr;
+    inline static cItemData* rSmithing_Charcoal = nullptr;
+    inline static cItemData* rSmithing_Charcoal_Quality = nullptr;
+    inline static cItemData* rSmithing_Charcoal_Legendary = nullptr;
+    inline static cItemData* rPickaxe_Magic = nullptr;
+    inline static cItemData* rPickaxe_Legendary = nullptr;
     // Empties every group (a new run of the loading stages, tests).
     static void specialItemGroups_Reset() {
         for (auto& g : mRandomSpecialItemDrop_ItemDataGroups) g = cRandomSpecialItemDrop_ItemDataGroup(10);

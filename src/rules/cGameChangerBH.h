@@ -12,6 +12,7 @@ class cSpineHelper_ManualSkin;
 class cMapPresenterTile;
 class cMount;
 class cProjectile;
+class cTerrainData;
 class cProjectileData_Container;
 namespace pf {
 class BinaryReader;
@@ -37,6 +38,13 @@ public:
     static void UFOBeam_setIsInUFOBeam(c2DSideScroller_Pickup* placeholderIn, bool valIn);
     static bool interaction_ProcessEntity_Extra(cEntity* e, cEntity* interactingEntityIn);
     static bool mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(cProjectile* p, cMapPresenterTile* t);
+    // The parts of a strike: 1.15 for the magic and 1.25 for the legendary pickaxe; 0.45 below mining level 98
+    // and 1.05 from it; the ore or charcoal a rock gives; the better pickaxes' quality step and the quantity.
+    static float mining_PickaxeMultiplier(const cItemData* pickaxeIn);
+    static float mining_BaseChance(int32_t levelIn);
+    static cItemData* mining_ChooseItem(const cTerrainData* terrainIn, float multIn);
+    static int64_t mining_QualityAndQuantity(cItemData*& itemInOut, int32_t levelIn, const cItemData* pickaxeIn,
+                                             float baseChanceIn);
     // Before a player attack spends anything: true when the attack is replaced (fishing takes the attack input,
     // the fishing rod's set casts the line instead).
     static bool combat_CheckOverrideActionsFromAboutToHit_ReturnTrueToCancelHit(
