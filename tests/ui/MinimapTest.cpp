@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "core/cTextCol.h"
 #include "platform/Label.h"
 #include "platform/RawImage.h"
@@ -22,7 +24,9 @@ namespace {
 
 class Minimap : public GUIFixture {
 protected:
-    std::filesystem::path mFolder = std::filesystem::temp_directory_path() / "lorwyck_minimap_test";
+    // One folder per test process: the test cases run side by side.
+    std::filesystem::path mFolder =
+        std::filesystem::temp_directory_path() / ("lorwyck_minimap_test_" + std::to_string(::getpid()));
     std::string mOldRoot;
     cWindow_Minimap* map = nullptr;
     cMapData overworld, dungeon, unknown;
