@@ -30,6 +30,19 @@ void cAudioMusic::playDeathMusic() {
     mCurrentMusic = mDeathMusic;
 }
 
+void cAudioMusic::playBossMusic() {
+    mBoss_HasJustPlayedBossMusic_IgnoreAllRequestsUntilCleared = true;
+    mCurrentMusic = mBossMusic;
+}
+
+void cAudioMusic::stopPlayingBossMusic(bool dontPlayNextMusic) {
+    mBoss_HasJustPlayedBossMusic_IgnoreAllRequestsUntilCleared = false;
+    if (mCurrentMusic == mBossMusic) mCurrentMusic = nullptr;
+    if (dontPlayNextMusic) return;
+    mCurrentMusic = mRequestedMusic ? mRequestedMusic : mMapDefaultMusic;
+    mRequestedMusic = nullptr;
+}
+
 // LATER(ambience): music fades
 // The streams and their fades go through the platform's music player once the music table has tracks.
 void cAudioMusic::fade_RequestFadeToSilent(bool, float) {}

@@ -15,11 +15,16 @@ public:
     inline static bool mBoss_HasJustPlayedBossMusic_IgnoreAllRequestsUntilCleared = false;
     inline static cAudioClipGroup* mTitleMusic = nullptr;
     inline static cAudioClipGroup* mDeathMusic = nullptr;
+    inline static cAudioClipGroup* mBossMusic = nullptr;
 
     static void clearAndSetDefaultMapOrLevelMusic(cAudioClipGroup* groupIn);
     static void playDefaultOrRequestedMusicNowFromMapLoad();
     static void playTitleMusic();
     static void playDeathMusic();
+    // A boss fight's loop over whatever plays; later requests wait until the fight ends.
+    static void playBossMusic();
+    // Ends the boss loop; unless told not to, the map's (or the requested) music plays again.
+    static void stopPlayingBossMusic(bool dontPlayNextMusic);
     static void fade_RequestFadeToSilent(bool autoPlay_NextWhenFinished, float fadeSpeedMultIn);
     static void fade_RequestFadeToMax(float fadeSpeedMultIn);
     // The playing music takes the music volume setting; the music streams' volume comes with the

@@ -16,6 +16,7 @@ void cAudioMusicBH::init() {
     mMusic_Dungeon = group("dungeon");
     cAudioMusic::mTitleMusic = group("title");
     cAudioMusic::mDeathMusic = group("death");
+    cAudioMusic::mBossMusic = group("boss");
 }
 
 void cAudioMusicBH::resetAllForTest() {

@@ -61,6 +61,8 @@ public:
     inline static cAudioClipGroup* sItem_PickedUp = nullptr;
     inline static cAudioClipGroup* sGUI_ButtonClick = nullptr;
     inline static cAudioClipGroup* sGUI_PageTurn = nullptr;
+    // A pickaxe strike on rock. LATER(ambience): its clips come with the sound table.
+    inline static cAudioClipGroup* sMining = nullptr;
     inline static cAudioClipGroup* sGUI_ButtonConfirm = nullptr;
     inline static cAudioClipGroup* sGUI_ButtonBack = nullptr;
     inline static cAudioClipGroup* sGUI_SaveGame = nullptr;

@@ -3,7 +3,10 @@
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
+#include "platform/Label.h"
 #include "platform/Time.h"
+
+#include <fmt/format.h>
 
 void cTimeOfDayManager::updateManual() {
     updateManualWithDelta(pf::Time::deltaTime());
@@ -33,4 +36,13 @@ void cTimeOfDayManager::setAsDaytime(bool randomiseMinutes) {
 void cTimeOfDayManager::setAsNighttime(bool randomiseMinutes) {
     mHour = cGameSettings::TIMEOFDAY_NIGHTTIME_HOUR;
     mSecondsIntoHour = randomiseMinutes ? cUtil::randomFloat(0.0f, 3599.0f) : 0.0f;
+}
+
+std::string cTimeOfDayManager::toString_HourMinute() {
+    const int minute = static_cast<int>(mSecondsIntoHour / 60.0f);
+    return fmt::format("{:02d}:{:02d}", mHour, minute);
+}
+
+void cTimeOfDayManager::toString_HourMinute(pf::Label* labelIn) {
+    if (labelIn) labelIn->setText(toString_HourMinute());
 }

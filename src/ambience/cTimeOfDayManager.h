@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string>
+
+namespace pf {
+class Label;
+}
+
 // The game clock: minutes, hours and days of the week, advanced by the world's timer multiplier.
 class cTimeOfDayManager {
 public:
@@ -17,6 +23,9 @@ public:
     static void updateManual();
     static void updateManualWithDelta(float dtIn);
     static bool isDaytime();
+    // Two digits of hour, a colon and two digits of minute ("09:05"), written every call.
+    static std::string toString_HourMinute();
+    static void toString_HourMinute(pf::Label* labelIn);
     static void setAsDaytime(bool randomiseMinutes);
     static void setAsNighttime(bool randomiseMinutes);
     // LATER(ambience): day light colour

@@ -124,4 +124,14 @@ public:
     // LATER(content): the archer and the worm bodies.
     inline static cEntityData* de_Curfian_Archer = nullptr;
     inline static cEntityData* de_Felworm = nullptr;
+    // The four boss families: each family's body rows lie between its first and last named row.
+    // LATER(content): the boss bodies come with the boss creature rows; until then no row is in a family.
+    inline static cEntityData* de_Bane_Fire = nullptr;
+    inline static cEntityData* de_Bane_Mega = nullptr;
+    inline static cEntityData* de_Spirit_Fire = nullptr;
+    inline static cEntityData* de_Spirit_Lord = nullptr;
+    inline static cEntityData* de_Dragon_Fire = nullptr;
+    inline static cEntityData* de_Dragon_Golden = nullptr;
+    inline static cEntityData* de_Valchist = nullptr;
+    inline static cEntityData* de_Valchist_King = nullptr;
 };

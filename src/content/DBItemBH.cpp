@@ -14,7 +14,7 @@
 #include "entities/cEntityData.h"
 #include "entities/cSpineHelper_ManualSkin.h"
 #include "items/cItemData.h"
-#include "items/trade/cRandomSpecialItemDrop_ItemDataGroup.h"
+#include "items/trade/cRandomSpecialItemDrop.h"
 #include "platform/Atlas.h"
 #include "platform/Log.h"
 #include "platform/Object.h"

@@ -11,7 +11,7 @@
 #include "entities/cSpineHelper_ManualSkin.h"
 #include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
 #include "items/DBItem.h"
-#include "items/trade/cRandomSpecialItemDrop_ItemDataGroup.h"
+#include "items/trade/cRandomSpecialItemDrop.h"
 #include "platform/Component.h"
 
 class cEntityData;
@@ -84,6 +84,8 @@ public:
     inline static DBItemBH* mSpecificClassInstance = nullptr;
     inline static std::vector<std::unique_ptr<cRandomSpecialItemDrop_ItemDataGroup>>
         mRandomSpecialItemDrop_ItemDataGroups;
+    // Every group present and empty, at the capacity the load gives it (a new run of the loading stages, tests).
+    static void specialItemGroups_Reset();
 
     // The skeleton slots the worn skins name; each caches its index once per kind of skeleton.
     inline static cSpineHelper_ManualSkin_EfficientSlot mPlayerSlotBody{"equipTorso"};

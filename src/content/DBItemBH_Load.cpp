@@ -8,7 +8,7 @@
 #include "content/DBItemBH.h"
 #include "content/DBItemBH_Load.h"
 #include "items/DBEquipSlot.h"
-#include "items/trade/cRandomSpecialItemDrop_ItemDataGroup.h"
+#include "items/trade/cRandomSpecialItemDrop.h"
 #include "platform/Log.h"
 
 using namespace itemrows;
@@ -40,16 +40,7 @@ void DBItemBH::loadDatabase() {
 
     crI(rGold, displayName("rGold"), "dI_Silver", 0, 0); // 0
 
-    mRandomSpecialItemDrop_ItemDataGroups.clear();
-    mRandomSpecialItemDrop_ItemDataGroups.resize(SPECIALITEMGROUP_MAX);
-    mRandomSpecialItemDrop_ItemDataGroups[SPECIALITEMGROUP_RINGS] =
-        std::make_unique<cRandomSpecialItemDrop_ItemDataGroup>(45);
-    mRandomSpecialItemDrop_ItemDataGroups[SPECIALITEMGROUP_DRAGON] =
-        std::make_unique<cRandomSpecialItemDrop_ItemDataGroup>(89);
-    mRandomSpecialItemDrop_ItemDataGroups[SPECIALITEMGROUP_VALCHIST] =
-        std::make_unique<cRandomSpecialItemDrop_ItemDataGroup>(72);
-    for (auto& g : mRandomSpecialItemDrop_ItemDataGroups)
-        if (!g) g = std::make_unique<cRandomSpecialItemDrop_ItemDataGroup>(32);
+    specialItemGroups_Reset();
 
     load_Consumables();
     load_FishingAndMaterials();
@@ -63,4 +54,18 @@ void DBItemBH::loadDatabase() {
     mCurrencyItemData = rGold;
     mDefaultCombatProjectile = nullptr;
     mDefaultCombatProjectile_MapObject = nullptr;
+}
+
+void DBItemBH::specialItemGroups_Reset() {
+    mRandomSpecialItemDrop_ItemDataGroups.clear();
+    mRandomSpecialItemDrop_ItemDataGroups.resize(SPECIALITEMGROUP_MAX);
+    // The three families with the most kinds start with room for them all.
+    mRandomSpecialItemDrop_ItemDataGroups[SPECIALITEMGROUP_RINGS] =
+        std::make_unique<cRandomSpecialItemDrop_ItemDataGroup>(45);
+    mRandomSpecialItemDrop_ItemDataGroups[SPECIALITEMGROUP_DRAGON] =
+        std::make_unique<cRandomSpecialItemDrop_ItemDataGroup>(89);
+    mRandomSpecialItemDrop_ItemDataGroups[SPECIALITEMGROUP_VALCHIST] =
+        std::make_unique<cRandomSpecialItemDrop_ItemDataGroup>(72);
+    for (auto& g : mRandomSpecialItemDrop_ItemDataGroups)
+        if (!g) g = std::make_unique<cRandomSpecialItemDrop_ItemDataGroup>(32);
 }

@@ -37,6 +37,8 @@
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
 #include "ui/messages/cWindow_Message.h"
+#include "ui/hud/cWindow_BossHP.h"
+#include "ui/hud/cWindow_Minimap.h"
 #include "ui/hud/cWindow_PlayerStats.h"
 #include "ui/messages/cWindow_QuickMessage.h"
 #include "world/cWorldTemplates.h"
@@ -127,6 +129,8 @@ void cCoreScenes::buildGame() {
     cWindow_KeyboardRemap_Window::createInScene();
     cWindow_GamepadRemap_Window::createInScene();
     cWindow_Options::createInScene();
+    cWindow_Minimap::createInScene();
+    cWindow_BossHP::createInScene();
     cWindow_Corners_Blood::createInScene();
     cWindow_Rewards::createInScene();
     // Above the menus: the detail panels describe what the menus show.

@@ -26,13 +26,16 @@
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "items/trade/cReward.h"
+#include "minigames/cards/cCardInventory_Player.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 
-cPlayerData::cPlayerData(cEntity* e) : mInventoryBank(std::make_unique<cInventory>(nullptr, true, 10)) {
+cPlayerData::cPlayerData(cEntity* e)
+    : mInventoryBank(std::make_unique<cInventory>(nullptr, true, 10)),
+      mCardInventory(std::make_unique<cCardInventory_Player>(this)) {
     mLinkedEntity = e;
     syncToTables();
     attribute_ResetToEmpty_ForLoading();

@@ -20,6 +20,7 @@ class cBuff;
 class cProjectileData_Container;
 class cReward;
 class cCreatureParty;
+class cCardInventory_Player;
 class cSkillData;
 namespace pf {
 class BinaryReader;
@@ -95,6 +96,8 @@ public:
     std::vector<std::unique_ptr<cSoulBindData>> mSoulBindData;
     // The bank: no owner entity, marked as a bank.
     std::unique_ptr<cInventory> mInventoryBank;
+    // The card collection, empty for a new game.
+    std::unique_ptr<cCardInventory_Player> mCardInventory;
     // The character's look: indexes into the skin colour and hair colour palettes and the hair list.
     int32_t mSkinColorIndex = 0;
     int32_t mHairType = 0;

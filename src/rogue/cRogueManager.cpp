@@ -20,3 +20,9 @@ bool cRogueManager::abilityCoin_HasClaimed(int indexIn, bool setAsTrueIfNotClaim
 bool cRogueManager::loadMap(int, bool) {
     return false;
 }
+
+cTreasureData* cRogueManager::treasure_GetSafe(int) {
+    return nullptr;
+}
+
+void cRogueManager::treasure_GenerateNow_FROMGAMEPLAY(cTreasureData*, cEntity*) {}

@@ -6,6 +6,11 @@
 #include "world/cMapData.h"
 
 class cMapData;
+class cEntity;
+class cTreasureData;
+namespace pf {
+class Sprite;
+}
 
 // The roguelike mode: the hub, the boss arena and generated floors, with the run's claimed coins.
 class cRogueManager {
@@ -29,4 +34,15 @@ public:
     // LATER(rogue): floor generation
     // Floor generation comes with the roguelike mode; no floor can be loaded yet.
     static bool loadMap(int floorIndexIn, bool fromLadderDown);
+
+    // The current floor; 0 is the hub.
+    inline static int mCurrentFloor = 0;
+    static bool isOnHubWorld() { return mCurrentFloor == 0; }
+    // The generated floor's picture, one pixel a tile. LATER(rogue): painted by the floor generator.
+    inline static pf::Sprite* mMapTexture_Sprite = nullptr;
+    // The run's chest record with that index; none outside the current table.
+    // LATER(rogue): the run's chests come with floor generation; there are none yet.
+    static cTreasureData* treasure_GetSafe(int indexIn);
+    // Marks the chest claimed and fills it with generated contents. LATER(rogue): does nothing yet.
+    static void treasure_GenerateNow_FROMGAMEPLAY(cTreasureData* tIn, cEntity* sourceIn);
 };

@@ -252,7 +252,6 @@ bool cGameChanger::hotbar_RequestProcess(cEntity* e, int slotIndexIn) {
     return ability_ProcessUse(a, e, true);
 }
 
-void cGameChanger::treasure_ProcessTreasure(cEntity*, cTreasureData*, cMapObject*) {}
 
 void cGameChanger::audio_PlayFootstep(cEntity*, float, cAudioClipGroup*) {}
 // The phone frame-rate target (30 when on, 60 when off) is set by the platform layer's frame loop.

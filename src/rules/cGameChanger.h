@@ -35,6 +35,8 @@ class cSoulBindData;
 class cStatus;
 class cStatusData;
 class cTreasureData;
+class cCardData;
+class cCardInventory_GenericLevelGroup;
 class cWindow;
 class cWindow_Crafting;
 class cWindow_Equipment;
@@ -234,7 +236,10 @@ public:
                                           bool notifyMapPresenterNow, bool placeAsTrap, cEntity* trapSourceIn,
                                           const cMapPosition* targetIn, cEntity* homeToEntityIn);
     static void itemMap_RemoveItem(cItem* itemIn);
-    static void treasure_ProcessTreasure(cEntity* e, cTreasureData* treasureIn, cMapObject* mo);
+    // A chest map object's interaction: its first flag integer names the chest record.
+    static bool treasure_RequestClaimFromMapObject(cEntity* eIn, cMapObject* moIn);
+    // True when a single reward was given; an inventory chest opens in the player's other-inventory window.
+    static bool treasure_ProcessTreasure(cEntity* eIn, cTreasureData* tIn, cMapObject* moIn);
     static void reward_Give__DontCallOutisdeAllPlayers(cPlayerData* p, cReward* r, bool showMessage, bool autoSyncGUI);
     static void recipe_Unlock_FromAction(int recipeIndexIn);
 
@@ -293,7 +298,13 @@ public:
     static void fastTravel_Setup(cPlayer* p);
     static void fastTravel_DoubleCheckIfWantToGoToPOI_Fulfil(cPlayer* p, int placeIndexIn);
     static void fastTravel_DoubleCheckIfWantToGoToPOI(cPlayer* p, int placeIndexIn);
+    // Tops a small collection up to 13 cards of the first generic group; nothing from 13 owned copies on.
     static void cardGame_GiveStarterCards(cEntity* e);
+    // A base card of the group, or a framed one at a 0.34 chance per visit, scanned once from a random card;
+    // else a random card of the group. None for an empty group.
+    static cCardData* cardGame_GiveStarterCards_GetARandomLowLevelCard(const cCardInventory_GenericLevelGroup* c);
+    // Opens e's bank in its player's other-inventory window.
+    static void bank_Request(cEntity* e);
     static void status_Add_AllPlayers(cStatusData* s, float timeAndStrengthMultIn, bool updateWindowsIn,
                                       bool doLevelTestAgainstSource, bool doNothingIfAlreadyPresent);
     static void status_Remove(cEntity* e, cStatusData* s, bool updateWindowsIn);
@@ -316,6 +327,9 @@ public:
     static void craft_CancelCrafting(cWindow_Crafting* w);
     static void craft_CollectItemsAndReset(cWindow_Crafting* w);
     static void journal_Crafting_NotifyCreated(cEntity* e, cRecipeData* r, int64_t quantityIn);
+    // A creature death for the hunting journal; kills stop counting at 10,000.
+    static void journal_EntityHunting_NotifyKilled(cEntity* e);
+    static void journal_EntityHunting_NotifyCaptured(cEntity* e);
     // Each skill-experience gift as asked (skill_GiveExp), before its checks, for the game layer's instance.
     virtual void notify_SkillGiveExp(cEntity* /*e*/, cSkillData* /*skillIn*/, float /*amountIn*/, float /*multIn*/) {}
     // Binds an item or an ability to a hotbar slot of the seat's hotbar window (the joypad banks

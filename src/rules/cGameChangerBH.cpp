@@ -102,6 +102,3 @@ bool cGameChangerBH::interaction_ProcessEntity_Extra(cEntity*, cEntity*) {
     return false;
 }
 
-bool cGameChangerBH::mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(cProjectile*, cMapPresenterTile*) {
-    return false;
-}

@@ -16,7 +16,12 @@ class cSpineHelper_ManualSkin;
 class cMapPresenterTile;
 class cMount;
 class cProjectile;
+class cTerrainData;
 class cProjectileData_Container;
+namespace pf {
+class BinaryReader;
+class BinaryWriter;
+} // namespace pf
 
 // The game layer's rule hooks, called by name from the rule hub.
 class cGameChangerBH : public cGameChanger {
@@ -40,6 +45,13 @@ public:
     static void UFOBeam_setIsInUFOBeam(c2DSideScroller_Pickup* placeholderIn, bool valIn);
     static bool interaction_ProcessEntity_Extra(cEntity* e, cEntity* interactingEntityIn);
     static bool mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(cProjectile* p, cMapPresenterTile* t);
+    // The parts of a strike: 1.15 for the magic and 1.25 for the legendary pickaxe; 0.45 below mining level 98
+    // and 1.05 from it; the ore or charcoal a rock gives; the better pickaxes' quality step and the quantity.
+    static float mining_PickaxeMultiplier(const cItemData* pickaxeIn);
+    static float mining_BaseChance(int32_t levelIn);
+    static cItemData* mining_ChooseItem(const cTerrainData* terrainIn, float multIn);
+    static int64_t mining_QualityAndQuantity(cItemData*& itemInOut, int32_t levelIn, const cItemData* pickaxeIn,
+                                             float baseChanceIn);
     // Before a player attack spends anything: true when the attack is replaced (fishing takes the attack input,
     // the fishing rod's set casts the line instead).
     static bool combat_CheckOverrideActionsFromAboutToHit_ReturnTrueToCancelHit(
@@ -47,6 +59,13 @@ public:
     // LATER(rules): the defence skills' experience from being hit arrives with the skill experience family.
     // A player entity that a projectile hit, with the health change really applied; does nothing yet.
     static void skill_GiveExp_FromPlayerBeenHit(cEntity* entityIn, float damageDelt, cProjectile* p);
+
+    // ---- The journals block of the save file: hunting, item collecting, fishing areas and fish ----
+    static void toSaveString_Journals(pf::BinaryWriter& writer);
+    // False when the block is cut short, a count does not fit in the bytes left, or the creatures, areas or
+    // fish outnumber their tables; what was read before the failure keeps its new values. Drop flags are
+    // read from version 13 on; flags beyond the item table or a body's drop list are read and dropped.
+    static bool parseFromSaveString_Journals(pf::BinaryReader& reader, int32_t vNumIn);
 
     // ---- Equipment: slot choice, hand rules and the skeleton's skins ----
     static void equip_FindFreeEquipSlotForEquipment(int& equipSlotIn, cItem* itemIn, cEntity* entityIn);

@@ -96,9 +96,6 @@ void cGameChanger::cutscene_LoadFulfil() {
 void cGameChanger::cutscene_CloseFulfil() {
     notBuilt("cutscene_CloseFulfil");
 }
-// LATER(items): the starter cards.
-void cGameChanger::cardGame_GiveStarterCards(cEntity* e) {
-    notBuilt("cardGame_GiveStarterCards", e);
 }
 // LATER(menus): the appearance window's character panel takes the name.
 void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::string&) {

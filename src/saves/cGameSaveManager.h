@@ -26,6 +26,8 @@ public:
     inline static cEntity* mCompanionEntity = nullptr;
     inline static float mAutoSave_Count = 0.0f;
     inline static float mAutoSave_LowPriorityCooldown = 0.0f;
+    // Set while the first save of a new game is written: chest blocks write every chest unchanged.
+    inline static bool mSavingAsNewGame = false;
 
     static void init();
     static void autoSave_ResetCount();

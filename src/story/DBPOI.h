@@ -11,6 +11,12 @@
 class DBPOI {
 public:
     inline static DBPOI* mInstance = nullptr;
+    static constexpr int BASETYPE_DUNGEON_COMPLETEABLE = 6;
+    static constexpr int BASETYPE_PORTAL = 7;
+    static constexpr int BASETYPE_WEATHERREGION = 8;
+    // The region the main player stands in, or none. LATER(story): the discovery step sets it from the
+    // regions' tile ranges.
+    inline static cPOIData* mCurrentlyInsideRegion = nullptr;
     inline static std::vector<std::unique_ptr<cPOIData>> mData;
     inline static int mTotal = 0;
     // A low-priority discovery from the camera position is due.

@@ -1,4 +1,5 @@
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/hud/cWindow_InteractionDescription.h"
 
 #include <algorithm>
 
@@ -25,9 +26,9 @@
 #include "platform/Time.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cWindow.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/hud/cWindow_PlayerStats.h"
-#include "ui/details/cWindow_SmartBoxModular_Main.h"
 
 namespace {
 constexpr float SCALING_SPEED = 5.0f;
@@ -54,6 +55,7 @@ pf::Object* cPlayerWindowCollection::buildSet(pf::Object* parentIn, bool isForPl
     cWindow_Inventory_Player::createInScene(isForPlayer2In, o);
     cWindow_Drop::createInScene(isForPlayer2In, o);
     cWindow_Enchanting::createInScene(isForPlayer2In, o);
+    cWindow_InteractionDescription::createInScene(isForPlayer2In, o);
     o->addComponent<cPlayerWindowCollection>();
     return o;
 }
@@ -96,6 +98,7 @@ void cPlayerWindowCollection::findWindowsInChildren() {
     find(mWindow_PlayerMenu);
     find(mWindow_Skills);
     if (!mWindow_Enchanting) mWindow_Enchanting = o->getComponentInChildren<cWindow_Enchanting>(true);
+    if (!mWindow_Interaction) mWindow_Interaction = o->getComponentInChildren<cWindow_InteractionDescription>(true);
 }
 
 cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(cPlayer* playerIn) {

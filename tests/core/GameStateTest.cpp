@@ -198,7 +198,7 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
     DBProjectile::setArraySize(4, 2, "Prefab/VM3/projectile/projectile");
     cUniquePrefabData* projectilePool = DBProjectile::mUniquePrefabData[0].get();
     auto dirty = [&] {
-        bossBar.mBossEntity = &boss;
+        cWindow_BossHP::mCurrentlySyncedBossEntity = &boss;
         burstObject->setActive(true);
         cWeatherManager::mType = cWeatherManager::TYPE_SNOW;
         cSummonManager::mEntries.assign(2, cSummonManager::cEntry{nullptr, 5.0f, true});
@@ -231,7 +231,7 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
         EXPECT_EQ(cCloud_2DRPG::mContainer_InUse == 0, want.clouds);
         EXPECT_EQ(!cDialogueManager::mChoice_IsActive, want.choice);
         EXPECT_EQ(!cCardGameManager::mHasInitForCurrentSave, want.cardGame);
-        EXPECT_EQ(bossBar.mBossEntity == nullptr, want.bossBar);
+        EXPECT_EQ(cWindow_BossHP::mCurrentlySyncedBossEntity == nullptr, want.bossBar);
         EXPECT_EQ(!burstObject->activeSelf(), want.effects);
     }
     cQuickEffect_DebrisBurst::mPool.clear();

@@ -191,15 +191,16 @@ TEST_F(Inventories, DefaultContentsCopyOnlySlotsWhenTheyAlreadyMatch) {
 TEST(TreasureTable, DefaultContentIsCopiedUnlessALoadedGameSetIt) {
     DBTreasure::resetAllForTest();
     Kind gem(cItemData::BASETYPE_MONSTERDROP);
-    cTreasureData* fresh = DBTreasure::cr();
-    fresh->mReward_Inventory_Default = std::make_unique<cInventory>(nullptr, false, 1);
-    fresh->mReward_Inventory_Default->addItem(&gem, 2, false, false);
-    cTreasureData* loaded = DBTreasure::cr();
-    loaded->mReward_Inventory_Default = std::make_unique<cInventory>(nullptr, false, 1);
-    loaded->mReward_Inventory_Default->addItem(&gem, 2, false, false);
+    auto withGems = [&] {
+        auto inv = std::make_unique<cInventory>(nullptr, false, 1);
+        inv->addItem(&gem, 2, false, false);
+        return inv;
+    };
+    cTreasureData* fresh = DBTreasure::cr(0, nullptr, 1, withGems(), nullptr, "");
+    cTreasureData* loaded = DBTreasure::cr(1, nullptr, 1, withGems(), nullptr, "");
     loaded->mReward_Inventory_CurrentGame = std::make_unique<cInventory>(nullptr, false, 10);
-    loaded->mReward_Inventory_CurrentGame_FromLoadedGame = true;
-    cTreasureData* empty = DBTreasure::cr();
+    loaded->mLoadedDataType = DBTreasure::SAVETYPE_HASFULLDATA;
+    cTreasureData* empty = DBTreasure::cr(2, nullptr, 1, nullptr, nullptr, "");
 
     DBTreasure::reset_FinallyCopyAllDefaultInvToCurrent();
     ASSERT_NE(fresh->mReward_Inventory_CurrentGame, nullptr);

@@ -213,15 +213,15 @@ TEST_F(ItemRows, SetsGlowsAndDropGroupsFollowTheTierLadder) {
     EXPECT_FALSE(I::rFallenBaselard->mColorGlow.has_value());
     const auto& groups = DBItemBH::mRandomSpecialItemDrop_ItemDataGroups;
     const auto& swords = *groups[DBItemBH::SPECIALITEMGROUP_SWORDS];
-    EXPECT_EQ(swords.mTotal, 22);
-    EXPECT_EQ(swords.mItemData[0], I::rWood_Sword);
-    for (int i = 1; i < swords.mTotal; i++)
+    EXPECT_EQ(swords.mItemDataArray_Total, 22);
+    EXPECT_EQ(swords.mItemDataArray[0], I::rWood_Sword);
+    for (int i = 1; i < swords.mItemDataArray_Total; i++)
         EXPECT_LE(
-            swords.mItemData[static_cast<size_t>(i - 1)]->mDatabase_EquipmentLevel_NOTUSEDFORGAME_JUSTDATABASECALC,
-            swords.mItemData[static_cast<size_t>(i)]->mDatabase_EquipmentLevel_NOTUSEDFORGAME_JUSTDATABASECALC);
+            swords.mItemDataArray[static_cast<size_t>(i - 1)]->mDatabase_EquipmentLevel_NOTUSEDFORGAME_JUSTDATABASECALC,
+            swords.mItemDataArray[static_cast<size_t>(i)]->mDatabase_EquipmentLevel_NOTUSEDFORGAME_JUSTDATABASECALC);
     const auto& baneic = *groups[DBItemBH::SPECIALITEMGROUP_BANEIC];
-    EXPECT_EQ(baneic.mItemData[0], I::rBaneicsWedge);
-    EXPECT_EQ(groups[DBItemBH::SPECIALITEMGROUP_ARMOUR_LIGHT_HAT]->mTotal, 15);
+    EXPECT_EQ(baneic.mItemDataArray[0], I::rBaneicsWedge);
+    EXPECT_EQ(groups[DBItemBH::SPECIALITEMGROUP_ARMOUR_LIGHT_HAT]->mItemDataArray_Total, 15);
 }
 
 TEST_F(ItemRows, WornSkinsNameTheirSlotsAndTheOffHandCopyMovesThem) {

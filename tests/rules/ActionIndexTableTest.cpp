@@ -176,7 +176,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_CARDGAME_STARTFULFIL, 0, 0, 0, true, false, "", false},
         {AM::GAME_CARDGAME_QUITREQUEST, 0, 0, 0, true, false, "", false},
         {AM::GAME_CARDGAME_QUITFULFIL, 0, 0, 0, true, false, "", false},
-        {AM::GAME_CARDGAME_GIVESTARTERCARDS, 0, 0, 0, true, false, "cardGame_GiveStarterCards", false},
+        {AM::GAME_CARDGAME_GIVESTARTERCARDS, 0, 0, 0, true, false, "", false},
         {AM::GAME_CARDGAME_QUITFORFEIT, 0, 0, 0, true, false, "", false},
         {AM::GAME_STATUS_GIVE, 9999, 0, 1, true, false, "", false},
         {AM::GAME_STATUS_GIVE_ALLPLAYERS, 9999, 0, 1, true, false, "", false},

@@ -11,6 +11,7 @@
 #include "combat/DBProjectile.h"
 #include "combat/DBStatus.h"
 #include "combat/cBuff.h"
+#include "content/DBItemBH.h"
 #include "content/DBMountBH.h"
 #include "content/DBSkillBH.h"
 #include "core/cASyncManager.h"
@@ -40,6 +41,8 @@
 #include "items/crafting/DBRecipe.h"
 #include "items/trade/DBShop.h"
 #include "items/trade/DBTreasure.h"
+#include "ui/hud/cWindow_BossHP.h"
+#include "ui/hud/cWindow_Minimap.h"
 #include "items/crafting/cRecipeActivity.h"
 #include "minigames/cards/DBCard.h"
 #include "minigames/fishing/DBFishingArea.h"
@@ -150,6 +153,11 @@ void resetAll() {
     DBEquipSlotBH::resetAllForTest();
     DBElementBH::resetAllForTest();
 
+    // The special-drop groups and the boss the bar shows.
+    DBItemBH::specialItemGroups_Reset();
+    cWindow_BossHP::mCurrentlySyncedBossEntity = nullptr;
+    cWindow_Minimap::resetAllForTest();
+    DBPOI::mCurrentlyInsideRegion = nullptr;
 }
 
 } // namespace testsupport

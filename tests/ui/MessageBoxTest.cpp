@@ -214,7 +214,7 @@ TEST_F(MessageBox, TextEntryKeepsTheTypedTextForTheYesActionAndJoypadCancelDelet
     cGUIModule_OnScreenKeyboard* kb = box->mOnScreenKeyboardModule.get();
     EXPECT_TRUE(kb->mIsActive);
     EXPECT_TRUE(box->mButton_StringInput->isActive());
-    EXPECT_EQ(kb->getCurrentString_Final(), "Ab1");
+    EXPECT_EQ(kb->getCurrentString_Final(), "Ab 1");
     cJoypadWrapper pad(nullptr);
     cClickInfo joypad(mSeat1.get());
     joypad.mJoypad = &pad;

@@ -102,7 +102,7 @@ protected:
         while (DBSwitch::mTotal < 10)
             DBSwitch::cr();
         while (DBTreasure::mTotal < 5)
-            DBTreasure::cr();
+            DBTreasure::cr(DBTreasure::mTotal, nullptr, 1, nullptr, nullptr, "");
         while (DBLock::mData.size() < 4)
             DBLock::cr();
     }

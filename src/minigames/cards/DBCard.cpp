@@ -26,6 +26,7 @@ cCardData* DBCard::getSafe(int indexIn) {
 void DBCard::resetAllForTest() {
     mData.clear();
     mTotal = 0;
+    mCardInventory_GenericLevelGroups_NoShinies.clear();
 }
 
 std::string cCardData::getName_WithRarity_ColorAndQuotes() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "minigames/cards/cCardData.h"
+#include "minigames/cards/cCardInventory.h"
 
 // The card table, loaded in stage 2.
 // Rows are registered at the next index in creation order; a row's id is its index, which saves store.
@@ -12,6 +13,8 @@ public:
     inline static DBCard* mInstance = nullptr;
     inline static std::vector<std::unique_ptr<cCardData>> mData;
     inline static int mTotal = 0;
+    // The generic cards by level tier, shiny cards left out. LATER(minigames/cards): filled by the card rows.
+    inline static std::vector<cCardInventory_GenericLevelGroup> mCardInventory_GenericLevelGroups_NoShinies;
 
     DBCard() = default;
     virtual ~DBCard();

@@ -4,4 +4,6 @@
 class cFishingAreaData {
 public:
     int mIndexInDatabase = -1;
+    // A fish has been caught here in the current game (the fishing-area list of the journals).
+    bool mHasCaughtFishHere = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class cEntity;
 class cItemData;
 class cFishingGameData;
@@ -10,6 +12,9 @@ class cPlayer;
 class cFishingGameManager {
 public:
     cFishingGameManager() = delete;
+    // The fish kinds of the fishing journal, in list order. LATER(minigames/fishing): filled as the item table
+    // registers fish kinds.
+    inline static std::vector<cItemData*> mFishingJournal_TotalFish_ItemDataArray;
 
     static void updateManual() {}
     static void deactivate_Now_All_FromLeaveGame() {}

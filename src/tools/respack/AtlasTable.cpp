@@ -493,4 +493,8 @@ const std::vector<AtlasSpec>& atlasTable() {
     return table;
 }
 
+pf::Color32 terrainColourOfSpriteName(const std::string& spriteNameIn) {
+    return terrainArtColour(spriteNameIn);
+}
+
 } // namespace respack

@@ -29,6 +29,9 @@ struct AtlasSpec {
 // here. Every atlas also carries "placeholder" (magenta).
 const std::vector<AtlasSpec>& atlasTable();
 
+// The colour the pack paints a terrain row's art in, from its sprite name.
+pf::Color32 terrainColourOfSpriteName(const std::string& spriteNameIn);
+
 // The item icons, one "item_<id>" per row of the item table.
 constexpr std::string_view ITEM_ATLAS_PATH = "SpriteAtlas/items";
 constexpr int TERRAIN_TILE_COUNT = 179; // "terrain_0" .. "terrain_178"

@@ -2,6 +2,7 @@
 #include "tools/respack/PackFont.h"
 #include "tools/respack/PackIndex.h"
 #include "tools/respack/PackItemSounds.h"
+#include "tools/respack/PackMapGraphics.h"
 #include "tools/respack/PackSkeletons.h"
 #include "tools/respack/PackSounds.h"
 #include "tools/respack/StandInMaps.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     ok = respack::writeItemSounds(outDir) && ok;
     ok = respack::writeSkeletons(outDir) && ok;
     ok = respack::writeMaps(outDir) && ok;
+    ok = respack::writeMapGraphics(outDir) && ok;
     ok = respack::writeWaypoints(outDir) && ok;
     ok = respack::writeIndex(outDir) && ok;
     return ok ? 0 : 1;

@@ -1,5 +1,69 @@
 #include "ui/hud/cWindow_Minimap.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
+#include "ambience/cTimeOfDayManager.h"
+#include "core/cGameSettings.h"
+#include "core/cTextCol.h"
+#include "core/cUtil.h"
+#include "entities/cPlayer.h"
+#include "input/cInputManager.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/RawImage.h"
+#include "platform/RectTransform.h"
+#include "platform/Resources.h"
+#include "platform/Texture32.h"
+#include "platform/Time.h"
+#include "rogue/cRogueManager.h"
+#include "story/DBPOI.h"
+#include "text/cLanguage.h"
+#include "ui/cClickInfo.h"
+#include "ui/cGUIButton.h"
+#include "ui/cGUITemplates.h"
+#include "ui/hud/cWindow_Fullmap.h"
+#include "world/DBMap.h"
+#include "world/cCamera.h"
+#include "world/cMapData.h"
+
+namespace {
+constexpr float WINDOW_W = 260.0f;
+constexpr float WINDOW_H = 190.0f;
+constexpr float GUI_MINIMAP_TARGET_UV_FOROVERWORLD = 0.1f;
+constexpr float GUI_MINIMAP_UV_MULT_FORDUNGEON = 0.75f;
+constexpr float GUI_MINIMAP_ALPHA = 0.8f;
+
+pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at) {
+    pf::Object* o = pf::Object::create(name, parent);
+    auto* rt = o->addComponent<pf::RectTransform>();
+    rt->setSizeDelta(size);
+    rt->setAnchoredPosition(at);
+    return o;
+}
+
+pf::Label* label(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at, float fontSize) {
+    auto* l = rectChild(parent, name, size, at)->addComponent<pf::Label>("");
+    l->setFontSize(fontSize);
+    l->setColor({240, 236, 224, 255});
+    l->align = pf::TextAlign::Center;
+    return l;
+}
+
+bool isRogueFloor() {
+    return cGameSettings::MODE_ROGUELIKE && !cRogueManager::isOnHubWorld();
+}
+} // namespace
+
+std::string cWindow_Minimap::mapGraphicPath(int mapIndexIn) {
+    return fmt::format("Map_Graphics/{:02d}_terrain", mapIndexIn);
+}
+
 cWindow_Minimap::cWindow_Minimap() {
     mWindowType = WINDOWTYPE_PASSIVE;
     mSpecificClassInstance = this;
@@ -9,4 +73,261 @@ cWindow_Minimap::~cWindow_Minimap() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
-void cWindow_Minimap::sync(bool, bool) {}
+cWindow_Minimap* cWindow_Minimap::createInScene() {
+    pf::Object* parent = cGUITemplates::windowParent();
+    return parent ? buildLayout(parent) : nullptr;
+}
+
+cWindow_Minimap* cWindow_Minimap::buildLayout(pf::Object* parentIn) {
+    pf::Object* w = pf::Object::create("Window_Minimap", parentIn);
+    auto* rt = w->addComponent<pf::RectTransform>();
+    rt->setSizeDelta({WINDOW_W, WINDOW_H});
+    // Hung from its screen corner.
+    rt->setPivot({1.0f, 1.0f});
+    pf::Object* frame = rectChild(w, CHILD_BUTTON, {WINDOW_W, WINDOW_H}, {0, 0});
+    frame->addComponent<pf::Image>()->setColor({22, 20, 26, 230});
+    rectChild(w, CHILD_MAP, {WINDOW_W - 8.0f, WINDOW_H - 8.0f}, {0, 0})->addComponent<pf::RawImage>();
+    rectChild(w, CHILD_REDDOT, {8, 8}, {0, 0})->addComponent<pf::Image>()->setColor({230, 30, 30, 255});
+    pf::Object* region = rectChild(w, CHILD_REGION, {WINDOW_W, 56}, {0, -WINDOW_H * 0.5f - 34.0f});
+    rectChild(region, "backdrop", {WINDOW_W, 56}, {0, 0})->addComponent<pf::Image>()->setColor({16, 14, 20, 200});
+    label(region, "label", {WINDOW_W - 10.0f, 52}, {0, 0}, 18.0f);
+    pf::Object* time = rectChild(w, CHILD_TIME, {90, 26}, {-WINDOW_W * 0.5f + 48.0f, WINDOW_H * 0.5f - 16.0f});
+    rectChild(time, "backdrop", {90, 26}, {0, 0})->addComponent<pf::Image>()->setColor({16, 14, 20, 200});
+    label(time, "hoursMinutes", {86, 24}, {0, 0}, 18.0f);
+    rectChild(w, CHILD_KEYICON, {28, 28}, {WINDOW_W * 0.5f - 18.0f, WINDOW_H * 0.5f - 18.0f})
+        ->addComponent<pf::Image>();
+    rectChild(w, CHILD_BUTTONICON, {28, 28}, {WINDOW_W * 0.5f - 18.0f, -WINDOW_H * 0.5f + 18.0f})
+        ->addComponent<pf::Image>();
+    rectChild(w, CHILD_MOBILE, {WINDOW_W, 60}, {0, -WINDOW_H * 0.5f - 100.0f});
+    rectChild(w, CHILD_2PLAYERPOSITION, {0, 0}, {0, -260.0f});
+    return w->addComponent<cWindow_Minimap>();
+}
+
+void cWindow_Minimap::onCreate() {
+    if (object()) mOriginalLocalScale = object()->localScale();
+}
+
+void cWindow_Minimap::fullyInit() {
+    if (mHasFullyInit) return;
+    mHasFullyInit = true;
+    if (mText_Debug && mText_Debug->object()) mText_Debug->object()->setActive(false);
+    mPositionAnchorX = 1.0f;
+    mPositionAnchorY = 0.0f;
+    windowPosition_Set();
+    pf::Object* o = object();
+    if (!o) return;
+    if (pf::Object* b = o->findChild(CHILD_BUTTON))
+        mButton_Expand = button_CreateFromUIImageTransform(b, nullptr, -1, AUDIOTYPE_NORMALCLICK);
+    if (pf::Object* d = o->findChild(CHILD_REDDOT)) mImage_RedDot = d->getComponent<pf::Image>();
+    if (pf::Object* m = o->findChild(CHILD_MAP)) mRawImage_Map = m->getComponent<pf::RawImage>();
+    if (mRawImage_Map && mRawImage_Map->texture) {
+        mPixelsInMapImageX = static_cast<float>(mRawImage_Map->texture->width());
+        mPixelsInMapImageY = static_cast<float>(mRawImage_Map->texture->height());
+    }
+    if (pf::Object* r = o->findChild(CHILD_REGION); r && r->children().size() >= 2) {
+        mRegion_Backdrop = r->children()[0]->getComponent<pf::Image>();
+        mRegion_TMP = r->children()[1]->getComponent<pf::Label>();
+        applyRegionAlpha();
+    }
+    if (pf::Object* t = o->findChild(CHILD_TIME); t && t->children().size() >= 2) {
+        mTime_HM_TMP = t->children()[1]->getComponent<pf::Label>();
+        if (t->children().size() > 2) mTime_Day_TMP = t->children()[2]->getComponent<pf::Label>();
+    }
+    if (pf::Object* k = o->findChild(CHILD_KEYICON)) mImage_KeySprite = k->getComponent<pf::Image>();
+    mGameObject_MobileButtons = o->findChild(CHILD_MOBILE);
+    mTransform_2PlayerPosition = o->findChild(CHILD_2PLAYERPOSITION);
+    // LATER(ui): the touch buttons and the touch interaction module inside the touch group.
+    if (mGameObject_MobileButtons) mGameObject_MobileButtons->setActive(cUtil::isMobile());
+    buttons_RecalcAllPixelSizes();
+    syncKeySprites(cInputManager::getDefaultInputType(this));
+    initLayout();
+}
+
+void cWindow_Minimap::initLayout() {
+    // The button icon is for consoles; on PC and phones the key icon or the touch group says it.
+    if (pf::Object* o = object())
+        if (pf::Object* icon = o->findChild(CHILD_BUTTONICON)) pf::Object::destroy(icon);
+}
+
+void cWindow_Minimap::syncKeySprites(int inputTypeIn) {
+    if (inputTypeIn == cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH) {
+        if (mImage_KeySprite) mImage_KeySprite->setEnabled(false);
+        if (mGameObject_MobileButtons) mGameObject_MobileButtons->setActive(cUtil::isMobile());
+    } else {
+        if (mGameObject_MobileButtons) mGameObject_MobileButtons->setActive(false);
+        cPlayer* main = cPlayer::getMainPlayer();
+        pf::Sprite* s =
+            main && main->mInputManager_Mem ? main->mInputManager_Mem->buttonWrapper_GetSprite_Map() : nullptr;
+        if (mImage_KeySprite) {
+            mImage_KeySprite->setSprite(s);
+            mImage_KeySprite->setEnabled(s != nullptr);
+        }
+    }
+    buttons_RecalcAllPixelSizes();
+}
+
+pf::Sprite* cWindow_Minimap::loadMapSprite(int mapIndexIn) {
+    if (auto it = mLoadedSprites.find(mapIndexIn); it != mLoadedSprites.end()) return it->second;
+    std::vector<uint8_t> bytes;
+    std::shared_ptr<pf::Texture32> tex;
+    std::string error;
+    if (pf::Resources::loadBytes(mapGraphicPath(mapIndexIn), bytes)) tex = pf::Texture32::fromPng(bytes, &error);
+    if (!tex) {
+        if (mMissingPicturesLogged.insert(mapIndexIn).second)
+            pf::logWarning("Minimap: no map picture {} ({})", mapGraphicPath(mapIndexIn),
+                           error.empty() ? "no such file" : error);
+        mLoadedSprites[mapIndexIn] = nullptr;
+        return nullptr;
+    }
+    mLoadedPictures[mapIndexIn] = tex;
+    return mLoadedSprites[mapIndexIn] = tex->createSprite({0.5f, 0.5f}, 1.0f);
+}
+
+void cWindow_Minimap::resetAllForTest() {
+    mLoadedSprites.clear();
+    mLoadedPictures.clear();
+    mMissingPicturesLogged.clear();
+    mWorldMapSprite = nullptr;
+}
+
+void cWindow_Minimap::setFromMapIndex(cMapData* mapDataIn) {
+    cWindow_Fullmap* full = cWindow_Fullmap::mSpecificClassInstance;
+    if (full) full->fullyInit();
+    pf::Sprite* s = nullptr;
+    if (isRogueFloor()) {
+        s = cRogueManager::mMapTexture_Sprite;
+    } else if (mapDataIn) {
+        s = loadMapSprite(mapDataIn->mIndexInDatabase);
+        if (!cGameSettings::MODE_ROGUELIKE && mapDataIn->mBaseType == DBMap::BASETYPE_OVERWORLD && !mWorldMapSprite)
+            mWorldMapSprite = s;
+    }
+    mCurrentSprite = s;
+    if (full) full->setMapSprite(s);
+    if (!mIsActive) setActive(true, false);
+    fullyInit();
+    if (mRawImage_Map) {
+        mRawImage_Map->texture = s ? s->texture : nullptr;
+        mRawImage_Map->setColor({255, 255, 255, static_cast<uint8_t>(std::lround(GUI_MINIMAP_ALPHA * 255.0f))});
+        // Each picture brings its own size; the section is a fraction of it.
+        if (s && s->texture) {
+            mPixelsInMapImageX = static_cast<float>(s->texture->width());
+            mPixelsInMapImageY = static_cast<float>(s->texture->height());
+        }
+    }
+    const bool overworld = mapDataIn && mapDataIn->mBaseType == DBMap::BASETYPE_OVERWORLD;
+    mUV_W = overworld ? GUI_MINIMAP_TARGET_UV_FOROVERWORLD
+                      : GUI_MINIMAP_TARGET_UV_FOROVERWORLD * GUI_MINIMAP_UV_MULT_FORDUNGEON;
+    float aspect = 1.0f;
+    if (mRawImage_Map && mRawImage_Map->object())
+        if (auto* rt = mRawImage_Map->object()->getComponent<pf::RectTransform>(); rt && rt->sizeDelta().x > 0)
+            aspect = rt->sizeDelta().y / rt->sizeDelta().x;
+    mUV_H = mUV_W * aspect;
+    mUV_WHalf = mUV_W * 0.5f;
+    mUV_HHalf = mUV_H * 0.5f;
+    if (mImage_RedDot && mImage_RedDot->object()) {
+        const float sc = overworld ? 1.0f : 1.0f / GUI_MINIMAP_UV_MULT_FORDUNGEON;
+        mImage_RedDot->object()->setLocalScale({sc, sc});
+    }
+    sync(true, false);
+}
+
+pf::Sprite* cWindow_Minimap::getWorldMapSprite(bool loadIfNull) {
+    if (isRogueFloor())
+        mWorldMapSprite = cRogueManager::mMapTexture_Sprite;
+    else if (!mWorldMapSprite && loadIfNull)
+        mWorldMapSprite = loadMapSprite(DBMap::mWorldMapIndex);
+    return mWorldMapSprite;
+}
+
+std::string cWindow_Minimap::regionLabel(const cPOIData* regionIn) {
+    if (!regionIn) return "";
+    std::string s = cTextCol::underline_Gold(cTextCol::size_Header1(cTextCol::gold(regionIn->mName)));
+    if (const cProsperityData* p = regionIn->mProsperityData.get()) {
+        const bool dungeon = regionIn->mType == DBPOI::BASETYPE_DUNGEON_COMPLETEABLE;
+        s += "<br>" + (dungeon ? cLanguage::GUI_MINIMAP_COMPLETE : cLanguage::GUI_MINIMAP_PROSPERITY) + ": " +
+             std::to_string(static_cast<int>(p->getProsperityValue() * 100.0f)) + "%";
+    }
+    return s;
+}
+
+void cWindow_Minimap::sync(bool hasChangedAreaFromScreenFade, bool forceUpdateRegionInfo) {
+    if (!mIsActive) return;
+    fullyInit();
+    if (mRawImage_Map) {
+        const float cx = cCamera::mMapPosition.mX;
+        const float cy = cCamera::mMapPosition.mY;
+        // Tile rows grow southward, the texture's upward.
+        mRawImage_Map->uvRect = {cx / mPixelsInMapImageX - mUV_WHalf, 1.0f - cy / mPixelsInMapImageY - mUV_HHalf, mUV_W,
+                                 mUV_H};
+    }
+    if (!mRegion_TMP) return;
+    if (cGameSettings::MODE_ROGUELIKE) {
+        if (cRogueManager::mCurrentFloor == mPreviousSyncedRogueInt) return;
+        mPreviousSyncedRogueInt = cRogueManager::mCurrentFloor;
+        mRegion_TMP->setText(cTextCol::underline_Gold(
+            mPreviousSyncedRogueInt == 0 ? "Sanctuary" : "Floor " + std::to_string(mPreviousSyncedRogueInt)));
+        mRegion_PercChanger_Fade.setTarget(1.0f);
+        return;
+    }
+    if (hasChangedAreaFromScreenFade) {
+        mRegion_PercChanger_Fade.setCurrentAndTarget_AsSame(0.0f);
+        applyRegionAlpha();
+        mRegion_CurrentlySynced = nullptr;
+    }
+    cPOIData* region = DBPOI::mCurrentlyInsideRegion;
+    if (region == mRegion_CurrentlySynced && !forceUpdateRegionInfo) return;
+    mRegion_CurrentlySynced = region;
+    if (region && region->mType != DBPOI::BASETYPE_WEATHERREGION) {
+        mRegion_TMP->setText(regionLabel(region));
+        mRegion_PercChanger_Fade.setTarget(1.0f);
+    } else {
+        // The old text fades out.
+        mRegion_PercChanger_Fade.setTarget(0.0f);
+    }
+}
+
+void cWindow_Minimap::sync_IfPOIIs(cPOIData* poiIn) {
+    if (poiIn && poiIn == mRegion_CurrentlySynced) sync(false, true);
+}
+
+void cWindow_Minimap::notify_MoveTo2PlayerPosition() {
+    mIsAtTwoPlayerPosition = true;
+    windowPosition_Set_AutoFromScreenResolutionChange();
+}
+
+void cWindow_Minimap::notify_MoveToOriginalPosition() {
+    mIsAtTwoPlayerPosition = false;
+    windowPosition_Set_AutoFromScreenResolutionChange();
+}
+
+bool cWindow_Minimap::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
+    if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) return false;
+    cPlayer* p = clickInfoIn ? clickInfoIn->mSourcePlayer : nullptr;
+    if (p && p->mInputManager_Mem && !p->mInputManager_Mem->canDoPassiveInteraceGameButtonClick()) return false;
+    if (bIn && bIn == mButton_Expand) {
+        cAudioSFX::play(cAudioSFXBH::sGUI_PageTurn, 1.0f);
+        cWindow_Fullmap::setActive_Context_Normal(p);
+        return true;
+    }
+    return false;
+}
+
+void cWindow_Minimap::applyRegionAlpha() {
+    mRegion_FadeColor.a =
+        static_cast<uint8_t>(std::lround(std::clamp(mRegion_PercChanger_Fade.mCurrent, 0.0f, 1.0f) * 255.0f));
+    if (mRegion_Backdrop) {
+        pf::Color32 c = mRegion_Backdrop->color();
+        c.a = static_cast<uint8_t>(std::lround(mRegion_FadeColor.a * 200.0f / 255.0f));
+        mRegion_Backdrop->setColor(c);
+    }
+    if (mRegion_TMP) mRegion_TMP->setColor(mRegion_FadeColor);
+}
+
+void cWindow_Minimap::updateManual2() {
+    updateWithDelta(pf::Time::unscaledDeltaTime());
+}
+
+void cWindow_Minimap::updateWithDelta(float dtIn) {
+    if (mRegion_PercChanger_Fade.updateLinear(dtIn)) applyRegionAlpha();
+    cTimeOfDayManager::toString_HourMinute(mTime_HM_TMP);
+}

@@ -191,8 +191,12 @@ void cWindow_Message::fullyInit() {
         mButton_InvSlot_LinkedItem.assign(mButton_InvSlot.size(), nullptr);
         mItemReceivedNotification_Items.reserve(mButton_InvSlot.size());
     }
+    if (mOnScreenKeyboardModule)
+        mOnScreenKeyboardModule->fullyInit(this, mButton_StringInput ? mButton_StringInput->mTMP : nullptr,
+                                           o->findChild("keyboard"));
     buttons_RecalcAllPixelSizes();
     joypad_SetupMapping();
+    if (mOnScreenKeyboardModule) mOnScreenKeyboardModule->joypad_SetupMapping();
 }
 
 void cWindow_Message::joypad_SetupMapping() {
@@ -369,10 +373,9 @@ void cWindow_Message::showEntry(cWindow_Message_Entry* e) {
     // A question glides up from where it stands; a notice opening a closed box stays at its anchor.
     if (yesNo || progress) setActive(true, true);
     if (textInput && mOnScreenKeyboardModule) {
-        mOnScreenKeyboardModule->setup(e->mStringInput_Type, e->mStringInput_MaxCharacters,
-                                       e->mStringInput_StartingString);
+        mOnScreenKeyboardModule->setAboutToUse(e->mStringInput_StartingString, e->mStringInput_Type,
+                                               e->mStringInput_MaxCharacters);
         mOnScreenKeyboardModule->setActive(true);
-        if (mButton_StringInput) mButton_StringInput->setText(e->mStringInput_StartingString);
         requestComplete(0.1f);
         return;
     }
@@ -554,11 +557,12 @@ bool cWindow_Message::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoI
         button_NoClicked();
         return true;
     }
-    if (bIn == mButton_Yes || (mButton_OK && bIn == mButton_OK)) {
+    if (bIn == mButton_Yes || (mButton_OK && bIn == mButton_OK) ||
+        (keyboard && bIn == mOnScreenKeyboardModule->mButton_Submit)) {
         button_OKClicked();
         return true;
     }
-    return false;
+    return keyboard && mOnScreenKeyboardModule->button_HandleClick(bIn);
 }
 
 void cWindow_Message::button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) {
@@ -571,6 +575,7 @@ void cWindow_Message::button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) 
 }
 
 void cWindow_Message::updateManual2() {
+    if (mOnScreenKeyboardModule) mOnScreenKeyboardModule->updateManual();
     if (!mIsActive || !mWindowMessageEntry_Current) return;
     if (mType == TYPE_SPECIAL_ENCHANTITEM && mItemEnchant_ProgressBar &&
         mItemEnchant_ProgressBar->mPercChanger.mCurrent >= 1.0f)

@@ -1,0 +1,63 @@
+// The chests' save block.
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "content/DBTreasureBH.h"
+#include "core/cUtil.h"
+#include "items/cInventory.h"
+#include "items/cItem.h"
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
+#include "platform/Log.h"
+#include "saves/cGameSaveManager.h"
+
+void DBTreasureBH::toSaveString(pf::BinaryWriter& writer) {
+    writer.writeInt32(mTotal);
+    for (int32_t i = 0; i < mTotal; i++) {
+        const cTreasureData* t = getSafe(i);
+        const cInventory* inv = t ? t->mReward_Inventory_CurrentGame.get() : nullptr;
+        if (cGameSaveManager::mSavingAsNewGame || !inv || !inv->mHasBeenModified_TreasureOnly) {
+            writer.writeUInt8(SAVETYPE_UNCHANGED);
+        } else if (inv->hasAnyItems_Slow()) {
+            writer.writeUInt8(SAVETYPE_HASFULLDATA);
+            writer.writeInt32(inv->mTotalInArray);
+            for (int32_t k = 0; k < inv->mTotalInArray; k++)
+                inv->mItem[static_cast<size_t>(k)]->toSaveString_AsCoreItem(writer);
+        } else {
+            writer.writeUInt8(SAVETYPE_EMPTY);
+        }
+    }
+}
+
+bool DBTreasureBH::parseFromSaveString_(pf::BinaryReader& reader) {
+    try {
+        const int32_t n = reader.readInt32();
+        cUtil::log(fmt::format("Loading Treasure total={}, should be ={}", n, mTotal));
+        // Every chest record takes at least its kind byte, and every item record at least one byte, so a
+        // damaged count fails here rather than reserving room for it.
+        if (n < 0 || static_cast<size_t>(n) > reader.remaining()) throw std::runtime_error("bad chest count");
+        for (int32_t j = 0; j < n; j++) {
+            cTreasureData* t = getSafe(j < mTotal ? j : 0);
+            if (!t) throw std::runtime_error("no chest row to read into");
+            t->mLoadedDataType = reader.readUInt8();
+            if (t->mLoadedDataType != SAVETYPE_HASFULLDATA) continue;
+            const int32_t m = reader.readInt32();
+            if (m < 0 || static_cast<size_t>(m) > reader.remaining()) throw std::runtime_error("bad entry count");
+            if (t->mReward_Inventory_CurrentGame) {
+                t->mReward_Inventory_CurrentGame->array_EnsureHasSize(m);
+                t->mReward_Inventory_CurrentGame->resetToEmpty_ForLoading();
+            } else {
+                t->mReward_Inventory_CurrentGame = std::make_unique<cInventory>(nullptr, false, m);
+            }
+            for (int32_t k = 0; k < m; k++)
+                t->mReward_Inventory_CurrentGame->getItemIndex_CreateIfNull(k)->parseFromString_AsCoreItem_(reader);
+        }
+        for (int32_t j = n; j < mTotal; j++)
+            if (cTreasureData* t = getSafe(j)) t->mLoadedDataType = SAVETYPE_UNCHANGED;
+        return true;
+    } catch (const std::exception& e) {
+        pf::logError("DBTreasureBH::parseFromSaveString_ failed: {}", e.what());
+        return false;
+    }
+}

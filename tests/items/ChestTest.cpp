@@ -1,0 +1,212 @@
+// Treasure chests: registration, the rebuild of the current contents from how a save stored them, the
+// chests' save block on a real writer and reader, the buffs of chest contents and the claim rules.
+#include <gtest/gtest.h>
+
+#include "../platform/LogCapture.h"
+#include "ItemsFixture.h"
+#include "combat/cBuff.h"
+#include "content/DBTreasureBH.h"
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
+#include "platform/Random.h"
+#include "saves/cGameSaveManager.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectPlaceholder.h"
+
+namespace {
+using itemsfixture::ItemWorld;
+using T = DBTreasure;
+
+class Chests : public ::testing::Test {
+protected:
+    LogCapture mLog;
+    ItemWorld world;
+    DBTreasureBH table;
+    cItemData* ore = ItemWorld::kind(cItemData::BASETYPE_CRAFTBUFF, "ore");
+    cItemData* helmet = ItemWorld::equipment("helmet", 2);
+    cItemData* sword = ItemWorld::equipment("sword", 0, cItemData::SUBTYPE_WEAPON);
+
+    void SetUp() override {
+        T::resetAllForTest();
+        helmet->mUnique_Buffs_MaxSlots_Default = 3;
+        sword->mUnique_Buffs_MaxSlots_Default = 3;
+        // Row 0 has neither reward nor contents; row 1 holds ore and a helmet; row 2 a single reward.
+        T::cr(0, nullptr, 1, nullptr, nullptr, "");
+        auto inv = std::make_unique<cInventory>(nullptr, false, 10);
+        inv->addItem(ore, 5, false, false);
+        inv->addItem(helmet, 1, false, false);
+        T::cr(1, nullptr, 1, std::move(inv), nullptr, "Old chest");
+        T::cr(2, ore, 3, nullptr, nullptr, "");
+    }
+    void TearDown() override {
+        cGameSaveManager::mSavingAsNewGame = false;
+        T::resetAllForTest();
+    }
+    static cInventory* current(int i) { return T::getSafe(i)->mReward_Inventory_CurrentGame.get(); }
+    // A save and a load of the chests' block, with the new-game reset and the game start around it.
+    static bool saveAndLoad() {
+        pf::BinaryWriter w;
+        DBTreasureBH::toSaveString(w);
+        T::resetToEmpty_ForNewGame();
+        pf::BinaryReader r(w.bytes());
+        const bool ok = DBTreasureBH::parseFromSaveString_(r);
+        T::reset_FinallyCopyAllDefaultInvToCurrent();
+        return ok;
+    }
+    bool logged(const std::string& s) const {
+        for (const auto& [level, line] : mLog.lines)
+            if (line.find(s) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(Chests, AWrongIndexLabelIsLoggedAndTheChestTakesItsRealPlace) {
+    cTreasureData* t = T::cr(7, nullptr, 1, nullptr, nullptr, "");
+    EXPECT_EQ(t->mIndexInDatabase, 3);
+    EXPECT_EQ(T::getSafe(3), t);
+    EXPECT_TRUE(logged("IMPORTANT ERROR! Treasure index doesnt match real one! Indexlabel=7, real index=3"));
+    for (int bad : {-1, 4, 1000}) {
+        EXPECT_EQ(T::getSafe(bad), nullptr) << bad;
+        EXPECT_FALSE(T::hasBeenClaimedSafe(bad)) << bad;
+    }
+}
+
+TEST_F(Chests, TheGameStartBuildsTheContentsByTheSavedKind) {
+    struct Case {
+        uint8_t kind;
+        int64_t wantOre;
+        bool wantModified;
+    };
+    const std::vector<Case> cases = {
+        {T::SAVETYPE_UNCHANGED, 5, false},
+        {T::SAVETYPE_EMPTY, 0, true},
+        {T::SAVETYPE_HASFULLDATA, 2, true},
+        {9, 2, false}, // an unknown kind leaves the inventory as it is
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        T::reset_FinallyCopyAllDefaultInvToCurrent();
+        cInventory* inv = current(1);
+        ASSERT_NE(inv, nullptr);
+        inv->removeQuantity(ore, 3, false, false);
+        inv->mHasBeenModified_TreasureOnly = false;
+        T::getSafe(1)->mLoadedDataType = c.kind;
+        T::reset_FinallyCopyAllDefaultInvToCurrent();
+        EXPECT_EQ(current(1), inv) << "the current inventory is made once and reused";
+        EXPECT_EQ(inv->getQuantity(ore), c.wantOre);
+        EXPECT_EQ(inv->mHasBeenModified_TreasureOnly, c.wantModified);
+        T::getSafe(1)->mLoadedDataType = T::SAVETYPE_UNCHANGED;
+    }
+    // Chests without new-game contents get no inventory.
+    EXPECT_EQ(current(0), nullptr);
+    EXPECT_EQ(current(2), nullptr);
+}
+
+TEST_F(Chests, WhatIsLeftInAChestSurvivesASaveAndLoad) {
+    T::cr(3, nullptr, 1, std::make_unique<cInventory>(nullptr, false, 10), nullptr, "");
+    T::getSafe(3)->mReward_Inventory_DefaultNewGame->addItem(ore, 4, false, false);
+    T::reset_FinallyCopyAllDefaultInvToCurrent();
+    current(1)->removeQuantity(ore, 3, false, false);
+    current(3)->removeQuantity(ore, 4, false, false);
+    ASSERT_TRUE(saveAndLoad());
+    EXPECT_EQ(current(1)->getQuantity(ore), 2);
+    EXPECT_EQ(current(1)->getQuantity(helmet), 1);
+    EXPECT_EQ(current(3)->getQuantity(ore), 0) << "emptied: saved as empty, reloads empty";
+    EXPECT_EQ(T::getSafe(3)->mLoadedDataType, T::SAVETYPE_EMPTY);
+    // A new game restores every chest; the first save of a new game writes every chest unchanged.
+    T::resetToEmpty_ForNewGame();
+    T::reset_FinallyCopyAllDefaultInvToCurrent();
+    EXPECT_EQ(current(1)->getQuantity(ore), 5);
+    current(1)->removeQuantity(ore, 1, false, false);
+    cGameSaveManager::mSavingAsNewGame = true;
+    ASSERT_TRUE(saveAndLoad());
+    EXPECT_EQ(current(1)->getQuantity(ore), 5);
+}
+
+TEST_F(Chests, AnUntouchedChestReloadsItsNewGameContentsBuffsIncluded) {
+    pf::Random::global().seed(11);
+    T::getSafe(1)->create_AddBuff(1, 3);
+    T::reset_FinallyCopyAllDefaultInvToCurrent();
+    ASSERT_TRUE(saveAndLoad());
+    EXPECT_EQ(T::getSafe(1)->mLoadedDataType, T::SAVETYPE_UNCHANGED);
+    const cItem* worn = nullptr;
+    for (int i = 0; i < current(1)->mTotalInArray; i++)
+        if (current(1)->mItem[size_t(i)]->mItemData == helmet) worn = current(1)->mItem[size_t(i)].get();
+    ASSERT_NE(worn, nullptr);
+    ASSERT_TRUE(worn->mUnique_Buffs);
+    EXPECT_FALSE(worn->mUnique_Buffs->empty());
+}
+
+TEST_F(Chests, ADamagedBlockFailsWithALineAndNoCrash) {
+    T::reset_FinallyCopyAllDefaultInvToCurrent();
+    current(1)->removeQuantity(ore, 1, false, false);
+    pf::BinaryWriter w;
+    DBTreasureBH::toSaveString(w);
+    const std::vector<uint8_t> good = w.bytes();
+    std::vector<std::vector<uint8_t>> damaged;
+    for (size_t cut : {size_t(0), size_t(2), size_t(6), good.size() - 1})
+        damaged.emplace_back(good.begin(), good.begin() + long(cut));
+    // A chest count far beyond the bytes left.
+    std::vector<uint8_t> huge = good;
+    huge[3] = 0x7f;
+    damaged.push_back(huge);
+    for (const auto& bytes : damaged) {
+        mLog.lines.clear();
+        pf::BinaryReader r(bytes);
+        EXPECT_FALSE(DBTreasureBH::parseFromSaveString_(r)) << bytes.size();
+        EXPECT_TRUE(logged("DBTreasureBH::parseFromSaveString_ failed")) << bytes.size();
+    }
+}
+
+TEST_F(Chests, ChestBuffsGoToEachEligibleItemOnceAndStop) {
+    auto inv = std::make_unique<cInventory>(nullptr, false, 10);
+    inv->addItem(ore, 2, false, false);
+    inv->addItem(sword, 1, false, false);
+    inv->addItem(helmet, 1, false, false);
+    cTreasureData* t = T::cr(3, nullptr, 1, std::move(inv), nullptr, "");
+    pf::Random::global().seed(5);
+    t->create_AddBuff(10, 3);
+    int buffed = 0;
+    for (int i = 0; i < t->mReward_Inventory_DefaultNewGame->mTotalInArray; i++) {
+        const cItem* it = t->mReward_Inventory_DefaultNewGame->mItem[size_t(i)].get();
+        if (it->mItemData == ore) EXPECT_FALSE(it->mUnique_Buffs);
+        if (!it->mUnique_Buffs) continue;
+        buffed++;
+        // Chest level 3 is base level 9: no strong roll, so every buff stays at the lowest band.
+        for (const cBuff& b : *it->mUnique_Buffs)
+            if (b.mType == cBuff::TYPE_HPMULT) EXPECT_LE(b.mAmount, 0.5f * 0.032f + 1e-5f);
+    }
+    EXPECT_EQ(buffed, 2);
+    // No contents or none eligible: nothing found.
+    EXPECT_EQ(T::getSafe(0)->create_AddBuff_FindNextItem(), nullptr);
+    EXPECT_EQ(t->create_AddBuff_FindNextItem(), nullptr);
+}
+
+TEST_F(Chests, ASingleRewardIsGivenOnceAndEmptyOrUnknownChestsIgnoreEveryRequest) {
+    cMapObjectPlaceholder placeholder;
+    cMapObject chest;
+    chest.mLinkedPlaceholder = &placeholder;
+    auto claim = [&](int index) {
+        placeholder.flag_Create(index, 0);
+        return cGameChanger::treasure_RequestClaimFromMapObject(&world.hero, &chest);
+    };
+    EXPECT_TRUE(claim(2));
+    EXPECT_EQ(world.hero.mInventory->getQuantity(ore), 3);
+    EXPECT_TRUE(T::hasBeenClaimed(2));
+    EXPECT_FALSE(claim(2));
+    EXPECT_EQ(world.hero.mInventory->getQuantity(ore), 3);
+    EXPECT_FALSE(claim(0));
+    EXPECT_FALSE(claim(57)) << "a chest index from a map file outside the table";
+    EXPECT_FALSE(cGameChanger::treasure_RequestClaimFromMapObject(&world.hero, nullptr));
+    // An inventory chest without a player window to show it in does nothing.
+    T::reset_FinallyCopyAllDefaultInvToCurrent();
+    cEntity stranger;
+    placeholder.flag_Create(1, 0);
+    EXPECT_FALSE(cGameChanger::treasure_RequestClaimFromMapObject(&stranger, &chest));
+    EXPECT_EQ(current(1)->getQuantity(ore), 5);
+    // A new game makes every chest unclaimed again.
+    T::resetToEmpty_ForNewGame();
+    EXPECT_TRUE(claim(2));
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// Mining on the engine's seeded generator: the strike chance, the item a rock gives, the quality step of the
+// better pickaxes and the quantities, with ore and charcoal rows registered in the real item table.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/DBItemBH.h"
+#include "content/DBTerrainBH.h"
+#include "items/DBItem.h"
+#include "items/cItemData.h"
+#include "platform/Random.h"
+#include "rules/cGameChangerBH.h"
+#include "world/cMapPresenterTile.h"
+#include "world/cTerrainData.h"
+
+namespace {
+using G = cGameChangerBH;
+
+class Mining : public ::testing::Test {
+protected:
+    cTerrainData mountain, desert, grass;
+    cItemData* iron[3] = {};
+    cItemData* warm[3] = {};
+    cItemData* dark[3] = {};
+    cItemData* charcoal[3] = {};
+    cItemData* magic = nullptr;
+    cItemData* legendary = nullptr;
+
+    static cItemData* row(const std::string& name) {
+        cItemData* r = nullptr;
+        DBItem::cr(r, "", cItemData::BASETYPE_CRAFTBUFF, nullptr, 0.5f, 10, nullptr, name, std::nullopt, nullptr,
+                   nullptr, nullptr, 0, false);
+        return r;
+    }
+    void SetUp() override {
+        DBItem::resetAllForTest();
+        // Each kind's three qualities in consecutive rows, small first.
+        for (auto* kind : {iron, warm, dark, charcoal})
+            for (int q = 0; q < 3; q++)
+                kind[q] = row("q" + std::to_string(q));
+        magic = row("magic pickaxe");
+        legendary = row("legendary pickaxe");
+        DBItemBH::rSmithing_Ore_Iron_S = iron[0];
+        DBItemBH::rSmithing_Ore_Warm_S = warm[0];
+        DBItemBH::rSmithing_Ore_Dark_S = dark[0];
+        DBItemBH::rSmithing_Charcoal = charcoal[0];
+        DBItemBH::rSmithing_Charcoal_Quality = charcoal[1];
+        DBItemBH::rSmithing_Charcoal_Legendary = charcoal[2];
+        DBItemBH::rPickaxe_Magic = magic;
+        DBItemBH::rPickaxe_Legendary = legendary;
+        DBTerrainBH::rMountainLarge = &mountain;
+        DBTerrainBH::rMountainLargeDesert = &desert;
+    }
+    void TearDown() override {
+        DBItemBH::rSmithing_Ore_Iron_S = DBItemBH::rSmithing_Ore_Warm_S = DBItemBH::rSmithing_Ore_Dark_S = nullptr;
+        DBItemBH::rSmithing_Charcoal = DBItemBH::rSmithing_Charcoal_Quality = DBItemBH::rSmithing_Charcoal_Legendary =
+            nullptr;
+        DBItemBH::rPickaxe_Magic = DBItemBH::rPickaxe_Legendary = nullptr;
+        DBTerrainBH::rMountainLarge = DBTerrainBH::rMountainLargeDesert = nullptr;
+        DBItem::resetAllForTest();
+    }
+    std::set<cItemData*> itemsOf(const cTerrainData* t, float mult) {
+        std::set<cItemData*> seen;
+        for (int seed = 1; seed <= 300; seed++) {
+            pf::Random::global().seed(seed);
+            seen.insert(G::mining_ChooseItem(t, mult));
+        }
+        return seen;
+    }
+};
+
+TEST_F(Mining, TheStrikeChanceJumpsAtLevelNinetyEightAndPickaxesMultiplyIt) {
+    for (auto [level, want] :
+         std::vector<std::pair<int, float>>{{0, 0.45f}, {10, 0.45f}, {97, 0.45f}, {98, 1.05f}, {150, 1.05f}})
+        EXPECT_NEAR(G::mining_BaseChance(level), want, 1e-5f) << level;
+    EXPECT_FLOAT_EQ(G::mining_PickaxeMultiplier(nullptr), 1.0f);
+    EXPECT_FLOAT_EQ(G::mining_PickaxeMultiplier(magic), 1.15f);
+    EXPECT_FLOAT_EQ(G::mining_PickaxeMultiplier(legendary), 1.25f);
+    EXPECT_FLOAT_EQ(G::mining_PickaxeMultiplier(iron[0]), 1.0f);
+}
+
+TEST_F(Mining, EachRockGivesItsOresOrCharcoal) {
+    EXPECT_EQ(itemsOf(&mountain, 1.0f), (std::set<cItemData*>{iron[0], charcoal[0]}));
+    EXPECT_EQ(itemsOf(&desert, 1.0f), (std::set<cItemData*>{warm[0], dark[0], charcoal[0]}));
+    // A rock whose ore has no row gives charcoal.
+    DBItemBH::rSmithing_Ore_Iron_S = nullptr;
+    EXPECT_EQ(itemsOf(&mountain, 1.0f), (std::set<cItemData*>{charcoal[0]}));
+}
+
+TEST_F(Mining, BetterPickaxesStepTheQualityAndTheQuantitiesFollowTheirFactor) {
+    struct Case {
+        int level;
+        cItemData* pickaxe;
+        cItemData* in;
+        cItemData* want;
+        int64_t lo, hi;
+    };
+    const std::vector<Case> cases = {
+        // 0.45 x 6 = 2.7: a draw below 2.
+        {10, nullptr, iron[0], iron[0], 3, 4},
+        // Level 35 with the magic pickaxe: the medium ore, a draw below max(2, 0.45 x 4) = 2.
+        {35, magic, iron[0], iron[1], 3, 4},
+        // Too low a level for the step.
+        {29, magic, iron[0], iron[0], 3, 4},
+        {60, legendary, iron[0], iron[2], 3, 4},
+        // Charcoal steps too and comes 5 more.
+        {60, legendary, charcoal[0], charcoal[2], 8, 9},
+        {10, nullptr, charcoal[0], charcoal[0], 8, 9},
+        // From level 98 the chance is 1.05: 1.05 x 6 = 6.3, a draw below 6.
+        {98, nullptr, iron[0], iron[0], 3, 8},
+    };
+    for (const auto& c : cases) {
+        std::set<int64_t> seen;
+        for (int seed = 1; seed <= 200; seed++) {
+            pf::Random::global().seed(seed);
+            cItemData* item = c.in;
+            const int64_t q = G::mining_QualityAndQuantity(item, c.level, c.pickaxe, G::mining_BaseChance(c.level));
+            EXPECT_EQ(item, c.want) << c.level;
+            seen.insert(q);
+        }
+        EXPECT_EQ(*seen.begin(), c.lo) << c.level;
+        EXPECT_EQ(*seen.rbegin(), c.hi) << c.level;
+    }
+}
+
+TEST_F(Mining, OnlyMountainRockStruckByAPlayerIsMined) {
+    cMapPresenterTile tile;
+    tile.mCurrentLinkedTerrainData = &grass;
+    EXPECT_FALSE(G::mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(nullptr, &tile));
+    EXPECT_FALSE(G::mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(nullptr, nullptr));
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+// The minimap built from its layout on a real GUI root, with map pictures in a temporary resource folder:
+// the section it shows around the camera, the pictures it loads, and its region label.
+#include "GUIFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "core/cTextCol.h"
+#include "platform/Label.h"
+#include "platform/RawImage.h"
+#include "platform/Resources.h"
+#include "platform/Texture32.h"
+#include "rogue/cRogueManager.h"
+#include "story/DBPOI.h"
+#include "text/cLanguage.h"
+#include "ui/hud/cWindow_Minimap.h"
+#include "world/DBMap.h"
+#include "world/cCamera.h"
+#include "world/cMapData.h"
+
+namespace {
+
+class Minimap : public GUIFixture {
+protected:
+    // One folder per test process: the test cases run side by side.
+    std::filesystem::path mFolder =
+        std::filesystem::temp_directory_path() / ("lorwyck_minimap_test_" + std::to_string(::getpid()));
+    std::string mOldRoot;
+    cWindow_Minimap* map = nullptr;
+    cMapData overworld, dungeon, unknown;
+    cPOIData town, marsh, crypt, rain;
+
+    void picture(int index, int w, int h) {
+        auto tex = pf::Texture32::create(w, h, {10, 120, 20, 255});
+        const auto png = tex->encodePng();
+        std::ofstream(mFolder / (cWindow_Minimap::mapGraphicPath(index) + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+    void SetUp() override {
+        GUIFixture::SetUp();
+        std::filesystem::create_directories(mFolder / "Map_Graphics");
+        picture(0, 1000, 1000);
+        picture(7, 200, 100);
+        mOldRoot = pf::Resources::root();
+        pf::Resources::setRoot(mFolder.string());
+        cWindow_Minimap::resetAllForTest();
+        map = cWindow_Minimap::createInScene();
+        overworld.mIndexInDatabase = 0;
+        overworld.mBaseType = DBMap::BASETYPE_OVERWORLD;
+        dungeon.mIndexInDatabase = 7;
+        dungeon.mBaseType = 1;
+        unknown.mIndexInDatabase = 55;
+        unknown.mBaseType = 1;
+        town.mName = "Ashwick";
+        town.mProsperityData = std::make_unique<cProsperityData>();
+        town.mProsperityData->mProsperity = 0.5f;
+        marsh.mName = "The Marsh";
+        crypt.mName = "Old Crypt";
+        crypt.mType = DBPOI::BASETYPE_DUNGEON_COMPLETEABLE;
+        crypt.mProsperityData = std::make_unique<cProsperityData>();
+        crypt.mProsperityData->mProsperity = 0.429f;
+        rain.mName = "Rainy hills";
+        rain.mType = DBPOI::BASETYPE_WEATHERREGION;
+    }
+    void TearDown() override {
+        DBPOI::mCurrentlyInsideRegion = nullptr;
+        cGameSettings::MODE_ROGUELIKE = false;
+        cRogueManager::mCurrentFloor = 0;
+        cWindow_Minimap::resetAllForTest();
+        pf::Resources::setRoot(mOldRoot);
+        std::filesystem::remove_all(mFolder);
+        GUIFixture::TearDown();
+    }
+    pf::Rectf uv() const { return map->mRawImage_Map->uvRect; }
+    std::string label() const { return map->mRegion_TMP->text(); }
+    float alpha() const { return map->mRegion_PercChanger_Fade.mCurrent; }
+    void at(float x, float y) {
+        cCamera::mMapPosition.set(x, y);
+        map->sync(false, false);
+    }
+};
+
+TEST_F(Minimap, TheSectionFollowsTheCameraOnEachMapsOwnPicture) {
+    map->setFromMapIndex(&overworld);
+    ASSERT_NE(map->mRawImage_Map->texture, nullptr);
+    at(500, 500);
+    EXPECT_NEAR(uv().x, 0.45f, 1e-5f);
+    EXPECT_NEAR(uv().w, 0.1f, 1e-6f);
+    EXPECT_NEAR(uv().y, 0.5f - map->mUV_HHalf, 1e-5f);
+    // The section keeps the window's shape.
+    EXPECT_NEAR(uv().h / uv().w, 182.0f / 252.0f, 1e-4f);
+    // North is up: a camera further south shows a lower part of the picture.
+    at(500, 900);
+    EXPECT_NEAR(uv().y, 0.1f - map->mUV_HHalf, 1e-5f);
+    EXPECT_EQ(cWindow_Minimap::mWorldMapSprite, map->mCurrentSprite);
+
+    // A dungeon's picture has its own size, and a smaller section.
+    map->setFromMapIndex(&dungeon);
+    at(100, 25);
+    EXPECT_NEAR(uv().w, 0.075f, 1e-6f);
+    EXPECT_NEAR(uv().x, 100.0f / 200.0f - 0.0375f, 1e-5f);
+    EXPECT_NEAR(uv().y, 1.0f - 25.0f / 100.0f - map->mUV_HHalf, 1e-5f);
+    EXPECT_NE(cWindow_Minimap::mWorldMapSprite, map->mCurrentSprite) << "the world picture stays the overworld's";
+}
+
+TEST_F(Minimap, AMapWithoutAPictureShowsABlankMinimapAndIsLoggedOnce) {
+    mLog.lines.clear();
+    map->setFromMapIndex(&unknown);
+    EXPECT_EQ(map->mRawImage_Map->texture, nullptr);
+    map->setFromMapIndex(&unknown);
+    int lines = 0;
+    for (const auto& [level, line] : mLog.lines)
+        lines += line.find("Map_Graphics/55_terrain") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    at(10, 10); // no crash drawing without a picture
+    EXPECT_EQ(cWindow_Minimap::mapGraphicPath(3), "Map_Graphics/03_terrain");
+    EXPECT_EQ(cWindow_Minimap::mapGraphicPath(101), "Map_Graphics/101_terrain");
+}
+
+TEST_F(Minimap, TheRegionLabelNamesTheRegionWithItsProsperityOrCompletion) {
+    struct Case {
+        cPOIData* region;
+        std::string second;
+    };
+    const std::vector<Case> cases = {
+        {&town, "<br>" + cLanguage::GUI_MINIMAP_PROSPERITY + ": 50%"},
+        {&crypt, "<br>" + cLanguage::GUI_MINIMAP_COMPLETE + ": 42%"},
+        {&marsh, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cWindow_Minimap::regionLabel(c.region),
+                  cTextCol::underline_Gold(cTextCol::size_Header1(cTextCol::gold(c.region->mName))) + c.second);
+}
+
+TEST_F(Minimap, TheLabelFadesInForANamedRegionAndOutForAWeatherRegion) {
+    map->setFromMapIndex(&overworld);
+    DBPOI::mCurrentlyInsideRegion = &town;
+    at(100, 100);
+    EXPECT_EQ(label(), cWindow_Minimap::regionLabel(&town));
+    map->updateWithDelta(0.5f);
+    EXPECT_NEAR(alpha(), 0.65f, 1e-4f);
+    map->updateWithDelta(0.5f);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    // A weather region fades the old text out; it stays written meanwhile.
+    DBPOI::mCurrentlyInsideRegion = &rain;
+    at(100, 100);
+    map->updateWithDelta(1.0f);
+    EXPECT_FLOAT_EQ(alpha(), 0.0f);
+    EXPECT_EQ(label(), cWindow_Minimap::regionLabel(&town));
+    // A screen fade clears the label at once; back in the region it fades in again.
+    DBPOI::mCurrentlyInsideRegion = &town;
+    at(100, 100);
+    map->updateWithDelta(1.0f);
+    map->sync(true, false);
+    EXPECT_FLOAT_EQ(alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(map->mRegion_PercChanger_Fade.mTarget, 1.0f);
+    // A change of prosperity rewrites the label of the region shown.
+    town.mProsperityData->mProsperity = 0.75f;
+    map->sync_IfPOIIs(&marsh);
+    EXPECT_NE(label(), cWindow_Minimap::regionLabel(&town));
+    map->sync_IfPOIIs(&town);
+    EXPECT_EQ(label(), cWindow_Minimap::regionLabel(&town));
+}
+
+TEST_F(Minimap, RoguelikeFloorsNameTheFloorOnlyWhenItChanges) {
+    cGameSettings::MODE_ROGUELIKE = true;
+    map->setFromMapIndex(&overworld);
+    EXPECT_EQ(label(), cTextCol::underline_Gold("Sanctuary"));
+    cRogueManager::mCurrentFloor = 3;
+    at(1, 1);
+    EXPECT_EQ(label(), cTextCol::underline_Gold("Floor 3"));
+    map->mRegion_TMP->setText("");
+    at(2, 2);
+    EXPECT_EQ(label(), "");
+}
+
+TEST_F(Minimap, AnInactiveMinimapDoesNotMove) {
+    map->setFromMapIndex(&overworld);
+    at(500, 500);
+    const pf::Rectf before = uv();
+    map->setActive(false, false);
+    at(100, 100);
+    EXPECT_FLOAT_EQ(uv().x, before.x);
+}
+
+} // namespace
