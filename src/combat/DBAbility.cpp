@@ -1,5 +1,7 @@
 #include "combat/DBAbility.h"
 
+#include "entities/cPlayerData.h"
+
 DBAbility::~DBAbility() {
     if (mInstance == this) mInstance = nullptr;
 }
@@ -31,4 +33,10 @@ void DBAbility::resetToEmpty_ForNewGame() {}
 // with the ability rules; until then no ability counts as learned.
 cAbilityData* DBAbility::getRandomAbility(cPlayerData*, const std::vector<cAbilityData*>&) {
     return nullptr;
+}
+
+// LATER(combat): the ability rules keep the owner's body.
+bool cAbilityData::isLocked(const cPlayerData* p) const {
+    if (!p || mIndexInDatabase < 0 || mIndexInDatabase >= static_cast<int>(p->mAbilityLocked.size())) return true;
+    return p->mAbilityLocked[static_cast<size_t>(mIndexInDatabase)];
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class cPlayerData;
 class cSkillData;
 
 // One ability row.
@@ -18,4 +19,8 @@ public:
     cSkillData* mSkillData_Extra = nullptr;
     // Seconds, despite the name.
     float mCooldown_DelayMS = 0.0f;
+
+    // The player's own lock flag of this ability; an ability past the flags is locked.
+    // LATER(combat): the ability rules keep the owner's body.
+    bool isLocked(const cPlayerData* p) const;
 };

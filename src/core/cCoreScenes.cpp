@@ -34,6 +34,7 @@
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
 #include "ui/messages/cWindow_Message.h"
+#include "ui/hud/cWindow_Hotbar.h"
 #include "ui/hud/cWindow_PlayerStats.h"
 #include "ui/messages/cWindow_QuickMessage.h"
 #include "world/cWorldTemplates.h"
@@ -119,6 +120,8 @@ void cCoreScenes::buildGame() {
     cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
     for (bool second : {false, true})
         cWindow_PlayerStats::createInScene(second);
+    for (bool second : {false, true})
+        cWindow_Hotbar::createInScene(second);
     cWindow_JoypadAssign::createInScene();
     cWindow_KeyboardRemap_Window::createInScene();
     cWindow_GamepadRemap_Window::createInScene();

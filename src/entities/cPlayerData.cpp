@@ -20,8 +20,11 @@
 #include "items/cItemData.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
+#include "ui/hud/cHotbar.h"
 
-cPlayerData::cPlayerData(cEntity* e) : mInventoryBank(std::make_unique<cInventory>(nullptr, true, 10)) {
+cPlayerData::cPlayerData(cEntity* e)
+    : mInventoryBank(std::make_unique<cInventory>(nullptr, true, 10)),
+      mHotbarMain(std::make_unique<cHotbar>(cGameSettings::GUI_HOTBAR_TOTALSLOTS_TOTAL)) {
     mLinkedEntity = e;
     syncToTables();
     attribute_ResetToEmpty_ForLoading();

@@ -234,10 +234,6 @@ void cGameChanger::player_JoypadDisconnected(cJoypadDevice* jp) {
 bool cGameChanger::companion_ToggleControlling(cPlayer*) {
     return false;
 }
-bool cGameChanger::hotbar_RequestProcess(cEntity*, int) {
-    return false;
-}
-
 void cGameChanger::treasure_ProcessTreasure(cEntity*, cTreasureData*, cMapObject*) {}
 void cGameChanger::reward_Give__DontCallOutisdeAllPlayers(cPlayerData*, cReward*, bool, bool) {}
 

@@ -13,6 +13,9 @@ class cAudioClipGroup;
 class cCharacterData;
 class cCreatureParty;
 class cElementData;
+class cGUIButton;
+class cHotbar;
+class cHotbarSlot;
 class cEntity;
 class cItem;
 class cInventory;
@@ -27,6 +30,7 @@ class cPlayerData;
 class cQuestData;
 class cRecipeData;
 class cReward;
+class cShopData;
 class cSkillData;
 class cSoulBindData;
 class cStatus;
@@ -309,8 +313,43 @@ public:
     static void journal_Crafting_NotifyCreated(cEntity* e, cRecipeData* r, int64_t quantityIn);
     // Each skill-experience gift as asked (skill_GiveExp), before its checks, for the game layer's instance.
     virtual void notify_SkillGiveExp(cEntity* /*e*/, cSkillData* /*skillIn*/, float /*amountIn*/, float /*multIn*/) {}
-    // Binds an item or an ability to a hotbar slot of the seat's hotbar window (the joypad banks
-    // bind this way). Refuses until the hotbar model exists. LATER(ui)
-    static bool hotbar_RequestSet(cWindow_Hotbar* hotbarWindowIn, int slotIndexIn, cItem* itemIn,
-                                  cAbilityData* abilityIn, bool playSound);
+
+    // ---- Hotbar ----
+    // The window-and-button forms find the slot at the button's index in the window's synced hotbar.
+    // Binds an item (equipment and gems as the instance, anything else as its kind) or an unlocked,
+    // active ability; an item outside the owner's carried inventory is not bound.
+    static void hotbar_RequestSet(cWindow_Hotbar* w, cGUIButton* b, cItem* itemIn, cAbilityData* abilityIn,
+                                  bool autoSyncNow);
+    static void hotbar_SwapSlots(cWindow_Hotbar* a, cGUIButton* b1, cWindow_Hotbar* b, cGUIButton* b2,
+                                 bool autoSyncNow);
+    static void hotbar_ResetSlot(cWindow_Hotbar* w, cGUIButton* b, bool autoSyncNow);
+    static void hotbar_RequestProcess(cEntity* eIn, cHotbar* hotbarIn, int slotIndexIn);
+    static void hotbar_RequestProcess(cEntity* eIn, cHotbarSlot* hotbarSlotIn);
+    static void hotbar_RemoveEquipmentItem_AboutToBeRemovedFromInventory(cItem* itemIn, cEntity* eIn);
+
+    // ---- Shops ----
+    static void shop_Request(cShopData* shopDataIn, cPlayer* player, cCharacterData* sourcedFromCharacter);
+    // From a shop map object: no shopkeeper, plain prices.
+    static void shop_Request(cEntity* eIn, int shopIndexIn);
+    // True when the confirmation window opened. The target slot is -1 from the buy button.
+    static bool shop_Request_Preconfirm_Buy(cEntity* eIn, cShopData* shopDataIn, cItem* shopItemIn,
+                                            cCharacterData* sourceShopCharacterIn, int targetInventorySlotIndexIn);
+    static void shop_Request_Confirm_Buy(cEntity* eIn, cShopData* shopDataIn, cItem* shopItemIn, int64_t quantityIn,
+                                         int targetSlotIn, cCharacterData* sourceShopCharacterIn);
+    static void shop_Request_Preconfirm_Sell(cEntity* eIn, cItem* entityItemToBeSold,
+                                             cCharacterData* sourceShopCharacterIn);
+    static void shop_Request_Confirm_Sell(cEntity* eIn, cItem* itemIn, int64_t quantityIn,
+                                          cCharacterData* sourceShopCharacterIn);
+    // Totals of a quantity; the price of one unit goes to itemPriceEach (the short forms: to
+    // mWorkingInt_ForItemPrice). Player data and shopkeeper may be none.
+    static int64_t shop_GetBuyPrice(cPlayerData* playerDataIn, cItemData* itemDataIn, int64_t quantityIn,
+                                    int& itemPriceEach, cCharacterData* sourceCharacterIn);
+    static int64_t shop_GetBuyPrice(cPlayerData* playerDataIn, cItemData* itemDataIn, int64_t quantityIn,
+                                    cCharacterData* sourceCharacterIn);
+    static int64_t shop_GetSellPrice(cPlayerData* playerDataIn, cItemData* itemDataIn, int64_t quantityIn,
+                                     int& itemPriceEach, cCharacterData* sourceCharacterIn);
+    static int64_t shop_GetSellPrice(cPlayerData* playerDataIn, cItemData* itemDataIn, int64_t quantityIn,
+                                     cCharacterData* sourceCharacterIn);
+    static float getPriceMultFrom01RelationshipValue(float valIn);
+    static int shop_GetGenericDisplayedValuePrice_ForSmartbox(cItemData* itemDataIn);
 };

@@ -22,6 +22,7 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
+#include "ui/hud/cHotbar.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
@@ -268,11 +269,13 @@ void cGameChanger::item_NotifyJustReceived(cInventory* inv, cItem* itemIn, int64
 void cGameChanger::item_NotifyAboutToBeRemoved(cInventory* inv, cItem* itemIn) {
     if (!itemIn || !inv || !inv->mBelongTo_Entity) return;
     cEntity* owner = inv->mBelongTo_Entity;
-    // LATER(ui): the main hotbar hears of it (cHotbar::notifyItemAboutToBeRemoved) once player data has one.
+    if (owner->mPlayerData && owner->mPlayerData->mHotbarMain)
+        owner->mPlayerData->mHotbarMain->notifyItemAboutToBeRemoved(itemIn);
     if (itemIn->mItemData && itemIn->mItemData->isEquipment())
         equip_RequestUnequipItem_FromItemRemovedFromInv(itemIn, owner);
-    // LATER(ui): single-item hotbar entries of equipment and gems are cleared
-    // (hotbar_RemoveEquipmentItem_AboutToBeRemovedFromInventory), and an open enchanting window is told.
+    if (itemIn->mItemData && itemIn->mItemData->shouldBeStoredInHotbarAsUniqueItem())
+        hotbar_RemoveEquipmentItem_AboutToBeRemovedFromInventory(itemIn, owner);
+    // LATER(items): an open enchanting window is told.
 }
 
 void cGameChanger::item_SetHasFoundItem(cItemData* itemDataIn, cEntity*) {

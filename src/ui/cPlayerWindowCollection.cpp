@@ -6,7 +6,9 @@
 #include "core/cSpawnManager.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
 #include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Attributes.h"
 #include "menus/cWindow_CreatureManage.h"
@@ -23,6 +25,7 @@
 #include "platform/Time.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cWindow.h"
+#include "ui/hud/cHotbar.h"
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/hud/cWindow_PlayerStats.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
@@ -405,6 +408,12 @@ void cPlayerWindowCollection::recountOpen() {
 void cPlayerWindowCollection::sync_FromSetControllingEntity() {
     if (!mLinkedPlayer || !mLinkedPlayer->mCurrentlyControllingEntity) return;
     if (mWindow_Inventory_Player) mWindow_Inventory_Player->syncToEntity(mLinkedPlayer->mCurrentlyControllingEntity);
+    // A seat that takes control of the companion sees and uses the companion's hotbar.
+    if (mWindow_Hotbar) {
+        cPlayerData* pd = mLinkedPlayer->mCurrentlyControllingEntity->mPlayerData;
+        mWindow_Hotbar->setHotbar(pd ? pd->mHotbarMain.get() : nullptr);
+        mWindow_Hotbar->sync();
+    }
 }
 
 void cPlayerWindowCollection::sync_FromEntityRecalc() {
