@@ -5,8 +5,12 @@
 #include "content/DBItemBH.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/hud/cHotbar.h"
+#include "ui/hud/cWindow_Hotbar.h"
 #include "world/cMapManager.h"
 #include "world/cMapPosition.h"
 
@@ -54,10 +58,22 @@ void cGameChangerBH::map_PostLoadProcess_Extra() {
     }
     cEntity* hero = cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mCurrentlyControllingEntity : nullptr;
     if (!hero || !hero->mInventory) return;
-    const std::pair<cItemData*, int64_t> carried[] = {
-        {DBItemBH::rHealth_S, 5}, {DBItemBH::rHealth_M, 2}, {DBItemBH::rMana_S, 3}, {DBItemBH::rBreadRoll_S, 4}};
+    const std::pair<cItemData*, int64_t> carried[] = {{DBItemBH::rHealth_S, 5}, {DBItemBH::rHealth_M, 2},
+                                                      {DBItemBH::rMana_S, 3},   {DBItemBH::rBreadRoll_S, 4},
+                                                      {DBItemBH::rApple, 3},    {DBItemBH::rWater, 2}};
     for (const auto& [kind, quantity] : carried)
         if (kind) hero->mInventory->addItem(kind, quantity, false, true);
+    // The new game's hotbar: the same four kinds on the normal bar and on the joypad's L bank.
+    // LATER(saves): the new-game builder binds these for every player entity.
+    cHotbar* bar = hero->mPlayerData ? hero->mPlayerData->mHotbarMain.get() : nullptr;
+    if (!bar || bar->getTotalSlots() < 19) return;
+    cItemData* const bound[] = {DBItemBH::rBreadRoll_S, DBItemBH::rApple, DBItemBH::rWater, DBItemBH::rHealth_S};
+    for (int i = 0; i < 4; i++) {
+        bar->getHotbarSlot(i)->set(bound[i]);
+        bar->getHotbarSlot(15 + i)->set(bound[i]);
+    }
+    if (cPlayer::mMainPlayer->mPlayerWindow && cPlayer::mMainPlayer->mPlayerWindow->mWindow_Hotbar)
+        cPlayer::mMainPlayer->mPlayerWindow->mWindow_Hotbar->sync();
 }
 
 // This game has no side-scroller UFO beam.

@@ -55,12 +55,16 @@ pf::Object* buildGroup(pf::Object* parent, const char* name, int n, pf::Vec2 at,
         cGUIButton_InvSlot::buildTemplate(slots, "slot" + std::to_string(k), {x, 0}, SLOT_SIZE);
     }
     const float edge = (SLOT_SIZE + SLOT_GAP) * float(n) * 0.5f + SLOT_SIZE * 0.4f;
-    rectChild(g, cGUIModule_HotbarSubContainer::CHILD_BUTTONICON, {SLOT_SIZE * 0.5f, SLOT_SIZE * 0.5f}, {-edge, 0})
-        ->addComponent<pf::Image>()
-        ->setColor({200, 200, 210, 255});
-    rectChild(g, cGUIModule_HotbarSubContainer::CHILD_BUTTONICON_EXTRA, {SLOT_SIZE * 0.5f, SLOT_SIZE * 0.5f}, {edge, 0})
-        ->addComponent<pf::Image>()
-        ->setColor({200, 200, 210, 255});
+    // Only the banks have a key of their own to show.
+    if (withFader) {
+        rectChild(g, cGUIModule_HotbarSubContainer::CHILD_BUTTONICON, {SLOT_SIZE * 0.5f, SLOT_SIZE * 0.5f}, {-edge, 0})
+            ->addComponent<pf::Image>()
+            ->setColor({200, 200, 210, 255});
+        rectChild(g, cGUIModule_HotbarSubContainer::CHILD_BUTTONICON_EXTRA, {SLOT_SIZE * 0.5f, SLOT_SIZE * 0.5f},
+                  {edge, 0})
+            ->addComponent<pf::Image>()
+            ->setColor({200, 200, 210, 255});
+    }
     if (withMouse) {
         // The right mouse button uses the last slot of the normal bar.
         const float x = (float(n - 1) * 0.5f) * (SLOT_SIZE + SLOT_GAP);
