@@ -17,6 +17,7 @@
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "items/crafting/cWindow_Crafting.h"
+#include "items/trade/cWindow_Shop.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "rules/cAction.h"
@@ -158,7 +159,10 @@ void cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(cWindow_In
         item_RequestTakeFromOtherInventoryGUI(itemIn, e, true);
         return;
     }
-    // LATER(items): an open shop window offers the item for sale (shop_Request_Preconfirm_Sell).
+    if (cPlayerWindowCollection* set = p->mPlayerWindow; set && set->mWindow_Shop && set->mWindow_Shop->mIsActive) {
+        shop_Request_Preconfirm_Sell(e, itemIn, set->mWindow_Shop->mSourcedFromCharacter);
+        return;
+    }
     // LATER(menus): an open other-inventory window receives the item (item_RequestGiveToOtherInventoryGUI).
     if (cWindow_Crafting* craft = cWindow_Crafting::getForPlayer(p); craft && craft->mIsActive) {
         craft->addToAvailableItemSlot(itemIn);

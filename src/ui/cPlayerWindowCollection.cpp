@@ -9,6 +9,9 @@
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "items/crafting/cWindow_Crafting.h"
+#include "items/trade/cWindow_Shop.h"
+#include "items/trade/cWindow_ShopConfirm.h"
 #include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Attributes.h"
 #include "menus/cWindow_CreatureManage.h"
@@ -54,6 +57,8 @@ pf::Object* cPlayerWindowCollection::buildSet(pf::Object* parentIn, bool isForPl
     cWindow_Inventory_Other::createInScene(isForPlayer2In, o);
     cWindow_Inventory_Player::createInScene(isForPlayer2In, o);
     cWindow_Drop::createInScene(isForPlayer2In, o);
+    cWindow_Shop::createInScene(isForPlayer2In, o);
+    cWindow_ShopConfirm::createInScene(isForPlayer2In, o);
     o->addComponent<cPlayerWindowCollection>();
     return o;
 }
@@ -89,12 +94,19 @@ void cPlayerWindowCollection::findWindowsInChildren() {
     find(mWindow_Attributes);
     find(mWindow_CreatureManage);
     find(mWindow_CreatureParty);
+    find(mWindow_Crafting);
     find(mWindow_Drop);
     find(mWindow_Equipment);
     find(mWindow_Inventory_Other);
     find(mWindow_Inventory_Player);
     find(mWindow_PlayerMenu);
+    find(mWindow_Shop);
+    find(mWindow_ShopConfirm);
     find(mWindow_Skills);
+}
+
+cCharacterData* cPlayerWindowCollection::getShopSourceCharacter() const {
+    return mWindow_Shop && mWindow_Shop->mIsActive ? mWindow_Shop->mSourcedFromCharacter : nullptr;
 }
 
 cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(cPlayer* playerIn) {
@@ -311,7 +323,8 @@ void cPlayerWindowCollection::request_ShowEquipWindow_IfPossible(bool putGUINavH
     if (!isOpen(mWindow_Inventory_Player) || !mWindow_Equipment || isOpen(mWindow_Equipment) || !mWindow_PlayerMenu)
         return;
     for (const cWindow* busy :
-         {mWindow_Shop, static_cast<cWindow*>(mWindow_Inventory_Other), mWindow_Crafting, mWindow_Enchanting})
+         {static_cast<cWindow*>(mWindow_Shop), static_cast<cWindow*>(mWindow_Inventory_Other),
+          static_cast<cWindow*>(mWindow_Crafting), mWindow_Enchanting})
         if (isOpen(busy)) return;
     closeAll_PlayerMenuType_Windows({mWindow_Inventory_Player});
     // The joypad cursor's move to a new button comes with joypad navigation. LATER(ui)
@@ -426,6 +439,8 @@ void cPlayerWindowCollection::sync_SyncAllPlayerWindows_JustThoseRelatedToItems(
     if (mWindow_Inventory_Player) mWindow_Inventory_Player->sync();
     if (mWindow_Equipment) mWindow_Equipment->sync();
     if (mWindow_Hotbar) mWindow_Hotbar->sync();
+    if (isOpen(mWindow_Shop)) mWindow_Shop->syncToShop();
+    if (isOpen(mWindow_ShopConfirm)) mWindow_ShopConfirm->sync();
 }
 
 void cPlayerWindowCollection::sync_FromCompanionStateChanged(bool immediatelyIn) {
