@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "items/crafting/cWindow_Crafting_ItemDataSlots.h"
@@ -10,6 +11,7 @@
 class cEntity;
 class cGUIButton_InvSlot;
 class cItem;
+class cWindow_CraftingModule;
 class cItemData;
 class cPlayer;
 class cRecipeActivity;
@@ -42,6 +44,11 @@ public:
     // The chance the result line shows, and whether the waiting slots can be crafted.
     float mChanceOfSuccess = 0.0f;
     bool mCanCraft = false;
+    // The station's title and start-button text, from its view.
+    std::string mTitle;
+    std::string mText_StartButton;
+    // The view of the current station, or none.
+    cWindow_CraftingModule* mCurrentCraftType_Module = nullptr;
     cWindow_Crafting_ItemDataSlots mItemDataSlots;
     cMapPosition mMapPosition_Source_Mem;
     cRecipeActivity* mRecipeActivity = nullptr;
@@ -86,6 +93,7 @@ public:
     // A quantity button's step: at least 1, then at most the maximum.
     void setQuantity_Modify(int stepIn, bool refresh);
     void setRecipe_DoesntAutoSync(cRecipeData* r, bool chosenFromList);
+    void setTitle(const std::string& titleIn) { mTitle = titleIn; }
     void syncFull(bool isFirstTime, bool stateHasChanged);
     bool craftState_IsWaiting() const;
     bool craftState_IsCrafting() const;
