@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../platform/RenderTestUtil.h"
 #include "GUIFixture.h"
 #include "items/ItemsFixture.h"
 #include "items/trade/DBShop.h"
@@ -10,6 +11,8 @@
 #include "items/trade/cWindow_ShopConfirm.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/Label.h"
+#include "platform/Renderer.h"
+#include "platform/RichText.h"
 #include "story/cInteractionManager.h"
 #include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "world/DBMapObject.h"
@@ -125,6 +128,25 @@ TEST_F(ShopWindow, AFewEntriesGreyThePageButtonsAndABadFlagOpensNothing) {
     placeholder.mFlag.reset();
     finder.interaction_RequestProcess(false);
     EXPECT_FALSE(w->mIsActive);
+}
+
+TEST_F(ShopWindow, TheShopAndItsConfirmationAreDrawn) {
+    world.give(coin, 250);
+    shop->mShopRule_HasToHaveFoundItemBeforeSelling = true;
+    for (int i = 1; i < 11; i++)
+        shop->getSafe(i)->mItemData->mCurrentGame_HasFoundOne = true;
+    shop->getSafe(3)->mItemData->mShopPrice = 400;
+    ASSERT_TRUE(finder.interaction_RequestProcess(false));
+    // The frames drawn by the software renderer, for a person to look at.
+    pf::RichText::setFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    SoftwareTarget target(1280, 720, true);
+    pf::Renderer::renderFrame();
+    EXPECT_TRUE(pf::Renderer::saveScreenshot(::testing::TempDir() + "shop_window.png"));
+    set->mWindow_Shop->button_HandleClick(entry(1)->mBuyButton, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(set->mWindow_ShopConfirm->mIsActive);
+    pf::Renderer::renderFrame();
+    EXPECT_TRUE(pf::Renderer::saveScreenshot(::testing::TempDir() + "shop_confirm.png"));
+    pf::RichText::reset();
 }
 
 } // namespace

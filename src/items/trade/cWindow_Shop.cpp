@@ -34,8 +34,12 @@ namespace {
 constexpr float WINDOW_W = 520.0f;
 constexpr float WINDOW_H = 600.0f;
 
-void tint(pf::Image* img, const cEngineColor& c) {
-    if (img) img->setColor(c.toColor32());
+// The image's own colour (the stand-in art is tinted) times the state's colour.
+void tint(pf::Image* img, pf::Color32 base, const cEngineColor& c) {
+    if (!img) return;
+    const pf::Color32 k = c.toColor32();
+    img->setColor({uint8_t(base.r * k.r / 255), uint8_t(base.g * k.g / 255), uint8_t(base.b * k.b / 255),
+                   uint8_t(base.a * k.a / 255)});
 }
 } // namespace
 
@@ -50,6 +54,8 @@ cWindow_Shop::~cWindow_Shop() {
 
 pf::Object* cWindow_Shop::buildLayout(pf::Object* parentIn, const std::string& nameIn) {
     pf::Object* w = cGUITemplates::buildWindowFrame(parentIn, nameIn, {WINDOW_W, WINDOW_H});
+    // Hung from the screen's left edge.
+    w->getComponent<pf::RectTransform>()->setPivot({0.0f, 0.5f});
     pf::Object* items = pf::Object::create(CHILD_ITEMS, w);
     items->addComponent<pf::RectTransform>();
     items->addComponent<pf::CanvasGroup>();
@@ -242,8 +248,8 @@ void cWindow_Shop::syncSlot(cGUIButtonCollection_ShopSlot* s, pf::Animator* anim
                               : cannotAfford ? entryIn->mItemData->getName_Shop_CantAfford()
                                              : entryIn->mItemData->getName_NoQuotes());
     const cEngineColor c = cannotAfford ? cColor::mOrmetColor_GUI_GreyedOut : cColor::mOrmetColor_GUI_White;
-    tint(s->mImage_BuyImage, c);
-    tint(s->mImage_Coin, c);
+    tint(s->mImage_BuyImage, s->mBuyImage_BaseColor, c);
+    tint(s->mImage_Coin, s->mCoin_BaseColor, c);
 }
 
 cGUIButton_InvSlot* cWindow_Shop::getInvSlotFromPotentialBuyButton(cGUIButton* bIn, int& priceShown) {

@@ -45,7 +45,10 @@ pf::Label* label(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 a
 void button(pf::Object* parent, const char* name, const char* text, pf::Vec2 at, pf::Vec2 size, pf::Color32 c) {
     pf::Object* b = rectChild(parent, name, size, at);
     b->addComponent<pf::Image>()->setColor(c);
-    label(b, "text", size, {0, 0}, 22)->setText(text);
+    // Dark on the button, which the limits tint white or grey.
+    pf::Label* l = label(b, "text", size, {0, 0}, 22);
+    l->setText(text);
+    l->setColor({30, 24, 18, 255});
 }
 
 pf::Label* findLabel(pf::Object* o, const char* path) {

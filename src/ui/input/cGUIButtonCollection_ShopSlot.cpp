@@ -44,6 +44,8 @@ cGUIButtonCollection_ShopSlot::cGUIButtonCollection_ShopSlot(cWindow* windowIn, 
     mImage_BuyImage = child<pf::Image>(gameObjectIn, CHILD_BUY);
     mTMP_Price = child<pf::Label>(gameObjectIn, CHILD_PRICE);
     mTMP_Name = child<pf::Label>(gameObjectIn, CHILD_NAME);
+    if (mImage_BuyImage) mBuyImage_BaseColor = mImage_BuyImage->color();
+    if (mImage_Coin) mCoin_BaseColor = mImage_Coin->color();
     if (!windowIn || !gameObjectIn) return;
     if (pf::Object* b = gameObjectIn->findChild(CHILD_BUY))
         mBuyButton = windowIn->button_CreateFromUIImageTransform(b, nullptr, -1, cWindow::AUDIOTYPE_NORMALCLICK);

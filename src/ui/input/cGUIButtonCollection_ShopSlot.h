@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Math.h"
+
 class cGUIButton;
 class cGUIButton_InvSlot;
 class cWindow;
@@ -34,6 +36,9 @@ public:
     int mCurrentPrice = 0;
     cGUIButton* mBuyButton = nullptr;
     cGUIButton_InvSlot* mItemSlot = nullptr;
+    // The buy and coin images' colours as laid out, which the affordability tint multiplies.
+    pf::Color32 mBuyImage_BaseColor{255, 255, 255, 255};
+    pf::Color32 mCoin_BaseColor{255, 255, 255, 255};
 
     // Wraps the entry's children; a missing child is logged and left out.
     cGUIButtonCollection_ShopSlot(cWindow* windowIn, pf::Object* gameObjectIn);
