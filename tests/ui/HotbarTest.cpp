@@ -11,7 +11,9 @@
 #include "items/ItemsFixture.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/hud/cHotbar.h"
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/input/cGUIButton_InvSlot.h"
@@ -187,6 +189,52 @@ TEST_F(Hotbar, NothingIsUsedWhilePausedOrFromAnEmptyOrMissingSlot) {
     EXPECT_EQ(drinks->mQuantity, 3);
     cGameChanger::hotbar_RequestProcess(&world.hero, 4);
     EXPECT_EQ(drinks->mQuantity, 2);
+}
+
+TEST_F(Hotbar, HoldingABankKeyGrowsThatBankAndFadesTheOther) {
+    window->setActive(true, false);
+    window->joypad_NotifyHasStartedUsing(true);
+    EXPECT_FALSE(window->mHotbarContainer_Normal->object()->activeSelf());
+    EXPECT_TRUE(window->mTransform_Joypad_Overall->activeSelf());
+    cGUIModule_HotbarSubContainer* L = window->mHotbarContainer_L1;
+    cGUIModule_HotbarSubContainer* R = window->mHotbarContainer_R1;
+    struct Case {
+        bool l;
+        bool r;
+        float scaleL;
+        float scaleR;
+        float fadeL;
+        float fadeR;
+    };
+    // Holding both behaves as L alone.
+    for (Case c : {Case{false, false, 0.62f, 0.62f, 1, 1}, Case{true, false, 1, 0.62f, 1, 0},
+                   Case{true, true, 1, 0.62f, 1, 0}, Case{false, true, 0.62f, 1, 0, 1}}) {
+        window->joypad_SetVisible(c.l, c.r);
+        EXPECT_FLOAT_EQ(L->mPercChanger_Scale.mTarget, c.scaleL) << c.l << c.r;
+        EXPECT_FLOAT_EQ(R->mPercChanger_Scale.mTarget, c.scaleR) << c.l << c.r;
+        EXPECT_FLOAT_EQ(L->mCanvasFader->mPercChanger_PageOpacity.mTarget, c.fadeL) << c.l << c.r;
+        EXPECT_FLOAT_EQ(R->mCanvasFader->mPercChanger_PageOpacity.mTarget, c.fadeR) << c.l << c.r;
+        // The held bank shows which key uses each slot.
+        EXPECT_EQ(button(10)->mImage_ConsoleIcon->enabled(), c.l) << c.l << c.r;
+    }
+    window->joypad_NotifyHasStartedUsing(false);
+    EXPECT_TRUE(window->mHotbarContainer_Normal->object()->activeSelf());
+    EXPECT_FALSE(window->mTransform_Joypad_Overall->activeSelf());
+}
+
+TEST_F(Hotbar, ARightClickUsesTheSlotAndALeftClickDoesNot) {
+    cItemData* drink = potion();
+    cItem* drinks = world.give(drink, 3);
+    cGameChanger::hotbar_RequestSet(window, button(2), drinks, nullptr, false);
+    cClickInfo info(world.seat);
+    info.setAsMouse_LeftClick({0, 0});
+    EXPECT_TRUE(window->button_HandleClick(button(2), &info));
+    EXPECT_EQ(drinks->mQuantity, 3);
+    info.setAsMouse_RightClick({0, 0});
+    EXPECT_TRUE(window->button_HandleClick(button(2), &info));
+    EXPECT_EQ(drinks->mQuantity, 2);
+    info.mJoypad_L1 = true;
+    EXPECT_FALSE(window->button_HandleClick(button(2), &info));
 }
 
 TEST_F(Hotbar, TheRecordRoundTripsEveryLinkKind) {

@@ -52,7 +52,10 @@ pf::Object* buildGroup(pf::Object* parent, const char* name, int n, pf::Vec2 at,
     pf::Object* slots = rectChild(g, cGUIModule_HotbarSubContainer::CHILD_SLOTS, {0, 0}, {0, 0});
     for (int k = 0; k < n; k++) {
         const float x = (float(k) - float(n - 1) * 0.5f) * (SLOT_SIZE + SLOT_GAP);
-        cGUIButton_InvSlot::buildTemplate(slots, "slot" + std::to_string(k), {x, 0}, SLOT_SIZE);
+        pf::Object* slot = cGUIButton_InvSlot::buildTemplate(slots, "slot" + std::to_string(k), {x, 0}, SLOT_SIZE);
+        // A bank slot shows the joypad key that uses it while its bank is held.
+        if (withFader)
+            if (pf::Object* icon = slot->findChild("buttonIcon")) icon->addComponent<pf::Image>()->setEnabled(false);
     }
     const float edge = (SLOT_SIZE + SLOT_GAP) * float(n) * 0.5f + SLOT_SIZE * 0.4f;
     // Only the banks have a key of their own to show.
