@@ -15,6 +15,7 @@
 #include "platform/RichText.h"
 #include "story/cInteractionManager.h"
 #include "ui/input/cGUIButtonCollection_ShopSlot.h"
+#include "ui/input/cJoypadExtension_Button.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
@@ -128,6 +129,45 @@ TEST_F(ShopWindow, AFewEntriesGreyThePageButtonsAndABadFlagOpensNothing) {
     placeholder.mFlag.reset();
     finder.interaction_RequestProcess(false);
     EXPECT_FALSE(w->mIsActive);
+}
+
+TEST_F(ShopWindow, TheJoypadMapsFollowTheirTables) {
+    cWindow_ShopConfirm* c = set->mWindow_ShopConfirm;
+    c->fullyInit();
+    cGUIButton* submit = c->mButton_Submit;
+    cGUIButton* close = c->mButton_Close;
+    cGUIButton* m1 = c->mButton_ModMinus1;
+    cGUIButton* m10 = c->mButton_ModMinus10;
+    cGUIButton* m100 = c->mButton_ModMinus100;
+    cGUIButton* p1 = c->mButton_ModPlus1;
+    cGUIButton* p10 = c->mButton_ModPlus10;
+    cGUIButton* p100 = c->mButton_ModPlus100;
+    struct Row {
+        cGUIButton* b;
+        cGUIButton* upDown;
+        cGUIButton* left;
+        cGUIButton* right;
+    };
+    for (const Row& r : {Row{submit, p1, close, p100}, Row{close, m1, m100, submit}, Row{m100, submit, p100, m10},
+                         Row{m10, close, m100, m1}, Row{m1, close, m10, p1}, Row{p1, submit, m1, p10},
+                         Row{p10, submit, p1, p100}, Row{p100, submit, p10, m100}}) {
+        ASSERT_NE(r.b->mExtension_Joypad, nullptr);
+        const cJoypadExtension_Button& j = *r.b->mExtension_Joypad;
+        EXPECT_EQ(j.mButtonU, std::vector<cGUIButton*>{r.upDown});
+        EXPECT_EQ(j.mButtonD, std::vector<cGUIButton*>{r.upDown});
+        EXPECT_EQ(j.mButtonL, std::vector<cGUIButton*>{r.left});
+        EXPECT_EQ(j.mButtonR, std::vector<cGUIButton*>{r.right});
+    }
+    // The shop window: buy buttons run down into the next-page button, close leads back to the first.
+    cWindow_Shop* w = set->mWindow_Shop;
+    w->fullyInit();
+    EXPECT_EQ(w->getBuyButton(0)->mExtension_Joypad->mButtonU, std::vector<cGUIButton*>{w->mButton_Close});
+    EXPECT_EQ(w->getBuyButton(1)->mExtension_Joypad->mButtonU, std::vector<cGUIButton*>{w->getBuyButton(0)});
+    EXPECT_EQ(w->getBuyButton(4)->mExtension_Joypad->mButtonD,
+              std::vector<cGUIButton*>{w->mPageSystem->mButton_PageNext});
+    EXPECT_EQ(w->mButton_Close->mExtension_Joypad->mButtonD, std::vector<cGUIButton*>{w->getBuyButton(0)});
+    EXPECT_EQ(w->mPageSystem->mButton_PagePrev->mExtension_Joypad->mButtonR,
+              std::vector<cGUIButton*>{w->mPageSystem->mButton_PageNext});
 }
 
 TEST_F(ShopWindow, TheShopAndItsConfirmationAreDrawn) {
