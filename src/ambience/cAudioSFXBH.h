@@ -78,6 +78,8 @@ public:
     inline static cAudioClipGroup* sItem_Identify_Start = nullptr;
     inline static cAudioClipGroup* sItem_Identify_Complete = nullptr;
     inline static cAudioClipGroup* sItem_Unequipped = nullptr;
+    // A hotbar slot bound, swapped or emptied.
+    inline static cAudioClipGroup* sItem_Bind = nullptr;
     inline static cAudioClipGroup* sGUI_Special_TakeAll = nullptr;
     inline static cAudioClipGroup* sCraft_Success = nullptr;
     inline static cAudioClipGroup* sCraft_Failed = nullptr;

@@ -214,7 +214,16 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
             set->mWindow_PlayerStats = p->isMainPlayer() ? cWindow_PlayerStats::mSpecificClassInstance
                                                          : cWindow_PlayerStats::mSpecificClassInstance_Player2;
         if (set->mWindow_PlayerStats) set->mWindow_PlayerStats->syncAllToEntity(p->mCurrentlyControllingEntity, true, true);
-        // LATER(ui): the seat's hotbar shown and synced
+        if (!set->mWindow_Hotbar)
+            set->mWindow_Hotbar =
+                p->isMainPlayer() ? cWindow_Hotbar::mSpecificClassInstance : cWindow_Hotbar::mSpecificClassInstance_Player2;
+        if (cWindow_Hotbar* h = set->mWindow_Hotbar) {
+            h->mLinkedPlayer = p;
+            cEntity* e = p->mCurrentlyControllingEntity;
+            h->setHotbar(e && e->mPlayerData ? e->mPlayerData->mHotbarMain.get() : nullptr);
+            h->setActive(true, false);
+            h->sync();
+        }
     }
     step("enter:creature parties");
     // LATER(entities): the creature parties restored or benched

@@ -39,6 +39,7 @@
 #include "ui/messages/cWindow_Message.h"
 #include "ui/hud/cWindow_BossHP.h"
 #include "ui/hud/cWindow_Minimap.h"
+#include "ui/hud/cWindow_Hotbar.h"
 #include "ui/hud/cWindow_PlayerStats.h"
 #include "ui/messages/cWindow_QuickMessage.h"
 #include "world/cWorldTemplates.h"
@@ -125,6 +126,8 @@ void cCoreScenes::buildGame() {
     cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
     for (bool second : {false, true})
         cWindow_PlayerStats::createInScene(second);
+    for (bool second : {false, true})
+        cWindow_Hotbar::createInScene(second);
     cWindow_JoypadAssign::createInScene();
     cWindow_KeyboardRemap_Window::createInScene();
     cWindow_GamepadRemap_Window::createInScene();

@@ -32,10 +32,12 @@
 #include "rules/cGameChangerBH.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/hud/cHotbar.h"
 
 cPlayerData::cPlayerData(cEntity* e)
     : mInventoryBank(std::make_unique<cInventory>(nullptr, true, 10)),
-      mCardInventory(std::make_unique<cCardInventory_Player>(this)) {
+      mCardInventory(std::make_unique<cCardInventory_Player>(this)),
+      mHotbarMain(std::make_unique<cHotbar>(cGameSettings::GUI_HOTBAR_TOTALSLOTS_TOTAL)) {
     mLinkedEntity = e;
     syncToTables();
     attribute_ResetToEmpty_ForLoading();

@@ -14,6 +14,7 @@
 #include "world/cMapPosition.h"
 
 class cEntity;
+class cHotbar;
 class cInventory;
 class cItemData;
 class cBuff;
@@ -30,7 +31,7 @@ class BinaryWriter;
 // The persistent record of a player character (the main player, the second player, the companion): its
 // place in the party, attributes, abilities and their cooldowns, item-use cooldowns, equipment, the creature
 // party and the sprint. Its recalculation turns these into what combat, movement and the windows read.
-// The hotbar, bank, skills, rewards, soul-binding, cards and fishing parts arrive with their subsystems.
+// The bank, skills, rewards, soul-binding, cards and fishing parts arrive with their subsystems.
 class cPlayerData : public cMoreIndepthData {
 public:
     static constexpr int32_t TYPE_NULL = 0;
@@ -98,6 +99,8 @@ public:
     std::unique_ptr<cInventory> mInventoryBank;
     // The card collection, empty for a new game.
     std::unique_ptr<cCardInventory_Player> mCardInventory;
+    // The 26 hotbar slots: the normal bar and the joypad's two banks.
+    std::unique_ptr<cHotbar> mHotbarMain;
     // The character's look: indexes into the skin colour and hair colour palettes and the hair list.
     int32_t mSkinColorIndex = 0;
     int32_t mHairType = 0;

@@ -51,7 +51,6 @@ void cGameChanger::updateManual() {
 }
 
 void cGameChanger::resetAllForTest() {
-    mHotbar_StandIn = nullptr;
     mWorking_ModifyHP_AmoundModifiedRef = 0;
     mWorking_ModifyHP_PrevHPBackup = 0;
     mWorking_ModifyHP_PlayerMultiplyerMod = 0;
@@ -235,23 +234,8 @@ void cGameChanger::player_JoypadDisconnected(cJoypadDevice* jp) {
 bool cGameChanger::companion_ToggleControlling(cPlayer*) {
     return false;
 }
-// LATER(ui): the hotbar model of the player data with its item entries; until then a slot is read from the
-// seat's hotbar window and only ability entries are used.
-bool cGameChanger::hotbar_RequestProcess(cEntity* e, int slotIndexIn) {
-    cPlayer* seat = e ? e->mControlledByPlayer : nullptr;
-    cWindow_Hotbar* w = seat && seat->mPlayerWindow ? seat->mPlayerWindow->mWindow_Hotbar : nullptr;
-    cHotbar* h = w && w->mSyncedHotbar ? w->mSyncedHotbar : mHotbar_StandIn;
-    if (!h || slotIndexIn < 0 || static_cast<size_t>(slotIndexIn) >= h->mSlot.size()) return false;
-    cAbilityData* a = h->mSlot[static_cast<size_t>(slotIndexIn)].mAbilityData;
-    if (!a) return false;
-    // An entry restored from a save may name a row this table does not have.
-    if (DBAbility::getSafe(a->mIndexInDatabase) != a) {
-        pf::logWarning("hotbar_RequestProcess - slot {} names no ability of the table", slotIndexIn);
-        return false;
-    }
-    return ability_ProcessUse(a, e, true);
-}
-
+void cGameChanger::treasure_ProcessTreasure(cEntity*, cTreasureData*, cMapObject*) {}
+void cGameChanger::reward_Give__DontCallOutisdeAllPlayers(cPlayerData*, cReward*, bool, bool) {}
 
 void cGameChanger::audio_PlayFootstep(cEntity*, float, cAudioClipGroup*) {}
 // The phone frame-rate target (30 when on, 60 when off) is set by the platform layer's frame loop.

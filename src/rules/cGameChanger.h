@@ -15,6 +15,9 @@ class cCreatureParty;
 class cElementData;
 class c2DSideScroller_Pickup;
 class cEntityData;
+class cGUIButton;
+class cHotbar;
+class cHotbarSlot;
 class cEntity;
 class cItem;
 class cHotbar;
@@ -30,6 +33,7 @@ class cPlayerData;
 class cQuestData;
 class cRecipeData;
 class cReward;
+class cShopData;
 class cSkillData;
 class cSoulBindData;
 class cStatus;
@@ -350,8 +354,6 @@ public:
     static void ability_RemoveCoin(int amountIn, cEntity* e, bool syncGUINow);
     // Asks the player to confirm unlocking (yes runs action 581).
     static void ability_RequestUnlock(cEntity* e, cAbilityData* ab);
-    // The hotbar a seat without a hotbar window reads, until player data carries one. LATER(ui)
-    inline static cHotbar* mHotbar_StandIn = nullptr;
     // A summon for a source against a combat target; true when it was created. Until the summon family is
     // built it refuses. LATER(combat)
     static bool summon_RequestSummon(cEntityData* entityDataIn, cEntity* fromSourceEntity,
@@ -372,4 +374,43 @@ public:
     // ---- Asked by the detail panels of families not built yet ----
     // The generic value an item's panel shows. Refuses (0) until the shop family exists. LATER(items)
     static int32_t shop_GetGenericDisplayedValuePrice_ForSmartbox(cItemData* itemDataIn);
+
+    // ---- Hotbar ----
+    // The window-and-button forms find the slot at the button's index in the window's synced hotbar.
+    // Binds an item (equipment and gems as the instance, anything else as its kind) or an unlocked,
+    // active ability; an item outside the owner's carried inventory is not bound.
+    static void hotbar_RequestSet(cWindow_Hotbar* w, cGUIButton* b, cItem* itemIn, cAbilityData* abilityIn,
+                                  bool autoSyncNow);
+    static void hotbar_SwapSlots(cWindow_Hotbar* a, cGUIButton* b1, cWindow_Hotbar* b, cGUIButton* b2,
+                                 bool autoSyncNow);
+    static void hotbar_ResetSlot(cWindow_Hotbar* w, cGUIButton* b, bool autoSyncNow);
+    static void hotbar_RequestProcess(cEntity* eIn, cHotbar* hotbarIn, int slotIndexIn);
+    static void hotbar_RequestProcess(cEntity* eIn, cHotbarSlot* hotbarSlotIn);
+    static void hotbar_RemoveEquipmentItem_AboutToBeRemovedFromInventory(cItem* itemIn, cEntity* eIn);
+
+    // ---- Shops ----
+    static void shop_Request(cShopData* shopDataIn, cPlayer* player, cCharacterData* sourcedFromCharacter);
+    // From a shop map object: no shopkeeper, plain prices.
+    static void shop_Request(cEntity* eIn, int shopIndexIn);
+    // True when the confirmation window opened. The target slot is -1 from the buy button.
+    static bool shop_Request_Preconfirm_Buy(cEntity* eIn, cShopData* shopDataIn, cItem* shopItemIn,
+                                            cCharacterData* sourceShopCharacterIn, int targetInventorySlotIndexIn);
+    static void shop_Request_Confirm_Buy(cEntity* eIn, cShopData* shopDataIn, cItem* shopItemIn, int64_t quantityIn,
+                                         int targetSlotIn, cCharacterData* sourceShopCharacterIn);
+    static void shop_Request_Preconfirm_Sell(cEntity* eIn, cItem* entityItemToBeSold,
+                                             cCharacterData* sourceShopCharacterIn);
+    static void shop_Request_Confirm_Sell(cEntity* eIn, cItem* itemIn, int64_t quantityIn,
+                                          cCharacterData* sourceShopCharacterIn);
+    // Totals of a quantity; the price of one unit goes to itemPriceEach (the short forms: to
+    // mWorkingInt_ForItemPrice). Player data and shopkeeper may be none.
+    static int64_t shop_GetBuyPrice(cPlayerData* playerDataIn, cItemData* itemDataIn, int64_t quantityIn,
+                                    int& itemPriceEach, cCharacterData* sourceCharacterIn);
+    static int64_t shop_GetBuyPrice(cPlayerData* playerDataIn, cItemData* itemDataIn, int64_t quantityIn,
+                                    cCharacterData* sourceCharacterIn);
+    static int64_t shop_GetSellPrice(cPlayerData* playerDataIn, cItemData* itemDataIn, int64_t quantityIn,
+                                     int& itemPriceEach, cCharacterData* sourceCharacterIn);
+    static int64_t shop_GetSellPrice(cPlayerData* playerDataIn, cItemData* itemDataIn, int64_t quantityIn,
+                                     cCharacterData* sourceCharacterIn);
+    static float getPriceMultFrom01RelationshipValue(float valIn);
+    static int shop_GetGenericDisplayedValuePrice_ForSmartbox(cItemData* itemDataIn);
 };

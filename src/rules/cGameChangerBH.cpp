@@ -10,8 +10,12 @@
 #include "ui/hud/cWindow_Hotbar.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/hud/cHotbar.h"
+#include "ui/hud/cWindow_Hotbar.h"
 #include "world/cMapManager.h"
 #include "world/cMapPosition.h"
 
@@ -75,24 +79,32 @@ void cGameChangerBH::map_PostLoadProcess_Extra() {
         {DBItemBH::rCloth_Sandals, 1}};
     for (const auto& [kind, quantity] : starting)
         if (kind) hero->mInventory->addItem(kind, quantity, false, false);
+    // The new game's hotbar: the same four kinds on the normal bar and on the joypad's L bank.
+    // LATER(saves): the new-game builder binds these for every player entity.
+    cHotbar* bar = hero->mPlayerData ? hero->mPlayerData->mHotbarMain.get() : nullptr;
+    if (!bar || bar->getTotalSlots() < 19) return;
+    cItemData* const bound[] = {DBItemBH::rBreadRoll_S, DBItemBH::rApple, DBItemBH::rWater, DBItemBH::rHealth_S};
+    for (int i = 0; i < 4; i++) {
+        bar->getHotbarSlot(i)->set(bound[i]);
+        bar->getHotbarSlot(15 + i)->set(bound[i]);
+    }
     standIn_GiveStartingAbilities(hero);
+    if (cPlayer::mMainPlayer->mPlayerWindow && cPlayer::mMainPlayer->mPlayerWindow->mWindow_Hotbar)
+        cPlayer::mMainPlayer->mPlayerWindow->mWindow_Hotbar->sync();
 }
 
 // LATER(content): the new game's own abilities; until then the stand-in start can cast a homing fireball,
-// a heal and a stun wave from hotbar slots 1 to 3.
+// a heal and a stun wave from the hotbar places after the four starting kinds (keys 5 to 7).
 void cGameChangerBH::standIn_GiveStartingAbilities(cEntity* hero) {
-    if (!hero || !hero->mPlayerData) return;
+    cHotbar* bar = hero && hero->mPlayerData ? hero->mPlayerData->mHotbarMain.get() : nullptr;
+    if (!bar) return;
     cAbilityData* const abilities[] = {DBAbilityBH::mProjectile_Fire1, DBAbilityBH::mHealthBoost1,
                                        DBAbilityBH::mAOEStun1};
-    if (!mStandInHotbar) mStandInHotbar = std::make_unique<cHotbar>(10);
     for (size_t i = 0; i < std::size(abilities); ++i) {
+        if (!abilities[i]) continue;
         hero->mPlayerData->ability_SetSavedState(abilities[i]->mIndexInDatabase, false, 0);
-        mStandInHotbar->mSlot[i].mAbilityData = abilities[i];
+        if (cHotbarSlot* slot = bar->getHotbarSlotSafe(static_cast<int>(4 + i))) slot->set(nullptr, abilities[i]);
     }
-    cPlayer* seat = hero->mControlledByPlayer;
-    cWindow_Hotbar* w = seat && seat->mPlayerWindow ? seat->mPlayerWindow->mWindow_Hotbar : nullptr;
-    if (w && !w->mSyncedHotbar) w->mSyncedHotbar = mStandInHotbar.get();
-    mHotbar_StandIn = mStandInHotbar.get();
 }
 
 // This game has no side-scroller UFO beam.

@@ -30,8 +30,6 @@ public:
     inline static bool mGameBool_CharactersShouldBeGhosts = false;
     // The stand-in starting items lie on the first map once per game.
     inline static bool mGameBool_FixtureItemsPlaced = false;
-    // The stand-in start's hotbar with its three abilities, until player data carries a hotbar. LATER(ui)
-    inline static std::unique_ptr<cHotbar> mStandInHotbar;
     static void standIn_GiveStartingAbilities(cEntity* hero);
 
     cGameChangerBH();

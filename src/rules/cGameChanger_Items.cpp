@@ -17,6 +17,7 @@
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "items/crafting/cWindow_Crafting.h"
+#include "items/trade/cWindow_Shop.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
@@ -24,6 +25,7 @@
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "items/trade/cWindow_Enchanting.h"
+#include "ui/hud/cHotbar.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
@@ -158,8 +160,10 @@ void cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(cWindow_In
         item_RequestTakeFromOtherInventoryGUI(itemIn, e, true);
         return;
     }
-    // LATER(items): an open shop window offers the item for sale (shop_Request_Preconfirm_Sell); the shop
-    // window joins the window set with the shops.
+    if (cPlayerWindowCollection* set = p->mPlayerWindow; set && set->mWindow_Shop && set->mWindow_Shop->mIsActive) {
+        shop_Request_Preconfirm_Sell(e, itemIn, set->mWindow_Shop->mSourcedFromCharacter);
+        return;
+    }
     if (cWindow_Inventory_Other* other = p->mPlayerWindow ? p->mPlayerWindow->mWindow_Inventory_Other : nullptr;
         other && other->mIsActive && other->mCurrentSyncedInventory) {
         item_RequestGiveToOtherInventoryGUI(other->mCurrentSyncedInventory, itemIn, e, true);
@@ -277,11 +281,12 @@ void cGameChanger::item_NotifyJustReceived(cInventory* inv, cItem* itemIn, int64
 void cGameChanger::item_NotifyAboutToBeRemoved(cInventory* inv, cItem* itemIn) {
     if (!itemIn || !inv || !inv->mBelongTo_Entity) return;
     cEntity* owner = inv->mBelongTo_Entity;
-    // LATER(ui): the main hotbar hears of it (cHotbar::notifyItemAboutToBeRemoved) once player data has one.
+    if (owner->mPlayerData && owner->mPlayerData->mHotbarMain)
+        owner->mPlayerData->mHotbarMain->notifyItemAboutToBeRemoved(itemIn);
     if (itemIn->mItemData && itemIn->mItemData->isEquipment())
         equip_RequestUnequipItem_FromItemRemovedFromInv(itemIn, owner);
-    // LATER(ui): single-item hotbar entries of equipment and gems are cleared
-    // (hotbar_RemoveEquipmentItem_AboutToBeRemovedFromInventory).
+    if (itemIn->mItemData && itemIn->mItemData->shouldBeStoredInHotbarAsUniqueItem())
+        hotbar_RemoveEquipmentItem_AboutToBeRemovedFromInventory(itemIn, owner);
     cPlayer* seat = owner->mControlledByPlayer;
     if (seat && seat->mPlayerWindow)
         if (auto* ench = dynamic_cast<cWindow_Enchanting*>(seat->mPlayerWindow->mWindow_Enchanting))

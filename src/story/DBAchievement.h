@@ -13,6 +13,7 @@ class cItem;
 class cMapObject;
 class cPlayer;
 class cPlayerData;
+class cShopData;
 class cSkillData;
 class cSwitchData;
 
@@ -31,6 +32,9 @@ public:
     virtual void notify_SkillLevelUp(cSkillData*, int) {}
     virtual void notify_SwitchHit(cSwitchData*) {}
     virtual void notify_MapObjectInteracted(cMapObject*, cEntity*) {}
+    // After a purchase and after a sale; this game gives nothing for either.
+    virtual void notify_ShopBuy(cShopData*) {}
+    virtual void notify_ShopSell() {}
 
     // LATER(saves): achievement reports
     // Counts the achievement towards completion; reporting it to the platform comes with the platform services.

@@ -15,6 +15,9 @@ public:
     // The title in single quotes, wrapped in the quest colour tag.
     std::string getName() const;
     bool isComplete_CallOnMainNodeOnly() const { return mIsComplete; }
+    // Whether the quest stands at that child stage now (0: its root stage).
+    // LATER(story): the quest's stage tree answers this once quests have stages.
+    bool isCurrentlyAtChildNode_FromSubIDIn(int SUBIDIn) const { return mCurrentStep == SUBIDIn; }
     void resetForNewGame() {
         mCurrentStep = 0;
         mIsComplete = false;

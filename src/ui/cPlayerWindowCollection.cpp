@@ -7,9 +7,14 @@
 #include "core/cSpawnManager.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "items/trade/cWindow_Enchanting.h"
 #include "items/trade/cWindow_Rewards.h"
+#include "entities/cPlayerData.h"
+#include "items/crafting/cWindow_Crafting.h"
+#include "items/trade/cWindow_Shop.h"
+#include "items/trade/cWindow_ShopConfirm.h"
 #include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Attributes.h"
 #include "menus/cWindow_CreatureManage.h"
@@ -27,6 +32,7 @@
 #include "ui/cGUITemplates.h"
 #include "ui/cWindow.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/hud/cHotbar.h"
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/hud/cWindow_PlayerStats.h"
 
@@ -56,6 +62,8 @@ pf::Object* cPlayerWindowCollection::buildSet(pf::Object* parentIn, bool isForPl
     cWindow_Drop::createInScene(isForPlayer2In, o);
     cWindow_Enchanting::createInScene(isForPlayer2In, o);
     cWindow_InteractionDescription::createInScene(isForPlayer2In, o);
+    cWindow_Shop::createInScene(isForPlayer2In, o);
+    cWindow_ShopConfirm::createInScene(isForPlayer2In, o);
     o->addComponent<cPlayerWindowCollection>();
     return o;
 }
@@ -91,14 +99,21 @@ void cPlayerWindowCollection::findWindowsInChildren() {
     find(mWindow_Attributes);
     find(mWindow_CreatureManage);
     find(mWindow_CreatureParty);
+    find(mWindow_Crafting);
     find(mWindow_Drop);
     find(mWindow_Equipment);
     find(mWindow_Inventory_Other);
     find(mWindow_Inventory_Player);
     find(mWindow_PlayerMenu);
+    find(mWindow_Shop);
+    find(mWindow_ShopConfirm);
     find(mWindow_Skills);
     if (!mWindow_Enchanting) mWindow_Enchanting = o->getComponentInChildren<cWindow_Enchanting>(true);
     if (!mWindow_Interaction) mWindow_Interaction = o->getComponentInChildren<cWindow_InteractionDescription>(true);
+}
+
+cCharacterData* cPlayerWindowCollection::getShopSourceCharacter() const {
+    return mWindow_Shop && mWindow_Shop->mIsActive ? mWindow_Shop->mSourcedFromCharacter : nullptr;
 }
 
 cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(cPlayer* playerIn) {
@@ -326,7 +341,8 @@ void cPlayerWindowCollection::request_ShowEquipWindow_IfPossible(bool putGUINavH
     if (!isOpen(mWindow_Inventory_Player) || !mWindow_Equipment || isOpen(mWindow_Equipment) || !mWindow_PlayerMenu)
         return;
     for (const cWindow* busy :
-         {mWindow_Shop, static_cast<cWindow*>(mWindow_Inventory_Other), mWindow_Crafting, mWindow_Enchanting})
+         {static_cast<cWindow*>(mWindow_Shop), static_cast<cWindow*>(mWindow_Inventory_Other),
+          static_cast<cWindow*>(mWindow_Crafting), mWindow_Enchanting})
         if (isOpen(busy)) return;
     closeAll_PlayerMenuType_Windows({mWindow_Inventory_Player});
     // The joypad cursor's move to a new button comes with joypad navigation. LATER(ui)
@@ -423,6 +439,12 @@ void cPlayerWindowCollection::recountOpen() {
 void cPlayerWindowCollection::sync_FromSetControllingEntity() {
     if (!mLinkedPlayer || !mLinkedPlayer->mCurrentlyControllingEntity) return;
     if (mWindow_Inventory_Player) mWindow_Inventory_Player->syncToEntity(mLinkedPlayer->mCurrentlyControllingEntity);
+    // A seat that takes control of the companion sees and uses the companion's hotbar.
+    if (mWindow_Hotbar) {
+        cPlayerData* pd = mLinkedPlayer->mCurrentlyControllingEntity->mPlayerData;
+        mWindow_Hotbar->setHotbar(pd ? pd->mHotbarMain.get() : nullptr);
+        mWindow_Hotbar->sync();
+    }
 }
 
 void cPlayerWindowCollection::sync_FromEntityRecalc() {
@@ -435,6 +457,8 @@ void cPlayerWindowCollection::sync_SyncAllPlayerWindows_JustThoseRelatedToItems(
     if (mWindow_Inventory_Player) mWindow_Inventory_Player->sync();
     if (mWindow_Equipment) mWindow_Equipment->sync();
     if (mWindow_Hotbar) mWindow_Hotbar->sync();
+    if (isOpen(mWindow_Shop)) mWindow_Shop->syncToShop();
+    if (isOpen(mWindow_ShopConfirm)) mWindow_ShopConfirm->sync();
 }
 
 void cPlayerWindowCollection::sync_FromCompanionStateChanged(bool immediatelyIn) {

@@ -13,6 +13,7 @@ class cWindow_Ability;
 class cWindow_Attributes;
 class cWindow_CreatureManage;
 class cWindow_CreatureParty;
+class cWindow_Crafting;
 class cWindow_Drop;
 class cWindow_Equipment;
 class cWindow_Hotbar;
@@ -20,6 +21,8 @@ class cWindow_Inventory_Other;
 class cWindow_Inventory_Player;
 class cWindow_PlayerMenu;
 class cWindow_PlayerStats;
+class cWindow_Shop;
+class cWindow_ShopConfirm;
 class cWindow_Skills;
 class cWindow_SmartBoxModular_Main;
 namespace pf {
@@ -52,7 +55,7 @@ public:
     cWindow_CreatureManage* mWindow_CreatureManage = nullptr;
     cWindow_CreatureParty* mWindow_CreatureParty = nullptr;
     // The windows of later subsystems are held by their base until their classes exist.
-    cWindow* mWindow_Crafting = nullptr;
+    cWindow_Crafting* mWindow_Crafting = nullptr;
     cWindow_Drop* mWindow_Drop = nullptr;
     cWindow* mWindow_Enchanting = nullptr;
     cWindow_Equipment* mWindow_Equipment = nullptr;
@@ -63,8 +66,8 @@ public:
     cWindow* mWindow_Journal = nullptr;
     cWindow_PlayerMenu* mWindow_PlayerMenu = nullptr;
     cWindow_PlayerStats* mWindow_PlayerStats = nullptr;
-    cWindow* mWindow_Shop = nullptr;
-    cWindow* mWindow_ShopConfirm = nullptr;
+    cWindow_Shop* mWindow_Shop = nullptr;
+    cWindow_ShopConfirm* mWindow_ShopConfirm = nullptr;
     cWindow_Skills* mWindow_Skills = nullptr;
     cWindow_SmartBoxModular_Main* mWindow_SmartBoxMain = nullptr;
     cWindow* mWindow_Fishing_WaitingForBite = nullptr;
@@ -132,8 +135,8 @@ public:
     // The shared rewards window, for this seat; says so when nothing is pending.
     void requestWindow_Rewards();
     void request_ShowEquipWindow_IfPossible(bool putGUINavHere);
-    // The shop windows come with the shop rules; until then no shop is open. LATER(items)
-    cCharacterData* getShopSourceCharacter() const { return nullptr; }
+    // The shopkeeper of the seat's open shop window, or none.
+    cCharacterData* getShopSourceCharacter() const;
 
     void closeAll_PlayerMenuType_Windows(const std::vector<cWindow*>& exceptTheseIn);
     void closeAllFromMapChange();

@@ -10,6 +10,7 @@
 #include "items/trade/cReward.h"
 #include "items/crafting/cRecipeActivity.h"
 #include "items/crafting/cRecipeData.h"
+#include "items/crafting/cRecipeHelper.h"
 #include "items/crafting/cWindow_Crafting.h"
 #include "platform/Random.h"
 #include "saves/cGameSaveManager.h"
@@ -59,13 +60,19 @@ protected:
     }
     void TearDown() override { cGameSaveManager::mPlayerEntitiesInGameSave.fill(nullptr); }
 
-    // Opens the station, puts the kinds into the slots and asks for a quantity.
+    // Opens the station, puts the kinds into the slots, resolves them and asks for a quantity. The
+    // quantity is set past the window's own clamp, so the craft request's checks are what is tested.
     void prepare(std::vector<cItemData*> kinds, int quantityIn) {
         cGameChanger::craft_ShowWindow(&world.hero, &station);
-        for (cItemData* k : kinds)
-            ASSERT_TRUE(window.addToAvailableItemSlot(world.hero.mInventory->findFirstItemWithItemData(k)));
-        window.mCurrentRequestedQuantity = quantityIn;
+        int slot = 0;
+        for (cItemData* k : kinds) {
+            window.setItemSlot_Final(slot++, k, false, true);
+            ASSERT_GE(window.mItemDataSlots.getSlotIndexFromItemData(k), 0);
+        }
         window.resolveRecipeAndBakeQuantities();
+        window.mCurrentRequestedQuantity = quantityIn;
+        bool any = false;
+        cRecipeHelper::sync_EnsureHasRightAmountOfIngredients(&window, window.mRecipeResolvedCurrent, true, any);
     }
     int64_t carried(cItemData* k) { return world.hero.mInventory->getQuantity(k); }
     static void run(cRecipeActivity* a, float seconds) {
@@ -205,7 +212,8 @@ TEST_F(Crafting, APointsBasedCraftTakesItsRequiredExtraOnceAsABooster) {
     cItemData* ore = ItemWorld::kind(cItemData::BASETYPE_MONSTERDROP, "Ore");
     ore->createCraftData()->set({cooking}, 1, 1.0f);
     cItemData* flux = ItemWorld::kind(cItemData::BASETYPE_CRAFTBUFF, "Flux");
-    flux->createCraftData()->setAs_EXTRAINGREDIENTTHATISREQUIRED(1.0f, nullptr);
+    const std::vector<cSkillData*> cookingOnly{cooking};
+    flux->createCraftData()->setAs_EXTRAINGREDIENTTHATISREQUIRED(1.0f, &cookingOnly);
     cRecipeData* ingot = nullptr;
     const std::vector<cItemData*> extras{flux};
     R::cr(ingot, cooking, 1, nullptr, true, true, 0, stew, nullptr, nullptr, &extras, 1, 10.0f, "",

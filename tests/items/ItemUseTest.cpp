@@ -163,7 +163,9 @@ TEST_F(ItemUse, AClickTakesFromAContainerFillsAnOpenCraftingSlotOrUses) {
     EXPECT_FALSE(inChest->mPooled_IsActive);
     EXPECT_EQ(world.hero.mInventory->getQuantity(good), 4);
 
-    // An open crafting window takes the item into a slot instead of using it.
+    // An open crafting window takes the item into a slot instead of using it (an alchemy ingredient
+    // at an alchemy station).
+    good->createCraftData()->setAsSimpleIngredient({DBSkillBH::rCraft_Alchemy});
     cItem* carried = world.hero.mInventory->findFirstItemWithItemData(good);
     cWindow_Crafting craft;
     craft.mLinkedPlayer = world.seat;

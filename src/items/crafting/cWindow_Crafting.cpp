@@ -1,14 +1,17 @@
 #include "items/crafting/cWindow_Crafting.h"
 
+#include "combat/cFormulaManagerBH.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
-#include "items/crafting/DBRecipe.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
+#include "items/crafting/DBRecipe.h"
 #include "items/crafting/cRecipeActivity.h"
 #include "items/crafting/cRecipeData.h"
+#include "items/crafting/cRecipeHelper.h"
+#include <algorithm>
 
 cWindow_Crafting::cWindow_Crafting(bool isForPlayer2In) : mIsForPlayer2(isForPlayer2In) {
     mWindowType = WINDOWTYPE_NONCRITICAL;
@@ -56,42 +59,166 @@ void cWindow_Crafting::craftState_SetFromRecipeActivity(const cMapPosition* stat
 
 bool cWindow_Crafting::addToAvailableItemSlot(cItem* itemIn) {
     if (!itemIn || !itemIn->mItemData || mCraftState != CRAFTSTATE_WAITING) return false;
-    if (mItemDataSlots.getSlotIndexFromItemData(itemIn->mItemData) >= 0) return false;
-    const int slot = mItemDataSlots.getNextEmptySlotIndex();
-    if (slot < 0) return false;
-    mItemDataSlots.mItemDataSlot[static_cast<size_t>(slot)] = itemIn->mItemData;
+    fullyInit();
+    if (!canPutItemInSlot(0, itemIn->mItemData)) return false;
+    int slot = mItemDataSlots.getNextEmptySlotIndex();
+    if (slot < 0) slot = 0;
+    setItemSlot_Final(slot, itemIn->mItemData, false, true);
     resolveRecipeAndBakeQuantities();
+    return mItemDataSlots.getSlotIndexFromItemData(itemIn->mItemData) >= 0;
+}
+
+cEntity* cWindow_Crafting::getControlledEntity() const {
+    return mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
+}
+
+cGUIButton_InvSlot* cWindow_Crafting::getInvSlotButtonSafe(int indexIn) const {
+    if (indexIn < 0 || indexIn >= static_cast<int>(mInvSlots.size())) return nullptr;
+    return mInvSlots[static_cast<size_t>(indexIn)];
+}
+
+int cWindow_Crafting::getInvSlotIndex(const cGUIButton_InvSlot* b) const {
+    for (size_t i = 0; i < mInvSlots.size(); i++)
+        if (b && mInvSlots[i] == b) return static_cast<int>(i);
+    return -1;
+}
+
+int cWindow_Crafting::getInvSlotButtonIndex_FromItemData(const cItemData* itemDataIn) const {
+    return itemDataIn ? mItemDataSlots.getSlotIndexFromItemData(itemDataIn) : -1;
+}
+
+void cWindow_Crafting::resetAllItemData() {
+    fullyInit();
+    mItemDataSlots.resetAll();
+    std::fill(mItemDataSlots.mJustBeforeCraft_BakedQuantitiesToUseForCrafting.begin(),
+              mItemDataSlots.mJustBeforeCraft_BakedQuantitiesToUseForCrafting.end(), 0);
+}
+
+bool cWindow_Crafting::canPutItemInSlot(int, cItemData* itemDataIn) {
+    if (!itemDataIn || !itemDataIn->mCraftData_CanBeNull || !itemDataIn->mCraftData_CanBeNull->hasSkill(mCraftSkill))
+        return false;
+    if (!mRecipeResolvedCurrent) return true;
+    const bool required =
+        itemDataIn->mCraftData_CanBeNull->mCraftBuff == DBRecipe::CRAFTBUFF_EXTRAINGREDIENTTHATISREQUIRED;
+    if (required && mRecipeResolvedCurrent->mExtraIngredientsThatsFlexible_AtLeastOneIsRequired) {
+        const int n =
+            std::min(mItemDataSlots.mCurrentTotalSlots, static_cast<int>(mItemDataSlots.mItemDataSlot.size()));
+        for (int s = 0; s < n; s++) {
+            cItemData*& d = mItemDataSlots.mItemDataSlot[static_cast<size_t>(s)];
+            if (d && d != itemDataIn && d->mCraftData_CanBeNull &&
+                d->mCraftData_CanBeNull->mCraftBuff == DBRecipe::CRAFTBUFF_EXTRAINGREDIENTTHATISREQUIRED)
+                d = nullptr;
+        }
+    }
     return true;
 }
 
+void cWindow_Crafting::setItemSlot_Final(int slotIn, cItemData* itemDataIn, bool refresh, bool checks) {
+    if (slotIn < 0 || slotIn >= mItemDataSlots.mCurrentTotalSlots ||
+        slotIn >= static_cast<int>(mItemDataSlots.mItemDataSlot.size()))
+        return;
+    if (checks && itemDataIn && !canPutItemInSlot(slotIn, itemDataIn)) itemDataIn = nullptr;
+    if (itemDataIn)
+        for (cItemData*& d : mItemDataSlots.mItemDataSlot)
+            if (d == itemDataIn) d = nullptr;
+    mItemDataSlots.mItemDataSlot[static_cast<size_t>(slotIn)] = itemDataIn;
+    if (refresh) syncFull(false, false);
+}
+
+void cWindow_Crafting::setItemSlot(cGUIButton_InvSlot* b, cItem* itemIn, bool refresh) {
+    setItemSlot_Final(getInvSlotIndex(b), itemIn ? itemIn->mItemData : nullptr, refresh, true);
+}
+
+void cWindow_Crafting::setItemSlot_Swap(cGUIButton_InvSlot* b1, cGUIButton_InvSlot* b2) {
+    if (b1 == b2) return;
+    setItemSlot_Swap(getInvSlotIndex(b1), getInvSlotIndex(b2));
+}
+
+void cWindow_Crafting::setItemSlot_Swap(int slot1In, int slot2In) {
+    if (slot1In == slot2In) return;
+    const int n = std::min(mItemDataSlots.mCurrentTotalSlots, static_cast<int>(mItemDataSlots.mItemDataSlot.size()));
+    const bool ok1 = slot1In >= 0 && slot1In < n;
+    const bool ok2 = slot2In >= 0 && slot2In < n;
+    cItemData* k1 = ok1 ? mItemDataSlots.mItemDataSlot[static_cast<size_t>(slot1In)] : nullptr;
+    cItemData* k2 = ok2 ? mItemDataSlots.mItemDataSlot[static_cast<size_t>(slot2In)] : nullptr;
+    // Written directly: placing one kind must not clear the other's slot before it moves.
+    if (ok1) mItemDataSlots.mItemDataSlot[static_cast<size_t>(slot1In)] = nullptr;
+    if (ok2) mItemDataSlots.mItemDataSlot[static_cast<size_t>(slot2In)] = nullptr;
+    if (ok1) setItemSlot_Final(slot1In, ok2 ? k2 : k1, false, true);
+    if (ok2) setItemSlot_Final(slot2In, ok1 ? k1 : k2, false, true);
+    syncFull(false, false);
+}
+
+void cWindow_Crafting::setQuantity_Modify(int stepIn, bool refresh) {
+    mCurrentRequestedQuantity = std::max(1, mCurrentRequestedQuantity + stepIn);
+    mCurrentRequestedQuantity = std::min(mCurrentRequestedQuantity, mCurrentRequestedQuantity_MAX);
+    if (refresh) syncFull(false, false);
+}
+
+void cWindow_Crafting::setRecipe_DoesntAutoSync(cRecipeData* r, bool chosenFromList) {
+    mRecipeResolvedCurrent = r;
+    mRecipeResolvedCurrent_WasManuallyChosen = chosenFromList;
+}
+
+bool cWindow_Crafting::craftState_IsWaiting() const {
+    return !mRecipeActivity || mRecipeActivity->mState == cRecipeActivity::STATE_INACTIVE;
+}
+bool cWindow_Crafting::craftState_IsCrafting() const {
+    return mRecipeActivity && mRecipeActivity->mState == cRecipeActivity::STATE_CRAFTING;
+}
+bool cWindow_Crafting::craftState_IsComplete() const {
+    return mRecipeActivity && mRecipeActivity->mState == cRecipeActivity::STATE_FINISHED;
+}
+
+void cWindow_Crafting::syncFull(bool isFirstTime, bool) {
+    if (isFirstTime) setRecipe_DoesntAutoSync(nullptr, false);
+    if (craftState_IsWaiting()) resolveRecipeAndBakeQuantities();
+}
+
 void cWindow_Crafting::resolveRecipeAndBakeQuantities() {
-    cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
+    fullyInit();
+    cEntity* e = getControlledEntity();
     const cInventory* inv = e ? e->mInventory : nullptr;
     cPlayerData* pd = e ? e->mPlayerData : nullptr;
     const int n = std::min(mItemDataSlots.mCurrentTotalSlots, static_cast<int>(mItemDataSlots.mItemDataSlot.size()));
+    float successMult = 1.0f;
     for (int s = 0; s < n; s++) {
         const cItemData* d = mItemDataSlots.mItemDataSlot[static_cast<size_t>(s)];
-        mItemDataSlots.mCalculatedQuantitiesTemp_UseForCalculatingMaxQuantityOnly[static_cast<size_t>(s)] =
-            d && inv ? inv->getQuantity_EXCLUDEEQUIPPED(d) : 0;
-    }
-    float points = 0.0f;
-    const cSkill* skill = pd ? pd->skill_Get(mCraftSkill) : nullptr;
-    mRecipeResolvedCurrent = DBRecipe::findFromItemArrayData(mItemDataSlots, pd, mCraftSkill, skill, points);
-    const cRecipeData* r = mRecipeResolvedCurrent;
-    for (int s = 0; s < n; s++) {
-        cItemData* d = mItemDataSlots.mItemDataSlot[static_cast<size_t>(s)];
-        int64_t& baked = mItemDataSlots.mJustBeforeCraft_BakedQuantitiesToUseForCrafting[static_cast<size_t>(s)];
-        baked = 0;
-        if (!d || !r) continue;
-        if (d->isCraftingItem_IsBuff()) {
-            // A booster is taken once for the whole craft.
-            baked = 1;
-        } else if (r->mType == DBRecipe::BASETYPE_GENERIC) {
-            cRecipeData* rr = mRecipeResolvedCurrent;
-            const cRecipeData_Ingredient* ing = rr->findIngredient(d);
-            baked = ing ? static_cast<int64_t>(ing->mQuantityNeeded) * mCurrentRequestedQuantity : 0;
+        int64_t& counting =
+            mItemDataSlots.mCalculatedQuantitiesTemp_UseForCalculatingMaxQuantityOnly[static_cast<size_t>(s)];
+        if (d && d->isCraftingItem_IsBuff()) {
+            counting = 1;
+            if (d->mCraftData_CanBeNull->mCraftBuff == DBRecipe::CRAFTBUFF_SUCCESSRATE)
+                successMult += d->mCraftData_CanBeNull->mPotency;
         } else {
-            baked = mItemDataSlots.mCalculatedQuantitiesTemp_UseForCalculatingMaxQuantityOnly[static_cast<size_t>(s)];
+            counting = d && inv ? inv->getQuantity(d) : 0;
         }
     }
+    const cSkill* skill = pd ? pd->skill_Get(mCraftSkill) : nullptr;
+    cRecipeData* before = mRecipeResolvedCurrent;
+    float points = 0.0f;
+    if (mRecipeResolvedCurrent) {
+        bool matched = false;
+        points = cFormulaManagerBH::craft_CalculateCraftPointsBasedOnItem_Total(
+            mItemDataSlots, mRecipeResolvedCurrent->mIngredients_PointsBased_ItemCraftType_Priority, skill, matched);
+    } else {
+        mRecipeResolvedCurrent = DBRecipe::findFromItemArrayData(mItemDataSlots, pd, mCraftSkill, skill, points);
+    }
+    cRecipeData* r = mRecipeResolvedCurrent;
+    cInventory* invw = e ? e->mInventory : nullptr;
+    if (r != before) {
+        mCurrentRequestedQuantity = 1;
+        mCurrentRequestedQuantity_MAX = cRecipeHelper::calcMaxQuantityCraftable(r, invw, points, this);
+    } else if (r) {
+        mCurrentRequestedQuantity_MAX = cRecipeHelper::calcMaxQuantityCraftable(r, invw, points, this);
+    } else {
+        mCurrentRequestedQuantity = 1;
+        mCurrentRequestedQuantity_MAX = 1;
+    }
+    if (mCurrentRequestedQuantity > mCurrentRequestedQuantity_MAX)
+        mCurrentRequestedQuantity = std::max(1, mCurrentRequestedQuantity_MAX);
+    mChanceOfSuccess = r ? cFormulaManagerBH::craft_GetChanceOfSuccess(r, pd, successMult) : 0.0f;
+    mCanCraft = r && mChanceOfSuccess > 0 && mCurrentRequestedQuantity_MAX > 0;
+    bool any = false;
+    cRecipeHelper::sync_EnsureHasRightAmountOfIngredients(this, r, mCanCraft, any);
 }

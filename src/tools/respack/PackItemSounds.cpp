@@ -42,6 +42,7 @@ bool writeItemSounds(const std::string& outDir) {
         {"item_identify_start", notes({523, 659}, 0.07, 0.35f)},
         {"item_identify_complete", notes({523, 659, 784, 1047}, 0.07, 0.35f)},
         {"item_unequipped", notes({440, 330}, 0.06, 0.35f)},
+        {"item_bind", notes({784, 988}, 0.04, 0.3f)},
         {"item_pickedUp", notes({880, 1175}, 0.05, 0.3f)},
         {"item_use_generic", notes({587, 698}, 0.05, 0.3f)},
         {"item_use_food", notes({392, 330, 392}, 0.05, 0.3f)},

@@ -204,3 +204,34 @@ void cGUIButton_InvSlot::setFromItemData_Crafting(cItemData* itemDataIn, int64_t
         setQuantity(quantityIn, hasEnoughQuantity);
     setItemGlow(itemDataIn->mColorGlow ? &*itemDataIn->mColorGlow : nullptr);
 }
+
+void cGUIButton_InvSlot::setFromItemData_Hotbar(cItemData* itemDataIn, bool isEquippedIn, int64_t quantityIn,
+                                                bool showQuantityIn, cPlayerData* playerDataIn) {
+    mLinkedItem = nullptr;
+    mLinkedItemData = itemDataIn;
+    if (!itemDataIn) {
+        empty();
+        return;
+    }
+    setItemSprite(itemDataIn->mSprite);
+    setEquipped(isEquippedIn);
+    // The item-use cooldown of the kind, in seconds left out of the kind's own cooldown.
+    const int idx = itemDataIn->mIndexInDatabase;
+    const float left = playerDataIn && idx >= 0 && idx < static_cast<int>(playerDataIn->mCooldown_TimeLeft.size())
+                           ? playerDataIn->mCooldown_TimeLeft[static_cast<size_t>(idx)]
+                           : 0.0f;
+    setCooldown(left, itemDataIn->mCooldown_DelayMS > 0 ? itemDataIn->mCooldown_DelayMS : 1.0f, false);
+    if (showQuantityIn)
+        setQuantity(quantityIn);
+    else
+        setQuantityBlank();
+    setItemGlow(itemDataIn->mColorGlow ? &*itemDataIn->mColorGlow : nullptr);
+}
+
+void cGUIButton_InvSlot::setFromAbilityData_Hotbar(cAbilityData* abilityIn, cPlayerData*) {
+    mLinkedItem = nullptr;
+    mLinkedItemData = nullptr;
+    empty();
+    // LATER(combat): the ability's icon and cooldown come with the ability rows.
+    (void)abilityIn;
+}

@@ -5,6 +5,7 @@
 
 #include "ui/cGUIButton.h"
 
+class cAbilityData;
 class cGUIItemCooldown;
 class cGUI_ItemGlow;
 class cItem;
@@ -56,6 +57,12 @@ public:
     void setFromItem(const cItem* i, cPlayerData* playerDataIn, bool forceSetQuantityInItem);
     void setFromItemData_Crafting(cItemData* itemDataIn, int64_t quantityIn, bool quantityAsBlank,
                                   bool hasEnoughQuantity);
+
+    // A hotbar slot showing a kind (none: an empty slot): its icon, equipped mark and cooldown.
+    void setFromItemData_Hotbar(cItemData* itemDataIn, bool isEquippedIn, int64_t quantityIn, bool showQuantityIn,
+                                cPlayerData* playerDataIn);
+    // A hotbar slot showing an ability: no quantity, glow or equipped mark.
+    void setFromAbilityData_Hotbar(cAbilityData* abilityIn, cPlayerData* playerDataIn);
 
 private:
     void writeQuantity(const std::string& textIn, const cEngineColor& colIn);

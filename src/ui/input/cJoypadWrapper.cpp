@@ -27,6 +27,7 @@
 #include "ui/input/cJoypadExtension_Window.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
+#include "ui/hud/cWindow_Hotbar.h"
 
 namespace {
 // Canvas objects are placed through their rect transform, in screen pixels like the buttons.
@@ -422,8 +423,14 @@ void cJoypadWrapper::hotbar_HandleClicked(int hotbarSlotIndexIn, bool L2, bool R
     if (!mGUINav_Active || !p || !p->mPlayerWindow) return;
     cPlayerWindowCollection* set = p->mPlayerWindow;
     if (set->mWindow_Inventory_Player && mGUINav_CurrentWindow == set->mWindow_Inventory_Player) {
-        if (auto* slotButton = dynamic_cast<cGUIButton_InvSlot*>(mGUINav_CurrentButton))
-            cGameChanger::hotbar_RequestSet(set->mWindow_Hotbar, slot, slotButton->mLinkedItem, nullptr, true);
+        cWindow_Hotbar* hw = set->mWindow_Hotbar;
+        auto* slotButton = dynamic_cast<cGUIButton_InvSlot*>(mGUINav_CurrentButton);
+        if (hw && slotButton) {
+            hw->fullyInit();
+            cGUIButton* target =
+                slot < static_cast<int>(hw->mButton_Slot.size()) ? hw->mButton_Slot[static_cast<size_t>(slot)] : nullptr;
+            cGameChanger::hotbar_RequestSet(hw, target, slotButton->mLinkedItem, nullptr, true);
+        }
     }
     // Binding abilities waits for the ability window's cells. LATER(menus)
 }

@@ -1,0 +1,234 @@
+#include "items/crafting/cWindow_CraftingModule.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/cUtil.h"
+#include "entities/cSpineHelper.h"
+#include "items/crafting/cRecipeActivity.h"
+#include "items/crafting/cWindow_Crafting.h"
+#include "platform/AnimationState.h"
+#include "platform/Object.h"
+#include "platform/SkeletonGraphic.h"
+#include "text/cLanguage.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+
+namespace {
+using Req = cWindow_CraftingModule::cAnimRequest;
+using List = std::vector<Req>;
+// The soft blend of a tool into its idle loop when the window opens.
+constexpr float MIX_FIRSTTIME = 0.1f;
+// A tool action cuts in quickly over whatever plays.
+constexpr float MIX_ACTION = 0.2f;
+
+Req loop(const char* nameIn, int trackIn, float mixIn = 1.0f) {
+    return {nameIn, true, trackIn, false, mixIn, false};
+}
+Req once(const char* nameIn, int trackIn) {
+    return {nameIn, false, trackIn, false, 1.0f, false};
+}
+Req action(const char* nameIn, int trackIn) {
+    return {nameIn, false, trackIn, true, MIX_ACTION, false};
+}
+Req queued(const char* nameIn, int trackIn) {
+    return {nameIn, true, trackIn, false, 1.0f, true};
+}
+float firstMix(bool first) {
+    return first ? MIX_FIRSTTIME : 1.0f;
+}
+
+// The loop a band of the timing bar asks for: slow at or below the lower edge, fast at or above
+// the upper one.
+const char* band(const cRecipeActivity* r, const char* slow, const char* normal, const char* fast) {
+    if (!r) return normal;
+    const float c = r->mMinigamePercChanger.mCurrent;
+    if (c <= r->mBar_Threshold_TooLow) return slow;
+    if (c >= r->mBar_Threshold_TooHigh) return fast;
+    return normal;
+}
+
+struct CraftTexts {
+    const std::string* title;
+    const std::string* start;
+    const std::string* actionButton;
+    const std::string* low;
+    const std::string* mid;
+    const std::string* high;
+};
+
+CraftTexts textsOf(std::string_view key) {
+    using L = cLanguage;
+#define CRAFT_TEXTS(K)                                                                                                 \
+    if (key == #K)                                                                                                     \
+        return {&L::CRAFT_WINDOWTITLE_##K,    &L::CRAFT_STARTBUTTON_##K,    &L::CRAFT_MINIGAME_##K##_ACTIONBUTTON,     \
+                &L::CRAFT_MINIGAME_##K##_LOW, &L::CRAFT_MINIGAME_##K##_MID, &L::CRAFT_MINIGAME_##K##_HIGH};
+    CRAFT_TEXTS(ALCHEMY)
+    CRAFT_TEXTS(ARMOURSMITH)
+    CRAFT_TEXTS(COOKING)
+    CRAFT_TEXTS(JEWELCRAFT)
+    CRAFT_TEXTS(MAGICWEAVING)
+    CRAFT_TEXTS(SMELTING)
+    CRAFT_TEXTS(WEAPONSMITH)
+#undef CRAFT_TEXTS
+    return {};
+}
+} // namespace
+
+cWindow_CraftingModule::cWindow_CraftingModule() = default;
+cWindow_CraftingModule::~cWindow_CraftingModule() = default;
+
+void cWindow_CraftingModule::onCreate() {
+    pf::Object* o = object();
+    if (!o) return;
+    if (pf::Object* spine = o->findChild(CHILD_SPINE)) {
+        if (auto* g = spine->getComponent<pf::SkeletonGraphic>())
+            mSpineHelper_Main = std::make_unique<cSpineHelper>(
+                g, [this](pf::TrackEntry*, const std::string& e) { anim_HandleEvent(e); });
+        else
+            cUtil::log("ERROR - the station view " + o->name() + " has a spine child without a skeleton");
+    }
+    mTransform_ItemSlotContainer = o->findChild(CHILD_SLOTS);
+    if (mTransform_ItemSlotContainer)
+        mItemSlotTotal = static_cast<int>(mTransform_ItemSlotContainer->children().size());
+}
+
+void cWindow_CraftingModule::run(const std::vector<cAnimRequest>& requestsIn) {
+    if (!mSpineHelper_Main) return;
+    for (const cAnimRequest& r : requestsIn) {
+        if (r.mQueued)
+            mSpineHelper_Main->queue(r.mName, r.mLoop, r.mTrack);
+        else
+            mSpineHelper_Main->play(r.mName, r.mLoop, r.mTrack, !r.mRestart, false, true, 1.0f, false, r.mMix, false);
+    }
+}
+
+void cWindow_CraftingModule::setAsActive(cWindow_Crafting* w) {
+    if (!w) return;
+    const CraftTexts t = textsOf(craftKey());
+    if (!t.title) return;
+    w->setTitle(*t.title);
+    w->mText_StartButton = *t.start;
+}
+
+void cWindow_CraftingModule::setAsInactive_IfNot(cWindow_CraftingModule* keepIn) {
+    if (keepIn != this && object()) object()->setActive(false);
+}
+
+void cWindow_CraftingModule::setWindowItemSlotButtonsAtCorrectPositions(cWindow_Crafting* w) {
+    if (!w) return;
+    w->mItemDataSlots.mCurrentTotalSlots =
+        std::min(mItemSlotTotal, static_cast<int>(w->mItemDataSlots.mItemDataSlot.size()));
+    const std::vector<pf::Object*> none;
+    const auto& spots = mTransform_ItemSlotContainer ? mTransform_ItemSlotContainer->children() : none;
+    for (int i = 0; i < static_cast<int>(w->mInvSlots.size()); i++) {
+        cGUIButton_InvSlot* b = w->mInvSlots[static_cast<size_t>(i)];
+        if (!b || !b->mGameObject) continue;
+        const bool used = i < w->mItemDataSlots.mCurrentTotalSlots && i < static_cast<int>(spots.size());
+        if (used) b->mGameObject->setLocalPosition(spots[static_cast<size_t>(i)]->localPosition());
+        b->mGameObject->setActive(used);
+    }
+}
+
+// ---- the seven stations ----
+
+List cWindow_CraftingModule_Alchemy::requests_SetIdle(bool first) const {
+    return {loop(SPINEANIM_BKG_IDLE, SPINETRACK_BKG), loop("top_Idle", SPINETRACK_SPINNINGTOP_MAIN, firstMix(first)),
+            loop("top_SpinStop", SPINETRACK_SPINNINGTOP_SUB)};
+}
+List cWindow_CraftingModule_Alchemy::requests_SetActive(bool first) const {
+    List l{loop(SPINEANIM_BKG_ACTIVE, SPINETRACK_BKG), loop("top_Active", SPINETRACK_SPINNINGTOP_MAIN),
+           loop("top_SpinNormal", SPINETRACK_SPINNINGTOP_SUB)};
+    if (first) l.push_back(once(SPINEANIM_SUPERGLOW_ACTIVATE, SPINETRACK_SUPERGLOW));
+    return l;
+}
+List cWindow_CraftingModule_Alchemy::requests_DoAction() const {
+    return {once(SPINEANIM_SUPERGLOW_FLICK, SPINETRACK_SUPERGLOW)};
+}
+List cWindow_CraftingModule_Alchemy::requests_SyncMinigame(const cRecipeActivity* r) const {
+    return {loop(band(r, "top_SpinSlow", "top_SpinNormal", "top_SpinFast"), SPINETRACK_SPINNINGTOP_SUB)};
+}
+
+List cWindow_CraftingModule_ArmourSmith::requests_SetIdle(bool first) const {
+    return {loop("hammer_Idle", SPINETRACK_HAMMER, firstMix(first)),
+            once(SPINEANIM_SUPERGLOW_IDLE, SPINETRACK_SUPERGLOW)};
+}
+List cWindow_CraftingModule_ArmourSmith::requests_SetActive(bool first) const {
+    List l{loop("hammer_Active", SPINETRACK_HAMMER)};
+    if (first) l.push_back(once(SPINEANIM_SUPERGLOW_ACTIVATE, SPINETRACK_SUPERGLOW));
+    return l;
+}
+List cWindow_CraftingModule_ArmourSmith::requests_DoAction() const {
+    return {action("hammer_Action", SPINETRACK_HAMMER), queued("hammer_Active", SPINETRACK_HAMMER),
+            once(SPINEANIM_SUPERGLOW_FLICK, SPINETRACK_SUPERGLOW)};
+}
+
+List cWindow_CraftingModule_Cooking::requests_SetIdle(bool) const {
+    // The pan never takes the soft first-time blend.
+    return {loop(SPINEANIM_BKG_IDLE, SPINETRACK_BKG), loop(SPINEANIM_PAN_IDLE, SPINETRACK_PAN)};
+}
+List cWindow_CraftingModule_Cooking::requests_SetActive(bool first) const {
+    List l{loop(SPINEANIM_BKG_ACTIVE, SPINETRACK_BKG), loop(SPINEANIM_PAN_ACTIVE, SPINETRACK_PAN)};
+    if (first) l.push_back(once(SPINEANIM_SUPERGLOW_ACTIVATE, SPINETRACK_SUPERGLOW));
+    return l;
+}
+List cWindow_CraftingModule_Cooking::requests_DoAction() const {
+    return {action(SPINEANIM_PAN_ACTION, SPINETRACK_PAN), queued(SPINEANIM_PAN_ACTIVE, SPINETRACK_PAN),
+            once(SPINEANIM_SUPERGLOW_FLICK, SPINETRACK_SUPERGLOW)};
+}
+
+List cWindow_CraftingModule_JewelCraft::requests_SetIdle(bool first) const {
+    return {loop("gem_Idle", SPINETRACK_GEM), loop("tongues_Idle", SPINETRACK_TONGUES, firstMix(first)),
+            once(SPINEANIM_SUPERGLOW_IDLE, SPINETRACK_SUPERGLOW)};
+}
+List cWindow_CraftingModule_JewelCraft::requests_SetActive(bool first) const {
+    List l{loop("gem_Active", SPINETRACK_GEM), loop("tongues_Active", SPINETRACK_TONGUES)};
+    if (first) l.push_back(once(SPINEANIM_SUPERGLOW_ACTIVATE, SPINETRACK_SUPERGLOW));
+    return l;
+}
+List cWindow_CraftingModule_JewelCraft::requests_DoAction() const {
+    return {action("tongues_Action", SPINETRACK_TONGUES), queued("tongues_Active", SPINETRACK_TONGUES),
+            once(SPINEANIM_SUPERGLOW_FLICK, SPINETRACK_SUPERGLOW)};
+}
+
+List cWindow_CraftingModule_MagicWeaving::requests_SetIdle(bool first) const {
+    return {loop("loom_Idle", SPINETRACK_LOOM, firstMix(first)), once(SPINEANIM_SUPERGLOW_IDLE, SPINETRACK_SUPERGLOW)};
+}
+List cWindow_CraftingModule_MagicWeaving::requests_SetActive(bool first) const {
+    List l{loop("loom_Active", SPINETRACK_LOOM)};
+    if (first) l.push_back(once(SPINEANIM_SUPERGLOW_ACTIVATE, SPINETRACK_SUPERGLOW));
+    return l;
+}
+List cWindow_CraftingModule_MagicWeaving::requests_DoAction() const {
+    return {once(SPINEANIM_SUPERGLOW_FLICK, SPINETRACK_SUPERGLOW)};
+}
+List cWindow_CraftingModule_MagicWeaving::requests_SyncMinigame(const cRecipeActivity* r) const {
+    return {loop(band(r, "loom_ActiveSlow", "loom_Active", "loom_ActiveFast"), SPINETRACK_LOOM)};
+}
+
+List cWindow_CraftingModule_Smelting::requests_SetIdle(bool first) const {
+    return {loop(SPINEANIM_BKG_IDLE, SPINETRACK_BKG), loop("bellow_Idle", SPINETRACK_BELLOWS, firstMix(first)),
+            once(SPINEANIM_SUPERGLOW_IDLE, SPINETRACK_SUPERGLOW)};
+}
+List cWindow_CraftingModule_Smelting::requests_SetActive(bool first) const {
+    List l{loop(SPINEANIM_BKG_ACTIVE, SPINETRACK_BKG), loop("bellow_Active", SPINETRACK_BELLOWS)};
+    if (first) l.push_back(once(SPINEANIM_SUPERGLOW_ACTIVATE, SPINETRACK_SUPERGLOW));
+    return l;
+}
+List cWindow_CraftingModule_Smelting::requests_DoAction() const {
+    return {action("bellow_Blow", SPINETRACK_BELLOWS), queued("bellow_Active", SPINETRACK_BELLOWS),
+            once(SPINEANIM_SUPERGLOW_FLICK, SPINETRACK_SUPERGLOW)};
+}
+
+List cWindow_CraftingModule_WeaponSmith::requests_SetIdle(bool first) const {
+    return {loop("anvil_Idle", SPINETRACK_BKG), loop("hammer_Idle", SPINETRACK_HAMMER, firstMix(first)),
+            once(SPINEANIM_SUPERGLOW_IDLE, SPINETRACK_SUPERGLOW)};
+}
+List cWindow_CraftingModule_WeaponSmith::requests_SetActive(bool first) const {
+    List l{loop("anvil_Idle", SPINETRACK_BKG), loop("hammer_Active", SPINETRACK_HAMMER)};
+    if (first) l.push_back(once(SPINEANIM_SUPERGLOW_ACTIVATE, SPINETRACK_SUPERGLOW));
+    return l;
+}
+List cWindow_CraftingModule_WeaponSmith::requests_DoAction() const {
+    return {action("hammer_Action", SPINETRACK_HAMMER), queued("hammer_Active", SPINETRACK_HAMMER),
+            once(SPINEANIM_SUPERGLOW_FLICK, SPINETRACK_SUPERGLOW)};
+}

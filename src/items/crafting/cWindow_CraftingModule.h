@@ -1,0 +1,159 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+class cRecipeActivity;
+class cSpineHelper;
+class cWindow_Crafting;
+namespace pf {
+class Object;
+struct Sprite;
+} // namespace pf
+
+// One craft's station view inside the crafting window: its animated skeleton (child "spine"), the
+// positions of its ingredient slots (children of "itemSlotContainer") and its timing-bar sprite.
+// The window shows one view at a time and calls it when the craft state changes, when the action
+// button is pressed and every frame of the timing game.
+class cWindow_CraftingModule : public pf::Component {
+public:
+    static constexpr const char* CHILD_SPINE = "spine";
+    static constexpr const char* CHILD_SLOTS = "itemSlotContainer";
+    static constexpr const char* SPINEANIM_SUPERGLOW_ACTIVATE = "superglow_Activate";
+    static constexpr const char* SPINEANIM_SUPERGLOW_FLICK = "superglow_Flick";
+    static constexpr const char* SPINEANIM_SUPERGLOW_IDLE = "superglow_Idle";
+    static constexpr const char* SPINEANIM_BKG_IDLE = "glow_Idle";
+    static constexpr const char* SPINEANIM_BKG_ACTIVE = "glow_Active";
+
+    // One request to the skeleton: a play (or, queued, a queue after what plays) on a track.
+    struct cAnimRequest {
+        std::string mName;
+        bool mLoop = false;
+        int mTrack = 0;
+        bool mRestart = false;
+        float mMix = 1.0f;
+        bool mQueued = false;
+        bool operator==(const cAnimRequest&) const = default;
+    };
+
+    std::unique_ptr<cSpineHelper> mSpineHelper_Main;
+    pf::Object* mTransform_ItemSlotContainer = nullptr;
+    int mItemSlotTotal = 1;
+    pf::Sprite* mSprite_MinigameBar = nullptr;
+
+    cWindow_CraftingModule();
+    ~cWindow_CraftingModule() override;
+    void onCreate() override;
+
+    // The craft's texts on the window: title, start button, action button and the bar's zones.
+    virtual void setAsActive(cWindow_Crafting* w);
+    void animation_SetIdle(bool isFirstTime) { run(requests_SetIdle(isFirstTime)); }
+    void animation_SetActive(bool isFirstTime) { run(requests_SetActive(isFirstTime)); }
+    void animation_DoAction() { run(requests_DoAction()); }
+    void animation_SyncMinigame(const cRecipeActivity* r) { run(requests_SyncMinigame(r)); }
+
+    // What each call asks of the skeleton, in order; the base view asks nothing.
+    virtual std::vector<cAnimRequest> requests_SetIdle(bool) const { return {}; }
+    virtual std::vector<cAnimRequest> requests_SetActive(bool) const { return {}; }
+    virtual std::vector<cAnimRequest> requests_DoAction() const { return {}; }
+    virtual std::vector<cAnimRequest> requests_SyncMinigame(const cRecipeActivity*) const { return {}; }
+    // The key of the craft's texts (ALCHEMY, COOKING, ...); none for the base view.
+    virtual const char* craftKey() const { return ""; }
+
+    void setAsInactive_IfNot(cWindow_CraftingModule* keepIn);
+    // The window's slot buttons go to this station's slot positions; the others are hidden.
+    void setWindowItemSlotButtonsAtCorrectPositions(cWindow_Crafting* w);
+    // Skeleton events are not used by the views.
+    void anim_HandleEvent(const std::string&) {}
+
+private:
+    void run(const std::vector<cAnimRequest>& requestsIn);
+};
+
+// The seven stations. Loops are asked with do-not-restart, so calling the timing-game step every
+// frame only switches a loop when the cursor crosses a band edge.
+class cWindow_CraftingModule_Alchemy : public cWindow_CraftingModule {
+public:
+    static constexpr int SPINETRACK_BKG = 0;
+    static constexpr int SPINETRACK_SPINNINGTOP_MAIN = 1;
+    static constexpr int SPINETRACK_SPINNINGTOP_SUB = 2;
+    static constexpr int SPINETRACK_SUPERGLOW = 3;
+    std::vector<cAnimRequest> requests_SetIdle(bool first) const override;
+    std::vector<cAnimRequest> requests_SetActive(bool first) const override;
+    std::vector<cAnimRequest> requests_DoAction() const override;
+    std::vector<cAnimRequest> requests_SyncMinigame(const cRecipeActivity* r) const override;
+    const char* craftKey() const override { return "ALCHEMY"; }
+};
+
+class cWindow_CraftingModule_ArmourSmith : public cWindow_CraftingModule {
+public:
+    static constexpr int SPINETRACK_BKG = 0;
+    static constexpr int SPINETRACK_HAMMER = 1;
+    static constexpr int SPINETRACK_SUPERGLOW = 3;
+    std::vector<cAnimRequest> requests_SetIdle(bool first) const override;
+    std::vector<cAnimRequest> requests_SetActive(bool first) const override;
+    std::vector<cAnimRequest> requests_DoAction() const override;
+    const char* craftKey() const override { return "ARMOURSMITH"; }
+};
+
+class cWindow_CraftingModule_Cooking : public cWindow_CraftingModule {
+public:
+    static constexpr int SPINETRACK_BKG = 0;
+    static constexpr int SPINETRACK_PAN = 1;
+    static constexpr int SPINETRACK_SUPERGLOW = 2;
+    static constexpr const char* SPINEANIM_PAN_IDLE = "pan_Idle";
+    static constexpr const char* SPINEANIM_PAN_ACTIVE = "pan_Active";
+    static constexpr const char* SPINEANIM_PAN_ACTION = "pan_Flick";
+    std::vector<cAnimRequest> requests_SetIdle(bool first) const override;
+    std::vector<cAnimRequest> requests_SetActive(bool first) const override;
+    std::vector<cAnimRequest> requests_DoAction() const override;
+    const char* craftKey() const override { return "COOKING"; }
+};
+
+class cWindow_CraftingModule_JewelCraft : public cWindow_CraftingModule {
+public:
+    static constexpr int SPINETRACK_GEM = 0;
+    static constexpr int SPINETRACK_TONGUES = 1;
+    static constexpr int SPINETRACK_SUPERGLOW = 3;
+    std::vector<cAnimRequest> requests_SetIdle(bool first) const override;
+    std::vector<cAnimRequest> requests_SetActive(bool first) const override;
+    std::vector<cAnimRequest> requests_DoAction() const override;
+    const char* craftKey() const override { return "JEWELCRAFT"; }
+};
+
+class cWindow_CraftingModule_MagicWeaving : public cWindow_CraftingModule {
+public:
+    static constexpr int SPINETRACK_BKG = 0;
+    static constexpr int SPINETRACK_LOOM = 1;
+    static constexpr int SPINETRACK_SUPERGLOW = 3;
+    std::vector<cAnimRequest> requests_SetIdle(bool first) const override;
+    std::vector<cAnimRequest> requests_SetActive(bool first) const override;
+    std::vector<cAnimRequest> requests_DoAction() const override;
+    std::vector<cAnimRequest> requests_SyncMinigame(const cRecipeActivity* r) const override;
+    const char* craftKey() const override { return "MAGICWEAVING"; }
+};
+
+class cWindow_CraftingModule_Smelting : public cWindow_CraftingModule {
+public:
+    static constexpr int SPINETRACK_BKG = 0;
+    static constexpr int SPINETRACK_BELLOWS = 1;
+    static constexpr int SPINETRACK_SUPERGLOW = 3;
+    std::vector<cAnimRequest> requests_SetIdle(bool first) const override;
+    std::vector<cAnimRequest> requests_SetActive(bool first) const override;
+    std::vector<cAnimRequest> requests_DoAction() const override;
+    const char* craftKey() const override { return "SMELTING"; }
+};
+
+class cWindow_CraftingModule_WeaponSmith : public cWindow_CraftingModule {
+public:
+    static constexpr int SPINETRACK_BKG = 0;
+    static constexpr int SPINETRACK_HAMMER = 1;
+    static constexpr int SPINETRACK_SUPERGLOW = 3;
+    std::vector<cAnimRequest> requests_SetIdle(bool first) const override;
+    std::vector<cAnimRequest> requests_SetActive(bool first) const override;
+    std::vector<cAnimRequest> requests_DoAction() const override;
+    const char* craftKey() const override { return "WEAPONSMITH"; }
+};

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "GUIFixture.h"
+#include "combat/DBAbility.h"
+#include "combat/cAbilityData.h"
+#include "core/cGameTimer.h"
+#include "items/ItemsFixture.h"
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
+#include "ui/hud/cHotbar.h"
+#include "ui/hud/cWindow_Hotbar.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/messages/cWindow_Message.h"
+#include "ui/messages/cWindow_Message_Entry.h"
+
+namespace {
+using itemsfixture::ItemWorld;
+using A = itemsfixture::RecordingActionManager;
+
+class Hotbar : public GUIFixture {
+protected:
+    A actions;
+    ItemWorld world;
+    cWindow_Hotbar* window = nullptr;
+
+    void SetUp() override {
+        GUIFixture::SetUp();
+        window = cWindow_Hotbar::createInScene(false);
+        window->mLinkedPlayer = world.seat;
+        window->setHotbar(hotbar());
+        window->fullyInit();
+        // The seat's window set names this window, so a removal redraws it.
+        world.seat->mPlayerWindow = cPlayerWindowCollection::staticContainer_GetForPlayer(world.seat);
+        world.seat->mPlayerWindow->mWindow_Hotbar = window;
+    }
+    cHotbar* hotbar() { return world.data()->mHotbarMain.get(); }
+    cHotbarSlot* slot(int i) { return hotbar()->getHotbarSlot(i); }
+    cGUIButton_InvSlot* button(int i) { return window->mButton_Slot[static_cast<size_t>(i)]; }
+    std::string shownQuantity(int i) { return button(i)->mText_Quantity ? button(i)->mText_Quantity->text() : ""; }
+
+    static cItemData* potion() {
+        cItemData* d = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Potion");
+        d->mOnUseAction = A::act(A::ACT_YES);
+        d->mDepleteOnUse = true;
+        d->mCooldown_DelayMS = 0.0f;
+        return d;
+    }
+    static cAbilityData* ability(int baseTypeIn) {
+        cAbilityData* a = DBAbility::cr();
+        a->mBaseType = baseTypeIn;
+        return a;
+    }
+    void unlock(cAbilityData* a) {
+        auto& locks = world.data()->mAbilityLocked;
+        if (locks.size() <= static_cast<size_t>(a->mIndexInDatabase))
+            locks.resize(static_cast<size_t>(a->mIndexInDatabase) + 1, true);
+        locks[static_cast<size_t>(a->mIndexInDatabase)] = false;
+    }
+
+    std::vector<uint8_t> record(const cHotbar& h) {
+        pf::BinaryWriter w;
+        h.saveToString(w);
+        return w.bytes();
+    }
+};
+
+TEST_F(Hotbar, TheBarHasTheNormalBarAndTwoBanksInSlotOrder) {
+    ASSERT_EQ(hotbar()->getTotalSlots(), 26);
+    ASSERT_EQ(window->mButton_Slot.size(), 26u);
+    for (int i = 0; i < 26; i++) {
+        ASSERT_NE(button(i), nullptr) << i;
+        EXPECT_EQ(window->getSlotIndex(button(i)), i);
+    }
+    EXPECT_EQ(window->mHotbarContainer_L1->mButtonSlotStartIndex, 10);
+    EXPECT_EQ(window->mHotbarContainer_R1->mButtonSlotStartIndex, 18);
+    EXPECT_EQ(hotbar()->getHotbarSlotSafe(26), nullptr);
+    EXPECT_EQ(hotbar()->getHotbarSlotSafe(-1), nullptr);
+}
+
+TEST_F(Hotbar, EquipmentBindsAsTheInstanceAndEverythingElseAsItsKind) {
+    cItemData* sword = ItemWorld::equipment("Sword", 0);
+    cItemData* drink = potion();
+    cItem* swordItem = world.give(sword);
+    cItem* first = world.give(drink, 2);
+    world.give(drink, 5);
+    cGameChanger::hotbar_RequestSet(window, button(0), swordItem, nullptr, true);
+    cGameChanger::hotbar_RequestSet(window, button(1), first, nullptr, true);
+    EXPECT_EQ(slot(0)->mLinkedItem, swordItem);
+    EXPECT_EQ(slot(0)->mLinkedItemData, nullptr);
+    EXPECT_EQ(slot(1)->mLinkedItem, nullptr);
+    EXPECT_EQ(slot(1)->mLinkedItemData, drink);
+    // The kind shows what all its stacks hold; the sword shows no quantity.
+    EXPECT_EQ(shownQuantity(1), "7");
+    EXPECT_EQ(shownQuantity(0), "");
+    EXPECT_EQ(button(0)->mLinkedItem, swordItem);
+}
+
+TEST_F(Hotbar, OnlyItemsOfTheOwnersCarriedInventoryAreBound) {
+    cItemData* drink = potion();
+    cInventory chest(nullptr, false, 4);
+    cItem* foreign = chest.addItem(drink, 3, true, false);
+    cGameChanger::hotbar_RequestSet(window, button(2), foreign, nullptr, true);
+    EXPECT_FALSE(slot(2)->hasValidLinkedData());
+    // A bank entry is no carried item either.
+    cItem* banked = world.data()->mInventoryBank->addItem(drink, 1, true, false);
+    cGameChanger::hotbar_RequestSet(window, button(2), banked, nullptr, true);
+    EXPECT_FALSE(slot(2)->hasValidLinkedData());
+}
+
+TEST_F(Hotbar, LockedAndPassiveAbilitiesAreRefusedWithTheReason) {
+    cAbilityData* spell = ability(1);
+    cAbilityData* passive = ability(cAbilityData::BASETYPE_PASSIVE);
+    unlock(passive);
+    cGameChanger::hotbar_RequestSet(window, button(3), nullptr, spell, true);
+    EXPECT_FALSE(slot(3)->hasValidLinkedData());
+    ASSERT_NE(cWindow_Message::getCurrent(), nullptr);
+    EXPECT_NE(cWindow_Message::getCurrent()->mDescription.find("未解锁"), std::string::npos);
+    cWindow_Message::resetAll();
+    cGameChanger::hotbar_RequestSet(window, button(3), nullptr, passive, true);
+    EXPECT_FALSE(slot(3)->hasValidLinkedData());
+    ASSERT_NE(cWindow_Message::getCurrent(), nullptr);
+    EXPECT_NE(cWindow_Message::getCurrent()->mDescription.find("被动"), std::string::npos);
+    unlock(spell);
+    cGameChanger::hotbar_RequestSet(window, button(3), nullptr, spell, true);
+    EXPECT_EQ(slot(3)->mAbilityData, spell);
+}
+
+TEST_F(Hotbar, SwappingCrossesTwoWindowsAndEmptyingClearsOneSlot) {
+    cItemData* drink = potion();
+    cItem* p = world.give(drink, 1);
+    cGameChanger::hotbar_RequestSet(window, button(0), p, nullptr, false);
+    cHotbar other(26);
+    cWindow_Hotbar* second = cWindow_Hotbar::createInScene(true);
+    second->mLinkedPlayer = world.seat;
+    second->setHotbar(&other);
+    second->fullyInit();
+    cGameChanger::hotbar_SwapSlots(window, button(0), second, second->mButton_Slot[12], true);
+    EXPECT_FALSE(slot(0)->hasValidLinkedData());
+    EXPECT_EQ(other.getHotbarSlot(12)->mLinkedItemData, drink);
+    // A window without a hotbar or a button of no slot changes nothing.
+    second->setHotbar(nullptr);
+    cGameChanger::hotbar_SwapSlots(window, button(0), second, second->mButton_Slot[12], true);
+    EXPECT_EQ(other.getHotbarSlot(12)->mLinkedItemData, drink);
+    second->setHotbar(&other);
+    cGameChanger::hotbar_ResetSlot(second, second->mButton_Slot[12], true);
+    EXPECT_FALSE(other.getHotbarSlot(12)->hasValidLinkedData());
+}
+
+TEST_F(Hotbar, AnInstanceSlotEmptiesWhenItsItemGoesAndAKindSlotStays) {
+    cItemData* sword = ItemWorld::equipment("Sword", 0);
+    cItemData* drink = potion();
+    cItem* swordItem = world.give(sword);
+    cItem* drinks = world.give(drink, 1);
+    cGameChanger::hotbar_RequestSet(window, button(0), swordItem, nullptr, true);
+    cGameChanger::hotbar_RequestSet(window, button(1), drinks, nullptr, true);
+    world.hero.mInventory->removeQuantity(swordItem, 1, false, false);
+    EXPECT_FALSE(slot(0)->hasValidLinkedData());
+    EXPECT_EQ(button(0)->mLinkedItemData, nullptr);
+    // Using the last potion from the hotbar leaves the kind bound at 0; it works again once carried.
+    cGameChanger::hotbar_RequestProcess(&world.hero, 1);
+    EXPECT_FALSE(drinks->mPooled_IsActive);
+    EXPECT_EQ(slot(1)->mLinkedItemData, drink);
+    window->sync();
+    EXPECT_EQ(shownQuantity(1), "0");
+    cGameChanger::hotbar_RequestProcess(&world.hero, 1);
+    cItem* again = world.give(drink, 2);
+    cGameChanger::hotbar_RequestProcess(&world.hero, 1);
+    EXPECT_EQ(again->mQuantity, 1);
+}
+
+TEST_F(Hotbar, NothingIsUsedWhilePausedOrFromAnEmptyOrMissingSlot) {
+    cItemData* drink = potion();
+    cItem* drinks = world.give(drink, 3);
+    cGameChanger::hotbar_RequestSet(window, button(4), drinks, nullptr, false);
+    cGameTimer::mIsPausedOverall = true;
+    cGameChanger::hotbar_RequestProcess(&world.hero, 4);
+    cGameTimer::mIsPausedOverall = false;
+    EXPECT_EQ(drinks->mQuantity, 3);
+    for (int i : {5, 26, -1, 1000})
+        cGameChanger::hotbar_RequestProcess(&world.hero, i);
+    cGameChanger::hotbar_RequestProcess(nullptr, 4);
+    EXPECT_EQ(drinks->mQuantity, 3);
+    cGameChanger::hotbar_RequestProcess(&world.hero, 4);
+    EXPECT_EQ(drinks->mQuantity, 2);
+}
+
+TEST_F(Hotbar, HoldingABankKeyGrowsThatBankAndFadesTheOther) {
+    window->setActive(true, false);
+    window->joypad_NotifyHasStartedUsing(true);
+    EXPECT_FALSE(window->mHotbarContainer_Normal->object()->activeSelf());
+    EXPECT_TRUE(window->mTransform_Joypad_Overall->activeSelf());
+    cGUIModule_HotbarSubContainer* L = window->mHotbarContainer_L1;
+    cGUIModule_HotbarSubContainer* R = window->mHotbarContainer_R1;
+    struct Case {
+        bool l;
+        bool r;
+        float scaleL;
+        float scaleR;
+        float fadeL;
+        float fadeR;
+    };
+    // Holding both behaves as L alone.
+    for (Case c : {Case{false, false, 0.62f, 0.62f, 1, 1}, Case{true, false, 1, 0.62f, 1, 0},
+                   Case{true, true, 1, 0.62f, 1, 0}, Case{false, true, 0.62f, 1, 0, 1}}) {
+        window->joypad_SetVisible(c.l, c.r);
+        EXPECT_FLOAT_EQ(L->mPercChanger_Scale.mTarget, c.scaleL) << c.l << c.r;
+        EXPECT_FLOAT_EQ(R->mPercChanger_Scale.mTarget, c.scaleR) << c.l << c.r;
+        EXPECT_FLOAT_EQ(L->mCanvasFader->mPercChanger_PageOpacity.mTarget, c.fadeL) << c.l << c.r;
+        EXPECT_FLOAT_EQ(R->mCanvasFader->mPercChanger_PageOpacity.mTarget, c.fadeR) << c.l << c.r;
+        // The held bank shows which key uses each slot.
+        EXPECT_EQ(button(10)->mImage_ConsoleIcon->enabled(), c.l) << c.l << c.r;
+    }
+    window->joypad_NotifyHasStartedUsing(false);
+    EXPECT_TRUE(window->mHotbarContainer_Normal->object()->activeSelf());
+    EXPECT_FALSE(window->mTransform_Joypad_Overall->activeSelf());
+}
+
+TEST_F(Hotbar, ARightClickUsesTheSlotAndALeftClickDoesNot) {
+    cItemData* drink = potion();
+    cItem* drinks = world.give(drink, 3);
+    cGameChanger::hotbar_RequestSet(window, button(2), drinks, nullptr, false);
+    cClickInfo info(world.seat);
+    info.setAsMouse_LeftClick({0, 0});
+    EXPECT_TRUE(window->button_HandleClick(button(2), &info));
+    EXPECT_EQ(drinks->mQuantity, 3);
+    info.setAsMouse_RightClick({0, 0});
+    EXPECT_TRUE(window->button_HandleClick(button(2), &info));
+    EXPECT_EQ(drinks->mQuantity, 2);
+    info.mJoypad_L1 = true;
+    EXPECT_FALSE(window->button_HandleClick(button(2), &info));
+}
+
+TEST_F(Hotbar, TheRecordRoundTripsEveryLinkKind) {
+    cItemData* sword = ItemWorld::equipment("Sword", 0);
+    cItemData* drink = potion();
+    world.give(drink, 2);
+    cItem* swordItem = world.give(sword);
+    cAbilityData* spell = ability(1);
+    slot(0)->set(swordItem, nullptr);
+    slot(1)->set(drink);
+    slot(25)->set(nullptr, spell);
+    const std::vector<uint8_t> bytes = record(*hotbar());
+    cHotbar back(26);
+    pf::BinaryReader r(bytes);
+    back.parseFromString_(r, world.hero.mInventory);
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(back.getHotbarSlot(0)->mLinkedItem, swordItem);
+    EXPECT_EQ(back.getHotbarSlot(1)->mLinkedItemData, drink);
+    EXPECT_EQ(back.getHotbarSlot(25)->mAbilityData, spell);
+    for (int i = 2; i < 25; i++)
+        EXPECT_FALSE(back.getHotbarSlot(i)->hasValidLinkedData()) << i;
+}
+
+// A record of n slots: slot k holds the kind of row k's tag, everything else as given.
+std::vector<uint8_t> handRecord(int n, const std::vector<std::vector<uint8_t>>& slots) {
+    pf::BinaryWriter w;
+    w.writeInt32(n);
+    for (const auto& s : slots)
+        for (uint8_t b : s)
+            w.writeUInt8(b);
+    return w.bytes();
+}
+std::vector<uint8_t> kindSlot(int32_t row) {
+    pf::BinaryWriter w;
+    w.writeUInt8('d');
+    w.writeInt32(row);
+    return w.bytes();
+}
+
+TEST_F(Hotbar, RecordsOfOtherLengthsAndOddSlotsLoadWhatTheyCan) {
+    cItemData* drink = potion();
+    struct Case {
+        const char* name;
+        int n;
+        int lastKindSlot;
+    };
+    for (Case c : {Case{"thirty", 30, 29}, Case{"twenty", 20, 19}}) {
+        std::vector<std::vector<uint8_t>> slots(static_cast<size_t>(c.n), std::vector<uint8_t>{'n'});
+        slots[static_cast<size_t>(c.lastKindSlot)] = kindSlot(drink->mIndexInDatabase);
+        slots[0] = kindSlot(drink->mIndexInDatabase);
+        const auto bytes = handRecord(c.n, slots);
+        cHotbar h(26);
+        h.getHotbarSlot(22)->set(drink);
+        pf::BinaryReader r(bytes);
+        h.parseFromString_(r, world.hero.mInventory);
+        EXPECT_TRUE(r.atEnd()) << c.name;
+        EXPECT_EQ(h.getHotbarSlot(0)->mLinkedItemData, drink) << c.name;
+        if (c.lastKindSlot < 26) EXPECT_EQ(h.getHotbarSlot(c.lastKindSlot)->mLinkedItemData, drink) << c.name;
+        // Slots the record does not reach are left as the load's reset made them.
+        if (c.n == 20) EXPECT_EQ(h.getHotbarSlot(22)->mLinkedItemData, drink);
+        for (int i = 1; i < 26; i++)
+            if (i != c.lastKindSlot && i != 22) EXPECT_FALSE(h.getHotbarSlot(i)->hasValidLinkedData()) << c.name << i;
+    }
+    // An unknown tag and a row past its table read as empty slots.
+    pf::BinaryWriter a;
+    a.writeUInt8('a');
+    a.writeInt32(4000);
+    const auto bytes = handRecord(3, {{'z'}, a.bytes(), kindSlot(-5)});
+    cHotbar h(26);
+    pf::BinaryReader r(bytes);
+    h.parseFromString_(r, world.hero.mInventory);
+    EXPECT_TRUE(r.atEnd());
+    for (int i = 0; i < 3; i++)
+        EXPECT_FALSE(h.getHotbarSlot(i)->hasValidLinkedData()) << i;
+}
+
+TEST_F(Hotbar, ACutRecordFailsWithItsFixedMessage) {
+    struct Case {
+        int n;
+        std::vector<std::vector<uint8_t>> slots;
+        const char* message;
+    };
+    const std::vector<uint8_t> cutKind = {'d', 1, 0};
+    std::vector<std::vector<uint8_t>> full(26, std::vector<uint8_t>{'n'});
+    std::vector<std::vector<uint8_t>> fullThenCut = full;
+    fullThenCut.push_back(cutKind);
+    for (const Case& c :
+         {Case{3, {{'n'}, cutKind}, cHotbar::PARSE_ERROR_SLOT}, Case{5, {{'n'}}, cHotbar::PARSE_ERROR_SLOT},
+          Case{2, {{'i', 'y', 1}}, cHotbar::PARSE_ERROR_SLOT},
+          Case{28, fullThenCut, cHotbar::PARSE_ERROR_SLOT_DISCARDED}}) {
+        const auto bytes = handRecord(c.n, c.slots);
+        cHotbar h(26);
+        pf::BinaryReader r(bytes);
+        try {
+            h.parseFromString_(r, world.hero.mInventory);
+            ADD_FAILURE() << "no failure for " << c.message;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+} // namespace

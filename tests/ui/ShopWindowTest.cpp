@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../platform/RenderTestUtil.h"
+#include "GUIFixture.h"
+#include "items/ItemsFixture.h"
+#include "items/trade/DBShop.h"
+#include "items/trade/cShopData.h"
+#include "items/trade/cWindow_Shop.h"
+#include "items/trade/cWindow_ShopConfirm.h"
+#include "menus/cWindow_Inventory_Player.h"
+#include "platform/Label.h"
+#include "platform/Renderer.h"
+#include "platform/RichText.h"
+#include "story/cInteractionManager.h"
+#include "ui/input/cGUIButtonCollection_ShopSlot.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "world/DBMapObject.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
+#include "world/cMapObjectPlaceholder.h"
+
+namespace {
+using itemsfixture::ItemWorld;
+
+// The main seat's window set with its shop windows, a shop of eleven kinds at table index 0 and
+// a shop map object whose flag names it.
+class ShopWindow : public GUIFixture {
+protected:
+    ItemWorld world;
+    cItemData* coin = nullptr;
+    cShopData* shop = nullptr;
+    cPlayerWindowCollection* set = nullptr;
+    cMapObjectData shopType;
+    cMapObjectPlaceholder placeholder;
+    cMapObject shopObject;
+    cInteractionManager finder{&world.hero};
+
+    void SetUp() override {
+        GUIFixture::SetUp();
+        coin = ItemWorld::kind(cItemData::BASETYPE_PICKUP_NOTREALITEM, "Gold");
+        DBItem::mCurrencyItemData = coin;
+        DBShop::setArraySize(1);
+        DBShop::cr(shop, 11);
+        for (int i = 0; i < 11; i++) {
+            cItemData* d = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Ware" + std::to_string(i));
+            d->mShopPrice = 100;
+            shop->addItem(d);
+        }
+        cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
+        set = cPlayerWindowCollection::staticContainer_GetForPlayer(world.seat);
+        world.seat->mPlayerWindow = set;
+        shopType.mBaseType = DBMapObject::BASETYPE_SHOP;
+        placeholder.flag_Create(0, 0);
+        shopObject.mMapObjectData = &shopType;
+        shopObject.mLinkedPlaceholder = &placeholder;
+        finder.mEntries.push_back({&shopObject, nullptr, nullptr, true, false});
+        finder.mCurrentEntry = &finder.mEntries[0];
+    }
+    void TearDown() override {
+        DBItem::mCurrencyItemData = nullptr;
+        GUIFixture::TearDown();
+    }
+    cGUIButtonCollection_ShopSlot* entry(int i) { return set->mWindow_Shop->mButton_ShopSlot[size_t(i)].get(); }
+    bool shown(int i) { return entry(i)->mGameObject->activeSelf(); }
+};
+
+TEST_F(ShopWindow, AShopObjectOpensItsShopBesideTheInventoryFiveEntriesAPage) {
+    world.give(coin, 150);
+    ASSERT_TRUE(finder.interaction_RequestProcess(false));
+    cWindow_Shop* w = set->mWindow_Shop;
+    ASSERT_TRUE(w->mIsActive);
+    EXPECT_TRUE(set->mWindow_Inventory_Player->mIsActive);
+    EXPECT_EQ(w->mCurrentlySyncedShopData, shop);
+    EXPECT_EQ(w->mSourcedFromCharacter, nullptr);
+    EXPECT_EQ(w->mPageSystem->getMaxPage(), 3);
+    EXPECT_EQ(entry(0)->mTMP_Price->text(), "100");
+    EXPECT_EQ(entry(0)->mCurrentPrice, 100);
+    // The last page shows one entry and hides four; turning past it wraps to the first.
+    w->mPageSystem->page_Change(2, false);
+    EXPECT_TRUE(shown(0));
+    for (int i = 1; i < 5; i++)
+        EXPECT_FALSE(shown(i)) << i;
+    w->mPageSystem->page_Change(1, false);
+    EXPECT_EQ(w->mPageSystem->getCurrentPage(), 0);
+    for (int i = 0; i < 5; i++)
+        EXPECT_TRUE(shown(i)) << i;
+}
+
+TEST_F(ShopWindow, LockedEntriesShowQuestionMarksAndTheBuyButtonOpensTheConfirmation) {
+    world.give(coin, 250);
+    shop->mShopRule_HasToHaveFoundItemBeforeSelling = true;
+    shop->getSafe(1)->mItemData->mCurrentGame_HasFoundOne = true;
+    ASSERT_TRUE(finder.interaction_RequestProcess(false));
+    EXPECT_EQ(entry(0)->mTMP_Name->text(), "???");
+    EXPECT_EQ(entry(0)->mTMP_Price->text(), "???");
+    EXPECT_EQ(entry(0)->mCurrentPrice, 0);
+    EXPECT_NE(entry(1)->mTMP_Name->text(), "???");
+    cWindow_Shop* w = set->mWindow_Shop;
+    EXPECT_TRUE(w->button_HandleClick(entry(1)->mBuyButton, &click(world.seat, {0, 0})));
+    cWindow_ShopConfirm* c = set->mWindow_ShopConfirm;
+    ASSERT_TRUE(c->mIsActive);
+    EXPECT_EQ(c->mCurrentMaxQuantity, 2);
+    EXPECT_EQ(c->mText_Quantity->text(), "x1");
+    c->button_HandleClick(c->mButton_ModPlus10, &click(world.seat, {0, 0}));
+    EXPECT_EQ(c->mText_Quantity->text(), "x2");
+    EXPECT_EQ(c->mText_Price->text(), "200");
+    c->button_HandleClick(c->mButton_Submit, &click(world.seat, {0, 0}));
+    EXPECT_FALSE(c->mIsActive);
+    EXPECT_EQ(world.hero.mInventory->getQuantity(shop->getSafe(1)->mItemData), 2);
+    EXPECT_EQ(world.hero.mInventory->getQuantity(coin), 50);
+}
+
+TEST_F(ShopWindow, AFewEntriesGreyThePageButtonsAndABadFlagOpensNothing) {
+    cShopData* small = nullptr;
+    DBShop::cr(small, 2);
+    small->addItem(shop->getSafe(0)->mItemData);
+    placeholder.flag_Create(1, 0);
+    ASSERT_TRUE(finder.interaction_RequestProcess(false));
+    cWindow_Shop* w = set->mWindow_Shop;
+    EXPECT_EQ(w->mPageSystem->getMaxPage(), 1);
+    EXPECT_FALSE(w->mPageSystem->mButton_PageNext->mClickEnabled);
+    EXPECT_FALSE(w->mPageSystem->mButton_PagePrev->mClickEnabled);
+    w->setActive(false, false);
+    placeholder.flag_Create(9, 0);
+    finder.interaction_RequestProcess(false);
+    EXPECT_FALSE(w->mIsActive);
+    placeholder.mFlag.reset();
+    finder.interaction_RequestProcess(false);
+    EXPECT_FALSE(w->mIsActive);
+}
+
+TEST_F(ShopWindow, TheJoypadMapsFollowTheirTables) {
+    cWindow_ShopConfirm* c = set->mWindow_ShopConfirm;
+    c->fullyInit();
+    cGUIButton* submit = c->mButton_Submit;
+    cGUIButton* close = c->mButton_Close;
+    cGUIButton* m1 = c->mButton_ModMinus1;
+    cGUIButton* m10 = c->mButton_ModMinus10;
+    cGUIButton* m100 = c->mButton_ModMinus100;
+    cGUIButton* p1 = c->mButton_ModPlus1;
+    cGUIButton* p10 = c->mButton_ModPlus10;
+    cGUIButton* p100 = c->mButton_ModPlus100;
+    struct Row {
+        cGUIButton* b;
+        cGUIButton* upDown;
+        cGUIButton* left;
+        cGUIButton* right;
+    };
+    for (const Row& r : {Row{submit, p1, close, p100}, Row{close, m1, m100, submit}, Row{m100, submit, p100, m10},
+                         Row{m10, close, m100, m1}, Row{m1, close, m10, p1}, Row{p1, submit, m1, p10},
+                         Row{p10, submit, p1, p100}, Row{p100, submit, p10, m100}}) {
+        ASSERT_NE(r.b->mExtension_Joypad, nullptr);
+        const cJoypadExtension_Button& j = *r.b->mExtension_Joypad;
+        EXPECT_EQ(j.mButtonU, std::vector<cGUIButton*>{r.upDown});
+        EXPECT_EQ(j.mButtonD, std::vector<cGUIButton*>{r.upDown});
+        EXPECT_EQ(j.mButtonL, std::vector<cGUIButton*>{r.left});
+        EXPECT_EQ(j.mButtonR, std::vector<cGUIButton*>{r.right});
+    }
+    // The shop window: buy buttons run down into the next-page button, close leads back to the first.
+    cWindow_Shop* w = set->mWindow_Shop;
+    w->fullyInit();
+    EXPECT_EQ(w->getBuyButton(0)->mExtension_Joypad->mButtonU, std::vector<cGUIButton*>{w->mButton_Close});
+    EXPECT_EQ(w->getBuyButton(1)->mExtension_Joypad->mButtonU, std::vector<cGUIButton*>{w->getBuyButton(0)});
+    EXPECT_EQ(w->getBuyButton(4)->mExtension_Joypad->mButtonD,
+              std::vector<cGUIButton*>{w->mPageSystem->mButton_PageNext});
+    EXPECT_EQ(w->mButton_Close->mExtension_Joypad->mButtonD, std::vector<cGUIButton*>{w->getBuyButton(0)});
+    EXPECT_EQ(w->mPageSystem->mButton_PagePrev->mExtension_Joypad->mButtonR,
+              std::vector<cGUIButton*>{w->mPageSystem->mButton_PageNext});
+}
+
+TEST_F(ShopWindow, TheShopAndItsConfirmationAreDrawn) {
+    world.give(coin, 250);
+    shop->mShopRule_HasToHaveFoundItemBeforeSelling = true;
+    for (int i = 1; i < 11; i++)
+        shop->getSafe(i)->mItemData->mCurrentGame_HasFoundOne = true;
+    shop->getSafe(3)->mItemData->mShopPrice = 400;
+    ASSERT_TRUE(finder.interaction_RequestProcess(false));
+    // The frames drawn by the software renderer, for a person to look at.
+    pf::RichText::setFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    SoftwareTarget target(1280, 720, true);
+    pf::Renderer::renderFrame();
+    EXPECT_TRUE(pf::Renderer::saveScreenshot(::testing::TempDir() + "shop_window.png"));
+    set->mWindow_Shop->button_HandleClick(entry(1)->mBuyButton, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(set->mWindow_ShopConfirm->mIsActive);
+    pf::Renderer::renderFrame();
+    EXPECT_TRUE(pf::Renderer::saveScreenshot(::testing::TempDir() + "shop_confirm.png"));
+    pf::RichText::reset();
+}
+
+} // namespace
