@@ -128,8 +128,6 @@ public:
     // LATER(content): the boss bodies come with the boss creature rows; until then no row is in a family.
     inline static cEntityData* de_Bane_Fire = nullptr;
     inline static cEntityData* de_Bane_Mega = nullptr;
-    inline static cEntityData* de_Spirit_Fire = nullptr;
-    inline static cEntityData* de_Spirit_Lord = nullptr;
     inline static cEntityData* de_Dragon_Fire = nullptr;
     inline static cEntityData* de_Dragon_Golden = nullptr;
     inline static cEntityData* de_Valchist = nullptr;

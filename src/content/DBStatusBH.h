@@ -22,7 +22,6 @@ public:
     inline static cStatusData* rCombat_Magical_Defence_Bonus = nullptr;
     inline static cStatusData* rRegen_HP_Magical = nullptr;
     inline static cStatusData* rRegen_MP_Magical = nullptr;
-    inline static cStatusData* rDeplete_HP_Poison_ToEnemy = nullptr;
     // The statuses the consumable rows give and remove; the status table fills them. LATER(content)
     inline static cStatusData* rRegen_HP_Food = nullptr;
     inline static cStatusData* rRegen_MP_Food = nullptr;

@@ -234,8 +234,6 @@ void cGameChanger::player_JoypadDisconnected(cJoypadDevice* jp) {
 bool cGameChanger::companion_ToggleControlling(cPlayer*) {
     return false;
 }
-void cGameChanger::treasure_ProcessTreasure(cEntity*, cTreasureData*, cMapObject*) {}
-void cGameChanger::reward_Give__DontCallOutisdeAllPlayers(cPlayerData*, cReward*, bool, bool) {}
 
 void cGameChanger::audio_PlayFootstep(cEntity*, float, cAudioClipGroup*) {}
 // The phone frame-rate target (30 when on, 60 when off) is set by the platform layer's frame loop.

@@ -336,10 +336,6 @@ public:
     static void journal_EntityHunting_NotifyCaptured(cEntity* e);
     // Each skill-experience gift as asked (skill_GiveExp), before its checks, for the game layer's instance.
     virtual void notify_SkillGiveExp(cEntity* /*e*/, cSkillData* /*skillIn*/, float /*amountIn*/, float /*multIn*/) {}
-    // Binds an item or an ability to a hotbar slot of the seat's hotbar window (the joypad banks
-    // bind this way). Refuses until the hotbar model exists. LATER(ui)
-    static bool hotbar_RequestSet(cWindow_Hotbar* hotbarWindowIn, int slotIndexIn, cItem* itemIn,
-                                  cAbilityData* abilityIn, bool playSound);
 
     // ---- world2: the side-scroller pickup ----
     // A pickup touched by a player-steered body: the body uses the pickup's item, and a successful use takes the
@@ -371,9 +367,6 @@ public:
     static void enchant_RequestWindow(cItem* itemIn, cEntity* sourceEntity);
     static void enchant_RequestConfirm(cWindow_Enchanting* w);
 
-    // ---- Asked by the detail panels of families not built yet ----
-    // The generic value an item's panel shows. Refuses (0) until the shop family exists. LATER(items)
-    static int32_t shop_GetGenericDisplayedValuePrice_ForSmartbox(cItemData* itemDataIn);
 
     // ---- Hotbar ----
     // The window-and-button forms find the slot at the button's index in the window's synced hotbar.

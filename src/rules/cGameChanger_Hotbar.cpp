@@ -1,5 +1,6 @@
 // The hotbar family of the rule hub: binding, swapping and emptying slots, using a slot, and
 // following items that leave the owner's inventory.
+#include "combat/DBAbility.h"
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
 #include "combat/cAbilityData.h"
@@ -43,7 +44,7 @@ void cGameChanger::hotbar_RequestSet(cWindow_Hotbar* w, cGUIButton* b, cItem* it
                                              nullptr);
             return;
         }
-        if (abilityIn->mBaseType == cAbilityData::BASETYPE_PASSIVE) {
+        if (abilityIn->mBaseType == DBAbility::BASETYPE_PASSIVE) {
             cWindow_Message::reqNew_OK_Error(w->mLinkedPlayer, cLanguage::ABILITY_CANTBIND_ITSPASSIVE(abilityIn),
                                              nullptr);
             return;

@@ -96,13 +96,7 @@ void cGameChanger::cutscene_LoadFulfil() {
 void cGameChanger::cutscene_CloseFulfil() {
     notBuilt("cutscene_CloseFulfil");
 }
-}
 // LATER(menus): the appearance window's character panel takes the name.
 void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::string&) {
     notBuilt("appearance_SetPlayerName_FromTypedText");
-}
-
-// LATER(items): the shop family's price of an item's detail panel.
-int32_t cGameChanger::shop_GetGenericDisplayedValuePrice_ForSmartbox(cItemData*) {
-    return 0;
 }

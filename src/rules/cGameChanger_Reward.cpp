@@ -42,7 +42,7 @@ void cGameChanger::reward_Give__DontCallOutisdeAllPlayers(cPlayerData* p, cRewar
     cEntity* e = p->mLinkedEntity;
     cPlayer* seat = e ? e->mControlledByPlayer : nullptr;
     if (autoSyncGUI) syncPlayerMenu(seat);
-    if (showMessage && seat) cWindow_QuickMessage::request(cLanguage::reward_GetShort(), true);
+    if (showMessage && seat) cWindow_QuickMessage::request(cLanguage::reward_GetShort(r), true);
 }
 
 void cGameChanger::reward_RequestProcessChoose(cWindow_Rewards_Option* rewardOption, cWindow_Rewards* window,

@@ -442,9 +442,6 @@ public:
     static std::string ABILITY_GAINED_SHORT(int amountIn);
     static std::string ABILITY_LOCK_CHECKING_ERROR__NOT_HIGH_ENOUGH_LEVEL(int req);
     static std::string ABILITY_STEALTH_BACKSTAB_SUCCESS(bool isRanged, float multIn);
-    // The refusals to bind an ability to the hotbar.
-    static std::string ABILITY_CANTBIND_ITSLOCKED(const cAbilityData* ab);
-    static std::string ABILITY_CANTBIND_ITSPASSIVE(const cAbilityData* ab);
     // A confirmed sale found none of the item left to sell.
     static std::string GUI_SHOP_SELL_NOLONGERHELD(const cItemData* itemDataIn);
     static std::string ABILITY_STEALTH_BACKSTAB_FAILED(bool isRanged);

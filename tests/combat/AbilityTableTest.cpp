@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/DBAbility.h"
 #include "../platform/LogCapture.h"
 #include "AbilityTables.h"
 #include "content/DBCutsceneBH.h"

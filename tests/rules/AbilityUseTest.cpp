@@ -193,7 +193,7 @@ TEST_F(AbilityUse, APassiveShowsABoxOnlyWhileNoWindowIsOpen) {
     EXPECT_FALSE(GC::ability_ProcessUse(A::mFortifyHealth1, hero, true));
     ASSERT_EQ(testsupport::queuedMessages().size(), 1u);
     EXPECT_EQ(testsupport::queuedMessages()[0]->mDescription,
-              cLanguage::ABILITY_CANTUSE_ITSPASSIVE(A::mFortifyHealth1, false));
+              cLanguage::ABILITY_CANTUSE_ITSPASSIVE(A::mFortifyHealth1));
     EXPECT_EQ(lastLog(), "");
 }
 

@@ -348,7 +348,7 @@ TEST_F(GameRecordTextsTest, SpecialItemsRewardsStatusesAndPlaces) {
     cEntity archer;
     archer.setAsPlayer();
     archer.mPlayerData->mPlayerName = "Ana";
-    cReward reward;
+    cReward reward(true);
     std::string t[4];
     const std::string bodies[] = {cLanguage::item_DragonWing_GetRequestString(&wing, t[0]),
                                   cLanguage::item_DragonWing_GetRequestString(nullptr, t[1]),

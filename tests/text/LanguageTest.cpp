@@ -500,7 +500,7 @@ std::vector<std::pair<std::string, std::string>> allTexts() {
         addBuilt("ability_RequestUnlockMessage", cLanguage::ability_RequestUnlockMessage(&ab, 3, title));
         addBuilt("item_DragonWing_GetRequestString", cLanguage::item_DragonWing_GetRequestString(nullptr, title));
         addBuilt("item_CrystalBean_RequestUse", cLanguage::item_CrystalBean_RequestUse(nullptr, title));
-        cReward reward;
+        cReward reward(true);
         addBuilt("reward_Get", cLanguage::reward_Get(&reward, title));
         cStatusData status;
         status.mLanguage = &cLanguage::STATUS_LANGUAGE[7];

@@ -1,3 +1,5 @@
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -52,9 +54,13 @@ protected:
         d->mCooldown_DelayMS = 0.0f;
         return d;
     }
-    static cAbilityData* ability(int baseTypeIn) {
-        cAbilityData* a = DBAbility::cr();
-        a->mBaseType = baseTypeIn;
+    // The table registers rows its owner keeps; these live as long as the test.
+    std::vector<std::unique_ptr<cAbilityData>> abilityRows;
+    cAbilityData* ability(int baseTypeIn) {
+        abilityRows.push_back(std::make_unique<cAbilityData>());
+        cAbilityData* a = abilityRows.back().get();
+        DBAbility::cr(a, baseTypeIn, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, {}, nullptr, 1, 1, 0, 0, nullptr,
+                      nullptr, "", false, true, nullptr);
         return a;
     }
     void unlock(cAbilityData* a) {
@@ -116,7 +122,7 @@ TEST_F(Hotbar, OnlyItemsOfTheOwnersCarriedInventoryAreBound) {
 
 TEST_F(Hotbar, LockedAndPassiveAbilitiesAreRefusedWithTheReason) {
     cAbilityData* spell = ability(1);
-    cAbilityData* passive = ability(cAbilityData::BASETYPE_PASSIVE);
+    cAbilityData* passive = ability(DBAbility::BASETYPE_PASSIVE);
     unlock(passive);
     cGameChanger::hotbar_RequestSet(window, button(3), nullptr, spell, true);
     EXPECT_FALSE(slot(3)->hasValidLinkedData());

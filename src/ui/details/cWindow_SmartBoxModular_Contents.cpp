@@ -1,5 +1,6 @@
 #include <string>
 
+#include "combat/DBAbility.h"
 #include "combat/cAbilityData.h"
 #include "combat/cBuff.h"
 #include "core/cColor.h"
@@ -248,7 +249,7 @@ void cWindow_SmartBoxModular::module_AddDescription(cItem*, cItemData* d) {
         if (!t && craft && !craft->mRelevantCraftSkill.empty()) {
             open("原料:");
             for (const cSkillData* k : craft->mRelevantCraftSkill)
-                if (k) s += "\n" + k->mLanguage.mNameWithColor;
+                if (k) s += "\n" + k->mLanguage->mNameWithColor;
         }
         break;
     case cItemData::BASETYPE_EQUIPMENT:
@@ -366,7 +367,7 @@ void cWindow_SmartBoxModular::setFromAbility(cWindow_Ability_Sub_Item* abilityIt
     // LATER(combat): the ability row's name, picture, targeting, costs, lock and description come with
     // the ability table; until then the panel names its skill only.
     module_Title(cLanguage::GUI_UNKNOWN);
-    if (a->mBaseType == cAbilityData::BASETYPE_PASSIVE)
+    if (a->mBaseType == DBAbility::BASETYPE_PASSIVE)
         module_Header(cTextCol::green(cLanguage::ABILITY_ACTIVE), &cColor::mColor_Text_Green);
     module_AddSpacer();
     if (a->mSkillData) {

@@ -2,6 +2,7 @@
 
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
+#include "combat/DBAbility.h"
 #include "combat/cAbilityData.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
@@ -16,6 +17,7 @@
 #include "items/cItemData.h"
 #include "items/crafting/cWindow_Crafting.h"
 #include "items/trade/cWindow_Enchanting.h"
+#include "items/trade/cWindow_Shop.h"
 #include "menus/cWindow_Drop.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory.h"
@@ -227,7 +229,7 @@ void cDragAndDropManager::setDrag_FromHotbar(cClickInfo*, cWindow_Hotbar*, cGUIB
 
 void cDragAndDropManager::setDrag_FromAbility(cClickInfo* clickInfoIn, cAbilityData* abilityIn) {
     if (!abilityIn || !beginDrag(clickInfoIn, true)) return;
-    if (abilityIn->mBaseType == cAbilityData::BASETYPE_PASSIVE) return;
+    if (abilityIn->mBaseType == DBAbility::BASETYPE_PASSIVE) return;
     mSourceAbilityData = abilityIn;
     // LATER(combat): the ability row's picture (mSprite) is the dragged image once rows carry one.
     finishStart(STATE_DRAGGINGFROM_ABILITY, nullptr);
@@ -376,13 +378,14 @@ void cDragAndDropManager::drop_FromInventory() {
             cGameChanger::equip_RequestEquipItem(item, e, slot ? slot->mIndexInGUISlot : -1, true, true, true, false);
         return;
     }
-    if (w == (mLinkedPlayer && mLinkedPlayer->mPlayerWindow ? mLinkedPlayer->mPlayerWindow->mWindow_Shop : nullptr)) {
-        // LATER(items): selling by drop (cGameChanger::shop_Request_Preconfirm_Sell with the shop window's
-        // mSourcedFromCharacter) comes with the shop windows.
+    if (cWindow_Shop* shop = mLinkedPlayer && mLinkedPlayer->mPlayerWindow ? mLinkedPlayer->mPlayerWindow->mWindow_Shop
+                                                                           : nullptr;
+        shop && w == shop) {
+        if (ownItem) cGameChanger::shop_Request_Preconfirm_Sell(e, item, shop->mSourcedFromCharacter);
         return;
     }
     if (auto* hotbar = dynamic_cast<cWindow_Hotbar*>(w)) {
-        if (ownItem) cGameChanger::hotbar_RequestSet(hotbar, b ? b->mIndexInContainer : -1, item, nullptr, true);
+        if (ownItem) cGameChanger::hotbar_RequestSet(hotbar, b, item, nullptr, true);
         return;
     }
     if (auto* craft = dynamic_cast<cWindow_Crafting*>(w)) {
@@ -503,7 +506,7 @@ void cDragAndDropManager::drop_FromAbility() {
     cGUIButton* b = nullptr;
     if (!targetUnderDrag(w, b, true)) return;
     if (auto* hotbar = dynamic_cast<cWindow_Hotbar*>(w))
-        cGameChanger::hotbar_RequestSet(hotbar, b ? b->mIndexInContainer : -1, nullptr, mSourceAbilityData, true);
+        cGameChanger::hotbar_RequestSet(hotbar, b, nullptr, mSourceAbilityData, true);
 }
 
 void cDragAndDropManager::drop_FromEnchanting() {
