@@ -107,6 +107,8 @@ private:
     void makePartyCreature(cEntity& e) {
         creatures.push_back(std::make_unique<cCreatureParty>(&e));
         e.mCreaturePartyData = creatures.back().get();
+        // A member takes its own faction, which capture sets to its leader's.
+        e.mCreaturePartyData->mFaction = &players;
     }
 };
 

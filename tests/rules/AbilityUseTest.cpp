@@ -150,7 +150,8 @@ const Refusal REFUSALS[] = {
              e->mIsDead = true;
      },
      [](const cPlayerData*, const cAbilityData* a) { return cLanguage::ABILITY_CANTUSE_NO_TARGET(a, true); }},
-    {"a heal that would be wasted", A::mHealthBoost1, [](cEntity*, cPlayer*, abilitytest::AbilityPool&) {},
+    {"a heal that would be wasted", A::mHealthBoost1,
+     [](cEntity* h, cPlayer*, abilitytest::AbilityPool&) { h->mStatHP_ = h->mStatTHP; },
      [](const cPlayerData*, const cAbilityData* a) { return cLanguage::ABILITY_CANTUSE_CANT_DO_ACTION(a, true); }},
 };
 } // namespace

@@ -57,6 +57,10 @@ protected:
     // The table registers rows its owner keeps; these live as long as the test.
     std::vector<std::unique_ptr<cAbilityData>> abilityRows;
     cAbilityData* ability(int baseTypeIn) {
+        if (abilityRows.empty()) {
+            DBAbility::resetAllForTest();
+            DBAbility::setArraySize(8, 1);
+        }
         abilityRows.push_back(std::make_unique<cAbilityData>());
         cAbilityData* a = abilityRows.back().get();
         DBAbility::cr(a, baseTypeIn, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, {}, nullptr, 1, 1, 0, 0, nullptr,

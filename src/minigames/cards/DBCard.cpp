@@ -35,11 +35,6 @@ std::string cCardData::getName_WithRarity_ColorAndQuotes() const {
     return cTextCol::blueIce("'(Shiny) " + mName + "'");
 }
 
-int cCardInventory_Player::getQuantityOwned(const cCardData* c) const {
-    if (!c || c->mIndexInDatabase < 0 || c->mIndexInDatabase >= static_cast<int>(mCardQuantities.size())) return 0;
-    return mCardQuantities[static_cast<size_t>(c->mIndexInDatabase)];
-}
-
 std::string cCardGamePlayer::getName() const {
     if (mBelongTo_Player) return mBelongTo_Player->mPlayerName;
     if (mBelongTo_Character) return mBelongTo_Character->mName;

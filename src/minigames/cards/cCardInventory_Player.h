@@ -12,8 +12,6 @@ class cPlayerData;
 class cCardInventory_Player : public cCardInventory {
 public:
     cPlayerData* mOwner = nullptr;
-    // Copies owned, by card row id.
-    std::vector<int32_t> mCardQuantities;
     int32_t mStat_NumberOfGamesPlayed = 0;
     int32_t mStat_TotalGamesWon = 0;
     int32_t mStat_TotalGamesLost = 0;
@@ -22,10 +20,9 @@ public:
     explicit cCardInventory_Player(cPlayerData* ownerIn) : mOwner(ownerIn) {}
 
     // Copies owned of that card; none for a card outside the collection.
-    virtual int getQuantityOwned(const cCardData* c) const;
+    virtual int getQuantityOwned(const cCardData* c) const { return getQuantity(c); }
     void resetForNewGame() override {
         cCardInventory::resetForNewGame();
-        mCardQuantities.clear();
         mStat_NumberOfGamesPlayed = mStat_TotalGamesWon = mStat_TotalGamesLost = mStat_TotalGamesDrawn = 0;
     }
 };
