@@ -92,6 +92,7 @@ void cAudioSFXBH::init() {
     cAudioSFX::sSlowMo_Start = group("slowmo_start");
     cAudioSFX::sSlowMo_End = group("slowmo_end");
     initItemSounds();
+    initProgressionSounds();
 }
 
 void cAudioSFXBH::resetAllForTest() {
@@ -103,5 +104,6 @@ void cAudioSFXBH::resetAllForTest() {
     mVoiceArray_Pain.clear();
     hit_S = hit_M = hit_L = hit_Player = hit_Skele = hit_Ghost = sEntity_MonsterDie = sEntity_BossBeat = nullptr;
     mVoice_Pain_L = mVoice_Pain_M = mVoice_Pain_H = nullptr;
+    sEntity_LevelUp = sEntity_LevelUp_CreatureParty = sItem_Use_CrystalBean = sProj_Spell_Summon = nullptr;
     mOwned.clear();
 }

@@ -11,6 +11,9 @@
 #include "combat/cFactionData.h"
 #include "combat/cFormulaManagerBH.h"
 #include "combat/cStatusData.h"
+#include "combat/cElementStats.h"
+#include "combat/cBuff.h"
+#include "combat/cStatus.h"
 #include "content/DBStatusBH.h"
 #include "core/cColor.h"
 #include "core/cCore.h"
@@ -622,7 +625,94 @@ void cEntity::recalc_Entity(bool) {
     mBuff_IsConfused = false;
     mSkeletonAlphaVal = 1;
     if (mPlayerData) mPlayerData->recalcAsPlayer();
-    // A creature member's recalculation and the active statuses' buffs arrive with their records. LATER(combat)
+    // A creature member's own recalculation arrives with its record. LATER(entities)
+    if (mExtension_Status) {
+        for (int i = 0; i < mExtension_Status->mTotal; ++i) {
+            const cStatus* s = mExtension_Status->mStatusArray[static_cast<size_t>(i)].get();
+            if (!s || !s->mIsActive || !s->mStatusData) continue;
+            for (const cBuff& b : s->mBuff_Copy)
+                recalc_CalcFromBuff(&b, false, s->mStrengthMult);
+            mSkeletonAlphaVal += s->mStatusData->mEntityAlphaMod;
+        }
+    }
+    // Only a status can change the alpha; a skeleton that was never faded keeps its own tint.
+    if (mSpineHelper_Current_Ref && (mSkeletonAlphaVal != 1.0f || mSkeletonAlphaApplied != 1.0f)) {
+        mSkeletonAlphaApplied = std::clamp(mSkeletonAlphaVal, 0.0f, 1.0f);
+        mSpineHelper_Current_Ref->setColor({255, 255, 255, static_cast<uint8_t>(mSkeletonAlphaApplied * 255.0f)});
+    }
+}
+
+void cEntity::recalc_CalcFromBuff(const cBuff* b, bool isWeaponBuff, float strengthMultIn) {
+    if (!b) return;
+    const float a = b->mAmount * strengthMultIn;
+    cPlayerData* p = mPlayerData;
+    const int el = b->mCustomInt1;
+    const bool elementOk = el >= 0 && el < cElementStats::TOTAL;
+    switch (b->mType) {
+    case cBuff::TYPE_MOVEMENT:
+        mBuff_MovementSpeed = std::max(0.05f, mBuff_MovementSpeed + a);
+        break;
+    case cBuff::TYPE_HPMULT:
+        if (p) p->mEquipBuffTotal_HPMult += a;
+        break;
+    case cBuff::TYPE_ELEMENTAL_MOD_ATTACK:
+        if (p && !isWeaponBuff && elementOk) p->mElementStats_Attack.mStat[el] += a;
+        break;
+    case cBuff::TYPE_ELEMENTAL_MOD_DEFENCE:
+        if (p && elementOk) p->mElementStats_Defence.mStat[el] += a;
+        break;
+    case cBuff::TYPE_ELEMENTAL_MULT_ATTACK:
+        if (p && !isWeaponBuff && elementOk) p->mElementStats_Attack.mStat_MULT[el] += a;
+        break;
+    case cBuff::TYPE_ELEMENTAL_MULT_DEFENCE:
+        if (p && elementOk) p->mElementStats_Defence.mStat_MULT[el] += a;
+        break;
+    case cBuff::TYPE_EXP_BOOST:
+        if (p) p->mBuff_EXPGainMult += a;
+        break;
+    case cBuff::TYPE_SKILLEXP_BOOST:
+        if (p) p->mBuff_SkillEXPGainMult += a;
+        break;
+    case cBuff::TYPE_HIDDEN_STATUSONLY_CONFUSION:
+        mBuff_IsConfused = true;
+        break;
+    case cBuff::TYPE_HIDDEN_STATUSONLY_STEALTH:
+        if (p) p->mBuff_StealthValue += a;
+        break;
+    case cBuff::TYPE_SPELL_ATTACK_UP:
+        if (p) p->mBuff_Spell_AttackMult_FromStatusOrEquip += a;
+        break;
+    case cBuff::TYPE_CRAFT_CHANCE_BUFF:
+        if (p) p->mBuff_Ability_CraftmanshipMult += a;
+        break;
+    case cBuff::TYPE_KILLFRIENDLYNPC:
+        if (p) p->mAllowHitFriendlyNPCs = true;
+        break;
+    default:
+        break;
+    }
+}
+
+cEntityExtension_Status* cEntity::status_GetCreateIfNull() {
+    if (mExtension_Status) return mExtension_Status;
+    if (mPlayerData || mCreaturePartyData) {
+        if (mExtension_Status_Owned)
+            mExtension_Status_Owned->clearAll(false);
+        else
+            mExtension_Status_Owned = std::make_unique<cEntityExtension_Status>(this);
+        mExtension_Status = mExtension_Status_Owned.get();
+        mExtension_Status->mLinkedEntity = this;
+        return mExtension_Status;
+    }
+    if (mLinkedPlaceholder) {
+        mExtension_Status = mLinkedPlaceholder->status_GetCreateIfNull(this);
+        return mExtension_Status;
+    }
+    return nullptr;
+}
+
+void cEntity::status_Reset_DontRecalcEntity(bool syncGUINow) {
+    if (mExtension_Status) mExtension_Status->clearAll(syncGUINow);
 }
 
 cMapHPBar* cEntity::mapHPBar_Get(bool createIfNull) {

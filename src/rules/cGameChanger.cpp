@@ -83,10 +83,6 @@ float cGameChanger::skill_GiveExp(cEntity* e, cSkillData* skillIn, float amountI
     s->mEXP += given;
     return given;
 }
-cStatus* cGameChanger::status_Add(cEntity*, cStatusData*, bool& wasNewOut, float, bool, cEntity*, bool, bool) {
-    wasNewOut = false;
-    return nullptr;
-}
 
 void cGameChanger::mount_ExitIMMEDIATELY_NoAnimation(cEntity*, bool) {}
 bool cGameChanger::mount_MinecartHelper_ResolveNextTarget(cEntity*) {

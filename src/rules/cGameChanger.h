@@ -14,6 +14,7 @@ class cCharacterData;
 class cCreatureParty;
 class cElementData;
 class cEntity;
+class cEntityData;
 class cItem;
 class cInventory;
 class cItemData;
@@ -287,7 +288,7 @@ public:
     static void cardGame_GiveStarterCards(cEntity* e);
     static void status_Add_AllPlayers(cStatusData* s, float timeAndStrengthMultIn, bool updateWindowsIn,
                                       bool doLevelTestAgainstSource, bool doNothingIfAlreadyPresent);
-    static void status_Remove(cEntity* e, cStatusData* s, bool updateWindowsIn);
+    static bool status_Remove(cEntity* e, cStatusData* s, bool updateWindowsIn);
     static void cutscene_LoadFulfil();
     static void cutscene_CloseFulfil();
     static void pathFinding_ReturnToSpawnPoint(cEntity* e, float speedMultIn, bool teleportIfNoPath);
@@ -313,4 +314,13 @@ public:
     // bind this way). Refuses until the hotbar model exists. LATER(ui)
     static bool hotbar_RequestSet(cWindow_Hotbar* hotbarWindowIn, int slotIndexIn, cItem* itemIn,
                                   cAbilityData* abilityIn, bool playSound);
+
+    // ---- Statuses and summons ----
+    // Ends every harmful status (permanent ones too); true when something went.
+    static bool status_RemoveAllHarmful(cEntity* e, bool syncGUINow);
+    // A summon of body entityData for 15 s x durationMultIn in a free summon slot, at the override position
+    // or the source's; false without a position or with every slot taken.
+    static bool summon_RequestSummon(cEntityData* entityData, cEntity* fromSourceEntity,
+                                     const cMapPosition* sourceMapPositionOverride, cEntity* combatTarget,
+                                     float durationMultIn);
 };

@@ -82,13 +82,6 @@ void cGameChanger::ability_RequestUnlock_Fulfil(cAbilityData*, cEntity* e, bool)
 void cGameChanger::ability_ClickContext_FromAbilitySmartbox_RequestUnlock(cAbilityData*, cPlayer*) {
     notBuilt("ability_ClickContext_FromAbilitySmartbox_RequestUnlock");
 }
-// LATER(rules): statuses on every player.
-void cGameChanger::status_Add_AllPlayers(cStatusData*, float, bool, bool, bool) {
-    notBuilt("status_Add_AllPlayers");
-}
-void cGameChanger::status_Remove(cEntity* e, cStatusData*, bool) {
-    notBuilt("status_Remove", e);
-}
 // LATER(story): characters, literature and cutscenes.
 void cGameChanger::character_RelationshipWithPlayer_Modify(cCharacterData*, float) {
     notBuilt("character_RelationshipWithPlayer_Modify");

@@ -8,6 +8,7 @@
 
 class cAction;
 class cBuff;
+class cStatusData;
 class cEntity;
 class cEntityData;
 class cSkillData;
@@ -431,6 +432,9 @@ public:
 
     // A faded map change whose map would not load: the players were sent back to the start.
     static std::string MAPCHANGE_FAILED_BACKTOSTART(int mapIndexIn);
+
+    // The on-screen line of a status an entity got: a boon or a weakness, by its plain name.
+    static std::string status_Got(const cStatusData* statusIn);
 
 private:
     static void init_Records();
