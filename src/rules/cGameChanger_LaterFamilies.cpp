@@ -43,16 +43,6 @@ void cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI(cPlayer*, int) {
 void cGameChanger::pathFinding_ReturnToSpawnPoint(cEntity* e, float, bool) {
     notBuilt("pathFinding_ReturnToSpawnPoint", e);
 }
-// LATER(rules): experience, attributes and the death family's revival.
-void cGameChanger::exp_Give(cEntity* e, float, float, bool, bool) {
-    notBuilt("exp_Give", e);
-}
-bool cGameChanger::attributes_Give(cEntity* e, int, int, bool, bool) {
-    return notBuilt("attributes_Give", e);
-}
-void cGameChanger::death_RespawnEntity_FromSpell(cEntity* e, float) {
-    notBuilt("death_RespawnEntity_FromSpell", e);
-}
 // LATER(rules): the creature party.
 void cGameChanger::creatureParty_RequestRemoveFromParty_Fulfil(cPlayer*, cCreatureParty*) {
     notBuilt("creatureParty_RequestRemoveFromParty_Fulfil");

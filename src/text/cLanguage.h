@@ -9,6 +9,8 @@
 class cAction;
 class cBuff;
 class cStatusData;
+class cCreatureParty;
+class cPlayerData;
 class cEntity;
 class cEntityData;
 class cSkillData;
@@ -435,6 +437,10 @@ public:
 
     // The on-screen line of a status an entity got: a boon or a weakness, by its plain name.
     static std::string status_Got(const cStatusData* statusIn);
+    static std::string creature_Died(const cCreatureParty* c);
+    static std::string creature_Revived(const cCreatureParty* c);
+    static std::string creature_LeveledUp(const cCreatureParty* c);
+    static std::string companion_Revived(const cPlayerData* p);
 
 private:
     static void init_Records();

@@ -6,12 +6,17 @@
 
 #include "combat/DBStatus.h"
 #include "combat/cEntityExtension_Status.h"
+#include "combat/cFactionData.h"
 #include "combat/cStatus.h"
 #include "combat/cStatusData.h"
 #include "combat/cStatusGameObject.h"
+#include "combat/cSummonEntityDataCollection.h"
+#include "combat/cSummonManager.h"
 #include "content/DBElementBH.h"
+#include "content/DBFactionBH.h"
 #include "content/DBStatusBH.h"
 #include "core/cGameTimer.h"
+#include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
@@ -22,6 +27,7 @@
 #include "platform/Object.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
@@ -511,4 +517,141 @@ TEST_F(Statuses, AllPlayersGetTheStatusWithoutASource) {
     EXPECT_FALSE(benched.hasStatus(DBStatusBH::rExperience_Bonus));
     EXPECT_FLOAT_EQ(a.mPlayerData->mBuff_EXPGainMult, 1.1f);
     cGameSaveManager::mPlayerEntitiesInGameSave = {};
+}
+
+// ---- Summons -----------------------------------------------------------------------------------------------
+
+TEST_F(Statuses, SummonSlotsRefuseASeventhAndReuseTheLowestFree) {
+    cEntityData body;
+    body.mLevel = 3;
+    cMapPosition at(4, 4, 0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(cGameChanger::summon_RequestSummon(&body, nullptr, &at, nullptr, 1)) << i;
+    EXPECT_FALSE(cGameChanger::summon_RequestSummon(&body, nullptr, &at, nullptr, 1));
+    int free = 0;
+    EXPECT_FALSE(cSummonManager::canCreateSummon(free));
+    EXPECT_EQ(free, -1);
+    EXPECT_FALSE(cGameChanger::summon_RequestSummon(&body, nullptr, nullptr, nullptr, 1)) << "no position";
+
+    cEntityPlaceholder* second = cSummonManager::mStaticArray[1];
+    cSummonManager::removeFromArray(cSummonManager::mStaticArray[0]);
+    cSummonManager::removeFromArray(second);
+    EXPECT_EQ(cSummonManager::mTotal_Current, 6);
+    EXPECT_TRUE(cSummonManager::canCreateSummon(free));
+    EXPECT_EQ(free, 0);
+    EXPECT_EQ(testsupport::count(log, "setting summon at index="), 6u);
+    EXPECT_EQ(testsupport::count(log, "removing summon from index="), 2u);
+
+    cEntityPlaceholder* p = cSummonManager::mStaticArray[2];
+    EXPECT_TRUE(p->mSummon_IsASummon);
+    EXPECT_FALSE(p->mLegitimateKill) << "a summon's death gives no experience";
+    EXPECT_FLOAT_EQ(p->mSummon_TimeLeft, 15);
+}
+
+TEST_F(Statuses, ASummonTakesItsCastersSide) {
+    cFactionData casterSide, bodySide;
+    DBFactionBH factions;
+    factions.loadDatabase();
+    cEntityData body;
+    body.mFaction = &bodySide;
+    cMapPosition at(4, 4, 0);
+    cEntityPlaceholder casterHome;
+    casterHome.mCurrentFaction = &casterSide;
+    cEntity caster, hero;
+    caster.mLinkedPlaceholder = &casterHome;
+    hero.setAsPlayer();
+    struct Case {
+        const char* what;
+        cEntity* source;
+        cFactionData* want;
+    };
+    const std::vector<Case> cases = {{"an enemy caster", &caster, &casterSide},
+                                     {"a player's trap", &hero, DBFactionBH::rCreatureSameTeam},
+                                     {"a map object", nullptr, &bodySide}};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        ASSERT_TRUE(cGameChanger::summon_RequestSummon(&body, cases[i].source, &at, nullptr, 1));
+        EXPECT_EQ(cSummonManager::mStaticArray[i]->mCurrentFaction, cases[i].want);
+    }
+    caster.mLinkedPlaceholder = nullptr;
+}
+
+TEST_F(Statuses, ASummonRunsOutByWorldTimeAndDiesOfItsHealth) {
+    cEntityPlaceholder home;
+    home.mSummon_IsASummon = true;
+    home.mSummon_TimeLeft = 15;
+    home.mLegitimateKill = false;
+    cEntity e;
+    live(e, 300, 300);
+    e.mLinkedPlaceholder = &home;
+    home.mLinkedEntity = &e;
+    cSummonManager::setSummon(&home, 0);
+    cEntityPlaceholder away;
+    away.mSummon_TimeLeft = 1;
+    cSummonManager::setSummon(&away, 1);
+    cEntityPlaceholder forever;
+    forever.mSummon_TimeLeft = 0;
+    cSummonManager::setSummon(&forever, 2);
+
+    cGameTimer::mTimerMult_Generic = 0.5f;
+    pf::Time::setFrameTimesForTest(1.0f / 60, 1);
+    for (int frame = 0; frame < 60 * 30 - 2; ++frame)
+        cSummonManager::updateManual();
+    EXPECT_FALSE(e.mIsDead) << "15 s at half speed last 30 s";
+    EXPECT_EQ(away.mCurrentState, cEntityPlaceholder::STATE_INACTIVE) << "away from the camera it just goes";
+    EXPECT_EQ(cSummonManager::mStaticArray[1], nullptr);
+    for (int frame = 0; frame < 4; ++frame)
+        cSummonManager::updateManual();
+    EXPECT_TRUE(e.mIsDead);
+    EXPECT_LE(e.mStatHP_, 0);
+    EXPECT_EQ(cSummonManager::mStaticArray[0], nullptr);
+    EXPECT_EQ(cSummonManager::mStaticArray[2], &forever) << "no time left above 0: never expires";
+    e.mLinkedPlaceholder = nullptr;
+}
+
+TEST_F(Statuses, SummonPickListsHoldCapturableKindsByLevel) {
+    DBEntity::resetAllForTest();
+    DBEntity::setArraySize(8, 2);
+    struct Kind {
+        int level;
+        float capture;
+        bool boss;
+        int list; // -1: in none
+    };
+    const std::vector<Kind> kinds = {{1, 0.5f, false, 0},   {14, 0.5f, false, 0},  {15, 0.5f, false, 1},
+                                     {149, 0.5f, false, 9}, {400, 0.5f, false, 9}, {30, 0, false, -1},
+                                     {30, 0.5f, true, -1}};
+    std::vector<cEntityData*> rows;
+    for (const Kind& k : kinds) {
+        cEntityData* d = nullptr;
+        DBEntity::cr(d, k.boss, "", 0, 0, 1, k.level, 0, 0, nullptr, 1, 0, 1, "kind", 1, "", 1, "", nullptr, "",
+                     nullptr, "", false);
+        ASSERT_NE(d, nullptr);
+        d->mCreature_CaptureDefence = k.capture;
+        rows.push_back(d);
+    }
+    DBEntity::summon_FillCollections();
+    ASSERT_EQ(DBEntity::mSummonEntityDataCollection.size(), 10u);
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(kinds[i].level);
+        int foundIn = -1;
+        for (size_t l = 0; l < 10; ++l) {
+            const auto& c = DBEntity::mSummonEntityDataCollection[l];
+            for (int j = 0; j < c.mTotal; ++j)
+                if (c.mArray[static_cast<size_t>(j)] == rows[i]) foundIn = static_cast<int>(l);
+        }
+        EXPECT_EQ(foundIn, kinds[i].list);
+    }
+    // One entry answers without drawing; two draw.
+    const auto& one = DBEntity::mSummonEntityDataCollection[1];
+    ASSERT_EQ(one.mTotal, 1);
+    const pf::Random::State before = pf::Random::global().state();
+    EXPECT_EQ(one.getRandom(), rows[2]);
+    EXPECT_EQ(pf::Random::global().state(), before);
+    const auto& two = DBEntity::mSummonEntityDataCollection[9];
+    ASSERT_EQ(two.mTotal, 2);
+    cEntityData* picked = two.getRandom();
+    EXPECT_TRUE(picked == rows[3] || picked == rows[4]);
+    EXPECT_NE(pf::Random::global().state(), before);
+    EXPECT_EQ(cSummonEntityDataCollection(4).getRandom(), nullptr);
 }

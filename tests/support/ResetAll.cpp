@@ -9,6 +9,8 @@
 #include "combat/DBProjectile.h"
 #include "combat/DBStatus.h"
 #include "combat/cBuff.h"
+#include "combat/cSummonManager.h"
+#include "content/DBStatusBH.h"
 #include "content/DBMountBH.h"
 #include "content/DBSkillBH.h"
 #include "core/cASyncManager.h"
@@ -137,6 +139,9 @@ void resetAll() {
     // Items: the running crafts.
     cRecipeActivity::resetAllForTest();
     cGameChangerBH::resetForNewGame();
+    // Statuses and summons: the named status rows and the six summon slots.
+    DBStatusBH::resetAllForTest();
+    cSummonManager::resetAllForTest();
 
 }
 
