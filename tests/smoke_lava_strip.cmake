@@ -1,6 +1,7 @@
 # Runs the real executable headless into the game and into the lava strip near the start, and stands there;
-# passes when it exits 0 and the log shows the burns reaching the death hand-off only after the game began.
+# passes when it exits 0 and the log shows the burns killing the player after the game began, the death
+# screen's fade to black and the respawn at the spawn point that its end brings.
 include(${CMAKE_CURRENT_LIST_DIR}/SmokeRun.cmake)
-smoke_run(901 --screenshot 600:${SHOT})
+smoke_run(1500 --screenshot 600:${SHOT})
 smoke_expect_lines(IN_ORDER "cAppState_Game - init_StartAndLoadNowEverythingIsReady()" "MAP LOADED! Time="
-    "death_HandleDeath: the death family is not built yet")
+    "sendEntitiesToSpawnPoint=True, resolvedspawnpos=200.500000,174.500000 map=0")

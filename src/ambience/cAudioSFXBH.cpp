@@ -94,6 +94,7 @@ void cAudioSFXBH::init() {
     cAudioSFX::sSlowMo_End = group("slowmo_end");
     initItemSounds();
     cAudioSFX::mHasBeenInit = true;
+    initProgressionSounds();
 }
 
 void cAudioSFXBH::resetAllForTest() {
@@ -110,5 +111,6 @@ void cAudioSFXBH::resetAllForTest() {
     cAudioSFX::mHasBeenInit = false;
     sGUI_DragAndDrop_Activate = sEntity_RewardGet = sItem_Enchant_Start = sItem_Enchant_Complete = nullptr;
     sItem_Use_Generic = sItem_Use_Food = sItem_Use_Drink = sItem_Use_Potion = sItem_Drop = nullptr;
+    sEntity_LevelUp = sEntity_LevelUp_CreatureParty = sItem_Use_CrystalBean = sProj_Spell_Summon = nullptr;
     mOwned.clear();
 }

@@ -117,6 +117,10 @@ public:
     inline static cAudioClipGroup* hit_Ghost = nullptr;
     inline static cAudioClipGroup* sEntity_MonsterDie = nullptr;
     inline static cAudioClipGroup* sEntity_BossBeat = nullptr;
+    inline static cAudioClipGroup* sEntity_LevelUp = nullptr;
+    inline static cAudioClipGroup* sEntity_LevelUp_CreatureParty = nullptr;
+    inline static cAudioClipGroup* sItem_Use_CrystalBean = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_Summon = nullptr;
     inline static cAudioClipGroup* mVoice_Pain_L = nullptr;
     inline static cAudioClipGroup* mVoice_Pain_M = nullptr;
     inline static cAudioClipGroup* mVoice_Pain_H = nullptr;
@@ -131,6 +135,8 @@ public:
     static void init();
     // The item and crafting groups, part of init.
     static void initItemSounds();
+    // The level-up, crystal-bean and summon sounds.
+    static void initProgressionSounds();
     static void resetAllForTest();
 
 private:

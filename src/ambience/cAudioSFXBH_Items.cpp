@@ -27,3 +27,10 @@ void cAudioSFXBH::initItemSounds() {
         sCraft_Ambience[static_cast<size_t>(k)] = group("craft_" + name + "_ambience");
     }
 }
+
+void cAudioSFXBH::initProgressionSounds() {
+    sEntity_LevelUp = group("sEntity_LevelUp");
+    sEntity_LevelUp_CreatureParty = group("sEntity_LevelUp_CreatureParty");
+    sItem_Use_CrystalBean = group("sItem_Use_CrystalBean");
+    sProj_Spell_Summon = group("sProj_Spell_Summon");
+}

@@ -94,8 +94,8 @@ float cFormulaManagerBH::calcTHP_Enemy_RandomMiniBoss(cEntityPlaceholder* p) {
     return thp;
 }
 
-float cFormulaManagerBH::creature_MovementSpeedMult(cCreatureParty*) {
-    return 1.14f;
+float cFormulaManagerBH::creature_MovementSpeedMult(cCreatureParty* c) {
+    return 1.14f + (c ? c->mLoyalty : 0.0f) * 0.25f;
 }
 
 // ---- Damage -----------------------------------------------------------------------------------------------

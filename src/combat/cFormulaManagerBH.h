@@ -14,6 +14,8 @@ class cProjectile;
 class cProjectileData;
 class cPlayerData;
 class cItemData_CraftData;
+class cItemData_FishingData;
+class cStatus;
 class cRecipeData;
 class cSkill;
 class cWindow_Crafting_ItemDataSlots;
@@ -72,6 +74,31 @@ public:
     static float calcEXPTNL_CreatureParty(cCreatureParty* c);
     // clamp(ITL / 100 + 1, 1, 5).
     static float soulBind_CalcIntBonus(cPlayerData* p);
+    // ---- Progression, prices, creatures and journals (cFormulaManagerBH_Progression.cpp) ----
+    // 5 at level 0, else 40 + 125 x L x L.
+    float calcEXPTNL(cPlayerData* pIn) override;
+    // 0.4 + 20 x S x S for the skill level S.
+    float calcSkillEXPTNL(cPlayerData* pIn, cSkill* skillIn) override;
+    // (int)(dead body level x 25 x 0.3) + 11; the killer plays no part.
+    int32_t calcEXPFromDeadEntity(cEntity* deadEntityIn, cEntity* killerEntityIn) override;
+    int32_t calcItemPrice_Weapon(int32_t attackIn_BeforeSpeedModCalc, int32_t rankIn) override;
+    int32_t calcItemPrice_EquipNonWeapon(int32_t levelIn, int32_t rankIn, int32_t totalBuffsIn) override;
+    // (int)(genetics x 0.15) + (int)(the leader's rearing level x 0.25) + 5.
+    static int32_t creature_CalcAttributePointsPerLevel(cCreatureParty* c);
+    static float creature_Morph_GetBonusMultFromLeader(cCreatureParty* c);
+    static float creature_CalcBaitAdditionAmount(float originalBaitAmountIn, const cSkill* playerSkill,
+                                                 const cEntityData* creatureIn, float multIn);
+    static float creature_CalcSkillEXP_FromBaitPotency(float finalBaitPotentcyAmountIn, const cSkill* playerSkill,
+                                                       const cEntityData* creatureIn);
+    // A probability, 0 to 1.
+    static float creature_CalcCanBeCaught(float originalSuccessRateIn, const cSkill* playerSkill,
+                                          const cEntityData* creatureIn, const cStatus* charmedStatusIn, float multIn);
+    static float creature_CalcSkillEXP_FromCaught(const cEntityData* creatureIn);
+    // One journal entry's completion, 1 meaning complete (never above 1).
+    static float journal_Fishing_CalcCompletion(const cItemData_FishingData* f);
+    static float journal_EntityHunting_CalcCompletion(const cEntityData* e);
+    static float journal_Crafting_CalcCompletion(const cRecipeData* r);
+
     // ---- Crafting ----
     // The larger of minValue and the skill's level / 100.
     static float calcSkillMult_Generic(const cSkill* skillIn, float minValue);

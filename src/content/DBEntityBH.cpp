@@ -157,5 +157,6 @@ void DBEntityBH::loadDatabase() {
     loadDatabase_Humans();
 
     mEntityData_PlayerStartingDataArray = {de_Player_0};
+    summon_FillCollections();
     cUtil::log("Database Entity loaded! Total=" + std::to_string(mTotal));
 }

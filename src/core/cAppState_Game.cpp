@@ -95,6 +95,8 @@ cEntity* cAppState_Game::enterGame_EntityForSeat(cPlayer* p) {
     const cGameSaveData* save = cGameSaveManager::mCurrentGameSave;
     if (!save || save->mValidState != cGameSaveData::VALIDSTATE_VALID) {
         e->mMapPosition->set(NEWGAME_STANDIN_START);
+        // A death on this game brings the character back here.
+        if (e->mPlayerData) e->mPlayerData->mSpawnPosition.set(NEWGAME_STANDIN_START);
         // The character creation panel would have made it the main player character.
         if (e->mPlayerData && e->mPlayerData->mPlayerType == cPlayerData::TYPE_NULL)
             e->mPlayerData->mPlayerType = cPlayerData::TYPE_MAIN_PLAYER;

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "core/cGameSettings.h"
+
 #include "combat/cFormulaManager.h"
 #include "combat/cFormulaManagerBH.h"
 #include "core/cGameSettings.h"
@@ -130,7 +134,21 @@ cEntityData* DBEntity::cr(cEntityData*& refIn, bool isBoss, std::string_view spr
     return d;
 }
 
+void DBEntity::summon_FillCollections() {
+    mSummonEntityDataCollection.clear();
+    for (int i = 0; i < cGameSettings::SUMMON_TOTAL_COLLECTIONS_OF_LEVELS; ++i)
+        mSummonEntityDataCollection.emplace_back(40);
+    const int last = cGameSettings::SUMMON_TOTAL_COLLECTIONS_OF_LEVELS - 1;
+    for (int i = 0; i < mTotal; ++i) {
+        cEntityData* d = mData[static_cast<size_t>(i)].get();
+        if (!d || !d->captureDefence_CanBeCaptured() || d->mIsBoss) continue;
+        const int list = std::clamp(static_cast<int>(static_cast<float>(d->mLevel) / 150.0f * 10.0f), 0, last);
+        mSummonEntityDataCollection[static_cast<size_t>(list)].add(d);
+    }
+}
+
 void DBEntity::resetAllForTest() {
+    mSummonEntityDataCollection.clear();
     mData.clear();
     mArraySize = 0;
     mTotal = 0;

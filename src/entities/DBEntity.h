@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/cSummonEntityDataCollection.h"
+
 #include "entities/cEntityData.h"
 
 class cAudioCollection_Entity;
@@ -69,6 +71,11 @@ public:
                            const std::string& prefabIn, cUniquePrefabData* uniquePrefabDataIn,
                            std::string_view spineSkinName_Base, cFactionData* factionIn,
                            std::string_view entitySprite_GUIONLY, bool includeInHuntingJournal);
+
+    // The ten summon pick lists, weakest kinds first: every capturable body that is not a boss goes into
+    // list clamp(int(level / 150 x 10), 0, 9).
+    inline static std::vector<cSummonEntityDataCollection> mSummonEntityDataCollection;
+    static void summon_FillCollections();
 
     // Drops every row and pool record (tests rebuild the table between cases).
     static void resetAllForTest();

@@ -12,6 +12,9 @@
 #include "combat/cFormulaManagerBH.h"
 #include "combat/cStatusData.h"
 #include "content/DBFactionBH.h"
+#include "combat/cElementStats.h"
+#include "combat/cBuff.h"
+#include "combat/cStatus.h"
 #include "content/DBStatusBH.h"
 #include "core/cColor.h"
 #include "core/cCore.h"
@@ -638,20 +641,42 @@ void cEntity::recalc_Entity(bool) {
         mPlayerData->recalcAsPlayer();
     else if (mCreaturePartyData)
         mCreaturePartyData->recalcAsCreature();
-    if (mExtension_Status)
-        for (int i = 0; i < mExtension_Status->mTotal && i < static_cast<int>(mExtension_Status->mStatusArray.size());
-             ++i) {
-            const cStatus& st = mExtension_Status->mStatusArray[static_cast<size_t>(i)];
-            if (!st.mIsActive) continue;
-            for (const cBuff& b : st.mBuff_Copy)
-                recalc_CalcFromBuff(&b, false, st.mStrengthMult);
-            if (st.mStatusData) mSkeletonAlphaVal += st.mStatusData->mEntityAlphaMod;
+    if (mExtension_Status) {
+        for (int i = 0; i < mExtension_Status->mTotal; ++i) {
+            const cStatus* s = mExtension_Status->mStatusArray[static_cast<size_t>(i)].get();
+            if (!s || !s->mIsActive || !s->mStatusData) continue;
+            for (const cBuff& b : s->mBuff_Copy)
+                recalc_CalcFromBuff(&b, false, s->mStrengthMult);
+            mSkeletonAlphaVal += s->mStatusData->mEntityAlphaMod;
         }
-    if (mSpineHelper_Current_Ref && mSpineHelper_Current_Ref->mSkeleton) {
-        pf::Color32 c = mSpineHelper_Current_Ref->mSkeleton->color();
-        c.a = static_cast<uint8_t>(255.0f * std::clamp(mSkeletonAlphaVal, 0.0f, 1.0f));
-        mSpineHelper_Current_Ref->setColor(c);
     }
+    // Only a status can change the alpha; a skeleton that was never faded keeps its own tint.
+    if (mSpineHelper_Current_Ref && (mSkeletonAlphaVal != 1.0f || mSkeletonAlphaApplied != 1.0f)) {
+        mSkeletonAlphaApplied = std::clamp(mSkeletonAlphaVal, 0.0f, 1.0f);
+        mSpineHelper_Current_Ref->setColor({255, 255, 255, static_cast<uint8_t>(mSkeletonAlphaApplied * 255.0f)});
+    }
+}
+
+cEntityExtension_Status* cEntity::status_GetCreateIfNull() {
+    if (mExtension_Status) return mExtension_Status;
+    if (mPlayerData || mCreaturePartyData) {
+        if (mExtension_Status_Owned)
+            mExtension_Status_Owned->clearAll(false);
+        else
+            mExtension_Status_Owned = std::make_unique<cEntityExtension_Status>(this);
+        mExtension_Status = mExtension_Status_Owned.get();
+        mExtension_Status->mLinkedEntity = this;
+        return mExtension_Status;
+    }
+    if (mLinkedPlaceholder) {
+        mExtension_Status = mLinkedPlaceholder->status_GetCreateIfNull(this);
+        return mExtension_Status;
+    }
+    return nullptr;
+}
+
+void cEntity::status_Reset_DontRecalcEntity(bool syncGUINow) {
+    if (mExtension_Status) mExtension_Status->clearAll(syncGUINow);
 }
 
 cMapHPBar* cEntity::mapHPBar_Get(bool createIfNull) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/cEntityExtension_Status.h"
 #include "core/cPercChanger.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cEntityExtension_Mount.h"
@@ -153,6 +154,8 @@ public:
     float mBuff_MovementSpeed = 1;
     bool mBuff_IsConfused = false;
     float mSkeletonAlphaVal = 1;
+    // The alpha last given to the skeleton's colour.
+    float mSkeletonAlphaApplied = 1;
     float mDeathBackupCounter = 0;
     cWaypointCurrentlyFollowing* mWaypoint_Following = nullptr;
     // The wander goal (null: none) and the time left to reach it.
@@ -280,12 +283,17 @@ public:
     bool combat_Cooldown_CanAttack() const;
     bool combat_Cooldown_CanAttack_SpellOnly() const;
     void combat_Cooldown_Reset(float extraMultIn);
-    // The entity's statistics: movement buff, confusion and skeleton alpha start over, then the player
-    // character's record recalculates (statuses' buffs are added after it once they exist).
+    // The entity's statistics: movement buff, confusion and skeleton alpha start over, the player
+    // character's record recalculates, then every active status adds its buffs at its strength.
     void recalc_Entity(bool resyncWindowsIn);
     // One buff into the entity's statistics, its amount times multIn; weapon buffs leave the attack values to the
     // weapon hit record. A null buff does nothing.
     void recalc_CalcFromBuff(const cBuff* buffIn, bool isWeaponIn, float multIn);
+    // The status list: a player character or creature member owns its own; a map entity uses (and makes)
+    // its placeholder's, so statuses outlive the live entity; anything else has none.
+    cEntityExtension_Status* status_GetCreateIfNull();
+    // Ends every status without recalculating.
+    void status_Reset_DontRecalcEntity(bool syncGUINow);
     // Sets a new wander goal (drawn by the AI); null drops it.
     void wander_Set(const cMapPosition* p);
     bool waypoint_HasOverride() const { return mWaypoint_Following && mWaypoint_Following->hasOverride(); }
@@ -346,6 +354,8 @@ private:
     pf::Vec2 mVelocity;
     float mSpineRotationZ = 0;
     std::unique_ptr<cPlayerData> mPlayerData_Owned;
+    // The list of a player character or creature member (map entities borrow their placeholder's).
+    std::unique_ptr<cEntityExtension_Status> mExtension_Status_Owned;
     // A player character's carried inventory, made with its player data.
     std::unique_ptr<cInventory> mInventory_Owned;
     std::unique_ptr<cSpineHelper> mSpineHelper_Base_Owned;

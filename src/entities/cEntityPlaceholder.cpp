@@ -2,6 +2,7 @@
 
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
+#include "combat/cEntityExtension_Status.h"
 
 void cEntityPlaceholder::reset_ForReuse() {
     // A record reused while a live entity still shows it would be moved by that entity: let it go.
@@ -12,6 +13,10 @@ void cEntityPlaceholder::reset_ForReuse() {
     mCurrentState = STATE_ALIVE;
     mCurrentFaction = nullptr;
     mCharacterData = nullptr;
+    if (mExtension_Status_Owned) {
+        mExtension_Status_Owned->clearAll(false);
+        mExtension_Status_Owned->mLinkedEntity = nullptr;
+    }
     mExtension_Status = nullptr;
     mSummon_IsASummon = false;
     mSummon_TimeLeft = 0.0f;
@@ -49,4 +54,13 @@ void cEntityPlaceholder::setEntityData(cEntityData* d) {
 
 void cEntityPlaceholder::resetFromRespawn() {
     mCurrentFaction = mEntityData ? mEntityData->mFaction : nullptr;
+}
+
+cEntityExtension_Status* cEntityPlaceholder::status_GetCreateIfNull(cEntity* liveEntityIn) {
+    if (!mExtension_Status) {
+        if (!mExtension_Status_Owned) mExtension_Status_Owned = std::make_unique<cEntityExtension_Status>(liveEntityIn);
+        mExtension_Status = mExtension_Status_Owned.get();
+    }
+    mExtension_Status->mLinkedEntity = liveEntityIn;
+    return mExtension_Status;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/cEntityExtension_Status.h"
 #include "world/cMapPosition.h"
 
 class cEntityData;
@@ -32,6 +33,7 @@ public:
     cCharacterData* mCharacterData = nullptr;
     // The statuses of a non-party entity outlive its leaving the live window.
     cEntityExtension_Status* mExtension_Status = nullptr;
+    std::unique_ptr<cEntityExtension_Status> mExtension_Status_Owned;
     bool mSummon_IsASummon = false;
     float mSummon_TimeLeft = 0.0f;
     bool mLegitimateKill = true;
@@ -44,6 +46,8 @@ public:
     void setEntityData(cEntityData* d);
     void setState(int32_t stateIn) { mCurrentState = stateIn; }
     void resetFromRespawn();
+    // The record's status list, made on first need and kept (emptied) across reuse.
+    cEntityExtension_Status* status_GetCreateIfNull(cEntity* liveEntityIn);
     bool shouldBeDisplayedOnMapPresenter() const {
         return mCurrentState == STATE_ALIVE || mCurrentState == STATE_DEAD_BUTCANBEREVIVED;
     }

@@ -5,6 +5,7 @@
 #include "combat/cCombatManager.h"
 #include "combat/cEntityExtension_Status.h"
 #include "combat/cFormulaManagerBH.h"
+#include "content/DBStatusBH.h"
 #include "core/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
@@ -198,8 +199,13 @@ void cEntity::terrain_UpdateCurrent(bool doRippleIn) {
             cGameChanger::modifyHP_Percent(this, -share, nullptr, true, false);
         }
     } else if (terrain->mSubType == DBTerrain::SUBTYPE_POISON) {
-        // LATER(combat): poison status
-        // The poison status (renewed in one check of five) comes with the status table.
+        // Standing in it keeps the poison going: one check in five renews it, the others leave it be.
+        if (mPlayerData) {
+            bool wasNew = false;
+            const bool onlyIfMissing = pf::Random::global().value() < 0.8f;
+            cGameChanger::status_Add(this, DBStatusBH::rDeplete_HP_Poison_ToPlayer, wasNew, 2.0f, true, nullptr, false,
+                                     onlyIfMissing);
+        }
     }
     // Shallow water sinks the entity in; any other ground lifts it out.
     submerge_Request(terrain->mBaseType == DBTerrain::BASETYPE_WATER_TRANSITION, false, doRippleIn);

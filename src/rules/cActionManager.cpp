@@ -429,8 +429,14 @@ bool cardsForfeit(const Args& a) {
 
 // ---- Statuses, interaction, achievements ----
 
-bool statusGive(const Args& a) {
+// A status id from a save or a hand-made action that names no row does nothing, with one line.
+cStatusData* statusRowOrLog(const Args& a) {
     cStatusData* st = DBStatus::getSafe(a.mAction->mCustomInt1);
+    if (!st) cUtil::log("ERROR - status action: no status id " + std::to_string(a.mAction->mCustomInt1));
+    return st;
+}
+bool statusGive(const Args& a) {
+    cStatusData* st = statusRowOrLog(a);
     if (!a.mTarget || !st) return true;
     bool wasNew = false;
     cGameChanger::status_Add(a.mTarget, st, wasNew, a.mAction->mCustomFloat1 * a.mStrength, true, a.mSource,
@@ -438,13 +444,13 @@ bool statusGive(const Args& a) {
     return true;
 }
 bool statusGiveAllPlayers(const Args& a) {
-    if (cStatusData* st = DBStatus::getSafe(a.mAction->mCustomInt1))
+    if (cStatusData* st = statusRowOrLog(a))
         cGameChanger::status_Add_AllPlayers(st, a.mAction->mCustomFloat1 * a.mStrength, true,
                                             a.mAction->mCustomInt2 == 1, false);
     return true;
 }
 bool statusRemove(const Args& a) {
-    cStatusData* st = DBStatus::getSafe(a.mAction->mCustomInt1);
+    cStatusData* st = statusRowOrLog(a);
     if (a.mTarget && st) cGameChanger::status_Remove(a.mTarget, st, true);
     return true;
 }

@@ -68,24 +68,9 @@ void cGameChanger::resetAllForTest() {
 // The rule families below belong to the rule hub, combat, items and story subsystems. Until each
 // arrives, its requests change nothing and report that nothing was done.
 
-void cGameChanger::death_RespawnAllPlayerEntities(bool, bool, const cMapPosition*, bool, bool, bool) {}
 void cGameChanger::fall_RequestFall(cEntity* e) {
     // LATER(rules): the fall family.
     if (mInstance) mInstance->notify_RequestNotBuilt("fall_RequestFall", e);
-}
-// LATER(rules): the skill-experience modifier, speed-run doubling, level-ups and the message.
-float cGameChanger::skill_GiveExp(cEntity* e, cSkillData* skillIn, float amountIn, float multIn, bool) {
-    if (mInstance) mInstance->notify_SkillGiveExp(e, skillIn, amountIn, multIn);
-    if (!e || !e->mPlayerData || !skillIn || amountIn <= 0.0f || multIn <= 0.0f) return 0.0f;
-    cSkill* s = e->mPlayerData->skill_Get(skillIn);
-    if (!s || s->mLevel > 99) return 0.0f;
-    const float given = amountIn * multIn;
-    s->mEXP += given;
-    return given;
-}
-cStatus* cGameChanger::status_Add(cEntity*, cStatusData*, bool& wasNewOut, float, bool, cEntity*, bool, bool) {
-    wasNewOut = false;
-    return nullptr;
 }
 
 void cGameChanger::mount_ExitIMMEDIATELY_NoAnimation(cEntity*, bool) {}
@@ -344,10 +329,6 @@ void cGameChanger::questSet(cQuestData*, int, cEntity*) {}
 void cGameChanger::cheat_ForceOpenNearestGate(cEntity* e) {
     // LATER(world): switch the gate map object nearest to e.
     if (mInstance) mInstance->notify_RequestNotBuilt("cheat_ForceOpenNearestGate", e);
-}
-void cGameChanger::death_RespawnCharacter(cCharacterData*, float) {
-    // LATER(rules): the named characters' respawn of the death family.
-    if (mInstance) mInstance->notify_RequestNotBuilt("death_RespawnCharacter", nullptr);
 }
 void cGameChanger::dragonWing_Fulfil(cEntity* e, cItem*) {
     // LATER(rules): the travel family's return home.

@@ -12,6 +12,7 @@ class cAbilityData;
 class cAudioClipGroup;
 class cCharacterData;
 class cCreatureParty;
+class cWindow_AppearanceEdit;
 class cElementData;
 class c2DSideScroller_Pickup;
 class cEntityData;
@@ -19,6 +20,7 @@ class cGUIButton;
 class cHotbar;
 class cHotbarSlot;
 class cEntity;
+class cEntityData;
 class cItem;
 class cHotbar;
 class cInventory;
@@ -34,6 +36,7 @@ class cQuestData;
 class cRecipeData;
 class cReward;
 class cShopData;
+class cSkill;
 class cSkillData;
 class cSoulBindData;
 class cStatus;
@@ -282,7 +285,6 @@ public:
     static void sleep_Fulfil();
     static void teleport_SendAllPlayerEntitiesTo_SAMEMAP_FULFIL(bool includeDeadIn);
     static void ladder_Portal_CreatePersonal(cEntity* e);
-    static void exp_Give(cEntity* e, float amountIn, float multIn, bool giveToEveryone, bool showMessage);
     static void creatureParty_RequestRemoveFromParty_Fulfil(cPlayer* p, cCreatureParty* c);
     static bool creatureParty_RequestItem_AttributeBoost(cEntity* e, int attributeIn);
     static bool creatureParty_RequestItem_MorphStone(cEntity* e, float potencyIn, cItem* itemIn, cItemData* itemDataIn);
@@ -293,9 +295,7 @@ public:
     static void ability_RequestUnlock_Fulfil(int abilityIndexIn, cEntity* e);
     static void ability_ClickContext_FromAbilitySmartbox_RequestUnlock(cAbilityData* a, cPlayer* p);
     static void character_RelationshipWithPlayer_Modify(cCharacterData* c, float amountIn);
-    static void death_RespawnEntity_FromSpell(cEntity* e, float recoveryIn);
     static void dragonWing_Request(cEntity* e, cItem* itemIn);
-    static bool attributes_Give(cEntity* e, int attributeIn, int amountIn, bool showMessage, bool syncWindows);
     static void enchant_RequestFinallyPerform(cPlayer* p);
     static void appearance_SetPlayerName_FromTypedText(cPlayer* p, const std::string& nameIn);
     static void literature_Request(cPlayer* p, int literatureIndexIn, bool atLastPage);
@@ -311,7 +311,7 @@ public:
     static void bank_Request(cEntity* e);
     static void status_Add_AllPlayers(cStatusData* s, float timeAndStrengthMultIn, bool updateWindowsIn,
                                       bool doLevelTestAgainstSource, bool doNothingIfAlreadyPresent);
-    static void status_Remove(cEntity* e, cStatusData* s, bool updateWindowsIn);
+    static bool status_Remove(cEntity* e, cStatusData* s, bool updateWindowsIn);
     static void cutscene_LoadFulfil();
     static void cutscene_CloseFulfil();
     static void pathFinding_ReturnToSpawnPoint(cEntity* e, float speedMultIn, bool teleportIfNoPath);
@@ -350,11 +350,6 @@ public:
     static void ability_RemoveCoin(int amountIn, cEntity* e, bool syncGUINow);
     // Asks the player to confirm unlocking (yes runs action 581).
     static void ability_RequestUnlock(cEntity* e, cAbilityData* ab);
-    // A summon for a source against a combat target; true when it was created. Until the summon family is
-    // built it refuses. LATER(combat)
-    static bool summon_RequestSummon(cEntityData* entityDataIn, cEntity* fromSourceEntity,
-                                     const cMapPosition* sourceMapPositionOverride, cEntity* combatTarget,
-                                     float durationMultIn);
     // ---- Rewards (cGameChanger_Reward.cpp) ----
     // Files r in the pending list of every player entity of the save; the message goes to the first
     // receiver only, and the reward sound plays once.
@@ -406,4 +401,60 @@ public:
                                      cCharacterData* sourceCharacterIn);
     static float getPriceMultFrom01RelationshipValue(float valIn);
     static int shop_GetGenericDisplayedValuePrice_ForSmartbox(cItemData* itemDataIn);
+    // Binds an item or an ability to a hotbar slot of the seat's hotbar window (the joypad banks
+    // bind this way). Refuses until the hotbar model exists. LATER(ui)
+    static bool hotbar_RequestSet(cWindow_Hotbar* hotbarWindowIn, int slotIndexIn, cItem* itemIn,
+                                  cAbilityData* abilityIn, bool playSound);
+
+    // ---- Statuses and summons ----
+    // Ends every harmful status (permanent ones too); true when something went.
+    static bool status_RemoveAllHarmful(cEntity* e, bool syncGUINow);
+    // A summon of body entityData for 15 s x durationMultIn in a free summon slot, at the override position
+    // or the source's; false without a position or with every slot taken.
+    static bool summon_RequestSummon(cEntityData* entityData, cEntity* fromSourceEntity,
+                                     const cMapPosition* sourceMapPositionOverride, cEntity* combatTarget,
+                                     float durationMultIn);
+
+    // ---- Death and respawn ----
+    // The death screen fades at the slower speed while the crystal-bean offer shows.
+    static constexpr float DEATH_FADE_SPEED = 0.22f;
+    static constexpr float DEATH_FADE_SPEED_WITHCRYSTALBEAN = 0.198f;
+    // Seconds a respawned player entity cannot be hurt.
+    static constexpr float PLAYER_IMMORTALAFTERRESPAWN = 2.5f;
+    static void death_ForceKill_UsuallyForEnemyOnly(cEntity* e, bool playDeathAnimation);
+    // The revival offer of a dead seat's character that carries a crystal bean; true when it opened.
+    static bool crystalBean_ShowRequestIfPossible(cEntity* e);
+    static void crystalBean_Fulfil(cEntity* e);
+    static void death_RespawnPlayerEntity(cEntity* e, bool showMessage, float recoverAmount, bool syncOtherPlayersGUI);
+    static void death_RespawnCreatureParty(cCreatureParty* c, bool showMessage, float recoverAmount,
+                                           bool sendToLeaderPos);
+    static void death_RespawnEntity_FromSpell(cEntity* e, float recoveryIn);
+    // Every living member of the leader's creature party dies with it. Refuses until the party exists.
+    static void creatureParty_KillAllParty(cEntity* leaderIn);
+
+    // ---- Experience ----
+    // Shares an award from e's party leader; the largest amount one player record received.
+    static float exp_Give(cEntity* e, float amountIn, float multIn, bool giveToEveryone, bool showMessage);
+    // What was really taken (never more than was held); a level is never lost.
+    static float exp_Take(cPlayerData* p, float amountIn, float multIn);
+    static bool exp_Give_CanRecieveEXP(cEntity* e, bool includeMaxLevelCheck);
+    static int32_t exp_Give_CalcHowManyPartyEntitiesAreEligible(cPlayerData* leaderIn);
+    static float exp_Give_Final(cPlayerData* p, float amountIn, float multIn);
+    static float exp_GiveCreature_Final(cCreatureParty* c, float amountIn, float multIn);
+
+    // ---- Skill experience ----
+    static float skill_GiveExp(cEntity* e, cSkill* skillIn, float amountIn, float multIn, bool showMessage);
+    // One award shared among the party's player entities; the largest amount one received.
+    static float skill_GiveExp_All(cEntity* e, cSkillData* skillDataIn, float amountIn, float multIn);
+    static void skill_HandleLevelUp(cPlayerData* p, cSkill* skillIn);
+
+    // ---- Attributes and appearance ----
+    static void attributes_ModifyCurrentlyEditing(cPlayer* p, int attributeIndex, int amount);
+    static void attributes_ConfirmCurrentlyEditingSpend(cPlayer* p);
+    // Points found in the world; false for a missing entity or an attribute id outside 0 to 4.
+    static bool attributes_Give(cEntity* e, int attributeIn, int amountIn, bool showMessage, bool syncWindows);
+    static void attributes_GiveAllPlayerEntities(int attributeType, int amount, bool showMessage, bool syncGUI);
+    static void attributes_Reset(cEntity* e, bool openAttributesWindowWhenDone);
+    static void appearance_RequestChange(cEntity* e);
+    static void appearance_FulfilChange(cEntity* e, cWindow_AppearanceEdit* w);
 };

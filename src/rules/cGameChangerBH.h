@@ -8,6 +8,7 @@
 
 class c2DSideScroller_Pickup;
 class cGUIModule_PlayerCreation;
+class cCreatureParty;
 class cItem;
 class cItemData;
 class cPlayerData;
@@ -54,9 +55,14 @@ public:
     // the fishing rod's set casts the line instead).
     static bool combat_CheckOverrideActionsFromAboutToHit_ReturnTrueToCancelHit(
         cEntity* e, pf::Vec2 directionIn, cProjectileData_Container* projectileData_Container);
-    // LATER(rules): the defence skills' experience from being hit arrives with the skill experience family.
-    // A player entity that a projectile hit, with the health change really applied; does nothing yet.
+    // A player entity that a projectile hit, with the health change really applied: being hurt trains the
+    // defence skill of the hit's kind and the armour worn.
     static void skill_GiveExp_FromPlayerBeenHit(cEntity* entityIn, float damageDelt, cProjectile* p);
+    // The death penalty: 10 % of the experience to the next level, at most what is held.
+    static void death_HandleDeath_PlayerPenalty(cEntity* e, cPlayerData* p, bool showVisualMessage);
+    // One level step of a player record, and of a creature record with its attribute points by nature.
+    static void level_HandleLevelUp(cPlayerData* p);
+    static void level_HandleLevelUp(cCreatureParty* c);
 
     // ---- The journals block of the save file: hunting, item collecting, fishing areas and fish ----
     static void toSaveString_Journals(pf::BinaryWriter& writer);

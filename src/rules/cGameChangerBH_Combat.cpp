@@ -13,5 +13,3 @@ bool cGameChangerBH::combat_CheckOverrideActionsFromAboutToHit_ReturnTrueToCance
     }
     return false;
 }
-
-void cGameChangerBH::skill_GiveExp_FromPlayerBeenHit(cEntity*, float, cProjectile*) {}

@@ -43,16 +43,6 @@ void cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI(cPlayer*, int) {
 void cGameChanger::pathFinding_ReturnToSpawnPoint(cEntity* e, float, bool) {
     notBuilt("pathFinding_ReturnToSpawnPoint", e);
 }
-// LATER(rules): experience, attributes and the death family's revival.
-void cGameChanger::exp_Give(cEntity* e, float, float, bool, bool) {
-    notBuilt("exp_Give", e);
-}
-bool cGameChanger::attributes_Give(cEntity* e, int, int, bool, bool) {
-    return notBuilt("attributes_Give", e);
-}
-void cGameChanger::death_RespawnEntity_FromSpell(cEntity* e, float) {
-    notBuilt("death_RespawnEntity_FromSpell", e);
-}
 // LATER(rules): the creature party.
 void cGameChanger::creatureParty_RequestRemoveFromParty_Fulfil(cPlayer*, cCreatureParty*) {
     notBuilt("creatureParty_RequestRemoveFromParty_Fulfil");
@@ -71,17 +61,6 @@ void cGameChanger::creatureParty_SetName_CurrentlyManaged(cPlayer*, const std::s
 }
 void cGameChanger::creatureParty_RequestPermaDeleteFromStorage_Fulfil(cPlayer*) {
     notBuilt("creatureParty_RequestPermaDeleteFromStorage_Fulfil");
-}
-// LATER(combat): the summon family.
-bool cGameChanger::summon_RequestSummon(cEntityData*, cEntity* fromSourceEntity, const cMapPosition*, cEntity*, float) {
-    return notBuilt("summon_RequestSummon", fromSourceEntity);
-}
-// LATER(rules): statuses on every player.
-void cGameChanger::status_Add_AllPlayers(cStatusData*, float, bool, bool, bool) {
-    notBuilt("status_Add_AllPlayers");
-}
-void cGameChanger::status_Remove(cEntity* e, cStatusData*, bool) {
-    notBuilt("status_Remove", e);
 }
 // LATER(story): characters, literature and cutscenes.
 void cGameChanger::character_RelationshipWithPlayer_Modify(cCharacterData*, float) {

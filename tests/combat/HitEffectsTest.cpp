@@ -132,12 +132,15 @@ TEST_F(HitEffects, ThePlayersItemGivesItsSkillsAShareOfTheDamageDealt) {
     EXPECT_NEAR(recorder.gifts[0].amount, 0.3f * dealt, 1e-3);
     EXPECT_EQ(recorder.gifts[1].skill, &combat);
     EXPECT_NEAR(recorder.gifts[1].amount, 0.072f * dealt, 1e-3);
-    // A monster's shot teaches the player nothing.
+    // A monster's shot teaches the player nothing of the weapon's skills (being hit trains defence instead).
     recorder.gifts.clear();
     cProjectile bite;
     start(bite, row(), &monster, &hit, nullptr, 1);
     cCombatManager::processHitEntity(&bite, &player);
-    EXPECT_TRUE(recorder.gifts.empty());
+    for (const auto& g : recorder.gifts) {
+        EXPECT_NE(g.skill, &sword);
+        EXPECT_NE(g.skill, &combat);
+    }
 }
 
 TEST_F(HitEffects, AKillRunsTheBodysOnDeathActionWithoutATarget) {

@@ -33,6 +33,8 @@ protected:
     cEntity shooter;
 
     void SetUp() override {
+        // Scene objects an earlier test of this program left behind must not meet this test's projectiles.
+        pf::Object::destroyAllNow();
         pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
         pf::Physics::reset(false);
         elements.loadDatabase();

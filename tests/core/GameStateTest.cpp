@@ -12,6 +12,7 @@
 #include "combat/DBProjectile.h"
 #include "combat/cProjectile.h"
 #include "combat/cSummonManager.h"
+#include "entities/cEntityPlaceholder.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cAppState_Game.h"
 #include "core/cAppState_MainMenu.h"
@@ -193,6 +194,7 @@ TEST_F(GameStateTest, NewGameResetTurnsTheModesOff) {
 TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
     cWindow_BossHP bossBar;
     cEntity boss;
+    cEntityPlaceholder summoned;
     pf::Object* burstObject = pf::Object::create("debris burst");
     cQuickEffect_DebrisBurst::mPool.push_back(burstObject->addComponent<cQuickEffect_DebrisBurst>());
     DBProjectile::setArraySize(4, 2, "Prefab/VM3/projectile/projectile");
@@ -201,8 +203,8 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
         cWindow_BossHP::mCurrentlySyncedBossEntity = &boss;
         burstObject->setActive(true);
         cWeatherManager::mType = cWeatherManager::TYPE_SNOW;
-        cSummonManager::mEntries.assign(2, cSummonManager::cEntry{nullptr, 5.0f, true});
-        cSummonManager::mTotal = 2;
+        cSummonManager::mStaticArray[1] = &summoned;
+        cSummonManager::mTotal_Current = 2;
         projectilePool->mMapPresenterTotalInUse = 3;
         cCloud_2DRPG::mContainer_InUse = 4;
         cDialogueManager::mChoice_IsActive = true;
@@ -226,7 +228,7 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
         else
             cResetManager::reset_PrepareExitGameAndReturnToMainMenu();
         EXPECT_EQ(cWeatherManager::mType == cWeatherManager::TYPE_NORMAL, want.weather);
-        EXPECT_EQ(cSummonManager::mTotal == 0 && cSummonManager::mEntries.empty(), want.summons);
+        EXPECT_EQ(cSummonManager::mTotal_Current == 0 && !cSummonManager::mStaticArray[1], want.summons);
         EXPECT_EQ(projectilePool->mMapPresenterTotalInUse == 0, want.projectiles);
         EXPECT_EQ(cCloud_2DRPG::mContainer_InUse == 0, want.clouds);
         EXPECT_EQ(!cDialogueManager::mChoice_IsActive, want.choice);

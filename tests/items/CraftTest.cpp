@@ -53,6 +53,8 @@ protected:
         station.mMapPosition = &stationPos;
         world.data()->setPlayerType(cPlayerData::TYPE_MAIN_PLAYER);
         world.data()->skill_Get(cooking)->mLevel = 10;
+        // The tests read the experience a craft gives; no level-up takes any of it away.
+        world.data()->skill_Get(cooking)->mEXPTNL = 1e9f;
         cGameSaveManager::mPlayerEntitiesInGameSave[0] = &world.hero;
         window.mLinkedPlayer = world.seat;
         world.seat->mIsActive_ = true;

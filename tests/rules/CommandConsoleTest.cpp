@@ -301,10 +301,15 @@ TEST_F(CommandConsoleTest, RevivesOnlyRevivableCharacters) {
     for (int32_t s : states)
         DBCharacter::cr("someone")->mEntityState_Current = s;
     run("revivechars");
-    EXPECT_EQ(ops(), (std::vector<std::string>{"death_RespawnCharacter", "death_RespawnCharacter"}));
-    clear();
+    const int32_t after[] = {cEntityPlaceholder::STATE_ALIVE, cEntityPlaceholder::STATE_DEAD,
+                             cEntityPlaceholder::STATE_ALIVE, cEntityPlaceholder::STATE_ALIVE,
+                             cEntityPlaceholder::STATE_INACTIVE};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(DBCharacter::getSafe(i)->mEntityState_Current, after[i]) << i;
+    DBCharacter::getSafe(0)->mEntityState_Current = cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED;
     run("revivechars now");
-    EXPECT_TRUE(ops().empty()) << "an exact command";
+    EXPECT_EQ(DBCharacter::getSafe(0)->mEntityState_Current, cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED)
+        << "an exact command";
 }
 
 TEST_F(CommandConsoleTest, AshwyckSpawnFallsOrFliesHomeInPermanentDeath) {
@@ -313,6 +318,9 @@ TEST_F(CommandConsoleTest, AshwyckSpawnFallsOrFliesHomeInPermanentDeath) {
         SCOPED_TRACE(permanentDeath);
         clear();
         cGameSettings::MODE_PERMADEATH = permanentDeath;
+        // Each round starts with a living hero: the round before may have killed it.
+        mHero.mIsDead = false;
+        mHero.mStatHP_ = mHero.mStatTHP;
         mHeroData.mSpawnPosition = cMapPosition(1, 1, 0);
         mCompanionData.mSpawnPosition = cMapPosition(2, 2, 0);
         run("ashwyckspawn");

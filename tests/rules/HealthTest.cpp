@@ -167,14 +167,15 @@ TEST_F(Health, AHealIsCutAtTotalHealthAndReportsWhatItApplied) {
 }
 
 TEST_F(Health, AKillReportsMinusThePreviousHealthAndHandsOverToDeath) {
-    // A player character's death is the part of the death family still to come, so the hand-off is visible.
+    // The death family takes the player character; its party's creatures, still to come, are told to die too.
     player(e);
     e.mStatHP_ = 20;
     float applied = 0;
     EXPECT_TRUE(cGameChanger::modifyHP(&e, -30, applied, nullptr, true, false));
     EXPECT_FLOAT_EQ(applied, -20);
+    EXPECT_TRUE(e.mIsDead);
     ASSERT_EQ(rules.mSeen.size(), 1u);
-    EXPECT_EQ(rules.mSeen[0], std::make_pair(std::string("death_HandleDeath"), &e));
+    EXPECT_EQ(rules.mSeen[0], std::make_pair(std::string("creatureParty_KillAllParty"), &e));
 }
 
 TEST_F(Health, RefusesWhatCannotChange) {

@@ -12,6 +12,8 @@
 #include "combat/DBStatus.h"
 #include "combat/cBuff.h"
 #include "content/DBItemBH.h"
+#include "combat/cSummonManager.h"
+#include "content/DBStatusBH.h"
 #include "content/DBMountBH.h"
 #include "content/DBSkillBH.h"
 #include "core/cASyncManager.h"
@@ -152,6 +154,9 @@ void resetAll() {
     DBItemBH::resetAllForTest();
     DBEquipSlotBH::resetAllForTest();
     DBElementBH::resetAllForTest();
+    // Statuses and summons: the named status rows and the six summon slots.
+    DBStatusBH::resetAllForTest();
+    cSummonManager::resetAllForTest();
 
     // The special-drop groups and the boss the bar shows.
     DBItemBH::specialItemGroups_Reset();

@@ -28,8 +28,11 @@ protected:
         cLanguage::init();
         DBStatus::resetAllForTest();
         // Rows up to the bleeding status, so index 7 names a row and 40 names none.
-        for (int i = 0; i <= 7; ++i)
-            DBStatus::cr();
+        DBStatus::setArraySize(8);
+        for (int i = 0; i <= 7; ++i) {
+            cStatusData* row = nullptr;
+            DBStatus::cr(row, {}, DBStatus::TYPE_BUFFBASED, 1, 1, nullptr, {}, true, "", "", 0, 0, 10, 1, false, -1);
+        }
         // The skill rows, so skill 3 (axes) has its name.
         DBSkillBH::resetAllForTest();
         DBSkillBH().loadDatabase();

@@ -183,7 +183,8 @@ TEST_F(PlayerStats, TheStatusIconsShowTheActiveStatusesInOrder) {
     ext.mStatusArray.resize(9);
     for (size_t i = 0; i < 9; i++) {
         rows[i].mGUISprite = &sprites[i];
-        ext.mStatusArray[i].mStatusData = &rows[i];
+        ext.mStatusArray[i] = std::make_unique<cStatus>(&ext);
+        ext.mStatusArray[i]->mStatusData = &rows[i];
     }
     hero.mExtension_Status = &ext;
 
@@ -192,7 +193,7 @@ TEST_F(PlayerStats, TheStatusIconsShowTheActiveStatusesInOrder) {
 
     // Active: 1, 3, 4, 5, 6, 7 and 8, but only the first eight count.
     for (size_t i : {1u, 3u, 4u, 5u, 6u, 7u, 8u})
-        ext.mStatusArray[i].mIsActive = true;
+        ext.mStatusArray[i]->mIsActive = true;
     ext.mTotal = 8;
     bar->sync(&hero);
     EXPECT_TRUE(bar->object()->activeSelf());
@@ -208,7 +209,7 @@ TEST_F(PlayerStats, TheStatusIconsShowTheActiveStatusesInOrder) {
     EXPECT_FALSE(bar->mStatusIconImageArray[3]->enabled()) << "icons left over are switched off";
 
     for (auto& st : ext.mStatusArray)
-        st.mIsActive = false;
+        st->mIsActive = false;
     bar->sync(&hero);
     EXPECT_TRUE(bar->object()->activeSelf()) << "a count above 0 keeps the bar up, empty";
     EXPECT_FALSE(bar->mStatusIconImageArray[0]->enabled());

@@ -8,6 +8,7 @@
 
 #include "tools/respack/PackSkeletons.h"
 #include "tools/respack/PackRemapArt.h"
+#include "tools/respack/PackStatusArt.h"
 #include "tools/respack/StandInMaps.h"
 #include <memory>
 
@@ -371,6 +372,7 @@ AtlasSpec guiAtlas() {
                                  p.textCentered(label, labelColourOn(c));
                              }});
     }
+    addStatusIconRegions(a);
     addRemapRegions(a);
     a.regions.push_back(placeholder());
     return a;

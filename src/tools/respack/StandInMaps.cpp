@@ -206,6 +206,8 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     m.addObject(o(O::rTree_Elm_L), 210.5f, 181.5f);
     // A strip of lava a few steps south-west of the start, off the road east: it burns whoever walks in.
     m.fillRect(195, 178, 197, 179, t(T::rLava));
+    // Beside it to the east, just south of the start, a poison marsh strip: standing in it keeps the poison going.
+    m.fillRect(199, 178, 201, 179, t(T::rPoison));
     m.addObject(o(O::rWell_S), 200.5f, 200.5f);
     m.addObject(o(O::rSignpost_Wood_1), 203.5f, 168.0f, false, -1, 0);
     m.addObject(o(O::rCampfire_M), 195.5f, 224.5f);

@@ -29,10 +29,10 @@ void cGUIModule_StatusIconBar::sync(cEntity* e) {
     size_t next = 0;
     const size_t total = std::min(static_cast<size_t>(s->mTotal), s->mStatusArray.size());
     for (pf::Image* icon : mStatusIconImageArray) {
-        while (next < total && !s->mStatusArray[next].mIsActive)
+        while (next < total && !(s->mStatusArray[next] && s->mStatusArray[next]->mIsActive))
             next++;
         if (next < total) {
-            const cStatusData* d = s->mStatusArray[next].mStatusData;
+            const cStatusData* d = s->mStatusArray[next]->mStatusData;
             icon->setSprite(d ? d->mGUISprite : nullptr);
             icon->setEnabled(true);
             next++;
