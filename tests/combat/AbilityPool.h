@@ -61,7 +61,10 @@ public:
         place(farEnemy, &monsterBody, 30, 20, 100);
         place(poisonedEnemy, &monsterBody, 20, 19.2f, 100);
         poisonStatus = std::make_unique<cEntityExtension_Status>(&poisonedEnemy);
-        poisonStatus->mHasStatus.assign(1, true);
+        // The ability table's poison row: the status table may have replaced the one made above.
+        const int poisonIndex = DBStatusBH::rDeplete_HP_Poison_ToEnemy->mIndexInDatabase;
+        poisonStatus->mHasStatus.assign(static_cast<size_t>(poisonIndex) + 1, false);
+        poisonStatus->mHasStatus[static_cast<size_t>(poisonIndex)] = true;
         poisonedEnemy.mExtension_Status = poisonStatus.get();
         user.mPlayerData->creatureParty_Add(&partyCreature);
         user.mPlayerData->creatureParty_Add(&deadFriend);

@@ -1,6 +1,8 @@
 // The scripted attack patterns, read from the projectiles they leave in the pools.
 #include <gtest/gtest.h>
 
+#include "combat/cSummonManager.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -328,8 +330,10 @@ TEST_F(ScriptedAttack, TheNpcSpellConclusions) {
     EXPECT_FALSE(P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_SUMMONER, {1, 0}));
     EXPECT_TRUE(rules.notBuilt.empty());
     caster.mLinkedPlaceholder = nullptr;
+    const int summonsBefore = cSummonManager::mTotal_Current;
     P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_SUMMONER, {1, 0});
-    EXPECT_EQ(rules.notBuilt, std::vector<std::string>{"summon_RequestSummon"});
+    EXPECT_EQ(cSummonManager::mTotal_Current, summonsBefore + 1);
+    cSummonManager::resetAllForTest();
     // A school outside the table.
     EXPECT_FALSE(P::scriptedAttack_Process_NPC(&caster, &body, 99, {1, 0}));
 }
@@ -361,8 +365,10 @@ TEST_F(ScriptedAttack, TrapObjectsRingOrSummonForThePlayersSideOnly) {
     seat->setCurrentlyControllingEntity(hero, false);
     EXPECT_FALSE(P::scriptedAttack_Process_MapObject(&trap, &data, 1, &pool->enemy));
     EXPECT_TRUE(rules.notBuilt.empty());
+    const int summonsBefore = cSummonManager::mTotal_Current;
     P::scriptedAttack_Process_MapObject(&trap, &data, 1, &pool->plainFriend);
-    EXPECT_EQ(rules.notBuilt, std::vector<std::string>{"summon_RequestSummon"});
+    EXPECT_EQ(cSummonManager::mTotal_Current, summonsBefore + 1);
+    cSummonManager::resetAllForTest();
     DBEntityBH::de_Spider_L = nullptr;
     cPlayer::staticContainer_Clear();
 }

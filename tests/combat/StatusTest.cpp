@@ -312,10 +312,10 @@ TEST_F(Statuses, TheWorldTimerStretchesAStatus) {
 TEST_F(Statuses, RealTickActionsScaleWithStrength) {
     cEntity e;
     hero(e, 100, 1000);
-    // 10 ticks of 2.2 % of 1000 at strength 1: 220 in all.
+    // 10 ticks of 2.2 % of the total at strength 1 (the total the status's recalculation made).
     give(e, DBStatusBH::rRegen_HP_Food, 1);
     run(e, 10.1f);
-    EXPECT_NEAR(e.mStatHP_, 320, 0.5f);
+    EXPECT_NEAR(e.mStatHP_, 100 + 10 * 0.022f * e.mStatTHP, 0.5f);
     cEntity rat;
     live(rat, 100000, 100000);
     cEntityPlaceholder home;

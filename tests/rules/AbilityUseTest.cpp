@@ -56,6 +56,7 @@ protected:
     cPlayer* seat = nullptr;
     cEntity* hero = nullptr;
     cPlayerData* p = nullptr;
+    static constexpr float FULL = 1000;
 
     void SetUp() override {
         pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
@@ -71,8 +72,11 @@ protected:
         seat->setCurrentlyControllingEntity(hero, false);
         cVisualLogManager::resetToEmpty_ForNewGame();
         cGUIManager::mWindowContainer_AreAnyNonCriticalWindowsOpen = false;
-        p->mStatMP = p->mStatTMP = 5000;
-        p->mStatSP = p->mStatTSP = 5000;
+        // Totals come from the level and attributes at every recalculation: level 50 holds what a cast spends.
+        p->mLevel = 50;
+        hero->recalc_Entity(false);
+        p->mStatMP = FULL;
+        p->mStatSP = FULL;
     }
     void TearDown() override {
         cGUIManager::mWindowContainer_AreAnyNonCriticalWindowsOpen = false;
@@ -265,7 +269,7 @@ TEST_F(AbilityUse, ANonHomingAttackFiresWithoutATargetAndPays) {
         e->mIsDead = true;
     ASSERT_TRUE(GC::ability_ProcessUse(A::mAOEStun1, hero, true));
     EXPECT_EQ(live(A::mAOEStun1->mLinkedProjectileData).size(), 1u);
-    EXPECT_FLOAT_EQ(p->mStatSP, 5000 - 100);
+    EXPECT_FLOAT_EQ(p->mStatSP, FULL - 100);
     EXPECT_FLOAT_EQ(cooldown(A::mAOEStun1), 5);
 }
 
@@ -287,7 +291,7 @@ TEST_F(AbilityUse, AStatusAlreadyOnThePlayerRefusesButAnEnemyAlwaysCounts) {
     EXPECT_EQ(snap(&self), before);
     EXPECT_EQ(lastLog(), cLanguage::ABILITY_CANTUSE_ALREADY_HAS_STATUS(&self, true));
     EXPECT_TRUE(GC::ability_ProcessUse(&atEnemy, hero, true));
-    EXPECT_FLOAT_EQ(p->mStatMP, 5000 - self.mCost_Mana);
+    EXPECT_FLOAT_EQ(p->mStatMP, FULL - self.mCost_Mana);
     hero->mExtension_Status = nullptr;
 }
 
@@ -308,26 +312,31 @@ TEST_F(AbilityUse, ASuccessfulCastTrainsBothSkillsByItsTargets) {
 TEST_F(AbilityUse, StealthEndsOnlyForAPlayerThatHasIt) {
     cStatusData stealth;
     stealth.mIndexInDatabase = 0;
+    stealth.mTick_Total_Base = 100;
     DBStatusBH::rStealth_CanBeNull = &stealth;
-    cEntityExtension_Status statuses(hero);
-    hero->mExtension_Status = &statuses;
-    statuses.mHasStatus.assign(1, false);
+    auto hide = [&](cEntity* e) {
+        bool fresh = false;
+        return GC::status_Add(e, &stealth, fresh, 1, false, nullptr, false, false) != nullptr;
+    };
     GC::ability_RemoveStealthIfHaveIt(hero);
-    EXPECT_TRUE(rules.notBuilt.empty());
-    statuses.mHasStatus.assign(1, true);
+    ASSERT_TRUE(hide(hero));
+    ASSERT_TRUE(hero->hasStatus(&stealth));
     GC::ability_RemoveStealthIfHaveIt(hero);
-    EXPECT_EQ(rules.notBuilt, std::vector<std::string>{"status_Remove"});
+    EXPECT_FALSE(hero->hasStatus(&stealth));
     // The stun row ends the caster's stealth on use.
+    ASSERT_TRUE(hide(hero));
     unlock(A::mAOEStun1);
     ASSERT_TRUE(GC::ability_ProcessUse(A::mAOEStun1, hero, true));
-    EXPECT_EQ(rules.notBuilt.size(), 2u);
+    EXPECT_FALSE(hero->hasStatus(&stealth));
+    // Only a player's stealth is ended this way.
     cEntityExtension_Status enemyStatuses(&pool->enemy);
-    enemyStatuses.mHasStatus.assign(1, true);
     pool->enemy.mExtension_Status = &enemyStatuses;
+    ASSERT_TRUE(hide(&pool->enemy));
     GC::ability_RemoveStealthIfHaveIt(&pool->enemy);
-    EXPECT_EQ(rules.notBuilt.size(), 2u);
+    EXPECT_TRUE(pool->enemy.hasStatus(&stealth));
+    hero->status_Reset_DontRecalcEntity(false);
+    pool->enemy.status_Reset_DontRecalcEntity(false);
     pool->enemy.mExtension_Status = nullptr;
-    hero->mExtension_Status = nullptr;
     DBStatusBH::rStealth_CanBeNull = nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "combat/cFormulaManager.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -256,7 +258,7 @@ TEST_F(Progression, ARevivalSpellBringsBackAPlayerEntityWithTheGivenShare) {
     EXPECT_TRUE(a.mIsDead) << "nothing for a share of 0";
     cGameChanger::death_RespawnEntity_FromSpell(&a, 0.5f);
     EXPECT_FALSE(a.mIsDead);
-    EXPECT_FLOAT_EQ(a.mStatHP_, 250);
+    EXPECT_FLOAT_EQ(a.mStatHP_, a.mStatTHP * 0.5f);
 }
 
 // ---- Experience --------------------------------------------------------------------------------------------
@@ -315,7 +317,8 @@ TEST_F(Progression, TheLevelCapStopsAwardsButStillCountsInTheShare) {
     cGameChanger::exp_Give(&capped, 2e7f, 1, false, false);
     EXPECT_EQ(capped.mPlayerData->mLevel, 100);
     EXPECT_FLOAT_EQ(capped.mPlayerData->mEXP, 0);
-    EXPECT_FLOAT_EQ(capped.mPlayerData->mEXPTNL, 100);
+    // The need is the formula's for the reached level, as every recalculation sets it.
+    EXPECT_FLOAT_EQ(capped.mPlayerData->mEXPTNL, cFormulaManager::mInstance->calcEXPTNL(capped.mPlayerData));
     EXPECT_FLOAT_EQ(cGameChanger::exp_Give_Final(capped.mPlayerData, 50, 1), 0);
     a.mPlayerData->mEXPTNL = 1e9f;
     cGameChanger::exp_Give(&a, 100, 1, true, false);
@@ -411,7 +414,7 @@ TEST_F(Progression, ASkillStopsAtTheCap) {
     EXPECT_FLOAT_EQ(cGameChanger::skill_GiveExp(&a, DBSkillBH::rAxes, 1, 1, false), 1);
     EXPECT_EQ(s->mLevel, 100);
     EXPECT_FLOAT_EQ(s->mEXP, 0);
-    EXPECT_FLOAT_EQ(s->mEXPTNL, 100);
+    EXPECT_FLOAT_EQ(s->mEXPTNL, cFormulaManager::mInstance->calcSkillEXPTNL(a.mPlayerData, s));
     EXPECT_FLOAT_EQ(cGameChanger::skill_GiveExp(&a, DBSkillBH::rAxes, 50, 1, false), 0);
     for (float bad : {0.0f, -5.0f})
         EXPECT_FLOAT_EQ(cGameChanger::skill_GiveExp(&a, DBSkillBH::rBows, bad, 1, false), 0);

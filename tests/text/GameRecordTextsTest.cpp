@@ -339,6 +339,7 @@ TEST_F(GameRecordTextsTest, SpecialItemsRewardsStatusesAndPlaces) {
     bean.mItemName = "水晶豆";
     cStatusData poison, haste, bleeding;
     poison.mLanguage = &cLanguage::STATUS_LANGUAGE[8];
+    poison.mIsBeneficial = bleeding.mIsBeneficial = false;
     bleeding.mIndexInDatabase = 7;
     haste.mLanguage = &cLanguage::STATUS_LANGUAGE[35];
     haste.mIsBeneficial = true;
