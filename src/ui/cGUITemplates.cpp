@@ -19,15 +19,16 @@
 #include "ui/cWindow.h"
 #include "ui/input/cDragAndDropManager.h"
 
-namespace {
-pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size) {
+pf::Object* cGUITemplates::rectChild(pf::Object* parent, const std::string& name, pf::Vec2 size, pf::Vec2 at) {
     pf::Object* o = pf::Object::create(name, parent);
-    o->addComponent<pf::RectTransform>()->setSizeDelta(size);
+    auto* rt = o->addComponent<pf::RectTransform>();
+    rt->setSizeDelta(size);
+    rt->setAnchoredPosition(at);
     return o;
 }
 
 // The pack's GUI part when the GUI atlas has it, else a plain tinted square.
-pf::Image* image(pf::Object* o, const char* part, pf::Color32 tint) {
+pf::Image* cGUITemplates::guiImage(pf::Object* o, const char* part, pf::Color32 tint) {
     pf::Sprite* s = cGameSettings::mSpriteAtlas_GUI ? cGameSettings::mSpriteAtlas_GUI->find(part) : nullptr;
     // Without a sprite the image is a plain filled rectangle, which the software renderer fills
     // without scaling a texture.
@@ -35,7 +36,6 @@ pf::Image* image(pf::Object* o, const char* part, pf::Color32 tint) {
     img->setColor(s ? pf::Color32{255, 255, 255, 255} : tint);
     return img;
 }
-} // namespace
 
 pf::Object* cGUITemplates::createGUIRoot() {
     pf::Object* root = pf::Object::create(GUIROOT_NAME);
@@ -66,17 +66,17 @@ pf::Object* cGUITemplates::buildWindowFrame(pf::Object* parentIn, const std::str
     w->addComponent<pf::CanvasGroup>();
     pf::Object* backdrop = rectChild(w, CHILD_BACKDROP, sizeIn);
     // Opaque: the software renderer draws unblended pictures far faster.
-    image(backdrop, "gui_backdrop", {38, 44, 58, 255});
+    guiImage(backdrop, "gui_backdrop", {38, 44, 58, 255});
     pf::Object* bar = rectChild(w, "imgNamebar", {sizeIn.x - 40.0f, 56.0f});
     bar->getComponent<pf::RectTransform>()->setAnchoredPosition({0, sizeIn.y * 0.5f - 36.0f});
-    image(bar, "gui_titleBar", {92, 74, 48, 255});
+    guiImage(bar, "gui_titleBar", {92, 74, 48, 255});
     pf::Object* title = rectChild(bar, "text", {sizeIn.x - 120.0f, 48.0f});
     auto* label = title->addComponent<pf::Label>("");
     label->setFontSize(32);
     label->setColor({240, 228, 200, 255});
     pf::Object* close = rectChild(w, CHILD_CLOSE, {48.0f, 48.0f});
     close->getComponent<pf::RectTransform>()->setAnchoredPosition({sizeIn.x * 0.5f - 36.0f, sizeIn.y * 0.5f - 36.0f});
-    image(close, "gui_buttonClose", {178, 60, 52, 255});
+    guiImage(close, "gui_buttonClose", {178, 60, 52, 255});
     return w;
 }
 
@@ -114,6 +114,6 @@ pf::Object* cGUITemplates::buildJoypadCursor() {
     // The pointer's tip sits on the object's position, so the image hangs below and to the right.
     pf::Object* pointer = rectChild(o, "image", {32.0f, 32.0f});
     pointer->getComponent<pf::RectTransform>()->setAnchoredPosition({12.0f, -12.0f});
-    image(pointer, "joypadCursor", pf::Color32{255, 214, 64, 235});
+    guiImage(pointer, "joypadCursor", pf::Color32{255, 214, 64, 235});
     return o;
 }

@@ -7,6 +7,7 @@
 class cGUIButton;
 class cWindow;
 namespace pf {
+class Image;
 class Object;
 }
 
@@ -38,6 +39,10 @@ public:
     static pf::Object* windowParent();
     // A window frame of the given size in GUI units with its backdrop, title bar and close button.
     static pf::Object* buildWindowFrame(pf::Object* parentIn, const std::string& nameIn, pf::Vec2 sizeIn);
+    // The pieces window layouts are built from: a child with a rectangle of that size at that anchored
+    // position, and the pack's GUI part as an image (a plain tinted rectangle when the atlas lacks it).
+    static pf::Object* rectChild(pf::Object* parent, const std::string& name, pf::Vec2 size, pf::Vec2 at = {0, 0});
+    static pf::Image* guiImage(pf::Object* o, const char* part, pf::Color32 tint);
     static pf::Object* buildJoypadCursor();
     static void registerAll();
     // Wraps a framed window's children as its backdrop and close button and writes its title;

@@ -27,23 +27,15 @@
 #include "ui/messages/cWindow_QuickMessage.h"
 
 namespace {
-pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at) {
-    pf::Object* o = pf::Object::create(name, parent);
-    auto* rt = o->addComponent<pf::RectTransform>();
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(at);
-    return o;
-}
-
 pf::Label* label(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at, float fontIn) {
-    auto* l = rectChild(parent, name, size, at)->addComponent<pf::Label>("");
+    auto* l = cGUITemplates::rectChild(parent, name, size, at)->addComponent<pf::Label>("");
     l->setFontSize(fontIn);
     l->align = pf::TextAlign::Center;
     return l;
 }
 
 void button(pf::Object* parent, const char* name, const char* text, pf::Vec2 at, pf::Vec2 size, pf::Color32 c) {
-    pf::Object* b = rectChild(parent, name, size, at);
+    pf::Object* b = cGUITemplates::rectChild(parent, name, size, at);
     b->addComponent<pf::Image>()->setColor(c);
     // Dark on the button, which the limits tint white or grey.
     pf::Label* l = label(b, "text", size, {0, 0}, 22);
@@ -84,7 +76,7 @@ pf::Object* cWindow_ShopConfirm::buildLayout(pf::Object* parentIn, const std::st
     for (int i = 0; i < 6; i++)
         button(w, names[i], texts[i], {-200.0f + 80.0f * float(i), -20}, {70, 44}, step);
     for (const char* coin : {"coinTotal", "coinAvailable"}) {
-        pf::Object* c = rectChild(w, coin, {460, 36}, {0, coin[4] == 'T' ? -80.0f : -115.0f});
+        pf::Object* c = cGUITemplates::rectChild(w, coin, {460, 36}, {0, coin[4] == 'T' ? -80.0f : -115.0f});
         label(c, "text", {200, 36}, {-120, 0}, 20);
         label(c, "textCurrency", {240, 36}, {110, 0}, 20);
     }

@@ -18,13 +18,6 @@ namespace {
 constexpr float BAR_W = 620.0f;
 constexpr float BAR_H = 22.0f;
 
-pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at) {
-    pf::Object* o = pf::Object::create(name, parent);
-    auto* rt = o->addComponent<pf::RectTransform>();
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(at);
-    return o;
-}
 } // namespace
 
 cWindow_BossHP::cWindow_BossHP() {
@@ -45,13 +38,13 @@ cWindow_BossHP* cWindow_BossHP::createInScene() {
 cWindow_BossHP* cWindow_BossHP::buildLayout(pf::Object* parentIn) {
     pf::Object* w = pf::Object::create("Window_BossHP", parentIn);
     w->addComponent<pf::RectTransform>()->setSizeDelta({BAR_W + 20.0f, 70.0f});
-    pf::Object* name = rectChild(w, CHILD_NAME, {BAR_W, 30}, {0, 18});
+    pf::Object* name = cGUITemplates::rectChild(w, CHILD_NAME, {BAR_W, 30}, {0, 18});
     auto* l = name->addComponent<pf::Label>("");
     l->setFontSize(24.0f);
     l->setColor({240, 236, 224, 255});
     l->align = pf::TextAlign::Center;
     // A dark trough with its fill as first child, growing from the left edge.
-    pf::Object* trough = rectChild(w, CHILD_BAR, {BAR_W, BAR_H}, {0, -12});
+    pf::Object* trough = cGUITemplates::rectChild(w, CHILD_BAR, {BAR_W, BAR_H}, {0, -12});
     trough->addComponent<pf::Image>()->setColor({24, 20, 28, 255});
     pf::Object* f = pf::Object::create("fill", trough);
     auto* rt = f->addComponent<pf::RectTransform>();

@@ -34,22 +34,14 @@ constexpr float SLOT_SIZE = 64.0f;
 constexpr float SLOT_GAP = 6.0f;
 constexpr float BANK_SCALE_HELD = 1.0f;
 
-pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at) {
-    pf::Object* o = pf::Object::create(name, parent);
-    auto* rt = o->addComponent<pf::RectTransform>();
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(at);
-    return o;
-}
-
 // One group: its slot container with n slot images, its bank key icons and a fader.
 pf::Object* buildGroup(pf::Object* parent, const char* name, int n, pf::Vec2 at, bool withFader, bool withMouse) {
-    pf::Object* g = rectChild(parent, name, {(SLOT_SIZE + SLOT_GAP) * float(n), SLOT_SIZE}, at);
+    pf::Object* g = cGUITemplates::rectChild(parent, name, {(SLOT_SIZE + SLOT_GAP) * float(n), SLOT_SIZE}, at);
     if (withFader) {
         g->addComponent<pf::CanvasGroup>();
         g->addComponent<cGUIModule_CanvasGroupFader>();
     }
-    pf::Object* slots = rectChild(g, cGUIModule_HotbarSubContainer::CHILD_SLOTS, {0, 0}, {0, 0});
+    pf::Object* slots = cGUITemplates::rectChild(g, cGUIModule_HotbarSubContainer::CHILD_SLOTS, {0, 0}, {0, 0});
     for (int k = 0; k < n; k++) {
         const float x = (float(k) - float(n - 1) * 0.5f) * (SLOT_SIZE + SLOT_GAP);
         pf::Object* slot = cGUIButton_InvSlot::buildTemplate(slots, "slot" + std::to_string(k), {x, 0}, SLOT_SIZE);
@@ -60,10 +52,10 @@ pf::Object* buildGroup(pf::Object* parent, const char* name, int n, pf::Vec2 at,
     const float edge = (SLOT_SIZE + SLOT_GAP) * float(n) * 0.5f + SLOT_SIZE * 0.4f;
     // Only the banks have a key of their own to show.
     if (withFader) {
-        rectChild(g, cGUIModule_HotbarSubContainer::CHILD_BUTTONICON, {SLOT_SIZE * 0.5f, SLOT_SIZE * 0.5f}, {-edge, 0})
+        cGUITemplates::rectChild(g, cGUIModule_HotbarSubContainer::CHILD_BUTTONICON, {SLOT_SIZE * 0.5f, SLOT_SIZE * 0.5f}, {-edge, 0})
             ->addComponent<pf::Image>()
             ->setColor({200, 200, 210, 255});
-        rectChild(g, cGUIModule_HotbarSubContainer::CHILD_BUTTONICON_EXTRA, {SLOT_SIZE * 0.5f, SLOT_SIZE * 0.5f},
+        cGUITemplates::rectChild(g, cGUIModule_HotbarSubContainer::CHILD_BUTTONICON_EXTRA, {SLOT_SIZE * 0.5f, SLOT_SIZE * 0.5f},
                   {edge, 0})
             ->addComponent<pf::Image>()
             ->setColor({200, 200, 210, 255});
@@ -71,7 +63,7 @@ pf::Object* buildGroup(pf::Object* parent, const char* name, int n, pf::Vec2 at,
     if (withMouse) {
         // The right mouse button uses the last slot of the normal bar.
         const float x = (float(n - 1) * 0.5f) * (SLOT_SIZE + SLOT_GAP);
-        rectChild(g, cGUIModule_HotbarSubContainer::CHILD_MOUSEBIND, {SLOT_SIZE * 0.3f, SLOT_SIZE * 0.3f},
+        cGUITemplates::rectChild(g, cGUIModule_HotbarSubContainer::CHILD_MOUSEBIND, {SLOT_SIZE * 0.3f, SLOT_SIZE * 0.3f},
                   {x, SLOT_SIZE * 0.6f})
             ->addComponent<pf::Image>()
             ->setColor({230, 196, 80, 255});
@@ -173,10 +165,10 @@ cWindow_Hotbar::~cWindow_Hotbar() {
 pf::Object* cWindow_Hotbar::buildLayout(pf::Object* parentIn, const std::string& nameIn) {
     const int n = cGameSettings::GUI_HOTBAR_TOTALSLOTS_NORMAL;
     const int nb = cGameSettings::GUI_HOTBAR_TOTALSLOTS_L1;
-    pf::Object* w = rectChild(parentIn, nameIn.c_str(), {(SLOT_SIZE + SLOT_GAP) * float(n), SLOT_SIZE * 1.6f}, {0, 0});
+    pf::Object* w = cGUITemplates::rectChild(parentIn, nameIn.c_str(), {(SLOT_SIZE + SLOT_GAP) * float(n), SLOT_SIZE * 1.6f}, {0, 0});
     w->getComponent<pf::RectTransform>()->setPivot({0.5f, 0.0f});
     buildGroup(w, CHILD_NORMAL, n, {0, SLOT_SIZE * 0.7f}, false, true);
-    pf::Object* joy = rectChild(w, CHILD_JOYPAD, {0, 0}, {0, SLOT_SIZE * 0.7f});
+    pf::Object* joy = cGUITemplates::rectChild(w, CHILD_JOYPAD, {0, 0}, {0, SLOT_SIZE * 0.7f});
     const float bankHalf = (SLOT_SIZE + SLOT_GAP) * float(nb) * 0.5f;
     buildGroup(joy, "L1", nb, {-bankHalf - SLOT_SIZE * 0.5f, 0}, true, false);
     buildGroup(joy, "R1", nb, {bankHalf + SLOT_SIZE * 0.5f, 0}, true, false);

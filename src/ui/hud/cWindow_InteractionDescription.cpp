@@ -15,14 +15,6 @@ namespace {
 constexpr float LINE_H = 34.0f;
 constexpr float WIDTH = 420.0f;
 
-pf::Object* rectChild(pf::Object* parent, const std::string& name, pf::Vec2 size, pf::Vec2 at) {
-    pf::Object* o = pf::Object::create(name, parent);
-    auto* rt = o->addComponent<pf::RectTransform>();
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(at);
-    return o;
-}
-
 cInputManager* inputOf(const cWindow* w) {
     cPlayer* p = w->mLinkedPlayer ? w->mLinkedPlayer : cPlayer::getMainPlayer();
     return p ? p->mInputManager_Mem.get() : nullptr;
@@ -37,21 +29,21 @@ cWindow_InteractionDescription* cWindow_InteractionDescription::createInScene(bo
                                                                               pf::Object* parentIn) {
     pf::Object* w = pf::Object::create(isForPlayer2In ? "Window_Interaction_P2" : "Window_Interaction", parentIn);
     w->addComponent<pf::RectTransform>()->setSizeDelta({WIDTH, LINE_H * MAX_LINES});
-    rectChild(w, cGUITemplates::CHILD_BACKDROP, {WIDTH, LINE_H * MAX_LINES}, {0, 0});
+    cGUITemplates::rectChild(w, cGUITemplates::CHILD_BACKDROP, {WIDTH, LINE_H * MAX_LINES}, {0, 0});
     // One backdrop per line count, then the lines with their key icons, top line first.
     for (int k = 0; k < MAX_LINES; k++)
-        rectChild(w, "background" + std::to_string(k), {WIDTH, LINE_H * float(k + 1) + 8.0f},
+        cGUITemplates::rectChild(w, "background" + std::to_string(k), {WIDTH, LINE_H * float(k + 1) + 8.0f},
                   {0, LINE_H * float(MAX_LINES - 1 - k) * 0.5f})
             ->addComponent<pf::Image>()
             ->setColor({16, 14, 20, 200});
     for (int i = 0; i < MAX_LINES; i++) {
         const float y = LINE_H * (float(MAX_LINES - 1) * 0.5f - float(i));
         auto* l =
-            rectChild(w, "text" + std::to_string(i), {WIDTH - 60.0f, LINE_H}, {0, y})->addComponent<pf::Label>("");
+            cGUITemplates::rectChild(w, "text" + std::to_string(i), {WIDTH - 60.0f, LINE_H}, {0, y})->addComponent<pf::Label>("");
         l->setFontSize(20.0f);
         l->setColor({240, 236, 224, 255});
         l->align = pf::TextAlign::Center;
-        rectChild(w, "keyIcon" + std::to_string(i), {28, 28}, {-WIDTH * 0.5f + 20.0f, y})->addComponent<pf::Image>();
+        cGUITemplates::rectChild(w, "keyIcon" + std::to_string(i), {28, 28}, {-WIDTH * 0.5f + 20.0f, y})->addComponent<pf::Image>();
     }
     auto* win = w->addComponent<cWindow_InteractionDescription>();
     return win;

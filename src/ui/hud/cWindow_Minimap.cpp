@@ -39,16 +39,8 @@ constexpr float GUI_MINIMAP_TARGET_UV_FOROVERWORLD = 0.1f;
 constexpr float GUI_MINIMAP_UV_MULT_FORDUNGEON = 0.75f;
 constexpr float GUI_MINIMAP_ALPHA = 0.8f;
 
-pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at) {
-    pf::Object* o = pf::Object::create(name, parent);
-    auto* rt = o->addComponent<pf::RectTransform>();
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(at);
-    return o;
-}
-
 pf::Label* label(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at, float fontSize) {
-    auto* l = rectChild(parent, name, size, at)->addComponent<pf::Label>("");
+    auto* l = cGUITemplates::rectChild(parent, name, size, at)->addComponent<pf::Label>("");
     l->setFontSize(fontSize);
     l->setColor({240, 236, 224, 255});
     l->align = pf::TextAlign::Center;
@@ -84,22 +76,22 @@ cWindow_Minimap* cWindow_Minimap::buildLayout(pf::Object* parentIn) {
     rt->setSizeDelta({WINDOW_W, WINDOW_H});
     // Hung from its screen corner.
     rt->setPivot({1.0f, 1.0f});
-    pf::Object* frame = rectChild(w, CHILD_BUTTON, {WINDOW_W, WINDOW_H}, {0, 0});
+    pf::Object* frame = cGUITemplates::rectChild(w, CHILD_BUTTON, {WINDOW_W, WINDOW_H}, {0, 0});
     frame->addComponent<pf::Image>()->setColor({22, 20, 26, 230});
-    rectChild(w, CHILD_MAP, {WINDOW_W - 8.0f, WINDOW_H - 8.0f}, {0, 0})->addComponent<pf::RawImage>();
-    rectChild(w, CHILD_REDDOT, {8, 8}, {0, 0})->addComponent<pf::Image>()->setColor({230, 30, 30, 255});
-    pf::Object* region = rectChild(w, CHILD_REGION, {WINDOW_W, 56}, {0, -WINDOW_H * 0.5f - 34.0f});
-    rectChild(region, "backdrop", {WINDOW_W, 56}, {0, 0})->addComponent<pf::Image>()->setColor({16, 14, 20, 200});
+    cGUITemplates::rectChild(w, CHILD_MAP, {WINDOW_W - 8.0f, WINDOW_H - 8.0f}, {0, 0})->addComponent<pf::RawImage>();
+    cGUITemplates::rectChild(w, CHILD_REDDOT, {8, 8}, {0, 0})->addComponent<pf::Image>()->setColor({230, 30, 30, 255});
+    pf::Object* region = cGUITemplates::rectChild(w, CHILD_REGION, {WINDOW_W, 56}, {0, -WINDOW_H * 0.5f - 34.0f});
+    cGUITemplates::rectChild(region, "backdrop", {WINDOW_W, 56}, {0, 0})->addComponent<pf::Image>()->setColor({16, 14, 20, 200});
     label(region, "label", {WINDOW_W - 10.0f, 52}, {0, 0}, 18.0f);
-    pf::Object* time = rectChild(w, CHILD_TIME, {90, 26}, {-WINDOW_W * 0.5f + 48.0f, WINDOW_H * 0.5f - 16.0f});
-    rectChild(time, "backdrop", {90, 26}, {0, 0})->addComponent<pf::Image>()->setColor({16, 14, 20, 200});
+    pf::Object* time = cGUITemplates::rectChild(w, CHILD_TIME, {90, 26}, {-WINDOW_W * 0.5f + 48.0f, WINDOW_H * 0.5f - 16.0f});
+    cGUITemplates::rectChild(time, "backdrop", {90, 26}, {0, 0})->addComponent<pf::Image>()->setColor({16, 14, 20, 200});
     label(time, "hoursMinutes", {86, 24}, {0, 0}, 18.0f);
-    rectChild(w, CHILD_KEYICON, {28, 28}, {WINDOW_W * 0.5f - 18.0f, WINDOW_H * 0.5f - 18.0f})
+    cGUITemplates::rectChild(w, CHILD_KEYICON, {28, 28}, {WINDOW_W * 0.5f - 18.0f, WINDOW_H * 0.5f - 18.0f})
         ->addComponent<pf::Image>();
-    rectChild(w, CHILD_BUTTONICON, {28, 28}, {WINDOW_W * 0.5f - 18.0f, -WINDOW_H * 0.5f + 18.0f})
+    cGUITemplates::rectChild(w, CHILD_BUTTONICON, {28, 28}, {WINDOW_W * 0.5f - 18.0f, -WINDOW_H * 0.5f + 18.0f})
         ->addComponent<pf::Image>();
-    rectChild(w, CHILD_MOBILE, {WINDOW_W, 60}, {0, -WINDOW_H * 0.5f - 100.0f});
-    rectChild(w, CHILD_2PLAYERPOSITION, {0, 0}, {0, -260.0f});
+    cGUITemplates::rectChild(w, CHILD_MOBILE, {WINDOW_W, 60}, {0, -WINDOW_H * 0.5f - 100.0f});
+    cGUITemplates::rectChild(w, CHILD_2PLAYERPOSITION, {0, 0}, {0, -260.0f});
     return w->addComponent<cWindow_Minimap>();
 }
 

@@ -29,18 +29,10 @@ constexpr float PANEL_H = 130.0f;
 constexpr float BAR_W = 340.0f;
 constexpr float BAR_X = 45.0f;
 
-pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at) {
-    pf::Object* o = pf::Object::create(name, parent);
-    auto* rt = o->addComponent<pf::RectTransform>();
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(at);
-    return o;
-}
-
 // A bar: a dark trough with its fill as first child, growing from the left edge. Both plain
 // rectangles: the software renderer fills them without scaling a texture.
 void bar(pf::Object* parent, const char* name, float h, float y, pf::Color32 fill) {
-    pf::Object* trough = rectChild(parent, name, {BAR_W, h}, {BAR_X, y});
+    pf::Object* trough = cGUITemplates::rectChild(parent, name, {BAR_W, h}, {BAR_X, y});
     trough->addComponent<pf::Image>()->setColor({24, 20, 28, 255});
     pf::Object* f = pf::Object::create("fill", trough);
     auto* rt = f->addComponent<pf::RectTransform>();
@@ -52,7 +44,7 @@ void bar(pf::Object* parent, const char* name, float h, float y, pf::Color32 fil
 }
 
 pf::Label* label(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at, float fontSize) {
-    pf::Object* o = rectChild(parent, name, size, at);
+    pf::Object* o = cGUITemplates::rectChild(parent, name, size, at);
     auto* l = o->addComponent<pf::Label>("");
     l->setFontSize(fontSize);
     l->setColor({240, 236, 224, 255});
@@ -96,26 +88,26 @@ cWindow_PlayerStats* cWindow_PlayerStats::buildLayout(pf::Object* parentIn, bool
     bar(w, CHILD_BAR_MP, 16, -4, {52, 96, 214, 255});
     bar(w, CHILD_BAR_SP, 16, -22, {214, 176, 52, 255});
     bar(w, CHILD_BAR_EXP, 8, -37, {150, 84, 200, 255});
-    pf::Object* icons = rectChild(w, CHILD_STATUSICONS, {BAR_W, 22}, {BAR_X, -54});
+    pf::Object* icons = cGUITemplates::rectChild(w, CHILD_STATUSICONS, {BAR_W, 22}, {BAR_X, -54});
     for (int i = 0; i < STATUSICONS_SHOWN; i++)
-        rectChild(icons, "icon", {20, 20}, {-BAR_W * 0.5f + 12.0f + 24.0f * float(i), 0})->addComponent<pf::Image>();
+        cGUITemplates::rectChild(icons, "icon", {20, 20}, {-BAR_W * 0.5f + 12.0f + 24.0f * float(i), 0})->addComponent<pf::Image>();
     icons->addComponent<cGUIModule_StatusIconBar>();
-    pf::Object* companion = rectChild(w, CHILD_COMPANION, {BAR_W, 40}, {BAR_X, -88});
+    pf::Object* companion = cGUITemplates::rectChild(w, CHILD_COMPANION, {BAR_W, 40}, {BAR_X, -88});
     companion->addComponent<pf::CanvasGroup>();
     label(companion, cGUIModule_CompanionStats::CHILD_NAME, {BAR_W, 24}, {0, 8}, 18.0f);
     bar(companion, cGUIModule_CompanionStats::CHILD_BAR_HP, 10, -10, {200, 40, 44, 255});
     pf::Object* companionIcons =
-        rectChild(companion, cGUIModule_CompanionStats::CHILD_STATUSICONS, {120, 18}, {120, 8});
+        cGUITemplates::rectChild(companion, cGUIModule_CompanionStats::CHILD_STATUSICONS, {120, 18}, {120, 8});
     for (int i = 0; i < 4; i++)
-        rectChild(companionIcons, "icon", {16, 16}, {-50.0f + 20.0f * float(i), 0})->addComponent<pf::Image>();
+        cGUITemplates::rectChild(companionIcons, "icon", {16, 16}, {-50.0f + 20.0f * float(i), 0})->addComponent<pf::Image>();
     companionIcons->addComponent<cGUIModule_StatusIconBar>();
-    rectChild(companion, cGUIModule_CompanionStats::CHILD_KEYICON, {24, 24}, {-BAR_W * 0.5f - 20.0f, 0})
+    cGUITemplates::rectChild(companion, cGUIModule_CompanionStats::CHILD_KEYICON, {24, 24}, {-BAR_W * 0.5f - 20.0f, 0})
         ->addComponent<pf::Image>();
     companion->addComponent<cGUIModule_CanvasGroupFader>();
     companion->addComponent<cGUIModule_CompanionStats>();
-    rectChild(w, CHILD_MOVEOFFSET, {0, 0}, {0, -40});
-    pf::Object* backpack = rectChild(w, CHILD_BACKPACK, {40, 40}, {PANEL_W * 0.5f - 22.0f, 40});
-    rectChild(backpack, CHILD_BACKPACK_ICON, {36, 36}, {0, 0})->addComponent<pf::Image>();
+    cGUITemplates::rectChild(w, CHILD_MOVEOFFSET, {0, 0}, {0, -40});
+    pf::Object* backpack = cGUITemplates::rectChild(w, CHILD_BACKPACK, {40, 40}, {PANEL_W * 0.5f - 22.0f, 40});
+    cGUITemplates::rectChild(backpack, CHILD_BACKPACK_ICON, {36, 36}, {0, 0})->addComponent<pf::Image>();
     if (!isForPlayer2In) {
         pf::Label* log = label(w, CHILD_VISUALLOG, {620, 250}, {80, -PANEL_H * 0.5f - 150.0f}, 18.0f);
         log->lineSpacing = 1.1f;

@@ -1,4 +1,5 @@
 #include "ui/input/cGUIButtonCollection_ShopSlot.h"
+#include "ui/cGUITemplates.h"
 
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
@@ -12,21 +13,6 @@
 #include "ui/input/cGUIButton_InvSlot.h"
 
 namespace {
-pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at) {
-    pf::Object* o = pf::Object::create(name, parent);
-    auto* rt = o->addComponent<pf::RectTransform>();
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(at);
-    return o;
-}
-
-pf::Image* image(pf::Object* o, const char* part, pf::Color32 tint) {
-    pf::Sprite* s = cGameSettings::mSpriteAtlas_GUI ? cGameSettings::mSpriteAtlas_GUI->find(part) : nullptr;
-    auto* img = o->addComponent<pf::Image>(s);
-    img->setColor(s ? pf::Color32{255, 255, 255, 255} : tint);
-    return img;
-}
-
 template <typename T> T* child(pf::Object* o, const char* name) {
     pf::Object* c = o ? o->findChild(name) : nullptr;
     if (!c) {
@@ -59,22 +45,22 @@ cGUIButtonCollection_ShopSlot::cGUIButtonCollection_ShopSlot(cWindow* windowIn, 
 pf::Object* cGUIButtonCollection_ShopSlot::buildTemplate(pf::Object* parentIn, const std::string& nameIn, float yIn,
                                                          float widthIn) {
     constexpr float H = 84.0f;
-    pf::Object* e = rectChild(parentIn, nameIn.c_str(), {widthIn, H}, {0, yIn});
-    image(e, "gui_shopEntry", {52, 46, 40, 230});
+    pf::Object* e = cGUITemplates::rectChild(parentIn, nameIn.c_str(), {widthIn, H}, {0, yIn});
+    cGUITemplates::guiImage(e, "gui_shopEntry", {52, 46, 40, 230});
     const float left = -widthIn * 0.5f;
     cGUIButton_InvSlot::buildTemplate(e, CHILD_ITEMSLOT, {left + 48, 0}, 68);
     auto* name =
-        rectChild(e, CHILD_NAME, {widthIn * 0.5f, 36}, {left + 96 + widthIn * 0.25f, 14})->addComponent<pf::Label>("");
+        cGUITemplates::rectChild(e, CHILD_NAME, {widthIn * 0.5f, 36}, {left + 96 + widthIn * 0.25f, 14})->addComponent<pf::Label>("");
     name->setFontSize(24);
-    image(rectChild(e, CHILD_COIN, {24, 24}, {left + 108, -20}), "gui_coin", {230, 196, 80, 255});
-    auto* price = rectChild(e, CHILD_PRICE, {160, 30}, {left + 208, -20})->addComponent<pf::Label>("");
+    cGUITemplates::guiImage(cGUITemplates::rectChild(e, CHILD_COIN, {24, 24}, {left + 108, -20}), "gui_coin", {230, 196, 80, 255});
+    auto* price = cGUITemplates::rectChild(e, CHILD_PRICE, {160, 30}, {left + 208, -20})->addComponent<pf::Label>("");
     price->setFontSize(22);
-    pf::Object* lock = rectChild(e, CHILD_LOCKED, {40, 40}, {left + 48, 0});
-    image(lock, "gui_locked", {120, 40, 40, 220});
-    pf::Object* buy = rectChild(e, CHILD_BUY, {110, 52}, {widthIn * 0.5f - 70, 0});
-    image(buy, "gui_buttonBuy", {60, 130, 70, 255});
+    pf::Object* lock = cGUITemplates::rectChild(e, CHILD_LOCKED, {40, 40}, {left + 48, 0});
+    cGUITemplates::guiImage(lock, "gui_locked", {120, 40, 40, 220});
+    pf::Object* buy = cGUITemplates::rectChild(e, CHILD_BUY, {110, 52}, {widthIn * 0.5f - 70, 0});
+    cGUITemplates::guiImage(buy, "gui_buttonBuy", {60, 130, 70, 255});
     buy->addComponent<pf::Animator>()->addState(pf::AnimationClip{BUY_CLIP, {}, 12, 1.0f, true, {}});
-    auto* label = rectChild(buy, "text", {110, 52}, {0, 0})->addComponent<pf::Label>("买");
+    auto* label = cGUITemplates::rectChild(buy, "text", {110, 52}, {0, 0})->addComponent<pf::Label>("买");
     label->setFontSize(24);
     label->align = pf::TextAlign::Center;
     return e;

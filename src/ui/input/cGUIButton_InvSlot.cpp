@@ -1,4 +1,5 @@
 #include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/cGUITemplates.h"
 
 #include "core/cGameSettings.h"
 #include "entities/cEntity.h"
@@ -26,21 +27,6 @@ cGUIButton_InvSlot* cWindow::button_CreateFromUIImageTransform_AsInvSlot(pf::Obj
 }
 
 namespace {
-pf::Object* rectChild(pf::Object* parent, const std::string& name, pf::Vec2 size, pf::Vec2 at) {
-    pf::Object* o = pf::Object::create(name, parent);
-    auto* rt = o->addComponent<pf::RectTransform>();
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(at);
-    return o;
-}
-
-pf::Image* image(pf::Object* o, const char* part, pf::Color32 tint) {
-    pf::Sprite* s = cGameSettings::mSpriteAtlas_GUI ? cGameSettings::mSpriteAtlas_GUI->find(part) : nullptr;
-    auto* img = o->addComponent<pf::Image>(s);
-    img->setColor(s ? pf::Color32{255, 255, 255, 255} : tint);
-    return img;
-}
-
 template <typename T> T* childComponent(pf::Object* o, const char* name) {
     pf::Object* c = o ? o->findChild(name) : nullptr;
     return c ? c->getComponent<T>() : nullptr;
@@ -49,37 +35,37 @@ template <typename T> T* childComponent(pf::Object* o, const char* name) {
 
 pf::Object* cGUIButton_InvSlot::buildTemplate(pf::Object* parentIn, const std::string& nameIn, pf::Vec2 atIn,
                                               float sizeIn) {
-    pf::Object* s = rectChild(parentIn, nameIn, {sizeIn, sizeIn}, atIn);
+    pf::Object* s = cGUITemplates::rectChild(parentIn, nameIn, {sizeIn, sizeIn}, atIn);
     // A dark rim around a lighter well, so neighbouring slots read apart.
-    image(s, "gui_slot", {24, 26, 34, 255});
-    image(rectChild(s, "well", {sizeIn * 0.88f, sizeIn * 0.88f}, {0, 0}), "gui_slotWell", {70, 66, 60, 255});
-    pf::Object* glow = rectChild(s, "imageGlow", {sizeIn * 0.9f, sizeIn * 0.9f}, {0, 0});
+    cGUITemplates::guiImage(s, "gui_slot", {24, 26, 34, 255});
+    cGUITemplates::guiImage(cGUITemplates::rectChild(s, "well", {sizeIn * 0.88f, sizeIn * 0.88f}, {0, 0}), "gui_slotWell", {70, 66, 60, 255});
+    pf::Object* glow = cGUITemplates::rectChild(s, "imageGlow", {sizeIn * 0.9f, sizeIn * 0.9f}, {0, 0});
     glow->addComponent<pf::Image>();
     glow->addComponent<cGUI_ItemGlow>();
-    pf::Object* item = rectChild(s, "imageItem", {sizeIn * 0.8f, sizeIn * 0.8f}, {0, 0});
+    pf::Object* item = cGUITemplates::rectChild(s, "imageItem", {sizeIn * 0.8f, sizeIn * 0.8f}, {0, 0});
     item->addComponent<pf::Image>();
     item->setActive(false);
     pf::Object* equipped =
-        rectChild(s, "imageEquipped", {sizeIn * 0.25f, sizeIn * 0.25f}, {sizeIn * 0.35f, sizeIn * 0.35f});
-    image(equipped, "gui_equipped", {230, 196, 80, 255});
-    pf::Object* cooldown = rectChild(s, "imageCooldown", {sizeIn, sizeIn}, {0, 0});
+        cGUITemplates::rectChild(s, "imageEquipped", {sizeIn * 0.25f, sizeIn * 0.25f}, {sizeIn * 0.35f, sizeIn * 0.35f});
+    cGUITemplates::guiImage(equipped, "gui_equipped", {230, 196, 80, 255});
+    pf::Object* cooldown = cGUITemplates::rectChild(s, "imageCooldown", {sizeIn, sizeIn}, {0, 0});
     cooldown->addComponent<pf::Image>()->setColor({0, 0, 0, 150});
     cooldown->addComponent<cGUIItemCooldown>();
     cooldown->setActive(false);
-    rectChild(s, "buttonIcon", {sizeIn * 0.3f, sizeIn * 0.3f}, {-sizeIn * 0.35f, sizeIn * 0.35f});
-    auto* q = rectChild(s, "textQuantity", {sizeIn, sizeIn * 0.35f}, {sizeIn * 0.1f, -sizeIn * 0.32f})
+    cGUITemplates::rectChild(s, "buttonIcon", {sizeIn * 0.3f, sizeIn * 0.3f}, {-sizeIn * 0.35f, sizeIn * 0.35f});
+    auto* q = cGUITemplates::rectChild(s, "textQuantity", {sizeIn, sizeIn * 0.35f}, {sizeIn * 0.1f, -sizeIn * 0.32f})
                   ->addComponent<pf::Label>("");
     q->setFontSize(sizeIn * 0.3f);
     return s;
 }
 
 void cGUIButton_InvSlot::buildPageControls(pf::Object* parentIn, pf::Vec2 atIn, float halfSpanIn) {
-    image(rectChild(parentIn, "buttonPagePrev", {56, 56}, {atIn.x - halfSpanIn, atIn.y}), "gui_pagePrev",
+    cGUITemplates::guiImage(cGUITemplates::rectChild(parentIn, "buttonPagePrev", {56, 56}, {atIn.x - halfSpanIn, atIn.y}), "gui_pagePrev",
           {92, 74, 48, 255});
-    image(rectChild(parentIn, "buttonPageNext", {56, 56}, {atIn.x + halfSpanIn, atIn.y}), "gui_pageNext",
+    cGUITemplates::guiImage(cGUITemplates::rectChild(parentIn, "buttonPageNext", {56, 56}, {atIn.x + halfSpanIn, atIn.y}), "gui_pageNext",
           {92, 74, 48, 255});
-    pf::Object* middle = rectChild(parentIn, "buttonPageMiddle", {200, 48}, atIn);
-    auto* l = rectChild(middle, "text", {200, 48}, {0, 0})->addComponent<pf::Label>("");
+    pf::Object* middle = cGUITemplates::rectChild(parentIn, "buttonPageMiddle", {200, 48}, atIn);
+    auto* l = cGUITemplates::rectChild(middle, "text", {200, 48}, {0, 0})->addComponent<pf::Label>("");
     l->setFontSize(28);
     l->setColor({240, 228, 200, 255});
 }

@@ -33,21 +33,6 @@ const std::string ITEMS_RECEIVED_TITLE = "收到物品";
 const std::string ITEMS_RECEIVED_TEXT = "新物品已增加到你的包裹";
 constexpr int ITEM_SLOT_COUNT = 5;
 
-pf::Object* rectChild(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at) {
-    pf::Object* o = pf::Object::create(name, parent);
-    auto* rt = o->addComponent<pf::RectTransform>();
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(at);
-    return o;
-}
-
-pf::Image* image(pf::Object* o, const char* part, pf::Color32 tint) {
-    pf::Sprite* s = cGameSettings::mSpriteAtlas_GUI ? cGameSettings::mSpriteAtlas_GUI->find(part) : nullptr;
-    auto* img = o->addComponent<pf::Image>(s);
-    img->setColor(s ? pf::Color32{255, 255, 255, 255} : tint);
-    return img;
-}
-
 pf::Label* label(pf::Object* o, float size, pf::Color32 col) {
     auto* l = o->addComponent<pf::Label>("");
     l->setFontSize(size);
@@ -57,20 +42,20 @@ pf::Label* label(pf::Object* o, float size, pf::Color32 col) {
 
 // A button: its picture and, as child 0, its label.
 pf::Object* buttonObject(pf::Object* parent, const char* name, pf::Vec2 at, pf::Color32 tint) {
-    pf::Object* b = rectChild(parent, name, {220, 64}, at);
-    image(b, "gui_button", tint);
-    label(rectChild(b, "text", {200, 56}, {0, 0}), 30, {250, 244, 230, 255});
+    pf::Object* b = cGUITemplates::rectChild(parent, name, {220, 64}, at);
+    cGUITemplates::guiImage(b, "gui_button", tint);
+    label(cGUITemplates::rectChild(b, "text", {200, 56}, {0, 0}), 30, {250, 244, 230, 255});
     return b;
 }
 
 // A progress panel: a dark track with the scaled bar as its first child.
 pf::Object* barObject(pf::Object* parent, const char* name, pf::Vec2 at, float speed) {
-    pf::Object* track = rectChild(parent, name, {560, 28}, at);
-    image(track, "gui_barTrack", {20, 22, 30, 255});
-    pf::Object* fill = rectChild(track, "bar", {560, 28}, {0, 0});
+    pf::Object* track = cGUITemplates::rectChild(parent, name, {560, 28}, at);
+    cGUITemplates::guiImage(track, "gui_barTrack", {20, 22, 30, 255});
+    pf::Object* fill = cGUITemplates::rectChild(track, "bar", {560, 28}, {0, 0});
     fill->getComponent<pf::RectTransform>()->setPivot({0, 0.5f});
     fill->getComponent<pf::RectTransform>()->setAnchoredPosition({-280, 0});
-    image(fill, "gui_barFill", {96, 170, 230, 255});
+    cGUITemplates::guiImage(fill, "gui_barFill", {96, 170, 230, 255});
     track->addComponent<cGUIProgressBar>()->mTransitionSpeed = speed;
     return track;
 }
@@ -104,34 +89,34 @@ pf::Object* cWindow_Message::buildTemplate(pf::Object* parentIn) {
     pf::Object* w = pf::Object::create("Window_Message", parentIn);
     w->addComponent<pf::RectTransform>()->setSizeDelta({760, 460});
     w->addComponent<pf::CanvasGroup>();
-    image(rectChild(w, cGUITemplates::CHILD_BACKDROP, {760, 460}, {0, 0}), "gui_backdrop", {38, 44, 58, 255});
-    pf::Object* bar = rectChild(w, "imgNamebar", {720, 56}, {0, 194});
-    image(bar, "gui_titleBar", {92, 74, 48, 255});
-    label(rectChild(bar, "text", {640, 48}, {0, 0}), 32, {240, 228, 200, 255});
-    label(rectChild(w, "text_Normal", {680, 150}, {0, 70}), 30, {236, 232, 220, 255});
-    label(rectChild(w, "text_TalkingAboutItem", {680, 90}, {0, 100}), 28, {236, 232, 220, 255});
+    cGUITemplates::guiImage(cGUITemplates::rectChild(w, cGUITemplates::CHILD_BACKDROP, {760, 460}, {0, 0}), "gui_backdrop", {38, 44, 58, 255});
+    pf::Object* bar = cGUITemplates::rectChild(w, "imgNamebar", {720, 56}, {0, 194});
+    cGUITemplates::guiImage(bar, "gui_titleBar", {92, 74, 48, 255});
+    label(cGUITemplates::rectChild(bar, "text", {640, 48}, {0, 0}), 32, {240, 228, 200, 255});
+    label(cGUITemplates::rectChild(w, "text_Normal", {680, 150}, {0, 70}), 30, {236, 232, 220, 255});
+    label(cGUITemplates::rectChild(w, "text_TalkingAboutItem", {680, 90}, {0, 100}), 28, {236, 232, 220, 255});
     buttonObject(w, "buttonClose", {-150, -170}, {150, 62, 56, 255});
     buttonObject(w, "buttonSubmit", {150, -170}, {64, 128, 76, 255});
     buttonObject(w, "buttonOK", {0, -170}, {64, 128, 76, 255});
-    pf::Object* slots = rectChild(w, "buttonItemContainer", {0, 0}, {0, -40});
+    pf::Object* slots = cGUITemplates::rectChild(w, "buttonItemContainer", {0, 0}, {0, -40});
     for (int i = 0; i < ITEM_SLOT_COUNT; i++) {
         const std::string name = "slot" + std::to_string(i);
-        pf::Object* s = rectChild(slots, name.c_str(), {84, 84}, {0, 0});
-        image(s, "gui_slot", {70, 66, 60, 255});
-        image(rectChild(s, "imageItem", {64, 64}, {0, 0}), "", {0, 0, 0, 0});
-        label(rectChild(s, "textQuantity", {80, 30}, {0, -30}), 22, {255, 255, 255, 255});
+        pf::Object* s = cGUITemplates::rectChild(slots, name.c_str(), {84, 84}, {0, 0});
+        cGUITemplates::guiImage(s, "gui_slot", {70, 66, 60, 255});
+        cGUITemplates::guiImage(cGUITemplates::rectChild(s, "imageItem", {64, 64}, {0, 0}), "", {0, 0, 0, 0});
+        label(cGUITemplates::rectChild(s, "textQuantity", {80, 30}, {0, -30}), 22, {255, 255, 255, 255});
     }
-    pf::Object* field = rectChild(w, "stringInputField", {560, 60}, {0, -40});
-    image(field, "gui_textField", {20, 22, 30, 255});
-    label(rectChild(field, "text", {540, 52}, {0, 0}), 28, {250, 244, 230, 255});
+    pf::Object* field = cGUITemplates::rectChild(w, "stringInputField", {560, 60}, {0, -40});
+    cGUITemplates::guiImage(field, "gui_textField", {20, 22, 30, 255});
+    label(cGUITemplates::rectChild(field, "text", {540, 52}, {0, 0}), 28, {250, 244, 230, 255});
     barObject(w, "progressBarWait", {0, -60}, 1.0f);
-    rectChild(w, "progressBarWaitShadow", {0, 0}, {0, -60});
-    pf::Object* identify = rectChild(w, "identifyPanel", {0, 0}, {0, -60});
+    cGUITemplates::rectChild(w, "progressBarWaitShadow", {0, 0}, {0, -60});
+    pf::Object* identify = cGUITemplates::rectChild(w, "identifyPanel", {0, 0}, {0, -60});
     barObject(identify, "progressBar", {0, 0}, 0.5f);
-    pf::Object* enchant = rectChild(w, "enchantPanel", {0, 0}, {0, -60});
+    pf::Object* enchant = cGUITemplates::rectChild(w, "enchantPanel", {0, 0}, {0, -60});
     barObject(enchant, "progressBar", {0, 0}, 0.5f);
-    rectChild(w, "imageContext", {96, 96}, {0, 150});
-    rectChild(w, "console_xbo", {0, 0}, {0, 0});
+    cGUITemplates::rectChild(w, "imageContext", {96, 96}, {0, 150});
+    cGUITemplates::rectChild(w, "console_xbo", {0, 0}, {0, 0});
     return w;
 }
 
