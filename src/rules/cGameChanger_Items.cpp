@@ -173,7 +173,11 @@ void cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(cWindow_In
         craft->addToAvailableItemSlot(itemIn);
         return;
     }
-    // LATER(items): an open enchanting window takes the item (cWindow_Enchanting::addGeneralItemToWindow).
+    if (auto* ench = p->mPlayerWindow ? dynamic_cast<cWindow_Enchanting*>(p->mPlayerWindow->mWindow_Enchanting) : nullptr;
+        ench && ench->mIsActive) {
+        ench->addGeneralItemToWindow(itemIn, nullptr, true);
+        return;
+    }
     if (itemIn->isEquipped() && itemIn->mItemData && itemIn->mItemData->mEquipmentOnly_SecondaryFunction) {
         runSecondary(itemIn->mItemData, e, p);
         return;

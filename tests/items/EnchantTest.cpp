@@ -256,4 +256,22 @@ TEST_F(Enchanting, PuttingItemsInTheWindow) {
     EXPECT_EQ(w->getTotalPowerGems(), 0);
 }
 
+TEST_F(Enchanting, AnInventoryClickWhileTheWindowIsOpenPutsTheItemInIt) {
+    cItem* g1 = gem(weaponGem);
+    open(g1);
+    cItem* a = target(sword, 2);
+    cItem* g2 = gem(weaponGem);
+    auto* inv = dynamic_cast<cWindow_Inventory_Player*>(world.seat->mPlayerWindow->mWindow_Inventory_Player);
+    ASSERT_NE(inv, nullptr);
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(inv, a, world.seat, false);
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(inv, g2, world.seat, false);
+    EXPECT_EQ(w->mItemToEnchant, a);
+    EXPECT_TRUE(w->isItemBeingUsedInAnySlot(g2));
+    EXPECT_FALSE(a->isEquipped()) << "the click fed the window instead of equipping";
+    // Closed, the same click uses the item again.
+    w->setActive(false, true);
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(inv, a, world.seat, false);
+    EXPECT_TRUE(a->isEquipped());
+}
+
 } // namespace
