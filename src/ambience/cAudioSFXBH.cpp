@@ -57,6 +57,11 @@ void cAudioSFXBH::init() {
     sMO_DoorStone = group("mo_DoorStone");
     sMO_Chest = group("mo_Chest");
     sMO_Chest_Close = group("mo_Chest_Close");
+    // Crosswise on purpose: each plays the other's clip.
+    sMO_Door_Unlock = group("moDoor_Locked");
+    sMO_Door_Unlock->mVolume = 0.9f;
+    sMO_Door_Locked = group("moDoor_Unlocked");
+    sMO_Door_Locked->mVolume = 0.9f;
     sMapObjectTrap_WallSlammer_Move = group("mapObjectTrap_WallSlammer_Move");
     sMapObjectTrap_WallSlammer = group("mapObjectTrap_WallSlammer");
     sMapObjectTrap_CeilingAxe = group("mapObjectTrap_CeilingAxe");

@@ -24,6 +24,8 @@ public:
     inline static cAudioClipGroup* sFootsteps_Snow = nullptr;
     inline static cAudioClipGroup* sFootsteps_Sand = nullptr;
     inline static cAudioClipGroup* sMO_Minecart = nullptr;
+    inline static cAudioClipGroup* sMO_Door_Unlock = nullptr;
+    inline static cAudioClipGroup* sMO_Door_Locked = nullptr;
     inline static cAudioClipGroup* sMO_MinecartObstacleBreak = nullptr;
     // Map objects: use, break and hit sounds.
     inline static cAudioClipGroup* sMO_BreakGeneric = nullptr;

@@ -7,6 +7,8 @@ class DBAchievementBH : public DBAchievement {
 public:
     inline static cAchievementData* aCompanion_Unlock = nullptr;
     inline static cAchievementData* aMisc_PerformBackstab = nullptr;
+    // LATER(content): the row; riding a minecart counts towards nothing until it is built.
+    inline static cAchievementData* aMisc_RideMinecart = nullptr;
 
     DBAchievementBH();
     void loadDatabase() override;

@@ -31,6 +31,7 @@
 #include "input/cWindow_KeyboardRemap_Window.h"
 #include "saves/cWindow_Options.h"
 #include "saves/cWindow_SaveAnimation.h"
+#include "story/cInteractionManager.h"
 #include "items/trade/cWindow_Rewards.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/cGUITemplates.h"
@@ -157,6 +158,7 @@ void cCoreScenes::registerAll() {
     cGUITemplates::registerAll();
     cProjectileTemplates::registerAll();
     cInputTemplates::registerAll();
+    cInteractionManager::registerTemplate();
     pf::Scenes::registerScene(SCENE_LAUNCHER, buildLauncher);
     pf::Scenes::registerScene(SCENE_SPLASH, buildSplash);
     pf::Scenes::registerScene(SCENE_MAINMENU, buildMainMenu);

@@ -45,6 +45,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "saves/cGameSaveManager.h"
+#include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
 #include "world/cMapHPBar.h"
 #include "world/cMapText_EntityName.h"
@@ -472,6 +473,7 @@ void cEntity::resetFromRespawn(float hpShareIn) {
 }
 
 void cEntity::sceneChange_PrepareForSceneChange() {
+    if (mPlayerData && mPlayerData->mInteractionManager) mPlayerData->mInteractionManager->sceneChange_PrepareForSceneChange();
     pf::Object* o = object();
     if (!o) return;
     if (!o->parent()) o->setKeepAcrossScenes(true);
@@ -479,6 +481,7 @@ void cEntity::sceneChange_PrepareForSceneChange() {
 }
 
 void cEntity::sceneChange_ResyncFromSceneChange() {
+    if (mPlayerData && mPlayerData->mInteractionManager) mPlayerData->mInteractionManager->sceneChange_ResyncFromSceneChange();
     pf::Object* o = object();
     if (!o) return;
     if (mParentNode_Entity && !mPlayerData) o->setParent(mParentNode_Entity, true);

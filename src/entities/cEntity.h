@@ -109,7 +109,6 @@ public:
     cPlayer* mControlledByPlayer = nullptr;
     cPlayerData* mPlayerData = nullptr;
     cCreatureParty* mCreaturePartyData = nullptr;
-    cInteractionManager* mInteractionManager = nullptr;
     cFishingGameData* mFishingData = nullptr;
     // LATER(entities): every entity's own inventory; none until the entity gets one.
     cInventory* mInventory = nullptr;
@@ -279,6 +278,8 @@ public:
     cFactionData* getFaction() const;
     bool getFaction_IsImmortal() const;
     bool isFriendlyWith(const cEntity* otherIn) const;
+    // Active and with a combat target or attacking.
+    bool isInCombat() const { return mIsActive && (mAI_CombatTarget || mAI_IsAttacking); }
     bool hasStatus(const cStatusData* statusIn) const;
     bool combat_Cooldown_CanAttack() const;
     bool combat_Cooldown_CanAttack_SpellOnly() const;

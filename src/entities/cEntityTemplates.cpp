@@ -13,6 +13,7 @@
 #include "platform/SortingGroup.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
+#include "story/cInteractionManager.h"
 
 namespace {
 pf::Sprite* entitySprite(const char* name) {
@@ -48,6 +49,8 @@ pf::Object* cEntityTemplates::build(bool isPlayer, const std::string& nameIn) {
     e->mTransform_FootPosition = feet;
     e->mTransform_SubMergeMaskLocation = submerge;
     e->mSpriteRenderer_Shadow = sh;
+    // A player's interaction finder: its trigger on the child the player data looks for.
+    if (isPlayer) cInteractionManager::addToPlayerTemplate(root);
     return root;
 }
 

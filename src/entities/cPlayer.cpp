@@ -186,12 +186,14 @@ void cPlayer::resetAll_FromCompleteUnloadOfPlayer() {
 }
 
 cInteractionManager* cPlayer::getInteractionManager() const {
-    return mCurrentlyControllingEntity ? mCurrentlyControllingEntity->mInteractionManager : nullptr;
+    return mCurrentlyControllingEntity && mCurrentlyControllingEntity->mPlayerData
+               ? mCurrentlyControllingEntity->mPlayerData->mInteractionManager
+               : nullptr;
 }
 
 bool cPlayer::getInteractionManager(cInteractionManager*& out) const {
     out = (mCurrentlyControllingEntity && mCurrentlyControllingEntity->mPlayerData)
-              ? mCurrentlyControllingEntity->mInteractionManager
+              ? mCurrentlyControllingEntity->mPlayerData->mInteractionManager
               : nullptr;
     return out != nullptr;
 }

@@ -27,9 +27,11 @@
 #include "items/cItemData.h"
 #include "items/trade/cReward.h"
 #include "minigames/cards/cCardInventory_Player.h"
+#include "platform/Object.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
+#include "story/cInteractionManager.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/hud/cHotbar.h"
@@ -39,6 +41,11 @@ cPlayerData::cPlayerData(cEntity* e)
       mCardInventory(std::make_unique<cCardInventory_Player>(this)),
       mHotbarMain(std::make_unique<cHotbar>(cGameSettings::GUI_HOTBAR_TOTALSLOTS_TOTAL)) {
     mLinkedEntity = e;
+    if (pf::Object* o = e ? e->object() : nullptr)
+        if (pf::Object* child = o->findChild(cInteractionManager::CHILD_NAME)) {
+            mInteractionManager = child->getComponent<cInteractionManager>();
+            if (mInteractionManager) mInteractionManager->mBelongToEntity = e;
+        }
     syncToTables();
     attribute_ResetToEmpty_ForLoading();
 }
@@ -241,7 +248,15 @@ void cPlayerData::update_Fixed(float deltaIn) {
     cooldown_Update(deltaIn);
     if (mTimeSinceLastMoved < 10) mTimeSinceLastMoved += deltaIn;
     sprint_Update();
-    // The interaction finder's step arrives with its subsystem.
+    if (mInteractionManager) {
+        mInteractionManager->updateManual();
+        // Off and on now and then, so whatever changed while in range is reported anew.
+        if (cUtil::isUniversalTimeActiveThisFrame_FIXED_UPDATE_5000ms())
+            if (pf::Object* o = mInteractionManager->object()) {
+                o->setActive(false);
+                o->setActive(true);
+            }
+    }
     if (mImmortalAfterRespawn > 0) mImmortalAfterRespawn -= deltaIn;
     if (cUtil::isUniversalTimeActiveThisFrame_FIXED_UPDATE_5000ms())
         for (auto& s : mSoulBindData)

@@ -15,6 +15,7 @@
 
 class cEntity;
 class cHotbar;
+class cInteractionManager;
 class cInventory;
 class cItemData;
 class cBuff;
@@ -101,6 +102,8 @@ public:
     std::unique_ptr<cCardInventory_Player> mCardInventory;
     // The 26 hotbar slots: the normal bar and the joypad's two banks.
     std::unique_ptr<cHotbar> mHotbarMain;
+    // The entity's interaction finder, on its child named "Interaction"; none for an entity without one.
+    cInteractionManager* mInteractionManager = nullptr;
     // The character's look: indexes into the skin colour and hair colour palettes and the hair list.
     int32_t mSkinColorIndex = 0;
     int32_t mHairType = 0;

@@ -1,7 +1,9 @@
 #include "menus/cWindow_Inventory_Player.h"
 
 #include "entities/cEntity.h"
+#include "entities/cPlayer.h"
 #include "platform/Object.h"
+#include "story/cInteractionManager.h"
 #include "ui/cGUITemplates.h"
 
 cWindow_Inventory_Player::cWindow_Inventory_Player(bool isForPlayer2In)
@@ -30,4 +32,10 @@ void cWindow_Inventory_Player::onCreate() {
 
 void cWindow_Inventory_Player::syncToEntity(cEntity* e) {
     syncToInventory(e ? e->mInventory : nullptr, false, DONTSETTITLE, nullptr);
+}
+
+void cWindow_Inventory_Player::onDeactivated() {
+    cWindow_Inventory::onDeactivated();
+    if (cInteractionManager* f = mLinkedPlayer ? mLinkedPlayer->getInteractionManager() : nullptr)
+        f->resetAndLookForNew();
 }

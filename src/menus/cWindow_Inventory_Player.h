@@ -20,4 +20,6 @@ public:
     // Binds the entity's carried items, leaving the window as it is.
     void syncToEntity(cEntity* e);
     void onCreate() override;
+    // Closing the player's own inventory makes the player's interaction finder collect its candidates anew.
+    void onDeactivated() override;
 };

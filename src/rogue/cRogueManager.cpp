@@ -1,5 +1,6 @@
 #include "rogue/cRogueManager.h"
 
+#include "platform/Log.h"
 #include "rogue/cRogueFogOfWar.h"
 
 void cRogueManager::fullyInit() {
@@ -26,3 +27,7 @@ cTreasureData* cRogueManager::treasure_GetSafe(int) {
 }
 
 void cRogueManager::treasure_GenerateNow_FROMGAMEPLAY(cTreasureData*, cEntity*) {}
+
+void cRogueManager::portal_Process(int, cPlayer*, bool, const cMapPosition&, bool) {
+    pf::logInfo("cRogueManager - portal_Process: floor travel is not built yet");
+}

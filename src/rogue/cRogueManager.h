@@ -7,6 +7,8 @@
 
 class cMapData;
 class cEntity;
+class cPlayer;
+class cMapPosition;
 class cTreasureData;
 namespace pf {
 class Sprite;
@@ -30,6 +32,10 @@ public:
     // Whether the run has claimed that coin; with setAsTrueIfNotClaimed an unclaimed coin becomes
     // claimed (still answering false). False for an index outside the run's coin record.
     static bool abilityCoin_HasClaimed(int indexIn, bool setAsTrueIfNotClaimed = false);
+    // A floor portal used by a player: opens the floor chooser or goes to the floor. LATER(rogue): refuses until
+    // the floor travel is built.
+    static void portal_Process(int floorIndexIn, cPlayer* p, bool showChooserIn, const cMapPosition& sourceIn,
+                               bool playSoundIn);
     static void bossRoom_CheckGateOpen() {}
     // LATER(rogue): floor generation
     // Floor generation comes with the roguelike mode; no floor can be loaded yet.

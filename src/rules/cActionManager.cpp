@@ -456,7 +456,7 @@ bool statusRemove(const Args& a) {
 }
 bool interactionLookForNew(const Args& a) {
     if (!a.mTarget || !a.mTarget->mPlayerData) return true;
-    if (cInteractionManager* im = a.mTarget->mInteractionManager) im->resetAndLookForNew();
+    if (cInteractionManager* im = a.mTarget->mPlayerData->mInteractionManager) im->resetAndLookForNew();
     return true;
 }
 bool achievementUnlock(const Args& a) {

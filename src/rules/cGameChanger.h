@@ -11,6 +11,8 @@
 class cAbilityData;
 class cAudioClipGroup;
 class cCharacterData;
+class cDia;
+class cPOIData;
 class cCreatureParty;
 class cWindow_AppearanceEdit;
 class cElementData;
@@ -457,4 +459,20 @@ public:
     static void attributes_Reset(cEntity* e, bool openAttributesWindowWhenDone);
     static void appearance_RequestChange(cEntity* e);
     static void appearance_FulfilChange(cEntity* e, cWindow_AppearanceEdit* w);
+
+    // ---- Requests the interaction finder makes of families that are not on this branch yet ----
+    // Each refuses (false, or nothing) and tells the game layer's instance what was asked, by name.
+    // LATER(rules): places of interest, travel, ladders, portals, spawn points, sleep, orbs and dialogue.
+    static void poi_RequestDiscover(int poiIndexIn);
+    static void entity_ResetAllPlayerAutomove();
+    static void ladder_GoUp(const cMapPosition& mapPositionIn, const cMapPosition& sourceMapPositionIn);
+    static void ladder_GoDown(const cMapPosition& mapPositionIn, const cMapPosition& sourceMapPositionIn);
+    static void ladder_GoToMap(const cMapPosition& sourceMapPositionIn, int mapIndexIn);
+    static void ladder_Portal(cEntity* eSource, cPOIData* pIn, const cMapPosition& sourceMapPositionIn);
+    static void ladder_Portal_ProcessPersonal(cEntity* eSource, const cMapPosition& positionIn);
+    static void orb_Process(cEntity* eIn, cMapObject* moIn);
+    static void spawn_RequestSetAtMapObject(cEntity* e, cMapObject* m, bool playSound);
+    static void sleep_RequestSleep(cEntity* e, cMapObject* m, bool playSound);
+    // A talk with a character asked from the interaction finder; overrideIn replaces its own script (the card game).
+    static void dialogue_ReqestFromInteraction(cPlayer* p, cCharacterData* c, cDia* overrideIn);
 };

@@ -16,6 +16,7 @@ class cSpineHelper;
 class cSpineHelper_ManualSkin;
 class cMapPresenterTile;
 class cMount;
+class cWindow_InteractionDescription;
 class cProjectile;
 class cTerrainData;
 class cProjectileData_Container;
@@ -86,4 +87,10 @@ public:
     static void equip_Special_Player_RemoveHair(bool isUI, cSpineHelper* spineIn);
     static void mainMenu_SyncSpineToEntity(cSpineHelper* spineIn, cGUIModule_PlayerCreation* creationIn,
                                            cEntity* entityIn);
+
+    // ---- The interaction finder's hooks for pacified creatures ----
+    // LATER(rules): the creature family fills these; until then no entity is a pacified candidate.
+    static bool interaction_CanInteractWithEntity_Extra(cEntity* e);
+    static bool interaction_SyncInteractionWindow_Entity_Extra(cWindow_InteractionDescription* w, cEntity* e,
+                                                               bool canToggleIn);
 };

@@ -1,4 +1,5 @@
 #include "rules/cGameChanger.h"
+#include "rules/cGameChangerBH.h"
 
 // The rule calls the action index table reaches in families that are not built yet. Each refuses and
 // tells the game layer's instance what was asked; the family that fills one moves its body out of here.
@@ -78,4 +79,47 @@ void cGameChanger::cutscene_CloseFulfil() {
 // LATER(menus): the appearance window's character panel takes the name.
 void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::string&) {
     notBuilt("appearance_SetPlayerName_FromTypedText");
+}
+
+// LATER(rules): the interaction finder's requests of families not on this branch yet.
+void cGameChanger::poi_RequestDiscover(int) {
+    notBuilt("poi_RequestDiscover");
+}
+void cGameChanger::entity_ResetAllPlayerAutomove() {
+    notBuilt("entity_ResetAllPlayerAutomove");
+}
+void cGameChanger::ladder_GoUp(const cMapPosition&, const cMapPosition&) {
+    notBuilt("ladder_GoUp");
+}
+void cGameChanger::ladder_GoDown(const cMapPosition&, const cMapPosition&) {
+    notBuilt("ladder_GoDown");
+}
+void cGameChanger::ladder_GoToMap(const cMapPosition&, int) {
+    notBuilt("ladder_GoToMap");
+}
+void cGameChanger::ladder_Portal(cEntity* e, cPOIData*, const cMapPosition&) {
+    notBuilt("ladder_Portal", e);
+}
+void cGameChanger::ladder_Portal_ProcessPersonal(cEntity* e, const cMapPosition&) {
+    notBuilt("ladder_Portal_ProcessPersonal", e);
+}
+void cGameChanger::orb_Process(cEntity* e, cMapObject*) {
+    notBuilt("orb_Process", e);
+}
+void cGameChanger::spawn_RequestSetAtMapObject(cEntity* e, cMapObject*, bool) {
+    notBuilt("spawn_RequestSetAtMapObject", e);
+}
+void cGameChanger::sleep_RequestSleep(cEntity* e, cMapObject*, bool) {
+    notBuilt("sleep_RequestSleep", e);
+}
+void cGameChanger::dialogue_ReqestFromInteraction(cPlayer*, cCharacterData*, cDia*) {
+    notBuilt("dialogue_ReqestFromInteraction");
+}
+// LATER(rules): the creature family's pacified-creature hooks. Asked on every contact and step, so they refuse
+// without telling the instance.
+bool cGameChangerBH::interaction_CanInteractWithEntity_Extra(cEntity*) {
+    return false;
+}
+bool cGameChangerBH::interaction_SyncInteractionWindow_Entity_Extra(cWindow_InteractionDescription*, cEntity*, bool) {
+    return false;
 }

@@ -31,7 +31,7 @@ public:
     virtual void notify_ItemAdd(cInventory*, cItem*) {}
     virtual void notify_SkillLevelUp(cSkillData*, int) {}
     virtual void notify_SwitchHit(cSwitchData*) {}
-    virtual void notify_MapObjectInteracted(cMapObject*, cEntity*) {}
+    virtual void notify_InteractedWithMapObject(cMapObject*, cEntity*) {}
     // After a purchase and after a sale; this game gives nothing for either.
     virtual void notify_ShopBuy(cShopData*) {}
     virtual void notify_ShopSell() {}

@@ -17,6 +17,21 @@ cSwitchData* DBSwitch::getSafe(int indexIn) {
     return mData[indexIn].get();
 }
 
+bool DBSwitch::hasBeenActivatedSafe(int indexIn) {
+    const cSwitchData* s = getSafe(indexIn);
+    return s && s->mIsActive;
+}
+
+bool DBSwitch::hasBeenActivated_ANDISPERMANENT(int indexIn) {
+    const cSwitchData* s = getSafe(indexIn);
+    return s && s->mIsActive && s->mIsPermanent;
+}
+
+bool DBSwitch::hasLockThatNeedsAttention_Safe(int indexIn) {
+    const cSwitchData* s = getSafe(indexIn);
+    return s && !s->mIsActive && s->mLock;
+}
+
 void DBSwitch::resetAllForTest() {
     mData.clear();
     mTotal = 0;

@@ -33,6 +33,12 @@ public:
     static cSwitchData* cr();
     // The row at an index, or none for a negative or too large index.
     static cSwitchData* getSafe(int indexIn);
+    // The row's activation; false for a number outside the table (these come from map files).
+    static bool hasBeenActivatedSafe(int indexIn);
+    // Active and permanent; false outside the table.
+    static bool hasBeenActivated_ANDISPERMANENT(int indexIn);
+    // Inactive with a lock, whatever the lock's own state; false outside the table.
+    static bool hasLockThatNeedsAttention_Safe(int indexIn);
     // Drops every row (a new run of the loading stages, tests).
     static void resetAllForTest();
 };

@@ -4,6 +4,7 @@
 
 class cAction;
 class cFlag;
+class cLock;
 class cPOIData;
 
 // One numbered world switch. Switch 0 is reserved as the empty switch.
@@ -22,4 +23,6 @@ public:
     // Coins of a coin switch.
     int mAbilityCoinsToGive = 0;
     cPOIData* mBelongsToPOIData = nullptr;
+    // What a player must meet before a gate row may be switched; none for other rows.
+    cLock* mLock = nullptr;
 };

@@ -194,14 +194,11 @@ void cMapItem::update() {
 
 void cMapItem::onTriggerEnter(pf::Collider* other) {
     if (!mIsActive || !mLinkedItem || !other) return;
+    // Only a trap reacts here: a player's interaction finder picks items up through its own trigger.
+    if (!mLinkedItem->mPlacedAsTrap) return;
     for (pf::Object* o = other->object(); o; o = o->parent())
         if (cEntity* e = o->getComponent<cEntity>()) {
-            if (mLinkedItem->mPlacedAsTrap) {
-                cGameChangerBH::trap_ProcessTrap_Item(e, this);
-            } else if (canBePickedUp_Immediately(e)) {
-                // LATER(story): the interaction finder's own trigger asks for this pick-up once it exists.
-                cGameChanger::itemMap_RequestPickUp(this, e, true);
-            }
+            cGameChangerBH::trap_ProcessTrap_Item(e, this);
             return;
         }
 }

@@ -147,7 +147,7 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
                     e->mLinkedPlaceholder->mCharacterData->mMapPosition_Current_.set(*e->mMapPosition);
             }
             e->automove_Drop();
-            if (e->mPlayerData && e->mInteractionManager) e->mInteractionManager->resetEverything(true);
+            if (e->mPlayerData && e->mPlayerData->mInteractionManager) e->mPlayerData->mInteractionManager->resetEverything(true);
         }
         step("postload:fast-travel points");
         if (cMapObjectData* type = DBMapObject::mDefaultFastTravel) {

@@ -1,6 +1,7 @@
 #include "world/cMapObjectData.h"
 
 #include "ambience/cAudioCollection_MapObject.h"
+#include "world/DBMapObject.h"
 
 void cMapObjectData::setAudio(cAudioClipGroup* useIn, cAudioClipGroup* breakIn) {
     mOwnedAudio.push_back(std::make_unique<cAudioCollection_MapObject>(useIn, breakIn, nullptr));
@@ -14,4 +15,8 @@ pf::Sprite* cMapObjectData::resolveSprite(float variationIn) const {
     if (i >= n) i = n - 1;
     if (i < 0) i = 0;
     return mSpriteData[static_cast<size_t>(i)];
+}
+
+bool cMapObjectData::potentiallyHasPOIDiscoveryInfo() const {
+    return mBaseType == DBMapObject::BASETYPE_LADDER_D || mBaseType == DBMapObject::BASETYPE_POIDISCOVER_INVISIBLE;
 }

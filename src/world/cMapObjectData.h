@@ -42,6 +42,8 @@ public:
     float m2DRPG_PlacementWhenLoadOffsetY = 0.0f;
     float mCustomInteractionOffsetX = 0.0f;
     float mCustomInteractionOffsetY = 0.0f;
+    // A ladder down or an invisible discovery trigger: its first flag integer names a place to discover.
+    bool potentiallyHasPOIDiscoveryInfo() const;
     int32_t mAudioAmbienceType = -1;
     float mAudioAmbienceType_VolMult = 1.0f;
     float mCollider_SpecialUseSizeMultiplier = 1.0f;

@@ -1,5 +1,8 @@
 #include "support/ResetAll.h"
 
+#include "story/cInteractionManager.h"
+#include "ui/hud/cGUIModule_MobileInteraction.h"
+
 #include "ambience/cAudioMusicBH.h"
 #include "ambience/cAudioSFXBH.h"
 #include "combat/DBAbility.h"
@@ -163,6 +166,9 @@ void resetAll() {
     cWindow_BossHP::mCurrentlySyncedBossEntity = nullptr;
     cWindow_Minimap::resetAllForTest();
     DBPOI::mCurrentlyInsideRegion = nullptr;
+    // The interaction finders' shared pool and the phone's touch buttons.
+    cInteractionManager_Entry::resetAllForTest();
+    cGUIModule_MobileInteraction::resetAllForTest();
 }
 
 } // namespace testsupport

@@ -35,7 +35,13 @@ protected:
     cMapObjectData shopType;
     cMapObjectPlaceholder placeholder;
     cMapObject shopObject;
-    cInteractionManager finder{&world.hero};
+    cInteractionManager finder;
+
+    // The shop object is the finder's candidate and the player presses interact.
+    void use() {
+        finder.setCurrentInteraction(nullptr, &shopObject, nullptr, false);
+        finder.interaction_RequestProcess(false);
+    }
 
     void SetUp() override {
         GUIFixture::SetUp();
@@ -55,8 +61,7 @@ protected:
         placeholder.flag_Create(0, 0);
         shopObject.mMapObjectData = &shopType;
         shopObject.mLinkedPlaceholder = &placeholder;
-        finder.mEntries.push_back({&shopObject, nullptr, nullptr, true, false});
-        finder.mCurrentEntry = &finder.mEntries[0];
+        finder.mBelongToEntity = &world.hero;
     }
     void TearDown() override {
         DBItem::mCurrencyItemData = nullptr;
@@ -68,7 +73,7 @@ protected:
 
 TEST_F(ShopWindow, AShopObjectOpensItsShopBesideTheInventoryFiveEntriesAPage) {
     world.give(coin, 150);
-    ASSERT_TRUE(finder.interaction_RequestProcess(false));
+    use();
     cWindow_Shop* w = set->mWindow_Shop;
     ASSERT_TRUE(w->mIsActive);
     EXPECT_TRUE(set->mWindow_Inventory_Player->mIsActive);
@@ -92,7 +97,7 @@ TEST_F(ShopWindow, LockedEntriesShowQuestionMarksAndTheBuyButtonOpensTheConfirma
     world.give(coin, 250);
     shop->mShopRule_HasToHaveFoundItemBeforeSelling = true;
     shop->getSafe(1)->mItemData->mCurrentGame_HasFoundOne = true;
-    ASSERT_TRUE(finder.interaction_RequestProcess(false));
+    use();
     EXPECT_EQ(entry(0)->mTMP_Name->text(), "???");
     EXPECT_EQ(entry(0)->mTMP_Price->text(), "???");
     EXPECT_EQ(entry(0)->mCurrentPrice, 0);
@@ -117,17 +122,17 @@ TEST_F(ShopWindow, AFewEntriesGreyThePageButtonsAndABadFlagOpensNothing) {
     DBShop::cr(small, 2);
     small->addItem(shop->getSafe(0)->mItemData);
     placeholder.flag_Create(1, 0);
-    ASSERT_TRUE(finder.interaction_RequestProcess(false));
+    use();
     cWindow_Shop* w = set->mWindow_Shop;
     EXPECT_EQ(w->mPageSystem->getMaxPage(), 1);
     EXPECT_FALSE(w->mPageSystem->mButton_PageNext->mClickEnabled);
     EXPECT_FALSE(w->mPageSystem->mButton_PagePrev->mClickEnabled);
     w->setActive(false, false);
     placeholder.flag_Create(9, 0);
-    finder.interaction_RequestProcess(false);
+    use();
     EXPECT_FALSE(w->mIsActive);
     placeholder.mFlag.reset();
-    finder.interaction_RequestProcess(false);
+    use();
     EXPECT_FALSE(w->mIsActive);
 }
 
@@ -176,7 +181,7 @@ TEST_F(ShopWindow, TheShopAndItsConfirmationAreDrawn) {
     for (int i = 1; i < 11; i++)
         shop->getSafe(i)->mItemData->mCurrentGame_HasFoundOne = true;
     shop->getSafe(3)->mItemData->mShopPrice = 400;
-    ASSERT_TRUE(finder.interaction_RequestProcess(false));
+    use();
     // The frames drawn by the software renderer, for a person to look at.
     pf::RichText::setFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
     SoftwareTarget target(1280, 720, true);

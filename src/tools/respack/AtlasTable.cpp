@@ -245,6 +245,20 @@ AtlasSpec terrainAtlas() {
                                  p.disc(4, 4, 1.6f, shade(c, 1.4f));
                              }});
     }
+    // The interaction bubble over what the player can act on: a light speech bubble with a dark mark, its tail
+    // pointing down at the candidate (pivot at the tip).
+    a.regions.push_back({"mapInteraction", 9, 10, {0.5f, 0.0f}, [](PixelCanvas& p) {
+                             const Color32 fillC{250, 246, 230, 255}, edge{60, 50, 40, 255};
+                             p.fill(0, 0, 9, 7, fillC);
+                             p.border(0, 0, 9, 7, edge);
+                             p.fill(3, 7, 3, 2, fillC);
+                             p.set(3, 7, edge);
+                             p.set(5, 7, edge);
+                             p.set(3, 8, edge);
+                             p.set(5, 8, edge);
+                             p.set(4, 9, edge);
+                             p.fill(4, 2, 1, 3, edge);
+                         }});
     addTerrainRowArt(a);
     addMapObjectArt(a);
     a.regions.push_back(placeholder());

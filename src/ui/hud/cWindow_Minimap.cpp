@@ -27,6 +27,7 @@
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
+#include "ui/hud/cGUIModule_MobileInteraction.h"
 #include "ui/hud/cWindow_Fullmap.h"
 #include "world/DBMap.h"
 #include "world/cCamera.h"
@@ -128,7 +129,9 @@ void cWindow_Minimap::fullyInit() {
     if (pf::Object* k = o->findChild(CHILD_KEYICON)) mImage_KeySprite = k->getComponent<pf::Image>();
     mGameObject_MobileButtons = o->findChild(CHILD_MOBILE);
     mTransform_2PlayerPosition = o->findChild(CHILD_2PLAYERPOSITION);
-    // LATER(ui): the touch buttons and the touch interaction module inside the touch group.
+    // LATER(ui): the other touch buttons inside the touch group.
+    if (mGameObject_MobileButtons && cUtil::isMobile() && !cGUIModule_MobileInteraction::mInstance)
+        cGUIModule_MobileInteraction::build(this, mGameObject_MobileButtons)->requestHide();
     if (mGameObject_MobileButtons) mGameObject_MobileButtons->setActive(cUtil::isMobile());
     buttons_RecalcAllPixelSizes();
     syncKeySprites(cInputManager::getDefaultInputType(this));
@@ -296,6 +299,8 @@ bool cWindow_Minimap::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoI
     if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) return false;
     cPlayer* p = clickInfoIn ? clickInfoIn->mSourcePlayer : nullptr;
     if (p && p->mInputManager_Mem && !p->mInputManager_Mem->canDoPassiveInteraceGameButtonClick()) return false;
+    if (cGUIModule_MobileInteraction::mInstance && cGUIModule_MobileInteraction::mInstance->button_HandleClick(bIn, p))
+        return true;
     if (bIn && bIn == mButton_Expand) {
         cAudioSFX::play(cAudioSFXBH::sGUI_PageTurn, 1.0f);
         cWindow_Fullmap::setActive_Context_Normal(p);
