@@ -18,31 +18,6 @@ void cGameChanger::player_ForcePlayer2LeaveGame_FromDropOut() {
 bool cGameChanger::companion_UnlockNext(cPlayer*) {
     return notBuilt("companion_UnlockNext");
 }
-// LATER(rules): travel, teleport, ladders and portals.
-void cGameChanger::sleep_Fulfil() {
-    notBuilt("sleep_Fulfil");
-}
-void cGameChanger::teleport_SendAllPlayerEntitiesTo_SAMEMAP_FULFIL(bool) {
-    notBuilt("teleport_SendAllPlayerEntitiesTo_SAMEMAP_FULFIL");
-}
-void cGameChanger::ladder_Portal_CreatePersonal(cEntity* e) {
-    notBuilt("ladder_Portal_CreatePersonal", e);
-}
-void cGameChanger::dragonWing_Request(cEntity* e, cItem*) {
-    notBuilt("dragonWing_Request", e);
-}
-void cGameChanger::fastTravel_Setup(cPlayer*) {
-    notBuilt("fastTravel_Setup");
-}
-void cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI_Fulfil(cPlayer*, int) {
-    notBuilt("fastTravel_DoubleCheckIfWantToGoToPOI_Fulfil");
-}
-void cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI(cPlayer*, int) {
-    notBuilt("fastTravel_DoubleCheckIfWantToGoToPOI");
-}
-void cGameChanger::pathFinding_ReturnToSpawnPoint(cEntity* e, float, bool) {
-    notBuilt("pathFinding_ReturnToSpawnPoint", e);
-}
 // LATER(rules): the creature party.
 void cGameChanger::creatureParty_RequestRemoveFromParty_Fulfil(cPlayer*, cCreatureParty*) {
     notBuilt("creatureParty_RequestRemoveFromParty_Fulfil");
