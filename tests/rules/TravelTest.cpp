@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ambience/cTimeOfDayManager.h"
+#include "content/DBMapObjectBH.h"
 #include "core/cGameSettings.h"
 #include "entities/EntityFixture.h"
 #include "entities/GridFixture.h"
@@ -23,10 +24,12 @@
 #include "story/DBPOI.h"
 #include "story/cPOIData.h"
 #include "text/cLanguage.h"
+#include "tools/respack/StandInMap0_Travel.h"
 #include "tools/respack/StandInMaps.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_Message_Entry.h"
 #include "world/DBMapObject.h"
+#include "world/DBTerrain.h"
 #include "world/cCamera.h"
 #include "world/cChunkManager.h"
 #include "world/cFadeManager.h"
@@ -417,4 +420,39 @@ TEST_F(TravelTest, TheWayBackToTheSpawnTileIsAPathOrAJumpWhenAllowed) {
         EXPECT_FLOAT_EQ(rat->mMapPosition->mX, c.wantX);
     }
     cPathFinding_2DTopDown::mNumberOfPathsCalculatedThisFrame = 0;
+}
+
+TEST_F(TravelTest, TheStandInLadderLeadsIntoItsDungeonOntoTheWayBackUp) {
+    auto load = [](int mapIndex) {
+        const std::vector<uint8_t> bytes = respack::makeStandInMap(mapIndex, respack::STANDIN_MAP_SEED).toBytes();
+        cMapManager::reset_PrepareForNewMapLoad_MapData();
+        cMapManager::mCurrentMapIndex = mapIndex;
+        return cMapManager::loadMap_FromBytes(mapIndex, bytes.data(), bytes.size()) == cMapManager::LoadResult::Loaded;
+    };
+    ASSERT_TRUE(load(0));
+    const cMapPosition at(respack::TRAVEL_LADDER_X, respack::TRAVEL_LADDER_Y, 0);
+    cMapObjectPlaceholder* down =
+        cMapObjectPlaceholder::container_FindFromPositionAndType_Nearby(at, DBMapObjectBH::rLadder_Wood_D, 1);
+    ASSERT_NE(down, nullptr);
+    ASSERT_TRUE(down->hasFlag());
+    const cMapPosition ladderDown = down->mMapPosition;
+    GC::ladder_GoToMap(ladderDown, down->mFlag->mInt1);
+    ASSERT_TRUE(mapChange());
+    const cMapPosition arrival = *mapChange();
+    EXPECT_EQ(arrival.mMapIndex, respack::TRAVEL_LADDER_DUNGEON);
+
+    clearPending();
+    ASSERT_TRUE(load(arrival.mMapIndex));
+    EXPECT_FALSE(cMapManager::getTileSafe_IsCollision(static_cast<int>(arrival.mX), static_cast<int>(arrival.mY),
+                                                      DBTerrain::COLLISION_NORMAL_GROUND))
+        << "the party arrives on floor";
+    cMapObjectPlaceholder* up =
+        cMapObjectPlaceholder::container_FindFromPositionAndType_Nearby(arrival, DBMapObjectBH::rLadder_Wood_U, 1);
+    ASSERT_NE(up, nullptr) << "the way back stands where the party arrives";
+    ASSERT_TRUE(up->hasFlag());
+    GC::ladder_GoToMap(up->mMapPosition, up->mFlag->mInt1);
+    ASSERT_TRUE(mapChange());
+    EXPECT_EQ(mapChange()->mMapIndex, 0);
+    EXPECT_FLOAT_EQ(mapChange()->mX, ladderDown.mX);
+    EXPECT_FLOAT_EQ(mapChange()->mY, ladderDown.mY);
 }
