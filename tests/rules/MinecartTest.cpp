@@ -344,3 +344,27 @@ TEST_F(CamelTest, TheSecondPlayerGetsTheOtherCamelWhenTheFirstRidesTheFirst) {
     EXPECT_EQ(static_cast<int>(camel2->mMapPosition->mX), 14) << "the camel was brought to its rider";
     other->mountExtension_Delete();
 }
+
+TEST_F(MinecartTest, ACartThatMissesItsTileInTimeLetsItsRiderOffAtOnceAndParks) {
+    trackRow(3, 8, 5);
+    seatInCart(3, 5);
+    ASSERT_TRUE(GC::mount_MinecartHelper_ResolveFirstTarget(hero));
+    // The cart runs out of its second before it reaches the next tile.
+    hero->mExtension_Automove->mTimeLeft = 0.01f;
+    frames(3);
+    EXPECT_EQ(hero->mExtension_Mount, nullptr);
+    EXPECT_TRUE(hero->mCollider->enabled());
+    EXPECT_EQ(cart->mMount_BeingRiddenByEntity, nullptr);
+    EXPECT_EQ(cMapManager::getTile(3, 5)->mBakedCollisionType_Final, DBTerrain::COLLISION_WALL) << "parked";
+}
+
+TEST_F(CamelTest, LeavingAtOnceLetsTheCamelGoWithItsLabel) {
+    place(hero, 7.5f, 8.5f);
+    ASSERT_TRUE(GC::mount_RequestEnter(seat, camel, true));
+    frames(50);
+    ASSERT_TRUE(camel->mIsMountAndBeingRiddenOn);
+    GC::mount_ExitIMMEDIATELY_NoAnimation(hero, false);
+    EXPECT_EQ(hero->mExtension_Mount, nullptr);
+    EXPECT_FALSE(camel->mIsMountAndBeingRiddenOn) << "not left marked as ridden with its label hidden";
+    EXPECT_EQ(mountOf(camel)->mRidingOnEntity_2DRPGOnly, nullptr);
+}
