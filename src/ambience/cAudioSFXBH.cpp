@@ -38,6 +38,12 @@ void cAudioSFXBH::init() {
     sFootsteps_Sand = group("footsteps_sand", -1);
     sMO_Minecart = group("mo_minecart");
     sMO_MinecartObstacleBreak = group("mo_minecartObstacleBreak");
+    sPortal_Use = group("portal_use");
+    sPortal_Create = group("portal_create");
+    sMO_FastTravel = group("mo_fastTravel");
+    sItem_Use_DragonWing = group("item_use_dragonWing");
+    sEntity_Sleep = group("entity_sleep");
+    sEntity_SetSpawn = group("entity_setSpawn");
     sMO_BreakGeneric = group("mo_BreakGeneric");
     sMO_Hit = group("mo_Hit");
     sMO_Ladder_Wood = group("mo_Ladder_Wood");
@@ -117,5 +123,6 @@ void cAudioSFXBH::resetAllForTest() {
     sGUI_DragAndDrop_Activate = sEntity_RewardGet = sItem_Enchant_Start = sItem_Enchant_Complete = nullptr;
     sItem_Use_Generic = sItem_Use_Food = sItem_Use_Drink = sItem_Use_Potion = sItem_Drop = nullptr;
     sEntity_LevelUp = sEntity_LevelUp_CreatureParty = sItem_Use_CrystalBean = sProj_Spell_Summon = nullptr;
+    sPortal_Use = sPortal_Create = sMO_FastTravel = sItem_Use_DragonWing = sEntity_Sleep = sEntity_SetSpawn = nullptr;
     mOwned.clear();
 }

@@ -27,6 +27,13 @@ public:
     inline static cAudioClipGroup* sMO_Door_Unlock = nullptr;
     inline static cAudioClipGroup* sMO_Door_Locked = nullptr;
     inline static cAudioClipGroup* sMO_MinecartObstacleBreak = nullptr;
+    // Travel: portals, the fast-travel caravan, the dragon wing, sleeping and the spawn point.
+    inline static cAudioClipGroup* sPortal_Use = nullptr;
+    inline static cAudioClipGroup* sPortal_Create = nullptr;
+    inline static cAudioClipGroup* sMO_FastTravel = nullptr;
+    inline static cAudioClipGroup* sItem_Use_DragonWing = nullptr;
+    inline static cAudioClipGroup* sEntity_Sleep = nullptr;
+    inline static cAudioClipGroup* sEntity_SetSpawn = nullptr;
     // Map objects: use, break and hit sounds.
     inline static cAudioClipGroup* sMO_BreakGeneric = nullptr;
     inline static cAudioClipGroup* sMO_Hit = nullptr;

@@ -27,6 +27,8 @@ public:
     inline static cCharacterData* rAshwick_Wolten = nullptr;
     // LATER(content): the rows after Ashwick, and the camel mount's character row.
     inline static cCharacterData* rCamel = nullptr;
+    // The second player's camel, while the first rides rCamel.
+    inline static cCharacterData* rCamel2 = nullptr;
 
     DBCharacterBH();
     void loadDatabase() override;

@@ -16,5 +16,16 @@ void DBPOIBH::onCreate() {
 }
 
 void DBPOIBH::loadDatabase() {
+    // LATER(content): the game's own places; until then the two the stand-in portals lead to.
+    if (mTotal == 0) {
+        rStandIn_TravelYard = cr();
+        rStandIn_TravelYard->mName = "Travel yard";
+        rStandIn_TravelYard->mType = cPOIData::BASETYPE_FASTTRAVEL;
+        rStandIn_TravelYard->mMapPosition_NonDiscovery.set(253.5f, 178.5f, 0);
+        rStandIn_TownSouth = cr();
+        rStandIn_TownSouth->mName = "South road";
+        rStandIn_TownSouth->mType = cPOIData::BASETYPE_FASTTRAVEL;
+        rStandIn_TownSouth->mMapPosition_NonDiscovery.set(202.5f, 237.5f, 0);
+    }
     pf::logInfo("Database POI BH loaded! Total={}", mTotal);
 }

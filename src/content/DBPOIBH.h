@@ -9,6 +9,12 @@ class DBPOIBH : public DBPOI, public pf::Component {
 public:
     // LATER(content): the place rows the game names.
     inline static cPOIData* rSettlement_Ashwick = nullptr;
+    // Stand-in places of the travel stand-ins on the first map, the portals' targets: the yard east of the town
+    // and the road south of it.
+    static constexpr int STANDIN_TRAVELYARD = 0;
+    static constexpr int STANDIN_TOWNSOUTH = 1;
+    inline static cPOIData* rStandIn_TravelYard = nullptr;
+    inline static cPOIData* rStandIn_TownSouth = nullptr;
 
     DBPOIBH();
     void onCreate() override;

@@ -316,6 +316,9 @@ public:
     cEntityExtension_PortalPersonal* portalPersonalExtension_Get();
     // Closes the pair with its map objects and drops it.
     void portalPersonalExtension_Delete();
+    // The riding state, made when missing; deleting lets go of what was ridden.
+    cEntityExtension_Mount* mountExtension_Get();
+    void mountExtension_Delete();
     void automove_Drop();
 
     // ---- Animation (the skeleton's animations and events) ----
@@ -364,6 +367,7 @@ private:
     // Plays the moving animation; "idle", "walk" or "run" by speed at the given playback speeds.
     void playMoving(const char* nameIn, float speedIn, float mixIn);
     std::unique_ptr<cEntityExtension_Automove> mExtension_Automove_Owned;
+    std::unique_ptr<cEntityExtension_Mount> mExtension_Mount_Owned;
     std::unique_ptr<cEntityExtension_Submerge> mExtension_Submerge_Owned;
     std::unique_ptr<cWaypointCurrentlyFollowing> mWaypoint_Following_Owned;
     // Where the skeleton and the collider sit when dry (taken at the first submersion).

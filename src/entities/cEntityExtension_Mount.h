@@ -36,4 +36,11 @@ public:
     bool isRidingMinecart() const { return mIsRidingMinecart || mCurrentMount_MapObject != nullptr; }
     // The ridden mount row's factor (the camel's 1.8), else mMountSpeedMult.
     float getMountSpeedMult() const;
+    // Rides a mount character; with doResetCheck a minecart ridden so far is let go first.
+    void setMount(cMount* mountIn, bool doResetCheck);
+    // Rides a minecart (none: lets go of the one ridden): the previous cart is parked, the new one's tile is
+    // recorded, it takes this entity as its rider, the rider's collider goes off and the cart is marked moving.
+    void setMount_MapObject(cMapObject* minecartIn, bool doResetCheck);
+    // Lets go of whatever is ridden; a minecart this entity rode is parked.
+    void clear();
 };

@@ -92,6 +92,8 @@ public:
     int32_t mVoiceIndex = 0;
     // Where the player respawns.
     cMapPosition mSpawnPosition;
+    // Where a sleeper stood before walking to the bed; kept and overwritten by the next sleep.
+    std::unique_ptr<cMapPosition> mAutoMovePosition_StoredForBackup;
     // One entry per skill row, in table order.
     std::vector<cSkill> mSkill;
     // One record per soul-bound item kind of the item table, in its list order (empty when it has none).

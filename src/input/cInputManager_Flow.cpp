@@ -449,7 +449,7 @@ void cInputManager::inputFlow_CheckButtons_Game_NoGUIOpen() {
     }
     if (buttonWrapper_IsFreshPress_Interact(true)) {
         if (e && e->isInMount()) {
-            if (interaction_CanProcessInteraction()) cGameChanger::mount_RequestExit(e);
+            if (interaction_CanProcessInteraction()) cGameChanger::mount_RequestExit(e, nullptr, true);
         } else {
             if (cInteractionManager* finder = me ? me->getInteractionManager() : nullptr)
                 finder->interaction_RequestProcess(false);
@@ -459,7 +459,7 @@ void cInputManager::inputFlow_CheckButtons_Game_NoGUIOpen() {
     if (cInteractionManager* finder = me ? me->getInteractionManager() : nullptr; finder && finder->mCurrentEntry) {
         if (buttonWrapper_IsFreshPress_Interact_Alternative(true)) {
             if (e && e->isInMount()) {
-                if (interaction_CanProcessInteraction()) cGameChanger::mount_RequestExit(e);
+                if (interaction_CanProcessInteraction()) cGameChanger::mount_RequestExit(e, nullptr, true);
             } else {
                 finder->interaction_RequestProcess(true);
             }

@@ -38,6 +38,7 @@
 #include "story/cWindow_Dialogue.h"
 #include "ui/messages/cGUIModule_OnScreenKeyboard.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
@@ -260,7 +261,7 @@ bool teleportSameMap(const Args& a) {
     return true;
 }
 bool mountExitFinishedAutoMove(const Args& a) {
-    if (a.mTarget) cGameChanger::mount_RequestExit_FinishedAutoMove(a.mTarget);
+    if (a.mTarget) cGameChanger::mount_RequestExit_FinishedAutoMove(a.mTarget, true);
     return true;
 }
 bool portalCreatePersonal(const Args& a) {
@@ -468,8 +469,11 @@ bool achievementUnlock(const Args& a) {
 // ---- The phone's detail panel ----
 
 bool smartboxFastTravel(const Args& a) {
-    // LATER(ui): the place linked to the seat's main detail panel; without the panel no place is linked.
-    if (a.mSeat) cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI(a.mSeat, -1);
+    // The place linked to the seat's main detail panel; without the panel no place is linked.
+    cPOIData* poi = nullptr;
+    if (a.mSeat && a.mSeat->mPlayerWindow && a.mSeat->mPlayerWindow->mWindow_SmartBoxMain)
+        poi = a.mSeat->mPlayerWindow->mWindow_SmartBoxMain->mCurrentlyLinked_POI;
+    if (a.mSeat) cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI(a.mSeat, poi);
     return true;
 }
 bool smartboxUseItem(const Args&) {

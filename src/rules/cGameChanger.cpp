@@ -68,36 +68,6 @@ void cGameChanger::resetAllForTest() {
 // The rule families below belong to the rule hub, combat, items and story subsystems. Until each
 // arrives, its requests change nothing and report that nothing was done.
 
-void cGameChanger::fall_RequestFall(cEntity* e) {
-    // LATER(rules): the fall family.
-    if (mInstance) mInstance->notify_RequestNotBuilt("fall_RequestFall", e);
-}
-
-void cGameChanger::mount_ExitIMMEDIATELY_NoAnimation(cEntity*, bool) {}
-bool cGameChanger::mount_MinecartHelper_ResolveNextTarget(cEntity*) {
-    return false;
-}
-void cGameChanger::mount_MinecartHelper_SetMinecartAsAboutToMove(cMapObject*, bool) {}
-bool cGameChanger::mount_RequestEnter(cEntity*, cMapObject*, bool) {
-    return false;
-}
-bool cGameChanger::mount_RequestEnter(cPlayer*, cEntity*, bool) {
-    return false;
-}
-void cGameChanger::mount_RequestEnter_ReachedTopOfJump(cEntity*) {}
-void cGameChanger::mount_RequestEnter_EntityFinishedEntering(cEntity*) {}
-void cGameChanger::mount_RequestEnter_StartupComple(cEntity* e) {
-    if (mInstance) mInstance->notify_RequestNotBuilt("mount_RequestEnter_StartupComple", e);
-}
-bool cGameChanger::mount_RequestExit(cEntity*) {
-    return false;
-}
-void cGameChanger::mount_RequestExit_FinishedAutoMove(cEntity*) {}
-void cGameChanger::mount_RequestExit_EntityFinishedExitng(cEntity*) {}
-void cGameChanger::mount_SetupMountee_Deactivated(cEntity* e) {
-    if (mInstance) mInstance->notify_RequestNotBuilt("mount_SetupMountee_Deactivated", e);
-}
-
 void cGameChanger::player2_JoinGame(cPlayer* p) {
     if (cPlayer::seat2_Join(p)) cPlayerWindowCollection::staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged();
 }
@@ -329,14 +299,6 @@ void cGameChanger::questSet(cQuestData*, int, cEntity*) {}
 void cGameChanger::cheat_ForceOpenNearestGate(cEntity* e) {
     // LATER(world): switch the gate map object nearest to e.
     if (mInstance) mInstance->notify_RequestNotBuilt("cheat_ForceOpenNearestGate", e);
-}
-void cGameChanger::dragonWing_Fulfil(cEntity* e, cItem*) {
-    // LATER(rules): the travel family's return home.
-    if (mInstance) mInstance->notify_RequestNotBuilt("dragonWing_Fulfil", e);
-}
-void cGameChanger::mount_SendMountTo(cCharacterData* mountIn, const cMapPosition& targetIn) {
-    // LATER(rules): the mount family.
-    if (mInstance) mInstance->notify_MountSendNotBuilt(mountIn, targetIn);
 }
 bool cGameChanger::creatureParty_RequestAddToParty(cCreatureParty* c, bool) {
     // LATER(rules): the creature party family.

@@ -34,6 +34,7 @@ class cMapItem;
 class cMapObject;
 class cPlayer;
 class cPlayerData;
+class cPOIData;
 class cQuestData;
 class cRecipeData;
 class cReward;
@@ -140,7 +141,6 @@ public:
     static void death_RespawnAllPlayerEntities(bool saveGameNow, bool sendEntitiesToSpawnPoint,
                                                const cMapPosition* overrideIn, bool teleportEntities1by1,
                                                bool dontDoAnythingToAliveEntities, bool wasFromSettingSpawn);
-    static void fall_RequestFall(cEntity* e);
     // Adds skill experience to the entity's player data; answers what was given.
     static float skill_GiveExp(cEntity* e, cSkillData* skillIn, float amountIn, float multIn, bool showMessage);
     static void soulBind_ProcessComplete(cPlayerData* p, cSoulBindData* s, cItemData* itemDataIn, bool showMessage);
@@ -148,7 +148,7 @@ public:
                                bool updateWindowsIn, cEntity* sourceEntityIn, bool doLevelTestAgainstSource,
                                bool doNothingIfAlreadyPresent);
 
-    // Mounts.
+    // Mounts (cGameChanger_Mount.cpp, the minecart's route in cGameChanger_Minecart.cpp).
     static void mount_ExitIMMEDIATELY_NoAnimation(cEntity* e, bool fromExitingGame);
     static bool mount_MinecartHelper_ResolveNextTarget(cEntity* e);
     static void mount_MinecartHelper_SetMinecartAsAboutToMove(cMapObject* minecartIn, bool moving);
@@ -157,8 +157,8 @@ public:
     static void mount_RequestEnter_ReachedTopOfJump(cEntity* e);
     static void mount_RequestEnter_EntityFinishedEntering(cEntity* e);
     static void mount_RequestEnter_StartupComple(cEntity* e);
-    static bool mount_RequestExit(cEntity* e);
-    static void mount_RequestExit_FinishedAutoMove(cEntity* e);
+    static bool mount_RequestExit(cEntity* e, cMapObject* moDockingStation, bool autoDoAutoMove);
+    static void mount_RequestExit_FinishedAutoMove(cEntity* e, bool autoDoAutoMove);
     static void mount_RequestExit_EntityFinishedExitng(cEntity* e);
     static void mount_SetupMountee_Deactivated(cEntity* e);
 
@@ -277,8 +277,7 @@ public:
     static void mount_SendMountTo(cCharacterData* mountIn, const cMapPosition& targetIn);
     // True when c joined the party, which then owns it.
     static bool creatureParty_RequestAddToParty(cCreatureParty* c, bool showMessage);
-    // What the not-yet-built mount and party families were asked, for the game layer's instance.
-    virtual void notify_MountSendNotBuilt(cCharacterData* /*mountIn*/, const cMapPosition& /*targetIn*/) {}
+    // What the not-yet-built party family was asked, for the game layer's instance.
     virtual void notify_CreaturePartyAddNotBuilt(cCreatureParty* /*c*/) {}
     // ---- Rule calls of the action index table whose families are not built yet ----
     // Each refuses (false, or nothing) and tells the game layer's instance what was asked, by name.
@@ -303,7 +302,7 @@ public:
     static void literature_Request(cPlayer* p, int literatureIndexIn, bool atLastPage);
     static void fastTravel_Setup(cPlayer* p);
     static void fastTravel_DoubleCheckIfWantToGoToPOI_Fulfil(cPlayer* p, int placeIndexIn);
-    static void fastTravel_DoubleCheckIfWantToGoToPOI(cPlayer* p, int placeIndexIn);
+    static void fastTravel_DoubleCheckIfWantToGoToPOI(cPlayer* p, cPOIData* poiIn);
     // Tops a small collection up to 13 cards of the first generic group; nothing from 13 owned copies on.
     static void cardGame_GiveStarterCards(cEntity* e);
     // A base card of the group, or a framed one at a 0.34 chance per visit, scanned once from a random card;
@@ -462,17 +461,50 @@ public:
 
     // ---- Requests the interaction finder makes of families that are not on this branch yet ----
     // Each refuses (false, or nothing) and tells the game layer's instance what was asked, by name.
-    // LATER(rules): places of interest, travel, ladders, portals, spawn points, sleep, orbs and dialogue.
+    // LATER(rules): places of interest, orbs and dialogue.
     static void poi_RequestDiscover(int poiIndexIn);
-    static void entity_ResetAllPlayerAutomove();
+    // ---- travel: teleport, ladders, portals, fast travel, dragon wing, sleep, spawn (cGameChanger_Travel.cpp) ----
+    // The general party move: saved first when asked, then a fade (with the walk towards the source position and
+    // the portal animation) and the same-map move or the map change at full black; dead entities only when
+    // included. A map index outside the map table or a tile outside the grid is refused.
+    static void teleport_SendAllPlayerEntitiesTo(float tileXIn, float tileYIn, int mapIndexIn,
+                                                 const cMapPosition* sourcePositionIn, bool doMapFade,
+                                                 bool autoMoveToThisPosition, bool autoSaveNow, float fadeSpeedMultIn,
+                                                 bool doPortalAnim, float autoMoveSpeedIn, float autoMoveTileOffsetXIn,
+                                                 float autoMoveTileOffsetYIn, bool includeDeadEntities,
+                                                 bool syncCameraImmediately);
+    // Every active player entity in play takes the position at once (the roguelike mode's floors).
+    static void teleport_SendAllPlayerEntitiesTo(const cMapPosition& mapPosIn, bool syncCameraImmediately);
+    // The same-map arrival at (x, y): the party is placed and the map refreshed as after a load.
+    static void teleport_SendAllPlayerEntitiesTo(float tileXIn, float tileYIn, bool includeDeadEntities,
+                                                 bool syncCameraImmediately);
     static void ladder_GoUp(const cMapPosition& mapPositionIn, const cMapPosition& sourceMapPositionIn);
     static void ladder_GoDown(const cMapPosition& mapPositionIn, const cMapPosition& sourceMapPositionIn);
     static void ladder_GoToMap(const cMapPosition& sourceMapPositionIn, int mapIndexIn);
     static void ladder_Portal(cEntity* eSource, cPOIData* pIn, const cMapPosition& sourceMapPositionIn);
     static void ladder_Portal_ProcessPersonal(cEntity* eSource, const cMapPosition& positionIn);
     static void orb_Process(cEntity* eIn, cMapObject* moIn);
-    static void spawn_RequestSetAtMapObject(cEntity* e, cMapObject* m, bool playSound);
-    static void sleep_RequestSleep(cEntity* e, cMapObject* m, bool playSound);
     // A talk with a character asked from the interaction finder; overrideIn replaces its own script (the card game).
     static void dialogue_ReqestFromInteraction(cPlayer* p, cCharacterData* c, cDia* overrideIn);
+    static void sleep_RequestSleep(cEntity* e, cMapObject* bedIn, bool playSound);
+    static void spawn_RequestSetAtMapObject(cEntity* e, cMapObject* spawnIn, bool playSound);
+    // Ends the mark and the fall's consequences; nothing in this game calls it (no terrain is a pit).
+    static void fall_RequestFall(cEntity* e);
+    static void fall_HandleFinishedFalling(cEntity* e);
+    static void entity_ResetAllPlayerAutomove();
+    // Fast travel always costs this much of the currency item.
+    static constexpr int64_t FASTTRAVEL_PRICE = 2000;
+    // The travel post must stand within this squared tile distance of the camera to be walked to.
+    static constexpr float FASTTRAVEL_POST_MAXSQUAREDDISTANCE = 30.0f;
+    static constexpr float FASTTRAVEL_ALREADYTHERE_MAXSQUAREDDISTANCE = 25.0f;
+
+    // ---- mounts: getting on and off, bringing the others along (cGameChanger_Mount.cpp) ----
+    static void mount_PutAllOtherPlayersInMounts(cPlayer* sourcePlayer, cEntity* sourcePlayerEntity,
+                                                 cEntity* sourceRidingOnEntity);
+    static void mount_PutAllOtherPlayerEntitiesInMounts_Minecart(cEntity* sourcePlayerEntity,
+                                                                 cMapObject* sourceMapObject);
+    static void mount_SetupMountee_Activated(cEntity* sourceRidingOnEntity);
+    // ---- minecarts: the route over the track (cGameChanger_Minecart.cpp) ----
+    static bool mount_MinecartHelper_ResolveFirstTarget(cEntity* e);
+    static void mount_MinecartHelper_ReachedEnd_CleanlyGetOut(cEntity* e);
 };

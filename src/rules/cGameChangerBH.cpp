@@ -4,6 +4,10 @@
 
 #include "content/DBAbilityBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBMapObjectBH.h"
+#include "platform/SpriteRenderer.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
 #include "entities/cPlayerData.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cHotbar.h"
@@ -36,6 +40,12 @@ bool cGameChangerBH::character_ShouldBeEndGameGhost(cCharacterData* c) {
 
 // Empty in this game.
 void cGameChangerBH::mount_SyncSpineGraphicToEntity(cMount*, cEntity*) {}
+
+void cGameChangerBH::mount_SyncCorrectMinecartGraphic(cMapObject* mo, bool shouldBeHorizontal) {
+    if (!mo || !mo->mSpriteRenderer) return;
+    const cMapObjectData* row = shouldBeHorizontal ? DBMapObjectBH::rMinecart_H : DBMapObjectBH::rMinecart_V;
+    if (const pf::Sprite* s = row ? row->getSpriteFirst() : nullptr) mo->mSpriteRenderer->setSprite(s);
+}
 
 void cGameChangerBH::trap_ProcessTrap_Item(cEntity*, cMapItem*) {}
 

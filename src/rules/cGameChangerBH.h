@@ -17,6 +17,7 @@ class cSpineHelper_ManualSkin;
 class cMapPresenterTile;
 class cMount;
 class cWindow_InteractionDescription;
+class cMapObject;
 class cProjectile;
 class cTerrainData;
 class cProjectileData_Container;
@@ -40,6 +41,8 @@ public:
     static bool character_ShouldBeEndGameGhost(cCharacterData* c);
     static void equip_SyncAllSpine_FromGameLoad(cEntity* eIn);
     static void mount_SyncSpineGraphicToEntity(cMount* m, cEntity* eIn);
+    // The minecart shows its east-west or its north-south picture.
+    static void mount_SyncCorrectMinecartGraphic(cMapObject* mo, bool shouldBeHorizontal);
     static void trap_ProcessTrap_Item(cEntity* e, cMapItem* item);
     static void map_PostLoadProcess_Extra();
     static void UFOBeam_setIsInUFOBeam(c2DSideScroller_Pickup* placeholderIn, bool valIn);

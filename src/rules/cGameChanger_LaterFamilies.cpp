@@ -19,31 +19,6 @@ void cGameChanger::player_ForcePlayer2LeaveGame_FromDropOut() {
 bool cGameChanger::companion_UnlockNext(cPlayer*) {
     return notBuilt("companion_UnlockNext");
 }
-// LATER(rules): travel, teleport, ladders and portals.
-void cGameChanger::sleep_Fulfil() {
-    notBuilt("sleep_Fulfil");
-}
-void cGameChanger::teleport_SendAllPlayerEntitiesTo_SAMEMAP_FULFIL(bool) {
-    notBuilt("teleport_SendAllPlayerEntitiesTo_SAMEMAP_FULFIL");
-}
-void cGameChanger::ladder_Portal_CreatePersonal(cEntity* e) {
-    notBuilt("ladder_Portal_CreatePersonal", e);
-}
-void cGameChanger::dragonWing_Request(cEntity* e, cItem*) {
-    notBuilt("dragonWing_Request", e);
-}
-void cGameChanger::fastTravel_Setup(cPlayer*) {
-    notBuilt("fastTravel_Setup");
-}
-void cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI_Fulfil(cPlayer*, int) {
-    notBuilt("fastTravel_DoubleCheckIfWantToGoToPOI_Fulfil");
-}
-void cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI(cPlayer*, int) {
-    notBuilt("fastTravel_DoubleCheckIfWantToGoToPOI");
-}
-void cGameChanger::pathFinding_ReturnToSpawnPoint(cEntity* e, float, bool) {
-    notBuilt("pathFinding_ReturnToSpawnPoint", e);
-}
 // LATER(rules): the creature party.
 void cGameChanger::creatureParty_RequestRemoveFromParty_Fulfil(cPlayer*, cCreatureParty*) {
     notBuilt("creatureParty_RequestRemoveFromParty_Fulfil");
@@ -81,36 +56,12 @@ void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::s
     notBuilt("appearance_SetPlayerName_FromTypedText");
 }
 
-// LATER(rules): the interaction finder's requests of families not on this branch yet.
+// LATER(rules): the interaction finder's requests of families not built yet (places, orbs, dialogue).
 void cGameChanger::poi_RequestDiscover(int) {
     notBuilt("poi_RequestDiscover");
 }
-void cGameChanger::entity_ResetAllPlayerAutomove() {
-    notBuilt("entity_ResetAllPlayerAutomove");
-}
-void cGameChanger::ladder_GoUp(const cMapPosition&, const cMapPosition&) {
-    notBuilt("ladder_GoUp");
-}
-void cGameChanger::ladder_GoDown(const cMapPosition&, const cMapPosition&) {
-    notBuilt("ladder_GoDown");
-}
-void cGameChanger::ladder_GoToMap(const cMapPosition&, int) {
-    notBuilt("ladder_GoToMap");
-}
-void cGameChanger::ladder_Portal(cEntity* e, cPOIData*, const cMapPosition&) {
-    notBuilt("ladder_Portal", e);
-}
-void cGameChanger::ladder_Portal_ProcessPersonal(cEntity* e, const cMapPosition&) {
-    notBuilt("ladder_Portal_ProcessPersonal", e);
-}
 void cGameChanger::orb_Process(cEntity* e, cMapObject*) {
     notBuilt("orb_Process", e);
-}
-void cGameChanger::spawn_RequestSetAtMapObject(cEntity* e, cMapObject*, bool) {
-    notBuilt("spawn_RequestSetAtMapObject", e);
-}
-void cGameChanger::sleep_RequestSleep(cEntity* e, cMapObject*, bool) {
-    notBuilt("sleep_RequestSleep", e);
 }
 void cGameChanger::dialogue_ReqestFromInteraction(cPlayer*, cCharacterData*, cDia*) {
     notBuilt("dialogue_ReqestFromInteraction");

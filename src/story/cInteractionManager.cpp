@@ -671,7 +671,7 @@ bool cInteractionManager::interaction_Process_ReturnTrueToSearchForNewInteractio
         break;
     case DBMapObject::BASETYPE_PIMSEL_UFOPLATFORM:
         if (owner->mExtension_Mount)
-            cGameChanger::mount_RequestExit(owner);
+            cGameChanger::mount_RequestExit(owner, mo, true);
         else
             cGameChanger::mount_RequestEnter(owner, mo, true);
         result = false;

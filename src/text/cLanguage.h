@@ -74,6 +74,8 @@ public:
     inline static const std::string FASTTRAVEL_ALREADYTHERE = "You are already at this location!";
     inline static const std::string FASTTRAVEL_ALREADYTHERE_TITLE = "Fast Travel";
     inline static const std::string FASTTRAVEL_PROMPT_TITLE = "Fast Travel";
+    inline static const std::string FASTTRAVEL_NOTENOUGHCURRENCY = "You cannot afford the journey any more.";
+    inline static const std::string ITEM_PORTALPERSONAL_NOTINROGUELIKE = "This item cannot be used in this mode.";
     inline static const std::string FISHING_BUTTON_WAITINFORBITE_REEL = "Reel";
     inline static const std::string FISHING_GIVEUPCATCHING = "Are you sure you want to give up catching this fish?";
     inline static const std::string FISHING_GIVEUPCATCHING_TITLE = "Give up";

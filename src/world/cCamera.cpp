@@ -11,6 +11,9 @@
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityExtension_Automove.h"
+#include "entities/cEntityExtension_Mount.h"
+#include "entities/cMount.h"
 #include "entities/cPlayer.h"
 #include "platform/Camera.h"
 #include "platform/Object.h"
@@ -20,6 +23,7 @@
 #include "ui/cGUIManager.h"
 #include "ui/hud/cWindow_Minimap.h"
 #include "world/cCamera_FollowTargetExtra.h"
+#include "world/cMapObject.h"
 #include "world/cMapPresenter.h"
 
 void cCamera::onCreate() {
@@ -251,6 +255,24 @@ void cCamera::update() {
     readyWait(pf::Time::deltaTime());
 }
 
+void cCamera::followTarget_KeepRideWithRider(cEntity* e) {
+    const cEntityExtension_Mount* ride = e ? e->mExtension_Mount : nullptr;
+    if (!ride) return;
+    // After every entity has moved this frame, the ride is put where its rider is.
+    if (cMapObject* cart = ride->mCurrentMount_MapObject) {
+        if (e->mExtension_Automove && e->mExtension_Automove->mType == cEntityExtension_Automove::TYPE_MINECART) {
+            if (cart->mMapPosition) cart->mMapPosition->set(*e->mMapPosition);
+            if (cart->object()) cart->object()->setPosition(e->mPosition);
+            cart->setSortingOrder();
+        }
+    } else if (ride->mCurrentMount && ride->mCurrentMount->mRidingOnEntity_2DRPGOnly) {
+        cEntity* ridden = ride->mCurrentMount->mRidingOnEntity_2DRPGOnly;
+        ridden->mMapPosition->set(*e->mMapPosition);
+        ridden->setOrmetPosition(e->mPosition, false);
+        ridden->setSortingOrder(-0.1f);
+    }
+}
+
 void cCamera::lateUpdate() {
     if (!mHasFullyInited || !cCore::mAppState_QuickBool_IsInGame) return;
     float dt = pf::Time::deltaTime();
@@ -267,12 +289,14 @@ void cCamera::lateUpdate() {
             mPercChanger_FollowX.mDampeningTime = damping;
             mPercChanger_FollowY.mDampeningTime = damping;
         } else {
-            // Fishing lures count as points once fishing exists; mounts move with their riders there too.
+            // Fishing lures count as points once fishing exists.
             pf::Vec2 sum;
             int points = 0;
             for (int i = 0; i < mFollowTargetEntity_Total; i++) {
-                sum += mFollowTargetEntity_Array[i]->mPosition;
+                cEntity* e = mFollowTargetEntity_Array[i];
+                sum += e->mPosition;
                 points++;
+                followTarget_KeepRideWithRider(e);
             }
             if (points >= 2) sum /= static_cast<float>(points);
             mPercChanger_FollowX.setTarget(sum.x);

@@ -87,6 +87,8 @@ public:
     // The entities every active seat controls, in seat order; before a respawn dead and inactive ones too.
     static void followTargetEntity_ResyncAllActiveEntities(bool fromAboutToRespawn);
     static void followTarget_TeleportToInstantly(bool setAtPosition0IfNull);
+    // A followed entity's ride (its minecart, or the character it rides) is put where the entity is.
+    static void followTarget_KeepRideWithRider(cEntity* e);
     static void setBackgroundColor(pf::Color32 c);
 
     // Static state back to the start of the program (tests; scene changes keep it).

@@ -10,7 +10,9 @@
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
+#include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"
+#include "entities/cPlayerData.h"
 #include "items/cInventory.h"
 #include "platform/Time.h"
 #include "world/DBTerrain.h"
@@ -174,6 +176,21 @@ void cMapManager::carryOverEntityList_Add(cEntity* e) {
     if (static_cast<size_t>(mCarryOverEntityList_Total) >= mCarryOverEntityList.size())
         mCarryOverEntityList.resize(mCarryOverEntityList.size() + 10, nullptr);
     mCarryOverEntityList[static_cast<size_t>(mCarryOverEntityList_Total++)] = e;
+}
+
+void cMapManager::carryOverEntityList_Add_CopyFromArray(cEntity* const* entitiesIn, int countIn,
+                                                        bool includeDeadIn) {
+    carryOverEntityList_Reset();
+    for (int i = 0; i < countIn; ++i) {
+        cEntity* e = entitiesIn[i];
+        if (!e || !e->mPlayerData || (e->mIsDead && !includeDeadIn)) continue;
+        if (!e->mPlayerData->shouldBeCarriedOver_InMapTeleport()) continue;
+        carryOverEntityList_Add(e);
+        const cPlayerData* pd = e->mPlayerData;
+        for (int k = 0; k < pd->mCreatureParty_EntityList_Total; ++k)
+            if (static_cast<size_t>(k) < pd->mCreatureParty_EntityList.size())
+                if (cEntity* c = pd->mCreatureParty_EntityList[static_cast<size_t>(k)]) carryOverEntityList_Add(c);
+    }
 }
 
 void cMapManager::updateManual() {

@@ -97,6 +97,9 @@ public:
 
     static void carryOverEntityList_Reset() { mCarryOverEntityList_Total = 0; }
     static void carryOverEntityList_Add(cEntity* e);
+    // Empties the list, then adds each player entity of the array that travels with the players (in the party;
+    // a dead one only when asked), each followed by its party creatures in party order.
+    static void carryOverEntityList_Add_CopyFromArray(cEntity* const* entitiesIn, int countIn, bool includeDeadIn);
 
     static void updateManual();
     // The ageing step of updateManual, with the frame's unpaused seconds (tests drive it directly).

@@ -7,6 +7,7 @@
 #include "core/cVisualLogManager.h"
 #include "entities/DBCharacter.h"
 #include "entities/cEntity.h"
+#include "entities/cPlayerData.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "text/cLanguage.h"
@@ -32,7 +33,7 @@ bool cMapManager::loadMap_RequestWithFade_Fulfil() {
         cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)];
         if (!e) continue;
         e->setOrmetPosition(target.getOrmetPosition());
-        // LATER(entities): the player data's last known safe position becomes the target
+        if (e->mPlayerData) e->mPlayerData->mLastKnownSafePosition.set(target);
         // Arriving cancels what the entity was doing, its animation track included.
         e->resetFromJustTeleported(true);
     }

@@ -293,15 +293,12 @@ TEST_F(TerrainStepTest, PitsMakeWalkersFallButNotFliers) {
     setTick250(true);
     cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 4.5f, 3.2f));
     rat->update_ManualLoop_Fixed();
-    EXPECT_EQ(rules->count("fall_RequestFall", rat), 1);
-    rat->mIsFalling = true;
-    rat->update_ManualLoop_Fixed();
-    EXPECT_EQ(rules->count("fall_RequestFall", rat), 1) << "a falling entity is not checked again";
+    EXPECT_TRUE(rat->mIsFalling) << "the rule hub marks the fall";
 
     DBEntityBH::de_Bird_Raven->mBaseType = DBEntity::BASETYPE_FLYING;
     cEntity* raven = spawnFor(placeholder(DBEntityBH::de_Bird_Raven, 4.5f, 3.5f));
     raven->update_ManualLoop_Fixed();
-    EXPECT_EQ(rules->count("fall_RequestFall", raven), 0);
+    EXPECT_FALSE(raven->mIsFalling);
     DBEntityBH::de_Bird_Raven->mBaseType = DBEntity::BASETYPE_GROUNDBASED;
 }
 

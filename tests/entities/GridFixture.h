@@ -16,12 +16,9 @@ struct GridFixture {
     // Rows top to bottom are tile y 0, 1, ...; columns are tile x. The window spans the drawing plus one
     // tile of margin (search stays strictly inside it).
     static void draw(const std::vector<std::string>& rows, int margin = 1) {
-        static bool tablesLoaded = false;
-        if (!tablesLoaded) {
-            respack::loadWorldTablesForTools();
-            cMapManager::init();
-            tablesLoaded = true;
-        }
+        // The resets between tests free the grid, so it is made again whenever it is gone.
+        respack::loadWorldTablesForTools();
+        cMapManager::init();
         const int h = static_cast<int>(rows.size());
         const int w = static_cast<int>(rows.empty() ? 0 : rows[0].size());
         for (int x = 0; x < 100; ++x)

@@ -37,15 +37,6 @@ const char* MOUNT_SKELETON_JSON = R"({
   }
 })";
 
-class RecordingRules : public cGameChanger {
-public:
-    cGameChanger* mPrevious = mInstance;
-    std::vector<std::pair<std::string, cEntity*>> mSeen;
-    RecordingRules() { mInstance = this; }
-    ~RecordingRules() override { mInstance = mPrevious; }
-    void notify_RequestNotBuilt(const char* operationIn, cEntity* e) override { mSeen.emplace_back(operationIn, e); }
-};
-
 class MountTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,7 +64,6 @@ protected:
     DBMountBH table;
     std::unique_ptr<pf::SkeletonData> data;
     pf::SkeletonAnimation* skeleton = nullptr;
-    RecordingRules rules;
 };
 
 } // namespace
@@ -107,6 +97,7 @@ TEST_F(MountTest, TheCamelStartsAtOnceAndLeavesWithoutAPowerDown) {
     ASSERT_NE(camel->mSpineHelper, nullptr);
     cEntity ridden, rider;
     camel->mRidingOnEntity_2DRPGOnly = &ridden;
+    ridden.mIsMountAndBeingRiddenOn = true;
     camel->mEntity = &rider;
     camel->anim_Set_EntityEntering();
     EXPECT_EQ(playing(camel), "entity_Entering");
@@ -118,9 +109,7 @@ TEST_F(MountTest, TheCamelStartsAtOnceAndLeavesWithoutAPowerDown) {
     EXPECT_EQ(playing(camel), "idle");
     camel->anim_Set_PowerDown();
     EXPECT_EQ(playing(camel), "idle") << "no power-down clip";
-    ASSERT_EQ(rules.mSeen.size(), 1u);
-    EXPECT_EQ(rules.mSeen[0], (std::pair<std::string, cEntity*>{"mount_SetupMountee_Deactivated", &ridden}))
-        << "the camel stops moving and shows its label at once";
+    EXPECT_FALSE(ridden.mIsMountAndBeingRiddenOn) << "the camel is let go at once";
     EXPECT_EQ(camel->mRidingOnEntity_2DRPGOnly, nullptr);
     EXPECT_FALSE(camel->mIsActive) << "a mount without start-up never sets it";
 }
@@ -132,6 +121,11 @@ TEST_F(MountTest, AMountWithAStartUpWaitsForItsEventAndPowersDownIntoItsInactive
     cEntity ridden, rider;
     m->mRidingOnEntity_2DRPGOnly = &ridden;
     m->mEntity = &rider;
+    cEntityExtension_Mount ride;
+    ride.mLinkedEntity = &rider;
+    ride.mCurrentMount = m;
+    ride.mState = cEntityExtension_Mount::MOUNTSTATE_STARTINGUP;
+    rider.mExtension_Mount = &ride;
     bool hasStartup = false;
     LogCapture log;
     m->anim_Set_StartUp(hasStartup);
@@ -141,9 +135,8 @@ TEST_F(MountTest, AMountWithAStartUpWaitsForItsEventAndPowersDownIntoItsInactive
     skeleton->state()->update(0.45f);
     EXPECT_TRUE(m->mIsActive);
     EXPECT_EQ(m->mRidingOnEntity_2DRPGOnly, nullptr);
-    ASSERT_EQ(rules.mSeen.size(), 1u);
-    EXPECT_EQ(rules.mSeen[0].first, "mount_RequestEnter_StartupComple");
-    EXPECT_EQ(rules.mSeen[0].second, &rider);
+    EXPECT_EQ(ride.mState, cEntityExtension_Mount::MOUNTSTATE_ACTIVE) << "the rider's start-up completed";
+    EXPECT_EQ(playing(m), "idle");
     bool logged = false;
     for (auto& [level, line] : log.lines)
         logged |= line == "Mount got event=startup_Complete from track=0";
@@ -151,7 +144,8 @@ TEST_F(MountTest, AMountWithAStartUpWaitsForItsEventAndPowersDownIntoItsInactive
     m->anim_Set_PowerDown();
     EXPECT_EQ(playing(m), "powerdown");
     EXPECT_FALSE(m->mIsActive);
-    EXPECT_EQ(rules.mSeen.size(), 1u) << "a power-down clip lets the rule hub wait for its end";
+    EXPECT_EQ(ride.mState, cEntityExtension_Mount::MOUNTSTATE_ACTIVE) << "a power-down clip lets the rule hub wait";
+    rider.mExtension_Mount = nullptr;
 }
 
 TEST_F(MountTest, AMountMadeBeforeTheSplashInitialisedHasNoSkeletonWrapper) {

@@ -17,6 +17,8 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
+#include "ui/messages/cWindow_Message.h"
+#include "ui/messages/cWindow_Message_Entry.h"
 #include "saves/cGameSaveManager.h"
 #include "world/cFadeManager.h"
 
@@ -127,11 +129,10 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_RPG_CHANGEMAPREQUESTFULFIL, 0, 0, 0, true, false, "", false},
         {AM::GAME_PLAYER_RESPAWNALLPLAYERS_FROMDEATHSCREENFADE, 0, 0, 0, true, false, "", false},
         {AM::GAME_SWITCH_PROCESSSWITCH, 99, 0, 0, true, false, "", false},
-        {AM::GAME_SLEEP_FULFIL, 0, 0, 0, true, false, "sleep_Fulfil", false},
-        {AM::GAME_TELEPORT_SAMEMAP_FULFIL, 1, 0, 0, true, false, "teleport_SendAllPlayerEntitiesTo_SAMEMAP_FULFIL",
-         false},
+        {AM::GAME_SLEEP_FULFIL, 0, 0, 0, true, false, "", false}, // the travel family: TravelTest
+        {AM::GAME_TELEPORT_SAMEMAP_FULFIL, 1, 0, 0, true, false, "", false}, // nothing pending
         {AM::GAME_MOUNT_EXIT_FINISHEDUAOTMOVE, 0, 0, 0, true, false, "", false},
-        {AM::GAME_PORTAL_CREATEPERSONAL, 0, 0, 0, true, false, "ladder_Portal_CreatePersonal", true},
+        {AM::GAME_PORTAL_CREATEPERSONAL, 0, 0, 0, true, false, "", false},
         {AM::GAME_EXPERIENCE_GIVE, 1, 1, 25, true, false, "", false},
         {AM::GAME_SKILL_EXPERIENCE_GIVE, 0, 1, 25, true, false, "", false},
         {AM::GAME_ITEM_GIVE, 99, 3, 0, true, false, "", false},
@@ -161,7 +162,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_SLOWMO_REQUEST, 500, 500, 1, true, false, "", false},
         {AM::GAME_REVIVE, 0, 0, 0.5f, true, false, "", false},
         {AM::GAME_SWITCH_LEVELTEMP_PROCESS, 99, 0, 0, true, false, "", false},
-        {AM::GAME_DRAGONWING, 0, 0, 0, false, false, "dragonWing_Request", false},
+        {AM::GAME_DRAGONWING, 0, 0, 0, false, false, "", false},
         {AM::GAME_CRYSTALBEAN_LABELONLY, 0, 0, 0, false, true, "", false},
         {AM::GAME_ATTRIBUTE_GIVE, 1, 3, 0, true, false, "", false},
         {AM::GAME_FISHING_GIVEUPCATCHING_FULFIL, 0, 0, 0, true, false, "", false},
@@ -171,8 +172,8 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_REQUEST_LITERATURE, 3, 0, 0, true, false, "literature_Request", false},
         {AM::GAME_QUEST_SET, 99999, 0, 2, true, false, "", false},
         {AM::GAME_QUEST_START, 99999, 0, 0, true, false, "", false},
-        {AM::GAME_FASTTRAVEL_REQUESETSETUP, 0, 0, 0, true, false, "fastTravel_Setup", false},
-        {AM::GAME_FASTTRAVEL_PROMPTFULFIL, 4, 0, 0, true, false, "fastTravel_DoubleCheckIfWantToGoToPOI_Fulfil", false},
+        {AM::GAME_FASTTRAVEL_REQUESETSETUP, 0, 0, 0, true, false, "", false},
+        {AM::GAME_FASTTRAVEL_PROMPTFULFIL, 4, 0, 0, true, false, "", false}, // no place 4
         {AM::GAME_CARDGAME_STARTFULFIL, 0, 0, 0, true, false, "", false},
         {AM::GAME_CARDGAME_QUITREQUEST, 0, 0, 0, true, false, "", false},
         {AM::GAME_CARDGAME_QUITFULFIL, 0, 0, 0, true, false, "", false},
@@ -183,8 +184,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_STATUS_REMOVE, 9999, 0, 0, true, false, "", false},
         {AM::GAME_INTERACTION_LOOKFORNEW, 0, 0, 0, true, false, "", false},
         {AM::GAME_ACHIEVEMENT_UNLOCK, 99999, 0, 0, true, false, "", false},
-        {AM::GAME_MOBILE_SMARTBOX_FASTTRAVELCONFIRM, 0, 0, 0, true, false, "fastTravel_DoubleCheckIfWantToGoToPOI",
-         false},
+        {AM::GAME_MOBILE_SMARTBOX_FASTTRAVELCONFIRM, 0, 0, 0, true, false, "", false}, // no place linked
         {AM::GAME_MOBILE_SMARTBOX_USEITEM, 0, 0, 0, true, false, "", false},
         {AM::GAME_MOBILE_SMARTBOX_UNLOCKABILITY, 0, 0, 0, true, false, "", false}, // no ability shown: nothing
         {AM::GAME_PERMADELETECREATUREPARTY, 0, 0, 0, true, false, "creatureParty_RequestPermaDeleteFromStorage_Fulfil",
@@ -195,7 +195,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_CUTSCENE_LOAD, 0, 0, 0, false, true, "cutscene_LoadFulfil", false},
         {AM::GAME_CUTSCENE_CLOSE, 0, 0, 0, false, true, "cutscene_CloseFulfil", false},
         {AM::GAME_CUTSCENE_REQUESTSIMPLEID, 7, 0, 0, false, true, "", false},
-        {AM::GAME_PATHFINDING_RETURNTOSPAWNPOINT, 1, 0, 1.5f, true, false, "pathFinding_ReturnToSpawnPoint", true},
+        {AM::GAME_PATHFINDING_RETURNTOSPAWNPOINT, 1, 0, 1.5f, true, false, "", false}, // no placeholder
         {AM::ACTION_SYSTEM_COMMAND, 0, 0, 0, true, false, "", false},
     };
     ASSERT_EQ(cases.size(), 84u);
@@ -221,12 +221,19 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
 }
 
 TEST_F(ActionIndexTableTest, DragonWingIsFalseOnBothBranches) {
-    EXPECT_FALSE(run(AM::GAME_DRAGONWING, 1));
+    // The request asks the source's seat; its yes is the fulfil on the same source.
+    mSeat->setCurrentlyControllingEntity(&mSource, false);
     EXPECT_FALSE(run(AM::GAME_DRAGONWING, 0));
-    ASSERT_EQ(mHub.mCalls.size(), 2u);
-    EXPECT_EQ(mHub.mCalls[0].op, "dragonWing_Fulfil");
-    EXPECT_EQ(mHub.mCalls[0].e, &mSource);
-    EXPECT_EQ(mHub.mCalls[1].op, "dragonWing_Request");
+    const cWindow_Message_Entry* box = cWindow_Message::getCurrent();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->mActionOnYesPressed, nullptr);
+    EXPECT_EQ(box->mActionOnYesPressed->mActionIndex, AM::GAME_DRAGONWING);
+    EXPECT_EQ(box->mActionOnYesPressed->mCustomInt1, 1);
+    cWindow_Message::removeAllEntriesForPlayer(mSeat);
+    // An inactive source is refused by the fulfil, and the step is false all the same.
+    mSource.mIsActive = false;
+    EXPECT_FALSE(run(AM::GAME_DRAGONWING, 1));
+    EXPECT_TRUE(mHub.mCalls.empty());
 }
 
 TEST_F(ActionIndexTableTest, NamingACreatureWorksOnlyInTheGameState) {

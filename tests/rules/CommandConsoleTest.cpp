@@ -31,6 +31,7 @@
 #include "ui/cGUIButton.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/DBTerrain.h"
+#include "world/cFadeManager.h"
 #include "world/cMapManager.h"
 
 // Console lines through the real parser, with the rule families that are not built yet recorded by
@@ -47,16 +48,11 @@ class RecordingGameChanger : public cGameChanger {
 public:
     cGameChanger* mPrevious = mInstance;
     std::vector<Seen> mSeen;
-    std::vector<cMapPosition> mMountTargets;
     // Copies, since the console owns a record nobody took.
     std::vector<cCreatureParty> mCreatures;
     RecordingGameChanger() { mInstance = this; }
     ~RecordingGameChanger() override { mInstance = mPrevious; }
     void notify_RequestNotBuilt(const char* operationIn, cEntity* e) override { mSeen.push_back({operationIn, e}); }
-    void notify_MountSendNotBuilt(cCharacterData*, const cMapPosition& targetIn) override {
-        mSeen.push_back({"mount_SendMountTo", nullptr});
-        mMountTargets.push_back(targetIn);
-    }
     void notify_CreaturePartyAddNotBuilt(cCreatureParty* c) override {
         mSeen.push_back({"creatureParty_RequestAddToParty", c->mCreatureParty_BelongToPartyLeader});
         mCreatures.push_back(*c);
@@ -139,21 +135,32 @@ protected:
     }
 
     void run(const std::string& line) { cCommandManager::requestProcess(cPlayer::mMainPlayer, line); }
+    // The recorded calls; a return home the travel family started shows as the call that starts it.
     std::vector<std::string> ops() const {
         std::vector<std::string> out;
         for (const Seen& s : mRules.mSeen)
             out.push_back(s.op);
+        if (flewHome(mHeroData) || flewHome(mCompanionData)) out.push_back("dragonWing_Fulfil");
         return out;
+    }
+    // The party move behind a fade whose target is that player's spawn point.
+    static bool flewHome(const cPlayerData& d) {
+        const cMapPosition* t = cGameChanger::mMapPosition_TeleportSameMapRequest
+                                    ? cGameChanger::mMapPosition_TeleportSameMapRequest.get()
+                                    : cMapManager::mChangingMapWithFade_TargetMapPosition.get();
+        return t && t->isSameAs(d.mSpawnPosition);
     }
     std::string box() const {
         const auto* b = cWindow_Message::getCurrent();
         return b ? b->mTitle + ": " + b->mDescription : "";
     }
     void clear() {
+        cGameChanger::mMapPosition_TeleportSameMapRequest.reset();
+        cMapManager::mChangingMapWithFade_TargetMapPosition.reset();
+        cFadeManager::resetAllForTest();
         mRules.mSeen.clear();
         mActions.mSeen.clear();
         mRules.mCreatures.clear();
-        mRules.mMountTargets.clear();
         cWindow_Message::resetAll();
     }
 };
@@ -206,9 +213,9 @@ TEST_F(CommandConsoleTest, LettersCaseExactAndPrefixMatching) {
 
 TEST_F(CommandConsoleTest, TheReturnHomeIsTheMainSeatsEvenFromTheSecond) {
     cPlayer::getPlayer2()->setCurrentlyControllingEntity(&mSecond, false);
+    mHeroData.mSpawnPosition = cMapPosition(3, 4, 0);
     cCommandManager::requestProcess(cPlayer::getPlayer2(), "swiftwing");
-    ASSERT_EQ(mRules.mSeen.size(), 1u);
-    EXPECT_EQ(mRules.mSeen[0].e, &mHero);
+    EXPECT_TRUE(flewHome(mHeroData)) << "the main seat's spawn";
     clear();
     cCommandManager::requestProcess(cPlayer::getPlayer2(), "opengate");
     ASSERT_EQ(mRules.mSeen.size(), 1u);
@@ -328,9 +335,7 @@ TEST_F(CommandConsoleTest, AshwyckSpawnFallsOrFliesHomeInPermanentDeath) {
             EXPECT_TRUE(d->mSpawnPosition.isSameAs(cNewGameManagerBH::NEWGAME_STARTINGPOSITION));
         if (permanentDeath) {
             EXPECT_TRUE(mActions.mSeen.empty()) << "nobody is killed in a permanent-death game";
-            ASSERT_EQ(mRules.mSeen.size(), 1u);
-            EXPECT_EQ(mRules.mSeen[0].op, "dragonWing_Fulfil");
-            EXPECT_EQ(mRules.mSeen[0].e, &mHero);
+            EXPECT_TRUE(flewHome(mHeroData));
         } else {
             // The force-kill step hits whomever the typing seat controls.
             EXPECT_TRUE(mActions.mSeen.empty()) << "the index has its own step";
@@ -345,25 +350,34 @@ TEST_F(CommandConsoleTest, TheCamelComesBesideThePlayerOrToItsFeet) {
     cCharacterData camel("Camel");
     cEntityPlaceholder camelOnMap;
     DBCharacterBH::rCamel = &camel;
+    // Where the mount family sent the camel (off the camera, so its record moves); none: not sent.
+    const cMapPosition nowhere(-1, -1, 0);
+    std::vector<cMapPosition> sent;
+    auto call = [&](const char* line) {
+        sent.clear();
+        camel.mMapPosition_Current_ = nowhere;
+        run(line);
+        if (!camel.mMapPosition_Current_.isSameAs(nowhere)) sent.push_back(camel.mMapPosition_Current_);
+    };
     mHero.mMapPosition->set(500.5f, 500.5f, 0);
 
     // Not on the map with the camel's record: refused.
-    run("camelmount");
+    call("camelmount");
     EXPECT_EQ(box(), errorBox("") + cLanguage::MOUNT_CALL_FAILED_NOTONCORRECTMAP);
-    EXPECT_TRUE(mRules.mMountTargets.empty());
+    EXPECT_TRUE(sent.empty());
     camel.mLinkedPlaceholder = &camelOnMap;
     clear();
     mHero.mMapPosition->set(500.5f, 500.5f, 4);
-    run("camelmount");
+    call("camelmount");
     EXPECT_EQ(box(), errorBox("") + cLanguage::MOUNT_CALL_FAILED_NOTONCORRECTMAP);
 
     // No free tile anywhere (no map loaded): after six tries the camel comes to the player.
     mHero.mMapPosition->set(500.5f, 500.5f, 0);
     clear();
     pf::Random::global().seed(7);
-    run("camelmount!");
-    ASSERT_EQ(mRules.mMountTargets.size(), 1u);
-    EXPECT_TRUE(mRules.mMountTargets[0].isSameAs(cMapPosition(500.5f, 500.5f, 0)));
+    call("camelmount!");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].isSameAs(cMapPosition(500.5f, 500.5f, 0)));
     // Six tries of four fresh draws each.
     pf::Random expected(7);
     for (int i = 0; i < 6 * 4; ++i)
@@ -379,9 +393,9 @@ TEST_F(CommandConsoleTest, TheCamelComesBesideThePlayerOrToItsFeet) {
             cMapManager::getTile(x, y)->mTerrainData = &ground;
     for (int i = 0; i < 20; ++i) {
         clear();
-        run("camelmount");
-        ASSERT_EQ(mRules.mMountTargets.size(), 1u);
-        const cMapPosition& t = mRules.mMountTargets[0];
+        call("camelmount");
+        ASSERT_EQ(sent.size(), 1u);
+        const cMapPosition& t = sent[0];
         EXPECT_EQ(t.mMapIndex, 0);
         EXPECT_LE(std::abs(t.mX - 500.5f), 1.5f);
         EXPECT_LE(std::abs(t.mY - 500.5f), 1.5f);
@@ -393,10 +407,10 @@ TEST_F(CommandConsoleTest, TheCamelComesBesideThePlayerOrToItsFeet) {
             cMapManager::getTile(x, y)->mTerrainData = (x == 500 && y == 500) ? &ground : nullptr;
     for (int i = 0; i < 20; ++i) {
         clear();
-        run("camelmount");
-        ASSERT_EQ(mRules.mMountTargets.size(), 1u);
-        EXPECT_EQ(int(mRules.mMountTargets[0].mX), 500);
-        EXPECT_EQ(int(mRules.mMountTargets[0].mY), 500);
+        call("camelmount");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(int(sent[0].mX), 500);
+        EXPECT_EQ(int(sent[0].mY), 500);
     }
 }
 

@@ -359,7 +359,8 @@ RigFile humanRig() {
         Rig::translate(a, "root", {{0, 0, 0}, {0.25f, 0, 8 * P}, {0.6f, 0, 4 * P}});
         Rig::rotate(a, "legFU", {{0, 0}, {0.6f, 70}});
         Rig::rotate(a, "legBU", {{0, 0}, {0.6f, -50}});
-        Rig::events(a, {{0.25f, "enter_mount_reachedtopofjump"}, {0.6f, "enter_mount_end"}});
+        // The top of the jump at 40 % of the clip.
+        Rig::events(a, {{0.24f, "enter_mount_reachedtopofjump"}, {0.6f, "enter_mount_end"}});
     }
     auto seated = [](ordered_json& a, float dur, float bob) {
         Rig::translate(a, "root", {{0, 0, 4 * P}, {dur / 2, 0, 4 * P + bob}, {dur, 0, 4 * P}});
@@ -654,12 +655,16 @@ RigFile mapObjectRig(const std::string& kind) {
         Rig::scale(once("used", 0.3f), "part", {{0, 1, 1}, {0.3f, 0.6f, 0.6f}});
     } else if (kind == "spawn") {
         once("idle", 0.5f);
+        // Touched: a flare that settles back into its idle.
+        Rig::scale(once("activate", 0.6f), "part", {{0, 1, 1}, {0.2f, 1.4f, 1.4f}, {0.6f, 1, 1}});
         Rig::rotate(once("track_1_spin", 1.0f), "part", {{0, 0}, {1.0f, -360}});
     } else if (kind == "portal") {
         Rig::scale(once("idle", 0.5f), "part", {{0, 1, 1}, {0.25f, 1.1f, 1.1f}, {0.5f, 1, 1}});
         Rig::scale(once("justCreatedManually", 0.5f), "root", {{0, 0.1f, 0.1f}, {0.5f, 1, 1}});
     } else {
         Rig::scale(once("idle", 0.5f), "part", {{0, 1, 1}, {0.25f, 1.05f, 1.05f}, {0.5f, 1, 1}});
+        // The fast-travel caravan's departure (the only idle kind that plays it).
+        Rig::translate(once("leave", 0.8f), "part", {{0, 0, 0}, {0.8f, 2 * P, 0}});
     }
     return r.file();
 }

@@ -6,6 +6,7 @@
 #include "tools/respack/PackSkeletons.h"
 #include "tools/respack/PackSounds.h"
 #include "tools/respack/PackStatusArt.h"
+#include "tools/respack/PackTravelSounds.h"
 #include "tools/respack/StandInMaps.h"
 #include "tools/respack/StandInWaypoints.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     ok = respack::writeFont(outDir, font) && ok;
     ok = respack::writeSounds(outDir) && ok;
     ok = respack::writeItemSounds(outDir) && ok;
+    ok = respack::writeTravelSounds(outDir) && ok;
     ok = respack::writeProgressionSounds(outDir) && ok;
     ok = respack::writeSkeletons(outDir) && ok;
     ok = respack::writeMaps(outDir) && ok;

@@ -1,0 +1,62 @@
+#include "tools/respack/StandInMap0_Travel.h"
+
+#include <algorithm>
+
+#include "content/DBMapObjectBH.h"
+#include "content/DBPOIBH.h"
+#include "content/DBTerrainBH.h"
+
+namespace respack {
+
+namespace {
+
+uint8_t t(cTerrainData* row) {
+    return static_cast<uint8_t>(row->mIndexInContainer);
+}
+int32_t o(cMapObjectData* row) {
+    return row->mIndexInContainer;
+}
+
+} // namespace
+
+void standInMap0_Travel(cMapFileWriter& m) {
+    using T = DBTerrainBH;
+    using O = DBMapObjectBH;
+    // A dirt yard for the travel post, the portal, the bed and the spawn point, off the road east of the town.
+    m.fillRect(244, 172, 274, 182, t(T::rPath));
+    m.addObject(o(O::rFastTravel_Caravan), 250.5f, 175.5f);
+    // Each portal's flag is the place the other one stands beside.
+    m.addObject(o(O::rPortal), 256.5f, 175.5f, false, -1, DBPOIBH::STANDIN_TOWNSOUTH);
+    m.addObject(o(O::rBed_1), 262.0f, 175.0f);
+    m.addObject(o(O::rSpiritSpawn), 268.5f, 176.5f);
+    m.fillRect(196, 234, 204, 242, t(T::rPath));
+    m.addObject(o(O::rPortal), 200.5f, 239.5f, false, -1, DBPOIBH::STANDIN_TRAVELYARD);
+    // The track: east from its end at x 245 along y 190, a fork south at x 270, a gate across it at x 285.
+    m.fillRect(244, 188, 292, 192, t(T::rDirt));
+    m.fillRect(268, 188, 272, 204, t(T::rDirt));
+    for (int x = 245; x <= 290; ++x)
+        m.addMinecartCell(x, 190);
+    for (int y = 191; y <= 202; ++y)
+        m.addMinecartCell(270, y);
+    m.addObject(o(O::rGate_Iron), 285.5f, 190.5f, false, -1, 0);
+    m.addObject(o(O::rMinecart_H), 245.5f, 190.5f);
+    // The ladder down; its flag is the dungeon, where the ladder up stands on the same tile.
+    m.fillRect(276, 218, 284, 226, t(T::rDirt));
+    m.addObject(o(O::rLadder_Wood_D), TRAVEL_LADDER_X, TRAVEL_LADDER_Y, false, -1, TRAVEL_LADDER_DUNGEON);
+}
+
+int standInDungeonSide(int mapIndexIn, int drawnSideIn) {
+    return mapIndexIn == TRAVEL_LADDER_DUNGEON ? std::max(drawnSideIn, 300) : drawnSideIn;
+}
+
+void standInDungeon_Travel(cMapFileWriter& m, int mapIndexIn) {
+    if (mapIndexIn != TRAVEL_LADDER_DUNGEON) return;
+    using T = DBTerrainBH;
+    using O = DBMapObjectBH;
+    const int x = static_cast<int>(TRAVEL_LADDER_X), y = static_cast<int>(TRAVEL_LADDER_Y);
+    m.fillRect(x - 6, y - 5, x + 6, y + 5, t(T::rFloorStone1));
+    m.addObject(o(O::rLadder_Wood_U), TRAVEL_LADDER_X, TRAVEL_LADDER_Y, false, -1, 0);
+    m.addObject(o(O::rWallTorch_1), x - 4.5f, y - 4.5f);
+}
+
+} // namespace respack
