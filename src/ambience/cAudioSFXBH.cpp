@@ -95,6 +95,7 @@ void cAudioSFXBH::init() {
     initItemSounds();
     cAudioSFX::mHasBeenInit = true;
     initProgressionSounds();
+    initAbilitySounds();
 }
 
 void cAudioSFXBH::resetAllForTest() {
@@ -112,5 +113,7 @@ void cAudioSFXBH::resetAllForTest() {
     sGUI_DragAndDrop_Activate = sEntity_RewardGet = sItem_Enchant_Start = sItem_Enchant_Complete = nullptr;
     sItem_Use_Generic = sItem_Use_Food = sItem_Use_Drink = sItem_Use_Potion = sItem_Drop = nullptr;
     sEntity_LevelUp = sEntity_LevelUp_CreatureParty = sItem_Use_CrystalBean = sProj_Spell_Summon = nullptr;
+    sAbility_Unlock = mAbility_CallMount = sAbility_MightyStrength = sAbility_BurlyDefence = nullptr;
+    mAbility_Stealth = mAbility_MaicPower = mAbility_MagicDefence = sProj_Spell_Regen = mAbility_ManaRegen = nullptr;
     mOwned.clear();
 }

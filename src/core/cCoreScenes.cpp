@@ -32,6 +32,7 @@
 #include "saves/cWindow_Options.h"
 #include "saves/cWindow_SaveAnimation.h"
 #include "items/trade/cWindow_Rewards.h"
+#include "menus/cWindow_Respawn_CrystalBean.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -136,6 +137,7 @@ void cCoreScenes::buildGame() {
     cWindow_BossHP::createInScene();
     cWindow_Corners_Blood::createInScene();
     cWindow_Rewards::createInScene();
+    cWindow_Respawn_CrystalBean::createInScene();
     // Above the menus: the detail panels describe what the menus show.
     for (bool second : {false, true})
         cSmartBoxContainer::createInScene(second);

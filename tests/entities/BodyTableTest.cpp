@@ -7,19 +7,19 @@
 // The body table: row order is a file format (map files and saves name bodies by id).
 
 TEST_F(EntityTest, BodyTableRowCountAndPinnedIds) {
-    EXPECT_EQ(DBEntity::mTotal, 39);
+    EXPECT_EQ(DBEntity::mTotal, 42);
     const std::pair<cEntityData*, int> pinned[] = {
-        {DBEntityBH::de_Player_0, 0},        {DBEntityBH::de_Player_7, 7},    {DBEntityBH::de_Dog_1, 8},
-        {DBEntityBH::de_Loviebun, 20},       {DBEntityBH::de_Bird_Raven, 26}, {DBEntityBH::de_Rat_S, 27},
-        {DBEntityBH::de_Rat_Decayed, 30},    {DBEntityBH::de_Rat_Golden, 31}, {DBEntityBH::de_Human_Village, 32},
-        {DBEntityBH::de_Grintel_Banker, 38},
+        {DBEntityBH::de_Player_0, 0},        {DBEntityBH::de_Player_7, 7},     {DBEntityBH::de_Dog_1, 8},
+        {DBEntityBH::de_Loviebun, 20},       {DBEntityBH::de_Bird_Raven, 26},  {DBEntityBH::de_Rat_S, 27},
+        {DBEntityBH::de_Rat_Decayed, 30},    {DBEntityBH::de_Rat_Golden, 31},  {DBEntityBH::de_Human_Village, 32},
+        {DBEntityBH::de_Grintel_Banker, 38}, {DBEntityBH::de_Metler_Fire, 39}, {DBEntityBH::de_Curfian_Summoner, 41},
     };
     for (auto [row, id] : pinned) {
         ASSERT_NE(row, nullptr) << id;
         EXPECT_EQ(row->mIndexInContainer, id);
         EXPECT_EQ(DBEntity::getSafe(id), row);
     }
-    EXPECT_EQ(DBEntity::getSafe(39), nullptr) << "an empty slot inside the capacity";
+    EXPECT_EQ(DBEntity::getSafe(42), nullptr) << "an empty slot inside the capacity";
     EXPECT_EQ(DBEntity::getSafe(421), nullptr);
     EXPECT_EQ(DBEntity::getSafe(-1), nullptr);
     ASSERT_EQ(DBEntity::mEntityData_PlayerStartingDataArray.size(), 1u);

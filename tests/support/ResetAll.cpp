@@ -2,6 +2,9 @@
 
 #include "ambience/cAudioMusicBH.h"
 #include "ambience/cAudioSFXBH.h"
+#include "ambience/cQuickEffect_CrystalBean.h"
+#include "ambience/cQuickEffect_LevelUp.h"
+#include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 #include "combat/DBAbility.h"
 #include "combat/cAbilityTargetingData.h"
 #include "content/DBAbilityBH.h"
@@ -163,6 +166,10 @@ void resetAll() {
     cWindow_BossHP::mCurrentlySyncedBossEntity = nullptr;
     cWindow_Minimap::resetAllForTest();
     DBPOI::mCurrentlyInsideRegion = nullptr;
+    // The quick effects' pools, whose objects went with the scene.
+    cQuickEffect_LevelUp::resetAllForTest();
+    cQuickEffect_CrystalBean::resetAllForTest();
+    cQuickEffect_TeleportNPC_Appear::resetAllForTest();
 }
 
 } // namespace testsupport
