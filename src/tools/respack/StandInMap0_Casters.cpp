@@ -12,9 +12,9 @@ void standInMap0_Casters(cMapFileWriter& m) {
         float x, y;
     };
     const Placed casters[] = {
-        {DBEntityBH::de_Metler_Fire, 221.5f, 163.5f},
-        {DBEntityBH::de_Crab_Desert, 224.5f, 162.5f},
-        {DBEntityBH::de_Curfian_Summoner, 227.5f, 163.5f},
+        {DBEntityBH::de_Metler_Fire, 218.5f, 164.5f},
+        {DBEntityBH::de_Crab_Desert, 220.5f, 163.5f},
+        {DBEntityBH::de_Curfian_Summoner, 222.5f, 164.5f},
     };
     for (const Placed& c : casters)
         if (c.body) m.addEntity(c.body->mIndexInContainer, c.x, c.y);
