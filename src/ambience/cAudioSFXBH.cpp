@@ -106,6 +106,7 @@ void cAudioSFXBH::init() {
     initItemSounds();
     cAudioSFX::mHasBeenInit = true;
     initProgressionSounds();
+    initAbilitySounds();
 }
 
 void cAudioSFXBH::resetAllForTest() {
@@ -124,5 +125,7 @@ void cAudioSFXBH::resetAllForTest() {
     sItem_Use_Generic = sItem_Use_Food = sItem_Use_Drink = sItem_Use_Potion = sItem_Drop = nullptr;
     sEntity_LevelUp = sEntity_LevelUp_CreatureParty = sItem_Use_CrystalBean = sProj_Spell_Summon = nullptr;
     sPortal_Use = sPortal_Create = sMO_FastTravel = sItem_Use_DragonWing = sEntity_Sleep = sEntity_SetSpawn = nullptr;
+    sAbility_Unlock = mAbility_CallMount = sAbility_MightyStrength = sAbility_BurlyDefence = nullptr;
+    mAbility_Stealth = mAbility_MaicPower = mAbility_MagicDefence = sProj_Spell_Regen = mAbility_ManaRegen = nullptr;
     mOwned.clear();
 }

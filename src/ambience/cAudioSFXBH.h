@@ -105,7 +105,7 @@ public:
     inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_UseTool{};
     inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_Ambience{};
     inline static cAudioClipGroup* sGUI_GUINavMove = nullptr;
-    // LATER(ambience): the mount call's sound group.
+    // The mount call's sound group.
     inline static cAudioClipGroup* mAbility_CallMount = nullptr;
     // The ability sounds: the unlock, and the use sounds of the status abilities.
     inline static cAudioClipGroup* sAbility_Unlock = nullptr;
@@ -146,6 +146,14 @@ public:
     static void initItemSounds();
     // The level-up, crystal-bean and summon sounds.
     static void initProgressionSounds();
+    // The ability unlock, mount call and status ability sounds.
+    static void initAbilitySounds();
+    // The stems of the ability sounds, in the order initAbilitySounds fills them (the pack writes one clip each).
+    static constexpr int ABILITY_SOUND_TOTAL = 9;
+    inline static const char* const ABILITY_SOUND_NAMES[ABILITY_SOUND_TOTAL] = {
+        "sAbility_Unlock",       "mAbility_CallMount", "sAbility_MightyStrength",
+        "sAbility_BurlyDefence", "mAbility_Stealth",   "mAbility_MaicPower",
+        "mAbility_MagicDefence", "sProj_Spell_Regen",  "mAbility_ManaRegen"};
     static void resetAllForTest();
 
 private:

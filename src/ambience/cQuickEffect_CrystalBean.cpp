@@ -1,19 +1,15 @@
 #include "ambience/cQuickEffect_CrystalBean.h"
 
-#include "platform/Log.h"
-#include "platform/Object.h"
-
-cQuickEffect_CrystalBean* cQuickEffect_CrystalBean::request(pf::Vec2, pf::Object*, int) {
-    if (mStatic_Prefab.empty()) {
-        pf::logError("cQuickEffect_CrystalBean::request - no template");
-        return nullptr;
-    }
-    // LATER(ambience): quick effect
-    // Instancing from the template and playing its particles come with the ambience subsystem.
-    return nullptr;
+cQuickEffect_CrystalBean* cQuickEffect_CrystalBean::request(pf::Vec2 posIn, pf::Object* parentIn, int sortOrderIn) {
+    return requestFromPool<cQuickEffect_CrystalBean>("cQuickEffect_CrystalBean", mStatic_Prefab, mStatic_Container,
+                                                     mStatic_Container_Total, posIn, parentIn, sortOrderIn);
 }
 
 void cQuickEffect_CrystalBean::resetToEmpty_ForNewGame() {
-    for (cQuickEffect_CrystalBean* e : mPool)
-        if (e && e->object()) e->object()->setActive(false);
+    hideAll(mStatic_Container, mStatic_Container_Total);
+}
+
+void cQuickEffect_CrystalBean::onDestroy() {
+    forget<cQuickEffect_CrystalBean>(mStatic_Container, mStatic_Container_Total, this);
+    cQuickEffect::onDestroy();
 }

@@ -1,19 +1,19 @@
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 
-#include "platform/Log.h"
-#include "platform/Object.h"
+#include "world/cMapPresenter.h"
 
-cQuickEffect_TeleportNPC_Appear* cQuickEffect_TeleportNPC_Appear::request(pf::Vec2, pf::Object*, int) {
-    if (mStatic_Prefab.empty()) {
-        pf::logError("cQuickEffect_TeleportNPC_Appear::request - no template");
-        return nullptr;
-    }
-    // LATER(ambience): quick effect
-    // Instancing from the template and playing its particles come with the ambience subsystem.
-    return nullptr;
+cQuickEffect_TeleportNPC_Appear* cQuickEffect_TeleportNPC_Appear::request(pf::Vec2 posIn, pf::Object*,
+                                                                          int sortOrderIn) {
+    return requestFromPool<cQuickEffect_TeleportNPC_Appear>("cQuickEffect_TeleportNPC_Appear", mStatic_Prefab,
+                                                            mStatic_Container, mStatic_Container_Total, posIn,
+                                                            cMapPresenter::mParentNode_Ambience, sortOrderIn);
 }
 
 void cQuickEffect_TeleportNPC_Appear::resetToEmpty_ForNewGame() {
-    for (cQuickEffect_TeleportNPC_Appear* e : mPool)
-        if (e && e->object()) e->object()->setActive(false);
+    hideAll(mStatic_Container, mStatic_Container_Total);
+}
+
+void cQuickEffect_TeleportNPC_Appear::onDestroy() {
+    forget<cQuickEffect_TeleportNPC_Appear>(mStatic_Container, mStatic_Container_Total, this);
+    cQuickEffect::onDestroy();
 }

@@ -119,6 +119,7 @@ bool DBAbility::cr(cAbilityData* refIn, int32_t baseTypeIn, int32_t subTypeIn, c
     refIn->mLock_ActualValueStoredInPlayerData = lockIn;
     // The unlock lives in each player's data, so the lock itself is never remembered as open.
     if (lockIn) lockIn->mAlwaysCheckLock_IsUnlockedStoredElsewhereInGame = true;
+    refIn->mIconName = iconNameIn;
     refIn->mSprite =
         cGameSettings::mSpriteAtlas_AbilityIcons ? cGameSettings::mSpriteAtlas_AbilityIcons->find(iconNameIn) : nullptr;
     ++mTotal;

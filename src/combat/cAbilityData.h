@@ -47,6 +47,8 @@ public:
     // An ability-coin lock whose child chain holds the level, attribute and skill requirements.
     cLock* mLock_ActualValueStoredInPlayerData = nullptr;
     pf::Sprite* mSprite = nullptr;
+    // The name mSprite was looked up by, so the resource pack can draw every icon the table asks for.
+    std::string mIconName;
     cAbilityData* mParentAbility = nullptr;
     cAbilityData* mChildAbility = nullptr;
     cAudioClipGroup* mAudioSFX_OnUse = nullptr;

@@ -80,11 +80,12 @@ pf::Object* cProjectileTemplates::build(std::string_view nameIn) {
         ps->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
         return o;
     }
-    if (nameIn == TEMPLATE_SKELETAL) {
+    if (nameIn == TEMPLATE_SKELETAL || nameIn == TEMPLATE_EARTHQUAKESTONE) {
         pf::Object* o = root(nameIn, 0.3f);
         o->addComponent<pf::SortingGroup>();
         pf::Object* spine = pf::Object::create("spine", o);
-        spine->addComponent<pf::SkeletonAnimation>(pf::SkeletonData::load(std::string(SKELETON_SPELL)));
+        const std::string_view skeleton = nameIn == TEMPLATE_SKELETAL ? SKELETON_SPELL : SKELETON_EARTHQUAKESTONE;
+        spine->addComponent<pf::SkeletonAnimation>(pf::SkeletonData::load(std::string(skeleton)));
         return o;
     }
     // The melee hit box: a trigger and nothing to draw.
@@ -93,8 +94,8 @@ pf::Object* cProjectileTemplates::build(std::string_view nameIn) {
 
 void cProjectileTemplates::registerAll() {
     const std::string folder(cSpawnManager::RESOURCEPATH_PROJECTILES);
-    for (std::string_view t :
-         {TEMPLATE_DEFAULT, TEMPLATE_MISSILE, TEMPLATE_SKELETAL, TEMPLATE_PARTICLES, TEMPLATE_MISSILE_WALLCHECKER}) {
+    for (std::string_view t : {TEMPLATE_DEFAULT, TEMPLATE_MISSILE, TEMPLATE_SKELETAL, TEMPLATE_PARTICLES,
+                               TEMPLATE_MISSILE_WALLCHECKER, TEMPLATE_EARTHQUAKESTONE}) {
         const std::string name(t);
         pf::Templates::registerTemplate(folder + name, [name] { return build(name); });
     }

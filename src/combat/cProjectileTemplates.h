@@ -19,8 +19,11 @@ public:
     static constexpr std::string_view TEMPLATE_SKELETAL = "projectile_SpellSkeleton";
     static constexpr std::string_view TEMPLATE_PARTICLES = "projectile_Particles";
     static constexpr std::string_view TEMPLATE_MISSILE_WALLCHECKER = "projectile_MissileWallChecker";
+    // The earthquake's stone: a spell skeleton with the stone slot and its three stone attachments.
+    static constexpr std::string_view TEMPLATE_EARTHQUAKESTONE = "projectile_EarthquakeStone";
     // The skeleton the spell effect template plays.
     static constexpr std::string_view SKELETON_SPELL = "Skeletons/projectileSpell";
+    static constexpr std::string_view SKELETON_EARTHQUAKESTONE = "Skeletons/earthquakeStone";
 
     // Registers every projectile template (again: the builders are replaced, nothing else changes).
     static void registerAll();

@@ -155,6 +155,7 @@ void DBEntityBH::loadDatabase() {
     }
 
     loadDatabase_Humans();
+    loadDatabase_StandInCasters();
 
     mEntityData_PlayerStartingDataArray = {de_Player_0};
     summon_FillCollections();

@@ -39,6 +39,8 @@ public:
     inline static cEntityData* de_Bat_L = nullptr;
     inline static cEntityData* de_Goblin_Scout = nullptr;
     inline static cEntityData* de_Metler_Fire = nullptr;
+    inline static cEntityData* de_Crab_Desert = nullptr;
+    inline static cEntityData* de_Curfian_Summoner = nullptr;
     inline static cEntityData* de_Goblin_Warrior = nullptr;
     inline static cEntityData* de_Kobold_Bandit = nullptr;
     inline static cEntityData* de_Naiad_Ice = nullptr;
@@ -67,6 +69,8 @@ public:
     static void rogue(int rogueLevelIn);
     // The human bodies, after the animals.
     static void loadDatabase_Humans();
+    // The stand-in casters of the three spell schools the town's fields show, after the people.
+    static void loadDatabase_StandInCasters();
 
     inline static cEntityData* mCurrentEntity = nullptr;
     // When set, the sounds given to the rows built now in place of the table's default.

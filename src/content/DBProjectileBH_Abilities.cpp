@@ -130,9 +130,10 @@ void DBProjectileBH::loadDatabase_Abilities() {
                 cAction::crStatusGive(St::rDeplete_HP_Poison_ToEnemy, 1, 1, false, nullptr);
     tiers(mAbility_Disease_To_Enemy, ring(E::rDark, 8), 4, 0.3f);
     // The earthquake's stones fall where they are put and show one of three stones.
-    tiers(mAbility_EarthQuake,
-          {.kind = cProjectileTemplates::TEMPLATE_SKELETAL, .lifespan = 1.2f, .element = E::rEarth, .damage = 18}, 9,
-          0.1f);
+    tiers(
+        mAbility_EarthQuake,
+        {.kind = cProjectileTemplates::TEMPLATE_EARTHQUAKESTONE, .lifespan = 1.2f, .element = E::rEarth, .damage = 18},
+        9, 0.1f);
     if (!mAbility_EarthQuake_SpineSkinEfficientSlot_Stone) {
         static cSpineHelper_ManualSkin_EfficientSlot stone;
         stone.mSlotName = "stone";

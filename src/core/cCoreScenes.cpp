@@ -33,6 +33,7 @@
 #include "saves/cWindow_SaveAnimation.h"
 #include "story/cInteractionManager.h"
 #include "items/trade/cWindow_Rewards.h"
+#include "menus/cWindow_Respawn_CrystalBean.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -137,6 +138,7 @@ void cCoreScenes::buildGame() {
     cWindow_BossHP::createInScene();
     cWindow_Corners_Blood::createInScene();
     cWindow_Rewards::createInScene();
+    cWindow_Respawn_CrystalBean::createInScene();
     // Above the menus: the detail panels describe what the menus show.
     for (bool second : {false, true})
         cSmartBoxContainer::createInScene(second);

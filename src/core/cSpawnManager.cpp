@@ -1,5 +1,6 @@
 #include "core/cSpawnManager.h"
 
+#include "ambience/cQuickEffectTemplates.h"
 #include "ambience/cQuickEffect_CrystalBean.h"
 #include "ambience/cQuickEffect_DebrisBurst.h"
 #include "ambience/cQuickEffect_DragonWing.h"
@@ -76,6 +77,7 @@ bool cSpawnManager::init() {
     mPrefab_EntityPlayer = loadPrefab("entityPlayer", "", en);
     mPrefab_EntityDefault = loadPrefab("entityDefault", "", en);
     // A missing effect template stays none without a word: the effect then logs when it is asked for.
+    cQuickEffectTemplates::registerAll();
     std::string_view qe = RESOURCEPATH_QUICKEFFECTS;
     auto effect = [qe](const char* name) {
         const std::string path = std::string(qe) + name;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 #include "ambience/cSchedule.h"
 #include "combat/DBAbility.h"
@@ -33,6 +35,7 @@
 #include "platform/Collider.h"
 #include "platform/SortingGroup.h"
 #include "platform/Time.h"
+#include "rules/cAction.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
 #include "ui/hud/cWindow_BossHP.h"
@@ -166,6 +169,10 @@ bool cAIManagerBH::aiMacro_MoveTowards_ReturnFalseIfEndReached(cEntity* e, const
     }
     e->setSortingOrder(0);
     e->mMapPosition->set(mWorkingMapPosition.mX, mWorkingMapPosition.mY);
+    // A named character's record follows its entity, for its off-screen steps and the save.
+    if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mCharacterData)
+        e->mLinkedPlaceholder->mCharacterData->mMapPosition_Current_.set(mWorkingMapPosition.mX,
+                                                                         mWorkingMapPosition.mY);
     e->flip_RotateY(dir.y);
     e->mMoveToPostion_PreviousFramePosition_CheckEvery2Frames =
         !e->mMoveToPostion_PreviousFramePosition_CheckEvery2Frames;
@@ -243,8 +250,11 @@ bool cAIManagerBH::aiMacro_PathFinding_Update(cEntity* e, cPathFinding_2DTopDown
                 return false;
             }
             goal = e->mAI_CombatTarget->mMapPosition;
+        } else if (p->mBehaviourType == cPathFinding_2DTopDown::BEHAVIOUR_NPC_FOLLOWINGLEADER &&
+                   e->mCreaturePartyData && e->mCreaturePartyData->mCreatureParty_BelongToPartyLeader) {
+            goal = e->mCreaturePartyData->mCreatureParty_BelongToPartyLeader->mMapPosition;
         }
-        // The leader of party creatures arrives with the creature party.
+        // Close enough, or the goal has moved away from where the path ends: the path is of no more use.
         if (goal) {
             cMapPosition final;
             final.setFromOrmetPosition(p->getFinalTargetPos());
@@ -290,8 +300,9 @@ void cAIManagerBH::aiMacro_NPC_GoBackToSpawnPos(cEntity* e, const cMapPosition& 
         return;
     }
     e->wander_Set(nullptr);
-    // The time-out's path to the spawn point comes with the action that requests it.
-    e->automove_Get()->set(e, cEntityExtension_Automove::TYPE_WALKTO, spawnPos.getOrmetPosition(), speedMultIn, 8.0f);
+    // A walk that runs out of time (a wall in the way) asks for a path home instead.
+    e->automove_Get()->set(e, cEntityExtension_Automove::TYPE_WALKTO, spawnPos.getOrmetPosition(), speedMultIn, 8.0f,
+                           nullptr, true, cAction::crPathFinding_ToSpawnPoint(false, 1, nullptr));
 }
 
 // ---- Fighting -----------------------------------------------------------------------------------------
@@ -398,7 +409,8 @@ bool cAIManagerBH::aiMacro_AttemptSpell(cEntity* e, float chanceMultIn) {
 bool cAIManagerBH::aiMacro_AttemptLeap(cEntity* e, bool asRandomDir, float chanceIn) {
     if (!e->mEntityData || e->mEntityData->mLeapingChanceMult <= 0) return false;
     if (e->mAI_IsAttacking || e->mAI_IsLeaping || !e->combat_Cooldown_CanAttack()) return false;
-    if (!DBProjectile::mDefaultProjectileData_EnemyLeap) return false; // LATER(content): the leap attack row
+    // Without the leap row the body table's loaded nothing to leap with.
+    if (!DBProjectile::mDefaultProjectileData_EnemyLeap) return false;
     if (!chancePerSecond(chanceIn * e->mEntityData->mLeapingChanceMult *
                          cGameSettings::COMBAT_ENEMYLEAP_CHANCE_UNIVERSALMULT))
         return false;
@@ -419,7 +431,7 @@ bool cAIManagerBH::aiMacro_AttemptLeap(cEntity* e, bool asRandomDir, float chanc
     e->automove_Get()->set(e, cEntityExtension_Automove::TYPE_LEAP, dir,
                            cGameSettings::COMBAT_ENEMYLEAP_MOVEMENTSPEEDMULT, 0.95f * d);
     processAI_HitFromAnimation(e, 0.7f * d);
-    // The leap's sound arrives with the sound table's entity groups.
+    cAudioSFX::playFromDistance(cAudioSFXBH::sEntity_Leap, e->mMapPosition, 1);
     return true;
 }
 

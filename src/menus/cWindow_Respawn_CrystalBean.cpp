@@ -1,10 +1,133 @@
 #include "menus/cWindow_Respawn_CrystalBean.h"
 
+#include <string>
+
+#include "entities/cEntity.h"
+#include "items/DBItem.h"
+#include "items/cInventory.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "rules/cGameChanger.h"
+#include "text/cLanguage.h"
+#include "ui/cClickInfo.h"
+#include "ui/cGUIButton.h"
+#include "ui/cGUITemplates.h"
+#include "ui/messages/cGUIProgressBar.h"
+#include "world/cFadeManager.h"
+
+namespace {
+constexpr const char* CHILD_COUNT = "textCount";
+constexpr const char* CHILD_BAR = "progressBar";
+constexpr const char* CHILD_SUBMIT = "buttonSubmit";
+constexpr float BAR_W = 420;
+
+pf::Label* label(pf::Object* o, float size) {
+    auto* l = o->addComponent<pf::Label>("");
+    l->setFontSize(size);
+    l->setColor({240, 228, 200, 255});
+    l->align = pf::TextAlign::Center;
+    return l;
+}
+} // namespace
+
 cWindow_Respawn_CrystalBean::cWindow_Respawn_CrystalBean() {
-    mWindowType = WINDOWTYPE_CRITICAL;
+    mWindowType = WINDOWTYPE_NONCRITICAL;
+    mCanBeClickedWhenPlayerIsDead = true;
     mSpecificClassInstance = this;
 }
 
 cWindow_Respawn_CrystalBean::~cWindow_Respawn_CrystalBean() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
+}
+
+pf::Object* cWindow_Respawn_CrystalBean::buildTemplate(pf::Object* parentIn) {
+    pf::Object* w = cGUITemplates::buildWindowFrame(parentIn, "Window_Respawn_CrystalBean", {520, 300});
+    label(cGUITemplates::rectChild(w, CHILD_COUNT, {460, 50}, {0, 50}), 30);
+    // A dark trough whose fill, the first child, empties from the right as the fade runs.
+    pf::Object* trough = cGUITemplates::rectChild(w, CHILD_BAR, {BAR_W, 22}, {0, -10});
+    trough->addComponent<pf::Image>()->setColor({24, 20, 28, 255});
+    pf::Object* f = pf::Object::create("fill", trough);
+    auto* rt = f->addComponent<pf::RectTransform>();
+    rt->setAnchors({0, 0.5f}, {0, 0.5f});
+    rt->setPivot({0, 0.5f});
+    rt->setSizeDelta({BAR_W - 4.0f, 18.0f});
+    rt->setAnchoredPosition({2.0f, 0});
+    f->addComponent<pf::Image>()->setColor({120, 210, 255, 255});
+    trough->addComponent<cGUIProgressBar>();
+    pf::Object* submit = cGUITemplates::rectChild(w, CHILD_SUBMIT, {220, 56}, {0, -90});
+    submit->addComponent<pf::Image>()->setColor({64, 120, 72, 255});
+    label(cGUITemplates::rectChild(submit, "text", {200, 48}, {0, 0}), 28)->setText("OK");
+    return w;
+}
+
+cWindow_Respawn_CrystalBean* cWindow_Respawn_CrystalBean::createInScene() {
+    pf::Object* parent = cGUITemplates::windowParent();
+    if (!parent) return nullptr;
+    return buildTemplate(parent)->addComponent<cWindow_Respawn_CrystalBean>();
+}
+
+void cWindow_Respawn_CrystalBean::onCreate() {
+    mSpecificClassInstance = this;
+    if (!object()) return;
+    mOriginalLocalScale = object()->localScale();
+    object()->setActive(false);
+}
+
+void cWindow_Respawn_CrystalBean::fullyInit() {
+    if (mHasFullyInit) return;
+    mHasFullyInit = true;
+    mPositionAnchorX = 0.5f;
+    mPositionAnchorY = 0.4f;
+    pf::Object* o = object();
+    if (!o) return;
+    mButton_Close = cGUITemplates::wrapFrame(this, cLanguage::item_CrystalBean_Window_Title);
+    mButton_Submit = button_CreateFromUIImageTransform(o->findChild(CHILD_SUBMIT), nullptr, -1, AUDIOTYPE_CONFIRM);
+    if (pf::Object* t = o->findChild(cGUITemplates::CHILD_TITLE)) mText_Title = t->getComponent<pf::Label>();
+    if (pf::Object* t = o->findChild(CHILD_COUNT)) mText_Count = t->getComponent<pf::Label>();
+    if (pf::Object* b = o->findChild(CHILD_BAR)) mProgressBar = b->getComponent<cGUIProgressBar>();
+    buttons_RecalcAllPixelSizes();
+}
+
+void cWindow_Respawn_CrystalBean::onActivated() {
+    sync();
+    syncBar();
+}
+
+void cWindow_Respawn_CrystalBean::sync() {
+    if (mText_Title) mText_Title->setText(cLanguage::item_CrystalBean_Window_Title);
+    if (!mText_Count) return;
+    const cItemData* bean = DBItem::mDefaultItemCrystalBean;
+    const cEntity* e = mCurrentRequestedEntity;
+    const int64_t held = bean && e && e->mInventory ? e->mInventory->getQuantity(bean) : 0;
+    mText_Count->setText(bean ? bean->getName_WithQuantity(held) : std::to_string(held));
+}
+
+void cWindow_Respawn_CrystalBean::syncBar() {
+    // The offer lasts as long as the fade to black: full when it starts, empty at black.
+    if (mProgressBar) mProgressBar->setImmediate(1.0f - cFadeManager::mPercChanger.mCurrent, 1.0f);
+}
+
+void cWindow_Respawn_CrystalBean::update() {
+    cWindow::update();
+    if (mIsActive) syncBar();
+}
+
+bool cWindow_Respawn_CrystalBean::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
+    if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) return false;
+    if (!bIn) return false;
+    if (bIn == mButton_Close) {
+        button_HandleCancelOrBackRequest(clickInfoIn);
+        return true;
+    }
+    if (bIn == mButton_Submit) {
+        cGameChanger::crystalBean_Fulfil(mCurrentRequestedEntity);
+        return true;
+    }
+    return false;
+}
+
+void cWindow_Respawn_CrystalBean::button_HandleCancelOrBackRequest(cClickInfo*) {
+    setActive(false, true);
 }

@@ -1,13 +1,40 @@
 #pragma once
 
 #include "ui/cWindow.h"
-class cEntity;
 
-// The shared crystal-bean window offering a dead entity revival.
+class cEntity;
+class cGUIButton;
+class cGUIProgressBar;
+namespace pf {
+class Label;
+class Object;
+} // namespace pf
+
+// The shared crystal-bean window: offers the dead entity it is linked to a revival on the spot while the screen
+// fades to black, showing how many beans it carries and, on its bar, the time left before the fade is complete.
 class cWindow_Respawn_CrystalBean : public cWindow {
 public:
     inline static cWindow_Respawn_CrystalBean* mSpecificClassInstance = nullptr;
     cEntity* mCurrentRequestedEntity = nullptr;
+    cGUIButton* mButton_Close = nullptr;
+    cGUIButton* mButton_Submit = nullptr;
+    pf::Label* mText_Title = nullptr;
+    pf::Label* mText_Count = nullptr;
+    cGUIProgressBar* mProgressBar = nullptr;
+
     cWindow_Respawn_CrystalBean();
     ~cWindow_Respawn_CrystalBean() override;
+    static pf::Object* buildTemplate(pf::Object* parentIn);
+    static cWindow_Respawn_CrystalBean* createInScene();
+
+    void onCreate() override;
+    void fullyInit() override;
+    void onActivated() override;
+    void update() override;
+    bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+    void button_HandleCancelOrBackRequest(cClickInfo*) override;
+    cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override { return mButton_Submit; }
+    // The title and the beans the linked entity carries.
+    void sync();
+    void syncBar();
 };

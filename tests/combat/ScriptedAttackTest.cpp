@@ -15,7 +15,9 @@
 #include "content/DBEquipSlotBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBTerrainBH.h"
+#include "core/cGameTimer.h"
 #include "entities/cPlayer.h"
+#include "entities/cSpineHelper.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
@@ -23,9 +25,11 @@
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/Skeleton.h"
 #include "rules/cGameChanger.h"
 #include "tools/respack/StandInMaps.h"
 #include "tools/respack/cMapFileWriter.h"
+#include "world/DBMapObject.h"
 #include "world/cChunkManager.h"
 #include "world/cMapManager.h"
 #include "world/cMapObject.h"
@@ -373,6 +377,54 @@ TEST_F(ScriptedAttack, TrapObjectsRingOrSummonForThePlayersSideOnly) {
     cPlayer::staticContainer_Clear();
 }
 
+// The rule hub's contact trap reaches the patterns above: it fires once through its scripted attack, is spent
+// only when the shot was made, and waits while the game is paused.
+TEST_F(ScriptedAttack, ContactTrapShootsThroughItsScriptedAttackOnce) {
+    cMapObjectData data;
+    data.mSubType = DBMapObject::SUBTYPE_TRAP_CASTPROJECTILEONCOLLIDEWITHENTITY;
+    data.mCombat_ScriptedAttack = 3;
+    data.mCombat_ProjectileData = P::mAbility_LightBanish.resolve(0);
+    cMapObject trap;
+    cMapObjectPlaceholder placed;
+    cMapPosition at(22, 22, 0);
+    trap.mMapPosition = &at;
+    trap.mMapObjectData = &data;
+    trap.mLinkedPlaceholder = &placed;
+    cEntity& walker = pool->enemy;
+
+    clearLive();
+    cGameTimer::mIsPausedOverall = true;
+    cGameChanger::trap_ProcessTrap_MapObject(&walker, &trap);
+    cGameTimer::mIsPausedOverall = false;
+    EXPECT_TRUE(live(data.mCombat_ProjectileData).empty());
+    EXPECT_EQ(trap.getState(), cMapObjectPlaceholder::STATE_ALIVE);
+
+    cGameChanger::trap_ProcessTrap_MapObject(&walker, &trap);
+    EXPECT_EQ(live(data.mCombat_ProjectileData).size(), 5u);
+    EXPECT_EQ(trap.getState(), cMapObjectPlaceholder::STATE_INACTIVE);
+    clearLive();
+    cGameChanger::trap_ProcessTrap_MapObject(&walker, &trap);
+    EXPECT_TRUE(live(data.mCombat_ProjectileData).empty());
+
+    // A spider trap stepped on by a hostile creature refuses, so it stays armed for the next comer.
+    cEntityData spider;
+    DBEntityBH::de_Spider_L = &spider;
+    cPlayer* seat = cPlayer::staticContainer_CreateNewPlayer();
+    seat->setCurrentlyControllingEntity(hero, false);
+    data.mCombat_ScriptedAttack = 1;
+    placed.mCurrentState = cMapObjectPlaceholder::STATE_ALIVE;
+    const int summonsBefore = cSummonManager::mTotal_Current;
+    cGameChanger::trap_ProcessTrap_MapObject(&walker, &trap);
+    EXPECT_EQ(cSummonManager::mTotal_Current, summonsBefore);
+    EXPECT_EQ(trap.getState(), cMapObjectPlaceholder::STATE_ALIVE);
+    cGameChanger::trap_ProcessTrap_MapObject(&pool->plainFriend, &trap);
+    EXPECT_EQ(cSummonManager::mTotal_Current, summonsBefore + 1);
+    EXPECT_EQ(trap.getState(), cMapObjectPlaceholder::STATE_INACTIVE);
+    cSummonManager::resetAllForTest();
+    DBEntityBH::de_Spider_L = nullptr;
+    cPlayer::staticContainer_Clear();
+}
+
 TEST_F(ScriptedAttack, TrapItemsHurtRingBurstOrSummon) {
     const cMapPosition at(22, 22, 0);
     cEntity& victim = pool->enemy;
@@ -441,6 +493,20 @@ TEST_F(Earthquake, TierZeroMakesOneOrTwoAttemptsAndNoneOnWalls) {
         sawTwo |= n == 2;
     }
     EXPECT_TRUE(sawOne && sawTwo);
+    // Each stone is the stone skeleton showing one of its three stones in its stone slot.
+    for (const cProjectile* pr : live(stone)) {
+        ASSERT_NE(pr->mAnimation_SpineHelper, nullptr);
+        const pf::Skeleton* sk = pr->mAnimation_SpineHelper->mSkeleton;
+        ASSERT_NE(sk, nullptr);
+        const int slot = sk->findSlotIndex("stone");
+        ASSERT_GE(slot, 0);
+        const pf::RegionAttachment* shown = sk->slots()[static_cast<size_t>(slot)].attachment;
+        ASSERT_NE(shown, nullptr);
+        const auto& names = P::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names;
+        EXPECT_NE(std::find(names.begin(), names.end(), shown->name), names.end()) << shown->name;
+        for (const std::string& n : names)
+            EXPECT_NE(sk->getAttachment(slot, n), nullptr) << n;
+    }
     ASSERT_TRUE(load(static_cast<uint8_t>(DBTerrainBH::rWallBrick1->mIndexInContainer)));
     hero->mMapPosition->set(20, 20, 0);
     clearLive();

@@ -8,6 +8,7 @@
 #include "entities/EntityFixture.h"
 #include "entities/GridFixture.h"
 #include "entities/cAIManagerBH.h"
+#include "entities/cCharacterData.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cPathFinding_2DTopDown.h"
@@ -18,6 +19,7 @@
 #include "platform/Random.h"
 #include "platform/SkeletonAnimation.h"
 #include "rules/cAction.h"
+#include "rules/cActionManager.h"
 
 namespace {
 
@@ -375,3 +377,52 @@ TEST_F(AIScenarioTest, ANewTargetRestartsTheCompanionsGiveUpClock) {
 }
 
 } // namespace
+
+// A party creature's path to its leader is dropped once the leader is near, or has left the path's end behind.
+TEST_F(AIScenarioTest, APartyCreatureGivesUpItsPathToANearOrMovedLeader) {
+    cEntity* pet = rat(5.5f, 5.5f);
+    cCreatureParty member(pet);
+    member.mCreatureParty_BelongToPartyLeader = hero;
+    pet->mCreaturePartyData = &member;
+    hero->mMapPosition->set(12.5f, 5.5f);
+    ASSERT_TRUE(cPathFinding_2DTopDown::request(pet, *hero->mMapPosition, 1,
+                                                cPathFinding_2DTopDown::BEHAVIOUR_NPC_FOLLOWINGLEADER));
+    ticks(cUtil::mUniversalTimeLeft_100ms, true);
+    EXPECT_TRUE(cAIManagerBH::aiMacro_PathFinding_Update(pet, pet->mPathFinding_ResolvedPath)) << "leader at the end";
+    pet->automove_Drop();
+    hero->mMapPosition->set(12.5f, 9.5f);
+    EXPECT_FALSE(cAIManagerBH::aiMacro_PathFinding_Update(pet, pet->mPathFinding_ResolvedPath));
+    EXPECT_EQ(pet->mPathFinding_ResolvedPath, nullptr) << "the leader walked away from the path's end";
+
+    hero->mMapPosition->set(6.5f, 5.5f);
+    ASSERT_TRUE(cPathFinding_2DTopDown::request(pet, cMapPosition(7.5f, 5.5f, 0), 1,
+                                                cPathFinding_2DTopDown::BEHAVIOUR_NPC_FOLLOWINGLEADER));
+    EXPECT_FALSE(cAIManagerBH::aiMacro_PathFinding_Update(pet, pet->mPathFinding_ResolvedPath));
+    EXPECT_EQ(pet->mPathFinding_ResolvedPath, nullptr) << "within 1.5 tiles of its leader";
+    pet->mCreaturePartyData = nullptr;
+}
+
+// The walk home that runs out of time turns into a path home; the move keeps a named character's record along.
+TEST_F(AIScenarioTest, TheWalkHomeFallsBackToAPathAndMovesCarryTheCharacter) {
+    cEntity* guard = rat(5.5f, 5.5f, cAIManager::AITYPE_NPC_GENERIC_GUARD);
+    guard->setOrmetPosition(cMapPosition(8.5f, 6.5f, 0).getOrmetPosition());
+    guard->syncMapPositionFromScene();
+    ticks(cUtil::mUniversalTimeLeft_1500ms, true);
+    cAIManagerBH::aiMacro_NPC_GoBackToSpawnPos(guard, guard->mLinkedPlaceholder->mMapPosition_FromMapLoad, 0.6f);
+    ASSERT_NE(guard->mExtension_Automove, nullptr);
+    EXPECT_FLOAT_EQ(guard->mExtension_Automove->mTimeLeft, 8.0f);
+    ASSERT_NE(guard->mExtension_Automove->mActionOnTimeOut, nullptr);
+    EXPECT_EQ(guard->mExtension_Automove->mActionOnTimeOut->mActionIndex,
+              cActionManager::GAME_PATHFINDING_RETURNTOSPAWNPOINT);
+    EXPECT_EQ(guard->mExtension_Automove->mActionOnTimeOut->mCustomInt1, 0) << "no teleport fallback";
+    guard->automove_Drop();
+
+    cCharacterData character;
+    guard->mLinkedPlaceholder->mCharacterData = &character;
+    guard->setOrmetPosition(cMapPosition(9.25f, 6.75f, 0).getOrmetPosition());
+    EXPECT_TRUE(
+        cAIManagerBH::aiMacro_MoveTowards_ReturnFalseIfEndReached(guard, cMapPosition(12.5f, 6.5f, 0), 1, false, 0, 0));
+    EXPECT_NEAR(character.mMapPosition_Current_.mX, 9.25f, 1e-3f);
+    EXPECT_NEAR(character.mMapPosition_Current_.mY, 6.75f, 1e-3f);
+    guard->mLinkedPlaceholder->mCharacterData = nullptr;
+}

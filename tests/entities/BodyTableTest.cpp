@@ -2,24 +2,27 @@
 #include "ambience/cAudioCollection_Entity.h"
 #include "ambience/cAudioSFXBH.h"
 #include "combat/cFormulaManagerBH.h"
+#include "content/DBFactionBH.h"
+#include "content/DBProjectileBH.h"
 #include "core/cDifficultySettings.h"
+#include "entities/cAIManager.h"
 
 // The body table: row order is a file format (map files and saves name bodies by id).
 
 TEST_F(EntityTest, BodyTableRowCountAndPinnedIds) {
-    EXPECT_EQ(DBEntity::mTotal, 39);
+    EXPECT_EQ(DBEntity::mTotal, 42);
     const std::pair<cEntityData*, int> pinned[] = {
-        {DBEntityBH::de_Player_0, 0},        {DBEntityBH::de_Player_7, 7},    {DBEntityBH::de_Dog_1, 8},
-        {DBEntityBH::de_Loviebun, 20},       {DBEntityBH::de_Bird_Raven, 26}, {DBEntityBH::de_Rat_S, 27},
-        {DBEntityBH::de_Rat_Decayed, 30},    {DBEntityBH::de_Rat_Golden, 31}, {DBEntityBH::de_Human_Village, 32},
-        {DBEntityBH::de_Grintel_Banker, 38},
+        {DBEntityBH::de_Player_0, 0},        {DBEntityBH::de_Player_7, 7},     {DBEntityBH::de_Dog_1, 8},
+        {DBEntityBH::de_Loviebun, 20},       {DBEntityBH::de_Bird_Raven, 26},  {DBEntityBH::de_Rat_S, 27},
+        {DBEntityBH::de_Rat_Decayed, 30},    {DBEntityBH::de_Rat_Golden, 31},  {DBEntityBH::de_Human_Village, 32},
+        {DBEntityBH::de_Grintel_Banker, 38}, {DBEntityBH::de_Metler_Fire, 39}, {DBEntityBH::de_Curfian_Summoner, 41},
     };
     for (auto [row, id] : pinned) {
         ASSERT_NE(row, nullptr) << id;
         EXPECT_EQ(row->mIndexInContainer, id);
         EXPECT_EQ(DBEntity::getSafe(id), row);
     }
-    EXPECT_EQ(DBEntity::getSafe(39), nullptr) << "an empty slot inside the capacity";
+    EXPECT_EQ(DBEntity::getSafe(42), nullptr) << "an empty slot inside the capacity";
     EXPECT_EQ(DBEntity::getSafe(421), nullptr);
     EXPECT_EQ(DBEntity::getSafe(-1), nullptr);
     ASSERT_EQ(DBEntity::mEntityData_PlayerStartingDataArray.size(), 1u);
@@ -157,4 +160,38 @@ TEST_F(EntityTest, BodiesCarryTheirHurtAndDeathSounds) {
     }
     EXPECT_EQ(cAudioSFXBH::mVoiceArray_Pain[1]->mClipPaths[2], "Audio/SFX/sVoice_Pain_M_02");
     cAudioSFXBH::resetAllForTest();
+}
+
+// The stand-in casters of the fields: one school each, one hostile faction that holds together, and a summoner
+// whose summons come from the rats' list.
+TEST_F(EntityTest, TheStandInCastersCarryTheirSchoolsAndHoldTogether) {
+    DBFactionBH factions;
+    factions.loadDatabase();
+    // The bodies again, now that their faction rows exist, as the game loads them.
+    DBEntity::resetAllForTest();
+    bodies = std::make_unique<DBEntityBH>();
+    bodies->loadDatabase();
+    struct Case {
+        cEntityData* body;
+        int school;
+    };
+    const Case cases[] = {{DBEntityBH::de_Metler_Fire, DBProjectileBH::SPELLS_FIRE},
+                          {DBEntityBH::de_Crab_Desert, DBProjectileBH::SPELLS_HEALING},
+                          {DBEntityBH::de_Curfian_Summoner, DBProjectileBH::SPELLS_SUMMONER}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.body, nullptr);
+        SCOPED_TRACE(c.body->mIndexInContainer);
+        EXPECT_EQ(c.body->mSpells_ScriptedAttackIndex, c.school);
+        EXPECT_GT(c.body->mSpells_ChanceToCast, 0);
+        EXPECT_EQ(c.body->mAIType, cAIManager::AITYPE_ENEMY_GENERIC);
+        ASSERT_EQ(c.body->mFaction, DBFactionBH::rBeastMagical);
+    }
+    EXPECT_TRUE(DBFactionBH::rBeastMagical->isFriendlyWith(DBFactionBH::rBeastMagical));
+    EXPECT_FALSE(DBFactionBH::rBeastMagical->isFriendlyWith(DBFactionBH::rPlayer));
+    // A summon of level + 5 draws from list (level + 5) / 100 x 10, the one the rats fill.
+    const int list = (DBEntityBH::de_Curfian_Summoner->mLevel + 5) * 10 / 100;
+    EXPECT_EQ(list, 0);
+    ASSERT_FALSE(DBEntity::mSummonEntityDataCollection.empty());
+    EXPECT_GT(DBEntity::mSummonEntityDataCollection[0].mTotal, 0);
+    DBFaction::resetAllForTest();
 }

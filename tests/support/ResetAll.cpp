@@ -5,6 +5,9 @@
 
 #include "ambience/cAudioMusicBH.h"
 #include "ambience/cAudioSFXBH.h"
+#include "ambience/cQuickEffect_CrystalBean.h"
+#include "ambience/cQuickEffect_LevelUp.h"
+#include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 #include "combat/DBAbility.h"
 #include "combat/cAbilityTargetingData.h"
 #include "content/DBAbilityBH.h"
@@ -169,6 +172,10 @@ void resetAll() {
     // The interaction finders' shared pool and the phone's touch buttons.
     cInteractionManager_Entry::resetAllForTest();
     cGUIModule_MobileInteraction::resetAllForTest();
+    // The quick effects' pools, whose objects went with the scene.
+    cQuickEffect_LevelUp::resetAllForTest();
+    cQuickEffect_CrystalBean::resetAllForTest();
+    cQuickEffect_TeleportNPC_Appear::resetAllForTest();
 }
 
 } // namespace testsupport

@@ -6,8 +6,9 @@
 #include <set>
 #include <string>
 
-#include "tools/respack/PackSkeletons.h"
+#include "tools/respack/PackAbilityArt.h"
 #include "tools/respack/PackRemapArt.h"
+#include "tools/respack/PackSkeletons.h"
 #include "tools/respack/PackStatusArt.h"
 #include "tools/respack/StandInMaps.h"
 #include <memory>
@@ -387,6 +388,7 @@ AtlasSpec guiAtlas() {
                              }});
     }
     addStatusIconRegions(a);
+    addAbilityIconRegions(a);
     addRemapRegions(a);
     a.regions.push_back(placeholder());
     return a;

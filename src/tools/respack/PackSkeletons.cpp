@@ -594,6 +594,37 @@ RigFile projectileSpellRig() {
     return r.file();
 }
 
+// The earthquake's falling stone: the spell effect's clips and events, with one "stone" slot that the cast fills
+// with one of three stone pictures.
+RigFile earthquakeStoneRig() {
+    Rig r("earthquakeStone");
+    r.bone("root", nullptr, 0, 0);
+    r.slot("stone", "root", "stone0");
+    for (const char* name : {"stone0", "stone1", "stone2"})
+        r.attach("default", "stone", name, std::string("earthquakeStone_") + name);
+    {
+        ordered_json& a = r.anim("waitBeforeStart_Invisible", 1.0f);
+        Rig::scale(a, "root", {{0, 0, 0}, {1.0f, 0, 0}});
+    }
+    {
+        // It drops in from above and lands at full size.
+        ordered_json& a = r.anim("start", 0.2f);
+        Rig::scale(a, "root", {{0, 0.6f, 0.6f}, {0.2f, 1, 1}});
+        Rig::events(a, {{0.15f, "collider_Enable"}});
+    }
+    {
+        ordered_json& a = r.anim("idle", 0.6f);
+        Rig::scale(a, "root", {{0, 1, 1}, {0.3f, 1.05f, 0.95f}, {0.6f, 1, 1}});
+        Rig::events(a, {{0.3f, "sfxIdle"}});
+    }
+    {
+        ordered_json& a = r.anim("die", 0.4f);
+        Rig::scale(a, "root", {{0, 1, 1}, {0.4f, 0.2f, 0.2f}});
+        Rig::events(a, {{0, "collider_Disable"}, {0.4f, "die_ForceFinished"}});
+    }
+    return r.file();
+}
+
 // ---- Map objects --------------------------------------------------------------------------------------------
 
 // The rigs of the map-object templates: the type's sprite draws on the object itself, so a rig carries the kind's
@@ -701,6 +732,19 @@ AtlasSpec skeletonAtlas() {
     addRegion(a, "projectileSpell_orb", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
         p.disc(4, 4, 3.6f, {255, 170, 60, 255});
         p.disc(4, 4, 1.8f, {255, 240, 180, 255});
+    });
+    // Three stones told apart by shape and shade.
+    addRegion(a, "earthquakeStone_stone0", 10, 8, {0.5f, 0.2f}, [](PixelCanvas& p) {
+        p.disc(5, 4, 3.9f, {120, 96, 70, 255});
+        p.disc(4, 5, 1.6f, {160, 132, 100, 255});
+    });
+    addRegion(a, "earthquakeStone_stone1", 8, 10, {0.5f, 0.2f}, [](PixelCanvas& p) {
+        p.fill(1, 1, 6, 8, {104, 88, 72, 255});
+        p.fill(2, 6, 3, 2, {150, 128, 104, 255});
+    });
+    addRegion(a, "earthquakeStone_stone2", 12, 7, {0.5f, 0.2f}, [](PixelCanvas& p) {
+        p.disc(4, 3, 2.9f, {132, 110, 84, 255});
+        p.disc(8, 3, 2.9f, {112, 92, 70, 255});
     });
     addRegion(a, "human_arm", 2, 5, {0.5f, 0.9f}, [](PixelCanvas& p) {
         outlined(p, SKIN);
@@ -833,6 +877,7 @@ bool writeSkeletons(const std::string& outDir) {
     bool ok = true;
     std::vector<RigFile> rigs = rigTable();
     rigs.push_back(projectileSpellRig());
+    rigs.push_back(earthquakeStoneRig());
     for (const char* kind : MAPOBJECT_RIG_KINDS)
         rigs.push_back(mapObjectRig(kind));
     rigs.push_back(saveSignRig());

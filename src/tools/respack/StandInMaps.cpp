@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "tools/respack/StandInMap0_Travel.h"
+#include "tools/respack/StandInMap0_Casters.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
 
@@ -226,6 +227,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     m.addEntity(b(DBEntityBH::de_Rat_S_Dark), 208.5f, 158.5f);
     m.addEntity(b(DBEntityBH::de_Rat_S), 189.5f, 153.5f);
     standInMap0_Travel(m);
+    standInMap0_Casters(m);
 }
 
 struct Room {

@@ -1,3 +1,4 @@
+#include "tools/respack/PackAbilityArt.h"
 #include "tools/respack/PackAtlases.h"
 #include "tools/respack/PackFont.h"
 #include "tools/respack/PackIndex.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     ok = respack::writeItemSounds(outDir) && ok;
     ok = respack::writeTravelSounds(outDir) && ok;
     ok = respack::writeProgressionSounds(outDir) && ok;
+    ok = respack::writeAbilitySounds(outDir) && ok;
     ok = respack::writeSkeletons(outDir) && ok;
     ok = respack::writeMaps(outDir) && ok;
     ok = respack::writeMapGraphics(outDir) && ok;

@@ -1,0 +1,84 @@
+#include "ambience/cQuickEffectTemplates.h"
+
+#include <string>
+
+#include "ambience/cQuickEffect_CrystalBean.h"
+#include "ambience/cQuickEffect_LevelUp.h"
+#include "ambience/cQuickEffect_TeleportNPC_Appear.h"
+#include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
+#include "platform/Object.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SortingGroup.h"
+#include "platform/Templates.h"
+
+namespace {
+// One play of a few tenths of a second whose particles all die, so the stop notice returns the effect to its pool.
+pf::ParticleSystem* oneShot(pf::Object* o, pf::Color32 colourIn, float durationIn, float lifetimeIn) {
+    auto* g = o->addComponent<pf::SortingGroup>();
+    g->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+    auto* ps = o->addComponent<pf::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->loop = false;
+    ps->duration = durationIn;
+    ps->startLifetime = lifetimeIn;
+    ps->startColor = colourIn;
+    ps->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+    ps->blend = pf::BlendMode::Additive;
+    return ps;
+}
+} // namespace
+
+pf::Object* cQuickEffectTemplates::buildLevelUp() {
+    // A golden column rising from the feet.
+    pf::Object* o = pf::Object::create("LevelUpPlayer");
+    pf::ParticleSystem* ps = oneShot(o, {255, 210, 80, 255}, 0.6f, 1.0f);
+    ps->shape = pf::ParticleSystem::Shape::Box;
+    ps->boxSize = {0.9f, 0.2f};
+    ps->startSpeed = 1.6f;
+    ps->startSize = 0.12f;
+    ps->emissionRate = 70;
+    ps->bursts = {{0, 20}};
+    ps->maxParticles = 120;
+    o->addComponent<cQuickEffect_LevelUp>();
+    o->setActive(false);
+    return o;
+}
+
+pf::Object* cQuickEffectTemplates::buildCrystalBean() {
+    // Pale blue sparks bursting out and drifting down.
+    pf::Object* o = pf::Object::create("CrystalBean");
+    pf::ParticleSystem* ps = oneShot(o, {150, 230, 255, 255}, 0.4f, 1.2f);
+    ps->radius = 0.4f;
+    ps->startSpeed = 1.2f;
+    ps->startSize = 0.1f;
+    ps->gravity = {0, -0.8f};
+    ps->emissionRate = 40;
+    ps->bursts = {{0, 40}};
+    ps->maxParticles = 100;
+    o->addComponent<cQuickEffect_CrystalBean>();
+    o->setActive(false);
+    return o;
+}
+
+pf::Object* cQuickEffectTemplates::buildTeleportNPC_Appear() {
+    // A short violet flash ring where someone appears.
+    pf::Object* o = pf::Object::create("TeleportNPC_Appear");
+    pf::ParticleSystem* ps = oneShot(o, {210, 150, 255, 255}, 0.15f, 0.5f);
+    ps->radius = 0.15f;
+    ps->startSpeed = 2.2f;
+    ps->startSize = 0.1f;
+    ps->emissionRate = 0;
+    ps->bursts = {{0, 36}};
+    ps->maxParticles = 60;
+    o->addComponent<cQuickEffect_TeleportNPC_Appear>();
+    o->setActive(false);
+    return o;
+}
+
+void cQuickEffectTemplates::registerAll() {
+    const std::string folder(cSpawnManager::RESOURCEPATH_QUICKEFFECTS);
+    pf::Templates::registerTemplate(folder + "LevelUpPlayer", buildLevelUp);
+    pf::Templates::registerTemplate(folder + "CrystalBean", buildCrystalBean);
+    pf::Templates::registerTemplate(folder + "TeleportNPC_Appear", buildTeleportNPC_Appear);
+}

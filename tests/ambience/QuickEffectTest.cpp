@@ -1,0 +1,112 @@
+// The pooled one-shot effects from their code-built templates: where they play, how the pool fills and grows,
+// the stop notice handing an effect back, the resets and a missing template.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ambience/cQuickEffectTemplates.h"
+#include "ambience/cQuickEffect_CrystalBean.h"
+#include "ambience/cQuickEffect_LevelUp.h"
+#include "ambience/cQuickEffect_TeleportNPC_Appear.h"
+#include "core/cSpawnManager.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SortingGroup.h"
+#include "platform/Templates.h"
+#include "world/cMapPresenter.h"
+
+namespace {
+
+class QuickEffect : public ::testing::Test {
+protected:
+    std::string log;
+    pf::Object* ambience = nullptr;
+    void SetUp() override {
+        pf::setLogSink([this](pf::LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+        cQuickEffect_LevelUp::resetAllForTest();
+        cQuickEffect_CrystalBean::resetAllForTest();
+        cQuickEffect_TeleportNPC_Appear::resetAllForTest();
+        cQuickEffectTemplates::registerAll();
+        const std::string folder(cSpawnManager::RESOURCEPATH_QUICKEFFECTS);
+        cQuickEffect_LevelUp::mStatic_Prefab = folder + "LevelUpPlayer";
+        cQuickEffect_CrystalBean::mStatic_Prefab = folder + "CrystalBean";
+        cQuickEffect_TeleportNPC_Appear::mStatic_Prefab = folder + "TeleportNPC_Appear";
+        ambience = pf::Object::create("ambience");
+        cMapPresenter::mParentNode_Ambience = ambience;
+    }
+    void TearDown() override {
+        pf::Object::destroyAllNow();
+        cMapPresenter::mParentNode_Ambience = nullptr;
+        cQuickEffect_LevelUp::mStatic_Prefab.clear();
+        cQuickEffect_CrystalBean::mStatic_Prefab.clear();
+        cQuickEffect_TeleportNPC_Appear::mStatic_Prefab.clear();
+        pf::setLogSink(nullptr);
+    }
+    // Runs a particle system until it has stopped and its particles are gone.
+    static void runOut(cQuickEffect* e) {
+        for (int i = 0; i < 400 && e->mParticleSystem->isAlive(); ++i)
+            e->mParticleSystem->simulate(0.02f);
+    }
+};
+
+} // namespace
+
+TEST_F(QuickEffect, ThreeTemplatesPlayOnceWhereAskedAndReturnToTheirPool) {
+    for (const char* name : {"LevelUpPlayer", "CrystalBean", "TeleportNPC_Appear"})
+        EXPECT_TRUE(pf::Templates::exists(std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + name)) << name;
+    pf::Object* hero = pf::Object::create("hero");
+    cQuickEffect_LevelUp* e = cQuickEffect_LevelUp::request({12.5f, -7.5f}, hero, 33);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->object()->parent(), hero);
+    EXPECT_EQ(e->object()->position(), (pf::Vec2{12.5f, -7.5f}));
+    ASSERT_NE(e->mSortingGroup, nullptr);
+    EXPECT_EQ(e->mSortingGroup->sortingOrder(), 33);
+    EXPECT_TRUE(e->mIsActive);
+    EXPECT_TRUE(e->object()->activeSelf());
+    EXPECT_TRUE(e->mParticleSystem->isPlaying());
+    EXPECT_FALSE(e->mParticleSystem->loop) << "a one-shot effect must stop for its notice to come";
+    EXPECT_EQ(cQuickEffect_LevelUp::mStatic_Container.size(), 5u);
+    EXPECT_EQ(cQuickEffect_LevelUp::mStatic_Container_Total, 1);
+
+    // A busy effect is not reused; a stopped one is, without being made again.
+    cQuickEffect_LevelUp* second = cQuickEffect_LevelUp::request({0, 0}, hero, 1);
+    EXPECT_NE(second, e);
+    runOut(e);
+    EXPECT_FALSE(e->mIsActive);
+    EXPECT_FALSE(e->object()->activeSelf());
+    EXPECT_EQ(cQuickEffect_LevelUp::request({3, 3}, nullptr, 2), e);
+    EXPECT_EQ(e->object()->parent(), hero) << "the parent is set only when the effect is made";
+    EXPECT_EQ(cQuickEffect_LevelUp::mStatic_Container_Total, 2);
+
+    // The appear effect hangs under the ambience node whatever the caller has.
+    cQuickEffect_TeleportNPC_Appear* appear = cQuickEffect_TeleportNPC_Appear::request({1, 1}, 4);
+    ASSERT_NE(appear, nullptr);
+    EXPECT_EQ(appear->object()->parent(), ambience);
+    cQuickEffect_TeleportNPC_Appear::resetToEmpty_ForNewGame();
+    EXPECT_FALSE(appear->mIsActive);
+    EXPECT_FALSE(appear->object()->activeSelf());
+}
+
+TEST_F(QuickEffect, ThePoolGrowsByTenAndForgetsDestroyedEffects) {
+    pf::Object* hero = pf::Object::create("hero");
+    for (int i = 0; i < 6; ++i)
+        ASSERT_NE(cQuickEffect_CrystalBean::request({0, 0}, hero, 0), nullptr);
+    EXPECT_EQ(cQuickEffect_CrystalBean::mStatic_Container_Total, 6);
+    EXPECT_EQ(cQuickEffect_CrystalBean::mStatic_Container.size(), 15u);
+    // A scene change takes the effects with their parent: the pool is left with no dangling entry.
+    pf::Object::destroy(hero);
+    pf::Object::destroyAllNow();
+    for (int i = 0; i < cQuickEffect_CrystalBean::mStatic_Container_Total; ++i)
+        EXPECT_EQ(cQuickEffect_CrystalBean::mStatic_Container[static_cast<size_t>(i)], nullptr);
+    cQuickEffect_CrystalBean::resetToEmpty_ForNewGame();
+    cQuickEffect_CrystalBean* again = cQuickEffect_CrystalBean::request({0, 0}, nullptr, 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(cQuickEffect_CrystalBean::mStatic_Container[0], again) << "the first free slot is filled again";
+}
+
+TEST_F(QuickEffect, AMissingTemplateLogsOneLineAndPlaysNothing) {
+    cQuickEffect_LevelUp::mStatic_Prefab.clear();
+    EXPECT_EQ(cQuickEffect_LevelUp::request({0, 0}, nullptr, 0), nullptr);
+    EXPECT_NE(log.find("Cannot create cQuickEffect_LevelUp - prefab is null"), std::string::npos) << log;
+}
