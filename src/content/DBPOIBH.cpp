@@ -16,5 +16,7 @@ void DBPOIBH::onCreate() {
 }
 
 void DBPOIBH::loadDatabase() {
+    loadPresentation();
+    loadPlaces_Overworld();
     pf::logInfo("Database POI BH loaded! Total={}", mTotal);
 }

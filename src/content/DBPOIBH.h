@@ -10,7 +10,16 @@ public:
     // LATER(content): the place rows the game names.
     inline static cPOIData* rSettlement_Ashwick = nullptr;
 
+    inline static cPOIData* rSettlement_Thornbury = nullptr;
+    inline static cPOIData* rFastTravel_Thornbury = nullptr;
+    inline static cPOIData* rRegion_Mirrormere = nullptr;
+    inline static cPOIData* rRegion_Eastwood = nullptr;
+    inline static cPOIData* rWeather_GreyspineFoothills = nullptr;
+
     DBPOIBH();
     void onCreate() override;
     void loadDatabase() override;
+    // The per-type cursor pictures and the places of the overworld (DBPOIBH_Places.cpp).
+    void loadPresentation();
+    void loadPlaces_Overworld();
 };

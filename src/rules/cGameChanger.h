@@ -44,6 +44,9 @@ class cStatusData;
 class cTreasureData;
 class cCardData;
 class cCardInventory_GenericLevelGroup;
+class cCardInventory;
+class cCardGamePlayer;
+class cFishingAreaData;
 class cWindow;
 class cWindow_Crafting;
 class cWindow_Equipment;
@@ -457,4 +460,30 @@ public:
     static void attributes_Reset(cEntity* e, bool openAttributesWindowWhenDone);
     static void appearance_RequestChange(cEntity* e);
     static void appearance_FulfilChange(cEntity* e, cWindow_AppearanceEdit* w);
+
+    // ---- Places (hud2) ----
+    // Discovers a place once: its discovery must be on and not yet done; logs it and plays the sound.
+    static void poi_RequestDiscover(int poiIndexIn);
+
+    // ---- Card matches and the card collection (hud2) ----
+    // A match of the seat against a character; both seats' menus close for the table.
+    static void cardGame_Request(cPlayer* sourcePlayer, cCharacterData* c);
+    // Only in two-player mode.
+    static void cardGame_Request2Player();
+    static void cardGame_ShowCardMenuFromPlayerMenu(cPlayer* sourcePlayer);
+    // One copy more or fewer; a player's collection tells the achievements of a new card.
+    static bool cardGame_GiveCard(cCardInventory* cardInventory, cCardData* cardIn);
+    static bool cardGame_RemoveCard(cCardInventory* cardInventory, cCardData* cardIn);
+    // The match record of a player side; a character side has none.
+    static void cardGame_Stat_NumberGamesPlayedIncrease(cCardGamePlayer* c);
+    static void cardGame_Stat_GamesWonIncrease(cCardGamePlayer* c);
+    static void cardGame_Stat_GamesLostIncrease(cCardGamePlayer* c);
+    static void cardGame_Stat_GamesDrawIncrease(cCardGamePlayer* c);
+
+    // ---- Fishing (hud2) ----
+    // A landed fish: the area's and the fish's journal records, the huge-fish and journal achievements and
+    // the fish's completion reward, given once.
+    static void fishing_NotifyCaught(cPlayer* player, cFishingAreaData* fishingAreaIn, cItemData* fishItemData,
+                                     float cmSizeIn, float fishScaleIn_0To1, bool& newRecordSet,
+                                     bool& hasCaughtHugeOne);
 };

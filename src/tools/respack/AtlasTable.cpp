@@ -8,6 +8,7 @@
 
 #include "tools/respack/PackSkeletons.h"
 #include "tools/respack/PackRemapArt.h"
+#include "tools/respack/PackPlaceIcons.h"
 #include "tools/respack/PackStatusArt.h"
 #include "tools/respack/StandInMaps.h"
 #include <memory>
@@ -374,6 +375,7 @@ AtlasSpec guiAtlas() {
     }
     addStatusIconRegions(a);
     addRemapRegions(a);
+    addPlaceIconRegions(a);
     a.regions.push_back(placeholder());
     return a;
 }
