@@ -55,6 +55,8 @@ public:
     static constexpr int MAX_BASETYPES = 10;
     // Per-type presentation, supplied with the scene; a row takes its type's entries when created.
     pf::Sprite* mSprite_DungeonLadder = nullptr;
+    // The place panel's picture of a place not yet discovered; nothing sets it.
+    inline static pf::Sprite* mSprite_POIPreview_Undiscovered = nullptr;
     pf::Sprite* mBaseTypeCursorSprite[MAX_BASETYPES] = {};
     pf::Sprite* mBaseTypeCursorSprite_Complete[MAX_BASETYPES] = {};
     std::string mBaseTypeAnimationName[MAX_BASETYPES];

@@ -52,6 +52,8 @@ public:
     pf::Sprite* mSprite_ForWorldMapIcon = nullptr;
     pf::Sprite* mSprite_ForWorldMapIcon_Complete_CanBeNull = nullptr;
     std::string mAnimationName;
+    // The place panel's picture; none in every row of this game.
+    pf::Sprite* mSprite_POIPreview = nullptr;
     // The full-map label offset in whole tiles.
     int32_t mFullMapIcon_TileOffsetX = 0;
     int32_t mFullMapIcon_TileOffsetY = -7;
