@@ -15,6 +15,7 @@
 #include "rogue/cRogueManager.h"
 #include "story/DBPOI.h"
 #include "text/cLanguage.h"
+#include "ui/hud/cGUIModule_MobileInteraction.h"
 #include "ui/hud/cWindow_Minimap.h"
 #include "world/DBMap.h"
 #include "world/cCamera.h"
@@ -183,6 +184,34 @@ TEST_F(Minimap, AnInactiveMinimapDoesNotMove) {
     map->setActive(false, false);
     at(100, 100);
     EXPECT_FLOAT_EQ(uv().x, before.x);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Minimap, ThePhonesInteractionButtonsFillFirstToLastAndDropTheRest) {
+    map->setFromMapIndex(&overworld);
+    cGUIModule_MobileInteraction* m = cGUIModule_MobileInteraction::mInstance;
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->mButton.size(), 4u);
+    cGUIModule_MobileInteraction::sync_ClearAboutToAdd();
+    cGUIModule_MobileInteraction::sync_Add("Talk", cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION);
+    cGUIModule_MobileInteraction::sync_Add("Cards", cGUIModule_MobileInteraction::TYPE_ALTERNATE);
+    cGUIModule_MobileInteraction::sync_Add("Next", cGUIModule_MobileInteraction::TYPE_TOGGLE);
+    cGUIModule_MobileInteraction::sync_Add("Open", cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION);
+    cGUIModule_MobileInteraction::sync_Add("Dropped", cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION);
+    EXPECT_EQ(cGUIModule_MobileInteraction::mTotalButtonsVisible, 4);
+    EXPECT_EQ(m->mButton[3]->mTMP->text(), "Open");
+    EXPECT_EQ(cGUIModule_MobileInteraction::getTypeOfButton(m->mButton[2]), cGUIModule_MobileInteraction::TYPE_TOGGLE);
+    // A rebuild hides what it does not use again.
+    cGUIModule_MobileInteraction::sync_ClearAboutToAdd();
+    cGUIModule_MobileInteraction::sync_Add("Pick up", cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION);
+    EXPECT_TRUE(m->mButton[0]->isActive());
+    EXPECT_FALSE(m->mButton[1]->isActive());
+    EXPECT_EQ(cGUIModule_MobileInteraction::getTypeOfButton(m->mButton[1]), -1);
+    cGUIModule_MobileInteraction::requestHide();
+    EXPECT_FALSE(m->object()->activeSelf());
 }
 
 } // namespace

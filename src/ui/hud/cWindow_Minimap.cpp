@@ -10,6 +10,7 @@
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
 #include "platform/Image.h"
@@ -23,10 +24,12 @@
 #include "platform/Time.h"
 #include "rogue/cRogueManager.h"
 #include "story/DBPOI.h"
+#include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
+#include "ui/hud/cGUIModule_MobileInteraction.h"
 #include "ui/hud/cWindow_Fullmap.h"
 #include "world/DBMap.h"
 #include "world/cCamera.h"
@@ -90,7 +93,15 @@ cWindow_Minimap* cWindow_Minimap::buildLayout(pf::Object* parentIn) {
         ->addComponent<pf::Image>();
     cGUITemplates::rectChild(w, CHILD_BUTTONICON, {28, 28}, {WINDOW_W * 0.5f - 18.0f, -WINDOW_H * 0.5f + 18.0f})
         ->addComponent<pf::Image>();
-    cGUITemplates::rectChild(w, CHILD_MOBILE, {WINDOW_W, 60}, {0, -WINDOW_H * 0.5f - 100.0f});
+    // The phone's interaction buttons under the region label, first at the top.
+    pf::Object* mobile = cGUITemplates::rectChild(w, CHILD_MOBILE, {WINDOW_W, 60}, {0, -WINDOW_H * 0.5f - 100.0f});
+    for (int i = 0; i < 4; i++) {
+        pf::Object* b = cGUITemplates::rectChild(mobile, "button" + std::to_string(i), {WINDOW_W - 20.0f, 44},
+                                                 {0, -50.0f * static_cast<float>(i)});
+        b->addComponent<pf::Image>()->setColor({70, 90, 140, 235});
+        label(b, "text", {WINDOW_W - 30.0f, 40}, {0, 0}, 18.0f);
+    }
+    mobile->addComponent<cGUIModule_MobileInteraction>();
     cGUITemplates::rectChild(w, CHILD_2PLAYERPOSITION, {0, 0}, {0, -260.0f});
     return w->addComponent<cWindow_Minimap>();
 }
@@ -128,8 +139,11 @@ void cWindow_Minimap::fullyInit() {
     if (pf::Object* k = o->findChild(CHILD_KEYICON)) mImage_KeySprite = k->getComponent<pf::Image>();
     mGameObject_MobileButtons = o->findChild(CHILD_MOBILE);
     mTransform_2PlayerPosition = o->findChild(CHILD_2PLAYERPOSITION);
-    // LATER(ui): the touch buttons and the touch interaction module inside the touch group.
-    if (mGameObject_MobileButtons) mGameObject_MobileButtons->setActive(cUtil::isMobile());
+    if (mGameObject_MobileButtons) {
+        mGUIModule_MobileInteraction = mGameObject_MobileButtons->getComponent<cGUIModule_MobileInteraction>();
+        if (mGUIModule_MobileInteraction) mGUIModule_MobileInteraction->fullyInit(this);
+        mGameObject_MobileButtons->setActive(cUtil::isMobile());
+    }
     buttons_RecalcAllPixelSizes();
     syncKeySprites(cInputManager::getDefaultInputType(this));
     initLayout();
@@ -296,6 +310,17 @@ bool cWindow_Minimap::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoI
     if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) return false;
     cPlayer* p = clickInfoIn ? clickInfoIn->mSourcePlayer : nullptr;
     if (p && p->mInputManager_Mem && !p->mInputManager_Mem->canDoPassiveInteraceGameButtonClick()) return false;
+    if (const int type = cGUIModule_MobileInteraction::getTypeOfButton(bIn); type >= 0) {
+        cEntity* e = p ? p->mCurrentlyControllingEntity : nullptr;
+        cInteractionManager* im = e ? e->mInteractionManager : nullptr;
+        if (!im) return true;
+        if (type == cGUIModule_MobileInteraction::TYPE_TOGGLE)
+            im->requestToggle();
+        else if (type == cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION ||
+                 type == cGUIModule_MobileInteraction::TYPE_ALTERNATE)
+            im->interaction_RequestProcess(type == cGUIModule_MobileInteraction::TYPE_ALTERNATE);
+        return true;
+    }
     if (bIn && bIn == mButton_Expand) {
         cAudioSFX::play(cAudioSFXBH::sGUI_PageTurn, 1.0f);
         cWindow_Fullmap::setActive_Context_Normal(p);

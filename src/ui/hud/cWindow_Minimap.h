@@ -9,6 +9,7 @@
 #include "platform/Math.h"
 #include "ui/cWindow.h"
 
+class cGUIModule_MobileInteraction;
 class cMapData;
 class cPOIData;
 namespace pf {
@@ -58,6 +59,8 @@ public:
     float mPixelsInMapImageX = 1.0f, mPixelsInMapImageY = 1.0f;
     pf::Image* mImage_KeySprite = nullptr;
     pf::Object* mGameObject_MobileButtons = nullptr;
+    // The phone's interaction buttons inside the touch group.
+    cGUIModule_MobileInteraction* mGUIModule_MobileInteraction = nullptr;
     int mPreviousSyncedRogueInt = -1;
     // The picture of the map now shown (none when its file is missing).
     pf::Sprite* mCurrentSprite = nullptr;
