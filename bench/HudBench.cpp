@@ -14,11 +14,13 @@
 #include "ui/cGUIManager.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cGUI_UserScale.h"
+#include "ui/hud/cWindow_Fullmap.h"
 #include "ui/hud/cWindow_Minimap.h"
 #include "ui/hud/cWindow_PlayerStats.h"
 #include "world/DBMap.h"
 #include "world/cCamera.h"
 #include "world/cMapData.h"
+#include "world/cMapManager.h"
 
 namespace {
 
@@ -92,3 +94,29 @@ static void BM_PlayerStatsSyncAllToEntity(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayerStatsSyncAllToEntity);
+
+// The full map redrawn in the normal view with 200 discovered places on the overworld, as after a click on
+// the icons or the places button (the cursors are reused, none is made). Aim: under 500 us.
+static void BM_FullmapSync200Places(benchmark::State& state) {
+    HudWorld w;
+    DBPOI::resetAllForTest();
+    DBPOI::cr(0, DBPOI::BASETYPE_MYLOCATION, true, nullptr);
+    for (int i = 1; i <= 200; i++) {
+        cPOIData* p = DBPOI::cr(i, i % 3 == 0 ? DBPOI::BASETYPE_FASTTRAVEL : DBPOI::BASETYPE_SETTLEMENT, true, nullptr);
+        p->mMapPosition_NonDiscovery.set(static_cast<float>((i * 37) % 600), static_cast<float>((i * 53) % 600), 0);
+        p->mMapPosition_NonDiscovery_IsSet = true;
+    }
+    DBPOI sorter;
+    sorter.otherList_SortByY_AfterInit();
+    cMapManager::mCurrentMapData = &w.overworld;
+    cWindow_Fullmap* map = cWindow_Fullmap::createInScene();
+    map->setMapSprite(w.minimap->mCurrentSprite);
+    cWindow_Fullmap::setActive_Context_Normal(w.seat.get());
+    for (auto _ : state)
+        map->sync(false);
+    state.counters["cursors"] = static_cast<double>(map->mCursorSet_POI->mCursor_Total);
+    map->setActive(false, false);
+    cMapManager::mCurrentMapData = nullptr;
+    DBPOI::resetAllForTest();
+}
+BENCHMARK(BM_FullmapSync200Places);

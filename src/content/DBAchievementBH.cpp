@@ -17,3 +17,5 @@ void DBAchievementBH::notify_CreatureAddedToParty(cPlayerData*, cCreatureParty*)
 void DBAchievementBH::notify_CreatureLeveledUp(cCreatureParty*) {}
 void DBAchievementBH::notify_CreatureMorphed(cCreatureParty*) {}
 void DBAchievementBH::notify_SpellUsed(cPlayer*, cAbilityData*) {}
+void DBAchievementBH::notify_CardGameGotCard(cCardInventory_Player*) {}
+void DBAchievementBH::notify_CardGameWon(cCardInventory_Player*) {}

@@ -2,6 +2,7 @@
 
 #include "ambience/cSchedule.h"
 #include "content/DBEntityBH.h"
+#include "content/DBPOIBH.h"
 #include "content/DBWaypointBH.h"
 #include "core/cUtil.h"
 
@@ -16,7 +17,7 @@ void DBCharacterBH::createRows() {
     cCharacterData** rows[] = {&rAshwick_Jospeth, &rAshwick_MediumJohn,      &rAshwick_Henroth,   &rAshwick_AMourey,
                                &rAshwick_Foddy,   &rAshwick_WizardessJimeah, &rAshwick_Bluhndihr, &rAshwick_Ghenril,
                                &rAshwick_Flein,   &rAshwick_Tobbiun,         &rAshwick_Blonir,    &rAshwick_Charloenne,
-                               &rAshwick_Kathein, &rAshwick_Wolten};
+                               &rAshwick_Kathein, &rAshwick_Wolten,          &rThornbury_Banker};
     for (cCharacterData** r : rows)
         *r = cr("");
 }
@@ -94,6 +95,8 @@ void DBCharacterBH::loadDatabase() {
     };
     for (const Row& r : rest)
         crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, ashwick, true, cSchedule::STATE_NORMAL, nullptr);
+    crBanker(rThornbury_Banker, -1, "Grendal", E::de_Grintel_Banker, NPC, 0, 134, 200, 302,
+             DBPOIBH::rSettlement_Thornbury, true, cSchedule::STATE_NORMAL, nullptr);
     // LATER(content): the skin overrides of the rows (hair and clothing), with the human skin attachments.
 
     util_AutoSched(rAshwick_Jospeth, 5, W::rAshwick_Jospeth, 6, 17, W::rAshwick_Jospeth_DayOffLeisure, 10, 19);

@@ -25,6 +25,8 @@ public:
     inline static cCharacterData* rAshwick_Charloenne = nullptr;
     inline static cCharacterData* rAshwick_Kathein = nullptr;
     inline static cCharacterData* rAshwick_Wolten = nullptr;
+    // Thornbury's banker, in the counting house west of the town, id 14.
+    inline static cCharacterData* rThornbury_Banker = nullptr;
     // LATER(content): the rows after Ashwick, and the camel mount's character row.
     inline static cCharacterData* rCamel = nullptr;
     // The second player's camel, while the first rides rCamel.

@@ -16,8 +16,10 @@ void DBPOIBH::onCreate() {
 }
 
 void DBPOIBH::loadDatabase() {
-    // LATER(content): the game's own places; until then the two the stand-in portals lead to.
-    if (mTotal == 0) {
+    loadPresentation();
+    loadPlaces_Overworld();
+    // LATER(content): the two places the stand-in portals lead to, after the overworld's own.
+    {
         rStandIn_TravelYard = cr();
         rStandIn_TravelYard->mName = "Travel yard";
         rStandIn_TravelYard->mType = cPOIData::BASETYPE_FASTTRAVEL;

@@ -11,12 +11,21 @@ public:
     inline static cPOIData* rSettlement_Ashwick = nullptr;
     // Stand-in places of the travel stand-ins on the first map, the portals' targets: the yard east of the town
     // and the road south of it.
-    static constexpr int STANDIN_TRAVELYARD = 0;
-    static constexpr int STANDIN_TOWNSOUTH = 1;
+    static constexpr int STANDIN_TRAVELYARD = 7;
+    static constexpr int STANDIN_TOWNSOUTH = 8;
     inline static cPOIData* rStandIn_TravelYard = nullptr;
     inline static cPOIData* rStandIn_TownSouth = nullptr;
+
+    inline static cPOIData* rSettlement_Thornbury = nullptr;
+    inline static cPOIData* rFastTravel_Thornbury = nullptr;
+    inline static cPOIData* rRegion_Mirrormere = nullptr;
+    inline static cPOIData* rRegion_Eastwood = nullptr;
+    inline static cPOIData* rWeather_GreyspineFoothills = nullptr;
 
     DBPOIBH();
     void onCreate() override;
     void loadDatabase() override;
+    // The per-type cursor pictures and the places of the overworld (DBPOIBH_Places.cpp).
+    void loadPresentation();
+    void loadPlaces_Overworld();
 };

@@ -7,5 +7,6 @@ DBTreasureBH::DBTreasureBH() {
 }
 
 void DBTreasureBH::loadDatabase() {
+    loadRows();
     pf::logInfo("Database treasure BH loaded! Total={}", mTotal);
 }

@@ -12,6 +12,8 @@ class DBTreasureBH : public DBTreasure {
 public:
     DBTreasureBH();
     void loadDatabase() override;
+    // The rows in index order (DBTreasureBH_Rows.cpp).
+    void loadRows();
 
     // The chests' save block: the chest count, then per chest its save kind and, for changed contents,
     // the entry count and the item records. The first save of a new game writes every chest unchanged.

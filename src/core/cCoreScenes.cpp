@@ -40,6 +40,8 @@
 #include "ui/hud/cWindow_Corners_Blood.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/hud/cWindow_BossHP.h"
+#include "ui/hud/cWindow_BigBlack.h"
+#include "ui/hud/cWindow_Fullmap.h"
 #include "ui/hud/cWindow_Minimap.h"
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/hud/cWindow_PlayerStats.h"
@@ -124,6 +126,8 @@ void cCoreScenes::buildGame() {
     // Kept across scenes: a later game scene's copy removes itself.
     cMapPresenter::createInScene();
     cGUITemplates::createGUIRoot();
+    // Under every window: the card table and its menus draw over the black screen.
+    cWindow_BigBlack::createInScene();
     // The main seat's window set; the second seat's comes from its template when it joins.
     cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
     for (bool second : {false, true})
@@ -139,6 +143,7 @@ void cCoreScenes::buildGame() {
     cWindow_Corners_Blood::createInScene();
     cWindow_Rewards::createInScene();
     cWindow_Respawn_CrystalBean::createInScene();
+    cWindow_Fullmap::createInScene();
     // Above the menus: the detail panels describe what the menus show.
     for (bool second : {false, true})
         cSmartBoxContainer::createInScene(second);

@@ -47,6 +47,9 @@ class cStatusData;
 class cTreasureData;
 class cCardData;
 class cCardInventory_GenericLevelGroup;
+class cCardInventory;
+class cCardGamePlayer;
+class cFishingAreaData;
 class cWindow;
 class cWindow_Crafting;
 class cWindow_Equipment;
@@ -461,8 +464,7 @@ public:
 
     // ---- Requests the interaction finder makes of families that are not on this branch yet ----
     // Each refuses (false, or nothing) and tells the game layer's instance what was asked, by name.
-    // LATER(rules): places of interest, orbs and dialogue.
-    static void poi_RequestDiscover(int poiIndexIn);
+    // LATER(rules): orbs and dialogue.
     // ---- travel: teleport, ladders, portals, fast travel, dragon wing, sleep, spawn (cGameChanger_Travel.cpp) ----
     // The general party move: saved first when asked, then a fade (with the walk towards the source position and
     // the portal animation) and the same-map move or the map change at full black; dead entities only when
@@ -507,4 +509,29 @@ public:
     // ---- minecarts: the route over the track (cGameChanger_Minecart.cpp) ----
     static bool mount_MinecartHelper_ResolveFirstTarget(cEntity* e);
     static void mount_MinecartHelper_ReachedEnd_CleanlyGetOut(cEntity* e);
+    // ---- Places (hud2) ----
+    // Discovers a place once: its discovery must be on and not yet done; logs it and plays the sound.
+    static void poi_RequestDiscover(int poiIndexIn);
+
+    // ---- Card matches and the card collection (hud2) ----
+    // A match of the seat against a character; both seats' menus close for the table.
+    static void cardGame_Request(cPlayer* sourcePlayer, cCharacterData* c);
+    // Only in two-player mode.
+    static void cardGame_Request2Player();
+    static void cardGame_ShowCardMenuFromPlayerMenu(cPlayer* sourcePlayer);
+    // One copy more or fewer; a player's collection tells the achievements of a new card.
+    static bool cardGame_GiveCard(cCardInventory* cardInventory, cCardData* cardIn);
+    static bool cardGame_RemoveCard(cCardInventory* cardInventory, cCardData* cardIn);
+    // The match record of a player side; a character side has none.
+    static void cardGame_Stat_NumberGamesPlayedIncrease(cCardGamePlayer* c);
+    static void cardGame_Stat_GamesWonIncrease(cCardGamePlayer* c);
+    static void cardGame_Stat_GamesLostIncrease(cCardGamePlayer* c);
+    static void cardGame_Stat_GamesDrawIncrease(cCardGamePlayer* c);
+
+    // ---- Fishing (hud2) ----
+    // A landed fish: the area's and the fish's journal records, the huge-fish and journal achievements and
+    // the fish's completion reward, given once.
+    static void fishing_NotifyCaught(cPlayer* player, cFishingAreaData* fishingAreaIn, cItemData* fishItemData,
+                                     float cmSizeIn, float fishScaleIn_0To1, bool& newRecordSet,
+                                     bool& hasCaughtHugeOne);
 };

@@ -56,10 +56,7 @@ void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::s
     notBuilt("appearance_SetPlayerName_FromTypedText");
 }
 
-// LATER(rules): the interaction finder's requests of families not built yet (places, orbs, dialogue).
-void cGameChanger::poi_RequestDiscover(int) {
-    notBuilt("poi_RequestDiscover");
-}
+// LATER(rules): the interaction finder's requests of families not built yet (orbs, dialogue).
 void cGameChanger::orb_Process(cEntity* e, cMapObject*) {
     notBuilt("orb_Process", e);
 }

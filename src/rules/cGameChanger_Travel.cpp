@@ -219,7 +219,7 @@ void cGameChanger::ladder_Portal_CreatePersonal(cEntity* e) {
     const pf::Vec2 away = e->mMapPosition->getOrmetPosition(0, 0.7f);
     walkTo(e, away, 1, 0.3f, cAction::crInteractionLookForNew(nullptr));
     cAudioSFX::play(cAudioSFXBH::sPortal_Create, 1);
-    if (e->mInteractionManager) e->mInteractionManager->resetAndLookForNew();
+    if (e->mPlayerData && e->mPlayerData->mInteractionManager) e->mPlayerData->mInteractionManager->resetAndLookForNew();
 }
 
 void cGameChanger::ladder_Portal_ProcessPersonal(cEntity* eSource, const cMapPosition& positionIn) {

@@ -20,6 +20,11 @@ cPOIData* DBPOI::getSafe(int indexIn) {
 void DBPOI::resetAllForTest() {
     mData.clear();
     mTotal = 0;
+    mCurrentlyInsideRegion = nullptr;
+    mData_CanBeDiscoveredByBoundaryList.clear();
+    mTotal_CanBeDiscoveredByBoundaryList = 0;
+    mData_SORTED_BY_Y_VALUE.clear();
+    mTotal_YSorted = 0;
     mDiscovery_RequestedLowPriority = false;
     mRegionDarkness = 0.0f;
 }
@@ -44,13 +49,3 @@ cPOIData* DBPOI::findNearest(const cMapPosition& posIn, float maxSquaredDistance
     }
     return best;
 }
-
-void DBPOI::discovery_SyncFromMapPosition_RequestLowPriority() {
-    mDiscovery_RequestedLowPriority = true;
-}
-
-// LATER(story): regions and their behaviours
-// Regions and their behaviours (weather, music, darkness) come with the place rules.
-void DBPOI::discovery_SyncFromMapPosition(const cMapPosition&, bool, bool, bool) {}
-
-void DBPOI::updateManual() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "story/cPOIData.h"
@@ -14,8 +15,7 @@ public:
     static constexpr int BASETYPE_DUNGEON_COMPLETEABLE = 6;
     static constexpr int BASETYPE_PORTAL = 7;
     static constexpr int BASETYPE_WEATHERREGION = 8;
-    // The region the main player stands in, or none. LATER(story): the discovery step sets it from the
-    // regions' tile ranges.
+    // The region the camera stands in, or none.
     inline static cPOIData* mCurrentlyInsideRegion = nullptr;
     inline static std::vector<std::unique_ptr<cPOIData>> mData;
     inline static int mTotal = 0;
@@ -43,4 +43,35 @@ public:
     static cPOIData* getSafe(int indexIn);
     // Drops every row (a new run of the loading stages, tests).
     static void resetAllForTest();
+
+    // ---- Place kinds, the derived lists and region tracking ----
+    static constexpr int BASETYPE_MYLOCATION = 0;
+    static constexpr int BASETYPE_DUNGEON = 1;
+    static constexpr int BASETYPE_LADDER = 2;
+    static constexpr int BASETYPE_CASTLE = 3;
+    static constexpr int BASETYPE_FASTTRAVEL = 4;
+    static constexpr int BASETYPE_SETTLEMENT = 5;
+    static constexpr int BASETYPE_BLOODSPAWN = 9;
+    static constexpr int MAX_BASETYPES = 10;
+    // Per-type presentation, supplied with the scene; a row takes its type's entries when created.
+    pf::Sprite* mSprite_DungeonLadder = nullptr;
+    // The place panel's picture of a place not yet discovered; nothing sets it.
+    inline static pf::Sprite* mSprite_POIPreview_Undiscovered = nullptr;
+    pf::Sprite* mBaseTypeCursorSprite[MAX_BASETYPES] = {};
+    pf::Sprite* mBaseTypeCursorSprite_Complete[MAX_BASETYPES] = {};
+    std::string mBaseTypeAnimationName[MAX_BASETYPES];
+    // Places with a rectangle area, in table order: what a walking check scans.
+    inline static std::vector<cPOIData*> mData_CanBeDiscoveredByBoundaryList;
+    inline static int mTotal_CanBeDiscoveredByBoundaryList = 0;
+    // Places by their world-map y, equal y in table order: the full map's drawing order.
+    inline static std::vector<cPOIData*> mData_SORTED_BY_Y_VALUE;
+    inline static int mTotal_YSorted = 0;
+
+    // A row of a type; the label is the index the builder expects (a mismatch is logged, the row keeps
+    // the real index).
+    static cPOIData* cr(int indexLabelIn_NOTUSED, int typeIn, bool hasBeenDiscoveredByDefault,
+                        std::unique_ptr<cProsperityData> prosperityDataIn);
+    // Called once at the end of loading, boundary list first.
+    void otherList_CanBeDiscoveredByBoundaryList_AfterInit();
+    void otherList_SortByY_AfterInit();
 };

@@ -5,6 +5,7 @@
 #include "../platform/LogCapture.h"
 #include "ItemsFixture.h"
 #include "combat/cBuff.h"
+#include "content/DBItemBH.h"
 #include "content/DBTreasureBH.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
@@ -207,6 +208,37 @@ TEST_F(Chests, ASingleRewardIsGivenOnceAndEmptyOrUnknownChestsIgnoreEveryRequest
     // A new game makes every chest unclaimed again.
     T::resetToEmpty_ForNewGame();
     EXPECT_TRUE(claim(2));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChestTable, TheRowsHoldTheirDefaultContentsInSlotOrder) {
+    cLanguage::init();
+    DBItemBH items;
+    items.loadDatabase();
+    T::resetAllForTest();
+    DBTreasureBH table;
+    table.loadDatabase();
+    ASSERT_EQ(T::mTotal, 15);
+    EXPECT_EQ(T::getSafe(0)->mReward_Inventory_DefaultNewGame, nullptr) << "row 0 holds nothing";
+    // Row 9 names the small potion twice: two stacks, in the slots their entries give.
+    const cInventory* nine = T::getSafe(9)->mReward_Inventory_DefaultNewGame.get();
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->getQuantity(DBItemBH::rHealth_S), 5);
+    int potionStacks = 0;
+    for (int i = 0; i < nine->mTotalInArray; i++) {
+        const cItem* it = nine->mItem[size_t(i)].get();
+        potionStacks += it->mPooled_IsActive && it->mItemData == DBItemBH::rHealth_S;
+    }
+    EXPECT_EQ(potionStacks, 2);
+    EXPECT_EQ(T::getSafe(2)->mReward_Inventory_DefaultNewGame->getQuantity(DBItemBH::rGold), 133);
+    EXPECT_EQ(T::getSafe(15), nullptr);
+    // A new game's chests start from the defaults.
+    T::reset_FinallyCopyAllDefaultInvToCurrent();
+    EXPECT_EQ(T::getSafe(6)->mReward_Inventory_CurrentGame->getQuantity(DBItemBH::rPotato), 6);
+    T::resetAllForTest();
 }
 
 } // namespace

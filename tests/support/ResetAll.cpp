@@ -78,6 +78,10 @@
 #include "world/cMapPresenter.h"
 #include "world/cMapText.h"
 
+#include "content/DBPOIBH.h"
+#include "minigames/cards/cCardGameManager.h"
+#include "minigames/fishing/cFishingGameManager.h"
+
 namespace testsupport {
 
 void resetAll() {
@@ -176,6 +180,17 @@ void resetAll() {
     cQuickEffect_LevelUp::resetAllForTest();
     cQuickEffect_CrystalBean::resetAllForTest();
     cQuickEffect_TeleportNPC_Appear::resetAllForTest();
+
+    // hud2: the named place rows die with the place table; the card sides and the fishing manager's set-up.
+    DBPOIBH::rSettlement_Ashwick = nullptr;
+    DBPOIBH::rSettlement_Thornbury = nullptr;
+    DBPOIBH::rFastTravel_Thornbury = nullptr;
+    DBPOIBH::rRegion_Mirrormere = nullptr;
+    DBPOIBH::rRegion_Eastwood = nullptr;
+    DBPOIBH::rWeather_GreyspineFoothills = nullptr;
+    cCardGameManager::mPlayer1 = {};
+    cCardGameManager::mPlayer2 = {};
+    cFishingGameManager::mHasFullyInit = false;
 }
 
 } // namespace testsupport

@@ -7,15 +7,21 @@
 #include "combat/cBuff.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "entities/cEntityData.h"
 #include "items/ItemsFixture.h"
+#include "items/crafting/cRecipeData.h"
 #include "items/trade/cWindow_Enchanting.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Player.h"
+#include "menus/cWindow_Journal.h"
+#include "minigames/fishing/cFishingAreaData.h"
 #include "platform/App.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "story/DBPOI.h"
+#include "story/cAchievementData.h"
 #include "story/cLock.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUITemplates.h"
@@ -297,6 +303,143 @@ TEST_F(DetailPanel, UnwornEquipmentBringsTheComparisonPanelAboveOrBeside) {
     // The worn item itself has nothing to compare with.
     main->setFromItem(nullptr, worn, nullptr, true, false, false, false, nullptr, false, false, -1);
     EXPECT_FALSE(comp->mIsActive);
+}
+
+} // namespace
+
+namespace {
+
+// The item sub-rows' texts, top to bottom.
+std::vector<std::string> subRows(const cWindow_SmartBoxModular* p) {
+    std::vector<std::string> out;
+    for (int i = 0; i < p->mModule_ItemSub_CurrentCount; i++)
+        out.push_back(p->mModule_ItemSub_Text[size_t(i)]->text());
+    return out;
+}
+
+TEST_F(DetailPanel, APlaceShowsItsKindAndProsperityOnlyOnceDiscovered) {
+    cPOIData town, crypt, hidden;
+    town.mName = "Thornbury";
+    town.mType = DBPOI::BASETYPE_SETTLEMENT;
+    town.mHasBeenDiscovered = true;
+    town.mProsperityData = std::make_unique<cProsperityData>();
+    town.mProsperityData->mProsperity = 0.4f;
+    crypt.mName = "Old Crypt";
+    crypt.mType = DBPOI::BASETYPE_DUNGEON_COMPLETEABLE;
+    crypt.mHasBeenDiscovered = true;
+    crypt.mProsperityData = std::make_unique<cProsperityData>();
+    crypt.mProsperityData->mProsperity = 1.0f;
+    hidden.mName = "Secret";
+    struct Case {
+        cPOIData* p;
+        std::string wantTitle;
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {&town,
+         "Thornbury",
+         {"module_BigImage", "module_Spacer_Image",
+          "module_Text: " + cLanguage::poi_TypeString(town.mType) + "\n" + cLanguage::GUI_MINIMAP_PROSPERITY +
+              ": 40%"}},
+        {&crypt,
+         "Old Crypt",
+         {"module_BigImage", "module_Spacer_Image",
+          "module_Text: " + cLanguage::poi_TypeString(crypt.mType) + "\n" + cLanguage::GUI_MINIMAP_COMPLETE +
+              ": 100%"}},
+        {&hidden, cLanguage::GUI_UNKNOWN, {"module_BigImage"}},
+    };
+    for (const Case& c : cases) {
+        main->setFromPOI(c.p);
+        EXPECT_EQ(title(main), c.wantTitle);
+        EXPECT_EQ(shownModules(main), c.want) << c.wantTitle;
+        EXPECT_EQ(main->mCurrentlyLinked_POI, c.p);
+    }
+}
+
+TEST_F(DetailPanel, AFishingAreaListsItsFishOnceSomethingWasCaughtThere) {
+    cFishingAreaData area;
+    cItemData* perch = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Perch");
+    cItemData* eel = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Eel");
+    perch->createFishingData()->mNumberCaught = 2;
+    eel->createFishingData();
+    area.mFishItemDataArray = {perch, eel};
+    main->setFromFishingArea(&area);
+    EXPECT_EQ(title(main), "???");
+    EXPECT_TRUE(subRows(main).empty());
+    area.mHasCaughtFishHere = true;
+    main->setFromFishingArea(&area);
+    EXPECT_EQ(title(main), cLanguage::FISHING_AREA);
+    EXPECT_EQ(subRows(main), (std::vector<std::string>{perch->getName(), "???"}));
+}
+
+TEST_F(DetailPanel, JournalRowsShowKillsMasteryCatchesAndAchievements) {
+    cWindow_Journal_Sub row;
+    cEntityData rat;
+    rat.mName = "Rat";
+    struct Kills {
+        int k;
+        std::string want;
+    };
+    const std::vector<Kills> kills = {
+        {7, cTextCol::red("7/100") + " 击杀"},
+        {150, cTextCol::green("150 击杀")},
+        {12000, cTextCol::green(">" + cUtil::intToFormattedString(9999) + " 击杀")},
+    };
+    row.mLinkedEntityData = &rat;
+    for (const Kills& c : kills) {
+        rat.mHuntingJournal_NumberKilled = c.k;
+        main->setFromJournal(&row, &row);
+        EXPECT_EQ(title(main), "Rat");
+        EXPECT_EQ(shownModules(main),
+                  (std::vector<std::string>{"module_Header_Image: 0% 完成度", "module_Text: " + c.want}))
+            << c.k;
+    }
+    row.mIsEntryHidden = true;
+    main->setFromJournal(&row, &row);
+    EXPECT_EQ(title(main), "尚未发现");
+    row = {};
+
+    cRecipeData recipe;
+    recipe.mNumberSuccessfullyCreated = 12;
+    recipe.mTotalNeededForMastery = 10;
+    recipe.mType = 1;
+    row.mLinkedRecipeData = &recipe;
+    row.mLastSyncedProgress = 1.0f;
+    main->setFromJournal(&row, &row);
+    EXPECT_EQ(shownModules(main), (std::vector<std::string>{"module_Header_Image: 100% 精通",
+                                                            "module_Text: " + cTextCol::green("10/10") + " 已制造",
+                                                            "module_Spacer_Image"}));
+    row = {};
+
+    cItemData* fish = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Carp");
+    fish->createFishingData()->mTotalNeededForJournalCompletion = 10;
+    row.mLinkedFishingData = fish;
+    main->setFromJournal(&row, &row);
+    EXPECT_EQ(title(main), "尚未发现") << "nothing caught yet";
+    fish->mFishingData->mNumberCaught = 12;
+    fish->mFishingData->mLargestFoundCM = 40.0f;
+    row.mLastSyncedProgress = 0.9f;
+    main->setFromJournal(&row, &row);
+    const std::vector<std::string> rows = shownModules(main);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back(), "module_Text: " + cLanguage::FISHINGJOURNAL_RECORD(40.0f) + "\n\n" +
+                               cTextCol::green("12/10") + " 已捕获\n\n" + cLanguage::FISHINGJOURNAL_BIGONEFOUND_NO);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "module_Header_Image: 90% 完成度"), rows.end());
+    row = {};
+
+    cAchievementData a;
+    a.mName = "First catch";
+    a.mDescription = "Land a fish.";
+    a.mHasBeenAchieved_OnceAndSaved = true;
+    row.mLinkedAchievementData = &a;
+    main->setFromJournal(&row, &row);
+    EXPECT_EQ(title(main), "First catch");
+    EXPECT_EQ(shownModules(main),
+              (std::vector<std::string>{"module_Spacer_Image", "module_Text: Land a fish.", "module_Spacer_Image",
+                                        "module_Text: " + cLanguage::REWARD_GIVEN}));
+    row = {};
+    main->setFromJournal(&row, &row);
+    EXPECT_FALSE(main->mIsActive) << "a row without a subject closes the panel";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "combat/DBAbility.h"
 #include "combat/cAbilityData.h"
 #include "core/cGameTimer.h"
+#include "input/cTouch.h"
 #include "items/ItemsFixture.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
@@ -18,6 +19,7 @@
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/hud/cHotbar.h"
 #include "ui/hud/cWindow_Hotbar.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_Message_Entry.h"
@@ -345,6 +347,67 @@ TEST_F(Hotbar, ACutRecordFailsWithItsFixedMessage) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A drag from the hotbar let go somewhere: the slot is used, cleared, swapped or left alone.
+TEST_F(Hotbar, ADraggedSlotIsUsedByATapClearedOffTheBarAndSwappedOnIt) {
+    window->setActive(true, false);
+    world.seat->mIsActive_ = true;
+    cTouch finger(nullptr);
+    finger.mIsActive = false;
+    struct Case {
+        const char* what;
+        bool touch;
+        float heldSeconds;
+        int dropOnSlot; // -1: outside every window
+        bool wantUsed, wantCleared, wantSwapped;
+    };
+    const std::vector<Case> cases = {
+        {"a quick tap off the bar uses it", true, 0.2f, -1, true, false, false},
+        {"a quick tap on its own slot uses it", true, 0.2f, 0, true, false, false},
+        {"a long touch off the bar clears it", true, 1.0f, -1, false, true, false},
+        {"a mouse drag off the bar clears it at once", false, 0.05f, -1, false, true, false},
+        {"onto another slot of the bar the two swap", false, 0.5f, 2, false, false, true},
+        {"back onto its own slot nothing happens", false, 0.5f, 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        cItemData* first = potion();
+        cItemData* third = potion();
+        cGameChanger::hotbar_RequestSet(window, button(0), world.give(first, 3), nullptr, false);
+        cGameChanger::hotbar_RequestSet(window, button(2), world.give(third, 3), nullptr, true);
+        actions.mSeen.clear();
+        cClickInfo from(world.seat);
+        if (c.touch) {
+            finger.mPosition_OrmetScreenPixels = button(0)->screenPosition();
+            from.setAsTouch(&finger);
+        } else {
+            from.setAsMouse_LeftClick(button(0)->screenPosition());
+        }
+        cDragAndDropManager& drag = *world.seat->mDragAndDropManager;
+        drag.setDrag_FromHotbar(&from, window, button(0));
+        ASSERT_TRUE(drag.mIsActive) << c.what;
+        drag.mTimeSinceActivated = c.heldSeconds;
+        drag.mCurrentDragPosition = c.dropOnSlot < 0 ? pf::Vec2{5, 5} : button(c.dropOnSlot)->screenPosition();
+        drag.processDrop();
+        const bool used = !actions.mSeen.empty();
+        EXPECT_EQ(used, c.wantUsed) << c.what;
+        EXPECT_EQ(!slot(0)->hasValidLinkedData(), c.wantCleared) << c.what;
+        EXPECT_EQ(slot(2)->mLinkedItemData == first ||
+                      (slot(2)->mLinkedItem && slot(2)->mLinkedItem->mItemData == first),
+                  c.wantSwapped)
+            << c.what;
+        slot(0)->reset();
+        slot(2)->reset();
+    }
+    // An empty slot cannot be picked up.
+    cClickInfo from(world.seat);
+    from.setAsMouse_LeftClick(button(5)->screenPosition());
+    world.seat->mDragAndDropManager->setDrag_FromHotbar(&from, window, button(5));
+    EXPECT_FALSE(world.seat->mDragAndDropManager->mIsActive);
 }
 
 } // namespace

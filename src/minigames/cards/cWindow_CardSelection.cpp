@@ -8,3 +8,10 @@ cWindow_CardSelection::cWindow_CardSelection() {
 cWindow_CardSelection::~cWindow_CardSelection() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
+
+void cWindow_CardSelection::setActive_FromPlayerMenu(cPlayer* p) {
+    cWindow_CardSelection* w = mSpecificClassInstance;
+    if (!w) return;
+    w->setPlayer(p);
+    w->setActive_OverrideWindowType(true, true, WINDOWTYPE_CRITICAL);
+}

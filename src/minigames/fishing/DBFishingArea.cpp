@@ -1,5 +1,15 @@
 #include "minigames/fishing/DBFishingArea.h"
 
+#include <algorithm>
+
+#include "items/cItemData.h"
+
+int cFishingAreaData::getNumberOfTypeOfFishCaughtHere() const {
+    return static_cast<int>(std::count_if(mFishItemDataArray.begin(), mFishItemDataArray.end(), [](cItemData* f) {
+        return f && f->mFishingData && f->mFishingData->hasCaughtOne();
+    }));
+}
+
 DBFishingArea::~DBFishingArea() {
     if (mInstance == this) mInstance = nullptr;
 }
@@ -20,4 +30,5 @@ cFishingAreaData* DBFishingArea::getSafe(int indexIn) {
 void DBFishingArea::resetAllForTest() {
     mData.clear();
     mTotal = 0;
+    mDefault_Data = nullptr;
 }

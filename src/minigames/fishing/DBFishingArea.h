@@ -12,6 +12,8 @@ public:
     inline static DBFishingArea* mInstance = nullptr;
     inline static std::vector<std::unique_ptr<cFishingAreaData>> mData;
     inline static int mTotal = 0;
+    // The area of waters outside every listed area; on no map, so the full map never draws it.
+    inline static cFishingAreaData* mDefault_Data = nullptr;
 
     DBFishingArea() = default;
     virtual ~DBFishingArea();
@@ -23,6 +25,7 @@ public:
     static cFishingAreaData* cr();
     // The row at an index, or none for a negative or too large index.
     static cFishingAreaData* getSafe(int indexIn);
+    static cFishingAreaData* get(int indexIn) { return mData[static_cast<size_t>(indexIn)].get(); }
     // Drops every row (a new run of the loading stages, tests).
     static void resetAllForTest();
 };

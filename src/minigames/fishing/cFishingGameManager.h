@@ -16,7 +16,13 @@ public:
     // registers fish kinds.
     inline static std::vector<cItemData*> mFishingJournal_TotalFish_ItemDataArray;
 
+    inline static bool mHasFullyInit = false;
+
     static void updateManual() {}
+    // Marks the manager set up, once.
+    static void fullyInit() { mHasFullyInit = true; }
+    // Every fish of the journal list at completion 1; false without a list.
+    static bool fishingJournal_HaveAllEntriesBeenComplete_Slow();
     static void deactivate_Now_All_FromLeaveGame() {}
     static void deactivate_IfEntity(cEntity* e);
     static void deactivate_Now(cFishingGameData* f);

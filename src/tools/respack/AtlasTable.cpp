@@ -9,6 +9,7 @@
 #include "tools/respack/PackAbilityArt.h"
 #include "tools/respack/PackRemapArt.h"
 #include "tools/respack/PackSkeletons.h"
+#include "tools/respack/PackPlaceIcons.h"
 #include "tools/respack/PackStatusArt.h"
 #include "tools/respack/StandInMaps.h"
 #include <memory>
@@ -390,6 +391,7 @@ AtlasSpec guiAtlas() {
     addStatusIconRegions(a);
     addAbilityIconRegions(a);
     addRemapRegions(a);
+    addPlaceIconRegions(a);
     a.regions.push_back(placeholder());
     return a;
 }

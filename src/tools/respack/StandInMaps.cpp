@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "tools/respack/StandInMap0_Travel.h"
 #include "tools/respack/StandInMap0_Casters.h"
+#include "tools/respack/StandInMap0_Hud.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
 
@@ -228,6 +229,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     m.addEntity(b(DBEntityBH::de_Rat_S), 189.5f, 153.5f);
     standInMap0_Travel(m);
     standInMap0_Casters(m);
+    standInMap0_Hud(m);
 }
 
 struct Room {

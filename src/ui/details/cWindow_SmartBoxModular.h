@@ -9,6 +9,10 @@
 #include "ui/cWindow.h"
 
 class cAbilityData;
+class cAchievementData;
+class cEntityData;
+class cItemData_FishingData;
+class cRecipeData;
 class cAction;
 class cGUIProgressBar;
 class cItem;
@@ -121,6 +125,17 @@ public:
     void module_AddUniqueBuffs(cItem* itemIn);
     void setUseButton(cItemData* itemDataIn, bool belongsToEntity);
     void setAsText(const std::string& titleIn, const std::string& textIn);
+    // A place or a fishing area under a full-map cursor (cWindow_SmartBoxModular_Places.cpp).
+    void setFromPOI(cPOIData* p);
+    void setFromFishingArea(cFishingAreaData* f);
+    // The journal rows' subjects (cWindow_SmartBoxModular_Journal.cpp); setFromJournal calls them after its
+    // reset, reading the progress and the hidden flag from the row.
+    void setFromJournal_Entity(cEntityData* e, cWindow_Journal_Sub* row);
+    void setFromJournal_Recipe(cRecipeData* r, cWindow_Journal_Sub* row);
+    void setFromJournal_Fishing(cItemData_FishingData* f, cWindow_Journal_Sub* row);
+    void setFromJournal_AChievement(cAchievementData* a);
+    // "100% 完成度" on green once complete, else the whole percentage on white; recipes say 精通.
+    void module_JournalProgressHeader(float progressIn, bool isRecipe);
     void setFromAbility(cWindow_Ability_Sub_Item* abilityItemIn);
     void setFromAttribute(cWindow_Attributes_Sub* attributeSubIn);
     void setFromJournal(cWindow_Journal_Sub* journalEntryIn, cWindow_Journal_Sub* huntingJournalWindowSubData);

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "combat/DBAbility.h"
@@ -364,15 +368,54 @@ void cWindow_SmartBoxModular::setFromAbility(cWindow_Ability_Sub_Item* abilityIt
     mCurrentlyLinked_Ability = a;
     module_Reset();
     mPreviouslySynced_AbilityData = a;
-    // LATER(combat): the ability row's name, picture, targeting, costs, lock and description come with
-    // the ability table; until then the panel names its skill only.
-    module_Title(cLanguage::GUI_UNKNOWN);
-    if (a->mBaseType == DBAbility::BASETYPE_PASSIVE)
+    module_Title(a->getName());
+    module_EntitySprite(a->mSprite);
+    std::optional<std::string> castType;
+    std::string castTitle;
+    cLanguage::ability_CastType(a->mTargetingData, castType, castTitle);
+    if (castType) {
+        module_AddTextQuick(castTitle + ":");
+        module_Header(*castType, &cColor::mColor_Green);
+    }
+    if (a->mBaseType != DBAbility::BASETYPE_PASSIVE) {
+        if (a->mCost_Mana > 0)
+            module_Header(cLanguage::ABILITY_COST + ": " + std::to_string(static_cast<int>(a->mCost_Mana)) + " " +
+                              cLanguage::STAT_MP_SHORT,
+                          &cColor::mColor_Blue_Light);
+        if (a->mCost_Stamina > 0)
+            module_Header(cLanguage::ABILITY_COST + ": " + std::to_string(static_cast<int>(a->mCost_Stamina)) + " " +
+                              cLanguage::STAT_SP_SHORT,
+                          &cColor::mColor_Stamina);
+        if (a->mCooldown_DelayMS > 0) {
+            // One decimal, truncated, with no trailing zero: 2.0 s reads "2s", 1.25 s reads "1.2s".
+            const float tenths = std::floor(a->mCooldown_DelayMS * 10.0f + 1e-4f) / 10.0f;
+            module_Header(cLanguage::ABILITY_COOLDOWN + ": " + fmt::format("{}", tenths) + "s", &cColor::mColor_Gold);
+        }
+    }
+    cPlayerData* data = dataOf(this);
+    const bool locked = a->isLocked(data);
+    if (locked) {
+        module_Header(cTextCol::red(cLanguage::ABILITY_LOCKED), &cColor::mColor_Text_Red);
+        std::string reason;
+        if (DBAbility::canUnlockAbility(data, a, reason))
+            module_AddTextQuick(cTextCol::green(cLanguage::ABILITY_LOCK_CHECKING__YOU_CAN_UNLOCK_THIS));
+        else
+            module_AddTextQuick(cTextCol::size_Custom(cTextCol::red(reason.empty() ? "未解锁!" : reason), 3));
+    } else if (a->mBaseType == DBAbility::BASETYPE_PASSIVE) {
         module_Header(cTextCol::green(cLanguage::ABILITY_ACTIVE), &cColor::mColor_Text_Green);
+    }
+    if (!a->mLanguage.mDescription.empty()) {
+        module_AddSpacer();
+        module_AddTextQuick(a->mLanguage.mDescription);
+    }
     module_AddSpacer();
     if (a->mSkillData) {
         module_AddTextQuick(cLanguage::SKILL_JUST_THE_WORD_SKILL + ":");
         module_Header(a->mSkillData->getName_NoQuotes_KeepColor(), &cColor::mColor_White);
+    }
+    if (locked && cUtil::isMobile() && lastInputOf(this) == cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH) {
+        module_AddSpacer();
+        module_AddInputHelp_MobileButton("解锁", touchAction(cActionManager::GAME_MOBILE_SMARTBOX_UNLOCKABILITY));
     }
     module_Complete();
 }
@@ -387,6 +430,10 @@ void cWindow_SmartBoxModular::setFromAttribute(cWindow_Attributes_Sub* attribute
     const size_t i = static_cast<size_t>(attributeSubIn->mIndexInArray);
     module_Title(cLanguage::ATTRIBUTE_NAME_LONG_COL[i]);
     if (!cLanguage::ATTRIBUTE_DESCRIPTION[i].empty()) module_AddTextQuick(cLanguage::ATTRIBUTE_DESCRIPTION[i]);
+    if (!cLanguage::ATTRIBUTE_DESCRIPTION_PART2_CANBENULL[i].empty()) {
+        module_AddSpacer();
+        module_AddTextQuick(cLanguage::ATTRIBUTE_DESCRIPTION_PART2_CANBENULL[i]);
+    }
     module_Complete();
 }
 
@@ -397,11 +444,16 @@ void cWindow_SmartBoxModular::setFromJournal(cWindow_Journal_Sub* journalEntryIn
         setActive(false, true);
         return;
     }
+    if (journalEntryIn->mLinkedEntityData) return setFromJournal_Entity(journalEntryIn->mLinkedEntityData, row);
+    if (journalEntryIn->mLinkedRecipeData) return setFromJournal_Recipe(journalEntryIn->mLinkedRecipeData, row);
+    if (cItemData* fish = journalEntryIn->mLinkedFishingData; fish && fish->mFishingData)
+        return setFromJournal_Fishing(fish->mFishingData.get(), row);
     if (cItemData* found = journalEntryIn->mLinkedItemCollectingData) {
         const std::string extra = cLanguage::JOURNAL_HASFOUNDITEM(found);
         setFromItem(nullptr, nullptr, found, false, false, false, false, &extra, false, row->mIsEntryHidden, -1);
         return;
     }
-    // LATER(menus): the creature, recipe, fish and achievement rows come with the journal window.
+    if (journalEntryIn->mLinkedAchievementData)
+        return setFromJournal_AChievement(journalEntryIn->mLinkedAchievementData);
     setActive(false, true);
 }

@@ -31,7 +31,9 @@
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/hud/cWindow_Fullmap.h"
 #include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cGUIButton_Widgets.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
 
@@ -62,8 +64,12 @@ void cWindow_SmartBoxModular_Main::setSomethingChanged_ForceSyncSmartBoxes_() {
 void cWindow_SmartBoxModular_Main::updateHovering_SetFromTouch(cGUIButton* buttonIn, cTouch*) {
     mCurrentHoverOnWindow = buttonIn ? buttonIn->mParentWindow : nullptr;
     mCurrentHoverOnButton = buttonIn;
-    // LATER(ui): a tap on the fast-travel map's cursors does not become the subject (cWindow_Fullmap
-    // in its fast-travel context).
+    // On a phone a tap on the fast-travel map travels; it never opens the panel.
+    auto* map = dynamic_cast<cWindow_Fullmap*>(mCurrentHoverOnWindow);
+    if (cUtil::isMobile() && map && map->isContext_FastTravel()) {
+        mCurrentHoverOnWindow = nullptr;
+        mCurrentHoverOnButton = nullptr;
+    }
 }
 
 void cWindow_SmartBoxModular_Main::updateManual2() {
@@ -207,7 +213,18 @@ void cWindow_SmartBoxModular_Main::updateHovering_() {
         mTargetPosition = positionOf(b);
         return;
     }
-    // LATER(ui): the full map's cursors (places and fishing areas) hook in with the full map.
+    if (auto* map = dynamic_cast<cWindow_Fullmap*>(w)) {
+        cGUIButton_MapCursor* cursor = map->getMapCursorOver_FromGUIButton(b);
+        if (!cursor) return close();
+        if (cursor->mLinkedPOIData)
+            setFromPOI(cursor->mLinkedPOIData);
+        else if (cursor->mLinkedFishingArea)
+            setFromFishingArea(cursor->mLinkedFishingArea);
+        else
+            return;
+        mTargetPosition = positionOf(b);
+        return;
+    }
     close();
 }
 

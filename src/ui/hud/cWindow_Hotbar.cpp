@@ -26,6 +26,7 @@
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/hud/cHotbar.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadWrapper.h"
 
@@ -266,7 +267,9 @@ bool cWindow_Hotbar::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn
     const int slot = getSlotIndex(bIn);
     if (slot < 0) return false;
     if ((clickInfoIn->mIsMouse && clickInfoIn->mMouse_LeftClick) || clickInfoIn->mTouch) {
-        // LATER(ui): the drag from the hotbar starts here (cDragAndDropManager::setDrag_FromHotbar).
+        // A drag; a touch let go quickly uses the slot when it drops.
+        if (p && p->mDragAndDropManager)
+            p->mDragAndDropManager->setDrag_FromHotbar(clickInfoIn, this, dynamic_cast<cGUIButton_InvSlot*>(bIn));
         return true;
     }
     if (clickInfoIn->mIsMouse && clickInfoIn->mMouse_RightClick) {

@@ -10,6 +10,7 @@
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
 #include "platform/Image.h"
@@ -23,6 +24,7 @@
 #include "platform/Time.h"
 #include "rogue/cRogueManager.h"
 #include "story/DBPOI.h"
+#include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
@@ -91,6 +93,7 @@ cWindow_Minimap* cWindow_Minimap::buildLayout(pf::Object* parentIn) {
         ->addComponent<pf::Image>();
     cGUITemplates::rectChild(w, CHILD_BUTTONICON, {28, 28}, {WINDOW_W * 0.5f - 18.0f, -WINDOW_H * 0.5f + 18.0f})
         ->addComponent<pf::Image>();
+    // The phone's interaction buttons go under the region label; the finder's panel builds them in here.
     cGUITemplates::rectChild(w, CHILD_MOBILE, {WINDOW_W, 60}, {0, -WINDOW_H * 0.5f - 100.0f});
     cGUITemplates::rectChild(w, CHILD_2PLAYERPOSITION, {0, 0}, {0, -260.0f});
     return w->addComponent<cWindow_Minimap>();

@@ -58,6 +58,7 @@ public:
     float mPixelsInMapImageX = 1.0f, mPixelsInMapImageY = 1.0f;
     pf::Image* mImage_KeySprite = nullptr;
     pf::Object* mGameObject_MobileButtons = nullptr;
+    // The phone's interaction buttons inside the touch group.
     int mPreviousSyncedRogueInt = -1;
     // The picture of the map now shown (none when its file is missing).
     pf::Sprite* mCurrentSprite = nullptr;

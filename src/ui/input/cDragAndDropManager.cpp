@@ -35,6 +35,7 @@
 #include "ui/cClickInfo.h"
 #include "ui/cGUIManager.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/hud/cHotbar.h"
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cGUIButton_Widgets.h"
@@ -223,9 +224,15 @@ void cDragAndDropManager::setDrag_FromSlider(cClickInfo* clickInfoIn, cGUIButton
     finishStart(STATE_DRAGGINGFROM_SLIDER, nullptr);
 }
 
-// LATER(ui): the hotbar slots (cHotbar::getHotbarSlotSafe, hasValidLinkedData, resolveSprite) come
-// with the hotbar model; until then no hotbar slot can be picked up.
-void cDragAndDropManager::setDrag_FromHotbar(cClickInfo*, cWindow_Hotbar*, cGUIButton_InvSlot*) {}
+void cDragAndDropManager::setDrag_FromHotbar(cClickInfo* clickInfoIn, cWindow_Hotbar* hotbarWindowIn,
+                                             cGUIButton_InvSlot* hotbarButtonIn) {
+    cHotbar* bar = hotbarWindowIn ? hotbarWindowIn->mCurrentlySyncedHotbar : nullptr;
+    cHotbarSlot* s = bar && hotbarButtonIn ? bar->getHotbarSlotSafe(hotbarButtonIn->mIndexInContainer) : nullptr;
+    if (!s || !s->hasValidLinkedData() || !beginDrag(clickInfoIn, true)) return;
+    mSource_HotbarWindow = hotbarWindowIn;
+    mSource_HotbarButton = hotbarButtonIn;
+    finishStart(STATE_DRAGGINGFROM_HOTBAR, s->resolveSprite());
+}
 
 void cDragAndDropManager::setDrag_FromAbility(cClickInfo* clickInfoIn, cAbilityData* abilityIn) {
     if (!abilityIn || !beginDrag(clickInfoIn, true)) return;
@@ -389,9 +396,10 @@ void cDragAndDropManager::drop_FromInventory() {
         return;
     }
     if (auto* craft = dynamic_cast<cWindow_Crafting*>(w)) {
-        // LATER(items): a drop on one ingredient slot goes there (cWindow_Crafting::setItemSlot); until the
-        // crafting window has it every drop takes the first free slot.
-        craft->addToAvailableItemSlot(item);
+        if (slot)
+            craft->setItemSlot(slot, item, true);
+        else
+            craft->addToAvailableItemSlot(item);
         return;
     }
     if (auto* ench = dynamic_cast<cWindow_Enchanting*>(w)) {
@@ -492,13 +500,26 @@ void cDragAndDropManager::drop_FromHotbar() {
         cGameChanger::hotbar_RequestProcess(entityOf(mLinkedPlayer), index);
         return;
     }
-    // LATER(ui): clearing (cGameChanger::hotbar_ResetSlot) and swapping (cGameChanger::hotbar_SwapSlots)
-    // slots come with the hotbar model.
+    // Dragged off every window the slot is cleared; onto another slot of the same bar the two swap.
+    if (!over) {
+        cGameChanger::hotbar_ResetSlot(mSource_HotbarWindow, mSource_HotbarButton, true);
+        return;
+    }
+    if (onOwnBar && b != mSource_HotbarButton)
+        cGameChanger::hotbar_SwapSlots(mSource_HotbarWindow, mSource_HotbarButton, mSource_HotbarWindow, b, true);
 }
 
 void cDragAndDropManager::drop_FromCrafting() {
-    // LATER(items): emptying the slot (cWindow_Crafting::setItemSlot with no item) and swapping two slots
-    // (cWindow_Crafting::setItemSlot_Swap) come with the crafting window's slot placement.
+    auto* source = dynamic_cast<cWindow_Crafting*>(mSource_Window);
+    cWindow* w = nullptr;
+    cGUIButton* b = nullptr;
+    if (!targetUnderDrag(w, b, true) || dynamic_cast<cWindow_Inventory*>(w)) {
+        if (source) source->setItemSlot(mSource_ItemButton, nullptr, true);
+        return;
+    }
+    auto* slot = dynamic_cast<cGUIButton_InvSlot*>(b);
+    if (auto* craft = dynamic_cast<cWindow_Crafting*>(w); craft && slot)
+        craft->setItemSlot_Swap(slot, mSource_ItemButton);
 }
 
 void cDragAndDropManager::drop_FromAbility() {

@@ -1,0 +1,96 @@
+// The place table's discovery areas and region tracker on real rows: which place holds a position, the
+// full map's north-to-south order, and a place discovered once.
+#include <gtest/gtest.h>
+
+#include "core/cGameSettings.h"
+#include "core/cVisualLogManager.h"
+#include "story/DBPOI.h"
+
+namespace {
+
+class Regions : public ::testing::Test {
+protected:
+    DBPOI table;
+    void SetUp() override {
+        DBPOI::resetAllForTest();
+        cVisualLogManager::mData.clear();
+    }
+    void TearDown() override {
+        cGameSettings::MODE_ROGUELIKE = false;
+        DBPOI::resetAllForTest();
+    }
+    cPOIData* place(int type) { return DBPOI::cr(DBPOI::mTotal, type, false, nullptr); }
+    static cPOIData* at(float x, float y, bool walking) {
+        DBPOI::discovery_SyncFromMapPosition(cMapPosition(x, y, 0), walking, true, false);
+        return DBPOI::mCurrentlyInsideRegion;
+    }
+};
+
+TEST_F(Regions, TheFirstPlaceInTableOrderHoldingThePositionIsTheRegion) {
+    place(DBPOI::BASETYPE_MYLOCATION);
+    cPOIData* town = place(DBPOI::BASETYPE_SETTLEMENT)->discovery_AddXYWHArea(0, 10, 10, 20, 10, true);
+    cPOIData* square = place(DBPOI::BASETYPE_SETTLEMENT)->discovery_AddXYWHArea(0, 15, 12, 4, 4, false);
+    cPOIData* spawn = place(DBPOI::BASETYPE_BLOODSPAWN)->discovery_AddXYWHArea(0, 50, 50, 5, 5, false);
+    cPOIData* wholeMap = place(DBPOI::BASETYPE_SETTLEMENT)->discovery_AddExtraMapIndexes({3});
+    table.otherList_CanBeDiscoveredByBoundaryList_AfterInit();
+    EXPECT_EQ(DBPOI::mTotal_CanBeDiscoveredByBoundaryList, 3) << "the map-index place has no rectangle";
+    struct Case {
+        float x, y;
+        bool walking;
+        cPOIData* want;
+    };
+    const Case cases[] = {
+        {10.0f, 10.0f, true, town},                                 // edges are inside
+        {30.0f, 20.0f, true, town},                                 // x + w and y + h too
+        {30.1f, 20.0f, true, nullptr},  {16.0f, 13.0f, true, town}, // overlapping areas: table order wins
+        {52.0f, 52.0f, true, nullptr},                              // a spawn point is never found by position
+        {52.0f, 52.0f, false, nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(at(c.x, c.y, c.walking), c.want) << c.x << "," << c.y;
+    (void)square;
+    (void)spawn;
+    // A whole-map place is found only by a check that scans every row.
+    EXPECT_EQ(at(5.0f, 5.0f, true), nullptr);
+    DBPOI::discovery_SyncFromMapPosition(cMapPosition(5.0f, 5.0f, 3), false, true, true);
+    EXPECT_EQ(DBPOI::mCurrentlyInsideRegion, wholeMap);
+    // The centred area puts the full-map cursor at its middle, by whole tiles.
+    ASSERT_NE(town->getMapPositionForWorldMap(), nullptr);
+    EXPECT_EQ(town->getMapPositionForWorldMap()->mX, 20.0f);
+    EXPECT_EQ(town->getMapPositionForWorldMap()->mY, 15.0f);
+    EXPECT_EQ(square->getMapPositionForWorldMap(), nullptr);
+}
+
+TEST_F(Regions, EnteringARegionDiscoversItOnceAndTheRoguelikeHasNone) {
+    cPOIData* town = place(DBPOI::BASETYPE_SETTLEMENT)->discovery_AddXYWHArea(0, 10, 10, 20, 10, true);
+    town->mName = "Hollow";
+    table.otherList_CanBeDiscoveredByBoundaryList_AfterInit();
+    EXPECT_TRUE(town->canBeDiscovered());
+    at(12, 12, true);
+    at(13, 12, true);
+    EXPECT_TRUE(town->mHasBeenDiscovered);
+    EXPECT_FALSE(town->canBeDiscovered());
+    int lines = 0;
+    for (const cVisualLogEntry& e : cVisualLogManager::mData)
+        lines += e.mText.find("Hollow") != std::string::npos;
+    EXPECT_EQ(lines, 1) << "one discovery line";
+    table.resetToEmpty_ForNewGame();
+    EXPECT_FALSE(town->mHasBeenDiscovered);
+    cGameSettings::MODE_ROGUELIKE = true;
+    EXPECT_EQ(at(12, 12, false), nullptr);
+}
+
+TEST_F(Regions, TheFullMapOrderRunsNorthToSouthKeepingTableOrderForEqualRows) {
+    cPOIData* none = place(DBPOI::BASETYPE_MYLOCATION);
+    cPOIData* south = place(DBPOI::BASETYPE_SETTLEMENT)->discovery_AddXYWHArea(0, 0, 90, 10, 10, true);
+    cPOIData* northA = place(DBPOI::BASETYPE_FASTTRAVEL);
+    northA->mMapPosition_NonDiscovery.set(5, 20, 0);
+    northA->mMapPosition_NonDiscovery_IsSet = true;
+    cPOIData* northB = place(DBPOI::BASETYPE_SETTLEMENT)->discovery_AddXYWHArea(0, 0, 15, 10, 10, true);
+    table.otherList_SortByY_AfterInit();
+    EXPECT_EQ(DBPOI::mData_SORTED_BY_Y_VALUE, (std::vector<cPOIData*>{northA, northB, south}));
+    EXPECT_EQ(DBPOI::mTotal_YSorted, 3);
+    (void)none;
+}
+
+} // namespace
