@@ -31,30 +31,10 @@ cWindow_Crafting* cWindow_Crafting::getForPlayer(const cPlayer* p) {
     return w;
 }
 
-void cWindow_Crafting::fullyInit() {
-    if (mItemDataSlots.mItemDataSlot.empty()) mItemDataSlots.createArrays(MAX_SLOTS);
-}
-
 void cWindow_Crafting::setModuleAndSkill(int stationViewKindIn, cSkillData* skillIn) {
     mStationViewKind = stationViewKindIn;
     mCraftSkill = skillIn;
     mItemDataSlots.mCurrentTotalSlots = MAX_SLOTS;
-}
-
-void cWindow_Crafting::craftState_SetFromRecipeActivity(const cMapPosition* stationIn, cRecipeActivity* activityIn,
-                                                        bool isFirstTime, bool) {
-    if (stationIn) mMapPosition_Source_Mem.set(*stationIn);
-    mRecipeActivity = activityIn;
-    if (!activityIn || activityIn->mState == cRecipeActivity::STATE_INACTIVE) {
-        mCraftState = CRAFTSTATE_WAITING;
-        if (isFirstTime || activityIn) {
-            mItemDataSlots.resetAll();
-            mRecipeResolvedCurrent = nullptr;
-        }
-        return;
-    }
-    mCraftState = activityIn->mState == cRecipeActivity::STATE_CRAFTING ? CRAFTSTATE_CRAFTING : CRAFTSTATE_FINISHED;
-    if (mCraftState == CRAFTSTATE_FINISHED) activityIn->mIsCompleteAndNotBeenGUISyncedYet = false;
 }
 
 bool cWindow_Crafting::addToAvailableItemSlot(cItem* itemIn) {
@@ -168,11 +148,6 @@ bool cWindow_Crafting::craftState_IsCrafting() const {
 }
 bool cWindow_Crafting::craftState_IsComplete() const {
     return mRecipeActivity && mRecipeActivity->mState == cRecipeActivity::STATE_FINISHED;
-}
-
-void cWindow_Crafting::syncFull(bool isFirstTime, bool) {
-    if (isFirstTime) setRecipe_DoesntAutoSync(nullptr, false);
-    if (craftState_IsWaiting()) resolveRecipeAndBakeQuantities();
 }
 
 void cWindow_Crafting::resolveRecipeAndBakeQuantities() {
