@@ -11,6 +11,7 @@
 #include "items/crafting/cRecipeActivity.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cRecipeHelper.h"
+#include "platform/Label.h"
 #include <algorithm>
 
 cWindow_Crafting::cWindow_Crafting(bool isForPlayer2In) : mIsForPlayer2(isForPlayer2In) {
@@ -37,14 +38,22 @@ void cWindow_Crafting::setModuleAndSkill(int stationViewKindIn, cSkillData* skil
     mItemDataSlots.mCurrentTotalSlots = MAX_SLOTS;
 }
 
-bool cWindow_Crafting::addToAvailableItemSlot(cItem* itemIn) {
+void cWindow_Crafting::setTitle(const std::string& titleIn) {
+    mTitle = titleIn;
+    if (mText_Title) mText_Title->setText(titleIn);
+}
+
+bool cWindow_Crafting::addToAvailableItemSlot(cItem* itemIn, bool refresh) {
     if (!itemIn || !itemIn->mItemData || mCraftState != CRAFTSTATE_WAITING) return false;
     fullyInit();
     if (!canPutItemInSlot(0, itemIn->mItemData)) return false;
     int slot = mItemDataSlots.getNextEmptySlotIndex();
     if (slot < 0) slot = 0;
     setItemSlot_Final(slot, itemIn->mItemData, false, true);
-    resolveRecipeAndBakeQuantities();
+    if (refresh)
+        syncFull(false, false);
+    else
+        resolveRecipeAndBakeQuantities();
     return mItemDataSlots.getSlotIndexFromItemData(itemIn->mItemData) >= 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "items/crafting/cWindow_Crafting_ItemDataSlots.h"
@@ -20,6 +21,7 @@ class cPlayer;
 class cRecipeActivity;
 class cRecipeData;
 class cSkillData;
+class cWindow_Crafting;
 namespace pf {
 class Image;
 class Label;
@@ -31,6 +33,7 @@ class cWindow_Crafting_QuantityButton {
 public:
     int mQuantityMod = 0;
     cGUIButton* mButton = nullptr;
+    cWindow_Crafting* mWindow = nullptr;
 
     cWindow_Crafting_QuantityButton(cWindow* windowIn, pf::Object* childIn, int stepIn);
     // Clickable in white, or not clickable in the GUI greyed-out colour.
@@ -112,6 +115,8 @@ public:
     pf::Label* mCrafting_Minigame_Text_High = nullptr;
     // The 1000 ms beat of the station's ambience while a craft runs.
     float mAmbienceTimer = 0.0f;
+    // The stand-in buttons' own tints (packed RGBA), which the clickable and greyed colours multiply.
+    std::unordered_map<const pf::Image*, uint32_t> mButtonTints;
 
     explicit cWindow_Crafting(bool isForPlayer2In = false);
     ~cWindow_Crafting() override;
@@ -152,7 +157,7 @@ public:
                                           bool stateHasChanged);
     // Puts an item's kind into the first slot that holds none, or into slot 0 when all are taken;
     // false when the window is crafting or the kind may not go in.
-    bool addToAvailableItemSlot(cItem* itemIn);
+    bool addToAvailableItemSlot(cItem* itemIn, bool refresh = false);
     // Refreshes the waiting slots: counting quantities, the recipe (a resolved one stays), the
     // quantity and its maximum, the chance and every slot's baked quantity.
     void resolveRecipeAndBakeQuantities();
@@ -174,7 +179,7 @@ public:
     // A quantity button's step: at least 1, then at most the maximum.
     void setQuantity_Modify(int stepIn, bool refresh);
     void setRecipe_DoesntAutoSync(cRecipeData* r, bool chosenFromList);
-    void setTitle(const std::string& titleIn) { mTitle = titleIn; }
+    void setTitle(const std::string& titleIn);
     void syncFull(bool isFirstTime, bool stateHasChanged);
     bool craftState_IsWaiting() const;
     bool craftState_IsCrafting() const;

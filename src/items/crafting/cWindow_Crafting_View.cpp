@@ -71,6 +71,8 @@ pf::Object* button(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2
     auto* l = G::rectChild(b, "text", size, {0, 0})->addComponent<pf::Label>(text);
     l->setFontSize(22);
     l->setColor(TEXT_COLOUR);
+    l->align = pf::TextAlign::Center;
+    l->verticalAlign = pf::TextVAlign::Middle;
     return b;
 }
 
@@ -134,8 +136,36 @@ void setShown(cGUIButton* b, bool valIn) {
     if (b) b->setActive(valIn);
 }
 
-void setClickable(cGUIButton* b, bool valIn, const cColor& greyIn) {
-    if (b) b->setClickEnabled(valIn, valIn ? cColor::mColor_White : greyIn, false);
+// The stand-in buttons are tinted rectangles: the state's colour multiplies the button's own
+// tint, remembered the first time, instead of replacing it.
+void setClickable(cWindow_Crafting* w, cGUIButton* b, bool valIn, const cColor& greyIn) {
+    if (!b) return;
+    pf::Color32 base{255, 255, 255, 255};
+    if (b->mImage && w) {
+        const pf::Color32 now = b->mImage->color();
+        const uint32_t packed = w->mButtonTints
+                                    .try_emplace(b->mImage, uint32_t(now.r) << 24 | uint32_t(now.g) << 16 |
+                                                                uint32_t(now.b) << 8 | uint32_t(now.a))
+                                    .first->second;
+        base = {uint8_t(packed >> 24), uint8_t(packed >> 16), uint8_t(packed >> 8), uint8_t(packed)};
+    }
+    const cColor& c = valIn ? cColor::mColor_White : greyIn;
+    b->setClickEnabled(valIn, c, false);
+    if (b->mImage && !b->mImage->sprite())
+        b->mImage->setColor({uint8_t(base.r * c.r()), uint8_t(base.g * c.g()), uint8_t(base.b * c.b()),
+                             uint8_t(base.a * c.a())});
+}
+
+// UI objects are placed by their rectangle's anchored position.
+pf::Vec2 placeOf(const pf::Object* o) {
+    const auto* rt = o->getComponent<pf::RectTransform>();
+    return rt ? rt->anchoredPosition() : o->localPosition();
+}
+void place(pf::Object* o, pf::Vec2 p) {
+    if (auto* rt = o->getComponent<pf::RectTransform>())
+        rt->setAnchoredPosition(p);
+    else
+        o->setLocalPosition(p);
 }
 
 cGUIProgressBar* progressBarAt(pf::Object* o) {
@@ -149,13 +179,13 @@ cGUIProgressBar* progressBarAt(pf::Object* o) {
 // ---- quantity buttons ----
 
 cWindow_Crafting_QuantityButton::cWindow_Crafting_QuantityButton(cWindow* windowIn, pf::Object* childIn, int stepIn)
-    : mQuantityMod(stepIn) {
+    : mQuantityMod(stepIn), mWindow(dynamic_cast<cWindow_Crafting*>(windowIn)) {
     if (windowIn && childIn)
         mButton = windowIn->button_CreateFromUIImageTransform(childIn, nullptr, 0, cWindow::AUDIOTYPE_NORMALCLICK);
 }
 
 void cWindow_Crafting_QuantityButton::setEnabled(bool valIn) {
-    setClickable(mButton, valIn, cColor(cColor::mOrmetColor_GUI_GreyedOut));
+    setClickable(mWindow, mButton, valIn, cColor(cColor::mOrmetColor_GUI_GreyedOut));
 }
 
 void cWindow_Crafting_QuantityButton::setActive(bool valIn) {
@@ -166,6 +196,8 @@ void cWindow_Crafting_QuantityButton::setActive(bool valIn) {
 
 pf::Object* cWindow_Crafting::buildLayout(pf::Object* parentIn, const std::string& nameIn) {
     pf::Object* w = G::buildWindowFrame(parentIn, nameIn, {WINDOW_W, WINDOW_H});
+    // Hung from the screen's left edge, beside the inventory.
+    w->getComponent<pf::RectTransform>()->setPivot({0.0f, 0.5f});
     const float top = WINDOW_H * 0.5f;
     pf::Object* skill = G::rectChild(w, "Skill", {WINDOW_W - 60.0f, 60.0f}, {0, top - 90.0f});
     label(skill, "text", {WINDOW_W - 60.0f, 30.0f}, {0, 12}, 22);
@@ -280,8 +312,8 @@ void cWindow_Crafting::fullyInit() {
     if (pf::Object* g = need("Crafting/Minigame")) {
         mCrafting_Cursor = g->findChild("cursorMin");
         pf::Object* max = g->findChild("cursorMax");
-        if (mCrafting_Cursor) mCrafting_Cursor_OriginalPositionX = mCrafting_Cursor->localPosition().x;
-        if (mCrafting_Cursor && max) mCrafting_Cursor_MaxW = max->localPosition().x - mCrafting_Cursor_OriginalPositionX;
+        if (mCrafting_Cursor) mCrafting_Cursor_OriginalPositionX = placeOf(mCrafting_Cursor).x;
+        if (mCrafting_Cursor && max) mCrafting_Cursor_MaxW = placeOf(max).x - mCrafting_Cursor_OriginalPositionX;
         setShown(max, false);
         mCrafting_Action = button_CreateFromUIImageTransform(g->findChild("button"), nullptr, 0, AUDIOTYPE_NONE);
         mCrafting_Minigame_Text_Low = labelAt(g, "textLow");
@@ -469,7 +501,7 @@ void cWindow_Crafting::craftState_SetFromRecipeActivity(const cMapPosition* stat
         if (m) m->animation_SetActive(true);
         setShown(mButton_Recipes, false);
         setShown(mButton_Confirm, false);
-        setClickable(mButton_Cancel, true, cColor::mColor_GUI_GreyedOut);
+        setClickable(this, mButton_Cancel, true, cColor::mColor_GUI_GreyedOut);
         for (cWindow_Crafting_QuantityButton* q : quantityButtons())
             q->setActive(false);
         setShown(mCrafting_MainGameObject, true);
@@ -480,7 +512,7 @@ void cWindow_Crafting::craftState_SetFromRecipeActivity(const cMapPosition* stat
         if (m) m->animation_SetIdle(isFirstTime);
         activityIn->mIsCompleteAndNotBeenGUISyncedYet = false;
         setShown(mButton_Recipes, false);
-        setClickable(mButton_Cancel, false, cColor(cColor::mColor_ButtonGreyedOut));
+        setClickable(this, mButton_Cancel, false, cColor(cColor::mColor_ButtonGreyedOut));
         for (cWindow_Crafting_QuantityButton* q : quantityButtons())
             q->setActive(false);
         setShown(mCrafting_MainGameObject, false);
@@ -561,16 +593,16 @@ void cWindow_Crafting::syncView_Waiting(bool, bool) {
         for (cWindow_Crafting_QuantityButton* q : quantityButtons())
             q->setEnabled(q->mQuantityMod < 0 ? mCurrentRequestedQuantity > 1
                                               : mCurrentRequestedQuantity < mCurrentRequestedQuantity_MAX);
-        setClickable(mButton_Confirm, true, grey);
+        setClickable(this, mButton_Confirm, true, grey);
     } else {
         for (cWindow_Crafting_QuantityButton* q : quantityButtons())
             q->setEnabled(false);
-        setClickable(mButton_Confirm, false, grey);
+        setClickable(this, mButton_Confirm, false, grey);
     }
     bool any = false;
     for (int s = 0; s < std::min(mItemDataSlots.mCurrentTotalSlots, int(mItemDataSlots.mItemDataSlot.size())); s++)
         any = any || mItemDataSlots.mItemDataSlot[static_cast<size_t>(s)];
-    setClickable(mButton_Cancel, any, grey);
+    setClickable(this, mButton_Cancel, any, grey);
 }
 
 void cWindow_Crafting::showActivityRecords(bool eachSlotOfStation) {
@@ -593,7 +625,7 @@ void cWindow_Crafting::syncView_Crafting(bool isFirstTime, bool stateHasChanged)
         setResultSlot(a->mRecipeItem_Result.mItemData, a->mRecipeItem_Result.mQuantityCurrent);
         showActivityRecords(true);
     }
-    setClickable(mButton_Cancel, true, cColor::mColor_GUI_GreyedOut);
+    setClickable(this, mButton_Cancel, true, cColor::mColor_GUI_GreyedOut);
     syncMinigame();
 }
 
@@ -603,7 +635,7 @@ void cWindow_Crafting::syncView_Finished() {
         mButton_Confirm->setText(cLanguage::GUI_CRAFT_COLLECT);
         mButton_Confirm->setActive(true);
     }
-    setClickable(mButton_Confirm, true, cColor::mColor_GUI_GreyedOut);
+    setClickable(this, mButton_Confirm, true, cColor::mColor_GUI_GreyedOut);
     cItemData* kind = a ? a->mRecipeItem_Result.mItemData : nullptr;
     setResultSlot(kind, a ? a->mRecipeItem_Result.mQuantityCurrent : 0);
     setShown(mGameObject_Result_QuestionMark, !kind);
@@ -624,9 +656,9 @@ void cWindow_Crafting::syncMinigame() {
     if (mCrafting_ProgressBar)
         mCrafting_ProgressBar->set(a->mCurrentOne_Progress + float(a->mQuantitySoFar_Int), float(a->mQuantityMax));
     if (mCrafting_Cursor) {
-        const pf::Vec2 p = mCrafting_Cursor->localPosition();
-        mCrafting_Cursor->setLocalPosition(
-            {mCrafting_Cursor_OriginalPositionX + a->mMinigamePercChanger.mCurrent * mCrafting_Cursor_MaxW, p.y});
+        const pf::Vec2 p = placeOf(mCrafting_Cursor);
+        place(mCrafting_Cursor,
+              {mCrafting_Cursor_OriginalPositionX + a->mMinigamePercChanger.mCurrent * mCrafting_Cursor_MaxW, p.y});
     }
     setResultSlot(a->mRecipeItem_Result.mItemData, a->mRecipeItem_Result.mQuantityCurrent);
     setResultText_Chance(a->mMinigame_BaseChanceOfSuccess * a->mMinigame_CurrentOneChanceOfSuccessMult);
