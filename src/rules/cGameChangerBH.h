@@ -86,4 +86,7 @@ public:
     static void equip_Special_Player_RemoveHair(bool isUI, cSpineHelper* spineIn);
     static void mainMenu_SyncSpineToEntity(cSpineHelper* spineIn, cGUIModule_PlayerCreation* creationIn,
                                            cEntity* entityIn);
+    // The new game's starting items of the normal or the roguelike mode, in their order; a roguelike
+    // run also starts its nine crafts at level 5 and the wooden sword in the second hand.
+    static void newGame_GiveStartingItems(cEntity* e, bool roguelikeIn);
 };
