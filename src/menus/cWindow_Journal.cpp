@@ -46,7 +46,8 @@ pf::Object* cWindow_Journal::buildLayout(pf::Object* parentIn, const std::string
     pf::Object* rows = cGUITemplates::rectChild(w, CHILD_ROWS, {WINDOW_W - 40.0f, ROW_H * ROWS_PER_PAGE}, {0, 10});
     for (int i = 0; i < ROWS_PER_PAGE; i++) {
         const float y = (float(ROWS_PER_PAGE - 1) * 0.5f - float(i)) * ROW_H;
-        pf::Object* row = cGUITemplates::rectChild(rows, "row" + std::to_string(i), {WINDOW_W - 40.0f, ROW_H - 6}, {0, y});
+        pf::Object* row =
+            cGUITemplates::rectChild(rows, "row" + std::to_string(i), {WINDOW_W - 40.0f, ROW_H - 6}, {0, y});
         cGUITemplates::rectChild(row, "mainBox", {WINDOW_W - 40.0f, ROW_H - 6})
             ->addComponent<pf::Image>()
             ->setColor({70, 60, 52, 255});
@@ -85,7 +86,8 @@ void cWindow_Journal::fullyInit() {
     windowPosition_Set();
     mButton_Close = cGUITemplates::wrapFrame(this, "");
     pf::Object* o = object();
-    if (pf::Object* t = o ? o->findChild(cGUITemplates::CHILD_TITLE) : nullptr) mText_Title = t->getComponent<pf::Label>();
+    if (pf::Object* t = o ? o->findChild(cGUITemplates::CHILD_TITLE) : nullptr)
+        mText_Title = t->getComponent<pf::Label>();
     pf::Object* rows = o ? o->findChild(CHILD_ROWS) : nullptr;
     if (!rows && o) cUtil::log("ERROR - the journal window has no child container");
     mJournalData.resize(rows ? rows->children().size() : 0);
@@ -94,7 +96,8 @@ void cWindow_Journal::fullyInit() {
         pf::Object* row = rows->children()[i];
         s.mIndexInArray = static_cast<int>(i);
         s.mGameObjectMain = row;
-        s.mButton_Main = button_CreateFromUIImageTransform(row->findChild("mainBox"), nullptr, -1, AUDIOTYPE_NORMALCLICK);
+        s.mButton_Main =
+            button_CreateFromUIImageTransform(row->findChild("mainBox"), nullptr, -1, AUDIOTYPE_NORMALCLICK);
         if (pf::Object* n = row->findChild("name")) s.mText_Name = n->getComponent<pf::Label>();
         if (pf::Object* n = row->findChild("progressValue")) s.mText_Progress = n->getComponent<pf::Label>();
     }
@@ -131,7 +134,8 @@ void cWindow_Journal::sync(bool) {
     int total = 0;
     if (mContext == CONTEXT_CRAFT_CHOOSINGRECIPE)
         total = DBRecipe::calcTotalRecipesRelatedToSkill(mContext_RelatedSkillFilter, recipes);
-    if (mText_Title) mText_Title->setText(cLanguage::JOURNAL_TITLE_CHOOSE_RECIPE);
+    if (mText_Title && mContext == CONTEXT_CRAFT_CHOOSINGRECIPE)
+        mText_Title->setText(cLanguage::JOURNAL_TITLE_CHOOSE_RECIPE);
     mPageSystem->setMaxPages(total / ROWS_PER_PAGE + 1);
     const int first = mPageSystem->getCurrentPage() * ROWS_PER_PAGE;
     cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;

@@ -101,12 +101,18 @@ void cGameChangerBH::newGame_GiveStartingItems(cEntity* e, bool roguelikeIn) {
         cItemData* kind;
         int64_t normal, roguelike;
     };
-    const Start starting[] = {{I::rGold, 100, 100},        {I::rBreadRoll_S, 5, 5},
-                              {I::rApple, 6, 20},          {I::rWater, 3, 20},
-                              {I::rHealth_S, 0, 25},       {I::rWood_Shiv, 0, 1},
-                              {I::rCrudeWood_ShortBow, 0, 1}, {I::rWood_GlowingStick, 0, 1},
-                              {I::rWood_Sword, 0, 1},      {I::rWood_Axe, 0, 1},
-                              {I::rCloth_Vest, 1, 1},      {I::rCloth_Shorts, 1, 1},
+    const Start starting[] = {{I::rGold, 100, 100},
+                              {I::rBreadRoll_S, 5, 5},
+                              {I::rApple, 6, 20},
+                              {I::rWater, 3, 20},
+                              {I::rHealth_S, 0, 25},
+                              {I::rWood_Shiv, 0, 1},
+                              {I::rCrudeWood_ShortBow, 0, 1},
+                              {I::rWood_GlowingStick, 0, 1},
+                              {I::rWood_Sword, 0, 1},
+                              {I::rWood_Axe, 0, 1},
+                              {I::rCloth_Vest, 1, 1},
+                              {I::rCloth_Shorts, 1, 1},
                               {I::rCloth_Sandals, 1, 1}};
     cItem* sword = nullptr;
     for (const Start& st : starting) {

@@ -338,6 +338,25 @@ void cPlayerWindowCollection::requestWindow_Enchantment() {
 void cPlayerWindowCollection::requestWindow_CraftWindow(cWindow* craftWindowIn) {
     requestPair(craftWindowIn);
 }
+// Each journal opens beside the inventory in its own context.
+void cPlayerWindowCollection::requestJournal(int contextIn) {
+    requestPair(mWindow_Journal);
+    if (auto* journal = dynamic_cast<cWindow_Journal*>(mWindow_Journal); journal && journal->mIsActive)
+        journal->setContextAndSetActive(contextIn, nullptr);
+}
+void cPlayerWindowCollection::requestWindow_Journal_Hunting() {
+    requestJournal(cWindow_Journal::CONTEXT_ENTITY_HUNTING);
+}
+void cPlayerWindowCollection::requestWindow_Journal_Fishing() {
+    requestJournal(cWindow_Journal::CONTEXT_FISHING);
+}
+void cPlayerWindowCollection::requestWindow_Journal_ItemCollecting() {
+    requestJournal(cWindow_Journal::CONTEXT_ITEMCOLLECTING);
+}
+void cPlayerWindowCollection::requestWindow_Achievements() {
+    requestJournal(cWindow_Journal::CONTEXT_ACHIEVEMENTS);
+}
+
 void cPlayerWindowCollection::request_Recipe_Choose(cWindow_Crafting* craftWindowIn) {
     if (!craftWindowIn) return;
     mRecipeChoice_Window = craftWindowIn;

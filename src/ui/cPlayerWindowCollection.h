@@ -135,11 +135,12 @@ public:
     // The crafting window waiting for the recipe list's answer, or none.
     cWindow_Crafting* mRecipeChoice_Window = nullptr;
     void closeJournalQuietly();
+    void requestJournal(int contextIn);
     // The journal window and recipe choosing come with their subsystems. LATER(items)
-    void requestWindow_Journal_Hunting() { requestPair(mWindow_Journal); }
-    void requestWindow_Journal_Fishing() { requestPair(mWindow_Journal); }
-    void requestWindow_Journal_ItemCollecting() { requestPair(mWindow_Journal); }
-    void requestWindow_Achievements() { requestPair(mWindow_Journal); }
+    void requestWindow_Journal_Hunting();
+    void requestWindow_Journal_Fishing();
+    void requestWindow_Journal_ItemCollecting();
+    void requestWindow_Achievements();
     // The shared rewards window, for this seat; says so when nothing is pending.
     void requestWindow_Rewards();
     void request_ShowEquipWindow_IfPossible(bool putGUINavHere);

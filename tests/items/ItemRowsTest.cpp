@@ -13,10 +13,10 @@
 #include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBSkillBH.h"
-#include "items/cEquipSlotData.h"
-#include "rules/cGameChangerBH.h"
 #include "entities/cSpineHelper_ManualSkin.h"
+#include "items/cEquipSlotData.h"
 #include "menus/cWindow_Inventory_Player.h"
+#include "rules/cGameChangerBH.h"
 #include "story/cLock.h"
 
 namespace {
@@ -182,11 +182,19 @@ TEST_F(ItemRows, TheNewGameStartingItemsFollowTheMode) {
     cEntity rogue;
     rogue.setAsPlayer();
     cGameChangerBH::newGame_GiveStartingItems(&rogue, true);
-    const std::pair<cItemData*, int64_t> want[] = {
-        {I::rGold, 100},        {I::rBreadRoll_S, 5},         {I::rApple, 20},           {I::rWater, 20},
-        {I::rHealth_S, 25},     {I::rWood_Shiv, 1},           {I::rCrudeWood_ShortBow, 1}, {I::rWood_GlowingStick, 1},
-        {I::rWood_Sword, 1},    {I::rWood_Axe, 1},            {I::rCloth_Vest, 1},       {I::rCloth_Shorts, 1},
-        {I::rCloth_Sandals, 1}};
+    const std::pair<cItemData*, int64_t> want[] = {{I::rGold, 100},
+                                                   {I::rBreadRoll_S, 5},
+                                                   {I::rApple, 20},
+                                                   {I::rWater, 20},
+                                                   {I::rHealth_S, 25},
+                                                   {I::rWood_Shiv, 1},
+                                                   {I::rCrudeWood_ShortBow, 1},
+                                                   {I::rWood_GlowingStick, 1},
+                                                   {I::rWood_Sword, 1},
+                                                   {I::rWood_Axe, 1},
+                                                   {I::rCloth_Vest, 1},
+                                                   {I::rCloth_Shorts, 1},
+                                                   {I::rCloth_Sandals, 1}};
     for (const auto& [kind, n] : want)
         EXPECT_EQ(rogue.mInventory->getQuantity(kind), n) << kind->mSpriteName;
     for (cSkillData* k : {DBSkillBH::rCraft_Cooking, DBSkillBH::rCraft_Alchemy, DBSkillBH::rCraft_MagicWeaving})

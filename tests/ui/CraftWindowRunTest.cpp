@@ -154,8 +154,8 @@ TEST_F(CraftWindowRun, StartShowsTheTimingGameTheActionPushesTheCursorAndCollect
     // The cursor sits on the bar where the activity's position puts it, and an action pushes it.
     runFrames(0.2f);
     const float before = cursorX(c);
-    const float expected =
-        c->mCrafting_Cursor_OriginalPositionX + c->mRecipeActivity->mMinigamePercChanger.mCurrent * c->mCrafting_Cursor_MaxW;
+    const float expected = c->mCrafting_Cursor_OriginalPositionX +
+                           c->mRecipeActivity->mMinigamePercChanger.mCurrent * c->mCrafting_Cursor_MaxW;
     EXPECT_NEAR(before, expected, 0.01f);
     c->button_HandleClick(c->mCrafting_Action, &click(world.seat, {0, 0}));
     runFrames(FRAME);
@@ -219,6 +219,12 @@ TEST_F(CraftWindowRun, TheRecipeListFillsTheSlotsForAChosenRecipeAndRefusesALock
     journal->button_HandleCancelOrBackRequest(&click(world.seat, {0, 0}));
     EXPECT_FALSE(journal->mIsActive);
     EXPECT_TRUE(c->mIsActive);
+    // The other journals open in their own context, never as a recipe list.
+    set->requestWindow_Journal_Hunting();
+    ASSERT_TRUE(journal->mIsActive);
+    EXPECT_EQ(journal->mContext, cWindow_Journal::CONTEXT_ENTITY_HUNTING);
+    for (const cWindow_Journal_Sub& s : journal->mJournalData)
+        EXPECT_EQ(s.mLinkedRecipeData, nullptr);
 }
 
 TEST_F(CraftWindowRun, TheJoypadMapFollowsItsTable) {
@@ -234,10 +240,21 @@ TEST_F(CraftWindowRun, TheJoypadMapFollowsItsTable) {
     };
     const Row rows[] = {
         {c->mButton_Close, {c->mButton_Cancel}, {recipes, action}, {}, {c->mButton_Confirm, c->mButton_Cancel, result}},
-        {c->mButton_Cancel, {c->mMinus10->mButton, result, recipes, action}, {c->mButton_Close}, {c->mButton_Confirm},
+        {c->mButton_Cancel,
+         {c->mMinus10->mButton, result, recipes, action},
+         {c->mButton_Close},
+         {c->mButton_Confirm},
          {c->mButton_Confirm, result}},
-        {c->mButton_Confirm, {c->mPlus10->mButton, result, action, recipes}, {c->mButton_Close}, {c->mButton_Cancel}, {}},
-        {result, {recipes, action}, {c->mButton_Confirm, c->mButton_Cancel}, {c->mMinus1->mButton}, {c->mPlus1->mButton}},
+        {c->mButton_Confirm,
+         {c->mPlus10->mButton, result, action, recipes},
+         {c->mButton_Close},
+         {c->mButton_Cancel},
+         {}},
+        {result,
+         {recipes, action},
+         {c->mButton_Confirm, c->mButton_Cancel},
+         {c->mMinus1->mButton},
+         {c->mPlus1->mButton}},
         {c->mMinus1->mButton, {recipes, action}, {c->mButton_Cancel}, {c->mMinus10->mButton}, {result}},
         {c->mPlus100->mButton, {recipes, action}, {c->mButton_Confirm, c->mButton_Cancel}, {c->mPlus10->mButton}, {}},
     };

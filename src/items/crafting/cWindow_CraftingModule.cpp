@@ -12,9 +12,9 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
-#include "ui/cGUIButton.h"
 #include "platform/SkeletonGraphic.h"
 #include "text/cLanguage.h"
+#include "ui/cGUIButton.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 
 namespace {

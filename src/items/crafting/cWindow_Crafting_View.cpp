@@ -14,6 +14,7 @@
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSkillData.h"
+#include "input/cInputManager.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
 #include "items/crafting/DBRecipe.h"
@@ -39,7 +40,6 @@
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadExtension_Window.h"
-#include "input/cInputManager.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cGUIProgressBar.h"
 
@@ -152,8 +152,8 @@ void setClickable(cWindow_Crafting* w, cGUIButton* b, bool valIn, const cColor& 
     const cColor& c = valIn ? cColor::mColor_White : greyIn;
     b->setClickEnabled(valIn, c, false);
     if (b->mImage && !b->mImage->sprite())
-        b->mImage->setColor({uint8_t(base.r * c.r()), uint8_t(base.g * c.g()), uint8_t(base.b * c.b()),
-                             uint8_t(base.a * c.a())});
+        b->mImage->setColor(
+            {uint8_t(base.r * c.r()), uint8_t(base.g * c.g()), uint8_t(base.b * c.b()), uint8_t(base.a * c.a())});
 }
 
 // UI objects are placed by their rectangle's anchored position.
@@ -300,7 +300,8 @@ void cWindow_Crafting::fullyInit() {
     mInvSlots.clear();
     if (pf::Object* slots = need(CHILD_SLOTS_WINDOW))
         for (pf::Object* c : slots->children())
-            if (cGUIButton_InvSlot* b = button_CreateFromUIImageTransform_AsInvSlot(c, nullptr, AUDIOTYPE_NORMALCLICK)) {
+            if (cGUIButton_InvSlot* b =
+                    button_CreateFromUIImageTransform_AsInvSlot(c, nullptr, AUDIOTYPE_NORMALCLICK)) {
                 b->setFromItemData_Crafting(nullptr, 0, true, true);
                 mInvSlots.push_back(b);
             }
@@ -396,7 +397,10 @@ void cWindow_Crafting::joypad_SetupMapping() {
     if (auto* j = ext(mButton_Close))
         j->setU(mButton_Cancel)->setD(B{recipes, action})->setR(B{mButton_Confirm, mButton_Cancel, result});
     if (auto* j = ext(mButton_Cancel))
-        j->setU(B{m10, result, recipes, action})->setD(mButton_Close)->setL(mButton_Confirm)->setR(B{mButton_Confirm, result});
+        j->setU(B{m10, result, recipes, action})
+            ->setD(mButton_Close)
+            ->setL(mButton_Confirm)
+            ->setR(B{mButton_Confirm, result});
     if (auto* j = ext(mButton_Confirm)) {
         j->setU(B{p10, result, action, recipes})->setD(mButton_Close)->setL(mButton_Cancel);
         j->setR(right);
@@ -549,7 +553,8 @@ void cWindow_Crafting::syncFull(bool isFirstTime, bool stateHasChanged) {
                                               mModule_Smelting, mModule_WeaponSmith, mModule_MagicWeaving})
             if (other) other->setAsInactive_IfNot(m);
         if (m) m->setWindowItemSlotButtonsAtCorrectPositions(this);
-        const int n = std::min(mItemDataSlots.mCurrentTotalSlots, static_cast<int>(mItemDataSlots.mItemDataSlot.size()));
+        const int n =
+            std::min(mItemDataSlots.mCurrentTotalSlots, static_cast<int>(mItemDataSlots.mItemDataSlot.size()));
         for (int s = 0; s < static_cast<int>(mItemDataSlots.mItemDataSlot.size()); s++)
             if (s >= n) mItemDataSlots.mItemDataSlot[static_cast<size_t>(s)] = nullptr;
     }
@@ -565,9 +570,8 @@ void cWindow_Crafting::syncFull(bool isFirstTime, bool stateHasChanged) {
 void cWindow_Crafting::syncSkillLine(bool setBarImmediate) {
     cEntity* e = getControlledEntity();
     if (!mText_Skill || !mCraftSkill) return;
-    mText_Skill->setText(mCraftSkill->getName_AsCraftingWindowFormat(e ? e->mPlayerData : nullptr,
-                                                                     mBar_Skill ? mBar_Skill->object() : nullptr,
-                                                                     setBarImmediate));
+    mText_Skill->setText(mCraftSkill->getName_AsCraftingWindowFormat(
+        e ? e->mPlayerData : nullptr, mBar_Skill ? mBar_Skill->object() : nullptr, setBarImmediate));
 }
 
 void cWindow_Crafting::setResultSlot(cItemData* kindIn, int64_t quantityIn) {
@@ -744,9 +748,8 @@ bool cWindow_Crafting::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfo
     if (s < 0 || s >= mItemDataSlots.mCurrentTotalSlots || s >= int(mItemDataSlots.mItemDataSlot.size()) ||
         !mItemDataSlots.mItemDataSlot[static_cast<size_t>(s)])
         return false;
-    const bool dragging =
-        clickInfoIn && ((clickInfoIn->mIsMouse && clickInfoIn->mMouse_LeftClick) || clickInfoIn->mTouch ||
-                        clickInfoIn->mJoypad);
+    const bool dragging = clickInfoIn && ((clickInfoIn->mIsMouse && clickInfoIn->mMouse_LeftClick) ||
+                                          clickInfoIn->mTouch || clickInfoIn->mJoypad);
     if (!dragging || !mLinkedPlayer || !mLinkedPlayer->mDragAndDropManager) return false;
     mLinkedPlayer->mDragAndDropManager->setDrag_FromCrafting(clickInfoIn, slot);
     return true;

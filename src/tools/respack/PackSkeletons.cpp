@@ -694,7 +694,10 @@ struct StationKind {
 
 const std::vector<StationKind>& stationKinds() {
     static const std::vector<StationKind> k{
-        {"Alchemy", {"glow_Idle", "glow_Active"}, {"top_Idle", "top_Active"}, {},
+        {"Alchemy",
+         {"glow_Idle", "glow_Active"},
+         {"top_Idle", "top_Active"},
+         {},
          {"top_SpinStop", "top_SpinSlow", "top_SpinNormal", "top_SpinFast"}},
         {"ArmourSmith", {}, {"hammer_Idle", "hammer_Active"}, {"hammer_Action"}, {}},
         {"Cooking", {"glow_Idle", "glow_Active"}, {"pan_Idle", "pan_Active"}, {"pan_Flick"}, {}},
@@ -891,10 +894,12 @@ AtlasSpec skeletonAtlas() {
         p.disc(12, 12, 11.8f, {70, 58, 48, 255});
         p.disc(12, 12, 9.5f, {96, 80, 64, 255});
     });
-    addRegion(a, "craftStation_glow", 28, 28, {0.5f, 0.5f},
-              [](PixelCanvas& p) { p.disc(14, 14, 13.8f, {255, 236, 170, 255}); });
-    const Color32 toolColours[] = {{120, 200, 140, 255}, {170, 170, 190, 255}, {60, 60, 66, 255}, {120, 200, 230, 255},
-                                   {190, 130, 230, 255}, {200, 110, 60, 255},  {190, 190, 200, 255}};
+    addRegion(a, "craftStation_glow", 28, 28, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        p.disc(14, 14, 13.8f, {255, 236, 170, 255});
+    });
+    const Color32 toolColours[] = {{120, 200, 140, 255}, {170, 170, 190, 255}, {60, 60, 66, 255},
+                                   {120, 200, 230, 255}, {190, 130, 230, 255}, {200, 110, 60, 255},
+                                   {190, 190, 200, 255}};
     int ti = 0;
     for (const StationKind& k : stationKinds()) {
         const Color32 c = toolColours[ti++ % 7];
