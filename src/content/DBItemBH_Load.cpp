@@ -48,6 +48,8 @@ void DBItemBH::loadDatabase() {
     load_AmmoAndShields();
     load_Armour();
     load_Accessories();
+    load_MonsterDrops();
+    load_QuestItems();
 
     mIncludeInItemCollectingJournal = true;
     pf::logInfo("Database item BH loaded! Total={}", mTotal);

@@ -1,34 +1,82 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ui/cWindow.h"
 
 class cAchievementData;
 class cEntityData;
+class cGUIPageSystem;
 class cItemData;
 class cItemData_FishingData;
 class cRecipeData;
+class cSkillData;
 namespace pf {
+class Label;
 class Object;
-}
+} // namespace pf
 
-// One row of the journal window: at most one subject is set. The rows and the window's pages come
-// with the game menus; until then no window hands out rows. LATER(menus)
+// One row of the journal window: at most one subject is set.
 class cWindow_Journal_Sub {
 public:
+    int mIndexInArray = 0;
+    cGUIButton* mButton_Main = nullptr;
+    pf::Label* mText_Name = nullptr;
+    pf::Label* mText_Progress = nullptr;
     cEntityData* mLinkedEntityData = nullptr;
     cRecipeData* mLinkedRecipeData = nullptr;
     cItemData* mLinkedFishingData = nullptr;
     cItemData* mLinkedItemCollectingData = nullptr;
     cAchievementData* mLinkedAchievementData = nullptr;
+    bool mIsActive = false;
     bool mIsEntryHidden = false;
     // Completion 0..1, as the journal window computed it.
     float mLastSyncedProgress = 0.0f;
     pf::Object* mGameObjectMain = nullptr;
+
+    void clearLinks();
 };
 
-// The journals window (hunting, recipes, fishing, found items, achievements). LATER(menus)
+// The journals window (hunting, recipes, fishing, found items, achievements), ten rows a page.
+// Only the crafting window's recipe choice lists anything yet; the other journals show an empty
+// page until their lists come with the game menus. LATER(menus)
 class cWindow_Journal : public cWindow {
 public:
-    // The row a button belongs to; none until the window has rows. LATER(menus)
-    cWindow_Journal_Sub* getJournalSub_FromGUIButton(const cGUIButton*) { return nullptr; }
+    static constexpr int CONTEXT_ENTITY_HUNTING = 1;
+    static constexpr int CONTEXT_CRAFT_CHOOSINGRECIPE = 2;
+    static constexpr int CONTEXT_FISHING = 3;
+    static constexpr int CONTEXT_ITEMCOLLECTING = 4;
+    static constexpr int CONTEXT_ACHIEVEMENTS = 5;
+    static constexpr int ROWS_PER_PAGE = 10;
+    static constexpr const char* CHILD_ROWS = "container";
+
+    pf::Label* mText_Title = nullptr;
+    cGUIButton* mButton_Close = nullptr;
+    std::unique_ptr<cGUIPageSystem> mPageSystem;
+    int mContext = CONTEXT_CRAFT_CHOOSINGRECIPE;
+    cSkillData* mContext_RelatedSkillFilter = nullptr;
+    std::vector<cWindow_Journal_Sub> mJournalData;
+    bool mIsForPlayer2 = false;
+
+    explicit cWindow_Journal(bool isForPlayer2In = false);
+    ~cWindow_Journal() override;
+    // The stand-in layout: a framed window with ten rows ("mainBox", "name", "progressValue") under
+    // "container" and the page controls.
+    static pf::Object* buildLayout(pf::Object* parentIn, const std::string& nameIn);
+    static cWindow_Journal* createInScene(bool isForPlayer2In, pf::Object* parentIn);
+
+    void onCreate() override;
+    void fullyInit() override;
+    void onActivated() override;
+    void onDeactivated() override;
+    bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+    void button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) override;
+    cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override;
+
+    void setContextAndSetActive(int contextIn, cSkillData* relatedSkillIn);
+    void sync(bool isFirstTime);
+    // The row a button belongs to, or none.
+    cWindow_Journal_Sub* getJournalSub_FromGUIButton(const cGUIButton* bIn);
 };

@@ -3,11 +3,16 @@
 #include <utility>
 
 #include "content/DBAbilityBH.h"
+#include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBMapObjectBH.h"
 #include "platform/SpriteRenderer.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
+#include "content/DBSkillBH.h"
+#include "core/cGameSettings.h"
+#include "entities/cSkillData.h"
+#include "items/cEquipSlotData.h"
 #include "entities/cPlayerData.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cHotbar.h"
@@ -83,12 +88,7 @@ void cGameChangerBH::map_PostLoadProcess_Extra() {
     }
     cEntity* hero = cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mCurrentlyControllingEntity : nullptr;
     if (!hero || !hero->mInventory) return;
-    const std::pair<cItemData*, int64_t> starting[] = {
-        {DBItemBH::rGold, 100},     {DBItemBH::rBreadRoll_S, 5},  {DBItemBH::rApple, 6},
-        {DBItemBH::rWater, 3},      {DBItemBH::rCloth_Vest, 1},   {DBItemBH::rCloth_Shorts, 1},
-        {DBItemBH::rCloth_Sandals, 1}};
-    for (const auto& [kind, quantity] : starting)
-        if (kind) hero->mInventory->addItem(kind, quantity, false, false);
+    newGame_GiveStartingItems(hero, cGameSettings::MODE_ROGUELIKE);
     // The new game's hotbar: the same four kinds on the normal bar and on the joypad's L bank.
     // LATER(saves): the new-game builder binds these for every player entity.
     cHotbar* bar = hero->mPlayerData ? hero->mPlayerData->mHotbarMain.get() : nullptr;
@@ -101,6 +101,46 @@ void cGameChangerBH::map_PostLoadProcess_Extra() {
     standIn_GiveStartingAbilities(hero);
     if (cPlayer::mMainPlayer->mPlayerWindow && cPlayer::mMainPlayer->mPlayerWindow->mWindow_Hotbar)
         cPlayer::mMainPlayer->mPlayerWindow->mWindow_Hotbar->sync();
+}
+
+void cGameChangerBH::newGame_GiveStartingItems(cEntity* e, bool roguelikeIn) {
+    if (!e || !e->mInventory) return;
+    using I = DBItemBH;
+    // The mode's starting items in their order; 0 leaves a kind out of that mode.
+    struct Start {
+        cItemData* kind;
+        int64_t normal, roguelike;
+    };
+    const Start starting[] = {{I::rGold, 100, 100},
+                              {I::rBreadRoll_S, 5, 5},
+                              {I::rApple, 6, 20},
+                              {I::rWater, 3, 20},
+                              {I::rHealth_S, 0, 25},
+                              {I::rWood_Shiv, 0, 1},
+                              {I::rCrudeWood_ShortBow, 0, 1},
+                              {I::rWood_GlowingStick, 0, 1},
+                              {I::rWood_Sword, 0, 1},
+                              {I::rWood_Axe, 0, 1},
+                              {I::rCloth_Vest, 1, 1},
+                              {I::rCloth_Shorts, 1, 1},
+                              {I::rCloth_Sandals, 1, 1}};
+    cItem* sword = nullptr;
+    for (const Start& st : starting) {
+        const int64_t n = roguelikeIn ? st.roguelike : st.normal;
+        if (!st.kind || n <= 0) continue;
+        cItem* added = e->mInventory->addItem(st.kind, n, false, false);
+        if (st.kind == I::rWood_Sword) sword = added;
+    }
+    if (!roguelikeIn) return;
+    // A roguelike run starts trained in every craft and holding the wooden sword in the second hand.
+    if (e->mPlayerData)
+        for (cSkillData* k : {DBSkillBH::rCraft_Cooking, DBSkillBH::rCraft_Fishing, DBSkillBH::rCraft_Mining,
+                              DBSkillBH::rCraft_JewelSmith, DBSkillBH::rCraft_Smelting, DBSkillBH::rCraft_WeaponSmith,
+                              DBSkillBH::rCraft_ArmourSmith, DBSkillBH::rCraft_MagicWeaving, DBSkillBH::rCraft_Alchemy})
+            if (cSkill* sk = k ? e->mPlayerData->skill_Get(k) : nullptr) sk->mLevel = 5;
+    if (sword && DBEquipSlotBH::EQUIP_SLOT_HAND_F)
+        equip_RequestEquipItem(sword, e, DBEquipSlotBH::EQUIP_SLOT_HAND_F->mIndexInDatabase, false, false, false,
+                               false);
 }
 
 // LATER(content): the new game's own abilities; until then the stand-in start can cast a homing fireball,

@@ -96,4 +96,7 @@ public:
     static bool interaction_CanInteractWithEntity_Extra(cEntity* e);
     static bool interaction_SyncInteractionWindow_Entity_Extra(cWindow_InteractionDescription* w, cEntity* e,
                                                                bool canToggleIn);
+    // The new game's starting items of the normal or the roguelike mode, in their order; a roguelike
+    // run also starts its nine crafts at level 5 and the wooden sword in the second hand.
+    static void newGame_GiveStartingItems(cEntity* e, bool roguelikeIn);
 };

@@ -22,6 +22,7 @@
 #include "items/crafting/cWindow_Crafting.h"
 #include "rules/cAction.h"
 #include "rules/cGameChanger.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cLock.h"
 #include "text/cLanguage.h"
@@ -89,8 +90,11 @@ void cGameChanger::craft_ShowWindow(cEntity* interactingEntityIn, cMapObject* st
     const int view = DBMapObjectBH::getAssociatedCraftWindow(w, stationIn->mMapObjectData, skill);
     if (view < 0) return;
     w->setModuleAndSkill(view, skill);
-    // LATER(ui): the seat's window set opens it beside the inventory (requestWindow_CraftWindow).
-    w->setActive(true, false);
+    // Beside the inventory when the seat has its window set; a bare window opens by itself.
+    if (p && p->mPlayerWindow && w->mUsePlayerWindowCollectionScaling == p->mPlayerWindow)
+        p->mPlayerWindow->requestWindow_CraftWindow(w);
+    else
+        w->setActive(true, false);
     w->craftState_SetFromRecipeActivity(&station, a, true, false);
 }
 

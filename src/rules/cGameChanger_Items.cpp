@@ -170,7 +170,7 @@ void cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(cWindow_In
         return;
     }
     if (cWindow_Crafting* craft = cWindow_Crafting::getForPlayer(p); craft && craft->mIsActive) {
-        craft->addToAvailableItemSlot(itemIn);
+        craft->addToAvailableItemSlot(itemIn, true);
         return;
     }
     if (auto* ench = p->mPlayerWindow ? dynamic_cast<cWindow_Enchanting*>(p->mPlayerWindow->mWindow_Enchanting) : nullptr;

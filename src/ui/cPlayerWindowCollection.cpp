@@ -12,6 +12,8 @@
 #include "items/trade/cWindow_Enchanting.h"
 #include "items/trade/cWindow_Rewards.h"
 #include "entities/cPlayerData.h"
+#include "items/crafting/cRecipeData.h"
+#include "items/crafting/cRecipeHelper.h"
 #include "items/crafting/cWindow_Crafting.h"
 #include "items/trade/cWindow_Shop.h"
 #include "items/trade/cWindow_ShopConfirm.h"
@@ -23,14 +25,17 @@
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
+#include "menus/cWindow_Journal.h"
 #include "menus/cWindow_PlayerMenu.h"
 #include "menus/cWindow_Skills.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/Templates.h"
 #include "platform/Time.h"
+#include "text/cLanguage.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cWindow.h"
+#include "ui/messages/cWindow_Message.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/hud/cHotbar.h"
 #include "ui/hud/cWindow_Hotbar.h"
@@ -64,6 +69,8 @@ pf::Object* cPlayerWindowCollection::buildSet(pf::Object* parentIn, bool isForPl
     cWindow_InteractionDescription::createInScene(isForPlayer2In, o);
     cWindow_Shop::createInScene(isForPlayer2In, o);
     cWindow_ShopConfirm::createInScene(isForPlayer2In, o);
+    cWindow_Crafting::createInScene(isForPlayer2In, o);
+    cWindow_Journal::createInScene(isForPlayer2In, o);
     o->addComponent<cPlayerWindowCollection>();
     return o;
 }
@@ -109,6 +116,7 @@ void cPlayerWindowCollection::findWindowsInChildren() {
     find(mWindow_ShopConfirm);
     find(mWindow_Skills);
     if (!mWindow_Enchanting) mWindow_Enchanting = o->getComponentInChildren<cWindow_Enchanting>(true);
+    if (!mWindow_Journal) mWindow_Journal = o->getComponentInChildren<cWindow_Journal>(true);
     if (!mWindow_Interaction) mWindow_Interaction = o->getComponentInChildren<cWindow_InteractionDescription>(true);
 }
 
@@ -330,6 +338,72 @@ void cPlayerWindowCollection::requestWindow_Enchantment() {
 void cPlayerWindowCollection::requestWindow_CraftWindow(cWindow* craftWindowIn) {
     requestPair(craftWindowIn);
 }
+// Each journal opens beside the inventory in its own context.
+void cPlayerWindowCollection::requestJournal(int contextIn) {
+    requestPair(mWindow_Journal);
+    if (auto* journal = dynamic_cast<cWindow_Journal*>(mWindow_Journal); journal && journal->mIsActive)
+        journal->setContextAndSetActive(contextIn, nullptr);
+}
+void cPlayerWindowCollection::requestWindow_Journal_Hunting() {
+    requestJournal(cWindow_Journal::CONTEXT_ENTITY_HUNTING);
+}
+void cPlayerWindowCollection::requestWindow_Journal_Fishing() {
+    requestJournal(cWindow_Journal::CONTEXT_FISHING);
+}
+void cPlayerWindowCollection::requestWindow_Journal_ItemCollecting() {
+    requestJournal(cWindow_Journal::CONTEXT_ITEMCOLLECTING);
+}
+void cPlayerWindowCollection::requestWindow_Achievements() {
+    requestJournal(cWindow_Journal::CONTEXT_ACHIEVEMENTS);
+}
+
+void cPlayerWindowCollection::request_Recipe_Choose(cWindow_Crafting* craftWindowIn) {
+    if (!craftWindowIn) return;
+    mRecipeChoice_Window = craftWindowIn;
+    const bool before = mControl_TemporarilyIgnoreAllCloseNotifications;
+    mControl_TemporarilyIgnoreAllCloseNotifications = true;
+    craftWindowIn->setActive(false, true);
+    mControl_TemporarilyIgnoreAllCloseNotifications = before;
+    auto* journal = dynamic_cast<cWindow_Journal*>(mWindow_Journal);
+    if (journal) {
+        journal->setContextAndSetActive(cWindow_Journal::CONTEXT_CRAFT_CHOOSINGRECIPE, craftWindowIn->mCraftSkill);
+        return;
+    }
+    // Without a journal in the set there is no list to choose from: the crafting window comes back.
+    cUtil::log("ERROR - the window set has no journal for the recipe list");
+    request_Recipe_CancelChoose();
+}
+
+void cPlayerWindowCollection::request_Recipe_SetChosen(cRecipeData* recipeIn) {
+    cWindow_Crafting* w = mRecipeChoice_Window;
+    if (!w || !recipeIn) return;
+    if (recipeIn->isLocked()) {
+        cWindow_Message::reqNew_OK_Error(w->mLinkedPlayer, cLanguage::CRAFT_CANNOTSELECTRECIPE_DONTKNOWITYET, nullptr);
+        return;
+    }
+    mRecipeChoice_Window = nullptr;
+    closeJournalQuietly();
+    w->setRecipe_DoesntAutoSync(recipeIn, true);
+    cEntity* e = w->getControlledEntity();
+    cRecipeHelper::autoPickItems_FromRecipe(e ? e->mInventory : nullptr, w, recipeIn);
+    w->setActive_AsResumeCrafting();
+}
+
+void cPlayerWindowCollection::request_Recipe_CancelChoose() {
+    cWindow_Crafting* w = mRecipeChoice_Window;
+    mRecipeChoice_Window = nullptr;
+    closeJournalQuietly();
+    if (w) w->setActive_AsResumeCrafting();
+}
+
+void cPlayerWindowCollection::closeJournalQuietly() {
+    if (!isOpen(mWindow_Journal)) return;
+    const bool before = mControl_TemporarilyIgnoreAllCloseNotifications;
+    mControl_TemporarilyIgnoreAllCloseNotifications = true;
+    mWindow_Journal->setActive(false, true);
+    mControl_TemporarilyIgnoreAllCloseNotifications = before;
+}
+
 void cPlayerWindowCollection::requestWindow_Inventory(cWindow* includeWindowIn) {
     requestPair(includeWindowIn);
 }

@@ -127,11 +127,20 @@ public:
     void requestWindow_CraftWindow(cWindow* craftWindowIn);
     void requestWindow_Inventory(cWindow* includeWindowIn);
     void requestWindow_ShopConfirm();
+    // The recipe list of a crafting window: the window closes (no close chaining) for the journal's
+    // recipe choice; a chosen recipe fills its slots and reopens it, a locked one is refused.
+    void request_Recipe_Choose(cWindow_Crafting* craftWindowIn);
+    void request_Recipe_SetChosen(cRecipeData* recipeIn);
+    void request_Recipe_CancelChoose();
+    // The crafting window waiting for the recipe list's answer, or none.
+    cWindow_Crafting* mRecipeChoice_Window = nullptr;
+    void closeJournalQuietly();
+    void requestJournal(int contextIn);
     // The journal window and recipe choosing come with their subsystems. LATER(items)
-    void requestWindow_Journal_Hunting() { requestPair(mWindow_Journal); }
-    void requestWindow_Journal_Fishing() { requestPair(mWindow_Journal); }
-    void requestWindow_Journal_ItemCollecting() { requestPair(mWindow_Journal); }
-    void requestWindow_Achievements() { requestPair(mWindow_Journal); }
+    void requestWindow_Journal_Hunting();
+    void requestWindow_Journal_Fishing();
+    void requestWindow_Journal_ItemCollecting();
+    void requestWindow_Achievements();
     // The shared rewards window, for this seat; says so when nothing is pending.
     void requestWindow_Rewards();
     void request_ShowEquipWindow_IfPossible(bool putGUINavHere);

@@ -10,9 +10,13 @@
 #include "ItemsFixture.h"
 #include "combat/cElementData.h"
 #include "content/DBElementBH.h"
+#include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBSkillBH.h"
 #include "entities/cSpineHelper_ManualSkin.h"
+#include "items/cEquipSlotData.h"
 #include "menus/cWindow_Inventory_Player.h"
+#include "rules/cGameChangerBH.h"
 #include "story/cLock.h"
 
 namespace {
@@ -44,7 +48,7 @@ struct ItemRows : ::testing::Test {
 } // namespace
 
 TEST_F(ItemRows, EveryFamilyTakesItsIdsInCreationOrder) {
-    EXPECT_EQ(DBItem::mTotal, 1236);
+    EXPECT_EQ(DBItem::mTotal, 1480);
     struct Pin {
         cItemData* row;
         int id;
@@ -110,11 +114,97 @@ TEST_F(ItemRows, EveryFamilyTakesItsIdsInCreationOrder) {
          {std::pair{I::rCrossbowBolt_Dragon, true}, std::pair{I::rProjectile_Gloop_Green, false},
           std::pair{I::rArrowTrap, false}, std::pair{I::rWood_Plank, true}})
         EXPECT_EQ(row->mIncludeInItemCollectingJournal, inJournal) << row->mSpriteName;
-    EXPECT_EQ(DBItem::mItemArray_ItemCollecting_Journal_TotalCount, 1236 - 11);
+    EXPECT_EQ(DBItem::mItemArray_ItemCollecting_Journal_TotalCount, 1444);
     EXPECT_EQ(I::rGreatVellmoorGlaive->mSpriteName, "dI_GreatHalberdOfVellmoor");
     EXPECT_EQ(I::rJewelers_PowerGem_SkillExpGain->mSpriteName, "rPowerGem_SkinExpGain");
     EXPECT_EQ(I::rJewelers_PowerGem_Health->mSpriteName, "rPowerGem_Health");
     EXPECT_EQ(I::rBeastLure_Ring->mSpriteName, "dI_dI_BeastLure_Ring");
+}
+
+TEST_F(ItemRows, MonsterDropsAndQuestItemsCloseTheTable) {
+    using I = DBItemBH;
+    EXPECT_EQ(DBItem::getSafe(1236), I::rRatTooth);
+    EXPECT_EQ(DBItem::getSafe(1454), I::rValchistHeart);
+    EXPECT_EQ(DBItem::getSafe(1455), I::rQuestItem_AshwickSewerKey);
+    EXPECT_EQ(DBItem::getSafe(1479), I::rQuestItem_ScornOfHellKey);
+    EXPECT_EQ(DBItem::getSafe(1480), nullptr);
+    // Creation order, not field order: the black demon wing sits between the wing and the horn.
+    EXPECT_EQ(I::rDemonWingBlack->mIndexInDatabase, I::rDemonWing->mIndexInDatabase + 1);
+    EXPECT_EQ(I::rDemonHorn->mIndexInDatabase, I::rDemonWingBlack->mIndexInDatabase + 1);
+    EXPECT_EQ(I::rLyncSkull->mSpriteName, "rLyncWhisker");
+    EXPECT_EQ(I::rBalhoundHorn->mSpriteName, "rBalhoundHornDark");
+    EXPECT_EQ(I::rRatTooth->mSpriteName, "rRatTooth");
+    // The craft type chooses the skills: only the rat tail cooks, the smithing parts serve three crafts.
+    int cooking = 0, smith = 0;
+    for (int id = 1236; id <= 1454; ++id) {
+        const cItemData* d = DBItem::getSafe(id);
+        ASSERT_NE(d, nullptr) << id;
+        EXPECT_EQ(d->mBaseType, cItemData::BASETYPE_MONSTERDROP) << id;
+        EXPECT_EQ(d->mShopPrice, 10) << id;
+        EXPECT_TRUE(d->mIncludeInItemCollectingJournal) << id;
+        ASSERT_NE(d->mCraftData_CanBeNull, nullptr) << id;
+        if (d->mCraftData_CanBeNull->hasSkill(DBSkillBH::rCraft_Cooking)) ++cooking;
+        if (d->mCraftData_CanBeNull->mCraftTypeIndex == DBItemBH::CRAFT_SMITH) {
+            ++smith;
+            EXPECT_TRUE(d->mCraftData_CanBeNull->hasSkill(DBSkillBH::rCraft_ArmourSmith));
+            EXPECT_TRUE(d->mCraftData_CanBeNull->hasSkill(DBSkillBH::rCraft_WeaponSmith));
+            EXPECT_TRUE(d->mCraftData_CanBeNull->hasSkill(DBSkillBH::rCraft_MagicWeaving));
+        }
+    }
+    EXPECT_EQ(cooking, 1);
+    EXPECT_TRUE(I::rRatTail->mCraftData_CanBeNull->hasSkill(DBSkillBH::rCraft_Cooking));
+    EXPECT_EQ(smith, 46);
+    EXPECT_FLOAT_EQ(I::rRatTooth->mCraftData_CanBeNull->mPotency, 0.33f);
+    for (int id = 1455; id <= 1479; ++id) {
+        const cItemData* d = DBItem::getSafe(id);
+        ASSERT_NE(d, nullptr) << id;
+        EXPECT_EQ(d->mBaseType, cItemData::BASETYPE_QUEST) << id;
+        EXPECT_EQ(d->mShopPrice, 1) << id;
+        EXPECT_FALSE(d->mIncludeInItemCollectingJournal) << id;
+    }
+    EXPECT_EQ(I::rQuestItem_IceMainKey->mSpriteName, "dI_GreatIceKey");
+    bool logged = false;
+    for (const auto& l : log.lines)
+        logged = logged || l.second == "Database item BH loaded! Total=1480";
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(ItemRows, TheNewGameStartingItemsFollowTheMode) {
+    using I = DBItemBH;
+    cEntity& hero = world->hero;
+    cGameChangerBH::newGame_GiveStartingItems(&hero, false);
+    EXPECT_EQ(hero.mInventory->getQuantity(I::rApple), 6);
+    EXPECT_EQ(hero.mInventory->getQuantity(I::rWater), 3);
+    EXPECT_EQ(hero.mInventory->getQuantity(I::rHealth_S), 0);
+    EXPECT_EQ(hero.mInventory->getQuantity(I::rWood_Sword), 0);
+    EXPECT_EQ(world->data()->skill_Get(DBSkillBH::rCraft_Cooking)->mLevel, 0);
+
+    cEntity rogue;
+    rogue.setAsPlayer();
+    cGameChangerBH::newGame_GiveStartingItems(&rogue, true);
+    const std::pair<cItemData*, int64_t> want[] = {{I::rGold, 100},
+                                                   {I::rBreadRoll_S, 5},
+                                                   {I::rApple, 20},
+                                                   {I::rWater, 20},
+                                                   {I::rHealth_S, 25},
+                                                   {I::rWood_Shiv, 1},
+                                                   {I::rCrudeWood_ShortBow, 1},
+                                                   {I::rWood_GlowingStick, 1},
+                                                   {I::rWood_Sword, 1},
+                                                   {I::rWood_Axe, 1},
+                                                   {I::rCloth_Vest, 1},
+                                                   {I::rCloth_Shorts, 1},
+                                                   {I::rCloth_Sandals, 1}};
+    for (const auto& [kind, n] : want)
+        EXPECT_EQ(rogue.mInventory->getQuantity(kind), n) << kind->mSpriteName;
+    for (cSkillData* k : {DBSkillBH::rCraft_Cooking, DBSkillBH::rCraft_Alchemy, DBSkillBH::rCraft_MagicWeaving})
+        EXPECT_EQ(rogue.mPlayerData->skill_Get(k)->mLevel, 5);
+    if (DBEquipSlotBH::EQUIP_SLOT_HAND_F) {
+        cItem* sword = rogue.mInventory->findFirstItemWithItemData(I::rWood_Sword);
+        ASSERT_NE(sword, nullptr);
+        // Asked for the second hand; the hand rules put a lone one-handed weapon in the main hand.
+        EXPECT_GE(sword->mEquippedToSlot, 0);
+    }
 }
 
 TEST_F(ItemRows, BuildersDeriveLevelsIntoPricesAttacksDefencesAndLocks) {

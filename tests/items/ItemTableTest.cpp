@@ -183,7 +183,7 @@ TEST_F(ItemTable, RandomHeldItemWalksOnFromOneRandomStart) {
 TEST_F(ItemTable, TheGameTableStartsWithTheCurrencyAndKeepsItsOrder) {
     DBItemBH table;
     table.loadDatabase();
-    EXPECT_EQ(DBItem::mTotal, 1236);
+    EXPECT_EQ(DBItem::mTotal, 1480);
     EXPECT_EQ(DBItem::mCurrencyItemData, DBItemBH::rGold);
     EXPECT_EQ(DBItem::mDefaultItemDragonWing, DBItemBH::rDragonWing);
     EXPECT_EQ(DBItem::mDefaultItemCrystalBean, DBItemBH::rCrystalBean);

@@ -2,6 +2,9 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "platform/Sprite.h"
+#include "ui/input/cGUIButton_Widgets.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -142,6 +145,31 @@ TEST_F(Hotbar, LockedAndPassiveAbilitiesAreRefusedWithTheReason) {
     unlock(spell);
     cGameChanger::hotbar_RequestSet(window, button(3), nullptr, spell, true);
     EXPECT_EQ(slot(3)->mAbilityData, spell);
+}
+
+TEST_F(Hotbar, AnAbilitySlotShowsItsIconAndTheCooldownLeft) {
+    cAbilityData* spell = ability(1);
+    unlock(spell);
+    pf::Sprite icon;
+    spell->mSprite = &icon;
+    spell->mCooldown_DelayMS = 4.0f;
+    auto& left = world.data()->mAbilityCooldown_TimeLeft;
+    left.assign(static_cast<size_t>(spell->mIndexInDatabase) + 1, 0.0f);
+    left[static_cast<size_t>(spell->mIndexInDatabase)] = 1.0f;
+    cGameChanger::hotbar_RequestSet(window, button(2), nullptr, spell, true);
+    ASSERT_EQ(slot(2)->mAbilityData, spell);
+    EXPECT_EQ(slot(2)->resolveSprite(), &icon);
+    window->sync();
+    EXPECT_EQ(button(2)->mImage_Item->sprite(), &icon);
+    ASSERT_NE(button(2)->mCooldown, nullptr);
+    EXPECT_TRUE(button(2)->mCooldown->object()->activeSelf());
+    EXPECT_FLOAT_EQ(button(2)->mCooldown->mCurrentCooldown, 1.0f);
+    EXPECT_FLOAT_EQ(button(2)->mCooldown->mCurrentCooldownDelay, 4.0f);
+    EXPECT_EQ(shownQuantity(2), "") << "an ability shows no quantity";
+    // Without the player's cooldown entry the overlay shows none.
+    left.clear();
+    window->sync();
+    EXPECT_FALSE(button(2)->mCooldown->object()->activeSelf());
 }
 
 TEST_F(Hotbar, SwappingCrossesTwoWindowsAndEmptyingClearsOneSlot) {

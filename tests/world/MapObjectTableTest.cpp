@@ -75,12 +75,17 @@ protected:
 } // namespace
 
 TEST_F(MapObjectCatalogue, HoldsEveryRowInFileOrderWithThePinnedTotals) {
-    ASSERT_EQ(DBMapObject::mTotal, 671);
+    // The 671 catalogue rows, then the stand-in world's shop counter.
+    constexpr int CATALOGUE = 671;
+    ASSERT_EQ(DBMapObject::mTotal, CATALOGUE + 1);
     EXPECT_EQ(DBMapObject::mArraySize, 700);
-    EXPECT_EQ(DBMapObject::mData.size(), 671u);
+    EXPECT_EQ(DBMapObject::mData.size(), 672u);
     EXPECT_EQ(DBMapObject::get(0), O::rBarrel_S);
     EXPECT_EQ(DBMapObject::get(670), O::rMirrorSpecial);
-    for (int i = 671; i < 700; ++i)
+    EXPECT_EQ(DBMapObject::get(671), O::rShopCounter_StandIn);
+    EXPECT_EQ(O::rShopCounter_StandIn->mBaseType, DBMapObject::BASETYPE_SHOP);
+    EXPECT_TRUE(O::rShopCounter_StandIn->mContainsFlagInfo);
+    for (int i = 672; i < 700; ++i)
         EXPECT_EQ(DBMapObject::getSafe(i), nullptr) << i;
     EXPECT_EQ(DBMapObject::getSafe(700), nullptr);
     EXPECT_EQ(DBMapObject::getSafe(-1), nullptr);
@@ -88,7 +93,7 @@ TEST_F(MapObjectCatalogue, HoldsEveryRowInFileOrderWithThePinnedTotals) {
     std::map<int, int> baseCounts, flipCounts;
     int floor = 0;
     std::set<int> fromFile;
-    for (int i = 0; i < DBMapObject::mTotal; ++i) {
+    for (int i = 0; i < CATALOGUE; ++i) {
         const cMapObjectData* d = DBMapObject::get(i);
         ASSERT_NE(d, nullptr) << i;
         EXPECT_EQ(d->mIndexInContainer, i);
@@ -227,7 +232,7 @@ TEST_F(MapObjectTableRebuild, AMissingTemplateKeepsEveryLaterTypeNumber) {
     LogCatcher log;
     pf::Templates::reset();
     rebuild();
-    EXPECT_EQ(DBMapObject::mTotal, 671);
+    EXPECT_EQ(DBMapObject::mTotal, 672);
     EXPECT_EQ(DBMapObject::get(670), O::rMirrorSpecial);
     EXPECT_EQ(O::rMirrorSpecial->mName, "Magic Mirror");
     // With no templates at all, every row lands on the default entry, and each missing name is logged once.

@@ -11,6 +11,7 @@
 #include "items/crafting/cRecipeActivity.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cRecipeHelper.h"
+#include "platform/Label.h"
 #include <algorithm>
 
 cWindow_Crafting::cWindow_Crafting(bool isForPlayer2In) : mIsForPlayer2(isForPlayer2In) {
@@ -31,40 +32,28 @@ cWindow_Crafting* cWindow_Crafting::getForPlayer(const cPlayer* p) {
     return w;
 }
 
-void cWindow_Crafting::fullyInit() {
-    if (mItemDataSlots.mItemDataSlot.empty()) mItemDataSlots.createArrays(MAX_SLOTS);
-}
-
 void cWindow_Crafting::setModuleAndSkill(int stationViewKindIn, cSkillData* skillIn) {
     mStationViewKind = stationViewKindIn;
     mCraftSkill = skillIn;
     mItemDataSlots.mCurrentTotalSlots = MAX_SLOTS;
 }
 
-void cWindow_Crafting::craftState_SetFromRecipeActivity(const cMapPosition* stationIn, cRecipeActivity* activityIn,
-                                                        bool isFirstTime, bool) {
-    if (stationIn) mMapPosition_Source_Mem.set(*stationIn);
-    mRecipeActivity = activityIn;
-    if (!activityIn || activityIn->mState == cRecipeActivity::STATE_INACTIVE) {
-        mCraftState = CRAFTSTATE_WAITING;
-        if (isFirstTime || activityIn) {
-            mItemDataSlots.resetAll();
-            mRecipeResolvedCurrent = nullptr;
-        }
-        return;
-    }
-    mCraftState = activityIn->mState == cRecipeActivity::STATE_CRAFTING ? CRAFTSTATE_CRAFTING : CRAFTSTATE_FINISHED;
-    if (mCraftState == CRAFTSTATE_FINISHED) activityIn->mIsCompleteAndNotBeenGUISyncedYet = false;
+void cWindow_Crafting::setTitle(const std::string& titleIn) {
+    mTitle = titleIn;
+    if (mText_Title) mText_Title->setText(titleIn);
 }
 
-bool cWindow_Crafting::addToAvailableItemSlot(cItem* itemIn) {
+bool cWindow_Crafting::addToAvailableItemSlot(cItem* itemIn, bool refresh) {
     if (!itemIn || !itemIn->mItemData || mCraftState != CRAFTSTATE_WAITING) return false;
     fullyInit();
     if (!canPutItemInSlot(0, itemIn->mItemData)) return false;
     int slot = mItemDataSlots.getNextEmptySlotIndex();
     if (slot < 0) slot = 0;
     setItemSlot_Final(slot, itemIn->mItemData, false, true);
-    resolveRecipeAndBakeQuantities();
+    if (refresh)
+        syncFull(false, false);
+    else
+        resolveRecipeAndBakeQuantities();
     return mItemDataSlots.getSlotIndexFromItemData(itemIn->mItemData) >= 0;
 }
 
@@ -168,11 +157,6 @@ bool cWindow_Crafting::craftState_IsCrafting() const {
 }
 bool cWindow_Crafting::craftState_IsComplete() const {
     return mRecipeActivity && mRecipeActivity->mState == cRecipeActivity::STATE_FINISHED;
-}
-
-void cWindow_Crafting::syncFull(bool isFirstTime, bool) {
-    if (isFirstTime) setRecipe_DoesntAutoSync(nullptr, false);
-    if (craftState_IsWaiting()) resolveRecipeAndBakeQuantities();
 }
 
 void cWindow_Crafting::resolveRecipeAndBakeQuantities() {

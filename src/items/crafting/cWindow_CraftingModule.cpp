@@ -8,9 +8,13 @@
 #include "items/crafting/cRecipeActivity.h"
 #include "items/crafting/cWindow_Crafting.h"
 #include "platform/AnimationState.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "platform/SkeletonGraphic.h"
 #include "text/cLanguage.h"
+#include "ui/cGUIButton.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 
 namespace {
@@ -33,6 +37,21 @@ Req action(const char* nameIn, int trackIn) {
 Req queued(const char* nameIn, int trackIn) {
     return {nameIn, true, trackIn, false, 1.0f, true};
 }
+// UI objects are placed by their rectangle's anchored position; plain objects by their own.
+pf::Vec2 placeOf(const pf::Object* o) {
+    const auto* rt = o->getComponent<pf::RectTransform>();
+    return rt ? rt->anchoredPosition() : o->localPosition();
+}
+void place(pf::Object* o, pf::Vec2 p) {
+    if (auto* rt = o->getComponent<pf::RectTransform>())
+        rt->setAnchoredPosition(p);
+    else
+        o->setLocalPosition(p);
+}
+void setLabel(pf::Label* l, const std::string* textIn) {
+    if (l && textIn) l->setText(*textIn);
+}
+
 float firstMix(bool first) {
     return first ? MIX_FIRSTTIME : 1.0f;
 }
@@ -88,6 +107,10 @@ void cWindow_CraftingModule::onCreate() {
             cUtil::log("ERROR - the station view " + o->name() + " has a spine child without a skeleton");
     }
     mTransform_ItemSlotContainer = o->findChild(CHILD_SLOTS);
+    if (pf::Object* bar = o->findChild(CHILD_MINIGAMEBAR)) {
+        mImage_MinigameBar = bar->getComponent<pf::Image>();
+        if (mImage_MinigameBar) mSprite_MinigameBar = mImage_MinigameBar->sprite();
+    }
     if (mTransform_ItemSlotContainer)
         mItemSlotTotal = static_cast<int>(mTransform_ItemSlotContainer->children().size());
 }
@@ -108,6 +131,11 @@ void cWindow_CraftingModule::setAsActive(cWindow_Crafting* w) {
     if (!t.title) return;
     w->setTitle(*t.title);
     w->mText_StartButton = *t.start;
+    if (w->mButton_Confirm) w->mButton_Confirm->setText(*t.start);
+    if (w->mCrafting_Action) w->mCrafting_Action->setText(*t.actionButton);
+    setLabel(w->mCrafting_Minigame_Text_Low, t.low);
+    setLabel(w->mCrafting_Minigame_Text_Mid, t.mid);
+    setLabel(w->mCrafting_Minigame_Text_High, t.high);
 }
 
 void cWindow_CraftingModule::setAsInactive_IfNot(cWindow_CraftingModule* keepIn) {
@@ -116,6 +144,9 @@ void cWindow_CraftingModule::setAsInactive_IfNot(cWindow_CraftingModule* keepIn)
 
 void cWindow_CraftingModule::setWindowItemSlotButtonsAtCorrectPositions(cWindow_Crafting* w) {
     if (!w) return;
+    if (w->mCrafting_MinigameBar && mSprite_MinigameBar) w->mCrafting_MinigameBar->setSprite(mSprite_MinigameBar);
+    if (w->mCrafting_MinigameBar && mImage_MinigameBar && !mSprite_MinigameBar)
+        w->mCrafting_MinigameBar->setColor(mImage_MinigameBar->color());
     w->mItemDataSlots.mCurrentTotalSlots =
         std::min(mItemSlotTotal, static_cast<int>(w->mItemDataSlots.mItemDataSlot.size()));
     const std::vector<pf::Object*> none;
@@ -124,7 +155,7 @@ void cWindow_CraftingModule::setWindowItemSlotButtonsAtCorrectPositions(cWindow_
         cGUIButton_InvSlot* b = w->mInvSlots[static_cast<size_t>(i)];
         if (!b || !b->mGameObject) continue;
         const bool used = i < w->mItemDataSlots.mCurrentTotalSlots && i < static_cast<int>(spots.size());
-        if (used) b->mGameObject->setLocalPosition(spots[static_cast<size_t>(i)]->localPosition());
+        if (used) place(b->mGameObject, placeOf(spots[static_cast<size_t>(i)]));
         b->mGameObject->setActive(used);
     }
 }

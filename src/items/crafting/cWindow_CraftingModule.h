@@ -10,6 +10,7 @@ class cRecipeActivity;
 class cSpineHelper;
 class cWindow_Crafting;
 namespace pf {
+class Image;
 class Object;
 struct Sprite;
 } // namespace pf
@@ -22,6 +23,8 @@ class cWindow_CraftingModule : public pf::Component {
 public:
     static constexpr const char* CHILD_SPINE = "spine";
     static constexpr const char* CHILD_SLOTS = "itemSlotContainer";
+    // The picture of this craft's timing bar (its sprite, or its tint in the stand-in art).
+    static constexpr const char* CHILD_MINIGAMEBAR = "minigameBar";
     static constexpr const char* SPINEANIM_SUPERGLOW_ACTIVATE = "superglow_Activate";
     static constexpr const char* SPINEANIM_SUPERGLOW_FLICK = "superglow_Flick";
     static constexpr const char* SPINEANIM_SUPERGLOW_IDLE = "superglow_Idle";
@@ -43,6 +46,7 @@ public:
     pf::Object* mTransform_ItemSlotContainer = nullptr;
     int mItemSlotTotal = 1;
     pf::Sprite* mSprite_MinigameBar = nullptr;
+    pf::Image* mImage_MinigameBar = nullptr;
 
     cWindow_CraftingModule();
     ~cWindow_CraftingModule() override;

@@ -63,6 +63,10 @@ public:
     void slot(const char* name, const char* bone, const std::string& attachment) {
         mJ["slots"].push_back({{"name", name}, {"bone", bone}, {"attachment", attachment}});
     }
+    // A slot that starts in a colour of its own (a glow that starts unseen).
+    void slot(const char* name, const char* bone, const std::string& attachment, const char* colour) {
+        mJ["slots"].push_back({{"name", name}, {"bone", bone}, {"attachment", attachment}, {"color", colour}});
+    }
     void attach(const std::string& skin, const char* slot, const std::string& name, const std::string& region,
                 float x = 0, float y = 0, float rotation = 0) {
         ordered_json a{{"region", region}};
@@ -713,6 +717,74 @@ RigFile saveSignRig() {
     return r.file();
 }
 
+// The seven crafting-station pictures of the crafting window: a backdrop disc, the craft's tool and
+// a glow in front. Every animation name the station views ask for exists; the backdrop, the tool
+// and the glow each answer their own track, so the tracks never fight over one bone.
+struct StationKind {
+    const char* name;
+    std::vector<const char*> backdrop; // animations of the backdrop (glow_, anvil_, gem_)
+    std::vector<const char*> toolLoops;
+    std::vector<const char*> toolActions; // a quick swing or push
+    std::vector<const char*> spins;       // the tool turns at the speed the name says
+};
+
+const std::vector<StationKind>& stationKinds() {
+    static const std::vector<StationKind> k{
+        {"Alchemy",
+         {"glow_Idle", "glow_Active"},
+         {"top_Idle", "top_Active"},
+         {},
+         {"top_SpinStop", "top_SpinSlow", "top_SpinNormal", "top_SpinFast"}},
+        {"ArmourSmith", {}, {"hammer_Idle", "hammer_Active"}, {"hammer_Action"}, {}},
+        {"Cooking", {"glow_Idle", "glow_Active"}, {"pan_Idle", "pan_Active"}, {"pan_Flick"}, {}},
+        {"JewelCraft", {"gem_Idle", "gem_Active"}, {"tongues_Idle", "tongues_Active"}, {"tongues_Action"}, {}},
+        {"MagicWeaving", {}, {"loom_Idle", "loom_Active", "loom_ActiveSlow", "loom_ActiveFast"}, {}, {}},
+        {"Smelting", {"glow_Idle", "glow_Active"}, {"bellow_Idle", "bellow_Active"}, {"bellow_Blow"}, {}},
+        {"WeaponSmith", {"anvil_Idle"}, {"hammer_Idle", "hammer_Active"}, {"hammer_Action"}, {}},
+    };
+    return k;
+}
+
+RigFile craftStationRig(const StationKind& k) {
+    Rig r(std::string("craftStation_") + k.name);
+    r.bone("root", nullptr, 0, 0);
+    r.bone("bkg", "root", 0, 1.2f);
+    r.bone("tool", "root", 0, 1.3f);
+    r.bone("glow", "root", 0, 1.2f);
+    r.slot("bkg", "bkg", "bkg");
+    r.slot("glow", "glow", "glow", "ffffff00");
+    r.slot("tool", "tool", "tool");
+    r.attach("default", "bkg", "bkg", "craftStation_bkg");
+    r.attach("default", "tool", "tool", std::string("craftStation_tool_") + k.name);
+    r.attach("default", "glow", "glow", "craftStation_glow");
+    // Active loops move faster and further than idle ones; slow and fast speak for themselves.
+    auto pace = [](const std::string& n) {
+        if (n.find("Slow") != std::string::npos || n.find("Stop") != std::string::npos) return 0.4f;
+        if (n.find("Fast") != std::string::npos) return 1.8f;
+        return n.find("Active") != std::string::npos || n.find("Normal") != std::string::npos ? 1.0f : 0.5f;
+    };
+    for (const char* n : k.backdrop) {
+        const float a = pace(n);
+        Rig::scale(r.anim(n, 1.0f), "bkg", {{0, 1, 1}, {0.5f, 1 + 0.06f * a, 1 + 0.06f * a}, {1.0f, 1, 1}});
+    }
+    for (const char* n : k.toolLoops) {
+        const float a = pace(n);
+        ordered_json& an = r.anim(n, 1.0f / a);
+        Rig::translate(an, "tool", {{0, 0, 0}, {0.5f / a, 0, 0.15f * a}, {1.0f / a, 0, 0}});
+        Rig::rotate(an, "tool", {{0, 0}, {0.25f / a, 8 * a}, {0.75f / a, -8 * a}, {1.0f / a, 0}});
+    }
+    for (const char* n : k.toolActions)
+        Rig::rotate(r.anim(n, 0.3f), "tool", {{0, 0}, {0.1f, -50}, {0.3f, 0}});
+    for (const char* n : k.spins) {
+        const float a = pace(n);
+        Rig::rotate(r.anim(n, 1.0f), "tool", {{0, 0}, {0.5f, -180 * a}, {1.0f, -360 * a}});
+    }
+    Rig::color(r.anim("superglow_Idle", 1.0f), "glow", {{0, "ffffff00"}, {1.0f, "ffffff00"}});
+    Rig::color(r.anim("superglow_Activate", 0.6f), "glow", {{0, "ffffff00"}, {0.2f, "ffffffcc"}, {0.6f, "ffffff00"}});
+    Rig::color(r.anim("superglow_Flick", 0.25f), "glow", {{0, "ffffffaa"}, {0.25f, "ffffff00"}});
+    return r.file();
+}
+
 const std::vector<RigFile>& rigTable() {
     static const std::vector<RigFile> table = [] {
         std::vector<RigFile> v{humanRig()};
@@ -867,6 +939,24 @@ AtlasSpec skeletonAtlas() {
         p.disc(5, 5, 2.2f, {235, 240, 255, 255});
         p.fill(4, 0, 2, 3, {235, 240, 255, 255}); // the notch shows it turning
     });
+    addRegion(a, "craftStation_bkg", 24, 24, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        p.disc(12, 12, 11.8f, {70, 58, 48, 255});
+        p.disc(12, 12, 9.5f, {96, 80, 64, 255});
+    });
+    addRegion(a, "craftStation_glow", 28, 28, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        p.disc(14, 14, 13.8f, {255, 236, 170, 255});
+    });
+    const Color32 toolColours[] = {{120, 200, 140, 255}, {170, 170, 190, 255}, {60, 60, 66, 255},
+                                   {120, 200, 230, 255}, {190, 130, 230, 255}, {200, 110, 60, 255},
+                                   {190, 190, 200, 255}};
+    int ti = 0;
+    for (const StationKind& k : stationKinds()) {
+        const Color32 c = toolColours[ti++ % 7];
+        addRegion(a, std::string("craftStation_tool_") + k.name, 12, 8, {0.5f, 0.5f}, [c](PixelCanvas& p) {
+            outlined(p, c);
+            p.fill(2, 2, 8, 2, shade(c, 1.25f)); // the lit edge shows it turning
+        });
+    }
     a.regions.push_back({"placeholder", 16, 16, {0.5f, 0.5f}, [](PixelCanvas& p) { fillAll(p, {255, 0, 255, 255}); }});
     return a;
 }
@@ -881,6 +971,8 @@ bool writeSkeletons(const std::string& outDir) {
     for (const char* kind : MAPOBJECT_RIG_KINDS)
         rigs.push_back(mapObjectRig(kind));
     rigs.push_back(saveSignRig());
+    for (const StationKind& k : stationKinds())
+        rigs.push_back(craftStationRig(k));
     for (const RigFile& r : rigs) {
         std::string path = (std::filesystem::path(outDir) / "Skeletons" / (r.name + ".json")).string();
         if (!pf::Files::writeTextAtomic(path, r.json + "\n")) {

@@ -16,6 +16,7 @@
 #include "tools/respack/StandInMap0_Travel.h"
 #include "tools/respack/StandInMap0_Casters.h"
 #include "tools/respack/StandInMap0_Hud.h"
+#include "tools/respack/StandInMap0_Crafting.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
 
@@ -230,6 +231,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_Travel(m);
     standInMap0_Casters(m);
     standInMap0_Hud(m);
+    standInMap0_Crafting(m);
 }
 
 struct Room {

@@ -45,8 +45,7 @@ bool cHotbarSlot::hasValidLinkedData() const {
 pf::Sprite* cHotbarSlot::resolveSprite() const {
     if (mLinkedItem) return mLinkedItem->mItemData ? mLinkedItem->mItemData->mSprite : nullptr;
     if (mLinkedItemData) return mLinkedItemData->mSprite;
-    // LATER(combat): an ability's icon comes with the ability rows.
-    return nullptr;
+    return mAbilityData ? mAbilityData->mSprite : nullptr;
 }
 
 void cHotbarSlot::toSaveString(pf::BinaryWriter& writer) const {

@@ -1,6 +1,7 @@
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/cGUITemplates.h"
 
+#include "combat/cAbilityData.h"
 #include "core/cGameSettings.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayerData.h"
@@ -160,8 +161,12 @@ void cGUIButton_InvSlot::setFromItem(const cItem* i, cPlayerData* playerDataIn, 
     cItemData* d = i->mItemData;
     setItemSprite(d->mSprite);
     setEquipped(i->mEquippedToSlot >= 0);
-    // The players' item cooldown times come with the item-use rules. LATER(items)
-    setCooldown(0, 1, false);
+    // That player's time left for the kind, out of the kind's own cooldown.
+    const int idx = d->mIndexInDatabase;
+    const float left = playerDataIn && idx >= 0 && idx < static_cast<int>(playerDataIn->mCooldown_TimeLeft.size())
+                           ? playerDataIn->mCooldown_TimeLeft[static_cast<size_t>(idx)]
+                           : 0.0f;
+    setCooldown(left, d->mCooldown_DelayMS > 0 ? d->mCooldown_DelayMS : 1.0f, false);
     cInventory* carried =
         playerDataIn && playerDataIn->mLinkedEntity ? playerDataIn->mLinkedEntity->mInventory : nullptr;
     if (i->mInventory_Linked || forceSetQuantityInItem)
@@ -214,10 +219,19 @@ void cGUIButton_InvSlot::setFromItemData_Hotbar(cItemData* itemDataIn, bool isEq
     setItemGlow(itemDataIn->mColorGlow ? &*itemDataIn->mColorGlow : nullptr);
 }
 
-void cGUIButton_InvSlot::setFromAbilityData_Hotbar(cAbilityData* abilityIn, cPlayerData*) {
-    mLinkedItem = nullptr;
-    mLinkedItemData = nullptr;
-    empty();
-    // LATER(combat): the ability's icon and cooldown come with the ability rows.
-    (void)abilityIn;
+void cGUIButton_InvSlot::setFromAbilityData_Hotbar(cAbilityData* abilityIn, cPlayerData* playerDataIn) {
+    if (!abilityIn) {
+        empty();
+        return;
+    }
+    setItemSprite(abilityIn->mSprite);
+    setEquipped(false);
+    // The ability's cooldown, in seconds left out of its own; a bar without a player shows none.
+    const int id = abilityIn->mIndexInDatabase;
+    const float left = playerDataIn && id >= 0 && id < static_cast<int>(playerDataIn->mAbilityCooldown_TimeLeft.size())
+                           ? playerDataIn->mAbilityCooldown_TimeLeft[static_cast<size_t>(id)]
+                           : 0.0f;
+    setCooldown(left, abilityIn->mCooldown_DelayMS > 0 ? abilityIn->mCooldown_DelayMS : 1.0f, false);
+    setQuantityBlank();
+    setItemGlow(nullptr);
 }

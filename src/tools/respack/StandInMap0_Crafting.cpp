@@ -1,0 +1,33 @@
+#include "tools/respack/StandInMap0_Crafting.h"
+
+#include "content/DBMapObjectBH.h"
+#include "content/DBShopBH.h"
+
+namespace respack {
+
+void standInMap0_Crafting(cMapFileWriter& m) {
+    using O = DBMapObjectBH;
+    // The south road runs down x 198-202 from the well; everything stands clear of it and of the
+    // houses from y 210.
+    struct Placed {
+        cMapObjectData* type;
+        float x, y;
+    };
+    const Placed stations[] = {
+        {O::rCampfire_S, 182.5f, 203.5f},                // cooking
+        {O::rAlchemy_Workbench, 186.5f, 203.5f},         // alchemy
+        {O::rMetalwork_Furnace, 190.5f, 203.5f},         // smelting
+        {O::rMetalwork_Anvil, 194.5f, 203.5f},           // weapon smithing
+        {O::rMetalwork_CraftingStation, 206.5f, 203.5f}, // armour smithing
+        {O::rJeweler_CraftTable, 211.5f, 203.5f},        // jewel smithing
+        {O::rMagicWeaving_MagicLoom, 216.5f, 203.5f},    // magic weaving
+    };
+    for (const Placed& p : stations)
+        m.addObject(p.type->mIndexInContainer, p.x, p.y);
+    // The three shops by their row: the general store, the found-first one and the quest-locked one.
+    const int shops[] = {DBShopBH::SHOP_GENERAL, DBShopBH::SHOP_FOUNDFIRST, DBShopBH::SHOP_QUESTLOCKED};
+    for (int i = 0; i < 3; ++i)
+        m.addObject(O::rShopCounter_StandIn->mIndexInContainer, 206.5f + 4.0f * float(i), 207.5f, false, -1, shops[i]);
+}
+
+} // namespace respack

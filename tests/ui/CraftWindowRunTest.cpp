@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../platform/RenderTestUtil.h"
+#include "GUIFixture.h"
+#include "items/ItemsFixture.h"
+#include "items/crafting/DBRecipe.h"
+#include "items/crafting/cRecipeActivity.h"
+#include "items/crafting/cRecipeData.h"
+#include "items/crafting/cWindow_Crafting.h"
+#include "items/crafting/cWindow_CraftingModule.h"
+#include "menus/cWindow_Inventory_Player.h"
+#include "menus/cWindow_Journal.h"
+#include "platform/Label.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer.h"
+#include "platform/RichText.h"
+#include "saves/cGameSaveManager.h"
+#include "story/cInteractionManager.h"
+#include "support/MessageQueue.h"
+#include "text/cLanguage.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/messages/cWindow_Message.h"
+#include "world/DBMapObject.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
+
+namespace {
+using itemsfixture::ItemWorld;
+using R = DBRecipe;
+constexpr float FRAME = 1.0f / 60.0f;
+
+// The main seat's window set with its crafting window and journal, a cooking station the
+// interaction finder stands at, and a stew of two meat each.
+class CraftWindowRun : public GUIFixture {
+protected:
+    ItemWorld world;
+    cSkillData* cooking = DBSkillBH::rCraft_Cooking;
+    cItemData* meat = ItemWorld::kind(cItemData::BASETYPE_MONSTERDROP, "Meat");
+    cItemData* stew = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Stew");
+    cRecipeData* recipe = nullptr;
+    cPlayerWindowCollection* set = nullptr;
+    cMapObjectData cookerType;
+    cMapPosition stationPos{5.5f, 5.5f, 0};
+    cMapObject station;
+    cInteractionManager finder{&world.hero};
+
+    void SetUp() override {
+        GUIFixture::SetUp();
+        cLanguage::init();
+        meat->createCraftData()->setAsSimpleIngredient({cooking});
+        const std::vector<cItemData*> ings{meat};
+        const std::vector<int> two{2};
+        R::cr(recipe, cooking, 10, nullptr, false, true, 0, stew, &ings, &two, nullptr, 0, 0, "", R::BASETYPE_GENERIC,
+              nullptr, 50);
+        world.data()->setPlayerType(cPlayerData::TYPE_MAIN_PLAYER);
+        world.data()->skill_Get(cooking)->mLevel = 10;
+        cGameSaveManager::mPlayerEntitiesInGameSave[0] = &world.hero;
+        world.seat->mIsActive_ = true;
+        cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
+        set = cPlayerWindowCollection::staticContainer_GetForPlayer(world.seat);
+        world.seat->mPlayerWindow = set;
+        cookerType.mBaseType = DBMapObject::BASETYPE_COOKER;
+        station.mMapObjectData = &cookerType;
+        station.mMapPosition = &stationPos;
+        finder.mEntries.push_back({&station, nullptr, nullptr, true, false});
+        finder.mCurrentEntry = &finder.mEntries[0];
+    }
+    void TearDown() override {
+        cGameSaveManager::mPlayerEntitiesInGameSave.fill(nullptr);
+        cRecipeActivity::resetAllForTest();
+        GUIFixture::TearDown();
+    }
+    cWindow_Crafting* w() { return set->mWindow_Crafting; }
+    static float cursorX(cWindow_Crafting* c) {
+        return c->mCrafting_Cursor->getComponent<pf::RectTransform>()->anchoredPosition().x;
+    }
+    bool shown(const cGUIButton* b) { return b && b->mGameObject && b->mGameObject->activeInHierarchy(); }
+    void openStation() { ASSERT_TRUE(finder.interaction_RequestProcess(false)); }
+    void clickInventoryItem(cItemData* kindIn) {
+        cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(
+            set->mWindow_Inventory_Player, world.hero.mInventory->findFirstItemWithItemData(kindIn), world.seat, false);
+    }
+    void runFrames(float seconds) {
+        for (float t = 0; t < seconds; t += FRAME) {
+            cRecipeActivity::updateStaticWithDelta(FRAME);
+            w()->updateWithDelta(FRAME);
+        }
+    }
+};
+
+TEST_F(CraftWindowRun, AStationOpensTheWaitingViewBesideTheInventoryWithItsSlotsAndResult) {
+    world.give(meat, 7);
+    openStation();
+    cWindow_Crafting* c = w();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->mIsActive);
+    EXPECT_TRUE(set->mWindow_Inventory_Player->mIsActive);
+    EXPECT_EQ(c->mCurrentCraftType_Module, c->mModule_Cooking);
+    EXPECT_TRUE(c->mModule_Cooking->object()->activeSelf());
+    EXPECT_FALSE(c->mModule_Smelting->object()->activeSelf());
+    // The cooking view offers five slots: the sixth button hides.
+    EXPECT_EQ(c->mItemDataSlots.mCurrentTotalSlots, 5);
+    EXPECT_TRUE(shown(c->mInvSlots[4]));
+    EXPECT_FALSE(shown(c->mInvSlots[5]));
+    EXPECT_EQ(c->mText_Title->text(), cLanguage::CRAFT_WINDOWTITLE_COOKING);
+    EXPECT_EQ(c->mText_Success->text(), "结果: 无");
+    EXPECT_TRUE(c->mGameObject_Result_QuestionMark->activeSelf());
+    EXPECT_FALSE(c->mButton_Confirm->mClickEnabled);
+    EXPECT_FALSE(c->mButton_Cancel->mClickEnabled);
+    EXPECT_FALSE(c->mCrafting_MainGameObject->activeSelf());
+    // Clicking the meat in the inventory places it: the stew resolves with its chance.
+    clickInventoryItem(meat);
+    EXPECT_EQ(c->mRecipeResolvedCurrent, recipe);
+    EXPECT_EQ(c->mCurrentRequestedQuantity_MAX, 3);
+    EXPECT_FALSE(c->mGameObject_Result_QuestionMark->activeSelf());
+    EXPECT_EQ(c->mText_Success->text().rfind("结果: ", 0), 0u);
+    EXPECT_NE(c->mText_Success->text().find("% 成功"), std::string::npos);
+    EXPECT_TRUE(c->mButton_Confirm->mClickEnabled);
+    EXPECT_TRUE(c->mButton_Cancel->mClickEnabled);
+    EXPECT_FALSE(c->mMinus1->mButton->mClickEnabled) << "at quantity 1";
+    EXPECT_TRUE(c->mPlus1->mButton->mClickEnabled);
+    // The quantity buttons clamp between 1 and the maximum.
+    c->button_HandleClick(c->mPlus10->mButton, &click(world.seat, {0, 0}));
+    EXPECT_EQ(c->mCurrentRequestedQuantity, 3);
+    EXPECT_FALSE(c->mPlus1->mButton->mClickEnabled);
+    c->button_HandleClick(c->mMinus100->mButton, &click(world.seat, {0, 0}));
+    EXPECT_EQ(c->mCurrentRequestedQuantity, 1);
+    // Cancel while waiting clears the slots and the recipe.
+    c->button_HandleClick(c->mButton_Cancel, &click(world.seat, {0, 0}));
+    EXPECT_EQ(c->mRecipeResolvedCurrent, nullptr);
+    EXPECT_EQ(c->mItemDataSlots.getNextEmptySlotIndex(), 0);
+}
+
+TEST_F(CraftWindowRun, StartShowsTheTimingGameTheActionPushesTheCursorAndCollectEndsIt) {
+    world.give(meat, 4);
+    openStation();
+    cWindow_Crafting* c = w();
+    clickInventoryItem(meat);
+    c->button_HandleClick(c->mPlus1->mButton, &click(world.seat, {0, 0}));
+    ASSERT_EQ(c->mCurrentRequestedQuantity, 2);
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(c->craftState_IsCrafting());
+    EXPECT_TRUE(c->mCrafting_MainGameObject->activeSelf());
+    EXPECT_FALSE(shown(c->mButton_Confirm));
+    EXPECT_FALSE(shown(c->mButton_Recipes));
+    EXPECT_FALSE(shown(c->mPlus1->mButton));
+    EXPECT_TRUE(c->mButton_Cancel->mClickEnabled);
+    EXPECT_EQ(world.hero.mInventory->getQuantity(meat), 0);
+    EXPECT_EQ(c->mCrafting_ProgressText->text(), cLanguage::CRAFT_MINIGAME_PROGRESS + ": 0/2");
+    // The cursor sits on the bar where the activity's position puts it, and an action pushes it.
+    runFrames(0.2f);
+    const float before = cursorX(c);
+    const float expected = c->mCrafting_Cursor_OriginalPositionX +
+                           c->mRecipeActivity->mMinigamePercChanger.mCurrent * c->mCrafting_Cursor_MaxW;
+    EXPECT_NEAR(before, expected, 0.01f);
+    c->button_HandleClick(c->mCrafting_Action, &click(world.seat, {0, 0}));
+    runFrames(FRAME);
+    EXPECT_GT(cursorX(c), before);
+    // Left to run, both attempts end and the window turns to the finished view by itself.
+    runFrames(60.0f);
+    ASSERT_TRUE(c->craftState_IsComplete());
+    EXPECT_EQ(c->mCraftState, cWindow_Crafting::CRAFTSTATE_FINISHED);
+    EXPECT_FALSE(c->mCrafting_MainGameObject->activeSelf());
+    EXPECT_TRUE(shown(c->mButton_Confirm));
+    EXPECT_EQ(c->mButton_Confirm->mTMP->text(), cLanguage::GUI_CRAFT_COLLECT);
+    EXPECT_EQ(c->mText_Success->text(), cLanguage::GUI_CRAFT_COLLECT_HELP);
+    EXPECT_FALSE(c->mButton_Cancel->mClickEnabled);
+    const int64_t made = c->mRecipeActivity->mRecipeItem_Result.mQuantityCurrent;
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    EXPECT_EQ(world.hero.mInventory->getQuantity(stew), made);
+    EXPECT_TRUE(c->craftState_IsWaiting());
+    EXPECT_TRUE(shown(c->mButton_Recipes));
+}
+
+TEST_F(CraftWindowRun, TheRecipeListFillsTheSlotsForAChosenRecipeAndRefusesALockedOne) {
+    world.give(meat, 4);
+    cRecipeData* locked = nullptr;
+    const std::vector<cItemData*> ings{meat};
+    const std::vector<int> one{1};
+    R::cr(locked, cooking, 50, nullptr, true, true, 0, ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Pie"), &ings,
+          &one, nullptr, 0, 0, "", R::BASETYPE_GENERIC, nullptr, 50);
+    openStation();
+    cWindow_Crafting* c = w();
+    c->button_HandleClick(c->mButton_Recipes, &click(world.seat, {0, 0}));
+    auto* journal = dynamic_cast<cWindow_Journal*>(set->mWindow_Journal);
+    ASSERT_NE(journal, nullptr);
+    EXPECT_TRUE(journal->mIsActive);
+    EXPECT_FALSE(c->mIsActive) << "the list replaces the crafting window";
+    EXPECT_EQ(journal->mContext, cWindow_Journal::CONTEXT_CRAFT_CHOOSINGRECIPE);
+    cWindow_Journal_Sub* stewRow = nullptr;
+    cWindow_Journal_Sub* lockedRow = nullptr;
+    for (cWindow_Journal_Sub& s : journal->mJournalData) {
+        if (s.mLinkedRecipeData == recipe) stewRow = &s;
+        if (s.mLinkedRecipeData == locked) lockedRow = &s;
+    }
+    ASSERT_NE(stewRow, nullptr);
+    ASSERT_NE(lockedRow, nullptr);
+    ASSERT_TRUE(locked->isLocked());
+    EXPECT_EQ(lockedRow->mText_Name->text(), "???");
+    // A locked recipe is refused with the error box; the list stays.
+    const size_t before = testsupport::queuedMessages().size();
+    journal->button_HandleClick(lockedRow->mButton_Main, &click(world.seat, {0, 0}));
+    EXPECT_TRUE(journal->mIsActive);
+    EXPECT_GT(testsupport::queuedMessages().size(), before);
+    // The stew fills its slot from the inventory and the crafting window comes back.
+    journal->button_HandleClick(stewRow->mButton_Main, &click(world.seat, {0, 0}));
+    EXPECT_FALSE(journal->mIsActive);
+    ASSERT_TRUE(c->mIsActive);
+    EXPECT_EQ(c->mRecipeResolvedCurrent, recipe);
+    EXPECT_TRUE(c->mRecipeResolvedCurrent_WasManuallyChosen);
+    EXPECT_EQ(c->mItemDataSlots.mItemDataSlot[0], meat);
+    // Leaving the list without a choice also gives the window back.
+    c->button_HandleClick(c->mButton_Recipes, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(journal->mIsActive);
+    journal->button_HandleCancelOrBackRequest(&click(world.seat, {0, 0}));
+    EXPECT_FALSE(journal->mIsActive);
+    EXPECT_TRUE(c->mIsActive);
+    // The other journals open in their own context, never as a recipe list.
+    set->requestWindow_Journal_Hunting();
+    ASSERT_TRUE(journal->mIsActive);
+    EXPECT_EQ(journal->mContext, cWindow_Journal::CONTEXT_ENTITY_HUNTING);
+    for (const cWindow_Journal_Sub& s : journal->mJournalData)
+        EXPECT_EQ(s.mLinkedRecipeData, nullptr);
+}
+
+TEST_F(CraftWindowRun, TheJoypadMapFollowsItsTable) {
+    openStation();
+    cWindow_Crafting* c = w();
+    using B = std::vector<cGUIButton*>;
+    cGUIButton* result = c->mInvSlot_Result;
+    cGUIButton* recipes = c->mButton_Recipes;
+    cGUIButton* action = c->mCrafting_Action;
+    struct Row {
+        cGUIButton* b;
+        B up, down, left, right;
+    };
+    const Row rows[] = {
+        {c->mButton_Close, {c->mButton_Cancel}, {recipes, action}, {}, {c->mButton_Confirm, c->mButton_Cancel, result}},
+        {c->mButton_Cancel,
+         {c->mMinus10->mButton, result, recipes, action},
+         {c->mButton_Close},
+         {c->mButton_Confirm},
+         {c->mButton_Confirm, result}},
+        {c->mButton_Confirm,
+         {c->mPlus10->mButton, result, action, recipes},
+         {c->mButton_Close},
+         {c->mButton_Cancel},
+         {}},
+        {result,
+         {recipes, action},
+         {c->mButton_Confirm, c->mButton_Cancel},
+         {c->mMinus1->mButton},
+         {c->mPlus1->mButton}},
+        {c->mMinus1->mButton, {recipes, action}, {c->mButton_Cancel}, {c->mMinus10->mButton}, {result}},
+        {c->mPlus100->mButton, {recipes, action}, {c->mButton_Confirm, c->mButton_Cancel}, {c->mPlus10->mButton}, {}},
+    };
+    for (const Row& r : rows) {
+        ASSERT_NE(r.b->mExtension_Joypad, nullptr);
+        const cJoypadExtension_Button& j = *r.b->mExtension_Joypad;
+        EXPECT_EQ(j.mButtonU, r.up);
+        EXPECT_EQ(j.mButtonD, r.down);
+        EXPECT_EQ(j.mButtonL, r.left);
+        EXPECT_EQ(j.mButtonR, r.right);
+    }
+    EXPECT_TRUE(result->mExtension_Joypad->mPrioritiseButtonsOverWindows);
+    EXPECT_EQ(result->mExtension_Joypad->mTravelToWindowR, &set->mWindowArray_PossibleGUINavToRight);
+    // The first slot wraps left over the others from the last; the last leads to the windows right.
+    const int n = static_cast<int>(c->mInvSlots.size());
+    B back;
+    for (int k = n - 1; k >= 1; k--)
+        back.push_back(c->mInvSlots[size_t(k)]);
+    EXPECT_EQ(c->mInvSlots[0]->mExtension_Joypad->mButtonL, back);
+    EXPECT_EQ(c->mInvSlots[size_t(n - 1)]->mExtension_Joypad->mTravelToWindowR,
+              &set->mWindowArray_PossibleGUINavToRight);
+    EXPECT_EQ(c->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), recipes);
+}
+
+TEST_F(CraftWindowRun, TheThreeViewsAreDrawn) {
+    world.give(meat, 6);
+    openStation();
+    cWindow_Crafting* c = w();
+    clickInventoryItem(meat);
+    c->button_HandleClick(c->mPlus1->mButton, &click(world.seat, {0, 0}));
+    // The frames drawn by the software renderer, for a person to look at.
+    pf::RichText::setFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    SoftwareTarget target(1280, 720, true);
+    // The window is drawn where its slide in ends.
+    c->windowPosition_ForceDisableAutomove();
+    c->windowPosition_Set();
+    pf::Renderer::renderFrame();
+    EXPECT_TRUE(pf::Renderer::saveScreenshot(::testing::TempDir() + "craft_waiting.png"));
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(c->craftState_IsCrafting());
+    runFrames(0.5f);
+    pf::Renderer::renderFrame();
+    EXPECT_TRUE(pf::Renderer::saveScreenshot(::testing::TempDir() + "craft_crafting.png"));
+    runFrames(60.0f);
+    ASSERT_TRUE(c->craftState_IsComplete());
+    pf::Renderer::renderFrame();
+    EXPECT_TRUE(pf::Renderer::saveScreenshot(::testing::TempDir() + "craft_finished.png"));
+    pf::RichText::reset();
+}
+
+} // namespace
