@@ -10,14 +10,6 @@ bool notBuilt(const char* nameIn, cEntity* e = nullptr) {
 }
 } // namespace
 
-// LATER(rules): the second player's drop-out.
-void cGameChanger::player_ForcePlayer2LeaveGame_FromDropOut() {
-    notBuilt("player_ForcePlayer2LeaveGame_FromDropOut");
-}
-// LATER(rules): companions.
-bool cGameChanger::companion_UnlockNext(cPlayer*) {
-    return notBuilt("companion_UnlockNext");
-}
 // LATER(rules): travel, teleport, ladders and portals.
 void cGameChanger::sleep_Fulfil() {
     notBuilt("sleep_Fulfil");
@@ -42,25 +34,6 @@ void cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI(cPlayer*, int) {
 }
 void cGameChanger::pathFinding_ReturnToSpawnPoint(cEntity* e, float, bool) {
     notBuilt("pathFinding_ReturnToSpawnPoint", e);
-}
-// LATER(rules): the creature party.
-void cGameChanger::creatureParty_RequestRemoveFromParty_Fulfil(cPlayer*, cCreatureParty*) {
-    notBuilt("creatureParty_RequestRemoveFromParty_Fulfil");
-}
-bool cGameChanger::creatureParty_RequestItem_AttributeBoost(cEntity* e, int) {
-    return notBuilt("creatureParty_RequestItem_AttributeBoost", e);
-}
-bool cGameChanger::creatureParty_RequestItem_MorphStone(cEntity* e, float, cItem*, cItemData*) {
-    return notBuilt("creatureParty_RequestItem_MorphStone", e);
-}
-void cGameChanger::creatureParty_RequestItem_MorphStone_Fulfil() {
-    notBuilt("creatureParty_RequestItem_MorphStone_Fulfil");
-}
-void cGameChanger::creatureParty_SetName_CurrentlyManaged(cPlayer*, const std::string&) {
-    notBuilt("creatureParty_SetName_CurrentlyManaged");
-}
-void cGameChanger::creatureParty_RequestPermaDeleteFromStorage_Fulfil(cPlayer*) {
-    notBuilt("creatureParty_RequestPermaDeleteFromStorage_Fulfil");
 }
 // LATER(story): characters, literature and cutscenes.
 void cGameChanger::character_RelationshipWithPlayer_Modify(cCharacterData*, float) {
