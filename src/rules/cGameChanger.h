@@ -44,6 +44,7 @@ class cStatusData;
 class cTreasureData;
 class cCardData;
 class cCardInventory_GenericLevelGroup;
+class cWaypointData;
 class cWindow;
 class cWindow_Crafting;
 class cWindow_Equipment;
@@ -495,4 +496,9 @@ public:
     static void companion_SetInstructionForOther_Wait(cPlayer* sourcePlayer);
     static void companion_SetInstructionForOther_Follow(cPlayer* sourcePlayer);
     static void player_ForcePlayer2LeaveGame_FromDropOut();
+    // Every player entity drops its story route; with the flag each also stands still.
+    static void player_ClearAllPlayerWaypoints(bool setAsStopMovingToo);
+    // The main entity walks the route at once (shortcuts, node actions); every other living party player entity
+    // starts beside it and follows 0.5 s and 1.0 s later, without the node actions.
+    static void player_SetAllPlayerWaypoints(cEntity* mainEntityIn, cWaypointData* w, float speedMult);
 };

@@ -11,6 +11,7 @@
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSpineHelper_TrackAnimContainer.h"
+#include "entities/cWaypointCurrentlyFollowing.h"
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
 #include "input/cJoypadDeviceAssigner.h"
@@ -331,3 +332,38 @@ void cGameChanger::player_JoypadDisconnected(cJoypadDevice* jp) {
     player_FinalForceSyncAllJoypadAssignments(!cUtil::isConsole());
 }
 
+
+void cGameChanger::player_ClearAllPlayerWaypoints(bool setAsStopMovingToo) {
+    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
+        if (!e || !e->mPlayerData) continue;
+        e->mWaypoint_Following = nullptr;
+        if (setAsStopMovingToo) e->animation_SetMoving(0);
+    }
+}
+
+namespace {
+
+void followRoute(cEntity* e, cWaypointData* w, float speedMult, float delay, bool processActions) {
+    cWaypointCurrentlyFollowing* f = e->waypoint_Get();
+    if (!f) return;
+    f->setWaypoint(f->mCurrent_Override, w, true, speedMult, true, delay, processActions);
+    e->mWaypoint_Following = f;
+}
+
+} // namespace
+
+void cGameChanger::player_SetAllPlayerWaypoints(cEntity* mainEntityIn, cWaypointData* w, float speedMult) {
+    if (!mainEntityIn || !mainEntityIn->mPlayerData || !w || !mainEntityIn->mMapPosition) return;
+    followRoute(mainEntityIn, w, speedMult, 0.0f, true);
+    float delay = 0.5f;
+    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
+        if (!e || e == mainEntityIn || !e->mPlayerData || e->mIsDead ||
+            e->mPlayerData->mPlayerState != cPlayerData::STATE_ACTIVE_IN_PARTY)
+            continue;
+        teleport_SendEntityTo(e, static_cast<float>(static_cast<int>(mainEntityIn->mMapPosition->mX)),
+                              static_cast<float>(static_cast<int>(mainEntityIn->mMapPosition->mY)),
+                              mainEntityIn->mMapPosition->mMapIndex, false);
+        followRoute(e, w, speedMult, delay, false);
+        delay += 0.5f;
+    }
+}

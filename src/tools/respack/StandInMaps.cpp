@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "tools/respack/StandInMap0_Party.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
 
@@ -224,6 +225,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     m.addEntity(b(DBEntityBH::de_Rat_S), 197.5f, 161.5f);
     m.addEntity(b(DBEntityBH::de_Rat_S_Dark), 208.5f, 158.5f);
     m.addEntity(b(DBEntityBH::de_Rat_S), 189.5f, 153.5f);
+    standInMap0_Party(m);
 }
 
 struct Room {
