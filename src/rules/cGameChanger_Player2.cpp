@@ -61,6 +61,12 @@ void cGameChanger::player2_JoinGame(cPlayer* p) {
     cPlayer::m2PlayerModeActive = true;
     cEntity* e = cGameSaveManager::playerEntity_GetFromPlayerType(cPlayerData::TYPE_PLAYER_2);
     cUtil::log(std::string("Found entity=") + (e ? "true" : "false"));
+    if (!e) {
+        // LATER(saves): the new game gives the second player's entity its type; until then the save's second
+        // player entity is it.
+        e = cGameSaveManager::playerEntity_GetSafe(1, true);
+        if (e && e->mPlayerData) e->mPlayerData->mPlayerType = cPlayerData::TYPE_PLAYER_2;
+    }
     if (!e || !e->mPlayerData) return;
     e->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
     p->mIsActive_ = true;
