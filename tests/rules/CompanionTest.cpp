@@ -13,6 +13,7 @@
 #include "core/cVisualLogManager.h"
 #include "entities/EntityFixture.h"
 #include "entities/cCreatureParty.h"
+#include "entities/cEntityExtension_Mount.h"
 #include "platform/Random.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
@@ -36,6 +37,7 @@ protected:
     cEntity* companion = nullptr;
     std::vector<cTile> tiles;
     cTerrainData ground, wall;
+    cEntityExtension_Mount mounting;
 
     void SetUp() override {
         EntityTest::SetUp();
@@ -122,7 +124,11 @@ TEST_F(CompanionTest, ASwitchIsRefusedWithItsReason) {
          &cLanguage::COMPANION_SWITCH_CANNOT, false},
         {"not there", [&] { cGameSaveManager::mCompanionEntity = nullptr; }, &cLanguage::COMPANION_SWITCH_CANNOT,
          false},
+        {"mounting", [&] { companion->mExtension_Mount = &mounting; }, &cLanguage::COMPANION_SWITCH_CANNOT, false},
+        {"the hero leaving its mount", [&] { hero->mExtension_Mount = &mounting; }, &cLanguage::COMPANION_SWITCH_CANNOT,
+         false},
     };
+    mounting.mState = cEntityExtension_Mount::STATE_ENTERING;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         cVisualLogManager::init();
@@ -140,7 +146,13 @@ TEST_F(CompanionTest, ASwitchIsRefusedWithItsReason) {
         companion->mIsDead = false;
         companion->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
         cGameSaveManager::mCompanionEntity = companion;
+        companion->mExtension_Mount = hero->mExtension_Mount = nullptr;
     }
+    // On the controlled entity's death the mount is not asked about.
+    companion->mExtension_Mount = &mounting;
+    EXPECT_TRUE(cGameChanger::companion_ToggleControlling(seat1, false, false, true));
+    EXPECT_EQ(seat1->mCurrentlyControllingEntity, companion);
+    companion->mExtension_Mount = nullptr;
 }
 
 TEST_F(CompanionTest, TheCompanionWaitsAndFollows) {
