@@ -101,6 +101,8 @@ void cAudioSFXBH::init() {
     mVoice_Pain_H = groupVariations("sVoice_Pain_H_", STANDIN_VARIATIONS, 0.5f);
     mVoiceArray_Pain = {mVoice_Pain_L, mVoice_Pain_M, mVoice_Pain_H};
     sGUI_GUINavMove = group("gui_guiNavMove");
+    sCompanionToggle = group("companion_toggle");
+    sCompanionToggle_Fail = group("companion_toggleFail");
     cAudioSFX::sSlowMo_Start = group("slowmo_start");
     cAudioSFX::sSlowMo_End = group("slowmo_end");
     initItemSounds();
@@ -114,6 +116,7 @@ void cAudioSFXBH::resetAllForTest() {
     sGUI_ButtonClick = sGUI_PageTurn = sGUI_ButtonConfirm = sGUI_ButtonBack = sGUI_SaveGame = nullptr;
     sGUI_ButtonClickedDisabledButton = nullptr;
     sGUI_GUINavMove = nullptr;
+    sCompanionToggle = sCompanionToggle_Fail = nullptr;
     mVoiceArray_Roll.clear();
     mVoiceArray_Pain.clear();
     hit_S = hit_M = hit_L = hit_Player = hit_Skele = hit_Ghost = sEntity_MonsterDie = sEntity_BossBeat = nullptr;

@@ -107,6 +107,9 @@ public:
     inline static cAudioClipGroup* sGUI_GUINavMove = nullptr;
     // The mount call's sound group.
     inline static cAudioClipGroup* mAbility_CallMount = nullptr;
+    // Control passing between the hero and the companion, and a refused switch.
+    inline static cAudioClipGroup* sCompanionToggle = nullptr;
+    inline static cAudioClipGroup* sCompanionToggle_Fail = nullptr;
     // The ability sounds: the unlock, and the use sounds of the status abilities.
     inline static cAudioClipGroup* sAbility_Unlock = nullptr;
     inline static cAudioClipGroup* sAbility_MightyStrength = nullptr;

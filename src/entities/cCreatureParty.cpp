@@ -10,6 +10,9 @@
 // The base defaults stand (no attributes yet): capture and loading fill them in.
 cCreatureParty::cCreatureParty(cEntity* eIn) {
     mLinkedEntity = eIn;
+    static int32_t nextConfirmId = 0;
+    if (++nextConfirmId <= 0) nextConfirmId = 1;
+    mConfirmId = nextConfirmId;
 }
 
 void cCreatureParty::resetToEmpty_ForLoading() {

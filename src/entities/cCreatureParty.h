@@ -38,6 +38,9 @@ public:
     bool mTemporariliyDisableDeathMessage = false;
     int32_t mNature = NATURE_ALLROUNDER;
     float mStatHP_Stored = 0.0f;
+    // Names this record for a confirmation that waits for the player's yes: the answer acts on the creature
+    // it asked about, or on nothing once that creature is gone. Never saved; 0 names no record.
+    int32_t mConfirmId = 0;
 
     explicit cCreatureParty(cEntity* eIn);
 

@@ -128,48 +128,6 @@ void cPlayer::staticContainer_SceneChange_ResyncAllPlayers() {
         if (cPlayer* p = mStaticContainer_Array[static_cast<size_t>(i)]) p->sceneChange_ResyncFromSceneChange_();
 }
 
-// ---- Second seat ------------------------------------------------------------------------------------
-
-bool cPlayer::seat2_Join(cPlayer* p) {
-    if (!p || p->isMainPlayer()) return false;
-    cEntity* e = cGameSaveManager::playerEntity_GetSafe(1, true);
-    if (!e) return false;
-    m2PlayerModeActive = true;
-    p->mIsActive_ = true;
-    if (e->mPlayerData) {
-        e->mPlayerData->mPlayerType = cPlayerData::TYPE_PLAYER_2;
-        e->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
-    }
-    p->setCurrentlyControllingEntity(e, false);
-    e->setActive(true);
-    p->initFromEnterGame();
-    cEntity* mainE = mMainPlayer ? mMainPlayer->mCurrentlyControllingEntity : nullptr;
-    if (mainE) {
-        e->mMapPosition->set(*mainE->mMapPosition, 1.0f, 0.0f);
-        e->setOrmetPosition(e->mMapPosition->getOrmetPosition(), false);
-    }
-    e->footPosition_Set();
-    e->setSortingOrder(0);
-    cUtil::log("Add player 2 to game");
-    return true;
-}
-
-void cPlayer::seat2_Leave(cPlayer* p) {
-    if (!p || p->isMainPlayer()) return;
-    m2PlayerModeActive = false;
-    cEntity* e = p->mCurrentlyControllingEntity;
-    cEntity* second = cGameSaveManager::playerEntity_GetSafe(1, false);
-    if (second) {
-        if (second->mPlayerData) second->mPlayerData->mPlayerState = cPlayerData::STATE_BENCHED_AND_HIDDEN;
-        second->setActive(false);
-    }
-    // A companion seat 1 was steering goes back to its AI.
-    if (e && e != second) e->player_RemoveControllingPlayer(p);
-    p->setPlayerActive(false);
-    p->setCurrentlyControllingEntity(nullptr, false);
-    cUtil::log("Remove player 2 from game");
-}
-
 // ---- Instance ---------------------------------------------------------------------------------------
 
 void cPlayer::initFromEnterGame() {

@@ -69,10 +69,6 @@ public:
     static void staticContainer_SceneChange_PrepareAllPlayers();
     static void staticContainer_SceneChange_ResyncAllPlayers();
 
-    // ---- Second seat (the rule hub's join and leave run these) ----
-    // Seat 1 takes the second player character, placed one tile beside the main player's entity.
-    static bool seat2_Join(cPlayer* p);
-    static void seat2_Leave(cPlayer* p);
 
     // ---- Instance ----
     void initFromEnterGame();

@@ -14,6 +14,7 @@
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/DBSkill.h"
+#include "entities/cCreatureParty.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityExtension_Mount.h"
 #include "entities/cPlayer.h"
@@ -195,6 +196,85 @@ void cPlayerData::creatureParty_RemoveAndBump_FromGameChangerOnly(cEntity* e) {
     std::copy(it + 1, end, it);
     --mCreatureParty_EntityList_Total;
     mCreatureParty_EntityList[static_cast<size_t>(mCreatureParty_EntityList_Total)] = nullptr;
+}
+
+void cPlayerData::creatureParty_Storage_Add(cCreatureParty* c) {
+    if (!c) return;
+    if (mCreatureParty_Storage_Total >= static_cast<int>(mCreatureParty_Storage.size()))
+        mCreatureParty_Storage.resize(mCreatureParty_Storage.size() + 5, nullptr);
+    mCreatureParty_Storage[static_cast<size_t>(mCreatureParty_Storage_Total++)] = c;
+}
+
+bool cPlayerData::creatureParty_Storage_RemoveAndBump(const cCreatureParty* c) {
+    auto begin = mCreatureParty_Storage.begin();
+    auto end = begin + mCreatureParty_Storage_Total;
+    auto it = std::find(begin, end, c);
+    if (it == end) return false;
+    std::copy(it + 1, end, it);
+    --mCreatureParty_Storage_Total;
+    mCreatureParty_Storage[static_cast<size_t>(mCreatureParty_Storage_Total)] = nullptr;
+    return true;
+}
+
+cCreatureParty* cPlayerData::creatureParty_Storage_GetSafe(int indexIn) const {
+    return indexIn >= 0 && indexIn < mCreatureParty_Storage_Total
+               ? mCreatureParty_Storage[static_cast<size_t>(indexIn)]
+               : nullptr;
+}
+
+bool cPlayerData::creatureParty_Owns(const cCreatureParty* c) const {
+    for (const auto& r : mCreatureParty_Records)
+        if (r.get() == c) return true;
+    return false;
+}
+
+cCreatureParty* cPlayerData::creatureParty_Adopt(std::unique_ptr<cCreatureParty> c) {
+    if (!c) return nullptr;
+    if (creatureParty_Owns(c.get())) return c.release();
+    mCreatureParty_Records.push_back(std::move(c));
+    return mCreatureParty_Records.back().get();
+}
+
+cCreatureParty* cPlayerData::creatureParty_Adopt(cCreatureParty* c) {
+    if (!c || creatureParty_Owns(c)) return c;
+    return creatureParty_Adopt(std::unique_ptr<cCreatureParty>(c));
+}
+
+void cPlayerData::creatureParty_Forget(const cCreatureParty* c) {
+    for (auto it = mCreatureParty_Records.begin(); it != mCreatureParty_Records.end(); ++it)
+        if (it->get() == c) {
+            mCreatureParty_Records.erase(it);
+            return;
+        }
+}
+
+cCreatureParty* cPlayerData::creatureParty_FindByConfirmId(int32_t idIn) const {
+    if (idIn == 0) return nullptr;
+    for (int i = 0; i < mCreatureParty_EntityList_Total; ++i) {
+        cEntity* e = mCreatureParty_EntityList[static_cast<size_t>(i)];
+        if (e && e->mCreaturePartyData && e->mCreaturePartyData->mConfirmId == idIn) return e->mCreaturePartyData;
+    }
+    for (int i = 0; i < mCreatureParty_Storage_Total; ++i) {
+        cCreatureParty* c = mCreatureParty_Storage[static_cast<size_t>(i)];
+        if (c && c->mConfirmId == idIn) return c;
+    }
+    return nullptr;
+}
+
+void cPlayerData::creatureParty_ResetToEmpty_ForLoading() {
+    for (int i = 0; i < mCreatureParty_EntityList_Total; ++i) {
+        cEntity* e = mCreatureParty_EntityList[static_cast<size_t>(i)];
+        // A member entity goes back to its pool without the record it is about to lose.
+        if (e && creatureParty_Owns(e->mCreaturePartyData)) {
+            e->mCreaturePartyData = nullptr;
+            e->setActive(false);
+        }
+    }
+    std::fill(mCreatureParty_EntityList.begin(), mCreatureParty_EntityList.end(), nullptr);
+    mCreatureParty_EntityList_Total = 0;
+    std::fill(mCreatureParty_Storage.begin(), mCreatureParty_Storage.end(), nullptr);
+    mCreatureParty_Storage_Total = 0;
+    mCreatureParty_Records.clear();
 }
 
 void cPlayerData::cooldown_Set(int itemIndexIn, float secondsIn) {

@@ -77,6 +77,12 @@ public:
     int32_t mCreatureParty_EntityList_MaxCalculated = 10;
     int32_t mCreatureParty_EntityList_Total = 0;
     std::vector<cEntity*> mCreatureParty_EntityList = std::vector<cEntity*>(5, nullptr);
+    // Stored creatures, records only, in storing order; entries at and beyond the total are not looked at.
+    std::vector<cCreatureParty*> mCreatureParty_Storage = std::vector<cCreatureParty*>(5, nullptr);
+    int32_t mCreatureParty_Storage_Total = 0;
+    // Every creature record of this leader, in the party or in storage: the party and the storage only
+    // point at them, so moving a creature between the two never frees or copies it.
+    std::vector<std::unique_ptr<cCreatureParty>> mCreatureParty_Records;
     cProjectileData_Container* mCurrentWeapon_ResolvedProjectileDataContainer = nullptr;
     cCombat_WeaponHitData mCurrentWeaponHitData;
     // Taken when an attack starts, so an equipment change mid-swing leaves the swing as it was.
@@ -152,6 +158,20 @@ public:
     // ---- Changes ----
     void creatureParty_Add(cEntity* e);
     void creatureParty_RemoveAndBump_FromGameChangerOnly(cEntity* e);
+    // The storage grows by 5 when full; removal moves later entries down. Neither changes who owns c.
+    void creatureParty_Storage_Add(cCreatureParty* c);
+    bool creatureParty_Storage_RemoveAndBump(const cCreatureParty* c);
+    cCreatureParty* creatureParty_Storage_GetSafe(int indexIn) const;
+    // Takes c into this leader's records unless they hold it already; answers the record kept.
+    cCreatureParty* creatureParty_Adopt(std::unique_ptr<cCreatureParty> c);
+    cCreatureParty* creatureParty_Adopt(cCreatureParty* c);
+    bool creatureParty_Owns(const cCreatureParty* c) const;
+    // Drops the record for good (it must be in neither the party nor the storage any more).
+    void creatureParty_Forget(const cCreatureParty* c);
+    // The party member or stored record carrying the confirmation id; none for a stale id.
+    cCreatureParty* creatureParty_FindByConfirmId(int32_t idIn) const;
+    // Empties party and storage and drops every record (a save about to be read, a new game).
+    void creatureParty_ResetToEmpty_ForLoading();
     void cooldown_Set(int itemIndexIn, float secondsIn);
     // One ability's saved state (locked flag, cooldown left); an id outside the ability table is ignored,
     // so a save from a larger table loads what fits.

@@ -471,7 +471,7 @@ void cInputManager::inputFlow_CheckButtons_Game_NoGUIOpen() {
         }
     }
     if (buttonWrapper_IsFreshPress_ToggleCharacter(true)) {
-        cGameChanger::companion_ToggleControlling(me);
+        cGameChanger::companion_ToggleControlling(me, false, true, false);
         return;
     }
     if (buttonWrapper_IsFreshPress_Inventory(true)) {

@@ -242,7 +242,7 @@ bool systemJump(const Args& a) {
 }
 bool systemCharacterToggle(const Args& a) {
     cPlayer* p = a.mTarget ? a.mTarget->mControlledByPlayer : nullptr;
-    if (p) cGameChanger::companion_ToggleControlling(p);
+    if (p) cGameChanger::companion_ToggleControlling(p, false, true, false);
     return true;
 }
 
@@ -305,7 +305,7 @@ bool recipeUnlock(const Args& a) {
 // ---- Creature party ----
 
 bool partyToStorage(const Args& a) {
-    if (a.mSeat) cGameChanger::creatureParty_RequestRemoveFromParty_Fulfil(a.mSeat, nullptr);
+    if (a.mSeat) cGameChanger::creatureParty_RequestRemoveFromParty_Fulfil_Confirmed(a.mSeat, a.mAction->mCustomInt1);
     return true;
 }
 bool creatureAttributeBoost(const Args& a) {
@@ -315,8 +315,8 @@ bool creatureMorphStone(const Args& a) {
     return a.mTarget && cGameChanger::creatureParty_RequestItem_MorphStone(a.mTarget, a.mAction->mCustomFloat1,
                                                                            a.mSourceItem, a.mSourceItemData);
 }
-bool creatureMorphStoneConfirmed(const Args&) {
-    cGameChanger::creatureParty_RequestItem_MorphStone_Fulfil();
+bool creatureMorphStoneConfirmed(const Args& a) {
+    cGameChanger::creatureParty_RequestItem_MorphStone_Fulfil(a.mAction->mCustomInt1);
     return true;
 }
 bool creatureSetName(const Args& a) {
@@ -325,7 +325,7 @@ bool creatureSetName(const Args& a) {
     return true;
 }
 bool permaDeleteCreature(const Args& a) {
-    if (a.mSeat) cGameChanger::creatureParty_RequestPermaDeleteFromStorage_Fulfil(a.mSeat);
+    if (a.mSeat) cGameChanger::creatureParty_RequestPermaDeleteFromStorage_Fulfil(a.mSeat, a.mAction->mCustomInt1);
     return true;
 }
 

@@ -50,6 +50,7 @@ class cCardInventory_GenericLevelGroup;
 class cCardInventory;
 class cCardGamePlayer;
 class cFishingAreaData;
+class cWaypointData;
 class cWindow;
 class cWindow_Crafting;
 class cWindow_Equipment;
@@ -73,11 +74,13 @@ public:
 
     // A morph-stone use that awaits the player's yes.
     struct cCreature_MorphData {
-        cEntity* mCreature = nullptr;
+        cCreatureParty* mCreature = nullptr;
+        // The creature's confirmation id when asked: the yes acts only while that creature is still there.
+        int32_t mCreatureConfirmId = 0;
         cItem* mItem = nullptr;
         cItemData* mItemData = nullptr;
         float mPotency = 0.0f;
-        cEntity* mPartyLeader = nullptr;
+        cPlayerData* mLeader = nullptr;
     };
 
     // What modifyHP really applied, for callers that pass no variable of their own.
@@ -178,7 +181,8 @@ public:
     // The assignment window was confirmed: it closes, and every pad goes to the seat of its column.
     static void player_AssignWindow_HandleComplete();
     static void player_JoypadDisconnected(cJoypadDevice* jp);
-    static bool companion_ToggleControlling(cPlayer* p);
+    static bool companion_ToggleControlling(cPlayer* sourcePlayer, bool isFromPlayerMenu, bool showErrorMessages,
+                                            bool isFromDeath);
     static bool hotbar_RequestProcess(cEntity* e, int slotIndexIn);
 
     // Teleport.
@@ -280,21 +284,11 @@ public:
     static void mount_SendMountTo(cCharacterData* mountIn, const cMapPosition& targetIn);
     // True when c joined the party, which then owns it.
     static bool creatureParty_RequestAddToParty(cCreatureParty* c, bool showMessage);
-    // What the not-yet-built party family was asked, for the game layer's instance.
-    virtual void notify_CreaturePartyAddNotBuilt(cCreatureParty* /*c*/) {}
     // ---- Rule calls of the action index table whose families are not built yet ----
     // Each refuses (false, or nothing) and tells the game layer's instance what was asked, by name.
-    static void player_ForcePlayer2LeaveGame_FromDropOut();
-    static bool companion_UnlockNext(cPlayer* sourcePlayer);
     static void sleep_Fulfil();
     static void teleport_SendAllPlayerEntitiesTo_SAMEMAP_FULFIL(bool includeDeadIn);
     static void ladder_Portal_CreatePersonal(cEntity* e);
-    static void creatureParty_RequestRemoveFromParty_Fulfil(cPlayer* p, cCreatureParty* c);
-    static bool creatureParty_RequestItem_AttributeBoost(cEntity* e, int attributeIn);
-    static bool creatureParty_RequestItem_MorphStone(cEntity* e, float potencyIn, cItem* itemIn, cItemData* itemDataIn);
-    static void creatureParty_RequestItem_MorphStone_Fulfil();
-    static void creatureParty_SetName_CurrentlyManaged(cPlayer* p, const std::string& nameIn);
-    static void creatureParty_RequestPermaDeleteFromStorage_Fulfil(cPlayer* p);
     static void ability_GiveCoin_SpecificPlayer(int coinsIn, cEntity* e, bool syncWindows);
     static void ability_RequestUnlock_Fulfil(int abilityIndexIn, cEntity* e);
     static void ability_ClickContext_FromAbilitySmartbox_RequestUnlock(cAbilityData* a, cPlayer* p);
@@ -534,4 +528,52 @@ public:
     static void fishing_NotifyCaught(cPlayer* player, cFishingAreaData* fishingAreaIn, cItemData* fishItemData,
                                      float cmSizeIn, float fishScaleIn_0To1, bool& newRecordSet,
                                      bool& hasCaughtHugeOne);
+    // ---- Creature party (cGameChanger_Creature.cpp) ----
+    // A pooled entity for the record's body, a party creature of the same-team faction placed at the leader,
+    // with the record's stored health. Not yet in any party list; none without a record or leader.
+    static cEntity* creatureParty_SpawnEntityForRecord(cCreatureParty* c, cEntity* leaderIn);
+    static void creatureParty_FinallyPutCreatureOnMap(cEntity* e, bool setAsFullHP);
+    // A yes or no box; the yes (action 574) carries the creature's confirmation id.
+    static void creatureParty_RequestRemoveFromParty(cEntity* e, bool isFromCreatureManageWindow);
+    // Without an entity, the one the seat's open manage window shows. Nothing when the record has no leader.
+    static void creatureParty_RequestRemoveFromParty_Fulfil(cPlayer* p, cEntity* overrideEntityIn);
+    // Action 574: the party creature named by the id (0: the one the manage window shows); a stale id does nothing.
+    static void creatureParty_RequestRemoveFromParty_Fulfil_Confirmed(cPlayer* p, int32_t confirmIdIn);
+    static void creatureParty_RequestRemoveFromParty_All(cEntity* sourceEntity);
+    // A yes or no box; the yes (action 860) carries the creature's confirmation id.
+    static void creatureParty_RequestPermaDeleteFromStorage(cCreatureParty* c, bool isFromCreatureManageWindow);
+    // The stored record the seat's manage window shows, when it is still the one asked about (id 0: any);
+    // the window closes either way.
+    static void creatureParty_RequestPermaDeleteFromStorage_Fulfil(cPlayer* p, int32_t confirmIdIn = 0);
+    static bool creatureParty_RequestItem_AttributeBoost(cEntity* leaderEntityIn, int attribtueIndexIn);
+    static bool creatureParty_RequestItem_AttributeBoost_Fulfil(cPlayer* p, cCreatureParty* c, int attribtueIndexIn);
+    // Always false: the stone is taken only by the confirmed morph.
+    static bool creatureParty_RequestItem_MorphStone(cEntity* leaderEntityIn, float potency, cItem* sourceItem,
+                                                     cItemData* sourceItemData);
+    // The pending morph, once: nothing when the creature asked about is gone, below level 90 or the stone is no
+    // longer carried. A confirmation id other than the pending one's (0: any) does nothing.
+    static void creatureParty_RequestItem_MorphStone_Fulfil(int32_t confirmIdIn = 0);
+    static void creatureParty_RespawnParty(cPlayerData* p, bool showMessage);
+    static void creatureParty_SpawnAllFromPlayer2JoinGame(cPlayer* p);
+    static void creatureParty_DeactivateAllFromPlayer2LeftGame(cPlayer* p);
+    // The same for any leader: the second player's hero may leave while its seat steers the companion.
+    static void creatureParty_DeactivateAllOfLeader(cEntity* leaderIn);
+    static void creatureParty_SetName_CurrentlyManaged(cPlayer* p, const std::string& nameIn);
+    static void creatureParty_SyncGUI(cEntity* e, cCreatureParty* specialAction_ResyncManageAsEntityInsteadOfStorage);
+
+    // ---- Creature capture (cGameChanger_Capture.cpp) ----
+    // A pacified creature a player interacted with becomes a member of that player's party (storage when full).
+    static void creatureParty_PromoteEntityToFullPartyMember(cEntity* e, cEntity* playerEntity);
+
+    // ---- Companions and the second player (cGameChanger_Companion.cpp, cGameChanger_Player2.cpp) ----
+    static cEntity* companion_GetOtherEntity_FromPlayer(cPlayer* sourcePlayer, bool mustBeActive);
+    static bool companion_UnlockNext(cPlayer* sourcePlayer);
+    static void companion_SetInstructionForOther_Wait(cPlayer* sourcePlayer);
+    static void companion_SetInstructionForOther_Follow(cPlayer* sourcePlayer);
+    static void player_ForcePlayer2LeaveGame_FromDropOut();
+    // Every player entity drops its story route; with the flag each also stands still.
+    static void player_ClearAllPlayerWaypoints(bool setAsStopMovingToo);
+    // The main entity walks the route at once (shortcuts, node actions); every other living party player entity
+    // starts beside it and follows 0.5 s and 1.0 s later, without the node actions.
+    static void player_SetAllPlayerWaypoints(cEntity* mainEntityIn, cWaypointData* w, float speedMult);
 };

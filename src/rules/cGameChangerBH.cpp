@@ -52,8 +52,6 @@ void cGameChangerBH::mount_SyncCorrectMinecartGraphic(cMapObject* mo, bool shoul
     if (const pf::Sprite* s = row ? row->getSpriteFirst() : nullptr) mo->mSpriteRenderer->setSprite(s);
 }
 
-void cGameChangerBH::trap_ProcessTrap_Item(cEntity*, cMapItem*) {}
-
 // The first map load of a run hands the main player's character the new game's starting items (the
 // new-game set-up takes this over with the save issue; roguelike mode's larger set comes with its mode
 // flag. LATER(saves)). Fixture items of every kind lie on the road east of the stand-in start, one of them
@@ -159,8 +157,4 @@ void cGameChangerBH::standIn_GiveStartingAbilities(cEntity* hero) {
 
 // This game has no side-scroller UFO beam.
 void cGameChangerBH::UFOBeam_setIsInUFOBeam(c2DSideScroller_Pickup*, bool) {}
-
-bool cGameChangerBH::interaction_ProcessEntity_Extra(cEntity*, cEntity*) {
-    return false;
-}
 

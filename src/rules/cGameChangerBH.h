@@ -20,6 +20,7 @@ class cWindow_InteractionDescription;
 class cMapObject;
 class cProjectile;
 class cTerrainData;
+class cWindow_InteractionDescription;
 class cProjectileData_Container;
 namespace pf {
 class BinaryReader;
@@ -91,11 +92,30 @@ public:
     static void mainMenu_SyncSpineToEntity(cSpineHelper* spineIn, cGUIModule_PlayerCreation* creationIn,
                                            cEntity* entityIn);
 
-    // ---- The interaction finder's hooks for pacified creatures ----
-    // LATER(rules): the creature family fills these; until then no entity is a pacified candidate.
+    // ---- Creature party and capture (cGameChangerBH_Creatures.cpp, cGameChangerBH_Capture.cpp) ----
+    // Save versions from which a creature record carries its level, experience and manual attributes.
+    static constexpr int CREATURE_SAVE_LEVELVERSION = 8;
+    // Counts beyond these are a damaged block, not a party.
+    static constexpr int32_t CREATURE_SAVE_MAXPARTY = 100;
+    static constexpr int32_t CREATURE_SAVE_MAXSTORAGE = 10000;
+    // int32 party count, the party's records, int32 storage count, the stored records.
+    static void toSaveString_Creatures(cPlayerData* p, pf::BinaryWriter& writer);
+    static void toSaveString_Creatures_C(cCreatureParty* c, pf::BinaryWriter& writer);
+    // False, with "EXCEPTION WITH CREATURE!" in the log, when any record or count fails: the party and storage
+    // are then as they were. On success they are replaced by what was read, the members hidden.
+    static bool parseFromSaveString_Creatures(cPlayerData* p, pf::BinaryReader& reader, int saveVNumIn);
+    // False, with "EXCEPTION!" in the log, for a short record or a body or faction id the tables lack.
+    static bool parseFromSaveString_Creatures_C(cCreatureParty* c, pf::BinaryReader& reader, int saveVNumIn);
+    static bool creature_ProcessBaitFromTrap_ReturnTrueToDestroyTrapItem(cEntity* e, cMapItem* item,
+                                                                         cPlayerData* sourcePlayerData);
+    static bool creature_ProcessCaptureFromTrap_ReturnTrueToDestroyTrapItem(cEntity* e, cMapItem* item,
+                                                                            cPlayerData* sourcePlayerData);
+    static void creature_SetupAsNewlyCaptured(cEntity* e);
+    // The interaction finder's hooks for a pacified creature.
     static bool interaction_CanInteractWithEntity_Extra(cEntity* e);
     static bool interaction_SyncInteractionWindow_Entity_Extra(cWindow_InteractionDescription* w, cEntity* e,
-                                                               bool canToggleIn);
+                                                               bool canToggle);
+
     // The new game's starting items of the normal or the roguelike mode, in their order; a roguelike
     // run also starts its nine crafts at level 5 and the wooden sword in the second hand.
     static void newGame_GiveStartingItems(cEntity* e, bool roguelikeIn);

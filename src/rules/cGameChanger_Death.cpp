@@ -132,7 +132,7 @@ void handlePlayerDeath(cEntity* e) {
     // hero with no death screen, so it counts as nobody carrying on.
     bool carriedOn = someoneCanCarryOn && !e->mControlledByPlayer;
     if (someoneCanCarryOn && e->mControlledByPlayer) {
-        carriedOn = cGameChanger::companion_ToggleControlling(e->mControlledByPlayer);
+        carriedOn = cGameChanger::companion_ToggleControlling(e->mControlledByPlayer, false, false, true);
         if (carriedOn) cCamera::followTargetEntity_ResyncAllActiveEntities(false);
     }
     // 4f.
@@ -403,7 +403,4 @@ void cGameChanger::death_RespawnEntity_FromSpell(cEntity* e, float recoverAmount
         death_RespawnPlayerEntity(e, true, recoverAmount, true);
 }
 
-void cGameChanger::creatureParty_KillAllParty(cEntity* leaderIn) {
-    // LATER(rules): the creature party; a leader's members are listed there.
-    if (mInstance) mInstance->notify_RequestNotBuilt("creatureParty_KillAllParty", leaderIn);
-}
+

@@ -11,32 +11,6 @@ bool notBuilt(const char* nameIn, cEntity* e = nullptr) {
 }
 } // namespace
 
-// LATER(rules): the second player's drop-out.
-void cGameChanger::player_ForcePlayer2LeaveGame_FromDropOut() {
-    notBuilt("player_ForcePlayer2LeaveGame_FromDropOut");
-}
-// LATER(rules): companions.
-bool cGameChanger::companion_UnlockNext(cPlayer*) {
-    return notBuilt("companion_UnlockNext");
-}
-// LATER(rules): the creature party.
-void cGameChanger::creatureParty_RequestRemoveFromParty_Fulfil(cPlayer*, cCreatureParty*) {
-    notBuilt("creatureParty_RequestRemoveFromParty_Fulfil");
-}
-bool cGameChanger::creatureParty_RequestItem_AttributeBoost(cEntity* e, int) {
-    return notBuilt("creatureParty_RequestItem_AttributeBoost", e);
-}
-bool cGameChanger::creatureParty_RequestItem_MorphStone(cEntity* e, float, cItem*, cItemData*) {
-    return notBuilt("creatureParty_RequestItem_MorphStone", e);
-}
-void cGameChanger::creatureParty_RequestItem_MorphStone_Fulfil() {
-    notBuilt("creatureParty_RequestItem_MorphStone_Fulfil");
-}
-void cGameChanger::creatureParty_SetName_CurrentlyManaged(cPlayer*, const std::string&) {
-    notBuilt("creatureParty_SetName_CurrentlyManaged");
-}
-void cGameChanger::creatureParty_RequestPermaDeleteFromStorage_Fulfil(cPlayer*) {
-    notBuilt("creatureParty_RequestPermaDeleteFromStorage_Fulfil");
 }
 // LATER(story): characters, literature and cutscenes.
 void cGameChanger::character_RelationshipWithPlayer_Modify(cCharacterData*, float) {
@@ -62,12 +36,4 @@ void cGameChanger::orb_Process(cEntity* e, cMapObject*) {
 }
 void cGameChanger::dialogue_ReqestFromInteraction(cPlayer*, cCharacterData*, cDia*) {
     notBuilt("dialogue_ReqestFromInteraction");
-}
-// LATER(rules): the creature family's pacified-creature hooks. Asked on every contact and step, so they refuse
-// without telling the instance.
-bool cGameChangerBH::interaction_CanInteractWithEntity_Extra(cEntity*) {
-    return false;
-}
-bool cGameChangerBH::interaction_SyncInteractionWindow_Entity_Extra(cWindow_InteractionDescription*, cEntity*, bool) {
-    return false;
 }

@@ -59,7 +59,7 @@ void cleanUpRider(cEntity* e) {
     if (e->mSpineHelper_Current_Ref) e->mSpineHelper_Current_Ref->reset_InteruptTrack_All();
     e->automove_Drop();
     e->mountExtension_Delete();
-    if (e->mPlayerData && e->mInteractionManager) e->mInteractionManager->resetAndLookForNew();
+    if (e->mPlayerData && e->mPlayerData->mInteractionManager) e->mPlayerData->mInteractionManager->resetAndLookForNew();
     if (e->mCollider && !e->mCollider->enabled()) e->mCollider->setEnabled(true);
 }
 

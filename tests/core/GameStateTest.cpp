@@ -1,6 +1,8 @@
 // The game state's per-frame order and enter-game sequence, and the three resets, each as an ordered log.
 #include <gtest/gtest.h>
 
+#include "rules/cGameChanger.h"
+
 #include <string>
 #include <vector>
 
@@ -248,7 +250,8 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
 TEST_F(GameStateTest, LeavingInTwoPlayerModeBenchesTheSecondCharacterAndFreesItsSeat) {
     cPlayer::staticContainer_Init();
     cPlayer* p2 = cPlayer::getPlayer2();
-    ASSERT_TRUE(cPlayer::seat2_Join(p2));
+    cGameChanger::player2_JoinGame(p2);
+    ASSERT_EQ(p2->mCurrentlyControllingEntity, cGameSaveManager::playerEntity_GetSafe(1, false));
     cEntity* second = cGameSaveManager::playerEntity_GetSafe(1, false);
     ASSERT_NE(second, nullptr);
     ASSERT_EQ(second->mPlayerData->mPlayerState, cPlayerData::STATE_ACTIVE_IN_PARTY);

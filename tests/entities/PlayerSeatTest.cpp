@@ -94,7 +94,8 @@ TEST_F(InputTest, SecondControllerJoinsWithTheSecondPlayerCharacter) {
     ASSERT_NE(second->mPlayerData, nullptr);
     EXPECT_EQ(second->mPlayerData->mPlayerType, cPlayerData::TYPE_PLAYER_2);
     EXPECT_TRUE(second->mIsActive);
-    EXPECT_FLOAT_EQ(second->mMapPosition->mX, 11);
+    // No map is loaded, so both sides count as blocked: the main player's own spot.
+    EXPECT_FLOAT_EQ(second->mMapPosition->mX, 10);
     EXPECT_FLOAT_EQ(second->mMapPosition->mY, 12);
     EXPECT_NE(s1->mPlayerWindow, nullptr);
 

@@ -117,7 +117,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::action_ANDROID_REVIEW_LINK, 0, 0, 0, true, false, "", false},
         {AM::ACTION_GAMESTATE_GAME_GOBACKTOMAINMENU_REQUEST, 0, 0, 0, true, false, "", false},
         {AM::ACTION_GAMESTATE_GAME_GOBACKTOMAINMENU, 0, 0, 0, true, false, "", false},
-        {AM::ACTION_GAMESTATE_GAME_PLAYER2_LEAVE, 0, 0, 0, true, false, "player_ForcePlayer2LeaveGame_FromDropOut",
+        {AM::ACTION_GAMESTATE_GAME_PLAYER2_LEAVE, 0, 0, 0, true, false, "",
          false},
         {AM::ACTION_SYSTEMBUTTON_INTERACT, 0, 0, 0, true, false, "", false},
         {AM::ACTION_SYSTEMBUTTON_INVENTORY, 0, 0, 0, true, false, "", false},
@@ -148,12 +148,12 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_ELEMENT_HIT, 99, 1, 5, true, false, "", false},
         {AM::GAME_ELEMENT_HIT_THP_PERCENT, 99, 1, 0.1f, true, false, "", false},
         {AM::GAME_MOVECREATUREPARTY_FROMPARTY_TOSTORAGE, 0, 0, 0, true, false,
-         "creatureParty_RequestRemoveFromParty_Fulfil", false},
-        {AM::GAME_CREATURE_ATTRIBUTEBOOST, 2, 0, 0, false, false, "creatureParty_RequestItem_AttributeBoost", true},
-        {AM::GAME_CREATURE_MORPHSTONE_REQUESTUSEITEM, 0, 0, 0.5f, false, false, "creatureParty_RequestItem_MorphStone",
-         true},
+         "", false},
+        {AM::GAME_CREATURE_ATTRIBUTEBOOST, 2, 0, 0, false, false, "", false},
+        {AM::GAME_CREATURE_MORPHSTONE_REQUESTUSEITEM, 0, 0, 0.5f, false, false, "",
+         false},
         {AM::GAME_CREATURE_MORPHSTONE_PROMPTCONFIRMED, 0, 0, 0, true, false,
-         "creatureParty_RequestItem_MorphStone_Fulfil", false},
+         "", false},
         {AM::GAME_CREATURE_SETNAME, 0, 0, 0, true, false, "", false}, // outside the game state
         {AM::GAME_ABILITY_GIVECOIN, 2, 0, 0, true, false, "", false}, // the coins themselves: AbilityUseTest
         {AM::GAME_ABILITY_UNLOCKFULFIL, 99, 0, 0, true, false, "", false},
@@ -167,7 +167,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_ATTRIBUTE_GIVE, 1, 3, 0, true, false, "", false},
         {AM::GAME_FISHING_GIVEUPCATCHING_FULFIL, 0, 0, 0, true, false, "", false},
         {AM::GAME_ENCHANTING_FINALFULFIL, 0, 0, 0, true, false, "", false},
-        {AM::GAME_COMPANION_UNLOCK, 0, 0, 0, true, false, "companion_UnlockNext", false},
+        {AM::GAME_COMPANION_UNLOCK, 0, 0, 0, true, false, "", false},
         {AM::GAME_APPEARANCE_EDIT_SETNAME, 0, 0, 0, true, false, "", false}, // outside the game state
         {AM::GAME_REQUEST_LITERATURE, 3, 0, 0, true, false, "literature_Request", false},
         {AM::GAME_QUEST_SET, 99999, 0, 2, true, false, "", false},
@@ -187,7 +187,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_MOBILE_SMARTBOX_FASTTRAVELCONFIRM, 0, 0, 0, true, false, "", false}, // no place linked
         {AM::GAME_MOBILE_SMARTBOX_USEITEM, 0, 0, 0, true, false, "", false},
         {AM::GAME_MOBILE_SMARTBOX_UNLOCKABILITY, 0, 0, 0, true, false, "", false}, // no ability shown: nothing
-        {AM::GAME_PERMADELETECREATUREPARTY, 0, 0, 0, true, false, "creatureParty_RequestPermaDeleteFromStorage_Fulfil",
+        {AM::GAME_PERMADELETECREATUREPARTY, 0, 0, 0, true, false, "",
          false},
         {AM::GAME_PERMADEATH_RETURN_TO_MAINMENU, 0, 0, 0, true, false, "", false},
         // These run their step and then hand on to the game layer, whose answer (false here) they give.
@@ -234,15 +234,6 @@ TEST_F(ActionIndexTableTest, DragonWingIsFalseOnBothBranches) {
     mSource.mIsActive = false;
     EXPECT_FALSE(run(AM::GAME_DRAGONWING, 1));
     EXPECT_TRUE(mHub.mCalls.empty());
-}
-
-TEST_F(ActionIndexTableTest, NamingACreatureWorksOnlyInTheGameState) {
-    run(AM::GAME_CREATURE_SETNAME);
-    EXPECT_TRUE(mHub.mCalls.empty());
-    cCore::mAppState_QuickBool_IsInGame = true;
-    run(AM::GAME_CREATURE_SETNAME);
-    ASSERT_EQ(mHub.mCalls.size(), 1u);
-    EXPECT_EQ(mHub.mCalls[0].op, "creatureParty_SetName_CurrentlyManaged");
 }
 
 TEST_F(ActionIndexTableTest, TheStoreLinkOpensTheStorePage) {

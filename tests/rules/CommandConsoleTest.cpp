@@ -48,14 +48,6 @@ class RecordingGameChanger : public cGameChanger {
 public:
     cGameChanger* mPrevious = mInstance;
     std::vector<Seen> mSeen;
-    // Copies, since the console owns a record nobody took.
-    std::vector<cCreatureParty> mCreatures;
-    RecordingGameChanger() { mInstance = this; }
-    ~RecordingGameChanger() override { mInstance = mPrevious; }
-    void notify_RequestNotBuilt(const char* operationIn, cEntity* e) override { mSeen.push_back({operationIn, e}); }
-    void notify_CreaturePartyAddNotBuilt(cCreatureParty* c) override {
-        mSeen.push_back({"creatureParty_RequestAddToParty", c->mCreatureParty_BelongToPartyLeader});
-        mCreatures.push_back(*c);
     }
 };
 
@@ -160,7 +152,6 @@ protected:
         cFadeManager::resetAllForTest();
         mRules.mSeen.clear();
         mActions.mSeen.clear();
-        mRules.mCreatures.clear();
         cWindow_Message::resetAll();
     }
 };
@@ -275,8 +266,11 @@ TEST_F(CommandConsoleTest, CreaturesJoinUpToTenAndCarryTheirRecord) {
         clear();
         mHeroData.mCreatureParty_EntityList_Total = 9;
         run(c.line);
-        ASSERT_EQ(mRules.mCreatures.size(), 1u);
-        const cCreatureParty& r = mRules.mCreatures[0];
+        ASSERT_EQ(mHeroData.mCreatureParty_EntityList_Total, 10);
+        cEntity* member = mHeroData.creatureParty_GetSafe(9);
+        ASSERT_NE(member, nullptr);
+        ASSERT_NE(member->mCreaturePartyData, nullptr);
+        const cCreatureParty& r = *member->mCreaturePartyData;
         EXPECT_EQ(r.mEntityData, c.body);
         EXPECT_EQ(r.mName, "RATTY");
         EXPECT_EQ(r.mLevel, 5);
@@ -284,12 +278,14 @@ TEST_F(CommandConsoleTest, CreaturesJoinUpToTenAndCarryTheirRecord) {
         EXPECT_EQ(r.mFaction, mSameTeam);
         EXPECT_FLOAT_EQ(r.mStatHP_Stored, 10000.0f);
         EXPECT_EQ(r.mAttribute_ManuallyAdded, (std::array<int32_t, 5>{100, 0, 40, 40, 0}));
-        EXPECT_EQ(r.mLinkedEntity, nullptr);
+        EXPECT_EQ(r.mLinkedEntity, member);
+        EXPECT_EQ(member->mEntityData, c.body);
+        member->setActive(false);
 
         clear();
         mHeroData.mCreatureParty_EntityList_Total = 10;
         run(c.line);
-        EXPECT_TRUE(mRules.mCreatures.empty());
+        EXPECT_EQ(mHeroData.mCreatureParty_EntityList_Total, 10);
         EXPECT_EQ(box(), errorBox("Your party is too full!"));
     }
 }

@@ -167,15 +167,13 @@ TEST_F(Health, AHealIsCutAtTotalHealthAndReportsWhatItApplied) {
 }
 
 TEST_F(Health, AKillReportsMinusThePreviousHealthAndHandsOverToDeath) {
-    // The death family takes the player character; its party's creatures, still to come, are told to die too.
+    // The death family takes the player character (its creatures die with it: CreaturePartyTest).
     player(e);
     e.mStatHP_ = 20;
     float applied = 0;
     EXPECT_TRUE(cGameChanger::modifyHP(&e, -30, applied, nullptr, true, false));
     EXPECT_FLOAT_EQ(applied, -20);
     EXPECT_TRUE(e.mIsDead);
-    ASSERT_EQ(rules.mSeen.size(), 1u);
-    EXPECT_EQ(rules.mSeen[0], std::make_pair(std::string("creatureParty_KillAllParty"), &e));
 }
 
 TEST_F(Health, RefusesWhatCannotChange) {

@@ -46,7 +46,7 @@ protected:
     cMapObjectData cookerType;
     cMapPosition stationPos{5.5f, 5.5f, 0};
     cMapObject station;
-    cInteractionManager finder{&world.hero};
+    cInteractionManager finder;
 
     void SetUp() override {
         GUIFixture::SetUp();
@@ -66,8 +66,10 @@ protected:
         cookerType.mBaseType = DBMapObject::BASETYPE_COOKER;
         station.mMapObjectData = &cookerType;
         station.mMapPosition = &stationPos;
-        finder.mEntries.push_back({&station, nullptr, nullptr, true, false});
-        finder.mCurrentEntry = &finder.mEntries[0];
+        cookerType.mIsInteractive = true;
+        finder.mBelongToEntity = &world.hero;
+        world.hero.mPlayerData->mInteractionManager = &finder;
+        finder.setCurrentInteraction(nullptr, &station, nullptr, false);
     }
     void TearDown() override {
         cGameSaveManager::mPlayerEntitiesInGameSave.fill(nullptr);
@@ -79,7 +81,10 @@ protected:
         return c->mCrafting_Cursor->getComponent<pf::RectTransform>()->anchoredPosition().x;
     }
     bool shown(const cGUIButton* b) { return b && b->mGameObject && b->mGameObject->activeInHierarchy(); }
-    void openStation() { ASSERT_TRUE(finder.interaction_RequestProcess(false)); }
+    void openStation() {
+        finder.interaction_RequestProcess(false);
+        ASSERT_TRUE(w() && w()->mIsActive);
+    }
     void clickInventoryItem(cItemData* kindIn) {
         cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(
             set->mWindow_Inventory_Player, world.hero.mInventory->findFirstItemWithItemData(kindIn), world.seat, false);

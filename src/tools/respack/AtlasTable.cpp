@@ -1,4 +1,5 @@
 #include "tools/respack/AtlasTable.h"
+#include "tools/respack/PackCreatureIcons.h"
 #include <algorithm>
 #include <cmath>
 
@@ -296,7 +297,8 @@ AtlasSpec itemAtlas() {
         const int base = row ? row->mBaseType : 0;
         const int sub = row ? row->mSubType : 0;
         const Color32 c = base >= 0 && base < int(std::size(byBase)) ? byBase[base] : byBase[0];
-        a.regions.push_back({fmt::format("item_{}", id), 16, 16, {0.5f, 0.5f}, [c, sub, id](PixelCanvas& p) {
+        a.regions.push_back({fmt::format("item_{}", id), 16, 16, {0.5f, 0.5f}, [c, sub, id, row](PixelCanvas& p) {
+                                 if (drawCreatureTrapIcon(p, row)) return;
                                  if (sub == cItemData::SUBTYPE_WEAPON) {
                                      for (int k = 2; k < 14; ++k)
                                          p.fill(k, 15 - k, 2, 2, c);

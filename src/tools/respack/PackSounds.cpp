@@ -143,6 +143,8 @@ bool writeSounds(const std::string& outDir) {
         {"Audio/SFX/gui_saveGame", twoNotes(660, 990, 0.35f)},
         {"Audio/SFX/gui_buttonClickedDisabledButton", twoNotes(220, 180, 0.45f)},
         {"Audio/SFX/gui_guiNavMove", twoNotes(1760, 1975, 0.25f)},
+        {"Audio/SFX/companion_toggle", twoNotes(523, 784, 0.3f)},
+        {"Audio/SFX/companion_toggleFail", twoNotes(247, 196, 0.3f)},
     };
     bool ok = true;
     for (const Clip& c : clips)

@@ -17,6 +17,7 @@
 #include "tools/respack/StandInMap0_Casters.h"
 #include "tools/respack/StandInMap0_Hud.h"
 #include "tools/respack/StandInMap0_Crafting.h"
+#include "tools/respack/StandInMap0_Party.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
 
@@ -232,6 +233,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_Casters(m);
     standInMap0_Hud(m);
     standInMap0_Crafting(m);
+    standInMap0_Party(m);
 }
 
 struct Room {

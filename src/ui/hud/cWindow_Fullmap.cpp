@@ -588,8 +588,7 @@ bool cWindow_Fullmap::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoI
             if (mCursorSet_POI->mCursor_Array[static_cast<size_t>(i)] == bIn) {
                 cGUIButton_MapCursor* c = mCursorSet_POI->mCursor_Array[static_cast<size_t>(i)];
                 if (mContext_Requested == CONTEXT_FASTTRAVEL && c->mLinkedPOIData)
-                    cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI(mLinkedPlayer,
-                                                                        c->mLinkedPOIData->mIndexInDatabase);
+                    cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI(mLinkedPlayer, c->mLinkedPOIData);
                 return true;
             }
     if (mCursorSet_FishingArea)
