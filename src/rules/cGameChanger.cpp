@@ -68,7 +68,6 @@ void cGameChanger::resetAllForTest() {
 // The rule families below belong to the rule hub, combat, items and story subsystems. Until each
 // arrives, its requests change nothing and report that nothing was done.
 
-}
 
 void cGameChanger::audio_PlayFootstep(cEntity*, float, cAudioClipGroup*) {}
 // The phone frame-rate target (30 when on, 60 when off) is set by the platform layer's frame loop.
@@ -175,5 +174,4 @@ void cGameChanger::questSet(cQuestData*, int, cEntity*) {}
 void cGameChanger::cheat_ForceOpenNearestGate(cEntity* e) {
     // LATER(world): switch the gate map object nearest to e.
     if (mInstance) mInstance->notify_RequestNotBuilt("cheat_ForceOpenNearestGate", e);
-}
 }

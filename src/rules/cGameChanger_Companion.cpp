@@ -110,7 +110,7 @@ bool cGameChanger::companion_ToggleControlling(cPlayer* sourcePlayer, bool isFro
         e->resetFromJustTeleported(false);
         e->syncPlayer_EntityNameAndHPBarFromChange();
         stopFishing(e);
-        mount_RequestExit(e);
+        mount_RequestExit(e, nullptr, true);
     }
     if (sourcePlayer->mPlayerWindow) sourcePlayer->mPlayerWindow->sync_SyncAllPlayerWindows_Everything(true);
     cPlayer* other = sourcePlayer->getOtherPlayer();

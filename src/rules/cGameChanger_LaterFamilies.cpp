@@ -11,7 +11,6 @@ bool notBuilt(const char* nameIn, cEntity* e = nullptr) {
 }
 } // namespace
 
-}
 // LATER(story): characters, literature and cutscenes.
 void cGameChanger::character_RelationshipWithPlayer_Modify(cCharacterData*, float) {
     notBuilt("character_RelationshipWithPlayer_Modify");

@@ -139,7 +139,7 @@ void cGameChanger::player2_LeaveGame(cPlayer* p) {
             controlled->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
         controlled->resetFromJustTeleported(false);
         controlled->syncPlayer_EntityNameAndHPBarFromChange();
-        mount_RequestExit(controlled);
+        mount_RequestExit(controlled, nullptr, true);
         if (controlled->mIsFishing) cFishingGameManager::deactivate_IfEntity(controlled);
     }
     p->mIsActive_ = false;

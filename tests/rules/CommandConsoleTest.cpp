@@ -48,7 +48,9 @@ class RecordingGameChanger : public cGameChanger {
 public:
     cGameChanger* mPrevious = mInstance;
     std::vector<Seen> mSeen;
-    }
+    RecordingGameChanger() { mInstance = this; }
+    ~RecordingGameChanger() override { mInstance = mPrevious; }
+    void notify_RequestNotBuilt(const char* operationIn, cEntity* e) override { mSeen.push_back({operationIn, e}); }
 };
 
 struct SeenAction {

@@ -38,6 +38,7 @@
 #include "story/DBLock.h"
 #include "story/DBSwitch.h"
 #include "story/cDia.h"
+#include "saves/cGameSaveManager.h"
 #include "story/cInteractionManager.h"
 #include "story/cLock.h"
 #include "text/cLanguage.h"
@@ -347,20 +348,16 @@ TEST_F(InteractionFinderTest, NothingNewBecomesACandidateWhileBusy) {
     EXPECT_FALSE(finder->mCurrentEntry);
 }
 
+// Ladders, portals and spawn points reach the real travel family: their own tests walk those roads, and the
+// spawn point's seam is checked below by the respawn position it sets.
 TEST_F(InteractionFinderTest, EachKindAsksItsRequestByName) {
     struct Case {
         int baseType;
         const char* request;
     };
     const std::vector<Case> cases = {
-        {DBMapObject::BASETYPE_LADDER_U, "ladder_GoUp"},
-        {DBMapObject::BASETYPE_LADDER_D, "ladder_GoDown"},
-        {DBMapObject::BASETYPE_LADDER_FLAG_MAPBASED, "ladder_GoToMap"},
-        {DBMapObject::BASETYPE_PORTAL, "ladder_Portal"},
-        {DBMapObject::BASETYPE_PORTAL_PERSONAL, "ladder_Portal_ProcessPersonal"},
         {DBMapObject::BASETYPE_ORB, "orb_Process"},
         {DBMapObject::BASETYPE_SIGN, "literature_Request"},
-        {DBMapObject::BASETYPE_SPAWN, "spawn_RequestSetAtMapObject"},
     };
     for (const Case& c : cases) {
         cMapObjectData* row = rowOf(c.baseType);
@@ -386,8 +383,11 @@ TEST_F(InteractionFinderTest, ASpawnPointIsSkippedForTwoStepsAfterUse) {
     auto mo = world({{rowOf(DBMapObject::BASETYPE_SPAWN), 20.5f, 20.5f}});
     ASSERT_NE(mo[0], nullptr);
     finder->setCurrentInteraction(nullptr, mo[0], nullptr, false);
+    hero->mPlayerData->mSpawnPosition.set(cMapPosition{1.5f, 1.5f, 0});
+    cGameSaveManager::mPlayerEntitiesInGameSave[0] = hero;
     finder->interaction_RequestProcess(false);
-    EXPECT_TRUE(hub.saw("spawn_RequestSetAtMapObject"));
+    cGameSaveManager::mPlayerEntitiesInGameSave.fill(nullptr);
+    EXPECT_FLOAT_EQ(hero->mPlayerData->mSpawnPosition.mX, mo[0]->mMapPosition->mX) << "the spawn point became the respawn";
     EXPECT_FALSE(finder->interaction_CanInteractWith(mo[0]));
     finder->updateManual();
     EXPECT_FALSE(finder->interaction_CanInteractWith(mo[0]));
