@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include "story/DBAchievement.h"
+
+namespace pf {
+class BinaryReader;
+class BinaryWriter;
+} // namespace pf
 
 // The game's achievement table, built in code.
 class DBAchievementBH : public DBAchievement {
@@ -20,4 +26,16 @@ public:
     static void notify_CreatureLeveledUp(cCreatureParty* c);
     static void notify_CreatureMorphed(cCreatureParty* c);
     static void notify_SpellUsed(cPlayer* p, cAbilityData* abilityIn);
+
+    // ---- Save block ----
+    // The kill counters the achievements count up to.
+    inline static int32_t mAchievementStat_TotalEnemiesKilled = 0;
+    inline static int32_t mAchievementStat_TotalDragonsKilled = 0;
+    inline static int32_t mAchievementStat_TotalValchistKilled = 0;
+    static constexpr int32_t SAVEBLOCK_VERSION = 3;
+    // int32 3, the three counters, int32 count, bool achieved per row.
+    static void toSaveString(pf::BinaryWriter& writer);
+    // Version 2 holds eight ignored counters; other versions read nothing more. False on a read failure or a
+    // count beyond the table.
+    static bool parseFromSaveString(pf::BinaryReader& reader);
 };

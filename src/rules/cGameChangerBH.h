@@ -86,4 +86,15 @@ public:
     static void equip_Special_Player_RemoveHair(bool isUI, cSpineHelper* spineIn);
     static void mainMenu_SyncSpineToEntity(cSpineHelper* spineIn, cGUIModule_PlayerCreation* creationIn,
                                            cEntity* entityIn);
+
+    // ---- Save blocks: game flags and creature party ----
+    // LATER(story): the game-flag block belongs to the game-flag rules; this least form writes the ghost flag.
+    // One byte: the characters-are-ghosts flag.
+    static void toSaveString_GameBools(pf::BinaryWriter& writer);
+    // False (flag unchanged) when the byte is not there.
+    static bool parseFromSaveString_GameBools(pf::BinaryReader& reader);
+    // LATER(rules): the creature party's records come with the party rules; this least form writes an empty
+    // party and storage (int32 0, int32 0) and refuses a file that holds creatures.
+    static void toSaveString_Creatures(cPlayerData* p, pf::BinaryWriter& writer);
+    static bool parseFromSaveString_Creatures(cPlayerData* p, pf::BinaryReader& reader, int32_t saveVNumIn);
 };

@@ -71,6 +71,9 @@
 #include "world/cMapManager.h"
 #include "world/cMapPresenter.h"
 #include "world/cMapText.h"
+#include "saves/cGameSaveManager.h"
+#include "content/DBAchievementBH.h"
+#include "rogue/cRogueManager.h"
 
 namespace testsupport {
 
@@ -163,6 +166,16 @@ void resetAll() {
     cWindow_BossHP::mCurrentlySyncedBossEntity = nullptr;
     cWindow_Minimap::resetAllForTest();
     DBPOI::mCurrentlyInsideRegion = nullptr;
+    // Saves: the slots, the save's player entities, the autosave clocks and the blocks' own counters.
+    cGameSaveManager::resetAllForTest();
+    DBAchievementBH::mAchievementStat_TotalEnemiesKilled = 0;
+    DBAchievementBH::mAchievementStat_TotalDragonsKilled = 0;
+    DBAchievementBH::mAchievementStat_TotalValchistKilled = 0;
+    cRogueManager::mFloorSeeds.clear();
+    cRogueManager::mFloorVisibility.clear();
+    cRogueManager::mSavedTreasures.clear();
+    cRogueManager::mHighestFloorFound = 0;
+    cRogueManager::mIsNewGame = true;
 }
 
 } // namespace testsupport

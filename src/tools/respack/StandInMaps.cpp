@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "tools/respack/StandInMap_Saves.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
 
@@ -224,6 +225,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     m.addEntity(b(DBEntityBH::de_Rat_S), 197.5f, 161.5f);
     m.addEntity(b(DBEntityBH::de_Rat_S_Dark), 208.5f, 158.5f);
     m.addEntity(b(DBEntityBH::de_Rat_S), 189.5f, 153.5f);
+    standInMap0_CompanionTile(m);
 }
 
 struct Room {
@@ -310,8 +312,10 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
         overworld(m, r);
         return m;
     }
-    cMapFileWriter m(r.range(72, 129), t(DBTerrainBH::rWallCave1));
+    const int side = r.range(72, 129);
+    cMapFileWriter m(mapIndexIn == 1 ? STANDIN_MAP1_SIDE : side, t(DBTerrainBH::rWallCave1));
     dungeon(m, r, mapIndexIn);
+    if (mapIndexIn == 1) standInMap1_NewGameStart(m);
     return m;
 }
 
