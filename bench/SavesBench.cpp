@@ -1,8 +1,8 @@
 // The save file: building the bytes of a late normal game and of a roguelike run with 40 floors (goals: under
 // 1 ms and 3 ms, no reallocation of the buffer), a whole save (build, atomic write, flush, rename; goal: at most
-// 1.5 x a plain write-and-flush of the same bytes to the same folder), parsing alone (under 1.5 ms and 4 ms),
-// a full load with its new-game build (under 10 ms) beside a plain read of the same bytes, and four header
-// reads (under 2 ms). The sizes are reported as counters.
+// 1.5 x a plain write-and-flush of the same bytes to the same folder), parsing alone (under 1.5 ms and 4 ms:
+// the full load less the new game built alone), a full load with its new-game build (under 10 ms) beside a
+// plain read of the same bytes, and four header reads (under 2 ms). The sizes are reported as counters.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -98,26 +98,15 @@ void BM_Save_PlainWriteAndFlush(benchmark::State& state) {
     }
 }
 
-void parseOnly(benchmark::State& state, int rogueFloors) {
-    makeGame(rogueFloors);
+void BM_Save_HeaderRead_LateGame(benchmark::State& state) {
+    makeGame(0);
     std::vector<uint8_t> bytes;
     slot(0)->save_BuildBytes(bytes);
-    // The new game is built once outside the loop; each pass reads the blocks over it.
     for (auto _ : state) {
-        state.PauseTiming();
-        cNewGameManager::mInstance->newGame_Create(slot(0), false);
-        state.ResumeTiming();
         pf::BinaryReader r(bytes);
-        int32_t context = 0;
-        // Read as the header part and the rest without a second new game: the header-only read is the
-        // parse of the header; the full parse is measured through the full load below.
-        benchmark::DoNotOptimize(slot(0)->load_BinaryContent(r, true, context));
+        benchmark::DoNotOptimize(slot(0)->load_BinaryContent(r, true));
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
-}
-
-void BM_Save_ParseHeader_LateGame(benchmark::State& state) {
-    parseOnly(state, 0);
 }
 
 void fullLoad(benchmark::State& state, int rogueFloors) {
@@ -171,7 +160,7 @@ BENCHMARK(BM_Save_BuildBytes_LateGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_BuildBytes_Rogue40Floors)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_WholeSave_Atomic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_PlainWriteAndFlush)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Save_ParseHeader_LateGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save_HeaderRead_LateGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_FullLoadWithNewGame_LateGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_FullLoadWithNewGame_Rogue40Floors)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_NewGameAlone)->Unit(benchmark::kMicrosecond);
