@@ -4,4 +4,4 @@
 include(${CMAKE_CURRENT_LIST_DIR}/SmokeRun.cmake)
 smoke_run(1500 --screenshot 600:${SHOT})
 smoke_expect_lines(IN_ORDER "cAppState_Game - init_StartAndLoadNowEverythingIsReady()" "MAP LOADED! Time="
-    "sendEntitiesToSpawnPoint=True, resolvedspawnpos=200.500000,174.500000 map=0")
+    "sendEntitiesToSpawnPoint=True, resolvedspawnpos=366.500000,702.500000 map=1")

@@ -3,8 +3,10 @@
 #include <string>
 
 namespace pf {
+class BinaryReader;
+class BinaryWriter;
 class Label;
-}
+} // namespace pf
 
 // The game clock: minutes, hours and days of the week, advanced by the world's timer multiplier.
 class cTimeOfDayManager {
@@ -31,4 +33,10 @@ public:
     // LATER(ambience): day light colour
     // The day light colour comes with the ambience subsystem.
     static void syncLightingColor() {}
+
+    // ---- Save block ----
+    // int32 day of week, int32 hour, int32 minute.
+    static void toSaveString(pf::BinaryWriter& writer);
+    // Reads the three values; a short block throws for the save reader to catch.
+    static void parseFromSaveString(pf::BinaryReader& reader);
 };

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include "story/DBAchievement.h"
 
 class cCardInventory_Player;
+namespace pf {
+class BinaryReader;
+class BinaryWriter;
+} // namespace pf
 
 // The game's achievement table, built in code.
 class DBAchievementBH : public DBAchievement {
@@ -30,4 +35,16 @@ public:
     // LATER(content): the card achievements (collect every shiny card, win 1 and 100 matches) with their rows.
     static void notify_CardGameGotCard(cCardInventory_Player* c);
     static void notify_CardGameWon(cCardInventory_Player* c);
+
+    // ---- Save block ----
+    // The kill counters the achievements count up to.
+    inline static int32_t mAchievementStat_TotalEnemiesKilled = 0;
+    inline static int32_t mAchievementStat_TotalDragonsKilled = 0;
+    inline static int32_t mAchievementStat_TotalValchistKilled = 0;
+    static constexpr int32_t SAVEBLOCK_VERSION = 3;
+    // int32 3, the three counters, int32 count, bool achieved per row.
+    static void toSaveString(pf::BinaryWriter& writer);
+    // Version 2 holds eight ignored counters; other versions read nothing more. False on a read failure or a
+    // count beyond the table.
+    static bool parseFromSaveString(pf::BinaryReader& reader);
 };

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include "entities/DBCharacter.h"
+
+namespace pf {
+class BinaryReader;
+class BinaryWriter;
+} // namespace pf
 
 class cWaypointData;
 class cPOIData;
@@ -53,4 +59,14 @@ public:
     // Makes the rows at their ids, once per table (again after a test emptied the table). Tables that name a
     // character before this one loads call it first.
     static void createRows();
+
+    // ---- Save block ----
+    static constexpr int32_t SAVEBLOCK_VERSION = 3;
+    // int32 3, int32 count, then per character: resolved AI type, spoken to once, entity state, schedule
+    // state, relationship, schedule ignored, map position, bool card collection (LATER(minigames/cards): the
+    // characters' decks are not saved yet, so it is written false).
+    static void toSaveString(pf::BinaryWriter& writer);
+    // Block versions 2 (no schedule-ignored flag) and 3; false on a read failure, a count beyond the table or
+    // a card collection (none is written by this build).
+    static bool parseFromSaveString_(pf::BinaryReader& reader, int32_t vNum);
 };

@@ -9,6 +9,7 @@
 #include "platform/Time.h"
 #include "saves/cGameSaveDataBH.h"
 #include "saves/cGameSaveManager.h"
+#include "saves/cNewGameManager.h"
 #include "saves/cPlatform.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 
@@ -59,9 +60,8 @@ void cASyncManager::updateWithDelta(float dt) {
             // All four headers in the one frame.
             for (int slot = 0; slot < 4; slot++) {
                 cUtil::log("loading game=" + std::to_string(slot));
-                if (slot < static_cast<int>(cGameSaveManager::mGameSaveData.size())) {
-                    cGameSaveDataBH* save = cGameSaveManager::mGameSaveData[static_cast<size_t>(slot)].get();
-                    if (save && !save->mHasHeaderBeenLoaded) {
+                if (cGameSaveData* save = cGameSaveManager::getSafe(slot)) {
+                    if (!save->mHasHeaderBeenLoaded) {
                         cGameSaveManager::load_HeaderData(slot, true);
                         if (cWindow_MainMenu_GameSaveSlots* w = cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance)
                             w->sync_GameSaveToGUIButton(w->mButton_GaveSaveSlot[static_cast<size_t>(slot)],
@@ -74,13 +74,25 @@ void cASyncManager::updateWithDelta(float dt) {
         }
         break;
     case STATE_MAINMENU_CHOSENGAME_LOADING:
-        if (mState_IsFirstFrameSinceSet) setState(STATE_MAINMENU_CHOSENGAME_LOADING_ERROR, 0);
+        if (mState_IsFirstFrameSinceSet)
+            setState(cGameSaveManager::load_CurrentGameFully() ? STATE_MAINMENU_CHOSENGAME_LOADING_COMPLETE
+                                                               : STATE_MAINMENU_CHOSENGAME_LOADING_ERROR,
+                     0);
         break;
     case STATE_MAINMENU_CHOSENGAME_CREATINGNEW:
-        if (mState_IsFirstFrameSinceSet) setState(STATE_MAINMENU_CHOSENGAME_CREATINGNEW_ERROR, 0);
+        if (mState_IsFirstFrameSinceSet) {
+            const bool created = cNewGameManager::mInstance &&
+                                 cNewGameManager::mInstance->newGame_Create(cGameSaveManager::mCurrentGameSave, true);
+            setState(created ? STATE_MAINMENU_CHOSENGAME_CREATINGNEW_COMPLETE
+                             : STATE_MAINMENU_CHOSENGAME_CREATINGNEW_ERROR,
+                     0);
+        }
         break;
     case STATE_MAINMENU_DELETEGAME:
-        if (mState_IsFirstFrameSinceSet) setState(STATE_MAINMENU_DELETEGAME_COMPLETE, 0);
+        if (mState_IsFirstFrameSinceSet) {
+            cGameSaveManager::deleteCurrentGame();
+            setState(STATE_MAINMENU_DELETEGAME_COMPLETE, 0);
+        }
         break;
     case STATE_GAME_EXITTOMAINMENU:
         if (mState_IsFirstFrameSinceSet) cAppState_Game::mReturnToMainMenuRequested = true;

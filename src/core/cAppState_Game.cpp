@@ -261,9 +261,9 @@ void cAppState_Game::updateManual() {
     step("game:cWindow_DialogueBox::updateManual2");
     // LATER(story): the dialogue box's own tick
     step("game:cUtil::updateTimePlayedGame");
-    if (cUtil::isUniversalTimeActiveThisFrame_1000ms() && cGameSaveManager::mCurrentGameSave) {
-        cGameSaveData* s = cGameSaveManager::mCurrentGameSave;
-        cUtil::updateTimePlayedGame(s->mTimePlayed_H, s->mTimePlayed_M, s->mTimePlayed_S);
+    if (cUtil::isUniversalTimeActiveThisFrame_1000ms()) {
+        if (auto* s = dynamic_cast<cGameSaveDataBH*>(cGameSaveManager::mCurrentGameSave))
+            cUtil::updateTimePlayedGame(s->mTimePlayed_H, s->mTimePlayed_M, s->mTimePlayed_S);
     }
     step("game:cCardGameManager::updateManual");
     cCardGameManager::updateManual();

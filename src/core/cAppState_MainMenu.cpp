@@ -111,11 +111,20 @@ void cAppState_MainMenu::updateManual() {
     cStepTrace::step("menu:cWindow_MainMenu_GameSaveSlots::updateManual2");
     if (mWindowGameSaveSlots) mWindowGameSaveSlots->updateManual2();
     // The entry waits for the fade-in, so a press held over from the splash cannot skip the menu.
+    if (mEnterRequested && mWindowGameSaveSlots && mWindowGameSaveSlots->mCurrentGame_HasFailed) {
+        mWindowGameSaveSlots->mCurrentGame_HasFailed = false;
+        mEnterRequested = false;
+    }
     if (!mEnterRequested && !cFadeManager::isCurrentlyFadingToBlack() && standIn_EnterPressed()) {
         mEnterRequested = true;
-        auto enter = std::make_shared<cAction>(cActionManager::ACTION_GAMESTATE_MAINMENU_ENTERGAME, 0, 0.0f, nullptr, 0,
-                                               1.0f, nullptr);
-        cActionManager::processAction(enter.get(), nullptr, nullptr, nullptr, 1, nullptr, nullptr, nullptr);
+        if (mWindowGameSaveSlots) {
+            // Slot 0 is loaded when it holds a game and created otherwise; the window enters when it is ready.
+            mWindowGameSaveSlots->currentGame_Set(0);
+        } else {
+            auto enter = std::make_shared<cAction>(cActionManager::ACTION_GAMESTATE_MAINMENU_ENTERGAME, 0, 0.0f,
+                                                   nullptr, 0, 1.0f, nullptr);
+            cActionManager::processAction(enter.get(), nullptr, nullptr, nullptr, 1, nullptr, nullptr, nullptr);
+        }
     }
     cStepTrace::step("menu:cWindow_Message::updateManual2");
     if (cWindow_Message::mSpecificClassInstance) cWindow_Message::mSpecificClassInstance->updateManual2();

@@ -30,6 +30,7 @@
 #include "input/cWindow_JoypadAssign.h"
 #include "input/cWindow_KeyboardRemap_Window.h"
 #include "saves/cWindow_Options.h"
+#include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "saves/cWindow_SaveAnimation.h"
 #include "story/cInteractionManager.h"
 #include "items/trade/cWindow_Rewards.h"
@@ -111,6 +112,7 @@ void cCoreScenes::buildMainMenu() {
     cGUITemplates::createGUIRoot();
     cWindow_QuickMessage::createInScene();
     cWindow_SaveAnimation::createInScene();
+    cWindow_MainMenu_GameSaveSlots::createInScene();
     cWindow_Message::createInScene();
     pf::Object* state = pf::Object::create("AppState_MainMenu");
     addLabel(state, "Title", cLanguage::GAME_TITLE, {0, 2.5f}, 1.0f, 1);

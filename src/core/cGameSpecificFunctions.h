@@ -20,6 +20,8 @@ public:
 
     virtual void itemDrops_ProcessGenericDrops_Enemy_Instance(cEntity* /*e*/) {}
     virtual std::vector<cGameSaveData*> gameSave_CreateHeaderData() { return {}; }
+    // Whether the game may be saved now; the engine layer has no rule of its own.
+    virtual bool gameSave_CanSaveGame() { return true; }
     virtual void mapObject_RotatingShoot_SetArrowShooterGameObject_Instance(cMapObject* /*mo*/) {}
     virtual cEntityData* weaponChangesClass_ResolveEntityDataFromCurrentCombatSkill_Instance(cSkill* /*s*/) {
         return nullptr;

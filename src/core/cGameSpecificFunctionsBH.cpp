@@ -11,6 +11,8 @@
 #include "entities/cSkillData.h"
 #include "platform/Object.h"
 #include "rules/cGameChanger.h"
+#include "saves/cGameSaveDataBH.h"
+#include "saves/cGameSaveManager.h"
 #include "world/cMapObject.h"
 
 cGameSpecificFunctionsBH::cGameSpecificFunctionsBH() {
@@ -77,7 +79,14 @@ void cGameSpecificFunctionsBH::itemDrops_ProcessGenericDrops_MapObject(cMapObjec
 }
 
 std::vector<cGameSaveData*> cGameSpecificFunctionsBH::gameSave_CreateHeaderData() {
-    return {};
+    std::vector<cGameSaveData*> out;
+    for (int i = 0; i < cGameSettings::GAMESAVE_MAXSAVESLOTS; i++)
+        out.push_back(new cGameSaveDataBH(i, false));
+    return out;
+}
+
+bool cGameSpecificFunctionsBH::gameSave_CanSaveGame() {
+    return cGameSaveManager::gameSave_CanSaveGame();
 }
 
 void cGameSpecificFunctionsBH::mapObject_RotatingShoot_SetArrowShooterGameObject_Instance(cMapObject* mo) {

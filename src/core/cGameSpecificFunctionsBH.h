@@ -7,10 +7,8 @@
 
 class cElementData;
 
-// LATER(saves): the save-slot records
 // This game's answers to the engine layer's game-specific questions: the extra random drops of killed enemies and
-// destroyed map objects, and the firing transform of a rotating shooter. The save-slot records arrive with the save
-// slots; until then they keep the engine layer's answer.
+// destroyed map objects, the firing transform of a rotating shooter, the four save-slot records and the save gate.
 class cGameSpecificFunctionsBH : public cGameSpecificFunctions {
 public:
     // One generic drop before it is placed: what, how many (0 places nothing).
@@ -22,7 +20,9 @@ public:
     cGameSpecificFunctionsBH();
 
     void itemDrops_ProcessGenericDrops_Enemy_Instance(cEntity* e) override;
+    // Four new slot records, slots 0 to 3 in order, none cloud-only; the caller owns them.
     std::vector<cGameSaveData*> gameSave_CreateHeaderData() override;
+    bool gameSave_CanSaveGame() override;
     void mapObject_RotatingShoot_SetArrowShooterGameObject_Instance(cMapObject* mo) override;
     cEntityData* weaponChangesClass_ResolveEntityDataFromCurrentCombatSkill_Instance(cSkill* s) override;
 

@@ -184,7 +184,7 @@ void cEntity::onDestroy() {
         if (s == this) s = nullptr;
     for (cEntity*& s : cGameSaveManager::mPlayerEntitiesInGameSave_WORKING_USEWITHLOOPS)
         if (s == this) s = nullptr;
-    if (cGameSaveManager::mCompanionEntity == this) cGameSaveManager::mCompanionEntity = nullptr;
+    if (cGameSaveManager::mPlayerEntitiesInGameSave_Companion == this) cGameSaveManager::mPlayerEntitiesInGameSave_Companion = nullptr;
     if (!mInPool) return;
     mInPool = false;
     auto leave = [this](std::vector<cEntity*>& arr, int32_t& total, int32_t& inUse) {

@@ -121,6 +121,9 @@ public:
     ~cPlayerData() override;
 
     // ---- Reset and attributes ----
+    // Empties the record before a save's player block is read into it: attributes, cooldowns, equipment,
+    // skills, soul-binding, pending rewards, hotbar, bank and cards.
+    void resetToEmpty_ForLoading();
     void attribute_ResetToEmpty_ForLoading();
     void cooldown_ResetToEmpty_ForLoading();
     void equip_ResetToEmpty_ForLoading();

@@ -22,6 +22,15 @@ public:
     int mHairColor = 0;
     int mVoice = 0;
 
+    // One game-mode toggle of the panel.
+    struct cModeButton {
+        bool mModeEnabled = false;
+    };
+    cModeButton mModeButton_HardMode;
+    cModeButton mModeButton_PermaDeath;
+    cModeButton mModeButton_SpeedRun;
+    cModeButton mModeButton_RogueLike;
+
     void setPlayerName(const std::string& nameIn, bool) { mPlayerName = nameIn; }
     // Loads the candidate values from an entity's player data (none: keeps them) and cleans the name.
     void sync(const cEntity* e);

@@ -106,8 +106,9 @@ void AnimationState::freeChain(TrackEntry* e) {
 
 const Animation* AnimationState::findAnimationLogged(std::string_view name) {
     if (const Animation* a = mData->findAnimation(name)) return a;
-    if (std::find(mWarnedNames.begin(), mWarnedNames.end(), name) == mWarnedNames.end()) {
-        mWarnedNames.emplace_back(name);
+    auto& warned = mData->warnedAnimationNames;
+    if (std::find(warned.begin(), warned.end(), name) == warned.end()) {
+        warned.emplace_back(name);
         logWarning("Skeleton " + mData->path + " has no animation '" + std::string(name) + "'");
     }
     return nullptr;

@@ -106,7 +106,6 @@ private:
     EventHandler mHandler;
     std::vector<std::unique_ptr<TrackEntry>> mAllEntries;
     TrackEntry* mFree = nullptr;
-    std::vector<std::string> mWarnedNames;
     // Events are collected during the step and delivered after it, so a handler may play animations.
     struct PendingEvent {
         TrackEntry* entry;

@@ -40,7 +40,7 @@ void Audio::shutdown() {
     if (sOpen) {
         Mix_HaltChannel(-1);
         Music::release();
-        for (AudioClip* clip : sClips)
+        for (AudioClip* clip : clips())
             clip->releaseChunk();
         Mix_CloseAudio();
         Mix_Quit();

@@ -47,8 +47,8 @@ public:
     static bool voicePlaying(const Voice& v);
 
     // AudioClip keeps this registry so shutdown can free every decoded sound before the mixer closes.
-    static void registerClip(AudioClip* clip) { sClips.insert(clip); }
-    static void unregisterClip(AudioClip* clip) { sClips.erase(clip); }
+    static void registerClip(AudioClip* clip) { clips().insert(clip); }
+    static void unregisterClip(AudioClip* clip) { clips().erase(clip); }
 
     static constexpr int Channels = 32;
 
@@ -59,7 +59,12 @@ private:
     inline static uint64_t sNextSerial = 1;
     inline static std::vector<uint64_t> sChannelSerial;
     inline static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> sCache;
-    inline static std::set<AudioClip*> sClips;
+    // Never destroyed: clips held by static tables are released after every other static is gone, and must
+    // still find the registry to leave it.
+    static std::set<AudioClip*>& clips() {
+        static auto* registry = new std::set<AudioClip*>();
+        return *registry;
+    }
 };
 
 } // namespace pf

@@ -25,6 +25,9 @@ public:
     void writeBytes(const std::vector<uint8_t>& bytes) { writeBytes(bytes.data(), bytes.size()); }
     void write7BitEncodedInt(int32_t v);
 
+    // Room for that many bytes up front, so a large record is built without reallocating.
+    void reserve(size_t n) { mBytes.reserve(n); }
+    size_t capacity() const { return mBytes.capacity(); }
     const std::vector<uint8_t>& bytes() const { return mBytes; }
     std::vector<uint8_t> take() { return std::move(mBytes); }
     size_t size() const { return mBytes.size(); }

@@ -210,4 +210,15 @@ bool Files::writeTextAtomic(const std::string& path, std::string_view text) {
     return writeAllBytesAtomic(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
+int Files::removeAtomicWriteLeftovers(const std::string& folder, const std::string& targetPrefix) {
+    int removed = 0;
+    const std::string lead = "." + targetPrefix;
+    for (const std::string& name : list(folder)) {
+        // Temporary names are "." + target name + ".tmp" + process + "_" + counter.
+        if (name.rfind(lead, 0) != 0 || name.find(".tmp") == std::string::npos) continue;
+        if (remove((fs::path(dataPath(folder)) / name).string())) ++removed;
+    }
+    return removed;
+}
+
 } // namespace pf

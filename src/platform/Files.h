@@ -46,6 +46,9 @@ public:
     static bool writeAllBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
     static bool writeAllBytesAtomic(const std::string& path, const uint8_t* data, size_t size);
     static bool writeTextAtomic(const std::string& path, std::string_view text);
+    // Removes the temporary files an interrupted atomic write of a file in that folder whose name starts with
+    // targetPrefix left behind (only a crash mid-write leaves one); the number removed.
+    static int removeAtomicWriteLeftovers(const std::string& folder, const std::string& targetPrefix);
 
 private:
     inline static std::string sDataDirOverride;

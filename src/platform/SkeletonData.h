@@ -98,6 +98,9 @@ public:
     std::vector<std::unique_ptr<Animation>> animations;
     // True for the stand-in made when a file could not be read: one slot showing the magenta placeholder.
     bool placeholder = false;
+    // Animation names asked for that this skeleton lacks, each logged once for the skeleton (not once per
+    // character wearing it).
+    mutable std::vector<std::string> warnedAnimationNames;
 
     // Loads "<path>.json" through pf::Resources once and keeps it. A missing, truncated or inconsistent file (a
     // bone, slot or event that is not declared) logs one line naming the file and the fault and gives the

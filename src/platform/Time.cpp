@@ -85,7 +85,18 @@ int64_t Stopwatch::elapsedMs() const {
     return int64_t(elapsedMsPrecise());
 }
 
+namespace {
+bool sLocalNowFixed = false;
+LocalTime sLocalNowFixedValue;
+} // namespace
+
+void setLocalNowForTest(const LocalTime* fixedIn) {
+    sLocalNowFixed = fixedIn != nullptr;
+    if (fixedIn) sLocalNowFixedValue = *fixedIn;
+}
+
 LocalTime localNow() {
+    if (sLocalNowFixed) return sLocalNowFixedValue;
     std::time_t now = std::time(nullptr);
     std::tm tm{};
     localtime_r(&now, &tm);

@@ -79,5 +79,7 @@ struct LocalTime {
 
 // The wall clock in the local time zone.
 LocalTime localNow();
+// Pins localNow to a fixed time (tests that name files by the clock); nullptr returns to the wall clock.
+void setLocalNowForTest(const LocalTime* fixedIn);
 
 } // namespace pf

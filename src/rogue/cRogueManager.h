@@ -10,9 +10,12 @@ class cEntity;
 class cPlayer;
 class cMapPosition;
 class cTreasureData;
+class cInventory;
 namespace pf {
+class BinaryReader;
+class BinaryWriter;
 class Sprite;
-}
+} // namespace pf
 
 // The roguelike mode: the hub, the boss arena and generated floors, with the run's claimed coins.
 class cRogueManager {
@@ -51,4 +54,30 @@ public:
     static cTreasureData* treasure_GetSafe(int indexIn);
     // Marks the chest claimed and fills it with generated contents. LATER(rogue): does nothing yet.
     static void treasure_GenerateNow_FROMGAMEPLAY(cTreasureData* tIn, cEntity* sourceIn);
+
+    // ---- Save block (written only in roguelike mode) ----
+    static constexpr int32_t FLOOR_VISIBILITY_SIZE = 90;
+    // One run chest as the save holds it: unclaimed chests keep their generation seed, claimed ones their
+    // contents (emptied, or an item list).
+    struct cSavedTreasure {
+        bool mPresent = false;
+        bool mClaimed = false;
+        int32_t mSeed = 0;
+        bool mEmptied = false;
+        std::shared_ptr<cInventory> mContents;
+    };
+    inline static int32_t mHighestFloorFound = 0;
+    inline static bool mIsNewGame = true;
+    inline static std::vector<int32_t> mFloorSeeds;
+    // Per floor, 90 x 90 seen flags.
+    inline static std::vector<std::vector<uint8_t>> mFloorVisibility;
+    inline static std::vector<cSavedTreasure> mSavedTreasures;
+    // A fresh run on the hub; without isFromLoadGame new floor seeds are drawn too.
+    static void reset_ForNewGame_(bool isFromLoadGame);
+    // Outside roguelike mode writes nothing. int32 1, highest floor, on the boss floor, on the hub, new game,
+    // seeds, coins claimed, floors' visibility, chests.
+    static void toSaveString(pf::BinaryWriter& writer);
+    // Outside roguelike mode reads nothing and answers true; false on a read failure or a count the bytes
+    // left cannot hold.
+    static bool parseFromSaveString(pf::BinaryReader& reader);
 };

@@ -32,6 +32,7 @@
 #include "saves/cGameSaveManager.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "saves/cWindow_Options.h"
+#include "text/cLanguage.h"
 #include "story/DBAchievement.h"
 #include "story/DBQuest.h"
 #include "story/cInteractionManager.h"
@@ -67,8 +68,13 @@ bool mainMenuEnterGame(const Args&) {
     return true;
 }
 void goBackToMainMenu(float fadeSpeedIn) {
-    // LATER(saves): save before leaving
-    // Saving the game (with the save animation) before leaving comes with the saves subsystem.
+    // Leaving after a write that failed would lose everything since the last save: the player stays in the
+    // game and is told. A refused save (a dialogue, a route) leaves as before.
+    if (!cGameSaveManager::saveCurrentGame(true, false) &&
+        cGameSaveManager::mLastSaveCurrentGameResult == cGameSaveManager::SAVECURRENT_FAILED) {
+        cWindow_Message::reqNew_OK_Error(nullptr, cLanguage::GAMESAVE_WRITEFAILED, nullptr);
+        return;
+    }
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_APPSTATE_GOBACKTOMAINMENU, true);
     cFadeManager::request_FadeToBlack(
         fadeSpeedIn,

@@ -119,4 +119,10 @@ public:
     // The new game's starting items of the normal or the roguelike mode, in their order; a roguelike
     // run also starts its nine crafts at level 5 and the wooden sword in the second hand.
     static void newGame_GiveStartingItems(cEntity* e, bool roguelikeIn);
+    // ---- Save block: game flags ----
+    // LATER(story): the game-flag block belongs to the game-flag rules; this least form writes the ghost flag.
+    // One byte: the characters-are-ghosts flag.
+    static void toSaveString_GameBools(pf::BinaryWriter& writer);
+    // False (flag unchanged) when the byte is not there.
+    static bool parseFromSaveString_GameBools(pf::BinaryReader& reader);
 };

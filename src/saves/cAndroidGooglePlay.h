@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "saves/cPlatform.h"
+
+class cGameSaveData;
 
 // The phone platform's service object (sign-in, cloud saved games, achievements).
 class cAndroidGooglePlay : public cPlatform {
@@ -15,4 +20,7 @@ public:
     // Reads the rendered screen into a cloud save's cover when a save asked for one; none is pending
     // until cloud saves are written.
     static void OnPostRender_FromCamera() {}
+    // LATER(saves): cloud saved games
+    // Every save's bytes are handed here; without the phone's game services nothing is sent.
+    void cloudSave_RequestSave(cGameSaveData* /*saveIn*/, const std::vector<uint8_t>& /*bytesIn*/) {}
 };

@@ -1,18 +1,72 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "saves/cGameSaveData.h"
 
 class cEntity;
 
-// The game's save record: the order and content of the blocks of this game's save file.
+// The game's save record: played time, completion and the file "SaveData/gameBin5_<slot>.txt", whose blocks
+// it writes and reads in their fixed order. Every world block is written and read by its owner.
 class cGameSaveDataBH : public cGameSaveData {
 public:
-    using cGameSaveData::cGameSaveData;
+    static constexpr std::string_view FILENAME = "gameBin5_";
+    // The version every save is written as; files of 7 up to it are read.
+    static constexpr int32_t SAVE_VERSION = 18;
+    static constexpr int32_t SAVE_VERSION_OLDEST = 7;
+    // The memory buffer a save is built in starts this large, so a late game never reallocates.
+    static constexpr size_t SAVE_BUFFER_RESERVE = 2900000;
 
-    // LATER(saves): save file writer and reader
-    // The save file writer and reader come with the saves subsystem; until then nothing is written
-    // or read, and both report failure.
-    bool save();
-    bool load_BinaryContent();
-    bool load_HeaderOnly();
+    // How the last save of this record ended.
+    static constexpr int SAVERESULT_NONE = 0;
+    static constexpr int SAVERESULT_OK = 1;
+    static constexpr int SAVERESULT_BUILDFAILED = 2;
+    static constexpr int SAVERESULT_WRITEFAILED = 3;
+
+    int32_t mTimePlayed_H = 0;
+    int32_t mTimePlayed_M = 0;
+    int32_t mTimePlayed_S = 0;
+    // 0 not completed, 1 completed, 2 or more with the extra ending.
+    int32_t mCompletionState = 0;
+    int32_t mTutorialState = 0;
+    int mLastSaveResult = SAVERESULT_NONE;
+
+    cGameSaveDataBH(int32_t indexIn, bool isGooglePlayGames_CLOUDONLY_Save);
+
+    void reset() override;
+    // Persistent data folder + "/SaveData/" + extraIn.
+    std::string getPath(const std::string& extraIn) const override;
+    // Persistent data folder + "/SaveData_Deleted/ns/" + extraIn.
+    std::string getPath_ForDeletePC(const std::string& extraIn) const;
+    // getPath("") + "gameBin5_" + slot + ".txt".
+    std::string getFilePath() const;
+    void delete_RenameFileForDeletion() override;
+    // Builds the bytes and writes them with the platform's atomic write; false (one log line, no
+    // "Game saved!", no cloud request) when building or writing fails, so the caller can tell the player.
+    bool save() override;
+    // The whole file content, version 18. Throws when a block cannot be built.
+    void save_BinaryContent(pf::BinaryWriter& writer) override;
+    bool load(bool onlyGetHeader, bool forceLoadHeader) override;
+    bool load_BinaryContent(pf::BinaryReader& reader, bool onlyGetHeader) override;
+    bool load_BinaryContent(pf::BinaryReader& reader, bool onlyGetHeader, int32_t& loadFailContext) override;
+    void load_PostLoad_EnsurePlayerEntityIntegrity(cEntity* e);
+
+    // The bytes save() would write (tests, the fixture writer and the benchmarks). False when a block throws.
+    bool save_BuildBytes(std::vector<uint8_t>& out);
+
+    // One player character's record: the header part (looks, state, positions, health, level, inventory,
+    // equipment) and the rest part (mana, cards, skills, attributes, abilities, rewards, bank, portal,
+    // hotbar, soul-binding, creature party).
+    static void save_BinaryContent_PlayerEntity(pf::BinaryWriter& writer, cEntity* e, bool storeHeader,
+                                                bool storeTheRest);
+    // Throws std::invalid_argument with the record's fixed messages; every count is checked against the
+    // bytes left before anything is made for it.
+    static void load_BinaryContent_PlayerEntity(pf::BinaryReader& reader, cEntity* e, bool getHeader,
+                                                bool getTheRest, int32_t vNumIn);
+
+    // Removes temporary slot files an interrupted write left in "SaveData/" (start-up).
+    static void removeLeftoverTemporaryFiles();
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/cGameSettings.h"
@@ -9,48 +10,71 @@
 
 class cEntity;
 
-// The four save slots, the current save, the save's player entities and the autosave countdown.
+// The four save slots, the slot in use, the three player entities a save holds (main character, second
+// player's character, companion), the autosave countdown and the rule that decides whether the game may be
+// saved now.
 class cGameSaveManager {
 public:
     static constexpr int MAX_ENTITIES = cGameSettings::GAMESAVE_MAXPLAYERENTITIES_PERGAMESAVE_INCLUDINGCOMPANIONS;
-    // Low-priority autosave requests closer together than this are ignored.
-    static constexpr float AUTOSAVE_LOWPRIORITY_SAFEGUARD_SECONDS = 10.0f;
+
+    // How the last saveCurrentGame ended, so a caller can tell a refusal from a failed write.
+    static constexpr int SAVECURRENT_NONE = 0;
+    static constexpr int SAVECURRENT_SAVED = 1;
+    static constexpr int SAVECURRENT_REFUSED = 2;
+    static constexpr int SAVECURRENT_FAILED = 3;
 
     cGameSaveManager() = delete;
 
-    inline static std::vector<std::unique_ptr<cGameSaveDataBH>> mGameSaveData;
-    inline static cGameSaveDataBH* mCurrentGameSave = nullptr;
+    // Seconds until the next autosave; restarted at AUTOSAVE_DELAY_SECONDS on entering the game.
+    inline static float autoSave_SecondsTillAutoSave = 10.0f;
+    // While above 0 a low-priority autosave request is refused.
+    inline static float autoSave_LowPrioritySaveSafeguard_TimeSinceLastRequest_Cooldown = 0.0f;
+    static constexpr float AUTOSAVE_SAFEGUARD_AUTOSAVECOOLDOWN = 3.0f;
+    inline static std::vector<std::unique_ptr<cGameSaveData>> mGameSaveData;
+    inline static cGameSaveData* mCurrentGameSave = nullptr;
     // Main player, second player, companion (entries may be none).
     inline static std::array<cEntity*, MAX_ENTITIES> mPlayerEntitiesInGameSave{};
+    // A scratch list the rule hub fills for its own loops; nothing here reads it.
     inline static std::array<cEntity*, MAX_ENTITIES> mPlayerEntitiesInGameSave_WORKING_USEWITHLOOPS{};
-    inline static cEntity* mCompanionEntity = nullptr;
-    inline static float mAutoSave_Count = 0.0f;
-    inline static float mAutoSave_LowPriorityCooldown = 0.0f;
-    // Set while the first save of a new game is written: chest blocks write every chest unchanged.
+    inline static cEntity* mPlayerEntitiesInGameSave_Companion = nullptr;
+    // The save in progress is a new game's first: the chest block writes every chest untouched.
     inline static bool mSavingAsNewGame = false;
+    inline static int mLastSaveCurrentGameResult = SAVECURRENT_NONE;
 
     static void init();
-    static void autoSave_ResetCount();
-    static void autoSave_Update();
-    static void autoSave_Request(bool lowPrioritySave_checkIfNotCalledTooSoonAfterLast_IgnoreIfHas);
-    static bool saveCurrentGame(bool showSaveAnimation, bool savingAsNewGame);
-    static void deleteCurrentGame();
-    static bool load_CurrentGameFully();
-    static bool load_HeaderData(int slotIn, bool forceLoad);
+    static void setCurrentGameSaveIndex(int indexIn);
+    static void setCurrentGameSaveIndex_GS(cGameSaveData* gameSaveIn, cGameSaveData* ifNull_SetAsThis);
     static void setAllHeadersHaveBeenLoaded_False();
-    static void setCurrentGameSave(int slotIn);
+    static void resetFromLoad();
+    static bool load_HeaderData(int indexIn, bool forceLoad);
+    static bool load_CurrentGameFully();
+    static cGameSaveData* findFromGooglePlayFileName(const std::string& filenameIn, bool findEmptyIfNone);
+    static cGameSaveData* getSafe(int indexIn);
+
+    // The save gate (cGameSpecificFunctionsBH::gameSave_CanSaveGame answers with it).
+    static bool gameSave_CanSaveGame();
+    // False when the gate refuses or the write fails (mLastSaveCurrentGameResult tells which); a failed
+    // write hides the saving sign at once.
+    static bool saveCurrentGame(bool showSaveAnimation, bool savingAsNewGame);
+    static bool saveCurrentGame_Immediately();
+    static void deleteCurrentGame();
+    static void autoSave_ResetCount();
+    static void autoSave_Request(bool lowPrioritySave_checkIfNotCalledTooSoonAfterLast_IgnoreIfHas);
+    static void autoSave_Update();
+    // The same with the frame time given (tests).
+    static void autoSave_UpdateWithDelta(float dt);
 
     static cEntity* playerEntity_Get(int indexIn, bool createIfNull);
     static cEntity* playerEntity_GetSafe(int indexIn, bool createIfNull);
     static void playerEntity_Reset_PrepareForGameLoad();
-    static void playerEntity_FindAndSetCompanionEntity_FromGameLoad();
-    static cEntity* playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(cEntity* exceptThis);
-    static cEntity* playerEntity_GetFirstCompanionEntity(bool mustBeAlive, bool mustBeUnlocked, bool mustBeActive);
+    // Empty when no entity passes.
+    static std::vector<cEntity*> playerEntity_GetAllActive_Slow(bool includeDeath);
     static cEntity* playerEntity_GetFromPlayerType(int playerTypeIn);
-    // Every active player entity of the save (companions included), dead ones too when asked.
-    static std::vector<cEntity*> playerEntity_GetAllActive_Slow(bool includeDeadIn);
     static bool playerEntity_AreAnyFollowingAWaypoint();
+    static cEntity* playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(cEntity* exceptThis);
+    static cEntity* playerEntity_GetFirstCompanionEntity(bool mustBeAlive, bool mustBeUnlocked, bool mustBeAcitve);
+    static void playerEntity_FindAndSetCompanionEntity_FromGameLoad();
 
-    // Drops the slot records and the player entities (tests, leaving the program).
-    static void resetAll();
+    // Start-of-program state (tests, leaving the program).
+    static void resetAllForTest();
 };

@@ -1,16 +1,31 @@
 #pragma once
 
+#include <string_view>
+
 #include "saves/cNewGameManager.h"
 #include "world/cMapPosition.h"
 
-// This game's new-game builder.
+class cEntity;
+
+// This game's new-game builder: resets the world, takes the modes and looks from the character creation
+// panel and sets up the save's three player characters with their starting items, hotbars and positions.
 class cNewGameManagerBH : public cNewGameManager {
 public:
-    // Where a new game starts.
-    inline static cMapPosition NEWGAME_STARTINGPOSITION;
+    inline static cMapPosition NEWGAME_STARTINGPOSITION{366.5f, 702.5f, 1};
+    inline static cMapPosition NEWGAME_COMPANION_STARTINGPOSITION{347.5f, 534.5f, 0};
+    // The second player's name until the second player first joins.
+    static constexpr std::string_view PLAYER2_DEFAULT_NAME_FIRSTTIMEACTIVATED_DECTED_DONTCHANGETHIS = "NULL";
+    static constexpr std::string_view PLAYER2_DEFAULT_NAME_REAL = "Second Soul";
+    static constexpr std::string_view COMPANION_DEFAULT_NAME = "Nameless";
+    // The hotbar places the starting food and potion go to, twice over (the bar and the joypad's bank).
+    static constexpr int NEWGAME_HOTBAR_MINSLOTS = 19;
 
     cNewGameManagerBH();
-    // LATER(saves): new-game reset and player set-up
-    // The new-game reset and the player set-up come with the saves subsystem; no game is built yet.
-    bool newGame_Create(cGameSaveData* saveIn, bool saveAfter) override;
+    // With saveAfter (creating a game) the modes come from the creation panel and the game is saved; without
+    // (every full load builds one first) all four modes start off, so an old file never inherits the panel's
+    // toggles, and nothing is written. False only when the final save is refused or fails.
+    bool newGame_Create(cGameSaveData* saveDataIn, bool saveAfter) override;
+    static void newGame_Create_Sub_SetupEntity(cEntity* e, const cMapPosition* mapPositionOverride);
+    static void reset_PlayerEntity(cEntity* e);
+    static void reset_GameSave(cGameSaveData* saveDataIn);
 };

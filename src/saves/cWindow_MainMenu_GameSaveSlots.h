@@ -28,7 +28,18 @@ public:
     void joypad_NotifyMainPlayerJoined(cPlayer* p, cJoypadDevice* jd);
     void joypad_RequestJoin(cJoypadDevice* jd);
     void currentGame_Delete(bool createNewImmediatelyAfter);
+    // LATER(saves): the slot list proper comes with the main menu; until then Enter chooses slot 0 here.
+    // Makes the slot current and loads it when it holds a valid game, else creates a new game in it; the
+    // step machine does the work and the window enters the game once it completes. A damaged slot is left
+    // alone (never overwritten) and a finished permanent-death game is not loaded.
+    void currentGame_Set(int slotIn);
+    // The last currentGame_Set ended without entering the game (a failed load or creation, a damaged slot);
+    // the next Enter may try again.
+    bool mCurrentGame_HasFailed = false;
+    bool mCurrentGame_Pending = false;
     void updateManual2() override;
+    // The window in the GUI root of the main-menu scene (no layout of its own yet).
+    static cWindow_MainMenu_GameSaveSlots* createInScene();
     cWindow_MainMenu_GameSaveSlots();
     ~cWindow_MainMenu_GameSaveSlots() override;
 };

@@ -11,6 +11,8 @@ public:
     // Residents announced while the tables load, before the list is filled.
     int mCharacter_Residents_INITDATABASEPRECOUNT = 0;
     float mProsperity = 0.0f;
+    // The place was marked complete (saved with the places block).
+    bool mHasBeenMarkedAsComplete = false;
     // The value reached now, 0 to 1 (a completeable dungeon's completion).
     float getProsperityValue() const { return mProsperity; }
 

@@ -42,6 +42,9 @@ public:
     inline static const std::string GAME_TITLE = "Lorwyck";
     // LATER(saves): the save-slot window replaces the main menu's single entry
     inline static const std::string MAINMENU_ENTERGAME = "Enter the game (Return / A)";
+    // A save that could not be written (the disk is full or the folder cannot be written). No quoted text
+    // exists for it, so it is written in the language of the texts around it.
+    inline static const std::string GAMESAVE_WRITEFAILED = "The game could not be saved. Your previous save is kept.";
     // The console's answers to "hardmode" and "normalmode"; no quoted texts exist for them, so they are
     // written in the language of the texts around them.
     inline static const std::string COMMAND_HARDMODE_ENABLED = "困难模式已开启。切换地图或重新载入游戏后全部生效。";

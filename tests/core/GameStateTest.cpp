@@ -331,7 +331,7 @@ TEST_F(GameStateTest, EnterGameWithEveryoneDeadOpensTheMainCharactersMap) {
     cAppState_Splash::mHasSplashBeenInit = true;
     cPlayer::staticContainer_Init();
     startPresenter();
-    cGameSaveDataBH save(0);
+    cGameSaveDataBH save(0, false);
     save.mValidState = cGameSaveData::VALIDSTATE_VALID;
     cGameSaveManager::mCurrentGameSave = &save;
     cEntity* dead = cEntity::container_SpawnNew_AsPlayer(cPlayer::getPlayer());

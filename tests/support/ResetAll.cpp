@@ -77,6 +77,9 @@
 #include "world/cMapManager.h"
 #include "world/cMapPresenter.h"
 #include "world/cMapText.h"
+#include "saves/cGameSaveManager.h"
+#include "content/DBAchievementBH.h"
+#include "rogue/cRogueManager.h"
 
 #include "content/DBPOIBH.h"
 #include "minigames/cards/cCardGameManager.h"
@@ -191,6 +194,16 @@ void resetAll() {
     cCardGameManager::mPlayer1 = {};
     cCardGameManager::mPlayer2 = {};
     cFishingGameManager::mHasFullyInit = false;
+    // Saves: the slots, the save's player entities, the autosave clocks and the blocks' own counters.
+    cGameSaveManager::resetAllForTest();
+    DBAchievementBH::mAchievementStat_TotalEnemiesKilled = 0;
+    DBAchievementBH::mAchievementStat_TotalDragonsKilled = 0;
+    DBAchievementBH::mAchievementStat_TotalValchistKilled = 0;
+    cRogueManager::mFloorSeeds.clear();
+    cRogueManager::mFloorVisibility.clear();
+    cRogueManager::mSavedTreasures.clear();
+    cRogueManager::mHighestFloorFound = 0;
+    cRogueManager::mIsNewGame = true;
 }
 
 } // namespace testsupport

@@ -18,6 +18,7 @@
 #include "tools/respack/StandInMap0_Hud.h"
 #include "tools/respack/StandInMap0_Crafting.h"
 #include "tools/respack/StandInMap0_Party.h"
+#include "tools/respack/StandInMap_Saves.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
 
@@ -234,6 +235,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_Hud(m);
     standInMap0_Crafting(m);
     standInMap0_Party(m);
+    standInMap0_CompanionTile(m);
 }
 
 struct Room {
@@ -320,9 +322,11 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
         overworld(m, r);
         return m;
     }
-    cMapFileWriter m(standInDungeonSide(mapIndexIn, r.range(72, 129)), t(DBTerrainBH::rWallCave1));
+    const int side = standInDungeonSide(mapIndexIn, r.range(72, 129));
+    cMapFileWriter m(mapIndexIn == 1 ? STANDIN_MAP1_SIDE : side, t(DBTerrainBH::rWallCave1));
     dungeon(m, r, mapIndexIn);
     standInDungeon_Travel(m, mapIndexIn);
+    if (mapIndexIn == 1) standInMap1_NewGameStart(m);
     return m;
 }
 

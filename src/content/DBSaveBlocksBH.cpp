@@ -1,0 +1,283 @@
+// The world blocks of the save file that belong to this game's content tables: locks, switches, places,
+// tutorials, named characters, quests and achievements. Every count is checked against the bytes left before
+// it is used, so a damaged block fails instead of reading on from the wrong place.
+#include <cstdint>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "content/DBAchievementBH.h"
+#include "content/DBCharacterBH.h"
+#include "content/DBLockBH.h"
+#include "content/DBPOIBH.h"
+#include "content/DBQuestBH.h"
+#include "content/DBSwitchBH.h"
+#include "content/DBTutorialBH.h"
+#include "core/cGameSettings.h"
+#include "core/cUtil.h"
+#include "entities/cCharacterData.h"
+#include "entities/cEntity.h"
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
+#include "story/cAchievementData.h"
+#include "story/cLock.h"
+#include "story/cPOIData.h"
+#include "story/cQuestData.h"
+#include "story/cSwitchData.h"
+#include "story/cTutorialData.h"
+
+namespace {
+
+// A count that the bytes left cannot hold at perEntryIn bytes an entry is damage, not a long loop.
+bool countFits(int32_t countIn, const pf::BinaryReader& r, size_t perEntryIn) {
+    return countIn >= 0 && static_cast<size_t>(countIn) <= r.remaining() / (perEntryIn ? perEntryIn : 1);
+}
+
+} // namespace
+
+// ---- Locks ----
+
+void DBLockBH::toSaveString(pf::BinaryWriter& writer) {
+    writer.writeInt32(mTotal);
+    for (int i = 0; i < mTotal; i++) {
+        const cLock* l = getSafe(i);
+        writer.writeBool(l ? l->mIsLocked : true);
+    }
+}
+
+bool DBLockBH::parseFromSaveString_(pf::BinaryReader& reader) {
+    try {
+        const int32_t n = reader.readInt32();
+        cUtil::log("Loading Locks total=" + std::to_string(n) + ", should be =" + std::to_string(mTotal));
+        if (!countFits(n, reader, 1) || n > mTotal) return false;
+        for (int32_t i = 0; i < n; i++) {
+            const bool locked = reader.readBool();
+            if (cLock* l = getSafe(i)) l->mIsLocked = locked;
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- Switches ----
+
+void DBSwitchBH::toSaveString(pf::BinaryWriter& writer) {
+    writer.writeInt32(mTotal);
+    for (int i = 0; i < mTotal; i++) {
+        const cSwitchData* s = getSafe(i);
+        writer.writeBool(s && s->mIsActive);
+    }
+}
+
+bool DBSwitchBH::parseFromSaveString_(pf::BinaryReader& reader) {
+    try {
+        const int32_t n = reader.readInt32();
+        if (!countFits(n, reader, 1)) return false;
+        for (int32_t i = 0; i < n; i++) {
+            const bool active = reader.readBool();
+            if (i < mTotal)
+                if (cSwitchData* s = getSafe(i)) s->mIsActive = active;
+        }
+        cUtil::log("Loading Switches total=" + std::to_string(n) + ", should be =" + std::to_string(mTotal));
+        for (int i = n; i < mTotal; i++)
+            if (cSwitchData* s = getSafe(i)) s->mIsActive = false;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- Places ----
+
+void DBPOIBH::toSaveString(pf::BinaryWriter& writer) {
+    writer.writeInt32(mTotal);
+    for (int i = 0; i < mTotal; i++) {
+        const cPOIData* p = getSafe(i);
+        writer.writeBool(p && p->mHasBeenDiscovered);
+        if (p && p->mProsperityData) writer.writeBool(p->mProsperityData->mHasBeenMarkedAsComplete);
+    }
+}
+
+bool DBPOIBH::parseFromSaveString_(pf::BinaryReader& reader) {
+    try {
+        const int32_t n = reader.readInt32();
+        cUtil::log("Loading POI total=" + std::to_string(n) + ", should be =" + std::to_string(mTotal));
+        if (!countFits(n, reader, 1) || n > mTotal) return false;
+        for (int32_t i = 0; i < n; i++) {
+            cPOIData* p = getSafe(i);
+            const bool discovered = reader.readBool();
+            if (p) p->mHasBeenDiscovered = discovered;
+            if (p && p->mProsperityData) p->mProsperityData->mHasBeenMarkedAsComplete = reader.readBool();
+        }
+        for (int i = n; i < mTotal; i++)
+            if (cPOIData* p = getSafe(i)) p->mHasBeenDiscovered = false;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- Tutorials ----
+
+void DBTutorialBH::toSaveString(pf::BinaryWriter& writer) {
+    writer.writeInt32(mTotal);
+    for (int i = 0; i < mTotal; i++) {
+        const cTutorialData* t = getSafe(i);
+        writer.writeInt32(t ? t->mState : 0);
+    }
+}
+
+bool DBTutorialBH::parseFromSaveString_(pf::BinaryReader& reader) {
+    try {
+        const int32_t n = reader.readInt32();
+        cUtil::log("Loading Tutorial total=" + std::to_string(n) + ", should be =" + std::to_string(mTotal));
+        if (!countFits(n, reader, 4) || n > mTotal) return false;
+        for (int32_t i = 0; i < n; i++) {
+            const int32_t state = reader.readInt32();
+            if (cTutorialData* t = getSafe(i)) t->mState = state;
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- Named characters ----
+
+void DBCharacterBH::toSaveString(pf::BinaryWriter& writer) {
+    writer.writeInt32(SAVEBLOCK_VERSION);
+    writer.writeInt32(mTotal);
+    for (int i = 0; i < mTotal; i++) {
+        cCharacterData* c = getSafe(i);
+        if (!c) throw std::runtime_error("character row " + std::to_string(i) + " is missing");
+        writer.writeInt32(c->mResolvedAIType);
+        writer.writeBool(c->mHasSpokenTo_Once);
+        writer.writeInt32(c->mEntityState_Current);
+        writer.writeInt32(c->mScheduleState_Current);
+        writer.writeFloat(c->mRelationship_WithPlayer_Current);
+        writer.writeBool(c->mSchedule_Ignore);
+        // Where the character really is: its live body, else its map record, else its own record.
+        const cMapPosition* at = &c->mMapPosition_Current_;
+        if (c->mLinkedPlaceholder && c->mLinkedPlaceholder->mLinkedEntity)
+            at = c->mLinkedPlaceholder->mLinkedEntity->mMapPosition;
+        else if (c->mLinkedPlaceholder)
+            at = &c->mLinkedPlaceholder->mMapPosition;
+        at->toSaveString(writer);
+        writer.writeBool(false);
+    }
+}
+
+bool DBCharacterBH::parseFromSaveString_(pf::BinaryReader& reader, int32_t /*vNum*/) {
+    try {
+        const int32_t version = reader.readInt32();
+        if (version != 2 && version != 3) return false;
+        const int32_t n = reader.readInt32();
+        // The least record: int32, bool, int32, int32, float, (bool), position (12), bool.
+        const size_t least = version == 3 ? 31 : 30;
+        if (!countFits(n, reader, least) || n > mTotal) return false;
+        const bool rogue = cGameSettings::MODE_ROGUELIKE;
+        for (int32_t i = 0; i < n; i++) {
+            cCharacterData* c = getSafe(i);
+            const int32_t ai = reader.readInt32();
+            const bool spoken = reader.readBool();
+            const int32_t entityState = reader.readInt32();
+            const int32_t scheduleState = reader.readInt32();
+            const float relationship = reader.readFloat();
+            const bool ignored = version == 3 ? reader.readBool() : false;
+            cMapPosition at;
+            if (!at.parseFromSaveString_(reader)) return false;
+            if (reader.readBool()) {
+                cUtil::log("DBCharacterBH: character " + std::to_string(i) + " has a card collection this build cannot read");
+                return false;
+            }
+            if (!c) continue;
+            c->mResolvedAIType = ai;
+            c->mHasSpokenTo_Once = spoken;
+            c->mEntityState_Current = entityState;
+            c->mScheduleState_Current = scheduleState;
+            c->mRelationship_WithPlayer_Current = relationship;
+            if (version == 3) c->mSchedule_Ignore = ignored;
+            c->mMapPosition_Current_.set(rogue ? c->mMapPosition_NewGameDefault : at);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- Quests ----
+
+void DBQuestBH::toSaveString(pf::BinaryWriter& writer) {
+    writer.writeInt32(1);
+    writer.writeInt32(mTotal);
+    for (int i = 0; i < mTotal; i++) {
+        const cQuestData* q = getSafe(i);
+        const int32_t state = !q ? 0 : q->mIsComplete ? 2 : q->mCurrentStep > 0 ? 1 : 0;
+        writer.writeInt32(state);
+        writer.writeBool(false);
+    }
+}
+
+bool DBQuestBH::parseFromSaveString_(pf::BinaryReader& reader) {
+    try {
+        (void)reader.readInt32();
+        const int32_t n = reader.readInt32();
+        if (!countFits(n, reader, 5) || n > mTotal) return false;
+        for (int32_t i = 0; i < n; i++) {
+            cQuestData* q = getSafe(i);
+            const int32_t state = reader.readInt32();
+            if (q) {
+                q->mIsComplete = state >= 2;
+                if (state == 1 && q->mCurrentStep == 0) q->mCurrentStep = 1;
+            }
+            if (reader.readBool()) {
+                const int32_t stageId = reader.readInt32();
+                (void)reader.readInt32();
+                if (q && stageId > 0) q->mCurrentStep = stageId;
+            }
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- Achievements ----
+
+void DBAchievementBH::toSaveString(pf::BinaryWriter& writer) {
+    writer.writeInt32(SAVEBLOCK_VERSION);
+    writer.writeInt32(mAchievementStat_TotalEnemiesKilled);
+    writer.writeInt32(mAchievementStat_TotalDragonsKilled);
+    writer.writeInt32(mAchievementStat_TotalValchistKilled);
+    writer.writeInt32(mTotal);
+    for (int i = 0; i < mTotal; i++) {
+        const cAchievementData* a = getSafe(i);
+        writer.writeBool(a && a->mIsComplete);
+    }
+}
+
+bool DBAchievementBH::parseFromSaveString(pf::BinaryReader& reader) {
+    try {
+        const int32_t version = reader.readInt32();
+        if (version == 2) {
+            for (int i = 0; i < 8; i++)
+                (void)reader.readInt32();
+            return true;
+        }
+        if (version != 3) return true;
+        mAchievementStat_TotalEnemiesKilled = reader.readInt32();
+        mAchievementStat_TotalDragonsKilled = reader.readInt32();
+        mAchievementStat_TotalValchistKilled = reader.readInt32();
+        const int32_t n = reader.readInt32();
+        if (!countFits(n, reader, 1) || n > mTotal) return false;
+        for (int32_t i = 0; i < n; i++) {
+            const bool achieved = reader.readBool();
+            // Reading never takes an achievement away.
+            if (cAchievementData* a = getSafe(i)) a->mIsComplete = a->mIsComplete || achieved;
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

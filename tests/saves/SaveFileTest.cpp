@@ -1,0 +1,268 @@
+// The save file over the whole loaded game: new games, a late game written, read and written again byte for
+// byte, the version-dependent header, truncated and damaged files, and the slot states a read leaves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../platform/LogCapture.h"
+#include "SaveWorld.h"
+#include "ambience/cTimeOfDayManager.h"
+#include "content/DBEquipSlotBH.h"
+#include "content/DBItemBH.h"
+#include "items/cItem.h"
+#include "items/cItemData.h"
+#include "menus/cGUIModule_PlayerCreation.h"
+#include "platform/BinaryWriter.h"
+#include "saves/cNewGameManagerBH.h"
+#include "saves/cWindow_MainMenu_GameSaveSlots.h"
+#include "ui/hud/cHotbar.h"
+
+namespace {
+using savesfixture::SaveWorld;
+
+class SaveFile : public ::testing::Test {
+protected:
+    LogCapture mLog;
+    SaveWorld world;
+
+    size_t countLines(const std::string& s) const {
+        size_t n = 0;
+        for (const auto& [level, line] : mLog.lines)
+            n += line.find(s) != std::string::npos;
+        return n;
+    }
+    // A game some hours in: moved, richer, levelled, with played time and a mode.
+    static void playABit() {
+        SaveWorld::newGame();
+        cEntity* e = SaveWorld::player(0);
+        e->mMapPosition->set(360.5f, 698.5f, 1);
+        e->mInventory->addItem(DBItemBH::rWood_Axe, 1, false, false);
+        e->mInventory->addItem(DBItemBH::rGold, 2345, false, false);
+        e->mPlayerData->mLevel = 7;
+        e->mPlayerData->mEXP = 12.5f;
+        e->mPlayerData->mPlayerName = "Wren";
+        e->mStatHP_ = 42;
+        SaveWorld::slot(0)->mTimePlayed_H = 3;
+        SaveWorld::slot(0)->mTimePlayed_M = 14;
+        cGameSettings::MODE_HARDMODE = true;
+        cTimeOfDayManager::mHour = 21;
+    }
+};
+
+// A version-7 file: the oldest layout (no cloud name, no mana, no modes, no soul-binding).
+std::vector<uint8_t> headerOf(int version) {
+    pf::BinaryWriter w;
+    w.writeInt32(version);
+    for (int i = 0; i < 5; i++)
+        w.writeInt32(0);
+    return w.take();
+}
+
+} // namespace
+
+TEST_F(SaveFile, ANewGameStartsOnMapOneWithItsStartingKitAndWritesNothing) {
+    SaveWorld::newGame();
+    cEntity* e = SaveWorld::player(0);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->mMapPosition->mMapIndex, 1);
+    EXPECT_FLOAT_EQ(e->mMapPosition->mX, 366.5f);
+    EXPECT_FLOAT_EQ(e->mMapPosition->mY, 702.5f);
+    EXPECT_EQ(e->mInventory->getQuantity(DBItemBH::rGold), 100);
+    EXPECT_EQ(e->mInventory->getQuantity(DBItemBH::rBreadRoll_S), 5);
+    EXPECT_EQ(e->mInventory->getQuantity(DBItemBH::rApple), 6);
+    EXPECT_EQ(e->mInventory->getQuantity(DBItemBH::rWater), 3);
+    for (cItemData* cloth : {DBItemBH::rCloth_Vest, DBItemBH::rCloth_Shorts, DBItemBH::rCloth_Sandals})
+        EXPECT_EQ(e->mInventory->getQuantity(cloth), 1);
+    EXPECT_EQ(e->mInventory->getQuantity(DBItemBH::rWood_Sword), 0);
+    for (const cEquipSlot& s : e->mPlayerData->mEquipSlot)
+        EXPECT_EQ(s.mItem, nullptr);
+    EXPECT_EQ(e->mPlayerData->mLevel, 0);
+    EXPECT_FLOAT_EQ(e->mStatHP_, e->mStatTHP);
+    EXPECT_EQ(e->mPlayerData->mPlayerType, cPlayerData::TYPE_MAIN_PLAYER);
+    EXPECT_EQ(e->mPlayerData->mHotbarMain->getHotbarSlot(0)->mLinkedItemData, DBItemBH::rBreadRoll_S);
+    EXPECT_EQ(e->mPlayerData->mHotbarMain->getHotbarSlot(18)->mLinkedItemData, DBItemBH::rHealth_S);
+
+    cEntity* second = SaveWorld::player(1);
+    EXPECT_EQ(second->mPlayerData->mPlayerName, "NULL");
+    EXPECT_EQ(second->mPlayerData->mPlayerState, cPlayerData::STATE_BENCHED_AND_HIDDEN);
+    cEntity* companion = SaveWorld::player(2);
+    EXPECT_EQ(companion->mPlayerData->mPlayerName, "Nameless");
+    EXPECT_EQ(companion->mPlayerData->mPlayerState, cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET);
+    EXPECT_EQ(companion->mMapPosition->mMapIndex, 0);
+    EXPECT_FLOAT_EQ(companion->mMapPosition->mX, 347.5f);
+    EXPECT_EQ(cGameSaveManager::mPlayerEntitiesInGameSave_Companion, companion);
+
+    EXPECT_TRUE(SaveWorld::slot(0)->isValid());
+    EXPECT_FALSE(pf::Files::exists(SaveWorld::slot(0)->getFilePath()));
+}
+
+TEST_F(SaveFile, ARoguelikeGameIsCreatedFromThePanelWithItsSwordEquippedAndSaved) {
+    auto* menu = pf::Object::create("menu")->addComponent<cWindow_MainMenu_GameSaveSlots>();
+    cGUIModule_PlayerCreation panel;
+    panel.mPlayerName = "Ash";
+    panel.mModeButton_RogueLike.mModeEnabled = true;
+    menu->mPlayerCreationModule = &panel;
+    // Games are created from the main menu, where the gate always allows.
+    cCore::setIsInMainMenu();
+    ASSERT_TRUE(cNewGameManager::mInstance->newGame_Create(SaveWorld::slot(0), true));
+    menu->mPlayerCreationModule = nullptr;
+    EXPECT_TRUE(cGameSettings::MODE_ROGUELIKE);
+    EXPECT_TRUE(SaveWorld::slot(0)->mMode_PreviewOnly_RogueMode);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(SaveWorld::player(i)->mMapPosition->mMapIndex, 1) << i;
+    EXPECT_FLOAT_EQ(SaveWorld::player(2)->mMapPosition->mX, 347.5f);
+    cEntity* e = SaveWorld::player(0);
+    EXPECT_EQ(e->mPlayerData->mPlayerName, "Ash");
+    EXPECT_EQ(e->mInventory->getQuantity(DBItemBH::rApple), 20);
+    EXPECT_EQ(e->mInventory->getQuantity(DBItemBH::rHealth_S), 25);
+    cItem* sword = e->mInventory->findFirstItemWithItemData(DBItemBH::rWood_Sword);
+    ASSERT_NE(sword, nullptr);
+    // Asked for the hand slot, the equipment rules put the weapon where a sword goes.
+    ASSERT_TRUE(sword->isEquipped());
+    EXPECT_EQ(e->mPlayerData->mEquipSlot[static_cast<size_t>(sword->mEquippedToSlot)].mItem, sword);
+    EXPECT_TRUE(pf::Files::exists(SaveWorld::slot(0)->getFilePath()));
+    EXPECT_EQ(countLines("Game saved!"), 1u);
+
+    // Loading it builds its new game with every mode off, then takes the file's modes.
+    cGameSettings::MODE_ROGUELIKE = false;
+    ASSERT_TRUE(cGameSaveManager::load_CurrentGameFully());
+    EXPECT_TRUE(cGameSettings::MODE_ROGUELIKE);
+    EXPECT_EQ(SaveWorld::player(0)->mInventory->getQuantity(DBItemBH::rApple), 20);
+}
+
+TEST_F(SaveFile, ALateGameRoundTripsByteForByteAndComesBackWhereItWas) {
+    playABit();
+    const std::vector<uint8_t> first = SaveWorld::bytes();
+    ASSERT_FALSE(first.empty());
+    // Another game in between, so nothing of the first survives outside the file.
+    SaveWorld::newGame();
+    cGameSettings::MODE_HARDMODE = false;
+    ASSERT_TRUE(SaveWorld::loadBytes(first));
+    cEntity* e = SaveWorld::player(0);
+    EXPECT_FLOAT_EQ(e->mMapPosition->mX, 360.5f);
+    EXPECT_EQ(e->mInventory->getQuantity(DBItemBH::rGold), 2445);
+    EXPECT_EQ(e->mInventory->getQuantity(DBItemBH::rWood_Axe), 1);
+    EXPECT_EQ(e->mPlayerData->mLevel, 7);
+    EXPECT_FLOAT_EQ(e->mStatHP_, 42.0f);
+    EXPECT_EQ(SaveWorld::slot(0)->mLoadedEntityName, "Wren");
+    EXPECT_EQ(SaveWorld::slot(0)->mTimePlayed_H, 3);
+    EXPECT_TRUE(cGameSettings::MODE_HARDMODE);
+    EXPECT_EQ(cTimeOfDayManager::mHour, 21);
+    // The second player always starts a loaded game outside the party.
+    EXPECT_EQ(SaveWorld::player(1)->mPlayerData->mPlayerState, cPlayerData::STATE_BENCHED_AND_HIDDEN);
+    EXPECT_EQ(e->mPlayerData->mLastKnownSafePosition.mMapIndex, -1);
+    EXPECT_EQ(SaveWorld::bytes(), first);
+}
+
+TEST_F(SaveFile, ADeadCharacterIsWrittenWithHealthOneAndItsDeadFlag) {
+    SaveWorld::newGame();
+    SaveWorld::player(0)->mStatHP_ = 0;
+    SaveWorld::player(0)->mIsDead = true;
+    const auto b = SaveWorld::bytes();
+    ASSERT_TRUE(SaveWorld::loadBytes(b));
+    EXPECT_FLOAT_EQ(SaveWorld::player(0)->mStatHP_, 1.0f);
+    EXPECT_TRUE(SaveWorld::player(0)->mIsDead);
+}
+
+// Cutting a save anywhere fails the load with one line, except right after the roguelike block and right
+// after the recipes block, where an older file ends on purpose.
+TEST_F(SaveFile, CuttingASaveAtEveryByteFailsWithOneLineExceptAtTheTwoOldEnds) {
+    SaveWorld::newGame();
+    const std::vector<uint8_t> full = SaveWorld::bytes();
+    int loaded = 0;
+    for (size_t cut = 0; cut < full.size(); cut++) {
+        mLog.lines.clear();
+        const std::vector<uint8_t> part(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(cut));
+        const bool ok = SaveWorld::loadBytes(part);
+        if (ok) {
+            ++loaded;
+            EXPECT_TRUE(countLines("End of file rogue treasure bug") == 1 || countLines("End of file recipe bug") == 1)
+                << "cut at " << cut;
+            continue;
+        }
+        ASSERT_EQ(countLines("Load game failed! Exception: "), 1u) << "cut at " << cut;
+    }
+    EXPECT_EQ(loaded, 2);
+}
+
+TEST_F(SaveFile, CountsPastTheBytesFailTheLoadBeforeAnythingIsMade) {
+    SaveWorld::newGame();
+    std::vector<uint8_t> b = SaveWorld::bytes();
+    // The inventory's used-places count sits after the fixed header part of the first player.
+    // Header: version and five int32, then reserved, four modes, two int32, a float and the perma-death flag.
+    const size_t nameAt = 24 + 1 + 4 + 8 + 4 + 1 + 4;
+    const size_t nameLen = b[nameAt];
+    const size_t countAt = nameAt + 1 + nameLen + 6 * 4 + 2 * 12 + 4 + 4 + 4 + 1;
+    for (uint8_t v : {uint8_t(0xFF), uint8_t(0x7F)}) {
+        std::vector<uint8_t> bad = b;
+        bad[countAt + 3] = v;
+        mLog.lines.clear();
+        EXPECT_FALSE(SaveWorld::loadBytes(bad));
+        EXPECT_EQ(countLines("Load game failed! Exception: Could not parse inventory item"), 1u);
+    }
+}
+
+TEST_F(SaveFile, VersionsOutsideSevenToEighteenAreRefusedAndAnExistingFileShowsAsDamaged) {
+    SaveWorld::newGame();
+    for (int v : {6, 19}) {
+        EXPECT_FALSE(SaveWorld::loadBytes(headerOf(v)));
+        EXPECT_EQ(SaveWorld::slot(0)->mValidState, cGameSaveData::VALIDSTATE_INVALID);
+    }
+    // On disk the same refusal keeps the player's file and marks the slot damaged, never free.
+    ASSERT_TRUE(pf::Files::writeAllBytesAtomic(SaveWorld::slot(1)->getFilePath(), headerOf(19)));
+    EXPECT_FALSE(cGameSaveManager::load_HeaderData(1, true));
+    EXPECT_EQ(SaveWorld::slot(1)->mValidState, cGameSaveData::VALIDSTATE_CORRUPT);
+    EXPECT_TRUE(pf::Files::exists(SaveWorld::slot(1)->getFilePath()));
+    EXPECT_FALSE(cGameSaveManager::load_HeaderData(2, true));
+    EXPECT_EQ(SaveWorld::slot(2)->mValidState, cGameSaveData::VALIDSTATE_INVALID);
+}
+
+TEST_F(SaveFile, AHeaderReadIsShortcutUnlessForcedAndABodyFailureStillShowsTheSlot) {
+    playABit();
+    ASSERT_TRUE(SaveWorld::slot(0)->save());
+    ASSERT_TRUE(cGameSaveManager::load_HeaderData(0, true));
+    EXPECT_EQ(SaveWorld::slot(0)->mLoadedEntityName, "Wren");
+    EXPECT_TRUE(SaveWorld::slot(0)->mMode_PreviewOnly_HardMode);
+    // Gone from disk: the loaded header answers without touching the file.
+    pf::Files::remove(SaveWorld::slot(0)->getFilePath());
+    EXPECT_TRUE(cGameSaveManager::load_HeaderData(0, false));
+    EXPECT_FALSE(cGameSaveManager::load_HeaderData(0, true));
+
+    // A file whose body is damaged shows its header and fails in full, keeping the file.
+    playABit();
+    std::vector<uint8_t> b = SaveWorld::bytes();
+    b.resize(b.size() - 40);
+    ASSERT_TRUE(pf::Files::writeAllBytesAtomic(SaveWorld::slot(0)->getFilePath(), b));
+    ASSERT_TRUE(cGameSaveManager::load_HeaderData(0, true));
+    EXPECT_FALSE(cGameSaveManager::load_CurrentGameFully());
+    EXPECT_TRUE(SaveWorld::slot(0)->isValid());
+    EXPECT_EQ(pf::Files::exists(SaveWorld::slot(0)->getFilePath()), true);
+}
+
+TEST_F(SaveFile, AFailedWriteKeepsTheOldSaveAndSaysSo) {
+    playABit();
+    ASSERT_TRUE(SaveWorld::slot(0)->save());
+    std::vector<uint8_t> before;
+    ASSERT_TRUE(pf::Files::readAllBytes(SaveWorld::slot(0)->getFilePath(), before));
+    // A folder where the file goes makes the rename fail.
+    pf::Files::remove(SaveWorld::slot(0)->getFilePath());
+    ASSERT_TRUE(pf::Files::createFolder(SaveWorld::slot(0)->getFilePath() + "/x"));
+    mLog.lines.clear();
+    cCore::setIsInMainMenu();
+    EXPECT_FALSE(SaveWorld::slot(0)->save());
+    EXPECT_EQ(SaveWorld::slot(0)->mLastSaveResult, cGameSaveDataBH::SAVERESULT_WRITEFAILED);
+    EXPECT_EQ(countLines("Game saved!"), 0u);
+    EXPECT_FALSE(cGameSaveManager::saveCurrentGame(false, false));
+    EXPECT_EQ(cGameSaveManager::mLastSaveCurrentGameResult, cGameSaveManager::SAVECURRENT_FAILED);
+}
+
+TEST_F(SaveFile, LeftoverTemporaryFilesAreRemovedAtStartAndNothingElse) {
+    const std::string folder = SaveWorld::slot(0)->getPath("");
+    ASSERT_TRUE(pf::Files::writeAllBytesAtomic(folder + ".gameBin5_0.txt.tmp123_0", {1, 2}));
+    ASSERT_TRUE(pf::Files::writeAllBytesAtomic(folder + "gameBin5_1.txt", {3}));
+    cGameSaveManager::init();
+    EXPECT_FALSE(pf::Files::exists(folder + ".gameBin5_0.txt.tmp123_0"));
+    EXPECT_TRUE(pf::Files::exists(folder + "gameBin5_1.txt"));
+}

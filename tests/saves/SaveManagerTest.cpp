@@ -1,0 +1,188 @@
+// The save manager over the loaded game: the save gate as one table, autosave timing, and deleting a slot.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../platform/LogCapture.h"
+#include "SaveWorld.h"
+#include "core/cGameTimer.h"
+#include "entities/cWaypointCurrentlyFollowing.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "saves/cPlatform.h"
+#include "story/cDialogueManager.h"
+#include "world/cMapManager.h"
+#include "entities/cWaypointData.h"
+
+namespace {
+using savesfixture::SaveWorld;
+
+class RefusingPlatform : public cPlatform {
+public:
+    bool canSaveGame() override { return false; }
+};
+RefusingPlatform* gRefusing = nullptr;
+
+class SaveManager : public ::testing::Test {
+protected:
+    LogCapture mLog;
+    SaveWorld world;
+    cWaypointData route;
+
+    void SetUp() override {
+        SaveWorld::newGame();
+        cCore::setIsInGame();
+        SaveWorld::player(0)->setActive(true);
+    }
+    void TearDown() override {
+        cDialogueManager::mState = cDialogueManager::STATE_INACTIVE;
+        cMapManager::mChangingMapWithFade_TargetMapPosition.reset();
+        cGameSettings::MODE_PERMADEATH = false;
+        pf::setLocalNowForTest(nullptr);
+    }
+    size_t saves() const {
+        size_t n = 0;
+        for (const auto& [level, line] : mLog.lines)
+            n += line == "Game saved!";
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(SaveManager, TheGateAllowsOnlyWhenAPlayableSaveCanBeWritten) {
+    struct Case {
+        const char* name;
+        void (*arrange)(cEntity* e, cWaypointData* route);
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"playing", [](cEntity*, cWaypointData*) {}, true},
+        {"main menu, nobody active",
+         [](cEntity* e, cWaypointData*) {
+             cCore::setIsInMainMenu();
+             e->setActive(false);
+         },
+         true},
+        {"dialogue", [](cEntity*, cWaypointData*) { cDialogueManager::mState = cDialogueManager::STATE_RUNNING; }, false},
+        {"platform refuses", [](cEntity*, cWaypointData*) { cPlatform::mInstance = gRefusing; }, false},
+        {"dead party", [](cEntity* e, cWaypointData*) { e->mIsDead = true; }, false},
+        {"dead party, permanent death running",
+         [](cEntity* e, cWaypointData*) {
+             e->mIsDead = true;
+             cGameSettings::MODE_PERMADEATH = true;
+         },
+         false},
+        {"dead party, permanent death ended",
+         [](cEntity* e, cWaypointData*) {
+             e->mIsDead = true;
+             cGameSettings::MODE_PERMADEATH = true;
+             cGameSaveManager::mCurrentGameSave->mPermaDeath_Complete = true;
+         },
+         true},
+        {"map change, even after permanent death",
+         [](cEntity* e, cWaypointData*) {
+             e->mIsDead = true;
+             cGameSettings::MODE_PERMADEATH = true;
+             cGameSaveManager::mCurrentGameSave->mPermaDeath_Complete = true;
+             cMapManager::mChangingMapWithFade_TargetMapPosition = std::make_unique<cMapPosition>(1.5f, 1.5f, 0);
+         },
+         false},
+        {"on a route",
+         [](cEntity* e, cWaypointData* r) {
+             e->waypoint_Get()->mCurrent_Override = std::make_unique<cWaypointCurrentlyFollowing_Sub>();
+             e->mWaypoint_Following->mCurrent_Override->mWaypointData = r;
+         },
+         false},
+    };
+    RefusingPlatform refusing;
+    gRefusing = &refusing;
+    cPlatform* real = cPlatform::mInstance;
+    for (const Case& c : cases) {
+        SetUp();
+        cEntity* e = SaveWorld::player(0);
+        c.arrange(e, &route);
+        EXPECT_EQ(cGameSaveManager::gameSave_CanSaveGame(), c.allowed) << c.name;
+        const size_t before = saves();
+        EXPECT_EQ(cGameSaveManager::saveCurrentGame(false, false), c.allowed) << c.name;
+        EXPECT_EQ(saves() - before, c.allowed ? 1u : 0u) << c.name;
+        EXPECT_EQ(cGameSaveManager::mLastSaveCurrentGameResult,
+                  c.allowed ? cGameSaveManager::SAVECURRENT_SAVED : cGameSaveManager::SAVECURRENT_REFUSED)
+            << c.name;
+        cPlatform::mInstance = real;
+        if (e->mWaypoint_Following) e->mWaypoint_Following->mCurrent_Override.reset();
+        e->mIsDead = false;
+        cGameSaveManager::mCurrentGameSave->mPermaDeath_Complete = false;
+        TearDown();
+    }
+}
+
+TEST_F(SaveManager, AutosaveComesTenSecondsInThenEvery240AndStandsStillWhilePaused) {
+    constexpr float dt = 0.5f;
+    auto run = [](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += dt)
+            cGameSaveManager::autoSave_UpdateWithDelta(dt);
+    };
+    cGameSaveManager::autoSave_SecondsTillAutoSave = 10.0f;
+    run(9.5f);
+    EXPECT_EQ(saves(), 0u);
+    run(0.5f);
+    EXPECT_EQ(saves(), 1u);
+    // Entering the game restarts the countdown at 240 s.
+    cGameSaveManager::autoSave_ResetCount();
+    run(239.5f);
+    EXPECT_EQ(saves(), 1u);
+    run(0.5f);
+    EXPECT_EQ(saves(), 2u);
+
+    // Paused (a menu), neither clock moves.
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_OPTIONSOPEN, true);
+    run(600.0f);
+    EXPECT_EQ(saves(), 2u);
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_OPTIONSOPEN, false);
+
+    // A request saves in the next update; another 2 s later is refused, one after 3 s goes through.
+    cGameSaveManager::autoSave_Request(true);
+    run(0.5f);
+    EXPECT_EQ(saves(), 3u);
+    run(1.5f);
+    cGameSaveManager::autoSave_Request(true);
+    run(0.5f);
+    EXPECT_EQ(saves(), 3u);
+    bool refusedLogged = false;
+    for (const auto& [level, line] : mLog.lines)
+        refusedLogged |= line == "Cannot autosave, called too soon since last time!";
+    EXPECT_TRUE(refusedLogged);
+    run(1.0f);
+    cGameSaveManager::autoSave_Request(true);
+    run(0.5f);
+    EXPECT_EQ(saves(), 4u);
+
+    // A refused autosave waits the full 240 s again.
+    cDialogueManager::mState = cDialogueManager::STATE_RUNNING;
+    cGameSaveManager::autoSave_SecondsTillAutoSave = 0.5f;
+    run(0.5f);
+    cDialogueManager::mState = cDialogueManager::STATE_INACTIVE;
+    EXPECT_FLOAT_EQ(cGameSaveManager::autoSave_SecondsTillAutoSave, cGameSettings::AUTOSAVE_DELAY_SECONDS);
+    EXPECT_EQ(saves(), 4u);
+}
+
+TEST_F(SaveManager, DeletingOnPCArchivesTheFileUnderAStampedName) {
+    ASSERT_TRUE(cGameSaveManager::saveCurrentGame(false, false));
+    const pf::LocalTime fixed{2026, 3, 7, 9, 5, 4, 0, 0};
+    pf::setLocalNowForTest(&fixed);
+    pf::Random::global().seed(11);
+    pf::Random probe(11);
+    const int number = static_cast<int>(probe.range(0, 1000));
+    cGameSaveManager::deleteCurrentGame();
+    cGameSaveDataBH* s = SaveWorld::slot(0);
+    EXPECT_FALSE(pf::Files::exists(s->getFilePath()));
+    EXPECT_EQ(s->mValidState, cGameSaveData::VALIDSTATE_INVALID);
+    const std::string archive = "gameBin5_0_DEL_2026-07-3--09-05-04_" + std::to_string(number) + ".txt";
+    EXPECT_TRUE(pf::Files::exists(s->getPath_ForDeletePC(archive))) << archive;
+    EXPECT_EQ(pf::Files::list(s->getPath_ForDeletePC("")).size(), 1u);
+    // A slot with no file moves nothing, and the folder is still there.
+    cGameSaveManager::deleteCurrentGame();
+    EXPECT_EQ(pf::Files::list(s->getPath_ForDeletePC("")).size(), 1u);
+}
