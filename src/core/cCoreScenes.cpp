@@ -37,6 +37,7 @@
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
 #include "ui/messages/cWindow_Message.h"
+#include "story/cWindow_Dialogue.h"
 #include "ui/hud/cWindow_BossHP.h"
 #include "ui/hud/cWindow_Minimap.h"
 #include "ui/hud/cWindow_Hotbar.h"
@@ -136,6 +137,7 @@ void cCoreScenes::buildGame() {
     cWindow_BossHP::createInScene();
     cWindow_Corners_Blood::createInScene();
     cWindow_Rewards::createInScene();
+    cWindow_Dialogue::createInScene();
     // Above the menus: the detail panels describe what the menus show.
     for (bool second : {false, true})
         cSmartBoxContainer::createInScene(second);

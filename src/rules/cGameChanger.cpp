@@ -320,7 +320,6 @@ void cGameChanger::trap_ProcessTrap_MapObject(cEntity*, cMapObject*) {}
 bool cGameChanger::trap_RequestShoot(cMapObject*, pf::Vec2, cEntity*) {
     return false;
 }
-void cGameChanger::character_ForceSpeakTo(cCharacterData*, cEntity*, bool) {}
 void cGameChanger::questStart(cQuestData*, cEntity*) {}
 void cGameChanger::questSet(cQuestData*, int, cEntity*) {}
 

@@ -33,6 +33,7 @@ class cMapObject;
 class cPlayer;
 class cPlayerData;
 class cQuestData;
+class cDia;
 class cRecipeData;
 class cReward;
 class cShopData;
@@ -362,7 +363,6 @@ public:
     static void enchant_RequestWindow(cItem* itemIn, cEntity* sourceEntity);
     static void enchant_RequestConfirm(cWindow_Enchanting* w);
 
-
     // ---- Hotbar ----
     // The window-and-button forms find the slot at the button's index in the window's synced hotbar.
     // Binds an item (equipment and gems as the instance, anything else as its kind) or an unlocked,
@@ -457,4 +457,15 @@ public:
     static void attributes_Reset(cEntity* e, bool openAttributesWindowWhenDone);
     static void appearance_RequestChange(cEntity* e);
     static void appearance_FulfilChange(cEntity* e, cWindow_AppearanceEdit* w);
+
+    // ---- Dialogue requests ----
+    // Talking to a character from the interaction finder: the two-player busy rule, the end-game ghost rule,
+    // a save before the dialogue, then the dialogue runner. The override replaces the character's own script
+    // (the card challenge passes the generic card script).
+    static void dialogue_ReqestFromInteraction(cPlayer* player, cCharacterData* character, cDia* scriptOverride);
+    // Every player entity drops its waypoint route, and stops when asked.
+    // LATER(rules): the players' waypoint routes; refuses until the route family is built.
+    static void player_ClearAllPlayerWaypoints(bool stopMovingToo);
+    // LATER(rules): the players' automatic moves; refuses until the automove family is built.
+    static void entity_ResetAllPlayerAutomove();
 };

@@ -28,12 +28,6 @@ void cGameChangerBH::resetForNewGame() {
     mGameBool_FixtureItemsPlaced = false;
 }
 
-// Which characters turn into ghosts is decided by the story; none do before the end game.
-bool cGameChangerBH::character_ShouldBeEndGameGhost(cCharacterData* c) {
-    (void)c;
-    return false;
-}
-
 // Empty in this game.
 void cGameChangerBH::mount_SyncSpineGraphicToEntity(cMount*, cEntity*) {}
 

@@ -86,4 +86,12 @@ public:
     static void equip_Special_Player_RemoveHair(bool isUI, cSpineHelper* spineIn);
     static void mainMenu_SyncSpineToEntity(cSpineHelper* spineIn, cGUIModule_PlayerCreation* creationIn,
                                            cEntity* entityIn);
+
+    // ---- Dialogue: the game flags block, the end-game ghosts and the portrait variation ----
+    // One byte: the ghost flag.
+    static void toSaveString_GameBools(pf::BinaryWriter& writer);
+    // False when the byte is missing; the flag then keeps its value.
+    static bool parseFromSaveString_GameBools(pf::BinaryReader& reader);
+    // "sad" 1, "thinking" 2, "courage" 2 (it shares the thinking face), else 0; compared at the start, any case.
+    static int32_t dialogue_GetProfilePicVariationIndexFromString(const std::string& variationIn);
 };

@@ -62,10 +62,7 @@ void cGameChanger::creatureParty_SetName_CurrentlyManaged(cPlayer*, const std::s
 void cGameChanger::creatureParty_RequestPermaDeleteFromStorage_Fulfil(cPlayer*) {
     notBuilt("creatureParty_RequestPermaDeleteFromStorage_Fulfil");
 }
-// LATER(story): characters, literature and cutscenes.
-void cGameChanger::character_RelationshipWithPlayer_Modify(cCharacterData*, float) {
-    notBuilt("character_RelationshipWithPlayer_Modify");
-}
+// LATER(story): literature and cutscenes.
 void cGameChanger::literature_Request(cPlayer*, int, bool) {
     notBuilt("literature_Request");
 }
@@ -78,4 +75,11 @@ void cGameChanger::cutscene_CloseFulfil() {
 // LATER(menus): the appearance window's character panel takes the name.
 void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::string&) {
     notBuilt("appearance_SetPlayerName_FromTypedText");
+}
+// LATER(rules): the players' waypoint routes and automatic moves.
+void cGameChanger::player_ClearAllPlayerWaypoints(bool) {
+    notBuilt("player_ClearAllPlayerWaypoints");
+}
+void cGameChanger::entity_ResetAllPlayerAutomove() {
+    notBuilt("entity_ResetAllPlayerAutomove");
 }

@@ -54,3 +54,10 @@ void DBPOI::discovery_SyncFromMapPosition_RequestLowPriority() {
 void DBPOI::discovery_SyncFromMapPosition(const cMapPosition&, bool, bool, bool) {}
 
 void DBPOI::updateManual() {}
+
+cPOIData* DBPOI::getFromName(const std::string& nameIn) {
+    for (int i = 0; i < mTotal && i < static_cast<int>(mData.size()); i++)
+        if (mData[static_cast<size_t>(i)] && mData[static_cast<size_t>(i)]->mName == nameIn)
+            return mData[static_cast<size_t>(i)].get();
+    return nullptr;
+}

@@ -68,7 +68,7 @@ protected:
 TEST_F(NamedCharacterTest, TheTablesLoadWithThePacksRoutesAndPinnedIds) {
     const std::vector<std::string> want = {"Loading waypoints file", "Waypoints loaded!",
                                            "Database Waypoint BH loaded! Total=117",
-                                           "Database Character BH loaded! Total=14"};
+                                           "Database Character BH loaded! Total=17"};
     EXPECT_EQ(loadLog, want);
     EXPECT_EQ(DBWaypointBH::rAshwick_Jospeth->mIndexInDatabase, 0);
     EXPECT_EQ(DBWaypointBH::rLorwyck_Khennle->mIndexInDatabase, 116);
@@ -80,7 +80,10 @@ TEST_F(NamedCharacterTest, TheTablesLoadWithThePacksRoutesAndPinnedIds) {
     EXPECT_EQ(DBCharacterBH::rAshwick_Bluhndihr->mIndexInDatabase, 6);
     EXPECT_EQ(DBCharacterBH::rAshwick_Ghenril->mIndexInDatabase, 7);
     EXPECT_EQ(DBCharacter::getSafe(13), DBCharacterBH::rAshwick_Wolten);
-    EXPECT_EQ(DBCharacter::getSafe(14), nullptr) << "an empty slot inside the capacity";
+    // The plaza's stand-in town folk follow the Ashwick rows.
+    EXPECT_EQ(DBCharacter::getSafe(14), DBCharacterBH::rLorwyck_FeastMaker);
+    EXPECT_EQ(DBCharacter::getSafe(16), DBCharacterBH::rLorwyck_Werline);
+    EXPECT_EQ(DBCharacter::getSafe(17), nullptr) << "an empty slot inside the capacity";
     EXPECT_EQ(DBCharacter::getSafe(260), nullptr);
     EXPECT_EQ(DBCharacter::getFromName("WIZARDESS jimeah"), DBCharacterBH::rAshwick_WizardessJimeah);
     EXPECT_EQ(DBCharacterBH::rAshwick_Bluhndihr->mSubType, DBCharacter::SUBTYPE_BANKER);

@@ -53,6 +53,8 @@
 #include "story/DBAchievement.h"
 #include "story/DBCutscene.h"
 #include "story/DBDialogue.h"
+#include "story/cDia.h"
+#include "story/cDialogueManager.h"
 #include "story/DBLiterature.h"
 #include "story/DBLock.h"
 #include "story/DBPOI.h"
@@ -163,6 +165,10 @@ void resetAll() {
     cWindow_BossHP::mCurrentlySyncedBossEntity = nullptr;
     cWindow_Minimap::resetAllForTest();
     DBPOI::mCurrentlyInsideRegion = nullptr;
+
+    // Dialogue: the runner and the tree's arena.
+    cDialogueManager::resetAllForTest();
+    cDia::resetAllForTest();
 }
 
 } // namespace testsupport
