@@ -468,4 +468,7 @@ public:
     static void player_ClearAllPlayerWaypoints(bool stopMovingToo);
     // LATER(rules): the players' automatic moves; refuses until the automove family is built.
     static void entity_ResetAllPlayerAutomove();
+    // The pacified creature joins the player entity's party as a full member.
+    // LATER(rules): the creature party's capture; refuses until that family is built.
+    static void creatureParty_PromoteEntityToFullPartyMember(cEntity* e, cEntity* playerEntity);
 };

@@ -104,7 +104,4 @@ void cGameChangerBH::standIn_GiveStartingAbilities(cEntity* hero) {
 // This game has no side-scroller UFO beam.
 void cGameChangerBH::UFOBeam_setIsInUFOBeam(c2DSideScroller_Pickup*, bool) {}
 
-bool cGameChangerBH::interaction_ProcessEntity_Extra(cEntity*, cEntity*) {
-    return false;
-}
 

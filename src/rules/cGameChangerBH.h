@@ -9,6 +9,7 @@
 class c2DSideScroller_Pickup;
 class cGUIModule_PlayerCreation;
 class cCreatureParty;
+class cInteractionManager;
 class cItem;
 class cItemData;
 class cPlayerData;
@@ -94,4 +95,8 @@ public:
     static bool parseFromSaveString_GameBools(pf::BinaryReader& reader);
     // "sad" 1, "thinking" 2, "courage" 2 (it shares the thinking face), else 0; compared at the start, any case.
     static int32_t dialogue_GetProfilePicVariationIndexFromString(const std::string& variationIn);
+    // A living creature with the pacified status can be captured by interacting with it.
+    static bool interaction_CanInteractWithEntity_Extra(cEntity* e);
+    static bool interaction_ProcessEntity_NoCharacter_ReturnTrueToSearchForNewInteraction(cEntity* e,
+                                                                                        cInteractionManager* interactionManagerIn);
 };

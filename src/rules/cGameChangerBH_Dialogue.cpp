@@ -3,6 +3,8 @@
 #include <strings.h>
 
 #include "content/DBCharacterBH.h"
+#include "content/DBStatusBH.h"
+#include "entities/cEntity.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Log.h"
@@ -37,4 +39,25 @@ int32_t cGameChangerBH::dialogue_GetProfilePicVariationIndexFromString(const std
     if (startsWith("thinking")) return 2;
     if (startsWith("courage")) return 2;
     return 0;
+}
+
+namespace {
+bool capturable(const cEntity* e) {
+    return e && !e->mIsDead && DBStatusBH::rCreature_Pacified && e->hasStatus(DBStatusBH::rCreature_Pacified);
+}
+} // namespace
+
+bool cGameChangerBH::interaction_CanInteractWithEntity_Extra(cEntity* e) {
+    return capturable(e);
+}
+
+bool cGameChangerBH::interaction_ProcessEntity_Extra(cEntity* e, cEntity* interactingEntityIn) {
+    if (!capturable(e)) return false;
+    creatureParty_PromoteEntityToFullPartyMember(e, interactingEntityIn);
+    return true;
+}
+
+bool cGameChangerBH::interaction_ProcessEntity_NoCharacter_ReturnTrueToSearchForNewInteraction(cEntity*,
+                                                                                        cInteractionManager*) {
+    return true;
 }

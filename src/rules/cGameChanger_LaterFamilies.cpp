@@ -83,3 +83,6 @@ void cGameChanger::player_ClearAllPlayerWaypoints(bool) {
 void cGameChanger::entity_ResetAllPlayerAutomove() {
     notBuilt("entity_ResetAllPlayerAutomove");
 }
+void cGameChanger::creatureParty_PromoteEntityToFullPartyMember(cEntity* e, cEntity*) {
+    notBuilt("creatureParty_PromoteEntityToFullPartyMember", e);
+}

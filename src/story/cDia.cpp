@@ -115,23 +115,23 @@ cDiaNode* cDia::append(int typeIn) {
     return n;
 }
 
-cDiaNode* cDia::add(const std::string& textIn, cCharacterData* speakerOverride) {
+cDiaNode* cDia::add(std::string_view textIn, cCharacterData* speakerOverride) {
     cDiaNode* n = append(cDiaNode::TYPE_NORMAL);
-    n->mText = textIn;
+    n->mText.assign(textIn);
     n->mSpeaker_OverrideCharacter = speakerOverride;
     return n;
 }
 
-cDiaNode* cDia::addPlayer(const std::string& textIn) {
+cDiaNode* cDia::addPlayer(std::string_view textIn) {
     cDiaNode* n = append(cDiaNode::TYPE_NORMAL);
-    n->mText = textIn;
+    n->mText.assign(textIn);
     n->mSpeaker_IsPlayer = true;
     return n;
 }
 
-cDiaNode* cDia::addCompanion(const std::string& textIn) {
+cDiaNode* cDia::addCompanion(std::string_view textIn) {
     cDiaNode* n = append(cDiaNode::TYPE_NORMAL);
-    n->mText = textIn;
+    n->mText.assign(textIn);
     n->mSpeaker_IsCompanion = true;
     return n;
 }
@@ -156,9 +156,9 @@ cDiaNode* cDia::addShop(cShopData* shopIn) {
     return n;
 }
 
-cDiaNode* cDia::addCutsceneEvent(const std::string& eventNameIn) {
+cDiaNode* cDia::addCutsceneEvent(std::string_view eventNameIn) {
     cDiaNode* n = append(cDiaNode::TYPE_CUTSCENE_EVENT);
-    n->mText = eventNameIn;
+    n->mText.assign(eventNameIn);
     return n;
 }
 
@@ -168,24 +168,24 @@ cDiaNode* cDia::addDiaConstructFunction(cDiaNode::Delegate_DiaConstructionFuncti
     return n;
 }
 
-cDiaNode* cDia::choice_Setup(cDiaNode*& outNode, const std::string& questionIn, bool speakerIsPlayer,
+cDiaNode* cDia::choice_Setup(cDiaNode*& outNode, std::string_view questionIn, bool speakerIsPlayer,
                              cCharacterData* speakerOverride) {
     cDiaNode* n = append(cDiaNode::TYPE_CHOICE);
-    n->mText = questionIn;
+    n->mText.assign(questionIn);
     n->mSpeaker_IsPlayer = speakerIsPlayer;
     n->mSpeaker_OverrideCharacter = speakerOverride;
     outNode = n;
     return n;
 }
 
-cDiaNode* cDia::addChoice(cDiaNode* choiceNodeIn, const std::string& answerIn) {
+cDiaNode* cDia::addChoice(cDiaNode* choiceNodeIn, std::string_view answerIn) {
     if (!choiceNodeIn) return nullptr;
     if (choiceNodeIn->mDiaNode_ChoicesTotal >= MAX_CHOICES) {
-        cUtil::log("Dialogue - answer refused, a question holds at most six: " + answerIn);
+        cUtil::log("Dialogue - answer refused, a question holds at most six: " + std::string(answerIn));
         return nullptr;
     }
     cDiaNode* n = choiceNodeIn->createChoiceChild();
-    n->mText = answerIn;
+    n->mText.assign(answerIn);
     mDiaNode_CurrentConstruct = n;
     return n;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/cAction.h"
@@ -46,20 +47,21 @@ public:
     virtual bool cardGame_DoDialogueBeforeGeneric_ReturnTrueToPreventGenericDialogue() { return false; }
 
     // ---- Builders: each returns its node and makes it the current construct node ----
-    cDiaNode* add(const std::string& textIn, cCharacterData* speakerOverride = nullptr);
-    cDiaNode* addPlayer(const std::string& textIn);
-    cDiaNode* addCompanion(const std::string& textIn);
+    // Texts are copied into the reused nodes, so a tree built again from literals allocates nothing.
+    cDiaNode* add(std::string_view textIn, cCharacterData* speakerOverride = nullptr);
+    cDiaNode* addPlayer(std::string_view textIn);
+    cDiaNode* addCompanion(std::string_view textIn);
     cDiaNode* hideDialogueBox();
     cDiaNode* wait(float secondsIn);
     cDiaNode* addBank();
     cDiaNode* addShop(cShopData* shopIn);
-    cDiaNode* addCutsceneEvent(const std::string& eventNameIn);
+    cDiaNode* addCutsceneEvent(std::string_view eventNameIn);
     cDiaNode* addDiaConstructFunction(cDiaNode::Delegate_DiaConstructionFunction f);
-    cDiaNode* choice_Setup(cDiaNode*& outNode, const std::string& questionIn, bool speakerIsPlayer,
+    cDiaNode* choice_Setup(cDiaNode*& outNode, std::string_view questionIn, bool speakerIsPlayer,
                            cCharacterData* speakerOverride);
     // Answers hang on the choice node, not after the current node; what follows an answer is its branch.
     // A seventh answer is refused (logged) and null is returned.
-    cDiaNode* addChoice(cDiaNode* choiceNodeIn, const std::string& answerIn);
+    cDiaNode* addChoice(cDiaNode* choiceNodeIn, std::string_view answerIn);
     // An empty or missing label shows "[商店] - 买/卖".
     cDiaNode* addChoice_Shop(cDiaNode* choiceNodeIn, cShopData* shopIn, const std::string* labelOverride);
 

@@ -195,3 +195,20 @@ TEST(GameFlags, TheOneByteBlockRoundTripsAndAMissingByteKeepsTheFlag) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CaptureHooks, OnlyAPacifiedLivingCreatureCanBeTakenAndOtherEntitiesSearchOn) {
+    RecordingHub hub;
+    cEntity wild;
+    wild.mIsActive = true;
+    EXPECT_FALSE(cGameChangerBH::interaction_CanInteractWithEntity_Extra(nullptr));
+    EXPECT_FALSE(cGameChangerBH::interaction_CanInteractWithEntity_Extra(&wild));
+    EXPECT_FALSE(cGameChangerBH::interaction_ProcessEntity_Extra(&wild, nullptr));
+    wild.mIsDead = true;
+    EXPECT_FALSE(cGameChangerBH::interaction_ProcessEntity_Extra(&wild, nullptr));
+    EXPECT_TRUE(hub.mAsked.empty());
+    EXPECT_TRUE(cGameChangerBH::interaction_ProcessEntity_NoCharacter_ReturnTrueToSearchForNewInteraction(&wild, nullptr));
+}
+
+} // namespace
