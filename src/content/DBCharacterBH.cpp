@@ -1,6 +1,7 @@
 #include "content/DBCharacterBH.h"
 
 #include "ambience/cSchedule.h"
+#include "content/DBDialogueBH.h"
 #include "content/DBEntityBH.h"
 #include "content/DBPOIBH.h"
 #include "content/DBWaypointBH.h"
@@ -20,6 +21,9 @@ void DBCharacterBH::createRows() {
                                &rAshwick_Kathein, &rAshwick_Wolten,          &rThornbury_Banker};
     for (cCharacterData** r : rows)
         *r = cr("");
+    // The plaza's stand-in town folk, ids 14-16.
+    for (cCharacterData** r : {&rLorwyck_FeastMaker, &rLorwyck_Quen, &rLorwyck_Werline})
+        *r = cr("");
 }
 
 cCharacterData* DBCharacterBH::crC(cCharacterData* refIn, int skinColorIndexIn, const std::string& nameIn,
@@ -36,7 +40,8 @@ cCharacterData* DBCharacterBH::crBanker(cCharacterData* refIn, int skinColorInde
                                         int scheduleStateIn, cFactionData* factionOverrideIn) {
     cCharacterData* c = crC(refIn, skinColorIndexIn, nameIn, entityDataIn, baseTypeIn, mapIndex, xIn, yIn,
                             aiTypeOverrideIn, belongToRegion, death_CanBeRevived, scheduleStateIn, factionOverrideIn);
-    // LATER(story): the shared bank dialogue
+    DBDialogueBH::createScripts();
+    c->mDialogue = DBDialogueBH::rBankGeneric;
     c->mSubType = SUBTYPE_BANKER;
     return c;
 }
@@ -97,6 +102,14 @@ void DBCharacterBH::loadDatabase() {
         crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, ashwick, true, cSchedule::STATE_NORMAL, nullptr);
     crBanker(rThornbury_Banker, -1, "Grendal", E::de_Grintel_Banker, NPC, 0, 134, 200, 302,
              DBPOIBH::rSettlement_Thornbury, true, cSchedule::STATE_NORMAL, nullptr);
+    // The stand-in town folk stand in the plaza of the first map, north of the well.
+    const Row plaza[] = {
+        {rLorwyck_FeastMaker, "Feast Maker", E::de_Human_Cook, 202, 185, 302, 5},
+        {rLorwyck_Quen, "Quen", E::de_Human_Village, 193, 188, 302, 2},
+        {rLorwyck_Werline, "Werline", E::de_Human_Village, 207, 190, 302, 7},
+    };
+    for (const Row& r : plaza)
+        crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, nullptr, true, cSchedule::STATE_NORMAL, nullptr);
     // LATER(content): the skin overrides of the rows (hair and clothing), with the human skin attachments.
 
     util_AutoSched(rAshwick_Jospeth, 5, W::rAshwick_Jospeth, 6, 17, W::rAshwick_Jospeth_DayOffLeisure, 10, 19);

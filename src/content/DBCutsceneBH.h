@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "story/DBCutscene.h"
 
 // The game's cutscene table, built in code.
@@ -10,6 +12,8 @@ public:
 
     // Runs a numbered story event for the entity.
     static void doLogic_DialogueEventProcess_SimpleID(cEntity* e, int eventIdIn);
+    // Runs a named story event of a dialogue's event node; true when the dialogue goes on (every event does).
+    static bool doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(cEntity* e, const std::string& nameIn);
     // A numbered dialogue condition; false for every condition the story does not define yet.
     // Condition 13: the entity's player knows a spell.
     static constexpr int SPECIALCHECK_KNOWSANYSPELL = 13;

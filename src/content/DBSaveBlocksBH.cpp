@@ -1,5 +1,5 @@
 // The world blocks of the save file that belong to this game's content tables: locks, switches, places,
-// tutorials, named characters, quests and achievements. Every count is checked against the bytes left before
+// tutorials, named characters and achievements. Every count is checked against the bytes left before
 // it is used, so a damaged block fails instead of reading on from the wrong place.
 #include <cstdint>
 #include <exception>
@@ -10,7 +10,6 @@
 #include "content/DBCharacterBH.h"
 #include "content/DBLockBH.h"
 #include "content/DBPOIBH.h"
-#include "content/DBQuestBH.h"
 #include "content/DBSwitchBH.h"
 #include "content/DBTutorialBH.h"
 #include "core/cGameSettings.h"
@@ -22,7 +21,6 @@
 #include "story/cAchievementData.h"
 #include "story/cLock.h"
 #include "story/cPOIData.h"
-#include "story/cQuestData.h"
 #include "story/cSwitchData.h"
 #include "story/cTutorialData.h"
 
@@ -199,43 +197,6 @@ bool DBCharacterBH::parseFromSaveString_(pf::BinaryReader& reader, int32_t /*vNu
             c->mRelationship_WithPlayer_Current = relationship;
             if (version == 3) c->mSchedule_Ignore = ignored;
             c->mMapPosition_Current_.set(rogue ? c->mMapPosition_NewGameDefault : at);
-        }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-// ---- Quests ----
-
-void DBQuestBH::toSaveString(pf::BinaryWriter& writer) {
-    writer.writeInt32(1);
-    writer.writeInt32(mTotal);
-    for (int i = 0; i < mTotal; i++) {
-        const cQuestData* q = getSafe(i);
-        const int32_t state = !q ? 0 : q->mIsComplete ? 2 : q->mCurrentStep > 0 ? 1 : 0;
-        writer.writeInt32(state);
-        writer.writeBool(false);
-    }
-}
-
-bool DBQuestBH::parseFromSaveString_(pf::BinaryReader& reader) {
-    try {
-        (void)reader.readInt32();
-        const int32_t n = reader.readInt32();
-        if (!countFits(n, reader, 5) || n > mTotal) return false;
-        for (int32_t i = 0; i < n; i++) {
-            cQuestData* q = getSafe(i);
-            const int32_t state = reader.readInt32();
-            if (q) {
-                q->mIsComplete = state >= 2;
-                if (state == 1 && q->mCurrentStep == 0) q->mCurrentStep = 1;
-            }
-            if (reader.readBool()) {
-                const int32_t stageId = reader.readInt32();
-                (void)reader.readInt32();
-                if (q && stageId > 0) q->mCurrentStep = stageId;
-            }
         }
         return true;
     } catch (const std::exception&) {

@@ -38,6 +38,7 @@
 #include "saves/cWindow_SaveAnimation.h"
 #include "story/DBPOI.h"
 #include "story/cDialogueManager.h"
+#include "story/cWindow_Dialogue.h"
 #include "ui/cGUIManager.h"
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/messages/cWindow_Message.h"
@@ -259,7 +260,7 @@ void cAppState_Game::updateManual() {
     step("game:cSummonManager::updateManual");
     cSummonManager::updateManual();
     step("game:cWindow_DialogueBox::updateManual2");
-    // LATER(story): the dialogue box's own tick
+    if (cWindow_Dialogue::mSpecificClassInstance) cWindow_Dialogue::mSpecificClassInstance->updateManual2();
     step("game:cUtil::updateTimePlayedGame");
     if (cUtil::isUniversalTimeActiveThisFrame_1000ms()) {
         if (auto* s = dynamic_cast<cGameSaveDataBH*>(cGameSaveManager::mCurrentGameSave))

@@ -40,6 +40,7 @@
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
 #include "ui/messages/cWindow_Message.h"
+#include "story/cWindow_Dialogue.h"
 #include "ui/hud/cWindow_BossHP.h"
 #include "ui/hud/cWindow_BigBlack.h"
 #include "ui/hud/cWindow_Fullmap.h"
@@ -146,6 +147,7 @@ void cCoreScenes::buildGame() {
     cWindow_Rewards::createInScene();
     cWindow_Respawn_CrystalBean::createInScene();
     cWindow_Fullmap::createInScene();
+    cWindow_Dialogue::createInScene();
     // Above the menus: the detail panels describe what the menus show.
     for (bool second : {false, true})
         cSmartBoxContainer::createInScene(second);

@@ -372,6 +372,65 @@ std::vector<RichTextRun> RichText::parse(std::string_view text) {
     return runs;
 }
 
+namespace {
+// Length of the tag at i when it is one the parser applies, else 0.
+size_t tagLengthAt(std::string_view text, size_t i, const ParseState& st) {
+    if (text[i] != '<') return 0;
+    size_t close = text.find('>', i + 1);
+    size_t nextOpen = text.find('<', i + 1);
+    if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) return 0;
+    ParseState trial = st;
+    bool br = false;
+    return applyTag(text.substr(i + 1, close - i - 1), trial, br) ? close - i + 1 : 0;
+}
+
+size_t utf8Length(unsigned char c) {
+    if (c < 0x80) return 1;
+    if ((c >> 5) == 0x6) return 2;
+    if ((c >> 4) == 0xE) return 3;
+    if ((c >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+// Walks the text letter by letter; stops before the letter numbered limitIn. Returns the byte position.
+size_t walkVisible(std::string_view text, size_t limitIn, size_t& countOut) {
+    ParseState st;
+    size_t i = 0;
+    countOut = 0;
+    while (i < text.size()) {
+        if (size_t n = tagLengthAt(text, i, st)) {
+            bool br = false;
+            applyTag(text.substr(i + 1, n - 2), st, br);
+            if (br) {
+                if (countOut >= limitIn) return i;
+                countOut++;
+            }
+            i += n;
+            continue;
+        }
+        if (text[i] == '\r') {
+            ++i;
+            continue;
+        }
+        if (countOut >= limitIn) return i;
+        i += std::min(utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+        countOut++;
+    }
+    return i;
+}
+} // namespace
+
+size_t RichText::visibleCharacterCount(std::string_view text) {
+    size_t n = 0;
+    walkVisible(text, static_cast<size_t>(-1), n);
+    return n;
+}
+
+std::string RichText::visiblePrefix(std::string_view text, size_t visibleCharsIn) {
+    size_t n = 0;
+    return std::string(text.substr(0, walkVisible(text, visibleCharsIn, n)));
+}
+
 std::string RichText::stripTags(std::string_view text) {
     std::string out;
     for (const RichTextRun& r : parse(text))

@@ -74,6 +74,11 @@ public:
 
     static std::vector<RichTextRun> parse(std::string_view text);
     static std::string stripTags(std::string_view text);
+    // Letters a reader sees (code points outside tags; a line break counts as one).
+    static size_t visibleCharacterCount(std::string_view text);
+    // The text up to its first visibleCharsIn letters, with every tag before the cut kept whole: a letter
+    // reveal never cuts inside a tag.
+    static std::string visiblePrefix(std::string_view text, size_t visibleCharsIn);
 
     // Font by resource path (through pf::Resources) or by file path. Loaded lazily; a font that cannot be loaded
     // logs one warning and text is measured with a fixed-width fallback and not drawn.

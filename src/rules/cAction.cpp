@@ -46,6 +46,9 @@ int showFlag(bool hideGUIFromHit) {
 template <class Row> int idOf(const Row* r) {
     return r ? r->mIndexInDatabase : -1;
 }
+int idOf(const cQuestData* q) {
+    return q ? q->mQuestIndexInDatabase : -1;
+}
 
 } // namespace
 
@@ -262,4 +265,3 @@ Ptr cAction::parseFromString(pf::BinaryReader& reader) {
     }
     return head;
 }
-

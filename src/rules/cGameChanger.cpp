@@ -165,7 +165,6 @@ bool cGameChanger::switch_Process_AsToggle(int indexIn, cEntity* sourceEntityIn,
     return true;
 }
 
-void cGameChanger::character_ForceSpeakTo(cCharacterData*, cEntity*, bool) {}
 void cGameChanger::questStart(cQuestData*, cEntity*) {}
 void cGameChanger::questSet(cQuestData*, int, cEntity*) {}
 

@@ -36,6 +36,7 @@ class cPlayer;
 class cPlayerData;
 class cPOIData;
 class cQuestData;
+class cDia;
 class cRecipeData;
 class cReward;
 class cShopData;
@@ -360,7 +361,6 @@ public:
     static void enchant_RequestWindow(cItem* itemIn, cEntity* sourceEntity);
     static void enchant_RequestConfirm(cWindow_Enchanting* w);
 
-
     // ---- Hotbar ----
     // The window-and-button forms find the slot at the button's index in the window's synced hotbar.
     // Binds an item (equipment and gems as the instance, anything else as its kind) or an unlocked,
@@ -458,7 +458,7 @@ public:
 
     // ---- Requests the interaction finder makes of families that are not on this branch yet ----
     // Each refuses (false, or nothing) and tells the game layer's instance what was asked, by name.
-    // LATER(rules): orbs and dialogue.
+    // LATER(rules): orbs.
     // ---- travel: teleport, ladders, portals, fast travel, dragon wing, sleep, spawn (cGameChanger_Travel.cpp) ----
     // The general party move: saved first when asked, then a fade (with the walk towards the source position and
     // the portal animation) and the same-map move or the map change at full black; dead entities only when
@@ -480,8 +480,6 @@ public:
     static void ladder_Portal(cEntity* eSource, cPOIData* pIn, const cMapPosition& sourceMapPositionIn);
     static void ladder_Portal_ProcessPersonal(cEntity* eSource, const cMapPosition& positionIn);
     static void orb_Process(cEntity* eIn, cMapObject* moIn);
-    // A talk with a character asked from the interaction finder; overrideIn replaces its own script (the card game).
-    static void dialogue_ReqestFromInteraction(cPlayer* p, cCharacterData* c, cDia* overrideIn);
     static void sleep_RequestSleep(cEntity* e, cMapObject* bedIn, bool playSound);
     static void spawn_RequestSetAtMapObject(cEntity* e, cMapObject* spawnIn, bool playSound);
     // Ends the mark and the fall's consequences; nothing in this game calls it (no terrain is a pit).
@@ -576,4 +574,17 @@ public:
     // The main entity walks the route at once (shortcuts, node actions); every other living party player entity
     // starts beside it and follows 0.5 s and 1.0 s later, without the node actions.
     static void player_SetAllPlayerWaypoints(cEntity* mainEntityIn, cWaypointData* w, float speedMult);
+    // ---- Dialogue requests ----
+    // Talking to a character from the interaction finder: the two-player busy rule, the end-game ghost rule,
+    // a save before the dialogue, then the dialogue runner. The override replaces the character's own script
+    // (the card challenge passes the generic card script).
+    static void dialogue_ReqestFromInteraction(cPlayer* player, cCharacterData* character, cDia* scriptOverride);
+    // Every player entity drops its waypoint route, and stops when asked.
+    // LATER(rules): the players' waypoint routes; refuses until the route family is built.
+    static void player_ClearAllPlayerWaypoints(bool stopMovingToo);
+    // LATER(rules): the players' automatic moves; refuses until the automove family is built.
+    static void entity_ResetAllPlayerAutomove();
+    // The pacified creature joins the player entity's party as a full member.
+    // LATER(rules): the creature party's capture; refuses until that family is built.
+    static void creatureParty_PromoteEntityToFullPartyMember(cEntity* e, cEntity* playerEntity);
 };

@@ -37,12 +37,6 @@ void cGameChangerBH::resetForNewGame() {
     mGameBool_FixtureItemsPlaced = false;
 }
 
-// Which characters turn into ghosts is decided by the story; none do before the end game.
-bool cGameChangerBH::character_ShouldBeEndGameGhost(cCharacterData* c) {
-    (void)c;
-    return false;
-}
-
 // Empty in this game.
 void cGameChangerBH::mount_SyncSpineGraphicToEntity(cMount*, cEntity*) {}
 
@@ -157,4 +151,5 @@ void cGameChangerBH::standIn_GiveStartingAbilities(cEntity* hero) {
 
 // This game has no side-scroller UFO beam.
 void cGameChangerBH::UFOBeam_setIsInUFOBeam(c2DSideScroller_Pickup*, bool) {}
+
 

@@ -9,6 +9,7 @@
 class c2DSideScroller_Pickup;
 class cGUIModule_PlayerCreation;
 class cCreatureParty;
+class cInteractionManager;
 class cItem;
 class cItemData;
 class cPlayerData;
@@ -119,10 +120,13 @@ public:
     // The new game's starting items of the normal or the roguelike mode, in their order; a roguelike
     // run also starts its nine crafts at level 5 and the wooden sword in the second hand.
     static void newGame_GiveStartingItems(cEntity* e, bool roguelikeIn);
-    // ---- Save block: game flags ----
-    // LATER(story): the game-flag block belongs to the game-flag rules; this least form writes the ghost flag.
-    // One byte: the characters-are-ghosts flag.
+    // ---- Dialogue: the game flags block, the end-game ghosts and the portrait variation ----
+    // One byte: the ghost flag.
     static void toSaveString_GameBools(pf::BinaryWriter& writer);
-    // False (flag unchanged) when the byte is not there.
+    // False when the byte is missing; the flag then keeps its value.
     static bool parseFromSaveString_GameBools(pf::BinaryReader& reader);
+    // "sad" 1, "thinking" 2, "courage" 2 (it shares the thinking face), else 0; compared at the start, any case.
+    static int32_t dialogue_GetProfilePicVariationIndexFromString(const std::string& variationIn);
+    static bool interaction_ProcessEntity_NoCharacter_ReturnTrueToSearchForNewInteraction(cEntity* e,
+                                                                                        cInteractionManager* interactionManagerIn);
 };

@@ -11,10 +11,7 @@ bool notBuilt(const char* nameIn, cEntity* e = nullptr) {
 }
 } // namespace
 
-// LATER(story): characters, literature and cutscenes.
-void cGameChanger::character_RelationshipWithPlayer_Modify(cCharacterData*, float) {
-    notBuilt("character_RelationshipWithPlayer_Modify");
-}
+// LATER(story): literature and cutscenes.
 void cGameChanger::literature_Request(cPlayer*, int, bool) {
     notBuilt("literature_Request");
 }
@@ -29,10 +26,7 @@ void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::s
     notBuilt("appearance_SetPlayerName_FromTypedText");
 }
 
-// LATER(rules): the interaction finder's requests of families not built yet (orbs, dialogue).
+// LATER(rules): the orbs, which the interaction finder asks for by name.
 void cGameChanger::orb_Process(cEntity* e, cMapObject*) {
     notBuilt("orb_Process", e);
-}
-void cGameChanger::dialogue_ReqestFromInteraction(cPlayer*, cCharacterData*, cDia*) {
-    notBuilt("dialogue_ReqestFromInteraction");
 }

@@ -1,16 +1,19 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "story/cDialogueData.h"
+class cCharacterData;
+class cDia;
+class cQuestData;
+class cShopData;
 
-// The dialogue script table.
-// Rows are registered at the next index in creation order; a row's id is its index, which saves store.
+// The dialogue registry: the script of every character and service, in creation order. The game layer makes
+// the scripts and binds each to its character, quest and shop; nothing here is saved.
 class DBDialogue {
 public:
     inline static DBDialogue* mInstance = nullptr;
-    inline static std::vector<std::unique_ptr<cDialogueData>> mData;
+    // The slots, made once with the capacity of the first setArraySize; the scripts are owned by the game layer.
+    inline static std::vector<cDia*> mData;
     inline static int mTotal = 0;
 
     DBDialogue() = default;
@@ -18,13 +21,17 @@ public:
 
     // Builds the rows; the game layer overrides it.
     virtual void loadDatabase() {}
-    // Restores every row's per-game values for a new game.
+    // Clears every registered script's queued node actions.
     virtual void resetToEmpty_ForNewGame();
 
-    // A new empty row at the next index.
-    static cDialogueData* cr();
-    // The row at an index, or none for a negative or too large index.
-    static cDialogueData* getSafe(int indexIn);
+    static void setArraySize(int sizeIn);
+    // Stores the script at the next slot and binds it (quest and shop may be none and overwrite earlier
+    // values; the character's script when a character is given); returns the character for its deck.
+    static cCharacterData* cr(cDia* d, cCharacterData* sourceCharacter, cQuestData* relatedQuestIn,
+                              cShopData* shopDataIn);
+    static cDia* get(int indexIn);
+    // None for a negative index, one at or past the capacity, or an unfilled slot.
+    static cDia* getSafe(int indexIn);
     // Drops every row (a new run of the loading stages, tests).
     static void resetAllForTest();
 };

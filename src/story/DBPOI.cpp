@@ -49,3 +49,10 @@ cPOIData* DBPOI::findNearest(const cMapPosition& posIn, float maxSquaredDistance
     }
     return best;
 }
+
+cPOIData* DBPOI::getFromName(const std::string& nameIn) {
+    for (int i = 0; i < mTotal && i < static_cast<int>(mData.size()); i++)
+        if (mData[static_cast<size_t>(i)] && mData[static_cast<size_t>(i)]->mName == nameIn)
+            return mData[static_cast<size_t>(i)].get();
+    return nullptr;
+}

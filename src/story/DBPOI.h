@@ -23,6 +23,8 @@ public:
     inline static bool mDiscovery_RequestedLowPriority = false;
     inline static float mRegionDarkness = 0.0f;
 
+    // The place with exactly that name, or none.
+    static cPOIData* getFromName(const std::string& nameIn);
     static cPOIData* findNearest(const cMapPosition& posIn, float maxSquaredDistanceIn);
     static void discovery_SyncFromMapPosition_RequestLowPriority();
     static void discovery_SyncFromMapPosition(const cMapPosition& posIn, bool isFromWalkingAroundLookingForBoundaries,

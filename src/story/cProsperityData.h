@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class cCharacterData;
+class cQuestData;
 
 // A region's prosperity: its residents and how well they fare.
 class cProsperityData {
@@ -17,6 +19,14 @@ public:
     float getProsperityValue() const { return mProsperity; }
 
     void addCharacterToArray(cCharacterData* c);
+    // The quests whose completion counts here, announced while the quest table registers them.
+    std::vector<cQuestData*> mQuest;
+    int mQuest_INITDATABASEPRECOUNT = 0;
+    // Sized to the pre-count on first use, then appended.
+    void addQuestToArray(cQuestData* q) {
+        if (mQuest.capacity() == 0) mQuest.reserve(static_cast<size_t>(mQuest_INITDATABASEPRECOUNT));
+        mQuest.push_back(q);
+    }
     // LATER(story): prosperity formula
     // The formula comes with the place rules; until then the value stays as it is.
     void recalcProsperity() {}

@@ -1,5 +1,43 @@
 #include "story/cWindow_Dialogue.h"
 
+#include <algorithm>
+
+#include "core/cGameSettings.h"
+#include "platform/Animator.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "platform/RichText.h"
+#include "platform/Time.h"
+#include "story/cDialogueManager.h"
+#include "ui/cGUIButton.h"
+#include "ui/cGUITemplates.h"
+
+namespace {
+constexpr float BOX_W = 900.0f;
+constexpr float BOX_H = 170.0f;
+constexpr float CHOICE_W = 360.0f;
+constexpr float CHOICE_H = 40.0f;
+
+pf::Label* addLabel(pf::Object* o, float size, pf::TextAlign align) {
+    auto* l = o->addComponent<pf::Label>("");
+    l->setFontSize(size);
+    l->setColor({240, 236, 224, 255});
+    l->align = align;
+    return l;
+}
+
+pf::Object* namebar(pf::Object* parent, const char* name, float x) {
+    pf::Object* bar = cGUITemplates::rectChild(parent, name, {260, 40}, {x, BOX_H / 2 + 14});
+    bar->addComponent<pf::Image>()->setColor({70, 52, 34, 245});
+    pf::Object* t = cGUITemplates::rectChild(bar, "text", {240, 34}, {0, 0});
+    addLabel(t, 22, pf::TextAlign::Center)->verticalAlign = pf::TextVAlign::Middle;
+    return bar;
+}
+} // namespace
+
 cWindow_Dialogue::cWindow_Dialogue() {
     mWindowType = WINDOWTYPE_CRITICAL;
     mSpecificClassInstance = this;
@@ -9,13 +47,224 @@ cWindow_Dialogue::~cWindow_Dialogue() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
+cWindow_Dialogue* cWindow_Dialogue::createInScene() {
+    pf::Object* parent = cGUITemplates::windowParent();
+    return parent ? buildLayout(parent) : nullptr;
+}
+
+cWindow_Dialogue* cWindow_Dialogue::buildLayout(pf::Object* parentIn) {
+    pf::Object* w = pf::Object::create("Window_Dialogue", parentIn);
+    w->addComponent<pf::RectTransform>()->setSizeDelta({BOX_W, BOX_H});
+    w->addComponent<pf::CanvasGroup>();
+    pf::Object* panel = cGUITemplates::rectChild(w, "panel", {BOX_W, BOX_H}, {0, 0});
+    panel->addComponent<pf::Image>()->setColor({28, 22, 30, 235});
+    pf::Object* text = cGUITemplates::rectChild(panel, "text", {BOX_W - 60, BOX_H - 40}, {0, 0});
+    pf::Label* l = addLabel(text, 24, pf::TextAlign::Left);
+    l->wrap = true;
+    namebar(w, CHILD_NAMEBAR_LEFT, -BOX_W / 2 + 150);
+    namebar(w, CHILD_NAMEBAR_RIGHT, BOX_W / 2 - 150);
+    // Portraits are off in this game; the slot stays for the switch.
+    cGUITemplates::rectChild(w, CHILD_PORTRAIT, {150, 150}, {-BOX_W / 2 - 90, 20})->setActive(false);
+    // Slot 0 at the bottom: the first answer added takes the highest slot used, so answers read top-down.
+    pf::Object* choices = cGUITemplates::rectChild(w, CHILD_CHOICES, {CHOICE_W, CHOICE_H * 6},
+                                                   {BOX_W / 2 - CHOICE_W / 2, BOX_H / 2 + 40 + 3 * CHOICE_H});
+    for (int i = 0; i < 6; i++) {
+        pf::Object* c = cGUITemplates::rectChild(choices, "choice" + std::to_string(i), {CHOICE_W, CHOICE_H - 4},
+                                                 {0, -CHOICE_H * 2.5f + CHOICE_H * static_cast<float>(i)});
+        c->addComponent<pf::Image>()->setColor({52, 60, 88, 240});
+        pf::Object* t = cGUITemplates::rectChild(c, "text", {CHOICE_W - 20, CHOICE_H - 6}, {0, 0});
+        addLabel(t, 20, pf::TextAlign::Left)->verticalAlign = pf::TextVAlign::Middle;
+    }
+    auto* anim = choices->addComponent<pf::Animator>();
+    for (int i = 1; i <= 6; i++)
+        anim->addState(pf::AnimationClip{"choices_Show" + std::to_string(i), {}, 12, 0.15f, false, {}});
+    anim->addState(pf::AnimationClip{"choices_Hide", {}, 12, 0.15f, false, {}});
+    return w->addComponent<cWindow_Dialogue>();
+}
+
+void cWindow_Dialogue::onCreate() {
+    pf::Object* o = object();
+    if (!o) return;
+    mOriginalLocalScale = o->localScale();
+    if (pf::Object* t = o->findChild(CHILD_TEXT)) mTextLabel = t->getComponent<pf::Label>();
+    mNamebarLeft = o->findChild(CHILD_NAMEBAR_LEFT);
+    mNamebarRight = o->findChild(CHILD_NAMEBAR_RIGHT);
+    if (pf::Object* t = o->findChild(std::string(CHILD_NAMEBAR_LEFT) + "/text"))
+        mNameLeft = t->getComponent<pf::Label>();
+    if (pf::Object* t = o->findChild(std::string(CHILD_NAMEBAR_RIGHT) + "/text"))
+        mNameRight = t->getComponent<pf::Label>();
+    mChoicePanel = o->findChild(CHILD_CHOICES);
+    if (mChoicePanel) mChoiceAnimator = mChoicePanel->getComponent<pf::Animator>();
+    mCanvasGroup = o->getComponent<pf::CanvasGroup>();
+    o->setActive(false);
+}
+
+void cWindow_Dialogue::fullyInit() {
+    if (mHasFullyInit) return;
+    mHasFullyInit = true;
+    mPositionAnchorX = 0.5f;
+    mPositionAnchorY = 0.74f;
+    windowPosition_Set();
+    cDialogueManager::choice_EnsureRecords();
+    if (mChoicePanel) {
+        int i = 0;
+        for (pf::Object* c : mChoicePanel->children()) {
+            if (i >= cDialogueManager::MAX_CHOICES) break;
+            cGUIButton* b = button_CreateFromUIImageTransform(c, nullptr, -1, AUDIOTYPE_NORMALCLICK);
+            mChoiceButtons.push_back(b);
+            pf::Object* t = c->findChild("text");
+            cDialogueManager::mChoice[static_cast<size_t>(i)]->init(i, b, t ? t->getComponent<pf::Label>() : nullptr);
+            i++;
+        }
+    }
+    buttons_RecalcAllPixelSizes();
+    mIsSetUp = true;
+}
+
 bool cWindow_Dialogue::isActive() {
     return mSpecificClassInstance && mSpecificClassInstance->mIsActive && mSpecificClassInstance->mIsSetUp;
 }
 
-// LATER(story): the letter reveal and the dialogue steps come with the dialogue runner.
-void cWindow_Dialogue::input_ProcessClick() {}
+void cWindow_Dialogue::state_Set(int stateIn) {
+    mCurrentState = stateIn;
+    mState_Time = 0.0f;
+}
 
-void cWindow_Dialogue::skin_ChangeNow(int skinIndexIn, bool) {
+bool cWindow_Dialogue::request_Dialogue(std::string& textIn) {
+    fullyInit();
+    if (!mIsActive) setActive(true, true);
+    cDialogueManager::specialTags_ReplaceTags(textIn);
+    mText_Full = textIn;
+    mText_VisibleTotal = pf::RichText::visibleCharacterCount(mText_Full);
+    if (mCurrentState == STATE_INACTIVE || mCurrentState == STATE_HIDDEN || mCurrentState == STATE_HIDEANIM) {
+        mOnHidden = nullptr;
+        mText_Visible = 0.0f;
+        text_Sync();
+        state_Set(STATE_SHOWANIM);
+        if (mCanvasGroup) mCanvasGroup->alpha = 0.0f;
+        return false;
+    }
+    text_RestartReveal();
+    return true;
+}
+
+void cWindow_Dialogue::text_RestartReveal() {
+    mText_Visible = 0.0f;
+    state_Set(STATE_TEXTPLAYING);
+    text_Sync();
+}
+
+void cWindow_Dialogue::request_Hide(std::function<void()> onHiddenIn) {
+    if (!mIsActive || mCurrentState == STATE_INACTIVE || mCurrentState == STATE_HIDDEN) {
+        if (onHiddenIn) onHiddenIn();
+        return;
+    }
+    mOnHidden = std::move(onHiddenIn);
+    choices_SetActive(false, 0, true);
+    state_Set(STATE_HIDEANIM);
+}
+
+bool cWindow_Dialogue::isDialogueBoxVisible(bool includeHiding) const {
+    return mCurrentState == STATE_SHOWANIM || mCurrentState == STATE_TEXTPLAYING ||
+           mCurrentState == STATE_TEXTFINISHED || (includeHiding && mCurrentState == STATE_HIDEANIM);
+}
+
+void cWindow_Dialogue::choices_SetActive(bool onIn, int countIn, bool) {
+    cDialogueManager::mChoice_IsActive = onIn;
+    if (mChoicePanel) mChoicePanel->setActive(onIn);
+    if (!mChoiceAnimator) return;
+    if (!onIn)
+        mChoiceAnimator->play("choices_Hide");
+    else if (countIn >= 1 && countIn <= 6)
+        mChoiceAnimator->play("choices_Show" + std::to_string(countIn));
+}
+
+void cWindow_Dialogue::currentName_Set(const std::string& nameIn, bool leftIn, const std::string&) {
+    mCurrentName = nameIn;
+    mCurrentName_IsLeft = leftIn;
+    const bool show = !nameIn.empty();
+    if (mNamebarLeft) mNamebarLeft->setActive(show && leftIn);
+    if (mNamebarRight) mNamebarRight->setActive(show && !leftIn);
+    if (mNameLeft) mNameLeft->setText(leftIn ? nameIn : "");
+    if (mNameRight) mNameRight->setText(leftIn ? "" : nameIn);
+}
+
+// The skin system is off in this game: every skin is ready at once.
+bool cWindow_Dialogue::skin_Request_Narrate_ReturnFalseIfNeedToWait() {
+    if (!cGameSettings::GUI_DIALOGUEBOX_USESKINSYSTEM) return true;
+    mIsNarrationMode = true;
+    return true;
+}
+
+bool cWindow_Dialogue::skin_Request_SpeakerSkin_ReturnFalseIfNeedToWait() {
+    if (!cGameSettings::GUI_DIALOGUEBOX_USESKINSYSTEM) return true;
+    mIsNarrationMode = false;
+    return true;
+}
+
+void cWindow_Dialogue::input_ProcessClick() {
+    if (mCurrentState == STATE_TEXTPLAYING) {
+        mText_Visible = static_cast<float>(mText_VisibleTotal);
+        state_Set(STATE_TEXTFINISHED);
+        text_Sync();
+        return;
+    }
+    if (mCurrentState == STATE_TEXTFINISHED && !cDialogueManager::mChoice_IsActive)
+        cDialogueManager::dia_Flow_RequestContinue();
+}
+
+bool cWindow_Dialogue::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
+    if (!cDialogueManager::mChoice_IsActive || mCurrentState != STATE_TEXTFINISHED) {
+        // A click on a choice while the question still types finishes it first.
+        if (mCurrentState == STATE_TEXTPLAYING) input_ProcessClick();
+        return true;
+    }
+    for (size_t i = 0; i < mChoiceButtons.size(); i++)
+        if (mChoiceButtons[i] == bIn) {
+            cDialogueManager::choice_Process(static_cast<int>(i));
+            return true;
+        }
+    return false;
+}
+
+void cWindow_Dialogue::skin_ChangeNow(int skinIndexIn, bool playDialogueMgr) {
     mSkinIndex = skinIndexIn;
+    if (playDialogueMgr && cDialogueManager::isActive()) cDialogueManager::dia_Flow_RequestContinue();
+}
+
+void cWindow_Dialogue::text_Sync() {
+    if (!mTextLabel) return;
+    mTextLabel->setText(pf::RichText::visiblePrefix(mText_Full, static_cast<size_t>(mText_Visible)));
+}
+
+void cWindow_Dialogue::updateManual2() {
+    const float dt = pf::Time::unscaledDeltaTime();
+    mState_Time += dt;
+    switch (mCurrentState) {
+    case STATE_SHOWANIM:
+        if (mCanvasGroup) mCanvasGroup->alpha = std::min(1.0f, mState_Time / SHOW_SECONDS);
+        if (mState_Time >= SHOW_SECONDS) state_Set(STATE_TEXTPLAYING);
+        break;
+    case STATE_TEXTPLAYING:
+        mText_Visible += dt * LETTERS_PER_SECOND;
+        if (mText_Visible >= static_cast<float>(mText_VisibleTotal)) {
+            mText_Visible = static_cast<float>(mText_VisibleTotal);
+            state_Set(STATE_TEXTFINISHED);
+        }
+        text_Sync();
+        break;
+    case STATE_HIDEANIM:
+        if (mCanvasGroup) mCanvasGroup->alpha = std::max(0.0f, 1.0f - mState_Time / HIDE_SECONDS);
+        if (mState_Time >= HIDE_SECONDS) {
+            state_Set(STATE_HIDDEN);
+            if (mNamebarLeft) mNamebarLeft->setActive(false);
+            if (mNamebarRight) mNamebarRight->setActive(false);
+            std::function<void()> done = std::move(mOnHidden);
+            mOnHidden = nullptr;
+            if (done) done();
+        }
+        break;
+    default:
+        break;
+    }
 }

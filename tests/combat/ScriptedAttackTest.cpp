@@ -245,7 +245,7 @@ TEST_F(ScriptedAttack, CallingTheMountNeverCharges) {
     DBQuestBH::r_CamelMount = &quest;
     EXPECT_FALSE(P::scriptedAttack_Process(hero, p, DBAbilityBH::mCallMount, P::SCRIPTEDATTACK_CALL_MOUNT, error, 1));
     EXPECT_EQ(error, cLanguage::MOUNT_CALL_FAILED_NOTUNLOCKEDYET);
-    quest.mIsComplete = true;
+    quest.mState = DBQuest::STATE_COMPLETE;
     EXPECT_FALSE(P::scriptedAttack_Process(hero, p, DBAbilityBH::mCallMount, P::SCRIPTEDATTACK_CALL_MOUNT, error, 1));
     EXPECT_EQ(error, cLanguage::MOUNT_CALL_FAILED_NOTONCORRECTMAP);
     DBQuestBH::r_CamelMount = nullptr;

@@ -80,7 +80,7 @@ protected:
     void TearDown() override {
         mHero.automove_Drop();
         mHero.mPlayerData = nullptr;
-        cDialogueManager::mState = cDialogueManager::STATE_INACTIVE;
+        cDialogueManager::mCurrentState = cDialogueManager::STATE_INACTIVE;
         InputTest::TearDown();
     }
     bool leaping() const {
@@ -114,11 +114,11 @@ TEST_F(RollTest, StandingStillOrADialogueRunningNeverRolls) {
     pf::App::runFrames(6);
     EXPECT_FALSE(leaping()) << "no movement, no roll direction";
     EXPECT_FALSE(mHero.roll_Player_RequestRoll({0, 0}));
-    cDialogueManager::mState = cDialogueManager::STATE_RUNNING;
+    cDialogueManager::mCurrentState = cDialogueManager::STATE_PROCESSING_CURRENT;
     EXPECT_FALSE(mHero.roll_Player_CanRoll());
     EXPECT_FALSE(mHero.roll_Player_RequestRoll({1, 0}));
     EXPECT_FALSE(leaping());
-    cDialogueManager::mState = cDialogueManager::STATE_INACTIVE;
+    cDialogueManager::mCurrentState = cDialogueManager::STATE_INACTIVE;
     EXPECT_TRUE(mHero.roll_Player_RequestRoll({1, 0}));
     EXPECT_TRUE(leaping());
 }

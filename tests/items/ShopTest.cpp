@@ -255,6 +255,8 @@ TEST_F(Shop, OnlyTheSellersOwnUnequippedNonQuestItemsAreOffered) {
 TEST_F(Shop, LocksFollowTheFoundFlagAndTheQuestStage) {
     cItemData* ware = priced(10);
     cQuestData quest;
+    quest.addChild(nullptr, std::make_unique<cQuestData>(2, "", "", nullptr));
+    quest.findChild(2)->addChild(nullptr, std::make_unique<cQuestData>(3, "", "", nullptr));
     cShopData found(1);
     found.mShopRule_HasToHaveFoundItemBeforeSelling = true;
     found.addItem(ware);
@@ -266,7 +268,7 @@ TEST_F(Shop, LocksFollowTheFoundFlagAndTheQuestStage) {
     ware->mCurrentGame_HasFoundOne = true;
     EXPECT_FALSE(found.isShopItemLocked(found.getSafe(0)));
     for (auto [stage, locked] : std::vector<std::pair<int, bool>>{{0, true}, {2, false}, {3, true}}) {
-        quest.mCurrentStep = stage;
+        quest.mQuestCurrentlyAtNode = quest.findChild(stage);
         EXPECT_EQ(questShop.isShopItemLocked(questShop.getSafe(0)), locked) << stage;
     }
     cGameSettings::CHEAT_IMMORTAL = true;

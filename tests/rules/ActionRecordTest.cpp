@@ -51,7 +51,12 @@ const cItemData& itemRow13() {
 const cItemData& kItem = itemRow13();
 const cRecipeData kRecipe = rowWithId<cRecipeData>(17);
 const cSkillData kSkill = rowWithId<cSkillData>(19);
-const cQuestData kQuest = rowWithId<cQuestData>(23);
+const cQuestData& questRow23() {
+    static cQuestData row;
+    row.mQuestIndexInDatabase = 23;
+    return row;
+}
+const cQuestData& kQuest = questRow23();
 const cCharacterData kCharacter = rowWithId<cCharacterData>(29);
 
 using P = cAction::Ptr;

@@ -55,9 +55,10 @@ TEST(LockTable, NewGameResetLocksEveryRowAgain) {
 }
 
 TEST(QuestTable, NameOfAMissingRowIsTheNullText) {
-    DBQuest::cr();
+    cQuestData* q = nullptr;
+    DBQuest::cr(nullptr, q, "q", "", nullptr, false);
     EXPECT_NE(DBQuest::getSafe(0), nullptr);
-    for (int index : {-1, 1, 150})
+    for (int index : {-1, 1, 80, 150})
         EXPECT_EQ(DBQuest::getNameSafe(index), "Null Quest") << index;
     EXPECT_EQ(DBQuest::getNameSafe(0), DBQuest::getSafe(0)->getName());
 }

@@ -59,6 +59,8 @@
 #include "story/DBAchievement.h"
 #include "story/DBCutscene.h"
 #include "story/DBDialogue.h"
+#include "story/cDia.h"
+#include "story/cDialogueManager.h"
 #include "story/DBLiterature.h"
 #include "story/DBLock.h"
 #include "story/DBPOI.h"
@@ -204,6 +206,10 @@ void resetAll() {
     cRogueManager::mSavedTreasures.clear();
     cRogueManager::mHighestFloorFound = 0;
     cRogueManager::mIsNewGame = true;
+
+    // Dialogue: the runner and the tree's arena.
+    cDialogueManager::resetAllForTest();
+    cDia::resetAllForTest();
 }
 
 } // namespace testsupport

@@ -2,8 +2,9 @@
 
 #include "story/cDia.h"
 
-// The travel master: offers fast travel to a player holding at least the fast-travel cost in currency.
+// Registry row 3, a shared service script.
 class cDia__FastTravel : public cDia {
 public:
     static constexpr int FASTTRAVEL_ACTIONINDEX = 760;
+    void diaConstruct_Entry() override;
 };

@@ -1,0 +1,5 @@
+#include "story/scripts/cDia__CardGeneric.h"
+
+void cDia__CardGeneric::diaConstruct_Entry() {
+    // LATER(story/scripts): this character's dialogue tree.
+}

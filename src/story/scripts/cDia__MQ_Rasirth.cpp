@@ -1,0 +1,5 @@
+#include "story/scripts/cDia__MQ_Rasirth.h"
+
+void cDia__MQ_Rasirth::diaConstruct_Entry() {
+    // LATER(story/scripts): this character's dialogue tree.
+}

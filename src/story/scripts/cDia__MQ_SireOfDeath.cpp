@@ -1,0 +1,5 @@
+#include "story/scripts/cDia__MQ_SireOfDeath.h"
+
+void cDia__MQ_SireOfDeath::diaConstruct_Entry() {
+    // LATER(story/scripts): this character's dialogue tree.
+}

@@ -1,0 +1,134 @@
+// The real game, headless and in process: the player walks from the start into the town plaza towards the feast
+// maker, and the talk request goes out the way the interaction finder sends it. Each case runs one game and
+// keeps one screenshot for a person to look at: the greeting with the speaker's name, the three answers, and
+// the gift's notice once the box has closed. The clicks on the box are the box's own click handler.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "../platform/TempFolder.h"
+#include "content/DBCharacterBH.h"
+#include "core/cCoreScenes.h"
+#include "core/cGameSettings.h"
+#include "core/cStepTrace.h"
+#include "entities/cCharacterData.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityPlaceholder.h"
+#include "entities/cPlayer.h"
+#include "platform/App.h"
+#include "platform/Files.h"
+#include "platform/Resources.h"
+#include "platform/Scenes.h"
+#include "platform/Texture32.h"
+#include "platform/Time.h"
+#include "rules/cGameChanger.h"
+#include "story/cDialogueManager.h"
+#include "story/cWindow_Dialogue.h"
+
+namespace {
+
+constexpr int REQUEST_FRAME = 760;
+
+struct PlazaRun {
+    int requestedAt = -1;
+    float distanceAtRequest = -1;
+    bool spokenTo = false;
+    int answers = 0;
+    std::string name;
+    std::string text;
+};
+
+// Into the game, two steps east of the start, then south into the plaza, stopping north of the feast maker.
+const char* kWalk = "150 key down Return\n152 key up Return\n200 key down Right\n290 key up Right\n"
+                    "292 key down Down\n720 key up Down\n";
+
+PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
+    TempFolder data;
+    const std::string script = data / "walk.txt";
+    {
+        FILE* f = fopen(script.c_str(), "w");
+        fputs(kWalk, f);
+        fclose(f);
+    }
+    PlazaRun run;
+    cStepTrace::setListener([&](std::string_view s) {
+        if (s != "game:cDialogueManager::updateManual") return;
+        const int64_t frame = pf::Time::frameCount();
+        cCharacterData* keeper = DBCharacterBH::rLorwyck_FeastMaker;
+        cPlayer* p = cPlayer::mMainPlayer;
+        cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+        if (frame == REQUEST_FRAME && keeper && p && p->mCurrentlyControllingEntity) {
+            cEntity* live = keeper->mLinkedPlaceholder ? keeper->mLinkedPlaceholder->mLinkedEntity : nullptr;
+            if (live) {
+                const pf::Vec2 d = live->getPosition() - p->mCurrentlyControllingEntity->getPosition();
+                run.distanceAtRequest = std::sqrt(d.x * d.x + d.y * d.y);
+            }
+            run.requestedAt = static_cast<int>(frame);
+            cGameChanger::dialogue_ReqestFromInteraction(p, keeper, nullptr);
+        }
+        // Past the greeting once it has typed out, then the gift's answer, then past the gift's line.
+        if (box && frame > REQUEST_FRAME && stopAfter > 0 &&
+            box->mCurrentState == cWindow_Dialogue::STATE_TEXTFINISHED) {
+            if (!cDialogueManager::mChoice_IsActive && cDialogueManager::mDia_Current && frame >= REQUEST_FRAME + 100) {
+                run.name = box->mCurrentName;
+                box->input_ProcessClick();
+            } else if (cDialogueManager::mChoice_IsActive && stopAfter > 1 && frame >= REQUEST_FRAME + 200) {
+                run.answers = cDialogueManager::mChoice_CurrentTotal;
+                cDialogueManager::choice_Process(1);
+            }
+        }
+        if (box && cDialogueManager::isActive()) {
+            run.text = box->mText_Full;
+            if (!box->mCurrentName.empty()) run.name = box->mCurrentName;
+            if (cDialogueManager::mChoice_IsActive) run.answers = cDialogueManager::mChoice_CurrentTotal;
+        }
+        if (keeper) run.spokenTo = keeper->mHasSpokenTo_Once;
+    });
+    pf::AppOptions o;
+    o.headless = true;
+    o.frames = screenshotFrame + 2;
+    o.dataDir = data.path;
+    o.resourcesDir = LORWYCK_RESOURCES_DIR;
+    o.inputScript = script;
+    o.screenshotFile = shot;
+    o.screenshotFrame = screenshotFrame;
+    pf::Files::setDataDir(o.dataDir);
+    pf::Resources::setRoot(o.resourcesDir);
+    pf::App::run(o, [] {
+        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
+        cCoreScenes::registerAll();
+        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
+    });
+    cStepTrace::resetAllForTest();
+    return run;
+}
+
+std::string shotPath(const std::string& name) {
+    return std::string(LORWYCK_RESOURCES_DIR) + "/../tests/" + name;
+}
+
+TEST(DialoguePlazaRun, TheGreetingTypesOutUnderTheFeastMakersName) {
+    PlazaRun r = runPlaza(REQUEST_FRAME + 90, shotPath("dialogue_greeting.png"), 0);
+    EXPECT_EQ(r.requestedAt, REQUEST_FRAME);
+    EXPECT_GT(r.distanceAtRequest, 0.0f);
+    EXPECT_LT(r.distanceAtRequest, 4.0f);
+    EXPECT_EQ(r.name, "Feast Maker");
+    EXPECT_NE(r.text.find("Welcome to the plaza"), std::string::npos) << r.text;
+    EXPECT_TRUE(std::filesystem::exists(shotPath("dialogue_greeting.png")));
+}
+
+TEST(DialoguePlazaRun, TheQuestionShowsItsThreeAnswers) {
+    PlazaRun r = runPlaza(REQUEST_FRAME + 180, shotPath("dialogue_choices.png"), 1);
+    EXPECT_EQ(r.answers, 3);
+    EXPECT_NE(r.text.find("What would you like today?"), std::string::npos) << r.text;
+}
+
+TEST(DialoguePlazaRun, TheGiftIsGivenOnlyOnceTheDialogueHasEnded) {
+    PlazaRun r = runPlaza(REQUEST_FRAME + 420, shotPath("dialogue_gift.png"), 2);
+    EXPECT_TRUE(r.spokenTo);
+    EXPECT_FALSE(cDialogueManager::isActive());
+}
+
+} // namespace
