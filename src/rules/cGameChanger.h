@@ -579,12 +579,4 @@ public:
     // a save before the dialogue, then the dialogue runner. The override replaces the character's own script
     // (the card challenge passes the generic card script).
     static void dialogue_ReqestFromInteraction(cPlayer* player, cCharacterData* character, cDia* scriptOverride);
-    // Every player entity drops its waypoint route, and stops when asked.
-    // LATER(rules): the players' waypoint routes; refuses until the route family is built.
-    static void player_ClearAllPlayerWaypoints(bool stopMovingToo);
-    // LATER(rules): the players' automatic moves; refuses until the automove family is built.
-    static void entity_ResetAllPlayerAutomove();
-    // The pacified creature joins the player entity's party as a full member.
-    // LATER(rules): the creature party's capture; refuses until that family is built.
-    static void creatureParty_PromoteEntityToFullPartyMember(cEntity* e, cEntity* playerEntity);
 };

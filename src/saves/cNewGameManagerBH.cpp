@@ -69,7 +69,7 @@ bool cNewGameManagerBH::newGame_Create(cGameSaveData* saveDataIn, bool saveAfter
     if (cEntity* e = cGameSaveManager::playerEntity_Get(1, true)) {
         reset_PlayerEntity(e);
         e->mPlayerData->mPlayerName = std::string(PLAYER2_DEFAULT_NAME_FIRSTTIMEACTIVATED_DECTED_DONTCHANGETHIS);
-        cGUIModule_PlayerCreation::setupEntityAsRandom(e);
+        cGUIModule_PlayerCreation::setupEntityAsRandom(e->mPlayerData);
         e->mPlayerData->mPlayerType = cPlayerData::TYPE_PLAYER_2;
         e->mPlayerData->mPlayerState = cPlayerData::STATE_BENCHED_AND_HIDDEN;
         newGame_Create_Sub_SetupEntity(e, nullptr);
@@ -77,7 +77,7 @@ bool cNewGameManagerBH::newGame_Create(cGameSaveData* saveDataIn, bool saveAfter
     if (cEntity* e = cGameSaveManager::playerEntity_Get(2, true)) {
         reset_PlayerEntity(e);
         e->mPlayerData->mPlayerName = std::string(COMPANION_DEFAULT_NAME);
-        cGUIModule_PlayerCreation::setupEntityAsRandom(e);
+        cGUIModule_PlayerCreation::setupEntityAsRandom(e->mPlayerData);
         cGameSaveManager::mPlayerEntitiesInGameSave_Companion = e;
         e->mPlayerData->mPlayerType = cPlayerData::TYPE_AI_COMPANION;
         e->mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;

@@ -56,7 +56,7 @@ protected:
         second->mPlayerData->mPlayerName = "NULL";
         second->setActive(false);
         companion = entity(nullptr, cPlayerData::TYPE_AI_COMPANION, 12.5f, 10.5f, 2);
-        cGameSaveManager::mCompanionEntity = companion;
+        cGameSaveManager::mPlayerEntitiesInGameSave_Companion = companion;
         // A 20 x 20 field of ground.
         ground.mBaseType = DBTerrain::BASETYPE_GROUND;
         wall.mBaseType = DBTerrain::BASETYPE_WALL;
@@ -72,7 +72,7 @@ protected:
         cMapManager::mTilesInMapCopy = 0;
         pf::setLogSink(nullptr);
         cGameSaveManager::mPlayerEntitiesInGameSave = {};
-        cGameSaveManager::mCompanionEntity = nullptr;
+        cGameSaveManager::mPlayerEntitiesInGameSave_Companion = nullptr;
         cPlayer::m2PlayerModeActive = false;
         cFadeManager::resetAllForTest();
         EntityTest::TearDown();
@@ -122,7 +122,7 @@ TEST_F(CompanionTest, ASwitchIsRefusedWithItsReason) {
         {"still locked",
          [&] { companion->mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET; },
          &cLanguage::COMPANION_SWITCH_CANNOT, false},
-        {"not there", [&] { cGameSaveManager::mCompanionEntity = nullptr; }, &cLanguage::COMPANION_SWITCH_CANNOT,
+        {"not there", [&] { cGameSaveManager::mPlayerEntitiesInGameSave_Companion = nullptr; }, &cLanguage::COMPANION_SWITCH_CANNOT,
          false},
         {"mounting", [&] { companion->mExtension_Mount = &mounting; }, &cLanguage::COMPANION_SWITCH_CANNOT, false},
         {"the hero leaving its mount", [&] { hero->mExtension_Mount = &mounting; }, &cLanguage::COMPANION_SWITCH_CANNOT,
@@ -145,7 +145,7 @@ TEST_F(CompanionTest, ASwitchIsRefusedWithItsReason) {
         companion->mMapPosition->set(12.5f, 10.5f, 0);
         companion->mIsDead = false;
         companion->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
-        cGameSaveManager::mCompanionEntity = companion;
+        cGameSaveManager::mPlayerEntitiesInGameSave_Companion = companion;
         companion->mExtension_Mount = hero->mExtension_Mount = nullptr;
     }
     // On the controlled entity's death the mount is not asked about.

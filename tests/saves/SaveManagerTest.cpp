@@ -36,7 +36,7 @@ protected:
         SaveWorld::player(0)->setActive(true);
     }
     void TearDown() override {
-        cDialogueManager::mState = cDialogueManager::STATE_INACTIVE;
+        cDialogueManager::mCurrentState = cDialogueManager::STATE_INACTIVE;
         cMapManager::mChangingMapWithFade_TargetMapPosition.reset();
         cGameSettings::MODE_PERMADEATH = false;
         pf::setLocalNowForTest(nullptr);
@@ -65,7 +65,7 @@ TEST_F(SaveManager, TheGateAllowsOnlyWhenAPlayableSaveCanBeWritten) {
              e->setActive(false);
          },
          true},
-        {"dialogue", [](cEntity*, cWaypointData*) { cDialogueManager::mState = cDialogueManager::STATE_RUNNING; }, false},
+        {"dialogue", [](cEntity*, cWaypointData*) { cDialogueManager::mCurrentState = cDialogueManager::STATE_PROCESSING_CURRENT; }, false},
         {"platform refuses", [](cEntity*, cWaypointData*) { cPlatform::mInstance = gRefusing; }, false},
         {"dead party", [](cEntity* e, cWaypointData*) { e->mIsDead = true; }, false},
         {"dead party, permanent death running",
@@ -160,10 +160,10 @@ TEST_F(SaveManager, AutosaveComesTenSecondsInThenEvery240AndStandsStillWhilePaus
     EXPECT_EQ(saves(), 4u);
 
     // A refused autosave waits the full 240 s again.
-    cDialogueManager::mState = cDialogueManager::STATE_RUNNING;
+    cDialogueManager::mCurrentState = cDialogueManager::STATE_PROCESSING_CURRENT;
     cGameSaveManager::autoSave_SecondsTillAutoSave = 0.5f;
     run(0.5f);
-    cDialogueManager::mState = cDialogueManager::STATE_INACTIVE;
+    cDialogueManager::mCurrentState = cDialogueManager::STATE_INACTIVE;
     EXPECT_FLOAT_EQ(cGameSaveManager::autoSave_SecondsTillAutoSave, cGameSettings::AUTOSAVE_DELAY_SECONDS);
     EXPECT_EQ(saves(), 4u);
 }

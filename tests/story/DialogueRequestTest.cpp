@@ -58,10 +58,10 @@ protected:
 TEST_F(DialogueRequest, TheRequestSavesResetsAutomoveAndHandsTheScriptToTheRunner) {
     TestScript own;
     talker.mDialogue = &own;
-    cGameSaveManager::mAutoSave_Count = 7.0f;
+    cGameSaveManager::autoSave_SecondsTillAutoSave = 7.0f;
     cGameChanger::dialogue_ReqestFromInteraction(seat, &talker, nullptr);
     // The save ran (it restarts the autosave count) before the runner took over.
-    EXPECT_NE(cGameSaveManager::mAutoSave_Count, 7.0f);
+    EXPECT_NE(cGameSaveManager::autoSave_SecondsTillAutoSave, 7.0f);
     EXPECT_EQ(hub.mAsked,
               (std::vector<std::string>{"entity_ResetAllPlayerAutomove", "player_ClearAllPlayerWaypoints"}));
     EXPECT_EQ(DM::mDia_Requested, &own);
