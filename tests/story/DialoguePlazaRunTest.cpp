@@ -24,6 +24,7 @@
 #include "platform/Texture32.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
+#include "saves/cNewGameManagerBH.h"
 #include "story/cDialogueManager.h"
 #include "story/cWindow_Dialogue.h"
 
@@ -96,11 +97,15 @@ PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
     o.screenshotFrame = screenshotFrame;
     pf::Files::setDataDir(o.dataDir);
     pf::Resources::setRoot(o.resourcesDir);
+    // The walk starts where the town's gate road meets the plaza, not in the new game's cellar on map 1.
+    const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
+    cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(200.5f, 174.5f, 0);
     pf::App::run(o, [] {
         pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
         cCoreScenes::registerAll();
         pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
     });
+    cNewGameManagerBH::NEWGAME_STARTINGPOSITION = newGameStart;
     cStepTrace::resetAllForTest();
     return run;
 }

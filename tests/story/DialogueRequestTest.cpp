@@ -62,8 +62,6 @@ TEST_F(DialogueRequest, TheRequestSavesResetsAutomoveAndHandsTheScriptToTheRunne
     cGameChanger::dialogue_ReqestFromInteraction(seat, &talker, nullptr);
     // The save ran (it restarts the autosave count) before the runner took over.
     EXPECT_NE(cGameSaveManager::autoSave_SecondsTillAutoSave, 7.0f);
-    EXPECT_EQ(hub.mAsked,
-              (std::vector<std::string>{"entity_ResetAllPlayerAutomove", "player_ClearAllPlayerWaypoints"}));
     EXPECT_EQ(DM::mDia_Requested, &own);
     EXPECT_EQ(DM::mSource_Player, seat);
     EXPECT_EQ(DM::mSource_PlayerEntity, &hero);

@@ -39,6 +39,7 @@
 #include "story/DBSwitch.h"
 #include "story/cDia.h"
 #include "saves/cGameSaveManager.h"
+#include "story/cDialogueManager.h"
 #include "story/cInteractionManager.h"
 #include "story/cLock.h"
 #include "text/cLanguage.h"
@@ -466,8 +467,9 @@ TEST_F(InteractionFinderTest, AFriendlyCharacterTalksAndOffersCardsOnlyWithADial
     EXPECT_EQ(finder->mCurrentEntry->mEntity, talker);
     EXPECT_TRUE(finder->mCurrentEntry->mHasAlternativeInteraction);
     // The press turns it to face the player (who stands to its right) and asks for the dialogue.
+    cDialogueManager::mDia_Requested = nullptr;
     finder->interaction_RequestProcess(false);
-    EXPECT_TRUE(hub.saw("dialogue_ReqestFromInteraction"));
+    EXPECT_EQ(cDialogueManager::mDia_Requested, characters[0]->mDialogue) << "the runner got the character's script";
     EXPECT_FALSE(finder->mCurrentEntry);
     // The alternative pressed on a target without one does nothing.
     hub.mSeen.clear();
@@ -570,8 +572,9 @@ TEST_F(InteractionFinderTest, TheSystemInteractAndLookForNewActionsReachTheFinde
     ASSERT_TRUE(finder->mCurrentEntry);
     // The system interact button presses the alternative: the character's card game is asked for.
     const cAction press(cActionManager::ACTION_SYSTEMBUTTON_INTERACT, 0, 0.0f, nullptr, 0, 1.0f, nullptr);
+    cDialogueManager::mDia_Requested = nullptr;
     cActionManager::processAction(&press, hero, seat, nullptr, 1.0f, nullptr, nullptr, nullptr);
-    EXPECT_TRUE(hub.saw("dialogue_ReqestFromInteraction"));
+    EXPECT_NE(cDialogueManager::mDia_Requested, nullptr) << "the runner got a script";
 }
 
 TEST_F(InteractionFinderTest, AnUnlockedDoorOpensWhenThePlayersFinderComesNearAndIsNoCandidate) {
