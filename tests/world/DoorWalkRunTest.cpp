@@ -1,7 +1,7 @@
 // The game itself, run in this process through splash, main menu and into the game on the first map: the player
 // walks with the keyboard from the start down the town's street, west along the houses and north through the door
-// of the first house: the door opens for the walking body, lets it in and closes behind it. The picture of the player in the doorway is
-// written beside the test binary for a person to look at.
+// of the first house. The door opens for the walking body, lets it in and closes behind it. The picture of the
+// player in the doorway is written beside the test binary for a person to look at.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -116,7 +116,8 @@ TEST(DoorWalkRun, ThePlayerWalksFromTheStartThroughTheFirstHousesDoor) {
     EXPECT_TRUE(gSeen.doorOpened);
     EXPECT_TRUE(gSeen.doorWasATrigger);
     // Well inside the house, north of the wall row, not held in the doorway.
-    EXPECT_LT(gSeen.northmostInDoorColumn, DOOR_Y - 3.0f) << "the player ended at " << gSeen.lastX << "," << gSeen.lastY;
+    EXPECT_LT(gSeen.northmostInDoorColumn, DOOR_Y - 3.0f)
+        << "the player ended at " << gSeen.lastX << "," << gSeen.lastY;
     // The body left the door's cell: the auto-close shut it.
     EXPECT_FALSE(gSeen.doorOpenAtEnd);
     EXPECT_FALSE(gSeen.shot.empty());
