@@ -38,6 +38,9 @@ struct Seen {
     bool inGame = false;
     bool doorFound = false;
     bool doorOpened = false;
+    // How often the door went from shut to open: once for one walk through, opened by the body itself.
+    int doorOpenings = 0;
+    bool wasOpen = false;
     // The furthest north the player came while in the door's column (map y grows southwards).
     float northmostInDoorColumn = 1e9f;
     // Unlocked, the door's collider never blocks: the body walks into it.
@@ -69,7 +72,10 @@ public:
         gSeen.inGame = true;
         cMapObjectPlaceholder* door = findDoor();
         gSeen.doorFound = gSeen.doorFound || door;
-        if (door && door->mCurrentState == cMapObjectPlaceholder::STATE_AUTODOOR_OPEN) gSeen.doorOpened = true;
+        const bool open = door && door->mCurrentState == cMapObjectPlaceholder::STATE_AUTODOOR_OPEN;
+        if (open) gSeen.doorOpened = true;
+        if (open && !gSeen.wasOpen) gSeen.doorOpenings++;
+        gSeen.wasOpen = open;
         const float x = e->mMapPosition->mX, y = e->mMapPosition->mY;
         if (x > DOOR_X - 0.5f && x < DOOR_X + 0.5f && y < gSeen.northmostInDoorColumn) gSeen.northmostInDoorColumn = y;
         gSeen.lastX = x;
@@ -114,6 +120,8 @@ TEST(DoorWalkRun, ThePlayerWalksFromTheStartThroughTheFirstHousesDoor) {
     ASSERT_TRUE(gSeen.inGame);
     ASSERT_TRUE(gSeen.doorFound);
     EXPECT_TRUE(gSeen.doorOpened);
+    // Not opened from the threshold by the player's wider interaction trigger and shut again at once.
+    EXPECT_EQ(gSeen.doorOpenings, 1);
     EXPECT_TRUE(gSeen.doorWasATrigger);
     // Well inside the house, north of the wall row, not held in the doorway.
     EXPECT_LT(gSeen.northmostInDoorColumn, DOOR_Y - 3.0f)
