@@ -42,17 +42,14 @@ namespace {
 constexpr int SOUND_USE = 0, SOUND_BREAK = 1, SOUND_HIT = 2;
 using P = cMapObjectPlaceholder;
 
-bool isEntity(const pf::Collider* c) {
-    if (!c || !c->object()) return false;
-    for (const pf::Object* o = c->object(); o; o = o->parent())
-        if (o->getComponent<cEntity>()) return true;
-    return false;
-}
+// Only a body counts: the collider's own object must carry the entity. A collider on a child of an entity (a
+// player's wider interaction trigger) is no walker, so it neither opens a door from the threshold, only for the
+// auto-close to shut it again before the body arrives, nor springs a trap from afar.
 cEntity* entityOf(const pf::Collider* c) {
-    if (!c) return nullptr;
-    for (pf::Object* o = c->object(); o; o = o->parent())
-        if (cEntity* e = o->getComponent<cEntity>()) return e;
-    return nullptr;
+    return c && c->object() ? c->object()->getComponent<cEntity>() : nullptr;
+}
+bool isEntity(const pf::Collider* c) {
+    return entityOf(c) != nullptr;
 }
 } // namespace
 

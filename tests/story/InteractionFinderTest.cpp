@@ -577,13 +577,18 @@ TEST_F(InteractionFinderTest, TheSystemInteractAndLookForNewActionsReachTheFinde
     EXPECT_NE(cDialogueManager::mDia_Requested, nullptr) << "the runner got a script";
 }
 
-TEST_F(InteractionFinderTest, AnUnlockedDoorOpensWhenThePlayersFinderComesNearAndIsNoCandidate) {
+TEST_F(InteractionFinderTest, AnUnlockedDoorOpensOnlyForThePlayersBodyAndIsNoCandidate) {
     auto mo = world({{rowOf(DBMapObject::BASETYPE_AUTODOOR), 20.5f, 20.5f}});
     ASSERT_NE(mo[0], nullptr);
     ASSERT_FALSE(mo[0]->lock_IsLocked());
     EXPECT_FALSE(mo[0]->door_IsOpen());
-    // Beside the door's cell, the body outside it: the finder's wider trigger reaches the door.
+    // Beside the door's cell, the body outside it: the finder's wider trigger reaches the door but is no walker.
     hero->object()->setPosition(at(mo[0]) + pf::Vec2{0.0f, -1.0f});
+    pf::App::runFrames(3);
+    EXPECT_FALSE(mo[0]->door_IsOpen());
+    EXPECT_FALSE(finder->mCurrentEntry);
+    // The body steps into the door: it opens.
+    hero->object()->setPosition(at(mo[0]));
     pf::App::runFrames(3);
     EXPECT_TRUE(mo[0]->door_IsOpen());
     EXPECT_FALSE(finder->mCurrentEntry);

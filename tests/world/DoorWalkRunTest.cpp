@@ -1,0 +1,132 @@
+// The game itself, run in this process through splash, main menu and into the game on the first map: the player
+// walks with the keyboard from the start down the town's street, west along the houses and north through the door
+// of the first house. The door opens for the walking body, lets it in and closes behind it. The picture of the
+// player in the doorway is written beside the test binary for a person to look at.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "../platform/TempFolder.h"
+#include "core/cCore.h"
+#include "core/cCoreScenes.h"
+#include "core/cGameSettings.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "platform/App.h"
+#include "platform/Collider.h"
+#include "platform/Component.h"
+#include "platform/Files.h"
+#include "platform/Object.h"
+#include "platform/Renderer.h"
+#include "platform/Resources.h"
+#include "platform/Scenes.h"
+#include "platform/Time.h"
+#include "world/DBMapObject.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
+#include "world/cMapObjectPlaceholder.h"
+#include "world/cMapPosition.h"
+
+namespace {
+
+// The first house's door on the first map, in the middle of its south wall (its wall row is y 185).
+constexpr float DOOR_X = 182.5f;
+constexpr float DOOR_Y = 185.5f;
+
+struct Seen {
+    bool inGame = false;
+    bool doorFound = false;
+    bool doorOpened = false;
+    // How often the door went from shut to open: once for one walk through, opened by the body itself.
+    int doorOpenings = 0;
+    bool wasOpen = false;
+    // The furthest north the player came while in the door's column (map y grows southwards).
+    float northmostInDoorColumn = 1e9f;
+    // Unlocked, the door's collider never blocks: the body walks into it.
+    bool doorWasATrigger = true;
+    bool doorOpenAtEnd = true;
+    float lastX = 0, lastY = 0;
+    std::string shot;
+};
+Seen gSeen;
+
+cMapObjectPlaceholder* findDoor() {
+    for (int i = 0; i < cMapObjectPlaceholder::mStaticArrayTotal; i++) {
+        cMapObjectPlaceholder* p = cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(i)];
+        if (p && p->mMapObjectData && p->mMapObjectData->mBaseType == DBMapObject::BASETYPE_AUTODOOR &&
+            p->mMapPosition.mX == DOOR_X && p->mMapPosition.mY == DOOR_Y)
+            return p;
+    }
+    return nullptr;
+}
+
+class DoorWatcher : public pf::Component {
+public:
+    int shotFrame = 0;
+    void update() override {
+        const int64_t f = pf::Time::frameCount();
+        cPlayer* pl = cPlayer::getMainPlayer();
+        cEntity* e = pl ? pl->mCurrentlyControllingEntity : nullptr;
+        if (!cCore::mAppState_QuickBool_IsInGame || !e || !e->mMapPosition) return;
+        gSeen.inGame = true;
+        cMapObjectPlaceholder* door = findDoor();
+        gSeen.doorFound = gSeen.doorFound || door;
+        const bool open = door && door->mCurrentState == cMapObjectPlaceholder::STATE_AUTODOOR_OPEN;
+        if (open) gSeen.doorOpened = true;
+        if (open && !gSeen.wasOpen) gSeen.doorOpenings++;
+        gSeen.wasOpen = open;
+        const float x = e->mMapPosition->mX, y = e->mMapPosition->mY;
+        if (x > DOOR_X - 0.5f && x < DOOR_X + 0.5f && y < gSeen.northmostInDoorColumn) gSeen.northmostInDoorColumn = y;
+        gSeen.lastX = x;
+        gSeen.lastY = y;
+        gSeen.doorOpenAtEnd = door && door->mCurrentState == cMapObjectPlaceholder::STATE_AUTODOOR_OPEN;
+        if (const cMapObject* mo = door ? door->mLinkedMapObject : nullptr)
+            gSeen.doorWasATrigger = gSeen.doorWasATrigger && mo->mCollider && mo->mCollider->isTrigger();
+        if (f == shotFrame) {
+            gSeen.shot = "door_walk_doorway.png";
+            pf::Renderer::saveScreenshot(gSeen.shot);
+        }
+    }
+};
+
+} // namespace
+
+TEST(DoorWalkRun, ThePlayerWalksFromTheStartThroughTheFirstHousesDoor) {
+    TempFolder dir;
+    const std::string script = dir / "walk.txt";
+    // A walk is about 1.3 tiles a second: a step east clear of the poison strip, south past the torches to the row
+    // under the houses (y 188), west to the door's column and north through the door into the house.
+    std::ofstream(script) << "150 key down Return\n152 key up Return\n"
+                             "200 key down Right\n300 key up Right\n"
+                             "300 key down Down\n950 key up Down\n"
+                             "950 key down Left\n1915 key up Left\n"
+                             "1915 key down Up\n2210 key up Up\n";
+    pf::Files::setDataDir(dir / "data");
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    pf::AppOptions options;
+    options.headless = true;
+    options.frames = 2260;
+    options.inputScript = script;
+    const int rc = pf::App::run(options, [&] {
+        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
+        cCoreScenes::registerAll();
+        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
+        pf::Object* o = pf::Object::create("DoorWatcher");
+        o->setKeepAcrossScenes(true);
+        o->addComponent<DoorWatcher>()->shotFrame = 2050;
+    });
+    ASSERT_EQ(rc, 0);
+    ASSERT_TRUE(gSeen.inGame);
+    ASSERT_TRUE(gSeen.doorFound);
+    EXPECT_TRUE(gSeen.doorOpened);
+    // Not opened from the threshold by the player's wider interaction trigger and shut again at once.
+    EXPECT_EQ(gSeen.doorOpenings, 1);
+    EXPECT_TRUE(gSeen.doorWasATrigger);
+    // Well inside the house, north of the wall row, not held in the doorway.
+    EXPECT_LT(gSeen.northmostInDoorColumn, DOOR_Y - 3.0f)
+        << "the player ended at " << gSeen.lastX << "," << gSeen.lastY;
+    // The body left the door's cell: the auto-close shut it.
+    EXPECT_FALSE(gSeen.doorOpenAtEnd);
+    EXPECT_FALSE(gSeen.shot.empty());
+}
