@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,14 @@
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
 #include "platform/Time.h"
+#include "saves/cNewGameManagerBH.h"
 
 // `--scene NAME` opens another registered scene first (the platform's proving scene
 // "Scenes/platformDemo", or a game scene, which then goes through the splash). It is taken out before
 // the platform parses the rest. `--make-tilesets DIR` is the developer's palette export for the map editor:
 // once the map object table is loaded it writes the palette sheet and its key into DIR.
+// `--new-game-start X,Y,MAP` puts a new game's hero elsewhere than the cellar of map 1, so a scripted run can
+// begin where it means to test (the town's gate road is 200.5,174.5,0); a malformed value is refused.
 static std::string takeOption(int& argc, char** argv, const std::string& name) {
     std::string value;
     std::vector<char*> kept;
@@ -42,6 +46,17 @@ int main(int argc, char** argv) {
     if (!tilesetsDir.empty()) {
         DBMapObjectBH::mMakeTilesets = true;
         DBMapObjectBH::mMakeTilesets_Folder = tilesetsDir;
+    }
+    const std::string newGameStart = takeOption(argc, argv, "--new-game-start");
+    if (!newGameStart.empty()) {
+        float x = 0, y = 0;
+        int map = 0;
+        char tail = 0;
+        if (std::sscanf(newGameStart.c_str(), "%f,%f,%d%c", &x, &y, &map, &tail) != 3 || map < 0) {
+            std::fprintf(stderr, "--new-game-start wants X,Y,MAP, not \"%s\"\n", newGameStart.c_str());
+            return 2;
+        }
+        cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(x, y, map);
     }
     pf::CommandLine cl = pf::parseCommandLineFull(argc, argv);
     if (cl.exit) return cl.exitCode;

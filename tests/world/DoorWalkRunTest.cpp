@@ -22,6 +22,7 @@
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
 #include "platform/Time.h"
+#include "saves/cNewGameManagerBH.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
@@ -104,6 +105,9 @@ TEST(DoorWalkRun, ThePlayerWalksFromTheStartThroughTheFirstHousesDoor) {
                              "1915 key down Up\n2210 key up Up\n";
     pf::Files::setDataDir(dir / "data");
     pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    // The walk starts at the town's gate road, not in the new game's cellar on map 1.
+    const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
+    cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(200.5f, 174.5f, 0);
     pf::AppOptions options;
     options.headless = true;
     options.frames = 2260;
@@ -116,6 +120,7 @@ TEST(DoorWalkRun, ThePlayerWalksFromTheStartThroughTheFirstHousesDoor) {
         o->setKeepAcrossScenes(true);
         o->addComponent<DoorWatcher>()->shotFrame = 2050;
     });
+    cNewGameManagerBH::NEWGAME_STARTINGPOSITION = newGameStart;
     ASSERT_EQ(rc, 0);
     ASSERT_TRUE(gSeen.inGame);
     ASSERT_TRUE(gSeen.doorFound);
