@@ -24,15 +24,6 @@
 #include "story/cSwitchData.h"
 #include "story/cTutorialData.h"
 
-namespace {
-
-// A count that the bytes left cannot hold at perEntryIn bytes an entry is damage, not a long loop.
-bool countFits(int32_t countIn, const pf::BinaryReader& r, size_t perEntryIn) {
-    return countIn >= 0 && static_cast<size_t>(countIn) <= r.remaining() / (perEntryIn ? perEntryIn : 1);
-}
-
-} // namespace
-
 // ---- Locks ----
 
 void DBLockBH::toSaveString(pf::BinaryWriter& writer) {
@@ -47,7 +38,7 @@ bool DBLockBH::parseFromSaveString_(pf::BinaryReader& reader) {
     try {
         const int32_t n = reader.readInt32();
         cUtil::log("Loading Locks total=" + std::to_string(n) + ", should be =" + std::to_string(mTotal));
-        if (!countFits(n, reader, 1) || n > mTotal) return false;
+        if (!reader.countFits(n, 1) || n > mTotal) return false;
         for (int32_t i = 0; i < n; i++) {
             const bool locked = reader.readBool();
             if (cLock* l = getSafe(i)) l->mIsLocked = locked;
@@ -71,7 +62,7 @@ void DBSwitchBH::toSaveString(pf::BinaryWriter& writer) {
 bool DBSwitchBH::parseFromSaveString_(pf::BinaryReader& reader) {
     try {
         const int32_t n = reader.readInt32();
-        if (!countFits(n, reader, 1)) return false;
+        if (!reader.countFits(n, 1)) return false;
         for (int32_t i = 0; i < n; i++) {
             const bool active = reader.readBool();
             if (i < mTotal)
@@ -101,7 +92,7 @@ bool DBPOIBH::parseFromSaveString_(pf::BinaryReader& reader) {
     try {
         const int32_t n = reader.readInt32();
         cUtil::log("Loading POI total=" + std::to_string(n) + ", should be =" + std::to_string(mTotal));
-        if (!countFits(n, reader, 1) || n > mTotal) return false;
+        if (!reader.countFits(n, 1) || n > mTotal) return false;
         for (int32_t i = 0; i < n; i++) {
             cPOIData* p = getSafe(i);
             const bool discovered = reader.readBool();
@@ -130,7 +121,7 @@ bool DBTutorialBH::parseFromSaveString_(pf::BinaryReader& reader) {
     try {
         const int32_t n = reader.readInt32();
         cUtil::log("Loading Tutorial total=" + std::to_string(n) + ", should be =" + std::to_string(mTotal));
-        if (!countFits(n, reader, 4) || n > mTotal) return false;
+        if (!reader.countFits(n, 4) || n > mTotal) return false;
         for (int32_t i = 0; i < n; i++) {
             const int32_t state = reader.readInt32();
             if (cTutorialData* t = getSafe(i)) t->mState = state;
@@ -173,7 +164,7 @@ bool DBCharacterBH::parseFromSaveString_(pf::BinaryReader& reader, int32_t /*vNu
         const int32_t n = reader.readInt32();
         // The least record: int32, bool, int32, int32, float, (bool), position (12), bool.
         const size_t least = version == 3 ? 31 : 30;
-        if (!countFits(n, reader, least) || n > mTotal) return false;
+        if (!reader.countFits(n, least) || n > mTotal) return false;
         const bool rogue = cGameSettings::MODE_ROGUELIKE;
         for (int32_t i = 0; i < n; i++) {
             cCharacterData* c = getSafe(i);
@@ -231,7 +222,7 @@ bool DBAchievementBH::parseFromSaveString(pf::BinaryReader& reader) {
         mAchievementStat_TotalDragonsKilled = reader.readInt32();
         mAchievementStat_TotalValchistKilled = reader.readInt32();
         const int32_t n = reader.readInt32();
-        if (!countFits(n, reader, 1) || n > mTotal) return false;
+        if (!reader.countFits(n, 1) || n > mTotal) return false;
         for (int32_t i = 0; i < n; i++) {
             const bool achieved = reader.readBool();
             // Reading never takes an achievement away.

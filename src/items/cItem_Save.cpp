@@ -13,13 +13,6 @@
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 
-namespace {
-// Every record and reference takes at least one byte, so a count above the bytes left is damage: it
-// is refused before anything is allocated for it.
-bool countFits(int32_t countIn, const pf::BinaryReader& reader) {
-    return countIn >= 0 && static_cast<uint64_t>(countIn) <= reader.remaining();
-}
-} // namespace
 
 bool cItem::toSaveString_AsCoreItem(pf::BinaryWriter& writer) const {
     writer.writeBool(mPooled_IsActive);
@@ -56,7 +49,7 @@ bool cItem::parseFromString_AsCoreItem_(pf::BinaryReader& reader) {
         mUnique_Buffs_MaxSlots = reader.readInt32();
         if (reader.readBool()) {
             const int32_t count = reader.readInt32();
-            if (!countFits(count, reader)) return false;
+            if (!reader.countFits(count)) return false;
             auto buffs = std::make_unique<std::vector<cBuff>>();
             buffs->reserve(static_cast<size_t>(count));
             for (int32_t i = 0; i < count; i++) {
@@ -113,7 +106,7 @@ void cInventory::parseFromString_AsInventoryList(pf::BinaryReader& reader, int e
     } catch (const std::exception&) {
         throw std::runtime_error(failMessageIn);
     }
-    if (!countFits(count, reader)) throw std::runtime_error(failMessageIn);
+    if (!reader.countFits(count)) throw std::runtime_error(failMessageIn);
     array_EnsureHasSize(count + std::max(extraRoomIn, 0));
     for (int32_t i = 0; i < count; i++)
         if (!getItemIndex_CreateIfNull(i)->parseFromString_AsCoreItem_(reader)) throw std::runtime_error(failMessageIn);
@@ -132,7 +125,7 @@ void cInventory::parseFromString_AsEquipmentList(pf::BinaryReader& reader, std::
     } catch (const std::exception&) {
         throw std::runtime_error(PARSE_ERROR_EQUIPSLOT);
     }
-    if (!countFits(count, reader)) throw std::runtime_error(PARSE_ERROR_EQUIPSLOT);
+    if (!reader.countFits(count)) throw std::runtime_error(PARSE_ERROR_EQUIPSLOT);
     for (int32_t j = 0; j < count; j++) {
         cItem* worn = nullptr;
         if (!parseFromString_GetItemRef(reader, worn)) throw std::runtime_error(PARSE_ERROR_EQUIPSLOT);

@@ -39,6 +39,11 @@ public:
     int32_t read7BitEncodedInt();
 
     size_t remaining() const { return mSize - mPos; }
+    // A count that the bytes left cannot hold at perEntryIn bytes an entry is damage, not a long loop: callers
+    // refuse it before allocating anything for it.
+    bool countFits(int32_t countIn, size_t perEntryIn = 1) const {
+        return countIn >= 0 && static_cast<size_t>(countIn) <= remaining() / (perEntryIn ? perEntryIn : 1);
+    }
     size_t position() const { return mPos; }
     size_t size() const { return mSize; }
     bool atEnd() const { return mPos >= mSize; }

@@ -9,14 +9,6 @@
 #include "platform/BinaryWriter.h"
 #include "rogue/cRogueManager.h"
 
-namespace {
-
-bool countFits(int32_t countIn, const pf::BinaryReader& r, size_t perEntryIn) {
-    return countIn >= 0 && static_cast<size_t>(countIn) <= r.remaining() / (perEntryIn ? perEntryIn : 1);
-}
-
-} // namespace
-
 void cRogueManager::reset_ForNewGame_(bool isFromLoadGame) {
     fullyInit();
     mCurrentFloor = 0;
@@ -79,21 +71,21 @@ bool cRogueManager::parseFromSaveString(pf::BinaryReader& reader) {
         mLoadTemp_IsOnHubWorld = reader.readBool();
         mIsNewGame = reader.readBool();
         const int32_t seeds = reader.readInt32();
-        if (!countFits(seeds, reader, 4)) return false;
+        if (!reader.countFits(seeds, 4)) return false;
         mFloorSeeds.assign(static_cast<size_t>(seeds), 0);
         for (int32_t& s : mFloorSeeds)
             s = reader.readInt32();
         const int32_t coins = reader.readInt32();
-        if (!countFits(coins, reader, 1)) return false;
+        if (!reader.countFits(coins, 1)) return false;
         mAbilityCoinsClaimed.assign(static_cast<size_t>(coins), false);
         for (int32_t i = 0; i < coins; i++)
             mAbilityCoinsClaimed[static_cast<size_t>(i)] = reader.readBool();
         const int32_t floors = reader.readInt32();
-        if (!countFits(floors, reader, 4)) return false;
+        if (!reader.countFits(floors, 4)) return false;
         mFloorVisibility.clear();
         for (int32_t f = 0; f < floors; f++) {
             const int32_t size = reader.readInt32();
-            if (size < 0 || size > 1000 || !countFits(size * size, reader, 1)) return false;
+            if (size < 0 || size > 1000 || !reader.countFits(size * size, 1)) return false;
             std::vector<uint8_t> seen(static_cast<size_t>(size * size));
             for (uint8_t& b : seen)
                 b = reader.readBool() ? 1 : 0;
@@ -101,7 +93,7 @@ bool cRogueManager::parseFromSaveString(pf::BinaryReader& reader) {
             mFloorVisibility.push_back(std::move(seen));
         }
         const int32_t treasures = reader.readInt32();
-        if (!countFits(treasures, reader, 1)) return false;
+        if (!reader.countFits(treasures, 1)) return false;
         mSavedTreasures.clear();
         mSavedTreasures.resize(static_cast<size_t>(treasures));
         for (cSavedTreasure& t : mSavedTreasures) {

@@ -45,6 +45,7 @@ const char* const FAIL_CREATURES = "Creature party failed to parse";
 const char* const FAIL_CARDS = "Card collection failed to parse";
 const char* const FAIL_SKILLS = "Skills failed to parse";
 const char* const FAIL_ATTRIBUTES = "Attributes failed to parse";
+constexpr int32_t ATTRIBUTE_VALUE_MAX = 1000000;
 const char* const FAIL_ABILITIES = "Abilities failed to parse";
 const char* const FAIL_SOULBIND = "Soul bind data failed to parse";
 
@@ -504,8 +505,13 @@ void cGameSaveDataBH::load_BinaryContent_PlayerEntity(pf::BinaryReader& reader, 
     requireCount(reader, a, 8, FAIL_ATTRIBUTES);
     if (a > cPlayerData::ATTRIBUTE_MAX) throw std::invalid_argument(FAIL_ATTRIBUTES);
     for (int32_t i = 0; i < a; i++) {
-        pd->mAttribute_ManuallyAdded[static_cast<size_t>(i)] = reader.readInt32();
-        pd->mAttribute_FoundByMap[static_cast<size_t>(i)] = reader.readInt32();
+        const int32_t manual = reader.readInt32();
+        const int32_t found = reader.readInt32();
+        // No play reaches these bounds; a point count past them is damage, and its sum would overflow.
+        if (manual < 0 || manual > ATTRIBUTE_VALUE_MAX || found < 0 || found > ATTRIBUTE_VALUE_MAX)
+            throw std::invalid_argument(FAIL_ATTRIBUTES);
+        pd->mAttribute_ManuallyAdded[static_cast<size_t>(i)] = manual;
+        pd->mAttribute_FoundByMap[static_cast<size_t>(i)] = found;
     }
     pd->attribute_RecalcTotals();
     pd->mAbilityCoins_ = reader.readInt32();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,17 @@ TEST_F(SaveFile, CountsPastTheBytesFailTheLoadBeforeAnythingIsMade) {
         EXPECT_FALSE(SaveWorld::loadBytes(bad));
         EXPECT_EQ(countLines("Load game failed! Exception: Could not parse inventory item"), 1u);
     }
+}
+
+// Found by the save reader's fuzzer: attribute points near two thousand million each, whose sum overflowed
+// while the totals were recalculated. They are damage: the load fails on its attributes line.
+TEST_F(SaveFile, AttributePointsNoPlayReachesFailTheLoad) {
+    std::ifstream in(std::string(LORWYCK_TEST_DATA) + "/saves/huge_attribute_points.bin", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::vector<uint8_t> bad{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    mLog.lines.clear();
+    EXPECT_FALSE(SaveWorld::loadBytes(bad));
+    EXPECT_EQ(countLines("Load game failed! Exception: Attributes failed to parse"), 1u);
 }
 
 TEST_F(SaveFile, VersionsOutsideSevenToEighteenAreRefusedAndAnExistingFileShowsAsDamaged) {
