@@ -161,12 +161,20 @@ float cUtil::angleBetweenTwoPoints(pf::Vec2 p1, pf::Vec2 p2) {
     return std::atan2(p2.y - p1.y, p2.x - p1.x) * 57.29578f;
 }
 
+namespace {
+// A sorting order from a position that is not a number or lies far off any map stays inside an int.
+int sortingOrderOf(float valueIn) {
+    if (!(valueIn == valueIn)) return 0;
+    return static_cast<int>(std::clamp(valueIn, -2.0e9f, 2.0e9f));
+}
+} // namespace
+
 int cUtil::calcSortingOrderFromMapPosition(float mapYIn) {
-    return static_cast<int>(mapYIn * 10.0f);
+    return sortingOrderOf(mapYIn * 10.0f);
 }
 
 int cUtil::calcSortingOrderFromOrmetPosition(float posYIn) {
-    return static_cast<int>(posYIn * -10.0f);
+    return sortingOrderOf(posYIn * -10.0f);
 }
 
 void cUtil::ensureTwoAnglesAreWithinCircle_UpdateCurrent_Radians(float& current, float& target, float updateAmount) {

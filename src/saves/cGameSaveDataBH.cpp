@@ -1,6 +1,7 @@
 #include "saves/cGameSaveDataBH.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -57,16 +58,20 @@ constexpr int32_t FAILCONTEXT_BODY = 3;
 
 // A count the bytes left cannot hold at perEntryIn bytes an entry fails the read before anything is made.
 void requireCount(const pf::BinaryReader& r, int32_t countIn, size_t perEntryIn, const char* failIn) {
-    if (countIn < 0 || static_cast<size_t>(countIn) > r.remaining() / (perEntryIn ? perEntryIn : 1))
-        throw std::invalid_argument(failIn);
+    if (!r.countFits(countIn, perEntryIn)) throw std::invalid_argument(failIn);
 }
 
 void writePosition(pf::BinaryWriter& w, const cMapPosition& p) {
     p.toSaveString(w);
 }
 
+// Maps are at most a few hundred tiles a side; a position past this, or not a number, is damage.
+constexpr float POSITION_TILES_MAX = 100000.0f;
+
 void readPosition(pf::BinaryReader& r, cMapPosition& p) {
     if (!p.parseFromSaveString_(r)) throw std::invalid_argument(FAIL_POSITION);
+    if (!(std::fabs(p.mX) <= POSITION_TILES_MAX) || !(std::fabs(p.mY) <= POSITION_TILES_MAX))
+        throw std::invalid_argument(FAIL_POSITION);
 }
 
 bool isControlledByMainSeat(const cEntity* e) {

@@ -217,6 +217,17 @@ TEST_F(SaveFile, AttributePointsNoPlayReachesFailTheLoad) {
     EXPECT_EQ(countLines("Load game failed! Exception: Attributes failed to parse"), 1u);
 }
 
+// Also from the fuzzer: a position near 5e19 tiles reached the sorting order, whose float-to-int conversion it
+// overflowed. A position off every map is damage, and the load fails without touching anything.
+TEST_F(SaveFile, APositionFarOffEveryMapFailsTheLoad) {
+    std::ifstream in(std::string(LORWYCK_TEST_DATA) + "/saves/position_far_off_the_map.bin", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::vector<uint8_t> bad{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    mLog.lines.clear();
+    EXPECT_FALSE(SaveWorld::loadBytes(bad));
+    EXPECT_EQ(countLines("Load game failed! Exception: Could not player entity position"), 1u);
+}
+
 TEST_F(SaveFile, VersionsOutsideSevenToEighteenAreRefusedAndAnExistingFileShowsAsDamaged) {
     SaveWorld::newGame();
     for (int v : {6, 19}) {
