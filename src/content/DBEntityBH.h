@@ -51,6 +51,9 @@ public:
     inline static cEntityData* de_Hellhound = nullptr;
     inline static cEntityData* de_Undead_TowerKnight = nullptr;
     inline static cEntityData* de_Wraith = nullptr;
+    // The body every character but the Sire of Death takes in the end game. LATER(content): its row; until it
+    // exists the characters keep their own bodies.
+    inline static cEntityData* de_Ghost_Vazi = nullptr;
 
     DBEntityBH();
     ~DBEntityBH() override;

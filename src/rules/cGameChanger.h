@@ -579,4 +579,15 @@ public:
     // a save before the dialogue, then the dialogue runner. The override replaces the character's own script
     // (the card challenge passes the generic card script).
     static void dialogue_ReqestFromInteraction(cPlayer* player, cCharacterData* character, cDia* scriptOverride);
+    // ---- Cutscenes (cGameChanger_Cutscene.cpp) ----
+    // Loads the named record (behind a fade when it asks); an unknown name is logged and changes nothing.
+    static void cutscene_LoadRequest(const std::string& nameIn);
+    static void cutscene_UnloadCurrent_FinalAndImmediately();
+    // False without a current cutscene.
+    static bool cutscene_CloseRequest();
+    // ---- Requests the story events and the options window make of the switch and world-trigger families ----
+    // Sets a switch's state and runs the action of the new state; false when the switch does not exist.
+    static bool switch_Process_SetState_(int indexIn, bool isActiveIn, cEntity* sourceEntityIn);
+    // The credits in an OK box for the player.
+    static void credits_Show(cPlayer* p);
 };

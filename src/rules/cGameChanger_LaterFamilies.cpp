@@ -11,15 +11,13 @@ bool notBuilt(const char* nameIn, cEntity* e = nullptr) {
 }
 } // namespace
 
-// LATER(story): literature and cutscenes.
+// LATER(story): literature.
 void cGameChanger::literature_Request(cPlayer*, int, bool) {
     notBuilt("literature_Request");
 }
-void cGameChanger::cutscene_LoadFulfil() {
-    notBuilt("cutscene_LoadFulfil");
-}
-void cGameChanger::cutscene_CloseFulfil() {
-    notBuilt("cutscene_CloseFulfil");
+// LATER(story): the switch requests' set-state form, which the story events call by name.
+bool cGameChanger::switch_Process_SetState_(int, bool, cEntity* sourceEntityIn) {
+    return notBuilt("switch_Process_SetState_", sourceEntityIn);
 }
 // LATER(menus): the appearance window's character panel takes the name.
 void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::string&) {

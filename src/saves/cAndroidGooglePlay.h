@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "saves/cPlatform.h"
@@ -23,4 +24,12 @@ public:
     // LATER(saves): cloud saved games
     // Every save's bytes are handed here; without the phone's game services nothing is sent.
     void cloudSave_RequestSave(cGameSaveData* /*saveIn*/, const std::vector<uint8_t>& /*bytesIn*/) {}
+    // ---- What the options window asks of the game services ----
+    // LATER(saves): the sign-in state and the services' own windows come with the phone's game services; until
+    // then the player is never signed in, and a click only logs what was asked.
+    static bool isSignedIn() { return false; }
+    // "注销" (sign out) when signed in, else "登录" (sign in).
+    static std::string getTextForSignInOutButton() { return isSignedIn() ? "注销" : "登录"; }
+    static void request_SignInSignOutClick();
+    static void achievement_ShowUI();
 };

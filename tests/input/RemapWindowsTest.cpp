@@ -28,11 +28,11 @@ protected:
         mGamepad = cWindow_GamepadRemap_Window::createInScene();
         mKeyboardButton = std::make_unique<cGUIButton>(mOptions.get(), nullptr);
         mGamepadButton = std::make_unique<cGUIButton>(mOptions.get(), nullptr);
-        mOptions->mButton_KeyboardRemap = mKeyboardButton.get();
-        mOptions->mButton_GamepadRemap = mGamepadButton.get();
+        mOptions->mButton_Input_KeyboardRemap = mKeyboardButton.get();
+        mOptions->mButton_Input_ControllerRemap = mGamepadButton.get();
     }
     void TearDown() override {
-        mOptions->mButton_KeyboardRemap = mOptions->mButton_GamepadRemap = nullptr;
+        mOptions->mButton_Input_KeyboardRemap = mOptions->mButton_Input_ControllerRemap = nullptr;
         cWindow_KeyboardRemap::resetAllForTest();
         cWindow_GamepadRemap::resetAllForTest();
         pf::Files::setDataDir("");
