@@ -4,6 +4,8 @@
 
 #include "ambience/cQuickEffect_CrystalBean.h"
 #include "ambience/cQuickEffect_LevelUp.h"
+#include "ambience/cQuickEffect_LorwyckBlood.h"
+#include "ambience/cQuickEffect_LorwyckBloodWave.h"
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
@@ -76,9 +78,43 @@ pf::Object* cQuickEffectTemplates::buildTeleportNPC_Appear() {
     return o;
 }
 
+pf::Object* cQuickEffectTemplates::buildLorwyckBlood() {
+    // Dark red drops spilling from where the king stands.
+    pf::Object* o = pf::Object::create("Lorwyck_Blood");
+    pf::ParticleSystem* ps = oneShot(o, {170, 20, 30, 255}, 0.5f, 0.9f);
+    ps->blend = pf::BlendMode::Normal;
+    ps->radius = 0.25f;
+    ps->startSpeed = 1.0f;
+    ps->startSize = 0.12f;
+    ps->gravity = {0, -2.5f};
+    ps->emissionRate = 50;
+    ps->bursts = {{0, 30}};
+    ps->maxParticles = 90;
+    o->addComponent<cQuickEffect_LorwyckBlood>();
+    o->setActive(false);
+    return o;
+}
+
+pf::Object* cQuickEffectTemplates::buildLorwyckBloodWave() {
+    // A wide crimson ring rolling outwards from the Sire.
+    pf::Object* o = pf::Object::create("Lorwyck_Blood_Wave");
+    pf::ParticleSystem* ps = oneShot(o, {210, 30, 50, 255}, 0.2f, 1.1f);
+    ps->radius = 0.3f;
+    ps->startSpeed = 4.5f;
+    ps->startSize = 0.16f;
+    ps->emissionRate = 0;
+    ps->bursts = {{0, 90}};
+    ps->maxParticles = 120;
+    o->addComponent<cQuickEffect_LorwyckBloodWave>();
+    o->setActive(false);
+    return o;
+}
+
 void cQuickEffectTemplates::registerAll() {
     const std::string folder(cSpawnManager::RESOURCEPATH_QUICKEFFECTS);
     pf::Templates::registerTemplate(folder + "LevelUpPlayer", buildLevelUp);
     pf::Templates::registerTemplate(folder + "CrystalBean", buildCrystalBean);
     pf::Templates::registerTemplate(folder + "TeleportNPC_Appear", buildTeleportNPC_Appear);
+    pf::Templates::registerTemplate(folder + "Lorwyck_Blood", buildLorwyckBlood);
+    pf::Templates::registerTemplate(folder + "Lorwyck_Blood_Wave", buildLorwyckBloodWave);
 }

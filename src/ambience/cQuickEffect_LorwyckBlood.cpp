@@ -1,19 +1,18 @@
 #include "ambience/cQuickEffect_LorwyckBlood.h"
 
-#include "platform/Log.h"
-#include "platform/Object.h"
+#include "world/cMapPresenter.h"
 
-cQuickEffect_LorwyckBlood* cQuickEffect_LorwyckBlood::request(pf::Vec2, pf::Object*, int) {
-    if (mStatic_Prefab.empty()) {
-        pf::logError("cQuickEffect_LorwyckBlood::request - no template");
-        return nullptr;
-    }
-    // LATER(ambience): quick effect
-    // Instancing from the template and playing its particles come with the ambience subsystem.
-    return nullptr;
+cQuickEffect_LorwyckBlood* cQuickEffect_LorwyckBlood::request(pf::Vec2 posIn, pf::Object*, int sortOrderIn) {
+    return requestFromPool<cQuickEffect_LorwyckBlood>("cQuickEffect_LorwyckBlood", mStatic_Prefab, mStatic_Container,
+                                            mStatic_Container_Total, posIn, cMapPresenter::mParentNode_Ambience,
+                                            sortOrderIn);
 }
 
 void cQuickEffect_LorwyckBlood::resetToEmpty_ForNewGame() {
-    for (cQuickEffect_LorwyckBlood* e : mPool)
-        if (e && e->object()) e->object()->setActive(false);
+    hideAll(mStatic_Container, mStatic_Container_Total);
+}
+
+void cQuickEffect_LorwyckBlood::onDestroy() {
+    forget<cQuickEffect_LorwyckBlood>(mStatic_Container, mStatic_Container_Total, this);
+    cQuickEffect::onDestroy();
 }

@@ -1,19 +1,18 @@
 #include "ambience/cQuickEffect_LorwyckBloodWave.h"
 
-#include "platform/Log.h"
-#include "platform/Object.h"
+#include "world/cMapPresenter.h"
 
-cQuickEffect_LorwyckBloodWave* cQuickEffect_LorwyckBloodWave::request(pf::Vec2, pf::Object*, int) {
-    if (mStatic_Prefab.empty()) {
-        pf::logError("cQuickEffect_LorwyckBloodWave::request - no template");
-        return nullptr;
-    }
-    // LATER(ambience): quick effect
-    // Instancing from the template and playing its particles come with the ambience subsystem.
-    return nullptr;
+cQuickEffect_LorwyckBloodWave* cQuickEffect_LorwyckBloodWave::request(pf::Vec2 posIn, pf::Object*, int sortOrderIn) {
+    return requestFromPool<cQuickEffect_LorwyckBloodWave>("cQuickEffect_LorwyckBloodWave", mStatic_Prefab, mStatic_Container,
+                                            mStatic_Container_Total, posIn, cMapPresenter::mParentNode_Ambience,
+                                            sortOrderIn);
 }
 
 void cQuickEffect_LorwyckBloodWave::resetToEmpty_ForNewGame() {
-    for (cQuickEffect_LorwyckBloodWave* e : mPool)
-        if (e && e->object()) e->object()->setActive(false);
+    hideAll(mStatic_Container, mStatic_Container_Total);
+}
+
+void cQuickEffect_LorwyckBloodWave::onDestroy() {
+    forget<cQuickEffect_LorwyckBloodWave>(mStatic_Container, mStatic_Container_Total, this);
+    cQuickEffect::onDestroy();
 }

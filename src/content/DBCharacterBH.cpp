@@ -24,6 +24,8 @@ void DBCharacterBH::createRows() {
     // The plaza's stand-in town folk, ids 14-16.
     for (cCharacterData** r : {&rLorwyck_FeastMaker, &rLorwyck_Quen, &rLorwyck_Werline})
         *r = cr("");
+    // The stand-in king east of the town, id 17.
+    rLorwyck_KingLorwyck = cr("");
 }
 
 cCharacterData* DBCharacterBH::crC(cCharacterData* refIn, int skinColorIndexIn, const std::string& nameIn,
@@ -110,6 +112,9 @@ void DBCharacterBH::loadDatabase() {
     };
     for (const Row& r : plaza)
         crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, nullptr, true, cSchedule::STATE_NORMAL, nullptr);
+    // The king holds court on his square east of the town (a stand-in until the castle is laid out).
+    crC(rLorwyck_KingLorwyck, 1, "King Lorwyck", E::de_Human_Village_Guard, NPC, 0, 450, 270, 302, nullptr, true,
+        cSchedule::STATE_NORMAL, nullptr);
     // LATER(content): the skin overrides of the rows (hair and clothing), with the human skin attachments.
 
     util_AutoSched(rAshwick_Jospeth, 5, W::rAshwick_Jospeth, 6, 17, W::rAshwick_Jospeth_DayOffLeisure, 10, 19);

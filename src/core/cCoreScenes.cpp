@@ -115,6 +115,8 @@ void cCoreScenes::buildMainMenu() {
     cWindow_SaveAnimation::createInScene();
     cWindow_MainMenu_GameSaveSlots::createInScene();
     cWindow_Message::createInScene();
+    // The menu's options button opens the same window the game has.
+    cWindow_Options::createInScene();
     pf::Object* state = pf::Object::create("AppState_MainMenu");
     addLabel(state, "Title", cLanguage::GAME_TITLE, {0, 2.5f}, 1.0f, 1);
     pf::Object* button = pf::Object::create("EnterGameButton", state);

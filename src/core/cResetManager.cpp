@@ -5,6 +5,8 @@
 #include "ambience/cQuickEffect_CrystalBean.h"
 #include "ambience/cQuickEffect_DebrisBurst.h"
 #include "ambience/cQuickEffect_DragonWing.h"
+#include "ambience/cQuickEffect_LorwyckBlood.h"
+#include "ambience/cQuickEffect_LorwyckBloodWave.h"
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 #include "ambience/cQuickEffect_WaterRipple.h"
 #include "ambience/cWeatherManager.h"
@@ -127,6 +129,8 @@ void cResetManager::reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn
     cQuickEffect_DragonWing::resetToEmpty_ForNewGame();
     cQuickEffect_CrystalBean::resetToEmpty_ForNewGame();
     cQuickEffect_TeleportNPC_Appear::resetToEmpty_ForNewGame();
+    cQuickEffect_LorwyckBlood::resetToEmpty_ForNewGame();
+    cQuickEffect_LorwyckBloodWave::resetToEmpty_ForNewGame();
     cQuickEffect_WaterRipple::resetToEmpty_ForNewGame();
     step("mapload:summons and fishing");
     cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();

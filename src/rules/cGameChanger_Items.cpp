@@ -276,7 +276,9 @@ void cGameChanger::item_NotifyJustReceived(cInventory* inv, cItem* itemIn, int64
     if (itemIn->mItemData && itemIn->mItemData->isQuestItem())
         cActionManager::processAction(itemIn->mItemData->mOnReceiveAction.get(), owner, nullptr, nullptr, 1.0f, nullptr,
                                       nullptr, nullptr);
-    // LATER(ui): the message box's item notification lists it (cWindow_Message::itemNotification_Add).
+    // A box collecting a gift lists it, so the whole gift shows in one notification.
+    if (cWindow_Message* box = cWindow_Message::mSpecificClassInstance)
+        box->itemNotification_Add(itemIn, quantityOverrideIn == -1000 ? itemIn->mQuantity : quantityOverrideIn);
     cVisualLogManager::addGeneric(contextIn == ITEM_GOT_NOTIFY_CONTEXT_PICKEDUP
                                       ? cLanguage::item_Got_PickedUp(itemIn, quantityOverrideIn, true)
                                       : cLanguage::item_Got(itemIn, quantityOverrideIn, true));

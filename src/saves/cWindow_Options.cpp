@@ -69,7 +69,7 @@ constexpr const char* CH_TEXT_SFX = "right/sliderSFX/percentage";
 constexpr const char* CH_CHECKBOX = "checkbox";
 constexpr const char* CH_TOGGLE = "checkbox/toggle";
 
-constexpr pf::Vec2 WINDOW_SIZE{1000, 720};
+constexpr pf::Vec2 WINDOW_SIZE{1000, 620};
 constexpr pf::Vec2 BUTTON_SIZE{340, 58};
 constexpr pf::Vec2 ROW_SIZE{440, 52};
 constexpr pf::Color32 BUTTON_TINT{70, 90, 140, 255};
@@ -167,19 +167,21 @@ cWindow_Options* cWindow_Options::createInScene() {
     button(left, "buttonDeathSpawn", {0, -110}, "Respawn");
     button(left, "buttonExitGame", {0, -180}, "Exit Game");
 
+    // Rows of other platforms share a place: the keyboard, the battery saver and the vibration row, and the scale
+    // and the floating thumbsticks, never show together.
     pf::Object* right = G::rectChild(o, "right", {560, 600}, {190, -10});
-    toggleRow(right, "rowCameraShake", {0, 250}, "Camera Shake");
-    toggleRow(right, "rowBatterySaver", {0, 192}, "Battery Saver");
-    pf::Object* vib = G::rectChild(right, "rowVibration", ROW_SIZE, {0, 134});
+    toggleRow(right, "rowCameraShake", {0, 240}, "Camera Shake");
+    toggleRow(right, "rowInverseCombat", {0, 178}, "Invert Combat Aim");
+    button(right, "buttonControllerRemap", {-112, 116}, "Gamepad", {216, 52});
+    button(right, "buttonControllerRemapP2", {112, 116}, "Gamepad P2", {216, 52});
+    button(right, "buttonKeyboardRemap", {0, 54}, "Keyboard", {440, 52});
+    toggleRow(right, "rowBatterySaver", {0, 54}, "Battery Saver");
+    pf::Object* vib = G::rectChild(right, "rowVibration", ROW_SIZE, {0, 54});
     toggleRow(vib, "button", {0, 0}, "Vibration");
-    toggleRow(right, "rowInverseCombat", {0, 76}, "Invert Combat Aim");
-    button(right, "buttonControllerRemap", {-112, 12}, "Gamepad", {216, 52});
-    button(right, "buttonControllerRemapP2", {112, 12}, "Gamepad - Player 2", {216, 52});
-    button(right, "buttonKeyboardRemap", {0, -50}, "Keyboard", {440, 52});
-    button(right, "buttonGUIScale", {0, -112}, scaleLabel(1.0f), {440, 52});
-    button(right, "buttonFloatingSticks", {0, -112}, "Floating Thumbsticks", {440, 52});
-    slider(right, "sliderMusic", {-20, -190}, "Music");
-    slider(right, "sliderSFX", {-20, -262}, "Sound");
+    button(right, "buttonGUIScale", {0, -8}, scaleLabel(1.0f), {440, 52});
+    button(right, "buttonFloatingSticks", {0, -8}, "Floating Thumbsticks", {440, 52});
+    slider(right, "sliderMusic", {-20, -100}, "Music");
+    slider(right, "sliderSFX", {-20, -180}, "Sound");
     auto* w = o->addComponent<cWindow_Options>();
     w->findReferences();
     return w;
@@ -272,7 +274,7 @@ void cWindow_Options::fullyInit() {
     mButton_Input_KeyboardRemap = make(mT_Input_KeyboardRemap, false, AUDIOTYPE_NORMALCLICK);
     mButton_Mobile_FloatingSticks = make(mT_Mobile_FloatingSticks, false, AUDIOTYPE_NORMALCLICK);
     mButton_Mobile_BatterySaver = make(mT_Mobile_BatterySaver, false, AUDIOTYPE_NORMALCLICK);
-    // The check boxes sit inside their rows and are tried first, so a click on one is the box's.
+    // A check box sits inside its row and switches the same setting.
     mCheckboxButton_CameraShake = make(mT_CheckboxButton_CameraShake, false, AUDIOTYPE_NORMALCLICK);
     mCheckboxButton_BatterySaver = make(mT_CheckboxButton_BatterySaver, false, AUDIOTYPE_NORMALCLICK);
     mCheckboxButton_InverseAim = make(mT_CheckboxButton_InverseAim, false, AUDIOTYPE_NORMALCLICK);

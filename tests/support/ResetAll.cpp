@@ -7,6 +7,8 @@
 #include "ambience/cAudioSFXBH.h"
 #include "ambience/cQuickEffect_CrystalBean.h"
 #include "ambience/cQuickEffect_LevelUp.h"
+#include "ambience/cQuickEffect_LorwyckBlood.h"
+#include "ambience/cQuickEffect_LorwyckBloodWave.h"
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 #include "combat/DBAbility.h"
 #include "combat/cAbilityTargetingData.h"
@@ -210,6 +212,10 @@ void resetAll() {
     // Dialogue: the runner and the tree's arena.
     cDialogueManager::resetAllForTest();
     cDia::resetAllForTest();
+
+    // Story: the two blood effects' pools.
+    cQuickEffect_LorwyckBlood::resetAllForTest();
+    cQuickEffect_LorwyckBloodWave::resetAllForTest();
 }
 
 } // namespace testsupport
