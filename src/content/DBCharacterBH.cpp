@@ -24,7 +24,7 @@ void DBCharacterBH::createRows() {
     // The plaza's stand-in town folk, ids 14-16.
     for (cCharacterData** r : {&rLorwyck_FeastMaker, &rLorwyck_Quen, &rLorwyck_Werline})
         *r = cr("");
-    // The stand-in king east of the town, id 17.
+    // The stand-in king east of the town, id 18.
     rLorwyck_KingLorwyck = cr("");
 }
 

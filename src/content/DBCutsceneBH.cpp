@@ -367,6 +367,8 @@ bool DBCutsceneBH::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue
         mainQuestTo(10, e);
         cWindow_Message::reqNew_OK(playerOf(e),
                                    "You have completed Vellmoor III!\nThank you so much for playing!", nullptr);
+    } else {
+        cUtil::log("Dialogue event - no story event is named " + nameIn + "; the dialogue goes on");
     }
     return true;
 }

@@ -254,31 +254,32 @@ void cWindow_Options::fullyInit() {
         if (pf::Object* title = object()->findChild(G::CHILD_TITLE))
             if (auto* l = title->getComponent<pf::Label>()) l->setText("Options");
     }
-    auto make = [this](pf::Object* t, bool textFromChild0, int audioIn) -> cGUIButton* {
-        return t ? button_CreateFromUIImageTransform(t, nullptr, textFromChild0 ? 0 : -1, audioIn) : nullptr;
+    // A button without its reference in the scene stays as it is (none, or one a test hands in).
+    auto make = [this](cGUIButton*& buttonOut, pf::Object* t, bool textFromChild0, int audioIn) {
+        if (t) buttonOut = button_CreateFromUIImageTransform(t, nullptr, textFromChild0 ? 0 : -1, audioIn);
     };
-    mButton_ExitGame = make(mT_ExitGame, true, AUDIOTYPE_BACK);
-    mButton_Submit = make(mT_Submit, false, AUDIOTYPE_CONFIRM);
-    mButton_Save = make(mT_Save, false, AUDIOTYPE_SAVEGAME);
-    mButton_DeathSpawn = make(mT_DeathSpawn, false, AUDIOTYPE_BACK);
-    mButton_GooglePlay_SignIn = make(mT_GooglePlay_SignIn, true, AUDIOTYPE_NORMALCLICK);
-    mButton_GooglePlay_Achievements = make(mT_GooglePlay_Achievements, true, AUDIOTYPE_NORMALCLICK);
-    mButton_GUI_SCale = make(mT_GUI_SCale, true, AUDIOTYPE_NORMALCLICK);
-    mButton_Command = make(mT_Command, false, AUDIOTYPE_NORMALCLICK);
-    mButton_Credits = make(mT_Credits, false, AUDIOTYPE_NORMALCLICK);
-    mButton_CameraShake = make(mT_CameraShake, false, AUDIOTYPE_NORMALCLICK);
-    mButton_Input_Vibration = make(mT_Input_Vibration, false, AUDIOTYPE_NORMALCLICK);
-    mButton_Input_InverseCombat = make(mT_Input_InverseCombat, false, AUDIOTYPE_NORMALCLICK);
-    mButton_Input_ControllerRemap = make(mT_Input_ControllerRemap, false, AUDIOTYPE_NORMALCLICK);
-    mButton_Input_ControllerRemap_P2 = make(mT_Input_ControllerRemap_P2, false, AUDIOTYPE_NORMALCLICK);
-    mButton_Input_KeyboardRemap = make(mT_Input_KeyboardRemap, false, AUDIOTYPE_NORMALCLICK);
-    mButton_Mobile_FloatingSticks = make(mT_Mobile_FloatingSticks, false, AUDIOTYPE_NORMALCLICK);
-    mButton_Mobile_BatterySaver = make(mT_Mobile_BatterySaver, false, AUDIOTYPE_NORMALCLICK);
+    make(mButton_ExitGame, mT_ExitGame, true, AUDIOTYPE_BACK);
+    make(mButton_Submit, mT_Submit, false, AUDIOTYPE_CONFIRM);
+    make(mButton_Save, mT_Save, false, AUDIOTYPE_SAVEGAME);
+    make(mButton_DeathSpawn, mT_DeathSpawn, false, AUDIOTYPE_BACK);
+    make(mButton_GooglePlay_SignIn, mT_GooglePlay_SignIn, true, AUDIOTYPE_NORMALCLICK);
+    make(mButton_GooglePlay_Achievements, mT_GooglePlay_Achievements, true, AUDIOTYPE_NORMALCLICK);
+    make(mButton_GUI_SCale, mT_GUI_SCale, true, AUDIOTYPE_NORMALCLICK);
+    make(mButton_Command, mT_Command, false, AUDIOTYPE_NORMALCLICK);
+    make(mButton_Credits, mT_Credits, false, AUDIOTYPE_NORMALCLICK);
+    make(mButton_CameraShake, mT_CameraShake, false, AUDIOTYPE_NORMALCLICK);
+    make(mButton_Input_Vibration, mT_Input_Vibration, false, AUDIOTYPE_NORMALCLICK);
+    make(mButton_Input_InverseCombat, mT_Input_InverseCombat, false, AUDIOTYPE_NORMALCLICK);
+    make(mButton_Input_ControllerRemap, mT_Input_ControllerRemap, false, AUDIOTYPE_NORMALCLICK);
+    make(mButton_Input_ControllerRemap_P2, mT_Input_ControllerRemap_P2, false, AUDIOTYPE_NORMALCLICK);
+    make(mButton_Input_KeyboardRemap, mT_Input_KeyboardRemap, false, AUDIOTYPE_NORMALCLICK);
+    make(mButton_Mobile_FloatingSticks, mT_Mobile_FloatingSticks, false, AUDIOTYPE_NORMALCLICK);
+    make(mButton_Mobile_BatterySaver, mT_Mobile_BatterySaver, false, AUDIOTYPE_NORMALCLICK);
     // A check box sits inside its row and switches the same setting.
-    mCheckboxButton_CameraShake = make(mT_CheckboxButton_CameraShake, false, AUDIOTYPE_NORMALCLICK);
-    mCheckboxButton_BatterySaver = make(mT_CheckboxButton_BatterySaver, false, AUDIOTYPE_NORMALCLICK);
-    mCheckboxButton_InverseAim = make(mT_CheckboxButton_InverseAim, false, AUDIOTYPE_NORMALCLICK);
-    mCheckboxButton_Vibration = make(mT_CheckboxButton_Vibration, false, AUDIOTYPE_NORMALCLICK);
+    make(mCheckboxButton_CameraShake, mT_CheckboxButton_CameraShake, false, AUDIOTYPE_NORMALCLICK);
+    make(mCheckboxButton_BatterySaver, mT_CheckboxButton_BatterySaver, false, AUDIOTYPE_NORMALCLICK);
+    make(mCheckboxButton_InverseAim, mT_CheckboxButton_InverseAim, false, AUDIOTYPE_NORMALCLICK);
+    make(mCheckboxButton_Vibration, mT_CheckboxButton_Vibration, false, AUDIOTYPE_NORMALCLICK);
     auto makeSlider = [this](pf::Object* t, pf::Label* labelIn, int typeIn) -> cGUIButton_Slider* {
         if (!t) return nullptr;
         auto s = std::make_unique<cGUIButton_Slider>(this, t, labelIn);

@@ -7,6 +7,8 @@
 #include "ambience/cQuickEffectTemplates.h"
 #include "ambience/cQuickEffect_CrystalBean.h"
 #include "ambience/cQuickEffect_LevelUp.h"
+#include "ambience/cQuickEffect_LorwyckBlood.h"
+#include "ambience/cQuickEffect_LorwyckBloodWave.h"
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 #include "core/cSpawnManager.h"
 #include "platform/Log.h"
@@ -109,4 +111,33 @@ TEST_F(QuickEffect, AMissingTemplateLogsOneLineAndPlaysNothing) {
     cQuickEffect_LevelUp::mStatic_Prefab.clear();
     EXPECT_EQ(cQuickEffect_LevelUp::request({0, 0}, nullptr, 0), nullptr);
     EXPECT_NE(log.find("Cannot create cQuickEffect_LevelUp - prefab is null"), std::string::npos) << log;
+}
+
+// The story's two blood effects: made from their templates under the ambience node, at the sorting order asked for,
+// played once and handed back to their pools by a new game.
+TEST_F(QuickEffect, TheBloodEffectsPlayOnceUnderTheAmbienceNode) {
+    const std::string folder(cSpawnManager::RESOURCEPATH_QUICKEFFECTS);
+    cQuickEffect_LorwyckBlood::resetAllForTest();
+    cQuickEffect_LorwyckBloodWave::resetAllForTest();
+    cQuickEffect_LorwyckBlood::mStatic_Prefab = folder + "Lorwyck_Blood";
+    cQuickEffect_LorwyckBloodWave::mStatic_Prefab = folder + "Lorwyck_Blood_Wave";
+    cQuickEffect* blood = cQuickEffect_LorwyckBlood::request({4.5f, 2.5f}, 1);
+    cQuickEffect* wave = cQuickEffect_LorwyckBloodWave::request({-3.0f, 8.0f}, nullptr, 1);
+    for (cQuickEffect* e : {blood, wave}) {
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->object()->parent(), ambience);
+        ASSERT_NE(e->mSortingGroup, nullptr);
+        EXPECT_EQ(e->mSortingGroup->sortingOrder(), 1);
+        EXPECT_TRUE(e->mParticleSystem->isPlaying());
+        EXPECT_FALSE(e->mParticleSystem->loop);
+    }
+    EXPECT_EQ(blood->object()->position(), (pf::Vec2{4.5f, 2.5f}));
+    runOut(blood);
+    EXPECT_FALSE(blood->mIsActive);
+    cQuickEffect_LorwyckBloodWave::resetToEmpty_ForNewGame();
+    EXPECT_FALSE(wave->mIsActive);
+    cQuickEffect_LorwyckBlood::mStatic_Prefab.clear();
+    cQuickEffect_LorwyckBloodWave::mStatic_Prefab.clear();
+    // Without its template an effect is refused with a log line.
+    EXPECT_EQ(cQuickEffect_LorwyckBlood::request({0, 0}, 1), nullptr);
 }

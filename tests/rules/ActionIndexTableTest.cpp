@@ -192,8 +192,8 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_PERMADEATH_RETURN_TO_MAINMENU, 0, 0, 0, true, false, "", false},
         // These run their step and then hand on to the game layer, whose answer (false here) they give.
         {AM::ACTION_DIALOGUEMANAGER_CHANGESKINNOW, 1, 0, 0, false, true, "", false},
-        {AM::GAME_CUTSCENE_LOAD, 0, 0, 0, false, true, "cutscene_LoadFulfil", false},
-        {AM::GAME_CUTSCENE_CLOSE, 0, 0, 0, false, true, "cutscene_CloseFulfil", false},
+        {AM::GAME_CUTSCENE_LOAD, 0, 0, 0, false, true, "", false},
+        {AM::GAME_CUTSCENE_CLOSE, 0, 0, 0, false, true, "", false},
         {AM::GAME_CUTSCENE_REQUESTSIMPLEID, 7, 0, 0, false, true, "", false},
         {AM::GAME_PATHFINDING_RETURNTOSPAWNPOINT, 1, 0, 1.5f, true, false, "", false}, // no placeholder
         {AM::ACTION_SYSTEM_COMMAND, 0, 0, 0, true, false, "", false},

@@ -212,6 +212,9 @@ TEST_F(StoryEvents, TheSkinMorpherTakesTenThousandGoldAndFleinFollowsTheSchedule
 
 TEST_F(StoryEvents, AnUnknownNameOrNoEntityChangesNothingAndTheDialogueGoesOn) {
     EXPECT_TRUE(CS::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(&hero, "NoSuchEvent"));
+    bool logged = false;
+    for (const auto& l : mLog.lines) logged |= l.second.find("no story event is named NoSuchEvent") != std::string::npos;
+    EXPECT_TRUE(logged);
     EXPECT_TRUE(CS::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(&hero, "klowryck_sentaway_reserved"))
         << "names compare exactly";
     EXPECT_EQ(has(DBItem::mDefaultItemCrystalBean), 0);
