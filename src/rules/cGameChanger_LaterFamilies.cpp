@@ -11,10 +11,7 @@ bool notBuilt(const char* nameIn, cEntity* e = nullptr) {
 }
 } // namespace
 
-// LATER(story): literature and cutscenes.
-void cGameChanger::literature_Request(cPlayer*, int, bool) {
-    notBuilt("literature_Request");
-}
+// LATER(story): cutscenes.
 void cGameChanger::cutscene_LoadFulfil() {
     notBuilt("cutscene_LoadFulfil");
 }

@@ -18,6 +18,8 @@
 #include "combat/DBStatus.h"
 #include "combat/cBuff.h"
 #include "content/DBItemBH.h"
+#include "content/DBLiteratureBH.h"
+#include "content/DBQuestBH.h"
 #include "combat/cSummonManager.h"
 #include "content/DBStatusBH.h"
 #include "content/DBMountBH.h"
@@ -210,6 +212,13 @@ void resetAll() {
     // Dialogue: the runner and the tree's arena.
     cDialogueManager::resetAllForTest();
     cDia::resetAllForTest();
+
+    // Quests and books: the quest records made in advance die with the quest table; the book table's named rows
+    // with the book table.
+    DBQuestBH::resetAllForTest();
+    DBLiteratureBH::rTutorial_Companion = nullptr;
+    DBLiteratureBH::rQuestLogConstruct = nullptr;
+    DBLiteratureBH::rTutorial_Card = nullptr;
 }
 
 } // namespace testsupport
