@@ -209,4 +209,15 @@ TEST_F(QuestItems, ReceivingTheIceKeyMovesTheMainQuestToStageSixOnce) {
     EXPECT_TRUE(Q::rMainQuest->isCurrentlyAtChildNode_FromSubIDIn(6));
 }
 
+TEST_F(QuestContent, AQuestActionNamingNoQuestDoesNothing) {
+    for (int index : {-1, 72, 150}) {
+        const cAction a(cActionManager::GAME_QUEST_SET, index, 1.0f, nullptr, 0, 1.0f, nullptr);
+        cActionManager::processAction(&a, nullptr, nullptr, nullptr, 1.0f, nullptr, nullptr, nullptr);
+        const cAction s(cActionManager::GAME_QUEST_START, index, 0.0f, nullptr, 0, 1.0f, nullptr);
+        cActionManager::processAction(&s, nullptr, nullptr, nullptr, 1.0f, nullptr, nullptr, nullptr);
+    }
+    EXPECT_FALSE(logged("Setting quest ID="));
+    for (int i = 0; i < DBQuest::mTotal; i++) EXPECT_FALSE(DBQuest::get(i)->hasStarted()) << i;
+}
+
 } // namespace
