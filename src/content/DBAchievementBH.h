@@ -19,6 +19,13 @@ public:
     inline static cAchievementData* aMisc_PerformBackstab = nullptr;
     // LATER(content): the row; riding a minecart counts towards nothing until it is built.
     inline static cAchievementData* aMisc_RideMinecart = nullptr;
+    // LATER(story): the achievements quest rewards unlock, until the achievement content makes them in advance;
+    // none meanwhile, so the unlock does nothing.
+    inline static cAchievementData* aMainQuest_ReachedLorwyck = nullptr;
+    inline static cAchievementData* aMainQuest_HalstormCastle = nullptr;
+    inline static cAchievementData* aMainQuest_Complete = nullptr;
+    inline static cAchievementData* aMisc_MountUnlock = nullptr;
+    inline static cAchievementData* aMisc_TeaMaster = nullptr;
 
     DBAchievementBH();
     void loadDatabase() override;

@@ -167,6 +167,8 @@ public:
     inline static cCharacterData* rHouseOfRy_Ghost2 = nullptr;
     inline static cCharacterData* rTeaMasterVazi = nullptr;
     inline static cCharacterData* rCamelStableMaster = nullptr;
+    // LATER(content): the serpent of the serpent pit, whom three diary books name.
+    inline static cCharacterData* rBoss_SerpentPit_Serpent_NhorDhag = nullptr;
     inline static cCharacterData* rMirrorKeeper = nullptr;
     inline static cCharacterData* rPet_Cat_Max = nullptr;
     inline static cCharacterData* rPet_Cat_Paddy = nullptr;

@@ -1,6 +1,8 @@
 // Monster drops and quest items, ids 1236 to 1479: the last runs of rows.
 #include "content/DBItemBH.h"
 #include "content/DBItemBH_Load.h"
+#include "content/DBQuestBH.h"
+#include "rules/cAction.h"
 
 using namespace itemrows;
 
@@ -250,10 +252,10 @@ void DBItemBH::load_QuestItems() {
     // Quest items stay out of the item-collecting journal; the closing lines turn it back on.
     mIncludeInItemCollectingJournal = false;
     crQuest(rQuestItem_AshwickSewerKey, displayName("rQuestItem_AshwickSewerKey"), "dI_AshwickSK", 0); // 1455
+    // Receiving the ingredients (and the ice key below) moves their quests on; the quest records exist before
+    // this table is built, so the actions carry their indexes.
     crQuest(rQuestItem_SpecialIngredients, displayName("rQuestItem_SpecialIngredients"), "dI_SpecialIngredients",
-            0); // 1456
-    // LATER(story): receiving the two rows above and below moves their quests on (crQuest_Set), once the
-    // story's quest rows exist; until then they carry no action.
+            0, cAction::crQuest_Set(DBQuestBH::rAshwick_Foddy_Food, 3, nullptr)); // 1456
     crQuest(rQuestItem_HouseOfRyKey_Red, displayName("rQuestItem_HouseOfRyKey_Red"), "dI_RyKey_R", 0);     // 1457
     crQuest(rQuestItem_HouseOfRyKey_Green, displayName("rQuestItem_HouseOfRyKey_Green"), "dI_RyKey_G", 0); // 1458
     crQuest(rQuestItem_HouseOfRyKey_Blue, displayName("rQuestItem_HouseOfRyKey_Blue"), "dI_RyKey_B", 0);   // 1459
@@ -280,6 +282,7 @@ void DBItemBH::load_QuestItems() {
             0); // 1476
     crQuest(rQuestItem_HalstormCastle_GateKey2, displayName("rQuestItem_HalstormCastle_GateKey2"), "dI_HalstormKey2",
             0);                                                                                    // 1477
-    crQuest(rQuestItem_IceMainKey, displayName("rQuestItem_IceMainKey"), "dI_GreatIceKey", 0);     // 1478
+    crQuest(rQuestItem_IceMainKey, displayName("rQuestItem_IceMainKey"), "dI_GreatIceKey", 0,
+            cAction::crQuest_Set(DBQuestBH::rMainQuest, 6, nullptr)); // 1478
     crQuest(rQuestItem_ScornOfHellKey, displayName("rQuestItem_ScornOfHellKey"), "dI_HellKey", 0); // 1479
 }

@@ -12,10 +12,8 @@ class BinaryWriter;
 // The game's quest table, built in code.
 class DBQuestBH : public DBQuest {
 public:
-    // The quest that unlocks calling the camel mount.
-    inline static cQuestData* r_CamelMount = nullptr;
-    // The other quests, in table order; LATER(story): made and registered with the quest content, until then
-    // empty, so a dialogue binding or a script's quest test names nothing.
+    // One record per quest, in table order (the position is the table index). Made in advance, so the tables
+    // that load before the quests can name them; r_CamelMount unlocks calling the camel mount.
     inline static cQuestData* rMainQuest = nullptr;
     inline static cQuestData* rAshwick_Foddy_Food = nullptr;
     inline static cQuestData* rAshwick_Foddy_Insult = nullptr;
@@ -81,6 +79,7 @@ public:
     inline static cQuestData* rCoulstell_Flundy = nullptr;
     inline static cQuestData* rCoulstell_Berrshin = nullptr;
     inline static cQuestData* rCoulstell_Quunb = nullptr;
+    inline static cQuestData* r_CamelMount = nullptr;
     inline static cQuestData* rCompanionQuest = nullptr;
     inline static cQuestData* rLibraryQuest = nullptr;
     inline static cQuestData* rVaziQuest = nullptr;
@@ -88,10 +87,15 @@ public:
     inline static cQuestData* rCardNPC_BigJohn_ = nullptr;
     inline static cQuestData* rShadowGuild = nullptr;
 
+    static constexpr int QUEST_COUNT = 72;
+
     DBQuestBH();
+    // The 72 quests with their stages and reward chains (DBQuestBH_Rows.cpp).
     void loadDatabase() override;
     // Makes the records in advance, once per table (again after a test emptied the table).
     static void createRows();
+    // Empties the table and forgets the records made in advance (tests).
+    static void resetAllForTest();
     // A hidden quest: no target, title, text or region.
     static cQuestData* crHidden(cQuestData*& refIn);
 
@@ -99,7 +103,8 @@ public:
     // int32 1, int32 quest count, then per quest its state, whether it has a current node and, when it has,
     // that node's stage id (0: the record itself) and state.
     static void toSaveString(pf::BinaryWriter& writer);
-    // False on a cut-short block or a count above the registered quests. The current node and every node
-    // above it are marked reached, so a stage passed before the save is not accepted again after a load.
+    // False on a cut-short block or a count above the registered quests or the bytes left; nothing is set until
+    // the whole block has been read. The current node and every node above it are marked reached, so a stage
+    // passed before the save is not accepted again after a load.
     static bool parseFromSaveString_(pf::BinaryReader& reader);
 };

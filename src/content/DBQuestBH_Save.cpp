@@ -1,5 +1,6 @@
 // The quests' save block.
 #include <stdexcept>
+#include <vector>
 
 #include "content/DBQuestBH.h"
 #include "platform/BinaryReader.h"
@@ -30,22 +31,35 @@ void markPathReached(cQuestData* quest) {
 } // namespace
 
 bool DBQuestBH::parseFromSaveString_(pf::BinaryReader& reader) {
+    // The whole block is read before anything is set, so a damaged one leaves the quests as they were.
+    struct Entry {
+        int32_t state = 0;
+        bool hasNode = false;
+        int32_t id = 0;
+        int32_t nodeState = 0;
+    };
     try {
         reader.readInt32();
         const int32_t n = reader.readInt32();
         if (n < 0 || n > mTotal) throw std::runtime_error("more quests than the table holds");
+        // Each quest takes at least its state and the current-node flag.
+        if (!reader.countFits(n, 5)) throw std::runtime_error("more quests than the bytes left hold");
+        std::vector<Entry> entries(static_cast<size_t>(n));
+        for (Entry& e : entries) {
+            e.state = reader.readInt32();
+            e.hasNode = reader.readBool();
+            if (!e.hasNode) continue;
+            e.id = reader.readInt32();
+            e.nodeState = reader.readInt32();
+        }
+        for (int32_t i = 0; i < n; i++)
+            if (!getSafe(i)) throw std::runtime_error("no quest row to read into");
         for (int32_t i = 0; i < n; i++) {
             cQuestData* q = getSafe(i);
-            if (!q) throw std::runtime_error("no quest row to read into");
-            q->mState = reader.readInt32();
-            if (!reader.readBool()) {
-                q->mQuestCurrentlyAtNode = nullptr;
-                continue;
-            }
-            const int32_t id = reader.readInt32();
-            const int32_t state = reader.readInt32();
-            q->mQuestCurrentlyAtNode = q->findChild(id);
-            if (q->mQuestCurrentlyAtNode) q->mQuestCurrentlyAtNode->mState = state;
+            const Entry& e = entries[static_cast<size_t>(i)];
+            q->mState = e.state;
+            q->mQuestCurrentlyAtNode = e.hasNode ? q->findChild(e.id) : nullptr;
+            if (q->mQuestCurrentlyAtNode) q->mQuestCurrentlyAtNode->mState = e.nodeState;
             markPathReached(q);
         }
         return true;

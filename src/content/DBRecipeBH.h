@@ -19,6 +19,21 @@ public:
     inline static cRecipeData* rCooking_BreadRoll = nullptr;
     inline static cRecipeData* rAlchemy_Health = nullptr;
     inline static cRecipeData* rJewel_PowerGem = nullptr;
+    // LATER(content): the recipes quest rewards unlock, until the crafting content builds them; none meanwhile,
+    // so the unlock does nothing.
+    inline static cRecipeData* rCooking_SmellyBroth = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Red_S = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Red_M = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Red_L = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Radiant_S = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Radiant_M = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Radiant_L = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Berry_S = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Berry_M = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Berry_L = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Legendary_S = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Legendary_M = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Legendary_L = nullptr;
 
     DBRecipeBH();
     void onCreate() override;

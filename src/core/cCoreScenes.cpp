@@ -34,6 +34,7 @@
 #include "saves/cWindow_SaveAnimation.h"
 #include "story/cInteractionManager.h"
 #include "items/trade/cWindow_Rewards.h"
+#include "menus/cWindow_Literature.h"
 #include "menus/cWindow_Respawn_CrystalBean.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/cGUITemplates.h"
@@ -148,6 +149,7 @@ void cCoreScenes::buildGame() {
     cWindow_Corners_Blood::createInScene();
     cWindow_Rewards::createInScene();
     cWindow_Respawn_CrystalBean::createInScene();
+    cWindow_Literature::createInScene();
     cWindow_Fullmap::createInScene();
     cWindow_Dialogue::createInScene();
     // Above the menus: the detail panels describe what the menus show.

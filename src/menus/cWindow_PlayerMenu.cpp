@@ -32,6 +32,17 @@ cWindow_PlayerMenu* cWindow_PlayerMenu::createInScene(bool isForPlayer2In, pf::O
     auto* label = text->addComponent<pf::Label>(cLanguage::PLAYERMENU_TITLES_REWARDS);
     label->setFontSize(30);
     label->setColor({240, 228, 200, 255});
+    // The quest log entry, under the rewards.
+    pf::Object* quests = pf::Object::create(CHILD_QUESTLOG, o);
+    auto* qrt = quests->addComponent<pf::RectTransform>();
+    qrt->setSizeDelta({300, 64});
+    qrt->setAnchoredPosition({0, 80});
+    quests->addComponent<pf::Image>()->setColor({92, 74, 48, 255});
+    pf::Object* qtext = pf::Object::create("text", quests);
+    qtext->addComponent<pf::RectTransform>()->setSizeDelta({280, 56});
+    auto* qlabel = qtext->addComponent<pf::Label>(cLanguage::PLAYERMENU_TITLES_QUEST_LOG);
+    qlabel->setFontSize(30);
+    qlabel->setColor({240, 228, 200, 255});
     return o->addComponent<cWindow_PlayerMenu>(isForPlayer2In);
 }
 
@@ -55,6 +66,9 @@ void cWindow_PlayerMenu::fullyInit() {
     if (object())
         mButton_Rewards = button_CreateFromUIImageTransform(object()->findChild(CHILD_REWARDS), nullptr, -1,
                                                            AUDIOTYPE_NORMALCLICK);
+    if (object())
+        mButton_QuestLog = button_CreateFromUIImageTransform(object()->findChild(CHILD_QUESTLOG), nullptr, -1,
+                                                            AUDIOTYPE_NORMALCLICK);
     buttons_RecalcAllPixelSizes();
     joypad_SetupMapping();
 }
@@ -94,6 +108,10 @@ void cWindow_PlayerMenu::onDeactivated() {
 bool cWindow_PlayerMenu::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
     if (bIn && bIn == mButton_Rewards) {
         if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->requestWindow_Rewards();
+        return true;
+    }
+    if (bIn && bIn == mButton_QuestLog) {
+        if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->requestWindow_QuestLog();
         return true;
     }
     if (bIn != mButton_Close) return false;

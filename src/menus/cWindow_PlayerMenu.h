@@ -16,6 +16,9 @@ public:
     // Opens the seat's pending rewards.
     cGUIButton* mButton_Rewards = nullptr;
     static constexpr const char* CHILD_REWARDS = "buttonRewards";
+    // Opens the seat's quest log.
+    cGUIButton* mButton_QuestLog = nullptr;
+    static constexpr const char* CHILD_QUESTLOG = "buttonQuestLog";
 
     // Refreshes the window from its seat's data; the rows and cells come with the game menus. LATER(menus)
     void sync() {}

@@ -46,8 +46,10 @@ int showFlag(bool hideGUIFromHit) {
 template <class Row> int idOf(const Row* r) {
     return r ? r->mIndexInDatabase : -1;
 }
+// A record made in advance carries its table index before the quest table registers it, and tables that load
+// earlier (item receive actions) name it by that index.
 int idOf(const cQuestData* q) {
-    return q ? q->mQuestIndexInDatabase : -1;
+    return q ? q->mIndexInArray : -1;
 }
 
 } // namespace

@@ -165,9 +165,6 @@ bool cGameChanger::switch_Process_AsToggle(int indexIn, cEntity* sourceEntityIn,
     return true;
 }
 
-void cGameChanger::questStart(cQuestData*, cEntity*) {}
-void cGameChanger::questSet(cQuestData*, int, cEntity*) {}
-
 // The console's rule calls. Each family is not built yet: the request changes nothing and tells the
 // game layer's instance what was asked.
 void cGameChanger::cheat_ForceOpenNearestGate(cEntity* e) {

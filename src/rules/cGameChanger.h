@@ -35,6 +35,7 @@ class cMapObject;
 class cPlayer;
 class cPlayerData;
 class cPOIData;
+class cLiteratureData;
 class cQuestData;
 class cDia;
 class cRecipeData;
@@ -275,7 +276,7 @@ public:
     static void trap_ProcessTrap_MapObject(cEntity* e, cMapObject* mo);
     static bool trap_RequestShoot(cMapObject* mo, pf::Vec2 dirIn, cEntity* triggeredByEntity_CanBeNull);
     static void character_ForceSpeakTo(cCharacterData* c, cEntity* sourceEntityIn, bool doAsCardDialogue);
-    static void questStart(cQuestData* q, cEntity* sourceEntityIn);
+    static bool questStart(cQuestData* q, cEntity* sourceEntityIn);
     static void questSet(cQuestData* q, int stepIdIn, cEntity* sourceEntityIn);
 
     // The console's rule calls.
@@ -590,4 +591,14 @@ public:
     static bool switch_Process_SetState_(int indexIn, bool isActiveIn, cEntity* sourceEntityIn);
     // The credits in an OK box for the player.
     static void credits_Show(cPlayer* p);
+    // ---- Quests, signs and books (cGameChanger_Quest.cpp) ----
+    // The quest's state 2; its region's completion is recalculated at once.
+    static void questSetAsComplete(cQuestData* mainQuestData);
+    // The quest-log book of the quest: a page per node from the record down to the current one, opened at the
+    // last. Nothing opens for a quest that has not started.
+    static void quest_ShowAsQuestLog(cPlayer* sourcePlayer, cQuestData* q);
+    // The full map with the quest's region and the current node's target place marked.
+    static void quest_ShowAsMapTarget(cPlayer* sourcePlayer, cQuestData* q);
+    // Opens a sign or book for the player (the main player without one); none opens nothing.
+    static void literature_Request(cPlayer* p, cLiteratureData* lit, bool atLastPage);
 };

@@ -11,10 +11,6 @@ bool notBuilt(const char* nameIn, cEntity* e = nullptr) {
 }
 } // namespace
 
-// LATER(story): literature.
-void cGameChanger::literature_Request(cPlayer*, int, bool) {
-    notBuilt("literature_Request");
-}
 // LATER(story): the switch requests' set-state form, which the story events call by name.
 bool cGameChanger::switch_Process_SetState_(int, bool, cEntity* sourceEntityIn) {
     return notBuilt("switch_Process_SetState_", sourceEntityIn);

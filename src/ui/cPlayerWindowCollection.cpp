@@ -27,6 +27,7 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_Journal.h"
 #include "menus/cWindow_PlayerMenu.h"
+#include "menus/cWindow_QuestLog.h"
 #include "menus/cWindow_Skills.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
@@ -71,6 +72,7 @@ pf::Object* cPlayerWindowCollection::buildSet(pf::Object* parentIn, bool isForPl
     cWindow_ShopConfirm::createInScene(isForPlayer2In, o);
     cWindow_Crafting::createInScene(isForPlayer2In, o);
     cWindow_Journal::createInScene(isForPlayer2In, o);
+    cWindow_QuestLog::createInScene(isForPlayer2In, o);
     o->addComponent<cPlayerWindowCollection>();
     return o;
 }
@@ -117,6 +119,7 @@ void cPlayerWindowCollection::findWindowsInChildren() {
     find(mWindow_Skills);
     if (!mWindow_Enchanting) mWindow_Enchanting = o->getComponentInChildren<cWindow_Enchanting>(true);
     if (!mWindow_Journal) mWindow_Journal = o->getComponentInChildren<cWindow_Journal>(true);
+    if (!mWindow_QuestLog) mWindow_QuestLog = o->getComponentInChildren<cWindow_QuestLog>(true);
     if (!mWindow_Interaction) mWindow_Interaction = o->getComponentInChildren<cWindow_InteractionDescription>(true);
 }
 

@@ -169,7 +169,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_ENCHANTING_FINALFULFIL, 0, 0, 0, true, false, "", false},
         {AM::GAME_COMPANION_UNLOCK, 0, 0, 0, true, false, "", false},
         {AM::GAME_APPEARANCE_EDIT_SETNAME, 0, 0, 0, true, false, "", false}, // outside the game state
-        {AM::GAME_REQUEST_LITERATURE, 3, 0, 0, true, false, "literature_Request", false},
+        {AM::GAME_REQUEST_LITERATURE, 3, 0, 0, true, false, "", false}, // reads; no row 3 here, so nothing opens
         {AM::GAME_QUEST_SET, 99999, 0, 2, true, false, "", false},
         {AM::GAME_QUEST_START, 99999, 0, 0, true, false, "", false},
         {AM::GAME_FASTTRAVEL_REQUESETSETUP, 0, 0, 0, true, false, "", false},

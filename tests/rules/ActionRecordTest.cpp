@@ -53,7 +53,8 @@ const cRecipeData kRecipe = rowWithId<cRecipeData>(17);
 const cSkillData kSkill = rowWithId<cSkillData>(19);
 const cQuestData& questRow23() {
     static cQuestData row;
-    row.mQuestIndexInDatabase = 23;
+    // A registered record: its table index and its running number agree.
+    row.mIndexInArray = row.mQuestIndexInDatabase = 23;
     return row;
 }
 const cQuestData& kQuest = questRow23();

@@ -1,6 +1,6 @@
 // The real game, headless and in process: the player walks from the start into the town plaza towards the feast
 // maker, and the talk request goes out the way the interaction finder sends it. Each case runs one game and
-// keeps one screenshot for a person to look at: the greeting with the speaker's name, the three answers, and
+// keeps one screenshot for a person to look at: the greeting with the speaker's name, the four answers, and
 // the gift's notice once the box has closed. The clicks on the box are the box's own click handler.
 #include <gtest/gtest.h>
 
@@ -124,9 +124,9 @@ TEST(DialoguePlazaRun, TheGreetingTypesOutUnderTheFeastMakersName) {
     EXPECT_TRUE(std::filesystem::exists(shotPath("dialogue_greeting.png")));
 }
 
-TEST(DialoguePlazaRun, TheQuestionShowsItsThreeAnswers) {
+TEST(DialoguePlazaRun, TheQuestionShowsItsFourAnswers) {
     PlazaRun r = runPlaza(REQUEST_FRAME + 180, shotPath("dialogue_choices.png"), 1);
-    EXPECT_EQ(r.answers, 3);
+    EXPECT_EQ(r.answers, 4);
     EXPECT_NE(r.text.find("What would you like today?"), std::string::npos) << r.text;
 }
 

@@ -35,7 +35,12 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
+#include "content/DBLiteratureBH.h"
+#include "menus/cWindow_Literature.h"
+#include "platform/Label.h"
+#include "story/DBLiterature.h"
 #include "story/DBLock.h"
+#include "ui/cGUITemplates.h"
 #include "story/DBSwitch.h"
 #include "story/cDia.h"
 #include "saves/cGameSaveManager.h"
@@ -358,7 +363,6 @@ TEST_F(InteractionFinderTest, EachKindAsksItsRequestByName) {
     };
     const std::vector<Case> cases = {
         {DBMapObject::BASETYPE_ORB, "orb_Process"},
-        {DBMapObject::BASETYPE_SIGN, "literature_Request"},
     };
     for (const Case& c : cases) {
         cMapObjectData* row = rowOf(c.baseType);
@@ -378,6 +382,22 @@ TEST_F(InteractionFinderTest, EachKindAsksItsRequestByName) {
         cMapPresenter::mapObject_DeactivateAll();
         finder->resetEverything(true);
     }
+}
+
+TEST_F(InteractionFinderTest, ASignOpensTheBookRowItsFlagNamesForTheReader) {
+    cGUITemplates::createGUIRoot();
+    cWindow_Literature* book = cWindow_Literature::createInScene();
+    ASSERT_NE(book, nullptr);
+    DBLiteratureBH books;
+    books.loadDatabase();
+    auto mo = world({{rowOf(DBMapObject::BASETYPE_SIGN), 20.5f, 20.5f, 1}});
+    ASSERT_NE(mo[0], nullptr);
+    finder->setCurrentInteraction(nullptr, mo[0], nullptr, false);
+    finder->interaction_RequestProcess(false);
+    ASSERT_TRUE(book->mIsActive);
+    EXPECT_EQ(book->mCurrentLiterature, DBLiterature::getSafe(1));
+    EXPECT_EQ(book->mText_Title->text(), "福迪厨房");
+    book->setActive(false, false);
 }
 
 TEST_F(InteractionFinderTest, ASpawnPointIsSkippedForTwoStepsAfterUse) {

@@ -166,6 +166,24 @@ TEST(QuestSave, ACutBlockOrTooManyQuestsFailWithoutACrash) {
     many.writeInt32(5);
     pf::BinaryReader r(many.bytes());
     EXPECT_FALSE(DBQuestBH::parseFromSaveString_(r));
+    // A cut block leaves the quest as it was: nothing is set before the whole block has been read.
+    DBQuest::getSafe(0)->mState = DBQuest::STATE_COMPLETE;
+    pf::BinaryReader cut(std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
+    EXPECT_FALSE(DBQuestBH::parseFromSaveString_(cut));
+    EXPECT_EQ(DBQuest::getSafe(0)->mState, DBQuest::STATE_COMPLETE);
+    // A count within the rows that the bytes left cannot hold fails before anything is read.
+    registered("B");
+    pf::BinaryWriter shortBlock;
+    shortBlock.writeInt32(1);
+    shortBlock.writeInt32(2);
+    shortBlock.writeInt32(1);
+    shortBlock.writeBool(false);
+    pf::BinaryReader r3(shortBlock.bytes());
+    EXPECT_FALSE(DBQuestBH::parseFromSaveString_(r3));
+    bool said = false;
+    for (const auto& l : log.lines) said |= l.second.find("more quests than the bytes left hold") != std::string::npos;
+    EXPECT_TRUE(said);
+    DBQuest::getSafe(0)->mState = 0;
     // A stage id that no node carries leaves no current node.
     pf::BinaryWriter odd;
     odd.writeInt32(1);

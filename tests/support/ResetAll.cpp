@@ -20,6 +20,8 @@
 #include "combat/DBStatus.h"
 #include "combat/cBuff.h"
 #include "content/DBItemBH.h"
+#include "content/DBLiteratureBH.h"
+#include "content/DBQuestBH.h"
 #include "combat/cSummonManager.h"
 #include "content/DBStatusBH.h"
 #include "content/DBMountBH.h"
@@ -216,6 +218,12 @@ void resetAll() {
     // Story: the two blood effects' pools.
     cQuickEffect_LorwyckBlood::resetAllForTest();
     cQuickEffect_LorwyckBloodWave::resetAllForTest();
+    // Quests and books: the quest records made in advance die with the quest table; the book table's named rows
+    // with the book table.
+    DBQuestBH::resetAllForTest();
+    DBLiteratureBH::rTutorial_Companion = nullptr;
+    DBLiteratureBH::rQuestLogConstruct = nullptr;
+    DBLiteratureBH::rTutorial_Card = nullptr;
 }
 
 } // namespace testsupport

@@ -1,6 +1,7 @@
 #include "story/scripts/cDia_Lorwyck_FeastMaker.h"
 
 #include "content/DBItemBH.h"
+#include "content/DBQuestBH.h"
 #include "content/DBShopBH.h"
 #include "items/cItemData.h"
 
@@ -18,6 +19,12 @@ void cDia_Lorwyck_FeastMaker::diaConstruct_Entry() {
     addChoice(question, "有礼物吗? Any gift for me?");
     const std::string gift = DBItemBH::rHealth_S ? DBItemBH::rHealth_S->getName() : std::string();
     add("拿着这个吧! Take this: " + gift)->action_Set(cAction::crItemGive(DBItemBH::rHealth_S, 1, nullptr));
+    addChoice(question, "有什么差事吗? Any errand?");
+    if (!questStarted(DBQuestBH::rLorwyck_FeastMaker))
+        add("帮我准备一场盛宴吧! Help me prepare a feast!")
+            ->action_Set(cAction::crQuest_Start(DBQuestBH::rLorwyck_FeastMaker, nullptr));
+    else
+        add("盛宴的事就拜托你了。 I count on you for the feast.");
     addChoice(question, "再见 Goodbye");
     add("慢走! Take care!");
 }

@@ -1,0 +1,174 @@
+#include "menus/cWindow_QuestLog.h"
+
+#include <algorithm>
+
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "rules/cGameChanger.h"
+#include "story/DBQuest.h"
+#include "story/cQuestData.h"
+#include "ui/cClickInfo.h"
+#include "ui/cGUITemplates.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/messages/cGUIPageSystem.h"
+
+namespace {
+constexpr float WINDOW_W = 560.0f;
+constexpr float WINDOW_H = 640.0f;
+constexpr float ROW_H = 56.0f;
+constexpr float ROW_W = WINDOW_W - 40.0f;
+} // namespace
+
+std::string cWindow_QuestLog_Sub::titleFor(const cQuestData* q) {
+    if (!q) return "";
+    const cQuestData* at = q->mQuestCurrentlyAtNode;
+    return !at || at == q ? q->mTitle : at->mTitle;
+}
+
+void cWindow_QuestLog_Sub::setValue(cQuestData* q) {
+    mLinkedQuest = q;
+    if (mGameObjectMain) mGameObjectMain->setActive(q != nullptr);
+    if (!q) return;
+    if (mText_Title) mText_Title->setText(titleFor(q));
+    const bool complete = q->isComplete_CallOnMainNodeOnly();
+    if (mImage_Complete) mImage_Complete->setActive(complete);
+    if (mObject_Map) mObject_Map->setActive(!complete);
+}
+
+cWindow_QuestLog::cWindow_QuestLog(bool isForPlayer2In)
+    : mPageSystem(std::make_unique<cGUIPageSystem>()), mIsForPlayer2(isForPlayer2In) {
+    mWindowType = WINDOWTYPE_NONCRITICAL;
+}
+
+cWindow_QuestLog::~cWindow_QuestLog() = default;
+
+pf::Object* cWindow_QuestLog::buildLayout(pf::Object* parentIn, const std::string& nameIn) {
+    pf::Object* w = cGUITemplates::buildWindowFrame(parentIn, nameIn, {WINDOW_W, WINDOW_H});
+    w->getComponent<pf::RectTransform>()->setPivot({0.0f, 0.5f});
+    pf::Object* rows = cGUITemplates::rectChild(w, CHILD_ROWS, {ROW_W, ROW_H * ROWS_PER_PAGE}, {0, 20});
+    for (int i = 0; i < ROWS_PER_PAGE; i++) {
+        const float y = (float(ROWS_PER_PAGE - 1) * 0.5f - float(i)) * ROW_H;
+        pf::Object* row = cGUITemplates::rectChild(rows, "row" + std::to_string(i), {ROW_W, ROW_H - 6}, {0, y});
+        cGUITemplates::rectChild(row, "mainBox", {ROW_W - 70.0f, ROW_H - 6}, {-35.0f, 0})
+            ->addComponent<pf::Image>()
+            ->setColor({70, 60, 52, 255});
+        auto* l = cGUITemplates::rectChild(row, "title", {ROW_W - 140.0f, ROW_H - 12}, {-20.0f, 0})
+                      ->addComponent<pf::Label>("");
+        l->setFontSize(24);
+        l->setColor({240, 236, 224, 255});
+        cGUITemplates::rectChild(row, "imgComplete", {30, 30}, {-ROW_W * 0.5f + 22.0f, 0})
+            ->addComponent<pf::Image>()
+            ->setColor({110, 200, 90, 255});
+        pf::Object* map = cGUITemplates::rectChild(row, "buttonMap", {56, ROW_H - 6}, {ROW_W * 0.5f - 28.0f, 0});
+        map->addComponent<pf::Image>()->setColor({60, 96, 130, 255});
+        auto* m = cGUITemplates::rectChild(map, "text", {50, ROW_H - 12})->addComponent<pf::Label>("图");
+        m->setFontSize(24);
+        m->setColor({240, 236, 224, 255});
+        m->align = pf::TextAlign::Center;
+    }
+    cGUIButton_InvSlot::buildPageControls(w, {0, -WINDOW_H * 0.5f + 50.0f}, 160);
+    return w;
+}
+
+cWindow_QuestLog* cWindow_QuestLog::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
+    pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
+    if (!parent) return nullptr;
+    return buildLayout(parent, std::string("Window_QuestLog") + (isForPlayer2In ? "_P2" : "_P1"))
+        ->addComponent<cWindow_QuestLog>(isForPlayer2In);
+}
+
+void cWindow_QuestLog::onCreate() {
+    if (pf::Object* o = object()) {
+        mOriginalLocalScale = o->localScale();
+        o->setActive(false);
+    }
+}
+
+void cWindow_QuestLog::fullyInit() {
+    if (mHasFullyInit) return;
+    mHasFullyInit = true;
+    mPositionAnchorX = 0.0f;
+    mPositionAnchorY = 0.5f;
+    windowPosition_Set();
+    mButton_Close = cGUITemplates::wrapFrame(this, TITLE);
+    pf::Object* o = object();
+    if (pf::Object* t = o ? o->findChild(cGUITemplates::CHILD_TITLE) : nullptr)
+        mText_Title = t->getComponent<pf::Label>();
+    pf::Object* rows = o ? o->findChild(CHILD_ROWS) : nullptr;
+    mQuestLogSubs.resize(rows ? rows->children().size() : 0);
+    for (size_t i = 0; i < mQuestLogSubs.size(); i++) {
+        cWindow_QuestLog_Sub& s = mQuestLogSubs[i];
+        pf::Object* row = rows->children()[i];
+        s.mGameObjectMain = row;
+        s.mButton_Main =
+            button_CreateFromUIImageTransform(row->findChild("mainBox"), nullptr, -1, AUDIOTYPE_NORMALCLICK);
+        s.mObject_Map = row->findChild("buttonMap");
+        s.mButton_Map = button_CreateFromUIImageTransform(s.mObject_Map, nullptr, -1, AUDIOTYPE_NORMALCLICK);
+        s.mImage_Complete = row->findChild("imgComplete");
+        if (pf::Object* t = row->findChild("title")) s.mText_Title = t->getComponent<pf::Label>();
+    }
+    mPageSystem->initFromWindowFullyInit(this, nullptr, nullptr, [this] { sync(); });
+    buttons_RecalcAllPixelSizes();
+}
+
+void cWindow_QuestLog::onActivated() {
+    sync();
+    windowPosition_SetAutoMove_FromOffscreenToOnScreen();
+}
+
+void cWindow_QuestLog::onDeactivated() {
+    if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->closeNotify(this);
+}
+
+void cWindow_QuestLog::sync() {
+    fullyInit();
+    if (mText_Title) mText_Title->setText(TITLE);
+    const auto list = DBQuest::getCurrentQuests_ActiveFirst();
+    const int total = list ? static_cast<int>(list->size()) : 0;
+    const int perPage = std::max(1, static_cast<int>(mQuestLogSubs.size()));
+    mPageSystem->setMaxPages(total, perPage);
+    const int first = mPageSystem->getCurrentPage() * perPage;
+    for (size_t i = 0; i < mQuestLogSubs.size(); i++) {
+        const int k = first + static_cast<int>(i);
+        mQuestLogSubs[i].setValue(k < total ? (*list)[static_cast<size_t>(k)] : nullptr);
+    }
+}
+
+bool cWindow_QuestLog::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
+    if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) {
+        mPageSystem->page_Change(clickInfoIn->mJoypad_L1 ? -1 : 1, true);
+        return true;
+    }
+    if (!bIn) return false;
+    if (bIn == mButton_Close) {
+        button_HandleCancelOrBackRequest(clickInfoIn);
+        return true;
+    }
+    if (mPageSystem->button_HandleClick(bIn)) return true;
+    for (cWindow_QuestLog_Sub& s : mQuestLogSubs) {
+        if (!s.mLinkedQuest) continue;
+        if (bIn == s.mButton_Main) {
+            cGameChanger::quest_ShowAsQuestLog(mLinkedPlayer, s.mLinkedQuest);
+            return true;
+        }
+        if (bIn == s.mButton_Map) {
+            cGameChanger::quest_ShowAsMapTarget(mLinkedPlayer, s.mLinkedQuest);
+            return true;
+        }
+    }
+    return false;
+}
+
+void cWindow_QuestLog::button_HandleCancelOrBackRequest(cClickInfo*) {
+    sfx_PlayGenericBack();
+    setActive(false, true);
+}
+
+cGUIButton* cWindow_QuestLog::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {
+    for (cWindow_QuestLog_Sub& s : mQuestLogSubs)
+        if (s.mLinkedQuest && s.mButton_Main) return s.mButton_Main;
+    return mButton_Close;
+}

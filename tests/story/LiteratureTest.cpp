@@ -1,0 +1,173 @@
+// Signs and books: the 112 rows, the reader's name in place of the code, requests and the book window's spreads.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "../ui/GUIFixture.h"
+#include "content/DBLiteratureBH.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "menus/cWindow_Literature.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "rules/cGameChanger.h"
+#include "story/DBLiterature.h"
+#include "story/cLiteratureData.h"
+
+namespace {
+
+class Literature : public GUIFixture {
+protected:
+    DBLiteratureBH books;
+    cWindow_Literature* window = nullptr;
+    cEntity hero;
+    cEntity companion;
+    cPlayer* seat = nullptr;
+
+    void SetUp() override {
+        GUIFixture::SetUp();
+        books.loadDatabase();
+        window = cWindow_Literature::createInScene();
+        hero.setAsPlayer();
+        hero.mPlayerData->mPlayerName = "Ann";
+        companion.setAsPlayer();
+        companion.mPlayerData->mPlayerName = "Bo";
+    }
+    void TearDown() override {
+        cPlayer::staticContainer_Clear();
+        GUIFixture::TearDown();
+    }
+    void seatHero() {
+        seat = cPlayer::staticContainer_CreateNewPlayer();
+        seat->setCurrentlyControllingEntity(&hero, false);
+    }
+    bool shown(const char* child) const {
+        pf::Object* o = window->object()->findChild(child);
+        return o && o->activeSelf();
+    }
+};
+
+TEST_F(Literature, TheTableHoldsItsRowsWithTheirKindsAndPageCounts) {
+    ASSERT_EQ(DBLiterature::mTotal, DBLiteratureBH::ROW_COUNT);
+    EXPECT_EQ(DBLiterature::getSafe(112), nullptr);
+    EXPECT_EQ(DBLiterature::getSafe(-1), nullptr);
+    // The books and their pages; every other row is a sign.
+    std::map<int, int> pages = {{25, 1}, {26, 4}, {50, 6}, {94, 4}, {95, 2}, {96, 10}, {97, 4}, {98, 2}, {99, 4},
+                                {100, 0}, {101, 3}, {102, 3}, {103, 3}, {104, 4}, {105, 2}, {106, 2}, {107, 8},
+                                {108, 0}, {109, 0}, {110, 0}, {111, 4}};
+    for (int r = 9; r <= 18; r++) pages[r] = 2;
+    const int stories[] = {8, 7, 6, 6, 7, 8, 6, 6, 7, 6, 6, 6, 6, 6, 6, 6, 7, 6};
+    for (int i = 0; i < 18; i++) pages[51 + i] = stories[i];
+    int signs = 0;
+    for (int r = 0; r < DBLiterature::mTotal; r++) {
+        const cLiteratureData* row = DBLiterature::getSafe(r);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->mIndexInDatabase, r);
+        if (pages.count(r)) {
+            EXPECT_EQ(row->mBaseType, DBLiteratureBH::TYPE_BOOK) << r;
+            EXPECT_EQ(row->mGUIContext, DBLiterature::GUI_CONTEXT_BOOK) << r;
+            EXPECT_EQ(row->getPageCount(), pages[r]) << r;
+            EXPECT_EQ(row->mText_Main, "") << r;
+        } else {
+            signs++;
+            EXPECT_EQ(row->mBaseType, DBLiteratureBH::TYPE_SIGN) << r;
+            EXPECT_EQ(row->mGUIContext, DBLiterature::GUI_CONTEXT_SIGN_WOOD) << r;
+            EXPECT_EQ(row->mText_Array, nullptr) << r;
+            EXPECT_NE(row->mText_Main.find("[书 " + std::to_string(r) + "]"), std::string::npos) << r;
+        }
+    }
+    EXPECT_EQ(signs, 63);
+    EXPECT_EQ(DBLiterature::get(0)->mTitle, "阿什维克");
+    EXPECT_EQ(DBLiterature::get(51)->getTextArraySafe(2).rfind("[书 51 · 第3页]", 0), 0u);
+    EXPECT_EQ(DBLiteratureBH::rTutorial_Companion, DBLiterature::get(50));
+    EXPECT_EQ(DBLiteratureBH::rQuestLogConstruct, DBLiterature::get(100));
+    EXPECT_EQ(DBLiteratureBH::rTutorial_Card, DBLiterature::get(107));
+    EXPECT_EQ(DBLiteratureBH::rTutorial_Card->mTitle, "卡牌教程");
+    // The card tutorial's first page names the cards to choose.
+    EXPECT_NE(DBLiteratureBH::rTutorial_Card->getTextArraySafe(0).find("9"), std::string::npos);
+    // A second run of the loading stages adds nothing.
+    books.loadDatabase();
+    EXPECT_EQ(DBLiterature::mTotal, DBLiteratureBH::ROW_COUNT);
+}
+
+TEST_F(Literature, PageLookupIsSafeOutsideThePages) {
+    const cLiteratureData* book = DBLiterature::get(26);
+    for (int i : {-1, 4, 100}) EXPECT_EQ(book->getTextArraySafe(i), "") << i;
+    EXPECT_EQ(DBLiterature::get(0)->getTextArraySafe(0), "");
+    EXPECT_EQ(DBLiterature::get(26)->getTextArraySafe(1), "<PLAYERNAME> <PLAYERNAME> <PLAYERNAME> <PLAYERNAME> <PLAYERNAME>");
+}
+
+TEST_F(Literature, TheCodeBecomesTheNameOfTheEntityTheReaderControls) {
+    const std::string text = "Hi <PLAYERNAME>, <PLAYERNAME>!";
+    // No player given and no main player.
+    EXPECT_EQ(DBLiterature::replaceAnyCodeInLiteratureString(nullptr, text), "Hi , !");
+    // A player controlling nothing.
+    cPlayer* empty = cPlayer::staticContainer_CreateNewPlayer();
+    EXPECT_EQ(DBLiterature::replaceAnyCodeInLiteratureString(empty, text), "Hi , !");
+    empty->setCurrentlyControllingEntity(&hero, false);
+    EXPECT_EQ(DBLiterature::replaceAnyCodeInLiteratureString(nullptr, text), "Hi Ann, Ann!");
+    // The second seat steering the companion reads the companion's name.
+    cPlayer* second = cPlayer::staticContainer_CreateNewPlayer();
+    second->setCurrentlyControllingEntity(&companion, false);
+    EXPECT_EQ(DBLiterature::replaceAnyCodeInLiteratureString(second, text), "Hi Bo, Bo!");
+    EXPECT_EQ(DBLiterature::replaceAnyCodeInLiteratureString(second, "no code here"), "no code here");
+    EXPECT_EQ(DBLiterature::replaceAnyCodeInLiteratureString(second, "<PLAYERNAME"), "<PLAYERNAME");
+}
+
+TEST_F(Literature, ASignShowsItsTitleAndTextForTheReader) {
+    seatHero();
+    cGameChanger::literature_Request(nullptr, 0, false);
+    ASSERT_TRUE(window->mIsActive);
+    EXPECT_EQ(window->mLinkedPlayer, seat);
+    EXPECT_EQ(window->mText_Title->text(), "阿什维克");
+    EXPECT_NE(window->mText_Sign->text().find("Ann"), std::string::npos);
+    EXPECT_EQ(window->mText_Sign->text().find("<PLAYERNAME>"), std::string::npos);
+    EXPECT_TRUE(shown(cWindow_Literature::CHILD_SIGN));
+    EXPECT_FALSE(shown(cWindow_Literature::CHILD_PAGE_L));
+    EXPECT_FALSE(shown(cWindow_Literature::CHILD_NEXT));
+    // The record keeps its code.
+    EXPECT_NE(DBLiterature::get(0)->mText_Main.find("<PLAYERNAME>"), std::string::npos);
+}
+
+TEST_F(Literature, ABookTurnsBySpreadsAndOpensAtItsLastOne) {
+    seatHero();
+    // Book 52 has 7 pages: four spreads, the last one with an empty right page.
+    cGameChanger::literature_Request(seat, 52, true);
+    ASSERT_TRUE(window->mIsActive);
+    EXPECT_EQ(window->mCurrentSpread, 3);
+    EXPECT_EQ(window->mText_PageL->text(), DBLiterature::get(52)->getTextArraySafe(6));
+    EXPECT_EQ(window->mText_PageR->text(), "");
+    EXPECT_TRUE(shown(cWindow_Literature::CHILD_PREV));
+    EXPECT_FALSE(shown(cWindow_Literature::CHILD_NEXT));
+    window->page_Change(5);
+    EXPECT_EQ(window->mCurrentSpread, 3);
+    window->page_Change(-10);
+    EXPECT_EQ(window->mCurrentSpread, 0);
+    EXPECT_FALSE(shown(cWindow_Literature::CHILD_PREV));
+    EXPECT_TRUE(shown(cWindow_Literature::CHILD_NEXT));
+    EXPECT_EQ(window->mText_PageR->text(), DBLiterature::get(52)->getTextArraySafe(1));
+    // The fool's book shows the reader's name on its page.
+    cGameChanger::literature_Request(seat, 25, false);
+    EXPECT_EQ(window->mText_PageL->text(), "Ann");
+}
+
+TEST_F(Literature, AnIdOutsideTheTableOrABookWithoutPagesOpensNothingOrNoText) {
+    seatHero();
+    for (int id : {112, -1, 5000}) {
+        cGameChanger::literature_Request(seat, id, false);
+        EXPECT_FALSE(window->mIsActive) << id;
+    }
+    window->setCurrent(seat, nullptr, false);
+    EXPECT_FALSE(window->mIsActive);
+    // The quest log's book before the log fills it: it opens empty and says so in the developer log.
+    cGameChanger::literature_Request(seat, 100, false);
+    EXPECT_TRUE(window->mIsActive);
+    EXPECT_EQ(window->mText_PageL->text(), "");
+    bool said = false;
+    for (const auto& l : mLog.lines) said |= l.second.find("FATAL ERROR! book is not set up correctly! 100") != std::string::npos;
+    EXPECT_TRUE(said);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// The real game, headless and in process: the town's sign read with an interact press, and the feast maker's
+// errand taken in a dialogue, listed in the quest log and opened as its book. Each case runs one game and keeps
+// one screenshot for a person to look at: the sign, and the quest book.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../platform/TempFolder.h"
+#include "content/DBCharacterBH.h"
+#include "content/DBQuestBH.h"
+#include "core/cCoreScenes.h"
+#include "core/cGameSettings.h"
+#include "core/cStepTrace.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "menus/cWindow_Literature.h"
+#include "menus/cWindow_QuestLog.h"
+#include "platform/App.h"
+#include "platform/Files.h"
+#include "platform/Label.h"
+#include "platform/Resources.h"
+#include "platform/Scenes.h"
+#include "platform/Time.h"
+#include "rules/cGameChanger.h"
+#include "saves/cNewGameManagerBH.h"
+#include "story/cDialogueChoice.h"
+#include "story/cDialogueManager.h"
+#include "story/cLiteratureData.h"
+#include "story/cQuestData.h"
+#include "story/cWindow_Dialogue.h"
+#include "ui/cPlayerWindowCollection.h"
+
+namespace {
+
+// Runs the game from the splash with the script, calling onFrame once per frame inside the game state.
+void runGame(const std::string& scriptIn, float xIn, float yIn, int screenshotFrame, const std::string& shot,
+             const std::function<void(int64_t)>& onFrame) {
+    TempFolder data;
+    const std::string script = data / "walk.txt";
+    {
+        FILE* f = fopen(script.c_str(), "w");
+        fputs(scriptIn.c_str(), f);
+        fclose(f);
+    }
+    cStepTrace::setListener([&](std::string_view s) {
+        if (s == "game:cDialogueManager::updateManual") onFrame(pf::Time::frameCount());
+    });
+    pf::AppOptions o;
+    o.headless = true;
+    o.frames = screenshotFrame + 2;
+    o.dataDir = data.path;
+    o.resourcesDir = LORWYCK_RESOURCES_DIR;
+    o.inputScript = script;
+    o.screenshotFile = shot;
+    o.screenshotFrame = screenshotFrame;
+    pf::Files::setDataDir(o.dataDir);
+    pf::Resources::setRoot(o.resourcesDir);
+    const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
+    cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(xIn, yIn, 0);
+    pf::App::run(o, [] {
+        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
+        cCoreScenes::registerAll();
+        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
+    });
+    cNewGameManagerBH::NEWGAME_STARTINGPOSITION = newGameStart;
+    cStepTrace::resetAllForTest();
+}
+
+std::string shotPath(const std::string& name) {
+    return std::string(LORWYCK_RESOURCES_DIR) + "/../tests/" + name;
+}
+
+void nameTheHero() {
+    cPlayer* p = cPlayer::mMainPlayer;
+    if (p && p->mCurrentlyControllingEntity && p->mCurrentlyControllingEntity->mPlayerData)
+        p->mCurrentlyControllingEntity->mPlayerData->mPlayerName = "Ann";
+}
+
+TEST(QuestPlazaRun, TheTownsSignShowsItsTextWithTheReadersName) {
+    // Just south of the signpost outside the north gate; the interact key reads it.
+    const std::string script = "150 key down Return\n152 key up Return\n300 key down e\n302 key up e\n";
+    std::string title, text;
+    runGame(script, 203.5f, 169.5f, 350, shotPath("quest_sign.png"), [&](int64_t frame) {
+        if (frame == 250) nameTheHero();
+        cWindow_Literature* w = cWindow_Literature::mSpecificClassInstance;
+        if (w && w->mIsActive && w->mText_Title && w->mText_Sign) {
+            title = w->mText_Title->text();
+            text = w->mText_Sign->text();
+        }
+    });
+    EXPECT_EQ(title, "阿什维克");
+    EXPECT_NE(text.find("欢迎来到阿什维克, Ann!"), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::exists(shotPath("quest_sign.png")));
+}
+
+TEST(QuestPlazaRun, TheFeastMakersErrandIsListedAndOpensAsABook) {
+    // Two steps east of the gate road, then south into the plaza, stopping north of the feast maker.
+    const std::string script = "150 key down Return\n152 key up Return\n200 key down Right\n290 key up Right\n"
+                               "292 key down Down\n720 key up Down\n";
+    constexpr int REQUEST_FRAME = 760;
+    int64_t lastClick = 0;
+    int64_t startedAt = -1;
+    bool listed = false;
+    std::string bookTitle, bookPage;
+    runGame(script, 200.5f, 174.5f, 1400, shotPath("quest_book.png"), [&](int64_t frame) {
+        cPlayer* p = cPlayer::mMainPlayer;
+        cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+        if (frame == REQUEST_FRAME && p) cGameChanger::dialogue_ReqestFromInteraction(p, DBCharacterBH::rLorwyck_FeastMaker, nullptr);
+        // Past each line once it has typed out; at the question, the errand.
+        if (box && cDialogueManager::isActive() && box->mCurrentState == cWindow_Dialogue::STATE_TEXTFINISHED &&
+            frame >= lastClick + 60) {
+            lastClick = frame;
+            if (cDialogueManager::mChoice_IsActive) {
+                for (int i = 0; i < cDialogueManager::MAX_CHOICES; i++) {
+                    const cDialogueChoice* c = cDialogueManager::mChoice[static_cast<size_t>(i)].get();
+                    if (c && c->mIsActive && c->mPreSorted_Text.find("errand") != std::string::npos)
+                        cDialogueManager::choice_Process(i);
+                }
+            } else
+                box->input_ProcessClick();
+        }
+        cQuestData* q = DBQuestBH::rLorwyck_FeastMaker;
+        if (startedAt < 0 && q && q->hasStarted()) startedAt = frame;
+        if (startedAt < 0 || !p || !p->mPlayerWindow) return;
+        auto* log = dynamic_cast<cWindow_QuestLog*>(p->mPlayerWindow->mWindow_QuestLog);
+        if (frame == startedAt + 60) p->mPlayerWindow->requestWindow_QuestLog();
+        if (frame == startedAt + 120 && log && log->mIsActive && !log->mQuestLogSubs.empty()) {
+            listed = log->mQuestLogSubs[0].mLinkedQuest == q;
+            log->button_HandleClick(log->mQuestLogSubs[0].mButton_Main, nullptr);
+        }
+        cWindow_Literature* w = cWindow_Literature::mSpecificClassInstance;
+        if (w && w->mIsActive && w->mText_Title && w->mText_PageL) {
+            bookTitle = w->mText_Title->text();
+            bookPage = w->mText_PageL->text();
+        }
+    });
+    EXPECT_GT(startedAt, REQUEST_FRAME);
+    EXPECT_TRUE(listed);
+    ASSERT_NE(DBQuestBH::rLorwyck_FeastMaker, nullptr);
+    EXPECT_EQ(bookTitle, DBQuestBH::rLorwyck_FeastMaker->mTitle);
+    EXPECT_EQ(bookPage, DBQuestBH::rLorwyck_FeastMaker->mHelpDescription);
+    EXPECT_TRUE(std::filesystem::exists(shotPath("quest_book.png")));
+}
+
+} // namespace
