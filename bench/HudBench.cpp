@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "story/DBPOI.h"
+#include "text/cLanguage.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cGUI_UserScale.h"
@@ -55,7 +56,7 @@ struct HudWorld {
         overworld.mBaseType = DBMap::BASETYPE_OVERWORLD;
         minimap = cWindow_Minimap::createInScene();
         minimap->setFromMapIndex(&overworld);
-        town.mName = "Ashwick";
+        town.setLanguage(cLanguage::lang("Ashwick", "", ""));
         town.mProsperityData = std::make_unique<cProsperityData>();
         DBPOI::mCurrentlyInsideRegion = &town;
         stats = cWindow_PlayerStats::createInScene(false);

@@ -1,5 +1,15 @@
 #include "ambience/cAudioMusic.h"
 
+#include "ambience/cAudioClipGroup.h"
+#include "platform/Log.h"
+#include "story/DBPOI.h"
+
+namespace {
+void logNowPlaying(const cAudioClipGroup* groupIn) {
+    pf::logInfo("Music now: {}", groupIn && !groupIn->mClipPaths.empty() ? groupIn->mClipPaths.front() : "none");
+}
+} // namespace
+
 void cAudioMusic::clearAndSetDefaultMapOrLevelMusic(cAudioClipGroup* groupIn) {
     mRequestedMusic = nullptr;
     mMapLoadInProgress = true;
@@ -39,8 +49,34 @@ void cAudioMusic::stopPlayingBossMusic(bool dontPlayNextMusic) {
     mBoss_HasJustPlayedBossMusic_IgnoreAllRequestsUntilCleared = false;
     if (mCurrentMusic == mBossMusic) mCurrentMusic = nullptr;
     if (dontPlayNextMusic) return;
-    mCurrentMusic = mRequestedMusic ? mRequestedMusic : mMapDefaultMusic;
+    // The region the players stand in keeps its own music after the fight.
+    const cPOIData* region = DBPOI::mCurrentlyInsideRegion;
+    if (region && region->mBehaviour_MusicOverrideEnabled)
+        mCurrentMusic = region->mBehaviour_MusicOverride;
+    else
+        mCurrentMusic = mRequestedMusic ? mRequestedMusic : mMapDefaultMusic;
     mRequestedMusic = nullptr;
+}
+
+void cAudioMusic::overrideRequest(cAudioClipGroup* groupIn, bool) {
+    if (!groupIn) return;
+    if (mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared ||
+        mBoss_HasJustPlayedBossMusic_IgnoreAllRequestsUntilCleared || mMapLoadInProgress) {
+        mRequestedMusic = groupIn;
+        return;
+    }
+    if (mCurrentMusic == groupIn) return;
+    mCurrentMusic = groupIn;
+    logNowPlaying(mCurrentMusic);
+}
+
+void cAudioMusic::overrideRequest_Default() {
+    mRequestedMusic = nullptr;
+    if (mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared ||
+        mBoss_HasJustPlayedBossMusic_IgnoreAllRequestsUntilCleared || mCurrentMusic == mMapDefaultMusic)
+        return;
+    mCurrentMusic = mMapDefaultMusic;
+    logNowPlaying(mCurrentMusic);
 }
 
 // LATER(ambience): music fades

@@ -25,6 +25,10 @@ public:
     static void playBossMusic();
     // Ends the boss loop; unless told not to, the map's (or the requested) music plays again.
     static void stopPlayingBossMusic(bool dontPlayNextMusic);
+    // A region's own music over the map's: plays at once unless the death or boss music holds the player.
+    static void overrideRequest(cAudioClipGroup* groupIn, bool immediately);
+    // Back to the map's default music when a region with its own music is left.
+    static void overrideRequest_Default();
     static void fade_RequestFadeToSilent(bool autoPlay_NextWhenFinished, float fadeSpeedMultIn);
     static void fade_RequestFadeToMax(float fadeSpeedMultIn);
     // The playing music takes the music volume setting; the music streams' volume comes with the

@@ -16,6 +16,17 @@ public:
     // They exist before the map table is built.
     inline static cAudioClipGroup* mMusic_Overworld = nullptr;
     inline static cAudioClipGroup* mMusic_Dungeon = nullptr;
+    // The regions' own music: the settlements', snow, the magus house, dungeons above ground and the title's.
+    inline static cAudioClipGroup* rSettlement_Ashwick = nullptr;
+    inline static cAudioClipGroup* rSettlement_Firlun = nullptr;
+    inline static cAudioClipGroup* rSettlement_Elmson = nullptr;
+    inline static cAudioClipGroup* rSettlement_Rhunden = nullptr;
+    inline static cAudioClipGroup* rSettlement_Raderer = nullptr;
+    inline static cAudioClipGroup* rSettlement_LorwyckCastle = nullptr;
+    inline static cAudioClipGroup* mMusic_Snow = nullptr;
+    inline static cAudioClipGroup* mMusic_Magus = nullptr;
+    inline static cAudioClipGroup* mMusic_AboveGroundDungeon = nullptr;
+    inline static cAudioClipGroup* mMusic_Title = nullptr;
 
     static void init();
     static void resetAllForTest();

@@ -39,6 +39,7 @@ void cAudioSFXBH::init() {
     sMO_Minecart = group("mo_minecart");
     sMO_MinecartObstacleBreak = group("mo_minecartObstacleBreak");
     sPortal_Use = group("portal_use");
+    sPOI_Discovered = group("poi_discovered");
     sPortal_Create = group("portal_create");
     sMO_FastTravel = group("mo_fastTravel");
     sItem_Use_DragonWing = group("item_use_dragonWing");
@@ -127,6 +128,7 @@ void cAudioSFXBH::resetAllForTest() {
     sGUI_DragAndDrop_Activate = sEntity_RewardGet = sItem_Enchant_Start = sItem_Enchant_Complete = nullptr;
     sItem_Use_Generic = sItem_Use_Food = sItem_Use_Drink = sItem_Use_Potion = sItem_Drop = nullptr;
     sEntity_LevelUp = sEntity_LevelUp_CreatureParty = sItem_Use_CrystalBean = sProj_Spell_Summon = nullptr;
+    sPOI_Discovered = nullptr;
     sPortal_Use = sPortal_Create = sMO_FastTravel = sItem_Use_DragonWing = sEntity_Sleep = sEntity_SetSpawn = nullptr;
     sAbility_Unlock = mAbility_CallMount = sAbility_MightyStrength = sAbility_BurlyDefence = nullptr;
     mAbility_Stealth = mAbility_MaicPower = mAbility_MagicDefence = sProj_Spell_Regen = mAbility_ManaRegen = nullptr;

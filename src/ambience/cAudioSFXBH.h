@@ -29,6 +29,8 @@ public:
     inline static cAudioClipGroup* sMO_MinecartObstacleBreak = nullptr;
     // Travel: portals, the fast-travel caravan, the dragon wing, sleeping and the spawn point.
     inline static cAudioClipGroup* sPortal_Use = nullptr;
+    // A place found for the first time.
+    inline static cAudioClipGroup* sPOI_Discovered = nullptr;
     inline static cAudioClipGroup* sPortal_Create = nullptr;
     inline static cAudioClipGroup* sMO_FastTravel = nullptr;
     inline static cAudioClipGroup* sItem_Use_DragonWing = nullptr;

@@ -9,7 +9,15 @@ void cWeatherManager::state_SyncFromMapOrLevelLoad(bool weatherVisibleOnThisMap)
     state_RandomiseNow_NormalOrRainOnly(true, false, false, false);
 }
 
+// LATER(ambience): the weather's particles and graphics follow the state once the weather effects exist.
+void cWeatherManager::state_SetWeather(int stateIn, float severityIn, bool, bool, bool isFromRegion, bool) {
+    mType = stateIn;
+    mSeverity = severityIn;
+    mSetByRegion = isFromRegion;
+}
+
 void cWeatherManager::state_RandomiseNow_NormalOrRainOnly(bool, bool forceDifferentState, bool, bool) {
+    mSetByRegion = false;
     int previous = mType;
     mType = cUtil::randomBool() ? TYPE_RAIN : TYPE_NORMAL;
     if (forceDifferentState && mType == previous) mType = previous == TYPE_RAIN ? TYPE_NORMAL : TYPE_RAIN;

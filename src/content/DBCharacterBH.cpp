@@ -103,7 +103,7 @@ void DBCharacterBH::loadDatabase() {
     for (const Row& r : rest)
         crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, ashwick, true, cSchedule::STATE_NORMAL, nullptr);
     crBanker(rThornbury_Banker, -1, "Grendal", E::de_Grintel_Banker, NPC, 0, 134, 200, 302,
-             DBPOIBH::rSettlement_Thornbury, true, cSchedule::STATE_NORMAL, nullptr);
+             nullptr, true, cSchedule::STATE_NORMAL, nullptr);
     // The stand-in town folk stand in the plaza of the first map, north of the well.
     const Row plaza[] = {
         {rLorwyck_FeastMaker, "Feast Maker", E::de_Human_Cook, 202, 185, 302, 5},

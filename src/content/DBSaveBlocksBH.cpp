@@ -83,7 +83,7 @@ void DBPOIBH::toSaveString(pf::BinaryWriter& writer) {
     writer.writeInt32(mTotal);
     for (int i = 0; i < mTotal; i++) {
         const cPOIData* p = getSafe(i);
-        writer.writeBool(p && p->mHasBeenDiscovered);
+        writer.writeBool(p && p->mDiscovery_HasDiscovered);
         if (p && p->mProsperityData) writer.writeBool(p->mProsperityData->mHasBeenMarkedAsComplete);
     }
 }
@@ -96,11 +96,11 @@ bool DBPOIBH::parseFromSaveString_(pf::BinaryReader& reader) {
         for (int32_t i = 0; i < n; i++) {
             cPOIData* p = getSafe(i);
             const bool discovered = reader.readBool();
-            if (p) p->mHasBeenDiscovered = discovered;
+            if (p) p->mDiscovery_HasDiscovered = discovered;
             if (p && p->mProsperityData) p->mProsperityData->mHasBeenMarkedAsComplete = reader.readBool();
         }
         for (int i = n; i < mTotal; i++)
-            if (cPOIData* p = getSafe(i)) p->mHasBeenDiscovered = false;
+            if (cPOIData* p = getSafe(i)) p->mDiscovery_HasDiscovered = false;
         return true;
     } catch (const std::exception&) {
         return false;

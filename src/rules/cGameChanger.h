@@ -505,6 +505,11 @@ public:
     // ---- Places (hud2) ----
     // Discovers a place once: its discovery must be on and not yet done; logs it and plays the sound.
     static void poi_RequestDiscover(int poiIndexIn);
+    // Marks a place with a completion tracker complete and pays its reward to every player, once per game; the
+    // achievement table hears of it every time.
+    static void poi_MarkAsComplete(cPOIData* p);
+    // Recomputes the completion of p; the character is not used.
+    static void poi_NotifyCharacterStateChanged(cCharacterData* c, cPOIData* p);
 
     // ---- Card matches and the card collection (hud2) ----
     // A match of the seat against a character; both seats' menus close for the table.

@@ -33,7 +33,7 @@ namespace {
 float keeperFactor(const cCharacterData* c) {
     float f = cGameChanger::getPriceMultFrom01RelationshipValue(c->mRelationship_WithPlayer_Current);
     if (c->mBelongsToRegion && c->mBelongsToRegion->mProsperityData) {
-        const float p = c->mBelongsToRegion->mProsperityData->mProsperity;
+        const float p = c->mBelongsToRegion->mProsperityData->getProsperityValue();
         f = f * (p * p - 2.5f * p + 2.5f);
     }
     return f;

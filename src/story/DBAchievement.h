@@ -13,6 +13,7 @@ class cItem;
 class cMapObject;
 class cPlayer;
 class cPlayerData;
+class cPOIData;
 class cShopData;
 class cSkillData;
 class cSwitchData;
@@ -35,6 +36,10 @@ public:
     // After a purchase and after a sale; this game gives nothing for either.
     virtual void notify_ShopBuy(cShopData*) {}
     virtual void notify_ShopSell() {}
+    // LATER(story): the place achievements; the achievement table's game layer fills these.
+    // A place discovered for the first time, and a place complete (also when it was marked before).
+    virtual void notify_LocationFound(cPOIData*) {}
+    virtual void notify_POIComplete(cPOIData*) {}
 
     // LATER(saves): achievement reports
     // Counts the achievement towards completion; reporting it to the platform comes with the platform services.

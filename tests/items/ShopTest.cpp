@@ -34,7 +34,7 @@ struct Keeper {
         character.mRelationship_WithPlayer_Current = relationshipIn;
         if (prosperityIn >= 0) {
             region.mProsperityData = std::make_unique<cProsperityData>();
-            region.mProsperityData->mProsperity = prosperityIn;
+            region.mProsperityData->mValue.setCurrentAndTarget_AsSame(prosperityIn);
             character.mBelongsToRegion = &region;
         }
     }

@@ -256,8 +256,10 @@ TEST_F(TravelTest, FastTravelAsksOnlyAwayFromThePlaceAndChecksThePriceWhenItIsPa
     DBItem::mCurrencyItemData = coin;
     cPOIData* here = DBPOI::cr();
     here->mMapPosition_NonDiscovery.set(43.5f, 33.5f, 12); // 8 squared tiles from the camera
+    here->mMapPosition_NonDiscovery_IsSet = true;
     cPOIData* far = DBPOI::cr();
     far->mMapPosition_NonDiscovery.set(300.5f, 200.5f, 0);
+    far->mMapPosition_NonDiscovery_IsSet = true;
     cPlayer* p = cPlayer::mMainPlayer;
 
     GC::fastTravel_DoubleCheckIfWantToGoToPOI(p, here);

@@ -45,6 +45,7 @@
 #include "story/cDia.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cDialogueManager.h"
+#include "story/DBPOI.h"
 #include "story/cInteractionManager.h"
 #include "story/cLock.h"
 #include "text/cLanguage.h"
@@ -612,4 +613,39 @@ TEST_F(InteractionFinderTest, AnUnlockedDoorOpensOnlyForThePlayersBodyAndIsNoCan
     pf::App::runFrames(3);
     EXPECT_TRUE(mo[0]->door_IsOpen());
     EXPECT_FALSE(finder->mCurrentEntry);
+}
+
+// A ladder down names the dungeon it leads to and an invisible marker its place: touching either discovers the
+// place once, and the invisible marker never takes the bubble.
+TEST_F(InteractionFinderTest, ALadderDownAndAnInvisibleMarkerDiscoverTheirPlaces) {
+    DBPOI::resetAllForTest();
+    cPOIData* dungeon = DBPOI::cr(0, DBPOI::BASETYPE_DUNGEON_COMPLETEABLE, false, nullptr)->discovery_AddExtraMapIndexes({3});
+    cPOIData* glade = DBPOI::cr(1, DBPOI::BASETYPE_SETTLEMENT, false, nullptr)->discovery_AddExtraMapIndexes({4});
+    // This game's table has no plain ladder down and its marker's body comes with its prefab: signs stand in with
+    // those kinds.
+    auto mo = world({{rowOf(DBMapObject::BASETYPE_SIGN), 20.5f, 20.5f, 0},
+                     {rowOf(DBMapObject::BASETYPE_SIGN), 30.5f, 20.5f, 1}});
+    ASSERT_NE(mo[0], nullptr);
+    ASSERT_NE(mo[1], nullptr);
+    cMapObjectData* own = mo[0]->mMapObjectData;
+    cMapObjectData ladder;
+    ladder.mBaseType = DBMapObject::BASETYPE_LADDER_D;
+    ladder.mIsInteractive = true;
+    mo[0]->mMapObjectData = &ladder;
+    standBeside(at(mo[0]));
+    EXPECT_TRUE(dungeon->mDiscovery_HasDiscovered);
+    ASSERT_TRUE(finder->mCurrentEntry) << "the ladder keeps its bubble";
+    EXPECT_EQ(finder->mCurrentEntry->mMapObject, mo[0]);
+    walkAway();
+    mo[0]->mMapObjectData = own;
+    cMapObjectData marker;
+    marker.mBaseType = DBMapObject::BASETYPE_POIDISCOVER_INVISIBLE;
+    marker.mIsInteractive = true;
+    mo[1]->mMapObjectData = &marker;
+    standBeside(at(mo[1]));
+    EXPECT_TRUE(glade->mDiscovery_HasDiscovered);
+    EXPECT_FALSE(finder->mCurrentEntry) << "the marker takes no bubble";
+    walkAway();
+    mo[1]->mMapObjectData = own;
+    DBPOI::resetAllForTest();
 }

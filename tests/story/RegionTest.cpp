@@ -2,9 +2,14 @@
 // full map's north-to-south order, and a place discovered once.
 #include <gtest/gtest.h>
 
+#include "ambience/cAudioClipGroup.h"
+#include "ambience/cAudioMusic.h"
+#include "ambience/cAudioSFXBH.h"
+#include "ambience/cWeatherManager.h"
 #include "core/cGameSettings.h"
 #include "core/cVisualLogManager.h"
 #include "story/DBPOI.h"
+#include "text/cLanguage.h"
 
 namespace {
 
@@ -17,6 +22,8 @@ protected:
     }
     void TearDown() override {
         cGameSettings::MODE_ROGUELIKE = false;
+        cWeatherManager::resetToNewGame();
+        cWeatherManager::mSetByRegion = false;
         DBPOI::resetAllForTest();
     }
     cPOIData* place(int type) { return DBPOI::cr(DBPOI::mTotal, type, false, nullptr); }
@@ -63,19 +70,25 @@ TEST_F(Regions, TheFirstPlaceInTableOrderHoldingThePositionIsTheRegion) {
 
 TEST_F(Regions, EnteringARegionDiscoversItOnceAndTheRoguelikeHasNone) {
     cPOIData* town = place(DBPOI::BASETYPE_SETTLEMENT)->discovery_AddXYWHArea(0, 10, 10, 20, 10, true);
-    town->mName = "Hollow";
+    town->setLanguage(cLanguage::lang("Hollow", "", ""));
     table.otherList_CanBeDiscoveredByBoundaryList_AfterInit();
+    cAudioClipGroup sound({"poi_discovered"});
+    sound.sfx_SetProtection(10);
+    cAudioClipGroup* const before = cAudioSFXBH::sPOI_Discovered;
+    cAudioSFXBH::sPOI_Discovered = &sound;
     EXPECT_TRUE(town->canBeDiscovered());
     at(12, 12, true);
     at(13, 12, true);
-    EXPECT_TRUE(town->mHasBeenDiscovered);
+    EXPECT_TRUE(town->mDiscovery_HasDiscovered);
     EXPECT_FALSE(town->canBeDiscovered());
     int lines = 0;
     for (const cVisualLogEntry& e : cVisualLogManager::mData)
         lines += e.mText.find("Hollow") != std::string::npos;
     EXPECT_EQ(lines, 1) << "one discovery line";
+    EXPECT_EQ(sound.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 9) << "one discovery sound";
+    cAudioSFXBH::sPOI_Discovered = before;
     table.resetToEmpty_ForNewGame();
-    EXPECT_FALSE(town->mHasBeenDiscovered);
+    EXPECT_FALSE(town->mDiscovery_HasDiscovered);
     cGameSettings::MODE_ROGUELIKE = true;
     EXPECT_EQ(at(12, 12, false), nullptr);
 }
@@ -91,6 +104,57 @@ TEST_F(Regions, TheFullMapOrderRunsNorthToSouthKeepingTableOrderForEqualRows) {
     EXPECT_EQ(DBPOI::mData_SORTED_BY_Y_VALUE, (std::vector<cPOIData*>{northA, northB, south}));
     EXPECT_EQ(DBPOI::mTotal_YSorted, 3);
     (void)none;
+}
+
+// Two neighbouring regions that both pin the weather, one of them with its own music and darkness, and a plain
+// region between them: the order of undoing and applying, and what a clearing check leaves alone.
+TEST_F(Regions, WalkingBetweenRegionsUndoesTheOldBehavioursThenAppliesTheNew) {
+    cAudioClipGroup mapMusic({"overworld"}), townMusic({"town"});
+    cAudioMusic::mMapDefaultMusic = cAudioMusic::mCurrentMusic = &mapMusic;
+    cPOIData* snowTown = place(DBPOI::BASETYPE_SETTLEMENT)
+                             ->discovery_AddXYWHArea(0, 0, 0, 10, 10, false)
+                             ->behaviour_Set_WeatherOverride(cWeatherManager::TYPE_SNOW, 0.3f, 0.3f)
+                             ->behaviour_Set_Darkness(0.6f)
+                             ->behaviour_Set_MusicOverride(&townMusic);
+    cPOIData* rainField = place(DBPOI::BASETYPE_WEATHERREGION)
+                              ->discovery_AddXYWHArea(0, 11, 0, 10, 10, false)
+                              ->behaviour_Set_WeatherOverride(cWeatherManager::TYPE_RAIN, 0.8f, 0.8f);
+    place(DBPOI::BASETYPE_SETTLEMENT)->discovery_AddXYWHArea(0, 22, 0, 10, 10, false);
+    table.otherList_CanBeDiscoveredByBoundaryList_AfterInit();
+    auto walk = [](float x) { DBPOI::discovery_SyncFromMapPosition(cMapPosition(x, 5, 0), true, false, false); };
+
+    walk(5);
+    EXPECT_EQ(cWeatherManager::mType, cWeatherManager::TYPE_SNOW);
+    EXPECT_FLOAT_EQ(cWeatherManager::mSeverity, 0.3f);
+    EXPECT_EQ(DBPOI::mDarknessValFromRegion_0IsNone, 0.6f);
+    EXPECT_EQ(cAudioMusic::mCurrentMusic, &townMusic);
+    // Into the rain: the snow is not released in between, the darkness and the music go.
+    walk(15);
+    EXPECT_EQ(DBPOI::mCurrentlyInsideRegion, rainField);
+    EXPECT_EQ(cWeatherManager::mType, cWeatherManager::TYPE_RAIN);
+    EXPECT_FLOAT_EQ(cWeatherManager::mSeverity, 0.8f);
+    EXPECT_TRUE(cWeatherManager::mSetByRegion);
+    EXPECT_EQ(DBPOI::mDarknessValFromRegion_0IsNone, 0.0f);
+    EXPECT_EQ(cAudioMusic::mCurrentMusic, &mapMusic);
+    // Into a region that pins nothing: the weather is released to a random draw.
+    walk(25);
+    EXPECT_FALSE(cWeatherManager::mSetByRegion);
+    EXPECT_NE(cWeatherManager::mType, cWeatherManager::TYPE_SNOW);
+    // Back in the town, then a map load's clearing check elsewhere: nothing of the town is undone.
+    walk(5);
+    EXPECT_EQ(cAudioMusic::mCurrentMusic, &townMusic);
+    DBPOI::discovery_SyncFromMapPosition(cMapPosition(50, 50, 0), false, true, true);
+    EXPECT_EQ(DBPOI::mCurrentlyInsideRegion, nullptr);
+    EXPECT_EQ(cAudioMusic::mCurrentMusic, &townMusic);
+    EXPECT_EQ(DBPOI::mDarknessValFromRegion_0IsNone, 0.6f);
+    // The roguelike mode neither applies nor undoes.
+    walk(5);
+    cGameSettings::MODE_ROGUELIKE = true;
+    walk(15);
+    EXPECT_EQ(cWeatherManager::mType, cWeatherManager::TYPE_SNOW);
+    EXPECT_EQ(DBPOI::mCurrentlyInsideRegion, nullptr);
+    (void)snowTown;
+    cAudioMusic::mMapDefaultMusic = cAudioMusic::mCurrentMusic = nullptr;
 }
 
 } // namespace

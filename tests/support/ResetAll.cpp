@@ -191,12 +191,7 @@ void resetAll() {
     cQuickEffect_TeleportNPC_Appear::resetAllForTest();
 
     // hud2: the named place rows die with the place table; the card sides and the fishing manager's set-up.
-    DBPOIBH::rSettlement_Ashwick = nullptr;
-    DBPOIBH::rSettlement_Thornbury = nullptr;
-    DBPOIBH::rFastTravel_Thornbury = nullptr;
-    DBPOIBH::rRegion_Mirrormere = nullptr;
-    DBPOIBH::rRegion_Eastwood = nullptr;
-    DBPOIBH::rWeather_GreyspineFoothills = nullptr;
+    DBPOIBH::resetNamedRowsForTest();
     cCardGameManager::mPlayer1 = {};
     cCardGameManager::mPlayer2 = {};
     cFishingGameManager::mHasFullyInit = false;

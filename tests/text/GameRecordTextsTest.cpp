@@ -231,8 +231,7 @@ TEST_F(GameRecordTextsTest, CardMenusAndMatchPrompts) {
     flein.mName = "Flein";
     ai.mBelongTo_Character = &flein;
     cPOIData town;
-    town.mName = "Ashwick";
-    town.mLanguage = std::make_unique<cLanguageContainer>(cLanguage::lang("Ashwick", "", cTextCol::blue("Ashwick")));
+    town.setLanguage(cLanguage::lang("Ashwick", "", cTextCol::blue("Ashwick")));
     DBPOIBH::rSettlement_Ashwick = &town;
     const std::string title = crab.getName_WithRarity_ColorAndQuotes();
     std::string boxTitle;
@@ -344,8 +343,7 @@ TEST_F(GameRecordTextsTest, SpecialItemsRewardsStatusesAndPlaces) {
     haste.mLanguage = &cLanguage::STATUS_LANGUAGE[35];
     haste.mIsBeneficial = true;
     cPOIData cave, plain;
-    cave.mLanguage = std::make_unique<cLanguageContainer>(cLanguage::lang("洞穴", "", cTextCol::red("洞穴")));
-    plain.mName = "Field";
+    cave.setLanguage(cLanguage::lang("洞穴", "", cTextCol::red("洞穴")));
     cEntity archer;
     archer.setAsPlayer();
     archer.mPlayerData->mPlayerName = "Ana";
@@ -370,7 +368,7 @@ TEST_F(GameRecordTextsTest, SpecialItemsRewardsStatusesAndPlaces) {
         {"status row by its id", cLanguage::status_Got(&bleeding), "虚弱状态: '" + cTextCol::skillName("流血") + "'"},
         {"ammo of someone", cLanguage::item_NoAmmo(&archer, 13), cTextCol::red("Ana缺少Arrow弹药!")},
         {"discover", cLanguage::poi_Discover(&cave), "你发现了 " + cTextCol::red("洞穴")},
-        {"discover without a record", cLanguage::poi_Discover(&plain), "你发现了 Field"},
+        {"discover without a record", cLanguage::poi_Discover(&plain), "你发现了 "},
         {"fare is fixed", cLanguage::fastTravel_Prompt(&cave),
          "快速旅行到" + cTextCol::red("洞穴") + "?<br><br>这将花费 " + mGold.getName_WithQuantity(2000)},
     });

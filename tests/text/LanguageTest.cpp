@@ -508,7 +508,7 @@ std::vector<std::pair<std::string, std::string>> allTexts() {
         status.mIsBeneficial = true;
         addBuilt("status_Got", cLanguage::status_Got(&status));
         cPOIData town;
-        town.mName = "Ashwick";
+        town.setLanguage(cLanguage::lang("Ashwick", "", ""));
         addBuilt("poi_Discover", cLanguage::poi_Discover(&town));
         addBuilt("fastTravel_Prompt", cLanguage::fastTravel_Prompt(&town));
         cCreatureParty wolf(nullptr);

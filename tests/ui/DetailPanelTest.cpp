@@ -21,6 +21,7 @@
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "story/DBPOI.h"
+#include "text/cLanguage.h"
 #include "story/cAchievementData.h"
 #include "story/cLock.h"
 #include "ui/cGUIManager.h"
@@ -319,17 +320,17 @@ std::vector<std::string> subRows(const cWindow_SmartBoxModular* p) {
 
 TEST_F(DetailPanel, APlaceShowsItsKindAndProsperityOnlyOnceDiscovered) {
     cPOIData town, crypt, hidden;
-    town.mName = "Thornbury";
+    town.setLanguage(cLanguage::lang("Thornbury", "", ""));
     town.mType = DBPOI::BASETYPE_SETTLEMENT;
-    town.mHasBeenDiscovered = true;
+    town.mDiscovery_HasDiscovered = true;
     town.mProsperityData = std::make_unique<cProsperityData>();
-    town.mProsperityData->mProsperity = 0.4f;
-    crypt.mName = "Old Crypt";
+    town.mProsperityData->mValue.setCurrentAndTarget_AsSame(0.4f);
+    crypt.setLanguage(cLanguage::lang("Old Crypt", "", ""));
     crypt.mType = DBPOI::BASETYPE_DUNGEON_COMPLETEABLE;
-    crypt.mHasBeenDiscovered = true;
+    crypt.mDiscovery_HasDiscovered = true;
     crypt.mProsperityData = std::make_unique<cProsperityData>();
-    crypt.mProsperityData->mProsperity = 1.0f;
-    hidden.mName = "Secret";
+    crypt.mProsperityData->mValue.setCurrentAndTarget_AsSame(1.0f);
+    hidden.setLanguage(cLanguage::lang("Secret", "", ""));
     struct Case {
         cPOIData* p;
         std::string wantTitle;

@@ -53,15 +53,15 @@ protected:
         dungeon.mBaseType = 1;
         unknown.mIndexInDatabase = 55;
         unknown.mBaseType = 1;
-        town.mName = "Ashwick";
+        town.setLanguage(cLanguage::lang("Ashwick", "", ""));
         town.mProsperityData = std::make_unique<cProsperityData>();
-        town.mProsperityData->mProsperity = 0.5f;
-        marsh.mName = "The Marsh";
-        crypt.mName = "Old Crypt";
+        town.mProsperityData->mValue.setCurrentAndTarget_AsSame(0.5f);
+        marsh.setLanguage(cLanguage::lang("The Marsh", "", ""));
+        crypt.setLanguage(cLanguage::lang("Old Crypt", "", ""));
         crypt.mType = DBPOI::BASETYPE_DUNGEON_COMPLETEABLE;
         crypt.mProsperityData = std::make_unique<cProsperityData>();
-        crypt.mProsperityData->mProsperity = 0.429f;
-        rain.mName = "Rainy hills";
+        crypt.mProsperityData->mValue.setCurrentAndTarget_AsSame(0.429f);
+        rain.setLanguage(cLanguage::lang("Rainy hills", "", ""));
         rain.mType = DBPOI::BASETYPE_WEATHERREGION;
     }
     void TearDown() override {
@@ -131,7 +131,7 @@ TEST_F(Minimap, TheRegionLabelNamesTheRegionWithItsProsperityOrCompletion) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(cWindow_Minimap::regionLabel(c.region),
-                  cTextCol::underline_Gold(cTextCol::size_Header1(cTextCol::gold(c.region->mName))) + c.second);
+                  cTextCol::underline_Gold(cTextCol::size_Header1(cTextCol::gold(c.region->getName()))) + c.second);
 }
 
 TEST_F(Minimap, TheLabelFadesInForANamedRegionAndOutForAWeatherRegion) {
@@ -157,7 +157,7 @@ TEST_F(Minimap, TheLabelFadesInForANamedRegionAndOutForAWeatherRegion) {
     EXPECT_FLOAT_EQ(alpha(), 0.0f);
     EXPECT_FLOAT_EQ(map->mRegion_PercChanger_Fade.mTarget, 1.0f);
     // A change of prosperity rewrites the label of the region shown.
-    town.mProsperityData->mProsperity = 0.75f;
+    town.mProsperityData->mValue.setCurrentAndTarget_AsSame(0.75f);
     map->sync_IfPOIIs(&marsh);
     EXPECT_NE(label(), cWindow_Minimap::regionLabel(&town));
     map->sync_IfPOIIs(&town);

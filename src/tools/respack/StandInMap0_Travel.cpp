@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "content/DBMapObjectBH.h"
-#include "content/DBPOIBH.h"
 #include "content/DBTerrainBH.h"
 
 namespace respack {
 
 namespace {
+constexpr int PORTAL_TO_CASTLE = 55;
+constexpr int PORTAL_TO_TOWN_EAST = 71;
 
 uint8_t t(cTerrainData* row) {
     return static_cast<uint8_t>(row->mIndexInContainer);
@@ -25,12 +26,15 @@ void standInMap0_Travel(cMapFileWriter& m) {
     // A dirt yard for the travel post, the portal, the bed and the spawn point, off the road east of the town.
     m.fillRect(244, 172, 274, 182, t(T::rPath));
     m.addObject(o(O::rFastTravel_Caravan), 250.5f, 175.5f);
-    // Each portal's flag is the place the other one stands beside.
-    m.addObject(o(O::rPortal), 256.5f, 175.5f, false, -1, DBPOIBH::STANDIN_TOWNSOUTH);
+    // A portal's flag is its destination's place row: this one leads to the castle's arrival in the south, the
+    // one on the south road to the arrival outside the town's east wall.
+    m.addObject(o(O::rPortal), 256.5f, 175.5f, false, -1, PORTAL_TO_CASTLE);
     m.addObject(o(O::rBed_1), 262.0f, 175.0f);
     m.addObject(o(O::rSpiritSpawn), 268.5f, 176.5f);
     m.fillRect(196, 234, 204, 242, t(T::rPath));
-    m.addObject(o(O::rPortal), 200.5f, 239.5f, false, -1, DBPOIBH::STANDIN_TRAVELYARD);
+    m.addObject(o(O::rPortal), 200.5f, 239.5f, false, -1, PORTAL_TO_TOWN_EAST);
+    // That arrival stands in the east wall itself: a gap of path lets it out.
+    m.fillRect(230, 177, 232, 179, t(T::rPath));
     // The track: east from its end at x 245 along y 190, a fork south at x 270, a gate across it at x 285.
     m.fillRect(244, 188, 292, 192, t(T::rDirt));
     m.fillRect(268, 188, 272, 204, t(T::rDirt));

@@ -19,6 +19,7 @@
 #include "tools/respack/StandInMap0_Crafting.h"
 #include "tools/respack/StandInMap0_Party.h"
 #include "tools/respack/StandInMap0_Story.h"
+#include "tools/respack/StandInMap0_Places.h"
 #include "tools/respack/StandInMap_Saves.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
@@ -65,7 +66,7 @@ int32_t b(cEntityData* row) {
 
 // The old overworld was 400 tiles; Ashwick lies south of the mountains beyond it. The first 400 x 400 tiles keep their
 // random draw order, so everything placed at random there stays where it was.
-constexpr int OVERWORLD_SIDE = 640;
+constexpr int OVERWORLD_SIDE = STANDIN_MAP0_SIDE;
 constexpr int OVERWORLD_CORE_SIDE = 400;
 constexpr int TOWN_X0 = 170, TOWN_Y0 = 170, TOWN_X1 = 230, TOWN_Y1 = 230;
 
@@ -231,6 +232,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     m.addEntity(b(DBEntityBH::de_Rat_S), 197.5f, 161.5f);
     m.addEntity(b(DBEntityBH::de_Rat_S_Dark), 208.5f, 158.5f);
     m.addEntity(b(DBEntityBH::de_Rat_S), 189.5f, 153.5f);
+    standInMap0_Places(m);
     standInMap0_Travel(m);
     standInMap0_Casters(m);
     standInMap0_Hud(m);

@@ -7,6 +7,7 @@
 #include "tools/respack/PackSkeletons.h"
 #include "tools/respack/PackSounds.h"
 #include "tools/respack/PackStatusArt.h"
+#include "tools/respack/PackPlaceSounds.h"
 #include "tools/respack/PackTravelSounds.h"
 #include "tools/respack/StandInMaps.h"
 #include "tools/respack/StandInWaypoints.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     ok = respack::writeSounds(outDir) && ok;
     ok = respack::writeItemSounds(outDir) && ok;
     ok = respack::writeTravelSounds(outDir) && ok;
+    ok = respack::writePlaceSounds(outDir) && ok;
     ok = respack::writeProgressionSounds(outDir) && ok;
     ok = respack::writeAbilitySounds(outDir) && ok;
     ok = respack::writeSkeletons(outDir) && ok;

@@ -18,8 +18,7 @@
 namespace {
 std::string nameOf(const cPOIData* p) {
     if (!p) return cLanguage::GUI_UNKNOWN;
-    if (p->mLanguage) return p->mLanguage->mName;
-    return p->mName.empty() ? cLanguage::GUI_UNKNOWN : p->mName;
+    return p->mLanguage && !p->mLanguage->mName.empty() ? p->mLanguage->mName : cLanguage::GUI_UNKNOWN;
 }
 } // namespace
 
@@ -31,7 +30,7 @@ void cWindow_SmartBoxModular::setFromPOI(cPOIData* p) {
         return;
     }
     mCurrentlyLinked_POI = p;
-    if (p->mHasBeenDiscovered || cGameSettings::CHEAT_IMMORTAL) {
+    if (p->mDiscovery_HasDiscovered || cGameSettings::CHEAT_IMMORTAL) {
         module_Title(nameOf(p));
         module_POIPrev(p->mSprite_POIPreview);
         module_AddSpacer();

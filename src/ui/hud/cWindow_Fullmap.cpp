@@ -355,7 +355,7 @@ bool cWindow_Fullmap::sync_CanDisplayPOI(const cPOIData* p) const {
     if (std::find(mExcludePOIData.begin(), mExcludePOIData.end(), p) != mExcludePOIData.end()) return false;
     if (p->mType == DBPOI::BASETYPE_PORTAL || p->mType == DBPOI::BASETYPE_WEATHERREGION) return false;
     if (cGameSettings::CHEAT_IMMORTAL) return true;
-    if (!p->mHasBeenDiscovered) return false;
+    if (!p->mDiscovery_HasDiscovered) return false;
     return mContext_Requested != CONTEXT_FASTTRAVEL || p->mType == DBPOI::BASETYPE_FASTTRAVEL;
 }
 

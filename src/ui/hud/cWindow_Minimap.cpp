@@ -239,11 +239,11 @@ pf::Sprite* cWindow_Minimap::getWorldMapSprite(bool loadIfNull) {
 
 std::string cWindow_Minimap::regionLabel(const cPOIData* regionIn) {
     if (!regionIn) return "";
-    std::string s = cTextCol::underline_Gold(cTextCol::size_Header1(cTextCol::gold(regionIn->mName)));
+    std::string s = cTextCol::underline_Gold(cTextCol::size_Header1(cTextCol::gold(regionIn->getName())));
     if (const cProsperityData* p = regionIn->mProsperityData.get()) {
         const bool dungeon = regionIn->mType == DBPOI::BASETYPE_DUNGEON_COMPLETEABLE;
         s += "<br>" + (dungeon ? cLanguage::GUI_MINIMAP_COMPLETE : cLanguage::GUI_MINIMAP_PROSPERITY) + ": " +
-             std::to_string(static_cast<int>(p->getProsperityValue() * 100.0f)) + "%";
+             std::to_string(static_cast<int>(p->getProsperityValue_Shown() * 100.0f)) + "%";
     }
     return s;
 }
