@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "saves/cPlatform.h"
@@ -23,4 +24,12 @@ public:
     // LATER(saves): cloud saved games
     // Every save's bytes are handed here; without the phone's game services nothing is sent.
     void cloudSave_RequestSave(cGameSaveData* /*saveIn*/, const std::vector<uint8_t>& /*bytesIn*/) {}
+
+    // LATER(saves): the sign-in and cloud-save operations the main menu's widget uses. Until the phone's game
+    // services are built they refuse: never signed in, no status text, and neither sign-in nor the cloud-save
+    // list opens.
+    static bool isSignedIn() { return false; }
+    static std::string getTextForMainMenuWidget() { return {}; }
+    static void request_SignIn() {}
+    static void cloudSave_ShowUI() {}
 };

@@ -80,6 +80,7 @@
 #include "world/cMapPresenter.h"
 #include "world/cMapText.h"
 #include "saves/cGameSaveManager.h"
+#include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "content/DBAchievementBH.h"
 #include "rogue/cRogueManager.h"
 
@@ -210,6 +211,9 @@ void resetAll() {
     // Dialogue: the runner and the tree's arena.
     cDialogueManager::resetAllForTest();
     cDia::resetAllForTest();
+
+    // Main menu: the rating request's count and once-per-run flag.
+    cWindow_MainMenu_GameSaveSlots::resetAllForTest();
 }
 
 } // namespace testsupport

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/respack/PackAbilityArt.h"
+#include "tools/respack/PackMainMenuArt.h"
 #include "tools/respack/PackRemapArt.h"
 #include "tools/respack/PackSkeletons.h"
 #include "tools/respack/PackPlaceIcons.h"
@@ -393,6 +394,7 @@ AtlasSpec guiAtlas() {
     addStatusIconRegions(a);
     addAbilityIconRegions(a);
     addRemapRegions(a);
+    addMainMenuRegions(a);
     addPlaceIconRegions(a);
     a.regions.push_back(placeholder());
     return a;
