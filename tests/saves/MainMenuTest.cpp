@@ -306,6 +306,21 @@ TEST_F(MainMenu, ADamagedSlotAsksBeforeItIsReplacedAndKeepsItsFile) {
     EXPECT_TRUE(pf::Files::exists(path)) << "no leaves it";
 }
 
+TEST_F(MainMenu, YesToReplacingADamagedSlotArchivesItAndOpensCreation) {
+    const std::string path = SaveWorld::slot(0)->getFilePath();
+    ASSERT_TRUE(pf::Files::writeAllBytesAtomic(path, std::vector<uint8_t>{1, 2, 3}));
+    toSlotList();
+    frame();
+    click(slot(0));
+    cWindow_Message::button_OKClicked();
+    EXPECT_EQ(mWindow->mCurrentState, W::STATE_DELETE_GAME_WAITING_CREATENEWAFTER);
+    frames(2);
+    EXPECT_EQ(mWindow->mCurrentState, W::STATE_PLAYERCREATION);
+    EXPECT_FALSE(pf::Files::exists(path));
+    EXPECT_FALSE(std::filesystem::is_empty(mWorld->dataDir / cGameSettings::PATH_GAMESAVE_DELETEDPC))
+        << "the damaged bytes are kept in the PC archive";
+}
+
 TEST_F(MainMenu, AJoypadJoinInAStatesFirstFrameIsIgnored) {
     mWindow->state_Set(W::STATE_PRESS_START);
     mWindow->joypad_NotifyMainPlayerJoined(cPlayer::mMainPlayer, nullptr);
