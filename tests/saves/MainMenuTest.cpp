@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "SaveWorld.h"
+#include "ambience/cAudioClipGroup.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "core/cASyncManager.h"
 #include "core/cAppState_MainMenu.h"
 #include "core/cCore.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "menus/cGUIModule_PlayerCreation.h"
+#include "platform/AudioSource.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -319,6 +323,24 @@ TEST_F(MainMenu, YesToReplacingADamagedSlotArchivesItAndOpensCreation) {
     EXPECT_FALSE(pf::Files::exists(path));
     EXPECT_FALSE(std::filesystem::is_empty(mWorld->dataDir / cGameSettings::PATH_GAMESAVE_DELETEDPC))
         << "the damaged bytes are kept in the PC archive";
+}
+
+TEST_F(MainMenu, LeavingPressStartAndEnteringTheGameEachSound) {
+    if (!cAudioSFX::mInstance) pf::Object::create("sound player")->addComponent<cAudioSFX>();
+    const auto sounding = [](cAudioClipGroup* g) {
+        pf::AudioSource* s = g ? cAudioSFX::audioSource_Get(g) : nullptr;
+        return s != nullptr && s->isPlaying();
+    };
+    ASSERT_NE(cAudioSFXBH::sGUI_PressStart, nullptr);
+    ASSERT_NE(cAudioSFXBH::sGUI_EnterGame, nullptr);
+    mWindow->state_Set(W::STATE_PRESS_START);
+    frame();
+    EXPECT_FALSE(sounding(cAudioSFXBH::sGUI_PressStart));
+    mWindow->state_Set(W::STATE_PRESSED_START_WAITINGFORLOADGAMEHEADERS);
+    EXPECT_TRUE(sounding(cAudioSFXBH::sGUI_PressStart));
+    EXPECT_FALSE(sounding(cAudioSFXBH::sGUI_EnterGame));
+    mWindow->state_Set(W::STATE_FADINGOUT_TO_ENTER_GAME);
+    EXPECT_TRUE(sounding(cAudioSFXBH::sGUI_EnterGame));
 }
 
 TEST_F(MainMenu, AJoypadJoinInAStatesFirstFrameIsIgnored) {
