@@ -2,7 +2,7 @@
 # keys; passes when it exits 0, the wizard said it completed, and "defaultKeyboard.txt" in the data folder
 # holds version 2, 23 entries and X (120) for the first binding.
 include(${CMAKE_CURRENT_LIST_DIR}/SmokeRun.cmake)
-smoke_run(800)
+smoke_run(970)
 smoke_expect_lines(IN_ORDER "cAppState_Game - init_StartAndLoadNowEverythingIsReady()" "Key assigned! Index=120"
     "Keyboard remapping complete.")
 set(file "${DATA_DIR}/defaultKeyboard.txt")

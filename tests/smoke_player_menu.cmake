@@ -2,7 +2,7 @@
 # windows in each; passes when it exits 0 (no sanitizer report either: the second scene's windows
 # replace the first's in the seat's window set) and both game scenes became ready.
 include(${CMAKE_CURRENT_LIST_DIR}/SmokeRun.cmake)
-smoke_run(640)
+smoke_run(915)
 string(REGEX MATCHALL "cAppState_Game - init_StartAndLoadNowEverythingIsReady\\(\\)" games "${log}")
 list(LENGTH games gameCount)
 if(gameCount LESS 2)

@@ -2,7 +2,7 @@
 # when it exits 0 and the log shows the waypoints file read with the route table's total before the characters and
 # the map. The screenshot is for a person to look at: the townsfolk at their work and leisure places.
 include(${CMAKE_CURRENT_LIST_DIR}/SmokeRun.cmake)
-smoke_run(402 --screenshot 400:${SHOT})
+smoke_run(572 --screenshot 570:${SHOT})
 smoke_expect_lines(IN_ORDER "Loading waypoints file" "Waypoints loaded!" "Database Waypoint BH loaded! Total=117"
     "Database Character BH loaded! Total=19" "cAppState_Game - init_StartAndLoadNowEverythingIsReady()"
     "MAP LOADED! Time=")

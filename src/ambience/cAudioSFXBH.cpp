@@ -89,6 +89,8 @@ void cAudioSFXBH::init() {
     sGUI_ButtonBack = group("gui_buttonBack");
     sGUI_SaveGame = group("gui_saveGame");
     sGUI_ButtonClickedDisabledButton = group("gui_buttonClickedDisabledButton");
+    sGUI_PressStart = group("gui_pressStart");
+    sGUI_EnterGame = group("gui_enterGame");
     hit_S = groupVariations("hit_S_", STANDIN_VARIATIONS, 0.684f, 4);
     hit_M = groupVariations("hit_M_", STANDIN_VARIATIONS, 0.54f, 4);
     hit_L = groupVariations("hit_L_", STANDIN_VARIATIONS, 0.54f, 3);
@@ -116,6 +118,7 @@ void cAudioSFXBH::resetAllForTest() {
     mHasInit = false;
     sGUI_ButtonClick = sGUI_PageTurn = sGUI_ButtonConfirm = sGUI_ButtonBack = sGUI_SaveGame = nullptr;
     sGUI_ButtonClickedDisabledButton = nullptr;
+    sGUI_PressStart = sGUI_EnterGame = nullptr;
     sGUI_GUINavMove = nullptr;
     sCompanionToggle = sCompanionToggle_Fail = nullptr;
     mVoiceArray_Roll.clear();

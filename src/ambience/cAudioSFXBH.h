@@ -78,6 +78,9 @@ public:
     inline static cAudioClipGroup* sGUI_ButtonBack = nullptr;
     inline static cAudioClipGroup* sGUI_SaveGame = nullptr;
     inline static cAudioClipGroup* sGUI_ButtonClickedDisabledButton = nullptr;
+    // The main menu: leaving the press-start screen and entering the game.
+    inline static cAudioClipGroup* sGUI_PressStart = nullptr;
+    inline static cAudioClipGroup* sGUI_EnterGame = nullptr;
     // Items and crafting.
     inline static cAudioClipGroup* sItem_CannotUse = nullptr;
     // The item sound collections' use and drop sounds.

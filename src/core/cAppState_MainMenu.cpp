@@ -1,7 +1,5 @@
 #include "core/cAppState_MainMenu.h"
 
-#include <memory>
-
 #include "ambience/cAudioAmbienceManager.h"
 #include "ambience/cAudioMusic.h"
 #include "ambience/cLightManager.h"
@@ -15,20 +13,13 @@
 #include "core/cSceneChanger.h"
 #include "core/cStepTrace.h"
 #include "core/cUtil.h"
-#include "input/cWindow_GamepadRemap.h"
-#include "input/cWindow_KeyboardRemap.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
 #include "platform/Object.h"
-#include "rules/cAction.h"
-#include "rules/cActionManager.h"
 #include "saves/cGameSaveManager.h"
 #include "saves/cMainMenu_Background.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "saves/cWindow_SaveAnimation.h"
 #include "ui/cGUIManager.h"
 #include "ui/messages/cWindow_Message.h"
-#include "world/cCamera.h"
 #include "world/cFadeManager.h"
 
 void cAppState_MainMenu::onCreate() {
@@ -78,28 +69,9 @@ void cAppState_MainMenu::init_StartAndLoadNowEverythingIsReady() {
     cFadeManager::request_FadeFromBlack_AsssumedAlreadyBlack(1, nullptr, true);
     cStepTrace::step("menu:save-slot window");
     mWindowGameSaveSlots = cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance;
-    if (mWindowGameSaveSlots) mWindowGameSaveSlots->state_Set(cWindow_MainMenu_GameSaveSlots::STATE_PRESSSTART);
+    if (mWindowGameSaveSlots) mWindowGameSaveSlots->state_Set(cWindow_MainMenu_GameSaveSlots::STATE_PRESS_START);
     cStepTrace::step("menu:leave pause");
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_APPSTATE_GOBACKTOMAINMENU, false);
-    mStandInEnterButton = object() ? object()->findChild("EnterGameButton") : nullptr;
-    // LATER(saves): the press-start screen of the main-menu window reads them when it first shows.
-    // Each file is tried once per run, so coming back to the menu reads nothing again.
-    if (cUtil::isPC()) cWindow_KeyboardRemap::loadRemap();
-    if (cUtil::isPC() || cUtil::isMobile()) cWindow_GamepadRemap::loadRemap();
-}
-
-bool cAppState_MainMenu::standIn_EnterPressed() const {
-    if (pf::Input::getKeyDown(pf::keys::Return)) return true;
-    for (int slot = 0; slot < 8; slot++)
-        if (pf::Input::getKeyDown(pf::keys::JoypadButtonBase + 20 * slot)) return true;
-    if (pf::Input::getMouseButtonDown(0) && mStandInEnterButton && cCamera::mCameraComponent) {
-        pf::Vec2 w = cCamera::mCameraComponent->screenToWorldPoint(pf::Input::mousePosition());
-        pf::Vec2 c = mStandInEnterButton->position();
-        pf::Vec2 s = mStandInEnterButton->lossyScale();
-        if (w.x >= c.x - s.x * 0.5f && w.x <= c.x + s.x * 0.5f && w.y >= c.y - s.y * 0.5f && w.y <= c.y + s.y * 0.5f)
-            return true;
-    }
-    return false;
 }
 
 void cAppState_MainMenu::updateManual() {
@@ -110,22 +82,6 @@ void cAppState_MainMenu::updateManual() {
     cGlitchManager::updateManual();
     cStepTrace::step("menu:cWindow_MainMenu_GameSaveSlots::updateManual2");
     if (mWindowGameSaveSlots) mWindowGameSaveSlots->updateManual2();
-    // The entry waits for the fade-in, so a press held over from the splash cannot skip the menu.
-    if (mEnterRequested && mWindowGameSaveSlots && mWindowGameSaveSlots->mCurrentGame_HasFailed) {
-        mWindowGameSaveSlots->mCurrentGame_HasFailed = false;
-        mEnterRequested = false;
-    }
-    if (!mEnterRequested && !cFadeManager::isCurrentlyFadingToBlack() && standIn_EnterPressed()) {
-        mEnterRequested = true;
-        if (mWindowGameSaveSlots) {
-            // Slot 0 is loaded when it holds a game and created otherwise; the window enters when it is ready.
-            mWindowGameSaveSlots->currentGame_Set(0);
-        } else {
-            auto enter = std::make_shared<cAction>(cActionManager::ACTION_GAMESTATE_MAINMENU_ENTERGAME, 0, 0.0f,
-                                                   nullptr, 0, 1.0f, nullptr);
-            cActionManager::processAction(enter.get(), nullptr, nullptr, nullptr, 1, nullptr, nullptr, nullptr);
-        }
-    }
     cStepTrace::step("menu:cWindow_Message::updateManual2");
     if (cWindow_Message::mSpecificClassInstance) cWindow_Message::mSpecificClassInstance->updateManual2();
     cStepTrace::step("menu:cWindow_SaveAnimation::updateManual2");

@@ -3,19 +3,14 @@
 #include "core/cAppState.h"
 
 class cWindow_MainMenu_GameSaveSlots;
-namespace pf {
-class Object;
-}
 
-// LATER(saves): save-slot window replaces the stand-in entry
-// The main-menu scene's state. Until the save-slot window arrives it shows a stand-in entry: a labelled
-// button that Return, the south pad button or a click on it presses, leading into the game scene.
+// The main-menu scene's state: on entry it readies the menu (headers unread, backdrop, fade from black, the save-slot
+// window on its press-start screen) and every frame steps the light, the glitch, the window, the message box, the
+// saving sign and the fade, in that order.
 class cAppState_MainMenu : public cAppState {
 public:
     inline static cAppState_MainMenu* mInstance = nullptr;
     cWindow_MainMenu_GameSaveSlots* mWindowGameSaveSlots = nullptr;
-    // The stand-in entry button (its object has a sprite and a label).
-    pf::Object* mStandInEnterButton = nullptr;
 
     void onCreate() override;
     void onDestroy() override;
@@ -26,10 +21,7 @@ public:
 
     void notify_EnterGame() { sceneChange_EnterGame(); }
     void sceneChange_EnterGame();
-    // Whether this frame's input presses the stand-in entry.
-    bool standIn_EnterPressed() const;
 
 private:
     bool mTakenOver = false;
-    bool mEnterRequested = false;
 };

@@ -29,6 +29,7 @@
 #include "input/cWindow_GamepadRemap_Window.h"
 #include "input/cWindow_JoypadAssign.h"
 #include "input/cWindow_KeyboardRemap_Window.h"
+#include "saves/cMainMenu_Background.h"
 #include "saves/cWindow_Options.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "saves/cWindow_SaveAnimation.h"
@@ -112,19 +113,15 @@ void cCoreScenes::buildSplash() {
 void cCoreScenes::buildMainMenu() {
     buildCommon();
     cGUITemplates::createGUIRoot();
+    // Under every window: the menu's backdrop picture.
+    cMainMenu_Background::createInScene();
+    cWindow_MainMenu_GameSaveSlots::createInScene();
+    cWindow_Options::createInScene();
     cWindow_QuickMessage::createInScene();
     cWindow_SaveAnimation::createInScene();
-    cWindow_MainMenu_GameSaveSlots::createInScene();
+    // Last under the GUI root: the message box draws over every window.
     cWindow_Message::createInScene();
-    // The menu's options button opens the same window the game has.
-    cWindow_Options::createInScene();
-    pf::Object* state = pf::Object::create("AppState_MainMenu");
-    addLabel(state, "Title", cLanguage::GAME_TITLE, {0, 2.5f}, 1.0f, 1);
-    pf::Object* button = pf::Object::create("EnterGameButton", state);
-    button->setLocalScale({7, 1.2f});
-    addRect(button, {60, 90, 140, 255}, "mapText", 0);
-    addLabel(state, "EnterGameLabel", cLanguage::MAINMENU_ENTERGAME, {0, 0}, 0.45f, 1);
-    state->addComponent<cAppState_MainMenu>();
+    pf::Object::create("AppState_MainMenu")->addComponent<cAppState_MainMenu>();
 }
 
 void cCoreScenes::buildGame() {

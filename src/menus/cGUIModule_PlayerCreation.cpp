@@ -1,21 +1,208 @@
 #include "menus/cGUIModule_PlayerCreation.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
+#include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayerData.h"
+#include "entities/cSpineHelper.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "platform/SkeletonData.h"
+#include "platform/SkeletonGraphic.h"
+#include "platform/Time.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
+#include "rules/cGameChangerBH.h"
+#include "saves/cGameSaveManager.h"
 #include "text/cLanguage.h"
+#include "ui/cClickInfo.h"
+#include "ui/cGUIButton.h"
+#include "ui/cGUITemplates.h"
 #include "ui/cWindow.h"
+#include "ui/input/cJoypadExtension_Button.h"
 #include "ui/messages/cGUIModule_OnScreenKeyboard.h"
 #include "ui/messages/cWindow_Message.h"
 
 namespace {
 // Letters and spaces only.
 constexpr int NAME_INPUTTYPE = 1;
+// A name is shown in rich-text windows and read by the dialogue's tag replacement: these would restyle a window
+// or read as a tag.
+constexpr const char* NAME_TAGCHARACTERS = "[]<>";
+
+// The panel's buttons: child name and the label shown before the value.
+constexpr struct {
+    const char* name;
+    pf::Vec2 at;
+} LAYOUT[] = {{"buttonName", {-150, 150}},   {"buttonHairType", {-150, 70}},    {"buttonHairColor", {-150, -10}},
+              {"buttonVoice", {-150, -90}},  {"buttonSkinColor", {-150, -170}}, {"modeHardMode", {150, 150}},
+              {"modePermaDeath", {150, 70}}, {"modeSpeedRun", {150, -10}},      {"modeRogueLike", {150, -90}}};
+constexpr pf::Vec2 BUTTON_SIZE{260, 64};
+constexpr const char* PREVIEW_SKELETON = "Skeletons/human";
+
+cGUIButton* makeButton(cWindow* w, pf::Object* layoutIn, const char* nameIn) {
+    pf::Object* o = layoutIn ? layoutIn->findChild(nameIn) : nullptr;
+    return o && w ? w->button_CreateFromUIImageTransform(o, nullptr, 0, cWindow::AUDIOTYPE_NORMALCLICK) : nullptr;
+}
+void setNav(cGUIButton* b, bool on) {
+    if (!b) return;
+    b->setClickEnabled(on);
+    if (b->mExtension_Joypad) b->mExtension_Joypad->mGUINavEnabled = on;
+}
+std::string valueText(const char* captionIn, int valueIn, int countIn) {
+    return std::string(captionIn) + std::to_string(valueIn + 1) + "/" + std::to_string(countIn);
+}
 } // namespace
 
+cGUIModule_PlayerCreation::cGUIModule_PlayerCreation() = default;
+cGUIModule_PlayerCreation::~cGUIModule_PlayerCreation() = default;
+
+pf::Object* cGUIModule_PlayerCreation::buildInto(pf::Object* parentIn) {
+    pf::Object* root = cGUITemplates::rectChild(parentIn, OBJECT_NAME, {640, 440}, {0, -60});
+    root->addComponent<pf::CanvasGroup>();
+    cGUITemplates::guiImage(cGUITemplates::rectChild(root, "panel", {660, 460}), "gui_frame", {38, 44, 58, 235});
+    for (const auto& b : LAYOUT) {
+        pf::Object* bo = cGUITemplates::rectChild(root, b.name, BUTTON_SIZE, b.at);
+        cGUITemplates::guiImage(bo, "gui_button_normal", {70, 90, 140, 255});
+        pf::Object* t = cGUITemplates::rectChild(bo, "text", BUTTON_SIZE);
+        auto* l = t->addComponent<pf::Label>("");
+        l->setFontSize(24);
+        l->align = pf::TextAlign::Center;
+        l->verticalAlign = pf::TextVAlign::Middle;
+    }
+    // The preview stands between the two columns' last rows.
+    pf::Object* spine = cGUITemplates::rectChild(root, "spineObject", {120, 120}, {150, -110});
+    auto* g = spine->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load(PREVIEW_SKELETON));
+    g->unitsToCanvas = 60;
+    g->initialize();
+    return root;
+}
+
+void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutIn) {
+    mParentWindow = windowIn;
+    mGameObject = layoutIn;
+    if (!layoutIn || mButton_Name) return;
+    mCanvasGroup = layoutIn->getComponent<pf::CanvasGroup>();
+    mButton_Name = makeButton(windowIn, layoutIn, "buttonName");
+    mButton_HairType = makeButton(windowIn, layoutIn, "buttonHairType");
+    mButton_HairColor = makeButton(windowIn, layoutIn, "buttonHairColor");
+    mButton_Voice = makeButton(windowIn, layoutIn, "buttonVoice");
+    mButton_SkinColor = makeButton(windowIn, layoutIn, "buttonSkinColor");
+    mModeButton_HardMode.mButton = makeButton(windowIn, layoutIn, "modeHardMode");
+    mModeButton_PermaDeath.mButton = makeButton(windowIn, layoutIn, "modePermaDeath");
+    mModeButton_SpeedRun.mButton = makeButton(windowIn, layoutIn, "modeSpeedRun");
+    mModeButton_RogueLike.mButton = makeButton(windowIn, layoutIn, "modeRogueLike");
+    if (pf::Object* spine = layoutIn->findChild("spineObject"))
+        if (auto* g = spine->getComponent<pf::SkeletonGraphic>())
+            mSpineHelper = std::make_unique<cSpineHelper>(g, [](pf::TrackEntry*, const std::string&) {});
+}
+
+void cGUIModule_PlayerCreation::setActive(bool valIn, bool immediately) {
+    mIsActive = valIn;
+    for (cGUIButton* b : {mButton_Name, mButton_HairType, mButton_HairColor, mButton_Voice, mButton_SkinColor,
+                          mModeButton_HardMode.mButton, mModeButton_PermaDeath.mButton, mModeButton_SpeedRun.mButton,
+                          mModeButton_RogueLike.mButton})
+        setNav(b, valIn);
+    mPercChanger_MainAlpha.setTarget(valIn ? 1.0f : 0.0f);
+    if (immediately) mPercChanger_MainAlpha.setCurrent(valIn ? 1.0f : 0.0f);
+    if (mCanvasGroup) mCanvasGroup->alpha = mPercChanger_MainAlpha.mCurrent;
+    if (mGameObject && (valIn || immediately)) mGameObject->setActive(valIn);
+}
+
+void cGUIModule_PlayerCreation::updateManual() {
+    updateManualWithDelta(pf::Time::deltaTime());
+}
+
+void cGUIModule_PlayerCreation::updateManualWithDelta(float dt) {
+    mPercChanger_MainAlpha.mSpeed = MAINALPHA_SPEED;
+    if (mPercChanger_MainAlpha.updateLinear(dt) && mCanvasGroup) mCanvasGroup->alpha = mPercChanger_MainAlpha.mCurrent;
+    // A hidden panel's object goes off once faded, so its buttons neither draw nor take clicks.
+    if (!mIsActive && mPercChanger_MainAlpha.mCurrent <= 0.0f && mGameObject && mGameObject->activeSelf())
+        mGameObject->setActive(false);
+}
+
+void cGUIModule_PlayerCreation::setAboutToUse(cGUIButton* submitButtonIn) {
+    mButton_Submit = submitButtonIn;
+    if (mButton_Submit) mButton_Submit->setText(cLanguage::GUI_PLAYERCREATE_SUBMIT_BUTTON);
+}
+
+bool cGUIModule_PlayerCreation::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
+    if (!bIn || !mIsActive) return false;
+    // A right click steps the looks backwards.
+    const int step = clickInfoIn && clickInfoIn->mMouse_RightClick ? -1 : 1;
+    if (bIn == mButton_Name) {
+        cWindow_Message::reqNew_STRING_INPUT(
+            errorSeat(), cLanguage::GUI_PLAYERCREATE_ENTER_CHARACTER_NAME,
+            std::make_shared<cAction>(cActionManager::ACTION_GAMESTATE_MAINMENU_PLAYERCREATION_SETNAME, 0, 0.0f,
+                                      nullptr, 0, 1.0f, nullptr),
+            nullptr, cLanguage::GUI_PLAYERCREATE_ENTER_CHARACTER_NAME_TITLE, mPlayerName,
+            cGUIModule_OnScreenKeyboard::TYPE_TEXT_SPACES_ALLOWED, cGameSettings::PLAYERCREATION_PLAYERNAME_MAXLENGTH);
+        return true;
+    }
+    if (bIn == mButton_HairType) {
+        button_IncrementValue(step, mHairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES, true);
+        return true;
+    }
+    if (bIn == mButton_HairColor) {
+        button_IncrementValue(step, mHairColor, static_cast<int>(cColor::mColor_HairColor_Array.size()), true);
+        return true;
+    }
+    if (bIn == mButton_Voice) {
+        button_IncrementValue(step, mVoice, cGameSettings::PLAYERCREATION_MAXVOICES, true);
+        return true;
+    }
+    if (bIn == mButton_SkinColor) {
+        button_IncrementValue(step, mSkinColor, static_cast<int>(cColor::mColor_SkinColor_Array.size()), true);
+        return true;
+    }
+    for (cModeButton* m :
+         {&mModeButton_HardMode, &mModeButton_PermaDeath, &mModeButton_SpeedRun, &mModeButton_RogueLike}) {
+        if (m->mButton && bIn == m->mButton) {
+            m->mModeEnabled = !m->mModeEnabled;
+            syncLabels();
+            return true;
+        }
+    }
+    return false;
+}
+
+void cGUIModule_PlayerCreation::setPlayerName(const std::string& nameIn, bool syncNow) {
+    mPlayerName = nameIn;
+    if (syncNow) sync(nullptr);
+}
+
+void cGUIModule_PlayerCreation::syncLabels() {
+    const auto set = [](cGUIButton* b, const std::string& t) {
+        if (b) b->setText(t);
+    };
+    set(mButton_Name, mPlayerName.empty() ? cLanguage::GUI_PLAYERCREATE_NAME_DISPLAY : mPlayerName);
+    set(mButton_HairType, valueText("发型  ", mHairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES));
+    set(mButton_HairColor, valueText("发色  ", mHairColor, static_cast<int>(cColor::mColor_HairColor_Array.size())));
+    set(mButton_Voice,
+        std::string("声音  ") + cGameSettings::PLAYERCREATION_VOICES_DESCRIPTIONARRAY[static_cast<size_t>(
+                                    std::clamp(mVoice, 0, cGameSettings::PLAYERCREATION_MAXVOICES - 1))]);
+    set(mButton_SkinColor, valueText("肤色  ", mSkinColor, static_cast<int>(cColor::mColor_SkinColor_Array.size())));
+    const auto mode = [&](const cModeButton& m, const char* name) {
+        set(m.mButton, m.mModeEnabled ? cTextCol::green(std::string("[x] ") + name) : std::string("[ ] ") + name);
+    };
+    mode(mModeButton_HardMode, "困难模式");
+    mode(mModeButton_PermaDeath, "永久死亡");
+    mode(mModeButton_SpeedRun, "Speedrun");
+    mode(mModeButton_RogueLike, "流氓模式");
+}
+
 bool cGUIModule_PlayerCreation::verify_PlayerName(std::string& nameInOut, std::string& errorOut) {
+    if (nameInOut.find_first_of(NAME_TAGCHARACTERS) != std::string::npos) {
+        errorOut = cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS;
+        return false;
+    }
     cGUIModule_OnScreenKeyboard::verify_String_Final(nameInOut, NAME_INPUTTYPE,
                                                      cGameSettings::PLAYERCREATION_PLAYERNAME_MAXLENGTH, true);
     if (nameInOut.empty()) {
@@ -25,6 +212,18 @@ bool cGUIModule_PlayerCreation::verify_PlayerName(std::string& nameInOut, std::s
     if (static_cast<int>(nameInOut.size()) < cGameSettings::PLAYERCREATION_PLAYERNAME_MINLENGTH) {
         errorOut = cLanguage::GUI_PLAYERCREATE_ERROR_NAME_TOO_SHORT;
         return false;
+    }
+    const auto lower = [](std::string t) {
+        std::transform(t.begin(), t.end(), t.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return t;
+    };
+    const std::string mine = lower(nameInOut);
+    for (const auto& save : cGameSaveManager::mGameSaveData) {
+        if (save && save->mHasHeaderBeenLoaded && save->isValid() && lower(save->mLoadedEntityName) == mine) {
+            errorOut = cLanguage::GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS;
+            return false;
+        }
     }
     return true;
 }
@@ -42,12 +241,19 @@ void cGUIModule_PlayerCreation::sync(const cEntity* e) {
         mHairColor = p->mHairColorIndex;
         mVoice = p->mVoiceIndex;
     }
-    std::string unused;
-    verify_PlayerName(mPlayerName, unused);
+    std::string error;
+    const bool valid = verify_PlayerName(mPlayerName, error);
+    syncLabels();
+    if (mSpineHelper) cGameChangerBH::mainMenu_SyncSpineToEntity(mSpineHelper.get(), this, nullptr);
+    if (mButton_Submit)
+        mButton_Submit->setClickEnabled(valid, valid ? cColor(1, 1, 1, 1) : cColor(0.55f, 0.55f, 0.55f, 1), true);
 }
 
 void cGUIModule_PlayerCreation::reset() {
     mPlayerName.clear();
+    for (cModeButton* m :
+         {&mModeButton_HardMode, &mModeButton_PermaDeath, &mModeButton_SpeedRun, &mModeButton_RogueLike})
+        m->mModeEnabled = false;
     // The draw order is the one setupEntityAsRandom keeps: skin, hair type, hair colour, voice.
     mSkinColor = cUtil::randomInt(static_cast<int>(cColor::mColor_SkinColor_Array.size()));
     mHairType = cUtil::randomInt(cGameSettings::PLAYERCREATION_MAXHAIRTYPES);

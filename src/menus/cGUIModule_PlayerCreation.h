@@ -1,18 +1,31 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "core/cPercChanger.h"
+
+class cClickInfo;
 class cEntity;
+class cGUIButton;
 class cPlayer;
 class cPlayerData;
+class cSpineHelper;
 class cWindow;
+namespace pf {
+class CanvasGroup;
+class Label;
+class Object;
+} // namespace pf
 
-// The character creation panel: the candidate name, skin colour, hair type and colour and voice that the main
-// menu's new game and the appearance editor offer, and how they reach a character.
-// LATER(menus): the panel's buttons, preview skeleton, mode buttons and fading come with the main menu's
-// save-slot window; this is the panel's value model and its copy onto a character.
+// The character creation panel: the candidate name, skin colour, hair type and colour, voice and game modes that
+// the main menu's new game and the appearance editor offer, how they reach a character, and the panel's buttons
+// with a dressed preview. Its buttons live in the owning window, which offers it every click first.
 class cGUIModule_PlayerCreation {
 public:
+    static constexpr const char* OBJECT_NAME = "PlayerCreation";
+    static constexpr float MAINALPHA_SPEED = 4.0f;
+
     // The owning window; its seat receives the invalid-name message.
     cWindow* mParentWindow = nullptr;
     cPlayer* mLinkedPlayer = nullptr;
@@ -25,21 +38,54 @@ public:
     // One game-mode toggle of the panel.
     struct cModeButton {
         bool mModeEnabled = false;
+        cGUIButton* mButton = nullptr;
     };
     cModeButton mModeButton_HardMode;
     cModeButton mModeButton_PermaDeath;
     cModeButton mModeButton_SpeedRun;
     cModeButton mModeButton_RogueLike;
 
-    void setPlayerName(const std::string& nameIn, bool) { mPlayerName = nameIn; }
-    // Loads the candidate values from an entity's player data (none: keeps them) and cleans the name.
+    cGUIButton* mButton_Name = nullptr;
+    cGUIButton* mButton_HairType = nullptr;
+    cGUIButton* mButton_HairColor = nullptr;
+    cGUIButton* mButton_Voice = nullptr;
+    cGUIButton* mButton_SkinColor = nullptr;
+    // The owning window's button that submits the panel (set by setAboutToUse).
+    cGUIButton* mButton_Submit = nullptr;
+
+    // The panel's layout object, its fading group and its preview; all optional.
+    pf::Object* mGameObject = nullptr;
+    pf::CanvasGroup* mCanvasGroup = nullptr;
+    std::unique_ptr<cSpineHelper> mSpineHelper;
+    bool mIsActive = false;
+    cPercChanger mPercChanger_MainAlpha{0.0f, MAINALPHA_SPEED, 0.0f};
+
+    cGUIModule_PlayerCreation();
+    ~cGUIModule_PlayerCreation();
+
+    // The panel's layout under a window: its buttons, their labels and the preview.
+    static pf::Object* buildInto(pf::Object* parentIn);
+    // Makes the panel's buttons in the window from the layout object (none: the panel has no buttons).
+    void fullyInit(cWindow* windowIn, pf::Object* layoutIn);
+    void setActive(bool valIn, bool immediately);
+    void updateManual();
+    void updateManualWithDelta(float dt);
+    // True when the click was on one of the panel's buttons (name entry, looks, voice, mode toggles).
+    bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn);
+    void setAboutToUse(cGUIButton* submitButtonIn);
+
+    // The name typed in the message box's text prompt; syncNow refreshes the panel.
+    void setPlayerName(const std::string& nameIn, bool syncNow);
+    // Takes the values from an entity's player data (none: keeps them), cleans the name, shows the values, dresses
+    // the preview and greys the submit button while the name is invalid.
     void sync(const cEntity* e);
-    // The name empty and new random looks.
+    // The name empty, modes off and new random looks.
     void reset();
     // The name test on the panel's own name.
     bool verify_CurrentValues(std::string& errorOut);
-    // Cleans the name in place (14 letters or spaces at most, no spaces at the ends); false with the reason when
-    // it is empty or shorter than 2.
+    // Refuses a name holding a text-tag character, then cleans the name in place (14 letters or spaces at most,
+    // no spaces at the ends); false with the reason when it is empty, shorter than 2 or the name of a loaded
+    // save.
     static bool verify_PlayerName(std::string& nameInOut, std::string& errorOut);
     // With dontCopyNameIfInvalid the name is tested and copied only when valid, an invalid one told to the owning
     // window's seat when asked; otherwise it is copied unchanged. The looks and voice are copied in every case.
@@ -51,4 +97,5 @@ public:
 
 private:
     cPlayer* errorSeat() const;
+    void syncLabels();
 };

@@ -32,4 +32,11 @@ public:
     static std::string getTextForSignInOutButton() { return isSignedIn() ? "注销" : "登录"; }
     static void request_SignInSignOutClick();
     static void achievement_ShowUI();
+
+    // LATER(saves): the sign-in and cloud-save operations the main menu's widget uses. Until the phone's game
+    // services are built they refuse: no status text, and neither sign-in nor the cloud-save
+    // list opens.
+    static std::string getTextForMainMenuWidget() { return {}; }
+    static void request_SignIn() {}
+    static void cloudSave_ShowUI() {}
 };

@@ -40,8 +40,6 @@ public:
     cLanguage() = delete;
 
     inline static const std::string GAME_TITLE = "Lorwyck";
-    // LATER(saves): the save-slot window replaces the main menu's single entry
-    inline static const std::string MAINMENU_ENTERGAME = "Enter the game (Return / A)";
     // A save that could not be written (the disk is full or the folder cannot be written). No quoted text
     // exists for it, so it is written in the language of the texts around it.
     inline static const std::string GAMESAVE_WRITEFAILED = "The game could not be saved. Your previous save is kept.";
@@ -195,6 +193,8 @@ public:
     inline static std::string GUI_PLAYERCREATE_ERROR_PLEASE_ENTER_A_NAME;
     inline static std::string GUI_PLAYERCREATE_ERROR_NAME_TOO_SHORT;
     inline static std::string GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS;
+    // A name holding a text-tag character would restyle the windows that show it.
+    inline static std::string GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS;
     inline static std::string GUI_MINIMAP_PROSPERITY;
     inline static std::string GUI_MINIMAP_COMPLETE;
     inline static std::string GUI_SHOP_BUY;

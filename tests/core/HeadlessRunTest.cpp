@@ -58,10 +58,11 @@ pf::Color32 at(const pf::Texture32& t, int x, int y) {
     return t.storage()[size_t(y) * size_t(t.width()) + size_t(x)];
 }
 
-// The splash bar's own colours, the stand-in button of the main menu and the splash logo's backing.
+// The splash bar's own colours and the splash logo's backing.
 constexpr pf::Color32 BarFill{120, 200, 255, 255};
 constexpr pf::Color32 BarBack{40, 40, 48, 255};
-constexpr pf::Color32 MenuButton{60, 90, 140, 255};
+// The title logo's letters.
+constexpr pf::Color32 TitleLetters{247, 222, 60, 255};
 constexpr pf::Color32 SplashLogo{24, 30, 52, 255};
 
 using testsupport::count;
@@ -124,32 +125,25 @@ TEST(HeadlessRun, SplashWaitsOutItsMinimumTimeAfterLoading) {
     EXPECT_GT(logo, 1000) << "the splash is fading out before its minimum time";
 }
 
-TEST(HeadlessRun, MainMenuScreenshotShowsTheStandInButtonAndNoBar) {
+TEST(HeadlessRun, MainMenuScreenshotShowsTheTitleOverTheBackdropAndNoBar) {
     TempFolder dir;
     auto shot = screenshot(dir, 180);
     ASSERT_TRUE(shot);
-    int minX = shot->width(), maxX = -1, minY = shot->height(), maxY = -1, barPixels = 0;
+    int minX = shot->width(), maxX = -1, barPixels = 0, dark = 0;
     for (int y = 0; y < shot->height(); ++y)
         for (int x = 0; x < shot->width(); ++x) {
             pf::Color32 c = at(*shot, x, y);
             barPixels += near(c, BarFill);
-            if (!near(c, MenuButton)) continue;
+            dark += c.r < 4 && c.g < 4 && c.b < 4;
+            if (!near(c, TitleLetters)) continue;
             minX = std::min(minX, x);
             maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
         }
-    ASSERT_GE(maxX, 0) << "no stand-in button in the picture";
+    ASSERT_GE(maxX, 0) << "no title in the picture";
     EXPECT_EQ(barPixels, 0);
-    int w = maxX - minX + 1, h = maxY - minY + 1;
-    EXPECT_GT(w, 3 * h) << "a wide button, got " << w << " x " << h;
-    EXPECT_NEAR(minX + maxX, shot->width() - 1, 2) << "centred across the screen";
-    // Its label is drawn over it: light pixels inside the button.
-    int light = 0;
-    for (int y = minY; y <= maxY; ++y)
-        for (int x = minX; x <= maxX; ++x)
-            light += at(*shot, x, y).r > 150;
-    EXPECT_GT(light, 50);
+    EXPECT_NEAR(minX + maxX, shot->width() - 1, 6) << "the title is centred across the screen";
+    // The backdrop fills the screen: only its edge gradients come near black.
+    EXPECT_LT(dark, shot->width() * shot->height() / 10);
 }
 
 TEST(HeadlessRun, AGameSceneOpenedDirectlyGoesThroughTheSplashFirst) {
@@ -167,15 +161,15 @@ TEST(HeadlessRun, AGameSceneOpenedDirectlyGoesThroughTheSplashFirst) {
 }
 
 // Every atlas, template, font and clip missing: each is named once in the log and the game still goes
-// splash -> main menu -> game -> main menu.
+// splash -> main menu -> game -> main menu -> game.
 TEST(HeadlessRun, WithoutAnyResourcesTheGameStillReachesTheMainMenu) {
     TempFolder dir;
     TempFolder emptyPack;
-    GameRun r = runGame(dir, "--frames 480 --resources " + emptyPack.path + " --input-script " +
+    GameRun r = runGame(dir, "--frames 820 --resources " + emptyPack.path + " --input-script " +
                                  std::string(LORWYCK_TEST_DATA) + "/enter_game.txt");
     ASSERT_EQ(r.exitCode, 0) << r.log;
     EXPECT_EQ(count(r.log, "cAppState_MainMenu - init_StartAndLoadNowEverythingIsReady()"), 2u) << r.log;
-    EXPECT_EQ(count(r.log, "cAppState_Game - init_StartAndLoadNowEverythingIsReady()"), 1u) << r.log;
+    EXPECT_EQ(count(r.log, "cAppState_Game - init_StartAndLoadNowEverythingIsReady()"), 2u) << r.log;
     std::map<std::string, int> warnings;
     size_t start = 0;
     while (start < r.log.size()) {

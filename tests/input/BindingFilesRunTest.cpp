@@ -39,7 +39,7 @@ TEST(BindingFilesRun, TheGameReadsBothFilesOnceAtTheMainMenu) {
     const std::string logFile = dir / "log.txt";
     // Through the main menu into the game and back, so the menu shows twice.
     const std::string cmd = std::string(LORWYCK_GAME_EXE) + " --headless --data-dir " + (dir / "data") +
-                            " --frames 480 --input-script " + std::string(LORWYCK_TEST_DATA) + "/enter_game.txt >" +
+                            " --frames 820 --input-script " + std::string(LORWYCK_TEST_DATA) + "/enter_game.txt >" +
                             logFile + " 2>&1";
     const int rc = std::system(cmd.c_str());
     std::ifstream in(logFile);

@@ -27,10 +27,11 @@
 #include "saves/cNewGameManagerBH.h"
 #include "story/cDialogueManager.h"
 #include "story/cWindow_Dialogue.h"
+#include "support/MenuRoad.h"
 
 namespace {
 
-constexpr int REQUEST_FRAME = 760;
+constexpr int REQUEST_FRAME = 760 + testsupport::MENU_ROAD_SHIFT;
 
 struct PlazaRun {
     int requestedAt = -1;
@@ -42,15 +43,15 @@ struct PlazaRun {
 };
 
 // Into the game, two steps east of the start, then south into the plaza, stopping north of the feast maker.
-const char* kWalk = "150 key down Return\n152 key up Return\n200 key down Right\n290 key up Right\n"
-                    "292 key down Down\n720 key up Down\n";
+const std::string kWalk =
+    testsupport::menuRoad_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
 
 PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
     TempFolder data;
     const std::string script = data / "walk.txt";
     {
         FILE* f = fopen(script.c_str(), "w");
-        fputs(kWalk, f);
+        fputs(kWalk.c_str(), f);
         fclose(f);
     }
     PlazaRun run;

@@ -84,6 +84,7 @@
 #include "world/cMapPresenter.h"
 #include "world/cMapText.h"
 #include "saves/cGameSaveManager.h"
+#include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "content/DBAchievementBH.h"
 #include "rogue/cRogueManager.h"
 
@@ -219,6 +220,8 @@ void resetAll() {
     DBLiteratureBH::rTutorial_Companion = nullptr;
     DBLiteratureBH::rQuestLogConstruct = nullptr;
     DBLiteratureBH::rTutorial_Card = nullptr;
+    // Main menu: the rating request's count and once-per-run flag.
+    cWindow_MainMenu_GameSaveSlots::resetAllForTest();
 }
 
 } // namespace testsupport

@@ -28,13 +28,14 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "world/cCamera.h"
+#include "support/MenuRoad.h"
 
 namespace {
 
-constexpr int FRAME_PLAIN = 240;
+constexpr int FRAME_PLAIN = 240 + testsupport::MENU_ROAD_SHIFT;
 constexpr int FRAME_THROB = FRAME_PLAIN + 1;       // 0.1 at 0.35 per second: the peak after 18 frames
 constexpr int FRAME_THROB_SHOT = FRAME_THROB + 18; // the picture of the frame before
-constexpr int FRAME_SLOWMO = 330;                  // long after the throb came back
+constexpr int FRAME_SLOWMO = 330 + testsupport::MENU_ROAD_SHIFT;                 // long after the throb came back
 constexpr int FRAME_SLOWMO_SHOT = FRAME_SLOWMO + 20;
 
 struct Shot {
@@ -108,7 +109,7 @@ int differingPixels(const pf::Texture32& a, const pf::Texture32& b) {
 TEST(CameraZoomRun, ThrobAndSlowMotionZoomTheDrawnWorldIn) {
     TempFolder dir;
     const std::string script = dir / "enter.txt";
-    std::ofstream(script) << "150 key down Return\n152 key up Return\n";
+    std::ofstream(script) << testsupport::menuRoad_NewGame();
     pf::Files::setDataDir(dir / "data");
     pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
     pf::AppOptions options;

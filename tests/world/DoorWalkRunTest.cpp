@@ -28,6 +28,7 @@
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPosition.h"
+#include "support/MenuRoad.h"
 
 namespace {
 
@@ -98,11 +99,10 @@ TEST(DoorWalkRun, ThePlayerWalksFromTheStartThroughTheFirstHousesDoor) {
     const std::string script = dir / "walk.txt";
     // A walk is about 1.3 tiles a second: a step east clear of the poison strip, south past the torches to the row
     // under the houses (y 188), west to the door's column and north through the door into the house.
-    std::ofstream(script) << "150 key down Return\n152 key up Return\n"
-                             "200 key down Right\n300 key up Right\n"
-                             "300 key down Down\n950 key up Down\n"
-                             "950 key down Left\n1915 key up Left\n"
-                             "1915 key down Up\n2210 key up Up\n";
+    std::ofstream(script) << testsupport::menuRoad_ThenInGame("200 key down Right\n300 key up Right\n"
+                                                              "300 key down Down\n950 key up Down\n"
+                                                              "950 key down Left\n1915 key up Left\n"
+                                                              "1915 key down Up\n2210 key up Up\n");
     pf::Files::setDataDir(dir / "data");
     pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
     // The walk starts at the town's gate road, not in the new game's cellar on map 1.
@@ -110,7 +110,7 @@ TEST(DoorWalkRun, ThePlayerWalksFromTheStartThroughTheFirstHousesDoor) {
     cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(200.5f, 174.5f, 0);
     pf::AppOptions options;
     options.headless = true;
-    options.frames = 2260;
+    options.frames = 2260 + testsupport::MENU_ROAD_SHIFT;
     options.inputScript = script;
     const int rc = pf::App::run(options, [&] {
         pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);

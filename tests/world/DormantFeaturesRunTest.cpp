@@ -18,10 +18,11 @@
 #include "platform/Time.h"
 #include "world/DBBackground.h"
 #include "world/DBLevel.h"
+#include "support/MenuRoad.h"
 
 namespace {
 
-constexpr int FRAMES = 320;
+constexpr int FRAMES = 320 + testsupport::MENU_ROAD_SHIFT;
 
 struct Seen {
     int framesInGame = 0;
@@ -50,7 +51,7 @@ public:
 TEST(DormantFeaturesRun, TheGameFlowNeverSwitchesThemOn) {
     TempFolder dir;
     const std::string script = dir / "enter.txt";
-    std::ofstream(script) << "150 key down Return\n152 key up Return\n";
+    std::ofstream(script) << testsupport::menuRoad_NewGame();
     pf::Files::setDataDir(dir / "data");
     pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
     pf::AppOptions options;

@@ -9,6 +9,7 @@
 
 #include "tools/respack/PackAbilityArt.h"
 #include "tools/respack/PackOptionsArt.h"
+#include "tools/respack/PackMainMenuArt.h"
 #include "tools/respack/PackRemapArt.h"
 #include "tools/respack/PackSkeletons.h"
 #include "tools/respack/PackPlaceIcons.h"
@@ -395,6 +396,7 @@ AtlasSpec guiAtlas() {
     addAbilityIconRegions(a);
     addRemapRegions(a);
     addOptionsRegions(a);
+    addMainMenuRegions(a);
     addPlaceIconRegions(a);
     a.regions.push_back(placeholder());
     return a;

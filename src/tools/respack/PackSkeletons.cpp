@@ -717,6 +717,30 @@ RigFile saveSignRig() {
     return r.file();
 }
 
+// The main menu's title: the logo and the press-start prompt under it. "fadeIn" brings the logo in once,
+// "pressStart" pulses the prompt, "mainMenu" hides the prompt behind the slot list.
+RigFile mainMenuTitleRig() {
+    Rig r("mainMenu_title");
+    r.bone("root", nullptr, 0, 0);
+    r.bone("logo", "root", 0, 0.6f);
+    r.bone("prompt", "root", 0, -0.7f);
+    r.slot("logo", "logo", "logo");
+    r.slot("prompt", "prompt", "prompt");
+    r.attach("default", "logo", "logo", "mainMenuTitle_logo");
+    r.attach("default", "prompt", "prompt", "mainMenuTitle_prompt");
+    ordered_json& in = r.anim("fadeIn", 1.0f);
+    Rig::color(in, "logo", {{0, "ffffff00"}, {1.0f, "ffffffff"}});
+    Rig::color(in, "prompt", {{0, "ffffff00"}, {1.0f, "ffffff00"}});
+    Rig::scale(in, "logo", {{0, 0.85f, 0.85f}, {1.0f, 1, 1}});
+    ordered_json& press = r.anim("pressStart", 1.2f);
+    Rig::color(press, "logo", {{0, "ffffffff"}});
+    Rig::color(press, "prompt", {{0, "ffffffff"}, {0.6f, "ffffff60"}, {1.2f, "ffffffff"}});
+    ordered_json& menu = r.anim("mainMenu", 1.0f);
+    Rig::color(menu, "logo", {{0, "ffffffff"}});
+    Rig::color(menu, "prompt", {{0, "ffffff00"}});
+    return r.file();
+}
+
 // The seven crafting-station pictures of the crafting window: a backdrop disc, the craft's tool and
 // a glow in front. Every animation name the station views ask for exists; the backdrop, the tool
 // and the glow each answer their own track, so the tracks never fight over one bone.
@@ -939,6 +963,13 @@ AtlasSpec skeletonAtlas() {
         p.disc(5, 5, 2.2f, {235, 240, 255, 255});
         p.fill(4, 0, 2, 3, {235, 240, 255, 255}); // the notch shows it turning
     });
+    addRegion(a, "mainMenuTitle_logo", 48, 12, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        p.fill(0, 0, 48, 12, {40, 34, 28, 200});
+        p.border(0, 0, 48, 12, {200, 170, 100, 255});
+        p.textCentered("LORWYCK", {247, 222, 60, 255});
+    });
+    addRegion(a, "mainMenuTitle_prompt", 48, 8, {0.5f, 0.5f},
+              [](PixelCanvas& p) { p.textCentered("PRESS ANY KEY", {235, 240, 255, 255}); });
     addRegion(a, "craftStation_bkg", 24, 24, {0.5f, 0.5f}, [](PixelCanvas& p) {
         p.disc(12, 12, 11.8f, {70, 58, 48, 255});
         p.disc(12, 12, 9.5f, {96, 80, 64, 255});
@@ -971,6 +1002,7 @@ bool writeSkeletons(const std::string& outDir) {
     for (const char* kind : MAPOBJECT_RIG_KINDS)
         rigs.push_back(mapObjectRig(kind));
     rigs.push_back(saveSignRig());
+    rigs.push_back(mainMenuTitleRig());
     for (const StationKind& k : stationKinds())
         rigs.push_back(craftStationRig(k));
     for (const RigFile& r : rigs) {

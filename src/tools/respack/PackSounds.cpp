@@ -141,6 +141,8 @@ bool writeSounds(const std::string& outDir) {
         {"Audio/SFX/gui_buttonConfirm", confirm()},
         {"Audio/SFX/gui_buttonBack", twoNotes(1320, 880, 0.4f)},
         {"Audio/SFX/gui_saveGame", twoNotes(660, 990, 0.35f)},
+        {"Audio/SFX/gui_pressStart", twoNotes(523, 784, 0.3f)},
+        {"Audio/SFX/gui_enterGame", twoNotes(392, 784, 0.6f)},
         {"Audio/SFX/gui_buttonClickedDisabledButton", twoNotes(220, 180, 0.45f)},
         {"Audio/SFX/gui_guiNavMove", twoNotes(1760, 1975, 0.25f)},
         {"Audio/SFX/companion_toggle", twoNotes(523, 784, 0.3f)},
