@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "core/cGameSettings.h"
 #include "entities/cEntity.h"
@@ -17,7 +16,6 @@
 
 void cPathFinding_2DTopDown_List::reset(int originX, int originY) {
     mTotal = 0;
-    mUsed = 0;
     mOriginX = originX;
     mOriginY = originY;
     if (++mStamp == 0) {
@@ -26,25 +24,13 @@ void cPathFinding_2DTopDown_List::reset(int originX, int originY) {
     }
 }
 
-namespace {
-// The F of a taken entry: never the lowest while a tile is left.
-constexpr int TAKEN_F = std::numeric_limits<int>::max();
-} // namespace
-
-void cPathFinding_2DTopDown_List::addTile(cTile* t) {
-    if (mUsed >= static_cast<int>(mTileArray.size())) {
-        mTileArray.resize(static_cast<size_t>(mUsed + 30), nullptr);
-        mF.resize(mTileArray.size(), 0);
-    }
-    mTileArray[static_cast<size_t>(mUsed)] = t;
-    mF[static_cast<size_t>(mUsed)] = t->mPathFinding_F;
-    ++mUsed;
-    ++mTotal;
-    if (const int i = markIndex(t); i >= 0) mMark[static_cast<size_t>(i)] = mStamp;
+void cPathFinding_2DTopDown_List::grow() {
+    mTileArray.resize(static_cast<size_t>(mTotal + 30), nullptr);
+    mF.resize(mTileArray.size(), 0);
 }
 
 void cPathFinding_2DTopDown_List::updateF(const cTile* t) {
-    for (int k = 0; k < mUsed; ++k)
+    for (int k = 0; k < mTotal; ++k)
         if (mTileArray[static_cast<size_t>(k)] == t) {
             mF[static_cast<size_t>(k)] = t->mPathFinding_F;
             return;
@@ -56,23 +42,21 @@ cTile* cPathFinding_2DTopDown_List::getLowestFScoreAndRemove() {
     // The lowest F first, then the first entry holding it: both passes run straight through the packed array.
     const int* f = mF.data();
     int bestF = f[0];
-    for (int i = 1; i < mUsed; ++i)
+    for (int i = 1; i < mTotal; ++i)
         bestF = std::min(bestF, f[i]);
     int best = 0;
-    while (f[best] != bestF || !mTileArray[static_cast<size_t>(best)])
+    while (f[best] != bestF)
         ++best;
     cTile* t = mTileArray[static_cast<size_t>(best)];
-    mTileArray[static_cast<size_t>(best)] = nullptr;
-    mF[static_cast<size_t>(best)] = TAKEN_F;
+    std::copy(mTileArray.begin() + best + 1, mTileArray.begin() + mTotal, mTileArray.begin() + best);
+    std::copy(mF.begin() + best + 1, mF.begin() + mTotal, mF.begin() + best);
     --mTotal;
-    while (mUsed > 0 && !mTileArray[static_cast<size_t>(mUsed - 1)])
-        --mUsed;
     if (const int i = markIndex(t); i >= 0) mMark[static_cast<size_t>(i)] = 0;
     return t;
 }
 
 bool cPathFinding_2DTopDown_List::isInList_Scan(const cTile* t) const {
-    for (int k = 0; k < mUsed; ++k)
+    for (int k = 0; k < mTotal; ++k)
         if (mTileArray[static_cast<size_t>(k)] == t) return true;
     return false;
 }
@@ -188,9 +172,10 @@ bool cPathFinding_2DTopDown::mainAlgorithm_Process(int sourceX, int sourceY, int
                 // diagonal one the two tiles round the corner, so no corner is cut.
                 if (collides[dx + 1][1] || collides[1][dy + 1]) continue;
                 if (n->mBakedCollisionType_Final != 0 && !(nx == targetX && ny == targetY)) continue;
-                if (mList_Closed.isInList(n)) continue;
+                const int mark = mList_Closed.markIndex(n);
+                if (mList_Closed.isInList(n, mark)) continue;
                 const int g = cur->mPathFinding_G + (dx != 0 && dy != 0 ? COST_DIAGONAL : COST_STRAIGHT);
-                if (mList_Open.isInList(n)) {
+                if (mList_Open.isInList(n, mark)) {
                     if (g < n->mPathFinding_G) {
                         n->mPathFinding_ParentTile = cur;
                         n->mPathFinding_G = g;
