@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -98,6 +99,33 @@ void BM_Save_PlainWriteAndFlush(benchmark::State& state) {
     }
 }
 
+// The two above, one after the other in every iteration: on a disk shared with other work the flush times
+// drift by several times within a run, so the ratio is read from pairs taken side by side.
+void BM_Save_WholeSaveOverPlainWrite_Paired(benchmark::State& state) {
+    makeGame(0);
+    const std::string path = slot(0)->getPath("plain_write.bin");
+    using Clock = std::chrono::steady_clock;
+    double atomicSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(slot(0)->save());
+        const auto t1 = Clock::now();
+        std::vector<uint8_t> built;
+        slot(0)->save_BuildBytes(built);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, built.data(), built.size()));
+        ::fsync(fd);
+        ::close(fd);
+        const auto t2 = Clock::now();
+        atomicSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    pf::Files::waitForFolderFlushes();
+    state.counters["atomic_us"] = atomicSeconds * 1e6 / static_cast<double>(state.iterations());
+    state.counters["plain_us"] = plainSeconds * 1e6 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = plainSeconds > 0 ? atomicSeconds / plainSeconds : 0;
+}
+
 void BM_Save_HeaderRead_LateGame(benchmark::State& state) {
     makeGame(0);
     std::vector<uint8_t> bytes;
@@ -160,6 +188,7 @@ BENCHMARK(BM_Save_BuildBytes_LateGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_BuildBytes_Rogue40Floors)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_WholeSave_Atomic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_PlainWriteAndFlush)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save_WholeSaveOverPlainWrite_Paired)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_HeaderRead_LateGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_FullLoadWithNewGame_LateGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_FullLoadWithNewGame_Rogue40Floors)->Unit(benchmark::kMicrosecond);

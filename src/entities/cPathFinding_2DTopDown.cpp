@@ -24,33 +24,38 @@ void cPathFinding_2DTopDown_List::reset(int originX, int originY) {
     }
 }
 
-int cPathFinding_2DTopDown_List::markIndex(const cTile* t) const {
-    const int dx = t->mGridLoc_X - mOriginX + MARK_HALF, dy = t->mGridLoc_Y - mOriginY + MARK_HALF;
-    if (dx < 0 || dy < 0 || dx >= MARK_SIDE || dy >= MARK_SIDE) return -1;
-    return dx * MARK_SIDE + dy;
+void cPathFinding_2DTopDown_List::grow() {
+    mTileArray.resize(static_cast<size_t>(mTotal + 30), nullptr);
+    mF.resize(mTileArray.size(), 0);
 }
 
-void cPathFinding_2DTopDown_List::addTile(cTile* t) {
-    if (mTotal >= static_cast<int>(mTileArray.size())) mTileArray.resize(static_cast<size_t>(mTotal + 30), nullptr);
-    mTileArray[static_cast<size_t>(mTotal++)] = t;
-    if (const int i = markIndex(t); i >= 0) mMark[static_cast<size_t>(i)] = mStamp;
+void cPathFinding_2DTopDown_List::updateF(const cTile* t) {
+    for (int k = 0; k < mTotal; ++k)
+        if (mTileArray[static_cast<size_t>(k)] == t) {
+            mF[static_cast<size_t>(k)] = t->mPathFinding_F;
+            return;
+        }
 }
 
 cTile* cPathFinding_2DTopDown_List::getLowestFScoreAndRemove() {
     if (mTotal <= 0) return nullptr;
-    int best = 0;
+    // The lowest F first, then the first entry holding it: both passes run straight through the packed array.
+    const int* f = mF.data();
+    int bestF = f[0];
     for (int i = 1; i < mTotal; ++i)
-        if (mTileArray[static_cast<size_t>(i)]->mPathFinding_F < mTileArray[static_cast<size_t>(best)]->mPathFinding_F)
-            best = i;
+        bestF = std::min(bestF, f[i]);
+    int best = 0;
+    while (f[best] != bestF)
+        ++best;
     cTile* t = mTileArray[static_cast<size_t>(best)];
     std::copy(mTileArray.begin() + best + 1, mTileArray.begin() + mTotal, mTileArray.begin() + best);
+    std::copy(mF.begin() + best + 1, mF.begin() + mTotal, mF.begin() + best);
     --mTotal;
     if (const int i = markIndex(t); i >= 0) mMark[static_cast<size_t>(i)] = 0;
     return t;
 }
 
-bool cPathFinding_2DTopDown_List::isInList(const cTile* t) const {
-    if (const int i = markIndex(t); i >= 0) return mMark[static_cast<size_t>(i)] == mStamp;
+bool cPathFinding_2DTopDown_List::isInList_Scan(const cTile* t) const {
     for (int k = 0; k < mTotal; ++k)
         if (mTileArray[static_cast<size_t>(k)] == t) return true;
     return false;
@@ -147,32 +152,42 @@ bool cPathFinding_2DTopDown::mainAlgorithm_Process(int sourceX, int sourceY, int
             resultingTile = cur;
             return true;
         }
+        // The 3 x 3 block round the tile, read once: a cell off the map counts as collision.
+        cTile* block[3][3];
+        bool collides[3][3];
+        for (int bx = 0; bx < 3; ++bx)
+            for (int by = 0; by < 3; ++by) {
+                cTile* t = cMapManager::getTileSafe(x + bx - 1, y + by - 1);
+                block[bx][by] = t;
+                collides[bx][by] = !t || t->mBakedCollisionType_Final != 0;
+            }
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
                 if (dx == 0 && dy == 0) continue;
                 const int nx = x + dx, ny = y + dy;
-                cTile* n = cMapManager::getTileSafe(nx, ny);
+                cTile* n = block[dx + 1][dy + 1];
                 if (!n) continue;
                 if (!cMapPresenter::isInMapPresenterTileScope_InsideATile(nx, ny)) continue;
                 // Both tiles beside the step must be free: a straight step tests the neighbour itself, a
                 // diagonal one the two tiles round the corner, so no corner is cut.
-                if (cMapManager::getTileSafe_IsCollision(nx, y, 0) || cMapManager::getTileSafe_IsCollision(x, ny, 0))
-                    continue;
+                if (collides[dx + 1][1] || collides[1][dy + 1]) continue;
                 if (n->mBakedCollisionType_Final != 0 && !(nx == targetX && ny == targetY)) continue;
-                if (mList_Closed.isInList(n)) continue;
+                const int mark = mList_Closed.markIndex(n);
+                if (mList_Closed.isInList(n, mark)) continue;
                 const int g = cur->mPathFinding_G + (dx != 0 && dy != 0 ? COST_DIAGONAL : COST_STRAIGHT);
-                if (mList_Open.isInList(n)) {
+                if (mList_Open.isInList(n, mark)) {
                     if (g < n->mPathFinding_G) {
                         n->mPathFinding_ParentTile = cur;
                         n->mPathFinding_G = g;
                         n->mPathFinding_F = n->mPathFinding_H + g;
+                        mList_Open.updateF(n);
                     }
                 } else {
-                    mList_Open.addTile(n);
                     n->mPathFinding_ParentTile = cur;
                     n->mPathFinding_G = g;
                     n->mPathFinding_H = COST_STRAIGHT * (std::abs(nx - targetX) + std::abs(ny - targetY));
                     n->mPathFinding_F = g + n->mPathFinding_H;
+                    mList_Open.addTile(n);
                 }
             }
         }

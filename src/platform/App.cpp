@@ -318,6 +318,8 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
 
     Object::destroyAllNow();
     shutdownSdl();
+    // A save made just before quitting reaches the disk whole, its rename included.
+    Files::waitForFolderFlushes();
     if (gFrameTimes) {
         std::fclose(gFrameTimes);
         gFrameTimes = nullptr;

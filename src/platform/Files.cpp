@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -57,7 +60,74 @@ bool writeFully(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+void flushFolderNow(const std::string& folder) {
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
+// Flushes folders after renames, off the writer's path: the file's own flush already holds the new bytes, and
+// the folder's flush is a second disk commit that would double the cost of every save. One worker, started on
+// first use and never torn down (the frame loop waits for it when the program quits); a folder asked for twice
+// before its turn is flushed once. A forked child has no worker and flushes in place.
+class FolderFlusher {
+public:
+    static FolderFlusher& get() {
+        static FolderFlusher* f = new FolderFlusher;
+        return *f;
+    }
+    void request(const std::string& folder) {
+        const pid_t owner = mWorkerPid.load();
+        if (owner != 0 && owner != ::getpid()) {
+            flushFolderNow(folder);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            if (std::find(mQueue.begin(), mQueue.end(), folder) == mQueue.end()) mQueue.push_back(folder);
+            if (mWorkerPid.load() == 0) {
+                mWorkerPid = ::getpid();
+                std::thread([this] { run(); }).detach();
+            }
+        }
+        mWake.notify_one();
+    }
+    void waitIdle() {
+        if (mWorkerPid.load() != ::getpid()) return;
+        std::unique_lock<std::mutex> lock(mMutex);
+        mIdle.wait(lock, [this] { return mQueue.empty() && !mBusy; });
+    }
+
+private:
+    FolderFlusher() = default;
+    void run() {
+        std::unique_lock<std::mutex> lock(mMutex);
+        for (;;) {
+            mWake.wait(lock, [this] { return !mQueue.empty(); });
+            std::string folder = std::move(mQueue.front());
+            mQueue.erase(mQueue.begin());
+            mBusy = true;
+            lock.unlock();
+            flushFolderNow(folder);
+            lock.lock();
+            mBusy = false;
+            if (mQueue.empty()) mIdle.notify_all();
+        }
+    }
+    std::mutex mMutex;
+    std::condition_variable mWake, mIdle;
+    std::vector<std::string> mQueue;
+    bool mBusy = false;
+    std::atomic<pid_t> mWorkerPid{0};
+};
+
 } // namespace
+
+void Files::waitForFolderFlushes() {
+    FolderFlusher::get().waitIdle();
+}
 
 std::string Files::dataDir() {
     if (!sDataDirOverride.empty()) return sDataDirOverride;
@@ -198,11 +268,7 @@ bool Files::writeAllBytesAtomic(const std::string& path, const uint8_t* data, si
     if (::close(fd) != 0) return fail("close", errno);
     if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename", errno);
     // The rename itself reaches the disk with the folder's own flush.
-    int dirFd = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    FolderFlusher::get().request(target.parent_path().empty() ? std::string(".") : target.parent_path().string());
     return true;
 }
 

@@ -43,12 +43,16 @@ public:
     // Writes a temporary file in the target's folder, flushes it to disk, then renames it over the target, so a
     // crash or a full disk leaves either the old file or the new one, never half of one. Creates the folder.
     // On failure the old file is untouched, the temporary file is gone, and false is returned with one log line.
+    // The folder's own flush, which makes the rename itself survive a power cut, runs on a background flusher:
+    // until it lands a power cut can only bring back the previous whole file.
     static bool writeAllBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
     static bool writeAllBytesAtomic(const std::string& path, const uint8_t* data, size_t size);
     static bool writeTextAtomic(const std::string& path, std::string_view text);
     // Removes the temporary files an interrupted atomic write of a file in that folder whose name starts with
     // targetPrefix left behind (only a crash mid-write leaves one); the number removed.
     static int removeAtomicWriteLeftovers(const std::string& folder, const std::string& targetPrefix);
+    // Waits until every folder flush asked for so far has reached the disk (quitting, tests).
+    static void waitForFolderFlushes();
 
 private:
     inline static std::string sDataDirOverride;

@@ -18,6 +18,12 @@ void Label::setFontSize(float size) {
     mLayoutValid = false;
 }
 
+void Label::setMarkupSizeUnit(float unit) {
+    if (unit == mMarkupSizeUnit) return;
+    mMarkupSizeUnit = unit;
+    mLayoutValid = false;
+}
+
 float Label::wrapWidth() const {
     if (!wrap) return 0;
     RectTransform* rt = rectTransform();
@@ -31,6 +37,7 @@ TextStyle Label::style(float wrapWidth) const {
     s.wrapWidth = wrapWidth;
     s.lineSpacing = lineSpacing;
     s.align = align;
+    s.markupSizeUnit = mMarkupSizeUnit;
     return s;
 }
 

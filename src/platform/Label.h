@@ -20,6 +20,9 @@ public:
     void setText(std::string text);
     float fontSize() const { return mFontSize; }
     void setFontSize(float size);
+    // Canvas units per unit of an absolute <size=…> in the text; 1 reads such sizes as canvas units.
+    float markupSizeUnit() const { return mMarkupSizeUnit; }
+    void setMarkupSizeUnit(float unit);
     TextAlign align = TextAlign::Left;
     TextVAlign verticalAlign = TextVAlign::Top;
     bool wrap = false;
@@ -38,6 +41,7 @@ private:
 
     std::string mText;
     float mFontSize = 16;
+    float mMarkupSizeUnit = 1;
     TextLayout mLayout;
     bool mLayoutValid = false;
     float mLayoutWrap = -1;

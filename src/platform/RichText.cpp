@@ -528,7 +528,7 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
     };
     for (size_t ri = 0; ri < runs.size(); ++ri) {
         const RichTextRun& run = runs[ri];
-        float size = run.effectiveSize(style.fontSize);
+        float size = run.effectiveSize(style.fontSize, style.markupSizeUnit);
         if (run.lineBreak) {
             newLine(size, false);
             continue;
@@ -616,7 +616,7 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
             const RichTextRun& run = runs[u.run];
             TextPiece p;
             p.text = u.text;
-            p.size = run.effectiveSize(style.fontSize);
+            p.size = run.effectiveSize(style.fontSize, style.markupSizeUnit);
             p.color = run.hasColor ? run.color : style.color;
             p.bold = run.bold;
             p.underline = run.underline;

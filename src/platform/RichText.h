@@ -24,7 +24,10 @@ struct RichTextRun {
     float sizeScale = 1; // from <size=NN%>, multiplies the size
     bool lineBreak = false;
 
-    float effectiveSize(float baseSize) const { return (size > 0 ? size : baseSize) * sizeScale; }
+    // markupUnit: how many of the caller's units one unit of an absolute <size=…> stands for.
+    float effectiveSize(float baseSize, float markupUnit = 1) const {
+        return (size > 0 ? size * markupUnit : baseSize) * sizeScale;
+    }
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -37,6 +40,9 @@ struct TextStyle {
     float wrapWidth = 0; // 0 = no wrapping
     float lineSpacing = 1;
     TextAlign align = TextAlign::Left;
+    // The caller's units per unit of an absolute <size=…>: texts written for a smaller text scale than the
+    // caller's (the game's markup on canvas labels) keep their proportions to the base size.
+    float markupSizeUnit = 1;
 };
 
 // A laid-out piece: one style on one line. x/y is the top-left of the piece's glyph box, y grows downwards.

@@ -30,6 +30,9 @@ public:
     static constexpr const char* CHILD_BACKDROP = "backdrop";
     static constexpr const char* CHILD_TITLE = "imgNamebar/text";
     static constexpr const char* CHILD_CLOSE = "buttonClose";
+    // GUI units per unit of the game's size tags (cTextCol's <size="4.5"> headers and smaller notes): the
+    // texts are written for a scale where body text is about 4 units.
+    static constexpr float TEXT_MARKUP_SIZE_UNIT = 5.0f;
 
     // A screen-space canvas 1000 GUI units high with the stack's component, the sub-scale object
     // (hidden until the camera is ready), the user-scale object, the drag container and the joypad

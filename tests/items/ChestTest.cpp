@@ -5,7 +5,10 @@
 #include "../platform/LogCapture.h"
 #include "ItemsFixture.h"
 #include "combat/cBuff.h"
+#include "content/DBElementBH.h"
+#include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBStatusBH.h"
 #include "content/DBTreasureBH.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
@@ -214,31 +217,98 @@ TEST_F(Chests, ASingleRewardIsGivenOnceAndEmptyOrUnknownChestsIgnoreEveryRequest
 
 namespace {
 
-TEST(ChestTable, TheRowsHoldTheirDefaultContentsInSlotOrder) {
-    cLanguage::init();
+// The game's table on the tables its buff generator reads, built the way the loading stages build it.
+class ChestTable : public ::testing::Test {
+protected:
+    DBElementBH elements;
+    DBEquipSlotBH slots;
+    DBStatusBH statuses;
     DBItemBH items;
-    items.loadDatabase();
-    T::resetAllForTest();
     DBTreasureBH table;
-    table.loadDatabase();
-    ASSERT_EQ(T::mTotal, 15);
-    EXPECT_EQ(T::getSafe(0)->mReward_Inventory_DefaultNewGame, nullptr) << "row 0 holds nothing";
-    // Row 9 names the small potion twice: two stacks, in the slots their entries give.
-    const cInventory* nine = T::getSafe(9)->mReward_Inventory_DefaultNewGame.get();
-    ASSERT_NE(nine, nullptr);
-    EXPECT_EQ(nine->getQuantity(DBItemBH::rHealth_S), 5);
-    int potionStacks = 0;
-    for (int i = 0; i < nine->mTotalInArray; i++) {
-        const cItem* it = nine->mItem[size_t(i)].get();
-        potionStacks += it->mPooled_IsActive && it->mItemData == DBItemBH::rHealth_S;
+
+    void SetUp() override {
+        cLanguage::init();
+        elements.loadDatabase();
+        slots.loadDatabase();
+        statuses.loadDatabase();
+        items.loadDatabase();
+        T::resetAllForTest();
     }
-    EXPECT_EQ(potionStacks, 2);
-    EXPECT_EQ(T::getSafe(2)->mReward_Inventory_DefaultNewGame->getQuantity(DBItemBH::rGold), 133);
-    EXPECT_EQ(T::getSafe(15), nullptr);
+    void TearDown() override { T::resetAllForTest(); }
+    static const cInventory* defaults(int i) { return T::getSafe(i)->mReward_Inventory_DefaultNewGame.get(); }
+    static int stacksOf(const cInventory* inv, const cItemData* kind) {
+        int n = 0;
+        for (int i = 0; i < inv->mTotalInArray; i++) {
+            const cItem* it = inv->mItem[size_t(i)].get();
+            n += it->mPooled_IsActive && it->mItemData == kind;
+        }
+        return n;
+    }
+    // Every buff of every default container, in row and slot order: the fingerprint of one build.
+    static std::vector<std::pair<int, float>> allBuffs() {
+        std::vector<std::pair<int, float>> out;
+        for (int r = 0; r < T::mTotal; r++)
+            if (const cInventory* inv = defaults(r))
+                for (int i = 0; i < inv->mTotalInArray; i++)
+                    if (const cItem* it = inv->mItem[size_t(i)].get(); it->mPooled_IsActive && it->mUnique_Buffs)
+                        for (const cBuff& b : *it->mUnique_Buffs)
+                            out.emplace_back(b.mType * 1000 + r, b.mAmount);
+        return out;
+    }
+    static int buffedItems(int row) {
+        int n = 0;
+        const cInventory* inv = defaults(row);
+        for (int i = 0; i < inv->mTotalInArray; i++)
+            n += inv->mItem[size_t(i)]->mPooled_IsActive && inv->mItem[size_t(i)]->mUnique_Buffs;
+        return n;
+    }
+};
+
+TEST_F(ChestTable, TheRowsHoldTheirDefaultContentsInSlotOrder) {
+    table.loadDatabase();
+    ASSERT_EQ(T::mTotal, 299);
+    EXPECT_EQ(T::getSafe(0)->mReward_Inventory_DefaultNewGame, nullptr) << "row 0 holds nothing";
+    EXPECT_EQ(T::getSafe(299), nullptr) << "the last slot of the table stays unfilled";
+    // Row 9 names the small potion twice: two stacks, in the slots their entries give.
+    EXPECT_EQ(defaults(9)->getQuantity(DBItemBH::rHealth_S), 5);
+    EXPECT_EQ(stacksOf(defaults(9), DBItemBH::rHealth_S), 2);
+    EXPECT_EQ(stacksOf(defaults(14), DBItemBH::rHealth_S), 2);
+    EXPECT_EQ(defaults(2)->getQuantity(DBItemBH::rGold), 133);
+    // Quest items stand in their chests.
+    const std::vector<std::pair<int, cItemData*>> quest = {{3, DBItemBH::rQuestItem_SpecialIngredients},
+                                                           {111, DBItemBH::rQuestItem_HouseOfRyKey_Red},
+                                                           {232, DBItemBH::rQuestItem_IceMainKey},
+                                                           {298, DBItemBH::rQuestItem_LostArmourTrinket}};
+    for (auto [row, kind] : quest)
+        EXPECT_EQ(defaults(row)->getQuantity(kind), 1) << "row " << row;
+    // The ring that does not stack becomes six items; the only chest with a single entry; the richest.
+    EXPECT_EQ(stacksOf(defaults(283), DBItemBH::rLavaDragon_Ring), 6);
+    EXPECT_EQ(defaults(276)->getQuantity(DBItemBH::rStoryOfOurVellmoor), 1);
+    EXPECT_EQ(defaults(283)->getQuantity(DBItemBH::rGold), 7332);
+    EXPECT_EQ(defaults(8)->getQuantity(DBItem::mDefaultItemCrystalBean), 1);
     // A new game's chests start from the defaults.
     T::reset_FinallyCopyAllDefaultInvToCurrent();
     EXPECT_EQ(T::getSafe(6)->mReward_Inventory_CurrentGame->getQuantity(DBItemBH::rPotato), 6);
+}
+
+// The save stores only changed chests and rebuilds the rest from the defaults, so the buffs must come out
+// the same in every build; and building the table must not disturb the game's own draws.
+TEST_F(ChestTable, TheBuffsAreTheSameInEveryBuildAndTheGeneratorCarriesOnUntouched) {
+    pf::Random::global().seed(123);
+    pf::Random untouched = pf::Random::global();
+    table.loadDatabase();
+    EXPECT_EQ(pf::Random::global().range(0, 1 << 30), untouched.range(0, 1 << 30));
+    const auto first = allBuffs();
+    pf::Random::global().seed(999);
     T::resetAllForTest();
+    table.loadDatabase();
+    EXPECT_EQ(allBuffs(), first);
+    // Chests with a buff request and equipment carry buffs; the others none. Row 14 asks but holds only
+    // potions, food and coins.
+    for (int row : {1, 2, 9, 90, 199, 245, 257, 296})
+        EXPECT_GE(buffedItems(row), 1) << "row " << row;
+    for (int row : {3, 6, 12, 14, 130, 276, 283, 298})
+        EXPECT_EQ(buffedItems(row), 0) << "row " << row;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "items/trade/cWindow_Enchanting.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/App.h"
+#include "platform/Label.h"
 #include "platform/Object.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUITemplates.h"
@@ -97,6 +98,12 @@ TEST_F(Enchanting, UsingAGemOpensTheWindowBesideTheInventoryWithTheGemPlaced) {
     EXPECT_TRUE(world.seat->mPlayerWindow->mWindow_Inventory_Player->mIsActive);
     EXPECT_EQ(w->mGemSlots[0].mLinkedItem, g);
     EXPECT_TRUE(w->isItemBeingUsedInAnySlot(g));
+    // The two buttons say what they do.
+    for (const char* b : {"buttonCancel/text", "buttonConfirm/text"}) {
+        pf::Object* caption = w->object()->findChild(b);
+        ASSERT_NE(caption, nullptr) << b;
+        EXPECT_FALSE(caption->getComponent<pf::Label>()->text().empty()) << b;
+    }
 }
 
 TEST_F(Enchanting, ConfirmRefusesInOrderAndChangesNothing) {

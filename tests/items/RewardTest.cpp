@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,9 +12,11 @@
 #include "items/trade/cWindow_Rewards.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "saves/cGameSaveManager.h"
+#include "ui/cGUIButton.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 
 namespace {
@@ -191,6 +195,28 @@ TEST_F(RewardsWindow, ShowsTheNewestFirstAndRunsTheChosenOptionAfterTakingTheRew
     EXPECT_EQ(world.hero.mInventory->getQuantity(gem), 4);
     EXPECT_EQ(d.mRewardsPending_Total, 0);
     EXPECT_FALSE(window->mIsActive);
+}
+
+// The selection tints a card and the buttons white or grey: what is written on them must stay readable in
+// both states.
+TEST_F(RewardsWindow, TheWritingOnTheCardsStandsOutFromTheirTintSelectedOrNot) {
+    world.data()->rewardsPending_Add(&triple);
+    cWindow_Rewards::setActive_OnlyIfHasRewards(world.seat, true);
+    ASSERT_TRUE(window->mIsActive);
+    window->button_HandleClick(window->mRewardOptionArray[1].mButtonBackdrop, nullptr);
+    const auto luma = [](pf::Color32 c) { return (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) / 255.0f; };
+    const auto readable = [&](const cGUIButton* under, pf::Object* writing) {
+        ASSERT_NE(writing, nullptr);
+        const pf::Label* l = writing->getComponent<pf::Label>();
+        ASSERT_NE(l, nullptr);
+        EXPECT_GT(std::abs(luma(under->mImage->color()) - luma(l->color())), 0.4f) << writing->name();
+    };
+    for (int i : {0, 1}) {
+        cWindow_Rewards_Option& o = window->mRewardOptionArray[size_t(i)];
+        readable(o.mButtonBackdrop, o.mGameObjectMain->findChild("text_TalkingAboutItem"));
+        readable(o.mButtonSelect, o.mGameObjectMain->findChild("buttonConfirm/text"));
+    }
+    readable(window->mButton_Submit, window->object()->findChild("buttonSubmit/text"));
 }
 
 TEST_F(RewardsWindow, PagesGoFromNewestToOldestAndResetTheSelection) {

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "LogCapture.h"
 #include "TempFolder.h"
@@ -146,6 +149,40 @@ TEST_F(FilesTest, AtomicWriteReplacesAndRoundTripsBinary) {
     ASSERT_TRUE(Files::readAllBytes("empty.bytes", back));
     EXPECT_TRUE(back.empty());
     EXPECT_EQ(entries(tmp.path), (std::vector<std::string>{"empty.bytes", "f.bytes"}));
+}
+
+// The folder flush after the rename runs off the writer's path. Waiting for it returns once it landed, and a
+// process forked while the flusher runs (the save kill harness forks its drivers) still writes and waits
+// without the parent's flusher.
+TEST_F(FilesTest, FolderFlushesFinishAndAForkedChildWritesWithoutTheParentsFlusher) {
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(Files::writeAllBytesAtomic("sub" + std::to_string(i % 3) + "/f.bytes", bytesOf(std::to_string(i))));
+    Files::waitForFolderFlushes();
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(Files::readAllBytes("sub1/f.bytes", back));
+    EXPECT_EQ(back, bytesOf("19"));
+    ASSERT_TRUE(Files::writeAllBytesAtomic("parent.bytes", bytesOf("p")));
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        bool ok = true;
+        for (int i = 0; i < 5; ++i)
+            ok = ok && Files::writeAllBytesAtomic("child.bytes", bytesOf("c" + std::to_string(i)));
+        Files::waitForFolderFlushes();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = -1;
+    for (int waited = 0; waited < 1000 && ::waitpid(pid, &status, WNOHANG) == 0; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (status == -1) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "the child hung on the parent's flusher";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(Files::readAllBytes("child.bytes", back));
+    EXPECT_EQ(back, bytesOf("c4"));
+    Files::waitForFolderFlushes();
 }
 
 TEST_F(FilesTest, FailedWriteKeepsTheOldFile) {

@@ -152,6 +152,22 @@ TEST_F(RichTextTest, SizeTagScales) {
     EXPECT_NEAR(RichText::measure("abc", 4.5f).width, base * 4.5f / 16, base * 0.01f);
 }
 
+// Text written for a smaller text scale keeps its proportions on a larger base: the markup unit scales
+// absolute size tags only, never the base size or a percentage.
+TEST_F(RichTextTest, TheMarkupUnitScalesAbsoluteSizeTagsOnly) {
+    TextStyle st;
+    st.fontSize = 20;
+    const float base = RichText::measure("abc", st).width;
+    st.markupSizeUnit = 5;
+    EXPECT_NEAR(RichText::measure("abc", st).width, base, base * 0.01f);
+    EXPECT_NEAR(RichText::measure("<size=50%>abc</size>", st).width, base * 0.5f, base * 0.05f);
+    EXPECT_NEAR(RichText::measure("<size=\"4.5\">abc</size>", st).width, base * 4.5f * 5 / 20, base * 0.05f);
+    const TextLayout lay = RichText::layout("<size=3>a</size>b", st);
+    ASSERT_EQ(lay.pieces.size(), 2u);
+    EXPECT_FLOAT_EQ(lay.pieces[0].size, 15.0f);
+    EXPECT_FLOAT_EQ(lay.pieces[1].size, 20.0f);
+}
+
 TEST_F(RichTextTest, BoldIsWider) {
     EXPECT_GT(RichText::measure("<b>Wide words</b>", 20).width, RichText::measure("Wide words", 20).width);
 }

@@ -21,6 +21,7 @@
 #include "story/cInteractionManager.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/messages/cWindow_Message.h"
@@ -138,6 +139,39 @@ TEST_F(CraftWindowRun, AStationOpensTheWaitingViewBesideTheInventoryWithItsSlots
     c->button_HandleClick(c->mButton_Cancel, &click(world.seat, {0, 0}));
     EXPECT_EQ(c->mRecipeResolvedCurrent, nullptr);
     EXPECT_EQ(c->mItemDataSlots.getNextEmptySlotIndex(), 0);
+}
+
+// A press on a filled slot of the open window picks the ingredient up; let go over another slot it changes
+// places, let go over the inventory it leaves the slot.
+TEST_F(CraftWindowRun, ADragFromASlotMovesTheIngredientOrTakesItOut) {
+    world.give(meat, 7);
+    openStation();
+    cWindow_Crafting* c = w();
+    clickInventoryItem(meat);
+    ASSERT_EQ(c->mItemDataSlots.mItemDataSlot[0], meat);
+    cDragAndDropManager& drag = *world.seat->mDragAndDropManager;
+    auto pickUp = [&](int slotIn) {
+        cGUIButton_InvSlot* slot = c->mInvSlots[size_t(slotIn)];
+        EXPECT_TRUE(c->button_HandleClick(slot, &click(world.seat, slot->screenPosition())));
+        ASSERT_TRUE(drag.mIsActive);
+        EXPECT_EQ(drag.mCurrentState, cDragAndDropManager::STATE_DRAGGINGFROM_CRAFTING);
+    };
+    pickUp(0);
+    drag.mCurrentDragPosition = c->mInvSlots[2]->screenPosition();
+    drag.processDrop();
+    EXPECT_FALSE(drag.mIsActive);
+    EXPECT_EQ(c->mItemDataSlots.mItemDataSlot[0], nullptr);
+    EXPECT_EQ(c->mItemDataSlots.mItemDataSlot[2], meat);
+    EXPECT_EQ(c->mRecipeResolvedCurrent, recipe) << "the slots still hold the stew's meat";
+    // An empty slot gives nothing to drag.
+    EXPECT_FALSE(c->button_HandleClick(c->mInvSlots[0], &click(world.seat, c->mInvSlots[0]->screenPosition())));
+    EXPECT_FALSE(drag.mIsActive);
+    pickUp(2);
+    drag.mCurrentDragPosition = set->mWindow_Inventory_Player->mButton_InventorySlot[0]->screenPosition();
+    drag.processDrop();
+    EXPECT_EQ(c->mItemDataSlots.mItemDataSlot[2], nullptr);
+    EXPECT_EQ(c->mItemDataSlots.getNextEmptySlotIndex(), 0);
+    EXPECT_EQ(world.hero.mInventory->getQuantity(meat), 7) << "a slot only names a kind: nothing left the bag";
 }
 
 TEST_F(CraftWindowRun, StartShowsTheTimingGameTheActionPushesTheCursorAndCollectEndsIt) {

@@ -134,6 +134,24 @@ TEST_F(Minimap, TheRegionLabelNamesTheRegionWithItsProsperityOrCompletion) {
                   cTextCol::underline_Gold(cTextCol::size_Header1(cTextCol::gold(c.region->getName()))) + c.second);
 }
 
+// The name is written as a header: it must stand taller than the label's body text, not shrink to a
+// few pixels, and the prosperity line under it keeps the body size.
+TEST_F(Minimap, TheRegionNameIsWrittenLargerThanTheBodyText) {
+    map->setFromMapIndex(&overworld);
+    DBPOI::mCurrentlyInsideRegion = &marsh;
+    at(500.0f, 500.0f);
+    const pf::Label* l = map->mRegion_TMP;
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->text(), cWindow_Minimap::regionLabel(&marsh));
+    const float nameOnly = l->bounds().height;
+    EXPECT_GT(nameOnly, l->fontSize());
+    DBPOI::mCurrentlyInsideRegion = &town;
+    map->sync(false, true);
+    const float withProsperity = l->bounds().height;
+    EXPECT_GT(withProsperity - nameOnly, l->fontSize() * 0.9f);
+    EXPECT_LT(withProsperity - nameOnly, nameOnly);
+}
+
 TEST_F(Minimap, TheLabelFadesInForANamedRegionAndOutForAWeatherRegion) {
     map->setFromMapIndex(&overworld);
     DBPOI::mCurrentlyInsideRegion = &town;

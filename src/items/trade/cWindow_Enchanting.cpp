@@ -100,8 +100,23 @@ pf::Object* cWindow_Enchanting::buildTemplate(pf::Object* parentIn, const std::s
     auto* label = rect(w, "textGems", {360, 40}, {0, -130})->addComponent<pf::Label>("");
     label->setFontSize(26);
     label->setColor({240, 228, 200, 255});
-    rect(w, "buttonCancel", {150, 52}, {-90, -215})->addComponent<pf::Image>()->setColor({120, 64, 56, 255});
-    rect(w, "buttonConfirm", {150, 52}, {90, -215})->addComponent<pf::Image>()->setColor({64, 120, 72, 255});
+    // Captioned: the two coloured buttons alone do not say which empties the slots and which enchants.
+    const struct {
+        const char* name;
+        const char* caption;
+        float x;
+        pf::Color32 colour;
+    } buttons[] = {{"buttonCancel", "取消", -90, {120, 64, 56, 255}},
+                   {"buttonConfirm", "附魔", 90, {64, 120, 72, 255}}};
+    for (const auto& b : buttons) {
+        pf::Object* o = rect(w, b.name, {150, 52}, {b.x, -215});
+        o->addComponent<pf::Image>()->setColor(b.colour);
+        auto* caption = rect(o, "text", {150, 52}, {0, 0})->addComponent<pf::Label>(b.caption);
+        caption->setFontSize(24);
+        caption->setColor({240, 228, 200, 255});
+        caption->align = pf::TextAlign::Center;
+        caption->verticalAlign = pf::TextVAlign::Middle;
+    }
     return w;
 }
 

@@ -42,10 +42,15 @@ pf::Object* rect(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 a
     rt->setAnchoredPosition(at);
     return o;
 }
+// Text on a button or card that the selection tints white or grey.
+constexpr pf::Color32 ON_TINTED{30, 24, 18, 255};
+
 pf::Label* label(pf::Object* o, float size) {
     auto* l = o->addComponent<pf::Label>("");
     l->setFontSize(size);
     l->setColor({240, 228, 200, 255});
+    l->align = pf::TextAlign::Center;
+    l->verticalAlign = pf::TextVAlign::Middle;
     return l;
 }
 pf::Color32 engine(const cEngineColor& c) {
@@ -79,16 +84,23 @@ pf::Object* cWindow_Rewards::buildTemplate(pf::Object* parentIn) {
         pf::Object* bkg = rect(row, "bkg", {200, 250}, {0, 0});
         bkg->addComponent<pf::Image>()->setColor({58, 64, 84, 255});
         cGUIButton_InvSlot::buildTemplate(row, "buttonItemSlot", {0, 50}, 80);
-        label(rect(row, "text_Normal", {180, 90}, {0, 0}), 22);
-        label(rect(row, "text_TalkingAboutItem", {180, 60}, {0, -30}), 22);
+        // The card and its buttons are tinted white or grey as the selection moves, so what stands on
+        // them is written dark.
+        label(rect(row, "text_Normal", {180, 90}, {0, 0}), 22)->setColor(ON_TINTED);
+        label(rect(row, "text_TalkingAboutItem", {180, 60}, {0, -30}), 22)->setColor(ON_TINTED);
         pf::Object* confirm = rect(row, "buttonConfirm", {150, 40}, {0, -95});
         confirm->addComponent<pf::Image>()->setColor({92, 74, 48, 255});
+        pf::Label* choose = label(rect(confirm, "text", {150, 40}, {0, 0}), 22);
+        choose->setText("选择");
+        choose->setColor(ON_TINTED);
     }
     pf::Object* pages = rect(w, "pageSystem", {400, 60}, {0, -150});
     cGUIButton_InvSlot::buildPageControls(pages, {0, 0}, 150);
     pf::Object* submit = rect(w, "buttonSubmit", {220, 56}, {0, -225});
     submit->addComponent<pf::Image>()->setColor({64, 120, 72, 255});
-    label(rect(submit, "text", {200, 48}, {0, 0}), 28)->setText("OK");
+    pf::Label* ok = label(rect(submit, "text", {200, 48}, {0, 0}), 28);
+    ok->setText("OK");
+    ok->setColor(ON_TINTED);
     return w;
 }
 

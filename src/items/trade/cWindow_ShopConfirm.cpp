@@ -30,6 +30,7 @@ namespace {
 pf::Label* label(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at, float fontIn) {
     auto* l = cGUITemplates::rectChild(parent, name, size, at)->addComponent<pf::Label>("");
     l->setFontSize(fontIn);
+    l->setMarkupSizeUnit(cGUITemplates::TEXT_MARKUP_SIZE_UNIT);
     l->align = pf::TextAlign::Center;
     return l;
 }

@@ -37,6 +37,7 @@ pf::Object* rect(pf::Object* parent, const char* name, pf::Vec2 size, float y = 
 pf::Label* text(pf::Object* o, float size, bool wrap) {
     auto* l = o->addComponent<pf::Label>("");
     l->setFontSize(size);
+    l->setMarkupSizeUnit(cGUITemplates::TEXT_MARKUP_SIZE_UNIT);
     l->setColor({236, 228, 210, 255});
     l->wrap = wrap;
     return l;

@@ -45,6 +45,7 @@ constexpr float GUI_MINIMAP_ALPHA = 0.8f;
 pf::Label* label(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at, float fontSize) {
     auto* l = cGUITemplates::rectChild(parent, name, size, at)->addComponent<pf::Label>("");
     l->setFontSize(fontSize);
+    l->setMarkupSizeUnit(cGUITemplates::TEXT_MARKUP_SIZE_UNIT);
     l->setColor({240, 236, 224, 255});
     l->align = pf::TextAlign::Center;
     return l;
