@@ -4,7 +4,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/SmokeRun.cmake)
 smoke_run(402 --screenshot 400:${SHOT})
 smoke_expect_lines(IN_ORDER "Loading waypoints file" "Waypoints loaded!" "Database Waypoint BH loaded! Total=117"
-    "Database Character BH loaded! Total=18" "cAppState_Game - init_StartAndLoadNowEverythingIsReady()"
+    "Database Character BH loaded! Total=20" "cAppState_Game - init_StartAndLoadNowEverythingIsReady()"
     "MAP LOADED! Time=")
 foreach(bad "ERRORR! Waypoint" "Waypoints file could not")
     string(FIND "${log}" "${bad}" at)

@@ -13,4 +13,5 @@ public:
     static pf::Object* buildLevelUp();
     static pf::Object* buildCrystalBean();
     static pf::Object* buildTeleportNPC_Appear();
+    static pf::Object* buildDragonWing();
 };

@@ -24,6 +24,9 @@ void DBCharacterBH::createRows() {
     // The plaza's stand-in town folk, ids 14-16.
     for (cCharacterData** r : {&rLorwyck_FeastMaker, &rLorwyck_Quen, &rLorwyck_Werline})
         *r = cr("");
+    // The two riding camels, ids 18-19.
+    for (cCharacterData** r : {&rCamel, &rCamel2})
+        *r = cr("");
 }
 
 cCharacterData* DBCharacterBH::crC(cCharacterData* refIn, int skinColorIndexIn, const std::string& nameIn,
@@ -110,6 +113,12 @@ void DBCharacterBH::loadDatabase() {
     };
     for (const Row& r : plaza)
         crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, nullptr, true, cSchedule::STATE_NORMAL, nullptr);
+    // The camels wait in the travel yard east of the town; the second is the one the second player gets while
+    // the first rides.
+    crC(rCamel, -1, "Camel", E::de_Camel_Mount, BASETYPE_MOUNT, 0, 266, 180, -1, nullptr, false,
+        cSchedule::STATE_NORMAL, nullptr);
+    crC(rCamel2, -1, "Camel", E::de_Camel_Mount_Black, BASETYPE_MOUNT, 0, 271, 180, -1, nullptr, false,
+        cSchedule::STATE_NORMAL, nullptr);
     // LATER(content): the skin overrides of the rows (hair and clothing), with the human skin attachments.
 
     util_AutoSched(rAshwick_Jospeth, 5, W::rAshwick_Jospeth, 6, 17, W::rAshwick_Jospeth_DayOffLeisure, 10, 19);

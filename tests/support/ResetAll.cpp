@@ -6,11 +6,13 @@
 #include "ambience/cAudioMusicBH.h"
 #include "ambience/cAudioSFXBH.h"
 #include "ambience/cQuickEffect_CrystalBean.h"
+#include "ambience/cQuickEffect_DragonWing.h"
 #include "ambience/cQuickEffect_LevelUp.h"
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 #include "combat/DBAbility.h"
 #include "combat/cAbilityTargetingData.h"
 #include "content/DBAbilityBH.h"
+#include "content/DBCardBH.h"
 #include "combat/DBElement.h"
 #include "combat/DBFaction.h"
 #include "combat/cProjectile.h"
@@ -183,6 +185,7 @@ void resetAll() {
     cGUIModule_MobileInteraction::resetAllForTest();
     // The quick effects' pools, whose objects went with the scene.
     cQuickEffect_LevelUp::resetAllForTest();
+    cQuickEffect_DragonWing::resetAllForTest();
     cQuickEffect_CrystalBean::resetAllForTest();
     cQuickEffect_TeleportNPC_Appear::resetAllForTest();
 
@@ -210,6 +213,9 @@ void resetAll() {
     // Dialogue: the runner and the tree's arena.
     cDialogueManager::resetAllForTest();
     cDia::resetAllForTest();
+
+    // Cards: the family fields point into the rows.
+    DBCardBH::resetAllForTest();
 }
 
 } // namespace testsupport
