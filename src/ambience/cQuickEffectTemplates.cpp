@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ambience/cQuickEffect_CrystalBean.h"
+#include "ambience/cQuickEffect_DragonWing.h"
 #include "ambience/cQuickEffect_LevelUp.h"
 #include "ambience/cQuickEffect_LorwyckBlood.h"
 #include "ambience/cQuickEffect_LorwyckBloodWave.h"
@@ -106,6 +107,18 @@ pf::Object* cQuickEffectTemplates::buildLorwyckBloodWave() {
     ps->bursts = {{0, 90}};
     ps->maxParticles = 120;
     o->addComponent<cQuickEffect_LorwyckBloodWave>();
+pf::Object* cQuickEffectTemplates::buildDragonWing() {
+    // Amber feathers swirling up around the traveller as the screen fades.
+    pf::Object* o = pf::Object::create("DragonWing");
+    pf::ParticleSystem* ps = oneShot(o, {255, 170, 60, 255}, 0.8f, 1.1f);
+    ps->radius = 0.5f;
+    ps->startSpeed = 1.4f;
+    ps->startSize = 0.14f;
+    ps->gravity = {0, 1.2f};
+    ps->emissionRate = 50;
+    ps->bursts = {{0, 30}};
+    ps->maxParticles = 120;
+    o->addComponent<cQuickEffect_DragonWing>();
     o->setActive(false);
     return o;
 }
@@ -117,4 +130,5 @@ void cQuickEffectTemplates::registerAll() {
     pf::Templates::registerTemplate(folder + "TeleportNPC_Appear", buildTeleportNPC_Appear);
     pf::Templates::registerTemplate(folder + "Lorwyck_Blood", buildLorwyckBlood);
     pf::Templates::registerTemplate(folder + "Lorwyck_Blood_Wave", buildLorwyckBloodWave);
+    pf::Templates::registerTemplate(folder + "DragonWing", buildDragonWing);
 }

@@ -15,4 +15,5 @@ public:
     static pf::Object* buildTeleportNPC_Appear();
     static pf::Object* buildLorwyckBlood();
     static pf::Object* buildLorwyckBloodWave();
+    static pf::Object* buildDragonWing();
 };

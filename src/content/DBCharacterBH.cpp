@@ -26,6 +26,9 @@ void DBCharacterBH::createRows() {
         *r = cr("");
     // The stand-in king east of the town, id 18.
     rLorwyck_KingLorwyck = cr("");
+    // The two riding camels, ids 19-20.
+    for (cCharacterData** r : {&rCamel, &rCamel2})
+        *r = cr("");
 }
 
 cCharacterData* DBCharacterBH::crC(cCharacterData* refIn, int skinColorIndexIn, const std::string& nameIn,
@@ -114,6 +117,12 @@ void DBCharacterBH::loadDatabase() {
         crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, nullptr, true, cSchedule::STATE_NORMAL, nullptr);
     // The king holds court on his square east of the town (a stand-in until the castle is laid out).
     crC(rLorwyck_KingLorwyck, 1, "King Lorwyck", E::de_Human_Village_Guard, NPC, 0, 450, 270, 302, nullptr, true,
+        cSchedule::STATE_NORMAL, nullptr);
+    // The camels wait in the travel yard east of the town; the second is the one the second player gets while
+    // the first rides.
+    crC(rCamel, -1, "Camel", E::de_Camel_Mount, BASETYPE_MOUNT, 0, 266, 180, -1, nullptr, false,
+        cSchedule::STATE_NORMAL, nullptr);
+    crC(rCamel2, -1, "Camel", E::de_Camel_Mount_Black, BASETYPE_MOUNT, 0, 271, 180, -1, nullptr, false,
         cSchedule::STATE_NORMAL, nullptr);
     // LATER(content): the skin overrides of the rows (hair and clothing), with the human skin attachments.
 

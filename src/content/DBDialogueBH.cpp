@@ -1,5 +1,9 @@
 #include "content/DBDialogueBH.h"
 
+#include <string_view>
+#include <unordered_map>
+
+#include "content/DBCardBH.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBShopBH.h"
@@ -479,7 +483,12 @@ void DBDialogueBH::loadDatabase() {
     if (mTotal > 0) return;
     setArraySize(CAPACITY);
     // A field still empty (a character, quest or shop row not built yet) binds nothing.
-    auto row = [](cDia* d, cCharacterData* c, cQuestData* q, cShopData* s) { cr(d, c, q, s); };
+    // Each script's character by field name, for the decks.
+    std::unordered_map<std::string_view, cCharacterData*> characterOfScript;
+    auto bind = [&](std::string_view field, cDia* d, cCharacterData* c, cQuestData* q, cShopData* s) {
+        characterOfScript[field] = cr(d, c, q, s);
+    };
+#define row(d, c, q, s) bind(#d, d, c, q, s)
     /*   0 */ row(rCompanion, nullptr, DBQuestBH::rCompanionQuest, nullptr);
     /*   1 */ row(rBankGeneric, nullptr, nullptr, nullptr);
     /*   2 */ row(rCardGame, nullptr, nullptr, nullptr);
@@ -673,6 +682,15 @@ void DBDialogueBH::loadDatabase() {
     /* 156 */ row(rRogue_BlackSmith, DBCharacterBH::rRogue_BlackSmith, nullptr, nullptr);
     /* 157 */ row(rRogue_CreatureShop, DBCharacterBH::rRogue_CreatureShop, nullptr, nullptr);
     /* 158 */ row(rRogue_OldMan, DBCharacterBH::rRogue_OldMan, nullptr, nullptr);
-    // LATER(minigames/cards): the decks of decks() are given once the card table has its families.
+#undef row
+    for (const Deck& deck : decks()) {
+        auto at = characterOfScript.find(deck.scriptField);
+        cCharacterData* character = at != characterOfScript.end() ? at->second : nullptr;
+        if (!character) continue;
+        std::vector<const cCharacterData::CardFamily*> families;
+        for (const char* f : deck.families)
+            families.push_back(DBCardBH::family(f));
+        character->crCard(deck.aiLevel, families);
+    }
     cUtil::log("Database dialogue Database BH loaded! Total=" + std::to_string(mTotal));
 }

@@ -74,6 +74,13 @@ public:
     static void loadDatabase_Humans();
     // The stand-in casters of the three spell schools the town's fields show, after the people.
     static void loadDatabase_StandInCasters();
+    // The two riding camels, after the casters.
+    static void loadDatabase_StandInCamels();
+    // The camels' object template (a skeleton of its own with the mount side on it).
+    static constexpr const char* TEMPLATE_CAMEL = "camel_Mount";
+    inline static cEntityData* de_Camel_Mount = nullptr;
+    // The second player's camel: the same body in the black skin.
+    inline static cEntityData* de_Camel_Mount_Black = nullptr;
 
     inline static cEntityData* mCurrentEntity = nullptr;
     // When set, the sounds given to the rows built now in place of the table's default.

@@ -16,6 +16,7 @@
 #include "core/cUtil.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
+#include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "story/cAchievementData.h"
@@ -153,11 +154,12 @@ void DBCharacterBH::toSaveString(pf::BinaryWriter& writer) {
         else if (c->mLinkedPlaceholder)
             at = &c->mLinkedPlaceholder->mMapPosition;
         at->toSaveString(writer);
-        writer.writeBool(false);
+        writer.writeBool(c->mCardInventory != nullptr);
+        if (c->mCardInventory) c->mCardInventory->toSaveString(writer);
     }
 }
 
-bool DBCharacterBH::parseFromSaveString_(pf::BinaryReader& reader, int32_t /*vNum*/) {
+bool DBCharacterBH::parseFromSaveString_(pf::BinaryReader& reader, int32_t vNum) {
     try {
         const int32_t version = reader.readInt32();
         if (version != 2 && version != 3) return false;
@@ -177,8 +179,11 @@ bool DBCharacterBH::parseFromSaveString_(pf::BinaryReader& reader, int32_t /*vNu
             cMapPosition at;
             if (!at.parseFromSaveString_(reader)) return false;
             if (reader.readBool()) {
-                cUtil::log("DBCharacterBH: character " + std::to_string(i) + " has a card collection this build cannot read");
-                return false;
+                // A deck this build does not give the character is still read, so the records after it stay
+                // aligned, and dropped.
+                cCardInventory_CharacterUnique dropped(nullptr, 0, {});
+                cCardInventory_CharacterUnique* deck = c && c->mCardInventory ? c->mCardInventory : &dropped;
+                if (!deck->parseFromSaveString_(reader, vNum)) return false;
             }
             if (!c) continue;
             c->mResolvedAIType = ai;

@@ -11,6 +11,8 @@
 #include "entities/cEntityData.h"
 #include "entities/cSpineHelper_HumanNPCSkinOverride.h"
 #include "entities/cWaypointData.h"
+#include "minigames/cards/cCardData.h"
+#include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "rules/cGameChangerBH.h"
 #include "story/cPOIData.h"
 #include "story/cProsperityData.h"
@@ -34,7 +36,21 @@ void cCharacterData::resetToEmpty_ForNewGame_() {
     mSchedule_Ignore = mSchedule_Ignore_DefaultNewGame;
     mResolvedAIType = mResolvedAIType_DefaultNewGame;
     mJustRevived_TimeLeftTillFullyComeToTerms = 0;
-    // LATER(minigames/cards): the deck's own new-game reset
+    if (mCardInventory) mCardInventory->resetForNewGame();
+}
+
+cCharacterData* cCharacterData::crCard(int levelOverrideIn, const std::vector<const CardFamily*>& familiesIn) {
+    std::vector<cCardData*> cards;
+    for (const CardFamily* f : familiesIn)
+        if (f && (*f)[CARD_SHINY]) cards.push_back((*f)[CARD_SHINY]);
+    if (cards.empty()) {
+        cUtil::log("crCard: " + mName + " gets no deck, none of its card families has rows");
+        return this;
+    }
+    const int level = levelOverrideIn >= 0 ? levelOverrideIn : cards.back()->mBaseLevel;
+    mCardInventory_Owned = std::make_unique<cCardInventory_CharacterUnique>(this, level, std::move(cards));
+    mCardInventory = mCardInventory_Owned.get();
+    return this;
 }
 
 std::string cCharacterData::getName() const {

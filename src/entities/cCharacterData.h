@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ class cPOIData;
 class cSchedule;
 class cFactionData;
 class cCardInventory_CharacterUnique;
+class cCardData;
 class cDia;
 class cSpineHelper_HumanNPCSkinOverride;
 class cSpineHelper_ManualSkin;
@@ -24,6 +26,8 @@ class cSpineHelper_ManualSkin;
 class cCharacterData {
 public:
     inline static constexpr int CARD_SHINY = 2;
+    // A card family: its normal, framed and shiny rows.
+    using CardFamily = std::array<cCardData*, 3>;
 
     std::string mName;
     std::string mName_LowerCase;
@@ -52,8 +56,10 @@ public:
     int mScheduleState_Default = 0;
     std::unique_ptr<cWaypointCurrentlyFollowing> mWaypointCurrentlyFollowing;
     cFactionData* mFactionOverride = nullptr;
-    // LATER(minigames/cards): the character's card deck
+    // The character's card deck, or none for a character who does not play cards.
     cCardInventory_CharacterUnique* mCardInventory = nullptr;
+    // The deck crCard made; tests may point mCardInventory at a deck of their own instead.
+    std::unique_ptr<cCardInventory_CharacterUnique> mCardInventory_Owned;
     // The cEntityPlaceholder state constants.
     int32_t mEntityState_Current = cEntityPlaceholder::STATE_ALIVE;
     int32_t mEntityState_NewGameDefault = cEntityPlaceholder::STATE_ALIVE;
@@ -72,6 +78,10 @@ public:
     ~cCharacterData();
 
     void resetToEmpty_ForNewGame_();
+    // Gives the character a deck of each family's shiny card, in order, playing at levelOverrideIn, or at the
+    // base level of the last family's card when it is below 0. A family with no rows adds nothing; with no card
+    // at all the character keeps no deck.
+    cCharacterData* crCard(int levelOverrideIn, const std::vector<const CardFamily*>& familiesIn);
     // The name in the character-name colour.
     std::string getName() const;
     std::string ToString() const { return getName(); }

@@ -36,6 +36,7 @@ class cProjectileData;
 class cStatusData;
 class cMapHPBar;
 class cMapText_EntityName;
+class cOrmetAnimationHelper;
 namespace pf {
 class TrackEntry;
 class Object;
@@ -91,6 +92,8 @@ public:
     float mSpineStartScaleX = 1;
     // The skeleton in use, the entity's own one, and the world-map skeleton this game never makes.
     cSpineHelper* mSpineHelper_Current_Ref = nullptr;
+    // A sprite-framed body's animator; none in this game, whose bodies are all skeletons.
+    cOrmetAnimationHelper* mOrmetAnimationHelper = nullptr;
     cSpineHelper* mSpineHelper_Base = nullptr;
     cSpineHelper* mSpineHelper_WorldMap = nullptr;
     pf::SpriteRenderer* mSpriteRenderer = nullptr;
@@ -327,6 +330,8 @@ public:
     void animation_SetDead(bool valIn, bool atOnceIn);
     void animation_SetDead_CanBeRevived(bool valIn, bool atOnceIn);
     void animation_SetLeap();
+    // "entity_Falling" then "entity_Idle" on a sprite-framed body; a skeleton has no fall of its own.
+    void animation_PlayFalling();
     void animation_PlayMount_Entering();
     void animation_PlayMount_Idle();
     void animation_PlayMount_Idle_RidingMapObject();

@@ -4,6 +4,7 @@
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cMount.h"
 #include "entities/cPlayerHitDirection.h"
 #include "platform/Atlas.h"
 #include "platform/CircleCollider.h"
@@ -51,6 +52,8 @@ pf::Object* cEntityTemplates::build(bool isPlayer, const std::string& nameIn) {
     e->mSpriteRenderer_Shadow = sh;
     // A player's interaction finder: its trigger on the child the player data looks for.
     if (isPlayer) cInteractionManager::addToPlayerTemplate(root);
+    for (std::string_view m : MOUNT_TEMPLATES)
+        if (nameIn == m) root->addComponent<cMount>();
     return root;
 }
 

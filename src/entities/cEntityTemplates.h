@@ -18,8 +18,10 @@ public:
     cEntityTemplates() = delete;
 
     // The creature template names of the body rows.
-    static constexpr std::string_view CREATURE_TEMPLATES[] = {"dog",        "cat",   "pibble", "loviebun",
-                                                              "birdGarden", "raven", "rat",    "ratL"};
+    static constexpr std::string_view CREATURE_TEMPLATES[] = {"dog",   "cat", "pibble", "loviebun", "birdGarden",
+                                                              "raven", "rat", "ratL",   "camel_Mount"};
+    // The templates whose creatures are ridden: they carry the mount side too.
+    static constexpr std::string_view MOUNT_TEMPLATES[] = {"camel_Mount"};
     static constexpr float COLLIDER_RADIUS = 0.22f;
     static constexpr int ARROW_SORTINGORDER = 30000;
 

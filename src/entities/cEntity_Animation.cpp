@@ -5,6 +5,7 @@
 #include "combat/cCombatManager.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
+#include "core/cOrmetAnimationHelper.h"
 #include "core/cUtil.h"
 #include "entities/cAIManagerBH.h"
 #include "entities/cEntity.h"
@@ -81,6 +82,12 @@ void cEntity::animation_SetLeap() {
     if (!mSpineHelper_Current_Ref) return;
     mSpineHelper_Current_Ref->play(SPINE_ANIMATIONNAME_PLAYER_ROLL, false, SPINE_ANIMATIONTRACK_COMBAT, false, false,
                                    true, 1, true, 0.1f, false);
+}
+
+void cEntity::animation_PlayFalling() {
+    if (!mOrmetAnimationHelper) return;
+    mOrmetAnimationHelper->play("entity_Falling", false, false, 0, true);
+    mOrmetAnimationHelper->queue("entity_Idle", 0);
 }
 
 void cEntity::animation_PlayMount_Entering() {

@@ -31,6 +31,7 @@
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
+#include "story/DBAchievement.h"
 #include "story/DBPOI.h"
 #include "story/cInteractionManager.h"
 #include "story/cPOIData.h"
@@ -377,6 +378,10 @@ void cGameChanger::spawn_RequestSetAtMapObject(cEntity* e, cMapObject* spawnIn, 
     playSkeleton(spawnIn, "activate", "idle");
     SaveManager::saveCurrentGame(true, false);
     death_RespawnAllPlayerEntities(false, true, &at, true, true, true);
+    if (DBAchievement::mInstance) DBAchievement::mInstance->notify_InteractedWithMapObject(spawnIn, e);
+    if (spawnIn->mMapObjectData && spawnIn->mMapObjectData->mAction_OnInteractionExtra)
+        cActionManager::processAction(spawnIn->mMapObjectData->mAction_OnInteractionExtra.get(), e, nullptr, nullptr,
+                                      1.0f, e, nullptr, nullptr);
     cMapPresenter::sync_Request();
 }
 
@@ -396,6 +401,7 @@ void cGameChanger::pathFinding_ReturnToSpawnPoint(cEntity* e, float speedMultIn,
 void cGameChanger::fall_RequestFall(cEntity* e) {
     if (!e) return;
     e->mIsFalling = true;
+    e->animation_PlayFalling();
 }
 
 void cGameChanger::fall_HandleFinishedFalling(cEntity* e) {

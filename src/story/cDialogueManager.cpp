@@ -31,6 +31,7 @@
 #include "story/cPOIData.h"
 #include "story/cWindow_Dialogue.h"
 #include "ui/cGUIButton.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "world/DBMapObject.h"
 #include "world/cCamera_FollowTargetExtra.h"
 #include "world/cMapObjectData.h"
@@ -332,6 +333,14 @@ void cDialogueManager::choice_Add(cDiaNode* answerIn) {
     mChoice_CurrentTotal++;
 }
 
+namespace {
+void joypad_NotifyBoxActivated(cWindow_Dialogue* w) {
+    if (w && w->mLinkedPlayer && w->mLinkedPlayer->mInputManager_Mem)
+        if (cJoypadWrapper* j = w->mLinkedPlayer->mInputManager_Mem->mJoypadWrapper.get())
+            j->guiNav_NotifyNewWindowActivated(w);
+}
+} // namespace
+
 void cDialogueManager::choice_End() {
     const int total = mChoice_CurrentTotal;
     for (int i = 0; i < total; i++) {
@@ -347,6 +356,8 @@ void cDialogueManager::choice_End() {
     if (cWindow_Dialogue* w = getWindow()) {
         w->choices_SetActive(true, total, false);
         w->text_RestartReveal();
+        // A joypad player's cursor goes to the first answer.
+        joypad_NotifyBoxActivated(w);
     }
 }
 
@@ -372,6 +383,7 @@ void cDialogueManager::choice_Process(int slotIn) {
     cWindow_Dialogue* w = getWindow();
     if (w && w->mLinkedPlayer && w->mLinkedPlayer->mInputManager_Mem)
         w->mLinkedPlayer->mInputManager_Mem->reset_Everything(true, false);
+    if (w) joypad_NotifyBoxActivated(w);
     dia_Flow_processChoice(answer);
 }
 

@@ -14,6 +14,8 @@
 #include "story/cDialogueManager.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadExtension_Window.h"
 
 namespace {
 constexpr float BOX_W = 900.0f;
@@ -118,7 +120,38 @@ void cWindow_Dialogue::fullyInit() {
         }
     }
     buttons_RecalcAllPixelSizes();
+    joypad_SetupMapping();
     mIsSetUp = true;
+}
+
+void cWindow_Dialogue::joypad_SetupMapping() {
+    joypad_CreateExtension(cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED);
+    const int n = static_cast<int>(mChoiceButtons.size());
+    for (int i = 0; i < n; i++) {
+        cGUIButton* b = mChoiceButtons[static_cast<size_t>(i)];
+        if (!b) continue;
+        cJoypadExtension_Button::Buttons up;
+        if (i + 1 < n) up.push_back(mChoiceButtons[static_cast<size_t>(i + 1)]);
+        up.push_back(mChoiceButtons[0]);
+        cJoypadExtension_Button::Buttons down;
+        if (i > 0) {
+            down.push_back(mChoiceButtons[static_cast<size_t>(i - 1)]);
+        } else {
+            for (int j = n - 1; j >= 1; j--)
+                down.push_back(mChoiceButtons[static_cast<size_t>(j)]);
+        }
+        b->joypad_CreateExtension(cGameSettings::GUI_DIALOGUEBOX_CHOICE_JOYPADCURSOROFFSET_X, 0.6f)
+            ->setU(up)
+            ->setD(down);
+    }
+}
+
+cGUIButton* cWindow_Dialogue::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {
+    for (int i = cDialogueManager::MAX_CHOICES - 1; i >= 0; i--) {
+        const cDialogueChoice* c = cDialogueManager::mChoice[static_cast<size_t>(i)].get();
+        if (c && c->mIsActive && c->mButton) return c->mButton;
+    }
+    return nullptr;
 }
 
 bool cWindow_Dialogue::isActive() {

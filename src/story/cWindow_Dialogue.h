@@ -90,6 +90,11 @@ public:
     void onCreate() override;
     void onDeactivated() override { state_Set(STATE_INACTIVE); }
     bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+    // The highest-numbered shown answer: the runner fills the slots from the top down, so this is the first
+    // answer. None while no answer is shown.
+    cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override;
+    // Up and down walk the answers and wrap around the shown ones.
+    void joypad_SetupMapping();
 
 private:
     void state_Set(int stateIn);

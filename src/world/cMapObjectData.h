@@ -8,6 +8,7 @@
 #include "core/cColor.h"
 #include "items/cItemDrop.h"
 
+class cAction;
 class cProjectileData;
 class cUniquePrefabData;
 #include "ambience/cAudioCollection_MapObject.h"
@@ -66,6 +67,9 @@ public:
     std::string mSpineAnim_OnInit_Name;
     int32_t mSpineAnim_OnInit_Track = 0;
     bool mSpineAnim_OnInit_Loop = false;
+    // Run by the rule hub, with the player as entity and source, when a player uses the object (spawn points);
+    // none for most rows.
+    std::shared_ptr<cAction> mAction_OnInteractionExtra;
 
     void setCollider_SpecialUseSizeMultiplier(float multIn) { mCollider_SpecialUseSizeMultiplier = multIn; }
     void setAudioAmbient(int32_t ambienceTypeIn, float volMultIn) {

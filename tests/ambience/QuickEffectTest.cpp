@@ -6,6 +6,7 @@
 
 #include "ambience/cQuickEffectTemplates.h"
 #include "ambience/cQuickEffect_CrystalBean.h"
+#include "ambience/cQuickEffect_DragonWing.h"
 #include "ambience/cQuickEffect_LevelUp.h"
 #include "ambience/cQuickEffect_LorwyckBlood.h"
 #include "ambience/cQuickEffect_LorwyckBloodWave.h"
@@ -29,11 +30,13 @@ protected:
         cQuickEffect_LevelUp::resetAllForTest();
         cQuickEffect_CrystalBean::resetAllForTest();
         cQuickEffect_TeleportNPC_Appear::resetAllForTest();
+        cQuickEffect_DragonWing::resetAllForTest();
         cQuickEffectTemplates::registerAll();
         const std::string folder(cSpawnManager::RESOURCEPATH_QUICKEFFECTS);
         cQuickEffect_LevelUp::mStatic_Prefab = folder + "LevelUpPlayer";
         cQuickEffect_CrystalBean::mStatic_Prefab = folder + "CrystalBean";
         cQuickEffect_TeleportNPC_Appear::mStatic_Prefab = folder + "TeleportNPC_Appear";
+        cQuickEffect_DragonWing::mStatic_Prefab = folder + "DragonWing";
         ambience = pf::Object::create("ambience");
         cMapPresenter::mParentNode_Ambience = ambience;
     }
@@ -43,6 +46,7 @@ protected:
         cQuickEffect_LevelUp::mStatic_Prefab.clear();
         cQuickEffect_CrystalBean::mStatic_Prefab.clear();
         cQuickEffect_TeleportNPC_Appear::mStatic_Prefab.clear();
+        cQuickEffect_DragonWing::mStatic_Prefab.clear();
         pf::setLogSink(nullptr);
     }
     // Runs a particle system until it has stopped and its particles are gone.
@@ -54,8 +58,8 @@ protected:
 
 } // namespace
 
-TEST_F(QuickEffect, ThreeTemplatesPlayOnceWhereAskedAndReturnToTheirPool) {
-    for (const char* name : {"LevelUpPlayer", "CrystalBean", "TeleportNPC_Appear"})
+TEST_F(QuickEffect, TheTemplatesPlayOnceWhereAskedAndReturnToTheirPool) {
+    for (const char* name : {"LevelUpPlayer", "CrystalBean", "TeleportNPC_Appear", "DragonWing"})
         EXPECT_TRUE(pf::Templates::exists(std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + name)) << name;
     pf::Object* hero = pf::Object::create("hero");
     cQuickEffect_LevelUp* e = cQuickEffect_LevelUp::request({12.5f, -7.5f}, hero, 33);
@@ -88,6 +92,16 @@ TEST_F(QuickEffect, ThreeTemplatesPlayOnceWhereAskedAndReturnToTheirPool) {
     cQuickEffect_TeleportNPC_Appear::resetToEmpty_ForNewGame();
     EXPECT_FALSE(appear->mIsActive);
     EXPECT_FALSE(appear->object()->activeSelf());
+
+    // The dragon wing flies with the traveller it was asked for, one step in front, until the map changes.
+    cQuickEffect_DragonWing* wing = cQuickEffect_DragonWing::request({2, 5}, hero, 34);
+    ASSERT_NE(wing, nullptr);
+    EXPECT_EQ(wing->object()->parent(), hero);
+    EXPECT_EQ(wing->mSortingGroup->sortingOrder(), 34);
+    EXPECT_TRUE(wing->mParticleSystem->isPlaying());
+    EXPECT_FALSE(wing->mParticleSystem->loop);
+    cQuickEffect_DragonWing::resetToEmpty_ForNewGame();
+    EXPECT_FALSE(wing->mIsActive);
 }
 
 TEST_F(QuickEffect, ThePoolGrowsByTenAndForgetsDestroyedEffects) {

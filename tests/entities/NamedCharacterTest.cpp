@@ -6,6 +6,7 @@
 #include "ambience/cSchedule.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "content/DBCharacterBH.h"
+#include "content/DBEntityBH.h"
 #include "content/DBWaypointBH.h"
 #include "entities/DBCharacter.h"
 #include "entities/DBWaypoint.h"
@@ -68,7 +69,7 @@ protected:
 TEST_F(NamedCharacterTest, TheTablesLoadWithThePacksRoutesAndPinnedIds) {
     const std::vector<std::string> want = {"Loading waypoints file", "Waypoints loaded!",
                                            "Database Waypoint BH loaded! Total=117",
-                                           "Database Character BH loaded! Total=19"};
+                                           "Database Character BH loaded! Total=21"};
     EXPECT_EQ(loadLog, want);
     EXPECT_EQ(DBWaypointBH::rAshwick_Jospeth->mIndexInDatabase, 0);
     EXPECT_EQ(DBWaypointBH::rLorwyck_Khennle->mIndexInDatabase, 116);
@@ -85,9 +86,13 @@ TEST_F(NamedCharacterTest, TheTablesLoadWithThePacksRoutesAndPinnedIds) {
     // The plaza's stand-in town folk follow the banker.
     EXPECT_EQ(DBCharacter::getSafe(15), DBCharacterBH::rLorwyck_FeastMaker);
     EXPECT_EQ(DBCharacter::getSafe(17), DBCharacterBH::rLorwyck_Werline);
-    // The stand-in king follows them.
+    // The stand-in king follows them, then the two camels, mounts.
     EXPECT_EQ(DBCharacter::getSafe(18), DBCharacterBH::rLorwyck_KingLorwyck);
-    EXPECT_EQ(DBCharacter::getSafe(19), nullptr) << "an empty slot inside the capacity";
+    EXPECT_EQ(DBCharacter::getSafe(19), DBCharacterBH::rCamel);
+    EXPECT_EQ(DBCharacter::getSafe(20), DBCharacterBH::rCamel2);
+    EXPECT_TRUE(DBCharacterBH::rCamel->isMount());
+    EXPECT_EQ(DBCharacterBH::rCamel2->mEntityData, DBEntityBH::de_Camel_Mount_Black);
+    EXPECT_EQ(DBCharacter::getSafe(21), nullptr) << "an empty slot inside the capacity";
     EXPECT_EQ(DBCharacter::getSafe(260), nullptr);
     EXPECT_EQ(DBCharacter::getFromName("WIZARDESS jimeah"), DBCharacterBH::rAshwick_WizardessJimeah);
     EXPECT_EQ(DBCharacterBH::rAshwick_Bluhndihr->mSubType, DBCharacter::SUBTYPE_BANKER);

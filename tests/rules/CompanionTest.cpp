@@ -16,6 +16,7 @@
 #include "entities/cEntityExtension_Mount.h"
 #include "platform/Random.h"
 #include "rules/cActionManager.h"
+#include "menus/cWindow_AppearanceEdit.h"
 #include "rules/cGameChanger.h"
 #include "text/cLanguage.h"
 #include "world/DBTerrain.h"
@@ -217,6 +218,22 @@ TEST_F(CompanionTest, TheSecondPlayerJoinsBesideTheMainOneOnAFreeSide) {
         firstJoin = false;
         cGameChanger::player2_LeaveGame(seat2);
     }
+}
+
+TEST_F(CompanionTest, OnlyTheSecondPlayersFirstJoinOpensTheAppearanceEditorForIt) {
+    pf::Object* o = pf::Object::create("Window_AppearanceEdit");
+    auto* editor = o->addComponent<cWindow_AppearanceEdit>();
+    ASSERT_EQ(cWindow_AppearanceEdit::mSpecificClassInstance, editor);
+    cGameChanger::player2_JoinGame(seat2);
+    EXPECT_TRUE(editor->mIsActive);
+    EXPECT_EQ(editor->mLinkedPlayer, seat2) << "the joining player edits, not the main one";
+    EXPECT_EQ(editor->mCurrentlyEditingEntity, second);
+    editor->setActive(false, true);
+    cGameChanger::player2_LeaveGame(seat2);
+    // The hero has a name now: joining again goes straight into the game.
+    cGameChanger::player2_JoinGame(seat2);
+    EXPECT_FALSE(editor->mIsActive);
+    EXPECT_EQ(second->mPlayerData->mPlayerName, "Second Soul");
 }
 
 TEST_F(CompanionTest, LeavingBenchesTheHeroHidesItsPartyAndReturnsTheCompanion) {

@@ -34,6 +34,8 @@
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
+#include "story/cDialogueManager.h"
+#include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
@@ -739,6 +741,33 @@ TEST_F(CreatureCaptureTest, APacifiedCreatureJoinsThePartyOrItsStorageWhenFull) 
         EXPECT_EQ(cWindow_Message::getCurrent()->mDescription,
                   cLanguage::creature_CapturedFully_AndAddedToParty(e, title, members >= 10));
     }
+}
+
+// The finder's side of a capture: the player's own finder offers the pacified creature before any character
+// rule, and its press takes the creature in through the real hooks instead of asking for a dialogue.
+TEST_F(CreatureCaptureTest, ThePlayersFinderOffersAPacifiedCreatureAndItsPressTakesItIn) {
+    cInteractionManager* finder = hero->mPlayerData->mInteractionManager;
+    ASSERT_NE(finder, nullptr);
+    cEntity* e = wild(3);
+    EXPECT_FALSE(finder->interaction_CanInteractWith(e)) << "a wild creature without a character is no candidate";
+    charmWith(e, 20.0f);
+    hero->mPlayerData->mBuff_Ability_Creature_CapturingMult = 10.0f;
+    ASSERT_TRUE(snare(e));
+    bool alt = true;
+    EXPECT_TRUE(finder->interaction_CanInteractWith(e, alt));
+    EXPECT_FALSE(alt);
+    // A pacified creature that died meanwhile is no candidate and its press takes nothing.
+    e->mIsDead = true;
+    EXPECT_FALSE(finder->interaction_CanInteractWith(e));
+    EXPECT_TRUE(finder->interaction_Process_ReturnTrueToSearchForNewInteraction(e, false));
+    EXPECT_EQ(hero->mPlayerData->mCreatureParty_EntityList_Total, 0);
+    e->mIsDead = false;
+    cDialogueManager::mDia_Requested = nullptr;
+    EXPECT_TRUE(finder->interaction_Process_ReturnTrueToSearchForNewInteraction(e, false));
+    EXPECT_EQ(cDialogueManager::mDia_Requested, nullptr);
+    ASSERT_EQ(hero->mPlayerData->mCreatureParty_EntityList_Total, 1);
+    EXPECT_EQ(hero->mPlayerData->creatureParty_GetSafe(0)->mCreaturePartyData->mName, "Pet " + DBEntityBH::de_Rat_S->mName);
+    EXPECT_FALSE(e->mIsActive);
 }
 
 } // namespace

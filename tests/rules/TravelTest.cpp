@@ -11,6 +11,7 @@
 #include "ambience/cTimeOfDayManager.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cGameSettings.h"
+#include "core/cOrmetAnimationHelper.h"
 #include "entities/EntityFixture.h"
 #include "entities/GridFixture.h"
 #include "entities/cEntityExtension_Automove.h"
@@ -21,6 +22,7 @@
 #include "items/cItemData.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
+#include "story/DBAchievement.h"
 #include "story/DBPOI.h"
 #include "story/cPOIData.h"
 #include "text/cLanguage.h"
@@ -35,6 +37,7 @@
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
 #include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
 
 namespace {
@@ -370,7 +373,28 @@ TEST_F(TravelTest, SleepingHealsEveryoneAndTurnsDayIntoNightAndBack) {
     EXPECT_FALSE(cFadeManager::isCurrentlyFadingToBlack());
 }
 
+// Hears what the spawn point tells the achievements and which actions reach the game layer, in order.
+struct SpawnListeners : public DBAchievement, public cActionManager {
+    std::vector<std::string> heard;
+    SpawnListeners() {
+        DBAchievement::mInstance = this;
+        cActionManager::mInstance = this;
+    }
+    ~SpawnListeners() override {
+        if (DBAchievement::mInstance == this) DBAchievement::mInstance = nullptr;
+        if (cActionManager::mInstance == this) cActionManager::mInstance = nullptr;
+    }
+    void notify_InteractedWithMapObject(cMapObject* mo, cEntity* e) override {
+        heard.push_back("interacted:" + std::string(mo ? "object" : "none") + (e ? ":entity" : ""));
+    }
+    bool processAction_GameSpecific(const cAction* a, cEntity* e, cPlayer*) override {
+        heard.push_back("action:" + std::to_string(a->mActionIndex) + (e ? ":entity" : ""));
+        return true;
+    }
+};
+
 TEST_F(TravelTest, ASpawnPointSetsEveryonesSpawnAndRevivesTheDeadThere) {
+    SpawnListeners listen;
     cMapObjectPlaceholder spawnPlace;
     spawnPlace.mMapPosition.set(50.5f, 40.5f, 12);
     cMapObject spawn;
@@ -383,6 +407,58 @@ TEST_F(TravelTest, ASpawnPointSetsEveryonesSpawnAndRevivesTheDeadThere) {
     EXPECT_FALSE(second->mIsDead) << "revived at the spawn point";
     EXPECT_FLOAT_EQ(second->mMapPosition->mX, 50.5f);
     EXPECT_FLOAT_EQ(hero->mMapPosition->mX, 41.5f) << "the living stay where they are";
+    // Without a type row there is no extra action; the achievements still hear of it.
+    EXPECT_EQ(listen.heard, (std::vector<std::string>{"interacted:object:entity"}));
+
+    // A type with an extra action runs it for the player, after the achievements hear of the use.
+    listen.heard.clear();
+    cMapObjectData spiritSpawn;
+    spiritSpawn.mAction_OnInteractionExtra = std::make_shared<cAction>(9101, 0, 0.0f, nullptr, 0, 1.0f, nullptr);
+    spawn.mMapObjectData = &spiritSpawn;
+    GC::spawn_RequestSetAtMapObject(hero, &spawn, false);
+    EXPECT_EQ(listen.heard, (std::vector<std::string>{"interacted:object:entity", "action:9101:entity"}));
+    // Not for a body without player data.
+    listen.heard.clear();
+    GC::spawn_RequestSetAtMapObject(nullptr, &spawn, false);
+    EXPECT_TRUE(listen.heard.empty());
+}
+
+TEST_F(TravelTest, AFallPlaysOnASpriteBodyAndItsEndPutsAPlayerBackOrTakesTheBody) {
+    // A sprite-framed body shows its fall and then stands again; a skeleton body is only marked.
+    cOrmetAnimationHelper sprite(nullptr);
+    hero->mOrmetAnimationHelper = &sprite;
+    GC::fall_RequestFall(hero);
+    EXPECT_TRUE(hero->mIsFalling);
+    EXPECT_EQ(sprite.mCurrentlyPlayingAnimation, "entity_Falling");
+    EXPECT_EQ(sprite.mQueuedAnimationName, "entity_Idle");
+    hero->mOrmetAnimationHelper = nullptr;
+    GC::fall_RequestFall(second);
+    EXPECT_TRUE(second->mIsFalling);
+
+    struct Case {
+        const char* what;
+        int safeMap; // -1: no safe ground known
+        float wantHPShare;
+        float wantX;
+    };
+    for (const Case& c : {Case{"back on safe ground", 12, 0.68f, 45.5f}, Case{"nowhere safe", -1, 0.0f, 41.5f}}) {
+        teleportTo(hero, 41.5f, 31.5f);
+        hero->mIsDead = false;
+        hero->mStatHP_ = hero->mStatTHP;
+        hero->mIsFalling = true;
+        hero->mPlayerData->mLastKnownSafePosition.set(45.5f, 33.5f, c.safeMap);
+        GC::fall_HandleFinishedFalling(hero);
+        EXPECT_FALSE(hero->mIsFalling) << c.what;
+        EXPECT_NEAR(hero->mStatHP_, hero->mStatTHP * c.wantHPShare, 0.01f) << c.what;
+        EXPECT_FLOAT_EQ(hero->mMapPosition->mX, c.wantX) << c.what;
+    }
+    cEntity* rat = spawnFor(placeholder(bodies->mData[0].get(), 2.5f, 2.5f));
+    rat->mLegitimateKill = true;
+    rat->mIsFalling = true;
+    GC::fall_HandleFinishedFalling(rat);
+    EXPECT_FALSE(rat->mIsFalling);
+    EXPECT_TRUE(rat->mIsDead) << "a body that falls is gone";
+    EXPECT_FALSE(rat->mLegitimateKill) << "nobody earns a kill from a fall";
 }
 
 TEST_F(TravelTest, TheWayBackToTheSpawnTileIsAPathOrAJumpWhenAllowed) {

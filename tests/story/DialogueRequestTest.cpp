@@ -6,7 +6,9 @@
 #include "content/DBDialogueBH.h"
 #include "entities/DBCharacter.h"
 #include "items/cInventory.h"
+#include "items/trade/DBShop.h"
 #include "items/trade/cShopData.h"
+#include "items/trade/cWindow_Shop.h"
 #include "menus/cWindow_Inventory_Other.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
@@ -97,6 +99,43 @@ TEST_F(DialogueRequest, TheOtherPlayerBusyShowsTheBusyMessageOrOpensThisPlayersB
     bank->mIsActive = false;
     cGameChanger::dialogue_ReqestFromInteraction(seat, &talker, nullptr);
     EXPECT_EQ(DM::mDia_Requested, &own);
+}
+
+TEST_F(DialogueRequest, TheOtherPlayersShopOpensForThisPlayerFromItsCharacterAndAnyoneElseIsBusy) {
+    secondPlayer();
+    DBShop::setArraySize(2);
+    cShopData* stall = nullptr;
+    DBShop::cr(stall, 3);
+    TestScript own;
+    talker.mDialogue = &own;
+    cPlayerWindowCollection* theirs = cPlayerWindowCollection::staticContainer_GetForPlayer(other);
+    ASSERT_NE(theirs, nullptr);
+    // This player's own window set, where its shop opens.
+    auto* mine = pf::Object::create("PlayerWindowCollection_Mine")->addComponent<cPlayerWindowCollection>();
+    ASSERT_NE(mine, theirs);
+    seat->mPlayerWindow = mine;
+    cWindow_Shop* theirShop = cWindow_Shop::createInScene(true, mRoot);
+    theirShop->setShopData(stall, &talker);
+    theirShop->mIsActive = true;
+    theirs->mWindow_Shop = theirShop;
+    cWindow_Shop* myShop = cWindow_Shop::createInScene(false, mRoot);
+    mine->mWindow_Shop = myShop;
+
+    cGameChanger::dialogue_ReqestFromInteraction(seat, &talker, nullptr);
+    EXPECT_EQ(myShop->mCurrentlySyncedShopData, stall);
+    EXPECT_EQ(myShop->mSourcedFromCharacter, &talker);
+    EXPECT_EQ(quick(), "");
+    EXPECT_EQ(DM::mDia_Requested, nullptr);
+    EXPECT_FALSE(DM::isActive());
+
+    // Someone else while that shop is open: busy, and this player's shop is not touched.
+    myShop->setShopData(nullptr, nullptr);
+    cCharacterData stranger{"Stranger"};
+    stranger.mDialogue = &own;
+    cGameChanger::dialogue_ReqestFromInteraction(seat, &stranger, nullptr);
+    EXPECT_EQ(quick(), "其他玩家正忙!");
+    EXPECT_EQ(myShop->mCurrentlySyncedShopData, nullptr);
+    EXPECT_EQ(DM::mDia_Requested, nullptr);
 }
 
 TEST_F(DialogueRequest, GhostsSpeakTheWhispersWithTheirOwnShopExceptTheTwoRows) {

@@ -4,9 +4,13 @@
 
 #include "content/DBCharacterBH.h"
 #include "entities/DBCharacter.h"
+#include "input/cInputManager.h"
+#include "input/cJoypadDevice.h"
 #include "items/DBItem.h"
 #include "items/cItemData.h"
 #include "story/DBQuest.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadWrapper.h"
 
 namespace {
 
@@ -179,6 +183,42 @@ TEST_F(DialogueRunner, ThreeAnswersFillTheSlotsLastFirstAndAPlainAnswerGoesOnWit
     EXPECT_EQ(trace[trace.size() - 3], "action:9002");
     for (const std::string& t : trace)
         EXPECT_NE(t, "action:9001");
+}
+
+TEST_F(DialogueRunner, AJoypadPlayersCursorGoesToTheFirstAnswerAndLeavesWithTheAnswers) {
+    cJoypadDevice device(0);
+    cJoypadWrapper* pad = seat->mInputManager_Mem->mJoypadWrapper.get();
+    pad->mJoypadDevice = &device;
+    pad->mIsUsingJoypad = true;
+    TestScript s;
+    s.mBuild = [](TestScript& d) {
+        cDiaNode* q = nullptr;
+        d.choice_Setup(q, "Which?", false, nullptr);
+        d.addChoice(q, "first");
+        d.add("branch of first");
+        d.addChoice(q, "second");
+        d.addChoice(q, "third");
+    };
+    DM::dia_Request(&s, seat, &talker);
+    frame(2);
+    untilTyped();
+    ASSERT_EQ(DM::mChoice_CurrentTotal, 3);
+    EXPECT_EQ(pad->mGUINav_CurrentWindow, box);
+    EXPECT_EQ(pad->mGUINav_CurrentButton, box->mChoiceButtons[2]);
+    EXPECT_TRUE(pad->mGUINav_Active);
+    // Up from the top answer finds no shown slot above it and wraps to the bottom one; down goes one lower.
+    cJoypadExtension_Button* top = box->mChoiceButtons[2]->mExtension_Joypad;
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->mButtonU, (cJoypadExtension_Button::Buttons{box->mChoiceButtons[3], box->mChoiceButtons[0]}));
+    EXPECT_EQ(top->mButtonD, (cJoypadExtension_Button::Buttons{box->mChoiceButtons[1]}));
+    EXPECT_EQ(box->mChoiceButtons[0]->mExtension_Joypad->mButtonD,
+              (cJoypadExtension_Button::Buttons{box->mChoiceButtons[5], box->mChoiceButtons[4], box->mChoiceButtons[3],
+                                                box->mChoiceButtons[2], box->mChoiceButtons[1]}));
+    box->button_HandleClick(box->mChoiceButtons[2], nullptr);
+    EXPECT_FALSE(DM::mChoice_IsActive);
+    EXPECT_EQ(pad->mGUINav_CurrentButton, nullptr);
+    EXPECT_FALSE(pad->mGUINav_Active);
+    pad->mJoypadDevice = nullptr;
 }
 
 TEST_F(DialogueRunner, AQuestionWithoutAnswersEndsTheDialogue) {

@@ -6,6 +6,7 @@
 #include "ambience/cAudioMusicBH.h"
 #include "ambience/cAudioSFXBH.h"
 #include "ambience/cQuickEffect_CrystalBean.h"
+#include "ambience/cQuickEffect_DragonWing.h"
 #include "ambience/cQuickEffect_LevelUp.h"
 #include "ambience/cQuickEffect_LorwyckBlood.h"
 #include "ambience/cQuickEffect_LorwyckBloodWave.h"
@@ -13,6 +14,7 @@
 #include "combat/DBAbility.h"
 #include "combat/cAbilityTargetingData.h"
 #include "content/DBAbilityBH.h"
+#include "content/DBCardBH.h"
 #include "combat/DBElement.h"
 #include "combat/DBFaction.h"
 #include "combat/cProjectile.h"
@@ -188,6 +190,7 @@ void resetAll() {
     cGUIModule_MobileInteraction::resetAllForTest();
     // The quick effects' pools, whose objects went with the scene.
     cQuickEffect_LevelUp::resetAllForTest();
+    cQuickEffect_DragonWing::resetAllForTest();
     cQuickEffect_CrystalBean::resetAllForTest();
     cQuickEffect_TeleportNPC_Appear::resetAllForTest();
 
@@ -222,6 +225,8 @@ void resetAll() {
     DBLiteratureBH::rTutorial_Card = nullptr;
     // Main menu: the rating request's count and once-per-run flag.
     cWindow_MainMenu_GameSaveSlots::resetAllForTest();
+    // Cards: the family fields point into the rows.
+    DBCardBH::resetAllForTest();
 }
 
 } // namespace testsupport

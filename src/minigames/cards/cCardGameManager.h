@@ -9,6 +9,10 @@ class cPlayerData;
 // The card duel, played on its own board while the world is paused.
 class cCardGameManager {
 public:
+    // Cards a side plays in a match; deck presets a player keeps.
+    static constexpr int MAX_CARDS_IN_DECK = 9;
+    static constexpr int MAX_DECK_PLAYERPRESETS = 3;
+
     cCardGameManager() = delete;
     inline static bool mIsActive = false;
     inline static bool mIsClosing = false;

@@ -127,6 +127,8 @@ struct CreatureKind {
     bool bird;
     float size; // body scale against the rat
     std::vector<Color32> skins;
+    // A mount: it also kneels for its rider ("entity_Entering").
+    bool ridden = false;
 };
 
 const std::vector<CreatureKind>& creatureKinds() {
@@ -143,6 +145,8 @@ const std::vector<CreatureKind>& creatureKinds() {
          {{200, 80, 60, 255}, {80, 120, 200, 255}, {220, 200, 70, 255}, {110, 170, 90, 255}, {160, 120, 90, 255}}},
         {"raven", true, 1.2f, {{40, 40, 50, 255}}},
         {"boss", false, 3.0f, {{120, 40, 140, 255}}},
+        // The riding camels: sand for the first player's, black for the second's (skin "1").
+        {"camel_Mount", false, 2.4f, {{206, 168, 112, 255}, {58, 50, 48, 255}}, true},
     };
     return kinds;
 }
@@ -491,6 +495,12 @@ RigFile quadrupedRig(const CreatureKind& k) {
         Rig::scale(a, "body", {{0, 1, 1}, {0.25f, 1.15f, 1.2f}, {0.5f, 1, 1}});
         Rig::rotate(a, "head", {{0, 0}, {0.25f, 25}, {0.5f, 0}});
         Rig::events(a, {{0.25f, "hit"}, {0.5f, "hitFinished"}});
+    }
+    if (k.ridden) {
+        // Kneels while the rider jumps on, then stands up under them.
+        ordered_json& a = r.anim("entity_Entering", 0.6f);
+        Rig::translate(a, "body", {{0, 0, 0}, {0.2f, 0, -1.5f * P}, {0.45f, 0, -1.5f * P}, {0.6f, 0, 0}});
+        Rig::rotate(a, "head", {{0, 0}, {0.2f, -15}, {0.6f, 0}});
     }
     return r.file();
 }

@@ -174,13 +174,19 @@ void cSaveFileWriter::writePlayerRest(pf::BinaryWriter& w, cEntity* e, int32_t v
         w.writeFloat(pd->mStatMP);
         w.writeFloat(pd->mStatSP);
     }
-    if (pd->mCardInventory) {
-        pf::BinaryWriter cards;
-        pd->mCardInventory->toSaveString(cards);
-        std::vector<uint8_t> b = cards.take();
-        // No presets are kept, so the record ends in its preset count 0, which older files do not have.
-        if (v < cCardInventory_Player::SAVE_PRESETS_FIRSTVERSION) b.resize(b.size() - 4);
-        w.writeBytes(b);
+    if (pd->mCardInventory && v >= cCardInventory_Player::SAVE_PRESETS_FIRSTVERSION) {
+        pd->mCardInventory->toSaveString(w);
+    } else if (pd->mCardInventory) {
+        // Older files end the record before the deck presets.
+        const cCardInventory_Player& cards = *pd->mCardInventory;
+        w.writeInt32(cards.mStat_NumberOfGamesPlayed);
+        w.writeInt32(cards.mStat_TotalGamesWon);
+        w.writeInt32(cards.mStat_TotalGamesLost);
+        w.writeInt32(cards.mStat_TotalGamesDrawn);
+        w.writeInt32(static_cast<int32_t>(cards.mCards.size()));
+        w.writeInt32(static_cast<int32_t>(cards.mCardQuantities.size()));
+        for (int32_t q : cards.mCardQuantities)
+            w.writeInt32(q);
     }
     w.writeInt32(static_cast<int32_t>(pd->mSkill.size()));
     for (const cSkill& s : pd->mSkill) {

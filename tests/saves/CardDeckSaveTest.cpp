@@ -1,0 +1,212 @@
+// Card decks in the save file: the player's deck presets and the characters' decks written and read by the real
+// blocks over the whole loaded game, older versions without presets, and damaged records.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../platform/LogCapture.h"
+#include "SaveWorld.h"
+#include "content/DBCardBH.h"
+#include "content/DBCharacterBH.h"
+#include "entities/DBCharacter.h"
+#include "entities/cCharacterData.h"
+#include "minigames/cards/cCardInventory_CharacterUnique.h"
+#include "minigames/cards/cCardInventory_Player.h"
+#include "platform/BinaryWriter.h"
+#include "tools/respack/cSaveFileWriter.h"
+
+namespace {
+using savesfixture::SaveWorld;
+
+class CardDeckSave : public ::testing::Test {
+protected:
+    LogCapture mLog;
+    SaveWorld world;
+
+    static cCardInventory_Player& cards() { return *SaveWorld::player(0)->mPlayerData->mCardInventory; }
+    static cCardData* card(int i) { return DBCard::getSafe(i); }
+    static void setPreset(int i, std::vector<int> rows) {
+        cDeckPlayerPreset& p = cards().mDeckPreset[static_cast<size_t>(i)];
+        p.mHasData = true;
+        p.mCardData.assign(9, nullptr);
+        p.mCardsInDeck = static_cast<int32_t>(rows.size());
+        for (size_t k = 0; k < rows.size(); k++)
+            p.mCardData[k] = card(rows[k]);
+    }
+    static std::vector<int> rowsOf(const cDeckPlayerPreset& p) {
+        std::vector<int> out;
+        for (int32_t k = 0; k < p.mCardsInDeck; k++)
+            out.push_back(p.mCardData[static_cast<size_t>(k)] ? p.mCardData[static_cast<size_t>(k)]->mIndexInDatabase
+                                                              : -1);
+        return out;
+    }
+    static std::vector<int> rowsOf(const std::vector<cCardData*>& cs) {
+        std::vector<int> out;
+        for (const cCardData* c : cs)
+            out.push_back(c ? c->mIndexInDatabase : -1);
+        return out;
+    }
+};
+
+TEST_F(CardDeckSave, PresetsAndCharacterDecksComeBackFromTheFileAndANewGameClearsThem) {
+    SaveWorld::newGame();
+    ASSERT_EQ(DBCard::mTotal, 540);
+    cards().modify_AddCard(card(3));
+    cards().modify_AddCard(card(3));
+    setPreset(0, {3, 4, 5, 6, 7, 8, 9, 10, 11});
+    setPreset(2, {12, 13});
+    cCardInventory_CharacterUnique* ghenril = DBCharacterBH::rAshwick_Ghenril->mCardInventory;
+    cCardInventory_CharacterUnique* john = DBCharacterBH::rAshwick_MediumJohn->mCardInventory;
+    ASSERT_NE(ghenril, nullptr);
+    ASSERT_NE(john, nullptr);
+    ghenril->mHasBeenBeaten = true;
+    ghenril->mContainer_Card_CollectedFromPlayer = {card(3), card(30)};
+    john->mContainer_Card_.erase(john->mContainer_Card_.begin() + 1);
+    const std::vector<int> johnsCards = rowsOf(john->mContainer_Card_);
+    const std::vector<uint8_t> first = SaveWorld::bytes();
+
+    SaveWorld::newGame();
+    EXPECT_FALSE(cards().mDeckPreset[0].mHasData);
+    EXPECT_FALSE(ghenril->mHasBeenBeaten);
+    EXPECT_TRUE(ghenril->mContainer_Card_CollectedFromPlayer.empty());
+    EXPECT_EQ(john->mContainer_Card_.size(), 5u);
+
+    ASSERT_TRUE(SaveWorld::loadBytes(first));
+    EXPECT_EQ(cards().getQuantity(card(3)), 2);
+    EXPECT_EQ(rowsOf(cards().mDeckPreset[0]), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_FALSE(cards().mDeckPreset[1].mHasData);
+    EXPECT_TRUE(cards().mDeckPreset[2].mHasData);
+    EXPECT_EQ(rowsOf(cards().mDeckPreset[2]), (std::vector<int>{12, 13}));
+    EXPECT_TRUE(ghenril->mHasBeenBeaten);
+    EXPECT_EQ(rowsOf(ghenril->mContainer_Card_CollectedFromPlayer), (std::vector<int>{3, 30}));
+    EXPECT_EQ(rowsOf(john->mContainer_Card_), johnsCards);
+    // What a new game gives back is the deck's own, never the file's.
+    EXPECT_EQ(john->mContainer_Card_CharacterOnly_NewGameDefault.size(), 5u);
+    EXPECT_EQ(SaveWorld::bytes(), first);
+}
+
+TEST_F(CardDeckSave, AFileOlderThanPresetsLoadsItsCardsWithEmptyPresets) {
+    SaveWorld::newGame();
+    cards().modify_AddCard(card(6));
+    setPreset(1, {6});
+    DBCharacterBH::rAshwick_Ghenril->mCardInventory->mHasBeenBeaten = true;
+    const std::vector<uint8_t> v14 = respack::cSaveFileWriter::write(14);
+    const std::vector<uint8_t> v15 = respack::cSaveFileWriter::write(15);
+    for (const auto& [v, b] : {std::pair{14, &v14}, std::pair{15, &v15}}) {
+        SaveWorld::newGame();
+        ASSERT_TRUE(SaveWorld::loadBytes(*b)) << v;
+        EXPECT_EQ(cards().getQuantity(card(6)), 1) << v;
+        EXPECT_EQ(cards().mDeckPreset[1].mHasData, v >= 15) << v;
+        EXPECT_TRUE(DBCharacterBH::rAshwick_Ghenril->mCardInventory->mHasBeenBeaten) << v;
+    }
+}
+
+// The player's card record read on its own: what a damaged or odd record gives.
+TEST_F(CardDeckSave, APlayersCardRecordRefusesDamageAndKeepsWhatWasThere) {
+    struct Preset {
+        bool hasData;
+        std::vector<int32_t> ids;
+    };
+    struct Case {
+        const char* what;
+        int32_t presetCount; // as written
+        std::vector<Preset> presets;
+        bool ok;
+        std::vector<int> want0; // preset 0 after reading; empty when it has no data
+    };
+    const std::vector<Case> cases = {
+        {"three presets", 3, {{true, {1, 2}}, {false, {}}, {true, {5}}}, true, {1, 2}},
+        {"a fourth preset lands in the first",
+         4,
+         {{true, {1}}, {false, {}}, {false, {}}, {true, {7, 8}}},
+         true,
+         {7, 8}},
+        {"cards past the ninth are dropped",
+         1,
+         {{true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}},
+         true,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"a row past the table is dropped", 1, {{true, {4, 9000, 5}}}, true, {4, 5}},
+        {"a negative card row", 1, {{true, {4, -2}}}, false, {}},
+        {"a preset count past the bytes", 1000000, {}, false, {}},
+        {"a card count past the bytes", 1, {{true, {}}}, false, {}},
+    };
+    SaveWorld::newGame();
+    for (const Case& c : cases) {
+        cards().resetForNewGame();
+        cards().modify_AddCard(card(20));
+        pf::BinaryWriter w;
+        for (int i = 0; i < 4; i++)
+            w.writeInt32(i);
+        w.writeInt32(1);
+        w.writeInt32(3);
+        for (int32_t q : {0, 2, 0})
+            w.writeInt32(q);
+        w.writeInt32(c.presetCount);
+        for (const Preset& p : c.presets) {
+            w.writeBool(p.hasData);
+            if (!p.hasData) continue;
+            // An empty id list stands for a count that no bytes follow.
+            w.writeInt32(p.ids.empty() ? 50 : static_cast<int32_t>(p.ids.size()));
+            for (int32_t id : p.ids)
+                w.writeInt32(id);
+        }
+        const std::vector<uint8_t> bytes = w.take();
+        pf::BinaryReader r(bytes);
+        EXPECT_EQ(cards().parseFromSaveString_(r, 18), c.ok) << c.what;
+        if (c.ok) {
+            EXPECT_EQ(cards().getQuantity(card(1)), 2) << c.what;
+            EXPECT_EQ(cards().getQuantity(card(20)), 0) << c.what;
+            EXPECT_EQ(cards().mStat_TotalGamesDrawn, 3) << c.what;
+            EXPECT_EQ(rowsOf(cards().mDeckPreset[0]), c.want0) << c.what;
+        } else {
+            // A refused record changes nothing.
+            EXPECT_EQ(cards().getQuantity(card(20)), 1) << c.what;
+            EXPECT_FALSE(cards().mDeckPreset[0].mHasData) << c.what;
+        }
+    }
+}
+
+TEST_F(CardDeckSave, ADamagedCharacterDeckFailsTheLoadAndAnUnknownDeckIsReadPast) {
+    SaveWorld::newGame();
+    cCardInventory_CharacterUnique deck(DBCharacterBH::rAshwick_Ghenril, 3, {card(2)});
+    struct Case {
+        const char* what;
+        std::vector<int32_t> unique;
+        int32_t collectedCount;
+        bool ok;
+    };
+    for (const Case& c : {Case{"whole", {5, 8}, 0, true}, Case{"a count past the bytes", {5}, 70000, false},
+                          Case{"a negative count", {5}, -1, false}}) {
+        deck.resetForNewGame();
+        pf::BinaryWriter w;
+        w.writeBool(true);
+        w.writeInt32(static_cast<int32_t>(c.unique.size()));
+        for (int32_t id : c.unique)
+            w.writeInt32(id);
+        w.writeInt32(c.collectedCount);
+        const std::vector<uint8_t> bytes = w.take();
+        pf::BinaryReader r(bytes);
+        EXPECT_EQ(deck.parseFromSaveString_(r, 18), c.ok) << c.what;
+        EXPECT_EQ(deck.mHasBeenBeaten, c.ok) << c.what;
+        EXPECT_EQ(rowsOf(deck.mContainer_Card_), (c.ok ? std::vector<int>{5, 8} : std::vector<int>{2})) << c.what;
+    }
+
+    // A file whose character holds a deck this build does not give it still loads: the deck is read past.
+    cCharacterData* banker = DBCharacterBH::rThornbury_Banker;
+    ASSERT_EQ(banker->mCardInventory, nullptr);
+    cCardInventory_CharacterUnique bankersDeck(banker, 1, {card(2)});
+    banker->mCardInventory = &bankersDeck;
+    cCharacterData* last = DBCharacter::getSafe(DBCharacter::mTotal - 1);
+    ASSERT_NE(last, banker);
+    last->mRelationship_WithPlayer_Current = 0.9f;
+    const std::vector<uint8_t> b = SaveWorld::bytes();
+    banker->mCardInventory = nullptr;
+    SaveWorld::newGame();
+    ASSERT_TRUE(SaveWorld::loadBytes(b));
+    EXPECT_FLOAT_EQ(last->mRelationship_WithPlayer_Current, 0.9f);
+    EXPECT_EQ(banker->mCardInventory, nullptr);
+}
+
+} // namespace
