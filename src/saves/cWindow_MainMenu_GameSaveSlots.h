@@ -14,6 +14,8 @@ public:
     inline static cWindow_MainMenu_GameSaveSlots* mSpecificClassInstance = nullptr;
     static constexpr int STATE_PRESSSTART = 1;
     static constexpr int STATE_CHOOSESAVE = 10;
+    // LATER(menus): the fade into the game; until the window's states are built, setting it enters nothing.
+    static constexpr int STATE_FADINGOUT_TO_ENTER_GAME = 21;
     // How many more times the review reminder may show; kept in the settings file.
     inline static int mReviewBeg_TimesLeftToShow = 4;
 

@@ -81,6 +81,8 @@
 #include "world/cMapText.h"
 #include "saves/cGameSaveManager.h"
 #include "content/DBAchievementBH.h"
+#include "saves/cAndroidGooglePlay.h"
+#include "platform/App.h"
 #include "rogue/cRogueManager.h"
 
 #include "content/DBPOIBH.h"
@@ -210,6 +212,10 @@ void resetAll() {
     // Dialogue: the runner and the tree's arena.
     cDialogueManager::resetAllForTest();
     cDia::resetAllForTest();
+
+    // achieve: the platform object and its services; the frame rate the battery saver sets.
+    cAndroidGooglePlay::resetAllForTest();
+    pf::App::setTargetFrameRate(0);
 }
 
 } // namespace testsupport
