@@ -61,7 +61,9 @@ public:
 
     // The frame rate a windowed run holds itself to (the phone's battery saver sets 30, else 60); 0 leaves the
     // pace to the display. Headless runs always step 1/60 s as fast as they can.
-    static void setTargetFrameRate(int framesPerSecond) { sTargetFrameRate = framesPerSecond < 0 ? 0 : framesPerSecond; }
+    static void setTargetFrameRate(int framesPerSecond) {
+        sTargetFrameRate = framesPerSecond < 0 ? 0 : framesPerSecond;
+    }
     static int targetFrameRate() { return sTargetFrameRate; }
 
     static void setPhysicsStepHook(std::function<void(float)> hook) { sPhysicsStep = std::move(hook); }

@@ -4,9 +4,9 @@
 #include "platform/Log.h"
 
 #include <algorithm>
-#include <vector>
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace pf {
 
@@ -99,8 +99,8 @@ void LocalGameServices::scriptChooser(ChooserStatus status, const std::string& n
     mScriptedChooserName = name;
 }
 
-void LocalGameServices::showSavedGameChooser(const std::string& title, int maxShown, bool allowCreate,
-                                             bool allowDelete, ChooserCallback done) {
+void LocalGameServices::showSavedGameChooser(const std::string& title, int maxShown, bool allowCreate, bool allowDelete,
+                                             ChooserCallback done) {
     const bool fail = takeFailure(Op::Chooser);
     const bool scripted = mHaveScriptedChooser;
     const ChooserStatus status = mScriptedChooserStatus;
@@ -123,8 +123,9 @@ void LocalGameServices::showSavedGameChooser(const std::string& title, int maxSh
             return;
         }
         ChooserRequest req{title, maxShown, allowCreate, allowDelete, listSavedGames()};
-        std::stable_sort(req.games.begin(), req.games.end(),
-                         [](const SavedGameInfo& a, const SavedGameInfo& b) { return a.playedSeconds > b.playedSeconds; });
+        std::stable_sort(req.games.begin(), req.games.end(), [](const SavedGameInfo& a, const SavedGameInfo& b) {
+            return a.playedSeconds > b.playedSeconds;
+        });
         if (maxShown >= 0 && req.games.size() > size_t(maxShown)) req.games.resize(size_t(maxShown));
         mChooserPresenter(req, done);
     });
@@ -148,8 +149,7 @@ void LocalGameServices::commitSavedGame(const ServiceRequestTag& tag, const Save
                                         SavedGameUpdate update, const std::vector<uint8_t>& data, ResultCallback done) {
     const bool fail = takeFailure(Op::Commit);
     later([this, tag, name = opened.name, update = std::move(update), data, fail, done = std::move(done)] {
-        const bool ok =
-            !fail && writeSavedGame(name, data, update.description, update.playedSeconds, update.coverPng);
+        const bool ok = !fail && writeSavedGame(name, data, update.description, update.playedSeconds, update.coverPng);
         if (done) done(tag, ok);
     });
 }

@@ -117,8 +117,9 @@ void LocalServicesWindow::build(const std::string& title, const std::vector<Entr
         label(row, e.detail, {PanelWidth - 80, 22}, {0, -13}, 15);
         y -= RowHeight;
     }
-    const char* help = mIsChooser ? (mAllowDelete ? "Enter: load   Delete: delete   Esc: cancel" : "Enter: load   Esc: cancel")
-                                  : "Esc: close";
+    const char* help = mIsChooser
+                           ? (mAllowDelete ? "Enter: load   Delete: delete   Esc: cancel" : "Enter: load   Esc: cancel")
+                           : "Esc: close";
     label(panel, help, {PanelWidth - 40, 30}, {0, -height / 2 + 24}, 15);
     refreshMarks();
 }

@@ -28,15 +28,20 @@ const char* trueFalse(bool b) {
 
 const char* chooserStatusName(pf::ChooserStatus s) {
     switch (s) {
-    case pf::ChooserStatus::Selected: return "Selected";
-    case pf::ChooserStatus::Cancelled: return "UserClosedUI";
-    case pf::ChooserStatus::Failed: return "InternalError";
+    case pf::ChooserStatus::Selected:
+        return "Selected";
+    case pf::ChooserStatus::Cancelled:
+        return "UserClosedUI";
+    case pf::ChooserStatus::Failed:
+        return "InternalError";
     }
     return "Unknown";
 }
 
 const char* kindName(int kind) {
-    return kind == cAndroidGooglePlay::REQUEST_SAVE ? "save" : kind == cAndroidGooglePlay::REQUEST_LOAD ? "load" : "other";
+    return kind == cAndroidGooglePlay::REQUEST_SAVE   ? "save"
+           : kind == cAndroidGooglePlay::REQUEST_LOAD ? "load"
+                                                      : "other";
 }
 
 void errorBox(std::string_view text) {
@@ -206,7 +211,8 @@ void cAndroidGooglePlay::OnPostRender_FromCamera() {
     const int h = pf::Renderer::height();
     if (!me->mCurrentCloudRequest_Screenshot && w > 0 && h > 0)
         me->mCurrentCloudRequest_Screenshot = pf::Texture32::create(w, h, {0, 0, 0, 255});
-    const bool read = me->mCurrentCloudRequest_Screenshot && pf::Renderer::readScreen(*me->mCurrentCloudRequest_Screenshot);
+    const bool read =
+        me->mCurrentCloudRequest_Screenshot && pf::Renderer::readScreen(*me->mCurrentCloudRequest_Screenshot);
     me->mCurrentCloudRequest_NeedScreenshotRequest = false;
     // A screen that could not be read gives no cover rather than a stale one.
     me->mCurrentCloudRequest_NeedScreenshotRequest_Complete = read;
@@ -252,13 +258,15 @@ void cAndroidGooglePlay::onOpened(const pf::ServiceRequestTag& tag, bool ok, con
 void cAndroidGooglePlay::commit(const pf::ServiceRequestTag& tag, const pf::SavedGameInfo& opened) {
     const cGameSaveDataBH* s = mCurrentCloudRequest_GameSaveData;
     pf::SavedGameUpdate update;
-    update.playedSeconds = double(s->mTimePlayed_H) * 3600.0 + double(s->mTimePlayed_M) * 60.0 + double(s->mTimePlayed_S);
+    update.playedSeconds =
+        double(s->mTimePlayed_H) * 3600.0 + double(s->mTimePlayed_M) * 60.0 + double(s->mTimePlayed_S);
     const pf::LocalTime t = pf::localNow();
     update.description = fmt::format("Saved game at {}-{:02d}-{:02d} {:02d}:{:02d}:{:02d}", t.year, t.month, t.day,
                                      t.hour, t.minute, t.second);
     const bool withCover = mCurrentCloudRequest_Screenshot && mCurrentCloudRequest_NeedScreenshotRequest_Complete;
     if (withCover) update.coverPng = mCurrentCloudRequest_Screenshot->encodePng();
-    cUtil::log(std::string("Cloud SAVING - 44 - with screenshot = ") + trueFalse(withCover && !update.coverPng.empty()));
+    cUtil::log(std::string("Cloud SAVING - 44 - with screenshot = ") +
+               trueFalse(withCover && !update.coverPng.empty()));
     services().commitSavedGame(tag, opened, std::move(update), mCurrentCloudRequest_Bytes,
                                [](const pf::ServiceRequestTag&, bool ok) {
                                    cUtil::log(ok ? "Cloud SAVING - 55 - success" : "Cloud SAVING - 66 - error");
@@ -352,8 +360,8 @@ void cAndroidGooglePlay::onRead(const pf::ServiceRequestTag& tag, bool ok, const
 
 void cAndroidGooglePlay::DeleteGameData(const std::string& filename) {
     if (filename.empty()) return;
-    services().openSavedGame({0, filename}, filename, [](const pf::ServiceRequestTag&, bool ok,
-                                                         const pf::SavedGameInfo& opened) {
-        if (ok) services().deleteSavedGame(opened);
-    });
+    services().openSavedGame({0, filename}, filename,
+                             [](const pf::ServiceRequestTag&, bool ok, const pf::SavedGameInfo& opened) {
+                                 if (ok) services().deleteSavedGame(opened);
+                             });
 }

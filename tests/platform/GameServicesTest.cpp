@@ -178,7 +178,8 @@ TEST(LocalGameServices, OpenKeepsTheVersionPlayedLongest) {
         ASSERT_TRUE(ok);
         EXPECT_EQ(opened.playedSeconds, std::max(c.mine, c.other));
         std::vector<uint8_t> got;
-        gs.readSavedGame({2, "g"}, opened, [&](const ServiceRequestTag&, bool, const std::vector<uint8_t>& b) { got = b; });
+        gs.readSavedGame({2, "g"}, opened,
+                         [&](const ServiceRequestTag&, bool, const std::vector<uint8_t>& b) { got = b; });
         gs.pump();
         EXPECT_EQ(got, bytes(c.want)) << c.mine << " against " << c.other;
         EXPECT_EQ(gs.listSavedGames().size(), 1u) << "the losing version is gone";

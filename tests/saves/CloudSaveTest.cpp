@@ -10,8 +10,8 @@
 #include "core/cCore.h"
 #include "core/cTextCol.h"
 #include "platform/Files.h"
-#include "platform/Object.h"
 #include "platform/LocalGameServices.h"
+#include "platform/Object.h"
 #include "platform/Time.h"
 #include "saves/cAndroidGooglePlay.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
@@ -274,12 +274,24 @@ TEST_F(CloudSave, ClosedChooserFailedOpenFailedReadAndABadGameEachEndAsTheirOwn)
         const char* logLine;
     } cases[] = {
         {"closed chooser", pf::ChooserStatus::Cancelled, "", Op::Count, {}, "ERROR! =UserClosedUI"},
-        {"failed open", pf::ChooserStatus::Selected, "VellmoorIIIcloud", Op::Open,
-         {std::string(GP::TEXT_CLOUDSAVE_LOADING_FAILED)}, "Clous save 888"},
-        {"failed read", pf::ChooserStatus::Selected, "VellmoorIIIcloud", Op::Read,
-         {std::string(GP::TEXT_CLOUDSAVE_LOADING_FAILED)}, "CLOUD LOAD - error"},
-        {"a game that does not read", pf::ChooserStatus::Selected, "VellmoorIIIbroken", Op::Count,
-         {std::string(GP::TEXT_CLOUDSAVE_LOADING_FAILED_2)}, "CLOUD LOAD - got bytes!"},
+        {"failed open",
+         pf::ChooserStatus::Selected,
+         "VellmoorIIIcloud",
+         Op::Open,
+         {std::string(GP::TEXT_CLOUDSAVE_LOADING_FAILED)},
+         "Clous save 888"},
+        {"failed read",
+         pf::ChooserStatus::Selected,
+         "VellmoorIIIcloud",
+         Op::Read,
+         {std::string(GP::TEXT_CLOUDSAVE_LOADING_FAILED)},
+         "CLOUD LOAD - error"},
+        {"a game that does not read",
+         pf::ChooserStatus::Selected,
+         "VellmoorIIIbroken",
+         Op::Count,
+         {std::string(GP::TEXT_CLOUDSAVE_LOADING_FAILED_2)},
+         "CLOUD LOAD - got bytes!"},
     };
     // Slot 1 holds a game of its own on disk, which a failed load must leave as it was.
     SaveWorld::slot(0)->mValidState = cGameSaveData::VALIDSTATE_VALID;

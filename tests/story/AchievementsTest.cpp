@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <tuple>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../platform/LogCapture.h"
@@ -95,11 +95,16 @@ TEST_F(Achievements, FiftyRowsInFieldOrderWithTheirPlatformIdsAndRequirements) {
         int requirement;
         const char* title;
     } cases[] = {
-        {A::aCreature_Catch1, 0, 1, "你是我的了！"}, {A::aCreature_Level100, 2, 100, nullptr},
-        {A::aCard_Win100Matches, 6, 100, nullptr},  {A::aKill_Enemies_1000, 18, 1000, "杀手"},
-        {A::aKill_Enemies_10000, 19, 10000, nullptr}, {A::aKill_Dragon_500, 20, 500, nullptr},
-        {A::aKill_Valchist_100, 21, 100, nullptr},  {A::aLevel_50, 41, 50, nullptr},
-        {A::aLevel_100, 42, 100, nullptr},          {A::aMisc_RideMinecart, 47, 0, "我们冲吧！"},
+        {A::aCreature_Catch1, 0, 1, "你是我的了！"},
+        {A::aCreature_Level100, 2, 100, nullptr},
+        {A::aCard_Win100Matches, 6, 100, nullptr},
+        {A::aKill_Enemies_1000, 18, 1000, "杀手"},
+        {A::aKill_Enemies_10000, 19, 10000, nullptr},
+        {A::aKill_Dragon_500, 20, 500, nullptr},
+        {A::aKill_Valchist_100, 21, 100, nullptr},
+        {A::aLevel_50, 41, 50, nullptr},
+        {A::aLevel_100, 42, 100, nullptr},
+        {A::aMisc_RideMinecart, 47, 0, "我们冲吧！"},
         {A::aMisc_TeaMaster, 49, 0, nullptr},
     };
     for (const Case& c : cases) {
