@@ -210,7 +210,7 @@ void DBAchievementBH::toSaveString(pf::BinaryWriter& writer) {
     writer.writeInt32(mTotal);
     for (int i = 0; i < mTotal; i++) {
         const cAchievementData* a = getSafe(i);
-        writer.writeBool(a && a->mIsComplete);
+        writer.writeBool(a && a->mHasBeenAchieved_OnceAndSaved);
     }
 }
 
@@ -222,16 +222,24 @@ bool DBAchievementBH::parseFromSaveString(pf::BinaryReader& reader) {
                 (void)reader.readInt32();
             return true;
         }
-        if (version != 3) return true;
-        mAchievementStat_TotalEnemiesKilled = reader.readInt32();
-        mAchievementStat_TotalDragonsKilled = reader.readInt32();
-        mAchievementStat_TotalValchistKilled = reader.readInt32();
+        // Another version's layout is unknown: reading on would misread every block after this one.
+        if (version != 3) {
+            cUtil::log("DBAchievement: save block version " + std::to_string(version) + " cannot be read");
+            return false;
+        }
+        const int32_t enemies = reader.readInt32();
+        const int32_t dragons = reader.readInt32();
+        const int32_t valchists = reader.readInt32();
         const int32_t n = reader.readInt32();
-        if (!reader.countFits(n, 1) || n > mTotal) return false;
+        // The count is checked against the rows and the bytes before anything is set.
+        if (n < 0 || n > mTotal || !reader.countFits(n, 1)) return false;
+        mAchievementStat_TotalEnemiesKilled = enemies;
+        mAchievementStat_TotalDragonsKilled = dragons;
+        mAchievementStat_TotalValchistKilled = valchists;
         for (int32_t i = 0; i < n; i++) {
             const bool achieved = reader.readBool();
-            // Reading never takes an achievement away.
-            if (cAchievementData* a = getSafe(i)) a->mIsComplete = a->mIsComplete || achieved;
+            // A load sets only the saved flag; the running game's flag stays as the reset left it.
+            if (cAchievementData* a = getSafe(i)) a->mHasBeenAchieved_OnceAndSaved = achieved;
         }
         return true;
     } catch (const std::exception&) {

@@ -632,6 +632,9 @@ public:
     static constexpr std::string_view SCENENAME_MAINMENU = "sceneAppState_MainMenu";
     static constexpr std::string_view SCENENAME_GAME = "sceneAppState_Game";
 
+    // The platform services' achievement ids: the prefix and the row id in two digits ("ach_00" to "ach_49").
+    static constexpr std::string_view GOOGLEPLAY_ACHIEVEMENTID_PREFIX = "ach_";
+
 private:
     static void registerGameLayer();
     // Keeps each registered game-layer object alive for the whole run.

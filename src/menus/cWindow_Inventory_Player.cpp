@@ -2,7 +2,9 @@
 
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "items/cInventory.h"
 #include "platform/Object.h"
+#include "story/DBAchievement.h"
 #include "story/cInteractionManager.h"
 #include "ui/cGUITemplates.h"
 
@@ -32,6 +34,11 @@ void cWindow_Inventory_Player::onCreate() {
 
 void cWindow_Inventory_Player::syncToEntity(cEntity* e) {
     syncToInventory(e ? e->mInventory : nullptr, false, DONTSETTITLE, nullptr);
+    // The currency achievement counts what a player's own inventory shows.
+    if (DBAchievement::mInstance && e && e->mInventory) {
+        cEntity* controlled = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : e;
+        DBAchievement::mInstance->notify_ItemCurrencyCount(controlled ? controlled : e, e->mInventory->mCurrencyCount);
+    }
 }
 
 void cWindow_Inventory_Player::onDeactivated() {

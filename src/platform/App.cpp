@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/Files.h"
+#include "platform/GameServices.h"
 
 #include "platform/Audio.h"
 #include "platform/Input.h"
@@ -206,6 +207,8 @@ int App::runFrame(float unscaledDt) {
     Stopwatch updateWatch;
     updateWatch.start();
     Time::beginFrame(unscaledDt);
+    // The platform services answer between frames, before anything of this frame has run.
+    GameServices::pumpIfMade();
     Object::beginFrame();
     Input::beginFrame();
     pollEvents();
@@ -312,6 +315,12 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
         }
         runFrame(dt);
         ++frame;
+        if (!sOptions.headless && sTargetFrameRate > 0) {
+            // Wait out what is left of the frame's share of a second.
+            const uint64_t frameNs = 1000000000ull / uint64_t(sTargetFrameRate);
+            const uint64_t spent = ticksNs() - lastNs;
+            if (spent + 1000000ull < frameNs) SDL_Delay(Uint32((frameNs - spent) / 1000000ull));
+        }
     }
     if (sOptions.screenshotFrame >= 0 && !gScreenshotTaken)
         logWarning(fmt::format("The run ended before frame {}; no screenshot written", sOptions.screenshotFrame));

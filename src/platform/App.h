@@ -59,6 +59,13 @@ public:
     static void setFrameStateName(const char* name) { sFrameStateName = name && *name ? name : "-"; }
     static const char* frameStateName() { return sFrameStateName; }
 
+    // The frame rate a windowed run holds itself to (the phone's battery saver sets 30, else 60); 0 leaves the
+    // pace to the display. Headless runs always step 1/60 s as fast as they can.
+    static void setTargetFrameRate(int framesPerSecond) {
+        sTargetFrameRate = framesPerSecond < 0 ? 0 : framesPerSecond;
+    }
+    static int targetFrameRate() { return sTargetFrameRate; }
+
     static void setPhysicsStepHook(std::function<void(float)> hook) { sPhysicsStep = std::move(hook); }
     static void setContactDispatchHook(std::function<void()> hook) { sContactDispatch = std::move(hook); }
     // Called after the first scene's builder: services that need the window (audio) hang here too.
@@ -106,6 +113,7 @@ private:
     inline static double sLastUpdateMs = 0;
     inline static double sLastRenderMs = 0;
     inline static const char* sFrameStateName = "-";
+    inline static int sTargetFrameRate = 0;
 };
 
 } // namespace pf

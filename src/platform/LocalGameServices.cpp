@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace pf {
 
@@ -38,9 +39,132 @@ std::string LocalGameServices::folder() const {
     return mFolder.empty() ? Files::dataDir() : mFolder;
 }
 
-bool LocalGameServices::signIn() {
-    mSignedIn = true;
+bool LocalGameServices::takeFailure(Op op) {
+    int& left = mFailures[size_t(op)];
+    if (left <= 0) return false;
+    --left;
     return true;
+}
+
+void LocalGameServices::later(std::function<void()> answer) {
+    mPending.push_back({mDelayFrames, std::move(answer)});
+}
+
+void LocalGameServices::pump() {
+    // Answers issued by an answer wait for a later pump, as they would on a real service.
+    const size_t count = mPending.size();
+    std::vector<std::function<void()>> due;
+    std::deque<Pending> waiting;
+    for (size_t i = 0; i < count; ++i) {
+        Pending p = std::move(mPending.front());
+        mPending.pop_front();
+        if (--p.framesLeft <= 0)
+            due.push_back(std::move(p.answer));
+        else
+            waiting.push_back(std::move(p));
+    }
+    for (auto& p : mPending)
+        waiting.push_back(std::move(p));
+    mPending = std::move(waiting);
+    for (auto& answer : due)
+        answer();
+}
+
+void LocalGameServices::signIn(bool, std::function<void(bool)> done) {
+    const bool ok = !takeFailure(Op::SignIn);
+    later([this, ok, done = std::move(done)] {
+        mSignedIn = ok;
+        if (done) done(ok);
+    });
+}
+
+void LocalGameServices::reportAchievement(const std::string& id, double percent, std::function<void(bool)> done) {
+    const bool fail = takeFailure(Op::Report);
+    later([this, id, percent, fail, done = std::move(done)] {
+        // Only a complete achievement is kept; the game reports nothing else.
+        const bool ok = !fail && percent >= 100.0 && reportAchievement(id);
+        if (done) done(ok);
+    });
+}
+
+void LocalGameServices::showAchievements() {
+    later([this] {
+        if (mAchievementsPresenter) mAchievementsPresenter(reportedAchievements());
+    });
+}
+
+void LocalGameServices::scriptChooser(ChooserStatus status, const std::string& name) {
+    mHaveScriptedChooser = true;
+    mScriptedChooserStatus = status;
+    mScriptedChooserName = name;
+}
+
+void LocalGameServices::showSavedGameChooser(const std::string& title, int maxShown, bool allowCreate, bool allowDelete,
+                                             ChooserCallback done) {
+    const bool fail = takeFailure(Op::Chooser);
+    const bool scripted = mHaveScriptedChooser;
+    const ChooserStatus status = mScriptedChooserStatus;
+    const std::string name = mScriptedChooserName;
+    mHaveScriptedChooser = false;
+    later([=, this, done = std::move(done)] {
+        if (fail || !isSignedIn()) {
+            if (!fail) requireSignIn("saved game chooser");
+            done(ChooserStatus::Failed, {});
+            return;
+        }
+        if (scripted) {
+            SavedGameInfo info;
+            if (status == ChooserStatus::Selected && !savedGameInfo(name, info)) info.name = name;
+            done(status, info);
+            return;
+        }
+        if (!mChooserPresenter) {
+            done(ChooserStatus::Cancelled, {});
+            return;
+        }
+        ChooserRequest req{title, maxShown, allowCreate, allowDelete, listSavedGames()};
+        std::stable_sort(req.games.begin(), req.games.end(), [](const SavedGameInfo& a, const SavedGameInfo& b) {
+            return a.playedSeconds > b.playedSeconds;
+        });
+        if (maxShown >= 0 && req.games.size() > size_t(maxShown)) req.games.resize(size_t(maxShown));
+        mChooserPresenter(req, done);
+    });
+}
+
+void LocalGameServices::openSavedGame(const ServiceRequestTag& tag, const std::string& name, OpenCallback done) {
+    const bool fail = takeFailure(Op::Open);
+    later([this, tag, name, fail, done = std::move(done)] {
+        SavedGameInfo info;
+        info.name = name;
+        bool ok = !fail && requireSignIn("saved game open");
+        if (ok) {
+            resolveConflict(name);
+            if (!savedGameInfo(name, info)) info.name = name;
+        }
+        done(tag, ok, info);
+    });
+}
+
+void LocalGameServices::commitSavedGame(const ServiceRequestTag& tag, const SavedGameInfo& opened,
+                                        SavedGameUpdate update, const std::vector<uint8_t>& data, ResultCallback done) {
+    const bool fail = takeFailure(Op::Commit);
+    later([this, tag, name = opened.name, update = std::move(update), data, fail, done = std::move(done)] {
+        const bool ok = !fail && writeSavedGame(name, data, update.description, update.playedSeconds, update.coverPng);
+        if (done) done(tag, ok);
+    });
+}
+
+void LocalGameServices::readSavedGame(const ServiceRequestTag& tag, const SavedGameInfo& opened, ReadCallback done) {
+    const bool fail = takeFailure(Op::Read);
+    later([this, tag, name = opened.name, fail, done = std::move(done)] {
+        std::vector<uint8_t> bytes;
+        const bool ok = !fail && readSavedGame(name, bytes);
+        done(tag, ok, bytes);
+    });
+}
+
+void LocalGameServices::deleteSavedGame(const SavedGameInfo& opened) {
+    later([this, name = opened.name] { deleteSavedGame(name); });
 }
 
 bool LocalGameServices::requireSignIn(const char* operation) const {
@@ -80,12 +204,61 @@ bool LocalGameServices::readSavedGame(const std::string& name, std::vector<uint8
     return true;
 }
 
+bool LocalGameServices::readRecord(const std::string& jsonPath, SavedGameInfo& out) {
+    std::string text;
+    if (!Files::readText(jsonPath, text)) return false;
+    nlohmann::json meta = nlohmann::json::parse(text, nullptr, false);
+    if (!meta.is_object() || !meta.contains("name") || !meta["name"].is_string()) return false;
+    out.name = meta["name"].get<std::string>();
+    out.description = meta.value("description", std::string());
+    out.playedSeconds = meta.value("playedSeconds", 0.0);
+    out.size = meta.value("size", size_t(0));
+    out.hasCover = meta.value("hasCover", false);
+    return true;
+}
+
+bool LocalGameServices::savedGameInfo(const std::string& name, SavedGameInfo& out) {
+    return readRecord(folder() + "/" + SavesFolder + "/" + safeFileName(name) + ".json", out);
+}
+
+bool LocalGameServices::readCover(const std::string& name, std::vector<uint8_t>& out) {
+    return Files::readAllBytes(folder() + "/" + SavesFolder + "/" + safeFileName(name) + ".png", out);
+}
+
+bool LocalGameServices::writeConflictingVersion(const std::string& name, const std::vector<uint8_t>& data,
+                                                const std::string& description, double playedSeconds) {
+    std::string base = folder() + "/" + SavesFolder + "/" + safeFileName(name) + ".conflict";
+    nlohmann::ordered_json meta;
+    meta["name"] = name;
+    meta["description"] = description;
+    meta["playedSeconds"] = playedSeconds;
+    meta["size"] = data.size();
+    meta["hasCover"] = false;
+    return Files::writeAllBytesAtomic(base + ".bytes", data) &&
+           Files::writeTextAtomic(base + ".json",
+                                  meta.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+}
+
+void LocalGameServices::resolveConflict(const std::string& name) {
+    std::string base = folder() + "/" + SavesFolder + "/" + safeFileName(name);
+    SavedGameInfo other;
+    if (!readRecord(base + ".conflict.json", other)) return;
+    SavedGameInfo mine;
+    std::vector<uint8_t> otherBytes;
+    // The version played longest wins; the other is dropped.
+    if ((!savedGameInfo(name, mine) || other.playedSeconds > mine.playedSeconds) &&
+        Files::readAllBytes(base + ".conflict.bytes", otherBytes))
+        writeSavedGame(name, otherBytes, other.description, other.playedSeconds, {});
+    Files::remove(base + ".conflict.json");
+    Files::remove(base + ".conflict.bytes");
+}
+
 std::vector<SavedGameInfo> LocalGameServices::listSavedGames() {
     std::vector<SavedGameInfo> games;
     if (!requireSignIn("saved game list")) return games;
     std::string dir = folder() + "/" + SavesFolder;
     for (const std::string& file : Files::list(dir)) {
-        if (!endsWith(file, ".json") || file.starts_with(".")) continue;
+        if (!endsWith(file, ".json") || file.starts_with(".") || endsWith(file, ".conflict.json")) continue;
         std::string text;
         if (!Files::readText(dir + "/" + file, text)) continue;
         nlohmann::json meta = nlohmann::json::parse(text, nullptr, false);

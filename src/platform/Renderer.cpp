@@ -348,7 +348,43 @@ void Renderer::renderFrame() {
         drawCamera(*cam);
     // Targets of cameras gone or drawn straight this frame.
     releaseTargets(false);
+    if (sAfterCameras) {
+        SDL_SetRenderTarget(sSdl, nullptr);
+        SDL_RenderSetViewport(sSdl, nullptr);
+        SDL_RenderSetClipRect(sSdl, nullptr);
+        sAfterCameras();
+    }
     Canvas::renderAll(sSdl);
+}
+
+bool Renderer::readScreen(Texture32& into) {
+    if (!sSdl) {
+        logError("screen capture: no renderer");
+        return false;
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sSdl, &w, &h) != 0 || w <= 0 || h <= 0) {
+        w = sWidth;
+        h = sHeight;
+    }
+    w = std::min(w, into.width());
+    h = std::min(h, into.height());
+    if (w <= 0 || h <= 0) return false;
+    std::vector<Color32>& px = into.storage();
+    const SDL_Rect r{0, 0, w, h};
+    // Storage is top row first like the screen, so the rows land in place; the pitch is the texture's width.
+    if (SDL_RenderReadPixels(sSdl, &r, SDL_PIXELFORMAT_RGBA32, px.data(), into.width() * 4) != 0) {
+        logError(std::string("screen capture failed: ") + SDL_GetError());
+        return false;
+    }
+    // Opaque like the screen, whatever alpha the drawing left behind.
+    for (int y = 0; y < h; ++y) {
+        Color32* row = px.data() + size_t(y) * size_t(into.width());
+        for (int x = 0; x < w; ++x)
+            row[x].a = 255;
+    }
+    into.apply();
+    return true;
 }
 
 bool Renderer::saveScreenshot(const std::string& pngPath) {

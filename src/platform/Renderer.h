@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace pf {
 class Camera;
 
 class PixelPerfectCamera;
+class Texture32;
 
 // Draws the scene: every active camera's view of the world renderers (sprites, world text, particles) in sort
 // order, then the UI canvases on top. The App owns the SDL renderer (a software one on a surface when headless)
@@ -43,6 +45,12 @@ public:
     static void shutdown();
 
     static void renderFrame();
+    // Runs after the cameras have drawn the world and before the UI canvases draw over it, every rendered frame
+    // (the cloud save's cover is taken there, so it shows the world without windows). Empty clears it.
+    static void setAfterCamerasHook(std::function<void()> hook) { sAfterCameras = std::move(hook); }
+    // Copies the output's pixels from its top-left corner into the texture, as much as both hold; false (one
+    // logged line) without a renderer or when the read fails. The texture is applied.
+    static bool readScreen(Texture32& into);
     // The pixels of the frame just drawn, as a PNG. False (with one logged line) when it cannot be written.
     static bool saveScreenshot(const std::string& pngPath);
 
@@ -67,6 +75,7 @@ public:
     static int targetCount() { return int(sTargets.size()); }
 
 private:
+    inline static std::function<void()> sAfterCameras;
     struct Target {
         uint64_t cameraSerial = 0;
         SDL_Texture* texture = nullptr;

@@ -25,13 +25,13 @@
 #include "world/cMapObjectData.h"
 
 #include "core/cGameSettings.h"
-#include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSkillData.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
+#include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "rules/cAction.h"
@@ -70,9 +70,10 @@ void cGameChanger::resetAllForTest() {
 
 
 void cGameChanger::audio_PlayFootstep(cEntity*, float, cAudioClipGroup*) {}
-// The phone frame-rate target (30 when on, 60 when off) is set by the platform layer's frame loop.
+// On a phone the battery saver holds the frame loop to 30 frames a second, else 60; a PC keeps its pace.
 void cGameChanger::batterSaver_Set(bool valIn) {
     cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = valIn;
+    if (cUtil::isMobile()) pf::App::setTargetFrameRate(valIn ? 30 : 60);
 }
 // LATER(story): the remaining lock kinds (item quantity, level complete), the unlock actions and the help
 // box; until then player levels, skill levels, attribute totals and ability coins are tested and any other
@@ -157,7 +158,7 @@ bool cGameChanger::switch_Process_AsToggle(int indexIn, cEntity* sourceEntityIn,
     }
     cSwitchData* s = DBSwitch::getSafe(indexIn);
     if (!s) return false;
-    if (DBAchievement::mInstance) DBAchievement::mInstance->notify_SwitchHit(s);
+    if (DBAchievement::mInstance) DBAchievement::mInstance->notify_HitSwitch(s);
     if (s->mIsActive && s->mIsPermanent) return false;
     if (!wasFromEventSteppedOn || s->mCompletesWhenSteppedOn) s->mIsActive = !s->mIsActive;
     const cAction* a = s->mIsActive ? s->mAction_OnActivate.get() : s->mAction_OnDeactivate.get();

@@ -6,6 +6,7 @@
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
 #include "combat/cFormulaManagerBH.h"
+#include "content/DBAchievementBH.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
@@ -276,7 +277,7 @@ void cGameChanger::craft_CollectItemsAndReset(cWindow_Crafting* w) {
         w->craftState_SetFromRecipeActivity(nullptr, nullptr, false, true);
     }
     showEntry(collector, title, text);
-    // LATER(story): a success processes the achievement aCraft_MakeSomething with saving.
+    if (q > 0 && result) DBAchievement::processAchievement(DBAchievementBH::aCraft_MakeSomething, true);
 }
 
 void cGameChanger::journal_Crafting_NotifyCreated(cEntity*, cRecipeData* r, int64_t quantityIn) {
@@ -287,7 +288,7 @@ void cGameChanger::journal_Crafting_NotifyCreated(cEntity*, cRecipeData* r, int6
         if (count >= r->mTotalNeededForMastery) {
             r->mNumberSuccessfullyCreated = r->mTotalNeededForMastery;
             reward_Give_AllPlayers(r->mRewardOnMastered, true, true);
-            // LATER(story): the achievement table hears that the skill's journal entry is complete.
+            DBAchievementBH::notify_CraftJournalEntryComplete(r->mRelatedSkill);
         } else {
             r->mNumberSuccessfullyCreated = static_cast<int>(count);
         }

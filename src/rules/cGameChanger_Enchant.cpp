@@ -6,6 +6,7 @@
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
 #include "combat/cBuff.h"
+#include "content/DBAchievementBH.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
@@ -142,7 +143,7 @@ void cGameChanger::enchant_RequestFinallyPerform_ShowConfirmation(cPlayer* p) {
         e->addItem(mItem_CurrentlyEnchanting, mItem_CurrentlyEnchanting->mQuantity);
         cWindow_Message::request(e);
     }
-    // LATER(story): the achievement aCraft_EnchantSomething is processed with a save.
+    DBAchievement::processAchievement(DBAchievementBH::aCraft_EnchantSomething, true);
     cAudioSFX::play(cAudioSFXBH::sItem_Enchant_Complete, 1.0f);
     mItem_CurrentlyEnchanting = nullptr;
 }

@@ -1,7 +1,62 @@
 #include "saves/cAndroidGooglePlay.h"
 
-#include "platform/Log.h"
+#include <fmt/format.h>
+
+#include "core/cResetManager.h"
+#include "core/cSpawnManager.h"
+#include "core/cTextCol.h"
+#include "core/cUtil.h"
+#include "entities/cPlayer.h"
+#include "platform/BinaryReader.h"
 #include "platform/Object.h"
+#include "platform/Renderer.h"
+#include "platform/Templates.h"
+#include "platform/Texture32.h"
+#include "platform/Time.h"
+#include "saves/cGameSaveDataBH.h"
+#include "saves/cGameSaveManager.h"
+#include "saves/cWindow_MainMenu_GameSaveSlots.h"
+#include "story/cAchievementData.h"
+#include "text/cLanguage.h"
+#include "ui/messages/cWindow_Message.h"
+
+namespace {
+
+const char* trueFalse(bool b) {
+    return b ? "True" : "False";
+}
+
+const char* chooserStatusName(pf::ChooserStatus s) {
+    switch (s) {
+    case pf::ChooserStatus::Selected:
+        return "Selected";
+    case pf::ChooserStatus::Cancelled:
+        return "UserClosedUI";
+    case pf::ChooserStatus::Failed:
+        return "InternalError";
+    }
+    return "Unknown";
+}
+
+const char* kindName(int kind) {
+    return kind == cAndroidGooglePlay::REQUEST_SAVE   ? "save"
+           : kind == cAndroidGooglePlay::REQUEST_LOAD ? "load"
+                                                      : "other";
+}
+
+void errorBox(std::string_view text) {
+    cWindow_Message::reqNew_OK_Error(cPlayer::getMainPlayer(), std::string(text), nullptr);
+}
+
+void closeMainPlayersMessages() {
+    cWindow_Message::removeAllEntriesForPlayer(cPlayer::getMainPlayer());
+}
+
+void waitBox(std::string_view text) {
+    cWindow_Message::reqNew_WAIT(cPlayer::getMainPlayer(), std::string(text), false, cLanguage::GUI_MESSAGE_TITLE_INFO);
+}
+
+} // namespace
 
 cAndroidGooglePlay::cAndroidGooglePlay() {
     mSpecificClassInstance = this;
@@ -9,20 +64,304 @@ cAndroidGooglePlay::cAndroidGooglePlay() {
 
 cAndroidGooglePlay::~cAndroidGooglePlay() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
+    if (cPlatform::mInstance == this) cPlatform::mInstance = nullptr;
+}
+
+pf::GameServices& cAndroidGooglePlay::services() {
+    return pf::GameServices::instance();
+}
+
+void cAndroidGooglePlay::registerTemplate() {
+    const std::string path(TEMPLATE_PATH);
+    if (pf::Templates::exists(path)) return;
+    pf::Templates::registerTemplate(path, [] {
+        pf::Object* o = pf::Object::create("resource_Prefab_GooglePlayPlatform");
+        o->addComponent<cAndroidGooglePlay>();
+        return o;
+    });
 }
 
 void cAndroidGooglePlay::create() {
     if (mSpecificClassInstance) return;
-    pf::Object* o = pf::Object::create("cAndroidGooglePlay");
+    registerTemplate();
+    pf::Object* o = cSpawnManager::googlePlay_SpawnGameObject();
+    cAndroidGooglePlay* me = o ? o->getComponent<cAndroidGooglePlay>() : nullptr;
+    if (!me) {
+        cUtil::log(cTextCol::red("ERROR! The platform object template has no cAndroidGooglePlay"));
+        return;
+    }
+    cPlatform::mInstance = me;
+    mSpecificClassInstance = me;
     o->setKeepAcrossScenes(true);
-    o->addComponent<cAndroidGooglePlay>();
+    if (!mGooglePlayPlatform) {
+        mGooglePlayPlatform = &services();
+        signIn(false);
+    }
+    me->mGameSaveData_IfCannotResolveMainOne = std::make_unique<cGameSaveDataBH>(5, true);
+    // The cover is read off the screen once the world is drawn and before any window covers it.
+    pf::Renderer::setAfterCamerasHook([] { OnPostRender_FromCamera(); });
 }
 
-// LATER(saves): sign-in and the achievement list come with the phone's game services.
-void cAndroidGooglePlay::request_SignInSignOutClick() {
-    pf::logInfo("Game services: sign-in requested, no service to sign in to");
+void cAndroidGooglePlay::resetAllForTest() {
+    pf::Renderer::setAfterCamerasHook(nullptr);
+    if (mSpecificClassInstance) {
+        if (pf::Object* o = mSpecificClassInstance->object()) pf::Object::destroy(o);
+    }
+    mSpecificClassInstance = nullptr;
+    mGooglePlayPlatform = nullptr;
+    mIsSignedIn = false;
+    pf::GameServices::setInstance(nullptr);
 }
+
+// ---- Sign-in ----
+
+bool cAndroidGooglePlay::isSignedIn() {
+    return mIsSignedIn && services().isSignedIn();
+}
+
+std::string cAndroidGooglePlay::getTextForSignInOutButton() {
+    return isSignedIn() ? "注销" : "登录";
+}
+
+std::string cAndroidGooglePlay::getTextForMainMenuWidget() {
+    return "Google Play游戏: " + (isSignedIn() ? cTextCol::green("已连接") : cTextCol::red("未连接"));
+}
+
+void cAndroidGooglePlay::signIn(bool onRequest) {
+    services().signIn(onRequest, [onRequest](bool ok) {
+        cUtil::log(ok ? "GOOGLE PLAY SUCCESS!" : "GOOGLE PLAY FAILED!");
+        mIsSignedIn = ok;
+        cUtil::log(std::string("Google Play - local user authenticated=") + trueFalse(services().isSignedIn()));
+        if (!ok && onRequest) errorBox(TEXT_COULDNOTSIGNIN);
+    });
+}
+
+void cAndroidGooglePlay::request_SignInSignOutClick() {
+    if (isSignedIn())
+        request_SignOut();
+    else
+        request_SignIn();
+}
+
+void cAndroidGooglePlay::request_SignIn() {
+    signIn(true);
+}
+
+void cAndroidGooglePlay::request_SignOut() {
+    if (mGooglePlayPlatform) services().signOut();
+    mIsSignedIn = false;
+}
+
+// ---- Achievements ----
 
 void cAndroidGooglePlay::achievement_ShowUI() {
-    pf::logInfo("Game services: achievement list requested, no service to show it");
+    cUtil::log(std::string("Google Play - Show Achievement UI - authd=") + trueFalse(services().isSignedIn()));
+    if (!mIsSignedIn) errorBox(TEXT_COULDNOTSHOWACHIEVEMENTS);
+    services().showAchievements();
+}
+
+void cAndroidGooglePlay::achievement_Unlock(cAchievementData* a) {
+    if (!mSpecificClassInstance || !a) return;
+    cUtil::log("Google Play - request unlock achievement id=" + a->mGooglePlayID);
+    services().reportAchievement(a->mGooglePlayID, 100.0,
+                                 [](bool ok) { cUtil::log(std::string("Achievement unlocked = ") + trueFalse(ok)); });
+}
+
+// ---- Cloud names ----
+
+std::string cAndroidGooglePlay::makeCloudName() {
+    const pf::LocalTime t = pf::localNow();
+    return fmt::format("{}{}{}{}{}{}{}{}", CLOUDNAME_PREFIX, t.day, t.month, t.year, t.hour, t.minute, t.second,
+                       cUtil::randomInt(0, 50000));
+}
+
+bool cAndroidGooglePlay::isCurrentRequest(const pf::ServiceRequestTag& tag, const char* step) const {
+    const int kind = mCurrentCloudRequest_IsSaving ? REQUEST_SAVE : REQUEST_LOAD;
+    if (tag.kind == kind && tag.name == mCurrentCloudRequest_Name) return true;
+    // A newer request took the fields over: this answer belongs to nothing any more.
+    cUtil::log(fmt::format("Cloud - ignored a stale {} answer of the {} request for \"{}\" (current: {} \"{}\")", step,
+                           kindName(tag.kind), tag.name, kindName(kind), mCurrentCloudRequest_Name));
+    return false;
+}
+
+// ---- Saving ----
+
+void cAndroidGooglePlay::cloudSave_RequestSave(cGameSaveData* saveIn, const std::vector<uint8_t>& bytesIn) {
+    auto* save = dynamic_cast<cGameSaveDataBH*>(saveIn);
+    if (!save) return;
+    if (!save->mAndroidGooglePlay_HasFilenameBeenResolved) {
+        if (!isSignedIn()) return;
+        save->mAndroidGooglePlay_Filename = makeCloudName();
+        save->mAndroidGooglePlay_HasFilenameBeenResolved = true;
+    }
+    // A request still waiting for its screenshot is simply replaced by this newer one.
+    mCurrentCloudRequest_NeedScreenshotRequest = true;
+    mCurrentCloudRequest_NeedScreenshotRequest_Complete = false;
+    mCurrentCloudRequest_IsSaving = true;
+    mCurrentCloudRequest_GameSaveData = save;
+    mCurrentCloudRequest_Name = save->mAndroidGooglePlay_Filename;
+    mCurrentCloudRequest_Bytes = bytesIn;
+}
+
+void cAndroidGooglePlay::OnPostRender_FromCamera() {
+    cAndroidGooglePlay* me = mSpecificClassInstance;
+    if (!me || !me->mCurrentCloudRequest_NeedScreenshotRequest) return;
+    cUtil::log("TAKING SCREENSHOT");
+    const int w = pf::Renderer::width();
+    const int h = pf::Renderer::height();
+    if (!me->mCurrentCloudRequest_Screenshot && w > 0 && h > 0)
+        me->mCurrentCloudRequest_Screenshot = pf::Texture32::create(w, h, {0, 0, 0, 255});
+    const bool read =
+        me->mCurrentCloudRequest_Screenshot && pf::Renderer::readScreen(*me->mCurrentCloudRequest_Screenshot);
+    me->mCurrentCloudRequest_NeedScreenshotRequest = false;
+    // A screen that could not be read gives no cover rather than a stale one.
+    me->mCurrentCloudRequest_NeedScreenshotRequest_Complete = read;
+    me->openCurrentForSaving();
+}
+
+void cAndroidGooglePlay::openCurrentForSaving() {
+    cUtil::log("Clous save 555");
+    mCurrentCloudRequest_IsSaving = true;
+    const pf::ServiceRequestTag tag{REQUEST_SAVE, mCurrentCloudRequest_Name};
+    services().openSavedGame(tag, mCurrentCloudRequest_Name,
+                             [](const pf::ServiceRequestTag& t, bool ok, const pf::SavedGameInfo& opened) {
+                                 if (mSpecificClassInstance) mSpecificClassInstance->onOpened(t, ok, opened);
+                             });
+    cUtil::log("Clous save 666");
+}
+
+void cAndroidGooglePlay::onOpened(const pf::ServiceRequestTag& tag, bool ok, const pf::SavedGameInfo& opened) {
+    if (!isCurrentRequest(tag, "open")) return;
+    if (!ok) {
+        cUtil::log("Clous save 888");
+        if (!mCurrentCloudRequest_IsSaving) {
+            closeMainPlayersMessages();
+            errorBox(TEXT_CLOUDSAVE_LOADING_FAILED);
+        }
+        return;
+    }
+    cUtil::log("Clous save 777");
+    if (mCurrentCloudRequest_IsSaving) {
+        if (!mCurrentCloudRequest_GameSaveData) return;
+        cUtil::log("Clous save 999");
+        commit(tag, opened);
+        return;
+    }
+    cUtil::log("Cloud - Load game request");
+    services().readSavedGame(tag, opened,
+                             [](const pf::ServiceRequestTag& t, bool readOk, const std::vector<uint8_t>& bytes) {
+                                 if (mSpecificClassInstance) mSpecificClassInstance->onRead(t, readOk, bytes);
+                             });
+    cUtil::log("LOading game data from GPG filename= " + opened.name);
+}
+
+void cAndroidGooglePlay::commit(const pf::ServiceRequestTag& tag, const pf::SavedGameInfo& opened) {
+    const cGameSaveDataBH* s = mCurrentCloudRequest_GameSaveData;
+    pf::SavedGameUpdate update;
+    update.playedSeconds =
+        double(s->mTimePlayed_H) * 3600.0 + double(s->mTimePlayed_M) * 60.0 + double(s->mTimePlayed_S);
+    const pf::LocalTime t = pf::localNow();
+    update.description = fmt::format("Saved game at {}-{:02d}-{:02d} {:02d}:{:02d}:{:02d}", t.year, t.month, t.day,
+                                     t.hour, t.minute, t.second);
+    const bool withCover = mCurrentCloudRequest_Screenshot && mCurrentCloudRequest_NeedScreenshotRequest_Complete;
+    if (withCover) update.coverPng = mCurrentCloudRequest_Screenshot->encodePng();
+    cUtil::log(std::string("Cloud SAVING - 44 - with screenshot = ") +
+               trueFalse(withCover && !update.coverPng.empty()));
+    services().commitSavedGame(tag, opened, std::move(update), mCurrentCloudRequest_Bytes,
+                               [](const pf::ServiceRequestTag&, bool ok) {
+                                   cUtil::log(ok ? "Cloud SAVING - 55 - success" : "Cloud SAVING - 66 - error");
+                               });
+}
+
+// ---- Loading ----
+
+void cAndroidGooglePlay::cloudSave_ShowUI() {
+    cAndroidGooglePlay* me = mSpecificClassInstance;
+    if (!me) return;
+    cUtil::log(std::string("Google Play - Show CloudSave UI - authd=") + trueFalse(services().isSignedIn()));
+    if (!isSignedIn()) errorBox(TEXT_COULDNOTCLOUDSAVE);
+    me->mCurrentCloudRequest_IsSaving = false;
+    me->mCurrentCloudRequest_Name.clear();
+    services().showSavedGameChooser("Select saved game", CHOOSER_MAXSHOWN, false, true,
+                                    [](pf::ChooserStatus status, const pf::SavedGameInfo& chosen) {
+                                        if (mSpecificClassInstance) mSpecificClassInstance->onChosen(status, chosen);
+                                    });
+}
+
+void cAndroidGooglePlay::onChosen(pf::ChooserStatus status, const pf::SavedGameInfo& chosen) {
+    if (status != pf::ChooserStatus::Selected) {
+        cUtil::log(std::string("ERROR! =") + chooserStatusName(status));
+        return;
+    }
+    cUtil::log("Selected game filename=" + chosen.name);
+    waitBox(TEXT_CLOUDSAVE_LOADING_1);
+    auto* target = dynamic_cast<cGameSaveDataBH*>(cGameSaveManager::findFromGooglePlayFileName(chosen.name, true));
+    if (!target) target = mGameSaveData_IfCannotResolveMainOne.get();
+    cGameSaveManager::setCurrentGameSaveIndex_GS(target, mGameSaveData_IfCannotResolveMainOne.get());
+    mCurrentCloudRequest_GameSaveData = target;
+    mCurrentCloudRequest_IsSaving = false;
+    mCurrentCloudRequest_Name = chosen.name;
+    services().openSavedGame({REQUEST_LOAD, chosen.name}, chosen.name,
+                             [](const pf::ServiceRequestTag& t, bool ok, const pf::SavedGameInfo& opened) {
+                                 if (mSpecificClassInstance) mSpecificClassInstance->onOpened(t, ok, opened);
+                             });
+}
+
+void cAndroidGooglePlay::loadFailed(std::string_view text) {
+    closeMainPlayersMessages();
+    errorBox(text);
+}
+
+void cAndroidGooglePlay::onRead(const pf::ServiceRequestTag& tag, bool ok, const std::vector<uint8_t>& bytes) {
+    if (!isCurrentRequest(tag, "read")) return;
+    cGameSaveDataBH* target = mCurrentCloudRequest_GameSaveData;
+    if (!ok || !target) {
+        cUtil::log("CLOUD LOAD - error");
+        loadFailed(TEXT_CLOUDSAVE_LOADING_FAILED);
+        return;
+    }
+    cUtil::log("CLOUD LOAD - got bytes!");
+    closeMainPlayersMessages();
+    waitBox(TEXT_CLOUDSAVE_LOADING_2);
+    // Read into a scratch record over a fresh game: the slot takes the game only once all of it has been read.
+    cGameSaveDataBH scratch(target->mIndexInContainer_, target->mIsGooglePlayGames_CLOUDONLY_Save);
+    scratch.mAndroidGooglePlay_Filename = target->mAndroidGooglePlay_Filename;
+    cResetManager::reset_PrepareForNewGame();
+    pf::BinaryReader reader(bytes);
+    if (scratch.load_BinaryContent(reader, false)) {
+        *target = scratch;
+        // The chosen cloud game is this record's from now on, so its later saves overwrite it.
+        if (!target->mAndroidGooglePlay_HasFilenameBeenResolved || target->mAndroidGooglePlay_Filename.empty()) {
+            target->mAndroidGooglePlay_Filename = tag.name;
+            target->mAndroidGooglePlay_HasFilenameBeenResolved = true;
+        }
+        cGameSaveManager::setCurrentGameSaveIndex_GS(target, mGameSaveData_IfCannotResolveMainOne.get());
+        closeMainPlayersMessages();
+        if (cWindow_MainMenu_GameSaveSlots* w = cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance)
+            w->state_Set(cWindow_MainMenu_GameSaveSlots::STATE_FADINGOUT_TO_ENTER_GAME);
+        return;
+    }
+    // Whatever the reader set is undone as the slot list's first frame would, and the slot shows what its own
+    // file holds again.
+    cResetManager::reset_PrepareForNewGame();
+    const int slot = target->mIndexInContainer_;
+    if (!target->mIsGooglePlayGames_CLOUDONLY_Save && cGameSaveManager::getSafe(slot) == target) {
+        target->mHasHeaderBeenLoaded = false;
+        cGameSaveManager::load_HeaderData(slot, true);
+        cWindow_MainMenu_GameSaveSlots* w = cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance;
+        if (w && slot >= 0 && slot < static_cast<int>(w->mButton_GaveSaveSlot.size()))
+            w->sync_GameSaveToGUIButton(w->mButton_GaveSaveSlot[static_cast<size_t>(slot)],
+                                        cGameSaveManager::playerEntity_Get(0, true), target);
+    }
+    loadFailed(TEXT_CLOUDSAVE_LOADING_FAILED_2);
+}
+
+// ---- Deleting ----
+
+void cAndroidGooglePlay::DeleteGameData(const std::string& filename) {
+    if (filename.empty()) return;
+    services().openSavedGame({0, filename}, filename,
+                             [](const pf::ServiceRequestTag&, bool ok, const pf::SavedGameInfo& opened) {
+                                 if (ok) services().deleteSavedGame(opened);
+                             });
 }

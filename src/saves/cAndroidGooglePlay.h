@@ -1,42 +1,110 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/GameServices.h"
+#include "saves/cGameSaveDataBH.h"
 #include "saves/cPlatform.h"
 
+class cAchievementData;
 class cGameSaveData;
+namespace pf {
+class Texture32;
+} // namespace pf
 
-// The phone platform's service object (sign-in, cloud saved games, achievements).
+// The phone platform object: signs the player in to the platform's game services, reports achievements, copies
+// every save to a cloud saved game with a screenshot cover, and loads a chosen cloud game into a save slot. Every
+// service call answers later; the object keeps one cloud request, the newest winning, and every call carries the
+// kind and cloud name of the request that issued it, so an answer to a request since replaced is ignored.
 class cAndroidGooglePlay : public cPlatform {
 public:
+    static constexpr std::string_view TEMPLATE_PATH = "Prefab/PlatformSpecific/resource_Prefab_GooglePlayPlatform";
+    static constexpr std::string_view CLOUDNAME_PREFIX = "VellmoorIII";
+    static constexpr int REQUEST_SAVE = 1;
+    static constexpr int REQUEST_LOAD = 2;
+    static constexpr int CHOOSER_MAXSHOWN = 8;
+
+    static constexpr std::string_view TEXT_COULDNOTSIGNIN =
+        "Could not sign in to Google Play Games\n\nPlease check your internet connection and try again.";
+    static constexpr std::string_view TEXT_COULDNOTSHOWACHIEVEMENTS =
+        "Could not show Achievements from Google Play Games\n\nPlease make sure you are signed in to Google Play "
+        "Games.";
+    static constexpr std::string_view TEXT_COULDNOTCLOUDSAVE =
+        "Could not show Cloud Save from Google Play Games\n\nPlease make sure you are signed in to Google Play Games.";
+    static constexpr std::string_view TEXT_CLOUDSAVE_LOADING_1 = "Loading Cloud Save Game\n\nplease wait...";
+    static constexpr std::string_view TEXT_CLOUDSAVE_LOADING_2 = "Got Cloud Save Data, parsing game\n\nplease wait...";
+    static constexpr std::string_view TEXT_CLOUDSAVE_LOADING_FAILED = "加载云保存游戏失败!\n\n请检查你的连接，稍后再试";
+    static constexpr std::string_view TEXT_CLOUDSAVE_LOADING_FAILED_2 =
+        "Loading Cloud Save Game failed!\n\nPlease check you have the latest version of the game and try again later";
+
     inline static cAndroidGooglePlay* mSpecificClassInstance = nullptr;
+    // The configured services; none until the first creation.
+    inline static pf::GameServices* mGooglePlayPlatform = nullptr;
+    inline static bool mIsSignedIn = false;
+
+    // The cloud-only record (index 5) a cloud game loads into when no slot fits; never written to a local file.
+    std::unique_ptr<cGameSaveDataBH> mGameSaveData_IfCannotResolveMainOne;
+    bool mCurrentCloudRequest_IsSaving = false;
+    cGameSaveDataBH* mCurrentCloudRequest_GameSaveData = nullptr;
+    std::vector<uint8_t> mCurrentCloudRequest_Bytes;
+    // Made once at the screen's size and reused for every later save.
+    std::shared_ptr<pf::Texture32> mCurrentCloudRequest_Screenshot;
+    bool mCurrentCloudRequest_NeedScreenshotRequest = false;
+    bool mCurrentCloudRequest_NeedScreenshotRequest_Complete = false;
+    // The cloud name of the current request: the record's for a save, the chosen game's for a load.
+    std::string mCurrentCloudRequest_Name;
 
     cAndroidGooglePlay();
     ~cAndroidGooglePlay() override;
+    void initResources() override {}
+    void updateManual() override {}
 
-    // Makes the service object (kept across scenes) as the platform's single instance.
+    // Makes the platform object from its template (kept across scenes), configures the services once and starts
+    // the start-up sign-in, and makes the cloud-only record.
     static void create();
-    // Reads the rendered screen into a cloud save's cover when a save asked for one; none is pending
-    // until cloud saves are written.
-    static void OnPostRender_FromCamera() {}
-    // LATER(saves): cloud saved games
-    // Every save's bytes are handed here; without the phone's game services nothing is sent.
-    void cloudSave_RequestSave(cGameSaveData* /*saveIn*/, const std::vector<uint8_t>& /*bytesIn*/) {}
-    // ---- What the options window asks of the game services ----
-    // LATER(saves): the sign-in state and the services' own windows come with the phone's game services; until
-    // then the player is never signed in, and a click only logs what was asked.
-    static bool isSignedIn() { return false; }
-    // "注销" (sign out) when signed in, else "登录" (sign in).
-    static std::string getTextForSignInOutButton() { return isSignedIn() ? "注销" : "登录"; }
-    static void request_SignInSignOutClick();
-    static void achievement_ShowUI();
+    // The template's builder, registered by create when missing.
+    static void registerTemplate();
 
-    // LATER(saves): the sign-in and cloud-save operations the main menu's widget uses. Until the phone's game
-    // services are built they refuse: no status text, and neither sign-in nor the cloud-save
-    // list opens.
-    static std::string getTextForMainMenuWidget() { return {}; }
-    static void request_SignIn() {}
-    static void cloudSave_ShowUI() {}
+    static bool isSignedIn();
+    static std::string getTextForSignInOutButton();
+    static std::string getTextForMainMenuWidget();
+    static void request_SignInSignOutClick();
+    // A sign-in the player asked for; a failure shows the sign-in error box.
+    static void request_SignIn();
+    static void request_SignOut();
+    // Opens the platform's achievement list, after the error box when signed out.
+    static void achievement_ShowUI();
+    // Reports the row as complete, whatever the sign-in state; nothing without the platform object.
+    static void achievement_Unlock(cAchievementData* a);
+
+    // Every save's bytes, after the local file is written: the cloud copy goes out after the next rendered frame.
+    void cloudSave_RequestSave(cGameSaveData* saveIn, const std::vector<uint8_t>& bytesIn);
+    // Opens the saved-game chooser to load a cloud game; nothing without the platform object.
+    static void cloudSave_ShowUI();
+    // The game camera's after-render call: takes the pending request's screenshot and opens its cloud game.
+    static void OnPostRender_FromCamera();
+    // Deletes a cloud saved game by name.
+    static void DeleteGameData(const std::string& filename);
+
+    // "VellmoorIII" + day, month, year, hour, minute, second and a random number below 50000, all without
+    // separators or leading zeros.
+    static std::string makeCloudName();
+
+    // The services, and the platform object's state, back to a fresh run (tests).
+    static void resetAllForTest();
+
+private:
+    static pf::GameServices& services();
+    static void signIn(bool onRequest);
+    bool isCurrentRequest(const pf::ServiceRequestTag& tag, const char* step) const;
+    void openCurrentForSaving();
+    void onOpened(const pf::ServiceRequestTag& tag, bool ok, const pf::SavedGameInfo& opened);
+    void commit(const pf::ServiceRequestTag& tag, const pf::SavedGameInfo& opened);
+    void onChosen(pf::ChooserStatus status, const pf::SavedGameInfo& chosen);
+    void onRead(const pf::ServiceRequestTag& tag, bool ok, const std::vector<uint8_t>& bytes);
+    void loadFailed(std::string_view text);
 };

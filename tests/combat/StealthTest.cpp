@@ -174,13 +174,13 @@ TEST_F(Stealth, ASeatedPlayersBackstabIsLoggedAndCountsTowardsItsAchievement) {
     EXPECT_GT(mult, 2.7f);
     EXPECT_EQ(logLines(), 1);
     EXPECT_EQ(cVisualLogManager::mData[0].mText, cLanguage::ABILITY_STEALTH_BACKSTAB_SUCCESS(true, mult));
-    EXPECT_EQ(backstabs.mProgress, 1);
+    EXPECT_TRUE(backstabs.mHasBeenAchieved_ThisSession);
     // Seen: the failed line, no achievement, multiplier 1.
     enemy.mAI_CombatTarget = &player;
     EXPECT_FLOAT_EQ(cFormulaManagerBH::entity_Stealth_GetBackstabMult_DoTest(&enemy, &player, &shot), 1);
     EXPECT_EQ(logLines(), 2);
     EXPECT_EQ(cVisualLogManager::mData[0].mText, cLanguage::ABILITY_STEALTH_BACKSTAB_FAILED(true));
-    EXPECT_EQ(backstabs.mProgress, 1);
+    EXPECT_TRUE(backstabs.mHasBeenAchieved_ThisSession);
     DBAchievementBH::aMisc_PerformBackstab = nullptr;
     player.mControlledByPlayer = nullptr;
 }

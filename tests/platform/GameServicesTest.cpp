@@ -26,7 +26,11 @@ TEST(LocalGameServices, SignedOutCallsFail) {
     EXPECT_TRUE(gs.listSavedGames().empty());
     EXPECT_FALSE(gs.reportAchievement("ach"));
     EXPECT_FALSE(Files::exists(tmp / "CloudSaves"));
-    EXPECT_TRUE(gs.signIn());
+    bool answered = false;
+    gs.signIn(false, [&](bool ok) { answered = ok; });
+    EXPECT_FALSE(gs.isSignedIn()) << "the answer comes between frames, not inside the call";
+    gs.pump();
+    EXPECT_TRUE(answered);
     EXPECT_TRUE(gs.isSignedIn());
 }
 
@@ -101,4 +105,117 @@ TEST(LocalGameServices, CorruptRecordIsSkippedWithOneWarning) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].name, "good");
     EXPECT_EQ(log.count(LogLevel::Warning), 1u);
+}
+
+// ---- The asynchronous calls ----
+
+TEST(LocalGameServices, AnswersComeAfterTheirDelayInCallOrder) {
+    TempFolder tmp;
+    LocalGameServices gs(tmp.path, true);
+    gs.setDelayFrames(3);
+    std::vector<std::string> order;
+    gs.reportAchievement("a", 100.0, [&](bool ok) { order.push_back(ok ? "a" : "a-failed"); });
+    gs.reportAchievement("b", 100.0, [&](bool ok) {
+        order.push_back(ok ? "b" : "b-failed");
+        // A call made inside an answer waits its own delay.
+        gs.reportAchievement("c", 100.0, [&](bool) { order.push_back("c"); });
+    });
+    gs.pump();
+    gs.pump();
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(gs.reportedAchievements().empty()) << "the work is done when the answer is delivered";
+    gs.pump();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+    for (int i = 0; i < 3; i++)
+        gs.pump();
+    EXPECT_EQ(order.back(), "c");
+    EXPECT_EQ(gs.pendingAnswers(), 0u);
+}
+
+TEST(LocalGameServices, ScriptedFailuresHitTheNextCallsOfTheirKindOnly) {
+    TempFolder tmp;
+    LocalGameServices gs(tmp.path, true);
+    gs.failNext(LocalGameServices::Op::Commit);
+    gs.failNext(LocalGameServices::Op::SignIn);
+    std::vector<bool> commits;
+    const ServiceRequestTag tag{1, "slot"};
+    for (int i = 0; i < 2; i++)
+        gs.commitSavedGame(tag, SavedGameInfo{"slot"}, {10.0 * (i + 1), "d", {}}, bytes("v" + std::to_string(i)),
+                           [&](const ServiceRequestTag& t, bool ok) {
+                               EXPECT_EQ(t, tag);
+                               commits.push_back(ok);
+                           });
+    bool signedIn = true;
+    gs.signIn(true, [&](bool ok) { signedIn = ok; });
+    gs.pump();
+    EXPECT_EQ(commits, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(signedIn);
+    EXPECT_FALSE(gs.isSignedIn()) << "a failed sign-in leaves the player signed out";
+    std::vector<uint8_t> out;
+    gs.signIn(true, nullptr);
+    gs.pump();
+    ASSERT_TRUE(gs.readSavedGame("slot", out));
+    EXPECT_EQ(out, bytes("v1"));
+}
+
+TEST(LocalGameServices, OpenKeepsTheVersionPlayedLongest) {
+    TempFolder tmp;
+    LocalGameServices gs(tmp.path, true);
+    struct Case {
+        double mine, other;
+        const char* want;
+    } cases[] = {{100, 50, "mine"}, {50, 100, "other"}, {70, 70, "mine"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(gs.writeSavedGame("g", bytes("mine"), "", c.mine, {}));
+        ASSERT_TRUE(gs.writeConflictingVersion("g", bytes("other"), "", c.other));
+        SavedGameInfo opened;
+        bool ok = false;
+        gs.openSavedGame({2, "g"}, "g", [&](const ServiceRequestTag&, bool o, const SavedGameInfo& info) {
+            ok = o;
+            opened = info;
+        });
+        gs.pump();
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(opened.playedSeconds, std::max(c.mine, c.other));
+        std::vector<uint8_t> got;
+        gs.readSavedGame({2, "g"}, opened,
+                         [&](const ServiceRequestTag&, bool, const std::vector<uint8_t>& b) { got = b; });
+        gs.pump();
+        EXPECT_EQ(got, bytes(c.want)) << c.mine << " against " << c.other;
+        EXPECT_EQ(gs.listSavedGames().size(), 1u) << "the losing version is gone";
+    }
+}
+
+TEST(LocalGameServices, ChooserShowsTheLongestPlayedFirstUpToItsLimit) {
+    TempFolder tmp;
+    LocalGameServices gs(tmp.path, true);
+    for (int i = 0; i < 10; i++)
+        ASSERT_TRUE(gs.writeSavedGame("g" + std::to_string(i), bytes("x"), "", double(i), {}));
+    LocalGameServices::ChooserRequest shown;
+    gs.setChooserPresenter([&](const LocalGameServices::ChooserRequest& r, GameServices::ChooserCallback done) {
+        shown = r;
+        done(ChooserStatus::Selected, r.games[1]);
+    });
+    ChooserStatus status = ChooserStatus::Failed;
+    std::string chosen;
+    gs.showSavedGameChooser("Select saved game", 8, false, true, [&](ChooserStatus s, const SavedGameInfo& g) {
+        status = s;
+        chosen = g.name;
+    });
+    gs.pump();
+    ASSERT_EQ(shown.games.size(), 8u);
+    EXPECT_EQ(shown.games.front().name, "g9");
+    EXPECT_EQ(shown.games.back().name, "g2");
+    EXPECT_TRUE(shown.allowDelete);
+    EXPECT_EQ(status, ChooserStatus::Selected);
+    EXPECT_EQ(chosen, "g8");
+
+    // Signed out, the chooser fails without showing anything.
+    gs.signOut();
+    shown = {};
+    gs.showSavedGameChooser("t", 8, false, true, [&](ChooserStatus s, const SavedGameInfo&) { status = s; });
+    LogCapture log;
+    gs.pump();
+    EXPECT_EQ(status, ChooserStatus::Failed);
+    EXPECT_TRUE(shown.games.empty());
 }

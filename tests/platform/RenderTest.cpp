@@ -486,3 +486,38 @@ TEST_F(RenderTest, ParticleSystemEmitsBurstsAndSignalsStop) {
     ps->emit(1);
     EXPECT_EQ(ps->particleCount(), 1);
 }
+
+TEST_F(RenderTest, ScreenCaptureAfterTheCamerasShowsTheWorldWithoutTheWindowsAndEncodesToPng) {
+    SoftwareTarget target(64, 48);
+    camera(2, {0, 0}, Color32{10, 20, 30, 255});
+    sprite("red", solid({255, 0, 0, 255}), {0, 0});
+    auto shot = Texture32::create(64, 48);
+    int calls = 0;
+    Renderer::setAfterCamerasHook([&] {
+        ++calls;
+        EXPECT_TRUE(Renderer::readScreen(*shot));
+    });
+    Renderer::renderFrame();
+    Renderer::setAfterCamerasHook(nullptr);
+    Renderer::renderFrame();
+    EXPECT_EQ(calls, 1);
+    // Texture rows count from the bottom: the screen's top-left is (0, 47).
+    EXPECT_TRUE(near(shot->getPixel(0, 47), {10, 20, 30, 255}));
+    EXPECT_TRUE(near(shot->getPixel(32, 24), {255, 0, 0, 255}));
+    EXPECT_EQ(shot->getPixel(0, 0).a, 255) << "the capture is opaque like the screen";
+
+    const std::vector<uint8_t> png = shot->encodePng();
+    ASSERT_GT(png.size(), 8u);
+    std::string error;
+    auto back = Texture32::fromPng(png, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->width(), 64);
+    EXPECT_EQ(back->height(), 48);
+    EXPECT_EQ(back->getPixels32(), shot->getPixels32());
+
+    // A texture larger than the screen takes what the screen has; without a renderer nothing is read.
+    auto big = Texture32::create(100, 100, {1, 2, 3, 4});
+    EXPECT_TRUE(Renderer::readScreen(*big));
+    EXPECT_TRUE(near(big->getPixel(0, 99), {10, 20, 30, 255}));
+    EXPECT_EQ(big->getPixel(99, 0).a, 4) << "outside the screen the texture keeps its pixels";
+}

@@ -88,6 +88,8 @@
 #include "saves/cGameSaveManager.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "content/DBAchievementBH.h"
+#include "saves/cAndroidGooglePlay.h"
+#include "platform/App.h"
 #include "rogue/cRogueManager.h"
 
 #include "content/DBPOIBH.h"
@@ -227,6 +229,9 @@ void resetAll() {
     cWindow_MainMenu_GameSaveSlots::resetAllForTest();
     // Cards: the family fields point into the rows.
     DBCardBH::resetAllForTest();
+    // achieve: the platform object and its services; the frame rate the battery saver sets.
+    cAndroidGooglePlay::resetAllForTest();
+    pf::App::setTargetFrameRate(0);
 }
 
 } // namespace testsupport
