@@ -15,7 +15,6 @@ class cMapObject;
 class cPOIData;
 class cPlayer;
 class cPlayerData;
-class cPOIData;
 class cReward;
 class cShopData;
 class cSkillData;
@@ -30,25 +29,6 @@ public:
     // The table's slots, made once with the capacity of the first setArraySize; rows from mTotal on are empty.
     inline static std::vector<std::unique_ptr<cAchievementData>> mData;
     inline static int mTotal = 0;
-    // Notifications the game layer turns into achievements; empty in the engine layer.
-    virtual void notify_ObjectDestroyed(cMapObject*, cEntity*) {}
-    virtual void notify_EnemyKilled(cEntity*, cEntity*) {}
-    virtual void notify_LevelUp(int) {}
-    virtual void notify_ItemAdd(cInventory*, cItem*) {}
-    virtual void notify_SkillLevelUp(cSkillData*, int) {}
-    virtual void notify_SwitchHit(cSwitchData*) {}
-    virtual void notify_InteractedWithMapObject(cMapObject*, cEntity*) {}
-    // After a purchase and after a sale; this game gives nothing for either.
-    virtual void notify_ShopBuy(cShopData*) {}
-    virtual void notify_ShopSell() {}
-    // LATER(story): the place achievements; the achievement table's game layer fills these.
-    // A place discovered for the first time, and a place complete (also when it was marked before).
-    virtual void notify_LocationFound(cPOIData*) {}
-    virtual void notify_POIComplete(cPOIData*) {}
-
-    // LATER(saves): achievement reports
-    // Counts the achievement towards completion; reporting it to the platform comes with the platform services.
-    static void processAchievement(cAchievementData* a, bool saveGame);
 
     DBAchievement() = default;
     virtual ~DBAchievement();
