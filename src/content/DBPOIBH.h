@@ -84,27 +84,6 @@ public:
     inline static cPOIData* rPlace_LorwyckLibrary = nullptr;
     inline static cPOIData* rPlace_Torghul_FastTravel = nullptr;
 
-    // LATER(story): the place rows the quest and book content name, until the place content registers them;
-    // none meanwhile, so a quest's target or region is simply absent.
-    inline static cPOIData* rSettlement_Firlun = nullptr;
-    inline static cPOIData* rSettlement_Elmson = nullptr;
-    inline static cPOIData* rSettlement_Rhunden = nullptr;
-    inline static cPOIData* rSettlement_Raderer = nullptr;
-    inline static cPOIData* rSettlement_LorwyckCastle = nullptr;
-    inline static cPOIData* rSettlement_Coulstell = nullptr;
-    inline static cPOIData* rPlace_LorwyckLibrary = nullptr;
-    inline static cPOIData* rShadowGuild = nullptr;
-    inline static cPOIData* rDungeon_AshwickSewer = nullptr;
-    inline static cPOIData* rDungeon_HalstormCastle = nullptr;
-    inline static cPOIData* rDungeon_ShadowOfRudira = nullptr;
-    inline static cPOIData* rDungeon_ScornOfHell = nullptr;
-    inline static cPOIData* rDungeon_Gauntlet = nullptr;
-    inline static cPOIData* rDungeon_BohlgulMountain = nullptr;
-    inline static cPOIData* rDungeon_HollowMountain = nullptr;
-    inline static cPOIData* rDungeon_HoleOfKol = nullptr;
-    inline static cPOIData* rDungeon_FortHinuol = nullptr;
-    inline static cPOIData* rDungeon_BanditHideout = nullptr;
-
     DBPOIBH();
     void onCreate() override;
     void loadDatabase() override;
