@@ -107,6 +107,10 @@ pf::Object* cQuickEffectTemplates::buildLorwyckBloodWave() {
     ps->bursts = {{0, 90}};
     ps->maxParticles = 120;
     o->addComponent<cQuickEffect_LorwyckBloodWave>();
+    o->setActive(false);
+    return o;
+}
+
 pf::Object* cQuickEffectTemplates::buildDragonWing() {
     // Amber feathers swirling up around the traveller as the screen fades.
     pf::Object* o = pf::Object::create("DragonWing");

@@ -29,7 +29,7 @@ std::string charName(const cCharacterData* c) {
     return c ? c->getName() : std::string();
 }
 std::string placeName(const cPOIData* p) {
-    return p ? p->mName : std::string();
+    return p ? p->getName() : std::string();
 }
 std::string itemName(const cItemData* i) {
     return i ? i->getName() : std::string();
