@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <zlib.h>
 
 #include "platform/Log.h"
+#include "platform/PngQuick.h"
 
 namespace pf {
 
@@ -48,6 +50,169 @@ std::vector<uint8_t> encodePng(int width, int height, const Color32* topRowFirst
         SDL_FreeRW(rw);
     }
     SDL_FreeSurface(surf);
+    return out;
+}
+
+namespace {
+
+void putBigEndian(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(uint8_t(v >> 24));
+    out.push_back(uint8_t(v >> 16));
+    out.push_back(uint8_t(v >> 8));
+    out.push_back(uint8_t(v));
+}
+
+// A chunk: length, type, data, and the CRC of type and data.
+void putChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data, size_t size) {
+    putBigEndian(out, uint32_t(size));
+    const size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size) out.insert(out.end(), data, data + size);
+    putBigEndian(out, uint32_t(crc32(0, out.data() + typeAt, uInt(size + 4))));
+}
+
+// A zlib stream of one deflate block with the fixed codes, whose only matches repeat the bytes four back: on
+// filtered pixel rows those are the runs (a repeated pixel, a row like the one above), found in one pass. Far
+// quicker than a general deflate, and on this game's frames nearly as small.
+struct BitWriter {
+    std::vector<uint8_t>& out;
+    uint64_t acc = 0;
+    int count = 0;
+    void put(uint32_t bits, int n) {
+        acc |= uint64_t(bits) << count;
+        count += n;
+        while (count >= 8) {
+            out.push_back(uint8_t(acc));
+            acc >>= 8;
+            count -= 8;
+        }
+    }
+    void flush() {
+        if (count > 0) out.push_back(uint8_t(acc));
+        acc = 0;
+        count = 0;
+    }
+};
+
+struct FixedCode {
+    uint32_t bits = 0;
+    int n = 0;
+};
+
+uint32_t reversed(uint32_t v, int n) {
+    uint32_t r = 0;
+    for (int i = 0; i < n; ++i, v >>= 1)
+        r = (r << 1) | (v & 1);
+    return r;
+}
+
+struct FixedCodes {
+    FixedCode literal[286];
+    // A match length from 3 to 258: its symbol and extra bits as one code.
+    FixedCode length[259];
+    FixedCodes() {
+        for (int s = 0; s < 286; ++s) {
+            const int n = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
+            const uint32_t c = s < 144 ? 0x30u + uint32_t(s)
+                               : s < 256 ? 0x190u + uint32_t(s - 144)
+                               : s < 280 ? uint32_t(s - 256)
+                                         : 0xC0u + uint32_t(s - 280);
+            literal[s] = {reversed(c, n), n};
+        }
+        static const int base[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                     31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+        static const int extra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+        for (int len = 3; len <= 258; ++len) {
+            int i = 28;
+            while (base[i] > len)
+                --i;
+            const FixedCode sym = literal[257 + i];
+            length[len] = {sym.bits | (uint32_t(len - base[i]) << sym.n), sym.n + extra[i]};
+        }
+    }
+};
+
+std::vector<uint8_t> deflateQuick(const std::vector<uint8_t>& raw) {
+    static const FixedCodes codes;
+    // Distance 4 is distance code 3, five bits, no extra bits.
+    const FixedCode distance4{reversed(3, 5), 5};
+    std::vector<uint8_t> out;
+    out.reserve(raw.size() + raw.size() / 8 + 64);
+    out.push_back(0x78); // deflate, 32 KiB window
+    out.push_back(0x01); // no dictionary, fastest; the pair is a multiple of 31
+    BitWriter bits{out};
+    bits.put(1, 1); // the last block
+    bits.put(1, 2); // fixed codes
+    const size_t n = raw.size();
+    const uint8_t* d = raw.data();
+    size_t i = 0;
+    while (i < n) {
+        if (i >= 4 && d[i] == d[i - 4]) {
+            const size_t limit = std::min(n, i + 258);
+            size_t j = i + 1;
+            while (j < limit && d[j] == d[j - 4])
+                ++j;
+            const size_t len = j - i;
+            if (len >= 3) {
+                const FixedCode& l = codes.length[len];
+                bits.put(l.bits | (distance4.bits << l.n), l.n + distance4.n);
+                i = j;
+                continue;
+            }
+        }
+        const FixedCode& c = codes.literal[d[i]];
+        bits.put(c.bits, c.n);
+        ++i;
+    }
+    const FixedCode& end = codes.literal[256];
+    bits.put(end.bits, end.n);
+    bits.flush();
+    const uint32_t check = uint32_t(adler32(1, raw.data(), uInt(n)));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(uint8_t(check >> shift));
+    return out;
+}
+
+} // namespace
+
+std::vector<uint8_t> encodePngQuick(int width, int height, const Color32* topRowFirst) {
+    std::vector<uint8_t> out;
+    if (width <= 0 || height <= 0 || !topRowFirst) return out;
+    const size_t rowBytes = 1 + 4 * size_t(width);
+    std::vector<uint8_t> raw(rowBytes * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        uint8_t* d = &raw[size_t(y) * rowBytes];
+        const Color32* row = topRowFirst + size_t(y) * size_t(width);
+        // The world is drawn at art resolution and scaled up by whole pixels, so most rows repeat the one above:
+        // those take the Up filter, all zeros, which the run-length deflate passes over at once.
+        if (y > 0 && std::memcmp(row, row - width, size_t(width) * 4) == 0) {
+            d[0] = 2;
+            std::memset(d + 1, 0, size_t(width) * 4);
+            continue;
+        }
+        d[0] = 1; // the Sub filter: each byte less the same byte of the pixel to its left
+        uint32_t left = 0;
+        for (int x = 0; x < width; ++x) {
+            uint32_t px;
+            std::memcpy(&px, &row[x], 4);
+            // Four bytewise subtractions at once, no borrow crossing between the bytes.
+            const uint32_t diff = ((px | 0x80808080u) - (left & 0x7f7f7f7fu)) ^ ((px ^ ~left) & 0x80808080u);
+            std::memcpy(d + 1 + 4 * size_t(x), &diff, 4);
+            left = px;
+        }
+    }
+    const std::vector<uint8_t> packed = deflateQuick(raw);
+    const size_t packedSize = packed.size();
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    out.reserve(packedSize + 64);
+    out.insert(out.end(), signature, signature + 8);
+    std::vector<uint8_t> header;
+    putBigEndian(header, uint32_t(width));
+    putBigEndian(header, uint32_t(height));
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA, deflate, adaptive filters, no interlace
+    putChunk(out, "IHDR", header.data(), header.size());
+    putChunk(out, "IDAT", packed.data(), packedSize);
+    putChunk(out, "IEND", nullptr, 0);
     return out;
 }
 
@@ -163,6 +328,10 @@ Sprite* Texture32::createSprite(Rectf rect, Vec2 pivot, float pixelsPerUnit, std
 
 std::vector<uint8_t> Texture32::encodePng() const {
     return pf::encodePng(mWidth, mHeight, mPixels.data());
+}
+
+std::vector<uint8_t> encodePngQuick(const Texture32& texture) {
+    return encodePngQuick(texture.width(), texture.height(), texture.storage().data());
 }
 
 SDL_Texture* Texture32::sdlTexture(SDL_Renderer* renderer) {

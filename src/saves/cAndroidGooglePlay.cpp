@@ -9,6 +9,7 @@
 #include "entities/cPlayer.h"
 #include "platform/BinaryReader.h"
 #include "platform/Object.h"
+#include "platform/PngQuick.h"
 #include "platform/Renderer.h"
 #include "platform/Templates.h"
 #include "platform/Texture32.h"
@@ -187,6 +188,10 @@ bool cAndroidGooglePlay::isCurrentRequest(const pf::ServiceRequestTag& tag, cons
 // ---- Saving ----
 
 void cAndroidGooglePlay::cloudSave_RequestSave(cGameSaveData* saveIn, const std::vector<uint8_t>& bytesIn) {
+    cloudSave_RequestSave(saveIn, std::vector<uint8_t>(bytesIn));
+}
+
+void cAndroidGooglePlay::cloudSave_RequestSave(cGameSaveData* saveIn, std::vector<uint8_t>&& bytesIn) {
     auto* save = dynamic_cast<cGameSaveDataBH*>(saveIn);
     if (!save) return;
     if (!save->mAndroidGooglePlay_HasFilenameBeenResolved) {
@@ -200,7 +205,7 @@ void cAndroidGooglePlay::cloudSave_RequestSave(cGameSaveData* saveIn, const std:
     mCurrentCloudRequest_IsSaving = true;
     mCurrentCloudRequest_GameSaveData = save;
     mCurrentCloudRequest_Name = save->mAndroidGooglePlay_Filename;
-    mCurrentCloudRequest_Bytes = bytesIn;
+    mCurrentCloudRequest_Bytes = std::move(bytesIn);
 }
 
 void cAndroidGooglePlay::OnPostRender_FromCamera() {
@@ -264,7 +269,7 @@ void cAndroidGooglePlay::commit(const pf::ServiceRequestTag& tag, const pf::Save
     update.description = fmt::format("Saved game at {}-{:02d}-{:02d} {:02d}:{:02d}:{:02d}", t.year, t.month, t.day,
                                      t.hour, t.minute, t.second);
     const bool withCover = mCurrentCloudRequest_Screenshot && mCurrentCloudRequest_NeedScreenshotRequest_Complete;
-    if (withCover) update.coverPng = mCurrentCloudRequest_Screenshot->encodePng();
+    if (withCover) update.coverPng = pf::encodePngQuick(*mCurrentCloudRequest_Screenshot);
     cUtil::log(std::string("Cloud SAVING - 44 - with screenshot = ") +
                trueFalse(withCover && !update.coverPng.empty()));
     services().commitSavedGame(tag, opened, std::move(update), mCurrentCloudRequest_Bytes,

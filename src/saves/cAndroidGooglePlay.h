@@ -83,6 +83,8 @@ public:
 
     // Every save's bytes, after the local file is written: the cloud copy goes out after the next rendered frame.
     void cloudSave_RequestSave(cGameSaveData* saveIn, const std::vector<uint8_t>& bytesIn);
+    // The writer's own buffer, taken over rather than copied.
+    void cloudSave_RequestSave(cGameSaveData* saveIn, std::vector<uint8_t>&& bytesIn);
     // Opens the saved-game chooser to load a cloud game; nothing without the platform object.
     static void cloudSave_ShowUI();
     // The game camera's after-render call: takes the pending request's screenshot and opens its cloud game.

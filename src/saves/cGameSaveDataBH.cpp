@@ -175,7 +175,7 @@ bool cGameSaveDataBH::save() {
         return false;
     }
     if (cAndroidGooglePlay::mSpecificClassInstance)
-        cAndroidGooglePlay::mSpecificClassInstance->cloudSave_RequestSave(this, bytes);
+        cAndroidGooglePlay::mSpecificClassInstance->cloudSave_RequestSave(this, std::move(bytes));
     cUtil::log("Game saved!");
     mLastSaveResult = SAVERESULT_OK;
     return true;

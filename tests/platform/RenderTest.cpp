@@ -6,6 +6,7 @@
 #include "platform/Object.h"
 #include "platform/ParticleSystem.h"
 #include "platform/PixelPerfectCamera.h"
+#include "platform/PngQuick.h"
 #include "platform/Renderer.h"
 #include "platform/SortingGroup.h"
 #include "platform/SortingLayers.h"
@@ -514,6 +515,23 @@ TEST_F(RenderTest, ScreenCaptureAfterTheCamerasShowsTheWorldWithoutTheWindowsAnd
     EXPECT_EQ(back->width(), 64);
     EXPECT_EQ(back->height(), 48);
     EXPECT_EQ(back->getPixels32(), shot->getPixels32());
+    // The quick encoder makes the same picture, and the same bytes every time.
+    const std::vector<uint8_t> quick = encodePngQuick(*shot);
+    auto quickBack = Texture32::fromPng(quick, &error);
+    ASSERT_TRUE(quickBack) << error;
+    EXPECT_EQ(quickBack->getPixels32(), shot->getPixels32());
+    EXPECT_EQ(encodePngQuick(*shot), quick);
+    // Every byte value against every left neighbour, alpha included: the filter never borrows across bytes.
+    auto noise = Texture32::create(97, 5);
+    uint32_t seed = 3;
+    for (Color32& c : noise->storage()) {
+        seed = seed * 1664525u + 1013904223u;
+        c = {uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), uint8_t(seed)};
+    }
+    auto noiseBack = Texture32::fromPng(encodePngQuick(*noise), &error);
+    ASSERT_TRUE(noiseBack) << error;
+    EXPECT_EQ(noiseBack->getPixels32(), noise->getPixels32());
+    EXPECT_TRUE(encodePngQuick(0, 4, nullptr).empty());
 
     // A texture larger than the screen takes what the screen has; without a renderer nothing is read.
     auto big = Texture32::create(100, 100, {1, 2, 3, 4});

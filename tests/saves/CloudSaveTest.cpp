@@ -209,6 +209,18 @@ TEST_F(CloudSave, AStaleOpenNeverCommitsIntoAnotherSlotsCloudGameNorBecomesALoad
     EXPECT_TRUE(local().listSavedGames().empty());
 }
 
+TEST_F(CloudSave, DeletingByNameOpensThenDeletesThatGameOnly) {
+    putCloudGame("VellmoorIIIa");
+    putCloudGame("VellmoorIIIb");
+    GP::DeleteGameData("VellmoorIIIa");
+    GP::DeleteGameData("");
+    EXPECT_EQ(local().listSavedGames().size(), 2u) << "nothing until the open answers";
+    pumpAll();
+    const auto games = local().listSavedGames();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].name, "VellmoorIIIb");
+}
+
 // ---- Loading ----
 
 TEST_F(CloudSave, AChosenGameLoadsIntoItsSlotTheFirstEmptyOneOrTheCloudOnlyRecord) {
