@@ -54,7 +54,6 @@ protected:
     void SetUp() override {
         for (int i = 0; i < PLACES; i++) {
             saved[i] = *fields[i];
-            places[i].mName = "place " + std::to_string(i);
             places[i].mProsperityData = std::make_unique<cProsperityData>();
             *fields[i] = &places[i];
         }
@@ -99,7 +98,7 @@ TEST_F(QuestContent, EachSettlementCountsItsOwnQuestsAndTheHiddenOnesCountNowher
     const int expected[8] = {5, 7, 9, 12, 8, 14, 7, 1};
     for (int i = 0; i < 8; i++) {
         EXPECT_EQ(places[i].mProsperityData->mQuest_INITDATABASEPRECOUNT, expected[i]) << i;
-        EXPECT_EQ(static_cast<int>(places[i].mProsperityData->mQuest.size()), expected[i]) << i;
+        EXPECT_EQ(static_cast<int>(places[i].mProsperityData->mQuestData.size()), expected[i]) << i;
     }
     EXPECT_TRUE(Q::rAshwick_Foddy_Insult->mHiddenFromQuestLog);
     EXPECT_TRUE(Q::rCoulstell_Berrshin->mHiddenFromQuestLog);

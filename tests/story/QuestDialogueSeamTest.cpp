@@ -15,13 +15,12 @@ class QuestDialogueSeam : public DialogueFixture {};
 
 TEST_F(QuestDialogueSeam, AQuestCompletedAtTheEndOfADialogueMovesItsTownsCompletion) {
     cPOIData town;
-    town.mName = "Town";
     town.mProsperityData = std::make_unique<cProsperityData>();
     cQuestData* q = nullptr;
     q = DBQuest::cr(nullptr, q, "Errand", "", &town, false);
     q->addComplete(std::make_unique<cQuestData>(1, "done", "", nullptr));
     DBQuest::completeLoadDatabase();
-    ASSERT_EQ(town.mProsperityData->mQuest.size(), 1u);
+    ASSERT_EQ(town.mProsperityData->mQuestData.size(), 1u);
     // Before: the town's value with the quest open.
     town.mProsperityData->recalcProsperity();
     const float before = town.mProsperityData->getProsperityValue();

@@ -74,7 +74,6 @@ protected:
         seat = cPlayer::staticContainer_CreateNewPlayer();
         seat->setCurrentlyControllingEntity(&hero, false);
         books.loadDatabase();
-        town.mName = "Town";
         town.mProsperityData = std::make_unique<cProsperityData>();
     }
     void TearDown() override {
