@@ -156,6 +156,7 @@ void DBEntityBH::loadDatabase() {
 
     loadDatabase_Humans();
     loadDatabase_StandInCasters();
+    loadDatabase_StandInSpirits();
 
     mEntityData_PlayerStartingDataArray = {de_Player_0};
     summon_FillCollections();

@@ -71,6 +71,9 @@ public:
     static void loadDatabase_Humans();
     // The stand-in casters of the three spell schools the town's fields show, after the people.
     static void loadDatabase_StandInCasters();
+    static void loadDatabase_StandInSpirits();
+    inline static cEntityData* de_Ghost_Vazi = nullptr;
+    inline static cEntityData* de_GhostlySpirit = nullptr;
 
     inline static cEntityData* mCurrentEntity = nullptr;
     // When set, the sounds given to the rows built now in place of the table's default.

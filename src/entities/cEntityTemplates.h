@@ -19,7 +19,8 @@ public:
 
     // The creature template names of the body rows.
     static constexpr std::string_view CREATURE_TEMPLATES[] = {"dog",        "cat",   "pibble", "loviebun",
-                                                              "birdGarden", "raven", "rat",    "ratL"};
+                                                              "birdGarden", "raven", "rat",    "ratL",
+                                                              "soul"};
     static constexpr float COLLIDER_RADIUS = 0.22f;
     static constexpr int ARROW_SORTINGORDER = 30000;
 

@@ -10,7 +10,7 @@
 // The body table: row order is a file format (map files and saves name bodies by id).
 
 TEST_F(EntityTest, BodyTableRowCountAndPinnedIds) {
-    EXPECT_EQ(DBEntity::mTotal, 42);
+    EXPECT_EQ(DBEntity::mTotal, 44);
     const std::pair<cEntityData*, int> pinned[] = {
         {DBEntityBH::de_Player_0, 0},        {DBEntityBH::de_Player_7, 7},     {DBEntityBH::de_Dog_1, 8},
         {DBEntityBH::de_Loviebun, 20},       {DBEntityBH::de_Bird_Raven, 26},  {DBEntityBH::de_Rat_S, 27},
@@ -22,7 +22,7 @@ TEST_F(EntityTest, BodyTableRowCountAndPinnedIds) {
         EXPECT_EQ(row->mIndexInContainer, id);
         EXPECT_EQ(DBEntity::getSafe(id), row);
     }
-    EXPECT_EQ(DBEntity::getSafe(42), nullptr) << "an empty slot inside the capacity";
+    EXPECT_EQ(DBEntity::getSafe(44), nullptr) << "an empty slot inside the capacity";
     EXPECT_EQ(DBEntity::getSafe(421), nullptr);
     EXPECT_EQ(DBEntity::getSafe(-1), nullptr);
     ASSERT_EQ(DBEntity::mEntityData_PlayerStartingDataArray.size(), 1u);
@@ -45,8 +45,9 @@ TEST_F(EntityTest, TemplateRunsShareAPoolAndNumberTheirSkins) {
     ASSERT_NE(DBEntityBH::de_Rat_S->mUniquePrefabData, nullptr);
     EXPECT_EQ(DBEntityBH::de_Rat_S->mUniquePrefabData->mPrefab, "Prefab/VM3/entity/rat");
     EXPECT_EQ(DBEntityBH::de_Rat_S->mUniquePrefabData->mMapPresenter_Entity.size(), 20u);
-    // entityPlayer, dog, cat, pibble, loviebun, birdGarden, raven, rat, ratL, and the people's entityDefault.
-    EXPECT_EQ(DBEntity::mUniquePrefabData_Total, 10);
+    // entityPlayer, dog, cat, pibble, loviebun, birdGarden, raven, rat, ratL, the people's entityDefault and the
+    // spirits' soul.
+    EXPECT_EQ(DBEntity::mUniquePrefabData_Total, 11);
     EXPECT_EQ(DBEntityBH::de_Human_Village->mUniquePrefabData, DBEntityBH::de_Grintel_Banker->mUniquePrefabData);
 }
 

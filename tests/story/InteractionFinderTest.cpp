@@ -357,7 +357,6 @@ TEST_F(InteractionFinderTest, EachKindAsksItsRequestByName) {
         const char* request;
     };
     const std::vector<Case> cases = {
-        {DBMapObject::BASETYPE_ORB, "orb_Process"},
         {DBMapObject::BASETYPE_SIGN, "literature_Request"},
     };
     for (const Case& c : cases) {
@@ -378,6 +377,17 @@ TEST_F(InteractionFinderTest, EachKindAsksItsRequestByName) {
         cMapPresenter::mapObject_DeactivateAll();
         finder->resetEverything(true);
     }
+    // The orb reaches the real orb rule: its switch turns on, so the finder offers it no more.
+    auto orb = world({{rowOf(DBMapObject::BASETYPE_ORB), 20.5f, 20.5f, 1}});
+    ASSERT_NE(orb[0], nullptr);
+    DBSwitch::getSafe(1)->mIsActive = false;
+    finder->setCurrentInteraction(nullptr, orb[0], nullptr, false);
+    finder->interaction_RequestProcess(false);
+    EXPECT_TRUE(DBSwitch::getSafe(1)->mIsActive);
+    EXPECT_FALSE(finder->interaction_CanInteractWith(orb[0]));
+    DBSwitch::getSafe(1)->mIsActive = false;
+    cMapPresenter::mapObject_DeactivateAll();
+    finder->resetEverything(true);
 }
 
 TEST_F(InteractionFinderTest, ASpawnPointIsSkippedForTwoStepsAfterUse) {

@@ -62,6 +62,8 @@
 #include "story/cDia.h"
 #include "story/cDialogueManager.h"
 #include "story/DBLiterature.h"
+#include "core/cGameSettings.h"
+#include "platform/App.h"
 #include "story/DBLock.h"
 #include "story/DBPOI.h"
 #include "story/DBQuest.h"
@@ -210,6 +212,10 @@ void resetAll() {
     // Dialogue: the runner and the tree's arena.
     cDialogueManager::resetAllForTest();
     cDia::resetAllForTest();
+
+    // Locks, switches and world triggers: the battery saver's frame rate.
+    cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = false;
+    pf::App::setTargetFrameRate(60);
 }
 
 } // namespace testsupport

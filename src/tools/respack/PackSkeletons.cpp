@@ -143,6 +143,8 @@ const std::vector<CreatureKind>& creatureKinds() {
          {{200, 80, 60, 255}, {80, 120, 200, 255}, {220, 200, 70, 255}, {110, 170, 90, 255}, {160, 120, 90, 255}}},
         {"raven", true, 1.2f, {{40, 40, 50, 255}}},
         {"boss", false, 3.0f, {{120, 40, 140, 255}}},
+        // Skin 0 the world map's pale spirits, 3 the end-game ghost.
+        {"soul", false, 1.2f, {{190, 225, 255, 255}, {150, 170, 200, 255}, {120, 200, 160, 255}, {170, 120, 230, 255}}},
     };
     return kinds;
 }

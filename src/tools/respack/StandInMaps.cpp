@@ -18,6 +18,7 @@
 #include "tools/respack/StandInMap0_Hud.h"
 #include "tools/respack/StandInMap0_Crafting.h"
 #include "tools/respack/StandInMap0_Party.h"
+#include "tools/respack/StandInMap0_Locks.h"
 #include "tools/respack/StandInMap_Saves.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
@@ -236,6 +237,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_Crafting(m);
     standInMap0_Party(m);
     standInMap0_CompanionTile(m);
+    standInMap0_Locks(m);
 }
 
 struct Room {
