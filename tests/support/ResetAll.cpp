@@ -64,6 +64,7 @@
 #include "story/DBLiterature.h"
 #include "core/cGameSettings.h"
 #include "platform/App.h"
+#include "world/cMapText_EntityName.h"
 #include "story/DBLock.h"
 #include "story/DBPOI.h"
 #include "story/DBQuest.h"
@@ -213,7 +214,9 @@ void resetAll() {
     cDialogueManager::resetAllForTest();
     cDia::resetAllForTest();
 
-    // Locks, switches and world triggers: the battery saver's frame rate.
+    // Locks, switches and world triggers: the battery saver's frame rate, and the name labels a game run in
+    // this process left behind with its scene.
+    cMapText_EntityName::resetAllForTest();
     cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = false;
     pf::App::setTargetFrameRate(60);
 }
