@@ -44,8 +44,8 @@ static void BM_LockTwoPassRequest_ThreeLockChain(benchmark::State& state) {
     for (auto _ : state) {
         level->setAllLocked();
         reasons.clear();
-        benchmark::DoNotOptimize(cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(level, &hero, false, false,
-                                                                                       reasons));
+        benchmark::DoNotOptimize(
+            cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(level, &hero, false, false, reasons));
     }
     if (level->mIsLocked || attribute->mIsLocked) state.SkipWithError("the chain did not open");
 }

@@ -37,8 +37,8 @@ void DBLockBH::loadDatabase() {
         {I::rQuestItem_ScornOfHellKey, "", false, nullptr, 0},
     };
     for (const Row& r : rows) {
-        cAction::Ptr onUnlock =
-            r.movesQuest ? cAction::crQuest_Set(r.questSet, r.questStage, nullptr) : cAction::crItemTake(r.key, 1, nullptr);
+        cAction::Ptr onUnlock = r.movesQuest ? cAction::crQuest_Set(r.questSet, r.questStage, nullptr)
+                                             : cAction::crItemTake(r.key, 1, nullptr);
         cr(0, cLock::cr_ItemReq(r.key, 1, "", r.description, onUnlock));
     }
     cUtil::log("Database Lock BH loaded! Total=" + std::to_string(mTotal));

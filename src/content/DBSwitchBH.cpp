@@ -97,14 +97,12 @@ void DBSwitchBH::loadDatabase() {
             crOrb(i, 0, 0, 0, nullptr, cFlag::crOrb_Experience(10000), nullptr, nullptr, nullptr);
             break;
         case 213:
-            crOrb(i, 0, 0, 0, nullptr,
-                  cFlag::crOrb_SkillExperience(skillIndex(DBSkillBH::rCraft_WeaponSmith), 15000), nullptr, nullptr,
-                  nullptr);
+            crOrb(i, 0, 0, 0, nullptr, cFlag::crOrb_SkillExperience(skillIndex(DBSkillBH::rCraft_WeaponSmith), 15000),
+                  nullptr, nullptr, nullptr);
             break;
         case 509:
-            crOrb(i, 0, 0, 0, nullptr,
-                  cFlag::crOrb_SkillExperience(skillIndex(DBSkillBH::rCraft_MagicWeaving), 20000), nullptr, nullptr,
-                  nullptr);
+            crOrb(i, 0, 0, 0, nullptr, cFlag::crOrb_SkillExperience(skillIndex(DBSkillBH::rCraft_MagicWeaving), 20000),
+                  nullptr, nullptr, nullptr);
             break;
         case 606:
             crOrb(i, 0, 0, 0, nullptr, cFlag::crOrb_SkillExperience(skillIndex(DBSkillBH::rCraft_Alchemy), 5000),

@@ -6,9 +6,9 @@
 #include "entities/DBSkill.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayerData.h"
+#include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
-#include "items/DBItem.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
@@ -58,8 +58,8 @@ bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked_FASTASPOSSIBLE_DIRTY
 }
 
 bool cGameChanger::lock_DONTCALLMANUALLY_RequestUnlock_Attempt_ReturnTrueForUnlock(cLock* lockIn, cEntity* e,
-                                                                                  cPlayerData* p, bool JUST_CHECKING,
-                                                                                  std::string& errorStringIn) {
+                                                                                   cPlayerData* p, bool JUST_CHECKING,
+                                                                                   std::string& errorStringIn) {
     if (isOpenWithoutAsking(lockIn)) return true;
     // The deepest lock is judged first, so its reason comes first.
     const bool chain = lockIn->mChildLock ? lock_DONTCALLMANUALLY_RequestUnlock_Attempt_ReturnTrueForUnlock(

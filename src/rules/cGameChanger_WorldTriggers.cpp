@@ -133,8 +133,8 @@ cAudioClipGroup* footstepGroup(const std::string& nameIn) {
 
 void cGameChanger::audio_PlayFootstep(cEntity* e, float volMult, cAudioClipGroup* overrideIn) {
     if (!e || !e->mMapPosition) return;
-    const cTile* t = cMapManager::getTileSafe(static_cast<int>(e->mMapPosition->mX),
-                                              static_cast<int>(e->mMapPosition->mY));
+    const cTile* t =
+        cMapManager::getTileSafe(static_cast<int>(e->mMapPosition->mX), static_cast<int>(e->mMapPosition->mY));
     if (!t || !t->mTerrainData) return;
     cAudioClipGroup* group = overrideIn ? overrideIn : footstepGroup(t->mTerrainData->mSFX_FootstepAudioClip);
     if (e->mPlayerData || e->mIsMountAndBeingRiddenOn)

@@ -5,10 +5,9 @@
 #include "items/cItemData.h"
 #include "story/cQuestData.h"
 
-cLock* cLock::cr(int lockTypeIn, int reqInt1, int reqInt2, float reqFloat1, float reqFloat2,
-                 const std::string& nameIn, const std::string& descriptionIn,
-                 std::shared_ptr<cAction> actionWhenUnlockedIn, bool permanentlyUnlockedWhenFirstUnlocked,
-                 cLock* childLock) {
+cLock* cLock::cr(int lockTypeIn, int reqInt1, int reqInt2, float reqFloat1, float reqFloat2, const std::string& nameIn,
+                 const std::string& descriptionIn, std::shared_ptr<cAction> actionWhenUnlockedIn,
+                 bool permanentlyUnlockedWhenFirstUnlocked, cLock* childLock) {
     auto l = std::make_unique<cLock>();
     l->mIsLocked = true;
     l->mLockType = lockTypeIn;
@@ -42,8 +41,8 @@ cLock* cLock::cr_StageComplete(int stageIndexIn) {
 }
 
 cLock* cLock::cr_SkillReq(const cSkillData* skillIn, int reqIn, cLock* childLockIn) {
-    return cr(LOCKTYPE_PLAYER_SKILL_LEVEL, skillIn ? skillIn->mIndexInDatabase : -1, reqIn, 0, 0, "", "", nullptr,
-              true, childLockIn);
+    return cr(LOCKTYPE_PLAYER_SKILL_LEVEL, skillIn ? skillIn->mIndexInDatabase : -1, reqIn, 0, 0, "", "", nullptr, true,
+              childLockIn);
 }
 
 cLock* cLock::cr_Quest_WaitForUnlock(const cQuestData* questIn) {

@@ -57,8 +57,9 @@ TEST_F(TrapShot, ShootersFireOnTheLoadedMapAndNotDuringAPause) {
         int subType;
         bool fires;
     };
-    for (Case c : {Case{DBMapObject::SUBTYPE_TRAP_ROTATINGSHOOT, true}, Case{DBMapObject::SUBTYPE_TRAP_SHOOTVIACODE_L, true},
-                   Case{DBMapObject::SUBTYPE_TRAP_SPIKES, false}}) {
+    for (Case c :
+         {Case{DBMapObject::SUBTYPE_TRAP_ROTATINGSHOOT, true}, Case{DBMapObject::SUBTYPE_TRAP_SHOOTVIACODE_L, true},
+          Case{DBMapObject::SUBTYPE_TRAP_SPIKES, false}}) {
         SCOPED_TRACE(c.subType);
         for (cProjectile* pr : live())
             pr->setActive(false);

@@ -8,8 +8,8 @@
 
 #include "../world/PresenterSetUp.h"
 #include "../world/WorldFixture.h"
-#include "combat/cFormulaManagerBH.h"
 #include "ambience/cAudioClipGroup.h"
+#include "combat/cFormulaManagerBH.h"
 #include "content/DBEntityBH.h"
 #include "content/DBMapObjectBH.h"
 #include "content/DBQuestBH.h"

@@ -68,7 +68,9 @@ std::vector<Kind> kinds() {
         {"level", [] { return cLock::cr_PlayerLevel(5, nullptr, nullptr, "", ""); },
          [](cEntity* e, bool met) { e->mPlayerData->mLevel = met ? 5 : 4; }},
         {"item", [] { return cLock::cr_ItemReq(I::rQuestItem_HouseOfRyKey_Red, 2, "", "", nullptr); },
-         [](cEntity* e, bool met) { e->mInventory->addItem(I::rQuestItem_HouseOfRyKey_Red, met ? 2 : 1, false, false); }},
+         [](cEntity* e, bool met) {
+             e->mInventory->addItem(I::rQuestItem_HouseOfRyKey_Red, met ? 2 : 1, false, false);
+         }},
         {"skill", [] { return cLock::cr_SkillReq(DBSkillBH::rCraft_Mining, 3, nullptr); },
          [](cEntity* e, bool met) { e->mPlayerData->skill_Get(DBSkillBH::rCraft_Mining)->mLevel = met ? 3 : 2; }},
         {"coins", [] { return cLock::cr_AbilityCoinCost(2, nullptr); },
@@ -86,8 +88,8 @@ TEST_F(LockRequest, EveryKindInBothModesAndStates) {
         for (bool met : {false, true}) {
             for (bool checking : {true, false}) {
                 for (int state : {0, 1, 2}) { // 0 locked, 1 open, 2 open but always evaluated
-                    SCOPED_TRACE(std::string(k.name) + (met ? " met" : " unmet") + (checking ? " checking" : " unlocking") +
-                                 " state " + std::to_string(state));
+                    SCOPED_TRACE(std::string(k.name) + (met ? " met" : " unmet") +
+                                 (checking ? " checking" : " unlocking") + " state " + std::to_string(state));
                     hero->mInventory->resetToEmpty_ForLoading();
                     k.meet(hero, met);
                     cLock* l = k.make();
@@ -149,8 +151,8 @@ TEST_F(LockRequest, ReasonsComeDeepestFirstOnTheirOwnLines) {
     p->mAbilityCoins_ = 1;
     std::string reasons = "before";
     EXPECT_FALSE(GC::lock_RequestUnlock_ReturnTrueForUnlocked(coins, hero, true, false, reasons));
-    EXPECT_EQ(reasons, "before\n" + cLanguage::lock_GetLockString(attribute) + "\n" +
-                           cLanguage::lock_GetLockString(skill));
+    EXPECT_EQ(reasons,
+              "before\n" + cLanguage::lock_GetLockString(attribute) + "\n" + cLanguage::lock_GetLockString(skill));
     // The skill reason names the skill row and the level: requirement 1 the row, requirement 2 the level.
     EXPECT_EQ(skill->mRequirementInt1, DBSkillBH::rCraft_Mining->mIndexInDatabase);
     EXPECT_EQ(skill->mRequirementInt2, 4);

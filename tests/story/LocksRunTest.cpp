@@ -4,9 +4,9 @@
 // person to look at.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -96,8 +96,7 @@ TEST(LocksRun, AHouseOfRyDoorOpensWithItsKeyTakenOnceAndTheSecondDoorIsOpen) {
     bool given = false, lockedBefore = false, keyGoneAfterOpening = false, secondOpen = false, doorOpen = false;
     int64_t keysAtEnd = -1;
     const int rc = runGame(LOCKS_RYDOOR_X, LOCKS_RYDOOR_Y + 0.9f, 700,
-                           "400 key down E\n404 key up E\n560 key down E\n564 key up E\n",
-                           [&](int64_t f, cEntity* e) {
+                           "400 key down E\n404 key up E\n560 key down E\n564 key up E\n", [&](int64_t f, cEntity* e) {
                                cMapObjectPlaceholder* door = placedAt(LOCKS_RYDOOR_X, LOCKS_RYDOOR_Y);
                                cMapObjectPlaceholder* inner = placedAt(LOCKS_RYDOOR2_X, LOCKS_RYDOOR2_Y);
                                if (!door || !inner || !door->mLock) return;
@@ -128,8 +127,8 @@ TEST(LocksRun, AHouseOfRyDoorOpensWithItsKeyTakenOnceAndTheSecondDoorIsOpen) {
 TEST(LocksRun, ALeverOpensItsGate) {
     bool on = false;
     int gateStateBefore = -1, gateStateAfter = -1;
-    const int rc = runGame(respack::LOCKS_LEVER_X, respack::LOCKS_LEVER_Y + 0.9f, 560,
-                           "400 key down E\n404 key up E\n", [&](int64_t, cEntity*) {
+    const int rc = runGame(respack::LOCKS_LEVER_X, respack::LOCKS_LEVER_Y + 0.9f, 560, "400 key down E\n404 key up E\n",
+                           [&](int64_t, cEntity*) {
                                cMapObjectPlaceholder* gate = placedAt(respack::LOCKS_GATE_X, respack::LOCKS_GATE_Y);
                                if (!gate) return;
                                const bool now = DBSwitch::hasBeenActivatedSafe(28);

@@ -106,7 +106,7 @@ TEST_F(Switches, SwitchZeroAndMissingSwitchesAreRefusedWithTheirLines) {
     EXPECT_FALSE(GC::switch_Process_AsToggle(0, nullptr, false));
     EXPECT_FALSE(DBSwitch::getSafe(0)->mIsActive);
     EXPECT_TRUE(logged(log, "Cannot process switch #0! index=0. Switch 0 is reserved as an empty switch and should "
-                             "not be used!"));
+                            "not be used!"));
     EXPECT_FALSE(GC::switch_Process_AsToggle(7, nullptr, false));
     EXPECT_FALSE(GC::switch_Process_AsToggle(-3, nullptr, false));
     EXPECT_TRUE(logged(log, "Processing switch #7 as toggle! Exists = False"));
@@ -121,8 +121,8 @@ TEST_F(Switches, SetStateRunsItsActionEvenWithoutAChange) {
     EXPECT_TRUE(GC::switch_Process_SetState_(0, true, nullptr));
     EXPECT_TRUE(GC::switch_Process_SetState_(0, false, nullptr));
     EXPECT_FALSE(DBSwitch::getSafe(0)->mIsActive);
-    EXPECT_EQ(trace, (std::vector<std::string>{"hit 0", "action 90011", "hit 0", "action 90011", "hit 0",
-                                               "action 90012"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"hit 0", "action 90011", "hit 0", "action 90011", "hit 0", "action 90012"}));
     EXPECT_TRUE(logged(log, "Processing switch setState=True"));
     EXPECT_FALSE(GC::switch_Process_SetState_(5, true, nullptr));
 }
@@ -182,13 +182,12 @@ TEST_F(SwitchTableRows, RowsStayAtTheNumbersMapsAndStoryUse) {
         int index;
         bool permanent, autoSet, hasLock, hasFlag;
     };
-    const Row rows[] = {{0, true, true, false, false},    {1, true, true, true, false},
-                        {2, true, true, false, true},     {28, false, true, false, false},
-                        {76, true, true, false, true},    {640, true, true, true, false},
-                        {649, false, true, false, false}, {663, true, false, false, false},
-                        {701, true, false, false, false}, {702, true, false, false, false},
-                        {703, true, false, false, false}, {718, true, true, false, false},
-                        {749, true, true, false, false}};
+    const Row rows[] = {
+        {0, true, true, false, false},    {1, true, true, true, false},     {2, true, true, false, true},
+        {28, false, true, false, false},  {76, true, true, false, true},    {640, true, true, true, false},
+        {649, false, true, false, false}, {663, true, false, false, false}, {701, true, false, false, false},
+        {702, true, false, false, false}, {703, true, false, false, false}, {718, true, true, false, false},
+        {749, true, true, false, false}};
     for (const Row& r : rows) {
         const cSwitchData* s = DBSwitch::getSafe(r.index);
         ASSERT_NE(s, nullptr) << r.index;
