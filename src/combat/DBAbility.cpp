@@ -82,7 +82,7 @@ bool DBAbility::canUnlockAbility(const cPlayerData* p, const cAbilityData* ab, s
         return false;
     }
     return cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(
-        ab->mLock_ActualValueStoredInPlayerData, p ? p->mLinkedEntity : nullptr, true, false, &errorInOut);
+        ab->mLock_ActualValueStoredInPlayerData, p ? p->mLinkedEntity : nullptr, true, false, errorInOut);
 }
 
 bool DBAbility::cr(cAbilityData* refIn, int32_t baseTypeIn, int32_t subTypeIn, cAbilityTargetingData* targetingIn,

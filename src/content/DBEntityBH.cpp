@@ -157,6 +157,7 @@ void DBEntityBH::loadDatabase() {
     loadDatabase_Humans();
     loadDatabase_StandInCasters();
     loadDatabase_StandInCamels();
+    loadDatabase_StandInSpirits();
 
     mEntityData_PlayerStartingDataArray = {de_Player_0};
     summon_FillCollections();

@@ -81,6 +81,9 @@ public:
     inline static cEntityData* de_Camel_Mount = nullptr;
     // The second player's camel: the same body in the black skin.
     inline static cEntityData* de_Camel_Mount_Black = nullptr;
+    static void loadDatabase_StandInSpirits();
+    inline static cEntityData* de_Ghost_Vazi = nullptr;
+    inline static cEntityData* de_GhostlySpirit = nullptr;
 
     inline static cEntityData* mCurrentEntity = nullptr;
     // When set, the sounds given to the rows built now in place of the table's default.

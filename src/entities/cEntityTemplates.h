@@ -18,8 +18,8 @@ public:
     cEntityTemplates() = delete;
 
     // The creature template names of the body rows.
-    static constexpr std::string_view CREATURE_TEMPLATES[] = {"dog",   "cat", "pibble", "loviebun", "birdGarden",
-                                                              "raven", "rat", "ratL",   "camel_Mount"};
+    static constexpr std::string_view CREATURE_TEMPLATES[] = {"dog",   "cat", "pibble", "loviebun",    "birdGarden",
+                                                              "raven", "rat", "ratL",   "camel_Mount", "soul"};
     // The templates whose creatures are ridden: they carry the mount side too.
     static constexpr std::string_view MOUNT_TEMPLATES[] = {"camel_Mount"};
     static constexpr float COLLIDER_RADIUS = 0.22f;

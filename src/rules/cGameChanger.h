@@ -266,13 +266,25 @@ public:
     static void batterSaver_Set(bool valIn);
     static bool lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING,
                                                          bool autoShowLockHelpIfCant);
-    // The same, leaving the unmet requirements' texts in errorStringOut (when given).
+    // The two-pass request: a checking pass over the whole chain, then the unlocking pass only when it passed.
+    // The unmet requirements' reasons are added to errorStringIn, deepest lock first, one per line.
     static bool lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING,
-                                                         bool autoShowLockHelpIfCant, std::string* errorStringOut);
+                                                         bool autoShowLockHelpIfCant, std::string& errorStringIn);
+    // One unlocking attempt without the checking pass: a chain may open in part.
+    static bool lock_RequestUnlock_ReturnTrueForUnlocked_FASTASPOSSIBLE_DIRTY_NO_CHECKING(cLock* lockIn, cEntity* e);
+    // The attempt on one lock after its child chain; only the two-pass request calls it.
+    static bool lock_DONTCALLMANUALLY_RequestUnlock_Attempt_ReturnTrueForUnlock(cLock* lockIn, cEntity* e,
+                                                                               cPlayerData* p, bool JUST_CHECKING,
+                                                                               std::string& errorStringIn);
+    static void lock_zDONTCALLMANUALLY_ProcessUnlock(cLock* lockIn, cEntity* e);
     static void mapObject_ModifyHP(float amountIn, cMapObject* moIn);
     static void schedule_SetState(cEntity* eIn, cCharacterData* cIn, int stateIn);
     static bool switch_LEVELTEMPORARY_Process_AsToggle(int indexIn, bool isActiveIn);
     static bool switch_Process_AsToggle(int indexIn, cEntity* sourceEntityIn, bool wasFromEventSteppedOn);
+    // Sets the state even when it does not change, and runs the action of the new state.
+    static bool switch_Process_SetState_(int indexIn, bool isActiveIn, cEntity* sourceEntityIn);
+    static void mapObject_NotifyInventoryClosed(cInventory* inv);
+    static void credits_Show(cPlayer* p);
     static void trap_ProcessTrap_MapObject(cEntity* e, cMapObject* mo);
     static bool trap_RequestShoot(cMapObject* mo, pf::Vec2 dirIn, cEntity* triggeredByEntity_CanBeNull);
     static void character_ForceSpeakTo(cCharacterData* c, cEntity* sourceEntityIn, bool doAsCardDialogue);
@@ -459,7 +471,6 @@ public:
 
     // ---- Requests the interaction finder makes of families that are not on this branch yet ----
     // Each refuses (false, or nothing) and tells the game layer's instance what was asked, by name.
-    // LATER(rules): orbs.
     // ---- travel: teleport, ladders, portals, fast travel, dragon wing, sleep, spawn (cGameChanger_Travel.cpp) ----
     // The general party move: saved first when asked, then a fade (with the walk towards the source position and
     // the portal animation) and the same-map move or the map change at full black; dead entities only when

@@ -50,7 +50,7 @@ void cGameChangerBH::mount_SyncCorrectMinecartGraphic(cMapObject* mo, bool shoul
 // new-game set-up takes this over with the save issue; roguelike mode's larger set comes with its mode
 // flag. LATER(saves)). Fixture items of every kind lie on the road east of the stand-in start, one of them
 // unidentified, so picking up, using, equipping and identifying can be tried in the game.
-void cGameChangerBH::map_PostLoadProcess_Extra() {
+void cGameChangerBH::map_PostLoadProcess_FixtureItems() {
     if (mGameBool_FixtureItemsPlaced || cMapManager::mCurrentMapIndex != 0 || !DBItemBH::rHealth_S) return;
     mGameBool_FixtureItemsPlaced = true;
     struct Fixture {

@@ -46,7 +46,12 @@ public:
     // The minecart shows its east-west or its north-south picture.
     static void mount_SyncCorrectMinecartGraphic(cMapObject* mo, bool shouldBeHorizontal);
     static void trap_ProcessTrap_Item(cEntity* e, cMapItem* item);
+    // After the named characters are placed and before the presenter's full synchronisation, so what it adds
+    // becomes live in that synchronisation: the fixture items, and the world map's spirits until the main quest
+    // is complete.
     static void map_PostLoadProcess_Extra();
+    static void map_PostLoadProcess_Extra_SpawnGhost(int mapIndexIn, int x, int y);
+    static void map_PostLoadProcess_FixtureItems();
     static void UFOBeam_setIsInUFOBeam(c2DSideScroller_Pickup* placeholderIn, bool valIn);
     static bool interaction_ProcessEntity_Extra(cEntity* e, cEntity* interactingEntityIn);
     static bool mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(cProjectile* p, cMapPresenterTile* t);

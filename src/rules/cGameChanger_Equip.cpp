@@ -47,7 +47,7 @@ bool cGameChanger::equip_CanEquipItem(cItem* itemIn, cEntity* entityIn, int equi
     cLock* lock = itemIn->mItemData->mEquipment_Lock;
     if (!lock || !lock->mIsLocked) return true;
     // Met once, the lock stays open until the next new game locks it again.
-    const bool open = lock_RequestUnlock_ReturnTrueForUnlocked(lock, entityIn, false, false, &errorStringTemp);
+    const bool open = lock_RequestUnlock_ReturnTrueForUnlocked(lock, entityIn, false, false, errorStringTemp);
     mLock_WorkingErrorString = errorStringTemp;
     return open;
 }

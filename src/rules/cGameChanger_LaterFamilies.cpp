@@ -19,8 +19,3 @@ bool cGameChanger::switch_Process_SetState_(int, bool, cEntity* sourceEntityIn) 
 void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::string&) {
     notBuilt("appearance_SetPlayerName_FromTypedText");
 }
-
-// LATER(rules): the orbs, which the interaction finder asks for by name.
-void cGameChanger::orb_Process(cEntity* e, cMapObject*) {
-    notBuilt("orb_Process", e);
-}

@@ -40,9 +40,3 @@ void cGameChanger::teleport_SendOutOfScopeCharacterTo(cCharacterData* c, float x
     }
 }
 
-void cGameChanger::schedule_SetState(cEntity* eIn, cCharacterData* cIn, int stateIn) {
-    if (cIn) cIn->schedule_SetState(stateIn);
-    cEntity* e = eIn;
-    if (!e && cIn && cIn->mLinkedPlaceholder) e = cIn->mLinkedPlaceholder->mLinkedEntity;
-    if (e) e->wander_Set(nullptr);
-}

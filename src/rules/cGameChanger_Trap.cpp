@@ -3,12 +3,14 @@
 #include "ambience/cAudioSFX.h"
 #include "combat/cCombatManager.h"
 #include "content/DBProjectileBH.h"
+#include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "platform/Object.h"
 #include "rules/cGameChanger.h"
 #include "world/DBMapObject.h"
+#include "world/cMapManager.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
@@ -32,10 +34,16 @@ void cGameChanger::trap_ProcessTrap_MapObject(cEntity* e, cMapObject* mo) {
     case DBMapObject::SUBTYPE_TRAP_CIELINGAXE:
     case DBMapObject::SUBTYPE_TRAP_SPIKES:
     case DBMapObject::SUBTYPE_TRAP_SPIKES_SWITCHABLE:
-        modifyHP_Percent(e, player ? -0.28f : -0.084f, nullptr, true, true);
+        modifyHP_Percent(e,
+                         cGameSettings::TRAP_SPIKES_PERCENTAGEDAMAGEDEALT *
+                             (player ? 1.0f : cGameSettings::TRAP_AGAINSTENEMIESMULT),
+                         nullptr, true, true);
         return;
     case DBMapObject::SUBTYPE_TRAP_ROTATINGSPINNERS:
-        modifyHP_Percent(e, player ? -0.18f : -0.054f, nullptr, true, true);
+        modifyHP_Percent(e,
+                         cGameSettings::TRAP_BLADES_PERCENTAGEDAMAGEDEALT *
+                             (player ? 1.0f : cGameSettings::TRAP_AGAINSTENEMIESMULT),
+                         nullptr, true, true);
         return;
     default:
         return;
@@ -48,13 +56,13 @@ bool cGameChanger::trap_RequestShoot(cMapObject* mo, pf::Vec2 dirIn, cEntity* tr
     cMapObjectData* d = mo->mMapObjectData;
     const int32_t sub = d->mSubType;
     if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSHOOT) {
-        // From the muzzle, on map 0 as the shooter's own point knows no map.
-        cMapPosition from(0, 0, 0);
+        // From the muzzle, on the loaded map: the muzzle's engine position knows no map of its own.
+        cMapPosition from(0, 0, cMapManager::mCurrentMapIndex);
         if (mo->mTransform_MiscSignificantTransform)
             from.setFromOrmetPosition(mo->mTransform_MiscSignificantTransform->position());
         else if (mo->mMapPosition)
             from.set(mo->mMapPosition->mX, mo->mMapPosition->mY);
-        from.mMapIndex = 0;
+        from.mMapIndex = cMapManager::mCurrentMapIndex;
         cCombatManager::mapObject_RequestProjectile_(mo, nullptr, &from, dirIn, 1, 1, nullptr);
         return true;
     }

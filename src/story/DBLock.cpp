@@ -4,17 +4,31 @@ DBLock::~DBLock() {
     if (mInstance == this) mInstance = nullptr;
 }
 
-cLock* DBLock::cr() {
-    auto row = std::make_unique<cLock>();
+void DBLock::setArraySize(int sizeIn) {
+    if (!mData.empty() || sizeIn <= 0) return;
+    mData.resize(static_cast<size_t>(sizeIn));
+}
+
+cLock* DBLock::cr(int, const cLock* lockIn) {
+    // Fixtures may register without sizing first; the table itself always sizes.
+    if (mTotal >= static_cast<int>(mData.size())) mData.resize(static_cast<size_t>(mTotal) + 1);
+    auto row = lockIn ? std::make_unique<cLock>(*lockIn) : std::make_unique<cLock>();
     row->mIndexInDatabase = mTotal;
-    mData.push_back(std::move(row));
-    mTotal = static_cast<int>(mData.size());
-    return mData.back().get();
+    mData[static_cast<size_t>(mTotal)] = std::move(row);
+    return mData[static_cast<size_t>(mTotal++)].get();
+}
+
+cLock* DBLock::cr() {
+    return cr(0, nullptr);
+}
+
+cLock* DBLock::get(int indexIn) {
+    return mData[static_cast<size_t>(indexIn)].get();
 }
 
 cLock* DBLock::getSafe(int indexIn) {
-    if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
-    return mData[indexIn].get();
+    if (indexIn < 0 || indexIn >= static_cast<int>(mData.size())) return nullptr;
+    return mData[static_cast<size_t>(indexIn)].get();
 }
 
 void DBLock::resetAllForTest() {
@@ -23,6 +37,6 @@ void DBLock::resetAllForTest() {
 }
 
 void DBLock::resetToEmpty_ForNewGame() {
-    for (auto& l : mData)
-        if (l) l->mIsLocked = true;
+    for (int i = 0; i < mTotal; i++)
+        if (cLock* l = getSafe(i)) l->mIsLocked = true;
 }

@@ -5,11 +5,12 @@
 
 #include "story/cLock.h"
 
-// The requirement lock table.
-// Rows are registered at the next index in creation order; a row's id is its index, which saves store.
+// The lock table: the locks that map files name by index. A placed object shares the table's lock,
+// so every object naming one index opens together, and only these locks' states are saved.
 class DBLock {
 public:
     inline static DBLock* mInstance = nullptr;
+    // The slots, sized once by setArraySize; slots at or beyond mTotal stay empty.
     inline static std::vector<std::unique_ptr<cLock>> mData;
     inline static int mTotal = 0;
 
@@ -18,13 +19,19 @@ public:
 
     // Builds the rows; the game layer overrides it.
     virtual void loadDatabase() {}
-    // Restores every row's per-game values for a new game.
+    // Every table lock locked again.
     virtual void resetToEmpty_ForNewGame();
 
-    // A new empty row at the next index.
+    // Makes the slots once; a second call changes nothing.
+    static void setArraySize(int sizeIn);
+    // Takes lockIn's values into the slot at mTotal, numbered by that slot; countIn is unused.
+    static cLock* cr(int countIn, const cLock* lockIn);
+    // A new locked lock at the next slot (fixtures).
     static cLock* cr();
-    // The row at an index, or none for a negative or too large index.
+    // The caller passes an index inside the capacity.
+    static cLock* get(int indexIn);
+    // None below 0, at or beyond the capacity, or for an empty slot.
     static cLock* getSafe(int indexIn);
-    // Drops every row (a new run of the loading stages, tests).
+    // Drops every slot (a new run of the loading stages, tests).
     static void resetAllForTest();
 };

@@ -1,5 +1,12 @@
 #include "story/DBSwitch.h"
 
+#include <string>
+
+#include "core/cFlag.h"
+#include "core/cUtil.h"
+#include "story/cLock.h"
+#include "core/cTextCol.h"
+
 DBSwitch::~DBSwitch() {
     if (mInstance == this) mInstance = nullptr;
 }
@@ -10,6 +17,41 @@ cSwitchData* DBSwitch::cr() {
     mData.push_back(std::move(row));
     mTotal = static_cast<int>(mData.size());
     return mData.back().get();
+}
+
+void DBSwitch::setArraySize(int sizeIn, int levelTemporarySizeIn) {
+    if (mData.capacity() == 0 && sizeIn > 0) mData.reserve(static_cast<size_t>(sizeIn));
+    if (levelTemporarySizeIn > 0 && mData_LevelTemporary.empty()) {
+        for (int i = 0; i < levelTemporarySizeIn; i++)
+            cr_LevelTemporary();
+        resetLevelTemporarySwitches();
+    }
+}
+
+cSwitchData* DBSwitch::cr(int indexIn, bool isPermanentIn, std::shared_ptr<cAction> action_OnActivateIn,
+                          std::shared_ptr<cAction> action_OnDeactivateIn, const std::string& nameIn, cLock* lockIn,
+                          const cFlag* flagIn, cPOIData* belongToPOIData) {
+    if (indexIn != mTotal)
+        cUtil::log(cTextCol::red("IMPORTANT ERROR! Switch index doesnt match real one! Indexlabel=" +
+                                 std::to_string(indexIn) + ", real index=" + std::to_string(mTotal)));
+    cSwitchData* s = cr();
+    s->mName = nameIn;
+    s->mIsPermanent = isPermanentIn;
+    s->mAction_OnActivate = std::move(action_OnActivateIn);
+    s->mAction_OnDeactivate = std::move(action_OnDeactivateIn);
+    s->mLock = lockIn;
+    if (flagIn) s->mFlagData = std::make_unique<cFlag>(*flagIn);
+    // LATER(story): the place's completion tracker counts its switches once places keep switch lists.
+    s->mBelongsToPOIData = belongToPOIData;
+    return s;
+}
+
+cSwitchData* DBSwitch::get(int indexIn) {
+    return mData[static_cast<size_t>(indexIn)].get();
+}
+
+bool DBSwitch::hasBeenActivated(int indexIn) {
+    return get(indexIn)->mIsActive;
 }
 
 cSwitchData* DBSwitch::getSafe(int indexIn) {
@@ -39,8 +81,12 @@ void DBSwitch::resetAllForTest() {
 }
 
 void DBSwitch::resetToEmpty_ForNewGame() {
-    for (auto& s : mData)
-        if (s) s->mIsActive = false;
+    // A gate opened in an earlier game of this run must be met again.
+    for (auto& s : mData) {
+        if (!s) continue;
+        s->mIsActive = false;
+        if (s->mLock) s->mLock->setAllLocked();
+    }
     resetLevelTemporarySwitches();
 }
 cSwitchData* DBSwitch::cr_LevelTemporary() {
@@ -62,4 +108,9 @@ cSwitchData* DBSwitch::getSafe_LevelTemporary(int indexIn) {
 void DBSwitch::resetLevelTemporarySwitches() {
     for (auto& s : mData_LevelTemporary)
         if (s) s->mIsActive = false;
+}
+
+void DBSwitch::completeLoadDatabase() {
+    // LATER(story): cProsperityData::addSwitchToArray for each row with a place, in row order, once the
+    // completion tracker keeps its switches.
 }

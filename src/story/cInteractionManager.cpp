@@ -585,8 +585,8 @@ bool cInteractionManager::interaction_Process_ReturnTrueToSearchForNewInteractio
         if (!s || s->mIsActive || !s->mLock) break;
         if (cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(s->mLock, owner, false, false))
             cGameChanger::switch_Process_AsToggle(flag, owner, false);
-        else if (!s->mLock->mDescription.empty())
-            cWindow_Message::reqNew_OK(owner->mControlledByPlayer, s->mLock->mDescription, nullptr,
+        else if (!s->mLock->mDescription_.empty())
+            cWindow_Message::reqNew_OK(owner->mControlledByPlayer, s->mLock->mDescription_, nullptr,
                                        cLanguage::LOCK_LOCKED);
         break;
     }

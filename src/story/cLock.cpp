@@ -1,46 +1,88 @@
 #include "story/cLock.h"
 
-cLock* cLock::create(int typeIn, int req1In, int req2In, cLock* childLockIn) {
+#include "core/cGameSettings.h"
+#include "entities/cSkillData.h"
+#include "items/cItemData.h"
+#include "story/cQuestData.h"
+
+cLock* cLock::cr(int lockTypeIn, int reqInt1, int reqInt2, float reqFloat1, float reqFloat2, const std::string& nameIn,
+                 const std::string& descriptionIn, std::shared_ptr<cAction> actionWhenUnlockedIn,
+                 bool permanentlyUnlockedWhenFirstUnlocked, cLock* childLock) {
     auto l = std::make_unique<cLock>();
-    l->mLockType = typeIn;
-    l->mRequirementInt1 = req1In;
-    l->mRequirementInt2 = req2In;
-    l->mChildLock = childLockIn;
+    l->mIsLocked = true;
+    l->mLockType = lockTypeIn;
+    l->mRequirementInt1 = reqInt1;
+    l->mRequirementInt2 = reqInt2;
+    l->mRequirementFloat1 = reqFloat1;
+    l->mRequirementFloat2 = reqFloat2;
+    l->mName = nameIn;
+    l->mDescription_ = descriptionIn;
+    l->mActionWhenUnlocked = std::move(actionWhenUnlockedIn);
+    l->mPermanentlyUnlockedWhenFirstUnlocked = permanentlyUnlockedWhenFirstUnlocked;
+    l->mChildLock = childLock;
     mCreatedLocks.push_back(std::move(l));
     return mCreatedLocks.back().get();
 }
 
-cLock* cLock::cr_AbilityCoinCost(int costIn, cLock* childLockIn) {
-    return create(LOCKTYPE_ABILITYCOINCOST, costIn, 0, childLockIn);
-}
-
-cLock* cLock::cr_Attribute_STR(int valueIn, cLock* childLockIn) {
-    return create(LOCKTYPE_ATTRIBUTE, valueIn, ATTRIBUTE_STR, childLockIn);
-}
-
-cLock* cLock::cr_Attribute_DEX(int valueIn, cLock* childLockIn) {
-    return create(LOCKTYPE_ATTRIBUTE, valueIn, ATTRIBUTE_DEX, childLockIn);
-}
-
-cLock* cLock::cr_Attribute_ITL(int valueIn, cLock* childLockIn) {
-    return create(LOCKTYPE_ATTRIBUTE, valueIn, ATTRIBUTE_ITL, childLockIn);
-}
-
-cLock* cLock::cr_Attribute_WIS(int valueIn, cLock* childLockIn) {
-    return create(LOCKTYPE_ATTRIBUTE, valueIn, ATTRIBUTE_WIS, childLockIn);
-}
-
-cLock* cLock::cr_PlayerLevel(int levelIn, std::shared_ptr<cAction> actionIn, cLock* childLockIn,
+cLock* cLock::cr_PlayerLevel(int levelIn, std::shared_ptr<cAction> actionOnUnlockedIn, cLock* childLockIn,
                              const std::string& nameIn, const std::string& descriptionIn) {
-    cLock* l = create(LOCKTYPE_PLAYERLEVEL, levelIn, 0, childLockIn);
-    l->mAction_OnUnlock = std::move(actionIn);
-    l->mName = nameIn;
-    l->mDescription = descriptionIn;
-    return l;
+    return cr(LOCKTYPE_PLAYER_LEVEL, levelIn, 0, 0, 0, nameIn, descriptionIn, std::move(actionOnUnlockedIn), true,
+              childLockIn);
 }
 
-cLock* cLock::cr_SkillReq(cSkillData* skillIn, int levelIn, cLock* childLockIn) {
-    cLock* l = create(LOCKTYPE_SKILLLEVEL, levelIn, 0, childLockIn);
-    l->mRequirementSkill = skillIn;
-    return l;
+cLock* cLock::cr_ItemReq(const cItemData* itemDataIn, int quantityIn, const std::string& nameIn,
+                         const std::string& descriptionIn, std::shared_ptr<cAction> actionOnUnlockedIn) {
+    return cr(LOCKTYPE_ITEM_REQUIREMENT, itemDataIn ? itemDataIn->mIndexInDatabase : -1, quantityIn, 0, 0, nameIn,
+              descriptionIn, std::move(actionOnUnlockedIn), true, nullptr);
+}
+
+cLock* cLock::cr_StageComplete(int stageIndexIn) {
+    return cr(LOCKTYPE_STAGE_COMPLETE, stageIndexIn, 0, 0, 0, "", "", nullptr, true, nullptr);
+}
+
+cLock* cLock::cr_SkillReq(const cSkillData* skillIn, int reqIn, cLock* childLockIn) {
+    return cr(LOCKTYPE_PLAYER_SKILL_LEVEL, skillIn ? skillIn->mIndexInDatabase : -1, reqIn, 0, 0, "", "", nullptr, true,
+              childLockIn);
+}
+
+cLock* cLock::cr_Quest_WaitForUnlock(const cQuestData* questIn) {
+    return cr(LOCKTYPE_QUEST_WAITFORUNLOCK, questIn ? questIn->mIndexInArray : -1, 0, 0, 0, "", "", nullptr, true,
+              nullptr);
+}
+
+cLock* cLock::cr_CraftExperiment() {
+    return cr(LOCKTYPE_CRAFT_EXPERIMENT, 0, 0, 0, 0, "", "", nullptr, true, nullptr);
+}
+
+cLock* cLock::cr_AbilityCoinCost(int costIn, cLock* childLockIn) {
+    return cr(LOCKTYPE_ABILITYCOINCOST, costIn, 0, 0, 0, "", "", nullptr, true, childLockIn);
+}
+
+cLock* cLock::cr_Attribute_STR(int valIn, cLock* childLockIn) {
+    return cr(LOCKTYPE_ATTRIBUTE_REQUIREMENT, cGameSettings::ATTRIBUTE_STR, valIn, 0, 0, "", "", nullptr, true,
+              childLockIn);
+}
+
+cLock* cLock::cr_Attribute_DEX(int valIn, cLock* childLockIn) {
+    return cr(LOCKTYPE_ATTRIBUTE_REQUIREMENT, cGameSettings::ATTRIBUTE_DEX, valIn, 0, 0, "", "", nullptr, true,
+              childLockIn);
+}
+
+cLock* cLock::cr_Attribute_END(int valIn, cLock* childLockIn) {
+    return cr(LOCKTYPE_ATTRIBUTE_REQUIREMENT, cGameSettings::ATTRIBUTE_END, valIn, 0, 0, "", "", nullptr, true,
+              childLockIn);
+}
+
+cLock* cLock::cr_Attribute_ITL(int valIn, cLock* childLockIn) {
+    return cr(LOCKTYPE_ATTRIBUTE_REQUIREMENT, cGameSettings::ATTRIBUTE_ITL, valIn, 0, 0, "", "", nullptr, true,
+              childLockIn);
+}
+
+cLock* cLock::cr_Attribute_WIS(int valIn, cLock* childLockIn) {
+    return cr(LOCKTYPE_ATTRIBUTE_REQUIREMENT, cGameSettings::ATTRIBUTE_WIS, valIn, 0, 0, "", "", nullptr, true,
+              childLockIn);
+}
+
+cLock* cLock::cr_WaitGeneric() {
+    return cr(LOCKTYPE_WAIT_GENERIC, 0, 0, 0, 0, "", "", nullptr, true, nullptr);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "core/cFlag.h"
 
 class cAction;
-class cFlag;
 class cLock;
 class cPOIData;
 
@@ -11,15 +13,16 @@ class cPOIData;
 class cSwitchData {
 public:
     int mIndexInDatabase = -1;
+    std::string mName;
     bool mIsActive = false;
     // Once on, a permanent switch never turns off again.
     bool mIsPermanent = false;
-    // Stepping on it (rather than hitting it) flips it.
-    bool mCompletesWhenSteppedOn = false;
+    // Stepping on the switch's event trigger flips it; without it a trigger runs its action each time.
+    bool mEvent_AutoSetAsDoneOnSteppedOn = true;
     std::shared_ptr<cAction> mAction_OnActivate;
     std::shared_ptr<cAction> mAction_OnDeactivate;
     // The payload of an orb switch (none for other switches).
-    cFlag* mFlagData = nullptr;
+    std::unique_ptr<cFlag> mFlagData;
     // Coins of a coin switch.
     int mAbilityCoinsToGive = 0;
     cPOIData* mBelongsToPOIData = nullptr;

@@ -33,6 +33,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Templates.h"
 #include "platform/Time.h"
+#include "rules/cGameChanger.h"
 #include "text/cLanguage.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cWindow.h"
@@ -448,7 +449,10 @@ void cPlayerWindowCollection::closeAll_FromPlayerHit() {
 
 void cPlayerWindowCollection::closeNotify(cWindow* wIn) {
     if (!wIn) return;
-    // The interaction finder and the container report come with the story and map-object rules. LATER(story)
+    // The interaction finder's fresh look comes with the story rules. LATER(story)
+    // Always, even while the set closes windows itself: the chest that showed the container closes with it.
+    if (wIn == mWindow_Inventory_Other)
+        cGameChanger::mapObject_NotifyInventoryClosed(mWindow_Inventory_Other->mCurrentSyncedInventory);
     if (mControl_TemporarilyIgnoreAllCloseNotifications) return;
     if (wIn == mWindow_PlayerMenu) {
         mControl_TemporarilyIgnoreAllCloseNotifications = true;

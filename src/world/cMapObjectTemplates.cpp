@@ -7,6 +7,7 @@
 #include "core/cUtil.h"
 #include "platform/BoxCollider.h"
 #include "platform/CircleCollider.h"
+#include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonData.h"
@@ -30,6 +31,8 @@ struct TemplateSpec {
     float width = 1.0f;
     // Trees carry their trunk and crown as children, which each take-over mirrors and nudges.
     bool treeParts = false;
+    // Contact traps feel who walks into them without blocking the way.
+    bool trigger = false;
 };
 
 const std::vector<TemplateSpec>& specs() {
@@ -78,13 +81,13 @@ const std::vector<TemplateSpec>& specs() {
         {"prefab_MapObject_Door", Shape::Box, 1.0f, Rig::Door},
         {"prefab_MapObject_Gate", Shape::Box, 1.0f, Rig::Gate},
         {"prefab_MapObject_Chest", Shape::Box, 0.7f, Rig::Chest},
-        {"prefab_MapObject_WallSlammer", Shape::None, 0.0f, Rig::Trap},
-        {"prefab_MapObject_CielingAxe", Shape::None, 0.0f, Rig::Trap},
-        {"prefab_MapObject_FloorSpike", Shape::None, 0.0f, Rig::Trap},
-        {"prefab_MapObject_WallSpike", Shape::None, 0.0f, Rig::Trap},
-        {"prefab_MapObject_PoisonFlourish", Shape::None, 0.0f, Rig::Trap},
-        {"prefab_MapObject_HealingFlower", Shape::None, 0.0f, Rig::Trap},
-        {"prefab_MapObject_VineTrap", Shape::None, 0.0f, Rig::Trap},
+        {"prefab_MapObject_WallSlammer", Shape::Box, 0.8f, Rig::Trap, 1.0f, false, true},
+        {"prefab_MapObject_CielingAxe", Shape::Box, 0.8f, Rig::Trap, 1.0f, false, true},
+        {"prefab_MapObject_FloorSpike", Shape::Box, 0.8f, Rig::Trap, 1.0f, false, true},
+        {"prefab_MapObject_WallSpike", Shape::Box, 0.8f, Rig::Trap, 1.0f, false, true},
+        {"prefab_MapObject_PoisonFlourish", Shape::Circle, 0.7f, Rig::Trap, 1.0f, false, true},
+        {"prefab_MapObject_HealingFlower", Shape::Circle, 0.7f, Rig::Trap, 1.0f, false, true},
+        {"prefab_MapObject_VineTrap", Shape::Circle, 0.7f, Rig::Trap, 1.0f, false, true},
         {"prefab_MapObject_CrystalBrust", Shape::None, 0.0f, Rig::Trap},
         {"prefab_MapObject_GraveTrap", Shape::None, 0.0f, Rig::Trap},
         {"prefab_MapObject_HatchingEgg", Shape::None, 0.0f, Rig::Trap},
@@ -157,6 +160,8 @@ pf::Object* build(const TemplateSpec& t) {
     case Shape::None:
         break;
     }
+    if (t.trigger)
+        if (pf::Collider* c = o->getComponent<pf::Collider>()) c->setIsTrigger(true);
     addRig(o, t.rig);
     if (t.treeParts) {
         const struct {

@@ -17,6 +17,8 @@
 #include "entities/cPlayerData.h"
 #include "platform/Random.h"
 #include "story/cLock.h"
+#include "core/cGameSettings.h"
+#include "entities/DBSkill.h"
 
 namespace {
 using A = DBAbilityBH;
@@ -208,16 +210,16 @@ std::string requirements(const cLock* coinLock) {
     std::string out;
     for (const cLock* l = coinLock ? coinLock->mChildLock : nullptr; l; l = l->mChildLock) {
         if (!out.empty()) out += "+";
-        if (l->mLockType == cLock::LOCKTYPE_PLAYERLEVEL)
+        if (l->mLockType == cLock::LOCKTYPE_PLAYER_LEVEL)
             out += "level" + std::to_string(l->mRequirementInt1);
-        else if (l->mLockType == cLock::LOCKTYPE_SKILLLEVEL)
-            out += skillName(l->mRequirementSkill) + std::to_string(l->mRequirementInt1);
-        else if (l->mLockType == cLock::LOCKTYPE_ATTRIBUTE)
-            out += std::string(l->mRequirementInt2 == cLock::ATTRIBUTE_DEX   ? "DEX"
-                               : l->mRequirementInt2 == cLock::ATTRIBUTE_ITL ? "ITL"
-                               : l->mRequirementInt2 == cLock::ATTRIBUTE_WIS ? "WIS"
-                                                                             : "?") +
-                   std::to_string(l->mRequirementInt1);
+        else if (l->mLockType == cLock::LOCKTYPE_PLAYER_SKILL_LEVEL)
+            out += skillName(DBSkill::getSafe(l->mRequirementInt1)) + std::to_string(l->mRequirementInt2);
+        else if (l->mLockType == cLock::LOCKTYPE_ATTRIBUTE_REQUIREMENT)
+            out += std::string(l->mRequirementInt1 == cGameSettings::ATTRIBUTE_DEX   ? "DEX"
+                               : l->mRequirementInt1 == cGameSettings::ATTRIBUTE_ITL ? "ITL"
+                               : l->mRequirementInt1 == cGameSettings::ATTRIBUTE_WIS ? "WIS"
+                                                                                     : "?") +
+                   std::to_string(l->mRequirementInt2);
         else
             out += "?";
     }
@@ -475,9 +477,9 @@ TEST_F(AbilityTable, UnlockRulesGiveTheirReasons) {
     EXPECT_TRUE(DBAbility::canUnlockAbility(p, A::mProjectile_Light1));
     EXPECT_EQ(A::mProjectile_Light1->mSkillData, DBSkillBH::rMagicElement_Light);
     EXPECT_EQ(A::mProjectile_Light1->mSkillData_Extra, DBSkillBH::rMagicDestruction);
-    p->mAttribute_Total[cLock::ATTRIBUTE_DEX] = 29;
+    p->mAttribute_Total[cGameSettings::ATTRIBUTE_DEX] = 29;
     EXPECT_FALSE(DBAbility::canUnlockAbility(p, A::mStealth1));
-    p->mAttribute_Total[cLock::ATTRIBUTE_DEX] = 30;
+    p->mAttribute_Total[cGameSettings::ATTRIBUTE_DEX] = 30;
     p->mAbilityCoins_ = 5;
     EXPECT_TRUE(DBAbility::canUnlockAbility(p, A::mStealth1));
     EXPECT_FALSE(DBAbility::canUnlockAbility(p, nullptr));

@@ -48,8 +48,8 @@ TEST_F(EntityTest, TemplateRunsShareAPoolAndNumberTheirSkins) {
     EXPECT_EQ(DBEntityBH::de_Rat_S->mUniquePrefabData->mPrefab, "Prefab/VM3/entity/rat");
     EXPECT_EQ(DBEntityBH::de_Rat_S->mUniquePrefabData->mMapPresenter_Entity.size(), 20u);
     // entityPlayer, dog, cat, pibble, loviebun, birdGarden, raven, rat, ratL, the people's entityDefault and the
-    // camels' camel_Mount.
-    EXPECT_EQ(DBEntity::mUniquePrefabData_Total, 11);
+    // camels' camel_Mount and the spirits' soul.
+    EXPECT_EQ(DBEntity::mUniquePrefabData_Total, 12);
     EXPECT_EQ(DBEntityBH::de_Camel_Mount->mUniquePrefabData, DBEntityBH::de_Camel_Mount_Black->mUniquePrefabData);
     EXPECT_EQ(DBEntityBH::de_Human_Village->mUniquePrefabData, DBEntityBH::de_Grintel_Banker->mUniquePrefabData);
 }

@@ -18,6 +18,7 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "rules/cGameChangerBH.h"
 #include "story/cLock.h"
+#include "core/cGameSettings.h"
 
 namespace {
 struct ItemRows : ::testing::Test {
@@ -258,13 +259,13 @@ TEST_F(ItemRows, BuildersDeriveLevelsIntoPricesAttacksDefencesAndLocks) {
             EXPECT_EQ(c.row->mEquipment_Lock, nullptr);
         } else {
             ASSERT_NE(c.row->mEquipment_Lock, nullptr);
-            EXPECT_EQ(c.row->mEquipment_Lock->mRequirementInt1, c.lockLevel);
+            EXPECT_EQ(c.row->mEquipment_Lock->mRequirementInt2, c.lockLevel);
         }
     }
     // A weapon's lock pairs its skill with its leading attribute: level 8 needs skill 4 and strength 5.
     ASSERT_NE(I::rIron_ArmingSword->mEquipment_Lock->mChildLock, nullptr);
-    EXPECT_EQ(I::rIron_ArmingSword->mEquipment_Lock->mChildLock->mRequirementInt1, 5);
-    EXPECT_EQ(I::rIron_ArmingSword->mEquipment_Lock->mChildLock->mRequirementInt2, cLock::ATTRIBUTE_STR);
+    EXPECT_EQ(I::rIron_ArmingSword->mEquipment_Lock->mChildLock->mRequirementInt1, cGameSettings::ATTRIBUTE_STR);
+    EXPECT_EQ(I::rIron_ArmingSword->mEquipment_Lock->mChildLock->mRequirementInt2, 5);
     // Dark arrows carry the light element, and no-element rows hit physically.
     EXPECT_EQ(I::rDarkArrow->mElementData, DBElementBH::rLight);
     EXPECT_EQ(I::rDarkArrow->mBuff[0].mCustomInt1, DBElementBH::rLight->mIndexInDatabase);

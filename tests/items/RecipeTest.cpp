@@ -83,8 +83,8 @@ TEST_F(Recipes, RegistrationKeepsRowOrderLocksAndCounts) {
     EXPECT_EQ(extras->mIndexInDatabase, 4);
     EXPECT_EQ(cooking->mRecipeData_SortedBySkillLevel_Total_AutoCalculated, 5);
     ASSERT_NE(unknown8->mLock, nullptr);
-    EXPECT_EQ(unknown8->mLock->mLockType, cLock::LOCKTYPE_SKILLLEVEL);
-    EXPECT_EQ(unknown8->mLock->mRequirementInt1, 8);
+    EXPECT_EQ(unknown8->mLock->mLockType, cLock::LOCKTYPE_PLAYER_SKILL_LEVEL);
+    EXPECT_EQ(unknown8->mLock->mRequirementInt2, 8);
     EXPECT_TRUE(unknown8->isLocked());
     EXPECT_FALSE(known5->isLocked());
     EXPECT_EQ(unknown8->mIngredients[0].mQuantityNeeded, 2);

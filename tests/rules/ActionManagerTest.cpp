@@ -128,9 +128,10 @@ TEST_F(SwitchToggle, PermanentSwitchStaysOnAndSteppingOnlyFlipsWhenAllowed) {
     EXPECT_TRUE(perm->mIsActive);
 
     cSwitchData* plate = DBSwitch::getSafe(2);
+    plate->mEvent_AutoSetAsDoneOnSteppedOn = false;
     EXPECT_TRUE(cGameChanger::switch_Process_AsToggle(2, nullptr, true));
     EXPECT_FALSE(plate->mIsActive);
-    plate->mCompletesWhenSteppedOn = true;
+    plate->mEvent_AutoSetAsDoneOnSteppedOn = true;
     EXPECT_TRUE(cGameChanger::switch_Process_AsToggle(2, nullptr, true));
     EXPECT_TRUE(plate->mIsActive);
 }

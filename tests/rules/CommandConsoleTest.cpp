@@ -167,8 +167,8 @@ TEST_F(CommandConsoleTest, LettersCaseExactAndPrefixMatching) {
         bool hardMode;
     };
     const Case cases[] = {
-        {"opengate", {"cheat_ForceOpenNearestGate"}, false},
-        {"OpenGATE", {"cheat_ForceOpenNearestGate"}, false},
+        {"opengate", {}, false},
+        {"OpenGATE", {}, false},
         {"opengate now", {}, false},
         {" opengate", {}, false},
         {"opengat", {}, false},
@@ -199,9 +199,9 @@ TEST_F(CommandConsoleTest, LettersCaseExactAndPrefixMatching) {
     clear();
     run("nonsense");
     EXPECT_EQ(cWindow_Message::getCurrent(), nullptr) << "an unknown line says nothing";
+    // The gate opener is the real one now: with no live gate near the camera it changes nothing.
     run("opengate");
-    ASSERT_EQ(mRules.mSeen.size(), 1u);
-    EXPECT_EQ(mRules.mSeen[0].e, &mHero);
+    EXPECT_TRUE(mRules.mSeen.empty());
 }
 
 TEST_F(CommandConsoleTest, TheReturnHomeIsTheMainSeatsEvenFromTheSecond) {
@@ -209,10 +209,6 @@ TEST_F(CommandConsoleTest, TheReturnHomeIsTheMainSeatsEvenFromTheSecond) {
     mHeroData.mSpawnPosition = cMapPosition(3, 4, 0);
     cCommandManager::requestProcess(cPlayer::getPlayer2(), "swiftwing");
     EXPECT_TRUE(flewHome(mHeroData)) << "the main seat's spawn";
-    clear();
-    cCommandManager::requestProcess(cPlayer::getPlayer2(), "opengate");
-    ASSERT_EQ(mRules.mSeen.size(), 1u);
-    EXPECT_EQ(mRules.mSeen[0].e, &mSecond) << "the gate nearest to the seat's own entity";
 }
 
 TEST_F(CommandConsoleTest, ItemsByName) {

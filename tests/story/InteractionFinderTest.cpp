@@ -358,31 +358,17 @@ TEST_F(InteractionFinderTest, NothingNewBecomesACandidateWhileBusy) {
 // Ladders, portals and spawn points reach the real travel family: their own tests walk those roads, and the
 // spawn point's seam is checked below by the respawn position it sets.
 TEST_F(InteractionFinderTest, EachKindAsksItsRequestByName) {
-    struct Case {
-        int baseType;
-        const char* request;
-    };
-    const std::vector<Case> cases = {
-        {DBMapObject::BASETYPE_ORB, "orb_Process"},
-    };
-    for (const Case& c : cases) {
-        cMapObjectData* row = rowOf(c.baseType);
-        // This game's table has no row of some kinds (plain ladders): a sign then stands in with that kind.
-        auto mo = world({{row ? row : rowOf(DBMapObject::BASETYPE_SIGN), 20.5f, 20.5f, 1}});
-        ASSERT_NE(mo[0], nullptr) << c.request;
-        cMapObjectData* own = mo[0]->mMapObjectData;
-        cMapObjectData standIn;
-        standIn.mBaseType = c.baseType;
-        standIn.mIsInteractive = true;
-        if (!row) mo[0]->mMapObjectData = &standIn;
-        hub.mSeen.clear();
-        finder->setCurrentInteraction(nullptr, mo[0], nullptr, false);
-        finder->interaction_RequestProcess(false);
-        EXPECT_TRUE(hub.saw(c.request)) << c.request;
-        mo[0]->mMapObjectData = own;
-        cMapPresenter::mapObject_DeactivateAll();
-        finder->resetEverything(true);
-    }
+    // The orb reaches the real orb rule: its switch turns on, so the finder offers it no more.
+    auto orb = world({{rowOf(DBMapObject::BASETYPE_ORB), 20.5f, 20.5f, 1}});
+    ASSERT_NE(orb[0], nullptr);
+    DBSwitch::getSafe(1)->mIsActive = false;
+    finder->setCurrentInteraction(nullptr, orb[0], nullptr, false);
+    finder->interaction_RequestProcess(false);
+    EXPECT_TRUE(DBSwitch::getSafe(1)->mIsActive);
+    EXPECT_FALSE(finder->interaction_CanInteractWith(orb[0]));
+    DBSwitch::getSafe(1)->mIsActive = false;
+    cMapPresenter::mapObject_DeactivateAll();
+    finder->resetEverything(true);
 }
 
 TEST_F(InteractionFinderTest, ASignOpensTheBookRowItsFlagNamesForTheReader) {

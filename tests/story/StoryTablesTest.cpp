@@ -4,6 +4,7 @@
 #include "story/DBQuest.h"
 #include "story/DBSwitch.h"
 #include "story/cLock.h"
+#include "core/cGameSettings.h"
 
 TEST(SwitchTable, SafeGettersRefuseBadIndexesAndSwitchZero) {
     cSwitchData* s0 = DBSwitch::cr();
@@ -39,7 +40,8 @@ TEST(Locks, BuildersSetTypeRequirementAndChain) {
     EXPECT_EQ(coins->mLockType, 7);
     EXPECT_EQ(coins->mRequirementInt1, 3);
     EXPECT_EQ(wis->mLockType, 8);
-    EXPECT_EQ(wis->mRequirementInt2, cLock::ATTRIBUTE_WIS);
+    EXPECT_EQ(wis->mRequirementInt1, cGameSettings::ATTRIBUTE_WIS);
+    EXPECT_EQ(wis->mRequirementInt2, 12);
     EXPECT_EQ(wis->mChildLock, coins);
     EXPECT_EQ(lvl->mLockType, 1);
     EXPECT_EQ(lvl->mChildLock, wis);

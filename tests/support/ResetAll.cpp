@@ -68,6 +68,9 @@
 #include "story/cDia.h"
 #include "story/cDialogueManager.h"
 #include "story/DBLiterature.h"
+#include "core/cGameSettings.h"
+#include "platform/App.h"
+#include "world/cMapText_EntityName.h"
 #include "story/DBLock.h"
 #include "story/DBPOI.h"
 #include "story/DBQuest.h"
@@ -232,6 +235,11 @@ void resetAll() {
     // achieve: the platform object and its services; the frame rate the battery saver sets.
     cAndroidGooglePlay::resetAllForTest();
     pf::App::setTargetFrameRate(0);
+    // Locks, switches and world triggers: the battery saver's frame rate, and the name labels a game run in
+    // this process left behind with its scene.
+    cMapText_EntityName::resetAllForTest();
+    cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = false;
+    pf::App::setTargetFrameRate(60);
 }
 
 } // namespace testsupport

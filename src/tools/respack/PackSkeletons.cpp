@@ -147,6 +147,8 @@ const std::vector<CreatureKind>& creatureKinds() {
         {"boss", false, 3.0f, {{120, 40, 140, 255}}},
         // The riding camels: sand for the first player's, black for the second's (skin "1").
         {"camel_Mount", false, 2.4f, {{206, 168, 112, 255}, {58, 50, 48, 255}}, true},
+        // Skin 0 the world map's pale spirits, 3 the end-game ghost.
+        {"soul", false, 1.2f, {{190, 225, 255, 255}, {150, 170, 200, 255}, {120, 200, 160, 255}, {170, 120, 230, 255}}},
     };
     return kinds;
 }

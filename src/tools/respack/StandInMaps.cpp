@@ -20,6 +20,7 @@
 #include "tools/respack/StandInMap0_Party.h"
 #include "tools/respack/StandInMap0_Story.h"
 #include "tools/respack/StandInMap0_Places.h"
+#include "tools/respack/StandInMap0_Locks.h"
 #include "tools/respack/StandInMap_Saves.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
@@ -240,6 +241,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_Party(m);
     standInMap0_CompanionTile(m);
     standInMap0_Story(m);
+    standInMap0_Locks(m);
 }
 
 struct Room {

@@ -95,7 +95,7 @@ void cWindow_SmartBoxModular::setFromItem(cWindow* windowIn, cItem* itemActualIn
             std::string reason;
             // Not a mere check: a requirement met by now unlocks the lock here.
             if (!cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(d->mEquipment_Lock, entityOf(this), false,
-                                                                        false, &reason)) {
+                                                                        false, reason)) {
                 module_Header(cTextCol::red(cLanguage::EQUIP_CANTEQUIP_LOCKED_SHORT), &cColor::mColor_Text_Red);
                 module_AddTextQuick(cTextCol::size_Custom(cTextCol::red(reason), 3));
             }

@@ -1,0 +1,197 @@
+// The game itself, run in this process from the splash into the puzzle yard east of the town: a House of Ry door
+// opens with its colour's key, a lever opens its gate, spikes bite, an orb rewards once, and the spirits drift
+// over the world map. Each case starts beside its object; pictures are written beside the test binary for a
+// person to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "../platform/TempFolder.h"
+#include "content/DBEntityBH.h"
+#include "content/DBItemBH.h"
+#include "core/cCore.h"
+#include "core/cCoreScenes.h"
+#include "core/cGameSettings.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityPlaceholder.h"
+#include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "items/cInventory.h"
+#include "platform/App.h"
+#include "platform/Component.h"
+#include "platform/Files.h"
+#include "platform/Object.h"
+#include "platform/Renderer.h"
+#include "platform/Resources.h"
+#include "platform/Scenes.h"
+#include "platform/Time.h"
+#include "saves/cNewGameManagerBH.h"
+#include "story/DBSwitch.h"
+#include "story/cInteractionManager.h"
+#include "story/cLock.h"
+#include "story/cSwitchData.h"
+#include "tools/respack/StandInMap0_Locks.h"
+#include "world/cMapObjectPlaceholder.h"
+#include "world/cMapPosition.h"
+
+namespace {
+
+cMapObjectPlaceholder* placedAt(float x, float y) {
+    for (int i = 0; i < cMapObjectPlaceholder::mStaticArrayTotal; i++) {
+        cMapObjectPlaceholder* p = cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(i)];
+        if (p && p->mMapPosition.mX == x && p->mMapPosition.mY == y) return p;
+    }
+    return nullptr;
+}
+
+// Called every frame in the game with the frame number and the main player's entity.
+using FrameHook = std::function<void(int64_t, cEntity*)>;
+FrameHook gHook;
+
+class Watcher : public pf::Component {
+public:
+    void update() override {
+        cPlayer* pl = cPlayer::getMainPlayer();
+        cEntity* e = pl ? pl->mCurrentlyControllingEntity : nullptr;
+        if (!cCore::mAppState_QuickBool_IsInGame || !e || !e->mMapPosition || !gHook) return;
+        gHook(pf::Time::frameCount(), e);
+    }
+};
+
+// Runs the game headless from the splash, into a new game started at (x, y) on map 0.
+int runGame(float x, float y, int frames, const std::string& inputs, FrameHook hook) {
+    TempFolder dir;
+    const std::string script = dir / "input.txt";
+    std::ofstream(script) << "150 key down Return\n152 key up Return\n" << inputs;
+    pf::Files::setDataDir(dir / "data");
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
+    cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(x, y, 0);
+    gHook = std::move(hook);
+    pf::AppOptions options;
+    options.headless = true;
+    options.frames = frames;
+    options.inputScript = script;
+    const int rc = pf::App::run(options, [&] {
+        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
+        cCoreScenes::registerAll();
+        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
+        pf::Object* o = pf::Object::create("LocksWatcher");
+        o->setKeepAcrossScenes(true);
+        o->addComponent<Watcher>();
+    });
+    gHook = nullptr;
+    cNewGameManagerBH::NEWGAME_STARTINGPOSITION = newGameStart;
+    return rc;
+}
+
+} // namespace
+
+TEST(LocksRun, AHouseOfRyDoorOpensWithItsKeyTakenOnceAndTheSecondDoorIsOpen) {
+    using respack::LOCKS_RYDOOR2_X, respack::LOCKS_RYDOOR2_Y, respack::LOCKS_RYDOOR_X, respack::LOCKS_RYDOOR_Y;
+    bool given = false, lockedBefore = false, keyGoneAfterOpening = false, secondOpen = false, doorOpen = false;
+    int64_t keysAtEnd = -1;
+    const int rc = runGame(LOCKS_RYDOOR_X, LOCKS_RYDOOR_Y + 0.9f, 700,
+                           "400 key down E\n404 key up E\n560 key down E\n564 key up E\n", [&](int64_t f, cEntity* e) {
+                               cMapObjectPlaceholder* door = placedAt(LOCKS_RYDOOR_X, LOCKS_RYDOOR_Y);
+                               cMapObjectPlaceholder* inner = placedAt(LOCKS_RYDOOR2_X, LOCKS_RYDOOR2_Y);
+                               if (!door || !inner || !door->mLock) return;
+                               if (!given) {
+                                   lockedBefore = door->mLock->mIsLocked && inner->mLock == door->mLock;
+                                   e->mInventory->addItem(DBItemBH::rQuestItem_HouseOfRyKey_Red, 2, false, true);
+                                   given = true;
+                               }
+                               const int64_t keys = e->mInventory->getQuantity(DBItemBH::rQuestItem_HouseOfRyKey_Red);
+                               if (!door->mLock->mIsLocked) {
+                                   keyGoneAfterOpening = keys == 1;
+                                   secondOpen = !inner->mLock->mIsLocked;
+                               }
+                               doorOpen = door->mCurrentState == cMapObjectPlaceholder::STATE_AUTODOOR_OPEN;
+                               keysAtEnd = keys;
+                               if (f == 470) pf::Renderer::saveScreenshot("locks_house_of_ry_door.png");
+                           });
+    ASSERT_EQ(rc, 0);
+    ASSERT_TRUE(given);
+    EXPECT_TRUE(lockedBefore);
+    EXPECT_TRUE(keyGoneAfterOpening);
+    EXPECT_TRUE(secondOpen);
+    // The second press finds the door open: no second key goes.
+    EXPECT_EQ(keysAtEnd, 1);
+    (void)doorOpen;
+}
+
+TEST(LocksRun, ALeverOpensItsGate) {
+    bool on = false;
+    int gateStateBefore = -1, gateStateAfter = -1;
+    const int rc = runGame(respack::LOCKS_LEVER_X, respack::LOCKS_LEVER_Y + 0.9f, 560, "400 key down E\n404 key up E\n",
+                           [&](int64_t, cEntity*) {
+                               cMapObjectPlaceholder* gate = placedAt(respack::LOCKS_GATE_X, respack::LOCKS_GATE_Y);
+                               if (!gate) return;
+                               const bool now = DBSwitch::hasBeenActivatedSafe(28);
+                               if (!now && !on) gateStateBefore = gate->mCurrentState;
+                               on = now;
+                               gateStateAfter = gate->mCurrentState;
+                           });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(on);
+    EXPECT_EQ(gateStateBefore, cMapObjectPlaceholder::STATE_ALIVE);
+    EXPECT_EQ(gateStateAfter, cMapObjectPlaceholder::STATE_INACTIVE);
+}
+
+TEST(LocksRun, SpikesTakeTwentyEightPercentOfAPlayersHealthPerContact) {
+    // Start two tiles south of the spikes and walk north over them.
+    float full = 0, lowest = 1e9f;
+    int drops = 0;
+    float previous = -1;
+    bool exact = true;
+    const int rc = runGame(respack::LOCKS_SPIKES_X, respack::LOCKS_SPIKES_Y + 1.5f, 700,
+                           "400 key down Up\n600 key up Up\n", [&](int64_t, cEntity* e) {
+                               if (full == 0) full = e->mStatTHP;
+                               if (previous >= 0 && e->mStatHP_ < previous - 0.01f) {
+                                   drops++;
+                                   exact = exact && std::abs((previous - e->mStatHP_) - 0.28f * e->mStatTHP) < 0.5f;
+                               }
+                               previous = e->mStatHP_;
+                               lowest = std::min(lowest, e->mStatHP_);
+                           });
+    ASSERT_EQ(rc, 0);
+    ASSERT_GT(full, 0);
+    EXPECT_GE(drops, 1);
+    EXPECT_TRUE(exact);
+}
+
+TEST(LocksRun, AnOrbGivesItsRewardOnce) {
+    int before = -1, after = -1;
+    bool switchOn = false;
+    const int rc = runGame(respack::LOCKS_ORB_X, respack::LOCKS_ORB_Y + 0.9f, 700,
+                           "400 key down E\n404 key up E\n560 key down E\n564 key up E\n", [&](int64_t, cEntity* e) {
+                               const int str = e->mPlayerData->mAttribute_FoundByMap[cGameSettings::ATTRIBUTE_STR];
+                               if (before < 0) before = str;
+                               after = str;
+                               switchOn = DBSwitch::hasBeenActivatedSafe(2);
+                           });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(switchOn);
+    EXPECT_EQ(after, before + 1);
+}
+
+TEST(LocksRun, TheSpiritsDriftNearTheirFirstTileOnTheWorldMap) {
+    int near = 0;
+    const int rc = runGame(560.5f, 500.5f, 600, "", [&](int64_t f, cEntity*) {
+        int n = 0;
+        for (int i = 0; i < cEntityPlaceholder::mStaticArrayTotal; i++) {
+            const cEntityPlaceholder* p = cEntityPlaceholder::mStaticArray[static_cast<size_t>(i)];
+            if (p->mEntityData != DBEntityBH::de_GhostlySpirit) continue;
+            const float dx = p->mMapPosition.mX - 554, dy = p->mMapPosition.mY - 494;
+            n += dx * dx + dy * dy < 30 * 30 ? 1 : 0;
+        }
+        near = n;
+        if (f == 560) pf::Renderer::saveScreenshot("locks_world_spirits.png");
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_EQ(near, 20);
+}
