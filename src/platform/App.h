@@ -53,10 +53,6 @@ public:
     static bool quitRequested() { return sQuit; }
     static bool isHeadless() { return sOptions.headless; }
     static const AppOptions& options() { return sOptions; }
-    // The frame rate the loop aims for (the phone's battery saver asks for 30, else 60). LATER(platform): the
-    // frame loop paces itself by it; until then the value is only kept.
-    static void setTargetFrameRate(int framesPerSecondIn) { sTargetFrameRate = framesPerSecondIn; }
-    static int targetFrameRate() { return sTargetFrameRate; }
 
     // The name of the state the game is in ("splash", "mainmenu", "game"), written beside each frame's figures in
     // the --log-frame-times file so the states' frames can be read apart. The name at a frame's start counts.
@@ -104,7 +100,6 @@ private:
 
     inline static AppOptions sOptions;
     inline static bool sQuit = false;
-    inline static int sTargetFrameRate = 60;
     inline static int sExitCode = 0;
     inline static std::function<void(float)> sPhysicsStep;
     inline static std::function<void()> sContactDispatch;

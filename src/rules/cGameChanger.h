@@ -602,11 +602,6 @@ public:
     static void cutscene_UnloadCurrent_FinalAndImmediately();
     // False without a current cutscene.
     static bool cutscene_CloseRequest();
-    // ---- Requests the story events and the options window make of the switch and world-trigger families ----
-    // Sets a switch's state and runs the action of the new state; false when the switch does not exist.
-    static bool switch_Process_SetState_(int indexIn, bool isActiveIn, cEntity* sourceEntityIn);
-    // The credits in an OK box for the player.
-    static void credits_Show(cPlayer* p);
     // ---- Quests, signs and books (cGameChanger_Quest.cpp) ----
     // The quest's state 2; its region's completion is recalculated at once.
     static void questSetAsComplete(cQuestData* mainQuestData);

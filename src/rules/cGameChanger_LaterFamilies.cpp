@@ -11,10 +11,6 @@ bool notBuilt(const char* nameIn, cEntity* e = nullptr) {
 }
 } // namespace
 
-// LATER(story): the switch requests' set-state form, which the story events call by name.
-bool cGameChanger::switch_Process_SetState_(int, bool, cEntity* sourceEntityIn) {
-    return notBuilt("switch_Process_SetState_", sourceEntityIn);
-}
 // LATER(menus): the appearance window's character panel takes the name.
 void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::string&) {
     notBuilt("appearance_SetPlayerName_FromTypedText");

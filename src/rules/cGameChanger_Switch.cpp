@@ -37,7 +37,7 @@ bool cGameChanger::switch_Process_AsToggle(int indexIn, cEntity* sourceEntityIn,
     cUtil::log("Processing switch #" + std::to_string(indexIn) + " as toggle! Exists = " + (s ? "True" : "False"));
     if (!s) return false;
     // Told even when the switch refuses below.
-    if (DBAchievement::mInstance) DBAchievement::mInstance->notify_SwitchHit(s);
+    if (DBAchievement::mInstance) DBAchievement::mInstance->notify_HitSwitch(s);
     // A trigger whose switch does not set itself done runs the action of the current state every time.
     const bool changes = !wasFromEventSteppedOn || s->mEvent_AutoSetAsDoneOnSteppedOn;
     const cAction* a = nullptr;
@@ -57,7 +57,7 @@ bool cGameChanger::switch_Process_SetState_(int indexIn, bool isActiveIn, cEntit
     cUtil::log(std::string("Processing switch setState=") + (isActiveIn ? "True" : "False"));
     cSwitchData* s = DBSwitch::getSafe(indexIn);
     if (!s) return false;
-    if (DBAchievement::mInstance) DBAchievement::mInstance->notify_SwitchHit(s);
+    if (DBAchievement::mInstance) DBAchievement::mInstance->notify_HitSwitch(s);
     // Redrawn and its action run again even when the state stays the same.
     setActive(s, isActiveIn);
     const cAction* a = isActiveIn ? s->mAction_OnActivate.get() : s->mAction_OnDeactivate.get();

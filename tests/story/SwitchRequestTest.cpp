@@ -32,7 +32,7 @@ constexpr int ACT_OFF = 90012;
 struct HitRecorder : DBAchievement {
     std::vector<std::string>* trace = nullptr;
     HitRecorder() { mInstance = this; }
-    void notify_SwitchHit(cSwitchData* s) override { trace->push_back("hit " + std::to_string(s->mIndexInDatabase)); }
+    void notify_HitSwitch(cSwitchData* s) override { trace->push_back("hit " + std::to_string(s->mIndexInDatabase)); }
 };
 
 struct TracingActions : Actions {

@@ -235,11 +235,10 @@ void resetAll() {
     // achieve: the platform object and its services; the frame rate the battery saver sets.
     cAndroidGooglePlay::resetAllForTest();
     pf::App::setTargetFrameRate(0);
-    // Locks, switches and world triggers: the battery saver's frame rate, and the name labels a game run in
-    // this process left behind with its scene.
+    // Locks, switches and world triggers: the battery saver, and the name labels a game run in this process left
+    // behind with its scene.
     cMapText_EntityName::resetAllForTest();
     cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = false;
-    pf::App::setTargetFrameRate(60);
 }
 
 } // namespace testsupport
