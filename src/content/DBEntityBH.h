@@ -51,9 +51,6 @@ public:
     inline static cEntityData* de_Hellhound = nullptr;
     inline static cEntityData* de_Undead_TowerKnight = nullptr;
     inline static cEntityData* de_Wraith = nullptr;
-    // The body every character but the Sire of Death takes in the end game. LATER(content): its row; until it
-    // exists the characters keep their own bodies.
-    inline static cEntityData* de_Ghost_Vazi = nullptr;
 
     DBEntityBH();
     ~DBEntityBH() override;
@@ -81,6 +78,7 @@ public:
     inline static cEntityData* de_Camel_Mount = nullptr;
     // The second player's camel: the same body in the black skin.
     inline static cEntityData* de_Camel_Mount_Black = nullptr;
+    // The world map's spirits and the end-game ghost every character but the Sire of Death takes, after the camels.
     static void loadDatabase_StandInSpirits();
     inline static cEntityData* de_Ghost_Vazi = nullptr;
     inline static cEntityData* de_GhostlySpirit = nullptr;

@@ -10,20 +10,21 @@
 // The body table: row order is a file format (map files and saves name bodies by id).
 
 TEST_F(EntityTest, BodyTableRowCountAndPinnedIds) {
-    EXPECT_EQ(DBEntity::mTotal, 44);
+    EXPECT_EQ(DBEntity::mTotal, 46);
     const std::pair<cEntityData*, int> pinned[] = {
         {DBEntityBH::de_Player_0, 0},        {DBEntityBH::de_Player_7, 7},     {DBEntityBH::de_Dog_1, 8},
         {DBEntityBH::de_Loviebun, 20},       {DBEntityBH::de_Bird_Raven, 26},  {DBEntityBH::de_Rat_S, 27},
         {DBEntityBH::de_Rat_Decayed, 30},    {DBEntityBH::de_Rat_Golden, 31},  {DBEntityBH::de_Human_Village, 32},
         {DBEntityBH::de_Grintel_Banker, 38}, {DBEntityBH::de_Metler_Fire, 39}, {DBEntityBH::de_Curfian_Summoner, 41},
-        {DBEntityBH::de_Camel_Mount, 42},    {DBEntityBH::de_Camel_Mount_Black, 43},
+        {DBEntityBH::de_Camel_Mount, 42},    {DBEntityBH::de_Camel_Mount_Black, 43}, {DBEntityBH::de_Ghost_Vazi, 44},
+        {DBEntityBH::de_GhostlySpirit, 45},
     };
     for (auto [row, id] : pinned) {
         ASSERT_NE(row, nullptr) << id;
         EXPECT_EQ(row->mIndexInContainer, id);
         EXPECT_EQ(DBEntity::getSafe(id), row);
     }
-    EXPECT_EQ(DBEntity::getSafe(44), nullptr) << "an empty slot inside the capacity";
+    EXPECT_EQ(DBEntity::getSafe(46), nullptr) << "an empty slot inside the capacity";
     EXPECT_EQ(DBEntity::getSafe(421), nullptr);
     EXPECT_EQ(DBEntity::getSafe(-1), nullptr);
     ASSERT_EQ(DBEntity::mEntityData_PlayerStartingDataArray.size(), 1u);

@@ -34,13 +34,14 @@
 #include "story/cWindow_Dialogue.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
+#include "support/MenuRoad.h"
 #include "ui/cGUI_UserScale.h"
 #include "ui/input/cGUIButton_Widgets.h"
 #include "ui/input/cJoypadWrapper.h"
 
 namespace {
 
-constexpr int ESCAPE_FRAME = 420;
+constexpr int ESCAPE_FRAME = 420 + testsupport::MENU_ROAD_SHIFT;
 
 struct GameRun {
     bool openedByEscape = false;
@@ -96,15 +97,15 @@ std::string shotPath(const std::string& name) {
     return std::string(LORWYCK_RESOURCES_DIR) + "/../tests/" + name;
 }
 
-const char* kEnterAndEscape = "150 key down Return\n152 key up Return\n420 key down Escape\n422 key up Escape\n";
-const char* kEnter = "150 key down Return\n152 key up Return\n";
+const std::string kEnterAndEscape = testsupport::menuRoad_ThenInGame("420 key down Escape\n422 key up Escape\n");
+const std::string kEnter = testsupport::menuRoad_NewGame();
 
 TEST(OptionsRun, EscapeOpensTheOptionsAndItsChangesSurviveARestart) {
     TempFolder data;
     const std::string script = data / "escape.txt";
     writeScript(script, kEnterAndEscape);
     cJoypadWrapper pad(nullptr);
-    GameRun first = runGame(data.path, script, 620, shotPath("options_in_game.png"), ESCAPE_FRAME + 20,
+    GameRun first = runGame(data.path, script, 620 + testsupport::MENU_ROAD_SHIFT, shotPath("options_in_game.png"), ESCAPE_FRAME + 20,
                         [&](int64_t frame, GameRun& r) {
                             cWindow_Options* w = cWindow_Options::mSpecificClassInstance;
                             if (!w) return;
@@ -148,8 +149,9 @@ TEST(OptionsRun, TheKingsAudienceGivesTheReservedGiftThroughItsEvent) {
     TempFolder data;
     const std::string script = data / "enter.txt";
     writeScript(script, kEnter);
-    constexpr int REQUEST_FRAME = 400;
-    GameRun r = runGame(data.path, script, 1100, shotPath("king_gift.png"), 1000, [&](int64_t frame, GameRun& run) {
+    constexpr int REQUEST_FRAME = 400 + testsupport::MENU_ROAD_SHIFT;
+    GameRun r = runGame(data.path, script, 1100 + testsupport::MENU_ROAD_SHIFT, shotPath("king_gift.png"),
+                        1000 + testsupport::MENU_ROAD_SHIFT, [&](int64_t frame, GameRun& run) {
         cCharacterData* king = DBCharacterBH::rLorwyck_KingLorwyck;
         cPlayer* p = cPlayer::mMainPlayer;
         cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;

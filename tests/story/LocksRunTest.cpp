@@ -34,6 +34,7 @@
 #include "story/cInteractionManager.h"
 #include "story/cLock.h"
 #include "story/cSwitchData.h"
+#include "support/MenuRoad.h"
 #include "tools/respack/StandInMap0_Locks.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPosition.h"
@@ -66,7 +67,7 @@ public:
 int runGame(float x, float y, int frames, const std::string& inputs, FrameHook hook) {
     TempFolder dir;
     const std::string script = dir / "input.txt";
-    std::ofstream(script) << "150 key down Return\n152 key up Return\n" << inputs;
+    std::ofstream(script) << testsupport::menuRoad_ThenInGame(inputs);
     pf::Files::setDataDir(dir / "data");
     pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
     const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
@@ -74,7 +75,7 @@ int runGame(float x, float y, int frames, const std::string& inputs, FrameHook h
     gHook = std::move(hook);
     pf::AppOptions options;
     options.headless = true;
-    options.frames = frames;
+    options.frames = frames + testsupport::MENU_ROAD_SHIFT;
     options.inputScript = script;
     const int rc = pf::App::run(options, [&] {
         pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
@@ -112,7 +113,7 @@ TEST(LocksRun, AHouseOfRyDoorOpensWithItsKeyTakenOnceAndTheSecondDoorIsOpen) {
                                }
                                doorOpen = door->mCurrentState == cMapObjectPlaceholder::STATE_AUTODOOR_OPEN;
                                keysAtEnd = keys;
-                               if (f == 470) pf::Renderer::saveScreenshot("locks_house_of_ry_door.png");
+                               if (f == 470 + testsupport::MENU_ROAD_SHIFT) pf::Renderer::saveScreenshot("locks_house_of_ry_door.png");
                            });
     ASSERT_EQ(rc, 0);
     ASSERT_TRUE(given);
@@ -190,7 +191,7 @@ TEST(LocksRun, TheSpiritsDriftNearTheirFirstTileOnTheWorldMap) {
             n += dx * dx + dy * dy < 30 * 30 ? 1 : 0;
         }
         near = n;
-        if (f == 560) pf::Renderer::saveScreenshot("locks_world_spirits.png");
+        if (f == 560 + testsupport::MENU_ROAD_SHIFT) pf::Renderer::saveScreenshot("locks_world_spirits.png");
     });
     ASSERT_EQ(rc, 0);
     EXPECT_EQ(near, 20);

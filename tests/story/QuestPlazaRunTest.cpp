@@ -28,6 +28,7 @@
 #include "saves/cNewGameManagerBH.h"
 #include "story/cDialogueChoice.h"
 #include "story/cDialogueManager.h"
+#include "support/MenuRoad.h"
 #include "story/cLiteratureData.h"
 #include "story/cQuestData.h"
 #include "story/cWindow_Dialogue.h"
@@ -81,10 +82,10 @@ void nameTheHero() {
 
 TEST(QuestPlazaRun, TheTownsSignShowsItsTextWithTheReadersName) {
     // Just south of the signpost outside the north gate; the interact key reads it.
-    const std::string script = "150 key down Return\n152 key up Return\n300 key down e\n302 key up e\n";
+    const std::string script = testsupport::menuRoad_ThenInGame("300 key down e\n302 key up e\n");
     std::string title, text;
-    runGame(script, 203.5f, 169.5f, 350, shotPath("quest_sign.png"), [&](int64_t frame) {
-        if (frame == 250) nameTheHero();
+    runGame(script, 203.5f, 169.5f, 350 + testsupport::MENU_ROAD_SHIFT, shotPath("quest_sign.png"), [&](int64_t frame) {
+        if (frame == 250 + testsupport::MENU_ROAD_SHIFT) nameTheHero();
         cWindow_Literature* w = cWindow_Literature::mSpecificClassInstance;
         if (w && w->mIsActive && w->mText_Title && w->mText_Sign) {
             title = w->mText_Title->text();
@@ -98,14 +99,14 @@ TEST(QuestPlazaRun, TheTownsSignShowsItsTextWithTheReadersName) {
 
 TEST(QuestPlazaRun, TheFeastMakersErrandIsListedAndOpensAsABook) {
     // Two steps east of the gate road, then south into the plaza, stopping north of the feast maker.
-    const std::string script = "150 key down Return\n152 key up Return\n200 key down Right\n290 key up Right\n"
-                               "292 key down Down\n720 key up Down\n";
-    constexpr int REQUEST_FRAME = 760;
+    const std::string script =
+        testsupport::menuRoad_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
+    constexpr int REQUEST_FRAME = 760 + testsupport::MENU_ROAD_SHIFT;
     int64_t lastClick = 0;
     int64_t startedAt = -1;
     bool listed = false;
     std::string bookTitle, bookPage;
-    runGame(script, 200.5f, 174.5f, 1400, shotPath("quest_book.png"), [&](int64_t frame) {
+    runGame(script, 200.5f, 174.5f, 1400 + testsupport::MENU_ROAD_SHIFT, shotPath("quest_book.png"), [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
         if (frame == REQUEST_FRAME && p) cGameChanger::dialogue_ReqestFromInteraction(p, DBCharacterBH::rLorwyck_FeastMaker, nullptr);
