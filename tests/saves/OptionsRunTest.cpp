@@ -3,7 +3,6 @@
 // reaches its story event, whose gift lands in the player's bag.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,29 +11,23 @@
 #include "../platform/TempFolder.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBItemBH.h"
-#include "core/cCoreScenes.h"
 #include "core/cGameSettings.h"
-#include "core/cStepTrace.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
-#include "platform/App.h"
 #include "platform/Files.h"
 #include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/Scenes.h"
-#include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "saves/cConfigManager.h"
-#include "saves/cNewGameManagerBH.h"
 #include "saves/cWindow_Options.h"
+#include "support/GameRun.h"
+#include "support/MenuRoad.h"
 #include "story/cDialogueManager.h"
 #include "story/cWindow_Dialogue.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
-#include "support/MenuRoad.h"
 #include "ui/cGUI_UserScale.h"
 #include "ui/input/cGUIButton_Widgets.h"
 #include "ui/input/cJoypadWrapper.h"
@@ -53,48 +46,19 @@ struct GameRun {
     bool dialogueEnded = false;
 };
 
-void writeScript(const std::string& path, const std::string& text) {
-    FILE* f = fopen(path.c_str(), "w");
-    fputs(text.c_str(), f);
-    fclose(f);
-}
-
 using Listener = std::function<void(int64_t, GameRun&)>;
 
+// Beside the stand-in king on his square east of the town.
 GameRun runGame(const std::string& dataDir, const std::string& script, int frames, const std::string& shot, int shotFrame,
-            const Listener& each) {
+                const Listener& each) {
     GameRun run;
-    cStepTrace::setListener([&](std::string_view s) {
-        if (s != "game:cDialogueManager::updateManual") return;
-        each(pf::Time::frameCount(), run);
-    });
-    pf::AppOptions o;
-    o.headless = true;
-    o.frames = frames;
-    o.dataDir = dataDir;
-    o.resourcesDir = LORWYCK_RESOURCES_DIR;
-    o.inputScript = script;
-    if (!shot.empty()) {
-        o.screenshotFile = shot;
-        o.screenshotFrame = shotFrame;
-    }
-    pf::Files::setDataDir(o.dataDir);
-    pf::Resources::setRoot(o.resourcesDir);
-    // Beside the stand-in king on his square east of the town.
-    const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(450.5f, 272.5f, 0);
-    pf::App::run(o, [] {
-        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
-        cCoreScenes::registerAll();
-        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
-    });
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION = newGameStart;
-    cStepTrace::resetAllForTest();
+    testsupport::runGame({dataDir, script, frames, shot, shotFrame, 450.5f, 272.5f},
+                         [&](int64_t frame) { each(frame, run); });
     return run;
 }
 
 std::string shotPath(const std::string& name) {
-    return std::string(LORWYCK_RESOURCES_DIR) + "/../tests/" + name;
+    return testsupport::runShotPath(name);
 }
 
 const std::string kEnterAndEscape = testsupport::menuRoad_ThenInGame("420 key down Escape\n422 key up Escape\n");
@@ -102,8 +66,7 @@ const std::string kEnter = testsupport::menuRoad_NewGame();
 
 TEST(OptionsRun, EscapeOpensTheOptionsAndItsChangesSurviveARestart) {
     TempFolder data;
-    const std::string script = data / "escape.txt";
-    writeScript(script, kEnterAndEscape);
+    const std::string script = kEnterAndEscape;
     cJoypadWrapper pad(nullptr);
     GameRun first = runGame(data.path, script, 620 + testsupport::MENU_ROAD_SHIFT, shotPath("options_in_game.png"), ESCAPE_FRAME + 20,
                         [&](int64_t frame, GameRun& r) {
@@ -147,8 +110,7 @@ TEST(OptionsRun, EscapeOpensTheOptionsAndItsChangesSurviveARestart) {
 
 TEST(OptionsRun, TheKingsAudienceGivesTheReservedGiftThroughItsEvent) {
     TempFolder data;
-    const std::string script = data / "enter.txt";
-    writeScript(script, kEnter);
+    const std::string script = kEnter;
     constexpr int REQUEST_FRAME = 400 + testsupport::MENU_ROAD_SHIFT;
     GameRun r = runGame(data.path, script, 1100 + testsupport::MENU_ROAD_SHIFT, shotPath("king_gift.png"),
                         1000 + testsupport::MENU_ROAD_SHIFT, [&](int64_t frame, GameRun& run) {

@@ -27,6 +27,7 @@
 #include "saves/cNewGameManagerBH.h"
 #include "story/cDialogueManager.h"
 #include "story/cWindow_Dialogue.h"
+#include "support/GameRun.h"
 #include "support/MenuRoad.h"
 
 namespace {
@@ -48,16 +49,10 @@ const std::string kWalk =
 
 PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
     TempFolder data;
-    const std::string script = data / "walk.txt";
-    {
-        FILE* f = fopen(script.c_str(), "w");
-        fputs(kWalk.c_str(), f);
-        fclose(f);
-    }
     PlazaRun run;
-    cStepTrace::setListener([&](std::string_view s) {
-        if (s != "game:cDialogueManager::updateManual") return;
-        const int64_t frame = pf::Time::frameCount();
+    // The walk starts where the town's gate road meets the plaza, not in the new game's cellar on map 1.
+    const testsupport::GameRun game{data.path, kWalk, screenshotFrame + 2, shot, screenshotFrame, 200.5f, 174.5f};
+    testsupport::runGame(game, [&](int64_t frame) {
         cCharacterData* keeper = DBCharacterBH::rLorwyck_FeastMaker;
         cPlayer* p = cPlayer::mMainPlayer;
         cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
@@ -88,31 +83,11 @@ PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
         }
         if (keeper) run.spokenTo = keeper->mHasSpokenTo_Once;
     });
-    pf::AppOptions o;
-    o.headless = true;
-    o.frames = screenshotFrame + 2;
-    o.dataDir = data.path;
-    o.resourcesDir = LORWYCK_RESOURCES_DIR;
-    o.inputScript = script;
-    o.screenshotFile = shot;
-    o.screenshotFrame = screenshotFrame;
-    pf::Files::setDataDir(o.dataDir);
-    pf::Resources::setRoot(o.resourcesDir);
-    // The walk starts where the town's gate road meets the plaza, not in the new game's cellar on map 1.
-    const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(200.5f, 174.5f, 0);
-    pf::App::run(o, [] {
-        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
-        cCoreScenes::registerAll();
-        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
-    });
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION = newGameStart;
-    cStepTrace::resetAllForTest();
     return run;
 }
 
 std::string shotPath(const std::string& name) {
-    return std::string(LORWYCK_RESOURCES_DIR) + "/../tests/" + name;
+    return testsupport::runShotPath(name);
 }
 
 TEST(DialoguePlazaRun, TheGreetingTypesOutUnderTheFeastMakersName) {

@@ -10,68 +10,34 @@
 #include "../platform/TempFolder.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBQuestBH.h"
-#include "core/cCoreScenes.h"
-#include "core/cGameSettings.h"
-#include "core/cStepTrace.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "menus/cWindow_Literature.h"
 #include "menus/cWindow_QuestLog.h"
-#include "platform/App.h"
-#include "platform/Files.h"
 #include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/Scenes.h"
-#include "platform/Time.h"
 #include "rules/cGameChanger.h"
-#include "saves/cNewGameManagerBH.h"
 #include "story/cDialogueChoice.h"
 #include "story/cDialogueManager.h"
-#include "support/MenuRoad.h"
 #include "story/cLiteratureData.h"
 #include "story/cQuestData.h"
 #include "story/cWindow_Dialogue.h"
+#include "support/GameRun.h"
+#include "support/MenuRoad.h"
 #include "ui/cPlayerWindowCollection.h"
 
 namespace {
 
-// Runs the game from the splash with the script, calling onFrame once per frame inside the game state.
+// Runs the game from the splash with the script into a new game at (x, y), calling onFrame once per frame
+// inside the game state.
 void runGame(const std::string& scriptIn, float xIn, float yIn, int screenshotFrame, const std::string& shot,
              const std::function<void(int64_t)>& onFrame) {
     TempFolder data;
-    const std::string script = data / "walk.txt";
-    {
-        FILE* f = fopen(script.c_str(), "w");
-        fputs(scriptIn.c_str(), f);
-        fclose(f);
-    }
-    cStepTrace::setListener([&](std::string_view s) {
-        if (s == "game:cDialogueManager::updateManual") onFrame(pf::Time::frameCount());
-    });
-    pf::AppOptions o;
-    o.headless = true;
-    o.frames = screenshotFrame + 2;
-    o.dataDir = data.path;
-    o.resourcesDir = LORWYCK_RESOURCES_DIR;
-    o.inputScript = script;
-    o.screenshotFile = shot;
-    o.screenshotFrame = screenshotFrame;
-    pf::Files::setDataDir(o.dataDir);
-    pf::Resources::setRoot(o.resourcesDir);
-    const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(xIn, yIn, 0);
-    pf::App::run(o, [] {
-        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
-        cCoreScenes::registerAll();
-        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
-    });
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION = newGameStart;
-    cStepTrace::resetAllForTest();
+    testsupport::runGame({data.path, scriptIn, screenshotFrame + 2, shot, screenshotFrame, xIn, yIn}, onFrame);
 }
 
 std::string shotPath(const std::string& name) {
-    return std::string(LORWYCK_RESOURCES_DIR) + "/../tests/" + name;
+    return testsupport::runShotPath(name);
 }
 
 void nameTheHero() {
