@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -14,26 +15,21 @@
 #include "content/DBEntityBH.h"
 #include "content/DBItemBH.h"
 #include "core/cCore.h"
-#include "core/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "items/cInventory.h"
-#include "platform/App.h"
-#include "platform/Component.h"
 #include "platform/Files.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
-#include "platform/Resources.h"
-#include "platform/Scenes.h"
 #include "platform/Time.h"
-#include "saves/cNewGameManagerBH.h"
 #include "story/DBSwitch.h"
 #include "story/cInteractionManager.h"
 #include "story/cLock.h"
 #include "story/cSwitchData.h"
+#include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "tools/respack/StandInMap0_Locks.h"
 #include "world/cMapObjectPlaceholder.h"
@@ -51,43 +47,18 @@ cMapObjectPlaceholder* placedAt(float x, float y) {
 
 // Called every frame in the game with the frame number and the main player's entity.
 using FrameHook = std::function<void(int64_t, cEntity*)>;
-FrameHook gHook;
-
-class Watcher : public pf::Component {
-public:
-    void update() override {
-        cPlayer* pl = cPlayer::getMainPlayer();
-        cEntity* e = pl ? pl->mCurrentlyControllingEntity : nullptr;
-        if (!cCore::mAppState_QuickBool_IsInGame || !e || !e->mMapPosition || !gHook) return;
-        gHook(pf::Time::frameCount(), e);
-    }
-};
 
 // Runs the game headless from the splash, into a new game started at (x, y) on map 0.
 int runGame(float x, float y, int frames, const std::string& inputs, FrameHook hook) {
     TempFolder dir;
-    const std::string script = dir / "input.txt";
-    std::ofstream(script) << testsupport::menuRoad_ThenInGame(inputs);
-    pf::Files::setDataDir(dir / "data");
-    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-    const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(x, y, 0);
-    gHook = std::move(hook);
-    pf::AppOptions options;
-    options.headless = true;
-    options.frames = frames + testsupport::MENU_ROAD_SHIFT;
-    options.inputScript = script;
-    const int rc = pf::App::run(options, [&] {
-        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
-        cCoreScenes::registerAll();
-        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
-        pf::Object* o = pf::Object::create("LocksWatcher");
-        o->setKeepAcrossScenes(true);
-        o->addComponent<Watcher>();
+    const testsupport::GameRun game{dir / "data", testsupport::menuRoad_ThenInGame(inputs),
+                                    frames + testsupport::MENU_ROAD_SHIFT, "", -1, x, y};
+    std::filesystem::create_directories(game.dataDir);
+    return testsupport::runGame(game, [&](int64_t frame) {
+        cPlayer* pl = cPlayer::getMainPlayer();
+        cEntity* e = pl ? pl->mCurrentlyControllingEntity : nullptr;
+        if (cCore::mAppState_QuickBool_IsInGame && e && e->mMapPosition) hook(frame, e);
     });
-    gHook = nullptr;
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION = newGameStart;
-    return rc;
 }
 
 } // namespace
