@@ -504,48 +504,37 @@ std::string itemTag(std::string& rest, const std::string& prefix) {
     return item->getName();
 }
 
-std::string placeTag(std::string& rest, const std::string&) {
+// A tag naming a row of a table by its name: the row's text replaces it, an unknown name its error text.
+template <class Find, class Name>
+std::string nameTag(std::string& rest, const char* errorText, const char* logName, Find find, Name name) {
     std::string arg;
-    if (!takeArgument(rest, arg)) return noBracket("PLACE NAME ERROR");
-    const cPOIData* p = DBPOI::getFromName(arg);
-    if (!p) {
-        cUtil::log("ERROR! Place name not found!");
-        return "PLACE NAME ERROR";
+    if (!takeArgument(rest, arg)) return noBracket(errorText);
+    const auto* row = find(arg);
+    if (!row) {
+        cUtil::log(std::string("ERROR! ") + logName + " name not found!");
+        return errorText;
     }
-    return p->getNameForDialogue();
+    return name(row);
+}
+
+std::string placeTag(std::string& rest, const std::string&) {
+    return nameTag(rest, "PLACE NAME ERROR", "Place", DBPOI::getFromName,
+                   [](const cPOIData* p) { return p->getNameForDialogue(); });
 }
 
 std::string characterTag(std::string& rest, const std::string&) {
-    std::string arg;
-    if (!takeArgument(rest, arg)) return noBracket("CHARACTER NAME ERROR");
-    const cCharacterData* c = DBCharacter::getFromName(arg);
-    if (!c) {
-        cUtil::log("ERROR! Character name not found!");
-        return "CHARACTER NAME ERROR";
-    }
-    return c->getName();
+    return nameTag(rest, "CHARACTER NAME ERROR", "Character", DBCharacter::getFromName,
+                   [](const cCharacterData* c) { return c->getName(); });
 }
 
 std::string skillTag(std::string& rest, const std::string&) {
-    std::string arg;
-    if (!takeArgument(rest, arg)) return noBracket("SKILL NAME ERROR");
-    const cSkillData* s = DBSkill::getFromName(arg);
-    if (!s) {
-        cUtil::log("ERROR! Skill name not found!");
-        return "SKILL NAME ERROR";
-    }
-    return s->getName();
+    return nameTag(rest, "SKILL NAME ERROR", "Skill", DBSkill::getFromName,
+                   [](const cSkillData* s) { return s->getName(); });
 }
 
 std::string mapObjectTag(std::string& rest, const std::string&) {
-    std::string arg;
-    if (!takeArgument(rest, arg)) return noBracket("MAP OBJECT NAME ERROR");
-    const cMapObjectData* m = DBMapObject::getFromName(arg);
-    if (!m) {
-        cUtil::log("ERROR! MapObject name not found!");
-        return "MAP OBJECT NAME ERROR";
-    }
-    return m->mName;
+    return nameTag(rest, "MAP OBJECT NAME ERROR", "MapObject", DBMapObject::getFromName,
+                   [](const cMapObjectData* m) { return m->mName; });
 }
 
 std::string recipeSkillTag(std::string& rest, const std::string&) {
