@@ -584,6 +584,7 @@ bool cMapObject::processHit(cProjectile* pIn) {
     }
     case DBMapObject::BASETYPE_LADDER_D:
     case DBMapObject::BASETYPE_LADDER_U:
+    case DBMapObject::BASETYPE_LADDER_FLAG_MAPBASED:
     case DBMapObject::BASETYPE_SPAWN:
         return false;
     case DBMapObject::BASETYPE_SWITCH:

@@ -48,7 +48,8 @@ const std::vector<TemplateSpec>& specs() {
         {"prefab_MapObject_Furnace", Shape::Box, 0.9f, Rig::Idle},
         {"prefab_MapObject_LightMagical", Shape::Circle, 0.5f, Rig::Idle},
         {"prefab_MapObject_NoCollision_OrInteraction", Shape::None, 0.0f, Rig::None},
-        {"prefab_MapObject_NoCollision_ButHasInteraction", Shape::None, 0.0f, Rig::None},
+        // Blocks nobody, yet the interaction finder must still meet it: a trigger the size of a portal's circle.
+        {"prefab_MapObject_NoCollision_ButHasInteraction", Shape::Circle, 0.7f, Rig::None, 1.0f, false, true},
         {"prefab_MapObject_BoxCollision_100", Shape::Box, 1.0f, Rig::None},
         {"prefab_MapObject_BoxCollision_90", Shape::Box, 0.9f, Rig::None},
         {"prefab_MapObject_BoxCollision_70", Shape::Box, 0.7f, Rig::None},

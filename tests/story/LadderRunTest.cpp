@@ -1,0 +1,99 @@
+// The real game, headless and in process, from a new game: the stone room's ladder is walked to, offered by the
+// interaction finder and climbed with an interact press, and the world map loads with the player at its foot.
+// The run keeps a screenshot of the arrival for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../platform/TempFolder.h"
+#include "core/cCoreScenes.h"
+#include "core/cGameSettings.h"
+#include "core/cStepTrace.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "platform/App.h"
+#include "platform/Files.h"
+#include "platform/Resources.h"
+#include "platform/Scenes.h"
+#include "platform/Time.h"
+#include "support/MenuRoad.h"
+#include "world/cMapManager.h"
+
+namespace {
+
+// Runs a new game from the splash with the script, calling onFrame once per frame inside the game state.
+void runNewGame(const std::string& scriptIn, int lastFrame, int screenshotFrame, const std::string& shot,
+                const std::function<void(int64_t)>& onFrame) {
+    TempFolder data;
+    const std::string script = data / "walk.txt";
+    {
+        FILE* f = fopen(script.c_str(), "w");
+        fputs(scriptIn.c_str(), f);
+        fclose(f);
+    }
+    cStepTrace::setListener([&](std::string_view s) {
+        if (s == "game:cDialogueManager::updateManual") onFrame(pf::Time::frameCount());
+    });
+    pf::AppOptions o;
+    o.headless = true;
+    o.frames = lastFrame;
+    o.dataDir = data.path;
+    o.resourcesDir = LORWYCK_RESOURCES_DIR;
+    o.inputScript = script;
+    o.screenshotFile = shot;
+    o.screenshotFrame = screenshotFrame;
+    pf::Files::setDataDir(o.dataDir);
+    pf::Resources::setRoot(o.resourcesDir);
+    pf::App::run(o, [] {
+        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
+        cCoreScenes::registerAll();
+        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
+    });
+    cStepTrace::resetAllForTest();
+}
+
+cEntity* hero() {
+    cPlayer* p = cPlayer::mMainPlayer;
+    return p ? p->mCurrentlyControllingEntity : nullptr;
+}
+
+TEST(LadderRun, TheStartRoomsLadderLeadsUpToTheWorldMap) {
+    // The ladder stands five tiles north of the start, on the room's second row; the walk north ends against
+    // the room's wall, on the ladder, and E climbs it.
+    constexpr float LADDER_X = 366.5f, LADDER_Y = 697.5f;
+    const std::string script =
+        testsupport::menuRoad_ThenInGame("200 key down Up\n480 key up Up\n500 key down e\n502 key up e\n");
+    constexpr int PRESS = 500 + testsupport::MENU_ROAD_SHIFT;
+    constexpr int SHOT = 760 + testsupport::MENU_ROAD_SHIFT;
+    const std::string shot = std::string(LORWYCK_RESOURCES_DIR) + "/../tests/ladder_arrival.png";
+    float nearestToLadder = 1e9f;
+    int mapBeforePress = -1, mapAtShot = -1;
+    float arrivalX = 0, arrivalY = 0;
+    runNewGame(script, SHOT + 2, SHOT, shot, [&](int64_t frame) {
+        cEntity* e = hero();
+        if (!e || !e->mMapPosition) return;
+        const cMapPosition& at = *e->mMapPosition;
+        if (frame < PRESS) {
+            mapBeforePress = cMapManager::mCurrentMapIndex;
+            nearestToLadder = std::min(nearestToLadder, std::hypot(at.mX - LADDER_X, at.mY - LADDER_Y));
+        }
+        if (frame == SHOT) {
+            mapAtShot = cMapManager::mCurrentMapIndex;
+            arrivalX = at.mX;
+            arrivalY = at.mY;
+        }
+    });
+    EXPECT_EQ(mapBeforePress, 1);
+    // The ladder blocks nobody: the walk reaches it.
+    EXPECT_LT(nearestToLadder, 1.0f);
+    EXPECT_EQ(mapAtShot, 0);
+    // The arrival is the ladder's own tile on the world map, give or take the step off it.
+    EXPECT_LT(std::hypot(arrivalX - LADDER_X, arrivalY - LADDER_Y), 1.5f) << arrivalX << "," << arrivalY;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace
