@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ambience/cAudioSFXBH.h"
+#include "content/DBFactionBH.h"
 #include "content/DBProjectileBH.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
@@ -72,9 +73,9 @@ void DBEntityBH::loadDatabase() {
     mPreviouslyUsed_SkinIndex = 0;
     mPreviouslyUsed_EntityData = nullptr;
     mDoingBosses = false;
-    // LATER(content): faction rows
-    // The faction rows (player, passive and aggressive animals) arrive with the faction content.
-    mCurrentFaction = nullptr;
+    // Every row takes the cursor's faction: without one a body is nobody's friend, so no townsman would talk to
+    // a faction-less player and no mount would carry one.
+    mCurrentFaction = DBFactionBH::rPlayer;
 
     // The body sound collections; the families of rows that use the hit groups set them as their
     // content arrives.
@@ -106,6 +107,7 @@ void DBEntityBH::loadDatabase() {
         float speed;
         int level, ai, spell;
     };
+    mCurrentFaction = DBFactionBH::rAnimalsPassive;
     const Tame tame[] = {
         {&de_Dog_1, "dog", "skeleton_de_Dog_1", 0.9f, 2, AITYPE_WILDLIFE_DOG, 0},
         {&de_Dog_2, "same", "skeleton_de_Dog_1", 0.8f, 2, AITYPE_WILDLIFE_DOG, 0},
@@ -141,6 +143,7 @@ void DBEntityBH::loadDatabase() {
         float speed, capture;
         int spell, rogueLevel;
     };
+    mCurrentFaction = DBFactionBH::rAnimalsAggressive;
     const Hostile hostile[] = {
         {&de_Rat_S, "rat", "skeleton_de_Rat_S", 2, 0.7f, 0.98f, 0, 1},
         {&de_Rat_S_Dark, "same", "skeleton_de_Rat_S", 3, 0.75f, 0.95f, 0, 1},

@@ -2,6 +2,8 @@
 // characters' skins.
 #include "content/DBEntityBH.h"
 
+#include "content/DBFactionBH.h"
+
 void DBEntityBH::loadDatabase_Humans() {
     struct Human {
         cEntityData** ref;
@@ -17,6 +19,8 @@ void DBEntityBH::loadDatabase_Humans() {
         {&de_Human_MagicWeaver, "same", 5, AITYPE_NPC_GENERIC},
         {&de_Grintel_Banker, "same", 5, AITYPE_NPC_STANDSTILL_TELEPORTBACK},
     };
+    // The townsfolk, their guards and the banker are friends of the players.
+    mCurrentFaction = DBFactionBH::rFriendlyCharacter;
     for (const Human& h : humans)
         mCurrentEntity = crEntity(*h.ref, h.prefab, "", 1.0f, false, 0, 1, "", h.level, 0, 1, h.ai, 0, false, -1, true);
 }

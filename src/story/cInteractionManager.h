@@ -67,8 +67,9 @@ public:
     static constexpr const char* TEMPLATE_BUBBLE = "_AB_mapInteraction";
     // The bubble's art in the map atlas (the pack draws it).
     static constexpr const char* SPRITE_BUBBLE = "mapInteraction";
-    // The trigger's radius in tiles around the feet.
-    static constexpr float COLLIDER_RADIUS = 0.75f;
+    // The trigger's radius in tiles around the feet: a whole tile, so a character behind a one-tile counter
+    // is still in reach from the side the player can stand on.
+    static constexpr float COLLIDER_RADIUS = 1.0f;
     // How many physics steps an ignore set by setIgnoreThisWhenNextChecking lasts.
     static constexpr int IGNORE_STEPS = 2;
     // The item hint's fixed opening words.
