@@ -10,16 +10,9 @@
 #include <string>
 
 #include "../platform/TempFolder.h"
-#include "core/cCoreScenes.h"
-#include "core/cGameSettings.h"
-#include "core/cStepTrace.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
-#include "platform/App.h"
-#include "platform/Files.h"
-#include "platform/Resources.h"
-#include "platform/Scenes.h"
-#include "platform/Time.h"
+#include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "world/cMapManager.h"
 
@@ -29,31 +22,9 @@ namespace {
 void runNewGame(const std::string& scriptIn, int lastFrame, int screenshotFrame, const std::string& shot,
                 const std::function<void(int64_t)>& onFrame) {
     TempFolder data;
-    const std::string script = data / "walk.txt";
-    {
-        FILE* f = fopen(script.c_str(), "w");
-        fputs(scriptIn.c_str(), f);
-        fclose(f);
-    }
-    cStepTrace::setListener([&](std::string_view s) {
-        if (s == "game:cDialogueManager::updateManual") onFrame(pf::Time::frameCount());
-    });
-    pf::AppOptions o;
-    o.headless = true;
-    o.frames = lastFrame;
-    o.dataDir = data.path;
-    o.resourcesDir = LORWYCK_RESOURCES_DIR;
-    o.inputScript = script;
-    o.screenshotFile = shot;
-    o.screenshotFrame = screenshotFrame;
-    pf::Files::setDataDir(o.dataDir);
-    pf::Resources::setRoot(o.resourcesDir);
-    pf::App::run(o, [] {
-        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
-        cCoreScenes::registerAll();
-        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
-    });
-    cStepTrace::resetAllForTest();
+    testsupport::GameRun game{data.path, scriptIn, lastFrame, shot, screenshotFrame};
+    game.keepNewGameStart = true;
+    testsupport::runGame(game, onFrame);
 }
 
 cEntity* hero() {

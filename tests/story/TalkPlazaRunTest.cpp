@@ -10,24 +10,16 @@
 
 #include "../platform/TempFolder.h"
 #include "content/DBCharacterBH.h"
-#include "core/cCoreScenes.h"
-#include "core/cGameSettings.h"
-#include "core/cStepTrace.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
-#include "platform/App.h"
-#include "platform/Files.h"
 #include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/Scenes.h"
-#include "platform/Time.h"
-#include "saves/cNewGameManagerBH.h"
 #include "story/cDialogueManager.h"
 #include "story/cInteractionManager.h"
 #include "story/cWindow_Dialogue.h"
+#include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "text/cLanguage.h"
 #include "ui/hud/cWindow_InteractionDescription.h"
@@ -57,17 +49,11 @@ cEntity* liveEntityOf(const cCharacterData* c) {
 
 TalkRun runTalk(int screenshotFrame, const std::string& shot) {
     TempFolder data;
-    const std::string script = data / "walk.txt";
-    {
-        FILE* f = fopen(script.c_str(), "w");
-        fputs(kWalkAndTalk.c_str(), f);
-        fclose(f);
-    }
     TalkRun run;
     const int64_t pressAt = PRESS_FRAME + testsupport::MENU_ROAD_SHIFT;
-    cStepTrace::setListener([&](std::string_view s) {
-        if (s != "game:cDialogueManager::updateManual") return;
-        const int64_t frame = pf::Time::frameCount();
+    // From where the town's gate road meets the plaza.
+    const testsupport::GameRun game{data.path, kWalkAndTalk, screenshotFrame + 2, shot, screenshotFrame, 200.5f, 174.5f};
+    testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;
         cEntity* keeper = liveEntityOf(DBCharacterBH::rLorwyck_FeastMaker);
@@ -94,30 +80,11 @@ TalkRun runTalk(int screenshotFrame, const std::string& shot) {
                 run.speaker = box->mCurrentName;
         }
     });
-    pf::AppOptions o;
-    o.headless = true;
-    o.frames = screenshotFrame + 2;
-    o.dataDir = data.path;
-    o.resourcesDir = LORWYCK_RESOURCES_DIR;
-    o.inputScript = script;
-    o.screenshotFile = shot;
-    o.screenshotFrame = screenshotFrame;
-    pf::Files::setDataDir(o.dataDir);
-    pf::Resources::setRoot(o.resourcesDir);
-    const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(200.5f, 174.5f, 0);
-    pf::App::run(o, [] {
-        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
-        cCoreScenes::registerAll();
-        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
-    });
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION = newGameStart;
-    cStepTrace::resetAllForTest();
     return run;
 }
 
 std::string shotPath(const std::string& name) {
-    return std::string(LORWYCK_RESOURCES_DIR) + "/../tests/" + name;
+    return testsupport::runShotPath(name);
 }
 
 TEST(TalkPlazaRun, TheFeastMakerIsOfferedInReachAndTheInteractKeyOpensHerDialogue) {

@@ -28,8 +28,9 @@ struct GameRun {
     // A screenshot of that frame, when a file is named.
     std::string screenshotFile;
     int screenshotFrame = -1;
-    // Where the new game starts on map 0 (the new game's own start is a cellar on map 1).
+    // Where the new game starts on map 0, unless the run keeps the new game's own start (a cellar on map 1).
     float startX = 0, startY = 0;
+    bool keepNewGameStart = false;
 };
 
 // Runs the game; onGameFrame is called once a frame inside the game state, after the dialogue step, with the
@@ -53,7 +54,7 @@ inline int runGame(const GameRun& runIn, const std::function<void(int64_t)>& onG
     }
     pf::Resources::setRoot(o.resourcesDir);
     const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(runIn.startX, runIn.startY, 0);
+    if (!runIn.keepNewGameStart) cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(runIn.startX, runIn.startY, 0);
     const int rc = pf::App::run(o, [] {
         pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
         cCoreScenes::registerAll();
