@@ -55,6 +55,8 @@ bool writeTravelSounds(const std::string& outDir) {
         {"item_use_dragonWing", glide(160, 640, 0.7, 0.35f)},
         {"entity_sleep", glide(196, 147, 0.9, 0.2f)},
         {"entity_setSpawn", chime({523, 784, 1047}, 0.1, 0.3f)},
+        // Three low knocks, a hand and foot on each wooden rung.
+        {"mo_Ladder_Wood", chime({196, 175, 196}, 0.11, 0.3f)},
     };
     bool ok = true;
     for (const Clip& c : clips)
