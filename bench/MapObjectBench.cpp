@@ -27,12 +27,7 @@ static void buildDungeonOnce() {
     respack::loadWorldTablesForTools();
     pf::App::initHeadlessForTest();
     // Objects of another benchmark's world went with the scene; their pools and links go too.
-    for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
-        u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
-        std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
-    }
-    for (cMapObjectPlaceholder* p : cMapObjectPlaceholder::mStaticArray)
-        p->mLinkedMapObject = nullptr;
+    dropLiveMapObjectsForTest();
     cMapManager::init();
     cChunkManager::init();
     cMapPresenter::resetAllForTest();

@@ -32,19 +32,14 @@
 // kept from an earlier run would measure an empty window under another order or random interleaving.
 static void buildWorld() {
     respack::loadWorldTablesForTools();
-    // Placed-object records reused from an earlier world may still name its (now gone) live objects.
-    for (cMapObjectPlaceholder* p : cMapObjectPlaceholder::mStaticArray)
-        if (p) p->mLinkedMapObject = nullptr;
     pf::App::initHeadlessForTest();
     cMapManager::init();
     cChunkManager::init();
     cMapPresenter::resetAllForTest();
     cEntity::resetAllForTest();
-    // The pools of the map object table outlive the scene objects the fresh world just dropped.
-    for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
-        u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
-        std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
-    }
+    // The pools of the map object table and the placed objects' records outlive the scene objects the fresh
+    // world just dropped.
+    dropLiveMapObjectsForTest();
     startPresenterForTest();
 
     cMapFileWriter w(100, static_cast<uint8_t>(DBTerrainBH::rGrass->mIndexInContainer));

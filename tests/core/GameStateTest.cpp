@@ -38,6 +38,7 @@
 #include "saves/cGameSaveManager.h"
 #include "story/cDialogueManager.h"
 #include "ui/hud/cWindow_BossHP.h"
+#include "world/PresenterSetUp.h"
 #include "world/cCamera.h"
 #include "world/cMapObject.h"
 #include "world/cMapPresenter.h"
@@ -51,10 +52,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         pf::App::initHeadlessForTest();
-        for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
-            u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
-            std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
-        }
+        dropLiveMapObjectsForTest();
         gSteps.clear();
         cStepTrace::setListener([](std::string_view s) { gSteps.emplace_back(s); });
     }

@@ -72,21 +72,8 @@ protected:
 
     void SetUp() override {
         WorldTest::SetUp();
-        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-        pf::App::initHeadlessForTest();
-        cMapPresenter::resetAllForTest();
-        cCamera::resetAllForTest();
-        cLOSManager::resetAllForTest();
-        for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
-            u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
-            std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
-        }
-        for (cMapObjectPlaceholder* p : cMapObjectPlaceholder::mStaticArray)
-            p->mLinkedMapObject = nullptr;
-        cMapText::resetAllForTest();
-        cMapHPBar::resetAllForTest();
-        cMapItem::resetAllForTest();
-        startPresenterForTest();
+        startHeadlessPlatformForTest();
+        startLiveMapForTest();
         DBSwitch::resetAllForTest();
         for (int i = 0; i < 10; i++)
             DBSwitch::cr(i, false, nullptr, nullptr, "", nullptr, nullptr, nullptr);

@@ -115,24 +115,11 @@ protected:
 
     void SetUp() override {
         WorldTest::SetUp();
-        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-        pf::App::initHeadlessForTest();
+        startHeadlessPlatformForTest();
         cGameSettings::init();
         // The settings install the game layer's hub; this test listens in its place.
         cGameChanger::mInstance = &hub;
-        cMapPresenter::resetAllForTest();
-        cCamera::resetAllForTest();
-        cLOSManager::resetAllForTest();
-        for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
-            u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
-            std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
-        }
-        for (cMapObjectPlaceholder* p : cMapObjectPlaceholder::mStaticArray)
-            p->mLinkedMapObject = nullptr;
-        cMapText::resetAllForTest();
-        cMapHPBar::resetAllForTest();
-        cMapItem::resetAllForTest();
-        startPresenterForTest();
+        startLiveMapForTest();
         cSpawnManager::mPrefab_MapItem =
             std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPITEM;
         while (DBSwitch::mTotal < 10)

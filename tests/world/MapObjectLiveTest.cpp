@@ -83,22 +83,8 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         // The templates' skeletons come from the resource pack.
-        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-        pf::App::initHeadlessForTest();
-        cMapPresenter::resetAllForTest();
-        cCamera::resetAllForTest();
-        cLOSManager::resetAllForTest();
-        for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
-            u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
-            std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
-        }
-        // Live objects of earlier tests are gone with their scene; so are the placeholders' links to them.
-        for (cMapObjectPlaceholder* p : cMapObjectPlaceholder::mStaticArray)
-            p->mLinkedMapObject = nullptr;
-        cMapText::resetAllForTest();
-        cMapHPBar::resetAllForTest();
-        cMapItem::resetAllForTest();
-        startPresenterForTest();
+        startHeadlessPlatformForTest();
+        startLiveMapForTest();
         while (DBSwitch::mTotal < 10)
             DBSwitch::cr();
         while (DBTreasure::mTotal < 5)

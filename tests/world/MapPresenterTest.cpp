@@ -94,10 +94,7 @@ protected:
         WorldTest::SetUp();
         pf::App::initHeadlessForTest();
         // Pools of the map object table outlive the scene objects the test world just dropped.
-        for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData) {
-            u->mMapPresenterTotal = u->mMapPresenterTotalInUse = 0;
-            std::fill(u->mMapPresenter_MapObject.begin(), u->mMapPresenter_MapObject.end(), nullptr);
-        }
+        dropLiveMapObjectsForTest();
         startPresenterForTest();
         mObjectType = DBMapObjectBH::rBarrel_S;
         sPasses.clear();
