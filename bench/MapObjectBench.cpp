@@ -25,7 +25,8 @@ static void buildDungeonOnce() {
     if (built) return;
     built = true;
     respack::loadWorldTablesForTools();
-    pf::App::initHeadlessForTest();
+    // The entities' and objects' skeletons come from the resource pack: without it they would draw nothing.
+    startHeadlessPlatformForTest();
     // Objects of another benchmark's world went with the scene; their pools and links go too.
     dropLiveMapObjectsForTest();
     cMapManager::init();

@@ -32,7 +32,8 @@
 // kept from an earlier run would measure an empty window under another order or random interleaving.
 static void buildWorld() {
     respack::loadWorldTablesForTools();
-    pf::App::initHeadlessForTest();
+    // The entities' and objects' skeletons come from the resource pack: without it they would draw nothing.
+    startHeadlessPlatformForTest();
     cMapManager::init();
     cChunkManager::init();
     cMapPresenter::resetAllForTest();
