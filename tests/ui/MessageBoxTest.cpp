@@ -376,3 +376,46 @@ TEST_F(MessageBox, TheJoypadCursorStartsOnYesAndCrossAnswersTheFocusedButton) {
     EXPECT_FALSE(pad->guiNav_IsActive()) << "the box was the seat's only window";
     pad->mJoypadDevice = nullptr;
 }
+
+// A player with only a joypad types on the keys below the box: from Yes the cursor goes up onto M, Cross types
+// it (upper case for one key), left onto N types a lower-case n; the keys and their backdrop show only while a
+// text prompt is open.
+TEST_F(MessageBox, AJoypadAloneTypesANameOnTheOnScreenKeys) {
+    cJoypadDevice device(0);
+    cJoypadWrapper* pad = mSeat1->mInputManager_Mem->mJoypadWrapper.get();
+    pad->mJoypadDevice = &device;
+    pad->mIsUsingJoypad = true;
+    cWindow_Message::reqNew_STRING_INPUT(mSeat1.get(), "name?", act(8201), nullptr, "", "",
+                                         cGUIModule_OnScreenKeyboard::TYPE_TEXT_SPACES_ALLOWED, 14);
+    box->windowPosition_ForceDisableAutomove();
+    cGUIModule_OnScreenKeyboard* kb = box->mOnScreenKeyboardModule.get();
+    ASSERT_NE(kb->mTransform_Root, nullptr) << "the box's layout carries the keyboard";
+    for (const auto& k : kb->mKeyArray)
+        ASSERT_NE(k.mButton, nullptr);
+    for (cGUIButton* b : {kb->mButton_Case, kb->mButton_Backspace, kb->mButton_Space, kb->mButton_Submit,
+                          kb->mButton_ArrowL, kb->mButton_ArrowR})
+        ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(kb->mTransform_Root->activeSelf());
+    EXPECT_EQ(pad->mGUINav_CurrentButton, box->mButton_Yes);
+    const auto cross = [&] {
+        device.mButton_Cross->update_AsAlreadyCalculated(false);
+        device.mButton_Cross->update_AsAlreadyCalculated(true);
+        cClickInfo info(mSeat1.get());
+        const bool consumed = pad->guiNav_CheckForClicks(&info);
+        device.mButton_Cross->update_AsAlreadyCalculated(false);
+        return consumed;
+    };
+    pad->guiNav_ProcessDirectionPress(0, -1, true);
+    EXPECT_EQ(pad->mGUINav_CurrentButton, kb->mKeyArray[25].mButton);
+    EXPECT_TRUE(cross());
+    pad->guiNav_ProcessDirectionPress(-1, 0, true);
+    EXPECT_EQ(pad->mGUINav_CurrentButton, kb->mKeyArray[24].mButton);
+    EXPECT_TRUE(cross());
+    EXPECT_EQ(kb->getCurrentString_Final(), "Mn");
+
+    cWindow_Message::button_OKClicked();
+    EXPECT_FALSE(kb->mTransform_Root->activeSelf());
+    cWindow_Message::reqNew_OK(mSeat1.get(), "plain", nullptr);
+    EXPECT_FALSE(kb->mTransform_Root->activeSelf()) << "a box without a prompt shows no keys";
+    pad->mJoypadDevice = nullptr;
+}

@@ -49,6 +49,7 @@ void cGUIModule_OnScreenKeyboard::fullyInit(cWindow_Message* parentIn, pf::Label
     mParentWindow = parentIn;
     mParentWindow_DisplayStringInputText = displayLabelIn;
     if (keyboardIn) {
+        mTransform_Root = keyboardIn;
         mTransform_Case = keyboardIn->findChild("buttonCase");
         mTransform_Backspace = keyboardIn->findChild("buttonBackspace");
         mTransform_Space = keyboardIn->findChild("buttonSpace");
@@ -106,6 +107,7 @@ void cGUIModule_OnScreenKeyboard::setAboutToUse(const std::string& startIn, int 
 
 void cGUIModule_OnScreenKeyboard::setActive(bool valIn) {
     mIsActive = valIn;
+    show(mTransform_Root, valIn);
     for (cGUIButton* b :
          {mButton_Case, mButton_Backspace, mButton_Space, mButton_Submit, mButton_ArrowL, mButton_ArrowR})
         show(b, valIn);

@@ -52,6 +52,8 @@ public:
     bool mIsUppercase = true;
     // Off: an upper-case letter key lasts for one key only.
     bool mCapsLockEnabled = false;
+    // The keyboard's own element of the box's layout, with its backdrop: shown only while the keyboard is in use.
+    pf::Object* mTransform_Root = nullptr;
     pf::Object* mTransform_Case = nullptr;
     pf::Object* mTransform_Backspace = nullptr;
     pf::Object* mTransform_Space = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/messages/cWindow_Message.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
@@ -60,6 +61,54 @@ pf::Object* barObject(pf::Object* parent, const char* name, pf::Vec2 at, float s
     return track;
 }
 
+// One key of the on-screen keyboard: its picture and, as child 0, its label (fixed text where given).
+pf::Object* keyObject(pf::Object* parent, const char* name, pf::Vec2 at, float width, const char* text = "") {
+    pf::Object* b = cGUITemplates::rectChild(parent, name, {width, 54}, at);
+    cGUITemplates::guiImage(b, "gui_button", {70, 84, 128, 255});
+    pf::Label* l = label(cGUITemplates::rectChild(b, "text", {width - 6, 48}, {0, 0}), 28, {250, 244, 230, 255});
+    l->setText(text);
+    l->align = pf::TextAlign::Center;
+    l->verticalAlign = pf::TextVAlign::Middle;
+    return b;
+}
+
+// The joypad button that works a control key, drawn in the key's corner when the seat has one.
+void keySprite(pf::Object* key, float width) {
+    cGUITemplates::guiImage(cGUITemplates::rectChild(key, "keySprite", {26, 26}, {width / 2 - 10, 20}), "",
+                            {255, 255, 255, 255});
+}
+
+// The on-screen keyboard below the box, so a player with only a mouse, a touch screen or a joypad can type.
+// Key order is the keyboard's: Q to P, A to L, Z to M; the control keys sit where its joypad neighbours say.
+void keyboardObject(pf::Object* box) {
+    constexpr float STEP = 68, KEY = 60, WIDE = 100;
+    pf::Object* kb = cGUITemplates::rectChild(box, "keyboard", {0, 0}, {0, 0});
+    cGUITemplates::guiImage(cGUITemplates::rectChild(kb, "backdrop", {860, 196}, {0, -335}), "gui_backdrop",
+                            {38, 44, 58, 255});
+    pf::Object* keys = cGUITemplates::rectChild(kb, "keys", {0, 0}, {0, 0});
+    constexpr float ROW1 = -275, ROW2 = -335, ROW3 = -395;
+    for (int i = 0; i < 26; i++) {
+        float x = 0, y = 0;
+        if (i <= 9) {
+            x = (static_cast<float>(i) - 4.5f) * STEP, y = ROW1;
+        } else if (i <= 18) {
+            x = (static_cast<float>(i - 10 + 1) - 5) * STEP, y = ROW2;
+        } else {
+            x = -414 + STEP / 2 + static_cast<float>(i - 19 + 2) * STEP, y = ROW3;
+        }
+        keyObject(keys, ("key" + std::to_string(i)).c_str(), {x, y}, KEY);
+    }
+    keySprite(keyObject(kb, "buttonCase", {-5 * STEP, ROW2}, KEY, "Aa"), KEY);
+    keySprite(keyObject(kb, "buttonBackspace", {5 * STEP, ROW2}, KEY, "<-"), KEY);
+    keySprite(keyObject(kb, "buttonArrowL", {-414 + STEP / 2, ROW3}, KEY, "<"), KEY);
+    keySprite(keyObject(kb, "buttonArrowR", {-414 + STEP / 2 + STEP, ROW3}, KEY, ">"), KEY);
+    keySprite(keyObject(kb, "buttonSpace", {-414 + 9 * STEP + (WIDE + 8) / 2, ROW3}, WIDE, "空格"), WIDE);
+    pf::Object* confirm = keyObject(kb, "buttonConfirm", {-414 + 9 * STEP + (WIDE + 8) * 1.5f, ROW3}, WIDE, "确认");
+    keySprite(confirm, WIDE);
+    label(cGUITemplates::rectChild(confirm, "textPS4", {WIDE, 20}, {0, -20}), 16, {250, 244, 230, 255});
+    label(cGUITemplates::rectChild(kb, "textCount", {90, 40}, {330, -40}), 22, {200, 196, 186, 255});
+}
+
 pf::Label* labelAt(pf::Object* root, const char* path) {
     pf::Object* o = root ? root->findChild(path) : nullptr;
     return o ? o->getComponent<pf::Label>() : nullptr;
@@ -117,6 +166,7 @@ pf::Object* cWindow_Message::buildTemplate(pf::Object* parentIn) {
     barObject(enchant, "progressBar", {0, 0}, 0.5f);
     cGUITemplates::rectChild(w, "imageContext", {96, 96}, {0, 150});
     cGUITemplates::rectChild(w, "console_xbo", {0, 0}, {0, 0});
+    keyboardObject(w);
     return w;
 }
 
@@ -189,8 +239,16 @@ void cWindow_Message::joypad_SetupMapping() {
     constexpr float ax = cGameSettings::INPUT_JOYPAD_DEFAULTANCHORX;
     constexpr float ay = cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY;
     if (mButton_OK) mButton_OK->joypad_CreateExtension(ax, ay);
-    if (mButton_No) mButton_No->joypad_CreateExtension(ax, ay)->setL(mButton_Yes, mButton_OK)->setR(mButton_Yes, mButton_OK);
-    if (mButton_Yes) mButton_Yes->joypad_CreateExtension(ax, ay)->setL(mButton_No)->setR(mButton_No);
+    cJoypadExtension_Button* no = nullptr;
+    cJoypadExtension_Button* yes = nullptr;
+    if (mButton_No) no = mButton_No->joypad_CreateExtension(ax, ay)->setL(mButton_Yes, mButton_OK)->setR(mButton_Yes, mButton_OK);
+    if (mButton_Yes) yes = mButton_Yes->joypad_CreateExtension(ax, ay)->setL(mButton_No)->setR(mButton_No);
+    // Up and down from the answers reach the keyboard's nearest keys, so a joypad can type.
+    if (cGUIModule_OnScreenKeyboard* kb = mOnScreenKeyboardModule.get()) {
+        if (no) no->setD(kb->joypad_SetupMapping_GetButton_FromNO_D())->setU(kb->joypad_SetupMapping_GetButton_FromNO_U());
+        if (yes)
+            yes->setD(kb->joypad_SetupMapping_GetButton_FromYES_D())->setU(kb->joypad_SetupMapping_GetButton_FromYES_U());
+    }
     // The received-items row has as many slots as the layout gives; they find each other by place.
     for (cGUIButton* b : mButton_InvSlot)
         if (b) b->joypad_CreateExtension(ax, ay)->mOverride_CalculateNearest = true;
