@@ -7,6 +7,7 @@
 #include "content/DBAbilityBH.h"
 #include "content/DBEntityBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBRecipeBH.h"
 #include "content/DBSkillBH.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
@@ -32,6 +33,7 @@ namespace {
 
 using A = DBAchievementBH;
 using I = DBItemBH;
+using R = DBRecipeBH;
 using S = DBSkillBH;
 
 // Every row field in id order; the order is the save file's.
@@ -350,8 +352,6 @@ bool DBAchievementBH::craftRange_IsMastered(int firstRow, int lastRow, const cSk
 
 void DBAchievementBH::notify_CraftJournalEntryComplete(cSkillData* skillIn) {
     if (!skillIn) return;
-    // LATER(content): each craft skill's first and last recipe rows come with the recipe content; until the
-    // recipe table names them no range is complete.
     struct Range {
         const cSkillData* skill;
         const cRecipeData* first;
@@ -359,13 +359,15 @@ void DBAchievementBH::notify_CraftJournalEntryComplete(cSkillData* skillIn) {
         bool onlyThisSkill;
         cAchievementData* row;
     };
+    // Magic weaving's range holds other crafts' rows too; only its own count.
     const Range ranges[] = {
-        {S::rCraft_Alchemy, nullptr, nullptr, false, aCraft_MakeAll_Alchemy},
-        {S::rCraft_Cooking, nullptr, nullptr, false, aCraft_MakeAll_Cooking},
-        {S::rCraft_WeaponSmith, nullptr, nullptr, false, aCraft_MakeAll_WeaponSmith},
-        {S::rCraft_ArmourSmith, nullptr, nullptr, false, aCraft_MakeAll_ArmourSmith},
-        {S::rCraft_JewelSmith, nullptr, nullptr, false, aCraft_MakeAll_JewelSmith},
-        {S::rCraft_MagicWeaving, nullptr, nullptr, true, aCraft_MakeAll_MagicWeaving},
+        {S::rCraft_Alchemy, R::rAlchemy_Potion_Health_S, R::rAlchemy_SwiftWing, false, aCraft_MakeAll_Alchemy},
+        {S::rCraft_Cooking, R::rCooking_SmellyBroth, R::rPlateOfTheVellmoorGods, false, aCraft_MakeAll_Cooking},
+        {S::rCraft_WeaponSmith, R::rIron_Sword, R::rVellmoorWrecker, false, aCraft_MakeAll_WeaponSmith},
+        {S::rCraft_ArmourSmith, R::rSnakeSkin_Shield, R::rVellmoorRuler_Sabatons, false, aCraft_MakeAll_ArmourSmith},
+        {S::rCraft_JewelSmith, R::rJewelery_Weapon_ElementAttack_Physical, R::rJewelery_Generic_EXPBoost, false,
+         aCraft_MakeAll_JewelSmith},
+        {S::rCraft_MagicWeaving, R::rSilk_Hat, R::rVellmoorWarlock_GemBoots, true, aCraft_MakeAll_MagicWeaving},
     };
     for (const Range& r : ranges) {
         if (!r.skill || r.skill != skillIn || unlocked(r.row) || !r.first || !r.last) continue;

@@ -34,6 +34,19 @@ public:
     inline static cRecipeData* rAlchemy_Tea_Legendary_S = nullptr;
     inline static cRecipeData* rAlchemy_Tea_Legendary_M = nullptr;
     inline static cRecipeData* rAlchemy_Tea_Legendary_L = nullptr;
+    // LATER(content): the first and last rows of each craft's recipes, which the master-every-recipe
+    // achievements check (by row id, inclusive; smelting has none); none meanwhile, so no range is complete.
+    inline static cRecipeData* rAlchemy_Potion_Health_S = nullptr;
+    inline static cRecipeData* rAlchemy_SwiftWing = nullptr;
+    inline static cRecipeData* rPlateOfTheVellmoorGods = nullptr; // the cooking range opens with rCooking_SmellyBroth
+    inline static cRecipeData* rIron_Sword = nullptr;
+    inline static cRecipeData* rVellmoorWrecker = nullptr;
+    inline static cRecipeData* rSnakeSkin_Shield = nullptr;
+    inline static cRecipeData* rVellmoorRuler_Sabatons = nullptr;
+    inline static cRecipeData* rJewelery_Weapon_ElementAttack_Physical = nullptr;
+    inline static cRecipeData* rJewelery_Generic_EXPBoost = nullptr;
+    inline static cRecipeData* rSilk_Hat = nullptr;
+    inline static cRecipeData* rVellmoorWarlock_GemBoots = nullptr;
 
     DBRecipeBH();
     void onCreate() override;

@@ -2,12 +2,19 @@
 
 #include <string>
 
+#include "combat/cFormulaManagerBH.h"
+#include "content/DBAchievementBH.h"
 #include "core/cUtil.h"
+#include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "entities/cEntityData.h"
 #include "entities/cSkillData.h"
+#include "items/DBItem.h"
+#include "items/cItemData.h"
 #include "items/crafting/DBRecipe.h"
 #include "items/crafting/cRecipeData.h"
+#include "minigames/fishing/cFishingGameManager.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -128,8 +135,9 @@ void cWindow_Journal::onDeactivated() {
         set->closeNotify(this);
 }
 
-void cWindow_Journal::sync(bool) {
+void cWindow_Journal::sync(bool isFirstTime) {
     fullyInit();
+    if (isFirstTime) sync_AwardCompletion();
     std::vector<cRecipeData*> recipes;
     int total = 0;
     if (mContext == CONTEXT_CRAFT_CHOOSINGRECIPE)
@@ -154,6 +162,30 @@ void cWindow_Journal::sync(bool) {
         s.mLastSyncedProgress = 0.0f;
         if (s.mText_Name) s.mText_Name->setText(s.mIsEntryHidden ? std::string("???") : r->getName_ForJournal());
         if (s.mText_Progress) s.mText_Progress->setText(s.mIsEntryHidden ? std::string("") : std::string("0%"));
+    }
+}
+
+void cWindow_Journal::sync_AwardCompletion() const {
+    using A = DBAchievementBH;
+    const auto open = [](const cAchievementData* a) { return a && !a->mHasBeenAchieved_ThisSession; };
+    if (mContext == CONTEXT_ITEMCOLLECTING && open(A::aJournalComplete_Item)) {
+        const auto& items = DBItem::mItemArray_ItemCollecting_Journal;
+        const int n = DBItem::mItemArray_ItemCollecting_Journal_TotalCount;
+        for (int i = 0; i < n; i++)
+            if (i >= static_cast<int>(items.size()) || !items[size_t(i)] || !items[size_t(i)]->mCurrentGame_HasFoundOne)
+                return;
+        DBAchievement::processAchievement(A::aJournalComplete_Item, true);
+    } else if (mContext == CONTEXT_ENTITY_HUNTING && open(A::aJournalComplete_Hunting)) {
+        for (int i = 0; i < DBEntity::mTotal; i++) {
+            const cEntityData* e = DBEntity::getSafe(i);
+            if (e && e->mHuntingJournal_IncludedInHuntingJournal &&
+                cFormulaManagerBH::journal_EntityHunting_CalcCompletion(e) < 1.0f)
+                return;
+        }
+        DBAchievement::processAchievement(A::aJournalComplete_Hunting, true);
+    } else if (mContext == CONTEXT_FISHING && open(A::aJournalComplete_Fishing) &&
+               cFishingGameManager::fishingJournal_HaveAllEntriesBeenComplete_Slow()) {
+        DBAchievement::processAchievement(A::aJournalComplete_Fishing, true);
     }
 }
 

@@ -76,7 +76,9 @@ public:
     cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override;
 
     void setContextAndSetActive(int contextIn, cSkillData* relatedSkillIn);
+    // isFirstTime is the opening: a complete hunting, fishing or item journal then unlocks its achievement.
     void sync(bool isFirstTime);
+    void sync_AwardCompletion() const;
     // The row a button belongs to, or none.
     cWindow_Journal_Sub* getJournalSub_FromGUIButton(const cGUIButton* bIn);
 };

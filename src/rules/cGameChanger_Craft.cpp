@@ -8,6 +8,7 @@
 #include "combat/cFormulaManagerBH.h"
 #include "content/DBAchievementBH.h"
 #include "content/DBMapObjectBH.h"
+#include "content/DBSkillBH.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
@@ -293,5 +294,10 @@ void cGameChanger::journal_Crafting_NotifyCreated(cEntity*, cRecipeData* r, int6
             r->mNumberSuccessfullyCreated = static_cast<int>(count);
         }
         // LATER(ui): every journal showing recipes (context 2) re-synchronises.
+    } else if (r->mRelatedSkill && r->mRelatedSkill == DBSkillBH::rCraft_MagicWeaving &&
+               DBAchievementBH::aCraft_MakeAll_MagicWeaving &&
+               !DBAchievementBH::aCraft_MakeAll_MagicWeaving->mHasBeenAchieved_ThisSession) {
+        // Weaving recipes mastered before the row's range was complete get another look each time one is made.
+        DBAchievementBH::notify_CraftJournalEntryComplete(r->mRelatedSkill);
     }
 }

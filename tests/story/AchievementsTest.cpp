@@ -13,6 +13,7 @@
 #include "content/DBAbilityBH.h"
 #include "content/DBAchievementBH.h"
 #include "content/DBEntityBH.h"
+#include "content/DBRecipeBH.h"
 #include "content/DBSkillBH.h"
 #include "entities/cAIManager.h"
 #include "entities/cCreatureParty.h"
@@ -20,6 +21,8 @@
 #include "entities/cEntityData.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSkillData.h"
+#include "items/crafting/DBRecipe.h"
+#include "items/crafting/cRecipeData.h"
 #include "items/trade/cReward.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "platform/App.h"
@@ -29,6 +32,7 @@
 #include "platform/LocalGameServices.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
+#include "rules/cGameChanger.h"
 #include "saves/cAndroidGooglePlay.h"
 #include "saves/cGameSaveManager.h"
 #include "story/DBPOI.h"
@@ -308,6 +312,94 @@ TEST_F(Achievements, EachHooksConditionUnlocksItsRowsOnly) {
     std::tie(DBSkillBH::rCraft_Cooking, DBSkillBH::rCraft_Alchemy, DBSkillBH::rMagicDestruction,
              DBSkillBH::rMagicRestoration, DBSkillBH::rMelee) = skills;
     DBAbilityBH::mRevive2 = revive1;
+}
+
+TEST_F(Achievements, MasteringACraftsWholeRecipeRangeUnlocksItsRow) {
+    using R = DBRecipeBH;
+    using S = DBSkillBH;
+    struct Craft {
+        cSkillData*& skill;
+        cRecipeData*& first;
+        cRecipeData*& last;
+        int row;
+        bool onlyItsOwnRowsCount;
+    };
+    Craft crafts[] = {
+        {S::rCraft_Alchemy, R::rAlchemy_Potion_Health_S, R::rAlchemy_SwiftWing, 25, false},
+        {S::rCraft_Cooking, R::rCooking_SmellyBroth, R::rPlateOfTheVellmoorGods, 26, false},
+        {S::rCraft_WeaponSmith, R::rIron_Sword, R::rVellmoorWrecker, 27, false},
+        {S::rCraft_ArmourSmith, R::rSnakeSkin_Shield, R::rVellmoorRuler_Sabatons, 28, false},
+        {S::rCraft_JewelSmith, R::rJewelery_Weapon_ElementAttack_Physical, R::rJewelery_Generic_EXPBoost, 29, false},
+        {S::rCraft_MagicWeaving, R::rSilk_Hat, R::rVellmoorWarlock_GemBoots, 30, true},
+    };
+    struct Saved {
+        cSkillData* skill;
+        cRecipeData* first;
+        cRecipeData* last;
+    };
+    std::vector<Saved> saved;
+    for (const Craft& c : crafts) saved.push_back({c.skill, c.first, c.last});
+    cSkillData skills[6], smelting;
+    auto row = [](cSkillData* skill, int made) {
+        cRecipeData* r = DBRecipe::cr();
+        r->mRelatedSkill = skill;
+        r->mTotalNeededForMastery = 2;
+        r->mNumberSuccessfullyCreated = made;
+        return r;
+    };
+    // Each craft: an unmastered row of its own before the range, then first, a middle row of another craft,
+    // a row of its own, and last; only last is left one short.
+    DBRecipe::resetAllForTest();
+    std::vector<cRecipeData*> middles, seconds;
+    for (size_t i = 0; i < std::size(crafts); i++) {
+        Craft& c = crafts[i];
+        c.skill = &skills[i];
+        row(c.skill, 0);
+        c.first = row(c.skill, 2);
+        middles.push_back(row(&smelting, 0));
+        seconds.push_back(row(c.skill, 2));
+        c.last = row(c.skill, 1);
+    }
+    for (size_t i = 0; i < std::size(crafts); i++) {
+        const Craft& c = crafts[i];
+        table.resetToEmpty_ForNewGame();
+        A::notify_CraftJournalEntryComplete(c.skill);
+        EXPECT_EQ(unlockedRows(), std::vector<int>{}) << c.row << ": the last recipe is one short";
+        // The crafting road brings the last recipe to mastery, which asks the achievements.
+        cGameChanger::journal_Crafting_NotifyCreated(nullptr, c.last, 1);
+        ASSERT_EQ(c.last->mNumberSuccessfullyCreated, 2);
+        if (c.onlyItsOwnRowsCount)
+            EXPECT_EQ(unlockedRows(), std::vector<int>{c.row}) << "weaving passes over the other craft's row";
+        else
+            EXPECT_EQ(unlockedRows(), std::vector<int>{}) << c.row << ": the other craft's row is in the range";
+        middles[i]->mNumberSuccessfullyCreated = 2;
+        A::notify_CraftJournalEntryComplete(c.skill);
+        EXPECT_EQ(unlockedRows(), std::vector<int>{c.row});
+        // Another craft's skill never unlocks this row.
+        table.resetToEmpty_ForNewGame();
+        A::notify_CraftJournalEntryComplete(&smelting);
+        EXPECT_EQ(unlockedRows(), std::vector<int>{});
+    }
+    // Weaving recipes all mastered but the row not yet unlocked: making a mastered one again unlocks it.
+    table.resetToEmpty_ForNewGame();
+    const Craft& weaving = crafts[5];
+    seconds[5]->mNumberSuccessfullyCreated = 1;
+    cGameChanger::journal_Crafting_NotifyCreated(nullptr, weaving.last, 1);
+    EXPECT_EQ(unlockedRows(), std::vector<int>{});
+    seconds[5]->mNumberSuccessfullyCreated = 2; // mastered, say, before a load
+    cGameChanger::journal_Crafting_NotifyCreated(nullptr, weaving.first, 1);
+    EXPECT_EQ(unlockedRows(), std::vector<int>{30});
+    // A mastered recipe of another craft made again asks nothing.
+    table.resetToEmpty_ForNewGame();
+    cGameChanger::journal_Crafting_NotifyCreated(nullptr, crafts[0].first, 1);
+    EXPECT_EQ(unlockedRows(), std::vector<int>{});
+
+    DBRecipe::resetAllForTest();
+    for (size_t i = 0; i < std::size(crafts); i++) {
+        crafts[i].skill = saved[i].skill;
+        crafts[i].first = saved[i].first;
+        crafts[i].last = saved[i].last;
+    }
 }
 
 TEST_F(Achievements, PlaceCompletionUnlocksVillageDungeonAndAllDungeons) {

@@ -2,13 +2,18 @@
 // full map's north-to-south order, and a place discovered once.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ambience/cAudioClipGroup.h"
 #include "ambience/cAudioMusic.h"
 #include "ambience/cAudioSFXBH.h"
 #include "ambience/cWeatherManager.h"
+#include "content/DBAchievementBH.h"
 #include "core/cGameSettings.h"
 #include "core/cVisualLogManager.h"
+#include "rules/cGameChanger.h"
 #include "story/DBPOI.h"
+#include "story/cPOIData.h"
 #include "text/cLanguage.h"
 
 namespace {
@@ -91,6 +96,40 @@ TEST_F(Regions, EnteringARegionDiscoversItOnceAndTheRoguelikeHasNone) {
     EXPECT_FALSE(town->mDiscovery_HasDiscovered);
     cGameSettings::MODE_ROGUELIKE = true;
     EXPECT_EQ(at(12, 12, false), nullptr);
+}
+
+// The achievement table as the game builds it, listening for the places it is told of.
+class ListeningAchievements : public DBAchievementBH {
+public:
+    std::vector<cPOIData*> found;
+    void notify_LocationFound(cPOIData* p) override {
+        found.push_back(p);
+        DBAchievementBH::notify_LocationFound(p);
+    }
+};
+
+TEST_F(Regions, ADiscoveryTellsTheAchievementTableOnceAndNothingElseIsUnlocked) {
+    DBAchievement* const before = DBAchievement::mInstance;
+    ListeningAchievements achievements;
+    achievements.loadDatabase();
+    achievements.resetToEmpty_ForNewGame();
+    cPOIData* town = place(DBPOI::BASETYPE_SETTLEMENT)->discovery_AddXYWHArea(0, 10, 10, 20, 10, true);
+    town->setLanguage(cLanguage::lang("Hollow", "", ""));
+    cPOIData* camp = place(DBPOI::BASETYPE_FASTTRAVEL)->discovery_AddXYWHArea(5, 0, 0, 2, 2, false);
+    table.otherList_CanBeDiscoveredByBoundaryList_AfterInit();
+    at(12, 12, true);
+    at(13, 12, true);
+    at(50, 50, true);
+    at(12, 12, true);
+    EXPECT_EQ(achievements.found, std::vector<cPOIData*>{town}) << "walking in, out and back tells it once";
+    // A discovery trigger's road names the place by its row.
+    cGameChanger::poi_RequestDiscover(camp->mIndexInDatabase);
+    cGameChanger::poi_RequestDiscover(camp->mIndexInDatabase);
+    cGameChanger::poi_RequestDiscover(9999);
+    EXPECT_EQ(achievements.found, (std::vector<cPOIData*>{town, camp}));
+    for (int i = 0; i < DBAchievement::mTotal; i++)
+        EXPECT_FALSE(DBAchievement::getSafe(i)->mHasBeenAchieved_ThisSession) << "no row waits on a discovery: " << i;
+    DBAchievement::mInstance = before;
 }
 
 TEST_F(Regions, TheFullMapOrderRunsNorthToSouthKeepingTableOrderForEqualRows) {
