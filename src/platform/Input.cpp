@@ -114,6 +114,22 @@ void Input::setCursorVisible(bool visible) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void Input::takeThisFramesPresses() {
+    // The pad's own button (its D-pad reads as an axis) goes with its key number.
+    for (int slot = 0; slot < MaxPads; ++slot)
+        for (int b = 0; b < padButtons::Count; ++b)
+            if (sDown[keys::JoypadButtonBase + 20 * slot + b]) sPads[slot].buttons[b] = false;
+    for (int i = 1; i < keys::Count; ++i)
+        if (sDown[i]) {
+            sDown[i] = 0;
+            // Not held for anyone else, so its release makes no went-up either: the press never reached them.
+            sHeld[i] = 0;
+        }
+    sAnyDown = false;
+    sText.clear();
+    sScroll = {};
+}
+
 float Input::keyboardAxisRaw(bool horizontal) {
     float v = 0;
     if (horizontal) {

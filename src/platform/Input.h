@@ -144,6 +144,10 @@ public:
     static float padAxis(int slot, PadAxis axis);
 
     static void setCursorVisible(bool visible);
+    // The platform's own windows over the game take this frame's presses: the keys and buttons that went down,
+    // the typed text and the wheel are gone from the snapshot for whatever reads it later in the frame, and a key
+    // taken reads up (with no went-up when it is let go) until it is pressed again. Keys held from before stay.
+    static void takeThisFramesPresses();
     static bool cursorVisible() { return sCursorVisible; }
     static int screenWidth() { return sScreenWidth; }
     static int screenHeight() { return sScreenHeight; }

@@ -140,21 +140,31 @@ void LocalServicesWindow::finish(bool chosen) {
 }
 
 void LocalServicesWindow::update() {
+    // What this frame's presses mean to the window, read before they are taken from the game beneath.
+    const bool cancel = Input::getKeyDown(keys::Escape) || Input::getKeyDown(PadEast);
+    const bool confirm =
+        Input::getKeyDown(keys::Return) || Input::getKeyDown(keys::KeypadEnter) || Input::getKeyDown(PadSouth);
+    const bool click = Input::getMouseButtonDown(0);
+    const bool up = Input::getKeyDown(keys::Up);
+    const bool down = Input::getKeyDown(keys::Down);
+    const bool del = Input::getKeyDown(keys::Delete);
+    // The window is the platform's, over the game: nothing pressed while it shows reaches the menu beneath, not
+    // even in its opening frame.
+    Input::takeThisFramesPresses();
     if (mFirstFrame) {
+        // Input of the frame that opened the window belongs to what opened it.
         mFirstFrame = false;
         return;
     }
     const int count = int(mRowImages.size());
-    if (Input::getKeyDown(keys::Escape) || Input::getKeyDown(PadEast)) return finish(false);
+    if (cancel) return finish(false);
     if (!mIsChooser) {
-        if (Input::getKeyDown(keys::Return) || Input::getKeyDown(keys::KeypadEnter) || Input::getKeyDown(PadSouth) ||
-            Input::getMouseButtonDown(0))
-            finish(false);
+        if (confirm || click) finish(false);
         return;
     }
-    if (Input::getKeyDown(keys::Up) && mMarked > 0) --mMarked;
-    if (Input::getKeyDown(keys::Down) && mMarked + 1 < count) ++mMarked;
-    if (Input::getMouseButtonDown(0)) {
+    if (up && mMarked > 0) --mMarked;
+    if (down && mMarked + 1 < count) ++mMarked;
+    if (click) {
         const Vec2 at = Input::mousePosition();
         bool onRow = false;
         for (int i = 0; i < count; ++i)
@@ -165,9 +175,8 @@ void LocalServicesWindow::update() {
         if (onRow) return finish(true);
         if (!mPanel->object()->getComponent<RectTransform>()->containsScreenPoint(at)) return finish(false);
     }
-    if (Input::getKeyDown(keys::Return) || Input::getKeyDown(keys::KeypadEnter) || Input::getKeyDown(PadSouth))
-        return finish(!mGames.empty());
-    if (mAllowDelete && Input::getKeyDown(keys::Delete) && mMarked < int(mGames.size())) {
+    if (confirm) return finish(!mGames.empty());
+    if (mAllowDelete && del && mMarked < int(mGames.size())) {
         if (mDeleteGame) mDeleteGame(mGames[size_t(mMarked)].name);
         mGames.erase(mGames.begin() + mMarked);
         std::vector<Entry> rows;

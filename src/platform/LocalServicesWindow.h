@@ -33,6 +33,8 @@ public:
     static std::vector<Entry> shownRows();
     static void closeForTest();
 
+    // Before the game's entry object, so the window reads the frame's presses first and takes them.
+    int executionOrder() const override { return -2000; }
     void update() override;
 
 private:

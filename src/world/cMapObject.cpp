@@ -603,9 +603,12 @@ bool cMapObject::processHit(cProjectile* pIn) {
         if (mSpineHelper && getState() != P::STATE_CHEST_OPEN) animPlay_Wobble();
         return spent;
     default:
-        if (mMapObjectData->mSubType == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH && important)
+        if (mMapObjectData->mSubType == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH && important) {
             playSound(SOUND_HIT, false);
-        return spent;
+            return spent;
+        }
+        // Nothing happens to the object, and one that blocks nobody cannot stop the shot either.
+        return mCollider_IsForInteractionOnly ? false : spent;
     }
 }
 

@@ -52,6 +52,9 @@ public:
     // Preset on templates whose circle follows the type's size multiplier (breakables).
     pf::CircleCollider* mCollider_Circle_VaryingRadius = nullptr;
     float mCollider_Circle_VaryingRadius_OriginalRadius = 1.0f;
+    // Preset on the template that blocks nobody: its collider is only the ring the interaction finder meets, so a
+    // shot that has nothing to do with the object flies on through it.
+    bool mCollider_IsForInteractionOnly = false;
     pf::SortingGroup* mSortingGroup = nullptr;
     // The muzzle of a rotating shooter.
     pf::Object* mTransform_MiscSignificantTransform = nullptr;

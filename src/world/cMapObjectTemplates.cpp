@@ -33,6 +33,8 @@ struct TemplateSpec {
     bool treeParts = false;
     // Contact traps feel who walks into them without blocking the way.
     bool trigger = false;
+    // The trigger is there for the interaction finder alone.
+    bool forInteractionOnly = false;
 };
 
 const std::vector<TemplateSpec>& specs() {
@@ -49,7 +51,7 @@ const std::vector<TemplateSpec>& specs() {
         {"prefab_MapObject_LightMagical", Shape::Circle, 0.5f, Rig::Idle},
         {"prefab_MapObject_NoCollision_OrInteraction", Shape::None, 0.0f, Rig::None},
         // Blocks nobody, yet the interaction finder must still meet it: a trigger the size of a portal's circle.
-        {"prefab_MapObject_NoCollision_ButHasInteraction", Shape::Circle, 0.7f, Rig::None, 1.0f, false, true},
+        {"prefab_MapObject_NoCollision_ButHasInteraction", Shape::Circle, 0.7f, Rig::None, 1.0f, false, true, true},
         {"prefab_MapObject_BoxCollision_100", Shape::Box, 1.0f, Rig::None},
         {"prefab_MapObject_BoxCollision_90", Shape::Box, 0.9f, Rig::None},
         {"prefab_MapObject_BoxCollision_70", Shape::Box, 0.7f, Rig::None},
@@ -185,6 +187,7 @@ pf::Object* build(const TemplateSpec& t) {
         p->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     }
     auto* m = o->addComponent<cMapObject>();
+    m->mCollider_IsForInteractionOnly = t.forInteractionOnly;
     // The breakables' circle follows each type's size.
     if (t.rig == Rig::Breakable) m->mCollider_Circle_VaryingRadius = circle;
     return o;

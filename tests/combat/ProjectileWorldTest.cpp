@@ -10,6 +10,7 @@
 #include "combat/cProjectileTemplates.h"
 #include "content/DBElementBH.h"
 #include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cSpineHelper.h"
@@ -19,6 +20,11 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SkeletonAnimation.h"
+#include "platform/Templates.h"
+#include "world/DBMapObject.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
+#include "world/cMapObjectTemplates.h"
 #include "world/cMapPresenter.h"
 
 // Live projectiles in the real physics world and with the real spell skeleton.
@@ -124,4 +130,50 @@ TEST_F(ProjectileWorld, ASkeletalSpellEndsOnlyWhenItsDieClipSaysSo) {
     for (int i = 0; i < 300 && p->mIsActive; ++i)
         skeleton->state()->update(0.02f);
     EXPECT_FALSE(p->mIsActive);
+}
+
+// A shot meets every map object's collider; one whose collider is only the ring the interaction finder meets
+// (ladders, signs, event triggers: the template that blocks nobody) lets it fly on, where a solid object of the
+// same kind spends it, and the kinds with a hit of their own keep it.
+TEST_F(ProjectileWorld, AShotFliesThroughAnObjectThatBlocksNobody) {
+    cMapObjectTemplates::registerAll();
+    const std::string ring = "prefab_MapObject_NoCollision_ButHasInteraction";
+    const struct Case {
+        const char* what;
+        std::string templ;
+        int32_t baseType;
+        bool spent;
+    } cases[] = {
+        {"a sign without collision", ring, DBMapObject::BASETYPE_SIGN, false},
+        {"an event trigger", ring, DBMapObject::BASETYPE_EVENT_TRIGGER, false},
+        {"a discovery area", ring, DBMapObject::BASETYPE_POIDISCOVER_INVISIBLE, false},
+        {"a ladder", ring, DBMapObject::BASETYPE_LADDER_D, false},
+        {"a closed door on the ring", ring, DBMapObject::BASETYPE_AUTODOOR, true},
+        {"a solid sign", "prefab_MapObject_BoxCollision_70", DBMapObject::BASETYPE_SIGN, true},
+    };
+    cProjectileData* arrow = row(std::string(cProjectileTemplates::TEMPLATE_DEFAULT), 0);
+    ASSERT_NE(arrow, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cMapObjectData data;
+        data.mBaseType = c.baseType;
+        pf::Object* o = pf::instantiate(std::string(cSpawnManager::RESOURCEPATH_MAPOBJECTS) + c.templ);
+        ASSERT_NE(o, nullptr);
+        auto* m = o->getComponent<cMapObject>();
+        ASSERT_NE(m, nullptr);
+        m->initFromJustSpawned();
+        m->mMapObjectData = &data;
+        m->setActive(true);
+        o->setPosition({3, -3});
+        ASSERT_NE(m->mCollider, nullptr) << "the finder and the shots both meet it";
+        cProjectile* p = fire(arrow, cMapPosition(3, 3, 0));
+        ASSERT_NE(p, nullptr);
+        for (int i = 0; i < 5; ++i)
+            step(p);
+        EXPECT_EQ(p->mWorkingMapObject, m) << "the shot met the object";
+        EXPECT_EQ(!p->mIsActive || p->mIsWaitingForParticleToEnd, c.spent);
+        p->setActive(false);
+        pf::Object::destroy(o);
+        pf::Object::sweepDestroyed();
+    }
 }
