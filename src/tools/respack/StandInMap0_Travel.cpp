@@ -35,6 +35,9 @@ void standInMap0_Travel(cMapFileWriter& m) {
     m.addObject(o(O::rPortal), 200.5f, 239.5f, false, -1, PORTAL_TO_TOWN_EAST);
     // That arrival stands in the east wall itself: a gap of path lets it out.
     m.fillRect(230, 177, 232, 179, t(T::rPath));
+    // A portal's arrival is a bare tile: the way back is a portal of its own beside it. The castle's arrival leads
+    // home to the town's east wall, a short walk from the yard.
+    m.addObject(o(O::rPortal), CASTLE_RETURN_PORTAL_X, CASTLE_RETURN_PORTAL_Y, false, -1, PORTAL_TO_TOWN_EAST);
     // The track: east from its end at x 245 along y 190, a fork south at x 270, a gate across it at x 285.
     m.fillRect(244, 188, 292, 192, t(T::rDirt));
     m.fillRect(268, 188, 272, 204, t(T::rDirt));
