@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,11 +15,12 @@
 #include "entities/EntityFixture.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cEntityExtension_Mount.h"
+#include "menus/cWindow_AppearanceEdit.h"
 #include "platform/Random.h"
 #include "rules/cActionManager.h"
-#include "menus/cWindow_AppearanceEdit.h"
 #include "rules/cGameChanger.h"
 #include "text/cLanguage.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "world/DBTerrain.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
@@ -123,8 +125,8 @@ TEST_F(CompanionTest, ASwitchIsRefusedWithItsReason) {
         {"still locked",
          [&] { companion->mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET; },
          &cLanguage::COMPANION_SWITCH_CANNOT, false},
-        {"not there", [&] { cGameSaveManager::mPlayerEntitiesInGameSave_Companion = nullptr; }, &cLanguage::COMPANION_SWITCH_CANNOT,
-         false},
+        {"not there", [&] { cGameSaveManager::mPlayerEntitiesInGameSave_Companion = nullptr; },
+         &cLanguage::COMPANION_SWITCH_CANNOT, false},
         {"mounting", [&] { companion->mExtension_Mount = &mounting; }, &cLanguage::COMPANION_SWITCH_CANNOT, false},
         {"the hero leaving its mount", [&] { hero->mExtension_Mount = &mounting; }, &cLanguage::COMPANION_SWITCH_CANNOT,
          false},
@@ -298,6 +300,53 @@ TEST_F(CompanionTest, OutOfViewPullsTheOtherPlayerToTheAnchor) {
     cGameChanger::player_HandlePlayerOutOfCameraBounds(seat1);
     EXPECT_FLOAT_EQ(hero->mMapPosition->mX, 17.0f);
     EXPECT_FLOAT_EQ(hero->mMapPosition->mY, 16.0f);
+}
+
+TEST_F(CompanionTest, OutOfViewABusyPlayerAnchorsBeforeTheOneWhoWalked) {
+    // A seat with its windows open, or fishing, holds its place; the other one is brought to it, whichever
+    // walked out of the view and whoever stood still.
+    pf::Object* o = pf::Object::create("PlayerWindows2");
+    auto* windows = o->addComponent<cPlayerWindowCollection>();
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        bool heroIsPulled;
+    };
+    const std::vector<Case> cases = {
+        {"the second player's windows are open", [&] { windows->mAreAnyPlayerWindowsOpen = true; }, true},
+        {"the second player fishes", [&] { second->mIsFishing = true; }, true},
+        {"the second player fishes while it stood still",
+         [&] {
+             second->mIsFishing = true;
+             second->mPlayerData->mTimeSinceLastMoved = 6.0f;
+         },
+         true},
+        {"the main player fishes while the second walked away",
+         [&] {
+             hero->mIsFishing = true;
+             hero->mPlayerData->mTimeSinceLastMoved = 6.0f;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cGameChanger::player2_JoinGame(seat2);
+        seat2->mPlayerWindow = windows;
+        hero->mMapPosition->set(3.5f, 3.5f, 0);
+        second->mMapPosition->set(17.5f, 16.5f, 0);
+        c.arrange();
+        cGameChanger::player_HandlePlayerOutOfCameraBounds(seat1);
+        const cEntity* pulled = c.heroIsPulled ? hero : second;
+        const cEntity* anchor = c.heroIsPulled ? second : hero;
+        EXPECT_FLOAT_EQ(pulled->mMapPosition->mX, std::floor(anchor->mMapPosition->mX));
+        EXPECT_FLOAT_EQ(pulled->mMapPosition->mY, std::floor(anchor->mMapPosition->mY));
+        EXPECT_FLOAT_EQ(anchor->mMapPosition->mX, c.heroIsPulled ? 17.5f : 3.5f) << "the anchor stays";
+        windows->mAreAnyPlayerWindowsOpen = false;
+        hero->mIsFishing = second->mIsFishing = false;
+        hero->mPlayerData->mTimeSinceLastMoved = second->mPlayerData->mTimeSinceLastMoved = 0;
+        seat2->mPlayerWindow = nullptr;
+        cGameChanger::player2_LeaveGame(seat2);
+    }
 }
 
 } // namespace

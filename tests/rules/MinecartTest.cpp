@@ -307,8 +307,8 @@ TEST_F(CamelTest, GettingOnAndOffFollowsTheRigEventsAndTheCamelKeepsWithItsRider
     ASSERT_TRUE(GC::mount_RequestExit(hero, nullptr, true));
     EXPECT_EQ(hero->mExtension_Mount->mState, Ext::MOUNTSTATE_EXITING);
     EXPECT_FALSE(camel->mIsMountAndBeingRiddenOn) << "a camel without power-down is let go at once";
-    // "exit_mount_end" finishes the exit.
-    frames(40);
+    // "exit_mount_end" finishes the exit, once the step away has had its time.
+    frames(60);
     EXPECT_EQ(hero->mExtension_Mount, nullptr);
     EXPECT_FALSE(GC::mount_RequestExit(hero, nullptr, true)) << "nothing to leave";
 }

@@ -381,9 +381,11 @@ RigFile humanRig() {
     seated(r.anim("mount_run", 0.4f), 0.4f, P);
     seated(r.anim("mount_ridingMapObject", 1.2f), 1.2f, 0);
     {
-        ordered_json& a = r.anim("mount_exit", 0.5f);
-        Rig::translate(a, "root", {{0, 0, 4 * P}, {0.2f, 0, 8 * P}, {0.5f, 0, 0}});
-        Rig::events(a, {{0.5f, "exit_mount_end"}});
+        // The hop down takes half a second; the clip runs on until the step away that the rules start with it
+        // (a whole tile off a minecart) has reached its tile, since its end stops that step.
+        ordered_json& a = r.anim("mount_exit", 0.9f);
+        Rig::translate(a, "root", {{0, 0, 4 * P}, {0.2f, 0, 8 * P}, {0.5f, 0, 0}, {0.9f, 0, 0}});
+        Rig::events(a, {{0.9f, "exit_mount_end"}});
     }
     {
         ordered_json& a = r.anim("mount_CastSpell", 0.6f);

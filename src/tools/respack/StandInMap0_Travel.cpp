@@ -47,6 +47,8 @@ void standInMap0_Travel(cMapFileWriter& m) {
         m.addMinecartCell(270, y);
     m.addObject(o(O::rGate_Iron), 285.5f, 190.5f, false, -1, 0);
     m.addObject(o(O::rMinecart_H), 245.5f, 190.5f);
+    // A second cart at the fork's south end: its ride north turns west at the junction, where straight on ends.
+    m.addObject(o(O::rMinecart_V), 270.5f, 202.5f);
     // The ladder down; its flag is the dungeon, where the ladder up stands on the same tile.
     m.fillRect(276, 218, 284, 226, t(T::rDirt));
     m.addObject(o(O::rLadder_Wood_D), TRAVEL_LADDER_X, TRAVEL_LADDER_Y, false, -1, TRAVEL_LADDER_DUNGEON);

@@ -1,0 +1,229 @@
+// The real game, headless and in process, in the travel yard east of the town: the camel is got on by its rig's
+// events, ridden and left with the interact key; the stand-in track's carts are ridden straight, stopped by the
+// closed gate, turned at the fork and left at the track's end. The run only watches what the input script does;
+// each walk keeps a screenshot for a person to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../platform/TempFolder.h"
+#include "content/DBCharacterBH.h"
+#include "entities/cCharacterData.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityExtension_Automove.h"
+#include "entities/cEntityExtension_Mount.h"
+#include "entities/cEntityPlaceholder.h"
+#include "entities/cPlayer.h"
+#include "support/GameRun.h"
+#include "support/MenuRoad.h"
+#include "world/DBTerrain.h"
+#include "world/cMapManager.h"
+#include "world/cMapObject.h"
+#include "world/cMapPosition.h"
+
+namespace {
+
+cEntity* hero() {
+    cPlayer* p = cPlayer::mMainPlayer;
+    return p ? p->mCurrentlyControllingEntity : nullptr;
+}
+
+cEntity* liveEntityOf(const cCharacterData* c) {
+    return c && c->mLinkedPlaceholder ? c->mLinkedPlaceholder->mLinkedEntity : nullptr;
+}
+
+int64_t raw(int inGameFrame) {
+    return inGameFrame + testsupport::MENU_ROAD_SHIFT;
+}
+
+std::string press(int frame, const char* key = "e") {
+    return std::to_string(frame) + " key down " + key + "\n" + std::to_string(frame + 2) + " key up " + key + "\n";
+}
+
+std::string hold(int from, int to, const char* key) {
+    return std::to_string(from) + " key down " + key + "\n" + std::to_string(to) + " key up " + key + "\n";
+}
+
+// ---- The camel ----
+
+TEST(MountRun, TheCamelIsGotOnRiddenAndLeftWithTheInteractKey) {
+    // A step east towards the camel and interact: on by the rig's events. A ride east, and interact while still
+    // riding on: off, with the short step away, beside the camel where the ride stopped. A walk west then leaves
+    // the camel standing.
+    constexpr int ON = 300, RIDE_FROM = 420, OFF = 540, RIDE_TO = 560, BESIDE = 600, WALK_FROM = 620, WALK_TO = 680,
+                  SHOT = 700;
+    const std::string script =
+        testsupport::menuRoad_ThenInGame(hold(200, 240, "Right") + press(ON) + hold(RIDE_FROM, RIDE_TO, "Right") +
+                                         press(OFF) + hold(WALK_FROM, WALK_TO, "Left"));
+    TempFolder data;
+    const std::string shot = testsupport::runShotPath("mount_camel_off.png");
+    std::filesystem::remove(shot);
+    bool seated = false, ridingAtPress = false, off = false, camelFree = false;
+    float seatedX = 0, offX = 0, offY = 0, camelX = 0, camelY = 0, camelLaterX = 0, walkedX = 0;
+    const testsupport::GameRun game{
+        data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), 264.5f, 180.5f};
+    testsupport::runGame(game, [&](int64_t frame) {
+        cEntity* e = hero();
+        cEntity* camel = liveEntityOf(DBCharacterBH::rCamel);
+        if (!e || !e->mMapPosition || !camel) return;
+        const cEntityExtension_Mount* ride = e->mExtension_Mount;
+        const bool riding = ride && ride->mCurrentMount && ride->mState == cEntityExtension_Mount::MOUNTSTATE_ACTIVE;
+        if (frame == raw(RIDE_FROM) && riding) {
+            seated = true;
+            seatedX = e->mMapPosition->mX;
+        }
+        if (frame == raw(OFF) - 1) ridingAtPress = riding;
+        if (frame == raw(BESIDE)) {
+            off = e->mExtension_Mount == nullptr && e->mExtension_Automove == nullptr;
+            offX = e->mMapPosition->mX;
+            offY = e->mMapPosition->mY;
+            camelX = camel->mMapPosition->mX;
+            camelY = camel->mMapPosition->mY;
+            camelFree = !camel->mIsMountAndBeingRiddenOn;
+        }
+        if (frame == raw(SHOT)) {
+            camelLaterX = camel->mMapPosition->mX;
+            walkedX = e->mMapPosition->mX;
+        }
+    });
+    ASSERT_TRUE(seated) << "the rig's events seat the rider before the ride";
+    EXPECT_TRUE(ridingAtPress);
+    EXPECT_TRUE(off) << "the interact key leaves the mount";
+    EXPECT_TRUE(camelFree);
+    // The ride took the camel east; the rider stands beside it, one short step off its back.
+    EXPECT_GT(camelX, seatedX + 2.0f);
+    EXPECT_LT(std::hypot(offX - camelX, offY - camelY), 1.0f)
+        << offX << "," << offY << " camel " << camelX << "," << camelY;
+    // The camel stays where it was left while its rider walks away.
+    EXPECT_FLOAT_EQ(camelLaterX, camelX);
+    EXPECT_LT(walkedX, camelX - 1.0f);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// ---- The minecarts ----
+
+cMapObject* cartRiddenBy(const cEntity* e) {
+    return e && e->mExtension_Mount ? e->mExtension_Mount->mCurrentMount_MapObject : nullptr;
+}
+
+// One ride as the run saw it: the cart, the directions it took with the tile each one began on, how far it
+// strayed from its row or column, and where its rider got out and then stood.
+struct Ride {
+    const cMapObject* cart = nullptr;
+    struct Leg {
+        int dx, dy, fromX, fromY;
+    };
+    std::vector<Leg> legs;
+    float maxX = -1e9f, minX = 1e9f;
+    int exitTileX = -1, exitTileY = -1;
+    int standTileX = -1, standTileY = -1;
+    int cartTileX = -1, cartTileY = -1;
+    bool cartParked = false;
+};
+
+std::string legsOf(const Ride& r) {
+    std::string out;
+    for (const Ride::Leg& l : r.legs)
+        out += "(" + std::to_string(l.dx) + "," + std::to_string(l.dy) + " from " + std::to_string(l.fromX) + "," +
+               std::to_string(l.fromY) + ") ";
+    return out;
+}
+
+TEST(MountRun, TheCartsRunTheTrackStraightStopAtTheGateTurnAtTheForkAndLetTheRiderOutAtTheEnd) {
+    // Beside the first cart at the track's west end: in, east along the row over the fork, stopped before the
+    // closed gate, out onto the tile south of it. A walk west to the fork and south down it to the second cart
+    // at the fork's south end: in, north up the fork, west at the junction, to the track's west end, out beyond
+    // it.
+    constexpr int IN1 = 200, IN2 = 2970, SHOT = 4500;
+    const std::string script =
+        testsupport::menuRoad_ThenInGame(press(IN1) + hold(1750, 2390, "Left") + hold(2400, 2950, "Down") + press(IN2));
+    TempFolder data;
+    const std::string shot = testsupport::runShotPath("mount_minecart.png");
+    std::filesystem::remove(shot);
+    Ride rides[2];
+    int current = -1;
+    const testsupport::GameRun game{
+        data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), 244.5f, 190.5f};
+    testsupport::runGame(game, [&](int64_t frame) {
+        cEntity* e = hero();
+        if (!e || !e->mMapPosition) return;
+        const int tileX = static_cast<int>(e->mMapPosition->mX), tileY = static_cast<int>(e->mMapPosition->mY);
+        if (const cMapObject* cart = cartRiddenBy(e)) {
+            if (current < 0 || rides[current].cart != cart) {
+                if (current >= 1) return;
+                rides[++current].cart = cart;
+            }
+            Ride& r = rides[current];
+            const cEntityExtension_Mount* ext = e->mExtension_Mount;
+            const bool rolling = ext->mState == cEntityExtension_Mount::MOUNTSTATE_ACTIVE && e->mExtension_Automove &&
+                                 e->mExtension_Automove->mType == cEntityExtension_Automove::TYPE_MINECART;
+            if (rolling) {
+                const int dx = static_cast<int>(ext->mMinecart_Direction.x);
+                const int dy = static_cast<int>(ext->mMinecart_Direction.y);
+                if (r.legs.empty() || r.legs.back().dx != dx || r.legs.back().dy != dy)
+                    r.legs.push_back({dx, dy, ext->mMinecart_CurrentTileX, ext->mMinecart_CurrentTileY});
+                r.maxX = std::max(r.maxX, e->mMapPosition->mX);
+                r.minX = std::min(r.minX, e->mMapPosition->mX);
+            }
+            if (ext->mState == cEntityExtension_Mount::MOUNTSTATE_EXITING && r.exitTileX < 0) {
+                r.exitTileX = tileX;
+                r.exitTileY = tileY;
+            }
+            return;
+        }
+        // Out of the cart and standing: where, and where the cart was left.
+        if (current < 0 || e->mExtension_Automove || rides[current].standTileX >= 0) return;
+        Ride& r = rides[current];
+        r.standTileX = tileX;
+        r.standTileY = tileY;
+        if (r.cart->mMapPosition) {
+            r.cartTileX = static_cast<int>(r.cart->mMapPosition->mX);
+            r.cartTileY = static_cast<int>(r.cart->mMapPosition->mY);
+        }
+        r.cartParked =
+            r.cart->mMount_BeingRiddenByEntity == nullptr &&
+            cMapManager::getTileSafe_IsCollision(r.cartTileX, r.cartTileY, DBTerrain::COLLISION_NORMAL_GROUND);
+    });
+    ASSERT_EQ(current, 1) << "both carts were ridden";
+    const Ride& straight = rides[0];
+    const Ride& turning = rides[1];
+    // East all the way over the fork, never onto the gate's tile: out on the tile before it, onto the one south.
+    ASSERT_EQ(straight.legs.size(), 1u) << legsOf(straight);
+    EXPECT_EQ(straight.legs[0].dx, 1);
+    EXPECT_EQ(straight.legs[0].dy, 0);
+    EXPECT_EQ(straight.legs[0].fromX, 245);
+    EXPECT_LT(straight.maxX, 285.0f);
+    EXPECT_EQ(straight.exitTileX, 284);
+    EXPECT_EQ(straight.exitTileY, 190);
+    EXPECT_EQ(straight.standTileX, 284);
+    EXPECT_EQ(straight.standTileY, 191);
+    EXPECT_EQ(straight.cartTileX, 284);
+    EXPECT_EQ(straight.cartTileY, 190);
+    EXPECT_TRUE(straight.cartParked) << "a parked cart is an obstacle again";
+    // North up the fork, west at the junction where no track runs on north, to the west end: out beyond it.
+    ASSERT_NE(turning.cart, straight.cart);
+    ASSERT_EQ(turning.legs.size(), 2u) << legsOf(turning);
+    EXPECT_EQ(turning.legs[0].dx, 0);
+    EXPECT_EQ(turning.legs[0].dy, -1);
+    EXPECT_EQ(turning.legs[0].fromX, 270);
+    EXPECT_EQ(turning.legs[0].fromY, 202);
+    EXPECT_EQ(turning.legs[1].dx, -1);
+    EXPECT_EQ(turning.legs[1].dy, 0);
+    EXPECT_EQ(turning.legs[1].fromX, 270);
+    EXPECT_EQ(turning.legs[1].fromY, 190);
+    EXPECT_GT(turning.minX, 245.0f);
+    EXPECT_EQ(turning.exitTileX, 245);
+    EXPECT_EQ(turning.exitTileY, 190);
+    EXPECT_EQ(turning.standTileX, 244);
+    EXPECT_EQ(turning.standTileY, 190);
+    EXPECT_EQ(turning.cartTileX, 245);
+    EXPECT_EQ(turning.cartTileY, 190);
+    EXPECT_TRUE(turning.cartParked);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace
