@@ -4,6 +4,7 @@
 
 #include "content/DBCharacterBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBPOIBH.h"
 #include "content/DBSkillBH.h"
 #include "core/cFlag.h"
 #include "core/cGameSettings.h"
@@ -12,6 +13,7 @@
 #include "rules/cAction.h"
 #include "story/cLock.h"
 #include "text/cLanguage.h"
+#include "world/DBMapObject.h"
 
 DBSwitchBH::DBSwitchBH() {
     mInstance = this;
@@ -47,6 +49,7 @@ int skillIndex(const cSkillData* s) {
 
 void DBSwitchBH::loadDatabase() {
     using S = cGameSettings;
+    using P = DBPOIBH;
     setArraySize(750, 0);
     const auto story = [](int id) { return cAction::crCutsceneRequestSimpleID(id, nullptr); };
     // Rows stay at the numbers map files, dialogue scripts and story events use. LATER(content): the
@@ -66,7 +69,7 @@ void DBSwitchBH::loadDatabase() {
         case 11:
         case 12:
         case 13:
-            crAbilityCoin(1, i, 0, 0, 0, nullptr, nullptr, nullptr);
+            crAbilityCoin(1, i, 0, 0, 0, P::rDungeon_AshwickSewer, nullptr, nullptr);
             break;
         case 14:
             crEvent(i, 0, 0, 0, cAction::crChaarcter_ForceSpeakTo(DBCharacterBH::rAshwick_Flein, false, nullptr),
@@ -78,36 +81,46 @@ void DBSwitchBH::loadDatabase() {
             crS(i, 0, 0, 0, false, nullptr, nullptr, nullptr);
             break;
         case 76:
-            crOrb(i, 0, 0, 0, nullptr, cFlag::crOrb_Experience(5000), nullptr, nullptr, nullptr);
+            crOrb(i, 0, 0, 0, P::rDungeon_YorgunMine, cFlag::crOrb_Experience(5000), nullptr, nullptr, nullptr);
             break;
         case 77:
-            crOrb(i, 0, 0, 0, nullptr, cFlag::crOrb_SkillExperience(skillIndex(DBSkillBH::rCraft_Mining), 4000),
-                  nullptr, nullptr, nullptr);
+            crOrb(i, 0, 0, 0, P::rDungeon_YorgunMine,
+                  cFlag::crOrb_SkillExperience(skillIndex(DBSkillBH::rCraft_Mining), 4000), nullptr, nullptr, nullptr);
             break;
         case 147:
-            crOrb(i, 0, 0, 0, nullptr, cFlag::crOrb_Experience(12000), nullptr, nullptr, nullptr);
+            crOrb(i, 0, 0, 0, P::rDungeon_Sinrock, cFlag::crOrb_Experience(12000), nullptr, nullptr, nullptr);
             break;
         case 212:
-            crOrb(i, 0, 0, 0, nullptr, cFlag::crOrb_Experience(25000), nullptr, nullptr, nullptr);
+            crOrb(i, 0, 0, 0, P::rDungeon_BlacksteelFortress, cFlag::crOrb_Experience(25000), nullptr, nullptr,
+                  nullptr);
             break;
         case 263:
-            crOrb(i, 0, 0, 0, nullptr, cFlag::crOrb_Experience(40000), nullptr, nullptr, nullptr);
+            crOrb(i, 0, 0, 0, P::rDungeon_Torjunn, cFlag::crOrb_Experience(40000), nullptr, nullptr, nullptr);
             break;
         case 277:
-            crOrb(i, 0, 0, 0, nullptr, cFlag::crOrb_Experience(10000), nullptr, nullptr, nullptr);
+            crOrb(i, 0, 0, 0, P::rDungeon_FeinhallRuin, cFlag::crOrb_Experience(10000), nullptr, nullptr, nullptr);
             break;
         case 213:
-            crOrb(i, 0, 0, 0, nullptr, cFlag::crOrb_SkillExperience(skillIndex(DBSkillBH::rCraft_WeaponSmith), 15000),
-                  nullptr, nullptr, nullptr);
+            crOrb(i, 0, 0, 0, P::rDungeon_BlacksteelFortress,
+                  cFlag::crOrb_SkillExperience(skillIndex(DBSkillBH::rCraft_WeaponSmith), 15000), nullptr, nullptr,
+                  nullptr);
             break;
         case 509:
-            crOrb(i, 0, 0, 0, nullptr, cFlag::crOrb_SkillExperience(skillIndex(DBSkillBH::rCraft_MagicWeaving), 20000),
-                  nullptr, nullptr, nullptr);
+            crOrb(i, 0, 0, 0, P::rDungeon_TinkersCave,
+                  cFlag::crOrb_SkillExperience(skillIndex(DBSkillBH::rCraft_MagicWeaving), 20000), nullptr, nullptr,
+                  nullptr);
             break;
         case 606:
-            crOrb(i, 0, 0, 0, nullptr, cFlag::crOrb_SkillExperience(skillIndex(DBSkillBH::rCraft_Alchemy), 5000),
-                  nullptr, nullptr, nullptr);
+            crOrb(i, 0, 0, 0, P::rSettlement_HouseOfVazi,
+                  cFlag::crOrb_SkillExperience(skillIndex(DBSkillBH::rCraft_Alchemy), 5000), nullptr, nullptr, nullptr);
             break;
+        case 390: {
+            // The status-buff orb: its kind rewards nothing, and using it only turns the switch on.
+            cFlag buff;
+            buff.mInt1 = DBMapObject::FLAGTYPE_ORB_STATUSBUFF;
+            crOrb(i, 0, 0, 0, nullptr, buff, nullptr, nullptr, nullptr);
+            break;
+        }
         case 378:
         case 389:
         case 691:

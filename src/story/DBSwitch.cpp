@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/cFlag.h"
+#include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "story/cLock.h"
-#include "core/cTextCol.h"
+#include "story/cPOIData.h"
+#include "story/cProsperityData.h"
 
 DBSwitch::~DBSwitch() {
     if (mInstance == this) mInstance = nullptr;
@@ -41,8 +43,10 @@ cSwitchData* DBSwitch::cr(int indexIn, bool isPermanentIn, std::shared_ptr<cActi
     s->mAction_OnDeactivate = std::move(action_OnDeactivateIn);
     s->mLock = lockIn;
     if (flagIn) s->mFlagData = std::make_unique<cFlag>(*flagIn);
-    // LATER(story): the place's completion tracker counts its switches once places keep switch lists.
     s->mBelongsToPOIData = belongToPOIData;
+    // Announced now, listed by completeLoadDatabase, so the place's list is made once at its exact size.
+    if (belongToPOIData && belongToPOIData->mProsperityData)
+        ++belongToPOIData->mProsperityData->mSwitch_INITDATABASEPRECOUNT;
     return s;
 }
 
@@ -111,6 +115,9 @@ void DBSwitch::resetLevelTemporarySwitches() {
 }
 
 void DBSwitch::completeLoadDatabase() {
-    // LATER(story): cProsperityData::addSwitchToArray for each row with a place, in row order, once the
-    // completion tracker keeps its switches.
+    for (int i = 0; i < mTotal; i++) {
+        cSwitchData* s = getSafe(i);
+        if (!s || !s->mBelongsToPOIData || !s->mBelongsToPOIData->mProsperityData) continue;
+        s->mBelongsToPOIData->mProsperityData->addSwitchToArray(s);
+    }
 }

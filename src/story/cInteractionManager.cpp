@@ -46,6 +46,7 @@
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
+#include "world/cMapPresenter.h"
 
 using Entry = cInteractionManager_Entry;
 using EntryPtr = std::shared_ptr<cInteractionManager_Entry>;
@@ -573,6 +574,7 @@ bool cInteractionManager::interaction_Process_ReturnTrueToSearchForNewInteractio
                                                                    false)) {
             mo->door_PlayUnlocked(false);
             mo->door_Open(false);
+            cMapPresenter::sync_UpdateMapFromLockChange(mo->mLinkedPlaceholder->mLock);
             cAudioSFX::play(cAudioSFXBH::sMO_Door_Unlock, 1.0f);
             notify = true;
         } else {

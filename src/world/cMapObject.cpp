@@ -445,6 +445,7 @@ void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
         cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
         if (!s) return;
         animPlay(s->mIsActive ? "open" : "close", 0, false, true, skip);
+        sprite_ShowThrown(s->mIsActive);
         return;
     }
     case DBMapObject::BASETYPE_GATE: {
@@ -456,6 +457,7 @@ void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
         if (!s) return;
         setState(s->mIsActive ? P::STATE_INACTIVE : P::STATE_ALIVE);
         animPlay(s->mIsActive ? "open" : "close", 0, false, true, skip);
+        sprite_ShowOpen(s->mIsActive);
         if (mCollider) mCollider->setEnabled(!s->mIsActive);
         return;
     }
@@ -524,9 +526,11 @@ void cMapObject::state_SyncToSwitchChanged_AlreadyCheckedSwitchMatches(cSwitchDa
     switch (mMapObjectData->mBaseType) {
     case DBMapObject::BASETYPE_SWITCH:
         animPlay(s->mIsActive ? "open" : "close", 0, false, true, false);
+        sprite_ShowThrown(s->mIsActive);
         return;
     case DBMapObject::BASETYPE_GATE:
         animPlay(s->mIsActive ? "open" : "close", 0, false, true, false);
+        sprite_ShowOpen(s->mIsActive);
         setState(s->mIsActive ? P::STATE_INACTIVE : P::STATE_ALIVE);
         if (mCollider) mCollider->setEnabled(!s->mIsActive);
         bake();
@@ -622,6 +626,7 @@ void cMapObject::door_Open(bool force) {
     if (!mLinkedPlaceholder) return;
     setState(P::STATE_AUTODOOR_OPEN);
     animPlay("open", 0, false, !force, force);
+    sprite_ShowOpen(true);
     autodoor_Start(false);
     bake();
     cMapPresenter::sync_Request();
@@ -633,10 +638,22 @@ void cMapObject::door_Close(bool force) {
     setState(P::STATE_ALIVE);
     animPlay("close", 0, false, !force, force);
     mAutodoorRunning = false;
+    sprite_ShowOpen(false);
     updateSwitchedOn();
     bake();
     cMapPresenter::sync_Request();
     if (!force) playSound(SOUND_BREAK, true);
+}
+
+void cMapObject::sprite_ShowOpen(bool openIn) {
+    if (!mSpriteRenderer) return;
+    pf::Color32 c = mSpriteRenderer->color();
+    c.a = openIn ? OPEN_SPRITE_ALPHA : 255;
+    mSpriteRenderer->setColor(c);
+}
+
+void cMapObject::sprite_ShowThrown(bool thrownIn) {
+    if (mSpriteRenderer) mSpriteRenderer->setFlipX(thrownIn);
 }
 
 void cMapObject::door_PlayLocked(bool force) {

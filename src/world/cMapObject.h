@@ -40,6 +40,8 @@ public:
     static constexpr std::string_view ANIM_TRAP_INACTIVE = "open";
     // A door re-checks this often whether anything still stands in it.
     static constexpr float AUTODOOR_CHECK_SECONDS = 0.15f;
+    // How much of an open gate or door still shows, of 255.
+    static constexpr uint8_t OPEN_SPRITE_ALPHA = 70;
 
     bool mIsActive = false;
     cMapObjectPlaceholder* mLinkedPlaceholder = nullptr;
@@ -138,6 +140,10 @@ private:
     void bake();
     void autodoor_Start(bool checkAtOnce);
     void updateSwitchedOn();
+    // The type's sprite draws on the object itself, where the rig's clips cannot move it: an open gate or door
+    // shows faded and a thrown lever mirrored, so the change reads on screen.
+    void sprite_ShowOpen(bool openIn);
+    void sprite_ShowThrown(bool thrownIn);
 
     bool mUpdateWanted = false;
     // The per-frame work runs only for kinds that need it (traps, ambience, a door's auto-close, a fade).

@@ -396,6 +396,19 @@ void cMapPresenter::sync_UpdateMapFromSwitchChange(cSwitchData* s) {
     sync_Request();
 }
 
+void cMapPresenter::sync_UpdateMapFromLockChange(const cLock* lockIn) {
+    if (!lockIn) return;
+    for (int t = 0; t < DBMapObject::mUniquePrefabData_Total; ++t) {
+        cUniquePrefabData* u = DBMapObject::mUniquePrefabData[static_cast<size_t>(t)];
+        for (int i = 0; i < u->mMapPresenterTotalInUse; ++i) {
+            cMapObject* m = u->mMapPresenter_MapObject[static_cast<size_t>(i)];
+            if (!m || !m->mIsActive || !m->mMapObjectData || !m->mLinkedPlaceholder) continue;
+            if (m->mMapObjectData->mBaseType != DBMapObject::BASETYPE_AUTODOOR) continue;
+            if (m->mLinkedPlaceholder->mLock == lockIn && !m->lock_IsLocked()) m->door_PlayUnlocked(false);
+        }
+    }
+}
+
 void cMapPresenter::sync_UpdateMapFromTreasureChange(cTreasureData* t) {
     if (!t) return;
     forLiveFlagged(t->mIndexInDatabase,

@@ -10,6 +10,7 @@ class cItemData;
 class cMapPosition;
 class cSwitchData;
 class cTreasureData;
+class cLock;
 namespace pf {
 class Object;
 }
@@ -96,6 +97,9 @@ public:
     static void sync_Reset_PrepareForSync();
     static void sync_UpdateMapFromSwitchChange(cSwitchData* s);
     static void sync_UpdateMapFromTreasureChange(cTreasureData* t);
+    // A lock has opened: every live door that shares it shows its lock open and lets entities through, so the
+    // second door of one lock is open without a second key.
+    static void sync_UpdateMapFromLockChange(const cLock* lockIn);
 
     // The window size for a view of w x h scene units and tiles of tileW x tileH (always odd).
     static void calcWindowSize(float ormetW, float ormetH, float tileW, float tileH, int& outX, int& outY);

@@ -24,6 +24,7 @@
 #include "platform/Files.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "story/DBSwitch.h"
 #include "story/cInteractionManager.h"
@@ -32,6 +33,7 @@
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "tools/respack/StandInMap0_Locks.h"
+#include "world/cMapObject.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPosition.h"
 
@@ -51,8 +53,8 @@ using FrameHook = std::function<void(int64_t, cEntity*)>;
 // Runs the game headless from the splash, into a new game started at (x, y) on map 0.
 int runGame(float x, float y, int frames, const std::string& inputs, FrameHook hook) {
     TempFolder dir;
-    const testsupport::GameRun game{dir / "data", testsupport::menuRoad_ThenInGame(inputs),
-                                    frames + testsupport::MENU_ROAD_SHIFT, "", -1, x, y};
+    const testsupport::GameRun game{
+        dir / "data", testsupport::menuRoad_ThenInGame(inputs), frames + testsupport::MENU_ROAD_SHIFT, "", -1, x, y};
     std::filesystem::create_directories(game.dataDir);
     return testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* pl = cPlayer::getMainPlayer();
@@ -84,7 +86,8 @@ TEST(LocksRun, AHouseOfRyDoorOpensWithItsKeyTakenOnceAndTheSecondDoorIsOpen) {
                                }
                                doorOpen = door->mCurrentState == cMapObjectPlaceholder::STATE_AUTODOOR_OPEN;
                                keysAtEnd = keys;
-                               if (f == 470 + testsupport::MENU_ROAD_SHIFT) pf::Renderer::saveScreenshot("locks_house_of_ry_door.png");
+                               if (f == 470 + testsupport::MENU_ROAD_SHIFT)
+                                   pf::Renderer::saveScreenshot("locks_house_of_ry_door.png");
                            });
     ASSERT_EQ(rc, 0);
     ASSERT_TRUE(given);
@@ -98,20 +101,34 @@ TEST(LocksRun, AHouseOfRyDoorOpensWithItsKeyTakenOnceAndTheSecondDoorIsOpen) {
 
 TEST(LocksRun, ALeverOpensItsGate) {
     bool on = false;
-    int gateStateBefore = -1, gateStateAfter = -1;
+    int gateStateBefore = -1, gateStateAfter = -1, alphaBefore = -1, alphaAfter = -1;
     const int rc = runGame(respack::LOCKS_LEVER_X, respack::LOCKS_LEVER_Y + 0.9f, 560, "400 key down E\n404 key up E\n",
-                           [&](int64_t, cEntity*) {
+                           [&](int64_t f, cEntity*) {
                                cMapObjectPlaceholder* gate = placedAt(respack::LOCKS_GATE_X, respack::LOCKS_GATE_Y);
                                if (!gate) return;
+                               // The lever and its gate before the press and once the gate has opened.
+                               if (f == 390 + testsupport::MENU_ROAD_SHIFT)
+                                   pf::Renderer::saveScreenshot(testsupport::runShotPath("locks_gate_closed.png"));
+                               if (f == 540 + testsupport::MENU_ROAD_SHIFT)
+                                   pf::Renderer::saveScreenshot(testsupport::runShotPath("locks_gate_opened.png"));
                                const bool now = DBSwitch::hasBeenActivatedSafe(28);
-                               if (!now && !on) gateStateBefore = gate->mCurrentState;
+                               const cMapObject* live = gate->mLinkedMapObject;
+                               const int alpha = live && live->mSpriteRenderer ? live->mSpriteRenderer->color().a : -1;
+                               if (!now && !on) {
+                                   gateStateBefore = gate->mCurrentState;
+                                   alphaBefore = alpha;
+                               }
                                on = now;
                                gateStateAfter = gate->mCurrentState;
+                               alphaAfter = alpha;
                            });
     ASSERT_EQ(rc, 0);
     EXPECT_TRUE(on);
     EXPECT_EQ(gateStateBefore, cMapObjectPlaceholder::STATE_ALIVE);
     EXPECT_EQ(gateStateAfter, cMapObjectPlaceholder::STATE_INACTIVE);
+    // On screen: the closed gate is drawn whole, the open one faded.
+    EXPECT_EQ(alphaBefore, 255);
+    EXPECT_EQ(alphaAfter, cMapObject::OPEN_SPRITE_ALPHA);
 }
 
 TEST(LocksRun, SpikesTakeTwentyEightPercentOfAPlayersHealthPerContact) {
@@ -149,6 +166,31 @@ TEST(LocksRun, AnOrbGivesItsRewardOnce) {
     ASSERT_EQ(rc, 0);
     EXPECT_TRUE(switchOn);
     EXPECT_EQ(after, before + 1);
+}
+
+TEST(LocksRun, TheStatusBuffOrbTurnsItsSwitchOnceAndGivesNoAttributeOrExperience) {
+    int strBefore = -1, strAfter = -1;
+    float expBefore = -1, expAfter = -1;
+    bool offBefore = false, switchOn = false;
+    const int rc = runGame(respack::LOCKS_BUFFORB_X, respack::LOCKS_BUFFORB_Y + 0.9f, 700,
+                           "400 key down E\n404 key up E\n560 key down E\n564 key up E\n", [&](int64_t f, cEntity* e) {
+                               cPlayerData* pd = e->mPlayerData;
+                               const int str = pd->mAttribute_FoundByMap[cGameSettings::ATTRIBUTE_STR];
+                               if (strBefore < 0) {
+                                   strBefore = str;
+                                   expBefore = pd->mEXP;
+                               }
+                               if (f == 390 + testsupport::MENU_ROAD_SHIFT)
+                                   offBefore = !DBSwitch::hasBeenActivatedSafe(respack::LOCKS_BUFFORB_SWITCH);
+                               strAfter = str;
+                               expAfter = pd->mEXP;
+                               switchOn = DBSwitch::hasBeenActivatedSafe(respack::LOCKS_BUFFORB_SWITCH);
+                           });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(offBefore);
+    EXPECT_TRUE(switchOn) << "the interact press by the buff orb did not use it";
+    EXPECT_EQ(strAfter, strBefore);
+    EXPECT_EQ(expAfter, expBefore);
 }
 
 TEST(LocksRun, TheSpiritsDriftNearTheirFirstTileOnTheWorldMap) {

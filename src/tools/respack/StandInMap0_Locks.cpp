@@ -34,10 +34,11 @@ void standInMap0_Locks(cMapFileWriter& m) {
     m.addObject(o(O::rWallSlammer), LOCKS_SPIKES_X + 8, LOCKS_SPIKES_Y);
     m.addObject(o(O::rPoisonFlourish), LOCKS_SPIKES_X + 12, LOCKS_SPIKES_Y);
     m.addObject(o(O::rArrowTrap_ShootR), 448.5f, 186.5f);
-    // Orbs: strength, experience and mining experience.
+    // Orbs: strength, experience, mining experience and a status buff.
     m.addObject(o(O::rOrb_Attribute), LOCKS_ORB_X, LOCKS_ORB_Y, false, -1, 2);
     m.addObject(o(O::rOrb_Exp), LOCKS_ORB_X + 4, LOCKS_ORB_Y, false, -1, 76);
     m.addObject(o(O::rOrb_Skill), LOCKS_ORB_X + 8, LOCKS_ORB_Y, false, -1, 77);
+    m.addObject(o(O::rOrb_Buff), LOCKS_BUFFORB_X, LOCKS_BUFFORB_Y, false, -1, LOCKS_BUFFORB_SWITCH);
     // Event tiles of the story switches.
     const int events[] = {649, 663, 701, 702, 703};
     for (int i = 0; i < 5; ++i)
@@ -59,6 +60,10 @@ void standInMap0_Locks(cMapFileWriter& m) {
         m.setTerrain(static_cast<int>(d.x), static_cast<int>(d.y), t(T::rFloorWood1));
         m.addObject(o(O::rDoorIron_1), d.x, d.y, false, d.lock);
     }
+    // The keys lie in chests on the paving south of the house.
+    m.addObject(o(O::rChest_Wooden_1), LOCKS_RYCHEST_X, LOCKS_RYCHEST_Y, false, -1, LOCKS_RYCHEST_RED);
+    m.addObject(o(O::rChest_Wooden_1), LOCKS_RYCHEST_GREEN_X, LOCKS_RYCHEST_Y, false, -1, LOCKS_RYCHEST_GREEN);
+    m.addObject(o(O::rChest_Wooden_1), LOCKS_RYCHEST_BLUE_X, LOCKS_RYCHEST_Y, false, -1, LOCKS_RYCHEST_BLUE);
 }
 
 } // namespace respack

@@ -1,0 +1,196 @@
+// The game itself, run in this process from the splash: a player takes the House of Ry's red key from its chest,
+// walks to the red door, opens it with the key (taken once) and walks on through the second red door, already
+// open; and the stand-in king's audience reaches his sent-away event, whose gift shows in one notification box
+// while the main quest moves on and the north gate's switch turns.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../platform/TempFolder.h"
+#include "content/DBItemBH.h"
+#include "content/DBQuestBH.h"
+#include "content/DBSwitchBH.h"
+#include "core/cCore.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "items/DBItem.h"
+#include "items/cInventory.h"
+#include "items/cItem.h"
+#include "menus/cWindow_Inventory_Other.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteRenderer.h"
+#include "story/DBSwitch.h"
+#include "story/cDialogueManager.h"
+#include "story/cLock.h"
+#include "story/cQuestData.h"
+#include "support/GameRun.h"
+#include "support/MenuRoad.h"
+#include "tools/respack/StandInMap0_Locks.h"
+#include "ui/cClickInfo.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/messages/cWindow_Message.h"
+#include "ui/messages/cWindow_Message_Entry.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectPlaceholder.h"
+#include "world/cMapPosition.h"
+
+namespace {
+
+constexpr int SHIFT = testsupport::MENU_ROAD_SHIFT;
+
+cMapObjectPlaceholder* placedAt(float x, float y) {
+    for (int i = 0; i < cMapObjectPlaceholder::mStaticArrayTotal; i++) {
+        cMapObjectPlaceholder* p = cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(i)];
+        if (p && p->mMapPosition.mX == x && p->mMapPosition.mY == y) return p;
+    }
+    return nullptr;
+}
+
+// Runs the game headless into a new game started at (x, y) on map 0; the hook sees every game frame with the
+// main player and the entity it controls.
+int runGame(float x, float y, int frames, const std::string& inputs,
+            const std::function<void(int64_t, cPlayer*, cEntity*)>& hook) {
+    TempFolder dir;
+    const testsupport::GameRun game{
+        dir / "data", testsupport::menuRoad_ThenInGame(inputs), frames + SHIFT, "", -1, x, y};
+    std::filesystem::create_directories(game.dataDir);
+    return testsupport::runGame(game, [&](int64_t frame) {
+        cPlayer* pl = cPlayer::getMainPlayer();
+        cEntity* e = pl ? pl->mCurrentlyControllingEntity : nullptr;
+        if (cCore::mAppState_QuickBool_IsInGame && e && e->mMapPosition) hook(frame - SHIFT, pl, e);
+    });
+}
+
+std::string keyLines(int frameIn, const char* keyIn, int holdIn) {
+    return std::to_string(frameIn) + " key down " + keyIn + "\n" + std::to_string(frameIn + holdIn) + " key up " +
+           keyIn + "\n";
+}
+
+} // namespace
+
+TEST(LocksYardRun, TheRedKeyFromItsChestOpensTheRedDoorOnceAndTheSecondRedDoorLetsThePlayerThrough) {
+    using namespace respack;
+    // Between the chest (south) and the red door (north, in line with it): E opens the chest, the key is taken
+    // from its window, the window closes, Up walks to the door, E opens it, Up walks on through both doors.
+    const std::string inputs =
+        keyLines(400, "E", 4) + keyLines(480, "Up", 280) + keyLines(780, "E", 4) + keyLines(820, "Up", 480);
+    bool chestOpened = false, keyTaken = false, windowClosed = false, lockedWhenReached = false;
+    bool drawnOpen = false;
+    bool openedWithKeyGone = false, innerSharesTheOpenLock = false, innerOpened = false;
+    int64_t keysAtEnd = -1;
+    float northmost = 1e9f;
+    bool shot = false;
+    const int rc =
+        runGame(LOCKS_RYCHEST_X, LOCKS_RYCHEST_Y - 0.9f, 1360, inputs, [&](int64_t f, cPlayer* p, cEntity* e) {
+            cMapObjectPlaceholder* door = placedAt(LOCKS_RYDOOR_X, LOCKS_RYDOOR_Y);
+            cMapObjectPlaceholder* inner = placedAt(LOCKS_RYDOOR2_X, LOCKS_RYDOOR2_Y);
+            if (!door || !inner || !door->mLock) return;
+            cWindow_Inventory_Other* w = p->mPlayerWindow ? p->mPlayerWindow->mWindow_Inventory_Other : nullptr;
+            const int64_t keys = e->mInventory->getQuantity(DBItemBH::rQuestItem_HouseOfRyKey_Red);
+            if (w && w->mIsActive && w->mCurrentSyncedInventory) {
+                chestOpened = true;
+                // The key's slot, used as a player uses a slot of another inventory: it moves to the bag.
+                if (f >= 440 && !keyTaken)
+                    for (cGUIButton_InvSlot* slot : w->mButton_InventorySlot)
+                        if (slot && slot->mLinkedItem &&
+                            slot->mLinkedItem->mItemData == DBItemBH::rQuestItem_HouseOfRyKey_Red) {
+                            cClickInfo click(p);
+                            click.setAsMouse_RightClick({0, 0});
+                            w->button_HandleClick(slot, &click);
+                            keyTaken =
+                                keys == 0 && e->mInventory->getQuantity(DBItemBH::rQuestItem_HouseOfRyKey_Red) == 1;
+                            break;
+                        }
+                if (f >= 460 && keyTaken) {
+                    w->button_HandleClick(w->mButton_Close, nullptr);
+                    windowClosed = !w->mIsActive;
+                }
+            }
+            if (f == 775) lockedWhenReached = door->mLock->mIsLocked && keys == 1;
+            if (!door->mLock->mIsLocked && door->mCurrentState == cMapObjectPlaceholder::STATE_AUTODOOR_OPEN) {
+                openedWithKeyGone = openedWithKeyGone || keys == 0;
+                const cMapObject* live = door->mLinkedMapObject;
+                drawnOpen = drawnOpen || (live && live->mSpriteRenderer &&
+                                          live->mSpriteRenderer->color().a == cMapObject::OPEN_SPRITE_ALPHA);
+                innerSharesTheOpenLock = inner->mLock == door->mLock;
+                if (!shot && f >= 810) {
+                    pf::Renderer::saveScreenshot(testsupport::runShotPath("locks_red_door_opened.png"));
+                    shot = true;
+                }
+            }
+            innerOpened = innerOpened || inner->mCurrentState == cMapObjectPlaceholder::STATE_AUTODOOR_OPEN;
+            northmost = std::min(northmost, e->mMapPosition->mY);
+            keysAtEnd = keys;
+        });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(chestOpened) << "the interact press by the chest opened no chest window";
+    EXPECT_TRUE(keyTaken);
+    EXPECT_TRUE(windowClosed);
+    EXPECT_TRUE(lockedWhenReached) << "the red door was open before the key was used, or the key was gone";
+    EXPECT_TRUE(openedWithKeyGone);
+    EXPECT_TRUE(drawnOpen) << "the open door still looks shut";
+    EXPECT_TRUE(innerSharesTheOpenLock);
+    EXPECT_TRUE(innerOpened) << "the second red door did not open for the player";
+    // Through the inner wall at y 216: the second door let the player in without a key.
+    EXPECT_LT(northmost, LOCKS_RYDOOR2_Y - 0.5f);
+    EXPECT_EQ(keysAtEnd, 0);
+    EXPECT_TRUE(shot);
+}
+
+TEST(LocksYardRun, TheKingsSentAwayEventGivesItsGiftInOneBoxMovesTheMainQuestAndTurnsTheNorthGateSwitch) {
+    // Beside the stand-in king (450, 270): E opens his audience and every later press moves it on.
+    std::string inputs;
+    for (int f = 400; f <= 760; f += 60)
+        inputs += keyLines(f, "E", 4);
+    int giftBoxes = 0;
+    const cWindow_Message_Entry* lastGift = nullptr;
+    int itemsInTheBox = 0;
+    int64_t firstGiftFrame = -1;
+    bool talked = false, questAtFourAfter = false, questAtFourBefore = false, switchOnBefore = true;
+    bool switchOnAfter = false;
+    int64_t beans = -1, potions = -1;
+    bool shot = false;
+    const int rc = runGame(450.5f, 271.3f, 900, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
+        cQuestData* q = DBQuestBH::rMainQuest;
+        if (f == 390) {
+            questAtFourBefore = q && q->isCurrentlyAtChildNode_FromSubIDIn(4);
+            switchOnBefore = DBSwitch::hasBeenActivatedSafe(DBSwitchBH::SWITCH_LORWYCK_NORTHGATE);
+        }
+        talked = talked || cDialogueManager::isActive();
+        const cWindow_Message* box = cWindow_Message::mSpecificClassInstance;
+        const cWindow_Message_Entry* showing = cWindow_Message::getCurrent();
+        const bool gift = box && box->mIsActive && showing && showing->mItemTotal > 0;
+        // A new box of items, or the same pooled record shown again after a gap, counts once more.
+        if (gift && showing != lastGift) giftBoxes++;
+        lastGift = gift ? showing : nullptr;
+        if (gift) {
+            itemsInTheBox = showing->mItemTotal;
+            if (firstGiftFrame < 0) firstGiftFrame = f;
+            // The box has drawn for a while: the picture is of the frame just drawn.
+            if (!shot && f >= firstGiftFrame + 20) {
+                pf::Renderer::saveScreenshot(testsupport::runShotPath("locks_king_gift_box.png"));
+                shot = true;
+            }
+        }
+        questAtFourAfter = q && q->isCurrentlyAtChildNode_FromSubIDIn(4);
+        switchOnAfter = DBSwitch::hasBeenActivatedSafe(DBSwitchBH::SWITCH_LORWYCK_NORTHGATE);
+        beans = e->mInventory->getQuantity(DBItem::mDefaultItemCrystalBean);
+        potions = e->mInventory->getQuantity(DBItemBH::rHealth_L);
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(talked) << "the interact press beside the king opened no dialogue";
+    EXPECT_FALSE(questAtFourBefore);
+    EXPECT_FALSE(switchOnBefore);
+    EXPECT_EQ(giftBoxes, 1);
+    // Two crystal beans, large health and elixir potions and two kinds of scroll.
+    EXPECT_EQ(itemsInTheBox, 5);
+    EXPECT_EQ(beans, 2);
+    EXPECT_EQ(potions, 100);
+    EXPECT_TRUE(questAtFourAfter);
+    EXPECT_TRUE(switchOnAfter);
+}
