@@ -69,7 +69,7 @@ const std::vector<TemplateSpec>& specs() {
         {"prefab_MapObject_CandleS", Shape::None, 0.0f, Rig::Idle},
         {"prefab_MapObject_CandleL", Shape::None, 0.0f, Rig::Idle},
         // Walked onto, not around: a trigger, so the interaction finder meets it.
-        {"prefab_MapObject_Spawn", Shape::Circle, 0.7f, Rig::Spawn, 1.0f, false, true},
+        {"prefab_MapObject_Spawn", Shape::Circle, 0.7f, Rig::Spawn, 1.0f, false, true, true},
         {"prefab_MapObject_Bed", Shape::Box, 0.7f, Rig::None},
         {"prefab_MapObject_TreeS", Shape::Circle, 0.7f, Rig::None, 1.0f, true},
         {"prefab_MapObject_TreeL", Shape::Circle, 0.7f, Rig::None, 1.0f, true},
@@ -79,7 +79,7 @@ const std::vector<TemplateSpec>& specs() {
         {"prefab_MapObject_Switch_Floor_Ornate", Shape::Circle, 0.7f, Rig::Switch},
         {"prefab_MapObject_Switch_Floor", Shape::None, 0.0f, Rig::Switch},
         {"prefab_MapObject_Portal", Shape::Circle, 0.7f, Rig::Portal},
-        {"prefab_MapObject_Portal_Personal", Shape::Circle, 0.7f, Rig::Portal, 1.0f, false, true},
+        {"prefab_MapObject_Portal_Personal", Shape::Circle, 0.7f, Rig::Portal, 1.0f, false, true, true},
         {"prefab_MapObject_FastTravel_Caravan", Shape::Box, 0.9f, Rig::Idle},
         {"prefab_MapObject_Orb", Shape::Circle, 0.7f, Rig::Orb},
         {"prefab_MapObject_Door", Shape::Box, 1.0f, Rig::Door},

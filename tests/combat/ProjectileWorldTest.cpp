@@ -133,8 +133,8 @@ TEST_F(ProjectileWorld, ASkeletalSpellEndsOnlyWhenItsDieClipSaysSo) {
 }
 
 // A shot meets every map object's collider; one whose collider is only the ring the interaction finder meets
-// (ladders, signs, event triggers: the template that blocks nobody) lets it fly on, where a solid object of the
-// same kind spends it, and the kinds with a hit of their own keep it.
+// (ladders, signs, event triggers on the template that blocks nobody; spawn points, personal portals) lets it fly on,
+// where a solid object of the same kind spends it, and the kinds with a hit of their own keep it.
 TEST_F(ProjectileWorld, AShotFliesThroughAnObjectThatBlocksNobody) {
     cMapObjectTemplates::registerAll();
     const std::string ring = "prefab_MapObject_NoCollision_ButHasInteraction";
@@ -150,6 +150,8 @@ TEST_F(ProjectileWorld, AShotFliesThroughAnObjectThatBlocksNobody) {
         {"a ladder", ring, DBMapObject::BASETYPE_LADDER_D, false},
         {"a closed door on the ring", ring, DBMapObject::BASETYPE_AUTODOOR, true},
         {"a solid sign", "prefab_MapObject_BoxCollision_70", DBMapObject::BASETYPE_SIGN, true},
+        {"a spawn point", "prefab_MapObject_Spawn", DBMapObject::BASETYPE_SPAWN, false},
+        {"a personal portal", "prefab_MapObject_Portal_Personal", DBMapObject::BASETYPE_PORTAL_PERSONAL, false},
     };
     cProjectileData* arrow = row(std::string(cProjectileTemplates::TEMPLATE_DEFAULT), 0);
     ASSERT_NE(arrow, nullptr);

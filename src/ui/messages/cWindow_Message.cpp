@@ -241,13 +241,16 @@ void cWindow_Message::joypad_SetupMapping() {
     if (mButton_OK) mButton_OK->joypad_CreateExtension(ax, ay);
     cJoypadExtension_Button* no = nullptr;
     cJoypadExtension_Button* yes = nullptr;
-    if (mButton_No) no = mButton_No->joypad_CreateExtension(ax, ay)->setL(mButton_Yes, mButton_OK)->setR(mButton_Yes, mButton_OK);
+    if (mButton_No)
+        no = mButton_No->joypad_CreateExtension(ax, ay)->setL(mButton_Yes, mButton_OK)->setR(mButton_Yes, mButton_OK);
     if (mButton_Yes) yes = mButton_Yes->joypad_CreateExtension(ax, ay)->setL(mButton_No)->setR(mButton_No);
     // Up and down from the answers reach the keyboard's nearest keys, so a joypad can type.
     if (cGUIModule_OnScreenKeyboard* kb = mOnScreenKeyboardModule.get()) {
-        if (no) no->setD(kb->joypad_SetupMapping_GetButton_FromNO_D())->setU(kb->joypad_SetupMapping_GetButton_FromNO_U());
+        if (no)
+            no->setD(kb->joypad_SetupMapping_GetButton_FromNO_D())->setU(kb->joypad_SetupMapping_GetButton_FromNO_U());
         if (yes)
-            yes->setD(kb->joypad_SetupMapping_GetButton_FromYES_D())->setU(kb->joypad_SetupMapping_GetButton_FromYES_U());
+            yes->setD(kb->joypad_SetupMapping_GetButton_FromYES_D())
+                ->setU(kb->joypad_SetupMapping_GetButton_FromYES_U());
     }
     // The received-items row has as many slots as the layout gives; they find each other by place.
     for (cGUIButton* b : mButton_InvSlot)
