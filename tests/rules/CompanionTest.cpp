@@ -275,6 +275,7 @@ TEST_F(CompanionTest, LeavingWithEveryoneElseDeadFadesToTheRespawn) {
     hero->mIsDead = true;
     cGameChanger::player2_LeaveGame(seat2);
     EXPECT_TRUE(cFadeManager::isCurrentlyFadingToBlack());
+    EXPECT_FLOAT_EQ(cFadeManager::mPercChanger.mSpeed, cGameSettings::GUI_FADEMANAGER_BASESPEED * 0.44f);
     ASSERT_NE(cFadeManager::mAction_OnFadedToBlackComplete, nullptr);
     EXPECT_EQ(cFadeManager::mAction_OnFadedToBlackComplete->mActionIndex,
               cActionManager::GAME_PLAYER_RESPAWNALLPLAYERS_FROMDEATHSCREENFADE);

@@ -147,6 +147,8 @@ bool writeSounds(const std::string& outDir) {
         {"Audio/SFX/gui_guiNavMove", twoNotes(1760, 1975, 0.25f)},
         {"Audio/SFX/companion_toggle", twoNotes(523, 784, 0.3f)},
         {"Audio/SFX/companion_toggleFail", twoNotes(247, 196, 0.3f)},
+        // A rolling cart's rumble, a dark thud struck ten times a second while it runs.
+        {"Audio/SFX/mo_minecart", footstep(46, 0.04f)},
     };
     bool ok = true;
     for (const Clip& c : clips)

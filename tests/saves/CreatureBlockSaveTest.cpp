@@ -1,0 +1,96 @@
+// A saved game whose creature block is damaged, read from its slot's file as the main menu reads it: the load
+// fails with the creature block's one line, and the file on disk stays byte for byte what it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../platform/LogCapture.h"
+#include "SaveWorld.h"
+#include "content/DBEntityBH.h"
+#include "content/DBFactionBH.h"
+#include "entities/cCreatureParty.h"
+#include "platform/Files.h"
+
+namespace {
+using savesfixture::SaveWorld;
+
+class CreatureBlockSave : public ::testing::Test {
+protected:
+    LogCapture mLog;
+    SaveWorld world;
+
+    size_t countLines(const std::string& s) const {
+        size_t n = 0;
+        for (const auto& [level, line] : mLog.lines)
+            n += line.find(s) != std::string::npos;
+        return n;
+    }
+    // A creature in the main hero's storage, so the first player's block holds one record.
+    static void storeCreature(const std::string& name) {
+        cEntity* hero = SaveWorld::player(0);
+        auto c = std::make_unique<cCreatureParty>(nullptr);
+        c->mEntityData = DBEntityBH::de_Rat_S;
+        c->mFaction = DBFactionBH::rCreatureSameTeam;
+        c->mName = name;
+        c->mLevel = 4;
+        c->mStatHP_Stored = 30.0f;
+        c->mCreatureParty_BelongToPartyLeader = hero;
+        cCreatureParty* kept = hero->mPlayerData->creatureParty_Adopt(std::move(c));
+        hero->mPlayerData->creatureParty_Storage_Add(kept);
+    }
+    // Where the record's name string starts (its length byte), found by the name itself.
+    static size_t nameAt(const std::vector<uint8_t>& b, const std::string& name) {
+        const auto it = std::search(b.begin(), b.end(), name.begin(), name.end());
+        return it == b.end() ? std::string::npos : static_cast<size_t>(it - b.begin()) - 1;
+    }
+};
+
+} // namespace
+
+TEST_F(CreatureBlockSave, ADamagedCreatureRecordFailsTheLoadWithOneLineAndLeavesTheFileAsItWas) {
+    const std::string name = "Brindlewick";
+    SaveWorld::newGame();
+    storeCreature(name);
+    const std::vector<uint8_t> good = SaveWorld::bytes();
+    const size_t at = nameAt(good, name);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(good[at], name.size());
+    const size_t bodyAt = at - 4, factionAt = at + 1 + name.size();
+    struct Case {
+        const char* what;
+        size_t offset;
+        int32_t value;
+    };
+    // The record reads body, name, faction: ids that name no row, read straight from the player's file.
+    const std::vector<Case> cases = {
+        {"a faction id the table lacks", factionAt, 9999},
+        {"a negative faction id", factionAt, -3},
+        {"a body id the table lacks", bodyAt, 1 << 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> bad = good;
+        std::memcpy(bad.data() + c.offset, &c.value, sizeof c.value);
+        ASSERT_TRUE(pf::Files::writeAllBytesAtomic(SaveWorld::slot(0)->getFilePath(), bad));
+        SaveWorld::newGame();
+        mLog.lines.clear();
+        ASSERT_TRUE(cGameSaveManager::load_HeaderData(0, true));
+        EXPECT_FALSE(cGameSaveManager::load_CurrentGameFully());
+        EXPECT_EQ(countLines("EXCEPTION WITH CREATURE!"), 1u);
+        std::vector<uint8_t> onDisk;
+        ASSERT_TRUE(pf::Files::readAllBytes(SaveWorld::slot(0)->getFilePath(), onDisk));
+        EXPECT_EQ(onDisk, bad) << "a failed load never writes the file";
+    }
+    // The same file undamaged loads, creature and all.
+    ASSERT_TRUE(pf::Files::writeAllBytesAtomic(SaveWorld::slot(0)->getFilePath(), good));
+    SaveWorld::newGame();
+    ASSERT_TRUE(cGameSaveManager::load_HeaderData(0, true));
+    ASSERT_TRUE(cGameSaveManager::load_CurrentGameFully());
+    const cPlayerData* pd = SaveWorld::player(0)->mPlayerData;
+    ASSERT_EQ(pd->mCreatureParty_Storage_Total, 1);
+    EXPECT_EQ(pd->creatureParty_Storage_GetSafe(0)->mName, name);
+}
