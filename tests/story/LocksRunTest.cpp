@@ -180,8 +180,10 @@ TEST(LocksRun, TheStatusBuffOrbTurnsItsSwitchOnceAndGivesNoAttributeOrExperience
                                    strBefore = str;
                                    expBefore = pd->mEXP;
                                }
-                               if (f == 390 + testsupport::MENU_ROAD_SHIFT)
+                               if (f == 390 + testsupport::MENU_ROAD_SHIFT) {
                                    offBefore = !DBSwitch::hasBeenActivatedSafe(respack::LOCKS_BUFFORB_SWITCH);
+                                   pf::Renderer::saveScreenshot(testsupport::runShotPath("locks_orbs.png"));
+                               }
                                strAfter = str;
                                expAfter = pd->mEXP;
                                switchOn = DBSwitch::hasBeenActivatedSafe(respack::LOCKS_BUFFORB_SWITCH);
