@@ -15,20 +15,31 @@ DBCharacterBH::DBCharacterBH() {
 void DBCharacterBH::createRows() {
     // Already made for this table (a test may have emptied it since).
     if (rAshwick_Jospeth && getSafe(0) == rAshwick_Jospeth) return;
+    mNamedRows.clear();
+    auto make = [](cCharacterData** r) {
+        *r = cr("");
+        mNamedRows.push_back(r);
+    };
     cCharacterData** rows[] = {&rAshwick_Jospeth, &rAshwick_MediumJohn,      &rAshwick_Henroth,   &rAshwick_AMourey,
                                &rAshwick_Foddy,   &rAshwick_WizardessJimeah, &rAshwick_Bluhndihr, &rAshwick_Ghenril,
                                &rAshwick_Flein,   &rAshwick_Tobbiun,         &rAshwick_Blonir,    &rAshwick_Charloenne,
                                &rAshwick_Kathein, &rAshwick_Wolten,          &rThornbury_Banker};
     for (cCharacterData** r : rows)
-        *r = cr("");
+        make(r);
     // The plaza's stand-in town folk, ids 14-16.
     for (cCharacterData** r : {&rLorwyck_FeastMaker, &rLorwyck_Quen, &rLorwyck_Werline})
-        *r = cr("");
+        make(r);
     // The stand-in king east of the town, id 18.
-    rLorwyck_KingLorwyck = cr("");
+    make(&rLorwyck_KingLorwyck);
     // The two riding camels, ids 19-20.
     for (cCharacterData** r : {&rCamel, &rCamel2})
-        *r = cr("");
+        make(r);
+}
+
+void DBCharacterBH::resetAllForTest() {
+    for (cCharacterData** r : mNamedRows)
+        *r = nullptr;
+    mNamedRows.clear();
 }
 
 cCharacterData* DBCharacterBH::crC(cCharacterData* refIn, int skinColorIndexIn, const std::string& nameIn,
@@ -105,8 +116,8 @@ void DBCharacterBH::loadDatabase() {
     };
     for (const Row& r : rest)
         crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, ashwick, true, cSchedule::STATE_NORMAL, nullptr);
-    crBanker(rThornbury_Banker, -1, "Grendal", E::de_Grintel_Banker, NPC, 0, 134, 200, 302,
-             nullptr, true, cSchedule::STATE_NORMAL, nullptr);
+    crBanker(rThornbury_Banker, -1, "Grendal", E::de_Grintel_Banker, NPC, 0, 134, 200, 302, nullptr, true,
+             cSchedule::STATE_NORMAL, nullptr);
     // The stand-in town folk stand in the plaza of the first map, north of the well.
     const Row plaza[] = {
         {rLorwyck_FeastMaker, "Feast Maker", E::de_Human_Cook, 202, 185, 302, 5},

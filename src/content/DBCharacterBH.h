@@ -206,6 +206,10 @@ public:
     // Makes the rows at their ids, once per table (again after a test emptied the table). Tables that name a
     // character before this one loads call it first.
     static void createRows();
+    // The named rows point into the engine table's rows: a test that empties that table lets go of them here
+    // too, so tables built later (switches, quests, scripts) never read a freed row.
+    static void resetAllForTest();
+    inline static std::vector<cCharacterData**> mNamedRows;
 
     // ---- Save block ----
     static constexpr int32_t SAVEBLOCK_VERSION = 3;

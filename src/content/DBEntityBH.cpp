@@ -17,6 +17,18 @@ DBEntityBH::~DBEntityBH() {
     if (mInstance == this) mInstance = nullptr;
 }
 
+void DBEntityBH::resetAllForTest() {
+    for (cEntityData** row : mNamedRows)
+        *row = nullptr;
+    mNamedRows.clear();
+    mCurrentEntity = nullptr;
+    mPreviouslyUsed_EntityData = nullptr;
+    mPreviouslyUsed_UniquePrefabData = nullptr;
+    mPreviouslyUsed_Prefab.clear();
+    mPreviouslyUsed_SkinIndex = 0;
+    mCurrentAudioCollection = nullptr;
+}
+
 cEntityData* DBEntityBH::crEntity(cEntityData*& eIn, const std::string& prefabNameIn, std::string_view nameIn,
                                   float movementSpeedMultIn, bool includeInHuntingJournal, int spellTypeIn,
                                   float spellRateIn, std::string_view entityGUISpriteNameIn, int levelIn,
@@ -43,6 +55,7 @@ cEntityData* DBEntityBH::crEntity(cEntityData*& eIn, const std::string& prefabNa
     if (skinIndexOverrideIn >= 0) skin = std::to_string(skinIndexOverrideIn);
     if (dontDoSkin) skin.clear();
 
+    mNamedRows.push_back(&eIn);
     cEntityData* d = cr(eIn, mDoingBosses, "", 0, 0, movementSpeedMultIn, levelIn, BASETYPE_GROUNDBASED, aiTypeIn,
                         nullptr, projectileChanceMultIn, leapChanceIn, 1.0f, nameIn, 1.0f, "", 1.0f, prefab, pool, skin,
                         mCurrentFaction, entityGUISpriteNameIn, includeInHuntingJournal);

@@ -65,6 +65,9 @@ public:
                                  float spellRateIn, std::string_view entityGUISpriteNameIn, int levelIn,
                                  float captureDefenceIn, float projectileChanceMultIn, int aiTypeIn, float leapChanceIn,
                                  bool autoSetSkinInfo, int skinIndexOverrideIn, bool dontDoSkin);
+    // The named rows point into the engine table's rows: a test that empties that table lets go of them here too,
+    // so a later table built from them (the characters' bodies) never reads a freed row.
+    static void resetAllForTest();
     // Modifiers of the row made last.
     static void rogue(int rogueLevelIn);
     // The human bodies, after the animals.
@@ -84,6 +87,8 @@ public:
     inline static cEntityData* de_GhostlySpirit = nullptr;
 
     inline static cEntityData* mCurrentEntity = nullptr;
+    // Every named row field crEntity filled, for the reset.
+    inline static std::vector<cEntityData**> mNamedRows;
     // When set, the sounds given to the rows built now in place of the table's default.
     inline static cAudioCollection_Entity* mCurrentAudioCollection = nullptr;
     // The seven body sound collections, made once by the load: the default, the players' and one for

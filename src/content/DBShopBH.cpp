@@ -34,5 +34,8 @@ void DBShopBH::loadDatabase() {
     rShop_QuestLocked->mShopRule_LockedBehindQuestAt = DBQuestBH::r_CamelMount;
     rShop_QuestLocked->mShopRule_LockedBehindQuestAt_Value = 0;
     stock(rShop_QuestLocked, {I::rHaste_S, I::rPower_S, I::rWisdom_S, I::rElixer_S});
+    // 3: the feast maker's food stall in the plaza, a stand-in until the town's shops are laid out.
+    cr(rLorwyck_FeastMaker, 5);
+    stock(rLorwyck_FeastMaker, {I::rBreadRoll_S, I::rApple, I::rRawMeat_S, I::rHoney, I::rWater});
     pf::logInfo("Database shop BH loaded! Total={}", mTotal);
 }

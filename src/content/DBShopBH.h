@@ -5,13 +5,13 @@
 // The game's shop table, built in code.
 class DBShopBH : public DBShop {
 public:
-    // The stand-in shops: a general store, one that sells only what the player has found, and one
-    // open only while the camel quest stands at its first stage.
+    // The stand-in shops: a general store, one that sells only what the player has found, one open only
+    // while the camel quest stands at its first stage, and the feast maker's stall.
     inline static cShopData* rShop_General = nullptr;
     inline static cShopData* rShop_FoundFirst = nullptr;
     inline static cShopData* rShop_QuestLocked = nullptr;
     // The shops the dialogue registry binds and the scripts open, named like their keepers. LATER(content):
-    // their rows; until then empty, so a binding names no shop.
+    // their rows (only the feast maker's stall is built); until then empty, so a binding names no shop.
     inline static cShopData* rShop_LorwyckLibrary = nullptr;
     inline static cShopData* rShop_Firlun_FishyTim_FishMerchant = nullptr;
     inline static cShopData* rElmson_Pleon = nullptr;
@@ -70,10 +70,11 @@ public:
     inline static cShopData* rCoulstell_Ressem = nullptr;
     inline static cShopData* rCoulstell_Tranglin = nullptr;
     inline static cShopData* rCoulstell_Wetfish = nullptr;
-    static constexpr int TOTAL_SHOPS = 3;
+    static constexpr int TOTAL_SHOPS = 4;
     static constexpr int SHOP_GENERAL = 0;
     static constexpr int SHOP_FOUNDFIRST = 1;
     static constexpr int SHOP_QUESTLOCKED = 2;
+    static constexpr int SHOP_LORWYCK_FEASTMAKER = 3;
 
     DBShopBH();
     void loadDatabase() override;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/cGameSettings.h"
+#include "entities/DBCharacter.h"
+#include "entities/cCharacterData.h"
+#include "platform/Atlas.h"
 #include "platform/Animator.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
@@ -11,6 +14,7 @@
 #include "platform/RectTransform.h"
 #include "platform/RichText.h"
 #include "platform/Time.h"
+#include "rules/cGameChangerBH.h"
 #include "story/cDialogueManager.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
@@ -66,7 +70,9 @@ cWindow_Dialogue* cWindow_Dialogue::buildLayout(pf::Object* parentIn) {
     namebar(w, CHILD_NAMEBAR_LEFT, -BOX_W / 2 + 150);
     namebar(w, CHILD_NAMEBAR_RIGHT, BOX_W / 2 - 150);
     // Portraits are off in this game; the slot stays for the switch.
-    cGUITemplates::rectChild(w, CHILD_PORTRAIT, {150, 150}, {-BOX_W / 2 - 90, 20})->setActive(false);
+    pf::Object* portrait = cGUITemplates::rectChild(w, CHILD_PORTRAIT, {150, 150}, {-BOX_W / 2 - 90, 20});
+    portrait->addComponent<pf::Image>();
+    portrait->setActive(false);
     // Slot 0 at the bottom: the first answer added takes the highest slot used, so answers read top-down.
     pf::Object* choices = cGUITemplates::rectChild(w, CHILD_CHOICES, {CHOICE_W, CHOICE_H * 6},
                                                    {BOX_W / 2 - CHOICE_W / 2, BOX_H / 2 + 40 + 3 * CHOICE_H});
@@ -98,6 +104,8 @@ void cWindow_Dialogue::onCreate() {
     mChoicePanel = o->findChild(CHILD_CHOICES);
     if (mChoicePanel) mChoiceAnimator = mChoicePanel->getComponent<pf::Animator>();
     mCanvasGroup = o->getComponent<pf::CanvasGroup>();
+    mPortraitObject = o->findChild(CHILD_PORTRAIT);
+    if (mPortraitObject) mPortraitImage = mPortraitObject->getComponent<pf::Image>();
     o->setActive(false);
 }
 
@@ -212,7 +220,8 @@ void cWindow_Dialogue::choices_SetActive(bool onIn, int countIn, bool) {
         mChoiceAnimator->play("choices_Show" + std::to_string(countIn));
 }
 
-void cWindow_Dialogue::currentName_Set(const std::string& nameIn, bool leftIn, const std::string&) {
+void cWindow_Dialogue::currentName_Set(const std::string& nameIn, bool leftIn, const std::string& variationIn) {
+    portrait_Sync(nameIn, variationIn);
     mCurrentName = nameIn;
     mCurrentName_IsLeft = leftIn;
     const bool show = !nameIn.empty();
@@ -220,6 +229,28 @@ void cWindow_Dialogue::currentName_Set(const std::string& nameIn, bool leftIn, c
     if (mNamebarRight) mNamebarRight->setActive(show && !leftIn);
     if (mNameLeft) mNameLeft->setText(leftIn ? nameIn : "");
     if (mNameRight) mNameRight->setText(leftIn ? "" : nameIn);
+}
+
+std::string cWindow_Dialogue::portrait_SpriteName(int characterIndexIn, int variationIn) {
+    return "dialoguePortrait_" + std::to_string(characterIndexIn) + "_" + std::to_string(variationIn);
+}
+
+pf::Sprite* cWindow_Dialogue::portrait_Current() const {
+    return mPortraitImage && mPortraitObject && mPortraitObject->activeSelf() ? mPortraitImage->sprite() : nullptr;
+}
+
+void cWindow_Dialogue::portrait_Sync(const std::string& nameIn, const std::string& variationIn) {
+    pf::Sprite* s = nullptr;
+    if (cGameSettings::GUI_DIALOGUEBOX_USERCHARACTERPORTRAITS && cGameSettings::mSpriteAtlas_GUI && !nameIn.empty())
+        if (const cCharacterData* c = DBCharacter::getFromName(nameIn)) {
+            const int v = cGameChangerBH::dialogue_GetProfilePicVariationIndexFromString(variationIn);
+            s = cGameSettings::mSpriteAtlas_GUI->find(portrait_SpriteName(c->mIndexInDatabase, v));
+        }
+    if (mPortraitImage) {
+        mPortraitImage->setSprite(s);
+        mPortraitImage->setColor({255, 255, 255, 255});
+    }
+    if (mPortraitObject) mPortraitObject->setActive(s != nullptr);
 }
 
 // The skin system is off in this game: every skin is ready at once.
@@ -292,6 +323,7 @@ void cWindow_Dialogue::updateManual2() {
             state_Set(STATE_HIDDEN);
             if (mNamebarLeft) mNamebarLeft->setActive(false);
             if (mNamebarRight) mNamebarRight->setActive(false);
+            if (mPortraitObject) mPortraitObject->setActive(false);
             std::function<void()> done = std::move(mOnHidden);
             mOnHidden = nullptr;
             if (done) done();

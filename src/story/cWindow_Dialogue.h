@@ -8,8 +8,10 @@
 namespace pf {
 class Animator;
 class CanvasGroup;
+class Image;
 class Label;
 class Object;
+class Sprite;
 } // namespace pf
 
 // The dialogue box at the bottom of the screen: the line typed out letter by letter, the speaker's name on the
@@ -33,6 +35,8 @@ public:
     static constexpr const char* CHILD_NAMEBAR_RIGHT = "namebarRight";
     static constexpr const char* CHILD_CHOICES = "choices";
     static constexpr const char* CHILD_PORTRAIT = "portrait";
+    // Portraits by variation: 0 plain, 1 sad, 2 thinking.
+    static constexpr int PORTRAIT_VARIATIONS = 3;
 
     inline static cWindow_Dialogue* mSpecificClassInstance = nullptr;
     int mCurrentState = STATE_INACTIVE;
@@ -55,6 +59,8 @@ public:
     pf::Object* mChoicePanel = nullptr;
     pf::Animator* mChoiceAnimator = nullptr;
     pf::CanvasGroup* mCanvasGroup = nullptr;
+    pf::Object* mPortraitObject = nullptr;
+    pf::Image* mPortraitImage = nullptr;
     std::vector<cGUIButton*> mChoiceButtons;
 
     cWindow_Dialogue();
@@ -74,7 +80,13 @@ public:
         return mCurrentState == STATE_TEXTPLAYING || mCurrentState == STATE_TEXTFINISHED;
     }
     void choices_SetActive(bool onIn, int countIn, bool skipToEndIn);
+    // With GUI_DIALOGUEBOX_USERCHARACTERPORTRAITS the character of that name shows its portrait for the
+    // variation; a name no character has, or a portrait the atlas lacks, shows none.
     void currentName_Set(const std::string& nameIn, bool leftIn, const std::string& variationIn);
+    // The GUI atlas's name of a character row's portrait: "dialoguePortrait_<row>_<variation>".
+    static std::string portrait_SpriteName(int characterIndexIn, int variationIn);
+    // The portrait on show, or none.
+    pf::Sprite* portrait_Current() const;
     void currentName_SetLeft() { currentName_Set(mCurrentName, true, ""); }
     void currentName_SetRight() { currentName_Set(mCurrentName, false, ""); }
     bool skin_Request_Narrate_ReturnFalseIfNeedToWait();
@@ -99,4 +111,5 @@ public:
 private:
     void state_Set(int stateIn);
     void text_Sync();
+    void portrait_Sync(const std::string& nameIn, const std::string& variationIn);
 };

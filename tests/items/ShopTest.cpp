@@ -311,7 +311,7 @@ TEST(ShopTable, TheGameHasAPlainAFoundFirstAndAQuestLockedShop) {
     shops.loadDatabase();
     DBQuestBH quests;
     quests.loadDatabase();
-    ASSERT_EQ(DBShop::mTotal, 3);
+    ASSERT_EQ(DBShop::mTotal, 4);
     EXPECT_EQ(DBShopBH::rShop_General->mIndexInDatabase, 0);
     EXPECT_EQ(DBShopBH::rShop_General->mTotalItems, 11);
     EXPECT_EQ(DBShopBH::rShop_General->getSafe(0)->mItemData, DBItemBH::rHealth_S);
@@ -320,6 +320,8 @@ TEST(ShopTable, TheGameHasAPlainAFoundFirstAndAQuestLockedShop) {
     EXPECT_EQ(DBShopBH::rShop_QuestLocked->mIndexInDatabase, 2);
     ASSERT_NE(DBQuestBH::r_CamelMount, nullptr);
     EXPECT_EQ(DBShopBH::rShop_QuestLocked->mShopRule_LockedBehindQuestAt, DBQuestBH::r_CamelMount);
+    EXPECT_EQ(DBShopBH::rLorwyck_FeastMaker->mIndexInDatabase, DBShopBH::SHOP_LORWYCK_FEASTMAKER);
+    EXPECT_EQ(DBShopBH::rLorwyck_FeastMaker->getSafe(0)->mItemData, DBItemBH::rBreadRoll_S);
 }
 
 TEST_F(Shop, AShopIndexOutsideTheTableIsLoggedAndOpensNothing) {

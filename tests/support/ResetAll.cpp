@@ -15,6 +15,8 @@
 #include "combat/cAbilityTargetingData.h"
 #include "content/DBAbilityBH.h"
 #include "content/DBCardBH.h"
+#include "content/DBCharacterBH.h"
+#include "content/DBEntityBH.h"
 #include "combat/DBElement.h"
 #include "combat/DBFaction.h"
 #include "combat/cProjectile.h"
@@ -57,6 +59,7 @@
 #include "items/trade/DBTreasure.h"
 #include "ui/hud/cWindow_BossHP.h"
 #include "ui/hud/cWindow_Minimap.h"
+#include "ui/messages/cWindow_Message_Entry.h"
 #include "items/crafting/cRecipeActivity.h"
 #include "minigames/cards/DBCard.h"
 #include "minigames/fishing/DBFishingArea.h"
@@ -122,6 +125,9 @@ void resetAll() {
     // The seats let go of their entities before the entity pools go; the pools read the body table's template
     // records, so they go before the table.
     cPlayer::staticContainer_Clear();
+    // Queued message box requests name their seats: a game run's unanswered request must not reach the next
+    // run's box.
+    cWindow_Message_Entry::resetAllForTest();
     cJoypadDeviceAssigner::resetAllForTest();
     cEntity::resetAllForTest();
     // The binding sets both seats read.
@@ -132,7 +138,9 @@ void resetAll() {
     DBMapObject::resetAllForTest();
     DBMap::resetAllForTest();
     DBEntity::resetAllForTest();
+    DBEntityBH::resetAllForTest();
     DBCharacter::resetAllForTest();
+    DBCharacterBH::resetAllForTest();
     DBWaypoint::resetAllForTest();
     cEntityExtension_PortalPersonal::resetAllForTest();
     DBAbility::resetAllForTest();

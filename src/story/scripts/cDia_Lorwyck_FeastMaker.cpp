@@ -1,5 +1,6 @@
 #include "story/scripts/cDia_Lorwyck_FeastMaker.h"
 
+#include "content/DBCharacterBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBShopBH.h"
@@ -15,7 +16,9 @@ void cDia_Lorwyck_FeastMaker::diaConstruct_Entry() {
                                     : "欢迎来到广场! Welcome to the plaza!");
     cDiaNode* question = nullptr;
     choice_Setup(question, "今天想要什么? What would you like today?", false, nullptr);
-    addChoice_Shop(question, mShopRelated ? mShopRelated : DBShopBH::rShop_General, nullptr);
+    // A customer becomes a little more of a friend.
+    addChoice_Shop(question, mShopRelated ? mShopRelated : DBShopBH::rShop_General, nullptr)
+        ->action_Set(cAction::crCharacterRelationshipMod(DBCharacterBH::rLorwyck_FeastMaker, 0.05f, nullptr));
     addChoice(question, "有礼物吗? Any gift for me?");
     const std::string gift = DBItemBH::rHealth_S ? DBItemBH::rHealth_S->getName() : std::string();
     add("拿着这个吧! Take this: " + gift)->action_Set(cAction::crItemGive(DBItemBH::rHealth_S, 1, nullptr));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/respack/PackAbilityArt.h"
+#include "tools/respack/PackDialoguePortraits.h"
 #include "tools/respack/PackOptionsArt.h"
 #include "tools/respack/PackMainMenuArt.h"
 #include "tools/respack/PackRemapArt.h"
@@ -398,6 +399,7 @@ AtlasSpec guiAtlas() {
     addOptionsRegions(a);
     addMainMenuRegions(a);
     addPlaceIconRegions(a);
+    addDialoguePortraitRegions(a);
     a.regions.push_back(placeholder());
     return a;
 }

@@ -1,0 +1,264 @@
+// The real game, headless and in process, played only through its input script: the player walks into the town
+// plaza, presses the interact key by the feast maker, reads her greeting, presses it again for her question and
+// clicks one answer with the mouse. Each case plays one answer and watches the whole road every frame: the saving
+// sign, the world pausing, the box opening under her name, the greeting typing out, the answers, and what the
+// answer does once the dialogue ends. Each keeps a screenshot for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../platform/TempFolder.h"
+#include "content/DBCharacterBH.h"
+#include "content/DBItemBH.h"
+#include "content/DBShopBH.h"
+#include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
+#include "entities/cCharacterData.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "items/cInventory.h"
+#include "items/cItemData.h"
+#include "items/trade/cWindow_Shop.h"
+#include "platform/Atlas.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "saves/cWindow_SaveAnimation.h"
+#include "story/cDia.h"
+#include "story/cDialogueChoice.h"
+#include "story/cDialogueManager.h"
+#include "story/cWindow_Dialogue.h"
+#include "support/GameRun.h"
+#include "support/MenuRoad.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/hud/cWindow_PlayerStats.h"
+
+namespace {
+
+using DM = cDialogueManager;
+
+// The walk of the talk run: two steps east of the gate road, then south into the plaza beside the feast maker.
+// The interact key opens her dialogue, the second press (her greeting has typed out by then) goes on to her
+// question, and the click lands on one answer once the question has typed out too.
+constexpr int PRESS_FRAME = 800;
+constexpr int NEXT_FRAME = PRESS_FRAME + 90;
+constexpr int CLICK_FRAME = PRESS_FRAME + 200;
+// After the answer's line, the press that ends the dialogue; then a walk back north that only an unpaused world
+// allows.
+constexpr int CLOSE_FRAME = PRESS_FRAME + 300;
+constexpr int WALK_FRAME = PRESS_FRAME + 360;
+constexpr int RUN_FRAMES = PRESS_FRAME + 440;
+
+// The answers top-down as the box shows them (the first answer added takes the highest slot).
+enum Answer { SHOP = 0, GIFT = 1, ERRAND = 2, GOODBYE = 3 };
+// The choice buttons' centres in window pixels (1280 x 720), top-down.
+constexpr int CHOICE_X = 834;
+constexpr int CHOICE_Y[4] = {342, 371, 400, 428};
+
+std::string script(Answer a) {
+    auto at = [](int f) { return std::to_string(f); };
+    std::string s = "200 key down Right\n290 key up Right\n292 key down Down\n760 key up Down\n";
+    s += at(PRESS_FRAME) + " key down e\n" + at(PRESS_FRAME + 2) + " key up e\n";
+    s += at(NEXT_FRAME) + " key down e\n" + at(NEXT_FRAME + 2) + " key up e\n";
+    s += at(CLICK_FRAME - 2) + " mouse move " + at(CHOICE_X) + " " + at(CHOICE_Y[a]) + "\n";
+    s += at(CLICK_FRAME) + " mouse down left\n" + at(CLICK_FRAME + 2) + " mouse up left\n";
+    s += at(CLOSE_FRAME) + " key down e\n" + at(CLOSE_FRAME + 2) + " key up e\n";
+    s += at(WALK_FRAME) + " key down Up\n" + at(WALK_FRAME + 60) + " key up Up\n";
+    return testsupport::menuRoad_ThenInGame(s);
+}
+
+constexpr int SHIFT = testsupport::MENU_ROAD_SHIFT;
+
+struct Seen {
+    int64_t requestedAt = -1;
+    bool signWhileRequested = false;
+    bool pausedWhileTalking = true;
+    bool pausedOnce = false;
+    bool nameOnLeftBar = false;
+    std::string name;
+    // The greeting part-way, then in full.
+    bool greetingPartWay = false;
+    std::string greeting;
+    int answers = 0;
+    std::string labels[6];
+    std::string question;
+    // The frame the dialogue ended, and the box's state then.
+    int64_t endedAt = -1;
+    bool boxFullyVisibleWhenEnded = true;
+    // The answer's own line, and what the player held while it showed.
+    std::string answerLine;
+    int64_t potionsWhileLine = -1;
+    bool giftLoggedWhileLine = false;
+    int64_t potionsAfter = -1;
+    bool giftLoggedAfter = false;
+    int64_t giftSeenAt = -1;
+    bool shopOpen = false;
+    cShopData* shopShown = nullptr;
+    float relationshipAfter = -1;
+    bool spokenTo = false;
+    float heroYBeforeWalk = 0, heroYAfterWalk = 0;
+    // With the portrait switch on: the pack's portrait of the speaker under her name.
+    bool portraitShown = false;
+};
+
+std::string visualLogText(cPlayer* p) {
+    cWindow_PlayerStats* stats = p && p->mPlayerWindow ? p->mPlayerWindow->mWindow_PlayerStats : nullptr;
+    return stats && stats->mTMP_VisualLog ? stats->mTMP_VisualLog->text() : std::string();
+}
+
+Seen play(Answer a, int screenshotFrame, const std::string& shot, bool portraitsIn = false) {
+    TempFolder data;
+    Seen s;
+    cGameSettings::GUI_DIALOGUEBOX_USERCHARACTERPORTRAITS = portraitsIn;
+    const cItemData* potion = nullptr;
+    const testsupport::GameRun game{data.path, script(a), RUN_FRAMES + SHIFT, shot, screenshotFrame + SHIFT,
+                                    200.5f,    174.5f};
+    testsupport::runGame(game, [&](int64_t frame) {
+        cPlayer* p = cPlayer::mMainPlayer;
+        cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;
+        cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+        cCharacterData* keeper = DBCharacterBH::rLorwyck_FeastMaker;
+        if (!hero || !box || !keeper) return;
+        potion = DBItemBH::rHealth_S;
+        const int64_t held = hero->mInventory && potion ? hero->mInventory->getQuantity(potion) : -1;
+        const std::string log = visualLogText(p);
+        const bool giftLogged = potion && log.find(potion->getName_NoQuotes_NoColor()) != std::string::npos;
+        if (s.requestedAt < 0 && DM::isActive()) {
+            s.requestedAt = frame;
+            s.signWhileRequested = cWindow_SaveAnimation::mSpecificClassInstance &&
+                                   cWindow_SaveAnimation::mSpecificClassInstance->mIsVisible;
+        }
+        const bool talking = DM::isActive() && DM::mCurrentState != DM::STATE_SETINACTIVE_ONCE_DIALOGUE_WINDOW_CLOSED;
+        if (talking) {
+            s.pausedOnce = true;
+            if (!cGameTimer::mIsPausedOverall) s.pausedWhileTalking = false;
+        }
+        if (talking && DM::mDia_Current) {
+            if (!box->mCurrentName.empty()) {
+                s.name = box->mCurrentName;
+                pf::Sprite* own = cGameSettings::mSpriteAtlas_GUI
+                                      ? cGameSettings::mSpriteAtlas_GUI->find(
+                                            cWindow_Dialogue::portrait_SpriteName(keeper->mIndexInDatabase, 0))
+                                      : nullptr;
+                if (own && box->portrait_Current() == own) s.portraitShown = true;
+                s.nameOnLeftBar = box->mNamebarLeft && box->mNamebarLeft->activeSelf() && box->mNameLeft &&
+                                  box->mNameLeft->text() == box->mCurrentName;
+            }
+            const std::string shown = box->mTextLabel ? box->mTextLabel->text() : std::string();
+            if (frame < (NEXT_FRAME + SHIFT)) {
+                if (box->mCurrentState == cWindow_Dialogue::STATE_TEXTPLAYING && !shown.empty() &&
+                    shown.size() < box->mText_Full.size())
+                    s.greetingPartWay = true;
+                if (box->mCurrentState == cWindow_Dialogue::STATE_TEXTFINISHED) s.greeting = shown;
+            }
+            if (DM::mChoice_IsActive) {
+                s.answers = DM::mChoice_CurrentTotal;
+                s.question = box->mText_Full;
+                for (int i = 0; i < DM::mChoice_CurrentTotal && i < 6; ++i)
+                    if (cDialogueChoice* c = DM::mChoice[static_cast<size_t>(DM::mChoice_CurrentTotal - 1 - i)].get())
+                        s.labels[i] = c->mPreSorted_Text;
+            }
+            if (frame > CLICK_FRAME + SHIFT && !DM::mChoice_IsActive &&
+                box->mCurrentState == cWindow_Dialogue::STATE_TEXTFINISHED) {
+                s.answerLine = box->mText_Full;
+                s.potionsWhileLine = held;
+                s.giftLoggedWhileLine = giftLogged;
+            }
+        }
+        if (s.requestedAt >= 0 && s.endedAt < 0 && !talking) {
+            s.endedAt = frame;
+            s.boxFullyVisibleWhenEnded = box->isDialogueBoxFULLYVisible();
+        }
+        if (s.giftSeenAt < 0 && giftLogged) s.giftSeenAt = frame;
+        if (frame == WALK_FRAME + SHIFT - 1) s.heroYBeforeWalk = hero->mMapPosition ? hero->mMapPosition->mY : 0.0f;
+        if (frame == WALK_FRAME + SHIFT + 59) s.heroYAfterWalk = hero->mMapPosition ? hero->mMapPosition->mY : 0.0f;
+        if (s.endedAt >= 0) {
+            s.potionsAfter = held;
+            s.giftLoggedAfter = giftLogged;
+            cWindow_Shop* shop = p->mPlayerWindow ? p->mPlayerWindow->mWindow_Shop : nullptr;
+            if (shop && shop->mIsActive) {
+                s.shopOpen = true;
+                s.shopShown = shop->mCurrentlySyncedShopData;
+            }
+        }
+        s.relationshipAfter = keeper->mRelationship_WithPlayer_Current;
+        s.spokenTo = keeper->mHasSpokenTo_Once;
+    });
+    cGameSettings::GUI_DIALOGUEBOX_USERCHARACTERPORTRAITS = false;
+    return s;
+}
+
+// What every answer's run shares: the road from the interact key to the question.
+void expectTheRoadToTheQuestion(const Seen& s) {
+    EXPECT_GT(s.requestedAt, PRESS_FRAME + SHIFT - 1) << "the interact key opened no dialogue";
+    EXPECT_LT(s.requestedAt, PRESS_FRAME + SHIFT + 5);
+    EXPECT_TRUE(s.signWhileRequested) << "no saving sign as the dialogue started";
+    EXPECT_TRUE(s.pausedOnce);
+    EXPECT_TRUE(s.pausedWhileTalking) << "the world ran on during the dialogue";
+    EXPECT_EQ(s.name, "Feast Maker");
+    EXPECT_TRUE(s.nameOnLeftBar);
+    EXPECT_TRUE(s.greetingPartWay) << "the greeting never showed part-way: it did not type out";
+    EXPECT_NE(s.greeting.find("Welcome to the plaza!"), std::string::npos) << s.greeting;
+    EXPECT_NE(s.question.find("What would you like today?"), std::string::npos) << s.question;
+    ASSERT_EQ(s.answers, 4);
+    EXPECT_EQ(s.labels[SHOP], "[商店] - 买/卖");
+    EXPECT_NE(s.labels[GIFT].find("Any gift for me?"), std::string::npos) << s.labels[GIFT];
+    EXPECT_NE(s.labels[ERRAND].find("Any errand?"), std::string::npos) << s.labels[ERRAND];
+    EXPECT_NE(s.labels[GOODBYE].find("Goodbye"), std::string::npos) << s.labels[GOODBYE];
+    EXPECT_TRUE(s.spokenTo);
+}
+
+std::string shotPath(const std::string& name) {
+    return testsupport::runShotPath(name);
+}
+
+TEST(TalkAnswersRun, TheShopAnswerEndsTheDialogueRunsItsActionAndOpensHerShop) {
+    const Seen s = play(SHOP, PRESS_FRAME + 60, shotPath("talk_greeting.png"));
+    expectTheRoadToTheQuestion(s);
+    EXPECT_FALSE(s.portraitShown) << "portraits are off in this game";
+    EXPECT_GT(s.endedAt, CLICK_FRAME + SHIFT - 1);
+    EXPECT_LT(s.endedAt, CLICK_FRAME + SHIFT + 5) << "the shop answer did not end the dialogue at once";
+    EXPECT_TRUE(s.shopOpen) << "no shop opened";
+    EXPECT_EQ(s.shopShown, DBShopBH::rLorwyck_FeastMaker);
+    // The answer's queued action ran once the dialogue had ended: a customer is a little more of a friend.
+    EXPECT_FLOAT_EQ(s.relationshipAfter, 0.55f);
+    EXPECT_TRUE(std::filesystem::exists(shotPath("talk_greeting.png")));
+}
+
+TEST(TalkAnswersRun, TheGiftAnswersNoticeShowsOnlyOnceTheBoxCloses) {
+    const Seen s = play(GIFT, CLOSE_FRAME + 20, shotPath("talk_gift_after.png"));
+    expectTheRoadToTheQuestion(s);
+    EXPECT_NE(s.answerLine.find("Take this:"), std::string::npos) << s.answerLine;
+    ASSERT_GE(s.potionsWhileLine, 0);
+    EXPECT_FALSE(s.giftLoggedWhileLine) << "the gift's notice showed while its line still did";
+    EXPECT_GT(s.endedAt, CLOSE_FRAME + SHIFT - 1) << "the dialogue ended before the last press";
+    EXPECT_FALSE(s.boxFullyVisibleWhenEnded);
+    EXPECT_EQ(s.potionsAfter, s.potionsWhileLine + 1) << "the gift came before its line or never";
+    EXPECT_TRUE(s.giftLoggedAfter) << "the gift's notice never showed";
+    EXPECT_GE(s.giftSeenAt, s.endedAt);
+    EXPECT_FALSE(s.shopOpen);
+    EXPECT_FLOAT_EQ(s.relationshipAfter, 0.5f);
+}
+
+TEST(TalkAnswersRun, TheGoodbyeEndsTheDialogueAndTheWorldRunsAgain) {
+    const Seen s = play(GOODBYE, CLICK_FRAME - 5, shotPath("talk_choices.png"));
+    expectTheRoadToTheQuestion(s);
+    EXPECT_NE(s.answerLine.find("Take care!"), std::string::npos) << s.answerLine;
+    EXPECT_GT(s.endedAt, CLOSE_FRAME + SHIFT - 1);
+    EXPECT_EQ(s.potionsAfter, s.potionsWhileLine);
+    EXPECT_FALSE(s.shopOpen);
+    EXPECT_FALSE(DM::isActive());
+    // Tile rows grow southwards.
+    EXPECT_LT(s.heroYAfterWalk, s.heroYBeforeWalk - 0.5f) << "the player could not walk after the goodbye";
+    EXPECT_TRUE(std::filesystem::exists(shotPath("talk_choices.png")));
+}
+
+// The portrait switch on, as a person would try it: the pack's portrait shows beside the box under her name.
+TEST(TalkAnswersRun, WithThePortraitSwitchOnHerPortraitShowsBesideTheBox) {
+    const Seen s = play(GOODBYE, PRESS_FRAME + 60, shotPath("talk_portrait.png"), true);
+    EXPECT_EQ(s.name, "Feast Maker");
+    EXPECT_TRUE(s.portraitShown);
+    EXPECT_FALSE(cGameSettings::GUI_DIALOGUEBOX_USERCHARACTERPORTRAITS);
+}
+
+} // namespace
