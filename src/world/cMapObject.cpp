@@ -445,7 +445,6 @@ void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
         cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
         if (!s) return;
         animPlay(s->mIsActive ? "open" : "close", 0, false, true, skip);
-        sprite_ShowThrown(s->mIsActive);
         return;
     }
     case DBMapObject::BASETYPE_GATE: {
@@ -526,7 +525,6 @@ void cMapObject::state_SyncToSwitchChanged_AlreadyCheckedSwitchMatches(cSwitchDa
     switch (mMapObjectData->mBaseType) {
     case DBMapObject::BASETYPE_SWITCH:
         animPlay(s->mIsActive ? "open" : "close", 0, false, true, false);
-        sprite_ShowThrown(s->mIsActive);
         return;
     case DBMapObject::BASETYPE_GATE:
         animPlay(s->mIsActive ? "open" : "close", 0, false, true, false);
@@ -650,10 +648,6 @@ void cMapObject::sprite_ShowOpen(bool openIn) {
     pf::Color32 c = mSpriteRenderer->color();
     c.a = openIn ? OPEN_SPRITE_ALPHA : 255;
     mSpriteRenderer->setColor(c);
-}
-
-void cMapObject::sprite_ShowThrown(bool thrownIn) {
-    if (mSpriteRenderer) mSpriteRenderer->setFlipX(thrownIn);
 }
 
 void cMapObject::door_PlayLocked(bool force) {

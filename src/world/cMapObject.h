@@ -141,9 +141,8 @@ private:
     void autodoor_Start(bool checkAtOnce);
     void updateSwitchedOn();
     // The type's sprite draws on the object itself, where the rig's clips cannot move it: an open gate or door
-    // shows faded and a thrown lever mirrored, so the change reads on screen.
+    // shows faded, so the change reads on screen.
     void sprite_ShowOpen(bool openIn);
-    void sprite_ShowThrown(bool thrownIn);
 
     bool mUpdateWanted = false;
     // The per-frame work runs only for kinds that need it (traps, ambience, a door's auto-close, a fade).
