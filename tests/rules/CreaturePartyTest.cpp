@@ -58,6 +58,9 @@ protected:
         EntityTest::SetUp();
         cLanguage::init();
         factions.loadDatabase();
+        // The bodies take their factions from the faction table, which the game loads first: loaded before it, they
+        // would keep no faction, or an earlier test's freed one.
+        bodies->loadDatabase();
         skills.loadDatabase();
         statuses.loadDatabase();
         cVisualLogManager::init();
