@@ -8,6 +8,13 @@ DBFactionBH::DBFactionBH() {
     mInstance = this;
 }
 
+void DBFactionBH::resetAllForTest() {
+    DBFaction::resetAllForTest();
+    for (cFactionData** row : {&rPlayer, &rFriendlyCharacter, &rImmortalFaction, &rAnimalsPassive, &rAnimalsAggressive,
+                               &rBeastMundane, &rBeastMagical, &rCreatureSameTeam})
+        *row = nullptr;
+}
+
 void DBFactionBH::loadDatabase() {
     setArraySize(CAPACITY);
     cr(rPlayer, "Player", "");

@@ -20,4 +20,6 @@ public:
 
     DBFactionBH();
     void loadDatabase() override;
+    // Empties the table and forgets the named rows with it, so nothing built later takes a freed faction.
+    static void resetAllForTest();
 };

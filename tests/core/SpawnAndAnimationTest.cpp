@@ -94,17 +94,29 @@ TEST(SpriteBank, TheEditorSizesBothArrays) {
 }
 
 namespace {
+// The cached atlases go, and with them the game's pointers to them, which a later test would otherwise read.
+void clearAtlases() {
+    pf::Atlas::clearCache();
+    for (pf::Atlas** a : {&cGameSettings::mSpriteAtlas_GameTerrain, &cGameSettings::mSpriteAtlas_GameEntity,
+                          &cGameSettings::mSpriteAtlas_GameEntity_GUIOnly, &cGameSettings::mSpriteAtlas_GameMapObject,
+                          &cGameSettings::mSpriteAtlas_GameItem, &cGameSettings::mSpriteAtlas_GUI,
+                          &cGameSettings::mSpriteAtlas_GameAmbience, &cGameSettings::mSpriteAtlas_StatusIcons,
+                          &cGameSettings::mSpriteAtlas_AbilityIcons, &cGameSettings::mSpriteAtlas_POIPreviews,
+                          &cGameSettings::mSpriteAtlas_KeySprites})
+        *a = nullptr;
+}
+
 class SpawnManager : public ::testing::Test {
 protected:
     void SetUp() override {
         pf::App::initHeadlessForTest();
         pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-        pf::Atlas::clearCache();
+        clearAtlases();
     }
     void TearDown() override {
         cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
         pf::Templates::reset();
-        pf::Atlas::clearCache();
+        clearAtlases();
         pf::App::shutdownForTest();
     }
 };

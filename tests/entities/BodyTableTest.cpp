@@ -198,5 +198,5 @@ TEST_F(EntityTest, TheStandInCastersCarryTheirSchoolsAndHoldTogether) {
     EXPECT_EQ(list, 0);
     ASSERT_FALSE(DBEntity::mSummonEntityDataCollection.empty());
     EXPECT_GT(DBEntity::mSummonEntityDataCollection[0].mTotal, 0);
-    DBFaction::resetAllForTest();
+    DBFactionBH::resetAllForTest();
 }

@@ -18,7 +18,7 @@
 #include "content/DBCharacterBH.h"
 #include "content/DBEntityBH.h"
 #include "combat/DBElement.h"
-#include "combat/DBFaction.h"
+#include "content/DBFactionBH.h"
 #include "combat/cProjectile.h"
 #include "combat/DBProjectile.h"
 #include "combat/DBStatus.h"
@@ -150,7 +150,7 @@ void resetAll() {
     DBElement::resetAllForTest();
     cBuff::resetAllForTest();
     cGameChanger::resetAllForTest();
-    DBFaction::resetAllForTest();
+    DBFactionBH::resetAllForTest();
     cProjectile::resetAllForTest();
     DBProjectile::resetAllForTest();
     DBStatus::resetAllForTest();
