@@ -227,3 +227,44 @@ TEST(TravelRun, TouchingTheSpawnPointSavesTheGameAndADeathComesBackThere) {
     ASSERT_TRUE(loaded && loaded->mPlayerData);
     EXPECT_TRUE(loaded->mPlayerData->mSpawnPosition.isSameAs(cMapPosition{SPAWN_X, SPAWN_Y, 0}));
 }
+
+TEST(TravelRun, TheYardsLadderLeadsDownIntoItsDungeonAndBackUpWithAnAutosaveEachWay) {
+    // Just south of the ladder, within the finder's reach: interact climbs down; in the dungeon the ladder up
+    // stands on the same tile, and interact there climbs back.
+    const std::string script = "220 key down e\n222 key up e\n620 key down e\n622 key up e\n";
+    TempFolder data;
+    const std::string save = data / "SaveData/gameBin5_0.txt";
+    std::filesystem::file_time_type beforeDown{}, inDungeon{}, backUp{};
+    int mapBeforeDown = -1, mapInDungeon = -1, mapAtEnd = -1;
+    cMapPosition downAt, end;
+    const auto written = [&] {
+        return std::filesystem::exists(save) ? std::filesystem::last_write_time(save) : std::filesystem::file_time_type{};
+    };
+    runFromYard(
+        respack::TRAVEL_LADDER_X, respack::TRAVEL_LADDER_Y + 0.7f, script, 1000, 560, "travel_ladder_dungeon.png",
+        [&](int64_t frame, cEntity* e) {
+            if (frame == 215) {
+                mapBeforeDown = cMapManager::mCurrentMapIndex;
+                beforeDown = written();
+            }
+            if (frame == 600) {
+                mapInDungeon = cMapManager::mCurrentMapIndex;
+                downAt = *e->mMapPosition;
+                inDungeon = written();
+            }
+            if (frame == 990) {
+                mapAtEnd = cMapManager::mCurrentMapIndex;
+                end = *e->mMapPosition;
+                backUp = written();
+            }
+        },
+        data.path);
+    EXPECT_EQ(mapBeforeDown, 0);
+    EXPECT_EQ(mapInDungeon, respack::TRAVEL_LADDER_DUNGEON);
+    EXPECT_LT(distanceTo(downAt, respack::TRAVEL_LADDER_X, respack::TRAVEL_LADDER_Y), 1.5f)
+        << downAt.mX << "," << downAt.mY;
+    EXPECT_GT(inDungeon, beforeDown) << "the way down saved the game";
+    EXPECT_EQ(mapAtEnd, 0);
+    EXPECT_LT(distanceTo(end, respack::TRAVEL_LADDER_X, respack::TRAVEL_LADDER_Y), 1.5f) << end.mX << "," << end.mY;
+    EXPECT_GT(backUp, inDungeon) << "the way up saved the game";
+}
