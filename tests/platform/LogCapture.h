@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Log.h"
@@ -15,6 +16,13 @@ struct LogCapture {
     ~LogCapture() {
         pf::setLogSink({});
         pf::setLogToStderr(true);
+    }
+    // Lines holding the text anywhere.
+    size_t countHolding(std::string_view textIn) const {
+        size_t n = 0;
+        for (auto& l : lines)
+            n += l.second.find(textIn) != std::string::npos;
+        return n;
     }
     size_t count(pf::LogLevel level) const {
         size_t n = 0;

@@ -148,7 +148,7 @@ TEST(MountRun, TheCartsRunTheTrackStraightStopAtTheGateTurnAtTheForkAndLetTheRid
     int current = -1;
     const testsupport::GameRun game{
         data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), 244.5f, 190.5f};
-    testsupport::runGame(game, [&](int64_t frame) {
+    testsupport::runGame(game, [&](int64_t) {
         cEntity* e = hero();
         if (!e || !e->mMapPosition) return;
         const int tileX = static_cast<int>(e->mMapPosition->mX), tileY = static_cast<int>(e->mMapPosition->mY);

@@ -79,34 +79,10 @@ public:
     }
 };
 
-// testsupport::runGame, with a look at the main menu's frames too.
+// testsupport::runGame with the menu's frames watched too, the menu's hook first as the menu comes first.
 void runWithMenu(const testsupport::GameRun& run, const std::function<void(int64_t)>& onMenuFrame,
                  const std::function<void(int64_t)>& onGameFrame) {
-    const std::string script = run.dataDir + "/input.txt";
-    pf::Files::setDataDir(run.dataDir);
-    std::ofstream(script) << run.script;
-    cStepTrace::setListener([&](std::string_view s) {
-        if (s == "menu:cWindow_Message::updateManual2" && onMenuFrame) onMenuFrame(pf::Time::frameCount());
-        if (s == "game:cDialogueManager::updateManual" && onGameFrame) onGameFrame(pf::Time::frameCount());
-    });
-    pf::AppOptions o;
-    o.headless = true;
-    o.frames = run.frames;
-    o.dataDir = run.dataDir;
-    o.resourcesDir = LORWYCK_RESOURCES_DIR;
-    o.inputScript = script;
-    o.screenshotFile = run.screenshotFile;
-    o.screenshotFrame = run.screenshotFrame;
-    pf::Resources::setRoot(o.resourcesDir);
-    const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
-    if (!run.keepNewGameStart) cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(run.startX, run.startY, 0);
-    pf::App::run(o, [] {
-        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
-        cCoreScenes::registerAll();
-        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
-    });
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION = newGameStart;
-    cStepTrace::resetAllForTest();
+    testsupport::runGame(run, onGameFrame, onMenuFrame);
 }
 
 std::vector<uint8_t> bytesOf(const std::string& path) {

@@ -23,12 +23,7 @@ protected:
     LogCapture mLog;
     SaveWorld world;
 
-    size_t countLines(const std::string& s) const {
-        size_t n = 0;
-        for (const auto& [level, line] : mLog.lines)
-            n += line.find(s) != std::string::npos;
-        return n;
-    }
+    size_t countLines(const std::string& s) const { return mLog.countHolding(s); }
     // A creature in the main hero's storage, so the first player's block holds one record.
     static void storeCreature(const std::string& name) {
         cEntity* hero = SaveWorld::player(0);

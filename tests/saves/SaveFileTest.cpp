@@ -29,12 +29,7 @@ protected:
     LogCapture mLog;
     SaveWorld world;
 
-    size_t countLines(const std::string& s) const {
-        size_t n = 0;
-        for (const auto& [level, line] : mLog.lines)
-            n += line.find(s) != std::string::npos;
-        return n;
-    }
+    size_t countLines(const std::string& s) const { return mLog.countHolding(s); }
     // A game some hours in: moved, richer, levelled, with played time and a mode.
     static void playABit() {
         SaveWorld::newGame();

@@ -19,6 +19,7 @@
 #include "story/cPOIData.h"
 #include "story/cQuestData.h"
 #include "story/cWindow_Dialogue.h"
+#include "support/DialogueSteps.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "ui/cGUIButton.h"
@@ -84,23 +85,12 @@ TEST(QuestMapRun, EachQuestLogMapButtonOpensTheFullMapWithTheQuestMarked) {
     cQuestData* second = nullptr;
     testsupport::runGame({data.path, script, SHOT + 2, shot, SHOT, 200.5f, 174.5f}, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
-        cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
         errand = DBQuestBH::rLorwyck_FeastMaker;
         second = DBQuestBH::rAshwick_Blonir_SnakeSkin;
         if (frame == REQUEST_FRAME && p)
             cGameChanger::dialogue_ReqestFromInteraction(p, DBCharacterBH::rLorwyck_FeastMaker, nullptr);
-        if (box && cDialogueManager::isActive() && box->mCurrentState == cWindow_Dialogue::STATE_TEXTFINISHED &&
-            frame >= lastClick + 60) {
-            lastClick = frame;
-            if (cDialogueManager::mChoice_IsActive) {
-                for (int i = 0; i < cDialogueManager::MAX_CHOICES; i++) {
-                    const cDialogueChoice* c = cDialogueManager::mChoice[static_cast<size_t>(i)].get();
-                    if (c && c->mIsActive && c->mPreSorted_Text.find("errand") != std::string::npos)
-                        cDialogueManager::choice_Process(i);
-                }
-            } else
-                box->input_ProcessClick();
-        }
+        // Past each line once it has typed out; at the question, the errand.
+        testsupport::dialogue_StepTowardAnswer(frame, lastClick, "errand");
         if (startedAt < 0 && errand && errand->hasStarted()) startedAt = frame;
         if (!p || !p->mPlayerWindow) return;
         auto* log = dynamic_cast<cWindow_QuestLog*>(p->mPlayerWindow->mWindow_QuestLog);

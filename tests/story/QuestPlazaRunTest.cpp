@@ -22,6 +22,7 @@
 #include "story/cLiteratureData.h"
 #include "story/cQuestData.h"
 #include "story/cWindow_Dialogue.h"
+#include "support/DialogueSteps.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -74,21 +75,9 @@ TEST(QuestPlazaRun, TheFeastMakersErrandIsListedAndOpensAsABook) {
     std::string bookTitle, bookPage;
     runGame(script, 200.5f, 174.5f, 1400 + testsupport::MENU_ROAD_SHIFT, shotPath("quest_book.png"), [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
-        cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
         if (frame == REQUEST_FRAME && p) cGameChanger::dialogue_ReqestFromInteraction(p, DBCharacterBH::rLorwyck_FeastMaker, nullptr);
         // Past each line once it has typed out; at the question, the errand.
-        if (box && cDialogueManager::isActive() && box->mCurrentState == cWindow_Dialogue::STATE_TEXTFINISHED &&
-            frame >= lastClick + 60) {
-            lastClick = frame;
-            if (cDialogueManager::mChoice_IsActive) {
-                for (int i = 0; i < cDialogueManager::MAX_CHOICES; i++) {
-                    const cDialogueChoice* c = cDialogueManager::mChoice[static_cast<size_t>(i)].get();
-                    if (c && c->mIsActive && c->mPreSorted_Text.find("errand") != std::string::npos)
-                        cDialogueManager::choice_Process(i);
-                }
-            } else
-                box->input_ProcessClick();
-        }
+        testsupport::dialogue_StepTowardAnswer(frame, lastClick, "errand");
         cQuestData* q = DBQuestBH::rLorwyck_FeastMaker;
         if (startedAt < 0 && q && q->hasStarted()) startedAt = frame;
         if (startedAt < 0 || !p || !p->mPlayerWindow) return;

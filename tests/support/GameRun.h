@@ -34,13 +34,16 @@ struct GameRun {
 };
 
 // Runs the game; onGameFrame is called once a frame inside the game state, after the dialogue step, with the
-// frame's number. The new game's start position and the step trace are restored afterwards.
-inline int runGame(const GameRun& runIn, const std::function<void(int64_t)>& onGameFrame) {
+// frame's number, and onMenuFrame, when given, once a frame in the main menu, after its message box. The new
+// game's start position and the step trace are restored afterwards.
+inline int runGame(const GameRun& runIn, const std::function<void(int64_t)>& onGameFrame,
+                   const std::function<void(int64_t)>& onMenuFrame = {}) {
     const std::string script = runIn.dataDir + "/input.txt";
     pf::Files::setDataDir(runIn.dataDir);
     std::ofstream(script) << runIn.script;
     cStepTrace::setListener([&](std::string_view s) {
         if (s == "game:cDialogueManager::updateManual" && onGameFrame) onGameFrame(pf::Time::frameCount());
+        if (s == "menu:cWindow_Message::updateManual2" && onMenuFrame) onMenuFrame(pf::Time::frameCount());
     });
     pf::AppOptions o;
     o.headless = true;

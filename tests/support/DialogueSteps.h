@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "story/cDialogueManager.h"
+#include "story/cWindow_Dialogue.h"
+
+namespace testsupport {
+
+// Moves a running dialogue on as a reader would, from a run's per-frame hook: once the shown line has typed out
+// and a second has passed since the last step, a question is answered with its first answer whose text holds
+// answerIn, and any other line is clicked past. lastStepIn keeps the frame of the last step between calls.
+inline void dialogue_StepTowardAnswer(int64_t frameIn, int64_t& lastStepIn, const std::string& answerIn) {
+    cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+    if (!box || !cDialogueManager::isActive() || box->mCurrentState != cWindow_Dialogue::STATE_TEXTFINISHED ||
+        frameIn < lastStepIn + 60)
+        return;
+    lastStepIn = frameIn;
+    if (!cDialogueManager::mChoice_IsActive) {
+        box->input_ProcessClick();
+        return;
+    }
+    for (int i = 0; i < cDialogueManager::MAX_CHOICES; i++) {
+        const cDialogueChoice* c = cDialogueManager::mChoice[static_cast<size_t>(i)].get();
+        if (c && c->mIsActive && c->mPreSorted_Text.find(answerIn) != std::string::npos) {
+            cDialogueManager::choice_Process(i);
+            return;
+        }
+    }
+}
+
+} // namespace testsupport
