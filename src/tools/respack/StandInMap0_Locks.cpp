@@ -3,19 +3,9 @@
 #include "content/DBMapObjectBH.h"
 #include "content/DBTerrainBH.h"
 #include "tools/respack/cMapFileWriter.h"
+#include "tools/respack/MapRows.h"
 
 namespace respack {
-
-namespace {
-
-uint8_t t(cTerrainData* row) {
-    return static_cast<uint8_t>(row->mIndexInContainer);
-}
-int32_t o(cMapObjectData* row) {
-    return row->mIndexInContainer;
-}
-
-} // namespace
 
 void standInMap0_Locks(cMapFileWriter& m) {
     using T = DBTerrainBH;

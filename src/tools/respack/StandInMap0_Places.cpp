@@ -6,17 +6,12 @@
 #include "content/DBTerrainBH.h"
 #include "world/cMapObjectData.h"
 #include "world/cTerrainData.h"
+#include "tools/respack/MapRows.h"
 
 namespace respack {
 
 namespace {
 
-uint8_t t(cTerrainData* row) {
-    return static_cast<uint8_t>(row->mIndexInContainer);
-}
-int32_t o(cMapObjectData* row) {
-    return row->mIndexInContainer;
-}
 
 struct Rect {
     int x, y, w, h;

@@ -4,6 +4,7 @@
 
 #include "content/DBMapObjectBH.h"
 #include "content/DBTerrainBH.h"
+#include "tools/respack/MapRows.h"
 
 namespace respack {
 
@@ -11,12 +12,6 @@ namespace {
 constexpr int PORTAL_TO_CASTLE = 55;
 constexpr int PORTAL_TO_TOWN_EAST = 71;
 
-uint8_t t(cTerrainData* row) {
-    return static_cast<uint8_t>(row->mIndexInContainer);
-}
-int32_t o(cMapObjectData* row) {
-    return row->mIndexInContainer;
-}
 
 } // namespace
 

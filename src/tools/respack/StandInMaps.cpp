@@ -24,6 +24,7 @@
 #include "tools/respack/StandInMap_Saves.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
+#include "tools/respack/MapRows.h"
 
 namespace respack {
 
@@ -55,12 +56,6 @@ void loadWorldTablesForTools() {
 
 namespace {
 
-uint8_t t(cTerrainData* row) {
-    return static_cast<uint8_t>(row->mIndexInContainer);
-}
-int32_t o(cMapObjectData* row) {
-    return row->mIndexInContainer;
-}
 int32_t b(cEntityData* row) {
     return row->mIndexInContainer;
 }
