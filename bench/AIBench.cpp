@@ -11,7 +11,7 @@
 #include "combat/cProjectileData_Container.h"
 #include "content/DBEntityBH.h"
 #include "content/DBTerrainBH.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"

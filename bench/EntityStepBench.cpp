@@ -8,7 +8,7 @@
 #include "AllocCounter.h"
 #include "content/DBEntityBH.h"
 #include "content/DBTerrainBH.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"

@@ -12,7 +12,7 @@
 #include "platform/TempFolder.h"
 #include "support/ResetAll.h"
 
-#include "core/cCoreScenes.h"
+#include "app/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "entities/cEntity.h"
 #include "platform/App.h"

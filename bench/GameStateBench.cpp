@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "core/cAppState_Game.h"
-#include "core/cAppState_Splash.h"
-#include "core/cCore.h"
+#include "app/cAppState_Game.h"
+#include "app/cAppState_Splash.h"
+#include "app/cCore.h"
 #include "platform/App.h"
 #include "platform/Object.h"
 #include "platform/Time.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "AllocCounter.h"
-#include "core/cASyncManager.h"
-#include "core/cCore.h"
+#include "app/cASyncManager.h"
+#include "app/cCore.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
 #include "menus/cGUIModule_PlayerCreation.h"

@@ -6,7 +6,7 @@
 #include "AllocCounter.h"
 #include "content/DBMapObjectBH.h"
 #include "content/DBTerrainBH.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"

@@ -5,7 +5,7 @@
 #include "platform/demo/PlatformDemo.h"
 
 #include "content/DBMapObjectBH.h"
-#include "core/cCoreScenes.h"
+#include "app/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "platform/App.h"
 #include "platform/Files.h"

@@ -13,8 +13,8 @@
 
 #include "content/DBEntityBH.h"
 #include "content/DBTerrainBH.h"
-#include "core/cCore.h"
-#include "core/cCoreScenes.h"
+#include "app/cCore.h"
+#include "app/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"

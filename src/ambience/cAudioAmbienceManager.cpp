@@ -1,6 +1,6 @@
 #include "ambience/cAudioAmbienceManager.h"
 
-#include "core/cCore.h"
+#include "app/cCore.h"
 
 cAudioAmbienceManager::~cAudioAmbienceManager() {
     if (mInstance == this) mInstance = nullptr;

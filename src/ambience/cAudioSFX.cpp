@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ambience/cAudioClipGroup.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"

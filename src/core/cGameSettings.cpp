@@ -35,7 +35,7 @@
 #include "content/DBTreasureBH.h"
 #include "content/DBTutorialBH.h"
 #include "content/DBWaypointBH.h"
-#include "core/cGameSpecificFunctionsBH.h"
+#include "app/cGameSpecificFunctionsBH.h"
 #include "entities/cAIManagerBH.h"
 #include "rules/cActionManagerBH.h"
 #include "rules/cGameChangerBH.h"

@@ -17,7 +17,6 @@
 #include "combat/cStatus.h"
 #include "content/DBStatusBH.h"
 #include "core/cColor.h"
-#include "core/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"

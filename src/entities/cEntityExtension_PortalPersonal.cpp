@@ -1,6 +1,6 @@
 #include "entities/cEntityExtension_PortalPersonal.h"
 
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "world/DBMapObject.h"

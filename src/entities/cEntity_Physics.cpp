@@ -6,7 +6,7 @@
 #include "combat/cEntityExtension_Status.h"
 #include "combat/cFormulaManagerBH.h"
 #include "content/DBStatusBH.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"

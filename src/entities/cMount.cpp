@@ -1,7 +1,7 @@
 #include "entities/cMount.h"
 
 #include "content/DBMountBH.h"
-#include "core/cAppState_Splash.h"
+#include "app/cAppState_Splash.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cMountData.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"

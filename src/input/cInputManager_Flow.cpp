@@ -2,8 +2,8 @@
 // application state to text entry, dialogue, windows, the game keys, movement and combat.
 #include <algorithm>
 
-#include "core/cAppState_Game.h"
-#include "core/cCore.h"
+#include "app/cAppState_Game.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"

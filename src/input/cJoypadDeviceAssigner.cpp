@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"

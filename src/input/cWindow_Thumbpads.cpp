@@ -1,6 +1,6 @@
 #include "input/cWindow_Thumbpads.h"
 
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "input/cGUIButton_Thumbpad.h"

@@ -7,7 +7,7 @@
 #include "content/DBCharacterBH.h"
 #include "content/DBEntityBH.h"
 #include "content/DBFactionBH.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/cCore.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"

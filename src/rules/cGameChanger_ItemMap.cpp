@@ -6,7 +6,7 @@
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
 #include "core/cGameSpecificFunctions.h"
-#include "core/cGameSpecificFunctionsBH.h"
+#include "app/cGameSpecificFunctionsBH.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"

@@ -7,7 +7,7 @@
 #include "ambience/cAudioCollection_Item.h"
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cTextCol.h"
 #include "core/cVisualLogManager.h"
 #include "entities/cEntity.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"

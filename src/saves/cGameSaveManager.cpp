@@ -1,6 +1,6 @@
 #include "saves/cGameSaveManager.h"
 
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSpecificFunctions.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"

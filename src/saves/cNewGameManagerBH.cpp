@@ -7,7 +7,7 @@
 #include "content/DBItemBH.h"
 #include "content/DBSkillBH.h"
 #include "core/cGameSettings.h"
-#include "core/cResetManager.h"
+#include "app/cResetManager.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"

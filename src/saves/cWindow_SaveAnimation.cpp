@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "platform/CanvasGroup.h"

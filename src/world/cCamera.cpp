@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "ambience/cCloud_2DRPG.h"
-#include "core/cAppState.h"
-#include "core/cCore.h"
+#include "app/cAppState.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"

@@ -9,7 +9,7 @@
 #include "ambience/cWeatherManager.h"
 #include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
-#include "core/cResetManager.h"
+#include "app/cResetManager.h"
 #include "core/cStepTrace.h"
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"

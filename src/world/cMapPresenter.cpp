@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/cProjectile.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cSpawnManager.h"

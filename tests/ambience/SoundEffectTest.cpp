@@ -4,7 +4,7 @@
 #include "ambience/cAudioClipGroup.h"
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "platform/App.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "../platform/LogCapture.h"
-#include "core/cASyncManager.h"
-#include "core/cAppState_Game.h"
+#include "app/cASyncManager.h"
+#include "app/cAppState_Game.h"
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
 #include "core/cVisualLogManager.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/DBEntityBH.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cSpawnManager.h"

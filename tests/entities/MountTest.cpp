@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/DBMountBH.h"
-#include "core/cAppState_Splash.h"
+#include "app/cAppState_Splash.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityExtension_Mount.h"
 #include "entities/cMount.h"

@@ -1,6 +1,6 @@
 #include "EntityFixture.h"
-#include "core/cResetManager.h"
-#include "core/cSceneChanger.h"
+#include "app/cResetManager.h"
+#include "app/cSceneChanger.h"
 #include "input/InputTestFixture.h"
 #include "platform/Camera.h"
 #include "story/cDialogueManager.h"

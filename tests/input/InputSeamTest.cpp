@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "InputTestFixture.h"
-#include "core/cAppState_Game.h"
-#include "core/cAppState_Splash.h"
-#include "core/cCoreScenes.h"
+#include "app/cAppState_Game.h"
+#include "app/cAppState_Splash.h"
+#include "app/cCoreScenes.h"
 #include "menus/cWindow_Respawn_CrystalBean.h"
 #include "platform/Camera.h"
 #include "platform/Renderer.h"

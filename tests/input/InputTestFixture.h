@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"

@@ -6,7 +6,7 @@
 
 #include "support/MessageQueue.h"
 #include "ItemsFixture.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cVisualLogManager.h"
 #include "items/crafting/cWindow_Crafting.h"
 #include "menus/cWindow_Equipment.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cASyncManager.h"
-#include "core/cCore.h"
+#include "app/cASyncManager.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "entities/cEntity.h"

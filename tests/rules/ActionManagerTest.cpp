@@ -5,8 +5,8 @@
 
 #include "combat/DBElement.h"
 #include "content/DBElementBH.h"
-#include "core/cASyncManager.h"
-#include "core/cCore.h"
+#include "app/cASyncManager.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "entities/cEntity.h"

@@ -8,7 +8,7 @@
 #include "content/DBCharacterBH.h"
 #include "content/DBMapObjectBH.h"
 #include "content/DBMountBH.h"
-#include "core/cAppState_Splash.h"
+#include "app/cAppState_Splash.h"
 #include "entities/EntityFixture.h"
 #include "entities/GridFixture.h"
 #include "entities/cCharacterData.h"

@@ -16,7 +16,7 @@
 
 #include "../platform/TempFolder.h"
 #include "content/DBItemBH.h"
-#include "core/cCoreScenes.h"
+#include "app/cCoreScenes.h"
 #include "core/cStepTrace.h"
 #include "core/cTextCol.h"
 #include "entities/cEntity.h"

@@ -7,7 +7,7 @@
 #include "../platform/LogCapture.h"
 #include "SaveWorld.h"
 #include "content/DBItemBH.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cTextCol.h"
 #include "platform/Files.h"
 #include "platform/LocalGameServices.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../ui/GUIFixture.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"

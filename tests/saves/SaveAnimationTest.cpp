@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "platform/LogCapture.h"
 #include "platform/Object.h"

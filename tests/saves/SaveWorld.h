@@ -11,7 +11,7 @@
 #include "content/DBPOIBH.h"
 #include "content/DBRecipeBH.h"
 #include "content/DBTerrainBH.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "entities/cEntity.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cASyncManager.h"
-#include "core/cCore.h"
+#include "app/cASyncManager.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "entities/cPlayer.h"

@@ -10,7 +10,7 @@
 
 #include "../platform/TempFolder.h"
 #include "content/DBCharacterBH.h"
-#include "core/cCoreScenes.h"
+#include "app/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "core/cStepTrace.h"
 #include "entities/cCharacterData.h"

@@ -14,7 +14,7 @@
 #include "../platform/TempFolder.h"
 #include "content/DBEntityBH.h"
 #include "content/DBItemBH.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"

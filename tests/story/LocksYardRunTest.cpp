@@ -14,7 +14,7 @@
 #include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBSwitchBH.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "items/DBItem.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/cCoreScenes.h"
+#include "app/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "core/cStepTrace.h"
 #include "platform/App.h"

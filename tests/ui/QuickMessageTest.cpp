@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GUIFixture.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameTimer.h"
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"

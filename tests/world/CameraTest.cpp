@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/cAppState.h"
-#include "core/cCore.h"
+#include "app/cAppState.h"
+#include "app/cCore.h"
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
 #include "platform/App.h"

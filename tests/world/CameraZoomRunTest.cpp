@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "../platform/TempFolder.h"
-#include "core/cCore.h"
-#include "core/cCoreScenes.h"
+#include "app/cCore.h"
+#include "app/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"

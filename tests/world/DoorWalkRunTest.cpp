@@ -8,8 +8,8 @@
 #include <string>
 
 #include "../platform/TempFolder.h"
-#include "core/cCore.h"
-#include "core/cCoreScenes.h"
+#include "app/cCore.h"
+#include "app/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"

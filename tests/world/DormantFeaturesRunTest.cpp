@@ -6,8 +6,8 @@
 #include <string>
 
 #include "../platform/TempFolder.h"
-#include "core/cCore.h"
-#include "core/cCoreScenes.h"
+#include "app/cCore.h"
+#include "app/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "platform/App.h"
 #include "platform/Component.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"

@@ -16,7 +16,7 @@
 #include "content/DBTreasureBH.h"
 #include "content/DBTerrainBH.h"
 #include "content/DBTutorialBH.h"
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityExtension_PortalPersonal.h"

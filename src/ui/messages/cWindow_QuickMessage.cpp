@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/cCore.h"
+#include "app/cCore.h"
 #include "platform/Animator.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"

@@ -1,14 +1,14 @@
-#include "core/cAppState_Splash.h"
+#include "app/cAppState_Splash.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 #include <memory>
 
-#include "core/cASyncManager.h"
-#include "core/cCore.h"
+#include "app/cASyncManager.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
-#include "core/cSplashLoadingBar.h"
+#include "app/cSplashLoadingBar.h"
 #include "core/cUtil.h"
 #include "platform/Input.h"
 #include "platform/Object.h"

@@ -1,4 +1,4 @@
-#include "core/cAppState.h"
+#include "app/cAppState.h"
 
 #include "platform/Object.h"
 

@@ -1,9 +1,9 @@
-#include "core/cCore.h"
+#include "app/cCore.h"
 
 #include <fmt/format.h>
 
-#include "core/cASyncManager.h"
-#include "core/cAppState.h"
+#include "app/cASyncManager.h"
+#include "app/cAppState.h"
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"

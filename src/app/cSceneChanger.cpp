@@ -1,4 +1,4 @@
-#include "core/cSceneChanger.h"
+#include "app/cSceneChanger.h"
 
 #include "core/cStepTrace.h"
 #include "entities/cPlayer.h"

@@ -1,4 +1,4 @@
-#include "core/cResetManager.h"
+#include "app/cResetManager.h"
 
 #include "ambience/cAudioAmbienceManager.h"
 #include "ambience/cCloud_2DRPG.h"
@@ -18,7 +18,7 @@
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
-#include "core/cSceneChanger.h"
+#include "app/cSceneChanger.h"
 #include "core/cStepTrace.h"
 #include "core/cVisualLogManager.h"
 #include "entities/DBCharacter.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cAppState.h"
-#include "core/cCore.h"
+#include "app/cAppState.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"

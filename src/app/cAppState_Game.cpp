@@ -1,4 +1,4 @@
-#include "core/cAppState_Game.h"
+#include "app/cAppState_Game.h"
 #include "core/cStepTrace.h"
 
 #include <fmt/format.h>
@@ -9,13 +9,13 @@
 #include "ambience/cWeatherManager.h"
 #include "combat/cSummonManager.h"
 #include "input/cWindow_JoypadAssign.h"
-#include "core/cAppState_Splash.h"
-#include "core/cCore.h"
+#include "app/cAppState_Splash.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
-#include "core/cResetManager.h"
-#include "core/cSceneChanger.h"
+#include "app/cResetManager.h"
+#include "app/cSceneChanger.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"

@@ -1,4 +1,4 @@
-#include "core/cGameSpecificFunctionsBH.h"
+#include "app/cGameSpecificFunctionsBH.h"
 
 #include <cmath>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/cAppState.h"
+#include "app/cAppState.h"
 
 class cWindow_MainMenu_GameSaveSlots;
 

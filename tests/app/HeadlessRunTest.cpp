@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "../platform/TempFolder.h"
-#include "core/cCoreScenes.h"
+#include "app/cCoreScenes.h"
 #include "platform/Texture32.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/cAppState.h"
+#include "app/cAppState.h"
 
 // The optional launcher scene's state: forwards to the splash scene on its second frame.
 class cAppState_Launcher : public cAppState {

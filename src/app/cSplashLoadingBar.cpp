@@ -1,4 +1,4 @@
-#include "core/cSplashLoadingBar.h"
+#include "app/cSplashLoadingBar.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/cAppState.h"
+#include "app/cAppState.h"
 #include "platform/Time.h"
 
 namespace pf {

@@ -1,4 +1,4 @@
-#include "core/cAppState_Launcher.h"
+#include "app/cAppState_Launcher.h"
 
 #include <string>
 

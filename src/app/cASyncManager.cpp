@@ -1,10 +1,10 @@
-#include "core/cASyncManager.h"
+#include "app/cASyncManager.h"
 
 #include <string>
 
-#include "core/cAppState_Game.h"
-#include "core/cAppState_Splash.h"
-#include "core/cCore.h"
+#include "app/cAppState_Game.h"
+#include "app/cAppState_Splash.h"
+#include "app/cCore.h"
 #include "core/cUtil.h"
 #include "platform/Time.h"
 #include "saves/cGameSaveDataBH.h"

@@ -8,7 +8,7 @@
 #include "content/DBElementBH.h"
 #include "content/DBItemBH.h"
 #include "core/cGameSpecificFunctions.h"
-#include "core/cGameSpecificFunctionsBH.h"
+#include "app/cGameSpecificFunctionsBH.h"
 #include "platform/Random.h"
 #include "text/cLanguage.h"
 
