@@ -7,26 +7,28 @@
 #include "ambience/cLightManager.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "ambience/cWeatherManager.h"
-#include "combat/cSummonManager.h"
-#include "input/cWindow_JoypadAssign.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
+#include "app/cResetManager.h"
+#include "app/cSceneChanger.h"
+#include "combat/cSummonManager.h"
+#include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
-#include "app/cResetManager.h"
-#include "app/cSceneChanger.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"
+#include "entities/cCreatureParty.h"
 #include "entities/cEntity.h"
 #include "entities/cPathFinding_2DTopDown.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "input/cInputManager.h"
+#include "input/cWindow_JoypadAssign.h"
 #include "input/cWindow_Thumbpads.h"
-#include "items/trade/DBTreasure.h"
 #include "items/crafting/cRecipeActivity.h"
+#include "items/trade/DBTreasure.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "platform/Object.h"
@@ -40,17 +42,18 @@
 #include "story/cDialogueManager.h"
 #include "story/cWindow_Dialogue.h"
 #include "ui/cGUIManager.h"
-#include "ui/hud/cWindow_Hotbar.h"
-#include "ui/messages/cWindow_Message.h"
-#include "ui/hud/cWindow_Minimap.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
+#include "ui/hud/cWindow_Hotbar.h"
+#include "ui/hud/cWindow_Minimap.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/messages/cWindow_Message.h"
 #include "world/cCamera.h"
 #include "world/cChunkManager.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
 #include "world/cMapPresenter.h"
+#include "world/cMapText.h"
 
 namespace {
 void step(const char* name) {
@@ -156,7 +159,8 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     } else if (cWindow_Thumbpads::mSpecificClassInstance) {
         cWindow_Thumbpads::mSpecificClassInstance->setActive(false, false);
     }
-    if (cWindow_PlayerStats::mSpecificClassInstance) cWindow_PlayerStats::mSpecificClassInstance->setActive(true, false);
+    if (cWindow_PlayerStats::mSpecificClassInstance)
+        cWindow_PlayerStats::mSpecificClassInstance->setActive(true, false);
     if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->sync(false, false);
     // Shown and hidden at once, so its first hit finds it set up.
     if (cWindow_Corners_Blood* v = cWindow_Corners_Blood::mSpecificClassInstance) {
@@ -182,7 +186,7 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
             cUtil::log(cTextCol::gold(
                 fmt::format("Respawning all dead players on game load PlayerEntity#{}, State={}", i, state)));
             if (state != cPlayerData::STATE_ACTIVE_IN_PARTY && !e->mControlledByPlayer) continue;
-            // LATER(entities): the map position goes to the player data's spawn position
+            if (e->mPlayerData && e->mMapPosition) e->mMapPosition->set(e->mPlayerData->mSpawnPosition);
             if (e->mControlledByPlayer && e->mControlledByPlayer->isMainPlayer()) cCamera::followTarget_Add(e);
         }
     } else {
@@ -196,7 +200,11 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     step("enter:autosave count");
     cGameSaveManager::autoSave_ResetCount();
     step("enter:map text");
-    // LATER(world): one map text from its pool, empty, black, hidden
+    // The pool's first text is made now, not in the middle of the first fight.
+    if (cMapText* t = cMapText::container_SpawnNew()) {
+        t->initFromNewData("", &cColor::mColor_Black, pf::Vec2{0, 0});
+        t->setActive(false);
+    }
     step("enter:respawn all when none is alive");
     if (alive == 0) {
         cGameChanger::death_RespawnAllPlayerEntities(false, true, nullptr, false, false, false);
@@ -216,10 +224,11 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
         if (!set->mWindow_PlayerStats)
             set->mWindow_PlayerStats = p->isMainPlayer() ? cWindow_PlayerStats::mSpecificClassInstance
                                                          : cWindow_PlayerStats::mSpecificClassInstance_Player2;
-        if (set->mWindow_PlayerStats) set->mWindow_PlayerStats->syncAllToEntity(p->mCurrentlyControllingEntity, true, true);
+        if (set->mWindow_PlayerStats)
+            set->mWindow_PlayerStats->syncAllToEntity(p->mCurrentlyControllingEntity, true, true);
         if (!set->mWindow_Hotbar)
-            set->mWindow_Hotbar =
-                p->isMainPlayer() ? cWindow_Hotbar::mSpecificClassInstance : cWindow_Hotbar::mSpecificClassInstance_Player2;
+            set->mWindow_Hotbar = p->isMainPlayer() ? cWindow_Hotbar::mSpecificClassInstance
+                                                    : cWindow_Hotbar::mSpecificClassInstance_Player2;
         if (cWindow_Hotbar* h = set->mWindow_Hotbar) {
             h->mLinkedPlayer = p;
             cEntity* e = p->mCurrentlyControllingEntity;
@@ -229,10 +238,35 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
         }
     }
     step("enter:creature parties");
-    // LATER(entities): the creature parties restored or benched
+    for (cEntity* leader : cGameSaveManager::mPlayerEntitiesInGameSave)
+        if (leader && leader->mPlayerData) enterGame_SyncCreatureParty(leader);
     step("enter:re-collect follow targets");
     // Again on purpose: a respawn may have revived or replaced the entities the camera followed.
     cCamera::followTargetEntity_ResyncAllActiveEntities(false);
+}
+
+// A playing leader's living members come back on the map; a dead one, or every member of a leader out of
+// the party, waits dead until a respawn.
+void cAppState_Game::enterGame_SyncCreatureParty(cEntity* leader) {
+    cPlayerData* pd = leader->mPlayerData;
+    const int32_t state = pd->mPlayerState;
+    const bool playing = leader->mIsActive && state != cPlayerData::STATE_INACTIVE_NOTPARTOFGAME &&
+                         state != cPlayerData::STATE_BENCHED_AND_HIDDEN;
+    for (int i = 0; i < pd->mCreatureParty_EntityList_Total; ++i) {
+        cEntity* e = pd->creatureParty_GetSafe(i);
+        cCreatureParty* c = e ? e->mCreaturePartyData : nullptr;
+        if (!c) continue;
+        if (playing && e->mStatHP_ > 0 && !c->mTemporariliyNotInGame) {
+            if (e->object()) e->object()->setLocalScale({1, 1});
+            e->recalc_Entity(false);
+        } else {
+            if (!playing) c->mTemporariliyNotInGame = true;
+            e->mIsDead = true;
+            c->mEntityState_Current = cCreatureParty::STATE_DEAD_BUTCANBEREVIVED;
+        }
+        if (playing) c->mTemporariliyNotInGame = false;
+        if (e->object() && cMapPresenter::mParentNode_Entity) e->object()->setParent(cMapPresenter::mParentNode_Entity);
+    }
 }
 
 void cAppState_Game::updateManual() {

@@ -26,13 +26,14 @@ public:
     inline static const cMapPosition NEWGAME_STANDIN_START{200.5f, 174.5f, 0};
 
     void sceneChange_ReturnToMainMenu();
-    // LATER(menus): leave through the game menu
-    // The stand-in way out until the options window is placed in the game: the input flow's pause press
-    // (Escape or Start) asks the rule hub to leave, once, and not while a fade to black runs.
+    // The way out of a game scene without the options window (the pause press opens that window where it
+    // exists): the input flow's pause press (Escape or Start) asks to leave, once, and not while a fade to
+    // black runs.
     static void standIn_RequestLeave();
 
 private:
     static cEntity* enterGame_EntityForSeat(cPlayer* p);
+    static void enterGame_SyncCreatureParty(cEntity* leader);
     bool mTakenOver = false;
     bool mLeaveRequested = false;
 };

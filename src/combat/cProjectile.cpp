@@ -30,6 +30,7 @@
 #include "rules/cGameChangerBH.h"
 #include "world/cMapManager.h"
 #include "world/cMapObject.h"
+#include "world/cMapObject_Sub_HitSwitch.h"
 #include "world/cMapPresenterTile.h"
 
 namespace {
@@ -604,8 +605,9 @@ void cProjectile::processContact(pf::Object* otherIn) {
         if (!mo->processHit(this)) return;
         setActive_False_WaitForParticleToStopIfHasParticleSystem();
     }
-    // Hit switches of their own arrive with the map objects' switch parts; a switch map object is handled by
-    // processHit above. LATER(world)
+    if (auto* hitSwitch = otherIn->getComponent<cMapObject_Sub_HitSwitch>(); hitSwitch && hitSwitch->mLinkedMapObject)
+        cGameChanger::switch_Process_AsToggle(hitSwitch->mLinkedMapObject->getFlag_Int1(), mSourceEntity_PlayerOnly,
+                                              false);
     if (cMapPresenterTile* tile = otherIn->getComponent<cMapPresenterTile>()) {
         if (d && d->mBase_Type == DBProjectile::BASETYPE_MINING &&
             cGameChangerBH::mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(this, tile))

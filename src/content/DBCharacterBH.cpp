@@ -84,8 +84,8 @@ void DBCharacterBH::loadDatabase() {
     createRows();
     setArraySize(260);
     const int NPC = BASETYPE_NPC_GENERIC;
-    // LATER(story): the settlement place rows (the region of every Ashwick resident).
-    cPOIData* const ashwick = nullptr;
+    // The region of every Ashwick resident (the place table loads before this one).
+    cPOIData* const ashwick = DBPOIBH::rSettlement_Ashwick;
     // Built in the order 0-5, 7, 6, 8-13: the banker after Ghenril. Ids do not depend on it.
     struct Row {
         cCharacterData* ref;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include "entities/DBCharacter.h"
+#include <cstdint>
 
 namespace pf {
 class BinaryReader;
@@ -214,10 +214,10 @@ public:
     // ---- Save block ----
     static constexpr int32_t SAVEBLOCK_VERSION = 3;
     // int32 3, int32 count, then per character: resolved AI type, spoken to once, entity state, schedule
-    // state, relationship, schedule ignored, map position, bool card collection (LATER(minigames/cards): the
-    // characters' decks are not saved yet, so it is written false).
+    // state, relationship, schedule ignored, map position, bool card collection and, when true, the character's
+    // deck record.
     static void toSaveString(pf::BinaryWriter& writer);
     // Block versions 2 (no schedule-ignored flag) and 3; false on a read failure, a count beyond the table or
-    // a card collection (none is written by this build).
+    // a deck record that fails (a deck this build does not give the character is read and dropped).
     static bool parseFromSaveString_(pf::BinaryReader& reader, int32_t vNum);
 };

@@ -400,6 +400,7 @@ void DBItemBH::resetAllForTest() {
     mOwnedSkins.clear();
     mOwnedEquipSets.clear();
     mOwnedAudioCollections.clear();
+    mOwnedRewards.clear();
     mRandomSpecialItemDrop_ItemDataGroups.clear();
     for (cSpineHelper_ManualSkin_EfficientSlot* s :
          {&mPlayerSlotBody, &mPlayerSlotWings, &mPlayerSlotHat, &mPlayerSlotHair, &mPlayerSlotWeapB,
@@ -409,4 +410,13 @@ void DBItemBH::resetAllForTest() {
         s->resolvedSlotIndex = -1;
         s->resolvedSlotIndex_UI = -1;
     }
+}
+
+cReward* DBItemBH::keepReward(std::vector<std::shared_ptr<cAction>> actionsIn) {
+    actionsIn.resize(3);
+    std::unique_ptr<cReward> r = !actionsIn[1]   ? std::make_unique<cReward>(actionsIn[0])
+                                 : !actionsIn[2] ? std::make_unique<cReward>(actionsIn[0], actionsIn[1])
+                                                 : std::make_unique<cReward>(actionsIn[0], actionsIn[1], actionsIn[2]);
+    mOwnedRewards.push_back(std::move(r));
+    return mOwnedRewards.back().get();
 }

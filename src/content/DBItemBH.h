@@ -12,6 +12,7 @@
 #include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
 #include "items/DBItem.h"
 #include "items/trade/cRandomSpecialItemDrop.h"
+#include "items/trade/cReward.h"
 #include "platform/Component.h"
 
 class cEntityData;
@@ -1450,10 +1451,14 @@ private:
     inline static std::vector<cItemData**> mNamedRows;
     inline static std::vector<std::unique_ptr<cEquipSet>> mOwnedEquipSets;
     inline static std::vector<std::unique_ptr<cAudioCollection_Item>> mOwnedAudioCollections;
+    // The journal and soul-binding rewards the rows name.
+    inline static std::vector<std::unique_ptr<cReward>> mOwnedRewards;
     // The equipment sets of the running load, by number less one (the weapon block makes them).
     std::vector<cEquipSet*> mLoadEquipSets;
 
     cSpineHelper_ManualSkin* keep(std::unique_ptr<cSpineHelper_ManualSkin> skinIn);
+    // A reward of the given actions in order (one to three), owned by the table.
+    static cReward* keepReward(std::vector<std::shared_ptr<cAction>> actionsIn);
     cEquipSet* keepSet(std::unique_ptr<cEquipSet> setIn);
     void joinDropGroup(cItemData* rowIn, int groupIn);
     void finishEquipment(cItemData* rowIn, int specialItemGroupIn);

@@ -9,6 +9,7 @@
 #include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBItemBH_Load.h"
+#include "content/DBSkillBH.h"
 #include "items/cItemData.h"
 #include "rules/cAction.h"
 
@@ -794,6 +795,33 @@ void DBItemBH::load_Accessories() {
     // Books: worn, they open their text and bind to the wearer's soul; literature rows 51 to 68 in order.
     mEquipSlotCurrent = slot(DBEquipSlotBH::EQUIP_SLOT_BOOK);
     const float speeds[18] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 5, 5, 6, 6, 6, 10};
+    // What finishing each binding pays, in book order; experience comes without a message.
+    using S = DBSkillBH;
+    auto exp = [](float amount) { return cAction::crPlayerExp(amount, true, false, nullptr); };
+    auto skill = [](const cSkillData* k, float amount, cAction::Ptr child = nullptr) {
+        return cAction::crSkillExp(k, amount, false, std::move(child));
+    };
+    auto give = [](const cItemData* d, int quantity) { return cAction::crItemGive(d, quantity, nullptr); };
+    const std::vector<cAction::Ptr> completion[18] = {
+        {exp(2000)},
+        {give(rCrystalBean, 1)},
+        {give(rSpawnPortalStone, 5)},
+        {skill(S::rCraft_Cooking, 15000)},
+        {skill(S::rCraft_Fishing, 15000)},
+        {skill(S::rCraft_Mining, 15000)},
+        {skill(S::rCraft_WeaponSmith, 15000)},
+        {skill(S::rCraft_JewelSmith, 15000)},
+        {skill(S::rMonster_Capturing, 15000), skill(S::rMonster_Rearing, 15000)},
+        {skill(S::rCraft_Alchemy, 15000)},
+        {skill(S::rMagicRestoration, 15000), skill(S::rMagicDestruction, 15000)},
+        {skill(S::rDaggers, 30000), skill(S::rBows, 30000), skill(S::rCrossbows, 30000)},
+        {skill(S::rMelee, 30000), skill(S::rArmourAgile, 30000), skill(S::rArmourHeavy, 30000)},
+        {skill(S::rMagicalStaves, 30000), skill(S::rMagicRestoration, 30000), skill(S::rMagicDestruction, 30000)},
+        {exp(100000)},
+        {skill(S::rBartering, 100000), give(rGold, 50000)},
+        {skill(S::rMelee, 140000), skill(S::rMagicDestruction, 140000)},
+        {skill(S::rMonster_Rearing, 150000), skill(S::rStealth, 150000, skill(S::rBartering, 150000))},
+    };
     int literature = 51;
     for (size_t i = 0; i < std::size(books); i++) {
         const Book& b = books[i];
@@ -801,7 +829,6 @@ void DBItemBH::load_Accessories() {
                                  setOf(b.level), b.glow);
         row->crSecondaryFunction(cAction::crLit(literature++, nullptr));
         setBuffs(row, b.buffs);
-        // The completion reward's actions come with the reward records. LATER(items)
-        row->setSoulBindActive(speeds[i], nullptr);
+        row->setSoulBindActive(speeds[i], keepReward(completion[i]));
     }
 }

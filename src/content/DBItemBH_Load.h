@@ -32,6 +32,7 @@ inline const cColor GoldTint = c255(236, 237, 152);
 inline std::string spriteOf(const char* rowName) {
     return std::string("dI_") + (rowName + 1);
 }
-// "rBreadRoll_S" shows as "Bread Roll S" until the text tables carry the item names. LATER(text)
+// "rBreadRoll_S" shows as "Bread Roll S": the game's own display names are content texts not supplied yet.
+// LATER(content)
 std::string displayName(const char* rowName);
 } // namespace itemrows

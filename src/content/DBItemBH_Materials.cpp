@@ -101,7 +101,7 @@ void DBItemBH::load_FishingAndMaterials() {
     for (const Mat& b : baits) {
         cItemData* row =
             crEquip(b.ref, displayName(b.name), spriteOf(b.name), SPECIALITEMGROUP_NONE, 0, 1, nullptr, b.glow);
-        // The bait's quality text comes with the item descriptions. LATER(text)
+        // The bait's quality text is a content text not supplied yet; its name stands in. LATER(content)
         row->setLastResortDescription(displayName(b.name));
         row->mDoesStack = true;
     }
@@ -134,11 +134,53 @@ void DBItemBH::load_FishingAndMaterials() {
         {rFrogGross, "rFrogGross", 500, {}, 40, 0.4f, 20},
         {rFrogKing, "rFrogKing", 10000, Yellow, 60, 0.86f, 5}, // 150
     };
-    for (const Catch& c : catches) {
+    // The journal reward of each catch, in catch order: an item, fishing experience and experience (none of
+    // the two for the Benny fish), without messages.
+    struct Journal {
+        cItemData* item;
+        int quantity;
+        float skillExp;
+        float exp;
+    };
+    const Journal journals[] = {
+        {rFishingBait_Worm, 60, 3000, 3000},
+        {rFishingBait_JuicyWorm, 20, 3000, 4000},
+        {rFishingRod_Elm, 1, 4000, 5000},
+        {rFishingBait_JuicyWorm, 50, 4000, 6000},
+        {rFishingBait_JuicyWorm, 50, 5000, 7000},
+        {rFishingBait_StickyMagic, 3, 4000, 6000},
+        {rFishingBait_StickyMagic, 3, 5000, 8000},
+        {rFishingBait_StickyMagic, 7, 10000, 9000},
+        {rFishingRod_Lucky, 1, 10000, 10000},
+        {rFishingBait_StickyMagic, 10, 5000, 11000},
+        {rColdOnion, 15, 5000, 12000},
+        {rCrystalBean, 2, 0, 0},
+        {rFishingRod_Lucky, 1, 10000, 13000},
+        {rFishingRod_OfGiantPower, 1, 12000, 14000},
+        {rFishingRod_OfGiantPower, 1, 12000, 15000},
+        {rFishingBait_StickyMagic, 40, 15000, 16000},
+        {rRichBaste, 10, 20000, 17000},
+        {rHoney, 12, 20000, 18000},
+        {rFishingBait_StickyMagic, 50, 20000, 19000},
+        {rFishingBait_StickyMagic, 100, 50000, 20000},
+        {rFishingBait_Worm, 50, 5000, 5000},
+        {rFishingBait_JuicyWorm, 50, 9000, 10000},
+        {rFishingBait_StickyMagic, 20, 15000, 15000},
+        {rFishingBait_JuicyWorm, 50, 16000, 10000},
+        {rFishingRod_Legendary, 1, 20000, 20000},
+    };
+    static_assert(std::size(journals) == std::size(catches));
+    for (size_t i = 0; i < std::size(catches); i++) {
+        const Catch& c = catches[i];
+        const Journal& j = journals[i];
         cItemData* row = crI(c.ref, displayName(c.name), sprite(c.name, c.sprite), c.price, 0, c.glow, nullptr, nullptr,
                              &c.ref == &rFrogKing ? nullptr : &cooking);
-        // The journal reward (item, fishing experience, experience) comes with the reward records. LATER(items)
-        row->createFishingData()->setFishingData(c.maxCM, c.rarity, c.journalTotal, nullptr);
+        std::vector<cAction::Ptr> reward{cAction::crItemGive(j.item, j.quantity, nullptr)};
+        if (&c.ref != &rFish_BennyFish) {
+            reward.push_back(cAction::crSkillExp(DBSkillBH::rCraft_Fishing, j.skillExp, false, nullptr));
+            reward.push_back(cAction::crPlayerExp(j.exp, true, false, nullptr));
+        }
+        row->createFishingData()->setFishingData(c.maxCM, c.rarity, c.journalTotal, keepReward(std::move(reward)));
     }
 
     // Jeweller's crystals: an extra ingredient a jeweller's recipe requires.
@@ -234,7 +276,7 @@ void DBItemBH::load_FishingAndMaterials() {
         {rCreature_Bait_M, "rCreature_Bait_M", 900},
         {rCreature_Bait_L, "rCreature_Bait_L", 1800},
     };
-    // The trap descriptions come with the item descriptions. LATER(text)
+    // The trap descriptions are content texts not supplied yet; their names stand in. LATER(content)
     for (const CreatureTrap& t : snares)
         crTrap(t.ref, displayName(t.name), spriteOf(t.name), displayName(t.name), t.price, 0);
     crI(rCreature_Food_Str, displayName("rCreature_Food_Str"), spriteOf("rCreature_Food_Str"), 10000, 0, std::nullopt,

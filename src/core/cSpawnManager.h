@@ -121,9 +121,8 @@ public:
     static pf::Object* spawnEntity() { return spawn(mPrefab_EntityDefault); }
     static pf::Object* spawnEntityPlayer() { return spawn(mPrefab_EntityPlayer); }
     static pf::Object* spawnEntitySubmergeMask() { return spawn(mPrefab_SubmergeMask); }
-    // LATER(entities): aim arrow component
-    // The aim arrow's object, or none (quietly) when its template was not loaded; the aim arrow's own
-    // component comes with the player's aim arrow.
+    // The aim arrow's object, or none (quietly) when its template was not loaded; the seat takes the arrow's
+    // component from it (the spawn manager sits below the entities and does not name it).
     static pf::Object* spawnPlayerHitDirection();
     static pf::Object* spawnMapItem() { return spawn(mPrefab_MapItem); }
     static pf::Object* spawnMapText() { return spawn(mPrefab_MapText); }

@@ -309,11 +309,9 @@ public:
     // The scene name the last scene_Load asked for (tests read it when no scene runs).
     inline static std::string mLastSceneLoadRequested;
 
-    // LATER(platform): skeleton attachments
     // ---- Skeleton attachments ---------------------------------------------------------------------------
     // Change (or only tint) a slot's attachment; each returns whether the slot holds an attachment
-    // afterwards. Skeletons arrive with the skeleton runtime: until then there is none to change and
-    // every call answers false.
+    // afterwards (false without a skeleton, a slot or a slot of that name).
     static bool spine_ChangeAttachment(pf::Skeleton* skeleton, cSpineHelper_ManualSkin_EfficientSlot* slot,
                                        const std::string& newAttachmentNameIn, const cColor* colIn);
     static bool spine_ChangeAttachment_UI(pf::SkeletonGraphic* skeletonGraphic,

@@ -251,7 +251,6 @@ void cUtil::goToWebsite(std::string websiteIn, bool autoCheckHttpAndAdd) {
     pf::openUrl(address);
 }
 
-// LATER(platform): skeleton attachments
 // ---------------------------------------------------------------------------------------------------
 // Skeleton attachments.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ambience/cSchedule.h"
+#include "content/DBEntityBH.h"
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
@@ -180,9 +181,10 @@ void DBCharacter::spawn_CharactersOnMap(int mapIndexIn) {
         if (c->mEntityState_Current == cEntityPlaceholder::STATE_DEAD) continue;
         if (c->mMapPosition_Current_.mMapIndex != mapIndexIn) continue;
         cEntityData* body = c->mEntityData;
-        // LATER(content): the end-game ghost body; until the body table has it, a ghost keeps its own body.
-        if (cGameChangerBH::mGameBool_CharactersShouldBeGhosts && cGameChangerBH::character_ShouldBeEndGameGhost(c))
-            body = c->mEntityData;
+        // In the end game the characters the game layer names walk as its ghost body.
+        if (cGameChangerBH::mGameBool_CharactersShouldBeGhosts && cGameChangerBH::character_ShouldBeEndGameGhost(c) &&
+            DBEntityBH::de_Ghost_Vazi)
+            body = DBEntityBH::de_Ghost_Vazi;
         cEntityPlaceholder* p = cMapManager::spawnEntityPlaceholder_Manual(body, c->mMapPosition_Current_, c);
         if (!p) continue;
         p->setState(c->mEntityState_Current);

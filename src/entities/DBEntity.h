@@ -59,7 +59,7 @@ public:
     // (its capacity is fixed by setArraySize) is full.
     static cUniquePrefabData* uniquePrefab_ResolveFromPrefab(const std::string& prefabIn, int arraySizeInIfNew);
 
-    // LATER(content): the full body builder's arguments
+    // LATER(entities): the full body builder's arguments
     // Creates one body at the next index and stores it in the caller's field. The drops, sounds,
     // special powers, death action, attack set, skeleton tracks and manual skins of the full builder
     // join the argument list as their tables arrive.

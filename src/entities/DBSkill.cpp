@@ -4,6 +4,7 @@
 
 #include "core/cTextCol.h"
 #include "entities/cPlayerData.h"
+#include "ui/messages/cGUIProgressBar.h"
 
 DBSkill::~DBSkill() {
     if (mInstance == this) mInstance = nullptr;
@@ -69,10 +70,16 @@ std::string cSkillData::getName_AsRecipePrefixFormat() const {
     return "'" + cTextCol::itemName(cLanguageContainer::orEmpty(mLanguage).mName + " Recipe") + "'";
 }
 
-std::string cSkillData::getName_AsCraftingWindowFormat(const cPlayerData* p, pf::Object*, bool) const {
+std::string cSkillData::getName_AsCraftingWindowFormat(const cPlayerData* p, cGUIProgressBar* barOrNull,
+                                                       bool setBarImmediate) const {
     int level = 0;
-    if (p && mIndexInDatabase >= 0 && mIndexInDatabase < static_cast<int>(p->mSkill.size()))
-        level = p->mSkill[static_cast<size_t>(mIndexInDatabase)].mLevel;
+    if (p && mIndexInDatabase >= 0 && mIndexInDatabase < static_cast<int>(p->mSkill.size())) {
+        const cSkill& skill = p->mSkill[static_cast<size_t>(mIndexInDatabase)];
+        level = skill.mLevel;
+        if (barOrNull && setBarImmediate)
+            barOrNull->setImmediate(skill.mEXP, skill.mEXPTNL);
+        else if (barOrNull)
+            barOrNull->set(skill.mEXP, skill.mEXPTNL);
+    }
     return cLanguageContainer::orEmpty(mLanguage).mName + "技能: " + std::to_string(level);
 }
-

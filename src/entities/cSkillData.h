@@ -7,6 +7,7 @@
 #include "text/cLanguageContainer.h"
 
 class cAudioClipGroup;
+class cGUIProgressBar;
 class cPlayerData;
 class cRecipeData;
 namespace pf {
@@ -40,9 +41,10 @@ public:
     std::string getName_NoQuotes_KeepColor() const;
     std::string getName_NoQuotesOrColor() const { return cLanguageContainer::orEmpty(mLanguage).mName; }
     std::string getName_AsRecipePrefixFormat() const;
-    // The name followed by the player's level in this skill; the bar, when given, is left to the crafting window,
-    // which owns the progress bar. LATER(ui)
-    std::string getName_AsCraftingWindowFormat(const cPlayerData* p, pf::Object* barOrNull, bool setBarImmediate) const;
+    // The name followed by the player's level in this skill; a given bar shows the player's experience out of
+    // the experience to the next level (at once or animated).
+    std::string getName_AsCraftingWindowFormat(const cPlayerData* p, cGUIProgressBar* barOrNull,
+                                               bool setBarImmediate) const;
 };
 
 // One player character's progress in one skill.

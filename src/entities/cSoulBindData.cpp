@@ -12,6 +12,8 @@
 #include "platform/BinaryWriter.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 
 void cSoulBindData::resetForNewGame() {
     mProgress = 0;
@@ -26,7 +28,10 @@ void cSoulBindData::update_Every5S() {
                  mLinkedItemData->mSoulBound_ProgressSpeedMult *
                  cFormulaManagerBH::soulBind_CalcIntBonus(mLinkedPlayerData);
     if (mProgress >= 1) cGameChanger::soulBind_ProcessComplete(mLinkedPlayerData, this, mLinkedItemData, true);
-    // The steering seat's side panel refreshes once the window sets exist. LATER(ui)
+    cEntity* e = mLinkedPlayerData ? mLinkedPlayerData->mLinkedEntity : nullptr;
+    cPlayer* seat = e ? e->mControlledByPlayer : nullptr;
+    if (seat && seat->mPlayerWindow && seat->mPlayerWindow->mWindow_SmartBoxMain)
+        seat->mPlayerWindow->mWindow_SmartBoxMain->setSomethingChanged_ForceSyncSmartBoxes_();
 }
 
 void cSoulBindData::toSaveString(pf::BinaryWriter& w) const {

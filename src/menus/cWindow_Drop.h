@@ -2,8 +2,8 @@
 
 #include "ui/cWindow.h"
 
-// The drop zone shown beside the inventory while a joypad drags an item. Dropping comes with the
-// drag-and-drop manager. LATER(ui)
+// The drop zone shown beside the inventory while a joypad drags an item; the drag-and-drop manager drops
+// an item released over it on the ground.
 class cWindow_Drop : public cWindow {
 public:
     inline static cWindow_Drop* mSpecificClassInstance = nullptr;

@@ -1,4 +1,5 @@
 #include "menus/cWindow_Inventory.h"
+#include "world/cMapObject.h"
 
 #include "core/cGameSettings.h"
 #include "ui/input/cJoypadExtension_Button.h"
@@ -14,10 +15,10 @@
 #include "platform/RectTransform.h"
 #include "rules/cGameChanger.h"
 #include "ui/cClickInfo.h"
-#include "ui/input/cDragAndDropManager.h"
-#include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/input/cDragAndDropManager.h"
+#include "ui/input/cGUIButton_InvSlot.h"
 
 namespace {
 constexpr float SLOT_SIZE = 80.0f;
@@ -115,11 +116,14 @@ void cWindow_Inventory::joypad_SetupMapping() {
     if (isPlayerWindow()) {
         if (prev) prev->joypad_CreateExtension(ax, ay)->setU(slot14)->setD(mButton_Close)->setL(toLeft)->setR(next);
         if (next) next->joypad_CreateExtension(ax, ay)->setButtons(slot44, mButton_Close, prev, prev);
-        if (mButton_Close) mButton_Close->joypad_CreateExtension(ax, ay)->setButtons(next, firstSlot, nullptr, firstSlot);
+        if (mButton_Close)
+            mButton_Close->joypad_CreateExtension(ax, ay)->setButtons(next, firstSlot, nullptr, firstSlot);
     } else {
         if (prev) prev->joypad_CreateExtension(ax, ay)->setButtons(slot14, mButton_Close, next, next);
-        if (next) next->joypad_CreateExtension(ax, ay)->setU(slot44)->setD(mButton_Close)->setL(prev)->setR(toRight, prev);
-        if (mButton_Close) mButton_Close->joypad_CreateExtension(ax, ay)->setButtons(prev, firstSlot, firstSlot, nullptr);
+        if (next)
+            next->joypad_CreateExtension(ax, ay)->setU(slot44)->setD(mButton_Close)->setL(prev)->setR(toRight, prev);
+        if (mButton_Close)
+            mButton_Close->joypad_CreateExtension(ax, ay)->setButtons(prev, firstSlot, firstSlot, nullptr);
     }
 }
 
@@ -162,7 +166,7 @@ cGUIButton_InvSlot* cWindow_Inventory::getInvButtonFromXY(int xIn, int yIn) cons
 }
 
 void cWindow_Inventory::requestClose() {
-    // The chest's close animation comes with the map-object rules. LATER(world)
+    if (mSource_MapObject) mSource_MapObject->animPlay_ChestClose();
     setActive(false, true);
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/messages/cGUIPageSystem.h"
 #include "ui/cWindow.h"
+#include "ui/messages/cGUIPageSystem.h"
 
 class cGUIButton_InvSlot;
 class cInventory;
@@ -27,6 +27,9 @@ public:
     int mPage_SlotsPerPage = 30;
     cGUIPageSystem mPageSystem;
     cGUIButton* mButton_Close = nullptr;
+    // The other container's take-all button, or none where the layout has no "buttonTakeAll" (no stand-in
+    // layout has one yet). LATER(menus)
+    cGUIButton* mButton_TakeAll = nullptr;
     std::vector<cGUIButton_InvSlot*> mButton_InventorySlot;
     cInventory* mCurrentSyncedInventory = nullptr;
     cMapObject* mSource_MapObject = nullptr;

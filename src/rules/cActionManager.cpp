@@ -4,14 +4,14 @@
 #include <array>
 #include <memory>
 
-#include "combat/DBAbility.h"
-#include "combat/DBElement.h"
-#include "combat/DBStatus.h"
-#include "content/DBCutsceneBH.h"
 #include "app/cASyncManager.h"
 #include "app/cAppState_MainMenu.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
+#include "combat/DBAbility.h"
+#include "combat/DBElement.h"
+#include "combat/DBStatus.h"
+#include "content/DBCutsceneBH.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
@@ -24,6 +24,8 @@
 #include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "menus/cGUIModule_PlayerCreation.h"
+#include "menus/cWindow_Equipment.h"
+#include "menus/cWindow_Inventory_Player.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "rules/cAction.h"
@@ -32,14 +34,14 @@
 #include "saves/cGameSaveManager.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "saves/cWindow_Options.h"
-#include "text/cLanguage.h"
 #include "story/DBAchievement.h"
 #include "story/DBQuest.h"
 #include "story/cInteractionManager.h"
 #include "story/cWindow_Dialogue.h"
-#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
+#include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
@@ -482,15 +484,26 @@ bool smartboxFastTravel(const Args& a) {
     if (a.mSeat) cGameChanger::fastTravel_DoubleCheckIfWantToGoToPOI(a.mSeat, poi);
     return true;
 }
-bool smartboxUseItem(const Args&) {
+cWindow_SmartBoxModular_Main* mainPanelOf(const Args& a) {
+    return a.mSeat && a.mSeat->mPlayerWindow ? a.mSeat->mPlayerWindow->mWindow_SmartBoxMain : nullptr;
+}
+bool smartboxUseItem(const Args& a) {
     cUtil::log("2222");
-    // LATER(ui): the item linked to the seat's main detail panel goes to the click context of the
-    // inventory or equipment window the panel hovers.
+    cWindow_SmartBoxModular_Main* panel = mainPanelOf(a);
+    if (!panel) return true;
+    if (auto* inv = dynamic_cast<cWindow_Inventory_Player*>(panel->mCurrentHoverOnWindow))
+        cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(inv, panel->mCurrentlyLinked_Item, a.mSeat,
+                                                                         false);
+    else if (auto* equip = dynamic_cast<cWindow_Equipment*>(panel->mCurrentHoverOnWindow))
+        cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(equip, panel->mCurrentlyLinked_Item, a.mSeat,
+                                                                         false);
     return true;
 }
 bool smartboxUnlockAbility(const Args& a) {
-    // LATER(ui): the ability linked to the seat's main detail panel.
-    if (a.mSeat) cGameChanger::ability_ClickContext_FromAbilitySmartbox_RequestUnlock(nullptr, a.mSeat);
+    cWindow_SmartBoxModular_Main* panel = mainPanelOf(a);
+    if (a.mSeat)
+        cGameChanger::ability_ClickContext_FromAbilitySmartbox_RequestUnlock(
+            panel ? panel->mCurrentlyLinked_Ability : nullptr, a.mSeat);
     return true;
 }
 

@@ -4,18 +4,18 @@
 
 #include <fmt/format.h>
 
+#include "combat/DBAbility.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
 #include "input/cJoypadDeviceAssigner.h"
 #include "input/cWindow_JoypadAssign.h"
-#include "combat/DBAbility.h"
 #include "ui/cGUIManager.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cHotbar.h"
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/input/cJoypadWrapper.h"
-#include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_SuperMessage.h"
 #include "world/cFadeManager.h"
@@ -66,8 +66,3 @@ void cGameChanger::resetAllForTest() {
 // LATER(rules): rule families (combat, items, story fill theirs)
 // The rule families below belong to the rule hub, combat, items and story subsystems. Until each
 // arrives, its requests change nothing and report that nothing was done.
-
-
-
-// The console's rule calls. Each family is not built yet: the request changes nothing and tells the
-// game layer's instance what was asked.

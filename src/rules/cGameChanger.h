@@ -107,8 +107,8 @@ public:
 
     virtual ~cGameChanger();
 
-    // A request of a rule family that is not built yet reaches the game layer's instance here by
-    // operation name, so it (and a test's recording instance) sees what the engine layer asked.
+    // A request the engine layer cannot carry out reaches the game layer's instance here by operation name, so
+    // it (and a test's recording instance) sees what was asked; every rule family answers for itself today.
     virtual void notify_RequestNotBuilt(const char* /*operationIn*/, cEntity* /*e*/) {}
 
     // End of every frame, called last by the entry object.
@@ -274,8 +274,8 @@ public:
     static bool lock_RequestUnlock_ReturnTrueForUnlocked_FASTASPOSSIBLE_DIRTY_NO_CHECKING(cLock* lockIn, cEntity* e);
     // The attempt on one lock after its child chain; only the two-pass request calls it.
     static bool lock_DONTCALLMANUALLY_RequestUnlock_Attempt_ReturnTrueForUnlock(cLock* lockIn, cEntity* e,
-                                                                               cPlayerData* p, bool JUST_CHECKING,
-                                                                               std::string& errorStringIn);
+                                                                                cPlayerData* p, bool JUST_CHECKING,
+                                                                                std::string& errorStringIn);
     static void lock_zDONTCALLMANUALLY_ProcessUnlock(cLock* lockIn, cEntity* e);
     static void mapObject_ModifyHP(float amountIn, cMapObject* moIn);
     static void schedule_SetState(cEntity* eIn, cCharacterData* cIn, int stateIn);
@@ -298,8 +298,7 @@ public:
     static void mount_SendMountTo(cCharacterData* mountIn, const cMapPosition& targetIn);
     // True when c joined the party, which then owns it.
     static bool creatureParty_RequestAddToParty(cCreatureParty* c, bool showMessage);
-    // ---- Rule calls of the action index table whose families are not built yet ----
-    // Each refuses (false, or nothing) and tells the game layer's instance what was asked, by name.
+    // ---- Rule calls the action index table reaches ----
     static void sleep_Fulfil();
     static void teleport_SendAllPlayerEntitiesTo_SAMEMAP_FULFIL(bool includeDeadIn);
     static void ladder_Portal_CreatePersonal(cEntity* e);
@@ -331,8 +330,8 @@ public:
     // The party's player entity that no seat steers: the first of the save's player entities that is
     // active, alive and in the party; none when there is none.
     static cEntity* companion_GetCurrentEntityThatIsntPlayerControlled_InParty();
-    // The message box's identify and enchant bars reached full: the rule finishes the work and shows
-    // its result. Until the item families exist they only end the progress box. LATER(items)
+    // The message box's enchant bar reached full: the progress box closes and the enchanted item is shown
+    // in its success box.
     static void enchant_RequestFinallyPerform_ShowConfirmation(cPlayer* p);
 
     // ---- Crafting at stations ----
@@ -349,7 +348,7 @@ public:
     // Each skill-experience gift as asked (skill_GiveExp), before its checks, for the game layer's instance.
     virtual void notify_SkillGiveExp(cEntity* /*e*/, cSkillData* /*skillIn*/, float /*amountIn*/, float /*multIn*/) {}
 
-    // ---- world2: the side-scroller pickup ----
+    // ---- The side-scroller pickup ----
     // A pickup touched by a player-steered body: the body uses the pickup's item, and a successful use takes the
     // pickup away. Nothing for a missing item row or a contact that is no entity.
     static void sideScroller_Pickup_HandleCollideWithPlayer(c2DSideScroller_Pickup* pickupIn, pf::Collider* otherIn);
@@ -412,10 +411,6 @@ public:
                                      cCharacterData* sourceCharacterIn);
     static float getPriceMultFrom01RelationshipValue(float valIn);
     static int shop_GetGenericDisplayedValuePrice_ForSmartbox(cItemData* itemDataIn);
-    // Binds an item or an ability to a hotbar slot of the seat's hotbar window (the joypad banks
-    // bind this way). Refuses until the hotbar model exists. LATER(ui)
-    static bool hotbar_RequestSet(cWindow_Hotbar* hotbarWindowIn, int slotIndexIn, cItem* itemIn,
-                                  cAbilityData* abilityIn, bool playSound);
 
     // ---- Statuses and summons ----
     // Ends every harmful status (permanent ones too); true when something went.
@@ -469,8 +464,7 @@ public:
     static void appearance_RequestChange(cEntity* e);
     static void appearance_FulfilChange(cEntity* e, cWindow_AppearanceEdit* w);
 
-    // ---- Requests the interaction finder makes of families that are not on this branch yet ----
-    // Each refuses (false, or nothing) and tells the game layer's instance what was asked, by name.
+    // ---- Requests the interaction finder makes ----
     // ---- travel: teleport, ladders, portals, fast travel, dragon wing, sleep, spawn (cGameChanger_Travel.cpp) ----
     // The general party move: saved first when asked, then a fade (with the walk towards the source position and
     // the portal animation) and the same-map move or the map change at full black; dead entities only when
@@ -513,7 +507,7 @@ public:
     // ---- minecarts: the route over the track (cGameChanger_Minecart.cpp) ----
     static bool mount_MinecartHelper_ResolveFirstTarget(cEntity* e);
     static void mount_MinecartHelper_ReachedEnd_CleanlyGetOut(cEntity* e);
-    // ---- Places (hud2) ----
+    // ---- Places ----
     // Discovers a place once: its discovery must be on and not yet done; logs it and plays the sound.
     static void poi_RequestDiscover(int poiIndexIn);
     // Marks a place with a completion tracker complete and pays its reward to every player, once per game; the
@@ -522,7 +516,7 @@ public:
     // Recomputes the completion of p; the character is not used.
     static void poi_NotifyCharacterStateChanged(cCharacterData* c, cPOIData* p);
 
-    // ---- Card matches and the card collection (hud2) ----
+    // ---- Card matches and the card collection ----
     // A match of the seat against a character; both seats' menus close for the table.
     static void cardGame_Request(cPlayer* sourcePlayer, cCharacterData* c);
     // Only in two-player mode.
@@ -537,7 +531,7 @@ public:
     static void cardGame_Stat_GamesLostIncrease(cCardGamePlayer* c);
     static void cardGame_Stat_GamesDrawIncrease(cCardGamePlayer* c);
 
-    // ---- Fishing (hud2) ----
+    // ---- Fishing ----
     // A landed fish: the area's and the fish's journal records, the huge-fish and journal achievements and
     // the fish's completion reward, given once.
     static void fishing_NotifyCaught(cPlayer* player, cFishingAreaData* fishingAreaIn, cItemData* fishItemData,

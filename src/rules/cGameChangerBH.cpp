@@ -6,26 +6,22 @@
 #include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBMapObjectBH.h"
-#include "platform/SpriteRenderer.h"
-#include "world/cMapObject.h"
-#include "world/cMapObjectData.h"
 #include "content/DBSkillBH.h"
 #include "core/cGameSettings.h"
-#include "entities/cSkillData.h"
-#include "items/cEquipSlotData.h"
-#include "entities/cPlayerData.h"
-#include "ui/cPlayerWindowCollection.h"
-#include "ui/hud/cHotbar.h"
-#include "ui/hud/cWindow_Hotbar.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "entities/cSkillData.h"
+#include "items/cEquipSlotData.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
+#include "platform/SpriteRenderer.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cHotbar.h"
 #include "ui/hud/cWindow_Hotbar.h"
 #include "world/cMapManager.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
 #include "world/cMapPosition.h"
 
 cGameChangerBH::cGameChangerBH() {
@@ -46,10 +42,10 @@ void cGameChangerBH::mount_SyncCorrectMinecartGraphic(cMapObject* mo, bool shoul
     if (const pf::Sprite* s = row ? row->getSpriteFirst() : nullptr) mo->mSpriteRenderer->setSprite(s);
 }
 
-// The first map load of a run hands the main player's character the new game's starting items (the
-// new-game set-up takes this over with the save issue; roguelike mode's larger set comes with its mode
-// flag. LATER(saves)). Fixture items of every kind lie on the road east of the stand-in start, one of them
-// unidentified, so picking up, using, equipping and identifying can be tried in the game.
+// A developer fixture, to go now that the new-game set-up gives the start: the first map load of a run hands
+// the main player's character the starting items again, and fixture items of every kind lie on the road east
+// of the stand-in start, one of them unidentified, so picking up, using, equipping and identifying can be
+// tried in the game.
 void cGameChangerBH::map_PostLoadProcess_FixtureItems() {
     if (mGameBool_FixtureItemsPlaced || cMapManager::mCurrentMapIndex != 0 || !DBItemBH::rHealth_S) return;
     mGameBool_FixtureItemsPlaced = true;
@@ -59,18 +55,13 @@ void cGameChangerBH::map_PostLoadProcess_FixtureItems() {
         float x;
         bool unidentified;
     };
-    const Fixture fixtures[] = {{DBItemBH::rHealth_S, 3, 204.5f, false},
-                                {DBItemBH::rRawMeat_S, 2, 206.5f, false},
-                                {DBItemBH::rApple, 1, 208.5f, false},
-                                {DBItemBH::rMana_S, 1, 210.5f, true},
-                                {DBItemBH::rWood_Sword, 1, 205.5f, false},
-                                {DBItemBH::rIron_Sword, 1, 207.5f, false},
-                                {DBItemBH::rWood_HeavySword, 1, 209.5f, false},
-                                {DBItemBH::rWood_Plank, 1, 211.5f, false},
-                                {DBItemBH::rCloth_Bandana, 1, 212.5f, false},
-                                {DBItemBH::rSnakeskin_Jacket, 1, 213.5f, false},
-                                {DBItemBH::rWoodenArrow, 20, 214.5f, false},
-                                {DBItemBH::rLegTrap_S, 1, 215.5f, false}};
+    const Fixture fixtures[] = {
+        {DBItemBH::rHealth_S, 3, 204.5f, false},        {DBItemBH::rRawMeat_S, 2, 206.5f, false},
+        {DBItemBH::rApple, 1, 208.5f, false},           {DBItemBH::rMana_S, 1, 210.5f, true},
+        {DBItemBH::rWood_Sword, 1, 205.5f, false},      {DBItemBH::rIron_Sword, 1, 207.5f, false},
+        {DBItemBH::rWood_HeavySword, 1, 209.5f, false}, {DBItemBH::rWood_Plank, 1, 211.5f, false},
+        {DBItemBH::rCloth_Bandana, 1, 212.5f, false},   {DBItemBH::rSnakeskin_Jacket, 1, 213.5f, false},
+        {DBItemBH::rWoodenArrow, 20, 214.5f, false},    {DBItemBH::rLegTrap_S, 1, 215.5f, false}};
     for (const Fixture& f : fixtures) {
         if (!f.kind) continue;
         const cMapPosition at(f.x, 174.9f, 0);
@@ -81,8 +72,8 @@ void cGameChangerBH::map_PostLoadProcess_FixtureItems() {
     cEntity* hero = cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mCurrentlyControllingEntity : nullptr;
     if (!hero || !hero->mInventory) return;
     newGame_GiveStartingItems(hero, cGameSettings::MODE_ROGUELIKE);
-    // The new game's hotbar: the same four kinds on the normal bar and on the joypad's L bank.
-    // LATER(saves): the new-game builder binds these for every player entity.
+    // The new game's hotbar: the same four kinds on the normal bar and on the joypad's L bank (the new-game
+    // builder binds these too).
     cHotbar* bar = hero->mPlayerData ? hero->mPlayerData->mHotbarMain.get() : nullptr;
     if (!bar || bar->getTotalSlots() < 19) return;
     cItemData* const bound[] = {DBItemBH::rBreadRoll_S, DBItemBH::rApple, DBItemBH::rWater, DBItemBH::rHealth_S};
@@ -135,8 +126,8 @@ void cGameChangerBH::newGame_GiveStartingItems(cEntity* e, bool roguelikeIn) {
                                false);
 }
 
-// LATER(content): the new game's own abilities; until then the stand-in start can cast a homing fireball,
-// a heal and a stun wave from the hotbar places after the four starting kinds (keys 5 to 7).
+// A developer fixture: the stand-in start can cast a homing fireball, a heal and a stun wave from the hotbar
+// places after the four starting kinds (keys 5 to 7).
 void cGameChangerBH::standIn_GiveStartingAbilities(cEntity* hero) {
     cHotbar* bar = hero && hero->mPlayerData ? hero->mPlayerData->mHotbarMain.get() : nullptr;
     if (!bar) return;
@@ -151,5 +142,3 @@ void cGameChangerBH::standIn_GiveStartingAbilities(cEntity* hero) {
 
 // This game has no side-scroller UFO beam.
 void cGameChangerBH::UFOBeam_setIsInUFOBeam(c2DSideScroller_Pickup*, bool) {}
-
-

@@ -30,6 +30,7 @@
 #include "platform/Random.h"
 #include "rules/cGameChangerBH.h"
 #include "text/cLanguage.h"
+#include "ui/hud/cGUIModule_MobileInteraction.h"
 #include "ui/hud/cWindow_InteractionDescription.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cMapItem.h"
@@ -84,14 +85,17 @@ void cGameChangerBH::trap_ProcessTrap_Item(cEntity* e, cMapItem* item) {
 }
 
 bool cGameChangerBH::creature_ProcessBaitFromTrap_ReturnTrueToDestroyTrapItem(cEntity* e, cMapItem* item,
-                                                                               cPlayerData* sourcePlayerData) {
+                                                                              cPlayerData* sourcePlayerData) {
     cItemData* d = item && item->mLinkedItem ? item->mLinkedItem->mItemData : nullptr;
     if (!e || !d || !sourcePlayerData || !canBeCaptured(e)) return false;
     if (hasStatus(e, DBStatusBH::rCreature_Pacified)) return false;
     float base = 0.0f;
-    if (d == DBItemBH::rCreature_Bait_S) base = 0.55f;
-    else if (d == DBItemBH::rCreature_Bait_M) base = 1.0f;
-    else if (d == DBItemBH::rCreature_Bait_L) base = 1.34f;
+    if (d == DBItemBH::rCreature_Bait_S)
+        base = 0.55f;
+    else if (d == DBItemBH::rCreature_Bait_M)
+        base = 1.0f;
+    else if (d == DBItemBH::rCreature_Bait_L)
+        base = 1.34f;
     cSkill* skill = sourcePlayerData->skill_Get(DBSkillBH::rMonster_Capturing);
     const int32_t skillLevel = skill ? skill->mLevel : 0;
     if (static_cast<float>(e->mEntityData->mLevel) / 3.0f > static_cast<float>(skillLevel + 5)) return false;
@@ -112,21 +116,24 @@ bool cGameChangerBH::creature_ProcessBaitFromTrap_ReturnTrueToDestroyTrapItem(cE
 }
 
 bool cGameChangerBH::creature_ProcessCaptureFromTrap_ReturnTrueToDestroyTrapItem(cEntity* e, cMapItem* item,
-                                                                                  cPlayerData* sourcePlayerData) {
+                                                                                 cPlayerData* sourcePlayerData) {
     cItemData* d = item && item->mLinkedItem ? item->mLinkedItem->mItemData : nullptr;
     if (!e || !d || !sourcePlayerData || !canBeCaptured(e) || !e->mExtension_Status) return false;
     cStatus* charm = e->mExtension_Status->getStatus(DBStatusBH::rCreature_Charm);
     if (!charm) return false;
     float base = 0.0f;
-    if (d == DBItemBH::rCreature_SnareTrap_S) base = 0.45f;
-    else if (d == DBItemBH::rCreature_SnareTrap_M) base = 1.0f;
-    else if (d == DBItemBH::rCreature_SnareTrap_L) base = 1.6f;
+    if (d == DBItemBH::rCreature_SnareTrap_S)
+        base = 0.45f;
+    else if (d == DBItemBH::rCreature_SnareTrap_M)
+        base = 1.0f;
+    else if (d == DBItemBH::rCreature_SnareTrap_L)
+        base = 1.6f;
     cSkill* skill = sourcePlayerData->skill_Get(DBSkillBH::rMonster_Capturing);
     const int32_t skillLevel = skill ? skill->mLevel : 0;
     const int32_t level = e->mEntityData->mLevel;
     if (level > 15 && static_cast<float>(level) / 3.0f > static_cast<float>(skillLevel + 5)) return false;
     float chance = cFormulaManagerBH::creature_CalcCanBeCaught(base, skill, e->mEntityData, charm,
-                                                              sourcePlayerData->mBuff_Ability_Creature_CapturingMult);
+                                                               sourcePlayerData->mBuff_Ability_Creature_CapturingMult);
     if (level < 15) chance += 0.05f;
     chance *= 1.1f;
     if (cGameSettings::MODE_HARDMODE) chance *= 0.6f;
@@ -175,13 +182,17 @@ bool cGameChangerBH::interaction_CanInteractWithEntity_Extra(cEntity* e) {
 }
 
 bool cGameChangerBH::interaction_SyncInteractionWindow_Entity_Extra(cWindow_InteractionDescription* w, cEntity* e,
-                                                                     bool canToggle) {
+                                                                    bool canToggle) {
     if (!isPacified(e)) return false;
     std::string name = e->mEntityData ? e->mEntityData->mName : std::string();
     if (isNamedCharacter(e) && !e->mLinkedPlaceholder->mCharacterData->mName.empty())
         name = e->mLinkedPlaceholder->mCharacterData->mName;
-    // LATER(ui): without a hint window the line becomes the touch screen's main interaction button.
-    if (w) w->setCurrentText(cLanguage::GUI_INTERACTION_ENTITY_CAPTURE + name, canToggle);
+    // Without a hint window (touch play) the line is the touch screen's main interaction button.
+    const std::string line = cLanguage::GUI_INTERACTION_ENTITY_CAPTURE + name;
+    if (w)
+        w->setCurrentText(line, canToggle);
+    else if (cGUIModule_MobileInteraction* panel = cGUIModule_MobileInteraction::mInstance)
+        panel->sync_Add(line, cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION);
     return true;
 }
 

@@ -103,6 +103,13 @@ void cGameChanger::appearance_RequestChange(cEntity* e) {
     w->setActive(true, true);
 }
 
+// The name typed in the message box's text prompt goes to the appearance window's character panel; nothing is
+// kept until the change is confirmed.
+void cGameChanger::appearance_SetPlayerName_FromTypedText(cPlayer*, const std::string& nameIn) {
+    cWindow_AppearanceEdit* w = cWindow_AppearanceEdit::mSpecificClassInstance;
+    if (w && w->mPlayerCreationModule) w->mPlayerCreationModule->setPlayerName(nameIn, true);
+}
+
 void cGameChanger::appearance_FulfilChange(cEntity* e, cWindow_AppearanceEdit* w) {
     if (!e || !e->mPlayerData || !w) return;
     // 1.

@@ -36,6 +36,7 @@
 #include "saves/cGameSaveManager.h"
 #include "saves/cNewGameManagerBH.h"
 #include "story/DBAchievement.h"
+#include "story/cPOIData.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
@@ -49,6 +50,11 @@
 #include "world/cMapText_EntityName.h"
 
 namespace {
+// A named character's life counts towards its region's prosperity.
+void recalcRegionProsperity(const cCharacterData* c) {
+    if (c && c->mBelongsToRegion && c->mBelongsToRegion->mProsperityData)
+        c->mBelongsToRegion->mProsperityData->recalcProsperity();
+}
 
 bool inPlayerStatesOneToThree(const cEntity* e) {
     const int32_t s = e->mPlayerData->mPlayerState;
@@ -168,7 +174,10 @@ void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDea
         const int32_t state =
             revivable ? cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED : cEntityPlaceholder::STATE_DEAD;
         e->setPlaceholderState(state);
-        if (character) character->mEntityState_Current = state;
+        if (character) {
+            character->mEntityState_Current = state;
+            recalcRegionProsperity(character);
+        }
         if (e->mCreaturePartyData) e->mCreaturePartyData->mEntityState_Current = state;
         if (revivable) {
             e->animation_SetDead_CanBeRevived(true, false);
@@ -200,7 +209,7 @@ void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDea
                 exp_Give(killerIn, static_cast<float>(cFormulaManager::mInstance->calcEXPFromDeadEntity(e, killerIn)),
                          cUtil::randomFloat(0.9f, 1.2f), true, false);
             itemDrops_HandleDropsFromDeadEnemy(e);
-            // LATER(items): the hunting journal's kill count (journal_EntityHunting_NotifyKilled).
+            journal_EntityHunting_NotifyKilled(e);
             cRandomMiniBoss::notify_EnemyKilled(e, killerIn);
         }
         if (DBAchievement::mInstance) DBAchievement::mInstance->notify_EnemyKilled(e, killerIn);
@@ -217,7 +226,7 @@ void cGameChanger::death_HandleDeath_AnimationFinished(cEntity* e) {
         c->mTemporariliyDisableDeathMessage = false;
         e->entityName_Remove();
         if (e->object()) e->object()->setLocalScale({0, 0});
-        // LATER(ui): the creature windows re-synchronise.
+        creatureParty_SyncGUI(e, nullptr);
         return;
     }
     const cCharacterData* c = e->mLinkedPlaceholder ? e->mLinkedPlaceholder->mCharacterData : nullptr;
@@ -358,6 +367,7 @@ void cGameChanger::death_RespawnCharacter(cCharacterData* c, float recoveryIn) {
     if (!c) return;
     c->mEntityState_Current = cEntityPlaceholder::STATE_ALIVE;
     c->mJustRevived_TimeLeftTillFullyComeToTerms = cGameSettings::CHARACTER_JUSTRESPAWNED_TIMETOCOMETOTERMS;
+    recalcRegionProsperity(c);
     cEntityPlaceholder* p = c->mLinkedPlaceholder;
     if (!p) {
         c->mMapPosition_Current_.set(c->mMapPosition_NewGameDefault);
@@ -375,7 +385,6 @@ void cGameChanger::death_RespawnCharacter(cCharacterData* c, float recoveryIn) {
         c->mMapPosition_Current_.set(c->mMapPosition_NewGameDefault);
         p->mMapPosition.set(c->mMapPosition_NewGameDefault);
     }
-    // LATER(story): the character's region recomputes its prosperity.
 }
 
 void cGameChanger::death_RespawnCreatureParty(cCreatureParty* c, bool showMessage, float recoverAmount, bool) {
@@ -402,5 +411,3 @@ void cGameChanger::death_RespawnEntity_FromSpell(cEntity* e, float recoverAmount
     else if (e->mPlayerData)
         death_RespawnPlayerEntity(e, true, recoverAmount, true);
 }
-
-

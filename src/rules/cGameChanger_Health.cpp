@@ -14,6 +14,7 @@
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
 #include "entities/cAIManagerBH.h"
+#include "entities/cCreatureParty.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityExtension_Mount.h"
@@ -22,6 +23,7 @@
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "input/cInputManager.h"
+#include "menus/cWindow_CreatureManage.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
@@ -142,7 +144,13 @@ bool cGameChanger::modifyHP(cEntity* e, float amountIn, float& amountModifiedRef
         if (cWindow_PlayerStats* w = statsWindowOf(e)) w->syncHP(e);
     }
     syncUnseatedDisplay(e, amountIn < 0);
-    // LATER(menus): a creature member re-synchronises its leader's open creature window.
+    // A creature member's open page in its leader's creature window shows the new health.
+    if (cCreatureParty* c = e->mCreaturePartyData) {
+        cEntity* leader = c->mCreatureParty_BelongToPartyLeader;
+        cPlayer* seat = leader ? leader->mControlledByPlayer : nullptr;
+        cWindow_CreatureManage* w = seat && seat->mPlayerWindow ? seat->mPlayerWindow->mWindow_CreatureManage : nullptr;
+        if (w && w->mIsActive && w->mCurrentlySyncedEntity == e) w->sync();
+    }
 
     if (createMapTextIn && static_cast<int>(amountModifiedRef) != 0 && e->mMapPosition) {
         if (cMapText* t = cMapText::container_SpawnNew())

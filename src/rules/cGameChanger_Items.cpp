@@ -17,17 +17,20 @@
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "items/crafting/cWindow_Crafting.h"
+#include "items/trade/cWindow_Enchanting.h"
 #include "items/trade/cWindow_Shop.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
+#include "menus/cWindow_Journal.h"
+#include "minigames/fishing/cFishingGameManager.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
-#include "items/trade/cWindow_Enchanting.h"
-#include "ui/hud/cHotbar.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/hud/cHotbar.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_Message_Entry.h"
 
@@ -98,7 +101,8 @@ bool cGameChanger::item_RequestUseItem_Sub(cItem* itemIn, cItemData* itemDataIn,
     if (eIn->isFishing()) {
         cAudioSFX::play(cAudioSFXBH::sItem_CannotUse, 1.0f);
         if (type == cItemData::BASETYPE_SYSTEMBUTTON) {
-            // LATER(minigames/fishing): the system button cancels the fishing (cFishingGameManager::deactivate_Now).
+            // The system button is the way out of fishing.
+            cFishingGameManager::deactivate_Now(eIn->mFishingData);
             return false;
         }
         if (type != cItemData::BASETYPE_PICKUP_NOTREALITEM) {
@@ -173,7 +177,8 @@ void cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(cWindow_In
         craft->addToAvailableItemSlot(itemIn, true);
         return;
     }
-    if (auto* ench = p->mPlayerWindow ? dynamic_cast<cWindow_Enchanting*>(p->mPlayerWindow->mWindow_Enchanting) : nullptr;
+    if (auto* ench =
+            p->mPlayerWindow ? dynamic_cast<cWindow_Enchanting*>(p->mPlayerWindow->mWindow_Enchanting) : nullptr;
         ench && ench->mIsActive) {
         ench->addGeneralItemToWindow(itemIn, nullptr, true);
         return;
@@ -204,7 +209,8 @@ std::string cGameChanger::item_ClickContext_PreviewString(cWindow* w, cItem* ite
     if (dynamic_cast<cWindow_Inventory_Player*>(w)) {
         canDrag = true;
         if (itemIn && !isOwnInventory(itemIn->mInventory_Linked, p)) return "获取物品";
-        if (cWindow_Inventory_Other* other = p && p->mPlayerWindow ? p->mPlayerWindow->mWindow_Inventory_Other : nullptr;
+        if (cWindow_Inventory_Other* other =
+                p && p->mPlayerWindow ? p->mPlayerWindow->mWindow_Inventory_Other : nullptr;
             other && other->mIsActive)
             return "给出物品";
         if (cWindow_Crafting* craft = cWindow_Crafting::getForPlayer(p); craft && craft->mIsActive) return "放置物品";
@@ -302,7 +308,7 @@ void cGameChanger::item_NotifyAboutToBeRemoved(cInventory* inv, cItem* itemIn) {
 void cGameChanger::item_SetHasFoundItem(cItemData* itemDataIn, cEntity*) {
     if (!itemDataIn || !cCore::isInGame() || itemDataIn->mCurrentGame_HasFoundOne) return;
     itemDataIn->mCurrentGame_HasFoundOne = true;
-    // LATER(ui): every window set re-synchronises its journals in the found-items context (4).
+    cPlayerWindowCollection::staticContainer_SyncAllJournals_IfHasContext(cWindow_Journal::CONTEXT_ITEMCOLLECTING);
 }
 
 // ---- Identification ----
@@ -320,12 +326,15 @@ void cGameChanger::item_Identify_Request(cItem* itemIn, cPlayer* sourcePlayer) {
 void cGameChanger::item_Identify_Fulfil(cPlayer* sourcePlayer) {
     // The wait box closes first, so the next queued request shows behind the result.
     const cWindow_Message_Entry* current = cWindow_Message::getCurrent();
-    if (current && current->mMessageType == cWindow_Message::TYPE_SPECIAL_IDENTIFYITEM) cWindow_Message::closeCurrentAndGetNext();
+    if (current && current->mMessageType == cWindow_Message::TYPE_SPECIAL_IDENTIFYITEM)
+        cWindow_Message::closeCurrentAndGetNext();
     cItem* item = mItem_CurrentlyIdentifying;
     if (!item) return;
     item->mNeedsToBeIdentified = false;
-    // LATER(ui): the player's main detail panel is reset (cWindow_SmartBoxModular::resetLinked) to show the new
-    // properties.
+    // The main detail panel describes the item afresh, now with its properties.
+    cPlayer* seat = sourcePlayer ? sourcePlayer : cPlayer::mMainPlayer;
+    if (seat && seat->mPlayerWindow && seat->mPlayerWindow->mWindow_SmartBoxMain)
+        seat->mPlayerWindow->mWindow_SmartBoxMain->resetLinked();
     if (cWindow_Message_Entry* entry =
             cWindow_Message::reqNew_OK_NotYet(sourcePlayer ? sourcePlayer : cPlayer::mMainPlayer, IDENTIFY_TITLE,
                                               cLanguage::item_Identifying_Complete(item), nullptr)) {
@@ -357,7 +366,7 @@ void cGameChanger::inventory_Autosort(cInventory* inv, cWindow_Inventory_Player*
     for (size_t slot = 0; slot < sorted.size(); slot++)
         sorted[slot]->mInventory_SlotPosition = static_cast<int>(slot);
     if (syncWindowNow && w) {
-        // LATER(menus): the window shows its first page (cGUIPageSystem::setCurrentPage) before it re-synchronises.
+        w->mPageSystem.setCurrentPage(0, true);
         w->sync();
     }
 }

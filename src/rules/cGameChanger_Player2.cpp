@@ -61,12 +61,6 @@ void cGameChanger::player2_JoinGame(cPlayer* p) {
     cPlayer::m2PlayerModeActive = true;
     cEntity* e = cGameSaveManager::playerEntity_GetFromPlayerType(cPlayerData::TYPE_PLAYER_2);
     cUtil::log(std::string("Found entity=") + (e ? "true" : "false"));
-    if (!e) {
-        // LATER(saves): the new game gives the second player's entity its type; until then the save's second
-        // player entity is it.
-        e = cGameSaveManager::playerEntity_GetSafe(1, true);
-        if (e && e->mPlayerData) e->mPlayerData->mPlayerType = cPlayerData::TYPE_PLAYER_2;
-    }
     if (!e || !e->mPlayerData) return;
     e->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
     p->mIsActive_ = true;
@@ -107,7 +101,8 @@ void cGameChanger::player2_JoinGame(cPlayer* p) {
     cCamera::followTargetEntity_ResyncAllActiveEntities(false);
     cPlayerWindowCollection::staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged();
     creatureParty_SpawnAllFromPlayer2JoinGame(p);
-    if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->notify_MoveTo2PlayerPosition();
+    if (cWindow_Minimap::mSpecificClassInstance)
+        cWindow_Minimap::mSpecificClassInstance->notify_MoveTo2PlayerPosition();
     if (cWindow_CardSelection::mSpecificClassInstance && cWindow_CardSelection::mSpecificClassInstance->mIsActive)
         cWindow_CardSelection::mSpecificClassInstance->sync(true);
     if (main->mInputManager_Mem && main->mInputManager_Mem->mJoypadWrapper &&
@@ -155,7 +150,8 @@ void cGameChanger::player2_LeaveGame(cPlayer* p) {
         (cCardGameManager::mPlayer1.mBelongTo_Player == e->mPlayerData ||
          cCardGameManager::mPlayer2.mBelongTo_Player == e->mPlayerData))
         cCardGameManager::request_Quit(false);
-    if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->notify_MoveToOriginalPosition();
+    if (cWindow_Minimap::mSpecificClassInstance)
+        cWindow_Minimap::mSpecificClassInstance->notify_MoveToOriginalPosition();
     bool someoneCarriesOn = false;
     for (int s = 0; s < cPlayer::mStaticContainer_TotalPlayers; ++s) {
         cPlayer* seat = cPlayer::mStaticContainer_Array[static_cast<size_t>(s)];
@@ -168,8 +164,8 @@ void cGameChanger::player2_LeaveGame(cPlayer* p) {
         // Everyone left is dead: the fade ends in the respawn of all players.
         cFadeManager::request_FadeToBlack(
             0.44f,
-            std::make_shared<cAction>(cActionManager::GAME_PLAYER_RESPAWNALLPLAYERS_FROMDEATHSCREENFADE, 0, 0.0f, nullptr, 0,
-                                      1.0f, nullptr),
+            std::make_shared<cAction>(cActionManager::GAME_PLAYER_RESPAWNALLPLAYERS_FROMDEATHSCREENFADE, 0, 0.0f,
+                                      nullptr, 0, 1.0f, nullptr),
             nullptr, false);
         cCamera::followTargetEntity_ClearAll();
     }
@@ -216,10 +212,10 @@ void cGameChanger::player_HandlePlayerOutOfCameraBounds(cPlayer* p) {
         cPlayer* seat = cPlayer::mStaticContainer_Array[static_cast<size_t>(s)];
         cEntity* e = livingEntity(seat);
         if (!e) continue;
-        // LATER(story): the dialogue box's own seat; until the box knows it, an open box anchors the main seat.
-        const bool dialogue = seat->isMainPlayer() && cWindow_Dialogue::isActive();
-        const bool busy = (seat->mPlayerWindow && seat->mPlayerWindow->mAreAnyPlayerWindowsOpen) || dialogue ||
-                          e->mIsFishing;
+        const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+        const bool dialogue = box && box->mIsActive && box->mLinkedPlayer == seat;
+        const bool busy =
+            (seat->mPlayerWindow && seat->mPlayerWindow->mAreAnyPlayerWindowsOpen) || dialogue || e->mIsFishing;
         if (busy) anchor = seat;
     }
     for (int s = 0; s < cPlayer::mStaticContainer_TotalPlayers && !anchor; ++s) {
@@ -337,7 +333,6 @@ void cGameChanger::player_JoypadDisconnected(cJoypadDevice* jp) {
     }
     player_FinalForceSyncAllJoypadAssignments(!cUtil::isConsole());
 }
-
 
 void cGameChanger::player_ClearAllPlayerWaypoints(bool setAsStopMovingToo) {
     for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {

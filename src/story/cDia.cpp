@@ -11,6 +11,7 @@
 #include "items/cInventory.h"
 #include "items/cItemData.h"
 #include "minigames/cards/DBCard.h"
+#include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "rules/cActionManager.h"
 #include "story/DBSwitch.h"
@@ -354,8 +355,7 @@ bool cDia::card_HasBeaten(const cCharacterData* c) {
                                  " but they don't have a card inventory!"));
         return false;
     }
-    // LATER(minigames/cards): the beaten record of a character's card collection.
-    return false;
+    return c->mCardInventory->mHasBeenBeaten;
 }
 
 // ---- Text helpers ----

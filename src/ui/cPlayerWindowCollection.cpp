@@ -9,12 +9,12 @@
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
-#include "items/trade/cWindow_Enchanting.h"
-#include "items/trade/cWindow_Rewards.h"
 #include "entities/cPlayerData.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cRecipeHelper.h"
 #include "items/crafting/cWindow_Crafting.h"
+#include "items/trade/cWindow_Enchanting.h"
+#include "items/trade/cWindow_Rewards.h"
 #include "items/trade/cWindow_Shop.h"
 #include "items/trade/cWindow_ShopConfirm.h"
 #include "menus/cWindow_Ability.h"
@@ -34,14 +34,15 @@
 #include "platform/Templates.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
+#include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cWindow.h"
-#include "ui/messages/cWindow_Message.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/hud/cHotbar.h"
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/messages/cWindow_Message.h"
 
 namespace {
 constexpr float SCALING_SPEED = 5.0f;
@@ -187,6 +188,12 @@ cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(c
     // Both seats' inventories show what their entity carries from the start.
     set->sync_FromSetControllingEntity();
     return set;
+}
+
+void cPlayerWindowCollection::staticContainer_SyncAllJournals_IfHasContext(int contextIn) {
+    for (cPlayerWindowCollection* set : {mInstance_Player1, mInstance_Player2})
+        if (auto* journal = set ? dynamic_cast<cWindow_Journal*>(set->mWindow_Journal) : nullptr)
+            journal->syncIfActiveAndHasContext(contextIn);
 }
 
 void cPlayerWindowCollection::staticContainer_Reset() {
@@ -418,9 +425,8 @@ void cPlayerWindowCollection::requestWindow_ShopConfirm() {
 void cPlayerWindowCollection::request_ShowEquipWindow_IfPossible(bool putGUINavHere) {
     if (!isOpen(mWindow_Inventory_Player) || !mWindow_Equipment || isOpen(mWindow_Equipment) || !mWindow_PlayerMenu)
         return;
-    for (const cWindow* busy :
-         {static_cast<cWindow*>(mWindow_Shop), static_cast<cWindow*>(mWindow_Inventory_Other),
-          static_cast<cWindow*>(mWindow_Crafting), mWindow_Enchanting})
+    for (const cWindow* busy : {static_cast<cWindow*>(mWindow_Shop), static_cast<cWindow*>(mWindow_Inventory_Other),
+                                static_cast<cWindow*>(mWindow_Crafting), mWindow_Enchanting})
         if (isOpen(busy)) return;
     closeAll_PlayerMenuType_Windows({mWindow_Inventory_Player});
     // The joypad cursor's move to a new button comes with joypad navigation. LATER(ui)
@@ -449,8 +455,10 @@ void cPlayerWindowCollection::closeAll_FromPlayerHit() {
 
 void cPlayerWindowCollection::closeNotify(cWindow* wIn) {
     if (!wIn) return;
-    // The interaction finder's fresh look comes with the story rules. LATER(story)
-    // Always, even while the set closes windows itself: the chest that showed the container closes with it.
+    // Always, even while the set closes windows itself: what the seat stood at is looked for again, and the
+    // chest that showed the container closes with it.
+    if (wIn == mWindow_Inventory_Player && mLinkedPlayer)
+        if (cInteractionManager* finder = mLinkedPlayer->getInteractionManager()) finder->resetAndLookForNew();
     if (wIn == mWindow_Inventory_Other)
         cGameChanger::mapObject_NotifyInventoryClosed(mWindow_Inventory_Other->mCurrentSyncedInventory);
     if (mControl_TemporarilyIgnoreAllCloseNotifications) return;

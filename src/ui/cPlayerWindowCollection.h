@@ -104,8 +104,8 @@ public:
     static cPlayerWindowCollection* staticContainer_GetForPlayer(cPlayer* playerIn);
     static void staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged();
     static void staticContainer_SetFullscreenOrSmall();
-    // The journal window comes with the story subsystem; until then there is nothing to refresh. LATER(story)
-    static void staticContainer_SyncAllJournals_IfHasContext(int) {}
+    // Every seat's journal refreshes when it is open in that context.
+    static void staticContainer_SyncAllJournals_IfHasContext(int contextIn);
     // Forgets both sets (leaving the game, tests); the scene owns their objects.
     static void staticContainer_Reset();
     // A window going away with its scene leaves every set that names it.
@@ -136,7 +136,7 @@ public:
     cWindow_Crafting* mRecipeChoice_Window = nullptr;
     void closeJournalQuietly();
     void requestJournal(int contextIn);
-    // The journal window and recipe choosing come with their subsystems. LATER(items)
+    // The journal window opened in one of its contexts.
     void requestWindow_Journal_Hunting();
     void requestWindow_Journal_Fishing();
     void requestWindow_Journal_ItemCollecting();

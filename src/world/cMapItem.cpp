@@ -36,8 +36,7 @@ cMapItem* cMapItem::container_FindFree() {
         mStaticArray.resize(mStaticArray.size() + GROW_STEP, nullptr);
     pf::Object* o = cSpawnManager::mPrefab_MapItem.empty() ? nullptr : cSpawnManager::spawnMapItem();
     if (!o) {
-        // LATER(tools/respack): item-view template
-        // Until the pack carries the item-view template, a small square shows the item.
+        // Without the registered item-view template (a test that registers none), a small square shows it.
         o = pf::Object::create("mapItem");
         pf::Object* child = pf::Object::create("child", o);
         auto* sr = child->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());

@@ -7,9 +7,9 @@
 #include "ambience/cLightManager.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "ambience/cWeatherManager.h"
+#include "app/cResetManager.h"
 #include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
-#include "app/cResetManager.h"
 #include "core/cStepTrace.h"
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"
@@ -21,6 +21,7 @@
 #include "entities/cRandomMiniBoss.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
+#include "rogue/cRogueManager.h"
 #include "rules/cGameChangerBH.h"
 #include "saves/cGameSaveManager.h"
 #include "story/DBPOI.h"
@@ -40,8 +41,13 @@
 #include "world/cMapPresenter.h"
 
 bool cMapManager::loadMap(int mapIndexIn, bool doPostLoadIn, float tileXIn, float tileYIn, bool ignoreRoguelikeIn) {
-    // LATER(rogue): generated roguelike floors
-    (void)ignoreRoguelikeIn; // generated roguelike floors take over here once the roguelike mode exists
+    // The roguelike mode loads its own floors; a floor its loader cannot make loads as the plain map, so a
+    // run never stands on nothing.
+    if (cGameSettings::MODE_ROGUELIKE && !ignoreRoguelikeIn) {
+        cRogueManager::fullyInit();
+        const bool fromLadderDown = cRogueManager::mMapData && cRogueManager::mMapData->mIndexInDatabase < mapIndexIn;
+        if (cRogueManager::loadMap(mapIndexIn, fromLadderDown)) return true;
+    }
     // A map index from a save or an action is refused before it indexes anything.
     cMapData* row = DBMap::getSafe(mapIndexIn);
     if (!row) {
@@ -147,7 +153,8 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
                     e->mLinkedPlaceholder->mCharacterData->mMapPosition_Current_.set(*e->mMapPosition);
             }
             e->automove_Drop();
-            if (e->mPlayerData && e->mPlayerData->mInteractionManager) e->mPlayerData->mInteractionManager->resetEverything(true);
+            if (e->mPlayerData && e->mPlayerData->mInteractionManager)
+                e->mPlayerData->mInteractionManager->resetEverything(true);
         }
         step("postload:fast-travel points");
         if (cMapObjectData* type = DBMapObject::mDefaultFastTravel) {
@@ -162,8 +169,10 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
         step("postload:players left behind");
         for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
             if (!e || !e->mIsActive || !e->mPlayerData) continue;
-            // LATER(entities): their party creatures join the carry-over list here
-            if (!e->mPlayerData->shouldBeCarriedOver_InMapTeleport() || e->mIsDead) e->setActive(false);
+            if (e->mPlayerData->shouldBeCarriedOver_InMapTeleport() && !e->mIsDead) continue;
+            e->setActive(false);
+            for (int i = 0; i < e->mPlayerData->mCreatureParty_EntityList_Total; ++i)
+                if (cEntity* member = e->mPlayerData->creatureParty_GetSafe(i)) carryOverEntityList_Add(member);
         }
     }
     step("postload:random mini-boss");

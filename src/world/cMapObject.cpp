@@ -5,6 +5,7 @@
 #include "ambience/cAudioAmbienceManager.h"
 #include "ambience/cAudioCollection_MapObject.h"
 #include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "ambience/cQuickEffect_DebrisBurst.h"
 #include "combat/cProjectile.h"
 #include "combat/cProjectileData.h"
@@ -12,6 +13,7 @@
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
+#include "entities/cAIManagerBH.h"
 #include "entities/cEntity.h"
 #include "entities/cSpineHelper.h"
 #include "items/trade/DBTreasure.h"
@@ -25,11 +27,14 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/Time.h"
+#include "rogue/cRogueManager.h"
 #include "rules/cGameChanger.h"
 #include "story/DBAchievement.h"
 #include "story/DBSwitch.h"
 #include "story/cLock.h"
+#include "story/cSwitchData.h"
 #include "world/DBMapObject.h"
+#include "world/cCamera.h"
 #include "world/cLOSManager.h"
 #include "world/cMapHPBar.h"
 #include "world/cMapManager.h"
@@ -501,10 +506,16 @@ void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
     }
     case DBMapObject::BASETYPE_ORB:
     case DBMapObject::BASETYPE_ABILITYCOIN: {
-        // LATER(rogue): in the roguelike mode a coin asks the floor's claimed coins instead of its switch.
-        cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
-        if (!s) return;
-        if (s->mIsActive)
+        // A roguelike run's coin answers to the run's claimed coins, not to a switch.
+        bool used = false;
+        if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_ABILITYCOIN && cGameSettings::MODE_ROGUELIKE) {
+            used = cRogueManager::abilityCoin_HasClaimed(getFlag_Int1());
+        } else {
+            cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
+            if (!s) return;
+            used = s->mIsActive;
+        }
+        if (used)
             animPlay("used", 0, false, false, skip);
         else
             animPlay("idle", 0, true, true, false);
@@ -692,7 +703,34 @@ void cMapObject::onTriggerExit(pf::Collider* other) {
 
 void cMapObject::onCollisionEnter(pf::Collider* other) {
     if (!mIsActive || !mMapObjectData || mMapObjectData->mBaseType == DBMapObject::BASETYPE_GENERIC) return;
-    // LATER(entities): a ridden minecart's hits on entities and obstacles arrive with the mounts.
+    if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_MINECARTMOUNT && mMount_BeingRiddenByEntity) {
+        minecart_ProcessCollision(other);
+        return;
+    }
     if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_TRAP)
         if (cEntity* e = entityOf(other)) cGameChanger::trap_ProcessTrap_MapObject(e, this);
+}
+
+// A ridden minecart runs down what stands in its way: a hostile entity is hurt and turns on the rider, and a
+// breakable obstacle breaks; one that only a minecart breaks also throws its switch, so it stays away.
+void cMapObject::minecart_ProcessCollision(pf::Collider* other) {
+    cEntity* rider = mMount_BeingRiddenByEntity;
+    const auto jitter = [] { return cUtil::randomFloat(0.9f, 1.1f); };
+    if (cEntity* e = entityOf(other); e && e != rider && e->isOK(true) && !e->isFriendlyWith(rider)) {
+        cCamera::shake_Request(0.6f * jitter());
+        cAIManagerBH::setCombatTarget(e, rider);
+        cGameChanger::modifyHP(e, -500.0f * jitter(), nullptr, true, true);
+    }
+    cMapObject* mo = other && other->object() ? other->object()->getComponent<cMapObject>() : nullptr;
+    if (!mo || !mo->mIsActive || !mo->mMapObjectData) return;
+    if (mo->mMapObjectData->mBaseType == DBMapObject::BASETYPE_BREAKABLE) {
+        cCamera::shake_Request(0.4f * jitter());
+        mo->collision_DoMapObjectDeath(rider);
+    } else if (mo->mMapObjectData->mBaseType == DBMapObject::BASETYPE_BREAKABLE_MINECARTONLY) {
+        cCamera::shake_Request(1.0f * jitter());
+        mo->collision_DoMapObjectDeath(rider);
+        if (cSwitchData* s = DBSwitch::getSafe_MustNotBe0(mo->getFlag_Int1()))
+            cGameChanger::switch_Process_AsToggle(s->mIndexInDatabase, rider, false);
+        cAudioSFX::play(cAudioSFXBH::sMO_MinecartObstacleBreak, 1.0f);
+    }
 }

@@ -129,6 +129,7 @@ public:
     static int grownLength(int lengthIn);
 
 private:
+    void minecart_ProcessCollision(pf::Collider* other);
     // A template the pack does not carry yet still shows the object: a plain tinted square.
     static pf::Object* spawnStandIn(const cUniquePrefabData* prefabDataIn);
     // The one place clips are started. kept = not restarted when it is already playing.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "combat/cProjectile.h"
 #include "app/cCore.h"
+#include "combat/cProjectile.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cSpawnManager.h"
@@ -17,6 +17,8 @@
 #include "platform/BoxCollider.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
+#include "rogue/cRogueFogOfWar.h"
+#include "rogue/cRogueManager.h"
 #include "story/DBPOI.h"
 #include "story/cSwitchData.h"
 #include "ui/hud/cWindow_Minimap.h"
@@ -166,7 +168,11 @@ void cMapPresenter::hidden_SetHidden(bool valIn) {
 
 void cMapPresenter::update() {
     update_DeferredEntityPass();
-    // The roguelike floor's fog of war and boss gate join here with the roguelike mode.
+    if (cGameSettings::MODE_ROGUELIKE && cCore::isInGame() && !cGameTimer::mIsPausedOverall &&
+        cUtil::isUniversalTimeActiveThisFrame_500ms()) {
+        cRogueFogOfWar::notifyRedraw();
+        cRogueManager::bossRoom_CheckGateOpen();
+    }
 }
 
 void cMapPresenter::update_DeferredEntityPass() {
@@ -186,8 +192,7 @@ void cMapPresenter::sync_FromCameraMovement(int mapTileX, int mapTileY) {
             DBPOI::discovery_SyncFromMapPosition_RequestLowPriority();
     }
     if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->sync(false, false);
-    // LATER(rogue): fog of war follows the camera
-    // The roguelike fog of war hears of the camera's cell here once the roguelike mode exists.
+    if (cGameSettings::MODE_ROGUELIKE) cRogueFogOfWar::notifyVisible(mapTileX, mapTileY);
 }
 
 void cMapPresenter::sync_Main(bool lowPriority) {

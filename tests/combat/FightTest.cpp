@@ -423,6 +423,26 @@ TEST_F(Fight, TheCreatureBoostGainsItsLevelPartAtOneHundred) {
     }
 }
 
+// Its attribute and combat power count too: STR 250 and power 500 give 30 x 0.5 + 20 (10 in hard mode, where
+// the whole rise is halved).
+TEST_F(Fight, TheCreatureBoostCountsItsStrengthAndCombatPower) {
+    cProjectileData* d = row("", false, 1);
+    for (bool hard : {false, true}) {
+        cGameSettings::MODE_HARDMODE = hard;
+        cCreatureParty c(nullptr);
+        c.mLevel = 1;
+        c.mLoyalty = 0;
+        c.mAttribute_Total[cMoreIndepthData::ATTRIBUTE_STR] = 250;
+        c.mAttribute_Total[cMoreIndepthData::ATTRIBUTE_ITL] = 400;
+        c.mCombatPower_CalculatedTotal = 500;
+        cCombat_WeaponHitData_Sub h;
+        cFormulaManagerBH::combat_AdjustWeaponHitDataFromCreatureStats(d, &h, &c);
+        const float want = hard ? (15 + 10) * 0.075f * 0.5f : (15 + 20) * 0.075f;
+        EXPECT_FLOAT_EQ(h.mElementStats_Attack.mStat_MULT[0], want) << hard;
+    }
+    cGameSettings::MODE_HARDMODE = false;
+}
+
 // An ability's strength grows by the caster's destruction or restoration multipliers (destruction wins
 // when it names both) and by a tenth of its element skill's level; nothing without player data.
 TEST_F(Fight, AbilityStrengthTakesTheSpellMultipliersAndTheElementSkill) {

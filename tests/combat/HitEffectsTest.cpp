@@ -37,9 +37,7 @@ struct RecordingGameChanger : cGameChanger {
     cGameChanger* mPrevious = mInstance;
     RecordingGameChanger() { mInstance = this; }
     ~RecordingGameChanger() override { mInstance = mPrevious; }
-    void notify_SkillGiveExp(cEntity*, cSkillData* s, float amount, float) override {
-        gifts.push_back({s, amount});
-    }
+    void notify_SkillGiveExp(cEntity*, cSkillData* s, float amount, float) override { gifts.push_back({s, amount}); }
 };
 
 // The game layer's answers to action indexes the engine layer does not know.
@@ -159,11 +157,17 @@ TEST_F(HitEffects, AKillRunsTheBodysOnDeathActionWithoutATarget) {
     monsterBody.mAction_OnDeath.reset();
 }
 
-// A player's legitimate kill reaches the kill's bookkeeping: the mini-boss countdown counts it; a kill
-// between non-players does not.
+// A player's legitimate kill reaches the kill's bookkeeping: the mini-boss countdown and the hunting journal
+// count it; a kill between non-players does not.
 TEST_F(HitEffects, APlayersKillCountsTheMiniBossCountdownAndAMonstersDoesNot) {
     cRandomMiniBoss::mGeneratedMiniBoss_Active = false;
     cRandomMiniBoss::mCountdownToSpawningMiniboss = 50;
+    ASSERT_NE(monster.mEntityData, nullptr);
+    ASSERT_NE(friendOfPlayer.mEntityData, nullptr);
+    for (cEntityData* body : {monster.mEntityData, friendOfPlayer.mEntityData}) {
+        body->mHuntingJournal_IncludedInHuntingJournal = true;
+        body->mHuntingJournal_NumberKilled = 0;
+    }
     cCombat_WeaponHitData_Sub hit;
     hit.addElementStat(DBElementBH::rPhysical->mIndexInDatabase, 400);
     monster.mStatHP_ = 5;
@@ -172,6 +176,7 @@ TEST_F(HitEffects, APlayersKillCountsTheMiniBossCountdownAndAMonstersDoesNot) {
     cCombatManager::processHitEntity(&p, &monster);
     ASSERT_TRUE(monster.mIsDead);
     EXPECT_EQ(cRandomMiniBoss::mCountdownToSpawningMiniboss, 49);
+    EXPECT_EQ(monster.mEntityData->mHuntingJournal_NumberKilled, 1);
 
     friendOfPlayer.mStatHP_ = 5;
     cProjectile bite;
@@ -179,4 +184,6 @@ TEST_F(HitEffects, APlayersKillCountsTheMiniBossCountdownAndAMonstersDoesNot) {
     monster.mIsDead = false;
     cCombatManager::processHitEntity(&bite, &friendOfPlayer);
     EXPECT_EQ(cRandomMiniBoss::mCountdownToSpawningMiniboss, 49);
+    if (friendOfPlayer.mEntityData != monster.mEntityData)
+        EXPECT_EQ(friendOfPlayer.mEntityData->mHuntingJournal_NumberKilled, 0);
 }

@@ -21,10 +21,14 @@
 #include "platform/Resources.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/Templates.h"
+#include "story/DBSwitch.h"
+#include "story/cSwitchData.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
+#include "world/cMapObjectPlaceholder.h"
 #include "world/cMapObjectTemplates.h"
+#include "world/cMapObject_Sub_HitSwitch.h"
 #include "world/cMapPresenter.h"
 
 // Live projectiles in the real physics world and with the real spell skeleton.
@@ -178,4 +182,42 @@ TEST_F(ProjectileWorld, AShotFliesThroughAnObjectThatBlocksNobody) {
         pf::Object::destroy(o);
         pf::Object::sweepDestroyed();
     }
+}
+
+// A switch's hit part is a collider of its own under the switch object: a shot that touches it throws the switch
+// its map object names, and a second shot throws it back.
+TEST_F(ProjectileWorld, AShotThroughAHitSwitchThrowsTheObjectsSwitch) {
+    while (DBSwitch::mTotal < 4)
+        DBSwitch::cr();
+    cSwitchData* s = DBSwitch::getSafe(3);
+    ASSERT_NE(s, nullptr);
+    s->mIsActive = false;
+    cMapObjectData data;
+    data.mBaseType = DBMapObject::BASETYPE_GENERIC;
+    cMapObjectPlaceholder placed;
+    placed.flag_Create(3, 0);
+    pf::Object* switchObject = pf::Object::create("switch");
+    switchObject->setPosition({3, -3});
+    auto* m = switchObject->addComponent<cMapObject>();
+    m->mMapObjectData = &data;
+    m->mLinkedPlaceholder = &placed;
+    pf::Object* part = pf::Object::create("hitPart", switchObject);
+    part->addComponent<pf::CircleCollider>(0.4f);
+    auto* hitSwitch = part->addComponent<cMapObject_Sub_HitSwitch>();
+    hitSwitch->update();
+    ASSERT_EQ(hitSwitch->mLinkedMapObject, m) << "the part links the switch above it";
+    cProjectileData* arrow = row(std::string(cProjectileTemplates::TEMPLATE_DEFAULT), 0);
+    for (bool want : {true, false}) {
+        cProjectile* p = fire(arrow, cMapPosition(3, 3, 0));
+        ASSERT_NE(p, nullptr);
+        for (int i = 0; i < 5; ++i)
+            step(p);
+        EXPECT_EQ(s->mIsActive, want);
+        p->setActive(false);
+        pf::Physics::step(0.02f);
+        pf::Physics::dispatchContacts();
+    }
+    pf::Object::destroy(switchObject);
+    pf::Object::sweepDestroyed();
+    s->mIsActive = false;
 }

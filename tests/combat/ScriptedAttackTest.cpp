@@ -11,11 +11,13 @@
 #include "AbilityPool.h"
 #include "combat/cProjectile.h"
 #include "combat/cProjectileTemplates.h"
+#include "combat/cSummonEntityDataCollection.h"
 #include "content/DBEntityBH.h"
 #include "content/DBEquipSlotBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBTerrainBH.h"
 #include "core/cGameTimer.h"
+#include "entities/DBEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cSpineHelper.h"
 #include "items/DBItem.h"
@@ -334,10 +336,23 @@ TEST_F(ScriptedAttack, TheNpcSpellConclusions) {
     EXPECT_FALSE(P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_SUMMONER, {1, 0}));
     EXPECT_TRUE(rules.notBuilt.empty());
     caster.mLinkedPlaceholder = nullptr;
+    // The kind comes from the summon list of the caster's level + 5 (list 0 for level 0; list 1 from level
+    // 5): an empty list summons nothing, a filled one summons its kind, not the caster's.
+    DBEntity::mSummonEntityDataCollection.assign(10, cSummonEntityDataCollection(40));
     const int summonsBefore = cSummonManager::mTotal_Current;
+    EXPECT_FALSE(P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_SUMMONER, {1, 0}));
+    EXPECT_EQ(cSummonManager::mTotal_Current, summonsBefore);
+    cEntityData kind;
+    kind.mFaction = &pool->monsters;
+    cEntityData stronger;
+    stronger.mFaction = &pool->monsters;
+    DBEntity::mSummonEntityDataCollection[0].add(&kind);
+    DBEntity::mSummonEntityDataCollection[1].add(&stronger);
     P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_SUMMONER, {1, 0});
-    EXPECT_EQ(cSummonManager::mTotal_Current, summonsBefore + 1);
+    ASSERT_EQ(cSummonManager::mTotal_Current, summonsBefore + 1);
+    EXPECT_EQ(cSummonManager::mStaticArray[static_cast<size_t>(summonsBefore)]->mEntityData, &kind);
     cSummonManager::resetAllForTest();
+    DBEntity::mSummonEntityDataCollection.clear();
     // A school outside the table.
     EXPECT_FALSE(P::scriptedAttack_Process_NPC(&caster, &body, 99, {1, 0}));
 }

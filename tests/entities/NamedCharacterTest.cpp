@@ -3,14 +3,18 @@
 #include "EntityFixture.h"
 
 #include "../platform/LogCapture.h"
+#include "ambience/cAudioMusicBH.h"
 #include "ambience/cSchedule.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBEntityBH.h"
+#include "content/DBPOIBH.h"
 #include "content/DBWaypointBH.h"
 #include "entities/DBCharacter.h"
 #include "entities/DBWaypoint.h"
 #include "entities/cAIManagerBH.h"
+#include "rules/cGameChangerBH.h"
+#include "story/DBPOI.h"
 #include "world/cCamera.h"
 #include "world/cMapManager.h"
 
@@ -161,6 +165,43 @@ TEST_F(NamedCharacterTest, ADeadCharacterGetsNoPlaceholderAndTheRoguelikeModeSpa
     EXPECT_EQ(DBCharacterBH::rAshwick_Jospeth->mLinkedPlaceholder, nullptr);
     EXPECT_EQ(cEntityPlaceholder::mStaticArrayTotal, 0);
     cGameSettings::MODE_ROGUELIKE = false;
+}
+
+// In the end game the characters the game layer names spawn as the ghost body; the others keep their own.
+TEST_F(NamedCharacterTest, EndGameGhostsSpawnAsTheGhostBody) {
+    ASSERT_NE(DBEntityBH::de_Ghost_Vazi, nullptr);
+    for (bool ghosts : {false, true}) {
+        SCOPED_TRACE(ghosts);
+        cGameChangerBH::mGameBool_CharactersShouldBeGhosts = ghosts;
+        loadMap0();
+        const cCharacterData* jospeth = DBCharacterBH::rAshwick_Jospeth;
+        ASSERT_NE(jospeth->mLinkedPlaceholder, nullptr);
+        EXPECT_EQ(jospeth->mLinkedPlaceholder->mEntityData, ghosts ? DBEntityBH::de_Ghost_Vazi : jospeth->mEntityData);
+    }
+    cGameChangerBH::mGameBool_CharactersShouldBeGhosts = false;
+}
+
+// The Ashwick residents belong to the Ashwick settlement once the place table has loaded before them.
+TEST_F(NamedCharacterTest, AshwickResidentsBelongToTheirSettlement) {
+    EXPECT_EQ(DBCharacterBH::rAshwick_Jospeth->mBelongsToRegion, nullptr) << "no place table in this fixture";
+    DBCharacter::resetAllForTest();
+    DBPOI::resetAllForTest();
+    DBPOIBH::resetNamedRowsForTest();
+    cAudioMusicBH::init();
+    auto places = std::make_unique<DBPOIBH>();
+    places->loadDatabase();
+    characters = std::make_unique<DBCharacterBH>();
+    characters->loadDatabase();
+    ASSERT_NE(DBPOIBH::rSettlement_Ashwick, nullptr);
+    for (const cCharacterData* c :
+         {DBCharacterBH::rAshwick_Jospeth, DBCharacterBH::rAshwick_Bluhndihr, DBCharacterBH::rAshwick_Wolten})
+        EXPECT_EQ(c->mBelongsToRegion, DBPOIBH::rSettlement_Ashwick) << c->mName;
+    characters.reset();
+    DBCharacter::resetAllForTest();
+    places.reset();
+    DBPOI::resetAllForTest();
+    DBPOIBH::resetNamedRowsForTest();
+    cAudioMusicBH::resetAllForTest();
 }
 
 // Off screen a character jumps to the next node once a second; at the end the route completes and the state and the

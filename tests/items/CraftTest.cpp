@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/MessageQueue.h"
 #include "ItemsFixture.h"
+#include "items/cItem.h"
 #include "items/crafting/DBRecipe.h"
-#include "items/trade/cReward.h"
 #include "items/crafting/cRecipeActivity.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cRecipeHelper.h"
 #include "items/crafting/cWindow_Crafting.h"
+#include "items/trade/cReward.h"
 #include "platform/Random.h"
 #include "saves/cGameSaveManager.h"
+#include "support/MessageQueue.h"
+#include "ui/messages/cWindow_Message_Entry.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
@@ -123,6 +127,14 @@ TEST_F(Crafting, AStartedCraftRunsOnFrameTimeAndCancelGivesBackWhatItStillHolds)
     ASSERT_NE(cWindow_Message::getCurrent(), nullptr);
     EXPECT_EQ(cWindow_Message::getCurrent()->mTitle,
               made > 0 ? cLanguage::GUI_MESSAGE_TITLE_SUCCESS : cLanguage::GUI_MESSAGE_TITLE_FAILED);
+    // The box shows what came out (when anything did) and the 14 meat given back.
+    const cWindow_Message_Entry* result = cWindow_Message::getCurrent();
+    std::map<const cItemData*, int64_t> shown;
+    for (int i = 0; i < result->mItemTotal; i++)
+        shown[result->mItemArray[size_t(i)]->mItemData] += result->mItemArray[size_t(i)]->mQuantity;
+    std::map<const cItemData*, int64_t> want{{meat, 14}};
+    if (made > 0) want[stew] = made;
+    EXPECT_EQ(shown, want);
 }
 
 TEST_F(Crafting, TheCursorSinksAndDrainsTheChanceUntilThePlayerPushesIt) {
@@ -181,6 +193,11 @@ TEST_F(Crafting, RefusalsComeAsOneBoxAndTakeNothing) {
     ASSERT_EQ(testsupport::queuedMessages().size(), 1u);
     EXPECT_EQ(cWindow_Message::getCurrent()->mTitle, cLanguage::GUI_MESSAGE_TITLE_ERROR);
     EXPECT_NE(cWindow_Message::getCurrent()->mDescription.find(meat->getName_WithQuantity(4)), std::string::npos);
+    // The box shows the missing kind with what one item needs.
+    const cWindow_Message_Entry* refusal = cWindow_Message::getCurrent();
+    ASSERT_EQ(refusal->mItemTotal, 1);
+    EXPECT_EQ(refusal->mItemArray[0]->mItemData, meat);
+    EXPECT_EQ(refusal->mItemArray[0]->mQuantity, 2);
     window.mCurrentRequestedQuantity = 0;
     cGameChanger::craft_StartCrafting(&window);
     EXPECT_EQ(testsupport::queuedMessages().size(), 2u);

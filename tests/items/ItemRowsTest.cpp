@@ -13,12 +13,16 @@
 #include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBSkillBH.h"
+#include "core/cGameSettings.h"
 #include "entities/cSpineHelper_ManualSkin.h"
 #include "items/cEquipSlotData.h"
+#include "items/cItemData.h"
+#include "items/trade/cReward.h"
 #include "menus/cWindow_Inventory_Player.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
 #include "rules/cGameChangerBH.h"
 #include "story/cLock.h"
-#include "core/cGameSettings.h"
 
 namespace {
 struct ItemRows : ::testing::Test {
@@ -391,4 +395,40 @@ TEST_F(ItemRows, AHealthPotionClickedInTheInventoryHealsAndIsUsedUp) {
     cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(static_cast<cWindow_Inventory_Player*>(nullptr),
                                                                      potions, world->seat, false);
     EXPECT_EQ(potions->mQuantity, 2);
+}
+
+// A catch's journal entry pays its item, fishing experience and experience (the Benny fish its two crystal beans
+// alone); a book's binding pays its own list, in order.
+TEST_F(ItemRows, CatchesAndBooksCarryTheirCompletionRewards) {
+    using I = DBItemBH;
+    struct Case {
+        const char* what;
+        const cReward* reward;
+        size_t options;
+        const cItemData* gives;
+        int quantity;
+    };
+    const Case cases[] = {
+        {"dirty fish", I::rFish_Dirty->mFishingData->mRewardForCompletion, 3, I::rFishingBait_Worm, 60},
+        {"king frog", I::rFrogKing->mFishingData->mRewardForCompletion, 3, I::rFishingRod_Legendary, 1},
+        {"benny fish", I::rFish_BennyFish->mFishingData->mRewardForCompletion, 1, I::rCrystalBean, 2},
+        {"story book", I::rStory_Book->mSoulBound_Reward, 1, I::rCrystalBean, 1},
+        {"tales of old", I::rTalesOfOld->mSoulBound_Reward, 1, I::rSpawnPortalStone, 5},
+        {"leisure book", I::rLeisure_Book->mSoulBound_Reward, 1, nullptr, 0},
+        {"the last book", I::rStoryOfOurVellmoor->mSoulBound_Reward, 2, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.reward, nullptr);
+        ASSERT_EQ(c.reward->mRewardActionArray.size(), c.options);
+        for (const auto& a : c.reward->mRewardActionArray)
+            EXPECT_NE(a, nullptr);
+        if (!c.gives) continue;
+        const cAction& give = *c.reward->mRewardActionArray[0];
+        EXPECT_EQ(give.mActionIndex, cActionManager::GAME_ITEM_GIVE);
+        EXPECT_EQ(give.mCustomInt1, c.gives->mIndexInDatabase);
+        EXPECT_EQ(give.mCustomInt2, c.quantity);
+    }
+    // The last book's stealth lesson carries the bartering lesson as its child.
+    EXPECT_NE(I::rStoryOfOurVellmoor->mSoulBound_Reward->mRewardActionArray[1]->mChildAction, nullptr);
 }

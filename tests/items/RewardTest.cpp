@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "core/cVisualLogManager.h"
+#include "entities/cPlayerData.h"
+#include "entities/cSoulBindData.h"
 #include "items/trade/cReward.h"
 #include "items/trade/cWindow_Rewards.h"
 #include "platform/BinaryReader.h"
@@ -15,7 +18,9 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
+#include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 
@@ -261,3 +266,24 @@ TEST_F(RewardsWindow, OpeningWithoutRewardsSaysSoWhenAsked) {
 }
 
 } // namespace
+
+// A finished binding pays its reward into the pending list once and, when asked to, says so in the on-screen log.
+TEST_F(Rewards, AFinishedSoulBindPaysOnceAndSaysSoWhenAsked) {
+    cPlayerData& d = *world.data();
+    cItemData* book = ItemWorld::kind(cItemData::BASETYPE_EQUIPMENT, "Tome");
+    book->mSoulBound_Reward = &single;
+    for (bool showMessage : {false, true}) {
+        SCOPED_TRACE(showMessage);
+        cVisualLogManager::resetToEmpty_ForNewGame();
+        cSoulBindData record(&d, book);
+        const int pendingBefore = d.mRewardsPending_Total;
+        cGameChanger::soulBind_ProcessComplete(&d, &record, book, showMessage);
+        cGameChanger::soulBind_ProcessComplete(&d, &record, book, showMessage);
+        EXPECT_TRUE(record.mHasGivenReward);
+        EXPECT_EQ(d.mRewardsPending_Total, pendingBefore + 1) << "given once";
+        const bool logged = !cVisualLogManager::mData.empty() && cVisualLogManager::mData[0].mIsActive &&
+                            cVisualLogManager::mData[0].mText == cLanguage::SOUL_BIND_COMPLETE(book);
+        EXPECT_EQ(logged, showMessage);
+    }
+    book->mSoulBound_Reward = nullptr;
+}

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/cAppState_Splash.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBMapObjectBH.h"
 #include "content/DBMountBH.h"
-#include "app/cAppState_Splash.h"
 #include "entities/EntityFixture.h"
 #include "entities/GridFixture.h"
 #include "entities/cCharacterData.h"
@@ -253,6 +253,27 @@ TEST_F(MinecartTest, ACartStopsBeforeAClosedGateAndTurnsThroughACorner) {
     // Moving south, the landing tile south is the gate (a wall): the rider steps east.
     EXPECT_GT(hero->mMapPosition->mX, 12.7f);
     EXPECT_NEAR(hero->mMapPosition->mY, 8.5f, 0.3f);
+}
+
+// A ridden cart runs into a rat: the rat loses about 500 hit points and turns on the rider; the rider
+// themselves and an empty cart hurt nobody.
+TEST_F(MinecartTest, ARiddenCartHurtsWhatItRunsIntoAndTheVictimTurnsOnTheRider) {
+    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 5.5f, 2.5f, 2000));
+    ASSERT_NE(rat, nullptr);
+    ASSERT_NE(rat->mCollider, nullptr);
+    rat->mStatHP_ = rat->mStatTHP = 2000;
+    ASSERT_FALSE(rat->isFriendlyWith(hero));
+    cart->mIsActive = true;
+    cart->onCollisionEnter(rat->mCollider);
+    EXPECT_FLOAT_EQ(rat->mStatHP_, 2000) << "an empty cart";
+    seatInCart(4, 2);
+    ASSERT_EQ(cart->mMount_BeingRiddenByEntity, hero);
+    if (hero->mCollider) cart->onCollisionEnter(hero->mCollider);
+    EXPECT_FALSE(hero->mIsDead) << "not its own rider";
+    cart->onCollisionEnter(rat->mCollider);
+    EXPECT_GE(2000 - rat->mStatHP_, 450);
+    EXPECT_LE(2000 - rat->mStatHP_, 550);
+    EXPECT_EQ(rat->mAI_CombatTarget, hero);
 }
 
 TEST_F(MinecartTest, OnlyAMinecartMapObjectCanBeRidden) {

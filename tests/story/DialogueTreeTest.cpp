@@ -205,6 +205,14 @@ TEST(DialogueConditions, EveryConditionIsFalseWithoutItsSource) {
     EXPECT_NE(log.lines.back().second.find("ERROR! Checking if beaten character Nocard but they don't have a card "
                                            "inventory!"),
               std::string::npos);
+    // A character with a deck answers from its beaten record.
+    cCharacterData player("Cardplayer");
+    cCardInventory_CharacterUnique deck(&player, 4, {});
+    player.mCardInventory = &deck;
+    for (bool beaten : {false, true}) {
+        deck.mHasBeenBeaten = beaten;
+        EXPECT_EQ(cDia::card_HasBeaten(&player), beaten);
+    }
 }
 
 TEST(DialogueConditions, CharacterPlayerAndWorldConditionsReadTheRunningDialoguesSources) {

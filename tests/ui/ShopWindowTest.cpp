@@ -4,6 +4,7 @@
 
 #include "../platform/RenderTestUtil.h"
 #include "GUIFixture.h"
+#include "entities/cPlayer.h"
 #include "items/ItemsFixture.h"
 #include "items/trade/DBShop.h"
 #include "items/trade/cShopData.h"
@@ -14,7 +15,9 @@
 #include "platform/Renderer.h"
 #include "platform/RichText.h"
 #include "story/cInteractionManager.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButtonCollection_ShopSlot.h"
+#include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
@@ -115,6 +118,34 @@ TEST_F(ShopWindow, LockedEntriesShowQuestionMarksAndTheBuyButtonOpensTheConfirma
     EXPECT_FALSE(c->mIsActive);
     EXPECT_EQ(world.hero.mInventory->getQuantity(shop->getSafe(1)->mItemData), 2);
     EXPECT_EQ(world.hero.mInventory->getQuantity(coin), 50);
+}
+
+// An entry picked up with the mouse and let go over the seat's inventory asks to buy it into the slot under it;
+// let go anywhere else it buys nothing.
+TEST_F(ShopWindow, AnEntryDraggedOntoTheInventoryAsksToBuyItIntoThatSlot) {
+    world.give(coin, 500);
+    use();
+    cWindow_Shop* w = set->mWindow_Shop;
+    cDragAndDropManager& drag = *world.seat->mDragAndDropManager;
+    cWindow_ShopConfirm* confirm = set->mWindow_ShopConfirm;
+    auto pickUp = [&] {
+        cGUIButton_InvSlot* from = entry(2)->mItemSlot;
+        EXPECT_TRUE(w->button_HandleClick(from, &click(world.seat, from->screenPosition())));
+        ASSERT_TRUE(drag.mIsActive);
+        EXPECT_EQ(drag.mCurrentState, cDragAndDropManager::STATE_DRAGGINGFROM_SHOP);
+    };
+    pickUp();
+    drag.mCurrentDragPosition = {-5000, -5000};
+    drag.processDrop();
+    EXPECT_FALSE(confirm->mIsActive) << "outside every window";
+    pickUp();
+    cWindow_Inventory_Player* inv = set->mWindow_Inventory_Player;
+    inv->syncToInventory();
+    cGUIButton_InvSlot* target = inv->mButton_InventorySlot[4];
+    drag.mCurrentDragPosition = target->screenPosition();
+    drag.processDrop();
+    ASSERT_TRUE(confirm->mIsActive);
+    EXPECT_EQ(confirm->mRequestedTargetSlotIndex, target->mSlotPosition);
 }
 
 TEST_F(ShopWindow, AFewEntriesGreyThePageButtonsAndABadFlagOpensNothing) {

@@ -570,8 +570,8 @@ void cWindow_Crafting::syncFull(bool isFirstTime, bool stateHasChanged) {
 void cWindow_Crafting::syncSkillLine(bool setBarImmediate) {
     cEntity* e = getControlledEntity();
     if (!mText_Skill || !mCraftSkill) return;
-    mText_Skill->setText(mCraftSkill->getName_AsCraftingWindowFormat(
-        e ? e->mPlayerData : nullptr, mBar_Skill ? mBar_Skill->object() : nullptr, setBarImmediate));
+    mText_Skill->setText(
+        mCraftSkill->getName_AsCraftingWindowFormat(e ? e->mPlayerData : nullptr, mBar_Skill, setBarImmediate));
 }
 
 void cWindow_Crafting::setResultSlot(cItemData* kindIn, int64_t quantityIn) {

@@ -8,6 +8,7 @@
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "input/cInputManager.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
@@ -25,10 +26,12 @@
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadExtension_Window.h"
+#include "ui/input/cJoypadWrapper.h"
 
 namespace {
 constexpr float WINDOW_W = 520.0f;
@@ -264,10 +267,20 @@ cGUIButton_InvSlot* cWindow_Shop::getInvSlotFromPotentialBuyButton(cGUIButton* b
     return nullptr;
 }
 
+void cWindow_Shop::dragEntry(cClickInfo* clickInfoIn, cGUIButton_InvSlot* slotIn) {
+    if (!mLinkedPlayer || !mLinkedPlayer->mDragAndDropManager || !slotIn) return;
+    mLinkedPlayer->mDragAndDropManager->setDrag_FromShop(clickInfoIn, this, mCurrentlySyncedShopData,
+                                                         slotIn->mLinkedItem);
+}
+
 bool cWindow_Shop::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
     if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) {
         mPageSystem->page_Change(clickInfoIn->mJoypad_L1 ? -1 : 1, true);
-        // LATER(ui): the joypad cursor finds a new button when its own went with the page.
+        // The cursor's button may have gone with the page.
+        if (cJoypadWrapper* pad = mLinkedPlayer && mLinkedPlayer->mInputManager_Mem
+                                      ? mLinkedPlayer->mInputManager_Mem->mJoypadWrapper.get()
+                                      : nullptr)
+            pad->guiNav_LookForNewOnSameWindow_IfCurrentButtonIsNoLongerActive();
         return true;
     }
     if (!bIn) return false;
@@ -280,7 +293,7 @@ bool cWindow_Shop::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) 
     for (auto& s : mButton_ShopSlot) {
         if (bIn == s->mBuyButton) {
             if (clickInfoIn && clickInfoIn->mJoypad_Drag) {
-                // LATER(ui): a joypad drag of the entry (cDragAndDropManager::setDrag_FromShop).
+                dragEntry(clickInfoIn, s->mItemSlot);
                 return true;
             }
             cGameChanger::shop_Request_Preconfirm_Buy(getControlledEntity(), mCurrentlySyncedShopData,
@@ -289,7 +302,8 @@ bool cWindow_Shop::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) 
             return true;
         }
         if (bIn == s->mItemSlot) {
-            // LATER(ui): a left click or a touch drags the entry out (cDragAndDropManager::setDrag_FromShop).
+            if (clickInfoIn && (clickInfoIn->mMouse_LeftClick || clickInfoIn->mTouch))
+                dragEntry(clickInfoIn, s->mItemSlot);
             return true;
         }
     }

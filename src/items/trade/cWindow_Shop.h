@@ -69,4 +69,6 @@ private:
     void syncSlot(cGUIButtonCollection_ShopSlot* slotIn, pf::Animator* animIn, cItem* entryIn, int64_t currencyIn,
                   bool lockedIn);
     void joypad_SetupMapping();
+    // An entry is dragged out towards the seat's inventory, where dropping it buys.
+    void dragEntry(cClickInfo* clickInfoIn, cGUIButton_InvSlot* slotIn);
 };

@@ -21,6 +21,7 @@
 #include "items/crafting/cWindow_Crafting.h"
 #include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Attributes.h"
+#include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Journal.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -31,6 +32,7 @@
 #include "rules/cGameChangerBH.h"
 #include "story/cLock.h"
 #include "text/cLanguage.h"
+#include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular.h"
 #include "ui/input/cGUIButton_InvSlot.h"
@@ -136,9 +138,14 @@ void cWindow_SmartBoxModular::setFromItem(cWindow* windowIn, cItem* itemActualIn
                 module_AddInputHelp(in ? in->buttonWrapper_GetSprite_GUI_Move() : nullptr, "Move");
                 added = true;
             }
-            // LATER(menus): the "Take All" hint for joypad players once the other-container window has its
-            // take-all button.
-            (void)fromInventory;
+            const auto* other = dynamic_cast<const cWindow_Inventory_Other*>(windowIn);
+            const bool takeAllShown = other && other->mButton_TakeAll && other->mButton_TakeAll->mGameObject &&
+                                      other->mButton_TakeAll->mGameObject->activeSelf();
+            if (fromInventory && takeAllShown &&
+                lastInputOf(this) != cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB) {
+                if (!added) module_AddSpacer();
+                module_AddInputHelp(in ? in->buttonWrapper_GetSprite_TakeAll() : nullptr, "Take All");
+            }
         }
     }
     module_Complete();

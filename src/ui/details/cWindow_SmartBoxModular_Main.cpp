@@ -14,8 +14,11 @@
 #include "items/crafting/DBRecipe.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cWindow_Crafting.h"
+#include "items/trade/cShopData.h"
 #include "items/trade/cWindow_Enchanting.h"
 #include "items/trade/cWindow_Rewards.h"
+#include "items/trade/cWindow_Shop.h"
+#include "items/trade/cWindow_ShopConfirm.h"
 #include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Attributes.h"
 #include "menus/cWindow_Drop.h"
@@ -142,10 +145,19 @@ void cWindow_SmartBoxModular_Main::updateHovering_() {
     };
     if (auto* inv = dynamic_cast<cWindow_Inventory*>(w)) {
         if (!slot) return close();
-        // LATER(items): while the seat's shop is open the sell price of one unit is the extra text
-        // (cGameChanger::shop_GetSellPrice with cLanguage::GUI_SHOP_SELLPRICE_SMARTBOX).
-        (void)inv;
-        item(true, false, false, false, nullptr, nullptr, false, -1);
+        // While the seat trades, the panel tells what one unit would sell for.
+        const cPlayerWindowCollection* set = inv->mLinkedPlayer ? inv->mLinkedPlayer->mPlayerWindow : nullptr;
+        const bool trading = set && ((set->mWindow_Shop && set->mWindow_Shop->mIsActive) ||
+                                     (set->mWindow_ShopConfirm && set->mWindow_ShopConfirm->mIsActive));
+        cItemData* d = slot->mLinkedItem ? slot->mLinkedItem->mItemData : nullptr;
+        std::string sellPrice;
+        if (trading && d) {
+            cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
+            const int64_t price =
+                cGameChanger::shop_GetSellPrice(e ? e->mPlayerData : nullptr, d, 1, set->getShopSourceCharacter());
+            sellPrice = cLanguage::GUI_SHOP_SELLPRICE_SMARTBOX(static_cast<int32_t>(price));
+        }
+        item(true, false, false, false, sellPrice.empty() ? nullptr : &sellPrice, nullptr, false, -1);
         return;
     }
     if (dynamic_cast<cWindow_Equipment*>(w)) {
@@ -153,8 +165,21 @@ void cWindow_SmartBoxModular_Main::updateHovering_() {
         item(false, true, false, false, nullptr, nullptr, false, -1);
         return;
     }
-    // LATER(items): the shop window's entries (cWindow_Shop::getInvSlotFromPotentialBuyButton) come with
-    // the shop windows.
+    if (auto* shop = dynamic_cast<cWindow_Shop*>(w)) {
+        int shown = 0;
+        cGUIButton_InvSlot* entry = shop->getInvSlotFromPotentialBuyButton(b, shown);
+        if (!entry) return close();
+        cItem* it = entry->mLinkedItem;
+        if (!it) {
+            setFromItem(w, nullptr, nullptr, false, false, false, false, nullptr, false, false, -1);
+            return;
+        }
+        const bool locked = shop->mCurrentlySyncedShopData && shop->mCurrentlySyncedShopData->isShopItemLocked(it);
+        setFromItem(w, it, nullptr, false, false, true, false, locked ? &cLanguage::GUI_SHOP_ITEMISLOCKED : nullptr,
+                    locked, false, shown);
+        mTargetPosition = positionOf(entry);
+        return;
+    }
     if (auto* ench = dynamic_cast<cWindow_Enchanting*>(w)) {
         if (!slot) return close();
         if (!slot->mLinkedItem) {
@@ -175,10 +200,12 @@ void cWindow_SmartBoxModular_Main::updateHovering_() {
     }
     if (auto* craft = dynamic_cast<cWindow_Crafting*>(w)) {
         if (!slot) return close();
-        // LATER(items): the result slot names its recipe (mInvSlot_Result, mShowRecipeNameInResultItemSmartBox)
-        // once the crafting window has them.
-        (void)craft;
-        setFromItem(w, nullptr, slot->mLinkedItemData, false, false, false, false, nullptr, false, false, -1);
+        std::string recipeName;
+        const cRecipeData* r = craft->mRecipeResolvedCurrent;
+        if (slot == craft->mInvSlot_Result && r && r->mShowRecipeNameInResultItemSmartBox)
+            recipeName = r->getName_ForJournal();
+        setFromItem(w, nullptr, slot->mLinkedItemData, false, false, false, false,
+                    recipeName.empty() ? nullptr : &recipeName, false, false, -1);
         mTargetPosition = positionOf(slot);
         return;
     }

@@ -1,11 +1,20 @@
 #include "ui/input/cGUIButtonCollection_EquipSlot.h"
 
+#include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "combat/cBuff.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "items/cItem.h"
+#include "items/cItemData.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/cWindow.h"
+#include "ui/input/cGUIButton_InvSlot.h"
 
 cGUIButtonCollection_EquipSlot::cGUIButtonCollection_EquipSlot(pf::Object* gameObjectIn, cWindow* parentWindowIn,
                                                                int slotIndexIn)
@@ -22,10 +31,37 @@ cGUIButtonCollection_EquipSlot::cGUIButtonCollection_EquipSlot(pf::Object* gameO
         mText_SlotLabel = t->getComponent<pf::Label>();
 }
 
-void cGUIButtonCollection_EquipSlot::syncToItem(const cItem* itemIn, bool) {
+void cGUIButtonCollection_EquipSlot::syncToItem(const cItem* itemIn, bool isFromShop) {
     if (mText_SlotLabel && mText_SlotLabel->object()) mText_SlotLabel->object()->setActive(itemIn == nullptr);
+    const bool shown = itemIn && (itemIn->mPooled_IsActive || isFromShop);
+    syncBuffRows(shown ? itemIn->mItemData : nullptr);
 }
 
 void cGUIButtonCollection_EquipSlot::syncToItemData(const cItemData* itemDataIn) {
     if (mText_SlotLabel && mText_SlotLabel->object()) mText_SlotLabel->object()->setActive(itemDataIn == nullptr);
+    syncBuffRows(itemDataIn);
+}
+
+void cGUIButtonCollection_EquipSlot::syncBuffRows(const cItemData* itemDataIn) {
+    const size_t rows = std::min(mBuff_Image.size(), mBuff_Text.size());
+    for (size_t i = 0; i < rows; i++) {
+        const bool has = itemDataIn && static_cast<int>(i) < itemDataIn->mBuffTotal && i < itemDataIn->mBuff.size();
+        syncToItem_Sub(static_cast<int>(i), has ? &itemDataIn->mBuff[i] : nullptr);
+    }
+}
+
+void cGUIButtonCollection_EquipSlot::syncToItem_Sub(int buffIndexIn, const cBuff* buffIn) {
+    const auto i = static_cast<size_t>(buffIndexIn);
+    if (buffIndexIn < 0 || i >= mBuff_Image.size() || i >= mBuff_Text.size()) return;
+    pf::Image* image = mBuff_Image[i];
+    pf::Label* text = mBuff_Text[i];
+    if (image && image->object()) image->object()->setActive(buffIn != nullptr);
+    if (text && text->object()) text->object()->setActive(buffIn != nullptr);
+    if (!buffIn) return;
+    if (image) image->setSprite(cBuff::getItemBuffSpriteSafe(buffIn->mType));
+    if (!text) return;
+    if (buffIn->mType == cBuff::TYPE_MOVEMENT || buffIn->mType == cBuff::TYPE_HPMULT)
+        text->setText("+" + std::to_string(static_cast<int>(buffIn->mAmount * 100)) + "%");
+    else if (buffIn->mType == cBuff::TYPE_COMBATSPEED_DISPLAYPURPOSESONLY)
+        text->setText(fmt::format("{}", buffIn->mAmount));
 }

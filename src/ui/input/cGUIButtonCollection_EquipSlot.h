@@ -18,7 +18,7 @@ class Object;
 class cGUIButtonCollection_EquipSlot {
 public:
     pf::Object* mGameObject = nullptr;
-    // The buff rows beside the slot come with the equipment rules. LATER(items)
+    // One picture and one text per buff shown beside the slot (parallel; empty where the layout has none).
     std::vector<pf::Image*> mBuff_Image;
     std::vector<pf::Label*> mBuff_Text;
     pf::Label* mText_SlotLabel = nullptr;
@@ -28,4 +28,9 @@ public:
 
     void syncToItem(const cItem* itemIn, bool isFromShop);
     void syncToItemData(const cItemData* itemDataIn);
+    // Buff row i shows buffIn, or hides for none.
+    void syncToItem_Sub(int buffIndexIn, const cBuff* buffIn);
+
+private:
+    void syncBuffRows(const cItemData* itemDataIn);
 };

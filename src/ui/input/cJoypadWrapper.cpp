@@ -10,6 +10,7 @@
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
+#include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/Image.h"
 #include "platform/Object.h"
@@ -19,15 +20,15 @@
 #include "rules/cGameChanger.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
-#include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUITemplates.h"
-#include "ui/input/cJoypadExtension_Button.h"
-#include "ui/input/cJoypadExtension_Window.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
 #include "ui/hud/cWindow_Hotbar.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadExtension_Window.h"
 
 namespace {
 // Canvas objects are placed through their rect transform, in screen pixels like the buttons.
@@ -422,17 +423,23 @@ void cJoypadWrapper::hotbar_HandleClicked(int hotbarSlotIndexIn, bool L2, bool R
     }
     if (!mGUINav_Active || !p || !p->mPlayerWindow) return;
     cPlayerWindowCollection* set = p->mPlayerWindow;
+    cWindow_Hotbar* hw = set->mWindow_Hotbar;
+    if (!hw) return;
+    auto target = [&]() -> cGUIButton* {
+        hw->fullyInit();
+        return slot < static_cast<int>(hw->mButton_Slot.size()) ? hw->mButton_Slot[static_cast<size_t>(slot)] : nullptr;
+    };
     if (set->mWindow_Inventory_Player && mGUINav_CurrentWindow == set->mWindow_Inventory_Player) {
-        cWindow_Hotbar* hw = set->mWindow_Hotbar;
-        auto* slotButton = dynamic_cast<cGUIButton_InvSlot*>(mGUINav_CurrentButton);
-        if (hw && slotButton) {
-            hw->fullyInit();
-            cGUIButton* target =
-                slot < static_cast<int>(hw->mButton_Slot.size()) ? hw->mButton_Slot[static_cast<size_t>(slot)] : nullptr;
-            cGameChanger::hotbar_RequestSet(hw, target, slotButton->mLinkedItem, nullptr, true);
-        }
+        if (auto* slotButton = dynamic_cast<cGUIButton_InvSlot*>(mGUINav_CurrentButton))
+            cGameChanger::hotbar_RequestSet(hw, target(), slotButton->mLinkedItem, nullptr, true);
+        return;
     }
-    // Binding abilities waits for the ability window's cells. LATER(menus)
+    if (set->mWindow_Ability && mGUINav_CurrentWindow == set->mWindow_Ability) {
+        if (cWindow_Ability_Sub_Item* cell =
+                set->mWindow_Ability->getAbilitySubItem_FromGUIButton(mGUINav_CurrentButton);
+            cell && cell->mLinkedAbility)
+            cGameChanger::hotbar_RequestSet(hw, target(), nullptr, cell->mLinkedAbility, true);
+    }
 }
 
 // ---- Scene changes ----
