@@ -84,7 +84,8 @@ void BM_MainMenu_SlotListFrame(benchmark::State& state) {
 }
 
 void BM_MainMenu_LeavePressStartFrame(benchmark::State& state) {
-    MenuWorld& w = MenuWorld::get();
+    // The step reads the menu's saves and windows, which the world loads on first use.
+    MenuWorld::get();
     for (auto _ : state) {
         state.PauseTiming();
         cGameSaveManager::setAllHeadersHaveBeenLoaded_False();

@@ -5,6 +5,7 @@
 #include "platform/Object.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SortingGroup.h"
+#include "world/cMapPresenter.h"
 
 void cQuickEffect::onCreate() {
     if (!object()) return;
@@ -35,10 +36,14 @@ bool cQuickEffect::noTemplate(std::string_view classNameIn, const std::string& p
     return true;
 }
 
-pf::Object* cQuickEffect::makeFromTemplate(std::string_view, const std::string& prefabIn, pf::Object* parentIn) {
+pf::Object* cQuickEffect::makeFromTemplate(const std::string& prefabIn, pf::Object* parentIn) {
     pf::Object* o = cUtil::gameObject_InstantiateFromPrefab(prefabIn);
     if (o && parentIn) o->setParent(parentIn, false);
     return o;
+}
+
+pf::Object* cQuickEffect::ambienceNode() {
+    return cMapPresenter::mParentNode_Ambience;
 }
 
 void cQuickEffect::place(cQuickEffect* e, pf::Vec2 posIn, int sortOrderIn) {

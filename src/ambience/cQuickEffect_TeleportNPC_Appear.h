@@ -1,37 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <string_view>
 
-#include "ambience/cQuickEffect.h"
-#include "platform/Math.h"
+#include "ambience/cQuickEffectPool.h"
 
-namespace pf {
-class Object;
-}
-
-// The pooled one-shot effect of its kind, from its template.
-class cQuickEffect_TeleportNPC_Appear : public cQuickEffect {
+// A character appearing by teleport, portal, mount call or summon; new effects hang under the map presenter's
+// ambience node whatever parent is given.
+class cQuickEffect_TeleportNPC_Appear
+    : public cQuickEffectPool<cQuickEffect_TeleportNPC_Appear, cQuickEffect::NewParent::AmbienceNode> {
 public:
-    // Loaded by the spawn manager; empty while the template is missing.
-    inline static std::string mStatic_Prefab;
-    // The pool: entries 0 to mStatic_Container_Total - 1 are the effects made so far.
-    inline static std::vector<cQuickEffect_TeleportNPC_Appear*> mStatic_Container;
-    inline static int mStatic_Container_Total = 0;
-
-    // Plays the effect at a scene position; none (with a log line) without the template. New effects hang under
-    // the map presenter's ambience node whatever parent is given.
-    static cQuickEffect_TeleportNPC_Appear* request(pf::Vec2 posIn, pf::Object* parentIn, int sortOrderIn);
-    static cQuickEffect_TeleportNPC_Appear* request(pf::Vec2 posIn, int sortOrderIn) {
-        return request(posIn, nullptr, sortOrderIn);
-    }
-    // Hides every effect made so far.
-    static void resetToEmpty_ForNewGame();
-    // Forgets the pool (its objects go with the scene).
-    static void resetAllForTest() {
-        mStatic_Container.clear();
-        mStatic_Container_Total = 0;
-    }
-
-    void onDestroy() override;
+    static constexpr std::string_view KIND_NAME = "cQuickEffect_TeleportNPC_Appear";
 };

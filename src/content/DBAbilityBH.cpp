@@ -45,10 +45,10 @@ struct Tier {
     // An attack row, a scripted attack number or an action, by the chain's builder.
     cProjectileData* attack = nullptr;
     int scripted = 0;
-    std::shared_ptr<cAction> action;
+    std::shared_ptr<cAction> action{};
     cAbilityTargetingData* targeting = nullptr;
     // A tier with its own description (the others inherit the one before).
-    std::string description;
+    std::string description{};
 };
 
 const char* const ROMAN[] = {"", " II", " III", " IV"};

@@ -13,7 +13,7 @@ DBProjectileBH::DBProjectileBH() {
 namespace {
 // The named fields of one row as the table's cr takes them; a row states only what differs.
 struct Row {
-    std::string prefab;
+    std::string prefab{};
     int baseType = 0;
     bool ranged = false;
     float probability = 1;
@@ -33,7 +33,7 @@ struct Row {
     bool homingHitOthers = false;
     bool defaultSprite = true;
     bool rotateToDirection = false;
-    std::string animation;
+    std::string animation{};
 };
 
 std::string templatePath(std::string_view name) {

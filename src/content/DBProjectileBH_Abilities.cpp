@@ -27,7 +27,7 @@ struct Row {
     bool destroyOnTerrainHit = false;
     cElementData* element = nullptr;
     float damage = 0;
-    std::shared_ptr<cAction> onHit;
+    std::shared_ptr<cAction> onHit{};
     // Non-player spells: how the spell ends, how many projectiles and their spacing, the summon length.
     int conclusion = 0;
     int projectiles = 1;

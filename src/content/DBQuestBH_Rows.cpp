@@ -48,10 +48,6 @@ Step give(const cItemData* i, int n) {
 Step take(const cItemData* i, int n) {
     return [=](Ptr c) { return cAction::crItemTake(i, n, std::move(c)); };
 }
-Step skillExp(const cSkillData* s, float amount) {
-    // Small amounts pass quietly; the large ones of a master's teaching announce themselves.
-    return [=](Ptr c) { return cAction::crSkillExp(s, amount, amount > 5000.0f, std::move(c)); };
-}
 Step skillExpQuiet(const cSkillData* s, float amount) {
     return [=](Ptr c) { return cAction::crSkillExp(s, amount, false, std::move(c)); };
 }

@@ -2,18 +2,17 @@
 
 #include <cstdio>
 #include <fmt/format.h>
-#include <stdexcept>
 
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
+#include "input/cBindingFile.h"
 #include "input/cInputManager.h"
 #include "input/cInputManagerButton.h"
 #include "input/cJoypadDevice.h"
 #include "input/cJoypadDeviceAssigner.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
 #include "saves/cPlatform.h"
 #include "text/cLanguage.h"
@@ -80,7 +79,7 @@ cWindow_GamepadRemap_PlayerCollection* cWindow_GamepadRemap::setOf(const cPlayer
 }
 
 std::string cWindow_GamepadRemap::getPath() {
-    return pf::Files::dataDir() + "/";
+    return cBindingFile::folder();
 }
 
 bool cWindow_GamepadRemap::isValidAxisName(const std::string& name) {
@@ -277,40 +276,23 @@ void cWindow_GamepadRemap::saveDefaultControllerMapping_BinaryContent(pf::Binary
 }
 
 bool cWindow_GamepadRemap::saveDefaultControllerMapping() {
-    if (!cUtil::isPC() && !cUtil::isAndroid()) return false;
-    pf::BinaryWriter w;
-    saveDefaultControllerMapping_BinaryContent(w);
-    // Written beside the old file and renamed over it, so a failed write keeps the old mapping.
-    if (!pf::Files::writeAllBytesAtomic(getPath() + FILE_NAME, w.bytes())) {
-        cUtil::log("Save default controller mapping failed! Exception: the file could not be written");
-        return false;
-    }
-    return true;
+    return cBindingFile::write(FILE_NAME, "Save default controller mapping failed! Exception: ",
+                               [](pf::BinaryWriter& w) { saveDefaultControllerMapping_BinaryContent(w); });
 }
 
 bool cWindow_GamepadRemap::loadRemap() {
-    if (mHasAttemptedToLoadedAUserSetting) return false;
-    mHasAttemptedToLoadedAUserSetting = true;
-    if (cUtil::isNvidiaShield()) return false;
-    if (!cUtil::isPC() && !cUtil::isAndroid()) return false;
-    const std::string path = getPath() + FILE_NAME;
-    if (!pf::Files::exists(path)) return false;
-    std::vector<uint8_t> bytes;
-    if (!pf::Files::readAllBytes(path, bytes)) {
-        cUtil::log("Load game pad remapping failed! Exception: the file could not be read");
-        return false;
-    }
-    pf::BinaryReader r(bytes);
-    bool isUserSetting = false;
-    if (!loadRemap_BinaryContent(r, isUserSetting)) return false;
-    if (isUserSetting) mHasLoadedAUserSetting = true;
-    return true;
+    return cBindingFile::read(FILE_NAME, mHasAttemptedToLoadedAUserSetting,
+                              "Load game pad remapping failed! Exception: ", [](pf::BinaryReader& r) {
+                                  bool isUserSetting = false;
+                                  if (!loadRemap_BinaryContent(r, isUserSetting)) return false;
+                                  if (isUserSetting) mHasLoadedAUserSetting = true;
+                                  return true;
+                              });
 }
 
 void cWindow_GamepadRemap::loadRemap_BinaryContent_Sub(pf::BinaryReader& r,
                                                        cWindow_GamepadRemap_PlayerCollection& set) {
-    const int32_t count = r.readInt32();
-    if (count < 0 || count > FILE_MAX_COUNT) throw std::runtime_error(fmt::format("bad control count {}", count));
+    const int32_t count = cBindingFile::readCount(r, FILE_MAX_COUNT, "control");
     for (int32_t i = 0; i < count; ++i) {
         cWindow_GamepadRemap_Sub read;
         read.mResolvedAxisName = r.readString();
@@ -348,7 +330,7 @@ void cWindow_GamepadRemap::loadRemap_BinaryContent_Sub(pf::BinaryReader& r,
 bool cWindow_GamepadRemap::loadRemap_BinaryContent(pf::BinaryReader& r, bool& isUserSettingOut) {
     isUserSettingOut = false;
     fullyInit();
-    try {
+    const bool ok = cBindingFile::parse("LLoad game pad remapping: ", [&] {
         const int32_t version = r.readInt32();
         // Such a file says nothing: it is no user setting, so joined pads keep their own mapping.
         if (version <= 0) return true;
@@ -356,11 +338,9 @@ bool cWindow_GamepadRemap::loadRemap_BinaryContent(pf::BinaryReader& r, bool& is
         loadRemap_BinaryContent_Sub(r, *mData_P1);
         if (version >= 2) loadRemap_BinaryContent_Sub(r, *mData_P2);
         return true;
-    } catch (const std::exception& ex) {
-        isUserSettingOut = false;
-        cUtil::log(std::string("LLoad game pad remapping: ") + ex.what());
-        return false;
-    }
+    });
+    if (!ok) isUserSettingOut = false;
+    return ok;
 }
 
 void cWindow_GamepadRemap::resetAllForTest() {

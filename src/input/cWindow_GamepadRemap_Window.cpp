@@ -58,10 +58,7 @@ void cWindow_GamepadRemap_Window::onDestroy() {
 }
 
 void cWindow_GamepadRemap_Window::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.45f;
+    if (!fullyInit_Begin(0.5f, 0.45f)) return;
     windowPosition_Set();
     if (object()) {
         backdrop_Create(object()->findChild(cGUITemplates::CHILD_BACKDROP), nullptr);

@@ -61,10 +61,7 @@ void cWindow_JoypadAssign::onDestroy() {
 }
 
 void cWindow_JoypadAssign::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.49f;
+    if (!fullyInit_Begin(0.5f, 0.49f)) return;
     windowPosition_Set();
     if (!object()) return;
     backdrop_Create(object()->findChild(cGUITemplates::CHILD_BACKDROP), nullptr);

@@ -1,13 +1,12 @@
 #include "input/cWindow_KeyboardRemap.h"
 
 #include <fmt/format.h>
-#include <stdexcept>
 
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
+#include "input/cBindingFile.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
 
 std::array<cWindow_KeyboardRemap_Sub*, cWindow_KeyboardRemap::BINDING_COUNT> cWindow_KeyboardRemap::allBindings() {
@@ -48,7 +47,7 @@ void cWindow_KeyboardRemap::preset_AsDefaultPC() {
 }
 
 std::string cWindow_KeyboardRemap::getPath() {
-    return pf::Files::dataDir() + "/";
+    return cBindingFile::folder();
 }
 
 void cWindow_KeyboardRemap::saveDefaultControllerMapping_BinaryContent(pf::BinaryWriter& w) {
@@ -60,43 +59,25 @@ void cWindow_KeyboardRemap::saveDefaultControllerMapping_BinaryContent(pf::Binar
 }
 
 bool cWindow_KeyboardRemap::saveDefaultMapping() {
-    if (!cUtil::isPC() && !cUtil::isAndroid()) return false;
-    pf::BinaryWriter w;
-    saveDefaultControllerMapping_BinaryContent(w);
-    // The platform writes beside the old file and renames over it, so a failed write leaves the
-    // bindings the player had.
-    if (!pf::Files::writeAllBytesAtomic(getPath() + FILE_NAME, w.bytes())) {
-        cUtil::log("Save default defaultKeyboard mapping failed! Exception: the file could not be written");
+    if (!cBindingFile::write(FILE_NAME, "Save default defaultKeyboard mapping failed! Exception: ",
+                             [](pf::BinaryWriter& w) { saveDefaultControllerMapping_BinaryContent(w); }))
         return false;
-    }
     mHasLoadedAUserSetting = true;
     return true;
 }
 
 bool cWindow_KeyboardRemap::loadRemap() {
-    if (mHasAttemptedToLoadedAUserSetting) return false;
-    mHasAttemptedToLoadedAUserSetting = true;
-    if (cUtil::isNvidiaShield()) return false;
-    if (!cUtil::isPC() && !cUtil::isAndroid()) return false;
-    const std::string path = getPath() + FILE_NAME;
-    if (!pf::Files::exists(path)) return false;
-    std::vector<uint8_t> bytes;
-    if (!pf::Files::readAllBytes(path, bytes)) {
-        cUtil::log("Load defaultKeyboard failed! Exception: the file could not be read");
-        return false;
-    }
-    pf::BinaryReader r(bytes);
-    return loadRemap_BinaryContent(r);
+    return cBindingFile::read(FILE_NAME, mHasAttemptedToLoadedAUserSetting, "Load defaultKeyboard failed! Exception: ",
+                              [](pf::BinaryReader& r) { return loadRemap_BinaryContent(r); });
 }
 
 bool cWindow_KeyboardRemap::loadRemap_BinaryContent(pf::BinaryReader& r) {
     fullyInit();
-    try {
+    return cBindingFile::parse("Load defaultKeyboard remapping: ", [&r] {
         const int32_t version = r.readInt32();
         if (version < FILE_VERSION) return true;
-        const int32_t count = r.readInt32();
         // A count no writer of ours makes means the bytes are not a binding file: change nothing.
-        if (count < 0 || count > FILE_MAX_COUNT) throw std::runtime_error(fmt::format("bad binding count {}", count));
+        const int32_t count = cBindingFile::readCount(r, FILE_MAX_COUNT, "binding");
         mHasLoadedAUserSetting = true;
         const auto all = allBindings();
         int outOfRange = 0;
@@ -116,10 +97,7 @@ bool cWindow_KeyboardRemap::loadRemap_BinaryContent(pf::BinaryReader& r) {
             cUtil::log(fmt::format("Load defaultKeyboard remapping: {} key codes outside {}..{} kept their defaults",
                                    outOfRange, KEYCODE_FIRST, KEYCODE_LAST));
         return true;
-    } catch (const std::exception& ex) {
-        cUtil::log(std::string("Load defaultKeyboard remapping: ") + ex.what());
-        return false;
-    }
+    });
 }
 
 void cWindow_KeyboardRemap::resetAllForTest() {

@@ -44,10 +44,7 @@ void cWindow_KeyboardRemap_Window::onDestroy() {
 }
 
 void cWindow_KeyboardRemap_Window::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.45f;
+    if (!fullyInit_Begin(0.5f, 0.45f)) return;
     windowPosition_Set();
     if (object()) {
         backdrop_Create(object()->findChild(cGUITemplates::CHILD_BACKDROP), nullptr);

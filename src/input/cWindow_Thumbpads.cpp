@@ -26,10 +26,7 @@ void cWindow_Thumbpads::onDestroy() {
 }
 
 void cWindow_Thumbpads::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 1.0f;
+    if (!fullyInit_Begin(0.5f, 1.0f)) return;
     windowPosition_Set();
     mThumbpad_Movement =
         static_cast<cGUIButton_Thumbpad*>(button_Register(std::make_unique<cGUIButton_Thumbpad>(this, nullptr)));

@@ -31,9 +31,7 @@ void cWindow_Drop::onCreate() {
 }
 
 void cWindow_Drop::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
+    if (!fullyInit_Begin(0.5f, 0.5f)) return;
     mButton_Drop = cGUITemplates::wrapFrame(this, "Drop");
     buttons_RecalcAllPixelSizes();
     joypad_SetupMapping();

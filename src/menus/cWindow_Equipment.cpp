@@ -54,9 +54,7 @@ void cWindow_Equipment::onCreate() {
 }
 
 void cWindow_Equipment::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.3f;
+    if (!fullyInit_Begin(0.3f, 0.5f)) return;
     mButton_Close = cGUITemplates::wrapFrame(this, "Equipment");
     if (pf::Object* parent = object() ? object()->findChild("equipSlotParent") : nullptr) {
         int index = 0;

@@ -40,12 +40,9 @@ pf::Object* cWindow_Inventory::buildTemplate(pf::Object* parentIn, const std::st
 }
 
 void cWindow_Inventory::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorY = 0.5f;
     // Our frames are placed by their centre, so the pair sits either side of the screen's middle
     // rather than on its edges.
-    mPositionAnchorX = isPlayerWindow() ? 0.7f : 0.3f;
+    if (!fullyInit_Begin(isPlayerWindow() ? 0.7f : 0.3f, 0.5f)) return;
     mButton_Close = cGUITemplates::wrapFrame(this, isPlayerWindow() ? "Inventory" : "");
     mPageSystem.initFromWindowFullyInit(this, nullptr, nullptr, [this] { syncToInventory(); });
     mPage_SlotsPerPage = mSlots_X * mSlots_Y;

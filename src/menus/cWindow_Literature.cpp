@@ -84,10 +84,7 @@ void cWindow_Literature::onCreate() {
 }
 
 void cWindow_Literature::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.45f;
+    if (!fullyInit_Begin(0.5f, 0.45f)) return;
     pf::Object* o = object();
     if (!o) return;
     mButton_Close = cGUITemplates::wrapFrame(this, "");

@@ -59,9 +59,7 @@ void cWindow_PlayerMenu::onCreate() {
 }
 
 void cWindow_PlayerMenu::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.3f;
+    if (!fullyInit_Begin(0.3f, 0.5f)) return;
     mButton_Close = cGUITemplates::wrapFrame(this, TITLE);
     if (object())
         mButton_Rewards = button_CreateFromUIImageTransform(object()->findChild(CHILD_REWARDS), nullptr, -1,

@@ -88,10 +88,7 @@ void cWindow_QuestLog::onCreate() {
 }
 
 void cWindow_QuestLog::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.0f;
-    mPositionAnchorY = 0.5f;
+    if (!fullyInit_Begin(0.0f, 0.5f)) return;
     windowPosition_Set();
     mButton_Close = cGUITemplates::wrapFrame(this, TITLE);
     pf::Object* o = object();

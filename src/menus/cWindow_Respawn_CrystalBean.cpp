@@ -76,10 +76,7 @@ void cWindow_Respawn_CrystalBean::onCreate() {
 }
 
 void cWindow_Respawn_CrystalBean::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.4f;
+    if (!fullyInit_Begin(0.5f, 0.4f)) return;
     pf::Object* o = object();
     if (!o) return;
     mButton_Close = cGUITemplates::wrapFrame(this, cLanguage::item_CrystalBean_Window_Title);

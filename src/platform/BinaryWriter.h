@@ -21,7 +21,16 @@ public:
     void writeDouble(double v);
     void writeBool(bool v) { writeUInt8(v ? 1 : 0); }
     void writeString(std::string_view s);
+    // g++ 12's optimiser takes the insert into a still-empty vector for a write into no room (a false
+    // -Wstringop-overflow of that compiler, seen on the first bytes of a file); the insert makes its room first.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
     void writeBytes(const uint8_t* data, size_t n) { mBytes.insert(mBytes.end(), data, data + n); }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
     void writeBytes(const std::vector<uint8_t>& bytes) { writeBytes(bytes.data(), bytes.size()); }
     void write7BitEncodedInt(int32_t v);
 

@@ -98,14 +98,11 @@ void cWindow_MainMenu_GameSaveSlots::onCreate() {
 
 void cWindow_MainMenu_GameSaveSlots::fullyInit() {
     // Every state change comes through here; the work is done once, on the first.
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
+    // Top centre: window placement counts its vertical anchor down from the screen's top edge.
+    if (!fullyInit_Begin(0.5f, 0.0f)) return;
     cGameSaveManager::mCurrentGameSave = nullptr;
     pf::Object* o = object();
     if (!o) return;
-    // Top centre: window placement counts its vertical anchor down from the screen's top edge.
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.0f;
     windowPosition_Set();
     backdrop_Create(o->findChild("backdrop"), nullptr);
     for (int n = 0; n < 4; n++) {

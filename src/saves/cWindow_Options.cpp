@@ -244,10 +244,7 @@ void cWindow_Options::onCreate() {
 }
 
 void cWindow_Options::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.5f;
+    if (!fullyInit_Begin(0.5f, 0.5f)) return;
     if (object()) {
         windowPosition_Set();
         backdrop_Create(object()->findChild(G::CHILD_BACKDROP), nullptr);

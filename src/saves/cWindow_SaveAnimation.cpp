@@ -70,15 +70,12 @@ float cWindow_SaveAnimation::getAlpha() const {
 }
 
 void cWindow_SaveAnimation::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    cWindow::fullyInit();
     const bool inGame = cCore::isInGame();
+    if (!fullyInit_Begin(
+            inGame ? cGameSettings::GUI_SAVEWINDOWLOCATION_GAME_X : cGameSettings::GUI_SAVEWINDOWLOCATION_MAINMENU_X,
+            inGame ? cGameSettings::GUI_SAVEWINDOWLOCATION_GAME_Y : cGameSettings::GUI_SAVEWINDOWLOCATION_MAINMENU_Y))
+        return;
     cUtil::log(std::string("SAVE WINDOW FULLY INIT - IS IN GAME = ") + (inGame ? "True" : "False"));
-    mPositionAnchorX =
-        inGame ? cGameSettings::GUI_SAVEWINDOWLOCATION_GAME_X : cGameSettings::GUI_SAVEWINDOWLOCATION_MAINMENU_X;
-    mPositionAnchorY =
-        inGame ? cGameSettings::GUI_SAVEWINDOWLOCATION_GAME_Y : cGameSettings::GUI_SAVEWINDOWLOCATION_MAINMENU_Y;
     windowPosition_Set();
     buttons_RecalcAllPixelSizes();
 }

@@ -110,10 +110,7 @@ void cWindow_Dialogue::onCreate() {
 }
 
 void cWindow_Dialogue::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.74f;
+    if (!fullyInit_Begin(0.5f, 0.74f)) return;
     windowPosition_Set();
     cDialogueManager::choice_EnsureRecords();
     if (mChoicePanel) {

@@ -37,6 +37,14 @@ void cWindow::onDestroy() {
     cGUIManager::window_Forget(this);
 }
 
+bool cWindow::fullyInit_Begin(float anchorXIn, float anchorYIn) {
+    if (mHasFullyInit) return false;
+    mHasFullyInit = true;
+    mPositionAnchorX = anchorXIn;
+    mPositionAnchorY = anchorYIn;
+    return true;
+}
+
 void cWindow::setActive(bool valIn, bool notifyJoypad) {
     cGUIManager::window_SetActive(this, valIn, true, notifyJoypad);
     if (valIn && cGUIManager::SCREENRESCHANGE_RECALC_WINDOW_POSITIONS && mHasFullyInit)

@@ -77,6 +77,9 @@ public:
     ~cWindow() override;
 
     virtual void fullyInit() {}
+    // The start every window's fullyInit shares: false when the window has been built already; otherwise marks
+    // it built and sets its two screen anchors, so the window can build its buttons and place itself.
+    bool fullyInit_Begin(float anchorXIn, float anchorYIn);
     virtual void setActive(bool valIn, bool notifyJoypad);
     virtual void setActive_OverrideWindowType(bool valIn, bool notifyJoypad, int windowTypeIn);
     virtual void onActivated() {}

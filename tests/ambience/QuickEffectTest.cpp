@@ -2,6 +2,7 @@
 // the stop notice handing an effect back, the resets and a missing template.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "ambience/cQuickEffectTemplates.h"
@@ -125,6 +126,63 @@ TEST_F(QuickEffect, AMissingTemplateLogsOneLineAndPlaysNothing) {
     cQuickEffect_LevelUp::mStatic_Prefab.clear();
     EXPECT_EQ(cQuickEffect_LevelUp::request({0, 0}, nullptr, 0), nullptr);
     EXPECT_NE(log.find("Cannot create cQuickEffect_LevelUp - prefab is null"), std::string::npos) << log;
+}
+
+// Every kind keeps its own template and pool and names itself in the refusal, though they share one pool class.
+TEST_F(QuickEffect, EachKindRefusesWithItsOwnNameAndKeepsItsOwnPool) {
+    struct Kind {
+        const char* name;
+        std::string* prefab;
+        std::function<cQuickEffect*()> request;
+        const int* total;
+    };
+    const Kind kinds[] = {
+        {"cQuickEffect_CrystalBean", &cQuickEffect_CrystalBean::mStatic_Prefab,
+         [] {
+             return cQuickEffect_CrystalBean::request({0, 0}, 0);
+         },
+         &cQuickEffect_CrystalBean::mStatic_Container_Total},
+        {"cQuickEffect_DragonWing", &cQuickEffect_DragonWing::mStatic_Prefab,
+         [] {
+             return cQuickEffect_DragonWing::request({0, 0}, 0);
+         },
+         &cQuickEffect_DragonWing::mStatic_Container_Total},
+        {"cQuickEffect_LevelUp", &cQuickEffect_LevelUp::mStatic_Prefab,
+         [] {
+             return cQuickEffect_LevelUp::request({0, 0}, 0);
+         },
+         &cQuickEffect_LevelUp::mStatic_Container_Total},
+        {"cQuickEffect_LorwyckBlood", &cQuickEffect_LorwyckBlood::mStatic_Prefab,
+         [] {
+             return cQuickEffect_LorwyckBlood::request({0, 0}, 0);
+         },
+         &cQuickEffect_LorwyckBlood::mStatic_Container_Total},
+        {"cQuickEffect_LorwyckBloodWave", &cQuickEffect_LorwyckBloodWave::mStatic_Prefab,
+         [] {
+             return cQuickEffect_LorwyckBloodWave::request({0, 0}, 0);
+         },
+         &cQuickEffect_LorwyckBloodWave::mStatic_Container_Total},
+        {"cQuickEffect_TeleportNPC_Appear", &cQuickEffect_TeleportNPC_Appear::mStatic_Prefab,
+         [] {
+             return cQuickEffect_TeleportNPC_Appear::request({0, 0}, 0);
+         },
+         &cQuickEffect_TeleportNPC_Appear::mStatic_Container_Total},
+    };
+    cQuickEffect_LorwyckBlood::resetAllForTest();
+    cQuickEffect_LorwyckBloodWave::resetAllForTest();
+    for (const Kind& k : kinds)
+        k.prefab->clear();
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        log.clear();
+        EXPECT_EQ(k.request(), nullptr);
+        EXPECT_EQ(log, "<color=#ff5555ff>Cannot create " + std::string(k.name) + " - prefab is null</color>\n");
+    }
+    // One kind's template and pool are its own: playing one fills no other kind's pool.
+    cQuickEffect_LevelUp::mStatic_Prefab = std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + "LevelUpPlayer";
+    ASSERT_NE(cQuickEffect_LevelUp::request({0, 0}, 0), nullptr);
+    for (const Kind& k : kinds)
+        EXPECT_EQ(*k.total, std::string(k.name) == "cQuickEffect_LevelUp" ? 1 : 0) << k.name;
 }
 
 // The story's two blood effects: made from their templates under the ambience node, at the sorting order asked for,

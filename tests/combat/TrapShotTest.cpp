@@ -79,7 +79,9 @@ TEST_F(TrapShot, ShootersFireOnTheLoadedMapAndNotDuringAPause) {
         EXPECT_TRUE(cGameChanger::trap_RequestShoot(mo, {1, 0}, nullptr));
         const std::vector<cProjectile*> shots = live();
         ASSERT_EQ(shots.size(), c.fires ? 1u : 0u);
-        if (c.fires) EXPECT_EQ(shots.front()->mMapPosition.mMapIndex, 7);
+        if (c.fires) {
+            EXPECT_EQ(shots.front()->mMapPosition.mMapIndex, 7);
+        }
         mo->mMapObjectData = nullptr;
         mo->mMapPosition = nullptr;
     }

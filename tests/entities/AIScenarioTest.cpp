@@ -124,7 +124,9 @@ TEST_F(AIScenarioTest, ReachBoxesAreAssignedAsTheGameHasThem) {
         cAIManagerBH::setCombatTarget(e, hero);
         cAIManager::processAI_FIXED_UPDATE(e, c.aiType);
         EXPECT_EQ(e->mAI_IsAttacking, c.attacks) << c.aiType << " at " << c.dx;
-        if (!c.attacks) EXPECT_GT(e->getRigidbodyVelocity().x, 0) << "still closing in";
+        if (!c.attacks) {
+            EXPECT_GT(e->getRigidbodyVelocity().x, 0) << "still closing in";
+        }
     }
 }
 

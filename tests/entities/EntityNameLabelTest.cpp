@@ -129,7 +129,9 @@ TEST_F(EntityNameLabelTest, EachKindOfEntityComesAliveWithItsOwnLabel) {
         }
         e->setActive(false);
         EXPECT_EQ(e->mEntityName, nullptr);
-        if (label) EXPECT_FALSE(label->mIsActive) << "the label went back to the pool with its entity";
+        if (label) {
+            EXPECT_FALSE(label->mIsActive) << "the label went back to the pool with its entity";
+        }
     }
 }
 

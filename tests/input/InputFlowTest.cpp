@@ -104,7 +104,9 @@ TEST_P(RollTest, ReleaseWithinTheSprintDelayRolls) {
     for (int i = 0; i < heldFrames + 6; ++i)
         pf::App::runFrame(0.01f);
     EXPECT_EQ(sawLeap, rolls);
-    if (rolls) EXPECT_EQ(direction, pf::Vec2(1, 0));
+    if (rolls) {
+        EXPECT_EQ(direction, pf::Vec2(1, 0));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HeldFrames, RollTest, ::testing::Values(std::pair{31, true}, std::pair{33, false}));

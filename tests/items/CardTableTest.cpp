@@ -86,8 +86,12 @@ TEST_F(CardTable, StatsFollowTheTierTotalsAndTheLoadLeavesTheGeneratorAlone) {
             const int sum = row->mStat[0] + row->mStat[1] + row->mStat[2];
             const bool hasZero = std::count(row->mStat.begin(), row->mStat.end(), 0) > 0;
             const bool hasMax = std::count(row->mStat.begin(), row->mStat.end(), DBCardBH::MAX_STAT_VALUE) > 0;
-            if (sum > c.totals[r]) EXPECT_TRUE(hasZero) << row->mName << " " << r;
-            if (sum < c.totals[r]) EXPECT_TRUE(hasMax) << row->mName << " " << r;
+            if (sum > c.totals[r]) {
+                EXPECT_TRUE(hasZero) << row->mName << " " << r;
+            }
+            if (sum < c.totals[r]) {
+                EXPECT_TRUE(hasMax) << row->mName << " " << r;
+            }
         }
     // The tiers share one fill order and weights, so a higher tier never scores below the one under it.
     auto sum = [](const cCardData* c) { return c->mStat[0] + c->mStat[1] + c->mStat[2]; };

@@ -173,12 +173,16 @@ TEST_F(Chests, ChestBuffsGoToEachEligibleItemOnceAndStop) {
     int buffed = 0;
     for (int i = 0; i < t->mReward_Inventory_DefaultNewGame->mTotalInArray; i++) {
         const cItem* it = t->mReward_Inventory_DefaultNewGame->mItem[size_t(i)].get();
-        if (it->mItemData == ore) EXPECT_FALSE(it->mUnique_Buffs);
+        if (it->mItemData == ore) {
+            EXPECT_FALSE(it->mUnique_Buffs);
+        }
         if (!it->mUnique_Buffs) continue;
         buffed++;
         // Chest level 3 is base level 9: no strong roll, so every buff stays at the lowest band.
         for (const cBuff& b : *it->mUnique_Buffs)
-            if (b.mType == cBuff::TYPE_HPMULT) EXPECT_LE(b.mAmount, 0.5f * 0.032f + 1e-5f);
+            if (b.mType == cBuff::TYPE_HPMULT) {
+                EXPECT_LE(b.mAmount, 0.5f * 0.032f + 1e-5f);
+            }
     }
     EXPECT_EQ(buffed, 2);
     // No contents or none eligible: nothing found.

@@ -89,7 +89,9 @@ TEST_F(EquipSkinSeam, WornRowsShowTheirAttachmentsInTheirTintsAndComeOffAgain) {
         SCOPED_TRACE(c.row->mSpriteName);
         ASSERT_TRUE(equip(c.row));
         EXPECT_EQ(shown(c.slotName), c.attachment);
-        if (c.tint) EXPECT_EQ(slot(c.slotName)->color, c32(*c.tint));
+        if (c.tint) {
+            EXPECT_EQ(slot(c.slotName)->color, c32(*c.tint));
+        }
     }
     // Taking the sword off shows the empty main hand again.
     ASSERT_TRUE(cGameChanger::equip_RequestUnequipItem(world->worn(DBEquipSlotBH::ID_HAND_B), &world->hero, false));

@@ -236,7 +236,9 @@ TEST_F(RewardsWindow, PagesGoFromNewestToOldestAndResetTheSelection) {
         EXPECT_EQ(window->mCurrentlySyncedReward, want);
         window->mRewardOptionCurrentlySelected = 0;
         window->button_HandleClick(window->mPageSystem.mButton_PageNext, nullptr);
-        if (window->mCurrentlySyncedReward != &single) EXPECT_EQ(window->mRewardOptionCurrentlySelected, -1);
+        if (window->mCurrentlySyncedReward != &single) {
+            EXPECT_EQ(window->mRewardOptionCurrentlySelected, -1);
+        }
     }
     // One reward left: the page controls hide.
     d.rewardsPending_RemoveFirst(&chained);

@@ -52,7 +52,9 @@ protected:
         ASSERT_TRUE(Files::writeAllBytesAtomic(pack / "Sound/cut.wav", cut));
         App::initHeadlessForTest();
         Time::reset();
-        if (GetParam()) ASSERT_TRUE(Audio::init());
+        if (GetParam()) {
+            ASSERT_TRUE(Audio::init());
+        }
     }
     void TearDown() override {
         App::shutdownForTest();

@@ -140,7 +140,7 @@ TEST(LocalGameServices, ScriptedFailuresHitTheNextCallsOfTheirKindOnly) {
     std::vector<bool> commits;
     const ServiceRequestTag tag{1, "slot"};
     for (int i = 0; i < 2; i++)
-        gs.commitSavedGame(tag, SavedGameInfo{"slot"}, {10.0 * (i + 1), "d", {}}, bytes("v" + std::to_string(i)),
+        gs.commitSavedGame(tag, SavedGameInfo{"slot", ""}, {10.0 * (i + 1), "d", {}}, bytes("v" + std::to_string(i)),
                            [&](const ServiceRequestTag& t, bool ok) {
                                EXPECT_EQ(t, tag);
                                commits.push_back(ok);

@@ -31,10 +31,10 @@ protected:
 struct RunWant {
     std::string text;
     bool lineBreak = false;
-    std::string color; // "" = none, else RRGGBBAA
+    std::string color{}; // "" = none, else RRGGBBAA
     bool bold = false;
     bool underline = false;
-    std::string underlineColor;
+    std::string underlineColor{};
     float size = 0;
     float scale = 1;
 };

@@ -211,7 +211,9 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         if (*c.op) {
             ASSERT_EQ(mHub.mCalls.size(), 1u);
             EXPECT_EQ(mHub.mCalls[0].op, c.op);
-            if (c.onTarget) EXPECT_EQ(mHub.mCalls[0].e, &mHero);
+            if (c.onTarget) {
+                EXPECT_EQ(mHub.mCalls[0].e, &mHero);
+            }
         } else {
             EXPECT_TRUE(mHub.mCalls.empty()) << (mHub.mCalls.empty() ? "" : mHub.mCalls[0].op);
         }

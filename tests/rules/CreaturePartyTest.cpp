@@ -647,7 +647,9 @@ TEST_F(CreatureCaptureTest, ASnareNeedsTheCharmAndItsRollDecides) {
         charmWith(e, f.affection);
         EXPECT_TRUE(snare(e, DBItemBH::rCreature_SnareTrap_S));
         EXPECT_EQ(charm(e) != nullptr, f.charmStays);
-        if (f.charmStays) EXPECT_FLOAT_EQ(charm(e)->mExtraValue_ForMiscPurposes, 4.0f);
+        if (f.charmStays) {
+            EXPECT_FLOAT_EQ(charm(e)->mExtraValue_ForMiscPurposes, 4.0f);
+        }
         EXPECT_FALSE(pacified(e));
         e->setActive(false);
     }

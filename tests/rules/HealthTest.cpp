@@ -262,7 +262,9 @@ TEST_F(Health, ASeatedPlayersHitGivesFeedbackByItsShareOfTotalHealth) {
         EXPECT_TRUE(cGameChanger::modifyHP(&e, hit, nullptr, true, false));
         EXPECT_FLOAT_EQ(cGameChanger::mWorking_ModifyHP_PlayerMultiplyerMod, want);
         EXPECT_FLOAT_EQ(vignette.mPercChanger_Alpha.mTarget, std::min(1.35f * want, 1.0f));
-        if (cGameSettings::CAMERA_SHAKE_ENABLED) EXPECT_NE(cCamera::mPercChanger_CameraShake.mTarget, 0.0f);
+        if (cGameSettings::CAMERA_SHAKE_ENABLED) {
+            EXPECT_NE(cCamera::mPercChanger_CameraShake.mTarget, 0.0f);
+        }
     }
     // The hide flag travels along and changes no feedback.
     live(e, 100, 100);

@@ -285,7 +285,9 @@ TEST_F(Progression, AnAwardIsSharedAmongTheActivePartyPlayers) {
                                                        c.receivers >= 3 ? &d : nullptr};
         EXPECT_FLOAT_EQ(cGameChanger::exp_Give(&a, 100, 1.5f, true, false), c.each);
         EXPECT_FLOAT_EQ(a.mPlayerData->mEXP, c.each);
-        if (c.receivers >= 2) EXPECT_FLOAT_EQ(b.mPlayerData->mEXP, c.each);
+        if (c.receivers >= 2) {
+            EXPECT_FLOAT_EQ(b.mPlayerData->mEXP, c.each);
+        }
         EXPECT_FLOAT_EQ(dead.mPlayerData->mEXP, 0) << "a dead player is no receiver";
     }
 }

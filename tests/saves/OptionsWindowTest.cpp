@@ -110,10 +110,14 @@ TEST_F(OptionsWindow, EverySwitchFlipsItsSettingAndItsToggleImageFollows) {
         const bool before = *c.setting;
         EXPECT_TRUE(click(b));
         EXPECT_NE(*c.setting, before);
-        if (c.image) EXPECT_EQ(imageOn(w->*c.image), *c.setting);
+        if (c.image) {
+            EXPECT_EQ(imageOn(w->*c.image), *c.setting);
+        }
         EXPECT_TRUE(click(b));
         EXPECT_EQ(*c.setting, before);
-        if (c.image) EXPECT_EQ(imageOn(w->*c.image), before);
+        if (c.image) {
+            EXPECT_EQ(imageOn(w->*c.image), before);
+        }
     }
     EXPECT_TRUE(w->mIsActive) << "switching keeps the window open";
     EXPECT_FALSE(settingsWritten()) << "switching changes only memory";

@@ -365,7 +365,9 @@ TEST_F(Tags, EveryKindReplacesItsTagOrGivesItsErrorText) {
          }) {
         mLog.lines.clear();
         EXPECT_EQ(tags(c.in), c.want) << c.in;
-        if (!c.log.empty()) EXPECT_GE(logged(c.log), 1) << c.in;
+        if (!c.log.empty()) {
+            EXPECT_GE(logged(c.log), 1) << c.in;
+        }
     }
 }
 

@@ -272,7 +272,9 @@ TEST_F(PlaceRows, The150RowsHaveTheirTypesTrackersAndSaveBlockLength) {
         ++types[p->mType];
         trackers += p->mProsperityData != nullptr;
         EXPECT_FALSE(p->mDiscovery_HasDiscovered) << i;
-        if (p->mProsperityData) EXPECT_EQ(p->mProsperityData->mLinkedPOIData, p);
+        if (p->mProsperityData) {
+            EXPECT_EQ(p->mProsperityData->mLinkedPOIData, p);
+        }
     }
     const std::map<int, int> want{{DBPOI::BASETYPE_MYLOCATION, 1},
                                   {DBPOI::BASETYPE_DUNGEON, 2},

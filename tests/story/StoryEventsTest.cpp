@@ -189,10 +189,15 @@ TEST_F(StoryEvents, EachNamedEventGivesItsGiftTogglesItsSwitchAndSetsItsAIType) 
             ASSERT_NE(*g.item, nullptr);
             EXPECT_EQ(has(*g.item), g.quantity) << (*g.item)->mItemName;
         }
-        if (!c.gifts.empty())
+        if (!c.gifts.empty()) {
             EXPECT_EQ(testsupport::queuedMessages().size(), 1u) << "the whole gift shows in one notification box";
-        if (c.toggledSwitch) EXPECT_NE(on(c.toggledSwitch), before);
-        if (c.aiCharacter) EXPECT_EQ((*c.aiCharacter)->mResolvedAIType, c.aiType);
+        }
+        if (c.toggledSwitch) {
+            EXPECT_NE(on(c.toggledSwitch), before);
+        }
+        if (c.aiCharacter) {
+            EXPECT_EQ((*c.aiCharacter)->mResolvedAIType, c.aiType);
+        }
     }
 }
 

@@ -277,7 +277,9 @@ TEST_F(DetailPanel, HoverChoosesTheContentByTheHoveredWindowsKind) {
         main->mCurrentHoverOnButton = k.b;
         main->updateHovering_();
         EXPECT_EQ(main->mIsActive, k.open);
-        if (k.open) EXPECT_EQ(title(main), k.title);
+        if (k.open) {
+            EXPECT_EQ(title(main), k.title);
+        }
     }
     ASSERT_EQ(inv->getInvButtonFromXY(0, 0)->mLinkedItem, item);
 }

@@ -332,11 +332,17 @@ TEST_F(Hotbar, RecordsOfOtherLengthsAndOddSlotsLoadWhatTheyCan) {
         h.parseFromString_(r, world.hero.mInventory);
         EXPECT_TRUE(r.atEnd()) << c.name;
         EXPECT_EQ(h.getHotbarSlot(0)->mLinkedItemData, drink) << c.name;
-        if (c.lastKindSlot < 26) EXPECT_EQ(h.getHotbarSlot(c.lastKindSlot)->mLinkedItemData, drink) << c.name;
+        if (c.lastKindSlot < 26) {
+            EXPECT_EQ(h.getHotbarSlot(c.lastKindSlot)->mLinkedItemData, drink) << c.name;
+        }
         // Slots the record does not reach are left as the load's reset made them.
-        if (c.n == 20) EXPECT_EQ(h.getHotbarSlot(22)->mLinkedItemData, drink);
+        if (c.n == 20) {
+            EXPECT_EQ(h.getHotbarSlot(22)->mLinkedItemData, drink);
+        }
         for (int i = 1; i < 26; i++)
-            if (i != c.lastKindSlot && i != 22) EXPECT_FALSE(h.getHotbarSlot(i)->hasValidLinkedData()) << c.name << i;
+            if (i != c.lastKindSlot && i != 22) {
+                EXPECT_FALSE(h.getHotbarSlot(i)->hasValidLinkedData()) << c.name << i;
+            }
     }
     // An unknown tag and a row past its table read as empty slots.
     pf::BinaryWriter a;

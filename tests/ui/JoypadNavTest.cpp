@@ -424,7 +424,9 @@ TEST_F(JoypadNav, FaceButtonsClickTheFocusedButton) {
             EXPECT_EQ(info.mJoypad_Submit, key == mPad->mButton_Cross);
             EXPECT_EQ(info.mJoypad_L1, key == mPad->mButton_L1_);
         }
-        if (key == mPad->mButton_Circle) EXPECT_EQ(w->mCancels, 1);
+        if (key == mPad->mButton_Circle) {
+            EXPECT_EQ(w->mCancels, 1);
+        }
         w->setActive(false, true);
         frame({});
     }

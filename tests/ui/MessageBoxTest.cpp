@@ -307,7 +307,9 @@ TEST_F(MessageBox, ReceivedItemsPagesShowTheLastItemFirst) {
             cWindow_Message::button_OKClicked();
         }
         EXPECT_EQ(sizes, c.pageSizes) << c.items;
-        if (c.items > 0) EXPECT_EQ(lastFirst, 10 + c.items - 1) << c.items;
+        if (c.items > 0) {
+            EXPECT_EQ(lastFirst, 10 + c.items - 1) << c.items;
+        }
     }
 }
 

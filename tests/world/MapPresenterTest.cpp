@@ -270,7 +270,9 @@ TEST_F(MapPresenterTest, LivingObjectsAndItemsFollowARecordedCameraPath) {
             const bool near = std::abs(cx - static_cast<int>(it->mMapPosition.mX)) <= 14 &&
                               std::abs(cy - static_cast<int>(it->mMapPosition.mY)) <= 9;
             EXPECT_EQ(it->mLinkedMapItem != nullptr, near) << "item " << i << " camera " << cx << "," << cy;
-            if (it->mLinkedMapItem) EXPECT_TRUE(it->mLinkedMapItem->mIsActive);
+            if (it->mLinkedMapItem) {
+                EXPECT_TRUE(it->mLinkedMapItem->mIsActive);
+            }
         }
     }
     // Views are reused: never more than were live at once.
@@ -450,7 +452,9 @@ TEST_F(MapPresenterTest, LiveEntitiesAreThePlaceholdersStrictlyInsideTheWindow) 
             // Strictly inside 25 x 15: the outer ring does not count.
             const bool inside = std::abs(px - cx) < 12 && std::abs(py - 30) < 7 && p != dead;
             EXPECT_EQ(p->mLinkedEntity != nullptr, inside) << "entity at " << px << "," << py << " camera " << cx;
-            if (p->mLinkedEntity) EXPECT_TRUE(p->mLinkedEntity->mIsActive);
+            if (p->mLinkedEntity) {
+                EXPECT_TRUE(p->mLinkedEntity->mIsActive);
+            }
         }
     }
     // Released entities went back to their pool and were reused.
@@ -461,8 +465,9 @@ TEST_F(MapPresenterTest, LiveEntitiesAreThePlaceholdersStrictlyInsideTheWindow) 
     // The map-load reset leaves no entity live.
     cMapPresenter::entity_DeactivateAll();
     for (int i = 0; i < cEntityPlaceholder::mStaticArrayTotal; ++i)
-        if (cEntity* e = cEntityPlaceholder::mStaticArray[static_cast<size_t>(i)]->mLinkedEntity)
+        if (cEntity* e = cEntityPlaceholder::mStaticArray[static_cast<size_t>(i)]->mLinkedEntity) {
             EXPECT_FALSE(e->mIsActive);
+        }
 }
 
 TEST_F(MapPresenterTest, AMapIndexOutsideTheTableNeverReachesTheGroundLists) {

@@ -462,7 +462,9 @@ TEST_F(MapLoadTest, CarriedEntitiesKeepTheirPlaceOrMoveToTheGivenTile) {
         EXPECT_EQ(carried.mMapPosition->mMapIndex, 3);
         EXPECT_FLOAT_EQ(carried.mMapPosition->mX, c.want.x);
         EXPECT_FLOAT_EQ(carried.mMapPosition->mY, c.want.y);
-        if (c.tileX != -1000) EXPECT_EQ(carried.getPosition(), pf::Vec2(c.want.x, -c.want.y));
+        if (c.tileX != -1000) {
+            EXPECT_EQ(carried.getPosition(), pf::Vec2(c.want.x, -c.want.y));
+        }
         cMapManager::carryOverEntityList_Reset();
     }
     cGameSettings::ORMET_TILEW = savedW;

@@ -267,12 +267,9 @@ void cWindow_Crafting::onCreate() {
 
 void cWindow_Crafting::fullyInit() {
     if (mItemDataSlots.mItemDataSlot.empty()) mItemDataSlots.createArrays(MAX_SLOTS);
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
+    if (!fullyInit_Begin(0.0f, 0.5f)) return;
     pf::Object* o = object();
     if (!o) return;
-    mPositionAnchorX = 0.0f;
-    mPositionAnchorY = 0.5f;
     windowPosition_Set();
     auto need = [o](const char* path) {
         pf::Object* c = o->findChild(path);

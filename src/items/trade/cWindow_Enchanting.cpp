@@ -143,12 +143,9 @@ void cWindow_Enchanting::onCreate() {
 }
 
 void cWindow_Enchanting::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
     // Our frames are placed by their centre: the window stands left of the screen's middle, beside the
     // inventory, rather than on the left edge.
-    mPositionAnchorX = 0.3f;
-    mPositionAnchorY = 0.5f;
+    if (!fullyInit_Begin(0.3f, 0.5f)) return;
     pf::Object* o = object();
     if (!o) return;
     backdrop_Create(mTransform_Backdrop, nullptr);

@@ -120,10 +120,7 @@ void cWindow_Rewards::onCreate() {
 }
 
 void cWindow_Rewards::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.4f;
+    if (!fullyInit_Begin(0.5f, 0.4f)) return;
     pf::Object* o = object();
     if (!o) return;
     backdrop_Create(o->findChild("backdrop"), nullptr);

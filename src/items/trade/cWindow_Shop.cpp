@@ -84,10 +84,7 @@ void cWindow_Shop::onCreate() {
 }
 
 void cWindow_Shop::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.0f;
-    mPositionAnchorY = 0.5f;
+    if (!fullyInit_Begin(0.0f, 0.5f)) return;
     windowPosition_Set();
     mButton_Close = cGUITemplates::wrapFrame(this, "");
     pf::Object* o = object();

@@ -99,10 +99,7 @@ void cWindow_ShopConfirm::onCreate() {
 }
 
 void cWindow_ShopConfirm::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.45f;
+    if (!fullyInit_Begin(0.5f, 0.45f)) return;
     windowPosition_Set();
     mButton_Close = cGUITemplates::wrapFrame(this, "");
     pf::Object* o = object();

@@ -131,9 +131,7 @@ void cWindow_SmartBoxModular::onCreate() {
 }
 
 void cWindow_SmartBoxModular::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = mPositionAnchorY = 0.5f;
+    if (!fullyInit_Begin(0.5f, 0.5f)) return;
     pf::Object* o = object();
     if (!o) return;
     mRectTransform = o->getComponent<pf::RectTransform>();

@@ -40,10 +40,7 @@ void cWindow_BigBlack::onCreate() {
 }
 
 void cWindow_BigBlack::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.5f;
+    if (!fullyInit_Begin(0.5f, 0.5f)) return;
     windowPosition_Set();
     buttons_RecalcAllPixelSizes();
 }

@@ -67,10 +67,7 @@ void cWindow_BossHP::onCreate() {
 }
 
 void cWindow_BossHP::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.086f;
+    if (!fullyInit_Begin(0.5f, 0.086f)) return;
     windowPosition_Set();
     buttons_RecalcAllPixelSizes();
 }

@@ -51,10 +51,7 @@ void cWindow_Corners_Blood::onCreate() {
 }
 
 void cWindow_Corners_Blood::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.0f;
-    mPositionAnchorY = 0.0f;
+    if (!fullyInit_Begin(0.0f, 0.0f)) return;
     if (object()) mOriginalLocalScale = object()->localScale();
     windowPosition_Set();
     pf::Object* o = object();

@@ -210,10 +210,7 @@ void cWindow_Fullmap::onCreate() {
 }
 
 void cWindow_Fullmap::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.5f;
+    if (!fullyInit_Begin(0.5f, 0.5f)) return;
     windowPosition_Set();
     pf::Object* o = object();
     if (!o) return;

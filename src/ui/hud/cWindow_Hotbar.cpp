@@ -191,10 +191,7 @@ void cWindow_Hotbar::onCreate() {
 }
 
 void cWindow_Hotbar::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 1.0f;
+    if (!fullyInit_Begin(0.5f, 1.0f)) return;
     windowPosition_Set();
     pf::Object* o = object();
     auto group = [o](const char* path) -> cGUIModule_HotbarSubContainer* {

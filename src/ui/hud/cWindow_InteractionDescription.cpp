@@ -64,10 +64,7 @@ void cWindow_InteractionDescription::onCreate() {
 }
 
 void cWindow_InteractionDescription::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.8f;
+    if (!fullyInit_Begin(0.5f, 0.8f)) return;
     windowPosition_Set();
     if (pf::Object* o = object()) {
         backdrop_Create(o->findChild(cGUITemplates::CHILD_BACKDROP), nullptr);

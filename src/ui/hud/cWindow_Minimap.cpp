@@ -105,11 +105,8 @@ void cWindow_Minimap::onCreate() {
 }
 
 void cWindow_Minimap::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
+    if (!fullyInit_Begin(1.0f, 0.0f)) return;
     if (mText_Debug && mText_Debug->object()) mText_Debug->object()->setActive(false);
-    mPositionAnchorX = 1.0f;
-    mPositionAnchorY = 0.0f;
     windowPosition_Set();
     pf::Object* o = object();
     if (!o) return;

@@ -156,11 +156,10 @@ void cWindow_PlayerStats::onCreate() {
 }
 
 void cWindow_PlayerStats::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = mIsForPlayer2 ? cGameSettings::GUI_PLAYERSTATS_WINDOW_ANCHOR_X_PLAYER2
-                                     : cGameSettings::GUI_PLAYERSTATS_WINDOW_ANCHOR_X;
-    mPositionAnchorY = 0.0f;
+    if (!fullyInit_Begin(mIsForPlayer2 ? cGameSettings::GUI_PLAYERSTATS_WINDOW_ANCHOR_X_PLAYER2
+                                       : cGameSettings::GUI_PLAYERSTATS_WINDOW_ANCHOR_X,
+                         0.0f))
+        return;
     windowPosition_Set();
     if (mTMP_VisualLog) mTMP_VisualLog->setText("");
     if (mStatusIconBar) mStatusIconBar->fullyInit(this);

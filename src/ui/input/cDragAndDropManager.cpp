@@ -46,9 +46,6 @@
 namespace {
 constexpr float HOVER_MARGIN = 1.09f;
 
-cJoypadWrapper* padOf(const cPlayer* p) {
-    return p && p->mInputManager_Mem ? p->mInputManager_Mem->mJoypadWrapper.get() : nullptr;
-}
 bool isOpen(const cWindow* w) {
     return w && w->mIsActive;
 }

@@ -186,10 +186,7 @@ void cWindow_Message::onCreate() {
 }
 
 void cWindow_Message::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.45f;
+    if (!fullyInit_Begin(0.5f, 0.45f)) return;
     windowPosition_Set();
     pf::Object* o = object();
     if (!o) return;

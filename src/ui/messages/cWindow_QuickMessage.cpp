@@ -55,10 +55,7 @@ void cWindow_QuickMessage::onCreate() {
 }
 
 void cWindow_QuickMessage::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = cCore::mAppState_QuickBool_IsInMainMenu ? 0.85f : 0.70f;
+    if (!fullyInit_Begin(0.5f, cCore::mAppState_QuickBool_IsInMainMenu ? 0.85f : 0.70f)) return;
     windowPosition_Set();
     mOrmetAnimationHelper = std::make_unique<cOrmetAnimationHelper>(mAnimator);
     buttons_RecalcAllPixelSizes();

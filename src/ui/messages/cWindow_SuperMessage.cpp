@@ -21,10 +21,7 @@ cWindow_SuperMessage::~cWindow_SuperMessage() {
 }
 
 void cWindow_SuperMessage::fullyInit() {
-    if (mHasFullyInit) return;
-    mHasFullyInit = true;
-    mPositionAnchorX = 0.5f;
-    mPositionAnchorY = 0.47f;
+    if (!fullyInit_Begin(0.5f, 0.47f)) return;
     windowPosition_Set();
     buttons_RecalcAllPixelSizes();
     if (mXboxOne_Main) mXboxOne_Main->setActive(false);
