@@ -4,14 +4,14 @@
 #include <array>
 #include <memory>
 
-#include "combat/DBAbility.h"
-#include "combat/DBElement.h"
-#include "combat/DBStatus.h"
-#include "content/DBCutsceneBH.h"
 #include "app/cASyncManager.h"
 #include "app/cAppState_MainMenu.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
+#include "combat/DBAbility.h"
+#include "combat/DBElement.h"
+#include "combat/DBStatus.h"
+#include "content/DBCutsceneBH.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
@@ -32,14 +32,14 @@
 #include "saves/cGameSaveManager.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "saves/cWindow_Options.h"
-#include "text/cLanguage.h"
 #include "story/DBAchievement.h"
 #include "story/DBQuest.h"
 #include "story/cInteractionManager.h"
 #include "story/cWindow_Dialogue.h"
-#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
+#include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
@@ -70,8 +70,9 @@ bool mainMenuEnterGame(const Args&) {
 void goBackToMainMenu(float fadeSpeedIn) {
     // Leaving after a write that failed would lose everything since the last save: the player stays in the
     // game and is told. A refused save (a dialogue, a route) leaves as before.
-    if (!cGameSaveManager::saveCurrentGame(true, false) &&
-        cGameSaveManager::mLastSaveCurrentGameResult == cGameSaveManager::SAVECURRENT_FAILED) {
+    // The write is waited for here, once, before the fade: only a landed save may let the player leave.
+    if (cGameSaveManager::saveCurrentGame(true, false)) cGameSaveManager::saveWrites_Finish();
+    if (cGameSaveManager::mLastSaveCurrentGameResult == cGameSaveManager::SAVECURRENT_FAILED) {
         cWindow_Message::reqNew_OK_Error(nullptr, cLanguage::GAMESAVE_WRITEFAILED, nullptr);
         return;
     }
