@@ -6,9 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/TempFolder.h"
 #include "support/MenuRoad.h"
@@ -16,6 +22,7 @@
 
 #include "app/cCoreScenes.h"
 #include "core/cGameSettings.h"
+#include "core/cStepTrace.h"
 #include "entities/cEntity.h"
 #include "platform/App.h"
 #include "platform/Component.h"
@@ -54,6 +61,28 @@ public:
     }
 };
 
+// Where the first game frames go: the time from each step of the game state's sequences ("enter:", "game:") to
+// the next, summed by step over the frame entering the game and the one after it.
+struct StepClock {
+    using Clock = std::chrono::steady_clock;
+    std::map<std::string, double> msByStep;
+    std::string last;
+    Clock::time_point lastAt;
+    int64_t firstFrame = -1;
+    void onStep(std::string_view name) {
+        const bool gameSequence = name.starts_with("enter:") || name.starts_with("game:");
+        const int64_t f = pf::Time::frameCount();
+        if (gameSequence && firstFrame < 0) firstFrame = f;
+        const Clock::time_point now = Clock::now();
+        if (!last.empty()) msByStep[last] += std::chrono::duration<double, std::milli>(now - lastAt).count();
+        last.clear();
+        if (gameSequence && firstFrame >= 0 && f <= firstFrame + 1) {
+            last = std::string(name);
+            lastAt = now;
+        }
+    }
+};
+
 struct Window {
     double worst = 0;
     int over = 0; // frames over 16.7 ms
@@ -82,6 +111,7 @@ static void BM_GameRun_EnterAndFadedMapChanges(benchmark::State& state) {
     const std::string times = dir / "frames.txt";
     std::ofstream(script) << testsupport::menuRoad_NewGame();
     int maps = -1;
+    StepClock steps;
     for (auto _ : state) {
         // The game starts from a clean process: nothing another benchmark left in the pools or tables.
         testsupport::resetAll();
@@ -92,6 +122,7 @@ static void BM_GameRun_EnterAndFadedMapChanges(benchmark::State& state) {
         options.frames = FRAME_LAST;
         options.inputScript = script;
         options.frameTimesFile = times;
+        cStepTrace::setListener([&steps](std::string_view name) { steps.onStep(name); });
         const int rc = pf::App::run(options, [] {
             pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
             cCoreScenes::registerAll();
@@ -100,6 +131,7 @@ static void BM_GameRun_EnterAndFadedMapChanges(benchmark::State& state) {
             o->setKeepAcrossScenes(true);
             o->addComponent<MapChangeDriver>();
         });
+        cStepTrace::setListener(nullptr);
         maps = cMapManager::mCurrentMapIndex;
         // What the run left in the static managers and tables would change the figures of the next benchmark.
         testsupport::resetAll();
@@ -139,6 +171,17 @@ static void BM_GameRun_EnterAndFadedMapChanges(benchmark::State& state) {
     state.counters["frames_over_16_7ms_after_splash"] =
         static_cast<double>(menu.over + entering.over + toDungeon.over + backToTown.over);
     state.counters["game_frames"] = gameFrames;
+    // The three costliest steps of entering (a step runs until the next one starts).
+    std::vector<std::pair<double, std::string>> costliest;
+    for (const auto& [name, ms] : steps.msByStep)
+        costliest.emplace_back(ms, name);
+    std::sort(costliest.rbegin(), costliest.rend());
+    for (size_t i = 0; i < costliest.size() && i < 3; i++) {
+        std::string name = costliest[i].second;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        state.counters["first_frames_ms_" + name] = costliest[i].first;
+    }
     // Without game frames every figure above is a main-menu frame's: the run never reached what it names.
     if (gameFrames == 0) state.SkipWithError("the run never entered the game");
     // In the dungeon between the changes and back in the town at the end, so both changes ran.
