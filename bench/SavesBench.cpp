@@ -32,7 +32,8 @@ struct SaveBenchWorld {
     std::string dataDir;
     SaveBenchWorld() {
         pf::setLogToStderr(false);
-        dataDir = (std::filesystem::temp_directory_path() / ("lorwyck_save_bench_" + std::to_string(::getpid()))).string();
+        dataDir =
+            (std::filesystem::temp_directory_path() / ("lorwyck_save_bench_" + std::to_string(::getpid()))).string();
         std::filesystem::create_directories(dataDir);
         W::loadGameForTools(LORWYCK_RESOURCES_DIR, dataDir);
     }
@@ -77,10 +78,25 @@ void BM_Save_BuildBytes_Rogue40Floors(benchmark::State& state) {
     buildBytes(state, 40);
 }
 
+// Save after save, each waiting for the earlier write: what the disk can take, write and flush included.
 void BM_Save_WholeSave_Atomic(benchmark::State& state) {
     makeGame(0);
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(slot(0)->save());
+        slot(0)->save_Finish(true);
+    }
+}
+
+// What a save costs the frame it is made in (F5, an autosave, a map change): the bytes built and handed to the
+// background writer, the disk's work waited for outside the timing. Goal: at most 2 ms.
+void BM_Save_FrameCost(benchmark::State& state) {
+    makeGame(0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(slot(0)->save());
+        state.PauseTiming();
+        slot(0)->save_Finish(true);
+        state.ResumeTiming();
+    }
 }
 
 // The same bytes written to the same folder with one write and one flush, no temporary file, no rename.
@@ -109,6 +125,7 @@ void BM_Save_WholeSaveOverPlainWrite_Paired(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(slot(0)->save());
+        slot(0)->save_Finish(true);
         const auto t1 = Clock::now();
         std::vector<uint8_t> built;
         slot(0)->save_BuildBytes(built);
@@ -187,6 +204,7 @@ void BM_Save_FourHeaderReads(benchmark::State& state) {
 BENCHMARK(BM_Save_BuildBytes_LateGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_BuildBytes_Rogue40Floors)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_WholeSave_Atomic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save_FrameCost)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_PlainWriteAndFlush)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_WholeSaveOverPlainWrite_Paired)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_HeaderRead_LateGame)->Unit(benchmark::kMicrosecond);

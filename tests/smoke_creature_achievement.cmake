@@ -9,8 +9,9 @@ smoke_expect_lines(IN_ORDER "Processing command: ratty" "成就已解锁! 你是
 string(FIND "${log}" "Processing command: ratty" at)
 string(SUBSTRING "${log}" ${at} -1 log)
 smoke_expect_lines(ANY_ORDER "Achievement unlocked = True")
-smoke_expect_lines(IN_ORDER "Game saved!" "TAKING SCREENSHOT" "Cloud SAVING - 44 - with screenshot = True"
-    "Cloud SAVING - 55 - success")
+# The cloud copy goes with the save's frame; the local write is reported once it has landed.
+smoke_expect_lines(IN_ORDER "TAKING SCREENSHOT" "Cloud SAVING - 44 - with screenshot = True"
+    "Cloud SAVING - 55 - success" "Game saved!")
 file(GLOB reports "${DATA_DIR}/Achievements/*.txt")
 list(LENGTH reports n)
 if(NOT n EQUAL 1)

@@ -89,6 +89,8 @@ void cCore::startUp() {
 
 void cCore::onDestroy() {
     if (mInstance == this) {
+        // A save made just before quitting is settled (logged, its cloud copy asked for) while the game is whole.
+        cGameSaveManager::saveWrites_Finish();
         cSpawnManager::unloadAssetBundles();
         mInstance = nullptr;
     }

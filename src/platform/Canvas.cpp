@@ -10,6 +10,7 @@
 #include "platform/Graphic.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
+#include "platform/UiCache.h"
 
 namespace pf {
 
@@ -82,6 +83,9 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
         }
     }
     if (hasClip && (clip.w <= 0 || clip.h <= 0)) return;
+    // A subtree kept as a picture covers the canvas's area; a clipped one is always drawn.
+    UiCache* cache = hasClip ? nullptr : UiCache::findFor(o);
+    if (cache && cache->drawFromPicture(pixelRect(), alpha)) return;
     if (rt) {
         UiDrawContext ctx;
         ctx.sdl = sdl;
@@ -108,6 +112,7 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
     }
     for (Object* child : o->children())
         visit(sdl, child, alpha, clip, hasClip);
+    if (cache) cache->afterDraw(pixelRect(), alpha);
 }
 
 void Canvas::render(SDL_Renderer* sdl) {

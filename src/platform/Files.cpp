@@ -8,9 +8,11 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -123,9 +125,172 @@ private:
     std::atomic<pid_t> mWorkerPid{0};
 };
 
+// The atomic write itself; on failure the one line to log is in failure, so a background writer can hand it
+// to the frame thread instead of logging from its own.
+bool writeAtomicNow(const std::string& absolutePathIn, const uint8_t* data, size_t size, std::string& failure) {
+    fs::path target(absolutePathIn);
+    if (target.filename().empty()) {
+        failure = fmt::format("Files: cannot write \"{}\": no file name", target.string());
+        return false;
+    }
+    std::error_code ec;
+    if (!target.parent_path().empty()) fs::create_directories(target.parent_path(), ec);
+
+    std::string temp = tempPathFor(target);
+    auto fail = [&](const char* what, int err) {
+        ::unlink(temp.c_str());
+        failure = fmt::format("Files: cannot write \"{}\" ({}: {}); the old file is kept", target.string(), what,
+                              std::strerror(err));
+        return false;
+    };
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        int err = errno;
+        failure = fmt::format("Files: cannot write \"{}\" (temporary file: {}); the old file is kept", target.string(),
+                              std::strerror(err));
+        return false;
+    }
+    if (!writeFully(fd, data, size)) {
+        int err = errno;
+        ::close(fd);
+        return fail("write", err);
+    }
+    if (::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fail("fsync", err);
+    }
+    if (::close(fd) != 0) return fail("close", errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename", errno);
+    // The rename itself reaches the disk with the folder's own flush.
+    FolderFlusher::get().request(target.parent_path().empty() ? std::string(".") : target.parent_path().string());
+    return true;
+}
+
+// Writes saves off the frame thread. One worker per process, started on first use and never torn down; a
+// forked child (the kill harness) gets a fresh writer of its own, since the parent's worker does not exist in
+// it and its lock may have been held at the fork. Results are kept for the last few hundred tickets.
+class BackgroundWriter {
+public:
+    static BackgroundWriter& get() {
+        static BackgroundWriter* w = nullptr;
+        if (!w || w->mPid != ::getpid()) w = new BackgroundWriter; // the parent's copy is left as it was
+        return *w;
+    }
+
+    Files::WriteTicket queue(std::string target, std::vector<uint8_t> bytes) {
+        Files::WriteTicket ticket = 0;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            ticket = mNext++;
+            mResults[ticket] = Result{};
+            auto same = std::find_if(mQueue.begin(), mQueue.end(), [&](const Job& j) { return j.target == target; });
+            if (same != mQueue.end()) {
+                same->bytes = std::move(bytes);
+                same->tickets.push_back(ticket);
+            } else {
+                mQueue.push_back(Job{std::move(target), std::move(bytes), {ticket}});
+            }
+            if (!mStarted) {
+                mStarted = true;
+                std::thread([this] { run(); }).detach();
+            }
+        }
+        mWake.notify_one();
+        return ticket;
+    }
+
+    Files::WriteState state(Files::WriteTicket ticket, bool wait) {
+        std::unique_lock<std::mutex> lock(mMutex);
+        auto it = mResults.find(ticket);
+        if (it == mResults.end()) return Files::WriteState::Failed;
+        if (wait) mDone.wait(lock, [&] { return it->second.state != Files::WriteState::Pending; });
+        const Files::WriteState st = it->second.state;
+        reportFailures(lock);
+        return st;
+    }
+
+    void waitIdle() {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mDone.wait(lock, [this] { return mQueue.empty() && mBusyTarget.empty(); });
+        reportFailures(lock);
+    }
+
+    // Waits while a write to path, or to a file inside the folder path, is queued or running.
+    void waitForTarget(const std::string& path) {
+        std::unique_lock<std::mutex> lock(mMutex);
+        if (!mStarted) return;
+        auto touches = [&](const std::string& target) {
+            return target == path || (target.size() > path.size() && target.compare(0, path.size(), path) == 0 &&
+                                      (path.back() == '/' || target[path.size()] == '/'));
+        };
+        mDone.wait(lock, [&] {
+            if (!mBusyTarget.empty() && touches(mBusyTarget)) return false;
+            return std::none_of(mQueue.begin(), mQueue.end(), [&](const Job& j) { return touches(j.target); });
+        });
+    }
+
+private:
+    struct Job {
+        std::string target;
+        std::vector<uint8_t> bytes;
+        std::vector<Files::WriteTicket> tickets;
+    };
+    struct Result {
+        Files::WriteState state = Files::WriteState::Pending;
+    };
+
+    BackgroundWriter() : mPid(::getpid()) {}
+
+    void run() {
+        std::unique_lock<std::mutex> lock(mMutex);
+        for (;;) {
+            mWake.wait(lock, [this] { return !mQueue.empty(); });
+            Job job = std::move(mQueue.front());
+            mQueue.pop_front();
+            mBusyTarget = job.target;
+            lock.unlock();
+            std::string failure;
+            const bool ok = writeAtomicNow(job.target, job.bytes.data(), job.bytes.size(), failure);
+            job.bytes = {};
+            lock.lock();
+            mBusyTarget.clear();
+            for (Files::WriteTicket t : job.tickets)
+                mResults[t].state = ok ? Files::WriteState::Written : Files::WriteState::Failed;
+            if (!ok) mFailures.push_back(std::move(failure));
+            while (!mResults.empty() && mResults.begin()->first + KeptResults < mNext)
+                mResults.erase(mResults.begin());
+            mDone.notify_all();
+        }
+    }
+
+    // The failure lines go out on the caller's thread, outside the lock (a log sink may read files).
+    void reportFailures(std::unique_lock<std::mutex>& lock) {
+        if (mFailures.empty()) return;
+        std::vector<std::string> lines;
+        lines.swap(mFailures);
+        lock.unlock();
+        for (const std::string& line : lines)
+            logError(line);
+        lock.lock();
+    }
+
+    static constexpr Files::WriteTicket KeptResults = 256;
+    const pid_t mPid;
+    std::mutex mMutex;
+    std::condition_variable mWake, mDone;
+    std::deque<Job> mQueue;
+    std::string mBusyTarget;
+    std::map<Files::WriteTicket, Result> mResults;
+    std::vector<std::string> mFailures;
+    Files::WriteTicket mNext = 1;
+    bool mStarted = false;
+};
 } // namespace
 
 void Files::waitForFolderFlushes() {
+    // A write still on its way asks for its folder's flush when it lands.
+    BackgroundWriter::get().waitIdle();
     FolderFlusher::get().waitIdle();
 }
 
@@ -154,8 +319,10 @@ std::string Files::dataPath(std::string_view path) {
 }
 
 bool Files::exists(const std::string& path) {
+    const std::string p = dataPath(path);
+    BackgroundWriter::get().waitForTarget(p);
     std::error_code ec;
-    return fs::exists(fs::path(dataPath(path)), ec);
+    return fs::exists(fs::path(p), ec);
 }
 
 bool Files::isFolder(const std::string& path) {
@@ -174,6 +341,8 @@ bool Files::createFolder(const std::string& path) {
 
 bool Files::move(const std::string& from, const std::string& to) {
     std::string a = dataPath(from), b = dataPath(to);
+    BackgroundWriter::get().waitForTarget(a);
+    BackgroundWriter::get().waitForTarget(b);
     std::error_code ec;
     fs::rename(fs::path(a), fs::path(b), ec);
     if (!ec) return true;
@@ -183,6 +352,7 @@ bool Files::move(const std::string& from, const std::string& to) {
 
 bool Files::remove(const std::string& path) {
     std::string p = dataPath(path);
+    BackgroundWriter::get().waitForTarget(p);
     std::error_code ec;
     fs::remove_all(fs::path(p), ec);
     if (!ec) return true;
@@ -192,6 +362,7 @@ bool Files::remove(const std::string& path) {
 
 std::vector<std::string> Files::list(const std::string& folder) {
     std::vector<std::string> names;
+    BackgroundWriter::get().waitForTarget(dataPath(folder));
     std::error_code ec;
     for (fs::directory_iterator it(fs::path(dataPath(folder)), ec), end; !ec && it != end; it.increment(ec))
         names.push_back(it->path().filename().string());
@@ -201,6 +372,7 @@ std::vector<std::string> Files::list(const std::string& folder) {
 
 bool Files::readAllBytes(const std::string& path, std::vector<uint8_t>& out) {
     std::string p = dataPath(path);
+    BackgroundWriter::get().waitForTarget(p);
     std::error_code ec;
     if (!fs::is_regular_file(fs::path(p), ec)) return false;
     std::ifstream in(p, std::ios::binary);
@@ -233,43 +405,26 @@ bool Files::writeAllBytesAtomic(const std::string& path, const std::vector<uint8
 }
 
 bool Files::writeAllBytesAtomic(const std::string& path, const uint8_t* data, size_t size) {
-    fs::path target(dataPath(path));
-    if (target.filename().empty()) {
-        logError(fmt::format("Files: cannot write \"{}\": no file name", target.string()));
-        return false;
-    }
-    std::error_code ec;
-    if (!target.parent_path().empty()) fs::create_directories(target.parent_path(), ec);
+    std::string failure;
+    if (writeAtomicNow(dataPath(path), data, size, failure)) return true;
+    logError(failure);
+    return false;
+}
 
-    std::string temp = tempPathFor(target);
-    auto fail = [&](const char* what, int err) {
-        ::unlink(temp.c_str());
-        logError(fmt::format("Files: cannot write \"{}\" ({}: {}); the old file is kept", target.string(), what,
-                             std::strerror(err)));
-        return false;
-    };
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        int err = errno;
-        logError(fmt::format("Files: cannot write \"{}\" (temporary file: {}); the old file is kept", target.string(),
-                             std::strerror(err)));
-        return false;
-    }
-    if (!writeFully(fd, data, size)) {
-        int err = errno;
-        ::close(fd);
-        return fail("write", err);
-    }
-    if (::fsync(fd) != 0) {
-        int err = errno;
-        ::close(fd);
-        return fail("fsync", err);
-    }
-    if (::close(fd) != 0) return fail("close", errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename", errno);
-    // The rename itself reaches the disk with the folder's own flush.
-    FolderFlusher::get().request(target.parent_path().empty() ? std::string(".") : target.parent_path().string());
-    return true;
+Files::WriteTicket Files::writeAllBytesAtomicLater(const std::string& path, std::vector<uint8_t> bytes) {
+    return BackgroundWriter::get().queue(dataPath(path), std::move(bytes));
+}
+
+Files::WriteState Files::writeState(WriteTicket ticket) {
+    return BackgroundWriter::get().state(ticket, false);
+}
+
+Files::WriteState Files::waitForWrite(WriteTicket ticket) {
+    return BackgroundWriter::get().state(ticket, true);
+}
+
+void Files::waitForWrites() {
+    BackgroundWriter::get().waitIdle();
 }
 
 bool Files::writeTextAtomic(const std::string& path, std::string_view text) {

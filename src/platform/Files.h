@@ -48,10 +48,26 @@ public:
     static bool writeAllBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
     static bool writeAllBytesAtomic(const std::string& path, const uint8_t* data, size_t size);
     static bool writeTextAtomic(const std::string& path, std::string_view text);
+    // The same write handed to the background writer, so the calling frame never waits for the disk: the bytes
+    // are written, flushed and renamed into place off the calling thread, one write at a time in the order
+    // asked. A newer write of a target still waiting for its turn replaces the older one (only the newest bytes
+    // matter, and a game saving faster than the disk can take it never piles up copies). Reading, listing,
+    // moving or removing a target (or its folder) while its write is queued or running waits for the write, so
+    // every reader sees the newest bytes. A failure keeps the old file as above; its one log line is written by
+    // the next call below on the caller's thread.
+    using WriteTicket = uint64_t;
+    enum class WriteState { Pending, Written, Failed };
+    static WriteTicket writeAllBytesAtomicLater(const std::string& path, std::vector<uint8_t> bytes);
+    static WriteState writeState(WriteTicket ticket);
+    static WriteState waitForWrite(WriteTicket ticket);
+    // Waits until every write handed over so far has landed or failed (quitting, tests).
+    static void waitForWrites();
+
     // Removes the temporary files an interrupted atomic write of a file in that folder whose name starts with
     // targetPrefix left behind (only a crash mid-write leaves one); the number removed.
     static int removeAtomicWriteLeftovers(const std::string& folder, const std::string& targetPrefix);
-    // Waits until every folder flush asked for so far has reached the disk (quitting, tests).
+    // Waits until every write handed over and every folder flush asked for so far has reached the disk
+    // (quitting, tests).
     static void waitForFolderFlushes();
 
 private:

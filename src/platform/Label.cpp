@@ -49,7 +49,12 @@ void Label::drawUi(const UiDrawContext& ctx) {
     if (mText.empty()) return;
     float ww = wrapWidth();
     // Untagged text takes the label's colour; tagged colours stay as written.
-    if (!mLayoutValid || ww != mLayoutWrap || !(mLayoutColor == mColor)) {
+    // A fading label changes only its colour: the pieces stay where they are.
+    if (mLayoutValid && ww == mLayoutWrap && !(mLayoutColor == mColor)) {
+        RichText::recolor(mLayout, mColor);
+        mLayoutColor = mColor;
+    }
+    if (!mLayoutValid || ww != mLayoutWrap) {
         TextStyle s = style(ww);
         s.color = mColor;
         mLayout = RichText::layout(mText, s);

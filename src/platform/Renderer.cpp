@@ -357,6 +357,40 @@ void Renderer::renderFrame() {
     Canvas::renderAll(sSdl);
 }
 
+namespace {
+bool outputRows(SDL_Surface* out, uint32_t format, int x, int y, int w, int h) {
+    return out && out->format->format == format && out->format->BytesPerPixel == 4 && x >= 0 && y >= 0 && w > 0 &&
+           h > 0 && x + w <= out->w && y + h <= out->h;
+}
+} // namespace
+
+bool Renderer::readOutputPixels(int x, int y, int w, int h, std::vector<uint32_t>& out) {
+    SDL_Surface* s = sSoftwareOutput;
+    if (!sSdl || !outputRows(s, sTargetFormat, x, y, w, h)) return false;
+    SDL_RenderFlush(sSdl);
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    out.resize(size_t(w) * size_t(h));
+    const auto* base = static_cast<const uint8_t*>(s->pixels);
+    for (int r = 0; r < h; ++r)
+        std::memcpy(out.data() + size_t(r) * size_t(w), base + size_t(y + r) * size_t(s->pitch) + size_t(x) * 4,
+                    size_t(w) * 4);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return true;
+}
+
+bool Renderer::writeOutputPixels(int x, int y, int w, int h, const std::vector<uint32_t>& in) {
+    SDL_Surface* s = sSoftwareOutput;
+    if (!sSdl || !outputRows(s, sTargetFormat, x, y, w, h) || in.size() < size_t(w) * size_t(h)) return false;
+    SDL_RenderFlush(sSdl);
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    auto* base = static_cast<uint8_t*>(s->pixels);
+    for (int r = 0; r < h; ++r)
+        std::memcpy(base + size_t(y + r) * size_t(s->pitch) + size_t(x) * 4, in.data() + size_t(r) * size_t(w),
+                    size_t(w) * 4);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return true;
+}
+
 bool Renderer::readScreen(Texture32& into) {
     if (!sSdl) {
         logError("screen capture: no renderer");

@@ -53,6 +53,11 @@ public:
     static bool readScreen(Texture32& into);
     // The pixels of the frame just drawn, as a PNG. False (with one logged line) when it cannot be written.
     static bool saveScreenshot(const std::string& pngPath);
+    // A rectangle of the output (top-left origin, inside the output) read into or written from 32-bit pixels in
+    // the output's own format, straight in the software surface we draw into, after what was asked so far has
+    // been drawn. False, touching nothing, where the output is not such a surface.
+    static bool readOutputPixels(int x, int y, int w, int h, std::vector<uint32_t>& out);
+    static bool writeOutputPixels(int x, int y, int w, int h, const std::vector<uint32_t>& in);
 
     static SDL_Renderer* sdl() { return sSdl; }
     static int width() { return sWidth; }

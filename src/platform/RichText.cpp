@@ -40,6 +40,8 @@ struct FontState {
     std::unordered_map<std::string, CachedTexture> textures;
     SDL_Renderer* textureOwner = nullptr;
     uint64_t drawCounter = 0;
+    // Moves on whenever a cached texture goes, so pieces holding one look it up again.
+    uint64_t textureGeneration = 1;
     float ascent = 0.8f, height = 1.0f, lineSkip = 1.2f; // per unit of size
 };
 
@@ -171,6 +173,7 @@ void releaseTexturesOf(FontState& s, bool destroy = true) {
     for (auto& [key, t] : s.textures)
         if (t.texture && destroy) SDL_DestroyTexture(t.texture);
     s.textures.clear();
+    ++s.textureGeneration;
     s.textureOwner = nullptr;
 }
 
@@ -618,9 +621,11 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
             p.text = u.text;
             p.size = run.effectiveSize(style.fontSize, style.markupSizeUnit);
             p.color = run.hasColor ? run.color : style.color;
+            p.colorFromStyle = !run.hasColor;
             p.bold = run.bold;
             p.underline = run.underline;
             p.underlineColor = run.hasUnderlineColor ? run.underlineColor : p.color;
+            p.underlineFollowsColor = !run.hasUnderlineColor;
             pieces.push_back(std::move(p));
         }
         float x = 0, maxAscent = 0, maxSkip = 0;
@@ -656,6 +661,13 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
     return out;
 }
 
+void RichText::recolor(TextLayout& layout, Color32 c) {
+    for (TextPiece& p : layout.pieces) {
+        if (p.colorFromStyle) p.color = c;
+        if (p.underlineFollowsColor) p.underlineColor = p.color;
+    }
+}
+
 void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left, float top, float scale, float alpha,
                     const ColorOverlay& overlay) {
     if (!renderer || !layout.drawable || scale <= 0 || !ensureFont()) return;
@@ -671,6 +683,7 @@ void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left
             if (s.drawCounter - it->second.lastUse > 256) {
                 SDL_DestroyTexture(it->second.texture);
                 it = s.textures.erase(it);
+                ++s.textureGeneration;
             } else {
                 ++it;
             }
@@ -681,24 +694,35 @@ void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left
         if (p.text.empty() || a <= 0) continue;
         const int wantPx = int(std::lround(p.size * scale));
         int px = std::clamp(wantPx, 1, 512);
-        std::string key = std::to_string(px) + (p.bold ? 'b' : 'r') + p.text;
-        CachedTexture& ct = s.textures[key];
-        if (!ct.texture) {
-            TTF_Font* font = openFont(px, p.bold);
-            SDL_Surface* surf =
-                font ? TTF_RenderUTF8_Blended(font, p.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
-            if (surf) {
-                ct.texture = SDL_CreateTextureFromSurface(renderer, surf);
-                ct.w = surf->w;
-                ct.h = surf->h;
-                SDL_FreeSurface(surf);
+        CachedTexture* found = nullptr;
+        if (p.drawnTexture && p.drawnGeneration == s.textureGeneration && p.drawnPx == px)
+            found = static_cast<CachedTexture*>(const_cast<void*>(p.drawnTexture));
+        if (!found) {
+            std::string key = std::to_string(px) + (p.bold ? 'b' : 'r') + p.text;
+            CachedTexture& made = s.textures[key];
+            if (!made.texture) {
+                TTF_Font* font = openFont(px, p.bold);
+                SDL_Surface* surf =
+                    font ? TTF_RenderUTF8_Blended(font, p.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+                if (surf) {
+                    made.texture = SDL_CreateTextureFromSurface(renderer, surf);
+                    made.w = surf->w;
+                    made.h = surf->h;
+                    SDL_FreeSurface(surf);
+                }
+                if (!made.texture) {
+                    s.textures.erase(key);
+                    ++s.textureGeneration;
+                    continue;
+                }
+                SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
             }
-            if (!ct.texture) {
-                s.textures.erase(key);
-                continue;
-            }
-            SDL_SetTextureBlendMode(ct.texture, SDL_BLENDMODE_BLEND);
+            found = &made;
+            p.drawnTexture = found;
+            p.drawnGeneration = s.textureGeneration;
+            p.drawnPx = px;
         }
+        CachedTexture& ct = *found;
         ct.lastUse = s.drawCounter;
         const Color32 col = overlay.apply(p.color);
         SDL_SetTextureColorMod(ct.texture, col.r, col.g, col.b);

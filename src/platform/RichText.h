@@ -54,6 +54,15 @@ struct TextPiece {
     bool bold = false;
     bool underline = false;
     Color32 underlineColor{255, 255, 255, 255};
+    // The piece took the style's colour (no colour tag), and its underline follows the piece's colour, so a
+    // layout can take a new style colour without being laid out again (see RichText::recolor).
+    bool colorFromStyle = false;
+    bool underlineFollowsColor =
+        false; // The rendered texture this piece found last time and the cache generation it found it in, so a label
+    // drawn frame after frame looks its texture up once instead of building a key each frame.
+    mutable const void* drawnTexture = nullptr;
+    mutable uint64_t drawnGeneration = 0;
+    mutable int drawnPx = 0;
 };
 
 struct TextBounds {
@@ -105,6 +114,8 @@ public:
     static void draw(SDL_Renderer* renderer, const TextLayout& layout, float left, float top, float scale,
                      float alpha = 1, const ColorOverlay& overlay = {});
 
+    // The layout as layout() would make it with style colour c: only the colours of the untagged pieces change.
+    static void recolor(TextLayout& layout, Color32 c);
     // Frees fonts and cached textures (before the renderer goes away) and forgets the font choice.
     static void reset();
     static void releaseTextures();

@@ -72,8 +72,9 @@ bool mainMenuEnterGame(const Args&) {
 void goBackToMainMenu(float fadeSpeedIn) {
     // Leaving after a write that failed would lose everything since the last save: the player stays in the
     // game and is told. A refused save (a dialogue, a route) leaves as before.
-    if (!cGameSaveManager::saveCurrentGame(true, false) &&
-        cGameSaveManager::mLastSaveCurrentGameResult == cGameSaveManager::SAVECURRENT_FAILED) {
+    // The write is waited for here, once, before the fade: only a landed save may let the player leave.
+    if (cGameSaveManager::saveCurrentGame(true, false)) cGameSaveManager::saveWrites_Finish();
+    if (cGameSaveManager::mLastSaveCurrentGameResult == cGameSaveManager::SAVECURRENT_FAILED) {
         cWindow_Message::reqNew_OK_Error(nullptr, cLanguage::GAMESAVE_WRITEFAILED, nullptr);
         return;
     }

@@ -42,6 +42,9 @@ public:
     virtual std::string getPath(const std::string& /*extraIn*/) const { return {}; }
     virtual void delete_RenameFileForDeletion() {}
     virtual bool save() { return false; }
+    // Settles the write the last save() handed to the background writer: false while it is still on its way
+    // (when not waiting). A record that writes in place has nothing to settle.
+    virtual bool save_Finish(bool /*wait*/) { return true; }
     virtual void save_BinaryContent(pf::BinaryWriter& /*writer*/) {}
     virtual bool load(bool /*onlyGetHeader*/, bool /*forceLoadHeader*/) { return false; }
     virtual bool load_BinaryContent(pf::BinaryReader& /*reader*/, bool /*onlyGetHeader*/) { return false; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ambience/cTimeOfDayManager.h"
+#include "combat/DBAbility.h"
 #include "content/DBAchievementBH.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBLockBH.h"
@@ -18,7 +19,6 @@
 #include "content/DBTutorialBH.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
-#include "combat/DBAbility.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
@@ -31,6 +31,7 @@
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Files.h"
+#include "platform/Time.h"
 #include "rogue/cRogueManager.h"
 #include "rules/cGameChangerBH.h"
 #include "saves/cAndroidGooglePlay.h"
@@ -133,8 +134,8 @@ void cGameSaveDataBH::delete_RenameFileForDeletion() {
     const std::string file = getFilePath();
     if (cUtil::isPC()) {
         const std::string archive = std::string(FILENAME) + std::to_string(mIndexInContainer_) + "_DEL_" +
-                                    cUtil::getTimeStamp_ForFileName() + "_" + std::to_string(cUtil::randomInt(0, 1000)) +
-                                    ".txt";
+                                    cUtil::getTimeStamp_ForFileName() + "_" +
+                                    std::to_string(cUtil::randomInt(0, 1000)) + ".txt";
         const bool renamed = cFile::path_Raname(file, getPath(archive));
         cFile::path_EnsureExists(getPath_ForDeletePC(""));
         if (renamed && !pf::Files::move(getPath(archive), getPath_ForDeletePC(archive)))
@@ -160,6 +161,8 @@ bool cGameSaveDataBH::save_BuildBytes(std::vector<uint8_t>& out) {
 }
 
 bool cGameSaveDataBH::save() {
+    // A later save waits for this record's earlier write, so every save is reported once and in order.
+    save_Finish(true);
     cFile::path_EnsureExists(getPath(""));
     const std::string path = getFilePath();
     cUtil::log("filename=" + path);
@@ -169,13 +172,38 @@ bool cGameSaveDataBH::save() {
         return false;
     }
     cUtil::log(std::string("Writing bytes - data exists=") + (bytes.empty() ? "False" : "True"));
-    // A crash or a full disk during the write leaves the previous save whole.
-    if (!mIsGooglePlayGames_CLOUDONLY_Save && !pf::Files::writeAllBytesAtomic(path, bytes)) {
-        mLastSaveResult = SAVERESULT_WRITEFAILED;
-        return false;
+    if (!mIsGooglePlayGames_CLOUDONLY_Save) {
+        // A crash or a full disk during the write leaves the previous save whole; the cloud copy below is a
+        // store of its own and goes whatever the local disk does.
+        std::vector<uint8_t> toWrite;
+        if (cAndroidGooglePlay::mSpecificClassInstance)
+            toWrite = bytes;
+        else
+            toWrite = std::move(bytes);
+        mPendingWrite = pf::Files::writeAllBytesAtomicLater(path, std::move(toWrite));
+        mPendingWriteFrame = pf::Time::frameCount();
     }
     if (cAndroidGooglePlay::mSpecificClassInstance)
         cAndroidGooglePlay::mSpecificClassInstance->cloudSave_RequestSave(this, std::move(bytes));
+    if (mPendingWrite != 0) {
+        mLastSaveResult = SAVERESULT_WRITING;
+        return true;
+    }
+    cUtil::log("Game saved!");
+    mLastSaveResult = SAVERESULT_OK;
+    return true;
+}
+
+bool cGameSaveDataBH::save_Finish(bool wait) {
+    if (mPendingWrite == 0) return true;
+    const pf::Files::WriteState st =
+        wait ? pf::Files::waitForWrite(mPendingWrite) : pf::Files::writeState(mPendingWrite);
+    if (st == pf::Files::WriteState::Pending) return false;
+    mPendingWrite = 0;
+    if (st == pf::Files::WriteState::Failed) {
+        mLastSaveResult = SAVERESULT_WRITEFAILED;
+        return true;
+    }
     cUtil::log("Game saved!");
     mLastSaveResult = SAVERESULT_OK;
     return true;
@@ -225,8 +253,8 @@ void cGameSaveDataBH::save_BinaryContent(pf::BinaryWriter& writer) {
     writer.writeInt32(cGameSaveManager::MAX_ENTITIES);
     for (int i = 1; i < cGameSaveManager::MAX_ENTITIES; i++) {
         cEntity* e = cGameSaveManager::playerEntity_GetSafe(i, false);
-        const bool present = e && e != e0 && e->mPlayerData &&
-                             e->mPlayerData->mPlayerState != cPlayerData::STATE_INACTIVE_NOTPARTOFGAME;
+        const bool present =
+            e && e != e0 && e->mPlayerData && e->mPlayerData->mPlayerState != cPlayerData::STATE_INACTIVE_NOTPARTOFGAME;
         writer.writeBool(present);
         if (present) save_BinaryContent_PlayerEntity(writer, e, true, true);
     }
@@ -312,6 +340,8 @@ void cGameSaveDataBH::save_BinaryContent_PlayerEntity(pf::BinaryWriter& writer, 
 
 bool cGameSaveDataBH::load(bool onlyGetHeader, bool forceLoadHeader) {
     if (mHasHeaderBeenLoaded && onlyGetHeader && !forceLoadHeader) return true;
+    // A save of this record still on its way is settled first, so what is read is what was saved.
+    save_Finish(true);
     reset();
     prepareEntitiesForLoad();
     const std::string path = getFilePath();
@@ -398,19 +428,23 @@ bool cGameSaveDataBH::load_BinaryContent(pf::BinaryReader& reader, bool onlyGetH
             mainSeat->mIsControllingCompanion_FromLoadedGameSaveFileUseOnly = controllingCompanion;
 
         cTimeOfDayManager::parseFromSaveString(reader);
-        if (!cGameChangerBH::parseFromSaveString_GameBools(reader)) throw std::invalid_argument("Game Bools failed to parse");
+        if (!cGameChangerBH::parseFromSaveString_GameBools(reader))
+            throw std::invalid_argument("Game Bools failed to parse");
         if (!DBTreasureBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBTreasure failed to parse 3");
         if (!DBLockBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBLockBH failed to parse 3");
         if (!DBSwitchBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBSwitch failed to parse");
         if (!DBPOIBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBPOI failed to parse");
         if (!DBTutorialBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBTutorialBH failed to parse");
-        if (!DBCharacterBH::parseFromSaveString_(reader, v)) throw std::invalid_argument("DBCharacterBH failed to parse");
+        if (!DBCharacterBH::parseFromSaveString_(reader, v))
+            throw std::invalid_argument("DBCharacterBH failed to parse");
         if (!DBQuestBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBQuestBH failed to parse");
         if (!DBAchievementBH::parseFromSaveString(reader)) throw std::invalid_argument("DBAchievement failed to parse");
         if (!cGameChangerBH::parseFromSaveString_Journals(reader, v))
             throw std::invalid_argument("cGameChangerBH.parseFromSaveString_Journals failed to parse");
-        if (!cRandomMiniBoss::parseFromSaveString_(reader)) throw std::invalid_argument("cRandomMiniBoss failed to parse");
-        if (v >= 18 && !cRogueManager::parseFromSaveString(reader)) throw std::invalid_argument("roguemgr failed to parse");
+        if (!cRandomMiniBoss::parseFromSaveString_(reader))
+            throw std::invalid_argument("cRandomMiniBoss failed to parse");
+        if (v >= 18 && !cRogueManager::parseFromSaveString(reader))
+            throw std::invalid_argument("roguemgr failed to parse");
 
         cEntity* companion = cGameSaveManager::playerEntity_GetSafe(2, false);
         if (reader.atEnd()) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Files.h"
 #include "saves/cGameSaveData.h"
 
 class cEntity;
@@ -25,6 +26,8 @@ public:
     static constexpr int SAVERESULT_OK = 1;
     static constexpr int SAVERESULT_BUILDFAILED = 2;
     static constexpr int SAVERESULT_WRITEFAILED = 3;
+    // Built and handed to the background writer; OK or WRITEFAILED once save_Finish has seen it land.
+    static constexpr int SAVERESULT_WRITING = 4;
 
     int32_t mTimePlayed_H = 0;
     int32_t mTimePlayed_M = 0;
@@ -33,6 +36,9 @@ public:
     int32_t mCompletionState = 0;
     int32_t mTutorialState = 0;
     int mLastSaveResult = SAVERESULT_NONE;
+    // The write of the last save while it is on its way (0 when none) and the frame it was asked for.
+    pf::Files::WriteTicket mPendingWrite = 0;
+    int64_t mPendingWriteFrame = 0;
 
     cGameSaveDataBH(int32_t indexIn, bool isGooglePlayGames_CLOUDONLY_Save);
 
@@ -44,9 +50,12 @@ public:
     // getPath("") + "gameBin5_" + slot + ".txt".
     std::string getFilePath() const;
     void delete_RenameFileForDeletion() override;
-    // Builds the bytes and writes them with the platform's atomic write; false (one log line, no
-    // "Game saved!", no cloud request) when building or writing fails, so the caller can tell the player.
+    // Builds the bytes on the calling frame and hands them to the platform's background atomic writer, so the
+    // frame never waits for the disk, and asks for the cloud copy; false (one log line, no request) when
+    // building fails. The write is settled by save_Finish: "Game saved!" once the file holds the new bytes,
+    // or SAVERESULT_WRITEFAILED (the writer's one log line, the old file kept).
     bool save() override;
+    bool save_Finish(bool wait) override;
     // The whole file content, version 18. Throws when a block cannot be built.
     void save_BinaryContent(pf::BinaryWriter& writer) override;
     bool load(bool onlyGetHeader, bool forceLoadHeader) override;
@@ -64,8 +73,8 @@ public:
                                                 bool storeTheRest);
     // Throws std::invalid_argument with the record's fixed messages; every count is checked against the
     // bytes left before anything is made for it.
-    static void load_BinaryContent_PlayerEntity(pf::BinaryReader& reader, cEntity* e, bool getHeader,
-                                                bool getTheRest, int32_t vNumIn);
+    static void load_BinaryContent_PlayerEntity(pf::BinaryReader& reader, cEntity* e, bool getHeader, bool getTheRest,
+                                                int32_t vNumIn);
 
     // Removes temporary slot files an interrupted write left in "SaveData/" (start-up).
     static void removeLeftoverTemporaryFiles();

@@ -101,7 +101,7 @@ bool cGameSaveManager::saveCurrentGame(bool showSaveAnimation, bool savingAsNewG
     if (showSaveAnimation) cWindow_SaveAnimation::setShouldBeVisible(true);
     const bool saved = saveCurrentGame_Immediately();
     mSavingAsNewGame = false;
-    mLastSaveCurrentGameResult = saved ? SAVECURRENT_SAVED : SAVECURRENT_FAILED;
+    mLastSaveCurrentGameResult = saved ? SAVECURRENT_WRITING : SAVECURRENT_FAILED;
     // The sign must not claim a save that did not happen.
     if (!saved && showSaveAnimation) cWindow_SaveAnimation::setShouldBeVisible(false);
     return saved;
@@ -135,11 +135,43 @@ void cGameSaveManager::autoSave_Request(bool lowPrioritySave_checkIfNotCalledToo
     autoSave_LowPrioritySaveSafeguard_TimeSinceLastRequest_Cooldown = AUTOSAVE_SAFEGUARD_AUTOSAVECOOLDOWN;
 }
 
+namespace {
+void settleWrite(cGameSaveData* save, bool wait) {
+    auto* bh = dynamic_cast<cGameSaveDataBH*>(save);
+    if (!bh) return;
+    if (bh->mPendingWrite != 0) {
+        if (!wait && pf::Time::frameCount() - bh->mPendingWriteFrame < cGameSaveManager::SAVE_REPORT_FRAMES) return;
+        bh->save_Finish(true);
+    }
+    // The record may also have been settled by a load or a newer save of its own.
+    if (save != cGameSaveManager::mCurrentGameSave ||
+        cGameSaveManager::mLastSaveCurrentGameResult != cGameSaveManager::SAVECURRENT_WRITING ||
+        bh->mLastSaveResult == cGameSaveDataBH::SAVERESULT_WRITING)
+        return;
+    const bool written = bh->mLastSaveResult == cGameSaveDataBH::SAVERESULT_OK;
+    cGameSaveManager::mLastSaveCurrentGameResult =
+        written ? cGameSaveManager::SAVECURRENT_SAVED : cGameSaveManager::SAVECURRENT_FAILED;
+    // The sign must not claim a save that did not happen.
+    if (!written) cWindow_SaveAnimation::setShouldBeVisible(false);
+}
+} // namespace
+
+void cGameSaveManager::saveWrites_Update() {
+    for (const auto& s : mGameSaveData)
+        settleWrite(s.get(), false);
+}
+
+void cGameSaveManager::saveWrites_Finish() {
+    for (const auto& s : mGameSaveData)
+        settleWrite(s.get(), true);
+}
+
 void cGameSaveManager::autoSave_Update() {
     autoSave_UpdateWithDelta(pf::Time::deltaTime());
 }
 
 void cGameSaveManager::autoSave_UpdateWithDelta(float dt) {
+    saveWrites_Update();
     // Menus, dialogues and the rest freeze both timers.
     if (cGameTimer::isPaused_Except(-1)) return;
     if (autoSave_LowPrioritySaveSafeguard_TimeSinceLastRequest_Cooldown > 0.0f)

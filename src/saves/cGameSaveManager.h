@@ -22,6 +22,12 @@ public:
     static constexpr int SAVECURRENT_SAVED = 1;
     static constexpr int SAVECURRENT_REFUSED = 2;
     static constexpr int SAVECURRENT_FAILED = 3;
+    // Built and handed to the background writer; SAVED or FAILED once its write has been settled.
+    static constexpr int SAVECURRENT_WRITING = 4;
+    // A save's write is reported (and the cloud copy asked for) on the first update at least this many frames
+    // after the save: the disk has long finished by then, and a headless run reports it on the same frame
+    // every time.
+    static constexpr int64_t SAVE_REPORT_FRAMES = 30;
 
     cGameSaveManager() = delete;
 
@@ -53,13 +59,19 @@ public:
 
     // The save gate (cGameSpecificFunctionsBH::gameSave_CanSaveGame answers with it).
     static bool gameSave_CanSaveGame();
-    // False when the gate refuses or the write fails (mLastSaveCurrentGameResult tells which); a failed
-    // write hides the saving sign at once.
+    // False when the gate refuses or the save cannot be built (mLastSaveCurrentGameResult tells which);
+    // true once the save is handed to the background writer (SAVECURRENT_WRITING). A write that fails later
+    // turns the result into SAVECURRENT_FAILED and hides the saving sign when it is settled.
     static bool saveCurrentGame(bool showSaveAnimation, bool savingAsNewGame);
     static bool saveCurrentGame_Immediately();
     static void deleteCurrentGame();
     static void autoSave_ResetCount();
     static void autoSave_Request(bool lowPrioritySave_checkIfNotCalledTooSoonAfterLast_IgnoreIfHas);
+    // Settles the writes of earlier saves that are SAVE_REPORT_FRAMES old (waiting then if the disk is still
+    // busy); autoSave_Update runs it first every game frame.
+    static void saveWrites_Update();
+    // Waits for every save still being written and settles it now (leaving the game, quitting, tests).
+    static void saveWrites_Finish();
     static void autoSave_Update();
     // The same with the frame time given (tests).
     static void autoSave_UpdateWithDelta(float dt);

@@ -5,8 +5,11 @@
 #include "platform/Image.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "platform/ScreenTint.h"
 #include "platform/Time.h"
+#include "platform/UiCache.h"
 #include "ui/cGUITemplates.h"
+#include "world/cFadeManager.h"
 
 namespace {
 pf::Image* imageOf(pf::Object* root, const char* name) {
@@ -48,6 +51,7 @@ cMainMenu_Background* cMainMenu_Background::createInScene() {
     if (!parent) return nullptr;
     pf::Object* o = buildTemplate(parent);
     o->setAsFirstSibling();
+    o->addComponent<pf::UiCache>();
     auto* b = o->addComponent<cMainMenu_Background>();
     b->mImage_Background = imageOf(o, "image_Background");
     b->mImage_GradU = imageOf(o, "image_GradU");
@@ -90,4 +94,24 @@ void cMainMenu_Background::updateManualWithDelta(float dt) {
     if (!mInstance) return;
     mInstance->mPercChanger_BkgAlpha.mSpeed = ALPHA_SPEED;
     if (mInstance->mPercChanger_BkgAlpha.updateLinear(dt)) mInstance->applyAlpha();
+}
+
+uint64_t cMainMenu_Background::pictureKey() const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(mHasBeenInit);
+    mix(mImage_Background ? mImage_Background->color().a : 0u);
+    // The fade is drawn by the camera, under every window.
+    const pf::ScreenTint* tint = cFadeManager::mImage ? cFadeManager::mImage->getComponent<pf::ScreenTint>() : nullptr;
+    const bool shown = tint && tint->isActiveAndEnabled();
+    mix(shown);
+    if (shown) {
+        const pf::Color32 c = tint->color();
+        mix((uint64_t(c.r) << 24) | (uint64_t(c.g) << 16) | (uint64_t(c.b) << 8) | c.a);
+    }
+    return h;
+}
+
+void cMainMenu_Background::lateUpdate() {
+    if (auto* cache = object()->getComponent<pf::UiCache>()) cache->setKey(pictureKey());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/cPercChanger.h"
 #include "platform/Component.h"
 
@@ -10,6 +12,8 @@ class Object;
 
 // The picture behind the main menu with its four edge gradients: fitted once to the screen, full on the
 // press-start screen and dimmed behind the slot list. The static operations do nothing without the scene's one.
+// Five large images scaled and blended cost a software frame many times a game frame, so while neither its
+// alpha nor the fade behind it moves the backdrop is put back from a picture of itself (a pf::UiCache).
 class cMainMenu_Background : public pf::Component {
 public:
     static constexpr const char* OBJECT_NAME = "MainMenu_Background";
@@ -37,6 +41,9 @@ public:
     static void setOnPressStart(bool valIn);
     static void updateManual();
     static void updateManualWithDelta(float dt);
+    // Everything the backdrop's picture depends on this frame: its own alpha and the screen fade behind it.
+    uint64_t pictureKey() const;
+    void lateUpdate() override;
 
 private:
     void applyAlpha();

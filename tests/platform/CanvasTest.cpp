@@ -11,10 +11,12 @@
 #include "platform/RichText.h"
 #include "platform/SmoothDamp.h"
 #include "platform/Texture32.h"
+#include "platform/UiCache.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/RenderTestUtil.h"
@@ -175,6 +177,63 @@ TEST_F(CanvasTest, DrawsImagesWithGroupAlphaHidingAndClipping) {
     EXPECT_TRUE(near(target.at(10, 90), {0, 255, 0, 255}));
 }
 
+// A kept subtree: the same picture as drawing it, put back while its key holds, drawn again when the key moves.
+TEST_F(CanvasTest, AKeptSubtreeIsPutBackFromItsPictureUntilItsKeyMoves) {
+    SoftwareTarget target(64, 48, true);
+    Renderer::resize(64, 48);
+    auto tex = Texture32::create(5, 3, {200, 40, 90, 255});
+    tex->setPixel(2, 1, {10, 220, 30, 255});
+    Sprite sprite;
+    sprite.texture = tex.get();
+    sprite.x = sprite.y = 0;
+    sprite.w = 5;
+    sprite.h = 3;
+    // A backdrop scaled past the screen and blended, a gradient over it: the kind of subtree kept as a picture.
+    auto* kept = rect("kept", root, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
+    auto* cache = kept->object()->addComponent<UiCache>();
+    auto* back = rect("back", kept->object(), {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {7, 5});
+    auto* backImage = back->object()->addComponent<Image>(&sprite);
+    backImage->setColor({255, 255, 255, 153});
+    auto* grad = rect("grad", kept->object(), {0, 0}, {1, 0}, {.5f, 0}, {0, 0}, {0, 12});
+    grad->object()->addComponent<Image>()->setColor({0, 0, 0, 150});
+    // A window over the kept subtree, drawn every frame.
+    auto* over = rect("over", root, {0, 0}, {0, 0}, {0, 0}, {4, 4}, {10, 10});
+    auto* overImage = over->object()->addComponent<Image>();
+    overImage->setColor({255, 255, 0, 255});
+
+    auto frame = [&] {
+        Renderer::renderFrame();
+        SDL_RenderFlush(target.sdl);
+        const auto* px = static_cast<const uint32_t*>(target.surface->pixels);
+        return std::vector<uint32_t>(px, px + 64 * 48);
+    };
+    cache->setKey(1);
+    const std::vector<uint32_t> drawn = frame();
+    EXPECT_FALSE(cache->hasPicture()) << "a key seen once may be a fade's: no picture yet";
+    EXPECT_EQ(frame(), drawn);
+    ASSERT_TRUE(cache->hasPicture());
+    // From the picture: the same pixels, though the subtree itself is not drawn (its image is changed unseen).
+    backImage->setColor({255, 255, 255, 40});
+    EXPECT_EQ(frame(), drawn);
+    // What lies over it still draws each frame.
+    overImage->setColor({0, 0, 255, 255});
+    std::vector<uint32_t> moved = frame();
+    EXPECT_TRUE(near(target.at(8, 40), {0, 0, 255, 255}));
+    // A new key draws the subtree again, and the picture follows a frame later.
+    cache->setKey(2);
+    moved = frame();
+    EXPECT_NE(moved, drawn);
+    EXPECT_FALSE(cache->hasPicture());
+    EXPECT_EQ(frame(), moved);
+    EXPECT_TRUE(cache->hasPicture());
+    // Back to the old look under a new key: exactly the first picture again, window aside.
+    backImage->setColor({255, 255, 255, 153});
+    overImage->setColor({255, 255, 0, 255});
+    cache->setKey(3);
+    EXPECT_EQ(frame(), drawn);
+    EXPECT_EQ(frame(), drawn);
+}
+
 TEST_F(CanvasTest, LabelMeasuresAndDrawsRichText) {
     const char* font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     if (!std::filesystem::exists(font)) GTEST_SKIP() << "font package missing";
@@ -226,4 +285,44 @@ TEST(SmoothDampTest, ApproachesWithoutOvershoot) {
     Vec2 p = smoothDamp(Vec2{0, 0}, Vec2{3, 4}, vv, 0.2f, 10.f);
     EXPECT_NEAR(p.x, 3, 0.01f);
     EXPECT_NEAR(p.y, 4, 0.01f);
+}
+
+// A fading label keeps its layout and only takes the new colour: the same pixels as a label laid out afresh in
+// that colour, tagged pieces (and their underlines) keeping theirs.
+TEST_F(CanvasTest, ALabelThatChangesOnlyItsColourDrawsAsIfLaidOutAfresh) {
+    const char* font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    if (!std::filesystem::exists(font)) GTEST_SKIP() << "font package missing";
+    RichText::reset();
+    RichText::setFont(font);
+    SoftwareTarget target(160, 60, true);
+    Renderer::resize(160, 60);
+    const std::string text = "<u>plain</u> <color=#FF000080><u>red</u></color> <u color=#00FF00>green</u>";
+    auto* box = rect("label", root, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {160, 60});
+    auto* label = box->object()->addComponent<Label>(text);
+    label->setFontSize(20);
+    auto pixels = [&] {
+        Renderer::renderFrame();
+        SDL_RenderFlush(target.sdl);
+        const auto* px = static_cast<const uint32_t*>(target.surface->pixels);
+        return std::vector<uint32_t>(px, px + 160 * 60);
+    };
+    const Color32 colours[] = {{255, 255, 255, 255}, {40, 90, 200, 128}, {40, 90, 200, 20}, {255, 255, 0, 255}};
+    std::vector<std::vector<uint32_t>> faded;
+    for (Color32 c : colours) {
+        label->setColor(c);
+        faded.push_back(pixels());
+    }
+    box->object()->setActive(false);
+    auto* freshBox = rect("fresh", root, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {160, 60});
+    auto* fresh = freshBox->object()->addComponent<Label>(text);
+    fresh->setFontSize(20);
+    for (size_t i = 0; i < std::size(colours); ++i) {
+        fresh->setColor(colours[i]);
+        // Another text and back: the next draw lays it out afresh.
+        fresh->setText(text + " ");
+        fresh->setText(text);
+        EXPECT_EQ(pixels(), faded[i]) << "colour " << i;
+    }
+    EXPECT_NE(faded[0], faded[1]);
+    RichText::reset();
 }

@@ -228,3 +228,81 @@ TEST_F(FilesTest, WriteUnderAFileFails) {
     EXPECT_EQ(log.count(pf::LogLevel::Error), 1u);
     EXPECT_EQ(contents("plain"), "x");
 }
+
+// Writes handed to the background writer land in order, newest bytes winning; every reader of a target (read,
+// exists, list, move, remove) waits for its write, so it never sees the old bytes or a temporary file.
+TEST_F(FilesTest, BackgroundWritesLandInOrderAndEveryReaderSeesTheNewestBytes) {
+    std::vector<uint8_t> big(3 * 1024 * 1024);
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = uint8_t(i * 13);
+    std::vector<Files::WriteTicket> tickets;
+    for (int i = 0; i < 6; ++i)
+        tickets.push_back(Files::writeAllBytesAtomicLater("slot" + std::to_string(i % 2) + ".bytes",
+                                                          i == 4 ? big : bytesOf("v" + std::to_string(i))));
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(Files::readAllBytes("slot0.bytes", back));
+    EXPECT_EQ(back, big);
+    EXPECT_EQ(contents("slot1.bytes"), "v5");
+    for (Files::WriteTicket t : tickets)
+        EXPECT_EQ(Files::waitForWrite(t), Files::WriteState::Written);
+    EXPECT_EQ(entries(tmp.path), (std::vector<std::string>{"slot0.bytes", "slot1.bytes"}));
+
+    // Each kind of reader, straight after a write it must wait for.
+    Files::writeAllBytesAtomicLater("sub/a.bytes", big);
+    EXPECT_TRUE(Files::exists("sub/a.bytes"));
+    Files::writeAllBytesAtomicLater("sub/b.bytes", big);
+    EXPECT_EQ(Files::list("sub"), (std::vector<std::string>{"a.bytes", "b.bytes"}));
+    Files::writeAllBytesAtomicLater("sub/a.bytes", bytesOf("moved"));
+    ASSERT_TRUE(Files::move("sub/a.bytes", "c.bytes"));
+    EXPECT_EQ(contents("c.bytes"), "moved");
+    Files::writeAllBytesAtomicLater("sub/b.bytes", big);
+    ASSERT_TRUE(Files::remove("sub"));
+    EXPECT_FALSE(Files::exists("sub"));
+    Files::waitForWrites();
+    EXPECT_FALSE(Files::exists("sub")) << "a removed folder does not come back with a late write";
+}
+
+// A failed background write keeps the old file, and its one line is logged on the thread that asks.
+TEST_F(FilesTest, AFailedBackgroundWriteKeepsTheOldFileAndIsLoggedWhenAskedFor) {
+    ASSERT_TRUE(Files::writeTextAtomic("slot/inner.txt", "keep me"));
+    LogCapture log;
+    const Files::WriteTicket t = Files::writeAllBytesAtomicLater("slot", bytesOf("new"));
+    const Files::WriteTicket after = Files::writeAllBytesAtomicLater("other.txt", bytesOf("fine"));
+    EXPECT_EQ(Files::waitForWrite(after), Files::WriteState::Written);
+    EXPECT_EQ(Files::waitForWrite(t), Files::WriteState::Failed);
+    EXPECT_EQ(Files::writeState(t), Files::WriteState::Failed);
+    EXPECT_EQ(log.countHolding("the old file is kept"), 1u) << "once, whoever asks first";
+    EXPECT_EQ(log.count(pf::LogLevel::Error), 1u);
+    EXPECT_TRUE(Files::isFolder("slot"));
+    EXPECT_EQ(contents("slot/inner.txt"), "keep me");
+    EXPECT_EQ(entries(tmp.path), (std::vector<std::string>{"other.txt", "slot"}));
+}
+
+// The kill harness forks drivers from a process whose writer may be busy: the child gets a writer of its own.
+TEST_F(FilesTest, AForkedChildWritesInTheBackgroundWithoutTheParentsWriter) {
+    std::vector<uint8_t> big(4 * 1024 * 1024, 7);
+    Files::writeAllBytesAtomicLater("parent.bytes", big);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        bool ok = true;
+        for (int i = 0; i < 5; ++i)
+            ok = ok && Files::waitForWrite(Files::writeAllBytesAtomicLater(
+                           "child.bytes", bytesOf("c" + std::to_string(i)))) == Files::WriteState::Written;
+        Files::waitForFolderFlushes();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = -1;
+    for (int waited = 0; waited < 1000 && ::waitpid(pid, &status, WNOHANG) == 0; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (status == -1) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "the child hung on the parent's writer";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(contents("child.bytes"), "c4");
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(Files::readAllBytes("parent.bytes", back));
+    EXPECT_EQ(back, big);
+}

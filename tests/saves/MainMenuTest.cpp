@@ -456,14 +456,27 @@ TEST_F(MainMenu, TheBackdropDimsToSixTenthsAndComesBack) {
     cMainMenu_Background* bkg = cMainMenu_Background::mInstance;
     ASSERT_NE(bkg, nullptr);
     EXPECT_FLOAT_EQ(bkg->mPercChanger_BkgAlpha.mCurrent, 1.0f);
+    // The backdrop's picture is kept while its key holds: steady at full, the key stands still, and every
+    // frame of the dimming moves it (a picture kept through a fade would freeze the fade on screen).
+    const uint64_t full = bkg->pictureKey();
+    cMainMenu_Background::updateManualWithDelta(1.0f / 60.0f);
+    EXPECT_EQ(bkg->pictureKey(), full);
     cMainMenu_Background::setOnPressStart(false);
-    for (int i = 0; i < 23; i++)
+    std::vector<uint64_t> keys{full};
+    for (int i = 0; i < 23; i++) {
         cMainMenu_Background::updateManualWithDelta(1.0f / 60.0f);
+        EXPECT_NE(bkg->pictureKey(), keys.back()) << "frame " << i << " of the dimming";
+        keys.push_back(bkg->pictureKey());
+    }
     EXPECT_GT(bkg->mPercChanger_BkgAlpha.mCurrent, 0.6f) << "0.4 at 1 per second takes 24 frames";
     for (int i = 0; i < 5; i++)
         cMainMenu_Background::updateManualWithDelta(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(bkg->mPercChanger_BkgAlpha.mCurrent, 0.6f);
     EXPECT_EQ(bkg->mImage_Background->color().a, 153);
+    const uint64_t dimmed = bkg->pictureKey();
+    cMainMenu_Background::updateManualWithDelta(1.0f / 60.0f);
+    EXPECT_EQ(bkg->pictureKey(), dimmed);
+    EXPECT_NE(dimmed, full);
     cMainMenu_Background::setOnPressStart(true);
     for (int i = 0; i < 30; i++)
         cMainMenu_Background::updateManualWithDelta(1.0f / 60.0f);

@@ -17,6 +17,8 @@
 #include "items/cItemData.h"
 #include "menus/cGUIModule_PlayerCreation.h"
 #include "platform/BinaryWriter.h"
+#include "platform/Files.h"
+#include "platform/Time.h"
 #include "saves/cNewGameManagerBH.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "ui/hud/cHotbar.h"
@@ -120,6 +122,7 @@ TEST_F(SaveFile, ARoguelikeGameIsCreatedFromThePanelWithItsSwordEquippedAndSaved
     ASSERT_TRUE(sword->isEquipped());
     EXPECT_EQ(e->mPlayerData->mEquipSlot[static_cast<size_t>(sword->mEquippedToSlot)].mItem, sword);
     EXPECT_TRUE(pf::Files::exists(SaveWorld::slot(0)->getFilePath()));
+    cGameSaveManager::saveWrites_Finish();
     EXPECT_EQ(countLines("Game saved!"), 1u);
 
     // Loading it builds its new game with every mode off, then takes the file's modes.
@@ -263,6 +266,7 @@ TEST_F(SaveFile, AHeaderReadIsShortcutUnlessForcedAndABodyFailureStillShowsTheSl
 TEST_F(SaveFile, AFailedWriteKeepsTheOldSaveAndSaysSo) {
     playABit();
     ASSERT_TRUE(SaveWorld::slot(0)->save());
+    ASSERT_TRUE(SaveWorld::slot(0)->save_Finish(true));
     std::vector<uint8_t> before;
     ASSERT_TRUE(pf::Files::readAllBytes(SaveWorld::slot(0)->getFilePath(), before));
     // A folder where the file goes makes the rename fail.
@@ -270,11 +274,51 @@ TEST_F(SaveFile, AFailedWriteKeepsTheOldSaveAndSaysSo) {
     ASSERT_TRUE(pf::Files::createFolder(SaveWorld::slot(0)->getFilePath() + "/x"));
     mLog.lines.clear();
     cCore::setIsInMainMenu();
-    EXPECT_FALSE(SaveWorld::slot(0)->save());
+    // The frame only builds and hands over; the failure comes when the write is settled.
+    EXPECT_TRUE(SaveWorld::slot(0)->save());
+    EXPECT_EQ(SaveWorld::slot(0)->mLastSaveResult, cGameSaveDataBH::SAVERESULT_WRITING);
+    EXPECT_TRUE(SaveWorld::slot(0)->save_Finish(true));
     EXPECT_EQ(SaveWorld::slot(0)->mLastSaveResult, cGameSaveDataBH::SAVERESULT_WRITEFAILED);
     EXPECT_EQ(countLines("Game saved!"), 0u);
-    EXPECT_FALSE(cGameSaveManager::saveCurrentGame(false, false));
+    EXPECT_EQ(countLines("the old file is kept"), 1u);
+    EXPECT_TRUE(pf::Files::isFolder(SaveWorld::slot(0)->getFilePath()));
+
+    ASSERT_TRUE(cGameSaveManager::saveCurrentGame(false, false));
+    EXPECT_EQ(cGameSaveManager::mLastSaveCurrentGameResult, cGameSaveManager::SAVECURRENT_WRITING);
+    cGameSaveManager::saveWrites_Finish();
     EXPECT_EQ(cGameSaveManager::mLastSaveCurrentGameResult, cGameSaveManager::SAVECURRENT_FAILED);
+    EXPECT_EQ(countLines("the old file is kept"), 2u);
+}
+
+TEST_F(SaveFile, TheWriteLandsOffTheFrameAndIsReportedThirtyFramesLaterOrWhenWaitedFor) {
+    playABit();
+    // The main menu's gate always allows.
+    cCore::setIsInMainMenu();
+    mLog.lines.clear();
+    pf::Time::setFrameTimesForTest(1.0f / 60.0f, 1000);
+    ASSERT_TRUE(cGameSaveManager::saveCurrentGame(false, false));
+    // A reader of the file waits for the write, so it sees the new bytes at once.
+    std::vector<uint8_t> onDisk;
+    ASSERT_TRUE(pf::Files::readAllBytes(SaveWorld::slot(0)->getFilePath(), onDisk));
+    EXPECT_EQ(onDisk, SaveWorld::bytes());
+    // The report waits its frames, whatever the disk did meanwhile, so a headless run is the same every time.
+    pf::Time::setFrameTimesForTest(1.0f / 60.0f, 1000 + cGameSaveManager::SAVE_REPORT_FRAMES - 1);
+    cGameSaveManager::saveWrites_Update();
+    EXPECT_EQ(countLines("Game saved!"), 0u);
+    EXPECT_EQ(cGameSaveManager::mLastSaveCurrentGameResult, cGameSaveManager::SAVECURRENT_WRITING);
+    pf::Time::setFrameTimesForTest(1.0f / 60.0f, 1000 + cGameSaveManager::SAVE_REPORT_FRAMES);
+    cGameSaveManager::saveWrites_Update();
+    EXPECT_EQ(countLines("Game saved!"), 1u);
+    EXPECT_EQ(cGameSaveManager::mLastSaveCurrentGameResult, cGameSaveManager::SAVECURRENT_SAVED);
+    cGameSaveManager::saveWrites_Update();
+    EXPECT_EQ(countLines("Game saved!"), 1u) << "reported once";
+
+    // Two saves in a row: the second waits for the first's write, and each is reported once.
+    ASSERT_TRUE(SaveWorld::slot(0)->save());
+    ASSERT_TRUE(SaveWorld::slot(0)->save());
+    cGameSaveManager::saveWrites_Finish();
+    EXPECT_EQ(countLines("Game saved!"), 3u);
+    pf::Time::setFrameTimesForTest(1.0f / 60.0f, 0);
 }
 
 TEST_F(SaveFile, LeftoverTemporaryFilesAreRemovedAtStartAndNothingElse) {

@@ -8,12 +8,12 @@
 #include "SaveWorld.h"
 #include "core/cGameTimer.h"
 #include "entities/cWaypointCurrentlyFollowing.h"
+#include "entities/cWaypointData.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "saves/cPlatform.h"
 #include "story/cDialogueManager.h"
 #include "world/cMapManager.h"
-#include "entities/cWaypointData.h"
 
 namespace {
 using savesfixture::SaveWorld;
@@ -41,7 +41,9 @@ protected:
         cGameSettings::MODE_PERMADEATH = false;
         pf::setLocalNowForTest(nullptr);
     }
+    // Saves written and reported so far (the writes still on their way are settled first).
     size_t saves() const {
+        cGameSaveManager::saveWrites_Finish();
         size_t n = 0;
         for (const auto& [level, line] : mLog.lines)
             n += line == "Game saved!";
@@ -65,7 +67,9 @@ TEST_F(SaveManager, TheGateAllowsOnlyWhenAPlayableSaveCanBeWritten) {
              e->setActive(false);
          },
          true},
-        {"dialogue", [](cEntity*, cWaypointData*) { cDialogueManager::mCurrentState = cDialogueManager::STATE_PROCESSING_CURRENT; }, false},
+        {"dialogue",
+         [](cEntity*, cWaypointData*) { cDialogueManager::mCurrentState = cDialogueManager::STATE_PROCESSING_CURRENT; },
+         false},
         {"platform refuses", [](cEntity*, cWaypointData*) { cPlatform::mInstance = gRefusing; }, false},
         {"dead party", [](cEntity* e, cWaypointData*) { e->mIsDead = true; }, false},
         {"dead party, permanent death running",
