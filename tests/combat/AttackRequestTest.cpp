@@ -20,6 +20,7 @@
 #include "items/cInventory.h"
 #include "items/cItemData.h"
 #include "platform/Random.h"
+#include "support/EntityStates.h"
 #include "world/cMapPresenter.h"
 
 namespace {
@@ -81,7 +82,7 @@ public:
         ready();
         player.mIsActive = true;
         player.mIsDead = false;
-        player.mIsInMount = false;
+        testsupport::setRiding(player, false);
         player.mAI_AttackCurrentData = nullptr;
         pd->mCurrentWeaponHitData.reset_FromPlayerRecalc();
         bag.removeQuantity(&arrows, bag.getQuantity(&arrows), false, false);
@@ -106,7 +107,7 @@ TEST_F(Request, EachRefusalLeavesTheEntityAsItWas) {
         {"dead", [](Request& t) { t.player.mIsDead = true; }, {1, 0}},
         {"inactive", [](Request& t) { t.player.mIsActive = false; }, {1, 0}},
         {"no direction", [](Request&) {}, {0, 0}},
-        {"riding a mount", [](Request& t) { t.player.mIsInMount = true; }, {1, 0}},
+        {"riding a mount", [](Request& t) { testsupport::setRiding(t.player, true); }, {1, 0}},
         {"already attacking", [](Request& t) { t.player.mAI_IsAttacking = true; }, {1, 0}},
         // The first refusals come before the ammunition test: nothing is logged and no cooldown restarts.
         {"cooldown before a missing arrow",
@@ -191,7 +192,8 @@ TEST_F(Request, TheFishingSetCastsInsteadOfAttackingAndSpendsNothing) {
     EXPECT_EQ(player.mInventory->getQuantity(&arrows), 5000);
     // A character already fishing never attacks either.
     pd->mCurrentWeapon_ResolvedProjectileDataContainer = &swings;
-    player.mIsFishing = true;
+    testsupport::Fishing fishing;
+    fishing.start(player);
     EXPECT_TRUE(cCombatManager::combat_PlayerRequestShoot(&player, {1, 0}));
     EXPECT_FALSE(player.mAI_IsAttacking);
 }
