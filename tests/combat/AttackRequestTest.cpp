@@ -16,9 +16,11 @@
 #include "content/DBProjectileBH.h"
 #include "core/cVisualLogManager.h"
 #include "entities/cEntity.h"
+#include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
+#include "platform/Object.h"
 #include "platform/Random.h"
 #include "support/EntityStates.h"
 #include "world/cMapPresenter.h"
@@ -192,10 +194,13 @@ TEST_F(Request, TheFishingSetCastsInsteadOfAttackingAndSpendsNothing) {
     EXPECT_EQ(player.mInventory->getQuantity(&arrows), 5000);
     // A character already fishing never attacks either.
     pd->mCurrentWeapon_ResolvedProjectileDataContainer = &swings;
+    cPlayer::staticContainer_CreateNewPlayer()->setCurrentlyControllingEntity(&player, false);
     testsupport::Fishing fishing;
     fishing.start(player);
     EXPECT_TRUE(cCombatManager::combat_PlayerRequestShoot(&player, {1, 0}));
     EXPECT_FALSE(player.mAI_IsAttacking);
+    cPlayer::staticContainer_Clear();
+    pf::Object::destroyAllNow();
 }
 
 TEST_F(Request, TheSnapshotSurvivesAnEquipmentChangeMidSwing) {

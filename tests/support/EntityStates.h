@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <gtest/gtest.h>
 
 #include "entities/cEntity.h"
 #include "entities/cEntityExtension_Mount.h"
@@ -9,17 +9,13 @@
 
 namespace testsupport {
 
-// A player character put into the fishing state the way the fishing minigame leaves it: a seat steers the
-// character and its fishing data has left the resting state. A character that already has a seat keeps it.
+// A player character put into the fishing state the way the fishing minigame leaves it: its fishing data has
+// left the resting state. Only a character a seat steers fishes, so the test seats it first.
 struct Fishing {
-    std::unique_ptr<cPlayer> seat;
     cFishingGameData data;
 
     void set(cEntity& e, bool onIn) {
-        if (onIn && !e.mControlledByPlayer) {
-            if (!seat) seat = std::make_unique<cPlayer>(0);
-            e.player_SetAsCurrentlyControlling(seat.get());
-        }
+        EXPECT_NE(e.mControlledByPlayer, nullptr) << "only a seat's character fishes";
         e.mFishingData = &data;
         data.mCurrentState = onIn ? cFishingGameData::STATE_ABOUTTOCAST : cFishingGameData::STATE_NOTFISHING;
     }
