@@ -203,7 +203,6 @@ void DBMapObjectBH::loadDatabase() {
     mAudioCollection_Breakable = mOwnedAudio.back().get();
 
     buildCatalogue();
-    buildStandInRows();
 
     mDefaultFastTravel = rFastTravel_Caravan;
     mDefaultPortalPersonal = rPortal_Personal;

@@ -776,9 +776,4 @@ public:
     static constexpr int CRAFTVIEW_JEWELCRAFT = 5;
     static constexpr int CRAFTVIEW_MAGICWEAVING = 6;
     static int getAssociatedCraftWindow(cWindow_Crafting* w, const cMapObjectData* d, cSkillData*& skillOut);
-
-    // Rows of the stand-in world after the catalogue (DBMapObjectBH_ShopCounter.cpp): no catalogue type
-    // is a shop, so the stand-in town's shop counters are a type of their own, their flag the shop.
-    inline static cMapObjectData* rShopCounter_StandIn = &mUnregistered;
-    static void buildStandInRows();
 };

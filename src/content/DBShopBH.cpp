@@ -37,5 +37,9 @@ void DBShopBH::loadDatabase() {
     // 3: the feast maker's food stall in the plaza, a stand-in until the town's shops are laid out.
     cr(rLorwyck_FeastMaker, 5);
     stock(rLorwyck_FeastMaker, {I::rBreadRoll_S, I::rApple, I::rRawMeat_S, I::rHoney, I::rWater});
+    // Every stall has a keeper who opens it from the conversation: the dialogue registry binds Quen to the
+    // general store and Werline to the found-first stall, and Quen also keeps the camel quest's stall.
+    rLorwyck_Quen = rShop_General;
+    rLorwyck_Werline = rShop_FoundFirst;
     pf::logInfo("Database shop BH loaded! Total={}", mTotal);
 }

@@ -6,12 +6,14 @@
 class DBShopBH : public DBShop {
 public:
     // The stand-in shops: a general store, one that sells only what the player has found, one open only
-    // while the camel quest stands at its first stage, and the feast maker's stall.
+    // while the camel quest stands at its first stage, and the feast maker's stall. Each opens from its
+    // keeper's conversation: Quen keeps the general store and the quest's stall, Werline the found-first one.
     inline static cShopData* rShop_General = nullptr;
     inline static cShopData* rShop_FoundFirst = nullptr;
     inline static cShopData* rShop_QuestLocked = nullptr;
     // The shops the dialogue registry binds and the scripts open, named like their keepers. LATER(content):
-    // their rows (only the feast maker's stall is built); until then empty, so a binding names no shop.
+    // their rows (the feast maker's stall is built, and Quen and Werline keep stand-in stalls); until then
+    // empty, so a binding names no shop.
     inline static cShopData* rShop_LorwyckLibrary = nullptr;
     inline static cShopData* rShop_Firlun_FishyTim_FishMerchant = nullptr;
     inline static cShopData* rElmson_Pleon = nullptr;

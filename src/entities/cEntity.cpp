@@ -7,14 +7,14 @@
 #include <algorithm>
 
 #include "combat/DBFaction.h"
+#include "combat/cBuff.h"
+#include "combat/cElementStats.h"
 #include "combat/cEntityExtension_Status.h"
 #include "combat/cFactionData.h"
 #include "combat/cFormulaManagerBH.h"
+#include "combat/cStatus.h"
 #include "combat/cStatusData.h"
 #include "content/DBFactionBH.h"
-#include "combat/cElementStats.h"
-#include "combat/cBuff.h"
-#include "combat/cStatus.h"
 #include "content/DBStatusBH.h"
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
@@ -35,6 +35,7 @@
 #include "entities/cSpineHelper_HumanNPCSkin.h"
 #include "entities/cSpineHelper_ManualSkin.h"
 #include "entities/cSpineHelper_TrackAnimContainer.h"
+#include "minigames/fishing/cFishingGameData.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
@@ -183,7 +184,8 @@ void cEntity::onDestroy() {
         if (s == this) s = nullptr;
     for (cEntity*& s : cGameSaveManager::mPlayerEntitiesInGameSave_WORKING_USEWITHLOOPS)
         if (s == this) s = nullptr;
-    if (cGameSaveManager::mPlayerEntitiesInGameSave_Companion == this) cGameSaveManager::mPlayerEntitiesInGameSave_Companion = nullptr;
+    if (cGameSaveManager::mPlayerEntitiesInGameSave_Companion == this)
+        cGameSaveManager::mPlayerEntitiesInGameSave_Companion = nullptr;
     if (!mInPool) return;
     mInPool = false;
     auto leave = [this](std::vector<cEntity*>& arr, int32_t& total, int32_t& inUse) {
@@ -472,7 +474,8 @@ void cEntity::resetFromRespawn(float hpShareIn) {
 }
 
 void cEntity::sceneChange_PrepareForSceneChange() {
-    if (mPlayerData && mPlayerData->mInteractionManager) mPlayerData->mInteractionManager->sceneChange_PrepareForSceneChange();
+    if (mPlayerData && mPlayerData->mInteractionManager)
+        mPlayerData->mInteractionManager->sceneChange_PrepareForSceneChange();
     pf::Object* o = object();
     if (!o) return;
     if (!o->parent()) o->setKeepAcrossScenes(true);
@@ -480,7 +483,8 @@ void cEntity::sceneChange_PrepareForSceneChange() {
 }
 
 void cEntity::sceneChange_ResyncFromSceneChange() {
-    if (mPlayerData && mPlayerData->mInteractionManager) mPlayerData->mInteractionManager->sceneChange_ResyncFromSceneChange();
+    if (mPlayerData && mPlayerData->mInteractionManager)
+        mPlayerData->mInteractionManager->sceneChange_ResyncFromSceneChange();
     pf::Object* o = object();
     if (!o) return;
     if (mParentNode_Entity && !mPlayerData) o->setParent(mParentNode_Entity, true);
@@ -496,6 +500,11 @@ int32_t cEntity::getPlaceholderState() const {
 }
 
 // ---- Small helpers ----------------------------------------------------------------------------------
+
+bool cEntity::isFishing() const {
+    return mControlledByPlayer && mPlayerData && mFishingData &&
+           mFishingData->mCurrentState != cFishingGameData::STATE_NOTFISHING;
+}
 
 bool cEntity::isBoss() const {
     // The top of the range itself is not a boss.

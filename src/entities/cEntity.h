@@ -173,10 +173,6 @@ public:
     float mPathFinding_LastCheckedTilePosY = 0;
     cPathFinding_2DTopDown_ResolvedPath* mPathFinding_ResolvedPath = nullptr;
     bool mIsMountAndBeingRiddenOn = false;
-    // LATER(entities): mount and fishing parts
-    // Stand-ins for the mount and fishing parts that come later (the input flow asks).
-    bool mIsFishing = false;
-    bool mIsInMount = false;
 
     // The last movement speed handed to the moving animation.
     float mAnimation_MovingSpeed = 0;
@@ -273,8 +269,10 @@ public:
     cMapText_EntityName* mEntityName = nullptr;
     bool isPlayer() const { return mPlayerData != nullptr; }
     bool isCreatureParty() const { return mCreaturePartyData != nullptr; }
-    bool isFishing() const { return mIsFishing; }
-    bool isInMount() const { return mIsInMount || mExtension_Mount != nullptr; }
+    // A seat's player character fishes while its fishing data is past the resting state.
+    bool isFishing() const;
+    // Riding: the mount extension lives only from getting on until the rider is free again.
+    bool isInMount() const { return mExtension_Mount != nullptr; }
     bool isBoss() const;
     // Player characters and party creatures never leave the map with the camera.
     bool shouldBePermanentlyOnMap_2DRPG() const { return mPlayerData || mCreaturePartyData; }

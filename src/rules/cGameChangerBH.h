@@ -33,9 +33,6 @@ class cGameChangerBH : public cGameChanger {
 public:
     // In the end game characters appear with the ghost body.
     inline static bool mGameBool_CharactersShouldBeGhosts = false;
-    // The stand-in starting items lie on the first map once per game.
-    inline static bool mGameBool_FixtureItemsPlaced = false;
-    static void standIn_GiveStartingAbilities(cEntity* hero);
 
     cGameChangerBH();
 
@@ -47,11 +44,9 @@ public:
     static void mount_SyncCorrectMinecartGraphic(cMapObject* mo, bool shouldBeHorizontal);
     static void trap_ProcessTrap_Item(cEntity* e, cMapItem* item);
     // After the named characters are placed and before the presenter's full synchronisation, so what it adds
-    // becomes live in that synchronisation: the fixture items, and the world map's spirits until the main quest
-    // is complete.
+    // becomes live in that synchronisation: the world map's spirits until the main quest is complete.
     static void map_PostLoadProcess_Extra();
     static void map_PostLoadProcess_Extra_SpawnGhost(int mapIndexIn, int x, int y);
-    static void map_PostLoadProcess_FixtureItems();
     static void UFOBeam_setIsInUFOBeam(c2DSideScroller_Pickup* placeholderIn, bool valIn);
     static bool interaction_ProcessEntity_Extra(cEntity* e, cEntity* interactingEntityIn);
     static bool mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(cProjectile* p, cMapPresenterTile* t);
@@ -122,9 +117,6 @@ public:
     static bool interaction_SyncInteractionWindow_Entity_Extra(cWindow_InteractionDescription* w, cEntity* e,
                                                                bool canToggle);
 
-    // The new game's starting items of the normal or the roguelike mode, in their order; a roguelike
-    // run also starts its nine crafts at level 5 and the wooden sword in the second hand.
-    static void newGame_GiveStartingItems(cEntity* e, bool roguelikeIn);
     // ---- Dialogue: the game flags block, the end-game ghosts and the portrait variation ----
     // One byte: the ghost flag.
     static void toSaveString_GameBools(pf::BinaryWriter& writer);
@@ -132,6 +124,6 @@ public:
     static bool parseFromSaveString_GameBools(pf::BinaryReader& reader);
     // "sad" 1, "thinking" 2, "courage" 2 (it shares the thinking face), else 0; compared at the start, any case.
     static int32_t dialogue_GetProfilePicVariationIndexFromString(const std::string& variationIn);
-    static bool interaction_ProcessEntity_NoCharacter_ReturnTrueToSearchForNewInteraction(cEntity* e,
-                                                                                        cInteractionManager* interactionManagerIn);
+    static bool interaction_ProcessEntity_NoCharacter_ReturnTrueToSearchForNewInteraction(
+        cEntity* e, cInteractionManager* interactionManagerIn);
 };

@@ -9,7 +9,6 @@
 #include "world/cMapManager.h"
 
 void cGameChangerBH::map_PostLoadProcess_Extra() {
-    map_PostLoadProcess_FixtureItems();
     if (cMapManager::mCurrentMapIndex != 0) return;
     // Without a main quest record nothing has completed it.
     if (DBQuestBH::rMainQuest && DBQuestBH::rMainQuest->isComplete_CallOnMainNodeOnly()) return;

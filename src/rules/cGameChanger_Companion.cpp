@@ -17,7 +17,6 @@ cEntity* cGameChanger::companion_GetCurrentEntityThatIsntPlayerControlled_InPart
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
-#include "platform/Object.h"
 #include "content/DBAchievementBH.h"
 #include "content/DBTutorialBH.h"
 #include "core/cTextCol.h"
@@ -27,6 +26,7 @@ cEntity* cGameChanger::companion_GetCurrentEntityThatIsntPlayerControlled_InPart
 #include "entities/cEntityExtension_Mount.h"
 #include "entities/cPlayer.h"
 #include "minigames/fishing/cFishingGameManager.h"
+#include "platform/Object.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
@@ -60,7 +60,8 @@ bool cGameChanger::companion_UnlockNext(cPlayer* sourcePlayer) {
     if (own && own->mPlayerData) found->mPlayerData->mSpawnPosition = own->mPlayerData->mSpawnPosition;
     DBTutorialBH::notify_Companion_Unlocked(sourcePlayer);
     if (sourcePlayer && sourcePlayer->mPlayerWindow) sourcePlayer->mPlayerWindow->sync_FromCompanionStateChanged(true);
-    if (DBAchievementBH::aCompanion_Unlock) DBAchievement::processAchievement(DBAchievementBH::aCompanion_Unlock, false);
+    if (DBAchievementBH::aCompanion_Unlock)
+        DBAchievement::processAchievement(DBAchievementBH::aCompanion_Unlock, false);
     return true;
 }
 
@@ -80,7 +81,7 @@ void refusal(cPlayer* p, const std::string& reasonIn, bool isFromPlayerMenu, boo
 }
 
 void stopFishing(cEntity* e) {
-    if (e && e->mIsFishing) cFishingGameManager::deactivate_IfEntity(e);
+    if (e && e->isFishing()) cFishingGameManager::deactivate_IfEntity(e);
 }
 
 } // namespace
@@ -114,7 +115,8 @@ bool cGameChanger::companion_ToggleControlling(cPlayer* sourcePlayer, bool isFro
     }
     if (sourcePlayer->mPlayerWindow) sourcePlayer->mPlayerWindow->sync_SyncAllPlayerWindows_Everything(true);
     cPlayer* other = sourcePlayer->getOtherPlayer();
-    if (other && other->mIsActive_ && other->mPlayerWindow) other->mPlayerWindow->sync_SyncAllPlayerWindows_Everything(true);
+    if (other && other->mIsActive_ && other->mPlayerWindow)
+        other->mPlayerWindow->sync_SyncAllPlayerWindows_Everything(true);
     cEntity* lastHit = a->mPlayerData->mAI_LastHitEntity;
     if (lastHit && lastHit->isOK(true) && cAIManagerBH::isCombatTargetValid(a, lastHit, false))
         cAIManagerBH::setCombatTarget(a, lastHit);

@@ -124,7 +124,7 @@ void cGameChanger::player2_LeaveGame(cPlayer* p) {
         creatureParty_DeactivateAllOfLeader(e);
         e->resetFromJustTeleported(false);
         mount_ExitIMMEDIATELY_NoAnimation(e, false);
-        if (e->mIsFishing) cFishingGameManager::deactivate_IfEntity(e);
+        if (e->isFishing()) cFishingGameManager::deactivate_IfEntity(e);
         e->setActive(false);
     }
     if (controlled && controlled != e) {
@@ -135,7 +135,7 @@ void cGameChanger::player2_LeaveGame(cPlayer* p) {
         controlled->resetFromJustTeleported(false);
         controlled->syncPlayer_EntityNameAndHPBarFromChange();
         mount_RequestExit(controlled, nullptr, true);
-        if (controlled->mIsFishing) cFishingGameManager::deactivate_IfEntity(controlled);
+        if (controlled->isFishing()) cFishingGameManager::deactivate_IfEntity(controlled);
     }
     p->mIsActive_ = false;
     if (p->mCurrentlyControllingEntity) p->mCurrentlyControllingEntity->player_RemoveControllingPlayer(p);
@@ -215,7 +215,7 @@ void cGameChanger::player_HandlePlayerOutOfCameraBounds(cPlayer* p) {
         const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
         const bool dialogue = box && box->mIsActive && box->mLinkedPlayer == seat;
         const bool busy =
-            (seat->mPlayerWindow && seat->mPlayerWindow->mAreAnyPlayerWindowsOpen) || dialogue || e->mIsFishing;
+            (seat->mPlayerWindow && seat->mPlayerWindow->mAreAnyPlayerWindowsOpen) || dialogue || e->isFishing();
         if (busy) anchor = seat;
     }
     for (int s = 0; s < cPlayer::mStaticContainer_TotalPlayers && !anchor; ++s) {

@@ -16,10 +16,13 @@
 #include "content/DBProjectileBH.h"
 #include "core/cVisualLogManager.h"
 #include "entities/cEntity.h"
+#include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
+#include "platform/Object.h"
 #include "platform/Random.h"
+#include "support/EntityStates.h"
 #include "world/cMapPresenter.h"
 
 namespace {
@@ -81,7 +84,7 @@ public:
         ready();
         player.mIsActive = true;
         player.mIsDead = false;
-        player.mIsInMount = false;
+        testsupport::setRiding(player, false);
         player.mAI_AttackCurrentData = nullptr;
         pd->mCurrentWeaponHitData.reset_FromPlayerRecalc();
         bag.removeQuantity(&arrows, bag.getQuantity(&arrows), false, false);
@@ -106,7 +109,7 @@ TEST_F(Request, EachRefusalLeavesTheEntityAsItWas) {
         {"dead", [](Request& t) { t.player.mIsDead = true; }, {1, 0}},
         {"inactive", [](Request& t) { t.player.mIsActive = false; }, {1, 0}},
         {"no direction", [](Request&) {}, {0, 0}},
-        {"riding a mount", [](Request& t) { t.player.mIsInMount = true; }, {1, 0}},
+        {"riding a mount", [](Request& t) { testsupport::setRiding(t.player, true); }, {1, 0}},
         {"already attacking", [](Request& t) { t.player.mAI_IsAttacking = true; }, {1, 0}},
         // The first refusals come before the ammunition test: nothing is logged and no cooldown restarts.
         {"cooldown before a missing arrow",
@@ -191,9 +194,13 @@ TEST_F(Request, TheFishingSetCastsInsteadOfAttackingAndSpendsNothing) {
     EXPECT_EQ(player.mInventory->getQuantity(&arrows), 5000);
     // A character already fishing never attacks either.
     pd->mCurrentWeapon_ResolvedProjectileDataContainer = &swings;
-    player.mIsFishing = true;
+    cPlayer::staticContainer_CreateNewPlayer()->setCurrentlyControllingEntity(&player, false);
+    testsupport::Fishing fishing;
+    fishing.start(player);
     EXPECT_TRUE(cCombatManager::combat_PlayerRequestShoot(&player, {1, 0}));
     EXPECT_FALSE(player.mAI_IsAttacking);
+    cPlayer::staticContainer_Clear();
+    pf::Object::destroyAllNow();
 }
 
 TEST_F(Request, TheSnapshotSurvivesAnEquipmentChangeMidSwing) {

@@ -7,6 +7,7 @@
 #include "platform/LogCapture.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SpriteRenderer.h"
+#include "support/EntityStates.h"
 
 namespace {
 
@@ -57,12 +58,12 @@ TEST_F(EntityAnimationTest, MovingSpeedPicksIdleWalkOrRunAtTheirPlaybackSpeeds) 
     };
     for (const Case& c : cases) {
         cEntity* e = c.player ? hero : rat;
-        e->mIsInMount = c.mounted;
+        testsupport::setRiding(*e, c.mounted);
         e->animation_SetMoving(c.speed);
         ASSERT_NE(combatTrack(e), nullptr);
         EXPECT_EQ(combatTrack(e)->name(), c.clip) << c.speed << (c.player ? " player" : " creature");
         EXPECT_NEAR(combatTrack(e)->timeScale(), c.timeScale, 1e-5f) << c.clip;
-        e->mIsInMount = false;
+        testsupport::setRiding(*e, false);
     }
     // Asking again every step does not restart the clip.
     rat->animation_SetMoving(0.3f);

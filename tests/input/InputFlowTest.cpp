@@ -5,6 +5,7 @@
 #include "entities/cPlayerData.h"
 #include "saves/cPlatform.h"
 #include "story/cDialogueManager.h"
+#include "support/EntityStates.h"
 
 // Input scripts drive the real frame loop; each test watches the main seat after its flow ran.
 
@@ -179,7 +180,7 @@ TEST_F(InputTest, RidingKeepsTheCombatVectorButNeverAttacks) {
     pf::Input::connectPad(0, "Pad");
     pf::App::runFrames(1);
     bindPadToMain(0);
-    mHero.mIsInMount = true;
+    testsupport::setRiding(mHero, true);
     pf::Input::setAxisOverride("Joypad_0_CombatX", 1.0f);
     pf::App::runFrames(1);
     EXPECT_FALSE(main()->mCombatPressed);

@@ -174,44 +174,6 @@ TEST_F(ItemRows, MonsterDropsAndQuestItemsCloseTheTable) {
     EXPECT_TRUE(logged);
 }
 
-TEST_F(ItemRows, TheNewGameStartingItemsFollowTheMode) {
-    using I = DBItemBH;
-    cEntity& hero = world->hero;
-    cGameChangerBH::newGame_GiveStartingItems(&hero, false);
-    EXPECT_EQ(hero.mInventory->getQuantity(I::rApple), 6);
-    EXPECT_EQ(hero.mInventory->getQuantity(I::rWater), 3);
-    EXPECT_EQ(hero.mInventory->getQuantity(I::rHealth_S), 0);
-    EXPECT_EQ(hero.mInventory->getQuantity(I::rWood_Sword), 0);
-    EXPECT_EQ(world->data()->skill_Get(DBSkillBH::rCraft_Cooking)->mLevel, 0);
-
-    cEntity rogue;
-    rogue.setAsPlayer();
-    cGameChangerBH::newGame_GiveStartingItems(&rogue, true);
-    const std::pair<cItemData*, int64_t> want[] = {{I::rGold, 100},
-                                                   {I::rBreadRoll_S, 5},
-                                                   {I::rApple, 20},
-                                                   {I::rWater, 20},
-                                                   {I::rHealth_S, 25},
-                                                   {I::rWood_Shiv, 1},
-                                                   {I::rCrudeWood_ShortBow, 1},
-                                                   {I::rWood_GlowingStick, 1},
-                                                   {I::rWood_Sword, 1},
-                                                   {I::rWood_Axe, 1},
-                                                   {I::rCloth_Vest, 1},
-                                                   {I::rCloth_Shorts, 1},
-                                                   {I::rCloth_Sandals, 1}};
-    for (const auto& [kind, n] : want)
-        EXPECT_EQ(rogue.mInventory->getQuantity(kind), n) << kind->mSpriteName;
-    for (cSkillData* k : {DBSkillBH::rCraft_Cooking, DBSkillBH::rCraft_Alchemy, DBSkillBH::rCraft_MagicWeaving})
-        EXPECT_EQ(rogue.mPlayerData->skill_Get(k)->mLevel, 5);
-    if (DBEquipSlotBH::EQUIP_SLOT_HAND_F) {
-        cItem* sword = rogue.mInventory->findFirstItemWithItemData(I::rWood_Sword);
-        ASSERT_NE(sword, nullptr);
-        // Asked for the second hand; the hand rules put a lone one-handed weapon in the main hand.
-        EXPECT_GE(sword->mEquippedToSlot, 0);
-    }
-}
-
 TEST_F(ItemRows, BuildersDeriveLevelsIntoPricesAttacksDefencesAndLocks) {
     using I = DBItemBH;
     constexpr int ATT = cBuff::TYPE_ELEMENTAL_MOD_ATTACK;

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "support/MessageQueue.h"
 #include "ItemsFixture.h"
 #include "app/cCore.h"
 #include "core/cVisualLogManager.h"
 #include "items/crafting/cWindow_Crafting.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Player.h"
+#include "support/EntityStates.h"
+#include "support/MessageQueue.h"
 #include "world/cMapManager.h"
 
 namespace {
@@ -129,10 +130,11 @@ TEST_F(ItemUse, NobodyDeadOrFishingUsesItemsAndAnUnidentifiedItemIsIdentifiedFir
     world.hero.mIsDead = true;
     EXPECT_FALSE(cGameChanger::item_RequestUseItem(p, &world.hero, true));
     world.hero.mIsDead = false;
-    world.hero.mIsFishing = true;
+    testsupport::Fishing fishing;
+    fishing.start(world.hero);
     EXPECT_FALSE(cGameChanger::item_RequestUseItem(p, &world.hero, true));
     EXPECT_EQ(lastLogLine(), cLanguage::FISHING_CANT_USE_ITEMS_WHILST_FISHING);
-    world.hero.mIsFishing = false;
+    fishing.stop(world.hero);
     EXPECT_EQ(p->mQuantity, 2);
 
     // Identification instead of the use, whatever the kind; no item or money is taken.

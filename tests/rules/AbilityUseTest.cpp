@@ -24,6 +24,7 @@
 #include "rules/cGameChanger.h"
 #include "story/DBSwitch.h"
 #include "story/cSwitchData.h"
+#include "support/EntityStates.h"
 #include "support/MessageQueue.h"
 #include "ui/cGUIManager.h"
 #include "ui/messages/cWindow_Message.h"
@@ -127,7 +128,9 @@ const Refusal REFUSALS[] = {
     // Fishing is told before the cooldown and the costs, which would refuse too.
     {"fishing", A::mHealthBoost1,
      [](cEntity* h, cPlayer*, abilitytest::AbilityPool&) {
-         h->mIsFishing = true;
+         // The hero is made afresh for every case, so one fishing record serves them all.
+         static testsupport::Fishing fishing;
+         fishing.start(*h);
          h->mPlayerData->mAbilityCooldown_TimeLeft[52] = 1;
          h->mPlayerData->mStatMP = 0;
      },
@@ -146,7 +149,8 @@ const Refusal REFUSALS[] = {
     {"stamina below the leniency", A::mAOEStun1,
      [](cEntity* h, cPlayer*, abilitytest::AbilityPool&) { h->mPlayerData->mStatSP = 80; },
      [](const cPlayerData*, const cAbilityData* a) { return cLanguage::ABILITY_CANTUSE_NOTENOUGHSP(a, true); }},
-    {"on a mount", A::mStealth1, [](cEntity* h, cPlayer*, abilitytest::AbilityPool&) { h->mIsInMount = true; },
+    {"on a mount", A::mStealth1,
+     [](cEntity* h, cPlayer*, abilitytest::AbilityPool&) { testsupport::setRiding(*h, true); },
      [](const cPlayerData*, const cAbilityData* a) { return cLanguage::ABILITY_CANTUSE_ON_MOUNT(a, true); }},
     {"homing without a target", A::mProjectile_Fire1,
      [](cEntity*, cPlayer*, abilitytest::AbilityPool& pool) {

@@ -19,6 +19,7 @@
 #include "platform/Random.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
+#include "support/EntityStates.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "world/DBTerrain.h"
@@ -313,18 +314,19 @@ TEST_F(CompanionTest, OutOfViewABusyPlayerAnchorsBeforeTheOneWhoWalked) {
         std::function<void()> arrange;
         bool heroIsPulled;
     };
+    testsupport::Fishing heroFishing, secondFishing;
     const std::vector<Case> cases = {
         {"the second player's windows are open", [&] { windows->mAreAnyPlayerWindowsOpen = true; }, true},
-        {"the second player fishes", [&] { second->mIsFishing = true; }, true},
+        {"the second player fishes", [&] { secondFishing.start(*second); }, true},
         {"the second player fishes while it stood still",
          [&] {
-             second->mIsFishing = true;
+             secondFishing.start(*second);
              second->mPlayerData->mTimeSinceLastMoved = 6.0f;
          },
          true},
         {"the main player fishes while the second walked away",
          [&] {
-             hero->mIsFishing = true;
+             heroFishing.start(*hero);
              hero->mPlayerData->mTimeSinceLastMoved = 6.0f;
          },
          false},
@@ -343,7 +345,8 @@ TEST_F(CompanionTest, OutOfViewABusyPlayerAnchorsBeforeTheOneWhoWalked) {
         EXPECT_FLOAT_EQ(pulled->mMapPosition->mY, std::floor(anchor->mMapPosition->mY));
         EXPECT_FLOAT_EQ(anchor->mMapPosition->mX, c.heroIsPulled ? 17.5f : 3.5f) << "the anchor stays";
         windows->mAreAnyPlayerWindowsOpen = false;
-        hero->mIsFishing = second->mIsFishing = false;
+        heroFishing.stop(*hero);
+        secondFishing.stop(*second);
         hero->mPlayerData->mTimeSinceLastMoved = second->mPlayerData->mTimeSinceLastMoved = 0;
         seat2->mPlayerWindow = nullptr;
         cGameChanger::player2_LeaveGame(seat2);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../platform/LogCapture.h"
@@ -13,6 +14,8 @@
 #include "ambience/cTimeOfDayManager.h"
 #include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBSkillBH.h"
+#include "entities/cSkillData.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "menus/cGUIModule_PlayerCreation.h"
@@ -114,8 +117,26 @@ TEST_F(SaveFile, ARoguelikeGameIsCreatedFromThePanelWithItsSwordEquippedAndSaved
     EXPECT_FLOAT_EQ(SaveWorld::player(2)->mMapPosition->mX, 347.5f);
     cEntity* e = SaveWorld::player(0);
     EXPECT_EQ(e->mPlayerData->mPlayerName, "Ash");
-    EXPECT_EQ(e->mInventory->getQuantity(DBItemBH::rApple), 20);
-    EXPECT_EQ(e->mInventory->getQuantity(DBItemBH::rHealth_S), 25);
+    using I = DBItemBH;
+    const std::pair<cItemData*, int64_t> kit[] = {{I::rGold, 100},
+                                                  {I::rBreadRoll_S, 5},
+                                                  {I::rApple, 20},
+                                                  {I::rWater, 20},
+                                                  {I::rHealth_S, 25},
+                                                  {I::rWood_Shiv, 1},
+                                                  {I::rCrudeWood_ShortBow, 1},
+                                                  {I::rWood_GlowingStick, 1},
+                                                  {I::rWood_Sword, 1},
+                                                  {I::rWood_Axe, 1},
+                                                  {I::rCloth_Vest, 1},
+                                                  {I::rCloth_Shorts, 1},
+                                                  {I::rCloth_Sandals, 1}};
+    for (const auto& [kind, n] : kit)
+        EXPECT_EQ(e->mInventory->getQuantity(kind), n) << kind->mSpriteName;
+    for (cSkillData* k : {DBSkillBH::rCraft_Cooking, DBSkillBH::rCraft_Fishing, DBSkillBH::rCraft_Mining,
+                          DBSkillBH::rCraft_JewelSmith, DBSkillBH::rCraft_Smelting, DBSkillBH::rCraft_WeaponSmith,
+                          DBSkillBH::rCraft_ArmourSmith, DBSkillBH::rCraft_MagicWeaving, DBSkillBH::rCraft_Alchemy})
+        EXPECT_EQ(e->mPlayerData->skill_Get(k)->mLevel, 5);
     cItem* sword = e->mInventory->findFirstItemWithItemData(DBItemBH::rWood_Sword);
     ASSERT_NE(sword, nullptr);
     // Asked for the hand slot, the equipment rules put the weapon where a sword goes.

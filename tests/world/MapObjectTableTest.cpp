@@ -75,17 +75,14 @@ protected:
 } // namespace
 
 TEST_F(MapObjectCatalogue, HoldsEveryRowInFileOrderWithThePinnedTotals) {
-    // The 671 catalogue rows, then the stand-in world's shop counter.
+    // The 671 catalogue rows and nothing after them: map files number their objects by this order.
     constexpr int CATALOGUE = 671;
-    ASSERT_EQ(DBMapObject::mTotal, CATALOGUE + 1);
+    ASSERT_EQ(DBMapObject::mTotal, CATALOGUE);
     EXPECT_EQ(DBMapObject::mArraySize, 700);
-    EXPECT_EQ(DBMapObject::mData.size(), 672u);
+    EXPECT_EQ(DBMapObject::mData.size(), 671u);
     EXPECT_EQ(DBMapObject::get(0), O::rBarrel_S);
     EXPECT_EQ(DBMapObject::get(670), O::rMirrorSpecial);
-    EXPECT_EQ(DBMapObject::get(671), O::rShopCounter_StandIn);
-    EXPECT_EQ(O::rShopCounter_StandIn->mBaseType, DBMapObject::BASETYPE_SHOP);
-    EXPECT_TRUE(O::rShopCounter_StandIn->mContainsFlagInfo);
-    for (int i = 672; i < 700; ++i)
+    for (int i = CATALOGUE; i < 700; ++i)
         EXPECT_EQ(DBMapObject::getSafe(i), nullptr) << i;
     EXPECT_EQ(DBMapObject::getSafe(700), nullptr);
     EXPECT_EQ(DBMapObject::getSafe(-1), nullptr);
@@ -232,7 +229,7 @@ TEST_F(MapObjectTableRebuild, AMissingTemplateKeepsEveryLaterTypeNumber) {
     LogCatcher log;
     pf::Templates::reset();
     rebuild();
-    EXPECT_EQ(DBMapObject::mTotal, 672);
+    EXPECT_EQ(DBMapObject::mTotal, 671);
     EXPECT_EQ(DBMapObject::get(670), O::rMirrorSpecial);
     EXPECT_EQ(O::rMirrorSpecial->mName, "Magic Mirror");
     // With no templates at all, every row lands on the default entry, and each missing name is logged once.

@@ -1,7 +1,6 @@
 #include "tools/respack/StandInMap0_Crafting.h"
 
 #include "content/DBMapObjectBH.h"
-#include "content/DBShopBH.h"
 
 namespace respack {
 
@@ -24,10 +23,6 @@ void standInMap0_Crafting(cMapFileWriter& m) {
     };
     for (const Placed& p : stations)
         m.addObject(p.type->mIndexInContainer, p.x, p.y);
-    // The three shops by their row: the general store, the found-first one and the quest-locked one.
-    const int shops[] = {DBShopBH::SHOP_GENERAL, DBShopBH::SHOP_FOUNDFIRST, DBShopBH::SHOP_QUESTLOCKED};
-    for (int i = 0; i < 3; ++i)
-        m.addObject(O::rShopCounter_StandIn->mIndexInContainer, 206.5f + 4.0f * float(i), 207.5f, false, -1, shops[i]);
 }
 
 } // namespace respack

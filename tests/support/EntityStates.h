@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "entities/cEntity.h"
+#include "entities/cEntityExtension_Mount.h"
+#include "entities/cPlayer.h"
+#include "minigames/fishing/cFishingGameData.h"
+
+namespace testsupport {
+
+// A player character put into the fishing state the way the fishing minigame leaves it: its fishing data has
+// left the resting state. Only a character a seat steers fishes, so the test seats it first.
+struct Fishing {
+    cFishingGameData data;
+
+    void set(cEntity& e, bool onIn) {
+        EXPECT_NE(e.mControlledByPlayer, nullptr) << "only a seat's character fishes";
+        e.mFishingData = &data;
+        data.mCurrentState = onIn ? cFishingGameData::STATE_ABOUTTOCAST : cFishingGameData::STATE_NOTFISHING;
+    }
+    void start(cEntity& e) { set(e, true); }
+    void stop(cEntity& e) { set(e, false); }
+};
+
+// A character on (or off) a mount the way the mount rules leave it: the mount extension lives while it rides.
+inline void setRiding(cEntity& e, bool onIn) {
+    if (onIn)
+        e.mountExtension_Get()->mState = cEntityExtension_Mount::MOUNTSTATE_ACTIVE;
+    else
+        e.mountExtension_Delete();
+}
+
+} // namespace testsupport
