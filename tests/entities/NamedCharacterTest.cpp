@@ -2,7 +2,6 @@
 // and how they walk their routes off screen, one node a second.
 #include "EntityFixture.h"
 
-#include "../platform/LogCapture.h"
 #include "ambience/cSchedule.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "content/DBCharacterBH.h"
@@ -11,6 +10,7 @@
 #include "entities/DBCharacter.h"
 #include "entities/DBWaypoint.h"
 #include "entities/cAIManagerBH.h"
+#include "support/LogCapture.h"
 #include "world/cCamera.h"
 #include "world/cMapManager.h"
 
@@ -25,7 +25,7 @@ protected:
         characters = std::make_unique<DBCharacterBH>();
         routes = std::make_unique<DBWaypointBH>();
         {
-            LogCapture log;
+            testsupport::LogCapture log;
             routes->loadDatabase();
             characters->loadDatabase();
             for (auto& l : log.lines)

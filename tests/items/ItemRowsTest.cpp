@@ -6,23 +6,23 @@
 #include <tuple>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "ItemsFixture.h"
 #include "combat/cElementData.h"
 #include "content/DBElementBH.h"
 #include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBSkillBH.h"
+#include "core/cGameSettings.h"
 #include "entities/cSpineHelper_ManualSkin.h"
 #include "items/cEquipSlotData.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "rules/cGameChangerBH.h"
 #include "story/cLock.h"
-#include "core/cGameSettings.h"
+#include "support/LogCapture.h"
 
 namespace {
 struct ItemRows : ::testing::Test {
-    LogCapture log;
+    testsupport::LogCapture log;
     std::unique_ptr<itemsfixture::ItemWorld> world;
     DBElementBH elements;
     std::unique_ptr<DBItemBH> table;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "SaveWorld.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "content/DBEquipSlotBH.h"
@@ -19,6 +18,7 @@
 #include "platform/BinaryWriter.h"
 #include "saves/cNewGameManagerBH.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
+#include "support/LogCapture.h"
 #include "ui/hud/cHotbar.h"
 
 namespace {
@@ -26,7 +26,7 @@ using savesfixture::SaveWorld;
 
 class SaveFile : public ::testing::Test {
 protected:
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
     SaveWorld world;
 
     size_t countLines(const std::string& s) const { return mLog.countHolding(s); }
