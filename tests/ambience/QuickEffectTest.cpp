@@ -18,16 +18,16 @@
 #include "platform/ParticleSystem.h"
 #include "platform/SortingGroup.h"
 #include "platform/Templates.h"
+#include "support/LogCapture.h"
 #include "world/cMapPresenter.h"
 
 namespace {
 
 class QuickEffect : public ::testing::Test {
 protected:
-    std::string log;
+    testsupport::LogCapture log;
     pf::Object* ambience = nullptr;
     void SetUp() override {
-        pf::setLogSink([this](pf::LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
         cQuickEffect_LevelUp::resetAllForTest();
         cQuickEffect_CrystalBean::resetAllForTest();
         cQuickEffect_TeleportNPC_Appear::resetAllForTest();
@@ -48,7 +48,6 @@ protected:
         cQuickEffect_CrystalBean::mStatic_Prefab.clear();
         cQuickEffect_TeleportNPC_Appear::mStatic_Prefab.clear();
         cQuickEffect_DragonWing::mStatic_Prefab.clear();
-        pf::setLogSink(nullptr);
     }
     // Runs a particle system until it has stopped and its particles are gone.
     static void runOut(cQuickEffect* e) {
@@ -125,7 +124,7 @@ TEST_F(QuickEffect, ThePoolGrowsByTenAndForgetsDestroyedEffects) {
 TEST_F(QuickEffect, AMissingTemplateLogsOneLineAndPlaysNothing) {
     cQuickEffect_LevelUp::mStatic_Prefab.clear();
     EXPECT_EQ(cQuickEffect_LevelUp::request({0, 0}, nullptr, 0), nullptr);
-    EXPECT_NE(log.find("Cannot create cQuickEffect_LevelUp - prefab is null"), std::string::npos) << log;
+    EXPECT_TRUE(log.contains("Cannot create cQuickEffect_LevelUp - prefab is null")) << log.text();
 }
 
 // Every kind keeps its own template and pool and names itself in the refusal, though they share one pool class.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../platform/LogCapture.h"
 #include "ambience/cAudioClipGroup.h"
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
@@ -14,6 +13,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
+#include "support/LogCapture.h"
 #include "world/cCamera.h"
 #include "world/cMapPosition.h"
 
@@ -121,7 +121,7 @@ TEST_F(SoundEffect, AtZeroVolumeAPlayStillHappensAndSpendsItsCount) {
 }
 
 TEST_F(SoundEffect, AMissingClipIsReportedOnceAndPlaysNothing) {
-    LogCapture log;
+    testsupport::LogCapture log;
     cAudioClipGroup g({"Audio/SFX/no_such_sound"});
     g.sfx_SetProtection(-1);
     for (int i = 0; i < 3; i++)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "core/cStepTrace.h"
+#include "support/LogCapture.h"
 
 #include <unistd.h>
 
@@ -8,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/cASyncManager.h"
+#include "app/cCore.h"
 #include "content/DBItemBH.h"
 #include "content/DBMapObjectBH.h"
 #include "content/DBPOIBH.h"
 #include "content/DBRecipeBH.h"
 #include "content/DBTerrainBH.h"
-#include "app/cASyncManager.h"
-#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "entities/cPlayer.h"
@@ -113,17 +115,15 @@ TEST_F(LoadingStages, TenStagesRunOnePerFrameInTheirFixedOrder) {
 }
 
 TEST_F(LoadingStages, AMissingOptionalTableIsSkippedAndARequiredOneIsReported) {
-    std::vector<std::string> errors;
-    pf::setLogSink([&](pf::LogLevel, std::string_view line) {
-        if (line.find("has no instance") != std::string_view::npos) errors.emplace_back(line);
-    });
+    std::optional<testsupport::LogCapture> log(std::in_place);
     // Without the scene-component tables (as a broken scene would be) and without an optional table.
     for (pf::Object* o : pf::Object::all())
         if (o->name() == "tables") pf::Object::destroy(o);
     pf::App::runFrame(0);
     perFrame.emplace_back();
     cCore::loadAllAppResources_Stage2();
-    pf::setLogSink(nullptr);
+    const size_t missing = log->countHolding("has no instance");
+    log.reset();
     EXPECT_EQ(perFrame.back(), (Names{"DBCard", "DBFaction", "DBProjectile"}));
-    EXPECT_EQ(errors.size(), 2u) << "DBItem and DBPOI must exist";
+    EXPECT_EQ(missing, 2u) << "DBItem and DBPOI must exist";
 }

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "combat/DBAbility.h"
-#include "../platform/LogCapture.h"
 #include "AbilityTables.h"
-#include "content/DBCutsceneBH.h"
-#include "story/scripts/cDia_Firlun_Rilleno.h"
+#include "combat/DBAbility.h"
 #include "combat/cAbilityTargetingData.h"
+#include "content/DBCutsceneBH.h"
+#include "core/cGameSettings.h"
+#include "entities/DBSkill.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayerData.h"
 #include "platform/Random.h"
 #include "story/cLock.h"
-#include "core/cGameSettings.h"
-#include "entities/DBSkill.h"
+#include "story/scripts/cDia_Firlun_Rilleno.h"
+#include "support/LogCapture.h"
 
 namespace {
 using A = DBAbilityBH;
@@ -406,7 +406,7 @@ TEST_F(AbilityTable, LookupsGiveNoneOutsideTheRows) {
 }
 
 TEST_F(AbilityTable, RowsAndCategoriesPastTheCapacityAreRefusedWithOneLine) {
-    LogCapture log;
+    testsupport::LogCapture log;
     cAbilityData extra;
     cAbilityCategory* c = nullptr;
     for (int i = DBAbility::mTotal; i < 132; ++i)

@@ -10,9 +10,9 @@
 #include "combat/cProjectileData_Container.h"
 #include "content/DBElementBH.h"
 #include "content/DBProjectileBH.h"
-#include "platform/LogCapture.h"
 #include "platform/Random.h"
 #include "rules/cAction.h"
+#include "support/LogCapture.h"
 
 namespace {
 const std::string DEFAULT_TEMPLATE = "Prefab/VM3/projectile/projectile";
@@ -153,7 +153,7 @@ TEST_F(AttackSets, TemplatesShareOnePoolAndTheCapacitiesRefuseWithOneLine) {
 
     for (int i = DBProjectile::mUniquePrefabData_Total; i < 100; ++i)
         ASSERT_NE(DBProjectile::uniquePrefab_ResolveFromPrefab("t" + std::to_string(i), 1), nullptr);
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(DBProjectile::uniquePrefab_ResolveFromPrefab("one too many", 1), nullptr);
     while (DBProjectile::mTotal < 430)
         row("", 3, false, 1);
@@ -171,7 +171,7 @@ TEST_F(AttackSets, TheContentTableFillsItsDefaultsAndSetsWithinItsCapacity) {
     DBElementBH elements;
     elements.loadDatabase();
     DBProjectileBH table;
-    LogCapture log;
+    testsupport::LogCapture log;
     table.loadDatabase();
     EXPECT_EQ(DBProjectile::mData.size(), 430u);
     EXPECT_EQ(DBProjectile::mUniquePrefabData.size(), 100u);
@@ -190,14 +190,27 @@ TEST_F(AttackSets, TheContentTableFillsItsDefaultsAndSetsWithinItsCapacity) {
     // The ability sets follow the main rows: three tiers each, two for revival, a set per tier of every school.
     using P = DBProjectileBH;
     EXPECT_EQ(P::mScriptedAttack_WeaponBurst.resolve(0)->mIndexInContainer, 10);
-    for (const cProjectileData_Container* set :
-         {&P::mScriptedAttack_WeaponBurst, &P::mScriptedAttack_WeaponBurst_Arrow, &P::mAbility_StunWave,
-          &P::mAbility_FireBall, &P::mAbility_FireCircle, &P::mAbility_IceBall, &P::mAbility_IceStorm,
-          &P::mAbility_EarthRock, &P::mAbility_DarkSpite, &P::mAbility_DarkVoid, &P::mAbility_LightPillar,
-          &P::mAbility_LightBanish, &P::mAbility_PoisonShard_To_Enemy, &P::mAbility_Disease_To_Enemy,
-          &P::mAbility_EarthQuake, &P::mAbility_CreatureHealthBoost, &P::mAbility_CreatureHealthRegen,
-          &P::mAbility_CreatureHealthBoostAll, &P::mAbility_CreatureHealthRegenAll,
-          &P::mAbility_CreatureAttackBoostAll, &P::mAbility_CreatureDefenceBoostAll})
+    for (const cProjectileData_Container* set : {&P::mScriptedAttack_WeaponBurst,
+                                                 &P::mScriptedAttack_WeaponBurst_Arrow,
+                                                 &P::mAbility_StunWave,
+                                                 &P::mAbility_FireBall,
+                                                 &P::mAbility_FireCircle,
+                                                 &P::mAbility_IceBall,
+                                                 &P::mAbility_IceStorm,
+                                                 &P::mAbility_EarthRock,
+                                                 &P::mAbility_DarkSpite,
+                                                 &P::mAbility_DarkVoid,
+                                                 &P::mAbility_LightPillar,
+                                                 &P::mAbility_LightBanish,
+                                                 &P::mAbility_PoisonShard_To_Enemy,
+                                                 &P::mAbility_Disease_To_Enemy,
+                                                 &P::mAbility_EarthQuake,
+                                                 &P::mAbility_CreatureHealthBoost,
+                                                 &P::mAbility_CreatureHealthRegen,
+                                                 &P::mAbility_CreatureHealthBoostAll,
+                                                 &P::mAbility_CreatureHealthRegenAll,
+                                                 &P::mAbility_CreatureAttackBoostAll,
+                                                 &P::mAbility_CreatureDefenceBoostAll})
         EXPECT_EQ(set->mData.size(), 3u);
     EXPECT_EQ(P::mAbility_Revive.mData.size(), 2u);
     EXPECT_TRUE(P::mAbility_FireBall.resolve(0)->mBehaviour_Homing_Enabled);

@@ -10,9 +10,9 @@
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Resources.h"
-#include "platform/LogCapture.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ TEST(BuffSave, ARecordCutShortAtAnyFieldFailsWithOneLineAndKeepsWhatWasRead) {
         cBuff b(cBuff::TYPE_HPMULT, 7, 5, nullptr);
         std::vector<uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
         pf::BinaryReader r(part);
-        LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_FALSE(b.parseFromString(r));
         EXPECT_EQ(log.lines.size(), 1u);
         EXPECT_NE(log.lines[0].second.find("buff record"), std::string::npos);
@@ -143,7 +143,8 @@ TEST(BuffIcons, OneIconPerKindFromTheGUIAtlasAndNoneOutside) {
     for (int k = 0; k < cBuff::MAXBUFFS; ++k) {
         SCOPED_TRACE(k);
         ASSERT_NE(cBuff::getItemBuffSpriteSafe(k), nullptr);
-        EXPECT_EQ(cBuff::getItemBuffSpriteSafe(k), cGameSettings::mSpriteAtlas_GUI->find("buffIcon" + std::to_string(k)));
+        EXPECT_EQ(cBuff::getItemBuffSpriteSafe(k),
+                  cGameSettings::mSpriteAtlas_GUI->find("buffIcon" + std::to_string(k)));
     }
     EXPECT_EQ(cBuff::getItemBuffSpriteSafe(-1), nullptr);
     EXPECT_EQ(cBuff::getItemBuffSpriteSafe(18), nullptr);

@@ -12,8 +12,8 @@
 #include "content/DBFactionBH.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
-#include "platform/LogCapture.h"
 #include "platform/Random.h"
+#include "support/LogCapture.h"
 
 TEST(Elements, LoadBuildsTheSevenRowsInIdOrder) {
     DBElementBH table;
@@ -43,7 +43,7 @@ TEST(Elements, TheSlotsAreMadeOnceAndARowPastThemIsRefusedWithOneLine) {
     EXPECT_EQ(DBElement::mData.size(), 7u);
     EXPECT_EQ(DBElement::getSafe(2), fire);
 
-    LogCapture log;
+    testsupport::LogCapture log;
     cElementData* extra = fire;
     EXPECT_EQ(DBElementBH::crE(extra, std::nullopt, {}), nullptr);
     EXPECT_EQ(extra, nullptr);
@@ -151,7 +151,7 @@ TEST(Factions, ANewGameRestoresTheDefaultsAndARowPastTheCapacityIsRefused) {
         cFactionData* f = nullptr;
         ASSERT_NE(DBFaction::cr(f, "filler", ""), nullptr);
     }
-    LogCapture log;
+    testsupport::LogCapture log;
     cFactionData* extra = DBFactionBH::rPlayer;
     EXPECT_EQ(DBFaction::cr(extra, "one too many", ""), nullptr);
     EXPECT_EQ(extra, nullptr);

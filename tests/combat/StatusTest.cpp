@@ -32,7 +32,7 @@
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
-#include "support/TextCount.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -56,16 +56,14 @@ class Statuses : public ::testing::Test {
 protected:
     DBElementBH elements;
     DBStatusBH statuses;
-    std::string log;
+    testsupport::LogCapture log;
     void SetUp() override {
         pf::App::initHeadlessForTest();
         pf::Random::global().seed(11);
-        pf::setLogSink([this](pf::LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
         elements.loadDatabase();
         statuses.loadDatabase();
     }
     void TearDown() override {
-        pf::setLogSink(nullptr);
         cGameTimer::mTimerMult_Generic = 1;
         pf::App::shutdownForTest();
     }
@@ -108,7 +106,7 @@ protected:
 
 TEST_F(Statuses, TheTableHoldsItsRowsInIdOrder) {
     EXPECT_EQ(DBStatus::mTotal, 47);
-    EXPECT_EQ(testsupport::count(log, "Database status BH loaded! Total=47"), 1u);
+    EXPECT_EQ(log.countHolding("Database status BH loaded! Total=47"), 1u);
     EXPECT_EQ(DBStatus::mStatusDataDefault_CreatureLeveledUp, DBStatusBH::rCreature_LeveledUp);
     struct Row {
         cStatusData* row;
@@ -177,7 +175,7 @@ TEST_F(Statuses, ARowPastTheCapacityIsRefusedWithOneLine) {
     EXPECT_EQ(DBStatus::cr(extra, {}, 0, 1, 1, nullptr, {}, true, "", "", 0, 0, 10, 1, false, -1), nullptr);
     EXPECT_EQ(extra, nullptr);
     EXPECT_EQ(DBStatus::mTotal, 47);
-    EXPECT_EQ(testsupport::count(log, "DBStatus::cr"), 1u);
+    EXPECT_EQ(log.countHolding("DBStatus::cr"), 1u);
 }
 
 TEST_F(Statuses, AParticlePoolGrowsByTenAfterItsFirstFive) {
@@ -499,7 +497,7 @@ TEST_F(Statuses, ActionsGiveAndRemoveStatusesAndLogABadId) {
         log.clear();
         cAction a(cActionManager::GAME_STATUS_GIVE, bad, 1.0f, nullptr, 0, 1.0f, nullptr);
         cActionManager::processAction(&a, &e, nullptr, nullptr, 1, nullptr, nullptr, nullptr);
-        EXPECT_EQ(testsupport::count(log, "status id"), 1u);
+        EXPECT_EQ(log.countHolding("status id"), 1u);
         EXPECT_EQ(e.mExtension_Status->mTotal, 1);
     }
 }
@@ -539,8 +537,8 @@ TEST_F(Statuses, SummonSlotsRefuseASeventhAndReuseTheLowestFree) {
     EXPECT_EQ(cSummonManager::mTotal_Current, 6);
     EXPECT_TRUE(cSummonManager::canCreateSummon(free));
     EXPECT_EQ(free, 0);
-    EXPECT_EQ(testsupport::count(log, "setting summon at index="), 6u);
-    EXPECT_EQ(testsupport::count(log, "removing summon from index="), 2u);
+    EXPECT_EQ(log.countHolding("setting summon at index="), 6u);
+    EXPECT_EQ(log.countHolding("removing summon from index="), 2u);
 
     cEntityPlaceholder* p = cSummonManager::mStaticArray[2];
     EXPECT_TRUE(p->mSummon_IsASummon);

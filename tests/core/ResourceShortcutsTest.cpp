@@ -20,6 +20,7 @@
 #include "platform/Resources.h"
 #include "platform/Templates.h"
 #include "platform/Texture32.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +65,9 @@ std::vector<uint8_t> png(int w, int h) {
 class ResourceShortcuts : public ::testing::Test {
 protected:
     fs::path dir;
-    std::vector<std::string> warnings;
+    testsupport::LogCapture log;
+    // Warnings and errors: a missing or unreadable resource is never silent.
+    size_t warnings() const { return log.count(pf::LogLevel::Warning) + log.count(pf::LogLevel::Error); }
 
     void write(const std::string& rel, const std::vector<uint8_t>& bytes) {
         fs::create_directories((dir / rel).parent_path());
@@ -86,12 +89,8 @@ protected:
         pf::Resources::setRoot(dir.string());
         pf::Atlas::clearCache();
         pf::Audio::clearCache();
-        pf::setLogSink([this](pf::LogLevel level, std::string_view line) {
-            if (level != pf::LogLevel::Info) warnings.emplace_back(line);
-        });
     }
     void TearDown() override {
-        pf::setLogSink(nullptr);
         pf::Atlas::clearCache();
         pf::Audio::clearCache();
         pf::Templates::reset();
@@ -112,7 +111,7 @@ TEST_F(ResourceShortcuts, EachKindLoadsFromItsPathAndNothingGivesNoneQuietly) {
     EXPECT_FALSE(cUtil::texture_LoadFromResources("Pictures/none"));
     EXPECT_FALSE(cUtil::audioClip_LoadFromResources("Sound/none"));
     EXPECT_EQ(cUtil::sprite_LoadFromResources("Pictures/none"), nullptr);
-    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(warnings(), 0u) << log.text();
 }
 
 // Something of another kind at the path is refused with one line, never handed out as the wrong kind.
@@ -130,9 +129,9 @@ TEST_F(ResourceShortcuts, TheWrongKindAtAPathGivesNoneWithOneLogLine) {
          [] { return cUtil::spriteAtlas_LoadPrefabFromPrefabFolder("Pictures/logo") == nullptr; }},
     };
     for (const Case& c : cases) {
-        warnings.clear();
+        log.clear();
         EXPECT_TRUE(c.loadsNone()) << c.what;
-        EXPECT_EQ(warnings.size(), 1u) << c.what;
+        EXPECT_EQ(warnings(), 1u) << c.what;
     }
 }
 
@@ -174,9 +173,9 @@ TEST_F(ResourceShortcuts, TemplatesByPathAndTags) {
     EXPECT_EQ(cUtil::gameObject_FindFromTag_SINGLE("thing"), o);
     EXPECT_EQ(cUtil::gameObject_FindFromTag_SINGLE("nobody carries this"), nullptr);
     EXPECT_EQ(cUtil::gameObject_InstantiateFromPrefab(""), nullptr);
-    warnings.clear();
+    log.clear();
     EXPECT_EQ(cUtil::gameObject_LoadPrefabFromPrefabFolder("Prefab/VM3/MapMisc/_AB_missing"), "");
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings(), 1u);
     pf::App::shutdownForTest();
 }
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "app/cASyncManager.h"
 #include "app/cAppState_Game.h"
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
 #include "core/cVisualLogManager.h"
-#include "saves/cPlatform.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "saves/cPlatform.h"
+#include "support/LogCapture.h"
 #include "ui/hud/cWindow_PlayerStats.h"
 #include "world/cCamera.h"
 
@@ -191,7 +191,7 @@ TEST(ASyncManager, NothingMovesWhileThePlatformIsSuspended) {
 TEST(ASyncManager, PressStartReadsTheFourHeadersInOneFrame) {
     cASyncManager::resetAllForTest();
     cASyncManager::setState(cASyncManager::STATE_MAINMENU_PRESSSTART_LOADGAMESAVEHEADERS, 0);
-    LogCapture log;
+    testsupport::LogCapture log;
     cASyncManager::updateWithDelta(0);
     std::vector<std::string> lines;
     for (const auto& [level, text] : log.lines)

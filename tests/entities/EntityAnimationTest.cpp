@@ -4,10 +4,10 @@
 #include "entities/EntityFixture.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cSpineHelper.h"
-#include "platform/LogCapture.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SpriteRenderer.h"
 #include "support/EntityStates.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ TEST_F(EntityAnimationTest, SkeletonSpeedFollowsTheTimerMultiplierOfItsKind) {
 // A body whose skeleton file is missing: one line names the file, and the entity lives and walks on the
 // placeholder skeleton.
 TEST_F(EntityAnimationTest, AMissingSkeletonGivesOneLineAndAPlaceholderThatStillMoves) {
-    LogCapture log;
+    testsupport::LogCapture log;
     pf::Object* o = cEntityTemplates::build(false, "ghost");
     cEntity* ghost = o->getComponent<cEntity>();
     ghost->initFromJustSpawned();

@@ -14,8 +14,8 @@
 #include "entities/cRandomMiniBoss.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
-#include "platform/LogCapture.h"
 #include "platform/Random.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST_F(MiniBossTest, TheLastCountedKillPromotesAnEnemyAtOnce) {
     cRandomMiniBoss::notify_EnemyKilled(&dead, &killer);
     EXPECT_EQ(cRandomMiniBoss::mCountdownToSpawningMiniboss, 1);
     EXPECT_EQ(promoted(), 0);
-    LogCapture log;
+    testsupport::LogCapture log;
     cRandomMiniBoss::notify_EnemyKilled(&dead, &killer);
     EXPECT_TRUE(cRandomMiniBoss::mGeneratedMiniBoss_Active);
     const float f = cRandomMiniBoss::mGeneratedMiniBoss_PlaceholderIndex;
@@ -106,7 +106,7 @@ TEST_F(MiniBossTest, KillingTheMiniBossStartsANewCountdownWithoutCounting) {
     dead.mLinkedPlaceholder = boss;
     cRandomMiniBoss::mGeneratedMiniBoss_Active = true;
     cRandomMiniBoss::mCountdownToSpawningMiniboss = 0;
-    LogCapture quiet; // the special drop has no item kinds yet and says so
+    testsupport::LogCapture quiet; // the special drop has no item kinds yet and says so
     cRandomMiniBoss::notify_EnemyKilled(&dead, &killer);
     EXPECT_FALSE(cRandomMiniBoss::mGeneratedMiniBoss_Active);
     EXPECT_GE(cRandomMiniBoss::mCountdownToSpawningMiniboss, 70);
@@ -247,7 +247,7 @@ TEST_F(MiniBossTest, ShortOrDamagedBlocksFailWithTheirLineAndKeepTheState) {
         cRandomMiniBoss::mGeneratedMiniBoss_Active = true;
         cRandomMiniBoss::mGeneratedMiniBoss_PlaceholderIndex = 0.25f;
         pf::BinaryReader r(bad[i]);
-        LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_FALSE(cRandomMiniBoss::parseFromSaveString_(r)) << i;
         ASSERT_EQ(log.lines.size(), 1u) << i;
         EXPECT_EQ(log.lines[0].second, "cRandomMiniBoss failed to parse") << i;

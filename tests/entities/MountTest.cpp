@@ -6,18 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "content/DBMountBH.h"
 #include "app/cAppState_Splash.h"
+#include "content/DBMountBH.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityExtension_Mount.h"
 #include "entities/cMount.h"
 #include "entities/cSpineHelper.h"
 #include "platform/App.h"
-#include "platform/LogCapture.h"
 #include "platform/Object.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonData.h"
 #include "rules/cGameChanger.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST_F(MountTest, AMountWithAStartUpWaitsForItsEventAndPowersDownIntoItsInactive
     ride.mState = cEntityExtension_Mount::MOUNTSTATE_STARTINGUP;
     rider.mExtension_Mount = &ride;
     bool hasStartup = false;
-    LogCapture log;
+    testsupport::LogCapture log;
     m->anim_Set_StartUp(hasStartup);
     EXPECT_TRUE(hasStartup);
     EXPECT_EQ(playing(m), "startup");

@@ -2,7 +2,6 @@
 // and how they walk their routes off screen, one node a second.
 #include "EntityFixture.h"
 
-#include "../platform/LogCapture.h"
 #include "ambience/cAudioMusicBH.h"
 #include "ambience/cSchedule.h"
 #include "ambience/cTimeOfDayManager.h"
@@ -15,6 +14,7 @@
 #include "entities/cAIManagerBH.h"
 #include "rules/cGameChangerBH.h"
 #include "story/DBPOI.h"
+#include "support/LogCapture.h"
 #include "world/cCamera.h"
 #include "world/cMapManager.h"
 
@@ -29,7 +29,7 @@ protected:
         characters = std::make_unique<DBCharacterBH>();
         routes = std::make_unique<DBWaypointBH>();
         {
-            LogCapture log;
+            testsupport::LogCapture log;
             routes->loadDatabase();
             characters->loadDatabase();
             for (auto& l : log.lines)

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "entities/EntityFixture.h"
-#include "platform/LogCapture.h"
 #include "rules/cGameChanger.h"
+#include "support/LogCapture.h"
 #include "world/cCamera.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST_F(OutOfBoundsTest, TheOnePlayerLineIsWrittenAtMostOnceASecond) {
     cCamera::mCurrentTransformPosition_AsVector2 = {0, 0};
     cCamera::mCameraSize_Ormet_WHalf = cCamera::mCameraSize_Ormet_HHalf = 2;
     cGameChanger::mPlayerOutOfBounds_LastLogTime = -1;
-    LogCapture log;
+    testsupport::LogCapture log;
     auto lines = [&log] {
         int n = 0;
         for (const auto& l : log.lines)

@@ -16,12 +16,12 @@
 #include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
 #include "entities/cSpineHelper_TrackAnimContainer.h"
 #include "platform/App.h"
-#include "platform/LogCapture.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
 #include "platform/Skeleton.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ TEST_F(SpineHelperTest, TracksZeroToSixOnly) {
     EXPECT_FLOAT_EQ(play("idle", true, 5), 1.0f);
     EXPECT_EQ(h->mLastPlayedAnimationArray.size(), 7u);
     EXPECT_EQ(h->mMaxTracksUsed, 6);
-    LogCapture log;
+    testsupport::LogCapture log;
     for (int bad : {7, 12, -1}) {
         EXPECT_FLOAT_EQ(play("idle", true, bad), 0.0f) << bad;
         EXPECT_EQ(h->current(bad), nullptr);

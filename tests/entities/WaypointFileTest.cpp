@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "entities/DBWaypoint.h"
+#include "support/LogCapture.h"
 #include "tools/respack/cWaypointFileWriter.h"
 #include "world/cMapPosition.h"
 
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(WaypointFileTest, NodesStandInTileCentresAndShortcutsSkipUnflaggedNodes) {
-    LogCapture log;
+    testsupport::LogCapture log;
     ASSERT_TRUE(read(threeRoutes().toBytes()));
     EXPECT_TRUE(log.lines.empty());
     cWaypointData* r = routes[0];
@@ -76,7 +76,7 @@ TEST_F(WaypointFileTest, ABadActionIndexAndARouteIdPastTheTableAreLoggedAndSkipp
     w.addNodeWithAction(1, 7, 5, 5);
     w.addNode(3, 40, 40); // no route 3 in the table
     w.addNode(3, 41, 40);
-    LogCapture log;
+    testsupport::LogCapture log;
     read(w.toBytes());
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(log.lines[0].second, "ERRORR! Waypoint doesnt have linked action! Waypoint index=1, actionIndex=5");
@@ -89,7 +89,7 @@ TEST_F(WaypointFileTest, ABadActionIndexAndARouteIdPastTheTableAreLoggedAndSkipp
 TEST_F(WaypointFileTest, AnotherVersionLeavesEveryRouteWithoutNodes) {
     cWaypointFileWriter w = threeRoutes();
     w.mVersion = 2;
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(read(w.toBytes()));
     EXPECT_EQ(log.lines.size(), 1u);
     for (cWaypointData* r : routes)
@@ -125,7 +125,7 @@ TEST_P(WaypointFileDamageTest, CostsOnlyTheDamagedRouteAndTheOnesAfterIt) {
     // Header 8 bytes, route 0: count + 5 nodes of 10 bytes.
     const size_t route1At = 8 + 4 + 5 * 10;
     GetParam().apply(bytes, route1At);
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(read(bytes));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].second.find("at route 1"), std::string::npos) << log.lines[0].second;
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Files, WaypointFileDamageTest, ::testing::ValuesIn(dama
 TEST_F(WaypointFileTest, ARouteCountBeyondTheFileIsRefusedBeforeAnyRoute) {
     std::vector<uint8_t> bytes = threeRoutes().toBytes();
     putI32(bytes, 4, 1 << 30);
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(read(bytes));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].second.find("route count"), std::string::npos);

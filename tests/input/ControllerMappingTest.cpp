@@ -241,7 +241,7 @@ TEST_F(ControllerMappingTest, WriteReadRoundTripOncePerRunAndBadFilesStayOnDisk)
     const std::vector<uint8_t> garbled = {2, 0, 0, 0, 18, 0, 0, 0, 200};
     ASSERT_TRUE(pf::Files::writeAllBytesAtomic(path(), garbled));
     GR::resetAllForTest();
-    mLog.clear();
+    mLog->clear();
     EXPECT_FALSE(GR::loadRemap());
     EXPECT_FALSE(GR::mHasLoadedAUserSetting);
     EXPECT_EQ(countLog("LLoad game pad remapping: "), 1);

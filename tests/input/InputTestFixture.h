@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,14 @@
 #include "platform/App.h"
 #include "platform/Component.h"
 #include "platform/Input.h"
-#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Time.h"
 #include "saves/cWindow_Options.h"
+#include "support/LogCapture.h"
 #include "ui/cGUIManager.h"
-#include "ui/input/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Fullmap.h"
+#include "ui/input/cJoypadWrapper.h"
 
 // Runs what the core runs for input each frame: the seats' input flows, the joypad assigner, the
 // game state's tick of the joypad assignment window, then hands the frame to the test.
@@ -48,7 +49,8 @@ class InputTest : public ::testing::Test {
 protected:
     cEntity mHero;
     InputFrameDriver* mDriver = nullptr;
-    std::vector<std::string> mLog;
+    // From SetUp to TearDown.
+    std::optional<testsupport::LogCapture> mLog;
     // The shared windows the game keys open, so a test sees what a press reached.
     std::unique_ptr<cWindow_Options> mOptions;
     std::unique_ptr<cWindow_Fullmap> mFullmap;
@@ -56,8 +58,7 @@ protected:
 
     void SetUp() override {
         pf::App::initHeadlessForTest();
-        pf::setLogToStderr(false);
-        pf::setLogSink([this](pf::LogLevel, std::string_view line) { mLog.emplace_back(line); });
+        mLog.emplace();
         cGameTimer::resetAllForTest();
         cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
         cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE = false;
@@ -87,8 +88,7 @@ protected:
         cPlayerWindowCollection::staticContainer_Reset();
         cJoypadDeviceAssigner::resetAllForTest();
         pf::App::shutdownForTest();
-        pf::setLogSink({});
-        pf::setLogToStderr(true);
+        mLog.reset();
         setAppState(false, false, false);
     }
 
@@ -106,12 +106,7 @@ protected:
     cInputManager* main() { return cPlayer::mMainPlayer->mInputManager_Mem.get(); }
     cInputManager* second() { return cPlayer::getPlayer2()->mInputManager_Mem.get(); }
 
-    int countLog(const std::string& needle) const {
-        int n = 0;
-        for (const auto& l : mLog)
-            if (l.find(needle) != std::string::npos) n++;
-        return n;
-    }
+    int countLog(const std::string& needle) const { return mLog ? static_cast<int>(mLog->countHolding(needle)) : 0; }
 
     // The script lines of a pad joining in game through the assignment window from frame f: Start
     // opens the window, the D-pad moves the pad to its column (0 left, 1 right) and Start confirms once

@@ -141,7 +141,7 @@ TEST_F(JoypadAssignWindowTest, ASecondPadMovedRightJoinsAsTheSecondPlayer) {
     EXPECT_EQ(main()->boundJoypad(), cJoypadDeviceAssigner::get(0));
     EXPECT_EQ(second()->boundJoypad(), cJoypadDeviceAssigner::get(1));
     EXPECT_TRUE(cPlayer::m2PlayerModeActive);
-    EXPECT_EQ(countLog("Add player 2 to game"), 1);
+    EXPECT_TRUE(cPlayer::getPlayer2()->mIsActive_) << "the second seat plays";
 
     cGameChanger::player_AssignWindow_ShowFromNewJoypadRequest(cJoypadDeviceAssigner::get(1));
     ASSERT_TRUE(cWindow_JoypadAssign::isOpen());

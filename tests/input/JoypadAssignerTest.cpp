@@ -134,27 +134,28 @@ TEST_F(InputTest, DefaultPadMappingAndRoleButtons) {
 }
 
 // At program exit the pads and the seats go in no fixed order; either order leaves no dangling link.
-TEST_F(InputTest, PadsAndSeatsCanBeTornDownInEitherOrder) {
-    for (bool padsFirst : {true, false}) {
-        SCOPED_TRACE(padsFirst);
-        TearDown();
-        SetUp();
-        bindPadToMain(0);
-        cJoypadDeviceAssigner::setJoypad_BeingUsed(cJoypadDeviceAssigner::get(1), cPlayer::getPlayer2());
-        if (padsFirst) {
-            cJoypadDeviceAssigner::resetAllForTest();
-            EXPECT_EQ(main()->boundJoypad(), nullptr);
-            EXPECT_EQ(second()->boundJoypad(), nullptr);
-            cPlayer::staticContainer_Clear();
-        } else {
-            cJoypadDevice* a = cJoypadDeviceAssigner::get(0);
-            cPlayer::staticContainer_Clear();
-            EXPECT_EQ(a->mAssignedPlayer, nullptr);
-            EXPECT_FALSE(a->mIsActive_IsBeingUsed);
-            cJoypadDeviceAssigner::resetAllForTest();
-        }
+class PadsAndSeatsTornDown : public InputTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PadsAndSeatsTornDown, InEitherOrderLeaveNoDanglingLink) {
+    const bool padsFirst = GetParam();
+    bindPadToMain(0);
+    cJoypadDeviceAssigner::setJoypad_BeingUsed(cJoypadDeviceAssigner::get(1), cPlayer::getPlayer2());
+    if (padsFirst) {
+        cJoypadDeviceAssigner::resetAllForTest();
+        EXPECT_EQ(main()->boundJoypad(), nullptr);
+        EXPECT_EQ(second()->boundJoypad(), nullptr);
+        cPlayer::staticContainer_Clear();
+    } else {
+        cJoypadDevice* a = cJoypadDeviceAssigner::get(0);
+        cPlayer::staticContainer_Clear();
+        EXPECT_EQ(a->mAssignedPlayer, nullptr);
+        EXPECT_FALSE(a->mIsActive_IsBeingUsed);
+        cJoypadDeviceAssigner::resetAllForTest();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(InputTest, PadsAndSeatsTornDown, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "PadsFirst" : "SeatsFirst"; });
 
 // Unplugged while its sticks walk and attack: the next frame the seat neither walks nor attacks.
 TEST_F(InputTest, UnpluggingMidStrideLeavesNoMovementOrAttackBehind) {

@@ -9,8 +9,8 @@
 #include "platform/BinaryWriter.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
-#include "platform/LogCapture.h"
 #include "platform/TempFolder.h"
+#include "support/LogCapture.h"
 
 // The key binding file "defaultKeyboard.txt" read from hand-made bytes and from what the writer
 // wrote, and the wizard that rebinds the 23 keys.
@@ -43,7 +43,7 @@ std::vector<int> defaultKeys() {
 class KeyboardFileTest : public ::testing::Test {
 protected:
     TempFolder mTmp;
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
 
     void SetUp() override {
         cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);

@@ -25,25 +25,31 @@ protected:
     static float gameY(float scriptY) { return 720.0f - scriptY; }
 };
 
-TEST_F(ThumbpadTest, FloatingStickAppearsUnderTheFingerAndReachesFullLengthAtTwoThirds) {
-    const float r = moveStick()->mRadius;
-    struct Case {
-        float offset;
-        float wantLength;
-    };
-    for (auto c : std::vector<Case>{{r * 2.0f / 3.0f, 1.0f}, {r / 3.0f, 0.5f}, {r * 2.0f, 1.0f}}) {
-        SCOPED_TRACE(c.offset);
-        TearDown();
-        SetUp();
-        script(fmt::format("2 touch 1 down 200 500\n4 touch 1 move {} 500\n", 200 + c.offset));
-        pf::App::runFrames(6);
-        EXPECT_EQ(main()->mMostRecentlyUsedInputMethod, cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH);
-        EXPECT_EQ(moveStick()->mRingScreenPosition, pf::Vec2(200, gameY(500)));
-        EXPECT_TRUE(moveStick()->isActive());
-        EXPECT_NEAR(main()->mMovementVector.length(), c.wantLength, 1e-4);
-        EXPECT_GT(main()->mMovementVector.x, 0.0f);
-    }
+// How far the finger moves from where it came down, and the stick's length it makes.
+struct StickReach {
+    const char* name;
+    float offsetOfRadius;
+    float wantLength;
+};
+
+class ThumbpadStickReach : public ThumbpadTest, public ::testing::WithParamInterface<StickReach> {};
+
+TEST_P(ThumbpadStickReach, FloatingStickAppearsUnderTheFingerAndReachesFullLengthAtTwoThirds) {
+    const float offset = moveStick()->mRadius * GetParam().offsetOfRadius;
+    script(fmt::format("2 touch 1 down 200 500\n4 touch 1 move {} 500\n", 200 + offset));
+    pf::App::runFrames(6);
+    EXPECT_EQ(main()->mMostRecentlyUsedInputMethod, cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH);
+    EXPECT_EQ(moveStick()->mRingScreenPosition, pf::Vec2(200, gameY(500)));
+    EXPECT_TRUE(moveStick()->isActive());
+    EXPECT_NEAR(main()->mMovementVector.length(), GetParam().wantLength, 1e-4);
+    EXPECT_GT(main()->mMovementVector.x, 0.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(ThumbpadTest, ThumbpadStickReach,
+                         ::testing::Values(StickReach{"TwoThirds", 2.0f / 3.0f, 1.0f},
+                                           StickReach{"OneThird", 1.0f / 3.0f, 0.5f},
+                                           StickReach{"TwiceTheRadius", 2.0f, 1.0f}),
+                         [](const ::testing::TestParamInfo<StickReach>& i) { return i.param.name; });
 
 TEST_F(ThumbpadTest, RightHalfTouchGrabsTheCombatStick) {
     script("2 touch 1 down 1000 400\n3 touch 1 move 1100 400\n");
@@ -53,19 +59,27 @@ TEST_F(ThumbpadTest, RightHalfTouchGrabsTheCombatStick) {
     EXPECT_EQ(moveStick()->mCurrentTouch, nullptr);
 }
 
-TEST_F(ThumbpadTest, ReTapWithinATenthOfASecondKeepsTheRing) {
-    // Frames of 1/60 s: lifting at frame 5, touching again 3 frames (0.05 s) or 12 frames (0.2 s) later.
-    for (auto [gapFrames, ringMoves] : std::vector<std::pair<int, bool>>{{3, false}, {12, true}}) {
-        SCOPED_TRACE(gapFrames);
-        TearDown();
-        SetUp();
-        script(fmt::format("2 touch 1 down 200 500\n5 touch 1 up 210 500\n{} touch 2 down 300 400\n", 5 + gapFrames));
-        pf::App::runFrames(8 + gapFrames);
-        ASSERT_NE(moveStick()->mCurrentTouch, nullptr);
-        const pf::Vec2 want = ringMoves ? pf::Vec2(300, gameY(400)) : pf::Vec2(200, gameY(500));
-        EXPECT_EQ(moveStick()->mRingScreenPosition, want);
-    }
+// Frames of 1/60 s: lifting at frame 5, touching again 3 frames (0.05 s) or 12 frames (0.2 s) later.
+struct ReTap {
+    int gapFrames;
+    bool ringMoves;
+};
+
+class ThumbpadReTap : public ThumbpadTest, public ::testing::WithParamInterface<ReTap> {};
+
+TEST_P(ThumbpadReTap, ReTapWithinATenthOfASecondKeepsTheRing) {
+    const auto [gapFrames, ringMoves] = GetParam();
+    script(fmt::format("2 touch 1 down 200 500\n5 touch 1 up 210 500\n{} touch 2 down 300 400\n", 5 + gapFrames));
+    pf::App::runFrames(8 + gapFrames);
+    ASSERT_NE(moveStick()->mCurrentTouch, nullptr);
+    const pf::Vec2 want = ringMoves ? pf::Vec2(300, gameY(400)) : pf::Vec2(200, gameY(500));
+    EXPECT_EQ(moveStick()->mRingScreenPosition, want);
 }
+
+INSTANTIATE_TEST_SUITE_P(ThumbpadTest, ThumbpadReTap, ::testing::Values(ReTap{3, false}, ReTap{12, true}),
+                         [](const ::testing::TestParamInfo<ReTap>& i) {
+                             return std::to_string(i.param.gapFrames) + "FramesLater";
+                         });
 
 TEST_F(ThumbpadTest, LiftingTheFingerReleasesAndHidesTheStick) {
     script("2 touch 1 down 200 500\n3 touch 1 move 260 500\n6 touch 1 up 260 500\n");

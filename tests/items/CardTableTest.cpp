@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "../platform/LogCapture.h"
 #include "content/DBCardBH.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
@@ -13,13 +12,14 @@
 #include "entities/cCharacterData.h"
 #include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "platform/Random.h"
+#include "support/LogCapture.h"
 #include "support/ResetAll.h"
 
 namespace {
 
 class CardTable : public ::testing::Test {
 protected:
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
     DBElementBH elements;
     DBCardBH cards;
 
@@ -175,7 +175,7 @@ TEST_F(CardTable, TheRegistryGivesDecksOfShinyCardsWithTheirLevelsAndANewGameRes
 }
 
 TEST(CharacterDeck, FamiliesWithoutRowsGiveNoDeck) {
-    LogCapture log;
+    testsupport::LogCapture log;
     cCharacterData tamsin("Tamsin");
     cCharacterData::CardFamily empty{};
     tamsin.crCard(-1, {&empty, nullptr});

@@ -2,7 +2,6 @@
 // chests' save block on a real writer and reader, the buffs of chest contents and the claim rules.
 #include <gtest/gtest.h>
 
-#include "../platform/LogCapture.h"
 #include "ItemsFixture.h"
 #include "combat/cBuff.h"
 #include "content/DBElementBH.h"
@@ -14,6 +13,7 @@
 #include "platform/BinaryWriter.h"
 #include "platform/Random.h"
 #include "saves/cGameSaveManager.h"
+#include "support/LogCapture.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectPlaceholder.h"
 
@@ -23,7 +23,7 @@ using T = DBTreasure;
 
 class Chests : public ::testing::Test {
 protected:
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
     ItemWorld world;
     DBTreasureBH table;
     cItemData* ore = ItemWorld::kind(cItemData::BASETYPE_CRAFTBUFF, "ore");

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "../platform/LogCapture.h"
 #include "ItemsFixture.h"
 #include "content/DBElementBH.h"
 #include "content/DBItemBH.h"
@@ -16,11 +15,12 @@
 #include "platform/Resources.h"
 #include "platform/Skeleton.h"
 #include "platform/SkeletonAnimation.h"
+#include "support/LogCapture.h"
 
 namespace {
 class EquipSkinSeam : public ::testing::Test {
 protected:
-    LogCapture log;
+    testsupport::LogCapture log;
     std::unique_ptr<itemsfixture::ItemWorld> world;
     DBElementBH elements;
     std::unique_ptr<DBItemBH> table;

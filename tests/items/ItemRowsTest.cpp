@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "ItemsFixture.h"
 #include "combat/cElementData.h"
 #include "content/DBElementBH.h"
@@ -23,10 +22,11 @@
 #include "rules/cActionManager.h"
 #include "rules/cGameChangerBH.h"
 #include "story/cLock.h"
+#include "support/LogCapture.h"
 
 namespace {
 struct ItemRows : ::testing::Test {
-    LogCapture log;
+    testsupport::LogCapture log;
     std::unique_ptr<itemsfixture::ItemWorld> world;
     DBElementBH elements;
     std::unique_ptr<DBItemBH> table;

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "../platform/LogCapture.h"
 #include "ambience/cAudioCollection_Item.h"
 #include "combat/cElementData.h"
 #include "content/DBItemBH.h"
@@ -13,11 +12,12 @@
 #include "items/cItemData.h"
 #include "platform/Random.h"
 #include "story/cLock.h"
+#include "support/LogCapture.h"
 
 namespace {
 // A fresh item table for each test; rows are made through the real registration.
 struct ItemTable : ::testing::Test {
-    LogCapture log;
+    testsupport::LogCapture log;
     void SetUp() override { DBItem::resetAllForTest(); }
     void TearDown() override { DBItem::resetAllForTest(); }
 

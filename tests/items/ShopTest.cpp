@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "ItemsFixture.h"
 #include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
@@ -18,6 +17,7 @@
 #include "story/cPOIData.h"
 #include "story/cProsperityData.h"
 #include "story/cQuestData.h"
+#include "support/LogCapture.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message_Entry.h"
@@ -42,7 +42,7 @@ struct Keeper {
 
 class Shop : public ::testing::Test {
 protected:
-    LogCapture log;
+    testsupport::LogCapture log;
     itemsfixture::RecordingGameChanger rules;
     ItemWorld world;
     cItemData* coin = nullptr;

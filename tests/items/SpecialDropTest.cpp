@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 
-#include "../platform/LogCapture.h"
 #include "ItemsFixture.h"
 #include "combat/cBuff.h"
 #include "content/DBEntityBH.h"
@@ -14,6 +13,7 @@
 #include "entities/cEntityData.h"
 #include "items/trade/cRandomSpecialItemDrop.h"
 #include "platform/Random.h"
+#include "support/LogCapture.h"
 
 namespace {
 using itemsfixture::ItemWorld;
@@ -21,7 +21,7 @@ using D = cRandomSpecialItemDrop;
 
 class SpecialDrop : public ::testing::Test {
 protected:
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
     ItemWorld world;
     std::vector<std::unique_ptr<cEntityData>> bodies;
 

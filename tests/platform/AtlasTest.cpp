@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Texture32.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +17,6 @@ using namespace pf;
 namespace {
 
 // Counts warnings while alive, quietly.
-struct WarningCounter {
-    int warnings = 0;
-    std::vector<std::string> lines;
-    WarningCounter() {
-        setLogToStderr(false);
-        setLogSink([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Warning) {
-                ++warnings;
-                lines.emplace_back(line);
-            }
-        });
-    }
-    ~WarningCounter() {
-        setLogSink({});
-        setLogToStderr(true);
-    }
-};
 
 // A small fixture atlas: a 4x4 red square with its pivot at the bottom middle, an 8x2 blue bar, and a 3x3
 // picture whose top-left pixel is green (to pin the row order).
@@ -61,7 +45,7 @@ std::filesystem::path tempDir(const std::string& name) {
 } // namespace
 
 TEST(AtlasTest, WriterOutputLoadsBackWithRegionsPivotsAndPixels) {
-    WarningCounter log;
+    testsupport::LogCapture log;
     AtlasWriter::Output out = fixtureWriter().build("fixture.png");
     ASSERT_FALSE(out.png.empty());
     auto atlas = Atlas::fromMemory("Test/fixture", out.json, out.png);
@@ -86,7 +70,7 @@ TEST(AtlasTest, WriterOutputLoadsBackWithRegionsPivotsAndPixels) {
     Sprite* corner = atlas->get("corner");
     EXPECT_EQ(texel(corner, 0, 0), (Color32{0, 255, 0, 255}));
     EXPECT_EQ(texel(corner, 2, 2), (Color32{0, 0, 0, 255}));
-    EXPECT_EQ(log.warnings, 0);
+    EXPECT_EQ(static_cast<int>(log.count(LogLevel::Warning)), 0);
 }
 
 TEST(AtlasTest, WriterIsDeterministic) {
@@ -99,14 +83,14 @@ TEST(AtlasTest, WriterIsDeterministic) {
 TEST(AtlasTest, MissingRegionGivesPlaceholderAndOneWarning) {
     auto out = fixtureWriter().build("fixture.png");
     auto atlas = Atlas::fromMemory("Test/fixture", out.json, out.png);
-    WarningCounter log;
+    testsupport::LogCapture log;
     Sprite* a = atlas->get("nothing_here");
     Sprite* b = atlas->get("nothing_here");
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->placeholder);
     EXPECT_EQ(a, b);
     EXPECT_EQ(a->texture->getPixel(0, 0), (Color32{255, 0, 255, 255}));
-    EXPECT_EQ(log.warnings, 1);
+    EXPECT_EQ(static_cast<int>(log.count(LogLevel::Warning)), 1);
     EXPECT_EQ(atlas->find("nothing_here"), nullptr);
 }
 
@@ -126,11 +110,11 @@ TEST(AtlasTest, BadInputGivesPlaceholdersNeverACrash) {
         {"png garbage", good.json, std::vector<uint8_t>(100, 0x42)},
     };
     for (const Case& c : cases) {
-        WarningCounter log;
+        testsupport::LogCapture log;
         auto atlas = Atlas::fromMemory("Test/bad", c.json, c.png);
         EXPECT_FALSE(atlas->valid()) << c.what;
         EXPECT_TRUE(atlas->get("red")->placeholder) << c.what;
-        EXPECT_EQ(log.warnings, 1) << c.what;
+        EXPECT_EQ(static_cast<int>(log.count(LogLevel::Warning)), 1) << c.what;
     }
 }
 
@@ -141,14 +125,14 @@ TEST(AtlasTest, RegionOutsideTheImageIsAPlaceholder) {
         "outside":{"x":1000,"y":0,"w":4,"h":4},
         "negative":{"x":-1,"y":0,"w":4,"h":4},
         "empty":{"x":0,"y":0,"w":0,"h":4}}})";
-    WarningCounter log;
+    testsupport::LogCapture log;
     auto atlas = Atlas::fromMemory("Test/edges", json, good.png);
     EXPECT_TRUE(atlas->valid());
     EXPECT_FALSE(atlas->get("inside")->placeholder);
     EXPECT_TRUE(atlas->find("outside") == nullptr);
     EXPECT_TRUE(atlas->find("negative") == nullptr);
     EXPECT_TRUE(atlas->find("empty") == nullptr);
-    EXPECT_EQ(log.warnings, 1); // one summary line for the load
+    EXPECT_EQ(static_cast<int>(log.count(LogLevel::Warning)), 1); // one summary line for the load
     EXPECT_FLOAT_EQ(atlas->get("inside")->pivot.x, 0.5f);
 }
 
@@ -159,21 +143,21 @@ TEST(AtlasTest, LoadsByResourcePathAndCaches) {
     Resources::setRoot(dir.string());
     Atlas::clearCache();
     {
-        WarningCounter log;
+        testsupport::LogCapture log;
         Atlas* a = Atlas::load("SpriteAtlas/fixture");
         EXPECT_TRUE(a->valid());
         EXPECT_EQ(a->get("blue")->w, 8);
         EXPECT_EQ(Atlas::load("SpriteAtlas/fixture"), a);
         EXPECT_EQ(Atlas::load("SpriteAtlas/fixture.json"), a);
-        EXPECT_EQ(log.warnings, 0);
+        EXPECT_EQ(static_cast<int>(log.count(LogLevel::Warning)), 0);
     }
     {
-        WarningCounter log;
+        testsupport::LogCapture log;
         Atlas* missing = Atlas::load("SpriteAtlas/not_there");
         EXPECT_FALSE(missing->valid());
         EXPECT_TRUE(missing->get("anything")->placeholder);
         EXPECT_TRUE(missing->get("other")->placeholder);
-        EXPECT_EQ(log.warnings, 1);
+        EXPECT_EQ(static_cast<int>(log.count(LogLevel::Warning)), 1);
     }
     Atlas::clearCache();
     Resources::setRoot(oldRoot);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "TempFolder.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
@@ -9,6 +8,7 @@
 #include "platform/Object.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 
@@ -72,7 +72,7 @@ protected:
 } // namespace
 
 TEST_P(AudioTest, MissingClipIsASilentPlaceholderWithOneWarning) {
-    LogCapture log;
+    testsupport::LogCapture log;
     auto a = Audio::loadClip("Sound/nothing_here");
     auto b = Audio::loadClip("Sound/nothing_here");
     EXPECT_EQ(a, b);
@@ -85,7 +85,7 @@ TEST_P(AudioTest, MissingClipIsASilentPlaceholderWithOneWarning) {
 
 TEST_P(AudioTest, CorruptClipIsASilentPlaceholder) {
     for (const char* path : {"Sound/cut", "Sound/garbage"}) {
-        LogCapture log;
+        testsupport::LogCapture log;
         auto clip = Audio::loadClip(path);
         clip->chunk();
         // Without a device a file that is not a WAV cannot be checked until it is decoded; it stays silent either way.
@@ -98,7 +98,7 @@ TEST_P(AudioTest, CorruptClipIsASilentPlaceholder) {
 }
 
 TEST_P(AudioTest, GoodClipKnowsItsLength) {
-    LogCapture log;
+    testsupport::LogCapture log;
     auto clip = Audio::loadClip("Sound/half");
     EXPECT_FALSE(clip->isPlaceholder());
     EXPECT_NEAR(clip->lengthSeconds(), 0.5f, 1e-4);
@@ -134,7 +134,7 @@ TEST_P(AudioTest, SourcePlaysForTheClipLengthOnTheGameClock) {
 }
 
 TEST_P(AudioTest, PlaceholderSourceNeverPlays) {
-    LogCapture log;
+    testsupport::LogCapture log;
     Object* o = Object::create("speaker");
     auto* src = o->addComponent<AudioSource>();
     src->play(); // no clip at all
@@ -147,7 +147,7 @@ TEST_P(AudioTest, PlaceholderSourceNeverPlays) {
 }
 
 TEST_P(AudioTest, MusicBookkeepingAndOneWarningPerMissingTrack) {
-    LogCapture log;
+    testsupport::LogCapture log;
     Music::play("Sound/half", 200);
     EXPECT_TRUE(Music::isPlaying());
     EXPECT_EQ(Music::current(), "Sound/half");
@@ -172,7 +172,7 @@ TEST(AudioNoDevice, InitFailsQuietlyWithOneWarning) {
     if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "another test left SDL audio running";
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "no_such_driver");
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(Audio::init());
     EXPECT_FALSE(Audio::isOpen());
     EXPECT_EQ(log.count(LogLevel::Warning), 1u);

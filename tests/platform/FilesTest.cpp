@@ -9,9 +9,9 @@
 #include <thread>
 #include <unistd.h>
 
-#include "LogCapture.h"
 #include "TempFolder.h"
 #include "platform/Files.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
 using pf::Files;
@@ -116,20 +116,20 @@ TEST_F(FilesTest, FolderMoveRemove) {
     ASSERT_TRUE(Files::remove("a"));
     EXPECT_FALSE(Files::exists("a"));
     EXPECT_TRUE(Files::remove("never-there"));
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(Files::move("missing", "elsewhere"));
     EXPECT_EQ(log.count(pf::LogLevel::Error), 1u);
 }
 
 TEST_F(FilesTest, CreateFolderOverAFileFails) {
     ASSERT_TRUE(Files::writeTextAtomic("file", "x"));
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(Files::createFolder("file/sub"));
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST_F(FilesTest, ReadMissingIsQuietAndLeavesOutputAlone) {
-    LogCapture log;
+    testsupport::LogCapture log;
     std::vector<uint8_t> out = {1, 2, 3};
     EXPECT_FALSE(Files::readAllBytes("nope.bytes", out));
     EXPECT_EQ(out, (std::vector<uint8_t>{1, 2, 3}));
@@ -199,7 +199,7 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFile) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool ok;
     {
-        LogCapture log;
+        testsupport::LogCapture log;
         ok = Files::writeAllBytesAtomic("settings.txt", big);
         EXPECT_EQ(log.count(pf::LogLevel::Error), 1u);
     }
@@ -213,7 +213,7 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFile) {
 
 TEST_F(FilesTest, WriteOntoAFolderFailsAndKeepsIt) {
     ASSERT_TRUE(Files::writeTextAtomic("slot/inner.txt", "keep me"));
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(Files::writeTextAtomic("slot", "new"));
     EXPECT_EQ(log.count(pf::LogLevel::Error), 1u);
     EXPECT_TRUE(Files::isFolder("slot"));
@@ -223,7 +223,7 @@ TEST_F(FilesTest, WriteOntoAFolderFailsAndKeepsIt) {
 
 TEST_F(FilesTest, WriteUnderAFileFails) {
     ASSERT_TRUE(Files::writeTextAtomic("plain", "x"));
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(Files::writeTextAtomic("plain/child.txt", "y"));
     EXPECT_EQ(log.count(pf::LogLevel::Error), 1u);
     EXPECT_EQ(contents("plain"), "x");

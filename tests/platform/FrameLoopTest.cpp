@@ -5,6 +5,7 @@
 #include "platform/Scenes.h"
 #include "platform/Templates.h"
 #include "platform/Time.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -53,10 +54,7 @@ protected:
         App::initHeadlessForTest();
         gCalls.clear();
     }
-    void TearDown() override {
-        App::shutdownForTest();
-        setLogSink({});
-    }
+    void TearDown() override { App::shutdownForTest(); }
 };
 
 } // namespace
@@ -284,20 +282,18 @@ TEST_F(FrameLoopTest, SceneChangeHappensAfterTheFrameAndKeepsKeptObjects) {
     ASSERT_NE(Object::find("two"), nullptr);
 
     // A kept flag asked of a child lands on its root, with a warning.
-    int warnings = 0;
-    setLogSink([&](LogLevel l, std::string_view) { warnings += l == LogLevel::Warning; });
+    testsupport::LogCapture log;
     Object* two = Object::find("two");
     Object* twoChild = Object::create("twoChild", two);
     twoChild->setKeepAcrossScenes(true);
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(log.count(LogLevel::Warning), 1u);
     EXPECT_TRUE(two->keepAcrossScenes());
 
     // An unknown scene is an error and changes nothing.
-    int errors = 0;
-    setLogSink([&](LogLevel l, std::string_view) { errors += l == LogLevel::Error; });
+    log.clear();
     Scenes::load("Scenes/nope");
     App::runFrame(1.0f / 60);
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
     EXPECT_EQ(Scenes::current(), "Scenes/two");
 }
 
@@ -327,13 +323,10 @@ TEST_F(FrameLoopTest, TemplatesMakeFreshCopiesAndUnknownPathsWarn) {
     ASSERT_NE(b->findChild("flame"), nullptr);
     EXPECT_EQ(b->findChild("flame")->position(), (Vec2{-3, 4.5f}));
 
-    std::vector<std::string> lines;
-    setLogSink([&](LogLevel l, std::string_view s) {
-        if (l == LogLevel::Warning) lines.emplace_back(s);
-    });
+    testsupport::LogCapture log;
     EXPECT_EQ(instantiate("Prefabs/none"), nullptr);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("Prefabs/none"), std::string::npos);
+    ASSERT_EQ(log.count(LogLevel::Warning), 1u);
+    EXPECT_EQ(log.countHolding("Prefabs/none"), 1u);
 }
 
 TEST_F(FrameLoopTest, TransformsComposeThroughParents) {

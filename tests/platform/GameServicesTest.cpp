@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "LogCapture.h"
 #include "TempFolder.h"
 #include "platform/Files.h"
 #include "platform/LocalGameServices.h"
+#include "support/LogCapture.h"
 
 using namespace pf;
 
@@ -18,7 +18,7 @@ std::vector<uint8_t> bytes(const std::string& s) {
 TEST(LocalGameServices, SignedOutCallsFail) {
     TempFolder tmp;
     LocalGameServices gs(tmp.path);
-    LogCapture log;
+    testsupport::LogCapture log;
     std::vector<uint8_t> out;
     EXPECT_FALSE(gs.isSignedIn());
     EXPECT_FALSE(gs.writeSavedGame("slot0", bytes("x"), "", 0, {}));
@@ -57,7 +57,7 @@ TEST(LocalGameServices, SavedGamesRoundTrip) {
 
     ASSERT_TRUE(gs.deleteSavedGame("slot1"));
     EXPECT_EQ(gs.listSavedGames().size(), 1u);
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(gs.readSavedGame("slot1", out));
     EXPECT_EQ(log.lines.size(), 1u);
 }
@@ -100,7 +100,7 @@ TEST(LocalGameServices, CorruptRecordIsSkippedWithOneWarning) {
     LocalGameServices gs(tmp.path, true);
     ASSERT_TRUE(gs.writeSavedGame("good", bytes("g"), "", 0, {}));
     ASSERT_TRUE(Files::writeTextAtomic(tmp / "CloudSaves/bad.json", "{not json"));
-    LogCapture log;
+    testsupport::LogCapture log;
     auto list = gs.listSavedGames();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].name, "good");
@@ -214,7 +214,7 @@ TEST(LocalGameServices, ChooserShowsTheLongestPlayedFirstUpToItsLimit) {
     gs.signOut();
     shown = {};
     gs.showSavedGameChooser("t", 8, false, true, [&](ChooserStatus s, const SavedGameInfo&) { status = s; });
-    LogCapture log;
+    testsupport::LogCapture log;
     gs.pump();
     EXPECT_EQ(status, ChooserStatus::Failed);
     EXPECT_TRUE(shown.games.empty());

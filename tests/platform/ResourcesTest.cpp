@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "TempFolder.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
+#include "support/LogCapture.h"
 
 using pf::Resources;
 
@@ -54,7 +54,7 @@ TEST_F(ResourcesTest, PathsMapToFilesByTheExtensionRule) {
 }
 
 TEST_F(ResourcesTest, MissingIsQuiet) {
-    LogCapture log;
+    testsupport::LogCapture log;
     std::vector<uint8_t> out;
     EXPECT_FALSE(Resources::loadBytes("Sound/none", out));
     EXPECT_TRUE(log.lines.empty());
@@ -75,7 +75,7 @@ TEST_F(ResourcesTest, UnsafePathsAreRefusedWithOneLine) {
         "",
     };
     for (const std::string& path : cases) {
-        LogCapture log;
+        testsupport::LogCapture log;
         std::vector<uint8_t> out;
         EXPECT_FALSE(Resources::loadBytes(path, out)) << path;
         EXPECT_TRUE(out.empty()) << path;

@@ -2,6 +2,7 @@
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/TempFolder.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -256,9 +257,7 @@ TEST(RichTextFallback, MissingOrCorruptFontWarnsOnceMeasuresAndDrawsNothing) {
     for (std::string font : {std::string("/no/such/font.ttf"), (dir / "garbage.ttf").string(),
                              (dir / "empty.ttf").string(), (dir / "truncated.ttf").string()}) {
         RichText::reset();
-        int warnings = 0;
-        setLogToStderr(false);
-        setLogSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+        testsupport::LogCapture log;
         RichText::setFont(font);
         TextBounds b = RichText::measure("abcd", 10);
         TextBounds zh = RichText::measure("中文", 10);
@@ -268,9 +267,7 @@ TEST(RichTextFallback, MissingOrCorruptFontWarnsOnceMeasuresAndDrawsNothing) {
         EXPECT_GT(b.height, 0) << font;
         EXPECT_FALSE(l.drawable) << font;
         RichText::draw(nullptr, l, 0, 0, 1); // harmless
-        EXPECT_EQ(warnings, 1) << font;
-        setLogSink({});
-        setLogToStderr(true);
+        EXPECT_EQ(log.count(LogLevel::Warning), 1u) << font;
     }
     RichText::reset();
     std::filesystem::remove_all(dir);

@@ -9,7 +9,6 @@
 #include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
-#include "platform/LogCapture.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/RenderTestUtil.h"
@@ -22,6 +21,7 @@
 #include "platform/SkeletonGraphic.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TempFolder.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -199,7 +199,7 @@ TEST(SkeletonFileTest, BadFilesGiveOneLineAndThePlaceholder) {
     for (const auto& c : cases)
         all.push_back(c.first);
     for (const std::string& name : all) {
-        LogCapture log;
+        testsupport::LogCapture log;
         pf::SkeletonData* d = pf::SkeletonData::load("Skeletons/" + name);
         ASSERT_NE(d, nullptr) << name;
         EXPECT_TRUE(d->placeholder) << name;

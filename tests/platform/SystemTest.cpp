@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "platform/App.h"
 #include "platform/Input.h"
 #include "platform/System.h"
+#include "support/LogCapture.h"
 
 using namespace pf;
 
@@ -11,7 +11,7 @@ TEST(System, OnlyWebAddressesAreOpened) {
     App::initHeadlessForTest(); // headless: accepted addresses are logged, not opened
     const char* accepted[] = {"https://example.com/page?x=1", "http://example.com", "HTTPS://Example.com"};
     for (const char* url : accepted) {
-        LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_TRUE(openUrl(url)) << url;
         EXPECT_EQ(lastOpenedUrl(), url);
         EXPECT_EQ(log.count(LogLevel::Warning), 0u);
@@ -20,7 +20,7 @@ TEST(System, OnlyWebAddressesAreOpened) {
                              "https://",           "http:///local",       "https://a b",
                              "https://x\n-rf",     "example.com",         ""};
     for (const char* url : refused) {
-        LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_FALSE(openUrl(url)) << url;
         EXPECT_EQ(log.count(LogLevel::Warning), 1u) << url;
     }

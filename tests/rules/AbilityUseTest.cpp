@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "combat/AbilityPool.h"
 #include "combat/DBProjectile.h"
 #include "combat/cProjectile.h"
@@ -25,6 +24,7 @@
 #include "story/DBSwitch.h"
 #include "story/cSwitchData.h"
 #include "support/EntityStates.h"
+#include "support/LogCapture.h"
 #include "support/MessageQueue.h"
 #include "ui/cGUIManager.h"
 #include "ui/messages/cWindow_Message.h"
@@ -412,7 +412,7 @@ TEST_F(AbilityUse, UnlockingAsksThenPaysAndRechecksAtTheConfirmation) {
 }
 
 TEST_F(AbilityUse, AnIdOutOfRangeLogsOneLineAndDoesNothing) {
-    LogCapture log;
+    testsupport::LogCapture log;
     p->mAbilityCoins_ = 50;
     for (int id : {-1, 118, 9999}) {
         GC::ability_RequestUnlock_Fulfil(id, hero);

@@ -20,6 +20,7 @@
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "support/EntityStates.h"
+#include "support/LogCapture.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "world/DBTerrain.h"
@@ -33,7 +34,7 @@ namespace {
 class CompanionTest : public EntityTest {
 protected:
     DBFactionBH factions;
-    std::string log;
+    testsupport::LogCapture log;
     cPlayer* seat1 = nullptr;
     cPlayer* seat2 = nullptr;
     cEntity* hero = nullptr;
@@ -49,7 +50,6 @@ protected:
         factions.loadDatabase();
         cVisualLogManager::init();
         pf::Random::global().seed(3);
-        pf::setLogSink([this](pf::LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
         seat1 = cPlayer::staticContainer_CreateNewPlayer();
         seat2 = cPlayer::staticContainer_CreateNewPlayer();
         cPlayer::mMainPlayer = seat1;
@@ -74,7 +74,6 @@ protected:
     void TearDown() override {
         cMapManager::mTileData = nullptr;
         cMapManager::mTilesInMapCopy = 0;
-        pf::setLogSink(nullptr);
         cGameSaveManager::mPlayerEntitiesInGameSave = {};
         cGameSaveManager::mPlayerEntitiesInGameSave_Companion = nullptr;
         cPlayer::m2PlayerModeActive = false;
@@ -175,7 +174,7 @@ TEST_F(CompanionTest, TheCompanionWaitsAndFollows) {
 
 TEST_F(CompanionTest, UnlockingTakesTheFirstLockedCompanion) {
     EXPECT_FALSE(cGameChanger::companion_UnlockNext(seat1));
-    EXPECT_NE(log.find("Could not find a locked companion!"), std::string::npos);
+    EXPECT_TRUE(log.contains("Could not find a locked companion!"));
     companion->mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;
     hero->mPlayerData->mSpawnPosition.set(7.5f, 8.5f, 0);
     EXPECT_TRUE(cGameChanger::companion_UnlockNext(seat1));
@@ -286,7 +285,7 @@ TEST_F(CompanionTest, OutOfViewPullsTheOtherPlayerToTheAnchor) {
     // One player: only a log line, nothing moves.
     hero->mMapPosition->set(3.5f, 3.5f, 0);
     cGameChanger::player_HandlePlayerOutOfCameraBounds(seat1);
-    EXPECT_NE(log.find("ERROR - player out of bounds in 1player mode! "), std::string::npos);
+    EXPECT_TRUE(log.contains("ERROR - player out of bounds in 1player mode! "));
     EXPECT_FLOAT_EQ(hero->mMapPosition->mX, 3.5f);
 
     cGameChanger::player2_JoinGame(seat2);

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "combat/DBFaction.h"
+#include "combat/cEntityExtension_Status.h"
 #include "combat/cFactionData.h"
 #include "combat/cFormulaManagerBH.h"
+#include "combat/cStatus.h"
 #include "content/DBFactionBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBSkillBH.h"
@@ -19,12 +21,9 @@
 #include "entities/EntityFixture.h"
 #include "entities/cCharacterData.h"
 #include "entities/cCreatureParty.h"
-#include "combat/cEntityExtension_Status.h"
-#include "combat/cStatus.h"
-#include "items/cItem.h"
-#include "world/cMapItem.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
+#include "items/cItem.h"
 #include "items/cItemData.h"
 #include "menus/cWindow_CreatureManage.h"
 #include "menus/cWindow_CreatureParty.h"
@@ -36,9 +35,11 @@
 #include "rules/cGameChangerBH.h"
 #include "story/cDialogueManager.h"
 #include "story/cInteractionManager.h"
+#include "support/LogCapture.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
+#include "world/cMapItem.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
     DBSkillBH skills;
     DBStatusBH statuses;
     cFormulaManagerBH formulas;
-    std::string log;
+    testsupport::LogCapture log;
     cPlayer* seat = nullptr;
     cEntity* hero = nullptr;
     cPlayerWindowCollection* set = nullptr;
@@ -65,7 +66,6 @@ protected:
         statuses.loadDatabase();
         cVisualLogManager::init();
         pf::Random::global().seed(11);
-        pf::setLogSink([this](pf::LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
         seat = cPlayer::staticContainer_CreateNewPlayer();
         hero = makeHero(seat, cPlayerData::TYPE_MAIN_PLAYER, 20.5f, 20.5f);
         // The seat's window set with the two creature windows the rules look at.
@@ -78,7 +78,6 @@ protected:
     }
     void TearDown() override {
         cWindow_Message::resetAll();
-        pf::setLogSink(nullptr);
         cGameSaveManager::mPlayerEntitiesInGameSave = {};
         cGameSettings::MODE_HARDMODE = false;
         EntityTest::TearDown();
@@ -133,12 +132,6 @@ protected:
         manage->mCurrentlySyncedCreatureStorage = storedIn;
         manage->mIsActive = true;
     }
-    static size_t countOf(const std::string& haystack, const std::string& needle) {
-        size_t n = 0;
-        for (size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1))
-            ++n;
-        return n;
-    }
 };
 
 // ---- The save block ---------------------------------------------------------------------------------------
@@ -158,11 +151,11 @@ void writeRecord(pf::BinaryWriter& w, const RecordFields& f, int version) {
     w.writeInt32(12);    // genetics
     w.writeFloat(0.25f); // loyalty
     w.writeInt32(cCreatureParty::STATE_ALIVE);
-    w.writeInt32(2);      // morph generation
-    w.writeBool(false);   // not in game
-    w.writeBool(false);   // death message off
+    w.writeInt32(2);    // morph generation
+    w.writeBool(false); // not in game
+    w.writeBool(false); // death message off
     w.writeInt32(cCreatureParty::NATURE_ENDBASED);
-    w.writeFloat(33.0f);  // stored HP
+    w.writeFloat(33.0f); // stored HP
     if (version < 8) return;
     w.writeInt32(f.level);
     w.writeFloat(7.5f);
@@ -299,7 +292,7 @@ TEST_F(CreaturePartyTest, ADamagedBlockFailsAtOnceAndKeepsThePartyAsItWas) {
         c.write(w);
         pf::BinaryReader r(w.bytes());
         EXPECT_FALSE(cGameChangerBH::parseFromSaveString_Creatures(hero->mPlayerData, r, 8));
-        EXPECT_EQ(countOf(log, "EXCEPTION WITH CREATURE!"), 1u);
+        EXPECT_EQ(log.countHolding("EXCEPTION WITH CREATURE!"), 1u);
         EXPECT_EQ(partyNames(hero->mPlayerData), (std::vector<std::string>{"Kept"}));
         EXPECT_EQ(storageNames(hero->mPlayerData), (std::vector<std::string>{"Boxed"}));
         EXPECT_EQ(kept->mCreaturePartyData->mLinkedEntity, kept);
@@ -411,7 +404,8 @@ TEST_F(CreaturePartyTest, AMemberPutOnTheMapWithNoHealthLiesDeadQuietly) {
 
 TEST_F(CreaturePartyTest, AnAttributeItemPointSurvivesTheSave) {
     cCreatureParty* c = stored(hero, "Strong");
-    ASSERT_TRUE(cGameChanger::creatureParty_RequestItem_AttributeBoost_Fulfil(seat, c, cMoreIndepthData::ATTRIBUTE_END));
+    ASSERT_TRUE(
+        cGameChanger::creatureParty_RequestItem_AttributeBoost_Fulfil(seat, c, cMoreIndepthData::ATTRIBUTE_END));
     EXPECT_EQ(c->mAttribute_ManuallyAdded[cMoreIndepthData::ATTRIBUTE_END], 1);
     EXPECT_EQ(c->mAttribute_FoundByMap[cMoreIndepthData::ATTRIBUTE_END], 0);
     EXPECT_FALSE(cGameChanger::creatureParty_RequestItem_AttributeBoost_Fulfil(seat, c, 5));
@@ -549,8 +543,10 @@ protected:
     std::vector<std::unique_ptr<cItem>> items;
     void SetUp() override {
         CreaturePartyTest::SetUp();
-        for (auto [ref, name] : {std::pair{&DBItemBH::rCreature_Bait_S, "Bait S"}, {&DBItemBH::rCreature_Bait_M, "Bait M"},
-                                 {&DBItemBH::rCreature_Bait_L, "Bait L"}, {&DBItemBH::rCreature_SnareTrap_S, "Snare S"},
+        for (auto [ref, name] : {std::pair{&DBItemBH::rCreature_Bait_S, "Bait S"},
+                                 {&DBItemBH::rCreature_Bait_M, "Bait M"},
+                                 {&DBItemBH::rCreature_Bait_L, "Bait L"},
+                                 {&DBItemBH::rCreature_SnareTrap_S, "Snare S"},
                                  {&DBItemBH::rCreature_SnareTrap_M, "Snare M"},
                                  {&DBItemBH::rCreature_SnareTrap_L, "Snare L"}})
             DBItem::cr(*ref, "", cItemData::BASETYPE_ITEMTRAP, nullptr, 0.5f, 10, nullptr, name, std::nullopt, nullptr,
@@ -583,13 +579,14 @@ protected:
     }
     static cStatus* charmWith(cEntity* e, float affectionIn) {
         bool wasNew = false;
-        cStatus* s = cGameChanger::status_Add(e, DBStatusBH::rCreature_Charm, wasNew, 1.0f, false, nullptr, false, false);
+        cStatus* s =
+            cGameChanger::status_Add(e, DBStatusBH::rCreature_Charm, wasNew, 1.0f, false, nullptr, false, false);
         if (s) s->mExtraValue_ForMiscPurposes = affectionIn;
         return s;
     }
     bool bait(cEntity* e) {
-        return cGameChangerBH::creature_ProcessBaitFromTrap_ReturnTrueToDestroyTrapItem(e, trap(DBItemBH::rCreature_Bait_M),
-                                                                                        hero->mPlayerData);
+        return cGameChangerBH::creature_ProcessBaitFromTrap_ReturnTrueToDestroyTrapItem(
+            e, trap(DBItemBH::rCreature_Bait_M), hero->mPlayerData);
     }
     bool snare(cEntity* e, cItemData* kind = nullptr) {
         return cGameChangerBH::creature_ProcessCaptureFromTrap_ReturnTrueToDestroyTrapItem(
@@ -668,8 +665,9 @@ TEST_F(CreatureCaptureTest, ASnareNeedsTheCharmAndItsRollDecides) {
 TEST_F(CreatureCaptureTest, HardModeCutsTheCaptureChance) {
     auto loggedChance = [&]() {
         const std::string key = "Capture successRate = ";
-        const size_t at = log.rfind(key);
-        return at == std::string::npos ? -1.0f : std::stof(log.substr(at + key.size()));
+        const std::string text = log.text();
+        const size_t at = text.rfind(key);
+        return at == std::string::npos ? -1.0f : std::stof(text.substr(at + key.size()));
     };
     cEntity* e = wild(20, 0.3f);
     charmWith(e, 5.0f);
@@ -771,7 +769,8 @@ TEST_F(CreatureCaptureTest, ThePlayersFinderOffersAPacifiedCreatureAndItsPressTa
     EXPECT_TRUE(finder->interaction_Process_ReturnTrueToSearchForNewInteraction(e, false));
     EXPECT_EQ(cDialogueManager::mDia_Requested, nullptr);
     ASSERT_EQ(hero->mPlayerData->mCreatureParty_EntityList_Total, 1);
-    EXPECT_EQ(hero->mPlayerData->creatureParty_GetSafe(0)->mCreaturePartyData->mName, "Pet " + DBEntityBH::de_Rat_S->mName);
+    EXPECT_EQ(hero->mPlayerData->creatureParty_GetSafe(0)->mCreaturePartyData->mName,
+              "Pet " + DBEntityBH::de_Rat_S->mName);
     EXPECT_FALSE(e->mIsActive);
 }
 

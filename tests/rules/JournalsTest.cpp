@@ -2,7 +2,6 @@
 // and new save versions and damaged blocks.
 #include <gtest/gtest.h>
 
-#include "../platform/LogCapture.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
@@ -13,12 +12,13 @@
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "rules/cGameChangerBH.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 class Journals : public ::testing::Test {
 protected:
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
     cItemData* fishKind = nullptr;
 
     void SetUp() override {

@@ -37,7 +37,7 @@ cEntity* liveEntityOf(const cCharacterData* c) {
 }
 
 int64_t raw(int inGameFrame) {
-    return inGameFrame + testsupport::MENU_ROAD_SHIFT;
+    return inGameFrame + testsupport::NEW_GAME_SHIFT;
 }
 
 std::string press(int frame, const char* key = "e") {
@@ -57,8 +57,8 @@ TEST(MountRun, TheCamelIsGotOnRiddenAndLeftWithTheInteractKey) {
     constexpr int ON = 300, RIDE_FROM = 420, OFF = 540, RIDE_TO = 560, BESIDE = 600, WALK_FROM = 620, WALK_TO = 680,
                   SHOT = 700;
     const std::string script =
-        testsupport::menuRoad_ThenInGame(hold(200, 240, "Right") + press(ON) + hold(RIDE_FROM, RIDE_TO, "Right") +
-                                         press(OFF) + hold(WALK_FROM, WALK_TO, "Left"));
+        testsupport::newGame_ThenInGame(hold(200, 240, "Right") + press(ON) + hold(RIDE_FROM, RIDE_TO, "Right") +
+                                        press(OFF) + hold(WALK_FROM, WALK_TO, "Left"));
     TempFolder data;
     const std::string shot = testsupport::runShotPath("mount_camel_off.png");
     std::filesystem::remove(shot);
@@ -140,7 +140,7 @@ TEST(MountRun, TheCartsRunTheTrackStraightStopAtTheGateTurnAtTheForkAndLetTheRid
     // it.
     constexpr int IN1 = 200, IN2 = 2970, SHOT = 4500;
     const std::string script =
-        testsupport::menuRoad_ThenInGame(press(IN1) + hold(1750, 2390, "Left") + hold(2400, 2950, "Down") + press(IN2));
+        testsupport::newGame_ThenInGame(press(IN1) + hold(1750, 2390, "Left") + hold(2400, 2950, "Down") + press(IN2));
     TempFolder data;
     const std::string shot = testsupport::runShotPath("mount_minecart.png");
     std::filesystem::remove(shot);

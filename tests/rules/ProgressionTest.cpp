@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/cFormulaManager.h"
+#include "support/LogCapture.h"
 
 #include <memory>
 #include <string>
@@ -32,7 +33,6 @@
 #include "rules/cGameChangerBH.h"
 #include "saves/cGameSaveManager.h"
 #include "saves/cNewGameManagerBH.h"
-#include "support/TextCount.h"
 #include "text/cLanguage.h"
 #include "world/cFadeManager.h"
 
@@ -65,10 +65,9 @@ protected:
     DBElementBH elements;
     DBSkillBH skills;
     DBStatusBH statuses;
-    std::string log;
+    testsupport::LogCapture log;
     void SetUp() override {
         pf::Random::global().seed(5);
-        pf::setLogSink([this](pf::LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
         elements.loadDatabase();
         skills.loadDatabase();
         statuses.loadDatabase();
@@ -77,7 +76,6 @@ protected:
     void TearDown() override {
         // Status effects shown on the test's entities are scene objects.
         pf::Object::destroyAllNow();
-        pf::setLogSink(nullptr);
         cGameSaveManager::mPlayerEntitiesInGameSave = {};
         cGameSettings::MODE_SPEEDRUN = false;
         cGameSettings::MODE_PERMADEATH = false;
@@ -188,7 +186,7 @@ TEST_F(Progression, RespawningAllReturnsPlayerStatesOneToThreeToFullAtTheFirstSp
         EXPECT_FLOAT_EQ(e->mMapPosition->mX, 12.5f) << "all at the first respawned entity's spawn";
         EXPECT_FLOAT_EQ(e->mMapPosition->mY, 7.5f);
     }
-    EXPECT_EQ(testsupport::count(log, "sendEntitiesToSpawnPoint=True, resolvedspawnpos=12.5"), 1u);
+    EXPECT_EQ(log.countHolding("sendEntitiesToSpawnPoint=True, resolvedspawnpos=12.5"), 1u);
 
     // Neither a position nor anyone to respawn: one line, and the new game's start.
     locked.mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;
@@ -196,8 +194,8 @@ TEST_F(Progression, RespawningAllReturnsPlayerStatesOneToThreeToFullAtTheFirstSp
     log.clear();
     cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(3.5f, 4.5f, 0);
     cGameChanger::death_RespawnAllPlayerEntities(false, true, nullptr, false, false, false);
-    EXPECT_EQ(testsupport::count(log, "no position and no entity to respawn"), 1u);
-    EXPECT_EQ(testsupport::count(log, "resolvedspawnpos=3.5"), 1u);
+    EXPECT_EQ(log.countHolding("no position and no entity to respawn"), 1u);
+    EXPECT_EQ(log.countHolding("resolvedspawnpos=3.5"), 1u);
     cNewGameManagerBH::NEWGAME_STARTINGPOSITION = {};
 }
 
@@ -508,6 +506,6 @@ TEST_F(Progression, FoundPointsGoToEveryPlayerWithOneMessage) {
     for (int bad : {-1, 5, 99}) {
         log.clear();
         EXPECT_FALSE(cGameChanger::attributes_Give(&a, bad, 1, true, true));
-        EXPECT_EQ(testsupport::count(log, "no attribute id"), 1u);
+        EXPECT_EQ(log.countHolding("no attribute id"), 1u);
     }
 }

@@ -28,7 +28,7 @@
 namespace {
 
 int64_t raw(int inGameFrame) {
-    return inGameFrame + testsupport::MENU_ROAD_SHIFT;
+    return inGameFrame + testsupport::NEW_GAME_SHIFT;
 }
 
 std::string padPress(int frame, int pad, const char* button) {
@@ -63,7 +63,7 @@ TEST(SecondPlayerRun, AJoiningPadBringsItsHeroBesideTheMainOneAndLeavingPutsAway
     // smoke run does it: the first moves to the main player's column, the second to the second player's; then the
     // second player takes the companion with its pad's toggle button, and its pad is pulled.
     constexpr int SETUP = 330, TOGGLE = 380, JOIN_SHOT = 370, PULL = 430, LEAVE_SHOT = 480;
-    const std::string script = testsupport::menuRoad_ThenInGame(
+    const std::string script = testsupport::newGame_ThenInGame(
         "200 pad 0 connect PadA\n200 pad 1 connect PadB\n" + padPress(210, 0, "start") + padPress(220, 0, "dpleft") +
         padPress(235, 0, "start") + padPress(250, 1, "start") + padPress(260, 1, "dpright") +
         padPress(290, 1, "start") + padPress(TOGGLE, 1, "y") + std::to_string(PULL) + " pad 1 disconnect\n");

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int SHIFT = testsupport::MENU_ROAD_SHIFT;
+constexpr int SHIFT = testsupport::NEW_GAME_SHIFT;
 
 cEntity* hero() {
     cPlayer* p = cPlayer::mMainPlayer;
@@ -53,7 +53,7 @@ void runFromYard(float startX, float startY, const std::string& inGameLines, int
     TempFolder data;
     const std::string dir = dataDirIn.empty() ? data.path : dataDirIn;
     const testsupport::GameRun game{dir,
-                                    testsupport::menuRoad_ThenInGame(inGameLines),
+                                    testsupport::newGame_ThenInGame(inGameLines),
                                     lastInGameFrame + SHIFT,
                                     testsupport::runShotPath(shotName),
                                     shotInGameFrame + SHIFT,
@@ -238,7 +238,8 @@ TEST(TravelRun, TheYardsLadderLeadsDownIntoItsDungeonAndBackUpWithAnAutosaveEach
     int mapBeforeDown = -1, mapInDungeon = -1, mapAtEnd = -1;
     cMapPosition downAt, end;
     const auto written = [&] {
-        return std::filesystem::exists(save) ? std::filesystem::last_write_time(save) : std::filesystem::file_time_type{};
+        return std::filesystem::exists(save) ? std::filesystem::last_write_time(save)
+                                             : std::filesystem::file_time_type{};
     };
     runFromYard(
         respack::TRAVEL_LADDER_X, respack::TRAVEL_LADDER_Y + 0.7f, script, 1000, 560, "travel_ladder_dungeon.png",

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "SaveWorld.h"
 #include "content/DBCardBH.h"
 #include "content/DBCharacterBH.h"
@@ -14,6 +13,7 @@
 #include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "platform/BinaryWriter.h"
+#include "support/LogCapture.h"
 #include "tools/respack/cSaveFileWriter.h"
 
 namespace {
@@ -21,7 +21,7 @@ using savesfixture::SaveWorld;
 
 class CardDeckSave : public ::testing::Test {
 protected:
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
     SaveWorld world;
 
     static cCardInventory_Player& cards() { return *SaveWorld::player(0)->mPlayerData->mCardInventory; }

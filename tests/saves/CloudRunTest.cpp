@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "../platform/TempFolder.h"
-#include "content/DBItemBH.h"
 #include "app/cCoreScenes.h"
+#include "content/DBItemBH.h"
 #include "core/cStepTrace.h"
 #include "core/cTextCol.h"
 #include "entities/cEntity.h"
@@ -113,7 +113,7 @@ pf::Vec2 centreOf(cGUIButton* b) {
     return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
-constexpr int SAVE_FRAME = 440 + testsupport::MENU_ROAD_SHIFT;
+constexpr int SAVE_FRAME = 440 + testsupport::NEW_GAME_SHIFT;
 // The widget's cloud-save button at 1280 x 720.
 constexpr int CLOUD_X = 452, CLOUD_Y = 688;
 
@@ -129,9 +129,9 @@ TEST(CloudRun, ASaveReachesTheLocalCloudAndTheChooserOfAnotherDeviceEntersIt) {
     pf::Vec2 cloudButton{-1, -1};
     int64_t savedGold = -1;
     std::string savePath, slotCloudName;
-    const std::string script = testsupport::menuRoad_ThenInGame("420 key down Escape\n422 key up Escape\n");
+    const std::string script = testsupport::newGame_ThenInGame("420 key down Escape\n422 key up Escape\n");
     runWithMenu(
-        {first.path, script, SAVE_FRAME + 60, testsupport::runShotPath("cloud_menu_widget.png"), 168, 0, 0, true},
+        {first.path, script, SAVE_FRAME + 60, testsupport::runShotPath("cloud_menu_widget.png"), 80, 0, 0, true},
         [&](int64_t) {
             Menu* m = Menu::mSpecificClassInstance;
             if (!m || m->mCurrentState != Menu::STATE_CHOOSE_GAME_SAVE || !m->mGooglePlayGamesWidget_) return;
@@ -179,8 +179,8 @@ TEST(CloudRun, ASaveReachesTheLocalCloudAndTheChooserOfAnotherDeviceEntersIt) {
     EXPECT_NE(textOf(base + ".json").find("\"description\": \"Saved game at "), std::string::npos)
         << textOf(base + ".json");
 
-    // Another device: no local games, the same cloud. Press start, the widget's cloud button, Escape (the
-    // chooser's, not the menu's), the button again, and Return on the one game.
+    // Another device: no local games, the same cloud. Down the player's road: press start, the widget's cloud
+    // button, Escape (the chooser's, not the menu's), the button again, and Return on the one game.
     TempFolder second;
     std::filesystem::copy(first.path + "/CloudSaves", second.path + "/CloudSaves");
     testsupport::resetAll();
@@ -194,7 +194,8 @@ TEST(CloudRun, ASaveReachesTheLocalCloudAndTheChooserOfAnotherDeviceEntersIt) {
     int64_t gameGold = -1;
     int currentSlot = -2;
     runWithMenu(
-        {second.path, road, 700, testsupport::runShotPath("cloud_chooser.png"), 262, 0, 0, true},
+        {second.path, road, 700, testsupport::runShotPath("cloud_chooser.png"), 262, 0, 0, true,
+         testsupport::GameStart::MenuRoad},
         [&](int64_t frame) {
             Menu* m = Menu::mSpecificClassInstance;
             if (!m) return;

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "SaveWorld.h"
-#include "content/DBItemBH.h"
 #include "app/cCore.h"
+#include "content/DBItemBH.h"
 #include "core/cTextCol.h"
 #include "platform/Files.h"
 #include "platform/LocalGameServices.h"
@@ -15,6 +14,7 @@
 #include "platform/Time.h"
 #include "saves/cAndroidGooglePlay.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
+#include "support/LogCapture.h"
 #include "support/MessageQueue.h"
 
 namespace {
@@ -26,7 +26,7 @@ using GP = cAndroidGooglePlay;
 // services (whose "cloud" is that folder); the start-up sign-in has been answered.
 class CloudSave : public ::testing::Test {
 protected:
-    LogCapture log;
+    testsupport::LogCapture log;
     SaveWorld world;
 
     static pf::LocalGameServices& local() { return static_cast<pf::LocalGameServices&>(pf::GameServices::instance()); }

@@ -8,9 +8,9 @@
 #include "core/cGameSettings.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Files.h"
-#include "platform/LogCapture.h"
 #include "saves/cConfigManager.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
+#include "support/LogCapture.h"
 #include "ui/cGUI_UserScale.h"
 
 namespace {
@@ -106,7 +106,7 @@ TEST_F(ConfigManagerTest, UnknownVersionsCountAsLoadedAndChangeNothing) {
 }
 
 TEST_F(ConfigManagerTest, AMissingFileIsNoErrorAndChangesNothing) {
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(cConfigManager::loadConfig());
     EXPECT_TRUE(log.lines.empty());
     EXPECT_TRUE(atDefaults());
@@ -124,7 +124,7 @@ TEST_F(ConfigManagerTest, ShortOrEmptyFilesFailWithOneLineAndChangeNothing) {
     for (const auto& bytes : damaged) {
         SCOPED_TRACE(bytes.size());
         writeFile(bytes);
-        LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_FALSE(cConfigManager::loadConfig());
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_EQ(log.lines[0].second.rfind("Load config failed! Exception: ", 0), 0u);
@@ -195,7 +195,7 @@ TEST_F(ConfigManagerTest, AFailedWriteLogsAndKeepsTheOldFile) {
     std::filesystem::path blocked = mDir / "blocked";
     std::filesystem::create_directories(blocked / cConfigManager::CONFIG_FILENAME);
     pf::Files::setDataDir(blocked.string());
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(cConfigManager::saveConfig());
     bool named = false;
     for (const auto& l : log.lines)

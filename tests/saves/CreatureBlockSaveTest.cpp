@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "SaveWorld.h"
 #include "content/DBEntityBH.h"
 #include "content/DBFactionBH.h"
 #include "entities/cCreatureParty.h"
 #include "platform/Files.h"
+#include "support/LogCapture.h"
 
 namespace {
 using savesfixture::SaveWorld;
 
 class CreatureBlockSave : public ::testing::Test {
 protected:
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
     SaveWorld world;
 
     size_t countLines(const std::string& s) const { return mLog.countHolding(s); }

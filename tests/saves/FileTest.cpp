@@ -7,8 +7,8 @@
 
 #include "core/cUtil.h"
 #include "platform/Files.h"
-#include "platform/LogCapture.h"
 #include "saves/cFile.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST_F(FileTest, ResourceLinesEndWithAnEmptyLineAfterAFinalLineFeed) {
 }
 
 TEST_F(FileTest, MissingResourcesAndFilesAnswerFalse) {
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(cFile::openFile_Read_FromResourceFolder(std::string("Text/none.txt")));
     EXPECT_FALSE(cFile::openFile_Read_FromResourceFolder(static_cast<const std::string*>(nullptr)));
     EXPECT_FALSE(cFile::openFile_Read_FromDisk("none.txt"));

@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int ESCAPE_FRAME = 420 + testsupport::MENU_ROAD_SHIFT;
+constexpr int ESCAPE_FRAME = 420 + testsupport::NEW_GAME_SHIFT;
 
 struct GameRun {
     bool openedByEscape = false;
@@ -65,8 +65,7 @@ std::string shotPath(const std::string& name) {
     return testsupport::runShotPath(name);
 }
 
-const std::string kEnterAndEscape = testsupport::menuRoad_ThenInGame("420 key down Escape\n422 key up Escape\n");
-const std::string kEnter = testsupport::menuRoad_NewGame();
+const std::string kEnterAndEscape = testsupport::newGame_ThenInGame("420 key down Escape\n422 key up Escape\n");
 
 // What the open window shows, read in the game.
 struct Shown {
@@ -103,7 +102,7 @@ TEST(OptionsRun, EscapeOpensTheOptionsAndItsChangesSurviveARestart) {
     std::vector<std::string> scaleLabels;
     std::vector<float> scales;
     bool closed = false;
-    GameRun first = runGame(data.path, script, 620 + testsupport::MENU_ROAD_SHIFT, shotPath("options_in_game.png"),
+    GameRun first = runGame(data.path, script, 620 + testsupport::NEW_GAME_SHIFT, shotPath("options_in_game.png"),
                             ESCAPE_FRAME + 20, [&](int64_t frame, GameRun& r) {
                                 cWindow_Options* w = cWindow_Options::mSpecificClassInstance;
                                 if (!w) return;
@@ -146,15 +145,13 @@ TEST(OptionsRun, EscapeOpensTheOptionsAndItsChangesSurviveARestart) {
     EXPECT_TRUE(std::filesystem::exists(shotPath("options_in_game.png")));
 
     // The next start on the same folder, from defaults in memory: everything comes from the settings file. The
-    // first slot now holds the game, so the road loads it and enters.
+    // first slot now holds the game, so the start loads it and enters.
     testsupport::resetAll();
     cGameSettings::CAMERA_SHAKE_ENABLED = true;
     cGameSettings::AUDIO_VOLUMEMULT_MUSIC = cGameSettings::AUDIO_VOLUMEMULT_SFX = 0.85f;
     cGUI_UserScale::mTargetScale = 1.0f;
-    const std::string load = "150 key down Return\n152 key up Return\n170 mouse move 438 316\n172 mouse down left\n"
-                             "174 mouse up left\n263 mouse move 640 605\n265 mouse down left\n267 mouse up left\n" +
-                             std::to_string(ESCAPE_FRAME) + " key down Escape\n" + std::to_string(ESCAPE_FRAME + 2) +
-                             " key up Escape\n";
+    const std::string load =
+        std::to_string(ESCAPE_FRAME) + " key down Escape\n" + std::to_string(ESCAPE_FRAME + 2) + " key up Escape\n";
     GameRun second = runGame(data.path, load, ESCAPE_FRAME + 60, shotPath("options_after_restart.png"),
                              ESCAPE_FRAME + 15, [&](int64_t frame, GameRun& r) {
                                  cWindow_Options* w = cWindow_Options::mSpecificClassInstance;
@@ -182,13 +179,13 @@ TEST(OptionsRun, EscapeOpensTheOptionsAndItsChangesSurviveARestart) {
 TEST(OptionsRun, TheSlidersSetTheVolumesAsTheMouseDragsThem) {
     TempFolder data;
     // The music slider spans x 662 to 863 at y 432 to 446, the sound-effect one the same x at y 490 to 504.
-    const std::string script = testsupport::menuRoad_ThenInGame(
+    const std::string script = testsupport::newGame_ThenInGame(
         "420 key down Escape\n422 key up Escape\n"
         "450 mouse move 762 439\n452 mouse down left\n456 mouse move 820 439\n460 mouse move 900 439\n"
         "464 mouse up left\n"
         "470 mouse move 762 497\n472 mouse down left\n476 mouse move 712 497\n480 mouse up left\n"
         "490 key down Escape\n492 key up Escape\n");
-    constexpr int S = testsupport::MENU_ROAD_SHIFT;
+    constexpr int S = testsupport::NEW_GAME_SHIFT;
     float musicMidway = -1, musicAtEnd = -1, sfxAtEnd = -1, musicAfterRelease = -1;
     std::string musicLabel, sfxLabel;
     bool openDuringDrag = false, closedAfter = false;
@@ -230,11 +227,11 @@ TEST(OptionsRun, TheSlidersSetTheVolumesAsTheMouseDragsThem) {
 
 TEST(OptionsRun, TheKingsAudienceGivesTheReservedGiftThroughItsEvent) {
     TempFolder data;
-    const std::string script = kEnter;
-    constexpr int REQUEST_FRAME = 400 + testsupport::MENU_ROAD_SHIFT;
+    const std::string script;
+    constexpr int REQUEST_FRAME = 400 + testsupport::NEW_GAME_SHIFT;
     GameRun r =
-        runGame(data.path, script, 1100 + testsupport::MENU_ROAD_SHIFT, shotPath("king_gift.png"),
-                1000 + testsupport::MENU_ROAD_SHIFT, [&](int64_t frame, GameRun& run) {
+        runGame(data.path, script, 1100 + testsupport::NEW_GAME_SHIFT, shotPath("king_gift.png"),
+                1000 + testsupport::NEW_GAME_SHIFT, [&](int64_t frame, GameRun& run) {
                     cCharacterData* king = DBCharacterBH::rLorwyck_KingLorwyck;
                     cPlayer* p = cPlayer::mMainPlayer;
                     cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;

@@ -5,10 +5,10 @@
 
 #include "core/cGameSettings.h"
 #include "platform/Atlas.h"
-#include "platform/LogCapture.h"
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
 #include "saves/cPlatform.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST_F(PlatformTest, PresetsSwitchTheWholeIconSetAndItsRoles) {
 
 TEST_F(PlatformTest, AMissingIconShowsThePlaceholderWithAWarning) {
     // An atlas without the icons: every pick falls back instead of leaving a window without an icon.
-    LogCapture log;
+    testsupport::LogCapture log;
     std::unique_ptr<pf::Atlas> empty = pf::Atlas::fromMemory("SpriteAtlas/keySpriteButtons_PCMobile", "{}", {});
     cGameSettings::mSpriteAtlas_KeySprites = empty.get();
     cPlatform::setKeySprites_PCXbox(false);

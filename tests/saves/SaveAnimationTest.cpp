@@ -4,10 +4,10 @@
 
 #include "app/cCore.h"
 #include "core/cGameSettings.h"
-#include "platform/LogCapture.h"
 #include "platform/Object.h"
 #include "platform/Time.h"
 #include "saves/cWindow_SaveAnimation.h"
+#include "support/LogCapture.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
 
@@ -93,7 +93,7 @@ TEST_F(SaveAnimationTest, PlacedOnceAtTheSceneAnchor) {
     for (const Case& c : cases) {
         build();
         cCore::mAppState_QuickBool_IsInGame = c.inGame;
-        LogCapture log;
+        testsupport::LogCapture log;
         cWindow_SaveAnimation::setShouldBeVisible(true);
         EXPECT_FLOAT_EQ(sign->mPositionAnchorX, c.x);
         EXPECT_FLOAT_EQ(sign->mPositionAnchorY, c.y);

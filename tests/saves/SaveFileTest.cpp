@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "SaveWorld.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "content/DBEquipSlotBH.h"
@@ -24,6 +23,7 @@
 #include "platform/Time.h"
 #include "saves/cNewGameManagerBH.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
+#include "support/LogCapture.h"
 #include "ui/hud/cHotbar.h"
 
 namespace {
@@ -31,7 +31,7 @@ using savesfixture::SaveWorld;
 
 class SaveFile : public ::testing::Test {
 protected:
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
     SaveWorld world;
 
     size_t countLines(const std::string& s) const { return mLog.countHolding(s); }

@@ -1,10 +1,10 @@
 // The save manager over the loaded game: the save gate as one table, autosave timing, and deleting a slot.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 
-#include "../platform/LogCapture.h"
 #include "SaveWorld.h"
 #include "core/cGameTimer.h"
 #include "entities/cWaypointCurrentlyFollowing.h"
@@ -13,6 +13,7 @@
 #include "platform/Time.h"
 #include "saves/cPlatform.h"
 #include "story/cDialogueManager.h"
+#include "support/LogCapture.h"
 #include "world/cMapManager.h"
 
 namespace {
@@ -26,7 +27,7 @@ RefusingPlatform* gRefusing = nullptr;
 
 class SaveManager : public ::testing::Test {
 protected:
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
     SaveWorld world;
     cWaypointData route;
 
@@ -53,74 +54,83 @@ protected:
 
 } // namespace
 
-TEST_F(SaveManager, TheGateAllowsOnlyWhenAPlayableSaveCanBeWritten) {
-    struct Case {
-        const char* name;
-        void (*arrange)(cEntity* e, cWaypointData* route);
-        bool allowed;
-    };
-    const Case cases[] = {
-        {"playing", [](cEntity*, cWaypointData*) {}, true},
-        {"main menu, nobody active",
-         [](cEntity* e, cWaypointData*) {
-             cCore::setIsInMainMenu();
-             e->setActive(false);
-         },
-         true},
-        {"dialogue",
-         [](cEntity*, cWaypointData*) { cDialogueManager::mCurrentState = cDialogueManager::STATE_PROCESSING_CURRENT; },
-         false},
-        {"platform refuses", [](cEntity*, cWaypointData*) { cPlatform::mInstance = gRefusing; }, false},
-        {"dead party", [](cEntity* e, cWaypointData*) { e->mIsDead = true; }, false},
-        {"dead party, permanent death running",
-         [](cEntity* e, cWaypointData*) {
-             e->mIsDead = true;
-             cGameSettings::MODE_PERMADEATH = true;
-         },
-         false},
-        {"dead party, permanent death ended",
-         [](cEntity* e, cWaypointData*) {
-             e->mIsDead = true;
-             cGameSettings::MODE_PERMADEATH = true;
-             cGameSaveManager::mCurrentGameSave->mPermaDeath_Complete = true;
-         },
-         true},
-        {"map change, even after permanent death",
-         [](cEntity* e, cWaypointData*) {
-             e->mIsDead = true;
-             cGameSettings::MODE_PERMADEATH = true;
-             cGameSaveManager::mCurrentGameSave->mPermaDeath_Complete = true;
-             cMapManager::mChangingMapWithFade_TargetMapPosition = std::make_unique<cMapPosition>(1.5f, 1.5f, 0);
-         },
-         false},
-        {"on a route",
-         [](cEntity* e, cWaypointData* r) {
-             e->waypoint_Get()->mCurrent_Override = std::make_unique<cWaypointCurrentlyFollowing_Sub>();
-             e->mWaypoint_Following->mCurrent_Override->mWaypointData = r;
-         },
-         false},
-    };
+// One state of the game and whether the save gate lets a save through in it.
+struct GateCase {
+    const char* name;
+    void (*arrange)(cEntity* e, cWaypointData* route);
+    bool allowed;
+};
+static const GateCase kGateCases[] = {
+    {"playing", [](cEntity*, cWaypointData*) {}, true},
+    {"main menu, nobody active",
+     [](cEntity* e, cWaypointData*) {
+         cCore::setIsInMainMenu();
+         e->setActive(false);
+     },
+     true},
+    {"dialogue",
+     [](cEntity*, cWaypointData*) { cDialogueManager::mCurrentState = cDialogueManager::STATE_PROCESSING_CURRENT; },
+     false},
+    {"platform refuses", [](cEntity*, cWaypointData*) { cPlatform::mInstance = gRefusing; }, false},
+    {"dead party", [](cEntity* e, cWaypointData*) { e->mIsDead = true; }, false},
+    {"dead party, permanent death running",
+     [](cEntity* e, cWaypointData*) {
+         e->mIsDead = true;
+         cGameSettings::MODE_PERMADEATH = true;
+     },
+     false},
+    {"dead party, permanent death ended",
+     [](cEntity* e, cWaypointData*) {
+         e->mIsDead = true;
+         cGameSettings::MODE_PERMADEATH = true;
+         cGameSaveManager::mCurrentGameSave->mPermaDeath_Complete = true;
+     },
+     true},
+    {"map change, even after permanent death",
+     [](cEntity* e, cWaypointData*) {
+         e->mIsDead = true;
+         cGameSettings::MODE_PERMADEATH = true;
+         cGameSaveManager::mCurrentGameSave->mPermaDeath_Complete = true;
+         cMapManager::mChangingMapWithFade_TargetMapPosition = std::make_unique<cMapPosition>(1.5f, 1.5f, 0);
+     },
+     false},
+    {"on a route",
+     [](cEntity* e, cWaypointData* r) {
+         e->waypoint_Get()->mCurrent_Override = std::make_unique<cWaypointCurrentlyFollowing_Sub>();
+         e->mWaypoint_Following->mCurrent_Override->mWaypointData = r;
+     },
+     false},
+};
+
+class SaveGate : public SaveManager, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(SaveGate, AllowsOnlyWhenAPlayableSaveCanBeWritten) {
+    const GateCase& c = GetParam();
     RefusingPlatform refusing;
     gRefusing = &refusing;
     cPlatform* real = cPlatform::mInstance;
-    for (const Case& c : cases) {
-        SetUp();
-        cEntity* e = SaveWorld::player(0);
-        c.arrange(e, &route);
-        EXPECT_EQ(cGameSaveManager::gameSave_CanSaveGame(), c.allowed) << c.name;
-        const size_t before = saves();
-        EXPECT_EQ(cGameSaveManager::saveCurrentGame(false, false), c.allowed) << c.name;
-        EXPECT_EQ(saves() - before, c.allowed ? 1u : 0u) << c.name;
-        EXPECT_EQ(cGameSaveManager::mLastSaveCurrentGameResult,
-                  c.allowed ? cGameSaveManager::SAVECURRENT_SAVED : cGameSaveManager::SAVECURRENT_REFUSED)
-            << c.name;
-        cPlatform::mInstance = real;
-        if (e->mWaypoint_Following) e->mWaypoint_Following->mCurrent_Override.reset();
-        e->mIsDead = false;
-        cGameSaveManager::mCurrentGameSave->mPermaDeath_Complete = false;
-        TearDown();
-    }
+    cEntity* e = SaveWorld::player(0);
+    c.arrange(e, &route);
+    EXPECT_EQ(cGameSaveManager::gameSave_CanSaveGame(), c.allowed);
+    const size_t before = saves();
+    EXPECT_EQ(cGameSaveManager::saveCurrentGame(false, false), c.allowed);
+    EXPECT_EQ(saves() - before, c.allowed ? 1u : 0u);
+    EXPECT_EQ(cGameSaveManager::mLastSaveCurrentGameResult,
+              c.allowed ? cGameSaveManager::SAVECURRENT_SAVED : cGameSaveManager::SAVECURRENT_REFUSED);
+    cPlatform::mInstance = real;
+    gRefusing = nullptr;
+    if (e->mWaypoint_Following) e->mWaypoint_Following->mCurrent_Override.reset();
+    e->mIsDead = false;
+    cGameSaveManager::mCurrentGameSave->mPermaDeath_Complete = false;
 }
+
+INSTANTIATE_TEST_SUITE_P(SaveManager, SaveGate, ::testing::ValuesIn(kGateCases),
+                         [](const ::testing::TestParamInfo<GateCase>& i) {
+                             std::string n;
+                             for (const char* p = i.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
+                             return n;
+                         });
 
 TEST_F(SaveManager, AutosaveComesTenSecondsInThenEvery240AndStandsStillWhilePaused) {
     constexpr float dt = 0.5f;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "SaveWorld.h"
 #include "content/DBItemBH.h"
+#include "support/LogCapture.h"
 #include "tools/respack/cSaveFileWriter.h"
 
 namespace {
@@ -16,7 +16,7 @@ using savesfixture::SaveWorld;
 
 class SaveVersions : public ::testing::Test {
 protected:
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
     SaveWorld world;
 
     void SetUp() override {

@@ -14,9 +14,9 @@
 #include "platform/App.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Files.h"
-#include "platform/LogCapture.h"
 #include "platform/Resources.h"
 #include "saves/cConfigManager.h"
+#include "support/LogCapture.h"
 #include "text/cLanguage.h"
 #include "ui/cGUI_UserScale.h"
 
@@ -90,7 +90,7 @@ TEST_F(SettingsAtStartUp, ADamagedFileStartsWithTheDefaultsAndOneLine) {
     std::vector<uint8_t> bytes = settingsV11(0.3f, 0.8f);
     bytes.resize(20);
     writeSettings(bytes);
-    LogCapture log;
+    testsupport::LogCapture log;
     startGame();
     EXPECT_FLOAT_EQ(cGUI_UserScale::mTargetScale, 1.0f);
     EXPECT_FLOAT_EQ(cGameSettings::AUDIO_VOLUMEMULT_MUSIC, 0.85f);

@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "../platform/TempFolder.h"
 #include "combat/DBAbility.h"
 #include "combat/cAbilityData.h"
@@ -38,13 +37,14 @@
 #include "story/DBPOI.h"
 #include "story/cPOIData.h"
 #include "story/cProsperityData.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using A = DBAchievementBH;
 
 // Log lines containing the text.
-size_t linesWith(const LogCapture& log, const std::string& text) {
+size_t linesWith(const testsupport::LogCapture& log, const std::string& text) {
     size_t n = 0;
     for (const auto& l : log.lines)
         n += l.second.find(text) != std::string::npos;
@@ -152,7 +152,7 @@ TEST_F(Achievements, ARowRegisteredOutOfOrderIsLoggedInRedAndStoredAtTheNextInde
     cAchievementData* b = nullptr;
     DBAchievement::makeInAdvance(a);
     DBAchievement::makeInAdvance(b);
-    LogCapture log;
+    testsupport::LogCapture log;
     DBAchievement::cr(b, 0, "second", "", "x", nullptr);
     EXPECT_TRUE(linesWith(log, "ERRRORR! AChievement Index is=1 when it should be 0! Achievement name=second") > 0);
     EXPECT_EQ(DBAchievement::getSafe(0), b);
@@ -338,7 +338,8 @@ TEST_F(Achievements, MasteringACraftsWholeRecipeRangeUnlocksItsRow) {
         cRecipeData* last;
     };
     std::vector<Saved> saved;
-    for (const Craft& c : crafts) saved.push_back({c.skill, c.first, c.last});
+    for (const Craft& c : crafts)
+        saved.push_back({c.skill, c.first, c.last});
     cSkillData skills[6], smelting;
     auto row = [](cSkillData* skill, int made) {
         cRecipeData* r = DBRecipe::cr();
@@ -582,7 +583,7 @@ TEST_F(Achievements, ACaughtCreaturesUnlockIsReportedToTheLocalServicesOncePerRu
     local->pump(); // the start-up sign-in
     ASSERT_TRUE(cAndroidGooglePlay::isSignedIn());
 
-    LogCapture log;
+    testsupport::LogCapture log;
     cEntity creature;
     cCreatureParty party(&creature);
     A::notify_CreatureAddedToParty(&heroData, &party);

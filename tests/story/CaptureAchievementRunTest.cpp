@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-#include "../platform/LogCapture.h"
 #include "../platform/TempFolder.h"
 #include "combat/cEntityExtension_Status.h"
 #include "content/DBAchievementBH.h"
@@ -27,6 +26,7 @@
 #include "rules/cGameChanger.h"
 #include "story/cInteractionManager.h"
 #include "support/GameRun.h"
+#include "support/LogCapture.h"
 #include "support/MenuRoad.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cMapManager.h"
@@ -52,10 +52,12 @@ cEntity* nearestWildCreature(const cEntity* hero) {
             return;
         if (!best || distance(e, hero) < distance(best, hero)) best = e;
     };
-    for (cEntity* e : cEntity::mStaticArray) consider(e);
+    for (cEntity* e : cEntity::mStaticArray)
+        consider(e);
     for (cUniquePrefabData* u : DBEntity::mUniquePrefabData)
         if (u)
-            for (cEntity* e : u->mMapPresenter_Entity) consider(e);
+            for (cEntity* e : u->mMapPresenter_Entity)
+                consider(e);
     return best;
 }
 
@@ -81,16 +83,16 @@ int opposite(int keyIn) {
 
 TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchievementFollows) {
     TempFolder data;
-    LogCapture log;
+    testsupport::LogCapture log;
     constexpr int FRAMES = 5200;
     // From the town's north gate up into the fields, where a rat comes after the hero.
-    const std::string script = testsupport::menuRoad_ThenInGame("370 key down Up\n860 key up Up\n");
-    constexpr int64_t GIVE_FRAME = 400 + testsupport::MENU_ROAD_SHIFT;
+    const std::string script = testsupport::newGame_ThenInGame("370 key down Up\n860 key up Up\n");
+    constexpr int64_t GIVE_FRAME = 400 + testsupport::NEW_GAME_SHIFT;
     cItem* bait = nullptr;
     cItem* snare = nullptr;
     cItem* laid = nullptr; // the trap on the ground now, if any
     int64_t laidAt = 0;
-    int64_t walkUntil = 0;  // a step away from the rat ends here
+    int64_t walkUntil = 0; // a step away from the rat ends here
     int baits = 0, snares = 0;
     bool offered = false;
     bool confirmed = false;

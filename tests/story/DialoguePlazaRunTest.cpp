@@ -9,8 +9,8 @@
 #include <string>
 
 #include "../platform/TempFolder.h"
-#include "content/DBCharacterBH.h"
 #include "app/cCoreScenes.h"
+#include "content/DBCharacterBH.h"
 #include "core/cGameSettings.h"
 #include "core/cStepTrace.h"
 #include "entities/cCharacterData.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int REQUEST_FRAME = 760 + testsupport::MENU_ROAD_SHIFT;
+constexpr int REQUEST_FRAME = 760 + testsupport::NEW_GAME_SHIFT;
 
 struct PlazaRun {
     int requestedAt = -1;
@@ -45,7 +45,7 @@ struct PlazaRun {
 
 // Into the game, two steps east of the start, then south into the plaza, stopping north of the feast maker.
 const std::string kWalk =
-    testsupport::menuRoad_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
+    testsupport::newGame_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
 
 PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
     TempFolder data;

@@ -28,7 +28,7 @@ protected:
         DBCharacter::resetAllForTest();
         routes = std::make_unique<DBWaypointBH>();
         characters = std::make_unique<DBCharacterBH>();
-        LogCapture log;
+        testsupport::LogCapture log;
         routes->loadDatabase();
         characters->loadDatabase();
     }

@@ -4,7 +4,6 @@
 #include <map>
 #include <typeinfo>
 
-#include "../platform/LogCapture.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
 #include "content/DBQuestBH.h"
@@ -16,11 +15,12 @@
 #include "story/scripts/cDia_Rogue_OldMan.h"
 #include "story/scripts/cDia__Companion.h"
 #include "story/scripts/cDia__MQ_Rasirth.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 TEST(DialogueRegistry, HoldsTheScriptsInOrderAndSafeGettersRefuseOutsideThem) {
-    LogCapture log;
+    testsupport::LogCapture log;
     DBCharacterBH characters;
     DBDialogueBH registry;
     registry.loadDatabase();

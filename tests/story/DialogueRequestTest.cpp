@@ -223,7 +223,7 @@ TEST(GameFlags, TheOneByteBlockRoundTripsAndAMissingByteKeepsTheFlag) {
         EXPECT_TRUE(cGameChangerBH::parseFromSaveString_GameBools(r));
         EXPECT_EQ(cGameChangerBH::mGameBool_CharactersShouldBeGhosts, ghosts);
     }
-    LogCapture log;
+    testsupport::LogCapture log;
     cGameChangerBH::mGameBool_CharactersShouldBeGhosts = true;
     pf::BinaryReader empty(nullptr, 0);
     EXPECT_FALSE(cGameChangerBH::parseFromSaveString_GameBools(empty));
@@ -245,7 +245,8 @@ TEST(CaptureHooks, OnlyAPacifiedLivingCreatureCanBeTakenAndOtherEntitiesSearchOn
     wild.mIsDead = true;
     EXPECT_FALSE(cGameChangerBH::interaction_ProcessEntity_Extra(&wild, nullptr));
     EXPECT_TRUE(hub.mAsked.empty());
-    EXPECT_TRUE(cGameChangerBH::interaction_ProcessEntity_NoCharacter_ReturnTrueToSearchForNewInteraction(&wild, nullptr));
+    EXPECT_TRUE(
+        cGameChangerBH::interaction_ProcessEntity_NoCharacter_ReturnTrueToSearchForNewInteraction(&wild, nullptr));
 }
 
 } // namespace

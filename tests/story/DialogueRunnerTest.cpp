@@ -227,7 +227,7 @@ TEST_F(DialogueRunner, AQuestionWithoutAnswersEndsTheDialogue) {
         cDiaNode* q = nullptr;
         d.choice_Setup(q, "Nothing to answer", false, nullptr);
     };
-    LogCapture log;
+    testsupport::LogCapture log;
     DM::dia_Request(&s, seat, &talker);
     frame(2);
     untilTyped();

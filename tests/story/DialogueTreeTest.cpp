@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "../items/ItemsFixture.h"
-#include "../platform/LogCapture.h"
 #include "entities/cCharacterData.h"
 #include "items/trade/cShopData.h"
 #include "minigames/cards/DBCard.h"
@@ -15,6 +14,7 @@
 #include "story/cDia.h"
 #include "story/cDialogueManager.h"
 #include "story/cSwitchData.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST(DialogueTree, EachBuilderSetsItsKindAndFields) {
 
 TEST(DialogueTree, TheAnswerArrayGrowsByThreeAndTheQueueByFiveAndASeventhAnswerIsRefused) {
     Script s;
-    LogCapture log;
+    testsupport::LogCapture log;
     cDiaNode* q = nullptr;
     cDia::arena_Reset();
     s.choice_Setup(q, "?", false, nullptr);
@@ -181,7 +181,7 @@ TEST(DialogueConditions, QuestTestsFollowTheBoundQuestAndItsCurrentNode) {
 }
 
 TEST(DialogueConditions, EveryConditionIsFalseWithoutItsSource) {
-    LogCapture log;
+    testsupport::LogCapture log;
     int out = 7;
     EXPECT_FALSE(cDia::character_HasJustBeenRevived());
     EXPECT_FALSE(cDia::character_SpokenToAlready());

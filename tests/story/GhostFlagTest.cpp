@@ -3,7 +3,6 @@
 // through a real save file and back.
 #include <gtest/gtest.h>
 
-#include "../platform/LogCapture.h"
 #include "../saves/SaveWorld.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
@@ -15,6 +14,7 @@
 #include "story/cDia.h"
 #include "story/cDiaNode.h"
 #include "story/cDialogueManager.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using savesfixture::SaveWorld;
 
 class GhostFlag : public ::testing::Test {
 protected:
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
     SaveWorld world;
     void TearDown() override {
         cGameChangerBH::mGameBool_CharactersShouldBeGhosts = false;

@@ -37,9 +37,9 @@ TEST(LadderRun, TheStartRoomsLadderLeadsUpToTheWorldMap) {
     // the room's wall, on the ladder, and E climbs it.
     constexpr float LADDER_X = 366.5f, LADDER_Y = 697.5f;
     const std::string script =
-        testsupport::menuRoad_ThenInGame("200 key down Up\n480 key up Up\n500 key down e\n502 key up e\n");
-    constexpr int PRESS = 500 + testsupport::MENU_ROAD_SHIFT;
-    constexpr int SHOT = 760 + testsupport::MENU_ROAD_SHIFT;
+        testsupport::newGame_ThenInGame("200 key down Up\n480 key up Up\n500 key down e\n502 key up e\n");
+    constexpr int PRESS = 500 + testsupport::NEW_GAME_SHIFT;
+    constexpr int SHOT = 760 + testsupport::NEW_GAME_SHIFT;
     const std::string shot = std::string(LORWYCK_RESOURCES_DIR) + "/../tests/ladder_arrival.png";
     float nearestToLadder = 1e9f;
     int mapBeforePress = -1, mapAtShot = -1;

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "../platform/TempFolder.h"
+#include "app/cCore.h"
 #include "content/DBEntityBH.h"
 #include "content/DBItemBH.h"
-#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"
@@ -54,7 +54,7 @@ using FrameHook = std::function<void(int64_t, cEntity*)>;
 int runGame(float x, float y, int frames, const std::string& inputs, FrameHook hook) {
     TempFolder dir;
     const testsupport::GameRun game{
-        dir / "data", testsupport::menuRoad_ThenInGame(inputs), frames + testsupport::MENU_ROAD_SHIFT, "", -1, x, y};
+        dir / "data", testsupport::newGame_ThenInGame(inputs), frames + testsupport::NEW_GAME_SHIFT, "", -1, x, y};
     std::filesystem::create_directories(game.dataDir);
     return testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* pl = cPlayer::getMainPlayer();
@@ -86,7 +86,7 @@ TEST(LocksRun, AHouseOfRyDoorOpensWithItsKeyTakenOnceAndTheSecondDoorIsOpen) {
                                }
                                doorOpen = door->mCurrentState == cMapObjectPlaceholder::STATE_AUTODOOR_OPEN;
                                keysAtEnd = keys;
-                               if (f == 470 + testsupport::MENU_ROAD_SHIFT)
+                               if (f == 470 + testsupport::NEW_GAME_SHIFT)
                                    pf::Renderer::saveScreenshot("locks_house_of_ry_door.png");
                            });
     ASSERT_EQ(rc, 0);
@@ -107,9 +107,9 @@ TEST(LocksRun, ALeverOpensItsGate) {
                                cMapObjectPlaceholder* gate = placedAt(respack::LOCKS_GATE_X, respack::LOCKS_GATE_Y);
                                if (!gate) return;
                                // The lever and its gate before the press and once the gate has opened.
-                               if (f == 390 + testsupport::MENU_ROAD_SHIFT)
+                               if (f == 390 + testsupport::NEW_GAME_SHIFT)
                                    pf::Renderer::saveScreenshot(testsupport::runShotPath("locks_gate_closed.png"));
-                               if (f == 540 + testsupport::MENU_ROAD_SHIFT)
+                               if (f == 540 + testsupport::NEW_GAME_SHIFT)
                                    pf::Renderer::saveScreenshot(testsupport::runShotPath("locks_gate_opened.png"));
                                const bool now = DBSwitch::hasBeenActivatedSafe(28);
                                const cMapObject* live = gate->mLinkedMapObject;
@@ -180,7 +180,7 @@ TEST(LocksRun, TheStatusBuffOrbTurnsItsSwitchOnceAndGivesNoAttributeOrExperience
                                    strBefore = str;
                                    expBefore = pd->mEXP;
                                }
-                               if (f == 390 + testsupport::MENU_ROAD_SHIFT) {
+                               if (f == 390 + testsupport::NEW_GAME_SHIFT) {
                                    offBefore = !DBSwitch::hasBeenActivatedSafe(respack::LOCKS_BUFFORB_SWITCH);
                                    pf::Renderer::saveScreenshot(testsupport::runShotPath("locks_orbs.png"));
                                }
@@ -206,7 +206,7 @@ TEST(LocksRun, TheSpiritsDriftNearTheirFirstTileOnTheWorldMap) {
             n += dx * dx + dy * dy < 30 * 30 ? 1 : 0;
         }
         near = n;
-        if (f == 560 + testsupport::MENU_ROAD_SHIFT) pf::Renderer::saveScreenshot("locks_world_spirits.png");
+        if (f == 560 + testsupport::NEW_GAME_SHIFT) pf::Renderer::saveScreenshot("locks_world_spirits.png");
     });
     ASSERT_EQ(rc, 0);
     EXPECT_EQ(near, 20);

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "../platform/TempFolder.h"
+#include "app/cCore.h"
 #include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBSwitchBH.h"
-#include "app/cCore.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "items/DBItem.h"
@@ -41,7 +41,7 @@
 
 namespace {
 
-constexpr int SHIFT = testsupport::MENU_ROAD_SHIFT;
+constexpr int SHIFT = testsupport::NEW_GAME_SHIFT;
 
 cMapObjectPlaceholder* placedAt(float x, float y) {
     for (int i = 0; i < cMapObjectPlaceholder::mStaticArrayTotal; i++) {
@@ -57,7 +57,7 @@ int runGame(float x, float y, int frames, const std::string& inputs,
             const std::function<void(int64_t, cPlayer*, cEntity*)>& hook) {
     TempFolder dir;
     const testsupport::GameRun game{
-        dir / "data", testsupport::menuRoad_ThenInGame(inputs), frames + SHIFT, "", -1, x, y};
+        dir / "data", testsupport::newGame_ThenInGame(inputs), frames + SHIFT, "", -1, x, y};
     std::filesystem::create_directories(game.dataDir);
     return testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* pl = cPlayer::getMainPlayer();

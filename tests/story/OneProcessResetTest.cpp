@@ -5,13 +5,13 @@
 // and the message box's queued requests (they name the seats of the run that made them).
 #include <gtest/gtest.h>
 
-#include "../platform/LogCapture.h"
 #include "ambience/cAudioSFXBH.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBEntityBH.h"
 #include "entities/DBCharacter.h"
 #include "entities/DBEntity.h"
 #include "entities/cPlayer.h"
+#include "support/LogCapture.h"
 #include "support/ResetAll.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_Message_Entry.h"
@@ -19,7 +19,7 @@
 namespace {
 
 TEST(OneProcessReset, TheBodyTablesNamedRowsGoWithTheirRows) {
-    LogCapture log;
+    testsupport::LogCapture log;
     DBEntityBH bodies;
     bodies.loadDatabase();
     ASSERT_GT(DBEntity::mTotal, 0);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "../platform/LogCapture.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBLiteratureBH.h"
@@ -20,6 +19,7 @@
 #include "story/cPOIData.h"
 #include "story/cProsperityData.h"
 #include "story/cQuestData.h"
+#include "support/LogCapture.h"
 
 namespace {
 using Q = DBQuestBH;
@@ -38,16 +38,16 @@ std::string shape(const cQuestData* n) {
 
 class QuestContent : public ::testing::Test {
 protected:
-    LogCapture log;
+    testsupport::LogCapture log;
     // Stand-ins for the settlements the quests count for, each with a completion tracker.
     static constexpr int PLACES = 11;
     cPOIData places[PLACES];
     // The eight the quests count for, then three dungeons that are targets only.
-    cPOIData** fields[PLACES] = {&DBPOIBH::rSettlement_Ashwick, &DBPOIBH::rSettlement_Firlun,
-                            &DBPOIBH::rSettlement_Elmson,  &DBPOIBH::rSettlement_Rhunden,
-                            &DBPOIBH::rSettlement_Raderer, &DBPOIBH::rSettlement_LorwyckCastle,
-                            &DBPOIBH::rSettlement_Coulstell, &DBPOIBH::rPlace_LorwyckLibrary,
-                            &DBPOIBH::rDungeon_HoleOfKol, &DBPOIBH::rDungeon_FortHinuol, &DBPOIBH::rShadowGuild};
+    cPOIData** fields[PLACES] = {
+        &DBPOIBH::rSettlement_Ashwick,   &DBPOIBH::rSettlement_Firlun,    &DBPOIBH::rSettlement_Elmson,
+        &DBPOIBH::rSettlement_Rhunden,   &DBPOIBH::rSettlement_Raderer,   &DBPOIBH::rSettlement_LorwyckCastle,
+        &DBPOIBH::rSettlement_Coulstell, &DBPOIBH::rPlace_LorwyckLibrary, &DBPOIBH::rDungeon_HoleOfKol,
+        &DBPOIBH::rDungeon_FortHinuol,   &DBPOIBH::rShadowGuild};
     cPOIData* saved[PLACES] = {};
     std::unique_ptr<DBQuestBH> table;
 
@@ -63,7 +63,8 @@ protected:
         table->loadDatabase();
     }
     void TearDown() override {
-        for (int i = 0; i < PLACES; i++) *fields[i] = saved[i];
+        for (int i = 0; i < PLACES; i++)
+            *fields[i] = saved[i];
     }
     bool logged(const std::string& s) const {
         return std::any_of(log.lines.begin(), log.lines.end(),
@@ -76,9 +77,9 @@ TEST_F(QuestContent, SeventyTwoQuestsRegisterAtTheirIndexesWithoutAMismatch) {
     EXPECT_FALSE(logged("INDEX IN ARRAY MISMATCH"));
     EXPECT_TRUE(logged("Database Quest BH loaded! Total=72"));
     const std::pair<cQuestData*, int> named[] = {
-        {Q::rMainQuest, 0},        {Q::rAshwick_Foddy_Food, 1}, {Q::rAshwick_Foddy_Insult, 2},
-        {Q::rElmson_Deeslthin, 21}, {Q::rRhunden_SeasonySam, 23}, {Q::rLorwyck_FeastMaker, 43},
-        {Q::rCoulstell_Berrshin, 63}, {Q::r_CamelMount, 65},     {Q::rLibraryQuest, 67},
+        {Q::rMainQuest, 0},           {Q::rAshwick_Foddy_Food, 1},  {Q::rAshwick_Foddy_Insult, 2},
+        {Q::rElmson_Deeslthin, 21},   {Q::rRhunden_SeasonySam, 23}, {Q::rLorwyck_FeastMaker, 43},
+        {Q::rCoulstell_Berrshin, 63}, {Q::r_CamelMount, 65},        {Q::rLibraryQuest, 67},
         {Q::rShadowGuild, 71}};
     for (auto [q, index] : named) {
         ASSERT_NE(q, nullptr) << index;
@@ -116,19 +117,21 @@ TEST_F(QuestContent, EachSettlementCountsItsOwnQuestsAndTheHiddenOnesCountNowher
 
 TEST_F(QuestContent, EveryQuestHasItsStageShape) {
     const std::pair<cQuestData*, std::string> shaped[] = {
-        {Q::rMainQuest, "1,2,3,4,5,6,7,8,9,T10"},
-        {Q::rShadowGuild, "1,2,3,4,5,6,7,8,9,T10"},
-        {Q::rAshwick_Foddy_Food, "1,2,3,T4"},
-        {Q::rVaziQuest, "1,2,3,T4"},
-        {Q::rAshwick_MediumJohn_Food, "1,T2 or T3"},
-        {Q::rElmson_Esrell, "1,T2 or T3"},
-        {Q::rFirlun_MagicSaw, "T1 or T2"},
-        {Q::rCoulstell_Berrshin, "T1 or T2"},
+        {Q::rMainQuest, "1,2,3,4,5,6,7,8,9,T10"},    {Q::rShadowGuild, "1,2,3,4,5,6,7,8,9,T10"},
+        {Q::rAshwick_Foddy_Food, "1,2,3,T4"},        {Q::rVaziQuest, "1,2,3,T4"},
+        {Q::rAshwick_MediumJohn_Food, "1,T2 or T3"}, {Q::rElmson_Esrell, "1,T2 or T3"},
+        {Q::rFirlun_MagicSaw, "T1 or T2"},           {Q::rCoulstell_Berrshin, "T1 or T2"},
         {Q::rElmson_Deeslthin, "1,2,3,4,T5,6,T7"},
     };
-    const cQuestData* oneT2[] = {Q::rFirlun_FishyTim_TeachFishing, Q::rRhunden_SeasonySam, Q::rRhunden_Blinmo,
-                                 Q::rRaderer_Blossun_And_Cradley,  Q::rLorwyck_Yunrul,     Q::rLorwyck_Steeph,
-                                 Q::rCoulstell_Wetfish,            Q::rCoulstell_Flundy,   Q::r_CamelMount};
+    const cQuestData* oneT2[] = {Q::rFirlun_FishyTim_TeachFishing,
+                                 Q::rRhunden_SeasonySam,
+                                 Q::rRhunden_Blinmo,
+                                 Q::rRaderer_Blossun_And_Cradley,
+                                 Q::rLorwyck_Yunrul,
+                                 Q::rLorwyck_Steeph,
+                                 Q::rCoulstell_Wetfish,
+                                 Q::rCoulstell_Flundy,
+                                 Q::r_CamelMount};
     int t1 = 0;
     for (int i = 0; i < DBQuest::mTotal; i++) {
         const cQuestData* q = DBQuest::get(i);
@@ -162,7 +165,8 @@ TEST_F(QuestContent, OnlyTheFiveQuestsGivingOrTakingAtTheStartHaveAStartAction) 
 TEST_F(QuestContent, TheDeeslthinBookAtItsLastStageHasEightPages) {
     DBLiteratureBH books;
     books.loadDatabase();
-    for (int id : {1, 2, 3, 4, 5, 6, 7}) cGameChanger::questSet(Q::rElmson_Deeslthin, id, nullptr);
+    for (int id : {1, 2, 3, 4, 5, 6, 7})
+        cGameChanger::questSet(Q::rElmson_Deeslthin, id, nullptr);
     EXPECT_TRUE(Q::rElmson_Deeslthin->isComplete_CallOnMainNodeOnly());
     cGameChanger::quest_ShowAsQuestLog(nullptr, Q::rElmson_Deeslthin);
     EXPECT_EQ(DBLiteratureBH::rQuestLogConstruct->getPageCount(), 8);
@@ -200,7 +204,8 @@ TEST_F(QuestItems, ReceivingTheIceKeyMovesTheMainQuestToStageSixOnce) {
     EXPECT_EQ(key->mCustomInt1, 0);
     EXPECT_EQ(key->mCustomFloat1, 6.0f);
 
-    for (int id = 1; id <= 5; id++) cGameChanger::questSet(Q::rMainQuest, id, nullptr);
+    for (int id = 1; id <= 5; id++)
+        cGameChanger::questSet(Q::rMainQuest, id, nullptr);
     cActionManager::processAction(key, nullptr, nullptr, nullptr, 1.0f, nullptr, nullptr, nullptr);
     EXPECT_TRUE(Q::rMainQuest->isCurrentlyAtChildNode_FromSubIDIn(6));
     cActionManager::processAction(key, nullptr, nullptr, nullptr, 1.0f, nullptr, nullptr, nullptr);
@@ -216,7 +221,8 @@ TEST_F(QuestContent, AQuestActionNamingNoQuestDoesNothing) {
         cActionManager::processAction(&s, nullptr, nullptr, nullptr, 1.0f, nullptr, nullptr, nullptr);
     }
     EXPECT_FALSE(logged("Setting quest ID="));
-    for (int i = 0; i < DBQuest::mTotal; i++) EXPECT_FALSE(DBQuest::get(i)->hasStarted()) << i;
+    for (int i = 0; i < DBQuest::mTotal; i++)
+        EXPECT_FALSE(DBQuest::get(i)->hasStarted()) << i;
 }
 
 } // namespace

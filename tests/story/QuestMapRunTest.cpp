@@ -24,8 +24,8 @@
 #include "support/MenuRoad.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
-#include "ui/input/cGUIButton_Widgets.h"
 #include "ui/hud/cWindow_Fullmap.h"
+#include "ui/input/cGUIButton_Widgets.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ TEST(QuestMapRun, EachQuestLogMapButtonOpensTheFullMapWithTheQuestMarked) {
     TempFolder data;
     // Two steps east of the gate road, then south into the plaza, stopping north of the feast maker.
     const std::string script =
-        testsupport::menuRoad_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
-    constexpr int S = testsupport::MENU_ROAD_SHIFT;
+        testsupport::newGame_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
+    constexpr int S = testsupport::NEW_GAME_SHIFT;
     constexpr int REQUEST_FRAME = 760 + S;
     constexpr int OPEN_LOG_1 = 1400 + S, PRESS_1 = 1460 + S, LOOK_1 = 1500 + S, CLOSE_1 = 1520 + S;
     constexpr int START_2 = 1540 + S, OPEN_LOG_2 = 1560 + S, PRESS_2 = 1620 + S, LOOK_2 = 1660 + S;

@@ -1,12 +1,12 @@
 // The quest model: the stage tree, the table's registration and listing, names, resets and the save block.
 #include <gtest/gtest.h>
 
-#include "../platform/LogCapture.h"
 #include "content/DBQuestBH.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "story/DBQuest.h"
 #include "story/cQuestData.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST(QuestModel, TheListingPutsActiveQuestsFirstAndNeverHiddenOrUnstartedOnes) {
 }
 
 TEST(QuestModel, RegistrationChecksTheRunningNumberAndTheNamesHaveTheirColours) {
-    LogCapture log;
+    testsupport::LogCapture log;
     for (int i = 0; i < 5; i++)
         registered("q" + std::to_string(i));
     // Made in advance with running number 4 but registered sixth.
@@ -152,7 +152,7 @@ TEST(QuestSave, TheBlockRoundTripsAndALoadMarksThePathToTheCurrentStage) {
 }
 
 TEST(QuestSave, ACutBlockOrTooManyQuestsFailWithoutACrash) {
-    LogCapture log;
+    testsupport::LogCapture log;
     registered("A");
     pf::BinaryWriter w;
     DBQuestBH::toSaveString(w);
@@ -181,7 +181,8 @@ TEST(QuestSave, ACutBlockOrTooManyQuestsFailWithoutACrash) {
     pf::BinaryReader r3(shortBlock.bytes());
     EXPECT_FALSE(DBQuestBH::parseFromSaveString_(r3));
     bool said = false;
-    for (const auto& l : log.lines) said |= l.second.find("more quests than the bytes left hold") != std::string::npos;
+    for (const auto& l : log.lines)
+        said |= l.second.find("more quests than the bytes left hold") != std::string::npos;
     EXPECT_TRUE(said);
     DBQuest::getSafe(0)->mState = 0;
     // A stage id that no node carries leaves no current node.

@@ -49,10 +49,10 @@ void nameTheHero() {
 
 TEST(QuestPlazaRun, TheTownsSignShowsItsTextWithTheReadersName) {
     // Just south of the signpost outside the north gate; the interact key reads it.
-    const std::string script = testsupport::menuRoad_ThenInGame("300 key down e\n302 key up e\n");
+    const std::string script = testsupport::newGame_ThenInGame("300 key down e\n302 key up e\n");
     std::string title, text;
-    runGame(script, 203.5f, 169.5f, 350 + testsupport::MENU_ROAD_SHIFT, shotPath("quest_sign.png"), [&](int64_t frame) {
-        if (frame == 250 + testsupport::MENU_ROAD_SHIFT) nameTheHero();
+    runGame(script, 203.5f, 169.5f, 350 + testsupport::NEW_GAME_SHIFT, shotPath("quest_sign.png"), [&](int64_t frame) {
+        if (frame == 250 + testsupport::NEW_GAME_SHIFT) nameTheHero();
         cWindow_Literature* w = cWindow_Literature::mSpecificClassInstance;
         if (w && w->mIsActive && w->mText_Title && w->mText_Sign) {
             title = w->mText_Title->text();
@@ -67,15 +67,16 @@ TEST(QuestPlazaRun, TheTownsSignShowsItsTextWithTheReadersName) {
 TEST(QuestPlazaRun, TheFeastMakersErrandIsListedAndOpensAsABook) {
     // Two steps east of the gate road, then south into the plaza, stopping north of the feast maker.
     const std::string script =
-        testsupport::menuRoad_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
-    constexpr int REQUEST_FRAME = 760 + testsupport::MENU_ROAD_SHIFT;
+        testsupport::newGame_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
+    constexpr int REQUEST_FRAME = 760 + testsupport::NEW_GAME_SHIFT;
     int64_t lastClick = 0;
     int64_t startedAt = -1;
     bool listed = false;
     std::string bookTitle, bookPage;
-    runGame(script, 200.5f, 174.5f, 1400 + testsupport::MENU_ROAD_SHIFT, shotPath("quest_book.png"), [&](int64_t frame) {
+    runGame(script, 200.5f, 174.5f, 1400 + testsupport::NEW_GAME_SHIFT, shotPath("quest_book.png"), [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
-        if (frame == REQUEST_FRAME && p) cGameChanger::dialogue_ReqestFromInteraction(p, DBCharacterBH::rLorwyck_FeastMaker, nullptr);
+        if (frame == REQUEST_FRAME && p)
+            cGameChanger::dialogue_ReqestFromInteraction(p, DBCharacterBH::rLorwyck_FeastMaker, nullptr);
         // Past each line once it has typed out; at the question, the errand.
         testsupport::dialogue_StepTowardAnswer(frame, lastClick, "errand");
         cQuestData* q = DBQuestBH::rLorwyck_FeastMaker;

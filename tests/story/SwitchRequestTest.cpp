@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "../items/ItemsFixture.h"
-#include "../platform/LogCapture.h"
 #include "content/DBSwitchBH.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
@@ -14,12 +13,13 @@
 #include "story/DBSwitch.h"
 #include "story/cLock.h"
 #include "story/cSwitchData.h"
+#include "support/LogCapture.h"
 
 namespace {
 using GC = cGameChanger;
 using Actions = itemsfixture::RecordingActionManager;
 
-bool logged(const LogCapture& log, const std::string& part) {
+bool logged(const testsupport::LogCapture& log, const std::string& part) {
     for (const auto& l : log.lines)
         if (l.second.find(part) != std::string::npos) return true;
     return false;
@@ -101,7 +101,7 @@ TEST_F(Switches, ASteppedOnTriggerThatNeverSetsItselfDoneRunsEachTime) {
 }
 
 TEST_F(Switches, SwitchZeroAndMissingSwitchesAreRefusedWithTheirLines) {
-    LogCapture log;
+    testsupport::LogCapture log;
     rows(2, false);
     EXPECT_FALSE(GC::switch_Process_AsToggle(0, nullptr, false));
     EXPECT_FALSE(DBSwitch::getSafe(0)->mIsActive);
@@ -114,7 +114,7 @@ TEST_F(Switches, SwitchZeroAndMissingSwitchesAreRefusedWithTheirLines) {
 }
 
 TEST_F(Switches, SetStateRunsItsActionEvenWithoutAChange) {
-    LogCapture log;
+    testsupport::LogCapture log;
     rows(2, true);
     // Switch 0 is not refused here, and permanence is not looked at.
     EXPECT_TRUE(GC::switch_Process_SetState_(0, true, nullptr));
@@ -139,7 +139,7 @@ TEST_F(Switches, LevelTemporarySwitchesSetWithoutActionsOrNotices) {
 }
 
 TEST_F(Switches, ARowRegisteredUnderAnotherNumberKeepsItsRealOne) {
-    LogCapture log;
+    testsupport::LogCapture log;
     rows(1, true);
     cSwitchData* s = DBSwitch::cr(5, true, nullptr, nullptr, "", nullptr, nullptr, nullptr);
     EXPECT_EQ(s->mIndexInDatabase, 1);

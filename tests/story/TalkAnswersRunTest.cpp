@@ -64,10 +64,10 @@ std::string script(Answer a) {
     s += at(CLICK_FRAME) + " mouse down left\n" + at(CLICK_FRAME + 2) + " mouse up left\n";
     s += at(CLOSE_FRAME) + " key down e\n" + at(CLOSE_FRAME + 2) + " key up e\n";
     s += at(WALK_FRAME) + " key down Up\n" + at(WALK_FRAME + 60) + " key up Up\n";
-    return testsupport::menuRoad_ThenInGame(s);
+    return testsupport::newGame_ThenInGame(s);
 }
 
-constexpr int SHIFT = testsupport::MENU_ROAD_SHIFT;
+constexpr int SHIFT = testsupport::NEW_GAME_SHIFT;
 
 struct Seen {
     int64_t requestedAt = -1;

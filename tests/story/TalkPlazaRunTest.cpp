@@ -29,7 +29,7 @@ namespace {
 // Two steps east of the gate road, then south into the plaza until the feast maker is in reach; the interact
 // press comes once the walk has stopped.
 constexpr int PRESS_FRAME = 800;
-const std::string kWalkAndTalk = testsupport::menuRoad_ThenInGame(
+const std::string kWalkAndTalk = testsupport::newGame_ThenInGame(
     "200 key down Right\n290 key up Right\n292 key down Down\n760 key up Down\n" + std::to_string(PRESS_FRAME) +
     " key down e\n" + std::to_string(PRESS_FRAME + 2) + " key up e\n");
 
@@ -50,9 +50,10 @@ cEntity* liveEntityOf(const cCharacterData* c) {
 TalkRun runTalk(int screenshotFrame, const std::string& shot) {
     TempFolder data;
     TalkRun run;
-    const int64_t pressAt = PRESS_FRAME + testsupport::MENU_ROAD_SHIFT;
+    const int64_t pressAt = PRESS_FRAME + testsupport::NEW_GAME_SHIFT;
     // From where the town's gate road meets the plaza.
-    const testsupport::GameRun game{data.path, kWalkAndTalk, screenshotFrame + 2, shot, screenshotFrame, 200.5f, 174.5f};
+    const testsupport::GameRun game{data.path, kWalkAndTalk, screenshotFrame + 2, shot, screenshotFrame,
+                                    200.5f,    174.5f};
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;
@@ -88,7 +89,7 @@ std::string shotPath(const std::string& name) {
 }
 
 TEST(TalkPlazaRun, TheFeastMakerIsOfferedInReachAndTheInteractKeyOpensHerDialogue) {
-    const TalkRun r = runTalk(PRESS_FRAME + testsupport::MENU_ROAD_SHIFT + 90, shotPath("talk_feast_maker.png"));
+    const TalkRun r = runTalk(PRESS_FRAME + testsupport::NEW_GAME_SHIFT + 90, shotPath("talk_feast_maker.png"));
     EXPECT_TRUE(r.offered) << "the finder never offered the feast maker";
     EXPECT_TRUE(r.bubbleShown);
     EXPECT_EQ(r.hint, cLanguage::GUI_INTERACTION_TALKTO_ENTITY + "Feast Maker");

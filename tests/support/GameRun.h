@@ -1,22 +1,48 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "app/cAppState_Splash.h"
+#include "app/cCore.h"
 #include "app/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "core/cStepTrace.h"
+#include "entities/cPlayer.h"
+#include "menus/cGUIModule_PlayerCreation.h"
 #include "platform/App.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
 #include "platform/Time.h"
 #include "saves/cNewGameManagerBH.h"
+#include "saves/cWindow_MainMenu_GameSaveSlots.h"
+#include "support/MenuRoad.h"
+#include "world/cFadeManager.h"
 
 namespace testsupport {
+
+// How a run reaches the game. NewGame goes through the splash and the main menu's own states as fast as they
+// allow: a key shortens the splash's display time, and each menu state, once it takes input, gets the answer a
+// player would give (start, slot 0, the name "Ash", enter) through the save-slot window's own operations, so the
+// real header load, character creation and new-game set-up run. MenuRoad plays the player's road with the mouse
+// and keyboard from the script (MenuRoad.h); only the tests of the road itself take it.
+enum class GameStart { NewGame, MenuRoad };
+
+// The frame of the first game-state frame of a NewGame start (GameRunTest pins it beside the road's). In-game
+// frames are counted as on the road before MENU_ROAD_SHIFT; NEW_GAME_SHIFT moves them to the same place after the
+// first game frame of a NewGame start, as MENU_ROAD_SHIFT does on the road.
+inline constexpr int NEW_GAME_FIRST_GAME_FRAME = 110;
+inline constexpr int NEW_GAME_SHIFT = MENU_ROAD_SHIFT - (MENU_ROAD_FIRST_GAME_FRAME - NEW_GAME_FIRST_GAME_FRAME);
+
+// The given in-game lines with their frame numbers moved on by NEW_GAME_SHIFT, for a NewGame start.
+inline std::string newGame_ThenInGame(const std::string& inGameLinesIn) {
+    return shiftedLines("", inGameLinesIn, NEW_GAME_SHIFT);
+}
 
 // One run of the real game in this process, headless, from the splash.
 struct GameRun {
@@ -31,7 +57,38 @@ struct GameRun {
     // Where the new game starts on map 0, unless the run keeps the new game's own start (a cellar on map 1).
     float startX = 0, startY = 0;
     bool keepNewGameStart = false;
+    GameStart start = GameStart::NewGame;
+    // Called once the splash scene is asked for, inside the run (a test adds its kept watcher objects here).
+    std::function<void()> onStart;
+    // Filled in by the run: the frame of the first game-state frame (-1 when the game was never reached).
+    mutable int64_t firstGameFrame = -1;
 };
+
+namespace detail {
+// One answer a frame to the save-slot window, in the state it is in; nothing while it cannot take input.
+inline void answerMainMenu() {
+    auto* w = cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance;
+    if (!w || w->mState_IsFirstFrameSinceSet) return;
+    switch (w->mCurrentState) {
+    case cWindow_MainMenu_GameSaveSlots::STATE_PRESS_START:
+        if (cWindow_MainMenu_GameSaveSlots::isOnPressStart_AndReadyToRecieveClicks())
+            w->joypad_NotifyMainPlayerJoined(cPlayer::mMainPlayer, nullptr);
+        break;
+    case cWindow_MainMenu_GameSaveSlots::STATE_CHOOSE_GAME_SAVE:
+        if (!cFadeManager::isCurrentlyFadingToBlack()) w->currentGame_Set(0);
+        break;
+    case cWindow_MainMenu_GameSaveSlots::STATE_PLAYERCREATION:
+        if (w->mPlayerCreationModule) w->mPlayerCreationModule->setPlayerName("Ash", true);
+        w->button_HandleClick(w->mButton_EnterGame, nullptr);
+        break;
+    case cWindow_MainMenu_GameSaveSlots::STATE_ENTER_GAME:
+        w->button_HandleClick(w->mButton_EnterGame, nullptr);
+        break;
+    default:
+        break;
+    }
+}
+} // namespace detail
 
 // Runs the game; onGameFrame is called once a frame inside the game state, after the dialogue step, with the
 // frame's number, and onMenuFrame, when given, once a frame in the main menu, after its message box. The new
@@ -39,11 +96,26 @@ struct GameRun {
 inline int runGame(const GameRun& runIn, const std::function<void(int64_t)>& onGameFrame,
                    const std::function<void(int64_t)>& onMenuFrame = {}) {
     const std::string script = runIn.dataDir + "/input.txt";
+    std::filesystem::create_directories(runIn.dataDir);
     pf::Files::setDataDir(runIn.dataDir);
-    std::ofstream(script) << runIn.script;
+    const bool newGame = runIn.start == GameStart::NewGame;
+    // A key taps every other frame while the splash comes up, so one lands once its logo shows however long the
+    // loading takes, and the splash leaves without waiting out its display time; the script's own lines follow.
+    std::string head;
+    for (int f = 2; newGame && f < 40; f += 2)
+        head += std::to_string(f) + " key down Space\n" + std::to_string(f + 1) + " key up Space\n";
+    std::ofstream(script) << head << runIn.script;
+    runIn.firstGameFrame = -1;
     cStepTrace::setListener([&](std::string_view s) {
-        if (s == "game:cDialogueManager::updateManual" && onGameFrame) onGameFrame(pf::Time::frameCount());
-        if (s == "menu:cWindow_Message::updateManual2" && onMenuFrame) onMenuFrame(pf::Time::frameCount());
+        if (s == "game:cDialogueManager::updateManual") {
+            if (runIn.firstGameFrame < 0) runIn.firstGameFrame = pf::Time::frameCount();
+            if (onGameFrame) onGameFrame(pf::Time::frameCount());
+        }
+        if (s == "menu:cWindow_Message::updateManual2") {
+            // The test sees each menu state once it has run a frame, before the answer moves the menu on.
+            if (onMenuFrame) onMenuFrame(pf::Time::frameCount());
+            if (newGame) detail::answerMainMenu();
+        }
     });
     pf::AppOptions o;
     o.headless = true;
@@ -58,10 +130,11 @@ inline int runGame(const GameRun& runIn, const std::function<void(int64_t)>& onG
     pf::Resources::setRoot(o.resourcesDir);
     const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
     if (!runIn.keepNewGameStart) cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(runIn.startX, runIn.startY, 0);
-    const int rc = pf::App::run(o, [] {
+    const int rc = pf::App::run(o, [&runIn] {
         pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
         cCoreScenes::registerAll();
         pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
+        if (runIn.onStart) runIn.onStart();
     });
     cNewGameManagerBH::NEWGAME_STARTINGPOSITION = newGameStart;
     cStepTrace::resetAllForTest();

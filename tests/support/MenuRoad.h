@@ -9,6 +9,8 @@ namespace testsupport {
 // the first (empty) slot, the name prompt ("Ash" typed and Return), submit, and enter, which fades into the game.
 // The game scene is ready MENU_ROAD_SHIFT frames later than a single press at 150 once made it.
 inline constexpr int MENU_ROAD_SHIFT = 170;
+// The frame of the first game-state frame at the end of the road (GameRunTest pins it).
+inline constexpr int MENU_ROAD_FIRST_GAME_FRAME = 328;
 
 inline std::string menuRoad_NewGame() {
     return "150 key down Return\n152 key up Return\n"
@@ -19,16 +21,21 @@ inline std::string menuRoad_NewGame() {
            "265 mouse down left\n267 mouse up left\n";
 }
 
-// The road, then the given in-game lines with their frame numbers moved on by MENU_ROAD_SHIFT.
-inline std::string menuRoad_ThenInGame(const std::string& inGameLinesIn) {
-    std::istringstream in(inGameLinesIn);
-    std::string out = menuRoad_NewGame(), line;
+// Script lines with their frame numbers moved on by shiftIn, after the given head.
+inline std::string shiftedLines(const std::string& headIn, const std::string& linesIn, int shiftIn) {
+    std::istringstream in(linesIn);
+    std::string out = headIn, line;
     while (std::getline(in, line)) {
         const size_t space = line.find(' ');
         if (line.empty() || space == std::string::npos) continue;
-        out += std::to_string(std::stoi(line.substr(0, space)) + MENU_ROAD_SHIFT) + line.substr(space) + "\n";
+        out += std::to_string(std::stoi(line.substr(0, space)) + shiftIn) + line.substr(space) + "\n";
     }
     return out;
+}
+
+// The road, then the given in-game lines with their frame numbers moved on by MENU_ROAD_SHIFT.
+inline std::string menuRoad_ThenInGame(const std::string& inGameLinesIn) {
+    return shiftedLines(menuRoad_NewGame(), inGameLinesIn, MENU_ROAD_SHIFT);
 }
 
 } // namespace testsupport

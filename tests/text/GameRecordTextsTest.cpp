@@ -30,9 +30,9 @@
 #include "minigames/cards/cCardData.h"
 #include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory_Player.h"
-#include "platform/LogCapture.h"
 #include "story/cLock.h"
 #include "story/cPOIData.h"
+#include "support/LogCapture.h"
 #include "text/cLanguage.h"
 
 namespace {
@@ -138,7 +138,7 @@ TEST_F(GameRecordTextsTest, ItemKindsSetTheirBoxColour) {
     cItemData broken;
     broken.mBaseType = cItemData::BASETYPE_EQUIPMENT;
     broken.mEquipmentSlot = 22;
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(cLanguage::item_GetType(&broken, col), cLanguage::GUI_UNKNOWN);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].second.find("unknown equipment slot 22"), std::string::npos);
@@ -326,7 +326,7 @@ TEST_F(GameRecordTextsTest, AbilityRefusalsInTheirShortAndLongForms) {
     // An ability past the player's cooldown array is a logged fault, worded as no time left.
     cAbilityData unknown;
     unknown.mIndexInDatabase = 9;
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(cLanguage::ABILITY_CANTUSE_COOLDOWNNOTREADY(&mAna, &unknown, false),
               "无法使用天赋！你需要等待0秒才能使用.");
     EXPECT_EQ(log.lines.size(), 1u);

@@ -6,7 +6,7 @@
 #include "entities/cEntityData.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
-#include "platform/LogCapture.h"
+#include "support/LogCapture.h"
 #include "text/cLanguage.h"
 
 namespace {
@@ -97,7 +97,7 @@ TEST_F(MessagesTest, MessageBoxBuildersSetTheirTitle) {
 
 TEST_F(MessagesTest, AnUnknownSlotIsLoggedAndNamedUnknown) {
     for (int slot : {-1, 22, 1000}) {
-        LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_EQ(cLanguage::item_NoAmmo(slot), cTextCol::red("No 未知弹药!"));
         EXPECT_EQ(log.lines.size(), 1u) << slot;
     }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "../platform/LogCapture.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
@@ -17,6 +16,7 @@
 #include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
+#include "support/LogCapture.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIManager.h"
@@ -75,7 +75,7 @@ public:
 // A GUI root on a 1280 x 720 screen with two seats.
 class GUIFixture : public ::testing::Test {
 protected:
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
     RecordingActions mActions;
     std::unique_ptr<cPlayer> mSeat1 = std::make_unique<cPlayer>(0);
     std::unique_ptr<cPlayer> mSeat2 = std::make_unique<cPlayer>(1);

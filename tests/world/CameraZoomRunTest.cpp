@@ -27,15 +27,15 @@
 #include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
+#include "support/GameRun.h"
 #include "world/cCamera.h"
-#include "support/MenuRoad.h"
 
 namespace {
 
-constexpr int FRAME_PLAIN = 240 + testsupport::MENU_ROAD_SHIFT;
-constexpr int FRAME_THROB = FRAME_PLAIN + 1;       // 0.1 at 0.35 per second: the peak after 18 frames
-constexpr int FRAME_THROB_SHOT = FRAME_THROB + 18; // the picture of the frame before
-constexpr int FRAME_SLOWMO = 330 + testsupport::MENU_ROAD_SHIFT;                 // long after the throb came back
+constexpr int FRAME_PLAIN = 240 + testsupport::NEW_GAME_SHIFT;
+constexpr int FRAME_THROB = FRAME_PLAIN + 1;                    // 0.1 at 0.35 per second: the peak after 18 frames
+constexpr int FRAME_THROB_SHOT = FRAME_THROB + 18;              // the picture of the frame before
+constexpr int FRAME_SLOWMO = 330 + testsupport::NEW_GAME_SHIFT; // long after the throb came back
 constexpr int FRAME_SLOWMO_SHOT = FRAME_SLOWMO + 20;
 
 struct Shot {
@@ -108,22 +108,16 @@ int differingPixels(const pf::Texture32& a, const pf::Texture32& b) {
 
 TEST(CameraZoomRun, ThrobAndSlowMotionZoomTheDrawnWorldIn) {
     TempFolder dir;
-    const std::string script = dir / "enter.txt";
-    std::ofstream(script) << testsupport::menuRoad_NewGame();
-    pf::Files::setDataDir(dir / "data");
-    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-    pf::AppOptions options;
-    options.headless = true;
-    options.frames = FRAME_SLOWMO_SHOT + 2;
-    options.inputScript = script;
-    const int rc = pf::App::run(options, [&] {
-        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
-        cCoreScenes::registerAll();
-        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
+    testsupport::GameRun run;
+    run.dataDir = dir / "data";
+    run.frames = FRAME_SLOWMO_SHOT + 2;
+    run.keepNewGameStart = true;
+    run.onStart = [] {
         pf::Object* o = pf::Object::create("ZoomDriver");
         o->setKeepAcrossScenes(true);
         o->addComponent<ZoomDriver>()->folder = ".";
-    });
+    };
+    const int rc = testsupport::runGame(run, {});
     ASSERT_EQ(rc, 0);
     const Seen* driver = &gSeen;
     ASSERT_TRUE(driver->plain.inGame && driver->throb.inGame && driver->slowMo.inGame);

@@ -23,12 +23,13 @@
 #include "platform/Scenes.h"
 #include "platform/Time.h"
 #include "saves/cNewGameManagerBH.h"
+#include "support/GameRun.h"
+#include "support/MenuRoad.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPosition.h"
-#include "support/MenuRoad.h"
 
 namespace {
 
@@ -96,31 +97,24 @@ public:
 
 TEST(DoorWalkRun, ThePlayerWalksFromTheStartThroughTheFirstHousesDoor) {
     TempFolder dir;
-    const std::string script = dir / "walk.txt";
+    testsupport::GameRun run;
+    run.dataDir = dir / "data";
     // A walk is about 1.3 tiles a second: a step east clear of the poison strip, south past the torches to the row
     // under the houses (y 188), west to the door's column and north through the door into the house.
-    std::ofstream(script) << testsupport::menuRoad_ThenInGame("200 key down Right\n300 key up Right\n"
-                                                              "300 key down Down\n950 key up Down\n"
-                                                              "950 key down Left\n1915 key up Left\n"
-                                                              "1915 key down Up\n2210 key up Up\n");
-    pf::Files::setDataDir(dir / "data");
-    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    run.script = testsupport::newGame_ThenInGame("200 key down Right\n300 key up Right\n"
+                                                 "300 key down Down\n950 key up Down\n"
+                                                 "950 key down Left\n1915 key up Left\n"
+                                                 "1915 key down Up\n2210 key up Up\n");
+    run.frames = 2260 + testsupport::NEW_GAME_SHIFT;
     // The walk starts at the town's gate road, not in the new game's cellar on map 1.
-    const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(200.5f, 174.5f, 0);
-    pf::AppOptions options;
-    options.headless = true;
-    options.frames = 2260 + testsupport::MENU_ROAD_SHIFT;
-    options.inputScript = script;
-    const int rc = pf::App::run(options, [&] {
-        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
-        cCoreScenes::registerAll();
-        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
+    run.startX = 200.5f;
+    run.startY = 174.5f;
+    run.onStart = [] {
         pf::Object* o = pf::Object::create("DoorWatcher");
         o->setKeepAcrossScenes(true);
-        o->addComponent<DoorWatcher>()->shotFrame = 2050;
-    });
-    cNewGameManagerBH::NEWGAME_STARTINGPOSITION = newGameStart;
+        o->addComponent<DoorWatcher>()->shotFrame = 1880 + testsupport::NEW_GAME_SHIFT;
+    };
+    const int rc = testsupport::runGame(run, {});
     ASSERT_EQ(rc, 0);
     ASSERT_TRUE(gSeen.inGame);
     ASSERT_TRUE(gSeen.doorFound);

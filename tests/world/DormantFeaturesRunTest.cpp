@@ -16,13 +16,13 @@
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
 #include "platform/Time.h"
+#include "support/GameRun.h"
 #include "world/DBBackground.h"
 #include "world/DBLevel.h"
-#include "support/MenuRoad.h"
 
 namespace {
 
-constexpr int FRAMES = 320 + testsupport::MENU_ROAD_SHIFT;
+constexpr int FRAMES = 320 + testsupport::NEW_GAME_SHIFT;
 
 struct Seen {
     int framesInGame = 0;
@@ -50,22 +50,16 @@ public:
 
 TEST(DormantFeaturesRun, TheGameFlowNeverSwitchesThemOn) {
     TempFolder dir;
-    const std::string script = dir / "enter.txt";
-    std::ofstream(script) << testsupport::menuRoad_NewGame();
-    pf::Files::setDataDir(dir / "data");
-    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-    pf::AppOptions options;
-    options.headless = true;
-    options.frames = FRAMES;
-    options.inputScript = script;
-    const int rc = pf::App::run(options, [&] {
-        pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
-        cCoreScenes::registerAll();
-        pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
+    testsupport::GameRun run;
+    run.dataDir = dir / "data";
+    run.frames = FRAMES;
+    run.keepNewGameStart = true;
+    run.onStart = [] {
         pf::Object* o = pf::Object::create("DormantWatcher");
         o->setKeepAcrossScenes(true);
         o->addComponent<DormantWatcher>();
-    });
+    };
+    const int rc = testsupport::runGame(run, {});
     ASSERT_EQ(rc, 0);
     EXPECT_GT(gSeen.framesInGame, 30) << "the run reached the game";
     EXPECT_EQ(gSeen.framesTouched, 0);

@@ -226,7 +226,7 @@ TEST_F(MapObjectCatalogue, BuilderDerivesTemplateFootprintSoundsAndFlags) {
 }
 
 TEST_F(MapObjectTableRebuild, AMissingTemplateKeepsEveryLaterTypeNumber) {
-    LogCatcher log;
+    testsupport::LogCapture log;
     pf::Templates::reset();
     rebuild();
     EXPECT_EQ(DBMapObject::mTotal, 671);
@@ -235,7 +235,7 @@ TEST_F(MapObjectTableRebuild, AMissingTemplateKeepsEveryLaterTypeNumber) {
     // With no templates at all, every row lands on the default entry, and each missing name is logged once.
     EXPECT_EQ(DBMapObject::mUniquePrefabData_Total, 1);
     EXPECT_EQ(O::rDoorWooden_1->mUniquePrefabData, DBMapObject::mUniquePrefabData[0]);
-    EXPECT_EQ(log.count("Prefab/VM3/MapObjects/prefab_MapObject_Door"), 1);
+    EXPECT_EQ(log.countHolding("Prefab/VM3/MapObjects/prefab_MapObject_Door"), 1u);
     EXPECT_EQ(O::rTable_L_1->mCollision_NumberOfTilesToSetAsPathFindingCollision_X, 1);
 }
 
@@ -248,12 +248,12 @@ TEST_F(MapObjectTableRebuild, SpriteScanStopsAtTheFirstMissingVariation) {
     regions.push_back({"placeholder", 4, 4, {255, 0, 255, 255}});
     auto a = atlas(regions);
     cGameSettings::mSpriteAtlas_GameMapObject = a.get();
-    LogCatcher log;
+    testsupport::LogCapture log;
     rebuild();
     // Every other named sprite is missing from this atlas: one line for each such type, naming it.
-    EXPECT_EQ(log.count("names sprite 'dm_Barrel_L_000'"), 1);
-    EXPECT_EQ(log.count("names sprite 'dm_Barrel_S_000'"), 0);
-    EXPECT_EQ(log.count("names sprite '_000'"), 0); // types without a sprite name are not missing art
+    EXPECT_EQ(log.countHolding("names sprite 'dm_Barrel_L_000'"), 1u);
+    EXPECT_EQ(log.countHolding("names sprite 'dm_Barrel_S_000'"), 0u);
+    EXPECT_EQ(log.countHolding("names sprite '_000'"), 0u); // types without a sprite name are not missing art
     EXPECT_EQ(O::rBarrel_S->mSpriteVarations, 2);
     EXPECT_EQ(O::rBarrel_M->mSpriteVarations, 11);
     EXPECT_EQ(O::rBarrel_M->mSpriteData.back(), a->find("dm_Barrel_M_010"));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <fmt/format.h>
+#include <string>
 
 #include <cmath>
 #include <cstring>
@@ -218,7 +218,7 @@ TEST_F(MapReaderTest, AnotherVersionReadsNothingAndKeepsTheTerrain) {
     cMapFileWriter w(30, ground());
     w.mVersion = 7;
     w.addObject(DBMapObjectBH::rCrate_L->mIndexInContainer, 5.5f, 5.5f);
-    LogCatcher log;
+    testsupport::LogCapture log;
     cMapManager::reset_PrepareForNewMapLoad_MapData();
     EXPECT_FALSE(load(w, 12));
     EXPECT_EQ(tile(1, 1)->mTerrainData, DBTerrainBH::rSand);
@@ -269,10 +269,10 @@ TEST_F(MapReaderTest, BrokenFilesFailCleanly) {
         SCOPED_TRACE(c.name);
         // A good map first, so the failure has something to clear.
         ASSERT_TRUE(loadBytes(bytes));
-        LogCatcher log;
+        testsupport::LogCapture log;
         EXPECT_FALSE(loadBytes(c.bytes, 33));
-        EXPECT_EQ(log.count("MAP LOAD FAILED! Map=33"), 1);
-        EXPECT_TRUE(log.contains(c.reason)) << (log.mLines.empty() ? "" : log.mLines[0]);
+        EXPECT_EQ(log.countHolding("MAP LOAD FAILED! Map=33"), 1u);
+        EXPECT_TRUE(log.contains(c.reason)) << log.text();
         EXPECT_EQ(cMapObjectPlaceholder::mStaticArrayTotal, 0);
         EXPECT_EQ(cEntityPlaceholder::mStaticArrayTotal, 0);
         EXPECT_EQ(cMapManager::mLaddersOnMap_Total, 0);
@@ -298,9 +298,9 @@ TEST_F(MapReaderTest, ObjectsOfUnknownTypesAreLeftOutAndTheRestLoads) {
         std::vector<uint8_t> b = bytes;
         std::memcpy(b.data() + first, &bad, 4);  // the flagged barrel
         std::memcpy(b.data() + second, &bad, 4); // the first crate of the second list
-        LogCatcher log;
+        testsupport::LogCapture log;
         ASSERT_TRUE(loadBytes(b, 33));
-        EXPECT_EQ(log.count("placed objects name no object type"), 1);
+        EXPECT_EQ(log.countHolding("placed objects name no object type"), 1u);
         EXPECT_TRUE(log.contains(fmt::format("the first names {}", bad)));
         ASSERT_EQ(cMapObjectPlaceholder::mStaticArrayTotal, 2);
         EXPECT_EQ(cMapObjectPlaceholder::mStaticArray[0]->mMapObjectData, DBMapObjectBH::rBed_1);
@@ -318,10 +318,10 @@ TEST_F(MapReaderTest, EveryTruncationFailsCleanly) {
     w.addObjectSecondList(DBMapObjectBH::rCrate_L->mIndexInContainer, 4.5f, 4.5f);
     const std::vector<uint8_t> bytes = w.toBytes();
     for (size_t n = 0; n < bytes.size(); ++n) {
-        LogCatcher log;
+        testsupport::LogCapture log;
         const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
         EXPECT_FALSE(loadBytes(cut)) << n;
-        EXPECT_EQ(log.count("MAP LOAD FAILED!"), 1) << n;
+        EXPECT_EQ(log.countHolding("MAP LOAD FAILED!"), 1u) << n;
         EXPECT_EQ(cMapObjectPlaceholder::mStaticArrayTotal, 0) << n;
         EXPECT_EQ(cEntityPlaceholder::mStaticArrayTotal, 0) << n;
     }
@@ -355,7 +355,7 @@ TEST_F(MapLoadTest, LoadMapReportsItsResult) {
     cMapFileWriter w(20, ground());
     w.addObject(DBMapObjectBH::rBarrel_S->mIndexInContainer, 2.5f, 2.5f);
     put(3, w);
-    LogCatcher log;
+    testsupport::LogCapture log;
     EXPECT_TRUE(cMapManager::loadMap(3, false, -1000, -1000, false));
     EXPECT_EQ(cMapManager::mCurrentMapIndex, 3);
     EXPECT_EQ(cMapManager::mCurrentMapData, DBMap::get(3));
@@ -374,7 +374,7 @@ TEST_F(MapLoadTest, MapIndexesOutsideTheTableAreRefusedBeforeAnythingChanges) {
     put(3, w);
     ASSERT_TRUE(cMapManager::loadMap(3, false, -1000, -1000, false));
     for (int bad : {-1, 102, 250, 1 << 30}) {
-        LogCatcher log;
+        testsupport::LogCapture log;
         EXPECT_FALSE(cMapManager::loadMap(bad, true, -1000, -1000, false)) << bad;
         EXPECT_TRUE(log.contains("MAP LOAD REFUSED"));
         EXPECT_EQ(cMapManager::mCurrentMapIndex, 3);
@@ -405,7 +405,7 @@ TEST_F(MapLoadTest, AFailedFadedMapChangeSendsThePlayersBackToMapZero) {
     cEntity player;
     cMapManager::carryOverEntityList_Reset();
     cMapManager::carryOverEntityList_Add(&player);
-    LogCatcher log;
+    testsupport::LogCapture log;
     cMapManager::loadMap_RequestWithFade(5, 5, 5, 1);
     EXPECT_TRUE(cFadeManager::isCurrentlyFadingToBlack());
     // What the fade's action does when the screen is black.

@@ -20,7 +20,7 @@ TEST_F(MiniBossMapLoadTest, ThePostLoadPromotesARatOfTheNewMap) {
     ASSERT_TRUE(load(w, 7));
     ASSERT_TRUE(cRandomMiniBoss::isPlaceholderValidCandidateForMiniBoss(cEntityPlaceholder::mStaticArray[0]))
         << "a rat is an ordinary enemy";
-    LogCatcher log;
+    testsupport::LogCapture log;
     cMapManager::postLoadProcess(10, 10, false);
     EXPECT_FALSE(cEntityPlaceholder::mStaticArray[0]->mIsRandomMiniBoss) << "none pending: nobody is promoted";
 

@@ -43,7 +43,7 @@ TEST_F(StandInMapsTest, TheOverworldHasWaterForestMountainsAndAWalledTown) {
 TEST_F(StandInMapsTest, ThePacksMapZeroLoadsThroughTheResources) {
     const std::string saved = pf::Resources::root();
     pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-    LogCatcher log;
+    testsupport::LogCapture log;
     EXPECT_TRUE(cMapManager::loadMap(0, false, -1000, -1000, false));
     EXPECT_TRUE(log.contains("MAP LOADED! Time="));
     EXPECT_EQ(cMapManager::mCurrentMapIndex, 0);

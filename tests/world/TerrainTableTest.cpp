@@ -99,7 +99,7 @@ TEST(TerrainTable, ResolveSpriteClampsTheVariation) {
 // An atlas that answers for every name must not run the search past its scratch array.
 TEST(TerrainTable, VariationSearchStopsAtTheScratchCapacity) {
     static pf::Sprite sprite;
-    LogCatcher log;
+    testsupport::LogCapture log;
     auto saved = DBTerrain::mSpriteLookup;
     DBTerrain::mSpriteLookup = [](const std::string&) -> const pf::Sprite* { return &sprite; };
     cTerrainData* ref = nullptr;

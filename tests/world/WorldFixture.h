@@ -8,37 +8,13 @@
 
 #include "content/DBTerrainBH.h"
 #include "entities/cEntityPlaceholder.h"
-#include "platform/Log.h"
+#include "support/LogCapture.h"
 #include "tools/respack/StandInMaps.h"
 #include "tools/respack/cMapFileWriter.h"
 #include "world/DBMapObject.h"
 #include "world/cChunkManager.h"
 #include "world/cMapManager.h"
 #include "world/cMapObjectPlaceholder.h"
-
-class LogCatcher {
-public:
-    LogCatcher() {
-        pf::setLogToStderr(false);
-        pf::setLogSink([this](pf::LogLevel, std::string_view line) { mLines.emplace_back(line); });
-    }
-    ~LogCatcher() {
-        pf::setLogSink({});
-        pf::setLogToStderr(true);
-    }
-    bool contains(std::string_view part) const {
-        for (const auto& l : mLines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    int count(std::string_view part) const {
-        int n = 0;
-        for (const auto& l : mLines)
-            n += l.find(part) != std::string::npos ? 1 : 0;
-        return n;
-    }
-    std::vector<std::string> mLines;
-};
 
 // The grid and the tables are built once per test binary; each test starts from empty pools.
 class WorldTest : public ::testing::Test {
