@@ -7,14 +7,14 @@
 #include <algorithm>
 
 #include "combat/DBFaction.h"
+#include "combat/cBuff.h"
+#include "combat/cElementStats.h"
 #include "combat/cEntityExtension_Status.h"
 #include "combat/cFactionData.h"
 #include "combat/cFormulaManagerBH.h"
+#include "combat/cStatus.h"
 #include "combat/cStatusData.h"
 #include "content/DBFactionBH.h"
-#include "combat/cElementStats.h"
-#include "combat/cBuff.h"
-#include "combat/cStatus.h"
 #include "content/DBStatusBH.h"
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
@@ -183,7 +183,8 @@ void cEntity::onDestroy() {
         if (s == this) s = nullptr;
     for (cEntity*& s : cGameSaveManager::mPlayerEntitiesInGameSave_WORKING_USEWITHLOOPS)
         if (s == this) s = nullptr;
-    if (cGameSaveManager::mPlayerEntitiesInGameSave_Companion == this) cGameSaveManager::mPlayerEntitiesInGameSave_Companion = nullptr;
+    if (cGameSaveManager::mPlayerEntitiesInGameSave_Companion == this)
+        cGameSaveManager::mPlayerEntitiesInGameSave_Companion = nullptr;
     if (!mInPool) return;
     mInPool = false;
     auto leave = [this](std::vector<cEntity*>& arr, int32_t& total, int32_t& inUse) {
@@ -362,6 +363,8 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
         if (placeholderIn->mSummon_IsASummon) entityName_SyncAsSummon();
         if (placeholderIn->mIsRandomMiniBoss) entityName_SyncAsRandomMiniBoss();
     }
+    // A pooled entity still carries the last user's buffs, confusion and fade until it is recalculated.
+    if (placeholderIn) recalc_Entity(false);
     if (placeholderIn && mEntityData && mEntityData->mAIType == 400)
         setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     return true;
@@ -472,7 +475,8 @@ void cEntity::resetFromRespawn(float hpShareIn) {
 }
 
 void cEntity::sceneChange_PrepareForSceneChange() {
-    if (mPlayerData && mPlayerData->mInteractionManager) mPlayerData->mInteractionManager->sceneChange_PrepareForSceneChange();
+    if (mPlayerData && mPlayerData->mInteractionManager)
+        mPlayerData->mInteractionManager->sceneChange_PrepareForSceneChange();
     pf::Object* o = object();
     if (!o) return;
     if (!o->parent()) o->setKeepAcrossScenes(true);
@@ -480,7 +484,8 @@ void cEntity::sceneChange_PrepareForSceneChange() {
 }
 
 void cEntity::sceneChange_ResyncFromSceneChange() {
-    if (mPlayerData && mPlayerData->mInteractionManager) mPlayerData->mInteractionManager->sceneChange_ResyncFromSceneChange();
+    if (mPlayerData && mPlayerData->mInteractionManager)
+        mPlayerData->mInteractionManager->sceneChange_ResyncFromSceneChange();
     pf::Object* o = object();
     if (!o) return;
     if (mParentNode_Entity && !mPlayerData) o->setParent(mParentNode_Entity, true);

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "combat/DBFaction.h"
+#include "combat/cEntityExtension_Status.h"
 #include "combat/cFactionData.h"
 #include "combat/cFormulaManagerBH.h"
+#include "combat/cStatus.h"
 #include "content/DBFactionBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBSkillBH.h"
@@ -19,12 +21,9 @@
 #include "entities/EntityFixture.h"
 #include "entities/cCharacterData.h"
 #include "entities/cCreatureParty.h"
-#include "combat/cEntityExtension_Status.h"
-#include "combat/cStatus.h"
-#include "items/cItem.h"
-#include "world/cMapItem.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
+#include "items/cItem.h"
 #include "items/cItemData.h"
 #include "menus/cWindow_CreatureManage.h"
 #include "menus/cWindow_CreatureParty.h"
@@ -39,6 +38,9 @@
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
+#include "world/cMapHPBar.h"
+#include "world/cMapItem.h"
+#include "world/cMapManager.h"
 
 namespace {
 
@@ -158,11 +160,11 @@ void writeRecord(pf::BinaryWriter& w, const RecordFields& f, int version) {
     w.writeInt32(12);    // genetics
     w.writeFloat(0.25f); // loyalty
     w.writeInt32(cCreatureParty::STATE_ALIVE);
-    w.writeInt32(2);      // morph generation
-    w.writeBool(false);   // not in game
-    w.writeBool(false);   // death message off
+    w.writeInt32(2);    // morph generation
+    w.writeBool(false); // not in game
+    w.writeBool(false); // death message off
     w.writeInt32(cCreatureParty::NATURE_ENDBASED);
-    w.writeFloat(33.0f);  // stored HP
+    w.writeFloat(33.0f); // stored HP
     if (version < 8) return;
     w.writeInt32(f.level);
     w.writeFloat(7.5f);
@@ -411,7 +413,8 @@ TEST_F(CreaturePartyTest, AMemberPutOnTheMapWithNoHealthLiesDeadQuietly) {
 
 TEST_F(CreaturePartyTest, AnAttributeItemPointSurvivesTheSave) {
     cCreatureParty* c = stored(hero, "Strong");
-    ASSERT_TRUE(cGameChanger::creatureParty_RequestItem_AttributeBoost_Fulfil(seat, c, cMoreIndepthData::ATTRIBUTE_END));
+    ASSERT_TRUE(
+        cGameChanger::creatureParty_RequestItem_AttributeBoost_Fulfil(seat, c, cMoreIndepthData::ATTRIBUTE_END));
     EXPECT_EQ(c->mAttribute_ManuallyAdded[cMoreIndepthData::ATTRIBUTE_END], 1);
     EXPECT_EQ(c->mAttribute_FoundByMap[cMoreIndepthData::ATTRIBUTE_END], 0);
     EXPECT_FALSE(cGameChanger::creatureParty_RequestItem_AttributeBoost_Fulfil(seat, c, 5));
@@ -542,6 +545,32 @@ TEST_F(CreaturePartyTest, TheLeadersDeathTakesEveryLivingMember) {
     EXPECT_TRUE(b->mIsDead);
 }
 
+// The party falls with its leader and is back on its feet beside it after the respawn, at the spawn point, with
+// full health; a member out of the game (its leader's seat left) stays down.
+TEST_F(CreaturePartyTest, TheRespawnRevivesThePartyBesideItsLeader) {
+    cEntity* a = member(hero, "A");
+    cEntity* b = member(hero, "B");
+    cEntity* away = member(hero, "Away");
+    hero->mStatHP_ = 5.0f;
+    ASSERT_TRUE(cGameChanger::modifyHP(hero, -50.0f, nullptr, false, false));
+    ASSERT_TRUE(a->mIsDead && b->mIsDead && away->mIsDead);
+    away->mCreaturePartyData->mTemporariliyNotInGame = true;
+    hero->mPlayerData->mSpawnPosition.set(30.5f, 25.5f, cMapManager::mCurrentMapIndex);
+    log.clear();
+
+    cGameChanger::death_RespawnAllPlayerEntities(false, true, nullptr, false, false, false);
+    EXPECT_FALSE(hero->mIsDead);
+    for (cEntity* e : {a, b}) {
+        SCOPED_TRACE(e->mCreaturePartyData->mName);
+        EXPECT_FALSE(e->mIsDead);
+        EXPECT_EQ(e->mCreaturePartyData->mEntityState_Current, cCreatureParty::STATE_ALIVE);
+        EXPECT_FLOAT_EQ(e->mStatHP_, e->mStatTHP);
+        EXPECT_FLOAT_EQ(e->mMapPosition->mX, 30.0f) << "at the leader's tile";
+        EXPECT_FLOAT_EQ(e->mMapPosition->mY, 25.0f);
+    }
+    EXPECT_TRUE(away->mIsDead);
+}
+
 // ---- Capture ----------------------------------------------------------------------------------------------
 
 class CreatureCaptureTest : public CreaturePartyTest {
@@ -549,8 +578,10 @@ protected:
     std::vector<std::unique_ptr<cItem>> items;
     void SetUp() override {
         CreaturePartyTest::SetUp();
-        for (auto [ref, name] : {std::pair{&DBItemBH::rCreature_Bait_S, "Bait S"}, {&DBItemBH::rCreature_Bait_M, "Bait M"},
-                                 {&DBItemBH::rCreature_Bait_L, "Bait L"}, {&DBItemBH::rCreature_SnareTrap_S, "Snare S"},
+        for (auto [ref, name] : {std::pair{&DBItemBH::rCreature_Bait_S, "Bait S"},
+                                 {&DBItemBH::rCreature_Bait_M, "Bait M"},
+                                 {&DBItemBH::rCreature_Bait_L, "Bait L"},
+                                 {&DBItemBH::rCreature_SnareTrap_S, "Snare S"},
                                  {&DBItemBH::rCreature_SnareTrap_M, "Snare M"},
                                  {&DBItemBH::rCreature_SnareTrap_L, "Snare L"}})
             DBItem::cr(*ref, "", cItemData::BASETYPE_ITEMTRAP, nullptr, 0.5f, 10, nullptr, name, std::nullopt, nullptr,
@@ -583,13 +614,14 @@ protected:
     }
     static cStatus* charmWith(cEntity* e, float affectionIn) {
         bool wasNew = false;
-        cStatus* s = cGameChanger::status_Add(e, DBStatusBH::rCreature_Charm, wasNew, 1.0f, false, nullptr, false, false);
+        cStatus* s =
+            cGameChanger::status_Add(e, DBStatusBH::rCreature_Charm, wasNew, 1.0f, false, nullptr, false, false);
         if (s) s->mExtraValue_ForMiscPurposes = affectionIn;
         return s;
     }
     bool bait(cEntity* e) {
-        return cGameChangerBH::creature_ProcessBaitFromTrap_ReturnTrueToDestroyTrapItem(e, trap(DBItemBH::rCreature_Bait_M),
-                                                                                        hero->mPlayerData);
+        return cGameChangerBH::creature_ProcessBaitFromTrap_ReturnTrueToDestroyTrapItem(
+            e, trap(DBItemBH::rCreature_Bait_M), hero->mPlayerData);
     }
     bool snare(cEntity* e, cItemData* kind = nullptr) {
         return cGameChangerBH::creature_ProcessCaptureFromTrap_ReturnTrueToDestroyTrapItem(
@@ -769,7 +801,8 @@ TEST_F(CreatureCaptureTest, ThePlayersFinderOffersAPacifiedCreatureAndItsPressTa
     EXPECT_TRUE(finder->interaction_Process_ReturnTrueToSearchForNewInteraction(e, false));
     EXPECT_EQ(cDialogueManager::mDia_Requested, nullptr);
     ASSERT_EQ(hero->mPlayerData->mCreatureParty_EntityList_Total, 1);
-    EXPECT_EQ(hero->mPlayerData->creatureParty_GetSafe(0)->mCreaturePartyData->mName, "Pet " + DBEntityBH::de_Rat_S->mName);
+    EXPECT_EQ(hero->mPlayerData->creatureParty_GetSafe(0)->mCreaturePartyData->mName,
+              "Pet " + DBEntityBH::de_Rat_S->mName);
     EXPECT_FALSE(e->mIsActive);
 }
 
