@@ -223,11 +223,12 @@ void cFormulaManagerBH::combat_AdjustWeaponHitDataFromCreatureStats(cProjectileD
     if (!h || !c) return;
     const float x = cGameSettings::MODE_HARDMODE ? 10.0f : 20.0f;
     const float bodyLevel = c->mEntityData ? static_cast<float>(c->mEntityData->mLevel) : 0.0f;
-    // LATER(entities): a creature member's attribute totals and combat power; they count as 0 until it has them.
-    auto base = [&](int) {
+    // The totals of the creature's last recalculation: its attributes and its combat power.
+    const float power = static_cast<float>(c->mCombatPower_CalculatedTotal);
+    auto base = [&](int attribute) {
         const float levelPart = static_cast<float>((c->mLevel / 100) * 10);
-        return (levelPart + 0.0f / 500.0f * 30.0f + bodyLevel / 250.0f * 5.0f + 0.0f / 500.0f * x +
-                c->mLoyalty * 0.2f) *
+        const float a = static_cast<float>(c->mAttribute_Total[static_cast<size_t>(attribute)]);
+        return (levelPart + a / 500.0f * 30.0f + bodyLevel / 250.0f * 5.0f + power / 500.0f * x + c->mLoyalty * 0.2f) *
                0.075f;
     };
     const float halve = cGameSettings::MODE_HARDMODE ? 0.5f : 1.0f;
@@ -303,9 +304,9 @@ void cFormulaManagerBH::towardsAttack_Ability(float& strengthMultIn, const cAbil
         strengthMultIn += p->mBuff_Spell_AttackMult_FromBuild * p->mBuff_Spell_AttackMult_FromStatusOrEquip;
     else if (either(DBSkillBH::rMagicRestoration))
         strengthMultIn += p->mBuff_Spell_RestorativeMult_FromBuild;
-    for (const cSkillData* element : {DBSkillBH::rMagicElement_Fire, DBSkillBH::rMagicElement_Ice,
-                                      DBSkillBH::rMagicElement_Earth, DBSkillBH::rMagicElement_Dark,
-                                      DBSkillBH::rMagicElement_Light})
+    for (const cSkillData* element :
+         {DBSkillBH::rMagicElement_Fire, DBSkillBH::rMagicElement_Ice, DBSkillBH::rMagicElement_Earth,
+          DBSkillBH::rMagicElement_Dark, DBSkillBH::rMagicElement_Light})
         if (element && ab->mSkillData == element) {
             strengthMultIn += static_cast<float>(p->skill_GetLevel(element)) * 0.1f;
             break;

@@ -11,6 +11,7 @@
 #include "combat/cFormulaManagerBH.h"
 #include "combat/cProjectile.h"
 #include "combat/cProjectileData.h"
+#include "combat/cSummonEntityDataCollection.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBEntityBH.h"
 #include "content/DBEquipSlotBH.h"
@@ -561,10 +562,12 @@ bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityD
         if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mSummon_IsASummon) return false;
         const int L = (e->mCreaturePartyData ? e->mCreaturePartyData->mLevel : entityData->mLevel) + 5;
         const int list = std::clamp(static_cast<int>(static_cast<float>(L) / 100.0f * 10.0f), 0, 9);
-        // LATER(combat): the summon pick lists choose the kind from list `list`; until then the caster's own
-        // kind answers.
-        (void)list;
-        return cGameChanger::summon_RequestSummon(entityData, e, nullptr, e->mAI_CombatTarget,
+        // The caster calls a kind of its own strength, not more of itself.
+        const auto& lists = DBEntity::mSummonEntityDataCollection;
+        cEntityData* kind =
+            list < static_cast<int>(lists.size()) ? lists[static_cast<size_t>(list)].getRandom() : nullptr;
+        if (!kind) return false;
+        return cGameChanger::summon_RequestSummon(kind, e, nullptr, e->mAI_CombatTarget,
                                                   R->mNPCSpell_Summon_DurationMult);
     }
     default:

@@ -5,13 +5,16 @@
 #include "ambience/cAudioAmbienceManager.h"
 #include "ambience/cAudioCollection_MapObject.h"
 #include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "ambience/cQuickEffect_DebrisBurst.h"
 #include "combat/cProjectile.h"
 #include "combat/cProjectileData.h"
 #include "core/cGameSettings.h"
+#include "core/cGameSpecificFunctions.h"
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
+#include "entities/cAIManagerBH.h"
 #include "entities/cEntity.h"
 #include "entities/cSpineHelper.h"
 #include "items/trade/DBTreasure.h"
@@ -19,6 +22,7 @@
 #include "platform/CircleCollider.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
+#include "platform/Random.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonData.h"
 #include "platform/SortingGroup.h"
@@ -30,6 +34,7 @@
 #include "story/DBSwitch.h"
 #include "story/cLock.h"
 #include "world/DBMapObject.h"
+#include "world/cCamera.h"
 #include "world/cLOSManager.h"
 #include "world/cMapHPBar.h"
 #include "world/cMapManager.h"
@@ -476,6 +481,9 @@ void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
             sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH) {
             const float dir = mMapObjectData->mMiscDirection;
             animPlay(dir < 0 ? "rotateCCW" : "rotateCW", 0, true, true, false, std::fabs(dir));
+            // The shooter fires from its turning muzzle, which the game's template names.
+            if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSHOOT && !mTransform_MiscSignificantTransform)
+                cGameSpecificFunctions::mapObject_RotatingShoot_SetArrowShooterGameObject(this);
             if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH)
                 if (cSwitchData* s = DBSwitch::getSafe(getFlag_Int1()))
                     animPlay(s->mIsActive ? "switchOn" : "switchOff", 1, false, true, skip);
@@ -692,7 +700,35 @@ void cMapObject::onTriggerExit(pf::Collider* other) {
 
 void cMapObject::onCollisionEnter(pf::Collider* other) {
     if (!mIsActive || !mMapObjectData || mMapObjectData->mBaseType == DBMapObject::BASETYPE_GENERIC) return;
-    // LATER(entities): a ridden minecart's hits on entities and obstacles arrive with the mounts.
+    if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_MINECARTMOUNT && mMount_BeingRiddenByEntity) {
+        minecart_ProcessContact(other);
+        return;
+    }
     if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_TRAP)
         if (cEntity* e = entityOf(other)) cGameChanger::trap_ProcessTrap_MapObject(e, this);
+}
+
+// A ridden minecart runs over hostile creatures, smashes breakables and breaks the obstacles only a cart can.
+void cMapObject::minecart_ProcessContact(pf::Collider* other) {
+    cEntity* rider = mMount_BeingRiddenByEntity;
+    auto roll = [] { return pf::Random::global().range(0.9f, 1.1f); };
+    if (cEntity* e = entityOf(other); e && e != rider && e->isOK(true) && !e->isFriendlyWith(rider)) {
+        cCamera::shake_Request(0.6f * roll());
+        cAIManagerBH::setCombatTarget(e, rider);
+        cGameChanger::modifyHP(e, -500.0f * roll(), nullptr, true, true);
+    }
+    cMapObject* m = other && other->object() ? other->object()->getComponent<cMapObject>() : nullptr;
+    if (!m || m == this || !m->mIsActive || !m->mMapObjectData) return;
+    if (m->mMapObjectData->mBaseType == DBMapObject::BASETYPE_BREAKABLE) {
+        cCamera::shake_Request(0.4f * roll());
+        m->collision_DoMapObjectDeath(rider);
+    } else if (m->mMapObjectData->mBaseType == DBMapObject::BASETYPE_BREAKABLE_MINECARTONLY) {
+        cCamera::shake_Request(1.0f * roll());
+        const cMapObjectPlaceholder* p = m->mLinkedPlaceholder;
+        const int switchIndex = p && p->hasFlag() ? p->mFlag->mInt1 : 0;
+        m->collision_DoMapObjectDeath(rider);
+        // Toggled, the switch keeps the obstacle away when it next comes into view.
+        if (DBSwitch::getSafe_MustNotBe0(switchIndex)) cGameChanger::switch_Process_AsToggle(switchIndex, rider, false);
+        cAudioSFX::play(cAudioSFXBH::sMO_MinecartObstacleBreak, 1.0f);
+    }
 }

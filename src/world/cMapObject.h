@@ -104,6 +104,8 @@ public:
 
     // Breaks the object for good: sound, drops, the deletion animation (or at once without one).
     void collision_DoMapObjectDeath(cEntity* sourceEntity);
+    // The contacts of a minecart with its rider aboard.
+    void minecart_ProcessContact(pf::Collider* other);
 
     void state_SyncFromJustComeIntoScope(bool skipToEndOfAnimationIn);
     void state_SyncToSwitchChanged_AlreadyCheckedSwitchMatches(cSwitchData* s);
