@@ -7,9 +7,9 @@
 #include "ambience/cLightManager.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "ambience/cWeatherManager.h"
+#include "app/cResetManager.h"
 #include "core/cDifficultySettings.h"
 #include "core/cGameSettings.h"
-#include "app/cResetManager.h"
 #include "core/cStepTrace.h"
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"
@@ -147,7 +147,8 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
                     e->mLinkedPlaceholder->mCharacterData->mMapPosition_Current_.set(*e->mMapPosition);
             }
             e->automove_Drop();
-            if (e->mPlayerData && e->mPlayerData->mInteractionManager) e->mPlayerData->mInteractionManager->resetEverything(true);
+            if (e->mPlayerData && e->mPlayerData->mInteractionManager)
+                e->mPlayerData->mInteractionManager->resetEverything(true);
         }
         step("postload:fast-travel points");
         if (cMapObjectData* type = DBMapObject::mDefaultFastTravel) {
@@ -162,8 +163,11 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
         step("postload:players left behind");
         for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
             if (!e || !e->mIsActive || !e->mPlayerData) continue;
-            // LATER(entities): their party creatures join the carry-over list here
-            if (!e->mPlayerData->shouldBeCarriedOver_InMapTeleport() || e->mIsDead) e->setActive(false);
+            if (e->mPlayerData->shouldBeCarriedOver_InMapTeleport() && !e->mIsDead) continue;
+            e->setActive(false);
+            // A leader left behind keeps its party with it on the list, so no creature is lost on the way.
+            for (int i = 0; i < e->mPlayerData->mCreatureParty_EntityList_Total; ++i)
+                if (cEntity* member = e->mPlayerData->creatureParty_GetSafe(i)) carryOverEntityList_Add(member);
         }
     }
     step("postload:random mini-boss");
