@@ -21,9 +21,11 @@
 #include "entities/DBCharacter.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityData.h"
 #include "entities/cPathFinding_2DTopDown.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "entities/cSpineHelper_TrackAnimContainer.h"
 #include "input/cInputManager.h"
 #include "input/cWindow_JoypadAssign.h"
 #include "input/cWindow_Thumbpads.h"
@@ -35,6 +37,7 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
+#include "rules/cGameChangerBH.h"
 #include "saves/cGameSaveDataBH.h"
 #include "saves/cGameSaveManager.h"
 #include "saves/cWindow_SaveAnimation.h"
@@ -87,7 +90,7 @@ void cAppState_Game::update() {
 }
 
 cEntity* cAppState_Game::enterGame_EntityForSeat(cPlayer* p) {
-    cEntity* e = cGameSaveManager::playerEntity_GetSafe(p->mPlayerIndexInContainer, false);
+    cEntity* e = cGameSaveManager::playerEntity_GetSafe(p->mControllingEntity_OriginalIndexInPlayerEntityArray, false);
     if (!p->isMainPlayer()) return e;
     if (!e) {
         e = cEntity::container_SpawnNew_AsPlayer(p);
@@ -106,6 +109,59 @@ cEntity* cAppState_Game::enterGame_EntityForSeat(cPlayer* p) {
             e->mPlayerData->mPlayerType = cPlayerData::TYPE_MAIN_PLAYER;
     }
     return e;
+}
+
+cEntity* cAppState_Game::enterGame_CompanionInsteadOfMain(cPlayer* p, cEntity* mainIn) {
+    if (!mainIn || !mainIn->mPlayerData || mainIn->mPlayerData->mPlayerType != cPlayerData::TYPE_MAIN_PLAYER)
+        return mainIn;
+    cEntity* c = cGameSaveManager::playerEntity_GetFirstCompanionEntity(false, true, false);
+    if (!c || c == mainIn) return mainIn;
+    // The save remembers the seat steering the companion; a companion not yet met cannot be steered.
+    if (p->mIsControllingCompanion_FromLoadedGameSaveFileUseOnly) {
+        if (c->mPlayerData->mPlayerState == cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET) return mainIn;
+        c->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
+        return c;
+    }
+    // A fallen main character hands the seat to a companion still standing beside it.
+    if (mainIn->mIsDead && c->mPlayerData->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY && !c->mIsDead) {
+        p->setCurrentlyControllingEntity(c, true);
+        return c;
+    }
+    return mainIn;
+}
+
+void cAppState_Game::enterGame_RestoreCreatureParties() {
+    for (cEntity* leader : cGameSaveManager::mPlayerEntitiesInGameSave) {
+        cPlayerData* pd = leader ? leader->mPlayerData : nullptr;
+        if (!pd) continue;
+        const int32_t s = pd->mPlayerState;
+        const bool onMap = leader->mIsActive && s != cPlayerData::STATE_INACTIVE_NOTPARTOFGAME &&
+                           s != cPlayerData::STATE_BENCHED_AND_HIDDEN;
+        for (int i = 0; i < pd->mCreatureParty_EntityList_Total; ++i) {
+            cEntity* m = pd->creatureParty_GetSafe(i);
+            if (!m) continue;
+            cCreatureParty* c = m->mCreaturePartyData;
+            if (onMap) {
+                if (m->mStatHP_ > 0.0f && !(c && c->mTemporariliyNotInGame)) {
+                    if (m->object()) m->object()->setLocalScale({1, 1});
+                    m->recalc_Entity(false);
+                } else {
+                    m->mIsDead = true;
+                    if (c) c->mEntityState_Current = cCreatureParty::STATE_DEAD_BUTCANBEREVIVED;
+                }
+                if (c) c->mTemporariliyNotInGame = false;
+            } else {
+                // A benched leader's party waits out of the game until the leader comes back.
+                if (c) {
+                    c->mTemporariliyNotInGame = true;
+                    c->mEntityState_Current = cCreatureParty::STATE_DEAD_BUTCANBEREVIVED;
+                }
+                m->mIsDead = true;
+            }
+            if (m->object() && cMapPresenter::mParentNode_Entity)
+                m->object()->setParent(cMapPresenter::mParentNode_Entity, true);
+        }
+    }
 }
 
 // The enter-game sequence, with the managers that exist so far, in its fixed order.
@@ -137,14 +193,21 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
         if (!p || !p->mIsActive_) continue;
         p->initFromEnterGame();
         cEntity* e = enterGame_EntityForSeat(p);
+        if (e && e->spineObject()) e->spineObject()->setActive(true);
+        e = enterGame_CompanionInsteadOfMain(p, e);
         if (e) {
+            if (e->mPlayerData) e->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
             cUtil::log(fmt::format("SETTING PLAYER! index={}, etemp PT ={}", i,
                                    e->mPlayerData ? e->mPlayerData->mPlayerType : 0));
-            if (e->mPlayerData) e->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
             p->setCurrentlyControllingEntity(e, true);
             e->setActive(true);
             e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
             e->setSortingOrder(0);
+            if (e->mEntityData && e->mEntityData->mSpineAnim_OnInit && e->mSpineHelper_Current_Ref)
+                e->mEntityData->mSpineAnim_OnInit->play(e->mSpineHelper_Current_Ref);
+            // The loaded character has only the statistics of its spawn until its equipment and level count.
+            cGameChangerBH::equip_SyncAllSpine_FromGameLoad(e);
+            e->recalc_Entity(false);
             cMapManager::carryOverEntityList_Add(e);
             e->syncPlayer_EntityNameAndHPBarFromChange();
         }
@@ -161,7 +224,10 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     }
     if (cWindow_PlayerStats::mSpecificClassInstance)
         cWindow_PlayerStats::mSpecificClassInstance->setActive(true, false);
-    if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->sync(false, false);
+    if (cWindow_Minimap* m = cWindow_Minimap::mSpecificClassInstance) {
+        m->setPlayer(cPlayer::getMainPlayer());
+        m->sync(false, false);
+    }
     // Shown and hidden at once, so its first hit finds it set up.
     if (cWindow_Corners_Blood* v = cWindow_Corners_Blood::mSpecificClassInstance) {
         v->setActive(true, false);
@@ -169,6 +235,8 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     }
     if (cWindow_PlayerStats::mSpecificClassInstance_Player2)
         cWindow_PlayerStats::mSpecificClassInstance_Player2->setActive(false, false);
+    if (cWindow_Hotbar::mSpecificClassInstance_Player2)
+        cWindow_Hotbar::mSpecificClassInstance_Player2->setActive(false, false);
     step("enter:clear follow targets and count");
     cCamera::followTargetEntity_ClearAll();
     int alive = 0;
@@ -214,8 +282,12 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     // Again on purpose: the map load and a respawn put the players where they now stand.
     cCamera::followTarget_TeleportToInstantly(false);
     step("enter:player animations");
-    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
-        if (e) e->syncPlayer_AnimationDeadOrIdleFromEnterGame(true);
+    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
+        if (!e || !e->mIsActive) continue;
+        const int32_t s = e->mPlayerData ? e->mPlayerData->mPlayerState : cPlayerData::STATE_INACTIVE_NOTPARTOFGAME;
+        if (s == cPlayerData::STATE_INACTIVE_NOTPARTOFGAME || s == cPlayerData::STATE_BENCHED_AND_HIDDEN) continue;
+        e->syncPlayer_AnimationDeadOrIdleFromEnterGame(true);
+    }
     step("enter:statistics windows and hotbars");
     for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
         cPlayer* p = cPlayer::mStaticContainer_Array[i];
@@ -238,35 +310,10 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
         }
     }
     step("enter:creature parties");
-    for (cEntity* leader : cGameSaveManager::mPlayerEntitiesInGameSave)
-        if (leader && leader->mPlayerData) enterGame_SyncCreatureParty(leader);
+    enterGame_RestoreCreatureParties();
     step("enter:re-collect follow targets");
     // Again on purpose: a respawn may have revived or replaced the entities the camera followed.
     cCamera::followTargetEntity_ResyncAllActiveEntities(false);
-}
-
-// A playing leader's living members come back on the map; a dead one, or every member of a leader out of
-// the party, waits dead until a respawn.
-void cAppState_Game::enterGame_SyncCreatureParty(cEntity* leader) {
-    cPlayerData* pd = leader->mPlayerData;
-    const int32_t state = pd->mPlayerState;
-    const bool playing = leader->mIsActive && state != cPlayerData::STATE_INACTIVE_NOTPARTOFGAME &&
-                         state != cPlayerData::STATE_BENCHED_AND_HIDDEN;
-    for (int i = 0; i < pd->mCreatureParty_EntityList_Total; ++i) {
-        cEntity* e = pd->creatureParty_GetSafe(i);
-        cCreatureParty* c = e ? e->mCreaturePartyData : nullptr;
-        if (!c) continue;
-        if (playing && e->mStatHP_ > 0 && !c->mTemporariliyNotInGame) {
-            if (e->object()) e->object()->setLocalScale({1, 1});
-            e->recalc_Entity(false);
-        } else {
-            if (!playing) c->mTemporariliyNotInGame = true;
-            e->mIsDead = true;
-            c->mEntityState_Current = cCreatureParty::STATE_DEAD_BUTCANBEREVIVED;
-        }
-        if (playing) c->mTemporariliyNotInGame = false;
-        if (e->object() && cMapPresenter::mParentNode_Entity) e->object()->setParent(cMapPresenter::mParentNode_Entity);
-    }
 }
 
 void cAppState_Game::updateManual() {

@@ -33,7 +33,10 @@ public:
 
 private:
     static cEntity* enterGame_EntityForSeat(cPlayer* p);
-    static void enterGame_SyncCreatureParty(cEntity* leader);
+    // The companion the seat steers instead of the main character, or the main character itself.
+    static cEntity* enterGame_CompanionInsteadOfMain(cPlayer* p, cEntity* mainIn);
+    // Each leader's party back on the map with it, or benched out of the game with it.
+    static void enterGame_RestoreCreatureParties();
     bool mTakenOver = false;
     bool mLeaveRequested = false;
 };

@@ -223,12 +223,12 @@ void cFormulaManagerBH::combat_AdjustWeaponHitDataFromCreatureStats(cProjectileD
     if (!h || !c) return;
     const float x = cGameSettings::MODE_HARDMODE ? 10.0f : 20.0f;
     const float bodyLevel = c->mEntityData ? static_cast<float>(c->mEntityData->mLevel) : 0.0f;
+    // The totals of the creature's last recalculation: its attributes and its combat power.
     const float power = static_cast<float>(c->mCombatPower_CalculatedTotal);
-    auto base = [&](int a) {
+    auto base = [&](int attribute) {
         const float levelPart = static_cast<float>((c->mLevel / 100) * 10);
-        const float attribute = static_cast<float>(c->mAttribute_Total[static_cast<size_t>(a)]);
-        return (levelPart + attribute / 500.0f * 30.0f + bodyLevel / 250.0f * 5.0f + power / 500.0f * x +
-                c->mLoyalty * 0.2f) *
+        const float a = static_cast<float>(c->mAttribute_Total[static_cast<size_t>(attribute)]);
+        return (levelPart + a / 500.0f * 30.0f + bodyLevel / 250.0f * 5.0f + power / 500.0f * x + c->mLoyalty * 0.2f) *
                0.075f;
     };
     const float halve = cGameSettings::MODE_HARDMODE ? 0.5f : 1.0f;

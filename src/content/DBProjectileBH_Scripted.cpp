@@ -563,9 +563,10 @@ bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityD
         if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mSummon_IsASummon) return false;
         const int L = (e->mCreaturePartyData ? e->mCreaturePartyData->mLevel : entityData->mLevel) + 5;
         const int list = std::clamp(static_cast<int>(static_cast<float>(L) / 100.0f * 10.0f), 0, 9);
+        // The caster calls a kind of its own strength, not more of itself.
         const auto& lists = DBEntity::mSummonEntityDataCollection;
         cEntityData* kind =
-            static_cast<size_t>(list) < lists.size() ? lists[static_cast<size_t>(list)].getRandom() : nullptr;
+            list < static_cast<int>(lists.size()) ? lists[static_cast<size_t>(list)].getRandom() : nullptr;
         if (!kind) return false;
         return cGameChanger::summon_RequestSummon(kind, e, nullptr, e->mAI_CombatTarget,
                                                   R->mNPCSpell_Summon_DurationMult);

@@ -364,6 +364,8 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
         if (placeholderIn->mSummon_IsASummon) entityName_SyncAsSummon();
         if (placeholderIn->mIsRandomMiniBoss) entityName_SyncAsRandomMiniBoss();
     }
+    // A pooled entity still carries the last user's buffs, confusion and fade until it is recalculated.
+    if (placeholderIn) recalc_Entity(false);
     if (placeholderIn && mEntityData && mEntityData->mAIType == 400)
         setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     return true;

@@ -1,4 +1,6 @@
 #include "entities/cPlayer.h"
+#include "entities/cEntityExtension_Mount.h"
+#include "entities/cMount.h"
 
 #include <cmath>
 
@@ -13,8 +15,8 @@
 #include "platform/Object.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cInteractionManager.h"
-#include "ui/input/cDragAndDropManager.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/input/cDragAndDropManager.h"
 
 cPlayer::cPlayer(int indexIn) : mPlayerIndexInContainer(indexIn) {
     mInputManager_Mem = std::make_unique<cInputManager>(this, indexIn == 0);
@@ -208,7 +210,12 @@ float cPlayer::movement_Update_As2DRPG(pf::Vec2) {
     e->flip_RotateY(v.y);
     e->syncMapPositionFromScene();
     e->setSortingOrder(0);
-    // LATER(entities): ridden mount
-    // A ridden mount (the mount table arrives later) copies its rider here.
+    // The ridden creature faces, tilts and walks as its rider does.
+    const cEntityExtension_Mount* ride = e->mExtension_Mount;
+    if (cEntity* ridden = ride && ride->mCurrentMount ? ride->mCurrentMount->mRidingOnEntity_2DRPGOnly : nullptr) {
+        ridden->flip_CopyFrom(e->mPercChanger_Flip.mTarget);
+        ridden->flip_RotateY(v.y);
+        ridden->animation_SetMoving(v.length());
+    }
     return v.length();
 }

@@ -4,10 +4,10 @@
 
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
+#include "app/cCore.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBEntityBH.h"
 #include "content/DBFactionBH.h"
-#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"
@@ -34,8 +34,7 @@ void cCommandManager::requestPrompt(cPlayer* playerIn) {
     cWindow_Message::reqNew_STRING_INPUT(
         playerIn, description,
         std::make_shared<cAction>(cActionManager::ACTION_SYSTEM_COMMAND, 0, 0.0f, nullptr, 0, 1.0f, nullptr), nullptr,
-        title, "", cGUIModule_OnScreenKeyboard::TYPE_TEXT_SPACES_ALLOWED,
-        COMMAND_MAXCHARACTERS);
+        title, "", cGUIModule_OnScreenKeyboard::TYPE_TEXT_SPACES_ALLOWED, COMMAND_MAXCHARACTERS);
 }
 
 bool cCommandManager::isInGame(cPlayer* playerIn) {
@@ -176,6 +175,11 @@ void cCommandManager::command_CallCamel(cPlayer* p) {
 void cCommandManager::command_AddCreature(cPlayer* p, cEntityData* body) {
     cEntity* e = p ? p->mCurrentlyControllingEntity : nullptr;
     if (!e || !e->mPlayerData) return;
+    // A body the table has not built yet would make a creature no save can hold.
+    if (!body) {
+        cUtil::log("command_AddCreature: that creature's body is not in the body table yet");
+        return;
+    }
     if (e->mPlayerData->mCreatureParty_EntityList_Total >= cGameSettings::CREATURE_PARTY_MAXPARTYSIZE) {
         cWindow_Message::reqNew_OK_Error(p, "Your party is too full!", nullptr);
         return;

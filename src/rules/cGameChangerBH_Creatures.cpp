@@ -18,31 +18,51 @@
 #include "platform/Object.h"
 #include "rules/cGameChangerBH.h"
 
+namespace {
+bool validCreatureState(int32_t s) {
+    return s == cCreatureParty::STATE_ALIVE || s == cCreatureParty::STATE_DEAD ||
+           s == cCreatureParty::STATE_DEAD_BUTCANBEREVIVED;
+}
+
+// What the reader takes back: a record it would refuse fails the whole load, so it is never written.
+bool writable(const cCreatureParty* c) {
+    return c && c->mEntityData && DBEntity::getSafe(c->mEntityData->mIndexInContainer) == c->mEntityData &&
+           c->mFaction && DBFaction::getSafe(c->mFaction->mIndexInDatabase) == c->mFaction &&
+           validCreatureState(c->mEntityState_Current) && c->mLevel >= 0;
+}
+} // namespace
+
 void cGameChangerBH::toSaveString_Creatures(cPlayerData* p, pf::BinaryWriter& writer) {
     if (!p) {
         writer.writeInt32(0);
         writer.writeInt32(0);
         return;
     }
-    writer.writeInt32(p->mCreatureParty_EntityList_Total);
+    std::vector<cCreatureParty*> party, storage;
     for (int i = 0; i < p->mCreatureParty_EntityList_Total; ++i) {
         cEntity* e = p->creatureParty_GetSafe(i);
         cCreatureParty* c = e ? e->mCreaturePartyData : nullptr;
-        if (!c) {
-            // A hole in the list still takes its place, so the count matches what follows.
-            cCreatureParty empty(nullptr);
-            toSaveString_Creatures_C(&empty, writer);
-            continue;
-        }
+        if (!c) continue;
         c->mStatHP_Stored = e->mStatHP_;
-        toSaveString_Creatures_C(c, writer);
+        if (writable(c))
+            party.push_back(c);
+        else
+            cUtil::log("toSaveString_Creatures: party creature " + c->mName + " has no body or faction row; not saved");
     }
-    writer.writeInt32(p->mCreatureParty_Storage_Total);
     for (int i = 0; i < p->mCreatureParty_Storage_Total; ++i) {
         cCreatureParty* c = p->creatureParty_Storage_GetSafe(i);
-        cCreatureParty empty(nullptr);
-        toSaveString_Creatures_C(c ? c : &empty, writer);
+        if (writable(c))
+            storage.push_back(c);
+        else if (c)
+            cUtil::log("toSaveString_Creatures: stored creature " + c->mName +
+                       " has no body or faction row; not saved");
     }
+    writer.writeInt32(static_cast<int32_t>(party.size()));
+    for (cCreatureParty* c : party)
+        toSaveString_Creatures_C(c, writer);
+    writer.writeInt32(static_cast<int32_t>(storage.size()));
+    for (cCreatureParty* c : storage)
+        toSaveString_Creatures_C(c, writer);
 }
 
 void cGameChangerBH::toSaveString_Creatures_C(cCreatureParty* c, pf::BinaryWriter& writer) {
@@ -75,6 +95,8 @@ bool cGameChangerBH::parseFromSaveString_Creatures_C(cCreatureParty* c, pf::Bina
         c->mCombatPower_FromGenetics = reader.readInt32();
         c->mLoyalty = reader.readFloat();
         c->mEntityState_Current = reader.readInt32();
+        if (!validCreatureState(c->mEntityState_Current))
+            throw std::runtime_error("creature state " + std::to_string(c->mEntityState_Current));
         c->mMorphGeneration = reader.readInt32();
         c->mTemporariliyNotInGame = reader.readBool();
         c->mTemporariliyDisableDeathMessage = reader.readBool();
@@ -82,6 +104,7 @@ bool cGameChangerBH::parseFromSaveString_Creatures_C(cCreatureParty* c, pf::Bina
         c->mStatHP_Stored = reader.readFloat();
         if (saveVNumIn >= CREATURE_SAVE_LEVELVERSION) {
             c->mLevel = reader.readInt32();
+            if (c->mLevel < 0) throw std::runtime_error("creature level " + std::to_string(c->mLevel));
             c->mEXP = reader.readFloat();
             for (int32_t& a : c->mAttribute_ManuallyAdded)
                 a = reader.readInt32();

@@ -45,6 +45,7 @@
 #include "ui/messages/cWindow_Message.h"
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
+#include "world/cMapHPBar.h"
 #include "world/cMapManager.h"
 #include "world/cMapPresenter.h"
 #include "world/cMapText_EntityName.h"
@@ -321,14 +322,22 @@ void cGameChanger::death_RespawnAllPlayerEntities(bool saveGameNow, bool sendEnt
             for (cEntity* e : listed)
                 teleport_SendEntityTo(e, target.mX, target.mY, target.mMapIndex, false);
         } else {
+            // The players' party travels, dead ones too; a companion still waiting to be met keeps its spot.
             for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
-                if (e && e->mPlayerData) teleport_SendEntityTo(e, target.mX, target.mY, target.mMapIndex, false);
+                if (e && e->mPlayerData && e->mPlayerData->shouldBeCarriedOver_InMapTeleport())
+                    teleport_SendEntityTo(e, target.mX, target.mY, target.mMapIndex, false);
         }
     }
     // 5.
     cCamera::followTargetEntity_ResyncAllActiveEntities(false);
     if (!onlyDead) cCamera::followTarget_TeleportToInstantly(false);
-    // 6. The creature party's respawn comes with the party. LATER(rules)
+    // 6.
+    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
+        if (!e || !e->mIsActive || !e->mPlayerData) continue;
+        const int32_t s = e->mPlayerData->mPlayerState;
+        if (wasFromSettingSpawn || s == cPlayerData::STATE_ACTIVE_IN_PARTY || s == cPlayerData::STATE_WAITING_ON_MAP)
+            creatureParty_RespawnParty(e->mPlayerData, true);
+    }
     // 7.
     if (saveGameNow) cGameSaveManager::saveCurrentGame(true, false);
     // 8.
@@ -387,18 +396,26 @@ void cGameChanger::death_RespawnCharacter(cCharacterData* c, float recoveryIn) {
     }
 }
 
-void cGameChanger::death_RespawnCreatureParty(cCreatureParty* c, bool showMessage, float recoverAmount, bool) {
+void cGameChanger::death_RespawnCreatureParty(cCreatureParty* c, bool showMessage, float recoverAmount,
+                                              bool sendToLeaderPos) {
     if (!c || c->mTemporariliyNotInGame) return;
     cEntity* e = c->mLinkedEntity;
     if (e) e->mDeathBackupCounter = 0;
     c->mEntityState_Current = cCreatureParty::STATE_ALIVE;
-    if (!c->mCreatureParty_BelongToPartyLeader || !e) return;
+    cEntity* leader = c->mCreatureParty_BelongToPartyLeader;
+    if (!leader || !e) return;
+    if (sendToLeaderPos)
+        e->mMapPosition->set(static_cast<float>(static_cast<int>(leader->mMapPosition->mX)),
+                             static_cast<float>(static_cast<int>(leader->mMapPosition->mY)),
+                             cMapManager::mCurrentMapIndex);
     e->resetFromRespawn(1.0f);
     e->recalc_Entity(true);
     e->mStatHP_ = e->mStatTHP * recoverAmount;
     e->animation_SetDead(false, true);
     if (e->object()) e->object()->setLocalScale(e->mOriginalScale);
+    if (sendToLeaderPos) e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
     e->entityName_SyncToCreatureName();
+    if (cMapHPBar* bar = e->mapHPBar_Get(true)) bar->set(e->mStatHP_, e->mStatTHP);
     if (showMessage) cVisualLogManager::addGeneric(cLanguage::creature_Revived(c));
 }
 

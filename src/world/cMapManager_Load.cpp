@@ -171,6 +171,7 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
             if (!e || !e->mIsActive || !e->mPlayerData) continue;
             if (e->mPlayerData->shouldBeCarriedOver_InMapTeleport() && !e->mIsDead) continue;
             e->setActive(false);
+            // A leader left behind keeps its party with it on the list, so no creature is lost on the way.
             for (int i = 0; i < e->mPlayerData->mCreatureParty_EntityList_Total; ++i)
                 if (cEntity* member = e->mPlayerData->creatureParty_GetSafe(i)) carryOverEntityList_Add(member);
         }

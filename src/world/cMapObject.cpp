@@ -10,6 +10,7 @@
 #include "combat/cProjectile.h"
 #include "combat/cProjectileData.h"
 #include "core/cGameSettings.h"
+#include "core/cGameSpecificFunctions.h"
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
@@ -21,6 +22,7 @@
 #include "platform/CircleCollider.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
+#include "platform/Random.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonData.h"
 #include "platform/SortingGroup.h"
@@ -481,6 +483,9 @@ void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
             sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH) {
             const float dir = mMapObjectData->mMiscDirection;
             animPlay(dir < 0 ? "rotateCCW" : "rotateCW", 0, true, true, false, std::fabs(dir));
+            // The shooter fires from its turning muzzle, which the game's template names.
+            if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSHOOT && !mTransform_MiscSignificantTransform)
+                cGameSpecificFunctions::mapObject_RotatingShoot_SetArrowShooterGameObject(this);
             if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH)
                 if (cSwitchData* s = DBSwitch::getSafe(getFlag_Int1()))
                     animPlay(s->mIsActive ? "switchOn" : "switchOff", 1, false, true, skip);
@@ -704,33 +709,34 @@ void cMapObject::onTriggerExit(pf::Collider* other) {
 void cMapObject::onCollisionEnter(pf::Collider* other) {
     if (!mIsActive || !mMapObjectData || mMapObjectData->mBaseType == DBMapObject::BASETYPE_GENERIC) return;
     if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_MINECARTMOUNT && mMount_BeingRiddenByEntity) {
-        minecart_ProcessCollision(other);
+        minecart_ProcessContact(other);
         return;
     }
     if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_TRAP)
         if (cEntity* e = entityOf(other)) cGameChanger::trap_ProcessTrap_MapObject(e, this);
 }
 
-// A ridden minecart runs down what stands in its way: a hostile entity is hurt and turns on the rider, and a
-// breakable obstacle breaks; one that only a minecart breaks also throws its switch, so it stays away.
-void cMapObject::minecart_ProcessCollision(pf::Collider* other) {
+// A ridden minecart runs over hostile creatures, smashes breakables and breaks the obstacles only a cart can.
+void cMapObject::minecart_ProcessContact(pf::Collider* other) {
     cEntity* rider = mMount_BeingRiddenByEntity;
-    const auto jitter = [] { return cUtil::randomFloat(0.9f, 1.1f); };
+    auto roll = [] { return pf::Random::global().range(0.9f, 1.1f); };
     if (cEntity* e = entityOf(other); e && e != rider && e->isOK(true) && !e->isFriendlyWith(rider)) {
-        cCamera::shake_Request(0.6f * jitter());
+        cCamera::shake_Request(0.6f * roll());
         cAIManagerBH::setCombatTarget(e, rider);
-        cGameChanger::modifyHP(e, -500.0f * jitter(), nullptr, true, true);
+        cGameChanger::modifyHP(e, -500.0f * roll(), nullptr, true, true);
     }
-    cMapObject* mo = other && other->object() ? other->object()->getComponent<cMapObject>() : nullptr;
-    if (!mo || !mo->mIsActive || !mo->mMapObjectData) return;
-    if (mo->mMapObjectData->mBaseType == DBMapObject::BASETYPE_BREAKABLE) {
-        cCamera::shake_Request(0.4f * jitter());
-        mo->collision_DoMapObjectDeath(rider);
-    } else if (mo->mMapObjectData->mBaseType == DBMapObject::BASETYPE_BREAKABLE_MINECARTONLY) {
-        cCamera::shake_Request(1.0f * jitter());
-        mo->collision_DoMapObjectDeath(rider);
-        if (cSwitchData* s = DBSwitch::getSafe_MustNotBe0(mo->getFlag_Int1()))
-            cGameChanger::switch_Process_AsToggle(s->mIndexInDatabase, rider, false);
+    cMapObject* m = other && other->object() ? other->object()->getComponent<cMapObject>() : nullptr;
+    if (!m || m == this || !m->mIsActive || !m->mMapObjectData) return;
+    if (m->mMapObjectData->mBaseType == DBMapObject::BASETYPE_BREAKABLE) {
+        cCamera::shake_Request(0.4f * roll());
+        m->collision_DoMapObjectDeath(rider);
+    } else if (m->mMapObjectData->mBaseType == DBMapObject::BASETYPE_BREAKABLE_MINECARTONLY) {
+        cCamera::shake_Request(1.0f * roll());
+        const cMapObjectPlaceholder* p = m->mLinkedPlaceholder;
+        const int switchIndex = p && p->hasFlag() ? p->mFlag->mInt1 : 0;
+        m->collision_DoMapObjectDeath(rider);
+        // Toggled, the switch keeps the obstacle away when it next comes into view.
+        if (DBSwitch::getSafe_MustNotBe0(switchIndex)) cGameChanger::switch_Process_AsToggle(switchIndex, rider, false);
         cAudioSFX::play(cAudioSFXBH::sMO_MinecartObstacleBreak, 1.0f);
     }
 }

@@ -104,6 +104,8 @@ public:
 
     // Breaks the object for good: sound, drops, the deletion animation (or at once without one).
     void collision_DoMapObjectDeath(cEntity* sourceEntity);
+    // The contacts of a minecart with its rider aboard.
+    void minecart_ProcessContact(pf::Collider* other);
 
     void state_SyncFromJustComeIntoScope(bool skipToEndOfAnimationIn);
     void state_SyncToSwitchChanged_AlreadyCheckedSwitchMatches(cSwitchData* s);
@@ -129,7 +131,6 @@ public:
     static int grownLength(int lengthIn);
 
 private:
-    void minecart_ProcessCollision(pf::Collider* other);
     // A template the pack does not carry yet still shows the object: a plain tinted square.
     static pf::Object* spawnStandIn(const cUniquePrefabData* prefabDataIn);
     // The one place clips are started. kept = not restarted when it is already playing.

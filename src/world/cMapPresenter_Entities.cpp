@@ -8,6 +8,8 @@
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayerData.h"
+#include "entities/cSpineHelper_TrackAnimContainer.h"
+#include "rules/cGameChangerBH.h"
 #include "saves/cGameSaveManager.h"
 #include "world/cMapManager.h"
 #include "world/cMapPresenter.h"
@@ -48,13 +50,17 @@ void entityPool_DeactivateAllNonPlayer() {
 }
 
 // A player character left inactive (a map change, a bench) comes back when it belongs on this map.
+// Waiting companions count too, the one not met yet included, so the player can walk up to them.
 void entityPool_ReactivatePlayerEntity(cEntity* e) {
-    if (e->mIsActive || !e->mPlayerData) return;
-    if (e->mPlayerData->mPlayerState != cPlayerData::STATE_ACTIVE_IN_PARTY) return;
+    if (e->mIsActive || !e->mPlayerData || !e->mPlayerData->shouldBeOnMap()) return;
     if (e->mMapPosition->mMapIndex != cMapManager::mCurrentMapIndex) return;
     e->setActive(true);
     e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
     e->setSortingOrder(0);
+    if (e->mEntityData && e->mEntityData->mSpineAnim_OnInit && e->mSpineHelper_Current_Ref)
+        e->mEntityData->mSpineAnim_OnInit->play(e->mSpineHelper_Current_Ref);
+    cGameChangerBH::equip_SyncAllSpine_FromGameLoad(e);
+    e->recalc_Entity(false);
     e->syncPlayer_EntityNameAndHPBarFromChange();
 }
 } // namespace

@@ -11,23 +11,23 @@
 #include "ambience/cLightManager.h"
 #include "ambience/cQuickEffect_DebrisBurst.h"
 #include "ambience/cWeatherManager.h"
-#include "combat/DBProjectile.h"
-#include "combat/cProjectile.h"
-#include "combat/cSummonManager.h"
-#include "entities/cEntityPlaceholder.h"
-#include "content/DBMapObjectBH.h"
 #include "app/cAppState_Game.h"
 #include "app/cAppState_MainMenu.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
+#include "app/cResetManager.h"
+#include "combat/DBProjectile.h"
+#include "combat/cProjectile.h"
+#include "combat/cSummonManager.h"
+#include "content/DBMapObjectBH.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
-#include "app/cResetManager.h"
 #include "core/cSpawnManager.h"
 #include "core/cStepTrace.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "minigames/cards/cCardGameManager.h"
@@ -322,8 +322,8 @@ TEST_F(GameStateTest, EnterGamePlacesTheMainPlayerLoadsTheMapAndCentresTheWindow
     EXPECT_FALSE(onlyWith("mapload:").empty());
 }
 
-// A saved game whose players all lie dead: the camera still goes to the main character before the map
-// loads, so the game opens on that character's map rather than on the camera's default one.
+// A saved game whose players all lie dead: the main character goes to its spawn point and the camera with it
+// before the map loads, so the game opens on the spawn point's map, not where it fell nor on the camera's default.
 TEST_F(GameStateTest, EnterGameWithEveryoneDeadOpensTheMainCharactersMap) {
     pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
     cAppState_Splash::mHasSplashBeenInit = true;
@@ -335,7 +335,8 @@ TEST_F(GameStateTest, EnterGameWithEveryoneDeadOpensTheMainCharactersMap) {
     cEntity* dead = cEntity::container_SpawnNew_AsPlayer(cPlayer::getPlayer());
     ASSERT_NE(dead, nullptr);
     dead->mPlayerData->mPlayerType = cPlayerData::TYPE_MAIN_PLAYER;
-    dead->mMapPosition->set(20.5f, 30.5f, 1);
+    dead->mMapPosition->set(40.5f, 12.5f, 0);
+    dead->mPlayerData->mSpawnPosition.set(20.5f, 30.5f, 1);
     dead->mIsDead = true;
     cGameSaveManager::mPlayerEntitiesInGameSave[0] = dead;
     pf::Object* o = pf::Object::create("AppState_Game");
@@ -343,6 +344,7 @@ TEST_F(GameStateTest, EnterGameWithEveryoneDeadOpensTheMainCharactersMap) {
     cGameSaveManager::mCurrentGameSave = nullptr;
     ASSERT_EQ(cPlayer::getPlayer()->mCurrentlyControllingEntity, dead);
     EXPECT_EQ(cMapManager::mCurrentMapIndex, 1);
+    EXPECT_TRUE(dead->mMapPosition->isSameAs(cMapPosition{20.5f, 30.5f, 1}));
 }
 
 // The main menu's ready sequence and its per-frame list, in their fixed orders; the press-start screen and
@@ -369,7 +371,8 @@ TEST_F(GameStateTest, MainMenuReadySequenceAndFrameRunInOrder) {
     EXPECT_EQ(cLightManager::mColor_Current, cColor(cGameSettings::MAINMENU_LIGHTING_COLOR_PRESSTART));
     gSteps.clear();
     menu->updateManual();
-    const std::vector<std::string> frame = {"menu:cLightManager::updateManual", "menu:cGlitchManager::updateManual",
+    const std::vector<std::string> frame = {"menu:cLightManager::updateManual",
+                                            "menu:cGlitchManager::updateManual",
                                             "menu:cWindow_MainMenu_GameSaveSlots::updateManual2",
                                             "menu:cWindow_Message::updateManual2",
                                             "menu:cWindow_SaveAnimation::updateManual2",

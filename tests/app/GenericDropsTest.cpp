@@ -5,12 +5,17 @@
 #include <map>
 #include <string>
 
+#include "app/cGameSpecificFunctionsBH.h"
 #include "content/DBElementBH.h"
 #include "content/DBItemBH.h"
 #include "core/cGameSpecificFunctions.h"
-#include "app/cGameSpecificFunctionsBH.h"
+#include "platform/App.h"
+#include "platform/Object.h"
 #include "platform/Random.h"
 #include "text/cLanguage.h"
+#include "world/DBMapObject.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
 
 namespace {
 
@@ -162,4 +167,27 @@ TEST(GameSpecificFunctions, TheGameLayerInstallsItselfAndAnswersTheWeaponClassWi
     EXPECT_EQ(cGameSpecificFunctions::skillDeterminesSpecialWeapon_ResolveSpecialWeaponItemDataFromCurrentCombatSkill(
                   nullptr),
               nullptr);
+}
+
+// A rotating shooter coming into view finds its muzzle four levels down its template, through the game layer's
+// hook, and keeps a muzzle it already has.
+TEST(GameSpecificFunctions, ARotatingShooterComingIntoViewFindsItsMuzzle) {
+    pf::App::initHeadlessForTest();
+    cGameSpecificFunctionsBH hooks;
+    cMapObjectData row;
+    row.mBaseType = DBMapObject::BASETYPE_TRAP;
+    row.mSubType = DBMapObject::SUBTYPE_TRAP_ROTATINGSHOOT;
+    pf::Object* root = pf::Object::create("shooter");
+    pf::Object* at = root;
+    for (const char* name : {"a", "b", "c", "muzzle"})
+        at = pf::Object::create(name, at);
+    auto* mo = root->addComponent<cMapObject>();
+    mo->mMapObjectData = &row;
+    mo->state_SyncFromJustComeIntoScope(true);
+    EXPECT_EQ(mo->mTransform_MiscSignificantTransform, at);
+    pf::Object* own = pf::Object::create("own", root);
+    mo->mTransform_MiscSignificantTransform = own;
+    mo->state_SyncFromJustComeIntoScope(true);
+    EXPECT_EQ(mo->mTransform_MiscSignificantTransform, own);
+    pf::App::shutdownForTest();
 }

@@ -423,22 +423,48 @@ TEST_F(Fight, TheCreatureBoostGainsItsLevelPartAtOneHundred) {
     }
 }
 
-// Its attribute and combat power count too: STR 250 and power 500 give 30 x 0.5 + 20 (10 in hard mode, where
-// the whole rise is halved).
-TEST_F(Fight, TheCreatureBoostCountsItsStrengthAndCombatPower) {
-    cProjectileData* d = row("", false, 1);
-    for (bool hard : {false, true}) {
-        cGameSettings::MODE_HARDMODE = hard;
-        cCreatureParty c(nullptr);
-        c.mLevel = 1;
-        c.mLoyalty = 0;
-        c.mAttribute_Total[cMoreIndepthData::ATTRIBUTE_STR] = 250;
-        c.mAttribute_Total[cMoreIndepthData::ATTRIBUTE_ITL] = 400;
-        c.mCombatPower_CalculatedTotal = 500;
+// A party creature's shot grows with its own strength or intelligence total and its combat power, each out of
+// 500, beside its body level and loyalty; a magic row raises every magic element, hard mode halves the rise and
+// counts power at half weight.
+TEST_F(Fight, TheCreatureBoostCountsItsAttributeTotalsAndCombatPower) {
+    cProjectileData* physical = row("", false, 1);
+    cEntityData body;
+    body.mLevel = 50;
+    struct Case {
+        const char* what;
+        bool magic, hard;
+        int str, itl, power;
+        float want;
+    };
+    // ((level / 100) × 10 + attribute / 500 × 30 + 50 / 250 × 5 + power / 500 × x + 0.5 × 0.2) × 0.075
+    const auto part = [](int a, int power, float x) {
+        return (a / 500.0f * 30 + 1 + power / 500.0f * x + 0.1f) * 0.075f;
+    };
+    const Case cases[] = {
+        {"strength for a physical shot", false, false, 250, 100, 125, part(250, 125, 20)},
+        {"intelligence for a magic shot", true, false, 250, 100, 125, part(100, 125, 20)},
+        {"hard mode", false, true, 250, 100, 125, part(250, 125, 10) * 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cGameSettings::MODE_HARDMODE = c.hard;
+        cCreatureParty creature(nullptr);
+        creature.mEntityData = &body;
+        creature.mLevel = 40;
+        creature.mLoyalty = 0.5f;
+        creature.mAttribute_Total[cMoreIndepthData::ATTRIBUTE_STR] = c.str;
+        creature.mAttribute_Total[cMoreIndepthData::ATTRIBUTE_ITL] = c.itl;
+        creature.mCombatPower_CalculatedTotal = c.power;
+        cProjectileData magicRow;
+        magicRow.mCombat_Element = DBElementBH::rFire;
         cCombat_WeaponHitData_Sub h;
-        cFormulaManagerBH::combat_AdjustWeaponHitDataFromCreatureStats(d, &h, &c);
-        const float want = hard ? (15 + 10) * 0.075f * 0.5f : (15 + 20) * 0.075f;
-        EXPECT_FLOAT_EQ(h.mElementStats_Attack.mStat_MULT[0], want) << hard;
+        cFormulaManagerBH::combat_AdjustWeaponHitDataFromCreatureStats(c.magic ? &magicRow : physical, &h, &creature);
+        const int raised = c.magic ? cElementStats::ELEMENT_FIRE : cElementStats::ELEMENT_PHYSICAL;
+        EXPECT_NEAR(h.mElementStats_Attack.mStat_MULT[static_cast<size_t>(raised)], c.want, 1e-5f);
+        if (c.magic) {
+            EXPECT_NEAR(h.mElementStats_Attack.mStat_MULT[cElementStats::ELEMENT_LIGHT], c.want, 1e-5f);
+            EXPECT_FLOAT_EQ(h.mElementStats_Attack.mStat_MULT[cElementStats::ELEMENT_PHYSICAL], 0);
+        }
     }
     cGameSettings::MODE_HARDMODE = false;
 }

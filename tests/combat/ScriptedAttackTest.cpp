@@ -1,6 +1,9 @@
 // The scripted attack patterns, read from the projectiles they leave in the pools.
 #include <gtest/gtest.h>
 
+#include "combat/cSummonEntityDataCollection.h"
+#include "entities/DBEntity.h"
+
 #include "combat/cSummonManager.h"
 
 #include <cmath>
@@ -336,9 +339,18 @@ TEST_F(ScriptedAttack, TheNpcSpellConclusions) {
     EXPECT_FALSE(P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_SUMMONER, {1, 0}));
     EXPECT_TRUE(rules.notBuilt.empty());
     caster.mLinkedPlaceholder = nullptr;
-    // The kind comes from the summon list of the caster's level + 5 (list 0 for level 0; list 1 from level
-    // 5): an empty list summons nothing, a filled one summons its kind, not the caster's.
-    DBEntity::mSummonEntityDataCollection.assign(10, cSummonEntityDataCollection(40));
+    // The kind comes from the pick list of the caster's level + 5 (a tenth of a hundred levels a list), never the
+    // caster's own; with that list empty nothing is summoned.
+    auto& lists = DBEntity::mSummonEntityDataCollection;
+    const auto listsBefore = lists;
+    lists.assign(10, cSummonEntityDataCollection(4));
+    EXPECT_FALSE(P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_SUMMONER, {1, 0}));
+    EXPECT_EQ(cSummonManager::mTotal_Current, 0);
+    cEntityData weak, strong;
+    weak.mFaction = strong.mFaction = &pool->monsters;
+    body.mLevel = 12;
+    lists[1].add(&weak);
+    lists[2].add(&strong);
     const int summonsBefore = cSummonManager::mTotal_Current;
     EXPECT_FALSE(P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_SUMMONER, {1, 0}));
     EXPECT_EQ(cSummonManager::mTotal_Current, summonsBefore);
@@ -350,9 +362,14 @@ TEST_F(ScriptedAttack, TheNpcSpellConclusions) {
     DBEntity::mSummonEntityDataCollection[1].add(&stronger);
     P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_SUMMONER, {1, 0});
     ASSERT_EQ(cSummonManager::mTotal_Current, summonsBefore + 1);
-    EXPECT_EQ(cSummonManager::mStaticArray[static_cast<size_t>(summonsBefore)]->mEntityData, &kind);
+    const cEntityPlaceholder* summon = nullptr;
+    for (const cEntityPlaceholder* s : cSummonManager::mStaticArray)
+        if (s) summon = s;
+    ASSERT_NE(summon, nullptr);
+    EXPECT_EQ(summon->mEntityData, &weak) << "level 12 + 5 reads list 1";
     cSummonManager::resetAllForTest();
-    DBEntity::mSummonEntityDataCollection.clear();
+    lists = listsBefore;
+    body.mLevel = 0;
     // A school outside the table.
     EXPECT_FALSE(P::scriptedAttack_Process_NPC(&caster, &body, 99, {1, 0}));
 }

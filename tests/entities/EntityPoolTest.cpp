@@ -1,4 +1,8 @@
 #include "EntityFixture.h"
+#include "combat/cStatusData.h"
+#include "content/DBElementBH.h"
+#include "content/DBStatusBH.h"
+#include "rules/cGameChanger.h"
 
 // Entity and placeholder pools, and how an entity is linked to what it shows.
 
@@ -187,4 +191,34 @@ TEST_F(EntityTest, AReusedPlaceholderLetsGoOfTheEntityStillShowingIt) {
     EXPECT_FALSE(e->mIsActive);
     EXPECT_EQ(q->mLinkedEntity, nullptr);
     EXPECT_FLOAT_EQ(q->mMapPosition.mX, 9);
+}
+
+// A confused rat leaves the window; the next rat the pool hands out walks straight, at its own speed and
+// fully visible: the pooled entity is recalculated for its new placeholder, not left with the last one's
+// statuses.
+TEST_F(EntityTest, APooledRatForgetsTheConfusionOfTheRatBeforeIt) {
+    DBElementBH elements;
+    DBStatusBH statuses;
+    elements.loadDatabase();
+    statuses.loadDatabase();
+    cEntityPlaceholder* first = placeholder(DBEntityBH::de_Rat_S, 4, 4);
+    cEntity* e = spawnFor(first);
+    bool wasNew = false;
+    for (cStatusData* s : {DBStatusBH::rConfusion, DBStatusBH::rMovementSpeed_Slowed, DBStatusBH::rStealth_CanBeNull})
+        ASSERT_NE(cGameChanger::status_Add(e, s, wasNew, 1, false, nullptr, false, false), nullptr);
+    ASSERT_TRUE(e->mBuff_IsConfused);
+    ASSERT_LT(e->mBuff_MovementSpeed, 1.0f);
+    ASSERT_LT(e->mSkeletonAlphaVal, 1.0f);
+    e->setActive(false);
+
+    cEntity* again = spawnFor(placeholder(DBEntityBH::de_Rat_S, 8, 4));
+    ASSERT_EQ(again, e) << "the pool reuses the free rat";
+    EXPECT_FALSE(again->mBuff_IsConfused);
+    EXPECT_FLOAT_EQ(again->mBuff_MovementSpeed, 1.0f);
+    EXPECT_FLOAT_EQ(again->mSkeletonAlphaVal, 1.0f);
+
+    // The first rat's statuses stay with its placeholder and come back with it.
+    again->setActive(false);
+    cEntity* back = spawnFor(first);
+    EXPECT_TRUE(back->mBuff_IsConfused);
 }

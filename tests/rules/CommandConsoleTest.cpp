@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "../platform/LogCapture.h"
+#include "app/cCore.h"
 #include "combat/cFactionData.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBEntityBH.h"
 #include "content/DBFactionBH.h"
-#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "entities/DBCharacter.h"
 #include "entities/cCreatureParty.h"
@@ -285,6 +286,20 @@ TEST_F(CommandConsoleTest, CreaturesJoinUpToTenAndCarryTheirRecord) {
         run(c.line);
         EXPECT_EQ(mHeroData.mCreatureParty_EntityList_Total, 10);
         EXPECT_EQ(box(), errorBox("Your party is too full!"));
+    }
+}
+
+// A creature whose body the table has not built yet is refused with one line: no save could hold it.
+TEST_F(CommandConsoleTest, ACreatureWithoutItsBodyRowIsRefused) {
+    for (const char* line : {"curfian", "felworm"}) {
+        SCOPED_TRACE(line);
+        clear();
+        DBEntityBH::de_Curfian_Archer = DBEntityBH::de_Felworm = nullptr;
+        mHeroData.mCreatureParty_EntityList_Total = 0;
+        LogCapture lines;
+        run(line);
+        EXPECT_EQ(mHeroData.mCreatureParty_EntityList_Total, 0);
+        EXPECT_EQ(lines.countHolding("not in the body table yet"), 1u);
     }
 }
 

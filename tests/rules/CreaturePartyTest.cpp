@@ -39,7 +39,9 @@
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
+#include "world/cMapHPBar.h"
 #include "world/cMapItem.h"
+#include "world/cMapManager.h"
 
 namespace {
 
@@ -534,6 +536,32 @@ TEST_F(CreaturePartyTest, TheLeadersDeathTakesEveryLivingMember) {
     ASSERT_TRUE(hero->mIsDead);
     EXPECT_TRUE(a->mIsDead);
     EXPECT_TRUE(b->mIsDead);
+}
+
+// The party falls with its leader and is back on its feet beside it after the respawn, at the spawn point, with
+// full health; a member out of the game (its leader's seat left) stays down.
+TEST_F(CreaturePartyTest, TheRespawnRevivesThePartyBesideItsLeader) {
+    cEntity* a = member(hero, "A");
+    cEntity* b = member(hero, "B");
+    cEntity* away = member(hero, "Away");
+    hero->mStatHP_ = 5.0f;
+    ASSERT_TRUE(cGameChanger::modifyHP(hero, -50.0f, nullptr, false, false));
+    ASSERT_TRUE(a->mIsDead && b->mIsDead && away->mIsDead);
+    away->mCreaturePartyData->mTemporariliyNotInGame = true;
+    hero->mPlayerData->mSpawnPosition.set(30.5f, 25.5f, cMapManager::mCurrentMapIndex);
+    log.clear();
+
+    cGameChanger::death_RespawnAllPlayerEntities(false, true, nullptr, false, false, false);
+    EXPECT_FALSE(hero->mIsDead);
+    for (cEntity* e : {a, b}) {
+        SCOPED_TRACE(e->mCreaturePartyData->mName);
+        EXPECT_FALSE(e->mIsDead);
+        EXPECT_EQ(e->mCreaturePartyData->mEntityState_Current, cCreatureParty::STATE_ALIVE);
+        EXPECT_FLOAT_EQ(e->mStatHP_, e->mStatTHP);
+        EXPECT_FLOAT_EQ(e->mMapPosition->mX, 30.0f) << "at the leader's tile";
+        EXPECT_FLOAT_EQ(e->mMapPosition->mY, 25.0f);
+    }
+    EXPECT_TRUE(away->mIsDead);
 }
 
 // ---- Capture ----------------------------------------------------------------------------------------------

@@ -7,17 +7,23 @@
 
 #include "app/cAppState_Splash.h"
 #include "content/DBCharacterBH.h"
+#include "content/DBFactionBH.h"
 #include "content/DBMapObjectBH.h"
 #include "content/DBMountBH.h"
+#include "content/DBSwitchBH.h"
 #include "entities/EntityFixture.h"
 #include "entities/GridFixture.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cEntityExtension_Mount.h"
 #include "entities/cMount.h"
+#include "input/cInputManager.h"
+#include "platform/BoxCollider.h"
 #include "platform/Collider.h"
 #include "platform/Random.h"
 #include "rules/cGameChanger.h"
+#include "story/DBSwitch.h"
+#include "story/cSwitchData.h"
 #include "world/DBTerrain.h"
 #include "world/cCamera.h"
 #include "world/cMapObject.h"
@@ -255,25 +261,49 @@ TEST_F(MinecartTest, ACartStopsBeforeAClosedGateAndTurnsThroughACorner) {
     EXPECT_NEAR(hero->mMapPosition->mY, 8.5f, 0.3f);
 }
 
-// A ridden cart runs into a rat: the rat loses about 500 hit points and turns on the rider; the rider
-// themselves and an empty cart hurt nobody.
-TEST_F(MinecartTest, ARiddenCartHurtsWhatItRunsIntoAndTheVictimTurnsOnTheRider) {
-    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 5.5f, 2.5f, 2000));
-    ASSERT_NE(rat, nullptr);
+// The ridden cart runs over a hostile rat (it turns on the rider and loses about 500) and breaks an obstacle only a
+// cart can break, toggling its switch so it stays gone; nothing happens without a rider or to a friend.
+TEST_F(MinecartTest, ARiddenCartHitsARatOnTheTrackAndBreaksTheObstacle) {
+    DBFactionBH factions;
+    factions.loadDatabase();
+    bodies->loadDatabase();
+    DBSwitchBH switches;
+    switches.loadDatabase();
+    hero->mEntityData = DBEntityBH::de_Player_0;
+    cEntityPlaceholder* ratPlace = placeholder(DBEntityBH::de_Rat_S, 6.5f, 5.5f, 2000);
+    cEntity* rat = spawnFor(ratPlace);
     ASSERT_NE(rat->mCollider, nullptr);
-    rat->mStatHP_ = rat->mStatTHP = 2000;
-    ASSERT_FALSE(rat->isFriendlyWith(hero));
+    const float full = rat->mStatHP_;
     cart->mIsActive = true;
+
     cart->onCollisionEnter(rat->mCollider);
-    EXPECT_FLOAT_EQ(rat->mStatHP_, 2000) << "an empty cart";
-    seatInCart(4, 2);
-    ASSERT_EQ(cart->mMount_BeingRiddenByEntity, hero);
-    if (hero->mCollider) cart->onCollisionEnter(hero->mCollider);
-    EXPECT_FALSE(hero->mIsDead) << "not its own rider";
+    EXPECT_FLOAT_EQ(rat->mStatHP_, full) << "an empty cart is only a cart";
+    seatInCart(5, 5);
+    cart->onCollisionEnter(hero->mCollider);
+    EXPECT_TRUE(hero->isOK(true)) << "never its own rider";
     cart->onCollisionEnter(rat->mCollider);
-    EXPECT_GE(2000 - rat->mStatHP_, 450);
-    EXPECT_LE(2000 - rat->mStatHP_, 550);
+    EXPECT_GE(full - rat->mStatHP_, 450.0f);
+    EXPECT_LE(full - rat->mStatHP_, 550.0f);
     EXPECT_EQ(rat->mAI_CombatTarget, hero);
+
+    const int switchIndex = 5;
+    cSwitchData* sw = DBSwitch::getSafe_MustNotBe0(switchIndex);
+    ASSERT_NE(sw, nullptr);
+    const bool before = sw->mIsActive;
+    cMapObjectPlaceholder obstaclePlace;
+    obstaclePlace.mMapPosition.set(7.5f, 5.5f, 0);
+    obstaclePlace.flag_Create(switchIndex, 0);
+    pf::Object* o = pf::Object::create("obstacle");
+    auto* obstacle = o->addComponent<cMapObject>();
+    obstacle->mMapObjectData = DBMapObjectBH::rMinecartSwitchBasedPermanentStoredObstruction;
+    obstacle->mLinkedPlaceholder = &obstaclePlace;
+    obstacle->mMapPosition = &obstaclePlace.mMapPosition;
+    obstacle->mIsActive = true;
+    auto* obstacleCollider = o->addComponent<pf::BoxCollider>();
+    cart->onCollisionEnter(obstacleCollider);
+    EXPECT_FLOAT_EQ(obstacle->mStatHP, 0);
+    EXPECT_EQ(obstacle->mDestroyedByEntity, hero);
+    EXPECT_NE(sw->mIsActive, before) << "the switch keeps it away";
 }
 
 TEST_F(MinecartTest, OnlyAMinecartMapObjectCanBeRidden) {
@@ -332,6 +362,24 @@ TEST_F(CamelTest, GettingOnAndOffFollowsTheRigEventsAndTheCamelKeepsWithItsRider
     frames(60);
     EXPECT_EQ(hero->mExtension_Mount, nullptr);
     EXPECT_FALSE(GC::mount_RequestExit(hero, nullptr, true)) << "nothing to leave";
+}
+
+// Steered west, the camel under the rider turns and walks as the rider does; standing still, it stops.
+TEST_F(CamelTest, TheCamelTurnsAndWalksWithItsRider) {
+    place(hero, 7.5f, 8.5f);
+    ASSERT_TRUE(GC::mount_RequestEnter(seat, camel, true));
+    frames(50);
+    ASSERT_EQ(hero->mExtension_Mount->mState, Ext::MOUNTSTATE_ACTIVE);
+    ASSERT_NE(seat->mInputManager_Mem, nullptr);
+    seat->mInputManager_Mem->mMovementVector = {-1, 0.5f};
+    const float speed = seat->movement_Update(hero->getPosition());
+    EXPECT_GT(speed, 1.0f);
+    EXPECT_FLOAT_EQ(camel->mPercChanger_Flip.mTarget, hero->mPercChanger_Flip.mTarget);
+    EXPECT_FLOAT_EQ(camel->mPercChanger_Flip.mTarget, 1) << "facing west, as a left turn";
+    EXPECT_FLOAT_EQ(camel->mAnimation_MovingSpeed, speed);
+    seat->mInputManager_Mem->mMovementVector = {0, 0};
+    seat->movement_Update(hero->getPosition());
+    EXPECT_FLOAT_EQ(camel->mAnimation_MovingSpeed, 0);
 }
 
 TEST_F(CamelTest, ADeadRiderSkipsTheExitAnimation) {

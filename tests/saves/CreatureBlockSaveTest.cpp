@@ -65,6 +65,9 @@ TEST_F(CreatureBlockSave, ADamagedCreatureRecordFailsTheLoadWithOneLineAndLeaves
         {"a faction id the table lacks", factionAt, 9999},
         {"a negative faction id", factionAt, -3},
         {"a body id the table lacks", bodyAt, 1 << 20},
+        {"no body at all", bodyAt, -1},
+        // After the faction: genetics, loyalty, then the state, which is alive, dead or revivable.
+        {"a creature state that is none of the three", factionAt + 12, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,4 +91,37 @@ TEST_F(CreatureBlockSave, ADamagedCreatureRecordFailsTheLoadWithOneLineAndLeaves
     const cPlayerData* pd = SaveWorld::player(0)->mPlayerData;
     ASSERT_EQ(pd->mCreatureParty_Storage_Total, 1);
     EXPECT_EQ(pd->creatureParty_Storage_GetSafe(0)->mName, name);
+}
+
+// A creature whose body or faction row is missing (a body the table does not have yet) cannot be read back,
+// so the save leaves it out instead of writing a record that would fail every later load of the slot.
+TEST_F(CreatureBlockSave, ARecordTheReaderWouldRefuseIsNeverWritten) {
+    SaveWorld::newGame();
+    storeCreature("Keeper");
+    cPlayerData* pd = SaveWorld::player(0)->mPlayerData;
+    struct Bad {
+        const char* name;
+        bool noBody, noFaction;
+    };
+    for (const Bad& b : {Bad{"Bodiless", true, false}, Bad{"Factionless", false, true}}) {
+        auto c = std::make_unique<cCreatureParty>(nullptr);
+        c->mEntityData = b.noBody ? nullptr : DBEntityBH::de_Rat_S;
+        c->mFaction = b.noFaction ? nullptr : DBFactionBH::rCreatureSameTeam;
+        c->mName = b.name;
+        c->mCreatureParty_BelongToPartyLeader = SaveWorld::player(0);
+        pd->creatureParty_Storage_Add(pd->creatureParty_Adopt(std::move(c)));
+    }
+    storeCreature("Second");
+    ASSERT_EQ(pd->mCreatureParty_Storage_Total, 4);
+    const std::vector<uint8_t> saved = SaveWorld::bytes();
+    EXPECT_EQ(countLines("not saved"), 2u);
+
+    ASSERT_TRUE(pf::Files::writeAllBytesAtomic(SaveWorld::slot(0)->getFilePath(), saved));
+    SaveWorld::newGame();
+    ASSERT_TRUE(cGameSaveManager::load_HeaderData(0, true));
+    ASSERT_TRUE(cGameSaveManager::load_CurrentGameFully());
+    const cPlayerData* loaded = SaveWorld::player(0)->mPlayerData;
+    ASSERT_EQ(loaded->mCreatureParty_Storage_Total, 2);
+    EXPECT_EQ(loaded->creatureParty_Storage_GetSafe(0)->mName, "Keeper");
+    EXPECT_EQ(loaded->creatureParty_Storage_GetSafe(1)->mName, "Second");
 }
