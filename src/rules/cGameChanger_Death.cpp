@@ -200,7 +200,7 @@ void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDea
                 exp_Give(killerIn, static_cast<float>(cFormulaManager::mInstance->calcEXPFromDeadEntity(e, killerIn)),
                          cUtil::randomFloat(0.9f, 1.2f), true, false);
             itemDrops_HandleDropsFromDeadEnemy(e);
-            // LATER(items): the hunting journal's kill count (journal_EntityHunting_NotifyKilled).
+            journal_EntityHunting_NotifyKilled(e);
             cRandomMiniBoss::notify_EnemyKilled(e, killerIn);
         }
         if (DBAchievement::mInstance) DBAchievement::mInstance->notify_EnemyKilled(e, killerIn);
@@ -402,5 +402,3 @@ void cGameChanger::death_RespawnEntity_FromSpell(cEntity* e, float recoverAmount
     else if (e->mPlayerData)
         death_RespawnPlayerEntity(e, true, recoverAmount, true);
 }
-
-

@@ -5,8 +5,8 @@
 #include "ambience/cAudioCollection_Item.h"
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
-#include "core/cGameSpecificFunctions.h"
 #include "app/cGameSpecificFunctionsBH.h"
+#include "core/cGameSpecificFunctions.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
@@ -68,8 +68,12 @@ void cGameChanger::itemMap_RemoveItem(cItem* itemIn) {
     if (!itemIn || !itemIn->mPooled_IsActive) return;
     if (cMapItem* view = itemIn->mLinkedMapItem) {
         view->setActive(false);
-        // LATER(story): each seat's interaction finder hears that the view has gone
-        // (cInteractionManager::interaction_ResyncFromObjectLeft).
+        // A finder still offering the gone item would pick up a view that now shows something else.
+        for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; ++i) {
+            cPlayer* seat = cPlayer::mStaticContainer_Array[static_cast<size_t>(i)];
+            if (cInteractionManager* finder = seat ? seat->getInteractionManager() : nullptr)
+                finder->interaction_ResyncFromObjectLeft(view);
+        }
         itemIn->mLinkedMapItem = nullptr;
     }
     if (itemIn->mInventory_Linked)

@@ -33,7 +33,6 @@
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Minimap.h"
 #include "ui/input/cJoypadWrapper.h"
-#include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_SuperMessage.h"
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
@@ -107,7 +106,8 @@ void cGameChanger::player2_JoinGame(cPlayer* p) {
     cCamera::followTargetEntity_ResyncAllActiveEntities(false);
     cPlayerWindowCollection::staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged();
     creatureParty_SpawnAllFromPlayer2JoinGame(p);
-    if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->notify_MoveTo2PlayerPosition();
+    if (cWindow_Minimap::mSpecificClassInstance)
+        cWindow_Minimap::mSpecificClassInstance->notify_MoveTo2PlayerPosition();
     if (cWindow_CardSelection::mSpecificClassInstance && cWindow_CardSelection::mSpecificClassInstance->mIsActive)
         cWindow_CardSelection::mSpecificClassInstance->sync(true);
     if (main->mInputManager_Mem && main->mInputManager_Mem->mJoypadWrapper &&
@@ -120,7 +120,6 @@ void cGameChanger::player2_LeaveGame(cPlayer* p) {
     if (!p || !p->mIsActive_ || !p->mCurrentlyControllingEntity) return;
     cUtil::log("Remove player 2 from game");
     cPlayer::m2PlayerModeActive = false;
-    cWindow_Message::removeAllEntriesForPlayer(p);
     if (p->mPlayerWindow) p->mPlayerWindow->setActive_(false);
     cEntity* controlled = p->mCurrentlyControllingEntity;
     cEntity* e = cGameSaveManager::playerEntity_GetFromPlayerType(cPlayerData::TYPE_PLAYER_2);
@@ -155,7 +154,8 @@ void cGameChanger::player2_LeaveGame(cPlayer* p) {
         (cCardGameManager::mPlayer1.mBelongTo_Player == e->mPlayerData ||
          cCardGameManager::mPlayer2.mBelongTo_Player == e->mPlayerData))
         cCardGameManager::request_Quit(false);
-    if (cWindow_Minimap::mSpecificClassInstance) cWindow_Minimap::mSpecificClassInstance->notify_MoveToOriginalPosition();
+    if (cWindow_Minimap::mSpecificClassInstance)
+        cWindow_Minimap::mSpecificClassInstance->notify_MoveToOriginalPosition();
     bool someoneCarriesOn = false;
     for (int s = 0; s < cPlayer::mStaticContainer_TotalPlayers; ++s) {
         cPlayer* seat = cPlayer::mStaticContainer_Array[static_cast<size_t>(s)];
@@ -168,8 +168,8 @@ void cGameChanger::player2_LeaveGame(cPlayer* p) {
         // Everyone left is dead: the fade ends in the respawn of all players.
         cFadeManager::request_FadeToBlack(
             0.44f,
-            std::make_shared<cAction>(cActionManager::GAME_PLAYER_RESPAWNALLPLAYERS_FROMDEATHSCREENFADE, 0, 0.0f, nullptr, 0,
-                                      1.0f, nullptr),
+            std::make_shared<cAction>(cActionManager::GAME_PLAYER_RESPAWNALLPLAYERS_FROMDEATHSCREENFADE, 0, 0.0f,
+                                      nullptr, 0, 1.0f, nullptr),
             nullptr, false);
         cCamera::followTargetEntity_ClearAll();
     }
@@ -218,8 +218,8 @@ void cGameChanger::player_HandlePlayerOutOfCameraBounds(cPlayer* p) {
         if (!e) continue;
         // LATER(story): the dialogue box's own seat; until the box knows it, an open box anchors the main seat.
         const bool dialogue = seat->isMainPlayer() && cWindow_Dialogue::isActive();
-        const bool busy = (seat->mPlayerWindow && seat->mPlayerWindow->mAreAnyPlayerWindowsOpen) || dialogue ||
-                          e->mIsFishing;
+        const bool busy =
+            (seat->mPlayerWindow && seat->mPlayerWindow->mAreAnyPlayerWindowsOpen) || dialogue || e->mIsFishing;
         if (busy) anchor = seat;
     }
     for (int s = 0; s < cPlayer::mStaticContainer_TotalPlayers && !anchor; ++s) {
@@ -337,7 +337,6 @@ void cGameChanger::player_JoypadDisconnected(cJoypadDevice* jp) {
     }
     player_FinalForceSyncAllJoypadAssignments(!cUtil::isConsole());
 }
-
 
 void cGameChanger::player_ClearAllPlayerWaypoints(bool setAsStopMovingToo) {
     for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {

@@ -104,8 +104,8 @@ public:
     static cPlayerWindowCollection* staticContainer_GetForPlayer(cPlayer* playerIn);
     static void staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged();
     static void staticContainer_SetFullscreenOrSmall();
-    // The journal window comes with the story subsystem; until then there is nothing to refresh. LATER(story)
-    static void staticContainer_SyncAllJournals_IfHasContext(int) {}
+    // Every active seat's journal that is open in that context refreshes.
+    static void staticContainer_SyncAllJournals_IfHasContext(int contextIn);
     // Forgets both sets (leaving the game, tests); the scene owns their objects.
     static void staticContainer_Reset();
     // A window going away with its scene leaves every set that names it.

@@ -58,15 +58,16 @@ public:
 // player character with its carried inventory.
 class ItemWorld {
 public:
-    DBEquipSlotBH slots;
+    // The skill table first, as the loading stages do: the quivers name the bow skills.
     DBSkillBH skills;
+    DBEquipSlotBH slots;
     cEntity hero;
     cPlayer* seat = nullptr;
 
     ItemWorld() {
         cLanguage::init();
-        slots.loadDatabase();
         skills.loadDatabase();
+        slots.loadDatabase();
         hero.setAsPlayer();
         hero.mIsActive = true;
         seat = cPlayer::staticContainer_CreateNewPlayer();

@@ -11,6 +11,7 @@
 
 #include "combat/cFactionData.h"
 #include "content/DBEquipSlotBH.h"
+#include "content/DBLiteratureBH.h"
 #include "content/DBSkillBH.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
@@ -26,29 +27,28 @@
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "items/trade/DBTreasure.h"
+#include "menus/cWindow_Literature.h"
 #include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "platform/App.h"
 #include "platform/CircleCollider.h"
+#include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
 #include "platform/Rigidbody.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
-#include "content/DBLiteratureBH.h"
-#include "menus/cWindow_Literature.h"
-#include "platform/Label.h"
+#include "saves/cGameSaveManager.h"
 #include "story/DBLiterature.h"
 #include "story/DBLock.h"
-#include "ui/cGUITemplates.h"
+#include "story/DBPOI.h"
 #include "story/DBSwitch.h"
 #include "story/cDia.h"
-#include "saves/cGameSaveManager.h"
 #include "story/cDialogueManager.h"
-#include "story/DBPOI.h"
 #include "story/cInteractionManager.h"
 #include "story/cLock.h"
 #include "text/cLanguage.h"
+#include "ui/cGUITemplates.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/DBMap.h"
 #include "world/PresenterSetUp.h"
@@ -382,7 +382,8 @@ TEST_F(InteractionFinderTest, ASpawnPointIsSkippedForTwoStepsAfterUse) {
     cGameSaveManager::mPlayerEntitiesInGameSave[0] = hero;
     finder->interaction_RequestProcess(false);
     cGameSaveManager::mPlayerEntitiesInGameSave.fill(nullptr);
-    EXPECT_FLOAT_EQ(hero->mPlayerData->mSpawnPosition.mX, mo[0]->mMapPosition->mX) << "the spawn point became the respawn";
+    EXPECT_FLOAT_EQ(hero->mPlayerData->mSpawnPosition.mX, mo[0]->mMapPosition->mX)
+        << "the spawn point became the respawn";
     EXPECT_FALSE(finder->interaction_CanInteractWith(mo[0]));
     finder->updateManual();
     EXPECT_FALSE(finder->interaction_CanInteractWith(mo[0]));
@@ -514,6 +515,29 @@ TEST_F(InteractionFinderTest, AnItemIsPickedUpOnTouchAndAPlacedTrapByPress) {
     EXPECT_EQ(hero->mInventory->getQuantity(apple), 3);
 }
 
+TEST_F(InteractionFinderTest, AGroundItemThatIsRemovedLeavesTheFinder) {
+    world({});
+    const cMapPosition here(20.5f, 20.5f, 1);
+    cItemData* apple = nullptr;
+    DBItem::cr(apple, "", cItemData::BASETYPE_CONSUMABLE, nullptr, 0.5f, 10, nullptr, "Apple", std::nullopt, nullptr,
+               nullptr, nullptr, 0, false);
+    // A placed trap waits for a press, so it stays the finder's candidate while the hero stands on it.
+    cItem* trap =
+        cGameChanger::itemMap_SpawnOntoGround(&here, apple, 1, false, false, true, true, hero, nullptr, nullptr);
+    ASSERT_NE(trap, nullptr);
+    if (!trap->mLinkedMapItem) cMapItem::container_SpawnNew()->initFromNewData(trap);
+    ASSERT_NE(trap->mLinkedMapItem, nullptr);
+    pf::App::runFrames(60);
+    standBeside(trap->mLinkedMapItem->object()->position(), 0.3f);
+    ASSERT_TRUE(finder->mCurrentEntry);
+    ASSERT_EQ(finder->mCurrentEntry->mMapItem, trap->mLinkedMapItem);
+    // The ground ages it away (or a capture takes it) while the hero stands still.
+    cGameChanger::itemMap_RemoveItem(trap);
+    EXPECT_FALSE(finder->mCurrentEntry && finder->mCurrentEntry->mMapItem);
+    finder->interaction_RequestProcess(false);
+    EXPECT_EQ(hero->mInventory->getQuantity(apple), 0);
+}
+
 TEST_F(InteractionFinderTest, AnotherFindersResetKeepsThisFindersCurrentEntryWhole) {
     auto mo = world(
         {{rowOf(DBMapObject::BASETYPE_SIGN), 20.5f, 20.5f, 1}, {rowOf(DBMapObject::BASETYPE_SWITCH), 30.5f, 20.5f, 2}});
@@ -592,12 +616,13 @@ TEST_F(InteractionFinderTest, AnUnlockedDoorOpensOnlyForThePlayersBodyAndIsNoCan
 // place once, and the invisible marker never takes the bubble.
 TEST_F(InteractionFinderTest, ALadderDownAndAnInvisibleMarkerDiscoverTheirPlaces) {
     DBPOI::resetAllForTest();
-    cPOIData* dungeon = DBPOI::cr(0, DBPOI::BASETYPE_DUNGEON_COMPLETEABLE, false, nullptr)->discovery_AddExtraMapIndexes({3});
+    cPOIData* dungeon =
+        DBPOI::cr(0, DBPOI::BASETYPE_DUNGEON_COMPLETEABLE, false, nullptr)->discovery_AddExtraMapIndexes({3});
     cPOIData* glade = DBPOI::cr(1, DBPOI::BASETYPE_SETTLEMENT, false, nullptr)->discovery_AddExtraMapIndexes({4});
     // This game's table has no plain ladder down and its marker's body comes with its prefab: signs stand in with
     // those kinds.
-    auto mo = world({{rowOf(DBMapObject::BASETYPE_SIGN), 20.5f, 20.5f, 0},
-                     {rowOf(DBMapObject::BASETYPE_SIGN), 30.5f, 20.5f, 1}});
+    auto mo = world(
+        {{rowOf(DBMapObject::BASETYPE_SIGN), 20.5f, 20.5f, 0}, {rowOf(DBMapObject::BASETYPE_SIGN), 30.5f, 20.5f, 1}});
     ASSERT_NE(mo[0], nullptr);
     ASSERT_NE(mo[1], nullptr);
     cMapObjectData* own = mo[0]->mMapObjectData;

@@ -25,10 +25,12 @@
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadExtension_Window.h"
+#include "ui/input/cJoypadWrapper.h"
 
 namespace {
 constexpr float WINDOW_W = 520.0f;
@@ -267,7 +269,8 @@ cGUIButton_InvSlot* cWindow_Shop::getInvSlotFromPotentialBuyButton(cGUIButton* b
 bool cWindow_Shop::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
     if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) {
         mPageSystem->page_Change(clickInfoIn->mJoypad_L1 ? -1 : 1, true);
-        // LATER(ui): the joypad cursor finds a new button when its own went with the page.
+        // The focused slot may have gone with the page (a short last page).
+        if (clickInfoIn->mJoypad) clickInfoIn->mJoypad->guiNav_LookForNewOnSameWindow_IfCurrentButtonIsNoLongerActive();
         return true;
     }
     if (!bIn) return false;
@@ -280,7 +283,7 @@ bool cWindow_Shop::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) 
     for (auto& s : mButton_ShopSlot) {
         if (bIn == s->mBuyButton) {
             if (clickInfoIn && clickInfoIn->mJoypad_Drag) {
-                // LATER(ui): a joypad drag of the entry (cDragAndDropManager::setDrag_FromShop).
+                startDrag(clickInfoIn, s->mItemSlot);
                 return true;
             }
             cGameChanger::shop_Request_Preconfirm_Buy(getControlledEntity(), mCurrentlySyncedShopData,
@@ -289,11 +292,18 @@ bool cWindow_Shop::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) 
             return true;
         }
         if (bIn == s->mItemSlot) {
-            // LATER(ui): a left click or a touch drags the entry out (cDragAndDropManager::setDrag_FromShop).
+            if (clickInfoIn && (clickInfoIn->mMouse_LeftClick || clickInfoIn->mTouch))
+                startDrag(clickInfoIn, s->mItemSlot);
             return true;
         }
     }
     return false;
+}
+
+void cWindow_Shop::startDrag(cClickInfo* clickInfoIn, cGUIButton_InvSlot* slotIn) {
+    cItem* entry = slotIn ? slotIn->mLinkedItem : nullptr;
+    if (!entry || !mLinkedPlayer || !mLinkedPlayer->mDragAndDropManager) return;
+    mLinkedPlayer->mDragAndDropManager->setDrag_FromShop(clickInfoIn, this, mCurrentlySyncedShopData, entry);
 }
 
 void cWindow_Shop::button_HandleCancelOrBackRequest(cClickInfo*) {

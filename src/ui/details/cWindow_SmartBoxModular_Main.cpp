@@ -14,8 +14,11 @@
 #include "items/crafting/DBRecipe.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cWindow_Crafting.h"
+#include "items/trade/cShopData.h"
 #include "items/trade/cWindow_Enchanting.h"
 #include "items/trade/cWindow_Rewards.h"
+#include "items/trade/cWindow_Shop.h"
+#include "items/trade/cWindow_ShopConfirm.h"
 #include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Attributes.h"
 #include "menus/cWindow_Drop.h"
@@ -124,6 +127,23 @@ void cWindow_SmartBoxModular_Main::updateManual2() {
     updateHovering_();
 }
 
+const std::string* cWindow_SmartBoxModular_Main::sellPriceText(cWindow* inventoryWindowIn, cItemData* itemDataIn) {
+    cPlayerWindowCollection* set = inventoryWindowIn && inventoryWindowIn->mLinkedPlayer
+                                       ? inventoryWindowIn->mLinkedPlayer->mPlayerWindow
+                                       : nullptr;
+    if (!itemDataIn || !set) return nullptr;
+    const auto open = [](const cWindow* x) { return x && x->mIsActive; };
+    if (!open(set->mWindow_Shop) && !open(set->mWindow_ShopConfirm)) return nullptr;
+    cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
+    const int64_t price =
+        cGameChanger::shop_GetSellPrice(e ? e->mPlayerData : nullptr, itemDataIn, 1, set->getShopSourceCharacter());
+    if (price != mSellPriceText_Price) {
+        mSellPriceText = cLanguage::GUI_SHOP_SELLPRICE_SMARTBOX(static_cast<int>(price));
+        mSellPriceText_Price = price;
+    }
+    return &mSellPriceText;
+}
+
 void cWindow_SmartBoxModular_Main::updateHovering_() {
     cWindow* w = mCurrentHoverOnWindow;
     cGUIButton* b = mCurrentHoverOnButton;
@@ -140,12 +160,10 @@ void cWindow_SmartBoxModular_Main::updateHovering_() {
         setFromItem(w, slot->mLinkedItem, d, inv, equip, shop, message, extra, hidden, false, value);
         mTargetPosition = positionOf(slot);
     };
-    if (auto* inv = dynamic_cast<cWindow_Inventory*>(w)) {
+    if (dynamic_cast<cWindow_Inventory*>(w)) {
         if (!slot) return close();
-        // LATER(items): while the seat's shop is open the sell price of one unit is the extra text
-        // (cGameChanger::shop_GetSellPrice with cLanguage::GUI_SHOP_SELLPRICE_SMARTBOX).
-        (void)inv;
-        item(true, false, false, false, nullptr, nullptr, false, -1);
+        cItemData* d = slot->mLinkedItem ? slot->mLinkedItem->mItemData : nullptr;
+        item(true, false, false, false, sellPriceText(w, d), nullptr, false, -1);
         return;
     }
     if (dynamic_cast<cWindow_Equipment*>(w)) {
@@ -153,8 +171,21 @@ void cWindow_SmartBoxModular_Main::updateHovering_() {
         item(false, true, false, false, nullptr, nullptr, false, -1);
         return;
     }
-    // LATER(items): the shop window's entries (cWindow_Shop::getInvSlotFromPotentialBuyButton) come with
-    // the shop windows.
+    if (auto* shop = dynamic_cast<cWindow_Shop*>(w)) {
+        int shownPrice = 0;
+        cGUIButton_InvSlot* offer = shop->getInvSlotFromPotentialBuyButton(b, shownPrice);
+        if (!offer) return close();
+        mTargetPosition = positionOf(offer);
+        if (!offer->mLinkedItem) {
+            setFromItem(w, nullptr, nullptr, false, false, true, false, nullptr, false, false, -1);
+            return;
+        }
+        const bool locked =
+            shop->mCurrentlySyncedShopData && shop->mCurrentlySyncedShopData->isShopItemLocked(offer->mLinkedItem);
+        setFromItem(w, offer->mLinkedItem, nullptr, false, false, true, false,
+                    locked ? &cLanguage::GUI_SHOP_ITEMISLOCKED : nullptr, locked, false, shownPrice);
+        return;
+    }
     if (auto* ench = dynamic_cast<cWindow_Enchanting*>(w)) {
         if (!slot) return close();
         if (!slot->mLinkedItem) {
@@ -175,10 +206,14 @@ void cWindow_SmartBoxModular_Main::updateHovering_() {
     }
     if (auto* craft = dynamic_cast<cWindow_Crafting*>(w)) {
         if (!slot) return close();
-        // LATER(items): the result slot names its recipe (mInvSlot_Result, mShowRecipeNameInResultItemSmartBox)
-        // once the crafting window has them.
-        (void)craft;
-        setFromItem(w, nullptr, slot->mLinkedItemData, false, false, false, false, nullptr, false, false, -1);
+        const cRecipeData* recipe = craft->mRecipeResolvedCurrent;
+        const bool named = slot == craft->mInvSlot_Result && recipe && recipe->mShowRecipeNameInResultItemSmartBox;
+        if (named && recipe != mCraftRecipeName_For) {
+            mCraftRecipeName = recipe->getName_ForJournal();
+            mCraftRecipeName_For = recipe;
+        }
+        setFromItem(w, nullptr, slot->mLinkedItemData, false, false, false, false, named ? &mCraftRecipeName : nullptr,
+                    false, false, -1);
         mTargetPosition = positionOf(slot);
         return;
     }

@@ -385,8 +385,8 @@ void cDragAndDropManager::drop_FromInventory() {
             cGameChanger::equip_RequestEquipItem(item, e, slot ? slot->mIndexInGUISlot : -1, true, true, true, false);
         return;
     }
-    if (cWindow_Shop* shop = mLinkedPlayer && mLinkedPlayer->mPlayerWindow ? mLinkedPlayer->mPlayerWindow->mWindow_Shop
-                                                                           : nullptr;
+    if (cWindow_Shop* shop =
+            mLinkedPlayer && mLinkedPlayer->mPlayerWindow ? mLinkedPlayer->mPlayerWindow->mWindow_Shop : nullptr;
         shop && w == shop) {
         if (ownItem) cGameChanger::shop_Request_Preconfirm_Sell(e, item, shop->mSourcedFromCharacter);
         return;
@@ -484,8 +484,11 @@ void cDragAndDropManager::drop_FromShop() {
     cWindow* w = nullptr;
     cGUIButton* b = nullptr;
     if (!targetUnderDrag(w, b, false) || !dynamic_cast<cWindow_Inventory*>(w)) return;
-    // LATER(items): buying by drop (cGameChanger::shop_Request_Preconfirm_Buy at the hovered slot's
-    // mSlotPosition, or -1) comes with the shop windows.
+    auto* slot = dynamic_cast<cGUIButton_InvSlot*>(b);
+    auto* shop = dynamic_cast<cWindow_Shop*>(mSource_Window);
+    cGameChanger::shop_Request_Preconfirm_Buy(entityOf(mLinkedPlayer), mSource_ShopData, mSource_Item,
+                                              shop ? shop->mSourcedFromCharacter : nullptr,
+                                              slot ? slot->mSlotPosition : -1);
 }
 
 void cDragAndDropManager::drop_FromHotbar() {
