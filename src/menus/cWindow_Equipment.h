@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "ui/input/cGUIButtonCollection_EquipSlot.h"
 #include "ui/cWindow.h"
+#include "ui/input/cGUIButtonCollection_EquipSlot.h"
 
 // A seat's equipment window: one slot group per equipment slot under "equipSlotParent", showing what the
-// seat's character wears. The buff rows beside each slot come with the equipment rules. LATER(items)
+// seat's character wears, with the buff rows of each worn item beside its slot.
 class cWindow_Equipment : public cWindow {
 public:
     static constexpr int EQUIPSLOT_TOTAL = 22;

@@ -2,6 +2,7 @@
 // timed craft, the crafting journal and recipe unlocking.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
@@ -15,20 +16,21 @@
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSkillData.h"
-#include "items/crafting/DBRecipe.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
+#include "items/crafting/DBRecipe.h"
 #include "items/crafting/cRecipeActivity.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cWindow_Crafting.h"
 #include "rules/cAction.h"
 #include "rules/cGameChanger.h"
-#include "ui/cPlayerWindowCollection.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cLock.h"
 #include "text/cLanguage.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
+#include "ui/messages/cWindow_Message_Entry.h"
 #include "ui/messages/cWindow_QuickMessage.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
@@ -48,9 +50,24 @@ bool isBooster(const cItemData* d) {
     return d && d->mCraftData_CanBeNull && d->mCraftData_CanBeNull->mCraftBuff > 0;
 }
 
-void showEntry(cPlayer* p, const std::string& titleIn, const std::string& descriptionIn) {
-    // LATER(ui): the entry lists the items named in it with their icons (cWindow_Message_Entry::addItem).
-    cWindow_Message::reqNew_OK(p, descriptionIn, nullptr, titleIn);
+// One item a craft box lists with its icon: an instance (a made single item, with its own buffs) or a kind.
+struct ShownItem {
+    cItemData* mItemData = nullptr;
+    const cItem* mItem = nullptr;
+    int64_t mQuantity = 0;
+};
+
+void showEntry(cPlayer* p, const std::string& titleIn, const std::string& descriptionIn,
+               const std::vector<ShownItem>& itemsIn) {
+    cWindow_Message_Entry* entry = cWindow_Message::reqNew_OK_NotYet(p, titleIn, descriptionIn, nullptr);
+    if (!entry) return;
+    for (const ShownItem& i : itemsIn) {
+        if (i.mItem)
+            entry->addItem(i.mItem, i.mQuantity);
+        else if (i.mItemData)
+            entry->addItem(i.mItemData, i.mQuantity);
+    }
+    entry->requestShowNow();
 }
 
 void forEachOpenWindowShowing(cRecipeActivity* a, void (*fn)(cWindow_Crafting*, cPlayer*, void*), void* ctx) {
@@ -118,11 +135,14 @@ void cGameChanger::craft_StartCrafting(cWindow_Crafting* w) {
 
     std::string errors;
     bool anyError = false;
+    std::vector<ShownItem> missing;
     if (r->mType == DBRecipe::BASETYPE_GENERIC) {
         for (const cRecipeData_Ingredient& ing : r->mIngredients) {
             const int64_t need = quantity * ing.mQuantityNeeded;
             if (!ing.mItemData || inv->getQuantity(ing.mItemData) >= need) continue;
             errors += ing.mItemData->getName_WithQuantity(need) + " " + cLanguage::CRAFT_ERROR_REQUIRED + "!\n";
+            // The box shows what one item needs; the line above says the total.
+            missing.push_back({ing.mItemData, nullptr, ing.mQuantityNeeded});
             anyError = true;
         }
         for (int s = 0; s < nSlots; s++) {
@@ -143,7 +163,8 @@ void cGameChanger::craft_StartCrafting(cWindow_Crafting* w) {
         anyError = true;
     }
     if (anyError) {
-        showEntry(p, cLanguage::GUI_MESSAGE_TITLE_ERROR, cLanguage::GUI_CRAFT_NOTENOUGHINGREDIENTS + "\n" + errors);
+        showEntry(p, cLanguage::GUI_MESSAGE_TITLE_ERROR, cLanguage::GUI_CRAFT_NOTENOUGHINGREDIENTS + "\n" + errors,
+                  missing);
         return;
     }
 
@@ -207,6 +228,7 @@ void cGameChanger::craft_CollectItemsAndReset(cWindow_Crafting* w) {
     const int64_t made = q * (r ? r->mQuantityProducedMult : 1);
     std::string title;
     std::string text;
+    std::vector<ShownItem> shown;
     if (q <= 0 || !result) {
         cAudioSFX::play(cAudioSFXBH::sCraft_Failed, 1.0f);
         title = cLanguage::GUI_MESSAGE_TITLE_FAILED;
@@ -217,10 +239,12 @@ void cGameChanger::craft_CollectItemsAndReset(cWindow_Crafting* w) {
         const bool uniqueBuffs = a->mBuff_UniqueItemBuffsToGiveItem_Total > 0;
         if (result->mDoesStack && !uniqueBuffs) {
             inv->addItem(result, made, false, true);
+            shown.push_back({result, nullptr, made});
         } else {
             inv->array_EnsureHasSize(inv->mTotalInArray + static_cast<int>(std::min<int64_t>(made, 100000)));
             for (int64_t i = 0; i < made; i++) {
                 cItem* it = inv->addItem(result, 1, true, false);
+                if (it && i < CRAFT_MAX_SHOWN) shown.push_back({nullptr, it, 1});
                 if (!it || !uniqueBuffs) continue;
                 auto buffs = std::make_unique<std::vector<cBuff>>();
                 for (int b = 0; b < a->mBuff_UniqueItemBuffsToGiveItem_Total; b++) {
@@ -248,6 +272,7 @@ void cGameChanger::craft_CollectItemsAndReset(cWindow_Crafting* w) {
         const cRecipeActivityItem& rec = a->mRecipeItem_Ingredients[static_cast<size_t>(i)];
         if (!rec.mItemData || rec.mQuantityCurrent <= 0 || isBooster(rec.mItemData)) continue;
         inv->addItem(rec.mItemData, rec.mQuantityCurrent, false, true);
+        shown.push_back({rec.mItemData, nullptr, rec.mQuantityCurrent});
     }
     const float exp = a->mSkillExpReward_FromAttempts_GivenThroughout + a->mSkillExpReward_FromAttempts +
                       a->mSkillExpReward_Base * static_cast<float>(a->mQuantitySoFar_Int);
@@ -277,7 +302,7 @@ void cGameChanger::craft_CollectItemsAndReset(cWindow_Crafting* w) {
         w->mRecipeActivity = nullptr;
         w->craftState_SetFromRecipeActivity(nullptr, nullptr, false, true);
     }
-    showEntry(collector, title, text);
+    showEntry(collector, title, text, shown);
     if (q > 0 && result) DBAchievement::processAchievement(DBAchievementBH::aCraft_MakeSomething, true);
 }
 
@@ -293,7 +318,8 @@ void cGameChanger::journal_Crafting_NotifyCreated(cEntity*, cRecipeData* r, int6
         } else {
             r->mNumberSuccessfullyCreated = static_cast<int>(count);
         }
-        // LATER(ui): every journal showing recipes (context 2) re-synchronises.
+        cPlayerWindowCollection::staticContainer_SyncAllJournals_IfHasContext(
+            cPlayerWindowCollection::CONTEXT_CRAFT_CHOOSINGRECIPE);
     } else if (r->mRelatedSkill && r->mRelatedSkill == DBSkillBH::rCraft_MagicWeaving &&
                DBAchievementBH::aCraft_MakeAll_MagicWeaving &&
                !DBAchievementBH::aCraft_MakeAll_MagicWeaving->mHasBeenAchieved_ThisSession) {

@@ -10,6 +10,7 @@
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "input/cInputManager.h"
 #include "items/cInventory.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cRecipeHelper.h"
@@ -44,6 +45,7 @@
 #include "ui/hud/cWindow_Fullmap.h"
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
 
 namespace {
@@ -425,8 +427,12 @@ void cPlayerWindowCollection::request_ShowEquipWindow_IfPossible(bool putGUINavH
                                 static_cast<cWindow*>(mWindow_Crafting), mWindow_Enchanting})
         if (isOpen(busy)) return;
     closeAll_PlayerMenuType_Windows({mWindow_Inventory_Player});
-    // The joypad cursor's move to a new button comes with joypad navigation. LATER(ui)
     mWindow_Equipment->setActive(true, putGUINavHere);
+    // The windows that closed may have held the cursor's button.
+    if (!putGUINavHere && mLinkedPlayer && mLinkedPlayer->mInputManager_Mem &&
+        mLinkedPlayer->mInputManager_Mem->mJoypadWrapper)
+        mLinkedPlayer->mInputManager_Mem->mJoypadWrapper
+            ->guiNav_LookForNewOnSameWindow_IfCurrentButtonIsNoLongerActive();
 }
 
 // --- closing ---
@@ -626,14 +632,27 @@ void cPlayerWindowCollection::staticContainer_SetFullscreenOrSmall() {
 void cPlayerWindowCollection::splitScreenScaling_RequestFullscreen(bool immediatelyIn) {
     mMSplitScreenScaling_IsFullscreen = true;
     mSplitScreenScaling_ScalePercChanger.setTarget(0.0f);
-    // The detail panels' scales come with the detail panels. LATER(ui)
+    setDetailPanelScales(1.0f, 1.0f);
     if (immediatelyIn) mSplitScreenScaling_ScalePercChanger.setCurrent(0.0f);
 }
 
 void cPlayerWindowCollection::splitScreenScaling_RequestSmall(bool immediatelyIn) {
     mMSplitScreenScaling_IsFullscreen = false;
     mSplitScreenScaling_ScalePercChanger.setTarget(1.0f);
+    // Neither panel grows past its full size on a wide screen.
+    const float r = splitScreenScaling_AspectFactor();
+    setDetailPanelScales(
+        std::min(r, 1.0f / SPLITSCREENSCALING_TARGETSIZESMARTBOX) * SPLITSCREENSCALING_TARGETSIZESMARTBOX,
+        std::min(r, 1.0f / SPLITSCREENSCALING_TARGETSIZESMARTBOX_COMP) * SPLITSCREENSCALING_TARGETSIZESMARTBOX_COMP);
     if (immediatelyIn) mSplitScreenScaling_ScalePercChanger.setCurrent(1.0f);
+}
+
+void cPlayerWindowCollection::setDetailPanelScales(float mainIn, float comparisonIn) {
+    cWindow_SmartBoxModular_Main* panel = mWindow_SmartBoxMain;
+    if (!panel) return;
+    panel->setScale(mainIn);
+    if (panel->mLinkedComparisonWindow) panel->mLinkedComparisonWindow->setScale(comparisonIn);
+    panel->setSomethingChanged_ForceSyncSmartBoxes_();
 }
 
 void cPlayerWindowCollection::splitScreenScaling_Update(bool) {

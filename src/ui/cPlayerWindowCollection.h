@@ -136,7 +136,6 @@ public:
     cWindow_Crafting* mRecipeChoice_Window = nullptr;
     void closeJournalQuietly();
     void requestJournal(int contextIn);
-    // The journal window and recipe choosing come with their subsystems. LATER(items)
     void requestWindow_Journal_Hunting();
     void requestWindow_Journal_Fishing();
     void requestWindow_Journal_ItemCollecting();
@@ -186,5 +185,7 @@ private:
     void requestPair(cWindow* wIn);
     void openWithInventory(cWindow* wIn);
     void recountOpen();
+    // The seat's main detail panel and its comparison panel, then a forced rebuild at the new size.
+    void setDetailPanelScales(float mainIn, float comparisonIn);
     void findWindowsInChildren();
 };

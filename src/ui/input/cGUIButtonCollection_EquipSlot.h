@@ -18,7 +18,7 @@ class Object;
 class cGUIButtonCollection_EquipSlot {
 public:
     pf::Object* mGameObject = nullptr;
-    // The buff rows beside the slot come with the equipment rules. LATER(items)
+    // One picture and one text per buff row beside the slot, parallel; either may be empty (no rows).
     std::vector<pf::Image*> mBuff_Image;
     std::vector<pf::Label*> mBuff_Text;
     pf::Label* mText_SlotLabel = nullptr;
@@ -28,4 +28,9 @@ public:
 
     void syncToItem(const cItem* itemIn, bool isFromShop);
     void syncToItemData(const cItemData* itemDataIn);
+    // Row i shows the buff, or hides for none.
+    void syncToItem_Sub(int buffIndexIn, const cBuff* buffIn);
+
+private:
+    void syncRows(const cItemData* kindIn);
 };
