@@ -48,7 +48,7 @@ TEST_F(EquipSlotRows, EachBuffOfTheWornKindFillsARowInItsTextForm) {
                    cBuff(cBuff::TYPE_NULL, 9.0f, 0, nullptr), cBuff(cBuff::TYPE_HPMULT, 0.2f, 0, nullptr)};
     // Only the counted buffs show; the fourth is beyond the count.
     boots.mBuffTotal = 2;
-    cItem worn;
+    cItem worn(nullptr, 0);
     worn.mItemData = &boots;
     worn.mPooled_IsActive = true;
     slot->syncToItem(&worn, false);

@@ -82,12 +82,16 @@ struct Seen {
 
 TEST(JoinedPlayRun, APadPressTurnsTheKeyPicturesAndTheSecondSeatSplitsTheHotbarsAndLeavesItsWindowsBehindSafely) {
     // In-game frames: the pads connect and join through the assignment window as the second-player run does it;
-    // the second player's rewards window and the full map open for it, and its pad is pulled.
-    constexpr int BEFORE = 190, SETUP = 330, OPEN = 340, SHOT = 360, PULL = 380, LEAVE = 400, CLOSE = 410;
+    // the main player clicks the mouse and then presses its pad; the second player's rewards window and the full map
+    // open for it, and its pad is pulled.
+    constexpr int BEFORE = 306, SETUP = 330, OPEN = 340, SHOT = 360, PULL = 380, LEAVE = 400, CLOSE = 410;
     const std::string script = testsupport::menuRoad_ThenInGame(
         "200 pad 0 connect PadA\n200 pad 1 connect PadB\n" + padPress(210, 0, "start") + padPress(220, 0, "dpleft") +
         padPress(235, 0, "start") + padPress(250, 1, "start") + padPress(260, 1, "dpright") +
-        padPress(290, 1, "start") + std::to_string(PULL) + " pad 1 disconnect\n");
+        padPress(290, 1, "start") +
+        // Once both pads are held: the main player clicks the mouse, then turns back to its pad.
+        "300 mouse move 640 200\n301 mouse down left\n303 mouse up left\n" + padPress(312, 0, "dpdown") +
+        std::to_string(PULL) + " pad 1 disconnect\n");
     TempFolder data;
     const std::string shot = testsupport::runShotPath("joined_play_two_hotbars.png");
     const std::string leaveShot = testsupport::runShotPath("joined_play_after_leave.png");
@@ -97,7 +101,7 @@ TEST(JoinedPlayRun, APadPressTurnsTheKeyPicturesAndTheSecondSeatSplitsTheHotbars
     cReward gift(true);
     Seen seen;
     const testsupport::GameRun game{
-        data.path, script, static_cast<int>(raw(LEAVE) + 2), leaveShot, static_cast<int>(raw(LEAVE)), 200.5f, 174.5f};
+        data.path, script, static_cast<int>(raw(CLOSE) + 2), leaveShot, static_cast<int>(raw(LEAVE)), 200.5f, 174.5f};
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* main = cPlayer::getMainPlayer();
         cPlayer* seat2 = cPlayer::getPlayer2();
@@ -149,7 +153,8 @@ TEST(JoinedPlayRun, APadPressTurnsTheKeyPicturesAndTheSecondSeatSplitsTheHotbars
             seen.criticalAfterClose = cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen;
         }
     });
-    ASSERT_TRUE(seen.keyboardSeen);
+    ASSERT_TRUE(seen.keyboardSeen) << "the click turns the main player to mouse and keyboard";
+    EXPECT_NE(seen.backpackBefore, nullptr) << "the keyboard's picture shows first";
     ASSERT_TRUE(seen.joined) << "the second pad's confirm brings the second player in";
     EXPECT_EQ(seen.mainMethod, cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD);
     // The key pictures are the pad's now, not the keyboard's they were.

@@ -162,6 +162,8 @@ std::string panelText(const pf::Object* o) {
 }
 
 TEST_F(ShopWindow, TheDetailPanelShowsAnOffersPriceItsLockAndTheSellPriceOfCarriedItems) {
+    // One stack of coins, so the tea lies on the first page.
+    coin->mDoesStack = true;
     world.give(coin, 250);
     shop->mShopRule_HasToHaveFoundItemBeforeSelling = true;
     shop->getSafe(1)->mItemData->mCurrentGame_HasFoundOne = true;
@@ -174,7 +176,7 @@ TEST_F(ShopWindow, TheDetailPanelShowsAnOffersPriceItsLockAndTheSellPriceOfCarri
     use();
     cWindow_Shop* w = set->mWindow_Shop;
     cWindow_Inventory_Player* inv = set->mWindow_Inventory_Player;
-    inv->syncToInventory();
+    inv->syncToInventory(world.hero.mInventory, true, "Inventory", nullptr);
     const cItemData* ware = shop->getSafe(1)->mItemData;
     const int each = entry(1)->mCurrentPrice;
     ASSERT_GT(each, 0);
