@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocCounter.h"
 #include "combat/cBuff.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
@@ -11,6 +12,7 @@
 #include "input/cInputManager.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
+#include "items/trade/cWindow_Shop.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/App.h"
 #include "platform/Object.h"
@@ -137,3 +139,53 @@ static void BM_DragStep(benchmark::State& state) {
     state.counters["still_dragging"] = drag->mIsActive ? 1 : 0;
 }
 BENCHMARK(BM_DragStep);
+
+// One frame with the pointer resting on a carried item while the shop is open: the dispatch, the sell price
+// and the unchanged test; the price line is built once, not every frame. Aim: under 50 us, no allocation.
+static void BM_HoverCarriedItemWithShopOpen(benchmark::State& state) {
+    DetailWorld w;
+    cWindow_SmartBoxModular_Main* panel = w.panels->mWindow_SBMain;
+    if (w.set->mWindow_Shop) w.set->mWindow_Shop->mIsActive = true;
+    panel->mCurrentHoverOnWindow = w.inv;
+    panel->mCurrentHoverOnButton = w.inv->getInvButtonFromXY(1, 0);
+    panel->updateHovering_();
+    const AllocCounter allocs;
+    for (auto _ : state) {
+        panel->updateHovering_();
+        benchmark::DoNotOptimize(panel->mTargetPosition);
+    }
+    allocs.report(state);
+    if (w.set->mWindow_Shop) w.set->mWindow_Shop->mIsActive = false;
+}
+BENCHMARK(BM_HoverCarriedItemWithShopOpen);
+
+// A drag from the inventory carried across 30 slots, one slot a frame, with the detail panel's hover step
+// each frame. Aim: under 50 us a frame, no allocation.
+static void BM_DragAcrossThirtySlots(benchmark::State& state) {
+    DetailWorld w;
+    cGUIButton_InvSlot* from = w.inv->getInvButtonFromXY(0, 0);
+    cClickInfo click(w.seat.get());
+    click.setAsMouse_LeftClick(from->screenPosition());
+    cDragAndDropManager* drag = w.seat->mDragAndDropManager;
+    drag->setDrag_FromInventory(&click, w.hero.mInventory, from->mLinkedItem, from);
+    cInputManager* in = w.seat->mInputManager_Mem.get();
+    in->mButton_MouseButtonLeft.mIsHeldDown = true;
+    std::vector<pf::Vec2> path;
+    for (cGUIButton_InvSlot* b : w.inv->mButton_InventorySlot)
+        if (path.size() < 30) path.push_back(b->screenPosition());
+    cWindow_SmartBoxModular_Main* panel = w.panels->mWindow_SBMain;
+    panel->mCurrentHoverOnWindow = w.inv;
+    size_t i = 0;
+    const AllocCounter allocs;
+    for (auto _ : state) {
+        in->mMousePos_OrmetScreenPixels = path[i % path.size()];
+        drag->updateWithDelta(0.001f);
+        panel->mCurrentHoverOnButton = w.inv->mButton_InventorySlot[i % path.size()];
+        panel->updateHovering_();
+        benchmark::DoNotOptimize(drag->mHovering_TimeHoveringOverCurrent);
+        ++i;
+    }
+    allocs.report(state);
+    state.counters["still_dragging"] = drag->mIsActive ? 1 : 0;
+}
+BENCHMARK(BM_DragAcrossThirtySlots);

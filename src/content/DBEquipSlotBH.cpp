@@ -1,5 +1,7 @@
 #include "content/DBEquipSlotBH.h"
 
+#include "content/DBSkillBH.h"
+
 #include "platform/Log.h"
 #include "text/cLanguage.h"
 
@@ -29,9 +31,9 @@ void DBEquipSlotBH::loadDatabase() {
     crE(EQUIP_SLOT_BELT, false, false, nullptr, nullptr);
     crE(EQUIP_SLOT_NECKLACE, false, false, nullptr, nullptr);
     crE(EQUIP_SLOT_BOOK, false, false, nullptr, nullptr);
-    // LATER(content): the quivers need the bow and crossbow skill rows, which the skill table does not have yet.
-    crE(EQUIP_SLOT_AMMO_ARROW, false, false, EQUIP_SLOT_HAND_B, nullptr);
-    crE(EQUIP_SLOT_AMMO_BOLT, false, false, EQUIP_SLOT_HAND_F, nullptr);
+    // A quiver counts only behind its own weapon kind; the skill table loads before this one.
+    crE(EQUIP_SLOT_AMMO_ARROW, false, false, EQUIP_SLOT_HAND_B, DBSkillBH::rBows);
+    crE(EQUIP_SLOT_AMMO_BOLT, false, false, EQUIP_SLOT_HAND_F, DBSkillBH::rCrossbows);
     crE(EQUIP_SLOT_RING_0, false, false, nullptr, nullptr);
     crE(EQUIP_SLOT_RING_1, false, false, nullptr, nullptr);
     crE(EQUIP_SLOT_RING_2, false, false, nullptr, nullptr);

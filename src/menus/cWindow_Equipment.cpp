@@ -5,15 +5,17 @@
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "items/cEquipSlot.h"
-#include "rules/cGameChanger.h"
-#include "ui/input/cJoypadExtension_Button.h"
-#include "ui/input/cJoypadExtension_Window.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
-#include "ui/input/cGUIButton_InvSlot.h"
+#include "rules/cGameChanger.h"
+#include "ui/cClickInfo.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/input/cDragAndDropManager.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadExtension_Window.h"
 
 cWindow_Equipment::cWindow_Equipment(bool isForPlayer2In) : mIsForPlayer2(isForPlayer2In) {
     mWindowType = WINDOWTYPE_NONCRITICAL;
@@ -68,8 +70,28 @@ void cWindow_Equipment::fullyInit() {
 namespace {
 // Equipment slot ids, in the order of the equipment slot table.
 enum Slot {
-    HAND_B, HAND_F, HEAD, TORSO, ARMS, GLOVES, LEGS, BOOTS, RELIC, CAPE, BELT, NECKLACE, BOOK,
-    AMMO_ARROW, AMMO_BOLT, RING_0, RING_1, RING_2, RING_3, RING_4, RING_5, FISHING_BAIT,
+    HAND_B,
+    HAND_F,
+    HEAD,
+    TORSO,
+    ARMS,
+    GLOVES,
+    LEGS,
+    BOOTS,
+    RELIC,
+    CAPE,
+    BELT,
+    NECKLACE,
+    BOOK,
+    AMMO_ARROW,
+    AMMO_BOLT,
+    RING_0,
+    RING_1,
+    RING_2,
+    RING_3,
+    RING_4,
+    RING_5,
+    FISHING_BAIT,
     CLOSE = -1,
     // The seat's windows to the right (the drop window, then the player's inventory).
     RIGHTWINDOWS = -2,
@@ -80,17 +102,28 @@ struct Link {
 // The grid as laid out: rings down both sides, cape to necklace across the top, the hands either
 // side of the torso, book to relic across the bottom.
 constexpr Link LINKS[] = {
-    {HAND_B, ARMS, BELT, RING_1, TORSO},          {HAND_F, GLOVES, AMMO_ARROW, TORSO, RING_4},
-    {HEAD, CLOSE, TORSO, ARMS, GLOVES},           {TORSO, HEAD, LEGS, HAND_B, HAND_F},
-    {ARMS, CLOSE, HAND_B, CAPE, HEAD},            {GLOVES, CLOSE, TORSO, ARMS, NECKLACE},
-    {LEGS, TORSO, BOOTS, HAND_B, HAND_F},         {BOOTS, LEGS, CLOSE, BELT, AMMO_ARROW},
-    {RELIC, RING_5, CLOSE, AMMO_ARROW, RIGHTWINDOWS}, {CAPE, CLOSE, RING_0, NECKLACE, ARMS},
-    {BELT, HAND_B, FISHING_BAIT, BOOK, BOOTS},    {NECKLACE, CLOSE, RING_3, GLOVES, RIGHTWINDOWS},
-    {BOOK, RING_2, CLOSE, RELIC, BELT},           {AMMO_ARROW, HAND_F, AMMO_BOLT, BOOTS, RELIC},
-    {AMMO_BOLT, AMMO_ARROW, CLOSE, BOOTS, RELIC}, {RING_0, CAPE, RING_1, RING_3, HAND_B},
-    {RING_1, RING_0, RING_2, RING_4, HAND_B},     {RING_2, RING_1, BOOK, RING_5, HAND_B},
-    {RING_3, NECKLACE, RING_4, HAND_F, RIGHTWINDOWS}, {RING_4, RING_3, RING_5, HAND_F, RIGHTWINDOWS},
-    {RING_5, RING_4, RELIC, HAND_F, RIGHTWINDOWS}, {FISHING_BAIT, BELT, CLOSE, BOOK, BOOTS},
+    {HAND_B, ARMS, BELT, RING_1, TORSO},
+    {HAND_F, GLOVES, AMMO_ARROW, TORSO, RING_4},
+    {HEAD, CLOSE, TORSO, ARMS, GLOVES},
+    {TORSO, HEAD, LEGS, HAND_B, HAND_F},
+    {ARMS, CLOSE, HAND_B, CAPE, HEAD},
+    {GLOVES, CLOSE, TORSO, ARMS, NECKLACE},
+    {LEGS, TORSO, BOOTS, HAND_B, HAND_F},
+    {BOOTS, LEGS, CLOSE, BELT, AMMO_ARROW},
+    {RELIC, RING_5, CLOSE, AMMO_ARROW, RIGHTWINDOWS},
+    {CAPE, CLOSE, RING_0, NECKLACE, ARMS},
+    {BELT, HAND_B, FISHING_BAIT, BOOK, BOOTS},
+    {NECKLACE, CLOSE, RING_3, GLOVES, RIGHTWINDOWS},
+    {BOOK, RING_2, CLOSE, RELIC, BELT},
+    {AMMO_ARROW, HAND_F, AMMO_BOLT, BOOTS, RELIC},
+    {AMMO_BOLT, AMMO_ARROW, CLOSE, BOOTS, RELIC},
+    {RING_0, CAPE, RING_1, RING_3, HAND_B},
+    {RING_1, RING_0, RING_2, RING_4, HAND_B},
+    {RING_2, RING_1, BOOK, RING_5, HAND_B},
+    {RING_3, NECKLACE, RING_4, HAND_F, RIGHTWINDOWS},
+    {RING_4, RING_3, RING_5, HAND_F, RIGHTWINDOWS},
+    {RING_5, RING_4, RELIC, HAND_F, RIGHTWINDOWS},
+    {FISHING_BAIT, BELT, CLOSE, BOOK, BOOTS},
     {CLOSE, FISHING_BAIT, CAPE, BOOK, BOOTS},
 };
 } // namespace
@@ -108,7 +141,7 @@ void cWindow_Equipment::joypad_SetupMapping() {
         cGUIButton* b = button(l.slot);
         if (!b) continue;
         cJoypadExtension_Button* j = b->joypad_CreateExtension(cGameSettings::INPUT_JOYPAD_DEFAULTANCHORX,
-                                                              cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY);
+                                                               cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY);
         j->setU(button(l.up))->setD(button(l.down))->setL(button(l.left));
         if (l.right != RIGHTWINDOWS)
             j->setR(button(l.right));
@@ -150,19 +183,30 @@ void cWindow_Equipment::onDeactivated() {
     if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->closeNotify(this);
 }
 
-bool cWindow_Equipment::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
+bool cWindow_Equipment::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
     if (bIn == mButton_Close) {
         sfx_PlayGenericBack();
         setActive(false, true);
         return true;
     }
-    // A worn item clicked here comes off (or runs its secondary function).
     for (auto& slot : mEquipSlots) {
-        if (!slot->mInvSlotButton || slot->mInvSlotButton != bIn) continue;
-        if (!slot->mInvSlotButton->mLinkedItem) return false;
-        cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(this, slot->mInvSlotButton->mLinkedItem,
-                                                                         mLinkedPlayer, false);
-        return true;
+        cGUIButton_InvSlot* button = slot->mInvSlotButton;
+        if (!button || button != bIn) continue;
+        cItem* item = button->mLinkedItem;
+        if (!item) return false;
+        cDragAndDropManager* drag = mLinkedPlayer ? mLinkedPlayer->mDragAndDropManager : nullptr;
+        // A left press or a touch picks the worn item up; a right press or the pad's submit uses (takes off) it.
+        if (clickInfoIn && (clickInfoIn->mMouse_LeftClick || clickInfoIn->mTouch)) {
+            if (drag) drag->setDrag_FromEquipment(clickInfoIn, item, button);
+            return true;
+        }
+        if (!clickInfoIn || clickInfoIn->mMouse_RightClick || clickInfoIn->mJoypad_Submit) {
+            cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(this, item, mLinkedPlayer, false);
+            return true;
+        }
+        // The pad's other buttons start the same drag without claiming the click.
+        if (clickInfoIn->mJoypad && drag) drag->setDrag_FromEquipment(clickInfoIn, item, button);
+        return false;
     }
     return false;
 }

@@ -7,7 +7,7 @@
 #include "ui/input/cGUIButtonCollection_EquipSlot.h"
 
 // A seat's equipment window: one slot group per equipment slot under "equipSlotParent", showing what the
-// seat's character wears, with the worn item's buffs beside each slot.
+// seat's character wears, with the buff rows of each worn item beside its slot.
 class cWindow_Equipment : public cWindow {
 public:
     static constexpr int EQUIPSLOT_TOTAL = 22;

@@ -7,8 +7,8 @@
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
-#include "entities/cPlayer.h"
 #include "entities/cEntityData.h"
+#include "entities/cPlayer.h"
 #include "entities/cSkillData.h"
 #include "items/DBItem.h"
 #include "items/cItemData.h"
@@ -160,6 +160,10 @@ void cWindow_Journal::sync(bool isFirstTime) {
         if (s.mText_Name) s.mText_Name->setText(s.mIsEntryHidden ? std::string("???") : r->getName_ForJournal());
         if (s.mText_Progress) s.mText_Progress->setText(s.mIsEntryHidden ? std::string("") : std::string("0%"));
     }
+}
+
+void cWindow_Journal::syncIfActiveAndHasContext(int contextIn) {
+    if (mIsActive && mContext == contextIn) sync(false);
 }
 
 void cWindow_Journal::sync_AwardCompletion() const {

@@ -78,10 +78,8 @@ public:
     void setContextAndSetActive(int contextIn, cSkillData* relatedSkillIn);
     // isFirstTime is the opening: a complete hunting, fishing or item journal then unlocks its achievement.
     void sync(bool isFirstTime);
-    // Refreshes the list only while the window is open in that context.
-    void syncIfActiveAndHasContext(int contextIn) {
-        if (mIsActive && mContext == contextIn) sync(false);
-    }
+    // Refreshes the journal when it is open in that context (its counts changed in play).
+    void syncIfActiveAndHasContext(int contextIn);
     void sync_AwardCompletion() const;
     // The row a button belongs to, or none.
     cWindow_Journal_Sub* getJournalSub_FromGUIButton(const cGUIButton* bIn);

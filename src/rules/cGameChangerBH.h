@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "items/trade/cReward.h"
 #include "ui/hud/cHotbar.h"
 
 #include "rules/cGameChanger.h"
@@ -9,6 +10,7 @@
 class c2DSideScroller_Pickup;
 class cGUIModule_PlayerCreation;
 class cCreatureParty;
+class cEntityData;
 class cInteractionManager;
 class cItem;
 class cItemData;
@@ -76,6 +78,9 @@ public:
     // fish outnumber their tables; what was read before the failure keeps its new values. Drop flags are
     // read from version 13 on; flags beyond the item table or a body's drop list are read and dropped.
     static bool parseFromSaveString_Journals(pf::BinaryReader& reader, int32_t vNumIn);
+    // The hunting journal's reward of a body type: every twentieth row from the fourth offers two ability coins,
+    // the others the body's level in experience for all and in gold.
+    static cReward reward_GenerateHuntingJournalRewardBasedOnEntityData(const cEntityData* e);
 
     // ---- Equipment: slot choice, hand rules and the skeleton's skins ----
     static void equip_FindFreeEquipSlotForEquipment(int& equipSlotIn, cItem* itemIn, cEntity* entityIn);

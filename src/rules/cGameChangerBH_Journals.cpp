@@ -1,6 +1,7 @@
 // The journals: kill and capture notices and the journals block of the save file.
 #include <stdexcept>
 
+#include "content/DBItemBH.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
@@ -11,6 +12,7 @@
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Log.h"
+#include "rules/cAction.h"
 #include "rules/cGameChangerBH.h"
 #include "ui/cPlayerWindowCollection.h"
 
@@ -36,9 +38,19 @@ void cGameChanger::journal_EntityHunting_NotifyKilled(cEntity* e) {
     cEntityData* d = e ? e->mEntityData : nullptr;
     if (!d || !d->mHuntingJournal_IncludedInHuntingJournal || d->mHuntingJournal_NumberKilled >= HUNTING_KILLS_MAX)
         return;
-    // The kill that reaches the cap earns nothing more: the journal's reward is not given by kills.
     d->mHuntingJournal_NumberKilled++;
+    // The kill that reaches the cap builds the journal's reward but pays it to nobody: the journal's rewards are
+    // not earned by killing.
+    if (d->mHuntingJournal_NumberKilled == HUNTING_KILLS_MAX)
+        (void)cGameChangerBH::reward_GenerateHuntingJournalRewardBasedOnEntityData(d);
     cPlayerWindowCollection::staticContainer_SyncAllJournals_IfHasContext(1);
+}
+
+cReward cGameChangerBH::reward_GenerateHuntingJournalRewardBasedOnEntityData(const cEntityData* e) {
+    if (e && e->mIndexInContainer % 20 == 3) return cReward(cAction::crAbilityCoin_GiveSpecificEntity(2, nullptr));
+    const int level = e ? e->mLevel : 0;
+    return cReward(cAction::crPlayerExp(static_cast<float>(level * 300), true, false, nullptr),
+                   cAction::crItemGive(DBItemBH::rGold, level * 150, nullptr));
 }
 
 void cGameChanger::journal_EntityHunting_NotifyCaptured(cEntity* e) {

@@ -51,22 +51,22 @@ bool isBooster(const cItemData* d) {
     return d && d->mCraftData_CanBeNull && d->mCraftData_CanBeNull->mCraftBuff > 0;
 }
 
-// One item the box shows with its icon: an item instance, or a kind with a quantity.
+// One item a craft box lists with its icon: an instance (a made single item, with its own buffs) or a kind.
 struct ShownItem {
-    cItemData* kind = nullptr;
-    const cItem* item = nullptr;
-    int64_t quantity = 0;
+    cItemData* mItemData = nullptr;
+    const cItem* mItem = nullptr;
+    int64_t mQuantity = 0;
 };
 
 void showEntry(cPlayer* p, const std::string& titleIn, const std::string& descriptionIn,
                const std::vector<ShownItem>& itemsIn) {
     cWindow_Message_Entry* entry = cWindow_Message::reqNew_OK_NotYet(p, titleIn, descriptionIn, nullptr);
     if (!entry) return;
-    for (const ShownItem& s : itemsIn) {
-        if (s.item)
-            entry->addItem(s.item, s.quantity);
-        else if (s.kind)
-            entry->addItem(s.kind, s.quantity);
+    for (const ShownItem& i : itemsIn) {
+        if (i.mItem)
+            entry->addItem(i.mItem, i.mQuantity);
+        else if (i.mItemData)
+            entry->addItem(i.mItemData, i.mQuantity);
     }
     entry->requestShowNow();
 }
@@ -142,7 +142,7 @@ void cGameChanger::craft_StartCrafting(cWindow_Crafting* w) {
             const int64_t need = quantity * ing.mQuantityNeeded;
             if (!ing.mItemData || inv->getQuantity(ing.mItemData) >= need) continue;
             errors += ing.mItemData->getName_WithQuantity(need) + " " + cLanguage::CRAFT_ERROR_REQUIRED + "!\n";
-            // The box shows what one item needs, not the whole batch.
+            // The box shows what one item needs; the line above says the total.
             missing.push_back({ing.mItemData, nullptr, ing.mQuantityNeeded});
             anyError = true;
         }
@@ -245,8 +245,7 @@ void cGameChanger::craft_CollectItemsAndReset(cWindow_Crafting* w) {
             inv->array_EnsureHasSize(inv->mTotalInArray + static_cast<int>(std::min<int64_t>(made, 100000)));
             for (int64_t i = 0; i < made; i++) {
                 cItem* it = inv->addItem(result, 1, true, false);
-                // The first ten made are shown one by one.
-                if (it && shown.size() < 10) shown.push_back({nullptr, it, 1});
+                if (it && i < CRAFT_MAX_SHOWN) shown.push_back({nullptr, it, 1});
                 if (!it || !uniqueBuffs) continue;
                 auto buffs = std::make_unique<std::vector<cBuff>>();
                 for (int b = 0; b < a->mBuff_UniqueItemBuffsToGiveItem_Total; b++) {
@@ -321,7 +320,7 @@ void cGameChanger::journal_Crafting_NotifyCreated(cEntity*, cRecipeData* r, int6
             r->mNumberSuccessfullyCreated = static_cast<int>(count);
         }
         cPlayerWindowCollection::staticContainer_SyncAllJournals_IfHasContext(
-            cWindow_Journal::CONTEXT_CRAFT_CHOOSINGRECIPE);
+            cPlayerWindowCollection::CONTEXT_CRAFT_CHOOSINGRECIPE);
     } else if (r->mRelatedSkill && r->mRelatedSkill == DBSkillBH::rCraft_MagicWeaving &&
                DBAchievementBH::aCraft_MakeAll_MagicWeaving &&
                !DBAchievementBH::aCraft_MakeAll_MagicWeaving->mHasBeenAchieved_ThisSession) {

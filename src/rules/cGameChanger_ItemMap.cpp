@@ -68,10 +68,10 @@ void cGameChanger::itemMap_RemoveItem(cItem* itemIn) {
     if (!itemIn || !itemIn->mPooled_IsActive) return;
     if (cMapItem* view = itemIn->mLinkedMapItem) {
         view->setActive(false);
-        // A finder that offered the view must look again.
-        for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
-            cPlayer* p = cPlayer::mStaticContainer_Array[static_cast<size_t>(i)];
-            if (cInteractionManager* finder = p ? p->getInteractionManager() : nullptr)
+        // A finder still offering the gone item would pick up a view that now shows something else.
+        for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; ++i) {
+            cPlayer* seat = cPlayer::mStaticContainer_Array[static_cast<size_t>(i)];
+            if (cInteractionManager* finder = seat ? seat->getInteractionManager() : nullptr)
                 finder->interaction_ResyncFromObjectLeft(view);
         }
         itemIn->mLinkedMapItem = nullptr;

@@ -18,6 +18,7 @@
 #include "items/cItemData.h"
 #include "items/crafting/cWindow_Crafting.h"
 #include "items/trade/cWindow_Enchanting.h"
+#include "items/trade/cWindow_Rewards.h"
 #include "items/trade/cWindow_Shop.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Other.h"
@@ -206,14 +207,19 @@ std::string cGameChanger::item_ClickContext_PreviewString(cWindow* w, cItem* ite
                                                           bool& canDrag) {
     canDrag = false;
     if (!itemDataIn || !w) return "";
-    if (dynamic_cast<cWindow_Inventory_Player*>(w)) {
+    cPlayerWindowCollection* set = p ? p->mPlayerWindow : nullptr;
+    const auto open = [](const cWindow* x) { return x && x->mIsActive; };
+    if (auto* inv = dynamic_cast<cWindow_Inventory*>(w)) {
         canDrag = true;
-        if (itemIn && !isOwnInventory(itemIn->mInventory_Linked, p)) return "获取物品";
-        if (cWindow_Inventory_Other* other =
-                p && p->mPlayerWindow ? p->mPlayerWindow->mWindow_Inventory_Other : nullptr;
-            other && other->mIsActive)
-            return "给出物品";
-        if (cWindow_Crafting* craft = cWindow_Crafting::getForPlayer(p); craft && craft->mIsActive) return "放置物品";
+        if (!inv->isPlayerWindow() || (itemIn && !isOwnInventory(itemIn->mInventory_Linked, p))) return "获取物品";
+        if (set && open(set->mWindow_Shop)) return "出售物品";
+        if (set && open(set->mWindow_Inventory_Other)) return "给出物品";
+        if (open(cWindow_Crafting::getForPlayer(p))) return "放置物品";
+        if (set && open(set->mWindow_Enchanting)) {
+            if (itemDataIn->mBaseType == cItemData::BASETYPE_POWERGEM) return "使用宝石";
+            if (itemDataIn->isEquipment()) return "附魔物品";
+            return cTextCol::grey("不兼容");
+        }
         if (itemDataIn->mBaseType == cItemData::BASETYPE_POWERGEM) return "附魔";
         if (itemIn && itemIn->mNeedsToBeIdentified) return "鉴定";
         if (!itemDataIn->isEquipment()) return "使用物品";
@@ -222,11 +228,13 @@ std::string cGameChanger::item_ClickContext_PreviewString(cWindow* w, cItem* ite
             return cLanguage::action_GetDescription(itemDataIn->mEquipmentOnly_SecondaryFunction.get(), false);
         return "卸下物品";
     }
+    if (dynamic_cast<cWindow_Shop*>(w)) return "购买物品";
+    if (dynamic_cast<cWindow_Rewards*>(w)) return "选择奖励";
     if (dynamic_cast<cWindow_Equipment*>(w)) {
         canDrag = true;
         return "卸下物品";
     }
-    if (dynamic_cast<cWindow_Crafting*>(w)) {
+    if (dynamic_cast<cWindow_Crafting*>(w) || dynamic_cast<cWindow_Enchanting*>(w)) {
         canDrag = true;
         return "";
     }

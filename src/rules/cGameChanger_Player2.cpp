@@ -33,7 +33,6 @@
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Minimap.h"
 #include "ui/input/cJoypadWrapper.h"
-#include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_SuperMessage.h"
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
@@ -115,7 +114,6 @@ void cGameChanger::player2_LeaveGame(cPlayer* p) {
     if (!p || !p->mIsActive_ || !p->mCurrentlyControllingEntity) return;
     cUtil::log("Remove player 2 from game");
     cPlayer::m2PlayerModeActive = false;
-    cWindow_Message::removeAllEntriesForPlayer(p);
     if (p->mPlayerWindow) p->mPlayerWindow->setActive_(false);
     cEntity* controlled = p->mCurrentlyControllingEntity;
     cEntity* e = cGameSaveManager::playerEntity_GetFromPlayerType(cPlayerData::TYPE_PLAYER_2);

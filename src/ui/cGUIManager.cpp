@@ -6,18 +6,28 @@
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
+#include "items/trade/cWindow_Rewards.h"
+#include "menus/cWindow_AppearanceEdit.h"
+#include "menus/cWindow_Literature.h"
+#include "menus/cWindow_Respawn_CrystalBean.h"
+#include "minigames/cards/cWindow_CardSelection.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "saves/cPlatform.h"
+#include "saves/cWindow_Options.h"
+#include "story/cWindow_Dialogue.h"
 #include "ui/cClickInfo.h"
-#include "ui/input/cDragAndDropManager.h"
-#include "ui/input/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
-#include "ui/hud/cWindow_Fullmap.h"
-#include "ui/messages/cWindow_Message.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/hud/cGUIModule_CompanionStats.h"
+#include "ui/hud/cWindow_Fullmap.h"
+#include "ui/hud/cWindow_Minimap.h"
+#include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/input/cDragAndDropManager.h"
+#include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cWindow_Message.h"
 #include "world/cFadeManager.h"
 
 namespace {
@@ -176,7 +186,7 @@ bool cGUIManager::window_IsAtTop_NotSmartbox(cWindow* windowIn) {
     if (i < 0 || !windowIn->mIsActive) return false;
     for (int k = 0; k < i; k++) {
         cWindow* above = mWindowContainer[static_cast<size_t>(k)];
-        if (dynamic_cast<cWindow_SmartBoxModular_Main*>(above)) continue;
+        if (dynamic_cast<cWindow_SmartBoxModular*>(above)) continue;
         const std::string name = above && above->object() ? above->object()->name() : std::string();
         cUtil::log("No, found window at top is " + name, true);
         return false;
@@ -251,12 +261,53 @@ void cGUIManager::resetAllFromGameExit() {
     mSmartBox_Window_Main = nullptr;
 }
 
-// The message box queue, the shared windows' relinking and the joypad focus search come with their
-// windows. LATER(ui)
-void cGUIManager::notifyPlayer2LeftGame(cPlayer*) {}
+void cGUIManager::notifyPlayer2LeftGame(cPlayer* p) {
+    if (!p) return;
+    cPlayer* main = cPlayer::getMainPlayer();
+    bool changed = false;
+    // 1. The only place the leaving seat's questions go: nobody is left to answer them.
+    if (cWindow_Message::mSpecificClassInstance) {
+        cWindow_Message::removeAllEntriesForPlayer(p);
+        changed = true;
+    }
+    const auto linked = [p](const cWindow* w) { return w && w->mIsActive && w->mLinkedPlayer == p; };
+    // 2. Windows about the leaving seat's own character close.
+    for (cWindow* w : {static_cast<cWindow*>(cWindow_Rewards::mSpecificClassInstance),
+                       static_cast<cWindow*>(cWindow_AppearanceEdit::mSpecificClassInstance)})
+        if (linked(w)) {
+            w->setActive(false, false);
+            changed = true;
+        }
+    // 3. Shared windows stay open and pass to the main seat, which can then close them.
+    for (cWindow* w : {static_cast<cWindow*>(cWindow_Options::mSpecificClassInstance),
+                       static_cast<cWindow*>(cWindow_Literature::mSpecificClassInstance),
+                       static_cast<cWindow*>(cWindow_Dialogue::mSpecificClassInstance),
+                       static_cast<cWindow*>(cWindow_Fullmap::mSpecificClassInstance)})
+        if (linked(w)) {
+            w->setPlayer(main);
+            changed = true;
+        }
+    // 4.
+    for (cWindow* w : {static_cast<cWindow*>(cWindow_Respawn_CrystalBean::mSpecificClassInstance),
+                       static_cast<cWindow*>(cWindow_CardSelection::mSpecificClassInstance)})
+        if (linked(w)) w->setActive(false, true);
+    // 5.
+    if (changed && main && main->mInputManager_Mem && main->mInputManager_Mem->mJoypadWrapper)
+        main->mInputManager_Mem->mJoypadWrapper->guiNav_ProcessComeIntoScope_ForceLookForNew(false);
+}
 
-// Key icons follow the seat's input method once the statistics panel and minimap draw them. LATER(ui)
-void cGUIManager::notifyInputTypeChanged(cPlayer*) {}
+void cGUIManager::notifyInputTypeChanged(cPlayer* p) {
+    if (!p || !p->mPlayerWindow) return;
+    const int method = p->mInputManager_Mem ? p->mInputManager_Mem->mMostRecentlyUsedInputMethod
+                                            : cInputManager::getDefaultInputType(nullptr);
+    if (cWindow_PlayerStats* stats = p->mPlayerWindow->mWindow_PlayerStats) {
+        stats->syncKeySprites(method);
+        if (stats->mCompanionModule) stats->mCompanionModule->syncKeySprites(method);
+    }
+    if (cWindow_Minimap* map = cWindow_Minimap::mSpecificClassInstance) map->syncKeySprites(method);
+    if (cWindow_Message* box = cWindow_Message::mSpecificClassInstance; box && box->mLinkedPlayer == p)
+        box->syncKeySprites(p);
+}
 
 void cGUIManager::smartBox_AddWindow(cWindow* wIn, bool isMainIn) {
     mSmartBox_Windows.push_back(wIn);

@@ -10,6 +10,8 @@
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "input/cInputManager.h"
+#include "items/cInventory.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cRecipeHelper.h"
 #include "items/crafting/cWindow_Crafting.h"
@@ -35,13 +37,16 @@
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "story/cInteractionManager.h"
+#include "saves/cWindow_Options.h"
 #include "text/cLanguage.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cWindow.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/hud/cHotbar.h"
+#include "ui/hud/cWindow_Fullmap.h"
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
 
 namespace {
@@ -429,8 +434,12 @@ void cPlayerWindowCollection::request_ShowEquipWindow_IfPossible(bool putGUINavH
                                 static_cast<cWindow*>(mWindow_Crafting), mWindow_Enchanting})
         if (isOpen(busy)) return;
     closeAll_PlayerMenuType_Windows({mWindow_Inventory_Player});
-    // The joypad cursor's move to a new button comes with joypad navigation. LATER(ui)
     mWindow_Equipment->setActive(true, putGUINavHere);
+    // The windows that closed may have held the cursor's button.
+    if (!putGUINavHere && mLinkedPlayer && mLinkedPlayer->mInputManager_Mem &&
+        mLinkedPlayer->mInputManager_Mem->mJoypadWrapper)
+        mLinkedPlayer->mInputManager_Mem->mJoypadWrapper
+            ->guiNav_LookForNewOnSameWindow_IfCurrentButtonIsNoLongerActive();
 }
 
 // --- closing ---
@@ -450,7 +459,10 @@ void cPlayerWindowCollection::closeAllFromMapChange() {
 
 void cPlayerWindowCollection::closeAll_FromPlayerHit() {
     closeAll_PlayerMenuType_Windows({});
-    // The shared options window and full map close with them once they are placed in the scene. LATER(ui)
+    // The shared windows close too: a dead or card-playing seat must not be left behind a critical window.
+    for (cWindow* w : {static_cast<cWindow*>(cWindow_Options::mSpecificClassInstance),
+                       static_cast<cWindow*>(cWindow_Fullmap::mSpecificClassInstance)})
+        if (isOpen(w)) w->setActive(false, true);
 }
 
 void cPlayerWindowCollection::closeNotify(cWindow* wIn) {
@@ -477,7 +489,21 @@ void cPlayerWindowCollection::closeNotify(cWindow* wIn) {
         open(mWindow_CreatureParty);
         return;
     }
-    if (wIn == mWindow_ShopConfirm) return;
+    if (wIn == cWindow_Rewards::mSpecificClassInstance) {
+        if (isOpen(mWindow_PlayerMenu)) mWindow_PlayerMenu->sync();
+        return;
+    }
+    if (wIn == mWindow_ShopConfirm) {
+        if (isOpen(mWindow_Shop)) mWindow_Shop->syncToShop();
+        return;
+    }
+    if (wIn == mWindow_Journal) {
+        if (auto* journal = dynamic_cast<cWindow_Journal*>(mWindow_Journal);
+            journal && journal->mContext == cWindow_Journal::CONTEXT_CRAFT_CHOOSINGRECIPE) {
+            request_Recipe_CancelChoose();
+            return;
+        }
+    }
     // Any other window returns the seat to its menu hub.
     closeAll_PlayerMenuType_Windows({mWindow_PlayerMenu, mWindow_Inventory_Player});
     open(mWindow_PlayerMenu);
@@ -542,12 +568,16 @@ void cPlayerWindowCollection::sync_FromEntityRecalc() {
 
 void cPlayerWindowCollection::sync_SyncAllPlayerWindows_JustThoseRelatedToItems() {
     if (!mLinkedPlayer) return;
+    if (cEntity* e = mLinkedPlayer->mCurrentlyControllingEntity; e && e->mInventory)
+        e->mInventory->forceCountCurrency();
     if (isOpen(mWindow_Inventory_Other)) mWindow_Inventory_Other->sync();
     if (mWindow_Inventory_Player) mWindow_Inventory_Player->sync();
     if (mWindow_Equipment) mWindow_Equipment->sync();
     if (mWindow_Hotbar) mWindow_Hotbar->sync();
     if (isOpen(mWindow_Shop)) mWindow_Shop->syncToShop();
     if (isOpen(mWindow_ShopConfirm)) mWindow_ShopConfirm->sync();
+    // Open or not: a closed crafting window keeps its slots, which must not point at items that are gone.
+    if (mWindow_Crafting) mWindow_Crafting->syncFull(false, false);
 }
 
 void cPlayerWindowCollection::sync_FromCompanionStateChanged(bool immediatelyIn) {
@@ -564,9 +594,22 @@ void cPlayerWindowCollection::sync_SyncAllPlayerWindows_Everything(bool immediat
 }
 
 void cPlayerWindowCollection::staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged() {
-    for (cPlayerWindowCollection* set : {mInstance_Player1, mInstance_Player2})
-        if (set && set->mLinkedPlayer && set->mLinkedPlayer->mIsActive_)
-            set->sync_SyncAllPlayerWindows_Everything(true);
+    for (cPlayerWindowCollection* set : {mInstance_Player1, mInstance_Player2}) {
+        if (!set || !set->mLinkedPlayer || !set->mLinkedPlayer->mIsActive_) continue;
+        set->sync_SyncAllPlayerWindows_Everything(true);
+        const bool isMain = set->mLinkedPlayer->isMainPlayer();
+        if (set->mWindow_Hotbar) set->mWindow_Hotbar->syncFor2PlayerModeChange(isMain);
+        if (auto* label = dynamic_cast<cWindow_InteractionDescription*>(set->mWindow_Interaction))
+            label->syncFor2PlayerModeChange(isMain);
+    }
+}
+
+void cPlayerWindowCollection::staticContainer_SyncAllJournals_IfHasContext(int contextIn) {
+    for (cPlayerWindowCollection* set : {mInstance_Player1, mInstance_Player2}) {
+        if (!set || !set->mLinkedPlayer || !set->mLinkedPlayer->mIsActive_) continue;
+        if (auto* journal = dynamic_cast<cWindow_Journal*>(set->mWindow_Journal))
+            journal->syncIfActiveAndHasContext(contextIn);
+    }
 }
 
 // --- split screen ---
@@ -598,14 +641,27 @@ void cPlayerWindowCollection::staticContainer_SetFullscreenOrSmall() {
 void cPlayerWindowCollection::splitScreenScaling_RequestFullscreen(bool immediatelyIn) {
     mMSplitScreenScaling_IsFullscreen = true;
     mSplitScreenScaling_ScalePercChanger.setTarget(0.0f);
-    // The detail panels' scales come with the detail panels. LATER(ui)
+    setDetailPanelScales(1.0f, 1.0f);
     if (immediatelyIn) mSplitScreenScaling_ScalePercChanger.setCurrent(0.0f);
 }
 
 void cPlayerWindowCollection::splitScreenScaling_RequestSmall(bool immediatelyIn) {
     mMSplitScreenScaling_IsFullscreen = false;
     mSplitScreenScaling_ScalePercChanger.setTarget(1.0f);
+    // Neither panel grows past its full size on a wide screen.
+    const float r = splitScreenScaling_AspectFactor();
+    setDetailPanelScales(
+        std::min(r, 1.0f / SPLITSCREENSCALING_TARGETSIZESMARTBOX) * SPLITSCREENSCALING_TARGETSIZESMARTBOX,
+        std::min(r, 1.0f / SPLITSCREENSCALING_TARGETSIZESMARTBOX_COMP) * SPLITSCREENSCALING_TARGETSIZESMARTBOX_COMP);
     if (immediatelyIn) mSplitScreenScaling_ScalePercChanger.setCurrent(1.0f);
+}
+
+void cPlayerWindowCollection::setDetailPanelScales(float mainIn, float comparisonIn) {
+    cWindow_SmartBoxModular_Main* panel = mWindow_SmartBoxMain;
+    if (!panel) return;
+    panel->setScale(mainIn);
+    if (panel->mLinkedComparisonWindow) panel->mLinkedComparisonWindow->setScale(comparisonIn);
+    panel->setSomethingChanged_ForceSyncSmartBoxes_();
 }
 
 void cPlayerWindowCollection::splitScreenScaling_Update(bool) {

@@ -104,7 +104,7 @@ public:
     static cPlayerWindowCollection* staticContainer_GetForPlayer(cPlayer* playerIn);
     static void staticContainer_FinalSyncEverythingNeeded_After2PlayerModeFullyChanged();
     static void staticContainer_SetFullscreenOrSmall();
-    // Every seat's journal refreshes when it is open in that context.
+    // Every active seat's journal that is open in that context refreshes.
     static void staticContainer_SyncAllJournals_IfHasContext(int contextIn);
     // Forgets both sets (leaving the game, tests); the scene owns their objects.
     static void staticContainer_Reset();
@@ -136,7 +136,6 @@ public:
     cWindow_Crafting* mRecipeChoice_Window = nullptr;
     void closeJournalQuietly();
     void requestJournal(int contextIn);
-    // The journal window opened in one of its contexts.
     void requestWindow_Journal_Hunting();
     void requestWindow_Journal_Fishing();
     void requestWindow_Journal_ItemCollecting();
@@ -186,5 +185,7 @@ private:
     void requestPair(cWindow* wIn);
     void openWithInventory(cWindow* wIn);
     void recountOpen();
+    // The seat's main detail panel and its comparison panel, then a forced rebuild at the new size.
+    void setDetailPanelScales(float mainIn, float comparisonIn);
     void findWindowsInChildren();
 };

@@ -20,10 +20,10 @@
 #include "ui/cGUIButton.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUI_UserScale.h"
-#include "ui/input/cJoypadExtension_Window.h"
-#include "ui/input/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/input/cJoypadExtension_Window.h"
+#include "ui/input/cJoypadWrapper.h"
 
 cWindow::cWindow() = default;
 
@@ -344,7 +344,7 @@ void cWindow::windowPosition_Set() {
     }
     const float toGUI = cGameSettings::GUI_SCREENSIZESCALE / cGameSettings::GUI_SUBSCALE;
     // Detail panels place themselves.
-    if (mRectTransform && !dynamic_cast<cWindow_SmartBoxModular_Main*>(this))
+    if (mRectTransform && !dynamic_cast<cWindow_SmartBoxModular*>(this))
         mRectTransform->setLocalPosition({x * toGUI, y * toGUI});
     if (mUsePlayerWindowCollectionScaling) buttons_RecalcAllPixelSizes();
     if (!mEnsureWithinSafeZone && object())

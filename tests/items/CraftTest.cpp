@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -206,6 +207,79 @@ TEST_F(Crafting, RefusalsComeAsOneBoxAndTakeNothing) {
     window.mCurrentRequestedQuantity = 5000;
     cGameChanger::craft_StartCrafting(&window);
     EXPECT_EQ(window.mCurrentRequestedQuantity, 999);
+}
+
+// The items a box lists, as kind name and quantity, in order.
+std::vector<std::pair<std::string, int64_t>> listed(const cWindow_Message_Entry* e) {
+    std::vector<std::pair<std::string, int64_t>> out;
+    for (int i = 0; e && i < e->mItemTotal; i++) {
+        const cItem* it = e->mItemArray[static_cast<size_t>(i)].get();
+        out.emplace_back(it && it->mItemData ? it->mItemData->mItemName : "", it ? it->mQuantity : 0);
+    }
+    return out;
+}
+
+TEST_F(Crafting, CraftBoxesListTheItemsTheyName) {
+    using Rows = std::vector<std::pair<std::string, int64_t>>;
+    cItemData* blade = ItemWorld::equipment("Blade", DBEquipSlotBH::ID_HAND_B, cItemData::SUBTYPE_WEAPON);
+    cRecipeData* forge = nullptr;
+    const std::vector<cItemData*> ings{salt};
+    const std::vector<int> one{1};
+    R::cr(forge, cooking, 10, nullptr, false, true, 0, blade, &ings, &one, nullptr, 0, 0, "", R::BASETYPE_GENERIC,
+          nullptr, 50);
+    world.data()->mBuff_Ability_CraftmanshipMult = 100.0f;
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        Rows want;
+    };
+    const std::vector<Case> cases = {
+        {"missing meat: what one stew needs",
+         [&] {
+             world.give(meat, 3);
+             prepare({meat}, 2);
+             cGameChanger::craft_StartCrafting(&window);
+         },
+         Rows{{"Meat", 2}}},
+        {"a stacking result: one row of all that was made",
+         [&] {
+             world.give(meat, 8);
+             prepare({meat}, 4);
+             cGameChanger::craft_StartCrafting(&window);
+             run(window.mRecipeActivity, 30.0f);
+             cGameChanger::craft_CollectItemsAndReset(&window);
+         },
+         Rows{{"Stew", 4}}},
+        {"fifteen single blades: the first ten rows",
+         [&] {
+             world.give(salt, 15);
+             prepare({salt}, 15);
+             cGameChanger::craft_StartCrafting(&window);
+             run(window.mRecipeActivity, 200.0f);
+             cGameChanger::craft_CollectItemsAndReset(&window);
+         },
+         Rows(10, {"Blade", 1})},
+        {"a cancelled stew: the result and the meat it still held",
+         [&] {
+             world.give(meat, 10);
+             prepare({meat}, 5);
+             cGameChanger::craft_StartCrafting(&window);
+             run(window.mRecipeActivity, 2.5f);
+             cGameChanger::craft_CancelCrafting(&window);
+             cGameChanger::craft_CollectItemsAndReset(&window);
+         },
+         Rows{{"Stew", 1}, {"Meat", 8}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cWindow_Message::resetAll();
+        world.hero.mInventory->removeQuantity(meat, carried(meat), false, false);
+        world.hero.mInventory->removeQuantity(salt, carried(salt), false, false);
+        c.play();
+        const cWindow_Message_Entry* e = cWindow_Message::getCurrent();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(listed(e), c.want);
+    }
 }
 
 TEST_F(Crafting, EverySlotsBakedQuantityIsCheckedExtraIngredientsIncluded) {

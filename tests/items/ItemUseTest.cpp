@@ -6,16 +6,26 @@
 
 #include "ItemsFixture.h"
 #include "app/cCore.h"
+#include "core/cTextCol.h"
 #include "core/cVisualLogManager.h"
 #include "items/crafting/cWindow_Crafting.h"
+#include "items/trade/cWindow_Enchanting.h"
+#include "items/trade/cWindow_Rewards.h"
+#include "items/trade/cWindow_Shop.h"
 #include "menus/cWindow_Equipment.h"
+#include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "support/EntityStates.h"
 #include "support/MessageQueue.h"
+#include "text/cLanguage.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "world/cMapManager.h"
 
 namespace {
 using itemsfixture::ItemWorld;
+
+// A window of no kind the preview table names.
+class TestWindowless : public cWindow {};
 using A = itemsfixture::RecordingActionManager;
 
 class ItemUse : public ::testing::Test {
@@ -196,6 +206,87 @@ TEST_F(ItemUse, AClickTakesFromAContainerFillsAnOpenCraftingSlotOrUses) {
     EXPECT_EQ(cGameChanger::item_ClickContext_PreviewString(&equipment, h, helm, world.seat, canDrag), "卸下物品");
     cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(&equipment, h, world.seat, false);
     EXPECT_EQ(world.worn(2), nullptr);
+}
+
+// The label a detail panel shows for a click on an item, and whether the item may be dragged, row by row of the
+// preview table: the hovered window's kind, then what else the seat has open, then the item.
+TEST_F(ItemUse, ThePreviewLabelFollowsTheWindowWhatIsOpenBesideItAndTheItem) {
+    cWindow_Inventory_Player own;
+    cWindow_Inventory_Other chestWindow;
+    cWindow_Shop shop;
+    cWindow_Enchanting enchanting;
+    cWindow_Crafting craft;
+    cWindow_Rewards rewards;
+    cWindow_Equipment equipment;
+    TestWindowless other;
+    craft.mLinkedPlayer = world.seat;
+    cPlayerWindowCollection set;
+    set.mWindow_Inventory_Player = &own;
+    set.mWindow_Inventory_Other = &chestWindow;
+    set.mWindow_Shop = &shop;
+    set.mWindow_Enchanting = &enchanting;
+    set.mWindow_Crafting = &craft;
+    world.seat->mPlayerWindow = &set;
+    cItemData* tea = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea");
+    cItemData* gem = ItemWorld::kind(cItemData::BASETYPE_POWERGEM, "Gem");
+    cItemData* helm = ItemWorld::equipment("Helm", 2);
+    cItemData* charm = ItemWorld::equipment("Charm", DBEquipSlotBH::ID_RING_0);
+    charm->mEquipmentOnly_SecondaryFunction = A::act(A::ACT_YES);
+    cItem* teaItem = world.give(tea);
+    cItem* gemItem = world.give(gem);
+    cItem* helmItem = world.give(helm);
+    cItem* charmItem = world.give(charm);
+    cItem* unknown = world.give(ItemWorld::equipment("Odd Ring", DBEquipSlotBH::ID_RING_0));
+    unknown->mNeedsToBeIdentified = true;
+    cInventory chest(nullptr, false, 10);
+    cItem* inChest = chest.addItem(tea, 1, true, false);
+    const std::string secondary =
+        cLanguage::action_GetDescription(charm->mEquipmentOnly_SecondaryFunction.get(), false);
+    struct Row {
+        const char* name;
+        cWindow* window;
+        cWindow* alsoOpen;
+        cItem* item;
+        std::string label;
+        bool canDrag;
+    };
+    const std::vector<Row> rows = {
+        {"a chest's item", &chestWindow, nullptr, inChest, "获取物品", true},
+        {"with the shop open", &own, &shop, teaItem, "出售物品", true},
+        {"with a chest open", &own, &chestWindow, teaItem, "给出物品", true},
+        {"with crafting open", &own, &craft, teaItem, "放置物品", true},
+        {"a gem with enchanting open", &own, &enchanting, gemItem, "使用宝石", true},
+        {"equipment with enchanting open", &own, &enchanting, helmItem, "附魔物品", true},
+        {"anything else with enchanting open", &own, &enchanting, teaItem, cTextCol::grey("不兼容"), true},
+        {"a gem", &own, nullptr, gemItem, "附魔", true},
+        {"an unidentified item", &own, nullptr, unknown, "鉴定", true},
+        {"a consumable", &own, nullptr, teaItem, "使用物品", true},
+        {"unworn equipment", &own, nullptr, helmItem, "装备物品", true},
+        {"worn, with a secondary function", &own, nullptr, charmItem, secondary, true},
+        {"worn", &own, nullptr, helmItem, "卸下物品", true},
+        {"an offer", &shop, nullptr, teaItem, "购买物品", false},
+        {"a reward", &rewards, nullptr, teaItem, "选择奖励", false},
+        {"a worn slot", &equipment, nullptr, helmItem, "卸下物品", true},
+        {"a crafting slot", &craft, nullptr, teaItem, "", true},
+        {"any other window", &other, nullptr, teaItem, "", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        if (std::string(r.name).rfind("worn", 0) == 0) {
+            ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(r.item, &world.hero, -1, false, false, false, false));
+        }
+        if (r.alsoOpen) r.alsoOpen->mIsActive = true;
+        bool canDrag = !r.canDrag;
+        EXPECT_EQ(
+            cGameChanger::item_ClickContext_PreviewString(r.window, r.item, r.item->mItemData, world.seat, canDrag),
+            r.label);
+        EXPECT_EQ(canDrag, r.canDrag);
+        if (r.alsoOpen) r.alsoOpen->mIsActive = false;
+    }
+    bool canDrag = true;
+    EXPECT_EQ(cGameChanger::item_ClickContext_PreviewString(&own, teaItem, nullptr, world.seat, canDrag), "");
+    EXPECT_FALSE(canDrag);
+    world.seat->mPlayerWindow = nullptr;
 }
 
 TEST_F(ItemUse, QuestItemsNeverGoIntoABankOrChestButComeOutOfThem) {

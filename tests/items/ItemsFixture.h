@@ -15,6 +15,7 @@
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
+#include "platform/Object.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
@@ -58,15 +59,16 @@ public:
 // player character with its carried inventory.
 class ItemWorld {
 public:
-    DBEquipSlotBH slots;
+    // The skill table first, as the loading stages do: the quivers name the bow skills.
     DBSkillBH skills;
+    DBEquipSlotBH slots;
     cEntity hero;
     cPlayer* seat = nullptr;
 
     ItemWorld() {
         cLanguage::init();
-        slots.loadDatabase();
         skills.loadDatabase();
+        slots.loadDatabase();
         hero.setAsPlayer();
         hero.mIsActive = true;
         seat = cPlayer::staticContainer_CreateNewPlayer();
@@ -75,6 +77,8 @@ public:
     ~ItemWorld() {
         cWindow_Message::resetAll();
         cPlayer::staticContainer_Clear();
+        // A seat's drag picture is a scene object whose destruction waits for a frame end no test runs.
+        pf::Object::destroyAllNow();
     }
 
     static cItemData* kind(int baseTypeIn, const std::string& nameIn) {

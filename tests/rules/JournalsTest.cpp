@@ -2,6 +2,8 @@
 // and new save versions and damaged blocks.
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+#include "content/DBItemBH.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
@@ -11,6 +13,8 @@
 #include "minigames/fishing/cFishingGameManager.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
 #include "rules/cGameChangerBH.h"
 #include "support/LogCapture.h"
 
@@ -185,6 +189,39 @@ TEST_F(Journals, KillsCountUpToTenThousandAndOnlyForJournalCreatures) {
     cGameChanger::journal_EntityHunting_NotifyCaptured(&e);
     EXPECT_TRUE(body(1)->mHuntingJournal_HasBeenCaptured);
     cGameChanger::journal_EntityHunting_NotifyKilled(nullptr);
+}
+
+TEST_F(Journals, TheHuntingRewardIsCoinsForEveryTwentiethBodyFromTheFourthElseExperienceAndGold) {
+    using AM = cActionManager;
+    cItemData* gold = DBItem::getSafe(0);
+    cItemData* before = DBItemBH::rGold;
+    DBItemBH::rGold = gold;
+    cEntityData b;
+    b.mLevel = 4;
+    for (int row : {3, 23, 43}) {
+        SCOPED_TRACE(row);
+        b.mIndexInContainer = row;
+        const cReward r = cGameChangerBH::reward_GenerateHuntingJournalRewardBasedOnEntityData(&b);
+        ASSERT_EQ(r.mRewardActionArray.size(), 1u);
+        EXPECT_EQ(r.mRewardActionArray[0]->mActionIndex, AM::GAME_ABILITY_GIVECOIN);
+        EXPECT_EQ(r.mRewardActionArray[0]->mCustomInt1, 2);
+    }
+    for (int row : {0, 2, 4, 13, 20}) {
+        SCOPED_TRACE(row);
+        b.mIndexInContainer = row;
+        const cReward r = cGameChangerBH::reward_GenerateHuntingJournalRewardBasedOnEntityData(&b);
+        ASSERT_EQ(r.mRewardActionArray.size(), 2u);
+        const cAction& exp = *r.mRewardActionArray[0];
+        EXPECT_EQ(exp.mActionIndex, AM::GAME_EXPERIENCE_GIVE);
+        EXPECT_FLOAT_EQ(exp.mCustomFloat1, 1200);
+        EXPECT_EQ(exp.mCustomInt1, 0) << "no message";
+        EXPECT_EQ(exp.mCustomInt2, 1) << "for all players";
+        const cAction& coins = *r.mRewardActionArray[1];
+        EXPECT_EQ(coins.mActionIndex, AM::GAME_ITEM_GIVE);
+        EXPECT_EQ(coins.mCustomInt1, gold->mIndexInDatabase);
+        EXPECT_EQ(coins.mCustomInt2, 600);
+    }
+    DBItemBH::rGold = before;
 }
 
 } // namespace

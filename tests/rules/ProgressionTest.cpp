@@ -202,6 +202,7 @@ TEST_F(Progression, RespawningAllReturnsPlayerStatesOneToThreeToFullAtTheFirstSp
 TEST_F(Progression, DeathByKind) {
     cEntityData ratBody;
     ratBody.mLevel = 10;
+    ratBody.mHuntingJournal_IncludedInHuntingJournal = true;
     cEntity killer;
     hero(killer, 1);
     cGameSaveManager::mPlayerEntitiesInGameSave = {&killer, nullptr, nullptr};
@@ -232,8 +233,11 @@ TEST_F(Progression, DeathByKind) {
         rat.mLinkedPlaceholder = &home;
         rat.mLegitimateKill = c.legitimate;
         rat.mStatHP_ = rat.mStatTHP = 50;
+        const int32_t killsBefore = ratBody.mHuntingJournal_NumberKilled;
         cGameChanger::death_HandleDeath(&rat, c.withKiller ? &killer : nullptr, false);
         EXPECT_TRUE(rat.mIsDead);
+        // The hunting journal counts the kills that give experience, and no other death.
+        EXPECT_EQ(ratBody.mHuntingJournal_NumberKilled - killsBefore, c.expGained > 0 ? 1 : 0);
         EXPECT_EQ(rat.mIsActive, c.staysActive);
         // Experience (int)(10 x 25 x 0.3) + 11 = 86, times a random 0.9 to 1.2.
         if (c.expGained > 0) {

@@ -517,6 +517,29 @@ TEST_F(InteractionFinderTest, AnItemIsPickedUpOnTouchAndAPlacedTrapByPress) {
     EXPECT_EQ(hero->mInventory->getQuantity(apple), 3);
 }
 
+TEST_F(InteractionFinderTest, AGroundItemThatIsRemovedLeavesTheFinder) {
+    world({});
+    const cMapPosition here(20.5f, 20.5f, 1);
+    cItemData* apple = nullptr;
+    DBItem::cr(apple, "", cItemData::BASETYPE_CONSUMABLE, nullptr, 0.5f, 10, nullptr, "Apple", std::nullopt, nullptr,
+               nullptr, nullptr, 0, false);
+    // A placed trap waits for a press, so it stays the finder's candidate while the hero stands on it.
+    cItem* trap =
+        cGameChanger::itemMap_SpawnOntoGround(&here, apple, 1, false, false, true, true, hero, nullptr, nullptr);
+    ASSERT_NE(trap, nullptr);
+    if (!trap->mLinkedMapItem) cMapItem::container_SpawnNew()->initFromNewData(trap);
+    ASSERT_NE(trap->mLinkedMapItem, nullptr);
+    pf::App::runFrames(60);
+    standBeside(trap->mLinkedMapItem->object()->position(), 0.3f);
+    ASSERT_TRUE(finder->mCurrentEntry);
+    ASSERT_EQ(finder->mCurrentEntry->mMapItem, trap->mLinkedMapItem);
+    // The ground ages it away (or a capture takes it) while the hero stands still.
+    cGameChanger::itemMap_RemoveItem(trap);
+    EXPECT_FALSE(finder->mCurrentEntry && finder->mCurrentEntry->mMapItem);
+    finder->interaction_RequestProcess(false);
+    EXPECT_EQ(hero->mInventory->getQuantity(apple), 0);
+}
+
 TEST_F(InteractionFinderTest, AnotherFindersResetKeepsThisFindersCurrentEntryWhole) {
     auto mo = world(
         {{rowOf(DBMapObject::BASETYPE_SIGN), 20.5f, 20.5f, 1}, {rowOf(DBMapObject::BASETYPE_SWITCH), 30.5f, 20.5f, 2}});

@@ -215,6 +215,34 @@ TEST_F(CraftWindowRun, StartShowsTheTimingGameTheActionPushesTheCursorAndCollect
     EXPECT_TRUE(shown(c->mButton_Recipes));
 }
 
+TEST_F(CraftWindowRun, ABatchRecipesResultSlotCountsWhatTheSuccessesHandOut) {
+    recipe->mQuantityProducedMult = 3;
+    world.data()->mBuff_Ability_CraftmanshipMult = 100.0f;
+    world.give(meat, 4);
+    openStation();
+    cWindow_Crafting* c = w();
+    clickInventoryItem(meat);
+    c->button_HandleClick(c->mPlus1->mButton, &click(world.seat, {0, 0}));
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(c->craftState_IsCrafting());
+    const auto resultText = [c] {
+        const auto* slot = dynamic_cast<cGUIButton_InvSlot*>(c->mInvSlot_Result);
+        return slot && slot->mTMP_Quantity    ? slot->mTMP_Quantity->text()
+               : slot && slot->mText_Quantity ? slot->mText_Quantity->text()
+                                              : std::string();
+    };
+    // One sure success while crafting, both at the end: three stews each.
+    while (c->mRecipeActivity && c->mRecipeActivity->mQuantitySoFar_Int < 1)
+        runFrames(FRAME);
+    ASSERT_EQ(c->mRecipeActivity->mRecipeItem_Result.mQuantityCurrent, 1);
+    EXPECT_EQ(resultText(), "3");
+    runFrames(60.0f);
+    ASSERT_TRUE(c->craftState_IsComplete());
+    EXPECT_EQ(resultText(), "6");
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    EXPECT_EQ(world.hero.mInventory->getQuantity(stew), 6);
+}
+
 TEST_F(CraftWindowRun, TheRecipeListFillsTheSlotsForAChosenRecipeAndRefusesALockedOne) {
     world.give(meat, 4);
     cRecipeData* locked = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/App.h"
 #include "platform/Object.h"
 #include "platform/Time.h"
+#include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIManager.h"
@@ -250,6 +251,25 @@ TEST_F(DragAndDrop, OwnItemDropsActOnlyOnTheCarriedInventory) {
     openOwn();
     dragTo(own, myGem, onEnchanting);
     EXPECT_EQ(enchanting->mGemSlots[0].mLinkedItem, myGem);
+}
+
+TEST_F(DragAndDrop, APressOnAWornItemInTheEquipmentWindowPicksItUpAndOffEveryWindowItComesOff) {
+    cItem* mine = world.give(ring);
+    ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(mine, &world.hero, -1, false, false, false, false));
+    equipment->setActive(true, true);
+    equipment->sync();
+    auto* from = dynamic_cast<cGUIButton_InvSlot*>(equipment->getSlotButton(mine->mEquippedToSlot));
+    ASSERT_NE(from, nullptr);
+    ASSERT_EQ(from->mLinkedItem, mine);
+    click->setAsMouse_LeftClick(from->screenPosition());
+    ASSERT_TRUE(equipment->button_HandleClick(from, click.get()));
+    ASSERT_TRUE(drag().mIsActive);
+    EXPECT_EQ(drag().mCurrentState, DnD::STATE_DRAGGINGFROM_EQUIPMENT);
+    EXPECT_TRUE(mine->isEquipped()) << "picking it up takes nothing off yet";
+    drag().mCurrentDragPosition = {5, 5};
+    drag().processDrop();
+    EXPECT_FALSE(mine->isEquipped());
+    EXPECT_TRUE(mine->mPooled_IsActive) << "taken off, still carried";
 }
 
 TEST_F(DragAndDrop, LingeringOverThePageButtonTurnsAPageEveryFourTenths) {

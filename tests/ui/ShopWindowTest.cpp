@@ -15,6 +15,8 @@
 #include "platform/Renderer.h"
 #include "platform/RichText.h"
 #include "story/cInteractionManager.h"
+#include "text/cLanguage.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/input/cGUIButton_InvSlot.h"
@@ -120,32 +122,106 @@ TEST_F(ShopWindow, LockedEntriesShowQuestionMarksAndTheBuyButtonOpensTheConfirma
     EXPECT_EQ(world.hero.mInventory->getQuantity(coin), 50);
 }
 
-// An entry picked up with the mouse and let go over the seat's inventory asks to buy it into the slot under it;
-// let go anywhere else it buys nothing.
-TEST_F(ShopWindow, AnEntryDraggedOntoTheInventoryAsksToBuyItIntoThatSlot) {
-    world.give(coin, 500);
+TEST_F(ShopWindow, AnOfferDraggedOntoAnInventorySlotLandsThereAfterTheConfirmation) {
+    world.give(coin, 250);
+    world.seat->mIsActive_ = true;
     use();
     cWindow_Shop* w = set->mWindow_Shop;
-    cDragAndDropManager& drag = *world.seat->mDragAndDropManager;
-    cWindow_ShopConfirm* confirm = set->mWindow_ShopConfirm;
-    auto pickUp = [&] {
-        cGUIButton_InvSlot* from = entry(2)->mItemSlot;
-        EXPECT_TRUE(w->button_HandleClick(from, &click(world.seat, from->screenPosition())));
-        ASSERT_TRUE(drag.mIsActive);
-        EXPECT_EQ(drag.mCurrentState, cDragAndDropManager::STATE_DRAGGINGFROM_SHOP);
-    };
-    pickUp();
-    drag.mCurrentDragPosition = {-5000, -5000};
-    drag.processDrop();
-    EXPECT_FALSE(confirm->mIsActive) << "outside every window";
-    pickUp();
     cWindow_Inventory_Player* inv = set->mWindow_Inventory_Player;
+    ASSERT_TRUE(w->mIsActive && inv->mIsActive);
+    cDragAndDropManager& drag = *world.seat->mDragAndDropManager;
+    // Only a left press or a touch on the offer's picture picks it up; a right press does nothing.
+    cClickInfo right(world.seat);
+    right.setAsMouse_RightClick(entry(2)->mItemSlot->screenPosition());
+    EXPECT_TRUE(w->button_HandleClick(entry(2)->mItemSlot, &right));
+    EXPECT_FALSE(drag.mIsActive);
+    cClickInfo& left = click(world.seat, entry(2)->mItemSlot->screenPosition());
+    ASSERT_TRUE(w->button_HandleClick(entry(2)->mItemSlot, &left));
+    ASSERT_TRUE(drag.mIsActive);
+    EXPECT_EQ(drag.mCurrentState, cDragAndDropManager::STATE_DRAGGINGFROM_SHOP);
     inv->syncToInventory();
-    cGUIButton_InvSlot* target = inv->mButton_InventorySlot[4];
-    drag.mCurrentDragPosition = target->screenPosition();
+    drag.mCurrentDragPosition = inv->mButton_InventorySlot[7]->screenPosition();
     drag.processDrop();
-    ASSERT_TRUE(confirm->mIsActive);
-    EXPECT_EQ(confirm->mRequestedTargetSlotIndex, target->mSlotPosition);
+    cWindow_ShopConfirm* c = set->mWindow_ShopConfirm;
+    ASSERT_TRUE(c->mIsActive);
+    c->button_HandleClick(c->mButton_Submit, &click(world.seat, {0, 0}));
+    cItemData* ware = shop->getSafe(2)->mItemData;
+    ASSERT_EQ(world.hero.mInventory->getQuantity(ware), 1);
+    cItem* bought = world.hero.mInventory->findItemWithSlotIndex(7);
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(bought->mItemData, ware);
+}
+
+// Every shown label of a panel, in tree order, joined.
+std::string panelText(const pf::Object* o) {
+    std::string out;
+    if (!o || !o->activeSelf()) return out;
+    if (auto* l = o->getComponent<pf::Label>()) out += l->text() + "|";
+    for (const pf::Object* c : o->children())
+        out += panelText(c);
+    return out;
+}
+
+TEST_F(ShopWindow, TheDetailPanelShowsAnOffersPriceItsLockAndTheSellPriceOfCarriedItems) {
+    // One stack of coins, so the tea lies on the first page.
+    coin->mDoesStack = true;
+    world.give(coin, 250);
+    shop->mShopRule_HasToHaveFoundItemBeforeSelling = true;
+    shop->getSafe(1)->mItemData->mCurrentGame_HasFoundOne = true;
+    cItemData* tea = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea");
+    tea->mShopPrice = 40;
+    world.give(tea, 1);
+    cSmartBoxContainer* holder = cSmartBoxContainer::createInScene(false);
+    cWindow_SmartBoxModular_Main* panel = holder->mWindow_SBMain;
+    panel->mLinkedPlayer = world.seat;
+    use();
+    cWindow_Shop* w = set->mWindow_Shop;
+    cWindow_Inventory_Player* inv = set->mWindow_Inventory_Player;
+    inv->syncToInventory(world.hero.mInventory, true, "Inventory", nullptr);
+    const cItemData* ware = shop->getSafe(1)->mItemData;
+    const int each = entry(1)->mCurrentPrice;
+    ASSERT_GT(each, 0);
+    struct Case {
+        const char* name;
+        cWindow* window;
+        cGUIButton* button;
+        std::string title;
+        std::string mustShow;
+        std::string mustNotShow;
+    };
+    cGUIButton* teaSlot = nullptr;
+    for (cGUIButton_InvSlot* b : inv->mButton_InventorySlot)
+        if (b->mLinkedItem && b->mLinkedItem->mItemData == tea) teaSlot = b;
+    ASSERT_NE(teaSlot, nullptr);
+    const std::string sell = cLanguage::GUI_SHOP_SELLPRICE_SMARTBOX(
+        static_cast<int>(cGameChanger::shop_GetSellPrice(world.data(), tea, 1, nullptr)));
+    const std::vector<Case> cases = {
+        {"an offer's buy button", w, entry(1)->mBuyButton, ware->getName_NoQuotes_NoColor(), std::to_string(each),
+         cLanguage::GUI_SHOP_ITEMISLOCKED},
+        {"an offer's picture", w, entry(1)->mItemSlot, ware->getName_NoQuotes_NoColor(), std::to_string(each), ""},
+        {"a locked offer", w, entry(0)->mBuyButton, "???", cLanguage::GUI_SHOP_ITEMISLOCKED, ""},
+        {"a carried item while the shop is open", inv, teaSlot, tea->getName_NoQuotes_NoColor(), sell, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->mCurrentHoverOnWindow = c.window;
+        panel->mCurrentHoverOnButton = c.button;
+        panel->setSomethingChanged_ForceSyncSmartBoxes_();
+        panel->updateHovering_();
+        ASSERT_TRUE(panel->mIsActive);
+        const std::string text = panelText(panel->object());
+        EXPECT_NE(text.find(c.title), std::string::npos) << text;
+        EXPECT_NE(text.find(c.mustShow), std::string::npos) << text;
+        if (!c.mustNotShow.empty()) EXPECT_EQ(text.find(c.mustNotShow), std::string::npos) << text;
+    }
+    // With the shop closed a carried item shows no sell price.
+    w->setActive(false, true);
+    inv->setActive(true, true);
+    panel->mCurrentHoverOnWindow = inv;
+    panel->mCurrentHoverOnButton = teaSlot;
+    panel->setSomethingChanged_ForceSyncSmartBoxes_();
+    panel->updateHovering_();
+    EXPECT_EQ(panelText(panel->object()).find(sell), std::string::npos);
 }
 
 TEST_F(ShopWindow, AFewEntriesGreyThePageButtonsAndABadFlagOpensNothing) {

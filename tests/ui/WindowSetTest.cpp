@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "GUIFixture.h"
-#include "items/ItemsFixture.h"
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
+#include "items/ItemsFixture.h"
 #include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Attributes.h"
 #include "menus/cWindow_CreatureManage.h"
@@ -16,9 +16,10 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_PlayerMenu.h"
 #include "menus/cWindow_Skills.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadWrapper.h"
-#include "ui/cPlayerWindowCollection.h"
 
 namespace {
 
@@ -206,9 +207,16 @@ TEST_F(WindowSet, SplitScreenScalesBySeatsAndScreenShape) {
     struct Case {
         int w, h;
         float small, full;
+        // The detail panels' scales while small: never above 1.
+        float panel, comparison;
     };
+    cSmartBoxContainer* holder = cSmartBoxContainer::createInScene(false);
+    mSet->mWindow_SmartBoxMain = holder->mWindow_SBMain;
+    const auto panelScale = [&] { return holder->mWindow_SBMain->object()->localScale().x; };
+    const auto comparisonScale = [&] { return holder->mWindow_SBComparison->object()->localScale().x; };
     for (const Case& c :
-         {Case{1280, 720, 0.66f, 1.0f}, Case{2520, 1080, 0.86625f, 1.0f}, Case{960, 720, 0.495f, 0.75f}}) {
+         {Case{1280, 720, 0.66f, 1.0f, 0.795f, 0.695f}, Case{2520, 1080, 0.86625f, 1.0f, 1.0f, 0.912188f},
+          Case{960, 720, 0.495f, 0.75f, 0.59625f, 0.52125f}}) {
         setScreen(c.w, c.h);
         cPlayer::m2PlayerModeActive = true;
         mSeat2->mIsActive_ = true;
@@ -223,6 +231,8 @@ TEST_F(WindowSet, SplitScreenScalesBySeatsAndScreenShape) {
         second->requestWindow_PlayerMenu();
         EXPECT_FLOAT_EQ(mSet->mSplitScreenScaling_ScalePercChanger.mTarget, 1.0f);
         EXPECT_FLOAT_EQ(second->mSplitScreenScaling_ScalePercChanger.mTarget, 1.0f);
+        EXPECT_NEAR(panelScale(), c.panel, 1e-4f) << c.w;
+        EXPECT_NEAR(comparisonScale(), c.comparison, 1e-4f) << c.w;
         frames(6);
         EXPECT_GT(mSet->object()->localScale().x, c.small + 0.01f) << "still shrinking at 0.1 s";
         frames(6);
@@ -239,6 +249,8 @@ TEST_F(WindowSet, SplitScreenScalesBySeatsAndScreenShape) {
         EXPECT_FLOAT_EQ(mSet->mSplitScreenScaling_ScalePercChanger.mTarget, 1.0f) << "until the recount";
         frames(1);
         EXPECT_FLOAT_EQ(mSet->mSplitScreenScaling_ScalePercChanger.mTarget, 0.0f);
+        EXPECT_FLOAT_EQ(panelScale(), 1.0f);
+        EXPECT_FLOAT_EQ(comparisonScale(), 1.0f);
         frames(30);
         EXPECT_NEAR(mSet->object()->localScale().x, c.full, 1e-3f) << c.w;
         mSet->closeAll_PlayerMenuType_Windows({});

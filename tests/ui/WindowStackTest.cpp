@@ -2,9 +2,9 @@
 
 #include "input/cInputManager.h"
 #include "platform/Input.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
-#include "ui/details/cWindow_SmartBoxModular_Main.h"
 
 // Centre of the screen on the 1280 x 720 test screen, in screen pixels (origin bottom left).
 static const pf::Vec2 CENTRE{640, 360};
@@ -280,6 +280,12 @@ TEST_F(WindowStack, OnlyDetailPanelsMayLieAboveTheTopWindow) {
     cWindow_SmartBoxModular_Main panel;
     cGUIManager::window_SetActive(&panel, true, true, false);
     EXPECT_TRUE(cGUIManager::window_IsAtTop_NotSmartbox(inventory));
+    // The comparison panel opens above the main one: the inventory still counts as on top, so a phone's tap on
+    // it keeps the main panel open.
+    cWindow_SmartBoxModular_Comparison comparison;
+    cGUIManager::window_SetActive(&comparison, true, true, false);
+    EXPECT_TRUE(cGUIManager::window_IsAtTop_NotSmartbox(inventory));
+    cGUIManager::window_SetActive(&comparison, false, true, false);
     TestWindow* message = window("MessageBox", cWindow::WINDOWTYPE_CRITICAL);
     message->setActive(true, false);
     mLog.lines.clear();

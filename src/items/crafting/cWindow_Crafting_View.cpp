@@ -44,6 +44,12 @@
 #include "ui/messages/cGUIProgressBar.h"
 
 namespace {
+// What the successes so far will hand out: a batch recipe makes several items per success.
+int64_t producedSoFar(const cRecipeActivity* a) {
+    const int64_t perSuccess = a->mRecipe ? a->mRecipe->mQuantityProducedMult : 1;
+    return a->mRecipeItem_Result.mQuantityCurrent * perSuccess;
+}
+
 constexpr float WINDOW_W = 600.0f;
 constexpr float WINDOW_H = 720.0f;
 constexpr float SLOT_SIZE = 76.0f;
@@ -623,7 +629,7 @@ void cWindow_Crafting::syncView_Crafting(bool isFirstTime, bool stateHasChanged)
     if ((isFirstTime || stateHasChanged) && a) {
         for (cGUIButton_InvSlot* b : mInvSlots)
             if (b) b->setFromItemData_Crafting(nullptr, 0, true, true);
-        setResultSlot(a->mRecipeItem_Result.mItemData, a->mRecipeItem_Result.mQuantityCurrent);
+        setResultSlot(a->mRecipeItem_Result.mItemData, producedSoFar(a));
         showActivityRecords(true);
     }
     setClickable(this, mButton_Cancel, true, cColor::mColor_GUI_GreyedOut);
@@ -638,7 +644,7 @@ void cWindow_Crafting::syncView_Finished() {
     }
     setClickable(this, mButton_Confirm, true, cColor::mColor_GUI_GreyedOut);
     cItemData* kind = a ? a->mRecipeItem_Result.mItemData : nullptr;
-    setResultSlot(kind, a ? a->mRecipeItem_Result.mQuantityCurrent : 0);
+    setResultSlot(kind, a ? producedSoFar(a) : 0);
     setShown(mGameObject_Result_QuestionMark, !kind);
     if (mText_Success) {
         mText_Success->setText(cLanguage::GUI_CRAFT_COLLECT_HELP);
@@ -661,7 +667,7 @@ void cWindow_Crafting::syncMinigame() {
         place(mCrafting_Cursor,
               {mCrafting_Cursor_OriginalPositionX + a->mMinigamePercChanger.mCurrent * mCrafting_Cursor_MaxW, p.y});
     }
-    setResultSlot(a->mRecipeItem_Result.mItemData, a->mRecipeItem_Result.mQuantityCurrent);
+    setResultSlot(a->mRecipeItem_Result.mItemData, producedSoFar(a));
     setResultText_Chance(a->mMinigame_BaseChanceOfSuccess * a->mMinigame_CurrentOneChanceOfSuccessMult);
     const bool points = a->mRecipe && a->mRecipe->mType == DBRecipe::BASETYPE_POINTSBASED;
     showActivityRecords(points);

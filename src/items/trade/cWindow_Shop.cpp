@@ -273,11 +273,8 @@ void cWindow_Shop::dragEntry(cClickInfo* clickInfoIn, cGUIButton_InvSlot* slotIn
 bool cWindow_Shop::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
     if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) {
         mPageSystem->page_Change(clickInfoIn->mJoypad_L1 ? -1 : 1, true);
-        // The cursor's button may have gone with the page.
-        if (cJoypadWrapper* pad = mLinkedPlayer && mLinkedPlayer->mInputManager_Mem
-                                      ? mLinkedPlayer->mInputManager_Mem->mJoypadWrapper.get()
-                                      : nullptr)
-            pad->guiNav_LookForNewOnSameWindow_IfCurrentButtonIsNoLongerActive();
+        // The focused slot may have gone with the page (a short last page).
+        if (clickInfoIn->mJoypad) clickInfoIn->mJoypad->guiNav_LookForNewOnSameWindow_IfCurrentButtonIsNoLongerActive();
         return true;
     }
     if (!bIn) return false;
@@ -290,7 +287,7 @@ bool cWindow_Shop::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) 
     for (auto& s : mButton_ShopSlot) {
         if (bIn == s->mBuyButton) {
             if (clickInfoIn && clickInfoIn->mJoypad_Drag) {
-                dragEntry(clickInfoIn, s->mItemSlot);
+                startDrag(clickInfoIn, s->mItemSlot);
                 return true;
             }
             cGameChanger::shop_Request_Preconfirm_Buy(getControlledEntity(), mCurrentlySyncedShopData,
@@ -300,11 +297,17 @@ bool cWindow_Shop::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) 
         }
         if (bIn == s->mItemSlot) {
             if (clickInfoIn && (clickInfoIn->mMouse_LeftClick || clickInfoIn->mTouch))
-                dragEntry(clickInfoIn, s->mItemSlot);
+                startDrag(clickInfoIn, s->mItemSlot);
             return true;
         }
     }
     return false;
+}
+
+void cWindow_Shop::startDrag(cClickInfo* clickInfoIn, cGUIButton_InvSlot* slotIn) {
+    cItem* entry = slotIn ? slotIn->mLinkedItem : nullptr;
+    if (!entry || !mLinkedPlayer || !mLinkedPlayer->mDragAndDropManager) return;
+    mLinkedPlayer->mDragAndDropManager->setDrag_FromShop(clickInfoIn, this, mCurrentlySyncedShopData, entry);
 }
 
 void cWindow_Shop::button_HandleCancelOrBackRequest(cClickInfo*) {

@@ -66,6 +66,8 @@ public:
     cGUIButton* getBuyButton(int slotIn) const;
 
 private:
+    // Picks the entry of a slot up to drop it on an inventory slot, where the bought stack then lands.
+    void startDrag(cClickInfo* clickInfoIn, cGUIButton_InvSlot* slotIn);
     void syncSlot(cGUIButtonCollection_ShopSlot* slotIn, pf::Animator* animIn, cItem* entryIn, int64_t currencyIn,
                   bool lockedIn);
     void joypad_SetupMapping();

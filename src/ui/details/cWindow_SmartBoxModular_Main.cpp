@@ -127,6 +127,23 @@ void cWindow_SmartBoxModular_Main::updateManual2() {
     updateHovering_();
 }
 
+const std::string* cWindow_SmartBoxModular_Main::sellPriceText(cWindow* inventoryWindowIn, cItemData* itemDataIn) {
+    cPlayerWindowCollection* set = inventoryWindowIn && inventoryWindowIn->mLinkedPlayer
+                                       ? inventoryWindowIn->mLinkedPlayer->mPlayerWindow
+                                       : nullptr;
+    if (!itemDataIn || !set) return nullptr;
+    const auto open = [](const cWindow* x) { return x && x->mIsActive; };
+    if (!open(set->mWindow_Shop) && !open(set->mWindow_ShopConfirm)) return nullptr;
+    cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
+    const int64_t price =
+        cGameChanger::shop_GetSellPrice(e ? e->mPlayerData : nullptr, itemDataIn, 1, set->getShopSourceCharacter());
+    if (price != mSellPriceText_Price) {
+        mSellPriceText = cLanguage::GUI_SHOP_SELLPRICE_SMARTBOX(static_cast<int>(price));
+        mSellPriceText_Price = price;
+    }
+    return &mSellPriceText;
+}
+
 void cWindow_SmartBoxModular_Main::updateHovering_() {
     cWindow* w = mCurrentHoverOnWindow;
     cGUIButton* b = mCurrentHoverOnButton;
@@ -143,21 +160,10 @@ void cWindow_SmartBoxModular_Main::updateHovering_() {
         setFromItem(w, slot->mLinkedItem, d, inv, equip, shop, message, extra, hidden, false, value);
         mTargetPosition = positionOf(slot);
     };
-    if (auto* inv = dynamic_cast<cWindow_Inventory*>(w)) {
+    if (dynamic_cast<cWindow_Inventory*>(w)) {
         if (!slot) return close();
-        // While the seat trades, the panel tells what one unit would sell for.
-        const cPlayerWindowCollection* set = inv->mLinkedPlayer ? inv->mLinkedPlayer->mPlayerWindow : nullptr;
-        const bool trading = set && ((set->mWindow_Shop && set->mWindow_Shop->mIsActive) ||
-                                     (set->mWindow_ShopConfirm && set->mWindow_ShopConfirm->mIsActive));
         cItemData* d = slot->mLinkedItem ? slot->mLinkedItem->mItemData : nullptr;
-        std::string sellPrice;
-        if (trading && d) {
-            cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
-            const int64_t price =
-                cGameChanger::shop_GetSellPrice(e ? e->mPlayerData : nullptr, d, 1, set->getShopSourceCharacter());
-            sellPrice = cLanguage::GUI_SHOP_SELLPRICE_SMARTBOX(static_cast<int32_t>(price));
-        }
-        item(true, false, false, false, sellPrice.empty() ? nullptr : &sellPrice, nullptr, false, -1);
+        item(true, false, false, false, sellPriceText(w, d), nullptr, false, -1);
         return;
     }
     if (dynamic_cast<cWindow_Equipment*>(w)) {
@@ -166,18 +172,18 @@ void cWindow_SmartBoxModular_Main::updateHovering_() {
         return;
     }
     if (auto* shop = dynamic_cast<cWindow_Shop*>(w)) {
-        int shown = 0;
-        cGUIButton_InvSlot* entry = shop->getInvSlotFromPotentialBuyButton(b, shown);
-        if (!entry) return close();
-        cItem* it = entry->mLinkedItem;
-        if (!it) {
-            setFromItem(w, nullptr, nullptr, false, false, false, false, nullptr, false, false, -1);
+        int shownPrice = 0;
+        cGUIButton_InvSlot* offer = shop->getInvSlotFromPotentialBuyButton(b, shownPrice);
+        if (!offer) return close();
+        mTargetPosition = positionOf(offer);
+        if (!offer->mLinkedItem) {
+            setFromItem(w, nullptr, nullptr, false, false, true, false, nullptr, false, false, -1);
             return;
         }
-        const bool locked = shop->mCurrentlySyncedShopData && shop->mCurrentlySyncedShopData->isShopItemLocked(it);
-        setFromItem(w, it, nullptr, false, false, true, false, locked ? &cLanguage::GUI_SHOP_ITEMISLOCKED : nullptr,
-                    locked, false, shown);
-        mTargetPosition = positionOf(entry);
+        const bool locked =
+            shop->mCurrentlySyncedShopData && shop->mCurrentlySyncedShopData->isShopItemLocked(offer->mLinkedItem);
+        setFromItem(w, offer->mLinkedItem, nullptr, false, false, true, false,
+                    locked ? &cLanguage::GUI_SHOP_ITEMISLOCKED : nullptr, locked, false, shownPrice);
         return;
     }
     if (auto* ench = dynamic_cast<cWindow_Enchanting*>(w)) {
@@ -200,12 +206,14 @@ void cWindow_SmartBoxModular_Main::updateHovering_() {
     }
     if (auto* craft = dynamic_cast<cWindow_Crafting*>(w)) {
         if (!slot) return close();
-        std::string recipeName;
-        const cRecipeData* r = craft->mRecipeResolvedCurrent;
-        if (slot == craft->mInvSlot_Result && r && r->mShowRecipeNameInResultItemSmartBox)
-            recipeName = r->getName_ForJournal();
-        setFromItem(w, nullptr, slot->mLinkedItemData, false, false, false, false,
-                    recipeName.empty() ? nullptr : &recipeName, false, false, -1);
+        const cRecipeData* recipe = craft->mRecipeResolvedCurrent;
+        const bool named = slot == craft->mInvSlot_Result && recipe && recipe->mShowRecipeNameInResultItemSmartBox;
+        if (named && recipe != mCraftRecipeName_For) {
+            mCraftRecipeName = recipe->getName_ForJournal();
+            mCraftRecipeName_For = recipe;
+        }
+        setFromItem(w, nullptr, slot->mLinkedItemData, false, false, false, false, named ? &mCraftRecipeName : nullptr,
+                    false, false, -1);
         mTargetPosition = positionOf(slot);
         return;
     }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "ui/details/cWindow_SmartBoxModular.h"
 
+class cRecipeData;
 class cTouch;
 class cWindow_SmartBoxModular_Comparison;
 
@@ -26,6 +30,15 @@ public:
     void onActivated() override;
     void onDeactivated() override;
     bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+
+private:
+    // The sell-price line, rebuilt only when the price changes, so a hover does not build a string each frame.
+    std::string mSellPriceText;
+    int64_t mSellPriceText_Price = -1;
+    // The result slot's recipe name, for the same reason.
+    std::string mCraftRecipeName;
+    const cRecipeData* mCraftRecipeName_For = nullptr;
+    const std::string* sellPriceText(cWindow* inventoryWindowIn, cItemData* itemDataIn);
 };
 
 // The panel beside or above the main one that shows the worn item the hovered one would replace.

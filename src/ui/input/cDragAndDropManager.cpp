@@ -480,8 +480,8 @@ void cDragAndDropManager::drop_FromShop() {
     cWindow* w = nullptr;
     cGUIButton* b = nullptr;
     if (!targetUnderDrag(w, b, false) || !dynamic_cast<cWindow_Inventory*>(w)) return;
-    const auto* slot = dynamic_cast<cGUIButton_InvSlot*>(b);
-    const auto* shop = dynamic_cast<cWindow_Shop*>(mSource_Window);
+    auto* slot = dynamic_cast<cGUIButton_InvSlot*>(b);
+    auto* shop = dynamic_cast<cWindow_Shop*>(mSource_Window);
     cGameChanger::shop_Request_Preconfirm_Buy(entityOf(mLinkedPlayer), mSource_ShopData, mSource_Item,
                                               shop ? shop->mSourcedFromCharacter : nullptr,
                                               slot ? slot->mSlotPosition : -1);

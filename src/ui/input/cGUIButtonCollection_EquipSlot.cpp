@@ -33,35 +33,35 @@ cGUIButtonCollection_EquipSlot::cGUIButtonCollection_EquipSlot(pf::Object* gameO
 
 void cGUIButtonCollection_EquipSlot::syncToItem(const cItem* itemIn, bool isFromShop) {
     if (mText_SlotLabel && mText_SlotLabel->object()) mText_SlotLabel->object()->setActive(itemIn == nullptr);
-    const bool shown = itemIn && (itemIn->mPooled_IsActive || isFromShop);
-    syncBuffRows(shown ? itemIn->mItemData : nullptr);
+    const bool shows = itemIn && (itemIn->mPooled_IsActive || isFromShop);
+    syncRows(shows ? itemIn->mItemData : nullptr);
 }
 
 void cGUIButtonCollection_EquipSlot::syncToItemData(const cItemData* itemDataIn) {
     if (mText_SlotLabel && mText_SlotLabel->object()) mText_SlotLabel->object()->setActive(itemDataIn == nullptr);
-    syncBuffRows(itemDataIn);
+    syncRows(itemDataIn);
 }
 
-void cGUIButtonCollection_EquipSlot::syncBuffRows(const cItemData* itemDataIn) {
+void cGUIButtonCollection_EquipSlot::syncRows(const cItemData* kindIn) {
     const size_t rows = std::min(mBuff_Image.size(), mBuff_Text.size());
     for (size_t i = 0; i < rows; i++) {
-        const bool has = itemDataIn && static_cast<int>(i) < itemDataIn->mBuffTotal && i < itemDataIn->mBuff.size();
-        syncToItem_Sub(static_cast<int>(i), has ? &itemDataIn->mBuff[i] : nullptr);
+        const bool has = kindIn && static_cast<int>(i) < kindIn->mBuffTotal && i < kindIn->mBuff.size();
+        syncToItem_Sub(static_cast<int>(i), has ? &kindIn->mBuff[i] : nullptr);
     }
 }
 
 void cGUIButtonCollection_EquipSlot::syncToItem_Sub(int buffIndexIn, const cBuff* buffIn) {
+    if (buffIndexIn < 0) return;
     const auto i = static_cast<size_t>(buffIndexIn);
-    if (buffIndexIn < 0 || i >= mBuff_Image.size() || i >= mBuff_Text.size()) return;
-    pf::Image* image = mBuff_Image[i];
-    pf::Label* text = mBuff_Text[i];
+    pf::Image* image = i < mBuff_Image.size() ? mBuff_Image[i] : nullptr;
+    pf::Label* text = i < mBuff_Text.size() ? mBuff_Text[i] : nullptr;
     if (image && image->object()) image->object()->setActive(buffIn != nullptr);
     if (text && text->object()) text->object()->setActive(buffIn != nullptr);
     if (!buffIn) return;
     if (image) image->setSprite(cBuff::getItemBuffSpriteSafe(buffIn->mType));
     if (!text) return;
     if (buffIn->mType == cBuff::TYPE_MOVEMENT || buffIn->mType == cBuff::TYPE_HPMULT)
-        text->setText("+" + std::to_string(static_cast<int>(buffIn->mAmount * 100)) + "%");
+        text->setText("+" + std::to_string(static_cast<int>(buffIn->mAmount * 100.0f)) + "%");
     else if (buffIn->mType == cBuff::TYPE_COMBATSPEED_DISPLAYPURPOSESONLY)
         text->setText(fmt::format("{}", buffIn->mAmount));
 }

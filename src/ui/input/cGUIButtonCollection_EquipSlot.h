@@ -18,7 +18,7 @@ class Object;
 class cGUIButtonCollection_EquipSlot {
 public:
     pf::Object* mGameObject = nullptr;
-    // One picture and one text per buff shown beside the slot (parallel; empty where the layout has none).
+    // One picture and one text per buff row beside the slot, parallel; either may be empty (no rows).
     std::vector<pf::Image*> mBuff_Image;
     std::vector<pf::Label*> mBuff_Text;
     pf::Label* mText_SlotLabel = nullptr;
@@ -28,9 +28,9 @@ public:
 
     void syncToItem(const cItem* itemIn, bool isFromShop);
     void syncToItemData(const cItemData* itemDataIn);
-    // Buff row i shows buffIn, or hides for none.
+    // Row i shows the buff, or hides for none.
     void syncToItem_Sub(int buffIndexIn, const cBuff* buffIn);
 
 private:
-    void syncBuffRows(const cItemData* itemDataIn);
+    void syncRows(const cItemData* kindIn);
 };

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
 #include "ui/cWindow.h"
+#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
 #include "ui/messages/cWindow_Message_Entry.h"
 
 class cEntity;
@@ -120,7 +120,8 @@ public:
     void itemNotification_Begin();
     void itemNotification_Add(const cItem* itemIn, int64_t quantityIn);
     void itemNotification_End(cPlayer* p);
-    void syncKeySprites(cPlayer*) {}
+    // The on-screen keyboard's key pictures follow the player's input method.
+    void syncKeySprites(cPlayer* p);
     void resolveLinkedPlayer_WarnIfError();
     // The item slots' row is centred: slot i of n at -0.5 w (n - 1) + w i.
     void setItemButtons(int countIn, const std::vector<std::unique_ptr<cItem>>* itemsIn);
