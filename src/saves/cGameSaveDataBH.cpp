@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ambience/cTimeOfDayManager.h"
+#include "combat/DBAbility.h"
 #include "content/DBAchievementBH.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBLockBH.h"
@@ -18,7 +19,6 @@
 #include "content/DBTutorialBH.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
-#include "combat/DBAbility.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
@@ -31,6 +31,7 @@
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Files.h"
+#include "platform/LocalGameServices.h"
 #include "rogue/cRogueManager.h"
 #include "rules/cGameChangerBH.h"
 #include "saves/cAndroidGooglePlay.h"
@@ -49,6 +50,14 @@ const char* const FAIL_ATTRIBUTES = "Attributes failed to parse";
 constexpr int32_t ATTRIBUTE_VALUE_MAX = 1000000;
 const char* const FAIL_ABILITIES = "Abilities failed to parse";
 const char* const FAIL_SOULBIND = "Soul bind data failed to parse";
+const char* const FAIL_PLAYTIME = "Played time failed to parse";
+// A clock past a century of play, or minutes and seconds outside their minute and hour, is damage; the
+// running clock would overflow one second into the game.
+constexpr int32_t PLAYED_HOURS_MAX = 876000;
+
+bool clockOK(int32_t h, int32_t m, double s) {
+    return h >= 0 && h <= PLAYED_HOURS_MAX && m >= 0 && m < 60 && s >= 0 && s < 60; // false for NaN
+}
 
 // What the failure context of a read says: where it stopped.
 constexpr int32_t FAILCONTEXT_NONE = 0;
@@ -65,13 +74,8 @@ void writePosition(pf::BinaryWriter& w, const cMapPosition& p) {
     p.toSaveString(w);
 }
 
-// Maps are at most a few hundred tiles a side; a position past this, or not a number, is damage.
-constexpr float POSITION_TILES_MAX = 100000.0f;
-
 void readPosition(pf::BinaryReader& r, cMapPosition& p) {
-    if (!p.parseFromSaveString_(r)) throw std::invalid_argument(FAIL_POSITION);
-    if (!(std::fabs(p.mX) <= POSITION_TILES_MAX) || !(std::fabs(p.mY) <= POSITION_TILES_MAX))
-        throw std::invalid_argument(FAIL_POSITION);
+    if (!p.parseFromSaveString_(r) || !p.isSaneForSave()) throw std::invalid_argument(FAIL_POSITION);
 }
 
 bool isControlledByMainSeat(const cEntity* e) {
@@ -124,7 +128,9 @@ std::string cGameSaveDataBH::getFilePath() const {
 void cGameSaveDataBH::removeLeftoverTemporaryFiles() {
     const std::string folder = pf::Files::dataPath(cGameSettings::PATH_GAMESAVE);
     const int removed = pf::Files::removeAtomicWriteLeftovers(folder, std::string(FILENAME));
-    if (removed > 0) cUtil::log("Removed " + std::to_string(removed) + " unfinished save file(s)");
+    // The local stand-in for the phone's cloud keeps its saved games in the data folder too.
+    const int cloud = pf::LocalGameServices().removeLeftoverTemporaryFiles();
+    if (removed + cloud > 0) cUtil::log("Removed " + std::to_string(removed + cloud) + " unfinished save file(s)");
 }
 
 // ---- Deleting ----
@@ -133,8 +139,8 @@ void cGameSaveDataBH::delete_RenameFileForDeletion() {
     const std::string file = getFilePath();
     if (cUtil::isPC()) {
         const std::string archive = std::string(FILENAME) + std::to_string(mIndexInContainer_) + "_DEL_" +
-                                    cUtil::getTimeStamp_ForFileName() + "_" + std::to_string(cUtil::randomInt(0, 1000)) +
-                                    ".txt";
+                                    cUtil::getTimeStamp_ForFileName() + "_" +
+                                    std::to_string(cUtil::randomInt(0, 1000)) + ".txt";
         const bool renamed = cFile::path_Raname(file, getPath(archive));
         cFile::path_EnsureExists(getPath_ForDeletePC(""));
         if (renamed && !pf::Files::move(getPath(archive), getPath_ForDeletePC(archive)))
@@ -225,8 +231,8 @@ void cGameSaveDataBH::save_BinaryContent(pf::BinaryWriter& writer) {
     writer.writeInt32(cGameSaveManager::MAX_ENTITIES);
     for (int i = 1; i < cGameSaveManager::MAX_ENTITIES; i++) {
         cEntity* e = cGameSaveManager::playerEntity_GetSafe(i, false);
-        const bool present = e && e != e0 && e->mPlayerData &&
-                             e->mPlayerData->mPlayerState != cPlayerData::STATE_INACTIVE_NOTPARTOFGAME;
+        const bool present =
+            e && e != e0 && e->mPlayerData && e->mPlayerData->mPlayerState != cPlayerData::STATE_INACTIVE_NOTPARTOFGAME;
         writer.writeBool(present);
         if (present) save_BinaryContent_PlayerEntity(writer, e, true, true);
     }
@@ -355,6 +361,7 @@ bool cGameSaveDataBH::load_BinaryContent(pf::BinaryReader& reader, bool onlyGetH
         mTimePlayed_H = reader.readInt32();
         mTimePlayed_M = reader.readInt32();
         mTimePlayed_S = reader.readInt32();
+        if (!clockOK(mTimePlayed_H, mTimePlayed_M, mTimePlayed_S)) throw std::invalid_argument(FAIL_PLAYTIME);
         mCompletionState = reader.readInt32();
         mTutorialState = reader.readInt32();
         // Reading never takes a completion away.
@@ -368,9 +375,13 @@ bool cGameSaveDataBH::load_BinaryContent(pf::BinaryReader& reader, bool onlyGetH
         if (v >= 11) cGameSettings::MODE_SPEEDRUN = reader.readBool();
         if (v >= 17) cGameSettings::MODE_ROGUELIKE = reader.readBool();
         if (v >= 11) {
-            cGameSettings::SPEEDRUN_TIME_H = reader.readInt32();
-            cGameSettings::SPEEDRUN_TIME_M = reader.readInt32();
-            cGameSettings::SPEEDRUN_TIME_S = reader.readFloat();
+            const int32_t h = reader.readInt32();
+            const int32_t m = reader.readInt32();
+            const float sec = reader.readFloat();
+            if (!clockOK(h, m, sec)) throw std::invalid_argument(FAIL_PLAYTIME);
+            cGameSettings::SPEEDRUN_TIME_H = h;
+            cGameSettings::SPEEDRUN_TIME_M = m;
+            cGameSettings::SPEEDRUN_TIME_S = sec;
         }
         if (v >= 17) {
             mPermaDeath_Complete = reader.readBool();
@@ -398,19 +409,23 @@ bool cGameSaveDataBH::load_BinaryContent(pf::BinaryReader& reader, bool onlyGetH
             mainSeat->mIsControllingCompanion_FromLoadedGameSaveFileUseOnly = controllingCompanion;
 
         cTimeOfDayManager::parseFromSaveString(reader);
-        if (!cGameChangerBH::parseFromSaveString_GameBools(reader)) throw std::invalid_argument("Game Bools failed to parse");
+        if (!cGameChangerBH::parseFromSaveString_GameBools(reader))
+            throw std::invalid_argument("Game Bools failed to parse");
         if (!DBTreasureBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBTreasure failed to parse 3");
         if (!DBLockBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBLockBH failed to parse 3");
         if (!DBSwitchBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBSwitch failed to parse");
         if (!DBPOIBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBPOI failed to parse");
         if (!DBTutorialBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBTutorialBH failed to parse");
-        if (!DBCharacterBH::parseFromSaveString_(reader, v)) throw std::invalid_argument("DBCharacterBH failed to parse");
+        if (!DBCharacterBH::parseFromSaveString_(reader, v))
+            throw std::invalid_argument("DBCharacterBH failed to parse");
         if (!DBQuestBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBQuestBH failed to parse");
         if (!DBAchievementBH::parseFromSaveString(reader)) throw std::invalid_argument("DBAchievement failed to parse");
         if (!cGameChangerBH::parseFromSaveString_Journals(reader, v))
             throw std::invalid_argument("cGameChangerBH.parseFromSaveString_Journals failed to parse");
-        if (!cRandomMiniBoss::parseFromSaveString_(reader)) throw std::invalid_argument("cRandomMiniBoss failed to parse");
-        if (v >= 18 && !cRogueManager::parseFromSaveString(reader)) throw std::invalid_argument("roguemgr failed to parse");
+        if (!cRandomMiniBoss::parseFromSaveString_(reader))
+            throw std::invalid_argument("cRandomMiniBoss failed to parse");
+        if (v >= 18 && !cRogueManager::parseFromSaveString(reader))
+            throw std::invalid_argument("roguemgr failed to parse");
 
         cEntity* companion = cGameSaveManager::playerEntity_GetSafe(2, false);
         if (reader.atEnd()) {
