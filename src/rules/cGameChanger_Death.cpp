@@ -36,6 +36,8 @@
 #include "saves/cGameSaveManager.h"
 #include "saves/cNewGameManagerBH.h"
 #include "story/DBAchievement.h"
+#include "story/cPOIData.h"
+#include "story/cProsperityData.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
@@ -169,6 +171,9 @@ void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDea
             revivable ? cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED : cEntityPlaceholder::STATE_DEAD;
         e->setPlaceholderState(state);
         if (character) character->mEntityState_Current = state;
+        // A resident's death changes its home's completion (met for a boss, unmet for anyone else).
+        if (character && character->mBelongsToRegion && character->mBelongsToRegion->mProsperityData)
+            character->mBelongsToRegion->mProsperityData->recalcProsperity();
         if (e->mCreaturePartyData) e->mCreaturePartyData->mEntityState_Current = state;
         if (revivable) {
             e->animation_SetDead_CanBeRevived(true, false);
@@ -354,6 +359,13 @@ void cGameChanger::death_RespawnPlayerEntity(cEntity* e, bool showMessage, float
     if (showMessage) cVisualLogManager::addGeneric(cLanguage::companion_Revived(e->mPlayerData));
 }
 
+namespace {
+void recalcHomeCompletion(cCharacterData* c) {
+    if (c->mBelongsToRegion && c->mBelongsToRegion->mProsperityData)
+        c->mBelongsToRegion->mProsperityData->recalcProsperity();
+}
+} // namespace
+
 void cGameChanger::death_RespawnCharacter(cCharacterData* c, float recoveryIn) {
     if (!c) return;
     c->mEntityState_Current = cEntityPlaceholder::STATE_ALIVE;
@@ -361,6 +373,7 @@ void cGameChanger::death_RespawnCharacter(cCharacterData* c, float recoveryIn) {
     cEntityPlaceholder* p = c->mLinkedPlaceholder;
     if (!p) {
         c->mMapPosition_Current_.set(c->mMapPosition_NewGameDefault);
+        recalcHomeCompletion(c);
         return;
     }
     p->mCurrentState = cEntityPlaceholder::STATE_ALIVE;
@@ -375,7 +388,7 @@ void cGameChanger::death_RespawnCharacter(cCharacterData* c, float recoveryIn) {
         c->mMapPosition_Current_.set(c->mMapPosition_NewGameDefault);
         p->mMapPosition.set(c->mMapPosition_NewGameDefault);
     }
-    // LATER(story): the character's region recomputes its prosperity.
+    recalcHomeCompletion(c);
 }
 
 void cGameChanger::death_RespawnCreatureParty(cCreatureParty* c, bool showMessage, float recoverAmount, bool) {
@@ -402,5 +415,3 @@ void cGameChanger::death_RespawnEntity_FromSpell(cEntity* e, float recoverAmount
     else if (e->mPlayerData)
         death_RespawnPlayerEntity(e, true, recoverAmount, true);
 }
-
-

@@ -2,6 +2,7 @@
 
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "entities/DBCharacter.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
@@ -11,8 +12,10 @@
 #include "items/cInventory.h"
 #include "items/cItemData.h"
 #include "minigames/cards/DBCard.h"
+#include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "rules/cActionManager.h"
+#include "story/DBPOI.h"
 #include "story/DBSwitch.h"
 #include "story/cDialogueManager.h"
 #include "story/cQuestData.h"
@@ -344,7 +347,7 @@ bool cDia::stageCurrentlyOn(int levelIndexIn) {
 
 // LATER(story): the fast-travel locations come with the place table's discovery; until then there is none.
 bool cDia::fastTravel_HasMoreThanOneLocaitonBeenDiscovered() {
-    return false;
+    return DBPOI::fastTravel_HasMoreThanOneLocaitonBeenDiscovered();
 }
 
 bool cDia::card_HasBeaten(const cCharacterData* c) {
@@ -354,8 +357,16 @@ bool cDia::card_HasBeaten(const cCharacterData* c) {
                                  " but they don't have a card inventory!"));
         return false;
     }
-    // LATER(minigames/cards): the beaten record of a character's card collection.
-    return false;
+    return c->mCardInventory->mHasBeenBeaten;
+}
+
+bool cDia::card_HasBeaten(const cPOIData* place, const cCharacterData* except) {
+    for (int i = 0; i < DBCharacter::mTotal; i++) {
+        const cCharacterData* c = DBCharacter::getSafe(i);
+        if (!c || c == except || !c->mCardInventory || c->mBelongsToRegion != place) continue;
+        if (!c->mCardInventory->mHasBeenBeaten) return false;
+    }
+    return true;
 }
 
 // ---- Text helpers ----
