@@ -1,14 +1,16 @@
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/demo/PlatformDemo.h"
 
-#include "content/DBMapObjectBH.h"
 #include "app/cCoreScenes.h"
+#include "content/DBMapObjectBH.h"
 #include "core/cGameSettings.h"
 #include "platform/App.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
@@ -48,18 +50,26 @@ int main(int argc, char** argv) {
         DBMapObjectBH::mMakeTilesets_Folder = tilesetsDir;
     }
     const std::string newGameStart = takeOption(argc, argv, "--new-game-start");
+    pf::CommandLine cl = pf::parseCommandLineFull(
+        argc, argv,
+        "Game options:\n"
+        "  --new-game-start X,Y,MAP    A new game's hero starts at this tile of this map (e.g. 200.5,174.5,0)\n"
+        "  --scene NAME                Open this registered scene first\n"
+        "  --make-tilesets DIR         Write the map editor's palette sheet and key into DIR");
+    if (cl.exit) return cl.exitCode;
+    pf::App::openLogFile(cl.options.logFile);
     if (!newGameStart.empty()) {
         float x = 0, y = 0;
         int map = 0;
         char tail = 0;
-        if (std::sscanf(newGameStart.c_str(), "%f,%f,%d%c", &x, &y, &map, &tail) != 3 || map < 0) {
-            std::fprintf(stderr, "--new-game-start wants X,Y,MAP, not \"%s\"\n", newGameStart.c_str());
+        if (std::sscanf(newGameStart.c_str(), "%f,%f,%d%c", &x, &y, &map, &tail) != 3 || map < 0 || !std::isfinite(x) ||
+            !std::isfinite(y)) {
+            pf::logError(fmt::format("--new-game-start wants X,Y,MAP, not \"{}\"", newGameStart));
+            pf::setLogFile("");
             return 2;
         }
         cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(x, y, map);
     }
-    pf::CommandLine cl = pf::parseCommandLineFull(argc, argv);
-    if (cl.exit) return cl.exitCode;
     const pf::AppOptions& options = cl.options;
     if (!options.dataDir.empty()) pf::Files::setDataDir(options.dataDir);
     pf::Resources::setRoot(options.resourcesDir);

@@ -1,5 +1,7 @@
 #include "content/DBAchievementBH.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "combat/DBAbility.h"
@@ -240,6 +242,14 @@ void DBAchievementBH::resetToEmpty_ForNewGame() {
 
 // ---- Hooks ----
 
+namespace {
+// A counter read from an old or edited save may already stand at its limit; it stays there.
+int32_t countOne(int32_t& counter) {
+    if (counter < std::numeric_limits<int32_t>::max()) ++counter;
+    return counter;
+}
+} // namespace
+
 void DBAchievementBH::notify_EnemyKilled(cEntity* entityIn, cEntity* killerEntityIn) {
     if (!entityIn) return;
     const cEntityData* body = entityIn->mEntityData;
@@ -252,18 +262,20 @@ void DBAchievementBH::notify_EnemyKilled(cEntity* entityIn, cEntity* killerEntit
     if (!entityIn->mLegitimateKill || !killerEntityIn || !killerEntityIn->mPlayerData) return;
     if (aKill_Valchist_100 && !unlocked(aKill_Valchist_100) &&
         rowIdBetween(body, DBEntityBH::de_Valchist, DBEntityBH::de_Valchist_King)) {
-        if (++mAchievementStat_TotalValchistKilled >= aKill_Valchist_100->mRequirementInt) unlock(aKill_Valchist_100);
+        if (countOne(mAchievementStat_TotalValchistKilled) >= aKill_Valchist_100->mRequirementInt)
+            unlock(aKill_Valchist_100);
     }
     if (aKill_Dragon_500 && !unlocked(aKill_Dragon_500) &&
         rowIdBetween(body, DBEntityBH::de_Dragon_Fire, DBEntityBH::de_Dragon_Golden)) {
-        if (++mAchievementStat_TotalDragonsKilled >= aKill_Dragon_500->mRequirementInt) unlock(aKill_Dragon_500);
+        if (countOne(mAchievementStat_TotalDragonsKilled) >= aKill_Dragon_500->mRequirementInt)
+            unlock(aKill_Dragon_500);
     }
     if (!aKill_Enemies_1000 || !aKill_Enemies_10000) return;
     // The counter rests at its cap until a kill-count row has been unlocked in this running game.
     if (mAchievementStat_TotalEnemiesKilled >= TOTALENEMIESKILLEDMAX && !unlocked(aKill_Enemies_1000) &&
         !unlocked(aKill_Enemies_10000))
         return;
-    mAchievementStat_TotalEnemiesKilled++;
+    countOne(mAchievementStat_TotalEnemiesKilled);
     if (!unlocked(aKill_Enemies_1000) && mAchievementStat_TotalEnemiesKilled >= aKill_Enemies_1000->mRequirementInt)
         unlock(aKill_Enemies_1000);
     else if (!unlocked(aKill_Enemies_10000) &&

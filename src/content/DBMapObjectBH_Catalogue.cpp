@@ -4,6 +4,7 @@
 #include "ambience/cAudioAmbienceManager.h"
 #include "ambience/cAudioCollection_MapObject.h"
 #include "ambience/cAudioSFXBH.h"
+#include "content/DBItemBH.h"
 #include "content/DBMapObjectBH.h"
 
 namespace {
@@ -1090,14 +1091,14 @@ void DBMapObjectBH::buildCatalogue() {
             .sub(SUBTYPE_TRAP_CIELINGAXE),
         {ORIG, BASETYPE_TRAP, rend_Normal, coll_NONE})
         ->setAudio(S::sMapObjectTrap_CeilingAxe, nullptr); // 639
-    row(MO(rArrowTrap_ShootD).sub(SUBTYPE_TRAP_SHOOTVIACODE_D),
-        {ORIG, BASETYPE_TRAP, rend_Normal, mColl_70Perc}); // 640
-    row(MO(rArrowTrap_ShootU).sub(SUBTYPE_TRAP_SHOOTVIACODE_U),
-        {ORIG, BASETYPE_TRAP, rend_Normal, mColl_70Perc}); // 641
-    row(MO(rArrowTrap_ShootL).sub(SUBTYPE_TRAP_SHOOTVIACODE_L),
-        {ORIG, BASETYPE_TRAP, rend_Normal, mColl_70Perc}); // 642
-    row(MO(rArrowTrap_ShootR).sub(SUBTYPE_TRAP_SHOOTVIACODE_R),
-        {ORIG, BASETYPE_TRAP, rend_Normal, mColl_70Perc}); // 643
+    row(MO(rArrowTrap_ShootD).sub(SUBTYPE_TRAP_SHOOTVIACODE_D), {ORIG, BASETYPE_TRAP, rend_Normal, mColl_70Perc})
+        ->mCombat_ProjectileItemData = DBItemBH::rArrowTrap; // 640
+    row(MO(rArrowTrap_ShootU).sub(SUBTYPE_TRAP_SHOOTVIACODE_U), {ORIG, BASETYPE_TRAP, rend_Normal, mColl_70Perc})
+        ->mCombat_ProjectileItemData = DBItemBH::rArrowTrap; // 641
+    row(MO(rArrowTrap_ShootL).sub(SUBTYPE_TRAP_SHOOTVIACODE_L), {ORIG, BASETYPE_TRAP, rend_Normal, mColl_70Perc})
+        ->mCombat_ProjectileItemData = DBItemBH::rArrowTrap; // 642
+    row(MO(rArrowTrap_ShootR).sub(SUBTYPE_TRAP_SHOOTVIACODE_R), {ORIG, BASETYPE_TRAP, rend_Normal, mColl_70Perc})
+        ->mCombat_ProjectileItemData = DBItemBH::rArrowTrap; // 643
     row(MO(rFloorSpike)
             .prefab("prefab_MapObject_FloorSpike")
             .sprite("dm_FloorSpike_Base")

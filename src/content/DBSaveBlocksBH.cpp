@@ -1,6 +1,7 @@
 // The world blocks of the save file that belong to this game's content tables: locks, switches, places,
 // tutorials, named characters and achievements. Every count is checked against the bytes left before
 // it is used, so a damaged block fails instead of reading on from the wrong place.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
@@ -177,7 +178,7 @@ bool DBCharacterBH::parseFromSaveString_(pf::BinaryReader& reader, int32_t vNum)
             const float relationship = reader.readFloat();
             const bool ignored = version == 3 ? reader.readBool() : false;
             cMapPosition at;
-            if (!at.parseFromSaveString_(reader)) return false;
+            if (!at.parseFromSaveString_(reader) || !at.isSaneForSave()) return false;
             if (reader.readBool()) {
                 // A deck this build does not give the character is still read, so the records after it stay
                 // aligned, and dropped.
@@ -233,9 +234,10 @@ bool DBAchievementBH::parseFromSaveString(pf::BinaryReader& reader) {
         const int32_t n = reader.readInt32();
         // The count is checked against the rows and the bytes before anything is set.
         if (n < 0 || n > mTotal || !reader.countFits(n, 1)) return false;
-        mAchievementStat_TotalEnemiesKilled = enemies;
-        mAchievementStat_TotalDragonsKilled = dragons;
-        mAchievementStat_TotalValchistKilled = valchists;
+        // A negative count is damage; it starts again from nothing rather than taking kills to climb back.
+        mAchievementStat_TotalEnemiesKilled = std::max(enemies, 0);
+        mAchievementStat_TotalDragonsKilled = std::max(dragons, 0);
+        mAchievementStat_TotalValchistKilled = std::max(valchists, 0);
         for (int32_t i = 0; i < n; i++) {
             const bool achieved = reader.readBool();
             // A load sets only the saved flag; the running game's flag stays as the reset left it.

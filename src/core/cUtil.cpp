@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -391,7 +392,8 @@ void cUtil::updateTimePlayedGame(int& h, int& m, int& s) {
         m++;
         if (m > 59) {
             m = 0;
-            h++;
+            // The clock stops at its last hour rather than wrapping (an edited save can start it there).
+            if (h < std::numeric_limits<int>::max()) h++;
         }
     }
 }

@@ -38,13 +38,17 @@ cItemData* DBItem::cr(cItemData*& refIn, const std::string& spriteNameIn, int ba
     mData.push_back(std::move(owned));
     refIn = row;
 
+    bool looked = true;
     if (mInstance && mInstance->mUseSpriteBank && !mInstance->mSpriteBank.mSprites.empty()) {
         const auto& bank = mInstance->mSpriteBank.mSprites;
         row->mSprite = static_cast<size_t>(mTotal) < bank.size() ? bank[static_cast<size_t>(mTotal)] : nullptr;
     } else if (cGameSettings::mSpriteAtlas_GameItem) {
         row->mSprite = cGameSettings::mSpriteAtlas_GameItem->find(spriteNameIn);
+    } else {
+        // No art loaded at all (the resource pack builds this table to draw the icons): nothing was missed.
+        looked = false;
     }
-    if (!row->mSprite) cUtil::log(cTextCol::red("ERRROR! Item sprite not found! fn=" + spriteNameIn));
+    if (!row->mSprite && looked) cUtil::log(cTextCol::red("ERRROR! Item sprite not found! fn=" + spriteNameIn));
 
     row->mSpriteName = spriteNameIn;
     row->mBaseType = baseTypeIn;

@@ -21,10 +21,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <unistd.h>
 
@@ -35,6 +38,8 @@ InputScript gScript;
 bool gHaveScript = false;
 std::FILE* gFrameTimes = nullptr;
 bool gScreenshotTaken = false;
+// A screenshot, log or frame-time file asked for and not written: the run says so and does not end in success.
+bool gOutputFailed = false;
 } // namespace
 
 std::string executableDir() {
@@ -46,20 +51,22 @@ std::string executableDir() {
     return slash == std::string::npos ? std::string(".") : p.substr(0, slash);
 }
 
-CommandLine parseCommandLineFull(int argc, char** argv) {
+CommandLine parseCommandLineFull(int argc, char** argv, const std::string& moreOptionsHelp) {
     CommandLine out;
     AppOptions& o = out.options;
     CLI::App cli{"Lorwyck"};
+    if (!moreOptionsHelp.empty()) cli.footer(moreOptionsHelp);
     std::string screenshot;
     std::string platform = "pc";
     int64_t seed = 0;
     cli.add_flag("--headless", o.headless, "No window and no sound; every frame is exactly 1/60 s");
-    cli.add_option("--frames", o.frames, "Quit after this many frames");
+    cli.add_option("--frames", o.frames, "Quit after this many frames (0 or more; without it the game runs until quit)")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", o.dataDir, "Folder for saves and settings");
     cli.add_option("--resources", o.resourcesDir, "The resource pack folder");
     cli.add_option("--input-script", o.inputScript, "Replay timed input from this file");
     cli.add_option("--screenshot", screenshot, "N:FILE.png renders frame N (counted from 0) into a PNG");
-    cli.add_option("--seed", seed, "Seed of the engine's random generator");
+    cli.add_option("--seed", seed, "Seed of the engine's random generator (a 32-bit number)");
     cli.add_option("--log", o.logFile, "Copy the developer log to this file");
     cli.add_option("--log-frame-times", o.frameTimesFile,
                    "Write each frame's number, update and render milliseconds and the state it ran in");
@@ -74,15 +81,23 @@ CommandLine parseCommandLineFull(int argc, char** argv) {
     }
     o.phone = platform == "phone";
     if (cli.count("--seed")) {
+        // The generator takes 32 bits; a larger seed would be cut without a word and name another run.
+        if (seed < int64_t(INT32_MIN) || seed > int64_t(UINT32_MAX)) {
+            std::fprintf(stderr, "--seed: %lld does not fit in 32 bits\n", (long long)seed);
+            out.exit = true;
+            out.exitCode = 2;
+            return out;
+        }
         o.seedSet = true;
         o.seed = uint64_t(seed);
     }
     if (!screenshot.empty()) {
         size_t colon = screenshot.find(':');
         char* end = nullptr;
-        long frame = colon == std::string::npos ? -1 : std::strtol(screenshot.c_str(), &end, 10);
-        if (colon == std::string::npos || end != screenshot.c_str() + colon || frame < 0 ||
-            colon + 1 >= screenshot.size()) {
+        errno = 0;
+        long long frame = colon == std::string::npos ? -1 : std::strtoll(screenshot.c_str(), &end, 10);
+        if (colon == std::string::npos || end != screenshot.c_str() + colon || errno == ERANGE || frame < 0 ||
+            frame > INT_MAX || colon + 1 >= screenshot.size()) {
             std::fprintf(stderr, "--screenshot: expected N:FILE.png, got \"%s\"\n", screenshot.c_str());
             out.exit = true;
             out.exitCode = 2;
@@ -108,10 +123,23 @@ bool App::initSdl() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    if (!sOptions.headless && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") &&
+        !std::getenv("WAYLAND_DISPLAY")) {
+        // SDL would fall back to a driver with no window anyone sees (or none at all) and the run would go on
+        // blind; say why in one line instead.
+        logError("No display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set); run with "
+                 "--headless to play without one");
+        return false;
+    }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-        logError(fmt::format("SDL_Init failed: {}", SDL_GetError()));
+        if (sOptions.headless)
+            logError(fmt::format("SDL_Init failed: {}", SDL_GetError()));
+        else
+            logError(fmt::format("No display to open the game's window on ({}); run with --headless to play without "
+                                 "one",
+                                 SDL_GetError()));
         return false;
     }
     // Sound is optional: a machine without an audio device still plays, silently.
@@ -200,6 +228,15 @@ void App::render() {
 void App::takeScreenshot(const std::string& file) {
     if (Renderer::saveScreenshot(file))
         logInfo(fmt::format("Screenshot of frame {} written to \"{}\"", Time::frameCount(), file));
+    else
+        gOutputFailed = true;
+}
+
+bool App::openLogFile(const std::string& path) {
+    if (path.empty() || logFilePath() == path) return true;
+    if (setLogFile(path)) return true;
+    logError(fmt::format("Cannot open the log file \"{}\"", path));
+    return false;
 }
 
 int App::runFrame(float unscaledDt) {
@@ -250,9 +287,14 @@ int App::runFrame(float unscaledDt) {
 
     sLastUpdateMs = updateWatch.elapsedMsPrecise() + endWatch.elapsedMsPrecise();
     sLastRenderMs = renderWatch.elapsedMsPrecise();
-    if (gFrameTimes)
-        std::fprintf(gFrameTimes, "%lld %.3f %.3f %s\n", (long long)Time::frameCount(), sLastUpdateMs, sLastRenderMs,
-                     stateName);
+    if (gFrameTimes && std::fprintf(gFrameTimes, "%lld %.3f %.3f %s\n", (long long)Time::frameCount(), sLastUpdateMs,
+                                    sLastRenderMs, stateName) < 0) {
+        logError(
+            fmt::format("Cannot write the frame-time log \"{}\": {}", sOptions.frameTimesFile, std::strerror(errno)));
+        std::fclose(gFrameTimes);
+        gFrameTimes = nullptr;
+        gOutputFailed = true;
+    }
     return steps;
 }
 
@@ -263,8 +305,9 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
     sAccumulator = 0;
     gScreenshotTaken = false;
     sFrameStateName = "-";
-    if (!sOptions.logFile.empty() && !setLogFile(sOptions.logFile))
-        logError(fmt::format("Cannot open the log file \"{}\"", sOptions.logFile));
+    gOutputFailed = false;
+    // Usually opened already by the entry point, so the lines before the run are in it too.
+    if (!openLogFile(sOptions.logFile)) gOutputFailed = true;
     {
         // Every save and settings write would fail one by one; say once why.
         std::error_code ec;
@@ -287,7 +330,10 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
     }
     if (!sOptions.frameTimesFile.empty()) {
         gFrameTimes = std::fopen(sOptions.frameTimesFile.c_str(), "w");
-        if (!gFrameTimes) logError(fmt::format("Cannot write the frame-time log \"{}\"", sOptions.frameTimesFile));
+        if (!gFrameTimes) {
+            logError(fmt::format("Cannot write the frame-time log \"{}\"", sOptions.frameTimesFile));
+            gOutputFailed = true;
+        }
     }
 
     Time::reset();
@@ -330,11 +376,19 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
     // A save made just before quitting reaches the disk whole, its rename included.
     Files::waitForFolderFlushes();
     if (gFrameTimes) {
+        // Buffered lines meet a full device only here.
+        if (std::fflush(gFrameTimes) != 0 || std::ferror(gFrameTimes)) {
+            logError(fmt::format("Cannot write the frame-time log \"{}\": {}", sOptions.frameTimesFile,
+                                 std::strerror(errno)));
+            gOutputFailed = true;
+        }
         std::fclose(gFrameTimes);
         gFrameTimes = nullptr;
     }
     gHaveScript = false;
+    if (logFileFailed()) gOutputFailed = true;
     setLogFile("");
+    if (gOutputFailed && sExitCode == 0) sExitCode = OutputFailedExitCode;
     return sExitCode;
 }
 

@@ -35,7 +35,8 @@ struct CommandLine {
 };
 
 // Parses the lorwyck options (CLI11). --help prints and asks for exit 0; a bad option prints and asks for exit 2.
-CommandLine parseCommandLineFull(int argc, char** argv);
+// moreOptionsHelp: the options the entry point takes out before this parse, shown at the end of --help.
+CommandLine parseCommandLineFull(int argc, char** argv, const std::string& moreOptionsHelp = {});
 // The folder of the running executable (from /proc/self/exe), ending without a slash.
 std::string executableDir();
 
@@ -50,6 +51,11 @@ public:
     // one); runs frames until quit() or --frames; returns the exit code.
     static int run(const AppOptions& options, std::function<void()> onStart);
     static void quit(int exitCode = 0);
+    // Opens the --log file (started afresh) unless it is open already; one error line when it cannot be.
+    // The entry point calls it straight after parsing, so the file holds the run from its first line.
+    static bool openLogFile(const std::string& path);
+    // What a run ends with when a screenshot, log or frame-time file it was asked for could not be written.
+    static constexpr int OutputFailedExitCode = 4;
     static bool quitRequested() { return sQuit; }
     static bool isHeadless() { return sOptions.headless; }
     static const AppOptions& options() { return sOptions; }

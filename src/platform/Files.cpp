@@ -334,7 +334,11 @@ bool Files::createFolder(const std::string& path) {
     std::string p = dataPath(path);
     std::error_code ec;
     fs::create_directories(fs::path(p), ec);
-    if (fs::is_directory(fs::path(p))) return true;
+    // The error-code form throughout: a folder that cannot be stat'ed (a parent without search permission, a
+    // path past PATH_MAX) is a refused save, not an exception out of the frame loop.
+    std::error_code statEc;
+    if (fs::is_directory(fs::path(p), statEc)) return true;
+    if (!ec) ec = statEc;
     logError(fmt::format("Files: cannot create the folder \"{}\": {}", p, ec ? ec.message() : "not a folder"));
     return false;
 }

@@ -229,6 +229,12 @@ bool InputScript::loadFile(const std::string& path, std::string& error) {
         error = fmt::format("{}: is a folder, not an input script", path);
         return false;
     }
+    // Only a plain file: opening a pipe nobody writes to would block the run for ever, before its first frame.
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = fmt::format("{}: is not a regular file, so it cannot be an input script", path);
+        return false;
+    }
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         error = fmt::format("{}: cannot open the input script", path);

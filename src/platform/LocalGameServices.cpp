@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -17,6 +18,26 @@ constexpr const char* AchievementsFolder = "Achievements";
 
 bool endsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// A record is written by us but lives in a folder anyone can edit: every field is checked for its type, and a
+// record with one wrong field is refused whole rather than half read.
+bool parseRecord(const std::string& text, SavedGameInfo& out) {
+    nlohmann::json meta = nlohmann::json::parse(text, nullptr, false);
+    if (!meta.is_object() || !meta.contains("name") || !meta["name"].is_string()) return false;
+    auto typed = [&](const char* key, auto isType) { return !meta.contains(key) || (meta[key].*isType)(); };
+    if (!typed("description", &nlohmann::json::is_string) || !typed("playedSeconds", &nlohmann::json::is_number) ||
+        !typed("size", &nlohmann::json::is_number_unsigned) || !typed("hasCover", &nlohmann::json::is_boolean))
+        return false;
+    SavedGameInfo info;
+    info.name = meta["name"].get<std::string>();
+    info.description = meta.value("description", std::string());
+    info.playedSeconds = meta.value("playedSeconds", 0.0);
+    info.size = meta.value("size", size_t(0));
+    info.hasCover = meta.value("hasCover", false);
+    if (!std::isfinite(info.playedSeconds) || info.playedSeconds < 0) return false;
+    out = std::move(info);
+    return true;
 }
 
 } // namespace
@@ -207,14 +228,9 @@ bool LocalGameServices::readSavedGame(const std::string& name, std::vector<uint8
 bool LocalGameServices::readRecord(const std::string& jsonPath, SavedGameInfo& out) {
     std::string text;
     if (!Files::readText(jsonPath, text)) return false;
-    nlohmann::json meta = nlohmann::json::parse(text, nullptr, false);
-    if (!meta.is_object() || !meta.contains("name") || !meta["name"].is_string()) return false;
-    out.name = meta["name"].get<std::string>();
-    out.description = meta.value("description", std::string());
-    out.playedSeconds = meta.value("playedSeconds", 0.0);
-    out.size = meta.value("size", size_t(0));
-    out.hasCover = meta.value("hasCover", false);
-    return true;
+    if (parseRecord(text, out)) return true;
+    logWarning(fmt::format("GameServices: the saved-game record \"{}\" is corrupt; skipped", jsonPath));
+    return false;
 }
 
 bool LocalGameServices::savedGameInfo(const std::string& name, SavedGameInfo& out) {
@@ -261,17 +277,11 @@ std::vector<SavedGameInfo> LocalGameServices::listSavedGames() {
         if (!endsWith(file, ".json") || file.starts_with(".") || endsWith(file, ".conflict.json")) continue;
         std::string text;
         if (!Files::readText(dir + "/" + file, text)) continue;
-        nlohmann::json meta = nlohmann::json::parse(text, nullptr, false);
-        if (!meta.is_object() || !meta.contains("name") || !meta["name"].is_string()) {
+        SavedGameInfo info;
+        if (!parseRecord(text, info)) {
             logWarning(fmt::format("GameServices: the saved-game record \"{}\" is corrupt; skipped", file));
             continue;
         }
-        SavedGameInfo info;
-        info.name = meta["name"].get<std::string>();
-        info.description = meta.value("description", std::string());
-        info.playedSeconds = meta.value("playedSeconds", 0.0);
-        info.size = meta.value("size", size_t(0));
-        info.hasCover = meta.value("hasCover", false);
         games.push_back(std::move(info));
     }
     std::sort(games.begin(), games.end(), [](auto& a, auto& b) { return a.name < b.name; });
@@ -283,6 +293,12 @@ bool LocalGameServices::deleteSavedGame(const std::string& name) {
     std::string base = folder() + "/" + SavesFolder + "/" + safeFileName(name);
     // The record first: a half-deleted saved game is simply not listed.
     return Files::remove(base + ".json") && Files::remove(base + ".bytes") && Files::remove(base + ".png");
+}
+
+int LocalGameServices::removeLeftoverTemporaryFiles() {
+    // Every file here is written atomically, so any temporary name left over is an unfinished write.
+    return Files::removeAtomicWriteLeftovers(folder() + "/" + SavesFolder, "") +
+           Files::removeAtomicWriteLeftovers(folder() + "/" + AchievementsFolder, "");
 }
 
 bool LocalGameServices::reportAchievement(const std::string& id) {

@@ -86,6 +86,9 @@ public:
     // Sorted.
     std::vector<std::string> reportedAchievements();
 
+    // Removes the temporary files an interrupted write left in the saved-game and achievement folders; the count.
+    int removeLeftoverTemporaryFiles();
+
     // The file name (without extension) a saved-game name or achievement id is stored under.
     static std::string safeFileName(const std::string& name);
 

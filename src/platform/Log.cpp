@@ -1,13 +1,18 @@
 #include "platform/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <string>
 
 namespace pf {
 
 namespace {
 std::mutex gLogMutex;
 std::FILE* gLogFile = nullptr;
+std::string gLogFilePath;
+bool gLogFileFailed = false;
 std::function<void(LogLevel, std::string_view)> gSink;
 bool gToStderr = true;
 
@@ -30,9 +35,15 @@ void log(LogLevel level, std::string_view line) {
         std::lock_guard lock(gLogMutex);
         const char* p = prefix(level);
         if (gToStderr) std::fprintf(stderr, "%s%.*s\n", p, int(line.size()), line.data());
-        if (gLogFile) {
-            std::fprintf(gLogFile, "%s%.*s\n", p, int(line.size()), line.data());
-            std::fflush(gLogFile);
+        if (gLogFile && !gLogFileFailed) {
+            const bool ok =
+                std::fprintf(gLogFile, "%s%.*s\n", p, int(line.size()), line.data()) >= 0 && std::fflush(gLogFile) == 0;
+            if (!ok) {
+                // Said once, on standard error, which is all that is left; the lines go on there.
+                gLogFileFailed = true;
+                std::fprintf(stderr, "error: the log file \"%s\" cannot be written (%s); logging to it stops\n",
+                             gLogFilePath.c_str(), std::strerror(errno));
+            }
         }
         sink = gSink;
     }
@@ -56,9 +67,20 @@ bool setLogFile(const std::string& path) {
         std::fclose(gLogFile);
         gLogFile = nullptr;
     }
+    gLogFilePath = path;
+    gLogFileFailed = false;
     if (path.empty()) return true;
     gLogFile = std::fopen(path.c_str(), "w");
     return gLogFile != nullptr;
+}
+
+const std::string& logFilePath() {
+    return gLogFilePath;
+}
+
+bool logFileFailed() {
+    std::lock_guard lock(gLogMutex);
+    return gLogFileFailed;
 }
 
 void setLogSink(std::function<void(LogLevel, std::string_view)> sink) {

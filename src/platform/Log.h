@@ -28,6 +28,10 @@ template <typename A, typename... Args> void logError(fmt::format_string<A, Args
 
 // Copies every line to this file as well (started afresh). An empty path closes it. False when it cannot be opened.
 bool setLogFile(const std::string& path);
+// The path last given to setLogFile (empty when none).
+const std::string& logFilePath();
+// True once a line could not be written to the log file (a full device); said once on standard error.
+bool logFileFailed();
 
 // Tests capture lines here; the sink sees every line in addition to standard error. Pass {} to remove it.
 void setLogSink(std::function<void(LogLevel, std::string_view)> sink);

@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -439,11 +442,40 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 px[size_t(y) * size_t(surf->pitch) + size_t(x) * 4 + 3] = 255;
-        ok = IMG_SavePNG(surf, pngPath.c_str()) == 0;
+        // Encoded in memory and written by us: SDL's file stream drops the error of its last flush, so a full
+        // device (or a disk that fills) would be reported as a written screenshot.
+        std::vector<uint8_t> png(size_t(w) * size_t(h) * 4 + size_t(h) * 8 + 65536);
+        SDL_RWops* mem = SDL_RWFromMem(png.data(), int(png.size()));
+        ok = mem && IMG_SavePNG_RW(surf, mem, 0) == 0;
+        const Sint64 used = mem ? SDL_RWtell(mem) : -1;
+        if (mem) SDL_RWclose(mem);
+        if (!ok || used <= 0) {
+            logError("screenshot \"" + pngPath + "\" could not be written: " + SDL_GetError());
+            SDL_FreeSurface(surf);
+            return false;
+        }
+        png.resize(size_t(used));
+        std::FILE* f = std::fopen(pngPath.c_str(), "wb");
+        const int openErr = errno;
+        bool written = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+        int err = f ? errno : openErr;
+        if (f) {
+            if (std::fflush(f) != 0 && written) {
+                written = false;
+                err = errno;
+            }
+            if (std::fclose(f) != 0 && written) {
+                written = false;
+                err = errno;
+            }
+        }
+        SDL_FreeSurface(surf);
+        if (!written) logError("screenshot \"" + pngPath + "\" could not be written: " + std::strerror(err));
+        return written;
     }
-    if (!ok) logError("screenshot \"" + pngPath + "\" could not be written: " + SDL_GetError());
+    logError("screenshot \"" + pngPath + "\" could not be written: " + SDL_GetError());
     if (surf) SDL_FreeSurface(surf);
-    return ok;
+    return false;
 }
 
 } // namespace pf

@@ -37,6 +37,7 @@
 #include "saves/cNewGameManagerBH.h"
 #include "story/DBAchievement.h"
 #include "story/cPOIData.h"
+#include "story/cProsperityData.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
@@ -51,12 +52,6 @@
 #include "world/cMapText_EntityName.h"
 
 namespace {
-// A named character's life counts towards its region's prosperity.
-void recalcRegionProsperity(const cCharacterData* c) {
-    if (c && c->mBelongsToRegion && c->mBelongsToRegion->mProsperityData)
-        c->mBelongsToRegion->mProsperityData->recalcProsperity();
-}
-
 bool inPlayerStatesOneToThree(const cEntity* e) {
     const int32_t s = e->mPlayerData->mPlayerState;
     return s == cPlayerData::STATE_ACTIVE_IN_PARTY || s == cPlayerData::STATE_BENCHED_AND_HIDDEN ||
@@ -175,10 +170,10 @@ void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDea
         const int32_t state =
             revivable ? cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED : cEntityPlaceholder::STATE_DEAD;
         e->setPlaceholderState(state);
-        if (character) {
-            character->mEntityState_Current = state;
-            recalcRegionProsperity(character);
-        }
+        if (character) character->mEntityState_Current = state;
+        // A resident's death changes its home's completion (met for a boss, unmet for anyone else).
+        if (character && character->mBelongsToRegion && character->mBelongsToRegion->mProsperityData)
+            character->mBelongsToRegion->mProsperityData->recalcProsperity();
         if (e->mCreaturePartyData) e->mCreaturePartyData->mEntityState_Current = state;
         if (revivable) {
             e->animation_SetDead_CanBeRevived(true, false);
@@ -372,14 +367,21 @@ void cGameChanger::death_RespawnPlayerEntity(cEntity* e, bool showMessage, float
     if (showMessage) cVisualLogManager::addGeneric(cLanguage::companion_Revived(e->mPlayerData));
 }
 
+namespace {
+void recalcHomeCompletion(cCharacterData* c) {
+    if (c->mBelongsToRegion && c->mBelongsToRegion->mProsperityData)
+        c->mBelongsToRegion->mProsperityData->recalcProsperity();
+}
+} // namespace
+
 void cGameChanger::death_RespawnCharacter(cCharacterData* c, float recoveryIn) {
     if (!c) return;
     c->mEntityState_Current = cEntityPlaceholder::STATE_ALIVE;
     c->mJustRevived_TimeLeftTillFullyComeToTerms = cGameSettings::CHARACTER_JUSTRESPAWNED_TIMETOCOMETOTERMS;
-    recalcRegionProsperity(c);
     cEntityPlaceholder* p = c->mLinkedPlaceholder;
     if (!p) {
         c->mMapPosition_Current_.set(c->mMapPosition_NewGameDefault);
+        recalcHomeCompletion(c);
         return;
     }
     p->mCurrentState = cEntityPlaceholder::STATE_ALIVE;
@@ -394,6 +396,7 @@ void cGameChanger::death_RespawnCharacter(cCharacterData* c, float recoveryIn) {
         c->mMapPosition_Current_.set(c->mMapPosition_NewGameDefault);
         p->mMapPosition.set(c->mMapPosition_NewGameDefault);
     }
+    recalcHomeCompletion(c);
 }
 
 void cGameChanger::death_RespawnCreatureParty(cCreatureParty* c, bool showMessage, float recoverAmount,

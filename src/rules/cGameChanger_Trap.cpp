@@ -63,7 +63,7 @@ bool cGameChanger::trap_RequestShoot(cMapObject* mo, pf::Vec2 dirIn, cEntity* tr
         else if (mo->mMapPosition)
             from.set(mo->mMapPosition->mX, mo->mMapPosition->mY);
         from.mMapIndex = cMapManager::mCurrentMapIndex;
-        cCombatManager::mapObject_RequestProjectile_(mo, nullptr, &from, dirIn, 1, 1, nullptr);
+        cCombatManager::mapObject_RequestProjectile_(mo, d->mCombat_ProjectileItemData, &from, dirIn, 1, 1, nullptr);
         return true;
     }
     if (sub == DBMapObject::SUBTYPE_TRAP_CASTPROJECTILEONCOLLIDEWITHENTITY) {
@@ -76,7 +76,8 @@ bool cGameChanger::trap_RequestShoot(cMapObject* mo, pf::Vec2 dirIn, cEntity* tr
         return true;
     }
     if (sub >= DBMapObject::SUBTYPE_TRAP_SHOOTVIACODE_U && sub <= DBMapObject::SUBTYPE_TRAP_SHOOTVIACODE_R) {
-        cCombatManager::mapObject_RequestProjectile_(mo, nullptr, mo->mMapPosition, dirIn, 1, 1, nullptr);
+        cCombatManager::mapObject_RequestProjectile_(mo, d->mCombat_ProjectileItemData, mo->mMapPosition, dirIn, 1, 1,
+                                                     nullptr);
         return true;
     }
     return true;

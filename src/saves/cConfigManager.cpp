@@ -80,51 +80,36 @@ bool cConfigManager::saveConfig() {
 
 bool cConfigManager::loadConfig_BinaryContent(pf::BinaryReader& reader) {
     const int version = reader.readInt32();
-    const size_t need = bytesAfterVersion(version);
-    if (need == 0) return true; // a version this build does not know: nothing of it is taken
-    if (reader.remaining() < need)
-        throw std::runtime_error("settings file version " + std::to_string(version) + " is too short: " +
-                                 std::to_string(reader.remaining()) + " of " + std::to_string(need) + " bytes");
-
-    // Everything is read before anything is stored.
-    const bool cameraShake = reader.readBool();
-    const bool vibration = reader.readBool();
-    const bool invertAim = reader.readBool();
-    const bool floatingThumbsticks = reader.readBool();
-    const float music = volumeRead(reader.readFloat());
-    const float sfx = volumeRead(reader.readFloat());
-    const bool batterySaver = reader.readBool();
-    const bool imported = reader.readBool();
-    const int reviewsLeft =
-        version >= 9 ? reader.readInt32() : cWindow_MainMenu_GameSaveSlots::mReviewBeg_TimesLeftToShow;
-    const float scale = version >= 10 ? scaleRead(reader.readFloat()) : cGUI_UserScale::mTargetScale;
-    const bool news = version >= 11 ? reader.readBool() : mHasShownNews_1;
-
-    cGameSettings::CAMERA_SHAKE_ENABLED = cameraShake;
-    cGameSettings::VIBRATION_ENABLED = vibration;
-    cGameSettings::COMBAT_INVERTAIM = invertAim;
-    cGameSettings::INPUT_TOUCH_FLOATINGTHUMBSTICKS = floatingThumbsticks;
-    cGameSettings::AUDIO_VOLUMEMULT_MUSIC = music;
-    cGameSettings::AUDIO_VOLUMEMULT_SFX = sfx;
-    cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = batterySaver;
-    cGameSettings::DRAVO_IMPORTEDGAMESAVEDATA = imported;
-    cWindow_MainMenu_GameSaveSlots::mReviewBeg_TimesLeftToShow = reviewsLeft;
-    cGUI_UserScale::mTargetScale = scale;
-    mHasShownNews_1 = news;
+    if (bytesAfterVersion(version) == 0) return true; // a version this build does not know: nothing of it is taken
+    // Each value is stored as soon as it is read: a file cut short keeps what it still holds (its volumes, say),
+    // and the rest stays at its default. The reader throws at the cut.
+    cGameSettings::CAMERA_SHAKE_ENABLED = reader.readBool();
+    cGameSettings::VIBRATION_ENABLED = reader.readBool();
+    cGameSettings::COMBAT_INVERTAIM = reader.readBool();
+    cGameSettings::INPUT_TOUCH_FLOATINGTHUMBSTICKS = reader.readBool();
+    cGameSettings::AUDIO_VOLUMEMULT_MUSIC = volumeRead(reader.readFloat());
+    cGameSettings::AUDIO_VOLUMEMULT_SFX = volumeRead(reader.readFloat());
+    cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = reader.readBool();
+    cGameSettings::DRAVO_IMPORTEDGAMESAVEDATA = reader.readBool();
+    if (version >= 9) cWindow_MainMenu_GameSaveSlots::mReviewBeg_TimesLeftToShow = reader.readInt32();
+    if (version >= 10) cGUI_UserScale::mTargetScale = scaleRead(reader.readFloat());
+    if (version >= 11) mHasShownNews_1 = reader.readBool();
     return true;
 }
 
 bool cConfigManager::loadConfig() {
     const std::string path = getPath() + CONFIG_FILENAME;
     if (!pf::Files::exists(path)) return false;
+    std::vector<uint8_t> bytes;
     try {
-        std::vector<uint8_t> bytes;
         if (!pf::Files::readAllBytes(path, bytes)) throw std::runtime_error("the file could not be read");
         pf::BinaryReader reader(bytes);
         loadConfig_BinaryContent(reader);
         return true;
     } catch (const std::exception& e) {
         cUtil::log(std::string("Load config failed! Exception: ") + e.what());
+        // The next save writes over the file; what was there is kept aside first, for the player or a bug report.
+        if (!bytes.empty()) pf::Files::writeAllBytesAtomic(path + DAMAGED_SUFFIX, bytes);
         return false;
     }
 }

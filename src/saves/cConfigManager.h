@@ -12,13 +12,16 @@ class BinaryWriter;
 // user interface scale); this manager only carries them to and from the file.
 //
 // The file is version 11 and always 27 bytes; versions 8 to 10 are read field for field, any other version
-// counts as read and changes nothing. A read is all or nothing: a file too short for its version, or with
-// a value out of its range, is checked before anything is stored, so a damaged file leaves every value as
-// it was. Writes go through the platform's atomic write.
+// counts as read and changes nothing. Each value is stored as it is read, so a file cut short keeps the values
+// before the cut and the rest stay as they were; a value out of its range is brought back into it. A file that
+// fails to read is kept aside (DAMAGED_SUFFIX) before anything writes over it. Writes go through the platform's
+// atomic write.
 class cConfigManager {
 public:
     cConfigManager() = delete;
     inline static const std::string CONFIG_FILENAME = "configB.txt";
+    // A settings file that failed to read is copied beside itself under this suffix before it is written over.
+    inline static const std::string DAMAGED_SUFFIX = ".damaged";
     static constexpr int CONFIG_VERSION = 11;
 
     // Carried through the file; nothing else reads it.

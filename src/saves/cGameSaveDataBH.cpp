@@ -32,6 +32,7 @@
 #include "platform/BinaryWriter.h"
 #include "platform/Files.h"
 #include "platform/Time.h"
+#include "platform/LocalGameServices.h"
 #include "rogue/cRogueManager.h"
 #include "rules/cGameChangerBH.h"
 #include "saves/cAndroidGooglePlay.h"
@@ -50,6 +51,14 @@ const char* const FAIL_ATTRIBUTES = "Attributes failed to parse";
 constexpr int32_t ATTRIBUTE_VALUE_MAX = 1000000;
 const char* const FAIL_ABILITIES = "Abilities failed to parse";
 const char* const FAIL_SOULBIND = "Soul bind data failed to parse";
+const char* const FAIL_PLAYTIME = "Played time failed to parse";
+// A clock past a century of play, or minutes and seconds outside their minute and hour, is damage; the
+// running clock would overflow one second into the game.
+constexpr int32_t PLAYED_HOURS_MAX = 876000;
+
+bool clockOK(int32_t h, int32_t m, double s) {
+    return h >= 0 && h <= PLAYED_HOURS_MAX && m >= 0 && m < 60 && s >= 0 && s < 60; // false for NaN
+}
 
 // What the failure context of a read says: where it stopped.
 constexpr int32_t FAILCONTEXT_NONE = 0;
@@ -66,13 +75,8 @@ void writePosition(pf::BinaryWriter& w, const cMapPosition& p) {
     p.toSaveString(w);
 }
 
-// Maps are at most a few hundred tiles a side; a position past this, or not a number, is damage.
-constexpr float POSITION_TILES_MAX = 100000.0f;
-
 void readPosition(pf::BinaryReader& r, cMapPosition& p) {
-    if (!p.parseFromSaveString_(r)) throw std::invalid_argument(FAIL_POSITION);
-    if (!(std::fabs(p.mX) <= POSITION_TILES_MAX) || !(std::fabs(p.mY) <= POSITION_TILES_MAX))
-        throw std::invalid_argument(FAIL_POSITION);
+    if (!p.parseFromSaveString_(r) || !p.isSaneForSave()) throw std::invalid_argument(FAIL_POSITION);
 }
 
 bool isControlledByMainSeat(const cEntity* e) {
@@ -125,7 +129,9 @@ std::string cGameSaveDataBH::getFilePath() const {
 void cGameSaveDataBH::removeLeftoverTemporaryFiles() {
     const std::string folder = pf::Files::dataPath(cGameSettings::PATH_GAMESAVE);
     const int removed = pf::Files::removeAtomicWriteLeftovers(folder, std::string(FILENAME));
-    if (removed > 0) cUtil::log("Removed " + std::to_string(removed) + " unfinished save file(s)");
+    // The local stand-in for the phone's cloud keeps its saved games in the data folder too.
+    const int cloud = pf::LocalGameServices().removeLeftoverTemporaryFiles();
+    if (removed + cloud > 0) cUtil::log("Removed " + std::to_string(removed + cloud) + " unfinished save file(s)");
 }
 
 // ---- Deleting ----
@@ -385,6 +391,7 @@ bool cGameSaveDataBH::load_BinaryContent(pf::BinaryReader& reader, bool onlyGetH
         mTimePlayed_H = reader.readInt32();
         mTimePlayed_M = reader.readInt32();
         mTimePlayed_S = reader.readInt32();
+        if (!clockOK(mTimePlayed_H, mTimePlayed_M, mTimePlayed_S)) throw std::invalid_argument(FAIL_PLAYTIME);
         mCompletionState = reader.readInt32();
         mTutorialState = reader.readInt32();
         // Reading never takes a completion away.
@@ -398,9 +405,13 @@ bool cGameSaveDataBH::load_BinaryContent(pf::BinaryReader& reader, bool onlyGetH
         if (v >= 11) cGameSettings::MODE_SPEEDRUN = reader.readBool();
         if (v >= 17) cGameSettings::MODE_ROGUELIKE = reader.readBool();
         if (v >= 11) {
-            cGameSettings::SPEEDRUN_TIME_H = reader.readInt32();
-            cGameSettings::SPEEDRUN_TIME_M = reader.readInt32();
-            cGameSettings::SPEEDRUN_TIME_S = reader.readFloat();
+            const int32_t h = reader.readInt32();
+            const int32_t m = reader.readInt32();
+            const float sec = reader.readFloat();
+            if (!clockOK(h, m, sec)) throw std::invalid_argument(FAIL_PLAYTIME);
+            cGameSettings::SPEEDRUN_TIME_H = h;
+            cGameSettings::SPEEDRUN_TIME_M = m;
+            cGameSettings::SPEEDRUN_TIME_S = sec;
         }
         if (v >= 17) {
             mPermaDeath_Complete = reader.readBool();

@@ -27,8 +27,8 @@ pf::Object* cWindow_SaveAnimation::buildTemplate(pf::Object* parentIn) {
     pf::Object* w = pf::Object::create("Window_SaveAnimation", parentIn);
     auto* rt = w->addComponent<pf::RectTransform>();
     rt->setSizeDelta({120, 120});
-    // Its anchors pin the sign to the screen's top edge, so it hangs below that point.
-    rt->setPivot({0.5f, 1.0f});
+    // Its anchor pins the sign's bottom edge to the screen's bottom edge, so it stands above that point.
+    rt->setPivot({0.5f, 0.0f});
     w->addComponent<pf::CanvasGroup>();
     w->addComponent<cGUIModule_CanvasGroupFader>();
     // The picture spins by itself: nothing in the game steps it.
@@ -76,6 +76,10 @@ void cWindow_SaveAnimation::fullyInit() {
             inGame ? cGameSettings::GUI_SAVEWINDOWLOCATION_GAME_Y : cGameSettings::GUI_SAVEWINDOWLOCATION_MAINMENU_Y))
         return;
     cUtil::log(std::string("SAVE WINDOW FULLY INIT - IS IN GAME = ") + (inGame ? "True" : "False"));
+    // The sign's vertical anchors count up from the screen's bottom edge; the other windows' count down from the
+    // top, so the sign turns its anchor round.
+    mPositionAnchorY = 1.0f - (inGame ? cGameSettings::GUI_SAVEWINDOWLOCATION_GAME_Y
+                                      : cGameSettings::GUI_SAVEWINDOWLOCATION_MAINMENU_Y);
     windowPosition_Set();
     buttons_RecalcAllPixelSizes();
 }

@@ -2,6 +2,7 @@
 
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "entities/DBCharacter.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
@@ -14,6 +15,7 @@
 #include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "rules/cActionManager.h"
+#include "story/DBPOI.h"
 #include "story/DBSwitch.h"
 #include "story/cDialogueManager.h"
 #include "story/cQuestData.h"
@@ -343,9 +345,8 @@ bool cDia::stageCurrentlyOn(int levelIndexIn) {
     return cLevelManager::mCurrentLevelIndex == levelIndexIn;
 }
 
-// LATER(story): the fast-travel locations come with the place table's discovery; until then there is none.
 bool cDia::fastTravel_HasMoreThanOneLocaitonBeenDiscovered() {
-    return false;
+    return DBPOI::fastTravel_HasMoreThanOneLocaitonBeenDiscovered();
 }
 
 bool cDia::card_HasBeaten(const cCharacterData* c) {
@@ -356,6 +357,15 @@ bool cDia::card_HasBeaten(const cCharacterData* c) {
         return false;
     }
     return c->mCardInventory->mHasBeenBeaten;
+}
+
+bool cDia::card_HasBeaten(const cPOIData* place, const cCharacterData* except) {
+    for (int i = 0; i < DBCharacter::mTotal; i++) {
+        const cCharacterData* c = DBCharacter::getSafe(i);
+        if (!c || c == except || !c->mCardInventory || c->mBelongsToRegion != place) continue;
+        if (!c->mCardInventory->mHasBeenBeaten) return false;
+    }
+    return true;
 }
 
 // ---- Text helpers ----

@@ -100,6 +100,8 @@ public:
     static bool stageCurrentlyOn(int levelIndexIn);
     static bool fastTravel_HasMoreThanOneLocaitonBeenDiscovered();
     static bool card_HasBeaten(const cCharacterData* c);
+    // Every card player of the place other than `except` has been beaten (true when there is none).
+    static bool card_HasBeaten(const cPOIData* place, const cCharacterData* except);
 
     // ---- Text helpers ----
     static std::string currency();

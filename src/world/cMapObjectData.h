@@ -10,6 +10,7 @@
 
 class cAction;
 class cProjectileData;
+class cItemData;
 class cUniquePrefabData;
 #include "ambience/cAudioCollection_MapObject.h"
 class cAudioClipGroup;
@@ -53,6 +54,8 @@ public:
     uint8_t mCombat_ScriptedAttack = 0;
     // What a shooting trap fires; none for a trap without its own row.
     cProjectileData* mCombat_ProjectileData = nullptr;
+    // The item whose projectile an arrow trap or a rotating shooter fires; none fires the map objects' default.
+    cItemData* mCombat_ProjectileItemData = nullptr;
     float mCombat_AttackMult = 1.0f;
     int32_t mSpriteVarations = 0;
     // The sprite variations in scan order (empty when the type has none).

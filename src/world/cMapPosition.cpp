@@ -1,5 +1,6 @@
 #include "world/cMapPosition.h"
 
+#include <cmath>
 #include <exception>
 #include <fmt/format.h>
 
@@ -113,6 +114,10 @@ bool cMapPosition::parseFromSaveString_(pf::BinaryReader& r) {
         cUtil::log(fmt::format("cMapPosition parseFromSaveString failed! Exception {}", e.what()));
         return false;
     }
+}
+
+bool cMapPosition::isSaneForSave() const {
+    return std::fabs(mX) <= SAVE_TILES_MAX && std::fabs(mY) <= SAVE_TILES_MAX; // false for NaN
 }
 
 bool cMapPosition::isInCameraScope() const {

@@ -87,4 +87,8 @@ public:
     // Stored form: 12 bytes, x, y (singles) then the map index (int32).
     void toSaveString(pf::BinaryWriter& w) const;
     bool parseFromSaveString_(pf::BinaryReader& r);
+    // Maps are at most a few hundred tiles a side; a saved position past this, or not a number, is damage
+    // (and would reach an int cast at the next spawn).
+    static constexpr float SAVE_TILES_MAX = 100000.0f;
+    bool isSaneForSave() const;
 };

@@ -26,6 +26,7 @@
 #include "platform/Object.h"
 #include "platform/Resources.h"
 #include "saves/cPlatform.h"
+#include "world/cMapObjectData.h"
 
 namespace fs = std::filesystem;
 
@@ -107,6 +108,11 @@ TEST_F(LoadingStages, TenStagesRunOnePerFrameInTheirFixedOrder) {
     EXPECT_TRUE(perFrame.back().empty());
     EXPECT_EQ(cASyncManager::mSubState, 2);
     EXPECT_GT(cPlayer::mStaticContainer_TotalPlayers, 0);
+    // The map objects are built after the items, so the arrow traps name the trap arrow they fire.
+    ASSERT_NE(DBItemBH::rArrowTrap, nullptr);
+    for (cMapObjectData* row : {DBMapObjectBH::rArrowTrap_ShootU, DBMapObjectBH::rArrowTrap_ShootD,
+                                DBMapObjectBH::rArrowTrap_ShootL, DBMapObjectBH::rArrowTrap_ShootR})
+        EXPECT_EQ(row->mCombat_ProjectileItemData, DBItemBH::rArrowTrap);
 
     // Stage 0 does nothing once everything is loaded.
     perFrame.emplace_back();

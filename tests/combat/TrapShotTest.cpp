@@ -11,6 +11,7 @@
 #include "combat/cProjectileTemplates.h"
 #include "core/cGameTimer.h"
 #include "core/cUniquePrefabData.h"
+#include "items/cItemData.h"
 #include "platform/Object.h"
 #include "platform/Physics.h"
 #include "platform/Resources.h"
@@ -66,6 +67,8 @@ TEST_F(TrapShot, ShootersFireOnTheLoadedMapAndNotDuringAPause) {
         cMapObjectData row;
         row.mBaseType = DBMapObject::BASETYPE_TRAP;
         row.mSubType = c.subType;
+        cItemData arrow;
+        row.mCombat_ProjectileItemData = &arrow;
         pf::Object* o = pf::Object::create("trap");
         cMapObject* mo = o->addComponent<cMapObject>();
         cMapPosition at(20.5f, 20.5f, 7);
@@ -81,6 +84,7 @@ TEST_F(TrapShot, ShootersFireOnTheLoadedMapAndNotDuringAPause) {
         ASSERT_EQ(shots.size(), c.fires ? 1u : 0u);
         if (c.fires) {
             EXPECT_EQ(shots.front()->mMapPosition.mMapIndex, 7);
+            EXPECT_EQ(shots.front()->mSourceItemData, &arrow) << "the trap's own projectile item, not the default";
         }
         mo->mMapObjectData = nullptr;
         mo->mMapPosition = nullptr;

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/cGameSettings.h"
+#include "platform/Atlas.h"
+#include "platform/AtlasWriter.h"
+
 #include <tuple>
 
 #include <optional>
@@ -103,14 +109,30 @@ TEST_F(ItemTable, GlowComesFromTheRowThenTheSetThenTheElement) {
     EXPECT_FLOAT_EQ(row("Own", 2, nullptr, cColor(0.5f, 0.5f, 0.5f, 1), &fire, &set)->mColorGlow->r(), 0.5f);
 }
 
+// A sprite missing from a loaded atlas is an error; with no art loaded at all (the resource pack builds the
+// table to draw the icons from it) nothing was looked for, and nothing is said.
 TEST_F(ItemTable, AMissingIconIsLoggedAndTheRowStillRegisters) {
+    pf::AtlasWriter w(16);
+    w.addSolid("dI_Apple", 4, 4, {255, 0, 0, 255});
+    const pf::AtlasWriter::Output out = w.build("items.png");
+    std::unique_ptr<pf::Atlas> atlas = pf::Atlas::fromMemory("Test/items", out.json, out.png);
+    ASSERT_NE(atlas, nullptr);
+    auto said = [&] {
+        size_t n = 0;
+        for (auto& l : log.lines)
+            n += l.second.find("ERRROR! Item sprite not found! fn=dI_Ghost") != std::string::npos;
+        return n;
+    };
+    cItemData* silent = row("Ghost");
+    EXPECT_EQ(silent->mSprite, nullptr);
+    EXPECT_EQ(said(), 0u);
+    cGameSettings::mSpriteAtlas_GameItem = atlas.get();
     cItemData* d = row("Ghost");
+    EXPECT_NE(row("Apple")->mSprite, nullptr);
+    cGameSettings::mSpriteAtlas_GameItem = nullptr;
     EXPECT_EQ(d->mSprite, nullptr);
-    EXPECT_EQ(DBItem::mTotal, 1);
-    bool logged = false;
-    for (auto& l : log.lines)
-        logged |= l.second.find("ERRROR! Item sprite not found! fn=dI_Ghost") != std::string::npos;
-    EXPECT_TRUE(logged);
+    EXPECT_EQ(DBItem::mTotal, 3);
+    EXPECT_EQ(said(), 1u);
 }
 
 TEST_F(ItemTable, NamesCarryTheItemColourAndGroupedQuantities) {

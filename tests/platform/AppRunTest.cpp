@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -62,6 +66,96 @@ TEST(AppRun, BadOptionsExitNonZeroAndHelpExitsZero) {
     EXPECT_NE(runGame("--frames 1 --platform console"), 0);
     EXPECT_NE(runGame("--frames 1 --screenshot nocolon.png"), 0);
     EXPECT_NE(runGame("--frames 1 --no-such-option"), 0);
+}
+
+// Values the options cannot hold are refused, not cut: a frame past int, a seed past 32 bits, frames below 0.
+TEST(AppRun, OptionValuesOutOfRangeAreRefused) {
+    const char* refused[] = {"--frames -1",
+                             "--frames 1 --seed 4294967296",
+                             "--frames 1 --seed -2147483649",
+                             "--frames 1 --screenshot 4294967301:x.png",
+                             "--frames 1 --screenshot 99999999999999999999:x.png",
+                             "--frames 1 --screenshot 5:",
+                             "--frames 1 --new-game-start nan,3,0"};
+    for (const char* args : refused)
+        EXPECT_EQ(runGame(args), 2) << args;
+    EXPECT_EQ(runGame("--frames 1 --seed 4294967295"), 0) << "the largest 32-bit seed is a seed";
+}
+
+// A screenshot, log or frame-time file that cannot be written says so and the run does not end in success.
+TEST(AppRun, OutputsThatCannotBeWrittenSaySoAndFailTheRun) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const fs::path dir = freshDir("lorwyck_apprun_full");
+    const std::string err = (dir / "err.txt").string();
+    struct Case {
+        std::string args;
+        const char* said;
+    } cases[] = {
+        {"--screenshot 5:/dev/full", "screenshot \"/dev/full\" could not be written"},
+        {"--log /dev/full", "the log file \"/dev/full\" cannot be written"},
+        {"--log-frame-times /dev/full", "Cannot write the frame-time log \"/dev/full\""},
+    };
+    for (const Case& c : cases) {
+        const std::string cmd = std::string(LORWYCK_GAME_EXE) + " --headless --frames 8 --data-dir " + dir.string() +
+                                " " + c.args + " 2>" + err;
+        const int rc = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(rc)) << c.args;
+        EXPECT_EQ(WEXITSTATUS(rc), pf::App::OutputFailedExitCode) << c.args;
+        std::ifstream in(err);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_NE(text.find(c.said), std::string::npos) << c.args << ":\n" << text;
+        EXPECT_EQ(text.find("written to \"/dev/full\""), std::string::npos) << c.args;
+    }
+}
+
+// A named pipe as the input script would block in open for ever; it is refused before the run starts.
+TEST(AppRun, AnInputScriptThatIsNotAPlainFileIsRefused) {
+    const fs::path dir = freshDir("lorwyck_apprun_fifo");
+    const std::string fifo = (dir / "script.fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int rc = std::system(("timeout 60 " + std::string(LORWYCK_GAME_EXE) +
+                                " --headless --frames 5 --input-script " + fifo + " 2>/dev/null")
+                                   .c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 3) << "refused, not timed out (124)";
+}
+
+// The --log file holds the run from its very first line: the same lines, in the same order, as standard error.
+TEST(AppRun, TheLogFileHoldsTheRunFromItsFirstLine) {
+    const fs::path dir = freshDir("lorwyck_apprun_log");
+    const std::string log = (dir / "run.log").string(), err = (dir / "err.txt").string();
+    const std::string cmd = std::string(LORWYCK_GAME_EXE) + " --headless --frames 30 --data-dir " + dir.string() +
+                            " --log " + log + " 2>" + err;
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    auto lines = [](const std::string& path) {
+        std::ifstream in(path);
+        std::vector<std::string> out;
+        for (std::string l; std::getline(in, l);)
+            out.push_back(l);
+        return out;
+    };
+    const auto logged = lines(log), shown = lines(err);
+    ASSERT_FALSE(logged.empty());
+    ASSERT_GE(shown.size(), logged.size());
+    for (size_t i = 0; i < logged.size(); i++)
+        ASSERT_EQ(logged[i], shown[i]) << "line " << i;
+}
+
+// Without --headless and without a display the game says so in one line and does not start.
+TEST(AppRun, NoDisplayWithoutHeadlessIsOneLineAndAFailure) {
+    const fs::path dir = freshDir("lorwyck_apprun_nodisplay");
+    const std::string err = (dir / "err.txt").string();
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
+                            std::string(LORWYCK_GAME_EXE) + " --frames 5 --data-dir " + dir.string() + " 2>" + err;
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_NE(WEXITSTATUS(rc), 0);
+    std::ifstream in(err);
+    std::vector<std::string> shown;
+    for (std::string l; std::getline(in, l);)
+        shown.push_back(l);
+    ASSERT_EQ(shown.size(), 1u) << (shown.empty() ? "" : shown.back());
+    EXPECT_NE(shown[0].find("--headless"), std::string::npos) << shown[0];
 }
 
 TEST(AppRun, CommandLineParsing) {

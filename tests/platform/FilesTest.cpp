@@ -128,6 +128,19 @@ TEST_F(FilesTest, CreateFolderOverAFileFails) {
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
+// A folder that cannot even be stat'ed (here a path past PATH_MAX; a parent without search permission is the
+// same failure for a user that is not root) is refused with one line, never thrown out of the caller.
+TEST_F(FilesTest, CreateFolderThatCannotBeStatedFailsWithOneLine) {
+    std::string deep;
+    while (deep.size() < 5000)
+        deep += std::string(200, 'd') + "/";
+    LogCapture log;
+    EXPECT_FALSE(Files::createFolder(deep + "SaveData"));
+    EXPECT_EQ(log.count(pf::LogLevel::Error), 1u);
+    EXPECT_FALSE(Files::isFolder(deep + "SaveData"));
+    EXPECT_FALSE(Files::writeTextAtomic(deep + "SaveData/slot.txt", "x"));
+}
+
 TEST_F(FilesTest, ReadMissingIsQuietAndLeavesOutputAlone) {
     testsupport::LogCapture log;
     std::vector<uint8_t> out = {1, 2, 3};

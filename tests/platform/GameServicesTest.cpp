@@ -107,6 +107,39 @@ TEST(LocalGameServices, CorruptRecordIsSkippedWithOneWarning) {
     EXPECT_EQ(log.count(LogLevel::Warning), 1u);
 }
 
+// Records live in a folder anyone can edit; a wrongly typed field must not abort the game at the next save.
+TEST(LocalGameServices, WronglyTypedRecordIsSkippedAndTheGameSavesOver) {
+    const char* records[] = {
+        R"({"name": "slot0", "description": 5})",
+        R"({"name": "slot0", "playedSeconds": "long"})",
+        R"({"name": "slot0", "size": -3})",
+        R"({"name": "slot0", "hasCover": "yes"})",
+        R"({"name": "slot0", "playedSeconds": -1})",
+        R"({"name": 7})",
+        R"([1, 2])",
+    };
+    for (const char* record : records) {
+        SCOPED_TRACE(record);
+        TempFolder tmp;
+        LocalGameServices gs(tmp.path, true);
+        ASSERT_TRUE(gs.writeSavedGame("good", bytes("g"), "", 0, {}));
+        ASSERT_TRUE(gs.writeSavedGame("slot0", bytes("kept"), "", 0, {}));
+        ASSERT_TRUE(Files::writeTextAtomic(tmp / "CloudSaves/slot0.json", record));
+        LogCapture log;
+        auto list = gs.listSavedGames();
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].name, "good");
+        EXPECT_EQ(log.count(LogLevel::Warning), 1u);
+        SavedGameInfo info;
+        EXPECT_FALSE(gs.savedGameInfo("slot0", info));
+        std::vector<uint8_t> out;
+        ASSERT_TRUE(gs.readSavedGame("slot0", out)) << "the data beside a bad record is not lost";
+        EXPECT_EQ(out, bytes("kept"));
+        ASSERT_TRUE(gs.writeSavedGame("slot0", bytes("new"), "Day 2", 5, {}));
+        EXPECT_EQ(gs.listSavedGames().size(), 2u);
+    }
+}
+
 // ---- The asynchronous calls ----
 
 TEST(LocalGameServices, AnswersComeAfterTheirDelayInCallOrder) {

@@ -18,6 +18,7 @@
 #include "core/cGameSettings.h"
 #include "core/cVisualLogManager.h"
 #include "entities/DBSkill.h"
+#include "entities/cCharacterData.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
@@ -33,6 +34,9 @@
 #include "rules/cGameChangerBH.h"
 #include "saves/cGameSaveManager.h"
 #include "saves/cNewGameManagerBH.h"
+#include "story/cPOIData.h"
+#include "story/cProsperityData.h"
+#include "support/TextCount.h"
 #include "text/cLanguage.h"
 #include "world/cFadeManager.h"
 
@@ -249,6 +253,42 @@ TEST_F(Progression, DeathByKind) {
         EXPECT_EQ(cSummonManager::mStaticArray[0], nullptr) << "a dead summon frees its slot";
         rat.mLinkedPlaceholder = nullptr;
     }
+}
+
+// A resident's death and respawn recompute its home's completion at once (the value counts living residents).
+TEST_F(Progression, AResidentsDeathAndRespawnRecomputeItsHomesCompletion) {
+    cPOIData town;
+    town.mProsperityData = std::make_unique<cProsperityData>();
+    cProsperityData& tracker = *town.mProsperityData;
+    tracker.mLinkedPOIData = &town;
+    cCharacterData baker, smith;
+    tracker.mCharacter_Residents_INITDATABASEPRECOUNT = 2;
+    for (cCharacterData* c : {&baker, &smith}) {
+        c->mBelongsToRegion = &town;
+        tracker.addCharacterToArray(c);
+    }
+    smith.mEntityState_Current = cEntityPlaceholder::STATE_DEAD;
+    tracker.recalcProsperity();
+    ASSERT_FLOAT_EQ(tracker.getProsperityValue(), 0.5f);
+
+    // The baker dies in the world: her body, her map record and her character row.
+    cEntityData body;
+    cEntityPlaceholder home;
+    home.setEntityData(&body);
+    home.mCharacterData = &baker;
+    cEntity e;
+    e.mIsActive = true;
+    e.mEntityData = &body;
+    e.mLinkedPlaceholder = &home;
+    e.mStatHP_ = e.mStatTHP = 50;
+    cGameChanger::death_HandleDeath(&e, nullptr, true);
+    EXPECT_TRUE(baker.isDead());
+    EXPECT_FLOAT_EQ(tracker.getProsperityValue(), 0.0f);
+
+    // The smith, off the loaded map, is respawned.
+    cGameChanger::death_RespawnCharacter(&smith, 1.0f);
+    EXPECT_FLOAT_EQ(tracker.getProsperityValue(), 0.5f);
+    e.mLinkedPlaceholder = nullptr;
 }
 
 TEST_F(Progression, ARevivalSpellBringsBackAPlayerEntityWithTheGivenShare) {

@@ -112,28 +112,60 @@ TEST_F(ConfigManagerTest, AMissingFileIsNoErrorAndChangesNothing) {
     EXPECT_TRUE(atDefaults());
 }
 
-TEST_F(ConfigManagerTest, ShortOrEmptyFilesFailWithOneLineAndChangeNothing) {
-    std::vector<std::vector<uint8_t>> damaged;
+// A file cut short fails with one line, keeps every value read before the cut (a file cut by its last byte
+// keeps its volumes) and is kept aside before the next save writes over it.
+TEST_F(ConfigManagerTest, AFileCutShortKeepsWhatItHeldAndIsKeptAsideBeforeTheNextSave) {
+    Settings changed;
+    changed.music = 0.25f;
+    changed.sfx = 0.5f;
+    changed.reviewsLeft = 2;
+    changed.scale = 0.75f;
+    struct Case {
+        std::vector<uint8_t> bytes;
+        bool volumesKept;
+        bool reviewsKept;
+    };
+    std::vector<Case> cases;
     for (int version : {8, 9, 10, 11}) {
-        std::vector<uint8_t> b = settingsFile(version);
+        std::vector<uint8_t> b = settingsFile(version, changed);
         b.pop_back();
-        damaged.push_back(b);
+        cases.push_back({b, true, version >= 10});
     }
-    damaged.push_back({});
-    damaged.push_back({11, 0});
-    for (const auto& bytes : damaged) {
-        SCOPED_TRACE(bytes.size());
-        writeFile(bytes);
-        testsupport::LogCapture log;
+    cases.push_back({settingsFile(11, changed), true, true});
+    cases.back().bytes.resize(4 + 4 + 2); // cut inside the music volume
+    cases.back().volumesKept = false;
+    cases.back().reviewsKept = false;
+    cases.push_back({{11, 0}, false, false});
+    const std::string path = cConfigManager::getPath() + cConfigManager::CONFIG_FILENAME;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.size());
+        cConfigManager::resetAllForTest();
+        pf::Files::remove(path + cConfigManager::DAMAGED_SUFFIX);
+        writeFile(c.bytes);
+        LogCapture log;
         EXPECT_FALSE(cConfigManager::loadConfig());
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_EQ(log.lines[0].second.rfind("Load config failed! Exception: ", 0), 0u);
-        EXPECT_TRUE(atDefaults());
-        // The damaged file is still there, as it was.
-        std::vector<uint8_t> onDisk;
-        ASSERT_TRUE(pf::Files::readAllBytes(cConfigManager::getPath() + cConfigManager::CONFIG_FILENAME, onDisk));
-        EXPECT_EQ(onDisk, bytes);
+        EXPECT_EQ(cGameSettings::AUDIO_VOLUMEMULT_MUSIC, c.volumesKept ? 0.25f : 0.85f);
+        EXPECT_EQ(cGameSettings::AUDIO_VOLUMEMULT_SFX, c.volumesKept ? 0.5f : 0.85f);
+        EXPECT_EQ(cWindow_MainMenu_GameSaveSlots::mReviewBeg_TimesLeftToShow, c.reviewsKept ? 2 : 4);
+        EXPECT_FALSE(cConfigManager::mHasShownNews_1) << "past the cut: still the default";
+        // The options close and save: the new file holds what was kept, the damaged one is still beside it.
+        ASSERT_TRUE(cConfigManager::saveConfig());
+        std::vector<uint8_t> aside;
+        ASSERT_TRUE(pf::Files::readAllBytes(path + cConfigManager::DAMAGED_SUFFIX, aside));
+        EXPECT_EQ(aside, c.bytes);
+        cConfigManager::resetAllForTest();
+        ASSERT_TRUE(cConfigManager::loadConfig());
+        EXPECT_EQ(cGameSettings::AUDIO_VOLUMEMULT_MUSIC, c.volumesKept ? 0.25f : 0.85f);
     }
+    // An empty file has nothing to keep aside.
+    pf::Files::remove(path + cConfigManager::DAMAGED_SUFFIX);
+    writeFile({});
+    LogCapture log;
+    EXPECT_FALSE(cConfigManager::loadConfig());
+    EXPECT_TRUE(atDefaults());
+    EXPECT_FALSE(pf::Files::exists(path + cConfigManager::DAMAGED_SUFFIX));
 }
 
 TEST_F(ConfigManagerTest, ValuesAreCheckedAsRead) {

@@ -4,7 +4,10 @@
 
 #include "app/cCore.h"
 #include "core/cGameSettings.h"
+#include "core/cUtil.h"
+#include "support/LogCapture.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "saves/cWindow_SaveAnimation.h"
 #include "support/LogCapture.h"
@@ -96,7 +99,16 @@ TEST_F(SaveAnimationTest, PlacedOnceAtTheSceneAnchor) {
         testsupport::LogCapture log;
         cWindow_SaveAnimation::setShouldBeVisible(true);
         EXPECT_FLOAT_EQ(sign->mPositionAnchorX, c.x);
-        EXPECT_FLOAT_EQ(sign->mPositionAnchorY, c.y);
+        // On screen (bottom-left origin): standing on the bottom edge, whole, centred in the game and at the
+        // right in the menu.
+        const pf::Rectf r = sign->object()->getComponent<pf::RectTransform>()->worldRect();
+        const float screenW = float(cUtil::screen_GetW()), screenH = float(cUtil::screen_GetH());
+        EXPECT_NEAR(r.y, 0.0f, 1.0f) << "the bottom edge of the screen";
+        EXPECT_GT(r.h, 0.0f);
+        EXPECT_LT(r.y + r.h, screenH / 4) << "low on the screen";
+        EXPECT_NEAR(r.x + r.w / 2, c.x * screenW, 1.0f);
+        EXPECT_GE(r.x, 0.0f);
+        EXPECT_LE(r.x + r.w, screenW) << "inside the right edge";
         ASSERT_EQ(log.lines.size(), 1u) << (log.lines.empty() ? std::string() : log.lines.front().second);
         EXPECT_EQ(log.lines[0].second,
                   std::string("SAVE WINDOW FULLY INIT - IS IN GAME = ") + (c.inGame ? "True" : "False"));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "content/DBItemBH.h"
 #include "content/DBSkillBH.h"
 #include "entities/cSkillData.h"
+#include "entities/DBCharacter.h"
+#include "entities/cCharacterData.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "menus/cGUIModule_PlayerCreation.h"
@@ -247,6 +250,68 @@ TEST_F(SaveFile, APositionFarOffEveryMapFailsTheLoad) {
     EXPECT_EQ(countLines("Load game failed! Exception: Could not player entity position"), 1u);
 }
 
+// A named character's position is bounded like the player's: a NaN would reach an int cast at its next spawn.
+TEST_F(SaveFile, ANamedCharacterOffEveryMapFailsTheLoadAndLeavesTheGameAsItWas) {
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 2.0e6f};
+    for (float v : bad) {
+        SCOPED_TRACE(v);
+        SaveWorld::newGame();
+        const std::vector<uint8_t> good = SaveWorld::bytes();
+        cCharacterData* c = nullptr;
+        for (int i = 0; i < DBCharacter::mTotal && !c; i++)
+            if (DBCharacter::getSafe(i) && !DBCharacter::getSafe(i)->mLinkedPlaceholder) c = DBCharacter::getSafe(i);
+        ASSERT_NE(c, nullptr);
+        const cMapPosition before = c->mMapPosition_Current_;
+        c->mMapPosition_Current_.mX = v;
+        const std::vector<uint8_t> damaged = SaveWorld::bytes();
+        ASSERT_TRUE(SaveWorld::loadBytes(good));
+        mLog.lines.clear();
+        EXPECT_FALSE(SaveWorld::loadBytes(damaged));
+        EXPECT_EQ(countLines("Load game failed! Exception: DBCharacterBH failed to parse"), 1u);
+        ASSERT_TRUE(SaveWorld::loadBytes(good));
+        EXPECT_FLOAT_EQ(c->mMapPosition_Current_.mX, before.mX);
+    }
+}
+
+// Played time and the speed-run clock are bounded on read: a seconds field at the largest int would overflow
+// one second into the game.
+TEST_F(SaveFile, APlayedClockNoPlayReachesFailsTheLoad) {
+    struct Case {
+        const char* what;
+        int h, m, s;
+        int runH, runM;
+        float runS;
+        bool ok;
+    } cases[] = {
+        {"a century of play, to the second", 876000, 59, 59, 876000, 59, 59.5f, true},
+        {"seconds at the largest int", 0, 0, std::numeric_limits<int>::max(), 0, 0, 0, false},
+        {"hours at the largest int", std::numeric_limits<int>::max(), 0, 0, 0, 0, 0, false},
+        {"negative minutes", 1, -1, 0, 0, 0, 0, false},
+        {"a speed-run minute of sixty", 0, 0, 0, 0, 60, 0, false},
+        {"speed-run seconds not a number", 0, 0, 0, 0, 0, std::numeric_limits<float>::quiet_NaN(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveWorld::newGame();
+        SaveWorld::slot(0)->mTimePlayed_H = c.h;
+        SaveWorld::slot(0)->mTimePlayed_M = c.m;
+        SaveWorld::slot(0)->mTimePlayed_S = c.s;
+        cGameSettings::SPEEDRUN_TIME_H = c.runH;
+        cGameSettings::SPEEDRUN_TIME_M = c.runM;
+        cGameSettings::SPEEDRUN_TIME_S = c.runS;
+        const std::vector<uint8_t> b = SaveWorld::bytes();
+        mLog.lines.clear();
+        EXPECT_EQ(SaveWorld::loadBytes(b), c.ok);
+        EXPECT_EQ(countLines("Load game failed! Exception: Played time failed to parse"), c.ok ? 0u : 1u);
+        if (c.ok) {
+            EXPECT_EQ(SaveWorld::slot(0)->mTimePlayed_H, c.h);
+            EXPECT_EQ(cGameSettings::SPEEDRUN_TIME_M, c.runM);
+        }
+    }
+    cGameSettings::SPEEDRUN_TIME_H = cGameSettings::SPEEDRUN_TIME_M = 0;
+    cGameSettings::SPEEDRUN_TIME_S = 0;
+}
+
 TEST_F(SaveFile, VersionsOutsideSevenToEighteenAreRefusedAndAnExistingFileShowsAsDamaged) {
     SaveWorld::newGame();
     for (int v : {6, 19}) {
@@ -346,7 +411,12 @@ TEST_F(SaveFile, LeftoverTemporaryFilesAreRemovedAtStartAndNothingElse) {
     const std::string folder = SaveWorld::slot(0)->getPath("");
     ASSERT_TRUE(pf::Files::writeAllBytesAtomic(folder + ".gameBin5_0.txt.tmp123_0", {1, 2}));
     ASSERT_TRUE(pf::Files::writeAllBytesAtomic(folder + "gameBin5_1.txt", {3}));
+    const std::string cloud = pf::Files::dataPath("CloudSaves/");
+    ASSERT_TRUE(pf::Files::writeAllBytesAtomic(cloud + ".slot0.bytes.tmp99_3", {4}));
+    ASSERT_TRUE(pf::Files::writeAllBytesAtomic(cloud + "slot0.bytes", {5}));
     cGameSaveManager::init();
     EXPECT_FALSE(pf::Files::exists(folder + ".gameBin5_0.txt.tmp123_0"));
     EXPECT_TRUE(pf::Files::exists(folder + "gameBin5_1.txt"));
+    EXPECT_FALSE(pf::Files::exists(cloud + ".slot0.bytes.tmp99_3"));
+    EXPECT_TRUE(pf::Files::exists(cloud + "slot0.bytes"));
 }

@@ -86,14 +86,15 @@ TEST_F(SettingsAtStartUp, TheSavedScaleAndMusicVolumeAreThereBeforeAnythingShows
     EXPECT_EQ(cLanguage::GUI_MESSAGE_TITLE_ERROR, "错误");
 }
 
-TEST_F(SettingsAtStartUp, ADamagedFileStartsWithTheDefaultsAndOneLine) {
+// A file cut short keeps what it held before the cut (here the volumes) and the rest starts at its default.
+TEST_F(SettingsAtStartUp, ADamagedFileKeepsWhatItHeldAndSaysSoInOneLine) {
     std::vector<uint8_t> bytes = settingsV11(0.3f, 0.8f);
     bytes.resize(20);
     writeSettings(bytes);
     testsupport::LogCapture log;
     startGame();
     EXPECT_FLOAT_EQ(cGUI_UserScale::mTargetScale, 1.0f);
-    EXPECT_FLOAT_EQ(cGameSettings::AUDIO_VOLUMEMULT_MUSIC, 0.85f);
+    EXPECT_FLOAT_EQ(cGameSettings::AUDIO_VOLUMEMULT_MUSIC, 0.3f);
     int failures = 0;
     for (const auto& l : log.lines)
         failures += l.second.rfind("Load config failed! Exception: ", 0) == 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -555,6 +557,7 @@ TEST_F(Achievements, SaveBlocksOfOtherShapesReadOrFailAsTheirVersionSays) {
         {"a count past the bytes", blockBytes(3, {40, 0, 0, 50}, {1}), false, 9, false},
         {"a negative count", blockBytes(3, {40, 0, 0, -1}), false, 9, false},
         {"cut inside the counters", {3, 0, 0, 0, 40, 0}, false, 9, false},
+        {"a negative counter starts from nothing", blockBytes(3, {-5, 0, 0, 0}), true, 0, false},
     };
     for (const Case& c : cases) {
         table.resetToEmpty_ForNewGame();
@@ -568,6 +571,33 @@ TEST_F(Achievements, SaveBlocksOfOtherShapesReadOrFailAsTheirVersionSays) {
             EXPECT_EQ(r.readInt32(), 0x5EED) << c.what << ": the next block reads on from the right place";
         }
     }
+}
+
+// A counter read from an edited save may stand at the largest value; the next kill must not overflow it.
+TEST_F(Achievements, CountersReadAtTheirLargestStayThereOnTheNextKill) {
+    cEntityData valchist, dragon;
+    valchist.mIndexInContainer = 10;
+    dragon.mIndexInContainer = 20;
+    DBEntityBH::de_Valchist = DBEntityBH::de_Valchist_King = &valchist;
+    DBEntityBH::de_Dragon_Fire = DBEntityBH::de_Dragon_Golden = &dragon;
+    constexpr int32_t most = std::numeric_limits<int32_t>::max();
+    for (cEntityData* killed : {&valchist, &dragon}) {
+        table.resetToEmpty_ForNewGame();
+        clearRunFlags();
+        const std::vector<uint8_t> saved = blockBytes(3, {most, most, most, 0});
+        pf::BinaryReader r(saved);
+        ASSERT_TRUE(A::parseFromSaveString(r));
+        // A row is unlocked in this run, so the enemies counter counts on past its cap too.
+        DBAchievement::processAchievement(A::aKill_Enemies_1000, false);
+        A::aKill_Valchist_100->mHasBeenAchieved_ThisSession = false;
+        A::aKill_Dragon_500->mHasBeenAchieved_ThisSession = false;
+        enemy.mEntityData = killed;
+        kill(&hero);
+        EXPECT_EQ(A::mAchievementStat_TotalEnemiesKilled, most);
+        EXPECT_EQ(A::mAchievementStat_TotalValchistKilled, most);
+        EXPECT_EQ(A::mAchievementStat_TotalDragonsKilled, most);
+    }
+    enemy.mEntityData = &body;
 }
 
 // ---- Seam: an unlock reaches the platform services' report ----

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../items/ItemsFixture.h"
+#include "support/LogCapture.h"
+#include "entities/DBCharacter.h"
 #include "entities/cCharacterData.h"
 #include "items/trade/cShopData.h"
 #include "minigames/cards/DBCard.h"
@@ -13,6 +15,7 @@
 #include "story/DBSwitch.h"
 #include "story/cDia.h"
 #include "story/cDialogueManager.h"
+#include "story/cPOIData.h"
 #include "story/cSwitchData.h"
 #include "support/LogCapture.h"
 
@@ -213,6 +216,35 @@ TEST(DialogueConditions, EveryConditionIsFalseWithoutItsSource) {
         deck.mHasBeenBeaten = beaten;
         EXPECT_EQ(cDia::card_HasBeaten(&player), beaten);
     }
+}
+
+// The beaten records are the characters' own card records; a place is beaten when all its card players are.
+TEST(DialogueConditions, CardBeatenReadsTheCharactersRecordsByPlace) {
+    DBCharacter::resetAllForTest();
+    cPOIData town, elsewhere;
+    cCardInventory_CharacterUnique deckA(nullptr, 0, {}), deckB(nullptr, 0, {}), deckC(nullptr, 0, {});
+    cCharacterData* a = DBCharacter::cr("A");
+    cCharacterData* b = DBCharacter::cr("B");
+    cCharacterData* c = DBCharacter::cr("C");
+    cCharacterData* noCards = DBCharacter::cr("D");
+    a->mCardInventory = &deckA;
+    b->mCardInventory = &deckB;
+    c->mCardInventory = &deckC;
+    a->mBelongsToRegion = b->mBelongsToRegion = noCards->mBelongsToRegion = &town;
+    c->mBelongsToRegion = &elsewhere;
+    EXPECT_FALSE(cDia::card_HasBeaten(a));
+    EXPECT_FALSE(cDia::card_HasBeaten(&town, nullptr));
+    deckA.mHasBeenBeaten = true;
+    EXPECT_TRUE(cDia::card_HasBeaten(a));
+    EXPECT_FALSE(cDia::card_HasBeaten(&town, nullptr)) << "B is not beaten yet";
+    EXPECT_TRUE(cDia::card_HasBeaten(&town, b)) << "B is the one excepted";
+    deckB.mHasBeenBeaten = true;
+    EXPECT_TRUE(cDia::card_HasBeaten(&town, nullptr)) << "the one without cards does not count, nor C elsewhere";
+    cPOIData empty;
+    EXPECT_TRUE(cDia::card_HasBeaten(&empty, nullptr)) << "no card players at all";
+    for (cCharacterData* x : {a, b, c})
+        x->mCardInventory = nullptr;
+    DBCharacter::resetAllForTest();
 }
 
 TEST(DialogueConditions, CharacterPlayerAndWorldConditionsReadTheRunningDialoguesSources) {

@@ -1,5 +1,6 @@
 #include "tools/respack/AtlasTable.h"
 #include "tools/respack/PackCreatureIcons.h"
+#include "tools/respack/PackItemIcons.h"
 #include <algorithm>
 #include <cmath>
 
@@ -9,11 +10,11 @@
 
 #include "tools/respack/PackAbilityArt.h"
 #include "tools/respack/PackDialoguePortraits.h"
-#include "tools/respack/PackOptionsArt.h"
 #include "tools/respack/PackMainMenuArt.h"
+#include "tools/respack/PackOptionsArt.h"
+#include "tools/respack/PackPlaceIcons.h"
 #include "tools/respack/PackRemapArt.h"
 #include "tools/respack/PackSkeletons.h"
-#include "tools/respack/PackPlaceIcons.h"
 #include "tools/respack/PackStatusArt.h"
 #include "tools/respack/StandInMaps.h"
 #include <memory>
@@ -285,34 +286,18 @@ AtlasSpec entityGuiAtlas() {
     return a;
 }
 
-// One icon per item row, "item_<id>", from the item table the game loads: the colour tells the base
-// type, the shape the sub type, and the id is printed on it.
+// One icon per item row, "item_<id>", from the item table the game loads: the outline tells the family
+// (blade, bow, shield, potion, ...) and the row's colour tints it.
 AtlasSpec itemAtlas() {
     AtlasSpec a{std::string(ITEM_ATLAS_PATH), 16, {}};
     static std::unique_ptr<DBItemBH> items;
     if (!DBItem::mInstance) items = std::make_unique<DBItemBH>();
     if (DBItem::mTotal == 0) DBItem::mInstance->loadDatabase();
-    static const Color32 byBase[] = {
-        {150, 150, 150, 255}, {214, 120, 70, 255}, {120, 140, 200, 255}, {170, 130, 80, 255}, {220, 190, 60, 255},
-        {120, 200, 200, 255}, {160, 80, 160, 255}, {140, 100, 70, 255},  {90, 190, 110, 255}, {200, 90, 200, 255}};
     for (int id = 0; id < DBItem::mTotal; ++id) {
         const cItemData* row = DBItem::getSafe(id);
-        const int base = row ? row->mBaseType : 0;
-        const int sub = row ? row->mSubType : 0;
-        const Color32 c = base >= 0 && base < int(std::size(byBase)) ? byBase[base] : byBase[0];
-        a.regions.push_back({fmt::format("item_{}", id), 16, 16, {0.5f, 0.5f}, [c, sub, id, row](PixelCanvas& p) {
+        a.regions.push_back({fmt::format("item_{}", id), 16, 16, {0.5f, 0.5f}, [row](PixelCanvas& p) {
                                  if (drawCreatureTrapIcon(p, row)) return;
-                                 if (sub == cItemData::SUBTYPE_WEAPON) {
-                                     for (int k = 2; k < 14; ++k)
-                                         p.fill(k, 15 - k, 2, 2, c);
-                                 } else if (sub >= cItemData::SUBTYPE_SHIELD_AGILE && sub < 400) {
-                                     p.fill(3, 2, 10, 12, c);
-                                 } else {
-                                     p.disc(8, 8, 6.5f, c);
-                                 }
-                                 p.border(0, 0, 16, 16, shade(c, 0.6f));
-                                 const std::string n = std::to_string(id);
-                                 p.text(8 - PixelCanvas::textWidth(n) / 2, 5, n, labelColourOn(c));
+                                 if (row) drawItemIcon(p, *row);
                              }});
     }
     a.regions.push_back(placeholder());
@@ -516,8 +501,8 @@ const std::vector<KeyIcon>& keyIcons() {
 }
 
 const std::vector<AtlasSpec>& atlasTable() {
-    static const std::vector<AtlasSpec> table = {terrainAtlas(), entityGuiAtlas(), guiAtlas(),
-                                                 keyAtlas(),     pcKeyIconAtlas(), skeletonAtlas(), itemAtlas()};
+    static const std::vector<AtlasSpec> table = {terrainAtlas(),   entityGuiAtlas(), guiAtlas(), keyAtlas(),
+                                                 pcKeyIconAtlas(), skeletonAtlas(),  itemAtlas()};
     return table;
 }
 

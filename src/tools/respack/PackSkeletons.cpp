@@ -982,7 +982,8 @@ AtlasSpec skeletonAtlas() {
         p.border(0, 0, 48, 12, {200, 170, 100, 255});
         p.textCentered("LORWYCK", {247, 222, 60, 255});
     });
-    addRegion(a, "mainMenuTitle_prompt", 48, 8, {0.5f, 0.5f},
+    // Wide enough for its 13 letters (51 pixels) with a margin, so neither end is cut.
+    addRegion(a, "mainMenuTitle_prompt", 57, 8, {0.5f, 0.5f},
               [](PixelCanvas& p) { p.textCentered("PRESS ANY KEY", {235, 240, 255, 255}); });
     addRegion(a, "craftStation_bkg", 24, 24, {0.5f, 0.5f}, [](PixelCanvas& p) {
         p.disc(12, 12, 11.8f, {70, 58, 48, 255});

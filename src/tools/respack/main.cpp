@@ -4,16 +4,21 @@
 #include "tools/respack/PackIndex.h"
 #include "tools/respack/PackItemSounds.h"
 #include "tools/respack/PackMapGraphics.h"
+#include "tools/respack/PackPlaceSounds.h"
 #include "tools/respack/PackSkeletons.h"
 #include "tools/respack/PackSounds.h"
 #include "tools/respack/PackStatusArt.h"
-#include "tools/respack/PackPlaceSounds.h"
 #include "tools/respack/PackTravelSounds.h"
 #include "tools/respack/StandInMaps.h"
 #include "tools/respack/StandInWaypoints.h"
 
+#include "platform/Log.h"
+
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 // lorwyck-respack --out DIR --font FILE: writes the resource pack. Each writer adds its part of the pack; the
 // index comes last so it lists everything.
@@ -27,6 +32,22 @@ int main(int argc, char** argv) {
     // Absolute: the file layer reads relative paths as inside the data folder.
     outDir = std::filesystem::absolute(outDir).lexically_normal().string();
     if (!font.empty()) font = std::filesystem::absolute(font).lexically_normal().string();
+
+    // The tables name templates that only the running game registers (entity bodies); the pack has no use for
+    // them, so their absence is one summary line at the end rather than a warning each.
+    std::vector<std::string> notMade;
+    const std::string templatePrefix = "Template not found: ";
+    pf::setLogToStderr(false);
+    pf::setLogSink([&](pf::LogLevel level, std::string_view line) {
+        if (level == pf::LogLevel::Warning && line.substr(0, templatePrefix.size()) == templatePrefix) {
+            notMade.emplace_back(line.substr(templatePrefix.size()));
+            return;
+        }
+        const char* prefix = level == pf::LogLevel::Error     ? "error: "
+                             : level == pf::LogLevel::Warning ? "warning: "
+                                                              : "";
+        std::fprintf(stderr, "%s%.*s\n", prefix, int(line.size()), line.data());
+    });
 
     bool ok = true;
     ok = respack::writeAtlases(outDir) && ok;
@@ -42,5 +63,14 @@ int main(int argc, char** argv) {
     ok = respack::writeMapGraphics(outDir) && ok;
     ok = respack::writeWaypoints(outDir) && ok;
     ok = respack::writeIndex(outDir) && ok;
+    pf::setLogSink({});
+    pf::setLogToStderr(true);
+    if (!notMade.empty()) {
+        std::string names;
+        for (const std::string& n : notMade)
+            names += (names.empty() ? "" : ", ") + n.substr(n.rfind('/') + 1);
+        std::fprintf(stderr, "resource pack: %zu templates the tables name are the game's own, not made here (%s)\n",
+                     notMade.size(), names.c_str());
+    }
     return ok ? 0 : 1;
 }

@@ -1,5 +1,9 @@
 #include "ui/input/cGUIButton_InvSlot.h"
+#include "platform/Sprite.h"
+
 #include "ui/cGUITemplates.h"
+#include <algorithm>
+#include <cmath>
 
 #include "combat/cAbilityData.h"
 #include "core/cGameSettings.h"
@@ -13,9 +17,9 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "ui/cWindow.h"
 #include "ui/input/cGUIButton_Widgets.h"
 #include "ui/messages/cGUI_ItemGlow.h"
-#include "ui/cWindow.h"
 
 cGUIButton_InvSlot* cWindow::button_CreateFromUIImageTransform_AsInvSlot(pf::Object* transformIn,
                                                                          std::shared_ptr<cAction> action_OnPressedIn,
@@ -39,15 +43,16 @@ pf::Object* cGUIButton_InvSlot::buildTemplate(pf::Object* parentIn, const std::s
     pf::Object* s = cGUITemplates::rectChild(parentIn, nameIn, {sizeIn, sizeIn}, atIn);
     // A dark rim around a lighter well, so neighbouring slots read apart.
     cGUITemplates::guiImage(s, "gui_slot", {24, 26, 34, 255});
-    cGUITemplates::guiImage(cGUITemplates::rectChild(s, "well", {sizeIn * 0.88f, sizeIn * 0.88f}, {0, 0}), "gui_slotWell", {70, 66, 60, 255});
+    cGUITemplates::guiImage(cGUITemplates::rectChild(s, "well", {sizeIn * 0.88f, sizeIn * 0.88f}, {0, 0}),
+                            "gui_slotWell", {70, 66, 60, 255});
     pf::Object* glow = cGUITemplates::rectChild(s, "imageGlow", {sizeIn * 0.9f, sizeIn * 0.9f}, {0, 0});
     glow->addComponent<pf::Image>();
     glow->addComponent<cGUI_ItemGlow>();
     pf::Object* item = cGUITemplates::rectChild(s, "imageItem", {sizeIn * 0.8f, sizeIn * 0.8f}, {0, 0});
     item->addComponent<pf::Image>();
     item->setActive(false);
-    pf::Object* equipped =
-        cGUITemplates::rectChild(s, "imageEquipped", {sizeIn * 0.25f, sizeIn * 0.25f}, {sizeIn * 0.35f, sizeIn * 0.35f});
+    pf::Object* equipped = cGUITemplates::rectChild(s, "imageEquipped", {sizeIn * 0.25f, sizeIn * 0.25f},
+                                                    {sizeIn * 0.35f, sizeIn * 0.35f});
     cGUITemplates::guiImage(equipped, "gui_equipped", {230, 196, 80, 255});
     pf::Object* cooldown = cGUITemplates::rectChild(s, "imageCooldown", {sizeIn, sizeIn}, {0, 0});
     cooldown->addComponent<pf::Image>()->setColor({0, 0, 0, 150});
@@ -61,10 +66,12 @@ pf::Object* cGUIButton_InvSlot::buildTemplate(pf::Object* parentIn, const std::s
 }
 
 void cGUIButton_InvSlot::buildPageControls(pf::Object* parentIn, pf::Vec2 atIn, float halfSpanIn) {
-    cGUITemplates::guiImage(cGUITemplates::rectChild(parentIn, "buttonPagePrev", {56, 56}, {atIn.x - halfSpanIn, atIn.y}), "gui_pagePrev",
-          {92, 74, 48, 255});
-    cGUITemplates::guiImage(cGUITemplates::rectChild(parentIn, "buttonPageNext", {56, 56}, {atIn.x + halfSpanIn, atIn.y}), "gui_pageNext",
-          {92, 74, 48, 255});
+    cGUITemplates::guiImage(
+        cGUITemplates::rectChild(parentIn, "buttonPagePrev", {56, 56}, {atIn.x - halfSpanIn, atIn.y}), "gui_pagePrev",
+        {92, 74, 48, 255});
+    cGUITemplates::guiImage(
+        cGUITemplates::rectChild(parentIn, "buttonPageNext", {56, 56}, {atIn.x + halfSpanIn, atIn.y}), "gui_pageNext",
+        {92, 74, 48, 255});
     pf::Object* middle = cGUITemplates::rectChild(parentIn, "buttonPageMiddle", {200, 48}, atIn);
     auto* l = cGUITemplates::rectChild(middle, "text", {200, 48}, {0, 0})->addComponent<pf::Label>("");
     l->setFontSize(28);
@@ -76,6 +83,7 @@ cGUIButton_InvSlot::cGUIButton_InvSlot(cWindow* parentWindowIn, pf::Object* game
     mImage_Equipped = childComponent<pf::Image>(gameObjectIn, "imageEquipped");
     mCooldown = childComponent<cGUIItemCooldown>(gameObjectIn, "imageCooldown");
     mImage_Item = childComponent<pf::Image>(gameObjectIn, "imageItem");
+    if (mImage_Item && mImage_Item->rectTransform()) mImage_Item_Box = mImage_Item->rectTransform()->size();
     mItemGlow = childComponent<cGUI_ItemGlow>(gameObjectIn, "imageGlow");
     mImage_ConsoleIcon = childComponent<pf::Image>(gameObjectIn, "buttonIcon");
     // Our labels are plain text; rich quantity labels would take precedence.
@@ -106,6 +114,14 @@ void cGUIButton_InvSlot::setItemSprite(pf::Sprite* spriteIn) {
     mImage_Item->setColor({255, 255, 255, 255});
     if (mImage_Item->object()) mImage_Item->object()->setActive(true);
     mImage_Item->setNativeSize();
+    // Icons smaller than the slot's box (the stand-in art's 16 pixels) are enlarged by a whole factor, so they
+    // stay crisp and fill the slot instead of sitting in it as a dot.
+    pf::RectTransform* rt = mImage_Item->rectTransform();
+    const float longest = float(std::max(spriteIn->w, spriteIn->h));
+    if (rt && longest > 0) {
+        const float factor = std::floor(std::min(mImage_Item_Box.x, mImage_Item_Box.y) / longest);
+        if (factor > 1) rt->setSize({float(spriteIn->w) * factor, float(spriteIn->h) * factor});
+    }
 }
 
 void cGUIButton_InvSlot::setEquipped(bool valIn) {

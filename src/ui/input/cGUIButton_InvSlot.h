@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Math.h"
 #include "ui/cGUIButton.h"
 
 class cAbilityData;
@@ -26,6 +27,8 @@ public:
     pf::Image* mImage_Equipped = nullptr;
     cGUIItemCooldown* mCooldown = nullptr;
     pf::Image* mImage_Item = nullptr;
+    // The box the slot's template gives its item picture; small pictures are drawn in whole multiples up to it.
+    pf::Vec2 mImage_Item_Box{0, 0};
     cGUI_ItemGlow* mItemGlow = nullptr;
     pf::Image* mImage_ConsoleIcon = nullptr;
     pf::Label* mText_Quantity = nullptr;

@@ -17,7 +17,9 @@
 #include "tools/respack/PackAtlases.h"
 #include "tools/respack/PackFont.h"
 #include "tools/respack/PackIndex.h"
+#include "tools/respack/PackItemIcons.h"
 #include "tools/respack/PackSounds.h"
+#include "tools/respack/PixelCanvas.h"
 #include "tools/respack/StandInMaps.h"
 
 namespace fs = std::filesystem;
@@ -162,5 +164,52 @@ TEST_F(RespackTest, EveryItemRowHasItsOwnIconInTheBuiltPack) {
         EXPECT_NE(DBItem::get(0)->mSprite, DBItem::get(1)->mSprite);
         DBItem::mInstance = before;
     }
+    DBItem::resetAllForTest();
+}
+
+// The icons are drawn by family from the rows themselves: a sword is a blade, a bow a bow, a health draught a
+// potion; every family the table needs is drawn, and two materials of one family are told apart by tint.
+TEST_F(RespackTest, ItemIconsFollowTheRowsFamilyAndTint) {
+    DBItem::resetAllForTest();
+    DBItemBH table;
+    DBItem* before = DBItem::mInstance;
+    DBItem::mInstance = &table;
+    table.loadDatabase();
+    using respack::ItemFamily;
+    const std::pair<cItemData*, ItemFamily> cases[] = {
+        {DBItemBH::rIron_Sword, ItemFamily::Blade},
+        {DBItemBH::rOak_LongBow, ItemFamily::Bow},
+        {DBItemBH::rWood_Staff, ItemFamily::Staff},
+        {DBItemBH::rHealth_S, ItemFamily::Potion},
+        {DBItemBH::rApple, ItemFamily::Food},
+        {DBItemBH::rSmithing_Ore_Iron_S, ItemFamily::Material},
+        {DBItemBH::rQuestItem_IceMainKey, ItemFamily::Key},
+    };
+    for (auto [row, family] : cases) {
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(respack::itemFamilyName(respack::itemFamilyOf(*row)), respack::itemFamilyName(family))
+            << row->mSpriteName;
+    }
+    std::map<std::string_view, int> counts;
+    for (int id = 0; id < DBItem::mTotal; id++)
+        ++counts[respack::itemFamilyName(respack::itemFamilyOf(*DBItem::getSafe(id)))];
+    for (std::string_view f :
+         {"blade", "bow", "staff", "shield", "helmet", "armour", "ring", "potion", "food", "material", "key", "book"})
+        EXPECT_GT(counts[f], 0) << f;
+    const auto tint = [](const cItemData* r) { return respack::itemTintOf(*r, respack::itemFamilyOf(*r)); };
+    EXPECT_NE(tint(DBItemBH::rIron_Sword), tint(DBItemBH::rGold_Sword));
+    // Two families never draw the same picture.
+    respack::PixelCanvas sword(16, 16), bow(16, 16);
+    respack::drawItemIcon(sword, *DBItemBH::rIron_Sword);
+    respack::drawItemIcon(bow, *DBItemBH::rOak_LongBow);
+    int differing = 0, drawn = 0;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++) {
+            differing += !(sword.at(x, y) == bow.at(x, y));
+            drawn += sword.at(x, y).a > 0;
+        }
+    EXPECT_GT(drawn, 20) << "the icon fills a good part of its square";
+    EXPECT_GT(differing, 20);
+    DBItem::mInstance = before;
     DBItem::resetAllForTest();
 }
