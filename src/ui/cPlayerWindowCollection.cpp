@@ -195,12 +195,6 @@ cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(c
     return set;
 }
 
-void cPlayerWindowCollection::staticContainer_SyncAllJournals_IfHasContext(int contextIn) {
-    for (cPlayerWindowCollection* set : {mInstance_Player1, mInstance_Player2})
-        if (auto* journal = set ? dynamic_cast<cWindow_Journal*>(set->mWindow_Journal) : nullptr)
-            journal->syncIfActiveAndHasContext(contextIn);
-}
-
 void cPlayerWindowCollection::staticContainer_Reset() {
     mInstance_Player1 = nullptr;
     mInstance_Player2 = nullptr;
