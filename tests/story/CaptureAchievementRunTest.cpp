@@ -24,6 +24,7 @@
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "platform/Input.h"
+#include "platform/Random.h"
 #include "rules/cGameChanger.h"
 #include "story/cInteractionManager.h"
 #include "support/GameRun.h"
@@ -52,10 +53,12 @@ cEntity* nearestWildCreature(const cEntity* hero) {
             return;
         if (!best || distance(e, hero) < distance(best, hero)) best = e;
     };
-    for (cEntity* e : cEntity::mStaticArray) consider(e);
+    for (cEntity* e : cEntity::mStaticArray)
+        consider(e);
     for (cUniquePrefabData* u : DBEntity::mUniquePrefabData)
         if (u)
-            for (cEntity* e : u->mMapPresenter_Entity) consider(e);
+            for (cEntity* e : u->mMapPresenter_Entity)
+                consider(e);
     return best;
 }
 
@@ -90,7 +93,7 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
     cItem* snare = nullptr;
     cItem* laid = nullptr; // the trap on the ground now, if any
     int64_t laidAt = 0;
-    int64_t walkUntil = 0;  // a step away from the rat ends here
+    int64_t walkUntil = 0; // a step away from the rat ends here
     int baits = 0, snares = 0;
     bool offered = false;
     bool confirmed = false;
@@ -99,6 +102,9 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
     int rewardsGiven = 0;
     size_t logAtCatch = 0;
     const testsupport::GameRun game{data.path, script, FRAMES, "", -1, 200.5f, 174.5f};
+    // The rat's wandering and each trap's chance are the engine generator's draws: a seed of its own keeps the
+    // run the same whatever the game draws before it.
+    pf::Random::global().seed(1);
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;
