@@ -23,6 +23,7 @@
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "platform/Input.h"
+#include "platform/Random.h"
 #include "rules/cGameChanger.h"
 #include "story/cInteractionManager.h"
 #include "support/GameRun.h"
@@ -101,6 +102,9 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
     int rewardsGiven = 0;
     size_t logAtCatch = 0;
     const testsupport::GameRun game{data.path, script, FRAMES, "", -1, 200.5f, 174.5f};
+    // The rat's wandering and each trap's chance are the engine generator's draws: a seed of its own keeps the
+    // run the same whatever the game draws before it.
+    pf::Random::global().seed(1);
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;
