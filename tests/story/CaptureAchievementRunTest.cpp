@@ -87,8 +87,10 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
     testsupport::LogCapture log;
     constexpr int FRAMES = 5200;
     // From the town's north gate up into the fields, where a rat comes after the hero.
-    const std::string script = testsupport::newGame_ThenInGame("370 key down Up\n860 key up Up\n");
-    constexpr int64_t GIVE_FRAME = 400 + testsupport::NEW_GAME_SHIFT;
+    // Down the menu road: where the rat steps is the random generator's, and the catch below was worked out on
+    // the generator's state at the end of the road.
+    const std::string script = testsupport::menuRoad_ThenInGame("370 key down Up\n860 key up Up\n");
+    constexpr int64_t GIVE_FRAME = 400 + testsupport::MENU_ROAD_SHIFT;
     cItem* bait = nullptr;
     cItem* snare = nullptr;
     cItem* laid = nullptr; // the trap on the ground now, if any
@@ -101,7 +103,8 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
     int partyAfter = 0;
     int rewardsGiven = 0;
     size_t logAtCatch = 0;
-    const testsupport::GameRun game{data.path, script, FRAMES, "", -1, 200.5f, 174.5f};
+    const testsupport::GameRun game{
+        data.path, script, FRAMES, "", -1, 200.5f, 174.5f, false, testsupport::GameStart::MenuRoad};
     // The rat's wandering and each trap's chance are the engine generator's draws: a seed of its own keeps the
     // run the same whatever the game draws before it.
     pf::Random::global().seed(1);
