@@ -15,7 +15,6 @@
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
-#include "platform/Object.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
@@ -77,8 +76,6 @@ public:
     ~ItemWorld() {
         cWindow_Message::resetAll();
         cPlayer::staticContainer_Clear();
-        // A seat's drag picture is a scene object whose destruction waits for a frame end no test runs.
-        pf::Object::destroyAllNow();
     }
 
     static cItemData* kind(int baseTypeIn, const std::string& nameIn) {

@@ -5,6 +5,7 @@
 
 #include "../platform/RenderTestUtil.h"
 #include "GUIFixture.h"
+#include "items/DBItem.h"
 #include "items/ItemsFixture.h"
 #include "items/crafting/DBRecipe.h"
 #include "items/crafting/cRecipeActivity.h"
@@ -213,6 +214,25 @@ TEST_F(CraftWindowRun, StartShowsTheTimingGameTheActionPushesTheCursorAndCollect
     EXPECT_EQ(world.hero.mInventory->getQuantity(stew), made);
     EXPECT_TRUE(c->craftState_IsWaiting());
     EXPECT_TRUE(shown(c->mButton_Recipes));
+}
+
+TEST_F(CraftWindowRun, AnItemChangeRefreshesTheCraftingWindowAndTheCarriedMoney) {
+    cItemData* coin = ItemWorld::kind(cItemData::BASETYPE_PICKUP_NOTREALITEM, "Gold");
+    coin->mDoesStack = true;
+    DBItem::mCurrencyItemData = coin;
+    world.give(meat, 4);
+    openStation();
+    cWindow_Crafting* c = w();
+    clickInventoryItem(meat);
+    ASSERT_EQ(c->mRecipeResolvedCurrent, recipe);
+    ASSERT_EQ(c->mCurrentRequestedQuantity_MAX, 2) << "four meat make two stews";
+    // The items change without the crafting window hearing of it: half the meat goes, gold arrives.
+    world.hero.mInventory->removeQuantity(meat, 2, false, false);
+    world.hero.mInventory->addItem(coin, 30, false, false);
+    set->sync_SyncAllPlayerWindows_JustThoseRelatedToItems();
+    EXPECT_EQ(c->mCurrentRequestedQuantity_MAX, 1);
+    EXPECT_EQ(world.hero.mInventory->mCurrencyCount, 30);
+    DBItem::mCurrencyItemData = nullptr;
 }
 
 TEST_F(CraftWindowRun, ABatchRecipesResultSlotCountsWhatTheSuccessesHandOut) {

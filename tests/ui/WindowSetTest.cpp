@@ -8,6 +8,7 @@
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
 #include "items/ItemsFixture.h"
+#include "items/trade/cWindow_Rewards.h"
 #include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Attributes.h"
 #include "menus/cWindow_CreatureManage.h"
@@ -16,8 +17,10 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_PlayerMenu.h"
 #include "menus/cWindow_Skills.h"
+#include "saves/cWindow_Options.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/hud/cWindow_Fullmap.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadWrapper.h"
 
@@ -153,6 +156,32 @@ TEST_F(WindowSet, ClosingAWindowChainsAsItsKindSays) {
     mSet->requestWindow_Skills();
     mSet->closeAll_PlayerMenuType_Windows({mSet->mWindow_Inventory_Player});
     EXPECT_EQ(open(), (std::vector<std::string>{INV}));
+}
+
+// The shared windows a seat opens beside its menus: closing the rewards window leaves the seat where it was, and
+// the seat's death closes the options window and the full map with its menus.
+TEST_F(WindowSet, TheSharedWindowsCloseWithoutSendingTheSeatToItsHubAndGoOnDeath) {
+    cWindow_Rewards* rewards = cWindow_Rewards::createInScene();
+    cWindow_Options* options = cWindow_Options::createInScene();
+    cWindow_Fullmap* map = cWindow_Fullmap::createInScene();
+    for (cWindow* w : std::vector<cWindow*>{rewards, options, map})
+        w->mLinkedPlayer = mSeat1.get();
+    mSet->requestWindow_Skills();
+    cGUIManager::window_SetActive(rewards, true, true, false);
+    ASSERT_TRUE(rewards->mIsActive);
+    rewards->setActive(false, true);
+    std::vector<std::string> got = open();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"Skills", INV})) << "the skills stay; no hub opens";
+    for (cWindow* w : std::vector<cWindow*>{options, map}) {
+        cGUIManager::window_SetActive(w, true, true, false);
+        ASSERT_TRUE(w->mIsActive);
+    }
+    mSet->closeAll_FromPlayerHit();
+    EXPECT_TRUE(open().empty());
+    EXPECT_FALSE(options->mIsActive);
+    EXPECT_FALSE(map->mIsActive);
+    EXPECT_FALSE(cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen);
 }
 
 // A menu opening beside a passive overlay stops the seat at once; after its close the recount in the
