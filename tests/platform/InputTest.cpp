@@ -329,7 +329,7 @@ TEST(InputScriptParse, FoldersAndEndlessFilesAreRefused) {
     }
     const std::pair<std::string, std::string> cases[] = {
         {dir.string(), "is a folder"},
-        {"/dev/zero", "larger than"},
+        {"/dev/zero", "is not a regular file"},
         {big.string(), "larger than"},
     };
     for (const auto& [path, want] : cases) {
