@@ -10,7 +10,7 @@
 #include "input/cWindow_GamepadRemap.h"
 #include "input/cWindow_KeyboardRemap.h"
 #include "platform/Files.h"
-#include "platform/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/TempFolder.h"
 
 namespace {
@@ -45,7 +45,7 @@ const BindingFileCase CASES[] = {
 class BindingFile : public ::testing::TestWithParam<BindingFileCase> {
 protected:
     TempFolder mTmp;
-    LogCapture mLog;
+    testsupport::LogCapture mLog;
 
     void SetUp() override {
         cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);

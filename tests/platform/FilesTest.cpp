@@ -134,7 +134,7 @@ TEST_F(FilesTest, CreateFolderThatCannotBeStatedFailsWithOneLine) {
     std::string deep;
     while (deep.size() < 5000)
         deep += std::string(200, 'd') + "/";
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(Files::createFolder(deep + "SaveData"));
     EXPECT_EQ(log.count(pf::LogLevel::Error), 1u);
     EXPECT_FALSE(Files::isFolder(deep + "SaveData"));
@@ -278,7 +278,7 @@ TEST_F(FilesTest, BackgroundWritesLandInOrderAndEveryReaderSeesTheNewestBytes) {
 // A failed background write keeps the old file, and its one line is logged on the thread that asks.
 TEST_F(FilesTest, AFailedBackgroundWriteKeepsTheOldFileAndIsLoggedWhenAskedFor) {
     ASSERT_TRUE(Files::writeTextAtomic("slot/inner.txt", "keep me"));
-    LogCapture log;
+    testsupport::LogCapture log;
     const Files::WriteTicket t = Files::writeAllBytesAtomicLater("slot", bytesOf("new"));
     const Files::WriteTicket after = Files::writeAllBytesAtomicLater("other.txt", bytesOf("fine"));
     EXPECT_EQ(Files::waitForWrite(after), Files::WriteState::Written);

@@ -125,7 +125,7 @@ TEST(LocalGameServices, WronglyTypedRecordIsSkippedAndTheGameSavesOver) {
         ASSERT_TRUE(gs.writeSavedGame("good", bytes("g"), "", 0, {}));
         ASSERT_TRUE(gs.writeSavedGame("slot0", bytes("kept"), "", 0, {}));
         ASSERT_TRUE(Files::writeTextAtomic(tmp / "CloudSaves/slot0.json", record));
-        LogCapture log;
+        testsupport::LogCapture log;
         auto list = gs.listSavedGames();
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0].name, "good");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/LogCapture.h"
+#include "support/LogCapture.h"
 #include "app/cCore.h"
 #include "combat/cFactionData.h"
 #include "content/DBCharacterBH.h"
@@ -296,7 +296,7 @@ TEST_F(CommandConsoleTest, ACreatureWithoutItsBodyRowIsRefused) {
         clear();
         DBEntityBH::de_Curfian_Archer = DBEntityBH::de_Felworm = nullptr;
         mHeroData.mCreatureParty_EntityList_Total = 0;
-        LogCapture lines;
+        testsupport::LogCapture lines;
         run(line);
         EXPECT_EQ(mHeroData.mCreatureParty_EntityList_Total, 0);
         EXPECT_EQ(lines.countHolding("not in the body table yet"), 1u);

@@ -16,7 +16,6 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChangerBH.h"
-#include "support/LogCapture.h"
 
 namespace {
 

@@ -142,7 +142,7 @@ TEST_F(ConfigManagerTest, AFileCutShortKeepsWhatItHeldAndIsKeptAsideBeforeTheNex
         cConfigManager::resetAllForTest();
         pf::Files::remove(path + cConfigManager::DAMAGED_SUFFIX);
         writeFile(c.bytes);
-        LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_FALSE(cConfigManager::loadConfig());
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_EQ(log.lines[0].second.rfind("Load config failed! Exception: ", 0), 0u);
@@ -162,7 +162,7 @@ TEST_F(ConfigManagerTest, AFileCutShortKeepsWhatItHeldAndIsKeptAsideBeforeTheNex
     // An empty file has nothing to keep aside.
     pf::Files::remove(path + cConfigManager::DAMAGED_SUFFIX);
     writeFile({});
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(cConfigManager::loadConfig());
     EXPECT_TRUE(atDefaults());
     EXPECT_FALSE(pf::Files::exists(path + cConfigManager::DAMAGED_SUFFIX));

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../platform/LogCapture.h"
+#include "support/LogCapture.h"
 #include "../platform/TempFolder.h"
 #include "content/DBItemBH.h"
 #include "entities/cEntity.h"
@@ -63,7 +63,7 @@ constexpr int SAVE_GAP = 4;
 
 Session play(const std::string& dataIn, const std::string& scriptIn, int saveFrameIn) {
     Session s;
-    LogCapture log;
+    testsupport::LogCapture log;
     size_t savesBefore = 0;
     testsupport::GameRun game{dataIn, scriptIn, saveFrameIn + 60};
     game.keepNewGameStart = true;

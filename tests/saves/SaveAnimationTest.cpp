@@ -10,7 +10,6 @@
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "saves/cWindow_SaveAnimation.h"
-#include "support/LogCapture.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
 

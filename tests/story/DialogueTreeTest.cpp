@@ -17,7 +17,6 @@
 #include "story/cDialogueManager.h"
 #include "story/cPOIData.h"
 #include "story/cSwitchData.h"
-#include "support/LogCapture.h"
 
 namespace {
 
