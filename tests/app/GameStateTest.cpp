@@ -11,23 +11,23 @@
 #include "ambience/cLightManager.h"
 #include "ambience/cQuickEffect_DebrisBurst.h"
 #include "ambience/cWeatherManager.h"
-#include "combat/DBProjectile.h"
-#include "combat/cProjectile.h"
-#include "combat/cSummonManager.h"
-#include "entities/cEntityPlaceholder.h"
-#include "content/DBMapObjectBH.h"
 #include "app/cAppState_Game.h"
 #include "app/cAppState_MainMenu.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
+#include "app/cResetManager.h"
+#include "combat/DBProjectile.h"
+#include "combat/cProjectile.h"
+#include "combat/cSummonManager.h"
+#include "content/DBMapObjectBH.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
-#include "app/cResetManager.h"
 #include "core/cSpawnManager.h"
 #include "core/cStepTrace.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "minigames/cards/cCardGameManager.h"
@@ -248,6 +248,10 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
 TEST_F(GameStateTest, LeavingInTwoPlayerModeBenchesTheSecondCharacterAndFreesItsSeat) {
     cPlayer::staticContainer_Init();
     cPlayer* p2 = cPlayer::getPlayer2();
+    // The save's second player character, as a new game makes it.
+    cEntity* made = cGameSaveManager::playerEntity_GetSafe(1, true);
+    ASSERT_NE(made, nullptr);
+    made->mPlayerData->mPlayerType = cPlayerData::TYPE_PLAYER_2;
     cGameChanger::player2_JoinGame(p2);
     ASSERT_EQ(p2->mCurrentlyControllingEntity, cGameSaveManager::playerEntity_GetSafe(1, false));
     cEntity* second = cGameSaveManager::playerEntity_GetSafe(1, false);
@@ -322,8 +326,9 @@ TEST_F(GameStateTest, EnterGamePlacesTheMainPlayerLoadsTheMapAndCentresTheWindow
     EXPECT_FALSE(onlyWith("mapload:").empty());
 }
 
-// A saved game whose players all lie dead: the camera still goes to the main character before the map
-// loads, so the game opens on that character's map rather than on the camera's default one.
+// A saved game whose players all lie dead: the main character goes back to its spawn position and the camera
+// with it before the map loads, so the game opens on the spawn's map rather than where the character fell or
+// on the camera's default one.
 TEST_F(GameStateTest, EnterGameWithEveryoneDeadOpensTheMainCharactersMap) {
     pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
     cAppState_Splash::mHasSplashBeenInit = true;
@@ -335,7 +340,8 @@ TEST_F(GameStateTest, EnterGameWithEveryoneDeadOpensTheMainCharactersMap) {
     cEntity* dead = cEntity::container_SpawnNew_AsPlayer(cPlayer::getPlayer());
     ASSERT_NE(dead, nullptr);
     dead->mPlayerData->mPlayerType = cPlayerData::TYPE_MAIN_PLAYER;
-    dead->mMapPosition->set(20.5f, 30.5f, 1);
+    dead->mMapPosition->set(5.5f, 6.5f, 2);
+    dead->mPlayerData->mSpawnPosition.set(20.5f, 30.5f, 1);
     dead->mIsDead = true;
     cGameSaveManager::mPlayerEntitiesInGameSave[0] = dead;
     pf::Object* o = pf::Object::create("AppState_Game");
@@ -343,6 +349,7 @@ TEST_F(GameStateTest, EnterGameWithEveryoneDeadOpensTheMainCharactersMap) {
     cGameSaveManager::mCurrentGameSave = nullptr;
     ASSERT_EQ(cPlayer::getPlayer()->mCurrentlyControllingEntity, dead);
     EXPECT_EQ(cMapManager::mCurrentMapIndex, 1);
+    EXPECT_EQ(dead->mMapPosition->mMapIndex, 1);
 }
 
 // The main menu's ready sequence and its per-frame list, in their fixed orders; the press-start screen and
@@ -369,7 +376,8 @@ TEST_F(GameStateTest, MainMenuReadySequenceAndFrameRunInOrder) {
     EXPECT_EQ(cLightManager::mColor_Current, cColor(cGameSettings::MAINMENU_LIGHTING_COLOR_PRESSTART));
     gSteps.clear();
     menu->updateManual();
-    const std::vector<std::string> frame = {"menu:cLightManager::updateManual", "menu:cGlitchManager::updateManual",
+    const std::vector<std::string> frame = {"menu:cLightManager::updateManual",
+                                            "menu:cGlitchManager::updateManual",
                                             "menu:cWindow_MainMenu_GameSaveSlots::updateManual2",
                                             "menu:cWindow_Message::updateManual2",
                                             "menu:cWindow_SaveAnimation::updateManual2",

@@ -124,8 +124,10 @@ TEST_F(ShopWindow, LockedEntriesShowQuestionMarksAndTheBuyButtonOpensTheConfirma
 // let go anywhere else it buys nothing.
 TEST_F(ShopWindow, AnEntryDraggedOntoTheInventoryAsksToBuyItIntoThatSlot) {
     world.give(coin, 500);
+    world.seat->mIsActive_ = true;
     use();
     cWindow_Shop* w = set->mWindow_Shop;
+    ASSERT_EQ(w->mLinkedPlayer, world.seat);
     cDragAndDropManager& drag = *world.seat->mDragAndDropManager;
     cWindow_ShopConfirm* confirm = set->mWindow_ShopConfirm;
     auto pickUp = [&] {
