@@ -248,6 +248,10 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
 TEST_F(GameStateTest, LeavingInTwoPlayerModeBenchesTheSecondCharacterAndFreesItsSeat) {
     cPlayer::staticContainer_Init();
     cPlayer* p2 = cPlayer::getPlayer2();
+    // The save's second player character, as a new game makes it.
+    cEntity* made = cGameSaveManager::playerEntity_GetSafe(1, true);
+    ASSERT_NE(made, nullptr);
+    made->mPlayerData->mPlayerType = cPlayerData::TYPE_PLAYER_2;
     cGameChanger::player2_JoinGame(p2);
     ASSERT_EQ(p2->mCurrentlyControllingEntity, cGameSaveManager::playerEntity_GetSafe(1, false));
     cEntity* second = cGameSaveManager::playerEntity_GetSafe(1, false);

@@ -2,11 +2,11 @@
 #include "app/cResetManager.h"
 #include "app/cSceneChanger.h"
 #include "input/InputTestFixture.h"
+#include "items/cItem.h"
 #include "platform/Camera.h"
 #include "story/cDialogueManager.h"
-#include "items/cItem.h"
-#include "ui/input/cDragAndDropManager.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "world/cCamera.h"
 #include "world/cCamera_FollowTargetExtra.h"
 
@@ -82,6 +82,11 @@ TEST_F(EntityTest, ARiderOnAMinecartGetsNoMovementFromInput) {
 TEST_F(InputTest, SecondControllerJoinsWithTheSecondPlayerCharacter) {
     cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1.0f;
     mHero.mMapPosition->set(10, 12, 0);
+    // The save's second player character, as a new game makes it.
+    cEntity* made = cGameSaveManager::playerEntity_GetSafe(1, true);
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made->mPlayerData, nullptr);
+    made->mPlayerData->mPlayerType = cPlayerData::TYPE_PLAYER_2;
     script("2 pad 0 connect A\n2 pad 1 connect B\n" + joinLines(0, 0, 4) + joinLines(1, 1, 20));
     pf::App::runFrames(36);
     cPlayer* s1 = cPlayer::getPlayer2();

@@ -82,7 +82,8 @@ protected:
         characters.loadDatabase();
         registry.loadDatabase();
         cVisualLogManager::init();
-        while (DBSwitch::mTotal <= 720) DBSwitch::cr();
+        while (DBSwitch::mTotal <= 720)
+            DBSwitch::cr();
         hero.setAsPlayer();
         hero.mIsActive = true;
         hero.mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
@@ -98,15 +99,19 @@ protected:
         savedMainQuest = DBQuestBH::rMainQuest;
         DBQuestBH::rMainQuest = &mainQuest;
         using C = DBCharacterBH;
-        for (auto [ref, name] : {std::pair{&C::rPet_Cat_Max, "Max"}, {&C::rPet_Wolf_Harry, "Harry"},
-                                 {&C::rRudira, "Rudira"}, {&C::rSireOfDeath, "Sire"},
-                                 {&C::rRudira_Spirit_GhostAtEndgame, "Rudira's spirit"}, {&C::rLostBrother, "Brother"},
+        for (auto [ref, name] : {std::pair{&C::rPet_Cat_Max, "Max"},
+                                 {&C::rPet_Wolf_Harry, "Harry"},
+                                 {&C::rRudira, "Rudira"},
+                                 {&C::rSireOfDeath, "Sire"},
+                                 {&C::rRudira_Spirit_GhostAtEndgame, "Rudira's spirit"},
+                                 {&C::rLostBrother, "Brother"},
                                  {&C::rRudirasCommander, "Commander"}})
             standIn(*ref, name);
         C::rRudira->mMapPosition_NewGameDefault.set(230.5f, 540.5f, 46);
     }
     void TearDown() override {
-        for (auto [ref, was] : savedCharacters) *ref = was;
+        for (auto [ref, was] : savedCharacters)
+            *ref = was;
         DBQuestBH::rMainQuest = savedMainQuest;
         cWindow_Message::resetAll();
         hero.mInventory = nullptr;
@@ -155,22 +160,46 @@ TEST_F(StoryEvents, EachNamedEventGivesItsGiftTogglesItsSwitchAndSetsItsAIType) 
     using I = DBItemBH;
     using C = DBCharacterBH;
     const NamedCase cases[] = {
-        {&CS::CUTSCENE_EVENT___ASHWICK_GHENRIL_SENTAWAY_CONFIDENT, {{&I::rGold, 350}, {&I::rHealth_S, 3}}, 0, nullptr, 0},
+        {&CS::CUTSCENE_EVENT___ASHWICK_GHENRIL_SENTAWAY_CONFIDENT,
+         {{&I::rGold, 350}, {&I::rHealth_S, 3}},
+         0,
+         nullptr,
+         0},
         {&CS::CUTSCENE_EVENT___ASHWICK_GHENRIL_SENTAWAY_RESERVED,
-         {{&I::rGold, 23}, {&I::rHealth_S, 3}, {&I::rWood_KiteShield, 1}}, 0, nullptr, 0},
+         {{&I::rGold, 23}, {&I::rHealth_S, 3}, {&I::rWood_KiteShield, 1}},
+         0,
+         nullptr,
+         0},
         {&CS::CUTSCENE_EVENT___FIRLUN_ESTELENE_SENTAWAY_CONFIDENT,
-         {{&I::rCrudeWood_ShortBow, 1}, {&I::rWoodenArrow, 40}}, 0, nullptr, 0},
-        {&CS::CUTSCENE_EVENT___FIRLUN_ESTELENE_SENTAWAY_RESERVED, {{&I::rGold, 30}, {&I::rHealth_S, 10}}, 0, nullptr, 0},
+         {{&I::rCrudeWood_ShortBow, 1}, {&I::rWoodenArrow, 40}},
+         0,
+         nullptr,
+         0},
+        {&CS::CUTSCENE_EVENT___FIRLUN_ESTELENE_SENTAWAY_RESERVED,
+         {{&I::rGold, 30}, {&I::rHealth_S, 10}},
+         0,
+         nullptr,
+         0},
         {&CS::CUTSCENE_EVENT___KINGLORWYCK_ACCEPT_CONFIDENT,
          {{bean, 1}, {&I::rSpawnPortalStone, 3}, {&I::rWarriorsHeart, 1}, {&I::rScroll_Str, 3}, {&I::rScroll_Itl, 3}},
-         663, nullptr, 0},
+         663,
+         nullptr,
+         0},
         {&CS::CUTSCENE_EVENT___KINGLORWYCK_ACCEPT_RESERVED,
-         {{bean, 2}, {&I::rHealth_L, 100}, {&I::rElixer_L, 20}, {&I::rScroll_End, 3}, {&I::rScroll_Wis, 3}}, 663,
-         nullptr, 0},
-        {&CS::CUTSCENE_EVENT___LORWYCK_STEEPHCAT_MAX_FOLLOW, {}, 0, &C::rPet_Cat_Max,
+         {{bean, 2}, {&I::rHealth_L, 100}, {&I::rElixer_L, 20}, {&I::rScroll_End, 3}, {&I::rScroll_Wis, 3}},
+         663,
+         nullptr,
+         0},
+        {&CS::CUTSCENE_EVENT___LORWYCK_STEEPHCAT_MAX_FOLLOW,
+         {},
+         0,
+         &C::rPet_Cat_Max,
          cAIManager::AITYPE_NPC_FOLLOWPLAYERALWAYS},
         {&CS::CUTSCENE_EVENT___LORWYCK_STEEPHCAT_MAX_STAY, {}, 0, &C::rPet_Cat_Max, cAIManager::AITYPE_WILDLIFE_CAT},
-        {&CS::CUTSCENE_EVENT___COULSTELL_WOLF_FOLLOW, {}, 0, &C::rPet_Wolf_Harry,
+        {&CS::CUTSCENE_EVENT___COULSTELL_WOLF_FOLLOW,
+         {},
+         0,
+         &C::rPet_Wolf_Harry,
          cAIManager::AITYPE_NPC_FOLLOWPLAYERALWAYS},
         {&CS::CUTSCENE_EVENT___COULSTELL_WOLF_STAY, {}, 0, &C::rPet_Wolf_Harry, cAIManager::AITYPE_WILDLIFE_DOG},
         {&CS::CUTSCENE_EVENT___SHAODWGUILD_COMPLETE, {}, 697, nullptr, 0},
@@ -210,15 +239,16 @@ TEST_F(StoryEvents, TheSkinMorpherTakesTenThousandGoldAndFleinFollowsTheSchedule
 
     ASSERT_NE(DBCharacterBH::rAshwick_Flein, nullptr);
     DBCharacterBH::rAshwick_Flein->mSchedule_Ignore = true;
-    CS::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(&hero,
-                                                                      CS::CUTSCENE_EVENT___ASHWICK_GHENRIL_SENTAWAY_RESERVED);
+    CS::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(
+        &hero, CS::CUTSCENE_EVENT___ASHWICK_GHENRIL_SENTAWAY_RESERVED);
     EXPECT_FALSE(DBCharacterBH::rAshwick_Flein->mSchedule_Ignore);
 }
 
 TEST_F(StoryEvents, AnUnknownNameOrNoEntityChangesNothingAndTheDialogueGoesOn) {
     EXPECT_TRUE(CS::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(&hero, "NoSuchEvent"));
     bool logged = false;
-    for (const auto& l : mLog.lines) logged |= l.second.find("no story event is named NoSuchEvent") != std::string::npos;
+    for (const auto& l : mLog.lines)
+        logged |= l.second.find("no story event is named NoSuchEvent") != std::string::npos;
     EXPECT_TRUE(logged);
     EXPECT_TRUE(CS::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(&hero, "klowryck_sentaway_reserved"))
         << "names compare exactly";
@@ -372,7 +402,8 @@ TEST_F(StoryEvents, TheSireConfrontationUsesItsOwnTilesAndADeadBossStaysDead) {
     CS::doLogic_DialogueEventProcess_SimpleID(&hero, CS::CUTSCENE_SIMPLEID_SIREOFDEATH_CONFRONT_START_FIGHT);
     EXPECT_EQ(sire->mResolvedAIType, cAIManager::AITYPE_ENEMY_BOSS_GENERIC);
     // Unknown numbers and a missing entity do nothing.
-    for (int n : {0, 6, 12, 99, -1}) CS::doLogic_DialogueEventProcess_SimpleID(&hero, n);
+    for (int n : {0, 6, 12, 99, -1})
+        CS::doLogic_DialogueEventProcess_SimpleID(&hero, n);
     CS::doLogic_DialogueEventProcess_SimpleID(nullptr, CS::CUTSCENE_SIMPLEID_SIREOFDEATH_KILLED);
     EXPECT_EQ(hero.mExtension_Automove, nullptr);
 }
@@ -398,7 +429,8 @@ TEST_F(StoryEvents, TheAction902ReachesTheNumberedEvents) {
     cActionManager::processAction(a.get(), &hero, nullptr, nullptr, 1.0f, &hero, nullptr, nullptr);
     EXPECT_EQ(cDialogueManager::mDia_Requested, DBDialogueBH::rCompanion);
     bool logged = false;
-    for (const auto& l : mLog.lines) logged |= l.second.find("actionmgr GOT EVENT ID=1") != std::string::npos;
+    for (const auto& l : mLog.lines)
+        logged |= l.second.find("actionmgr GOT EVENT ID=1") != std::string::npos;
     EXPECT_TRUE(logged);
     hero.automove_Drop();
 }
@@ -411,23 +443,28 @@ TEST_F(StoryEvents, QuestionElevenAsksForEveryLeisureBookSoulBoundAndThirteenFor
     kept.swap(hero.mPlayerData->mSoulBindData);
     EXPECT_FALSE(CS::specialCheck(&hero, CS::SPECIALCHECK_ALLLEISUREBOOKSSOULBOUND)) << "no soul-bind records";
     kept.swap(hero.mPlayerData->mSoulBindData);
-    // Two leisure books bind a reward, and so does the book that ends the range, which does not count.
-    cReward reward(DBItemBH::rGold, 1);
-    cItemData* first = DBItemBH::rLeisure_Book;
-    cItemData* second = DBItem::getSafe(first->mIndexInDatabase + 1);
-    ASSERT_NE(second, nullptr);
-    ASSERT_LT(second->mIndexInDatabase, DBItemBH::rStoryOfOurVellmoor->mIndexInDatabase);
-    for (cItemData* d : {first, second, DBItemBH::rStoryOfOurVellmoor}) d->setSoulBindActive(1.0f, &reward);
+    // Every book from the leisure book up to the one that ends the range (which does not count) binds its reward.
     hero.mPlayerData->skill_Get(nullptr); // brings the records up to the item table
     auto record = [&](const cItemData* d) {
         return hero.mPlayerData->mSoulBindData[static_cast<size_t>(d->mSoulBound_IndexInArray)].get();
     };
-    std::vector<cSoulBindData*> books{record(first), record(second)};
+    std::vector<cSoulBindData*> books;
+    for (int i = DBItemBH::rLeisure_Book->mIndexInDatabase; i < DBItemBH::rStoryOfOurVellmoor->mIndexInDatabase; ++i) {
+        const cItemData* d = DBItem::getSafe(i);
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(d->mSoulBound_Reward, nullptr) << d->mItemName;
+        books.push_back(record(d));
+    }
+    ASSERT_EQ(books.size(), 17u);
     EXPECT_FALSE(CS::specialCheck(&hero, CS::SPECIALCHECK_ALLLEISUREBOOKSSOULBOUND));
-    for (cSoulBindData* s : books) s->mHasGivenReward = true;
-    EXPECT_TRUE(CS::specialCheck(&hero, CS::SPECIALCHECK_ALLLEISUREBOOKSSOULBOUND));
+    for (cSoulBindData* s : books)
+        s->mHasGivenReward = true;
+    EXPECT_TRUE(CS::specialCheck(&hero, CS::SPECIALCHECK_ALLLEISUREBOOKSSOULBOUND))
+        << "the last book's own binding is not asked for";
     books.back()->mHasGivenReward = false;
     EXPECT_FALSE(CS::specialCheck(&hero, CS::SPECIALCHECK_ALLLEISUREBOOKSSOULBOUND));
+    for (cSoulBindData* s : books)
+        s->mHasGivenReward = false;
 }
 
 TEST_F(StoryEvents, TheCutsceneTableHasTwentyEmptySlotsAndLoadsNothing) {
@@ -435,14 +472,16 @@ TEST_F(StoryEvents, TheCutsceneTableHasTwentyEmptySlotsAndLoadsNothing) {
     table.loadDatabase();
     EXPECT_EQ(DBCutscene::mTotal, 0);
     EXPECT_EQ(DBCutscene::mData.size(), 20u);
-    for (int row : {-1, 0, 19, 20}) EXPECT_EQ(DBCutscene::getSafe(row), nullptr) << row;
+    for (int row : {-1, 0, 19, 20})
+        EXPECT_EQ(DBCutscene::getSafe(row), nullptr) << row;
     table.loadDatabase();
     EXPECT_EQ(DBCutscene::mData.size(), 20u) << "the array is made once";
 
     cGameChanger::cutscene_LoadRequest("Intro");
     EXPECT_EQ(DBCutscene::mCutsceneData_Current, nullptr);
     bool logged = false;
-    for (const auto& l : mLog.lines) logged |= l.second.find("Could not load cutscene! Name=Intro") != std::string::npos;
+    for (const auto& l : mLog.lines)
+        logged |= l.second.find("Could not load cutscene! Name=Intro") != std::string::npos;
     EXPECT_TRUE(logged);
     EXPECT_FALSE(cGameChanger::cutscene_CloseRequest());
 }
