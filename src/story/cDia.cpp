@@ -1,5 +1,7 @@
 #include "story/cDia.h"
 
+#include "story/DBPOI.h"
+
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cCharacterData.h"
@@ -342,9 +344,8 @@ bool cDia::stageCurrentlyOn(int levelIndexIn) {
     return cLevelManager::mCurrentLevelIndex == levelIndexIn;
 }
 
-// LATER(story): the fast-travel locations come with the place table's discovery; until then there is none.
 bool cDia::fastTravel_HasMoreThanOneLocaitonBeenDiscovered() {
-    return false;
+    return DBPOI::fastTravel_HasMoreThanOneLocaitonBeenDiscovered();
 }
 
 bool cDia::card_HasBeaten(const cCharacterData* c) {
