@@ -4,14 +4,14 @@
 #include <array>
 #include <memory>
 
-#include "combat/DBAbility.h"
-#include "combat/DBElement.h"
-#include "combat/DBStatus.h"
-#include "content/DBCutsceneBH.h"
 #include "app/cASyncManager.h"
 #include "app/cAppState_MainMenu.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
+#include "combat/DBAbility.h"
+#include "combat/DBElement.h"
+#include "combat/DBStatus.h"
+#include "content/DBCutsceneBH.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
@@ -32,14 +32,14 @@
 #include "saves/cGameSaveManager.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "saves/cWindow_Options.h"
-#include "text/cLanguage.h"
 #include "story/DBAchievement.h"
 #include "story/DBQuest.h"
 #include "story/cInteractionManager.h"
 #include "story/cWindow_Dialogue.h"
-#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
+#include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
@@ -489,8 +489,11 @@ bool smartboxUseItem(const Args&) {
     return true;
 }
 bool smartboxUnlockAbility(const Args& a) {
-    // LATER(ui): the ability linked to the seat's main detail panel.
-    if (a.mSeat) cGameChanger::ability_ClickContext_FromAbilitySmartbox_RequestUnlock(nullptr, a.mSeat);
+    // The ability the seat's main detail panel shows; without the panel there is none to unlock.
+    cAbilityData* shown = nullptr;
+    if (a.mSeat && a.mSeat->mPlayerWindow && a.mSeat->mPlayerWindow->mWindow_SmartBoxMain)
+        shown = a.mSeat->mPlayerWindow->mWindow_SmartBoxMain->mCurrentlyLinked_Ability;
+    if (a.mSeat) cGameChanger::ability_ClickContext_FromAbilitySmartbox_RequestUnlock(shown, a.mSeat);
     return true;
 }
 
