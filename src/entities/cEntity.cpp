@@ -234,10 +234,8 @@ void cEntity::initFromJustSpawned() {
         if (!mSpriteRenderer_Shadow && o->children().size() > 1)
             mSpriteRenderer_Shadow = o->children()[CHILDINDEX_SPRITE_SHADOW]->getComponent<pf::SpriteRenderer>();
     }
-    // LATER(entities): follow offsets
-    // The follow offsets are randomised by the AI (its manager arrives with the AI).
-    mFollowing_MapPosition_OffsetTileX = pf::Random::global().range(-1.0f, 1.0f);
-    mFollowing_MapPosition_OffsetTileY = pf::Random::global().range(-1.0f, 1.0f);
+    // Where a follower keeps beside its leader is the AI's own draw.
+    if (cAIManager::mInstance) cAIManager::mInstance->aiMacro_RandomiseFollowTargetOffsets_instance_NOW(this);
     if (o) {
         mRigidbody2D = o->getComponent<pf::Rigidbody>();
         mCollider = o->getComponent<pf::Collider>();

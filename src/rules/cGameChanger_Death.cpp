@@ -317,9 +317,9 @@ void cGameChanger::death_RespawnAllPlayerEntities(bool saveGameNow, bool sendEnt
             for (cEntity* e : listed)
                 teleport_SendEntityTo(e, target.mX, target.mY, target.mMapIndex, false);
         } else {
-            // The players' party travels, dead ones too; a companion still waiting to be met keeps its spot.
+            // Everyone respawned goes, dead ones too; a companion still waiting to be met keeps its spot.
             for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
-                if (e && e->mPlayerData && e->mPlayerData->shouldBeCarriedOver_InMapTeleport())
+                if (e && e->mPlayerData && inPlayerStatesOneToThree(e))
                     teleport_SendEntityTo(e, target.mX, target.mY, target.mMapIndex, false);
         }
     }

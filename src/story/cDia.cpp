@@ -1,5 +1,7 @@
 #include "story/cDia.h"
 
+#include "story/DBPOI.h"
+
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"

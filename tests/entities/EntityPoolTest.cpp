@@ -1,7 +1,10 @@
 #include "EntityFixture.h"
+#include <cmath>
+
 #include "combat/cStatusData.h"
 #include "content/DBElementBH.h"
 #include "content/DBStatusBH.h"
+#include "entities/cAIManagerBH.h"
 #include "rules/cGameChanger.h"
 
 // Entity and placeholder pools, and how an entity is linked to what it shows.
@@ -221,4 +224,20 @@ TEST_F(EntityTest, APooledRatForgetsTheConfusionOfTheRatBeforeIt) {
     again->setActive(false);
     cEntity* back = spawnFor(first);
     EXPECT_TRUE(back->mBuff_IsConfused);
+}
+
+// A new pooled entity takes its place beside a leader from the AI's own draw: each offset away from the leader by
+// the AI's distances, on either side.
+TEST_F(EntityTest, ANewEntityDrawsItsFollowOffsetsFromTheAI) {
+    cAIManagerBH ai;
+    for (int i = 0; i < 20; ++i) {
+        cEntity* e = cEntity::container_SpawnNew(nullptr);
+        const float x = std::fabs(e->mFollowing_MapPosition_OffsetTileX);
+        const float y = std::fabs(e->mFollowing_MapPosition_OffsetTileY);
+        EXPECT_GE(x, cGameSettings::ENTITY_FOLLOW_MAPPOSITIONOFFSET_X_MIN);
+        EXPECT_LE(x, cGameSettings::ENTITY_FOLLOW_MAPPOSITIONOFFSET_X_MAX);
+        EXPECT_GE(y, cGameSettings::ENTITY_FOLLOW_MAPPOSITIONOFFSET_Y_MIN);
+        EXPECT_LE(y, cGameSettings::ENTITY_FOLLOW_MAPPOSITIONOFFSET_Y_MAX);
+        e->setActive(true);
+    }
 }

@@ -191,6 +191,14 @@ TEST_F(Progression, RespawningAllReturnsPlayerStatesOneToThreeToFullAtTheFirstSp
         EXPECT_FLOAT_EQ(e->mMapPosition->mY, 7.5f);
     }
     EXPECT_EQ(log.countHolding("sendEntitiesToSpawnPoint=True, resolvedspawnpos=12.5"), 1u);
+    // A companion not met yet is no one's to bring along: it keeps waiting where it stood.
+    locked.mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;
+    locked.mMapPosition->set(40.5f, 30.5f, 0);
+    cGameSaveManager::mPlayerEntitiesInGameSave = {&a, &locked, nullptr};
+    a.mIsDead = true;
+    cGameChanger::death_RespawnAllPlayerEntities(false, true, nullptr, false, false, false);
+    EXPECT_FLOAT_EQ(locked.mMapPosition->mX, 40.5f);
+    EXPECT_FLOAT_EQ(locked.mMapPosition->mY, 30.5f);
 
     // Neither a position nor anyone to respawn: one line, and the new game's start.
     locked.mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;
