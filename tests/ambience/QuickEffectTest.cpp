@@ -175,7 +175,7 @@ TEST_F(QuickEffect, EachKindRefusesWithItsOwnNameAndKeepsItsOwnPool) {
         SCOPED_TRACE(k.name);
         log.clear();
         EXPECT_EQ(k.request(), nullptr);
-        EXPECT_EQ(log, "<color=#ff5555ff>Cannot create " + std::string(k.name) + " - prefab is null</color>\n");
+        EXPECT_EQ(log.text(), "<color=#ff5555ff>Cannot create " + std::string(k.name) + " - prefab is null</color>\n");
     }
     // One kind's template and pool are its own: playing one fills no other kind's pool.
     cQuickEffect_LevelUp::mStatic_Prefab = std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + "LevelUpPlayer";
