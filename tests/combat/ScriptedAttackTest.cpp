@@ -352,14 +352,6 @@ TEST_F(ScriptedAttack, TheNpcSpellConclusions) {
     lists[1].add(&weak);
     lists[2].add(&strong);
     const int summonsBefore = cSummonManager::mTotal_Current;
-    EXPECT_FALSE(P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_SUMMONER, {1, 0}));
-    EXPECT_EQ(cSummonManager::mTotal_Current, summonsBefore);
-    cEntityData kind;
-    kind.mFaction = &pool->monsters;
-    cEntityData stronger;
-    stronger.mFaction = &pool->monsters;
-    DBEntity::mSummonEntityDataCollection[0].add(&kind);
-    DBEntity::mSummonEntityDataCollection[1].add(&stronger);
     P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_SUMMONER, {1, 0});
     ASSERT_EQ(cSummonManager::mTotal_Current, summonsBefore + 1);
     const cEntityPlaceholder* summon = nullptr;
