@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "core/cUtil.h"
@@ -23,6 +24,11 @@ struct BindingFileCase {
     std::function<bool()> hasUserSetting;
     const char* readFailedLine;
 };
+
+// Test lists name the case by its file, not by its bytes.
+void PrintTo(const BindingFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void resetBoth() {
     cWindow_KeyboardRemap::resetAllForTest();
