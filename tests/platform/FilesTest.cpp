@@ -291,10 +291,12 @@ TEST_F(FilesTest, AFailedBackgroundWriteKeepsTheOldFileAndIsLoggedWhenAskedFor) 
     EXPECT_EQ(entries(tmp.path), (std::vector<std::string>{"other.txt", "slot"}));
 }
 
-// The kill harness forks drivers from a process whose writer may be busy: the child gets a writer of its own.
+// The kill harness forks drivers from a process whose writer has started: the child gets a writer of its own,
+// since the parent's worker thread does not exist in it. The parent's write is settled before the fork because
+// a fork while another thread is inside the sanitizer's allocator leaves its lock held in the child.
 TEST_F(FilesTest, AForkedChildWritesInTheBackgroundWithoutTheParentsWriter) {
     std::vector<uint8_t> big(4 * 1024 * 1024, 7);
-    Files::writeAllBytesAtomicLater("parent.bytes", big);
+    ASSERT_EQ(Files::waitForWrite(Files::writeAllBytesAtomicLater("parent.bytes", big)), Files::WriteState::Written);
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
