@@ -184,6 +184,7 @@ TEST_F(HitEffects, APlayersKillCountsTheMiniBossCountdownAndAMonstersDoesNot) {
     monster.mIsDead = false;
     cCombatManager::processHitEntity(&bite, &friendOfPlayer);
     EXPECT_EQ(cRandomMiniBoss::mCountdownToSpawningMiniboss, 49);
-    if (friendOfPlayer.mEntityData != monster.mEntityData)
+    if (friendOfPlayer.mEntityData != monster.mEntityData) {
         EXPECT_EQ(friendOfPlayer.mEntityData->mHuntingJournal_NumberKilled, 0);
+    }
 }

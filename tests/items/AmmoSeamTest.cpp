@@ -110,7 +110,9 @@ TEST_F(AmmoSeam, WithoutItsOwnAmmunitionABowIsRefusedWithTheLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (auto& slot : world.data()->mEquipSlot)
-            if (slot.mItem) ASSERT_TRUE(cGameChanger::equip_RequestUnequipItem(slot.mItem, &world.hero, false));
+            if (slot.mItem) {
+                ASSERT_TRUE(cGameChanger::equip_RequestUnequipItem(slot.mItem, &world.hero, false));
+            }
         wear(world.give(c.weapon), S::ID_HAND_B);
         if (c.worn) wear(world.give(c.worn, 20), c.worn == arrows ? S::ID_AMMO_ARROW : S::ID_AMMO_BOLT);
         cVisualLogManager::resetToEmpty_ForNewGame();
@@ -118,6 +120,8 @@ TEST_F(AmmoSeam, WithoutItsOwnAmmunitionABowIsRefusedWithTheLine) {
         EXPECT_FALSE(world.hero.mAI_IsAttacking);
         ASSERT_EQ(logLines(), 1);
         EXPECT_EQ(cVisualLogManager::mData.front().mText, cLanguage::item_NoAmmo(c.ammoSlot));
-        if (c.worn) EXPECT_EQ(world.hero.mInventory->getQuantity(c.worn), 20);
+        if (c.worn) {
+            EXPECT_EQ(world.hero.mInventory->getQuantity(c.worn), 20);
+        }
     }
 }

@@ -52,14 +52,14 @@ struct GameRun {
     std::string script;
     int frames = 0;
     // A screenshot of that frame, when a file is named.
-    std::string screenshotFile;
+    std::string screenshotFile{};
     int screenshotFrame = -1;
     // Where the new game starts on map 0, unless the run keeps the new game's own start (a cellar on map 1).
     float startX = 0, startY = 0;
     bool keepNewGameStart = false;
     GameStart start = GameStart::NewGame;
     // Called once the splash scene is asked for, inside the run (a test adds its kept watcher objects here).
-    std::function<void()> onStart;
+    std::function<void()> onStart{};
     // Filled in by the run: the frame of the first game-state frame (-1 when the game was never reached).
     mutable int64_t firstGameFrame = -1;
 };

@@ -55,9 +55,13 @@ TEST_F(SecondSeatLeaves, EachWindowKindClosesOrPassesToTheMainSeat) {
         ASSERT_TRUE(w->mIsActive);
         cGUIManager::notifyPlayer2LeftGame(mSeat2.get());
         EXPECT_EQ(w->mIsActive, c.staysOpen);
-        if (c.staysOpen) EXPECT_EQ(w->mLinkedPlayer, mSeat1.get());
+        if (c.staysOpen) {
+            EXPECT_EQ(w->mLinkedPlayer, mSeat1.get());
+        }
         // Nothing the leaving seat opened keeps the game behind a critical window it cannot answer.
-        if (!c.staysOpen) EXPECT_EQ(cGUIManager::window_IndexOf(w), -1);
+        if (!c.staysOpen) {
+            EXPECT_EQ(cGUIManager::window_IndexOf(w), -1);
+        }
         if (w->mIsActive) cGUIManager::window_SetActive(w, false, true, false);
     }
 }

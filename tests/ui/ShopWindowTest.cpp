@@ -212,7 +212,9 @@ TEST_F(ShopWindow, TheDetailPanelShowsAnOffersPriceItsLockAndTheSellPriceOfCarri
         const std::string text = panelText(panel->object());
         EXPECT_NE(text.find(c.title), std::string::npos) << text;
         EXPECT_NE(text.find(c.mustShow), std::string::npos) << text;
-        if (!c.mustNotShow.empty()) EXPECT_EQ(text.find(c.mustNotShow), std::string::npos) << text;
+        if (!c.mustNotShow.empty()) {
+            EXPECT_EQ(text.find(c.mustNotShow), std::string::npos) << text;
+        }
     }
     // With the shop closed a carried item shows no sell price.
     w->setActive(false, true);
