@@ -52,11 +52,9 @@ const std::map<std::string, std::string> kNotCalledByName = {
     {"cInteractionManager", "declares cInteractionManager_Entry, reset under that name"},
 };
 
-// Classes with a reset that nothing calls between tests today. Listed so the scan holds the line while they are
-// taken into the reset list one by one; the test also fails when one of them is covered and still listed.
-const std::set<std::string> kNotResetYet = {
-    "cConfigManager", "cFile", "cGUIManager", "cGUI_UserScale", "cLanguage", "cPathFinding_2DTopDown", "cPlatform",
-};
+// Classes with a reset that nothing calls between tests. Empty today; a class may wait here only while it is
+// being taken into the reset list, and the test fails when a listed one is covered and still listed.
+const std::set<std::string> kNotResetYet = {};
 
 TEST(ResetCoverage, EveryClassWithATestResetIsReset) {
     const fs::path testData = LORWYCK_TEST_DATA;
