@@ -97,9 +97,16 @@
 #include "world/cMapText_EntityName.h"
 
 #include "content/DBPOIBH.h"
+#include "entities/cPathFinding_2DTopDown.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "platform/Object.h"
+#include "saves/cConfigManager.h"
+#include "saves/cFile.h"
+#include "saves/cPlatform.h"
+#include "text/cLanguage.h"
+#include "ui/cGUIManager.h"
+#include "ui/cGUI_UserScale.h"
 
 namespace testsupport {
 
@@ -248,6 +255,15 @@ void resetAll() {
     // behind with its scene.
     cMapText_EntityName::resetAllForTest();
     cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = false;
+    // The window stack and the user scale point at windows of the last scene; the path pool, the file streams,
+    // the settings the config file set, the button sprites and the text records are the last test's too.
+    cGUIManager::resetAllForTest();
+    cGUI_UserScale::resetAllForTest();
+    cPathFinding_2DTopDown::resetAllForTest();
+    cFile::resetAllForTest();
+    cConfigManager::resetAllForTest();
+    cPlatform::resetAllForTest();
+    cLanguage::resetAllForTest();
 }
 
 } // namespace testsupport
