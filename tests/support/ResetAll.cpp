@@ -215,7 +215,7 @@ void resetAll() {
     cQuickEffect_CrystalBean::resetAllForTest();
     cQuickEffect_TeleportNPC_Appear::resetAllForTest();
 
-    // hud2: the named place rows die with the place table; the card sides and the fishing manager's set-up.
+    // The named place rows die with the place table; the card sides and the fishing manager's set-up.
     DBPOIBH::resetNamedRowsForTest();
     cCardGameManager::mPlayer1 = {};
     cCardGameManager::mPlayer2 = {};
