@@ -292,11 +292,15 @@ TEST_F(FilesTest, AFailedBackgroundWriteKeepsTheOldFileAndIsLoggedWhenAskedFor) 
 }
 
 // The kill harness forks drivers from a process whose writer has started: the child gets a writer of its own,
-// since the parent's worker thread does not exist in it. The parent's write is settled before the fork because
-// a fork while another thread is inside the sanitizer's allocator leaves its lock held in the child.
+// since the parent's worker thread does not exist in it. The parent's writer and folder flusher are let settle
+// into their waits before the fork: a fork while another thread is inside the sanitizer's allocator leaves that
+// allocator's lock held in the child.
 TEST_F(FilesTest, AForkedChildWritesInTheBackgroundWithoutTheParentsWriter) {
     std::vector<uint8_t> big(4 * 1024 * 1024, 7);
     ASSERT_EQ(Files::waitForWrite(Files::writeAllBytesAtomicLater("parent.bytes", big)), Files::WriteState::Written);
+    Files::waitForWrites();
+    Files::waitForFolderFlushes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
