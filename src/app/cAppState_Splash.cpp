@@ -8,20 +8,20 @@
 #include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
-#include "app/cSplashLoadingBar.h"
 #include "core/cUtil.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
+#include "ui/messages/cGUIProgressBar.h"
 #include "world/cFadeManager.h"
 
 void cAppState_Splash::onCreate() {
     cCore::setIsInSplash();
     mSplashLogo = cUtil::gameObject_FindFromTag_SINGLE("SplashLogo");
     if (mSplashLogo) mSplashLogo->setActive(false);
-    if (object()) mLoadingResources_ProgressBar = object()->getComponentInChildren<cSplashLoadingBar>(true);
 }
 
 void cAppState_Splash::onDestroy() {
@@ -138,16 +138,22 @@ void cAppState_Splash::updateManual() {
 }
 
 void cAppState_Splash::loadingBar_Sync() {
-    cSplashLoadingBar* bar = mLoadingResources_ProgressBar;
-    if (bar == nullptr) return;
-    int done = cCore::mLoadingResourcesStages_Current;
-    if (done < cCore::mLoadingResourcesStages_Max) {
-        bar->setActive(true);
-        bar->setImmediate(static_cast<float>(done), static_cast<float>(cCore::mLoadingResourcesStages_Max));
-        if (!bar->isMessageActive()) bar->setMessageActive(true);
+    if (cCore::mLoadingResourcesStages_Current < cCore::mLoadingResourcesStages_Max) {
+        if (mLoadingResources_ProgressBar) {
+            mLoadingResources_ProgressBar->setActive(true);
+            mLoadingResources_ProgressBar->setImmediate(static_cast<float>(cCore::mLoadingResourcesStages_Current),
+                                                        static_cast<float>(cCore::mLoadingResourcesStages_Max));
+        }
+        if (mLoadingResources_Message && !mLoadingResources_Message->activeSelf())
+            mLoadingResources_Message->setActive(true);
+        return;
+    }
+    if (mLoadingResources_CanvasFader) {
+        mLoadingResources_CanvasFader->requestFadeOutToInvisible(1, 1.3f);
+        if (mLoadingResources_ProgressBar) mLoadingResources_ProgressBar->setImmediate(1, 1);
     } else {
-        bar->requestFadeOutToInvisible(1, 1.3f);
-        bar->setImmediate(1, 1);
+        if (mLoadingResources_ProgressBar) mLoadingResources_ProgressBar->setActive(false);
+        if (mLoadingResources_Message) mLoadingResources_Message->setActive(false);
     }
 }
 

@@ -6,7 +6,8 @@
 namespace pf {
 class Object;
 }
-class cSplashLoadingBar;
+class cGUIModule_CanvasGroupFader;
+class cGUIProgressBar;
 
 // The splash scene's state: fades the logo in, runs the ten loading stages one per frame behind the
 // loading bar, waits out the rest of the minimum display time, fades out and opens the main menu.
@@ -30,8 +31,10 @@ public:
     pf::Object* mSplashLogo = nullptr;
     pf::Stopwatch mStopwatchTimerForLoadingResource;
     bool mStopwatchStarted = false;
-    // The loading bar group (bar and message); may be absent.
-    cSplashLoadingBar* mLoadingResources_ProgressBar = nullptr;
+    // The loading bar group, set by the scene that builds it; each may be absent.
+    cGUIModule_CanvasGroupFader* mLoadingResources_CanvasFader = nullptr;
+    pf::Object* mLoadingResources_Message = nullptr;
+    cGUIProgressBar* mLoadingResources_ProgressBar = nullptr;
 
     void onCreate() override;
     void onDestroy() override;

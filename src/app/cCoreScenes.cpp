@@ -1,55 +1,61 @@
-#include "combat/cProjectileTemplates.h"
 #include "app/cCoreScenes.h"
+#include "combat/cProjectileTemplates.h"
 
-#include "content/DBItemBH.h"
-#include "content/DBMapObjectBH.h"
-#include "content/DBPOIBH.h"
-#include "content/DBRecipeBH.h"
-#include "content/DBTerrainBH.h"
 #include "app/cAppState_Game.h"
 #include "app/cAppState_Launcher.h"
 #include "app/cAppState_MainMenu.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
+#include "content/DBItemBH.h"
+#include "content/DBMapObjectBH.h"
+#include "content/DBPOIBH.h"
+#include "content/DBRecipeBH.h"
+#include "content/DBTerrainBH.h"
 #include "core/cGameSettings.h"
-#include "app/cSplashLoadingBar.h"
 #include "core/cUtil.h"
-#include "platform/Camera.h"
-#include "platform/Object.h"
-#include "platform/PixelPerfectCamera.h"
-#include "platform/Scenes.h"
-#include "platform/ScreenTint.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextRenderer.h"
-#include "text/cLanguage.h"
-#include "world/cCamera.h"
-#include "world/cFadeManager.h"
-#include "world/cMapPresenter.h"
 #include "input/cInputTemplates.h"
 #include "input/cWindow_GamepadRemap_Window.h"
 #include "input/cWindow_JoypadAssign.h"
 #include "input/cWindow_KeyboardRemap_Window.h"
-#include "saves/cMainMenu_Background.h"
-#include "saves/cWindow_Options.h"
-#include "saves/cWindow_MainMenu_GameSaveSlots.h"
-#include "saves/cWindow_SaveAnimation.h"
-#include "story/cInteractionManager.h"
 #include "items/trade/cWindow_Rewards.h"
 #include "menus/cWindow_Literature.h"
 #include "menus/cWindow_Respawn_CrystalBean.h"
-#include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/PixelPerfectCamera.h"
+#include "platform/RectTransform.h"
+#include "platform/Scenes.h"
+#include "platform/ScreenTint.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextRenderer.h"
+#include "saves/cMainMenu_Background.h"
+#include "saves/cWindow_MainMenu_GameSaveSlots.h"
+#include "saves/cWindow_Options.h"
+#include "saves/cWindow_SaveAnimation.h"
+#include "story/cInteractionManager.h"
+#include "story/cWindow_Dialogue.h"
+#include "text/cLanguage.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
-#include "ui/hud/cWindow_Corners_Blood.h"
-#include "ui/messages/cWindow_Message.h"
-#include "story/cWindow_Dialogue.h"
-#include "ui/hud/cWindow_BossHP.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/hud/cWindow_BigBlack.h"
+#include "ui/hud/cWindow_BossHP.h"
+#include "ui/hud/cWindow_Corners_Blood.h"
 #include "ui/hud/cWindow_Fullmap.h"
-#include "ui/hud/cWindow_Minimap.h"
 #include "ui/hud/cWindow_Hotbar.h"
+#include "ui/hud/cWindow_Minimap.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/messages/cGUIProgressBar.h"
+#include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_QuickMessage.h"
+#include "world/cCamera.h"
+#include "world/cFadeManager.h"
+#include "world/cMapPresenter.h"
 #include "world/cWorldTemplates.h"
 
 namespace {
@@ -103,11 +109,43 @@ void cCoreScenes::buildSplash() {
     addRect(logo, {24, 30, 52, 255}, "terrain", 0);
     addLabel(logo, "SplashTitle", cLanguage::GAME_TITLE, {0, 0.1f}, 0.15f, 1);
 
-    pf::Object* state = pf::Object::create("AppState_Splash");
-    pf::Object* bar = pf::Object::create("LoadingResources", state);
-    bar->setLocalPosition({0, -3.2f});
-    bar->addComponent<cSplashLoadingBar>();
-    state->addComponent<cAppState_Splash>();
+    // The loading bar group on the GUI canvas: one fader over the bar and its message.
+    // A bare canvas: the window framework's managers belong to the scenes with windows and would outlive this one.
+    pf::Object* canvasRoot = pf::Object::create("SplashCanvas");
+    canvasRoot->addComponent<pf::RectTransform>();
+    auto* canvas = canvasRoot->addComponent<pf::Canvas>();
+    canvas->referenceResolution = {static_cast<float>(cGameSettings::GUI_TARGETGUI_H) * 16.0f / 9.0f,
+                                   static_cast<float>(cGameSettings::GUI_TARGETGUI_H)};
+    canvas->matchWidthOrHeight = 1.0f;
+    canvas->sortingOrder = 10;
+    pf::Object* group = cGUITemplates::rectChild(canvasRoot, "LoadingResources", {620, 90}, {0, -400});
+    group->addComponent<pf::CanvasGroup>();
+    auto* fader = group->addComponent<cGUIModule_CanvasGroupFader>();
+    pf::Object* message = cGUITemplates::rectChild(group, "LoadingMessage", {620, 40}, {0, 24});
+    auto* label = message->addComponent<pf::Label>("Loading...");
+    label->setFontSize(26.0f);
+    label->setColor({220, 220, 220, 255});
+    label->align = pf::TextAlign::Center;
+    message->setActive(false);
+    // A dark trough with its fill as first child, growing from the left edge.
+    pf::Object* trough = cGUITemplates::rectChild(group, "LoadingBar", {600, 22}, {0, -16});
+    trough->addComponent<pf::Image>()->setColor({40, 40, 48, 255});
+    pf::Object* fill = pf::Object::create("fill", trough);
+    auto* rt = fill->addComponent<pf::RectTransform>();
+    rt->setAnchors({0, 0.5f}, {0, 0.5f});
+    rt->setPivot({0, 0.5f});
+    rt->setSizeDelta({596, 18});
+    rt->setAnchoredPosition({2.0f, 0});
+    fill->addComponent<pf::Image>()->setColor({120, 200, 255, 255});
+    auto* bar = trough->addComponent<cGUIProgressBar>();
+    bar->setImmediate(0, 1);
+    bar->setActive(false);
+
+    pf::Object* stateObject = pf::Object::create("AppState_Splash");
+    auto* state = stateObject->addComponent<cAppState_Splash>();
+    state->mLoadingResources_CanvasFader = fader;
+    state->mLoadingResources_Message = message;
+    state->mLoadingResources_ProgressBar = bar;
 }
 
 void cCoreScenes::buildMainMenu() {

@@ -36,8 +36,8 @@
 #include "platform/Templates.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
-#include "story/cInteractionManager.h"
 #include "saves/cWindow_Options.h"
+#include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cWindow.h"
@@ -570,7 +570,7 @@ void cPlayerWindowCollection::sync_SyncAllPlayerWindows_JustThoseRelatedToItems(
     if (mWindow_Hotbar) mWindow_Hotbar->sync();
     if (isOpen(mWindow_Shop)) mWindow_Shop->syncToShop();
     if (isOpen(mWindow_ShopConfirm)) mWindow_ShopConfirm->sync();
-    // Open or not: a closed crafting window keeps its slots, which must not point at items that are gone.
+    // Open or not: the crafting window itself decides whether a refresh means anything while it is closed.
     if (mWindow_Crafting) mWindow_Crafting->syncFull(false, false);
 }
 

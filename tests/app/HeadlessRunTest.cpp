@@ -98,6 +98,31 @@ TEST(HeadlessRun, SplashScreenshotShowsTheLoadingBarPartFilled) {
     float part = float(filled) / float(filled + empty);
     EXPECT_GT(part, 0.2f) << filled << " filled, " << empty << " empty";
     EXPECT_LT(part, 0.8f) << filled << " filled, " << empty << " empty";
+    // The loading message sits just above the bar while the stages run.
+    int message = 0;
+    for (int y = std::max(0, barRow - 60); y < barRow - 4; ++y)
+        for (int x = 0; x < shot->width(); ++x) {
+            pf::Color32 c = at(*shot, x, y);
+            message += c.r > 150 && c.g > 150 && c.b > 150;
+        }
+    EXPECT_GT(message, 20) << "no loading message above the bar";
+}
+
+// Once the stages have run, the bar and its message fade out together while the logo stays: nothing of
+// the group is left below the logo.
+TEST(HeadlessRun, SplashLoadingGroupFadesOutBeforeTheLogo) {
+    TempFolder dir;
+    auto shot = screenshot(dir, 52);
+    ASSERT_TRUE(shot);
+    int logo = 0, lit = 0;
+    for (int y = 0; y < shot->height(); ++y)
+        for (int x = 0; x < shot->width(); ++x) {
+            pf::Color32 c = at(*shot, x, y);
+            logo += near(c, SplashLogo);
+            if (y > shot->height() * 4 / 5) lit += c.r > 8 || c.g > 8 || c.b > 8;
+        }
+    if (logo < 1000) GTEST_SKIP() << "the splash was already fading out on this machine";
+    EXPECT_EQ(lit, 0) << "part of the loading group is still drawn";
 }
 
 // Loading ends about frame 33 after a fraction of a second of real time; the splash stays at full
