@@ -37,7 +37,6 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
-#include "rules/cGameChangerBH.h"
 #include "saves/cGameSaveDataBH.h"
 #include "saves/cGameSaveManager.h"
 #include "saves/cWindow_SaveAnimation.h"
@@ -200,16 +199,8 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
             cUtil::log(fmt::format("SETTING PLAYER! index={}, etemp PT ={}", i,
                                    e->mPlayerData ? e->mPlayerData->mPlayerType : 0));
             p->setCurrentlyControllingEntity(e, true);
-            e->setActive(true);
-            e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
-            e->setSortingOrder(0);
-            if (e->mEntityData && e->mEntityData->mSpineAnim_OnInit && e->mSpineHelper_Current_Ref)
-                e->mEntityData->mSpineAnim_OnInit->play(e->mSpineHelper_Current_Ref);
-            // The loaded character has only the statistics of its spawn until its equipment and level count.
-            cGameChangerBH::equip_SyncAllSpine_FromGameLoad(e);
-            e->recalc_Entity(false);
+            cMapPresenter::entity_ShowPlayerOnMap(e);
             cMapManager::carryOverEntityList_Add(e);
-            e->syncPlayer_EntityNameAndHPBarFromChange();
         }
         if (cInputManager* im = p->mInputManager_Mem.get())
             im->setMostRecentlyUsedInputMethod(im->mMostRecentlyUsedInputMethod, true);

@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 
 class cMapPresenterTile;
+class cEntity;
 class cEntityPlaceholder;
 class cItemData;
 class cMapPosition;
@@ -85,6 +86,10 @@ public:
     static void mapObject_SpawnAllNearby();
     static void mapItem_SpawnAllNearby();
     static void entity_SpawnAllNearby();
+    // A player character coming onto the map (entering the game, or back after a map change or a bench): shown
+    // where it stands, its on-init clip, its worn skins and a recalculation, since a loaded character has only
+    // its spawn's statistics until its equipment and level count.
+    static void entity_ShowPlayerOnMap(cEntity* e);
     static void entity_SpawnIfNearby(cEntityPlaceholder* p);
 
     static void mapObject_DeactivateAll();

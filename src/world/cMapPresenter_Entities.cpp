@@ -54,6 +54,11 @@ void entityPool_DeactivateAllNonPlayer() {
 void entityPool_ReactivatePlayerEntity(cEntity* e) {
     if (e->mIsActive || !e->mPlayerData || !e->mPlayerData->shouldBeOnMap()) return;
     if (e->mMapPosition->mMapIndex != cMapManager::mCurrentMapIndex) return;
+    cMapPresenter::entity_ShowPlayerOnMap(e);
+}
+} // namespace
+
+void cMapPresenter::entity_ShowPlayerOnMap(cEntity* e) {
     e->setActive(true);
     e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
     e->setSortingOrder(0);
@@ -63,7 +68,6 @@ void entityPool_ReactivatePlayerEntity(cEntity* e) {
     e->recalc_Entity(false);
     e->syncPlayer_EntityNameAndHPBarFromChange();
 }
-} // namespace
 
 void cMapPresenter::entity_SpawnIfNearby(cEntityPlaceholder* p) {
     if (!p || !shouldBeDisplayedOnMapPresenter(p)) return;
