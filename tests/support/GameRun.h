@@ -31,6 +31,8 @@ struct GameRun {
     // Where the new game starts on map 0, unless the run keeps the new game's own start (a cellar on map 1).
     float startX = 0, startY = 0;
     bool keepNewGameStart = false;
+    // The random seed, as "--seed" sets it, when one is given (the field runs need their rats where they were).
+    int64_t seed = -1;
 };
 
 // Runs the game; onGameFrame is called once a frame inside the game state, after the dialogue step, with the
@@ -51,6 +53,10 @@ inline int runGame(const GameRun& runIn, const std::function<void(int64_t)>& onG
     o.dataDir = runIn.dataDir;
     o.resourcesDir = LORWYCK_RESOURCES_DIR;
     o.inputScript = script;
+    if (runIn.seed >= 0) {
+        o.seed = static_cast<uint64_t>(runIn.seed);
+        o.seedSet = true;
+    }
     if (!runIn.screenshotFile.empty()) {
         o.screenshotFile = runIn.screenshotFile;
         o.screenshotFrame = runIn.screenshotFrame;
