@@ -8,6 +8,7 @@
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
+#include "input/cInputManager.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "platform/Atlas.h"
@@ -21,12 +22,11 @@
 #include "text/cLanguage.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
-#include "ui/messages/cGUIProgressBar.h"
 #include "ui/cGUITemplates.h"
-#include "input/cInputManager.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadExtension_Window.h"
 #include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cGUIProgressBar.h"
 
 namespace {
 // The received-items pages' own texts.
@@ -45,7 +45,10 @@ pf::Label* label(pf::Object* o, float size, pf::Color32 col) {
 pf::Object* buttonObject(pf::Object* parent, const char* name, pf::Vec2 at, pf::Color32 tint) {
     pf::Object* b = cGUITemplates::rectChild(parent, name, {220, 64}, at);
     cGUITemplates::guiImage(b, "gui_button", tint);
-    label(cGUITemplates::rectChild(b, "text", {200, 56}, {0, 0}), 30, {250, 244, 230, 255});
+    // Centred in the button both ways: a label's own default is the top left corner.
+    pf::Label* l = label(cGUITemplates::rectChild(b, "text", {200, 56}, {0, 0}), 30, {250, 244, 230, 255});
+    l->align = pf::TextAlign::Center;
+    l->verticalAlign = pf::TextVAlign::Middle;
     return b;
 }
 
@@ -138,7 +141,8 @@ pf::Object* cWindow_Message::buildTemplate(pf::Object* parentIn) {
     pf::Object* w = pf::Object::create("Window_Message", parentIn);
     w->addComponent<pf::RectTransform>()->setSizeDelta({760, 460});
     w->addComponent<pf::CanvasGroup>();
-    cGUITemplates::guiImage(cGUITemplates::rectChild(w, cGUITemplates::CHILD_BACKDROP, {760, 460}, {0, 0}), "gui_backdrop", {38, 44, 58, 255});
+    cGUITemplates::guiImage(cGUITemplates::rectChild(w, cGUITemplates::CHILD_BACKDROP, {760, 460}, {0, 0}),
+                            "gui_backdrop", {38, 44, 58, 255});
     pf::Object* bar = cGUITemplates::rectChild(w, "imgNamebar", {720, 56}, {0, 194});
     cGUITemplates::guiImage(bar, "gui_titleBar", {92, 74, 48, 255});
     label(cGUITemplates::rectChild(bar, "text", {640, 48}, {0, 0}), 32, {240, 228, 200, 255});
