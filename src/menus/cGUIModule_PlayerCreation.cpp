@@ -67,7 +67,8 @@ cGUIModule_PlayerCreation::~cGUIModule_PlayerCreation() = default;
 pf::Object* cGUIModule_PlayerCreation::buildInto(pf::Object* parentIn) {
     pf::Object* root = cGUITemplates::rectChild(parentIn, OBJECT_NAME, {640, 440}, {0, -60});
     root->addComponent<pf::CanvasGroup>();
-    cGUITemplates::guiImage(cGUITemplates::rectChild(root, "panel", {660, 460}), "gui_frame", {38, 44, 58, 235});
+    // Opaque: the slot list fades out behind it, and its labels must not show through the panel meanwhile.
+    cGUITemplates::guiImage(cGUITemplates::rectChild(root, "panel", {660, 460}), "gui_frame", {38, 44, 58, 255});
     for (const auto& b : LAYOUT) {
         pf::Object* bo = cGUITemplates::rectChild(root, b.name, BUTTON_SIZE, b.at);
         cGUITemplates::guiImage(bo, "gui_button_normal", {70, 90, 140, 255});
@@ -77,10 +78,10 @@ pf::Object* cGUIModule_PlayerCreation::buildInto(pf::Object* parentIn) {
         l->align = pf::TextAlign::Center;
         l->verticalAlign = pf::TextVAlign::Middle;
     }
-    // The preview stands between the two columns' last rows.
-    pf::Object* spine = cGUITemplates::rectChild(root, "spineObject", {120, 120}, {150, -110});
+    // The preview stands in the mode column's empty last row, clear of the roguelike toggle above it.
+    pf::Object* spine = cGUITemplates::rectChild(root, "spineObject", {120, 90}, {150, -150});
     auto* g = spine->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load(PREVIEW_SKELETON));
-    g->unitsToCanvas = 60;
+    g->unitsToCanvas = 42;
     g->initialize();
     return root;
 }

@@ -32,6 +32,7 @@
 #include "story/DBAchievement.h"
 #include "story/DBPOI.h"
 #include "story/DBSwitch.h"
+#include "story/cDialogueManager.h"
 #include "story/cLock.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -395,7 +396,8 @@ void cInteractionManager::updateManual() {
         cPlayerWindowCollection* set = mBelongToEntity->mControlledByPlayer->mPlayerWindow;
         if (set && set->mWindow_Inventory_Player) {
             cWindow_InteractionDescription* w = getWindow();
-            if (set->isInventoryOpen()) {
+            // The inventory and a running conversation both cover the hint's place; it would show through.
+            if (set->isInventoryOpen() || cDialogueManager::isActive()) {
                 if (w && w->mIsActive) w->setActive(false, false);
             } else if (w && !w->mIsActive) {
                 w->setActive(true, false);

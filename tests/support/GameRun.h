@@ -60,6 +60,8 @@ struct GameRun {
     GameStart start = GameStart::NewGame;
     // Called once the splash scene is asked for, inside the run (a test adds its kept watcher objects here).
     std::function<void()> onStart{};
+    // The random seed, as "--seed" sets it, when one is given (the field runs need their rats where they were).
+    int64_t seed = -1;
     // Filled in by the run: the frame of the first game-state frame (-1 when the game was never reached).
     mutable int64_t firstGameFrame = -1;
 };
@@ -123,6 +125,10 @@ inline int runGame(const GameRun& runIn, const std::function<void(int64_t)>& onG
     o.dataDir = runIn.dataDir;
     o.resourcesDir = LORWYCK_RESOURCES_DIR;
     o.inputScript = script;
+    if (runIn.seed >= 0) {
+        o.seed = static_cast<uint64_t>(runIn.seed);
+        o.seedSet = true;
+    }
     if (!runIn.screenshotFile.empty()) {
         o.screenshotFile = runIn.screenshotFile;
         o.screenshotFrame = runIn.screenshotFrame;

@@ -16,6 +16,7 @@
 #include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "platform/Label.h"
 #include "story/cDia.h"
+#include "story/cDialogueManager.h"
 #include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -120,6 +121,20 @@ TEST_F(InteractionHint, TheInventoryHidesTheHintAndClosingItBringsItBack) {
     finder.updateManual();
     EXPECT_TRUE(hint()->mIsActive);
     EXPECT_EQ(lines().size(), 1u);
+}
+
+TEST_F(InteractionHint, ARunningConversationHidesTheHintAndItsEndBringsItBack) {
+    finder.setCurrentInteraction(nullptr, &sign, nullptr, false);
+    ASSERT_TRUE(hint()->mIsActive);
+    const int32_t before = cDialogueManager::mCurrentState;
+    cDialogueManager::mCurrentState = cDialogueManager::STATE_WAITING;
+    finder.updateManual();
+    EXPECT_FALSE(hint()->mIsActive) << "the dialogue box covers the hint's place";
+    cDialogueManager::mCurrentState = cDialogueManager::STATE_INACTIVE;
+    finder.updateManual();
+    EXPECT_TRUE(hint()->mIsActive);
+    EXPECT_EQ(lines().size(), 1u);
+    cDialogueManager::mCurrentState = before;
 }
 
 TEST_F(InteractionHint, OnAPhonePlayedByTouchTheButtonsReplaceTheHintAndPerform) {

@@ -61,6 +61,16 @@ TEST_F(InteractionLabel, AKeyWithoutASpriteShowsItsLineWithoutAnIcon) {
     EXPECT_LT(w->mKeyIcon[0]->object()->getComponent<pf::RectTransform>()->anchoredPosition().x, 0.0f);
 }
 
+TEST_F(InteractionLabel, TheKeyIconEndsBeforeTheFirstCharacterOfItsText) {
+    for (const char* text : {"Talk", "打开宝箱", "Open the iron strongbox of the counting house"}) {
+        w->sync({text}, {&key}, false);
+        const auto* rt = w->mKeyIcon[0]->object()->getComponent<pf::RectTransform>();
+        const float iconRight =
+            rt->anchoredPosition().x + rt->sizeDelta().x * w->mKeyIcon[0]->object()->localScale().x * 0.5f;
+        EXPECT_LE(iconRight, -w->mText[0]->bounds().width * 0.5f) << text;
+    }
+}
+
 TEST_F(InteractionLabel, TwoPlayersSplitTheLabelsAndASingleOneIsCentred) {
     struct Case {
         bool twoPlayers, main;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ui/cGUITemplates.h"
+
 #include <string>
 
 #include "../platform/RenderTestUtil.h"
@@ -84,6 +86,10 @@ TEST_F(ShopWindow, AShopObjectOpensItsShopBesideTheInventoryFiveEntriesAPage) {
     EXPECT_TRUE(set->mWindow_Inventory_Player->mIsActive);
     EXPECT_EQ(w->mCurrentlySyncedShopData, shop);
     EXPECT_EQ(w->mSourcedFromCharacter, nullptr);
+    // Without a keeper the title bar still says what the window is.
+    const pf::Object* title = w->object()->findChild(cGUITemplates::CHILD_TITLE);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getComponent<pf::Label>()->text(), cWindow_Shop::SHOP_TITLE);
     EXPECT_EQ(w->mPageSystem->getMaxPage(), 3);
     EXPECT_EQ(entry(0)->mTMP_Price->text(), "100");
     EXPECT_EQ(entry(0)->mCurrentPrice, 100);

@@ -5,6 +5,7 @@
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
+#include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
@@ -190,6 +191,12 @@ void cWindow_Shop::syncToShop() {
     if (mLinkedPlayer && mLinkedPlayer->mPlayerWindow && mLinkedPlayer->mPlayerWindow->mWindow_SmartBoxMain)
         mLinkedPlayer->mPlayerWindow->mWindow_SmartBoxMain->setSomethingChanged_ForceSyncSmartBoxes_();
     fullyInit();
+    // The title bar names whose shop this is; a shop opened without a keeper is just the shop.
+    if (pf::Object* title = object() ? object()->findChild(cGUITemplates::CHILD_TITLE) : nullptr)
+        if (auto* label = title->getComponent<pf::Label>())
+            label->setText(mSourcedFromCharacter && !mSourcedFromCharacter->getName_NoColor().empty()
+                               ? mSourcedFromCharacter->getName_NoColor()
+                               : std::string(SHOP_TITLE));
     const int perPage = std::max(1, static_cast<int>(mButton_ShopSlot.size()));
     const int total = mCurrentlySyncedShopData ? mCurrentlySyncedShopData->mTotalItems : 0;
     mPageSystem->setMaxPages(total, perPage);

@@ -25,6 +25,8 @@ class cWindow_Shop : public cWindow {
 public:
     static constexpr const char* CHILD_SLOT_PREFIX = "shopSlot";
     static constexpr const char* CHILD_ITEMS = "items";
+    // The title of a shop opened without a keeper.
+    static constexpr const char* SHOP_TITLE = "Shop";
 
     inline static cWindow_Shop* mSpecificClassInstance = nullptr;
     inline static cWindow_Shop* mSpecificClassInstance_Player2 = nullptr;

@@ -33,17 +33,18 @@ cWindow_InteractionDescription* cWindow_InteractionDescription::createInScene(bo
     // One backdrop per line count, then the lines with their key icons, top line first.
     for (int k = 0; k < MAX_LINES; k++)
         cGUITemplates::rectChild(w, "background" + std::to_string(k), {WIDTH, LINE_H * float(k + 1) + 8.0f},
-                  {0, LINE_H * float(MAX_LINES - 1 - k) * 0.5f})
+                                 {0, LINE_H * float(MAX_LINES - 1 - k) * 0.5f})
             ->addComponent<pf::Image>()
             ->setColor({16, 14, 20, 200});
     for (int i = 0; i < MAX_LINES; i++) {
         const float y = LINE_H * (float(MAX_LINES - 1) * 0.5f - float(i));
-        auto* l =
-            cGUITemplates::rectChild(w, "text" + std::to_string(i), {WIDTH - 60.0f, LINE_H}, {0, y})->addComponent<pf::Label>("");
+        auto* l = cGUITemplates::rectChild(w, "text" + std::to_string(i), {WIDTH - 60.0f, LINE_H}, {0, y})
+                      ->addComponent<pf::Label>("");
         l->setFontSize(20.0f);
         l->setColor({240, 236, 224, 255});
         l->align = pf::TextAlign::Center;
-        cGUITemplates::rectChild(w, "keyIcon" + std::to_string(i), {28, 28}, {-WIDTH * 0.5f + 20.0f, y})->addComponent<pf::Image>();
+        cGUITemplates::rectChild(w, "keyIcon" + std::to_string(i), {28, 28}, {-WIDTH * 0.5f + 20.0f, y})
+            ->addComponent<pf::Image>();
     }
     auto* win = w->addComponent<cWindow_InteractionDescription>();
     return win;
@@ -132,13 +133,14 @@ void cWindow_InteractionDescription::syncSet(pf::Label* labelIn, const std::stri
         return;
     }
     keyImageIn->setEnabled(true);
-    // Just left of the centred text: half the text's width plus a little under half the icon.
+    // Just left of the centred text with a small gap: the icon's right edge must not reach the first character.
     auto* rt = keyImageIn->object() ? keyImageIn->object()->getComponent<pf::RectTransform>() : nullptr;
     if (!rt || !labelIn) return;
+    constexpr float GAP = 6.0f;
     const float w = labelIn->bounds().width;
     const float s = keyImageIn->object()->localScale().x;
     const float k = rt->sizeDelta().x;
-    rt->setAnchoredPosition({-(w * 0.5f + s * (k * 0.5f) * 0.45f), rt->anchoredPosition().y});
+    rt->setAnchoredPosition({-(w * 0.5f + s * k * 0.5f + GAP), rt->anchoredPosition().y});
 }
 
 void cWindow_InteractionDescription::syncFor2PlayerModeChange(bool isMainPlayer) {

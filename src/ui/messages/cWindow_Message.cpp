@@ -45,7 +45,10 @@ pf::Label* label(pf::Object* o, float size, pf::Color32 col) {
 pf::Object* buttonObject(pf::Object* parent, const char* name, pf::Vec2 at, pf::Color32 tint) {
     pf::Object* b = cGUITemplates::rectChild(parent, name, {220, 64}, at);
     cGUITemplates::guiImage(b, "gui_button", tint);
-    label(cGUITemplates::rectChild(b, "text", {200, 56}, {0, 0}), 30, {250, 244, 230, 255});
+    // Centred in the button both ways: a label's own default is the top left corner.
+    pf::Label* l = label(cGUITemplates::rectChild(b, "text", {200, 56}, {0, 0}), 30, {250, 244, 230, 255});
+    l->align = pf::TextAlign::Center;
+    l->verticalAlign = pf::TextVAlign::Middle;
     return b;
 }
 

@@ -1,0 +1,122 @@
+// The real game, headless and in process, with the input scripts of the field runs: out of the town's north gate
+// among the rats and the casters, into the poison marsh strip by the start, and
+// the first walk east. Each run asserts what its picture is meant to show, watched frame by frame through the game
+// state, and leaves that picture for a person to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../platform/TempFolder.h"
+#include "core/cUniquePrefabData.h"
+#include "entities/DBEntity.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "support/GameRun.h"
+#include "world/cMapPosition.h"
+
+namespace {
+
+std::string readScript(const std::string& nameIn) {
+    std::ifstream in(std::string(LORWYCK_TEST_DATA) + "/" + nameIn);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+cEntity* hero() {
+    return cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mCurrentlyControllingEntity : nullptr;
+}
+
+// What the run saw: the hero's lowest health, the nearest other living body at the picture's frame, whether any
+// other body took damage, and how far the hero went east.
+struct Seen {
+    bool inGame = false;
+    float heroLowestHP = 0, heroTotalHP = 0;
+    float nearestOtherAtShot = 1e9f;
+    bool anOtherHurt = false;
+    float startX = 0, endX = 0;
+};
+
+void watch(Seen& seenInOut, int64_t frameIn, int64_t shotIn) {
+    cEntity* h = hero();
+    if (!h || !h->mMapPosition) return;
+    if (!seenInOut.inGame) {
+        seenInOut.inGame = true;
+        seenInOut.heroLowestHP = h->mStatHP_;
+        seenInOut.startX = h->mMapPosition->mX;
+    }
+    seenInOut.heroLowestHP = std::min(seenInOut.heroLowestHP, h->mStatHP_);
+    seenInOut.heroTotalHP = h->mStatTHP;
+    if (frameIn <= shotIn) seenInOut.endX = h->mMapPosition->mX;
+    const auto look = [&](const cEntity* e) {
+        if (!e || e == h || !e->isOK(true) || e->isPlayer() || !e->mMapPosition) return;
+        if (e->mStatHP_ < e->mStatTHP) seenInOut.anOtherHurt = true;
+        if (frameIn == shotIn)
+            seenInOut.nearestOtherAtShot =
+                std::min(seenInOut.nearestOtherAtShot, std::hypot(e->mMapPosition->mX - h->mMapPosition->mX,
+                                                                  e->mMapPosition->mY - h->mMapPosition->mY));
+    };
+    // The default pool and the pools of the bodies with templates of their own (the creatures).
+    for (int i = 0; i < cEntity::mStaticArrayTotal; i++)
+        look(cEntity::mStaticArray[static_cast<size_t>(i)]);
+    for (const cUniquePrefabData* pool : DBEntity::mUniquePrefabData)
+        if (pool)
+            for (int i = 0; i < pool->mMapPresenterTotal; i++)
+                look(pool->mMapPresenter_Entity[static_cast<size_t>(i)]);
+}
+
+struct FieldRun {
+    const char* name;
+    const char* script;
+    int frames, shot;
+    // The field runs start at the town's north gate; the others keep the new game's own start in the cellar.
+    bool atNorthGate;
+    bool heroHurt, otherHurt;
+    // At the picture's frame: a living body at most this far from the hero (tiles; 0: not asked).
+    float otherWithin;
+    // Tiles walked east by the picture's frame (0: not asked).
+    float eastAtLeast;
+};
+
+const FieldRun RUNS[] = {
+    // A rat in the fields turns and chases the hero: by the picture it stands at the hero.
+    {"rats_north_gate", "rats_north_gate.txt", 1131, 1130, true, false, false, 1.5f, 0},
+    // The fire caster closes in and hurts the hero.
+    {"casters_fields", "casters_fields.txt", 2330, 2320, true, true, false, 0, 0},
+    // Into the poison marsh beside the lava strip: the poison takes health.
+    {"poison_strip", "poison_strip.txt", 2070, 810, false, true, false, 0, 0},
+    // Walking east across tile after tile with the camera following.
+    {"walk_game", "walk_right.txt", 770, 670, false, false, false, 0, 3.0f},
+};
+
+class FieldsRun : public testing::TestWithParam<FieldRun> {};
+
+TEST_P(FieldsRun, ReachesTheStateItsPictureShows) {
+    const FieldRun& r = GetParam();
+    TempFolder data;
+    const std::string shot = testsupport::runShotPath(std::string(r.name) + ".png");
+    std::filesystem::remove(shot);
+    testsupport::GameRun game{data.path, readScript(r.script), r.frames, shot, r.shot, 200.5f, 174.5f};
+    // The scripts' frames count from a start through the main menu.
+    game.start = testsupport::GameStart::MenuRoad;
+    game.keepNewGameStart = !r.atNorthGate;
+    if (r.atNorthGate) game.seed = 7;
+    Seen seen;
+    testsupport::runGame(game, [&](int64_t frame) { watch(seen, frame, r.shot); });
+    ASSERT_TRUE(seen.inGame) << r.name;
+    if (r.heroHurt) EXPECT_LT(seen.heroLowestHP, seen.heroTotalHP) << r.name << ": the hero is never hurt";
+    if (r.otherHurt) EXPECT_TRUE(seen.anOtherHurt) << r.name << ": nothing the hero fights takes damage";
+    if (r.otherWithin > 0) EXPECT_LE(seen.nearestOtherAtShot, r.otherWithin) << r.name;
+    if (r.eastAtLeast > 0) EXPECT_GE(seen.endX - seen.startX, r.eastAtLeast) << r.name;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << r.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, FieldsRun, testing::ValuesIn(RUNS),
+                         [](const testing::TestParamInfo<FieldRun>& i) { return std::string(i.param.name); });
+
+} // namespace
