@@ -109,10 +109,18 @@ TEST_P(FieldsRun, ReachesTheStateItsPictureShows) {
     Seen seen;
     testsupport::runGame(game, [&](int64_t frame) { watch(seen, frame, r.shot); });
     ASSERT_TRUE(seen.inGame) << r.name;
-    if (r.heroHurt) EXPECT_LT(seen.heroLowestHP, seen.heroTotalHP) << r.name << ": the hero is never hurt";
-    if (r.otherHurt) EXPECT_TRUE(seen.anOtherHurt) << r.name << ": nothing the hero fights takes damage";
-    if (r.otherWithin > 0) EXPECT_LE(seen.nearestOtherAtShot, r.otherWithin) << r.name;
-    if (r.eastAtLeast > 0) EXPECT_GE(seen.endX - seen.startX, r.eastAtLeast) << r.name;
+    if (r.heroHurt) {
+        EXPECT_LT(seen.heroLowestHP, seen.heroTotalHP) << r.name << ": the hero is never hurt";
+    }
+    if (r.otherHurt) {
+        EXPECT_TRUE(seen.anOtherHurt) << r.name << ": nothing the hero fights takes damage";
+    }
+    if (r.otherWithin > 0) {
+        EXPECT_LE(seen.nearestOtherAtShot, r.otherWithin) << r.name;
+    }
+    if (r.eastAtLeast > 0) {
+        EXPECT_GE(seen.endX - seen.startX, r.eastAtLeast) << r.name;
+    }
     EXPECT_TRUE(std::filesystem::exists(shot)) << r.name;
 }
 
