@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ambience/cAudioMusic.h"
 #include "combat/DBStatus.h"
 #include "combat/cFormulaManagerBH.h"
 #include "combat/cProjectile.h"
@@ -38,6 +39,8 @@
 #include "story/cProsperityData.h"
 #include "support/TextCount.h"
 #include "text/cLanguage.h"
+#include "ui/hud/cWindow_BossHP.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "world/cFadeManager.h"
 
 namespace {
@@ -143,6 +146,28 @@ TEST_F(Progression, ADeathScreenFadesToBlackAndRespawnsAllPlayersAtFullBlack) {
     cGameChanger::death_HandleDeath(&a, nullptr, true);
     EXPECT_FLOAT_EQ(a.mPlayerData->mStatMP, 7);
     EXPECT_EQ(cFadeManager::mAction_OnFadedToBlackComplete, nullptr);
+}
+
+// A seated hero's death with nobody to carry on: the boss bar it was fighting under closes, and the item it was
+// dragging is let go rather than dropped later by the dead seat.
+TEST_F(Progression, ASeatedHerosDeathClosesTheBossBarAndLetsGoOfTheDrag) {
+    cPlayer::staticContainer_Init();
+    cPlayer* seat = cPlayer::getPlayer();
+    ASSERT_NE(seat->mDragAndDropManager, nullptr);
+    cEntity a;
+    hero(a);
+    a.mControlledByPlayer = seat;
+    seat->mCurrentlyControllingEntity = &a;
+    cGameSaveManager::mPlayerEntitiesInGameSave = {&a, nullptr, nullptr};
+    cEntity boss;
+    cWindow_BossHP::mCurrentlySyncedBossEntity = &boss;
+    seat->mDragAndDropManager->mCurrentState = cDragAndDropManager::STATE_DRAGGINGFROM_INVENTORY;
+    cGameChanger::death_HandleDeath(&a, nullptr, true);
+    EXPECT_EQ(cWindow_BossHP::mCurrentlySyncedBossEntity, nullptr);
+    EXPECT_EQ(seat->mDragAndDropManager->mCurrentState, cDragAndDropManager::STATE_INACTIVE);
+    EXPECT_TRUE(cAudioMusic::mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared);
+    seat->mCurrentlyControllingEntity = nullptr;
+    cAudioMusic::mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared = false;
 }
 
 TEST_F(Progression, TheDeathPenaltyTakesATenthOfTheNeedAtMostWhatIsHeld) {
