@@ -225,6 +225,10 @@ public:
     // velocity = movement vector x the player or non-player speed (top-down: no z).
     void setRigidbyVelocity(pf::Vec2 movementIn, float extraMultIn);
     void setRigidbyVelocityZero();
+    // The death gives no rewards: the entity and its placeholder, so a respawned body from it does not count either.
+    void setLegitimateKill_False();
+    // Player characters note where they stand as the place a fall returns them to; nothing for others.
+    void setLastKnownSafePositionAsCurrent();
     pf::Vec2 getRigidbodyVelocity() const { return mVelocity; }
     float getMovementSpeed_Player(float extraMultIn) const;
     float getMovementSpeed_NonPlayer(float extraMultIn) const;
