@@ -171,9 +171,7 @@ void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDea
     e->mIsDead = true;
     e->setRigidbyVelocityZero();
     // Projectiles riding on it end with it.
-    if (pf::Object* o = e->object())
-        for (pf::Object* child : std::vector<pf::Object*>(o->children()))
-            if (auto* p = child->getComponent<cProjectile>()) p->setActive(false);
+    e->parentedProjectile_RemoveAll();
     e->pathFinding_Remove();
     e->mAI_IsAttacking = false;
     e->mAI_IsLeaping = false;

@@ -236,6 +236,33 @@ TEST_F(Progression, RespawningAllReturnsPlayerStatesOneToThreeToFullAtTheFirstSp
     cNewGameManagerBH::NEWGAME_STARTINGPOSITION = {};
 }
 
+// Arrows stuck in a body end with its death; one that has since been knocked loose (hangs elsewhere) flies on,
+// and the body's list is empty for the next user of the pooled entity.
+TEST_F(Progression, ADeathEndsTheProjectilesStillHangingOnTheBody) {
+    pf::Object* body = pf::Object::create("rat");
+    cEntity* rat = body->addComponent<cEntity>();
+    rat->mIsActive = true;
+    pf::Object* elsewhere = pf::Object::create("elsewhere");
+    std::vector<cProjectile*> arrows;
+    for (int i = 0; i < 3; ++i) {
+        cProjectile* p = pf::Object::create("arrow")->addComponent<cProjectile>();
+        p->setActive(true);
+        rat->parentedProjectile_Add(p);
+        arrows.push_back(p);
+    }
+    rat->parentedProjectile_Add(nullptr);
+    EXPECT_EQ(rat->mParentedProjectiles_Total, 3);
+    EXPECT_GE(rat->mParentedProjectiles_Array.size(), 3u) << "the list grows past its first two";
+    for (cProjectile* p : arrows)
+        EXPECT_EQ(p->object()->parent(), body);
+    arrows[1]->object()->setParent(elsewhere, true);
+    cGameChanger::death_HandleDeath(rat, nullptr, false);
+    EXPECT_FALSE(arrows[0]->mIsActive);
+    EXPECT_TRUE(arrows[1]->mIsActive) << "no longer on the body";
+    EXPECT_FALSE(arrows[2]->mIsActive);
+    EXPECT_EQ(rat->mParentedProjectiles_Total, 0);
+}
+
 TEST_F(Progression, DeathByKind) {
     cEntityData ratBody;
     ratBody.mLevel = 10;
