@@ -3,11 +3,14 @@
 #include <string>
 
 #include "ambience/cQuickEffect_CrystalBean.h"
+#include "ambience/cQuickEffect_DebrisBurst.h"
 #include "ambience/cQuickEffect_DragonWing.h"
 #include "ambience/cQuickEffect_LevelUp.h"
 #include "ambience/cQuickEffect_LorwyckBlood.h"
 #include "ambience/cQuickEffect_LorwyckBloodWave.h"
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
+#include "ambience/cQuickEffect_WaterRipple.h"
+#include "ambience/cQuickEffect_WaterSplash.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "platform/Object.h"
@@ -127,6 +130,56 @@ pf::Object* cQuickEffectTemplates::buildDragonWing() {
     return o;
 }
 
+pf::Object* cQuickEffectTemplates::buildDebrisBurst() {
+    // Grey-brown chips flung out and falling, drawn plainly so they read as stone and wood, not light.
+    pf::Object* o = pf::Object::create("DebrisBurst");
+    pf::ParticleSystem* ps = oneShot(o, {150, 125, 100, 255}, 0.2f, 0.7f);
+    ps->blend = pf::BlendMode::Normal;
+    ps->radius = 0.3f;
+    ps->startSpeed = 2.4f;
+    ps->startSize = 0.12f;
+    ps->gravity = {0, -4.0f};
+    ps->emissionRate = 0;
+    ps->bursts = {{0, 24}};
+    ps->maxParticles = 40;
+    o->addComponent<cQuickEffect_DebrisBurst>();
+    o->setActive(false);
+    return o;
+}
+
+pf::Object* cQuickEffectTemplates::buildWaterRipple() {
+    // A faint pale ring widening slowly on the surface.
+    pf::Object* o = pf::Object::create("WaterRipple");
+    pf::ParticleSystem* ps = oneShot(o, {200, 230, 255, 160}, 0.1f, 0.8f);
+    ps->blend = pf::BlendMode::Normal;
+    ps->radius = 0.2f;
+    ps->startSpeed = 0.6f;
+    ps->startSize = 0.06f;
+    ps->emissionRate = 0;
+    ps->bursts = {{0, 16}};
+    ps->maxParticles = 24;
+    o->addComponent<cQuickEffect_WaterRipple>();
+    o->setActive(false);
+    return o;
+}
+
+pf::Object* cQuickEffectTemplates::buildWaterSplash() {
+    // White-blue drops thrown up and falling back.
+    pf::Object* o = pf::Object::create("WaterSplash");
+    pf::ParticleSystem* ps = oneShot(o, {180, 220, 255, 230}, 0.15f, 0.6f);
+    ps->blend = pf::BlendMode::Normal;
+    ps->radius = 0.2f;
+    ps->startSpeed = 1.8f;
+    ps->startSize = 0.08f;
+    ps->gravity = {0, -5.0f};
+    ps->emissionRate = 0;
+    ps->bursts = {{0, 20}};
+    ps->maxParticles = 32;
+    o->addComponent<cQuickEffect_WaterSplash>();
+    o->setActive(false);
+    return o;
+}
+
 void cQuickEffectTemplates::registerAll() {
     const std::string folder(cSpawnManager::RESOURCEPATH_QUICKEFFECTS);
     pf::Templates::registerTemplate(folder + "LevelUpPlayer", buildLevelUp);
@@ -135,4 +188,7 @@ void cQuickEffectTemplates::registerAll() {
     pf::Templates::registerTemplate(folder + "Lorwyck_Blood", buildLorwyckBlood);
     pf::Templates::registerTemplate(folder + "Lorwyck_Blood_Wave", buildLorwyckBloodWave);
     pf::Templates::registerTemplate(folder + "DragonWing", buildDragonWing);
+    pf::Templates::registerTemplate(folder + "DebrisBurst", buildDebrisBurst);
+    pf::Templates::registerTemplate(folder + "WaterRipple", buildWaterRipple);
+    pf::Templates::registerTemplate(folder + "WaterSplash", buildWaterSplash);
 }

@@ -16,4 +16,7 @@ public:
     static pf::Object* buildLorwyckBlood();
     static pf::Object* buildLorwyckBloodWave();
     static pf::Object* buildDragonWing();
+    static pf::Object* buildDebrisBurst();
+    static pf::Object* buildWaterRipple();
+    static pf::Object* buildWaterSplash();
 };

@@ -1,27 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "ambience/cQuickEffectPool.h"
 
-namespace pf {
-class Object;
-}
-
-// A pooled one-shot particle effect from its template.
-class cQuickEffect_WaterSplash : public pf::Component {
+// The spray thrown up where an entity lands in or steps into water.
+class cQuickEffect_WaterSplash : public cQuickEffectPool<cQuickEffect_WaterSplash> {
 public:
-    // Loaded by the spawn manager; none while the template is missing.
-    inline static std::string mStatic_Prefab; // the template's resource path
-    inline static std::vector<cQuickEffect_WaterSplash*> mPool;
-
-    // Plays the effect at a scene position; none (with a log line) without the template.
-    static cQuickEffect_WaterSplash* request(pf::Vec2 posIn, pf::Object* parentIn, int sortOrderIn);
-    static cQuickEffect_WaterSplash* request(pf::Vec2 posIn, int sortOrderIn) {
-        return request(posIn, nullptr, sortOrderIn);
-    }
-    // Hides every instance.
-    static void resetToEmpty_ForNewGame();
+    static constexpr std::string_view KIND_NAME = "cQuickEffect_WaterSplash";
 };

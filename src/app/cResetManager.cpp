@@ -10,6 +10,7 @@
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 #include "ambience/cQuickEffect_WaterRipple.h"
 #include "ambience/cWeatherManager.h"
+#include "app/cSceneChanger.h"
 #include "combat/DBAbility.h"
 #include "combat/DBFaction.h"
 #include "combat/cProjectile.h"
@@ -18,7 +19,6 @@
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
-#include "app/cSceneChanger.h"
 #include "core/cStepTrace.h"
 #include "core/cVisualLogManager.h"
 #include "entities/DBCharacter.h"
@@ -30,8 +30,8 @@
 #include "entities/cRandomMiniBoss.h"
 #include "items/DBItem.h"
 #include "items/crafting/DBRecipe.h"
-#include "items/trade/DBTreasure.h"
 #include "items/crafting/cRecipeActivity.h"
+#include "items/trade/DBTreasure.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "rules/cGameChanger.h"
@@ -139,8 +139,15 @@ void cResetManager::reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn
 
 void cResetManager::reset_PrepareExitGameAndReturnToMainMenu() {
     step("exit:player mounts and parties");
-    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
-        if (e && e->mIsActive) cGameChanger::mount_ExitIMMEDIATELY_NoAnimation(e, true);
+    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
+        if (!e) continue;
+        if (e->mIsActive) cGameChanger::mount_ExitIMMEDIATELY_NoAnimation(e, true);
+        // The party leaves with its leader, benched hero or not: nothing of it may stay on the menu's scene.
+        if (cPlayerData* pd = e->mPlayerData) {
+            for (int i = 0; i < pd->mCreatureParty_EntityList_Total; ++i)
+                if (cEntity* member = pd->creatureParty_GetSafe(i)) member->setActive(false);
+        }
+    }
     step("exit:map load reset");
     reset_PrepareForNewMapLoad(nullptr);
     step("exit:seats scene change");

@@ -187,7 +187,7 @@ bool cCombatManager::processHitEntity(cProjectile* p, cEntity* e) {
     if (!source || !source->isFriendlyWith(e)) {
         const float amount = cFormulaManagerBH::combat_CalcDamageFromProjectile(p, e, source, p->mCombat_StrengthMult);
         // A kill between non-players gives nobody rewards.
-        if (amount > 0 && !isPlayerOrParty(e) && source && !isPlayerOrParty(source)) e->mLegitimateKill = false;
+        if (amount > 0 && !isPlayerOrParty(e) && source && !isPlayerOrParty(source)) e->setLegitimateKill_False();
         cGameChanger::modifyHP(e, -amount, change, source, true, true);
     }
     // 7.

@@ -345,7 +345,7 @@ bool cProjectile::initFromNewData_(cItemData* itemDataIn, const cMapPosition* ma
     mBehaviour_ReenableCollision_TimeLeft = d ? d->mBehaviour_ReEnableCollisionEveryMS : 0.0f;
     // 12. It then rides along with its source.
     if (o && sourceEntity && d && d->mBehaviour_ParentToSourceEntity && !isFromItemTrap && sourceEntity->object())
-        o->setParent(sourceEntity->object(), true);
+        sourceEntity->parentedProjectile_Add(this);
     // 13.
     if (d && d->mAppearance_SetRotationToDirection)
         applyRotation();

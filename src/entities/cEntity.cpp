@@ -12,6 +12,7 @@
 #include "combat/cEntityExtension_Status.h"
 #include "combat/cFactionData.h"
 #include "combat/cFormulaManagerBH.h"
+#include "combat/cProjectile.h"
 #include "combat/cStatus.h"
 #include "combat/cStatusData.h"
 #include "content/DBFactionBH.h"
@@ -267,8 +268,8 @@ void cEntity::setActive(bool valIn) {
     }
     mapHPBar_Remove();
     entityName_Remove();
-    // Parented projectiles are released by combat as they arrive.
     automove_Drop();
+    parentedProjectile_RemoveAll();
     pathFinding_Remove();
     if (mExtension_Status) {
         mExtension_Status->removeAndUnparentAllGameObjects_FromEntityOutOfScope();
@@ -377,6 +378,7 @@ void cEntity::resetGenericValuesFromInit() {
     mDeleteLinkedPlaceholderOnSetActiveFalse = false;
     mIsFalling = false;
     mLegitimateKill = true;
+    parentedProjectile_RemoveAll();
     mWaypoint_Following = nullptr;
     mAI_IsAttacking = false;
     mAI_IsLeaping = false;
@@ -763,4 +765,26 @@ void cEntity::mapHPBar_Remove() {
     // A pooled bar that already serves someone else is theirs to hide.
     if (bar->mLinked_Entity == this) bar->setActive(false);
     mMapHPBar = nullptr;
+}
+
+void cEntity::parentedProjectile_Add(cProjectile* p) {
+    if (!p) return;
+    if (mParentedProjectiles_Array.empty()) mParentedProjectiles_Array.assign(2, nullptr);
+    if (mParentedProjectiles_Total >= static_cast<int32_t>(mParentedProjectiles_Array.size()))
+        mParentedProjectiles_Array.resize(static_cast<size_t>(mParentedProjectiles_Total + 3), nullptr);
+    mParentedProjectiles_Array[static_cast<size_t>(mParentedProjectiles_Total++)] = p;
+    if (p->object() && object()) p->object()->setParent(object(), true);
+}
+
+void cEntity::parentedProjectile_RemoveAll() {
+    // Only projectiles still hanging under this entity end: one that has moved on or gone with the scene is
+    // never touched through its stale entry, so the children are walked, not the list.
+    if (mParentedProjectiles_Total > 0 && object()) {
+        const auto begin = mParentedProjectiles_Array.begin();
+        const auto end = begin + mParentedProjectiles_Total;
+        for (pf::Object* child : std::vector<pf::Object*>(object()->children()))
+            if (auto* p = child->getComponent<cProjectile>(); p && std::find(begin, end, p) != end) p->setActive(false);
+    }
+    std::fill(mParentedProjectiles_Array.begin(), mParentedProjectiles_Array.end(), nullptr);
+    mParentedProjectiles_Total = 0;
 }

@@ -32,6 +32,7 @@ class cEntityExtension_PortalPersonal;
 class cUniquePrefabData;
 class cFactionData;
 class cPathFinding_2DTopDown_ResolvedPath;
+class cProjectile;
 class cProjectileData;
 class cStatusData;
 class cMapHPBar;
@@ -167,6 +168,9 @@ public:
     cProjectileData* mAI_AttackCurrentData = nullptr;
     // The attack this entity chose last; its spells take it over (each entity keeps its own).
     cProjectileData* mAI_LastChosenProjectileData = nullptr;
+    // Projectiles that stick to or travel with this entity, parented under it.
+    int32_t mParentedProjectiles_Total = 0;
+    std::vector<cProjectile*> mParentedProjectiles_Array;
     pf::Vec2 mMoveToPostion_PreviousFramePosition;
     bool mMoveToPostion_PreviousFramePosition_CheckEvery2Frames = false;
     float mPathFinding_LastCheckedTilePosX = 0;
@@ -225,6 +229,14 @@ public:
     // velocity = movement vector x the player or non-player speed (top-down: no z).
     void setRigidbyVelocity(pf::Vec2 movementIn, float extraMultIn);
     void setRigidbyVelocityZero();
+    // Lists a projectile and hangs it under this entity; none is ignored.
+    void parentedProjectile_Add(cProjectile* p);
+    // Ends every listed projectile that still hangs under this entity and empties the list.
+    void parentedProjectile_RemoveAll();
+    // The death gives no rewards: the entity and its placeholder, so a respawned body from it does not count either.
+    void setLegitimateKill_False();
+    // Player characters note where they stand as the place a fall returns them to; nothing for others.
+    void setLastKnownSafePositionAsCurrent();
     pf::Vec2 getRigidbodyVelocity() const { return mVelocity; }
     float getMovementSpeed_Player(float extraMultIn) const;
     float getMovementSpeed_NonPlayer(float extraMultIn) const;

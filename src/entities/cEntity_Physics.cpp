@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/cCore.h"
 #include "combat/cCombatManager.h"
 #include "combat/cEntityExtension_Status.h"
 #include "combat/cFormulaManagerBH.h"
 #include "content/DBStatusBH.h"
-#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
@@ -206,9 +206,20 @@ void cEntity::terrain_UpdateCurrent(bool doRippleIn) {
             cGameChanger::status_Add(this, DBStatusBH::rDeplete_HP_Poison_ToPlayer, wasNew, 2.0f, true, nullptr, false,
                                      onlyIfMissing);
         }
+    } else {
+        setLastKnownSafePositionAsCurrent();
     }
     // Shallow water sinks the entity in; any other ground lifts it out.
     submerge_Request(terrain->mBaseType == DBTerrain::BASETYPE_WATER_TRANSITION, false, doRippleIn);
+}
+
+void cEntity::setLegitimateKill_False() {
+    mLegitimateKill = false;
+    if (mLinkedPlaceholder) mLinkedPlaceholder->mLegitimateKill = false;
+}
+
+void cEntity::setLastKnownSafePositionAsCurrent() {
+    if (mPlayerData && mMapPosition) mPlayerData->mLastKnownSafePosition.set(*mMapPosition);
 }
 
 // ---- Facing, tilt, draw order -----------------------------------------------------------------------

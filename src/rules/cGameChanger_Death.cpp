@@ -23,8 +23,10 @@
 #include "entities/cPlayerData.h"
 #include "entities/cRandomMiniBoss.h"
 #include "input/cInputManager.h"
+#include "input/cWindow_Thumbpads.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
+#include "menus/cWindow_PlayerMenu.h"
 #include "menus/cWindow_Respawn_CrystalBean.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "platform/Object.h"
@@ -40,8 +42,10 @@
 #include "story/cProsperityData.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/hud/cWindow_BossHP.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cCamera.h"
@@ -66,13 +70,16 @@ cWindow_PlayerStats* statsWindowOf(const cEntity* e) {
 // A seat's character has died: its input, windows and the screen react.
 void deathFeedback_Seat(cEntity* e) {
     cPlayer* seat = e->mControlledByPlayer;
-    // The on-screen thumbpads let go of their fingers with the input reset below on phones.
+    // A finger still on a stick would steer the next body the seat takes.
+    if (cUtil::isMobile()) cWindow_Thumbpads::resetThumbpads();
     cFishingGameManager::deactivate_IfEntity(e);
     if (cInputManager* in = seat->mInputManager_Mem.get()) {
         if (in->mJoypadWrapper) in->mJoypadWrapper->vibration_Request(0.8f, 1.0f);
         in->reset_Everything(true, true);
     }
     e->setRigidbyVelocityZero();
+    // An item held in drag and drop is put back, not dropped by the dead hand.
+    if (seat->mDragAndDropManager) seat->mDragAndDropManager->reset();
     if (cWindow_PlayerStats* w = statsWindowOf(e)) w->syncHP(e);
     cWindow_Corners_Blood::STATICrequest(2.0f);
     if (seat->mPlayerWindow) seat->mPlayerWindow->closeAll_FromPlayerHit();
@@ -83,6 +90,8 @@ void deathFeedback_Seat(cEntity* e) {
 
 // Nobody can carry on: the death screen, or the end of a permanent-death game.
 void deathScreen(cEntity* dead, int32_t highestLevel) {
+    // The fight is over for this hero; the death music, not the next track, follows the bar.
+    cWindow_BossHP::ensureResetAndClosed(false, true);
     cAudioMusic::playDeathMusic();
     if (cGameSettings::MODE_PERMADEATH) {
         if (cGameSaveManager::mCurrentGameSave) cGameSaveManager::mCurrentGameSave->mPermaDeath_Complete = true;
@@ -127,8 +136,13 @@ void handlePlayerDeath(cEntity* e) {
         const bool inParty =
             other->mControlledByPlayer || other->mPlayerData->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY;
         if (inParty && other->mMapPosition && other->mMapPosition->mMapIndex == cCamera::mMapPosition.mMapIndex &&
-            other->mMapPosition->mMapIndex == deadMap)
+            other->mMapPosition->mMapIndex == deadMap) {
             someoneCanCarryOn = true;
+            // A survivor's open menu still shows the dead one as alive.
+            if (cPlayer* seat = other->mControlledByPlayer)
+                if (cPlayerWindowCollection* windows = seat->mPlayerWindow)
+                    if (cWindow_PlayerMenu* menu = windows->mWindow_PlayerMenu; menu && menu->mIsActive) menu->sync();
+        }
     }
     // 4e: the seat takes over another party member. A refused takeover would leave the seat on a dead
     // hero with no death screen, so it counts as nobody carrying on.
@@ -157,9 +171,7 @@ void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDea
     e->mIsDead = true;
     e->setRigidbyVelocityZero();
     // Projectiles riding on it end with it.
-    if (pf::Object* o = e->object())
-        for (pf::Object* child : std::vector<pf::Object*>(o->children()))
-            if (auto* p = child->getComponent<cProjectile>()) p->setActive(false);
+    e->parentedProjectile_RemoveAll();
     e->pathFinding_Remove();
     e->mAI_IsAttacking = false;
     e->mAI_IsLeaping = false;

@@ -220,7 +220,8 @@ void cGameChanger::ladder_Portal_CreatePersonal(cEntity* e) {
     const pf::Vec2 away = e->mMapPosition->getOrmetPosition(0, 0.7f);
     walkTo(e, away, 1, 0.3f, cAction::crInteractionLookForNew(nullptr));
     cAudioSFX::play(cAudioSFXBH::sPortal_Create, 1);
-    if (e->mPlayerData && e->mPlayerData->mInteractionManager) e->mPlayerData->mInteractionManager->resetAndLookForNew();
+    if (e->mPlayerData && e->mPlayerData->mInteractionManager)
+        e->mPlayerData->mInteractionManager->resetAndLookForNew();
 }
 
 void cGameChanger::ladder_Portal_ProcessPersonal(cEntity* eSource, const cMapPosition& positionIn) {
@@ -408,7 +409,7 @@ void cGameChanger::fall_HandleFinishedFalling(cEntity* e) {
     if (!e) return;
     e->mIsFalling = false;
     if (!e->mPlayerData) {
-        e->mLegitimateKill = false;
+        e->setLegitimateKill_False();
         death_ForceKill_UsuallyForEnemyOnly(e, false);
         return;
     }

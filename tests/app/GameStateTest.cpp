@@ -3,12 +3,14 @@
 
 #include "rules/cGameChanger.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../world/WorldFixture.h"
 #include "ambience/cCloud_2DRPG.h"
 #include "ambience/cLightManager.h"
+#include "ambience/cQuickEffectTemplates.h"
 #include "ambience/cQuickEffect_DebrisBurst.h"
 #include "ambience/cWeatherManager.h"
 #include "app/cAppState_Game.h"
@@ -19,6 +21,8 @@
 #include "combat/DBProjectile.h"
 #include "combat/cProjectile.h"
 #include "combat/cSummonManager.h"
+#include "content/DBEntityBH.h"
+#include "content/DBFactionBH.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
@@ -26,6 +30,7 @@
 #include "core/cStepTrace.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
+#include "entities/cCreatureParty.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
@@ -195,13 +200,17 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
     cWindow_BossHP bossBar;
     cEntity boss;
     cEntityPlaceholder summoned;
-    pf::Object* burstObject = pf::Object::create("debris burst");
-    cQuickEffect_DebrisBurst::mPool.push_back(burstObject->addComponent<cQuickEffect_DebrisBurst>());
+    cQuickEffectTemplates::registerAll();
+    cQuickEffect_DebrisBurst::resetAllForTest();
+    cQuickEffect_DebrisBurst::mStatic_Prefab = std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + "DebrisBurst";
+    cQuickEffect_DebrisBurst* burst = cQuickEffect_DebrisBurst::request({0, 0}, nullptr, 0);
+    ASSERT_NE(burst, nullptr);
+    pf::Object* burstObject = burst->object();
     DBProjectile::setArraySize(4, 2, "Prefab/VM3/projectile/projectile");
     cUniquePrefabData* projectilePool = DBProjectile::mUniquePrefabData[0].get();
     auto dirty = [&] {
         cWindow_BossHP::mCurrentlySyncedBossEntity = &boss;
-        burstObject->setActive(true);
+        burst->setActive(true);
         cWeatherManager::mType = cWeatherManager::TYPE_SNOW;
         cSummonManager::mStaticArray[1] = &summoned;
         cSummonManager::mTotal_Current = 2;
@@ -236,7 +245,8 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
         EXPECT_EQ(cWindow_BossHP::mCurrentlySyncedBossEntity == nullptr, want.bossBar);
         EXPECT_EQ(!burstObject->activeSelf(), want.effects);
     }
-    cQuickEffect_DebrisBurst::mPool.clear();
+    cQuickEffect_DebrisBurst::mStatic_Prefab.clear();
+    cQuickEffect_DebrisBurst::resetAllForTest();
     cWeatherManager::mType = cWeatherManager::TYPE_NORMAL;
     cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();
     DBProjectile::resetAllForTest();
@@ -262,6 +272,42 @@ TEST_F(GameStateTest, LeavingInTwoPlayerModeBenchesTheSecondCharacterAndFreesIts
     EXPECT_FALSE(p2->mIsActive_);
     EXPECT_EQ(p2->mCurrentlyControllingEntity, nullptr);
     EXPECT_EQ(second->mPlayerData->mPlayerState, cPlayerData::STATE_BENCHED_AND_HIDDEN);
+}
+
+// The map-load reset keeps party creatures (they travel with their leader); leaving the game must still take them
+// off, for a benched leader's party as much as for the active hero's.
+TEST_F(GameStateTest, LeavingTheGameDeactivatesEveryPartyCreature) {
+    cPlayer::staticContainer_Init();
+    cEntity* hero = cGameSaveManager::playerEntity_GetSafe(0, true);
+    ASSERT_NE(hero, nullptr);
+    hero->mPlayerData->mPlayerType = cPlayerData::TYPE_MAIN_PLAYER;
+    hero->setActive(true);
+    cEntity* benched = cGameSaveManager::playerEntity_GetSafe(1, true);
+    ASSERT_NE(benched, nullptr);
+    benched->setActive(false);
+    std::vector<cEntity*> pets;
+    for (cEntity* leader : {hero, benched})
+        for (int i = 0; i < 2; ++i) {
+            cEntity* pet = cEntity::container_SpawnNew(DBEntityBH::de_Rat_S->mUniquePrefabData);
+            ASSERT_NE(pet, nullptr);
+            auto record = std::make_unique<cCreatureParty>(pet);
+            record->mCreatureParty_BelongToPartyLeader = leader;
+            record->mEntityData = DBEntityBH::de_Rat_S;
+            cCreatureParty* c = leader->mPlayerData->creatureParty_Adopt(std::move(record));
+            pet->setAsCreatureParty(DBEntityBH::de_Rat_S, DBFactionBH::rCreatureSameTeam, c);
+            pet->initFromNewData(nullptr, true, true);
+            leader->mPlayerData->creatureParty_Add(pet);
+            pet->setActive(true);
+            pets.push_back(pet);
+        }
+    cResetManager::reset_PrepareForNewMapLoad(nullptr);
+    for (cEntity* pet : pets)
+        ASSERT_TRUE(pet->mIsActive) << "a map change keeps the party";
+    cResetManager::reset_PrepareExitGameAndReturnToMainMenu();
+    for (cEntity* pet : pets) {
+        EXPECT_FALSE(pet->mIsActive);
+        EXPECT_FALSE(pet->object()->activeSelf());
+    }
 }
 
 TEST_F(GameStateTest, MapLoadResetReleasesLiveObjectsBeforeEmptyingTheirLists) {

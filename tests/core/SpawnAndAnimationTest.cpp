@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ambience/cQuickEffect_CrystalBean.h"
 #include "ambience/cQuickEffect_DebrisBurst.h"
@@ -20,9 +21,11 @@
 #include "platform/App.h"
 #include "platform/Atlas.h"
 #include "platform/Object.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Resources.h"
 #include "platform/Templates.h"
 #include "saves/cPlatform.h"
+#include "support/LogCapture.h"
 
 namespace {
 class OrmetAnimation : public ::testing::Test {
@@ -156,8 +159,8 @@ TEST_F(SpawnManager, PhonesHaveNoWindowCollectionAndAMissingTemplateStaysNone) {
     EXPECT_EQ(cSpawnManager::getSprite_CardArtwork("no such card"), nullptr);
 }
 
-// Each one-shot effect class gets its template by path from the quick-effects folder; one that is missing
-// stays none and the effect refuses to play.
+// Each one-shot effect class gets its template by path from the quick-effects folder, and every one of them is
+// built in code, so a destroyed crate or a splash plays rather than logging a missing template.
 TEST_F(SpawnManager, QuickEffectTemplatesGoIntoTheirClasses) {
     struct Case {
         const char* name;
@@ -174,18 +177,27 @@ TEST_F(SpawnManager, QuickEffectTemplatesGoIntoTheirClasses) {
         {"Lorwyck_Blood_Wave", &cQuickEffect_LorwyckBloodWave::mStatic_Prefab},
         {"LevelUpPlayer", &cQuickEffect_LevelUp::mStatic_Prefab},
     };
-    // Every other template is there; the debris burst is missing.
-    for (const Case& c : cases)
-        if (std::string(c.name) != "DebrisBurst")
-            pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + c.name,
-                                            [] { return pf::Object::create("effect"); });
+    testsupport::LogCapture log;
     ASSERT_TRUE(cSpawnManager::init());
     for (const Case& c : cases)
-        EXPECT_EQ(*c.field, std::string(c.name) == "DebrisBurst"
-                                ? std::string()
-                                : std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + c.name)
-            << c.name;
-    EXPECT_EQ(cQuickEffect_DebrisBurst::request({0, 0}, nullptr, 0), nullptr);
+        EXPECT_EQ(*c.field, std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + c.name) << c.name;
+    cQuickEffect_DebrisBurst::resetAllForTest();
+    cQuickEffect_WaterRipple::resetAllForTest();
+    cQuickEffect_WaterSplash::resetAllForTest();
+    const std::vector<cQuickEffect*> played = {cQuickEffect_DebrisBurst::request({1, 2}, nullptr, 3),
+                                               cQuickEffect_WaterRipple::request({1, 2}, nullptr, 3),
+                                               cQuickEffect_WaterSplash::request({1, 2}, nullptr, 3)};
+    for (cQuickEffect* e : played) {
+        ASSERT_NE(e, nullptr);
+        ASSERT_NE(e->mParticleSystem, nullptr);
+        EXPECT_TRUE(e->mParticleSystem->isPlaying());
+        EXPECT_EQ(e->object()->position(), (pf::Vec2{1, 2}));
+    }
+    EXPECT_FALSE(log.contains("no template")) << log.text();
+    pf::Object::destroyAllNow();
+    cQuickEffect_DebrisBurst::resetAllForTest();
+    cQuickEffect_WaterRipple::resetAllForTest();
+    cQuickEffect_WaterSplash::resetAllForTest();
 }
 
 // The input hints and the platform object find their icons in the pack by the names the game uses.

@@ -302,6 +302,39 @@ TEST_F(TerrainStepTest, PitsMakeWalkersFallButNotFliers) {
     DBEntityBH::de_Bird_Raven->mBaseType = DBEntity::BASETYPE_GROUNDBASED;
 }
 
+// Plain ground is where a fall brings the hero back to; lava and pits never are, and other bodies keep no such place.
+TEST_F(TerrainStepTest, WalkingOnPlainGroundNotesTheHerosSafePlace) {
+    setTick250(true);
+    cEntity* hero = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    hero->setActive(true);
+    hero->mStatTHP = hero->mStatHP_ = 1000;
+    hero->mPlayerData->mLastKnownSafePosition.set(0, 0, -1);
+    struct Case {
+        const char* ground;
+        float x;
+        float wantSafeX; // -1: still none
+    };
+    const Case cases[] = {
+        {"lava", 3.5f, -1},
+        {"plain ground", 6.5f, 6.5f},
+        {"lava after ground", 3.5f, 6.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ground);
+        hero->mMapPosition->set(c.x, 3.5f, 0);
+        hero->setOrmetPosition(hero->mMapPosition->getOrmetPosition());
+        hero->update_ManualLoop_Fixed();
+        const cMapPosition& safe = hero->mPlayerData->mLastKnownSafePosition;
+        if (c.wantSafeX < 0) {
+            EXPECT_EQ(safe.mMapIndex, -1);
+        } else {
+            EXPECT_EQ(safe.mMapIndex, 0);
+            EXPECT_NEAR(safe.mX, c.wantSafeX, 0.01f);
+            EXPECT_NEAR(safe.mY, 3.5f, 0.01f);
+        }
+    }
+}
+
 TEST_F(TerrainStepTest, ShallowWaterSinksAnEntityInAndGroundLiftsItOut) {
     setTick250(true);
     cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 5.5f, 3.5f));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ambience/cAudioMusic.h"
 #include "combat/DBStatus.h"
 #include "combat/cFormulaManagerBH.h"
 #include "combat/cProjectile.h"
@@ -38,6 +39,8 @@
 #include "story/cProsperityData.h"
 #include "support/TextCount.h"
 #include "text/cLanguage.h"
+#include "ui/hud/cWindow_BossHP.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "world/cFadeManager.h"
 
 namespace {
@@ -145,6 +148,28 @@ TEST_F(Progression, ADeathScreenFadesToBlackAndRespawnsAllPlayersAtFullBlack) {
     EXPECT_EQ(cFadeManager::mAction_OnFadedToBlackComplete, nullptr);
 }
 
+// A seated hero's death with nobody to carry on: the boss bar it was fighting under closes, and the item it was
+// dragging is let go rather than dropped later by the dead seat.
+TEST_F(Progression, ASeatedHerosDeathClosesTheBossBarAndLetsGoOfTheDrag) {
+    cPlayer::staticContainer_Init();
+    cPlayer* seat = cPlayer::getPlayer();
+    ASSERT_NE(seat->mDragAndDropManager, nullptr);
+    cEntity a;
+    hero(a);
+    a.mControlledByPlayer = seat;
+    seat->mCurrentlyControllingEntity = &a;
+    cGameSaveManager::mPlayerEntitiesInGameSave = {&a, nullptr, nullptr};
+    cEntity boss;
+    cWindow_BossHP::mCurrentlySyncedBossEntity = &boss;
+    seat->mDragAndDropManager->mCurrentState = cDragAndDropManager::STATE_DRAGGINGFROM_INVENTORY;
+    cGameChanger::death_HandleDeath(&a, nullptr, true);
+    EXPECT_EQ(cWindow_BossHP::mCurrentlySyncedBossEntity, nullptr);
+    EXPECT_EQ(seat->mDragAndDropManager->mCurrentState, cDragAndDropManager::STATE_INACTIVE);
+    EXPECT_TRUE(cAudioMusic::mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared);
+    seat->mCurrentlyControllingEntity = nullptr;
+    cAudioMusic::mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared = false;
+}
+
 TEST_F(Progression, TheDeathPenaltyTakesATenthOfTheNeedAtMostWhatIsHeld) {
     struct Case {
         float held, need, lost;
@@ -209,6 +234,33 @@ TEST_F(Progression, RespawningAllReturnsPlayerStatesOneToThreeToFullAtTheFirstSp
     EXPECT_EQ(log.countHolding("no position and no entity to respawn"), 1u);
     EXPECT_EQ(log.countHolding("resolvedspawnpos=3.5"), 1u);
     cNewGameManagerBH::NEWGAME_STARTINGPOSITION = {};
+}
+
+// Arrows stuck in a body end with its death; one that has since been knocked loose (hangs elsewhere) flies on,
+// and the body's list is empty for the next user of the pooled entity.
+TEST_F(Progression, ADeathEndsTheProjectilesStillHangingOnTheBody) {
+    pf::Object* body = pf::Object::create("rat");
+    cEntity* rat = body->addComponent<cEntity>();
+    rat->mIsActive = true;
+    pf::Object* elsewhere = pf::Object::create("elsewhere");
+    std::vector<cProjectile*> arrows;
+    for (int i = 0; i < 3; ++i) {
+        cProjectile* p = pf::Object::create("arrow")->addComponent<cProjectile>();
+        p->setActive(true);
+        rat->parentedProjectile_Add(p);
+        arrows.push_back(p);
+    }
+    rat->parentedProjectile_Add(nullptr);
+    EXPECT_EQ(rat->mParentedProjectiles_Total, 3);
+    EXPECT_GE(rat->mParentedProjectiles_Array.size(), 3u) << "the list grows past its first two";
+    for (cProjectile* p : arrows)
+        EXPECT_EQ(p->object()->parent(), body);
+    arrows[1]->object()->setParent(elsewhere, true);
+    cGameChanger::death_HandleDeath(rat, nullptr, false);
+    EXPECT_FALSE(arrows[0]->mIsActive);
+    EXPECT_TRUE(arrows[1]->mIsActive) << "no longer on the body";
+    EXPECT_FALSE(arrows[2]->mIsActive);
+    EXPECT_EQ(rat->mParentedProjectiles_Total, 0);
 }
 
 TEST_F(Progression, DeathByKind) {

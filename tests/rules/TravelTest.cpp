@@ -459,6 +459,8 @@ TEST_F(TravelTest, AFallPlaysOnASpriteBodyAndItsEndPutsAPlayerBackOrTakesTheBody
     EXPECT_FALSE(rat->mIsFalling);
     EXPECT_TRUE(rat->mIsDead) << "a body that falls is gone";
     EXPECT_FALSE(rat->mLegitimateKill) << "nobody earns a kill from a fall";
+    ASSERT_NE(rat->mLinkedPlaceholder, nullptr);
+    EXPECT_FALSE(rat->mLinkedPlaceholder->mLegitimateKill) << "nor from the body the placeholder brings back";
 }
 
 TEST_F(TravelTest, TheWayBackToTheSpawnTileIsAPathOrAJumpWhenAllowed) {
