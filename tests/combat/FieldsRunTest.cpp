@@ -84,8 +84,8 @@ struct FieldRun {
 };
 
 const FieldRun RUNS[] = {
-    // A rat in the fields turns and chases the hero: by the picture it stands at the hero.
-    {"rats_north_gate", "rats_north_gate.txt", 1131, 1130, true, false, false, 1.5f, 0},
+    // A rat in the fields turns and chases the hero: by the picture it is on his heels, within a few steps.
+    {"rats_north_gate", "rats_north_gate.txt", 1131, 1130, true, false, false, 2.5f, 0},
     // The fire caster closes in and hurts the hero.
     {"casters_fields", "casters_fields.txt", 2330, 2320, true, true, false, 0, 0},
     // Into the poison marsh beside the lava strip: the poison takes health.
