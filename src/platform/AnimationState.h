@@ -46,7 +46,6 @@ private:
     float mTimeScale = 1;
     float mMixDuration = 0, mMixTime = 0;
     float mDelay = 0;
-    bool mCompleteFired = false;
     TrackEntry* mNext = nullptr;
     TrackEntry* mMixingFrom = nullptr;
     TrackEntry* mPoolNext = nullptr;

@@ -57,7 +57,8 @@ Object* copyInto(const Object* src, Object* parent, std::vector<std::string>* sk
         } else if (dynamic_cast<const ClipRect*>(c.get())) {
             made = o->addComponent<ClipRect>();
         } else if (skipped) {
-            skipped->push_back(typeid(*c).name());
+            const Component& kind = *c;
+            skipped->push_back(typeid(kind).name());
         }
         if (made) made->setEnabled(c->enabled());
     }

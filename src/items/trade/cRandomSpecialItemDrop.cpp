@@ -70,9 +70,9 @@ int32_t cRandomSpecialItemDrop::calcBaseLevel(const cEntityData* deadIn, const c
 cItemData* cRandomSpecialItemDrop::spawn_Request_ResolveItemDataFromDeadEntity(const cEntityData* deadIn, int32_t) {
     if (!deadIn) return nullptr;
     const int32_t r = deadIn->mIndexInContainer;
-    const auto& groups = DBItemBH::mRandomSpecialItemDrop_ItemDataGroups;
     // A group the load never made (a table that is not loaded) gives nothing.
-    auto groupAt = [&groups](int i) -> const cRandomSpecialItemDrop_ItemDataGroup* {
+    auto groupAt = [](int i) -> const cRandomSpecialItemDrop_ItemDataGroup* {
+        const auto& groups = DBItemBH::mRandomSpecialItemDrop_ItemDataGroups;
         return i >= 0 && static_cast<size_t>(i) < groups.size() ? groups[static_cast<size_t>(i)].get() : nullptr;
     };
     static const cRandomSpecialItemDrop_ItemDataGroup none(0);
