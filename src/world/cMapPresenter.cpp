@@ -434,6 +434,9 @@ bool cMapPresenter::followTargets_AnyInsideLOSBlack() {
 }
 
 void cMapPresenter::resetAllForTest() {
+    // The HP bars park under the text node; once it is gone they must not park under a dead object.
+    if (cGameSettings::DONTDESTROYTRANSFORM_MAPHPBAR == mParentNode_MapText)
+        cGameSettings::DONTDESTROYTRANSFORM_MAPHPBAR = nullptr;
     mHasBeenInited = false;
     mMapPresenterTile.clear();
     mTilesOnShowX = mTilesOnShowY = mTilesOnShowMidpointX = mTilesOnShowMidpointY = 0;

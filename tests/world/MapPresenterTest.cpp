@@ -12,9 +12,9 @@
 
 #include "PresenterSetUp.h"
 #include "WorldFixture.h"
-#include "content/DBMapObjectBH.h"
 #include "app/cCore.h"
 #include "app/cCoreScenes.h"
+#include "content/DBMapObjectBH.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cStepTrace.h"
@@ -34,6 +34,7 @@
 #include "platform/SpriteRenderer.h"
 #include "world/cCamera.h"
 #include "world/cLOSManager.h"
+#include "world/cMapHPBar.h"
 #include "world/cMapItem.h"
 #include "world/cMapObject.h"
 #include "world/cMapPresenter.h"
@@ -144,6 +145,24 @@ TEST_F(MapPresenterTest, InitMeasuresTheTileAndLaysOutTheWindow) {
     // A second init changes nothing.
     cMapPresenter::init();
     EXPECT_EQ(cMapPresenter::mMapPresenterTile.size(), 25u * 15u);
+}
+
+// The HP bars' parking node dies with the presenter's window; a bar made for the next game must not
+// park under the dead node (it did once, after a whole game run in one process).
+TEST_F(MapPresenterTest, HPBarsMadeAfterThePresenterIsGoneParkSafely) {
+    ASSERT_NE(cGameSettings::DONTDESTROYTRANSFORM_MAPHPBAR, nullptr);
+    pf::App::shutdownForTest();
+    EXPECT_EQ(cGameSettings::DONTDESTROYTRANSFORM_MAPHPBAR, nullptr);
+    pf::App::initHeadlessForTest();
+    cWorldTemplates::registerAll();
+    cSpawnManager::mPrefab_GUI_MapHPBar =
+        std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + cWorldTemplates::TEMPLATE_MAPHPBAR;
+    cMapHPBar::resetAllForTest();
+    cEntity e;
+    cMapHPBar* bar = e.mapHPBar_Get(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->object()->keepAcrossScenes());
+    cMapHPBar::resetAllForTest();
 }
 
 // Projectiles go back under the presenter when they end, so they survive scene changes with it.
