@@ -101,8 +101,11 @@ uint64_t cMainMenu_Background::pictureKey() const {
     auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
     mix(mHasBeenInit);
     mix(mImage_Background ? mImage_Background->color().a : 0u);
-    // The fade is drawn by the camera, under every window.
-    const pf::ScreenTint* tint = cFadeManager::mImage ? cFadeManager::mImage->getComponent<pf::ScreenTint>() : nullptr;
+    // The fade is drawn by the camera, under every window: it shows only through a backdrop that is not opaque,
+    // so the fade from the splash does not redraw an opaque backdrop every frame.
+    const bool opaque = mImage_Background && mImage_Background->color().a == 255;
+    const pf::ScreenTint* tint =
+        !opaque && cFadeManager::mImage ? cFadeManager::mImage->getComponent<pf::ScreenTint>() : nullptr;
     const bool shown = tint && tint->isActiveAndEnabled();
     mix(shown);
     if (shown) {

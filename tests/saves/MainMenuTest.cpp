@@ -19,6 +19,7 @@
 #include "platform/Files.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/ScreenTint.h"
 #include "platform/Time.h"
 #include "saves/cConfigManager.h"
 #include "saves/cGUIButton_GameSaveSlot.h"
@@ -34,6 +35,7 @@
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_Message_Entry.h"
+#include "world/cFadeManager.h"
 
 namespace {
 
@@ -481,6 +483,28 @@ TEST_F(MainMenu, TheBackdropDimsToSixTenthsAndComesBack) {
     for (int i = 0; i < 30; i++)
         cMainMenu_Background::updateManualWithDelta(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(bkg->mPercChanger_BkgAlpha.mCurrent, 1.0f);
+}
+
+// The fade lies under the windows: it shows through a dimmed backdrop but not through an opaque one, so the fade
+// from the splash keeps the opaque backdrop's picture.
+TEST_F(MainMenu, TheFadeMovesTheBackdropsKeyOnlyWhereItShowsThrough) {
+    cMainMenu_Background* bkg = cMainMenu_Background::mInstance;
+    ASSERT_NE(bkg, nullptr);
+    pf::Object* fade = pf::Object::create("fadeForTest");
+    auto* tint = fade->addComponent<pf::ScreenTint>(pf::Color32{0, 0, 0, 200});
+    pf::Object* before = cFadeManager::mImage;
+    cFadeManager::mImage = fade;
+    const uint64_t opaque = bkg->pictureKey();
+    tint->setColor({0, 0, 0, 100});
+    EXPECT_EQ(bkg->pictureKey(), opaque);
+    cMainMenu_Background::setOnPressStart(false);
+    for (int i = 0; i < 30; i++)
+        cMainMenu_Background::updateManualWithDelta(1.0f / 60.0f);
+    const uint64_t dimmed = bkg->pictureKey();
+    tint->setColor({0, 0, 0, 50});
+    EXPECT_NE(bkg->pictureKey(), dimmed);
+    cFadeManager::mImage = before;
+    pf::Object::destroy(fade);
 }
 
 TEST_F(MainMenu, TheWindowDimsTheBackdropBeyondPressStart) {
