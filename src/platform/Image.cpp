@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/RectTransform.h"
+#include "platform/ScaledSpriteCache.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Texture32.h"
 
@@ -27,7 +28,8 @@ void Image::drawUi(const UiDrawContext& ctx) {
         return;
     }
     if (fill >= 1) {
-        drawSpriteRect(ctx.sdl, mSprite, r, c, BlendMode::Normal);
+        if (!ScaledSpriteCache::draw(ctx.sdl, *mSprite, r, c))
+            drawSpriteRect(ctx.sdl, mSprite, r, c, BlendMode::Normal);
         return;
     }
     Sprite part = *mSprite;

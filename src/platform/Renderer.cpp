@@ -1,5 +1,7 @@
 #include "platform/Renderer.h"
 
+#include "platform/ScaledSpriteCache.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -358,6 +360,7 @@ void Renderer::renderFrame() {
         sAfterCameras();
     }
     Canvas::renderAll(sSdl);
+    ScaledSpriteCache::endFrame();
 }
 
 namespace {

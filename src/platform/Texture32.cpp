@@ -1,5 +1,7 @@
 #include "platform/Texture32.h"
 
+#include "platform/ScaledSpriteCache.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -113,7 +115,7 @@ struct FixedCodes {
     FixedCodes() {
         for (int s = 0; s < 286; ++s) {
             const int n = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
-            const uint32_t c = s < 144 ? 0x30u + uint32_t(s)
+            const uint32_t c = s < 144   ? 0x30u + uint32_t(s)
                                : s < 256 ? 0x190u + uint32_t(s - 144)
                                : s < 280 ? uint32_t(s - 256)
                                          : 0xC0u + uint32_t(s - 280);
@@ -121,7 +123,8 @@ struct FixedCodes {
         }
         static const int base[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                      31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-        static const int extra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+        static const int extra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                      2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
         for (int len = 3; len <= 258; ++len) {
             int i = 28;
             while (base[i] > len)
@@ -226,6 +229,7 @@ Texture32::Texture32(int width, int height, Color32 fill)
 }
 
 Texture32::~Texture32() {
+    ScaledSpriteCache::forget(this);
     releaseGpu();
     sLive.erase(std::remove(sLive.begin(), sLive.end(), this), sLive.end());
 }
@@ -366,7 +370,10 @@ void Texture32::releaseAllGpu() {
 }
 
 void Texture32::setActiveRenderer(SDL_Renderer* renderer) {
-    if (renderer != sActiveRenderer) releaseAllGpu();
+    if (renderer != sActiveRenderer) {
+        releaseAllGpu();
+        ScaledSpriteCache::clear();
+    }
     sActiveRenderer = renderer;
 }
 
