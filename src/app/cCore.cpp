@@ -58,6 +58,7 @@
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
 #include "world/cMapManager.h"
+#include "world/cMapPictures.h"
 
 // ---------------------------------------------------------------------------------------------------
 // Entry object
@@ -367,6 +368,9 @@ void cCore::loadAllAppResources_Stage9() {
     // them; the game state's own call then finds them made.
     loadStep("cMapManager::init");
     cMapManager::init();
+    // The overworld's picture is the biggest to decode: decoded here, not in the first game frame's minimap.
+    loadStep("cMapPictures::get");
+    cMapPictures::get(DBMap::mWorldMapIndex);
     cSpawnManager::loadAssetBundles_Async_Cards();
     mLoadingResourcesStages_Current++;
     mHasLoadedAppResources = true;

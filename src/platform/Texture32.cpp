@@ -248,16 +248,39 @@ std::shared_ptr<Texture32> Texture32::fromSurface(SDL_Surface* surface) {
     return tex;
 }
 
-std::shared_ptr<Texture32> Texture32::fromPng(const std::vector<uint8_t>& png, std::string* error) {
+bool Texture32::decodePng(const std::vector<uint8_t>& png, int& w, int& h, std::vector<Color32>& topRowFirst,
+                          std::string* error) {
     SDL_RWops* rw = png.empty() ? nullptr : SDL_RWFromConstMem(png.data(), int(png.size()));
     SDL_Surface* surf = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (!surf) {
         if (error) *error = png.empty() ? "no image data" : IMG_GetError();
-        return nullptr;
+        return false;
     }
-    auto tex = fromSurface(surf);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surf);
-    if (!tex && error) *error = SDL_GetError();
+    if (!rgba) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    w = rgba->w;
+    h = rgba->h;
+    topRowFirst.resize(size_t(w) * size_t(h));
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < h; ++row)
+        std::memcpy(&topRowFirst[size_t(row) * size_t(w)],
+                    static_cast<const uint8_t*>(rgba->pixels) + size_t(row) * size_t(rgba->pitch), size_t(w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+std::shared_ptr<Texture32> Texture32::fromPng(const std::vector<uint8_t>& png, std::string* error) {
+    int w = 0, h = 0;
+    std::vector<Color32> pixels;
+    if (!decodePng(png, w, h, pixels, error)) return nullptr;
+    auto tex = create(w, h);
+    tex->mPixels.swap(pixels);
+    ++tex->mVersion;
     return tex;
 }
 

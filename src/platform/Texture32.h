@@ -25,6 +25,9 @@ public:
     // Decodes PNG bytes; nullptr (and the reason in error) when they are not a readable image.
     static std::shared_ptr<Texture32> fromPng(const std::vector<uint8_t>& png, std::string* error = nullptr);
     static std::shared_ptr<Texture32> fromSurface(SDL_Surface* surface);
+    // Decodes PNG bytes into pixels (top row first) without making a texture, so a worker thread may call it.
+    static bool decodePng(const std::vector<uint8_t>& png, int& w, int& h, std::vector<Color32>& topRowFirst,
+                          std::string* error = nullptr);
 
     Texture32(int width, int height, Color32 fill);
     Texture32(const Texture32&) = delete;

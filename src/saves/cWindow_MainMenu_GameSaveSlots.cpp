@@ -1,4 +1,8 @@
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
+#include "entities/cEntity.h"
+#include "saves/cNewGameManagerBH.h"
+#include "world/cMapPictures.h"
+#include "world/cMapPosition.h"
 
 #include <memory>
 #include <string>
@@ -8,8 +12,8 @@
 #include "ambience/cAudioSFXBH.h"
 #include "ambience/cLightManager.h"
 #include "app/cASyncManager.h"
-#include "core/cGameSettings.h"
 #include "app/cResetManager.h"
+#include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
@@ -353,6 +357,10 @@ void cWindow_MainMenu_GameSaveSlots::state_FirstFrame() {
         break;
     }
     case STATE_FADINGOUT_TO_ENTER_GAME:
+        // The first map's picture decodes while the screen fades: the loaded player's map, or a new game's.
+        if (cEntity* e = cGameSaveManager::playerEntity_GetSafe(0, false); e && e->mMapPosition)
+            cMapPictures::prefetch(e->mMapPosition->mMapIndex);
+        cMapPictures::prefetch(cNewGameManagerBH::NEWGAME_STARTINGPOSITION.mMapIndex);
         cAudioMusic::fade_RequestFadeToSilent(false, 1.0f);
         cFadeManager::request_FadeToBlack(1.0f, action(cActionManager::ACTION_GAMESTATE_MAINMENU_ENTERGAME), nullptr,
                                           true);

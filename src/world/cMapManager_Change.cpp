@@ -13,9 +13,12 @@
 #include "text/cLanguage.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
+#include "world/cMapPictures.h"
 
 void cMapManager::loadMap_RequestWithFade(float tileXIn, float tileYIn, int mapIndexIn, float fadeSpeedMultIn) {
     mChangingMapWithFade_TargetMapPosition = std::make_unique<cMapPosition>(tileXIn, tileYIn, mapIndexIn);
+    // The new map's picture decodes while the screen fades.
+    cMapPictures::prefetch(mapIndexIn);
     // The screen always fades at speed 1; the multiplier is the music's.
     cFadeManager::request_FadeToBlack(
         1.0f,

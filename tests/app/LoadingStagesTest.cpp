@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include "world/DBMap.h"
+#include "world/cMapPictures.h"
 #include <optional>
 
 #include "core/cStepTrace.h"
@@ -84,7 +87,7 @@ TEST_F(LoadingStages, TenStagesRunOnePerFrameInTheirFixedOrder) {
         {"DBWaypoint", "DBCharacter", "DBLiterature", "DBRecipe", "DBQuest", "DBLock", "DBCutscene", "DBSwitch",
          "DBMap", "DBDialogue", "DBBackground"},
         {"DBAbility", "DBTutorial", "DBFishingArea", "DBAchievement", "cPlatform::initResources"},
-        {"cJoypadDeviceAssigner::init", "cGameSaveManager::playerEntity_Get", "cMapManager::init"},
+        {"cJoypadDeviceAssigner::init", "cGameSaveManager::playerEntity_Get", "cMapManager::init", "cMapPictures::get"},
     };
     ASSERT_NE(cPlatform::mInstance, nullptr) << "the start-up makes the platform service object";
 
@@ -108,6 +111,8 @@ TEST_F(LoadingStages, TenStagesRunOnePerFrameInTheirFixedOrder) {
     EXPECT_TRUE(perFrame.back().empty());
     EXPECT_EQ(cASyncManager::mSubState, 2);
     EXPECT_GT(cPlayer::mStaticContainer_TotalPlayers, 0);
+    // The overworld's picture is decoded behind the loading bar; the first game frame finds it.
+    EXPECT_TRUE(cMapPictures::hasTried(DBMap::mWorldMapIndex));
     // The map objects are built after the items, so the arrow traps name the trap arrow they fire.
     ASSERT_NE(DBItemBH::rArrowTrap, nullptr);
     for (cMapObjectData* row : {DBMapObjectBH::rArrowTrap_ShootU, DBMapObjectBH::rArrowTrap_ShootD,

@@ -19,6 +19,7 @@
 #include "world/DBMap.h"
 #include "world/cCamera.h"
 #include "world/cMapData.h"
+#include "world/cMapPictures.h"
 
 namespace {
 
@@ -119,6 +120,30 @@ TEST_F(Minimap, AMapWithoutAPictureShowsABlankMinimapAndIsLoggedOnce) {
     EXPECT_EQ(cWindow_Minimap::mapGraphicPath(101), "Map_Graphics/101_terrain");
 }
 
+// A picture asked for ahead (a map change's fade) decodes on a worker; the minimap then shows that picture, and
+// a missing one is still logged once.
+TEST_F(Minimap, APictureAskedForAheadIsTheOneShown) {
+    EXPECT_FALSE(cMapPictures::hasTried(7));
+    cMapPictures::prefetch(7);
+    cMapPictures::prefetch(7);
+    cMapPictures::prefetch(55);
+    EXPECT_TRUE(cMapPictures::hasTried(7));
+    map->setFromMapIndex(&dungeon);
+    ASSERT_NE(map->mRawImage_Map->texture, nullptr);
+    EXPECT_EQ(map->mRawImage_Map->texture->width(), 200);
+    EXPECT_EQ(map->mRawImage_Map->texture->height(), 100);
+    EXPECT_EQ(map->mRawImage_Map->texture->getPixel(5, 5), (pf::Color32{10, 120, 20, 255}));
+    EXPECT_EQ(cMapPictures::get(7), map->mCurrentSprite) << "decoded once";
+    mLog.lines.clear();
+    map->setFromMapIndex(&unknown);
+    map->setFromMapIndex(&unknown);
+    EXPECT_EQ(map->mRawImage_Map->texture, nullptr);
+    int lines = 0;
+    for (const auto& [level, line] : mLog.lines)
+        lines += line.find("Map_Graphics/55_terrain") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
 TEST_F(Minimap, TheRegionLabelNamesTheRegionWithItsProsperityOrCompletion) {
     struct Case {
         cPOIData* region;
@@ -204,4 +229,3 @@ TEST_F(Minimap, AnInactiveMinimapDoesNotMove) {
 }
 
 } // namespace
-

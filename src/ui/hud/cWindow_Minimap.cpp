@@ -1,5 +1,7 @@
 #include "ui/hud/cWindow_Minimap.h"
 
+#include "world/cMapPictures.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -57,7 +59,7 @@ bool isRogueFloor() {
 } // namespace
 
 std::string cWindow_Minimap::mapGraphicPath(int mapIndexIn) {
-    return fmt::format("Map_Graphics/{:02d}_terrain", mapIndexIn);
+    return cMapPictures::path(mapIndexIn);
 }
 
 cWindow_Minimap::cWindow_Minimap() {
@@ -85,10 +87,15 @@ cWindow_Minimap* cWindow_Minimap::buildLayout(pf::Object* parentIn) {
     cGUITemplates::rectChild(w, CHILD_MAP, {WINDOW_W - 8.0f, WINDOW_H - 8.0f}, {0, 0})->addComponent<pf::RawImage>();
     cGUITemplates::rectChild(w, CHILD_REDDOT, {8, 8}, {0, 0})->addComponent<pf::Image>()->setColor({230, 30, 30, 255});
     pf::Object* region = cGUITemplates::rectChild(w, CHILD_REGION, {WINDOW_W, 56}, {0, -WINDOW_H * 0.5f - 34.0f});
-    cGUITemplates::rectChild(region, "backdrop", {WINDOW_W, 56}, {0, 0})->addComponent<pf::Image>()->setColor({16, 14, 20, 200});
+    cGUITemplates::rectChild(region, "backdrop", {WINDOW_W, 56}, {0, 0})
+        ->addComponent<pf::Image>()
+        ->setColor({16, 14, 20, 200});
     label(region, "label", {WINDOW_W - 10.0f, 52}, {0, 0}, 18.0f);
-    pf::Object* time = cGUITemplates::rectChild(w, CHILD_TIME, {90, 26}, {-WINDOW_W * 0.5f + 48.0f, WINDOW_H * 0.5f - 16.0f});
-    cGUITemplates::rectChild(time, "backdrop", {90, 26}, {0, 0})->addComponent<pf::Image>()->setColor({16, 14, 20, 200});
+    pf::Object* time =
+        cGUITemplates::rectChild(w, CHILD_TIME, {90, 26}, {-WINDOW_W * 0.5f + 48.0f, WINDOW_H * 0.5f - 16.0f});
+    cGUITemplates::rectChild(time, "backdrop", {90, 26}, {0, 0})
+        ->addComponent<pf::Image>()
+        ->setColor({16, 14, 20, 200});
     label(time, "hoursMinutes", {86, 24}, {0, 0}, 18.0f);
     cGUITemplates::rectChild(w, CHILD_KEYICON, {28, 28}, {WINDOW_W * 0.5f - 18.0f, WINDOW_H * 0.5f - 18.0f})
         ->addComponent<pf::Image>();
@@ -163,26 +170,11 @@ void cWindow_Minimap::syncKeySprites(int inputTypeIn) {
 }
 
 pf::Sprite* cWindow_Minimap::loadMapSprite(int mapIndexIn) {
-    if (auto it = mLoadedSprites.find(mapIndexIn); it != mLoadedSprites.end()) return it->second;
-    std::vector<uint8_t> bytes;
-    std::shared_ptr<pf::Texture32> tex;
-    std::string error;
-    if (pf::Resources::loadBytes(mapGraphicPath(mapIndexIn), bytes)) tex = pf::Texture32::fromPng(bytes, &error);
-    if (!tex) {
-        if (mMissingPicturesLogged.insert(mapIndexIn).second)
-            pf::logWarning("Minimap: no map picture {} ({})", mapGraphicPath(mapIndexIn),
-                           error.empty() ? "no such file" : error);
-        mLoadedSprites[mapIndexIn] = nullptr;
-        return nullptr;
-    }
-    mLoadedPictures[mapIndexIn] = tex;
-    return mLoadedSprites[mapIndexIn] = tex->createSprite({0.5f, 0.5f}, 1.0f);
+    return cMapPictures::get(mapIndexIn);
 }
 
 void cWindow_Minimap::resetAllForTest() {
-    mLoadedSprites.clear();
-    mLoadedPictures.clear();
-    mMissingPicturesLogged.clear();
+    cMapPictures::resetAllForTest();
     mWorldMapSprite = nullptr;
 }
 

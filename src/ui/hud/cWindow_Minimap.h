@@ -94,8 +94,5 @@ public:
     static void resetAllForTest();
 
 private:
-    inline static std::map<int, std::shared_ptr<pf::Texture32>> mLoadedPictures;
-    inline static std::map<int, pf::Sprite*> mLoadedSprites;
-    inline static std::set<int> mMissingPicturesLogged;
     void applyRegionAlpha();
 };
