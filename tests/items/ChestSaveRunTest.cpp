@@ -98,7 +98,7 @@ TEST(ChestSaveRun, AnEmptiedAChangedAndAnOpenedChestComeBackAsTheyWereLeft) {
     // North of the red key's chest, facing it: E opens it.
     const std::string inputs = keyLines(400, "E", 4) + keyLines(SAVE_FRAME, "F5", 4);
     int defaults = -1, greenDefaults = -1, blueDefaults = -1;
-    bool openedByKey = false, emptiedInWindow = false, shot = false, saved = false;
+    bool openedByKey = false, emptiedInWindow = false, shot = false, saved = false, claimed = false;
     Left atSave;
     {
         testsupport::LogCapture log;
@@ -160,7 +160,12 @@ TEST(ChestSaveRun, AnEmptiedAChangedAndAnOpenedChestComeBackAsTheyWereLeft) {
                 w->button_HandleClick(w->mButton_Close, nullptr);
                 stage = 3;
             }
-            if (f == SAVE_FRAME - 1) atSave = leftAsFound();
+            if (f == SAVE_FRAME - 1) {
+                atSave = leftAsFound();
+                // A chest with contents is opened, never claimed: it opens again whatever was taken.
+                for (int c : {EMPTIED, TAKEN_FROM, LOOKED_INTO})
+                    claimed = claimed || DBTreasure::hasBeenClaimedSafe(c);
+            }
             if (f == SAVE_FRAME + 50) saved = log.countHolding("Game saved!") > 0;
         });
         ASSERT_EQ(rc, 0);
@@ -175,6 +180,7 @@ TEST(ChestSaveRun, AnEmptiedAChangedAndAnOpenedChestComeBackAsTheyWereLeft) {
     EXPECT_EQ(atSave.emptied, 0);
     EXPECT_EQ(atSave.takenFrom, 3);
     EXPECT_EQ(atSave.lookedInto, 4);
+    EXPECT_FALSE(claimed);
     ASSERT_TRUE(saved);
 
     // The second session continues the slot; the game start turns the saved kinds into contents.

@@ -2,6 +2,8 @@
 // chests' save block on a real writer and reader, the buffs of chest contents and the claim rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ItemsFixture.h"
 #include "combat/cBuff.h"
 #include "content/DBElementBH.h"
@@ -353,6 +355,15 @@ TEST_F(ChestTable, TheRowsHoldTheirDefaultContentsInSlotOrder) {
         EXPECT_EQ(defaults(row)->getQuantity(kind), 1) << "row " << row;
     // The ring that does not stack becomes six items; the only chest with a single entry; the richest.
     EXPECT_EQ(stacksOf(defaults(283), DBItemBH::rLavaDragon_Ring), 6);
+    // Its entry's slot goes to the last of the six; the others take the free slots before it.
+    std::vector<int> ringSlots;
+    for (int i = 0; i < defaults(283)->mTotalInArray; i++)
+        if (const cItem* it = defaults(283)->mItem[size_t(i)].get();
+            it->mPooled_IsActive && it->mItemData == DBItemBH::rLavaDragon_Ring)
+            ringSlots.push_back(it->mInventory_SlotPosition);
+    ASSERT_EQ(ringSlots.size(), 6u);
+    EXPECT_EQ(std::count(ringSlots.begin(), ringSlots.end(), 4), 1);
+    EXPECT_EQ(ringSlots.back(), 4);
     EXPECT_EQ(defaults(276)->getQuantity(DBItemBH::rStoryOfOurVellmoor), 1);
     EXPECT_EQ(defaults(283)->getQuantity(DBItemBH::rGold), 7332);
     EXPECT_EQ(defaults(8)->getQuantity(DBItem::mDefaultItemCrystalBean), 1);
