@@ -14,14 +14,15 @@ DBShopBH::DBShopBH() {
 
 namespace {
 
-enum class Rule { None, FoundFirst, Quest };
+// The table names one quest rule only: Vlendo sells while his quest stands at its stage 1.
+enum class Rule { None, FoundFirst, VlendosQuest };
 
 // Makes the next row with room for exactly its stock, so no list grows while the table is built, sets its rule
 // and adds the entries in order; a kind named twice is two entries.
 void shop(cShopData*& ref, Rule rule, std::initializer_list<cItemData*> stock) {
     DBShop::cr(ref, static_cast<int>(stock.size()));
     if (rule == Rule::FoundFirst) ref->mShopRule_HasToHaveFoundItemBeforeSelling = true;
-    if (rule == Rule::Quest) {
+    if (rule == Rule::VlendosQuest) {
         // The quest rows are made with the quest table, before any table loads; only a table built without
         // them (a tool, a test) lands here, and the shop then stays open rather than locked for good.
         if (!DBQuestBH::rElmson_Vlendo)
@@ -47,8 +48,7 @@ void DBShopBH::loadDatabase() {
     using I = DBItemBH;
     constexpr Rule NONE = Rule::None;
     constexpr Rule FOUND_FIRST = Rule::FoundFirst;
-    // Vlendo sells only while his quest stands at its stage 1.
-    constexpr Rule QUEST = Rule::Quest;
+    constexpr Rule VLENDOS_QUEST = Rule::VlendosQuest;
     /*  0 */ shop(rShop_Ashwick_Foddy_Kitchen, NONE,
                   {I::rWater, I::rApple, I::rPotato, I::rCarrot, I::rCabbage, I::rBreadRoll_S});
     /*  1 */ shop(rShop_Ashwick_Jospeth_CreatureShop, NONE, {I::rCreature_Bait_S, I::rCreature_SnareTrap_S});
@@ -96,7 +96,7 @@ void DBShopBH::loadDatabase() {
                   {I::rIron_ArmingSword, I::rIron_HeavyClaymore, I::rIron_DoubleAxe, I::rIron_DaneAxe, I::rIron_Lance,
                    I::rIron_Flail, I::rIron_HeavyClub, I::rOak_Staff, I::rElm_Wand, I::rIron_Rondel, I::rOak_LightBow,
                    I::rOak_RecurveBow, I::rOak_FortifiedBow, I::rOak_HeavyCrossBow, I::rOak_GreatCrossBow});
-    /* 14 */ shop(rElmson_Vlendo, QUEST,
+    /* 14 */ shop(rElmson_Vlendo, VLENDOS_QUEST,
                   {I::rWater, I::rHealth_S, I::rHealth_M, I::rMana_S, I::rWoodenArrow, I::rElmArrow,
                    I::rCrossbowBolt_Wooden, I::rCrossbowBolt_Iron, I::rLegTrap_S, I::rArrowBurst_S, I::rBandage_S,
                    I::rBandage_M, I::rEyedrops});
