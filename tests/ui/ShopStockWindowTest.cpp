@@ -115,4 +115,20 @@ TEST_F(ShopStockWindow, VlendosStockShowsOnlyWhileHisQuestStandsAtStageOne) {
     EXPECT_EQ(names(vlendo), stockNames(vlendo));
 }
 
+TEST_F(ShopStockWindow, AShopFlagPastTheGamesShopsLogsOneLineAndOpensNothing) {
+    // Rows 58 to 100 are room the table keeps, with no shop in them; the others lie outside it.
+    for (int flag : {58, 100, 101, -1}) {
+        mLog.lines.clear();
+        cGameChanger::shop_Request(&world.hero, flag);
+        EXPECT_EQ(mLog.countHolding("ERROR! shop_Request failed! no shop at index " + std::to_string(flag) + " of 101"),
+                  1u)
+            << flag;
+        EXPECT_FALSE(set->mWindow_Shop->mIsActive) << flag;
+    }
+    // The game's own shops still open after it.
+    cGameChanger::shop_Request(&world.hero, 57);
+    EXPECT_TRUE(set->mWindow_Shop->mIsActive);
+    EXPECT_EQ(set->mWindow_Shop->mCurrentlySyncedShopData, DBShopBH::rRogue_CreatureShop);
+}
+
 } // namespace
