@@ -203,6 +203,7 @@ void DBMapObjectBH::loadDatabase() {
     mAudioCollection_Breakable = mOwnedAudio.back().get();
 
     buildCatalogue();
+    buildRowSettings();
 
     mDefaultFastTravel = rFastTravel_Caravan;
     mDefaultPortalPersonal = rPortal_Personal;

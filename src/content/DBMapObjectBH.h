@@ -760,6 +760,8 @@ public:
 private:
     // The catalogue rows, in type-number order (DBMapObjectBH_Catalogue.cpp).
     static void buildCatalogue();
+    // The drop tables, the spawn points' extra actions and the traps' attacks (DBMapObjectBH_Settings.cpp).
+    static void buildRowSettings();
     // pre, once per template name and load: a missing template is logged once however many rows name it.
     static const std::string& preOnce(std::string_view pathIn);
     inline static std::map<std::string, std::string, std::less<>> mTemplatesLoaded;

@@ -116,9 +116,6 @@ void DBMapObjectBH::buildCatalogue() {
     cAudioCollection_MapObject* const gateStone = shared(S::sMO_DoorStone, S::sMO_DoorStone);
     cAudioCollection_MapObject* const chest = shared(S::sMO_Chest, S::sMO_Chest_Close);
 
-    // LATER(content): the drop tables of the breakables and minecarts, the traps' projectile rows and scripted
-    // attacks, and the gold and dark spirit spawns' extra interaction actions (their item, projectile and
-    // action rows all exist; the rows here do not name them yet).
     // Barrels and crates
     row(MO(rBarrel_S), {RAND, BASETYPE_BREAKABLE, rend_Normal, mColl_50Perc})
         ->setCollider_SpecialUseSizeMultiplier(0.5f); // 0

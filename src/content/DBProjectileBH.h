@@ -78,6 +78,16 @@ public:
     inline static cProjectileData_Container mCombatData_Player_Crossbow;
     static constexpr int ROWS_CAPACITY = 430;
     static constexpr int TEMPLATES_CAPACITY = 100;
+    // What the plant, egg and curse traps cast; none until the enemy attacks are built, so such a trap casts
+    // nothing. LATER(content)
+    inline static cProjectileData* mProjectileData_MapObjectTrap_PoisonFlourish = nullptr;
+    inline static cProjectileData* mProjectileData_MapObjectTrap_HealingFlower = nullptr;
+    inline static cProjectileData* mProjectileData_MapObjectTrap_VineTrap = nullptr;
+    inline static cProjectileData* mProjectileData_MapObjectTrap_CrystalBurst = nullptr;
+    inline static cProjectileData* mProjectileData_MapObjectTrap_GraveTrap = nullptr;
+    inline static cProjectileData* mProjectileData_MapObjectTrap_HatchingEgg = nullptr;
+    inline static cProjectileData* mProjectileData_MapObjectTrap_SpiritVoid = nullptr;
+    inline static cProjectileData* mProjectileData_MapObjectTrap_CursedBody = nullptr;
     inline static cProjectileData* rBow_Arrow = nullptr;
     inline static cProjectileData* rSpell_Orb = nullptr;
     inline static cProjectileData* rBolt_WallStop = nullptr;
@@ -101,6 +111,11 @@ public:
     static constexpr int SCRIPTEDATTACK_ABILITY_EARTHQUAKE = 20;
     static constexpr int SCRIPTEDATTACK_ABILITY_BANISH = 21;
     static constexpr int SCRIPTEDATTACK_CALL_MOUNT = 22;
+    // The map object traps' own numbers (a map object's scripted attack).
+    static constexpr int SCRIPTEDATTACK_MAPOBJECT_HATCHINGEGG1 = 1;
+    static constexpr int SCRIPTEDATTACK_MAPOBJECT_HATCHINGEGG2 = 2;
+    static constexpr int SCRIPTEDATTACK_MAPOBJECT_SPIRITVOID = 3;
+    static constexpr int SCRIPTEDATTACK_MAPOBJECT_CURSEDBODY = 4;
     // Non-player spell schools (a body's spell index).
     static constexpr int SPELLS_NONE = 0;
     static constexpr int SPELLS_GENERIC_LOWLEVEL = 2;

@@ -10,7 +10,6 @@
 #include "content/DBPOIBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBRecipeBH.h"
-#include "content/DBShopBH.h"
 #include "content/DBSkillBH.h"
 #include "core/cUtil.h"
 #include "entities/cCharacterData.h"
@@ -436,8 +435,6 @@ void DBQuestBH::loadDatabase() {
                    chain({skillExpQuiet(DBSkillBH::rMagicRestoration, 20000.0f)}));
     }
 
-    // The shops load at an earlier stage than the quests, so the lock is tied here.
-    if (cShopData* s = DBShop::getSafe(DBShopBH::SHOP_QUESTLOCKED)) s->mShopRule_LockedBehindQuestAt = r_CamelMount;
     completeLoadDatabase();
     cUtil::log("Database Quest BH loaded! Total=" + std::to_string(mTotal));
 }

@@ -5,78 +5,70 @@
 // The game's shop table, built in code.
 class DBShopBH : public DBShop {
 public:
-    // The stand-in shops: a general store, one that sells only what the player has found, one open only
-    // while the camel quest stands at its first stage, and the feast maker's stall. Each opens from its
-    // keeper's conversation: Quen keeps the general store and the quest's stall, Werline the found-first one.
-    inline static cShopData* rShop_General = nullptr;
-    inline static cShopData* rShop_FoundFirst = nullptr;
-    inline static cShopData* rShop_QuestLocked = nullptr;
-    // The shops the dialogue registry binds and the scripts open, named like their keepers. LATER(content):
-    // their rows (the feast maker's stall is built, and Quen and Werline keep stand-in stalls); until then
-    // empty, so a binding names no shop.
-    inline static cShopData* rShop_LorwyckLibrary = nullptr;
-    inline static cShopData* rShop_Firlun_FishyTim_FishMerchant = nullptr;
-    inline static cShopData* rElmson_Pleon = nullptr;
-    inline static cShopData* rRhunden_Troutman = nullptr;
-    inline static cShopData* rElmson_Vlendo = nullptr;
-    inline static cShopData* rShop_Firlun_Coswin_Carpenter = nullptr;
-    inline static cShopData* rShop_Firlun_Hoppson_Blacksmith = nullptr;
-    inline static cShopData* rShop_Firlun_Milland_ArmourShop = nullptr;
-    inline static cShopData* rShop_Firlun_Rilleno_MagicWeaving = nullptr;
-    inline static cShopData* rShop_Ashwick_Foddy_Kitchen = nullptr;
-    inline static cShopData* rShop_Ashwick_AMourey_ArmourShop = nullptr;
-    inline static cShopData* rShop_Ashwick_Henroth_WeaponShop = nullptr;
-    inline static cShopData* rShop_Ashwick_Jospeth_CreatureShop = nullptr;
-    inline static cShopData* rShop_Ashwick_WizardessJimeah_Alchemy = nullptr;
-    inline static cShopData* rRaderer_Yarrrn = nullptr;
-    inline static cShopData* rRaderer_Blossun = nullptr;
-    inline static cShopData* rRaderer_Cradley = nullptr;
-    inline static cShopData* rRaderer_Dlenfin = nullptr;
-    inline static cShopData* rRaderer_Domyu = nullptr;
-    inline static cShopData* rRaderer_HotJohn = nullptr;
-    inline static cShopData* rRaderer_Mundurl = nullptr;
-    inline static cShopData* rRaderer_Pepyun = nullptr;
-    inline static cShopData* rRaderer_Slahsh = nullptr;
-    inline static cShopData* rLorwyck_FeastMaker = nullptr;
-    inline static cShopData* rLorwyck_SheechanFisher = nullptr;
-    inline static cShopData* rLorwyck_Flelsin = nullptr;
-    inline static cShopData* rLorwyck_Ilsul = nullptr;
-    inline static cShopData* rLorwyck_Onnagr = nullptr;
-    inline static cShopData* rLorwyck_Quen = nullptr;
-    inline static cShopData* rLorwyck_Lendry = nullptr;
-    inline static cShopData* rLorwyck_Drengal = nullptr;
-    inline static cShopData* rLorwyck_Juntilf = nullptr;
-    inline static cShopData* rLorwyck_Werline = nullptr;
-    inline static cShopData* rRhunden_Chemson = nullptr;
-    inline static cShopData* rRhunden_Dlemnir = nullptr;
-    inline static cShopData* rRhunden_Firsteph = nullptr;
-    inline static cShopData* rRhunden_Girello = nullptr;
-    inline static cShopData* rRhunden_Jheniver = nullptr;
-    inline static cShopData* rRhunden_Poudlah = nullptr;
-    inline static cShopData* rRhunden_SeasonySam = nullptr;
-    inline static cShopData* rRhunden_Thenoth = nullptr;
-    inline static cShopData* rRogue_Alchemy = nullptr;
-    inline static cShopData* rRogue_Armour = nullptr;
-    inline static cShopData* rRogue_BlackSmith = nullptr;
-    inline static cShopData* rRogue_Cooking = nullptr;
-    inline static cShopData* rRogue_CreatureShop = nullptr;
-    inline static cShopData* rRogue_Jewel = nullptr;
-    inline static cShopData* rRogue_MagicWeave = nullptr;
-    inline static cShopData* rRogue_Weapon = nullptr;
-    inline static cShopData* rElmson_GemmyLeGem = nullptr;
-    inline static cShopData* rElmson_Mitten = nullptr;
-    inline static cShopData* rElmson_Winholo = nullptr;
-    inline static cShopData* rCoulstell_Dhortu = nullptr;
-    inline static cShopData* rCoulstell_Feelidne = nullptr;
-    inline static cShopData* rCoulstell_Nmolm = nullptr;
-    inline static cShopData* rCoulstell_Ressem = nullptr;
-    inline static cShopData* rCoulstell_Tranglin = nullptr;
-    inline static cShopData* rCoulstell_Wetfish = nullptr;
-    static constexpr int TOTAL_SHOPS = 4;
-    static constexpr int SHOP_GENERAL = 0;
-    static constexpr int SHOP_FOUNDFIRST = 1;
-    static constexpr int SHOP_QUESTLOCKED = 2;
-    static constexpr int SHOP_LORWYCK_FEASTMAKER = 3;
+    // One row per shop, in creation order (the comment is the row id): the town keepers' shops, which the
+    // dialogue registry binds to their keepers' conversations, then the roguelike merchants', which their
+    // scripts open.
+    inline static cShopData* rShop_Ashwick_Foddy_Kitchen = nullptr;           // 0
+    inline static cShopData* rShop_Ashwick_Jospeth_CreatureShop = nullptr;    // 1
+    inline static cShopData* rShop_Ashwick_Henroth_WeaponShop = nullptr;      // 2
+    inline static cShopData* rShop_Ashwick_AMourey_ArmourShop = nullptr;      // 3
+    inline static cShopData* rShop_Ashwick_WizardessJimeah_Alchemy = nullptr; // 4
+    inline static cShopData* rShop_Firlun_FishyTim_FishMerchant = nullptr;    // 5
+    inline static cShopData* rShop_Firlun_Coswin_Carpenter = nullptr;         // 6
+    inline static cShopData* rShop_Firlun_Milland_ArmourShop = nullptr;       // 7
+    inline static cShopData* rShop_Firlun_Hoppson_Blacksmith = nullptr;       // 8
+    inline static cShopData* rShop_Firlun_Rilleno_MagicWeaving = nullptr;     // 9
+    inline static cShopData* rElmson_GemmyLeGem = nullptr;                    // 10
+    inline static cShopData* rElmson_Winholo = nullptr;                       // 11
+    inline static cShopData* rElmson_Pleon = nullptr;                         // 12
+    inline static cShopData* rElmson_Mitten = nullptr;                        // 13
+    inline static cShopData* rElmson_Vlendo = nullptr;                        // 14
+    inline static cShopData* rRhunden_SeasonySam = nullptr;                   // 15
+    inline static cShopData* rRhunden_Troutman = nullptr;                     // 16
+    inline static cShopData* rRhunden_Thenoth = nullptr;                      // 17
+    inline static cShopData* rRhunden_Firsteph = nullptr;                     // 18
+    inline static cShopData* rRhunden_Dlemnir = nullptr;                      // 19
+    inline static cShopData* rRhunden_Chemson = nullptr;                      // 20
+    inline static cShopData* rRhunden_Jheniver = nullptr;                     // 21
+    inline static cShopData* rRhunden_Poudlah = nullptr;                      // 22
+    inline static cShopData* rRhunden_Girello = nullptr;                      // 23
+    inline static cShopData* rRaderer_HotJohn = nullptr;                      // 24
+    inline static cShopData* rRaderer_Pepyun = nullptr;                       // 25
+    inline static cShopData* rRaderer_Dlenfin = nullptr;                      // 26
+    inline static cShopData* rRaderer_Slahsh = nullptr;                       // 27
+    inline static cShopData* rRaderer_Domyu = nullptr;                        // 28
+    inline static cShopData* rRaderer_Yarrrn = nullptr;                       // 29
+    inline static cShopData* rRaderer_Blossun = nullptr;                      // 30
+    inline static cShopData* rRaderer_Cradley = nullptr;                      // 31
+    inline static cShopData* rLorwyck_FeastMaker = nullptr;                   // 32
+    inline static cShopData* rLorwyck_SheechanFisher = nullptr;               // 33
+    inline static cShopData* rLorwyck_Flelsin = nullptr;                      // 34
+    inline static cShopData* rLorwyck_Werline = nullptr;                      // 35
+    inline static cShopData* rLorwyck_Onnagr = nullptr;                       // 36
+    inline static cShopData* rLorwyck_Juntilf = nullptr;                      // 37
+    inline static cShopData* rLorwyck_Drengal = nullptr;                      // 38
+    inline static cShopData* rLorwyck_Quen = nullptr;                         // 39
+    inline static cShopData* rLorwyck_Lendry = nullptr;                       // 40
+    inline static cShopData* rLorwyck_Ilsul = nullptr;                        // 41
+    inline static cShopData* rShop_LorwyckLibrary = nullptr;                  // 42
+    inline static cShopData* rCoulstell_Ressem = nullptr;                     // 43
+    inline static cShopData* rCoulstell_Wetfish = nullptr;                    // 44
+    inline static cShopData* rCoulstell_Dhortu = nullptr;                     // 45
+    inline static cShopData* rCoulstell_Tranglin = nullptr;                   // 46
+    inline static cShopData* rCoulstell_Nmolm = nullptr;                      // 47
+    inline static cShopData* rCoulstell_Feelidne = nullptr;                   // 48
+    inline static cShopData* rRaderer_Mundurl = nullptr;                      // 49
+    inline static cShopData* rRogue_Alchemy = nullptr;                        // 50
+    inline static cShopData* rRogue_Cooking = nullptr;                        // 51
+    inline static cShopData* rRogue_Weapon = nullptr;                         // 52
+    inline static cShopData* rRogue_Armour = nullptr;                         // 53
+    inline static cShopData* rRogue_Jewel = nullptr;                          // 54
+    inline static cShopData* rRogue_MagicWeave = nullptr;                     // 55
+    inline static cShopData* rRogue_BlackSmith = nullptr;                     // 56
+    inline static cShopData* rRogue_CreatureShop = nullptr;                   // 57
+    // Room for rows beyond the game's; only the first TOTAL_SHOPS are made.
+    static constexpr int ARRAY_SIZE = 101;
+    static constexpr int TOTAL_SHOPS = 58;
 
     DBShopBH();
     void loadDatabase() override;

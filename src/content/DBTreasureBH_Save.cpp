@@ -9,7 +9,6 @@
 #include "items/cItem.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
-#include "platform/Log.h"
 #include "saves/cGameSaveManager.h"
 
 void DBTreasureBH::toSaveString(pf::BinaryWriter& writer) {
@@ -50,14 +49,18 @@ bool DBTreasureBH::parseFromSaveString_(pf::BinaryReader& reader) {
             } else {
                 t->mReward_Inventory_CurrentGame = std::make_unique<cInventory>(nullptr, false, m);
             }
+            // An item record that does not read leaves the stream at an unknown place: everything after it would
+            // be read from the middle of a record, so the block fails and the load keeps the file as it is.
             for (int32_t k = 0; k < m; k++)
-                t->mReward_Inventory_CurrentGame->getItemIndex_CreateIfNull(k)->parseFromString_AsCoreItem_(reader);
+                if (!t->mReward_Inventory_CurrentGame->getItemIndex_CreateIfNull(k)->parseFromString_AsCoreItem_(
+                        reader))
+                    return false;
         }
         for (int32_t j = n; j < mTotal; j++)
             if (cTreasureData* t = getSafe(j)) t->mLoadedDataType = SAVETYPE_UNCHANGED;
         return true;
-    } catch (const std::exception& e) {
-        pf::logError("DBTreasureBH::parseFromSaveString_ failed: {}", e.what());
+    } catch (const std::exception&) {
+        // The save reader names the failed block in its own line.
         return false;
     }
 }

@@ -79,6 +79,11 @@ public:
         mAudioAmbienceType = ambienceTypeIn;
         mAudioAmbienceType_VolMult = volMultIn;
     }
+    // A trap's scripted attack number and the row it casts (none casts nothing).
+    void setScriptedAttack(int32_t scriptedAttackIn, cProjectileData* projectileIn) {
+        mCombat_ScriptedAttack = static_cast<uint8_t>(scriptedAttackIn);
+        mCombat_ProjectileData = projectileIn;
+    }
     // A collection shared by a line of rows.
     void setAudio(cAudioCollection_MapObject* collectionIn) { mAudioCollection = collectionIn; }
     // A collection of the row's own, with no hit sound.

@@ -2,6 +2,8 @@
 // chests' save block on a real writer and reader, the buffs of chest contents and the claim rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ItemsFixture.h"
 #include "combat/cBuff.h"
 #include "content/DBElementBH.h"
@@ -14,6 +16,7 @@
 #include "platform/Random.h"
 #include "saves/cGameSaveManager.h"
 #include "support/LogCapture.h"
+#include "tools/respack/cSaveFileWriter.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectPlaceholder.h"
 
@@ -141,25 +144,90 @@ TEST_F(Chests, AnUntouchedChestReloadsItsNewGameContentsBuffsIncluded) {
     EXPECT_FALSE(worn->mUnique_Buffs->empty());
 }
 
-TEST_F(Chests, ADamagedBlockFailsWithALineAndNoCrash) {
+// Blocks written by the fixture writer, read after a game in which three ore were taken from chest 1: the
+// kinds the game writes, the ones it never writes, and files with fewer or more records than the table.
+TEST_F(Chests, EachKindOfRecordComesBackAsTheChestWasLeft) {
+    using W = respack::cSaveFileWriter;
+    cInventory loose(nullptr, false, 4);
+    loose.addItem(ore, 2, false, false);
+    loose.addItem(helmet, 1, false, false);
+    const cItem* twoOre = loose.mItem[0].get();
+    const cItem* theHelmet = loose.mItem[1].get();
+    cItem nameless(nullptr, 0);
+    nameless.mPooled_IsActive = true; // written with no item row, as a file from a larger item table reads
+    struct Case {
+        const char* name;
+        std::vector<W::ChestRecord> records;
+        bool ok;
+        uint8_t kind0, kind1;
+        int64_t ore, helmet;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"fewer records: the rest keep their defaults", {{1}}, true, 1, 1, 5, 1, false},
+        {"kind 2: emptied", {{1}, {2}, {1}}, true, 1, 2, 0, 0, true},
+        {"kind 3: one of three entries emptied", {{1}, {3, {twoOre, nullptr, theHelmet}}, {1}}, true, 1, 3, 2, 1, true},
+        {"kind 3: an entry naming no item row stays inactive", {{1}, {3, {&nameless, twoOre}}}, true, 1, 3, 2, 0, true},
+        {"kind 7: stored, the chest left as it was", {{1}, {7}, {1}}, true, 1, 7, 2, 1, true},
+        {"more records: the surplus lands in chest 0", {{1}, {1}, {1}, {2}, {7}}, true, 7, 1, 5, 1, false},
+        {"an item record cut short fails the block", {{1}, {3, {twoOre, theHelmet}, 1}}, false, 1, 3, -1, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        T::resetToEmpty_ForNewGame();
+        T::reset_FinallyCopyAllDefaultInvToCurrent();
+        current(1)->removeQuantity(ore, 3, false, false);
+        T::resetToEmpty_ForNewGame();
+        mLog.lines.clear();
+        const std::vector<uint8_t> bytes = W::writeChestBlock(c.records);
+        pf::BinaryReader r(bytes);
+        ASSERT_EQ(DBTreasureBH::parseFromSaveString_(r), c.ok);
+        // The reader's own line only; a failure is named once by the save reader, not here.
+        EXPECT_EQ(mLog.countHolding("Loading Treasure total=" + std::to_string(c.records.size()) + ", should be =3"),
+                  1u);
+        EXPECT_EQ(mLog.countHolding("DBTreasure"), 0u);
+        EXPECT_EQ(T::getSafe(0)->mLoadedDataType, c.kind0);
+        EXPECT_EQ(T::getSafe(1)->mLoadedDataType, c.kind1);
+        if (!c.ok) continue;
+        EXPECT_EQ(r.remaining(), 0u) << "the stream stays aligned to the block's end";
+        T::reset_FinallyCopyAllDefaultInvToCurrent();
+        EXPECT_EQ(current(1)->getQuantity(ore), c.ore);
+        EXPECT_EQ(current(1)->getQuantity(helmet), c.helmet);
+        EXPECT_EQ(current(1)->mHasBeenModified_TreasureOnly, c.changed);
+    }
+    // The emptied entry of the kind-3 record is an inactive entry between the two that came back.
+    T::resetToEmpty_ForNewGame();
+    const std::vector<uint8_t> three = W::writeChestBlock({{1}, {3, {twoOre, nullptr, theHelmet}}});
+    pf::BinaryReader r(three);
+    ASSERT_TRUE(DBTreasureBH::parseFromSaveString_(r));
+    T::reset_FinallyCopyAllDefaultInvToCurrent();
+    ASSERT_EQ(current(1)->mTotalInArray, 3);
+    EXPECT_TRUE(current(1)->mItem[0]->mPooled_IsActive);
+    EXPECT_FALSE(current(1)->mItem[1]->mPooled_IsActive);
+    EXPECT_EQ(current(1)->mItem[2]->mItemData, helmet);
+    // It was loaded changed, so the next save writes it out again without the player touching it.
+    pf::BinaryWriter w;
+    DBTreasureBH::toSaveString(w);
+    EXPECT_EQ(w.bytes()[4 + 1], T::SAVETYPE_HASFULLDATA);
+}
+
+TEST_F(Chests, ABlockCutAtAnyByteFailsWithoutACrash) {
     T::reset_FinallyCopyAllDefaultInvToCurrent();
     current(1)->removeQuantity(ore, 1, false, false);
     pf::BinaryWriter w;
     DBTreasureBH::toSaveString(w);
     const std::vector<uint8_t> good = w.bytes();
-    std::vector<std::vector<uint8_t>> damaged;
-    for (size_t cut : {size_t(0), size_t(2), size_t(6), good.size() - 1})
-        damaged.emplace_back(good.begin(), good.begin() + long(cut));
+    for (size_t cut = 0; cut < good.size(); cut++) {
+        const std::vector<uint8_t> bytes(good.begin(), good.begin() + long(cut));
+        pf::BinaryReader r(bytes);
+        EXPECT_FALSE(DBTreasureBH::parseFromSaveString_(r)) << cut;
+    }
     // A chest count far beyond the bytes left.
     std::vector<uint8_t> huge = good;
     huge[3] = 0x7f;
-    damaged.push_back(huge);
-    for (const auto& bytes : damaged) {
-        mLog.lines.clear();
-        pf::BinaryReader r(bytes);
-        EXPECT_FALSE(DBTreasureBH::parseFromSaveString_(r)) << bytes.size();
-        EXPECT_TRUE(logged("DBTreasureBH::parseFromSaveString_ failed")) << bytes.size();
-    }
+    pf::BinaryReader r(huge);
+    EXPECT_FALSE(DBTreasureBH::parseFromSaveString_(r));
+    EXPECT_EQ(mLog.countHolding("DBTreasure"), 0u);
 }
 
 TEST_F(Chests, ChestBuffsGoToEachEligibleItemOnceAndStop) {
@@ -287,12 +355,39 @@ TEST_F(ChestTable, TheRowsHoldTheirDefaultContentsInSlotOrder) {
         EXPECT_EQ(defaults(row)->getQuantity(kind), 1) << "row " << row;
     // The ring that does not stack becomes six items; the only chest with a single entry; the richest.
     EXPECT_EQ(stacksOf(defaults(283), DBItemBH::rLavaDragon_Ring), 6);
+    // Its entry's slot goes to the last of the six; the others take the free slots before it.
+    std::vector<int> ringSlots;
+    for (int i = 0; i < defaults(283)->mTotalInArray; i++)
+        if (const cItem* it = defaults(283)->mItem[size_t(i)].get();
+            it->mPooled_IsActive && it->mItemData == DBItemBH::rLavaDragon_Ring)
+            ringSlots.push_back(it->mInventory_SlotPosition);
+    ASSERT_EQ(ringSlots.size(), 6u);
+    EXPECT_EQ(std::count(ringSlots.begin(), ringSlots.end(), 4), 1);
+    EXPECT_EQ(ringSlots.back(), 4);
     EXPECT_EQ(defaults(276)->getQuantity(DBItemBH::rStoryOfOurVellmoor), 1);
     EXPECT_EQ(defaults(283)->getQuantity(DBItemBH::rGold), 7332);
     EXPECT_EQ(defaults(8)->getQuantity(DBItem::mDefaultItemCrystalBean), 1);
     // A new game's chests start from the defaults.
     T::reset_FinallyCopyAllDefaultInvToCurrent();
     EXPECT_EQ(T::getSafe(6)->mReward_Inventory_CurrentGame->getQuantity(DBItemBH::rPotato), 6);
+}
+
+TEST_F(ChestTable, TheFirstSaveOfANewGameIsTheCountAndEveryChestUnchanged) {
+    table.loadDatabase();
+    T::reset_FinallyCopyAllDefaultInvToCurrent();
+    // Contents left from a game played earlier in this run do not reach the new game's first save.
+    T::getSafe(6)->mReward_Inventory_CurrentGame->removeQuantity(DBItemBH::rPotato, 2, false, false);
+    cGameSaveManager::mSavingAsNewGame = true;
+    pf::BinaryWriter w;
+    DBTreasureBH::toSaveString(w);
+    cGameSaveManager::mSavingAsNewGame = false;
+    std::vector<uint8_t> want = {0x2B, 0x01, 0x00, 0x00};
+    want.insert(want.end(), 299, 0x01);
+    EXPECT_EQ(w.bytes(), want);
+    // The same game saved normally writes the changed chest with its contents.
+    pf::BinaryWriter again;
+    DBTreasureBH::toSaveString(again);
+    EXPECT_EQ(again.bytes()[4 + 6], T::SAVETYPE_HASFULLDATA);
 }
 
 // The save stores only changed chests and rebuilds the rest from the defaults, so the buffs must come out

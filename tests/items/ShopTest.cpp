@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "ItemsFixture.h"
-#include "content/DBItemBH.h"
-#include "content/DBQuestBH.h"
-#include "content/DBShopBH.h"
 #include "core/cGameSettings.h"
 #include "entities/cCharacterData.h"
 #include "items/trade/DBShop.h"
@@ -301,27 +298,6 @@ TEST_F(Shop, TheStockGrowsByFiveAndTheTableAnswersNoneOutsideItsRows) {
     EXPECT_EQ(DBShop::getSafe(0), row);
     for (int i : {-1, 1, 3, 4, 100})
         EXPECT_EQ(DBShop::getSafe(i), nullptr) << i;
-}
-
-TEST(ShopTable, TheGameHasAPlainAFoundFirstAndAQuestLockedShop) {
-    cLanguage::init();
-    DBItemBH items;
-    items.loadDatabase();
-    DBShopBH shops;
-    shops.loadDatabase();
-    DBQuestBH quests;
-    quests.loadDatabase();
-    ASSERT_EQ(DBShop::mTotal, 4);
-    EXPECT_EQ(DBShopBH::rShop_General->mIndexInDatabase, 0);
-    EXPECT_EQ(DBShopBH::rShop_General->mTotalItems, 11);
-    EXPECT_EQ(DBShopBH::rShop_General->getSafe(0)->mItemData, DBItemBH::rHealth_S);
-    EXPECT_EQ(DBShopBH::rShop_FoundFirst->mIndexInDatabase, 1);
-    EXPECT_TRUE(DBShopBH::rShop_FoundFirst->mShopRule_HasToHaveFoundItemBeforeSelling);
-    EXPECT_EQ(DBShopBH::rShop_QuestLocked->mIndexInDatabase, 2);
-    ASSERT_NE(DBQuestBH::r_CamelMount, nullptr);
-    EXPECT_EQ(DBShopBH::rShop_QuestLocked->mShopRule_LockedBehindQuestAt, DBQuestBH::r_CamelMount);
-    EXPECT_EQ(DBShopBH::rLorwyck_FeastMaker->mIndexInDatabase, DBShopBH::SHOP_LORWYCK_FEASTMAKER);
-    EXPECT_EQ(DBShopBH::rLorwyck_FeastMaker->getSafe(0)->mItemData, DBItemBH::rBreadRoll_S);
 }
 
 TEST_F(Shop, AShopIndexOutsideTheTableIsLoggedAndOpensNothing) {

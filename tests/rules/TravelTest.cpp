@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "ambience/cTimeOfDayManager.h"
+#include "content/DBElementBH.h"
 #include "content/DBMapObjectBH.h"
+#include "content/DBStatusBH.h"
 #include "core/cGameSettings.h"
 #include "core/cOrmetAnimationHelper.h"
 #include "entities/EntityFixture.h"
@@ -421,6 +423,41 @@ TEST_F(TravelTest, ASpawnPointSetsEveryonesSpawnAndRevivesTheDeadThere) {
     listen.heard.clear();
     GC::spawn_RequestSetAtMapObject(nullptr, &spawn, false);
     EXPECT_TRUE(listen.heard.empty());
+}
+
+// The catalogue's gold and dark spawn points, built over the real status table, give their status to the
+// whole party through the rule hub's real action; the plain one gives nothing.
+TEST_F(TravelTest, TheGoldSpawnBlessesAndTheDarkSpawnCursesEveryPlayer) {
+    DBElementBH elements;
+    elements.loadDatabase();
+    DBStatusBH statuses;
+    statuses.loadDatabase();
+    DBMapObject::resetAllForTest();
+    respack::loadWorldTablesForTools();
+    ASSERT_NE(DBStatusBH::rExperience_Bonus, nullptr);
+    ASSERT_NE(DBStatusBH::rHitFriendlyNPCs, nullptr);
+    cMapObjectPlaceholder spawnPlace;
+    spawnPlace.mMapPosition.set(50.5f, 40.5f, 12);
+    cMapObject spawn;
+    spawn.mMapPosition = &spawnPlace.mMapPosition;
+    struct Case {
+        cMapObjectData* type;
+        bool blessed, cursed;
+    };
+    for (const Case& c :
+         {Case{DBMapObjectBH::rSpiritSpawn, false, false}, Case{DBMapObjectBH::rSpiritSpawn_Gold, true, false},
+          Case{DBMapObjectBH::rSpiritSpawn_Dark, false, true}}) {
+        SCOPED_TRACE(c.type->mName);
+        for (cEntity* e : {hero, second})
+            for (cStatusData* s : {DBStatusBH::rExperience_Bonus, DBStatusBH::rHitFriendlyNPCs})
+                GC::status_Remove(e, s, false);
+        spawn.mMapObjectData = c.type;
+        GC::spawn_RequestSetAtMapObject(hero, &spawn, false);
+        for (cEntity* e : {hero, second}) {
+            EXPECT_EQ(e->hasStatus(DBStatusBH::rExperience_Bonus), c.blessed);
+            EXPECT_EQ(e->hasStatus(DBStatusBH::rHitFriendlyNPCs), c.cursed);
+        }
+    }
 }
 
 TEST_F(TravelTest, AFallPlaysOnASpriteBodyAndItsEndPutsAPlayerBackOrTakesTheBody) {

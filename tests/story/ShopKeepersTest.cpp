@@ -1,7 +1,8 @@
-// Shops open from their keepers' conversations: the plaza keepers' trees, built with the shop table, the
-// characters and the dialogue registry as the game loads them, hold a shop answer for every stall of the table.
+// Shops open from their keepers' conversations: the shop table, the characters and the dialogue registry as
+// the game loads them bind every town shop to one keeper, and the plaza keepers' trees hold its shop answer.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "content/DBShopBH.h"
 #include "entities/cCharacterData.h"
 #include "items/trade/DBShop.h"
+#include "story/DBDialogue.h"
 #include "story/cDia.h"
 #include "story/cDiaNode.h"
 #include "text/cLanguage.h"
@@ -36,13 +38,14 @@ std::vector<cShopData*> shopAnswers(cDia* d) {
     return out;
 }
 
-TEST(ShopKeepers, EveryStallOpensFromItsKeepersConversation) {
+TEST(ShopKeepers, EveryTownShopIsBoundToItsKeeperAndThePlazaKeepersOpenTheirOwn) {
     cLanguage::init();
+    // The quest rows are made before any table loads, as the game makes them.
+    DBQuestBH quests;
     DBItemBH items;
     items.loadDatabase();
     DBShopBH shops;
     shops.loadDatabase();
-    DBQuestBH quests;
     quests.loadDatabase();
     DBCharacterBH characters;
     characters.loadDatabase();
@@ -55,19 +58,22 @@ TEST(ShopKeepers, EveryStallOpensFromItsKeepersConversation) {
         std::vector<cShopData*> want;
     };
     const Case cases[] = {{C::rLorwyck_FeastMaker, {S::rLorwyck_FeastMaker}},
-                          {C::rLorwyck_Quen, {S::rShop_General, S::rShop_QuestLocked}},
-                          {C::rLorwyck_Werline, {S::rShop_FoundFirst}}};
-    std::set<cShopData*> reached;
+                          {C::rLorwyck_Quen, {S::rLorwyck_Quen}},
+                          {C::rLorwyck_Werline, {S::rLorwyck_Werline}}};
     for (const Case& c : cases) {
         ASSERT_NE(c.keeper, nullptr);
         ASSERT_NE(c.keeper->mDialogue, nullptr) << c.keeper->mName;
-        const std::vector<cShopData*> got = shopAnswers(c.keeper->mDialogue);
-        EXPECT_EQ(got, c.want) << c.keeper->mName;
-        reached.insert(got.begin(), got.end());
+        EXPECT_EQ(shopAnswers(c.keeper->mDialogue), c.want) << c.keeper->mName;
     }
-    // No stall of the table is left without a keeper.
-    for (int i = 0; i < DBShop::mTotal; ++i)
-        EXPECT_TRUE(reached.count(DBShop::getSafe(i))) << "shop " << i;
+    // Each town shop has exactly one keeper in the registry; the roguelike merchants' scripts open theirs.
+    std::map<cShopData*, int> bound;
+    for (int i = 0; i < DBDialogue::mTotal; ++i)
+        if (cDia* d = DBDialogue::getSafe(i); d && d->mShopRelated) ++bound[d->mShopRelated];
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(bound[DBShop::getSafe(i)], 1) << "shop " << i;
+    EXPECT_EQ(bound[S::rShop_LorwyckLibrary], 1);
+    for (int i = 50; i < DBShop::mTotal; ++i)
+        EXPECT_EQ(bound.count(DBShop::getSafe(i)), 0u) << "shop " << i;
 }
 
 } // namespace

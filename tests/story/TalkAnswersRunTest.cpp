@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../platform/TempFolder.h"
 #include "content/DBCharacterBH.h"
@@ -23,6 +24,7 @@
 #include "platform/Atlas.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/Renderer.h"
 #include "saves/cWindow_SaveAnimation.h"
 #include "story/cDia.h"
 #include "story/cDialogueChoice.h"
@@ -31,7 +33,9 @@
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/messages/cGUIPageSystem.h"
 
 namespace {
 
@@ -94,6 +98,10 @@ struct Seen {
     int64_t giftSeenAt = -1;
     bool shopOpen = false;
     cShopData* shopShown = nullptr;
+    // The open shop window's first page, as the player reads it, and its page count.
+    std::vector<std::string> shopFirstPage;
+    int shopPages = 0;
+    bool shopShot = false;
     float relationshipAfter = -1;
     bool spokenTo = false;
     float heroYBeforeWalk = 0, heroYAfterWalk = 0;
@@ -179,6 +187,15 @@ Seen play(Answer a, int screenshotFrame, const std::string& shot, bool portraits
             if (shop && shop->mIsActive) {
                 s.shopOpen = true;
                 s.shopShown = shop->mCurrentlySyncedShopData;
+                s.shopPages = shop->mPageSystem->getMaxPage();
+                s.shopFirstPage.clear();
+                for (const auto& entry : shop->mButton_ShopSlot)
+                    if (entry->mGameObject->activeSelf()) s.shopFirstPage.push_back(entry->mTMP_Name->text());
+                // Once the window has drawn for a while: the picture is of the frame just drawn.
+                if (!s.shopShot && frame >= s.endedAt + 30) {
+                    pf::Renderer::saveScreenshot(testsupport::runShotPath("talk_feast_maker_shop.png"));
+                    s.shopShot = true;
+                }
             }
         }
         s.relationshipAfter = keeper->mRelationship_WithPlayer_Current;
@@ -220,6 +237,15 @@ TEST(TalkAnswersRun, TheShopAnswerEndsTheDialogueRunsItsActionAndOpensHerShop) {
     EXPECT_LT(s.endedAt, CLICK_FRAME + SHIFT + 5) << "the shop answer did not end the dialogue at once";
     EXPECT_TRUE(s.shopOpen) << "no shop opened";
     EXPECT_EQ(s.shopShown, DBShopBH::rLorwyck_FeastMaker);
+    // Her own stall: eight kinds over two pages, the first five in the table's order.
+    ASSERT_NE(s.shopShown, nullptr);
+    EXPECT_EQ(s.shopShown->mTotalItems, 8);
+    EXPECT_EQ(s.shopPages, 2);
+    const char* const firstFive[] = {"Water", "Seasoning S", "Seasoning M", "Salt", "Lemon"};
+    ASSERT_EQ(s.shopFirstPage.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_NE(s.shopFirstPage[i].find(firstFive[i]), std::string::npos) << s.shopFirstPage[i];
+    EXPECT_TRUE(s.shopShot);
     // The answer's queued action ran once the dialogue had ended: a customer is a little more of a friend.
     EXPECT_FLOAT_EQ(s.relationshipAfter, 0.55f);
     EXPECT_TRUE(std::filesystem::exists(shotPath("talk_greeting.png")));

@@ -11,6 +11,7 @@
 #include "ambience/cAudioAmbienceManager.h"
 #include "ambience/cAudioSFXBH.h"
 #include "content/DBMapObjectBH.h"
+#include "content/DBProjectileBH.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "platform/Atlas.h"
@@ -18,6 +19,8 @@
 #include "platform/Files.h"
 #include "platform/Templates.h"
 #include "platform/Texture32.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
 #include "world/cMapObject.h"
 #include "world/cWorldTemplates.h"
 
@@ -116,6 +119,48 @@ TEST_F(MapObjectCatalogue, HoldsEveryRowInFileOrderWithThePinnedTotals) {
     EXPECT_EQ(DBMapObject::mDefaultPOIInvisibleDiscovery, O::rPOIDiscoveryInvisible);
     EXPECT_EQ(O::rFastTravel_Caravan->mIndexInContainer, 592);
     EXPECT_EQ(O::rPOIDiscoveryInvisible->mIndexInContainer, 658);
+}
+
+TEST_F(MapObjectCatalogue, TheSpawnPointsAndTheCastingTrapsCarryTheirSettings) {
+    // Only the gold and dark spawn points act beyond setting the spawn.
+    EXPECT_EQ(O::rSpiritSpawn->mAction_OnInteractionExtra, nullptr);
+    for (cMapObjectData* d : {O::rSpiritSpawn_Gold, O::rSpiritSpawn_Dark}) {
+        ASSERT_NE(d->mAction_OnInteractionExtra, nullptr) << d->mIndexInContainer;
+        EXPECT_EQ(d->mAction_OnInteractionExtra->mActionIndex, cActionManager::GAME_STATUS_GIVE_ALLPLAYERS);
+        EXPECT_EQ(d->mAction_OnInteractionExtra->mChildAction, nullptr);
+    }
+    struct Trap {
+        cMapObjectData* type;
+        int number;
+        int scripted;
+    };
+    const Trap traps[] = {
+        {O::rPoisonFlourish, 647, 0},
+        {O::rHealingFlower, 648, 0},
+        {O::rVineTrap, 649, 0},
+        {O::rCrystalBurst, 650, 0},
+        {O::rGraveTrap, 651, 0},
+        {O::rHatchingEgg_1, 652, DBProjectileBH::SCRIPTEDATTACK_MAPOBJECT_HATCHINGEGG1},
+        {O::rHatchingEgg_2, 653, DBProjectileBH::SCRIPTEDATTACK_MAPOBJECT_HATCHINGEGG2},
+        {O::rDungeon_CursedLair_SpiritVoid, 654, DBProjectileBH::SCRIPTEDATTACK_MAPOBJECT_SPIRITVOID},
+        {O::rDungeon_CursedLair_CursedBody, 655, DBProjectileBH::SCRIPTEDATTACK_MAPOBJECT_CURSEDBODY}};
+    for (const Trap& t : traps) {
+        EXPECT_EQ(t.type->mIndexInContainer, t.number);
+        EXPECT_EQ(t.type->mCombat_ScriptedAttack, t.scripted) << t.number;
+    }
+    EXPECT_EQ(O::rHatchingEgg_1->mCombat_ProjectileData, DBProjectileBH::mProjectileData_MapObjectTrap_HatchingEgg);
+    // The other traps get no attack here.
+    for (cMapObjectData* d : {O::rWallSlammer, O::rCielingAxe, O::rArrowTrap_ShootD, O::rFloorSpike, O::rFireBurst})
+        EXPECT_EQ(d->mCombat_ScriptedAttack, 0) << d->mIndexInContainer;
+    // While the spirit void's row is none, stepping on it casts nothing.
+    if (!DBProjectileBH::mProjectileData_MapObjectTrap_SpiritVoid) {
+        cMapPosition at(10.5f, 10.5f, 0);
+        cMapObject void_;
+        void_.mMapObjectData = O::rDungeon_CursedLair_SpiritVoid;
+        void_.mMapPosition = &at;
+        EXPECT_FALSE(DBProjectileBH::scriptedAttack_Process_MapObject(
+            &void_, O::rDungeon_CursedLair_SpiritVoid, DBProjectileBH::SCRIPTEDATTACK_MAPOBJECT_SPIRITVOID, nullptr));
+    }
 }
 
 TEST_F(MapObjectCatalogue, NamesFindTheFirstRowByExactText) {

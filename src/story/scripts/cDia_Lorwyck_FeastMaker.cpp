@@ -17,7 +17,7 @@ void cDia_Lorwyck_FeastMaker::diaConstruct_Entry() {
     cDiaNode* question = nullptr;
     choice_Setup(question, "今天想要什么? What would you like today?", false, nullptr);
     // A customer becomes a little more of a friend.
-    addChoice_Shop(question, mShopRelated ? mShopRelated : DBShopBH::rShop_General, nullptr)
+    addChoice_Shop(question, mShopRelated ? mShopRelated : DBShopBH::rLorwyck_FeastMaker, nullptr)
         ->action_Set(cAction::crCharacterRelationshipMod(DBCharacterBH::rLorwyck_FeastMaker, 0.05f, nullptr));
     addChoice(question, "有礼物吗? Any gift for me?");
     const std::string gift = DBItemBH::rHealth_S ? DBItemBH::rHealth_S->getName() : std::string();

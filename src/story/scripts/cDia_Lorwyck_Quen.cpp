@@ -1,9 +1,5 @@
 #include "story/scripts/cDia_Lorwyck_Quen.h"
 
-#include <string>
-
-#include "content/DBShopBH.h"
-
 void cDia_Lorwyck_Quen::diaConstruct_Entry() {
     // LATER(story/scripts): Quen's own dialogue; a short stand-in tree until then.
     add("嘘……听, 钟声。 Hush... listen, the bell.");
@@ -11,12 +7,10 @@ void cDia_Lorwyck_Quen::diaConstruct_Entry() {
     addCutsceneEvent("StandIn_PlazaBell");
     addPlayer("我什么也没听到。 I heard nothing.");
     add("[Character=Quen]总是听得到。 Quen always hears it.");
-    // Quen keeps two stalls: the general store the registry binds, and the potions the camel quest unlocks.
+    // Quen's apothecary is the shop the registry binds to her.
     cDiaNode* question = nullptr;
     choice_Setup(question, "要买点什么吗? Anything to buy?", false, nullptr);
     if (mShopRelated) addChoice_Shop(question, mShopRelated, nullptr);
-    const std::string potions = "[商店] - 药剂 Potions";
-    if (DBShopBH::rShop_QuestLocked) addChoice_Shop(question, DBShopBH::rShop_QuestLocked, &potions);
     addChoice(question, "再见 Goodbye");
     add("钟声会再响的。 The bell will ring again.");
 }

@@ -25,6 +25,7 @@
 #include "entities/cRandomMiniBoss.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
+#include "items/cItem.h"
 #include "items/cItemData.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "platform/App.h"
@@ -256,6 +257,27 @@ void cSaveFileWriter::writeJournals(pf::BinaryWriter& w, int32_t v) {
     }
     const std::vector<uint8_t> rest = r.readBytes(r.remaining());
     w.writeBytes(rest);
+}
+
+std::vector<uint8_t> cSaveFileWriter::writeChestBlock(const std::vector<ChestRecord>& recordsIn) {
+    pf::BinaryWriter w;
+    w.writeInt32(static_cast<int32_t>(recordsIn.size()));
+    for (const ChestRecord& c : recordsIn) {
+        w.writeUInt8(c.kind);
+        if (c.kind != DBTreasure::SAVETYPE_HASFULLDATA) continue;
+        w.writeInt32(static_cast<int32_t>(c.entries.size()));
+        for (size_t k = 0; k < c.entries.size(); k++) {
+            if (static_cast<int>(k) == c.cutEntryAt) {
+                w.writeBool(true);
+                break;
+            }
+            if (c.entries[k])
+                c.entries[k]->toSaveString_AsCoreItem(w);
+            else
+                w.writeBool(false);
+        }
+    }
+    return w.bytes();
 }
 
 } // namespace respack

@@ -5,6 +5,7 @@
 #include <vector>
 
 class cEntity;
+class cItem;
 namespace pf {
 class BinaryWriter;
 }
@@ -30,6 +31,18 @@ public:
     // The new game made a late one: moved, levelled, a full inventory and bank, pending rewards, played time;
     // with rogueFloorsIn > 0 a roguelike run with that many floors seen.
     static void makeLateGame(int rogueFloorsIn);
+
+    // One record of the chests' block as a fixture gives it: the save kind and, read only for kind 3, the
+    // entries in container order (none is a record that says "not present"); cutEntryAt >= 0 ends that entry's
+    // record after its first byte, as a file cut short in the middle of an item would.
+    struct ChestRecord {
+        uint8_t kind = 1;
+        std::vector<const cItem*> entries;
+        int cutEntryAt = -1;
+    };
+    // The chests' block in the game's layout: the record count, then the records. A fixture may hold fewer or
+    // more records than the chest table and kinds the game never writes.
+    static std::vector<uint8_t> writeChestBlock(const std::vector<ChestRecord>& recordsIn);
 
 private:
     static void writePlayerRest(pf::BinaryWriter& w, cEntity* e, int32_t versionIn);
