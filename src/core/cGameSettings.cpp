@@ -61,7 +61,7 @@ constexpr std::array<NamedLayer, 11> COLLISION_LAYERS = {{{"Default", 0},
 
 // Sorting layers in drawing order, back to front, after "Default".
 const std::vector<std::string> SORTING_LAYERS = {"terrain", "mapItem_MapGraphic", "entity", "entity_BirdFlyingAway",
-                                                 "cloud",   "dungeonFog",         "mapText"};
+                                                 "cloud",   "dungeonFog",         "lighting", "mapText"};
 
 int bit(int layer) {
     return 1 << (layer % 32);
@@ -124,6 +124,7 @@ void cGameSettings::init() {
     SORTINGORDER_ID_MAPITEM_MAPGRAPHIC = sortingLayerNameToID("mapItem_MapGraphic");
     SORTINGORDER_ID_CLOUD = sortingLayerNameToID("cloud");
     SORTINGORDER_ID_DUNGEONFOG = sortingLayerNameToID("dungeonFog");
+    SORTINGORDER_ID_LIGHTING = sortingLayerNameToID("lighting");
     // Walls, players, parked mounts and normal dropped items sort among the characters.
     SORTINGORDER_ID_TERRAIN_WALL = SORTINGORDER_ID_ENTITY;
     SORTINGORDER_ID_PLAYER = SORTINGORDER_ID_ENTITY;

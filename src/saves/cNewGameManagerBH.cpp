@@ -35,9 +35,7 @@ bool cNewGameManagerBH::newGame_Create(cGameSaveData* saveDataIn, bool saveAfter
     }
     cGameSaveManager::playerEntity_Reset_PrepareForGameLoad();
     if (cPlayer* mainSeat = cPlayer::getMainPlayer()) mainSeat->mIsControllingCompanion_FromLoadedGameSaveFileUseOnly = false;
-    cTimeOfDayManager::mHour = 10;
-    cTimeOfDayManager::mSecondsIntoHour = 30 * 60.0f;
-    cTimeOfDayManager::mDay = 1;
+    cTimeOfDayManager::set(cTimeOfDayManager::DAY_TUE, 10, 30);
 
     cWindow_MainMenu_GameSaveSlots* menu = cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance;
     cGUIModule_PlayerCreation* panel = menu ? menu->mPlayerCreationModule : nullptr;

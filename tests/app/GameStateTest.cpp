@@ -211,7 +211,7 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
     auto dirty = [&] {
         cWindow_BossHP::mCurrentlySyncedBossEntity = &boss;
         burst->setActive(true);
-        cWeatherManager::mType = cWeatherManager::TYPE_SNOW;
+        cWeatherManager::mCurrentState_Static = cWeatherManager::STATE_SNOWING;
         cSummonManager::mStaticArray[1] = &summoned;
         cSummonManager::mTotal_Current = 2;
         projectilePool->mMapPresenterTotalInUse = 3;
@@ -236,7 +236,7 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
             cResetManager::reset_PrepareForNewMapLoad(nullptr);
         else
             cResetManager::reset_PrepareExitGameAndReturnToMainMenu();
-        EXPECT_EQ(cWeatherManager::mType == cWeatherManager::TYPE_NORMAL, want.weather);
+        EXPECT_EQ(cWeatherManager::mCurrentState_Static == cWeatherManager::STATE_NORMAL, want.weather);
         EXPECT_EQ(cSummonManager::mTotal_Current == 0 && !cSummonManager::mStaticArray[1], want.summons);
         EXPECT_EQ(projectilePool->mMapPresenterTotalInUse == 0, want.projectiles);
         EXPECT_EQ(cCloud_2DRPG::mContainer_InUse == 0, want.clouds);
@@ -247,7 +247,7 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
     }
     cQuickEffect_DebrisBurst::mStatic_Prefab.clear();
     cQuickEffect_DebrisBurst::resetAllForTest();
-    cWeatherManager::mType = cWeatherManager::TYPE_NORMAL;
+    cWeatherManager::mCurrentState_Static = cWeatherManager::STATE_NORMAL;
     cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();
     DBProjectile::resetAllForTest();
     cCloud_2DRPG::mContainer_InUse = 0;
