@@ -59,9 +59,11 @@ void cAudioAmbienceManagerBH::updateGameLayer() {
     if (!cCore::mAppState_QuickBool_IsInGame) return;
     if (cWeatherManager::mWeatherCurrentlyVisibleOnMapOrLevel && cGameSettings::WEATHER_ENABLED &&
         cWeatherManager::mInstance)
-        volumePoints_Add(AMBIENCE_RAINLOOP, cWeatherManager::rainSeverity(), 1.0f - cFadeManager::mPercChanger.mCurrent);
+        volumePoints_Add(AMBIENCE_RAINLOOP, cWeatherManager::rainSeverity(),
+                         1.0f - cFadeManager::mPercChanger.mCurrent);
     if (cUtil::isUniversalTimeActiveThisFrame_5000ms() &&
-        (cUtil::isUniversalTimeActiveThisFrame_1000ms() || cGameTimer::mIsPausedOverall) && cUtil::randomChance(0.036f)) {
+        (cUtil::isUniversalTimeActiveThisFrame_1000ms() || cGameTimer::mIsPausedOverall) &&
+        cUtil::randomChance(0.036f)) {
         const cMapData* map = cMapManager::mCurrentMapData;
         if (map && map->mBaseType == DBMap::BASETYPE_DUNGEON)
             cAudioSFX::play(sAmbience_DungeonSounds, cUtil::randomFloat(0.1f, 1.0f));

@@ -31,8 +31,10 @@ bool gWarnedNoTemplate = false;
 void cCloud_2DRPG::initFromMapLoad(int behaviourIn) {
     if (!mHasBeenInit) {
         mHasBeenInit = true;
-        mSpriteData_Cloud = DBMapObject::resolveSprites_External(cGameSettings::mSpriteAtlas_GameAmbience, SPRITE_FILENAME_CLOUD);
-        mSpriteData_Fog = DBMapObject::resolveSprites_External(cGameSettings::mSpriteAtlas_GameAmbience, SPRITE_FILENAME_FOG);
+        mSpriteData_Cloud =
+            DBMapObject::resolveSprites_External(cGameSettings::mSpriteAtlas_GameAmbience, SPRITE_FILENAME_CLOUD);
+        mSpriteData_Fog =
+            DBMapObject::resolveSprites_External(cGameSettings::mSpriteAtlas_GameAmbience, SPRITE_FILENAME_FOG);
     }
     mCurrentBehaviour = behaviourIn;
     const std::vector<pf::Sprite*>* sprites = nullptr;
@@ -43,7 +45,8 @@ void cCloud_2DRPG::initFromMapLoad(int behaviourIn) {
         windMin = 0.3f;
         windMax = 1.0f;
     } else if (behaviourIn == BEHAVIOUR_DUNGEONFOG) {
-        mBoundariesHalf = {cUtil::mOrmetW * BOUNDARY_X_DUNGEONFOG * 0.5f, cUtil::mOrmetH * BOUNDARY_Y_DUNGEONFOG * 0.5f};
+        mBoundariesHalf = {cUtil::mOrmetW * BOUNDARY_X_DUNGEONFOG * 0.5f,
+                           cUtil::mOrmetH * BOUNDARY_Y_DUNGEONFOG * 0.5f};
         sprites = &mSpriteData_Fog;
         windMin = 0.7f;
         windMax = 1.2f;
@@ -51,7 +54,8 @@ void cCloud_2DRPG::initFromMapLoad(int behaviourIn) {
         return;
     }
     if (sprites->empty()) {
-        cUtil::log(std::string("no sprites named ") + (behaviourIn == BEHAVIOUR_CLOUDS ? SPRITE_FILENAME_CLOUD : SPRITE_FILENAME_FOG) +
+        cUtil::log(std::string("no sprites named ") +
+                   (behaviourIn == BEHAVIOUR_CLOUDS ? SPRITE_FILENAME_CLOUD : SPRITE_FILENAME_FOG) +
                    "_000 in the ambience atlas: this map shows none");
         return;
     }
@@ -98,7 +102,8 @@ cCloud_2DRPG* cCloud_2DRPG::container_FindFree() {
         gWarnedNoTemplate = true;
         return nullptr;
     }
-    if (mStaticArrayTotal >= static_cast<int>(mStaticArray.size())) mStaticArray.resize(mStaticArray.size() + 5, nullptr);
+    if (mStaticArrayTotal >= static_cast<int>(mStaticArray.size()))
+        mStaticArray.resize(mStaticArray.size() + 5, nullptr);
     pf::Object* o = pf::instantiate(templatePath());
     if (!o) return nullptr;
     if (cMapPresenter::mParentNode_Ambience) o->setParent(cMapPresenter::mParentNode_Ambience, false);
@@ -131,9 +136,9 @@ void cCloud_2DRPG::randomise(bool doX, bool doY) {
     mWorkingColor_Cloud.setA(cUtil::randomFloat(0.1f, 0.4f));
     if (mCurrentBehaviour == BEHAVIOUR_CLOUDS) {
         mWorkingColor_Shadow.setA(mWorkingColor_Cloud.a());
-        pf::Sprite* s = mSpriteData_Cloud.empty()
-                            ? nullptr
-                            : mSpriteData_Cloud[static_cast<size_t>(cUtil::randomInt(0, static_cast<int>(mSpriteData_Cloud.size())))];
+        pf::Sprite* s = mSpriteData_Cloud.empty() ? nullptr
+                                                  : mSpriteData_Cloud[static_cast<size_t>(cUtil::randomInt(
+                                                        0, static_cast<int>(mSpriteData_Cloud.size())))];
         if (mSpriteRenderer_Cloud) {
             mSpriteRenderer_Cloud->setEnabled(true);
             mSpriteRenderer_Cloud->setColor(toColor32(mWorkingColor_Cloud));
@@ -148,9 +153,10 @@ void cCloud_2DRPG::randomise(bool doX, bool doY) {
         if (object()) object()->setLocalScale(mScale_Cloud * r);
     } else if (mCurrentBehaviour == BEHAVIOUR_DUNGEONFOG) {
         if (mSpriteRenderer_Cloud) mSpriteRenderer_Cloud->setEnabled(false);
-        pf::Sprite* s = mSpriteData_Fog.empty()
-                            ? nullptr
-                            : mSpriteData_Fog[static_cast<size_t>(cUtil::randomInt(0, static_cast<int>(mSpriteData_Fog.size())))];
+        pf::Sprite* s =
+            mSpriteData_Fog.empty()
+                ? nullptr
+                : mSpriteData_Fog[static_cast<size_t>(cUtil::randomInt(0, static_cast<int>(mSpriteData_Fog.size())))];
         if (mSpriteRenderer_Shadow) {
             cColor white(1, 1, 1, mWorkingColor_Cloud.a());
             mSpriteRenderer_Shadow->setColor(toColor32(white));
@@ -196,7 +202,8 @@ void cCloud_2DRPG::updateManual_(float dtIn) {
         }
     }
     if (object()) object()->setPosition(mBasePos);
-    if (mCurrentBehaviour == BEHAVIOUR_DUNGEONFOG && mPercChanger_Scale.updateDampening_WithDelta(mPercChanger_Scale.mDampeningTime, dtIn) && object())
+    if (mCurrentBehaviour == BEHAVIOUR_DUNGEONFOG &&
+        mPercChanger_Scale.updateDampening_WithDelta(mPercChanger_Scale.mDampeningTime, dtIn) && object())
         object()->setLocalScale({mPercChanger_Scale.mCurrent, mPercChanger_Scale.mCurrent});
 }
 

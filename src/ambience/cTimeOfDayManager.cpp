@@ -66,16 +66,26 @@ void cTimeOfDayManager::incrementDayOfTheWeek() {
 bool cTimeOfDayManager::lightingColorForHour(int hourIn, cColor& out) {
     // The day row reaches hour 17: a running clock keeps hour 15's colour through 16 and 17 anyway, and a game
     // loaded at 16:xx or 17:xx should not keep whatever colour the menu or the last game left.
-    if (hourIn >= 0 && hourIn <= 4) out.set(0.0f, 0.0f, 0.0f, 0.65f);
-    else if (hourIn == 5) out.set(0.278f, 0.274f, 0.05f, 0.5f);
-    else if (hourIn == 6 || hourIn == 7) out.set(0.56f, 0.615f, 0.003f, 0.3f);
-    else if (hourIn >= 8 && hourIn <= 17) out.set(1.0f, 1.0f, 1.0f, 0.0f);
-    else if (hourIn == 18) out.set(0.231f, 0.215f, 0.05f, 0.3f);
-    else if (hourIn == 19) out.set(0.458f, 0.827f, 0.047f, 0.4f);
-    else if (hourIn == 20) out.set(0.898f, 0.396f, 0.035f, 0.5f);
-    else if (hourIn == 21) out.set(0.576f, 0.141f, 0.003f, 0.6f);
-    else if (hourIn == 22 || hourIn == 23) out.set(0.0f, 0.0f, 0.0f, 0.7f);
-    else return false;
+    if (hourIn >= 0 && hourIn <= 4)
+        out.set(0.0f, 0.0f, 0.0f, 0.65f);
+    else if (hourIn == 5)
+        out.set(0.278f, 0.274f, 0.05f, 0.5f);
+    else if (hourIn == 6 || hourIn == 7)
+        out.set(0.56f, 0.615f, 0.003f, 0.3f);
+    else if (hourIn >= 8 && hourIn <= 17)
+        out.set(1.0f, 1.0f, 1.0f, 0.0f);
+    else if (hourIn == 18)
+        out.set(0.231f, 0.215f, 0.05f, 0.3f);
+    else if (hourIn == 19)
+        out.set(0.458f, 0.827f, 0.047f, 0.4f);
+    else if (hourIn == 20)
+        out.set(0.898f, 0.396f, 0.035f, 0.5f);
+    else if (hourIn == 21)
+        out.set(0.576f, 0.141f, 0.003f, 0.6f);
+    else if (hourIn == 22 || hourIn == 23)
+        out.set(0.0f, 0.0f, 0.0f, 0.7f);
+    else
+        return false;
     return true;
 }
 

@@ -20,7 +20,8 @@ public:
     cAudioClipGroup* mAudio_AmbienceToPlayEveryNowAndthen = nullptr;
     float mAudio_AmbienceToPlayEveryNowAndthen_OnlyIfSeverityAbove = 0.5f;
 
-    cWeatherItem(std::string nameIn, bool syncLightingIn) : mDebugName(std::move(nameIn)), mSyncLightingIfUpdated(syncLightingIn) {}
+    cWeatherItem(std::string nameIn, bool syncLightingIn)
+        : mDebugName(std::move(nameIn)), mSyncLightingIfUpdated(syncLightingIn) {}
 
     void setSeverity(float valIn, bool transitionImmediately);
     void syncToLinkedParticleSystemModules(bool transitionImmediately);

@@ -45,7 +45,8 @@ void cWeatherManager::state_SyncFromMapOrLevelLoad(bool weatherVisibleOnThisMapO
             if (m) m->setVisible(weatherVisibleOnThisMapOrLevel);
         if (weatherVisibleOnThisMapOrLevel) {
             cUtil::log("STOP SNNOWING!");
-            if (mInstance->mWeatherParticleModule_Snow) mInstance->mWeatherParticleModule_Snow->particle_SetEmission(0, true);
+            if (mInstance->mWeatherParticleModule_Snow)
+                mInstance->mWeatherParticleModule_Snow->particle_SetEmission(0, true);
             // A fresh roll that overrides any region pin; the region sync after the load pins again.
             state_RandomiseNow_NormalOrRainOnly(true, false, false, true);
         }
@@ -105,7 +106,8 @@ void cWeatherManager::setWeatherEnabled_Gracefully_Confg(bool valIn) {
 void cWeatherManager::linkModules() {
     mWeatherParticleModule_AsArrayList = {mWeatherParticleModule_Rain, mWeatherParticleModule_RainSplats,
                                           mWeatherParticleModule_Snow};
-    mWeather_Rain.mLinkedWeatherParticleSystemModules = {mWeatherParticleModule_Rain, mWeatherParticleModule_RainSplats};
+    mWeather_Rain.mLinkedWeatherParticleSystemModules = {mWeatherParticleModule_Rain,
+                                                         mWeatherParticleModule_RainSplats};
     mWeather_Snow.mLinkedWeatherParticleSystemModules = {mWeatherParticleModule_Snow};
 }
 
@@ -113,8 +115,8 @@ void cWeatherManager::onCreate() {
     if (!mInstance) mInstance = this;
     linkModules();
     // The thunder group belongs to the sound table; while it has none, the rain is silent between its loops.
-    mWeather_Rain.setAudioAmbienceToPlayEveryNowAndThen(nullptr,
-                                                        cGameSettings::WEATHER_AUDIO_PLAYTHUNDERONLYIFRAINSEVERITYABOVE);
+    mWeather_Rain.setAudioAmbienceToPlayEveryNowAndThen(
+        nullptr, cGameSettings::WEATHER_AUDIO_PLAYTHUNDERONLYIFRAINSEVERITYABOVE);
 }
 
 void cWeatherManager::onDestroy() {

@@ -1,6 +1,6 @@
+#include "app/cCoreScenes.h"
 #include "ambience/cAudioAmbienceManagerBH.h"
 #include "ambience/cWeatherManager.h"
-#include "app/cCoreScenes.h"
 #include "combat/cProjectileTemplates.h"
 
 #include "app/cAppState_Game.h"

@@ -49,8 +49,8 @@ uint64_t LightOverlay::signature(const RenderContext& ctx) const {
     for (const Light2D* l : Light2D::all()) {
         if (!l->isActiveAndEnabled()) continue;
         const Vec2 p = l->object()->position();
-        for (float v : {p.x, p.y, l->offset.x, l->offset.y, l->offsetScale.x, l->offsetScale.y, l->color.r,
-                        l->color.g, l->color.b, l->color.a})
+        for (float v : {p.x, p.y, l->offset.x, l->offset.y, l->offsetScale.x, l->offsetScale.y, l->color.r, l->color.g,
+                        l->color.b, l->color.a})
             h = mix(h, v);
         h = (h ^ reinterpret_cast<uintptr_t>(l->sprite)) * 1099511628211ull;
     }
@@ -81,8 +81,9 @@ bool LightOverlay::compose(const RenderContext& ctx) {
         mTint[i + 2] = mDarkness.b;
     }
     mLightsCut = 0;
-    const RenderContext local{nullptr, ctx.camera, Rectf{0, 0, float(w), float(h)}, ctx.cameraPosition,
-                              ctx.pixelsPerUnit, ctx.snapToPixels, {}};
+    const RenderContext local{
+        nullptr,          ctx.camera, Rectf{0, 0, float(w), float(h)}, ctx.cameraPosition, ctx.pixelsPerUnit,
+        ctx.snapToPixels, {}};
     for (Light2D* l : Light2D::all()) {
         if (!l->isActiveAndEnabled()) continue;
         const Sprite* s = l->sprite;

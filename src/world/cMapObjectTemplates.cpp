@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "ambience/cLight_Behaviour_Fire.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
+#include "platform/Atlas.h"
 #include "platform/BoxCollider.h"
 #include "platform/CircleCollider.h"
 #include "platform/Collider.h"
+#include "platform/Lights.h"
 #include "platform/Object.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonData.h"
@@ -15,9 +18,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "world/cMapObject.h"
-#include "ambience/cLight_Behaviour_Fire.h"
-#include "platform/Atlas.h"
-#include "platform/Lights.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "ambience/cCloud_2DRPG.h"
 #include "world/cWorldTemplates.h"
+#include "ambience/cCloud_2DRPG.h"
 
 #include <string>
 

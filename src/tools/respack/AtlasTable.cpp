@@ -1,5 +1,5 @@
-#include "tools/respack/PackAmbienceArt.h"
 #include "tools/respack/AtlasTable.h"
+#include "tools/respack/PackAmbienceArt.h"
 #include "tools/respack/PackCreatureIcons.h"
 #include "tools/respack/PackItemIcons.h"
 #include <algorithm>

@@ -85,10 +85,15 @@ cWindow_Minimap* cWindow_Minimap::buildLayout(pf::Object* parentIn) {
     cGUITemplates::rectChild(w, CHILD_MAP, {WINDOW_W - 8.0f, WINDOW_H - 8.0f}, {0, 0})->addComponent<pf::RawImage>();
     cGUITemplates::rectChild(w, CHILD_REDDOT, {8, 8}, {0, 0})->addComponent<pf::Image>()->setColor({230, 30, 30, 255});
     pf::Object* region = cGUITemplates::rectChild(w, CHILD_REGION, {WINDOW_W, 56}, {0, -WINDOW_H * 0.5f - 34.0f});
-    cGUITemplates::rectChild(region, "backdrop", {WINDOW_W, 56}, {0, 0})->addComponent<pf::Image>()->setColor({16, 14, 20, 200});
+    cGUITemplates::rectChild(region, "backdrop", {WINDOW_W, 56}, {0, 0})
+        ->addComponent<pf::Image>()
+        ->setColor({16, 14, 20, 200});
     label(region, "label", {WINDOW_W - 10.0f, 52}, {0, 0}, 18.0f);
-    pf::Object* time = cGUITemplates::rectChild(w, CHILD_TIME, {90, 26}, {-WINDOW_W * 0.5f + 48.0f, WINDOW_H * 0.5f - 16.0f});
-    cGUITemplates::rectChild(time, "backdrop", {90, 26}, {0, 0})->addComponent<pf::Image>()->setColor({16, 14, 20, 200});
+    pf::Object* time =
+        cGUITemplates::rectChild(w, CHILD_TIME, {90, 26}, {-WINDOW_W * 0.5f + 48.0f, WINDOW_H * 0.5f - 16.0f});
+    cGUITemplates::rectChild(time, "backdrop", {90, 26}, {0, 0})
+        ->addComponent<pf::Image>()
+        ->setColor({16, 14, 20, 200});
     label(time, "hoursMinutes", {86, 24}, {0, 0}, 18.0f);
     cGUITemplates::rectChild(w, CHILD_KEYICON, {28, 28}, {WINDOW_W * 0.5f - 18.0f, WINDOW_H * 0.5f - 18.0f})
         ->addComponent<pf::Image>();
