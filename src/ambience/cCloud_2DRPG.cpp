@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ambience/cAmbienceRandom.h"
 #include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
@@ -59,8 +60,8 @@ void cCloud_2DRPG::initFromMapLoad(int behaviourIn) {
                    "_000 in the ambience atlas: this map shows none");
         return;
     }
-    mWindVelocity = {cUtil::randomFloat(windMin, windMax) * cUtil::randomFloat1orMinus1(),
-                     cUtil::randomFloat(windMin, windMax) * cUtil::randomFloat1orMinus1()};
+    mWindVelocity = {cAmbienceRandom::randomFloat(windMin, windMax) * cAmbienceRandom::randomFloat1orMinus1(),
+                     cAmbienceRandom::randomFloat(windMin, windMax) * cAmbienceRandom::randomFloat1orMinus1()};
     for (int i = 0; i < cGameSettings::AMBIENCE_CLOUD_2DRPG_MAXCLOUDS; ++i)
         if (cCloud_2DRPG* c = container_SpawnNew()) c->randomise(true, true);
 }
@@ -130,14 +131,14 @@ void cCloud_2DRPG::initFromJustSpawned() {
 
 void cCloud_2DRPG::randomise(bool doX, bool doY) {
     const pf::Vec2 cam = cCamera::mCurrentTransformPosition_AsVector2;
-    if (doX) mBasePos.x = cam.x + cUtil::randomFloat(-mBoundariesHalf.x, mBoundariesHalf.x);
-    if (doY) mBasePos.y = cam.y + cUtil::randomFloat(-mBoundariesHalf.y, mBoundariesHalf.y);
-    mVelocity = {cUtil::randomFloat(0.1f, 0.6f), cUtil::randomFloat(0.1f, 0.6f)};
-    mWorkingColor_Cloud.setA(cUtil::randomFloat(0.1f, 0.4f));
+    if (doX) mBasePos.x = cam.x + cAmbienceRandom::randomFloat(-mBoundariesHalf.x, mBoundariesHalf.x);
+    if (doY) mBasePos.y = cam.y + cAmbienceRandom::randomFloat(-mBoundariesHalf.y, mBoundariesHalf.y);
+    mVelocity = {cAmbienceRandom::randomFloat(0.1f, 0.6f), cAmbienceRandom::randomFloat(0.1f, 0.6f)};
+    mWorkingColor_Cloud.setA(cAmbienceRandom::randomFloat(0.1f, 0.4f));
     if (mCurrentBehaviour == BEHAVIOUR_CLOUDS) {
         mWorkingColor_Shadow.setA(mWorkingColor_Cloud.a());
         pf::Sprite* s = mSpriteData_Cloud.empty() ? nullptr
-                                                  : mSpriteData_Cloud[static_cast<size_t>(cUtil::randomInt(
+                                                  : mSpriteData_Cloud[static_cast<size_t>(cAmbienceRandom::randomInt(
                                                         0, static_cast<int>(mSpriteData_Cloud.size())))];
         if (mSpriteRenderer_Cloud) {
             mSpriteRenderer_Cloud->setEnabled(true);
@@ -149,22 +150,21 @@ void cCloud_2DRPG::randomise(bool doX, bool doY) {
             mSpriteRenderer_Shadow->setSprite(s);
             mSpriteRenderer_Shadow->setSortingLayer(cGameSettings::SORTINGORDER_ID_CLOUD);
         }
-        const float r = cUtil::randomFloat(0.9f, 1.1f);
+        const float r = cAmbienceRandom::randomFloat(0.9f, 1.1f);
         if (object()) object()->setLocalScale(mScale_Cloud * r);
     } else if (mCurrentBehaviour == BEHAVIOUR_DUNGEONFOG) {
         if (mSpriteRenderer_Cloud) mSpriteRenderer_Cloud->setEnabled(false);
-        pf::Sprite* s =
-            mSpriteData_Fog.empty()
-                ? nullptr
-                : mSpriteData_Fog[static_cast<size_t>(cUtil::randomInt(0, static_cast<int>(mSpriteData_Fog.size())))];
+        pf::Sprite* s = mSpriteData_Fog.empty() ? nullptr
+                                                : mSpriteData_Fog[static_cast<size_t>(cAmbienceRandom::randomInt(
+                                                      0, static_cast<int>(mSpriteData_Fog.size())))];
         if (mSpriteRenderer_Shadow) {
             cColor white(1, 1, 1, mWorkingColor_Cloud.a());
             mSpriteRenderer_Shadow->setColor(toColor32(white));
             mSpriteRenderer_Shadow->setSprite(s);
             mSpriteRenderer_Shadow->setSortingLayer(cGameSettings::SORTINGORDER_ID_DUNGEONFOG);
         }
-        mPercChanger_Scale.mCurrent = cUtil::randomFloat(0.8f, 2.5f);
-        mPercChanger_Scale.mTarget = cUtil::randomFloat(0.8f, 2.5f);
+        mPercChanger_Scale.mCurrent = cAmbienceRandom::randomFloat(0.8f, 2.5f);
+        mPercChanger_Scale.mTarget = cAmbienceRandom::randomFloat(0.8f, 2.5f);
         if (object()) object()->setLocalScale({mPercChanger_Scale.mCurrent, mPercChanger_Scale.mCurrent});
     }
 }

@@ -1,5 +1,6 @@
 #include "ambience/cLight_Behaviour_Fire.h"
 
+#include "ambience/cAmbienceRandom.h"
 #include "core/cUtil.h"
 #include "platform/Lights.h"
 #include "platform/Object.h"
@@ -22,12 +23,12 @@ void cLight_Behaviour_Fire::updateWithDelta(float dtIn) {
     if (mA.updateLinear(dtIn))
         mLightComponent->color.a = mAlphaOrig * mA.mCurrent;
     else
-        mA.setTarget(cUtil::randomFloat(0.9f, 1.0f));
+        mA.setTarget(cAmbienceRandom::randomFloat(0.9f, 1.0f));
     if (mScale.updateLinear(dtIn)) {
         mLightComponent->offsetScale = mScaleOrig * mScale.mCurrent;
     } else {
-        mScale.setTarget(cUtil::randomFloat(0.96f, 1.03f));
-        mScale.mSpeed = cUtil::randomFloat(0.8f, 1.3f) * SPEED_SCALE;
+        mScale.setTarget(cAmbienceRandom::randomFloat(0.96f, 1.03f));
+        mScale.mSpeed = cAmbienceRandom::randomFloat(0.8f, 1.3f) * SPEED_SCALE;
     }
 }
 
@@ -39,7 +40,7 @@ void cLight_Behaviour_FlickerMagical::onCreate() {
     mLightComponent = object()->getComponent<pf::Light2D>();
     if (!mLightComponent) return;
     mScaleOrig = mLightComponent->offsetScale;
-    const cColor& c = colList[static_cast<size_t>(cUtil::randomInt(0, static_cast<int>(colList.size())))];
+    const cColor& c = colList[static_cast<size_t>(cAmbienceRandom::randomInt(0, static_cast<int>(colList.size())))];
     mLightComponent->color = {c.r(), c.g(), c.b(), 1.0f};
     mR.setCurrentAndTarget_AsSame(c.r());
     mG.setCurrentAndTarget_AsSame(c.g());
@@ -53,14 +54,14 @@ void cLight_Behaviour_FlickerMagical::drawTarget() {
     const cColor* pick = nullptr;
     // A different colour in any channel; alpha counts, so a dimmed light may draw its own colour again.
     do {
-        pick = &colList[static_cast<size_t>(cUtil::randomInt(0, static_cast<int>(colList.size())))];
+        pick = &colList[static_cast<size_t>(cAmbienceRandom::randomInt(0, static_cast<int>(colList.size())))];
     } while (pick->r() == cur.r && pick->g() == cur.g && pick->b() == cur.b && pick->a() == cur.a);
     mR.setTarget(pick->r());
     mG.setTarget(pick->g());
     mB.setTarget(pick->b());
-    mR.mSpeed = cUtil::randomFloat(0.6f, 1.9f) * SPEED_COL;
-    mG.mSpeed = cUtil::randomFloat(0.6f, 1.9f) * SPEED_COL;
-    mB.mSpeed = cUtil::randomFloat(0.6f, 1.9f) * SPEED_COL;
+    mR.mSpeed = cAmbienceRandom::randomFloat(0.6f, 1.9f) * SPEED_COL;
+    mG.mSpeed = cAmbienceRandom::randomFloat(0.6f, 1.9f) * SPEED_COL;
+    mB.mSpeed = cAmbienceRandom::randomFloat(0.6f, 1.9f) * SPEED_COL;
 }
 
 void cLight_Behaviour_FlickerMagical::update() {
@@ -83,11 +84,11 @@ void cLight_Behaviour_FlickerMagical::updateWithDelta(float dtIn) {
     if (mA.updateLinear(dtIn))
         mLightComponent->color.a = mA.mCurrent;
     else
-        mA.setTarget(cUtil::randomFloat(0.4f, 1.0f));
+        mA.setTarget(cAmbienceRandom::randomFloat(0.4f, 1.0f));
     if (mScale.updateLinear(dtIn)) {
         mLightComponent->offsetScale = mScaleOrig * mScale.mCurrent;
     } else {
-        mScale.setTarget(cUtil::randomFloat(0.5f, 1.5f));
-        mScale.mSpeed = cUtil::randomFloat(0.6f, 1.2f) * SPEED_SCALE;
+        mScale.setTarget(cAmbienceRandom::randomFloat(0.5f, 1.5f));
+        mScale.mSpeed = cAmbienceRandom::randomFloat(0.6f, 1.2f) * SPEED_SCALE;
     }
 }
