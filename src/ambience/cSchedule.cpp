@@ -37,7 +37,7 @@ void cSchedule::setDay(int dayIndexIn, std::shared_ptr<cScheduleDay> dayIn) {
 }
 
 cScheduleHour* cSchedule::resolveScheduleHour_CheckForIgnore() const {
-    const int day = cTimeOfDayManager::mDay;
+    const int day = cTimeOfDayManager::mDayOfWeek;
     if (day < 0 || day >= DAYS) return nullptr;
     const cScheduleDay* d = mScheduleDay[static_cast<size_t>(day)].get();
     // A schedule built without windows has no days: no window applies.

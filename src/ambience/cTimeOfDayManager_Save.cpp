@@ -7,9 +7,9 @@
 #include "platform/BinaryWriter.h"
 
 void cTimeOfDayManager::toSaveString(pf::BinaryWriter& writer) {
-    writer.writeInt32(mDay);
+    writer.writeInt32(mDayOfWeek);
     writer.writeInt32(mHour);
-    writer.writeInt32(static_cast<int32_t>(mSecondsIntoHour / 60.0f));
+    writer.writeInt32(mMinute);
 }
 
 void cTimeOfDayManager::parseFromSaveString(pf::BinaryReader& reader) {
@@ -17,8 +17,8 @@ void cTimeOfDayManager::parseFromSaveString(pf::BinaryReader& reader) {
     const int32_t hour = reader.readInt32();
     const int32_t minute = reader.readInt32();
     cUtil::log("day=" + std::to_string(day) + ", hour=" + std::to_string(hour) + ", min=" + std::to_string(minute));
-    // A clock outside its ranges would stall the day cycle; it is folded back into them.
-    mDay = ((day % 7) + 7) % 7;
+    // A clock outside its ranges would stall the day cycle and miss the day names and colours; it is folded back.
+    mDayOfWeek = ((day % 7) + 7) % 7;
     mHour = ((hour % 24) + 24) % 24;
-    mSecondsIntoHour = static_cast<float>(((minute % 60) + 60) % 60) * 60.0f;
+    mMinute = ((minute % 60) + 60) % 60;
 }

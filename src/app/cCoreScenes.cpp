@@ -1,4 +1,6 @@
 #include "app/cCoreScenes.h"
+#include "ambience/cAudioAmbienceManagerBH.h"
+#include "ambience/cWeatherManager.h"
 #include "combat/cProjectileTemplates.h"
 
 #include "app/cAppState_Game.h"
@@ -101,6 +103,7 @@ void cCoreScenes::buildCommon() {
     tint->setSortingLayer("mapText");
     tint->setSortingOrder(30000);
     fade->addComponent<cFadeManager>();
+    cAudioAmbienceManagerBH::createInScene();
 }
 
 void cCoreScenes::buildSplash() {
@@ -194,6 +197,8 @@ void cCoreScenes::buildGame() {
     cWindow_SaveAnimation::createInScene();
     // Last under the GUI root: the message box draws over every window.
     cWindow_Message::createInScene();
+    // The rain, its splashes and the snow follow the camera.
+    cWeatherManager::createInScene(cCamera::mInstance ? cCamera::mInstance->object() : nullptr);
     pf::Object* state = pf::Object::create("AppState_Game");
     state->addComponent<cAppState_Game>();
 }

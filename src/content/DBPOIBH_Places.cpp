@@ -150,7 +150,7 @@ void DBPOIBH::loadPlaces() {
     crSettlement(74, rSettlement_Raderer, "霍杜恩", true, nullptr, false)
         ->discovery_AddXYWHArea(0, 58, 730, 40, 62, true)
         ->discovery_AddXYWHArea(0, 80, 730, 38, 34, false)
-        ->behaviour_Set_WeatherOverride(W::TYPE_NORMAL, 0.3f, 1.0f)
+        ->behaviour_Set_WeatherOverride(W::STATE_NORMAL, 0.3f, 1.0f)
         ->behaviour_Set_MusicOverride(M::rSettlement_Raderer);
     crSettlement(75, rSettlement_HouseOfVazi, "蕾娜的家", true, nullptr, false)
         ->discovery_AddXYWHArea(0, 253, 652, 17, 39, true)
@@ -161,7 +161,7 @@ void DBPOIBH::loadPlaces() {
         ->behaviour_Set_MusicOverride(M::rSettlement_LorwyckCastle);
     crSettlement(77, rSettlement_Coulstell, "库尔斯特", true, nullptr, false)
         ->discovery_AddXYWHArea(0, 433, 83, 45, 47, true)
-        ->behaviour_Set_WeatherOverride(W::TYPE_SNOW, 0.3f, 1.0f)
+        ->behaviour_Set_WeatherOverride(W::STATE_SNOWING, 0.3f, 1.0f)
         ->behaviour_Set_MusicOverride(M::mMusic_Snow)
         ->setFullMapOffset(5, -18);
 
@@ -222,7 +222,7 @@ void DBPOIBH::loadPlaces() {
     rDungeon_RenthwillDen->discovery_AddXYWHArea(0, 420, 275, 43, 43, true);
     rDungeon_Minhern->discovery_AddXYWHArea(0, 566, 179, 68, 88, true);
     rDungeon_HalstormCastle->discovery_AddXYWHArea(0, 260, 91, 57, 76, true)
-        ->behaviour_Set_WeatherOverride(W::TYPE_SNOW, 0.3f, 1.0f)
+        ->behaviour_Set_WeatherOverride(W::STATE_SNOWING, 0.3f, 1.0f)
         ->behaviour_Set_MusicOverride(M::mMusic_Dungeon);
     rDungeon_OrynsFortress->discovery_AddXYWHArea(0, 156, 264, 51, 29, true);
     rDungeon_UndergroundAbyss->setFullMapOffset(3, -18);
@@ -231,7 +231,7 @@ void DBPOIBH::loadPlaces() {
     // 118 to 123: dungeons above ground, without a map.
     crDungeon(118, 40, rDungeon_PoisonMarsh, "毒性沼泽", I::rGold, I::rScroll_Wis, true)
         ->discovery_AddXYWHArea(0, 558, 386, 84, 77, true)
-        ->behaviour_Set_WeatherOverride(W::TYPE_RAIN, 0.3f, 1.0f)
+        ->behaviour_Set_WeatherOverride(W::STATE_RAINING, 0.3f, 1.0f)
         ->behaviour_Set_Darkness(0.6f)
         ->behaviour_Set_MusicOverride(M::mMusic_AboveGroundDungeon);
     crDungeon(119, 100, rDungeon_VlaksForrest, "弗拉克丛林", I::rCrystalBean, I::rScroll_Str, true)
@@ -240,7 +240,7 @@ void DBPOIBH::loadPlaces() {
         ->behaviour_Set_MusicOverride(M::mMusic_AboveGroundDungeon);
     crDungeon(120, 105, rDungeon_LucentSpring, "透明之泉", I::rCrystalBean, I::rScroll_Dex, true)
         ->discovery_AddXYWHArea(0, 17, 478, 99, 96, true)
-        ->behaviour_Set_WeatherOverride(W::TYPE_RAIN, 0.7f, 1.0f)
+        ->behaviour_Set_WeatherOverride(W::STATE_RAINING, 0.7f, 1.0f)
         ->behaviour_Set_Darkness(0.6f)
         ->behaviour_Set_MusicOverride(M::mMusic_AboveGroundDungeon);
     crDungeon(121, 180, rDungeon_BohlgulMountain, "波尔胡尔山脉", I::rGold, I::rScroll_End, true)
@@ -285,7 +285,7 @@ void DBPOIBH::loadPlaces() {
     // 148, 149: weather regions.
     crWeatherRegion(148, 0, 258, 137, 191, 87)
         ->discovery_AddXYWHArea(0, 246, 31, 227, 129, false)
-        ->behaviour_Set_WeatherOverride(W::TYPE_SNOW, 0.3f, 1.0f)
+        ->behaviour_Set_WeatherOverride(W::STATE_SNOWING, 0.3f, 1.0f)
         ->behaviour_Set_MusicOverride(M::mMusic_Snow);
-    crWeatherRegion(149, 0, 38, 703, 238, 156)->behaviour_Set_WeatherOverride(W::TYPE_NORMAL, 0.3f, 1.0f);
+    crWeatherRegion(149, 0, 38, 703, 238, 156)->behaviour_Set_WeatherOverride(W::STATE_NORMAL, 0.3f, 1.0f);
 }

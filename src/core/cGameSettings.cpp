@@ -8,6 +8,7 @@
 #include "platform/SortingLayers.h"
 #include "ui/cGUIManager.h"
 
+#include "app/cGameSpecificFunctionsBH.h"
 #include "combat/cFormulaManagerBH.h"
 #include "combat/cSpecialPowerManagerBH.h"
 #include "content/DBAbilityBH.h"
@@ -35,7 +36,6 @@
 #include "content/DBTreasureBH.h"
 #include "content/DBTutorialBH.h"
 #include "content/DBWaypointBH.h"
-#include "app/cGameSpecificFunctionsBH.h"
 #include "entities/cAIManagerBH.h"
 #include "rules/cActionManagerBH.h"
 #include "rules/cGameChangerBH.h"
@@ -48,20 +48,20 @@ struct NamedLayer {
     int layer;
 };
 constexpr std::array<NamedLayer, 11> COLLISION_LAYERS = {{{"Default", 0},
-                                                         {"terrainGround", 8},
-                                                         {"terrainWater", 9},
-                                                         {"terrainWall", 10},
-                                                         {"entityGround", 11},
-                                                         {"entityWater", 12},
-                                                         {"entityFlying", 13},
-                                                         {"mapObject", 14},
-                                                         {"mapItem", 15},
-                                                         {"projectile", 16},
-                                                         {"projectileWallChecker", 17}}};
+                                                          {"terrainGround", 8},
+                                                          {"terrainWater", 9},
+                                                          {"terrainWall", 10},
+                                                          {"entityGround", 11},
+                                                          {"entityWater", 12},
+                                                          {"entityFlying", 13},
+                                                          {"mapObject", 14},
+                                                          {"mapItem", 15},
+                                                          {"projectile", 16},
+                                                          {"projectileWallChecker", 17}}};
 
 // Sorting layers in drawing order, back to front, after "Default".
-const std::vector<std::string> SORTING_LAYERS = {"terrain", "mapItem_MapGraphic", "entity", "entity_BirdFlyingAway",
-                                                 "cloud",   "dungeonFog",         "mapText"};
+const std::vector<std::string> SORTING_LAYERS = {"terrain", "mapItem_MapGraphic", "entity",   "entity_BirdFlyingAway",
+                                                 "cloud",   "dungeonFog",         "lighting", "mapText"};
 
 int bit(int layer) {
     return 1 << (layer % 32);
@@ -124,6 +124,7 @@ void cGameSettings::init() {
     SORTINGORDER_ID_MAPITEM_MAPGRAPHIC = sortingLayerNameToID("mapItem_MapGraphic");
     SORTINGORDER_ID_CLOUD = sortingLayerNameToID("cloud");
     SORTINGORDER_ID_DUNGEONFOG = sortingLayerNameToID("dungeonFog");
+    SORTINGORDER_ID_LIGHTING = sortingLayerNameToID("lighting");
     // Walls, players, parked mounts and normal dropped items sort among the characters.
     SORTINGORDER_ID_TERRAIN_WALL = SORTINGORDER_ID_ENTITY;
     SORTINGORDER_ID_PLAYER = SORTINGORDER_ID_ENTITY;

@@ -208,6 +208,8 @@ public:
     inline static int SORTINGORDER_ID_MAPITEM_NORMALITEM = 0;
     inline static int SORTINGORDER_ID_CLOUD = 0;
     inline static int SORTINGORDER_ID_DUNGEONFOG = 0;
+    // The darkness overlay with its lights, over the world and under the map texts.
+    inline static int SORTINGORDER_ID_LIGHTING = 0;
     inline static int SORTINGORDER_ID_PLAYER = 0;
     inline static int SORTINGORDER_ID_MOUNTPARKED = 0;
 

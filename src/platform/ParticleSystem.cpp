@@ -130,6 +130,17 @@ std::vector<Vec2> ParticleSystem::particlePositions() const {
     return out;
 }
 
+int ParticleSystem::getParticles(std::vector<Particle>& out) const {
+    if (out.size() < mParticles.size()) out.resize(mParticles.size());
+    std::copy(mParticles.begin(), mParticles.end(), out.begin());
+    return int(mParticles.size());
+}
+
+void ParticleSystem::setParticles(const std::vector<Particle>& in, int count) {
+    count = std::clamp(count, 0, std::min(int(in.size()), maxParticles));
+    mParticles.assign(in.begin(), in.begin() + count);
+}
+
 void ParticleSystem::onEnable() {
     if (playOnAwake && !mAwoke) play();
     mAwoke = true;

@@ -64,6 +64,10 @@ public:
     int particleCount() const { return int(mParticles.size()); }
     const std::vector<Particle>& particles() const { return mParticles; }
     std::vector<Vec2> particlePositions() const;
+    // Copies the live particles into out (grown only when too small; the count is returned), and writes the first
+    // count of them back: the weather keeps its particles around the camera without allocating per frame.
+    int getParticles(std::vector<Particle>& out) const;
+    void setParticles(const std::vector<Particle>& in, int count);
     float time() const { return mTime; }
     void setSeed(uint32_t seed) { mRng = seed ? seed : 1; }
 

@@ -352,7 +352,8 @@ void cGameChanger::sleep_Fulfil() {
         cTimeOfDayManager::setAsNighttime(true);
     else
         cTimeOfDayManager::setAsDaytime(true);
-    cWeatherManager::state_RandomiseNow_NormalOrRainOnly(true, false, false, true);
+    // A fresh roll for the new morning or evening, unless a region pins the weather where the sleeper lies.
+    cWeatherManager::state_RandomiseNow_NormalOrRainOnly(true, false, false, false);
     cLightManager::syncColor_IfInGame(true);
     DBCharacter::setCharactersWhereTheyAreSupposedToBeInSchedule();
     cMapPresenter::sync_Main(false);

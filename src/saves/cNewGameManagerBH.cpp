@@ -3,11 +3,11 @@
 #include <string>
 
 #include "ambience/cTimeOfDayManager.h"
+#include "app/cResetManager.h"
 #include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBSkillBH.h"
 #include "core/cGameSettings.h"
-#include "app/cResetManager.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
@@ -34,10 +34,9 @@ bool cNewGameManagerBH::newGame_Create(cGameSaveData* saveDataIn, bool saveAfter
         saveDataIn->setValidState_Valid();
     }
     cGameSaveManager::playerEntity_Reset_PrepareForGameLoad();
-    if (cPlayer* mainSeat = cPlayer::getMainPlayer()) mainSeat->mIsControllingCompanion_FromLoadedGameSaveFileUseOnly = false;
-    cTimeOfDayManager::mHour = 10;
-    cTimeOfDayManager::mSecondsIntoHour = 30 * 60.0f;
-    cTimeOfDayManager::mDay = 1;
+    if (cPlayer* mainSeat = cPlayer::getMainPlayer())
+        mainSeat->mIsControllingCompanion_FromLoadedGameSaveFileUseOnly = false;
+    cTimeOfDayManager::set(cTimeOfDayManager::DAY_TUE, 10, 30);
 
     cWindow_MainMenu_GameSaveSlots* menu = cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance;
     cGUIModule_PlayerCreation* panel = menu ? menu->mPlayerCreationModule : nullptr;
@@ -141,8 +140,8 @@ void cNewGameManagerBH::newGame_Create_Sub_SetupEntity(cEntity* e, const cMapPos
         }
     }
     if (rogue && sword && DBEquipSlotBH::EQUIP_SLOT_HAND_F)
-        cGameChanger::equip_RequestEquipItem(sword, e, DBEquipSlotBH::EQUIP_SLOT_HAND_F->mIndexInDatabase, false,
-                                             false, false, false);
+        cGameChanger::equip_RequestEquipItem(sword, e, DBEquipSlotBH::EQUIP_SLOT_HAND_F->mIndexInDatabase, false, false,
+                                             false, false);
     e->recalc_Entity(false);
     e->mStatHP_ = e->mStatTHP;
     pd->mStatMP = pd->mStatTMP;

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "ambience/cLight_Behaviour_Fire.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
+#include "platform/Atlas.h"
 #include "platform/BoxCollider.h"
 #include "platform/CircleCollider.h"
 #include "platform/Collider.h"
+#include "platform/Lights.h"
 #include "platform/Object.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonData.h"
@@ -142,6 +145,46 @@ void addRig(pf::Object* o, Rig rig) {
     spine->addComponent<pf::SkeletonAnimation>(pf::SkeletonData::load(std::string("Skeletons/mapObject_") + name));
 }
 
+// The light a kind casts into the dark: a flame's wobbling glow, a candle's small one, a magic light's wandering
+// colours, or a plain coloured light.
+struct Glow {
+    std::string_view kind;
+    const char* sprite;
+    pf::ColorF colour;
+    float scale;
+    enum { Fire, Magical, Plain } behaviour;
+};
+
+const Glow* glowFor(std::string_view kindIn) {
+    static const Glow glows[] = {
+        {"prefab_MapObject_Campfire", "light_Torch", {1.0f, 0.62f, 0.25f, 0.9f}, 1.0f, Glow::Fire},
+        {"prefab_MapObject_CampfireL", "light_Torch", {1.0f, 0.6f, 0.22f, 1.0f}, 1.4f, Glow::Fire},
+        {"prefab_MapObject_Furnace", "light_Torch", {1.0f, 0.5f, 0.2f, 0.9f}, 1.2f, Glow::Fire},
+        {"prefab_MapObject_GenericLightS", "light_Candle", {1.0f, 0.7f, 0.35f, 0.8f}, 1.0f, Glow::Fire},
+        {"prefab_MapObject_CandleStickS", "light_Candle", {1.0f, 0.8f, 0.45f, 0.85f}, 1.0f, Glow::Fire},
+        {"prefab_MapObject_CandleStickL", "light_Candle", {1.0f, 0.8f, 0.45f, 0.9f}, 1.2f, Glow::Fire},
+        {"prefab_MapObject_CandleS", "light_Candle", {1.0f, 0.8f, 0.45f, 0.75f}, 0.8f, Glow::Fire},
+        {"prefab_MapObject_CandleL", "light_Candle", {1.0f, 0.8f, 0.45f, 0.85f}, 1.1f, Glow::Fire},
+        {"prefab_MapObject_LightMagical", "light_Col_0", {1, 1, 1, 1}, 1.0f, Glow::Magical},
+        {"prefab_MapObject_LightCol", "light_Col_1", {0.6f, 0.75f, 1.0f, 0.9f}, 1.0f, Glow::Plain},
+    };
+    for (const Glow& g : glows)
+        if (g.kind == kindIn) return &g;
+    return nullptr;
+}
+
+void addGlow(pf::Object* o, const Glow& g) {
+    pf::Object* l = pf::Object::create("light", o);
+    auto* light = l->addComponent<pf::Light2D>();
+    pf::Atlas* atlas = cGameSettings::mSpriteAtlas_GameAmbience;
+    light->sprite = atlas ? atlas->find(g.sprite) : nullptr;
+    light->color = g.colour;
+    light->offsetScale = {g.scale, g.scale};
+    light->offset = {0.0f, 0.4f * (cGameSettings::ORMET_TILEH > 0 ? cGameSettings::ORMET_TILEH : 1.0f)};
+    if (g.behaviour == Glow::Fire) l->addComponent<cLight_Behaviour_Fire>();
+    if (g.behaviour == Glow::Magical) l->addComponent<cLight_Behaviour_FlickerMagical>();
+}
+
 pf::Object* build(const TemplateSpec& t) {
     pf::Object* o = pf::Object::create(std::string(t.name));
     o->setLayer(cGameSettings::LAYER_MAPOBJECT);
@@ -187,6 +230,7 @@ pf::Object* build(const TemplateSpec& t) {
         p->setColor({110, 100, 90, 255});
         p->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     }
+    if (const Glow* g = glowFor(t.name)) addGlow(o, *g);
     auto* m = o->addComponent<cMapObject>();
     m->mCollider_IsForInteractionOnly = t.forInteractionOnly;
     // The breakables' circle follows each type's size.

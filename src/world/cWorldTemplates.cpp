@@ -1,4 +1,5 @@
 #include "world/cWorldTemplates.h"
+#include "ambience/cCloud_2DRPG.h"
 
 #include <string>
 
@@ -155,4 +156,5 @@ void cWorldTemplates::registerAll() {
     pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + TEMPLATE_MAPHPBAR,
                                     buildMapHPBar);
     cMapObjectTemplates::registerAll();
+    cCloud_2DRPG::registerTemplate();
 }

@@ -211,11 +211,11 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
     auto dirty = [&] {
         cWindow_BossHP::mCurrentlySyncedBossEntity = &boss;
         burst->setActive(true);
-        cWeatherManager::mType = cWeatherManager::TYPE_SNOW;
+        cWeatherManager::mCurrentState_Static = cWeatherManager::STATE_SNOWING;
         cSummonManager::mStaticArray[1] = &summoned;
         cSummonManager::mTotal_Current = 2;
         projectilePool->mMapPresenterTotalInUse = 3;
-        cCloud_2DRPG::mContainer_InUse = 4;
+        cCloud_2DRPG::mStaticArrayTotalInUse = 4;
         cDialogueManager::mChoice_IsActive = true;
         cCardGameManager::mHasInitForCurrentSave = true;
     };
@@ -236,10 +236,10 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
             cResetManager::reset_PrepareForNewMapLoad(nullptr);
         else
             cResetManager::reset_PrepareExitGameAndReturnToMainMenu();
-        EXPECT_EQ(cWeatherManager::mType == cWeatherManager::TYPE_NORMAL, want.weather);
+        EXPECT_EQ(cWeatherManager::mCurrentState_Static == cWeatherManager::STATE_NORMAL, want.weather);
         EXPECT_EQ(cSummonManager::mTotal_Current == 0 && !cSummonManager::mStaticArray[1], want.summons);
         EXPECT_EQ(projectilePool->mMapPresenterTotalInUse == 0, want.projectiles);
-        EXPECT_EQ(cCloud_2DRPG::mContainer_InUse == 0, want.clouds);
+        EXPECT_EQ(cCloud_2DRPG::mStaticArrayTotalInUse == 0, want.clouds);
         EXPECT_EQ(!cDialogueManager::mChoice_IsActive, want.choice);
         EXPECT_EQ(!cCardGameManager::mHasInitForCurrentSave, want.cardGame);
         EXPECT_EQ(cWindow_BossHP::mCurrentlySyncedBossEntity == nullptr, want.bossBar);
@@ -247,10 +247,10 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
     }
     cQuickEffect_DebrisBurst::mStatic_Prefab.clear();
     cQuickEffect_DebrisBurst::resetAllForTest();
-    cWeatherManager::mType = cWeatherManager::TYPE_NORMAL;
+    cWeatherManager::mCurrentState_Static = cWeatherManager::STATE_NORMAL;
     cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();
     DBProjectile::resetAllForTest();
-    cCloud_2DRPG::mContainer_InUse = 0;
+    cCloud_2DRPG::mStaticArrayTotalInUse = 0;
     cDialogueManager::mChoice_IsActive = false;
     cCardGameManager::mHasInitForCurrentSave = false;
 }
@@ -418,7 +418,8 @@ TEST_F(GameStateTest, MainMenuReadySequenceAndFrameRunInOrder) {
     EXPECT_EQ(onlyWith("menu:"), ready);
     EXPECT_FALSE(cGameTimer::mIsPausedOverall);
     EXPECT_EQ(cAppState_MainMenu::mInstance, menu);
-    EXPECT_EQ(cLightManager::mColor_Current, cColor(cGameSettings::MAINMENU_LIGHTING_COLOR_PRESSTART));
+    EXPECT_EQ(static_cast<const cColor&>(cLightManager::mColorChanger),
+              cColor(cGameSettings::MAINMENU_LIGHTING_COLOR_PRESSTART));
     gSteps.clear();
     menu->updateManual();
     const std::vector<std::string> frame = {"menu:cLightManager::updateManual",
@@ -430,5 +431,4 @@ TEST_F(GameStateTest, MainMenuReadySequenceAndFrameRunInOrder) {
     EXPECT_EQ(onlyWith("menu:"), frame);
     cAppState_MainMenu::mInstance = nullptr;
     cAppState_Splash::mHasSplashBeenInit = false;
-    cLightManager::mHasInit = false;
 }

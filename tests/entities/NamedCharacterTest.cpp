@@ -39,7 +39,7 @@ protected:
         cMapManager::mCurrentMapIndex = 0;
         cCamera::mMapPosition.set(200.5f, 174.5f, 0);
         cGameSettings::MODE_ROGUELIKE = false;
-        cTimeOfDayManager::mDay = 0;
+        cTimeOfDayManager::mDayOfWeek = 0;
         cTimeOfDayManager::mHour = 10;
     }
     void TearDown() override {
@@ -50,7 +50,7 @@ protected:
         routes.reset();
         DBCharacter::resetAllForTest();
         DBWaypoint::resetAllForTest();
-        cTimeOfDayManager::mDay = 0;
+        cTimeOfDayManager::mDayOfWeek = 0;
         cTimeOfDayManager::mHour = 10;
         cCamera::mMapPosition.set(0, 0, 0);
         EntityTest::TearDown();
@@ -133,7 +133,7 @@ TEST_F(NamedCharacterTest, AMapLoadPutsCharactersWhereTheirHourSendsThem) {
         {0, 10, &C::rAshwick_Kathein, &W::rAshwick_Kathein, true, cSchedule::STATE_ATLEISURE},
     };
     for (const Case& k : cases) {
-        cTimeOfDayManager::mDay = k.day;
+        cTimeOfDayManager::mDayOfWeek = k.day;
         cTimeOfDayManager::mHour = k.hour;
         DBCharacter::resetToEmpty_ForNewGame_();
         loadMap0();

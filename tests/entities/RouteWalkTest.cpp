@@ -37,7 +37,7 @@ protected:
                         nullptr, "", true, cSchedule::STATE_NORMAL, nullptr, -1, {});
         walker->mSchedule = std::make_unique<cSchedule>(std::make_shared<cScheduleHour>(8, 18, route, true),
                                                         std::make_shared<cScheduleHour>(route, false));
-        cTimeOfDayManager::mDay = 0;
+        cTimeOfDayManager::mDayOfWeek = 0;
         cTimeOfDayManager::mHour = 6;
         cEntityPlaceholder* p = placeholder(DBEntityBH::de_Human_Village, 3.5f, 5.5f);
         p->mCharacterData = walker;

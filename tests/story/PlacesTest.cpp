@@ -338,11 +338,11 @@ TEST_F(PlaceRows, NamedRowsCursorsAndBehavioursAreTheTables) {
     // Behaviours.
     const cPOIData* marsh = B::rDungeon_PoisonMarsh;
     EXPECT_TRUE(marsh->mBehaviour_WeatherOverrideEnabled);
-    EXPECT_EQ(marsh->mBehaviour_WeatherOverrideState, cWeatherManager::TYPE_RAIN);
+    EXPECT_EQ(marsh->mBehaviour_WeatherOverrideState, cWeatherManager::STATE_RAINING);
     EXPECT_EQ(marsh->mBehaviour_LightingDarknessVal, 0.6f);
     EXPECT_EQ(marsh->mBehaviour_MusicOverride, cAudioMusicBH::mMusic_AboveGroundDungeon);
     EXPECT_EQ(B::rSettlement_Ashwick->mBehaviour_MusicOverride, cAudioMusicBH::rSettlement_Ashwick);
-    EXPECT_EQ(DBPOI::get(148)->mBehaviour_WeatherOverrideState, cWeatherManager::TYPE_SNOW);
+    EXPECT_EQ(DBPOI::get(148)->mBehaviour_WeatherOverrideState, cWeatherManager::STATE_SNOWING);
     EXPECT_EQ(B::rSettlement_Firlun->mFullMapIcon_TileOffsetX, -10);
     // Overlaps resolve by row: inside Coulstell where it meets the snow region, Coulstell is the region.
     DBPOI::discovery_SyncFromMapPosition(cMapPosition(440, 130, 0), true, true, true);

@@ -28,7 +28,7 @@ protected:
     void TearDown() override {
         cGameSettings::MODE_ROGUELIKE = false;
         cWeatherManager::resetToNewGame();
-        cWeatherManager::mSetByRegion = false;
+        cWeatherManager::mCurrentState_WasSetByRegion = false;
         DBPOI::resetAllForTest();
     }
     cPOIData* place(int type) { return DBPOI::cr(DBPOI::mTotal, type, false, nullptr); }
@@ -152,33 +152,33 @@ TEST_F(Regions, WalkingBetweenRegionsUndoesTheOldBehavioursThenAppliesTheNew) {
     cAudioMusic::mMapDefaultMusic = cAudioMusic::mCurrentMusic = &mapMusic;
     cPOIData* snowTown = place(DBPOI::BASETYPE_SETTLEMENT)
                              ->discovery_AddXYWHArea(0, 0, 0, 10, 10, false)
-                             ->behaviour_Set_WeatherOverride(cWeatherManager::TYPE_SNOW, 0.3f, 0.3f)
+                             ->behaviour_Set_WeatherOverride(cWeatherManager::STATE_SNOWING, 0.3f, 0.3f)
                              ->behaviour_Set_Darkness(0.6f)
                              ->behaviour_Set_MusicOverride(&townMusic);
     cPOIData* rainField = place(DBPOI::BASETYPE_WEATHERREGION)
                               ->discovery_AddXYWHArea(0, 11, 0, 10, 10, false)
-                              ->behaviour_Set_WeatherOverride(cWeatherManager::TYPE_RAIN, 0.8f, 0.8f);
+                              ->behaviour_Set_WeatherOverride(cWeatherManager::STATE_RAINING, 0.8f, 0.8f);
     place(DBPOI::BASETYPE_SETTLEMENT)->discovery_AddXYWHArea(0, 22, 0, 10, 10, false);
     table.otherList_CanBeDiscoveredByBoundaryList_AfterInit();
     auto walk = [](float x) { DBPOI::discovery_SyncFromMapPosition(cMapPosition(x, 5, 0), true, false, false); };
 
     walk(5);
-    EXPECT_EQ(cWeatherManager::mType, cWeatherManager::TYPE_SNOW);
-    EXPECT_FLOAT_EQ(cWeatherManager::mSeverity, 0.3f);
+    EXPECT_EQ(cWeatherManager::mCurrentState_Static, cWeatherManager::STATE_SNOWING);
+    EXPECT_FLOAT_EQ(cWeatherManager::mCurrentState_TargetSeverity, 0.3f);
     EXPECT_EQ(DBPOI::mDarknessValFromRegion_0IsNone, 0.6f);
     EXPECT_EQ(cAudioMusic::mCurrentMusic, &townMusic);
     // Into the rain: the snow is not released in between, the darkness and the music go.
     walk(15);
     EXPECT_EQ(DBPOI::mCurrentlyInsideRegion, rainField);
-    EXPECT_EQ(cWeatherManager::mType, cWeatherManager::TYPE_RAIN);
-    EXPECT_FLOAT_EQ(cWeatherManager::mSeverity, 0.8f);
-    EXPECT_TRUE(cWeatherManager::mSetByRegion);
+    EXPECT_EQ(cWeatherManager::mCurrentState_Static, cWeatherManager::STATE_RAINING);
+    EXPECT_FLOAT_EQ(cWeatherManager::mCurrentState_TargetSeverity, 0.8f);
+    EXPECT_TRUE(cWeatherManager::mCurrentState_WasSetByRegion);
     EXPECT_EQ(DBPOI::mDarknessValFromRegion_0IsNone, 0.0f);
     EXPECT_EQ(cAudioMusic::mCurrentMusic, &mapMusic);
     // Into a region that pins nothing: the weather is released to a random draw.
     walk(25);
-    EXPECT_FALSE(cWeatherManager::mSetByRegion);
-    EXPECT_NE(cWeatherManager::mType, cWeatherManager::TYPE_SNOW);
+    EXPECT_FALSE(cWeatherManager::mCurrentState_WasSetByRegion);
+    EXPECT_NE(cWeatherManager::mCurrentState_Static, cWeatherManager::STATE_SNOWING);
     // Back in the town, then a map load's clearing check elsewhere: nothing of the town is undone.
     walk(5);
     EXPECT_EQ(cAudioMusic::mCurrentMusic, &townMusic);
@@ -190,7 +190,7 @@ TEST_F(Regions, WalkingBetweenRegionsUndoesTheOldBehavioursThenAppliesTheNew) {
     walk(5);
     cGameSettings::MODE_ROGUELIKE = true;
     walk(15);
-    EXPECT_EQ(cWeatherManager::mType, cWeatherManager::TYPE_SNOW);
+    EXPECT_EQ(cWeatherManager::mCurrentState_Static, cWeatherManager::STATE_SNOWING);
     EXPECT_EQ(DBPOI::mCurrentlyInsideRegion, nullptr);
     (void)snowTown;
     cAudioMusic::mMapDefaultMusic = cAudioMusic::mCurrentMusic = nullptr;

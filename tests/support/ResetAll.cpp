@@ -3,14 +3,22 @@
 #include "story/cInteractionManager.h"
 #include "ui/hud/cGUIModule_MobileInteraction.h"
 
+#include "ambience/cAudioAmbienceManagerBH.h"
 #include "ambience/cAudioMusicBH.h"
 #include "ambience/cAudioSFXBH.h"
+#include "ambience/cCloud_2DRPG.h"
+#include "ambience/cLightManager.h"
 #include "ambience/cQuickEffect_CrystalBean.h"
+#include "ambience/cQuickEffect_DebrisBurst.h"
 #include "ambience/cQuickEffect_DragonWing.h"
 #include "ambience/cQuickEffect_LevelUp.h"
 #include "ambience/cQuickEffect_LorwyckBlood.h"
 #include "ambience/cQuickEffect_LorwyckBloodWave.h"
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
+#include "ambience/cQuickEffect_WaterRipple.h"
+#include "ambience/cQuickEffect_WaterSplash.h"
+#include "ambience/cTimeOfDayManager.h"
+#include "ambience/cWeatherManager.h"
 #include "app/cASyncManager.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
@@ -238,6 +246,14 @@ void resetAll() {
     // Story: the two blood effects' pools.
     cQuickEffect_LorwyckBlood::resetAllForTest();
     cQuickEffect_LorwyckBloodWave::resetAllForTest();
+    cQuickEffect_DebrisBurst::resetAllForTest();
+    cQuickEffect_WaterRipple::resetAllForTest();
+    cQuickEffect_WaterSplash::resetAllForTest();
+    cTimeOfDayManager::resetAllForTest();
+    cLightManager::resetAllForTest();
+    cWeatherManager::resetAllForTest();
+    cCloud_2DRPG::resetAllForTest();
+    cAudioAmbienceManagerBH::resetAllForTest();
     // Quests and books: the quest records made in advance die with the quest table; the book table's named rows
     // with the book table.
     DBQuestBH::resetAllForTest();

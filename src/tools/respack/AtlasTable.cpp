@@ -1,4 +1,5 @@
 #include "tools/respack/AtlasTable.h"
+#include "tools/respack/PackAmbienceArt.h"
 #include "tools/respack/PackCreatureIcons.h"
 #include "tools/respack/PackItemIcons.h"
 #include <algorithm>
@@ -268,6 +269,7 @@ AtlasSpec terrainAtlas() {
                          }});
     addTerrainRowArt(a);
     addMapObjectArt(a);
+    addAmbienceRegions(a);
     a.regions.push_back(placeholder());
     return a;
 }

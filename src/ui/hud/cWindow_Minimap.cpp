@@ -320,4 +320,5 @@ void cWindow_Minimap::updateManual2() {
 void cWindow_Minimap::updateWithDelta(float dtIn) {
     if (mRegion_PercChanger_Fade.updateLinear(dtIn)) applyRegionAlpha();
     cTimeOfDayManager::toString_HourMinute(mTime_HM_TMP);
+    cTimeOfDayManager::toString_Day(mTime_Day_TMP);
 }
