@@ -57,6 +57,9 @@ public:
         cGameSaveManager::setCurrentGameSaveIndex(0);
     }
     ~SaveWorld() {
+        // A save still being written on the worker would rename its file while the folder is removed.
+        cGameSaveManager::saveWrites_Finish();
+        pf::Files::waitForWrites();
         cPlayer::staticContainer_Clear();
         pf::App::shutdownForTest();
         cGameSettings::mSpriteAtlas_KeySprites = nullptr;
