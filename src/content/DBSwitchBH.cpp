@@ -33,7 +33,7 @@ cSwitchData* DBSwitchBH::crAbilityCoin(int amountToGive, int indexIn, int, int, 
                                        std::shared_ptr<cAction> onActivated, std::shared_ptr<cAction> onDeactivated) {
     cSwitchData* s =
         cr(indexIn, true, std::move(onActivated), std::move(onDeactivated), "", nullptr, nullptr, linkedPOIIn);
-    s->mAbilityCoinsToGive = amountToGive;
+    if (s) s->mAbilityCoinsToGive = amountToGive;
     return s;
 }
 
