@@ -59,7 +59,8 @@ void cRogueManager::setTerrain(cTile* t, cTerrainData* terrain) {
 }
 
 bool cRogueManager::isEmptyTerrain(const cTile* t) {
-    return t && t->mTerrainData == DBTerrainBH::rEmptyMap;
+    // A cell no map has written yet has no terrain: untouched rock like the empty-map row.
+    return t && (t->mTerrainData == DBTerrainBH::rEmptyMap || !t->mTerrainData);
 }
 
 bool cRogueManager::isWall(const cTile* t) {
