@@ -232,4 +232,36 @@ TEST_F(SwitchTableRows, AFreshGamesBlockIsTheCountAndSevenHundredFiftyZeroes) {
     EXPECT_FALSE(DBSwitchBH::parseFromSaveString_(r3));
 }
 
+TEST_F(SwitchTableRows, TheTableHoldsSevenHundredFiftyRowsAndRefusesMore) {
+    EXPECT_EQ(DBSwitch::mCapacity, 750);
+    testsupport::LogCapture log;
+    EXPECT_EQ(DBSwitch::cr(750, true, nullptr, nullptr, "", nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(DBSwitch::cr(), nullptr);
+    EXPECT_EQ(DBSwitch::mTotal, 750);
+    EXPECT_EQ(log.countHolding("SWITCH REFUSED!"), 2u);
+    EXPECT_EQ(DBSwitch::getSafe(750), nullptr);
+}
+
+TEST_F(SwitchTableRows, TheCountIsLoggedBeforeTheStatesAreReadAndACutBlockFails) {
+    struct Case {
+        const char* name;
+        int32_t count;
+        int written;
+        bool ok;
+    };
+    for (const Case& c : {Case{"whole", 750, 750, true}, Case{"cut", 750, 300, false}, Case{"negative", -5, 0, false},
+                          Case{"count only", 2, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        pf::BinaryWriter w;
+        w.writeInt32(c.count);
+        for (int i = 0; i < c.written; i++)
+            w.writeBool(i == 5);
+        pf::BinaryReader r(w.bytes());
+        testsupport::LogCapture log;
+        EXPECT_EQ(DBSwitchBH::parseFromSaveString_(r), c.ok);
+        EXPECT_EQ(log.countHolding("Loading Switches total=" + std::to_string(c.count) + ", should be =750"), 1u);
+        if (c.ok) EXPECT_TRUE(DBSwitch::getSafe(5)->mIsActive);
+    }
+}
+
 } // namespace
