@@ -203,6 +203,9 @@ bool anyEnemyAlive() {
 
 void cRogueManager::bossRoom_CheckGateOpen() {
     if (!isOnBossMap() || DBSwitch::hasBeenActivatedSafe(SWITCH_BOSSGATE)) return;
+    // Right after the arena loads its enemies are still placeholders: the presenter makes them live a frame or two
+    // later, and a tick in between must not take an unseen boss for a beaten one.
+    if (cMapPresenter::mSync_LowPriority_SyncEntitiesOnNextFrame_Counter > 0) return;
     if (anyEnemyAlive()) return;
     cUtil::log(cTextCol::red("ALIVE ENEMY FOUND FALSE! UNLOCKING!"));
     cEntity* source = cGameSaveManager::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(nullptr);

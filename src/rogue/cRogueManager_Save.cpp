@@ -67,10 +67,15 @@ void cRogueManager::toSaveString(pf::BinaryWriter& writer) {
     cRogueFogOfWar::fullyInit();
     writer.writeInt32(MAX_FLOORS);
     writer.writeInt32(FLOOR_VISIBILITY_SIZE);
-    for (const cRogueFogOfWar_Floor& f : cRogueFogOfWar::mFloor)
-        for (int bx = 0; bx < FLOOR_VISIBILITY_SIZE; bx++)
-            for (int by = 0; by < FLOOR_VISIBILITY_SIZE; by++)
-                writer.writeBool(f.mVisible[static_cast<size_t>(bx)][static_cast<size_t>(by)]);
+    // Block x outer, block y inner: the order the flags lie in memory, so a floor goes out in one write.
+    uint8_t flags[FLOOR_VISIBILITY_SIZE * FLOOR_VISIBILITY_SIZE];
+    for (const cRogueFogOfWar_Floor& f : cRogueFogOfWar::mFloor) {
+        size_t i = 0;
+        for (const auto& column : f.mVisible)
+            for (bool seen : column)
+                flags[i++] = seen ? 1 : 0;
+        writer.writeBytes(flags, sizeof flags);
+    }
     writer.writeInt32(static_cast<int32_t>(mSavedTreasures.size()));
     for (const cSavedTreasure& t : mSavedTreasures) {
         writer.writeBool(t.mPresent);
@@ -117,9 +122,11 @@ bool cRogueManager::parseFromSaveString(pf::BinaryReader& reader) {
         if (!reader.countFits(floors * side * side, 1)) return false;
         for (int32_t f = 0; f < floors; f++) {
             cRogueFogOfWar_Floor& fog = cRogueFogOfWar::mFloor[static_cast<size_t>(f)];
-            for (int bx = 0; bx < side; bx++)
-                for (int by = 0; by < side; by++)
-                    fog.mVisible[static_cast<size_t>(bx)][static_cast<size_t>(by)] = reader.readBool();
+            const std::vector<uint8_t> flags = reader.readBytes(static_cast<size_t>(side * side));
+            size_t i = 0;
+            for (auto& column : fog.mVisible)
+                for (bool& seen : column)
+                    seen = flags[i++] != 0;
         }
         const int32_t treasures = reader.readInt32();
         cUtil::log("loading treasures, total=" + std::to_string(treasures) +
