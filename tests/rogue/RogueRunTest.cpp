@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
 #include "platform/Texture32.h"
 #include "rogue/cRogueFogOfWar.h"
 #include "rogue/cRogueManager.h"
@@ -53,65 +55,99 @@ std::string freshDir(const std::string& name) {
 // Frames after the first game frame at which each step is asked for; a faded change takes well under 60 frames.
 constexpr int64_t STEP = 90;
 
-TEST(RogueRun, FromFloorOneDownTheLadderToTheHubAndIntoTheArena) {
+// The arena's boss falls: every live enemy is dead.
+void killEveryEnemy() {
+    for (int i = 0; i < cEntity::mStaticArrayTotal; ++i)
+        if (cEntity* e = cEntity::mStaticArray[static_cast<size_t>(i)]; e && !e->mPlayerData) e->mIsDead = true;
+    for (int u = 0; u < DBEntity::mUniquePrefabData_Total; ++u)
+        if (cUniquePrefabData* d = DBEntity::mUniquePrefabData[static_cast<size_t>(u)])
+            for (int i = 0; i < d->mMapPresenterTotal; ++i)
+                if (cEntity* e = d->mMapPresenter_Entity[static_cast<size_t>(i)]; e && !e->mPlayerData)
+                    e->mIsDead = true;
+}
+
+// One step of the road: how it is asked for, and where the players must stand one step later.
+struct Hop {
+    const char* name;
+    std::function<void()> go;
+    int floor, mapIndex;
+    bool arena;
+    std::function<cMapPosition()> arrival;
+};
+
+cMapPosition heroHere() {
+    return *hero()->mMapPosition;
+}
+
+TEST(RogueRun, FromFloorOneDownTheLadderToTheHubTheArenaAndBack) {
+    using R = cRogueManager;
+    const auto entry = [] { return R::mMapPosition_EntryPoint; };
+    const auto hubEntry = [] { return R::mHubWorld_MapEntryPos; };
+    const auto portal = [](int flag) {
+        return [flag] { R::portal_Process(flag, cPlayer::getMainPlayer(), true, heroHere(), false); };
+    };
+    const auto request = [](int index) { return [index] { cMapManager::loadMap_RequestWithFade(0, 0, index, 1.0f); }; };
+    const std::vector<Hop> road = {
+        {"ladder down", [] { cGameChanger::ladder_GoDown(R::mMapPosition_EndPoint, R::mMapPosition_EndPoint); }, 2, 2,
+         false, entry},
+        {"a floor's portal, whatever its flag", portal(7), 0, R::HUBWORLD_MAPINDEX, false, hubEntry},
+        {"the hub's portal with flag 200", portal(200), 0, R::BOSSARENA_MAPINDEX, true, [] { return R::mBossPos; }},
+        {"the arena's portal", portal(0), 0, R::HUBWORLD_MAPINDEX, false, hubEntry},
+        {"below the last floor", request(101), 0, R::HUBWORLD_MAPINDEX, false, [] { return R::mHubWorld_BossPos; }},
+        {"a floor below 0", request(-1), 0, R::HUBWORLD_MAPINDEX, false, hubEntry},
+        {"the hub by its request index", request(250), 0, R::HUBWORLD_MAPINDEX, false, hubEntry},
+        {"floor 1 again, from above", request(1), 1, 1, false, entry},
+    };
     GameRun run;
     run.dataDir = freshDir("rogue-road");
     run.keepNewGameStart = true;
-    run.frames = 700;
+    run.frames = static_cast<int>(NEW_GAME_FIRST_GAME_FRAME + STEP * (road.size() + 3));
     run.screenshotFile = runShotPath("rogue_floor1.png");
     run.screenshotFrame = NEW_GAME_FIRST_GAME_FRAME + 60;
-    int64_t first = -1;
-    bool onFloor1 = false, onFloor2 = false, onHub = false, inArena = false, bossGone = false, gateOpen = false;
-    cMapPosition floor2Entry;
+    int64_t first = -1, arenaSince = -1;
+    bool onFloor1 = false, gateShutWithTheBoss = false, gateOpened = false, spawnKeptBelowLastFloor = false;
+    std::vector<std::string> arrived;
     runGame(
         run,
         [&](int64_t f) {
             if (first < 0) {
                 first = f;
-                onFloor1 = cRogueManager::mCurrentFloor == 1 && cMapManager::mCurrentMapIndex == 1 &&
-                           heroAt(cRogueManager::mMapPosition_EntryPoint);
+                onFloor1 = R::mCurrentFloor == 1 && cMapManager::mCurrentMapIndex == 1 && heroAt(entry());
             }
             const int64_t t = f - first;
-            if (t == STEP) {
-                const cMapPosition down = cRogueManager::mMapPosition_EndPoint;
-                cGameChanger::ladder_GoDown(down, down);
-            } else if (t == 2 * STEP) {
-                onFloor2 = cRogueManager::mCurrentFloor == 2 && heroAt(cRogueManager::mMapPosition_EntryPoint);
-                floor2Entry = cRogueManager::mMapPosition_EntryPoint;
-                const cMapPosition here = *hero()->mMapPosition;
-                cRogueManager::portal_Process(7, cPlayer::getMainPlayer(), true, here, false);
-            } else if (t == 3 * STEP) {
-                onHub = cRogueManager::isOnHubWorld() && !cRogueManager::isOnBossMap() &&
-                        cMapManager::mCurrentMapIndex == cRogueManager::HUBWORLD_MAPINDEX &&
-                        heroAt(cRogueManager::mHubWorld_MapEntryPos);
-                const cMapPosition here = *hero()->mMapPosition;
-                cRogueManager::portal_Process(200, cPlayer::getMainPlayer(), true, here, false);
-            } else if (t == 4 * STEP) {
-                inArena = cRogueManager::isOnBossMap() && heroAt(cRogueManager::mBossPos) &&
-                          !DBSwitch::hasBeenActivatedSafe(cRogueManager::SWITCH_BOSSGATE);
-                // The boss falls: every live enemy of the arena is gone.
-                for (int i = 0; i < cEntity::mStaticArrayTotal; ++i)
-                    if (cEntity* e = cEntity::mStaticArray[static_cast<size_t>(i)]; e && !e->mPlayerData)
-                        e->mIsDead = true;
-                for (int u = 0; u < DBEntity::mUniquePrefabData_Total; ++u)
-                    if (cUniquePrefabData* d = DBEntity::mUniquePrefabData[static_cast<size_t>(u)])
-                        for (int i = 0; i < d->mMapPresenterTotal; ++i)
-                            if (cEntity* e = d->mMapPresenter_Entity[static_cast<size_t>(i)]; e && !e->mPlayerData)
-                                e->mIsDead = true;
-                bossGone = true;
-            } else if (t == 4 * STEP + 40) {
-                gateOpen = DBSwitch::hasBeenActivatedSafe(cRogueManager::SWITCH_BOSSGATE);
+            // In the arena: the boss falls a moment after the players arrive; the gate opens at the next tick.
+            if (R::isOnBossMap()) {
+                if (arenaSince < 0) arenaSince = f;
+                if (f - arenaSince == 20) {
+                    gateShutWithTheBoss = !DBSwitch::hasBeenActivatedSafe(R::SWITCH_BOSSGATE);
+                    killEveryEnemy();
+                }
+                if (f - arenaSince > 20 && DBSwitch::hasBeenActivatedSafe(R::SWITCH_BOSSGATE)) gateOpened = true;
             }
+            if (t <= 0 || t % STEP != 0) return;
+            const size_t step = static_cast<size_t>(t / STEP);
+            if (step >= 2 && step - 2 < road.size()) {
+                const Hop& h = road[step - 2];
+                const bool there = R::mCurrentFloor == h.floor && cMapManager::mCurrentMapIndex == h.mapIndex &&
+                                   R::isOnBossMap() == h.arena && heroAt(h.arrival());
+                if (there) arrived.push_back(h.name);
+                if (std::string(h.name) == "below the last floor")
+                    spawnKeptBelowLastFloor =
+                        hero()->mPlayerData->mSpawnPosition.mMapIndex == R::HUBWORLD_MAPINDEX_FAKE;
+            }
+            if (step >= 1 && step - 1 < road.size()) road[step - 1].go();
         },
         chooseRoguelike);
     ASSERT_GE(first, 0) << "the game was reached";
     EXPECT_TRUE(onFloor1) << "a roguelike game starts at floor 1's entry";
-    EXPECT_TRUE(onFloor2) << "the ladder down leads to floor 2's entry";
-    EXPECT_TRUE(onHub) << "a floor's portal leads to the hub's entry";
-    EXPECT_TRUE(inArena) << "the hub's portal with flag 200 leads into the arena, gate shut";
-    EXPECT_TRUE(bossGone);
-    EXPECT_TRUE(gateOpen) << "the gate opens at the first half-second tick with no enemy left";
-    EXPECT_EQ(cRogueManager::mHighestFloorFound, 2);
+    std::vector<std::string> want;
+    for (const Hop& h : road)
+        want.push_back(h.name);
+    EXPECT_EQ(arrived, want);
+    EXPECT_TRUE(gateShutWithTheBoss);
+    EXPECT_TRUE(gateOpened) << "the gate opens at a half-second tick once no enemy is left";
+    EXPECT_TRUE(spawnKeptBelowLastFloor) << "the hub's boss spot leaves the spawn where the hub set it";
+    EXPECT_EQ(R::mHighestFloorFound, 2);
 }
 
 // The floor picture's pixel of a tile (rows run upwards).
