@@ -28,7 +28,8 @@ void cRogueManager::fullyInit() {
     if (mHasFullyInit) return;
     mHasFullyInit = true;
     cRogueFogOfWar::resetForNewGame();
-    mMapData = std::make_unique<cMapData>();
+    // The map manager may point at the record already: it is made once and kept.
+    if (!mMapData) mMapData = std::make_unique<cMapData>();
     mMapData->mLightingColor = cColor(0, 0, 0, 0.8f);
     mMapData->mBaseType = DBMap::BASETYPE_DUNGEON;
     mMapObjectData_ToPlace.assign(200, cRogueMapObject{});

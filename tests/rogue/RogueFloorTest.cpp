@@ -4,6 +4,7 @@
 
 #include "RogueFixture.h"
 #include "rogue/cRoguePath.h"
+#include "world/cChunk.h"
 
 namespace {
 
@@ -137,6 +138,42 @@ TEST_F(RogueTest, RoomsAndCavernsAtTheGridsCornersStayOnTheGrid) {
         walk.generate_Map_V001_CreateRoom();
         walk.generate_Map_V001_CreateCavern(cRogueManager::mTerrain_Floor_Dungeon_CURRENT[0]);
         EXPECT_EQ(type(x, y) == RT::empty, false) << x << "," << y;
+    }
+}
+
+TEST_F(RogueTest, APlacedObjectStandsOnTheFloorsRecordAtItsTileAndClaimsItWhenLinked) {
+    cRogueManager::mMapData->mIndexInDatabase = 12;
+    struct Case {
+        bool randomOffset, linked;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.randomOffset) + std::to_string(c.linked));
+        cTile* t = cMapManager::getTile(40, 60);
+        t->mRogueLinkedMapObjectPlaceholder = nullptr;
+        for (int k = 0; k < 20; ++k) {
+            const cMapObjectPlaceholder* p =
+                cRogueManager::mapObject_SpawnFinal(40, 60, DBMapObjectBH::rPortal, t, c.randomOffset, c.linked);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->mMapObjectData, DBMapObjectBH::rPortal);
+            EXPECT_EQ(p->mMapPosition.mMapIndex, 12);
+            if (c.randomOffset) {
+                EXPECT_GE(p->mMapPosition.mX, 40.2f);
+                EXPECT_LE(p->mMapPosition.mX, 40.8f);
+                EXPECT_GE(p->mMapPosition.mY, 60.2f);
+                EXPECT_LE(p->mMapPosition.mY, 60.8f);
+            } else {
+                EXPECT_EQ(p->mMapPosition.mX, 40.5f);
+                EXPECT_EQ(p->mMapPosition.mY, 60.5f);
+            }
+            EXPECT_EQ(t->mRogueLinkedMapObjectPlaceholder == p, c.linked);
+            // Filed in its chunk, where finds near a point look.
+            const cChunk* chunk = cChunkManager::getSafe(p->mMapPosition.getChunkX(), p->mMapPosition.getChunkY());
+            ASSERT_NE(chunk, nullptr);
+            bool filed = false;
+            for (int i = 0; i < chunk->mMapObjectPlaceholderTotal; ++i)
+                filed = filed || chunk->mMapObjectPlaceholderData[static_cast<size_t>(i)] == p;
+            EXPECT_TRUE(filed);
+        }
     }
 }
 
