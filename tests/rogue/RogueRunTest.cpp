@@ -87,13 +87,16 @@ TEST(RogueRun, FromFloorOneDownTheLadderToTheHubTheArenaAndBack) {
         return [flag] { R::portal_Process(flag, cPlayer::getMainPlayer(), true, heroHere(), false); };
     };
     const auto request = [](int index) { return [index] { cMapManager::loadMap_RequestWithFade(0, 0, index, 1.0f); }; };
+    const auto ladderDown = [] { cGameChanger::ladder_GoDown(R::mMapPosition_EndPoint, R::mMapPosition_EndPoint); };
+    const auto ladderUp = [] { cGameChanger::ladder_GoUp(R::mMapPosition_EntryPoint, R::mMapPosition_EntryPoint); };
     const std::vector<Hop> road = {
-        {"ladder down", [] { cGameChanger::ladder_GoDown(R::mMapPosition_EndPoint, R::mMapPosition_EndPoint); }, 2, 2,
-         false, entry},
+        {"ladder down", ladderDown, 2, 2, false, entry},
+        {"ladder up, to the end of the floor above", ladderUp, 1, 1, false, [] { return R::mMapPosition_EndPoint; }},
         {"a floor's portal, whatever its flag", portal(7), 0, R::HUBWORLD_MAPINDEX, false, hubEntry},
         {"the hub's portal with flag 200", portal(200), 0, R::BOSSARENA_MAPINDEX, true, [] { return R::mBossPos; }},
         {"the arena's portal", portal(0), 0, R::HUBWORLD_MAPINDEX, false, hubEntry},
-        {"below the last floor", request(101), 0, R::HUBWORLD_MAPINDEX, false, [] { return R::mHubWorld_BossPos; }},
+        {"floor 100 from the hub", request(100), 100, 100, false, entry},
+        {"floor 100's ladder down", ladderDown, 0, R::HUBWORLD_MAPINDEX, false, [] { return R::mHubWorld_BossPos; }},
         {"a floor below 0", request(-1), 0, R::HUBWORLD_MAPINDEX, false, hubEntry},
         {"the hub by its request index", request(250), 0, R::HUBWORLD_MAPINDEX, false, hubEntry},
         {"floor 1 again, from above", request(1), 1, 1, false, entry},
@@ -131,9 +134,8 @@ TEST(RogueRun, FromFloorOneDownTheLadderToTheHubTheArenaAndBack) {
                 const bool there = R::mCurrentFloor == h.floor && cMapManager::mCurrentMapIndex == h.mapIndex &&
                                    R::isOnBossMap() == h.arena && heroAt(h.arrival());
                 if (there) arrived.push_back(h.name);
-                if (std::string(h.name) == "below the last floor")
-                    spawnKeptBelowLastFloor =
-                        hero()->mPlayerData->mSpawnPosition.mMapIndex == R::HUBWORLD_MAPINDEX_FAKE;
+                if (std::string(h.name) == "floor 100's ladder down")
+                    spawnKeptBelowLastFloor = hero()->mPlayerData->mSpawnPosition.mMapIndex == 100;
             }
             if (step >= 1 && step - 1 < road.size()) road[step - 1].go();
         },
@@ -146,8 +148,8 @@ TEST(RogueRun, FromFloorOneDownTheLadderToTheHubTheArenaAndBack) {
     EXPECT_EQ(arrived, want);
     EXPECT_TRUE(gateShutWithTheBoss);
     EXPECT_TRUE(gateOpened) << "the gate opens at a half-second tick once no enemy is left";
-    EXPECT_TRUE(spawnKeptBelowLastFloor) << "the hub's boss spot leaves the spawn where the hub set it";
-    EXPECT_EQ(R::mHighestFloorFound, 2);
+    EXPECT_TRUE(spawnKeptBelowLastFloor) << "the hub's boss spot leaves the spawn at floor 100's start";
+    EXPECT_EQ(R::mHighestFloorFound, 100);
 }
 
 // The floor picture's pixel of a tile (rows run upwards).
