@@ -34,6 +34,7 @@
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "platform/Object.h"
+#include "rogue/cRogueManager.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
@@ -254,8 +255,10 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     step("enter:camera to targets");
     cCamera::followTarget_TeleportToInstantly(false);
     step("enter:load map");
-    cMapManager::loadMap(cCamera::mMapPosition.mMapIndex, true, cMapManager::TILEPOSITION_KEEPCARRIEDENTITIES,
-                         cMapManager::TILEPOSITION_KEEPCARRIEDENTITIES, false);
+    cMapManager::loadMap(
+        cGameSettings::MODE_ROGUELIKE ? cRogueManager::enterGame_FirstMapIndex(cCamera::mMapPosition.mMapIndex)
+                                      : cCamera::mMapPosition.mMapIndex,
+        true, cMapManager::TILEPOSITION_KEEPCARRIEDENTITIES, cMapManager::TILEPOSITION_KEEPCARRIEDENTITIES, false);
     step("enter:autosave count");
     cGameSaveManager::autoSave_ResetCount();
     step("enter:map text");

@@ -64,13 +64,13 @@ void DBSwitchBH::toSaveString(pf::BinaryWriter& writer) {
 bool DBSwitchBH::parseFromSaveString_(pf::BinaryReader& reader) {
     try {
         const int32_t n = reader.readInt32();
+        cUtil::log("Loading Switches total=" + std::to_string(n) + ", should be =" + std::to_string(mTotal));
         if (!reader.countFits(n, 1)) return false;
         for (int32_t i = 0; i < n; i++) {
             const bool active = reader.readBool();
             if (i < mTotal)
                 if (cSwitchData* s = getSafe(i)) s->mIsActive = active;
         }
-        cUtil::log("Loading Switches total=" + std::to_string(n) + ", should be =" + std::to_string(mTotal));
         for (int i = n; i < mTotal; i++)
             if (cSwitchData* s = getSafe(i)) s->mIsActive = false;
         return true;

@@ -33,7 +33,7 @@ cSwitchData* DBSwitchBH::crAbilityCoin(int amountToGive, int indexIn, int, int, 
                                        std::shared_ptr<cAction> onActivated, std::shared_ptr<cAction> onDeactivated) {
     cSwitchData* s =
         cr(indexIn, true, std::move(onActivated), std::move(onDeactivated), "", nullptr, nullptr, linkedPOIIn);
-    s->mAbilityCoinsToGive = amountToGive;
+    if (s) s->mAbilityCoinsToGive = amountToGive;
     return s;
 }
 
@@ -45,16 +45,113 @@ namespace {
 int skillIndex(const cSkillData* s) {
     return s ? s->mIndexInDatabase : -1;
 }
+
+// Rows between PLACEROWS_FIRST and PLACEROWS_LAST that keep their own content.
+bool isRowNamedElsewhere(int i) {
+    switch (i) {
+    case 123: // not permanent
+    case 186: // dialogue scripts test it
+    case 188:
+    case 147: // experience and skill orbs
+    case 212:
+    case 213:
+    case 263:
+    case 277:
+    case 378: // orbs of no place
+    case 389:
+    case 390:
+    case 509:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
+
+const std::vector<DBSwitchBH::PlaceRows>& DBSwitchBH::placeRows() {
+    using P = DBPOIBH;
+    // 188 coins (69 of 1, 79 of 2, 18 of 3, 22 of 4) and 155 attribute orbs (135 of +1, 16 of +2, 4 of +5) over
+    // 45 dungeons; with the telling rows the table holds 216 coins worth 427 and 173 orbs in 53 places.
+    static const std::vector<PlaceRows> rows = {
+        {&P::rDungeon_LuppiRuins, {2, 2, 0, 0}, {3, 0, 0}},
+        {&P::rDungeon_SerpentPit, {2, 2, 0, 1}, {3, 0, 0}},
+        {&P::rDungeon_FortHinuol, {1, 2, 1, 1}, {3, 0, 0}},
+        {&P::rDungeon_GiirhunsDen, {1, 2, 0, 0}, {3, 1, 0}},
+        {&P::rDungeon_GrikkoCave, {2, 2, 0, 0}, {3, 0, 0}},
+        {&P::rDungeon_BanditHideout, {2, 2, 1, 1}, {3, 0, 0}},
+        {&P::rDungeon_TulsdinCave, {1, 1, 1, 0}, {3, 1, 0}},
+        {&P::rDungeon_RilesunCrypt, {2, 2, 0, 0}, {3, 0, 0}},
+        {&P::rDungeon_HouseOfRy, {2, 2, 0, 1}, {3, 0, 0}},
+        {&P::rDungeon_CalsParadise, {1, 2, 1, 1}, {3, 1, 0}},
+        {&P::rDungeon_VahnirsPrison, {1, 2, 0, 0}, {3, 1, 0}},
+        {&P::rDungeon_KihnHide, {2, 2, 0, 1}, {3, 0, 0}},
+        {&P::rDungeon_VundilCrypt, {2, 2, 1, 1}, {3, 0, 0}},
+        {&P::rDungeon_HoleOfKol, {1, 1, 1, 0}, {3, 1, 0}},
+        {&P::rDungeon_SmugglersDen, {2, 2, 0, 0}, {3, 0, 0}},
+        {&P::rDungeon_LeinhartHoard, {2, 2, 0, 1}, {3, 0, 0}},
+        {&P::rDungeon_TenkirHide, {1, 1, 1, 1}, {3, 1, 0}},
+        {&P::rDungeon_Dii, {1, 2, 0, 0}, {3, 1, 0}},
+        {&P::rDungeon_JorbalLair, {2, 2, 0, 1}, {3, 0, 0}},
+        {&P::rDungeon_ForgottenMine, {2, 2, 1, 1}, {3, 0, 0}},
+        {&P::rDungeon_KrinsorDam, {1, 1, 1, 0}, {3, 1, 1}},
+        {&P::rDungeon_DonlinPass, {2, 2, 0, 0}, {3, 0, 0}},
+        {&P::rDungeon_RenthwillDen, {2, 2, 0, 1}, {3, 0, 0}},
+        {&P::rDungeon_ShatterdMine, {1, 1, 1, 1}, {3, 1, 0}},
+        {&P::rDungeon_FoldOfRines, {1, 2, 0, 0}, {3, 1, 0}},
+        {&P::rDungeon_Minhern, {2, 2, 0, 1}, {3, 0, 0}},
+        {&P::rDungeon_FeldnirsLastStand, {2, 2, 1, 1}, {3, 0, 0}},
+        {&P::rDungeon_ClanMagus, {1, 1, 1, 0}, {3, 1, 1}},
+        {&P::rDungeon_OlsynCove, {2, 2, 0, 0}, {3, 0, 0}},
+        {&P::rDungeon_FrostCavern, {2, 2, 0, 1}, {3, 0, 0}},
+        {&P::rDungeon_GlacialPeak, {1, 1, 1, 0}, {3, 1, 0}},
+        {&P::rDungeon_HalstormCastle, {1, 2, 0, 0}, {3, 0, 0}},
+        {&P::rDungeon_CursedLair, {2, 2, 0, 1}, {3, 0, 0}},
+        {&P::rDungeon_OrynsFortress, {1, 2, 1, 1}, {3, 0, 0}},
+        {&P::rDungeon_UndergroundAbyss, {1, 1, 1, 0}, {3, 1, 1}},
+        {&P::rDungeon_ShadowOfRudira, {2, 2, 0, 0}, {3, 0, 0}},
+        {&P::rDungeon_HollowMountain, {2, 2, 0, 1}, {3, 0, 0}},
+        {&P::rDungeon_ScornOfHell, {1, 1, 1, 0}, {3, 1, 0}},
+        {&P::rDungeon_Gauntlet, {1, 2, 0, 0}, {3, 0, 0}},
+        {&P::rDungeon_PoisonMarsh, {2, 2, 0, 1}, {3, 0, 0}},
+        {&P::rDungeon_VlaksForrest, {1, 2, 1, 1}, {3, 0, 0}},
+        {&P::rDungeon_LucentSpring, {1, 1, 0, 0}, {3, 1, 1}},
+        {&P::rDungeon_BohlgulMountain, {2, 2, 0, 0}, {3, 0, 0}},
+        {&P::rDungeon_NaricNest, {2, 2, 0, 1}, {3, 0, 0}},
+        {&P::rDungeon_VundilPass, {1, 1, 1, 0}, {3, 1, 0}},
+    };
+    return rows;
+}
+
+std::vector<DBSwitchBH::PlannedRow> DBSwitchBH::planPlaceRows() {
+    std::vector<PlannedRow> plan(static_cast<size_t>(PLACEROWS_LAST + 1));
+    int row = PLACEROWS_FIRST;
+    auto next = [&row]() {
+        while (row <= PLACEROWS_LAST && isRowNamedElsewhere(row))
+            ++row;
+        return row <= PLACEROWS_LAST ? row++ : -1;
+    };
+    for (const PlaceRows& p : placeRows()) {
+        for (int amount = 1; amount <= 4; ++amount)
+            for (int k = 0; k < p.coins[amount - 1]; ++k)
+                if (const int r = next(); r >= 0) plan[static_cast<size_t>(r)] = {p.place, amount, 0};
+        const int orbAmounts[3] = {1, 2, 5};
+        for (int a = 0; a < 3; ++a)
+            for (int k = 0; k < p.orbs[a]; ++k)
+                if (const int r = next(); r >= 0) plan[static_cast<size_t>(r)] = {p.place, 0, orbAmounts[a]};
+        for (int g = 0; g < PLACEROWS_GAP; ++g)
+            next();
+    }
+    return plan;
+}
 
 void DBSwitchBH::loadDatabase() {
     using S = cGameSettings;
     using P = DBPOIBH;
     setArraySize(750, 0);
     const auto story = [](int id) { return cAction::crCutsceneRequestSimpleID(id, nullptr); };
-    // Rows stay at the numbers map files, dialogue scripts and story events use. LATER(content): the
-    // builder, place and reward of each row not named below; until the world's maps place them, a row not
-    // named here is a plain permanent switch.
+    // Rows stay at the numbers map files, dialogue scripts and story events use; the places' coins and orbs follow
+    // the place list, and every other row is a plain permanent switch.
+    const std::vector<PlannedRow> plan = planPlaceRows();
     for (int i = 0; i <= 727; i++) {
         switch (i) {
         case 1:
@@ -164,7 +261,15 @@ void DBSwitchBH::loadDatabase() {
                     nullptr);
             break;
         default:
-            if ((i >= 671 && i <= 685) || (i >= 687 && i <= 690))
+            if (i < static_cast<int>(plan.size()) && plan[static_cast<size_t>(i)].place) {
+                const PlannedRow& r = plan[static_cast<size_t>(i)];
+                cPOIData* place = *r.place;
+                if (r.coins > 0)
+                    crAbilityCoin(r.coins, i, 0, 0, 0, place, nullptr, nullptr);
+                else
+                    crOrb(i, 0, 0, 0, place, cFlag::crOrb_Attribute(S::ATTRIBUTE_STR + (i % 5), r.orbAmount), nullptr,
+                          nullptr, nullptr);
+            } else if ((i >= 671 && i <= 685) || (i >= 687 && i <= 690))
                 crAbilityCoin(1, i, 0, 0, 0, nullptr, nullptr, nullptr);
             else if (i >= 720 && i <= 725)
                 crAbilityCoin(6, i, 0, 0, 0, nullptr, nullptr, nullptr);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "story/DBSwitch.h"
 
@@ -50,6 +51,27 @@ public:
     // An event tile; the caller changes its flags on the returned row.
     cSwitchData* crEvent(int indexIn, int mapIndexIn, int tileX, int tileY, std::shared_ptr<cAction> onActivated,
                          cLock* lockIn);
+
+    // ---- The coins and orbs of the places ----
+    // One place's coins by amount (1, 2, 3 and 4 coins) and attribute orbs by amount (+1, +2, +5), laid onto rows
+    // in this order from row PLACEROWS_FIRST up, skipping the rows named elsewhere, with two plain switches (the
+    // place's lever and gate) after each place.
+    struct PlaceRows {
+        cPOIData** place;
+        int coins[4];
+        int orbs[3];
+    };
+    static constexpr int PLACEROWS_FIRST = 102;
+    static constexpr int PLACEROWS_LAST = 570;
+    static constexpr int PLACEROWS_GAP = 2;
+    static const std::vector<PlaceRows>& placeRows();
+    // What the place list puts on one row; none for a row it leaves a plain switch.
+    struct PlannedRow {
+        cPOIData** place = nullptr;
+        int coins = 0;     // above 0: a coin row
+        int orbAmount = 0; // above 0: an attribute orb row
+    };
+    static std::vector<PlannedRow> planPlaceRows();
 
     // ---- Save block ----
     // int32 count, then bool active per switch in table order.

@@ -1,56 +1,172 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/Math.h"
+#include "platform/Random.h"
+#include "rogue/cRogueMapObjectGroup.h"
+#include "rogue/cRogueTerrainGroup.h"
 #include "world/cMapData.h"
+#include "world/cMapPosition.h"
 
-class cMapData;
 class cEntity;
 class cPlayer;
-class cMapPosition;
+class cTile;
+class cTerrainData;
+class cMapObjectData;
+class cMapObjectPlaceholder;
 class cTreasureData;
 class cInventory;
 namespace pf {
 class BinaryReader;
 class BinaryWriter;
-class Sprite;
+class Texture32;
+struct Sprite;
 } // namespace pf
 
-// The roguelike mode: the hub, the boss arena and generated floors, with the run's claimed coins.
+// One object the floor build queues for placement after the layout is done.
+struct cRogueMapObject {
+    int mX = 0;
+    int mY = 0;
+    cMapObjectData* mMapObjectData = nullptr;
+    // Somewhere inside the tile instead of its centre.
+    bool mRanomiseOffset = false;
+};
+
+// Where a corridor ended in a room or a cavern.
+struct cRogueRoom {
+    int mX = 0;
+    int mY = 0;
+    void set(int xIn, int yIn) {
+        mX = xIn;
+        mY = yIn;
+    }
+};
+
+// A square of tiles, inclusive; empty until a tile is added.
+struct cRogueBox {
+    int x1 = 1, y1 = 1, x2 = 0, y2 = 0;
+    bool empty() const { return x2 < x1 || y2 < y1; }
+    void add(int x, int y) {
+        if (empty()) {
+            x1 = x2 = x;
+            y1 = y2 = y;
+            return;
+        }
+        if (x < x1) x1 = x;
+        if (x > x2) x2 = x;
+        if (y < y1) y1 = y;
+        if (y > y2) y2 = y;
+    }
+};
+
+// The roguelike mode: routes every map load to the hub, the boss arena or a floor built from its stored seed,
+// travels by portals and ladders, opens the arena's gate, paints the floor picture and keeps the run's save
+// block (seeds, claimed coins, fog, chests).
 class cRogueManager {
 public:
     static constexpr int MAX_FLOORS = 101;
+    static constexpr int HUBWORLD_FLOORLEVEL = 0;
+    static constexpr int HUBWORLD_MAPINDEX = 50;
+    static constexpr int HUBWORLD_MAPINDEX_FAKE = 250;
+    static constexpr int BOSSARENA_MAPINDEX = 51;
+    static constexpr int BOSSARENA_MAPINDEX_FAKE = 200;
+    static constexpr int MAX_TREASURE_PER_FLOOR = 5;
+    static constexpr int MAX_ABILITYCOIN_PER_FLOOR = 4;
+    static constexpr int MAX_ABILITYCOINS = MAX_FLOORS * MAX_ABILITYCOIN_PER_FLOOR;
+    static constexpr int MAX_TREASURES = MAX_FLOORS * MAX_TREASURE_PER_FLOOR;
+    static constexpr int32_t RANDOM_MAX_SEED_INT = 2147483640;
+    static constexpr int TEXTURESIZE = 920;
+    static constexpr float MAPOBJECT_BREAKABLES_BASECHANCE = 0.4f;
+    static constexpr float MAPOBJECT_COLOUREDLIGHT_BASECHANCE = 0.07f;
+    static constexpr float MAPOBJECT_DECORATION_BASECHANCE = 0.14f;
+    static constexpr float ENTITY_BASECHANCE = 0.3f;
+    static constexpr int MAXSIZE_X = 400;
+    static constexpr int MAXSIZE_Y = 400;
+    // The gate of the boss arena: it opens once no enemy is left there.
+    static constexpr int SWITCH_BOSSGATE = 727;
+
+    // The generator's tile classes; 4 to 7 live only while a room is built.
+    enum class rogueType : int32_t {
+        empty = 0,
+        path = 1,
+        wall = 2,
+        floor = 3,
+        roomGen_Floor = 4,
+        roomGen_Floor_Edge = 5,
+        roomGen_Wall = 6,
+        roomGen_PathTemp = 7,
+        river = 8,
+    };
 
     cRogueManager() = delete;
+
+    // ---- Run state ----
     inline static bool mHasFullyInit = false;
-    // The roguelike mode's own map record, made current while its floors are loaded.
-    inline static std::unique_ptr<cMapData> mMapData;
-    inline static std::vector<bool> mAbilityCoinsClaimed;
-    inline static bool mLoadTemp_IsOnBossFloor = false;
-    inline static bool mLoadTemp_IsOnHubWorld = false;
-
-    // Once per program run.
-    static void fullyInit();
-    // Whether the run has claimed that coin; with setAsTrueIfNotClaimed an unclaimed coin becomes
-    // claimed (still answering false). False for an index outside the run's coin record.
-    static bool abilityCoin_HasClaimed(int indexIn, bool setAsTrueIfNotClaimed = false);
-    // A floor portal used by a player: opens the floor chooser or goes to the floor. LATER(rogue): refuses until
-    // the floor travel is built.
-    static void portal_Process(int floorIndexIn, cPlayer* p, bool showChooserIn, const cMapPosition& sourceIn,
-                               bool playSoundIn);
-    static void bossRoom_CheckGateOpen() {}
-    // LATER(rogue): floor generation
-    // Floor generation comes with the roguelike mode; no floor can be loaded yet.
-    static bool loadMap(int floorIndexIn, bool fromLadderDown);
-
-    // The current floor; 0 is the hub.
     inline static int mCurrentFloor = 0;
-    static bool isOnHubWorld() { return mCurrentFloor == 0; }
-    // The generated floor's picture, one pixel a tile. LATER(rogue): painted by the floor generator.
-    inline static pf::Sprite* mMapTexture_Sprite = nullptr;
+    inline static int32_t mHighestFloorFound = 0;
+    inline static std::vector<int32_t> mFloorSeeds;
+    inline static int32_t mSeedCurrent = 550;
+    inline static pf::Random::State mSeed_Previous{};
+    // The one map record of every roguelike floor: its index is the floor (51 in the arena).
+    inline static std::unique_ptr<cMapData> mMapData;
+    inline static cMapPosition mMapPosition_EntryPoint{0, 0, 0};
+    inline static cMapPosition mMapPosition_EndPoint{0, 0, 0};
+    inline static const cMapPosition mHubWorld_MapEntryPos{470.5f, 133.5f, HUBWORLD_MAPINDEX_FAKE};
+    inline static const cMapPosition mHubWorld_BossPos{437.5f, 124.5f, HUBWORLD_MAPINDEX};
+    inline static const cMapPosition mBossPos{339.5f, 471.5f, BOSSARENA_MAPINDEX};
+    inline static cMapPosition mPortal_CurrentInteractionSourcePos{-1000, -1000, -1};
+    // Floor x 4 + coin on the floor.
+    inline static std::vector<bool> mAbilityCoin_HasBeenClaimed;
+    inline static bool mIsNewGame = true;
+    inline static bool mHasJustLoaded = false;
+    inline static bool mLoadTemp_IsOnHubWorld = false;
+    inline static bool mLoadTemp_IsOnBossFloor = false;
+
+    // Once per program run: fog, map record, queue, tilesets, coin flags, rooms.
+    static void fullyInit();
+    static bool isOnHubWorld() { return mCurrentFloor == HUBWORLD_FLOORLEVEL; }
+    static bool isOnBossMap() {
+        return mMapData && mCurrentFloor == HUBWORLD_FLOORLEVEL && mMapData->mIndexInDatabase == BOSSARENA_MAPINDEX;
+    }
+    // "Rogue: " + the text, green, in the developer log.
+    static void log(const std::string& s);
+    // A fresh run: seeded from the millisecond tick, on the hub; new floor seeds unless loading a save.
+    static void reset_ForNewGame_(bool isFromLoadGame);
+    static void seed_SetCurrentAndStorePrevious(int32_t valIn);
+    static void seed_RestoreFromComplete();
+    // Empties the floor's counts and the grid the last floor or hand-made map wrote.
+    static void reset_CurrentMap();
+
+    // ---- Travel ----
+    // Every map load of the roguelike mode: 0 and 250 the hub, 200 the arena, above 100 the hub's boss spot, 1 to
+    // 100 a generated floor; below 0 the hub (logged). True once the players stand on the loaded map.
+    static bool loadMap(int indexIn, bool isFromLadderDown);
+    static void postLoadProcess(bool isFromGameLoad, bool isFromLadderDown);
+    // Entering the game: the arena or the hub when the save was made there, else the players' floor; the save's
+    // flags are used up.
+    static int enterGame_FirstMapIndex(int cameraMapIndexIn);
+    // Every 500 ms: in the arena with its gate closed and no enemy left, the gate opens.
+    static void bossRoom_CheckGateOpen();
+    // A player used a portal: a floor's or the arena's leads to the hub, the hub's with 200 to the arena, any other
+    // hub portal opens the floor chooser.
+    static void portal_Process(int targFloor, cPlayer* playerIn, bool autoMoveToThisPosition,
+                               const cMapPosition& sourcePositionIn, bool autoSaveNow);
+    static void portal_ProcessChoose(int floorIndexIn);
+    static void portal_Process_Final(int floorTargetIn, bool autoMoveToThisPosition,
+                                     const cMapPosition* sourcePositionIn, bool autoSaveNow);
+
+    // Whether the run has claimed that coin; with setAsTrueIfNotClaimed an unclaimed coin becomes claimed (still
+    // answering false). A number outside the run's coins counts as claimed, so a stray coin never pays.
+    static bool abilityCoin_HasClaimed(int indexIn);
+    static bool abilityCoin_HasClaimed(int indexIn, bool setAsTrueIfNotClaimed);
+
+    // ---- Chests (their contents come with the roguelike treasure) ----
     // The run's chest record with that index; none outside the current table.
-    // LATER(rogue): the run's chests come with floor generation; there are none yet.
+    // LATER(rogue): the run's chests come with the roguelike treasure; there are none yet.
     static cTreasureData* treasure_GetSafe(int indexIn);
     // Marks the chest claimed and fills it with generated contents. LATER(rogue): does nothing yet.
     static void treasure_GenerateNow_FROMGAMEPLAY(cTreasureData* tIn, cEntity* sourceIn);
@@ -66,18 +182,102 @@ public:
         bool mEmptied = false;
         std::shared_ptr<cInventory> mContents;
     };
-    inline static int32_t mHighestFloorFound = 0;
-    inline static bool mIsNewGame = true;
-    inline static std::vector<int32_t> mFloorSeeds;
-    // Per floor, 90 x 90 seen flags.
-    inline static std::vector<std::vector<uint8_t>> mFloorVisibility;
     inline static std::vector<cSavedTreasure> mSavedTreasures;
-    // A fresh run on the hub; without isFromLoadGame new floor seeds are drawn too.
-    static void reset_ForNewGame_(bool isFromLoadGame);
-    // Outside roguelike mode writes nothing. int32 1, highest floor, on the boss floor, on the hub, new game,
-    // seeds, coins claimed, floors' visibility, chests.
     static void toSaveString(pf::BinaryWriter& writer);
-    // Outside roguelike mode reads nothing and answers true; false on a read failure or a count the bytes
-    // left cannot hold.
+    // Outside roguelike mode reads nothing and answers true. False (with the run reset) on a short block, a fog side
+    // other than 90, more than 101 fog floors or 505 chests.
     static bool parseFromSaveString(pf::BinaryReader& reader);
+
+    // ---- Floor build ----
+    inline static int BOUNDARY_X1 = 5;
+    inline static int BOUNDARY_X2 = 995;
+    inline static int BOUNDARY_Y1 = 5;
+    inline static int BOUNDARY_Y2 = 995;
+    // The four tileset tables and the floor's picks from them.
+    inline static std::vector<cRogueTerrainGroup> mTerrain_Floor_Dungeon;
+    inline static std::vector<cRogueTerrainGroup> mTerrain_Floor_Room;
+    inline static std::vector<cRogueTerrainGroup> mTerrain_Walls_Dungeon;
+    inline static std::vector<cRogueTerrainGroup> mTerrain_Walls_Room;
+    inline static std::vector<const cRogueTerrainGroup*> mTerrain_Floor_Dungeon_CURRENT;
+    inline static std::vector<const cRogueTerrainGroup*> mTerrain_Floor_Room_CURRENT;
+    inline static std::vector<const cRogueTerrainGroup*> mTerrain_Walls_Dungeon_CURRENT;
+    inline static std::vector<const cRogueTerrainGroup*> mTerrain_Walls_Room_CURRENT;
+    inline static cRogueMapObjectGroup mMapObjects_Lights;
+    inline static cRogueMapObjectGroup mMapObjects_Lights_Color;
+    inline static std::vector<cRogueMapObjectGroup> mMapObjects_Doors;
+    inline static cRogueMapObjectGroup mMapObjects_Breakables_Cave;
+    inline static cRogueMapObjectGroup mMapObjects_Breakables_Room;
+    inline static cRogueMapObjectGroup mMapObjects_Decoration;
+    inline static cRogueMapObjectGroup mMapObjects_TreasureChests;
+    inline static std::vector<cRogueMapObject> mMapObjectData_ToPlace;
+    inline static int mMapObjectData_ToPlace_Total = 0;
+    inline static std::vector<cRogueRoom> mRogueRoom_Array;
+    inline static int mRooms_Total = 0;
+    // The square of tiles the last floor wrote; the clear, the wall pass and the picture stay inside it.
+    inline static cRogueBox mFloorBox;
+
+    static void generate_Map_V001(bool isFromGameLoad, bool isFromLadderDown);
+    // The layout alone (tilesets, start, terrain, rivers, walls) of the current floor from the generator's
+    // present state; the floor build brackets it with the floor's seed.
+    static void generate_Map_V001_Layout();
+    static void generate_Map_V001___GenerateTilesets();
+    static void generate_Map_V001___GenerateTilesets_Sub(std::vector<const cRogueTerrainGroup*>& out,
+                                                         const std::vector<cRogueTerrainGroup>& table, int count);
+    static void generate_Map_V001___SetStartPos();
+    static void generate_Map_V001___GenerateTerrain();
+    static void river_Generate();
+    static void terrainPaint_Walls(const cRogueTerrainGroup* group);
+    static void terrainPaint_Walls_Final_PaintAsWallIfEmpty(int x, int y, const cRogueTerrainGroup* group);
+    static void terrainPaint_Circle(float x, float y, int r, const cRogueTerrainGroup* group,
+                                    const cRogueMapObjectGroup* breakables, bool onlyIfEmpty, cMapObjectData* important,
+                                    int importantCount);
+    static void terrainPaint_Circle(float x, float y, int r, cTerrainData* terrain, rogueType type, bool onlyIfEmpty);
+    static void terrainPaint_CircleMultiple(float x, float y, int r, const cRogueTerrainGroup* group,
+                                            const cRogueMapObjectGroup* breakables, bool onlyIfEmpty,
+                                            cMapObjectData* important, int importantCount);
+    static void terrainPaint_ScanFillRect(float x, float y, int w, int h, const cRogueTerrainGroup* group,
+                                          const cRogueMapObjectGroup* breakables, bool onlyIfEmpty,
+                                          cMapObjectData* important, int importantCount);
+    // Queues an object; the returned number is its place in the queue (an entry may move later).
+    static int mapObject_AddToPlace(int x, int y, cMapObjectData* type, bool hasRandomOffset);
+    static void room_Add(int x, int y);
+    static const cRogueRoom& room_GetRandom();
+    static const cRogueTerrainGroup* util_RandomTG(const std::vector<const cRogueTerrainGroup*>& groups);
+    static bool isWall(const cTile* t);
+    static bool isDoor(const cTile* t);
+    static bool isDoorOrWall(const cTile* t);
+    static bool util_IsNextToPath(int x, int y);
+
+    // The one bounded tile lookup of generation: none off the grid.
+    static cTile* tile(int x, int y);
+    static rogueType typeOf(const cTile* t);
+    static void setType(cTile* t, rogueType type);
+    // Writes the terrain with its collision and widens the floor's box.
+    static void setTerrain(cTile* t, cTerrainData* terrain);
+    static bool isEmptyTerrain(const cTile* t);
+
+    // ---- Placement ----
+    // A map object placeholder of the floor at the tile (centre, or a drawn point inside it), linked to the tile
+    // when asked, filed in its chunk.
+    static cMapObjectPlaceholder* mapObject_SpawnFinal(int x, int y, cMapObjectData* type, cTile* tileIn,
+                                                       bool randomiseOffset, bool setAsLinked);
+    // LATER(rogue): chests, coins and doors come with the floor's placement rules; nothing is placed yet.
+    static void mapObjects_ImportantCalcBasedOnMap();
+    // LATER(rogue): the queued objects are placed by the floor's placement rules; none yet.
+    static void mapObject_SpawnAllPlaced();
+    // LATER(rogue): coloured lights and decoration come with the floor's placement rules.
+    static void mapObjects_FinalCalcBasedOnMap();
+    // LATER(rogue): the floor's enemies come with the floor's placement rules.
+    static void entity_FinalCalcBasedOnMap();
+    static void init_Tilesets_Terrain();
+    static void init_Tilesets_MapObjects();
+
+    // ---- Floor picture ----
+    inline static std::shared_ptr<pf::Texture32> mMapTexture;
+    // The whole picture, pivot at its centre; read by the minimap and the full map.
+    inline static pf::Sprite* mMapTexture_Sprite = nullptr;
+    inline static std::array<pf::Color32, 9> mMinimapColor{};
+    static void mapTexture_Paint();
+    // The picture's colour of a tile (seen blocks only).
+    static pf::Color32 mapTexture_TileColor(const cTile* t);
 };

@@ -1,49 +1,80 @@
 // The roguelike block of the save file and the run's reset for a new game.
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "items/cInventory.h"
+#include "platform/App.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "platform/Time.h"
+#include "rogue/cRogueFogOfWar.h"
 #include "rogue/cRogueManager.h"
+#include "world/DBMap.h"
+#include "world/cMapManager.h"
+
+namespace {
+// The system's millisecond tick; a headless run counts its own frames' time, so a scripted run repeats its floors.
+int32_t millisecondTick() {
+    const uint64_t ms =
+        pf::App::isHeadless() ? static_cast<uint64_t>(pf::Time::unscaledTime() * 1000.0) : pf::ticksMs();
+    return static_cast<int32_t>(ms & 0x7FFFFFFF);
+}
+} // namespace
 
 void cRogueManager::reset_ForNewGame_(bool isFromLoadGame) {
     fullyInit();
-    mCurrentFloor = 0;
-    mHighestFloorFound = 0;
+    seed_SetCurrentAndStorePrevious(millisecondTick());
     mIsNewGame = true;
+    mCurrentFloor = HUBWORLD_FLOORLEVEL;
+    mHighestFloorFound = 0;
+    mMapObjectData_ToPlace_Total = 0;
+    mHasJustLoaded = false;
     mLoadTemp_IsOnBossFloor = false;
-    mLoadTemp_IsOnHubWorld = true;
-    mAbilityCoinsClaimed.assign(MAX_FLOORS, false);
-    mFloorVisibility.clear();
-    mSavedTreasures.clear();
+    mLoadTemp_IsOnHubWorld = false;
+    mMapData->mIndexInDatabase = 0;
+    mMapData->mBaseType = DBMap::BASETYPE_DUNGEON;
+    cMapManager::mCurrentMapData = mMapData.get();
+    cMapManager::mCurrentMapIndex = 0;
+    reset_CurrentMap();
+    cRogueFogOfWar::resetForNewGame();
     if (!isFromLoadGame) {
         mFloorSeeds.assign(MAX_FLOORS, 0);
         for (int32_t& s : mFloorSeeds)
-            s = cUtil::randomInt(0, 2147483647);
+            s = cUtil::randomInt(0, RANDOM_MAX_SEED_INT);
     }
+    mSavedTreasures.clear();
+    mAbilityCoin_HasBeenClaimed.assign(MAX_ABILITYCOINS, false);
 }
 
 void cRogueManager::toSaveString(pf::BinaryWriter& writer) {
     if (!cGameSettings::MODE_ROGUELIKE) return;
+    fullyInit();
     writer.writeInt32(1);
     writer.writeInt32(mHighestFloorFound);
-    writer.writeBool(mLoadTemp_IsOnBossFloor);
-    writer.writeBool(mLoadTemp_IsOnHubWorld);
+    writer.writeBool(isOnBossMap());
+    writer.writeBool(isOnHubWorld());
     writer.writeBool(mIsNewGame);
-    writer.writeInt32(static_cast<int32_t>(mFloorSeeds.size()));
-    for (int32_t s : mFloorSeeds)
-        writer.writeInt32(s);
-    writer.writeInt32(static_cast<int32_t>(mAbilityCoinsClaimed.size()));
-    for (bool c : mAbilityCoinsClaimed)
-        writer.writeBool(c);
-    writer.writeInt32(static_cast<int32_t>(mFloorVisibility.size()));
-    for (const auto& floor : mFloorVisibility) {
-        writer.writeInt32(FLOOR_VISIBILITY_SIZE);
-        for (int i = 0; i < FLOOR_VISIBILITY_SIZE * FLOOR_VISIBILITY_SIZE; i++)
-            writer.writeBool(static_cast<size_t>(i) < floor.size() && floor[static_cast<size_t>(i)] != 0);
+    writer.writeInt32(MAX_FLOORS);
+    for (int i = 0; i < MAX_FLOORS; i++)
+        writer.writeInt32(static_cast<size_t>(i) < mFloorSeeds.size() ? mFloorSeeds[static_cast<size_t>(i)] : 0);
+    writer.writeInt32(MAX_ABILITYCOINS);
+    for (int i = 0; i < MAX_ABILITYCOINS; i++)
+        writer.writeBool(static_cast<size_t>(i) < mAbilityCoin_HasBeenClaimed.size() &&
+                         mAbilityCoin_HasBeenClaimed[static_cast<size_t>(i)]);
+    cRogueFogOfWar::fullyInit();
+    writer.writeInt32(MAX_FLOORS);
+    writer.writeInt32(FLOOR_VISIBILITY_SIZE);
+    // Block x outer, block y inner: the order the flags lie in memory, so a floor goes out in one write.
+    uint8_t flags[FLOOR_VISIBILITY_SIZE * FLOOR_VISIBILITY_SIZE];
+    for (const cRogueFogOfWar_Floor& f : cRogueFogOfWar::mFloor) {
+        size_t i = 0;
+        for (const auto& column : f.mVisible)
+            for (bool seen : column)
+                flags[i++] = seen ? 1 : 0;
+        writer.writeBytes(flags, sizeof flags);
     }
     writer.writeInt32(static_cast<int32_t>(mSavedTreasures.size()));
     for (const cSavedTreasure& t : mSavedTreasures) {
@@ -63,39 +94,45 @@ void cRogueManager::toSaveString(pf::BinaryWriter& writer) {
 
 bool cRogueManager::parseFromSaveString(pf::BinaryReader& reader) {
     if (!cGameSettings::MODE_ROGUELIKE) return true;
+    fullyInit();
+    reset_ForNewGame_(true);
+    mHasJustLoaded = true;
     try {
-        reset_ForNewGame_(true);
-        (void)reader.readInt32();
+        if (reader.readInt32() != 1) return true;
         mHighestFloorFound = reader.readInt32();
         mLoadTemp_IsOnBossFloor = reader.readBool();
         mLoadTemp_IsOnHubWorld = reader.readBool();
         mIsNewGame = reader.readBool();
         const int32_t seeds = reader.readInt32();
         if (!reader.countFits(seeds, 4)) return false;
-        mFloorSeeds.assign(static_cast<size_t>(seeds), 0);
-        for (int32_t& s : mFloorSeeds)
-            s = reader.readInt32();
+        for (int32_t i = 0; i < seeds; i++) {
+            const int32_t s = reader.readInt32();
+            if (i < MAX_FLOORS) mFloorSeeds[static_cast<size_t>(i)] = s;
+        }
         const int32_t coins = reader.readInt32();
         if (!reader.countFits(coins, 1)) return false;
-        mAbilityCoinsClaimed.assign(static_cast<size_t>(coins), false);
-        for (int32_t i = 0; i < coins; i++)
-            mAbilityCoinsClaimed[static_cast<size_t>(i)] = reader.readBool();
+        for (int32_t i = 0; i < coins; i++) {
+            const bool c = reader.readBool();
+            if (i < MAX_ABILITYCOINS) mAbilityCoin_HasBeenClaimed[static_cast<size_t>(i)] = c;
+        }
+        // The fog is a fixed square per floor: any other shape is a broken block, not a smaller run.
         const int32_t floors = reader.readInt32();
-        if (!reader.countFits(floors, 4)) return false;
-        mFloorVisibility.clear();
+        const int32_t side = reader.readInt32();
+        if (floors < 0 || floors > MAX_FLOORS || side != FLOOR_VISIBILITY_SIZE) return false;
+        if (!reader.countFits(floors * side * side, 1)) return false;
         for (int32_t f = 0; f < floors; f++) {
-            const int32_t size = reader.readInt32();
-            if (size < 0 || size > 1000 || !reader.countFits(size * size, 1)) return false;
-            std::vector<uint8_t> seen(static_cast<size_t>(size * size));
-            for (uint8_t& b : seen)
-                b = reader.readBool() ? 1 : 0;
-            seen.resize(static_cast<size_t>(FLOOR_VISIBILITY_SIZE * FLOOR_VISIBILITY_SIZE), 0);
-            mFloorVisibility.push_back(std::move(seen));
+            cRogueFogOfWar_Floor& fog = cRogueFogOfWar::mFloor[static_cast<size_t>(f)];
+            const std::vector<uint8_t> flags = reader.readBytes(static_cast<size_t>(side * side));
+            size_t i = 0;
+            for (auto& column : fog.mVisible)
+                for (bool& seen : column)
+                    seen = flags[i++] != 0;
         }
         const int32_t treasures = reader.readInt32();
-        if (!reader.countFits(treasures, 1)) return false;
-        mSavedTreasures.clear();
-        mSavedTreasures.resize(static_cast<size_t>(treasures));
+        cUtil::log("loading treasures, total=" + std::to_string(treasures) +
+                   ", expected = " + std::to_string(MAX_TREASURES));
+        if (treasures < 0 || treasures > MAX_TREASURES || !reader.countFits(treasures, 1)) return false;
+        mSavedTreasures.assign(static_cast<size_t>(treasures), cSavedTreasure{});
         for (cSavedTreasure& t : mSavedTreasures) {
             t.mPresent = reader.readBool();
             if (!t.mPresent) continue;
@@ -104,17 +141,19 @@ bool cRogueManager::parseFromSaveString(pf::BinaryReader& reader) {
                 t.mSeed = reader.readInt32();
                 continue;
             }
+            if (reader.remaining() == 0) {
+                // Older runs wrote an opened chest's list cut short; what was read stands.
+                cUtil::log("Treasure rogue bug... the save ends inside the chest list");
+                break;
+            }
             const uint8_t tag = reader.readByte();
             if (tag == 2) {
                 t.mEmptied = true;
             } else if (tag == 3) {
                 t.mContents = std::make_shared<cInventory>(nullptr, false, 0);
                 t.mContents->parseFromString_AsInventoryList(reader, 0, "rogue treasure failed to parse");
-            } else {
-                return false;
             }
         }
-        mCurrentFloor = mLoadTemp_IsOnHubWorld ? 0 : mHighestFloorFound;
         return true;
     } catch (const std::exception&) {
         return false;

@@ -1,5 +1,6 @@
 #include "story/DBSwitch.h"
 
+#include <cassert>
 #include <string>
 
 #include "core/cFlag.h"
@@ -14,6 +15,10 @@ DBSwitch::~DBSwitch() {
 }
 
 cSwitchData* DBSwitch::cr() {
+    if (mCapacity > 0 && mTotal >= mCapacity) {
+        cUtil::log(cTextCol::red("SWITCH REFUSED! The table holds " + std::to_string(mCapacity) + " switches"));
+        return nullptr;
+    }
     auto row = std::make_unique<cSwitchData>();
     row->mIndexInDatabase = mTotal;
     mData.push_back(std::move(row));
@@ -22,7 +27,10 @@ cSwitchData* DBSwitch::cr() {
 }
 
 void DBSwitch::setArraySize(int sizeIn, int levelTemporarySizeIn) {
-    if (mData.capacity() == 0 && sizeIn > 0) mData.reserve(static_cast<size_t>(sizeIn));
+    if (mCapacity == 0 && sizeIn > 0) {
+        mCapacity = sizeIn;
+        mData.reserve(static_cast<size_t>(sizeIn));
+    }
     if (levelTemporarySizeIn > 0 && mData_LevelTemporary.empty()) {
         for (int i = 0; i < levelTemporarySizeIn; i++)
             cr_LevelTemporary();
@@ -37,6 +45,7 @@ cSwitchData* DBSwitch::cr(int indexIn, bool isPermanentIn, std::shared_ptr<cActi
         cUtil::log(cTextCol::red("IMPORTANT ERROR! Switch index doesnt match real one! Indexlabel=" +
                                  std::to_string(indexIn) + ", real index=" + std::to_string(mTotal)));
     cSwitchData* s = cr();
+    if (!s) return nullptr;
     s->mName = nameIn;
     s->mIsPermanent = isPermanentIn;
     s->mAction_OnActivate = std::move(action_OnActivateIn);
@@ -51,6 +60,7 @@ cSwitchData* DBSwitch::cr(int indexIn, bool isPermanentIn, std::shared_ptr<cActi
 }
 
 cSwitchData* DBSwitch::get(int indexIn) {
+    assert(indexIn >= 0 && indexIn < mTotal && "DBSwitch::get takes a row number of the table");
     return mData[static_cast<size_t>(indexIn)].get();
 }
 
@@ -81,6 +91,7 @@ bool DBSwitch::hasLockThatNeedsAttention_Safe(int indexIn) {
 void DBSwitch::resetAllForTest() {
     mData.clear();
     mTotal = 0;
+    mCapacity = 0;
     mData_LevelTemporary.clear();
 }
 

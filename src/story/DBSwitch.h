@@ -19,6 +19,8 @@ public:
     inline static std::vector<std::unique_ptr<cSwitchData>> mData;
     inline static int mTotal = 0;
     inline static std::vector<std::unique_ptr<cSwitchData>> mData_LevelTemporary;
+    // Rows the table may hold, fixed by the first setArraySize; 0 until then (fixtures grow freely).
+    inline static int mCapacity = 0;
 
     // A new level-temporary switch at the next index of its own list.
     static cSwitchData* cr_LevelTemporary();
@@ -38,12 +40,13 @@ public:
     // Room for the rows and the level-temporary rows, once; a second call changes nothing.
     static void setArraySize(int sizeIn, int levelTemporarySizeIn);
     // A row at the next index; an index label that differs is logged and the row keeps the real index.
+    // Past the capacity nothing is made: one log line and none.
     static cSwitchData* cr(int indexIn, bool isPermanentIn, std::shared_ptr<cAction> action_OnActivateIn,
                            std::shared_ptr<cAction> action_OnDeactivateIn, const std::string& nameIn, cLock* lockIn,
                            const cFlag* flagIn, cPOIData* belongToPOIData);
-    // A new empty row at the next index (fixtures).
+    // A new empty row at the next index (fixtures); none past the capacity.
     static cSwitchData* cr();
-    // The caller passes a valid index.
+    // The caller passes a valid index (asserted); numbers from data go through getSafe.
     static cSwitchData* get(int indexIn);
     // The row at an index, or none for a negative or too large index.
     static cSwitchData* getSafe(int indexIn);

@@ -5,6 +5,19 @@
 #include "items/cItemData.h"
 #include "story/cQuestData.h"
 
+cLock::cLock(const cLock& copyIn)
+    : mIndexInDatabase(copyIn.mIndexInDatabase), mName(copyIn.mName), mDescription_(copyIn.mDescription_),
+      mLockType(copyIn.mLockType), mRequirementInt1(copyIn.mRequirementInt1), mRequirementInt2(copyIn.mRequirementInt2),
+      mRequirementFloat1(copyIn.mRequirementFloat1), mRequirementFloat2(copyIn.mRequirementFloat2),
+      mAlwaysCheckLock_IsUnlockedStoredElsewhereInGame(copyIn.mAlwaysCheckLock_IsUnlockedStoredElsewhereInGame),
+      mIsLocked(copyIn.mIsLocked), mPermanentlyUnlockedWhenFirstUnlocked(copyIn.mPermanentlyUnlockedWhenFirstUnlocked),
+      mActionWhenUnlocked(copyIn.mActionWhenUnlocked) {
+    if (copyIn.mChildLock) {
+        mOwnedChildLock = std::make_unique<cLock>(*copyIn.mChildLock);
+        mChildLock = mOwnedChildLock.get();
+    }
+}
+
 cLock* cLock::cr(int lockTypeIn, int reqInt1, int reqInt2, float reqFloat1, float reqFloat2, const std::string& nameIn,
                  const std::string& descriptionIn, std::shared_ptr<cAction> actionWhenUnlockedIn,
                  bool permanentlyUnlockedWhenFirstUnlocked, cLock* childLock) {

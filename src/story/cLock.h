@@ -44,6 +44,12 @@ public:
     std::shared_ptr<cAction> mActionWhenUnlocked;
     cLock* mChildLock = nullptr;
 
+    cLock() = default;
+    // A deep copy: every field, the action shared, and a new child chain that this copy owns, so opening the
+    // copy's children leaves the original's chain as it was.
+    cLock(const cLock& copyIn);
+    cLock& operator=(const cLock&) = delete;
+
     static cLock* cr_PlayerLevel(int levelIn, std::shared_ptr<cAction> actionOnUnlockedIn, cLock* childLockIn,
                                  const std::string& nameIn, const std::string& descriptionIn);
     static cLock* cr_ItemReq(const cItemData* itemDataIn, int quantityIn, const std::string& nameIn,
@@ -75,6 +81,8 @@ public:
 
 private:
     inline static std::vector<std::unique_ptr<cLock>> mCreatedLocks;
+    // The chain a copy made for itself; builder locks point into the created locks instead.
+    std::unique_ptr<cLock> mOwnedChildLock;
     static cLock* cr(int lockTypeIn, int reqInt1, int reqInt2, float reqFloat1, float reqFloat2,
                      const std::string& nameIn, const std::string& descriptionIn,
                      std::shared_ptr<cAction> actionWhenUnlockedIn, bool permanentlyUnlockedWhenFirstUnlocked,

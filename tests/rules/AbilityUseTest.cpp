@@ -364,7 +364,7 @@ class AbilityCoinObject : public AbilityUse, public ::testing::WithParamInterfac
 TEST_P(AbilityCoinObject, GivesItsCoinsOnce) {
     const bool roguelike = GetParam();
     cGameSettings::MODE_ROGUELIKE = roguelike;
-    cRogueManager::mAbilityCoinsClaimed.assign(cRogueManager::MAX_FLOORS, false);
+    cRogueManager::mAbilityCoin_HasBeenClaimed.assign(cRogueManager::MAX_ABILITYCOINS, false);
     DBSwitch::resetAllForTest();
     DBSwitch::cr(); // switch 0 stays the empty switch
     cSwitchData* sw = DBSwitch::cr();

@@ -1,5 +1,10 @@
 // The switch requests: the toggle with its refusals and stepped-on triggers, the set-state request of story
 // events, level-temporary switches, and the switch table's content and save block.
+#include "content/DBPOIBH.h"
+#include "core/cFlag.h"
+#include "core/cGameSettings.h"
+#include "world/DBMapObject.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -230,6 +235,97 @@ TEST_F(SwitchTableRows, AFreshGamesBlockIsTheCountAndSevenHundredFiftyZeroes) {
     cut.writeInt32(-1);
     pf::BinaryReader r3(cut.bytes());
     EXPECT_FALSE(DBSwitchBH::parseFromSaveString_(r3));
+}
+
+TEST_F(SwitchTableRows, TheTableHoldsSevenHundredFiftyRowsAndRefusesMore) {
+    EXPECT_EQ(DBSwitch::mCapacity, 750);
+    testsupport::LogCapture log;
+    EXPECT_EQ(DBSwitch::cr(750, true, nullptr, nullptr, "", nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(DBSwitch::cr(), nullptr);
+    EXPECT_EQ(DBSwitch::mTotal, 750);
+    EXPECT_EQ(log.countHolding("SWITCH REFUSED!"), 2u);
+    EXPECT_EQ(DBSwitch::getSafe(750), nullptr);
+}
+
+TEST_F(SwitchTableRows, TheCountIsLoggedBeforeTheStatesAreReadAndACutBlockFails) {
+    struct Case {
+        const char* name;
+        int32_t count;
+        int written;
+        bool ok;
+    };
+    for (const Case& c : {Case{"whole", 750, 750, true}, Case{"cut", 750, 300, false}, Case{"negative", -5, 0, false},
+                          Case{"count only", 2, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        pf::BinaryWriter w;
+        w.writeInt32(c.count);
+        for (int i = 0; i < c.written; i++)
+            w.writeBool(i == 5);
+        pf::BinaryReader r(w.bytes());
+        testsupport::LogCapture log;
+        EXPECT_EQ(DBSwitchBH::parseFromSaveString_(r), c.ok);
+        EXPECT_EQ(log.countHolding("Loading Switches total=" + std::to_string(c.count) + ", should be =750"), 1u);
+        if (c.ok) EXPECT_TRUE(DBSwitch::getSafe(5)->mIsActive);
+    }
+}
+
+TEST_F(SwitchTableRows, TheCensusOfCoinsOrbsAndPlaces) {
+    int coins = 0, coinsWorth = 0, orbs = 0, experienceOrbs = 0, skillOrbs = 0, buffOrbs = 0;
+    int coinsByAmount[7] = {}, attributeOrbsByAmount[6] = {};
+    for (int i = 0; i < DBSwitch::mTotal; i++) {
+        const cSwitchData* s = DBSwitch::getSafe(i);
+        ASSERT_NE(s, nullptr);
+        if (s->mAbilityCoinsToGive > 0) {
+            ++coins;
+            coinsWorth += s->mAbilityCoinsToGive;
+            ASSERT_LT(s->mAbilityCoinsToGive, 7) << i;
+            ++coinsByAmount[s->mAbilityCoinsToGive];
+            EXPECT_TRUE(s->mIsPermanent) << i;
+        }
+        if (const cFlag* f = s->mFlagData.get()) {
+            ++orbs;
+            EXPECT_TRUE(s->mIsPermanent) << i;
+            if (f->mInt1 == DBMapObject::FLAGTYPE_ORB_ATTRIBUTE) {
+                ASSERT_TRUE(f->mInt3 == 1 || f->mInt3 == 2 || f->mInt3 == 5) << i;
+                EXPECT_GE(f->mInt2, cGameSettings::ATTRIBUTE_STR);
+                EXPECT_LE(f->mInt2, cGameSettings::ATTRIBUTE_WIS);
+                ++attributeOrbsByAmount[f->mInt3];
+            }
+            experienceOrbs += f->mInt1 == DBMapObject::FLAGTYPE_ORB_EXPERIENCE;
+            skillOrbs += f->mInt1 == DBMapObject::FLAGTYPE_ORB_SKILLEXPERIENCE;
+            buffOrbs += f->mInt1 == DBMapObject::FLAGTYPE_ORB_STATUSBUFF;
+        }
+    }
+    EXPECT_EQ(coins, 216);
+    EXPECT_EQ(coinsWorth, 427);
+    EXPECT_EQ(coinsByAmount[1], 91);
+    EXPECT_EQ(coinsByAmount[2], 79);
+    EXPECT_EQ(coinsByAmount[3], 18);
+    EXPECT_EQ(coinsByAmount[4], 22);
+    EXPECT_EQ(coinsByAmount[6], 6);
+    EXPECT_EQ(orbs, 173);
+    EXPECT_EQ(experienceOrbs, 5);
+    EXPECT_EQ(skillOrbs, 4);
+    EXPECT_EQ(buffOrbs, 1);
+    EXPECT_EQ(attributeOrbsByAmount[1], 143);
+    EXPECT_EQ(attributeOrbsByAmount[2], 16);
+    EXPECT_EQ(attributeOrbsByAmount[5], 4);
+    // 45 dungeons of the place list and the 8 places of the telling rows.
+    std::vector<cPOIData**> places;
+    for (const DBSwitchBH::PlaceRows& p : DBSwitchBH::placeRows())
+        places.push_back(p.place);
+    for (cPOIData** p :
+         {&DBPOIBH::rDungeon_AshwickSewer, &DBPOIBH::rDungeon_YorgunMine, &DBPOIBH::rDungeon_Sinrock,
+          &DBPOIBH::rDungeon_BlacksteelFortress, &DBPOIBH::rDungeon_Torjunn, &DBPOIBH::rDungeon_FeinhallRuin,
+          &DBPOIBH::rDungeon_TinkersCave, &DBPOIBH::rSettlement_HouseOfVazi})
+        places.push_back(p);
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(std::unique(places.begin(), places.end()) - places.begin(), 53);
+    // Every planned row found its place before the named rows past 570.
+    int planned = 0;
+    for (const DBSwitchBH::PlannedRow& r : DBSwitchBH::planPlaceRows())
+        planned += r.place != nullptr;
+    EXPECT_EQ(planned, 343);
 }
 
 } // namespace

@@ -70,6 +70,7 @@
 #include "minigames/cards/DBCard.h"
 #include "minigames/fishing/DBFishingArea.h"
 #include "platform/App.h"
+#include "rogue/cRogueFogOfWar.h"
 #include "rogue/cRogueManager.h"
 #include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
@@ -234,8 +235,12 @@ void resetAll() {
     DBAchievementBH::mAchievementStat_TotalDragonsKilled = 0;
     DBAchievementBH::mAchievementStat_TotalValchistKilled = 0;
     cRogueManager::mFloorSeeds.clear();
-    cRogueManager::mFloorVisibility.clear();
     cRogueManager::mSavedTreasures.clear();
+    // The run's catalogues point at table rows that each test builds anew.
+    cRogueManager::mHasFullyInit = false;
+    cRogueManager::mCurrentFloor = 0;
+    cRogueManager::mFloorBox = {};
+    cRogueFogOfWar::mHasFullyInit = false;
     cRogueManager::mHighestFloorFound = 0;
     cRogueManager::mIsNewGame = true;
 

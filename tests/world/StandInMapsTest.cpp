@@ -12,7 +12,8 @@ TEST_F(StandInMapsTest, EveryMapOfTheTableHasAStandInThatLoads) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(load(m, i));
         EXPECT_GT(cMapObjectPlaceholder::mStaticArrayTotal, 0);
-        EXPECT_GT(cEntityPlaceholder::mStaticArrayTotal, 0);
+        // The roguelike hub is the one map without creatures: the run's safe room.
+        if (i != 50) EXPECT_GT(cEntityPlaceholder::mStaticArrayTotal, 0);
     }
 }
 

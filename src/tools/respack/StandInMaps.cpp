@@ -21,6 +21,7 @@
 #include "tools/respack/StandInMap0_Story.h"
 #include "tools/respack/StandInMap0_Places.h"
 #include "tools/respack/StandInMap0_Locks.h"
+#include "tools/respack/StandInMap_Rogue.h"
 #include "tools/respack/StandInMap_Saves.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
@@ -323,6 +324,9 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
         overworld(m, r);
         return m;
     }
+    // The roguelike hub and arena are hand-made maps of their own.
+    if (mapIndexIn == 50) return makeRogueHub();
+    if (mapIndexIn == 51) return makeRogueArena();
     const int side = standInDungeonSide(mapIndexIn, r.range(72, 129));
     cMapFileWriter m(mapIndexIn == 1 ? STANDIN_MAP1_SIDE : side, t(DBTerrainBH::rWallCave1));
     dungeon(m, r, mapIndexIn);

@@ -1,0 +1,15 @@
+#include "core/cUtil.h"
+#include "rogue/cRogueMapObjectGroup.h"
+#include "rogue/cRogueTerrainGroup.h"
+
+cTerrainData* cRogueTerrainGroup::resolveTerrainData() const {
+    if (mTerrain.empty()) return nullptr;
+    if (mTerrain.size() == 1) return mTerrain[0];
+    return mTerrain[static_cast<size_t>(cUtil::randomInt(0, static_cast<int>(mTerrain.size())))];
+}
+
+cMapObjectData* cRogueMapObjectGroup::resolve() const {
+    if (mMapObjectData.empty()) return nullptr;
+    if (mMapObjectData.size() == 1) return mMapObjectData[0];
+    return mMapObjectData[static_cast<size_t>(cUtil::randomInt(0, static_cast<int>(mMapObjectData.size())))];
+}
