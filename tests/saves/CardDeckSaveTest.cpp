@@ -41,10 +41,10 @@ protected:
                                                               : -1);
         return out;
     }
-    static std::vector<int> rowsOf(const std::vector<cCardData*>& cs) {
+    static std::vector<int> rowsOf(const std::vector<cCardData*>& cs, int32_t totalIn) {
         std::vector<int> out;
-        for (const cCardData* c : cs)
-            out.push_back(c ? c->mIndexInDatabase : -1);
+        for (int32_t k = 0; k < totalIn; k++)
+            out.push_back(cs[static_cast<size_t>(k)] ? cs[static_cast<size_t>(k)]->mIndexInDatabase : -1);
         return out;
     }
 };
@@ -61,26 +61,28 @@ TEST_F(CardDeckSave, PresetsAndCharacterDecksComeBackFromTheFileAndANewGameClear
     ASSERT_NE(ghenril, nullptr);
     ASSERT_NE(john, nullptr);
     ghenril->mHasBeenBeaten = true;
-    ghenril->mContainer_Card_CollectedFromPlayer = {card(3), card(30)};
-    john->mContainer_Card_.erase(john->mContainer_Card_.begin() + 1);
-    const std::vector<int> johnsCards = rowsOf(john->mContainer_Card_);
+    ghenril->modify_AddCard(card(3));
+    ghenril->modify_AddCard(card(30));
+    ASSERT_TRUE(john->modify_RemoveCard(john->mContainer_Card_[1]));
+    const std::vector<int> johnsCards = rowsOf(john->mContainer_Card_, john->mContainer_Card_Total);
     const std::vector<uint8_t> first = SaveWorld::bytes();
 
     SaveWorld::newGame();
     EXPECT_FALSE(cards().mDeckPreset[0].mHasData);
     EXPECT_FALSE(ghenril->mHasBeenBeaten);
-    EXPECT_TRUE(ghenril->mContainer_Card_CollectedFromPlayer.empty());
-    EXPECT_EQ(john->mContainer_Card_.size(), 5u);
+    EXPECT_EQ(ghenril->mContainer_Card_CollectedFromPlayer_Total, 0);
+    EXPECT_EQ(john->mContainer_Card_Total, 5);
 
     ASSERT_TRUE(SaveWorld::loadBytes(first));
-    EXPECT_EQ(cards().getQuantity(card(3)), 2);
+    EXPECT_EQ(cards().getQuantityOwned(card(3)), 2);
     EXPECT_EQ(rowsOf(cards().mDeckPreset[0]), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_FALSE(cards().mDeckPreset[1].mHasData);
     EXPECT_TRUE(cards().mDeckPreset[2].mHasData);
     EXPECT_EQ(rowsOf(cards().mDeckPreset[2]), (std::vector<int>{12, 13}));
     EXPECT_TRUE(ghenril->mHasBeenBeaten);
-    EXPECT_EQ(rowsOf(ghenril->mContainer_Card_CollectedFromPlayer), (std::vector<int>{3, 30}));
-    EXPECT_EQ(rowsOf(john->mContainer_Card_), johnsCards);
+    EXPECT_EQ(rowsOf(ghenril->mContainer_Card_CollectedFromPlayer, ghenril->mContainer_Card_CollectedFromPlayer_Total),
+              (std::vector<int>{3, 30}));
+    EXPECT_EQ(rowsOf(john->mContainer_Card_, john->mContainer_Card_Total), johnsCards);
     // What a new game gives back is the deck's own, never the file's.
     EXPECT_EQ(john->mContainer_Card_CharacterOnly_NewGameDefault.size(), 5u);
     EXPECT_EQ(SaveWorld::bytes(), first);
@@ -96,7 +98,7 @@ TEST_F(CardDeckSave, AFileOlderThanPresetsLoadsItsCardsWithEmptyPresets) {
     for (const auto& [v, b] : {std::pair{14, &v14}, std::pair{15, &v15}}) {
         SaveWorld::newGame();
         ASSERT_TRUE(SaveWorld::loadBytes(*b)) << v;
-        EXPECT_EQ(cards().getQuantity(card(6)), 1) << v;
+        EXPECT_EQ(cards().getQuantityOwned(card(6)), 1) << v;
         EXPECT_EQ(cards().mDeckPreset[1].mHasData, v >= 15) << v;
         EXPECT_TRUE(DBCharacterBH::rAshwick_Ghenril->mCardInventory->mHasBeenBeaten) << v;
     }
@@ -156,13 +158,14 @@ TEST_F(CardDeckSave, APlayersCardRecordRefusesDamageAndKeepsWhatWasThere) {
         pf::BinaryReader r(bytes);
         EXPECT_EQ(cards().parseFromSaveString_(r, 18), c.ok) << c.what;
         if (c.ok) {
-            EXPECT_EQ(cards().getQuantity(card(1)), 2) << c.what;
-            EXPECT_EQ(cards().getQuantity(card(20)), 0) << c.what;
+            EXPECT_EQ(cards().getQuantityOwned(card(1)), 2) << c.what;
+            // Rows past the stored count keep what they had (0 after the reset before a real load).
+            EXPECT_EQ(cards().getQuantityOwned(card(20)), 1) << c.what;
             EXPECT_EQ(cards().mStat_TotalGamesDrawn, 3) << c.what;
             EXPECT_EQ(rowsOf(cards().mDeckPreset[0]), c.want0) << c.what;
         } else {
             // A refused record changes nothing.
-            EXPECT_EQ(cards().getQuantity(card(20)), 1) << c.what;
+            EXPECT_EQ(cards().getQuantityOwned(card(20)), 1) << c.what;
             EXPECT_FALSE(cards().mDeckPreset[0].mHasData) << c.what;
         }
     }
@@ -190,7 +193,9 @@ TEST_F(CardDeckSave, ADamagedCharacterDeckFailsTheLoadAndAnUnknownDeckIsReadPast
         pf::BinaryReader r(bytes);
         EXPECT_EQ(deck.parseFromSaveString_(r, 18), c.ok) << c.what;
         EXPECT_EQ(deck.mHasBeenBeaten, c.ok) << c.what;
-        EXPECT_EQ(rowsOf(deck.mContainer_Card_), (c.ok ? std::vector<int>{5, 8} : std::vector<int>{2})) << c.what;
+        EXPECT_EQ(rowsOf(deck.mContainer_Card_, deck.mContainer_Card_Total),
+                  (c.ok ? std::vector<int>{5, 8} : std::vector<int>{2}))
+            << c.what;
     }
 
     // A file whose character holds a deck this build does not give it still loads: the deck is read past.
