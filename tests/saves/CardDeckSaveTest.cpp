@@ -13,6 +13,7 @@
 #include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "platform/BinaryWriter.h"
+#include "story/cDia.h"
 #include "support/LogCapture.h"
 #include "tools/respack/cSaveFileWriter.h"
 
@@ -73,7 +74,14 @@ TEST_F(CardDeckSave, PresetsAndCharacterDecksComeBackFromTheFileAndANewGameClear
     EXPECT_EQ(ghenril->mContainer_Card_CollectedFromPlayer_Total, 0);
     EXPECT_EQ(john->mContainer_Card_Total, 5);
 
+    EXPECT_FALSE(cDia::card_HasBeaten(DBCharacterBH::rAshwick_Ghenril));
     ASSERT_TRUE(SaveWorld::loadBytes(first));
+    // The dialogue reads the loaded deck's beaten flag.
+    EXPECT_TRUE(cDia::card_HasBeaten(DBCharacterBH::rAshwick_Ghenril));
+    EXPECT_FALSE(cDia::card_HasBeaten(DBCharacterBH::rAshwick_MediumJohn));
+    // Every row of the table has its quantity in the file, and the owned list is in row order.
+    EXPECT_EQ(cards().mCardQuantities.size(), 540u);
+    EXPECT_EQ(cards().mCardsIDoHaveTotal, 1);
     EXPECT_EQ(cards().getQuantityOwned(card(3)), 2);
     EXPECT_EQ(rowsOf(cards().mDeckPreset[0]), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_FALSE(cards().mDeckPreset[1].mHasData);
@@ -168,6 +176,45 @@ TEST_F(CardDeckSave, APlayersCardRecordRefusesDamageAndKeepsWhatWasThere) {
             EXPECT_EQ(cards().getQuantityOwned(card(20)), 1) << c.what;
             EXPECT_FALSE(cards().mDeckPreset[0].mHasData) << c.what;
         }
+    }
+}
+
+// Quantities that no table of this game has: one line, false, the collection as it was.
+TEST_F(CardDeckSave, APlayersRecordRefusesQuantitiesNoTableHas) {
+    struct Case {
+        const char* what;
+        int32_t count;
+        std::vector<int32_t> quantities;
+        const char* said;
+    };
+    const std::vector<Case> cases = {
+        {"more rows than the table", 541, std::vector<int32_t>(541, 1), "quantity count 541 for 540 card rows"},
+        {"a negative count", -3, {}, "quantity count -3"},
+        {"a negative quantity", 3, {1, -1, 1}, "a negative quantity"},
+        {"a count past the bytes", 400, {1, 1}, "quantity count past the end"},
+    };
+    SaveWorld::newGame();
+    for (const Case& c : cases) {
+        cards().resetForNewGame();
+        cards().modify_AddCard(card(20));
+        cards().mStat_TotalGamesWon = 6;
+        pf::BinaryWriter w;
+        for (int i = 0; i < 5; i++)
+            w.writeInt32(9);
+        w.writeInt32(c.count);
+        for (int32_t q : c.quantities)
+            w.writeInt32(q);
+        w.writeInt32(0);
+        const std::vector<uint8_t> bytes = w.take();
+        pf::BinaryReader r(bytes);
+        const size_t before = mLog.lines.size();
+        EXPECT_FALSE(cards().parseFromSaveString_(r, 18)) << c.what;
+        ASSERT_EQ(mLog.lines.size(), before + 1) << c.what;
+        EXPECT_NE(mLog.lines.back().second.find(c.said), std::string::npos) << mLog.lines.back().second;
+        EXPECT_EQ(cards().getQuantityOwned(card(20)), 1) << c.what;
+        EXPECT_EQ(cards().getQuantityOwned(card(0)), 0) << c.what;
+        EXPECT_EQ(cards().mStat_TotalGamesWon, 6) << c.what;
+        EXPECT_EQ(cards().mCardQuantities.size(), 540u) << c.what;
     }
 }
 
