@@ -2,7 +2,6 @@
 // and new save versions and damaged blocks.
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
 #include "content/DBItemBH.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
@@ -16,6 +15,7 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChangerBH.h"
+#include "support/LogCapture.h"
 
 namespace {
 
