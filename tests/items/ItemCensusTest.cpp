@@ -12,6 +12,10 @@
 #include "ItemsFixture.h"
 #include "content/DBElementBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBSkillBH.h"
+#include "items/trade/cReward.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
 #include "items/DBItem.h"
 #include "items/cItemData.h"
 #include "items/trade/cRandomSpecialItemDrop.h"
@@ -239,4 +243,53 @@ TEST_F(ItemCensus, ANewGameClearsTheFishingJournalAndTheAreasCaughtFlags) {
     for (int i = 0; i < DBFishingArea::mTotal; i++)
         EXPECT_FALSE(DBFishingArea::get(i)->mHasCaughtFishHere);
     DBFishingArea::resetAllForTest();
+}
+
+TEST_F(ItemCensus, JournalAndBookRewardsCarryTheirActionsInOrder) {
+    table->loadDatabase();
+    using I = DBItemBH;
+    using AM = cActionManager;
+    struct Want {
+        int index;
+        int int1;
+        float amount;
+        int int2;
+        bool hasChild;
+    };
+    struct Case {
+        const char* what;
+        const cReward* reward;
+        std::vector<Want> actions;
+    };
+    const Case cases[] = {
+        {"dirty fish",
+         I::rFish_Dirty->mFishingData->mRewardForCompletion,
+         {{AM::GAME_ITEM_GIVE, I::rFishingBait_Worm->mIndexInDatabase, 0, 60, false},
+          {AM::GAME_SKILL_EXPERIENCE_GIVE, DBSkillBH::rCraft_Fishing->mIndexInDatabase, 3000, 0, false},
+          {AM::GAME_EXPERIENCE_GIVE, 0, 3000, 1, false}}},
+        {"benny fish",
+         I::rFish_BennyFish->mFishingData->mRewardForCompletion,
+         {{AM::GAME_ITEM_GIVE, I::rCrystalBean->mIndexInDatabase, 0, 2, false}}},
+        {"the last book",
+         I::rStoryOfOurVellmoor->mSoulBound_Reward,
+         {{AM::GAME_SKILL_EXPERIENCE_GIVE, DBSkillBH::rMonster_Rearing->mIndexInDatabase, 150000, 0, false},
+          {AM::GAME_SKILL_EXPERIENCE_GIVE, DBSkillBH::rStealth->mIndexInDatabase, 150000, 0, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.reward, nullptr);
+        ASSERT_EQ(c.reward->mRewardActionArray.size(), c.actions.size());
+        for (size_t i = 0; i < c.actions.size(); i++) {
+            const cAction& a = *c.reward->mRewardActionArray[i];
+            const Want& w = c.actions[i];
+            EXPECT_EQ(a.mActionIndex, w.index) << i;
+            EXPECT_EQ(a.mCustomInt1, w.int1) << i;
+            EXPECT_EQ(a.mCustomInt2, w.int2) << i;
+            if (w.index != AM::GAME_ITEM_GIVE) EXPECT_FLOAT_EQ(a.mCustomFloat1, w.amount) << i;
+            EXPECT_EQ(a.mChildAction != nullptr, w.hasChild) << i;
+        }
+    }
+    const cAction& bartering = *I::rStoryOfOurVellmoor->mSoulBound_Reward->mRewardActionArray[1]->mChildAction;
+    EXPECT_EQ(bartering.mCustomInt1, DBSkillBH::rBartering->mIndexInDatabase);
+    EXPECT_FLOAT_EQ(bartering.mCustomFloat1, 150000);
 }
