@@ -2,6 +2,7 @@
 // blocks over the whole loaded game, older versions without presets, and damaged records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,7 @@ TEST_F(CardDeckSave, PresetsAndCharacterDecksComeBackFromTheFileAndANewGameClear
 
 TEST_F(CardDeckSave, AFileOlderThanPresetsLoadsItsCardsWithEmptyPresets) {
     SaveWorld::newGame();
+    EXPECT_EQ(cards().mCardQuantities.size(), 540u) << "a new game's collection has a quantity for every row";
     cards().modify_AddCard(card(6));
     setPreset(1, {6});
     DBCharacterBH::rAshwick_Ghenril->mCardInventory->mHasBeenBeaten = true;
@@ -227,8 +229,10 @@ TEST_F(CardDeckSave, ADamagedCharacterDeckFailsTheLoadAndAnUnknownDeckIsReadPast
         int32_t collectedCount;
         bool ok;
     };
-    for (const Case& c : {Case{"whole", {5, 8}, 0, true}, Case{"a count past the bytes", {5}, 70000, false},
-                          Case{"a negative count", {5}, -1, false}}) {
+    // Rows no table has, negative ones too, are dropped one line each and not counted.
+    for (const Case& c :
+         {Case{"whole", {5, 8}, 0, true}, Case{"rows no table has", {5, -1, 9000, 8}, 0, true},
+          Case{"a count past the bytes", {5}, 70000, false}, Case{"a negative count", {5}, -1, false}}) {
         deck.resetForNewGame();
         pf::BinaryWriter w;
         w.writeBool(true);
@@ -238,7 +242,13 @@ TEST_F(CardDeckSave, ADamagedCharacterDeckFailsTheLoadAndAnUnknownDeckIsReadPast
         w.writeInt32(c.collectedCount);
         const std::vector<uint8_t> bytes = w.take();
         pf::BinaryReader r(bytes);
+        const size_t dropped = mLog.countHolding("is no card row, dropped");
+        const size_t refused = mLog.countHolding("Character deck record not loaded");
         EXPECT_EQ(deck.parseFromSaveString_(r, 18), c.ok) << c.what;
+        const size_t badRows = static_cast<size_t>(
+            std::count_if(c.unique.begin(), c.unique.end(), [](int32_t id) { return id < 0 || id >= DBCard::mTotal; }));
+        EXPECT_EQ(mLog.countHolding("is no card row, dropped") - dropped, c.ok ? badRows : 0u) << c.what;
+        EXPECT_EQ(mLog.countHolding("Character deck record not loaded") - refused, c.ok ? 0u : 1u) << c.what;
         EXPECT_EQ(deck.mHasBeenBeaten, c.ok) << c.what;
         EXPECT_EQ(rowsOf(deck.mContainer_Card_, deck.mContainer_Card_Total),
                   (c.ok ? std::vector<int>{5, 8} : std::vector<int>{2}))

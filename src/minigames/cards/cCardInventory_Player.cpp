@@ -30,6 +30,9 @@ cCardInventory_Player::cCardInventory_Player(cPlayerData* ownerIn)
 void cCardInventory_Player::resetForNewGame() {
     if (mBelongTo_PlayerData) {
         std::fill(mCardQuantities.begin(), mCardQuantities.end(), 0);
+        // A collection made before the card table loaded still writes a quantity for every row.
+        if (mCardQuantities.size() < static_cast<size_t>(std::max(DBCard::mTotal, 0)))
+            mCardQuantities.resize(static_cast<size_t>(DBCard::mTotal), 0);
         mCardsIDoHaveTotal = 0;
     }
     mStat_NumberOfGamesPlayed = mStat_TotalGamesWon = mStat_TotalGamesLost = mStat_TotalGamesDrawn = 0;
