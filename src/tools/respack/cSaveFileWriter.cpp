@@ -4,19 +4,19 @@
 #include <stdexcept>
 
 #include "ambience/cTimeOfDayManager.h"
-#include "app/cCore.h"
 #include "content/DBAchievementBH.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBItemBH.h"
-#include "content/DBLockBH.h"
 #include "content/DBMapObjectBH.h"
+#include "content/DBLockBH.h"
 #include "content/DBPOIBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBRecipeBH.h"
 #include "content/DBSwitchBH.h"
-#include "content/DBTerrainBH.h"
 #include "content/DBTreasureBH.h"
+#include "content/DBTerrainBH.h"
 #include "content/DBTutorialBH.h"
+#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityExtension_PortalPersonal.h"
@@ -57,8 +57,7 @@ void cSaveFileWriter::loadGameForTools(const std::string& resourcesDirIn, const 
     for (int i = 0; i < 20 && !done; i++)
         cCore::loadAllAppResources_Next(done);
     cGameSaveManager::setCurrentGameSaveIndex(0);
-    if (cNewGameManager::mInstance)
-        cNewGameManager::mInstance->newGame_Create(cGameSaveManager::mCurrentGameSave, false);
+    if (cNewGameManager::mInstance) cNewGameManager::mInstance->newGame_Create(cGameSaveManager::mCurrentGameSave, false);
 }
 
 void cSaveFileWriter::makeLateGame(int rogueFloorsIn) {
@@ -85,10 +84,10 @@ void cSaveFileWriter::makeLateGame(int rogueFloorsIn) {
         cGameSettings::MODE_ROGUELIKE = true;
         cRogueManager::reset_ForNewGame_(false);
         cRogueManager::mHighestFloorFound = rogueFloorsIn;
-        cRogueManager::mFloorVisibility.assign(
-            static_cast<size_t>(rogueFloorsIn),
-            std::vector<uint8_t>(
-                static_cast<size_t>(cRogueManager::FLOOR_VISIBILITY_SIZE * cRogueManager::FLOOR_VISIBILITY_SIZE), 1));
+        cRogueManager::mFloorVisibility.assign(static_cast<size_t>(rogueFloorsIn),
+                                               std::vector<uint8_t>(static_cast<size_t>(cRogueManager::FLOOR_VISIBILITY_SIZE *
+                                                                                        cRogueManager::FLOOR_VISIBILITY_SIZE),
+                                                                    1));
         cRogueManager::mSavedTreasures.resize(static_cast<size_t>(rogueFloorsIn) * 5);
         for (size_t i = 0; i < cRogueManager::mSavedTreasures.size(); i++) {
             cRogueManager::cSavedTreasure& t = cRogueManager::mSavedTreasures[i];
@@ -155,8 +154,8 @@ std::vector<uint8_t> cSaveFileWriter::write(int32_t versionIn, End endIn) {
     w.writeInt32(cGameSaveManager::MAX_ENTITIES);
     for (int i = 1; i < cGameSaveManager::MAX_ENTITIES; i++) {
         cEntity* e = cGameSaveManager::playerEntity_GetSafe(i, false);
-        const bool present =
-            e && e != e0 && e->mPlayerData && e->mPlayerData->mPlayerState != cPlayerData::STATE_INACTIVE_NOTPARTOFGAME;
+        const bool present = e && e != e0 && e->mPlayerData &&
+                             e->mPlayerData->mPlayerState != cPlayerData::STATE_INACTIVE_NOTPARTOFGAME;
         w.writeBool(present);
         if (!present) continue;
         cGameSaveDataBH::save_BinaryContent_PlayerEntity(w, e, true, false);
@@ -210,8 +209,7 @@ void cSaveFileWriter::writePlayerRest(pf::BinaryWriter& w, cEntity* e, int32_t v
     pd->rewardsPending_ToSaveString(w);
     if (pd->mInventoryBank) pd->mInventoryBank->saveToString_AsInventoryList(w);
     const cEntityExtension_PortalPersonal* portal = e->mExtension_PortalPersonal;
-    const bool hasPortal =
-        portal && portal->mIsActive_ && e->mControlledByPlayer && e->mControlledByPlayer->isMainPlayer();
+    const bool hasPortal = portal && portal->mIsActive_ && e->mControlledByPlayer && e->mControlledByPlayer->isMainPlayer();
     w.writeBool(hasPortal);
     if (hasPortal) {
         w.writeBool(portal->mMarkedForDeletion);
