@@ -5,10 +5,9 @@
 #include "content/DBItemBH.h"
 
 namespace {
-#define ROW(f)                                                                                                         \
-    DBItemBH::NamedRecord {                                                                                            \
-#f, &DBItemBH::f                                                                                               \
-    }
+// clang-format off
+#define ROW(f) DBItemBH::NamedRecord{#f, &DBItemBH::f}
+// clang-format on
 const DBItemBH::NamedRecord RECORDS[] = {
     ROW(rGold),
     ROW(rQuestItem_IceMainKey),
@@ -1500,7 +1499,8 @@ std::span<const DBItemBH::NamedRecord> DBItemBH::namedRecords() {
 }
 
 void DBItemBH::createRows() {
-    // Once per run (or per test reset): a field already holding a record keeps it, so nothing holding it loses it.
+    // Once per run, and again after a test reset: a field already holding a record keeps it, so nothing that
+    // holds it loses it.
     if (rGold) return;
     for (const NamedRecord& r : RECORDS)
         *r.field = makeInAdvance();
