@@ -23,8 +23,8 @@ DBCardBH::DBCardBH() {
 }
 
 void DBCardBH::loadDatabase() {
+    setArraySize(CAPACITY);
     if (mTotal > 0) return;
-    mData.reserve(CAPACITY);
     cElementData* const None = nullptr;
     cElementData* const Fire = DBElementBH::rFire;
     cElementData* const Ice = DBElementBH::rIce;
@@ -92,16 +92,12 @@ void DBCardBH::crCard(Family& familyOut, std::string_view fieldNameIn, cElementD
             total += std::max(static_cast<int32_t>(static_cast<float>(rarity) * 2.5f *
                                                    std::min(1.0f, static_cast<float>(baseLevelIn + 40) / 100.0f)),
                               static_cast<int32_t>(rarity));
-        cCardData* row = DBCard::cr();
-        row->mName = name;
-        row->mSprite_ArtworkName_ToLoad = std::string(fieldNameIn);
-        row->mElement = elementIn;
-        row->mBaseLevel = baseLevelIn;
-        row->mBaseRarity = rarity;
-        setStat(row->mStat[static_cast<size_t>(first)], total, d4);
-        setStat(row->mStat[static_cast<size_t>(second)], total, d6);
-        row->mStat[static_cast<size_t>(third)] = std::clamp(total, 0, MAX_STAT_VALUE);
-        familyOut[static_cast<size_t>(rarity)] = row;
+        std::array<int32_t, 3> stat{0, 0, 0};
+        setStat(stat[static_cast<size_t>(first)], total, d4);
+        setStat(stat[static_cast<size_t>(second)], total, d6);
+        stat[static_cast<size_t>(third)] = std::clamp(total, 0, MAX_STAT_VALUE);
+        DBCard::cr(familyOut[static_cast<size_t>(rarity)], name, std::string(fieldNameIn), elementIn, baseLevelIn,
+                   rarity, stat);
     }
 }
 

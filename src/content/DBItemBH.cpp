@@ -15,6 +15,7 @@
 #include "entities/cSpineHelper_ManualSkin.h"
 #include "items/cItemData.h"
 #include "items/trade/cRandomSpecialItemDrop.h"
+#include "minigames/fishing/cFishingGameManager.h"
 #include "platform/Atlas.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -22,6 +23,7 @@
 #include "text/cLanguage.h"
 
 DBItemBH::DBItemBH() {
+    createRows();
     if (!mInstance) mInstance = this;
     if (mInstance == this) mSpecificClassInstance = this;
     mUseSpriteBank = true;
@@ -98,7 +100,6 @@ cItemData* DBItemBH::crI(cItemData*& refIn, const std::string& nameIn, const std
                          std::shared_ptr<cAction> actionOnUse, const std::vector<cSkillData*>* craftingSkillData,
                          int baseTypeOverrideIn) {
     const int baseType = baseTypeOverrideIn < 0 ? cItemData::BASETYPE_CONSUMABLE : baseTypeOverrideIn;
-    mNamedRows.push_back(&refIn);
     cItemData* row = cr(refIn, spriteNameIn, baseType, std::move(actionOnUse), 0.5f, priceIn, nullptr, nameIn,
                         glowColIn, elementDataIn, nullptr, nullptr, 0, false);
     // A skill table that is not loaded (tools, tests) leaves the list without holes.
@@ -113,7 +114,6 @@ cItemData* DBItemBH::crI(cItemData*& refIn, const std::string& nameIn, const std
 cItemData* DBItemBH::crWeap(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn, int levelIn,
                             cSpineHelper_ManualSkin* spineManualSkinIn, int specialItemGroupIn, int,
                             cEquipSet* equipSetIn, std::optional<cColor> glowColIn, cElementData* elementDataIn) {
-    mNamedRows.push_back(&refIn);
     cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_EQUIPMENT, nullptr, 0.5f, levelIn * 275, nullptr,
                         nameIn, glowColIn, elementDataIn, equipSetIn, nullptr, 0, mWeaponIs2H);
     row->mSpineManualSkin = spineManualSkinIn;
@@ -183,7 +183,6 @@ cItemData* DBItemBH::crEquip(cItemData*& refIn, const std::string& nameIn, const
                              int specialItemGroupIn, int, int levelIn, cEquipSet* equipSetIn,
                              std::optional<cColor> glowColIn, cElementData* elementDataIn,
                              cSpineHelper_ManualSkin* spineManualSkinIn) {
-    mNamedRows.push_back(&refIn);
     cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_EQUIPMENT, nullptr, 0.5f, levelIn * 275, nullptr,
                         nameIn, glowColIn, elementDataIn, equipSetIn, nullptr, 0, false);
     row->mSpineManualSkin = spineManualSkinIn;
@@ -250,7 +249,6 @@ void DBItemBH::crTrap(cItemData*& refIn, const std::string& nameIn, const std::s
                       const std::string& descriptionIn, int priceIn, int, std::optional<cColor> glowColIn,
                       cElementData* elementDataIn, std::shared_ptr<cAction> actionOnUse,
                       uint8_t scriptedAttackForTrap) {
-    mNamedRows.push_back(&refIn);
     cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_ITEMTRAP, std::move(actionOnUse), 0.5f, priceIn,
                         nullptr, nameIn, glowColIn, elementDataIn, nullptr, nullptr, 0, false);
     row->mLastResortDescription = descriptionIn;
@@ -259,7 +257,6 @@ void DBItemBH::crTrap(cItemData*& refIn, const std::string& nameIn, const std::s
 
 void DBItemBH::crProj(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn, int priceIn,
                       int levelIn, std::optional<cColor> glowColIn, cElementData* elementDataIn) {
-    mNamedRows.push_back(&refIn);
     cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_AMMO, nullptr, 0.5f, priceIn, nullptr, nameIn,
                         glowColIn, elementDataIn, nullptr, nullptr, 0, false);
     row->mEquipmentSlot = mEquipSlotCurrent;
@@ -269,7 +266,6 @@ void DBItemBH::crProj(cItemData*& refIn, const std::string& nameIn, const std::s
 
 cItemData* DBItemBH::crMD(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn,
                           float craftPotencyBase, int craftTypeIn, int) {
-    mNamedRows.push_back(&refIn);
     cItemData* row = cr(refIn, spriteNameIn, cItemData::BASETYPE_MONSTERDROP, nullptr, 0.5f, 10, nullptr, nameIn,
                         std::nullopt, nullptr, nullptr, nullptr, 0, false);
     std::vector<cSkillData*> skills;
@@ -288,7 +284,6 @@ cItemData* DBItemBH::crMD(cItemData*& refIn, const std::string& nameIn, const st
 
 void DBItemBH::crQuest(cItemData*& refIn, const std::string& nameIn, const std::string& spriteNameIn, int,
                        std::shared_ptr<cAction> actionOnReceiveIn, std::optional<cColor> glowColIn) {
-    mNamedRows.push_back(&refIn);
     cr(refIn, spriteNameIn, cItemData::BASETYPE_QUEST, nullptr, 0.5f, 1, nullptr, nameIn, glowColIn, nullptr, nullptr,
        std::move(actionOnReceiveIn), 0, false);
 }
@@ -394,9 +389,11 @@ cSpineHelper_ManualSkin* DBItemBH::skinWeap_Offhand(const cSpineHelper_ManualSki
 }
 
 void DBItemBH::resetAllForTest() {
-    for (cItemData** row : mNamedRows)
-        *row = nullptr;
-    mNamedRows.clear();
+    for (const NamedRecord& r : namedRecords())
+        *r.field = nullptr;
+    resetMadeInAdvanceForTest();
+    // The journal list holds the fish rows that went with the records.
+    cFishingGameManager::resetAllForTest();
     mOwnedSkins.clear();
     mOwnedEquipSets.clear();
     mOwnedAudioCollections.clear();

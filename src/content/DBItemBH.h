@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,17 @@ public:
     static constexpr int SPECIALITEMGROUP_MAX_RANDOM = 35;
 
     inline static DBItemBH* mSpecificClassInstance = nullptr;
+    static constexpr int NAMED_ROW_COUNT = 1480;
+    // A named row field and its name.
+    struct NamedRecord {
+        const char* name;
+        cItemData** field;
+    };
+    // Every named row field, in declaration order.
+    static std::span<const NamedRecord> namedRecords();
+    // Makes every named row's record, empty with index 0, before any table holds one; the load fills them in
+    // place. Does nothing while the records exist.
+    static void createRows();
     inline static std::vector<std::unique_ptr<cRandomSpecialItemDrop_ItemDataGroup>>
         mRandomSpecialItemDrop_ItemDataGroups;
     // Every group present and empty, at the capacity the load gives it (a new run of the loading stages, tests).
@@ -110,7 +122,7 @@ public:
     static constexpr std::string_view ITEM_ATLAS = "SpriteAtlas/items";
 
     inline static cItemData* rGold = nullptr;
-    // LATER(content): the frozen fortress's key row.
+    // The frozen fortress's key: named by the switches and treasures before its quest-item run.
     inline static cItemData* rQuestItem_IceMainKey = nullptr;
     // Foods.
     inline static cItemData* rApple = nullptr;
@@ -1441,14 +1453,13 @@ public:
     // The same entries moved from the back hand's slots to the front hand's; none for none.
     cSpineHelper_ManualSkin* skinWeap_Offhand(const cSpineHelper_ManualSkin* skinIn);
 
-    // Drops the skins, sets and sound collections the load made, and the cached slot indexes.
+    // Drops the skins, sets and sound collections the load made, the cached slot indexes and the named rows'
+    // records (the next table made makes them again).
     static void resetAllForTest();
 
 private:
     // What the load makes and rows point at: owned here for the whole run.
     inline static std::vector<std::unique_ptr<cSpineHelper_ManualSkin>> mOwnedSkins;
-    // Every named row field the builders filled, so a reset leaves none pointing at a freed row.
-    inline static std::vector<cItemData**> mNamedRows;
     inline static std::vector<std::unique_ptr<cEquipSet>> mOwnedEquipSets;
     inline static std::vector<std::unique_ptr<cAudioCollection_Item>> mOwnedAudioCollections;
     // The journal and soul-binding rewards the rows name.

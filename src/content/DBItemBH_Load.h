@@ -32,7 +32,6 @@ inline const cColor GoldTint = c255(236, 237, 152);
 inline std::string spriteOf(const char* rowName) {
     return std::string("dI_") + (rowName + 1);
 }
-// "rBreadRoll_S" shows as "Bread Roll S": the game's own display names are content texts not supplied yet.
-// LATER(content)
+// "rBreadRoll_S" shows as "Bread Roll S": no row list gives display names, so the field name is the name.
 std::string displayName(const char* rowName);
 } // namespace itemrows

@@ -101,7 +101,7 @@ void DBItemBH::load_FishingAndMaterials() {
     for (const Mat& b : baits) {
         cItemData* row =
             crEquip(b.ref, displayName(b.name), spriteOf(b.name), SPECIALITEMGROUP_NONE, 0, 1, nullptr, b.glow);
-        // The bait's quality text is a content text not supplied yet; its name stands in. LATER(content)
+        // No row list gives the bait's quality text; its name is its description.
         row->setLastResortDescription(displayName(b.name));
         row->mDoesStack = true;
     }
@@ -276,7 +276,7 @@ void DBItemBH::load_FishingAndMaterials() {
         {rCreature_Bait_M, "rCreature_Bait_M", 900},
         {rCreature_Bait_L, "rCreature_Bait_L", 1800},
     };
-    // The trap descriptions are content texts not supplied yet; their names stand in. LATER(content)
+    // No row list gives the snares' descriptions; their names are their descriptions.
     for (const CreatureTrap& t : snares)
         crTrap(t.ref, displayName(t.name), spriteOf(t.name), displayName(t.name), t.price, 0);
     crI(rCreature_Food_Str, displayName("rCreature_Food_Str"), spriteOf("rCreature_Food_Str"), 10000, 0, std::nullopt,

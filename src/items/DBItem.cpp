@@ -22,6 +22,25 @@ void DBItem::setArraySize(int sizeIn) {
     mItemArray_ItemCollecting_Journal.reserve(static_cast<size_t>(mCapacity));
 }
 
+cItemData* DBItem::makeInAdvance() {
+    auto owned = std::make_unique<cItemData>();
+    owned->mIndexInDatabase = 0;
+    mMadeInAdvance.push_back(std::move(owned));
+    return mMadeInAdvance.back().get();
+}
+
+std::unique_ptr<cItemData> DBItem::adoptMadeInAdvance(cItemData* refIn) {
+    if (!refIn || mMadeInAdvance.empty()) return nullptr;
+    const size_t n = mMadeInAdvance.size();
+    for (size_t step = 0; step < n; step++) {
+        const size_t at = (mMadeInAdvanceCursor + step) % n;
+        if (mMadeInAdvance[at].get() != refIn) continue;
+        mMadeInAdvanceCursor = (at + 1) % n;
+        return std::move(mMadeInAdvance[at]);
+    }
+    return nullptr;
+}
+
 bool DBItem::calcDoesStackBasedOnItemBaseType(int baseTypeIn) {
     // Consumables, ammunition, traps, monster drops and crafting additives.
     return baseTypeIn >= 0 && baseTypeIn <= 8 && ((0x1CA >> baseTypeIn) & 1) != 0;
@@ -32,7 +51,8 @@ cItemData* DBItem::cr(cItemData*& refIn, const std::string& spriteNameIn, int ba
                       cAudioCollection_Item* audioCollectionIn, const std::string& itemNameIn,
                       std::optional<cColor> itemGlow, cElementData* elementIn, cEquipSet* equipSetIn,
                       std::shared_ptr<cAction> actionOnReceiveIn, int, bool is2HIn) {
-    auto owned = std::make_unique<cItemData>();
+    std::unique_ptr<cItemData> owned = adoptMadeInAdvance(refIn);
+    if (!owned) owned = std::make_unique<cItemData>();
     cItemData* row = owned.get();
     row->mIndexInDatabase = mTotal;
     mData.push_back(std::move(owned));
@@ -147,4 +167,9 @@ void DBItem::resetAllForTest() {
     mItemArray_ItemCollecting_Journal_TotalCount = 0;
     mSoulBound_ArrayForPlayers.clear();
     mSoulBound_ArrayForPlayers_TotalCount = 0;
+}
+
+void DBItem::resetMadeInAdvanceForTest() {
+    mMadeInAdvance.clear();
+    mMadeInAdvanceCursor = 0;
 }

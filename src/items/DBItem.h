@@ -56,7 +56,11 @@ public:
 
     // Sizes the table once; a second call does nothing.
     static void setArraySize(int sizeIn);
-    // Registers a row at the next id and stores it in refIn.
+    // An empty row record made before the load (index 0), owned here until cr registers it; other tables
+    // may hold it meanwhile, and it keeps its address when it is filled.
+    static cItemData* makeInAdvance();
+    // Registers a row at the next id and stores it in refIn: the record refIn holds when it was made in
+    // advance, else a new one.
     static cItemData* cr(cItemData*& refIn, const std::string& spriteNameIn, int baseTypeIn,
                          std::shared_ptr<cAction> onUseAction, float cooldownIn, int priceIn,
                          cAudioCollection_Item* audioCollectionIn, const std::string& itemNameIn,
@@ -76,6 +80,16 @@ public:
     // Restores every row's per-game values for a new game.
     static void resetToEmpty_ForNewGame();
     static bool calcDoesStackBasedOnItemBaseType(int baseTypeIn);
-    // Drops every row and every list (a new run of the loading stages, tests).
+    // Drops every registered row and every list (a new run of the loading stages, tests). Records made in
+    // advance and not yet registered stay, so a field holding one never dangles.
     static void resetAllForTest();
+    // Drops the records made in advance as well; their holders must forget them.
+    static void resetMadeInAdvanceForTest();
+
+private:
+    // Made in advance, not yet registered; a registered one leaves an empty entry, so the array never moves.
+    inline static std::vector<std::unique_ptr<cItemData>> mMadeInAdvance;
+    // Where the next lookup starts: rows register in nearly the order they were made.
+    inline static size_t mMadeInAdvanceCursor = 0;
+    static std::unique_ptr<cItemData> adoptMadeInAdvance(cItemData* refIn);
 };

@@ -9,6 +9,12 @@
 #include "platform/Random.h"
 
 namespace {
+// A plain card row at the next id.
+cCardData* cardRow() {
+    cCardData* row = nullptr;
+    return DBCard::cr(row, "card", "de_Card", nullptr, 4, cCardData::RARITY_BASE, {1, 1, 1});
+}
+
 using itemsfixture::ItemWorld;
 
 class StarterCards : public ::testing::Test {
@@ -19,7 +25,7 @@ protected:
         DBCard::resetAllForTest();
         DBCard::mCardInventory_GenericLevelGroups_NoShinies.resize(1);
         for (int i = 0; i < 20; i++) {
-            cCardData* c = DBCard::cr();
+            cCardData* c = cardRow();
             c->mBaseRarity = i % 3 == 0 ? cCardData::RARITY_FRAMED : cCardData::RARITY_BASE;
             DBCard::mCardInventory_GenericLevelGroups_NoShinies[0].mContainer_Card.push_back(c);
         }
@@ -46,7 +52,8 @@ TEST_F(StarterCards, AnOfferTopsTheCollectionUpToThirteen) {
     for (const auto& c : cases) {
         cards().resetForNewGame();
         for (size_t row = 0; row < c.copies.size(); row++)
-            for (int k = 0; k < c.copies[row]; k++) cards().modify_AddCard(DBCard::getSafe(int(row)));
+            for (int k = 0; k < c.copies[row]; k++)
+                cards().modify_AddCard(DBCard::getSafe(int(row)));
         const int before = total();
         pf::Random::global().seed(3);
         cGameChanger::cardGame_GiveStarterCards(&world.hero);
@@ -55,7 +62,8 @@ TEST_F(StarterCards, AnOfferTopsTheCollectionUpToThirteen) {
 }
 
 TEST_F(StarterCards, NineSingleCopiesEarnFourCardsOnceNotAtEveryOffer) {
-    for (int row = 0; row < 9; row++) cards().modify_AddCard(DBCard::getSafe(row));
+    for (int row = 0; row < 9; row++)
+        cards().modify_AddCard(DBCard::getSafe(row));
     cGameChanger::cardGame_GiveStarterCards(&world.hero);
     EXPECT_EQ(total(), 13);
     cGameChanger::cardGame_GiveStarterCards(&world.hero);
@@ -76,7 +84,7 @@ TEST_F(StarterCards, ALowLevelCardIsABaseCardOrSometimesAFramedOne) {
     // A group of framed and shiny cards only: a framed card at 0.34 a visit, else the fallback draw.
     cCardInventory_GenericLevelGroup rare;
     for (int i = 0; i < 2; i++) {
-        rare.mContainer_Card.push_back(DBCard::cr());
+        rare.mContainer_Card.push_back(cardRow());
         rare.mContainer_Card.back()->mBaseRarity = i == 0 ? cCardData::RARITY_FRAMED : cCardData::RARITY_SHINY;
     }
     int shiny = 0;

@@ -15,6 +15,12 @@
 #include "saves/cGameSaveManager.h"
 
 namespace {
+// A plain card row at the next id.
+cCardData* cardRow() {
+    cCardData* row = nullptr;
+    return DBCard::cr(row, "card", "de_Card", nullptr, 4, cCardData::RARITY_BASE, {1, 1, 1});
+}
+
 using itemsfixture::ItemWorld;
 
 class CardRequests : public ::testing::Test {
@@ -61,10 +67,10 @@ TEST_F(CardRequests, OnlyAPlayerSideKeepsAMatchRecord) {
 
 TEST_F(CardRequests, GivingAndTakingACardRefusesWithoutACollection) {
     DBCard::resetAllForTest();
-    cCardData& card = *DBCard::cr();
+    cCardData& card = *cardRow();
     cCardInventory_Player& c = *world.data()->mCardInventory;
     EXPECT_TRUE(cGameChanger::cardGame_GiveCard(&c, &card));
-    EXPECT_EQ(c.getQuantity(&card), 1);
+    EXPECT_EQ(c.getQuantityOwned(&card), 1);
     EXPECT_TRUE(cGameChanger::cardGame_RemoveCard(&c, &card));
     EXPECT_FALSE(cGameChanger::cardGame_RemoveCard(&c, &card)) << "none left";
     EXPECT_FALSE(cGameChanger::cardGame_GiveCard(nullptr, &card));

@@ -152,9 +152,9 @@ TEST_F(CardTable, TheRegistryGivesDecksOfShinyCardsWithTheirLevelsAndANewGameRes
         ASSERT_NE(c.character, nullptr);
         ASSERT_NE(c.character->mCardInventory, nullptr) << c.character->mName;
         const cCardInventory_CharacterUnique& deck = *c.character->mCardInventory;
-        EXPECT_EQ(deck.mOwner, c.character);
+        EXPECT_EQ(deck.mBelongTo_Character, c.character);
         EXPECT_EQ(deck.mAILevel, c.aiLevel) << c.character->mName;
-        ASSERT_EQ(deck.mContainer_Card_.size(), c.families.size());
+        ASSERT_EQ(static_cast<size_t>(deck.mContainer_Card_Total), c.families.size());
         for (size_t i = 0; i < c.families.size(); i++)
             EXPECT_EQ(deck.mContainer_Card_[i], (*c.families[i])[cCardData::RARITY_SHINY]);
         EXPECT_EQ(deck.mContainer_Card_CharacterOnly_NewGameDefault, deck.mContainer_Card_);
@@ -166,12 +166,12 @@ TEST_F(CardTable, TheRegistryGivesDecksOfShinyCardsWithTheirLevelsAndANewGameRes
     cCharacterData* ghenril = DBCharacterBH::rAshwick_Ghenril;
     cCardInventory_CharacterUnique* deck = ghenril->mCardInventory;
     deck->mHasBeenBeaten = true;
-    deck->mContainer_Card_.clear();
-    deck->mContainer_Card_CollectedFromPlayer.push_back(DBCard::getSafe(0));
+    deck->mContainer_Card_Total = 0;
+    ASSERT_TRUE(deck->modify_AddCard(DBCard::getSafe(0)));
     ghenril->resetToEmpty_ForNewGame_();
     EXPECT_FALSE(deck->mHasBeenBeaten);
     EXPECT_EQ(deck->mContainer_Card_, std::vector<cCardData*>{DBCardBH::de_Crab[cCardData::RARITY_SHINY]});
-    EXPECT_TRUE(deck->mContainer_Card_CollectedFromPlayer.empty());
+    EXPECT_EQ(deck->mContainer_Card_CollectedFromPlayer_Total, 0);
 }
 
 TEST(CharacterDeck, FamiliesWithoutRowsGiveNoDeck) {

@@ -2,6 +2,7 @@
 // defence and lock formulas, worn skins, and a consumable used from the inventory through the real rules.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "content/DBItemBH.h"
 #include "content/DBSkillBH.h"
 #include "core/cGameSettings.h"
+#include "entities/cEntityData.h"
 #include "entities/cSpineHelper_ManualSkin.h"
 #include "items/cEquipSlotData.h"
 #include "items/cItemData.h"
@@ -393,4 +395,134 @@ TEST_F(ItemRows, CatchesAndBooksCarryTheirCompletionRewards) {
     }
     // The last book's stealth lesson carries the bartering lesson as its child.
     EXPECT_NE(I::rStoryOfOurVellmoor->mSoulBound_Reward->mRewardActionArray[1]->mChildAction, nullptr);
+}
+
+// The builders' formulas on rows made for the purpose, one case a row: the cursor a run would set, the row's
+// level, and the price, buff and lock the builder derives.
+TEST_F(ItemRows, TheBuildersWorkedNumbers) {
+    using S = DBEquipSlotBH;
+    constexpr int ATT = cBuff::TYPE_ELEMENTAL_MOD_ATTACK;
+    constexpr int DEF = cBuff::TYPE_ELEMENTAL_MOD_DEFENCE;
+    enum class Builder { Weapon, Equipment, Ammunition };
+    struct Case {
+        const char* what;
+        Builder builder;
+        int level;
+        std::function<void(DBItemBH&)> cursor;
+        int price;
+        float buff;        // -1: no buff of that type
+        int lockLevel;     // 0: no lock
+        int lockAttribute; // the child lock's value; 0: none
+    };
+    auto weapon = [](bool twoHanded, bool ranged, float speed, cSkillData* skill) {
+        return [=](DBItemBH& t) {
+            t.mEquipSlotCurrent = S::EQUIP_SLOT_HAND_B->mIndexInDatabase;
+            t.mWeaponIs2H = twoHanded;
+            t.mWeaponIsRanged = ranged;
+            t.mWeaponSpeed = speed;
+            t.mEquipmentSkill = skill;
+            t.mWeapon_Attribute_1 = cGameSettings::ATTRIBUTE_STR;
+        };
+    };
+    auto equipment = [](const cEquipSlotData* slot, cSkillData* skill, int subType = 0) {
+        return [=](DBItemBH& t) {
+            t.mEquipSlotCurrent = slot->mIndexInDatabase;
+            t.mEquipmentSkill = skill;
+            t.mSubType = subType;
+            t.mExtraDefenceCounter = 0;
+        };
+    };
+    const Case cases[] = {
+        {"one-handed, no skill", Builder::Weapon, 10, weapon(false, false, 1.0f, nullptr), 2750, 106.297f, 0, 0},
+        {"two-handed, speed 1.8", Builder::Weapon, 10, weapon(true, false, 1.8f, nullptr), 2750, 249.887f, 0, 0},
+        {"ranged bow", Builder::Weapon, 20, weapon(false, true, 1.0f, DBSkillBH::rBows), 5500, 107.295f, 12, 15},
+        {"weapon lock below 8", Builder::Weapon, 7, weapon(false, false, 1.0f, DBSkillBH::rLongSwords), 1925,
+         7 * 11.342f * 1.2f * 1.1f * 0.71f, 0, 0},
+        {"weapon lock at 8", Builder::Weapon, 8, weapon(false, false, 1.0f, DBSkillBH::rLongSwords), 2200,
+         8 * 11.342f * 1.2f * 1.1f * 0.71f, 4, 5},
+        {"weapon lock at 10", Builder::Weapon, 10, weapon(false, false, 1.0f, DBSkillBH::rLongSwords), 2750, 106.297f,
+         6, 7},
+        {"weapon lock at 100", Builder::Weapon, 100, weapon(false, false, 1.0f, DBSkillBH::rLongSwords), 27500,
+         1062.97f, 60, 78},
+        {"weapon lock clamped", Builder::Weapon, 170, weapon(false, false, 1.0f, DBSkillBH::rLongSwords), 46750,
+         1807.05f, 99, 128},
+        {"equipment lock at 8", Builder::Equipment, 8, equipment(S::EQUIP_SLOT_HEAD, DBSkillBH::rArmourAgile), 2200,
+         (3 + 64 * 0.03f) * 1.5f * 0.9f, 3, 0},
+        {"equipment lock at 100", Builder::Equipment, 100, equipment(S::EQUIP_SLOT_HEAD, DBSkillBH::rArmourAgile),
+         27500, (3 + 10000 * 0.03f) * 1.5f * 0.9f, 40, 0},
+        {"heavy torso", Builder::Equipment, 7, equipment(S::EQUIP_SLOT_TORSO, DBSkillBH::rArmourHeavy), 1925,
+         (3 + 49 * 0.03f) * 9.0f, 0, 0},
+        {"heavy torso at 10", Builder::Equipment, 10, equipment(S::EQUIP_SLOT_TORSO, DBSkillBH::rArmourHeavy), 2750,
+         54.0f, 4, 0},
+        {"agile hat", Builder::Equipment, 10, equipment(S::EQUIP_SLOT_HEAD, DBSkillBH::rArmourAgile), 2750, 8.1f, 4, 0},
+        {"magic legs", Builder::Equipment, 20, equipment(S::EQUIP_SLOT_LEGS, DBSkillBH::rArmourMagic), 5500, 39.0f, 8,
+         0},
+        {"agile shield", Builder::Equipment, 10,
+         equipment(S::EQUIP_SLOT_HAND_F, DBSkillBH::rDefensivePhysical, cItemData::SUBTYPE_SHIELD_AGILE), 2750, 7.2f, 4,
+         0},
+        {"heavy shield", Builder::Equipment, 10,
+         equipment(S::EQUIP_SLOT_HAND_F, DBSkillBH::rDefensivePhysical, cItemData::SUBTYPE_SHIELD_HEAVY), 2750, 13.8f,
+         4, 0},
+        {"book", Builder::Equipment, 10, equipment(S::EQUIP_SLOT_BOOK, nullptr), 2750, -1, 0, 0},
+        {"relic", Builder::Equipment, 10, equipment(S::EQUIP_SLOT_RELIC, nullptr), 2750, -1, 0, 0},
+        {"bait", Builder::Equipment, 10, equipment(S::EQUIP_SLOT_FISHING_BAIT, nullptr), 2750, -1, 0, 0},
+        {"arrow slot", Builder::Equipment, 10, equipment(S::EQUIP_SLOT_AMMO_ARROW, nullptr), 2750, -1, 0, 0},
+        {"the first cape of a run", Builder::Equipment, 3, equipment(S::EQUIP_SLOT_CAPE, nullptr), 825, 2.962f, 0, 0},
+        {"ammunition", Builder::Ammunition, 10, equipment(S::EQUIP_SLOT_AMMO_ARROW, nullptr), 40, 250.0f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.cursor(*table);
+        cItemData* row = nullptr;
+        switch (c.builder) {
+        case Builder::Weapon:
+            table->crWeap(row, c.what, "dI_Worked", c.level, nullptr, -1, 0);
+            break;
+        case Builder::Equipment:
+            table->crEquip(row, c.what, "dI_Worked", -1, 0, c.level);
+            break;
+        case Builder::Ammunition:
+            table->crProj(row, c.what, "dI_Worked", 40, c.level);
+            break;
+        }
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->mShopPrice, c.price);
+        const float buff = firstBuff(row, c.builder == Builder::Equipment ? DEF : ATT);
+        if (c.buff < 0)
+            EXPECT_EQ(buff, -1.0f);
+        else
+            EXPECT_NEAR(buff, c.buff, c.buff * 1e-5f);
+        if (c.lockLevel == 0) {
+            EXPECT_EQ(row->mEquipment_Lock, nullptr);
+            continue;
+        }
+        ASSERT_NE(row->mEquipment_Lock, nullptr);
+        EXPECT_EQ(row->mEquipment_Lock->mRequirementInt2, c.lockLevel);
+        if (c.lockAttribute == 0) {
+            EXPECT_EQ(row->mEquipment_Lock->mChildLock, nullptr);
+        } else {
+            ASSERT_NE(row->mEquipment_Lock->mChildLock, nullptr);
+            EXPECT_EQ(row->mEquipment_Lock->mChildLock->mRequirementInt2, c.lockAttribute);
+        }
+    }
+
+    // A creature of level 10 dropping at half chance fixes a plain row's potency and price, once.
+    cItemData* drop = nullptr;
+    table->crI(drop, "worked drop", "dI_Worked", 10, 0);
+    cEntityData rat, wolf;
+    rat.mLevel = 10;
+    wolf.mLevel = 60;
+    DBItemBH::craft_AddEntityInfoToData(drop, &rat, 0.5f);
+    EXPECT_NEAR(drop->mCraftData_CanBeNull->mPotency, 0.0255f, 1e-6f);
+    EXPECT_EQ(drop->mShopPrice, 39);
+    DBItemBH::craft_AddEntityInfoToData(drop, &wolf, 0.1f);
+    EXPECT_NEAR(drop->mCraftData_CanBeNull->mPotency, 0.0255f, 1e-6f);
+    EXPECT_EQ(drop->mShopPrice, 39);
+    // A base type override of 0 stays 0; -1 is a consumable.
+    cItemData* plain = nullptr;
+    cItemData* overridden = nullptr;
+    table->crI(plain, "plain", "dI_Worked", 1, 0);
+    table->crI(overridden, "zero", "dI_Worked", 1, 0, std::nullopt, nullptr, nullptr, nullptr, 0);
+    EXPECT_EQ(plain->mBaseType, cItemData::BASETYPE_CONSUMABLE);
+    EXPECT_EQ(overridden->mBaseType, 0);
 }

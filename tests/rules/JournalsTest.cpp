@@ -2,7 +2,6 @@
 // and new save versions and damaged blocks.
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
 #include "content/DBItemBH.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
@@ -16,6 +15,7 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChangerBH.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -103,6 +103,21 @@ TEST_F(Journals, TheBlockRoundTripsEveryJournal) {
     EXPECT_EQ(fishKind->mFishingData->mNumberCaught, 4);
     EXPECT_FLOAT_EQ(fishKind->mFishingData->mLargestFoundCM, 31.5f);
     EXPECT_TRUE(fishKind->mFishingData->mHasCaughtHugeOne);
+}
+
+// Files written while the fishing journal listed no kinds carry no fish records; they load with the fish
+// journal as a new game leaves it.
+TEST_F(Journals, ABlockWithoutFishKindsLoadsUnderAFullList) {
+    play();
+    cFishingGameManager::mFishingJournal_TotalFish_ItemDataArray.clear();
+    const auto bytes = written();
+    cFishingGameManager::mFishingJournal_TotalFish_ItemDataArray = {fishKind};
+    clear();
+    ASSERT_TRUE(read(bytes, 18));
+    EXPECT_EQ(body(0)->mHuntingJournal_NumberKilled, 7);
+    EXPECT_TRUE(DBFishingArea::getSafe(1)->mHasCaughtFishHere);
+    EXPECT_EQ(fishKind->mFishingData->mNumberCaught, 0);
+    EXPECT_FALSE(fishKind->mFishingData->mHasCaughtHugeOne);
 }
 
 // A version 12 block has no drop flags after each creature's kills.

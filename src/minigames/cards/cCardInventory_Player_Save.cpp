@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "core/cUtil.h"
 #include "minigames/cards/DBCard.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardInventory_Player.h"
@@ -15,8 +18,7 @@ void cCardInventory_Player::toSaveString(pf::BinaryWriter& writer) const {
     writer.writeInt32(mStat_TotalGamesWon);
     writer.writeInt32(mStat_TotalGamesLost);
     writer.writeInt32(mStat_TotalGamesDrawn);
-    // The owned list's length: the card rows held at least once.
-    writer.writeInt32(static_cast<int32_t>(mCards.size()));
+    writer.writeInt32(mCardsIDoHaveTotal);
     writer.writeInt32(static_cast<int32_t>(mCardQuantities.size()));
     for (int32_t q : mCardQuantities)
         writer.writeInt32(q);
@@ -39,16 +41,23 @@ bool cCardInventory_Player::parseFromSaveString_(pf::BinaryReader& reader, int32
         const int32_t won = reader.readInt32();
         const int32_t lost = reader.readInt32();
         const int32_t drawn = reader.readInt32();
-        (void)reader.readInt32();
+        // The owned list is rebuilt from the quantities; its stored length only sizes it.
+        const int32_t ownedTotal = reader.readInt32();
         const int32_t n = reader.readInt32();
-        if (n < 0 || static_cast<size_t>(n) > reader.remaining() / 4) return false;
+        const size_t rows = std::max(mCardQuantities.size(), static_cast<size_t>(std::max(DBCard::mTotal, 0)));
+        if (n < 0 || static_cast<size_t>(n) > rows)
+            throw std::runtime_error("quantity count " + std::to_string(n) + " for " + std::to_string(rows) +
+                                     " card rows");
+        if (!reader.countFits(n, 4)) throw std::runtime_error("quantity count past the end");
         std::vector<int32_t> quantities(static_cast<size_t>(n));
-        for (int32_t& q : quantities)
+        for (int32_t& q : quantities) {
             q = reader.readInt32();
+            if (q < 0) throw std::runtime_error("a negative quantity");
+        }
         std::array<cDeckPlayerPreset, PRESET_COUNT> presetsRead;
         if (vNum >= SAVE_PRESETS_FIRSTVERSION) {
             const int32_t presets = reader.readInt32();
-            if (!reader.countFits(presets, 1)) return false;
+            if (!reader.countFits(presets, 1)) throw std::runtime_error("preset count past the end");
             for (int32_t p = 0; p < presets; p++) {
                 if (!reader.readBool()) continue;
                 cDeckPlayerPreset& target = presetsRead[static_cast<size_t>(p < PRESET_COUNT ? p : 0)];
@@ -56,10 +65,10 @@ bool cCardInventory_Player::parseFromSaveString_(pf::BinaryReader& reader, int32
                 target.mCardsInDeck = 0;
                 target.mCardData.assign(cCardGameManager::MAX_CARDS_IN_DECK, nullptr);
                 const int32_t cards = reader.readInt32();
-                if (!reader.countFits(cards, 4)) return false;
+                if (!reader.countFits(cards, 4)) throw std::runtime_error("preset card count past the end");
                 for (int32_t c = 0; c < cards; c++) {
                     const int32_t id = reader.readInt32();
-                    if (id < 0) return false;
+                    if (id < 0) throw std::runtime_error("a negative card id");
                     if (c >= cCardGameManager::MAX_CARDS_IN_DECK) continue;
                     if (cCardData* card = DBCard::getSafe(id))
                         target.mCardData[static_cast<size_t>(target.mCardsInDeck++)] = card;
@@ -71,14 +80,19 @@ bool cCardInventory_Player::parseFromSaveString_(pf::BinaryReader& reader, int32
         mStat_TotalGamesWon = won;
         mStat_TotalGamesLost = lost;
         mStat_TotalGamesDrawn = drawn;
-        // Rows this build knows keep their place; a longer list from a larger table is kept as read.
-        mCardQuantities = std::move(quantities);
-        mCards.clear();
+        if (mCardQuantities.size() < rows) mCardQuantities.resize(rows, 0);
+        // Rows past the stored count keep what they had: 0 after the reset before a load.
+        std::copy(quantities.begin(), quantities.end(), mCardQuantities.begin());
+        if (ownedTotal > 0 && static_cast<size_t>(ownedTotal) <= rows &&
+            static_cast<int32_t>(mCardsIDoHave.size()) < ownedTotal)
+            mCardsIDoHave.resize(static_cast<size_t>(ownedTotal) + 4, nullptr);
+        mCardsIDoHaveTotal = 0;
         for (size_t i = 0; i < mCardQuantities.size(); i++)
             if (mCardQuantities[i] > 0)
-                if (cCardData* c = DBCard::getSafe(static_cast<int>(i))) mCards.push_back(c);
+                if (cCardData* c = DBCard::getSafe(static_cast<int>(i))) ownedList_Append(c);
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        cUtil::log(std::string("Card collection record not loaded: ") + e.what());
         return false;
     }
 }

@@ -1,7 +1,12 @@
 #include "minigames/fishing/cFishingGameManager.h"
 
+#include <algorithm>
+
 #include "combat/cFormulaManagerBH.h"
+#include "core/cGameSettings.h"
 #include "items/cItemData.h"
+#include "minigames/fishing/DBFishingArea.h"
+#include "minigames/fishing/cFishingAreaData.h"
 
 #include "entities/cEntity.h"
 #include "minigames/fishing/cFishingGameData.h"
@@ -27,4 +32,21 @@ bool cFishingGameManager::fishingJournal_HaveAllEntriesBeenComplete_Slow() {
         if (!f || !f->mFishingData || cFormulaManagerBH::journal_Fishing_CalcCompletion(f->mFishingData.get()) < 1.0f)
             return false;
     return true;
+}
+
+void cFishingGameManager::fishingJournal_AddFishItemDataFromItemDataInit(cItemData* itemDataIn) {
+    auto& list = mFishingJournal_TotalFish_ItemDataArray;
+    if (!itemDataIn) return;
+    if (list.capacity() == 0)
+        list.reserve(cGameSettings::FISHING_JOURNAL_TOTAL_FISH_ARRAYSIZE__JUSTUSEDFORARRAYCREATION_MAYBEINCORRECT);
+    // A kind listed twice would be written twice by the journals block.
+    if (std::find(list.begin(), list.end(), itemDataIn) != list.end()) return;
+    list.push_back(itemDataIn);
+}
+
+void cFishingGameManager::fishingJournal_ResetForNewGame() {
+    for (cItemData* d : mFishingJournal_TotalFish_ItemDataArray)
+        if (d && d->mFishingData) d->mFishingData->resetForNewGame_();
+    for (int i = 0; i < DBFishingArea::mTotal; i++)
+        if (cFishingAreaData* a = DBFishingArea::getSafe(i)) a->mHasCaughtFishHere = false;
 }

@@ -12,8 +12,8 @@ class cPlayer;
 class cFishingGameManager {
 public:
     cFishingGameManager() = delete;
-    // The fish kinds of the fishing journal, in list order. LATER(minigames/fishing): filled as the item table
-    // registers fish kinds.
+    // The fish kinds of the fishing journal in the item table's creation order; the journal window and the
+    // journals save block walk it in this order.
     inline static std::vector<cItemData*> mFishingJournal_TotalFish_ItemDataArray;
 
     inline static bool mHasFullyInit = false;
@@ -26,9 +26,12 @@ public:
     static void deactivate_Now_All_FromLeaveGame() {}
     static void deactivate_IfEntity(cEntity* e);
     static void deactivate_Now(cFishingGameData* f);
-    static void fishingJournal_ResetForNewGame() {}
-    // The fishing journal lists every fish kind the item table registers; it arrives with fishing. LATER(minigames/fishing)
-    static void fishingJournal_AddFishItemDataFromItemDataInit(cItemData*) {}
+    // Clears every listed kind's journal record and every fishing area's caught flag.
+    static void fishingJournal_ResetForNewGame();
+    // Lists a fish kind as the item table gives it its fishing data; the list is made on first use.
+    static void fishingJournal_AddFishItemDataFromItemDataInit(cItemData* itemDataIn);
+    // Forgets the listed kinds (their rows go with the item table's test reset).
+    static void resetAllForTest() { mFishingJournal_TotalFish_ItemDataArray.clear(); }
     static void input_FlagDownReelClicks(cFishingGameData*) {}
     // Combat input stays live while not fishing or still about to cast.
     static bool input_ShouldUpdateCombat(const cFishingGameData* f);

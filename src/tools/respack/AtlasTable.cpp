@@ -23,6 +23,7 @@
 #include "content/DBItemBH.h"
 #include "items/DBItem.h"
 #include "items/cItemData.h"
+#include "tools/respack/PackCardArt.h"
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
 #include "world/cMapObjectData.h"
@@ -503,8 +504,8 @@ const std::vector<KeyIcon>& keyIcons() {
 }
 
 const std::vector<AtlasSpec>& atlasTable() {
-    static const std::vector<AtlasSpec> table = {terrainAtlas(),   entityGuiAtlas(), guiAtlas(), keyAtlas(),
-                                                 pcKeyIconAtlas(), skeletonAtlas(),  itemAtlas()};
+    static const std::vector<AtlasSpec> table = {terrainAtlas(),   entityGuiAtlas(), guiAtlas(),  keyAtlas(),
+                                                 pcKeyIconAtlas(), skeletonAtlas(),  itemAtlas(), cardArtAtlas()};
     return table;
 }
 

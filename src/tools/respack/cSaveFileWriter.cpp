@@ -186,7 +186,7 @@ void cSaveFileWriter::writePlayerRest(pf::BinaryWriter& w, cEntity* e, int32_t v
         w.writeInt32(cards.mStat_TotalGamesWon);
         w.writeInt32(cards.mStat_TotalGamesLost);
         w.writeInt32(cards.mStat_TotalGamesDrawn);
-        w.writeInt32(static_cast<int32_t>(cards.mCards.size()));
+        w.writeInt32(cards.mCardsIDoHaveTotal);
         w.writeInt32(static_cast<int32_t>(cards.mCardQuantities.size()));
         for (int32_t q : cards.mCardQuantities)
             w.writeInt32(q);
