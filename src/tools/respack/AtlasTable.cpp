@@ -368,6 +368,16 @@ AtlasSpec guiAtlas() {
                                  for (int x = 0; x <= std::min(y, 7 - y) * 2 && x < 8; ++x)
                                      p.set(x, y, White);
                          }});
+    // The page buttons: an arrow pointing the way the page turns.
+    for (const auto& [name, left] : {std::pair{"gui_pagePrev", true}, {"gui_pageNext", false}}) {
+        const bool pointsLeft = left;
+        a.regions.push_back({name, 12, 12, {0.5f, 0.5f}, [pointsLeft](PixelCanvas& p) {
+                                 p.fill(0, 0, 12, 12, {92, 74, 48, 255});
+                                 for (int y = 2; y < 10; ++y)
+                                     for (int k = 0; k <= std::min(y - 2, 9 - y); ++k)
+                                         p.set(pointsLeft ? 8 - k : 3 + k, y, {240, 228, 200, 255});
+                             }});
+    }
     a.regions.push_back({"gui_dropArrow", 12, 12, {0.5f, 0.5f}, [](PixelCanvas& p) {
                              p.fill(4, 5, 4, 7, {178, 120, 52, 255});
                              for (int y = 0; y < 6; ++y)
