@@ -13,6 +13,7 @@
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "rules/cGameChanger.h"
+#include "story/DBAchievement.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -189,6 +190,10 @@ void cWindow_Inventory::syncToInventory() {
     }
     inv->forceCountCurrency();
     if (mButton_Coin) mButton_Coin->setText(coinText(inv->mCurrencyCount));
+    // The money achievement counts what the player's own inventory shows.
+    if (isPlayerWindow() && DBAchievement::mInstance && mLinkedPlayer && mLinkedPlayer->mCurrentlyControllingEntity)
+        DBAchievement::mInstance->notify_ItemCurrencyCount(mLinkedPlayer->mCurrentlyControllingEntity,
+                                                           inv->mCurrencyCount);
     const bool takeAll = isTakeAllShown();
     if (mButton_TakeAll) {
         mButton_TakeAll->setActive(takeAll);

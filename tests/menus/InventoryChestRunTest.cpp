@@ -12,7 +12,6 @@
 #include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/Object.h"
-#include "platform/Renderer.h"
 #include "support/GameRun.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
@@ -38,12 +37,16 @@ int countOf(const cInventory* inv) {
 // the player's coins show; the take-all moves every item into the bag and closes both windows.
 TEST(InventoryChestRun, TheChestOpensBesideTheInventoryAndTakeAllEmptiesIt) {
     const std::string inputs = "400 key down E\n404 key up E\n";
-    bool opened = false, takeAllReady = false, coinsShown = false, ownOpen = false, shot = false;
+    bool opened = false, takeAllReady = false, coinsShown = false, ownOpen = false;
     int chestItems = -1, carriedBefore = -1, carriedAfter = -1;
     bool emptied = false, closed = false;
     TempFolder dir;
+    const std::string shotFile = testsupport::runShotPath("inventory_beside_chest.png");
+    std::filesystem::remove(shotFile);
+    // The picture of frame 480, when both windows have slid in.
     const testsupport::GameRun game{
-        dir / "data", testsupport::newGame_ThenInGame(inputs), 560 + SHIFT, "", -1, CHEST_X, CHEST_Y - 0.9f};
+        dir / "data",  testsupport::newGame_ThenInGame(inputs), 560 + SHIFT, shotFile, 480 + SHIFT, CHEST_X,
+        CHEST_Y - 0.9f};
     std::filesystem::create_directories(game.dataDir);
     const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
         const int64_t f = frameIn - SHIFT;
@@ -64,8 +67,6 @@ TEST(InventoryChestRun, TheChestOpensBesideTheInventoryAndTakeAllEmptiesIt) {
                            chest->mButton_TakeAll->mClickEnabled && chest->mTransform_TakeAllArrow->activeSelf();
             coinsShown = own->mButton_Coin && own->mButton_Coin->isActive() && !chest->mButton_Coin->isActive();
             ownOpen = own->mIsActive;
-            pf::Renderer::saveScreenshot(testsupport::runShotPath("inventory_beside_chest.png"));
-            shot = true;
         }
         if (f == 500 && chest->mIsActive) {
             cInventory* inv = chest->mCurrentSyncedInventory;
@@ -84,7 +85,7 @@ TEST(InventoryChestRun, TheChestOpensBesideTheInventoryAndTakeAllEmptiesIt) {
     EXPECT_TRUE(ownOpen) << "the player's inventory opens beside the chest";
     EXPECT_TRUE(takeAllReady);
     EXPECT_TRUE(coinsShown) << "the player's coins show, the chest's take-all takes their place";
-    EXPECT_TRUE(shot);
+    EXPECT_TRUE(std::filesystem::exists(shotFile));
     EXPECT_TRUE(emptied);
     EXPECT_GT(carriedAfter, carriedBefore);
     EXPECT_TRUE(closed) << "take-all closes the chest and with it the player's windows";

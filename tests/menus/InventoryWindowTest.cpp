@@ -12,6 +12,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Label.h"
 #include "platform/Resources.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 #include "world/cMapObject.h"
 
 namespace {
@@ -70,6 +71,12 @@ TEST_F(InventoryWindow, PagingPastTheLastPageShowsTheFirstAndBack) {
             EXPECT_EQ(own->getInvButtonFromXY(0, 0)->mSlotPosition, want * 30) << c.name;
         }
     }
+    // Each turn flashes the slot area, which then fades back in.
+    ASSERT_NE(own->mCanvasFaderOnPageTurn, nullptr);
+    own->mCanvasFaderOnPageTurn->step(10.0f);
+    EXPECT_FLOAT_EQ(own->mCanvasFaderOnPageTurn->getAlpha(), 1.0f);
+    own->button_HandleClick(slot, pad(true, false, false, true));
+    EXPECT_LT(own->mCanvasFaderOnPageTurn->getAlpha(), 0.5f);
     // The page after the first holds the 31st item in its first slot.
     own->mPageSystem.setCurrentPage(1, false);
     own->syncToInventory();
