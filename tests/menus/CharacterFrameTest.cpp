@@ -10,6 +10,8 @@
 #include "menus/cWindow_Literature.h"
 #include "menus/cWindow_QuestLog.h"
 #include "menus/cWindow_Respawn_CrystalBean.h"
+#include "story/DBQuest.h"
+#include "story/cQuestData.h"
 
 namespace {
 
@@ -125,6 +127,47 @@ TEST_F(CharacterFrame, ShoulderKeysActOnlyOnPagedWindows) {
     set->requestWindow_QuestLog();
     EXPECT_TRUE(questLog()->button_HandleClick(questLog()->mButton_Close, pad(false, false, false, true)));
     EXPECT_TRUE(questLog()->mIsActive);
+}
+
+// A list window's rows walk up to close and down to the next-page button once the next row is hidden; the page
+// buttons climb back to the last shown row, and the right side leads into the player's inventory.
+TEST_F(CharacterFrame, AListWindowsLinksFallBackToThePageButtons) {
+    for (int i = 0; i < 3; i++) {
+        cQuestData* q = nullptr;
+        q = DBQuest::cr(nullptr, q, "Quest " + std::to_string(i), "about", nullptr, false);
+        q->addChild(nullptr, std::make_unique<cQuestData>(1, "step", "", nullptr));
+        cGameChanger::questStart(q, nullptr);
+    }
+    set->requestWindow_QuestLog();
+    cWindow_QuestLog* w = questLog();
+    ASSERT_TRUE(w->mIsActive && own->mIsActive);
+    auto row = [w](int i) -> cGUIButton* { return w->mQuestLogSubs[size_t(i)].mButton_Main; };
+    auto go = [](cGUIButton* from, char dir) -> cGUIButton* {
+        const cJoypadExtension_Button* j = from->mExtension_Joypad;
+        if (!j) return nullptr;
+        if (dir == 'U') return j->getButton(j->mTravelToWindowU, j->mButtonU);
+        if (dir == 'D') return j->getButton(j->mTravelToWindowD, j->mButtonD);
+        if (dir == 'L') return j->getButton(j->mTravelToWindowL, j->mButtonL);
+        return j->getButton(j->mTravelToWindowR, j->mButtonR);
+    };
+    cGUIButton* next = w->mPageSystem->mButton_PageNext;
+    cGUIButton* prev = w->mPageSystem->mButton_PagePrev;
+    const struct {
+        const char* name;
+        cGUIButton* from;
+        char dir;
+        cGUIButton* want;
+    } cases[] = {
+        {"first row up", row(0), 'U', w->mButton_Close},
+        {"row down", row(0), 'D', row(1)},
+        {"last shown row down", row(2), 'D', next},
+        {"next page up", next, 'U', row(2)},
+        {"previous page left", prev, 'L', next},
+        {"close down", w->mButton_Close, 'D', row(0)},
+        {"row right into the inventory", row(1), 'R', own->getInvButtonFromXY(0, 0)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(go(c.from, c.dir), c.want) << c.name;
 }
 
 // A frame whose layout lacks its close button says so once and opens without one.
