@@ -7,12 +7,14 @@
 #include "ambience/cAudioClipGroup.h"
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
+#include "input/cInputManager.h"
 #include "menus/MenusFixture.h"
 #include "platform/Audio.h"
 #include "platform/AudioSource.h"
 #include "platform/Label.h"
 #include "platform/Resources.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "world/cMapObject.h"
 
 namespace {
@@ -317,6 +319,38 @@ TEST_F(InventoryWindow, MissingOptionalChildrenLeaveTheirFeaturesOut) {
     EXPECT_EQ(bare->mText_Title, nullptr);
     EXPECT_EQ(bare->mButton_InventorySlot.size(), 30u);
     EXPECT_NE(bare->getInvButtonFromXY(0, 0)->mLinkedItem, nullptr);
+}
+
+// With a pad, the detail panel of a chest's slot names the triangle's take-all; not with the mouse, not in a bank.
+TEST_F(InventoryWindow, TheDetailPanelOffersTakeAllOnAChestSlotToAPad) {
+    cWindow_SmartBoxModular_Main* panel = cSmartBoxContainer::createInScene(false)->mWindow_SBMain;
+    panel->mLinkedPlayer = world.seat;
+    cItemData* tea = itemsfixture::ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea");
+    chest.addItem(tea, 2, true, false);
+    bank.addItem(tea, 2, true, false);
+    const struct {
+        const char* name;
+        cInventory* inv;
+        int input;
+        bool hint;
+    } cases[] = {
+        {"chest, pad", &chest, cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD, true},
+        {"chest, mouse", &chest, cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB, false},
+        {"bank, pad", &bank, cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD, false},
+    };
+    for (const auto& c : cases) {
+        world.seat->mInputManager_Mem->mMostRecentlyUsedInputMethod = c.input;
+        other->syncToInventory(c.inv, true, c.name, nullptr);
+        panel->mCurrentHoverOnWindow = other;
+        panel->mCurrentHoverOnButton = other->getInvButtonFromXY(0, 0);
+        panel->setSomethingChanged_ForceSyncSmartBoxes_();
+        panel->updateHovering_();
+        bool shown = false;
+        for (int i = 0; i < panel->mModule_InputHelp_CurrentCount; i++)
+            shown |= panel->mModule_InputHelp_Text[size_t(i)]->text() == "Take All";
+        EXPECT_EQ(shown, c.hint) << c.name;
+        other->requestClose();
+    }
 }
 
 // A click reaches the sound player through the button's own sound kind.
