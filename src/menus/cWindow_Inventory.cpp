@@ -7,6 +7,7 @@
 #include "entities/cPlayer.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
+#include "items/trade/cWindow_Enchanting.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -181,12 +182,26 @@ void cWindow_Inventory::syncToInventory() {
     cPlayerData* playerData = nullptr;
     if (isPlayerWindow() && mLinkedPlayer && mLinkedPlayer->mCurrentlyControllingEntity)
         playerData = mLinkedPlayer->mCurrentlyControllingEntity->mPlayerData;
+    // While the seat enchants, the items the enchanting window holds are shown as taken.
+    cWindow_Enchanting* enchanting =
+        mLinkedPlayer && mLinkedPlayer->mPlayerWindow
+            ? dynamic_cast<cWindow_Enchanting*>(mLinkedPlayer->mPlayerWindow->mWindow_Enchanting)
+            : nullptr;
+    if (enchanting && !enchanting->mIsActive) enchanting = nullptr;
+    const auto takenByEnchanting = [enchanting](const cItem* item) {
+        if (!enchanting || !item) return false;
+        if (item == enchanting->mItemToEnchant) return true;
+        for (const cWindow_Enchanting_Sub& gem : enchanting->mGemSlots)
+            if (gem.mLinkedItem == item) return true;
+        return false;
+    };
     const int page = mPageSystem.getCurrentPage();
     for (size_t i = 0; i < mButton_InventorySlot.size(); i++) {
         cGUIButton_InvSlot* b = mButton_InventorySlot[i];
         b->mSlotPosition = page * mPage_SlotsPerPage + static_cast<int>(i);
         b->mLinkedItem = inv->findItemWithSlotIndex(b->mSlotPosition);
         b->setFromItem(b->mLinkedItem, playerData, false);
+        if (takenByEnchanting(b->mLinkedItem)) b->setCooldown_AsFull_DontUpdate();
     }
     inv->forceCountCurrency();
     if (mButton_Coin) mButton_Coin->setText(coinText(inv->mCurrencyCount));

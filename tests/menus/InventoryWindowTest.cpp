@@ -8,6 +8,7 @@
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
 #include "input/cInputManager.h"
+#include "items/trade/cWindow_Enchanting.h"
 #include "menus/MenusFixture.h"
 #include "platform/Audio.h"
 #include "platform/AudioSource.h"
@@ -15,12 +16,13 @@
 #include "platform/Resources.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/input/cGUIButton_Widgets.h"
 #include "world/cMapObject.h"
 
 namespace {
 
 using menusfixture::MenusFixture;
-using Frame = cWindow_CharacterFrame;
+using itemsfixture::ItemWorld;
 
 class InventoryWindow : public MenusFixture {
 protected:
@@ -321,11 +323,40 @@ TEST_F(InventoryWindow, MissingOptionalChildrenLeaveTheirFeaturesOut) {
     EXPECT_NE(bare->getInvButtonFromXY(0, 0)->mLinkedItem, nullptr);
 }
 
+// While the seat enchants, the item being enchanted and the gems in the window's slots show a full, still overlay.
+TEST_F(InventoryWindow, TheEnchantingWindowsItemsShowAsTaken) {
+    cItem* sword = world.give(piece("Sword"));
+    cItem* gem = world.give(ItemWorld::kind(cItemData::BASETYPE_POWERGEM, "Gem"));
+    cItem* tea = world.give(ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea"));
+    auto* enchanting = dynamic_cast<cWindow_Enchanting*>(set->mWindow_Enchanting);
+    ASSERT_NE(enchanting, nullptr);
+    enchanting->setActive(true, true);
+    enchanting->mItemToEnchant = sword;
+    ASSERT_FALSE(enchanting->mGemSlots.empty());
+    enchanting->mGemSlots[0].mLinkedItem = gem;
+    openOwn();
+    own->syncToInventory();
+    auto taken = [this](const cItem* item) {
+        for (cGUIButton_InvSlot* b : own->mButton_InventorySlot)
+            if (b->mLinkedItem == item)
+                return b->mCooldown->mIgnoreUpdate && b->mCooldown->object()->activeSelf() &&
+                       b->mCooldown->mCurrentCooldown == 1.0f;
+        return false;
+    };
+    EXPECT_TRUE(taken(sword));
+    EXPECT_TRUE(taken(gem));
+    EXPECT_FALSE(taken(tea));
+    enchanting->setActive(false, true);
+    openOwn();
+    own->syncToInventory();
+    EXPECT_FALSE(taken(sword));
+}
+
 // With a pad, the detail panel of a chest's slot names the triangle's take-all; not with the mouse, not in a bank.
 TEST_F(InventoryWindow, TheDetailPanelOffersTakeAllOnAChestSlotToAPad) {
     cWindow_SmartBoxModular_Main* panel = cSmartBoxContainer::createInScene(false)->mWindow_SBMain;
     panel->mLinkedPlayer = world.seat;
-    cItemData* tea = itemsfixture::ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea");
+    cItemData* tea = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea");
     chest.addItem(tea, 2, true, false);
     bank.addItem(tea, 2, true, false);
     const struct {
