@@ -177,8 +177,10 @@ void cWindow_Inventory::syncToInventory() {
         mLinkedPlayer->mPlayerWindow->mWindow_SmartBoxMain->setSomethingChanged_ForceSyncSmartBoxes_();
     fullyInit();
     cInventory* inv = mCurrentSyncedInventory;
+    // Places the items without a slot; counts the items too, so it is above 0 once one item is inside.
+    const int highest = inv->getHighestSlotIndex();
     // Always one empty page after the last used one.
-    mPageSystem.setMaxPages(inv->getHighestSlotIndex() / mPage_SlotsPerPage + 2);
+    mPageSystem.setMaxPages(highest / mPage_SlotsPerPage + 2);
     cPlayerData* playerData = nullptr;
     if (isPlayerWindow() && mLinkedPlayer && mLinkedPlayer->mCurrentlyControllingEntity)
         playerData = mLinkedPlayer->mCurrentlyControllingEntity->mPlayerData;
@@ -213,8 +215,7 @@ void cWindow_Inventory::syncToInventory() {
     if (mButton_TakeAll) {
         mButton_TakeAll->setActive(takeAll);
         if (takeAll) {
-            // The highest slot index counts the items too: above 0 as soon as one item is inside.
-            const bool hasItems = inv->getHighestSlotIndex() > 0;
+            const bool hasItems = highest > 0;
             mButton_TakeAll->setClickEnabled(
                 hasItems, hasItems ? cColor::mColor_White : cColor(cColor::mColor_ButtonGreyedOut_SolidAlpha), false);
             if (mTransform_TakeAllArrow) mTransform_TakeAllArrow->setActive(hasItems);
