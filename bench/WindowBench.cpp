@@ -9,6 +9,7 @@
 #include "entities/cPlayer.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
+#include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/App.h"
 #include "platform/Object.h"
@@ -95,6 +96,19 @@ static void BM_InventoryPageSync(benchmark::State& state) {
         inv->syncToInventory();
 }
 BENCHMARK(BM_InventoryPageSync);
+
+// The same redraw of a chest beside it: 30 slots, the take-all button and its arrow.
+static void BM_InventoryRedraw_ChestOf30(benchmark::State& state) {
+    WindowWorld w;
+    cInventory chest(nullptr, false, 40);
+    for (int i = 0; i < 30; i++)
+        chest.addItem(w.rows[size_t(i)].get(), i + 1, true, false);
+    cWindow_Inventory_Other* other = w.set1->mWindow_Inventory_Other;
+    other->syncToInventory(&chest, true, "Chest", nullptr);
+    for (auto _ : state)
+        other->syncToInventory();
+}
+BENCHMARK(BM_InventoryRedraw_ChestOf30);
 
 // Both seats' sets open with the message box showing: the sets' per-frame step (scaling while the
 // value moves, the recount) and the box's own step.

@@ -17,15 +17,14 @@
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadExtension_Window.h"
 
-cWindow_Equipment::cWindow_Equipment(bool isForPlayer2In) : mIsForPlayer2(isForPlayer2In) {
-    mWindowType = WINDOWTYPE_NONCRITICAL;
-}
+cWindow_Equipment::cWindow_Equipment(bool isForPlayer2In)
+    : cWindow_CharacterFrame(0.0f, 0.5f), mIsForPlayer2(isForPlayer2In) {}
 
 cWindow_Equipment* cWindow_Equipment::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
     const std::string name = std::string("Window_Equipment") + (isForPlayer2In ? "_P2" : "_P1");
-    pf::Object* w = cGUITemplates::buildWindowFrame(parent, name, {520, 640});
+    pf::Object* w = buildFrameLayout(parent, name, {520, 640});
     pf::Object* slots = pf::Object::create("equipSlotParent", w);
     slots->addComponent<pf::RectTransform>();
     // Four columns of slot groups, each a slot with its name under it.
@@ -55,16 +54,12 @@ void cWindow_Equipment::onCreate() {
     if (object()) object()->setActive(false);
 }
 
-void cWindow_Equipment::fullyInit() {
-    if (!fullyInit_Begin(0.3f, 0.5f)) return;
-    mButton_Close = cGUITemplates::wrapFrame(this, "Equipment");
-    if (pf::Object* parent = object() ? object()->findChild("equipSlotParent") : nullptr) {
+void cWindow_Equipment::frame_BuildContent() {
+    if (pf::Object* parent = object()->findChild("equipSlotParent")) {
         int index = 0;
         for (pf::Object* g : parent->children())
             mEquipSlots.push_back(std::make_unique<cGUIButtonCollection_EquipSlot>(g, this, index++));
     }
-    buttons_RecalcAllPixelSizes();
-    joypad_SetupMapping();
 }
 
 namespace {
@@ -92,16 +87,16 @@ enum Slot {
     RING_4,
     RING_5,
     FISHING_BAIT,
-    CLOSE = -1,
+    CLOSE = cWindow_CharacterFrame::LINK_CLOSE,
     // The seat's windows to the right (the drop window, then the player's inventory).
-    RIGHTWINDOWS = -2,
+    RIGHTWINDOWS = cWindow_CharacterFrame::LINK_RIGHTWINDOWS,
 };
-struct Link {
+struct SlotLink {
     int slot, up, down, left, right;
 };
 // The grid as laid out: rings down both sides, cape to necklace across the top, the hands either
 // side of the torso, book to relic across the bottom.
-constexpr Link LINKS[] = {
+constexpr SlotLink LINKS[] = {
     {HAND_B, ARMS, BELT, RING_1, TORSO},
     {HAND_F, GLOVES, AMMO_ARROW, TORSO, RING_4},
     {HEAD, CLOSE, TORSO, ARMS, GLOVES},
@@ -133,30 +128,15 @@ cGUIButton* cWindow_Equipment::getSlotButton(int slotIn) const {
     return mEquipSlots[static_cast<size_t>(slotIn)]->mInvSlotButton;
 }
 
-void cWindow_Equipment::joypad_SetupMapping() {
-    joypad_CreateExtension(cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED);
-    cPlayerWindowCollection* set = mUsePlayerWindowCollectionScaling;
-    const auto button = [this](int slot) { return slot == CLOSE ? mButton_Close : getSlotButton(slot); };
-    for (const Link& l : LINKS) {
-        cGUIButton* b = button(l.slot);
-        if (!b) continue;
-        cJoypadExtension_Button* j = b->joypad_CreateExtension(cGameSettings::INPUT_JOYPAD_DEFAULTANCHORX,
-                                                               cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY);
-        j->setU(button(l.up))->setD(button(l.down))->setL(button(l.left));
-        if (l.right != RIGHTWINDOWS)
-            j->setR(button(l.right));
-        else if (set)
-            j->setR(set->mWindowArray_PossibleGUINavToRight);
-    }
+void cWindow_Equipment::frame_SetupJoypad() {
+    std::vector<cWindow_CharacterFrame::Link> links;
+    for (const SlotLink& l : LINKS)
+        links.push_back({l.slot, {l.up}, {l.down}, {l.left}, {l.right}});
+    joypad_ApplyLinks(links);
 }
 
 cGUIButton* cWindow_Equipment::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool fromOtherWindowIn, bool) {
     return getSlotButton(fromOtherWindowIn ? RING_3 : HEAD);
-}
-
-void cWindow_Equipment::button_HandleCancelOrBackRequest(cClickInfo*) {
-    sfx_PlayGenericBack();
-    setActive(false, true);
 }
 
 void cWindow_Equipment::sync() {
@@ -179,16 +159,7 @@ void cWindow_Equipment::onActivated() {
     windowPosition_SetAutoMove_FromOffscreenToOnScreen();
 }
 
-void cWindow_Equipment::onDeactivated() {
-    if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->closeNotify(this);
-}
-
-bool cWindow_Equipment::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
-    if (bIn == mButton_Close) {
-        sfx_PlayGenericBack();
-        setActive(false, true);
-        return true;
-    }
+bool cWindow_Equipment::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
     for (auto& slot : mEquipSlots) {
         cGUIButton_InvSlot* button = slot->mInvSlotButton;
         if (!button || button != bIn) continue;

@@ -41,16 +41,15 @@ void cWindow_Journal_Sub::clearLinks() {
 }
 
 cWindow_Journal::cWindow_Journal(bool isForPlayer2In)
-    : mPageSystem(std::make_unique<cGUIPageSystem>()), mIsForPlayer2(isForPlayer2In) {
-    mWindowType = WINDOWTYPE_NONCRITICAL;
-}
+    : cWindow_CharacterFrame(0.0f, 0.5f), mPageSystem(std::make_unique<cGUIPageSystem>()),
+      mIsForPlayer2(isForPlayer2In) {}
 
 cWindow_Journal::~cWindow_Journal() = default;
 
 pf::Object* cWindow_Journal::buildLayout(pf::Object* parentIn, const std::string& nameIn) {
-    pf::Object* w = cGUITemplates::buildWindowFrame(parentIn, nameIn, {WINDOW_W, WINDOW_H});
-    w->getComponent<pf::RectTransform>()->setPivot({0.0f, 0.5f});
+    pf::Object* w = buildFrameLayout(parentIn, nameIn, {WINDOW_W, WINDOW_H});
     pf::Object* rows = cGUITemplates::rectChild(w, CHILD_ROWS, {WINDOW_W - 40.0f, ROW_H * ROWS_PER_PAGE}, {0, 10});
+    addPageFader(rows);
     for (int i = 0; i < ROWS_PER_PAGE; i++) {
         const float y = (float(ROWS_PER_PAGE - 1) * 0.5f - float(i)) * ROW_H;
         pf::Object* row =
@@ -67,7 +66,7 @@ pf::Object* cWindow_Journal::buildLayout(pf::Object* parentIn, const std::string
             l->setColor({240, 236, 224, 255});
         }
     }
-    cGUIButton_InvSlot::buildPageControls(w, {0, -WINDOW_H * 0.5f + 50.0f}, 160);
+    buildPageControls(w, {0, -WINDOW_H * 0.5f + 50.0f}, 160);
     return w;
 }
 
@@ -85,15 +84,9 @@ void cWindow_Journal::onCreate() {
     }
 }
 
-void cWindow_Journal::fullyInit() {
-    if (!fullyInit_Begin(0.0f, 0.5f)) return;
-    windowPosition_Set();
-    mButton_Close = cGUITemplates::wrapFrame(this, "");
-    pf::Object* o = object();
-    if (pf::Object* t = o ? o->findChild(cGUITemplates::CHILD_TITLE) : nullptr)
-        mText_Title = t->getComponent<pf::Label>();
-    pf::Object* rows = o ? o->findChild(CHILD_ROWS) : nullptr;
-    if (!rows && o) cUtil::log("ERROR - the journal window has no child container");
+void cWindow_Journal::frame_BuildContent() {
+    pf::Object* rows = object()->findChild(CHILD_ROWS);
+    if (!rows) cUtil::log("ERROR - the journal window has no child container");
     mJournalData.resize(rows ? rows->children().size() : 0);
     for (size_t i = 0; i < mJournalData.size(); i++) {
         cWindow_Journal_Sub& s = mJournalData[i];
@@ -105,8 +98,11 @@ void cWindow_Journal::fullyInit() {
         if (pf::Object* n = row->findChild("name")) s.mText_Name = n->getComponent<pf::Label>();
         if (pf::Object* n = row->findChild("progressValue")) s.mText_Progress = n->getComponent<pf::Label>();
     }
-    mPageSystem->initFromWindowFullyInit(this, nullptr, nullptr, [this] { sync(false); });
-    buttons_RecalcAllPixelSizes();
+}
+
+cGUIButton* cWindow_Journal::frame_LinkButton(int idIn) {
+    return idIn >= 0 && idIn < static_cast<int>(mJournalData.size()) ? mJournalData[size_t(idIn)].mButton_Main
+                                                                     : nullptr;
 }
 
 void cWindow_Journal::setContextAndSetActive(int contextIn, cSkillData* relatedSkillIn) {
@@ -196,24 +192,12 @@ cWindow_Journal_Sub* cWindow_Journal::getJournalSub_FromGUIButton(const cGUIButt
     return nullptr;
 }
 
-bool cWindow_Journal::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
-    if (!bIn) return false;
-    if (bIn == mButton_Close) {
-        setActive(false, true);
-        sfx_PlayGenericBack();
-        return true;
-    }
-    if (mPageSystem->button_HandleClick(bIn)) return true;
+bool cWindow_Journal::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {
     cWindow_Journal_Sub* s = getJournalSub_FromGUIButton(bIn);
     if (!s) return false;
     if (mContext == CONTEXT_CRAFT_CHOOSINGRECIPE && s->mLinkedRecipeData && mUsePlayerWindowCollectionScaling)
         mUsePlayerWindowCollectionScaling->request_Recipe_SetChosen(s->mLinkedRecipeData);
     return true;
-}
-
-void cWindow_Journal::button_HandleCancelOrBackRequest(cClickInfo*) {
-    setActive(false, true);
-    sfx_PlayGenericBack();
 }
 
 cGUIButton* cWindow_Journal::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {

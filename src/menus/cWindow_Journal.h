@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/cWindow.h"
+#include "menus/cWindow_CharacterFrame.h"
 
 class cAchievementData;
 class cEntityData;
@@ -42,7 +42,7 @@ public:
 // The journals window (hunting, recipes, fishing, found items, achievements), ten rows a page.
 // Only the crafting window's recipe choice lists anything yet; the other journals show an empty
 // page until their lists come with the game menus. LATER(menus)
-class cWindow_Journal : public cWindow {
+class cWindow_Journal : public cWindow_CharacterFrame {
 public:
     static constexpr int CONTEXT_ENTITY_HUNTING = 1;
     static constexpr int CONTEXT_CRAFT_CHOOSINGRECIPE = 2;
@@ -52,8 +52,6 @@ public:
     static constexpr int ROWS_PER_PAGE = 10;
     static constexpr const char* CHILD_ROWS = "container";
 
-    pf::Label* mText_Title = nullptr;
-    cGUIButton* mButton_Close = nullptr;
     std::unique_ptr<cGUIPageSystem> mPageSystem;
     int mContext = CONTEXT_CRAFT_CHOOSINGRECIPE;
     cSkillData* mContext_RelatedSkillFilter = nullptr;
@@ -68,11 +66,8 @@ public:
     static cWindow_Journal* createInScene(bool isForPlayer2In, pf::Object* parentIn);
 
     void onCreate() override;
-    void fullyInit() override;
     void onActivated() override;
     void onDeactivated() override;
-    bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
-    void button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) override;
     cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override;
 
     void setContextAndSetActive(int contextIn, cSkillData* relatedSkillIn);
@@ -83,4 +78,15 @@ public:
     void sync_AwardCompletion() const;
     // The row a button belongs to, or none.
     cWindow_Journal_Sub* getJournalSub_FromGUIButton(const cGUIButton* bIn);
+
+protected:
+    cGUIPageSystem* frame_PageSystem() override { return mPageSystem.get(); }
+    const char* frame_PageContentChild() const override { return CHILD_ROWS; }
+    std::function<void()> frame_PageSyncFunction() override {
+        return [this] { sync(false); };
+    }
+    void frame_BuildContent() override;
+    void frame_SetupJoypad() override { joypad_ApplyLinks(frame_ListLinks(static_cast<int>(mJournalData.size()))); }
+    bool frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+    cGUIButton* frame_LinkButton(int idIn) override;
 };

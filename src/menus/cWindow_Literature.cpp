@@ -44,8 +44,9 @@ void pageButton(pf::Object* w, const char* nameIn, const char* textIn, float xIn
 }
 } // namespace
 
-cWindow_Literature::cWindow_Literature() {
+cWindow_Literature::cWindow_Literature() : cWindow_CharacterFrame(0.5f, 0.45f) {
     mWindowType = WINDOWTYPE_CRITICAL;
+    mFrame_NotifiesWindowSet = false;
     mSpecificClassInstance = this;
 }
 
@@ -54,13 +55,13 @@ cWindow_Literature::~cWindow_Literature() {
 }
 
 pf::Object* cWindow_Literature::buildLayout(pf::Object* parentIn) {
-    pf::Object* w = cGUITemplates::buildWindowFrame(parentIn, "Window_Literature", {WINDOW_W, WINDOW_H});
+    pf::Object* w = buildFrameLayout(parentIn, "Window_Literature", {WINDOW_W, WINDOW_H});
     // The paper: one board for a sign, two facing pages for a book.
     pf::Object* sign = cGUITemplates::rectChild(w, CHILD_SIGN, {WINDOW_W - 120.0f, PAGE_H}, {0, 10});
     sign->addComponent<pf::Image>()->setColor({196, 160, 112, 255});
-    textLabel(cGUITemplates::rectChild(sign, "text", {WINDOW_W - 160.0f, PAGE_H - 40.0f}), 30,
-              pf::TextAlign::Center);
-    for (const auto& [name, x] : {std::pair{CHILD_PAGE_L, -PAGE_W * 0.5f - 15.0f}, {CHILD_PAGE_R, PAGE_W * 0.5f + 15.0f}}) {
+    textLabel(cGUITemplates::rectChild(sign, "text", {WINDOW_W - 160.0f, PAGE_H - 40.0f}), 30, pf::TextAlign::Center);
+    for (const auto& [name, x] :
+         {std::pair{CHILD_PAGE_L, -PAGE_W * 0.5f - 15.0f}, {CHILD_PAGE_R, PAGE_W * 0.5f + 15.0f}}) {
         pf::Object* page = cGUITemplates::rectChild(w, name, {PAGE_W, PAGE_H}, {x, 10});
         page->addComponent<pf::Image>()->setColor({236, 222, 190, 255});
         textLabel(cGUITemplates::rectChild(page, "text", {PAGE_W - 40.0f, PAGE_H - 40.0f}), 24, pf::TextAlign::Left);
@@ -83,12 +84,8 @@ void cWindow_Literature::onCreate() {
     object()->setActive(false);
 }
 
-void cWindow_Literature::fullyInit() {
-    if (!fullyInit_Begin(0.5f, 0.45f)) return;
+void cWindow_Literature::frame_BuildContent() {
     pf::Object* o = object();
-    if (!o) return;
-    mButton_Close = cGUITemplates::wrapFrame(this, "");
-    if (pf::Object* t = o->findChild(cGUITemplates::CHILD_TITLE)) mText_Title = t->getComponent<pf::Label>();
     auto labelOf = [o](const char* nameIn) {
         pf::Object* t = o->findChild(std::string(nameIn) + "/text");
         return t ? t->getComponent<pf::Label>() : nullptr;
@@ -98,7 +95,6 @@ void cWindow_Literature::fullyInit() {
     mText_PageR = labelOf(CHILD_PAGE_R);
     mButton_Prev = button_CreateFromUIImageTransform(o->findChild(CHILD_PREV), nullptr, -1, AUDIOTYPE_PAGETURN);
     mButton_Next = button_CreateFromUIImageTransform(o->findChild(CHILD_NEXT), nullptr, -1, AUDIOTYPE_PAGETURN);
-    buttons_RecalcAllPixelSizes();
 }
 
 void cWindow_Literature::onActivated() {
@@ -167,30 +163,21 @@ void cWindow_Literature::sync() {
                                  ", title=" + lit->mTitle));
     const int left = mCurrentSpread * 2;
     if (mText_PageL)
-        mText_PageL->setText(DBLiterature::replaceAnyCodeInLiteratureString(mLinkedPlayer, lit->getTextArraySafe(left)));
+        mText_PageL->setText(
+            DBLiterature::replaceAnyCodeInLiteratureString(mLinkedPlayer, lit->getTextArraySafe(left)));
     if (mText_PageR)
         mText_PageR->setText(
             DBLiterature::replaceAnyCodeInLiteratureString(mLinkedPlayer, lit->getTextArraySafe(left + 1)));
 }
 
 bool cWindow_Literature::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
-    if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) {
-        page_Change(clickInfoIn->mJoypad_L1 ? -1 : 1);
-        return true;
-    }
-    if (!bIn || pf::Time::unscaledTime() < mClickableFrom) return false;
-    if (bIn == mButton_Close) {
-        button_HandleCancelOrBackRequest(clickInfoIn);
-        return true;
-    }
-    if (bIn == mButton_Prev || bIn == mButton_Next) {
-        page_Change(bIn == mButton_Prev ? -1 : 1);
-        return true;
-    }
-    return false;
+    const bool pageKey = clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1);
+    if (!pageKey && pf::Time::unscaledTime() < mClickableFrom) return false;
+    return cWindow_CharacterFrame::button_HandleClick(bIn, clickInfoIn);
 }
 
-void cWindow_Literature::button_HandleCancelOrBackRequest(cClickInfo*) {
-    sfx_PlayGenericBack();
-    setActive(false, true);
+bool cWindow_Literature::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {
+    if (bIn != mButton_Prev && bIn != mButton_Next) return false;
+    page_Change(bIn == mButton_Prev ? -1 : 1);
+    return true;
 }

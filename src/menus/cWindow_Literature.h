@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/cWindow.h"
+#include "menus/cWindow_CharacterFrame.h"
 
 class cLiteratureData;
 class cPlayer;
@@ -11,7 +11,7 @@ class Object;
 
 // The open sign or book, for one reader. A sign shows its title and text; a book shows two pages at a time (a
 // spread) with page buttons where there is a spread to turn to. The game clock stands while it is open.
-class cWindow_Literature : public cWindow {
+class cWindow_Literature : public cWindow_CharacterFrame {
 public:
     static constexpr const char* CHILD_SIGN = "textSign";
     static constexpr const char* CHILD_PAGE_L = "textPageL";
@@ -27,11 +27,9 @@ public:
     cLiteratureData* mCurrentLiterature = nullptr;
     int mCurrentSpread = 0;
     double mClickableFrom = 0.0;
-    pf::Label* mText_Title = nullptr;
     pf::Label* mText_Sign = nullptr;
     pf::Label* mText_PageL = nullptr;
     pf::Label* mText_PageR = nullptr;
-    cGUIButton* mButton_Close = nullptr;
     cGUIButton* mButton_Prev = nullptr;
     cGUIButton* mButton_Next = nullptr;
 
@@ -41,11 +39,10 @@ public:
     static cWindow_Literature* createInScene();
 
     void onCreate() override;
-    void fullyInit() override;
     void onActivated() override;
     void onDeactivated() override;
+    // Besides the page keys, clicks wait for the opening's delay.
     bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
-    void button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) override;
     cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override { return mButton_Close; }
 
     // None logs and opens nothing. Skipping to the last page opens at the last spread.
@@ -56,4 +53,13 @@ public:
     void sync();
     int getSpreadCount() const;
     bool isSignLayout() const;
+
+protected:
+    void frame_BuildContent() override;
+    bool frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+    // The shoulder keys turn the book's spreads.
+    bool frame_PageTurn(int offsetIn) override {
+        page_Change(offsetIn);
+        return true;
+    }
 };

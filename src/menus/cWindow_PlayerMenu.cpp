@@ -1,8 +1,6 @@
 #include "menus/cWindow_PlayerMenu.h"
 
 #include "core/cGameSettings.h"
-#include "ui/input/cJoypadExtension_Button.h"
-#include "ui/input/cJoypadExtension_Window.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -11,16 +9,17 @@
 #include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadExtension_Window.h"
 
-cWindow_PlayerMenu::cWindow_PlayerMenu(bool isForPlayer2In) : mIsForPlayer2(isForPlayer2In) {
-    mWindowType = WINDOWTYPE_NONCRITICAL;
-}
+cWindow_PlayerMenu::cWindow_PlayerMenu(bool isForPlayer2In)
+    : cWindow_CharacterFrame(0.0f, 0.5f), mIsForPlayer2(isForPlayer2In) {}
 
 cWindow_PlayerMenu* cWindow_PlayerMenu::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
     const std::string name = std::string("Window_PlayerMenu") + (isForPlayer2In ? "_P2" : "_P1");
-    pf::Object* o = cGUITemplates::buildWindowFrame(parent, name, {520, 640});
+    pf::Object* o = buildFrameLayout(parent, name, {520, 640});
     // The rewards entry of the hub.
     pf::Object* rewards = pf::Object::create(CHILD_REWARDS, o);
     auto* rt = rewards->addComponent<pf::RectTransform>();
@@ -58,62 +57,45 @@ void cWindow_PlayerMenu::onCreate() {
     if (object()) object()->setActive(false);
 }
 
-void cWindow_PlayerMenu::fullyInit() {
-    if (!fullyInit_Begin(0.3f, 0.5f)) return;
-    mButton_Close = cGUITemplates::wrapFrame(this, TITLE);
-    if (object())
-        mButton_Rewards = button_CreateFromUIImageTransform(object()->findChild(CHILD_REWARDS), nullptr, -1,
-                                                           AUDIOTYPE_NORMALCLICK);
-    if (object())
-        mButton_QuestLog = button_CreateFromUIImageTransform(object()->findChild(CHILD_QUESTLOG), nullptr, -1,
-                                                            AUDIOTYPE_NORMALCLICK);
-    buttons_RecalcAllPixelSizes();
-    joypad_SetupMapping();
+void cWindow_PlayerMenu::frame_BuildContent() {
+    mButton_Rewards =
+        button_CreateFromUIImageTransform(object()->findChild(CHILD_REWARDS), nullptr, -1, AUDIOTYPE_NORMALCLICK);
+    mButton_QuestLog =
+        button_CreateFromUIImageTransform(object()->findChild(CHILD_QUESTLOG), nullptr, -1, AUDIOTYPE_NORMALCLICK);
 }
 
-void cWindow_PlayerMenu::joypad_SetupMapping() {
-    joypad_CreateExtension(cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED);
-    if (!mButton_Close) return;
-    cJoypadExtension_Button* j = mButton_Close->joypad_CreateExtension(cGameSettings::INPUT_JOYPAD_DEFAULTANCHORX,
-                                                                      cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY);
-    if (cPlayerWindowCollection* set = mUsePlayerWindowCollectionScaling) {
-        j->setL(set->mWindowArray_PossibleGUINavToRight);
-        j->setR(set->mWindowArray_PossibleGUINavToRight);
-    }
-    if (mButton_Rewards)
-        mButton_Rewards->joypad_CreateExtension(cGameSettings::INPUT_JOYPAD_DEFAULTANCHORX,
-                                                cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY)
-            ->setU(mButton_Close);
+namespace {
+enum HubButton { REWARDS, QUESTLOG };
+} // namespace
+
+cGUIButton* cWindow_PlayerMenu::frame_LinkButton(int idIn) {
+    return idIn == REWARDS ? mButton_Rewards : idIn == QUESTLOG ? mButton_QuestLog : nullptr;
+}
+
+void cWindow_PlayerMenu::frame_SetupJoypad() {
+    joypad_ApplyLinks({
+        {LINK_CLOSE, {}, {REWARDS}, {LINK_RIGHTWINDOWS}, {LINK_RIGHTWINDOWS}},
+        {REWARDS, {LINK_CLOSE}, {QUESTLOG}, {LINK_RIGHTWINDOWS}, {LINK_RIGHTWINDOWS}},
+        {QUESTLOG, {REWARDS}, {}, {LINK_RIGHTWINDOWS}, {LINK_RIGHTWINDOWS}},
+    });
 }
 
 cGUIButton* cWindow_PlayerMenu::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {
     return mButton_Close;
 }
 
-void cWindow_PlayerMenu::button_HandleCancelOrBackRequest(cClickInfo*) {
-    sfx_PlayGenericBack();
-    setActive(false, true);
-}
-
 void cWindow_PlayerMenu::onActivated() {
     windowPosition_SetAutoMove_FromOffscreenToOnScreen();
 }
 
-void cWindow_PlayerMenu::onDeactivated() {
-    if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->closeNotify(this);
-}
-
-bool cWindow_PlayerMenu::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
-    if (bIn && bIn == mButton_Rewards) {
+bool cWindow_PlayerMenu::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {
+    if (bIn == mButton_Rewards) {
         if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->requestWindow_Rewards();
         return true;
     }
-    if (bIn && bIn == mButton_QuestLog) {
+    if (bIn == mButton_QuestLog) {
         if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->requestWindow_QuestLog();
         return true;
     }
-    if (bIn != mButton_Close) return false;
-    sfx_PlayGenericBack();
-    setActive(false, true);
-    return true;
+    return false;
 }

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "ui/cWindow.h"
+#include "menus/cWindow_CharacterFrame.h"
 
 // A seat's player menu hub. Until the game menus fill it, it shows its frame, title and close button.
-class cWindow_PlayerMenu : public cWindow {
+class cWindow_PlayerMenu : public cWindow_CharacterFrame {
 public:
     inline static cWindow_PlayerMenu* mSpecificClassInstance = nullptr;
     inline static cWindow_PlayerMenu* mSpecificClassInstance_Player2 = nullptr;
     inline static const std::string TITLE = "Menu";
     // Set in the scene for the second seat's copy.
     bool mIsForPlayer2 = false;
-    cGUIButton* mButton_Close = nullptr;
     // Opens the seat's pending rewards.
     cGUIButton* mButton_Rewards = nullptr;
     static constexpr const char* CHILD_REWARDS = "buttonRewards";
@@ -27,12 +26,14 @@ public:
     static cWindow_PlayerMenu* createInScene(bool isForPlayer2In, pf::Object* parentIn = nullptr);
     ~cWindow_PlayerMenu() override;
     void onCreate() override;
-    void fullyInit() override;
     void onActivated() override;
-    void onDeactivated() override;
-    bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
-    void button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) override;
     // The first main row when shown, else close (the rows come with the game menus).
     cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool fromOtherWindowIn, bool forceIn) override;
-    void joypad_SetupMapping();
+
+protected:
+    void frame_BuildContent() override;
+    std::string frame_FixedTitle() const override { return TITLE; }
+    void frame_SetupJoypad() override;
+    bool frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+    cGUIButton* frame_LinkButton(int idIn) override;
 };

@@ -39,16 +39,15 @@ void cWindow_QuestLog_Sub::setValue(cQuestData* q) {
 }
 
 cWindow_QuestLog::cWindow_QuestLog(bool isForPlayer2In)
-    : mPageSystem(std::make_unique<cGUIPageSystem>()), mIsForPlayer2(isForPlayer2In) {
-    mWindowType = WINDOWTYPE_NONCRITICAL;
-}
+    : cWindow_CharacterFrame(0.0f, 0.5f), mPageSystem(std::make_unique<cGUIPageSystem>()),
+      mIsForPlayer2(isForPlayer2In) {}
 
 cWindow_QuestLog::~cWindow_QuestLog() = default;
 
 pf::Object* cWindow_QuestLog::buildLayout(pf::Object* parentIn, const std::string& nameIn) {
-    pf::Object* w = cGUITemplates::buildWindowFrame(parentIn, nameIn, {WINDOW_W, WINDOW_H});
-    w->getComponent<pf::RectTransform>()->setPivot({0.0f, 0.5f});
+    pf::Object* w = buildFrameLayout(parentIn, nameIn, {WINDOW_W, WINDOW_H});
     pf::Object* rows = cGUITemplates::rectChild(w, CHILD_ROWS, {ROW_W, ROW_H * ROWS_PER_PAGE}, {0, 20});
+    addPageFader(rows);
     for (int i = 0; i < ROWS_PER_PAGE; i++) {
         const float y = (float(ROWS_PER_PAGE - 1) * 0.5f - float(i)) * ROW_H;
         pf::Object* row = cGUITemplates::rectChild(rows, "row" + std::to_string(i), {ROW_W, ROW_H - 6}, {0, y});
@@ -69,7 +68,7 @@ pf::Object* cWindow_QuestLog::buildLayout(pf::Object* parentIn, const std::strin
         m->setColor({240, 236, 224, 255});
         m->align = pf::TextAlign::Center;
     }
-    cGUIButton_InvSlot::buildPageControls(w, {0, -WINDOW_H * 0.5f + 50.0f}, 160);
+    buildPageControls(w, {0, -WINDOW_H * 0.5f + 50.0f}, 160);
     return w;
 }
 
@@ -87,14 +86,8 @@ void cWindow_QuestLog::onCreate() {
     }
 }
 
-void cWindow_QuestLog::fullyInit() {
-    if (!fullyInit_Begin(0.0f, 0.5f)) return;
-    windowPosition_Set();
-    mButton_Close = cGUITemplates::wrapFrame(this, TITLE);
-    pf::Object* o = object();
-    if (pf::Object* t = o ? o->findChild(cGUITemplates::CHILD_TITLE) : nullptr)
-        mText_Title = t->getComponent<pf::Label>();
-    pf::Object* rows = o ? o->findChild(CHILD_ROWS) : nullptr;
+void cWindow_QuestLog::frame_BuildContent() {
+    pf::Object* rows = object()->findChild(CHILD_ROWS);
     mQuestLogSubs.resize(rows ? rows->children().size() : 0);
     for (size_t i = 0; i < mQuestLogSubs.size(); i++) {
         cWindow_QuestLog_Sub& s = mQuestLogSubs[i];
@@ -107,17 +100,16 @@ void cWindow_QuestLog::fullyInit() {
         s.mImage_Complete = row->findChild("imgComplete");
         if (pf::Object* t = row->findChild("title")) s.mText_Title = t->getComponent<pf::Label>();
     }
-    mPageSystem->initFromWindowFullyInit(this, nullptr, nullptr, [this] { sync(); });
-    buttons_RecalcAllPixelSizes();
+}
+
+cGUIButton* cWindow_QuestLog::frame_LinkButton(int idIn) {
+    return idIn >= 0 && idIn < static_cast<int>(mQuestLogSubs.size()) ? mQuestLogSubs[size_t(idIn)].mButton_Main
+                                                                      : nullptr;
 }
 
 void cWindow_QuestLog::onActivated() {
     sync();
     windowPosition_SetAutoMove_FromOffscreenToOnScreen();
-}
-
-void cWindow_QuestLog::onDeactivated() {
-    if (mUsePlayerWindowCollectionScaling) mUsePlayerWindowCollectionScaling->closeNotify(this);
 }
 
 void cWindow_QuestLog::sync() {
@@ -134,17 +126,7 @@ void cWindow_QuestLog::sync() {
     }
 }
 
-bool cWindow_QuestLog::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
-    if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) {
-        mPageSystem->page_Change(clickInfoIn->mJoypad_L1 ? -1 : 1, true);
-        return true;
-    }
-    if (!bIn) return false;
-    if (bIn == mButton_Close) {
-        button_HandleCancelOrBackRequest(clickInfoIn);
-        return true;
-    }
-    if (mPageSystem->button_HandleClick(bIn)) return true;
+bool cWindow_QuestLog::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {
     for (cWindow_QuestLog_Sub& s : mQuestLogSubs) {
         if (!s.mLinkedQuest) continue;
         if (bIn == s.mButton_Main) {
@@ -157,11 +139,6 @@ bool cWindow_QuestLog::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfo
         }
     }
     return false;
-}
-
-void cWindow_QuestLog::button_HandleCancelOrBackRequest(cClickInfo*) {
-    sfx_PlayGenericBack();
-    setActive(false, true);
 }
 
 cGUIButton* cWindow_QuestLog::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/cWindow.h"
+#include "menus/cWindow_CharacterFrame.h"
 
 class cGUIPageSystem;
 class cQuestData;
@@ -34,14 +34,12 @@ public:
 
 // The quest log of one player: the started quests, active ones first, in pages of as many entries as the window
 // has rows. An entry opens the quest's log as a book, its map button the full map at the quest's target.
-class cWindow_QuestLog : public cWindow {
+class cWindow_QuestLog : public cWindow_CharacterFrame {
 public:
     static constexpr int ROWS_PER_PAGE = 8;
     static constexpr const char* CHILD_ROWS = "container";
     static constexpr const char* TITLE = "任务日志";
 
-    pf::Label* mText_Title = nullptr;
-    cGUIButton* mButton_Close = nullptr;
     std::unique_ptr<cGUIPageSystem> mPageSystem;
     std::vector<cWindow_QuestLog_Sub> mQuestLogSubs;
     bool mIsForPlayer2 = false;
@@ -52,12 +50,20 @@ public:
     static cWindow_QuestLog* createInScene(bool isForPlayer2In, pf::Object* parentIn);
 
     void onCreate() override;
-    void fullyInit() override;
     void onActivated() override;
-    void onDeactivated() override;
-    bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
-    void button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) override;
     cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override;
 
     void sync();
+
+protected:
+    cGUIPageSystem* frame_PageSystem() override { return mPageSystem.get(); }
+    const char* frame_PageContentChild() const override { return CHILD_ROWS; }
+    std::function<void()> frame_PageSyncFunction() override {
+        return [this] { sync(); };
+    }
+    void frame_BuildContent() override;
+    std::string frame_FixedTitle() const override { return TITLE; }
+    void frame_SetupJoypad() override { joypad_ApplyLinks(frame_ListLinks(static_cast<int>(mQuestLogSubs.size()))); }
+    bool frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+    cGUIButton* frame_LinkButton(int idIn) override;
 };

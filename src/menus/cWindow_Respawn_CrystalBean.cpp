@@ -32,8 +32,8 @@ pf::Label* label(pf::Object* o, float size) {
 }
 } // namespace
 
-cWindow_Respawn_CrystalBean::cWindow_Respawn_CrystalBean() {
-    mWindowType = WINDOWTYPE_NONCRITICAL;
+cWindow_Respawn_CrystalBean::cWindow_Respawn_CrystalBean() : cWindow_CharacterFrame(0.5f, 0.8f) {
+    mFrame_NotifiesWindowSet = false;
     mCanBeClickedWhenPlayerIsDead = true;
     mSpecificClassInstance = this;
 }
@@ -43,7 +43,7 @@ cWindow_Respawn_CrystalBean::~cWindow_Respawn_CrystalBean() {
 }
 
 pf::Object* cWindow_Respawn_CrystalBean::buildTemplate(pf::Object* parentIn) {
-    pf::Object* w = cGUITemplates::buildWindowFrame(parentIn, "Window_Respawn_CrystalBean", {520, 300});
+    pf::Object* w = buildFrameLayout(parentIn, "Window_Respawn_CrystalBean", {520, 300});
     label(cGUITemplates::rectChild(w, CHILD_COUNT, {460, 50}, {0, 50}), 30);
     // A dark trough whose fill, the first child, empties from the right as the fade runs.
     pf::Object* trough = cGUITemplates::rectChild(w, CHILD_BAR, {BAR_W, 22}, {0, -10});
@@ -75,16 +75,16 @@ void cWindow_Respawn_CrystalBean::onCreate() {
     object()->setActive(false);
 }
 
-void cWindow_Respawn_CrystalBean::fullyInit() {
-    if (!fullyInit_Begin(0.5f, 0.4f)) return;
+void cWindow_Respawn_CrystalBean::frame_BuildContent() {
     pf::Object* o = object();
-    if (!o) return;
-    mButton_Close = cGUITemplates::wrapFrame(this, cLanguage::item_CrystalBean_Window_Title);
     mButton_Submit = button_CreateFromUIImageTransform(o->findChild(CHILD_SUBMIT), nullptr, -1, AUDIOTYPE_CONFIRM);
-    if (pf::Object* t = o->findChild(cGUITemplates::CHILD_TITLE)) mText_Title = t->getComponent<pf::Label>();
     if (pf::Object* t = o->findChild(CHILD_COUNT)) mText_Count = t->getComponent<pf::Label>();
     if (pf::Object* b = o->findChild(CHILD_BAR)) mProgressBar = b->getComponent<cGUIProgressBar>();
-    buttons_RecalcAllPixelSizes();
+}
+
+void cWindow_Respawn_CrystalBean::frame_SetupJoypad() {
+    joypad_ApplyLinks(
+        {{0, {}, {}, {LINK_CLOSE, 0}, {LINK_CLOSE, 0}}, {LINK_CLOSE, {}, {}, {0, LINK_CLOSE}, {0, LINK_CLOSE}}});
 }
 
 void cWindow_Respawn_CrystalBean::onActivated() {
@@ -111,20 +111,10 @@ void cWindow_Respawn_CrystalBean::update() {
     if (mIsActive) syncBar();
 }
 
-bool cWindow_Respawn_CrystalBean::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
-    if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) return false;
-    if (!bIn) return false;
-    if (bIn == mButton_Close) {
-        button_HandleCancelOrBackRequest(clickInfoIn);
-        return true;
-    }
+bool cWindow_Respawn_CrystalBean::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {
     if (bIn == mButton_Submit) {
         cGameChanger::crystalBean_Fulfil(mCurrentRequestedEntity);
         return true;
     }
     return false;
-}
-
-void cWindow_Respawn_CrystalBean::button_HandleCancelOrBackRequest(cClickInfo*) {
-    setActive(false, true);
 }

@@ -56,6 +56,7 @@ class cWaypointData;
 class cWindow;
 class cWindow_Crafting;
 class cWindow_Equipment;
+class cWindow_Inventory;
 class cWindow_Inventory_Player;
 class cWindow_Hotbar;
 namespace pf {
@@ -95,8 +96,9 @@ public:
     // A pending same-map teleport of every player entity; made on first use.
     inline static std::unique_ptr<cMapPosition> mMapPosition_TeleportSameMapRequest;
     inline static int mWorkingInt_ForItemPrice = 0;
-    // Flipped before every sort, so the first sort of a run puts worn items first.
-    inline static bool mAutosortType_EquippedFirst = false;
+    // Flipped before every sort and shared by every inventory window of both seats: the first sort of a
+    // run orders by row id alone, the next puts worn items first.
+    inline static bool mAutosortType_EquippedFirst = true;
     inline static std::unique_ptr<cCreature_MorphData> mCreature_MorphData = std::make_unique<cCreature_MorphData>();
     // Why the latest lock test failed.
     inline static std::string mLock_WorkingErrorString;
@@ -226,7 +228,7 @@ public:
     static void item_Identify_Request(cItem* itemIn, cPlayer* sourcePlayer);
     static void item_Identify_Fulfil(cPlayer* sourcePlayer);
     // Gives the grid slots anew: by row id, or worn items first, alternating with every call.
-    static void inventory_Autosort(cInventory* inv, cWindow_Inventory_Player* w, bool syncWindowNow);
+    static void inventory_Autosort(cInventory* inv, cWindow_Inventory* w, bool syncWindowNow);
 
     // ---- Equipment ----
     static bool equip_RequestEquipItem(cItem* itemIn, cEntity* entityIn, int equipSlotIndexIn,

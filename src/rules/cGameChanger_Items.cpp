@@ -355,7 +355,7 @@ void cGameChanger::item_Identify_Fulfil(cPlayer* sourcePlayer) {
 
 // ---- Sorting ----
 
-void cGameChanger::inventory_Autosort(cInventory* inv, cWindow_Inventory_Player* w, bool syncWindowNow) {
+void cGameChanger::inventory_Autosort(cInventory* inv, cWindow_Inventory* w, bool syncWindowNow) {
     if (!inv) return;
     mAutosortType_EquippedFirst = !mAutosortType_EquippedFirst;
     const bool wornFirst = mAutosortType_EquippedFirst;

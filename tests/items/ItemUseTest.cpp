@@ -337,12 +337,13 @@ TEST_F(ItemUse, TwoSortsInARowGiveTheTwoOrders) {
             out[static_cast<size_t>(i->mInventory_SlotPosition)] = i->mItemData->mItemName;
         return out;
     };
-    cGameChanger::inventory_Autosort(world.hero.mInventory, nullptr, true);
-    EXPECT_EQ(order(), (std::vector<std::string>{"B", "D", "A", "C"}));
+    // The first sort of a run goes by row id alone, the next puts worn items first, and so on.
     cGameChanger::inventory_Autosort(world.hero.mInventory, nullptr, true);
     EXPECT_EQ(order(), (std::vector<std::string>{"A", "B", "C", "D"}));
     cGameChanger::inventory_Autosort(world.hero.mInventory, nullptr, true);
     EXPECT_EQ(order(), (std::vector<std::string>{"B", "D", "A", "C"}));
+    cGameChanger::inventory_Autosort(world.hero.mInventory, nullptr, true);
+    EXPECT_EQ(order(), (std::vector<std::string>{"A", "B", "C", "D"}));
 }
 
 TEST_F(ItemUse, TheFirstOfAKindIsFoundOnlyInTheGame) {

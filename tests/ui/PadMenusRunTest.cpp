@@ -56,8 +56,12 @@ SeatSeen seatSeen(cPlayer* seatIn) {
     s.menuOpen = set->mWindow_PlayerMenu->mIsActive;
     s.inventoryOpen = set->mWindow_Inventory_Player->mIsActive;
     s.small = !set->mMSplitScreenScaling_IsFullscreen;
-    s.hubX = set->mWindow_PlayerMenu->getWorldPosition().x;
-    s.inventoryX = set->mWindow_Inventory_Player->getWorldPosition().x;
+    // The middle of each window: their pivots sit on the edges they are anchored to.
+    const auto middleX = [](const cWindow* w) {
+        return w->mButton_Backdrop ? w->mButton_Backdrop->screenPosition().x : w->getWorldPosition().x;
+    };
+    s.hubX = middleX(set->mWindow_PlayerMenu);
+    s.inventoryX = middleX(set->mWindow_Inventory_Player);
     return s;
 }
 

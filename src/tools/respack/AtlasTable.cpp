@@ -353,6 +353,40 @@ AtlasSpec guiAtlas() {
                                  p.set(11 - k, k, White);
                              }
                          }});
+    // The inventory's own buttons: the coin box, autosort, take-all with its arrow; the drop window's arrow.
+    a.regions.push_back({"gui_coin", 24, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.fill(0, 0, 24, 8, {64, 56, 40, 255});
+                             p.fill(2, 2, 4, 4, {232, 196, 72, 255});
+                         }});
+    a.regions.push_back({"gui_buttonAutosort", 16, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.fill(0, 0, 16, 8, {70, 90, 140, 255});
+                             p.border(0, 0, 16, 8, {40, 52, 84, 255});
+                         }});
+    a.regions.push_back({"gui_buttonTakeAll", 16, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.fill(0, 0, 16, 8, {64, 120, 72, 255});
+                             p.border(0, 0, 16, 8, {36, 70, 42, 255});
+                         }});
+    a.regions.push_back({"gui_takeAllArrow", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             for (int y = 0; y < 8; ++y)
+                                 for (int x = 0; x <= std::min(y, 7 - y) * 2 && x < 8; ++x)
+                                     p.set(x, y, White);
+                         }});
+    // The page buttons: an arrow pointing the way the page turns.
+    for (const auto& [name, left] : {std::pair{"gui_pagePrev", true}, {"gui_pageNext", false}}) {
+        const bool pointsLeft = left;
+        a.regions.push_back({name, 12, 12, {0.5f, 0.5f}, [pointsLeft](PixelCanvas& p) {
+                                 p.fill(0, 0, 12, 12, {92, 74, 48, 255});
+                                 for (int y = 2; y < 10; ++y)
+                                     for (int k = 0; k <= std::min(y - 2, 9 - y); ++k)
+                                         p.set(pointsLeft ? 8 - k : 3 + k, y, {240, 228, 200, 255});
+                             }});
+    }
+    a.regions.push_back({"gui_dropArrow", 12, 12, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.fill(4, 5, 4, 7, {178, 120, 52, 255});
+                             for (int y = 0; y < 6; ++y)
+                                 for (int x = 5 - y; x <= 6 + y && x < 12; ++x)
+                                     p.set(x, y, {178, 120, 52, 255});
+                         }});
     const struct {
         const char* name;
         Color32 c;

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "menus/MenusFixture.h"
+#include "menus/cWindow_Drop.h"
+#include "menus/cWindow_Journal.h"
+#include "menus/cWindow_Literature.h"
+#include "menus/cWindow_QuestLog.h"
+#include "menus/cWindow_Respawn_CrystalBean.h"
+#include "story/DBQuest.h"
+#include "story/cQuestData.h"
+
+namespace {
+
+using menusfixture::MenusFixture;
+
+class CharacterFrame : public MenusFixture {
+protected:
+    cWindow_PlayerMenu* hub() { return set->mWindow_PlayerMenu; }
+    cWindow_Equipment* equipment() { return set->mWindow_Equipment; }
+    cWindow_Journal* journal() { return dynamic_cast<cWindow_Journal*>(set->mWindow_Journal); }
+    cWindow_QuestLog* questLog() { return dynamic_cast<cWindow_QuestLog*>(set->mWindow_QuestLog); }
+};
+
+// Every window of the menus is anchored as its row of the registration table says, its pivot on that anchor.
+TEST_F(CharacterFrame, WindowsTakeTheirAnchorsFromTheTable) {
+    cWindow_Literature* books = cWindow_Literature::createInScene();
+    cWindow_Respawn_CrystalBean* bean = cWindow_Respawn_CrystalBean::createInScene();
+    const struct {
+        const char* name;
+        cWindow* w;
+        float x, y;
+    } cases[] = {
+        {"hub", hub(), 0, 0.5f},
+        {"own inventory", own, 1, 0.5f},
+        {"other inventory", other, 0, 0.5f},
+        {"equipment", equipment(), 0, 0.5f},
+        {"journal", journal(), 0, 0.5f},
+        {"quest log", questLog(), 0, 0.5f},
+        {"drop", set->mWindow_Drop, 0.5f, 0.5f},
+        {"books", books, 0.5f, 0.45f},
+        {"crystal bean", bean, 0.5f, 0.8f},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.w, nullptr) << c.name;
+        c.w->fullyInit();
+        EXPECT_FLOAT_EQ(c.w->mPositionAnchorX, c.x) << c.name;
+        EXPECT_FLOAT_EQ(c.w->mPositionAnchorY, c.y) << c.name;
+        EXPECT_FLOAT_EQ(c.w->object()->getComponent<pf::RectTransform>()->pivot().x, c.x) << c.name;
+    }
+    // The edge windows lie inside their edges once they have slid in.
+    set->requestWindow_PlayerMenu();
+    const float left = hub()->mAutoMove_TargetPosition.x;
+    const float right = own->mAutoMove_TargetPosition.x;
+    EXPECT_NEAR(left, 0.0f, 1.0f);
+    EXPECT_NEAR(right, 1280.0f, 1.0f);
+}
+
+TEST_F(CharacterFrame, OpeningAgainBuildsNoSecondSetOfButtons) {
+    set->requestWindow_PlayerMenu();
+    const size_t hubButtons = hub()->mContainer_Buttons.size();
+    const size_t ownButtons = own->mContainer_Buttons.size();
+    // Close, page buttons, autosort, take-all, coins and the 30 slots.
+    EXPECT_EQ(ownButtons, 36u);
+    hub()->setActive(false, true);
+    set->requestWindow_PlayerMenu();
+    EXPECT_EQ(hub()->mContainer_Buttons.size(), hubButtons);
+    EXPECT_EQ(own->mContainer_Buttons.size(), ownButtons);
+}
+
+// Close button and cancel close a character window and return the player to the hub; the hub's own close takes
+// the inventory with it. Choosers keep their offer on cancel.
+TEST_F(CharacterFrame, CloseAndCancelCloseTheWindowAndReturnToTheHub) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<cWindow_CharacterFrame*()> window;
+        bool byCancel;
+        bool hubAfter, inventoryAfter;
+    };
+    const std::vector<Case> cases = {
+        {"equipment close", [this] { set->requestWindow_Equipment(); }, [this] { return equipment(); }, false, true,
+         true},
+        {"equipment cancel", [this] { set->requestWindow_Equipment(); }, [this] { return equipment(); }, true, true,
+         true},
+        {"quest log cancel", [this] { set->requestWindow_QuestLog(); }, [this] { return questLog(); }, true, true,
+         true},
+        {"journal close", [this] { set->requestWindow_Journal_Hunting(); }, [this] { return journal(); }, false, true,
+         true},
+        {"hub close", [this] { set->requestWindow_PlayerMenu(); }, [this] { return hub(); }, false, false, false},
+        {"hub cancel", [this] { set->requestWindow_PlayerMenu(); }, [this] { return hub(); }, true, false, false},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        cWindow_CharacterFrame* w = c.window();
+        ASSERT_TRUE(w->mIsActive) << c.name;
+        if (c.byCancel)
+            w->button_HandleCancelOrBackRequest(pad(false));
+        else
+            EXPECT_TRUE(w->button_HandleClick(w->mButton_Close, pad(true))) << c.name;
+        EXPECT_FALSE(w->mIsActive) << c.name;
+        EXPECT_EQ(hub()->mIsActive, c.hubAfter) << c.name;
+        EXPECT_EQ(own->mIsActive, c.inventoryAfter) << c.name;
+        set->closeAll_PlayerMenuType_Windows({});
+    }
+    cWindow_Respawn_CrystalBean* bean = cWindow_Respawn_CrystalBean::createInScene();
+    bean->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, world.seat);
+    bean->button_HandleCancelOrBackRequest(pad(false));
+    EXPECT_TRUE(bean->mIsActive);
+    EXPECT_TRUE(bean->button_HandleClick(bean->mButton_Close, pad(true)));
+    EXPECT_FALSE(bean->mIsActive);
+}
+
+// The shoulder keys turn pages only where there are pages; elsewhere they are not used at all.
+TEST_F(CharacterFrame, ShoulderKeysActOnlyOnPagedWindows) {
+    set->requestWindow_PlayerMenu();
+    cWindow_Respawn_CrystalBean* bean = cWindow_Respawn_CrystalBean::createInScene();
+    bean->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, world.seat);
+    for (cWindow_CharacterFrame* w : std::vector<cWindow_CharacterFrame*>{hub(), bean}) {
+        EXPECT_FALSE(w->button_HandleClick(w->mButton_Close, pad(false, false, true, false)));
+        EXPECT_FALSE(w->button_HandleClick(w->mButton_Close, pad(false, false, false, true)));
+        EXPECT_TRUE(w->mIsActive);
+    }
+    set->requestWindow_QuestLog();
+    EXPECT_TRUE(questLog()->button_HandleClick(questLog()->mButton_Close, pad(false, false, false, true)));
+    EXPECT_TRUE(questLog()->mIsActive);
+}
+
+// A list window's rows walk up to close and down to the next-page button once the next row is hidden; the page
+// buttons climb back to the last shown row, and the right side leads into the player's inventory.
+TEST_F(CharacterFrame, AListWindowsLinksFallBackToThePageButtons) {
+    for (int i = 0; i < 3; i++) {
+        cQuestData* q = nullptr;
+        q = DBQuest::cr(nullptr, q, "Quest " + std::to_string(i), "about", nullptr, false);
+        q->addChild(nullptr, std::make_unique<cQuestData>(1, "step", "", nullptr));
+        cGameChanger::questStart(q, nullptr);
+    }
+    set->requestWindow_QuestLog();
+    cWindow_QuestLog* w = questLog();
+    ASSERT_TRUE(w->mIsActive && own->mIsActive);
+    auto row = [w](int i) -> cGUIButton* { return w->mQuestLogSubs[size_t(i)].mButton_Main; };
+    auto go = [](cGUIButton* from, char dir) -> cGUIButton* {
+        const cJoypadExtension_Button* j = from->mExtension_Joypad;
+        if (!j) return nullptr;
+        if (dir == 'U') return j->getButton(j->mTravelToWindowU, j->mButtonU);
+        if (dir == 'D') return j->getButton(j->mTravelToWindowD, j->mButtonD);
+        if (dir == 'L') return j->getButton(j->mTravelToWindowL, j->mButtonL);
+        return j->getButton(j->mTravelToWindowR, j->mButtonR);
+    };
+    cGUIButton* next = w->mPageSystem->mButton_PageNext;
+    cGUIButton* prev = w->mPageSystem->mButton_PagePrev;
+    const struct {
+        const char* name;
+        cGUIButton* from;
+        char dir;
+        cGUIButton* want;
+    } cases[] = {
+        {"first row up", row(0), 'U', w->mButton_Close},
+        {"row down", row(0), 'D', row(1)},
+        {"last shown row down", row(2), 'D', next},
+        {"next page up", next, 'U', row(2)},
+        {"previous page left", prev, 'L', next},
+        {"close down", w->mButton_Close, 'D', row(0)},
+        {"row right into the inventory", row(1), 'R', own->getInvButtonFromXY(0, 0)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(go(c.from, c.dir), c.want) << c.name;
+}
+
+// A frame whose layout lacks its close button says so once and opens without one.
+TEST_F(CharacterFrame, AMissingCloseButtonIsLoggedOnceAndLeftOut) {
+    pf::Object* o = cWindow_PlayerMenu::createInScene(false, cGUITemplates::windowParent())->object();
+    auto* w = o->getComponent<cWindow_PlayerMenu>();
+    o->findChild(cGUITemplates::CHILD_CLOSE)->setName("lost");
+    log.lines.clear();
+    w->mLinkedPlayer = world.seat;
+    w->setActive(true, true);
+    w->setActive(false, true);
+    w->setActive(true, true);
+    EXPECT_TRUE(w->mIsActive);
+    EXPECT_EQ(w->mButton_Close, nullptr);
+    EXPECT_EQ(log.countHolding("has no child buttonClose"), 1u);
+    EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), nullptr);
+}
+
+} // namespace
