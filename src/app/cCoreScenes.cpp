@@ -1,4 +1,6 @@
 #include "app/cCoreScenes.h"
+
+#include "ambience/cAudioSFX.h"
 #include "combat/cProjectileTemplates.h"
 
 #include "app/cAppState_Game.h"
@@ -209,6 +211,7 @@ void cCoreScenes::registerAll() {
     cProjectileTemplates::registerAll();
     cInputTemplates::registerAll();
     cInteractionManager::registerTemplate();
+    cAudioSFX::registerTemplate();
     pf::Scenes::registerScene(SCENE_LAUNCHER, buildLauncher);
     pf::Scenes::registerScene(SCENE_SPLASH, buildSplash);
     pf::Scenes::registerScene(SCENE_MAINMENU, buildMainMenu);

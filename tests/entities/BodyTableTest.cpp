@@ -159,11 +159,12 @@ TEST_F(EntityTest, BodiesCarryTheirHurtAndDeathSounds) {
     EXPECT_EQ(DBEntityBH::mAudioCollections.size(), 7u);
     ASSERT_EQ(cAudioSFXBH::mVoiceArray_Pain.size(), 3u);
     for (cAudioClipGroup* g : {cAudioSFXBH::hit_M, cAudioSFXBH::hit_Player, cAudioSFXBH::mVoice_Pain_H}) {
-        ASSERT_EQ(g->mClipPaths.size(), static_cast<size_t>(cAudioSFXBH::STANDIN_VARIATIONS));
-        for (const std::string& clip : g->mClipPaths)
-            EXPECT_TRUE(pf::Resources::exists(clip + ".wav")) << clip << " is missing from the pack";
+        ASSERT_GT(g->mTotal, 1);
+        for (int i = 0; i < g->mTotal; i++)
+            EXPECT_TRUE(pf::Resources::exists(g->mClip[i]->resourceName() + ".wav"))
+                << g->mClip[i]->resourceName() << " is missing from the pack";
     }
-    EXPECT_EQ(cAudioSFXBH::mVoiceArray_Pain[1]->mClipPaths[2], "Audio/SFX/sVoice_Pain_M_02");
+    EXPECT_EQ(cAudioSFXBH::mVoiceArray_Pain[1]->mClip[2]->resourceName(), "Audio/SFX/sVoice_Pain_M_02");
     cAudioSFXBH::resetAllForTest();
 }
 
