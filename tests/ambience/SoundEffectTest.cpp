@@ -170,9 +170,9 @@ TEST_F(SoundEffect, DistanceDecidesWhetherAndHowLoudAPlayHappens) {
         float factor; // 0: not played
     };
     const Case cases[] = {
-        {0.0f, false, 1.0f},           {12.5f * 0.5f, false, 0.5f}, {12.5f * 0.94f, false, 0.06f},
-        {12.5f * 0.95f, false, 0.0f},  {20.0f, false, 0.0f},        {0.0f, true, 1.0f},
-        {5.0f / 6, true, 1.0f},        {2.5f, true, 0.6f},          {5.0f * 11 / 12.0f, true, 0.0f},
+        {0.0f, false, 1.0f},          {12.5f * 0.5f, false, 0.5f}, {12.5f * 0.94f, false, 0.06f},
+        {12.5f * 0.95f, false, 0.0f}, {20.0f, false, 0.0f},        {0.0f, true, 1.0f},
+        {5.0f / 6, true, 1.0f},       {2.5f, true, 0.6f},          {5.0f * 11 / 12.0f, true, 0.0f},
         {8.0f, true, 0.0f},
     };
     for (const Case& c : cases) {
