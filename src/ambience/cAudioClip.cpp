@@ -4,8 +4,7 @@
 #include "core/cUtil.h"
 #include "platform/AudioClip.h"
 
-cAudioClip::cAudioClip(cAudioClipGroup* parentGroupIn, std::string pathIn, std::string fileNameIn,
-                       float volumeMultIn)
+cAudioClip::cAudioClip(cAudioClipGroup* parentGroupIn, std::string pathIn, std::string fileNameIn, float volumeMultIn)
     : mFileName(std::move(fileNameIn)), mPath(std::move(pathIn)), mVolumeMult(volumeMultIn),
       mParentAudioClipGroup(parentGroupIn) {}
 

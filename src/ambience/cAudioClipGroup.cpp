@@ -5,10 +5,16 @@
 #include "core/cUtil.h"
 #include "platform/AudioSource.h"
 #include "platform/Object.h"
+#include "platform/Random.h"
 
 cAudioClipGroup::~cAudioClipGroup() {
     // The source's object belongs to the scene, which ends it; the source only has to forget this group.
     if (mAudioSource_SFXOnly) mAudioSource_SFXOnly->setOwnerSlot(nullptr);
+}
+
+pf::Random& cAudioClipGroup::random() {
+    static pf::Random generator(1);
+    return generator;
 }
 
 std::string cAudioClipGroup::variationName(const std::string& stemIn, int indexIn) {
@@ -110,7 +116,7 @@ cAudioClipGroup* cAudioClipGroup::music_Add(const std::string& fileNameIn, float
 cAudioClip* cAudioClipGroup::getClip() {
     if (mTotal <= 0) return nullptr;
     if (mTotal == 1) return mClip[0].get();
-    mWorkingInt = cUtil::randomInt(0, mTotal);
+    mWorkingInt = random().range(0, mTotal);
     if (mWorkingInt == mLastPlayedVariation) mWorkingInt = (mWorkingInt + 1) % mTotal;
     mLastPlayedVariation = mWorkingInt;
     return mClip[static_cast<size_t>(mWorkingInt)].get();

@@ -8,7 +8,8 @@
 
 namespace pf {
 class AudioSource;
-}
+class Random;
+} // namespace pf
 
 // The interchangeable variations of one sound effect, or the tracks of one piece of music. A sound-effect group
 // plays through an audio source of its own and limits how many of its plays may start within one
@@ -60,6 +61,10 @@ public:
 
     // The variation to play, never the same one twice in a row; none for an empty group.
     cAudioClip* getClip();
+
+    // The generator of the variation and gap-filler draws. The sound has its own, so which sounds play (and whether
+    // the window has focus) never moves the game's seeded draws.
+    static pf::Random& random();
 
     // The name of variation indexIn of a stem: 0..9 as two digits, 10 on as plain numbers.
     static std::string variationName(const std::string& stemIn, int indexIn);

@@ -7,6 +7,7 @@
 #include "minigames/cards/cCardGameManager.h"
 #include "platform/Music.h"
 #include "platform/Object.h"
+#include "platform/Random.h"
 #include "platform/Time.h"
 #include "story/DBPOI.h"
 #include "ui/hud/cWindow_BossHP.h"
@@ -65,8 +66,9 @@ void cAudioMusic::play_MainFunction(const cAudioMusic_Item& musicItem, bool isFr
 namespace {
 void gapFiller_Reset(cAudioClipGroup* g) {
     g->mMusicGapFiller_NumberOfTimesToPlay_CurrentLeft =
-        g->mMusicGapFiller_NumberOfTimesToPlay_Max < 2 ? 1
-                                                      : cUtil::randomInt(0, g->mMusicGapFiller_NumberOfTimesToPlay_Max);
+        g->mMusicGapFiller_NumberOfTimesToPlay_Max < 2
+            ? 1
+            : cAudioClipGroup::random().range(0, g->mMusicGapFiller_NumberOfTimesToPlay_Max);
 }
 } // namespace
 
@@ -98,7 +100,9 @@ void cAudioMusic::playNow_MainFunction___FINAL(cAudioClipGroup* clipGroupIn, boo
     mPercChanger_Fade.setCurrentAndTarget_AsSame(1);
     syncVolume();
     mMusicCurrent.setActive(true);
-    pf::Music::play(mMusicCurrent.mCurrentAudioClip->resourceName());
+    const std::string name = mMusicCurrent.mCurrentAudioClip->resourceName();
+    cUtil::log("Music now: " + name);
+    pf::Music::play(name);
 }
 
 void cAudioMusic::musicStopped_Handle(bool isFromMusicFinished) {
@@ -155,8 +159,7 @@ void cAudioMusic::overrideRequest(cAudioClipGroup* musicIn, bool immediately) {
     }
     mMusicOverrideRequest.setData(musicIn, true);
     mMusicOverrideRequest.setActive(true);
-    mMusicOverrideRequest.mTimeUntilFulfilRequest =
-        immediately ? 0 : cGameSettings::AUDIO_MUSICOVERRIDE_REQUESTDELAY;
+    mMusicOverrideRequest.mTimeUntilFulfilRequest = immediately ? 0 : cGameSettings::AUDIO_MUSICOVERRIDE_REQUESTDELAY;
 }
 
 void cAudioMusic::overrideRequest_Default() {

@@ -4,12 +4,23 @@
 #include <vector>
 
 const std::array<cAudioClipGroup**, cAudioMusicBH::GROUP_FIELDS>& cAudioMusicBH::fields() {
-    static const std::array<cAudioClipGroup**, GROUP_FIELDS> all{
-        &mMusic_Title,        &mMusic_Death,          &mMusic_Boss,        &mMusic_Card,
-        &mMusic_Snow,         &mMusic_AboveGroundDungeon, &mMusic_Overworld, &mMusic_Dungeon,
-        &mMusic_Overworld_Atmos, &mMusic_Dungeon_Atmos, &rSettlement_Ashwick, &rSettlement_Firlun,
-        &rSettlement_Elmson,  &rSettlement_Rhunden,   &rSettlement_Raderer, &rSettlement_LorwyckCastle,
-        &mMusic_Magus};
+    static const std::array<cAudioClipGroup**, GROUP_FIELDS> all{&mMusic_Title,
+                                                                 &mMusic_Death,
+                                                                 &mMusic_Boss,
+                                                                 &mMusic_Card,
+                                                                 &mMusic_Snow,
+                                                                 &mMusic_AboveGroundDungeon,
+                                                                 &mMusic_Overworld,
+                                                                 &mMusic_Dungeon,
+                                                                 &mMusic_Overworld_Atmos,
+                                                                 &mMusic_Dungeon_Atmos,
+                                                                 &rSettlement_Ashwick,
+                                                                 &rSettlement_Firlun,
+                                                                 &rSettlement_Elmson,
+                                                                 &rSettlement_Rhunden,
+                                                                 &rSettlement_Raderer,
+                                                                 &rSettlement_LorwyckCastle,
+                                                                 &mMusic_Magus};
     return all;
 }
 

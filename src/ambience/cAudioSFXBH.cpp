@@ -18,7 +18,10 @@ struct Row {
 } // namespace
 
 // The field and its name, written once.
-#define FIELD(f) Field{&f, #f}
+#define FIELD(f)                                                                                                       \
+    Field {                                                                                                            \
+        &f, #f                                                                                                         \
+    }
 
 const std::array<cAudioSFXBH::Field, cAudioSFXBH::GROUP_FIELDS>& cAudioSFXBH::fields() {
     static const std::array<Field, GROUP_FIELDS> all{
@@ -613,9 +616,10 @@ void cAudioSFXBH::init() {
     sProj_Spell_PoisonCircle_Create = nullptr;
     mVoiceArray_Pain = {mVoice_Pain_L, mVoice_Pain_M, mVoice_Pain_H};
     mVoiceArray_Roll = {mVoice_Roll_L, mVoice_Roll_M, mVoice_Roll_H};
-    sCraft_Start = {rCraft_Cooking_Start,     rCraft_Alchemy_Start,     rCraft_Smelting_Start, rCraft_WeaponSmith_Start,
-                    rCraft_ArmourSmith_Start, rCraft_JewelSmith_Start,  rCraft_MagicWeaving_Start};
-    sCraft_UseTool = {rCraft_Cooking_Tool,     rCraft_Alchemy_Tool,    rCraft_Smelting_Tool, rCraft_WeaponSmith_Tool,
+    sCraft_Start = {rCraft_Cooking_Start,     rCraft_Alchemy_Start,     rCraft_Smelting_Start,
+                    rCraft_WeaponSmith_Start, rCraft_ArmourSmith_Start, rCraft_JewelSmith_Start,
+                    rCraft_MagicWeaving_Start};
+    sCraft_UseTool = {rCraft_Cooking_Tool,     rCraft_Alchemy_Tool,    rCraft_Smelting_Tool,    rCraft_WeaponSmith_Tool,
                       rCraft_ArmourSmith_Tool, rCraft_JewelSmith_Tool, rCraft_MagicWeaving_Tool};
     sCraft_Ambience = {rCraft_Cooking_Amb,     rCraft_Alchemy_Amb,    rCraft_Smelting_Amb, rCraft_WeaponSmith_Amb,
                        rCraft_ArmourSmith_Amb, rCraft_JewelSmith_Amb, rCraft_MagicWeaving};

@@ -13,6 +13,7 @@ namespace pf {
 
 void Music::play(std::string_view path, bool loop) {
     release();
+    ++sPlayCount;
     sCurrent = std::string(path);
     sLoop = loop;
     sLength = 0;

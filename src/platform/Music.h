@@ -27,6 +27,8 @@ public:
     static const std::string& current() { return sCurrent; }
     // Seconds of the current track; 0 when unknown.
     static float lengthSeconds() { return sLength; }
+    // Counts the plays: tells a restart of the same track from the track playing on.
+    static uint64_t playCount() { return sPlayCount; }
 
     // The mixer is closing: free the stream.
     static void release();
@@ -39,6 +41,7 @@ private:
     inline static bool sLoop = false;
     inline static double sStart = 0;
     inline static float sLength = 0;
+    inline static uint64_t sPlayCount = 0;
     inline static float sVolume = 1;
     inline static _Mix_Music* sMusic = nullptr;
     inline static std::vector<uint8_t> sBytes; // the stream reads from these while it plays

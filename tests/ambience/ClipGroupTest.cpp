@@ -116,7 +116,7 @@ TEST(ClipGroup, GapFillerSettersChainAndSetBothCounters) {
 // The same variation never plays twice in a row; two strictly alternate; with three or more the one after the
 // last has double weight; one file answers itself without touching the last-played index.
 TEST(ClipGroup, VariationChoice) {
-    pf::Random::global().seed(5);
+    cAudioClipGroup::random().seed(5);
     cAudioClipGroup one, two, four;
     one.sfx_Set("a", 1, 1, 0, false, 1, 1);
     two.sfx_Set("b_", 1, 2, 0, false, 1, 1);

@@ -29,7 +29,7 @@ protected:
         pf::Time::reset();
         if (GetParam()) ASSERT_TRUE(pf::Audio::init());
         pf::Music::reset();
-        pf::Random::global().seed(11);
+        cAudioClipGroup::random().seed(11);
         cAudioMusicBH::resetAllForTest();
         cAudioMusicBH::init();
     }
@@ -47,6 +47,14 @@ protected:
             cAudioMusic::frameStep(1.0f / 60);
         }
     }
+    // Runs until the stream starts its next track (at most a minute).
+    static void nextTrack() {
+        const uint64_t before = pf::Music::playCount();
+        for (int i = 0; i < 3600 && pf::Music::playCount() == before; i++)
+            run(1.0f / 60);
+    }
+    // Past the end of the track playing now.
+    static void pastTheEnd() { run(pf::Music::lengthSeconds() + 0.1f); }
     static std::string track() {
         const pf::Audio::MusicReport m = pf::Audio::reportMusic();
         return m.playing ? m.path : "silence";
@@ -122,14 +130,14 @@ TEST_P(MusicPlayer, GapFillersPlayBetweenTracksByTheirCounts) {
             SCOPED_TRACE(i);
             EXPECT_TRUE(in(c.fromFiller[i] ? *c.filler : *c.group, track())) << track();
             EXPECT_EQ(cAudioMusic::mMusicCurrent.mAudioClipGroup, *c.group) << "the filler plays for its group";
-            run(4.05f);
+            nextTrack();
         }
     }
     // The dungeon's later counts are a fresh draw of zero or one.
     int fillers = 0, tracks = 0;
     for (int i = 0; i < 40; i++) {
         (in(cAudioMusicBH::mMusic_Dungeon_Atmos, track()) ? fillers : tracks)++;
-        run(4.05f);
+        nextTrack();
     }
     EXPECT_GT(fillers, 0);
     EXPECT_LE(fillers, tracks + 1);
@@ -141,7 +149,7 @@ TEST_P(MusicPlayer, DeathMusicPlaysOnceHoldsOffPlacesAndTheRespawnsMapLoadBrings
     EXPECT_EQ(track(), "Audio/Music/Death");
     cAudioMusic::overrideRequest(cAudioMusicBH::rSettlement_Firlun, true);
     EXPECT_FALSE(cAudioMusic::mMusicOverrideRequest.mIsActive);
-    run(4.1f);
+    pastTheEnd();
     EXPECT_EQ(track(), "silence");
     run(8.0f);
     EXPECT_EQ(track(), "silence");
@@ -163,7 +171,9 @@ TEST_P(MusicPlayer, BossMusicRepeatsUntilTheFightEndsThenThePlaceOrTheMapMusicRe
         EXPECT_EQ(track(), "Audio/Music/21_Boss");
         cAudioMusic::overrideRequest(cAudioMusicBH::rSettlement_Firlun, false);
         EXPECT_FALSE(cAudioMusic::mMusicOverrideRequest.mIsActive) << "the boss hold blocks place requests";
-        run(4.05f); // the boss track ended and started again
+        const uint64_t plays = pf::Music::playCount();
+        nextTrack(); // the boss track ended and started again
+        EXPECT_EQ(pf::Music::playCount(), plays + 1);
         EXPECT_EQ(track(), "Audio/Music/21_Boss");
         EXPECT_TRUE(cAudioMusic::mMusicCurrent.mIsActive);
         cAudioMusic::stopPlayingBossMusic(false);
@@ -188,7 +198,7 @@ TEST_P(MusicPlayer, TheCardGameFollowsEveryFinishedTrackAtOnce) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(in(cAudioMusicBH::mMusic_Card, track()) || in(cAudioMusicBH::mMusic_Overworld_Atmos, track()))
             << track();
-        run(4.05f);
+        nextTrack();
     }
     // Leaving the game asks for the map music the card game's own way.
     cCardGameManager::mIsActive = false;
@@ -216,7 +226,7 @@ TEST_P(MusicPlayer, AMapWithoutMusicOrAnEmptyGroupLeavesTheOldTrackPlayingOut) {
         EXPECT_FALSE(cAudioMusic::mMusicCurrent.mIsActive);
         EXPECT_EQ(track(), first);
     }
-    run(4.1f);
+    pastTheEnd();
     EXPECT_EQ(track(), "silence");
 }
 

@@ -17,8 +17,10 @@ namespace respack {
 namespace {
 
 constexpr int Rate = 22050;
-// Music is long and plain: a lower rate keeps the pack small.
-constexpr int MusicRate = 11025;
+// Music is long and plain: a low rate keeps the pack small. A track lasts long enough for a place's delayed request
+// and its fade (3.5 s) to land before the track ends, as the game's real tracks do.
+constexpr int MusicRate = 8000;
+constexpr int MusicBeats = 64;
 constexpr double Tau = 6.283185307179586;
 
 // A tone with a short attack and an exponential decay, added into out from a start time.
@@ -68,16 +70,16 @@ std::vector<float> loop(double hz) {
     return s;
 }
 
-// Four seconds of a soft arpeggio rooted at hz, its shape from the seed.
+// Sixteen seconds of a soft arpeggio rooted at hz, its chords from the seed.
 std::vector<float> music(double hz, unsigned seed) {
     const double beat = 0.25;
     const int steps[4][4] = {{0, 4, 7, 12}, {0, 3, 7, 10}, {0, 5, 9, 12}, {0, 2, 7, 9}};
-    std::vector<float> s(size_t(beat * 16 * MusicRate), 0.0f);
-    for (int i = 0; i < 16; ++i) {
+    std::vector<float> s(size_t(beat * MusicBeats * MusicRate), 0.0f);
+    for (int i = 0; i < MusicBeats; ++i) {
         const int bar = int((seed + unsigned(i / 4)) % 4);
         addTone(s, MusicRate, beat * i, beat, hz * std::pow(2.0, steps[bar][i % 4] / 12.0), 0.25f, 6);
     }
-    s.resize(size_t(beat * 16 * MusicRate));
+    s.resize(size_t(beat * MusicBeats * MusicRate));
     return s;
 }
 

@@ -10,5 +10,4 @@ namespace respack {
 // a mark for a harmful or helpful effect.
 void addStatusIconRegions(AtlasSpec& guiAtlasIn);
 
-
 } // namespace respack
