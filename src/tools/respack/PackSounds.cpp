@@ -146,7 +146,12 @@ bool writeSounds(const std::string& outDir) {
             rate = MusicRate;
             break;
         }
-        ok = pf::Files::writeAllBytesAtomic(outDir + "/" + s.name + ".wav", WavWriter::encode(samples, rate)) && ok;
+        // Generated once: a file that already holds these bytes is left alone (each write is synced to disk).
+        const std::string path = outDir + "/" + s.name + ".wav";
+        const std::vector<uint8_t> bytes = WavWriter::encode(samples, rate);
+        std::vector<uint8_t> before;
+        if (pf::Files::readAllBytes(path, before) && before == bytes) continue;
+        ok = pf::Files::writeAllBytesAtomic(path, bytes) && ok;
     }
     return ok;
 }
