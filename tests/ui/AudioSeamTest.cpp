@@ -7,9 +7,13 @@
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
 #include "core/cSpawnManager.h"
+#include "entities/cCharacterData.h"
+#include "minigames/cards/cCardGameManager.h"
 #include "platform/Audio.h"
 #include "platform/Music.h"
 #include "platform/Resources.h"
+#include "platform/Time.h"
+#include "rules/cGameChanger.h"
 #include "saves/cWindow_Options.h"
 #include "ui/cClickInfo.h"
 #include "ui/input/cGUIButton_Widgets.h"
@@ -99,6 +103,25 @@ TEST_F(AudioSeam, TheMusicSliderSetsTheStreamsVolumeAndAtZeroMutesWithoutStoppin
         EXPECT_TRUE(cAudioMusic::mMusicCurrent.mIsActive);
     }
     o->setActive(false, true);
+}
+
+// The card match takes the music over while it lasts and hands it back to the map's when it ends.
+TEST_F(AudioSeam, ACardMatchPlaysTheCardMusicAndTheMapsComesBackAfter) {
+    cAudioMusic::clearAndSetDefaultMapOrLevelMusic(cAudioMusicBH::mMusic_Overworld);
+    cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();
+    const auto after = [](float secondsIn) {
+        for (int i = 0; i < static_cast<int>(secondsIn * 60 + 0.5f); i++) {
+            pf::Time::beginFrame(1.0f / 60);
+            cAudioMusic::frameStep(1.0f / 60);
+        }
+        return cAudioMusic::mMusicCurrent.mAudioClipGroup;
+    };
+    cCharacterData rival;
+    cGameChanger::cardGame_Request(mSeat1.get(), &rival);
+    ASSERT_TRUE(cCardGameManager::isActive());
+    EXPECT_EQ(after(1.05f), cAudioMusicBH::mMusic_Card) << "after the map music's one-second fade";
+    cCardGameManager::request_Quit_Fulfil();
+    EXPECT_EQ(after(1.05f), cAudioMusicBH::mMusic_Overworld);
 }
 
 } // namespace
