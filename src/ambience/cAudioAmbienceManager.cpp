@@ -78,15 +78,15 @@ void cAudioAmbienceManager::syncVolume(Channel& c) {
         if (!src->isPlaying()) {
             c.mWorkingClip = c.mGroup->getClip();
             src->setLoop(true);
-            c.mAmbienceSpecific_VolumePoints_MultFromAudioClip = c.mGroup->mVolume;
+            c.mAmbienceSpecific_VolumePoints_MultFromAudioClip = c.mWorkingClip ? c.mWorkingClip->mVolumeMult : 0.0f;
         }
         const float v = cGameSettings::AUDIO_VOLUMEMULT_SFX * c.mAmbienceSpecific_VolumePoints_MultFromAudioClip *
                         std::clamp(c.mAmbienceSpecific_VolumePoints, 0.0f, 1.0f);
         src->setVolume(v);
         if (v <= 0.0f) {
             src->stop();
-        } else if (!src->isPlaying() && c.mWorkingClip >= 0) {
-            src->setClip(c.mGroup->getOrmetAudioClip_Store(c.mWorkingClip));
+        } else if (!src->isPlaying() && c.mWorkingClip) {
+            src->setClip(c.mWorkingClip->getOrmetAudioClip_Store());
             src->play();
         }
     } else if (c.mAmbienceSpecific_VolumePoints > 0.0f) {

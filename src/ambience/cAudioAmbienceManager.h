@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 
+class cAudioClip;
 class cAudioClipGroup;
 class cMapPosition;
 namespace pf {
@@ -22,7 +23,7 @@ struct cAmbienceChannel {
     float mAmbienceOnly_VolumePointsMult = 1.0f;
     // Each channel keeps its own toggle, so a fire beside the rain does not freeze the rain's loudness.
     bool mEveryOtherFrame = false;
-    int mWorkingClip = -1;
+    cAudioClip* mWorkingClip = nullptr;
 };
 
 // Continuous ambience (nearby fires, the rain) driven by volume points: sources add points to a channel each

@@ -2,6 +2,7 @@
 
 #include "ambience/cAudioClipGroup.h"
 #include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "ambience/cWeatherManager.h"
 #include "app/cCore.h"
 #include "core/cGameSettings.h"
@@ -13,38 +14,24 @@
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
 
-namespace {
-cAudioClipGroup* own(std::vector<std::unique_ptr<cAudioClipGroup>>& ownedIn, std::vector<std::string> pathsIn,
-                     float volumeIn) {
-    ownedIn.push_back(std::make_unique<cAudioClipGroup>(std::move(pathsIn)));
-    ownedIn.back()->mVolume = volumeIn;
-    return ownedIn.back()->sfx_SetProtection(-1);
-}
-} // namespace
-
 void cAudioAmbienceManagerBH::init() {
-    if (!sAmbience_FireLoop) {
-        const std::string sfx(cGameSettings::PATH_AUDIO_SFX);
-        sAmbience_FireLoop = own(mOwned, {sfx + "fireloop"}, 1.0f);
-        sAmbience_RainLoop = own(mOwned, {sfx + "nd_Rainloop"}, 0.3f);
-        std::vector<std::string> dungeon;
-        for (int i = 0; i < 53; ++i)
-            dungeon.push_back(sfx + "ambience_dungeon_" + (i < 10 ? "0" : "") + std::to_string(i));
-        sAmbience_DungeonSounds = own(mOwned, std::move(dungeon), 1.0f);
-    }
     std::array<pf::AudioSource*, AMBIENCE_MAXCONTINUOUSSOUNDS> sources{};
     for (size_t i = 0; i < sources.size(); ++i)
         sources[i] = mContinuousSFX[i].mAudioSource_SFXOnly;
     mContinuousSFX = {};
-    mContinuousSFX[AMBIENCE_FIRELOOP].mGroup = sAmbience_FireLoop;
-    mContinuousSFX[AMBIENCE_RAINLOOP].mGroup = sAmbience_RainLoop;
+    mContinuousSFX[AMBIENCE_FIRELOOP].mGroup = cAudioSFXBH::sAmbience_FireLoop;
+    mContinuousSFX[AMBIENCE_RAINLOOP].mGroup = cAudioSFXBH::sAmbience_RainLoop;
     for (size_t i = 0; i < sources.size(); ++i) {
         Channel& c = mContinuousSFX[i];
         if (!c.mGroup) continue;
         // Each channel plays through a source of its own, so the variations of one loop never overlap; the
         // sources outlive the menu's rebuilds.
-        if (!sources[i] && object())
+        if (!sources[i] && object()) {
             sources[i] = pf::Object::create("ambienceChannel", object())->addComponent<pf::AudioSource>();
+            // The fire and the rain loop on the mixer's two kept channels, so a crowd of one-shots never
+            // takes their voice.
+            sources[i]->setReservedChannel(i == size_t(AMBIENCE_FIRELOOP) ? 0 : 1);
+        }
         c.mAudioSource_SFXOnly = sources[i];
         if (c.mAudioSource_SFXOnly) c.mAudioSource_SFXOnly->setVolume(0.0f);
     }
@@ -66,7 +53,7 @@ void cAudioAmbienceManagerBH::updateGameLayer() {
         cUtil::randomChance(0.036f)) {
         const cMapData* map = cMapManager::mCurrentMapData;
         if (map && map->mBaseType == DBMap::BASETYPE_DUNGEON)
-            cAudioSFX::play(sAmbience_DungeonSounds, cUtil::randomFloat(0.1f, 1.0f));
+            cAudioSFX::play(cAudioSFXBH::sAmbience_DungeonSounds, cUtil::randomFloat(0.1f, 1.0f));
     }
 }
 

@@ -6,9 +6,11 @@
 #include "ambience/cAudioClipGroup.h"
 #include "app/cCore.h"
 #include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/Object.h"
+#include "platform/Templates.h"
 #include "platform/Time.h"
 #include "world/cCamera.h"
 #include "world/cMapPosition.h"
@@ -25,7 +27,6 @@ void cAudioSFX::onCreate() {
 
 void cAudioSFX::onDestroy() {
     if (mInstance == this) mInstance = nullptr;
-    mSources.clear();
 }
 
 void cAudioSFX::update() {
@@ -48,13 +49,15 @@ void cAudioSFX::protectionWindow_Advance(float unscaledDeltaIn) {
 }
 
 pf::AudioSource* cAudioSFX::audioSource_Get(const cAudioClipGroup* clipGroupIn) {
-    if (mInstance == nullptr || clipGroupIn == nullptr) return nullptr;
-    auto it = mInstance->mSources.find(clipGroupIn);
-    if (it != mInstance->mSources.end()) return it->second;
-    // One source per group, so the variations of a group share one channel of bookkeeping.
-    pf::AudioSource* source = mInstance->object()->addComponent<pf::AudioSource>();
-    mInstance->mSources.emplace(clipGroupIn, source);
-    return source;
+    return clipGroupIn ? clipGroupIn->mAudioSource_SFXOnly : nullptr;
+}
+
+void cAudioSFX::registerTemplate() {
+    pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + "_AB_audioSourceSFX", [] {
+        pf::Object* o = pf::Object::create("_AB_audioSourceSFX");
+        o->addComponent<pf::AudioSource>();
+        return o;
+    });
 }
 
 void cAudioSFX::play(cAudioClipGroup* clipGroupIn, float volumeMultIn) {
@@ -62,20 +65,21 @@ void cAudioSFX::play(cAudioClipGroup* clipGroupIn, float volumeMultIn) {
     if (clipGroupIn->mSFX_CanPlayAgain_ProtectionEnabled &&
         clipGroupIn->mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current < 1)
         return;
-    const int variation = clipGroupIn->getClip();
-    if (variation < 0) return;
+    cAudioClip* clip = clipGroupIn->getClip();
+    if (clip == nullptr) return;
     if (clipGroupIn->mSFX_CanPlayAgain_ProtectionEnabled) {
         clipGroupIn->mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current--;
         if (mSFX_CanPlayAgainArray_Total >= static_cast<int>(mSFX_CanPlayAgainArray.size()))
             mSFX_CanPlayAgainArray.resize(mSFX_CanPlayAgainArray.size() + 20, nullptr);
         mSFX_CanPlayAgainArray[static_cast<size_t>(mSFX_CanPlayAgainArray_Total++)] = clipGroupIn;
     }
-    std::shared_ptr<pf::AudioClip> clip = clipGroupIn->getOrmetAudioClip_Store(variation);
-    pf::AudioSource* source = audioSource_Get(clipGroupIn);
-    if (!clip || source == nullptr) return;
-    // A one-shot leaves the source's own clip alone, so plays of one group overlap.
-    source->playOneShot(clip, clipGroupIn->mVolume * volumeMultIn * cGameSettings::AUDIO_VOLUMEMULT_SFX *
-                                  cGameSettings::AUDIO_VOLUMEMULT_SFX_EXTRA);
+    pf::AudioSource* source = clipGroupIn->mAudioSource_SFXOnly;
+    if (source == nullptr) return;
+    const std::shared_ptr<pf::AudioClip>& engineClip = clip->getOrmetAudioClip_Store();
+    if (!engineClip) return;
+    // A one-shot leaves the source's own clip alone, so plays of one group overlap and a loop plays on.
+    source->playOneShot(engineClip, clip->mVolumeMult * volumeMultIn * cGameSettings::AUDIO_VOLUMEMULT_SFX *
+                                        cGameSettings::AUDIO_VOLUMEMULT_SFX_EXTRA);
 }
 
 namespace {
@@ -86,31 +90,32 @@ float distanceFromCamera(const cMapPosition* posIn) {
     return std::hypot(p.x - c.x, p.y - c.y);
 }
 
-float fallOff(float distanceIn, float hearingIn) {
-    if (hearingIn <= 0) return 0;
-    return 1.0f - std::clamp(distanceIn / hearingIn, 0.0f, 1.0f);
+// The distance as a share of the hearing distance, 0 to 1.
+float share(float distanceIn, float hearingIn) {
+    if (hearingIn <= 0) return 1;
+    return std::clamp(distanceIn / hearingIn, 0.0f, 1.0f);
 }
 } // namespace
 
+// The cut-offs compare the share itself (f <= 0.05 is a share of 95 % or more; 1.2 x (1 - share) <= 0.1 is one of
+// 11/12 or more), so a source at exactly the cut-off distance stays silent despite rounding.
 void cAudioSFX::playFromDistance(cAudioClipGroup* clipGroupIn, const cMapPosition* posIn, float volumeMultIn) {
     if (posIn == nullptr) return;
-    const float f = fallOff(distanceFromCamera(posIn), cGameSettings::AUDIO_MAXHEARINGDISTANCE_ORMETUNITS);
-    if (f <= 0.05f) return;
-    play(clipGroupIn, std::min(f, 1.0f) * volumeMultIn);
+    const float s = share(distanceFromCamera(posIn), cGameSettings::AUDIO_MAXHEARINGDISTANCE_ORMETUNITS);
+    if (s >= 0.95f) return;
+    play(clipGroupIn, std::min(1.0f - s, 1.0f) * volumeMultIn);
 }
 
 void cAudioSFX::playFromDistance_OnlyIfVeryNear(cAudioClipGroup* clipGroupIn, const cMapPosition* posIn,
                                                 float volumeMultIn) {
     if (posIn == nullptr) return;
-    const float f =
-        fallOff(distanceFromCamera(posIn), cGameSettings::AUDIO_MAXHEARINGDISTANCE_ORMETUNITS_VERYNEAR) * 1.2f;
-    if (f <= 0.1f) return;
-    play(clipGroupIn, std::min(f, 1.0f) * volumeMultIn);
+    const float s = share(distanceFromCamera(posIn), cGameSettings::AUDIO_MAXHEARINGDISTANCE_ORMETUNITS_VERYNEAR);
+    if (s >= 11.0f / 12.0f) return;
+    play(clipGroupIn, std::min((1.0f - s) * 1.2f, 1.0f) * volumeMultIn);
 }
 
 void cAudioSFX::resetAllForTest() {
     mCanPlayAgainTimeLeft = CANPLAYAGAIN_DELAY;
     mSFX_CanPlayAgainArray_Total = 0;
     mSFX_CanPlayAgainArray.assign(20, nullptr);
-    sSlowMo_Start = sSlowMo_End = nullptr;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Component.h"
@@ -15,14 +14,12 @@ class AudioSource;
 // Sound effects from clip groups: the one entry point through which every sound effect starts. A play picks a
 // variation, applies the sound-effect volume, may be attenuated by the distance to the camera, and is dropped when
 // its group has spent its plays of the current repeat-protection window. The scene object is a singleton that
-// survives scene changes; its per-frame call restarts the protection window, and each group plays through an audio
-// source of its own on it. Without an instance (tools, tests) plays still spend their counts but sound nowhere.
+// survives scene changes; its per-frame call restarts the protection window. Each group plays through an audio
+// source of its own, made from the sound-effect source template when the table sets the group up.
 class cAudioSFX : public pf::Component {
 public:
     inline static cAudioSFX* mInstance = nullptr;
     inline static bool mHasBeenInit = false;
-    inline static cAudioClipGroup* sSlowMo_Start = nullptr;
-    inline static cAudioClipGroup* sSlowMo_End = nullptr;
 
     static constexpr float CANPLAYAGAIN_DELAY = 0.18f;
     inline static float mCanPlayAgainTimeLeft = CANPLAYAGAIN_DELAY;
@@ -44,10 +41,9 @@ public:
 
     // The repeat-protection window: restarts every listed group's count once the window has run out.
     static void protectionWindow_Advance(float unscaledDeltaIn);
-    // The source a group plays through; none without an instance.
+    // The source a group plays through; none for a group that was never set up.
     static pf::AudioSource* audioSource_Get(const cAudioClipGroup* clipGroupIn);
+    // The sound-effect audio source template "_AB_audioSourceSFX" under the map-misc folder.
+    static void registerTemplate();
     static void resetAllForTest();
-
-private:
-    std::unordered_map<const cAudioClipGroup*, pf::AudioSource*> mSources;
 };

@@ -1,247 +1,641 @@
 #include "ambience/cAudioSFXBH.h"
 
-#include "ambience/cAudioSFX.h"
-#include "core/cGameSettings.h"
+#include <cassert>
 
-cAudioClipGroup* cAudioSFXBH::group(const std::string& pathIn, int protectionIn) {
-    std::string base = std::string(cGameSettings::PATH_AUDIO_SFX) + pathIn;
-    mOwned.push_back(std::make_unique<cAudioClipGroup>(std::vector<std::string>{base}));
-    return mOwned.back()->sfx_SetProtection(protectionIn);
+namespace {
+// One set-up: the file (one variation) or stem (several, numbered), volume, variations, plays per protection
+// window (-1 off), looped, ambience points factor, bundle.
+struct Row {
+    cAudioClipGroup** field;
+    const char* file;
+    float volume;
+    int variations = 1;
+    int protection = 1;
+    bool looped = false;
+    int bundle = 0;
+    float points = 1;
+};
+} // namespace
+
+// The field and its name, written once.
+#define FIELD(f)                                                                                                       \
+    Field {                                                                                                            \
+        &f, #f                                                                                                         \
+    }
+
+const std::array<cAudioSFXBH::Field, cAudioSFXBH::GROUP_FIELDS>& cAudioSFXBH::fields() {
+    static const std::array<Field, GROUP_FIELDS> all{
+        FIELD(sFootsteps_Grass),
+        FIELD(sFootsteps_Dirt),
+        FIELD(sFootsteps_Wood),
+        FIELD(sFootsteps_Tile),
+        FIELD(sFootsteps_Water),
+        FIELD(sFootsteps_Gravel),
+        FIELD(sFootsteps_Snow),
+        FIELD(sFootsteps_Sand),
+        FIELD(sGUI_DragAndDrop_Activate),
+        FIELD(sGUI_ButtonClick),
+        FIELD(sGUI_ButtonConfirm),
+        FIELD(sGUI_ButtonBack),
+        FIELD(sGUI_ButtonClickedDisabledButton),
+        FIELD(sGUI_GUINavMove),
+        FIELD(sGUI_PageTurn),
+        FIELD(sGUI_SaveGame),
+        FIELD(sGUI_EnterGame),
+        FIELD(sGUI_PressStart),
+        FIELD(sCard_SetupNewGame),
+        FIELD(sCard_ChangeTurn),
+        FIELD(sCard_TurnDecider_Spin),
+        FIELD(sCard_TurnDecider_SpinFinal),
+        FIELD(sCard_TurnDecider_Show),
+        FIELD(sCard_TurnDecider_Finished),
+        FIELD(sCard_StartGame),
+        FIELD(sCard_LostBattleFromSideButDidntFlip),
+        FIELD(sCard_Flip),
+        FIELD(sCard_Selected),
+        FIELD(sCard_Move),
+        FIELD(sCard_AboutToBattle),
+        FIELD(sCard_ChooseSlot),
+        FIELD(sCard_ChooseSlot_Error),
+        FIELD(sCard_TakeCard),
+        FIELD(sCard_LoseCard),
+        FIELD(sCard_PickCardWindowOpen),
+        FIELD(sCard_PlaceMultiple),
+        FIELD(sCard_WinGame),
+        FIELD(sCard_LoseGame),
+        FIELD(sItem_Use_Food),
+        FIELD(sItem_Use_Drink),
+        FIELD(sItem_Use_Potion),
+        FIELD(sItem_Use_Trap),
+        FIELD(sItem_Use_Scroll),
+        FIELD(sItem_Use_DragonWing),
+        FIELD(sItem_Use_CrystalBean),
+        FIELD(sItem_Use_CreatureItem),
+        FIELD(sItem_Use_CreatureBait),
+        FIELD(sItem_Use_Generic),
+        FIELD(sItem_Equip_Clothes),
+        FIELD(sItem_Equip_Ring),
+        FIELD(sItem_Equip_Necklace),
+        FIELD(sItem_Equip_Weapon_Sword),
+        FIELD(sItem_Equip_Weapon_Dagger),
+        FIELD(sItem_Equip_Weapon_NonBlade),
+        FIELD(sItem_Equip_Weapon_Bow),
+        FIELD(sItem_Equip_Book),
+        FIELD(sItem_Equip_Misc),
+        FIELD(sItem_Drop),
+        FIELD(sItem_Identify_Start),
+        FIELD(sItem_Identify_Complete),
+        FIELD(sItem_Enchant_Start),
+        FIELD(sItem_Enchant_Complete),
+        FIELD(sItem_Bind),
+        FIELD(sItem_CannotUse),
+        FIELD(sItem_PickedUp),
+        FIELD(sItem_Unequipped),
+        FIELD(sItem_Unequipped_Small),
+        FIELD(sPortal_Use),
+        FIELD(sPortal_Create),
+        FIELD(sAmbience_DungeonSounds),
+        FIELD(sAmbience_FireLoop),
+        FIELD(sAmbience_RainLoop),
+        FIELD(sAmbience_RainThunder),
+        FIELD(sGUI_Special_AutoSort),
+        FIELD(sGUI_Special_TakeAll),
+        FIELD(sProj_Spell_FireBall),
+        FIELD(sProj_Spell_FireCircle_Create),
+        FIELD(sProj_Spell_FireCircle_Idle),
+        FIELD(sProj_Spell_IceBall),
+        FIELD(sProj_Spell_IceCircle_Create),
+        FIELD(sProj_Spell_IceCircle_Idle),
+        FIELD(sProj_Spell_EarthBall),
+        FIELD(sProj_Spell_EarthCircle_Create),
+        FIELD(sProj_Spell_EarthCircle_Idle),
+        FIELD(sProj_Spell_DarkBall),
+        FIELD(sProj_Spell_DarkCircle_Create),
+        FIELD(sProj_Spell_DarkCircle_Idle),
+        FIELD(sProj_Spell_LightBall),
+        FIELD(sProj_Spell_LightCircle_Create),
+        FIELD(sProj_Spell_LightCircle_Idle),
+        FIELD(sProj_Spell_BloodBall),
+        FIELD(sProj_Spell_BloodCircle_Create),
+        FIELD(sProj_Spell_BloodCircle_Idle),
+        FIELD(sProj_Spell_PoisonBall),
+        FIELD(sProj_Spell_PoisonCircle_Create),
+        FIELD(sProj_Spell_PoisonCircle_Idle),
+        FIELD(sProj_Spell_PlagueBall),
+        FIELD(sProj_Spell_Summon),
+        FIELD(sProj_Spell_ReviveCast),
+        FIELD(sProj_Spell_Heal),
+        FIELD(sProj_Spell_Regen),
+        FIELD(sProj_Spell_PartyAttackBoost),
+        FIELD(sProj_Spell_PartyDefenceBoost),
+        FIELD(sProj_Ability_StunWave_Cast),
+        FIELD(sProj_Ability_WeapBurst),
+        FIELD(sProj_Ability_ArrowBurst),
+        FIELD(sProj_MagicWand),
+        FIELD(sProj_Bow),
+        FIELD(sProj_CrossBow),
+        FIELD(sProj_Weap_S),
+        FIELD(sProj_Weap_M),
+        FIELD(sProj_Weap_L),
+        FIELD(sAbility_MightyStrength),
+        FIELD(sAbility_BurlyDefence),
+        FIELD(mAbility_Stealth),
+        FIELD(mAbility_MaicPower),
+        FIELD(mAbility_MagicDefence),
+        FIELD(mAbility_CallMount),
+        FIELD(mAbility_ManaRegen),
+        FIELD(mVoice_Roll_H),
+        FIELD(mVoice_Pain_H),
+        FIELD(mVoice_Roll_M),
+        FIELD(mVoice_Pain_M),
+        FIELD(mVoice_Roll_L),
+        FIELD(mVoice_Pain_L),
+        FIELD(sMapObjectTrap_PoisonFlourish),
+        FIELD(sMapObjectTrap_HealingFlower),
+        FIELD(sMapObjectTrap_VineTrap),
+        FIELD(sMapObjectTrap_CrystalBurst),
+        FIELD(sMapObjectTrap_GraveTrap),
+        FIELD(sMapObjectTrap_HatchingEgg),
+        FIELD(sMapObjectTrap_SpiritVoid),
+        FIELD(sMapObjectTrap_CursedBody),
+        FIELD(sMapObjectTrap_CeilingAxe),
+        FIELD(sMapObjectTrap_WallSlammer),
+        FIELD(sMapObjectTrap_WallSlammer_Move),
+        FIELD(sMapObjectTrap_Spikes),
+        FIELD(sProjectileSpider),
+        FIELD(sProjectileSlime),
+        FIELD(sProjectileWaterGern),
+        FIELD(sProjectileNaiad),
+        FIELD(sProjectileNaiadSpecial),
+        FIELD(sProjectileGrintel),
+        FIELD(sProjectileGrintel2),
+        FIELD(sProjectileSkeletonBone),
+        FIELD(sProjectileSkeletonBone_Enchanted),
+        FIELD(sProjectileSpirit),
+        FIELD(sProjectileSpirit_Special),
+        FIELD(sProjectileDemonSpawn),
+        FIELD(sProjectileWraith),
+        FIELD(sProjectileWraith_Special),
+        FIELD(sProjectileSpiritWalker),
+        FIELD(sProjectileDeadknight),
+        FIELD(sProjectileFelworm),
+        FIELD(sProjectileHorscremmer),
+        FIELD(sProjectileLich),
+        FIELD(sProjectileVampire),
+        FIELD(sProjectileBane),
+        FIELD(sProjectilePincake),
+        FIELD(sProjectileLync),
+        FIELD(sProjectileEyeOfApion),
+        FIELD(sProjectileSerphini),
+        FIELD(sProjectileThalope),
+        FIELD(sProjectileToisen),
+        FIELD(sProjectileHirn),
+        FIELD(sProjectileHonoriut),
+        FIELD(sProjectileBalhound),
+        FIELD(sProjectileUnigriff),
+        FIELD(sProjectileKlhonBard),
+        FIELD(sProjectileSattaricus),
+        FIELD(sProjectilePulpyt),
+        FIELD(sProjectileFlorun),
+        FIELD(sProjectileFlorun2),
+        FIELD(sProjectileTreefox),
+        FIELD(sProjectileMutant),
+        FIELD(sProjectileWinewolf),
+        FIELD(sProjectileSandCrawler),
+        FIELD(sProjectileDesertWorm),
+        FIELD(sProjectileSandCreeper),
+        FIELD(sProjectileSandHopper),
+        FIELD(sProjectileCamel),
+        FIELD(sProjectileCactus),
+        FIELD(sProjectileSnowman),
+        FIELD(sProjectileIceShard),
+        FIELD(sProjectileSnowTrawler),
+        FIELD(sProjectileFrostSpawn),
+        FIELD(sProjectileIceDemon),
+        FIELD(sProjectileWyvern),
+        FIELD(sProjectileHypocron),
+        FIELD(sProjectileDragon),
+        FIELD(sProjectileValchist),
+        FIELD(sProjectileSireOfDeath),
+        FIELD(hit_S),
+        FIELD(hit_M),
+        FIELD(hit_L),
+        FIELD(hit_Player),
+        FIELD(hit_Skele),
+        FIELD(hit_Ghost),
+        FIELD(sMO_Switch),
+        FIELD(sMO_FastTravel),
+        FIELD(sMO_Orb_Ability),
+        FIELD(sMO_Orb_Attribute),
+        FIELD(sMO_DoorWood_Open),
+        FIELD(sMO_DoorWood_Close),
+        FIELD(sMO_DoorMetal_Open),
+        FIELD(sMO_DoorMetal_Close),
+        FIELD(sMO_DoorStone),
+        FIELD(sMO_DoorCell_Open),
+        FIELD(sMO_DoorCell_Close),
+        FIELD(sMO_Chest),
+        FIELD(sMO_Chest_Close),
+        FIELD(sMO_Ladder_Metal),
+        FIELD(sMO_Ladder_Wood),
+        FIELD(sMO_Ladder_stone),
+        FIELD(sMO_BreakGeneric),
+        FIELD(sMO_Hit),
+        FIELD(sMO_Gate_Open),
+        FIELD(sMO_Gate_Close),
+        FIELD(sMO_Door_Unlock),
+        FIELD(sMO_Door_Locked),
+        FIELD(sMO_Minecart),
+        FIELD(sMO_MinecartObstacleBreak),
+        FIELD(sEntity_MonsterDie),
+        FIELD(sEntity_Leap),
+        FIELD(sEntity_LevelUp),
+        FIELD(sEntity_LevelUp_CreatureParty),
+        FIELD(sEntity_Sleep),
+        FIELD(sEntity_SetSpawn),
+        FIELD(sEntity_BossBeat),
+        FIELD(sEntity_RewardGet),
+        FIELD(sSlowMo_Start),
+        FIELD(sSlowMo_End),
+        FIELD(sPOI_Discovered),
+        FIELD(sAbility_Unlock),
+        FIELD(sMining),
+        FIELD(sFishing_CastAim),
+        FIELD(sFishing_CastAimSqueak),
+        FIELD(sFishing_Cast),
+        FIELD(sFishing_Reeling),
+        FIELD(sFishing_LureHitWater),
+        FIELD(sFishing_LureSunk),
+        FIELD(sFishing_UnderwaterAmbience),
+        FIELD(sFishing_StartMinigame),
+        FIELD(sFishing_FishSwim),
+        FIELD(sFishing_FishSnag),
+        FIELD(sFishing_LineBreak),
+        FIELD(sFishing_FishExitWater),
+        FIELD(sFishing_FishCaught),
+        FIELD(rCraft_Cooking_Start),
+        FIELD(rCraft_Cooking_Tool),
+        FIELD(rCraft_Smelting_Start),
+        FIELD(rCraft_Smelting_Tool),
+        FIELD(rCraft_JewelSmith_Start),
+        FIELD(rCraft_JewelSmith_Tool),
+        FIELD(rCraft_WeaponSmith_Start),
+        FIELD(rCraft_WeaponSmith_Tool),
+        FIELD(rCraft_ArmourSmith_Start),
+        FIELD(rCraft_ArmourSmith_Tool),
+        FIELD(rCraft_MagicWeaving_Start),
+        FIELD(rCraft_MagicWeaving_Tool),
+        FIELD(rCraft_Alchemy_Start),
+        FIELD(rCraft_Alchemy_Tool),
+        FIELD(rCraft_Cooking_Amb),
+        FIELD(rCraft_Smelting_Amb),
+        FIELD(rCraft_JewelSmith_Amb),
+        FIELD(rCraft_WeaponSmith_Amb),
+        FIELD(rCraft_ArmourSmith_Amb),
+        FIELD(rCraft_MagicWeaving),
+        FIELD(rCraft_Alchemy_Amb),
+        FIELD(sCraft_Failed),
+        FIELD(sCraft_Success),
+        FIELD(sCompanionToggle),
+        FIELD(sCompanionToggle_Fail),
+        FIELD(fs_Slime),
+        FIELD(fs_Ghost),
+        FIELD(fs_Snake),
+        FIELD(fs_Bane),
+        FIELD(fs_FlyS),
+        FIELD(fs_FlyL),
+    };
+    return all;
 }
 
-std::vector<std::string> cAudioSFXBH::variationPaths(const std::string& stemIn, int countIn) {
-    std::vector<std::string> out;
-    for (int i = 0; i < countIn; i++)
-        out.push_back(stemIn + (i < 10 ? "0" : "") + std::to_string(i));
-    return out;
-}
+#undef FIELD
 
-cAudioClipGroup* cAudioSFXBH::groupVariations(const std::string& stemIn, int countIn, float volumeIn,
-                                              int protectionIn) {
-    mOwned.push_back(std::make_unique<cAudioClipGroup>(
-        variationPaths(std::string(cGameSettings::PATH_AUDIO_SFX) + stemIn, countIn)));
-    mOwned.back()->mVolume = volumeIn;
-    return mOwned.back()->sfx_SetProtection(protectionIn);
+void cAudioSFXBH::registerFields() {
+    mOwned.clear();
+    for (const Field& f : fields()) {
+        mOwned.push_back(std::make_unique<cAudioClipGroup>());
+        *f.group = mOwned.back().get();
+    }
+    mVoiceArray_Pain.fill(nullptr);
+    mVoiceArray_Roll.fill(nullptr);
 }
 
 void cAudioSFXBH::init() {
-    if (mHasInit) return;
-    mHasInit = true;
-    // The footstep groups must exist before the terrain table is built.
-    sFootsteps_Grass = group("footsteps_grass", -1);
-    sFootsteps_Dirt = group("footsteps_dirt", -1);
-    sFootsteps_Wood = group("footsteps_wood", -1);
-    sFootsteps_Tile = group("footsteps_tile", -1);
-    sFootsteps_Water = group("footsteps_water", -1);
-    sFootsteps_Gravel = group("footsteps_gravel", -1);
-    sFootsteps_Snow = group("footsteps_snow", -1);
-    sFootsteps_Sand = group("footsteps_sand", -1);
-    sMO_Minecart = group("mo_minecart");
-    sMO_MinecartObstacleBreak = group("mo_minecartObstacleBreak");
-    sPortal_Use = group("portal_use");
-    sPOI_Discovered = group("poi_discovered");
-    sPortal_Create = group("portal_create");
-    sMO_FastTravel = group("mo_fastTravel");
-    sItem_Use_DragonWing = group("item_use_dragonWing");
-    sEntity_Sleep = group("entity_sleep");
-    sEntity_SetSpawn = group("entity_setSpawn");
-    sMO_BreakGeneric = group("mo_BreakGeneric");
-    sMO_Hit = group("mo_Hit");
-    sMO_Ladder_Wood = group("mo_Ladder_Wood");
-    sMO_Ladder_Metal = group("mo_Ladder_Metal");
-    sMO_Ladder_stone = group("mo_Ladder_stone");
-    sMO_Switch = group("mo_Switch");
-    sMO_Orb_Attribute = group("mo_Orb_Attribute");
-    sMO_Orb_Ability = group("mo_Orb_Ability");
-    sMO_DoorWood_Open = group("mo_DoorWood_Open");
-    sMO_DoorWood_Close = group("mo_DoorWood_Close");
-    sMO_DoorMetal_Open = group("mo_DoorMetal_Open");
-    sMO_DoorMetal_Close = group("mo_DoorMetal_Close");
-    sMO_DoorCell_Open = group("mo_DoorCell_Open");
-    sMO_DoorCell_Close = group("mo_DoorCell_Close");
-    sMO_Gate_Open = group("mo_Gate_Open");
-    sMO_Gate_Close = group("mo_Gate_Close");
-    sMO_DoorStone = group("mo_DoorStone");
-    sMO_Chest = group("mo_Chest");
-    sMO_Chest_Close = group("mo_Chest_Close");
-    // Crosswise on purpose: each plays the other's clip.
-    sMO_Door_Unlock = group("moDoor_Locked");
-    sMO_Door_Unlock->mVolume = 0.9f;
-    sMO_Door_Locked = group("moDoor_Unlocked");
-    sMO_Door_Locked->mVolume = 0.9f;
-    sMapObjectTrap_WallSlammer_Move = group("mapObjectTrap_WallSlammer_Move");
-    sMapObjectTrap_WallSlammer = group("mapObjectTrap_WallSlammer");
-    sMapObjectTrap_CeilingAxe = group("mapObjectTrap_CeilingAxe");
-    sMapObjectTrap_Spikes = group("mapObjectTrap_Spikes");
-    sMapObjectTrap_PoisonFlourish = group("mapObjectTrap_PoisonFlourish");
-    sMapObjectTrap_HealingFlower = group("mapObjectTrap_HealingFlower");
-    sMapObjectTrap_VineTrap = group("mapObjectTrap_VineTrap");
-    sMapObjectTrap_CrystalBurst = group("mapObjectTrap_CrystalBurst");
-    sMapObjectTrap_GraveTrap = group("mapObjectTrap_GraveTrap");
-    sMapObjectTrap_HatchingEgg = group("mapObjectTrap_HatchingEgg");
-    sMapObjectTrap_SpiritVoid = group("mapObjectTrap_SpiritVoid");
-    sMapObjectTrap_CursedBody = group("mapObjectTrap_CursedBody");
-    sEntity_Leap = group("entity_leap");
-    sItem_PickedUp = group("item_pickedUp");
-    sGUI_ButtonClick = group("gui_buttonClick");
-    sGUI_PageTurn = group("gui_pageTurn");
-    sGUI_ButtonConfirm = group("gui_buttonConfirm");
-    sGUI_ButtonBack = group("gui_buttonBack");
-    sGUI_SaveGame = group("gui_saveGame");
-    sGUI_ButtonClickedDisabledButton = group("gui_buttonClickedDisabledButton");
-    sGUI_PressStart = group("gui_pressStart");
-    sGUI_EnterGame = group("gui_enterGame");
-    hit_S = groupVariations("hit_S_", STANDIN_VARIATIONS, 0.684f, 4);
-    hit_M = groupVariations("hit_M_", STANDIN_VARIATIONS, 0.54f, 4);
-    hit_L = groupVariations("hit_L_", STANDIN_VARIATIONS, 0.54f, 3);
-    hit_Player = groupVariations("hit_P_", STANDIN_VARIATIONS, 0.72f);
-    hit_Skele = groupVariations("hit_Skel_", STANDIN_VARIATIONS, 0.522f);
-    hit_Ghost = groupVariations("hit_Ghost_", STANDIN_VARIATIONS, 0.63f);
-    sEntity_MonsterDie = group("sEntity_MonsterDie");
-    sEntity_BossBeat = group("sEntity_BossBeat");
-    mVoice_Pain_L = groupVariations("sVoice_Pain_L_", STANDIN_VARIATIONS, 0.5f);
-    mVoice_Pain_M = groupVariations("sVoice_Pain_M_", STANDIN_VARIATIONS, 0.5f);
-    mVoice_Pain_H = groupVariations("sVoice_Pain_H_", STANDIN_VARIATIONS, 0.5f);
-    mVoiceArray_Pain = {mVoice_Pain_L, mVoice_Pain_M, mVoice_Pain_H};
-    sGUI_GUINavMove = group("gui_guiNavMove");
-    sCompanionToggle = group("companion_toggle");
-    sCompanionToggle_Fail = group("companion_toggleFail");
-    cAudioSFX::sSlowMo_Start = group("slowmo_start");
-    cAudioSFX::sSlowMo_End = group("slowmo_end");
-    initItemSounds();
+    if (cAudioSFX::mHasBeenInit) return;
     cAudioSFX::mHasBeenInit = true;
-    initProgressionSounds();
-    initAbilitySounds();
+    registerFields();
+    // Crosswise on purpose: the gate that opens plays "mo_Gate_Close", the unlocked door "moDoor_Locked".
+    const Row rows[] = {
+        {&sFootsteps_Grass, "nd_FS_Grass_", 0.4216f, 16, -1},
+        {&sFootsteps_Dirt, "nd_FS_Dirt_", 0.4964f, 15, -1},
+        {&sFootsteps_Wood, "nd_FS_Wood_", 0.5168f, 10, -1},
+        {&sFootsteps_Tile, "nd_FS_Tile_", 0.612f, 16, -1},
+        {&sFootsteps_Water, "nd_FS_Water_", 0.476f, 10, -1},
+        {&sFootsteps_Gravel, "nd_FS_Gravel_", 0.75f, 4, -1},
+        {&sFootsteps_Snow, "nd_FS_Snow_", 0.7f, 4, -1},
+        {&sFootsteps_Sand, "nd_FS_Sand_", 0.7f, 6, -1},
+        {&sGUI_DragAndDrop_Activate, "gui_ButtonDrag", 0.3f},
+        {&sGUI_ButtonClick, "gui_ButtonClick3", 0.3f},
+        {&sGUI_ButtonConfirm, "gui_ButtonClick2", 0.3f},
+        {&sGUI_ButtonBack, "gui_ButtonBack", 0.2f},
+        {&sGUI_ButtonClickedDisabledButton, "gui_ButtonClickDisabled", 0.4f},
+        {&sGUI_GUINavMove, "gui_GUINavMove", 0.3f},
+        {&sGUI_PageTurn, "gui_PageTurn_", 0.27f, 5},
+        {&sGUI_SaveGame, "sSaveGame", 0.4f},
+        {&sGUI_EnterGame, "sEnterGame", 0.45f},
+        {&sCard_SetupNewGame, "card_SetupNewGame", 0.8f},
+        {&sCard_ChangeTurn, "card_ChangeTurn", 0.9f, 1, -1},
+        {&sCard_TurnDecider_Spin, "card_TurnDecider_Spin_", 1, 4, -1},
+        {&sCard_TurnDecider_SpinFinal, "card_TurnDecider_Final", 1},
+        {&sCard_TurnDecider_Show, "card_TurnDecider_Show", 0.8f},
+        {&sCard_TurnDecider_Finished, "card_TurnDecider_Final", 1},
+        {&sCard_StartGame, "card_StartGame", 0.8f},
+        {&sCard_LostBattleFromSideButDidntFlip, "card_LostBattleNoFlip", 0.7f},
+        {&sCard_Flip, "card_Flip", 1, 1, -1},
+        {&sCard_Selected, "card_Select_", 0.5f, 3, -1},
+        {&sCard_Move, "card_Move_", 0.9f, 5, -1},
+        {&sCard_AboutToBattle, "card_AboutToBattle", 0.8f},
+        {&sCard_ChooseSlot, "card_ChooseSlot", 0.86f, 1, -1},
+        {&sCard_ChooseSlot_Error, "card_ChooseSlot_Error", 0.7f},
+        {&sCard_TakeCard, "card_TakeCard", 0.8f},
+        {&sCard_LoseCard, "card_LoseCard", 0.8f},
+        {&sCard_PlaceMultiple, "card_PlaceMultiple_", 0.8f, 3},
+        {&sCard_WinGame, "card_WinGame", 0.9f},
+        {&sCard_LoseGame, "card_LoseGame", 0.9f},
+        {&sItem_Use_Food, "sItem_Use_Food_", 0.7f, 3},
+        {&sItem_Use_Drink, "sItem_Use_Drink_", 0.7f, 3},
+        {&sItem_Use_Potion, "sItem_Use_Potion_", 0.7f, 2},
+        {&sItem_Use_Trap, "sItem_Use_Trap", 0.8f},
+        {&sItem_Use_Scroll, "sItem_Use_Scroll", 0.8f},
+        {&sItem_Use_DragonWing, "sItem_Use_DragonWing", 0.8f},
+        {&sItem_Use_CrystalBean, "sItem_Use_CrystalBean", 0.8f},
+        {&sItem_Use_CreatureItem, "sItem_Use_CreatureItem", 0.7f},
+        {&sItem_Use_CreatureBait, "sItem_Use_CreatureBait", 0.7f},
+        {&sItem_Use_Generic, "sItem_Use_Generic", 0.6f},
+        {&sItem_Equip_Clothes, "sItem_Equip_Clothes_", 0.6f, 3},
+        {&sItem_Equip_Ring, "sItem_Equip_Ring", 0.6f},
+        {&sItem_Equip_Necklace, "sItem_Equip_Necklace", 0.6f},
+        {&sItem_Equip_Weapon_Sword, "sItem_Equip_Weapon_Sword_", 0.6f, 2},
+        {&sItem_Equip_Weapon_Dagger, "sItem_Equip_Weapon_Dagger", 0.6f},
+        {&sItem_Equip_Weapon_NonBlade, "sItem_Equip_Weapon_NonBlade", 0.6f},
+        {&sItem_Equip_Weapon_Bow, "sItem_Equip_Weapon_Bow", 0.6f},
+        {&sItem_Equip_Misc, "sItem_Equip_Misc", 0.5f},
+        {&sItem_Drop, "sItem_Drop_", 0.5f, 2},
+        {&sItem_Identify_Start, "sItem_Identify_Start", 0.8f, 1, 1, false, 1},
+        {&sItem_Identify_Complete, "sItem_Identify_Complete", 1, 1, 1, false, 1},
+        {&sItem_Enchant_Start, "sItem_Enchant_Start", 0.8f, 1, 1, false, 1},
+        {&sItem_Enchant_Complete, "sItem_Enchant_Complete", 1, 1, 1, false, 1},
+        {&sItem_Bind, "sItemBind", 0.8f, 1, 1, false, 1},
+        {&sItem_CannotUse, "sItem_CannotUse", 0.6f},
+        {&sItem_PickedUp, "sItem_PickedUp_", 0.5f, 3},
+        {&sItem_Unequipped, "sItem_Unequipped", 0.5f},
+        {&sItem_Unequipped_Small, "sItem_Unequipped_Small", 0.4f},
+        {&sPortal_Use, "sPortal_Use", 0.8f},
+        {&sPortal_Create, "sPortal_Create", 0.8f},
+        {&sAmbience_DungeonSounds, "Dungeon_", 0.9f, 53},
+        {&sAmbience_FireLoop, "fireloop", 1, 1, 1, true},
+        {&sAmbience_RainLoop, "nd_Rainloop", 0.3f, 1, 1, true},
+        {&sAmbience_RainThunder, "nd_WeatherThunder", 0.3f, 6, 1, true},
+        {&sGUI_Special_AutoSort, "Inventory_AutoSort", 0.8f},
+        {&sGUI_Special_TakeAll, "sGUI_Special_TakeAll", 0.8f},
+        {&sProj_Spell_FireBall, "spell_FireBall_", 1, 9},
+        {&sProj_Spell_FireCircle_Create, "spell_FireCircle_Create_", 1, 3},
+        {&sProj_Spell_FireCircle_Idle, "spell_FireCircle_Idle_", 1, 2},
+        {&sProj_Spell_IceBall, "spell_IceBall_", 1, 4},
+        {&sProj_Spell_IceCircle_Create, "spell_IceCircle_Create_", 1, 3},
+        {&sProj_Spell_IceCircle_Idle, "spell_IceCircle_Idle_", 0.7f, 2},
+        {&sProj_Spell_EarthBall, "spell_EarthBall_", 1, 4},
+        {&sProj_Spell_EarthCircle_Create, "spell_EarthCircle_Create_", 1, 3},
+        {&sProj_Spell_EarthCircle_Idle, "spell_EarthCircle_Idle_", 0.56f, 2},
+        {&sProj_Spell_DarkBall, "spell_DarkBall_", 1, 4},
+        {&sProj_Spell_DarkCircle_Create, "spell_DarkCircle_Create_", 1, 3},
+        {&sProj_Spell_DarkCircle_Idle, "spell_DarkCircle_Idle_", 1, 2},
+        {&sProj_Spell_LightBall, "spell_LightBall_", 1, 4},
+        {&sProj_Spell_LightCircle_Create, "spell_LightCircle_Create_", 1, 3},
+        {&sProj_Spell_LightCircle_Idle, "spell_LightCircle_Idle_", 1, 2},
+        {&sProj_Spell_BloodBall, "spell_BloodBall_", 1, 4},
+        {&sProj_Spell_BloodCircle_Idle, "spell_BloodCircle_Idle_", 1, 2},
+        {&sProj_Spell_PoisonBall, "spell_PoisonBall_", 1, 4},
+        {&sProj_Spell_PoisonCircle_Idle, "spell_PoisonCircle_Idle_", 0.6f, 2},
+        {&sProj_Spell_PlagueBall, "spell_PlagueBall_", 1, 4},
+        {&sProj_Spell_Summon, "sProj_Spell_Summon", 0.8f},
+        {&sProj_Spell_ReviveCast, "sProj_Spell_ReviveCast", 0.8f},
+        {&sProj_Spell_Heal, "sProj_Spell_Heal", 0.8f},
+        {&sProj_Spell_Regen, "sProj_Spell_Regen", 0.9f},
+        {&sProj_Spell_PartyAttackBoost, "sProj_Spell_Regen", 0.9f},
+        {&sProj_Spell_PartyDefenceBoost, "sProj_Spell_Regen", 0.9f},
+        {&sProj_Ability_StunWave_Cast, "sProj_Ability_StunWave_Cast", 0.9f},
+        {&sProj_Ability_WeapBurst, "sProj_Ability_WeapBurst_", 0.9f, 5},
+        {&sProj_Ability_ArrowBurst, "sProj_Ability_ArrowBurst_", 0.9f, 4},
+        {&sProj_MagicWand, "sProj_MagicWand_", 0.6f, 9},
+        {&sProj_Bow, "sProj_Bow_", 0.26f, 3},
+        {&sProj_CrossBow, "sProj_CrossBow_", 0.26f, 3},
+        {&sProj_Weap_S, "sProj_Weap_S_", 0.45f, 12},
+        {&sProj_Weap_M, "sProj_Weap_M_", 0.45f, 12},
+        {&sProj_Weap_L, "sProj_Weap_L_", 0.5f, 16},
+        {&sAbility_MightyStrength, "sAbility_MightyStrength", 0.8f},
+        {&sAbility_BurlyDefence, "sAbility_BurlyDefence", 0.8f},
+        {&mAbility_Stealth, "mAbility_Stealth", 0.7f},
+        {&mAbility_MaicPower, "mAbility_MaicPower", 0.8f},
+        {&mAbility_MagicDefence, "mAbility_MagicDefence", 0.8f},
+        {&mAbility_CallMount, "mAbility_CallMount", 0.8f},
+        {&mAbility_ManaRegen, "mAbility_ManaRegen", 0.8f},
+        {&mVoice_Roll_H, "sVoice_Roll_H_", 0.5f, 4},
+        {&mVoice_Pain_H, "sVoice_Pain_H_", 0.5f, 8},
+        {&mVoice_Roll_M, "sVoice_Roll_M_", 0.5f, 4},
+        {&mVoice_Pain_M, "sVoice_Pain_M_", 0.5f, 8},
+        {&mVoice_Roll_L, "sVoice_Roll_L_", 0.5f, 4},
+        {&mVoice_Pain_L, "sVoice_Pain_L_", 0.5f, 8},
+        {&sMapObjectTrap_PoisonFlourish, "mapObjectTrap_PoisonFlourish", 0.7f},
+        {&sMapObjectTrap_HealingFlower, "mapObjectTrap_HealingFlower", 0.7f},
+        {&sMapObjectTrap_VineTrap, "mapObjectTrap_VineTrap_", 0.7f, 2},
+        {&sMapObjectTrap_CrystalBurst, "mapObjectTrap_CrystalBurst_", 0.8f, 2},
+        {&sMapObjectTrap_GraveTrap, "mapObjectTrap_GraveTrap", 0.7f},
+        {&sMapObjectTrap_HatchingEgg, "mapObjectTrap_HatchingEgg", 0.7f},
+        {&sMapObjectTrap_SpiritVoid, "mapObjectTrap_SpiritVoid", 0.6f},
+        {&sMapObjectTrap_CursedBody, "mapObjectTrap_CursedBody", 0.6f},
+        {&sMapObjectTrap_CeilingAxe, "mapObjectTrap_CeilingAxe_", 0.7f, 2},
+        {&sMapObjectTrap_WallSlammer, "mapObjectTrap_WallSlammer_", 0.8f, 2},
+        {&sMapObjectTrap_WallSlammer_Move, "mapObjectTrap_WallSlammer_Move", 0.5f},
+        {&sMapObjectTrap_Spikes, "mapObjectTrap_Spikes_", 0.7f, 3},
+        {&sProjectileSpider, "projectileSpider_", 0.9f, 3},
+        {&sProjectileSlime, "projectileSlime_", 0.9f, 4},
+        {&sProjectileWaterGern, "projectileWaterGern_", 0.9f, 5},
+        {&sProjectileNaiad, "projectileNaiad_", 0.9f, 6},
+        {&sProjectileNaiadSpecial, "projectileNaiadSpecial_", 0.9f, 3},
+        {&sProjectileGrintel, "projectileGrintel_", 0.9f, 4},
+        {&sProjectileGrintel2, "projectileGrintel2_", 0.9f, 5},
+        {&sProjectileSkeletonBone, "projectileSkeletonBone_", 0.9f, 6},
+        {&sProjectileSkeletonBone_Enchanted, "projectileSkeletonBone_Enchanted_", 0.9f, 3},
+        {&sProjectileSpirit, "projectileSpirit_", 0.9f, 4},
+        {&sProjectileSpirit_Special, "projectileSpirit_Special_", 0.9f, 5},
+        {&sProjectileDemonSpawn, "projectileDemonSpawn_", 0.9f, 6},
+        {&sProjectileWraith, "projectileWraith_", 0.9f, 3},
+        {&sProjectileWraith_Special, "projectileWraith_Special_", 0.9f, 4},
+        {&sProjectileSpiritWalker, "projectileSpiritWalker_", 0.9f, 5},
+        {&sProjectileDeadknight, "projectileDeadknight_", 0.9f, 6},
+        {&sProjectileFelworm, "projectileFelworm_", 0.9f, 3},
+        {&sProjectileHorscremmer, "projectileHorscremmer_", 0.9f, 4},
+        {&sProjectileLich, "projectileLich_", 0.9f, 5},
+        {&sProjectileVampire, "projectileVampire_", 0.9f, 6},
+        {&sProjectileBane, "projectileBane_", 0.8f, 3},
+        {&sProjectilePincake, "projectilePincake_", 0.7f, 4},
+        {&sProjectileLync, "projectileLync_", 0.9f, 5},
+        {&sProjectileEyeOfApion, "projectileEyeOfApion_", 0.9f, 6},
+        {&sProjectileSerphini, "projectileSerphini_", 0.7f, 3},
+        {&sProjectileThalope, "projectileThalope_", 0.7f, 4},
+        {&sProjectileToisen, "projectileToisen_", 0.9f, 5},
+        {&sProjectileHirn, "projectileHirn_", 0.9f, 6},
+        {&sProjectileHonoriut, "projectileHonoriut_", 0.9f, 3},
+        {&sProjectileBalhound, "projectileBalhound_", 0.9f, 4},
+        {&sProjectileUnigriff, "projectileUnigriff_", 0.9f, 5},
+        {&sProjectileKlhonBard, "projectileKlhonBard_", 0.9f, 6},
+        {&sProjectileSattaricus, "projectileSattaricus_", 0.9f, 3},
+        {&sProjectilePulpyt, "projectilePulpyt_", 0.9f, 4},
+        {&sProjectileFlorun, "projectileFlorun_", 0.6f, 5},
+        {&sProjectileFlorun2, "projectileFlorun2_", 0.9f, 6},
+        {&sProjectileTreefox, "projectileTreefox_", 0.9f, 3},
+        {&sProjectileMutant, "projectileMutant_", 0.9f, 4},
+        {&sProjectileWinewolf, "projectileWinewolf_", 0.9f, 5},
+        {&sProjectileSandCrawler, "projectileSandCrawler_", 0.9f, 6},
+        {&sProjectileDesertWorm, "projectileDesertWorm_", 0.9f, 3},
+        {&sProjectileSandCreeper, "projectileSandCreeper_", 0.9f, 4},
+        {&sProjectileSandHopper, "projectileSandHopper_", 0.6f, 5},
+        {&sProjectileCamel, "projectileCamel_", 0.9f, 6},
+        {&sProjectileCactus, "projectileCactus_", 0.56f, 3},
+        {&sProjectileSnowman, "projectileSnowman_", 0.6f, 4},
+        {&sProjectileIceShard, "projectileIceShard_", 0.9f, 5},
+        {&sProjectileSnowTrawler, "projectileSnowTrawler_", 0.9f, 6},
+        {&sProjectileFrostSpawn, "projectileFrostSpawn_", 0.86f, 3},
+        {&sProjectileIceDemon, "projectileIceDemon_", 0.9f, 4},
+        {&sProjectileWyvern, "projectileWyvern_", 0.9f, 5},
+        {&sProjectileHypocron, "projectileHypocron_", 0.9f, 6},
+        {&sProjectileDragon, "projectileDragon_", 0.9f, 3},
+        {&sProjectileValchist, "projectileValchist_", 0.9f, 4},
+        {&sProjectileSireOfDeath, "projectileSireOfDeath_", 0.9f, 5},
+        {&hit_S, "hit_S_", 0.684f, 17, 4},
+        {&hit_M, "hit_M_", 0.54f, 23, 4},
+        {&hit_L, "hit_L_", 0.54f, 18, 3},
+        {&hit_Player, "hit_P_", 0.72f, 23},
+        {&hit_Skele, "hit_Skel_", 0.522f, 18},
+        {&hit_Ghost, "hit_Ghost_", 0.63f, 9},
+        {&sMO_Switch, "mo_Switch", 0.7f},
+        {&sMO_FastTravel, "mo_FastTravel", 0.8f},
+        {&sMO_Orb_Ability, "mo_Orb_Ability", 0.8f},
+        {&sMO_Orb_Attribute, "mo_Orb_Attribute", 0.8f},
+        {&sMO_DoorWood_Open, "mo_DoorWood_Open", 0.8f},
+        {&sMO_DoorWood_Close, "mo_DoorWood_Close", 0.8f},
+        {&sMO_DoorMetal_Open, "mo_DoorMetal_Open", 0.8f},
+        {&sMO_DoorMetal_Close, "mo_DoorMetal_Close", 0.8f},
+        {&sMO_DoorStone, "mo_DoorStone", 0.8f},
+        {&sMO_DoorCell_Open, "mo_DoorCell_Open", 0.8f},
+        {&sMO_DoorCell_Close, "mo_DoorCell_Close", 0.8f},
+        {&sMO_Chest, "mo_Chest", 0.8f},
+        {&sMO_Chest_Close, "mo_Chest_Close", 0.7f},
+        {&sMO_Ladder_Metal, "mo_Ladder_Metal_", 0.6f, 3},
+        {&sMO_Ladder_Wood, "mo_Ladder_Wood_", 0.6f, 3},
+        {&sMO_Ladder_stone, "mo_Ladder_stone_", 0.6f, 3},
+        {&sMO_BreakGeneric, "mo_BreakGeneric_", 0.8f, 4},
+        {&sMO_Hit, "mo_Hit_", 0.7f, 4},
+        {&sMO_Gate_Open, "mo_Gate_Close", 0.9f},
+        {&sMO_Gate_Close, "mo_Gate_Open", 0.9f},
+        {&sMO_Door_Unlock, "moDoor_Locked", 0.9f},
+        {&sMO_Door_Locked, "moDoor_Unlocked", 0.9f},
+        {&sMO_Minecart, "mo_Minecart", 0.6f},
+        {&sMO_MinecartObstacleBreak, "mo_MinecartObstacleBreak", 0.8f},
+        {&sEntity_MonsterDie, "sEntity_MonsterDie", 0.7f},
+        {&sEntity_Leap, "sEntity_Leap", 0.6f},
+        {&sEntity_LevelUp, "sEntity_LevelUp", 0.9f},
+        {&sEntity_LevelUp_CreatureParty, "sEntity_LevelUp_CreatureParty", 0.8f},
+        {&sEntity_Sleep, "sEntity_Sleep", 0.8f},
+        {&sEntity_SetSpawn, "sEntity_SetSpawn", 0.8f},
+        {&sEntity_BossBeat, "sEntity_BossBeat", 1},
+        {&sEntity_RewardGet, "sEntity_RewardGet", 0.8f},
+        {&sSlowMo_Start, "sSlowMo_Start", 0.8f},
+        {&sSlowMo_End, "sSlowMo_End", 0.8f},
+        {&sPOI_Discovered, "sPOI_Discovered", 0.8f},
+        {&sAbility_Unlock, "sAbility_Unlock", 0.9f},
+        {&sMining, "sMining_", 0.7f, 4},
+        {&sFishing_CastAim, "sFishing_CastAim", 0.8f},
+        {&sFishing_CastAimSqueak, "sFishing_CastAimSqueak_", 0.8f, 3},
+        {&sFishing_Cast, "sFishing_Cast", 0.8f},
+        {&sFishing_Reeling, "sFishing_Reeling", 0.8f},
+        {&sFishing_LureHitWater, "sFishing_LureHitWater_", 0.8f, 2},
+        {&sFishing_LureSunk, "sFishing_LureSunk", 0.8f},
+        {&sFishing_UnderwaterAmbience, "sFishing_UnderwaterAmbience", 0.8f},
+        {&sFishing_StartMinigame, "sFishing_StartMinigame", 0.8f},
+        {&sFishing_FishSwim, "sFishing_FishSwim_", 0.8f, 3},
+        {&sFishing_FishSnag, "sFishing_FishSnag", 0.8f},
+        {&sFishing_LineBreak, "sFishing_LineBreak", 0.8f},
+        {&sFishing_FishExitWater, "sFishing_FishExitWater", 0.8f},
+        {&sFishing_FishCaught, "sFishing_FishCaught", 0.8f},
+        {&rCraft_Cooking_Start, "rCraft_Cooking_Use", 0.8f},
+        {&rCraft_Cooking_Tool, "rCraft_Cooking_Tool_", 0.8f, 3},
+        {&rCraft_Smelting_Tool, "rCraft_Smelting_Tool_", 0.8f, 3},
+        {&rCraft_JewelSmith_Tool, "rCraft_JewelSmith_Tool_", 0.8f, 3},
+        {&rCraft_WeaponSmith_Tool, "rCraft_WeaponSmith_Tool_", 0.8f, 3},
+        {&rCraft_MagicWeaving_Tool, "rCraft_MagicWeaving_Tool_", 0.8f, 3},
+        {&rCraft_Alchemy_Tool, "rCraft_Alchemy_Tool_", 0.8f, 3},
+        {&rCraft_Cooking_Amb, "rCraft_Cooking_Amb", 0.8f},
+        {&rCraft_Smelting_Amb, "rCraft_Smelting_Amb", 0.8f},
+        {&rCraft_MagicWeaving, "rCraft_MagicWeaving", 0.8f},
+        {&rCraft_Alchemy_Amb, "rCraft_Alchemy_Amb", 0.8f},
+        {&sCraft_Failed, "sCraft_Failed", 0.8f},
+        {&sCraft_Success, "sCraft_Success", 0.8f},
+        {&sCompanionToggle, "sCompanionToggle", 0.56f, 1, 1, false, 1},
+        {&sCompanionToggle_Fail, "sCompanionToggle_Fail", 0.6f, 1, 1, false, 1},
+        {&fs_Slime, "fs_Slime_", 0.4f, 5},
+        {&fs_Ghost, "fs_Ghost_", 0.4f, 4},
+        {&fs_Snake, "fs_Snake_", 0.4f, 6},
+        {&fs_Bane, "fs_Bane_", 0.4f, 4},
+        {&fs_FlyS, "fs_FlyS_", 1, 4},
+        {&fs_FlyL, "fs_FlyL_", 0.9f, 5},
+    };
+    mSetUpCount = 0;
+    for (const Row& r : rows) {
+        (*r.field)->sfx_Set(r.file, r.volume, r.variations, 0, r.looped, r.points, r.protection);
+        if (r.bundle != 0) (*r.field)->setAssetBundle(r.bundle);
+        ++mSetUpCount;
+    }
+    // Fields that share another field's group; the group made for them is dropped.
+    sGUI_PressStart = sGUI_SaveGame;
+    sCard_PickCardWindowOpen = sCard_TurnDecider_SpinFinal;
+    sItem_Equip_Book = sGUI_PageTurn;
+    rCraft_Smelting_Start = rCraft_Cooking_Start;
+    rCraft_JewelSmith_Start = rCraft_Cooking_Start;
+    rCraft_WeaponSmith_Start = rCraft_Cooking_Start;
+    rCraft_ArmourSmith_Start = rCraft_Cooking_Start;
+    rCraft_MagicWeaving_Start = rCraft_Cooking_Start;
+    rCraft_Alchemy_Start = rCraft_Cooking_Start;
+    rCraft_ArmourSmith_Tool = rCraft_WeaponSmith_Tool;
+    rCraft_JewelSmith_Amb = rCraft_Smelting_Amb;
+    rCraft_WeaponSmith_Amb = rCraft_Smelting_Amb;
+    rCraft_ArmourSmith_Amb = rCraft_Smelting_Amb;
+    // Those spell circles are created silently.
+    sProj_Spell_BloodCircle_Create = nullptr;
+    sProj_Spell_PoisonCircle_Create = nullptr;
+    mVoiceArray_Pain = {mVoice_Pain_L, mVoice_Pain_M, mVoice_Pain_H};
+    mVoiceArray_Roll = {mVoice_Roll_L, mVoice_Roll_M, mVoice_Roll_H};
+    sCraft_Start = {rCraft_Cooking_Start,     rCraft_Alchemy_Start,     rCraft_Smelting_Start,
+                    rCraft_WeaponSmith_Start, rCraft_ArmourSmith_Start, rCraft_JewelSmith_Start,
+                    rCraft_MagicWeaving_Start};
+    sCraft_UseTool = {rCraft_Cooking_Tool,     rCraft_Alchemy_Tool,    rCraft_Smelting_Tool,    rCraft_WeaponSmith_Tool,
+                      rCraft_ArmourSmith_Tool, rCraft_JewelSmith_Tool, rCraft_MagicWeaving_Tool};
+    sCraft_Ambience = {rCraft_Cooking_Amb,     rCraft_Alchemy_Amb,    rCraft_Smelting_Amb, rCraft_WeaponSmith_Amb,
+                       rCraft_ArmourSmith_Amb, rCraft_JewelSmith_Amb, rCraft_MagicWeaving};
 }
 
 void cAudioSFXBH::resetAllForTest() {
-    mHasInit = false;
-    sGUI_ButtonClick = sGUI_PageTurn = sGUI_ButtonConfirm = sGUI_ButtonBack = sGUI_SaveGame = nullptr;
-    sGUI_ButtonClickedDisabledButton = nullptr;
-    sGUI_PressStart = sGUI_EnterGame = nullptr;
-    sGUI_GUINavMove = nullptr;
-    sCompanionToggle = sCompanionToggle_Fail = nullptr;
-    mVoiceArray_Roll.clear();
-    mVoiceArray_Pain.clear();
-    hit_S = hit_M = hit_L = hit_Player = hit_Skele = hit_Ghost = sEntity_MonsterDie = sEntity_BossBeat = nullptr;
-    mVoice_Pain_L = mVoice_Pain_M = mVoice_Pain_H = nullptr;
     // The player's protection list points into the groups about to go.
     cAudioSFX::resetAllForTest();
     cAudioSFX::mHasBeenInit = false;
-    sGUI_DragAndDrop_Activate = sEntity_RewardGet = sItem_Enchant_Start = sItem_Enchant_Complete = nullptr;
-    sItem_Use_Generic = sItem_Use_Food = sItem_Use_Drink = sItem_Use_Potion = sItem_Drop = nullptr;
-    sEntity_LevelUp = sEntity_LevelUp_CreatureParty = sItem_Use_CrystalBean = sProj_Spell_Summon = nullptr;
-    sPOI_Discovered = nullptr;
-    sPortal_Use = sPortal_Create = sMO_FastTravel = sItem_Use_DragonWing = sEntity_Sleep = sEntity_SetSpawn = nullptr;
-    sAbility_Unlock = mAbility_CallMount = sAbility_MightyStrength = sAbility_BurlyDefence = nullptr;
-    mAbility_Stealth = mAbility_MaicPower = mAbility_MagicDefence = sProj_Spell_Regen = mAbility_ManaRegen = nullptr;
-    // Every named group points into the groups about to go, so each is let go of, not only those above.
-    cAudioClipGroup** const named[] = {&sFootsteps_Grass,
-                                       &sFootsteps_Dirt,
-                                       &sFootsteps_Wood,
-                                       &sFootsteps_Tile,
-                                       &sFootsteps_Water,
-                                       &sFootsteps_Gravel,
-                                       &sFootsteps_Snow,
-                                       &sFootsteps_Sand,
-                                       &sMO_Minecart,
-                                       &sMO_Door_Unlock,
-                                       &sMO_Door_Locked,
-                                       &sMO_MinecartObstacleBreak,
-                                       &sPortal_Use,
-                                       &sPOI_Discovered,
-                                       &sPortal_Create,
-                                       &sMO_FastTravel,
-                                       &sItem_Use_DragonWing,
-                                       &sEntity_Sleep,
-                                       &sEntity_SetSpawn,
-                                       &sMO_BreakGeneric,
-                                       &sMO_Hit,
-                                       &sMO_Ladder_Wood,
-                                       &sMO_Ladder_Metal,
-                                       &sMO_Ladder_stone,
-                                       &sMO_Switch,
-                                       &sMO_Orb_Attribute,
-                                       &sMO_Orb_Ability,
-                                       &sMO_DoorWood_Open,
-                                       &sMO_DoorWood_Close,
-                                       &sMO_DoorMetal_Open,
-                                       &sMO_DoorMetal_Close,
-                                       &sMO_DoorCell_Open,
-                                       &sMO_DoorCell_Close,
-                                       &sMO_Gate_Open,
-                                       &sMO_Gate_Close,
-                                       &sMO_DoorStone,
-                                       &sMO_Chest,
-                                       &sMO_Chest_Close,
-                                       &sMapObjectTrap_WallSlammer_Move,
-                                       &sMapObjectTrap_WallSlammer,
-                                       &sMapObjectTrap_CeilingAxe,
-                                       &sMapObjectTrap_Spikes,
-                                       &sMapObjectTrap_PoisonFlourish,
-                                       &sMapObjectTrap_HealingFlower,
-                                       &sMapObjectTrap_VineTrap,
-                                       &sMapObjectTrap_CrystalBurst,
-                                       &sMapObjectTrap_GraveTrap,
-                                       &sMapObjectTrap_HatchingEgg,
-                                       &sMapObjectTrap_SpiritVoid,
-                                       &sMapObjectTrap_CursedBody,
-                                       &sEntity_Leap,
-                                       &sItem_PickedUp,
-                                       &sGUI_ButtonClick,
-                                       &sGUI_PageTurn,
-                                       &sMining,
-                                       &sGUI_ButtonConfirm,
-                                       &sGUI_ButtonBack,
-                                       &sGUI_SaveGame,
-                                       &sGUI_ButtonClickedDisabledButton,
-                                       &sGUI_PressStart,
-                                       &sGUI_EnterGame,
-                                       &sItem_CannotUse,
-                                       &sItem_Use_Generic,
-                                       &sItem_Use_Food,
-                                       &sItem_Use_Drink,
-                                       &sItem_Use_Potion,
-                                       &sItem_Drop,
-                                       &sItem_Identify_Start,
-                                       &sItem_Identify_Complete,
-                                       &sItem_Unequipped,
-                                       &sItem_Bind,
-                                       &sGUI_Special_TakeAll,
-                                       &sCraft_Success,
-                                       &sCraft_Failed,
-                                       &sGUI_DragAndDrop_Activate,
-                                       &sEntity_RewardGet,
-                                       &sItem_Enchant_Start,
-                                       &sItem_Enchant_Complete,
-                                       &sGUI_GUINavMove,
-                                       &mAbility_CallMount,
-                                       &sCompanionToggle,
-                                       &sCompanionToggle_Fail,
-                                       &sAbility_Unlock,
-                                       &sAbility_MightyStrength,
-                                       &sAbility_BurlyDefence,
-                                       &mAbility_Stealth,
-                                       &mAbility_MaicPower,
-                                       &mAbility_MagicDefence,
-                                       &sProj_Spell_Regen,
-                                       &mAbility_ManaRegen,
-                                       &hit_S,
-                                       &hit_M,
-                                       &hit_L,
-                                       &hit_Player,
-                                       &hit_Skele,
-                                       &hit_Ghost,
-                                       &sEntity_MonsterDie,
-                                       &sEntity_BossBeat,
-                                       &sEntity_LevelUp,
-                                       &sEntity_LevelUp_CreatureParty,
-                                       &sItem_Use_CrystalBean,
-                                       &sProj_Spell_Summon,
-                                       &mVoice_Pain_L,
-                                       &mVoice_Pain_M,
-                                       &mVoice_Pain_H};
-    for (cAudioClipGroup** g : named)
-        *g = nullptr;
+    for (const Field& f : fields())
+        *f.group = nullptr;
+    mVoiceArray_Pain.fill(nullptr);
+    mVoiceArray_Roll.fill(nullptr);
+    sCraft_Start.fill(nullptr);
+    sCraft_UseTool.fill(nullptr);
+    sCraft_Ambience.fill(nullptr);
     mOwned.clear();
+    mSetUpCount = 0;
 }

@@ -2,18 +2,21 @@
 
 #include <array>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "ambience/cAudioClipGroup.h"
+#include "ambience/cAudioSFX.h"
 
-class cAudioClipGroup;
-
-// The game's sound table: every sound group, filled once.
-class cAudioSFXBH {
+// The game's sound table: every sound of the game as a named group, built once at start-up. The fields are read
+// directly by their users. A field pointed at another field's group shares it entirely (variations, last-played
+// index, repeat protection).
+class cAudioSFXBH : public cAudioSFX {
 public:
     cAudioSFXBH() = delete;
-    inline static bool mHasInit = false;
+    static constexpr int VOICES = 3;
+    // The group fields, the groups the table sets up, and the fields that share another's group or stay empty.
+    static constexpr int GROUP_FIELDS = 279;
+    static constexpr int SET_UPS = 264;
 
     inline static cAudioClipGroup* sFootsteps_Grass = nullptr;
     inline static cAudioClipGroup* sFootsteps_Dirt = nullptr;
@@ -23,43 +26,126 @@ public:
     inline static cAudioClipGroup* sFootsteps_Gravel = nullptr;
     inline static cAudioClipGroup* sFootsteps_Snow = nullptr;
     inline static cAudioClipGroup* sFootsteps_Sand = nullptr;
-    inline static cAudioClipGroup* sMO_Minecart = nullptr;
-    inline static cAudioClipGroup* sMO_Door_Unlock = nullptr;
-    inline static cAudioClipGroup* sMO_Door_Locked = nullptr;
-    inline static cAudioClipGroup* sMO_MinecartObstacleBreak = nullptr;
-    // Travel: portals, the fast-travel caravan, the dragon wing, sleeping and the spawn point.
-    inline static cAudioClipGroup* sPortal_Use = nullptr;
-    // A place found for the first time.
-    inline static cAudioClipGroup* sPOI_Discovered = nullptr;
-    inline static cAudioClipGroup* sPortal_Create = nullptr;
-    inline static cAudioClipGroup* sMO_FastTravel = nullptr;
+    inline static cAudioClipGroup* sGUI_DragAndDrop_Activate = nullptr;
+    inline static cAudioClipGroup* sGUI_ButtonClick = nullptr;
+    inline static cAudioClipGroup* sGUI_ButtonConfirm = nullptr;
+    inline static cAudioClipGroup* sGUI_ButtonBack = nullptr;
+    inline static cAudioClipGroup* sGUI_ButtonClickedDisabledButton = nullptr;
+    inline static cAudioClipGroup* sGUI_GUINavMove = nullptr;
+    inline static cAudioClipGroup* sGUI_PageTurn = nullptr;
+    inline static cAudioClipGroup* sGUI_SaveGame = nullptr;
+    inline static cAudioClipGroup* sGUI_EnterGame = nullptr;
+    inline static cAudioClipGroup* sGUI_PressStart = nullptr;
+    inline static cAudioClipGroup* sCard_SetupNewGame = nullptr;
+    inline static cAudioClipGroup* sCard_ChangeTurn = nullptr;
+    inline static cAudioClipGroup* sCard_TurnDecider_Spin = nullptr;
+    inline static cAudioClipGroup* sCard_TurnDecider_SpinFinal = nullptr;
+    inline static cAudioClipGroup* sCard_TurnDecider_Show = nullptr;
+    inline static cAudioClipGroup* sCard_TurnDecider_Finished = nullptr;
+    inline static cAudioClipGroup* sCard_StartGame = nullptr;
+    inline static cAudioClipGroup* sCard_LostBattleFromSideButDidntFlip = nullptr;
+    inline static cAudioClipGroup* sCard_Flip = nullptr;
+    inline static cAudioClipGroup* sCard_Selected = nullptr;
+    inline static cAudioClipGroup* sCard_Move = nullptr;
+    inline static cAudioClipGroup* sCard_AboutToBattle = nullptr;
+    inline static cAudioClipGroup* sCard_ChooseSlot = nullptr;
+    inline static cAudioClipGroup* sCard_ChooseSlot_Error = nullptr;
+    inline static cAudioClipGroup* sCard_TakeCard = nullptr;
+    inline static cAudioClipGroup* sCard_LoseCard = nullptr;
+    inline static cAudioClipGroup* sCard_PickCardWindowOpen = nullptr;
+    inline static cAudioClipGroup* sCard_PlaceMultiple = nullptr;
+    inline static cAudioClipGroup* sCard_WinGame = nullptr;
+    inline static cAudioClipGroup* sCard_LoseGame = nullptr;
+    inline static cAudioClipGroup* sItem_Use_Food = nullptr;
+    inline static cAudioClipGroup* sItem_Use_Drink = nullptr;
+    inline static cAudioClipGroup* sItem_Use_Potion = nullptr;
+    inline static cAudioClipGroup* sItem_Use_Trap = nullptr;
+    inline static cAudioClipGroup* sItem_Use_Scroll = nullptr;
     inline static cAudioClipGroup* sItem_Use_DragonWing = nullptr;
-    inline static cAudioClipGroup* sEntity_Sleep = nullptr;
-    inline static cAudioClipGroup* sEntity_SetSpawn = nullptr;
-    // Map objects: use, break and hit sounds.
-    inline static cAudioClipGroup* sMO_BreakGeneric = nullptr;
-    inline static cAudioClipGroup* sMO_Hit = nullptr;
-    inline static cAudioClipGroup* sMO_Ladder_Wood = nullptr;
-    inline static cAudioClipGroup* sMO_Ladder_Metal = nullptr;
-    inline static cAudioClipGroup* sMO_Ladder_stone = nullptr;
-    inline static cAudioClipGroup* sMO_Switch = nullptr;
-    inline static cAudioClipGroup* sMO_Orb_Attribute = nullptr;
-    inline static cAudioClipGroup* sMO_Orb_Ability = nullptr;
-    inline static cAudioClipGroup* sMO_DoorWood_Open = nullptr;
-    inline static cAudioClipGroup* sMO_DoorWood_Close = nullptr;
-    inline static cAudioClipGroup* sMO_DoorMetal_Open = nullptr;
-    inline static cAudioClipGroup* sMO_DoorMetal_Close = nullptr;
-    inline static cAudioClipGroup* sMO_DoorCell_Open = nullptr;
-    inline static cAudioClipGroup* sMO_DoorCell_Close = nullptr;
-    inline static cAudioClipGroup* sMO_Gate_Open = nullptr;
-    inline static cAudioClipGroup* sMO_Gate_Close = nullptr;
-    inline static cAudioClipGroup* sMO_DoorStone = nullptr;
-    inline static cAudioClipGroup* sMO_Chest = nullptr;
-    inline static cAudioClipGroup* sMO_Chest_Close = nullptr;
-    inline static cAudioClipGroup* sMapObjectTrap_WallSlammer_Move = nullptr;
-    inline static cAudioClipGroup* sMapObjectTrap_WallSlammer = nullptr;
-    inline static cAudioClipGroup* sMapObjectTrap_CeilingAxe = nullptr;
-    inline static cAudioClipGroup* sMapObjectTrap_Spikes = nullptr;
+    inline static cAudioClipGroup* sItem_Use_CrystalBean = nullptr;
+    inline static cAudioClipGroup* sItem_Use_CreatureItem = nullptr;
+    inline static cAudioClipGroup* sItem_Use_CreatureBait = nullptr;
+    inline static cAudioClipGroup* sItem_Use_Generic = nullptr;
+    inline static cAudioClipGroup* sItem_Equip_Clothes = nullptr;
+    inline static cAudioClipGroup* sItem_Equip_Ring = nullptr;
+    inline static cAudioClipGroup* sItem_Equip_Necklace = nullptr;
+    inline static cAudioClipGroup* sItem_Equip_Weapon_Sword = nullptr;
+    inline static cAudioClipGroup* sItem_Equip_Weapon_Dagger = nullptr;
+    inline static cAudioClipGroup* sItem_Equip_Weapon_NonBlade = nullptr;
+    inline static cAudioClipGroup* sItem_Equip_Weapon_Bow = nullptr;
+    inline static cAudioClipGroup* sItem_Equip_Book = nullptr;
+    inline static cAudioClipGroup* sItem_Equip_Misc = nullptr;
+    inline static cAudioClipGroup* sItem_Drop = nullptr;
+    inline static cAudioClipGroup* sItem_Identify_Start = nullptr;
+    inline static cAudioClipGroup* sItem_Identify_Complete = nullptr;
+    inline static cAudioClipGroup* sItem_Enchant_Start = nullptr;
+    inline static cAudioClipGroup* sItem_Enchant_Complete = nullptr;
+    inline static cAudioClipGroup* sItem_Bind = nullptr;
+    inline static cAudioClipGroup* sItem_CannotUse = nullptr;
+    inline static cAudioClipGroup* sItem_PickedUp = nullptr;
+    inline static cAudioClipGroup* sItem_Unequipped = nullptr;
+    inline static cAudioClipGroup* sItem_Unequipped_Small = nullptr;
+    inline static cAudioClipGroup* sPortal_Use = nullptr;
+    inline static cAudioClipGroup* sPortal_Create = nullptr;
+    inline static cAudioClipGroup* sAmbience_DungeonSounds = nullptr;
+    inline static cAudioClipGroup* sAmbience_FireLoop = nullptr;
+    inline static cAudioClipGroup* sAmbience_RainLoop = nullptr;
+    inline static cAudioClipGroup* sAmbience_RainThunder = nullptr;
+    inline static cAudioClipGroup* sGUI_Special_AutoSort = nullptr;
+    inline static cAudioClipGroup* sGUI_Special_TakeAll = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_FireBall = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_FireCircle_Create = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_FireCircle_Idle = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_IceBall = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_IceCircle_Create = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_IceCircle_Idle = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_EarthBall = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_EarthCircle_Create = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_EarthCircle_Idle = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_DarkBall = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_DarkCircle_Create = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_DarkCircle_Idle = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_LightBall = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_LightCircle_Create = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_LightCircle_Idle = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_BloodBall = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_BloodCircle_Create = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_BloodCircle_Idle = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_PoisonBall = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_PoisonCircle_Create = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_PoisonCircle_Idle = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_PlagueBall = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_Summon = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_ReviveCast = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_Heal = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_Regen = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_PartyAttackBoost = nullptr;
+    inline static cAudioClipGroup* sProj_Spell_PartyDefenceBoost = nullptr;
+    inline static cAudioClipGroup* sProj_Ability_StunWave_Cast = nullptr;
+    inline static cAudioClipGroup* sProj_Ability_WeapBurst = nullptr;
+    inline static cAudioClipGroup* sProj_Ability_ArrowBurst = nullptr;
+    inline static cAudioClipGroup* sProj_MagicWand = nullptr;
+    inline static cAudioClipGroup* sProj_Bow = nullptr;
+    inline static cAudioClipGroup* sProj_CrossBow = nullptr;
+    inline static cAudioClipGroup* sProj_Weap_S = nullptr;
+    inline static cAudioClipGroup* sProj_Weap_M = nullptr;
+    inline static cAudioClipGroup* sProj_Weap_L = nullptr;
+    inline static cAudioClipGroup* sAbility_MightyStrength = nullptr;
+    inline static cAudioClipGroup* sAbility_BurlyDefence = nullptr;
+    inline static cAudioClipGroup* mAbility_Stealth = nullptr;
+    inline static cAudioClipGroup* mAbility_MaicPower = nullptr;
+    inline static cAudioClipGroup* mAbility_MagicDefence = nullptr;
+    inline static cAudioClipGroup* mAbility_CallMount = nullptr;
+    inline static cAudioClipGroup* mAbility_ManaRegen = nullptr;
+    inline static cAudioClipGroup* mVoice_Roll_H = nullptr;
+    inline static cAudioClipGroup* mVoice_Pain_H = nullptr;
+    inline static cAudioClipGroup* mVoice_Roll_M = nullptr;
+    inline static cAudioClipGroup* mVoice_Pain_M = nullptr;
+    inline static cAudioClipGroup* mVoice_Roll_L = nullptr;
+    inline static cAudioClipGroup* mVoice_Pain_L = nullptr;
+    // By a player character's voice (0 to 2): low, middle, high.
+    inline static std::array<cAudioClipGroup*, VOICES> mVoiceArray_Pain{};
+    inline static std::array<cAudioClipGroup*, VOICES> mVoiceArray_Roll{};
     inline static cAudioClipGroup* sMapObjectTrap_PoisonFlourish = nullptr;
     inline static cAudioClipGroup* sMapObjectTrap_HealingFlower = nullptr;
     inline static cAudioClipGroup* sMapObjectTrap_VineTrap = nullptr;
@@ -68,106 +154,175 @@ public:
     inline static cAudioClipGroup* sMapObjectTrap_HatchingEgg = nullptr;
     inline static cAudioClipGroup* sMapObjectTrap_SpiritVoid = nullptr;
     inline static cAudioClipGroup* sMapObjectTrap_CursedBody = nullptr;
-    inline static cAudioClipGroup* sEntity_Leap = nullptr;
-    inline static cAudioClipGroup* sItem_PickedUp = nullptr;
-    inline static cAudioClipGroup* sGUI_ButtonClick = nullptr;
-    inline static cAudioClipGroup* sGUI_PageTurn = nullptr;
-    // A pickaxe strike on rock. LATER(ambience): its clips come with the sound table.
-    inline static cAudioClipGroup* sMining = nullptr;
-    inline static cAudioClipGroup* sGUI_ButtonConfirm = nullptr;
-    inline static cAudioClipGroup* sGUI_ButtonBack = nullptr;
-    inline static cAudioClipGroup* sGUI_SaveGame = nullptr;
-    inline static cAudioClipGroup* sGUI_ButtonClickedDisabledButton = nullptr;
-    // The main menu: leaving the press-start screen and entering the game.
-    inline static cAudioClipGroup* sGUI_PressStart = nullptr;
-    inline static cAudioClipGroup* sGUI_EnterGame = nullptr;
-    // Items and crafting.
-    inline static cAudioClipGroup* sItem_CannotUse = nullptr;
-    // The item sound collections' use and drop sounds.
-    inline static cAudioClipGroup* sItem_Use_Generic = nullptr;
-    inline static cAudioClipGroup* sItem_Use_Food = nullptr;
-    inline static cAudioClipGroup* sItem_Use_Drink = nullptr;
-    inline static cAudioClipGroup* sItem_Use_Potion = nullptr;
-    inline static cAudioClipGroup* sItem_Drop = nullptr;
-    inline static cAudioClipGroup* sItem_Identify_Start = nullptr;
-    inline static cAudioClipGroup* sItem_Identify_Complete = nullptr;
-    inline static cAudioClipGroup* sItem_Unequipped = nullptr;
-    // A hotbar slot bound, swapped or emptied.
-    inline static cAudioClipGroup* sItem_Bind = nullptr;
-    inline static cAudioClipGroup* sGUI_Special_TakeAll = nullptr;
-    inline static cAudioClipGroup* sCraft_Success = nullptr;
-    inline static cAudioClipGroup* sCraft_Failed = nullptr;
-    // Drag and drop, rewards and enchanting.
-    inline static cAudioClipGroup* sGUI_DragAndDrop_Activate = nullptr;
-    inline static cAudioClipGroup* sEntity_RewardGet = nullptr;
-    inline static cAudioClipGroup* sItem_Enchant_Start = nullptr;
-    inline static cAudioClipGroup* sItem_Enchant_Complete = nullptr;
-    // Each craft station kind's start, tool and ambience sounds, in the order of CRAFT_SOUND_NAMES.
-    static constexpr int CRAFT_KINDS = 7;
-    inline static const char* const CRAFT_SOUND_NAMES[CRAFT_KINDS] = {
-        "cooking", "alchemy", "smelting", "weaponSmith", "armourSmith", "jewelSmith", "magicWeaving"};
-    inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_Start{};
-    inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_UseTool{};
-    inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_Ambience{};
-    inline static cAudioClipGroup* sGUI_GUINavMove = nullptr;
-    // The mount call's sound group.
-    inline static cAudioClipGroup* mAbility_CallMount = nullptr;
-    // Control passing between the hero and the companion, and a refused switch.
-    inline static cAudioClipGroup* sCompanionToggle = nullptr;
-    inline static cAudioClipGroup* sCompanionToggle_Fail = nullptr;
-    // The ability sounds: the unlock, and the use sounds of the status abilities.
-    inline static cAudioClipGroup* sAbility_Unlock = nullptr;
-    inline static cAudioClipGroup* sAbility_MightyStrength = nullptr;
-    inline static cAudioClipGroup* sAbility_BurlyDefence = nullptr;
-    inline static cAudioClipGroup* mAbility_Stealth = nullptr;
-    inline static cAudioClipGroup* mAbility_MaicPower = nullptr;
-    inline static cAudioClipGroup* mAbility_MagicDefence = nullptr;
-    inline static cAudioClipGroup* sProj_Spell_Regen = nullptr;
-    inline static cAudioClipGroup* mAbility_ManaRegen = nullptr;
-    inline static std::vector<cAudioClipGroup*> mVoiceArray_Roll;
-    // The bodies' hurt and death sounds.
+    inline static cAudioClipGroup* sMapObjectTrap_CeilingAxe = nullptr;
+    inline static cAudioClipGroup* sMapObjectTrap_WallSlammer = nullptr;
+    inline static cAudioClipGroup* sMapObjectTrap_WallSlammer_Move = nullptr;
+    inline static cAudioClipGroup* sMapObjectTrap_Spikes = nullptr;
+    inline static cAudioClipGroup* sProjectileSpider = nullptr;
+    inline static cAudioClipGroup* sProjectileSlime = nullptr;
+    inline static cAudioClipGroup* sProjectileWaterGern = nullptr;
+    inline static cAudioClipGroup* sProjectileNaiad = nullptr;
+    inline static cAudioClipGroup* sProjectileNaiadSpecial = nullptr;
+    inline static cAudioClipGroup* sProjectileGrintel = nullptr;
+    inline static cAudioClipGroup* sProjectileGrintel2 = nullptr;
+    inline static cAudioClipGroup* sProjectileSkeletonBone = nullptr;
+    inline static cAudioClipGroup* sProjectileSkeletonBone_Enchanted = nullptr;
+    inline static cAudioClipGroup* sProjectileSpirit = nullptr;
+    inline static cAudioClipGroup* sProjectileSpirit_Special = nullptr;
+    inline static cAudioClipGroup* sProjectileDemonSpawn = nullptr;
+    inline static cAudioClipGroup* sProjectileWraith = nullptr;
+    inline static cAudioClipGroup* sProjectileWraith_Special = nullptr;
+    inline static cAudioClipGroup* sProjectileSpiritWalker = nullptr;
+    inline static cAudioClipGroup* sProjectileDeadknight = nullptr;
+    inline static cAudioClipGroup* sProjectileFelworm = nullptr;
+    inline static cAudioClipGroup* sProjectileHorscremmer = nullptr;
+    inline static cAudioClipGroup* sProjectileLich = nullptr;
+    inline static cAudioClipGroup* sProjectileVampire = nullptr;
+    inline static cAudioClipGroup* sProjectileBane = nullptr;
+    inline static cAudioClipGroup* sProjectilePincake = nullptr;
+    inline static cAudioClipGroup* sProjectileLync = nullptr;
+    inline static cAudioClipGroup* sProjectileEyeOfApion = nullptr;
+    inline static cAudioClipGroup* sProjectileSerphini = nullptr;
+    inline static cAudioClipGroup* sProjectileThalope = nullptr;
+    inline static cAudioClipGroup* sProjectileToisen = nullptr;
+    inline static cAudioClipGroup* sProjectileHirn = nullptr;
+    inline static cAudioClipGroup* sProjectileHonoriut = nullptr;
+    inline static cAudioClipGroup* sProjectileBalhound = nullptr;
+    inline static cAudioClipGroup* sProjectileUnigriff = nullptr;
+    inline static cAudioClipGroup* sProjectileKlhonBard = nullptr;
+    inline static cAudioClipGroup* sProjectileSattaricus = nullptr;
+    inline static cAudioClipGroup* sProjectilePulpyt = nullptr;
+    inline static cAudioClipGroup* sProjectileFlorun = nullptr;
+    inline static cAudioClipGroup* sProjectileFlorun2 = nullptr;
+    inline static cAudioClipGroup* sProjectileTreefox = nullptr;
+    inline static cAudioClipGroup* sProjectileMutant = nullptr;
+    inline static cAudioClipGroup* sProjectileWinewolf = nullptr;
+    inline static cAudioClipGroup* sProjectileSandCrawler = nullptr;
+    inline static cAudioClipGroup* sProjectileDesertWorm = nullptr;
+    inline static cAudioClipGroup* sProjectileSandCreeper = nullptr;
+    inline static cAudioClipGroup* sProjectileSandHopper = nullptr;
+    inline static cAudioClipGroup* sProjectileCamel = nullptr;
+    inline static cAudioClipGroup* sProjectileCactus = nullptr;
+    inline static cAudioClipGroup* sProjectileSnowman = nullptr;
+    inline static cAudioClipGroup* sProjectileIceShard = nullptr;
+    inline static cAudioClipGroup* sProjectileSnowTrawler = nullptr;
+    inline static cAudioClipGroup* sProjectileFrostSpawn = nullptr;
+    inline static cAudioClipGroup* sProjectileIceDemon = nullptr;
+    inline static cAudioClipGroup* sProjectileWyvern = nullptr;
+    inline static cAudioClipGroup* sProjectileHypocron = nullptr;
+    inline static cAudioClipGroup* sProjectileDragon = nullptr;
+    inline static cAudioClipGroup* sProjectileValchist = nullptr;
+    inline static cAudioClipGroup* sProjectileSireOfDeath = nullptr;
     inline static cAudioClipGroup* hit_S = nullptr;
     inline static cAudioClipGroup* hit_M = nullptr;
     inline static cAudioClipGroup* hit_L = nullptr;
     inline static cAudioClipGroup* hit_Player = nullptr;
     inline static cAudioClipGroup* hit_Skele = nullptr;
     inline static cAudioClipGroup* hit_Ghost = nullptr;
+    inline static cAudioClipGroup* sMO_Switch = nullptr;
+    inline static cAudioClipGroup* sMO_FastTravel = nullptr;
+    inline static cAudioClipGroup* sMO_Orb_Ability = nullptr;
+    inline static cAudioClipGroup* sMO_Orb_Attribute = nullptr;
+    inline static cAudioClipGroup* sMO_DoorWood_Open = nullptr;
+    inline static cAudioClipGroup* sMO_DoorWood_Close = nullptr;
+    inline static cAudioClipGroup* sMO_DoorMetal_Open = nullptr;
+    inline static cAudioClipGroup* sMO_DoorMetal_Close = nullptr;
+    inline static cAudioClipGroup* sMO_DoorStone = nullptr;
+    inline static cAudioClipGroup* sMO_DoorCell_Open = nullptr;
+    inline static cAudioClipGroup* sMO_DoorCell_Close = nullptr;
+    inline static cAudioClipGroup* sMO_Chest = nullptr;
+    inline static cAudioClipGroup* sMO_Chest_Close = nullptr;
+    inline static cAudioClipGroup* sMO_Ladder_Metal = nullptr;
+    inline static cAudioClipGroup* sMO_Ladder_Wood = nullptr;
+    inline static cAudioClipGroup* sMO_Ladder_stone = nullptr;
+    inline static cAudioClipGroup* sMO_BreakGeneric = nullptr;
+    inline static cAudioClipGroup* sMO_Hit = nullptr;
+    inline static cAudioClipGroup* sMO_Gate_Open = nullptr;
+    inline static cAudioClipGroup* sMO_Gate_Close = nullptr;
+    inline static cAudioClipGroup* sMO_Door_Unlock = nullptr;
+    inline static cAudioClipGroup* sMO_Door_Locked = nullptr;
+    inline static cAudioClipGroup* sMO_Minecart = nullptr;
+    inline static cAudioClipGroup* sMO_MinecartObstacleBreak = nullptr;
     inline static cAudioClipGroup* sEntity_MonsterDie = nullptr;
-    inline static cAudioClipGroup* sEntity_BossBeat = nullptr;
+    inline static cAudioClipGroup* sEntity_Leap = nullptr;
     inline static cAudioClipGroup* sEntity_LevelUp = nullptr;
     inline static cAudioClipGroup* sEntity_LevelUp_CreatureParty = nullptr;
-    inline static cAudioClipGroup* sItem_Use_CrystalBean = nullptr;
-    inline static cAudioClipGroup* sProj_Spell_Summon = nullptr;
-    inline static cAudioClipGroup* mVoice_Pain_L = nullptr;
-    inline static cAudioClipGroup* mVoice_Pain_M = nullptr;
-    inline static cAudioClipGroup* mVoice_Pain_H = nullptr;
-    // The pain voices by a player character's voice index (0 to 2).
-    inline static std::vector<cAudioClipGroup*> mVoiceArray_Pain;
-    // The stand-in pack gives each group of variations this many clips.
-    static constexpr int STANDIN_VARIATIONS = 3;
-    // The clip names of a group of variations: the stem followed by 00, 01, ... (10 on as plain numbers).
-    static std::vector<std::string> variationPaths(const std::string& stemIn, int countIn);
+    inline static cAudioClipGroup* sEntity_Sleep = nullptr;
+    inline static cAudioClipGroup* sEntity_SetSpawn = nullptr;
+    inline static cAudioClipGroup* sEntity_BossBeat = nullptr;
+    inline static cAudioClipGroup* sEntity_RewardGet = nullptr;
+    inline static cAudioClipGroup* sSlowMo_Start = nullptr;
+    inline static cAudioClipGroup* sSlowMo_End = nullptr;
+    inline static cAudioClipGroup* sPOI_Discovered = nullptr;
+    inline static cAudioClipGroup* sAbility_Unlock = nullptr;
+    inline static cAudioClipGroup* sMining = nullptr;
+    inline static cAudioClipGroup* sFishing_CastAim = nullptr;
+    inline static cAudioClipGroup* sFishing_CastAimSqueak = nullptr;
+    inline static cAudioClipGroup* sFishing_Cast = nullptr;
+    inline static cAudioClipGroup* sFishing_Reeling = nullptr;
+    inline static cAudioClipGroup* sFishing_LureHitWater = nullptr;
+    inline static cAudioClipGroup* sFishing_LureSunk = nullptr;
+    inline static cAudioClipGroup* sFishing_UnderwaterAmbience = nullptr;
+    inline static cAudioClipGroup* sFishing_StartMinigame = nullptr;
+    inline static cAudioClipGroup* sFishing_FishSwim = nullptr;
+    inline static cAudioClipGroup* sFishing_FishSnag = nullptr;
+    inline static cAudioClipGroup* sFishing_LineBreak = nullptr;
+    inline static cAudioClipGroup* sFishing_FishExitWater = nullptr;
+    inline static cAudioClipGroup* sFishing_FishCaught = nullptr;
+    inline static cAudioClipGroup* rCraft_Cooking_Start = nullptr;
+    inline static cAudioClipGroup* rCraft_Cooking_Tool = nullptr;
+    inline static cAudioClipGroup* rCraft_Smelting_Start = nullptr;
+    inline static cAudioClipGroup* rCraft_Smelting_Tool = nullptr;
+    inline static cAudioClipGroup* rCraft_JewelSmith_Start = nullptr;
+    inline static cAudioClipGroup* rCraft_JewelSmith_Tool = nullptr;
+    inline static cAudioClipGroup* rCraft_WeaponSmith_Start = nullptr;
+    inline static cAudioClipGroup* rCraft_WeaponSmith_Tool = nullptr;
+    inline static cAudioClipGroup* rCraft_ArmourSmith_Start = nullptr;
+    inline static cAudioClipGroup* rCraft_ArmourSmith_Tool = nullptr;
+    inline static cAudioClipGroup* rCraft_MagicWeaving_Start = nullptr;
+    inline static cAudioClipGroup* rCraft_MagicWeaving_Tool = nullptr;
+    inline static cAudioClipGroup* rCraft_Alchemy_Start = nullptr;
+    inline static cAudioClipGroup* rCraft_Alchemy_Tool = nullptr;
+    inline static cAudioClipGroup* rCraft_Cooking_Amb = nullptr;
+    inline static cAudioClipGroup* rCraft_Smelting_Amb = nullptr;
+    inline static cAudioClipGroup* rCraft_JewelSmith_Amb = nullptr;
+    inline static cAudioClipGroup* rCraft_WeaponSmith_Amb = nullptr;
+    inline static cAudioClipGroup* rCraft_ArmourSmith_Amb = nullptr;
+    inline static cAudioClipGroup* rCraft_MagicWeaving = nullptr;
+    inline static cAudioClipGroup* rCraft_Alchemy_Amb = nullptr;
+    inline static cAudioClipGroup* sCraft_Failed = nullptr;
+    inline static cAudioClipGroup* sCraft_Success = nullptr;
+    inline static cAudioClipGroup* sCompanionToggle = nullptr;
+    inline static cAudioClipGroup* sCompanionToggle_Fail = nullptr;
+    inline static cAudioClipGroup* fs_Slime = nullptr;
+    inline static cAudioClipGroup* fs_Ghost = nullptr;
+    inline static cAudioClipGroup* fs_Snake = nullptr;
+    inline static cAudioClipGroup* fs_Bane = nullptr;
+    inline static cAudioClipGroup* fs_FlyS = nullptr;
+    inline static cAudioClipGroup* fs_FlyL = nullptr;
 
-    // Fills the groups once; a second call does nothing.
+    // The craft stations' start, tool and ambience groups by kind, in the order of DBSkillBH's craft skills:
+    // cooking, alchemy, smelting, weapon smith, armour smith, jewel smith, magic weaving.
+    static constexpr int CRAFT_KINDS = 7;
+    inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_Start{};
+    inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_UseTool{};
+    inline static std::array<cAudioClipGroup*, CRAFT_KINDS> sCraft_Ambience{};
+
+    // Builds the table once (runs only while cAudioSFX::mHasBeenInit is false, and sets it).
     static void init();
-    // The item and crafting groups, part of init.
-    static void initItemSounds();
-    // The level-up, crystal-bean and summon sounds.
-    static void initProgressionSounds();
-    // The ability unlock, mount call and status ability sounds.
-    static void initAbilitySounds();
-    // The stems of the ability sounds, in the order initAbilitySounds fills them (the pack writes one clip each).
-    static constexpr int ABILITY_SOUND_TOTAL = 9;
-    inline static const char* const ABILITY_SOUND_NAMES[ABILITY_SOUND_TOTAL] = {
-        "sAbility_Unlock",       "mAbility_CallMount", "sAbility_MightyStrength",
-        "sAbility_BurlyDefence", "mAbility_Stealth",   "mAbility_MaicPower",
-        "mAbility_MagicDefence", "sProj_Spell_Regen",  "mAbility_ManaRegen"};
+    // Every group field with its name, in declaration order (the census and the resource pack read it).
+    struct Field {
+        cAudioClipGroup** group;
+        const char* name;
+    };
+    static const std::array<Field, GROUP_FIELDS>& fields();
+    // The number of sfx_Set calls of the last build.
+    static int setUpCount() { return mSetUpCount; }
     static void resetAllForTest();
 
 private:
+    // One empty group per field, in declaration order.
+    static void registerFields();
     inline static std::vector<std::unique_ptr<cAudioClipGroup>> mOwned;
-    // protectionIn: plays per repeat-protection window, -1 for none (footsteps).
-    static cAudioClipGroup* group(const std::string& pathIn, int protectionIn = 1);
-    static cAudioClipGroup* groupVariations(const std::string& stemIn, int countIn, float volumeIn,
-                                            int protectionIn = 1);
+    inline static int mSetUpCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "ambience/cWeatherManager.h"
 
+#include "ambience/cAudioSFXBH.h"
+
 #include <algorithm>
 #include <string>
 
@@ -114,9 +116,8 @@ void cWeatherManager::linkModules() {
 void cWeatherManager::onCreate() {
     if (!mInstance) mInstance = this;
     linkModules();
-    // The thunder group belongs to the sound table; while it has none, the rain is silent between its loops.
     mWeather_Rain.setAudioAmbienceToPlayEveryNowAndThen(
-        nullptr, cGameSettings::WEATHER_AUDIO_PLAYTHUNDERONLYIFRAINSEVERITYABOVE);
+        cAudioSFXBH::sAmbience_RainThunder, cGameSettings::WEATHER_AUDIO_PLAYTHUNDERONLYIFRAINSEVERITYABOVE);
 }
 
 void cWeatherManager::onDestroy() {

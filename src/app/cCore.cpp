@@ -73,6 +73,7 @@ void cCore::onCreate() {
     object()->setKeepAcrossScenes(true);
     // The sound player lives on the entry object, so it outlives every scene like the core does.
     object()->addComponent<cAudioSFX>();
+    object()->addComponent<cAudioMusic>();
     startUp();
 }
 

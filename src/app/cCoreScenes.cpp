@@ -1,6 +1,7 @@
 #include "app/cCoreScenes.h"
 #include "ambience/cAudioAmbienceManagerBH.h"
 #include "ambience/cWeatherManager.h"
+#include "ambience/cAudioSFX.h"
 #include "combat/cProjectileTemplates.h"
 
 #include "app/cAppState_Game.h"
@@ -214,6 +215,7 @@ void cCoreScenes::registerAll() {
     cProjectileTemplates::registerAll();
     cInputTemplates::registerAll();
     cInteractionManager::registerTemplate();
+    cAudioSFX::registerTemplate();
     pf::Scenes::registerScene(SCENE_LAUNCHER, buildLauncher);
     pf::Scenes::registerScene(SCENE_SPLASH, buildSplash);
     pf::Scenes::registerScene(SCENE_MAINMENU, buildMainMenu);

@@ -1,11 +1,12 @@
 #include "core/cGameTimer.h"
 
 #include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "platform/Time.h"
 
 // A missing sound group plays nothing.
 void cGameTimer::sfx_PlaySlowMo(bool start) {
-    cAudioSFX::play(start ? cAudioSFX::sSlowMo_Start : cAudioSFX::sSlowMo_End, 1);
+    cAudioSFX::play(start ? cAudioSFXBH::sSlowMo_Start : cAudioSFXBH::sSlowMo_End, 1);
 }
 
 void cGameTimer::setPauseCondition(int pauseConditionIn, bool valIn) {

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "app/cCore.h"
 #include "combat/cCombatManager.h"
 #include "combat/cEntityExtension_Status.h"
@@ -312,6 +314,9 @@ bool cEntity::roll_Player_RequestRoll(pf::Vec2 directionIn) {
                                            false, true, pf::Random::global().range(0.95f, 1.05f), true, 0.1f, false);
     automove_Get()->set(this, cEntityExtension_Automove::TYPE_LEAP, directionIn, 1.6f, d * 0.95f);
     mPlayerData->mStatSP -= ROLL_STAMINACOST;
+    // The character's own voice grunts with the roll.
+    const int voice = mPlayerData->mVoiceIndex;
+    if (voice >= 0 && voice < cAudioSFXBH::VOICES) cAudioSFX::play(cAudioSFXBH::mVoiceArray_Roll[voice], 1);
     cGameChanger::ability_RemoveStealthIfHaveIt(this);
     return true;
 }

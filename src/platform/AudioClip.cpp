@@ -37,6 +37,10 @@ float wavLength(const std::vector<uint8_t>& b) {
 
 } // namespace
 
+float AudioClip::wavHeaderSeconds(const std::vector<uint8_t>& bytes) {
+    return wavLength(bytes);
+}
+
 AudioClip::AudioClip(std::string path, std::vector<uint8_t> bytes, bool missing)
     : mPath(std::move(path)), mBytes(std::move(bytes)), mPlaceholder(missing) {
     Audio::registerClip(this);

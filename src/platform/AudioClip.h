@@ -25,6 +25,9 @@ public:
     // unknown or a placeholder.
     float lengthSeconds() const;
 
+    // Seconds of RIFF/WAVE bytes from their header: -1 when they are not WAVE, -2 when broken.
+    static float wavHeaderSeconds(const std::vector<uint8_t>& bytes);
+
     // The decoded sound for the open mixer; nullptr when silent (no device, placeholder).
     Mix_Chunk* chunk();
     // Drops the decoded sound (before the mixer closes).

@@ -33,17 +33,18 @@ void AudioSource::play() {
     mHasMain = false;
     if (!mClip || mClip->isPlaceholder()) return;
     mMain = Playing{mClip, Time::unscaledTime(), mLoop, 1, -1, 0};
-    Audio::Voice v = Audio::playChunk(mClip->chunk(), mLoop ? -1 : 0, mVolume);
+    Audio::Voice v = Audio::playClip(mClip, this, mLoop, mVolume, mReservedChannel);
     mMain.voiceChannel = v.channel;
     mMain.voiceSerial = v.serial;
     mHasMain = true;
 }
 
 void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
+    // Ended one-shots leave; the vector keeps its room, so a warm source plays without allocating.
     std::erase_if(mOneShots, [&](const Playing& p) { return !stillPlaying(p); });
     if (!clip || clip->isPlaceholder()) return;
     Playing p{clip, Time::unscaledTime(), false, std::clamp(volumeScale, 0.0f, 1.0f), -1, 0};
-    Audio::Voice v = Audio::playChunk(clip->chunk(), 0, mVolume * p.volumeScale);
+    Audio::Voice v = Audio::playClip(clip, this, false, mVolume * p.volumeScale);
     p.voiceChannel = v.channel;
     p.voiceSerial = v.serial;
     mOneShots.push_back(std::move(p));
@@ -55,6 +56,12 @@ void AudioSource::stop() {
         Audio::stopVoice(voiceOf(p.voiceChannel, p.voiceSerial));
     mHasMain = false;
     mOneShots.clear();
+}
+
+void AudioSource::onDestroy() {
+    stop();
+    if (mOwnerSlot && *mOwnerSlot == this) *mOwnerSlot = nullptr;
+    mOwnerSlot = nullptr;
 }
 
 bool AudioSource::stillPlaying(const Playing& p) const {

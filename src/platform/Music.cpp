@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Time.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,11 +11,13 @@
 
 namespace pf {
 
-void Music::play(std::string_view path, int fadeInMs, bool loop) {
-    if (sPlaying && sCurrent == path) return;
+void Music::play(std::string_view path, bool loop) {
     release();
+    ++sPlayCount;
     sCurrent = std::string(path);
-    sPlaying = true;
+    sLoop = loop;
+    sLength = 0;
+    sStart = Time::unscaledTime();
     auto warnOnce = [&](const std::string& why) {
         if (std::find(sWarned.begin(), sWarned.end(), sCurrent) != sWarned.end()) return;
         sWarned.push_back(sCurrent);
@@ -25,6 +28,13 @@ void Music::play(std::string_view path, int fadeInMs, bool loop) {
         warnOnce("not found");
         return;
     }
+    const float header = AudioClip::wavHeaderSeconds(bytes);
+    if (header == -2) {
+        warnOnce("is corrupt");
+        return;
+    }
+    sLength = std::max(header, 0.0f);
+    sPlaying = true;
     if (!Audio::isOpen()) return;
     sBytes = std::move(bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(sBytes.data(), int(sBytes.size()));
@@ -32,22 +42,23 @@ void Music::play(std::string_view path, int fadeInMs, bool loop) {
     if (!sMusic) {
         warnOnce(fmt::format("cannot be decoded ({})", Mix_GetError()));
         sBytes.clear();
+        sPlaying = false;
         return;
     }
+    if (sLength == 0) sLength = float(std::max(Mix_MusicDuration(sMusic), 0.0));
     Mix_VolumeMusic(int(sVolume * MIX_MAX_VOLUME));
-    int loops = loop ? -1 : 1;
-    if ((fadeInMs > 0 ? Mix_FadeInMusic(sMusic, loops, fadeInMs) : Mix_PlayMusic(sMusic, loops)) != 0)
-        warnOnce(fmt::format("cannot be played ({})", Mix_GetError()));
+    if (Mix_PlayMusic(sMusic, loop ? -1 : 1) != 0) warnOnce(fmt::format("cannot be played ({})", Mix_GetError()));
 }
 
-void Music::stop(int fadeOutMs) {
+bool Music::isPlaying() {
+    if (!sPlaying) return false;
+    if (sLoop) return true;
+    return Time::unscaledTime() - sStart < double(sLength);
+}
+
+void Music::stop() {
     sPlaying = false;
-    if (!Audio::isOpen() || !sMusic) return;
-    // The stream stays loaded until the next play: freeing it now would wait for the fade.
-    if (fadeOutMs > 0)
-        Mix_FadeOutMusic(fadeOutMs);
-    else
-        Mix_HaltMusic();
+    if (Audio::isOpen() && sMusic) Mix_HaltMusic();
 }
 
 void Music::setVolume(float volume) {
@@ -68,6 +79,8 @@ void Music::release() {
 void Music::reset() {
     release();
     sCurrent.clear();
+    sLength = 0;
+    sLoop = false;
     sVolume = 1;
     sWarned.clear();
 }

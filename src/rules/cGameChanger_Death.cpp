@@ -289,8 +289,8 @@ void cGameChanger::death_RespawnAllPlayerEntities(bool saveGameNow, bool sendEnt
                                                   const cMapPosition* overrideIn, bool teleportEntities1by1,
                                                   bool dontDoAnythingToAliveEntities, bool wasFromSettingSpawn) {
     // 1.
-    cAudioMusic::mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared = false;
-    cAudioMusic::mBoss_HasJustPlayedBossMusic_IgnoreAllRequestsUntilCleared = false;
+    cAudioMusic::mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared_ = false;
+    cAudioMusic::mBoss_HasJustPlayedBossMusic_IgnoreAllRequestsUntilCleared_ = false;
     // 2.
     cMapPosition target;
     bool hasTarget = overrideIn != nullptr;

@@ -335,6 +335,8 @@ void cGameChanger::sleep_RequestSleep(cEntity* e, cMapObject* bedIn, bool playSo
 
 void cGameChanger::sleep_Fulfil() {
     cAudioMusic::fade_RequestFadeToMax(0.2f);
+    // The fade-out turned auto-play off; without it the music would end with this track and stay silent.
+    cAudioMusic::mMusicCurrent.mAutoPlay_Active = true;
     for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; ++i) {
         cPlayer* p = cPlayer::getPlayer(i);
         if (!p || !p->mIsActive_) continue;

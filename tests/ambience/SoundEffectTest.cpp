@@ -5,6 +5,7 @@
 #include "ambience/cAudioSFXBH.h"
 #include "app/cCore.h"
 #include "core/cGameSettings.h"
+#include "core/cSpawnManager.h"
 #include "core/cUtil.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
@@ -19,97 +20,125 @@
 
 namespace {
 
-// The sound player on a scene object, the real mixer under the dummy driver and the resource pack's clips.
+// The sound player on a scene object, groups with their own sources from the real template, the real mixer
+// under the dummy driver and the resource pack's clips. What sounds is read from the mixer's report.
 class SoundEffect : public ::testing::Test {
 protected:
     void SetUp() override {
         pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
         pf::App::initHeadlessForTest();
         pf::Audio::init();
+        cAudioSFX::registerTemplate();
+        cSpawnManager::mPrefab_Audio_AudioSourceSFX =
+            cSpawnManager::loadPrefab("_AB_audioSourceSFX", "", cSpawnManager::RESOURCEPATH_MAPMISC);
         pf::Object::create("sound player")->addComponent<cAudioSFX>();
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 0.16f;
         cGameSettings::AUDIO_MAXHEARINGDISTANCE_ORMETUNITS = 2.0f;
         cGameSettings::AUDIO_MAXHEARINGDISTANCE_ORMETUNITS_VERYNEAR = 0.8f;
         cCamera::mCurrentTransformPosition_AsVector2 = {0, 0};
+        cAudioSFX::resetAllForTest();
     }
     void TearDown() override {
+        mGroup.reset();
+        cAudioSFX::resetAllForTest();
         pf::App::shutdownForTest();
         pf::Audio::shutdown();
         pf::Audio::clearCache();
+        cSpawnManager::mPrefab_Audio_AudioSourceSFX.clear();
         cGameSettings::AUDIO_VOLUMEMULT_SFX = 0.85f;
         cCore::mWindowHasFocus = true;
     }
-    // A group of the pack's three small-hurt variations with the given protection.
-    cAudioClipGroup& hurtGroup(int protectionIn) {
-        mGroup = cAudioClipGroup({"Audio/SFX/hit_S_00", "Audio/SFX/hit_S_01", "Audio/SFX/hit_S_02"});
-        mGroup.sfx_SetProtection(protectionIn);
-        return mGroup;
+    // A group of the pack's small-hurt variations with the given protection.
+    cAudioClipGroup& hurtGroup(int protectionIn, int variationsIn = 17) {
+        mGroup = std::make_unique<cAudioClipGroup>();
+        mGroup->sfx_Set("hit_S_", 0.5f, variationsIn, 0, false, 1, protectionIn);
+        return *mGroup;
     }
-    static bool sounding(const cAudioClipGroup& g) {
-        pf::AudioSource* s = cAudioSFX::audioSource_Get(&g);
-        return s != nullptr && s->isPlaying();
+    // The voices the mixer plays for the group's source.
+    static std::vector<pf::Audio::VoiceReport> voices(const cAudioClipGroup& g) {
+        std::vector<pf::Audio::VoiceReport> out;
+        for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
+            if (g.mAudioSource_SFXOnly && v.source == g.mAudioSource_SFXOnly) out.push_back(v);
+        return out;
     }
-    cAudioClipGroup mGroup;
+    std::unique_ptr<cAudioClipGroup> mGroup;
 };
 
-TEST_F(SoundEffect, APlaySoundsThroughTheGroupsOwnSource) {
+TEST_F(SoundEffect, APlayReachesTheMixerOnTheGroupsOwnSourceAtTheProductOfItsVolumes) {
     cAudioClipGroup& g = hurtGroup(1);
-    EXPECT_FALSE(sounding(g));
-    cAudioSFX::play(&g, 1.0f);
-    EXPECT_TRUE(sounding(g));
+    ASSERT_NE(g.mAudioSource_SFXOnly, nullptr);
+    EXPECT_TRUE(g.mAudioSource_SFXOnly->object()->keepAcrossScenes());
+    cAudioSFX::play(&g, 0.8f);
+    const std::vector<pf::Audio::VoiceReport> v = voices(g);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].path.rfind("Audio/SFX/hit_S_", 0), 0u) << v[0].path;
+    EXPECT_FALSE(v[0].loop);
+    EXPECT_FLOAT_EQ(v[0].volume, 0.5f * 0.8f * cGameSettings::AUDIO_VOLUMEMULT_SFX * 0.7f);
     EXPECT_EQ(g.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 0);
 }
 
+// Plays in a frame see the counts earlier plays left; the window restarts at exactly 0.18 s.
 TEST_F(SoundEffect, TheProtectionWindowLimitsPlaysAndRestartsAfterItsDelay) {
     struct Case {
         int protection;
         int plays;
-        int leftAfter;
+        int sounding;
         int listed;
     };
     // Protection 4 played six times sounds four times; switched off, every play sounds and nothing is listed.
-    const Case cases[] = {{1, 1, 0, 1}, {1, 3, 0, 1}, {4, 6, 0, 4}, {4, 2, 2, 2}, {-1, 5, -1, 0}};
+    const Case cases[] = {{1, 1, 1, 1}, {1, 3, 1, 1}, {4, 6, 4, 4}, {4, 2, 2, 2}, {-1, 5, 5, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "protection " << c.protection << ", plays " << c.plays);
         cAudioSFX::resetAllForTest();
         cAudioClipGroup& g = hurtGroup(c.protection);
         for (int i = 0; i < c.plays; i++)
             cAudioSFX::play(&g, 1.0f);
-        EXPECT_EQ(g.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, c.leftAfter);
+        EXPECT_EQ(static_cast<int>(voices(g).size()), c.sounding);
         EXPECT_EQ(cAudioSFX::mSFX_CanPlayAgainArray_Total, c.listed);
-        // One frame later the window is still running; at 0.18 s it restarts and the count is back.
         cAudioSFX::protectionWindow_Advance(1.0f / 60);
-        EXPECT_EQ(g.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, c.leftAfter);
+        EXPECT_EQ(cAudioSFX::mSFX_CanPlayAgainArray_Total, c.listed);
         cAudioSFX::protectionWindow_Advance(cAudioSFX::CANPLAYAGAIN_DELAY);
         EXPECT_EQ(g.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, c.protection);
         EXPECT_EQ(cAudioSFX::mSFX_CanPlayAgainArray_Total, 0);
         EXPECT_FLOAT_EQ(cAudioSFX::mCanPlayAgainTimeLeft, cAudioSFX::CANPLAYAGAIN_DELAY);
+        // After the reset the group can sound its full count again.
+        for (int i = 0; i < c.plays; i++)
+            cAudioSFX::play(&g, 1.0f);
+        EXPECT_EQ(static_cast<int>(voices(g).size()), 2 * c.sounding);
     }
 }
 
-TEST_F(SoundEffect, TheInstanceRestartsTheWindowInTheFrameLoop) {
-    cAudioClipGroup& g = hurtGroup(1);
-    cAudioSFX::play(&g, 1.0f);
-    cAudioSFX::play(&g, 1.0f);
-    EXPECT_EQ(g.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 0);
-    pf::App::runFrames(12); // 0.2 s at 1/60 s a frame
-    EXPECT_EQ(g.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 1);
+// A group with protection 1 played in two consecutive frames sounds once without a reset between them, twice
+// with one; the instance runs the window in the frame loop.
+TEST_F(SoundEffect, TwoFramesInARowSoundOnceOrTwiceByWhetherTheWindowRestartedBetween) {
+    for (bool resetBetween : {false, true}) {
+        SCOPED_TRACE(resetBetween ? "a reset between" : "no reset between");
+        cAudioSFX::resetAllForTest();
+        cAudioClipGroup& g = hurtGroup(1);
+        cAudioSFX::mCanPlayAgainTimeLeft = resetBetween ? 1.0f / 120 : cAudioSFX::CANPLAYAGAIN_DELAY;
+        cAudioSFX::play(&g, 1.0f);
+        pf::App::runFrames(1);
+        cAudioSFX::play(&g, 1.0f);
+        EXPECT_EQ(voices(g).size(), resetBetween ? 2u : 1u);
+    }
 }
 
 TEST_F(SoundEffect, RefusedPlaysSpendNothingAndSoundNothing) {
     cAudioClipGroup& g = hurtGroup(1);
-    cAudioClipGroup neverSetUp({"Audio/SFX/hit_S_00"});
+    cAudioClipGroup neverSetUp;
     cAudioClipGroup empty;
-    empty.sfx_SetProtection(1);
+    empty.sfx_Set("hit_S_", 1, 0, 0, false, 1, 1);
     cAudioSFX::play(nullptr, 1.0f);
     cAudioSFX::play(&neverSetUp, 1.0f);
     cAudioSFX::play(&empty, 1.0f);
+    EXPECT_EQ(empty.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 1);
+    EXPECT_NE(empty.mAudioSource_SFXOnly, nullptr) << "every set-up makes its source, also an empty one";
+    // Without the window's focus nothing sounds.
     cCore::mWindowHasFocus = false;
     cAudioSFX::play(&g, 1.0f);
     EXPECT_EQ(g.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 1);
     EXPECT_EQ(cAudioSFX::mSFX_CanPlayAgainArray_Total, 0);
-    EXPECT_FALSE(sounding(g));
-    EXPECT_FALSE(sounding(neverSetUp));
+    EXPECT_TRUE(pf::Audio::reportVoices().empty());
 }
 
 TEST_F(SoundEffect, AtZeroVolumeAPlayStillHappensAndSpendsItsCount) {
@@ -117,30 +146,34 @@ TEST_F(SoundEffect, AtZeroVolumeAPlayStillHappensAndSpendsItsCount) {
     cAudioClipGroup& g = hurtGroup(1);
     cAudioSFX::play(&g, 1.0f);
     EXPECT_EQ(g.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 0);
-    EXPECT_TRUE(sounding(g));
+    ASSERT_EQ(voices(g).size(), 1u);
+    EXPECT_EQ(voices(g)[0].volume, 0.0f);
 }
 
-TEST_F(SoundEffect, AMissingClipIsReportedOnceAndPlaysNothing) {
+TEST_F(SoundEffect, AMissingFileIsReportedOnceAndPlaysNothing) {
     testsupport::LogCapture log;
-    cAudioClipGroup g({"Audio/SFX/no_such_sound"});
-    g.sfx_SetProtection(-1);
+    cAudioClipGroup g;
+    g.sfx_Set("no_such_sound", 1, 1, 0, false, 1, -1);
     for (int i = 0; i < 3; i++)
         cAudioSFX::play(&g, 1.0f);
-    EXPECT_FALSE(sounding(g));
-    EXPECT_EQ(log.count(pf::LogLevel::Warning), 1u);
+    EXPECT_TRUE(voices(g).empty());
+    EXPECT_EQ(log.countHolding("no_such_sound"), 1u) << log.text();
+    EXPECT_EQ(g.mClip[0]->mStoredAudioClip, nullptr) << "nothing stored, so a later play asks again";
 }
 
-TEST_F(SoundEffect, DistanceDecidesWhetherAPlayHappens) {
-    // Positions along x in tiles: one tile is 0.16 engine units, the hearing distance 2 units (12.5 tiles) and
+TEST_F(SoundEffect, DistanceDecidesWhetherAndHowLoudAPlayHappens) {
+    // Positions along y in tiles: one tile is 0.16 engine units, the hearing distance 2 units (12.5 tiles) and
     // the very-near distance 0.8 units (5 tiles).
     struct Case {
         float tilesFromCamera;
         bool veryNear;
-        bool plays;
+        float factor; // 0: not played
     };
     const Case cases[] = {
-        {0.0f, false, true}, {12.5f * 0.94f, false, true}, {12.5f * 0.96f, false, false},    {20.0f, false, false},
-        {0.0f, true, true},  {5.0f * 0.9f, true, true},    {5.0f * 11 / 12.0f, true, false}, {8.0f, true, false},
+        {0.0f, false, 1.0f},          {12.5f * 0.5f, false, 0.5f}, {12.5f * 0.94f, false, 0.06f},
+        {12.5f * 0.95f, false, 0.0f}, {20.0f, false, 0.0f},        {0.0f, true, 1.0f},
+        {5.0f / 6, true, 1.0f},       {2.5f, true, 0.6f},          {5.0f * 11 / 12.0f, true, 0.0f},
+        {8.0f, true, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tilesFromCamera << " tiles, very near " << c.veryNear);
@@ -151,7 +184,14 @@ TEST_F(SoundEffect, DistanceDecidesWhetherAPlayHappens) {
             cAudioSFX::playFromDistance_OnlyIfVeryNear(&g, &pos, 1.0f);
         else
             cAudioSFX::playFromDistance(&g, &pos, 1.0f);
-        EXPECT_EQ(g.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current == 0, c.plays);
+        const std::vector<pf::Audio::VoiceReport> v = voices(g);
+        if (c.factor == 0) {
+            EXPECT_TRUE(v.empty());
+            EXPECT_EQ(g.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 1) << "a skipped play spends nothing";
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_NEAR(v[0].volume, 0.5f * c.factor * cGameSettings::AUDIO_VOLUMEMULT_SFX * 0.7f, 1e-3f);
     }
     cAudioClipGroup& g = hurtGroup(1);
     cAudioSFX::playFromDistance(&g, nullptr, 1.0f);
@@ -159,29 +199,21 @@ TEST_F(SoundEffect, DistanceDecidesWhetherAPlayHappens) {
     EXPECT_EQ(g.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 1);
 }
 
-TEST_F(SoundEffect, VariationsNeverRepeatBackToBack) {
-    pf::Random::global().seed(5);
-    cAudioClipGroup two({"a", "b"});
-    int last = two.getClip();
-    for (int i = 0; i < 20; i++) {
-        const int next = two.getClip();
-        EXPECT_EQ(next, 1 - last);
-        last = next;
-    }
-    cAudioClipGroup one({"a"});
-    for (int i = 0; i < 3; i++)
-        EXPECT_EQ(one.getClip(), 0);
-    EXPECT_EQ(cAudioClipGroup().getClip(), -1);
-}
-
-TEST_F(SoundEffect, TheSoundTableSetsProtectionByKind) {
-    cAudioSFXBH::init();
-    EXPECT_FALSE(cAudioSFXBH::sFootsteps_Grass->mSFX_CanPlayAgain_ProtectionEnabled);
-    EXPECT_EQ(cAudioSFXBH::hit_S->mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Max, 4);
-    EXPECT_EQ(cAudioSFXBH::hit_L->mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Max, 3);
-    EXPECT_EQ(cAudioSFXBH::sGUI_ButtonClick->mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Max, 1);
-    cAudioSFX::play(cAudioSFXBH::sGUI_ButtonClick, 1.0f);
-    EXPECT_TRUE(sounding(*cAudioSFXBH::sGUI_ButtonClick));
+// A warm group plays on its own source: one-shots overlap and leave the source's own loop alone.
+TEST_F(SoundEffect, OneShotsOfALoopingGroupOverlapAndKeepTheLoop) {
+    cAudioClipGroup& g = hurtGroup(-1);
+    pf::AudioSource* src = g.mAudioSource_SFXOnly;
+    src->setClip("Audio/SFX/fireloop");
+    src->setLoop(true);
+    src->setReservedChannel(0);
+    src->play();
+    for (int i = 0; i < 6; i++)
+        cAudioSFX::play(&g, 1.0f);
+    const std::vector<pf::Audio::VoiceReport> v = voices(g);
+    ASSERT_EQ(v.size(), 7u);
+    EXPECT_TRUE(v[0].loop);
+    EXPECT_EQ(v[0].channel, 0);
+    EXPECT_EQ(v[0].path, "Audio/SFX/fireloop");
 }
 
 } // namespace

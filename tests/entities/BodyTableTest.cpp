@@ -12,12 +12,14 @@
 TEST_F(EntityTest, BodyTableRowCountAndPinnedIds) {
     EXPECT_EQ(DBEntity::mTotal, 46);
     const std::pair<cEntityData*, int> pinned[] = {
-        {DBEntityBH::de_Player_0, 0},        {DBEntityBH::de_Player_7, 7},     {DBEntityBH::de_Dog_1, 8},
-        {DBEntityBH::de_Loviebun, 20},       {DBEntityBH::de_Bird_Raven, 26},  {DBEntityBH::de_Rat_S, 27},
-        {DBEntityBH::de_Rat_Decayed, 30},    {DBEntityBH::de_Rat_Golden, 31},  {DBEntityBH::de_Human_Village, 32},
-        {DBEntityBH::de_Grintel_Banker, 38}, {DBEntityBH::de_Metler_Fire, 39}, {DBEntityBH::de_Curfian_Summoner, 41},
-        {DBEntityBH::de_Camel_Mount, 42},    {DBEntityBH::de_Camel_Mount_Black, 43}, {DBEntityBH::de_Ghost_Vazi, 44},
-        {DBEntityBH::de_GhostlySpirit, 45},
+        {DBEntityBH::de_Player_0, 0},       {DBEntityBH::de_Player_7, 7},
+        {DBEntityBH::de_Dog_1, 8},          {DBEntityBH::de_Loviebun, 20},
+        {DBEntityBH::de_Bird_Raven, 26},    {DBEntityBH::de_Rat_S, 27},
+        {DBEntityBH::de_Rat_Decayed, 30},   {DBEntityBH::de_Rat_Golden, 31},
+        {DBEntityBH::de_Human_Village, 32}, {DBEntityBH::de_Grintel_Banker, 38},
+        {DBEntityBH::de_Metler_Fire, 39},   {DBEntityBH::de_Curfian_Summoner, 41},
+        {DBEntityBH::de_Camel_Mount, 42},   {DBEntityBH::de_Camel_Mount_Black, 43},
+        {DBEntityBH::de_Ghost_Vazi, 44},    {DBEntityBH::de_GhostlySpirit, 45},
     };
     for (auto [row, id] : pinned) {
         ASSERT_NE(row, nullptr) << id;
@@ -34,11 +36,19 @@ TEST_F(EntityTest, BodyTableRowCountAndPinnedIds) {
 // A run of rows sharing a template is told apart by skin numbers; a run of one has none.
 TEST_F(EntityTest, TemplateRunsShareAPoolAndNumberTheirSkins) {
     const std::pair<cEntityData*, const char*> skins[] = {
-        {DBEntityBH::de_Player_0, ""},   {DBEntityBH::de_Player_3, ""},    {DBEntityBH::de_Dog_1, "0"},
-        {DBEntityBH::de_Dog_4, "3"},     {DBEntityBH::de_Loviebun, ""},    {DBEntityBH::de_Bird_Garden_5, "4"},
-        {DBEntityBH::de_Bird_Raven, ""}, {DBEntityBH::de_Rat_S, "0"},      {DBEntityBH::de_Rat_S_Dark, "1"},
-        {DBEntityBH::de_Rat_L, "0"},     {DBEntityBH::de_Rat_Golden, "2"},
-        {DBEntityBH::de_Camel_Mount, "0"}, {DBEntityBH::de_Camel_Mount_Black, "1"},
+        {DBEntityBH::de_Player_0, ""},
+        {DBEntityBH::de_Player_3, ""},
+        {DBEntityBH::de_Dog_1, "0"},
+        {DBEntityBH::de_Dog_4, "3"},
+        {DBEntityBH::de_Loviebun, ""},
+        {DBEntityBH::de_Bird_Garden_5, "4"},
+        {DBEntityBH::de_Bird_Raven, ""},
+        {DBEntityBH::de_Rat_S, "0"},
+        {DBEntityBH::de_Rat_S_Dark, "1"},
+        {DBEntityBH::de_Rat_L, "0"},
+        {DBEntityBH::de_Rat_Golden, "2"},
+        {DBEntityBH::de_Camel_Mount, "0"},
+        {DBEntityBH::de_Camel_Mount_Black, "1"},
     };
     for (auto [row, skin] : skins)
         EXPECT_EQ(row->mSpineSkinName_Base, skin) << row->mIndexInContainer;
@@ -159,11 +169,12 @@ TEST_F(EntityTest, BodiesCarryTheirHurtAndDeathSounds) {
     EXPECT_EQ(DBEntityBH::mAudioCollections.size(), 7u);
     ASSERT_EQ(cAudioSFXBH::mVoiceArray_Pain.size(), 3u);
     for (cAudioClipGroup* g : {cAudioSFXBH::hit_M, cAudioSFXBH::hit_Player, cAudioSFXBH::mVoice_Pain_H}) {
-        ASSERT_EQ(g->mClipPaths.size(), static_cast<size_t>(cAudioSFXBH::STANDIN_VARIATIONS));
-        for (const std::string& clip : g->mClipPaths)
-            EXPECT_TRUE(pf::Resources::exists(clip + ".wav")) << clip << " is missing from the pack";
+        ASSERT_GT(g->mTotal, 1);
+        for (int i = 0; i < g->mTotal; i++)
+            EXPECT_TRUE(pf::Resources::exists(g->mClip[i]->resourceName() + ".wav"))
+                << g->mClip[i]->resourceName() << " is missing from the pack";
     }
-    EXPECT_EQ(cAudioSFXBH::mVoiceArray_Pain[1]->mClipPaths[2], "Audio/SFX/sVoice_Pain_M_02");
+    EXPECT_EQ(cAudioSFXBH::mVoiceArray_Pain[1]->mClip[2]->resourceName(), "Audio/SFX/sVoice_Pain_M_02");
     cAudioSFXBH::resetAllForTest();
 }
 

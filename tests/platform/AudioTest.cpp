@@ -146,22 +146,87 @@ TEST_P(AudioTest, PlaceholderSourceNeverPlays) {
     EXPECT_EQ(src->pitch(), 1.5f);
 }
 
-TEST_P(AudioTest, MusicBookkeepingAndOneWarningPerMissingTrack) {
+TEST_P(AudioTest, MusicPlaysOnceEndsOnTheGameClockAndWarnsOncePerMissingTrack) {
     testsupport::LogCapture log;
-    Music::play("Sound/half", 200);
+    Music::play("Sound/half");
     EXPECT_TRUE(Music::isPlaying());
     EXPECT_EQ(Music::current(), "Sound/half");
+    EXPECT_NEAR(Music::lengthSeconds(), 0.5f, 1e-4);
     Music::setVolume(2.0f);
     EXPECT_EQ(Music::volume(), 1.0f);
-    Music::stop(300);
+    EXPECT_EQ(Audio::reportMusic().volume, 1.0f);
+    frames(29);
+    EXPECT_TRUE(Music::isPlaying());
+    frames(2); // past 0.5 s: the track has ended by itself
     EXPECT_FALSE(Music::isPlaying());
+    EXPECT_FALSE(Audio::reportMusic().playing);
+    // Asking for the same track again starts it from its beginning.
+    Music::play("Sound/half");
+    frames(20);
+    Music::play("Sound/half");
+    frames(20);
+    EXPECT_TRUE(Music::isPlaying());
+    Music::stop();
+    EXPECT_FALSE(Music::isPlaying());
+    Music::play("Sound/half", true);
+    frames(120);
+    EXPECT_TRUE(Music::isPlaying());
     EXPECT_TRUE(log.lines.empty());
 
     Music::play("Music/none");
-    Music::stop();
+    EXPECT_FALSE(Music::isPlaying());
+    EXPECT_EQ(Audio::reportMusic().path, "Music/none");
+    Music::play("Sound/cut"); // a WAV header without its data
+    EXPECT_FALSE(Music::isPlaying());
     Music::play("Music/none");
-    EXPECT_TRUE(Music::isPlaying());
-    EXPECT_EQ(log.count(LogLevel::Warning), 1u);
+    EXPECT_EQ(log.count(LogLevel::Warning), 2u);
+}
+
+TEST_P(AudioTest, OneShotsTakeThePoolAndNeverTheLoopOrTheKeptChannels) {
+    Object* o = Object::create("speaker");
+    auto* loopSrc = o->addComponent<AudioSource>();
+    loopSrc->setClip("Sound/half");
+    loopSrc->setLoop(true);
+    loopSrc->setReservedChannel(0);
+    loopSrc->play();
+    auto* shots = o->addComponent<AudioSource>();
+    std::shared_ptr<AudioClip> half = Audio::loadClip("Sound/half");
+    // More one-shots than the pool holds: the pool fills, the rest go unheard, the loop stays.
+    for (int i = 0; i < Audio::Channels + 10; ++i)
+        loopSrc->playOneShot(half, 0.5f);
+    std::vector<Audio::VoiceReport> voices = Audio::reportVoices();
+    ASSERT_EQ(voices.size(), size_t(Audio::Channels - Audio::LoopChannels + 1));
+    int loops = 0;
+    for (const Audio::VoiceReport& v : voices) {
+        EXPECT_EQ(v.path, "Sound/half");
+        EXPECT_EQ(v.source, loopSrc);
+        if (v.loop) {
+            ++loops;
+            EXPECT_EQ(v.channel, 0);
+            EXPECT_EQ(v.volume, 1.0f);
+        } else {
+            EXPECT_GE(v.channel, Audio::LoopChannels);
+            EXPECT_EQ(v.volume, 0.5f);
+        }
+    }
+    EXPECT_EQ(loops, 1);
+    // The second kept channel is free for another loop even with the pool full.
+    shots->setClip("Sound/half");
+    shots->setLoop(true);
+    shots->setReservedChannel(1);
+    shots->play();
+    EXPECT_TRUE(shots->isPlaying());
+    EXPECT_EQ(Audio::reportVoices().size(), voices.size() + 1);
+    // Once the one-shots have ended the pool is free again; the loops play on.
+    frames(31);
+    voices = Audio::reportVoices();
+    ASSERT_EQ(voices.size(), 2u);
+    EXPECT_EQ(voices[0].channel, 0);
+    EXPECT_EQ(voices[1].channel, 1);
+    loopSrc->playOneShot(half);
+    EXPECT_EQ(Audio::reportVoices().size(), 3u);
+    loopSrc->stop();
+    EXPECT_EQ(Audio::reportVoices().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceOrNot, AudioTest, ::testing::Values(true, false),

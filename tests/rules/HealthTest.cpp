@@ -30,6 +30,7 @@
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
+#include "support/SoundTables.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
 #include "world/cCamera.h"
 #include "world/cMapPosition.h"
@@ -411,7 +412,7 @@ TEST_F(Health, AHitCreatureIsHeardThroughItsBodysHurtSound) {
     pf::App::initHeadlessForTest();
     pf::Audio::init();
     pf::Object::create("sound player")->addComponent<cAudioSFX>();
-    cAudioSFXBH::init();
+    testsupport::soundTablesWithSources();
     cEntityData body;
     cAudioCollection_Entity sounds(cAudioSFXBH::hit_S, nullptr);
     body.mAudioCollection = &sounds;
@@ -423,6 +424,8 @@ TEST_F(Health, AHitCreatureIsHeardThroughItsBodysHurtSound) {
     pf::AudioSource* heard = cAudioSFX::audioSource_Get(cAudioSFXBH::hit_S);
     ASSERT_NE(heard, nullptr);
     EXPECT_TRUE(heard->isPlaying());
+    ASSERT_EQ(pf::Audio::reportVoices().size(), 1u);
+    EXPECT_EQ(pf::Audio::reportVoices()[0].path.rfind("Audio/SFX/hit_S_", 0), 0u);
     e.mEntityData = nullptr;
     pf::App::shutdownForTest();
     pf::Audio::shutdown();

@@ -165,9 +165,9 @@ TEST_F(Progression, ASeatedHerosDeathClosesTheBossBarAndLetsGoOfTheDrag) {
     cGameChanger::death_HandleDeath(&a, nullptr, true);
     EXPECT_EQ(cWindow_BossHP::mCurrentlySyncedBossEntity, nullptr);
     EXPECT_EQ(seat->mDragAndDropManager->mCurrentState, cDragAndDropManager::STATE_INACTIVE);
-    EXPECT_TRUE(cAudioMusic::mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared);
+    EXPECT_TRUE(cAudioMusic::mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared_);
     seat->mCurrentlyControllingEntity = nullptr;
-    cAudioMusic::mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared = false;
+    cAudioMusic::mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared_ = false;
 }
 
 TEST_F(Progression, TheDeathPenaltyTakesATenthOfTheNeedAtMostWhatIsHeld) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ambience/cAudioMusic.h"
+#include "ambience/cAudioMusicBH.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "content/DBElementBH.h"
 #include "content/DBMapObjectBH.h"
@@ -22,6 +24,9 @@
 #include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
+#include "platform/Audio.h"
+#include "platform/Music.h"
+#include "platform/Time.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "story/DBAchievement.h"
@@ -373,6 +378,43 @@ TEST_F(TravelTest, SleepingHealsEveryoneAndTurnsDayIntoNightAndBack) {
     GC::sleep_RequestSleep(nullptr, &bed, true);
     GC::sleep_RequestSleep(hero, nullptr, true);
     EXPECT_FALSE(cFadeManager::isCurrentlyFadingToBlack());
+}
+
+// The music through a night's sleep: out in half a second without auto-play, back to full over five seconds, the
+// same track playing on, and the next track following when it ends (the wake-up turns auto-play back on).
+TEST_F(TravelTest, SleepFadesTheMusicOutAndBackAndTheNextTrackFollows) {
+    cAudioMusicBH::resetAllForTest();
+    cAudioMusicBH::init();
+    cAudioMusic::clearAndSetDefaultMapOrLevelMusic(cAudioMusicBH::mMusic_Overworld);
+    cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();
+    const auto music = [](float secondsIn) {
+        for (int i = 0; i < static_cast<int>(secondsIn * 60 + 0.5f); i++) {
+            pf::Time::beginFrame(1.0f / 60);
+            cAudioMusic::frameStep(1.0f / 60);
+        }
+    };
+    const uint64_t plays = pf::Music::playCount();
+    ASSERT_TRUE(pf::Audio::reportMusic().playing);
+    cMapObjectPlaceholder bedPlace;
+    bedPlace.mMapPosition.set(44.5f, 30.5f, 12);
+    cMapObject bed;
+    bed.mMapPosition = &bedPlace.mMapPosition;
+    GC::sleep_RequestSleep(hero, &bed, true);
+    music(0.5f);
+    EXPECT_EQ(pf::Audio::reportMusic().volume, 0.0f);
+    EXPECT_FALSE(cAudioMusic::mMusicCurrent.mIsActive);
+    fadeToBlack();
+    music(2.5f);
+    EXPECT_NEAR(pf::Audio::reportMusic().volume, 0.5f * cGameSettings::AUDIO_VOLUMEMULT_MUSIC, 0.02f);
+    music(2.6f);
+    EXPECT_FLOAT_EQ(pf::Audio::reportMusic().volume, cGameSettings::AUDIO_VOLUMEMULT_MUSIC);
+    EXPECT_EQ(pf::Music::playCount(), plays) << "the same track plays on";
+    music(pf::Music::lengthSeconds());
+    EXPECT_EQ(pf::Music::playCount(), plays + 1) << "the next track follows the one the sleep faded";
+    EXPECT_TRUE(pf::Audio::reportMusic().playing);
+    clearPending();
+    cAudioMusicBH::resetAllForTest();
+    pf::Music::reset();
 }
 
 // Hears what the spawn point tells the achievements and which actions reach the game layer, in order.

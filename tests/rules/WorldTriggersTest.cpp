@@ -290,8 +290,8 @@ TEST_F(WorldTriggers, FootstepsSoundForPlayersAndForOthersOnlyNearTheListener) {
     ASSERT_TRUE(load(w));
     showAt(20, 20);
     // A group with room for many plays counts each one it starts.
-    cAudioClipGroup steps({"a", "b"});
-    steps.sfx_SetProtection(50);
+    cAudioClipGroup steps;
+    steps.sfx_Set("a_", 1, 2, 0, false, 1, 50);
     auto played = [&] { return 50 - steps.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current; };
     // The listener is the camera's scene position.
     cCamera::mCurrentTransformPosition_AsVector2 = cMapPosition(20.5f, 20.5f, 1).getOrmetPosition();

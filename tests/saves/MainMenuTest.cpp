@@ -15,6 +15,7 @@
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "menus/cGUIModule_PlayerCreation.h"
+#include "platform/Audio.h"
 #include "platform/AudioSource.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
@@ -27,6 +28,7 @@
 #include "saves/cMainMenu_Background.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "support/MessageQueue.h"
+#include "support/SoundTables.h"
 #include "text/cLanguage.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIManager.h"
@@ -329,9 +331,12 @@ TEST_F(MainMenu, YesToReplacingADamagedSlotArchivesItAndOpensCreation) {
 
 TEST_F(MainMenu, LeavingPressStartAndEnteringTheGameEachSound) {
     if (!cAudioSFX::mInstance) pf::Object::create("sound player")->addComponent<cAudioSFX>();
+    testsupport::soundTablesWithSources();
+    // Read from the mixer: a voice of the group's own source.
     const auto sounding = [](cAudioClipGroup* g) {
-        pf::AudioSource* s = g ? cAudioSFX::audioSource_Get(g) : nullptr;
-        return s != nullptr && s->isPlaying();
+        for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
+            if (g && v.source == g->mAudioSource_SFXOnly) return true;
+        return false;
     };
     ASSERT_NE(cAudioSFXBH::sGUI_PressStart, nullptr);
     ASSERT_NE(cAudioSFXBH::sGUI_EnterGame, nullptr);

@@ -77,8 +77,8 @@ TEST_F(Regions, EnteringARegionDiscoversItOnceAndTheRoguelikeHasNone) {
     cPOIData* town = place(DBPOI::BASETYPE_SETTLEMENT)->discovery_AddXYWHArea(0, 10, 10, 20, 10, true);
     town->setLanguage(cLanguage::lang("Hollow", "", ""));
     table.otherList_CanBeDiscoveredByBoundaryList_AfterInit();
-    cAudioClipGroup sound({"poi_discovered"});
-    sound.sfx_SetProtection(10);
+    cAudioClipGroup sound;
+    sound.sfx_Set("poi_discovered", 1, 1, 0, false, 1, 10);
     cAudioClipGroup* const before = cAudioSFXBH::sPOI_Discovered;
     cAudioSFXBH::sPOI_Discovered = &sound;
     EXPECT_TRUE(town->canBeDiscovered());
@@ -148,8 +148,16 @@ TEST_F(Regions, TheFullMapOrderRunsNorthToSouthKeepingTableOrderForEqualRows) {
 // Two neighbouring regions that both pin the weather, one of them with its own music and darkness, and a plain
 // region between them: the order of undoing and applying, and what a clearing check leaves alone.
 TEST_F(Regions, WalkingBetweenRegionsUndoesTheOldBehavioursThenAppliesTheNew) {
-    cAudioClipGroup mapMusic({"overworld"}), townMusic({"town"});
-    cAudioMusic::mMapDefaultMusic = cAudioMusic::mCurrentMusic = &mapMusic;
+    cAudioClipGroup mapMusic, townMusic;
+    mapMusic.music_SetSize(1)->music_Add("02_Travel_00_001b", 1);
+    townMusic.music_SetSize(1)->music_Add("01_Town_Ashwick_Town04", 1);
+    cAudioMusic::clearAndSetDefaultMapOrLevelMusic(&mapMusic);
+    cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();
+    // The music a place asked for, waiting for its delay.
+    auto requested = [] {
+        return cAudioMusic::mMusicOverrideRequest.mIsActive ? cAudioMusic::mMusicOverrideRequest.mAudioClipGroup
+                                                            : nullptr;
+    };
     cPOIData* snowTown = place(DBPOI::BASETYPE_SETTLEMENT)
                              ->discovery_AddXYWHArea(0, 0, 0, 10, 10, false)
                              ->behaviour_Set_WeatherOverride(cWeatherManager::STATE_SNOWING, 0.3f, 0.3f)
@@ -166,25 +174,27 @@ TEST_F(Regions, WalkingBetweenRegionsUndoesTheOldBehavioursThenAppliesTheNew) {
     EXPECT_EQ(cWeatherManager::mCurrentState_Static, cWeatherManager::STATE_SNOWING);
     EXPECT_FLOAT_EQ(cWeatherManager::mCurrentState_TargetSeverity, 0.3f);
     EXPECT_EQ(DBPOI::mDarknessValFromRegion_0IsNone, 0.6f);
-    EXPECT_EQ(cAudioMusic::mCurrentMusic, &townMusic);
-    // Into the rain: the snow is not released in between, the darkness and the music go.
+    EXPECT_EQ(requested(), &townMusic);
+    // Into the rain: the snow is not released in between, the darkness goes, and the town's music, left within
+    // its delay, never starts: the map's plays on.
     walk(15);
     EXPECT_EQ(DBPOI::mCurrentlyInsideRegion, rainField);
     EXPECT_EQ(cWeatherManager::mCurrentState_Static, cWeatherManager::STATE_RAINING);
     EXPECT_FLOAT_EQ(cWeatherManager::mCurrentState_TargetSeverity, 0.8f);
     EXPECT_TRUE(cWeatherManager::mCurrentState_WasSetByRegion);
     EXPECT_EQ(DBPOI::mDarknessValFromRegion_0IsNone, 0.0f);
-    EXPECT_EQ(cAudioMusic::mCurrentMusic, &mapMusic);
+    EXPECT_EQ(requested(), nullptr);
+    EXPECT_EQ(cAudioMusic::mMusicCurrent.mAudioClipGroup, &mapMusic);
     // Into a region that pins nothing: the weather is released to a random draw.
     walk(25);
     EXPECT_FALSE(cWeatherManager::mCurrentState_WasSetByRegion);
     EXPECT_NE(cWeatherManager::mCurrentState_Static, cWeatherManager::STATE_SNOWING);
     // Back in the town, then a map load's clearing check elsewhere: nothing of the town is undone.
     walk(5);
-    EXPECT_EQ(cAudioMusic::mCurrentMusic, &townMusic);
+    EXPECT_EQ(requested(), &townMusic);
     DBPOI::discovery_SyncFromMapPosition(cMapPosition(50, 50, 0), false, true, true);
     EXPECT_EQ(DBPOI::mCurrentlyInsideRegion, nullptr);
-    EXPECT_EQ(cAudioMusic::mCurrentMusic, &townMusic);
+    EXPECT_EQ(requested(), &townMusic);
     EXPECT_EQ(DBPOI::mDarknessValFromRegion_0IsNone, 0.6f);
     // The roguelike mode neither applies nor undoes.
     walk(5);
@@ -193,7 +203,7 @@ TEST_F(Regions, WalkingBetweenRegionsUndoesTheOldBehavioursThenAppliesTheNew) {
     EXPECT_EQ(cWeatherManager::mCurrentState_Static, cWeatherManager::STATE_SNOWING);
     EXPECT_EQ(DBPOI::mCurrentlyInsideRegion, nullptr);
     (void)snowTown;
-    cAudioMusic::mMapDefaultMusic = cAudioMusic::mCurrentMusic = nullptr;
+    cAudioMusic::resetAllForTest();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "ambience/cAudioClipGroup.h"
 #include "ambience/cAudioMusic.h"
+#include "ambience/cAudioMusicBH.h"
 #include "entities/cEntity.h"
 #include "ui/hud/cWindow_BossHP.h"
 #include "ui/messages/cGUIProgressBar.h"
@@ -16,15 +17,16 @@ protected:
     cWindow_BossHP* bar = nullptr;
     cEntity ogre;
     cEntity troll;
-    cAudioClipGroup mapMusic{{"Audio/Music/overworld"}};
-    cAudioClipGroup bossMusic{{"Audio/Music/boss"}};
+    cAudioClipGroup mapMusic;
+    cAudioClipGroup bossMusic;
 
     void SetUp() override {
         GUIFixture::SetUp();
         bar = cWindow_BossHP::createInScene();
-        cAudioMusic::mMapDefaultMusic = &mapMusic;
-        cAudioMusic::mBossMusic = &bossMusic;
-        cAudioMusic::mCurrentMusic = &mapMusic;
+        mapMusic.music_SetSize(1)->music_Add("02_Travel_00_001b", 1);
+        bossMusic.music_SetSize(1)->music_Add("21_Boss", 1);
+        cAudioMusicBH::mMusic_Boss = &bossMusic;
+        mapMusicPlays();
         for (cEntity* e : {&ogre, &troll}) {
             e->mStatTHP = 200;
             e->mStatHP_ = 200;
@@ -33,9 +35,20 @@ protected:
     void TearDown() override {
         cWindow_BossHP::ensureResetAndClosed(true, true);
         cFadeManager::mCurrentState = cFadeManager::STATE_NOTFADING_BUTPOTENTIALLYACTIVEFORGUI;
-        cAudioMusic::mMapDefaultMusic = cAudioMusic::mBossMusic = cAudioMusic::mCurrentMusic = nullptr;
-        cAudioMusic::mBoss_HasJustPlayedBossMusic_IgnoreAllRequestsUntilCleared = false;
+        cAudioMusicBH::mMusic_Boss = nullptr;
+        cAudioMusic::resetAllForTest();
         GUIFixture::TearDown();
+    }
+    // The map's music, started by the map load's two calls.
+    void mapMusicPlays() {
+        cAudioMusic::clearAndSetDefaultMapOrLevelMusic(&mapMusic);
+        cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();
+    }
+    // The music player's group after it has run for that long (a change fades out for a second first).
+    static cAudioClipGroup* musicAfter(float secondsIn) {
+        for (int i = 0; i < static_cast<int>(secondsIn * 60); i++)
+            cAudioMusic::frameStep(1.0f / 60);
+        return cAudioMusic::mMusicCurrent.mAudioClipGroup;
     }
     float shown() const { return bar->mProgressBar->getShownValue(); }
 };
@@ -46,7 +59,7 @@ TEST_F(BossBar, AFightingBossOpensTheBarWithItsHealthAndMusic) {
     EXPECT_TRUE(bar->mIsActive);
     EXPECT_EQ(cWindow_BossHP::mCurrentlySyncedBossEntity, &ogre);
     EXPECT_FLOAT_EQ(shown(), 0.25f);
-    EXPECT_EQ(cAudioMusic::mCurrentMusic, &bossMusic);
+    EXPECT_EQ(cAudioMusic::mMusicCurrent.mAudioClipGroup, &bossMusic);
     // Damage animates the bar; the frame check follows the fit boss.
     ogre.mStatHP_ = 20;
     bar->step();
@@ -73,8 +86,10 @@ TEST_F(BossBar, TheBossDyingClosesTheBarAndTheMapMusicReturns) {
     bar->step();
     EXPECT_FALSE(bar->mIsActive);
     EXPECT_EQ(cWindow_BossHP::mCurrentlySyncedBossEntity, nullptr);
-    EXPECT_EQ(cAudioMusic::mCurrentMusic, &mapMusic);
-    EXPECT_FALSE(cAudioMusic::mBoss_HasJustPlayedBossMusic_IgnoreAllRequestsUntilCleared);
+    EXPECT_FALSE(cAudioMusic::mBoss_HasJustPlayedBossMusic_IgnoreAllRequestsUntilCleared_);
+    // Outside a place the map music comes back after the boss track's one-second fade.
+    EXPECT_EQ(musicAfter(0.5f), &bossMusic);
+    EXPECT_EQ(musicAfter(0.6f), &mapMusic);
 }
 
 TEST_F(BossBar, ABossDuringTheFadeToBlackWaitsForItsNextStep) {
@@ -93,17 +108,18 @@ TEST_F(BossBar, ResetsForgetTheBossAndOnlyASceneChangeLeavesTheWindowAlone) {
     };
     const std::vector<Case> cases = {
         {false, false, false, &mapMusic},
-        {false, true, false, nullptr},
+        {false, true, false, &bossMusic},
         {true, true, true, &bossMusic},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fromSceneChange ? "scene change" : c.dontPlayNext ? "death" : "map load");
-        cAudioMusic::mCurrentMusic = &mapMusic;
+        mapMusicPlays();
         cWindow_BossHP::notify_BossActiveAndHasCombatTarget(&ogre);
         cWindow_BossHP::ensureResetAndClosed(c.fromSceneChange, c.dontPlayNext);
         EXPECT_EQ(cWindow_BossHP::mCurrentlySyncedBossEntity, nullptr);
         EXPECT_EQ(bar->mIsActive, c.wantOpen);
-        EXPECT_EQ(cAudioMusic::mCurrentMusic, c.wantMusic);
+        // Only the closed bar that may start the next music brings the map's back.
+        EXPECT_EQ(musicAfter(1.1f), c.wantMusic);
         bar->setActive(false, true);
     }
 }

@@ -20,6 +20,7 @@
 #include "entities/cEntity.h"
 #include "platform/App.h"
 #include "platform/Files.h"
+#include "platform/Music.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
 #include "rules/cActionManager.h"
@@ -599,14 +600,20 @@ TEST_F(MapLoadTest, PostLoadSequencesRunTheirStepsInOrder) {
 TEST_F(MapLoadTest, TheMapsMusicBecomesTheDefaultAfterTheLoad) {
     cMapFileWriter w(20, ground());
     put(3, w);
-    cAudioClipGroup music({"Audio/Music/test"});
+    cAudioClipGroup music;
+    music.music_SetSize(1)->music_Add("02_Travel_00_001b", 1);
     cMapData* row = DBMap::get(3);
     cAudioClipGroup* saved = row->mMapMusic;
     row->mMapMusic = &music;
     ASSERT_TRUE(cMapManager::loadMap(3, true, 5, 5, false));
-    EXPECT_EQ(cAudioMusic::mMapDefaultMusic, &music);
-    EXPECT_EQ(cAudioMusic::mCurrentMusic, &music);
+    EXPECT_EQ(cAudioMusic::mMusicDefaultOnCurrentMapOrLevel.mAudioClipGroup, &music);
+    EXPECT_FALSE(cAudioMusic::mIsLoadingMapRightNow);
+    // Nothing played before, so the map's track starts at once at full volume.
+    EXPECT_TRUE(cAudioMusic::mMusicCurrent.mIsActive);
+    EXPECT_EQ(cAudioMusic::mMusicCurrent.mAudioClipGroup, &music);
+    EXPECT_EQ(pf::Music::current(), "Audio/Music/02_Travel_00_001b");
     row->mMapMusic = saved;
+    cAudioMusic::resetAllForTest();
 }
 
 // A live object whose collision follows its state walls its one cell while alive and gives the cell back its

@@ -1,5 +1,6 @@
 #include "minigames/cards/cCardGameManager.h"
 
+#include "ambience/cAudioMusic.h"
 #include "core/cGameTimer.h"
 #include "ui/hud/cWindow_BigBlack.h"
 #include "ui/hud/cWindow_Minimap.h"
@@ -7,6 +8,7 @@
 void cCardGameManager::request_Play() {
     mIsActive = true;
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_PLAYINGCARDGAME, true);
+    cAudioMusic::playCardGameMusic();
 }
 
 void cCardGameManager::request_Play(cPlayerData* playerIn, cCharacterData* challengerIn) {
@@ -36,6 +38,8 @@ void cCardGameManager::request_Quit(bool) {
 }
 
 void cCardGameManager::request_Quit_Fulfil() {
+    // The map's music (or a place's) comes back only after a match.
+    if (mIsActive) cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();
     mIsActive = false;
     mIsClosing = false;
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_PLAYINGCARDGAME, false);

@@ -104,7 +104,7 @@ void buildScene() {
     text->verticalAlign = pf::TextVAlign::Middle;
 
     auto* sound = root->addComponent<pf::AudioSource>();
-    sound->setClip("Sound/ui_confirm");
+    sound->setClip("Audio/SFX/gui_ButtonClick2");
     sound->play();
 }
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "ambience/cAudioSFXBH.h"
 #include "combat/DBAbility.h"
 #include "combat/cAbilityData.h"
 #include "content/DBAbilityBH.h"
@@ -17,13 +16,10 @@
 #include "core/cGameSettings.h"
 #include "platform/Files.h"
 #include "text/cLanguage.h"
-#include "tools/respack/WavWriter.h"
 
 namespace respack {
 
 namespace {
-constexpr int Rate = 22050;
-constexpr double Tau = 6.283185307179586;
 
 // The tables the ability rows refer to, in the game's loading order, then the ability table itself.
 void loadAbilityTable() {
@@ -60,17 +56,6 @@ pf::Color32 colourOfStem(const std::string& stemIn) {
     return {uint8_t(60 + h % 150), uint8_t(60 + (h >> 8) % 150), uint8_t(60 + (h >> 16) % 150), 255};
 }
 
-// A rising or falling pair of tones with a soft attack, a little over a tenth of a second each.
-std::vector<float> chime(double fromHz, double toHz, float volume) {
-    const size_t n = static_cast<size_t>(0.35 * Rate);
-    std::vector<float> s(n, 0.0f);
-    for (size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / Rate;
-        const double f = t < 0.12 ? fromHz : toHz;
-        s[i] = static_cast<float>(volume * std::min(1.0, t / 0.008) * std::exp(-t * 7) * std::sin(Tau * f * t));
-    }
-    return s;
-}
 } // namespace
 
 std::vector<std::string> abilityIconNames() {
@@ -111,20 +96,6 @@ void addAbilityIconRegions(AtlasSpec& a) {
                                  p.textCentered(label, {250, 250, 245, 255});
                              }});
     }
-}
-
-bool writeAbilitySounds(const std::string& outDir) {
-    const std::string sfx = outDir + "/" + std::string(cGameSettings::PATH_AUDIO_SFX);
-    bool ok = true;
-    for (int i = 0; i < cAudioSFXBH::ABILITY_SOUND_TOTAL; ++i) {
-        // Each group its own pitch pair; the unlock rises, the rest fall a fifth.
-        const double base = 330.0 * std::pow(2.0, i / 12.0);
-        const std::vector<float> clip = i == 0 ? chime(base, base * 1.5, 0.35f) : chime(base * 1.5, base, 0.3f);
-        ok = pf::Files::writeAllBytesAtomic(sfx + cAudioSFXBH::ABILITY_SOUND_NAMES[i] + ".wav",
-                                            WavWriter::encode(clip, Rate)) &&
-             ok;
-    }
-    return ok;
 }
 
 } // namespace respack

@@ -15,7 +15,4 @@ std::vector<std::string> abilityIconNames();
 // The label drawn on an icon: "Projectile_Fire1" gives "PF1".
 std::string abilityIconLabel(const std::string& iconNameIn);
 
-// One short clip for each ability sound group.
-bool writeAbilitySounds(const std::string& outDir);
-
 } // namespace respack

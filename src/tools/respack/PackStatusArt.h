@@ -10,7 +10,4 @@ namespace respack {
 // a mark for a harmful or helpful effect.
 void addStatusIconRegions(AtlasSpec& guiAtlasIn);
 
-// The level-up, crystal-bean and summon sounds and the death music loop.
-bool writeProgressionSounds(const std::string& outDir);
-
 } // namespace respack

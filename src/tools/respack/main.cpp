@@ -2,13 +2,10 @@
 #include "tools/respack/PackAtlases.h"
 #include "tools/respack/PackFont.h"
 #include "tools/respack/PackIndex.h"
-#include "tools/respack/PackItemSounds.h"
 #include "tools/respack/PackMapGraphics.h"
-#include "tools/respack/PackPlaceSounds.h"
 #include "tools/respack/PackSkeletons.h"
 #include "tools/respack/PackSounds.h"
 #include "tools/respack/PackStatusArt.h"
-#include "tools/respack/PackTravelSounds.h"
 #include "tools/respack/StandInMaps.h"
 #include "tools/respack/StandInWaypoints.h"
 
@@ -53,11 +50,6 @@ int main(int argc, char** argv) {
     ok = respack::writeAtlases(outDir) && ok;
     ok = respack::writeFont(outDir, font) && ok;
     ok = respack::writeSounds(outDir) && ok;
-    ok = respack::writeItemSounds(outDir) && ok;
-    ok = respack::writeTravelSounds(outDir) && ok;
-    ok = respack::writePlaceSounds(outDir) && ok;
-    ok = respack::writeProgressionSounds(outDir) && ok;
-    ok = respack::writeAbilitySounds(outDir) && ok;
     ok = respack::writeSkeletons(outDir) && ok;
     ok = respack::writeMaps(outDir) && ok;
     ok = respack::writeMapGraphics(outDir) && ok;

@@ -88,9 +88,10 @@ TEST_F(RespackTest, IndexListsEveryFile) {
     for (auto& [path, bytes] : readTree(a->path))
         if (path != "index.json") onDisk.push_back(path);
     EXPECT_EQ(listed, onDisk);
-    for (const char* want : {"SpriteAtlas/terrain.png", "SpriteAtlas/terrain.json", "SpriteAtlas/gui.json",
-                             "SpriteAtlas/entityGUISprite.json", "SpriteAtlas/keySpriteButtons_PCMobile.json",
-                             "Sound/ui_click.wav", "Sound/ui_confirm.wav", "Sound/hit.wav", "Music/title_loop.wav"})
+    for (const char* want :
+         {"SpriteAtlas/terrain.png", "SpriteAtlas/terrain.json", "SpriteAtlas/gui.json",
+          "SpriteAtlas/entityGUISprite.json", "SpriteAtlas/keySpriteButtons_PCMobile.json",
+          "Audio/SFX/gui_ButtonClick3.wav", "Audio/SFX/hit_S_00.wav", "Audio/Music/00_MainTheme.wav"})
         EXPECT_NE(std::find(listed.begin(), listed.end(), want), listed.end()) << want;
     if (fs::exists(FontFile)) {
         EXPECT_NE(std::find(listed.begin(), listed.end(), "Fonts/wqy-microhei.ttc"), listed.end());
@@ -128,12 +129,15 @@ TEST_F(RespackTest, AtlasesLoadWithTheirNamedRegions) {
 TEST_F(RespackTest, SoundsAreRealClips) {
     pf::Resources::setRoot(a->path);
     pf::Audio::clearCache();
-    for (const char* path : {"Sound/ui_click", "Sound/ui_confirm", "Sound/hit", "Music/title_loop"}) {
+    // A tone, a noise, a seamless loop and a music track.
+    for (const char* path :
+         {"Audio/SFX/gui_ButtonClick3", "Audio/SFX/hit_S_16", "Audio/SFX/fireloop", "Audio/Music/00_MainTheme"}) {
         auto clip = pf::Audio::loadClip(path);
         EXPECT_FALSE(clip->isPlaceholder()) << path;
         EXPECT_GT(clip->lengthSeconds(), 0.02f) << path;
     }
-    EXPECT_NEAR(pf::Audio::loadClip("Music/title_loop")->lengthSeconds(), 4.0f, 1e-3);
+    EXPECT_NEAR(pf::Audio::loadClip("Audio/SFX/fireloop")->lengthSeconds(), 1.0f, 1e-3);
+    EXPECT_NEAR(pf::Audio::loadClip("Audio/Music/00_MainTheme")->lengthSeconds(), 16.0f, 1e-3);
     pf::Audio::clearCache();
 }
 
@@ -142,7 +146,7 @@ TEST_F(RespackTest, BuiltPackHasTheAtlases) {
     pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
     pf::Atlas::clearCache();
     EXPECT_TRUE(pf::Atlas::load("SpriteAtlas/terrain")->valid());
-    EXPECT_TRUE(pf::Resources::exists("Sound/ui_click"));
+    EXPECT_TRUE(pf::Resources::exists("Audio/SFX/gui_ButtonClick3"));
 }
 
 TEST_F(RespackTest, EveryItemRowHasItsOwnIconInTheBuiltPack) {

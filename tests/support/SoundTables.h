@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ambience/cAudioMusicBH.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
+#include "core/cSpawnManager.h"
+
+namespace testsupport {
+
+// The sound and music tables built afresh as the loading stage builds them: after the spawn manager has the
+// sound-effect source template, so every group plays through a source of its own.
+inline void soundTablesWithSources() {
+    cAudioSFX::registerTemplate();
+    cSpawnManager::mPrefab_Audio_AudioSourceSFX =
+        cSpawnManager::loadPrefab("_AB_audioSourceSFX", "", cSpawnManager::RESOURCEPATH_MAPMISC);
+    cAudioSFXBH::resetAllForTest();
+    cAudioMusicBH::resetAllForTest();
+    cAudioMusicBH::init();
+    cAudioSFXBH::init();
+}
+
+} // namespace testsupport

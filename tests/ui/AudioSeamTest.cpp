@@ -1,0 +1,127 @@
+// Where the windows meet the sound: a button press reaches the mixer through the sound player, and the options
+// window's music slider reaches the music stream through the music player. Both sides real.
+#include "GUIFixture.h"
+
+#include "ambience/cAudioMusic.h"
+#include "ambience/cAudioMusicBH.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
+#include "core/cSpawnManager.h"
+#include "entities/cCharacterData.h"
+#include "minigames/cards/cCardGameManager.h"
+#include "platform/Audio.h"
+#include "platform/Music.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+#include "rules/cGameChanger.h"
+#include "saves/cWindow_Options.h"
+#include "ui/cClickInfo.h"
+#include "ui/input/cGUIButton_Widgets.h"
+#include "ui/input/cJoypadWrapper.h"
+
+namespace {
+
+class AudioSeam : public GUIFixture {
+protected:
+    void SetUp() override {
+        GUIFixture::SetUp();
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+        cAudioSFX::registerTemplate();
+        cSpawnManager::mPrefab_Audio_AudioSourceSFX =
+            cSpawnManager::loadPrefab("_AB_audioSourceSFX", "", cSpawnManager::RESOURCEPATH_MAPMISC);
+        cAudioSFXBH::resetAllForTest();
+        cAudioMusicBH::resetAllForTest();
+        cAudioMusicBH::init();
+        cAudioSFXBH::init();
+    }
+    void TearDown() override {
+        GUIFixture::TearDown();
+        cAudioSFXBH::resetAllForTest();
+        cAudioMusicBH::resetAllForTest();
+        cSpawnManager::mPrefab_Audio_AudioSourceSFX.clear();
+        pf::Audio::resetVoices();
+        pf::Music::reset();
+        cGameSettings::AUDIO_VOLUMEMULT_MUSIC = 0.85f;
+    }
+};
+
+TEST_F(AudioSeam, APressedButtonSoundsItsClickGroupInTheMixer) {
+    struct Case {
+        int audioType;
+        const char* file; // empty: silent
+    };
+    const Case cases[] = {
+        {cWindow::AUDIOTYPE_NORMALCLICK, "Audio/SFX/gui_ButtonClick3"},
+        {cWindow::AUDIOTYPE_CONFIRM, "Audio/SFX/gui_ButtonClick2"},
+        {cWindow::AUDIOTYPE_BACK, "Audio/SFX/gui_ButtonBack"},
+        {cWindow::AUDIOTYPE_SAVEGAME, "Audio/SFX/sSaveGame"},
+        {cWindow::AUDIOTYPE_NONE, ""},
+    };
+    TestWindow* w = window("clicks");
+    w->setActive(true, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.audioType);
+        pf::Audio::resetVoices();
+        cAudioSFX::resetAllForTest();
+        cGUIButton* b = addButton(w, "b", {0, 0}, {40, 20}, 0);
+        b->mSFX_AudioType = c.audioType;
+        cClickInfo info(mSeat1.get());
+        ASSERT_TRUE(w->button_ProcessClickFromJoypad(b, &info));
+        const std::vector<pf::Audio::VoiceReport> voices = pf::Audio::reportVoices();
+        if (*c.file == 0) {
+            EXPECT_TRUE(voices.empty());
+            continue;
+        }
+        ASSERT_EQ(voices.size(), 1u);
+        EXPECT_EQ(voices[0].path, c.file);
+        // The click's own factor is drawn from 0.9 to 1.
+        const float full = 0.3f * cGameSettings::AUDIO_VOLUMEMULT_SFX * cGameSettings::AUDIO_VOLUMEMULT_SFX_EXTRA;
+        const float groupVolume = c.audioType == cWindow::AUDIOTYPE_BACK       ? 0.2f
+                                  : c.audioType == cWindow::AUDIOTYPE_SAVEGAME ? 0.4f
+                                                                               : 0.3f;
+        EXPECT_GE(voices[0].volume, full / 0.3f * groupVolume * 0.9f - 1e-4f);
+        EXPECT_LE(voices[0].volume, full / 0.3f * groupVolume + 1e-4f);
+    }
+}
+
+TEST_F(AudioSeam, TheMusicSliderSetsTheStreamsVolumeAndAtZeroMutesWithoutStopping) {
+    cAudioMusic::clearAndSetDefaultMapOrLevelMusic(cAudioMusicBH::mMusic_Overworld);
+    cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();
+    ASSERT_TRUE(pf::Audio::reportMusic().playing);
+    cWindow_Options* o = cWindow_Options::createInScene();
+    o->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, mSeat1.get());
+    ASSERT_NE(o->mButton_Slider_Music, nullptr);
+    cJoypadWrapper pad{nullptr};
+    cGameSettings::AUDIO_VOLUMEMULT_MUSIC = 0.85f;
+    // The joypad steps the slider by a fifth and wraps above one to zero.
+    for (float want : {0.0f, 0.2f, 0.4f}) {
+        cClickInfo c(mSeat1.get());
+        c.setAsJoypad__(&pad, {0, 0}, true, false, false, false, false, false);
+        ASSERT_TRUE(o->button_HandleClick(o->mButton_Slider_Music, &c));
+        EXPECT_NEAR(pf::Audio::reportMusic().volume, want, 1e-4f);
+        EXPECT_TRUE(pf::Audio::reportMusic().playing) << "muted, never stopped";
+        EXPECT_TRUE(cAudioMusic::mMusicCurrent.mIsActive);
+    }
+    o->setActive(false, true);
+}
+
+// The card match takes the music over while it lasts and hands it back to the map's when it ends.
+TEST_F(AudioSeam, ACardMatchPlaysTheCardMusicAndTheMapsComesBackAfter) {
+    cAudioMusic::clearAndSetDefaultMapOrLevelMusic(cAudioMusicBH::mMusic_Overworld);
+    cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();
+    const auto after = [](float secondsIn) {
+        for (int i = 0; i < static_cast<int>(secondsIn * 60 + 0.5f); i++) {
+            pf::Time::beginFrame(1.0f / 60);
+            cAudioMusic::frameStep(1.0f / 60);
+        }
+        return cAudioMusic::mMusicCurrent.mAudioClipGroup;
+    };
+    cCharacterData rival;
+    cGameChanger::cardGame_Request(mSeat1.get(), &rival);
+    ASSERT_TRUE(cCardGameManager::isActive());
+    EXPECT_EQ(after(1.05f), cAudioMusicBH::mMusic_Card) << "after the map music's one-second fade";
+    cCardGameManager::request_Quit_Fulfil();
+    EXPECT_EQ(after(1.05f), cAudioMusicBH::mMusic_Overworld);
+}
+
+} // namespace
