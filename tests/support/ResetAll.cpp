@@ -34,6 +34,7 @@
 #include "content/DBLiteratureBH.h"
 #include "content/DBMountBH.h"
 #include "content/DBQuestBH.h"
+#include "content/DBRecipeBH.h"
 #include "content/DBSkillBH.h"
 #include "content/DBStatusBH.h"
 #include "core/cColor.h"
@@ -164,7 +165,7 @@ void resetAll() {
     DBStatus::resetAllForTest();
     DBEquipSlot::resetAllForTest();
     DBItem::resetAllForTest();
-    DBRecipe::resetAllForTest();
+    DBRecipeBH::resetAllForTest();
     DBShop::resetAllForTest();
     DBTreasure::resetAllForTest();
     DBCard::resetAllForTest();
