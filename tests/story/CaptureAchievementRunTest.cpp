@@ -105,14 +105,15 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
     size_t logAtCatch = 0;
     const testsupport::GameRun game{
         data.path, script, FRAMES, "", -1, 200.5f, 174.5f, false, testsupport::GameStart::MenuRoad};
-    // The rat's wandering and each trap's chance are the engine generator's draws: a seed of its own keeps the
-    // run the same whatever the game draws before it.
-    pf::Random::global().seed(1);
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;
         if (!hero || !hero->mPlayerData || !hero->mInventory) return;
         if (frame == GIVE_FRAME) {
+            // The rat's wandering and each trap's chance are the engine generator's draws: a seed of its own,
+            // once the game has loaded, keeps the run the same whatever the loading drew before it; the hero's
+            // moves below were checked against this seed.
+            pf::Random::global().seed(3);
             bait = hero->mInventory->addItem(DBItemBH::rCreature_Bait_L, 20, false, true);
             snare = hero->mInventory->addItem(DBItemBH::rCreature_SnareTrap_L, 20, false, true);
         }
