@@ -61,6 +61,8 @@ public:
         pf::App::shutdownForTest();
         cGameSettings::mSpriteAtlas_KeySprites = nullptr;
         pf::setLogToStderr(true);
+        // A save still on its way to the disk would write into the folder while it goes.
+        pf::Files::waitForWrites();
         pf::Files::setDataDir("");
         std::filesystem::remove_all(dataDir);
     }
