@@ -2,6 +2,7 @@
 // list's locks and order, a quest stage opening a row, and a mastered dish paying its reward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_Journal.h"
 #include "platform/Label.h"
+#include "platform/Object.h"
 #include "platform/Random.h"
 #include "saves/cGameSaveManager.h"
 #include "story/DBAchievement.h"
@@ -30,6 +32,7 @@
 #include "story/cQuestData.h"
 #include "support/LogCapture.h"
 #include "text/cLanguage.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
@@ -294,5 +297,47 @@ TEST_F(RecipeStationRun, TheSixtiethDishPaysTheMasteryRewardOnceAndTheRangeWalkF
         for (int i = 0; i < world.data()->mRewardsPending_Total; i++)
             waiting += world.data()->mRewardsPending[static_cast<size_t>(i)] == reward;
         EXPECT_EQ(waiting, 1) << id;
+    }
+}
+
+TEST_F(RecipeStationRun, AGemRecipesPanelNamesWhatItsGemFits) {
+    cSmartBoxContainer* holder = cSmartBoxContainer::createInScene(false);
+    cWindow_SmartBoxModular_Main* panel = holder->mWindow_SBMain;
+    panel->mLinkedPlayer = world.seat;
+    auto texts = [&](cRecipeData* r) {
+        cWindow_Journal_Sub row;
+        row.mLinkedRecipeData = r;
+        panel->setFromJournal(&row, &row);
+        std::vector<std::string> out;
+        for (pf::Object* o : panel->object()->children()) {
+            if (!o->activeSelf() || o->name().rfind("module_", 0) != 0) continue;
+            if (auto* l = o->getComponent<pf::Label>()) out.push_back(l->text());
+            for (pf::Object* c : o->children())
+                if (auto* l = c->getComponent<pf::Label>()) out.push_back(l->text());
+        }
+        return out;
+    };
+    auto has = [](const std::vector<std::string>& lines, const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    };
+    using L = cLanguage;
+    struct Case {
+        cRecipeData* row;
+        bool weapon, armour, weaponOnly, armourOnly;
+    };
+    for (const Case& c : {Case{R::rJewelery_Generic_EXPBoost, true, true, false, false},
+                          Case{R::rJewelery_Weapon_Bleeding, false, false, true, false},
+                          Case{R::rJewelery_Armour_ElementDefence_Dark, false, false, false, true},
+                          Case{R::rSilk_Hat, false, false, false, false}}) {
+        // A recipe still locked shows only its lock; these are known.
+        c.row->mLock->mIsLocked = false;
+        const std::vector<std::string> lines = texts(c.row);
+        SCOPED_TRACE(c.row->getName_ForJournal());
+        const bool gem = c.weapon || c.weaponOnly || c.armourOnly;
+        EXPECT_EQ(has(lines, L::CRAFT_RECIPE_POWERUPGEM_CANBEAPPLIEDTO), gem);
+        EXPECT_EQ(has(lines, L::CRAFT_RECIPE_POWERUPGEM_APPLYTO_WEAPON), c.weapon);
+        EXPECT_EQ(has(lines, L::CRAFT_RECIPE_POWERUPGEM_APPLYTO_ARMOUR), c.armour);
+        EXPECT_EQ(has(lines, L::CRAFT_RECIPE_POWERUPGEM_APPLYTO_WEAPON_ONLY), c.weaponOnly);
+        EXPECT_EQ(has(lines, L::CRAFT_RECIPE_POWERUPGEM_APPLYTO_ARMOUR_ONLY), c.armourOnly);
     }
 }
