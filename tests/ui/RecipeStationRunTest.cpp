@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GUIFixture.h"
+#include "combat/cBuff.h"
 #include "content/DBAchievementBH.h"
 #include "content/DBElementBH.h"
 #include "content/DBItemBH.h"
@@ -15,10 +16,12 @@
 #include "content/DBRecipeBH.h"
 #include "content/DBStatusBH.h"
 #include "items/ItemsFixture.h"
+#include "items/cItem.h"
 #include "items/crafting/cRecipeActivity.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cWindow_Crafting.h"
 #include "items/trade/cReward.h"
+#include "items/trade/cWindow_Enchanting.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_Journal.h"
 #include "platform/Label.h"
@@ -33,6 +36,7 @@
 #include "support/LogCapture.h"
 #include "text/cLanguage.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/messages/cWindow_Message.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
@@ -339,5 +343,27 @@ TEST_F(RecipeStationRun, AGemRecipesPanelNamesWhatItsGemFits) {
         EXPECT_EQ(has(lines, L::CRAFT_RECIPE_POWERUPGEM_APPLYTO_ARMOUR), c.armour);
         EXPECT_EQ(has(lines, L::CRAFT_RECIPE_POWERUPGEM_APPLYTO_WEAPON_ONLY), c.weaponOnly);
         EXPECT_EQ(has(lines, L::CRAFT_RECIPE_POWERUPGEM_APPLYTO_ARMOUR_ONLY), c.armourOnly);
+    }
+}
+
+TEST_F(RecipeStationRun, EnchantingRefusesAnArmourGemOnAWeaponAndTakesItOnARobe) {
+    cWindow_Message::createInScene();
+    auto* enchant = dynamic_cast<cWindow_Enchanting*>(set->mWindow_Enchanting);
+    ASSERT_NE(enchant, nullptr);
+    const std::string incompatible = "能量宝石与当前目标物品不兼容!";
+    for (auto [targetKind, refused] : {std::pair{I::rIron_Sword, true}, {I::rShaman_Robe, false}}) {
+        SCOPED_TRACE(targetKind->mItemName);
+        cItem* gem = world.give(I::rJewelers_PowerGem_ElemDefence_Phys);
+        gem->uniqueBuff_Set(std::make_unique<std::vector<cBuff>>(1, cBuff::crHPMult(0.1f)));
+        cItem* target = world.give(targetKind);
+        target->mUnique_Buffs_MaxSlots = 2;
+        cGameChanger::enchant_RequestWindow(gem, &world.hero);
+        ASSERT_TRUE(enchant->mIsActive);
+        enchant->addGeneralItemToWindow(target, nullptr, true);
+        cGameChanger::enchant_RequestConfirm(enchant);
+        const cWindow_Message_Entry* shown = cWindow_Message::getCurrent();
+        EXPECT_EQ(shown && shown->mDescription == incompatible, refused);
+        cWindow_Message::resetAll();
+        enchant->setActive(false, true);
     }
 }
