@@ -701,9 +701,6 @@ TEST_F(RecipeTable, TheJournalSortsCookingArmourAndWeavingByLevel) {
             byId = byId && list[i - 1]->mIndexInDatabase < list[i]->mIndexInDatabase;
         }
         EXPECT_EQ(craft->mRecipeData_SortedBySkillLevel_MarkAsEnabled, sorted) << craft->mIndexInDatabase;
-        if (sorted)
-            EXPECT_TRUE(byLevel) << craft->mIndexInDatabase;
-        else
-            EXPECT_TRUE(byId) << craft->mIndexInDatabase;
+        EXPECT_TRUE(sorted ? byLevel : byId) << craft->mIndexInDatabase;
     }
 }

@@ -70,7 +70,9 @@ TEST_F(RecipeBlockSave, ALateGamesTwoCraftsComeBackInEveryVersionAndRoundTrip) {
         EXPECT_FLOAT_EQ(running.mCurrentOne_Progress, 0.375f);
         ASSERT_EQ(running.mTotalIngredientCount, 3);
         EXPECT_EQ(running.mRecipeItem_Ingredients[2].mQuantityCurrent, 2);
-        if (v >= 14) EXPECT_EQ(running.mRecipeItem_Ingredients[1].mItemData, nullptr) << "the empty middle slot";
+        if (v >= 14) {
+            EXPECT_EQ(running.mRecipeItem_Ingredients[1].mItemData, nullptr) << "the empty middle slot";
+        }
         EXPECT_EQ(running.mRecipeItem_Ingredients[1].mQuantityCurrent, 0);
         EXPECT_FALSE(DBRecipe::get(0)->mLock->mIsLocked);
         EXPECT_FALSE(DBRecipe::get(3)->mLock->mIsLocked);
