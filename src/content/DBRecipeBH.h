@@ -1005,10 +1005,6 @@ public:
     static void resetAllForTest();
 
 private:
-    // Every named field a builder filled, so the test reset can clear them all.
-    inline static std::vector<cRecipeData**> mNamedRows;
-
-    static void remember(cRecipeData*& refIn);
     static void load_Alchemy();
     static void load_Cooking();
     static void load_Smelting();

@@ -351,7 +351,6 @@ void DBRecipeBH::crWeap(cRecipeData*& refIn, cItemData* resultIn, int tierIn,
     // The reward follows the weapon's own level even where the row asks for a lower skill level.
     cReward* reward = masteryReward(base, S::rCraft_WeaponSmith);
     const int skillLevel = finalSkillLvlOverride >= 0 ? finalSkillLvlOverride : base;
-    remember(refIn);
     cRecipeData* r = cr(refIn, S::rCraft_WeaponSmith, skillLevel, lockOverrideIn, lockedOnNewGame, true, difficulty,
                         resultIn, items.empty() ? nullptr : &items, items.empty() ? nullptr : &quantities,
                         itemDataIngredients_ExtraThatsFlexible, 0, 0.0f, "", BASETYPE_GENERIC, reward,
@@ -373,7 +372,6 @@ void DBRecipeBH::crAmmo(cRecipeData*& refIn, int difficultyLevelIn, cItemData* r
     const float difficulty = difficultyOf(difficultyLevelIn);
     const int skillLevel = skillLevelOf(difficulty);
     cReward* reward = masteryReward(skillLevel, S::rCraft_WeaponSmith);
-    remember(refIn);
     cRecipeData* r =
         cr(refIn, S::rCraft_WeaponSmith, skillLevel, lockOverrideIn, lockedOnNewGame, true, difficulty, resultIn,
            &items, &quantities, nullptr, 0, 0.0f, "", BASETYPE_GENERIC, reward, MASTERY_TOTALNEEDED_WEAPONSMITH);
@@ -404,7 +402,6 @@ void DBRecipeBH::crArmour(cRecipeData*& refIn, cItemData* resultIn, int tierIn, 
         cUtil::log("BANIEC SKILLVL = " + std::to_string(skillLevel) + ", diff = " + fmt::format("{}", difficulty) +
                    ", lvl=" + std::to_string(level));
     cReward* reward = masteryReward(skillLevel, S::rCraft_ArmourSmith);
-    remember(refIn);
     cRecipeData* r = cr(refIn, S::rCraft_ArmourSmith, skillLevel, lockOverrideIn, lockedOnNewGame, true, difficulty,
                         resultIn, useItems, useQuantities, itemDataIngredients_ExtraThatsFlexible, 0, 0.0f, "",
                         BASETYPE_GENERIC, reward, MASTERY_TOTALNEEDED_ARMOURSMITH);
@@ -432,7 +429,6 @@ void DBRecipeBH::crMagicWeaving(cRecipeData*& refIn, cItemData* resultIn, int ti
     const float difficulty = difficultyOf(levelOf(resultIn));
     const int skillLevel = skillLevelOf(difficulty);
     cReward* reward = masteryReward(skillLevel, S::rCraft_MagicWeaving);
-    remember(refIn);
     cRecipeData* r = cr(refIn, S::rCraft_MagicWeaving, skillLevel, lockOverrideIn, lockedOnNewGame, true, difficulty,
                         resultIn, useItems, useQuantities, itemDataIngredients_ExtraThatsFlexible, 0, 0.0f, "",
                         BASETYPE_GENERIC, reward, MASTERY_TOTALNEEDED_MAGICEAVING);
@@ -453,7 +449,6 @@ void DBRecipeBH::crJewelery(cRecipeData*& refIn, int skillLevelIn, float difficu
     if (rewardIn)
         rewardIn->mName =
             (jewel ? jewel->getName() : std::string()) + " - " + cLanguage::REWARD_NAME_RECIPE_MASTERYOF + " " + name;
-    remember(refIn);
     cRecipeData* r =
         cr(refIn, jewel, skillLevelIn, lockOverrideIn, lockedOnNewGame, false, difficultyIn, resultIn, nullptr,
            quantityRequirementsIn, itemDataIngredients_ExtraThatsFlexible, itemCraftTypePriorityIn, pointsRequiredIn,
