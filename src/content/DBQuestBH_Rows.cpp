@@ -224,6 +224,11 @@ void DBQuestBH::loadDatabase() {
     const auto t1 = [&](cQuestData* q) {
         cStageBuilder(q).complete(1, tag(q) + "完成", tag(q) + "任务完成。", chain({give(gold, 100)}));
     };
+    // The same, for a quest whose end teaches a recipe.
+    const auto t1Teaching = [&](cQuestData* q, const cRecipeData* recipeIn) {
+        cStageBuilder(q).complete(1, tag(q) + "完成", tag(q) + "任务完成。",
+                                  chain({give(gold, 100), recipe(recipeIn)}));
+    };
     const auto oneT2 = [&](cQuestData* q, cPOIData* stageTargetIn) {
         cStageBuilder b(q);
         b.stage(1, tag(q) + "第一步", tag(q) + "继续。", stageTargetIn);
@@ -238,12 +243,14 @@ void DBQuestBH::loadDatabase() {
     cPOIData* const coulstell = P::rSettlement_Coulstell;
     // 4 - 6: Ashwick.
     t1(side(rAshwick_Charloenne, "驯服一只魔物", ashwick, false));
-    t1(side(rAshwick_WizardessJimeah_Alchemy, "学习炼金术", ashwick, false, chain({take(DBItem::mCurrencyItemData, 500)})));
+    t1Teaching(side(rAshwick_WizardessJimeah_Alchemy, "学习炼金术", ashwick, false,
+                    chain({take(DBItem::mCurrencyItemData, 500)})),
+               R::rAlchemy_Potion_Health_S);
     t1(side(rAshwick_Blonir_SnakeSkin, "带来蛇皮", ashwick, true));
     // 7 - 13: Firlun.
     t1(side(rFirlun_Fithswin_OpenGate, "打开城门", firlun, true));
     oneT2(side(rFirlun_FishyTim_TeachFishing, "学习钓鱼", firlun, false), firlun);
-    t1(side(rFirlun_Metalwork, "学习金属加工", firlun, false));
+    t1Teaching(side(rFirlun_Metalwork, "学习金属加工", firlun, false), R::rSmithing_Ingot_Iron_S);
     t1(side(rFirlun_MagicWeaving, "学习魔法编织", firlun, false));
     {
         cQuestData* q = side(rFirlun_MagicSaw, "魔法锯子", firlun, true);
@@ -258,7 +265,7 @@ void DBQuestBH::loadDatabase() {
     t1(side(rElmson_GemmyLeGem, "学习珠宝加工", elmson, false));
     t1(side(rElmson_Winholo, "找回失物", elmson, true));
     t1(side(rElmson_Pleon, "带来矿石", elmson, true));
-    t1(side(rElmson_Mitten, "学习手艺", elmson, false));
+    t1Teaching(side(rElmson_Mitten, "学习手艺", elmson, false), R::rIron_Shard);
     t1(side(rElmson_Vlendo, "找回失窃的货物", elmson, true));
     {
         cQuestData* q = side(rElmson_Esrell, "两难的选择", elmson, true);
@@ -332,7 +339,7 @@ void DBQuestBH::loadDatabase() {
     t1(side(rLorwyck_Khennle, "带来骨头", lorwyck, true));
     t1(side(rLorwyck_Uunndal, "找回走失的人", lorwyck, true));
     // 57 - 64: Coulstell.
-    t1(side(rCoulstell_Ressem, "证明你的技能", coulstell, false));
+    t1Teaching(side(rCoulstell_Ressem, "证明你的技能", coulstell, false), R::rPlateOfTheVellmoorGods);
     oneT2(side(rCoulstell_Wetfish, "证明你的钓鱼技能", coulstell, false), nullptr);
     t1(side(rCoulstell_Dhortu, "证明你的手艺", coulstell, false));
     t1(side(rCoulstell_Nmolm, "给我看看魔物", coulstell, false));

@@ -1,56 +1,996 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "items/crafting/DBRecipe.h"
 #include "platform/Component.h"
 
+class cAction;
+class cElementData;
+class cQuestData;
 class cRecipeActivityItem;
 namespace pf {
 class BinaryReader;
 class BinaryWriter;
 } // namespace pf
 
-// The game's recipe table. A scene component: the first one created registers itself and survives
-// scene changes; a later copy removes itself.
+// The game's recipe table: every crafting recipe, built in code in one fixed order, because a row's
+// position is its id and saves and unlock actions store recipes by id. A scene component: the first
+// one created registers itself and survives scene changes; a later copy removes itself.
 class DBRecipeBH : public DBRecipe, public pf::Component {
 public:
-    // The first rows: a generic recipe with extra ingredients, a locked one, a points-based one and
-    // a power-gem one. The rest of the recipes follow with the crafting content.
-    inline static cRecipeData* rCooking_CookedMeat = nullptr;
-    inline static cRecipeData* rCooking_BreadRoll = nullptr;
-    inline static cRecipeData* rAlchemy_Health = nullptr;
-    inline static cRecipeData* rJewel_PowerGem = nullptr;
-    // LATER(content): the recipes quest rewards unlock, until the crafting content builds them; none meanwhile,
-    // so the unlock does nothing.
-    inline static cRecipeData* rCooking_SmellyBroth = nullptr;
+    // Items a recipe must have made before it counts as mastered.
+    static constexpr int MASTERY_TOTALNEEDED_ALCHEMY = 60;
+    static constexpr int MASTERY_TOTALNEEDED_COOKING = 60;
+    static constexpr int MASTERY_TOTALNEEDED_SMELTING = 60;
+    static constexpr int MASTERY_TOTALNEEDED_WEAPONSMITH = 10;
+    static constexpr int MASTERY_TOTALNEEDED_ARMOURSMITH = 10;
+    static constexpr int MASTERY_TOTALNEEDED_MAGICEAVING = 10;
+    static constexpr int MASTERY_TOTALNEEDED_JEWELERY = 15;
+
+    // Weapon tiers (crWeap). There is no tier 8 and none from 13 to 17.
+    static constexpr int WEAPTIER_IRON = 1;
+    static constexpr int WEAPTIER_STEEL = 2;
+    static constexpr int WEAPTIER_GOLD = 3;
+    static constexpr int WEAPTIER_MID_1 = 4;
+    static constexpr int WEAPTIER_MID_2 = 5;
+    static constexpr int WEAPTIER_MID_3 = 6;
+    static constexpr int WEAPTIER_SINROCK = 7;
+    static constexpr int WEAPTIER_BETWEEN_SINROCK_BANEIC = 9;
+    static constexpr int WEAPTIER_BANEIC = 10;
+    static constexpr int WEAPTIER_ANCIENTSPIRIT = 11;
+    static constexpr int WEAPTIER_AFTER_ANCIENTSPIRIT = 12;
+    static constexpr int WEAPTIER_DRAGON = 18;
+    static constexpr int WEAPTIER_VALCHIST = 19;
+    static constexpr int WEAPTIER_VELLMOOR = 20;
+
+    // Armour tiers (crArmour); ARMTIER_UNIQUE marks a row that brings its own ingredient list.
+    static constexpr int ARMTIER_SNAKESKIN = 0;
+    static constexpr int ARMTIER_IRON = 1;
+    static constexpr int ARMTIER_STEEL = 2;
+    static constexpr int ARMTIER_GOLD = 3;
+    static constexpr int ARMTIER_BANEIC = 10;
+    static constexpr int ARMTIER_ANCIENTSPIRIT = 11;
+    static constexpr int ARMTIER_DRAGON = 18;
+    static constexpr int ARMTIER_VALCHIST = 19;
+    static constexpr int ARMTIER_LICH = 20;
+    static constexpr int ARMTIER_WRAITH = 21;
+    static constexpr int ARMTIER_VELLMOOR = 22;
+    static constexpr int ARMTIER_LIGHT_BLACK = 30;
+    static constexpr int ARMTIER_LIGHT_ASSASSIN = 31;
+    static constexpr int ARMTIER_LIGHT_FELWORM = 32;
+    static constexpr int ARMTIER_LIGHT_SPIRITWORN = 33;
+    static constexpr int ARMTIER_LIGHT_DECEIT = 34;
+    static constexpr int ARMTIER_HEAVY_CAVALIER = 40;
+    static constexpr int ARMTIER_HEAVY_STURDY = 41;
+    static constexpr int ARMTIER_HEAVY_NARIC = 42;
+    static constexpr int ARMTIER_HEAVY_CHAMPION = 43;
+    static constexpr int ARMTIER_HEAVY_FALLENKNIGHT = 44;
+    static constexpr int ARMTIER_UNIQUE = 500;
+
+    // Weaving tiers (crMagicWeaving). Some share a number with an armour tier and mean something
+    // else here; the weaving rows also pass ARMTIER_DRAGON and ARMTIER_VELLMOOR.
+    static constexpr int ARMTIER_SILK = 1;
+    static constexpr int ARMTIER_DIMLIT = 2;
+    static constexpr int ARMTIER_SPELLWEAVE = 3;
+    static constexpr int ARMTIER_NAIAD = 10;
+    static constexpr int ARMTIER_SHAMAN = 11;
+    static constexpr int ARMTIER_MAGELORE = 30;
+    static constexpr int ARMTIER_CASTERS = 31;
+    static constexpr int ARMTIER_UNWAVERING = 32;
+    static constexpr int ARMTIER_BONESOUL = 33;
+    static constexpr int ARMTIER_HOLLOWCURSE = 34;
+    static constexpr int ARMTIER_DEATHMARE = 35;
+    static constexpr int ARMTIER_DEMONSOUL = 40;
+
+    // The tier cursor: the tier of the last tiered row and that row's position, from 0, in its run
+    // of consecutive rows of one tier. The weapon, armour and weaving builders pick ingredients by it,
+    // so the row order fixes the recipes.
+    inline static int mTierCurrent = -1;
+    inline static int mTierCurrentCount = 0;
+
+    // Alchemy, ids 0 to 34: points-based potions, teas, creature foods, wing and portal stone.
+    inline static cRecipeData* rAlchemy_Potion_Health_S = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Health_M = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Health_L = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Mana_S = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Mana_M = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Mana_L = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Power_S = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Power_M = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Power_L = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Haste_S = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Haste_M = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Haste_L = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Wisdom_S = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Wisdom_M = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Wisdom_L = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Elixer_S = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Elixer_M = nullptr;
+    inline static cRecipeData* rAlchemy_Potion_Elixer_L = nullptr;
     inline static cRecipeData* rAlchemy_Tea_Red_S = nullptr;
     inline static cRecipeData* rAlchemy_Tea_Red_M = nullptr;
     inline static cRecipeData* rAlchemy_Tea_Red_L = nullptr;
-    inline static cRecipeData* rAlchemy_Tea_Radiant_S = nullptr;
-    inline static cRecipeData* rAlchemy_Tea_Radiant_M = nullptr;
-    inline static cRecipeData* rAlchemy_Tea_Radiant_L = nullptr;
     inline static cRecipeData* rAlchemy_Tea_Berry_S = nullptr;
     inline static cRecipeData* rAlchemy_Tea_Berry_M = nullptr;
     inline static cRecipeData* rAlchemy_Tea_Berry_L = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Radiant_S = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Radiant_M = nullptr;
+    inline static cRecipeData* rAlchemy_Tea_Radiant_L = nullptr;
     inline static cRecipeData* rAlchemy_Tea_Legendary_S = nullptr;
     inline static cRecipeData* rAlchemy_Tea_Legendary_M = nullptr;
     inline static cRecipeData* rAlchemy_Tea_Legendary_L = nullptr;
-    // LATER(content): the first and last rows of each craft's recipes, which the master-every-recipe
-    // achievements check (by row id, inclusive; smelting has none); none meanwhile, so no range is complete.
-    inline static cRecipeData* rAlchemy_Potion_Health_S = nullptr;
+    inline static cRecipeData* rAlchemy_Creature_Food_Str = nullptr;
+    inline static cRecipeData* rAlchemy_Creature_Food_End = nullptr;
+    inline static cRecipeData* rAlchemy_Creature_Food_Itl = nullptr;
+    inline static cRecipeData* rAlchemy_PortalStone = nullptr;
     inline static cRecipeData* rAlchemy_SwiftWing = nullptr;
-    inline static cRecipeData* rPlateOfTheVellmoorGods = nullptr; // the cooking range opens with rCooking_SmellyBroth
+    // Cooking, ids 35 to 65.
+    inline static cRecipeData* rCooking_SmellyBroth = nullptr;
+    inline static cRecipeData* rCooking_PotatoSoup = nullptr;
+    inline static cRecipeData* rCooking_VegSoup = nullptr;
+    inline static cRecipeData* rFriedRatTail = nullptr;
+    inline static cRecipeData* rFriedRatTailSalad = nullptr;
+    inline static cRecipeData* rAppleJuice = nullptr;
+    inline static cRecipeData* rBerryBrew = nullptr;
+    inline static cRecipeData* rPotatoBrew = nullptr;
+    inline static cRecipeData* rCookedMeat_S = nullptr;
+    inline static cRecipeData* rCookedMeat_M = nullptr;
+    inline static cRecipeData* rCookedMeat_L = nullptr;
+    inline static cRecipeData* rCooking_BasicSalad = nullptr;
+    inline static cRecipeData* rCooking_MeatSalad = nullptr;
+    inline static cRecipeData* rCooking_FishSalad = nullptr;
+    inline static cRecipeData* rCooking_BoringMeat = nullptr;
+    inline static cRecipeData* rCooking_BoringVeg = nullptr;
+    inline static cRecipeData* rCooking_BoringFish = nullptr;
+    inline static cRecipeData* rCooking_SaltedMeat = nullptr;
+    inline static cRecipeData* rCooking_SpecialVeg = nullptr;
+    inline static cRecipeData* rCooking_FishZesty = nullptr;
+    inline static cRecipeData* rCooking_PoachedFish = nullptr;
+    inline static cRecipeData* rCooking_SweetVegPotato = nullptr;
+    inline static cRecipeData* rCooking_RoastedMeatSpecial = nullptr;
+    inline static cRecipeData* rCooking_FriedShellfish = nullptr;
+    inline static cRecipeData* rCooking_FeastOfMeat = nullptr;
+    inline static cRecipeData* rCooking_FeastOfVeg = nullptr;
+    inline static cRecipeData* rCooking_FeastOfFish = nullptr;
+    inline static cRecipeData* rCooking_Meat_MasterBake = nullptr;
+    inline static cRecipeData* rCooking_Veg_MasterBake = nullptr;
+    inline static cRecipeData* rCooking_Fish_MasterBake = nullptr;
+    inline static cRecipeData* rPlateOfTheVellmoorGods = nullptr;
+    // Smelting, ids 66 to 89: each named after the ingot it makes.
+    inline static cRecipeData* rSmithing_Ingot_Iron_S = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Iron_M = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Iron_L = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Steel_S = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Steel_M = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Steel_L = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Gold_S = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Gold_M = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Gold_L = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Frost_S = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Frost_M = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Frost_L = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Warm_S = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Warm_M = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Warm_L = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Dark_S = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Dark_M = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Dark_L = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Light_S = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Light_M = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Light_L = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Legendary_S = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Legendary_M = nullptr;
+    inline static cRecipeData* rSmithing_Ingot_Legendary_L = nullptr;
+    // Weapon smithing, ids 90 to 326: nine families, each named after the weapon it makes.
     inline static cRecipeData* rIron_Sword = nullptr;
+    inline static cRecipeData* rIron_LongSword = nullptr;
+    inline static cRecipeData* rIron_Estoc = nullptr;
+    inline static cRecipeData* rIron_ArmingSword = nullptr;
+    inline static cRecipeData* rIron_Hanger = nullptr;
+    inline static cRecipeData* rSteel_Sword = nullptr;
+    inline static cRecipeData* rSteel_LongSword = nullptr;
+    inline static cRecipeData* rSteel_Estoc = nullptr;
+    inline static cRecipeData* rSteel_ArmingSword = nullptr;
+    inline static cRecipeData* rSteel_Hanger = nullptr;
+    inline static cRecipeData* rGold_Sword = nullptr;
+    inline static cRecipeData* rGold_LongSword = nullptr;
+    inline static cRecipeData* rGold_Estoc = nullptr;
+    inline static cRecipeData* rGold_ArmingSword = nullptr;
+    inline static cRecipeData* rGold_Hanger = nullptr;
+    inline static cRecipeData* rCavalryLongsword = nullptr;
+    inline static cRecipeData* rFallenBaselard = nullptr;
+    inline static cRecipeData* rSoulBaselard = nullptr;
+    inline static cRecipeData* rSinrockEdge = nullptr;
+    inline static cRecipeData* rHeroBlade = nullptr;
+    inline static cRecipeData* rBaneicsWedge = nullptr;
+    inline static cRecipeData* rAncientSpiritBlade = nullptr;
+    inline static cRecipeData* rViciousFalchion = nullptr;
+    inline static cRecipeData* rDragon_Scimitar = nullptr;
+    inline static cRecipeData* rDragon_Estoc = nullptr;
+    inline static cRecipeData* rDragon_Baselard = nullptr;
+    inline static cRecipeData* rSwordOfValchist = nullptr;
+    inline static cRecipeData* rVellmoorSoulCutter = nullptr;
+    inline static cRecipeData* rIron_BastardSword = nullptr;
+    inline static cRecipeData* rIron_GreatSword = nullptr;
+    inline static cRecipeData* rIron_Claymore = nullptr;
+    inline static cRecipeData* rIron_HeavyClaymore = nullptr;
+    inline static cRecipeData* rIron_Sabbotius = nullptr;
+    inline static cRecipeData* rSteel_BastardSword = nullptr;
+    inline static cRecipeData* rSteel_GreatSword = nullptr;
+    inline static cRecipeData* rSteel_Claymore = nullptr;
+    inline static cRecipeData* rSteel_HeavyClaymore = nullptr;
+    inline static cRecipeData* rSteel_Sabbotius = nullptr;
+    inline static cRecipeData* rGold_BastardSword = nullptr;
+    inline static cRecipeData* rGold_GreatSword = nullptr;
+    inline static cRecipeData* rGold_Claymore = nullptr;
+    inline static cRecipeData* rGold_HeavyClaymore = nullptr;
+    inline static cRecipeData* rGold_Sabbotius = nullptr;
+    inline static cRecipeData* rCeremonialBastardSword = nullptr;
+    inline static cRecipeData* rHeavyCrust = nullptr;
+    inline static cRecipeData* rBoneClaymore = nullptr;
+    inline static cRecipeData* rSinrockSoul = nullptr;
+    inline static cRecipeData* rHerosHeartSword = nullptr;
+    inline static cRecipeData* rBaneicColossus = nullptr;
+    inline static cRecipeData* rAncientSpiritSabbotius = nullptr;
+    inline static cRecipeData* rFeatherClaymore = nullptr;
+    inline static cRecipeData* rDragon_GreatSword = nullptr;
+    inline static cRecipeData* rDragon_ToothEdge = nullptr;
+    inline static cRecipeData* rDragon_HeavyClaymore = nullptr;
+    inline static cRecipeData* rClaymoreOfValchist = nullptr;
+    inline static cRecipeData* rVellmoorSabbotius = nullptr;
+    inline static cRecipeData* rIron_Hatchet = nullptr;
+    inline static cRecipeData* rIron_LongHatchet = nullptr;
+    inline static cRecipeData* rIron_Axe = nullptr;
+    inline static cRecipeData* rIron_DoubleAxe = nullptr;
+    inline static cRecipeData* rIron_BattleAxe = nullptr;
+    inline static cRecipeData* rSteel_Hatchet = nullptr;
+    inline static cRecipeData* rSteel_LongHatchet = nullptr;
+    inline static cRecipeData* rSteel_Axe = nullptr;
+    inline static cRecipeData* rSteel_DoubleAxe = nullptr;
+    inline static cRecipeData* rSteel_BattleAxe = nullptr;
+    inline static cRecipeData* rGold_Hatchet = nullptr;
+    inline static cRecipeData* rGold_LongHatchet = nullptr;
+    inline static cRecipeData* rGold_Axe = nullptr;
+    inline static cRecipeData* rGold_DoubleAxe = nullptr;
+    inline static cRecipeData* rGold_BattleAxe = nullptr;
+    inline static cRecipeData* rOrnamentalAxe = nullptr;
+    inline static cRecipeData* rBoneAxe = nullptr;
+    inline static cRecipeData* rHeavyHatchet = nullptr;
+    inline static cRecipeData* rSinrockBattleAxe = nullptr;
+    inline static cRecipeData* rHeroLongAxe = nullptr;
+    inline static cRecipeData* rBaneicSwing = nullptr;
+    inline static cRecipeData* rAncientSpiritDoublAxe = nullptr;
+    inline static cRecipeData* rSharpenedDoubleAxe = nullptr;
+    inline static cRecipeData* rDragon_LongHatchet = nullptr;
+    inline static cRecipeData* rDragon_ToothAxe = nullptr;
+    inline static cRecipeData* rDragon_BattleAxe = nullptr;
+    inline static cRecipeData* rValchistWhisper = nullptr;
+    inline static cRecipeData* rVellmoorsLordAxe = nullptr;
+    inline static cRecipeData* rIron_LongCleaver = nullptr;
+    inline static cRecipeData* rIron_BroadAxe = nullptr;
+    inline static cRecipeData* rIron_GreatAxe = nullptr;
+    inline static cRecipeData* rIron_DaneAxe = nullptr;
+    inline static cRecipeData* rIron_GiantAxe = nullptr;
+    inline static cRecipeData* rSteel_LongCleaver = nullptr;
+    inline static cRecipeData* rSteel_BroadAxe = nullptr;
+    inline static cRecipeData* rSteel_GreatAxe = nullptr;
+    inline static cRecipeData* rSteel_DaneAxe = nullptr;
+    inline static cRecipeData* rSteel_GiantAxe = nullptr;
+    inline static cRecipeData* rGold_LongCleaver = nullptr;
+    inline static cRecipeData* rGold_BroadAxe = nullptr;
+    inline static cRecipeData* rGold_GreatAxe = nullptr;
+    inline static cRecipeData* rGold_DaneAxe = nullptr;
+    inline static cRecipeData* rGold_GiantAxe = nullptr;
+    inline static cRecipeData* rOfficersCleaver = nullptr;
+    inline static cRecipeData* rBoneGreatAxe = nullptr;
+    inline static cRecipeData* rHeavyChopper = nullptr;
+    inline static cRecipeData* rSinrockGreatSplitter = nullptr;
+    inline static cRecipeData* rHerosWreck = nullptr;
+    inline static cRecipeData* rBaneicGiantAxe = nullptr;
+    inline static cRecipeData* rAncientSpiritGreatAxe = nullptr;
+    inline static cRecipeData* rSpikedGiantAxe = nullptr;
+    inline static cRecipeData* rDragon_EtchedBroadAxe = nullptr;
+    inline static cRecipeData* rDragon_GreatAxe = nullptr;
+    inline static cRecipeData* rDragon_GiantToothAxe = nullptr;
+    inline static cRecipeData* rValchistStormAxe = nullptr;
+    inline static cRecipeData* rVellmoorFallenGiantAxe = nullptr;
+    inline static cRecipeData* rIron_Pole = nullptr;
+    inline static cRecipeData* rIron_Spear = nullptr;
+    inline static cRecipeData* rIron_LongSpear = nullptr;
+    inline static cRecipeData* rIron_Lance = nullptr;
+    inline static cRecipeData* rIron_Halberd = nullptr;
+    inline static cRecipeData* rSteel_Pole = nullptr;
+    inline static cRecipeData* rSteel_Spear = nullptr;
+    inline static cRecipeData* rSteel_LongSpear = nullptr;
+    inline static cRecipeData* rSteel_Lance = nullptr;
+    inline static cRecipeData* rSteel_Halberd = nullptr;
+    inline static cRecipeData* rGold_Pole = nullptr;
+    inline static cRecipeData* rGold_Spear = nullptr;
+    inline static cRecipeData* rGold_LongSpear = nullptr;
+    inline static cRecipeData* rGold_Lance = nullptr;
+    inline static cRecipeData* rGold_Halberd = nullptr;
+    inline static cRecipeData* rCeremonialLance = nullptr;
+    inline static cRecipeData* rBoneSpear = nullptr;
+    inline static cRecipeData* rEdgedPike = nullptr;
+    inline static cRecipeData* rSinrockImpaler = nullptr;
+    inline static cRecipeData* rSoulSpear = nullptr;
+    inline static cRecipeData* rBaneicGreatSpear = nullptr;
+    inline static cRecipeData* rAncientSpiritHalberd = nullptr;
+    inline static cRecipeData* rLanceOfJustice = nullptr;
+    inline static cRecipeData* rDragon_ShortSpear = nullptr;
+    inline static cRecipeData* rDragon_ToothedPike = nullptr;
+    inline static cRecipeData* rDragon_GreatLance = nullptr;
+    inline static cRecipeData* rValchistEnergyLance = nullptr;
+    inline static cRecipeData* rGreatVellmoorGlaive = nullptr;
+    inline static cRecipeData* rIron_Club = nullptr;
+    inline static cRecipeData* rIron_Mace = nullptr;
+    inline static cRecipeData* rIron_SpikedMace = nullptr;
+    inline static cRecipeData* rIron_Flail = nullptr;
+    inline static cRecipeData* rIron_Hammer = nullptr;
+    inline static cRecipeData* rSteel_Club = nullptr;
+    inline static cRecipeData* rSteel_Mace = nullptr;
+    inline static cRecipeData* rSteel_SpikedMace = nullptr;
+    inline static cRecipeData* rSteel_Flail = nullptr;
+    inline static cRecipeData* rSteel_Hammer = nullptr;
+    inline static cRecipeData* rGold_Club = nullptr;
+    inline static cRecipeData* rGold_Mace = nullptr;
+    inline static cRecipeData* rGold_SpikedMace = nullptr;
+    inline static cRecipeData* rGold_Flail = nullptr;
+    inline static cRecipeData* rGold_Hammer = nullptr;
+    inline static cRecipeData* rRelicMace = nullptr;
+    inline static cRecipeData* rBonedHammer = nullptr;
+    inline static cRecipeData* rUnwieldyClub = nullptr;
+    inline static cRecipeData* rSinrockSmasher = nullptr;
+    inline static cRecipeData* rForkedHammer = nullptr;
+    inline static cRecipeData* rBaneicBreaker = nullptr;
+    inline static cRecipeData* rAncientSpiritHammer = nullptr;
+    inline static cRecipeData* rKnightsMorningStar = nullptr;
+    inline static cRecipeData* rDragon_Mace = nullptr;
+    inline static cRecipeData* rDragon_BoneHammer = nullptr;
+    inline static cRecipeData* rDragon_ToothedFlail = nullptr;
+    inline static cRecipeData* rValchistCrusher = nullptr;
+    inline static cRecipeData* rDreadHammerOfVellmoor = nullptr;
+    inline static cRecipeData* rIron_LongHammer = nullptr;
+    inline static cRecipeData* rIron_Bludgeon = nullptr;
+    inline static cRecipeData* rIron_WarMace = nullptr;
+    inline static cRecipeData* rIron_HeavyClub = nullptr;
+    inline static cRecipeData* rIron_WarHammer = nullptr;
+    inline static cRecipeData* rSteel_LongHammer = nullptr;
+    inline static cRecipeData* rSteel_Bludgeon = nullptr;
+    inline static cRecipeData* rSteel_WarMace = nullptr;
+    inline static cRecipeData* rSteel_HeavyClub = nullptr;
+    inline static cRecipeData* rSteel_WarHammer = nullptr;
+    inline static cRecipeData* rGold_LongHammer = nullptr;
+    inline static cRecipeData* rGold_Bludgeon = nullptr;
+    inline static cRecipeData* rGold_WarMace = nullptr;
+    inline static cRecipeData* rGold_HeavyClub = nullptr;
+    inline static cRecipeData* rGold_WarHammer = nullptr;
+    inline static cRecipeData* rOrnamentalWarMace = nullptr;
+    inline static cRecipeData* rHollowBludgeon = nullptr;
+    inline static cRecipeData* rGreatHammer = nullptr;
+    inline static cRecipeData* rBreakOfSinrock = nullptr;
+    inline static cRecipeData* rSoulHammer = nullptr;
+    inline static cRecipeData* rBaneicSkullCrusher = nullptr;
+    inline static cRecipeData* rAncientSpiritReckoning = nullptr;
+    inline static cRecipeData* rCrusadersWarHammer = nullptr;
+    inline static cRecipeData* rDragon_HeavyClub = nullptr;
+    inline static cRecipeData* rDragon_ToothedWarHammer = nullptr;
+    inline static cRecipeData* rDragon_GreatMace = nullptr;
+    inline static cRecipeData* rQuakeOfValchist = nullptr;
+    inline static cRecipeData* rMightyVellmoorCrusher = nullptr;
+    inline static cRecipeData* rWizardsPride = nullptr;
+    inline static cRecipeData* rSpellGlazedWand = nullptr;
+    inline static cRecipeData* rCurvedStaff = nullptr;
+    inline static cRecipeData* rSinrockSoulStaff = nullptr;
+    inline static cRecipeData* rBleakSpite = nullptr;
+    inline static cRecipeData* rBaneicCharm = nullptr;
+    inline static cRecipeData* rAncientSpiritGreatStaff = nullptr;
+    inline static cRecipeData* rHerosBlight = nullptr;
+    inline static cRecipeData* rDragon_QuickWand = nullptr;
+    inline static cRecipeData* rDragon_SoulStaff = nullptr;
+    inline static cRecipeData* rDragon_MystLight = nullptr;
+    inline static cRecipeData* rWitchOfValchist = nullptr;
+    inline static cRecipeData* rVellmoorSpirit = nullptr;
+    inline static cRecipeData* rIron_Shard = nullptr;
+    inline static cRecipeData* rIron_Dagger = nullptr;
+    inline static cRecipeData* rIron_ShortSword = nullptr;
+    inline static cRecipeData* rIron_Rondel = nullptr;
+    inline static cRecipeData* rIron_QuickBlade = nullptr;
+    inline static cRecipeData* rSteel_Shard = nullptr;
+    inline static cRecipeData* rSteel_Dagger = nullptr;
+    inline static cRecipeData* rSteel_ShortSword = nullptr;
+    inline static cRecipeData* rSteel_Rondel = nullptr;
+    inline static cRecipeData* rSteel_QuickBlade = nullptr;
+    inline static cRecipeData* rGold_Shard = nullptr;
+    inline static cRecipeData* rGold_Dagger = nullptr;
+    inline static cRecipeData* rGold_ShortSword = nullptr;
+    inline static cRecipeData* rGold_Rondel = nullptr;
+    inline static cRecipeData* rGold_QuickBlade = nullptr;
+    inline static cRecipeData* rOfficersDagger = nullptr;
+    inline static cRecipeData* rDoubleBlade = nullptr;
+    inline static cRecipeData* rAssassinBlade = nullptr;
+    inline static cRecipeData* rSinrockSilencer = nullptr;
+    inline static cRecipeData* rThroatSword = nullptr;
+    inline static cRecipeData* rBaneicSharpSword = nullptr;
+    inline static cRecipeData* rAncientSpiritSlicer = nullptr;
+    inline static cRecipeData* rRogueBlade = nullptr;
+    inline static cRecipeData* rDragon_Dagger = nullptr;
+    inline static cRecipeData* rDragon_SharpenedTooth = nullptr;
+    inline static cRecipeData* rDragon_Nyxblade = nullptr;
+    inline static cRecipeData* rValchistTearShard = nullptr;
+    inline static cRecipeData* rEdgeOfVellmoor = nullptr;
+    // Ammunition, ids 327 to 351.
+    inline static cRecipeData* rIronArrow = nullptr;
+    inline static cRecipeData* rSteelArrow = nullptr;
+    inline static cRecipeData* rGoldArrow = nullptr;
+    inline static cRecipeData* rCurfianArrow = nullptr;
+    inline static cRecipeData* rFireArrow = nullptr;
+    inline static cRecipeData* rIceArrow = nullptr;
+    inline static cRecipeData* rEarthArrow = nullptr;
+    inline static cRecipeData* rDarkArrow = nullptr;
+    inline static cRecipeData* rLightArrow = nullptr;
+    inline static cRecipeData* rShadowForgeArrow = nullptr;
+    inline static cRecipeData* rDragonArrow = nullptr;
+    inline static cRecipeData* rCrossbowBolt_Iron = nullptr;
+    inline static cRecipeData* rCrossbowBolt_Steel = nullptr;
+    inline static cRecipeData* rCrossbowBolt_Gold = nullptr;
+    inline static cRecipeData* rCrossbowBolt_Tempered = nullptr;
+    inline static cRecipeData* rCrossbowBolt_Solider = nullptr;
+    inline static cRecipeData* rCrossbowBolt_Knight = nullptr;
+    inline static cRecipeData* rCrossbowBolt_Champion = nullptr;
+    inline static cRecipeData* rCrossbowBolt_Fire = nullptr;
+    inline static cRecipeData* rCrossbowBolt_Ice = nullptr;
+    inline static cRecipeData* rCrossbowBolt_Earth = nullptr;
+    inline static cRecipeData* rCrossbowBolt_Dark = nullptr;
+    inline static cRecipeData* rCrossbowBolt_Light = nullptr;
+    inline static cRecipeData* rCrossbowBolt_ShadowForge = nullptr;
+    inline static cRecipeData* rCrossbowBolt_Dragon = nullptr;
+    // Bows and crossbows, ids 352 to 397.
+    inline static cRecipeData* rSteel_ShortBow = nullptr;
+    inline static cRecipeData* rSteel_LongBow = nullptr;
+    inline static cRecipeData* rSteel_LightBow = nullptr;
+    inline static cRecipeData* rSteel_RecurveBow = nullptr;
+    inline static cRecipeData* rSteel_FortifiedBow = nullptr;
+    inline static cRecipeData* rGold_ShortBow = nullptr;
+    inline static cRecipeData* rGold_LongBow = nullptr;
+    inline static cRecipeData* rGold_LightBow = nullptr;
+    inline static cRecipeData* rGold_RecurveBow = nullptr;
+    inline static cRecipeData* rGold_FortifiedBow = nullptr;
+    inline static cRecipeData* rCeremonialBow = nullptr;
+    inline static cRecipeData* rQuickBow = nullptr;
+    inline static cRecipeData* rAssassinBow = nullptr;
+    inline static cRecipeData* rSinrockStriker = nullptr;
+    inline static cRecipeData* rDoubleBow = nullptr;
+    inline static cRecipeData* rBaneicLongBow = nullptr;
+    inline static cRecipeData* rAncientSpiritBow = nullptr;
+    inline static cRecipeData* rGhostBow = nullptr;
+    inline static cRecipeData* rDragon_QuickBow = nullptr;
+    inline static cRecipeData* rDragon_BoneLongBow = nullptr;
+    inline static cRecipeData* rDragon_GreatBow = nullptr;
+    inline static cRecipeData* rShadowOfValchist = nullptr;
+    inline static cRecipeData* rReignOfVellmoor = nullptr;
+    inline static cRecipeData* rSteel_CrossBow = nullptr;
+    inline static cRecipeData* rSteel_HeavyCrossBow = nullptr;
+    inline static cRecipeData* rSteel_GreatCrossBow = nullptr;
+    inline static cRecipeData* rSteel_TunedCrossBow = nullptr;
+    inline static cRecipeData* rSteel_GiantCrossBow = nullptr;
+    inline static cRecipeData* rGold_CrossBow = nullptr;
+    inline static cRecipeData* rGold_HeavyCrossBow = nullptr;
+    inline static cRecipeData* rGold_GreatCrossBow = nullptr;
+    inline static cRecipeData* rGold_TunedCrossBow = nullptr;
+    inline static cRecipeData* rGold_GiantCrossBow = nullptr;
+    inline static cRecipeData* rTurtleCrossBow = nullptr;
+    inline static cRecipeData* rSpreadshotCrossBow = nullptr;
+    inline static cRecipeData* rProtectorsCrossBow = nullptr;
+    inline static cRecipeData* rSinrockCrossBow = nullptr;
+    inline static cRecipeData* rTaintedCrossBow = nullptr;
+    inline static cRecipeData* rBaneicGreatCrossBow = nullptr;
+    inline static cRecipeData* rAncientSpiritCrossBow = nullptr;
+    inline static cRecipeData* rDoubleCrossBow = nullptr;
+    inline static cRecipeData* rDragon_CrossBow = nullptr;
+    inline static cRecipeData* rDragon_GiantCrossBow = nullptr;
+    inline static cRecipeData* rDragon_Piercer = nullptr;
+    inline static cRecipeData* rGiantValchistCrossBow = nullptr;
     inline static cRecipeData* rVellmoorWrecker = nullptr;
+    // Armour smithing, ids 398 to 675: shields, light armour, heavy armour.
     inline static cRecipeData* rSnakeSkin_Shield = nullptr;
+    inline static cRecipeData* rSnakeSkin_LightShield = nullptr;
+    inline static cRecipeData* rSnakeSkin_Buckler = nullptr;
+    inline static cRecipeData* rSnakeSkin_StudShield = nullptr;
+    inline static cRecipeData* rSnakeSkin_Protector = nullptr;
+    inline static cRecipeData* rSteel_Shield = nullptr;
+    inline static cRecipeData* rSteel_LightShield = nullptr;
+    inline static cRecipeData* rSteel_Buckler = nullptr;
+    inline static cRecipeData* rSteel_StudShield = nullptr;
+    inline static cRecipeData* rSteel_Protector = nullptr;
+    inline static cRecipeData* rGold_Shield = nullptr;
+    inline static cRecipeData* rGold_LightShield = nullptr;
+    inline static cRecipeData* rGold_Buckler = nullptr;
+    inline static cRecipeData* rGold_StudShield = nullptr;
+    inline static cRecipeData* rGold_Protector = nullptr;
+    inline static cRecipeData* rCeremonialLightShield = nullptr;
+    inline static cRecipeData* rBoneBuckler = nullptr;
+    inline static cRecipeData* rShadowBuckler = nullptr;
+    inline static cRecipeData* rSinrockShield = nullptr;
+    inline static cRecipeData* rStuddedLightShield = nullptr;
+    inline static cRecipeData* rBaneicPlate = nullptr;
+    inline static cRecipeData* rAncientSpiritBuckler = nullptr;
+    inline static cRecipeData* rGhostShield = nullptr;
+    inline static cRecipeData* rDragon_ToothBuckler = nullptr;
+    inline static cRecipeData* rDragon_LightShield = nullptr;
+    inline static cRecipeData* rDragon_Protector = nullptr;
+    inline static cRecipeData* rValchistBlocker = nullptr;
+    inline static cRecipeData* rProtectorOfVellmoor = nullptr;
+    inline static cRecipeData* rIron_KiteShield = nullptr;
+    inline static cRecipeData* rIron_HeavyShield = nullptr;
+    inline static cRecipeData* rIron_HeaterShield = nullptr;
+    inline static cRecipeData* rIron_TowerShield = nullptr;
+    inline static cRecipeData* rIron_GreatShield = nullptr;
+    inline static cRecipeData* rSteel_KiteShield = nullptr;
+    inline static cRecipeData* rSteel_HeavyShield = nullptr;
+    inline static cRecipeData* rSteel_HeaterShield = nullptr;
+    inline static cRecipeData* rSteel_TowerShield = nullptr;
+    inline static cRecipeData* rSteel_GreatShield = nullptr;
+    inline static cRecipeData* rGold_KiteShield = nullptr;
+    inline static cRecipeData* rGold_HeavyShield = nullptr;
+    inline static cRecipeData* rGold_HeaterShield = nullptr;
+    inline static cRecipeData* rGold_TowerShield = nullptr;
+    inline static cRecipeData* rGold_GreatShield = nullptr;
+    inline static cRecipeData* rCeremonialKiteShield = nullptr;
+    inline static cRecipeData* rHeavyBoneShield = nullptr;
+    inline static cRecipeData* rRockShield = nullptr;
+    inline static cRecipeData* rSinrockHeaterShield = nullptr;
+    inline static cRecipeData* rSoulKiteShield = nullptr;
+    inline static cRecipeData* rBaneicTowerShield = nullptr;
+    inline static cRecipeData* rAncientSpiritGreatShield = nullptr;
+    inline static cRecipeData* rKnightsRealmGreatShield = nullptr;
+    inline static cRecipeData* rDragon_KiteShield = nullptr;
+    inline static cRecipeData* rDragon_ToothHeaterShield = nullptr;
+    inline static cRecipeData* rDragon_HideGreatShield = nullptr;
+    inline static cRecipeData* rStanceOfValchist = nullptr;
+    inline static cRecipeData* rVellmoorsLastStand = nullptr;
+    inline static cRecipeData* rSteelChain_Cap = nullptr;
+    inline static cRecipeData* rSteelChain_Hood = nullptr;
+    inline static cRecipeData* rSteelChain_Cowl = nullptr;
+    inline static cRecipeData* rGoldChain_Cap = nullptr;
+    inline static cRecipeData* rGoldChain_Hood = nullptr;
+    inline static cRecipeData* rGoldChain_Cowl = nullptr;
+    inline static cRecipeData* rBlackHood = nullptr;
+    inline static cRecipeData* rAssassinsCowl = nullptr;
+    inline static cRecipeData* rFelwormHood = nullptr;
+    inline static cRecipeData* rSpiritWornHood = nullptr;
+    inline static cRecipeData* rBaneicSoulViel = nullptr;
+    inline static cRecipeData* rAncientSpiritCoif = nullptr;
+    inline static cRecipeData* rCowlOfDeceit = nullptr;
+    inline static cRecipeData* rDragon_Hood = nullptr;
+    inline static cRecipeData* rDragon_ToothStuddedCoif = nullptr;
+    inline static cRecipeData* rCryptLichHood = nullptr;
+    inline static cRecipeData* rVellmoorCrystalCrown = nullptr;
+    inline static cRecipeData* rSteelChain_Vest = nullptr;
+    inline static cRecipeData* rSteelChain_Jacket = nullptr;
+    inline static cRecipeData* rSteelChain_Mail = nullptr;
+    inline static cRecipeData* rGoldChain_Vest = nullptr;
+    inline static cRecipeData* rGoldChain_Jacket = nullptr;
+    inline static cRecipeData* rGoldChain_Mail = nullptr;
+    inline static cRecipeData* rBlackMail = nullptr;
+    inline static cRecipeData* rAssassinsVest = nullptr;
+    inline static cRecipeData* rFelwormJacket = nullptr;
+    inline static cRecipeData* rSpiritWornJacket = nullptr;
+    inline static cRecipeData* rBaneicSoulMail = nullptr;
+    inline static cRecipeData* rAncientSpiritMail = nullptr;
+    inline static cRecipeData* rBrigandineOfDeceit = nullptr;
+    inline static cRecipeData* rDragon_Mail = nullptr;
+    inline static cRecipeData* rDragon_ToothBrigandine = nullptr;
+    inline static cRecipeData* rCryptLichJacket = nullptr;
+    inline static cRecipeData* rVellmoorCrystalBrigandine = nullptr;
+    inline static cRecipeData* rSteelChain_Cuffs = nullptr;
+    inline static cRecipeData* rSteelChain_Bracers = nullptr;
+    inline static cRecipeData* rSteelChain_Vambraces = nullptr;
+    inline static cRecipeData* rGoldChain_Cuffs = nullptr;
+    inline static cRecipeData* rGoldChain_Bracers = nullptr;
+    inline static cRecipeData* rGoldChain_Vambraces = nullptr;
+    inline static cRecipeData* rBlackCuffs = nullptr;
+    inline static cRecipeData* rAssassinsBracers = nullptr;
+    inline static cRecipeData* rFelwormCuffs = nullptr;
+    inline static cRecipeData* rSpiritWornBracers = nullptr;
+    inline static cRecipeData* rBaneicSoulVambraces = nullptr;
+    inline static cRecipeData* rAncientSpiritCuffs = nullptr;
+    inline static cRecipeData* rVambracesOfDeceit = nullptr;
+    inline static cRecipeData* rDragon_ScaledBracers = nullptr;
+    inline static cRecipeData* rDragon_ScaledVambraces = nullptr;
+    inline static cRecipeData* rCryptLichBracers = nullptr;
+    inline static cRecipeData* rVellmoorCrystalVambraces = nullptr;
+    inline static cRecipeData* rSteelChain_Mitts = nullptr;
+    inline static cRecipeData* rSteelChain_Gloves = nullptr;
+    inline static cRecipeData* rSteelChain_StuddedGloves = nullptr;
+    inline static cRecipeData* rGoldChain_Mitts = nullptr;
+    inline static cRecipeData* rGoldChain_Gloves = nullptr;
+    inline static cRecipeData* rGoldChain_StuddedGloves = nullptr;
+    inline static cRecipeData* rBlackGloves = nullptr;
+    inline static cRecipeData* rAssassinsGloves = nullptr;
+    inline static cRecipeData* rFelwormMitts = nullptr;
+    inline static cRecipeData* rSpiritWornMitts = nullptr;
+    inline static cRecipeData* rBaneicSoulGloves = nullptr;
+    inline static cRecipeData* rAncientSpiritGloves = nullptr;
+    inline static cRecipeData* rGlovesOfDeceit = nullptr;
+    inline static cRecipeData* rDragon_Mitts = nullptr;
+    inline static cRecipeData* rDragon_Gloves = nullptr;
+    inline static cRecipeData* rCryptLichGloves = nullptr;
+    inline static cRecipeData* rVellmoorCrystalGloves = nullptr;
+    inline static cRecipeData* rSteelChain_Shorts = nullptr;
+    inline static cRecipeData* rSteelChain_Leggings = nullptr;
+    inline static cRecipeData* rSteelChain_StuddedLeggings = nullptr;
+    inline static cRecipeData* rGoldChain_Shorts = nullptr;
+    inline static cRecipeData* rGoldChain_Leggings = nullptr;
+    inline static cRecipeData* rGoldChain_StuddedLeggings = nullptr;
+    inline static cRecipeData* rBlackLeggings = nullptr;
+    inline static cRecipeData* rAssassinsLeggings = nullptr;
+    inline static cRecipeData* rFelwormShorts = nullptr;
+    inline static cRecipeData* rSpiritWornLeggings = nullptr;
+    inline static cRecipeData* rBaneicSoulLeggings = nullptr;
+    inline static cRecipeData* rAncientSpiritLeggings = nullptr;
+    inline static cRecipeData* rLeggingsOfDeceit = nullptr;
+    inline static cRecipeData* rDragon_Leggings = nullptr;
+    inline static cRecipeData* rDragon_ScaledChausses = nullptr;
+    inline static cRecipeData* rCryptLichLeggings = nullptr;
+    inline static cRecipeData* rVellmoorCrystalChausses = nullptr;
+    inline static cRecipeData* rSteelChain_Shoes = nullptr;
+    inline static cRecipeData* rSteelChain_Boots = nullptr;
+    inline static cRecipeData* rSteelChain_HighBoots = nullptr;
+    inline static cRecipeData* rGoldChain_Shoes = nullptr;
+    inline static cRecipeData* rGoldChain_Boots = nullptr;
+    inline static cRecipeData* rGoldChain_HighBoots = nullptr;
+    inline static cRecipeData* rBlackBoots = nullptr;
+    inline static cRecipeData* rAssassinsShoes = nullptr;
+    inline static cRecipeData* rFelwormBoots = nullptr;
+    inline static cRecipeData* rSpiritWornBoots = nullptr;
+    inline static cRecipeData* rBaneicSoulHighBoots = nullptr;
+    inline static cRecipeData* rAncientSpiritBoots = nullptr;
+    inline static cRecipeData* rBootsOfDeceit = nullptr;
+    inline static cRecipeData* rDragon_Boots = nullptr;
+    inline static cRecipeData* rDragon_HighBoots = nullptr;
+    inline static cRecipeData* rCryptLichBoots = nullptr;
+    inline static cRecipeData* rVellmoorCrystalHighBoots = nullptr;
+    inline static cRecipeData* rIron_HalfHelm = nullptr;
+    inline static cRecipeData* rIron_Helm = nullptr;
+    inline static cRecipeData* rIron_Barbute = nullptr;
+    inline static cRecipeData* rSteel_KettleHat = nullptr;
+    inline static cRecipeData* rSteel_Helm = nullptr;
+    inline static cRecipeData* rSteel_Barbute = nullptr;
+    inline static cRecipeData* rGold_KettleHat = nullptr;
+    inline static cRecipeData* rGold_Helm = nullptr;
+    inline static cRecipeData* rGold_Barbute = nullptr;
+    inline static cRecipeData* rCavalierHelm = nullptr;
+    inline static cRecipeData* rSturdyKettleHat = nullptr;
+    inline static cRecipeData* rNaricScaledHelm = nullptr;
+    inline static cRecipeData* rChampionBascinet = nullptr;
+    inline static cRecipeData* rBaneicHeartFullHelm = nullptr;
+    inline static cRecipeData* rAncientSpiritBarbute = nullptr;
+    inline static cRecipeData* rFallenKnightHelm = nullptr;
+    inline static cRecipeData* rDragon_Helm = nullptr;
+    inline static cRecipeData* rDragon_Barbute = nullptr;
+    inline static cRecipeData* rWraithKing_Helm = nullptr;
+    inline static cRecipeData* rVellmoorRuler_Barbute = nullptr;
+    inline static cRecipeData* rIron_Mail = nullptr;
+    inline static cRecipeData* rIron_PlateMail = nullptr;
+    inline static cRecipeData* rIron_Hauberk = nullptr;
+    inline static cRecipeData* rSteel_PlateMail = nullptr;
+    inline static cRecipeData* rSteel_Hauberk = nullptr;
+    inline static cRecipeData* rSteel_Cuirass = nullptr;
+    inline static cRecipeData* rGold_PlateMail = nullptr;
+    inline static cRecipeData* rGold_Hauberk = nullptr;
+    inline static cRecipeData* rGold_Cuirass = nullptr;
+    inline static cRecipeData* rCavalierMail = nullptr;
+    inline static cRecipeData* rSturdyPlateMail = nullptr;
+    inline static cRecipeData* rNaricScaledHauberk = nullptr;
+    inline static cRecipeData* rChampionPlatemail = nullptr;
+    inline static cRecipeData* rBaneicHeartCuirass = nullptr;
+    inline static cRecipeData* rAncientSpiritHauberk = nullptr;
+    inline static cRecipeData* rFallenKnightCuirass = nullptr;
+    inline static cRecipeData* rDragon_PlateMail = nullptr;
+    inline static cRecipeData* rDragon_Cuirass = nullptr;
+    inline static cRecipeData* rWraithKing_Hauberk = nullptr;
+    inline static cRecipeData* rVellmoorRuler_Cuirass = nullptr;
+    inline static cRecipeData* rIron_Bracers = nullptr;
+    inline static cRecipeData* rIron_Rerebraces = nullptr;
+    inline static cRecipeData* rIron_Vambraces = nullptr;
+    inline static cRecipeData* rSteel_Bracers = nullptr;
+    inline static cRecipeData* rSteel_Rerebraces = nullptr;
+    inline static cRecipeData* rSteel_Vambraces = nullptr;
+    inline static cRecipeData* rGold_Bracers = nullptr;
+    inline static cRecipeData* rGold_Rerebraces = nullptr;
+    inline static cRecipeData* rGold_Vambraces = nullptr;
+    inline static cRecipeData* rCavalierBracers = nullptr;
+    inline static cRecipeData* rSturdyRerebraces = nullptr;
+    inline static cRecipeData* rNaricScaledVambraces = nullptr;
+    inline static cRecipeData* rChampionRerebraces = nullptr;
+    inline static cRecipeData* rBaneicHeartVambraces = nullptr;
+    inline static cRecipeData* rAncientSpiritVambraces = nullptr;
+    inline static cRecipeData* rFallenKnightVambraces = nullptr;
+    inline static cRecipeData* rDragon_PlateBracers = nullptr;
+    inline static cRecipeData* rDragon_PlateVambraces = nullptr;
+    inline static cRecipeData* rWraithKing_Rerebraces = nullptr;
+    inline static cRecipeData* rVellmoorRuler_Vambraces = nullptr;
+    inline static cRecipeData* rIron_Gloves = nullptr;
+    inline static cRecipeData* rIron_Gauntlets = nullptr;
+    inline static cRecipeData* rIron_PlateGauntlets = nullptr;
+    inline static cRecipeData* rSteel_Gloves = nullptr;
+    inline static cRecipeData* rSteel_Gauntlets = nullptr;
+    inline static cRecipeData* rSteel_PlateGauntlets = nullptr;
+    inline static cRecipeData* rGold_Gloves = nullptr;
+    inline static cRecipeData* rGold_Gauntlets = nullptr;
+    inline static cRecipeData* rGold_PlateGauntlets = nullptr;
+    inline static cRecipeData* rCavalierGauntlets = nullptr;
+    inline static cRecipeData* rSturdyGauntlets = nullptr;
+    inline static cRecipeData* rNaricScaledGauntlets = nullptr;
+    inline static cRecipeData* rChampionGauntlets = nullptr;
+    inline static cRecipeData* rBaneicHeartGauntlets = nullptr;
+    inline static cRecipeData* rAncientSpiritGauntlets = nullptr;
+    inline static cRecipeData* rFallenKnightGauntlets = nullptr;
+    inline static cRecipeData* rDragon_ScaledGauntlets = nullptr;
+    inline static cRecipeData* rDragon_PlateGauntlets = nullptr;
+    inline static cRecipeData* rWraithKing_Gauntlets = nullptr;
+    inline static cRecipeData* rVellmoorRuler_PlateGauntlets = nullptr;
+    inline static cRecipeData* rIron_Schynbalds = nullptr;
+    inline static cRecipeData* rIron_Chausses = nullptr;
+    inline static cRecipeData* rIron_Greaves = nullptr;
+    inline static cRecipeData* rSteel_Schynbalds = nullptr;
+    inline static cRecipeData* rSteel_Chausses = nullptr;
+    inline static cRecipeData* rSteel_Greaves = nullptr;
+    inline static cRecipeData* rGold_Schynbalds = nullptr;
+    inline static cRecipeData* rGold_Chausses = nullptr;
+    inline static cRecipeData* rGold_Greaves = nullptr;
+    inline static cRecipeData* rCavalierSchynbalds = nullptr;
+    inline static cRecipeData* rSturdyChausses = nullptr;
+    inline static cRecipeData* rNaricScaledChausses = nullptr;
+    inline static cRecipeData* rChampionGreaves = nullptr;
+    inline static cRecipeData* rBaneicHeartChausses = nullptr;
+    inline static cRecipeData* rAncientSpiritGreaves = nullptr;
+    inline static cRecipeData* rFallenKnightGreaves = nullptr;
+    inline static cRecipeData* rDragon_ScaledSchynbalds = nullptr;
+    inline static cRecipeData* rDragon_PlateGreaves = nullptr;
+    inline static cRecipeData* rWraithKing_Chausses = nullptr;
+    inline static cRecipeData* rVellmoorRuler_PlateGreaves = nullptr;
+    inline static cRecipeData* rIron_TippedShoes = nullptr;
+    inline static cRecipeData* rIron_PlatedShoes = nullptr;
+    inline static cRecipeData* rIron_Sabatons = nullptr;
+    inline static cRecipeData* rSteel_TippedShoes = nullptr;
+    inline static cRecipeData* rSteel_PlatedShoes = nullptr;
+    inline static cRecipeData* rSteel_Sabatons = nullptr;
+    inline static cRecipeData* rGold_TippedShoes = nullptr;
+    inline static cRecipeData* rGold_PlatedShoes = nullptr;
+    inline static cRecipeData* rGold_Sabatons = nullptr;
+    inline static cRecipeData* rCavalierSabatons = nullptr;
+    inline static cRecipeData* rSturdySabatons = nullptr;
+    inline static cRecipeData* rNaricScaledSabatons = nullptr;
+    inline static cRecipeData* rChampionSabatons = nullptr;
+    inline static cRecipeData* rBaneicHeartSabatons = nullptr;
+    inline static cRecipeData* rAncientSpiritSabatons = nullptr;
+    inline static cRecipeData* rFallenKnightSabatons = nullptr;
+    inline static cRecipeData* rDragon_PlatedShoes = nullptr;
+    inline static cRecipeData* rDragon_Sabatons = nullptr;
+    inline static cRecipeData* rWraithKing_Sabatons = nullptr;
     inline static cRecipeData* rVellmoorRuler_Sabatons = nullptr;
-    inline static cRecipeData* rJewelery_Weapon_ElementAttack_Physical = nullptr;
-    inline static cRecipeData* rJewelery_Generic_EXPBoost = nullptr;
+    // The crowns: armour smithing, though they stand among the head pieces of the weaving block.
+    inline static cRecipeData* rDimlit_Crown = nullptr;
+    inline static cRecipeData* rNaiad_SpellCrown = nullptr;
+    inline static cRecipeData* rUnwavering_Crown = nullptr;
+    inline static cRecipeData* rBoneSoul_Crown = nullptr;
+    inline static cRecipeData* rHollowcurse_Crown = nullptr;
+    inline static cRecipeData* rDeathmare_Crown = nullptr;
+    inline static cRecipeData* rDragon_ToothCrown = nullptr;
+    inline static cRecipeData* rDemonSoul_Crown = nullptr;
+    inline static cRecipeData* rVellmoorWarlock_Crown = nullptr;
+    // Magic weaving, ids 676 to 795 (the crowns among its head pieces).
     inline static cRecipeData* rSilk_Hat = nullptr;
+    inline static cRecipeData* rSilk_Hood = nullptr;
+    inline static cRecipeData* rSpellweave_Hat = nullptr;
+    inline static cRecipeData* rSpellweave_Hood = nullptr;
+    inline static cRecipeData* rNaiad_WingLacedHood = nullptr;
+    inline static cRecipeData* rShaman_Hood = nullptr;
+    inline static cRecipeData* rMageLore_Hood = nullptr;
+    inline static cRecipeData* rCasters_Diadam = nullptr;
+    inline static cRecipeData* rBaneicMind_Diadam = nullptr;
+    inline static cRecipeData* rAncientSpirit_Hood = nullptr;
+    inline static cRecipeData* rDragon_WeaveHat = nullptr;
+    inline static cRecipeData* rSilk_Vest = nullptr;
+    inline static cRecipeData* rSilk_Tunic = nullptr;
+    inline static cRecipeData* rDimlit_Robe = nullptr;
+    inline static cRecipeData* rSpellweave_Tunic = nullptr;
+    inline static cRecipeData* rSpellweave_Robe = nullptr;
+    inline static cRecipeData* rNaiad_WingLacedRobe = nullptr;
+    inline static cRecipeData* rNaiad_SpellVestment = nullptr;
+    inline static cRecipeData* rShaman_Robe = nullptr;
+    inline static cRecipeData* rMageLore_Tunic = nullptr;
+    inline static cRecipeData* rCasters_Vestment = nullptr;
+    inline static cRecipeData* rUnwavering_Robe = nullptr;
+    inline static cRecipeData* rBoneSoul_Vestment = nullptr;
+    inline static cRecipeData* rHollowcurse_Robe = nullptr;
+    inline static cRecipeData* rBaneicMind_Robe = nullptr;
+    inline static cRecipeData* rAncientSpirit_Robe = nullptr;
+    inline static cRecipeData* rDeathmare_Vestment = nullptr;
+    inline static cRecipeData* rDragon_WeaveTunic = nullptr;
+    inline static cRecipeData* rDragon_ToothRobe = nullptr;
+    inline static cRecipeData* rDemonSoul_Robe = nullptr;
+    inline static cRecipeData* rVellmoorWarlock_Vestment = nullptr;
+    inline static cRecipeData* rSilk_Bracelets = nullptr;
+    inline static cRecipeData* rSilk_Wraps = nullptr;
+    inline static cRecipeData* rDimlit_Cuffs = nullptr;
+    inline static cRecipeData* rSpellweave_Bracelets = nullptr;
+    inline static cRecipeData* rSpellweave_Wraps = nullptr;
+    inline static cRecipeData* rNaiad_WingLacedCuffs = nullptr;
+    inline static cRecipeData* rNaiad_SpellWraps = nullptr;
+    inline static cRecipeData* rShaman_Wraps = nullptr;
+    inline static cRecipeData* rMageLore_Bracelets = nullptr;
+    inline static cRecipeData* rCasters_Wraps = nullptr;
+    inline static cRecipeData* rUnwavering_Wraps = nullptr;
+    inline static cRecipeData* rBoneSoul_Bracelets = nullptr;
+    inline static cRecipeData* rHollowcurse_Wraps = nullptr;
+    inline static cRecipeData* rBaneicMind_Wraps = nullptr;
+    inline static cRecipeData* rAncientSpirit_Bracelets = nullptr;
+    inline static cRecipeData* rDeathmare_Bracelets = nullptr;
+    inline static cRecipeData* rDragon_WeaveWraps = nullptr;
+    inline static cRecipeData* rDragon_ToothBracelets = nullptr;
+    inline static cRecipeData* rDemonSoul_Wraps = nullptr;
+    inline static cRecipeData* rVellmoorWarlock_Bracelets = nullptr;
+    inline static cRecipeData* rSilk_Gloves = nullptr;
+    inline static cRecipeData* rSilk_HandCharms = nullptr;
+    inline static cRecipeData* rDimlit_HandCharms = nullptr;
+    inline static cRecipeData* rSpellweave_Gloves = nullptr;
+    inline static cRecipeData* rSpellweave_HandCharms = nullptr;
+    inline static cRecipeData* rNaiad_WingLacedGloves = nullptr;
+    inline static cRecipeData* rNaiad_SpellHandCharms = nullptr;
+    inline static cRecipeData* rShaman_Gloves = nullptr;
+    inline static cRecipeData* rMageLore_Gloves = nullptr;
+    inline static cRecipeData* rCasters_HandCharms = nullptr;
+    inline static cRecipeData* rUnwavering_Gloves = nullptr;
+    inline static cRecipeData* rBoneSoul_HandCharms = nullptr;
+    inline static cRecipeData* rHollowcurse_Gloves = nullptr;
+    inline static cRecipeData* rBaneicMind_HandCharms = nullptr;
+    inline static cRecipeData* rAncientSpirit_Gloves = nullptr;
+    inline static cRecipeData* rDeathmare_Gloves = nullptr;
+    inline static cRecipeData* rDragon_WeaveGloves = nullptr;
+    inline static cRecipeData* rDragon_ToothHandCharms = nullptr;
+    inline static cRecipeData* rDemonSoul_Gloves = nullptr;
+    inline static cRecipeData* rVellmoorWarlock_HandCharms = nullptr;
+    inline static cRecipeData* rSilk_Shorts = nullptr;
+    inline static cRecipeData* rSilk_LegWraps = nullptr;
+    inline static cRecipeData* rDimlit_LegWraps = nullptr;
+    inline static cRecipeData* rSpellweave_Shorts = nullptr;
+    inline static cRecipeData* rSpellweave_LegWraps = nullptr;
+    inline static cRecipeData* rNaiad_WingLacedLegWraps = nullptr;
+    inline static cRecipeData* rNaiad_SpellHose = nullptr;
+    inline static cRecipeData* rShaman_LegWraps = nullptr;
+    inline static cRecipeData* rMageLore_Hose = nullptr;
+    inline static cRecipeData* rCasters_LegWraps = nullptr;
+    inline static cRecipeData* rUnwavering_LegWraps = nullptr;
+    inline static cRecipeData* rBoneSoul_WaistRobes = nullptr;
+    inline static cRecipeData* rHollowcurse_LegWraps = nullptr;
+    inline static cRecipeData* rBaneicMind_WaistWobes = nullptr;
+    inline static cRecipeData* rAncientSpirit_LegWraps = nullptr;
+    inline static cRecipeData* rDeathmare_WaistRobes = nullptr;
+    inline static cRecipeData* rDragon_WeaveLegWraps = nullptr;
+    inline static cRecipeData* rDragon_ToothWaistRobes = nullptr;
+    inline static cRecipeData* rDemonSoul_LegWraps = nullptr;
+    inline static cRecipeData* rVellmoorWarlock_WaistRobes = nullptr;
+    inline static cRecipeData* rSilk_Shoes = nullptr;
+    inline static cRecipeData* rSilk_Boots = nullptr;
+    inline static cRecipeData* rDimlit_GemBoots = nullptr;
+    inline static cRecipeData* rSpellweave_Shoes = nullptr;
+    inline static cRecipeData* rSpellweave_GemBoots = nullptr;
+    inline static cRecipeData* rNaiad_WingLaced_Boots = nullptr;
+    inline static cRecipeData* rNaiad_Spell_GemBoots = nullptr;
+    inline static cRecipeData* rShaman_Boots = nullptr;
+    inline static cRecipeData* rMageLore_GemBoots = nullptr;
+    inline static cRecipeData* rCasters_Boots = nullptr;
+    inline static cRecipeData* rUnwavering_GemBoots = nullptr;
+    inline static cRecipeData* rBoneSoul_GemBoots = nullptr;
+    inline static cRecipeData* rHollowcurse_Boots = nullptr;
+    inline static cRecipeData* rBaneicMind_GemBoots = nullptr;
+    inline static cRecipeData* rAncientSpirit_Boots = nullptr;
+    inline static cRecipeData* rDeathmare_GemBoots = nullptr;
+    inline static cRecipeData* rDragon_WeaveBoots = nullptr;
+    inline static cRecipeData* rDragon_ToothGemBoots = nullptr;
+    inline static cRecipeData* rDemonSoul_Boots = nullptr;
     inline static cRecipeData* rVellmoorWarlock_GemBoots = nullptr;
+    // Jewellery, ids 796 to 826, in creation order.
+    inline static cRecipeData* rJewelery_Weapon_ElementAttack_Physical = nullptr;
+    inline static cRecipeData* rJewelery_Weapon_ElementAttack_Magical = nullptr;
+    inline static cRecipeData* rJewelery_Weapon_ElementAttack_Fire = nullptr;
+    inline static cRecipeData* rJewelery_Weapon_ElementAttack_Ice = nullptr;
+    inline static cRecipeData* rJewelery_Weapon_ElementAttack_Earth = nullptr;
+    inline static cRecipeData* rJewelery_Weapon_ElementAttack_Dark = nullptr;
+    inline static cRecipeData* rJewelery_Weapon_ElementAttack_Light = nullptr;
+    inline static cRecipeData* rJewelery_Weapon_Bleeding = nullptr;
+    inline static cRecipeData* rJewelery_Weapon_Poison = nullptr;
+    inline static cRecipeData* rJewelery_Weapon_Disease = nullptr;
+    inline static cRecipeData* rJewelery_Weapon_Slow = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementAttackMult_Physical = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementAttackMult_Magical = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementAttackMult_Fire = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementAttackMult_Ice = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementAttackMult_Earth = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementAttackMult_Dark = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementAttackMult_Light = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementDefence_Physical = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementDefence_Magical = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementDefence_Fire = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementDefence_Ice = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementDefence_Earth = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementDefence_Dark = nullptr;
+    inline static cRecipeData* rJewelery_Armour_ElementDefence_Light = nullptr;
+    inline static cRecipeData* rJewelery_Armour_CraftingBuff = nullptr;
+    inline static cRecipeData* rJewelery_Armour_SpellAttackUp = nullptr;
+    inline static cRecipeData* rJewelery_Generic_MovementSpeed = nullptr;
+    inline static cRecipeData* rJewelery_Generic_HPMult = nullptr;
+    inline static cRecipeData* rJewelery_Generic_SkillEXPBoost = nullptr;
+    inline static cRecipeData* rJewelery_Generic_EXPBoost = nullptr;
 
     DBRecipeBH();
     void onCreate() override;
     void loadDatabase() override;
+
+    // ---- Builders: each registers one row through refIn, the row's own field ----
+    static void crAlc(cRecipeData*& refIn, int skillLevelIn, float difficultyIn, cItemData* resultIn,
+                      int itemCraftTypePriorityIn, float pointsRequiredIn, cReward* rewardIn,
+                      const std::vector<cItemData*>* itemDataIngredients,
+                      const std::vector<int>* quantityRequirementsIn, bool lockedOnNewGame, cLock* lockOverrideIn);
+    // A row whose two lists differ in length is a content fault: logged, asserted, never registered.
+    static void crCooking(cRecipeData*& refIn, int skillLevelIn, float difficultyIn, cItemData* resultIn,
+                          const std::vector<cItemData*>* itemDataIngredients,
+                          const std::vector<int>* quantityRequirementsIn,
+                          const std::vector<cItemData*>* itemDataIngredients_ExtraThatsFlexible, cReward* rewardIn,
+                          bool lockedOnNewGame, cLock* lockOverrideIn);
+    static void crSmelting(cRecipeData*& refIn, int skillLevelIn, float difficultyIn, cItemData* resultIn,
+                           const std::vector<cItemData*>* itemDataIngredients,
+                           const std::vector<int>* quantityRequirementsIn,
+                           const std::vector<cItemData*>* itemDataIngredients_ExtraThatsFlexible, cReward* rewardIn,
+                           bool lockedOnNewGame, cLock* lockOverrideIn);
+    // A fixed ingredient list: each quantity at least 1, truncated toward zero.
+    static void crIngredientsSub(std::vector<cItemData*>& itemRequirements, std::vector<int>& quantityRequirements,
+                                 cItemData* i1, float quan1);
+    static void crIngredientsSub(std::vector<cItemData*>& itemRequirements, std::vector<int>& quantityRequirements,
+                                 cItemData* i1, float quan1, cItemData* i2, float quan2);
+    static void crIngredientsSub(std::vector<cItemData*>& itemRequirements, std::vector<int>& quantityRequirements,
+                                 cItemData* i1, float quan1, cItemData* i2, float quan2, cItemData* i3, float quan3);
+    static void crIngredientsSub(std::vector<cItemData*>& itemRequirements, std::vector<int>& quantityRequirements,
+                                 cItemData* i1, float quan1, cItemData* i2, float quan2, cItemData* i3, float quan3,
+                                 cItemData* i4, float quan4);
+    // Ingredients by tier, run position and the weapon's skill; level, difficulty and reward by its level.
+    static void crWeap(cRecipeData*& refIn, cItemData* resultIn, int tierIn,
+                       const std::vector<cItemData*>* itemDataIngredients_ExtraThatsFlexible, cLock* lockOverrideIn,
+                       bool lockedOnNewGame, int finalSkillLvlOverride);
+    static void crAmmo(cRecipeData*& refIn, int difficultyLevelIn, cItemData* resultIn, cItemData* itemDataIngredient,
+                       cItemData* itemDataIngredientOther, int quantityProduced, cLock* lockOverrideIn,
+                       bool lockedOnNewGame);
+    // Ingredients by tier, run position and slot, scaled by slot and armour line, unless itemReq
+    // brings the row's own list, which is used as it stands.
+    static void crArmour(cRecipeData*& refIn, cItemData* resultIn, int tierIn, const std::vector<cItemData*>* itemReq,
+                         const std::vector<int>* quanReq,
+                         const std::vector<cItemData*>* itemDataIngredients_ExtraThatsFlexible, cLock* lockOverrideIn,
+                         bool lockedOnNewGame);
+    // Like crArmour, except that a tier's list replaces any list given.
+    static void crMagicWeaving(cRecipeData*& refIn, cItemData* resultIn, int tierIn,
+                               const std::vector<cItemData*>* itemReq, const std::vector<int>* quanReq,
+                               const std::vector<cItemData*>* itemDataIngredients_ExtraThatsFlexible,
+                               cLock* lockOverrideIn, bool lockedOnNewGame);
+    // A power gem recipe: points-based, named after the buff its gems carry.
+    static void crJewelery(cRecipeData*& refIn, int skillLevelIn, float difficultyIn, int itemApplicationType,
+                           cItemData* resultIn, float bufffFinalMult, int buffType, cElementData* buffType_Element,
+                           std::shared_ptr<cAction> buffType_OnHitAction, int itemCraftTypePriorityIn,
+                           float pointsRequiredIn, cReward* rewardIn,
+                           const std::vector<cItemData*>* itemDataIngredients_ExtraThatsFlexible,
+                           const std::vector<int>* quantityRequirementsIn, bool lockedOnNewGame, cLock* lockOverrideIn);
+    // True for a jewel-smithing recipe, with the equipment its gem applies to; false and 0 otherwise.
+    static bool isPowerUpGem(const cRecipeData* r, int& itemApplicaitonType);
+
+    // The tier cursor's step for a tiered row.
+    static void tierCursor_Advance(int tierIn);
+    // Rewards belong to the table: built once per run, like the rows that point at them.
+    static cReward* keepReward(std::unique_ptr<cReward> rewardIn);
 
     // The recipe block of the save: every row's lock flag and made count, then the running crafts.
     static void toSaveString(pf::BinaryWriter& writer);
@@ -60,6 +1000,18 @@ public:
     static void toSaveString_Item(const cRecipeActivityItem* item, pf::BinaryWriter& writer);
     // False when the record says no item (the entry is left as it was).
     static bool parseFromSaveString_Item(cRecipeActivityItem& item, pf::BinaryReader& reader, int vNum);
-    // True for a jewel-smithing recipe, with the equipment its gem applies to.
-    static bool isPowerUpGem(const cRecipeData* r, int& itemApplicaitonType);
+
+    // Drops the rows, their rewards and the named fields, and puts the cursor back (tests).
+    static void resetAllForTest();
+
+private:
+    static void load_Alchemy();
+    static void load_Cooking();
+    static void load_Smelting();
+    static void load_Weapons();
+    static void load_Ammunition();
+    static void load_BowsAndCrossbows();
+    static void load_Armour();
+    static void load_MagicWeaving();
+    static void load_Jewellery();
 };

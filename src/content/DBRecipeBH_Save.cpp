@@ -1,9 +1,9 @@
 // The recipe block of the save file: recipe progress and the crafts running at stations.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "content/DBRecipeBH.h"
-#include "content/DBSkillBH.h"
 #include "core/cUtil.h"
 #include "items/DBItem.h"
 #include "items/cItemData.h"
@@ -23,13 +23,6 @@ void checkCount(int32_t countIn, const pf::BinaryReader& reader) {
 
 struct EndOfBlock {};
 } // namespace
-
-bool DBRecipeBH::isPowerUpGem(const cRecipeData* r, int& itemApplicaitonType) {
-    itemApplicaitonType = POWERUPGEM__APPLICATION_NONE;
-    if (!r || !r->mRelatedSkill || r->mRelatedSkill != DBSkillBH::rCraft_JewelSmith) return false;
-    itemApplicaitonType = r->mPowerUpGem_ItemApplicationType;
-    return true;
-}
 
 void DBRecipeBH::toSaveString_Item(const cRecipeActivityItem* item, pf::BinaryWriter& w) {
     if (!item || !item->mItemData) {
@@ -132,10 +125,11 @@ bool DBRecipeBH::parseFromSaveString_(pf::BinaryReader& r, int vNum) {
             a->mQuantityMax = r.readInt32();
             a->mSourePlayerType_WhoStartedTheCraft = r.readInt32();
             a->mCurrentOne_Progress = r.readFloat();
-            // A row the table no longer has: the craft is read through and then dropped.
+            // A craft of a recipe the table does not have cannot go on: the block fails.
             cRecipeData* recipe = getSafe(r.readInt32());
+            if (!recipe) throw std::runtime_error("recipe row outside the table");
             a->mRecipe = recipe;
-            cUtil::log("RecipeActivity rdata=" + (recipe ? recipe->getName() : std::string("none")));
+            cUtil::log("RecipeActivity rdata=" + recipe->getName());
             for (float* v :
                  {&a->mBar_Threshold_TooLow, &a->mBar_Threshold_TooHigh, &a->mMinigamePercChanger.mCurrent,
                   &a->mMinigamePercChanger.mTarget, &a->mMinigame_BaseChanceOfSuccess,
@@ -146,17 +140,27 @@ bool DBRecipeBH::parseFromSaveString_(pf::BinaryReader& r, int vNum) {
                   &a->mSkillExpReward_ExpPerAttemptCalc, &a->mBuff_YieldDoubleChance, &a->mBuff_SuccessRateMult})
                 *v = r.readFloat();
             a->mSourePlayerType_WhoStartedTheCraft = r.readInt32();
+            // The pooled entry may hold an earlier craft's result: a record saying "none" must not revive it.
+            a->mRecipeItem_Result = cRecipeActivityItem();
             parseFromSaveString_Item(a->mRecipeItem_Result, r, vNum);
             const int32_t ingredients = r.readInt32();
-            checkCount(ingredients, r);
+            if (ingredients < 0) throw std::runtime_error("negative ingredient count");
             a->mTotalIngredientCount = ingredients;
             cUtil::log("Total ingredients = " + std::to_string(ingredients) +
                        ", len=" + std::to_string(a->mRecipeItem_Ingredients.size()) + " vNum= " + std::to_string(vNum));
-            // Crafts hold a record per crafting slot and grow to fit, so the list grows here too.
-            if (static_cast<int32_t>(a->mRecipeItem_Ingredients.size()) < ingredients)
-                a->mRecipeItem_Ingredients.resize(static_cast<size_t>(ingredients));
+            // Crafts hold a record per crafting slot and grow to fit, so the list grows here too; no
+            // further than the bytes left, since every record takes one and the stream's end stops the list.
+            const size_t room = std::min(static_cast<size_t>(ingredients), static_cast<size_t>(r.remaining()));
+            if (a->mRecipeItem_Ingredients.size() < room) a->mRecipeItem_Ingredients.resize(room);
+            // A save cut inside the list keeps the records read, and counts only those, so every
+            // entry below the count is one that was read.
             for (int32_t i = 0; i < ingredients; i++) {
-                if (r.atEnd()) throw EndOfBlock{};
+                if (r.atEnd()) {
+                    a->mTotalIngredientCount = i;
+                    throw EndOfBlock{};
+                }
+                if (static_cast<size_t>(i) >= a->mRecipeItem_Ingredients.size())
+                    throw std::runtime_error("more ingredients than the block holds");
                 a->mRecipeItem_Ingredients[static_cast<size_t>(i)] = cRecipeActivityItem();
                 parseFromSaveString_Item(a->mRecipeItem_Ingredients[static_cast<size_t>(i)], r, vNum);
                 if (r.atEnd()) {
@@ -175,18 +179,10 @@ bool DBRecipeBH::parseFromSaveString_(pf::BinaryReader& r, int vNum) {
                 a->mBuff_UniqueItemBuffsToGiveItem[static_cast<size_t>(i)] = cBuff();
                 if (!a->mBuff_UniqueItemBuffsToGiveItem[static_cast<size_t>(i)].parseFromString(r)) return false;
             }
-            if (!recipe) {
-                cUtil::log("RecipeActivity dropped: its recipe row no longer exists");
-                a->setActive(false);
-            }
         }
         return true;
     } catch (const EndOfBlock&) {
         cUtil::log("EOF");
-        for (int i = 0; i < cRecipeActivity::mRecipeActivityContainerTotal; i++) {
-            cRecipeActivity* a = cRecipeActivity::mRecipeActivityContainer[static_cast<size_t>(i)].get();
-            if (a->mIsActive && !a->mRecipe) a->setActive(false);
-        }
         return true;
     } catch (const std::exception&) {
         return false;

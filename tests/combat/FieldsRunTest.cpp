@@ -16,6 +16,7 @@
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "platform/Random.h"
 #include "support/GameRun.h"
 #include "world/cMapPosition.h"
 
@@ -81,13 +82,16 @@ struct FieldRun {
     float otherWithin;
     // Tiles walked east by the picture's frame (0: not asked).
     float eastAtLeast;
+    // When 0 or more, the generator is seeded again at the first frame in the game, so what the bodies draw no
+    // longer depends on what loading drew before.
+    int32_t inGameSeed = -1;
 };
 
 const FieldRun RUNS[] = {
     // A rat in the fields turns and chases the hero: by the picture it is on his heels, within a few steps.
     {"rats_north_gate", "rats_north_gate.txt", 1131, 1130, true, false, false, 2.5f, 0},
     // The fire caster closes in and hurts the hero.
-    {"casters_fields", "casters_fields.txt", 2330, 2320, true, true, false, 0, 0},
+    {"casters_fields", "casters_fields.txt", 2330, 2320, true, true, false, 0, 0, 1},
     // Into the poison marsh beside the lava strip: the poison takes health.
     {"poison_strip", "poison_strip.txt", 2070, 810, false, true, false, 0, 0},
     // Walking east across tile after tile with the camera following.
@@ -107,7 +111,12 @@ TEST_P(FieldsRun, ReachesTheStateItsPictureShows) {
     game.keepNewGameStart = !r.atNorthGate;
     if (r.atNorthGate) game.seed = 7;
     Seen seen;
-    testsupport::runGame(game, [&](int64_t frame) { watch(seen, frame, r.shot); });
+    const int32_t inGameSeed = r.inGameSeed;
+    testsupport::runGame(game, [&](int64_t frame) {
+        const bool wasInGame = seen.inGame;
+        watch(seen, frame, r.shot);
+        if (!wasInGame && seen.inGame && inGameSeed >= 0) pf::Random::global().seed(inGameSeed);
+    });
     ASSERT_TRUE(seen.inGame) << r.name;
     if (r.heroHurt) {
         EXPECT_LT(seen.heroLowestHP, seen.heroTotalHP) << r.name << ": the hero is never hurt";

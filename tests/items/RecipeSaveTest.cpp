@@ -9,6 +9,7 @@
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "story/cLock.h"
+#include "support/LogCapture.h"
 
 namespace {
 using itemsfixture::ItemWorld;
@@ -16,6 +17,7 @@ using R = DBRecipe;
 
 class RecipeSave : public ::testing::Test {
 protected:
+    testsupport::LogCapture log;
     ItemWorld world;
     cItemData* meat = ItemWorld::kind(cItemData::BASETYPE_MONSTERDROP, "Meat");
     cItemData* stew = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Stew");
@@ -140,7 +142,7 @@ TEST_F(RecipeSave, OldFilesWithoutPresentFlagsAndShortTablesStillLoad) {
     EXPECT_EQ(cRecipeActivity::mRecipeActivityContainer[0]->mRecipeItem_Ingredients[0].mQuantityCurrent, 6);
 }
 
-TEST_F(RecipeSave, DamageFailsTheBlockAndAGoneRecipeDropsItsCraft) {
+TEST_F(RecipeSave, DamageFailsTheBlockAndACutNeverLeavesAGhostEntry) {
     running(1.5f, 0, cRecipeActivity::STATE_CRAFTING);
     const std::vector<uint8_t> good = save();
     // Offsets: rows (4 + 2 x 5), activity count, then the record.
@@ -157,7 +159,9 @@ TEST_F(RecipeSave, DamageFailsTheBlockAndAGoneRecipeDropsItsCraft) {
         {"more rows than the table", 0, 3, false, 0},
         {"a huge craft count", activityCount, 1'000'000, false, 0},
         {"a negative craft count", activityCount, -1, false, 0},
-        {"a recipe row that is gone", recipeId, 77, true, 0},
+        // A craft of a recipe the table lacks cannot go on; the load fails rather than drop it.
+        {"a recipe row that is gone", recipeId, 77, false, 1},
+        {"a negative recipe row", recipeId, -1, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,13 +176,64 @@ TEST_F(RecipeSave, DamageFailsTheBlockAndAGoneRecipeDropsItsCraft) {
             active += cRecipeActivity::mRecipeActivityContainer[static_cast<size_t>(i)]->mIsActive;
         EXPECT_EQ(active, c.wantActive);
     }
-    // Cut anywhere, the block answers without a crash; a cut inside the ingredients still loads.
+    // Cut anywhere, the block answers without a crash. A cut inside the ingredients still loads, and
+    // then every entry below the craft's count is one read from the file.
+    int loaded = 0;
     for (size_t cut = 0; cut < good.size(); cut++) {
         newGame();
         std::vector<uint8_t> part(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
         pf::BinaryReader r(part);
-        DBRecipeBH::parseFromSaveString_(r, 18);
+        if (!DBRecipeBH::parseFromSaveString_(r, 18)) continue;
+        loaded++;
+        for (int i = 0; i < cRecipeActivity::mRecipeActivityContainerTotal; i++) {
+            const cRecipeActivity& a = *cRecipeActivity::mRecipeActivityContainer[static_cast<size_t>(i)];
+            if (!a.mIsActive) continue;
+            EXPECT_EQ(a.mRecipe, second) << cut;
+            ASSERT_LE(a.mTotalIngredientCount, 3) << cut;
+            // Each entry is the saved one, or empty where the cut fell right after its present flag.
+            const std::vector<int64_t> saved{8, 0, 1};
+            ASSERT_LE(static_cast<size_t>(a.mTotalIngredientCount), a.mRecipeItem_Ingredients.size());
+            for (int j = 0; j < a.mTotalIngredientCount; j++) {
+                const int64_t q = a.mRecipeItem_Ingredients[static_cast<size_t>(j)].mQuantityCurrent;
+                EXPECT_TRUE(q == saved[static_cast<size_t>(j)] || q == 0) << cut << " entry " << j;
+            }
+        }
     }
+    EXPECT_GT(loaded, 1) << "the whole block and the cuts inside the ingredients";
+}
+
+TEST_F(RecipeSave, ACutRightBeforeAnIngredientCountsOnlyTheRecordsRead) {
+    running(1.5f, 0, cRecipeActivity::STATE_CRAFTING);
+    const std::vector<uint8_t> good = save();
+    // After the craft's fixed fields: the result (30 bytes), the ingredient count, then the records
+    // (30 bytes for a filled one, 1 for the empty middle slot).
+    const size_t recordStart = 4 + 2 * 5 + 4 + 4 + 1 + 12 + 4 + 4 + 4 + 4 + 4 + 16 * 4 + 4;
+    const size_t afterFirst = recordStart + 30 + 4 + 30;
+    for (auto [cut, wantCount] : {std::pair{afterFirst, 1}, {afterFirst + 1, 2}, {recordStart + 30 + 4, 0}}) {
+        SCOPED_TRACE(cut);
+        newGame();
+        cRecipeActivity* pooled = cRecipeActivity::mRecipeActivityContainer[0].get();
+        std::vector<uint8_t> part(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
+        pf::BinaryReader r(part);
+        log.lines.clear();
+        ASSERT_TRUE(DBRecipeBH::parseFromSaveString_(r, 18));
+        EXPECT_EQ(log.countHolding("EOF"), 1u);
+        EXPECT_EQ(pooled->mTotalIngredientCount, wantCount);
+    }
+}
+
+TEST_F(RecipeSave, AnAbsentResultClearsWhatThePooledEntryHeld) {
+    cRecipeActivity* a = running(1.5f, 0, cRecipeActivity::STATE_CRAFTING);
+    a->mRecipeItem_Result.reset();
+    const std::vector<uint8_t> bytes = save();
+    newGame();
+    // An earlier craft left its result in the pooled entry.
+    cRecipeActivity::mRecipeActivityContainer[0]->mRecipeItem_Result.set(meat, 9, 1);
+    pf::BinaryReader r(bytes);
+    ASSERT_TRUE(DBRecipeBH::parseFromSaveString_(r, 18));
+    EXPECT_EQ(cRecipeActivity::mRecipeActivityContainer[0]->mRecipeItem_Result.mItemData, nullptr);
+    EXPECT_EQ(cRecipeActivity::mRecipeActivityContainer[0]->mRecipeItem_Result.mQuantityCurrent, 0);
+    EXPECT_EQ(save(), bytes);
 }
 
 TEST_F(RecipeSave, OnlyJewelSmithingRecipesArePowerGems) {

@@ -42,6 +42,7 @@
 #include "content/DBLiteratureBH.h"
 #include "content/DBMountBH.h"
 #include "content/DBQuestBH.h"
+#include "content/DBRecipeBH.h"
 #include "content/DBSkillBH.h"
 #include "content/DBStatusBH.h"
 #include "core/cColor.h"
@@ -173,7 +174,7 @@ void resetAll() {
     DBStatus::resetAllForTest();
     DBEquipSlot::resetAllForTest();
     DBItem::resetAllForTest();
-    DBRecipe::resetAllForTest();
+    DBRecipeBH::resetAllForTest();
     DBShop::resetAllForTest();
     DBTreasure::resetAllForTest();
     DBCard::resetAllForTest();

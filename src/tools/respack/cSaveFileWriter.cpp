@@ -27,6 +27,8 @@
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
+#include "items/crafting/cRecipeActivity.h"
+#include "items/crafting/cRecipeData.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "platform/App.h"
 #include "platform/BinaryReader.h"
@@ -35,6 +37,7 @@
 #include "platform/Object.h"
 #include "platform/Resources.h"
 #include "rogue/cRogueFogOfWar.h"
+#include "story/cLock.h"
 #include "rogue/cRogueManager.h"
 #include "rules/cGameChangerBH.h"
 #include "saves/cGameSaveDataBH.h"
@@ -83,6 +86,7 @@ void cSaveFileWriter::makeLateGame(int rogueFloorsIn) {
         s.mLevel = 30;
         s.mEXP = 123.25f;
     }
+    makeLateCrafts();
     if (rogueFloorsIn > 0) {
         cGameSettings::MODE_ROGUELIKE = true;
         cRogueManager::reset_ForNewGame_(false);
@@ -99,6 +103,97 @@ void cSaveFileWriter::makeLateGame(int rogueFloorsIn) {
             t.mSeed = static_cast<int32_t>(i * 977);
             t.mEmptied = i % 4 == 0;
         }
+    }
+}
+
+void cSaveFileWriter::makeLateCrafts() {
+    // Recipe progress: every third row open, made counts below and at the mastery totals.
+    for (int i = 0; i < DBRecipe::mTotal; i++) {
+        cRecipeData* r = DBRecipe::get(i);
+        if (i % 3 == 0 && r->mLock) r->mLock->mIsLocked = false;
+        r->mNumberSuccessfullyCreated = i % 5 == 0 ? r->mTotalNeededForMastery : i % 7;
+    }
+    // Two crafts at stations: a finished one, and one still running with an empty middle slot.
+    cRecipeData* const recipes[] = {DBRecipeBH::rCooking_BoringMeat, DBRecipeBH::rIron_Sword};
+    for (int k = 0; k < 2; k++) {
+        cRecipeData* r = recipes[k];
+        if (!r) continue;
+        cRecipeActivity* a = cRecipeActivity::findFree();
+        a->setActive(true);
+        a->mState = k == 0 ? cRecipeActivity::STATE_FINISHED : cRecipeActivity::STATE_CRAFTING;
+        a->mIsCompleteAndNotBeenGUISyncedYet = k == 0;
+        a->mMapPosition_Mem.set(40.5f + static_cast<float>(k), 31.5f, 0);
+        a->mRecipe = r;
+        a->mQuantityMax = 4;
+        a->mQuantitySoFar_Int = k == 0 ? 4 : 1;
+        a->mCurrentOne_Progress = k == 0 ? 0.0f : 0.375f;
+        a->mMinigame_BaseChanceOfSuccess = 0.625f;
+        a->mSkillExpReward_Base = 12.5f;
+        a->mSourePlayerType_WhoStartedTheCraft = cPlayerData::TYPE_MAIN_PLAYER;
+        a->mRecipeItem_Result.set(r->mResult, k == 0 ? 3 : 1, -1);
+        a->mTotalIngredientCount = 3;
+        for (int j = 0; j < 3; j++)
+            a->mRecipeItem_Ingredients[static_cast<size_t>(j)].reset();
+        if (!r->mIngredients.empty()) a->mRecipeItem_Ingredients[0].set(r->mIngredients[0].mItemData, 4, 0);
+        if (k == 0 && !r->mIngredients_ExtraThatsFlexible.empty())
+            a->mRecipeItem_Ingredients[1].set(r->mIngredients_ExtraThatsFlexible[0].mItemData, 4, 1);
+        if (k == 1) a->mRecipeItem_Ingredients[2].set(DBItemBH::rSmithing_Ingot_Iron_S, 2, 2);
+        a->mRecipeItem_Ingredients[0].mQuantity_NeededPerEach1RecipeItem = 1;
+        a->mBuff_UniqueItemBuffsToGiveItem_Total = 0;
+    }
+}
+
+void cSaveFileWriter::writeRecipes(pf::BinaryWriter& w, int32_t v) {
+    if (v >= 14) {
+        DBRecipeBH::toSaveString(w);
+        return;
+    }
+    // Before 14 an item record had no present flag: a file of then never held an empty slot, so an empty
+    // entry goes out as a record of the first item row with nothing in it.
+    w.writeInt32(DBRecipe::mTotal);
+    for (int i = 0; i < DBRecipe::mTotal; i++) {
+        const cRecipeData* row = DBRecipe::get(i);
+        w.writeBool(row->mLock && row->mLock->mIsLocked);
+        w.writeInt32(row->mNumberSuccessfullyCreated);
+    }
+    std::vector<const cRecipeActivity*> active;
+    for (int i = 0; i < cRecipeActivity::mRecipeActivityContainerTotal; i++)
+        if (cRecipeActivity::mRecipeActivityContainer[static_cast<size_t>(i)]->mIsActive)
+            active.push_back(cRecipeActivity::mRecipeActivityContainer[static_cast<size_t>(i)].get());
+    w.writeInt32(static_cast<int32_t>(active.size()));
+    auto item = [&](const cRecipeActivityItem& it) {
+        w.writeInt32(it.mItemData ? it.mItemData->mIndexInDatabase : 0);
+        w.writeInt64(it.mItemData ? it.mQuantityCurrent : 0);
+        w.writeInt64(it.mItemData ? it.mQuantity_NeededPerEach1RecipeItem : 0);
+        w.writeInt32(it.mIndexInCraftingWindow);
+        w.writeFloat(it.mPointsPerItem_AtTimeOfStartActivity);
+        w.writeBool(it.mPointsBased_WeakestFoundCheck);
+    };
+    for (const cRecipeActivity* a : active) {
+        w.writeInt32(a->mState);
+        w.writeBool(a->mIsCompleteAndNotBeenGUISyncedYet);
+        a->mMapPosition_Mem.toSaveString(w);
+        w.writeInt32(a->mQuantitySoFar_Int);
+        w.writeInt32(a->mQuantityMax);
+        w.writeInt32(a->mSourePlayerType_WhoStartedTheCraft);
+        w.writeFloat(a->mCurrentOne_Progress);
+        w.writeInt32(a->mRecipe ? a->mRecipe->mIndexInDatabase : -1);
+        for (float f :
+             {a->mBar_Threshold_TooLow, a->mBar_Threshold_TooHigh, a->mMinigamePercChanger.mCurrent,
+              a->mMinigamePercChanger.mTarget, a->mMinigame_BaseChanceOfSuccess,
+              a->mMinigame_CurrentOneChanceOfSuccessMult, a->mMinigame_CraftSpeedMult, a->mMinigame_Cursor_MinAmount,
+              a->mMinigame_CurrentPointsLeft, a->mMinigame_Cursor_SpeedFluctuationAmount, a->mSkillExpReward_Base,
+              a->mSkillExpReward_FromAttempts, a->mSkillExpReward_FromAttempts_GivenThroughout,
+              a->mSkillExpReward_ExpPerAttemptCalc, a->mBuff_YieldDoubleChance, a->mBuff_SuccessRateMult})
+            w.writeFloat(f);
+        w.writeInt32(a->mSourePlayerType_WhoStartedTheCraft);
+        item(a->mRecipeItem_Result);
+        w.writeInt32(a->mTotalIngredientCount);
+        for (int j = 0; j < a->mTotalIngredientCount; j++)
+            item(a->mRecipeItem_Ingredients[static_cast<size_t>(j)]);
+        w.writeInt32(a->mBuff_UniqueItemBuffsToGiveItem_Total);
+        for (int j = 0; j < a->mBuff_UniqueItemBuffsToGiveItem_Total; j++)
+            a->mBuff_UniqueItemBuffsToGiveItem[static_cast<size_t>(j)].toSaveString(w);
     }
 }
 
@@ -152,7 +247,7 @@ std::vector<uint8_t> cSaveFileWriter::write(int32_t versionIn, End endIn) {
     cRandomMiniBoss::toSaveString(w);
     if (v >= 18) cRogueManager::toSaveString(w);
     if (endIn == End::AfterRogue) return w.take();
-    DBRecipeBH::toSaveString(w);
+    writeRecipes(w, v);
     if (endIn == End::AfterRecipes) return w.take();
     w.writeInt32(cGameSaveManager::MAX_ENTITIES);
     for (int i = 1; i < cGameSaveManager::MAX_ENTITIES; i++) {

@@ -15,8 +15,8 @@ namespace respack {
 // Writes the loaded game as a save file of any version from 7 to 18, for tests, the fuzz corpus, the kill
 // harness and the benchmarks. Version 18 is the game's own writer; older layouts leave out what their
 // version did not have (cloud name before 9, mana and stamina before 10, the speed run before 11, the
-// reserved flag before 12, the journals' drop flags before 13, deck presets before 15, soul-binding before
-// 16, the modes before 17, the roguelike block before 18). Running crafts are written in the current layout.
+// reserved flag before 12, the journals' drop flags before 13, the crafts' present flags before 14, deck
+// presets before 15, soul-binding before 16, the modes before 17, the roguelike block before 18).
 class cSaveFileWriter {
 public:
     // Where the file ends: in full, right after the roguelike block, or right after the recipes block.
@@ -43,8 +43,12 @@ public:
     // The chests' block in the game's layout: the record count, then the records. A fixture may hold fewer or
     // more records than the chest table and kinds the game never writes.
     static std::vector<uint8_t> writeChestBlock(const std::vector<ChestRecord>& recordsIn);
+    // Recipe progress on every row and two crafts at stations, one finished and one with an empty middle slot.
+    static void makeLateCrafts();
 
 private:
+    // The recipe block; before version 14 its item records carry no present flag.
+    static void writeRecipes(pf::BinaryWriter& w, int32_t versionIn);
     static void writePlayerRest(pf::BinaryWriter& w, cEntity* e, int32_t versionIn);
     static void writeJournals(pf::BinaryWriter& w, int32_t versionIn);
 };
