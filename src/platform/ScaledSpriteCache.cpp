@@ -21,7 +21,8 @@ struct Copy {
     uint64_t lastUsed = 0;
 };
 
-std::vector<Copy> sCopies;
+// Never destroyed: textures held by other statics forget their copies at program end, after this file's statics.
+std::vector<Copy>& sCopies = *new std::vector<Copy>();
 SDL_Renderer* sOwner = nullptr;
 size_t sBytes = 0;
 uint64_t sFrame = 0;

@@ -219,19 +219,25 @@ std::vector<uint8_t> encodePngQuick(int width, int height, const Color32* topRow
     return out;
 }
 
+std::vector<Texture32*>& Texture32::live() {
+    static auto* textures = new std::vector<Texture32*>();
+    return *textures;
+}
+
 std::shared_ptr<Texture32> Texture32::create(int width, int height, Color32 fill) {
     return std::make_shared<Texture32>(width, height, fill);
 }
 
 Texture32::Texture32(int width, int height, Color32 fill)
     : mWidth(std::max(0, width)), mHeight(std::max(0, height)), mPixels(size_t(mWidth) * size_t(mHeight), fill) {
-    sLive.push_back(this);
+    live().push_back(this);
 }
 
 Texture32::~Texture32() {
     ScaledSpriteCache::forget(this);
     releaseGpu();
-    sLive.erase(std::remove(sLive.begin(), sLive.end(), this), sLive.end());
+    std::vector<Texture32*>& all = live();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 std::shared_ptr<Texture32> Texture32::fromSurface(SDL_Surface* surface) {
@@ -388,7 +394,7 @@ void Texture32::releaseGpu() {
 }
 
 void Texture32::releaseAllGpu() {
-    for (Texture32* t : sLive)
+    for (Texture32* t : live())
         t->releaseGpu();
 }
 

@@ -84,7 +84,8 @@ private:
     SDL_Renderer* mGpuOwner = nullptr;
     std::vector<std::unique_ptr<Sprite>> mSprites;
 
-    inline static std::vector<Texture32*> sLive;
+    // Never destroyed: textures held by other statics die after it at program end and still unlist themselves.
+    static std::vector<Texture32*>& live();
     inline static SDL_Renderer* sActiveRenderer = nullptr;
 };
 

@@ -1,6 +1,8 @@
 // Clouds and dungeon fog round the camera, and the ambience channels' volume points turned into their loops.
 #include <gtest/gtest.h>
 
+#include "support/SoundTables.h"
+
 #include <memory>
 
 #include "ambience/cAudioAmbienceManagerBH.h"
@@ -141,6 +143,8 @@ class Ambience : public ::testing::Test {
 protected:
     cAudioAmbienceManagerBH* manager = nullptr;
     void SetUp() override {
+        // The channels play the sound table's loops.
+        testsupport::soundTablesWithSources();
         manager = cAudioAmbienceManagerBH::createInScene();
         manager->init();
         cCamera::mCurrentTransformPosition_AsVector2 = {0, 0};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/SoundTables.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -388,8 +390,9 @@ TEST_F(InventoryWindow, TheDetailPanelOffersTakeAllOnAChestSlotToAPad) {
 TEST_F(InventoryWindow, APageTurnClickPlaysThePageTurnSound) {
     pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
     pf::Audio::init();
+    pf::Audio::resetVoices();
     pf::Object::create("sound player")->addComponent<cAudioSFX>();
-    cAudioSFXBH::init();
+    testsupport::soundTablesWithSources();
     openOwn();
     cGUIButton* next = own->mPageSystem.mButton_PageNext;
     // Past the slide, so the window takes pointer clicks.
@@ -398,8 +401,14 @@ TEST_F(InventoryWindow, APageTurnClickPlaysThePageTurnSound) {
     own->buttons_RecalcAllPixelSizes();
     EXPECT_TRUE(own->button_CheckClicks(mouse(next)));
     EXPECT_EQ(page(own), 1);
-    pf::AudioSource* s = cAudioSFX::audioSource_Get(cAudioSFXBH::sGUI_PageTurn);
-    EXPECT_TRUE(s && s->isPlaying());
+    // The mixer plays the page-turn group's file.
+    bool heard = false;
+    for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
+        heard = heard || v.source == cAudioSFXBH::sGUI_PageTurn->mAudioSource_SFXOnly;
+    EXPECT_TRUE(heard);
+    cAudioSFXBH::resetAllForTest();
+    cSpawnManager::mPrefab_Audio_AudioSourceSFX.clear();
+    pf::Audio::resetVoices();
     pf::Audio::shutdown();
     pf::Audio::clearCache();
 }
