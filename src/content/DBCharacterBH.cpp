@@ -118,11 +118,11 @@ void DBCharacterBH::loadDatabase() {
         crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, ashwick, true, cSchedule::STATE_NORMAL, nullptr);
     crBanker(rThornbury_Banker, -1, "Grendal", E::de_Grintel_Banker, NPC, 0, 134, 200, 302, nullptr, true,
              cSchedule::STATE_NORMAL, nullptr);
-    // The stand-in town folk stand in the plaza of the first map, north of the well.
+    // The stand-in town folk keep the market of Ashwick, by the road up from the sewer.
     const Row plaza[] = {
-        {rLorwyck_FeastMaker, "Feast Maker", E::de_Human_Cook, 202, 185, 302, 5},
-        {rLorwyck_Quen, "Quen", E::de_Human_Village, 193, 188, 302, 2},
-        {rLorwyck_Werline, "Werline", E::de_Human_Village, 207, 190, 302, 7},
+        {rLorwyck_FeastMaker, "Feast Maker", E::de_Human_Cook, 375, 631, 302, 5},
+        {rLorwyck_Quen, "Quen", E::de_Human_Village, 379, 634, 302, 2},
+        {rLorwyck_Werline, "Werline", E::de_Human_Village, 370, 634, 302, 7},
     };
     for (const Row& r : plaza)
         crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, nullptr, true, cSchedule::STATE_NORMAL, nullptr);
