@@ -37,7 +37,8 @@ protected:
         }
         ai = std::make_unique<cAIManagerBH>();
         cMapManager::mCurrentMapIndex = 0;
-        cCamera::mMapPosition.set(200.5f, 174.5f, 0);
+        // In Ashwick, within reach of every resident's home and workplace.
+        cCamera::mMapPosition.set(386.5f, 606.5f, 0);
         cGameSettings::MODE_ROGUELIKE = false;
         cTimeOfDayManager::mDay = 0;
         cTimeOfDayManager::mHour = 10;

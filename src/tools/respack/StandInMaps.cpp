@@ -23,6 +23,7 @@
 #include "tools/respack/StandInMap0_Places.h"
 #include "tools/respack/StandInMap0_Story.h"
 #include "tools/respack/StandInMap0_Travel.h"
+#include "tools/respack/StandInMap_HazardRoom.h"
 #include "tools/respack/StandInMap_Saves.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
@@ -201,10 +202,6 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     m.addObject(o(O::rSignpost_Shop_Weapons), 195.5f, 177.5f);
     m.addObject(o(O::rTree_Oak_S), 190.5f, 180.5f);
     m.addObject(o(O::rTree_Elm_L), 210.5f, 181.5f);
-    // A strip of lava a few steps south-west of the start, off the road east: it burns whoever walks in.
-    m.fillRect(195, 178, 197, 179, t(T::rLava));
-    // Beside it to the east, just south of the start, a poison marsh strip: standing in it keeps the poison going.
-    m.fillRect(199, 178, 201, 179, t(T::rPoison));
     m.addObject(o(O::rWell_S), 200.5f, 200.5f);
     m.addObject(o(O::rSignpost_Wood_1), 203.5f, 168.0f, false, -1, 0);
     m.addObject(o(O::rCampfire_M), 195.5f, 224.5f);
@@ -320,6 +317,7 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
     cMapFileWriter m(mapIndexIn == 1 ? STANDIN_MAP1_SIDE : side, t(DBTerrainBH::rWallCave1));
     dungeon(m, r, mapIndexIn);
     standInDungeon_Travel(m, mapIndexIn);
+    standInHazardRoom(m, mapIndexIn);
     if (mapIndexIn == 1) standInMap1_NewGameStart(m);
     return m;
 }
