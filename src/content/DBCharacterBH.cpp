@@ -34,6 +34,8 @@ void DBCharacterBH::createRows() {
     // The two riding camels, ids 19-20.
     for (cCharacterData** r : {&rCamel, &rCamel2})
         make(r);
+    // The stand-in travel master, id 21.
+    make(&rAshwick_TravelMaster);
 }
 
 void DBCharacterBH::resetAllForTest() {
@@ -135,6 +137,11 @@ void DBCharacterBH::loadDatabase() {
         cSchedule::STATE_NORMAL, nullptr);
     crC(rCamel2, -1, "Camel", E::de_Camel_Mount_Black, BASETYPE_MOUNT, 0, 271, 180, -1, nullptr, false,
         cSchedule::STATE_NORMAL, nullptr);
+    // The carrier by the road into the market: his dialogue is the travel masters' own.
+    crC(rAshwick_TravelMaster, 3, "Travel Master", E::de_Human_Village, NPC, 0, 386, 634, 302, nullptr, true,
+        cSchedule::STATE_NORMAL, nullptr);
+    DBDialogueBH::createScripts();
+    rAshwick_TravelMaster->mDialogue = DBDialogueBH::rFastTravel;
     // LATER(content): the skin overrides of the rows (hair and clothing), with the human skin attachments.
 
     util_AutoSched(rAshwick_Jospeth, 5, W::rAshwick_Jospeth, 6, 17, W::rAshwick_Jospeth_DayOffLeisure, 10, 19);

@@ -6,6 +6,7 @@
 #include "ambience/cSchedule.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "content/DBCharacterBH.h"
+#include "content/DBDialogueBH.h"
 #include "content/DBEntityBH.h"
 #include "content/DBPOIBH.h"
 #include "content/DBWaypointBH.h"
@@ -74,7 +75,7 @@ protected:
 TEST_F(NamedCharacterTest, TheTablesLoadWithThePacksRoutesAndPinnedIds) {
     const std::vector<std::string> want = {"Loading waypoints file", "Waypoints loaded!",
                                            "Database Waypoint BH loaded! Total=117",
-                                           "Database Character BH loaded! Total=21"};
+                                           "Database Character BH loaded! Total=22"};
     EXPECT_EQ(loadLog, want);
     EXPECT_EQ(DBWaypointBH::rAshwick_Jospeth->mIndexInDatabase, 0);
     EXPECT_EQ(DBWaypointBH::rLorwyck_Khennle->mIndexInDatabase, 116);
@@ -97,7 +98,10 @@ TEST_F(NamedCharacterTest, TheTablesLoadWithThePacksRoutesAndPinnedIds) {
     EXPECT_EQ(DBCharacter::getSafe(20), DBCharacterBH::rCamel2);
     EXPECT_TRUE(DBCharacterBH::rCamel->isMount());
     EXPECT_EQ(DBCharacterBH::rCamel2->mEntityData, DBEntityBH::de_Camel_Mount_Black);
-    EXPECT_EQ(DBCharacter::getSafe(21), nullptr) << "an empty slot inside the capacity";
+    // The stand-in travel master after them, speaking the travel masters' dialogue.
+    EXPECT_EQ(DBCharacter::getSafe(21), DBCharacterBH::rAshwick_TravelMaster);
+    EXPECT_EQ(DBCharacterBH::rAshwick_TravelMaster->mDialogue, DBDialogueBH::rFastTravel);
+    EXPECT_EQ(DBCharacter::getSafe(22), nullptr) << "an empty slot inside the capacity";
     EXPECT_EQ(DBCharacter::getSafe(260), nullptr);
     EXPECT_EQ(DBCharacter::getFromName("WIZARDESS jimeah"), DBCharacterBH::rAshwick_WizardessJimeah);
     EXPECT_EQ(DBCharacterBH::rAshwick_Bluhndihr->mSubType, DBCharacter::SUBTYPE_BANKER);

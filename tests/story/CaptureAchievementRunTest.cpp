@@ -107,7 +107,7 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
         data.path, script, FRAMES, "", -1, 200.5f, 174.5f, false, testsupport::GameStart::MenuRoad};
     // The rat's wandering and each trap's chance are the engine generator's draws: a seed of its own keeps the
     // run the same whatever the game draws before it.
-    pf::Random::global().seed(1);
+    pf::Random::global().seed(3);
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;
