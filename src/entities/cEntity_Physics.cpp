@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "app/cCore.h"
 #include "combat/cCombatManager.h"
 #include "combat/cEntityExtension_Status.h"
@@ -21,6 +23,7 @@
 #include "entities/cPlayerHitDirection.h"
 #include "entities/cSpineHelper.h"
 #include "input/cInputManager.h"
+#include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "platform/Rigidbody.h"
@@ -28,6 +31,7 @@
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "story/cDialogueManager.h"
+#include "story/cInteractionManager.h"
 #include "world/DBTerrain.h"
 #include "world/cCamera.h"
 #include "world/cMapManager.h"
@@ -313,5 +317,17 @@ bool cEntity::roll_Player_RequestRoll(pf::Vec2 directionIn) {
     automove_Get()->set(this, cEntityExtension_Automove::TYPE_LEAP, directionIn, 1.6f, d * 0.95f);
     mPlayerData->mStatSP -= ROLL_STAMINACOST;
     cGameChanger::ability_RemoveStealthIfHaveIt(this);
+    // Now and then the roll is voiced, in the voice chosen at creation.
+    if (cUtil::randomChance(0.2f)) {
+        const int voice = mPlayerData->mVoiceIndex;
+        if (voice >= 0 && voice < static_cast<int>(cAudioSFXBH::mVoiceArray_Roll.size()))
+            cAudioSFX::play(cAudioSFXBH::mVoiceArray_Roll[static_cast<size_t>(voice)], cUtil::randomFloat(0.66f, 1.0f));
+    }
+    // The dash moves the finder past things without a contact change: off and on, it reports what is in reach now.
+    if (cInteractionManager* finder = mPlayerData->mInteractionManager)
+        if (pf::Collider* c = finder->mCollider) {
+            c->setEnabled(false);
+            c->setEnabled(true);
+        }
     return true;
 }
