@@ -252,14 +252,17 @@ cEntity* ratOnTheTrack() {
 
 TEST(MountRun, ARiddenCartBreaksTheObstructionOnItsTrackAndRunsIntoTheRat) {
     // Beside the cart at the track's west end: in, and east along the row through the obstruction and the rat.
-    constexpr int IN = 200, SHOT = 700;
+    // The picture as the cart meets the rat; the run goes on until the cart is past it.
+    constexpr int IN = 200, SHOT = 722, END = 800;
     const std::string script = testsupport::newGame_ThenInGame(press(IN));
     TempFolder data;
     const std::string shot = testsupport::runShotPath("mount_minecart_obstacle.png");
     std::filesystem::remove(shot);
     const float startX = respack::OBSTACLE_TRACK_X0 - 0.5f, startY = respack::OBSTACLE_TRACK_Y + 0.5f;
-    const testsupport::GameRun game{
-        data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), startX, startY};
+    testsupport::GameRun game{data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)),
+                              startX,    startY};
+    // The rat's wandering is the generator's: a seed of the run's own keeps it on the track when the cart comes.
+    game.seed = 7;
     bool rode = false, switchBefore = true, switchAfter = false;
     float ratFull = 0, ratLowest = 0;
     bool ratTargetsHero = false;
