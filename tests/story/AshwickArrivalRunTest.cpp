@@ -52,7 +52,7 @@ constexpr int LAST = OK_CLICK + 40;
 // Window pixels (1280 x 720) of the buttons clicked.
 constexpr int CHOICE_X = 834, WERLINE_GOODBYE_Y = 428, FEAST_SHOP_Y = 342;
 constexpr int BUY_X = 310, SECOND_OFFER_Y = 282;
-constexpr int OK_X = 726, OK_Y = 446;
+constexpr int OK_X = 278, OK_Y = 446;
 
 std::string script() {
     auto at = [](int f) { return std::to_string(f); };
