@@ -34,6 +34,8 @@ void DBCharacterBH::createRows() {
     // The two riding camels, ids 19-20.
     for (cCharacterData** r : {&rCamel, &rCamel2})
         make(r);
+    // The stand-in travel master, id 21.
+    make(&rAshwick_TravelMaster);
 }
 
 void DBCharacterBH::resetAllForTest() {
@@ -118,11 +120,11 @@ void DBCharacterBH::loadDatabase() {
         crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, ashwick, true, cSchedule::STATE_NORMAL, nullptr);
     crBanker(rThornbury_Banker, -1, "Grendal", E::de_Grintel_Banker, NPC, 0, 134, 200, 302, nullptr, true,
              cSchedule::STATE_NORMAL, nullptr);
-    // The stand-in town folk stand in the plaza of the first map, north of the well.
+    // The stand-in town folk keep the market of Ashwick, by the road up from the sewer.
     const Row plaza[] = {
-        {rLorwyck_FeastMaker, "Feast Maker", E::de_Human_Cook, 202, 185, 302, 5},
-        {rLorwyck_Quen, "Quen", E::de_Human_Village, 193, 188, 302, 2},
-        {rLorwyck_Werline, "Werline", E::de_Human_Village, 207, 190, 302, 7},
+        {rLorwyck_FeastMaker, "Feast Maker", E::de_Human_Cook, 375, 631, 302, 5},
+        {rLorwyck_Quen, "Quen", E::de_Human_Village, 379, 634, 302, 2},
+        {rLorwyck_Werline, "Werline", E::de_Human_Village, 370, 634, 302, 7},
     };
     for (const Row& r : plaza)
         crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, nullptr, true, cSchedule::STATE_NORMAL, nullptr);
@@ -135,6 +137,11 @@ void DBCharacterBH::loadDatabase() {
         cSchedule::STATE_NORMAL, nullptr);
     crC(rCamel2, -1, "Camel", E::de_Camel_Mount_Black, BASETYPE_MOUNT, 0, 271, 180, -1, nullptr, false,
         cSchedule::STATE_NORMAL, nullptr);
+    // The carrier by the road into the market: his dialogue is the travel masters' own.
+    crC(rAshwick_TravelMaster, 3, "Travel Master", E::de_Human_Village, NPC, 0, 386, 634, 302, nullptr, true,
+        cSchedule::STATE_NORMAL, nullptr);
+    DBDialogueBH::createScripts();
+    rAshwick_TravelMaster->mDialogue = DBDialogueBH::rFastTravel;
     // LATER(content): the skin overrides of the rows (hair and clothing), with the human skin attachments.
 
     util_AutoSched(rAshwick_Jospeth, 5, W::rAshwick_Jospeth, 6, 17, W::rAshwick_Jospeth_DayOffLeisure, 10, 19);

@@ -37,7 +37,10 @@ public:
     inline static cCharacterData* rCamel = nullptr;
     // The second player's camel, while the first rides rCamel.
     inline static cCharacterData* rCamel2 = nullptr;
-    // Stand-in town folk in the plaza of the first map, ids 14-16, with short dialogues. LATER(content): their
+    // A stand-in carrier in Ashwick's market who offers fast travel, id 21, until the places' own travel masters
+    // have their rows.
+    inline static cCharacterData* rAshwick_TravelMaster = nullptr;
+    // Stand-in town folk in Ashwick's market, ids 15-17, with short dialogues. LATER(content): their
     // real homes and rows.
     inline static cCharacterData* rLorwyck_FeastMaker = nullptr;
     inline static cCharacterData* rLorwyck_Quen = nullptr;

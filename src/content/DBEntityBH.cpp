@@ -6,8 +6,12 @@
 #include "ambience/cAudioSFXBH.h"
 #include "content/DBFactionBH.h"
 #include "content/DBProjectileBH.h"
+#include "core/cColor.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayerData.h"
+#include "entities/cSpineHelper_ManualSkin_Data.h"
 
 DBEntityBH::DBEntityBH() {
     mInstance = this;
@@ -79,8 +83,32 @@ void DBEntityBH::rogue(int rogueLevelIn) {
     if (mCurrentEntity) mCurrentEntity->mRogueLevel = rogueLevelIn;
 }
 
+void DBEntityBH::applySkinColor_NPC(cEntity* entityIn, int skinColIndexIn) {
+    if (!entityIn || skinColIndexIn < 0 || mPlayerSkinColors.empty()) return;
+    cSpineHelper* h =
+        entityIn->mSpineHelper_Current_Ref ? entityIn->mSpineHelper_Current_Ref : entityIn->mSpineHelper_Base;
+    const size_t i = std::min(static_cast<size_t>(skinColIndexIn), mPlayerSkinColors.size() - 1);
+    if (h && mPlayerSkinColors[i]) mPlayerSkinColors[i]->applyManualSkin_ColorOnly(h);
+}
+
+void DBEntityBH::applySkinColor_Player(cEntity* entityIn) {
+    if (!entityIn || !entityIn->mPlayerData) return;
+    applySkinColor_NPC(entityIn, std::max(0, entityIn->mPlayerData->mSkinColorIndex));
+}
+
 void DBEntityBH::loadDatabase() {
     setArraySize(421, 170);
+    // One colour-only skin per palette entry: it tints the bare-skin slots and leaves their attachments as they are.
+    if (mOwnedSkinColors.empty())
+        for (const cColor& c : cColor::mColor_SkinColor_Array) {
+            std::vector<std::shared_ptr<cSpineHelper_ManualSkin_Data>> tint;
+            for (cSpineHelper_ManualSkin_EfficientSlot* slot : {&mSkinSlotHead, &mSkinSlotArmB, &mSkinSlotArmF})
+                tint.push_back(std::make_shared<cSpineHelper_ManualSkin_Data>(slot, "", &c));
+            mOwnedSkinColors.push_back(std::make_unique<cSpineHelper_ManualSkin>(std::move(tint)));
+        }
+    mPlayerSkinColors.clear();
+    for (const auto& skin : mOwnedSkinColors)
+        mPlayerSkinColors.push_back(skin.get());
     mPreviouslyUsed_Prefab.clear();
     mPreviouslyUsed_UniquePrefabData = nullptr;
     mPreviouslyUsed_SkinIndex = 0;
@@ -99,8 +127,8 @@ void DBEntityBH::loadDatabase() {
     };
     mDefaultAudioCollection = collection(cAudioSFXBH::hit_M, cAudioSFXBH::sEntity_MonsterDie);
     mCurrentAudioCollection = collection(cAudioSFXBH::hit_Player, cAudioSFXBH::hit_Player);
-    for (cAudioClipGroup* g : {cAudioSFXBH::hit_S, cAudioSFXBH::hit_M, cAudioSFXBH::hit_L, cAudioSFXBH::hit_Skele,
-                               cAudioSFXBH::hit_Ghost})
+    for (cAudioClipGroup* g :
+         {cAudioSFXBH::hit_S, cAudioSFXBH::hit_M, cAudioSFXBH::hit_L, cAudioSFXBH::hit_Skele, cAudioSFXBH::hit_Ghost})
         collection(g, g);
 
     // Player bodies, ids 0-7: one template run, no skins.

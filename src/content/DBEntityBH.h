@@ -6,6 +6,8 @@
 
 #include "ambience/cAudioCollection_Entity.h"
 #include "entities/DBEntity.h"
+#include "entities/cSpineHelper_ManualSkin.h"
+#include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
 
 class cSpineHelper_ManualSkin;
 
@@ -29,6 +31,12 @@ public:
     // the player rig has them.
     inline static std::vector<cSpineHelper_ManualSkin*> mPlayerHair;
     inline static std::vector<cSpineHelper_ManualSkin*> mPlayerSkinColors;
+    // The bare-skin slots of the human rig the skin colour tints: the head and both arms.
+    inline static cSpineHelper_ManualSkin_EfficientSlot mSkinSlotHead{"head"};
+    inline static cSpineHelper_ManualSkin_EfficientSlot mSkinSlotArmB{"armB"};
+    inline static cSpineHelper_ManualSkin_EfficientSlot mSkinSlotArmF{"armF"};
+    // The skin-colour skins themselves, one per palette entry, made once.
+    inline static std::vector<std::unique_ptr<cSpineHelper_ManualSkin>> mOwnedSkinColors;
     // Bodies that trap objects and trap items summon; the creature content fills them (none until then, and a
     // summon of none is not asked for). LATER(content)
     inline static cEntityData* de_Spider_L = nullptr;
@@ -55,6 +63,10 @@ public:
     DBEntityBH();
     ~DBEntityBH() override;
     void loadDatabase() override;
+    // The skin colour of that index (clamped to the palette; below 0: none) on a character's skeleton, and the
+    // player's own chosen colour on a player character's.
+    void applySkinColor_NPC(cEntity* entityIn, int skinColIndexIn) override;
+    void applySkinColor_Player(cEntity* entityIn) override;
 
     // Row builder of creatures, animals and player bodies. A template name of "same" continues the
     // current template run: the rows share its template and pool and are told apart by their skin

@@ -34,6 +34,7 @@
 #include "entities/cPlayerData.h"
 #include "entities/cSpineHelper.h"
 #include "entities/cSpineHelper_HumanNPCSkin.h"
+#include "entities/cSpineHelper_HumanNPCSkinOverride.h"
 #include "entities/cSpineHelper_ManualSkin.h"
 #include "entities/cSpineHelper_TrackAnimContainer.h"
 #include "minigames/fishing/cFishingGameData.h"
@@ -336,17 +337,32 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
         if (mEntityData->mSpineAnim_OnInit) mEntityData->mSpineAnim_OnInit->play(h);
         if (!mEntityData->mSpineSkinName_Base.empty()) h->setSkin(mEntityData->mSpineSkinName_Base);
     }
-    // The character's own skin override and skin colour arrive with the named characters.
     if (placeholderIn && placeholderIn->mCurrentState == cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED &&
         placeholderIn->mCharacterData) {
         mIsDead = true;
         animation_SetDead_CanBeRevived(true, true);
     }
+    const cCharacterData* character = placeholderIn ? placeholderIn->mCharacterData : nullptr;
     if (mEntityData && mSpineHelper_Current_Ref) {
-        if (mEntityData->mSpine_HumanNPCSkin)
-            mEntityData->mSpine_HumanNPCSkin->applyManualSkin_DontCallFromOverride(mSpineHelper_Current_Ref);
-        else if (mEntityData->mSpine_ManualSkin)
-            mEntityData->mSpine_ManualSkin->applyManualSkin(mSpineHelper_Current_Ref);
+        cSpineHelper* h = mSpineHelper_Current_Ref;
+        auto bodySkin = [&] {
+            if (mEntityData->mSpine_HumanNPCSkin)
+                mEntityData->mSpine_HumanNPCSkin->applyManualSkin_DontCallFromOverride(h);
+            else if (mEntityData->mSpine_ManualSkin)
+                mEntityData->mSpine_ManualSkin->applyManualSkin(h);
+        };
+        if (!character) {
+            bodySkin();
+        } else if (character->mEntityData == mEntityData) {
+            // A named character wears its own colour and clothes only in its own body (a ghost or a transformed
+            // character shows the body it has).
+            if (DBEntity::mInstance) DBEntity::mInstance->applySkinColor_NPC(this, character->mSkinColorIndex);
+            if (character->mSpineHumanNPCSkinOverride_CanBeNull)
+                character->mSpineHumanNPCSkinOverride_CanBeNull->applyManualSkin(mEntityData->mSpine_HumanNPCSkin.get(),
+                                                                                 h);
+            else
+                bodySkin();
+        }
     }
     if (placeholderIn && placeholderIn->mCharacterData && !placeholderIn->mCharacterData->mName.empty()) {
         if (cMapText_EntityName* n = entityName_Get(true))

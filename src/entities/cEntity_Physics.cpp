@@ -23,6 +23,7 @@
 #include "entities/cPlayerHitDirection.h"
 #include "entities/cSpineHelper.h"
 #include "input/cInputManager.h"
+#include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "platform/Rigidbody.h"
@@ -30,6 +31,7 @@
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "story/cDialogueManager.h"
+#include "story/cInteractionManager.h"
 #include "world/DBTerrain.h"
 #include "world/cCamera.h"
 #include "world/cMapManager.h"
@@ -318,5 +320,17 @@ bool cEntity::roll_Player_RequestRoll(pf::Vec2 directionIn) {
     const int voice = mPlayerData->mVoiceIndex;
     if (voice >= 0 && voice < cAudioSFXBH::VOICES) cAudioSFX::play(cAudioSFXBH::mVoiceArray_Roll[voice], 1);
     cGameChanger::ability_RemoveStealthIfHaveIt(this);
+    // Now and then the roll is voiced, in the voice chosen at creation.
+    if (cUtil::randomChance(0.2f)) {
+        const int voice = mPlayerData->mVoiceIndex;
+        if (voice >= 0 && voice < static_cast<int>(cAudioSFXBH::mVoiceArray_Roll.size()))
+            cAudioSFX::play(cAudioSFXBH::mVoiceArray_Roll[static_cast<size_t>(voice)], cUtil::randomFloat(0.66f, 1.0f));
+    }
+    // The dash moves the finder past things without a contact change: off and on, it reports what is in reach now.
+    if (cInteractionManager* finder = mPlayerData->mInteractionManager)
+        if (pf::Collider* c = finder->mCollider) {
+            c->setEnabled(false);
+            c->setEnabled(true);
+        }
     return true;
 }

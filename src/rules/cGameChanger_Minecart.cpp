@@ -1,14 +1,19 @@
 // The minecart's route: from tile to tile along the track, straight on where it can, never back, and off at the end.
 #include <cmath>
+#include <vector>
 
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cEntityExtension_Mount.h"
+#include "platform/Collider.h"
 #include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Physics.h"
 #include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
+#include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
 #include "world/cMapManager.h"
 #include "world/cMapObject.h"
@@ -36,6 +41,26 @@ pf::Vec2 tileCentre(int x, int y) {
 void setCartMovement(cEntity* e, int nextX, int nextY) {
     e->automove_Get(true)->set(e, cEntityExtension_Automove::TYPE_MINECART, tileCentre(nextX, nextY),
                                cGameSettings::MOUNT_MINECART_SPEEDMULT, 1, nullptr, true, nullptr);
+}
+
+// The cart and the obstacles on its track are both bodies that never move by the physics, and the physics reports no
+// contact between two such: so the ride looks at each tile it is about to roll onto for the breakables there, and
+// the cart meets them as it would meet anything that touched it.
+void meetBreakablesOn(cEntity* e, int x, int y) {
+    cEntityExtension_Mount* ext = minecartRide(e);
+    cMapObject* cart = ext ? ext->mCurrentMount_MapObject : nullptr;
+    if (!cart) return;
+    const uint32_t mask = pf::Physics::layerBit(cGameSettings::LAYER_MAPOBJECT) |
+                          pf::Physics::layerBit(cGameSettings::LAYER_MAPOBJECT_HITTABLE);
+    static std::vector<pf::Collider*> hits;
+    pf::Physics::overlapBoxAll(tileCentre(x, y), {0.8f, 0.8f}, 0, mask, hits);
+    for (pf::Collider* c : hits) {
+        cMapObject* m = c && c->object() ? c->object()->getComponent<cMapObject>() : nullptr;
+        if (!m || m == cart || !m->mIsActive || !m->mMapObjectData) continue;
+        const int type = m->mMapObjectData->mBaseType;
+        if (type == DBMapObject::BASETYPE_BREAKABLE || type == DBMapObject::BASETYPE_BREAKABLE_MINECARTONLY)
+            cart->onCollisionEnter(c);
+    }
 }
 
 // The cart faces west exactly while it moves west.
@@ -72,6 +97,7 @@ bool cGameChanger::mount_MinecartHelper_ResolveFirstTarget(cEntity* e) {
     ext->mMinecart_Direction = dir;
     face(e, dir);
     setCartMovement(e, x + static_cast<int>(dir.x), y + static_cast<int>(dir.y));
+    meetBreakablesOn(e, x + static_cast<int>(dir.x), y + static_cast<int>(dir.y));
     cGameChangerBH::mount_SyncCorrectMinecartGraphic(ext->mCurrentMount_MapObject, dir.y == 0);
     return true;
 }
@@ -104,6 +130,7 @@ bool cGameChanger::mount_MinecartHelper_ResolveNextTarget(cEntity* e) {
     ext->mMinecart_Direction = dir;
     face(e, dir);
     const int nx = x + static_cast<int>(dir.x), ny = y + static_cast<int>(dir.y);
+    meetBreakablesOn(e, nx, ny);
     cGameChangerBH::mount_SyncCorrectMinecartGraphic(ext->mCurrentMount_MapObject, dir.x != 0);
     cEntityExtension_Automove* move = e->mExtension_Automove;
     if (!move || move->mType != cEntityExtension_Automove::TYPE_MINECART) {

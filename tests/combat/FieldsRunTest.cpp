@@ -1,5 +1,5 @@
 // The real game, headless and in process, with the input scripts of the field runs: out of the town's north gate
-// among the rats and the casters, into the poison marsh strip by the start, and
+// among the rats and the casters, into the poison marsh strip of the test map's hazard room, and
 // the first walk east. Each run asserts what its picture is meant to show, watched frame by frame through the game
 // state, and leaves that picture for a person to look at.
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "entities/cPlayer.h"
 #include "platform/Random.h"
 #include "support/GameRun.h"
+#include "tools/respack/StandInMap_HazardRoom.h"
 #include "world/cMapPosition.h"
 
 namespace {
@@ -75,8 +76,8 @@ struct FieldRun {
     const char* name;
     const char* script;
     int frames, shot;
-    // The field runs start at the town's north gate; the others keep the new game's own start in the cellar.
-    bool atNorthGate;
+    // Where the run starts: the town's north gate, the test map's hazard room, or the new game's own cellar.
+    enum Start { NORTH_GATE, HAZARD_ROOM, CELLAR } from;
     bool heroHurt, otherHurt;
     // At the picture's frame: a living body at most this far from the hero (tiles; 0: not asked).
     float otherWithin;
@@ -89,13 +90,13 @@ struct FieldRun {
 
 const FieldRun RUNS[] = {
     // A rat in the fields turns and chases the hero: by the picture it is on his heels, within a few steps.
-    {"rats_north_gate", "rats_north_gate.txt", 1131, 1130, true, false, false, 2.5f, 0},
+    {"rats_north_gate", "rats_north_gate.txt", 1131, 1130, FieldRun::NORTH_GATE, false, false, 2.5f, 0},
     // The fire caster closes in and hurts the hero.
-    {"casters_fields", "casters_fields.txt", 2330, 2320, true, true, false, 0, 0, 1},
-    // Into the poison marsh beside the lava strip: the poison takes health.
-    {"poison_strip", "poison_strip.txt", 2070, 810, false, true, false, 0, 0},
+    {"casters_fields", "casters_fields.txt", 2330, 2320, FieldRun::NORTH_GATE, true, false, 0, 0, 1},
+    // Into the poison marsh beside the lava strip of the hazard room: the poison takes health.
+    {"poison_strip", "poison_strip.txt", 2070, 810, FieldRun::HAZARD_ROOM, true, false, 0, 0},
     // Walking east across tile after tile with the camera following.
-    {"walk_game", "walk_right.txt", 770, 670, false, false, false, 0, 3.0f},
+    {"walk_game", "walk_right.txt", 770, 670, FieldRun::CELLAR, false, false, 0, 3.0f},
 };
 
 class FieldsRun : public testing::TestWithParam<FieldRun> {};
@@ -108,8 +109,13 @@ TEST_P(FieldsRun, ReachesTheStateItsPictureShows) {
     testsupport::GameRun game{data.path, readScript(r.script), r.frames, shot, r.shot, 200.5f, 174.5f};
     // The scripts' frames count from a start through the main menu.
     game.start = testsupport::GameStart::MenuRoad;
-    game.keepNewGameStart = !r.atNorthGate;
-    if (r.atNorthGate) game.seed = 7;
+    game.keepNewGameStart = r.from == FieldRun::CELLAR;
+    if (r.from == FieldRun::NORTH_GATE) game.seed = 7;
+    if (r.from == FieldRun::HAZARD_ROOM) {
+        game.startX = respack::HAZARD_ROOM_START_X;
+        game.startY = respack::HAZARD_ROOM_START_Y;
+        game.startMap = respack::HAZARD_ROOM_MAP;
+    }
     Seen seen;
     const int32_t inGameSeed = r.inGameSeed;
     testsupport::runGame(game, [&](int64_t frame) {

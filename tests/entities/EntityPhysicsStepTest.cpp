@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "EntityFixture.h"
+#include "ambience/cAudioClipGroup.h"
+#include "ambience/cAudioSFXBH.h"
 #include "entities/cAIManager.h"
 #include "entities/cEntityExtension_Submerge.h"
 #include "input/cInputManager.h"
@@ -213,6 +215,29 @@ TEST_F(SeatStepTest, TheRollLeapsAlongTheDirectionAndCostsStamina) {
     EXPECT_FALSE(hero->mAI_IsLeaping);
     hero->mPlayerData->mStatSP = 49;
     EXPECT_FALSE(hero->roll_Player_CanRoll());
+}
+
+// About one roll in five is voiced, always in the hero's own voice.
+TEST_F(SeatStepTest, ARollIsVoicedNowAndThenInTheHerosVoice) {
+    std::vector<cAudioClipGroup> voices(3, cAudioClipGroup({"a"}));
+    const std::vector<cAudioClipGroup*> kept = cAudioSFXBH::mVoiceArray_Roll;
+    cAudioSFXBH::mVoiceArray_Roll = {&voices[0], &voices[1], &voices[2]};
+    for (cAudioClipGroup& v : voices)
+        v.sfx_SetProtection(1000);
+    hero->mPlayerData->mVoiceIndex = 1;
+    constexpr int ROLLS = 100;
+    for (int r = 0; r < ROLLS; ++r) {
+        hero->mPlayerData->mStatSP = 100;
+        ASSERT_TRUE(hero->roll_Player_RequestRoll({1, 0})) << r;
+        for (int i = 0; i < 60 && hero->mExtension_Automove; ++i)
+            step({0, 0});
+    }
+    const int played = 1000 - voices[1].mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current;
+    cAudioSFXBH::mVoiceArray_Roll = kept;
+    EXPECT_GT(played, ROLLS / 10);
+    EXPECT_LT(played, ROLLS * 3 / 10);
+    EXPECT_EQ(voices[0].mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 1000) << "another voice";
+    EXPECT_EQ(voices[2].mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 1000) << "another voice";
 }
 
 // The real frame loop: the engine's fixed steps move the body and the map position follows.

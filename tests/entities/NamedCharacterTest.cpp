@@ -6,6 +6,7 @@
 #include "ambience/cSchedule.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "content/DBCharacterBH.h"
+#include "content/DBDialogueBH.h"
 #include "content/DBEntityBH.h"
 #include "content/DBPOIBH.h"
 #include "content/DBWaypointBH.h"
@@ -37,7 +38,8 @@ protected:
         }
         ai = std::make_unique<cAIManagerBH>();
         cMapManager::mCurrentMapIndex = 0;
-        cCamera::mMapPosition.set(200.5f, 174.5f, 0);
+        // In Ashwick, within reach of every resident's home and workplace.
+        cCamera::mMapPosition.set(386.5f, 606.5f, 0);
         cGameSettings::MODE_ROGUELIKE = false;
         cTimeOfDayManager::mDayOfWeek = 0;
         cTimeOfDayManager::mHour = 10;
@@ -73,7 +75,7 @@ protected:
 TEST_F(NamedCharacterTest, TheTablesLoadWithThePacksRoutesAndPinnedIds) {
     const std::vector<std::string> want = {"Loading waypoints file", "Waypoints loaded!",
                                            "Database Waypoint BH loaded! Total=117",
-                                           "Database Character BH loaded! Total=21"};
+                                           "Database Character BH loaded! Total=22"};
     EXPECT_EQ(loadLog, want);
     EXPECT_EQ(DBWaypointBH::rAshwick_Jospeth->mIndexInDatabase, 0);
     EXPECT_EQ(DBWaypointBH::rLorwyck_Khennle->mIndexInDatabase, 116);
@@ -96,7 +98,10 @@ TEST_F(NamedCharacterTest, TheTablesLoadWithThePacksRoutesAndPinnedIds) {
     EXPECT_EQ(DBCharacter::getSafe(20), DBCharacterBH::rCamel2);
     EXPECT_TRUE(DBCharacterBH::rCamel->isMount());
     EXPECT_EQ(DBCharacterBH::rCamel2->mEntityData, DBEntityBH::de_Camel_Mount_Black);
-    EXPECT_EQ(DBCharacter::getSafe(21), nullptr) << "an empty slot inside the capacity";
+    // The stand-in travel master after them, speaking the travel masters' dialogue.
+    EXPECT_EQ(DBCharacter::getSafe(21), DBCharacterBH::rAshwick_TravelMaster);
+    EXPECT_EQ(DBCharacterBH::rAshwick_TravelMaster->mDialogue, DBDialogueBH::rFastTravel);
+    EXPECT_EQ(DBCharacter::getSafe(22), nullptr) << "an empty slot inside the capacity";
     EXPECT_EQ(DBCharacter::getSafe(260), nullptr);
     EXPECT_EQ(DBCharacter::getFromName("WIZARDESS jimeah"), DBCharacterBH::rAshwick_WizardessJimeah);
     EXPECT_EQ(DBCharacterBH::rAshwick_Bluhndihr->mSubType, DBCharacter::SUBTYPE_BANKER);

@@ -1,7 +1,8 @@
 // The real game, headless and in process, in the travel yard east of the town: the camel is got on by its rig's
 // events, ridden and left with the interact key; the stand-in track's carts are ridden straight, stopped by the
 // closed gate, turned at the fork and left at the track's end. The run only watches what the input script does;
-// each walk keeps a screenshot for a person to look at.
+// a ridden cart breaks the obstruction on the track south of the yard and runs into the rat beyond it. Each walk
+// keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,14 +13,19 @@
 
 #include "../platform/TempFolder.h"
 #include "content/DBCharacterBH.h"
+#include "content/DBEntityBH.h"
+#include "core/cUniquePrefabData.h"
+#include "entities/DBEntity.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cEntityExtension_Mount.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
+#include "story/DBSwitch.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
+#include "tools/respack/StandInMap0_Travel.h"
 #include "world/DBTerrain.h"
 #include "world/cMapManager.h"
 #include "world/cMapObject.h"
@@ -223,6 +229,70 @@ TEST(MountRun, TheCartsRunTheTrackStraightStopAtTheGateTurnAtTheForkAndLetTheRid
     EXPECT_EQ(turning.cartTileX, 245);
     EXPECT_EQ(turning.cartTileY, 190);
     EXPECT_TRUE(turning.cartParked);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// The rats on the obstacle run's track: the first one standing on or beside its row.
+cEntity* ratOnTheTrack() {
+    const auto onTrack = [](cEntity* e) {
+        return e && e->isOK(true) && e->mEntityData == DBEntityBH::de_Rat_S && e->mMapPosition &&
+               std::abs(e->mMapPosition->mY - (respack::OBSTACLE_TRACK_Y + 0.5f)) < 3.0f &&
+               e->mMapPosition->mX > respack::OBSTACLE_TRACK_X0 && e->mMapPosition->mX < respack::OBSTACLE_TRACK_X1 + 3;
+    };
+    for (int i = 0; i < cEntity::mStaticArrayTotal; i++)
+        if (onTrack(cEntity::mStaticArray[static_cast<size_t>(i)]))
+            return cEntity::mStaticArray[static_cast<size_t>(i)];
+    for (const cUniquePrefabData* pool : DBEntity::mUniquePrefabData)
+        if (pool)
+            for (int i = 0; i < pool->mMapPresenterTotal; i++)
+                if (onTrack(pool->mMapPresenter_Entity[static_cast<size_t>(i)]))
+                    return pool->mMapPresenter_Entity[static_cast<size_t>(i)];
+    return nullptr;
+}
+
+TEST(MountRun, ARiddenCartBreaksTheObstructionOnItsTrackAndRunsIntoTheRat) {
+    // Beside the cart at the track's west end: in, and east along the row through the obstruction and the rat.
+    // The picture as the cart meets the rat; the run goes on until the cart is past it.
+    constexpr int IN = 200, SHOT = 722, END = 800;
+    const std::string script = testsupport::newGame_ThenInGame(press(IN));
+    TempFolder data;
+    const std::string shot = testsupport::runShotPath("mount_minecart_obstacle.png");
+    std::filesystem::remove(shot);
+    const float startX = respack::OBSTACLE_TRACK_X0 - 0.5f, startY = respack::OBSTACLE_TRACK_Y + 0.5f;
+    testsupport::GameRun game{data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)),
+                              startX,    startY};
+    // The rat's wandering is the generator's: a seed of the run's own keeps it on the track when the cart comes.
+    game.seed = 7;
+    bool rode = false, switchBefore = true, switchAfter = false;
+    float ratFull = 0, ratLowest = 0;
+    bool ratTargetsHero = false;
+    const cEntity* rat = nullptr;
+    float maxX = 0;
+    testsupport::runGame(game, [&](int64_t frame) {
+        cEntity* e = hero();
+        if (!e || !e->mMapPosition) return;
+        const cSwitchData* sw = DBSwitch::getSafe(respack::OBSTACLE_SWITCH);
+        if (frame == raw(IN) && sw) switchBefore = sw->mIsActive;
+        if (sw) switchAfter = sw->mIsActive;
+        if (cartRiddenBy(e)) {
+            rode = true;
+            maxX = std::max(maxX, e->mMapPosition->mX);
+        }
+        // The rat found on the track is followed by itself from then on: the cart's blow kills it.
+        if (!rat) rat = ratOnTheTrack();
+        if (rat) {
+            if (ratFull == 0) ratFull = ratLowest = rat->mStatTHP;
+            ratLowest = std::min(ratLowest, rat->mStatHP_);
+            if (rat->mAI_CombatTarget == e) ratTargetsHero = true;
+        }
+    });
+    ASSERT_TRUE(rode) << "the cart was never got into";
+    EXPECT_GT(maxX, respack::OBSTACLE_X + 1.0f) << "the ride never passed the obstruction";
+    EXPECT_FALSE(switchBefore);
+    EXPECT_TRUE(switchAfter) << "the obstruction broke without its switch";
+    ASSERT_GT(ratFull, 0) << "no rat on the track";
+    EXPECT_LT(ratLowest, ratFull) << "the cart never hit the rat";
+    EXPECT_TRUE(ratTargetsHero) << "the rat the cart hit does not turn on the rider";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

@@ -1,4 +1,4 @@
-// The real game, headless and in process: the player walks from the start into the town plaza towards the feast
+// The real game, headless and in process: the player walks from the start into Ashwick's market towards the feast
 // maker, and the talk request goes out the way the interaction finder sends it. Each case runs one game and
 // keeps one screenshot for a person to look at: the greeting with the speaker's name, the four answers, and
 // the gift's notice once the box has closed. The clicks on the box are the box's own click handler.
@@ -29,6 +29,7 @@
 #include "story/cWindow_Dialogue.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
 
 namespace {
 
@@ -43,15 +44,21 @@ struct PlazaRun {
     std::string text;
 };
 
-// Into the game, two steps east of the start, then south into the plaza, stopping north of the feast maker.
+// Into the game, two steps east of the start, then south into the market, stopping north of the feast maker.
 const std::string kWalk =
     testsupport::newGame_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
 
 PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
     TempFolder data;
     PlazaRun run;
-    // The walk starts where the town's gate road meets the plaza, not in the new game's cellar on map 1.
-    const testsupport::GameRun game{data.path, kWalk, screenshotFrame + 2, shot, screenshotFrame, 200.5f, 174.5f};
+    // The walk starts at the head of the lane down to the market, not in the new game's cellar on map 1.
+    const testsupport::GameRun game{data.path,
+                                    kWalk,
+                                    screenshotFrame + 2,
+                                    shot,
+                                    screenshotFrame,
+                                    respack::ASHWICK_MARKET_APPROACH_X,
+                                    respack::ASHWICK_MARKET_APPROACH_Y};
     testsupport::runGame(game, [&](int64_t frame) {
         cCharacterData* keeper = DBCharacterBH::rLorwyck_FeastMaker;
         cPlayer* p = cPlayer::mMainPlayer;

@@ -22,6 +22,7 @@
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Fullmap.h"
@@ -68,7 +69,7 @@ void look(MapSeen& seen) {
 
 TEST(QuestMapRun, EachQuestLogMapButtonOpensTheFullMapWithTheQuestMarked) {
     TempFolder data;
-    // Two steps east of the gate road, then south into the plaza, stopping north of the feast maker.
+    // Two steps east of the lane into the market, then south, stopping north of the feast maker.
     const std::string script =
         testsupport::newGame_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
     constexpr int S = testsupport::NEW_GAME_SHIFT;
@@ -83,29 +84,33 @@ TEST(QuestMapRun, EachQuestLogMapButtonOpensTheFullMapWithTheQuestMarked) {
     bool pressed1 = false, pressed2 = false;
     cQuestData* errand = nullptr;
     cQuestData* second = nullptr;
-    testsupport::runGame({data.path, script, SHOT + 2, shot, SHOT, 200.5f, 174.5f}, [&](int64_t frame) {
-        cPlayer* p = cPlayer::mMainPlayer;
-        errand = DBQuestBH::rLorwyck_FeastMaker;
-        second = DBQuestBH::rAshwick_Blonir_SnakeSkin;
-        if (frame == REQUEST_FRAME && p)
-            cGameChanger::dialogue_ReqestFromInteraction(p, DBCharacterBH::rLorwyck_FeastMaker, nullptr);
-        // Past each line once it has typed out; at the question, the errand.
-        testsupport::dialogue_StepTowardAnswer(frame, lastClick, "errand");
-        if (startedAt < 0 && errand && errand->hasStarted()) startedAt = frame;
-        if (!p || !p->mPlayerWindow) return;
-        auto* log = dynamic_cast<cWindow_QuestLog*>(p->mPlayerWindow->mWindow_QuestLog);
-        if (!log) return;
-        if ((frame == OPEN_LOG_1 || frame == OPEN_LOG_2) && !log->mIsActive) p->mPlayerWindow->requestWindow_QuestLog();
-        if (frame == PRESS_1 && log->mIsActive) pressed1 = pressMapButton(log, errand, feast);
-        if (frame == LOOK_1) look(feast);
-        // Both windows closed again, so the log lists the next quest when it reopens.
-        if (frame == CLOSE_1 && cWindow_Fullmap::mSpecificClassInstance)
-            cWindow_Fullmap::mSpecificClassInstance->setActive(false, true);
-        if (frame == CLOSE_1 && log->mIsActive) log->setActive(false, true);
-        if (frame == START_2) cGameChanger::questStart(second, p->mCurrentlyControllingEntity);
-        if (frame == PRESS_2 && log->mIsActive) pressed2 = pressMapButton(log, second, hunt);
-        if (frame == LOOK_2) look(hunt);
-    });
+    testsupport::runGame({data.path, script, SHOT + 2, shot, SHOT, respack::ASHWICK_MARKET_APPROACH_X,
+                          respack::ASHWICK_MARKET_APPROACH_Y},
+                         [&](int64_t frame) {
+                             cPlayer* p = cPlayer::mMainPlayer;
+                             errand = DBQuestBH::rLorwyck_FeastMaker;
+                             second = DBQuestBH::rAshwick_Blonir_SnakeSkin;
+                             if (frame == REQUEST_FRAME && p)
+                                 cGameChanger::dialogue_ReqestFromInteraction(p, DBCharacterBH::rLorwyck_FeastMaker,
+                                                                              nullptr);
+                             // Past each line once it has typed out; at the question, the errand.
+                             testsupport::dialogue_StepTowardAnswer(frame, lastClick, "errand");
+                             if (startedAt < 0 && errand && errand->hasStarted()) startedAt = frame;
+                             if (!p || !p->mPlayerWindow) return;
+                             auto* log = dynamic_cast<cWindow_QuestLog*>(p->mPlayerWindow->mWindow_QuestLog);
+                             if (!log) return;
+                             if ((frame == OPEN_LOG_1 || frame == OPEN_LOG_2) && !log->mIsActive)
+                                 p->mPlayerWindow->requestWindow_QuestLog();
+                             if (frame == PRESS_1 && log->mIsActive) pressed1 = pressMapButton(log, errand, feast);
+                             if (frame == LOOK_1) look(feast);
+                             // Both windows closed again, so the log lists the next quest when it reopens.
+                             if (frame == CLOSE_1 && cWindow_Fullmap::mSpecificClassInstance)
+                                 cWindow_Fullmap::mSpecificClassInstance->setActive(false, true);
+                             if (frame == CLOSE_1 && log->mIsActive) log->setActive(false, true);
+                             if (frame == START_2) cGameChanger::questStart(second, p->mCurrentlyControllingEntity);
+                             if (frame == PRESS_2 && log->mIsActive) pressed2 = pressMapButton(log, second, hunt);
+                             if (frame == LOOK_2) look(hunt);
+                         });
     ASSERT_GT(startedAt, REQUEST_FRAME);
     ASSERT_LT(startedAt, OPEN_LOG_1);
     ASSERT_NE(errand, nullptr);

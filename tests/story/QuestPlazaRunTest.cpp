@@ -25,6 +25,7 @@
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
 #include "ui/cPlayerWindowCollection.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST(QuestPlazaRun, TheTownsSignShowsItsTextWithTheReadersName) {
 }
 
 TEST(QuestPlazaRun, TheFeastMakersErrandIsListedAndOpensAsABook) {
-    // Two steps east of the gate road, then south into the plaza, stopping north of the feast maker.
+    // Two steps east of the lane into the market, then south, stopping north of the feast maker.
     const std::string script =
         testsupport::newGame_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
     constexpr int REQUEST_FRAME = 760 + testsupport::NEW_GAME_SHIFT;
@@ -73,27 +74,28 @@ TEST(QuestPlazaRun, TheFeastMakersErrandIsListedAndOpensAsABook) {
     int64_t startedAt = -1;
     bool listed = false;
     std::string bookTitle, bookPage;
-    runGame(script, 200.5f, 174.5f, 1400 + testsupport::NEW_GAME_SHIFT, shotPath("quest_book.png"), [&](int64_t frame) {
-        cPlayer* p = cPlayer::mMainPlayer;
-        if (frame == REQUEST_FRAME && p)
-            cGameChanger::dialogue_ReqestFromInteraction(p, DBCharacterBH::rLorwyck_FeastMaker, nullptr);
-        // Past each line once it has typed out; at the question, the errand.
-        testsupport::dialogue_StepTowardAnswer(frame, lastClick, "errand");
-        cQuestData* q = DBQuestBH::rLorwyck_FeastMaker;
-        if (startedAt < 0 && q && q->hasStarted()) startedAt = frame;
-        if (startedAt < 0 || !p || !p->mPlayerWindow) return;
-        auto* log = dynamic_cast<cWindow_QuestLog*>(p->mPlayerWindow->mWindow_QuestLog);
-        if (frame == startedAt + 60) p->mPlayerWindow->requestWindow_QuestLog();
-        if (frame == startedAt + 120 && log && log->mIsActive && !log->mQuestLogSubs.empty()) {
-            listed = log->mQuestLogSubs[0].mLinkedQuest == q;
-            log->button_HandleClick(log->mQuestLogSubs[0].mButton_Main, nullptr);
-        }
-        cWindow_Literature* w = cWindow_Literature::mSpecificClassInstance;
-        if (w && w->mIsActive && w->mText_Title && w->mText_PageL) {
-            bookTitle = w->mText_Title->text();
-            bookPage = w->mText_PageL->text();
-        }
-    });
+    runGame(script, respack::ASHWICK_MARKET_APPROACH_X, respack::ASHWICK_MARKET_APPROACH_Y,
+            1400 + testsupport::NEW_GAME_SHIFT, shotPath("quest_book.png"), [&](int64_t frame) {
+                cPlayer* p = cPlayer::mMainPlayer;
+                if (frame == REQUEST_FRAME && p)
+                    cGameChanger::dialogue_ReqestFromInteraction(p, DBCharacterBH::rLorwyck_FeastMaker, nullptr);
+                // Past each line once it has typed out; at the question, the errand.
+                testsupport::dialogue_StepTowardAnswer(frame, lastClick, "errand");
+                cQuestData* q = DBQuestBH::rLorwyck_FeastMaker;
+                if (startedAt < 0 && q && q->hasStarted()) startedAt = frame;
+                if (startedAt < 0 || !p || !p->mPlayerWindow) return;
+                auto* log = dynamic_cast<cWindow_QuestLog*>(p->mPlayerWindow->mWindow_QuestLog);
+                if (frame == startedAt + 60) p->mPlayerWindow->requestWindow_QuestLog();
+                if (frame == startedAt + 120 && log && log->mIsActive && !log->mQuestLogSubs.empty()) {
+                    listed = log->mQuestLogSubs[0].mLinkedQuest == q;
+                    log->button_HandleClick(log->mQuestLogSubs[0].mButton_Main, nullptr);
+                }
+                cWindow_Literature* w = cWindow_Literature::mSpecificClassInstance;
+                if (w && w->mIsActive && w->mText_Title && w->mText_PageL) {
+                    bookTitle = w->mText_Title->text();
+                    bookPage = w->mText_PageL->text();
+                }
+            });
     EXPECT_GT(startedAt, REQUEST_FRAME);
     EXPECT_TRUE(listed);
     ASSERT_NE(DBQuestBH::rLorwyck_FeastMaker, nullptr);

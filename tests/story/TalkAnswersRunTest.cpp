@@ -1,5 +1,5 @@
-// The real game, headless and in process, played only through its input script: the player walks into the town
-// plaza, presses the interact key by the feast maker, reads her greeting, presses it again for her question and
+// The real game, headless and in process, played only through its input script: the player walks into the
+// market, presses the interact key by the feast maker, reads her greeting, presses it again for her question and
 // clicks one answer with the mouse. Each case plays one answer and watches the whole road every frame: the saving
 // sign, the world pausing, the box opening under her name, the greeting typing out, the answers, and what the
 // answer does once the dialogue ends. Each keeps a screenshot for a person to look at.
@@ -32,6 +32,7 @@
 #include "story/cWindow_Dialogue.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/hud/cWindow_PlayerStats.h"
@@ -41,7 +42,7 @@ namespace {
 
 using DM = cDialogueManager;
 
-// The walk of the talk run: two steps east of the gate road, then south into the plaza beside the feast maker.
+// The walk of the talk run: two steps east of the lane into the market, then south beside the feast maker.
 // The interact key opens her dialogue, the second press (her greeting has typed out by then) goes on to her
 // question, and the click lands on one answer once the question has typed out too.
 constexpr int PRESS_FRAME = 800;
@@ -119,8 +120,13 @@ Seen play(Answer a, int screenshotFrame, const std::string& shot, bool portraits
     Seen s;
     cGameSettings::GUI_DIALOGUEBOX_USERCHARACTERPORTRAITS = portraitsIn;
     const cItemData* potion = nullptr;
-    const testsupport::GameRun game{data.path, script(a), RUN_FRAMES + SHIFT, shot, screenshotFrame + SHIFT,
-                                    200.5f,    174.5f};
+    const testsupport::GameRun game{data.path,
+                                    script(a),
+                                    RUN_FRAMES + SHIFT,
+                                    shot,
+                                    screenshotFrame + SHIFT,
+                                    respack::ASHWICK_MARKET_APPROACH_X,
+                                    respack::ASHWICK_MARKET_APPROACH_Y};
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;

@@ -1,4 +1,4 @@
-// The real game, headless and in process: the player walks up to the feast maker in the town plaza, the
+// The real game, headless and in process: the player walks up to the feast maker in Ashwick's market, the
 // interaction finder offers her with its bubble and its hint, and the interact key of the input script opens her
 // dialogue. Nothing here calls a request itself: the run only watches. The open dialogue is kept as a screenshot
 // for a person to look at.
@@ -22,11 +22,12 @@
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "text/cLanguage.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
 #include "ui/hud/cWindow_InteractionDescription.h"
 
 namespace {
 
-// Two steps east of the gate road, then south into the plaza until the feast maker is in reach; the interact
+// Two steps east of the lane into the market, then south until the feast maker is in reach; the interact
 // press comes once the walk has stopped.
 constexpr int PRESS_FRAME = 800;
 const std::string kWalkAndTalk = testsupport::newGame_ThenInGame(
@@ -51,9 +52,14 @@ TalkRun runTalk(int screenshotFrame, const std::string& shot) {
     TempFolder data;
     TalkRun run;
     const int64_t pressAt = PRESS_FRAME + testsupport::NEW_GAME_SHIFT;
-    // From where the town's gate road meets the plaza.
-    const testsupport::GameRun game{data.path, kWalkAndTalk, screenshotFrame + 2, shot, screenshotFrame,
-                                    200.5f,    174.5f};
+    // From the head of the lane down to the market.
+    const testsupport::GameRun game{data.path,
+                                    kWalkAndTalk,
+                                    screenshotFrame + 2,
+                                    shot,
+                                    screenshotFrame,
+                                    respack::ASHWICK_MARKET_APPROACH_X,
+                                    respack::ASHWICK_MARKET_APPROACH_Y};
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;

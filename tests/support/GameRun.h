@@ -62,6 +62,8 @@ struct GameRun {
     std::function<void()> onStart{};
     // The random seed, as "--seed" sets it, when one is given (the field runs need their rats where they were).
     int64_t seed = -1;
+    // The map of the start above (the test maps' runs start off the world map).
+    int startMap = 0;
     // Filled in by the run: the frame of the first game-state frame (-1 when the game was never reached).
     mutable int64_t firstGameFrame = -1;
 };
@@ -135,7 +137,8 @@ inline int runGame(const GameRun& runIn, const std::function<void(int64_t)>& onG
     }
     pf::Resources::setRoot(o.resourcesDir);
     const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
-    if (!runIn.keepNewGameStart) cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(runIn.startX, runIn.startY, 0);
+    if (!runIn.keepNewGameStart)
+        cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(runIn.startX, runIn.startY, runIn.startMap);
     const int rc = pf::App::run(o, [&runIn] {
         pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
         cCoreScenes::registerAll();

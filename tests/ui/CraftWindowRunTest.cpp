@@ -380,6 +380,10 @@ TEST_F(CraftWindowRun, TheThreeViewsAreDrawn) {
     c->windowPosition_Set();
     pf::Renderer::renderFrame();
     EXPECT_TRUE(pf::Renderer::saveScreenshot(::testing::TempDir() + "craft_waiting.png"));
+    // The window stands a margin in from the screen's left edge, its frame whole.
+    ASSERT_NE(c->mButton_Backdrop, nullptr);
+    ASSERT_NE(c->mButton_Backdrop->mRectTransform, nullptr);
+    EXPECT_GE(c->mButton_Backdrop->mRectTransform->screenRect().x, 8.0f);
     c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
     ASSERT_TRUE(c->craftState_IsCrafting());
     runFrames(0.5f);

@@ -14,6 +14,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/RectTransform.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
@@ -112,6 +113,16 @@ TEST_F(PlayerStats, TheHealthRulesReachTheSeatsPanel) {
     ASSERT_TRUE(cGameChanger::modifyHP(&hero, 20, nullptr, false, false));
     frames(200);
     EXPECT_FLOAT_EQ(shown(panel, panel->mHP), 0.8f);
+}
+
+TEST_F(PlayerStats, TheLogStartsAMarginInFromTheScreensLeftEdge) {
+    panel->setActive(true, false);
+    cVisualLogManager::addGeneric("line");
+    const auto* rt = panel->mTMP_VisualLog->object()->getComponent<pf::RectTransform>();
+    ASSERT_NE(rt, nullptr);
+    const pf::Rectf r = rt->screenRect();
+    EXPECT_GE(r.x, 8.0f) << "the log's first letters are cut at the screen's edge";
+    EXPECT_LT(r.x, 100.0f) << "the log left the corner it belongs in";
 }
 
 TEST_F(PlayerStats, TheLogShowsTheNineNewestLinesOldestFirst) {

@@ -14,6 +14,7 @@
 #include "items/trade/cWindow_ShopConfirm.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/Label.h"
+#include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/RichText.h"
 #include "story/cInteractionManager.h"
@@ -306,6 +307,17 @@ TEST_F(ShopWindow, TheShopAndItsConfirmationAreDrawn) {
     ASSERT_TRUE(set->mWindow_ShopConfirm->mIsActive);
     pf::Renderer::renderFrame();
     EXPECT_TRUE(pf::Renderer::saveScreenshot(::testing::TempDir() + "shop_confirm.png"));
+    // The confirmation covers the shop it belongs to, never the inventory beside it.
+    auto rectOf = [](const cWindow* w) {
+        return w && w->mButton_Backdrop && w->mButton_Backdrop->mRectTransform
+                   ? w->mButton_Backdrop->mRectTransform->screenRect()
+                   : pf::Rectf{};
+    };
+    const pf::Rectf confirm = rectOf(set->mWindow_ShopConfirm), inventory = rectOf(set->mWindow_Inventory_Player);
+    ASSERT_GT(confirm.w, 0.0f);
+    ASSERT_GT(inventory.w, 0.0f);
+    EXPECT_LE(confirm.x + confirm.w, inventory.x) << "the confirmation covers the inventory";
+    EXPECT_GE(confirm.x, 0.0f);
     pf::RichText::reset();
 }
 

@@ -273,7 +273,9 @@ void cWindow_Crafting::onCreate() {
 
 void cWindow_Crafting::fullyInit() {
     if (mItemDataSlots.mItemDataSlot.empty()) mItemDataSlots.createArrays(MAX_SLOTS);
-    if (!fullyInit_Begin(0.0f, 0.5f)) return;
+    // A margin in from the screen's left edge (16 pixels of a 1280-wide screen), so the frame shows whole.
+    constexpr float LEFT_MARGIN_ANCHOR = 0.0125f;
+    if (!fullyInit_Begin(LEFT_MARGIN_ANCHOR, 0.5f)) return;
     pf::Object* o = object();
     if (!o) return;
     windowPosition_Set();

@@ -99,7 +99,9 @@ void cWindow_ShopConfirm::onCreate() {
 }
 
 void cWindow_ShopConfirm::fullyInit() {
-    if (!fullyInit_Begin(0.5f, 0.45f)) return;
+    // Over the shop window at the screen's left, which it belongs to: the inventory on the right stays in sight.
+    constexpr float OVER_THE_SHOP_ANCHOR_X = 0.15f;
+    if (!fullyInit_Begin(OVER_THE_SHOP_ANCHOR_X, 0.45f)) return;
     windowPosition_Set();
     mButton_Close = cGUITemplates::wrapFrame(this, "");
     pf::Object* o = object();

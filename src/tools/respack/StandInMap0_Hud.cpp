@@ -22,8 +22,9 @@ void standInMap0_Hud(cMapFileWriter& m) {
     m.fillRect(x0, y0, x1, y1, t(T::rWallWooden1));
     m.fillRect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, t(T::rFloorWood1));
     m.setTerrain(x1, 200, t(T::rFloorWood1));
-    // The banker's counter; the banker stands behind it (the character table places the banker).
-    m.addObject(o(O::rTable_M_1), 136.5f, 200.5f);
+    // The banker's counter stands beside him, south of the way in from the door, so whoever walks in reaches him
+    // (the character table places the banker at 134, 200).
+    m.addObject(o(O::rTable_M_1), 134.5f, 202.5f);
     // The strongboxes along the back wall: chest rows 6, 9 and 12.
     m.addObject(o(O::rChest_Wooden_2), 132.5f, 194.5f, false, -1, 6);
     m.addObject(o(O::rChest_Iron), 132.5f, 197.5f, false, -1, 9);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "content/DBEntityBH.h"
 #include "content/DBMapObjectBH.h"
 #include "content/DBTerrainBH.h"
+#include "entities/cEntityData.h"
 #include "tools/respack/MapRows.h"
 
 namespace respack {
@@ -11,7 +13,6 @@ namespace respack {
 namespace {
 constexpr int PORTAL_TO_CASTLE = 55;
 constexpr int PORTAL_TO_TOWN_EAST = 71;
-
 
 } // namespace
 
@@ -44,6 +45,15 @@ void standInMap0_Travel(cMapFileWriter& m) {
     m.addObject(o(O::rMinecart_H), 245.5f, 190.5f);
     // A second cart at the fork's south end: its ride north turns west at the junction, where straight on ends.
     m.addObject(o(O::rMinecart_V), 270.5f, 202.5f);
+    // The obstacle run's track on a strip of dirt of its own.
+    const int ty = OBSTACLE_TRACK_Y;
+    m.fillRect(OBSTACLE_TRACK_X0 - 2, ty - 2, OBSTACLE_TRACK_X1 + 2, ty + 2, t(T::rDirt));
+    for (int x = OBSTACLE_TRACK_X0; x <= OBSTACLE_TRACK_X1; ++x)
+        m.addMinecartCell(x, ty);
+    m.addObject(o(O::rMinecart_H), OBSTACLE_TRACK_X0 + 0.5f, ty + 0.5f);
+    m.addObject(o(O::rMinecartSwitchBasedPermanentStoredObstruction), OBSTACLE_X + 0.5f, ty + 0.5f, false, -1,
+                OBSTACLE_SWITCH);
+    if (DBEntityBH::de_Rat_S) m.addEntity(DBEntityBH::de_Rat_S->mIndexInContainer, OBSTACLE_RAT_X, ty);
     // The ladder down; its flag is the dungeon, where the ladder up stands on the same tile.
     m.fillRect(276, 218, 284, 226, t(T::rDirt));
     m.addObject(o(O::rLadder_Wood_D), TRAVEL_LADDER_X, TRAVEL_LADDER_Y, false, -1, TRAVEL_LADDER_DUNGEON);

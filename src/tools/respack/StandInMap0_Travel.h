@@ -14,6 +14,11 @@ void standInMap0_Travel(cMapFileWriter& m);
 // arrival outside the town's east wall (place 71).
 constexpr float CASTLE_RETURN_PORTAL_X = 210.5f, CASTLE_RETURN_PORTAL_Y = 563.5f;
 
+// The obstacle run's track, south of the yard: a cart at its west end, an obstruction only a ridden cart breaks
+// (its permanent switch keeps it gone), and a rat in the way further east.
+constexpr int OBSTACLE_TRACK_Y = 208, OBSTACLE_TRACK_X0 = 246, OBSTACLE_TRACK_X1 = 266;
+constexpr int OBSTACLE_X = 253, OBSTACLE_RAT_X = 260, OBSTACLE_SWITCH = 505;
+
 // The dungeon the overworld ladder leads to, and the side its map needs so the ladder's tile lies on it.
 constexpr int TRAVEL_LADDER_DUNGEON = 7;
 constexpr float TRAVEL_LADDER_X = 280.5f, TRAVEL_LADDER_Y = 222.5f;

@@ -3,8 +3,8 @@
 #include "content/DBMapObjectBH.h"
 #include "content/DBTerrainBH.h"
 #include "tools/respack/cMapFileWriter.h"
-#include "world/cMapObjectTemplates.h"
 #include "world/cMapObjectData.h"
+#include "world/cMapObjectTemplates.h"
 #include "world/cTerrainData.h"
 
 namespace respack {
@@ -17,12 +17,6 @@ void standInMap1_NewGameStart(cMapFileWriter& m) {
     // A stone room of 17 x 13 tiles centred on the start tile.
     m.fillRect(START_X - 8, START_Y - 6, START_X + 8, START_Y + 6,
                static_cast<uint8_t>(DBTerrainBH::rFloorStone1->mIndexInContainer));
-    // As beside the old start in the town: a lava strip a few steps south-west and a poison marsh strip just
-    // south, so the burn and poison runs keep their walks.
-    m.fillRect(START_X - 5, START_Y + 4, START_X - 3, START_Y + 5,
-               static_cast<uint8_t>(DBTerrainBH::rLava->mIndexInContainer));
-    m.fillRect(START_X - 1, START_Y + 4, START_X + 1, START_Y + 5,
-               static_cast<uint8_t>(DBTerrainBH::rPoison->mIndexInContainer));
     // The way up to the world map, a few steps north of the start.
     m.addObject(DBMapObjectBH::rLadder_Wood_U->mIndexInContainer, START_X + 0.5f, START_Y - 4.5f, false, -1, 0);
 }

@@ -13,19 +13,21 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "tools/respack/StandInMap0_Travel.h"
+#include "tools/respack/MapRows.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInMap0_Casters.h"
-#include "tools/respack/StandInMap0_Hud.h"
 #include "tools/respack/StandInMap0_Crafting.h"
-#include "tools/respack/StandInMap0_Party.h"
-#include "tools/respack/StandInMap0_Story.h"
-#include "tools/respack/StandInMap0_Places.h"
+#include "tools/respack/StandInMap0_Hud.h"
 #include "tools/respack/StandInMap0_Locks.h"
 #include "tools/respack/StandInMap_Rogue.h"
+#include "tools/respack/StandInMap0_Party.h"
+#include "tools/respack/StandInMap0_Places.h"
+#include "tools/respack/StandInMap0_Story.h"
+#include "tools/respack/StandInMap0_Travel.h"
+#include "tools/respack/StandInMap_HazardRoom.h"
 #include "tools/respack/StandInMap_Saves.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
-#include "tools/respack/MapRows.h"
 
 namespace respack {
 
@@ -68,14 +70,6 @@ constexpr int OVERWORLD_CORE_SIDE = 400;
 constexpr int TOWN_X0 = 170, TOWN_Y0 = 170, TOWN_X1 = 230, TOWN_Y1 = 230;
 
 constexpr int MOUNTAINS_Y1 = 360;
-
-// Ashwick: a dirt square with a patch of wooden floor at every resident's home, entered from the pass in the north.
-void ashwick(cMapFileWriter& m) {
-    using T = DBTerrainBH;
-    m.fillRect(ASHWICK_X0, ASHWICK_Y0, ASHWICK_X1, ASHWICK_Y1, t(T::rDirt));
-    for (const auto& home : ashwickHomes())
-        m.fillRect(home.first - 1, home.second - 1, home.first + 1, home.second + 1, t(T::rFloorWood1));
-}
 
 void overworld(cMapFileWriter& m, pf::Random& r) {
     using T = DBTerrainBH;
@@ -155,7 +149,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     // The pass south through the mountains to Ashwick.
     path(200, 295, 200, 340);
     path(200, 340, ASHWICK_GATE_X, ASHWICK_GATE_Y);
-    ashwick(m);
+    standInMap0_Ashwick(m);
     // The walled town: a dirt square inside brick walls with four gaps for the roads.
     m.fillRect(TOWN_X0, TOWN_Y0, TOWN_X1, TOWN_Y1, t(T::rDirt));
     for (int i = TOWN_X0 - 1; i <= TOWN_X1 + 1; ++i) {
@@ -209,10 +203,6 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     m.addObject(o(O::rSignpost_Shop_Weapons), 195.5f, 177.5f);
     m.addObject(o(O::rTree_Oak_S), 190.5f, 180.5f);
     m.addObject(o(O::rTree_Elm_L), 210.5f, 181.5f);
-    // A strip of lava a few steps south-west of the start, off the road east: it burns whoever walks in.
-    m.fillRect(195, 178, 197, 179, t(T::rLava));
-    // Beside it to the east, just south of the start, a poison marsh strip: standing in it keeps the poison going.
-    m.fillRect(199, 178, 201, 179, t(T::rPoison));
     m.addObject(o(O::rWell_S), 200.5f, 200.5f);
     m.addObject(o(O::rSignpost_Wood_1), 203.5f, 168.0f, false, -1, 0);
     m.addObject(o(O::rCampfire_M), 195.5f, 224.5f);
@@ -331,6 +321,7 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
     cMapFileWriter m(mapIndexIn == 1 ? STANDIN_MAP1_SIDE : side, t(DBTerrainBH::rWallCave1));
     dungeon(m, r, mapIndexIn);
     standInDungeon_Travel(m, mapIndexIn);
+    standInHazardRoom(m, mapIndexIn);
     if (mapIndexIn == 1) standInMap1_NewGameStart(m);
     return m;
 }

@@ -12,6 +12,7 @@
 #include "entities/DBWaypoint.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInMaps.h"
 
 namespace respack {
@@ -42,18 +43,24 @@ std::vector<std::pair<int, int>> ashwickHomes() {
 
 namespace {
 
-// Where each scheduled route ends in the walled town: most of them in sight of the north gate street, where a new
-// game starts.
+// Where each scheduled route ends: at the resident's workplace or leisure cell in Ashwick, a short walk from home.
 const std::map<cWaypointData**, std::pair<int, int>>& townCells() {
     using W = DBWaypointBH;
+    auto at = [](AshwickCell c) { return std::pair<int, int>{c.x, c.y}; };
     static const std::map<cWaypointData**, std::pair<int, int>> cells = {
-        {&W::rAshwick_Jospeth, {199, 171}},         {&W::rAshwick_Jospeth_DayOffLeisure, {203, 203}},
-        {&W::rAshwick_Foddy, {202, 171}},           {&W::rAshwick_Foddy_DayOffLeisure, {194, 205}},
-        {&W::rAshwick_Henroth, {201, 179}},         {&W::rAshwick_Henroth_DayOffLeisure, {206, 205}},
-        {&W::rAshwick_AMourey, {206, 177}},         {&W::rAshwick_AMourey_DayOffLeisure, {192, 212}},
-        {&W::rAshwick_WizardessJimeah, {207, 178}}, {&W::rAshwick_WizardessJimeah_DayOffLeisure, {204, 212}},
-        {&W::rAshwick_Flien, {203, 178}},           {&W::rAshwick_Charloenne, {202, 176}},
-        {&W::rAshwick_Kathein, {203, 173}},
+        {&W::rAshwick_Jospeth, at(ASHWICK_WORK_JOSPETH)},
+        {&W::rAshwick_Jospeth_DayOffLeisure, at(ASHWICK_LEISURE_JOSPETH)},
+        {&W::rAshwick_Foddy, at(ASHWICK_WORK_FODDY)},
+        {&W::rAshwick_Foddy_DayOffLeisure, at(ASHWICK_LEISURE_FODDY)},
+        {&W::rAshwick_Henroth, at(ASHWICK_WORK_HENROTH)},
+        {&W::rAshwick_Henroth_DayOffLeisure, at(ASHWICK_LEISURE_HENROTH)},
+        {&W::rAshwick_AMourey, at(ASHWICK_WORK_AMOUREY)},
+        {&W::rAshwick_AMourey_DayOffLeisure, at(ASHWICK_LEISURE_AMOUREY)},
+        {&W::rAshwick_WizardessJimeah, at(ASHWICK_WORK_JIMEAH)},
+        {&W::rAshwick_WizardessJimeah_DayOffLeisure, at(ASHWICK_LEISURE_JIMEAH)},
+        {&W::rAshwick_Flien, at(ASHWICK_WORK_FLEIN)},
+        {&W::rAshwick_Charloenne, at(ASHWICK_WORK_CHARLOENNE)},
+        {&W::rAshwick_Kathein, at(ASHWICK_WORK_KATHEIN)},
     };
     return cells;
 }
@@ -68,17 +75,9 @@ void line(std::vector<cWaypointFileWriter::Node>& out, std::pair<int, int> a, st
     }
 }
 
-std::vector<cWaypointFileWriter::Node> homeToTown(std::pair<int, int> home, std::pair<int, int> cell) {
-    // Home, the Ashwick gate, down the pass, in at the town's south gate and up its west avenue.
-    const std::pair<int, int> points[] = {
-        {ASHWICK_GATE_X, home.second < ASHWICK_GATE_Y + 4 ? home.second : ASHWICK_GATE_Y + 3},
-        {ASHWICK_GATE_X, ASHWICK_GATE_Y - 1},
-        {200, 340},
-        {200, 296},
-        {199, 233},
-        {198, 229},
-        {198, cell.second},
-        cell};
+std::vector<cWaypointFileWriter::Node> homeToWork(std::pair<int, int> home, std::pair<int, int> cell) {
+    // Up or down the home's column first, then along the cell's row: the rows the routes end on are kept clear.
+    const std::pair<int, int> points[] = {{home.first, cell.second}, cell};
     std::vector<cWaypointFileWriter::Node> nodes{{home.first, home.second, true, false, 0}};
     std::pair<int, int> at = home;
     for (const auto& p : points) {
@@ -114,7 +113,7 @@ cWaypointFileWriter makeStandInWaypoints() {
         const auto cell = cellOf.find(route);
         if (who != walker.end() && cell != cellOf.end()) {
             const cMapPosition& home = who->second->mMapPosition_NewGameDefault;
-            nodes = homeToTown({static_cast<int>(home.mX), static_cast<int>(home.mY)}, cell->second);
+            nodes = homeToWork({static_cast<int>(home.mX), static_cast<int>(home.mY)}, cell->second);
             continue;
         }
         const int x = 172 + (id % 28) * 2;

@@ -18,8 +18,8 @@ void loadCharacterTablesForTools();
 // The home cells of the named characters who live on the overworld.
 std::vector<std::pair<int, int>> ashwickHomes();
 
-// A route for every route id: a scheduled character's routes run from its home through the pass to its work or
-// leisure cell in the walled town; the routes of characters still to come run a few cells in the town's south.
+// A route for every route id: a scheduled character's routes run from its home in Ashwick to its work or
+// leisure cell there; the routes of characters still to come run a few cells in the walled town's south.
 cWaypointFileWriter makeStandInWaypoints();
 
 // Writes "Map_Files/waypoints" into the pack.

@@ -17,15 +17,16 @@
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
-#include "ui/hud/cGUIModule_CompanionStats.h"
-#include "ui/hud/cGUIModule_StatusIconBar.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/hud/cGUIModule_CompanionStats.h"
+#include "ui/hud/cGUIModule_StatusIconBar.h"
 
 namespace {
 
 constexpr float PANEL_W = 460.0f;
 constexpr float PANEL_H = 130.0f;
+constexpr float VISUALLOG_MARGIN = 16.0f;
 constexpr float BAR_W = 340.0f;
 constexpr float BAR_X = 45.0f;
 
@@ -90,7 +91,8 @@ cWindow_PlayerStats* cWindow_PlayerStats::buildLayout(pf::Object* parentIn, bool
     bar(w, CHILD_BAR_EXP, 8, -37, {150, 84, 200, 255});
     pf::Object* icons = cGUITemplates::rectChild(w, CHILD_STATUSICONS, {BAR_W, 22}, {BAR_X, -54});
     for (int i = 0; i < STATUSICONS_SHOWN; i++)
-        cGUITemplates::rectChild(icons, "icon", {20, 20}, {-BAR_W * 0.5f + 12.0f + 24.0f * float(i), 0})->addComponent<pf::Image>();
+        cGUITemplates::rectChild(icons, "icon", {20, 20}, {-BAR_W * 0.5f + 12.0f + 24.0f * float(i), 0})
+            ->addComponent<pf::Image>();
     icons->addComponent<cGUIModule_StatusIconBar>();
     pf::Object* companion = cGUITemplates::rectChild(w, CHILD_COMPANION, {BAR_W, 40}, {BAR_X, -88});
     companion->addComponent<pf::CanvasGroup>();
@@ -99,7 +101,8 @@ cWindow_PlayerStats* cWindow_PlayerStats::buildLayout(pf::Object* parentIn, bool
     pf::Object* companionIcons =
         cGUITemplates::rectChild(companion, cGUIModule_CompanionStats::CHILD_STATUSICONS, {120, 18}, {120, 8});
     for (int i = 0; i < 4; i++)
-        cGUITemplates::rectChild(companionIcons, "icon", {16, 16}, {-50.0f + 20.0f * float(i), 0})->addComponent<pf::Image>();
+        cGUITemplates::rectChild(companionIcons, "icon", {16, 16}, {-50.0f + 20.0f * float(i), 0})
+            ->addComponent<pf::Image>();
     companionIcons->addComponent<cGUIModule_StatusIconBar>();
     cGUITemplates::rectChild(companion, cGUIModule_CompanionStats::CHILD_KEYICON, {24, 24}, {-BAR_W * 0.5f - 20.0f, 0})
         ->addComponent<pf::Image>();
@@ -109,7 +112,9 @@ cWindow_PlayerStats* cWindow_PlayerStats::buildLayout(pf::Object* parentIn, bool
     pf::Object* backpack = cGUITemplates::rectChild(w, CHILD_BACKPACK, {40, 40}, {PANEL_W * 0.5f - 22.0f, 40});
     cGUITemplates::rectChild(backpack, CHILD_BACKPACK_ICON, {36, 36}, {0, 0})->addComponent<pf::Image>();
     if (!isForPlayer2In) {
-        pf::Label* log = label(w, CHILD_VISUALLOG, {620, 250}, {80, -PANEL_H * 0.5f - 150.0f}, 18.0f);
+        // Its left edge a margin in from the panel's, which sits on the screen's edge: the first letters stay whole.
+        pf::Label* log =
+            label(w, CHILD_VISUALLOG, {620, 250}, {80.0f + VISUALLOG_MARGIN, -PANEL_H * 0.5f - 150.0f}, 18.0f);
         log->lineSpacing = 1.1f;
     }
     return w->addComponent<cWindow_PlayerStats>(isForPlayer2In);

@@ -1,0 +1,65 @@
+#include "tools/respack/StandInMap0_Ashwick.h"
+
+#include <cstdlib>
+
+#include "content/DBMapObjectBH.h"
+#include "content/DBTerrainBH.h"
+#include "tools/respack/MapRows.h"
+#include "tools/respack/StandInWaypoints.h"
+#include "tools/respack/cMapFileWriter.h"
+
+namespace respack {
+
+namespace {
+
+void ground(cMapFileWriter& m) {
+    using T = DBTerrainBH;
+    m.fillRect(ASHWICK_X0, ASHWICK_Y0, ASHWICK_X1, ASHWICK_Y1, t(T::rDirt));
+    for (const auto& home : ashwickHomes())
+        m.fillRect(home.first - 1, home.second - 1, home.first + 1, home.second + 1, t(T::rFloorWood1));
+}
+
+void southRoad(cMapFileWriter& m) {
+    using T = DBTerrainBH;
+    const uint8_t path = t(T::rPath), edge = t(T::rGrassToPath);
+    // From a few tiles past the sewer's arrival, so the way up never starts on grass, to the square's south edge.
+    const int x0 = ASHWICK_SEWER_ARRIVAL_X, y0 = ASHWICK_SEWER_ARRIVAL_Y + 3;
+    const int x1 = ASHWICK_SOUTH_ROAD_END_X, y1 = ASHWICK_Y1 + 1;
+    for (int y = y0; y >= y1; --y) {
+        const int x = x0 + (x1 - x0) * (y0 - y) / (y0 - y1);
+        for (int dx = -2; dx <= 2; ++dx) {
+            if (std::abs(dx) <= 1)
+                m.setTerrain(x + dx, y, path);
+            else if (m.terrain(x + dx, y) != path)
+                m.setTerrain(x + dx, y, edge);
+        }
+    }
+}
+
+void market(cMapFileWriter& m) {
+    using O = DBMapObjectBH;
+    // The feast maker's counter stands east of her, so she is met from the road and from the north alike.
+    m.addObject(o(O::rTable_M_1), 377.5f, 631.5f);
+    // The cook's fire south of where she works, east of the lane down to the feast maker.
+    m.addObject(o(O::rCampfire_S), 379.5f, 628.5f);
+    m.addObject(o(O::rAlchemy_Workbench), 370.5f, 621.5f);
+    // The weaver's loom beside her working cell.
+    m.addObject(o(O::rMagicWeaving_MagicLoom), 381.5f, 620.5f);
+}
+
+void smithy(cMapFileWriter& m) {
+    using O = DBMapObjectBH;
+    m.addObject(o(O::rMetalwork_Furnace), 394.5f, 589.5f);
+    m.addObject(o(O::rMetalwork_Anvil), 398.5f, 589.5f);
+}
+
+} // namespace
+
+void standInMap0_Ashwick(cMapFileWriter& m) {
+    ground(m);
+    southRoad(m);
+    market(m);
+    smithy(m);
+}
+
+} // namespace respack

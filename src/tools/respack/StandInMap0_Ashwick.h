@@ -1,0 +1,35 @@
+#pragma once
+
+#include <utility>
+
+class cMapFileWriter;
+
+namespace respack {
+
+// Ashwick at its place row: the dirt square with a patch of wooden floor at every resident's home, the market by
+// the south road (the feast maker's counter, the cook's fire, the alchemist's bench and the weaver's loom), the
+// smithy in the north-east, and the road south from the town to where the sewer's ladder comes up.
+void standInMap0_Ashwick(cMapFileWriter& m);
+
+// Where a new game comes up out of the sewer on the world map: the ladder's own tile in the cellar of map 1.
+constexpr int ASHWICK_SEWER_ARRIVAL_X = 366, ASHWICK_SEWER_ARRIVAL_Y = 697;
+// The south road: three tiles wide, from the sewer's arrival north-north-east into the market at this column.
+constexpr int ASHWICK_SOUTH_ROAD_END_X = 371;
+
+// The tile the market runs start from: ten steps north of the feast maker and a step and a half west, the lane
+// down to her clear of every station.
+constexpr float ASHWICK_MARKET_APPROACH_X = 373.5f, ASHWICK_MARKET_APPROACH_Y = 620.5f;
+
+// The cells the residents' working and leisure routes end at, all inside the town, clear of the stations and of
+// the lanes the market is reached by.
+struct AshwickCell {
+    int x, y;
+};
+constexpr AshwickCell ASHWICK_WORK_JOSPETH{372, 600}, ASHWICK_LEISURE_JOSPETH{386, 611};
+constexpr AshwickCell ASHWICK_WORK_FODDY{378, 626}, ASHWICK_LEISURE_FODDY{380, 613};
+constexpr AshwickCell ASHWICK_WORK_HENROTH{396, 592}, ASHWICK_LEISURE_HENROTH{386, 616};
+constexpr AshwickCell ASHWICK_WORK_AMOUREY{393, 598}, ASHWICK_LEISURE_AMOUREY{384, 609};
+constexpr AshwickCell ASHWICK_WORK_JIMEAH{381, 623}, ASHWICK_LEISURE_JIMEAH{388, 622};
+constexpr AshwickCell ASHWICK_WORK_FLEIN{386, 607}, ASHWICK_WORK_CHARLOENNE{393, 612}, ASHWICK_WORK_KATHEIN{388, 632};
+
+} // namespace respack

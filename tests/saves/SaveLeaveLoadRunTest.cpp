@@ -1,0 +1,87 @@
+// The real game, headless and in process, played through the main menu with the mouse and keyboard: a hero raised
+// to level 30 with trained attributes quick-saves, leaves to the main menu through the options window's exit and
+// its yes, and comes back by continuing the slot. The hero entered again has the level, the maximum health and mana
+// of before, and a recalculation changes none of them. The return keeps a screenshot for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../platform/TempFolder.h"
+#include "core/cGameSettings.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "support/GameRun.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+cEntity* hero() {
+    cPlayer* p = cPlayer::mMainPlayer;
+    return p ? p->mCurrentlyControllingEntity : nullptr;
+}
+
+// Absolute frames of the road: the new game is entered by frame 330; trained at 380, quick-saved at 420; Escape,
+// the options window's exit and its yes by 490; the press-start screen by 600, and the slot continued by 700.
+constexpr int TRAIN = 380, SAVE = 420, BACK_IN = 900;
+
+std::string script() {
+    return testsupport::menuRoad_NewGame() + std::to_string(SAVE) + " key down F5\n" + std::to_string(SAVE + 4) +
+           " key up F5\n"
+           "470 key down Escape\n472 key up Escape\n"
+           "480 mouse move 446 497\n482 mouse down left\n484 mouse up left\n"
+           "486 mouse move 747 441\n488 mouse down left\n490 mouse up left\n"
+           "640 key down Return\n642 key up Return\n"
+           "660 mouse move 438 316\n662 mouse down left\n664 mouse up left\n"
+           "685 mouse move 640 605\n687 mouse down left\n689 mouse up left\n";
+}
+
+TEST(SaveLeaveLoadRun, TheContinuedHeroHasTheLevelAndStatisticsHeSavedWithAndARecalculationKeepsThem) {
+    TempFolder data;
+    testsupport::LogCapture log;
+    const std::string shot = testsupport::runShotPath("save_leave_load.png");
+    std::filesystem::remove(shot);
+    testsupport::GameRun game{data.path, script(), BACK_IN + 2, shot, BACK_IN, 386.5f, 620.5f};
+    game.start = testsupport::GameStart::MenuRoad;
+    float savedTHP = 0, savedTMP = 0, freshTHP = 0;
+    float backTHP = 0, backTMP = 0, recalcTHP = 0, recalcTMP = 0;
+    int backLevel = -1;
+    int gamesEntered = 0;
+    const cEntity* last = nullptr;
+    testsupport::runGame(game, [&](int64_t frame) {
+        cEntity* e = hero();
+        if (!e || !e->mPlayerData) return;
+        if (e != last) {
+            ++gamesEntered;
+            last = e;
+        }
+        if (frame == TRAIN) {
+            freshTHP = e->mStatTHP;
+            e->mPlayerData->mLevel = 30;
+            e->mPlayerData->mAttribute_ManuallyAdded[cGameSettings::ATTRIBUTE_END] = 60;
+            e->mPlayerData->mAttribute_ManuallyAdded[cGameSettings::ATTRIBUTE_STR] = 40;
+            e->recalc_Entity(false);
+            savedTHP = e->mStatTHP;
+            savedTMP = e->mPlayerData->mStatTMP;
+        }
+        if (frame == BACK_IN + 1) {
+            backLevel = e->mPlayerData->mLevel;
+            backTHP = e->mStatTHP;
+            backTMP = e->mPlayerData->mStatTMP;
+            e->recalc_Entity(false);
+            recalcTHP = e->mStatTHP;
+            recalcTMP = e->mPlayerData->mStatTMP;
+        }
+    });
+    EXPECT_GT(log.countHolding("Game saved!"), 0u) << "the quick save wrote nothing";
+    EXPECT_GT(savedTHP, freshTHP * 2) << "the level and attributes count";
+    EXPECT_EQ(backLevel, 30) << "the game was not continued";
+    EXPECT_FLOAT_EQ(backTHP, savedTHP);
+    EXPECT_FLOAT_EQ(backTMP, savedTMP);
+    EXPECT_FLOAT_EQ(backTHP, recalcTHP);
+    EXPECT_FLOAT_EQ(backTMP, recalcTMP);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace
