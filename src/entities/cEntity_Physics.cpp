@@ -316,9 +316,6 @@ bool cEntity::roll_Player_RequestRoll(pf::Vec2 directionIn) {
                                            false, true, pf::Random::global().range(0.95f, 1.05f), true, 0.1f, false);
     automove_Get()->set(this, cEntityExtension_Automove::TYPE_LEAP, directionIn, 1.6f, d * 0.95f);
     mPlayerData->mStatSP -= ROLL_STAMINACOST;
-    // The character's own voice grunts with the roll.
-    const int voice = mPlayerData->mVoiceIndex;
-    if (voice >= 0 && voice < cAudioSFXBH::VOICES) cAudioSFX::play(cAudioSFXBH::mVoiceArray_Roll[voice], 1);
     cGameChanger::ability_RemoveStealthIfHaveIt(this);
     // Now and then the roll is voiced, in the voice chosen at creation.
     if (cUtil::randomChance(0.2f)) {

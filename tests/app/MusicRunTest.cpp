@@ -16,6 +16,7 @@
 #include "platform/Audio.h"
 #include "platform/Music.h"
 #include "support/GameRun.h"
+#include "tools/respack/StandInMap_HazardRoom.h"
 #include "ui/hud/cWindow_BossHP.h"
 #include "world/cMapData.h"
 #include "world/cMapManager.h"
@@ -57,7 +58,10 @@ TEST(MusicRun, TitleMapBossDeathAndTheMapAgainThroughTheMixer) {
     TempFolder data;
     testsupport::GameRun game{data.path, readScript("lava_strip.txt"), 1670};
     game.start = testsupport::GameStart::MenuRoad;
-    game.keepNewGameStart = true;
+    // The lava strip lies in the hazard room, the script's start.
+    game.startX = respack::HAZARD_ROOM_START_X;
+    game.startY = respack::HAZARD_ROOM_START_Y;
+    game.startMap = respack::HAZARD_ROOM_MAP;
     Heard h;
     cEntity boss;
     boss.mStatTHP = boss.mStatHP_ = 100;

@@ -219,11 +219,12 @@ TEST_F(SeatStepTest, TheRollLeapsAlongTheDirectionAndCostsStamina) {
 
 // About one roll in five is voiced, always in the hero's own voice.
 TEST_F(SeatStepTest, ARollIsVoicedNowAndThenInTheHerosVoice) {
-    std::vector<cAudioClipGroup> voices(3, cAudioClipGroup({"a"}));
-    const std::vector<cAudioClipGroup*> kept = cAudioSFXBH::mVoiceArray_Roll;
+    std::array<cAudioClipGroup, 3> voices;
+    const auto kept = cAudioSFXBH::mVoiceArray_Roll;
     cAudioSFXBH::mVoiceArray_Roll = {&voices[0], &voices[1], &voices[2]};
+    // A thousand plays a window, so the counter counts the plays.
     for (cAudioClipGroup& v : voices)
-        v.sfx_SetProtection(1000);
+        v.sfx_Set("a", 1, 1, 0, false, 1, 1000);
     hero->mPlayerData->mVoiceIndex = 1;
     constexpr int ROLLS = 100;
     for (int r = 0; r < ROLLS; ++r) {

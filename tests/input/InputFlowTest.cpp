@@ -123,13 +123,8 @@ TEST_F(RollTest, StandingStillOrADialogueRunningNeverRolls) {
     EXPECT_FALSE(mHero.roll_Player_RequestRoll({1, 0}));
     EXPECT_FALSE(leaping());
     cDialogueManager::mCurrentState = cDialogueManager::STATE_INACTIVE;
-    // The roll sounds the roll group of the character's voice, and only that one.
-    cAudioSFXBH::init();
-    mHero.mPlayerData->mVoiceIndex = 2;
     EXPECT_TRUE(mHero.roll_Player_RequestRoll({1, 0}));
     EXPECT_TRUE(leaping());
-    EXPECT_EQ(cAudioSFXBH::mVoice_Roll_H->mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 0);
-    EXPECT_EQ(cAudioSFXBH::mVoice_Roll_L->mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 1);
 }
 
 TEST_F(InputTest, KeyboardGivesMovementAndMouseGivesCombat) {

@@ -23,8 +23,8 @@
 
 namespace {
 
-using menusfixture::MenusFixture;
 using itemsfixture::ItemWorld;
+using menusfixture::MenusFixture;
 
 class InventoryWindow : public MenusFixture {
 protected:

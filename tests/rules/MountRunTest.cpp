@@ -5,6 +5,8 @@
 // keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
+#include "platform/Random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -261,8 +263,9 @@ TEST(MountRun, ARiddenCartBreaksTheObstructionOnItsTrackAndRunsIntoTheRat) {
     const float startX = respack::OBSTACLE_TRACK_X0 - 0.5f, startY = respack::OBSTACLE_TRACK_Y + 0.5f;
     testsupport::GameRun game{data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)),
                               startX,    startY};
-    // The rat's wandering is the generator's: a seed of the run's own keeps it on the track when the cart comes.
-    game.seed = 7;
+    // The rat's wandering is the generator's: seeded as the hero enters the game, it is on the track when the cart
+    // comes, whatever loading drew before.
+    bool seeded = false;
     bool rode = false, switchBefore = true, switchAfter = false;
     float ratFull = 0, ratLowest = 0;
     bool ratTargetsHero = false;
@@ -271,6 +274,10 @@ TEST(MountRun, ARiddenCartBreaksTheObstructionOnItsTrackAndRunsIntoTheRat) {
     testsupport::runGame(game, [&](int64_t frame) {
         cEntity* e = hero();
         if (!e || !e->mMapPosition) return;
+        if (!seeded) {
+            pf::Random::global().seed(7);
+            seeded = true;
+        }
         const cSwitchData* sw = DBSwitch::getSafe(respack::OBSTACLE_SWITCH);
         if (frame == raw(IN) && sw) switchBefore = sw->mIsActive;
         if (sw) switchAfter = sw->mIsActive;

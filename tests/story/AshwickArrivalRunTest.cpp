@@ -1,6 +1,6 @@
 // The real game, headless and in process, from a new game in the sewer's cellar, played only through its input
 // script: up the ladder to the world map, north along the road into Ashwick's market, a word with Werline at her
-// stall, then the feast maker: her greeting, her question, the shop answer, one apple bought with the mouse and its
+// stall, then the feast maker: her greeting, her question, the shop answer, one water bought with the mouse and its
 // confirmation. Each step keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
@@ -51,7 +51,8 @@ constexpr int LAST = OK_CLICK + 40;
 
 // Window pixels (1280 x 720) of the buttons clicked.
 constexpr int CHOICE_X = 834, WERLINE_GOODBYE_Y = 428, FEAST_SHOP_Y = 342;
-constexpr int BUY_X = 310, SECOND_OFFER_Y = 282;
+// Her stall's first offer is water, the cheapest thing a new character can pay for.
+constexpr int BUY_X = 310, FIRST_OFFER_Y = 216;
 constexpr int OK_X = 278, OK_Y = 446;
 
 std::string script() {
@@ -70,7 +71,7 @@ std::string script() {
     s += at(TO_FEAST_MAKER) + " key down Up\n" + at(TO_FEAST_MAKER) + " key down Right\n" + at(TO_FEAST_MAKER + 140) +
          " key up Up\n" + at(BESIDE_FEAST_MAKER) + " key up Right\n";
     s += tap(BESIDE_FEAST_MAKER + 4, "e") + tap(FEAST_NEXT, "e") + click(FEAST_CLICK, CHOICE_X, FEAST_SHOP_Y) +
-         click(BUY_CLICK, BUY_X, SECOND_OFFER_Y) + click(OK_CLICK, OK_X, OK_Y);
+         click(BUY_CLICK, BUY_X, FIRST_OFFER_Y) + click(OK_CLICK, OK_X, OK_Y);
     return testsupport::newGame_ThenInGame(s);
 }
 
@@ -108,7 +109,7 @@ struct Seen {
     int64_t secondTalkAt = -1;
     cShopData* shop = nullptr;
     bool confirmation = false;
-    int64_t applesBefore = -1, applesAfter = -1, goldBefore = -1, goldAfter = -1;
+    int64_t waterBefore = -1, waterAfter = -1, goldBefore = -1, goldAfter = -1;
     int64_t boughtAt = -1;
 };
 
@@ -152,15 +153,15 @@ TEST(AshwickArrivalRun, ANewGameWalksFromTheSewerIntoAshwickTalksAndBuysFromTheF
         if (shop && shop->mIsActive) s.shop = shop->mCurrentlySyncedShopData;
         cWindow_ShopConfirm* confirm = p->mPlayerWindow ? p->mPlayerWindow->mWindow_ShopConfirm : nullptr;
         if (confirm && confirm->mIsActive) s.confirmation = true;
-        if (e->mInventory && DBItemBH::rApple && DBItemBH::rGold) {
-            const int64_t apples = e->mInventory->getQuantity(DBItemBH::rApple);
+        if (e->mInventory && DBItemBH::rWater && DBItemBH::rGold) {
+            const int64_t water = e->mInventory->getQuantity(DBItemBH::rWater);
             const int64_t gold = e->mInventory->getQuantity(DBItemBH::rGold);
             if (frame == BUY_CLICK + SHIFT) {
-                s.applesBefore = apples;
+                s.waterBefore = water;
                 s.goldBefore = gold;
             }
-            if (s.applesBefore >= 0 && s.boughtAt < 0 && apples == s.applesBefore + 1) s.boughtAt = frame;
-            s.applesAfter = apples;
+            if (s.waterBefore >= 0 && s.boughtAt < 0 && water == s.waterBefore + 1) s.boughtAt = frame;
+            s.waterAfter = water;
             s.goldAfter = gold;
         }
     });
@@ -178,8 +179,8 @@ TEST(AshwickArrivalRun, ANewGameWalksFromTheSewerIntoAshwickTalksAndBuysFromTheF
     EXPECT_TRUE(s.secondInAshwick);
     EXPECT_EQ(s.shop, DBShopBH::rLorwyck_FeastMaker);
     EXPECT_TRUE(s.confirmation) << "the buy button opened no confirmation";
-    EXPECT_EQ(s.applesAfter, s.applesBefore + 1) << "no apple bought";
-    EXPECT_LT(s.goldAfter, s.goldBefore) << "the apple cost nothing";
+    EXPECT_EQ(s.waterAfter, s.waterBefore + 1) << "no water bought";
+    EXPECT_LT(s.goldAfter, s.goldBefore) << "the water cost nothing";
     EXPECT_GT(s.boughtAt, OK_CLICK + SHIFT - 1);
     for (const Shot& shot : SHOTS)
         EXPECT_TRUE(std::filesystem::exists(testsupport::runShotPath(shot.name))) << shot.name;

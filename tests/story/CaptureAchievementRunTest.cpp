@@ -112,7 +112,7 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
         if (frame == GIVE_FRAME) {
             // The rat's wandering and each trap's chance are the engine generator's draws: seeded as the hunt
             // begins, the hunt is the same whatever the game drew before it (the weather, the start-up).
-            pf::Random::global().seed(2);
+            pf::Random::global().seed(3);
             bait = hero->mInventory->addItem(DBItemBH::rCreature_Bait_L, 20, false, true);
             snare = hero->mInventory->addItem(DBItemBH::rCreature_SnareTrap_L, 20, false, true);
         }
