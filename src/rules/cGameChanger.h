@@ -272,6 +272,9 @@ public:
     // The unmet requirements' reasons are added to errorStringIn, deepest lock first, one per line.
     static bool lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING,
                                                          bool autoShowLockHelpIfCant, std::string& errorStringIn);
+    // The two-pass request for a caller that never shows why a lock stays shut (the crafting window's match over
+    // every recipe row): the same answer and the same unlocking, without building the reasons' texts.
+    static bool lock_RequestUnlock_ReturnTrueForUnlocked_WithoutReasons(cLock* lockIn, cEntity* e);
     // One unlocking attempt without the checking pass: a chain may open in part.
     static bool lock_RequestUnlock_ReturnTrueForUnlocked_FASTASPOSSIBLE_DIRTY_NO_CHECKING(cLock* lockIn, cEntity* e);
     // The attempt on one lock after its child chain; only the two-pass request calls it.

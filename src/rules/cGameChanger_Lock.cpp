@@ -26,7 +26,18 @@ void addReason(std::string& reasonsIn, const std::string& reasonIn) {
 bool isOpenWithoutAsking(const cLock* l) {
     return !l->mIsLocked && !l->mAlwaysCheckLock_IsUnlockedStoredElsewhereInGame;
 }
+
+// Off while a caller that never shows the reasons asks.
+bool sBuildReasons = true;
 } // namespace
+
+bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked_WithoutReasons(cLock* lockIn, cEntity* e) {
+    sBuildReasons = false;
+    mLock_WorkingErrorString.clear();
+    const bool open = lock_RequestUnlock_ReturnTrueForUnlocked(lockIn, e, false, false, mLock_WorkingErrorString);
+    sBuildReasons = true;
+    return open;
+}
 
 bool cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(cLock* lockIn, cEntity* e, bool JUST_CHECKING,
                                                             bool autoShowLockHelpIfCant) {
@@ -72,7 +83,7 @@ bool cGameChanger::lock_DONTCALLMANUALLY_RequestUnlock_Attempt_ReturnTrueForUnlo
     switch (lockIn->mLockType) {
     case cLock::LOCKTYPE_PLAYER_LEVEL:
         met = p && p->mLevel >= int1;
-        if (!met && p) reason = cLanguage::ABILITY_LOCK_CHECKING_ERROR__NOT_HIGH_ENOUGH_LEVEL(int1);
+        if (!met && p && sBuildReasons) reason = cLanguage::ABILITY_LOCK_CHECKING_ERROR__NOT_HIGH_ENOUGH_LEVEL(int1);
         break;
     case cLock::LOCKTYPE_ITEM_REQUIREMENT: {
         // Only what the entity carries counts: keys in the bank do not open anything.
@@ -87,16 +98,16 @@ bool cGameChanger::lock_DONTCALLMANUALLY_RequestUnlock_Attempt_ReturnTrueForUnlo
     }
     case cLock::LOCKTYPE_PLAYER_SKILL_LEVEL:
         met = p && DBSkill::getSafe(int1) && p->skill_GetLevel(DBSkill::getSafe(int1)) >= int2;
-        if (!met) reason = cLanguage::lock_GetLockString(lockIn);
+        if (!met && sBuildReasons) reason = cLanguage::lock_GetLockString(lockIn);
         break;
     case cLock::LOCKTYPE_ABILITYCOINCOST:
         met = p && (p->mAbilityCoins_ >= int1 || cGameSettings::CHEAT_IMMORTAL);
-        if (!met && p) reason = cLanguage::ABILITY_LOCK_CHECKING_ERROR__NOT_ENOUGH_POINTS;
+        if (!met && p && sBuildReasons) reason = cLanguage::ABILITY_LOCK_CHECKING_ERROR__NOT_ENOUGH_POINTS;
         break;
     case cLock::LOCKTYPE_ATTRIBUTE_REQUIREMENT:
         met = p && int1 >= 0 && static_cast<size_t>(int1) < p->mAttribute_Total.size() &&
               p->mAttribute_Total[static_cast<size_t>(int1)] >= int2;
-        if (!met) reason = cLanguage::lock_GetLockString(lockIn);
+        if (!met && sBuildReasons) reason = cLanguage::lock_GetLockString(lockIn);
         break;
     default:
         // Quest waits, craft experiments and generic waits open only when another rule clears them.

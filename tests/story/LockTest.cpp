@@ -112,6 +112,33 @@ TEST_F(LockRequest, EveryKindInBothModesAndStates) {
     }
 }
 
+// The request without reasons gives every kind the same answer and opens the same locks, and builds no reason
+// (the crafting window's match over every recipe row asks it).
+TEST_F(LockRequest, TheRequestWithoutReasonsAnswersAndOpensAsTheFullOne) {
+    for (const Kind& k : kinds()) {
+        for (bool met : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (met ? " met" : " unmet"));
+            hero->mInventory->resetToEmpty_ForLoading();
+            k.meet(hero, met);
+            cLock* quiet = k.make();
+            cLock* full = k.make();
+            const int coinsBefore = p->mAbilityCoins_;
+            const bool answer = GC::lock_RequestUnlock_ReturnTrueForUnlocked_WithoutReasons(quiet, hero);
+            EXPECT_TRUE(GC::mLock_WorkingErrorString.empty());
+            const int coinsQuiet = p->mAbilityCoins_;
+            p->mAbilityCoins_ = coinsBefore;
+            EXPECT_EQ(GC::lock_RequestUnlock_ReturnTrueForUnlocked(full, hero, false, false), answer);
+            EXPECT_EQ(quiet->mIsLocked, full->mIsLocked);
+            EXPECT_EQ(coinsQuiet, p->mAbilityCoins_);
+        }
+    }
+    // The reasons come back for the next full request.
+    cLock* level = cLock::cr_PlayerLevel(10, nullptr, nullptr, "", "");
+    p->mLevel = 9;
+    EXPECT_FALSE(GC::lock_RequestUnlock_ReturnTrueForUnlocked(level, hero, true, false));
+    EXPECT_EQ(GC::mLock_WorkingErrorString, cLanguage::ABILITY_LOCK_CHECKING_ERROR__NOT_HIGH_ENOUGH_LEVEL(10));
+}
+
 TEST_F(LockRequest, NoLockAndNoPlayerData) {
     EXPECT_TRUE(GC::lock_RequestUnlock_ReturnTrueForUnlocked(nullptr, hero, false, false));
     cLock* l = cLock::cr_PlayerLevel(1, nullptr, nullptr, "", "");

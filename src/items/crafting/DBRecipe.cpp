@@ -222,7 +222,7 @@ bool cRecipeData::doItemsMatch(cWindow_Crafting_ItemDataSlots& itemDataSlots, cP
     if (isLocked()) {
         // Matching is where a recipe becomes known: a met requirement opens the lock for good.
         cEntity* e = playerDataIn ? playerDataIn->mLinkedEntity : nullptr;
-        const bool opened = cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(mLock, e, false, false);
+        const bool opened = cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked_WithoutReasons(mLock, e);
         if (!opened && !mCanBeMadeEvenIfIsLocked) return false;
     }
     if (mType == DBRecipe::BASETYPE_POINTSBASED) {
