@@ -23,13 +23,6 @@
 
 namespace {
 
-std::string readScript(const std::string& nameIn) {
-    std::ifstream in(std::string(LORWYCK_TEST_DATA) + "/" + nameIn);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 bool in(const cAudioClipGroup* g, const std::string& pathIn) {
     for (int i = 0; g && i < g->mTotal; i++)
         if (g->mClip[static_cast<size_t>(i)]->resourceName() == pathIn) return true;
@@ -56,7 +49,7 @@ constexpr int64_t BOSS_OPEN = 330, BOSS_CLOSE = 360;
 
 TEST(MusicRun, TitleMapBossDeathAndTheMapAgainThroughTheMixer) {
     TempFolder data;
-    testsupport::GameRun game{data.path, readScript("lava_strip.txt"), 1670};
+    testsupport::GameRun game{data.path, testsupport::readTestScript("lava_strip.txt"), 1670};
     game.start = testsupport::GameStart::MenuRoad;
     // The lava strip lies in the hazard room, the script's start.
     game.startX = respack::HAZARD_ROOM_START_X;

@@ -23,13 +23,6 @@
 
 namespace {
 
-std::string readScript(const std::string& nameIn) {
-    std::ifstream in(std::string(LORWYCK_TEST_DATA) + "/" + nameIn);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 cEntity* hero() {
     return cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mCurrentlyControllingEntity : nullptr;
 }
@@ -106,7 +99,7 @@ TEST_P(FieldsRun, ReachesTheStateItsPictureShows) {
     TempFolder data;
     const std::string shot = testsupport::runShotPath(std::string(r.name) + ".png");
     std::filesystem::remove(shot);
-    testsupport::GameRun game{data.path, readScript(r.script), r.frames, shot, r.shot, 200.5f, 174.5f};
+    testsupport::GameRun game{data.path, testsupport::readTestScript(r.script), r.frames, shot, r.shot, 200.5f, 174.5f};
     // The scripts' frames count from a start through the main menu.
     game.start = testsupport::GameStart::MenuRoad;
     game.keepNewGameStart = r.from == FieldRun::CELLAR;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -149,6 +150,16 @@ inline int runGame(const GameRun& runIn, const std::function<void(int64_t)>& onG
     cStepTrace::resetAllForTest();
     return rc;
 }
+
+#ifdef LORWYCK_TEST_DATA
+// An input script of tests/data, whole.
+inline std::string readTestScript(const std::string& nameIn) {
+    std::ifstream in(std::string(LORWYCK_TEST_DATA) + "/" + nameIn);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+#endif
 
 // Where run tests leave their screenshots for a person to look at.
 inline std::string runShotPath(const std::string& nameIn) {

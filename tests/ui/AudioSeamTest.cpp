@@ -1,6 +1,7 @@
 // Where the windows meet the sound: a button press reaches the mixer through the sound player, and the options
 // window's music slider reaches the music stream through the music player. Both sides real.
 #include "GUIFixture.h"
+#include "support/SoundTables.h"
 
 #include "ambience/cAudioMusic.h"
 #include "ambience/cAudioMusicBH.h"
@@ -26,13 +27,7 @@ protected:
     void SetUp() override {
         GUIFixture::SetUp();
         pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-        cAudioSFX::registerTemplate();
-        cSpawnManager::mPrefab_Audio_AudioSourceSFX =
-            cSpawnManager::loadPrefab("_AB_audioSourceSFX", "", cSpawnManager::RESOURCEPATH_MAPMISC);
-        cAudioSFXBH::resetAllForTest();
-        cAudioMusicBH::resetAllForTest();
-        cAudioMusicBH::init();
-        cAudioSFXBH::init();
+        testsupport::soundTablesWithSources();
     }
     void TearDown() override {
         GUIFixture::TearDown();
