@@ -23,30 +23,18 @@
 #include "rules/cGameChanger.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
+#include "support/NearestEntity.h"
 
 namespace {
 
 float distance(const cEntity* a, const cEntity* b) {
-    return std::hypot(a->mMapPosition->mX - b->mMapPosition->mX, a->mMapPosition->mY - b->mMapPosition->mY);
+    return testsupport::entityDistance(a, b);
 }
 
 // The nearest live hostile creature in the hunting journal on the hero's map.
 cEntity* nearestQuarry(const cEntity* hero) {
-    cEntity* best = nullptr;
-    auto consider = [&](cEntity* e) {
-        if (!e || e == hero || !e->mIsActive || e->mIsDead || e->mPlayerData || e->mCreaturePartyData ||
-            !e->mEntityData || !e->mEntityData->mHuntingJournal_IncludedInHuntingJournal || !e->mMapPosition ||
-            e->mMapPosition->mMapIndex != hero->mMapPosition->mMapIndex)
-            return;
-        if (!best || distance(e, hero) < distance(best, hero)) best = e;
-    };
-    for (cEntity* e : cEntity::mStaticArray)
-        consider(e);
-    for (cUniquePrefabData* u : DBEntity::mUniquePrefabData)
-        if (u)
-            for (cEntity* e : u->mMapPresenter_Entity)
-                consider(e);
-    return best;
+    return testsupport::nearestWildEntity(
+        hero, [](const cEntityData& d) { return d.mHuntingJournal_IncludedInHuntingJournal; });
 }
 
 TEST(BowHuntRun, ABowShootsAtARatSpendingArrowsAndTheKillReachesTheHuntingJournal) {

@@ -29,6 +29,7 @@
 #include "support/GameRun.h"
 #include "support/LogCapture.h"
 #include "support/MenuRoad.h"
+#include "support/NearestEntity.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cMapManager.h"
 #include "world/cMapPosition.h"
@@ -36,7 +37,7 @@
 namespace {
 
 float distance(const cEntity* a, const cEntity* b) {
-    return std::hypot(a->mMapPosition->mX - b->mMapPosition->mX, a->mMapPosition->mY - b->mMapPosition->mY);
+    return testsupport::entityDistance(a, b);
 }
 
 bool hasStatus(const cEntity* e, const cStatusData* s) {
@@ -45,21 +46,7 @@ bool hasStatus(const cEntity* e, const cStatusData* s) {
 
 // The nearest live wild creature that can be caught.
 cEntity* nearestWildCreature(const cEntity* hero) {
-    cEntity* best = nullptr;
-    auto consider = [&](cEntity* e) {
-        if (!e || e == hero || !e->mIsActive || e->mIsDead || e->mPlayerData || e->mCreaturePartyData ||
-            !e->mEntityData || !e->mEntityData->captureDefence_CanBeCaptured() || !e->mMapPosition ||
-            e->mMapPosition->mMapIndex != hero->mMapPosition->mMapIndex)
-            return;
-        if (!best || distance(e, hero) < distance(best, hero)) best = e;
-    };
-    for (cEntity* e : cEntity::mStaticArray)
-        consider(e);
-    for (cUniquePrefabData* u : DBEntity::mUniquePrefabData)
-        if (u)
-            for (cEntity* e : u->mMapPresenter_Entity)
-                consider(e);
-    return best;
+    return testsupport::nearestWildEntity(hero, [](const cEntityData& d) { return d.captureDefence_CanBeCaptured(); });
 }
 
 // Holds one arrow key down (or none), as a player's hand on the keyboard would.
