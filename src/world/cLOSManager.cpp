@@ -1,7 +1,5 @@
 #include "world/cLOSManager.h"
 
-#include <algorithm>
-
 #include "core/cGameSettings.h"
 #include "entities/cPlayer.h"
 #include "world/DBMapObject.h"
@@ -16,13 +14,8 @@
 
 void cLOSManager::bake_VisibleBlockMap() {
     if (!cMapManager::mTileData) return;
-    // A hand-made map writes only the square of its side (the grid beyond it was cleared with the last map's),
-    // so the sweep stops there; a generated floor may lie anywhere on the grid.
-    const int side = cGameSettings::MODE_ROGUELIKE
-                         ? cMapManager::MAPPING_TILESINMAP
-                         : std::clamp(cMapManager::mLoadedExtent, 0, int(cMapManager::MAPPING_TILESINMAP));
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
+    for (int y = 0; y < cMapManager::MAPPING_TILESINMAP; ++y)
+        for (int x = 0; x < cMapManager::MAPPING_TILESINMAP; ++x) {
             cTile* t = cMapManager::getTile(x, y);
             t->mIsVisibilityBlock = t->mTerrainData && t->mTerrainData->mDoesVisiblyBlock;
         }

@@ -194,7 +194,6 @@ void cMapManager::clearGrid_ToEmpty() {
             t.mBakedCollisionType_Final = DBTerrain::COLLISION_WALL;
             t.mIsMinecartTrack = false;
             t.mIsThereAGateHere_OpenOrClosed = false;
-            t.mIsVisibilityBlock = false;
         }
     }
     mLoadedExtent = 0;

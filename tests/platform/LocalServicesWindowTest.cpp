@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -101,7 +103,7 @@ TEST_F(LocalServicesWindowTest, TheAchievementListShowsTheReportedIdsAndCloses) 
     EXPECT_FALSE(LocalServicesWindow::isOpen());
 }
 
-// Drawn once at the game's size for a person to look at: build/test/tests/local_chooser.png.
+// Drawn once at the game's size for a person to look at: local_chooser.png in the system's temporary folder.
 TEST_F(LocalServicesWindowTest, TheChooserDrawsOverTheScreen) {
     RichText::setFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
     SoftwareTarget target(1280, 720);
@@ -113,7 +115,7 @@ TEST_F(LocalServicesWindowTest, TheChooserDrawsOverTheScreen) {
     // The marked second row is the warm colour, the first the plain row colour (right of their texts).
     EXPECT_TRUE(near(target.at(990, 356), {92, 74, 48, 255}));
     EXPECT_TRUE(near(target.at(990, 298), {48, 54, 70, 255}));
-    EXPECT_TRUE(Renderer::saveScreenshot("local_chooser.png"));
+    EXPECT_TRUE(Renderer::saveScreenshot((std::filesystem::temp_directory_path() / "local_chooser.png").string()));
 }
 
 namespace {

@@ -87,7 +87,7 @@ TEST(LocksRun, AHouseOfRyDoorOpensWithItsKeyTakenOnceAndTheSecondDoorIsOpen) {
                                doorOpen = door->mCurrentState == cMapObjectPlaceholder::STATE_AUTODOOR_OPEN;
                                keysAtEnd = keys;
                                if (f == 470 + testsupport::NEW_GAME_SHIFT)
-                                   pf::Renderer::saveScreenshot("locks_house_of_ry_door.png");
+                                   pf::Renderer::saveScreenshot(testsupport::runShotPath("locks_house_of_ry_door.png"));
                            });
     ASSERT_EQ(rc, 0);
     ASSERT_TRUE(given);
@@ -206,7 +206,8 @@ TEST(LocksRun, TheSpiritsDriftNearTheirFirstTileOnTheWorldMap) {
             n += dx * dx + dy * dy < 30 * 30 ? 1 : 0;
         }
         near = n;
-        if (f == 560 + testsupport::NEW_GAME_SHIFT) pf::Renderer::saveScreenshot("locks_world_spirits.png");
+        if (f == 560 + testsupport::NEW_GAME_SHIFT)
+            pf::Renderer::saveScreenshot(testsupport::runShotPath("locks_world_spirits.png"));
     });
     ASSERT_EQ(rc, 0);
     EXPECT_EQ(near, 20);

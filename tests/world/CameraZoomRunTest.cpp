@@ -56,7 +56,6 @@ Seen gSeen;
 // Asks for the zooms the way the game does and saves the frames, frame by frame.
 class ZoomDriver : public pf::Component {
 public:
-    std::string folder;
     Shot &plain = gSeen.plain, &throb = gSeen.throb, &slowMo = gSeen.slowMo;
     bool& slowMoStarted = gSeen.slowMoStarted;
 
@@ -82,7 +81,7 @@ public:
 private:
     // The picture is of the last frame drawn, whose zoom the camera holds until its after-frame update.
     void take(Shot& s, const char* name) {
-        s.file = folder + "/" + name;
+        s.file = testsupport::runShotPath(name);
         s.orthoSize = cCamera::mCameraComponent ? cCamera::mCameraComponent->orthographicSize() : 0;
         s.inGame = cCore::mAppState_QuickBool_IsInGame && cCamera::mInstance && cCamera::mInstance->mHasFullyInited;
         pf::Renderer::saveScreenshot(s.file);
@@ -115,7 +114,7 @@ TEST(CameraZoomRun, ThrobAndSlowMotionZoomTheDrawnWorldIn) {
     run.onStart = [] {
         pf::Object* o = pf::Object::create("ZoomDriver");
         o->setKeepAcrossScenes(true);
-        o->addComponent<ZoomDriver>()->folder = ".";
+        o->addComponent<ZoomDriver>();
     };
     const int rc = testsupport::runGame(run, {});
     ASSERT_EQ(rc, 0);

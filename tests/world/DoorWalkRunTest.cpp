@@ -87,7 +87,7 @@ public:
         if (const cMapObject* mo = door ? door->mLinkedMapObject : nullptr)
             gSeen.doorWasATrigger = gSeen.doorWasATrigger && mo->mCollider && mo->mCollider->isTrigger();
         if (f == shotFrame) {
-            gSeen.shot = "door_walk_doorway.png";
+            gSeen.shot = testsupport::runShotPath("door_walk_doorway.png");
             pf::Renderer::saveScreenshot(gSeen.shot);
         }
     }

@@ -222,21 +222,6 @@ TEST_F(MapPresenterTest, FullRedrawSkinsTilesRetypesCollidersAndClampsTheMapEdge
     cGameSettings::MAPPING_LOSENABLED = true;
 }
 
-// The sight bake sweeps only the square the loaded maps wrote: within it walls block and grass does not; beyond
-// it nothing blocks.
-TEST_F(MapPresenterTest, TheSightBakeCoversTheLoadedSquare) {
-    cMapFileWriter w(40, terrainNumber(DBTerrainBH::rGrass));
-    w.setTerrain(10, 12, terrainNumber(DBTerrainBH::rWallBrick1));
-    w.setTerrain(39, 39, terrainNumber(DBTerrainBH::rWallBrick1));
-    ASSERT_TRUE(load(w));
-    cMapManager::getTile(10, 12)->mIsVisibilityBlock = false; // as a door's change could leave it
-    cLOSManager::bake_VisibleBlockMap();
-    EXPECT_TRUE(cMapManager::getTileSafe_GETDOESVISBLYBLOCK(10, 12));
-    EXPECT_TRUE(cMapManager::getTileSafe_GETDOESVISBLYBLOCK(39, 39)) << "the square's far corner";
-    EXPECT_FALSE(cMapManager::getTileSafe_GETDOESVISBLYBLOCK(11, 12));
-    EXPECT_FALSE(cMapManager::getTileSafe_GETDOESVISBLYBLOCK(cMapManager::mLoadedExtent + 5, 12));
-}
-
 TEST_F(MapPresenterTest, SightShadowsSortFromTheSouthOfEachBlackRun) {
     cMapFileWriter w(60, terrainNumber(DBTerrainBH::rGrass));
     // A full-height wall three columns east closes the view: everything east of it is black.
