@@ -635,7 +635,7 @@ void cCardGameManager::request_ForfeitFulful(cPlayer* playerIn) {
 
 void cCardGameManager::request_Quit_Fulfil() {
     const bool wasActive = mState_Current != STATE_INACTIVE;
-    if (cWindow_CardGame* w = getWindow()) w->setActive(false, true);
+    if (cWindow_CardGame* w = getWindow(); w && w->mIsActive) w->setActive(false, true);
     state_Set(STATE_INACTIVE, 0, 0.0f);
     mIsClosing = false;
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_PLAYINGCARDGAME, false);
