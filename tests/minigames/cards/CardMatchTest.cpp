@@ -750,3 +750,35 @@ TEST_F(CardMatch, TheRequestFadesIntoTheMatchAndQuittingFadesBack) {
 }
 
 } // namespace
+
+namespace {
+
+// A computer turn that ends without a placement tries the first deck card on the first slot with room once;
+// with nothing to play the match is left with one line instead of a stalled table.
+TEST_F(CardMatch, AComputerTurnWithoutAMoveFallsBackOrLeaves) {
+    for (bool hasCard : {true, false}) {
+        sitDown();
+        M::mPlayer1.mDeck->animation_HideAll(false);
+        M::mPlayer2.mDeck->animation_HideAll(false);
+        cCard_GameObject* c = hasCard ? inDeck(M::mPlayer2, row(1, 1, 1)) : nullptr;
+        M::state_Set(M::STATE_PLAY_GAME, 0, 0);
+        M::mState_IsFirstFrameSinceSet = false;
+        M::mState_Current = M::STATE_PLAY_GAME;
+        M::mCurrentGame_CurrentTurnPlayer = &M::mPlayer2;
+        M::mPlayer2.mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
+        M::mPlayer2.mAIState = cCardAI::AI_STATE___DONE;
+        mLog.lines.clear();
+        M::updateManual();
+        if (hasCard) {
+            EXPECT_EQ(c->mCardSlot_CurrentlyOn, &w->mCardSlots[0]);
+            EXPECT_EQ(M::mState_Sub, M::SUBSTATE_PLAYGAME_PROCESS_CARDJUSTBEENPLACED);
+            EXPECT_FALSE(M::mIsClosing);
+        } else {
+            EXPECT_TRUE(M::mIsClosing);
+            EXPECT_EQ(mLog.countHolding("the computer found no legal move"), 1u);
+        }
+        M::mIsClosing = false;
+    }
+}
+
+} // namespace
