@@ -782,3 +782,43 @@ TEST_F(CardMatch, AComputerTurnWithoutAMoveFallsBackOrLeaves) {
 }
 
 } // namespace
+
+namespace {
+
+// Against a character the human's seat holds the table when the computer's turn begins and loses it with the
+// computer's first pick; between two humans the table follows the side whose turn it is.
+TEST_F(CardMatch, TheTableFollowsTheHumanWhoseTurnItIs) {
+    sitDown();
+    M::mState_Current = M::STATE_PLAY_GAME;
+    cCard_GameObject* theirs = inDeck(M::mPlayer2, row(1, 1, 1));
+    M::set_CurrentGame_Turn(&M::mPlayer2, true, true, true);
+    EXPECT_EQ(w->mLinkedPlayer, &seat);
+    EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___STARTING_TURN);
+    EXPECT_EQ(M::mPlayer1.mTurnState, cCardGamePlayer::TURNSTATE_DISABLED);
+    ASSERT_TRUE(M::game_RequestPickCard(M::mPlayer2.mDeck, theirs, nullptr, false));
+    EXPECT_EQ(w->mLinkedPlayer, nullptr);
+    M::set_CurrentGame_Turn(&M::mPlayer1, true, true, true);
+    EXPECT_EQ(w->mLinkedPlayer, &seat);
+
+    cEntity secondBody;
+    cPlayer second{1};
+    cPlayerData secondData{&secondBody};
+    secondData.mLinkedEntity = &secondBody;
+    secondBody.mPlayerData = &secondData;
+    secondBody.mControlledByPlayer = &second;
+    second.mCurrentlyControllingEntity = &secondBody;
+    second.mIsActive_ = true;
+    M::mPlayer2.mBelongTo_Character = nullptr;
+    M::mPlayer2.mBelongTo_Player = &secondData;
+    M::set_CurrentGame_Turn(&M::mPlayer2, true, true, true);
+    EXPECT_EQ(w->mLinkedPlayer, &second);
+    EXPECT_EQ(M::mPlayer2.mTurnState, cCardGamePlayer::TURNSTATE_PICKACARD);
+    M::set_CurrentGame_Turn(&M::mPlayer1, true, true, true);
+    EXPECT_EQ(w->mLinkedPlayer, &seat);
+    // The second human's seat cannot pick from the first human's deck.
+    cCard_GameObject* mine = inDeck(M::mPlayer1, row(1, 1, 1));
+    EXPECT_FALSE(M::game_RequestPickCard(M::mPlayer1.mDeck, mine, &second, true));
+    EXPECT_TRUE(mLog.contains("222 - Can't pick card ~ Not your deck"));
+}
+
+} // namespace
