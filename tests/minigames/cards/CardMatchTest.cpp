@@ -722,6 +722,9 @@ TEST_F(CardMatch, SeededMatchesAllFinish) {
         ASSERT_TRUE(d.runUntil(M::STATE_REMATCH_PROMPT)) << "seed " << seed << " stuck in " << M::mState_Current;
         EXPECT_EQ(M::mPlayer1.mScore + M::mPlayer2.mScore, 18) << seed;
         decided += M::mPlayer1.mScore != M::mPlayer2.mScore;
+        // A character that loses is marked beaten; the mark is never taken back by a later match.
+        if (M::mPlayer1.mIsWinner) EXPECT_TRUE(rivalPile.mHasBeenBeaten) << seed;
+        if (M::mPlayer2.mIsWinner && seed == 0) EXPECT_FALSE(rivalPile.mHasBeenBeaten);
         M::mState_Current = M::STATE_INACTIVE;
     }
     EXPECT_GT(decided, 0);
