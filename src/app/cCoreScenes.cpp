@@ -1,7 +1,7 @@
 #include "app/cCoreScenes.h"
 #include "ambience/cAudioAmbienceManagerBH.h"
-#include "ambience/cWeatherManager.h"
 #include "ambience/cAudioSFX.h"
+#include "ambience/cWeatherManager.h"
 #include "combat/cProjectileTemplates.h"
 
 #include "app/cAppState_Game.h"
@@ -23,6 +23,7 @@
 #include "items/trade/cWindow_Rewards.h"
 #include "menus/cWindow_Literature.h"
 #include "menus/cWindow_Respawn_CrystalBean.h"
+#include "minigames/cards/cWindow_CardGame.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -173,6 +174,7 @@ void cCoreScenes::buildGame() {
     cGUITemplates::createGUIRoot();
     // Under every window: the card table and its menus draw over the black screen.
     cWindow_BigBlack::createInScene();
+    cWindow_CardGame::createInScene();
     // The main seat's window set; the second seat's comes from its template when it joins.
     cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
     for (bool second : {false, true})

@@ -37,7 +37,7 @@ protected:
         cAudioMusicBH::resetAllForTest();
         pf::Music::reset();
         pf::Audio::shutdown();
-        cCardGameManager::mIsActive = false;
+        cCardGameManager::mState_Current = cCardGameManager::STATE_INACTIVE;
         cGameSettings::AUDIO_VOLUMEMULT_MUSIC = 0.85f;
     }
     // Frames of the game clock with the player's frame step.
@@ -191,7 +191,7 @@ TEST_P(MusicPlayer, BossMusicRepeatsUntilTheFightEndsThenThePlaceOrTheMapMusicRe
 
 TEST_P(MusicPlayer, TheCardGameFollowsEveryFinishedTrackAtOnce) {
     mapLoad(cAudioMusicBH::mMusic_Overworld);
-    cCardGameManager::mIsActive = true;
+    cCardGameManager::mState_Current = cCardGameManager::STATE_PLAY_GAME;
     cAudioMusic::playCardGameMusic();
     run(1.05f); // fade out the map music, then the queued card music
     for (int i = 0; i < 4; i++) {
@@ -201,7 +201,7 @@ TEST_P(MusicPlayer, TheCardGameFollowsEveryFinishedTrackAtOnce) {
         nextTrack();
     }
     // Leaving the game asks for the map music the card game's own way.
-    cCardGameManager::mIsActive = false;
+    cCardGameManager::mState_Current = cCardGameManager::STATE_INACTIVE;
     cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();
     run(1.05f);
     EXPECT_TRUE(in(cAudioMusicBH::mMusic_Overworld, track())) << track();

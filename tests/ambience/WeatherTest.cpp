@@ -168,11 +168,12 @@ TEST_F(Weather, ThunderNeedsHeavyRainOnAShownMapOutsidePausesAndCards) {
     for (const auto& c : cases) {
         weather->mWeather_Rain.mCurrentSeverity.setCurrentAndTarget_AsSame(c.severity);
         cGameTimer::mIsPausedOverall = c.paused;
-        cCardGameManager::mIsActive = c.cards;
+        cCardGameManager::mState_Current =
+            c.cards ? cCardGameManager::STATE_PLAY_GAME : cCardGameManager::STATE_INACTIVE;
         EXPECT_EQ(weather->mWeather_Rain.mayPlayOccasionalSound(c.shown), c.want) << c.severity;
     }
     cGameTimer::mIsPausedOverall = false;
-    cCardGameManager::mIsActive = false;
+    cCardGameManager::mState_Current = cCardGameManager::STATE_INACTIVE;
     EXPECT_FALSE(weather->mWeather_Snow.mayPlayOccasionalSound(true));
 }
 

@@ -217,7 +217,7 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
         projectilePool->mMapPresenterTotalInUse = 3;
         cCloud_2DRPG::mStaticArrayTotalInUse = 4;
         cDialogueManager::mChoice_IsActive = true;
-        cCardGameManager::mHasInitForCurrentSave = true;
+        cCardGameManager::mHasFullyInit_ThisGameSaveStateSession = true;
     };
     struct Expect {
         bool weather, summons, projectiles, clouds, choice, cardGame, bossBar, effects;
@@ -241,7 +241,7 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
         EXPECT_EQ(projectilePool->mMapPresenterTotalInUse == 0, want.projectiles);
         EXPECT_EQ(cCloud_2DRPG::mStaticArrayTotalInUse == 0, want.clouds);
         EXPECT_EQ(!cDialogueManager::mChoice_IsActive, want.choice);
-        EXPECT_EQ(!cCardGameManager::mHasInitForCurrentSave, want.cardGame);
+        EXPECT_EQ(!cCardGameManager::mHasFullyInit_ThisGameSaveStateSession, want.cardGame);
         EXPECT_EQ(cWindow_BossHP::mCurrentlySyncedBossEntity == nullptr, want.bossBar);
         EXPECT_EQ(!burstObject->activeSelf(), want.effects);
     }
@@ -252,7 +252,7 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
     DBProjectile::resetAllForTest();
     cCloud_2DRPG::mStaticArrayTotalInUse = 0;
     cDialogueManager::mChoice_IsActive = false;
-    cCardGameManager::mHasInitForCurrentSave = false;
+    cCardGameManager::mHasFullyInit_ThisGameSaveStateSession = false;
 }
 
 TEST_F(GameStateTest, LeavingInTwoPlayerModeBenchesTheSecondCharacterAndFreesItsSeat) {

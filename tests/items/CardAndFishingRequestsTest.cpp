@@ -13,6 +13,7 @@
 #include "minigames/cards/cCardInventory_Player.h"
 #include "minigames/fishing/cFishingAreaData.h"
 #include "saves/cGameSaveManager.h"
+#include "world/cFadeManager.h"
 
 namespace {
 // A plain card row at the next id.
@@ -35,6 +36,9 @@ protected:
 TEST_F(CardRequests, AMatchAgainstACharacterSeatsThePlayerAndTheCharacter) {
     cCharacterData rival;
     cGameChanger::cardGame_Request(world.seat, &rival);
+    // The match starts once the screen is black.
+    for (int i = 0; i < 600 && !cCardGameManager::isActive(); i++)
+        cFadeManager::updateManualWithDelta(1.0f / 60);
     EXPECT_TRUE(cCardGameManager::isActive());
     EXPECT_EQ(cCardGameManager::mPlayer1.mBelongTo_Player, world.data());
     EXPECT_EQ(cCardGameManager::mPlayer2.mBelongTo_Character, &rival);

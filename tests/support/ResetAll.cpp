@@ -227,8 +227,7 @@ void resetAll() {
 
     // The named place rows die with the place table; the card sides and the fishing manager's set-up.
     DBPOIBH::resetNamedRowsForTest();
-    cCardGameManager::mPlayer1 = {};
-    cCardGameManager::mPlayer2 = {};
+    cCardGameManager::resetAllForTest();
     cFishingGameManager::mHasFullyInit = false;
     // Saves: the slots, the save's player entities, the autosave clocks and the blocks' own counters.
     cGameSaveManager::resetAllForTest();

@@ -19,6 +19,7 @@
 #include "ui/cClickInfo.h"
 #include "ui/input/cGUIButton_Widgets.h"
 #include "ui/input/cJoypadWrapper.h"
+#include "world/cFadeManager.h"
 
 namespace {
 
@@ -113,6 +114,9 @@ TEST_F(AudioSeam, ACardMatchPlaysTheCardMusicAndTheMapsComesBackAfter) {
     };
     cCharacterData rival;
     cGameChanger::cardGame_Request(mSeat1.get(), &rival);
+    // The match starts once the screen is black.
+    for (int i = 0; i < 600 && !cCardGameManager::isActive(); i++)
+        cFadeManager::updateManualWithDelta(1.0f / 60);
     ASSERT_TRUE(cCardGameManager::isActive());
     EXPECT_EQ(after(1.05f), cAudioMusicBH::mMusic_Card) << "after the map music's one-second fade";
     cCardGameManager::request_Quit_Fulfil();

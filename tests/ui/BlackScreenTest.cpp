@@ -5,6 +5,7 @@
 #include "minigames/cards/cCardGameManager.h"
 #include "rules/cGameChanger.h"
 #include "ui/hud/cWindow_BigBlack.h"
+#include "world/cFadeManager.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ TEST_F(BlackScreen, AMatchCoversTheMapUntilItEnds) {
     EXPECT_EQ(black->mWindowType, cWindow::WINDOWTYPE_PASSIVE);
     cCharacterData rival;
     cGameChanger::cardGame_Request(mSeat1.get(), &rival);
+    // The match starts once the screen is black.
+    for (int i = 0; i < 600 && !cCardGameManager::isActive(); i++)
+        cFadeManager::updateManualWithDelta(1.0f / 60);
     EXPECT_TRUE(cCardGameManager::isActive());
     EXPECT_TRUE(black->mIsActive);
     // Passive: it never takes a click meant for the card table.

@@ -1,17 +1,27 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
-#include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCard_GameObject.h"
+
+class cCardGamePlayer;
 
 // One side's deck on the table: its nine card views, of which the first mPickingCards_TotalPicked hold the
 // cards picked so far, in picking order.
 class cCardDeck_GameObject {
 public:
-    std::array<cCard_GameObject, cCardGameManager::MAX_CARDS_IN_DECK> mCards;
+    static constexpr int MAX_CARDS = 9;
+
+    std::array<cCard_GameObject, MAX_CARDS> mCards;
     int32_t mPickingCards_TotalPicked = 0;
+    cCardGamePlayer* mLinkedPlayer = nullptr;
+    // The computer's deck, or a human's that asked for random picks, fills itself.
+    bool mPickingCards_RandomiseAutoPick = false;
+    // The selection window sets it when the human accepts the deck.
+    bool mPickingCards_FinishedPickingCards = false;
 
     cCardDeck_GameObject() {
         for (cCard_GameObject& c : mCards)
@@ -23,5 +33,48 @@ public:
         for (int32_t i = 0; i < mPickingCards_TotalPicked && i < static_cast<int32_t>(mCards.size()); i++)
             n += mCards[static_cast<size_t>(i)].mCardData == cardIn;
         return n;
+    }
+    // Every card leaves the table and the picks start again.
+    void animation_HideAll(bool) {
+        for (cCard_GameObject& c : mCards) {
+            c.mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
+            c.mCardSlot_CurrentlyOn = nullptr;
+            c.mCardData = nullptr;
+            c.mBelongsToPlayer = mLinkedPlayer;
+            c.mIsNotTakeable = false;
+            c.mGUINavActive = false;
+        }
+        mPickingCards_TotalPicked = 0;
+        mPickingCards_FinishedPickingCards = false;
+    }
+    // The cards in the deck, with the selected one when asked; fills the caller's list (kept to spare allocation).
+    void getCard_AllInDeck(bool includeSelectedIn, std::vector<cCard_GameObject*>& out) {
+        out.clear();
+        for (cCard_GameObject& c : mCards)
+            if (c.mState_Current == cCard_GameObject::STATE_INDECK ||
+                (includeSelectedIn && c.mState_Current == cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE))
+                out.push_back(&c);
+    }
+    cCard_GameObject* getFirstCardInState(int stateIn) {
+        for (cCard_GameObject& c : mCards)
+            if (c.mState_Current == stateIn) return &c;
+        return nullptr;
+    }
+    // Raises the card; any other selected card of this deck returns.
+    void animation_ShowCardAsSelected(cCard_GameObject* cardIn) {
+        for (cCard_GameObject& c : mCards)
+            if (&c != cardIn && c.mState_Current == cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE)
+                c.state_SetInDeck();
+    }
+    // The next picked card comes from the side's inventory; false when it has none to give.
+    bool cardPicking_RandomlyPickNextCard();
+    // Takes a picked card out of the row, closing the gap.
+    bool cardPicking_PutCardBack(cCard_GameObject* cardIn);
+    // The decks gathered back for the winner's choice: the winner's own cards show its colour again, the
+    // loser's keep theirs and those not in the winner's colour cannot be taken.
+    void animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(const cCardGamePlayer* winnerIn);
+    // The winner's row takes the view of the card it won.
+    void animation_TakeOpponentsCardAndPutItInMyDeck(cCard_GameObject* cardIn) {
+        if (cardIn) cardIn->mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
     }
 };

@@ -1,0 +1,40 @@
+#include "minigames/cards/cCardDeck_GameObject.h"
+
+#include "minigames/cards/cCardGamePlayer.h"
+#include "minigames/cards/cCardInventory.h"
+
+bool cCardDeck_GameObject::cardPicking_RandomlyPickNextCard() {
+    if (mPickingCards_TotalPicked >= MAX_CARDS || !mLinkedPlayer || !mLinkedPlayer->mLinkedCardInventory) return false;
+    cCardData* d = mLinkedPlayer->mLinkedCardInventory->randomCard_GetNext(this);
+    if (!d) return false;
+    cCard_GameObject& c = mCards[static_cast<size_t>(mPickingCards_TotalPicked++)];
+    c.mCardData = d;
+    c.mBelongsToPlayer = mLinkedPlayer;
+    c.mIsNotTakeable = false;
+    c.state_SetInDeck();
+    return true;
+}
+
+bool cCardDeck_GameObject::cardPicking_PutCardBack(cCard_GameObject* cardIn) {
+    int at = -1;
+    for (int i = 0; i < mPickingCards_TotalPicked; i++)
+        if (&mCards[static_cast<size_t>(i)] == cardIn) at = i;
+    if (at < 0) return false;
+    // The views keep their places; only what they show moves down to close the gap.
+    for (int i = at; i + 1 < mPickingCards_TotalPicked; i++)
+        mCards[static_cast<size_t>(i)].mCardData = mCards[static_cast<size_t>(i + 1)].mCardData;
+    cCard_GameObject& last = mCards[static_cast<size_t>(--mPickingCards_TotalPicked)];
+    last.mCardData = nullptr;
+    last.mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
+    last.mGUINavActive = false;
+    return true;
+}
+
+void cCardDeck_GameObject::animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(const cCardGamePlayer* winnerIn) {
+    for (cCard_GameObject& c : mCards) {
+        if (!c.mCardData) continue;
+        if (mLinkedPlayer == winnerIn) c.mBelongsToPlayer = mLinkedPlayer;
+        c.mIsNotTakeable = c.mBelongsToPlayer != winnerIn;
+        c.state_SetInDeck();
+    }
+}
