@@ -1,7 +1,7 @@
 #include "app/cCoreScenes.h"
 #include "ambience/cAudioAmbienceManagerBH.h"
-#include "ambience/cWeatherManager.h"
 #include "ambience/cAudioSFX.h"
+#include "ambience/cWeatherManager.h"
 #include "combat/cProjectileTemplates.h"
 
 #include "app/cAppState_Game.h"
@@ -21,8 +21,10 @@
 #include "input/cWindow_JoypadAssign.h"
 #include "input/cWindow_KeyboardRemap_Window.h"
 #include "items/trade/cWindow_Rewards.h"
+#include "menus/cWindow_AppearanceEdit.h"
 #include "menus/cWindow_Literature.h"
 #include "menus/cWindow_Respawn_CrystalBean.h"
+#include "menus/cWindow_SpeedRunWindow.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -188,6 +190,8 @@ void cCoreScenes::buildGame() {
     cWindow_Corners_Blood::createInScene();
     cWindow_Rewards::createInScene();
     cWindow_Respawn_CrystalBean::createInScene();
+    cWindow_SpeedRunWindow::createInScene();
+    cWindow_AppearanceEdit::createInScene();
     cWindow_Literature::createInScene();
     cWindow_Fullmap::createInScene();
     cWindow_Dialogue::createInScene();

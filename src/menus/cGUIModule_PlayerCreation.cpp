@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/cCore.h"
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSpineHelper.h"
 #include "platform/CanvasGroup.h"
@@ -96,10 +98,18 @@ void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutI
     mButton_HairColor = makeButton(windowIn, layoutIn, "buttonHairColor");
     mButton_Voice = makeButton(windowIn, layoutIn, "buttonVoice");
     mButton_SkinColor = makeButton(windowIn, layoutIn, "buttonSkinColor");
-    mModeButton_HardMode.mButton = makeButton(windowIn, layoutIn, "modeHardMode");
-    mModeButton_PermaDeath.mButton = makeButton(windowIn, layoutIn, "modePermaDeath");
-    mModeButton_SpeedRun.mButton = makeButton(windowIn, layoutIn, "modeSpeedRun");
-    mModeButton_RogueLike.mButton = makeButton(windowIn, layoutIn, "modeRogueLike");
+    const std::pair<cModeButton*, const char*> modes[] = {{&mModeButton_HardMode, "modeHardMode"},
+                                                          {&mModeButton_PermaDeath, "modePermaDeath"},
+                                                          {&mModeButton_SpeedRun, "modeSpeedRun"},
+                                                          {&mModeButton_RogueLike, "modeRogueLike"}};
+    for (const auto& [mode, child] : modes) {
+        if (mIsMainMenu) {
+            mode->mButton = makeButton(windowIn, layoutIn, child);
+        } else if (pf::Object* row = layoutIn->findChild(child)) {
+            // An existing character's modes are not the editor's to change: the rows are not shown at all.
+            row->setActive(false);
+        }
+    }
     if (pf::Object* spine = layoutIn->findChild("spineObject"))
         if (auto* g = spine->getComponent<pf::SkeletonGraphic>())
             mSpineHelper = std::make_unique<cSpineHelper>(g, [](pf::TrackEntry*, const std::string&) {});
@@ -141,8 +151,9 @@ bool cGUIModule_PlayerCreation::button_HandleClick(cGUIButton* bIn, cClickInfo* 
     if (bIn == mButton_Name) {
         cWindow_Message::reqNew_STRING_INPUT(
             errorSeat(), cLanguage::GUI_PLAYERCREATE_ENTER_CHARACTER_NAME,
-            std::make_shared<cAction>(cActionManager::ACTION_GAMESTATE_MAINMENU_PLAYERCREATION_SETNAME, 0, 0.0f,
-                                      nullptr, 0, 1.0f, nullptr),
+            std::make_shared<cAction>(mIsMainMenu ? cActionManager::ACTION_GAMESTATE_MAINMENU_PLAYERCREATION_SETNAME
+                                                  : cActionManager::GAME_APPEARANCE_EDIT_SETNAME,
+                                      0, 0.0f, nullptr, 0, 1.0f, nullptr),
             nullptr, cLanguage::GUI_PLAYERCREATE_ENTER_CHARACTER_NAME_TITLE, mPlayerName,
             cGUIModule_OnScreenKeyboard::TYPE_TEXT_SPACES_ALLOWED, cGameSettings::PLAYERCREATION_PLAYERNAME_MAXLENGTH);
         return true;
@@ -163,13 +174,25 @@ bool cGUIModule_PlayerCreation::button_HandleClick(cGUIButton* bIn, cClickInfo* 
         button_IncrementValue(step, mSkinColor, static_cast<int>(cColor::mColor_SkinColor_Array.size()), true);
         return true;
     }
-    for (cModeButton* m :
-         {&mModeButton_HardMode, &mModeButton_PermaDeath, &mModeButton_SpeedRun, &mModeButton_RogueLike}) {
-        if (m->mButton && bIn == m->mButton) {
-            m->mModeEnabled = !m->mModeEnabled;
-            syncLabels();
-            return true;
+    if (!modesOffered()) return false;
+    // Speed run and roguelike exclude each other; a mode switched on explains itself, one switched off says nothing.
+    const struct {
+        cModeButton* mode;
+        cModeButton* excludes;
+        const std::string& help;
+    } modes[] = {{&mModeButton_HardMode, nullptr, cLanguage::TUTORIAL_HARDMODE_HELP},
+                 {&mModeButton_PermaDeath, nullptr, cLanguage::TUTORIAL_PERMADEATH_HELP},
+                 {&mModeButton_SpeedRun, &mModeButton_RogueLike, cLanguage::TUTORIAL_SPEEDRUN_HELP},
+                 {&mModeButton_RogueLike, &mModeButton_SpeedRun, cLanguage::TUTORIAL_ROGUELIKE_HELP}};
+    for (const auto& m : modes) {
+        if (!m.mode->mButton || bIn != m.mode->mButton) continue;
+        m.mode->mModeEnabled = !m.mode->mModeEnabled;
+        if (m.mode->mModeEnabled) {
+            if (m.excludes) m.excludes->mModeEnabled = false;
+            cWindow_Message::reqNew_OK(cPlayer::mMainPlayer, m.help, nullptr, "Warning!");
         }
+        syncLabels();
+        return true;
     }
     return false;
 }
@@ -214,23 +237,34 @@ bool cGUIModule_PlayerCreation::verify_PlayerName(std::string& nameInOut, std::s
         errorOut = cLanguage::GUI_PLAYERCREATE_ERROR_NAME_TOO_SHORT;
         return false;
     }
-    const auto lower = [](std::string t) {
-        std::transform(t.begin(), t.end(), t.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return t;
-    };
-    const std::string mine = lower(nameInOut);
-    for (const auto& save : cGameSaveManager::mGameSaveData) {
-        if (save && save->mHasHeaderBeenLoaded && save->isValid() && lower(save->mLoadedEntityName) == mine) {
-            errorOut = cLanguage::GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS;
-            return false;
-        }
+    return true;
+}
+
+bool cGUIModule_PlayerCreation::nameUsedByLoadedSave(const std::string& nameIn) {
+    const std::string mine = cUtil::stringToLowerCase(nameIn);
+    for (const auto& save : cGameSaveManager::mGameSaveData)
+        if (save && save->mHasHeaderBeenLoaded && save->isValid() &&
+            cUtil::stringToLowerCase(save->mLoadedEntityName) == mine)
+            return true;
+    return false;
+}
+
+bool cGUIModule_PlayerCreation::verifyName(std::string& nameInOut, std::string& errorOut) const {
+    if (!verify_PlayerName(nameInOut, errorOut)) return false;
+    // In the editor the character's own name is in a loaded save: keeping it must stay possible.
+    if (mIsMainMenu && nameUsedByLoadedSave(nameInOut)) {
+        errorOut = cLanguage::GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS;
+        return false;
     }
     return true;
 }
 
+bool cGUIModule_PlayerCreation::modesOffered() const {
+    return mIsMainMenu && cCore::mAppState_QuickBool_IsInMainMenu;
+}
+
 bool cGUIModule_PlayerCreation::verify_CurrentValues(std::string& errorOut) {
-    return verify_PlayerName(mPlayerName, errorOut);
+    return verifyName(mPlayerName, errorOut);
 }
 
 void cGUIModule_PlayerCreation::sync(const cEntity* e) {
@@ -243,10 +277,10 @@ void cGUIModule_PlayerCreation::sync(const cEntity* e) {
         mVoice = p->mVoiceIndex;
     }
     std::string error;
-    const bool valid = verify_PlayerName(mPlayerName, error);
+    const bool valid = verifyName(mPlayerName, error);
     syncLabels();
     if (mSpineHelper) cGameChangerBH::mainMenu_SyncSpineToEntity(mSpineHelper.get(), this, nullptr);
-    if (mButton_Submit)
+    if (mAutoGreyOutSubmitButton && mButton_Submit)
         mButton_Submit->setClickEnabled(valid, valid ? cColor(1, 1, 1, 1) : cColor(0.55f, 0.55f, 0.55f, 1), true);
 }
 
@@ -282,7 +316,7 @@ void cGUIModule_PlayerCreation::copyCreationValuesOverToEntity(cEntity* e, bool 
         p->mPlayerName = mPlayerName;
     } else {
         std::string error;
-        if (verify_PlayerName(mPlayerName, error))
+        if (verifyName(mPlayerName, error))
             p->mPlayerName = mPlayerName;
         else if (showErrorStringIfInvalidName)
             cWindow_Message::reqNew_OK_Error(errorSeat(), error, nullptr);
