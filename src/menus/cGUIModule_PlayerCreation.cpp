@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "app/cCore.h"
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
@@ -168,6 +170,9 @@ bool cGUIModule_PlayerCreation::button_HandleClick(cGUIButton* bIn, cClickInfo* 
     }
     if (bIn == mButton_Voice) {
         button_IncrementValue(step, mVoice, cGameSettings::PLAYERCREATION_MAXVOICES, true);
+        // The player hears the voice just chosen.
+        if (mVoice >= 0 && mVoice < static_cast<int>(cAudioSFXBH::mVoiceArray_Pain.size()))
+            cAudioSFX::play(cAudioSFXBH::mVoiceArray_Pain[static_cast<size_t>(mVoice)], cUtil::randomFloat(0.8f, 1.0f));
         return true;
     }
     if (bIn == mButton_SkinColor) {
