@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "story/cInteractionManager.h"
@@ -17,7 +18,7 @@
 namespace {
 // Link-table numbers of the window's own buttons: the panel's five value buttons, then the confirm button.
 enum : int { LINK_NAME, LINK_HAIRTYPE, LINK_HAIRCOLOR, LINK_VOICE, LINK_SKINCOLOR, LINK_SUBMIT };
-constexpr pf::Vec2 WINDOW_SIZE{720.0f, 680.0f};
+constexpr pf::Vec2 WINDOW_SIZE{720.0f, 620.0f};
 } // namespace
 
 cWindow_AppearanceEdit::cWindow_AppearanceEdit() : cWindow_CharacterFrame(0.5f, 0.4f) {
@@ -33,8 +34,10 @@ cWindow_AppearanceEdit::~cWindow_AppearanceEdit() {
 
 pf::Object* cWindow_AppearanceEdit::buildTemplate(pf::Object* parentIn) {
     pf::Object* w = buildFrameLayout(parentIn, "Window_AppearanceEdit", WINDOW_SIZE);
-    cGUIModule_PlayerCreation::buildInto(w);
-    pf::Object* submit = cGUITemplates::rectChild(w, CHILD_SUBMIT, {260, 56}, {0, -WINDOW_SIZE.y * 0.5f + 40.0f});
+    // The panel fills the frame below the title bar, the confirm button below it.
+    if (auto* rt = cGUIModule_PlayerCreation::buildInto(w)->getComponent<pf::RectTransform>())
+        rt->setAnchoredPosition({0, 0});
+    pf::Object* submit = cGUITemplates::rectChild(w, CHILD_SUBMIT, {260, 56}, {0, -WINDOW_SIZE.y * 0.5f + 38.0f});
     cGUITemplates::guiImage(submit, "gui_button_normal", {64, 120, 72, 255});
     pf::Object* t = cGUITemplates::rectChild(submit, "text", {240, 48});
     auto* l = t->addComponent<pf::Label>("");

@@ -25,7 +25,8 @@ cWindow_SpeedRunWindow* cWindow_SpeedRunWindow::buildLayout(pf::Object* parentIn
     auto* rt = w->addComponent<pf::RectTransform>();
     rt->setSizeDelta({230.0f, 74.0f});
     rt->setPivot({1.0f, 1.0f});
-    pf::Object* t = cGUITemplates::rectChild(w, CHILD_TEXT, {220.0f, 70.0f});
+    // Beside the minimap, which holds the corner itself.
+    pf::Object* t = cGUITemplates::rectChild(w, CHILD_TEXT, {220.0f, 70.0f}, {-290.0f, 0.0f});
     auto* l = t->addComponent<pf::Label>("");
     l->setFontSize(26.0f);
     l->setColor({255, 236, 170, 255});
@@ -43,7 +44,8 @@ void cWindow_SpeedRunWindow::onCreate() {
 }
 
 void cWindow_SpeedRunWindow::fullyInit() {
-    if (!fullyInit_Begin(1.0f, 1.0f)) return;
+    // The window's vertical anchor counts from the top of the screen: this is the top right corner.
+    if (!fullyInit_Begin(1.0f, 0.0f)) return;
     windowPosition_Set();
 }
 
