@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
@@ -15,6 +17,7 @@
 #include "entities/cPlayerData.h"
 #include "entities/cSpineHelper.h"
 #include "platform/CanvasGroup.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
@@ -49,6 +52,12 @@ constexpr struct {
               {"buttonVoice", {-150, -90}},  {"buttonSkinColor", {-150, -170}}, {"modeHardMode", {150, 150}},
               {"modePermaDeath", {150, 70}}, {"modeSpeedRun", {150, -10}},      {"modeRogueLike", {150, -90}}};
 constexpr pf::Vec2 BUTTON_SIZE{260, 64};
+constexpr const char* SWATCH_HAIR = "imgColorHair";
+constexpr const char* SWATCH_SKIN = "imgColorSkin";
+pf::Color32 color32(const cColor& c) {
+    const auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {byte(c.r()), byte(c.g()), byte(c.b()), 255};
+}
 constexpr const char* PREVIEW_SKELETON = "Skeletons/human";
 
 cGUIButton* makeButton(cWindow* w, pf::Object* layoutIn, const char* nameIn) {
@@ -82,6 +91,11 @@ pf::Object* cGUIModule_PlayerCreation::buildInto(pf::Object* parentIn) {
         l->align = pf::TextAlign::Center;
         l->verticalAlign = pf::TextVAlign::Middle;
     }
+    // The swatches sit in the gap between the value column and the mode column.
+    for (const auto& [name, y] : {std::pair{SWATCH_HAIR, -10.0f}, std::pair{SWATCH_SKIN, -170.0f}})
+        cGUITemplates::rectChild(root, name, {32, 32}, {0, y})
+            ->addComponent<pf::Image>()
+            ->setColor({255, 255, 255, 255});
     // The preview stands in the mode column's empty last row, clear of the roguelike toggle above it.
     pf::Object* spine = cGUITemplates::rectChild(root, "spineObject", {120, 90}, {150, -150});
     auto* g = spine->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load(PREVIEW_SKELETON));
@@ -100,6 +114,14 @@ void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutI
     mButton_HairColor = makeButton(windowIn, layoutIn, "buttonHairColor");
     mButton_Voice = makeButton(windowIn, layoutIn, "buttonVoice");
     mButton_SkinColor = makeButton(windowIn, layoutIn, "buttonSkinColor");
+    for (const auto& [name, image, button] :
+         {std::tuple{SWATCH_HAIR, &mImage_ColorValue_Hair, &mButton_HairColor_ALT},
+          std::tuple{SWATCH_SKIN, &mImage_ColorValue_Skin, &mButton_SkinColor_ALT}}) {
+        if (pf::Object* o = layoutIn->findChild(name)) {
+            *image = o->getComponent<pf::Image>();
+            *button = makeButton(windowIn, layoutIn, name);
+        }
+    }
     const std::pair<cModeButton*, const char*> modes[] = {{&mModeButton_HardMode, "modeHardMode"},
                                                           {&mModeButton_PermaDeath, "modePermaDeath"},
                                                           {&mModeButton_SpeedRun, "modeSpeedRun"},
@@ -120,8 +142,8 @@ void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutI
 void cGUIModule_PlayerCreation::setActive(bool valIn, bool immediately) {
     mIsActive = valIn;
     for (cGUIButton* b : {mButton_Name, mButton_HairType, mButton_HairColor, mButton_Voice, mButton_SkinColor,
-                          mModeButton_HardMode.mButton, mModeButton_PermaDeath.mButton, mModeButton_SpeedRun.mButton,
-                          mModeButton_RogueLike.mButton})
+                          mButton_HairColor_ALT, mButton_SkinColor_ALT, mModeButton_HardMode.mButton,
+                          mModeButton_PermaDeath.mButton, mModeButton_SpeedRun.mButton, mModeButton_RogueLike.mButton})
         setNav(b, valIn);
     mPercChanger_MainAlpha.setTarget(valIn ? 1.0f : 0.0f);
     if (immediately) mPercChanger_MainAlpha.setCurrent(valIn ? 1.0f : 0.0f);
@@ -164,7 +186,7 @@ bool cGUIModule_PlayerCreation::button_HandleClick(cGUIButton* bIn, cClickInfo* 
         button_IncrementValue(step, mHairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES, true);
         return true;
     }
-    if (bIn == mButton_HairColor) {
+    if (bIn == mButton_HairColor || bIn == mButton_HairColor_ALT) {
         button_IncrementValue(step, mHairColor, static_cast<int>(cColor::mColor_HairColor_Array.size()), true);
         return true;
     }
@@ -175,7 +197,7 @@ bool cGUIModule_PlayerCreation::button_HandleClick(cGUIButton* bIn, cClickInfo* 
             cAudioSFX::play(cAudioSFXBH::mVoiceArray_Pain[static_cast<size_t>(mVoice)], cUtil::randomFloat(0.8f, 1.0f));
         return true;
     }
-    if (bIn == mButton_SkinColor) {
+    if (bIn == mButton_SkinColor || bIn == mButton_SkinColor_ALT) {
         button_IncrementValue(step, mSkinColor, static_cast<int>(cColor::mColor_SkinColor_Array.size()), true);
         return true;
     }
@@ -211,7 +233,14 @@ void cGUIModule_PlayerCreation::syncLabels() {
     const auto set = [](cGUIButton* b, const std::string& t) {
         if (b) b->setText(t);
     };
-    set(mButton_Name, mPlayerName.empty() ? cLanguage::GUI_PLAYERCREATE_NAME_DISPLAY : mPlayerName);
+    set(mButton_Name,
+        cLanguage::GUI_PLAYERCREATE_NAME_DISPLAY + (mPlayerName.empty() ? cTextCol::grey("<输入名字>") : mPlayerName));
+    const auto swatch = [](pf::Image* imageIn, const auto& paletteIn, int indexIn) {
+        if (imageIn && indexIn >= 0 && indexIn < static_cast<int>(paletteIn.size()))
+            imageIn->setColor(color32(paletteIn[static_cast<size_t>(indexIn)]));
+    };
+    swatch(mImage_ColorValue_Hair, cColor::mColor_HairColor_Array, mHairColor);
+    swatch(mImage_ColorValue_Skin, cColor::mColor_SkinColor_Array, mSkinColor);
     set(mButton_HairType, valueText("发型  ", mHairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES));
     set(mButton_HairColor, valueText("发色  ", mHairColor, static_cast<int>(cColor::mColor_HairColor_Array.size())));
     set(mButton_Voice,

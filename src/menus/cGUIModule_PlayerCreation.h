@@ -14,6 +14,7 @@ class cSpineHelper;
 class cWindow;
 namespace pf {
 class CanvasGroup;
+class Image;
 class Label;
 class Object;
 } // namespace pf
@@ -50,6 +51,11 @@ public:
     cGUIButton* mButton_HairColor = nullptr;
     cGUIButton* mButton_Voice = nullptr;
     cGUIButton* mButton_SkinColor = nullptr;
+    // The colour swatches beside the colour buttons: they show the chosen colours and step them like the buttons.
+    pf::Image* mImage_ColorValue_Hair = nullptr;
+    pf::Image* mImage_ColorValue_Skin = nullptr;
+    cGUIButton* mButton_HairColor_ALT = nullptr;
+    cGUIButton* mButton_SkinColor_ALT = nullptr;
     // The owning window's button that submits the panel (set by setAboutToUse).
     cGUIButton* mButton_Submit = nullptr;
 

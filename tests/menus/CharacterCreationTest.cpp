@@ -16,6 +16,7 @@
 #include "menus/cGUIModule_PlayerCreation.h"
 #include "menus/cWindow_AppearanceEdit.h"
 #include "menus/cWindow_SpeedRunWindow.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
@@ -112,6 +113,8 @@ TEST_F(CharacterCreation, ValueButtonsStepAndWrapByMouseButton) {
         {"hair colour 0, right click", panel->mButton_HairColor, &panel->mHairColor, 0, true, hairColours - 1},
         {"voice High, left click", panel->mButton_Voice, &panel->mVoice, 2, false, 0},
         {"voice Low, right click", panel->mButton_Voice, &panel->mVoice, 0, true, 2},
+        {"hair swatch, left click", panel->mButton_HairColor_ALT, &panel->mHairColor, 2, false, 3},
+        {"skin swatch 0, right click", panel->mButton_SkinColor_ALT, &panel->mSkinColor, 0, true, skinColours - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,6 +130,16 @@ TEST_F(CharacterCreation, ValueButtonsStepAndWrapByMouseButton) {
     ASSERT_NE(panel->mButton_HairType->mTMP, nullptr);
     EXPECT_NE(panel->mButton_HairType->mTMP->text().find("15/15"), std::string::npos);
     EXPECT_NE(panel->mButton_Voice->mTMP->text().find("Med"), std::string::npos);
+    // The swatches wear the chosen colours.
+    panel->mHairColor = 4;
+    panel->sync(nullptr);
+    ASSERT_NE(panel->mImage_ColorValue_Hair, nullptr);
+    const cColor hair = cColor::mColor_HairColor_Array[4];
+    EXPECT_NEAR(panel->mImage_ColorValue_Hair->color().r, hair.r() * 255.0f, 1.0f);
+    EXPECT_NEAR(panel->mImage_ColorValue_Hair->color().g, hair.g() * 255.0f, 1.0f);
+    // An empty name shows the caption and a grey request for one.
+    panel->setPlayerName("", true);
+    EXPECT_EQ(panel->mButton_Name->mTMP->text().rfind(cLanguage::GUI_PLAYERCREATE_NAME_DISPLAY + "<color=", 0), 0u);
 }
 
 TEST_F(CharacterCreation, TheEditorHidesTheModesAndKeepsTheCharactersOwnName) {
