@@ -21,8 +21,10 @@
 #include "input/cWindow_JoypadAssign.h"
 #include "input/cWindow_KeyboardRemap_Window.h"
 #include "items/trade/cWindow_Rewards.h"
+#include "menus/cWindow_AppearanceEdit.h"
 #include "menus/cWindow_Literature.h"
 #include "menus/cWindow_Respawn_CrystalBean.h"
+#include "menus/cWindow_SpeedRunWindow.h"
 #include "minigames/cards/cWindow_CardGame.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -190,6 +192,8 @@ void cCoreScenes::buildGame() {
     cWindow_Corners_Blood::createInScene();
     cWindow_Rewards::createInScene();
     cWindow_Respawn_CrystalBean::createInScene();
+    cWindow_SpeedRunWindow::createInScene();
+    cWindow_AppearanceEdit::createInScene();
     cWindow_Literature::createInScene();
     cWindow_Fullmap::createInScene();
     cWindow_Dialogue::createInScene();

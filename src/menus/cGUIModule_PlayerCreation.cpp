@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
+#include <utility>
 
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
+#include "app/cCore.h"
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSpineHelper.h"
 #include "platform/CanvasGroup.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
@@ -45,6 +52,12 @@ constexpr struct {
               {"buttonVoice", {-150, -90}},  {"buttonSkinColor", {-150, -170}}, {"modeHardMode", {150, 150}},
               {"modePermaDeath", {150, 70}}, {"modeSpeedRun", {150, -10}},      {"modeRogueLike", {150, -90}}};
 constexpr pf::Vec2 BUTTON_SIZE{260, 64};
+constexpr const char* SWATCH_HAIR = "imgColorHair";
+constexpr const char* SWATCH_SKIN = "imgColorSkin";
+pf::Color32 color32(const cColor& c) {
+    const auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {byte(c.r()), byte(c.g()), byte(c.b()), 255};
+}
 constexpr const char* PREVIEW_SKELETON = "Skeletons/human";
 
 cGUIButton* makeButton(cWindow* w, pf::Object* layoutIn, const char* nameIn) {
@@ -78,6 +91,11 @@ pf::Object* cGUIModule_PlayerCreation::buildInto(pf::Object* parentIn) {
         l->align = pf::TextAlign::Center;
         l->verticalAlign = pf::TextVAlign::Middle;
     }
+    // The swatches sit in the gap between the value column and the mode column.
+    for (const auto& [name, y] : {std::pair{SWATCH_HAIR, -10.0f}, std::pair{SWATCH_SKIN, -170.0f}})
+        cGUITemplates::rectChild(root, name, {32, 32}, {0, y})
+            ->addComponent<pf::Image>()
+            ->setColor({255, 255, 255, 255});
     // The preview stands in the mode column's empty last row, clear of the roguelike toggle above it.
     pf::Object* spine = cGUITemplates::rectChild(root, "spineObject", {120, 90}, {150, -150});
     auto* g = spine->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load(PREVIEW_SKELETON));
@@ -96,10 +114,26 @@ void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutI
     mButton_HairColor = makeButton(windowIn, layoutIn, "buttonHairColor");
     mButton_Voice = makeButton(windowIn, layoutIn, "buttonVoice");
     mButton_SkinColor = makeButton(windowIn, layoutIn, "buttonSkinColor");
-    mModeButton_HardMode.mButton = makeButton(windowIn, layoutIn, "modeHardMode");
-    mModeButton_PermaDeath.mButton = makeButton(windowIn, layoutIn, "modePermaDeath");
-    mModeButton_SpeedRun.mButton = makeButton(windowIn, layoutIn, "modeSpeedRun");
-    mModeButton_RogueLike.mButton = makeButton(windowIn, layoutIn, "modeRogueLike");
+    for (const auto& [name, image, button] :
+         {std::tuple{SWATCH_HAIR, &mImage_ColorValue_Hair, &mButton_HairColor_ALT},
+          std::tuple{SWATCH_SKIN, &mImage_ColorValue_Skin, &mButton_SkinColor_ALT}}) {
+        if (pf::Object* o = layoutIn->findChild(name)) {
+            *image = o->getComponent<pf::Image>();
+            *button = makeButton(windowIn, layoutIn, name);
+        }
+    }
+    const std::pair<cModeButton*, const char*> modes[] = {{&mModeButton_HardMode, "modeHardMode"},
+                                                          {&mModeButton_PermaDeath, "modePermaDeath"},
+                                                          {&mModeButton_SpeedRun, "modeSpeedRun"},
+                                                          {&mModeButton_RogueLike, "modeRogueLike"}};
+    for (const auto& [mode, child] : modes) {
+        if (mIsMainMenu) {
+            mode->mButton = makeButton(windowIn, layoutIn, child);
+        } else if (pf::Object* row = layoutIn->findChild(child)) {
+            // An existing character's modes are not the editor's to change: the rows are not shown at all.
+            row->setActive(false);
+        }
+    }
     if (pf::Object* spine = layoutIn->findChild("spineObject"))
         if (auto* g = spine->getComponent<pf::SkeletonGraphic>())
             mSpineHelper = std::make_unique<cSpineHelper>(g, [](pf::TrackEntry*, const std::string&) {});
@@ -108,8 +142,8 @@ void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutI
 void cGUIModule_PlayerCreation::setActive(bool valIn, bool immediately) {
     mIsActive = valIn;
     for (cGUIButton* b : {mButton_Name, mButton_HairType, mButton_HairColor, mButton_Voice, mButton_SkinColor,
-                          mModeButton_HardMode.mButton, mModeButton_PermaDeath.mButton, mModeButton_SpeedRun.mButton,
-                          mModeButton_RogueLike.mButton})
+                          mButton_HairColor_ALT, mButton_SkinColor_ALT, mModeButton_HardMode.mButton,
+                          mModeButton_PermaDeath.mButton, mModeButton_SpeedRun.mButton, mModeButton_RogueLike.mButton})
         setNav(b, valIn);
     mPercChanger_MainAlpha.setTarget(valIn ? 1.0f : 0.0f);
     if (immediately) mPercChanger_MainAlpha.setCurrent(valIn ? 1.0f : 0.0f);
@@ -141,8 +175,9 @@ bool cGUIModule_PlayerCreation::button_HandleClick(cGUIButton* bIn, cClickInfo* 
     if (bIn == mButton_Name) {
         cWindow_Message::reqNew_STRING_INPUT(
             errorSeat(), cLanguage::GUI_PLAYERCREATE_ENTER_CHARACTER_NAME,
-            std::make_shared<cAction>(cActionManager::ACTION_GAMESTATE_MAINMENU_PLAYERCREATION_SETNAME, 0, 0.0f,
-                                      nullptr, 0, 1.0f, nullptr),
+            std::make_shared<cAction>(mIsMainMenu ? cActionManager::ACTION_GAMESTATE_MAINMENU_PLAYERCREATION_SETNAME
+                                                  : cActionManager::GAME_APPEARANCE_EDIT_SETNAME,
+                                      0, 0.0f, nullptr, 0, 1.0f, nullptr),
             nullptr, cLanguage::GUI_PLAYERCREATE_ENTER_CHARACTER_NAME_TITLE, mPlayerName,
             cGUIModule_OnScreenKeyboard::TYPE_TEXT_SPACES_ALLOWED, cGameSettings::PLAYERCREATION_PLAYERNAME_MAXLENGTH);
         return true;
@@ -151,25 +186,40 @@ bool cGUIModule_PlayerCreation::button_HandleClick(cGUIButton* bIn, cClickInfo* 
         button_IncrementValue(step, mHairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES, true);
         return true;
     }
-    if (bIn == mButton_HairColor) {
+    if (bIn == mButton_HairColor || bIn == mButton_HairColor_ALT) {
         button_IncrementValue(step, mHairColor, static_cast<int>(cColor::mColor_HairColor_Array.size()), true);
         return true;
     }
     if (bIn == mButton_Voice) {
         button_IncrementValue(step, mVoice, cGameSettings::PLAYERCREATION_MAXVOICES, true);
+        // The player hears the voice just chosen.
+        if (mVoice >= 0 && mVoice < static_cast<int>(cAudioSFXBH::mVoiceArray_Pain.size()))
+            cAudioSFX::play(cAudioSFXBH::mVoiceArray_Pain[static_cast<size_t>(mVoice)], cUtil::randomFloat(0.8f, 1.0f));
         return true;
     }
-    if (bIn == mButton_SkinColor) {
+    if (bIn == mButton_SkinColor || bIn == mButton_SkinColor_ALT) {
         button_IncrementValue(step, mSkinColor, static_cast<int>(cColor::mColor_SkinColor_Array.size()), true);
         return true;
     }
-    for (cModeButton* m :
-         {&mModeButton_HardMode, &mModeButton_PermaDeath, &mModeButton_SpeedRun, &mModeButton_RogueLike}) {
-        if (m->mButton && bIn == m->mButton) {
-            m->mModeEnabled = !m->mModeEnabled;
-            syncLabels();
-            return true;
+    if (!modesOffered()) return false;
+    // Speed run and roguelike exclude each other; a mode switched on explains itself, one switched off says nothing.
+    const struct {
+        cModeButton* mode;
+        cModeButton* excludes;
+        const std::string& help;
+    } modes[] = {{&mModeButton_HardMode, nullptr, cLanguage::TUTORIAL_HARDMODE_HELP},
+                 {&mModeButton_PermaDeath, nullptr, cLanguage::TUTORIAL_PERMADEATH_HELP},
+                 {&mModeButton_SpeedRun, &mModeButton_RogueLike, cLanguage::TUTORIAL_SPEEDRUN_HELP},
+                 {&mModeButton_RogueLike, &mModeButton_SpeedRun, cLanguage::TUTORIAL_ROGUELIKE_HELP}};
+    for (const auto& m : modes) {
+        if (!m.mode->mButton || bIn != m.mode->mButton) continue;
+        m.mode->mModeEnabled = !m.mode->mModeEnabled;
+        if (m.mode->mModeEnabled) {
+            if (m.excludes) m.excludes->mModeEnabled = false;
+            cWindow_Message::reqNew_OK(cPlayer::mMainPlayer, m.help, nullptr, "Warning!");
         }
+        syncLabels();
+        return true;
     }
     return false;
 }
@@ -183,7 +233,14 @@ void cGUIModule_PlayerCreation::syncLabels() {
     const auto set = [](cGUIButton* b, const std::string& t) {
         if (b) b->setText(t);
     };
-    set(mButton_Name, mPlayerName.empty() ? cLanguage::GUI_PLAYERCREATE_NAME_DISPLAY : mPlayerName);
+    set(mButton_Name,
+        cLanguage::GUI_PLAYERCREATE_NAME_DISPLAY + (mPlayerName.empty() ? cTextCol::grey("<输入名字>") : mPlayerName));
+    const auto swatch = [](pf::Image* imageIn, const auto& paletteIn, int indexIn) {
+        if (imageIn && indexIn >= 0 && indexIn < static_cast<int>(paletteIn.size()))
+            imageIn->setColor(color32(paletteIn[static_cast<size_t>(indexIn)]));
+    };
+    swatch(mImage_ColorValue_Hair, cColor::mColor_HairColor_Array, mHairColor);
+    swatch(mImage_ColorValue_Skin, cColor::mColor_SkinColor_Array, mSkinColor);
     set(mButton_HairType, valueText("发型  ", mHairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES));
     set(mButton_HairColor, valueText("发色  ", mHairColor, static_cast<int>(cColor::mColor_HairColor_Array.size())));
     set(mButton_Voice,
@@ -214,23 +271,34 @@ bool cGUIModule_PlayerCreation::verify_PlayerName(std::string& nameInOut, std::s
         errorOut = cLanguage::GUI_PLAYERCREATE_ERROR_NAME_TOO_SHORT;
         return false;
     }
-    const auto lower = [](std::string t) {
-        std::transform(t.begin(), t.end(), t.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return t;
-    };
-    const std::string mine = lower(nameInOut);
-    for (const auto& save : cGameSaveManager::mGameSaveData) {
-        if (save && save->mHasHeaderBeenLoaded && save->isValid() && lower(save->mLoadedEntityName) == mine) {
-            errorOut = cLanguage::GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS;
-            return false;
-        }
+    return true;
+}
+
+bool cGUIModule_PlayerCreation::nameUsedByLoadedSave(const std::string& nameIn) {
+    const std::string mine = cUtil::stringToLowerCase(nameIn);
+    for (const auto& save : cGameSaveManager::mGameSaveData)
+        if (save && save->mHasHeaderBeenLoaded && save->isValid() &&
+            cUtil::stringToLowerCase(save->mLoadedEntityName) == mine)
+            return true;
+    return false;
+}
+
+bool cGUIModule_PlayerCreation::verifyName(std::string& nameInOut, std::string& errorOut) const {
+    if (!verify_PlayerName(nameInOut, errorOut)) return false;
+    // In the editor the character's own name is in a loaded save: keeping it must stay possible.
+    if (mIsMainMenu && nameUsedByLoadedSave(nameInOut)) {
+        errorOut = cLanguage::GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS;
+        return false;
     }
     return true;
 }
 
+bool cGUIModule_PlayerCreation::modesOffered() const {
+    return mIsMainMenu && cCore::mAppState_QuickBool_IsInMainMenu;
+}
+
 bool cGUIModule_PlayerCreation::verify_CurrentValues(std::string& errorOut) {
-    return verify_PlayerName(mPlayerName, errorOut);
+    return verifyName(mPlayerName, errorOut);
 }
 
 void cGUIModule_PlayerCreation::sync(const cEntity* e) {
@@ -243,10 +311,10 @@ void cGUIModule_PlayerCreation::sync(const cEntity* e) {
         mVoice = p->mVoiceIndex;
     }
     std::string error;
-    const bool valid = verify_PlayerName(mPlayerName, error);
+    const bool valid = verifyName(mPlayerName, error);
     syncLabels();
     if (mSpineHelper) cGameChangerBH::mainMenu_SyncSpineToEntity(mSpineHelper.get(), this, nullptr);
-    if (mButton_Submit)
+    if (mAutoGreyOutSubmitButton && mButton_Submit)
         mButton_Submit->setClickEnabled(valid, valid ? cColor(1, 1, 1, 1) : cColor(0.55f, 0.55f, 0.55f, 1), true);
 }
 
@@ -282,7 +350,7 @@ void cGUIModule_PlayerCreation::copyCreationValuesOverToEntity(cEntity* e, bool 
         p->mPlayerName = mPlayerName;
     } else {
         std::string error;
-        if (verify_PlayerName(mPlayerName, error))
+        if (verifyName(mPlayerName, error))
             p->mPlayerName = mPlayerName;
         else if (showErrorStringIfInvalidName)
             cWindow_Message::reqNew_OK_Error(errorSeat(), error, nullptr);

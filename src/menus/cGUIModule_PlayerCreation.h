@@ -14,6 +14,7 @@ class cSpineHelper;
 class cWindow;
 namespace pf {
 class CanvasGroup;
+class Image;
 class Label;
 class Object;
 } // namespace pf
@@ -50,6 +51,11 @@ public:
     cGUIButton* mButton_HairColor = nullptr;
     cGUIButton* mButton_Voice = nullptr;
     cGUIButton* mButton_SkinColor = nullptr;
+    // The colour swatches beside the colour buttons: they show the chosen colours and step them like the buttons.
+    pf::Image* mImage_ColorValue_Hair = nullptr;
+    pf::Image* mImage_ColorValue_Skin = nullptr;
+    cGUIButton* mButton_HairColor_ALT = nullptr;
+    cGUIButton* mButton_SkinColor_ALT = nullptr;
     // The owning window's button that submits the panel (set by setAboutToUse).
     cGUIButton* mButton_Submit = nullptr;
 
@@ -58,6 +64,11 @@ public:
     pf::CanvasGroup* mCanvasGroup = nullptr;
     std::unique_ptr<cSpineHelper> mSpineHelper;
     bool mIsActive = false;
+    // The owning window's confirm button is dimmed while the name is not valid.
+    bool mAutoGreyOutSubmitButton = true;
+    // The main menu's panel shapes a new game: it offers the game modes, refuses a name another save's character
+    // has and sends a typed name to the main menu; the appearance editor's panel does none of these.
+    bool mIsMainMenu = true;
     cPercChanger mPercChanger_MainAlpha{0.0f, MAINALPHA_SPEED, 0.0f};
 
     cGUIModule_PlayerCreation();
@@ -81,12 +92,13 @@ public:
     void sync(const cEntity* e);
     // The name empty, modes off and new random looks.
     void reset();
-    // The name test on the panel's own name.
+    // The name test on the panel's own name; the main menu's panel also refuses the name of a loaded save.
     bool verify_CurrentValues(std::string& errorOut);
     // Refuses a name holding a text-tag character, then cleans the name in place (14 letters or spaces at most,
-    // no spaces at the ends); false with the reason when it is empty, shorter than 2 or the name of a loaded
-    // save.
+    // no spaces at the ends); false with the reason when it is empty or shorter than 2.
     static bool verify_PlayerName(std::string& nameInOut, std::string& errorOut);
+    // True when a loaded save's character already has the name (letter case aside).
+    static bool nameUsedByLoadedSave(const std::string& nameIn);
     // With dontCopyNameIfInvalid the name is tested and copied only when valid, an invalid one told to the owning
     // window's seat when asked; otherwise it is copied unchanged. The looks and voice are copied in every case.
     void copyCreationValuesOverToEntity(cEntity* e, bool dontCopyNameIfInvalid, bool showErrorStringIfInvalidName);
@@ -98,4 +110,8 @@ public:
 private:
     cPlayer* errorSeat() const;
     void syncLabels();
+    // The name test this panel applies: verify_PlayerName, and in the main menu the loaded saves' names.
+    bool verifyName(std::string& nameInOut, std::string& errorOut) const;
+    // The modes are the main menu's alone: elsewhere their rows are hidden and take no click.
+    bool modesOffered() const;
 };

@@ -152,6 +152,13 @@ TEST(PlayerCreation, TheNameTestCleansThenNeedsTwoLetters) {
         {"Abcdefghijklmnopq", "Abcdefghijklmn", true, nullptr},
         {"   ", "", false, &cLanguage::GUI_PLAYERCREATE_ERROR_PLEASE_ENTER_A_NAME},
         {"J9", "J", false, &cLanguage::GUI_PLAYERCREATE_ERROR_NAME_TOO_SHORT},
+        // The keyboard's final check cuts the ends before it drops the digit, so the space before it stays.
+        {" Ann 2 ", "Ann ", true, nullptr},
+        {"Sixteen letters!", "Sixteen letter", true, nullptr},
+        {"?!#%", "", false, &cLanguage::GUI_PLAYERCREATE_ERROR_PLEASE_ENTER_A_NAME},
+        // Tag characters are refused before anything cleans or shows the name.
+        {"<b>Ann", "<b>Ann", false, &cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS},
+        {"Ann[1]", "Ann[1]", false, &cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);

@@ -15,6 +15,7 @@
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "menus/cWindow_AppearanceEdit.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
 #include "rules/cAction.h"
@@ -42,6 +43,7 @@ cEntity* secondHero() {
 
 struct Seen {
     bool joined = false;
+    bool editorOpened = false;
     float mainX = 0, mainY = 0, secondX = 0, secondY = 0;
     bool secondTookCompanion = false;
     bool creatureShown = false;
@@ -85,6 +87,11 @@ TEST(SecondPlayerRun, AJoiningPadBringsItsHeroBesideTheMainOneAndLeavingPutsAway
         if (!seat2 || !main || !second || !companion) return;
         if (frame == raw(SETUP) && seat2->mCurrentlyControllingEntity == second) {
             seen.joined = true;
+            // A first join shows the new character in the appearance editor; the player closes it.
+            if (cWindow_AppearanceEdit* e = cWindow_AppearanceEdit::mSpecificClassInstance; e && e->mIsActive) {
+                seen.editorOpened = e->mLinkedPlayer == seat2 && e->mCurrentlyEditingEntity == second;
+                e->button_HandleCancelOrBackRequest(nullptr);
+            }
             seen.mainX = main->mMapPosition->mX;
             seen.mainY = main->mMapPosition->mY;
             seen.secondX = second->mMapPosition->mX;
@@ -123,6 +130,7 @@ TEST(SecondPlayerRun, AJoiningPadBringsItsHeroBesideTheMainOneAndLeavingPutsAway
         }
     });
     ASSERT_TRUE(seen.joined) << "the second pad's confirm in the window brings the second player in";
+    EXPECT_TRUE(seen.editorOpened) << "a first join opens the appearance editor for the new character";
     // Beside the main hero: one tile to a side on its row.
     EXPECT_FLOAT_EQ(seen.secondY, seen.mainY);
     EXPECT_NEAR(std::fabs(seen.secondX - std::floor(seen.mainX)), 1.0f, 0.01f) << seen.secondX << " " << seen.mainX;

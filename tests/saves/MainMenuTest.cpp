@@ -553,9 +553,12 @@ TEST_F(MainMenu, ANameThatCouldReadAsATagOrRepeatsASaveIsRefused) {
                  {"ASH", false, cLanguage::GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS},
                  {"Ashe", true, ""},
                  {" Bo ", true, ""}};
+    // The main menu's panel: a loaded save's name is the main menu's refusal alone (the editor keeps its own).
+    cGUIModule_PlayerCreation panel;
     for (const auto& c : cases) {
-        std::string name = c.in, error;
-        EXPECT_EQ(cGUIModule_PlayerCreation::verify_PlayerName(name, error), c.valid) << c.in;
+        std::string error;
+        panel.mPlayerName = c.in;
+        EXPECT_EQ(panel.verify_CurrentValues(error), c.valid) << c.in;
         EXPECT_EQ(error, c.error) << c.in;
     }
 }

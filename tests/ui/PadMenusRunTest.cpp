@@ -11,6 +11,7 @@
 #include "../platform/TempFolder.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
+#include "menus/cWindow_AppearanceEdit.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_PlayerMenu.h"
 #include "platform/Object.h"
@@ -77,7 +78,14 @@ TEST(PadMenusRun, BothSeatsOpenTheirMenusAndEachWindowSetShrinksIntoItsHalf) {
     const testsupport::GameRun game{
         data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), 200.5f,
         174.5f,    false,  testsupport::GameStart::MenuRoad};
+    bool editorOpenedForTheSecondSeat = false;
     testsupport::runGame(game, [&](int64_t frame) {
+        // The second seat's first join shows its new character in the appearance editor; the player closes it.
+        if (frame == raw(320))
+            if (cWindow_AppearanceEdit* e = cWindow_AppearanceEdit::mSpecificClassInstance; e && e->mIsActive) {
+                editorOpenedForTheSecondSeat = e->mLinkedPlayer == cPlayer::getPlayer2();
+                e->button_HandleCancelOrBackRequest(nullptr);
+            }
         if (frame != raw(SHOT)) return;
         cPlayer* seat2 = cPlayer::getPlayer2();
         twoSeats = cPlayer::m2PlayerModeActive && seat2 && seat2->mCurrentlyControllingEntity;
@@ -85,6 +93,7 @@ TEST(PadMenusRun, BothSeatsOpenTheirMenusAndEachWindowSetShrinksIntoItsHalf) {
         second = seatSeen(seat2);
     });
     ASSERT_TRUE(twoSeats) << "the second pad's confirm brings the second player in";
+    EXPECT_TRUE(editorOpenedForTheSecondSeat);
     for (const SeatSeen* s : {&first, &second}) {
         EXPECT_TRUE(s->menuOpen && s->inventoryOpen) << "each pad's menu button opens its seat's hub and inventory";
         EXPECT_TRUE(s->small) << "with both seats in their menus, neither set keeps the full screen";

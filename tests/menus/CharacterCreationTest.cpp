@@ -1,0 +1,300 @@
+// The creation panel inside the appearance editor and the main menu's rules for it, the editor opened from the
+// appearance object through the interaction finder and confirmed through the rule hub, and the speed-run clock.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "app/cCore.h"
+#include "core/cColor.h"
+#include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
+#include "entities/cPlayerData.h"
+#include "menus/MenusFixture.h"
+#include "menus/cGUIModule_PlayerCreation.h"
+#include "menus/cWindow_AppearanceEdit.h"
+#include "menus/cWindow_SpeedRunWindow.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
+#include "saves/cGameSaveData.h"
+#include "saves/cGameSaveManager.h"
+#include "story/cInteractionManager.h"
+#include "support/MessageQueue.h"
+#include "text/cLanguage.h"
+#include "world/DBMapObject.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
+
+namespace {
+
+class CharacterCreation : public menusfixture::MenusFixture {
+protected:
+    cWindow_AppearanceEdit* editor = nullptr;
+    cGUIModule_PlayerCreation* panel = nullptr;
+
+    void SetUp() override {
+        MenusFixture::SetUp();
+        cLanguage::init();
+        cCore::mAppState_QuickBool_IsInMainMenu = false;
+        cGameTimer::mPauseConditions = {};
+        cGameTimer::mIsPausedOverall = false;
+        world.data()->mPlayerName = "Aila";
+        world.data()->mHairType = 14;
+        world.data()->mSkinColorIndex = 15;
+        world.data()->mHairColorIndex = 3;
+        world.data()->mVoiceIndex = 2;
+        editor = cWindow_AppearanceEdit::createInScene();
+        panel = editor->mPlayerCreationModule.get();
+    }
+    void TearDown() override {
+        cGameSaveManager::mGameSaveData.clear();
+        cGameTimer::mPauseConditions = {};
+        cGameTimer::mIsPausedOverall = false;
+        cCore::mAppState_QuickBool_IsInMainMenu = false;
+        MenusFixture::TearDown();
+    }
+    void open() { cGameChanger::appearance_RequestChange(&world.hero); }
+    cClickInfo* right(cGUIButton* b) {
+        return clickRecord->setAsMouse_RightClick(b ? b->screenPosition() : pf::Vec2{});
+    }
+    static void loadedSaveNamed(const std::string& nameIn) {
+        auto s = std::make_unique<cGameSaveData>();
+        s->mHasHeaderBeenLoaded = true;
+        s->mValidState = cGameSaveData::VALIDSTATE_VALID;
+        s->mLoadedEntityName = nameIn;
+        cGameSaveManager::mGameSaveData.push_back(std::move(s));
+    }
+};
+
+TEST_F(CharacterCreation, OpeningStartsThePanelFromTheCharacterAndHoldsTheClockUntilCancelled) {
+    open();
+    ASSERT_TRUE(editor->mIsActive);
+    EXPECT_EQ(editor->mLinkedPlayer, world.seat);
+    EXPECT_EQ(editor->mCurrentlyEditingEntity, &world.hero);
+    EXPECT_TRUE(cGameTimer::mPauseConditions[size_t(cGameTimer::PAUSECONDITION_GUI_APPEARANCEDITOPEN)]);
+    EXPECT_EQ(panel->mPlayerName, "Aila");
+    EXPECT_EQ(panel->mHairType, 14);
+    EXPECT_EQ(panel->mSkinColor, 15);
+    EXPECT_EQ(panel->mVoice, 2);
+    ASSERT_NE(editor->mText_Title, nullptr);
+    EXPECT_EQ(editor->mText_Title->text(), "Appearance");
+    EXPECT_EQ(editor->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), panel->mButton_Name);
+
+    // The shoulder keys do nothing; cancel closes without copying and lets the clock run.
+    EXPECT_FALSE(editor->button_HandleClick(panel->mButton_HairType, pad(true, false, true)));
+    EXPECT_EQ(panel->mHairType, 14);
+    editor->button_HandleCancelOrBackRequest(pad(false));
+    EXPECT_FALSE(editor->mIsActive);
+    EXPECT_EQ(editor->mCurrentlyEditingEntity, nullptr);
+    EXPECT_FALSE(cGameTimer::mPauseConditions[size_t(cGameTimer::PAUSECONDITION_GUI_APPEARANCEDITOPEN)]);
+    EXPECT_EQ(world.data()->mHairType, 14);
+}
+
+TEST_F(CharacterCreation, ValueButtonsStepAndWrapByMouseButton) {
+    open();
+    const int hairColours = static_cast<int>(cColor::mColor_HairColor_Array.size());
+    const int skinColours = static_cast<int>(cColor::mColor_SkinColor_Array.size());
+    struct Case {
+        const char* what;
+        cGUIButton* button;
+        int* value;
+        int start;
+        bool rightClick;
+        int want;
+    } cases[] = {
+        {"hair type 14, left click", panel->mButton_HairType, &panel->mHairType, 14, false, 0},
+        {"hair type 0, right click", panel->mButton_HairType, &panel->mHairType, 0, true, 14},
+        {"hair type 5, left click", panel->mButton_HairType, &panel->mHairType, 5, false, 6},
+        {"skin colour last, left click", panel->mButton_SkinColor, &panel->mSkinColor, skinColours - 1, false, 0},
+        {"hair colour 0, right click", panel->mButton_HairColor, &panel->mHairColor, 0, true, hairColours - 1},
+        {"voice High, left click", panel->mButton_Voice, &panel->mVoice, 2, false, 0},
+        {"voice Low, right click", panel->mButton_Voice, &panel->mVoice, 0, true, 2},
+        {"hair swatch, left click", panel->mButton_HairColor_ALT, &panel->mHairColor, 2, false, 3},
+        {"skin swatch 0, right click", panel->mButton_SkinColor_ALT, &panel->mSkinColor, 0, true, skinColours - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.button, nullptr);
+        *c.value = c.start;
+        EXPECT_TRUE(editor->button_HandleClick(c.button, c.rightClick ? right(c.button) : mouse(c.button)));
+        EXPECT_EQ(*c.value, c.want);
+    }
+    // The labels follow the values: hair type as n/15, the voice by its name.
+    panel->mHairType = 14;
+    panel->mVoice = 1;
+    panel->sync(nullptr);
+    ASSERT_NE(panel->mButton_HairType->mTMP, nullptr);
+    EXPECT_NE(panel->mButton_HairType->mTMP->text().find("15/15"), std::string::npos);
+    EXPECT_NE(panel->mButton_Voice->mTMP->text().find("Med"), std::string::npos);
+    // The swatches wear the chosen colours.
+    panel->mHairColor = 4;
+    panel->sync(nullptr);
+    ASSERT_NE(panel->mImage_ColorValue_Hair, nullptr);
+    const cColor hair = cColor::mColor_HairColor_Array[4];
+    EXPECT_NEAR(panel->mImage_ColorValue_Hair->color().r, hair.r() * 255.0f, 1.0f);
+    EXPECT_NEAR(panel->mImage_ColorValue_Hair->color().g, hair.g() * 255.0f, 1.0f);
+    // An empty name shows the caption and a grey request for one.
+    panel->setPlayerName("", true);
+    EXPECT_EQ(panel->mButton_Name->mTMP->text().rfind(cLanguage::GUI_PLAYERCREATE_NAME_DISPLAY + "<color=", 0), 0u);
+}
+
+TEST_F(CharacterCreation, TheEditorHidesTheModesAndKeepsTheCharactersOwnName) {
+    loadedSaveNamed("Aila");
+    open();
+    EXPECT_EQ(panel->mModeButton_SpeedRun.mButton, nullptr);
+    pf::Object* row = editor->object()->findChild("PlayerCreation/modeSpeedRun");
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->activeSelf());
+
+    std::string error;
+    EXPECT_TRUE(panel->verify_CurrentValues(error)) << error;
+    // Confirming without changes keeps the name the loaded save already has.
+    ASSERT_NE(editor->mButton_Submit, nullptr);
+    EXPECT_TRUE(editor->button_HandleClick(editor->mButton_Submit, mouse(editor->mButton_Submit)));
+    EXPECT_FALSE(editor->mIsActive);
+    EXPECT_EQ(world.data()->mPlayerName, "Aila");
+
+    // The main menu's panel refuses a new character of that name.
+    cGUIModule_PlayerCreation menuPanel;
+    menuPanel.mPlayerName = "aila";
+    EXPECT_FALSE(menuPanel.verify_CurrentValues(error));
+    EXPECT_EQ(error, cLanguage::GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS);
+}
+
+TEST_F(CharacterCreation, TheNameButtonAsksForTextThatComesBackToItsOwnPanel) {
+    open();
+    const size_t before = testsupport::queuedMessages().size();
+    EXPECT_TRUE(editor->button_HandleClick(panel->mButton_Name, mouse(panel->mButton_Name)));
+    const auto queued = testsupport::queuedMessages();
+    ASSERT_EQ(queued.size(), before + 1);
+    const cWindow_Message_Entry* prompt = queued.back();
+    EXPECT_EQ(prompt->mStringInput_StartingString, "Aila");
+    ASSERT_TRUE(prompt->mActionOnYesPressed);
+    EXPECT_EQ(prompt->mActionOnYesPressed->mActionIndex, cActionManager::GAME_APPEARANCE_EDIT_SETNAME);
+    // What the prompt hands back lands on the editor's panel, cleaned when it is shown.
+    cGameChanger::appearance_SetPlayerName_FromTypedText(world.seat, " Bryn ");
+    EXPECT_EQ(panel->mPlayerName, "Bryn");
+
+    cGUIModule_PlayerCreation menuPanel;
+    EXPECT_TRUE(menuPanel.mIsMainMenu);
+}
+
+TEST_F(CharacterCreation, MainMenuModesToggleWithSpeedRunAndRoguelikeExcludingEachOther) {
+    cCore::mAppState_QuickBool_IsInMainMenu = true;
+    pf::Object* host = cWindow_AppearanceEdit::buildTemplate(cGUITemplates::windowParent());
+    auto* w = host->addComponent<cWindow_AppearanceEdit>();
+    cGUIModule_PlayerCreation& menu = *w->mPlayerCreationModule;
+    // As the main menu's panel: the mode rows are made and offered.
+    menu.mIsMainMenu = true;
+    w->mLinkedPlayer = world.seat;
+    w->fullyInit();
+    menu.setActive(true, true);
+    ASSERT_NE(menu.mModeButton_SpeedRun.mButton, nullptr);
+    const auto click = [&](cGUIModule_PlayerCreation::cModeButton& m) {
+        const size_t before = testsupport::queuedMessages().size();
+        EXPECT_TRUE(menu.button_HandleClick(m.mButton, mouse(m.mButton)));
+        return testsupport::queuedMessages().size() - before;
+    };
+    menu.mModeButton_RogueLike.mModeEnabled = true;
+    EXPECT_EQ(click(menu.mModeButton_SpeedRun), 1u) << "switching a mode on warns";
+    EXPECT_EQ(testsupport::queuedMessages().back()->mDescription, cLanguage::TUTORIAL_SPEEDRUN_HELP);
+    EXPECT_TRUE(menu.mModeButton_SpeedRun.mModeEnabled);
+    EXPECT_FALSE(menu.mModeButton_RogueLike.mModeEnabled);
+    EXPECT_EQ(click(menu.mModeButton_SpeedRun), 0u) << "switching it off says nothing";
+    EXPECT_FALSE(menu.mModeButton_SpeedRun.mModeEnabled);
+    EXPECT_FALSE(menu.mModeButton_RogueLike.mModeEnabled);
+    // Hard mode and permanent death combine with each other and with either of the two.
+    click(menu.mModeButton_HardMode);
+    click(menu.mModeButton_PermaDeath);
+    click(menu.mModeButton_RogueLike);
+    EXPECT_TRUE(menu.mModeButton_HardMode.mModeEnabled && menu.mModeButton_PermaDeath.mModeEnabled &&
+                menu.mModeButton_RogueLike.mModeEnabled);
+    // Out of the main menu the same buttons are not the panel's.
+    cCore::mAppState_QuickBool_IsInMainMenu = false;
+    EXPECT_FALSE(menu.button_HandleClick(menu.mModeButton_HardMode.mButton, mouse(menu.mModeButton_HardMode.mButton)));
+    EXPECT_TRUE(menu.mModeButton_HardMode.mModeEnabled);
+}
+
+// The appearance object, used through the player's interaction finder, opens the editor; confirming goes through
+// the rule hub's change and the character takes the panel's values.
+TEST_F(CharacterCreation, TheAppearanceObjectOpensTheEditorAndConfirmingChangesTheCharacter) {
+    cMapObjectData mirrorRow;
+    mirrorRow.mBaseType = DBMapObject::BASETYPE_APPEARANCECHANGE;
+    auto* mirror = pf::Object::create("mirror")->addComponent<cMapObject>();
+    mirror->mMapObjectData = &mirrorRow;
+    auto* finder = pf::Object::create("finder")->addComponent<cInteractionManager>();
+    finder->mBelongToEntity = &world.hero;
+
+    EXPECT_FALSE(finder->interaction_Process_ReturnTrueToSearchForNewInteraction(mirror, false));
+    ASSERT_TRUE(editor->mIsActive);
+    EXPECT_EQ(editor->mCurrentlyEditingEntity, &world.hero);
+    EXPECT_TRUE(cGameTimer::mPauseConditions[size_t(cGameTimer::PAUSECONDITION_GUI_APPEARANCEDITOPEN)]);
+
+    EXPECT_TRUE(editor->button_HandleClick(panel->mButton_HairType, mouse(panel->mButton_HairType)));
+    panel->setPlayerName("Corin", true);
+    EXPECT_TRUE(editor->button_HandleClick(editor->mButton_Submit, mouse(editor->mButton_Submit)));
+    EXPECT_FALSE(editor->mIsActive);
+    EXPECT_FALSE(cGameTimer::mPauseConditions[size_t(cGameTimer::PAUSECONDITION_GUI_APPEARANCEDITOPEN)]);
+    EXPECT_EQ(world.data()->mPlayerName, "Corin");
+    EXPECT_EQ(world.data()->mHairType, 0);
+    EXPECT_EQ(world.data()->mSkinColorIndex, 15);
+}
+
+// ---- The speed-run clock --------------------------------------------------------------------------------------
+
+class SpeedRunClock : public ::testing::Test {
+protected:
+    testsupport::LogCapture log;
+    void SetUp() override { set(0, 0, 0); }
+    void TearDown() override {
+        set(0, 0, 0);
+        cGameSettings::MODE_SPEEDRUN = false;
+    }
+    static void set(int h, int m, float s) {
+        cGameSettings::SPEEDRUN_TIME_H = h;
+        cGameSettings::SPEEDRUN_TIME_M = m;
+        cGameSettings::SPEEDRUN_TIME_S = s;
+    }
+    static std::string shown() {
+        const std::string t = cWindow_SpeedRunWindow::clockText();
+        return t.substr(t.find('\n') + 1);
+    }
+};
+
+TEST_F(SpeedRunClock, CarriesSecondsIntoMinutesAndHours) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        int h, m;
+        float s, step;
+        const char* want;
+        bool logged;
+    } cases[] = {
+        {"59.9 s", 0, 0, 59.8f, 0.1f, "00:00:59", false},
+        {"a tenth after 59.9 s", 0, 0, 59.9f, 0.1f, "00:01:00", false},
+        {"59 min 60 s", 0, 59, 59.99f, 0.02f, "01:00:00", false},
+        {"a stall of two hours", 0, 58, 30.0f, 7265.5f, "02:59:35", false},
+        {"123 hours", 123, 0, 0.0f, 0.0f, "123:00:00", false},
+        {"a saved clock not a number", 4, 5, nan, 1.0f, "00:00:01", true},
+        {"negative saved seconds", 0, 3, -5.0f, 1.0f, "00:00:01", true},
+        {"an endless frame", 1, 2, 3.0f, inf, "00:00:00", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        set(c.h, c.m, c.s);
+        log.lines.clear();
+        cWindow_SpeedRunWindow::addTime(c.step);
+        EXPECT_EQ(shown(), c.want);
+        EXPECT_EQ(log.lines.size(), c.logged ? 1u : 0u);
+        EXPECT_GE(cGameSettings::SPEEDRUN_TIME_S, 0.0f);
+        EXPECT_LT(cGameSettings::SPEEDRUN_TIME_S, 60.0f);
+    }
+    EXPECT_EQ(cWindow_SpeedRunWindow::clockText().substr(0, 11), "Speedrun v1");
+}
+
+} // namespace
