@@ -1,5 +1,5 @@
-// The dialogue: replacing the tags of a long line, building a large tree from the reused arena, and the runner's
-// per-frame step while a wait counts down.
+// The dialogue: replacing the tags of a long line, building a large tree from the reused arena, the runner's
+// per-frame step while a wait counts down, and the box's letter reveal.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -7,10 +7,14 @@
 #include "AllocCounter.h"
 #include "items/DBItem.h"
 #include "items/cItemData.h"
+#include "platform/App.h"
 #include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "story/DBQuest.h"
 #include "story/cDia.h"
 #include "story/cDialogueManager.h"
+#include "story/cWindow_Dialogue.h"
 #include "support/ResetAll.h"
 
 namespace {
@@ -48,8 +52,8 @@ void setUpTables() {
 void BM_DialogueTags_400CharactersTenTags(benchmark::State& state) {
     setUpTables();
     std::string line;
-    const char* tags[] = {"[Shop]", "[Quest=0]", "[Item=Apple][3]", "[Shop]", "[Quest=0]",
-                          "[Item=apple][12]", "[Shop]", "[Quest=0]", "[Item=Apple][1]", "[Shop]"};
+    const char* tags[] = {"[Shop]",           "[Quest=0]", "[Item=Apple][3]", "[Shop]",          "[Quest=0]",
+                          "[Item=apple][12]", "[Shop]",    "[Quest=0]",       "[Item=Apple][1]", "[Shop]"};
     for (const char* t : tags) {
         line += t;
         line += " and the road goes on past the old mill, ";
@@ -94,5 +98,28 @@ void BM_DialogueRunner_FrameStepWhileWaiting(benchmark::State& state) {
     testsupport::resetAll();
 }
 BENCHMARK(BM_DialogueRunner_FrameStepWhileWaiting);
+
+// One frame of the box revealing a 200-letter line at 30 letters a second; the line restarts when it is out.
+void BM_DialogueBox_FrameStepWhileRevealing(benchmark::State& state) {
+    testsupport::resetAll();
+    pf::App::initHeadlessForTest();
+    pf::Object* root = pf::Object::create("gui");
+    root->addComponent<pf::RectTransform>();
+    cWindow_Dialogue* box = cWindow_Dialogue::buildLayout(root);
+    const std::string line(200, 'a');
+    std::string a = line, b = line;
+    box->request_Dialogue(a);
+    box->request_Dialogue(b);
+    AllocCounter allocs;
+    for (auto _ : state) {
+        box->currentText_Update(1.0f / 60.0f);
+        if (box->mCurrentState != cWindow_Dialogue::STATE_SHOWING_PLAYINGTEXT) box->text_RestartReveal();
+        benchmark::DoNotOptimize(box->mCurrentText_LetterCount);
+    }
+    allocs.report(state);
+    pf::App::shutdownForTest();
+    testsupport::resetAll();
+}
+BENCHMARK(BM_DialogueBox_FrameStepWhileRevealing);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "menus/cWindow_Equipment.h"
 
 #include "core/cGameSettings.h"
+#include "core/cTextCol.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
@@ -24,9 +25,21 @@ cWindow_Equipment* cWindow_Equipment::createInScene(bool isForPlayer2In, pf::Obj
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
     const std::string name = std::string("Window_Equipment") + (isForPlayer2In ? "_P2" : "_P1");
-    pf::Object* w = buildFrameLayout(parent, name, {520, 640});
+    pf::Object* w = buildFrameLayout(parent, name, {760, 640});
     pf::Object* slots = pf::Object::create("equipSlotParent", w);
-    slots->addComponent<pf::RectTransform>();
+    slots->addComponent<pf::RectTransform>()->setAnchoredPosition({-110, 0});
+    // The stat column at the right: health and mana, then attack and defence by element.
+    pf::Object* stats = cGUITemplates::rectChild(w, CHILD_STATS, {220, 560}, {255, -10});
+    auto statText = [stats](const std::string& nameIn, float yIn, float xIn) {
+        pf::Object* t = cGUITemplates::rectChild(stats, nameIn, {100, 24}, {xIn, yIn});
+        t->addComponent<pf::Label>("")->setFontSize(18);
+    };
+    statText("textMaxHP", 250, 0);
+    statText("textMaxMP", 220, 0);
+    for (int e = 0; e < cElementStats::TOTAL; e++) {
+        statText("attack" + std::to_string(e), 170.0f - 32.0f * static_cast<float>(e), -50);
+        statText("defence" + std::to_string(e), 170.0f - 32.0f * static_cast<float>(e), 50);
+    }
     // Four columns of slot groups, each a slot with its name under it.
     for (int i = 0; i < EQUIPSLOT_TOTAL; i++) {
         pf::Object* g = pf::Object::create("equipSlot" + std::to_string(i), slots);
@@ -60,6 +73,51 @@ void cWindow_Equipment::frame_BuildContent() {
         for (pf::Object* g : parent->children())
             mEquipSlots.push_back(std::make_unique<cGUIButtonCollection_EquipSlot>(g, this, index++));
     }
+    pf::Object* stats = object()->findChild(CHILD_STATS);
+    auto label = [stats](const std::string& nameIn) -> pf::Label* {
+        pf::Object* t = stats ? stats->findChild(nameIn) : nullptr;
+        return t ? t->getComponent<pf::Label>() : nullptr;
+    };
+    mStat_MaxHP = label("textMaxHP");
+    mStat_MaxMP = label("textMaxMP");
+    for (int e = 0; e < cElementStats::TOTAL; e++) {
+        mStat_Attack[static_cast<size_t>(e)] = label("attack" + std::to_string(e));
+        mStat_Defence[static_cast<size_t>(e)] = label("defence" + std::to_string(e));
+    }
+}
+
+namespace {
+std::string withThousands(long long vIn) {
+    std::string digits = std::to_string(vIn < 0 ? -vIn : vIn);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<size_t>(i), ",");
+    return vIn < 0 ? "-" + digits : digits;
+}
+} // namespace
+
+std::string cWindow_Equipment::stat_Text(float valueIn, float multIn) {
+    const float v = valueIn * (multIn + 1.0f);
+    if (v == 0.0f) return "-";
+    return withThousands(static_cast<long long>(v));
+}
+
+std::string cWindow_Equipment::attack_Text(const cPlayerData* dIn, int elementIn) {
+    if (!dIn || elementIn < 0 || elementIn >= cElementStats::TOTAL) return "-";
+    float v = dIn->mElementStats_Attack.mStat[elementIn];
+    float m = dIn->mElementStats_Attack.mStat_MULT[elementIn];
+    const cCombat_WeaponHitData_Sub& main = dIn->mCurrentWeaponHitData.mWeapon_Main;
+    const cCombat_WeaponHitData_Sub& second = dIn->mCurrentWeaponHitData.mWeapon_Secondary;
+    const bool hasMain = main.mItemDataBasedOn != nullptr, hasSecond = second.mItemDataBasedOn != nullptr;
+    if (hasMain && hasSecond) {
+        v += (main.mElementStats_Attack.mStat[elementIn] + second.mElementStats_Attack.mStat[elementIn]) * 0.5f;
+        m += (main.mElementStats_Attack.mStat_MULT[elementIn] + second.mElementStats_Attack.mStat_MULT[elementIn]) *
+             0.5f;
+    } else if (hasMain || hasSecond) {
+        const cCombat_WeaponHitData_Sub& one = hasMain ? main : second;
+        v += one.mElementStats_Attack.mStat[elementIn];
+        m += one.mElementStats_Attack.mStat_MULT[elementIn];
+    }
+    return stat_Text(v, m);
 }
 
 namespace {
@@ -151,6 +209,15 @@ void cWindow_Equipment::sync() {
             slot->mInvSlotButton->mLinkedItem = item;
         }
         slot->syncToItem(item, false);
+    }
+    if (!e) return;
+    if (mStat_MaxHP) mStat_MaxHP->setText(cTextCol::green(withThousands(static_cast<long long>(e->mStatTHP))));
+    if (!worn) return;
+    if (mStat_MaxMP) mStat_MaxMP->setText(cTextCol::blue(withThousands(static_cast<long long>(worn->mStatTMP))));
+    for (int el = 0; el < cElementStats::TOTAL; el++) {
+        if (pf::Label* a = mStat_Attack[static_cast<size_t>(el)]) a->setText(attack_Text(worn, el));
+        if (pf::Label* d = mStat_Defence[static_cast<size_t>(el)])
+            d->setText(stat_Text(worn->mElementStats_Defence.mStat[el], worn->mElementStats_Defence.mStat_MULT[el]));
     }
 }
 

@@ -35,7 +35,7 @@ struct FontState {
     bool tried = false;
     bool ok = false;
     std::vector<uint8_t> bytes;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::map<std::pair<int, int>, TTF_Font*> fonts; // by pixel size and style bits
     std::unordered_map<std::string, int> widths;
     std::unordered_map<std::string, CachedTexture> textures;
     SDL_Renderer* textureOwner = nullptr;
@@ -119,14 +119,19 @@ void closeFonts(FontState& s) {
     s.fonts.clear();
 }
 
-TTF_Font* openFont(int px, bool bold) {
+// The cache keys' style letter: regular, bold, italic, both.
+char styleLetter(bool bold, bool italic) {
+    return italic ? (bold ? 'j' : 'i') : (bold ? 'b' : 'r');
+}
+
+TTF_Font* openFont(int px, bool bold, bool italic = false) {
     FontState& s = state();
     px = std::clamp(px, 1, 512);
-    auto key = std::make_pair(px, bold);
+    auto key = std::make_pair(px, (bold ? 1 : 0) | (italic ? 2 : 0));
     if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
     SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), int(s.bytes.size()));
     TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, px, 0) : nullptr;
-    if (font && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (font && (bold || italic)) TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
     if (font) s.fonts[key] = font;
     return font;
 }
@@ -182,6 +187,7 @@ struct ParseState {
     std::vector<Color32> colors;
     std::vector<std::optional<Color32>> underlines;
     int bold = 0;
+    int italic = 0;
     struct Size {
         float size, scale;
     };
@@ -194,6 +200,7 @@ struct ParseState {
             r.color = colors.back();
         }
         r.bold = bold > 0;
+        r.italic = italic > 0;
         if (!underlines.empty()) {
             r.underline = true;
             if (underlines.back()) {
@@ -220,14 +227,15 @@ bool applyTag(std::string_view body, ParseState& st, bool& lineBreak) {
         lineBreak = true;
         return true;
     }
-    if (name == "b") {
+    if (name == "b" || name == "i") {
         if (!rest.empty()) return false;
-        ++st.bold;
+        ++(name == "b" ? st.bold : st.italic);
         return true;
     }
-    if (name == "/b" || name == "/color" || name == "/u" || name == "/size") {
+    if (name == "/b" || name == "/i" || name == "/color" || name == "/u" || name == "/size") {
         if (!rest.empty()) return false;
         if (name == "/b" && st.bold > 0) --st.bold;
+        if (name == "/i" && st.italic > 0) --st.italic;
         if (name == "/color" && !st.colors.empty()) st.colors.pop_back();
         if (name == "/u" && !st.underlines.empty()) st.underlines.pop_back();
         if (name == "/size" && !st.sizes.empty()) st.sizes.pop_back();
@@ -462,7 +470,7 @@ bool RichText::fontHasGlyph(char32_t codePoint) {
     return font && TTF_GlyphIsProvided32(font, Uint32(codePoint)) != 0;
 }
 
-float RichText::measureRun(std::string_view plain, float size, bool bold) {
+float RichText::measureRun(std::string_view plain, float size, bool bold, bool italic) {
     if (plain.empty() || size <= 0) return 0;
     FontState& s = state();
     if (!ensureFont()) {
@@ -473,13 +481,13 @@ float RichText::measureRun(std::string_view plain, float size, bool bold) {
     }
     std::string key;
     key.reserve(plain.size() + 1);
-    key.push_back(bold ? 'b' : 'r');
+    key.push_back(styleLetter(bold, italic));
     key.append(plain);
     auto it = s.widths.find(key);
     if (it == s.widths.end()) {
         if (s.widths.size() > WIDTH_CACHE_LIMIT) s.widths.clear();
         int w = 0, h = 0;
-        TTF_Font* font = openFont(REFERENCE_PX, bold);
+        TTF_Font* font = openFont(REFERENCE_PX, bold, italic);
         if (!font || TTF_SizeUTF8(font, key.c_str() + 1, &w, &h) != 0) w = 0;
         it = s.widths.emplace(std::move(key), w).first;
     }
@@ -537,7 +545,7 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
             continue;
         }
         if (wrap <= 0) {
-            lines.back().units.push_back(Unit{run.text, ri, measureRun(run.text, size, run.bold), false});
+            lines.back().units.push_back(Unit{run.text, ri, measureRun(run.text, size, run.bold, run.italic), false});
             continue;
         }
         const std::string& s = run.text;
@@ -568,7 +576,7 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
                 u.text = s.substr(i, j - i);
                 i = j;
             }
-            u.width = measureRun(u.text, size, run.bold);
+            u.width = measureRun(u.text, size, run.bold, run.italic);
             Line& line = lines.back();
             if (u.space) {
                 if (line.soft && line.units.empty()) continue;
@@ -585,12 +593,12 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
                 for (size_t k = 0, l = 0; k < u.text.size(); k += l) {
                     decodeUtf8(u.text, k, l);
                     std::string ch = u.text.substr(k, l);
-                    float w = measureRun(part + ch, size, run.bold);
+                    float w = measureRun(part + ch, size, run.bold, run.italic);
                     if (w > wrap && !part.empty()) {
                         lines.back().units.push_back(Unit{part, ri, partW, false});
                         newLine(size, true);
                         part.clear();
-                        w = measureRun(ch, size, run.bold);
+                        w = measureRun(ch, size, run.bold, run.italic);
                     }
                     part += ch;
                     partW = w;
@@ -623,6 +631,7 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
             p.color = run.hasColor ? run.color : style.color;
             p.colorFromStyle = !run.hasColor;
             p.bold = run.bold;
+            p.italic = run.italic;
             p.underline = run.underline;
             p.underlineColor = run.hasUnderlineColor ? run.underlineColor : p.color;
             p.underlineFollowsColor = !run.hasUnderlineColor;
@@ -630,7 +639,7 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
         }
         float x = 0, maxAscent = 0, maxSkip = 0;
         for (TextPiece& p : pieces) {
-            p.width = measureRun(p.text, p.size, p.bold);
+            p.width = measureRun(p.text, p.size, p.bold, p.italic);
             p.height = heightOf(p.size);
             p.baseline = ascentOf(p.size);
             p.x = x;
@@ -698,10 +707,10 @@ void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left
         if (p.drawnTexture && p.drawnGeneration == s.textureGeneration && p.drawnPx == px)
             found = static_cast<CachedTexture*>(const_cast<void*>(p.drawnTexture));
         if (!found) {
-            std::string key = std::to_string(px) + (p.bold ? 'b' : 'r') + p.text;
+            std::string key = std::to_string(px) + styleLetter(p.bold, p.italic) + p.text;
             CachedTexture& made = s.textures[key];
             if (!made.texture) {
-                TTF_Font* font = openFont(px, p.bold);
+                TTF_Font* font = openFont(px, p.bold, p.italic);
                 SDL_Surface* surf =
                     font ? TTF_RenderUTF8_Blended(font, p.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
                 if (surf) {

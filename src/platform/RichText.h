@@ -17,6 +17,7 @@ struct RichTextRun {
     bool hasColor = false;
     Color32 color{255, 255, 255, 255};
     bool bold = false;
+    bool italic = false;
     bool underline = false;
     bool hasUnderlineColor = false;
     Color32 underlineColor{255, 255, 255, 255};
@@ -52,6 +53,7 @@ struct TextPiece {
     float size = 0;
     Color32 color{255, 255, 255, 255};
     bool bold = false;
+    bool italic = false;
     bool underline = false;
     Color32 underlineColor{255, 255, 255, 255};
     // The piece took the style's colour (no colour tag), and its underline follows the piece's colour, so a
@@ -106,7 +108,7 @@ public:
     static TextBounds measure(std::string_view text, float fontSize, float wrapWidth = 0);
     static TextBounds measure(std::string_view text, const TextStyle& style);
     static TextLayout layout(std::string_view text, const TextStyle& style);
-    static float measureRun(std::string_view plain, float size, bool bold);
+    static float measureRun(std::string_view plain, float size, bool bold, bool italic = false);
     static float lineHeight(float size);
 
     // Draws a layout with its top-left at (left, top) in render pixels; scale = render pixels per text unit. The

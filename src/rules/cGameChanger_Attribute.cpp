@@ -72,7 +72,7 @@ bool cGameChanger::attributes_Give(cEntity* e, int attributeIn, int amountIn, bo
     }
     cPlayer* seat = e->mControlledByPlayer;
     cWindow_Attributes* w = seat && seat->mPlayerWindow ? seat->mPlayerWindow->mWindow_Attributes : nullptr;
-    if (syncWindows && w && w->mIsActive) w->sync();
+    if (syncWindows && w && w->mIsActive) w->syncToPlayer();
     return true;
 }
 

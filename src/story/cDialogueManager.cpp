@@ -393,7 +393,7 @@ bool cDialogueManager::skin_EnsureCorrect(cDiaNode* nodeIn) {
     cWindow_Dialogue* w = getWindow();
     if (!w || !nodeIn) return true;
     if (nodeIn->mSpeaker_IsNarration) return w->skin_Request_Narrate_ReturnFalseIfNeedToWait();
-    if (w->mIsNarrationMode) return w->skin_Request_SpeakerSkin_ReturnFalseIfNeedToWait();
+    if (w->isNarrating) return w->skin_Request_SpeakerSkin_ReturnFalseIfNeedToWait();
     return true;
 }
 

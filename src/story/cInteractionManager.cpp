@@ -233,6 +233,17 @@ bool cInteractionManager::interaction_CanInteractWith(cMapObject* mo) {
     if (owner->mExtension_Automove && owner->mExtension_Automove->mType != cEntityExtension_Automove::TYPE_LEAP)
         return false;
     const int flag = mo->getFlag_Int1();
+    // A switch, orb, coin or gate acts on the switch row its flag names; one whose flag names no row would
+    // offer a press that does nothing, so it is left out (a broken map, not a player's doing).
+    const bool needsSwitchRow = d->mBaseType == DBMapObject::BASETYPE_SWITCH ||
+                                d->mBaseType == DBMapObject::BASETYPE_ORB ||
+                                d->mBaseType == DBMapObject::BASETYPE_GATE ||
+                                (d->mBaseType == DBMapObject::BASETYPE_ABILITYCOIN && !cGameSettings::MODE_ROGUELIKE);
+    if (needsSwitchRow && !DBSwitch::getSafe(flag)) {
+        pf::logWarning("interaction: map object of base type {} names switch {}, which has no row; not a candidate",
+                       d->mBaseType, flag);
+        return false;
+    }
     switch (d->mBaseType) {
     case DBMapObject::BASETYPE_SWITCH:
         return !DBSwitch::hasBeenActivated_ANDISPERMANENT(flag);

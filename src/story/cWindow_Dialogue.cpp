@@ -1,21 +1,27 @@
 #include "story/cWindow_Dialogue.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/cGameSettings.h"
 #include "entities/DBCharacter.h"
 #include "entities/cCharacterData.h"
-#include "platform/Atlas.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
 #include "platform/Animator.h"
+#include "platform/Atlas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/RichText.h"
 #include "platform/Time.h"
 #include "rules/cGameChangerBH.h"
 #include "story/cDialogueManager.h"
+#include "story/cInteractionManager.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
 #include "ui/input/cJoypadExtension_Button.h"
@@ -168,17 +174,24 @@ void cWindow_Dialogue::state_Set(int stateIn) {
     mState_Time = 0.0f;
 }
 
+void cWindow_Dialogue::currentText_Set(std::string& textIn) {
+    mOnHidden = nullptr;
+    cDialogueManager::specialTags_ReplaceTags(textIn);
+    if (isNarrating && cGameSettings::GUI_DIALOGUEBOX_NARRATING_ADDITALICSAUTOMATICALLY)
+        textIn = "<i>" + textIn + "</i>";
+    mCurrentText = textIn;
+    mCurrenText_ParsedLength = static_cast<int>(pf::RichText::visibleCharacterCount(mCurrentText));
+    mCurrentText_LetterCount = 0;
+    mCurrentText_AlphaVal = 0.0f;
+}
+
 bool cWindow_Dialogue::request_Dialogue(std::string& textIn) {
     fullyInit();
     if (!mIsActive) setActive(true, true);
-    cDialogueManager::specialTags_ReplaceTags(textIn);
-    mText_Full = textIn;
-    mText_VisibleTotal = pf::RichText::visibleCharacterCount(mText_Full);
-    if (mCurrentState == STATE_INACTIVE || mCurrentState == STATE_HIDDEN || mCurrentState == STATE_HIDEANIM) {
-        mOnHidden = nullptr;
-        mText_Visible = 0.0f;
+    currentText_Set(textIn);
+    if (mCurrentState == STATE_INACTIVE || mCurrentState == STATE_HIDDEN || mCurrentState == STATE_DOINGHIDEANIMATION) {
         text_Sync();
-        state_Set(STATE_SHOWANIM);
+        state_Set(STATE_DOINGSHOWANIMATION);
         if (mCanvasGroup) mCanvasGroup->alpha = 0.0f;
         return false;
     }
@@ -187,8 +200,9 @@ bool cWindow_Dialogue::request_Dialogue(std::string& textIn) {
 }
 
 void cWindow_Dialogue::text_RestartReveal() {
-    mText_Visible = 0.0f;
-    state_Set(STATE_TEXTPLAYING);
+    mCurrentText_LetterCount = 0;
+    mCurrentText_AlphaVal = 0.0f;
+    state_Set(STATE_SHOWING_PLAYINGTEXT);
     text_Sync();
 }
 
@@ -199,15 +213,22 @@ void cWindow_Dialogue::request_Hide(std::function<void()> onHiddenIn) {
     }
     mOnHidden = std::move(onHiddenIn);
     choices_SetActive(false, 0, true);
-    state_Set(STATE_HIDEANIM);
+    state_Set(STATE_DOINGHIDEANIMATION);
 }
 
 bool cWindow_Dialogue::isDialogueBoxVisible(bool includeHiding) const {
-    return mCurrentState == STATE_SHOWANIM || mCurrentState == STATE_TEXTPLAYING ||
-           mCurrentState == STATE_TEXTFINISHED || (includeHiding && mCurrentState == STATE_HIDEANIM);
+    return mCurrentState == STATE_DOINGSHOWANIMATION || mCurrentState == STATE_SHOWING_PLAYINGTEXT ||
+           mCurrentState == STATE_SHOWING_FINISHEDPLAYINGTEXT ||
+           (includeHiding && mCurrentState == STATE_DOINGHIDEANIMATION);
 }
 
 void cWindow_Dialogue::choices_SetActive(bool onIn, int countIn, bool) {
+    // A question must have one to six answers; with any other count nothing could be chosen and the paused
+    // game would wait for ever, so the answers stay off and a click continues.
+    if (onIn && (countIn < 1 || countIn > cGameSettings::GUI_MAX_DIALOGUE_CHOICES)) {
+        pf::logWarning("dialogue box: a question with {} answers cannot be shown; its answers are left out", countIn);
+        onIn = false;
+    }
     cDialogueManager::mChoice_IsActive = onIn;
     if (mChoicePanel) mChoicePanel->setActive(onIn);
     if (!mChoiceAnimator) return;
@@ -221,11 +242,18 @@ void cWindow_Dialogue::currentName_Set(const std::string& nameIn, bool leftIn, c
     portrait_Sync(nameIn, variationIn);
     mCurrentName = nameIn;
     mCurrentName_IsLeft = leftIn;
-    const bool show = !nameIn.empty();
+    std::string shown = nameIn;
+    if (!leftIn) {
+        std::string lower = nameIn;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (lower == PLAYERNAME_FIXED) shown = PLAYERNAME_DISPLAY;
+    }
+    // Narration has no speaker: both bars stay hidden.
+    const bool show = !nameIn.empty() && !isNarrating;
     if (mNamebarLeft) mNamebarLeft->setActive(show && leftIn);
     if (mNamebarRight) mNamebarRight->setActive(show && !leftIn);
-    if (mNameLeft) mNameLeft->setText(leftIn ? nameIn : "");
-    if (mNameRight) mNameRight->setText(leftIn ? "" : nameIn);
+    if (mNameLeft) mNameLeft->setText(leftIn ? shown : "");
+    if (mNameRight) mNameRight->setText(leftIn ? "" : shown);
 }
 
 std::string cWindow_Dialogue::portrait_SpriteName(int characterIndexIn, int variationIn) {
@@ -252,32 +280,30 @@ void cWindow_Dialogue::portrait_Sync(const std::string& nameIn, const std::strin
 
 // The skin system is off in this game: every skin is ready at once.
 bool cWindow_Dialogue::skin_Request_Narrate_ReturnFalseIfNeedToWait() {
-    if (!cGameSettings::GUI_DIALOGUEBOX_USESKINSYSTEM) return true;
-    mIsNarrationMode = true;
+    isNarrating = true;
+    if (mNamebarLeft) mNamebarLeft->setActive(false);
+    if (mNamebarRight) mNamebarRight->setActive(false);
     return true;
 }
 
 bool cWindow_Dialogue::skin_Request_SpeakerSkin_ReturnFalseIfNeedToWait() {
-    if (!cGameSettings::GUI_DIALOGUEBOX_USESKINSYSTEM) return true;
-    mIsNarrationMode = false;
+    isNarrating = false;
     return true;
 }
 
 void cWindow_Dialogue::input_ProcessClick() {
-    if (mCurrentState == STATE_TEXTPLAYING) {
-        mText_Visible = static_cast<float>(mText_VisibleTotal);
-        state_Set(STATE_TEXTFINISHED);
-        text_Sync();
+    if (mCurrentState == STATE_SHOWING_PLAYINGTEXT) {
+        currentText_ForceToEnd();
         return;
     }
-    if (mCurrentState == STATE_TEXTFINISHED && !cDialogueManager::mChoice_IsActive)
+    if (mCurrentState == STATE_SHOWING_FINISHEDPLAYINGTEXT && !cDialogueManager::mChoice_IsActive)
         cDialogueManager::dia_Flow_RequestContinue();
 }
 
 bool cWindow_Dialogue::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
-    if (!cDialogueManager::mChoice_IsActive || mCurrentState != STATE_TEXTFINISHED) {
+    if (!cDialogueManager::mChoice_IsActive || mCurrentState != STATE_SHOWING_FINISHEDPLAYINGTEXT) {
         // A click on a choice while the question still types finishes it first.
-        if (mCurrentState == STATE_TEXTPLAYING) input_ProcessClick();
+        if (mCurrentState == STATE_SHOWING_PLAYINGTEXT) input_ProcessClick();
         return true;
     }
     for (size_t i = 0; i < mChoiceButtons.size(); i++)
@@ -295,26 +321,52 @@ void cWindow_Dialogue::skin_ChangeNow(int skinIndexIn, bool playDialogueMgr) {
 
 void cWindow_Dialogue::text_Sync() {
     if (!mTextLabel) return;
-    mTextLabel->setText(pf::RichText::visiblePrefix(mText_Full, static_cast<size_t>(mText_Visible)));
+    mTextLabel->setText(pf::RichText::visiblePrefix(mCurrentText, static_cast<size_t>(mCurrentText_LetterCount)));
+}
+
+void cWindow_Dialogue::currentText_ForceToEnd() {
+    mCurrentText_LetterCount = mCurrenText_ParsedLength;
+    state_Set(STATE_SHOWING_FINISHEDPLAYINGTEXT);
+    text_Sync();
+}
+
+void cWindow_Dialogue::currentText_Update(float deltaIn) {
+    if (mCurrentState != STATE_SHOWING_PLAYINGTEXT) return;
+    if (mCurrentText_LetterCount < mCurrenText_ParsedLength) {
+        // Only progress past a whole letter reveals it: exactly 1 waits for the next frame.
+        mCurrentText_AlphaVal +=
+            cGameSettings::GUI_DIALOGUEBOX_ALPHASPEED_USERMULT * cGameSettings::GUI_DIALOGUEBOX_ALPHASPEED * deltaIn;
+        const int before = mCurrentText_LetterCount;
+        while (mCurrentText_AlphaVal > 1.0f && mCurrentText_LetterCount < mCurrenText_ParsedLength) {
+            mCurrentText_AlphaVal -= 1.0f;
+            ++mCurrentText_LetterCount;
+        }
+        if (mCurrentText_LetterCount != before) text_Sync();
+    }
+    if (mCurrentText_LetterCount >= mCurrenText_ParsedLength) currentText_ForceToEnd();
+}
+
+void cWindow_Dialogue::onDeactivated() {
+    state_Set(STATE_INACTIVE);
+    if (!mInteraction_ReEnableOnDeactivate || !mLinkedPlayer) return;
+    mInteraction_ReEnableOnDeactivate = false;
+    cEntity* e = mLinkedPlayer->mCurrentlyControllingEntity;
+    if (e && e->mPlayerData && e->mPlayerData->mInteractionManager)
+        e->mPlayerData->mInteractionManager->resetAndLookForNew();
 }
 
 void cWindow_Dialogue::updateManual2() {
     const float dt = pf::Time::unscaledDeltaTime();
     mState_Time += dt;
     switch (mCurrentState) {
-    case STATE_SHOWANIM:
+    case STATE_DOINGSHOWANIMATION:
         if (mCanvasGroup) mCanvasGroup->alpha = std::min(1.0f, mState_Time / SHOW_SECONDS);
-        if (mState_Time >= SHOW_SECONDS) state_Set(STATE_TEXTPLAYING);
+        if (mState_Time >= SHOW_SECONDS) state_Set(STATE_SHOWING_PLAYINGTEXT);
         break;
-    case STATE_TEXTPLAYING:
-        mText_Visible += dt * LETTERS_PER_SECOND;
-        if (mText_Visible >= static_cast<float>(mText_VisibleTotal)) {
-            mText_Visible = static_cast<float>(mText_VisibleTotal);
-            state_Set(STATE_TEXTFINISHED);
-        }
-        text_Sync();
+    case STATE_SHOWING_PLAYINGTEXT:
+        currentText_Update(dt);
         break;
-    case STATE_HIDEANIM:
+    case STATE_DOINGHIDEANIMATION:
         if (mCanvasGroup) mCanvasGroup->alpha = std::max(0.0f, 1.0f - mState_Time / HIDE_SECONDS);
         if (mState_Time >= HIDE_SECONDS) {
             state_Set(STATE_HIDDEN);

@@ -22,14 +22,17 @@ class cWindow_Dialogue : public cWindow {
 public:
     static constexpr int STATE_INACTIVE = 0;
     static constexpr int STATE_HIDDEN = 1;
-    static constexpr int STATE_SHOWANIM = 2;
-    static constexpr int STATE_TEXTPLAYING = 3;
-    static constexpr int STATE_TEXTFINISHED = 4;
+    static constexpr int STATE_DOINGSHOWANIMATION = 2;
+    static constexpr int STATE_SHOWING_PLAYINGTEXT = 3;
+    static constexpr int STATE_SHOWING_FINISHEDPLAYINGTEXT = 4;
     static constexpr int STATE_WAITING = 5;
-    static constexpr int STATE_HIDEANIM = 6;
+    static constexpr int STATE_DOINGHIDEANIMATION = 6;
     static constexpr float SHOW_SECONDS = 0.2f;
     static constexpr float HIDE_SECONDS = 0.2f;
-    static constexpr float LETTERS_PER_SECOND = 60.0f;
+    // The player's own name as the right-hand name bar would carry it, and what the bar shows in its place:
+    // the scripts call the hero by a working name, the bar by the name the game gives them.
+    static constexpr const char* PLAYERNAME_FIXED = "hero";
+    static constexpr const char* PLAYERNAME_DISPLAY = "You";
     static constexpr const char* CHILD_TEXT = "panel/text";
     static constexpr const char* CHILD_NAMEBAR_LEFT = "namebarLeft";
     static constexpr const char* CHILD_NAMEBAR_RIGHT = "namebarRight";
@@ -42,11 +45,15 @@ public:
     int mCurrentState = STATE_INACTIVE;
     int mSkinIndex = 0;
     bool mIsSetUp = false;
-    bool mIsNarrationMode = false;
-    // The line with its tags replaced, and how many of its visible letters show.
-    std::string mText_Full;
-    size_t mText_VisibleTotal = 0;
-    float mText_Visible = 0.0f;
+    bool isNarrating = false;
+    // Set on every opening: closing the box then makes its player's finder collect what stands near anew.
+    bool mInteraction_ReEnableOnDeactivate = false;
+    // The line with its tags replaced; its letters as the renderer counts them (tags excluded); letters shown
+    // so far and the progress towards the next one.
+    std::string mCurrentText;
+    int mCurrenText_ParsedLength = 0;
+    int mCurrentText_LetterCount = 0;
+    float mCurrentText_AlphaVal = 0.0f;
     float mState_Time = 0.0f;
     std::string mCurrentName;
     bool mCurrentName_IsLeft = true;
@@ -77,7 +84,7 @@ public:
     void request_Hide(std::function<void()> onHiddenIn);
     bool isDialogueBoxVisible(bool includeHiding) const;
     bool isDialogueBoxFULLYVisible() const {
-        return mCurrentState == STATE_TEXTPLAYING || mCurrentState == STATE_TEXTFINISHED;
+        return mCurrentState == STATE_SHOWING_PLAYINGTEXT || mCurrentState == STATE_SHOWING_FINISHEDPLAYINGTEXT;
     }
     void choices_SetActive(bool onIn, int countIn, bool skipToEndIn);
     // With GUI_DIALOGUEBOX_USERCHARACTERPORTRAITS the character of that name shows its portrait for the
@@ -100,7 +107,8 @@ public:
     void updateManual2() override;
     void fullyInit() override;
     void onCreate() override;
-    void onDeactivated() override { state_Set(STATE_INACTIVE); }
+    void onActivated() override { mInteraction_ReEnableOnDeactivate = true; }
+    void onDeactivated() override;
     bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
     // The highest-numbered shown answer: the runner fills the slots from the top down, so this is the first
     // answer. None while no answer is shown.
@@ -108,8 +116,13 @@ public:
     // Up and down walk the answers and wrap around the shown ones.
     void joypad_SetupMapping();
 
+    // The reveal's step for one frame of the given length, in state 3 only.
+    void currentText_Update(float deltaIn);
+    void currentText_ForceToEnd();
+
 private:
     void state_Set(int stateIn);
+    void currentText_Set(std::string& textIn);
     void text_Sync();
     void portrait_Sync(const std::string& nameIn, const std::string& variationIn);
 };

@@ -70,6 +70,8 @@ pf::Object* cPlayerWindowCollection::buildSet(pf::Object* parentIn, bool isForPl
     // The windows first, so the set finds them when it is made.
     cWindow_PlayerMenu::createInScene(isForPlayer2In, o);
     cWindow_Equipment::createInScene(isForPlayer2In, o);
+    cWindow_Attributes::createInScene(isForPlayer2In, o);
+    cWindow_Skills::createInScene(isForPlayer2In, o);
     cWindow_Inventory_Other::createInScene(isForPlayer2In, o);
     cWindow_Inventory_Player::createInScene(isForPlayer2In, o);
     cWindow_Drop::createInScene(isForPlayer2In, o);
@@ -558,6 +560,8 @@ void cPlayerWindowCollection::sync_FromSetControllingEntity() {
 
 void cPlayerWindowCollection::sync_FromEntityRecalc() {
     if (isOpen(mWindow_Equipment)) mWindow_Equipment->sync();
+    if (isOpen(mWindow_Attributes)) mWindow_Attributes->syncToPlayer();
+    if (isOpen(mWindow_Skills)) mWindow_Skills->sync();
 }
 
 void cPlayerWindowCollection::sync_SyncAllPlayerWindows_JustThoseRelatedToItems() {

@@ -38,6 +38,7 @@ struct RunWant {
     std::string underlineColor{};
     float size = 0;
     float scale = 1;
+    bool italic = false;
 };
 
 std::string hex(Color32 c) {
@@ -49,14 +50,14 @@ std::string hex(Color32 c) {
 RunWant describe(const RichTextRun& r) {
     return RunWant{r.text, r.lineBreak, r.hasColor ? hex(r.color) : "",
                    r.bold, r.underline, r.hasUnderlineColor ? hex(r.underlineColor) : "",
-                   r.size, r.sizeScale};
+                   r.size, r.sizeScale, r.italic};
 }
 
 std::string show(const std::vector<RunWant>& runs) {
     std::string s;
     for (auto& r : runs)
         s += "[" + (r.lineBreak ? std::string("BR") : "'" + r.text + "'") + " c=" + r.color + (r.bold ? " b" : "") +
-             (r.underline ? " u=" + r.underlineColor : "") + " s=" + std::to_string(r.size) +
+             (r.italic ? " i" : "") + (r.underline ? " u=" + r.underlineColor : "") + " s=" + std::to_string(r.size) +
              " k=" + std::to_string(r.scale) + "]";
     return s;
 }
@@ -79,6 +80,9 @@ TEST(RichTextParse, TagsBecomeRuns) {
         {"<u color=#00FF00>link</u>", V{{"link", false, "", false, true, "00FF00FF"}}},
         {"<u>under</u>", V{{"under", false, "", false, true, ""}}},
         {"<b>bold</b> no", V{{"bold", false, "", true}, {" no"}}},
+        {"<i>said</i> so", V{{"said", false, "", false, false, "", 0, 1, true}, {" so"}}},
+        {"<b><i>x</i>y</b>", V{{"x", false, "", true, false, "", 0, 1, true}, {"y", false, "", true}}},
+        {"<i x>y", V{{"<i x>y"}}},
         {"<size=\"4.5\">big</size>n", V{{"big", false, "", false, false, "", 4.5f}, {"n"}}},
         {"<size=2.8>(x)", V{{"(x)", false, "", false, false, "", 2.8f}}},
         {"<size=50%>half", V{{"half", false, "", false, false, "", 0, 0.5f}}},

@@ -37,8 +37,8 @@ cEntity* hero() {
 
 // The script's frames, in-game: a step north to the travel master, his greeting, his question, "Fast travel" (the
 // upper of his two answers), his last line, whose end opens the map; Elmson's stop on the map, then the yes.
-constexpr int TALK = 300, NEXT = TALK + 90, ANSWER = TALK + 200, CLOSE = TALK + 290, PICK = TALK + 370,
-              CONFIRM = TALK + 440, LAST = CONFIRM + 700;
+constexpr int TALK = 300, NEXT = TALK + 160, ANSWER = TALK + 280, CLOSE = TALK + 440, PICK = TALK + 520,
+              CONFIRM = TALK + 590, LAST = CONFIRM + 700;
 // Window pixels (1280 x 720) of what is clicked.
 constexpr int ANSWER_X = 834, ANSWER_Y = 400;
 constexpr int ELMSON_X = 616, ELMSON_Y = 390;

@@ -237,7 +237,7 @@ TEST(OptionsRun, TheKingsAudienceGivesTheReservedGiftThroughItsEvent) {
                     cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
                     if (frame == REQUEST_FRAME && king && p)
                         cGameChanger::dialogue_ReqestFromInteraction(p, king, nullptr);
-                    if (frame > REQUEST_FRAME && box && box->mCurrentState == cWindow_Dialogue::STATE_TEXTFINISHED &&
+                    if (frame > REQUEST_FRAME && box && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT &&
                         frame % 40 == 0)
                         box->input_ProcessClick();
                     cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;

@@ -36,15 +36,15 @@ using DM = cDialogueManager;
 constexpr int CLIMB = 360;
 constexpr int BESIDE_WERLINE = 3408;
 // Werline: her greeting, her question, "Another time" (the lowest of her three answers), her farewell.
-constexpr int WERLINE_NEXT = BESIDE_WERLINE + 88;
-constexpr int WERLINE_CLICK = BESIDE_WERLINE + 192;
-constexpr int WERLINE_CLOSE = BESIDE_WERLINE + 212;
+constexpr int WERLINE_NEXT = BESIDE_WERLINE + 110;
+constexpr int WERLINE_CLICK = BESIDE_WERLINE + 230;
+constexpr int WERLINE_CLOSE = BESIDE_WERLINE + 300;
 // North-east to the feast maker, her greeting and question, the shop answer (the highest of her four), the second
 // offer's buy button, and the confirmation's OK.
 constexpr int TO_FEAST_MAKER = WERLINE_CLOSE + 18;
 constexpr int BESIDE_FEAST_MAKER = TO_FEAST_MAKER + 168;
-constexpr int FEAST_NEXT = BESIDE_FEAST_MAKER + 88;
-constexpr int FEAST_CLICK = BESIDE_FEAST_MAKER + 198;
+constexpr int FEAST_NEXT = BESIDE_FEAST_MAKER + 110;
+constexpr int FEAST_CLICK = BESIDE_FEAST_MAKER + 240;
 constexpr int BUY_CLICK = FEAST_CLICK + 100;
 constexpr int OK_CLICK = BUY_CLICK + 60;
 constexpr int LAST = OK_CLICK + 40;

@@ -87,7 +87,7 @@ protected:
     }
     // Frames until the box has opened and typed out its line.
     void untilTyped(int limit = 400) {
-        for (int i = 0; i < limit && box->mCurrentState != cWindow_Dialogue::STATE_TEXTFINISHED; i++)
+        for (int i = 0; i < limit && box->mCurrentState != cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT; i++)
             frame();
     }
     bool paused() const {

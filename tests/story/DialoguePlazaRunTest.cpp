@@ -74,7 +74,7 @@ PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
         }
         // Past the greeting once it has typed out, then the gift's answer, then past the gift's line.
         if (box && frame > REQUEST_FRAME && stopAfter > 0 &&
-            box->mCurrentState == cWindow_Dialogue::STATE_TEXTFINISHED) {
+            box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT) {
             if (!cDialogueManager::mChoice_IsActive && cDialogueManager::mDia_Current && frame >= REQUEST_FRAME + 100) {
                 run.name = box->mCurrentName;
                 box->input_ProcessClick();
@@ -84,7 +84,7 @@ PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
             }
         }
         if (box && cDialogueManager::isActive()) {
-            run.text = box->mText_Full;
+            run.text = box->mCurrentText;
             if (!box->mCurrentName.empty()) run.name = box->mCurrentName;
             if (cDialogueManager::mChoice_IsActive) run.answers = cDialogueManager::mChoice_CurrentTotal;
         }

@@ -131,7 +131,7 @@ TEST_F(DialogueRunner, WaitsAndHideBoxNodesGoOnOnlyWhenTheirTimeOrTheBoxIsDone) 
     untilTyped();
     box->input_ProcessClick();
     EXPECT_EQ(DM::mCurrentState, DM::STATE_WAITING_FOR_DIALOGUE_WINDOW_TO_FULLY_CLOSE);
-    EXPECT_EQ(box->mCurrentState, cWindow_Dialogue::STATE_HIDEANIM);
+    EXPECT_EQ(box->mCurrentState, cWindow_Dialogue::STATE_DOINGHIDEANIMATION);
     int frames = 0;
     while (DM::mCurrentState == DM::STATE_WAITING_FOR_DIALOGUE_WINDOW_TO_FULLY_CLOSE && frames < 100) {
         frame();

@@ -33,6 +33,7 @@
 #include "platform/CircleCollider.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/Rigidbody.h"
 #include "rules/cAction.h"
@@ -47,7 +48,9 @@
 #include "story/cDialogueManager.h"
 #include "story/cInteractionManager.h"
 #include "story/cLock.h"
+#include "story/cWindow_Dialogue.h"
 #include "support/EntityStates.h"
+#include "support/LogCapture.h"
 #include "text/cLanguage.h"
 #include "ui/cGUITemplates.h"
 #include "ui/messages/cWindow_Message.h"
@@ -312,6 +315,35 @@ TEST_F(InteractionFinderTest, WhatIsNoCandidateByKindAndState) {
     EXPECT_FALSE(finder->interaction_CanInteractWith(mo[5]));
 }
 
+// A switch, orb, coin or gate whose flag names no switch row is no candidate and says so once; the same
+// kinds with a row are candidates, so the guard is the row and not the kind.
+TEST_F(InteractionFinderTest, AnObjectWhoseFlagNamesNoSwitchRowIsNoCandidate) {
+    const int kinds[] = {DBMapObject::BASETYPE_SWITCH, DBMapObject::BASETYPE_ORB, DBMapObject::BASETYPE_ABILITYCOIN,
+                         DBMapObject::BASETYPE_GATE};
+    const int noRow = DBSwitch::mTotal + 5;
+    std::vector<Placed> placed;
+    float x = 20.5f;
+    for (int k : kinds) {
+        placed.push_back({rowOf(k), x, 20.5f, -1});
+        placed.push_back({rowOf(k), x, 22.5f, noRow});
+        placed.push_back({rowOf(k), x, 24.5f, 6});
+        x += 2.0f;
+    }
+    auto mo = world(placed);
+    cLock lock;
+    DBSwitch::getSafe(6)->mLock = &lock; // the gate with a row needs a lock to be a candidate
+    for (size_t i = 0; i < mo.size(); ++i) {
+        ASSERT_NE(mo[i], nullptr) << i;
+        testsupport::LogCapture log;
+        const bool hasRow = i % 3 == 2;
+        EXPECT_EQ(finder->interaction_CanInteractWith(mo[i]), hasRow) << "kind " << kinds[i / 3] << " row " << i % 3;
+        EXPECT_EQ(log.countHolding("has no row"), hasRow ? 0u : 1u) << i;
+    }
+    // Standing beside one never makes it current.
+    standBeside(at(mo[1]));
+    EXPECT_FALSE(finder->isActive());
+}
+
 TEST_F(InteractionFinderTest, NothingNewBecomesACandidateWhileBusy) {
     auto mo = world({{rowOf(DBMapObject::BASETYPE_SIGN), 20.5f, 20.5f, 1}});
     ASSERT_NE(mo[0], nullptr);
@@ -478,6 +510,32 @@ TEST_F(InteractionFinderTest, AFriendlyCharacterTalksAndOffersCardsOnlyWithADial
     finder->interaction_RequestProcess(true);
     EXPECT_TRUE(hub.mSeen.empty());
     EXPECT_TRUE(finder->mCurrentEntry);
+}
+
+// After a talk the character stands where it stood: the box's closing makes the talker's finder collect again,
+// so the character is a candidate at once and not only at the next periodic toggle.
+TEST_F(InteractionFinderTest, TheDialogueBoxClosingMakesItsPlayersFinderCollectAgain) {
+    world({});
+    cEntity* talker = character({20.5f, 20.5f}, true, false);
+    standBeside(talker->object()->position(), 0.7f);
+    ASSERT_TRUE(finder->mCurrentEntry);
+    finder->interaction_RequestProcess(false);
+    ASSERT_FALSE(finder->mCurrentEntry) << "the press resets everything";
+    pf::App::runFrames(3);
+    EXPECT_FALSE(finder->mCurrentEntry) << "nothing re-collects by itself";
+
+    pf::Object* root = pf::Object::create("gui");
+    root->addComponent<pf::RectTransform>();
+    cWindow_Dialogue* box = cWindow_Dialogue::buildLayout(root);
+    ASSERT_NE(box, nullptr);
+    box->setPlayer(seat);
+    box->setActive(true, false);
+    EXPECT_TRUE(box->mInteraction_ReEnableOnDeactivate);
+    box->setActive(false, false);
+    pf::App::runFrames(3);
+    ASSERT_TRUE(finder->mCurrentEntry);
+    EXPECT_EQ(finder->mCurrentEntry->mEntity, talker);
+    cDialogueManager::mDia_Requested = nullptr;
 }
 
 TEST_F(InteractionFinderTest, AnItemIsPickedUpOnTouchAndAPlacedTrapByPress) {

@@ -160,21 +160,21 @@ Seen play(Answer a, int screenshotFrame, const std::string& shot, bool portraits
             }
             const std::string shown = box->mTextLabel ? box->mTextLabel->text() : std::string();
             if (frame < (NEXT_FRAME + SHIFT)) {
-                if (box->mCurrentState == cWindow_Dialogue::STATE_TEXTPLAYING && !shown.empty() &&
-                    shown.size() < box->mText_Full.size())
+                if (box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_PLAYINGTEXT && !shown.empty() &&
+                    shown.size() < box->mCurrentText.size())
                     s.greetingPartWay = true;
-                if (box->mCurrentState == cWindow_Dialogue::STATE_TEXTFINISHED) s.greeting = shown;
+                if (box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT) s.greeting = shown;
             }
             if (DM::mChoice_IsActive) {
                 s.answers = DM::mChoice_CurrentTotal;
-                s.question = box->mText_Full;
+                s.question = box->mCurrentText;
                 for (int i = 0; i < DM::mChoice_CurrentTotal && i < 6; ++i)
                     if (cDialogueChoice* c = DM::mChoice[static_cast<size_t>(DM::mChoice_CurrentTotal - 1 - i)].get())
                         s.labels[i] = c->mPreSorted_Text;
             }
             if (frame > CLICK_FRAME + SHIFT && !DM::mChoice_IsActive &&
-                box->mCurrentState == cWindow_Dialogue::STATE_TEXTFINISHED) {
-                s.answerLine = box->mText_Full;
+                box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT) {
+                s.answerLine = box->mCurrentText;
                 s.potionsWhileLine = held;
                 s.giftLoggedWhileLine = giftLogged;
             }

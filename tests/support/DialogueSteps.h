@@ -13,7 +13,7 @@ namespace testsupport {
 // answerIn, and any other line is clicked past. lastStepIn keeps the frame of the last step between calls.
 inline void dialogue_StepTowardAnswer(int64_t frameIn, int64_t& lastStepIn, const std::string& answerIn) {
     cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
-    if (!box || !cDialogueManager::isActive() || box->mCurrentState != cWindow_Dialogue::STATE_TEXTFINISHED ||
+    if (!box || !cDialogueManager::isActive() || box->mCurrentState != cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT ||
         frameIn < lastStepIn + 60)
         return;
     lastStepIn = frameIn;

@@ -1,0 +1,93 @@
+// The equipment window's stat column: health and mana, and attack and defence per element with the weapons in
+// hand, as the seat's window set shows them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/cElementStats.h"
+#include "entities/cPlayerData.h"
+#include "menus/MenusFixture.h"
+#include "menus/cWindow_Equipment.h"
+#include "platform/Label.h"
+
+namespace {
+
+using menusfixture::MenusFixture;
+using E = cWindow_Equipment;
+
+TEST(EquipmentStat, ShowsTheValueTimesOnePlusItsMultiplierTruncated) {
+    struct Case {
+        float value, mult;
+        const char* want;
+    };
+    for (const Case c : {Case{0, 0, "-"}, Case{0, 3, "-"}, Case{0.4f, 0, "0"}, Case{10, 0.5f, "15"},
+                         Case{1234.9f, 0, "1,234"}, Case{1000000, 1, "2,000,000"}, Case{-12, 0, "-12"}})
+        EXPECT_EQ(E::stat_Text(c.value, c.mult), c.want) << c.value << " x " << c.mult;
+}
+
+class EquipmentStats : public MenusFixture {
+protected:
+    cItemData sword{}, dagger{};
+    void hand(cCombat_WeaponHitData_Sub& partIn, cItemData* itemIn, float valueIn, float multIn) {
+        partIn.reset();
+        partIn.mItemDataBasedOn = itemIn;
+        partIn.mElementStats_Attack.mStat[cElementStats::ELEMENT_FIRE] = valueIn;
+        partIn.mElementStats_Attack.mStat_MULT[cElementStats::ELEMENT_FIRE] = multIn;
+    }
+};
+
+TEST_F(EquipmentStats, AttackAddsTheWeaponsInHandAndAveragesTwo) {
+    cPlayerData* d = world.data();
+    d->mElementStats_Attack.reset();
+    d->mElementStats_Attack.mStat[cElementStats::ELEMENT_FIRE] = 10;
+    cCombat_WeaponHitData& w = d->mCurrentWeaponHitData;
+    struct Case {
+        const char* what;
+        cItemData *main, *second;
+        const char* want;
+    };
+    // Main 20 (mult 1), off-hand 40 (mult 0): both average to 30 and 0.5.
+    for (const Case c : {Case{"bare hands", nullptr, nullptr, "10"}, Case{"main only", &sword, nullptr, "60"},
+                         Case{"off-hand only", nullptr, &dagger, "50"}, Case{"both averaged", &sword, &dagger, "60"}}) {
+        hand(w.mWeapon_Main, c.main, c.main ? 20.0f : 0.0f, c.main ? 1.0f : 0.0f);
+        hand(w.mWeapon_Secondary, c.second, c.second ? 40.0f : 0.0f, 0);
+        EXPECT_EQ(E::attack_Text(d, cElementStats::ELEMENT_FIRE), c.want) << c.what;
+    }
+    EXPECT_EQ(E::attack_Text(d, cElementStats::ELEMENT_ICE), "-");
+}
+
+TEST_F(EquipmentStats, TheOpenWindowWritesEveryStatText) {
+    cPlayerData* d = world.data();
+    world.hero.mStatTHP = 1520.7f;
+    d->mStatTMP = 80;
+    d->mElementStats_Defence.reset();
+    d->mElementStats_Defence.mStat[cElementStats::ELEMENT_PHYSICAL] = 8;
+    d->mElementStats_Defence.mStat_MULT[cElementStats::ELEMENT_PHYSICAL] = 0.5f;
+    set->requestWindow_Equipment();
+    E* w = set->mWindow_Equipment;
+    ASSERT_TRUE(w->mIsActive);
+    ASSERT_NE(w->mStat_MaxHP, nullptr);
+    EXPECT_NE(w->mStat_MaxHP->text().find("1,520"), std::string::npos) << w->mStat_MaxHP->text();
+    EXPECT_NE(w->mStat_MaxMP->text().find("80"), std::string::npos);
+    for (int e = 0; e < cElementStats::TOTAL; e++) {
+        ASSERT_NE(w->mStat_Attack[size_t(e)], nullptr) << e;
+        ASSERT_NE(w->mStat_Defence[size_t(e)], nullptr) << e;
+    }
+    EXPECT_EQ(w->mStat_Defence[cElementStats::ELEMENT_PHYSICAL]->text(), "12");
+    EXPECT_EQ(w->mStat_Defence[cElementStats::ELEMENT_DARK]->text(), "-");
+}
+
+// A layout without the stat column opens with its slots and leaves the values out.
+TEST_F(EquipmentStats, ALayoutWithoutStatTextsLeavesThemOut) {
+    E* w = set->mWindow_Equipment;
+    pf::Object* stats = w->object()->findChild(E::CHILD_STATS);
+    ASSERT_NE(stats, nullptr);
+    stats->setName("somethingElse");
+    set->requestWindow_Equipment();
+    ASSERT_TRUE(w->mIsActive);
+    EXPECT_EQ(w->mStat_MaxHP, nullptr);
+    EXPECT_EQ(w->mStat_Attack[0], nullptr);
+    EXPECT_NE(w->getSlotButton(0), nullptr);
+}
+
+} // namespace
