@@ -1,7 +1,7 @@
 #include "app/cCoreScenes.h"
 #include "ambience/cAudioAmbienceManagerBH.h"
-#include "ambience/cWeatherManager.h"
 #include "ambience/cAudioSFX.h"
+#include "ambience/cWeatherManager.h"
 #include "combat/cProjectileTemplates.h"
 
 #include "app/cAppState_Game.h"
@@ -23,6 +23,7 @@
 #include "items/trade/cWindow_Rewards.h"
 #include "menus/cWindow_Literature.h"
 #include "menus/cWindow_Respawn_CrystalBean.h"
+#include "menus/cWindow_RogueFloorChooser.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -188,6 +189,7 @@ void cCoreScenes::buildGame() {
     cWindow_Corners_Blood::createInScene();
     cWindow_Rewards::createInScene();
     cWindow_Respawn_CrystalBean::createInScene();
+    cWindow_RogueFloorChooser::createInScene();
     cWindow_Literature::createInScene();
     cWindow_Fullmap::createInScene();
     cWindow_Dialogue::createInScene();
