@@ -23,7 +23,7 @@ constexpr float BUTTON_GAP = 16;
 pf::Label* label(pf::Object* o, float size) {
     auto* l = o->addComponent<pf::Label>("");
     l->setFontSize(size);
-    l->setColor({240, 228, 200, 255});
+    l->setColor({40, 32, 48, 255});
     l->align = pf::TextAlign::Center;
     return l;
 }
