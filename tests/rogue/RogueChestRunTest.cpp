@@ -67,6 +67,7 @@ TEST(RogueRun, AChestOpensFromItsSeedAndTheHubPortalsChooserLeadsToFloorFive) {
     const cTreasureData* opened = nullptr;
     std::vector<std::pair<const cItemData*, int64_t>> contents, again, regenerated;
     int chests = -1, chestIndex = -1;
+    bool placedKnowsItsContents = false;
     bool shownInWindow = false, chooserOpened = false, chooserOnDeepest = false, onFloor5 = false;
     bool chestShot = false, chooserShot = false;
     runGame(
@@ -90,6 +91,9 @@ TEST(RogueRun, AChestOpensFromItsSeedAndTheHubPortalsChooserLeadsToFloorFive) {
                 contents = itemsOf(opened->mReward_Inventory_CurrentGame.get());
                 shownInWindow =
                     w && w->mIsActive && w->mCurrentSyncedInventory == opened->mReward_Inventory_CurrentGame.get();
+                // The placed chest answers with the run's record, as closing its window asks.
+                placedKnowsItsContents =
+                    c->getIsChest_AndInventoryFromTreasure_Slow() == opened->mReward_Inventory_CurrentGame.get();
             }
             if (t == STEP + 20 && opened && !chestShot) {
                 pf::Renderer::saveScreenshot(runShotPath("rogue_chest_open.png"));
@@ -133,6 +137,7 @@ TEST(RogueRun, AChestOpensFromItsSeedAndTheHubPortalsChooserLeadsToFloorFive) {
     ASSERT_NE(opened, nullptr) << "floor 1's chest has its run record";
     EXPECT_TRUE(opened->mHasBeenClaimed);
     EXPECT_TRUE(shownInWindow) << "the chest's contents open in the chest window";
+    EXPECT_TRUE(placedKnowsItsContents);
     EXPECT_EQ(again, contents);
     EXPECT_EQ(regenerated, contents);
     EXPECT_TRUE(chooserOpened) << "the hub portal opens the chooser for the player who used it";

@@ -17,7 +17,11 @@
 #include "items/trade/cTreasureData.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "rules/cGameChanger.h"
+#include "support/LogCapture.h"
 #include "text/cLanguage.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectPlaceholder.h"
 
 namespace {
 using R = cRogueManager;
@@ -218,5 +222,22 @@ TEST_F(RogueTreasure, AnEmptyChestSavesAsOpenedAndEmptyAndFullOnesComeBackTheSam
     // Indices outside the run's table give no record.
     for (int bad : {-1, R::mTreasure_TotalInArray, R::MAX_TREASURES, 1 << 30})
         EXPECT_EQ(R::treasure_GetSafe(bad), nullptr) << bad;
+}
+TEST_F(RogueTreasure, AChestFlagOutsideTheRunsChestsOpensNothingAndSaysSoOnce) {
+    chest(2, 9);
+    cMapObjectPlaceholder placeholder;
+    cMapObject standIn;
+    standIn.mLinkedPlaceholder = &placeholder;
+    for (int bad : {-1, 11, R::MAX_TREASURES + 3}) {
+        SCOPED_TRACE(bad);
+        testsupport::LogCapture log;
+        placeholder.flag_Create(bad, 0);
+        EXPECT_FALSE(cGameChanger::treasure_RequestClaimFromMapObject(nullptr, &standIn));
+        EXPECT_EQ(log.countHolding("is not one of the run's chests"), 1u);
+    }
+    // A real record with no one to show it to is still generated once, and only once.
+    placeholder.flag_Create(10, 0);
+    EXPECT_FALSE(cGameChanger::treasure_RequestClaimFromMapObject(nullptr, &standIn));
+    EXPECT_TRUE(R::treasure_GetSafe(10)->mHasBeenClaimed);
 }
 } // namespace
