@@ -24,6 +24,7 @@
 #include "menus/cWindow_AppearanceEdit.h"
 #include "menus/cWindow_Literature.h"
 #include "menus/cWindow_Respawn_CrystalBean.h"
+#include "menus/cWindow_RogueFloorChooser.h"
 #include "menus/cWindow_SpeedRunWindow.h"
 #include "minigames/cards/cWindow_CardGame.h"
 #include "platform/Camera.h"
@@ -194,6 +195,7 @@ void cCoreScenes::buildGame() {
     cWindow_Respawn_CrystalBean::createInScene();
     cWindow_SpeedRunWindow::createInScene();
     cWindow_AppearanceEdit::createInScene();
+    cWindow_RogueFloorChooser::createInScene();
     cWindow_Literature::createInScene();
     cWindow_Fullmap::createInScene();
     cWindow_Dialogue::createInScene();

@@ -36,6 +36,7 @@ void cRogueManager::fullyInit() {
     mMapObjectData_ToPlace_Total = 0;
     init_Tilesets_Terrain();
     init_Tilesets_MapObjects();
+    init_Items_Treasure();
     mSavedTreasures.clear();
     mAbilityCoin_HasBeenClaimed.assign(MAX_ABILITYCOINS, false);
     mRogueRoom_Array.assign(50, cRogueRoom{});
@@ -249,9 +250,3 @@ void cRogueManager::portal_Process_Final(int floorTargetIn, bool autoMoveToThisP
     }
     cPlayer::staticContainer_ResetInputManagersAndInteractions();
 }
-
-cTreasureData* cRogueManager::treasure_GetSafe(int) {
-    return nullptr;
-}
-
-void cRogueManager::treasure_GenerateNow_FROMGAMEPLAY(cTreasureData*, cEntity*) {}

@@ -7,6 +7,8 @@
 
 #include "platform/Math.h"
 #include "platform/Random.h"
+#include "items/trade/cTreasureData.h"
+#include "rogue/cRogueEntityGroup.h"
 #include "rogue/cRogueMapObjectGroup.h"
 #include "rogue/cRogueTerrainGroup.h"
 #include "world/cMapData.h"
@@ -20,6 +22,8 @@ class cMapObjectData;
 class cMapObjectPlaceholder;
 class cTreasureData;
 class cInventory;
+class cItemData;
+class cEntityData;
 namespace pf {
 class BinaryReader;
 class BinaryWriter;
@@ -164,12 +168,34 @@ public:
     static bool abilityCoin_HasClaimed(int indexIn);
     static bool abilityCoin_HasClaimed(int indexIn, bool setAsTrueIfNotClaimed);
 
-    // ---- Chests (their contents come with the roguelike treasure) ----
+    // ---- Chests ----
+    // Floor x 5 + chest on the floor; a record is made when its floor first places the chest.
+    inline static std::vector<std::unique_ptr<cTreasureData>> mTreasure_Data;
+    inline static int mTreasure_TotalInArray = 0;
+    inline static float mTreasure_Chance_Potions = 0.7f;
+    inline static float mTreasure_Chance_Weapons_Armour = 0.6f;
+    inline static float mTreasure_Chance_Arrows = 0.35f;
+    inline static float mTreasure_Chance_Bolts = 0.35f;
+    inline static float mTreasure_Chance_Bait = 0.3f;
+    // Weakest first.
+    inline static std::vector<cItemData*> mTreasure_Items_Arrows;
+    inline static std::vector<cItemData*> mTreasure_Items_Bolts;
+    static void init_Items_Treasure();
     // The run's chest record with that index; none outside the current table.
-    // LATER(rogue): the run's chests come with the roguelike treasure; there are none yet.
     static cTreasureData* treasure_GetSafe(int indexIn);
-    // Marks the chest claimed and fills it with generated contents. LATER(rogue): does nothing yet.
+    // Marks the chest claimed and fills it from its own seed: the same chest always gives the same contents, and
+    // the game's random sequence is left where it was.
     static void treasure_GenerateNow_FROMGAMEPLAY(cTreasureData* tIn, cEntity* sourceIn);
+    // 0 to floor 20, 1 to floor 50, 2 deeper: added to a small row's id it picks the floor's size.
+    static int treasure_FloorTier(int floorIn);
+    // The ammunition row of a list for the floor and the drawn factor, always inside the list.
+    static int treasure_AmmoRow(float factorIn, int floorIn, int lengthIn);
+    // The record at that index, made when missing; none outside the run's chests.
+    static cTreasureData* treasure_GetCreate(int indexIn);
+    // A new game: no chest is claimed and none has contents.
+    static void treasure_ResetForNewGame();
+    // The save's chest list becomes the run's records (after a load).
+    static void treasure_AdoptSaved();
 
     // ---- Save block (written only in roguelike mode) ----
     static constexpr int32_t FLOOR_VISIBILITY_SIZE = 90;
@@ -261,14 +287,37 @@ public:
     // when asked, filed in its chunk.
     static cMapObjectPlaceholder* mapObject_SpawnFinal(int x, int y, cMapObjectData* type, cTile* tileIn,
                                                        bool randomiseOffset, bool setAsLinked);
-    // LATER(rogue): chests, coins and doors come with the floor's placement rules; nothing is placed yet.
+    inline static int mTreasure_OnFloor = 0;
+    inline static int mAbilityCoin_OnFloor = 0;
+    // The floor's enemy kinds, and every kind of its level window (chest gear draws from these).
+    inline static cRogueEntityGroup mEntityGroup;
+    inline static cRogueEntityGroup mEntityGroup_All_ForTreasure;
+    // The level window of the last enemy pass, [lower, upper).
+    inline static int mEntity_LevelLower = 0;
+    inline static int mEntity_LevelUpper = 0;
+    inline static float mEntity_Density = 0.0f;
+    // The body table the enemy pass visits; the body table itself when empty (tests give their own).
+    inline static std::vector<cEntityData*> mEntity_BodyTableOverride;
+    // Chests and coins by room entrances, then doors in the rooms' wall gaps.
     static void mapObjects_ImportantCalcBasedOnMap();
-    // LATER(rogue): the queued objects are placed by the floor's placement rules; none yet.
+    static void treasure_TryPlaceThem();
+    static void abilityCoin_TryPlaceThem();
+    static bool mapObjects_ImportantCalcBasedOnMap_TryPlaceInRoom(const cRogueRoom& room, int& xOut, int& yOut,
+                                                                  cTile*& tileOut);
+    static void treasure_SpawnChest(int x, int y, cTile* tileIn);
+    static void abilityCoin_SpawnCoin(int x, int y, cTile* tileIn);
+    // 1 to floor 25, 2 to 45, 3 to 70, 4 deeper.
+    static int abilityCoin_AmountForFloor(int floorIn);
+    static bool mapObject_ShouldDoorBePlacedHere(cTile* tileIn, int x, int y);
+    static const cRogueMapObjectGroup* util_RandomMOG(const std::vector<cRogueMapObjectGroup>& groups);
+    // The queued lights and breakables, first object on a tile wins; corridors and walls take none.
     static void mapObject_SpawnAllPlaced();
-    // LATER(rogue): coloured lights and decoration come with the floor's placement rules.
+    // Coloured lights anywhere, decoration on ground.
     static void mapObjects_FinalCalcBasedOnMap();
-    // LATER(rogue): the floor's enemies come with the floor's placement rules.
+    // The floor's enemies of its level window, none near the entry.
     static void entity_FinalCalcBasedOnMap();
+    static bool entity_CanSpawnHere(int x, int y, cTile* tileIn);
+    static void entity_SpawnFinal(int x, int y, cEntityData* bodyIn, cTile* tileIn);
     static void init_Tilesets_Terrain();
     static void init_Tilesets_MapObjects();
 

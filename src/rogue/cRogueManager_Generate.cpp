@@ -117,6 +117,8 @@ const cRogueTerrainGroup* cRogueManager::util_RandomTG(const std::vector<const c
 void cRogueManager::reset_CurrentMap() {
     mMapObjectData_ToPlace_Total = 0;
     mRooms_Total = 0;
+    mTreasure_OnFloor = 0;
+    mAbilityCoin_OnFloor = 0;
     if (!cMapManager::mTileData) return;
     // Only what the last floor or hand-made map wrote: a full sweep of the million cells costs milliseconds.
     auto clear = [](int x1, int y1, int x2, int y2) {
@@ -370,20 +372,4 @@ cMapObjectPlaceholder* cRogueManager::mapObject_SpawnFinal(int x, int y, cMapObj
     if (setAsLinked && tileIn) tileIn->mRogueLinkedMapObjectPlaceholder = p;
     cChunkManager::mapObjectPlaceholder_Add(p);
     return p;
-}
-
-void cRogueManager::mapObjects_ImportantCalcBasedOnMap() {
-    // LATER(rogue): chests, coins and doors.
-}
-
-void cRogueManager::mapObject_SpawnAllPlaced() {
-    // LATER(rogue): the queued lights and breakables.
-}
-
-void cRogueManager::mapObjects_FinalCalcBasedOnMap() {
-    // LATER(rogue): coloured lights and decoration.
-}
-
-void cRogueManager::entity_FinalCalcBasedOnMap() {
-    // LATER(rogue): the floor's enemies.
 }

@@ -6,6 +6,7 @@
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "items/cInventory.h"
+#include "items/trade/cTreasureData.h"
 #include "platform/App.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
@@ -46,6 +47,7 @@ void cRogueManager::reset_ForNewGame_(bool isFromLoadGame) {
             s = cUtil::randomInt(0, RANDOM_MAX_SEED_INT);
     }
     mSavedTreasures.clear();
+    treasure_ResetForNewGame();
     mAbilityCoin_HasBeenClaimed.assign(MAX_ABILITYCOINS, false);
 }
 
@@ -75,6 +77,22 @@ void cRogueManager::toSaveString(pf::BinaryWriter& writer) {
             for (bool seen : column)
                 flags[i++] = seen ? 1 : 0;
         writer.writeBytes(flags, sizeof flags);
+    }
+    if (mTreasure_TotalInArray > 0) {
+        // The run's records are the truth once a floor placed a chest or a save was adopted; the list only views
+        // them (the contents stay the records').
+        mSavedTreasures.assign(static_cast<size_t>(mTreasure_TotalInArray), cSavedTreasure{});
+        for (int i = 0; i < mTreasure_TotalInArray; ++i) {
+            const cTreasureData* t = treasure_GetSafe(i);
+            if (!t) continue;
+            cSavedTreasure& s = mSavedTreasures[static_cast<size_t>(i)];
+            cInventory* inv = t->mReward_Inventory_CurrentGame.get();
+            s.mPresent = true;
+            s.mClaimed = t->mHasBeenClaimed;
+            s.mSeed = t->mRogueSeedGen;
+            s.mEmptied = t->mHasBeenClaimed && (!inv || !inv->hasAnyItems_Slow());
+            if (inv) s.mContents = std::shared_ptr<cInventory>(inv, [](cInventory*) {});
+        }
     }
     writer.writeInt32(static_cast<int32_t>(mSavedTreasures.size()));
     for (const cSavedTreasure& t : mSavedTreasures) {
@@ -154,6 +172,7 @@ bool cRogueManager::parseFromSaveString(pf::BinaryReader& reader) {
                 t.mContents->parseFromString_AsInventoryList(reader, 0, "rogue treasure failed to parse");
             }
         }
+        treasure_AdoptSaved();
         return true;
     } catch (const std::exception&) {
         return false;

@@ -1,5 +1,8 @@
 // The treasure family: claiming a chest from its map object and processing it.
+#include <string>
+
 #include "core/cGameSettings.h"
+#include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "items/cInventory.h"
@@ -19,7 +22,10 @@ bool cGameChanger::treasure_RequestClaimFromMapObject(cEntity* eIn, cMapObject* 
     cTreasureData* t = nullptr;
     if (cGameSettings::MODE_ROGUELIKE) {
         t = cRogueManager::treasure_GetSafe(index);
-        if (!t) return false;
+        if (!t) {
+            cUtil::log("Rogue chest " + std::to_string(index) + " is not one of the run's chests; it stays shut");
+            return false;
+        }
         if (!t->mHasBeenClaimed) cRogueManager::treasure_GenerateNow_FROMGAMEPLAY(t, eIn);
     } else {
         t = DBTreasure::getSafe(index);

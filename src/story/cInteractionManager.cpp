@@ -253,6 +253,8 @@ bool cInteractionManager::interaction_CanInteractWith(cMapObject* mo) {
         if (cGameSettings::MODE_ROGUELIKE) return !cRogueManager::abilityCoin_HasClaimed(flag);
         return !DBSwitch::hasBeenActivatedSafe(flag);
     case DBMapObject::BASETYPE_CHEST:
+        // A run's chest opens again and again once generated, showing what is left in it.
+        if (cGameSettings::MODE_ROGUELIKE) return cRogueManager::treasure_GetSafe(flag) != nullptr;
         return !DBTreasure::hasBeenClaimedSafe(flag);
     case DBMapObject::BASETYPE_AUTODOOR:
         return mo->lock_IsLocked();

@@ -468,7 +468,8 @@ void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
         return;
     }
     case DBMapObject::BASETYPE_CHEST: {
-        cTreasureData* t = DBTreasure::getSafe(getFlag_Int1());
+        cTreasureData* t = cGameSettings::MODE_ROGUELIKE ? cRogueManager::treasure_GetSafe(getFlag_Int1())
+                                                         : DBTreasure::getSafe(getFlag_Int1());
         if (!t) return;
         animPlay(t->mHasBeenClaimed ? ANIM_CHEST_OPEN : ANIM_CHEST_CLOSE, 0, false, true, skip);
         setState(t->mHasBeenClaimed ? P::STATE_CHEST_OPEN : P::STATE_ALIVE);

@@ -1,7 +1,9 @@
 #include "world/cMapObjectPlaceholder.h"
 
+#include "core/cGameSettings.h"
 #include "items/trade/DBTreasure.h"
 #include "items/trade/cTreasureData.h"
+#include "rogue/cRogueManager.h"
 #include "world/DBMapObject.h"
 #include "world/cChunkManager.h"
 
@@ -70,6 +72,8 @@ cMapObjectPlaceholder* cMapObjectPlaceholder::container_FindFromPositionAndType_
 
 cInventory* cMapObjectPlaceholder::getIsChest_AndInventoryFromTreasure_Slow() const {
     if (!mMapObjectData || mMapObjectData->mBaseType != DBMapObject::BASETYPE_CHEST || !mFlag) return nullptr;
-    cTreasureData* t = DBTreasure::getSafe(mFlag->mInt1);
+    // A roguelike chest's flag numbers the run's chests, not the hand-made ones.
+    cTreasureData* t = cGameSettings::MODE_ROGUELIKE ? cRogueManager::treasure_GetSafe(mFlag->mInt1)
+                                                     : DBTreasure::getSafe(mFlag->mInt1);
     return t ? t->mReward_Inventory_CurrentGame.get() : nullptr;
 }

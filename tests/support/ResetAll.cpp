@@ -236,6 +236,9 @@ void resetAll() {
     DBAchievementBH::mAchievementStat_TotalValchistKilled = 0;
     cRogueManager::mFloorSeeds.clear();
     cRogueManager::mSavedTreasures.clear();
+    cRogueManager::mTreasure_Data.clear();
+    cRogueManager::mTreasure_TotalInArray = 0;
+    cRogueManager::mEntity_BodyTableOverride.clear();
     // The run's catalogues point at table rows that each test builds anew.
     cRogueManager::mHasFullyInit = false;
     cRogueManager::mCurrentFloor = 0;
