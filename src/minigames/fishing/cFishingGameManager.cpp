@@ -48,5 +48,5 @@ void cFishingGameManager::fishingJournal_ResetForNewGame() {
     for (cItemData* d : mFishingJournal_TotalFish_ItemDataArray)
         if (d && d->mFishingData) d->mFishingData->resetForNewGame_();
     for (int i = 0; i < DBFishingArea::mTotal; i++)
-        if (cFishingAreaData* a = DBFishingArea::getSafe(i)) a->mHasCaughtFishHere = false;
+        if (cFishingAreaData* a = DBFishingArea::getSafe(i)) a->resetForNewGame();
 }
