@@ -24,6 +24,7 @@
 #include "minigames/fishing/cFishingGameData.h"
 #include "platform/Time.h"
 #include "rules/cAction.h"
+#include "saves/cGameSaveManager.h"
 #include "text/cLanguage.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
@@ -83,13 +84,9 @@ cFishingGameData* cFishingGameManager::getOrCreateData(cPlayerData* pd) {
 }
 
 void cFishingGameManager::updateManual() {
-    for (auto& f : mFishingGameData_All) {
-        cEntity* e = getEntity(f.get());
-        if (e && e->mIsActive && e->mFishingData == f.get())
-            updateManual_Sub(f.get());
-        else if (f->isActive())
-            deactivate_Now(f.get());
-    }
+    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
+        if (e && e->mPlayerData && e->mIsActive && e->mControlledByPlayer && e->mFishingData)
+            updateManual_Sub(e->mFishingData);
 }
 
 void cFishingGameManager::updateManual_Sub(cFishingGameData* f) {
