@@ -15,6 +15,7 @@
 #include "core/cVisualLogManager.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
+#include "input/cInputManagerButton.h"
 #include "items/DBEquipSlot.h"
 #include "items/DBItem.h"
 #include "items/ItemsFixture.h"
@@ -22,6 +23,7 @@
 #include "minigames/fishing/cFishingGameData.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 #include "support/LogCapture.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
@@ -491,4 +493,42 @@ TEST_F(Pond, ExperienceOfAFish) {
     f->mMinigame_Catching_FishRarity_EXPRewardMult = 4.0f;
     EXPECT_FLOAT_EQ(FM::expAmount_FromFish(f, FM::EXP_FISH_GOT_AWAY), 1.5f * 4.0f * 25.0f * 1.5f);
     EXPECT_FLOAT_EQ(FM::expAmount_FromFish(f, FM::EXP_FISH_CAUGHT), 1.5f * 4.0f * 100.0f * 1.5f);
+}
+
+TEST_F(Pond, AHeldReelCountsOnlyAfterAFreshPressInTheSameState) {
+    bait();
+    start();
+    aimAndRelease(30);
+    flyOut();
+    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    cInputManagerButton& reel = input()->mButton_MouseButtonLeft;
+    pf::Time::setFrameTimesForTest(DT, 1);
+    const float startX = f->mMinigame_LureObject.mPosition.x;
+    struct Frame {
+        bool fresh, held, wantReeling;
+    };
+    // Held from the cast: nothing; a new press: reeling while held; let go: off.
+    for (const Frame& fr : std::vector<Frame>{{false, true, false},
+                                              {false, true, false},
+                                              {true, true, true},
+                                              {false, true, true},
+                                              {false, false, false},
+                                              {false, true, true}}) {
+        reel.mIsFreshPress = fr.fresh;
+        reel.mIsHeldDown = fr.held;
+        FM::input_Update(f, input());
+        EXPECT_EQ(f->mMinigame_IsReeling, fr.wantReeling) << fr.fresh << fr.held;
+    }
+    EXPECT_LT(f->mMinigame_LureObject.mPosition.x, startX) << "reeling pulls the lure toward the player";
+    // A state change asks for a new press again, even with the button still down.
+    FM::state_Set(f, FM::STATE_LURE_BIT);
+    ASSERT_EQ(f->mCurrentState, FM::STATE_LURE_BIT);
+    reel.mIsFreshPress = false;
+    reel.mIsHeldDown = true;
+    FM::input_Update(f, input());
+    EXPECT_EQ(f->mCurrentState, FM::STATE_LURE_BIT);
+    reel.mIsFreshPress = true;
+    FM::input_Update(f, input());
+    EXPECT_EQ(f->mCurrentState, FM::STATE_CATCHING) << "the fresh press answers the bite";
+    EXPECT_FALSE(f->mMinigame_IsReeling);
 }
