@@ -24,6 +24,7 @@
 #include "minigames/fishing/cFishingGameManager.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "rules/cGameChanger.h"
 #include "support/LogCapture.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
@@ -477,12 +478,18 @@ TEST_F(Pond, TheGiveUpAnswerActsOnlyOnTheCatchItWasAskedAbout) {
 
 TEST_F(Pond, DamageEndsFishingSilently) {
     bait();
+    world->hero.mStatTHP = 100.0f;
+    world->hero.mStatHP_ = 100.0f;
     start();
+    aimAndRelease(30);
+    flyOut();
     ASSERT_TRUE(world->hero.isFishing());
     cVisualLogManager::mData.clear();
-    FM::deactivate_IfEntity(&world->hero);
+    ASSERT_TRUE(cGameChanger::modifyHP(&world->hero, -10.0f, nullptr, false, false));
     EXPECT_FALSE(world->hero.isFishing());
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
     EXPECT_EQ(lastVisualLog(), "");
+    EXPECT_EQ(baitLeft(), 3);
 }
 
 TEST_F(Pond, ExperienceOfAFish) {
