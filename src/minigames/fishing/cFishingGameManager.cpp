@@ -22,6 +22,7 @@
 #include "minigames/fishing/DBFishingArea.h"
 #include "minigames/fishing/cFishingAreaData.h"
 #include "minigames/fishing/cFishingGameData.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "rules/cAction.h"
 #include "saves/cGameSaveManager.h"
@@ -198,6 +199,16 @@ void cFishingGameManager::state_Set(cFishingGameData* f, int stateIn) {
         lure->mCurrentAnimation = LURE_ANIMATION_LURE_BIT;
         cItemData* baitKind = bait->mItemData;
         fishGeneration_GenerateFishItemDataAndScale(f, baitKind, f->mMinigame_PercChanger_CastingPower.mCurrent);
+        const cItemData* fish = f->mMinigame_Catching_FishItemData;
+        if (!fish || !fish->mFishingData) {
+            // A fish row without its fishing data cannot be fought or recorded: no catch, the bait kept.
+            pf::logWarning("Fishing stopped: the fish of area {} has no fishing data",
+                           f->mMinigame_Catching_CurrentFishingArea
+                               ? f->mMinigame_Catching_CurrentFishingArea->mIndexInArray
+                               : -1);
+            deactivate_Now(f);
+            return;
+        }
         f->mMinigame_LureBit_TimeLeftSinceBit =
             bite_ReactionTime(f->mMinigame_Catching_CurrentDifficulty_0To1, cUtil::randomFloat(1.0f, 5.0f));
         cCamera::zoom_RequestThrob(0.6f);

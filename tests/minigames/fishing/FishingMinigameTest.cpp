@@ -22,9 +22,12 @@
 #include "minigames/fishing/DBFishingArea.h"
 #include "minigames/fishing/cFishingGameData.h"
 #include "minigames/fishing/cFishingGameManager.h"
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
+#include "rules/cGameChangerBH.h"
 #include "support/LogCapture.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
@@ -451,6 +454,16 @@ TEST_F(Pond, ATiredFishReeledInLandsAfterTheLandingTimeAndGoesToTheInventoryAndJ
     const auto boxes = testsupport::queuedMessages();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->mTitle, cLanguage::FISHING_COMPLETE_TITLE);
+    // The catch goes into the save's journals block and comes back after a new game cleared it.
+    pf::BinaryWriter w;
+    cGameChangerBH::toSaveString_Journals(w);
+    FM::fishingJournal_ResetForNewGame();
+    EXPECT_EQ(fish->mFishingData->mNumberCaught, 0);
+    EXPECT_FALSE(DBFishingArea::mDefault_Data->mHasCaughtFishHere);
+    pf::BinaryReader r(w.bytes());
+    ASSERT_TRUE(cGameChangerBH::parseFromSaveString_Journals(r, 20));
+    EXPECT_EQ(fish->mFishingData->mNumberCaught, 1);
+    EXPECT_TRUE(DBFishingArea::mDefault_Data->mHasCaughtFishHere);
 }
 
 TEST_F(Pond, TheGiveUpAnswerActsOnlyOnTheCatchItWasAskedAbout) {
@@ -538,4 +551,17 @@ TEST_F(Pond, AHeldReelCountsOnlyAfterAFreshPressInTheSameState) {
     FM::input_Update(f, input());
     EXPECT_EQ(f->mCurrentState, FM::STATE_CATCHING) << "the fresh press answers the bite";
     EXPECT_FALSE(f->mMinigame_IsReeling);
+}
+
+TEST_F(Pond, AFishKindWithoutFishingDataEndsTheBiteWithOneLineAndKeepsTheBait) {
+    DBFishingArea::mDefault_Data->mFishItemDataArray = {DBItemBH::rApple};
+    bait();
+    start();
+    aimAndRelease(30);
+    flyOut();
+    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    FM::state_Set(f, FM::STATE_LURE_BIT);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(log.countHolding("has no fishing data"), 1);
+    EXPECT_EQ(baitLeft(), 3);
 }
