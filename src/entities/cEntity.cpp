@@ -520,8 +520,7 @@ int32_t cEntity::getPlaceholderState() const {
 // ---- Small helpers ----------------------------------------------------------------------------------
 
 bool cEntity::isFishing() const {
-    return mControlledByPlayer && mPlayerData && mFishingData &&
-           mFishingData->mCurrentState != cFishingGameData::STATE_NOTFISHING;
+    return mControlledByPlayer && mPlayerData && mFishingData && mFishingData->isActive();
 }
 
 bool cEntity::isBoss() const {

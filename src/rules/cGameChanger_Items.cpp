@@ -103,7 +103,7 @@ bool cGameChanger::item_RequestUseItem_Sub(cItem* itemIn, cItemData* itemDataIn,
         cAudioSFX::play(cAudioSFXBH::sItem_CannotUse, 1.0f);
         if (type == cItemData::BASETYPE_SYSTEMBUTTON) {
             // The system button is the way out of fishing.
-            cFishingGameManager::deactivate_Now(eIn->mFishingData);
+            cFishingGameManager::deactivate_Now(eIn->mFishingData, &cLanguage::FISHING_FAILED_CANCELLED);
             return false;
         }
         if (type != cItemData::BASETYPE_PICKUP_NOTREALITEM) {

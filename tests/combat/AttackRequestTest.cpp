@@ -199,6 +199,16 @@ TEST_F(Request, TheFishingSetCastsInsteadOfAttackingAndSpendsNothing) {
     fishing.start(player);
     EXPECT_TRUE(cCombatManager::combat_PlayerRequestShoot(&player, {1, 0}));
     EXPECT_FALSE(player.mAI_IsAttacking);
+    // A seated character's rod swing starts aiming the cast.
+    fishing.stop(player);
+    player.mFishingData = nullptr;
+    pd->mCurrentWeapon_ResolvedProjectileDataContainer = &DBProjectileBH::mCombatData_Player_Fishing;
+    EXPECT_TRUE(cCombatManager::combat_PlayerRequestShoot(&player, {1, 0}));
+    EXPECT_FALSE(player.mAI_IsAttacking);
+    ASSERT_NE(player.mFishingData, nullptr);
+    EXPECT_EQ(player.mFishingData->mCurrentState, cFishingGameManager::STATE_CASTING_ABOUTTOCAST);
+    EXPECT_TRUE(player.isFishing());
+    cFishingGameManager::deactivate_Now(player.mFishingData);
     cPlayer::staticContainer_Clear();
     pf::Object::destroyAllNow();
 }

@@ -6,6 +6,7 @@
 #include "entities/cEntityExtension_Mount.h"
 #include "entities/cPlayer.h"
 #include "minigames/fishing/cFishingGameData.h"
+#include "minigames/fishing/cFishingGameManager.h"
 
 namespace testsupport {
 
@@ -17,7 +18,8 @@ struct Fishing {
     void set(cEntity& e, bool onIn) {
         EXPECT_NE(e.mControlledByPlayer, nullptr) << "only a seat's character fishes";
         e.mFishingData = &data;
-        data.mCurrentState = onIn ? cFishingGameData::STATE_ABOUTTOCAST : cFishingGameData::STATE_NOTFISHING;
+        data.mCurrentState =
+            onIn ? cFishingGameManager::STATE_CASTING_ABOUTTOCAST : cFishingGameManager::STATE_INACTIVE;
     }
     void start(cEntity& e) { set(e, true); }
     void stop(cEntity& e) { set(e, false); }

@@ -1,0 +1,567 @@
+// The fishing minigame on the real grid with a seated player: aiming, the cast, the water, the bite, the fish
+// and the fight, and every way it ends.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/DBElementBH.h"
+#include "content/DBFishingAreaBH.h"
+#include "content/DBItemBH.h"
+#include "content/DBTerrainBH.h"
+#include "core/cGameSettings.h"
+#include "core/cUtil.h"
+#include "core/cVisualLogManager.h"
+#include "entities/cPlayer.h"
+#include "input/cInputManager.h"
+#include "input/cInputManagerButton.h"
+#include "items/DBEquipSlot.h"
+#include "items/DBItem.h"
+#include "items/ItemsFixture.h"
+#include "minigames/fishing/DBFishingArea.h"
+#include "minigames/fishing/cFishingGameData.h"
+#include "minigames/fishing/cFishingGameManager.h"
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "rules/cGameChanger.h"
+#include "rules/cGameChangerBH.h"
+#include "support/LogCapture.h"
+#include "support/MessageQueue.h"
+#include "text/cLanguage.h"
+#include "tools/respack/StandInMaps.h"
+#include "world/cMapManager.h"
+#include "world/cTile.h"
+
+using FM = cFishingGameManager;
+
+namespace {
+
+constexpr float DT = 1.0f / 60.0f;
+
+// Grass west of x = 6, a pond of water from x = 6 to 11 with a shore of water transition at x = 12 and a
+// brick wall at x = 13, rows 0 to 11. The hero stands on grass at (5.5, 5.5) facing east.
+struct Pond : ::testing::Test {
+    testsupport::LogCapture log;
+    std::unique_ptr<itemsfixture::ItemWorld> world;
+    DBElementBH elements;
+    std::unique_ptr<DBItemBH> items;
+    std::unique_ptr<DBFishingAreaBH> areas;
+    cFishingGameData* f = nullptr;
+
+    void SetUp() override {
+        DBItem::resetAllForTest();
+        DBItemBH::resetAllForTest();
+        DBFishingArea::resetAllForTest();
+        respack::loadWorldTablesForTools();
+        cMapManager::init();
+        cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1;
+        for (int x = 0; x < 20; ++x)
+            for (int y = 0; y < 12; ++y)
+                if (cTile* t = cMapManager::getTileSafe(x, y))
+                    t->mTerrainData = x < 6    ? DBTerrainBH::rGrass
+                                      : x < 12 ? DBTerrainBH::rWater
+                                      : x < 13 ? DBTerrainBH::rGrassToWater1
+                                               : DBTerrainBH::rWallBrick1;
+        world = std::make_unique<itemsfixture::ItemWorld>();
+        elements.loadDatabase();
+        items = std::make_unique<DBItemBH>();
+        items->loadDatabase();
+        areas = std::make_unique<DBFishingAreaBH>();
+        areas->loadDatabase();
+        world->hero.mPosition = cMapPosition::convertMapPositionToOrmetPosition(5.5f, 5.5f);
+        world->hero.mMapPosition_Own.set(5.5f, 5.5f, 0);
+        pf::Random::global().seed(9);
+        noTicks();
+    }
+    void TearDown() override {
+        FM::deactivate_Now_All_FromLeaveGame();
+        cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 0;
+        for (auto& d : FM::mFishingGameData_All)
+            d->mLinkedPlayerData = nullptr;
+        world.reset();
+        areas.reset();
+        items.reset();
+        DBFishingArea::resetAllForTest();
+        DBItem::resetAllForTest();
+        DBItemBH::resetAllForTest();
+    }
+
+    cInputManager* input() { return world->seat->mInputManager_Mem.get(); }
+    static void noTicks() { cUtil::mUniversalTimeLeft_ActiveThisFrame.fill(false); }
+    static void allTicks() { cUtil::mUniversalTimeLeft_ActiveThisFrame.fill(true); }
+    cItem* equip(cItemData* kind, int slotIn, int64_t q = 1) {
+        cItem* it = world->give(kind, q);
+        world->data()->mEquipSlot[static_cast<size_t>(slotIn)].mItem = it;
+        return it;
+    }
+    cItem* bait(cItemData* kind = DBItemBH::rFishingBait_Bread, int64_t q = 3) {
+        return equip(kind, DBEquipSlotBH::EQUIP_SLOT_FISHING_BAIT->mIndexInDatabase, q);
+    }
+    void start() {
+        ASSERT_TRUE(FM::request_StartCasting(&world->hero));
+        f = world->hero.mFishingData;
+        ASSERT_NE(f, nullptr);
+    }
+    // Holds the attack for some frames aiming east, then lets go.
+    void aimAndRelease(int framesHeld) {
+        input()->mCombatVector = {1.0f, 0.0f};
+        input()->mCombatPressed = true;
+        for (int i = 0; i < framesHeld; i++)
+            FM::state_Update(f, DT);
+        input()->mCombatPressed = false;
+        FM::state_Update(f, DT);
+    }
+    void flyOut() {
+        for (int i = 0; i < 200 && f->mCurrentState == FM::STATE_CASTING_DOINGCAST; i++)
+            FM::state_Update(f, DT);
+    }
+    std::string lastVisualLog() const {
+        return cVisualLogManager::mData.empty() ? std::string() : cVisualLogManager::mData[0].mText;
+    }
+    int64_t baitLeft() const {
+        cItem* it = FM::getBaitItem(f);
+        return it ? it->mQuantity : 0;
+    }
+};
+
+} // namespace
+
+TEST(FishingRules, FlightTimeHeightBiteChanceAndReactionTime) {
+    EXPECT_FLOAT_EQ(FM::cast_FlightTime(0.0f), 0.4f);
+    EXPECT_FLOAT_EQ(FM::cast_FlightTime(1.0f), 1.2f);
+    EXPECT_FLOAT_EQ(FM::cast_HeightMult(FM::cast_FlightTime(0.0f)), 0.28f);
+    EXPECT_FLOAT_EQ(FM::cast_HeightMult(FM::cast_FlightTime(1.0f)), 0.84f);
+    struct Bite {
+        float t;
+        bool t250, t500;
+        float want;
+    };
+    for (const Bite& b : std::vector<Bite>{{0.5f, true, true, 0.0f},
+                                           {0.7f, true, true, 0.0f},
+                                           {0.71f, true, true, 0.1f},
+                                           {3.0f, true, false, 0.0f},
+                                           {5.5f, false, true, 0.2f},
+                                           {5.5f, true, false, 0.0f},
+                                           {10.5f, true, false, 0.3f},
+                                           {10.5f, false, true, 0.0f}})
+        EXPECT_FLOAT_EQ(FM::bite_Chance(b.t, b.t250, b.t500), b.want) << b.t << " " << b.t250 << b.t500;
+    EXPECT_FLOAT_EQ(FM::bite_ReactionTime(1.0f, 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(FM::bite_ReactionTime(1.0f, 5.0f), 1.0f);
+    EXPECT_FLOAT_EQ(FM::bite_ReactionTime(0.2f, 1.0f), 1.8f);
+    EXPECT_FLOAT_EQ(FM::bite_ReactionTime(0.2f, 5.0f), 5.0f);
+}
+
+TEST_F(Pond, HoldingSweepsThePowerUpAndDownAndTheReleaseThrowsAtThatPower) {
+    bait();
+    start();
+    EXPECT_EQ(f->mCurrentState, FM::STATE_CASTING_ABOUTTOCAST);
+    EXPECT_TRUE(f->mMinigame_LureObject.mTarget_IsShown);
+    input()->mCombatVector = {1.0f, 0.0f};
+    input()->mCombatPressed = true;
+    float top = 0.0f;
+    for (int i = 0; i < 90; i++) {
+        FM::state_Update(f, DT);
+        top = std::max(top, f->mMinigame_PercChanger_CastingPower.mCurrent);
+    }
+    EXPECT_FLOAT_EQ(top, 1.0f);
+    const float atRelease = f->mMinigame_PercChanger_CastingPower.mCurrent;
+    EXPECT_NEAR(atRelease, 0.5f, 0.05f) << "one second up, half a second down";
+    EXPECT_NEAR(f->mMinigame_LureObject.mTarget_LocalPosition.y, 0.363f + atRelease * 0.9f, 1e-5f);
+    input()->mCombatPressed = false;
+    FM::state_Update(f, DT);
+    ASSERT_EQ(f->mCurrentState, FM::STATE_CASTING_DOINGCAST);
+    EXPECT_FLOAT_EQ(f->mMinigame_DoingCast_TimeLeft_OutOf, (atRelease + 0.5f) * 0.8f);
+    EXPECT_FLOAT_EQ(f->mMinigame_LureObject.mMaxHeightMult, (atRelease + 0.5f) * 0.8f * 0.7f);
+    // Half-way through the flight the lure is at the top of its arc, half-way to where it lands.
+    for (int i = 0; i < 200 && f->mMinigame_DoingCast_TimeLeft > f->mMinigame_DoingCast_TimeLeft_OutOf / 2; i++)
+        FM::state_Update(f, DT);
+    EXPECT_NEAR(f->mMinigame_LureObject.mActual_LocalPosition.y, f->mMinigame_LureObject.mMaxHeightMult * 0.85f, 0.05f);
+    EXPECT_EQ(baitLeft(), 3) << "a cast costs no bait";
+}
+
+TEST_F(Pond, WithoutBaitTheReleaseEndsFishingWithTheNoBaitBox) {
+    start();
+    aimAndRelease(30);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_FALSE(world->hero.isFishing());
+    const auto boxes = testsupport::queuedMessages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->mDescription, cLanguage::FISHING_FAILED_NO_BAIT);
+    EXPECT_EQ(boxes[0]->mTitle, cLanguage::FISHING_FAILED_NO_BAIT_TITLE);
+}
+
+TEST_F(Pond, WhereTheLureLandsDecidesTheWater) {
+    // The reach along the aim is 0.363 + power x 0.9 tiles from (5.5, 5.5).
+    struct Case {
+        int framesHeld;
+        int wantState;
+        const std::string* wantLog;
+    };
+    const std::vector<Case> cases = {
+        {0, FM::STATE_INACTIVE, &cLanguage::FISHING_FAILED_INVALID_TERRAIN},
+        {30, FM::STATE_WAITING_FOR_BITE, nullptr},
+        {59, FM::STATE_WAITING_FOR_BITE, nullptr},
+    };
+    for (const Case& c : cases) {
+        cVisualLogManager::mData.clear();
+        bait();
+        start();
+        aimAndRelease(c.framesHeld);
+        flyOut();
+        EXPECT_EQ(f->mCurrentState, c.wantState) << c.framesHeld;
+        if (c.wantLog) EXPECT_EQ(lastVisualLog(), *c.wantLog) << c.framesHeld;
+        FM::deactivate_Now(f);
+    }
+}
+
+TEST_F(Pond, AWallInTheFlightPathAndAShoreWhileWaitingEndIt) {
+    bait();
+    // Cast from beside the wall: the lure flies into it.
+    world->hero.mPosition = cMapPosition::convertMapPositionToOrmetPosition(12.2f, 5.5f);
+    start();
+    aimAndRelease(59);
+    flyOut();
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_LURE_HIT_WALL);
+    // Afloat, then pushed onto the shore tile.
+    world->hero.mPosition = cMapPosition::convertMapPositionToOrmetPosition(5.5f, 5.5f);
+    start();
+    aimAndRelease(30);
+    flyOut();
+    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    f->mMinigame_LureObject.mPosition = cMapPosition::convertMapPositionToOrmetPosition(12.5f, 5.5f);
+    FM::state_Update(f, DT);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_LURE_HIT_TERRAIN);
+}
+
+TEST_F(Pond, NoBiteInTheFirstMomentsNorWhileReelingThenTheBiteTakesOneBait) {
+    bait();
+    start();
+    aimAndRelease(30);
+    flyOut();
+    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    allTicks();
+    for (int i = 0; i < 42; i++) // 0.7 s on the water
+        FM::state_Update(f, DT);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    f->mMinigame_IsReeling = true;
+    for (int i = 0; i < 600; i++)
+        FM::state_Update(f, DT);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    EXPECT_FLOAT_EQ(f->mMinigame_WaitingForBite_TimeSinceLastReel, 0.0f);
+    f->mMinigame_IsReeling = false;
+    for (int i = 0; i < 600 && f->mCurrentState == FM::STATE_WAITING_FOR_BITE; i++)
+        FM::state_Update(f, DT);
+    ASSERT_EQ(f->mCurrentState, FM::STATE_LURE_BIT);
+    EXPECT_EQ(baitLeft(), 2);
+    // Outside every area the default area's only fish bites.
+    EXPECT_EQ(f->mMinigame_Catching_CurrentFishingArea, DBFishingArea::mDefault_Data);
+    EXPECT_EQ(f->mMinigame_Catching_FishItemData, DBItemBH::rFish_Dirty);
+    EXPECT_TRUE(log.contains("Fishing area resolved! AreaIndex=0, castingPowerMult="));
+    EXPECT_GE(f->mMinigame_LureBit_TimeLeftSinceBit, 1.0f);
+    EXPECT_LE(f->mMinigame_LureBit_TimeLeftSinceBit, 5.0f);
+    // Not answered in time.
+    for (int i = 0; i < 400 && f->mCurrentState == FM::STATE_LURE_BIT; i++)
+        FM::state_Update(f, DT);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_BITE_MISSED);
+}
+
+TEST_F(Pond, ABaitSlotEmptiedBeforeTheBiteEndsFishingWithoutAFish) {
+    cItem* b = bait(DBItemBH::rFishingBait_Worm, 1);
+    start();
+    aimAndRelease(30);
+    flyOut();
+    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    world->data()->mEquipSlot[static_cast<size_t>(DBEquipSlotBH::EQUIP_SLOT_FISHING_BAIT->mIndexInDatabase)].mItem =
+        nullptr;
+    FM::state_Set(f, FM::STATE_LURE_BIT);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(f->mMinigame_Catching_FishItemData, nullptr);
+    EXPECT_EQ(b->mQuantity, 1);
+    ASSERT_EQ(testsupport::queuedMessages().size(), 1u);
+    EXPECT_EQ(testsupport::queuedMessages()[0]->mDescription, cLanguage::FISHING_FAILED_NO_BAIT);
+}
+
+TEST_F(Pond, TheFishDependsOnBaitSkillPowerAndRod) {
+    struct Case {
+        cItemData* bait;
+        cItemData* rod;
+        float power;
+        float wantR;
+        float wantReel;
+        float wantLongest;
+    };
+    using I = DBItemBH;
+    const std::vector<Case> cases = {
+        {I::rFishingBait_Bread, nullptr, 0.0f, 0.06f, 1.0f, 102.0f},
+        {I::rFishingBait_Worm, I::rFishingRod_Basic, 1.0f, 0.405f, 1.0f, 102.0f},
+        {I::rFishingBait_JuicyWorm, I::rFishingRod_Elm, 0.5f, 0.318f, 1.12f, 136.0f},
+        {I::rFishingBait_StickyMagic, I::rFishingRod_Legendary, 0.0f, 0.3f, 1.5f, 255.0f},
+    };
+    bait();
+    start();
+    for (const Case& c : cases) {
+        cItem*& main = world->data()->mEquipSlot[static_cast<size_t>(DBEquipSlot::mEquipSlotIndex_Weapon_Main)].mItem;
+        main = c.rod ? world->give(c.rod) : nullptr;
+        f->mMinigame_FishingSkill_Mult_0to1 = 0.0f;
+        f->mMinigame_Catching_ReelSpeed = 1.0f;
+        FM::fishGeneration_GenerateFishItemDataAndScale(f, c.bait, c.power);
+        const float s = f->mMinigame_Catching_FishSizeMult_0To1;
+        const float base = 0.2f + c.wantR * 0.8f;
+        EXPECT_GE(s, std::max(0.2f, base * 0.9f) - 1e-5f);
+        EXPECT_LE(s, std::min(1.0f, base * 1.1f) + 1e-5f);
+        EXPECT_FLOAT_EQ(f->mMinigame_Catching_CurrentDifficulty_0To1, s);
+        const float maxCm = f->mMinigame_Catching_FishItemData->mFishingData->mFishing_SizeInCMMax;
+        EXPECT_GE(f->mMinigame_Catching_FishSize_FinalSizeInCM, s * maxCm * 0.9f - 1e-3f);
+        EXPECT_LE(f->mMinigame_Catching_FishSize_FinalSizeInCM, s * maxCm * 1.13f + 1e-3f);
+        EXPECT_FLOAT_EQ(f->mMinigame_Catching_ReelSpeed, c.wantReel);
+        EXPECT_FLOAT_EQ(f->mMinigame_Catching_MaxDistanceFromPlayer, c.wantLongest);
+        EXPECT_FLOAT_EQ(f->mMinigame_Catching_FishSpeed,
+                        1.0f + f->mMinigame_Catching_FishSize_FinalSizeInCM / 300.0f * 0.5f);
+        const float r = f->mMinigame_Catching_FishItemData->mFishingData->mFishing_RarirtyMult;
+        EXPECT_FLOAT_EQ(f->mMinigame_Catching_FishRarity_EXPRewardMult, (r + 0.1f) * (r + 0.1f) * 100.0f);
+    }
+    // A skilled player with the legendary rod still in hand reaches further.
+    f->mMinigame_FishingSkill_Mult_0to1 = 1.0f;
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, I::rFishingBait_Bread, 0.0f);
+    EXPECT_FLOAT_EQ(f->mMinigame_Catching_MaxDistanceFromPlayer, (150.0f + 20.0f) * 1.7f);
+}
+
+TEST_F(Pond, StaminaLineAndDistanceStayInTheirBounds) {
+    bait();
+    start();
+    struct Case {
+        float K, size, amount, start, want;
+    };
+    // Stamina: tiring at the floor factor 0.1 for an unskilled player and a big fish.
+    for (const Case& c : std::vector<Case>{{0.0f, 1.0f, -0.5f, 0.5f, 0.45f},
+                                           {0.0f, 1.0f, -20.0f, 0.5f, 0.0f},
+                                           {1.0f, 0.2f, -0.1f, 0.5f, 0.5f - 1.1f * 0.8f * 0.8f * 0.1f},
+                                           {0.0f, 1.0f, 0.1f, 0.95f, 1.0f},
+                                           {0.0f, 0.2f, 0.1f, 0.5f, 0.5f + 0.1f * 0.32f * 0.32f * 1.05f}}) {
+        f->mMinigame_FishingSkill_Mult_0to1 = c.K;
+        f->mMinigame_Catching_FishSizeMult_0To1 = c.size;
+        f->mMinigame_Catching_CurrentDifficulty_0To1 = c.size;
+        f->mMinigame_Catching_FishStamina = c.start;
+        FM::modStamina(f, c.amount);
+        EXPECT_NEAR(f->mMinigame_Catching_FishStamina, c.want, 1e-5f) << c.K << " " << c.size << " " << c.amount;
+    }
+    // Line: wear scaled by the fish and the player (at least 0.1), never below 0; a gain is not scaled.
+    for (const Case& c : std::vector<Case>{{0.0f, 1.0f, -0.5f, 1.0f, 1.0f - 0.5f * 0.96f * 0.96f * 1.05f},
+                                           {1.0f, 0.2f, -0.5f, 1.0f, 0.95f},
+                                           {0.0f, 1.0f, -3.0f, 0.2f, 0.0f},
+                                           {0.0f, 1.0f, 0.5f, 0.8f, 1.0f}}) {
+        f->mMinigame_FishingSkill_Mult_0to1 = c.K;
+        f->mMinigame_Catching_FishSizeMult_0To1 = c.size;
+        f->mMinigame_Catching_CurrentDifficulty_0To1 = c.size;
+        f->mMinigame_Catching_LineHP = c.start;
+        FM::modLineStrength(f, c.amount);
+        EXPECT_NEAR(f->mMinigame_Catching_LineHP, c.want, 1e-5f) << c.K << " " << c.size << " " << c.amount;
+    }
+    f->mMinigame_Catching_MaxDistanceFromPlayer = 50.0f;
+    for (const Case& c :
+         std::vector<Case>{{0, 0, 10.0f, 45.0f, 50.0f}, {0, 0, -10.0f, 5.0f, 0.0f}, {0, 0, 3.0f, 10.0f, 13.0f}}) {
+        f->mMinigame_Catching_DistanceFromPlayer = c.start;
+        FM::modDistance(f, c.amount);
+        EXPECT_FLOAT_EQ(f->mMinigame_Catching_DistanceFromPlayer, c.want);
+    }
+}
+
+namespace {
+// Straight into the catching state with a known fish.
+void hook(cFishingGameData* f) {
+    f->mCurrentState = FM::STATE_LURE_BIT;
+    FM::reeling_ProcessThisFrame(f);
+}
+} // namespace
+
+TEST_F(Pond, ReelingAFreshFishDeadlocksAndTheLineBreaksWithItsBox) {
+    bait();
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    ASSERT_EQ(f->mCurrentState, FM::STATE_CATCHING);
+    EXPECT_FALSE(f->mMinigame_IsReeling) << "the answering press does not reel yet";
+    EXPECT_EQ(f->mMinigame_Catching_FishState, FM::FISHSTATE_SWIMMING_AWAY);
+    EXPECT_GE(f->mMinigame_Catching_FishStamina, 0.6f);
+    f->mMinigame_Catching_FishStamina = 1.0f;
+    FM::reeling_ProcessThisFrame(f);
+    EXPECT_EQ(f->mMinigame_Catching_FishState, FM::FISHSTATE_DEADLOCK);
+    for (int i = 0; i < 60 * 30 && f->mCurrentState == FM::STATE_CATCHING; i++) {
+        f->mMinigame_IsReeling = true;
+        FM::state_Update(f, DT);
+    }
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_LINEBROKE);
+    const auto boxes = testsupport::queuedMessages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->mTitle, cLanguage::FISHING_FAILED_LINEBROKE_TITLE);
+}
+
+TEST_F(Pond, SwimmingToTheLongestLineDeadlocks) {
+    bait();
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    f->mMinigame_Catching_FishStamina = 1.0f;
+    f->mMinigame_Catching_DistanceFromPlayer = f->mMinigame_Catching_MaxDistanceFromPlayer - 0.01f;
+    FM::state_Update(f, DT);
+    EXPECT_FLOAT_EQ(f->mMinigame_Catching_DistanceFromPlayer, f->mMinigame_Catching_MaxDistanceFromPlayer);
+    EXPECT_EQ(f->mMinigame_Catching_FishState, FM::FISHSTATE_DEADLOCK);
+}
+
+TEST_F(Pond, ATiredFishReeledInLandsAfterTheLandingTimeAndGoesToTheInventoryAndJournal) {
+    bait();
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    cItemData* fish = f->mMinigame_Catching_FishItemData;
+    ASSERT_NE(fish, nullptr);
+    f->mMinigame_Catching_FishStamina = 0.1f;
+    f->mMinigame_Catching_DistanceFromPlayer = 0.05f;
+    FM::reeling_ProcessThisFrame(f);
+    ASSERT_EQ(f->mMinigame_Catching_FishState, FM::FISHSTATE_BEING_REELED_IN);
+    for (int i = 0; i < 30 && f->mMinigame_Catching_FishState == FM::FISHSTATE_BEING_REELED_IN; i++) {
+        f->mMinigame_IsReeling = true;
+        FM::state_Update(f, DT);
+    }
+    ASSERT_EQ(f->mMinigame_Catching_FishState, FM::FISHSTATE_COMPLETE);
+    EXPECT_FLOAT_EQ(f->mCompleted_TimeLeftTillEnd, 1.2f);
+    f->mMinigame_IsReeling = false;
+    float t = 0.0f;
+    while (!f->mCompleted_TimeLeftTillEnd_DoneSFX) {
+        FM::state_Update(f, DT);
+        t += DT;
+    }
+    EXPECT_NEAR(t, 0.3f, DT * 1.5f) << "the fish leaves the water 0.3 s in";
+    while (f->mCurrentState == FM::STATE_CATCHING) {
+        FM::state_Update(f, DT);
+        t += DT;
+    }
+    EXPECT_NEAR(t, 1.2f, DT * 1.5f);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    int64_t caught = 0;
+    for (const auto& it : world->hero.mInventory->mItem)
+        if (it && it->mItemData == fish) caught += it->mQuantity;
+    EXPECT_EQ(caught, 1);
+    EXPECT_EQ(fish->mFishingData->mNumberCaught, 1);
+    EXPECT_TRUE(DBFishingArea::mDefault_Data->mHasCaughtFishHere);
+    const auto boxes = testsupport::queuedMessages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->mTitle, cLanguage::FISHING_COMPLETE_TITLE);
+    // The catch goes into the save's journals block and comes back after a new game cleared it.
+    pf::BinaryWriter w;
+    cGameChangerBH::toSaveString_Journals(w);
+    FM::fishingJournal_ResetForNewGame();
+    EXPECT_EQ(fish->mFishingData->mNumberCaught, 0);
+    EXPECT_FALSE(DBFishingArea::mDefault_Data->mHasCaughtFishHere);
+    pf::BinaryReader r(w.bytes());
+    ASSERT_TRUE(cGameChangerBH::parseFromSaveString_Journals(r, 20));
+    EXPECT_EQ(fish->mFishingData->mNumberCaught, 1);
+    EXPECT_TRUE(DBFishingArea::mDefault_Data->mHasCaughtFishHere);
+}
+
+TEST_F(Pond, TheGiveUpAnswerActsOnlyOnTheCatchItWasAskedAbout) {
+    bait();
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    FM::request_GiveUpCatchingFish(f);
+    FM::request_GiveUpCatchingFish(f);
+    EXPECT_EQ(testsupport::queuedMessages().size(), 1u) << "one question at a time";
+    FM::request_GiveUpCatchingFish_Fulfil(world->seat);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_FISHGOTAWAY);
+    // A late yes from an old question leaves a new catch alone.
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    FM::request_GiveUpCatchingFish(f);
+    FM::deactivate_Now(f);
+    start();
+    hook(f);
+    FM::request_GiveUpCatchingFish_Fulfil(world->seat);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_CATCHING);
+}
+
+TEST_F(Pond, DamageEndsFishingSilently) {
+    bait();
+    world->hero.mStatTHP = 100.0f;
+    world->hero.mStatHP_ = 100.0f;
+    start();
+    aimAndRelease(30);
+    flyOut();
+    ASSERT_TRUE(world->hero.isFishing());
+    cVisualLogManager::mData.clear();
+    ASSERT_TRUE(cGameChanger::modifyHP(&world->hero, -10.0f, nullptr, false, false));
+    EXPECT_FALSE(world->hero.isFishing());
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(lastVisualLog(), "");
+    EXPECT_EQ(baitLeft(), 3);
+}
+
+TEST_F(Pond, ExperienceOfAFish) {
+    bait();
+    start();
+    f->mMinigame_Catching_CurrentDifficulty_0To1 = 0.5f;
+    f->mMinigame_Catching_FishSizeMult_0To1 = 0.5f;
+    f->mMinigame_Catching_FishRarity_EXPRewardMult = 4.0f;
+    EXPECT_FLOAT_EQ(FM::expAmount_FromFish(f, FM::EXP_FISH_GOT_AWAY), 1.5f * 4.0f * 25.0f * 1.5f);
+    EXPECT_FLOAT_EQ(FM::expAmount_FromFish(f, FM::EXP_FISH_CAUGHT), 1.5f * 4.0f * 100.0f * 1.5f);
+}
+
+TEST_F(Pond, AHeldReelCountsOnlyAfterAFreshPressInTheSameState) {
+    bait();
+    start();
+    aimAndRelease(30);
+    flyOut();
+    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    cInputManagerButton& reel = input()->mButton_MouseButtonLeft;
+    pf::Time::setFrameTimesForTest(DT, 1);
+    const float startX = f->mMinigame_LureObject.mPosition.x;
+    struct Frame {
+        bool fresh, held, wantReeling;
+    };
+    // Held from the cast: nothing; a new press: reeling while held; let go: off.
+    for (const Frame& fr : std::vector<Frame>{{false, true, false},
+                                              {false, true, false},
+                                              {true, true, true},
+                                              {false, true, true},
+                                              {false, false, false},
+                                              {false, true, true}}) {
+        reel.mIsFreshPress = fr.fresh;
+        reel.mIsHeldDown = fr.held;
+        FM::input_Update(f, input());
+        EXPECT_EQ(f->mMinigame_IsReeling, fr.wantReeling) << fr.fresh << fr.held;
+    }
+    EXPECT_LT(f->mMinigame_LureObject.mPosition.x, startX) << "reeling pulls the lure toward the player";
+    // A state change asks for a new press again, even with the button still down.
+    FM::state_Set(f, FM::STATE_LURE_BIT);
+    ASSERT_EQ(f->mCurrentState, FM::STATE_LURE_BIT);
+    reel.mIsFreshPress = false;
+    reel.mIsHeldDown = true;
+    FM::input_Update(f, input());
+    EXPECT_EQ(f->mCurrentState, FM::STATE_LURE_BIT);
+    reel.mIsFreshPress = true;
+    FM::input_Update(f, input());
+    EXPECT_EQ(f->mCurrentState, FM::STATE_CATCHING) << "the fresh press answers the bite";
+    EXPECT_FALSE(f->mMinigame_IsReeling);
+}
+
+TEST_F(Pond, AFishKindWithoutFishingDataEndsTheBiteWithOneLineAndKeepsTheBait) {
+    DBFishingArea::mDefault_Data->mFishItemDataArray = {DBItemBH::rApple};
+    bait();
+    start();
+    aimAndRelease(30);
+    flyOut();
+    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    FM::state_Set(f, FM::STATE_LURE_BIT);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(log.countHolding("has no fishing data"), 1);
+    EXPECT_EQ(baitLeft(), 3);
+}
