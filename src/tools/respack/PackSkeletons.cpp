@@ -590,6 +590,8 @@ RigFile projectileSpellRig() {
     r.bone("root", nullptr, 0, 0);
     r.slot("orb", "root", "orb");
     r.attach("default", "orb", "orb", "projectileSpell_orb");
+    // The skin the spell rows choose.
+    r.attach("0", "orb", "orb", "projectileSpell_orb");
     {
         ordered_json& a = r.anim("waitBeforeStart_Invisible", 1.0f);
         Rig::scale(a, "root", {{0, 0, 0}, {1.0f, 0, 0}});
@@ -609,17 +611,24 @@ RigFile projectileSpellRig() {
         Rig::scale(a, "root", {{0, 1, 1}, {0.4f, 0, 0}});
         Rig::events(a, {{0, "collider_Disable"}, {0.4f, "die_ForceFinished"}});
     }
+    {
+        // The looped shimmer the spell rows play on a second track.
+        ordered_json& a = r.anim("sub_Idle", 0.8f);
+        Rig::scale(a, "root", {{0, 1, 1}, {0.4f, 1.05f, 1.05f}, {0.8f, 1, 1}});
+    }
     return r.file();
 }
 
-// The earthquake's falling stone: the spell effect's clips and events, with one "stone" slot that the cast fills
-// with one of three stone pictures.
+// The earthquake's falling stone: the spell effect's clips and events, with one "earthQuake_00" slot that the cast
+// fills with one of its stone pictures (the player's three, then the three that enemy casters throw).
 RigFile earthquakeStoneRig() {
     Rig r("earthquakeStone");
     r.bone("root", nullptr, 0, 0);
-    r.slot("stone", "root", "stone0");
-    for (const char* name : {"stone0", "stone1", "stone2"})
-        r.attach("default", "stone", name, std::string("earthquakeStone_") + name);
+    r.slot("earthQuake_00", "root", "earthQuake_00");
+    const char* pictures[] = {"stone0", "stone1", "stone2"};
+    for (int k = 0; k < 6; ++k)
+        r.attach("default", "earthQuake_00", "earthQuake_0" + std::to_string(k),
+                 std::string("earthquakeStone_") + pictures[k % 3]);
     {
         ordered_json& a = r.anim("waitBeforeStart_Invisible", 1.0f);
         Rig::scale(a, "root", {{0, 0, 0}, {1.0f, 0, 0}});
@@ -983,8 +992,9 @@ AtlasSpec skeletonAtlas() {
         p.textCentered("LORWYCK", {247, 222, 60, 255});
     });
     // Wide enough for its 13 letters (51 pixels) with a margin, so neither end is cut.
-    addRegion(a, "mainMenuTitle_prompt", 57, 8, {0.5f, 0.5f},
-              [](PixelCanvas& p) { p.textCentered("PRESS ANY KEY", {235, 240, 255, 255}); });
+    addRegion(a, "mainMenuTitle_prompt", 57, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        p.textCentered("PRESS ANY KEY", {235, 240, 255, 255});
+    });
     addRegion(a, "craftStation_bkg", 24, 24, {0.5f, 0.5f}, [](PixelCanvas& p) {
         p.disc(12, 12, 11.8f, {70, 58, 48, 255});
         p.disc(12, 12, 9.5f, {96, 80, 64, 255});
