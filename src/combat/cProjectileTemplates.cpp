@@ -96,8 +96,9 @@ pf::Object* cProjectileTemplates::build(std::string_view nameIn) {
     case Kind::HitBox:
         break;
     }
-    // The melee hit box: a trigger and nothing to draw.
-    return root(nameIn, 0.35f);
+    // The melee hit box: a trigger and nothing to draw. The rows place it only 0.15 in front of the attacker, so
+    // its own reach carries the blow to a target standing at melee distance.
+    return root(nameIn, 0.5f);
 }
 
 void cProjectileTemplates::registerAll() {

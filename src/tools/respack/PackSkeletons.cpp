@@ -339,22 +339,28 @@ RigFile humanRig() {
     castKeys(r.anim("com_Spell1", 0.6f), 0.6f, -150, -100);
     castKeys(r.anim("com_Spell2", 0.6f), 0.6f, -120, -160);
     castKeys(r.anim("com_Spell", 0.6f), 0.6f, -140, -120);
-    {
-        // A swing from over the shoulder down in front.
-        ordered_json& a = r.anim("com_Melee1", 0.45f);
+    // A swing from over the shoulder down in front: every weapon family's and the guards' blows, and the pick.
+    for (const char* swing :
+         {"com_Melee1", "hit1", "com_Melee_Unarmed_00", "com_Melee1H_00", "com_Melee1H_02", "com_Melee1H_DW_00",
+          "com_Melee1H_DW_02", "com_Melee2H_00", "com_Melee2H_01", "com_Melee2H_02", "com_MeleePA_01",
+          "com_MeleeDag_00", "com_MeleeDag_02", "com_MeleeDagDW_00", "com_MeleeDagDW_02", "mining1", "mining2"}) {
+        ordered_json& a = r.anim(swing, 0.45f);
         Rig::rotate(a, "armF", {{0, 0}, {0.15f, 150}, {0.25f, -70}, {0.45f, 0}});
         Rig::rotate(a, "torso", {{0, 0}, {0.15f, -8}, {0.25f, 14}, {0.45f, 0}});
         Rig::events(a, {{0.25f, "hit"}, {0.45f, "hitFinished"}});
     }
-    {
-        // A straight thrust, the bare hands' second blow.
-        ordered_json& a = r.anim("com_Melee2", 0.4f);
+    // A straight thrust: the second blows and the polearm's jabs.
+    for (const char* thrust : {"com_Melee2", "hit2", "com_Melee_Unarmed_01", "com_Melee1H_01", "com_Melee1H_DW_01",
+                               "com_MeleePA_00", "com_MeleePA_02", "com_MeleeDag_01", "com_MeleeDagDW_01"}) {
+        ordered_json& a = r.anim(thrust, 0.4f);
         Rig::rotate(a, "armF", {{0, 0}, {0.1f, -30}, {0.2f, -90}, {0.4f, 0}});
         Rig::rotate(a, "torso", {{0, 0}, {0.2f, 10}, {0.4f, 0}});
         Rig::events(a, {{0.2f, "hit"}, {0.4f, "hitFinished"}});
     }
-    {
-        ordered_json& a = r.anim("com_Ranged1", 0.5f);
+    // Drawing and loosing: bows, crossbows, staves and the guard archers.
+    for (const char* shot : {"com_Ranged1", "hitRanged", "com_RangedBow_00", "com_RangedXBow_00", "com_MagicStaff_00",
+                             "com_MagicStaffDW_00"}) {
+        ordered_json& a = r.anim(shot, 0.5f);
         Rig::rotate(a, "armF", {{0, 0}, {0.2f, -90}, {0.3f, -90}, {0.5f, 0}});
         Rig::rotate(a, "armB", {{0, 0}, {0.2f, -80}, {0.3f, -100}, {0.5f, 0}});
         Rig::events(a, {{0.3f, "hit"}, {0.5f, "hitFinished"}});
@@ -487,9 +493,9 @@ RigFile quadrupedRig(const CreatureKind& k) {
         Rig::rotate(a, "body", {{0, 0}, {0.1f, -15}, {0.3f, 15}, {0.4f, 0}});
         Rig::events(a, {{0.4f, "hitFinished"}});
     }
-    {
-        // A bite: rears back, then lunges with the head.
-        ordered_json& a = r.anim("com_Melee1", 0.45f);
+    // A bite: rears back, then lunges with the head; the generic enemy hits bite too.
+    for (const char* bite : {"com_Melee1", "hit1", "hit2"}) {
+        ordered_json& a = r.anim(bite, 0.45f);
         Rig::rotate(a, "body", {{0, 0}, {0.15f, -20}, {0.25f, 15}, {0.45f, 0}});
         Rig::translate(a, "head", {{0, 0, 0}, {0.15f, P, P}, {0.25f, -2.5f * P, -P}, {0.45f, 0, 0}});
         Rig::events(a, {{0.25f, "hit"}, {0.45f, "hitFinished"}});
@@ -568,7 +574,7 @@ RigFile birdRig(const CreatureKind& k) {
         Rig::attachmentKey(a, "eyes", 0, "eyesDead");
         if (std::string(die) == "die") Rig::events(a, {{0.5f, "deathFinished"}});
     }
-    for (const char* attack : {"com_Melee1", "com_Spell", "com_Ranged1"}) {
+    for (const char* attack : {"com_Melee1", "hit1", "hit2", "com_Spell", "com_Ranged1"}) {
         ordered_json& a = r.anim(attack, 0.4f);
         Rig::rotate(a, "head", {{0, 0}, {0.15f, 30}, {0.2f, -30}, {0.4f, 0}});
         Rig::events(a, {{0.2f, "hit"}, {0.4f, "hitFinished"}});
