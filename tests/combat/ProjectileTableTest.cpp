@@ -18,6 +18,9 @@
 #include "core/cUniquePrefabData.h"
 #include "entities/cSpineHelper_TrackAnimContainer.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Skeleton.h"
+#include "platform/SkeletonData.h"
 #include "platform/Templates.h"
 #include "support/LogCapture.h"
 
@@ -342,4 +345,46 @@ TEST(ProjectileTableSeams, TheAbilityTableFiresTheseRowsByTier) {
         ASSERT_NE(c.row, nullptr);
         EXPECT_EQ(c.ability->mLinkedProjectileData, c.row) << c.row->mIndexInContainer;
     }
+}
+
+// Every template, skin, clip and attachment name the finished rows use is in the built pack.
+TEST(ProjectileTablePack, TheRowsNamesAreInThePack) {
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    pf::SkeletonData::clearCache();
+    pf::Templates::reset();
+    cProjectileTemplates::registerAll();
+    DBProjectile::resetAllForTest();
+    DBElementBH elements;
+    elements.loadDatabase();
+    DBStatusBH statuses;
+    statuses.loadDatabase();
+    DBProjectileBH table;
+    table.loadDatabase();
+    const pf::SkeletonData* human = pf::SkeletonData::load("Skeletons/human");
+    const pf::SkeletonData* spell = pf::SkeletonData::load(std::string(cProjectileTemplates::SKELETON_SPELL));
+    const pf::SkeletonData* stone = pf::SkeletonData::load(std::string(cProjectileTemplates::SKELETON_EARTHQUAKESTONE));
+    ASSERT_FALSE(human->placeholder);
+    ASSERT_FALSE(spell->placeholder);
+    ASSERT_FALSE(stone->placeholder);
+    for (int i = 0; i < 103; ++i) {
+        const cProjectileData* r = DBProjectile::get(i);
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(pf::Templates::exists(r->mUniquePrefabData->mPrefab)) << r->mUniquePrefabData->mPrefab;
+        if (!r->mAppearance_LinkedEntityAnimationName.empty())
+            EXPECT_NE(human->findAnimation(r->mAppearance_LinkedEntityAnimationName), nullptr)
+                << r->mAppearance_LinkedEntityAnimationName;
+        if (!r->mAppearance_Spine_SkinName_CanBeNull.empty())
+            EXPECT_NE(spell->findSkin(r->mAppearance_Spine_SkinName_CanBeNull), nullptr);
+        if (r->mAppearance_Spine_ExtraAnimation)
+            EXPECT_NE(spell->findAnimation(r->mAppearance_Spine_ExtraAnimation->mAnimName), nullptr);
+    }
+    const int slot = stone->findSlot(DBProjectileBH::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone.mSlotName);
+    EXPECT_GE(slot, 0);
+    pf::Skeleton s(stone);
+    for (const auto* names : {&DBProjectileBH::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names,
+                              &DBProjectileBH::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names_NPCEnemy})
+        for (const std::string& n : *names)
+            EXPECT_NE(s.getAttachment(slot, n), nullptr) << n;
+    pf::SkeletonData::clearCache();
+    pf::Resources::setRoot("");
 }
