@@ -12,17 +12,20 @@
 #include "combat/cProjectileData_Container.h"
 #include "combat/cProjectileTemplates.h"
 #include "content/DBElementBH.h"
+#include "content/DBItemBH.h"
 #include "content/DBProjectileBH.h"
 #include "content/DBStatusBH.h"
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"
 #include "entities/cSpineHelper_TrackAnimContainer.h"
+#include "items/cItemData.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Skeleton.h"
 #include "platform/SkeletonData.h"
 #include "platform/Templates.h"
 #include "support/LogCapture.h"
+#include "text/cLanguage.h"
 
 namespace {
 using P = DBProjectileBH;
@@ -387,4 +390,36 @@ TEST(ProjectileTablePack, TheRowsNamesAreInThePack) {
             EXPECT_NE(s.getAttachment(slot, n), nullptr) << n;
     pf::SkeletonData::clearCache();
     pf::Resources::setRoot("");
+}
+
+// The item table keeps the weapon sets before this table fills them: the rows a sword swings are still these.
+TEST(ProjectileTableSeams, WeaponsKeepTheSetsTheTableFillsAfterThem) {
+    cLanguage::init();
+    pf::Templates::reset();
+    cProjectileTemplates::registerAll();
+    DBProjectile::resetAllForTest();
+    DBElementBH elements;
+    elements.loadDatabase();
+    DBItemBH items;
+    items.loadDatabase();
+    DBStatusBH statuses;
+    statuses.loadDatabase();
+    DBProjectileBH table;
+    table.loadDatabase();
+    struct Case {
+        const cItemData* weapon;
+        const cProjectileData_Container* set;
+        const cProjectileData_Container* dualWield;
+        int first;
+    };
+    for (const Case& c :
+         {Case{DBItemBH::rIron_Sword, &P::mCombatData_Player_Melee1H, &P::mCombatData_Player_Melee1H_DualWield, 72},
+          Case{DBItemBH::rOak_ShortBow, &P::mCombatData_Player_Bow, nullptr, 96}}) {
+        ASSERT_NE(c.weapon, nullptr);
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(c.weapon->mCombat_BaseProjectileDataContainer, c.set);
+        EXPECT_EQ(c.weapon->mCombat_BaseProjectileDataContainer_WhenDualWielding, c.dualWield);
+        ASSERT_FALSE(c.weapon->mCombat_BaseProjectileDataContainer->mData.empty());
+        EXPECT_EQ(c.weapon->mCombat_BaseProjectileDataContainer->resolve(0)->mIndexInContainer, c.first);
+    }
 }
