@@ -49,12 +49,16 @@ void addMissileParts(pf::Object* o, const char* spriteIn) {
 } // namespace
 
 pf::Object* cProjectileTemplates::build(std::string_view nameIn) {
-    if (nameIn == TEMPLATE_MISSILE) {
+    Kind kind = Kind::HitBox;
+    for (const Entry& e : TABLE)
+        if (e.name == nameIn) kind = e.kind;
+    switch (kind) {
+    case Kind::Missile: {
         pf::Object* o = root(nameIn, 0.15f);
         addMissileParts(o, "projectile_arrow");
         return o;
     }
-    if (nameIn == TEMPLATE_MISSILE_WALLCHECKER) {
+    case Kind::WallChecker: {
         pf::Object* o = root(nameIn, 0.15f);
         addMissileParts(o, "projectile_bolt");
         pf::Object* checker = pf::Object::create("wallChecker", o);
@@ -64,7 +68,7 @@ pf::Object* cProjectileTemplates::build(std::string_view nameIn) {
         checker->addComponent<cProjectileWallChecker>()->mLinkedProjectile = o->getComponent<cProjectile>();
         return o;
     }
-    if (nameIn == TEMPLATE_PARTICLES) {
+    case Kind::Particles: {
         pf::Object* o = root(nameIn, 0.25f);
         o->addComponent<pf::SortingGroup>();
         auto* ps = o->addComponent<pf::ParticleSystem>();
@@ -80,23 +84,27 @@ pf::Object* cProjectileTemplates::build(std::string_view nameIn) {
         ps->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
         return o;
     }
-    if (nameIn == TEMPLATE_SKELETAL || nameIn == TEMPLATE_EARTHQUAKESTONE) {
+    case Kind::Skeleton:
+    case Kind::EarthQuake: {
         pf::Object* o = root(nameIn, 0.3f);
         o->addComponent<pf::SortingGroup>();
         pf::Object* spine = pf::Object::create("spine", o);
-        const std::string_view skeleton = nameIn == TEMPLATE_SKELETAL ? SKELETON_SPELL : SKELETON_EARTHQUAKESTONE;
+        const std::string_view skeleton = kind == Kind::Skeleton ? SKELETON_SPELL : SKELETON_EARTHQUAKESTONE;
         spine->addComponent<pf::SkeletonAnimation>(pf::SkeletonData::load(std::string(skeleton)));
         return o;
     }
-    // The melee hit box: a trigger and nothing to draw.
-    return root(TEMPLATE_DEFAULT, 0.35f);
+    case Kind::HitBox:
+        break;
+    }
+    // The melee hit box: a trigger and nothing to draw. The rows place it only 0.15 in front of the attacker, so
+    // its own reach carries the blow to a target standing at melee distance.
+    return root(nameIn, 0.5f);
 }
 
 void cProjectileTemplates::registerAll() {
     const std::string folder(cSpawnManager::RESOURCEPATH_PROJECTILES);
-    for (std::string_view t : {TEMPLATE_DEFAULT, TEMPLATE_MISSILE, TEMPLATE_SKELETAL, TEMPLATE_PARTICLES,
-                               TEMPLATE_MISSILE_WALLCHECKER, TEMPLATE_EARTHQUAKESTONE}) {
-        const std::string name(t);
+    for (const Entry& e : TABLE) {
+        const std::string name(e.name);
         pf::Templates::registerTemplate(folder + name, [name] { return build(name); });
     }
 }

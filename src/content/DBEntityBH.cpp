@@ -65,7 +65,7 @@ cEntityData* DBEntityBH::crEntity(cEntityData*& eIn, const std::string& prefabNa
                         mCurrentFaction, entityGUISpriteNameIn, includeInHuntingJournal);
     if (mCurrentAudioCollection) d->mAudioCollection = mCurrentAudioCollection;
     d->mCreature_CaptureDefence = captureDefenceIn;
-    d->mCombatData = &DBProjectileBH::mCombatData_Creature_StandInBite; // LATER(content): each body's own set
+    d->mCombatData = &DBProjectileBH::mCombatData_Default;
     mPreviouslyUsed_EntityData = d;
 
     float chance = 0;

@@ -1,148 +1,212 @@
 #include "content/DBProjectileBH.h"
 
+#include "ambience/cAudioSFXBH.h"
 #include "combat/cProjectile.h"
-#include "combat/cProjectileTemplates.h"
 #include "content/DBElementBH.h"
 #include "core/cSpawnManager.h"
+#include "core/cUtil.h"
+#include "entities/cSpineHelper_TrackAnimContainer.h"
 #include "platform/Log.h"
+#include "platform/Templates.h"
+#include "rules/cAction.h"
 
 DBProjectileBH::DBProjectileBH() {
     mInstance = this;
 }
 
-namespace {
-// The named fields of one row as the table's cr takes them; a row states only what differs.
-struct Row {
-    std::string prefab{};
-    int baseType = 0;
-    bool ranged = false;
-    float probability = 1;
-    bool destroyOnEnemyHit = false;
-    bool destroyOnMapObjectHit = true;
-    bool destroyOnTerrainHit = true;
-    float lifespan = 1;
-    float speed = 0;
-    float scale = 1;
-    float growth = 0;
-    float spin = 0;
-    float forwards = 0;
-    bool parentToSource = false;
-    float reenableCollision = 0;
-    bool homing = false;
-    bool homingFollow = false;
-    bool homingHitOthers = false;
-    bool defaultSprite = true;
-    bool rotateToDirection = false;
-    std::string animation{};
-};
-
-std::string templatePath(std::string_view name) {
-    return std::string(cSpawnManager::RESOURCEPATH_PROJECTILES) + std::string(name);
+std::string DBProjectileBH::pre(const std::string& pathIn) {
+    std::string path = std::string(cSpawnManager::RESOURCEPATH_PROJECTILES) + pathIn;
+    if (pf::Templates::exists(path)) return path;
+    cUtil::log("PROJECTILE - prefab is null! path=" + path);
+    return {};
 }
 
-cProjectileData* make(const Row& r) {
+cProjectileData* DBProjectileBH::crVM3(const std::string& prefabIn, cAudioClipGroup* audioCreate, int baseTypeIn,
+                                       bool isRangedAttack, float probabilityIn, bool destroyOnEnemyHit,
+                                       bool destroyOnMapObjectHit, bool destroyOnTerrainHit, float lifespanIn,
+                                       float speedIn_0IfStatic, float scaleIn, float scalingOverTimeIn_0IfNone,
+                                       float rotationOverTimeIn_0IfNone, bool parentToSourceEntity,
+                                       float reenableCollisionEveryMS, bool homingEnabled, bool homingFollowDirection,
+                                       bool homingAllowHitOtherEntites, bool setRotationToDirection,
+                                       const std::string& linkedEntityAnimationName,
+                                       std::shared_ptr<cSpineHelper_TrackAnimContainer> spine_ExtraAnimation,
+                                       std::shared_ptr<cAction> actionOnHitEntity, bool processImportantMapObjects) {
+    // Hit boxes are unseen and sit just in front of the attacker; shots show a sprite and start near it; a leap
+    // lasts exactly as long as the leap itself.
+    bool defaultSprite = true;
+    float forwards = 1.0f;
+    switch (baseTypeIn) {
+    case BASETYPE_ITEMBASED:
+        forwards = 0.08f;
+        break;
+    case BASETYPE_ENEMY_MELEE_INVISIBLE:
+    case BASETYPE_MINING:
+        defaultSprite = false;
+        forwards = 0.15f;
+        if (lifespanIn < 0) lifespanIn = 0.15f;
+        break;
+    case BASETYPE_ENEMY_RANGED_UNIQUEPREFAB:
+    case BASETYPE_PLAYER_RANGED_UNIQUEPREFAB:
+        forwards = 0.02f;
+        if (lifespanIn < 0) lifespanIn = 4.0f;
+        break;
+    case BASETYPE_ENEMY_LEAP:
+        defaultSprite = false;
+        forwards = 0.05f;
+        lifespanIn = 1.0f;
+        break;
+    default:
+        break;
+    }
     cProjectileData* row = nullptr;
-    DBProjectile::cr(row, r.prefab, r.baseType, r.ranged, r.probability, r.destroyOnEnemyHit, r.destroyOnMapObjectHit,
-                     r.destroyOnTerrainHit, r.lifespan, r.speed, r.scale, r.growth, r.spin, r.forwards,
-                     r.parentToSource, r.reenableCollision, r.homing, r.homingFollow, r.homingHitOthers,
-                     r.defaultSprite, r.rotateToDirection, r.animation, nullptr, nullptr, false);
+    cr(row, prefabIn, baseTypeIn, isRangedAttack, probabilityIn, destroyOnEnemyHit, destroyOnMapObjectHit,
+       destroyOnTerrainHit, lifespanIn, speedIn_0IfStatic, scaleIn, scalingOverTimeIn_0IfNone,
+       rotationOverTimeIn_0IfNone, forwards, parentToSourceEntity, reenableCollisionEveryMS, homingEnabled,
+       homingFollowDirection, homingAllowHitOtherEntites, defaultSprite, setRotationToDirection,
+       linkedEntityAnimationName, std::move(spine_ExtraAnimation), std::move(actionOnHitEntity),
+       processImportantMapObjects);
+    if (row) row->mAudioSFX_Create = audioCreate;
     return row;
 }
-} // namespace
+
+cProjectileData* DBProjectileBH::crVM3n(const cProjectile_GamePrefab& prefabIn, int baseTypeIn, bool isRangedAttack,
+                                        float probabilityIn, bool destroyOnEnemyHit, bool destroyOnMapObjectHit,
+                                        bool destroyOnTerrainHit, float lifespanIn, float speedIn_0IfStatic,
+                                        float scaleIn, float scalingOverTimeIn_0IfNone,
+                                        float rotationOverTimeIn_0IfNone, bool parentToSourceEntity,
+                                        float reenableCollisionEveryMS, bool homingEnabled, bool homingFollowDirection,
+                                        bool homingAllowHitOtherEntites, bool setRotationToDirection,
+                                        const std::string& linkedEntityAnimationName,
+                                        std::shared_ptr<cSpineHelper_TrackAnimContainer> spine_ExtraAnimation,
+                                        std::shared_ptr<cAction> actionOnHitEntity, bool processImportantMapObjects) {
+    cProjectileData* row = crVM3(
+        prefabIn.mGameObject, prefabIn.mAudioSFX, baseTypeIn, isRangedAttack, probabilityIn, destroyOnEnemyHit,
+        destroyOnMapObjectHit, destroyOnTerrainHit, lifespanIn, speedIn_0IfStatic, scaleIn, scalingOverTimeIn_0IfNone,
+        rotationOverTimeIn_0IfNone, parentToSourceEntity, reenableCollisionEveryMS, homingEnabled,
+        homingFollowDirection, homingAllowHitOtherEntites, setRotationToDirection, linkedEntityAnimationName,
+        std::move(spine_ExtraAnimation), std::move(actionOnHitEntity), processImportantMapObjects);
+    if (row) row->mAudioSFX_Idle = prefabIn.mAudioSFX_Idle;
+    return row;
+}
 
 void DBProjectileBH::loadDatabase() {
-    setArraySize(ROWS_CAPACITY, TEMPLATES_CAPACITY, templatePath(cProjectileTemplates::TEMPLATE_DEFAULT));
-    const std::string missile = templatePath(cProjectileTemplates::TEMPLATE_MISSILE);
+    using S = cAudioSFXBH;
     cElementData* physical = DBElementBH::rPhysical;
+    setArraySize(ROWS_CAPACITY, TEMPLATES_CAPACITY, pre("projectile"));
 
-    // LATER(content): the full attack table; these are the rows the main road needs, in their fixed order.
-    // 0: what traps and other map objects shoot: a missile showing the shot item.
-    mDefaultProjectileData_MapObject = make({.prefab = missile,
-                                             .baseType = BASETYPE_ITEMBASED,
-                                             .ranged = true,
-                                             .destroyOnEnemyHit = true,
-                                             .lifespan = 2.0f,
-                                             .speed = 3.0f,
-                                             .rotateToDirection = true});
-    if (mDefaultProjectileData_MapObject) mDefaultProjectileData_MapObject->crHitData(physical, 12, 0);
-    // 1: an enemy's bite or swing: an invisible box in front of it for a moment. It does not end at walls, so it
-    // spares enemies standing in the dark.
-    mDefaultProjectileData_EnemyMelee = make({.baseType = BASETYPE_ENEMY_MELEE_INVISIBLE,
-                                              .destroyOnEnemyHit = true,
-                                              .destroyOnTerrainHit = false,
-                                              .lifespan = 0.2f,
-                                              .forwards = 0.3f,
-                                              .animation = "com_Melee1"});
-    if (mDefaultProjectileData_EnemyMelee) mDefaultProjectileData_EnemyMelee->crHitData(physical, 10, 0);
-    // 2: an enemy's leap: the box rides along with the leaper.
-    mDefaultProjectileData_EnemyLeap = make({.baseType = BASETYPE_ENEMY_LEAP,
-                                             .destroyOnEnemyHit = true,
-                                             .destroyOnTerrainHit = false,
-                                             .lifespan = 0.4f,
-                                             .parentToSource = true,
-                                             .animation = "leap"});
+    // 0: what map objects shoot when they name no row of their own, and the arrow-burst traps.
+    mDefaultProjectileData_MapObject = crVM3("", S::sProj_Weap_S, BASETYPE_ITEMBASED, true, 1, false, true, true, 3, 1,
+                                             1, 0, 0, false, 0, false, false, false, true, "", nullptr, nullptr, false);
+    if (mDefaultProjectileData_MapObject) mDefaultProjectileData_MapObject->crHitData(physical, 170, 0);
+    // 1: a creature's plain melee hit box; nothing ends it early.
+    mDefaultProjectileData_EnemyMelee =
+        crVM3("", S::sProj_Weap_M, BASETYPE_ENEMY_MELEE_INVISIBLE, false, 1, false, false, false, 0.1f, 0.04f, 1, 0, 0,
+              false, 0, false, false, false, false, "", nullptr, nullptr, false);
+    // 2, 3: the generic enemy hits; the first is the likelier and so the default of the sets built of them.
+    mEnemy_Generic_Hit1 =
+        crVM3("", S::sProj_Weap_M, BASETYPE_ENEMY_MELEE_INVISIBLE, false, 0.5f, false, false, false, 0.1f, 0.04f, 1, 0,
+              0, false, 0, false, false, false, false, "hit1", nullptr, nullptr, false);
+    if (mEnemy_Generic_Hit1) mEnemy_Generic_Hit1->crHitData(physical, 15, 0);
+    mEnemy_Generic_Hit2 =
+        crVM3("", S::sProj_Weap_M, BASETYPE_ENEMY_MELEE_INVISIBLE, false, 0.3f, false, false, false, 0.1f, 0.04f, 1, 0,
+              0, false, 0, false, false, false, false, "hit2", nullptr, nullptr, false);
+    if (mEnemy_Generic_Hit2) mEnemy_Generic_Hit2->crHitData(physical, 20, 0);
+    // 4: the leap of the creature AI, riding along with the leaper.
+    mDefaultProjectileData_EnemyLeap =
+        crVM3("", S::sProj_Weap_M, BASETYPE_ENEMY_LEAP, false, 1, false, false, false, -1, 0.38f, 1, 0, 0, true, 0,
+              false, false, false, false, "leap", nullptr, nullptr, false);
     if (mDefaultProjectileData_EnemyLeap) mDefaultProjectileData_EnemyLeap->crHitData(physical, 14, 0);
-    // 3, 4: bare hands, a swing and a thrust taking turns.
-    cProjectileData* fist1 = make({.baseType = BASETYPE_ENEMY_MELEE_INVISIBLE,
-                                   .destroyOnTerrainHit = false,
-                                   .lifespan = 0.2f,
-                                   .forwards = 0.35f,
-                                   .animation = "com_Melee1"});
-    cProjectileData* fist2 = make({.baseType = BASETYPE_ENEMY_MELEE_INVISIBLE,
-                                   .destroyOnTerrainHit = false,
-                                   .lifespan = 0.2f,
-                                   .forwards = 0.4f,
-                                   .animation = "com_Melee2"});
-    // 5: the fishing cast.
-    cProjectileData* cast = make(
-        {.baseType = BASETYPE_FISHING, .destroyOnTerrainHit = false, .lifespan = 0.3f, .animation = "com_Ranged1"});
-    // 6: a bow's arrow.
-    rBow_Arrow = make({.prefab = missile,
-                       .baseType = BASETYPE_PLAYER_RANGED_UNIQUEPREFAB,
-                       .destroyOnEnemyHit = true,
-                       .lifespan = 1.5f,
-                       .speed = 4.0f,
-                       .rotateToDirection = true,
-                       .animation = "com_Ranged1"});
-    // 7: a spell orb that burns out in its particles.
-    rSpell_Orb = make({.prefab = templatePath(cProjectileTemplates::TEMPLATE_PARTICLES),
-                       .baseType = BASETYPE_ENEMY_RANGED_UNIQUEPREFAB,
-                       .ranged = true,
-                       .destroyOnEnemyHit = true,
-                       .lifespan = 1.2f,
-                       .speed = 2.5f,
-                       .animation = "com_Spell"});
-    if (rSpell_Orb) rSpell_Orb->crHitData(DBElementBH::rFire, 16, 0);
-    // 8: a thrown bolt that sticks where it meets a wall.
-    rBolt_WallStop = make({.prefab = templatePath(cProjectileTemplates::TEMPLATE_MISSILE_WALLCHECKER),
-                           .baseType = BASETYPE_ITEMBASED,
-                           .ranged = true,
-                           .destroyOnEnemyHit = true,
-                           .destroyOnTerrainHit = false,
-                           .lifespan = 1.5f,
-                           .speed = 3.5f,
-                           .rotateToDirection = true,
-                           .animation = "com_Ranged1"});
-    // 9: a spell effect drawn by its own skeleton.
-    rSpell_Skeletal = make({.prefab = templatePath(cProjectileTemplates::TEMPLATE_SKELETAL),
-                            .baseType = BASETYPE_ENEMY_RANGED_UNIQUEPREFAB,
-                            .ranged = true,
-                            .lifespan = 1.5f,
-                            .animation = "com_Spell"});
 
-    mCombatData_Player_DefaultNoWeaponFound.setData({fist1, fist2});
-    mCombatData_Player_Fishing.setData({cast});
-    mCombatData_Player_Bow.setData({rBow_Arrow});
-    for (cProjectileData_Container* melee :
-         {&mCombatData_Player_Melee1H, &mCombatData_Player_Melee1H_DualWield, &mCombatData_Player_Melee2H,
-          &mCombatData_Player_Polearm, &mCombatData_Player_Mining, &mCombatData_Player_Dagger,
-          &mCombatData_Player_Dagger_DualWield})
-        melee->setData({fist1, fist2});
-    mCombatData_Player_MagicStaff.setData({rBow_Arrow});
-    mCombatData_Player_MagicStaff_DualWield.setData({rBow_Arrow});
-    mCombatData_Player_Crossbow.setData({rBow_Arrow});
-    mCombatData_Creature_StandInBite.setData({mDefaultProjectileData_EnemyMelee});
     loadDatabase_Abilities();
+    loadDatabase_PlayerWeapons();
+
+    mCombatData_Default.setData({mEnemy_Generic_Hit1, mEnemy_Generic_Hit2});
+    mCombatData_Default_Just1Attack.setData({mEnemy_Generic_Hit1});
+
+    loadDatabase_StandInSchools();
     pf::logInfo("Database projectile BH loaded! Total={}", mTotal);
 }
 
+void DBProjectileBH::loadDatabase_PlayerWeapons() {
+    using S = cAudioSFXBH;
+    const std::string melee = pre("playerMelee");
+    // Every swing is the same short-lived unseen box; the sets differ in clip, reach and weight.
+    struct Swing {
+        cAudioClipGroup* sound;
+        int baseType;
+        float probability;
+        float speed;
+        float scale;
+        const char* clip;
+        float damageMult;
+    };
+    auto swings = [&](cProjectileData_Container& set, std::initializer_list<Swing> list) {
+        std::vector<cProjectileData*> rows;
+        rows.reserve(list.size());
+        for (const Swing& w : list) {
+            cProjectileData* r =
+                crVM3(melee, w.sound, w.baseType, false, w.probability, false, false, false, 0.15f, w.speed, w.scale, 0,
+                      0, false, 0, false, false, false, false, w.clip, nullptr, nullptr, false);
+            rows.push_back(r ? r->crDamageMult(w.damageMult) : nullptr);
+        }
+        set.setData(std::move(rows));
+    };
+    constexpr int M = BASETYPE_ENEMY_MELEE_INVISIBLE;
+    swings(mCombatData_Player_DefaultNoWeaponFound,
+           {{S::sProj_Weap_S, M, 0.5f, 0.05f, 1, "com_Melee_Unarmed_00", 0.75f},
+            {S::sProj_Weap_S, M, 0.5f, 0.05f, 1, "com_Melee_Unarmed_01", 0.75f}});
+    swings(mCombatData_Player_Melee1H, {{S::sProj_Weap_M, M, 1, 0.07f, 1, "com_Melee1H_00", 1},
+                                        {S::sProj_Weap_M, M, 1, 0.07f, 1, "com_Melee1H_01", 1},
+                                        {S::sProj_Weap_M, M, 1, 0.07f, 1, "com_Melee1H_02", 1.12f}});
+    swings(mCombatData_Player_Mining, {{S::sProj_Weap_M, BASETYPE_MINING, 1, 0.07f, 1, "mining1", 1},
+                                       {S::sProj_Weap_M, BASETYPE_MINING, 1, 0.07f, 1, "mining2", 1}});
+    swings(mCombatData_Player_Melee1H_DualWield, {{S::sProj_Weap_M, M, 0.7f, 0.07f, 1, "com_Melee1H_DW_00", 1},
+                                                  {S::sProj_Weap_M, M, 0.7f, 0.07f, 1, "com_Melee1H_DW_01", 1},
+                                                  {S::sProj_Weap_M, M, 0.7f, 0.07f, 1, "com_Melee1H_DW_02", 1},
+                                                  {S::sProj_Weap_M, M, 1, 0.07f, 1, "com_Melee1H_00", 1},
+                                                  {S::sProj_Weap_M, M, 1, 0.07f, 1, "com_Melee1H_01", 1}});
+    swings(mCombatData_Player_Melee2H, {{S::sProj_Weap_L, M, 1, 0.07f, 1.15f, "com_Melee2H_00", 1},
+                                        {S::sProj_Weap_L, M, 1, 0.07f, 1.15f, "com_Melee2H_01", 1},
+                                        {S::sProj_Weap_L, M, 1, 0.07f, 1.15f, "com_Melee2H_02", 1}});
+    swings(mCombatData_Player_Polearm, {{S::sProj_Weap_L, M, 1, 0.08f, 1.1f, "com_MeleePA_00", 1},
+                                        {S::sProj_Weap_L, M, 1, 0.08f, 1.1f, "com_MeleePA_01", 0.6f},
+                                        {S::sProj_Weap_L, M, 1, 0.08f, 1.15f, "com_MeleePA_02", 1}});
+    swings(mCombatData_Player_Dagger, {{S::sProj_Weap_S, M, 1, 0.08f, 1, "com_MeleeDag_00", 1},
+                                       {S::sProj_Weap_S, M, 1, 0.08f, 1, "com_MeleeDag_01", 0.6f},
+                                       {S::sProj_Weap_S, M, 1, 0.08f, 1, "com_MeleeDag_02", 1}});
+    swings(mCombatData_Player_Dagger_DualWield, {{S::sProj_Weap_S, M, 0.7f, 0.08f, 1, "com_MeleeDagDW_00", 1},
+                                                 {S::sProj_Weap_S, M, 0.7f, 0.08f, 1, "com_MeleeDagDW_01", 1},
+                                                 {S::sProj_Weap_S, M, 0.7f, 0.08f, 1, "com_MeleeDagDW_02", 1},
+                                                 {S::sProj_Weap_S, M, 1, 0.08f, 1, "com_MeleeDag_00", 0.7f},
+                                                 {S::sProj_Weap_S, M, 1, 0.08f, 1, "com_MeleeDag_01", 0.7f}});
+
+    // Bows and crossbows shoot the picture of the ammunition handed over; staves shoot their own missile.
+    constexpr int R = BASETYPE_PLAYER_RANGED_UNIQUEPREFAB;
+    mCombatData_Player_Bow.setData({crVM3("", S::sProj_Bow, R, true, 1, false, true, true, 2, 1.2f, 1, 0, 0, false, 0,
+                                          false, false, false, true, "com_RangedBow_00", nullptr, nullptr, false)});
+    mCombatData_Player_Crossbow.setData(
+        {crVM3("", S::sProj_CrossBow, R, true, 1, false, true, true, 2, 1.5f, 1.1f, 0, 0, false, 0, false, false, false,
+               true, "com_RangedXBow_00", nullptr, nullptr, false)});
+    const cProjectile_GamePrefab staff(pre("playerMagicStaff"), S::sProj_MagicWand, nullptr);
+    mCombatData_Player_MagicStaff.setData({crVM3n(staff, R, true, 1, false, true, true, 1, 1, 1, 0, 0, false, 0, false,
+                                                  false, false, true, "com_MagicStaff_00", nullptr, nullptr, false)});
+    mCombatData_Player_MagicStaff_DualWield.setData(
+        {crVM3n(staff, R, true, 1, false, true, true, 1, 1, 1, 0, 0, false, 0, false, false, false, true,
+                "com_MagicStaffDW_00", nullptr, nullptr, false)});
+
+    // The town guards: two swings with their own weight, and an archer's arrow.
+    const cProjectile_GamePrefab koboldArrow(pre("projectileKoboldArrow"), S::sProj_Bow, nullptr);
+    cProjectileData* guard1 =
+        crVM3("", S::sProj_Weap_M, BASETYPE_ENEMY_MELEE_INVISIBLE, false, 0.5f, false, false, false, -1, 0.2f, 1, 0, 0,
+              false, 0, false, false, false, false, "hit1", nullptr, nullptr, false);
+    cProjectileData* guard2 =
+        crVM3("", S::sProj_Weap_M, BASETYPE_ENEMY_MELEE_INVISIBLE, false, 0.3f, false, false, false, -1, 0.2f, 1, 0, 0,
+              false, 0, false, false, false, false, "hit2", nullptr, nullptr, false);
+    if (guard1) guard1->crHitData(DBElementBH::rPhysical, 345, 0);
+    if (guard2) guard2->crHitData(DBElementBH::rPhysical, 370, 0);
+    mCombatData_Guard_Melee.setData({guard1, guard2});
+    cProjectileData* arrow =
+        crVM3n(koboldArrow, BASETYPE_ENEMY_RANGED_UNIQUEPREFAB, true, 1, false, true, true, 1.5f, 1, 1, 0, 0, false, 0,
+               false, false, false, true, "hitRanged", nullptr, nullptr, false);
+    mCombatData_Guard_Archer.setData({arrow ? arrow->crDamageMult(0.7f) : nullptr});
+}

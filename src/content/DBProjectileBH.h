@@ -1,13 +1,20 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "combat/DBProjectile.h"
+#include "combat/cCombat_WeaponHitData.h"
+#include "core/cColor.h"
+#include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
 #include "world/cMapPosition.h"
 
 class cAbilityData;
+class cAudioClipGroup;
 class cCombat_WeaponHitData_Sub;
+class cProjectile_GamePrefab;
 class cItemData;
 class cMapObjectData;
 class cPlayerData;
@@ -15,20 +22,51 @@ class cPlayerData;
 // The game's projectile table, built in code.
 class DBProjectileBH : public DBProjectile {
 public:
+    // Scratch hit values of the scripted attack routines.
+    inline static cCombat_WeaponHitData mWorkingWeaponHitData;
+    // The generic enemy melee hits, and the two sets built of them that bodies take by default.
+    inline static cProjectileData* mEnemy_Generic_Hit1 = nullptr;
+    inline static cProjectileData* mEnemy_Generic_Hit2 = nullptr;
+    inline static cProjectileData_Container mCombatData_Default;
+    inline static cProjectileData_Container mCombatData_Default_Just1Attack;
+    // The player's weapon families. The item table keeps these objects before this table fills them, so they
+    // exist from static initialisation on and are filled in place. The fishing set stays empty: attacking with a
+    // rod starts casting, recognised by the set itself.
+    inline static cProjectileData_Container mCombatData_Player_DefaultNoWeaponFound;
+    inline static cProjectileData_Container mCombatData_Player_Melee1H;
+    inline static cProjectileData_Container mCombatData_Player_Melee1H_DualWield;
+    inline static cProjectileData_Container mCombatData_Player_Melee2H;
+    inline static cProjectileData_Container mCombatData_Player_Polearm;
+    inline static cProjectileData_Container mCombatData_Player_Dagger;
+    inline static cProjectileData_Container mCombatData_Player_Dagger_DualWield;
+    inline static cProjectileData_Container mCombatData_Player_Bow;
+    inline static cProjectileData_Container mCombatData_Player_Crossbow;
+    inline static cProjectileData_Container mCombatData_Player_MagicStaff;
+    inline static cProjectileData_Container mCombatData_Player_MagicStaff_DualWield;
+    inline static cProjectileData_Container mCombatData_Player_Mining;
+    inline static cProjectileData_Container mCombatData_Player_Fishing;
     // Weapon bursts: rows 0 to 2 are tiers 1 to 3.
     inline static cProjectileData_Container mScriptedAttack_WeaponBurst;
     inline static cProjectileData_Container mScriptedAttack_WeaponBurst_Arrow;
-    // Ability attack sets: row n is the attack of tier n.
-    inline static cProjectileData_Container mAbility_EarthQuake;
-    inline static cProjectileData_Container mAbility_LightBanish;
-    inline static cProjectileData_Container mAbility_FireCircle;
-    inline static cProjectileData_Container mAbility_IceStorm;
-    inline static cProjectileData_Container mAbility_DarkVoid;
+    // Ability attack sets: row n is the attack of tier n + 1.
     inline static cProjectileData_Container mAbility_StunWave;
+    inline static cProjectileData_Container mAbility_Revive;
     inline static cProjectileData_Container mAbility_FireBall;
+    inline static cProjectileData_Container mAbility_FireCircle;
     inline static cProjectileData_Container mAbility_IceBall;
+    inline static cProjectileData_Container mAbility_IceStorm;
     inline static cProjectileData_Container mAbility_EarthRock;
+    inline static cProjectileData_Container mAbility_EarthQuake;
+    // The earthquake's stones: the slot each stone fills and the pictures it chooses from.
+    inline static cSpineHelper_ManualSkin_EfficientSlot mAbility_EarthQuake_SpineSkinEfficientSlot_Stone{
+        "earthQuake_00"};
+    inline static const std::vector<std::string> mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names{
+        "earthQuake_00", "earthQuake_01", "earthQuake_02"};
+    inline static const std::vector<std::string> mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names_NPCEnemy{
+        "earthQuake_03", "earthQuake_04", "earthQuake_05"};
     inline static cProjectileData_Container mAbility_DarkSpite;
+    inline static cProjectileData_Container mAbility_DarkVoid;
+    inline static cProjectileData_Container mAbility_LightBanish;
     inline static cProjectileData_Container mAbility_LightPillar;
     inline static cProjectileData_Container mAbility_PoisonShard_To_Enemy;
     inline static cProjectileData_Container mAbility_Disease_To_Enemy;
@@ -38,47 +76,149 @@ public:
     inline static cProjectileData_Container mAbility_CreatureHealthRegenAll;
     inline static cProjectileData_Container mAbility_CreatureAttackBoostAll;
     inline static cProjectileData_Container mAbility_CreatureDefenceBoostAll;
-    inline static cProjectileData_Container mAbility_Revive;
-    inline static cSpineHelper_ManualSkin_EfficientSlot* mAbility_EarthQuake_SpineSkinEfficientSlot_Stone = nullptr;
-    inline static std::vector<std::string> mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names;
+    // Non-player blood spells share the earthquake's slot with spikes of their own.
+    inline static cSpineHelper_ManualSkin_EfficientSlot mSpell_NPC_BloodAOE_SpineSkinEfficientSlot{"earthQuake_00"};
+    inline static const std::vector<std::string> mSpell_NPC_BloodAOE_SpineSkinEfficientSlot_Names{
+        "bloodSpike_1", "bloodSpike_2", "bloodSpike_3"};
+    // The enemy sets; the body table keeps them, and they are filled after the guard sets. LATER(content)
+    inline static cProjectileData_Container mCombatData_Default_SpiderL;
+    inline static cProjectileData_Container mCombatData_Slime_G;
+    inline static cProjectileData_Container mCombatData_Slime_B;
+    inline static cProjectileData_Container mCombatData_Slime_Y;
+    inline static cProjectileData_Container mCombatData_Slime_R;
+    inline static cProjectileData_Container mCombatData_Slime_T;
+    inline static cProjectileData_Container mCombatData_Default_Slime;
+    inline static cProjectileData_Container mCombatData_WaterGern;
+    inline static cProjectileData_Container mCombatData_WaterGern_Fierce;
+    inline static cProjectileData_Container mCombatData_Kobold_Archer;
+    inline static cProjectileData_Container mCombatData_Curfian_Archer;
+    inline static cProjectileData_Container mCombatData_Naiad_Fire;
+    inline static cProjectileData_Container mCombatData_Naiad_Ice;
+    inline static cProjectileData_Container mCombatData_Naiad_Earth;
+    inline static cProjectileData_Container mCombatData_Naiad_Light;
+    inline static cProjectileData_Container mCombatData_Naiad_Queen;
+    inline static cProjectileData_Container mCombatData_Grintel;
+    inline static cProjectileData_Container mCombatData_SkeleBone_Small;
+    inline static cProjectileData_Container mCombatData_SkeleBone_Small_Plagued;
+    inline static cProjectileData_Container mCombatData_SkeleBone;
+    inline static cProjectileData_Container mCombatData_SkeleBone_Enchanted;
+    inline static cProjectileData_Container mCombatData_SkeleBone_Enchanted_Other;
+    inline static cProjectileData_Container mCombatData_SkeleBone_Arrow;
+    inline static cProjectileData_Container mCombatData_SkeleBone_Large;
+    inline static cProjectileData_Container mCombatData_Spirit_Fire;
+    inline static cProjectileData_Container mCombatData_Spirit_Ice;
+    inline static cProjectileData_Container mCombatData_Spirit_Earth;
+    inline static cProjectileData_Container mCombatData_Spirit_Dark;
+    inline static cProjectileData_Container mCombatData_Spirit_Light;
+    inline static cProjectileData_Container mCombatData_Spirit_Lord;
+    inline static cProjectileData_Container mCombatData_DemonSpawn;
+    inline static cProjectileData_Container mCombatData_DemonSpawn_Emperor;
+    inline static cProjectileData_Container mCombatData_Wraith;
+    inline static cProjectileData_Container mCombatData_Wraith_Shadowed;
+    inline static cProjectileData_Container mCombatData_Wraith_King;
+    inline static cProjectileData_Container mCombatData_SpiritWalker;
+    inline static cProjectileData_Container mCombatData_SpiritWalker_Holy;
+    inline static cProjectileData_Container mCombatData_Deadknight;
+    inline static cProjectileData_Container mCombatData_Felworm;
+    inline static cProjectileData_Container mCombatData_Felworm_Crypt;
+    inline static cProjectileData_Container mCombatData_Horscremmer;
+    inline static cProjectileData_Container mCombatData_Horscremmer_Foul;
+    inline static cProjectileData_Container mCombatData_Lich;
+    inline static cProjectileData_Container mCombatData_Vampire;
+    inline static cProjectileData_Container mCombatData_Bane_Fire;
+    inline static cProjectileData_Container mCombatData_Bane_Ice;
+    inline static cProjectileData_Container mCombatData_Bane_Earth;
+    inline static cProjectileData_Container mCombatData_Bane_Dark;
+    inline static cProjectileData_Container mCombatData_Bane_Light;
+    inline static cProjectileData_Container mCombatData_Bane_Mega;
+    inline static cProjectileData_Container mCombatData_Pincake;
+    inline static cProjectileData_Container mCombatData_Lync;
+    inline static cProjectileData_Container mCombatData_EyeOfApion;
+    inline static cProjectileData_Container mCombatData_Serphini;
+    inline static cProjectileData_Container mCombatData_Serphini_Fire;
+    inline static cProjectileData_Container mCombatData_Serphini_Ice;
+    inline static cProjectileData_Container mCombatData_Serphini_Dark;
+    inline static cProjectileData_Container mCombatData_Serphini_Light;
+    inline static cProjectileData_Container mCombatData_Thalope;
+    inline static cProjectileData_Container mCombatData_Thalope_Earth;
+    inline static cProjectileData_Container mCombatData_Toisen;
+    inline static cProjectileData_Container mCombatData_Hirn;
+    inline static cProjectileData_Container mCombatData_Hirn_Earth;
+    inline static cProjectileData_Container mCombatData_Orijaw;
+    inline static cProjectileData_Container mCombatData_Orijaw_Dark;
+    inline static cProjectileData_Container mCombatData_Balhound;
+    inline static cProjectileData_Container mCombatData_Balhound_Dark;
+    inline static cProjectileData_Container mCombatData_Unigriff_Light;
+    inline static cProjectileData_Container mCombatData_Manticore_Dark;
+    inline static cProjectileData_Container mCombatData_Honoriut;
+    inline static cProjectileData_Container mCombatData_KlhonBard;
+    inline static cProjectileData_Container mCombatData_Sattaricus;
+    inline static cProjectileData_Container mCombatData_Pulpyt;
+    inline static cProjectileData_Container mCombatData_Pulpyt_Dark;
+    inline static cProjectileData_Container mCombatData_Florun_Fire;
+    inline static cProjectileData_Container mCombatData_Florun_Ice;
+    inline static cProjectileData_Container mCombatData_Florun_Earth;
+    inline static cProjectileData_Container mCombatData_TreeFox;
+    inline static cProjectileData_Container mCombatData_Mutant;
+    inline static cProjectileData_Container mCombatData_Mutant_Dark;
+    inline static cProjectileData_Container mCombatData_Winewolf;
+    inline static cProjectileData_Container mCombatData_SandCrawler;
+    inline static cProjectileData_Container mCombatData_DesertWorm;
+    inline static cProjectileData_Container mCombatData_SandCreeper;
+    inline static cProjectileData_Container mCombatData_SandCreeper_Fire;
+    inline static cProjectileData_Container mCombatData_SandCreeper_Dark;
+    inline static cProjectileData_Container mCombatData_Camel;
+    inline static cProjectileData_Container mCombatData_Camel_Dark;
+    inline static cProjectileData_Container mCombatData_Cactus;
+    inline static cProjectileData_Container mCombatData_SandHopper;
+    inline static cProjectileData_Container mCombatData_Snowman;
+    inline static cProjectileData_Container mCombatData_IceShard;
+    inline static cProjectileData_Container mCombatData_SnowTrawler;
+    inline static cProjectileData_Container mCombatData_FrostSpawn;
+    inline static cProjectileData_Container mCombatData_IceDemon;
+    // The flying beasts and dragons. LATER(content)
+    inline static cProjectileData_Container de_Wyvern1;
+    inline static cProjectileData_Container de_Wyvern2;
+    inline static cProjectileData_Container de_Wyvern3;
+    inline static cProjectileData_Container de_Wyvern4;
+    inline static cProjectileData_Container de_Hypocron;
+    inline static cProjectileData_Container de_Hypocron_Dark;
+    inline static cProjectileData_Container de_Dragon_Fire;
+    inline static cProjectileData_Container de_Dragon_Ice;
+    inline static cProjectileData_Container de_Dragon_Earth;
+    inline static cProjectileData_Container de_Dragon_Dark;
+    inline static cProjectileData_Container de_Dragon_Light;
+    inline static cProjectileData_Container de_Dragon_Golden;
+    inline static cProjectileData_Container de_Dragon_Valchist;
+    inline static cProjectileData_Container de_Dragon_Valchist_King;
+    inline static cProjectileData_Container de_SireOfDeath;
+    // The town guards.
+    inline static cProjectileData_Container mCombatData_Guard_Melee;
+    inline static cProjectileData_Container mCombatData_Guard_Archer;
+    // A caster above level 30 may use its school's second tier, above 80 its third.
+    static constexpr int SPELLS_TIER_LEVEL_REQUIREMENT_1 = 30;
+    static constexpr int SPELLS_TIER_LEVEL_REQUIREMENT_2 = 80;
+    static constexpr int MAX_NPC_SPELL_TIERS = 3;
+    using SpellSchool = std::array<cProjectileData_Container, MAX_NPC_SPELL_TIERS>;
     // Non-player spell schools, one set per tier.
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Generic_LowLevel;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Generic_MidLevel;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Generic_HighLevel;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Fire;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Ice;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Earth;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Dark;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Light;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Blood;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Plague;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Poison;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Summoner;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Healing;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Mega;
-    inline static std::vector<cProjectileData_Container> de_NPCSpells_Champion;
-    // The set a player entity uses when its weapons give none, and the fishing rod's set.
-    inline static cProjectileData_Container mCombatData_Player_DefaultNoWeaponFound;
-    inline static cProjectileData_Container mCombatData_Player_Fishing;
-    // Until the attack content names each body's set, every creature bites with the default enemy melee.
-    inline static cProjectileData_Container mCombatData_Creature_StandInBite; // LATER(content)
-    // The stand-in bow's set until the item content names its own. LATER(content)
-    inline static cProjectileData_Container mCombatData_Player_Bow;
-    // The weapon families' sets; until the attack content gives each its own, they swing the bare-hand rows
-    // (melee), or shoot the bow's arrow (staves, crossbows). LATER(content)
-    inline static cProjectileData_Container mCombatData_Player_Melee1H;
-    inline static cProjectileData_Container mCombatData_Player_Melee1H_DualWield;
-    inline static cProjectileData_Container mCombatData_Player_Melee2H;
-    inline static cProjectileData_Container mCombatData_Player_Polearm;
-    inline static cProjectileData_Container mCombatData_Player_Mining;
-    inline static cProjectileData_Container mCombatData_Player_Dagger;
-    inline static cProjectileData_Container mCombatData_Player_Dagger_DualWield;
-    inline static cProjectileData_Container mCombatData_Player_MagicStaff;
-    inline static cProjectileData_Container mCombatData_Player_MagicStaff_DualWield;
-    inline static cProjectileData_Container mCombatData_Player_Crossbow;
+    inline static SpellSchool de_NPCSpells_Fire;
+    inline static SpellSchool de_NPCSpells_Ice;
+    inline static SpellSchool de_NPCSpells_Earth;
+    inline static SpellSchool de_NPCSpells_Dark;
+    inline static SpellSchool de_NPCSpells_Light;
+    inline static SpellSchool de_NPCSpells_Blood;
+    inline static SpellSchool de_NPCSpells_Poison;
+    inline static SpellSchool de_NPCSpells_Plague;
+    inline static SpellSchool de_NPCSpells_Healing;
+    inline static SpellSchool de_NPCSpells_Generic_LowLevel;
+    inline static SpellSchool de_NPCSpells_Generic_MidLevel;
+    inline static SpellSchool de_NPCSpells_Generic_HighLevel;
+    inline static SpellSchool de_NPCSpells_Summoner;
+    inline static SpellSchool de_NPCSpells_Mega;
+    inline static SpellSchool de_NPCSpells_Champion;
     static constexpr int ROWS_CAPACITY = 430;
     static constexpr int TEMPLATES_CAPACITY = 100;
-    // What the plant, egg and curse traps cast; none until the enemy attacks are built, so such a trap casts
+    // What the plant, egg and curse traps cast; none until the trap attacks are built, so such a trap casts
     // nothing. LATER(content)
     inline static cProjectileData* mProjectileData_MapObjectTrap_PoisonFlourish = nullptr;
     inline static cProjectileData* mProjectileData_MapObjectTrap_HealingFlower = nullptr;
@@ -88,10 +228,14 @@ public:
     inline static cProjectileData* mProjectileData_MapObjectTrap_HatchingEgg = nullptr;
     inline static cProjectileData* mProjectileData_MapObjectTrap_SpiritVoid = nullptr;
     inline static cProjectileData* mProjectileData_MapObjectTrap_CursedBody = nullptr;
-    inline static cProjectileData* rBow_Arrow = nullptr;
-    inline static cProjectileData* rSpell_Orb = nullptr;
-    inline static cProjectileData* rBolt_WallStop = nullptr;
-    inline static cProjectileData* rSpell_Skeletal = nullptr;
+
+    // The attack palette: element tints many rows share; applied, never changed.
+    inline static const cColor mColor_Fire{true, 255, 134, 81, 255};
+    inline static const cColor mColor_Ice{true, 81, 241, 255, 255};
+    inline static const cColor mColor_Earth{true, 106, 255, 81, 255};
+    inline static const cColor mColor_Dark{true, 188, 19, 203, 255};
+    inline static const cColor mColor_Light{true, 255, 242, 170, 255};
+    inline static const cColor mColor_Grey{0.6f, 0.6f, 0.6f, 1};
 
     // ---- Scripted attacks ----
     static constexpr int SCRIPTEDATTACK_NULL = 0;
@@ -148,10 +292,36 @@ public:
     DBProjectileBH();
     void loadDatabase() override;
 
+    // The template at the projectile folder plus pathIn, or "" (one log line) when none is registered there.
+    static std::string pre(const std::string& pathIn);
+    // A new row from every setting, with the presets of its base type: the default sprite, how far it is moved
+    // forwards when made and, for some types, its lifespan.
+    static cProjectileData* crVM3(const std::string& prefabIn, cAudioClipGroup* audioCreate, int baseTypeIn,
+                                  bool isRangedAttack, float probabilityIn, bool destroyOnEnemyHit,
+                                  bool destroyOnMapObjectHit, bool destroyOnTerrainHit, float lifespanIn,
+                                  float speedIn_0IfStatic, float scaleIn, float scalingOverTimeIn_0IfNone,
+                                  float rotationOverTimeIn_0IfNone, bool parentToSourceEntity,
+                                  float reenableCollisionEveryMS, bool homingEnabled, bool homingFollowDirection,
+                                  bool homingAllowHitOtherEntites, bool setRotationToDirection,
+                                  const std::string& linkedEntityAnimationName,
+                                  std::shared_ptr<cSpineHelper_TrackAnimContainer> spine_ExtraAnimation,
+                                  std::shared_ptr<cAction> actionOnHitEntity, bool processImportantMapObjects);
+    // crVM3 with the record's template and create sound; the row also takes the record's idle sound.
+    static cProjectileData* crVM3n(const cProjectile_GamePrefab& prefabIn, int baseTypeIn, bool isRangedAttack,
+                                   float probabilityIn, bool destroyOnEnemyHit, bool destroyOnMapObjectHit,
+                                   bool destroyOnTerrainHit, float lifespanIn, float speedIn_0IfStatic, float scaleIn,
+                                   float scalingOverTimeIn_0IfNone, float rotationOverTimeIn_0IfNone,
+                                   bool parentToSourceEntity, float reenableCollisionEveryMS, bool homingEnabled,
+                                   bool homingFollowDirection, bool homingAllowHitOtherEntites,
+                                   bool setRotationToDirection, const std::string& linkedEntityAnimationName,
+                                   std::shared_ptr<cSpineHelper_TrackAnimContainer> spine_ExtraAnimation,
+                                   std::shared_ptr<cAction> actionOnHitEntity, bool processImportantMapObjects);
+
     // A player's ability with a scripted attack; false with a text in errorString for a refusal the player
     // caused, false without one when nothing should be charged.
-    static bool scriptedAttack_Process(cEntity* e, cPlayerData* p, cAbilityData* sourceAbiltyIn, int32_t scriptedAttackIn,
-                                       std::string& errorString, float strengthMult_SpellOnly);
+    static bool scriptedAttack_Process(cEntity* e, cPlayerData* p, cAbilityData* sourceAbiltyIn,
+                                       int32_t scriptedAttackIn, std::string& errorString,
+                                       float strengthMult_SpellOnly);
     // A body's scripted spell attack in a direction; true when it was carried out.
     static bool scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityData, int scriptedAttackIn,
                                            pf::Vec2 directionIn);
@@ -171,6 +341,10 @@ public:
                                                       float& currentRadians, float& radiansSpreadPerIteration);
 
 private:
-    // The ability sets, the weapon bursts and the spell schools, appended after the main rows.
+    // The weapon bursts and the ability sets.
     static void loadDatabase_Abilities();
+    // The player weapon sets and the guards' sets.
+    static void loadDatabase_PlayerWeapons();
+    // Provisional spell schools, appended after the finished rows until the schools are built. LATER(content)
+    static void loadDatabase_StandInSchools();
 };

@@ -375,7 +375,7 @@ bool DBProjectileBH::scriptedAttack_Process(cEntity* e, cPlayerData* p, cAbility
                 const auto& names = mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names;
                 if (pr->mAnimation_SpineHelper && !names.empty())
                     cUtil::spine_ChangeAttachment(
-                        pr->mAnimation_SpineHelper->mSkeleton, mAbility_EarthQuake_SpineSkinEfficientSlot_Stone,
+                        pr->mAnimation_SpineHelper->mSkeleton, &mAbility_EarthQuake_SpineSkinEfficientSlot_Stone,
                         names[static_cast<size_t>(cUtil::randomInt(0, static_cast<int>(names.size())))], nullptr);
             }
         return true;
@@ -402,7 +402,7 @@ bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityD
     const float strength = cFormulaManagerBH::combat_GetNPCProjectileStrengthMult_Spell(e);
     const int tierCap = entityData->mSpells_AbilityTierAvailableToEntity;
     const int tier = tierCap < 2 ? 0 : cUtil::randomInt(0, tierCap);
-    const std::vector<cProjectileData_Container>* school = nullptr;
+    const SpellSchool* school = nullptr;
     float scale = 1;
     switch (scriptedAttackIn) {
     case SPELLS_GENERIC_LOWLEVEL:

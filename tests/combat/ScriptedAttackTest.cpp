@@ -283,7 +283,7 @@ TEST_F(ScriptedAttack, TheNpcSpellConclusions) {
     body.mFaction = &pool->monsters;
     caster.mEntityData = &body;
     caster.mAI_CombatTarget = hero;
-    auto school = [](std::vector<cProjectileData_Container>& s, cProjectileData* row) {
+    auto school = [](P::SpellSchool& s, cProjectileData* row) {
         s = {cProjectileData_Container({row})};
         return row;
     };
@@ -522,7 +522,7 @@ TEST_F(Earthquake, TierZeroMakesOneOrTwoAttemptsAndNoneOnWalls) {
         ASSERT_NE(pr->mAnimation_SpineHelper, nullptr);
         const pf::Skeleton* sk = pr->mAnimation_SpineHelper->mSkeleton;
         ASSERT_NE(sk, nullptr);
-        const int slot = sk->findSlotIndex("stone");
+        const int slot = sk->findSlotIndex(P::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone.mSlotName);
         ASSERT_GE(slot, 0);
         const pf::RegionAttachment* shown = sk->slots()[static_cast<size_t>(slot)].attachment;
         ASSERT_NE(shown, nullptr);

@@ -72,7 +72,7 @@ int opposite(int keyIn) {
 TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchievementFollows) {
     TempFolder data;
     testsupport::LogCapture log;
-    constexpr int FRAMES = 5200;
+    constexpr int FRAMES = 6800;
     // From the town's north gate up into the fields, where a rat comes after the hero.
     // Down the menu road: where the rat steps is the random generator's, and the catch below was worked out on
     // the generator's state at the end of the road.

@@ -339,22 +339,28 @@ RigFile humanRig() {
     castKeys(r.anim("com_Spell1", 0.6f), 0.6f, -150, -100);
     castKeys(r.anim("com_Spell2", 0.6f), 0.6f, -120, -160);
     castKeys(r.anim("com_Spell", 0.6f), 0.6f, -140, -120);
-    {
-        // A swing from over the shoulder down in front.
-        ordered_json& a = r.anim("com_Melee1", 0.45f);
+    // A swing from over the shoulder down in front: every weapon family's and the guards' blows, and the pick.
+    for (const char* swing :
+         {"com_Melee1", "hit1", "com_Melee_Unarmed_00", "com_Melee1H_00", "com_Melee1H_02", "com_Melee1H_DW_00",
+          "com_Melee1H_DW_02", "com_Melee2H_00", "com_Melee2H_01", "com_Melee2H_02", "com_MeleePA_01",
+          "com_MeleeDag_00", "com_MeleeDag_02", "com_MeleeDagDW_00", "com_MeleeDagDW_02", "mining1", "mining2"}) {
+        ordered_json& a = r.anim(swing, 0.45f);
         Rig::rotate(a, "armF", {{0, 0}, {0.15f, 150}, {0.25f, -70}, {0.45f, 0}});
         Rig::rotate(a, "torso", {{0, 0}, {0.15f, -8}, {0.25f, 14}, {0.45f, 0}});
         Rig::events(a, {{0.25f, "hit"}, {0.45f, "hitFinished"}});
     }
-    {
-        // A straight thrust, the bare hands' second blow.
-        ordered_json& a = r.anim("com_Melee2", 0.4f);
+    // A straight thrust: the second blows and the polearm's jabs.
+    for (const char* thrust : {"com_Melee2", "hit2", "com_Melee_Unarmed_01", "com_Melee1H_01", "com_Melee1H_DW_01",
+                               "com_MeleePA_00", "com_MeleePA_02", "com_MeleeDag_01", "com_MeleeDagDW_01"}) {
+        ordered_json& a = r.anim(thrust, 0.4f);
         Rig::rotate(a, "armF", {{0, 0}, {0.1f, -30}, {0.2f, -90}, {0.4f, 0}});
         Rig::rotate(a, "torso", {{0, 0}, {0.2f, 10}, {0.4f, 0}});
         Rig::events(a, {{0.2f, "hit"}, {0.4f, "hitFinished"}});
     }
-    {
-        ordered_json& a = r.anim("com_Ranged1", 0.5f);
+    // Drawing and loosing: bows, crossbows, staves and the guard archers.
+    for (const char* shot : {"com_Ranged1", "hitRanged", "com_RangedBow_00", "com_RangedXBow_00", "com_MagicStaff_00",
+                             "com_MagicStaffDW_00"}) {
+        ordered_json& a = r.anim(shot, 0.5f);
         Rig::rotate(a, "armF", {{0, 0}, {0.2f, -90}, {0.3f, -90}, {0.5f, 0}});
         Rig::rotate(a, "armB", {{0, 0}, {0.2f, -80}, {0.3f, -100}, {0.5f, 0}});
         Rig::events(a, {{0.3f, "hit"}, {0.5f, "hitFinished"}});
@@ -487,9 +493,9 @@ RigFile quadrupedRig(const CreatureKind& k) {
         Rig::rotate(a, "body", {{0, 0}, {0.1f, -15}, {0.3f, 15}, {0.4f, 0}});
         Rig::events(a, {{0.4f, "hitFinished"}});
     }
-    {
-        // A bite: rears back, then lunges with the head.
-        ordered_json& a = r.anim("com_Melee1", 0.45f);
+    // A bite: rears back, then lunges with the head; the generic enemy hits bite too.
+    for (const char* bite : {"com_Melee1", "hit1", "hit2"}) {
+        ordered_json& a = r.anim(bite, 0.45f);
         Rig::rotate(a, "body", {{0, 0}, {0.15f, -20}, {0.25f, 15}, {0.45f, 0}});
         Rig::translate(a, "head", {{0, 0, 0}, {0.15f, P, P}, {0.25f, -2.5f * P, -P}, {0.45f, 0, 0}});
         Rig::events(a, {{0.25f, "hit"}, {0.45f, "hitFinished"}});
@@ -568,7 +574,7 @@ RigFile birdRig(const CreatureKind& k) {
         Rig::attachmentKey(a, "eyes", 0, "eyesDead");
         if (std::string(die) == "die") Rig::events(a, {{0.5f, "deathFinished"}});
     }
-    for (const char* attack : {"com_Melee1", "com_Spell", "com_Ranged1"}) {
+    for (const char* attack : {"com_Melee1", "hit1", "hit2", "com_Spell", "com_Ranged1"}) {
         ordered_json& a = r.anim(attack, 0.4f);
         Rig::rotate(a, "head", {{0, 0}, {0.15f, 30}, {0.2f, -30}, {0.4f, 0}});
         Rig::events(a, {{0.2f, "hit"}, {0.4f, "hitFinished"}});
@@ -590,6 +596,8 @@ RigFile projectileSpellRig() {
     r.bone("root", nullptr, 0, 0);
     r.slot("orb", "root", "orb");
     r.attach("default", "orb", "orb", "projectileSpell_orb");
+    // The skin the spell rows choose.
+    r.attach("0", "orb", "orb", "projectileSpell_orb");
     {
         ordered_json& a = r.anim("waitBeforeStart_Invisible", 1.0f);
         Rig::scale(a, "root", {{0, 0, 0}, {1.0f, 0, 0}});
@@ -609,17 +617,24 @@ RigFile projectileSpellRig() {
         Rig::scale(a, "root", {{0, 1, 1}, {0.4f, 0, 0}});
         Rig::events(a, {{0, "collider_Disable"}, {0.4f, "die_ForceFinished"}});
     }
+    {
+        // The looped shimmer the spell rows play on a second track.
+        ordered_json& a = r.anim("sub_Idle", 0.8f);
+        Rig::scale(a, "root", {{0, 1, 1}, {0.4f, 1.05f, 1.05f}, {0.8f, 1, 1}});
+    }
     return r.file();
 }
 
-// The earthquake's falling stone: the spell effect's clips and events, with one "stone" slot that the cast fills
-// with one of three stone pictures.
+// The earthquake's falling stone: the spell effect's clips and events, with one "earthQuake_00" slot that the cast
+// fills with one of its stone pictures (the player's three, then the three that enemy casters throw).
 RigFile earthquakeStoneRig() {
     Rig r("earthquakeStone");
     r.bone("root", nullptr, 0, 0);
-    r.slot("stone", "root", "stone0");
-    for (const char* name : {"stone0", "stone1", "stone2"})
-        r.attach("default", "stone", name, std::string("earthquakeStone_") + name);
+    r.slot("earthQuake_00", "root", "earthQuake_00");
+    const char* pictures[] = {"stone0", "stone1", "stone2"};
+    for (int k = 0; k < 6; ++k)
+        r.attach("default", "earthQuake_00", "earthQuake_0" + std::to_string(k),
+                 std::string("earthquakeStone_") + pictures[k % 3]);
     {
         ordered_json& a = r.anim("waitBeforeStart_Invisible", 1.0f);
         Rig::scale(a, "root", {{0, 0, 0}, {1.0f, 0, 0}});
@@ -983,8 +998,9 @@ AtlasSpec skeletonAtlas() {
         p.textCentered("LORWYCK", {247, 222, 60, 255});
     });
     // Wide enough for its 13 letters (51 pixels) with a margin, so neither end is cut.
-    addRegion(a, "mainMenuTitle_prompt", 57, 8, {0.5f, 0.5f},
-              [](PixelCanvas& p) { p.textCentered("PRESS ANY KEY", {235, 240, 255, 255}); });
+    addRegion(a, "mainMenuTitle_prompt", 57, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        p.textCentered("PRESS ANY KEY", {235, 240, 255, 255});
+    });
     addRegion(a, "craftStation_bkg", 24, 24, {0.5f, 0.5f}, [](PixelCanvas& p) {
         p.disc(12, 12, 11.8f, {70, 58, 48, 255});
         p.disc(12, 12, 9.5f, {96, 80, 64, 255});
