@@ -445,6 +445,9 @@ public:
     static std::string craft_GetItemCraftDataPotency(const cItemData_CraftData* c);
 
     static std::string ABILITY_GAINED_SHORT(int amountIn);
+    // The one-time explanations of the first ability coin and of the first look at the ability menu.
+    static std::string TUTORIAL_ABILITY_GOTCOIN();
+    static std::string TUTORIAL_ABILITY_OPENEDMENU();
     static std::string ABILITY_LOCK_CHECKING_ERROR__NOT_HIGH_ENOUGH_LEVEL(int req);
     static std::string ABILITY_STEALTH_BACKSTAB_SUCCESS(bool isRanged, float multIn);
     // A confirmed sale found none of the item left to sell.
