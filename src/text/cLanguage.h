@@ -152,6 +152,9 @@ public:
     inline static std::string GUI_CREATURES_NAME;
     inline static std::string GUI_CREATURES_PARTYSIZE;
     inline static std::string GUI_CREATURES_STORAGE;
+    inline static std::string GUI_CREATURES_PARTYFULL;
+    inline static std::string GUI_CREATURES_MOVETOSTORAGE;
+    inline static std::string GUI_CREATURES_DELETEFOREVER;
     inline static std::string GUI_MAINMENU_CREATE_NEW_GAME;
     inline static std::string GUI_MAINMENU_DELETE_GAME;
     inline static std::string GUI_MAINMENU_ENTER_GAME;
