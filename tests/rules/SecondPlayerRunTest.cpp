@@ -63,7 +63,7 @@ TEST(SecondPlayerRun, AJoiningPadBringsItsHeroBesideTheMainOneAndLeavingPutsAway
     // smoke run does it: the first moves to the main player's column, the second to the second player's; then the
     // second player closes the companion book the unlock opens for it, takes the companion with its pad's toggle
     // button, and its pad is pulled.
-    constexpr int SETUP = 330, CLOSE_BOOK = 370, TOGGLE = 380, JOIN_SHOT = 370, PULL = 430, LEAVE_SHOT = 480;
+    constexpr int SETUP = 330, CLOSE_BOOK = 360, TOGGLE = 380, JOIN_SHOT = 370, PULL = 430, LEAVE_SHOT = 480;
     const std::string script = testsupport::newGame_ThenInGame(
         "200 pad 0 connect PadA\n200 pad 1 connect PadB\n" + padPress(210, 0, "start") + padPress(220, 0, "dpleft") +
         padPress(235, 0, "start") + padPress(250, 1, "start") + padPress(260, 1, "dpright") +
