@@ -15,6 +15,10 @@ class cEntity;
 
 // The engine layer's body table. A row's index is its creation order; map files name placed
 // creatures by it. The game layer (DBEntityBH) builds the rows and owns the skin-colour hooks.
+namespace pf {
+class Sprite;
+}
+
 class DBEntity {
 public:
     static constexpr int32_t BASETYPE_GROUNDBASED = 0;
@@ -33,6 +37,8 @@ public:
     inline static int32_t mArraySize = 0;
     inline static int32_t mTotal = 0;
     inline static DBEntity* mInstance = nullptr;
+    // The menus' picture of a creature with no health left; none until the resource pack draws it.
+    inline static pf::Sprite* mSprite_CreatureGUIOnly_Dead = nullptr;
     inline static std::vector<cEntityData*> mHuntingJournal_OrderedEntityData;
     inline static int32_t mHuntingJournal_OrderedEntityData_Total = 0;
     inline static std::vector<cUniquePrefabData*> mUniquePrefabData;

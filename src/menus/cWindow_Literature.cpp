@@ -8,12 +8,14 @@
 #include "core/cGameTimer.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "entities/cPlayer.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "story/DBLiterature.h"
+#include "story/cInteractionManager.h"
 #include "story/cLiteratureData.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
@@ -103,6 +105,9 @@ void cWindow_Literature::onActivated() {
 
 void cWindow_Literature::onDeactivated() {
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_LITERATUREOPEN, false);
+    // The sign just read is still in reach: the reader's finder looks again, so it can be read again at once.
+    if (mLinkedPlayer)
+        if (cInteractionManager* finder = mLinkedPlayer->getInteractionManager()) finder->resetAndLookForNew();
 }
 
 int cWindow_Literature::getSpreadCount() const {
@@ -141,9 +146,12 @@ void cWindow_Literature::sync() {
     if (!lit) return;
     const bool sign = lit->mGUIContext == DBLiterature::GUI_CONTEXT_SIGN_WOOD;
     const bool book = lit->mGUIContext == DBLiterature::GUI_CONTEXT_BOOK;
-    if (!sign && !book)
+    if (!sign && !book) {
+        // A layout nobody built: nothing of the record is drawn into the layout shown before.
         cUtil::log(cTextCol::red("FATAL ERROR! GUI CONTEXT FOR LITERATURE DOESNT EXIST! GUIContext ID = " +
                                  std::to_string(lit->mGUIContext)));
+        return;
+    }
     if (mText_Title) mText_Title->setText(lit->mTitle);
     pf::Object* o = object();
     auto show = [o](const char* nameIn, bool on) {
@@ -172,7 +180,8 @@ void cWindow_Literature::sync() {
 
 bool cWindow_Literature::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
     const bool pageKey = clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1);
-    if (!pageKey && pf::Time::unscaledTime() < mClickableFrom) return false;
+    // A click in the first moments after opening is swallowed, so the click that opened it turns no page.
+    if (!pageKey && pf::Time::unscaledTime() < mClickableFrom) return true;
     return cWindow_CharacterFrame::button_HandleClick(bIn, clickInfoIn);
 }
 

@@ -390,6 +390,12 @@ void cGameChanger::creatureParty_SetName_CurrentlyManaged(cPlayer* p, const std:
     if (!w) return;
     // The text box stops at this length; a longer name from elsewhere is cut to it.
     const std::string name = nameIn.substr(0, static_cast<size_t>(cGameSettings::CREATURE_NAME_MAXLENGTH));
+    // A name of nothing but spaces (the text box drops what it cannot type) would leave the creature nameless.
+    if (name.find_first_not_of(" \t") == std::string::npos) {
+        cUtil::log("Creature rename refused: the new name is empty, the old name stays");
+        w->sync();
+        return;
+    }
     if (w->mCurrentlySyncedEntity && w->mCurrentlySyncedEntity->mCreaturePartyData) {
         w->mCurrentlySyncedEntity->mCreaturePartyData->mName = name;
         w->mCurrentlySyncedEntity->entityName_SyncToCreatureName();

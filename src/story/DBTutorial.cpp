@@ -1,5 +1,7 @@
 #include "story/DBTutorial.h"
 
+#include <cassert>
+
 DBTutorial::~DBTutorial() {
     if (mInstance == this) mInstance = nullptr;
 }
@@ -10,6 +12,20 @@ cTutorialData* DBTutorial::cr() {
     mData.push_back(std::move(row));
     mTotal = static_cast<int>(mData.size());
     return mData.back().get();
+}
+
+void DBTutorial::setArraySize(int sizeIn) {
+    if (mData.empty() && sizeIn > 0) mData.reserve(static_cast<size_t>(sizeIn));
+}
+
+cTutorialData* DBTutorial::cr(cTutorialData*& refIn) {
+    refIn = cr();
+    return refIn;
+}
+
+cTutorialData* DBTutorial::get(int indexIn) {
+    assert(indexIn >= 0 && indexIn < static_cast<int>(mData.size()));
+    return mData[indexIn].get();
 }
 
 cTutorialData* DBTutorial::getSafe(int indexIn) {

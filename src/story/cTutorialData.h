@@ -1,9 +1,11 @@
 #pragma once
 
-// One tutorial row.
+// One tutorial row: how far one one-time explanation has come in this game.
 class cTutorialData {
 public:
-    int mIndexInDatabase = -1;
-    // 0: not shown this game.
+    // 0: nothing shown in this game; the row's own constants name the later states.
     int mState = 0;
+    int mIndexInDatabase = -1;
+
+    void setState(int stateIn) { mState = stateIn; }
 };

@@ -47,6 +47,9 @@ void cLanguage::init() {
     GUI_CREATURES_NAME = "名字: ";
     GUI_CREATURES_PARTYSIZE = "队列:";
     GUI_CREATURES_STORAGE = "储存:";
+    GUI_CREATURES_PARTYFULL = "队伍已满，无法再加入更多魔物!";
+    GUI_CREATURES_MOVETOSTORAGE = "移入储存";
+    GUI_CREATURES_DELETEFOREVER = "永久删除";
     GUI_MAINMENU_CREATE_NEW_GAME = "创建新游戏";
     GUI_MAINMENU_DELETE_GAME = "删除游戏数据";
     GUI_MAINMENU_ENTER_GAME = "进入游戏";

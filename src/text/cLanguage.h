@@ -152,6 +152,9 @@ public:
     inline static std::string GUI_CREATURES_NAME;
     inline static std::string GUI_CREATURES_PARTYSIZE;
     inline static std::string GUI_CREATURES_STORAGE;
+    inline static std::string GUI_CREATURES_PARTYFULL;
+    inline static std::string GUI_CREATURES_MOVETOSTORAGE;
+    inline static std::string GUI_CREATURES_DELETEFOREVER;
     inline static std::string GUI_MAINMENU_CREATE_NEW_GAME;
     inline static std::string GUI_MAINMENU_DELETE_GAME;
     inline static std::string GUI_MAINMENU_ENTER_GAME;
@@ -445,6 +448,9 @@ public:
     static std::string craft_GetItemCraftDataPotency(const cItemData_CraftData* c);
 
     static std::string ABILITY_GAINED_SHORT(int amountIn);
+    // The one-time explanations of the first ability coin and of the first look at the ability menu.
+    static std::string TUTORIAL_ABILITY_GOTCOIN();
+    static std::string TUTORIAL_ABILITY_OPENEDMENU();
     static std::string ABILITY_LOCK_CHECKING_ERROR__NOT_HIGH_ENOUGH_LEVEL(int req);
     static std::string ABILITY_STEALTH_BACKSTAB_SUCCESS(bool isRanged, float multIn);
     // A confirmed sale found none of the item left to sell.

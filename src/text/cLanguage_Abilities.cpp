@@ -24,6 +24,16 @@ std::string twoDecimalsShortest(float v) {
 }
 } // namespace
 
+std::string cLanguage::TUTORIAL_ABILITY_GOTCOIN() {
+    return "你找到了一个天赋币!<br><br>在" + cTextCol::gold(PLAYERMENU_TITLES_ABILITIES) +
+           "菜单中花费天赋币，可以解锁新的法术和能力。";
+}
+
+std::string cLanguage::TUTORIAL_ABILITY_OPENEDMENU() {
+    return "在" + cTextCol::gold(PLAYERMENU_TITLES_ABILITIES) +
+           "菜单中可以解锁法术和能力。<br><br>翻到后面的页面还有更多能力。<br><br>试着解锁一个吧!";
+}
+
 std::string cLanguage::ABILITY_GAINED_SHORT(int amountIn) {
     if (amountIn <= 1) return "你找到了一个天赋币!";
     return "你找到了 x" + std::to_string(amountIn) + " 个天赋币!";

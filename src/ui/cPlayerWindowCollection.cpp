@@ -82,6 +82,9 @@ pf::Object* cPlayerWindowCollection::buildSet(pf::Object* parentIn, bool isForPl
     cWindow_Crafting::createInScene(isForPlayer2In, o);
     cWindow_Journal::createInScene(isForPlayer2In, o);
     cWindow_QuestLog::createInScene(isForPlayer2In, o);
+    cWindow_Ability::createInScene(isForPlayer2In, o);
+    cWindow_CreatureParty::createInScene(isForPlayer2In, o);
+    cWindow_CreatureManage::createInScene(isForPlayer2In, o);
     o->addComponent<cPlayerWindowCollection>();
     return o;
 }

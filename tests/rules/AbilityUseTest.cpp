@@ -10,6 +10,7 @@
 #include "combat/cProjectile.h"
 #include "combat/cProjectileTemplates.h"
 #include "content/DBSkillBH.h"
+#include "content/DBTutorialBH.h"
 #include "core/cGameSettings.h"
 #include "core/cVisualLogManager.h"
 #include "entities/cPlayer.h"
@@ -385,6 +386,30 @@ TEST_P(AbilityCoinObject, GivesItsCoinsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWorldAndRoguelike, AbilityCoinObject, ::testing::Bool());
+
+TEST_F(AbilityUse, TheFirstCoinExplainsItselfOnceThroughTheMessageBox) {
+    DBTutorialBH tutorials;
+    tutorials.loadDatabase();
+    DBSwitch::resetAllForTest();
+    DBSwitch::cr();
+    std::vector<cSwitchData*> switches = {DBSwitch::cr(), DBSwitch::cr()};
+    std::vector<cMapObjectPlaceholder> placeholders(2);
+    std::vector<cMapObject> coins(2);
+    for (size_t i = 0; i < 2; i++) {
+        switches[i]->mAbilityCoinsToGive = 1;
+        placeholders[i].flag_Create(switches[i]->mIndexInDatabase, 1);
+        coins[i].mLinkedPlaceholder = &placeholders[i];
+        GC::ability_ProcessCoinMapObject(hero, &coins[i], true);
+    }
+    EXPECT_EQ(p->mAbilityCoins_, 2);
+    ASSERT_EQ(testsupport::queuedMessages().size(), 1u);
+    EXPECT_EQ(testsupport::queuedMessages()[0]->mTitle, cLanguage::TUTORIAL_TITLE_GENERIC);
+    EXPECT_EQ(testsupport::queuedMessages()[0]->mDescription, cLanguage::TUTORIAL_ABILITY_GOTCOIN());
+    EXPECT_EQ(DBTutorialBH::mAbilityCoinSpending->mState, DBTutorialBH::ABILITYCOINSPENDING_GOT_COIN);
+    DBTutorial::resetAllForTest();
+    DBTutorialBH::mAbilityCoinSpending = DBTutorialBH::mCompanion = nullptr;
+    DBTutorialBH::mCardAshwick = DBTutorialBH::mCardTutorial = nullptr;
+}
 
 TEST_F(AbilityUse, UnlockingAsksThenPaysAndRechecksAtTheConfirmation) {
     p->mAbilityCoins_ = 1;

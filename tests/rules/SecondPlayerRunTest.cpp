@@ -63,12 +63,14 @@ struct Seen {
 TEST(SecondPlayerRun, AJoiningPadBringsItsHeroBesideTheMainOneAndLeavingPutsAwayItsCreaturesAndTheCompanion) {
     // In-game frames (the menu road's shift is added): both pads connect and join through the window as the
     // smoke run does it: the first moves to the main player's column, the second to the second player's; then the
-    // second player takes the companion with its pad's toggle button, and its pad is pulled.
-    constexpr int SETUP = 330, TOGGLE = 380, JOIN_SHOT = 370, PULL = 430, LEAVE_SHOT = 480;
+    // second player closes the companion book the unlock opens for it, takes the companion with its pad's toggle
+    // button, and its pad is pulled.
+    constexpr int SETUP = 330, CLOSE_BOOK = 360, TOGGLE = 380, JOIN_SHOT = 370, PULL = 430, LEAVE_SHOT = 480;
     const std::string script = testsupport::newGame_ThenInGame(
         "200 pad 0 connect PadA\n200 pad 1 connect PadB\n" + padPress(210, 0, "start") + padPress(220, 0, "dpleft") +
         padPress(235, 0, "start") + padPress(250, 1, "start") + padPress(260, 1, "dpright") +
-        padPress(290, 1, "start") + padPress(TOGGLE, 1, "y") + std::to_string(PULL) + " pad 1 disconnect\n");
+        padPress(290, 1, "start") + padPress(CLOSE_BOOK, 1, "b") + padPress(TOGGLE, 1, "y") + std::to_string(PULL) +
+        " pad 1 disconnect\n");
     TempFolder data;
     const std::string joinShot = testsupport::runShotPath("second_player_joined.png");
     const std::string leaveShot = testsupport::runShotPath("second_player_left.png");

@@ -12,9 +12,11 @@
 #include "menus/cWindow_Literature.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "story/DBLiterature.h"
 #include "story/cLiteratureData.h"
+#include "ui/cClickInfo.h"
 
 namespace {
 
@@ -54,12 +56,14 @@ TEST_F(Literature, TheTableHoldsItsRowsWithTheirKindsAndPageCounts) {
     EXPECT_EQ(DBLiterature::getSafe(112), nullptr);
     EXPECT_EQ(DBLiterature::getSafe(-1), nullptr);
     // The books and their pages; every other row is a sign.
-    std::map<int, int> pages = {{25, 1}, {26, 4}, {50, 6}, {94, 4}, {95, 2}, {96, 10}, {97, 4}, {98, 2}, {99, 4},
-                                {100, 0}, {101, 3}, {102, 3}, {103, 3}, {104, 4}, {105, 2}, {106, 2}, {107, 8},
-                                {108, 0}, {109, 0}, {110, 0}, {111, 4}};
-    for (int r = 9; r <= 18; r++) pages[r] = 2;
+    std::map<int, int> pages = {{25, 1},  {26, 4},  {50, 6},  {94, 4},  {95, 2},  {96, 10}, {97, 4},
+                                {98, 2},  {99, 4},  {100, 0}, {101, 3}, {102, 3}, {103, 3}, {104, 4},
+                                {105, 2}, {106, 2}, {107, 8}, {108, 0}, {109, 0}, {110, 0}, {111, 4}};
+    for (int r = 9; r <= 18; r++)
+        pages[r] = 2;
     const int stories[] = {8, 7, 6, 6, 7, 8, 6, 6, 7, 6, 6, 6, 6, 6, 6, 6, 7, 6};
-    for (int i = 0; i < 18; i++) pages[51 + i] = stories[i];
+    for (int i = 0; i < 18; i++)
+        pages[51 + i] = stories[i];
     int signs = 0;
     for (int r = 0; r < DBLiterature::mTotal; r++) {
         const cLiteratureData* row = DBLiterature::getSafe(r);
@@ -94,9 +98,11 @@ TEST_F(Literature, TheTableHoldsItsRowsWithTheirKindsAndPageCounts) {
 
 TEST_F(Literature, PageLookupIsSafeOutsideThePages) {
     const cLiteratureData* book = DBLiterature::get(26);
-    for (int i : {-1, 4, 100}) EXPECT_EQ(book->getTextArraySafe(i), "") << i;
+    for (int i : {-1, 4, 100})
+        EXPECT_EQ(book->getTextArraySafe(i), "") << i;
     EXPECT_EQ(DBLiterature::get(0)->getTextArraySafe(0), "");
-    EXPECT_EQ(DBLiterature::get(26)->getTextArraySafe(1), "<PLAYERNAME> <PLAYERNAME> <PLAYERNAME> <PLAYERNAME> <PLAYERNAME>");
+    EXPECT_EQ(DBLiterature::get(26)->getTextArraySafe(1),
+              "<PLAYERNAME> <PLAYERNAME> <PLAYERNAME> <PLAYERNAME> <PLAYERNAME>");
 }
 
 TEST_F(Literature, TheCodeBecomesTheNameOfTheEntityTheReaderControls) {
@@ -166,8 +172,44 @@ TEST_F(Literature, AnIdOutsideTheTableOrABookWithoutPagesOpensNothingOrNoText) {
     EXPECT_TRUE(window->mIsActive);
     EXPECT_EQ(window->mText_PageL->text(), "");
     bool said = false;
-    for (const auto& l : mLog.lines) said |= l.second.find("FATAL ERROR! book is not set up correctly! 100") != std::string::npos;
+    for (const auto& l : mLog.lines)
+        said |= l.second.find("FATAL ERROR! book is not set up correctly! 100") != std::string::npos;
     EXPECT_TRUE(said);
+}
+
+TEST_F(Literature, ClicksInTheFirstMomentsAreSwallowedButPageKeysTurn) {
+    seatHero();
+    cClickInfo click(seat);
+    // Book 52: four spreads.
+    cGameChanger::literature_Request(seat, 52, false);
+    ASSERT_TRUE(window->mIsActive);
+    for (int i = 0; i < 18; i++)
+        pf::Time::beginFrame(1.0f / 60.0f); // 0.3 s
+    EXPECT_TRUE(window->button_HandleClick(window->mButton_Next, click.setAsMouse_LeftClick({})));
+    EXPECT_EQ(window->mCurrentSpread, 0);
+    EXPECT_TRUE(
+        window->button_HandleClick(nullptr, click.setAsJoypad__(nullptr, {}, false, false, false, false, false, true)));
+    EXPECT_EQ(window->mCurrentSpread, 1);
+    for (int i = 0; i < 30; i++)
+        pf::Time::beginFrame(1.0f / 60.0f); // past 0.6 s
+    EXPECT_TRUE(window->button_HandleClick(window->mButton_Next, click.setAsMouse_LeftClick({})));
+    EXPECT_EQ(window->mCurrentSpread, 2);
+}
+
+TEST_F(Literature, ARecordOfAnUnknownLayoutDrawsNothing) {
+    seatHero();
+    cGameChanger::literature_Request(seat, 0, false);
+    const std::string before = window->mText_Title->text();
+    cLiteratureData odd;
+    odd.mGUIContext = 7;
+    odd.mTitle = "Odd";
+    window->setCurrent(seat, &odd, false);
+    EXPECT_EQ(window->mText_Title->text(), before);
+    bool said = false;
+    for (const auto& l : mLog.lines)
+        said |= l.second.find("GUIContext ID = 7") != std::string::npos;
+    EXPECT_TRUE(said);
+    window->mCurrentLiterature = nullptr;
 }
 
 } // namespace

@@ -45,6 +45,7 @@
 #include "content/DBRecipeBH.h"
 #include "content/DBSkillBH.h"
 #include "content/DBStatusBH.h"
+#include "content/DBTutorialBH.h"
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
@@ -188,6 +189,10 @@ void resetAll() {
     DBQuest::resetAllForTest();
     DBSwitch::resetAllForTest();
     DBTutorial::resetAllForTest();
+    DBTutorialBH::mAbilityCoinSpending = nullptr;
+    DBTutorialBH::mCompanion = nullptr;
+    DBTutorialBH::mCardAshwick = nullptr;
+    DBTutorialBH::mCardTutorial = nullptr;
     // The audio groups, which the terrain and map tables name.
     cAudioSFXBH::resetAllForTest();
     cAudioMusicBH::resetAllForTest();
