@@ -62,7 +62,3 @@ void cGameChanger::resetAllForTest() {
     mItem_CurrentlyEnchanting = nullptr;
     mCreature_Respawn_HasShownMessageThisFrame = false;
 }
-
-// LATER(rules): rule families (combat, items, story fill theirs)
-// The rule families below belong to the rule hub, combat, items and story subsystems. Until each
-// arrives, its requests change nothing and report that nothing was done.

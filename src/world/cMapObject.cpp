@@ -574,6 +574,16 @@ void cMapObject::state_SyncToSwitchChanged_AlreadyCheckedSwitchMatches(cSwitchDa
     }
 }
 
+void cMapObject::state_SyncToRogueChanged() {
+    if (!mMapObjectData || mMapObjectData->mBaseType != DBMapObject::BASETYPE_ABILITYCOIN ||
+        !cGameSettings::MODE_ROGUELIKE)
+        return;
+    if (cRogueManager::abilityCoin_HasClaimed(getFlag_Int1()))
+        animPlay("used", 0, false, true, false);
+    else
+        animPlay("idle", 0, true, true, false);
+}
+
 void cMapObject::state_SyncToTreasureChanged_AlreadyCheckedTreasureMatches(cTreasureData* t) {
     if (!t || !mMapObjectData || mMapObjectData->mBaseType != DBMapObject::BASETYPE_CHEST) return;
     animPlay(t->mHasBeenClaimed ? ANIM_CHEST_OPEN : ANIM_CHEST_CLOSE, 0, false, true, false);

@@ -88,8 +88,8 @@ public:
     void setState(int stateIn);
     int getFlag_Int1() const;
     int getFlag_Int2() const;
-    // Shows the claimed look of a roguelike floor's object once its claim changed. LATER(world)
-    void state_SyncToRogueChanged() {}
+    // Shows the claimed look of a roguelike floor's coin once the run's claim on it changed.
+    void state_SyncToRogueChanged();
     bool lock_IsLocked() const;
 
     void animPlay_ChestOpen();

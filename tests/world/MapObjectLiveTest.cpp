@@ -32,6 +32,7 @@
 #include "platform/Skeleton.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
+#include "rogue/cRogueManager.h"
 #include "rules/cGameChanger.h"
 #include "story/DBLock.h"
 #include "story/DBSwitch.h"
@@ -311,6 +312,27 @@ TEST_F(MapObjectLiveTest, AChestShowsWhetherItIsClaimedAndWobblesOnlyWhenNot) {
     DBTreasure::getSafe(1)->mHasBeenClaimed = true;
     cMapPresenter::sync_UpdateMapFromTreasureChange(DBTreasure::getSafe(1));
     EXPECT_EQ(live(0)->getState(), P::STATE_CHEST_OPEN);
+}
+
+// A run's coin answers to the run's claims: claimed through the coin rule's call, it shows its used look; the
+// main world's coins keep answering to their switches.
+TEST_F(MapObjectLiveTest, ARunsCoinShowsItsClaimOnceTheRunsClaimChanges) {
+    cMapFileWriter w(60, grass());
+    w.addObject(O::rAbilityCoin->mIndexInContainer, 20.5f, 20.5f, false, -1, 7);
+    ASSERT_TRUE(load(w));
+    cGameSettings::MODE_ROGUELIKE = true;
+    const std::vector<bool> claims = cRogueManager::mAbilityCoin_HasBeenClaimed;
+    cRogueManager::mAbilityCoin_HasBeenClaimed.assign(404, false);
+    showAt(20, 22);
+    ASSERT_TRUE(live(0));
+    EXPECT_EQ(clip(live(0)), "idle");
+    cRogueManager::abilityCoin_HasClaimed(7, true);
+    live(0)->state_SyncToRogueChanged();
+    EXPECT_EQ(clip(live(0)), "used");
+    cGameSettings::MODE_ROGUELIKE = false;
+    live(0)->state_SyncToRogueChanged();
+    EXPECT_EQ(clip(live(0)), "used") << "outside a run the switch decides, not the run's claim";
+    cRogueManager::mAbilityCoin_HasBeenClaimed = claims;
 }
 
 TEST_F(MapObjectLiveTest, TreesRandomiseFromTheirTemplateLayoutEveryTime) {
