@@ -142,14 +142,7 @@ TEST_F(CharacterFrame, AListWindowsLinksFallBackToThePageButtons) {
     cWindow_QuestLog* w = questLog();
     ASSERT_TRUE(w->mIsActive && own->mIsActive);
     auto row = [w](int i) -> cGUIButton* { return w->mQuestLogSubs[size_t(i)].mButton_Main; };
-    auto go = [](cGUIButton* from, char dir) -> cGUIButton* {
-        const cJoypadExtension_Button* j = from->mExtension_Joypad;
-        if (!j) return nullptr;
-        if (dir == 'U') return j->getButton(j->mTravelToWindowU, j->mButtonU);
-        if (dir == 'D') return j->getButton(j->mTravelToWindowD, j->mButtonD);
-        if (dir == 'L') return j->getButton(j->mTravelToWindowL, j->mButtonL);
-        return j->getButton(j->mTravelToWindowR, j->mButtonR);
-    };
+    const auto go = menusfixture::joypadStep;
     cGUIButton* next = w->mPageSystem->mButton_PageNext;
     cGUIButton* prev = w->mPageSystem->mButton_PagePrev;
     const struct {

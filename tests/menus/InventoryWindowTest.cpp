@@ -237,28 +237,15 @@ TEST_F(InventoryWindow, TheJoypadLinksFollowTheWindowsTable) {
     openChest();
     openOwn();
     ASSERT_TRUE(other->mIsActive);
-    enum Dir { U, D, L, R };
-    auto go = [](cGUIButton* from, Dir d) -> cGUIButton* {
-        const cJoypadExtension_Button* j = from ? from->mExtension_Joypad : nullptr;
-        if (!j) return nullptr;
-        switch (d) {
-        case U:
-            return j->getButton(j->mTravelToWindowU, j->mButtonU);
-        case D:
-            return j->getButton(j->mTravelToWindowD, j->mButtonD);
-        case L:
-            return j->getButton(j->mTravelToWindowL, j->mButtonL);
-        default:
-            return j->getButton(j->mTravelToWindowR, j->mButtonR);
-        }
-    };
+    constexpr char U = 'U', D = 'D', L = 'L', R = 'R';
+    const auto go = menusfixture::joypadStep;
     auto slot = [](cWindow_Inventory* w, int x, int y) -> cGUIButton* { return w->getInvButtonFromXY(x, y); };
     cWindow_Inventory* p = own;
     cWindow_Inventory* o = other;
     const struct {
         const char* name;
         cGUIButton* from;
-        Dir dir;
+        char dir;
         cGUIButton* want;
     } cases[] = {
         {"player slot up from row 0", slot(p, 3, 0), U, p->mButton_Close},

@@ -29,6 +29,16 @@
 
 namespace menusfixture {
 
+// Where the joypad goes from a button: 'U', 'D', 'L' or 'R'; none without a link.
+inline cGUIButton* joypadStep(const cGUIButton* from, char dir) {
+    const cJoypadExtension_Button* j = from ? from->mExtension_Joypad : nullptr;
+    if (!j) return nullptr;
+    if (dir == 'U') return j->getButton(j->mTravelToWindowU, j->mButtonU);
+    if (dir == 'D') return j->getButton(j->mTravelToWindowD, j->mButtonD);
+    if (dir == 'L') return j->getButton(j->mTravelToWindowL, j->mButtonL);
+    return j->getButton(j->mTravelToWindowR, j->mButtonR);
+}
+
 using itemsfixture::ItemWorld;
 
 // One seat with its carried items and the game's own window set in a GUI root on a 1280 x 720 screen, a

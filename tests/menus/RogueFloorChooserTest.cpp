@@ -77,26 +77,13 @@ TEST_F(RogueFloorChooser, CancelIsIgnoredAndCloseLeavesThePartyOnTheHub) {
 
 TEST_F(RogueFloorChooser, TheGridWrapsSidewaysAndLeavesThroughTheClose) {
     ASSERT_TRUE(W::open_LinkedToPlayer(world.seat));
-    enum Dir { U, D, L, R };
-    auto go = [](cGUIButton* from, Dir d) -> cGUIButton* {
-        const cJoypadExtension_Button* j = from ? from->mExtension_Joypad : nullptr;
-        if (!j) return nullptr;
-        switch (d) {
-        case U:
-            return j->getButton(j->mTravelToWindowU, j->mButtonU);
-        case D:
-            return j->getButton(j->mTravelToWindowD, j->mButtonD);
-        case L:
-            return j->getButton(j->mTravelToWindowL, j->mButtonL);
-        default:
-            return j->getButton(j->mTravelToWindowR, j->mButtonR);
-        }
-    };
+    constexpr char U = 'U', D = 'D', L = 'L', R = 'R';
+    const auto go = menusfixture::joypadStep;
     const auto b = [this](int x, int y) { return w->getButton(x, y); };
     const struct {
         const char* name;
         cGUIButton* from;
-        Dir dir;
+        char dir;
         cGUIButton* want;
     } cases[] = {
         {"left wraps", b(0, 1), L, b(4, 1)},

@@ -36,9 +36,10 @@ namespace {
 
 using M = cCardGameManager;
 
-// A pile that hands out its nine cards in order, again each match.
-class FixedPile : public cCardInventory {
+// A pile that hands out its cards in order, again each match, on any deck kind.
+template <typename Kind> class OrderedPile : public Kind {
 public:
+    using Kind::Kind;
     std::vector<cCardData*> mCards;
     int mNext = 0;
     bool mEnough = true;
@@ -56,25 +57,12 @@ public:
     bool modify_RemoveCard(cCardData*) override { return mRemoveWorks; }
 };
 
+using FixedPile = OrderedPile<cCardInventory>;
+
 // The rival's own deck kind, so its level counts, drawing the same fixed nine.
-class LevelledPile : public cCardInventory_CharacterUnique {
+class LevelledPile : public OrderedPile<cCardInventory_CharacterUnique> {
 public:
-    std::vector<cCardData*> mCards;
-    int mNext = 0;
-    bool mEnough = true;
-    bool mRemoveWorks = true;
-    std::vector<cCardData*> mAdded;
-    LevelledPile() : cCardInventory_CharacterUnique(nullptr, 5, {}) {}
-    bool hasEnoughCardsForMatch() const override { return mEnough; }
-    void randomCard_InitForNewCardGame() override { mNext = 0; }
-    cCardData* randomCard_GetNext(const cCardDeck_GameObject*) override {
-        return mCards.empty() ? nullptr : mCards[static_cast<size_t>(mNext++) % mCards.size()];
-    }
-    bool modify_AddCard(cCardData* c) override {
-        mAdded.push_back(c);
-        return true;
-    }
-    bool modify_RemoveCard(cCardData*) override { return mRemoveWorks; }
+    LevelledPile() : OrderedPile(nullptr, 5, {}) {}
 };
 
 class CardMatch : public ::testing::Test {
