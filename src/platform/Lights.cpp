@@ -108,21 +108,28 @@ bool LightOverlay::compose(const RenderContext& ctx) {
         const std::vector<Color32>& src = static_cast<const Texture32*>(s->texture)->storage();
         const int tw = s->texture->width();
         const float sx = float(s->w) / pw, sy = float(s->h) / ph;
+        // Each column's texel is the same on every row: look it up once per light, not once per pixel.
+        mColumns.resize(size_t(ix1 - ix0));
+        for (int x = ix0; x < ix1; ++x)
+            mColumns[size_t(x - ix0)] = std::clamp(int((float(x) + 0.5f - x0) * sx), 0, s->w - 1);
+        const float lr = l->color.r, lg = l->color.g, lb = l->color.b;
+        const float texelToCut = (1.0f / 255.0f) * la;
         for (int y = iy0; y < iy1; ++y) {
             const int ty = s->y + std::clamp(int((float(y) + 0.5f - y0) * sy), 0, s->h - 1);
             const Color32* row = src.data() + size_t(ty) * size_t(tw) + size_t(s->x);
             float* al = mAlpha.data() + size_t(y) * size_t(w);
             float* ti = mTint.data() + size_t(y) * size_t(w) * 3;
+            const int* col = mColumns.data() - ix0;
             for (int x = ix0; x < ix1; ++x) {
-                const int tx = std::clamp(int((float(x) + 0.5f - x0) * sx), 0, s->w - 1);
-                const float cut = float(row[tx].a) * (1.0f / 255.0f) * la;
-                if (cut <= 0) continue;
+                const uint8_t texel = row[col[x]].a;
+                if (texel == 0) continue;
+                const float cut = float(texel) * texelToCut;
                 // The light eats the darkness and colours what is left of it.
                 al[x] *= 1.0f - cut;
                 float* t = ti + size_t(x) * 3;
-                t[0] += (l->color.r - t[0]) * cut;
-                t[1] += (l->color.g - t[1]) * cut;
-                t[2] += (l->color.b - t[2]) * cut;
+                t[0] += (lr - t[0]) * cut;
+                t[1] += (lg - t[1]) * cut;
+                t[2] += (lb - t[2]) * cut;
             }
         }
     }

@@ -76,6 +76,8 @@ private:
     Sprite* mSprite = nullptr;
     std::vector<float> mAlpha;
     std::vector<float> mTint;
+    // One light's texel column per overlay column, reused from light to light.
+    std::vector<int> mColumns;
     uint64_t mSignature = 0;
     uint64_t mWrites = 0;
     int mLightsCut = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ambience/cLight_Behaviour_Fire.h"
+#include "ambience/cLight_Behaviour_FlickerMagical.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"

@@ -4,6 +4,7 @@
 
 #include "ambience/cLightManager.h"
 #include "ambience/cLight_Behaviour_Fire.h"
+#include "ambience/cLight_Behaviour_FlickerMagical.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "ambience/cWeatherManager.h"
 #include "app/cCore.h"
