@@ -1,14 +1,17 @@
 // The real game, headless and in process, through a day and two places: the north gate street at noon, after a
-// sleep at night with its torches cutting the dark, at dawn, in a midday downpour, then Coulstell's snow and a
-// dungeon's own colour with its fog. Each scene keeps a screenshot for a person to look at.
+// sleep at night with its torches cutting the dark (a barrel broken at noon bursts into debris), at dawn, in a midday
+// downpour, then Coulstell's snow and a dungeon's own colour with its fog. Each scene keeps a screenshot for a person
+// to look at.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "../platform/TempFolder.h"
 #include "ambience/cCloud_2DRPG.h"
 #include "ambience/cLightManager.h"
+#include "ambience/cQuickEffect_DebrisBurst.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "ambience/cWeatherManager.h"
 #include "platform/Lights.h"
@@ -18,21 +21,25 @@
 #include "support/GameRun.h"
 #include "world/cMapData.h"
 #include "world/cMapManager.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectPlaceholder.h"
 
 namespace {
 
 // The street between the north gate's torches, and a tile inside Coulstell.
-constexpr float STREET_X = 200.5f, STREET_Y = 178.5f;
+constexpr float STREET_X = 199.5f, STREET_Y = 175.5f;
+constexpr float BARREL_X = 193.5f, BARREL_Y = 171.5f;
 constexpr float COULSTELL_X = 455.5f, COULSTELL_Y = 106.5f;
 
 // Frames counted from the first game frame.
-constexpr int64_t NOON = 20, NOON_SHOT = 40, SLEEP = 41, NIGHT_SHOT = 120, DAWN = 121, DAWN_SHOT = 420, RAIN = 421,
-                  RAIN_SHOT = 480, TO_SNOW = 481, SNOW_SHOT = 620, TO_DUNGEON = 621, LAST = 960;
+constexpr int64_t NOON = 20, BREAK = 34, NOON_SHOT = 40, SLEEP = 41, NIGHT_SHOT = 120, DAWN = 121, DAWN_SHOT = 420,
+                  RAIN = 421, RAIN_SHOT = 480, TO_SNOW = 481, SNOW_SHOT = 620, TO_DUNGEON = 621, LAST = 960;
 
 struct Seen {
     pf::ColorF noon{}, night{}, dawn{}, rain{}, dungeonFirstFrame{}, dungeonLater{};
     int nightLightsCut = 0, noonLightsCut = -1;
-    bool nightAfterSleep = false;
+    bool nightAfterSleep = false, barrelFound = false;
+    int debrisAtNoon = 0;
     int snowState = -1;
     bool snowPinned = false;
     int dungeonFrames = 0, fogBehaviour = -1, fogClouds = 0;
@@ -43,6 +50,26 @@ struct Seen {
 pf::ColorF darkness() {
     const pf::LightOverlay* o = cLightManager::overlay();
     return o ? o->darkness() : pf::ColorF{};
+}
+
+// The live barrel on the street's west side, by the gate.
+cMapObject* streetBarrel() {
+    for (int i = 0; i < cMapObjectPlaceholder::mStaticArrayTotal; ++i) {
+        cMapObjectPlaceholder* p = cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(i)];
+        if (!p || !p->mLinkedMapObject || p->mMapPosition.mMapIndex != 0) continue;
+        if (std::abs(p->mMapPosition.mX - BARREL_X) < 0.1f && std::abs(p->mMapPosition.mY - BARREL_Y) < 0.1f)
+            return p->mLinkedMapObject;
+    }
+    return nullptr;
+}
+
+int activeDebris() {
+    int n = 0;
+    for (int i = 0; i < cQuickEffect_DebrisBurst::mStatic_Container_Total; ++i) {
+        const auto* e = cQuickEffect_DebrisBurst::mStatic_Container[static_cast<size_t>(i)];
+        n += e && e->mIsActive;
+    }
+    return n;
 }
 
 int lightsCut() {
@@ -72,7 +99,13 @@ TEST(AmbienceRun, NoonNightDawnSnowAndADungeonsFog) {
             cTimeOfDayManager::syncLightingColor();
             cLightManager::syncColor_IfInGame(true);
         }
+        if (t == BREAK) {
+            cMapObject* barrel = streetBarrel();
+            s.barrelFound = barrel != nullptr;
+            if (barrel) barrel->collision_DoMapObjectDeath(nullptr);
+        }
         if (t == NOON_SHOT) {
+            s.debrisAtNoon = activeDebris();
             s.noon = darkness();
             s.noonLightsCut = lightsCut();
             shot("ambience_noon.png");
@@ -137,6 +170,8 @@ TEST(AmbienceRun, NoonNightDawnSnowAndADungeonsFog) {
     });
     ASSERT_GE(game.firstGameFrame, 0) << "the game was never reached";
     EXPECT_FLOAT_EQ(s.noon.a, 0.0f) << "no darkness at noon";
+    ASSERT_TRUE(s.barrelFound);
+    EXPECT_GT(s.debrisAtNoon, 0) << "a broken barrel bursts into debris";
     EXPECT_TRUE(s.nightAfterSleep);
     EXPECT_GT(s.night.a, 0.5f) << "night is dark at once after a sleep";
     EXPECT_GE(s.nightLightsCut, 8) << "the street's eight torches light the night";
