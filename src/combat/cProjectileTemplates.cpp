@@ -11,6 +11,7 @@
 #include "platform/Object.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Rigidbody.h"
+#include "platform/Skeleton.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonData.h"
 #include "platform/SortingGroup.h"
@@ -20,6 +21,7 @@
 namespace {
 pf::Sprite* projectileSprite(const char* name) {
     pf::Atlas* a = cGameSettings::mSpriteAtlas_GameEntity;
+    if (!name) return nullptr;
     return a && a->has(name) ? a->get(name) : nullptr;
 }
 
@@ -34,7 +36,7 @@ pf::Object* root(std::string_view nameIn, float radiusIn) {
     return o;
 }
 
-void addMissileParts(pf::Object* o, const char* spriteIn) {
+void addMissileParts(pf::Object* o, const char* spriteIn, bool randomLooks = true) {
     auto* sr = o->addComponent<pf::SpriteRenderer>(projectileSprite(spriteIn));
     sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     pf::Object* glow = pf::Object::create("glow", o);
@@ -42,9 +44,27 @@ void addMissileParts(pf::Object* o, const char* spriteIn) {
     g->setAdditive(true);
     g->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     g->setEnabled(false);
+    if (!randomLooks) return;
     auto* p = o->getComponent<cProjectile>();
     for (const char* name : {"projectile_arrow", "projectile_bolt"})
         if (pf::Sprite* s = projectileSprite(name)) p->mSpriteRandomChooseFrom.push_back(s);
+}
+// The spell effects share one pale picture; the template's school colours it, so a fire circle, an ice storm and
+// a dark void are told apart on the ground.
+pf::Color32 spellTint(std::string_view nameIn) {
+    struct School {
+        std::string_view word;
+        pf::Color32 tint;
+    };
+    static constexpr School SCHOOLS[] = {
+        {"Fire", {255, 140, 40, 255}},    {"Ice", {140, 210, 255, 255}},   {"Earth", {170, 130, 80, 255}},
+        {"Dark", {120, 60, 170, 255}},    {"Light", {255, 240, 150, 255}}, {"Poison", {120, 220, 80, 255}},
+        {"Disease", {150, 170, 60, 255}}, {"Blood", {200, 30, 40, 255}},   {"Plague", {110, 130, 40, 255}},
+        {"Heal", {120, 255, 160, 255}},   {"Regen", {90, 230, 200, 255}},  {"Attack", {255, 110, 90, 255}},
+        {"Defence", {110, 150, 255, 255}}};
+    for (const School& s : SCHOOLS)
+        if (nameIn.find(s.word) != std::string_view::npos) return s.tint;
+    return {255, 255, 255, 255};
 }
 } // namespace
 
@@ -90,7 +110,19 @@ pf::Object* cProjectileTemplates::build(std::string_view nameIn) {
         o->addComponent<pf::SortingGroup>();
         pf::Object* spine = pf::Object::create("spine", o);
         const std::string_view skeleton = kind == Kind::Skeleton ? SKELETON_SPELL : SKELETON_EARTHQUAKESTONE;
-        spine->addComponent<pf::SkeletonAnimation>(pf::SkeletonData::load(std::string(skeleton)));
+        auto* anim = spine->addComponent<pf::SkeletonAnimation>(pf::SkeletonData::load(std::string(skeleton)));
+        if (kind == Kind::Skeleton && anim->skeleton()) {
+            anim->skeleton()->setColor(spellTint(nameIn));
+            anim->refresh();
+        }
+        return o;
+    }
+    case Kind::ItemPicture: {
+        // The shared template of shots that show what they are made of: a bow's arrow, a thrown item, a trap's
+        // missile. It has nothing of its own to show, so a row that hands over no picture stays unseen, as the
+        // town guards' swings do; its reach is the hit box's.
+        pf::Object* o = root(nameIn, 0.5f);
+        addMissileParts(o, nullptr, false);
         return o;
     }
     case Kind::HitBox:

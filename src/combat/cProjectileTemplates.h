@@ -26,14 +26,14 @@ public:
     static constexpr std::string_view SKELETON_EARTHQUAKESTONE = "Skeletons/earthquakeStone";
 
     // What a template is built as.
-    enum class Kind { HitBox, Missile, Skeleton, EarthQuake, Particles, WallChecker };
+    enum class Kind { HitBox, ItemPicture, Missile, Skeleton, EarthQuake, Particles, WallChecker };
     struct Entry {
         std::string_view name;
         Kind kind;
     };
     // Every template the attack rows name, with its kind; the provisional names close the table.
     static constexpr Entry TABLE[] = {
-        {TEMPLATE_DEFAULT, Kind::HitBox},
+        {TEMPLATE_DEFAULT, Kind::ItemPicture},
         {"playerMelee", Kind::HitBox},
         {"projectileWeaponBurst_Tier1", Kind::Missile},
         {"projectileWeaponBurst_Tier2", Kind::Missile},

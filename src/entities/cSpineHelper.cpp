@@ -2,6 +2,7 @@
 
 #include "core/cUtil.h"
 #include "platform/Object.h"
+#include "platform/Skeleton.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonGraphic.h"
 
@@ -13,8 +14,12 @@ cSpineHelper::cSpineHelper(pf::SkeletonAnimation* skeletonIn, pf::AnimationState
         mOriginalLocalPosition = mGameObject->localPosition();
     }
     if (skeletonIn) {
+        // A fresh pose, but the whole-skeleton colour its template gave it stays (a spell's school tint).
+        const pf::Color32 tint =
+            skeletonIn->skeleton() ? skeletonIn->skeleton()->color() : pf::Color32{255, 255, 255, 255};
         skeletonIn->initialize(true);
         mSkeleton = skeletonIn->skeleton();
+        if (mSkeleton) mSkeleton->setColor(tint);
         skeletonIn->state()->setEventHandler(std::move(handlerIn));
     }
     reset_InteruptTrack_All();

@@ -854,9 +854,12 @@ AtlasSpec skeletonAtlas() {
         fillAll(p, {230, 190, 60, 255});
         p.set(1, 1, {60, 40, 20, 255}); // the keyhole
     });
-    addRegion(a, "projectileSpell_orb", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
-        p.disc(4, 4, 3.6f, {255, 170, 60, 255});
-        p.disc(4, 4, 1.8f, {255, 240, 180, 255});
+    // Pale, so each spell template's own tint shows: a bright rim round a thin middle and a hot core, large
+    // enough that an area spell at its row's scale covers the tiles it strikes.
+    addRegion(a, "projectileSpell_orb", 32, 32, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        p.disc(16, 16, 15.5f, {235, 235, 235, 220});
+        p.disc(16, 16, 12.5f, {255, 255, 255, 90});
+        p.disc(16, 16, 5.0f, {255, 255, 255, 235});
     });
     // Three stones told apart by shape and shade.
     addRegion(a, "earthquakeStone_stone0", 10, 8, {0.5f, 0.2f}, [](PixelCanvas& p) {
