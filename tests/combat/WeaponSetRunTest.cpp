@@ -1,6 +1,7 @@
 // The real game, headless and in process, on the town street: the hero swings bare hands, then a one-handed sword,
-// then shoots a bow, and casts five area spells. Each attack is read where the game keeps it (the row the swing
-// asked for, the clip on the combat track, the projectiles alive from the hero) and the spells keep screenshots.
+// then shoots a bow, casts five area spells, and heals a hurt party creature. Each attack is read where the game keeps
+// it (the row the swing asked for, the clip on the combat track, the projectiles alive from the hero) and the spells
+// keep screenshots.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include "platform/Skeleton.h"
 #include "platform/SkeletonData.h"
 #include "platform/SpriteRenderer.h"
+#include "rules/cCommandManager.h"
 #include "rules/cGameChanger.h"
 #include "support/GameRun.h"
 
@@ -66,6 +68,7 @@ std::string combatClip(const cEntity* hero) {
 // Frames from the first game frame.
 constexpr int64_t BARE = 30, SWORD = 300, BOW = 640, SPELLS = 760, SPELL_EVERY = 90;
 constexpr int SPELL_COUNT = 5;
+constexpr int64_t PARTY = SPELLS + SPELL_EVERY * SPELL_COUNT, HEAL = PARTY + 30, PARTY_END = HEAL + 150;
 
 struct Attacks {
     std::vector<int> bareRows, swordRows;
@@ -82,13 +85,17 @@ struct Attacks {
     std::vector<bool> cast = std::vector<bool>(SPELL_COUNT, false);
     std::string quakeAttachment;
     int shots = 0;
+    // The party heal: the creature, its health before and after, and whether a heal went for it.
+    cEntity* creature = nullptr;
+    float hurtHP = -1, healedHP = -1;
+    bool healCast = false, healHomedOnCreature = false;
 };
 
 TEST(WeaponSetRun, BareHandsSwordBowAndFiveAreaSpellsUseTheirRows) {
     TempFolder data;
     Attacks a;
     testsupport::GameRun game{data.path, "", 0, "", -1, 200.5f, 190.5f};
-    game.frames = static_cast<int>(testsupport::NEW_GAME_FIRST_GAME_FRAME + SPELLS + SPELL_EVERY * SPELL_COUNT + 60);
+    game.frames = static_cast<int>(testsupport::NEW_GAME_FIRST_GAME_FRAME + PARTY_END + 40);
     game.seed = 5;
     cAbilityData* const spells[SPELL_COUNT] = {DBAbilityBH::mAOE_Fire1, DBAbilityBH::mAOE_Ice1,
                                                DBAbilityBH::mAOE_Earth1, DBAbilityBH::mAOE_Dark1,
@@ -143,7 +150,28 @@ TEST(WeaponSetRun, BareHandsSwordBowAndFiveAreaSpellsUseTheirRows) {
                 pf::Renderer::saveScreenshot(shot);
             }
         }
-        if (t >= SPELLS) {
+        if (t == PARTY) {
+            cCommandManager::requestProcess(pl, "ratty");
+            a.creature = hero->mPlayerData->creatureParty_GetSafe(0);
+        }
+        if (t == HEAL && a.creature) {
+            cGameChanger::modifyHP(a.creature, -0.6f * a.creature->mStatTHP, nullptr, false, true);
+            a.hurtHP = a.creature->mStatHP_;
+            cAbilityData* heal = DBAbilityBH::mCreatureHealthBoost1;
+            hero->mPlayerData->mAbilityLocked[static_cast<size_t>(heal->mIndexInDatabase)] = false;
+            a.healCast = cGameChanger::ability_ProcessUse(heal, hero, false);
+        }
+        if (t > HEAL && t < PARTY_END && a.creature) {
+            for (const Live& l : liveFrom(hero))
+                if (l.p->mHomingOnly_TargetEntity == a.creature) a.healHomedOnCreature = true;
+            if (t == HEAL + 12) {
+                const std::string shot = testsupport::runShotPath("spell_party_heal.png");
+                std::filesystem::remove(shot);
+                pf::Renderer::saveScreenshot(shot);
+            }
+        }
+        if (t == PARTY_END && a.creature) a.healedHP = a.creature->mStatHP_;
+        if (t >= SPELLS && t < PARTY) {
             const int k = static_cast<int>((t - SPELLS) / SPELL_EVERY);
             const int64_t into = (t - SPELLS) % SPELL_EVERY;
             if (k >= SPELL_COUNT) return;
@@ -203,6 +231,11 @@ TEST(WeaponSetRun, BareHandsSwordBowAndFiveAreaSpellsUseTheirRows) {
         ASSERT_NE(row, nullptr);
         EXPECT_FLOAT_EQ(a.spellScale[static_cast<size_t>(k)], row->mBehaviour_Scale) << "drawn at its row's scale";
     }
+    // The party heal flies to the hurt creature and mends it.
+    ASSERT_NE(a.creature, nullptr) << "no creature joined the party";
+    EXPECT_TRUE(a.healCast);
+    EXPECT_TRUE(a.healHomedOnCreature);
+    EXPECT_GT(a.healedHP, a.hurtHP);
     EXPECT_TRUE(a.quakeAttachment == "earthQuake_00" || a.quakeAttachment == "earthQuake_01" ||
                 a.quakeAttachment == "earthQuake_02")
         << "the stone shows " << a.quakeAttachment;
