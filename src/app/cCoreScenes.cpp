@@ -27,6 +27,7 @@
 #include "menus/cWindow_RogueFloorChooser.h"
 #include "menus/cWindow_SpeedRunWindow.h"
 #include "minigames/cards/cWindow_CardGame.h"
+#include "minigames/fishing/cFishingGameLure.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -224,6 +225,7 @@ void cCoreScenes::registerAll() {
     cInputTemplates::registerAll();
     cInteractionManager::registerTemplate();
     cAudioSFX::registerTemplate();
+    cFishingGameLure::registerTemplate();
     pf::Scenes::registerScene(SCENE_LAUNCHER, buildLauncher);
     pf::Scenes::registerScene(SCENE_SPLASH, buildSplash);
     pf::Scenes::registerScene(SCENE_MAINMENU, buildMainMenu);

@@ -36,7 +36,8 @@ void cEntity::animation_Reset() {
 
 void cEntity::animation_SetMoving(float speedIn) {
     mAnimation_MovingSpeed = speedIn;
-    if (!mSpineHelper_Current_Ref) return;
+    // A fishing player stands still in the minigame's own clips.
+    if (!mSpineHelper_Current_Ref || isFishing()) return;
     const float cutoff = cGameSettings::ENTITY_SPINE_ANIM_WALK_TO_RUN_ANIM_SPEED_CUTOFF;
     if (mPlayerData && isInMount()) {
         mSpineHelper_Current_Ref->play(speedIn > MOUNT_RUN_SPEED_CUTOFF ? "mount_run" : "mount_idle", true,

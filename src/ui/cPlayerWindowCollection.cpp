@@ -31,6 +31,7 @@
 #include "menus/cWindow_PlayerMenu.h"
 #include "menus/cWindow_QuestLog.h"
 #include "menus/cWindow_Skills.h"
+#include "minigames/fishing/cWindow_Fishing.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/Templates.h"
@@ -85,6 +86,9 @@ pf::Object* cPlayerWindowCollection::buildSet(pf::Object* parentIn, bool isForPl
     cWindow_Ability::createInScene(isForPlayer2In, o);
     cWindow_CreatureParty::createInScene(isForPlayer2In, o);
     cWindow_CreatureManage::createInScene(isForPlayer2In, o);
+    cWindow_Fishing_Casting::createInScene(isForPlayer2In, o);
+    cWindow_Fishing_WaitingForBite::createInScene(isForPlayer2In, o);
+    cWindow_Fishing_Catching::createInScene(isForPlayer2In, o);
     o->addComponent<cPlayerWindowCollection>();
     return o;
 }
@@ -133,6 +137,10 @@ void cPlayerWindowCollection::findWindowsInChildren() {
     if (!mWindow_Journal) mWindow_Journal = o->getComponentInChildren<cWindow_Journal>(true);
     if (!mWindow_QuestLog) mWindow_QuestLog = o->getComponentInChildren<cWindow_QuestLog>(true);
     if (!mWindow_Interaction) mWindow_Interaction = o->getComponentInChildren<cWindow_InteractionDescription>(true);
+    if (!mWindow_Fishing_Casting) mWindow_Fishing_Casting = o->getComponentInChildren<cWindow_Fishing_Casting>(true);
+    if (!mWindow_Fishing_WaitingForBite)
+        mWindow_Fishing_WaitingForBite = o->getComponentInChildren<cWindow_Fishing_WaitingForBite>(true);
+    if (!mWindow_Fishing_Catching) mWindow_Fishing_Catching = o->getComponentInChildren<cWindow_Fishing_Catching>(true);
 }
 
 cCharacterData* cPlayerWindowCollection::getShopSourceCharacter() const {

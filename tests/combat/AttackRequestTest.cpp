@@ -20,6 +20,7 @@
 #include "entities/cPlayerData.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
+#include "minigames/fishing/cFishingGameLure.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "support/EntityStates.h"
@@ -203,7 +204,8 @@ TEST_F(Request, TheFishingSetCastsInsteadOfAttackingAndSpendsNothing) {
     fishing.start(player);
     EXPECT_TRUE(cCombatManager::combat_PlayerRequestShoot(&player, {1, 0}));
     EXPECT_FALSE(player.mAI_IsAttacking);
-    // A seated character's rod swing starts aiming the cast.
+    // A seated character's rod swing starts aiming the cast (its lure comes from the game's template).
+    cFishingGameLure::registerTemplate();
     fishing.stop(player);
     player.mFishingData = nullptr;
     pd->mCurrentWeapon_ResolvedProjectileDataContainer = &DBProjectileBH::mCombatData_Player_Fishing;

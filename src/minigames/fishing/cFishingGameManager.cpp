@@ -15,6 +15,7 @@
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "entities/cSpineHelper.h"
 #include "input/cInputManager.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
@@ -22,11 +23,13 @@
 #include "minigames/fishing/DBFishingArea.h"
 #include "minigames/fishing/cFishingAreaData.h"
 #include "minigames/fishing/cFishingGameData.h"
+#include "minigames/fishing/cWindow_Fishing.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "rules/cAction.h"
 #include "saves/cGameSaveManager.h"
 #include "text/cLanguage.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/DBTerrain.h"
@@ -54,6 +57,41 @@ void vibrate(const cFishingGameData* f, float durationIn, float strengthIn) {
     cPlayer* p = seatOf(f);
     cInputManager* im = p ? p->mInputManager_Mem.get() : nullptr;
     if (im && im->mJoypadWrapper) im->mJoypadWrapper->vibration_Request(durationIn, strengthIn);
+}
+
+cPlayerWindowCollection* windowsOf(const cFishingGameData* f) {
+    cPlayer* p = seatOf(f);
+    return p ? p->mPlayerWindow : nullptr;
+}
+
+cWindow_Fishing_Casting* castingWindow(const cFishingGameData* f) {
+    cPlayerWindowCollection* w = windowsOf(f);
+    return w ? dynamic_cast<cWindow_Fishing_Casting*>(w->mWindow_Fishing_Casting) : nullptr;
+}
+cWindow_Fishing_WaitingForBite* waitingWindow(const cFishingGameData* f) {
+    cPlayerWindowCollection* w = windowsOf(f);
+    return w ? dynamic_cast<cWindow_Fishing_WaitingForBite*>(w->mWindow_Fishing_WaitingForBite) : nullptr;
+}
+cWindow_Fishing_Catching* catchingWindow(const cFishingGameData* f) {
+    cPlayerWindowCollection* w = windowsOf(f);
+    return w ? dynamic_cast<cWindow_Fishing_Catching*>(w->mWindow_Fishing_Catching) : nullptr;
+}
+
+void open(cWindow* w, bool on) {
+    if (w && w->mIsActive != on) w->setActive(on, false);
+}
+
+// The fishing clips of the player's own skeleton, on its main track.
+void playerAnim(const cFishingGameData* f, const char* nameIn, bool loopIn, bool restartIn) {
+    cEntity* e = cFishingGameManager::getEntity(f);
+    cSpineHelper* h = e ? e->mSpineHelper_Current_Ref : nullptr;
+    if (h) h->play(nameIn, loopIn, cEntity::SPINE_ANIMATIONTRACK_COMBAT, !restartIn, false, true, 1, false, 1, false);
+}
+
+void queuePlayerAnim(const cFishingGameData* f, const char* nameIn) {
+    cEntity* e = cFishingGameManager::getEntity(f);
+    if (cSpineHelper* h = e ? e->mSpineHelper_Current_Ref : nullptr)
+        h->queue(nameIn, true, cEntity::SPINE_ANIMATIONTRACK_COMBAT);
 }
 
 // The base type of the terrain under a world point, or -1 for no tile or no terrain.
@@ -104,6 +142,7 @@ bool cFishingGameManager::request_StartCasting(cEntity* e) {
     if (!e || e->mAI_IsAttacking || e->mAI_IsLeaping || !e->mControlledByPlayer || !e->mPlayerData) return false;
     fullyInit();
     cFishingGameData* f = getOrCreateData(e->mPlayerData);
+    if (!f->getLureGameObject()->ensureGameObject()) return false;
     e->mFishingData = f;
     f->resetForNewGame();
     state_Set(f, STATE_CASTING_ABOUTTOCAST);
@@ -148,9 +187,12 @@ void cFishingGameManager::state_Set(cFishingGameData* f, int stateIn) {
             static_cast<float>(f->mLinkedPlayerData->skill_GetLevel(DBSkillBH::rCraft_Fishing)) / 100.0f;
         f->mMinigame_PercChanger_CastingPower.setCurrentAndTarget(0.0f, 1.0f);
         f->mMinigame_PercChanger_CastingPower.mSpeed = 1.0f;
-        lure->setActive(true);
         lure->mPosition = from;
+        lure->setActive(true);
+        if (cPlayerWindowCollection* w = windowsOf(f)) open(w->mWindow_Fishing_Casting, true);
         lure->syncToCasting_AboutTo(true, f->mCurrentDirection, 0.0f);
+        playerAnim(f, ENTITY_ANIMATION_ABOUTTOCAST, true, true);
+        if (auto* c = castingWindow(f)) c->sync(true);
         lure->mCurrentAnimation = LURE_ANIMATION_HIDDEN;
         break;
     case STATE_CASTING_DOINGCAST: {
@@ -169,6 +211,8 @@ void cFishingGameManager::state_Set(cFishingGameData* f, int stateIn) {
         f->mMinigame_DoingCast_TimeLeft_OutOf = t;
         lure->mMaxHeightMult = cast_HeightMult(t);
         lure->syncToCasting_DoingCast(true, from, t, t);
+        playerAnim(f, ENTITY_ANIMATION_CAST_START, false, true);
+        queuePlayerAnim(f, ENTITY_ANIMATION_CAST_REMAINING);
         lure->mCurrentAnimation = LURE_ANIMATION_CASTING;
         break;
     }
@@ -180,7 +224,14 @@ void cFishingGameManager::state_Set(cFishingGameData* f, int stateIn) {
         }
         sfx(cAudioSFXBH::sFishing_LureHitWater);
         expGive(f, EXP_SUCCESSFUL_CAST);
+        playerAnim(f, ENTITY_ANIMATION_IDLE, true, false);
+        if (cPlayerWindowCollection* w = windowsOf(f)) {
+            open(w->mWindow_Fishing_Casting, false);
+            open(w->mWindow_Fishing_WaitingForBite, true);
+        }
+        if (auto* wait = waitingWindow(f)) wait->sync();
         lure->mCurrentAnimation = LURE_ANIMATION_WAITING;
+        lure->mShadowAndCollider_On = false;
         lure->mActual_LocalPosition.y = 0.0f;
         f->mMinigame_WaitingForBite_TimeSinceLastReel = 0.0f;
         break;
@@ -196,6 +247,7 @@ void cFishingGameManager::state_Set(cFishingGameData* f, int stateIn) {
         }
         sfx(cAudioSFXBH::sFishing_LureSunk);
         expGive(f, EXP_BAITTAKEN);
+        if (auto* wait = waitingWindow(f)) wait->sync();
         lure->mCurrentAnimation = LURE_ANIMATION_LURE_BIT;
         cItemData* baitKind = bait->mItemData;
         fishGeneration_GenerateFishItemDataAndScale(f, baitKind, f->mMinigame_PercChanger_CastingPower.mCurrent);
@@ -219,13 +271,19 @@ void cFishingGameManager::state_Set(cFishingGameData* f, int stateIn) {
     case STATE_CATCHING:
         sfx(cAudioSFXBH::sFishing_StartMinigame);
         expGive(f, EXP_STARTED_CATCHING);
+        if (cPlayerWindowCollection* w = windowsOf(f)) {
+            open(w->mWindow_Fishing_WaitingForBite, false);
+            open(w->mWindow_Fishing_Catching, true);
+        }
         lure->mCurrentAnimation = LURE_ANIMATION_CATCHING;
         vibrate(f, 0.2f, 0.8f);
         catching_Start(f);
+        if (auto* c = catchingWindow(f)) c->sync(true, true);
         break;
     default:
         break;
     }
+    if (f->isActive()) lure->syncGameObject();
 }
 
 void cFishingGameManager::state_Update(cFishingGameData* f, float dt) {
@@ -245,8 +303,13 @@ void cFishingGameManager::state_Update(cFishingGameData* f, float dt) {
                 sfx(cAudioSFXBH::sFishing_CastAimSqueak);
             }
             power.updateLinear(dt);
-            if (e) lure->mPosition = e->getPosition();
+            if (e) {
+                lure->mPosition = e->getPosition();
+                if (f->mCurrentDirection.x < 0.0f) e->flip_Set(true);
+            }
             lure->syncToCasting_AboutTo(false, f->mCurrentDirection, power.mCurrent);
+            playerAnim(f, ENTITY_ANIMATION_ABOUTTOCAST, true, false);
+            if (auto* c = castingWindow(f)) c->sync(true);
         } else {
             state_Set(f, STATE_CASTING_DOINGCAST);
         }
@@ -273,9 +336,11 @@ void cFishingGameManager::state_Update(cFishingGameData* f, float dt) {
         }
         if (f->mMinigame_IsReeling) {
             lure->mCurrentAnimation = LURE_ANIMATION_WAITING_REEL;
+            playerAnim(f, ENTITY_ANIMATION_REELING, true, false);
             f->mMinigame_WaitingForBite_TimeSinceLastReel = 0.0f;
         } else {
             lure->mCurrentAnimation = LURE_ANIMATION_WAITING;
+            playerAnim(f, ENTITY_ANIMATION_IDLE, true, false);
             f->mMinigame_WaitingForBite_TimeSinceLastReel += dt;
             const float chance =
                 bite_Chance(f->mMinigame_WaitingForBite_TimeSinceLastReel, tick(TICK_250MS), tick(TICK_500MS));
@@ -290,10 +355,13 @@ void cFishingGameManager::state_Update(cFishingGameData* f, float dt) {
         break;
     case STATE_CATCHING:
         state_FishUpdate(f, dt);
+        if (f->isActive())
+            if (auto* c = catchingWindow(f)) c->sync(false, false);
         break;
     default:
         break;
     }
+    if (f->isActive()) lure->syncGameObject();
 }
 
 void cFishingGameManager::input_Update(cFishingGameData* f, cInputManager* im) {
@@ -367,6 +435,13 @@ void cFishingGameManager::deactivate_Now(cFishingGameData* f, const std::string*
     f->resetForNewGame();
     f->mGiveUp_QuestionOpen = false;
     if (visualLogMessageIn) cVisualLogManager::addGeneric(*visualLogMessageIn);
+    if (cPlayerWindowCollection* w = windowsOf(f)) {
+        open(w->mWindow_Fishing_Casting, false);
+        open(w->mWindow_Fishing_WaitingForBite, false);
+        open(w->mWindow_Fishing_Catching, false);
+    }
+    // Back to standing: the fishing clips give way to the entity's own.
+    if (cEntity* e = getEntity(f)) e->animation_Reset();
 }
 
 void cFishingGameManager::deactivate_Now_All_FromLeaveGame() {

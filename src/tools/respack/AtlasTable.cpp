@@ -236,6 +236,17 @@ AtlasSpec terrainAtlas() {
                                  p.fill(k, 6 - k, 2, 2, {90, 90, 100, 255});
                              p.fill(6, 0, 2, 2, {220, 220, 230, 255});
                          }});
+    // Fishing: the aim marker where the lure will land, and the float's shadow on the water.
+    a.regions.push_back({"fishing_aimMarker", 7, 7, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             const Color32 c{255, 250, 200, 230};
+                             p.fill(3, 0, 1, 7, c);
+                             p.fill(0, 3, 7, 1, c);
+                             p.set(3, 3, {230, 60, 40, 255});
+                         }});
+    a.regions.push_back({"fishing_lureShadow", 5, 3, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.fill(1, 0, 3, 3, {0, 0, 0, 90});
+                             p.fill(0, 1, 5, 1, {0, 0, 0, 90});
+                         }});
     a.regions.push_back({"projectile_glow", 10, 10, {0.5f, 0.5f}, [](PixelCanvas& p) {
                              p.disc(5, 5, 4.8f, {255, 255, 255, 70});
                              p.disc(5, 5, 2.8f, {255, 255, 255, 140});

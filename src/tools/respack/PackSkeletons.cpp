@@ -365,6 +365,26 @@ RigFile humanRig() {
         Rig::rotate(a, "armB", {{0, 0}, {0.2f, -80}, {0.3f, -100}, {0.5f, 0}});
         Rig::events(a, {{0.3f, "hit"}, {0.5f, "hitFinished"}});
     }
+    // Fishing: the rod held back while aiming, the throw, the rod held out over the water, and the reel turning.
+    {
+        ordered_json& a = r.anim("fishingAboutToCast", 0.8f);
+        Rig::rotate(a, "armF", {{0, 120}, {0.4f, 135}, {0.8f, 120}});
+        Rig::rotate(a, "torso", {{0, -6}, {0.8f, -6}});
+    }
+    {
+        ordered_json& a = r.anim("fishingCastStart", 0.3f);
+        Rig::rotate(a, "armF", {{0, 135}, {0.12f, 40}, {0.3f, -60}});
+        Rig::rotate(a, "torso", {{0, -6}, {0.3f, 10}});
+    }
+    for (const char* held : {"fishingCastRemaining", "fishingIdle"}) {
+        ordered_json& a = r.anim(held, 1.2f);
+        Rig::rotate(a, "armF", {{0, -60}, {0.6f, -56}, {1.2f, -60}});
+    }
+    {
+        ordered_json& a = r.anim("fishingReeling", 0.4f);
+        Rig::rotate(a, "armF", {{0, -60}, {0.2f, -50}, {0.4f, -60}});
+        Rig::rotate(a, "armB", {{0, -70}, {0.1f, -40}, {0.2f, -70}, {0.3f, -100}, {0.4f, -70}});
+    }
     {
         ordered_json& a = r.anim("portal", 0.8f);
         Rig::scale(a, "root", {{0, 1, 1}, {0.6f, 0.1f, 1.6f}, {0.8f, 0, 0}});
@@ -625,6 +645,39 @@ RigFile projectileSpellRig() {
     return r.file();
 }
 
+// The fishing lure: a red and white float that flies, bobs on the water, ducks under at a bite and is dragged
+// about while the fish is fought.
+RigFile fishingLureRig() {
+    Rig r("fishingLure");
+    r.bone("root", nullptr, 0, 0);
+    r.slot("float", "root", "float");
+    r.attach("default", "float", "float", "fishingLure_float");
+    Rig::scale(r.anim("hidden", 0.1f), "root", {{0, 0, 0}, {0.1f, 0, 0}});
+    {
+        ordered_json& a = r.anim("casting", 0.4f);
+        Rig::rotate(a, "root", {{0, 0}, {0.2f, 180}, {0.4f, 360}});
+    }
+    {
+        ordered_json& a = r.anim("waiting", 1.2f);
+        Rig::translate(a, "root", {{0, 0, 0}, {0.6f, 0, -0.5f * P}, {1.2f, 0, 0}});
+    }
+    {
+        ordered_json& a = r.anim("waitingReel", 0.3f);
+        Rig::rotate(a, "root", {{0, -12}, {0.15f, 12}, {0.3f, -12}});
+    }
+    {
+        ordered_json& a = r.anim("lureBit", 0.3f);
+        Rig::translate(a, "root", {{0, 0, 0}, {0.15f, 0, -2 * P}, {0.3f, 0, 0}});
+        Rig::scale(a, "root", {{0, 1, 1}, {0.15f, 0.7f, 0.5f}, {0.3f, 1, 1}});
+    }
+    {
+        ordered_json& a = r.anim("catching", 0.5f);
+        Rig::translate(a, "root", {{0, -P, -P}, {0.25f, P, -1.5f * P}, {0.5f, -P, -P}});
+        Rig::scale(a, "root", {{0, 0.8f, 0.6f}, {0.25f, 0.8f, 0.6f}, {0.5f, 0.8f, 0.6f}});
+    }
+    return r.file();
+}
+
 // The earthquake's falling stone: the spell effect's clips and events, with one "earthQuake_00" slot that the cast
 // fills with one of its stone pictures (the player's three, then the three that enemy casters throw).
 RigFile earthquakeStoneRig() {
@@ -861,6 +914,11 @@ AtlasSpec skeletonAtlas() {
         p.disc(16, 16, 12.5f, {255, 255, 255, 90});
         p.disc(16, 16, 5.0f, {255, 255, 255, 235});
     });
+    addRegion(a, "fishingLure_float", 4, 6, {0.5f, 0.3f}, [](PixelCanvas& p) {
+        p.fill(0, 0, 4, 3, {235, 235, 235, 255});
+        p.fill(0, 3, 4, 3, {210, 40, 40, 255});
+        p.set(1, 5, {255, 120, 120, 255});
+    });
     // Three stones told apart by shape and shade.
     addRegion(a, "earthquakeStone_stone0", 10, 8, {0.5f, 0.2f}, [](PixelCanvas& p) {
         p.disc(5, 4, 3.9f, {120, 96, 70, 255});
@@ -1033,6 +1091,7 @@ bool writeSkeletons(const std::string& outDir) {
     std::vector<RigFile> rigs = rigTable();
     rigs.push_back(projectileSpellRig());
     rigs.push_back(earthquakeStoneRig());
+    rigs.push_back(fishingLureRig());
     for (const char* kind : MAPOBJECT_RIG_KINDS)
         rigs.push_back(mapObjectRig(kind));
     rigs.push_back(saveSignRig());

@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "tools/respack/MapRows.h"
+#include "tools/respack/StandInMap0_Ponds.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInMap0_Casters.h"
 #include "tools/respack/StandInMap0_Crafting.h"
@@ -150,6 +151,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     path(200, 295, 200, 340);
     path(200, 340, ASHWICK_GATE_X, ASHWICK_GATE_Y);
     standInMap0_Ashwick(m);
+    standInMap0_Ponds(m);
     // The walled town: a dirt square inside brick walls with four gaps for the roads.
     m.fillRect(TOWN_X0, TOWN_Y0, TOWN_X1, TOWN_Y1, t(T::rDirt));
     for (int i = TOWN_X0 - 1; i <= TOWN_X1 + 1; ++i) {

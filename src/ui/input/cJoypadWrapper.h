@@ -75,7 +75,8 @@ public:
     void sceneChange_PrepareForSceneChange();
     void sceneChange_ResyncFromSceneChange();
     // Vibration is accepted and does nothing in this build.
-    void vibration_Request(float /*durationIn*/, float /*strengthIn*/) {}
+    // Shakes the bound pad, when there is one.
+    void vibration_Request(float durationIn, float strengthIn);
     void vibration_ResetImmediately() {}
 
     // A window going away for good: no cursor keeps pointing at it or its buttons.

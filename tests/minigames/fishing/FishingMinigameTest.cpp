@@ -16,15 +16,20 @@
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
 #include "input/cInputManagerButton.h"
+#include "input/cJoypadDevice.h"
 #include "items/DBEquipSlot.h"
 #include "items/DBItem.h"
 #include "items/ItemsFixture.h"
 #include "minigames/fishing/DBFishingArea.h"
 #include "minigames/fishing/cFishingGameData.h"
+#include "minigames/fishing/cFishingGameLure.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "platform/Input.h"
+#include "platform/Object.h"
 #include "platform/Random.h"
+#include "platform/Templates.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
@@ -32,6 +37,7 @@
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
 #include "tools/respack/StandInMaps.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "world/cMapManager.h"
 #include "world/cTile.h"
 
@@ -56,6 +62,7 @@ struct Pond : ::testing::Test {
         DBItemBH::resetAllForTest();
         DBFishingArea::resetAllForTest();
         respack::loadWorldTablesForTools();
+        cFishingGameLure::registerTemplate();
         cMapManager::init();
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1;
         for (int x = 0; x < 20; ++x)
@@ -236,6 +243,37 @@ TEST_F(Pond, AWallInTheFlightPathAndAShoreWhileWaitingEndIt) {
     FM::state_Update(f, DT);
     EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
     EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_LURE_HIT_TERRAIN);
+}
+
+// The bite shakes the seat's pad through the platform's rumble; the lure floats as its scene object.
+TEST_F(Pond, TheBiteRumblesTheSeatsPadAndTheLureIsInTheWorld) {
+    cJoypadDevice pad(2);
+    input()->mJoypadWrapper->mJoypadDevice = &pad;
+    pf::Input::reset();
+    bait();
+    start();
+    aimAndRelease(30);
+    flyOut();
+    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    pf::Object* lure = nullptr;
+    ASSERT_TRUE(f->hasActiveLureGameObject(lure));
+    EXPECT_FLOAT_EQ(lure->position().x, f->mMinigame_LureObject.mPosition.x);
+    FM::state_Set(f, FM::STATE_LURE_BIT);
+    const pf::Input::Rumble& r = pf::Input::lastRumble();
+    EXPECT_EQ(r.slot, 2);
+    EXPECT_FLOAT_EQ(r.strength, 0.8f);
+    EXPECT_FLOAT_EQ(r.seconds, 0.2f);
+    input()->mJoypadWrapper->mJoypadDevice = nullptr;
+    FM::deactivate_Now(f);
+    EXPECT_FALSE(f->hasActiveLureGameObject(lure)) << "the lure goes with the end of fishing";
+}
+
+TEST_F(Pond, ALureThatCannotBeMadeStartsNoFishing) {
+    pf::Templates::reset();
+    bait();
+    EXPECT_FALSE(FM::request_StartCasting(&world->hero));
+    EXPECT_FALSE(world->hero.isFishing());
+    EXPECT_TRUE(log.contains("makes no lure"));
 }
 
 TEST_F(Pond, NoBiteInTheFirstMomentsNorWhileReelingThenTheBiteTakesOneBait) {
