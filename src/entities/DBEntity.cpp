@@ -56,8 +56,8 @@ cUniquePrefabData* DBEntity::uniquePrefab_ResolveFromPrefab(const std::string& p
     mUniquePrefabData[static_cast<size_t>(mUniquePrefabData_Total++)] = u;
     u->mPrefab = prefabIn;
     u->init_AsEntity(arraySizeInIfNew);
-    // Entities have no skeleton yet, so no template carries one.
-    u->mIsSpineBased = false;
+    // Every entity template carries a skeleton; only the missing one has none.
+    u->mIsSpineBased = !prefabIn.empty();
     return u;
 }
 
