@@ -552,6 +552,8 @@ RigFile humanRig() {
         Rig::rotate(a, "torso", {{0, 0}, {dur * 0.5f, 10}, {dur, 0}});
         Rig::events(a, {{dur * 0.5f, "hit"}, {dur, "hitFinished"}});
     };
+    // The player bodies start their wings loop on track 1: it beats the wings slot, empty until wings are worn.
+    Rig::color(r.anim("track1_wings", 0.4f), "wings", {{0, "ffffffff"}, {0.2f, "ffffffe0"}, {0.4f, "ffffffff"}});
     castKeys(r.anim("com_Spell1", 0.6f), 0.6f, -150, -100);
     castKeys(r.anim("com_Spell2", 0.6f), 0.6f, -120, -160);
     castKeys(r.anim("com_Spell", 0.6f), 0.6f, -140, -120);
