@@ -4,10 +4,18 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <utility>
 
+#include "entities/DBEntity.h"
+#include "entities/cEntityData.h"
+#include "entities/cSpineHelper_HumanNPCSkin.h"
+#include "entities/cSpineHelper_ManualSkin_Data.h"
+#include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "tools/respack/StandInMaps.h"
 
 namespace respack {
 
@@ -433,6 +441,40 @@ void attachEquipment(Rig& r, const std::string& d) {
     }
 }
 
+// The attachments the body rows' human skins name that the rig does not draw already, by slot, and the player's
+// fifteen hair attachments: each a stand-in picture of its kind, pale, in a shade of its own so that outfits
+// tell apart and a slot's tint shows.
+struct HumanSkinPart {
+    std::string slot, name;
+};
+const std::vector<HumanSkinPart>& humanSkinParts() {
+    static const std::vector<HumanSkinPart> parts = [] {
+        std::vector<HumanSkinPart> v;
+        std::set<std::pair<std::string, std::string>> seen;
+        auto add = [&](const std::string& slot, const std::string& name) {
+            if (name.empty() || name == "AAA_BLANK" || name == "de_Human_shirt1" || name == "de_Human_clothes_hips" ||
+                name.rfind("de_Human_trou_leg", 0) == 0 || name.rfind("equip", 0) == 0)
+                return;
+            if (seen.insert({slot, name}).second) v.push_back({slot, name});
+        };
+        for (int i = 1; i <= 15; ++i)
+            add("hair", fmt::format("de_Human_hair_{}", i));
+        loadWorldTablesForTools();
+        for (int id = 0; id < DBEntity::mTotal; ++id) {
+            const cEntityData* row = DBEntity::getSafe(id);
+            if (!row || !row->mSpine_HumanNPCSkin) continue;
+            for (const auto& e : row->mSpine_HumanNPCSkin->mData)
+                if (e && e->mEfficientSlot) add(e->mEfficientSlot->mSlotName, e->mAttachmentName);
+        }
+        return v;
+    }();
+    return parts;
+}
+
+std::string humanSkinRegion(const HumanSkinPart& part) {
+    return "humanSkin_" + part.slot + "_" + part.name;
+}
+
 // Faces left in its own pose (x scale 1), as every skeleton of the game does.
 RigFile humanRig() {
     Rig r("human");
@@ -496,6 +538,15 @@ RigFile humanRig() {
     r.attach(d, "weapf", "weap_sword", "weap_sword", 0, -3 * P, -90);
     r.attach(d, "weapb", "weap_shield", "weap_shield", 0, -2 * P);
     attachEquipment(r, d);
+    for (const HumanSkinPart& part : humanSkinParts()) {
+        const std::string region = humanSkinRegion(part);
+        if (part.slot == "hair")
+            r.attach(d, "hair", part.name, region, 0.5f * P, 4 * P);
+        else if (part.slot == "weapb" || part.slot == "weapf")
+            r.attach(d, part.slot.c_str(), part.name, region, 0, -3 * P, -90);
+        else
+            r.attach(d, part.slot.c_str(), part.name, region);
+    }
 
     auto walkLegs = [](ordered_json& a, float dur, float swing) {
         Rig::rotate(a, "legFU", {{0, swing}, {dur / 2, -swing}, {dur, swing}});
@@ -1139,6 +1190,24 @@ AtlasSpec skeletonAtlas() {
         p.fill(0, 7, 2, 2, {120, 80, 40, 255});
     });
     addRegion(a, "weap_shield", 5, 6, {0.5f, 0.5f}, [](PixelCanvas& p) { outlined(p, {150, 110, 60, 255}); });
+    for (const HumanSkinPart& part : humanSkinParts()) {
+        const size_t h = std::hash<std::string>{}(part.name);
+        const Color32 c{uint8_t(150 + h % 100), uint8_t(150 + (h >> 8) % 100), uint8_t(150 + (h >> 16) % 100), 255};
+        if (part.slot == "hair")
+            addRegion(a, humanSkinRegion(part), 8, 3, {0.5f, 0.0f},
+                      [c](PixelCanvas& p) { outlined(p, shade(c, 0.6f)); });
+        else if (part.slot == "weapb" || part.slot == "weapf")
+            addRegion(a, humanSkinRegion(part), 2, 8, {0.5f, 0.1f}, [c](PixelCanvas& p) { outlined(p, c); });
+        else if (part.slot == "de_Human_body")
+            addRegion(a, humanSkinRegion(part), 6, 6, {0.5f, 0.0f}, [c](PixelCanvas& p) {
+                outlined(p, c);
+                p.fill(1, 1, 4, 1, shade(c, 0.7f)); // a collar tells the outfit from a plain shirt
+            });
+        else if (part.slot == "de_Human_hips")
+            addRegion(a, humanSkinRegion(part), 6, 3, {0.5f, 0.5f}, [c](PixelCanvas& p) { outlined(p, c); });
+        else
+            addRegion(a, humanSkinRegion(part), 3, 4, {0.5f, 1.0f}, [c](PixelCanvas& p) { outlined(p, c); });
+    }
     // Worn equipment, pale so that a row's tint colours it.
     const Color32 metal{235, 235, 240, 255};
     const Color32 grip{150, 120, 90, 255};
