@@ -5,10 +5,14 @@
 #include "content/DBFactionBH.h"
 #include "content/DBMountBH.h"
 #include "content/DBProjectileBH.h"
+#include "core/cColor.h"
 #include "core/cDifficultySettings.h"
 #include "entities/cAIManager.h"
+#include "entities/cSpineHelper.h"
 #include "entities/cSpineHelper_TrackAnimContainer.h"
+#include "platform/Skeleton.h"
 #include "rules/cAction.h"
+#include "support/LogCapture.h"
 
 #include <set>
 #include <string>
@@ -350,4 +354,52 @@ TEST_F(EntityTest, RowsCarryTheirFactionBossFlagAndAfterCallWrites) {
     EXPECT_EQ(B::de_Naiad_Fire->mSpineAnim_OnInit->mLinkedSpineHelper->mTrackIndex, 2);
     EXPECT_EQ(B::de_Dog_1->mSpineAnim_OnInit, nullptr);
     DBFactionBH::resetAllForTest();
+}
+
+// A row on a template the pack lacks: one line names it, the row keeps its id, and the creature still spawns (on the
+// default body).
+TEST_F(EntityTest, ARowOnAMissingTemplateIsNamedOnceAndStillSpawns) {
+    testsupport::LogCapture log;
+    cEntityData* row = nullptr;
+    DBEntityBH::mCurrentEntity =
+        DBEntityBH::crEntity(row, "noSuchCreature", "Nobody", 1, false, 0, 1, "", 5, 0.5f, nullptr, 1,
+                             cAIManager::AITYPE_ENEMY_GENERIC, nullptr, 1, {}, true, -1, false);
+    cEntityData* second = nullptr;
+    DBEntityBH::crEntity(second, "noSuchCreature", "Nobody", 1, false, 0, 1, "", 5, 0.5f, nullptr, 1,
+                         cAIManager::AITYPE_ENEMY_GENERIC, nullptr, 1, {}, true, -1, false);
+    EXPECT_EQ(log.countHolding("noSuchCreature"), 1u);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->mIndexInContainer, 396);
+    EXPECT_EQ(row->mUniquePrefab, "");
+    cEntity* e = spawnFor(placeholder(row, 5, 5));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->mEntityData, row);
+}
+
+// The skin colour of a character's body: below 0 leaves the skeleton alone, past the palette takes its last colour.
+TEST_F(EntityTest, ACharactersSkinColourIsClampedToThePalette) {
+    cEntity* e = spawnFor(placeholder(DBEntityBH::de_Human_Village, 5, 5));
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(e->mSpineHelper_Base, nullptr);
+    const pf::Skeleton* s = e->mSpineHelper_Base->mSkeleton;
+    ASSERT_NE(s, nullptr);
+    const int head = s->findSlotIndex("de_Human_head");
+    ASSERT_GE(head, 0);
+    auto headColour = [&] { return s->slots()[static_cast<size_t>(head)].color; };
+    const pf::Color32 before = headColour();
+    bodies->applySkinColor_NPC(e, -1);
+    EXPECT_EQ(headColour().r, before.r);
+    EXPECT_EQ(headColour().g, before.g);
+    EXPECT_EQ(headColour().b, before.b);
+    const cColor& last = cColor::mColor_SkinColor_Array[15];
+    for (int index : {15, 16, 40}) {
+        bodies->applySkinColor_NPC(e, 0);
+        bodies->applySkinColor_NPC(e, index);
+        EXPECT_NEAR(headColour().r, last.r() * 255.0f, 1.0f) << index;
+        EXPECT_NEAR(headColour().g, last.g() * 255.0f, 1.0f) << index;
+        EXPECT_NEAR(headColour().b, last.b() * 255.0f, 1.0f) << index;
+    }
+    // A player's own colour; without player data nothing changes.
+    bodies->applySkinColor_Player(e);
+    EXPECT_NEAR(headColour().r, last.r() * 255.0f, 1.0f);
 }
