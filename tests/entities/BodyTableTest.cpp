@@ -330,6 +330,23 @@ TEST_F(EntityTest, RowsCarryTheirFactionBossFlagAndAfterCallWrites) {
         EXPECT_EQ(c.row->mAIType, c.ai);
         EXPECT_EQ(c.row->mCollisionType_Byte, c.collision);
     }
+    // Attack sets: a dash in the tables is the default set; the ice and earth floruns fight with dragon sets.
+    using P = DBProjectileBH;
+    const std::pair<cEntityData*, cProjectileData_Container*> sets[] = {
+        {B::de_Wolf_Cub, &P::mCombatData_Default},
+        {B::de_Player_0, &P::mCombatData_Default},
+        {B::de_Spider_L, &P::mCombatData_Default_SpiderL},
+        {B::de_Florun_Fire, &P::mCombatData_Florun_Fire},
+        {B::de_Florun_Ice, &P::de_Dragon_Ice},
+        {B::de_Florun_Earth, &P::de_Dragon_Earth},
+        {B::de_Human_Town_Guard_Ranged, &P::mCombatData_Guard_Archer},
+        {B::rBoss_HalstormCastle_IceGuardian, &P::de_Dragon_Ice},
+    };
+    for (auto [row, set] : sets)
+        EXPECT_EQ(row->mCombatData, set) << row->mIndexInContainer;
+    // The pulpyts, the sand hopper and the snow trawlers never leap.
+    for (cEntityData* grounded : {B::de_Pulpyt, B::de_SandHopper, B::de_SnowTrawler_Warlock})
+        EXPECT_EQ(grounded->mLeapingChanceMult, 0) << grounded->mIndexInContainer;
     // A boss row with a capture defence still joins no summon bucket.
     EXPECT_GT(B::rBoss_GrikkosCave_->mCreature_CaptureDefence, 0);
     for (const cSummonEntityDataCollection& bucket : DBEntity::mSummonEntityDataCollection)
