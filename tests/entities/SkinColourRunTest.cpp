@@ -18,7 +18,7 @@
 #include "entities/cSpineHelper.h"
 #include "platform/Skeleton.h"
 #include "support/GameRun.h"
-#include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInWaypoints.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ TEST(SkinColourRun, TheHeroWearsTheCreationsSkinColourAndTheFeastMakerHerRows) {
                                     LOOK + 2,
                                     shot,
                                     LOOK,
-                                    respack::ASHWICK_MARKET_APPROACH_X,
-                                    respack::ASHWICK_MARKET_APPROACH_Y + 8};
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_X,
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_Y};
     Tints hero, keeper;
     int heroColour = -1, keeperColour = -1;
     testsupport::runGame(game, [&](int64_t frame) {

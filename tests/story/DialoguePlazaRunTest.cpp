@@ -29,7 +29,7 @@
 #include "story/cWindow_Dialogue.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
-#include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInWaypoints.h"
 
 namespace {
 
@@ -45,8 +45,7 @@ struct PlazaRun {
 };
 
 // Into the game, two steps east of the start, then south into the market, stopping north of the feast maker.
-const std::string kWalk =
-    testsupport::newGame_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
+const std::string kWalk = testsupport::newGame_ThenInGame("200 key down Left\n235 key up Left\n");
 
 PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
     TempFolder data;
@@ -57,8 +56,8 @@ PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
                                     screenshotFrame + 2,
                                     shot,
                                     screenshotFrame,
-                                    respack::ASHWICK_MARKET_APPROACH_X,
-                                    respack::ASHWICK_MARKET_APPROACH_Y};
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_X,
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_Y};
     testsupport::runGame(game, [&](int64_t frame) {
         cCharacterData* keeper = DBCharacterBH::rLorwyck_FeastMaker;
         cPlayer* p = cPlayer::mMainPlayer;

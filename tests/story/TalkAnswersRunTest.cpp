@@ -32,10 +32,10 @@
 #include "story/cWindow_Dialogue.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
-#include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInWaypoints.h"
 #include "ui/cPlayerWindowCollection.h"
-#include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/messages/cGUIPageSystem.h"
 
 namespace {
@@ -62,7 +62,7 @@ constexpr int CHOICE_Y[4] = {342, 371, 400, 428};
 
 std::string script(Answer a) {
     auto at = [](int f) { return std::to_string(f); };
-    std::string s = "200 key down Right\n290 key up Right\n292 key down Down\n760 key up Down\n";
+    std::string s = "200 key down Left\n235 key up Left\n";
     s += at(PRESS_FRAME) + " key down e\n" + at(PRESS_FRAME + 2) + " key up e\n";
     s += at(NEXT_FRAME) + " key down e\n" + at(NEXT_FRAME + 2) + " key up e\n";
     s += at(CLICK_FRAME - 2) + " mouse move " + at(CHOICE_X) + " " + at(CHOICE_Y[a]) + "\n";
@@ -125,8 +125,8 @@ Seen play(Answer a, int screenshotFrame, const std::string& shot, bool portraits
                                     RUN_FRAMES + SHIFT,
                                     shot,
                                     screenshotFrame + SHIFT,
-                                    respack::ASHWICK_MARKET_APPROACH_X,
-                                    respack::ASHWICK_MARKET_APPROACH_Y};
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_X,
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_Y};
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;

@@ -22,7 +22,7 @@
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "text/cLanguage.h"
-#include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInWaypoints.h"
 #include "ui/hud/cWindow_InteractionDescription.h"
 
 namespace {
@@ -30,9 +30,9 @@ namespace {
 // Two steps east of the lane into the market, then south until the feast maker is in reach; the interact
 // press comes once the walk has stopped.
 constexpr int PRESS_FRAME = 800;
-const std::string kWalkAndTalk = testsupport::newGame_ThenInGame(
-    "200 key down Right\n290 key up Right\n292 key down Down\n760 key up Down\n" + std::to_string(PRESS_FRAME) +
-    " key down e\n" + std::to_string(PRESS_FRAME + 2) + " key up e\n");
+const std::string kWalkAndTalk =
+    testsupport::newGame_ThenInGame("200 key down Left\n235 key up Left\n" + std::to_string(PRESS_FRAME) +
+                                    " key down e\n" + std::to_string(PRESS_FRAME + 2) + " key up e\n");
 
 struct TalkRun {
     bool offered = false;
@@ -58,8 +58,8 @@ TalkRun runTalk(int screenshotFrame, const std::string& shot) {
                                     screenshotFrame + 2,
                                     shot,
                                     screenshotFrame,
-                                    respack::ASHWICK_MARKET_APPROACH_X,
-                                    respack::ASHWICK_MARKET_APPROACH_Y};
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_X,
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_Y};
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;
