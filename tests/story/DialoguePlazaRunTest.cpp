@@ -45,7 +45,7 @@ struct PlazaRun {
 };
 
 // Into the game, two steps east of the start, then south into the market, stopping north of the feast maker.
-const std::string kWalk = testsupport::newGame_ThenInGame("200 key down Left\n235 key up Left\n");
+const std::string kWalk = testsupport::newGame_ThenInGame("200 key down Left\n260 key up Left\n");
 
 PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
     TempFolder data;

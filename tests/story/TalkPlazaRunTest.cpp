@@ -31,7 +31,7 @@ namespace {
 // press comes once the walk has stopped.
 constexpr int PRESS_FRAME = 800;
 const std::string kWalkAndTalk =
-    testsupport::newGame_ThenInGame("200 key down Left\n235 key up Left\n" + std::to_string(PRESS_FRAME) +
+    testsupport::newGame_ThenInGame("200 key down Left\n260 key up Left\n" + std::to_string(PRESS_FRAME) +
                                     " key down e\n" + std::to_string(PRESS_FRAME + 2) + " key up e\n");
 
 struct TalkRun {

@@ -16,6 +16,8 @@
 #include "tools/respack/MapRows.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInMaps.h"
+#include "world/DBTerrain.h"
+#include "world/cTerrainData.h"
 
 namespace respack {
 
@@ -111,16 +113,25 @@ bool inAshwick(int x, int y) {
 void standInCharacterGround(cMapFileWriter& m, int mapIndexIn) {
     using T = DBTerrainBH;
     const uint8_t floor = t(mapIndexIn == 0 ? T::rFloorWood1 : T::rFloorStone1);
+    // Only what a character could not stand on becomes floor: the ground the other stand-ins laid stays theirs.
+    auto clear = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                if (x < 0 || y < 0 || x >= m.mSide || y >= m.mSide) continue;
+                const cTerrainData* under = DBTerrain::getSafe(m.terrain(x, y));
+                if (!under || under->mCollisionTypeBYTE != DBTerrain::COLLISION_NORMAL_GROUND)
+                    m.setTerrain(x, y, floor);
+            }
+    };
     for (const CharacterHome& h : characterHomes())
-        if (h.map == mapIndexIn && !(h.map == 0 && inAshwick(h.x, h.y)))
-            m.fillRect(h.x - 1, h.y - 1, h.x + 1, h.y + 1, floor);
+        if (h.map == mapIndexIn && !(h.map == 0 && inAshwick(h.x, h.y))) clear(h.x - 1, h.y - 1, h.x + 1, h.y + 1);
     if (mapIndexIn != 0) return;
     // The routes outside Ashwick walk east from home along their row.
     for (auto& c : DBCharacter::mData) {
         if (!c || !c->mSchedule || c->mMapPosition_NewGameDefault.mMapIndex != 0) continue;
         const int x = static_cast<int>(c->mMapPosition_NewGameDefault.mX);
         const int y = static_cast<int>(c->mMapPosition_NewGameDefault.mY);
-        if (!inAshwick(x, y)) m.fillRect(x - 1, y - 1, x + ROUTE_END_DX + 1, y + 1, floor);
+        if (!inAshwick(x, y)) clear(x - 1, y - 1, x + ROUTE_END_DX + 1, y + 1);
     }
 }
 
