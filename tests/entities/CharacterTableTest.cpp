@@ -20,7 +20,10 @@
 #include "entities/cAIManager.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntityData.h"
+#include "entities/cEntityPlaceholder.h"
+#include "story/DBDialogue.h"
 #include "story/DBPOI.h"
+#include "story/cDia.h"
 #include "story/cPOIData.h"
 #include "story/cProsperityData.h"
 #include "support/LogCapture.h"
@@ -337,6 +340,50 @@ TEST_F(CharacterTable, LooksAreOwnedByTheirRowsAndTheTravelMastersShareOne) {
     C::mTravelMasterSkinOverride->setHair("de_Human_hair_1", nullptr);
     EXPECT_EQ(C::rTravelMaster_Bohlgul->mSpineHumanNPCSkinOverride_CanBeNull->mData[S::SLOT_HAIR]->mAttachmentName,
               "de_Human_hair_1");
+}
+
+} // namespace
+
+namespace {
+
+// The places and the dialogue registry ask the character table for its records; both sides are the real tables.
+TEST_F(CharacterTable, APlacesCompletionCountsItsLivingResidentsAndItsDeadBosses) {
+    cProsperityData* town = DBPOIBH::rSettlement_Ashwick->mProsperityData.get();
+    cProsperityData* sewer = DBPOIBH::rDungeon_AshwickSewer->mProsperityData.get();
+    ASSERT_NE(town, nullptr);
+    ASSERT_NE(sewer, nullptr);
+    town->recalcProsperity();
+    sewer->recalcProsperity();
+    const float townBefore = town->getProsperityValue(), sewerBefore = sewer->getProsperityValue();
+    C::rAshwick_Wolten->mEntityState_Current = cEntityPlaceholder::STATE_DEAD;
+    C::rBoss_AshwickSewer_FirstRat->mEntityState_Current = cEntityPlaceholder::STATE_DEAD;
+    town->recalcProsperity();
+    sewer->recalcProsperity();
+    EXPECT_LT(town->getProsperityValue(), townBefore) << "a dead resident no longer counts";
+    EXPECT_GT(sewer->getProsperityValue(), sewerBefore) << "a dead boss counts";
+}
+
+TEST_F(CharacterTable, EveryDialogueTheRegistryBindsBelongsToAFilledRecord) {
+    std::map<const cDia*, int> owners;
+    int talkers = 0;
+    for (const cCharacterData* c : rows()) {
+        if (!c->mDialogue) continue;
+        talkers++;
+        owners[c->mDialogue]++;
+    }
+    EXPECT_EQ(owners[DBDialogueBH::rBankGeneric], 9);
+    EXPECT_EQ(owners[DBDialogueBH::rFastTravel], 10);
+    int own = 0;
+    for (int i = 0; i < DBDialogue::mTotal; i++) {
+        const cDia* d = DBDialogue::get(i);
+        if (!d || d == DBDialogueBH::rBankGeneric || d == DBDialogueBH::rFastTravel || !owners.count(d)) continue;
+        EXPECT_EQ(owners[d], 1) << "row " << i << " is one character's own";
+        own++;
+    }
+    EXPECT_EQ(talkers, own + 19);
+    EXPECT_GT(own, 150);
+    for (const cCharacterData* c : rows())
+        if (c->mDialogue) EXPECT_FALSE(c->mName.empty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The real game, headless and in process: in a new game the hero's bare skin (head and arms) wears the skin colour
-// chosen at creation, and a named character in her own body wears the colour of her row. The market keeps a
-// screenshot for a person to look at.
+// chosen at creation, and a named character in her own body wears the colour of her row. Her workplace in Lorwyck keeps
+// a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
 #include <cmath>

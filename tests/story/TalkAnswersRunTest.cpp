@@ -1,7 +1,7 @@
-// The real game, headless and in process, played only through its input script: the player walks into the
-// market, presses the interact key by the feast maker, reads her greeting, presses it again for her question and
-// clicks one answer with the mouse. Each case plays one answer and watches the whole road every frame: the saving
-// sign, the world pausing, the box opening under her name, the greeting typing out, the answers, and what the
+// The real game, headless and in process, played only through its input script: the player steps up to the
+// feast maker at her work in Lorwyck, presses the interact key by her, reads her greeting, presses it again for her
+// question and clicks one answer with the mouse. Each case plays one answer and watches the whole road every frame: the
+// saving sign, the world pausing, the box opening under her name, the greeting typing out, the answers, and what the
 // answer does once the dialogue ends. Each keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
 

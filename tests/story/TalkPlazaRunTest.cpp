@@ -1,4 +1,4 @@
-// The real game, headless and in process: the player walks up to the feast maker in Ashwick's market, the
+// The real game, headless and in process: the player steps up to the feast maker at her work in Lorwyck, the
 // interaction finder offers her with its bubble and its hint, and the interact key of the input script opens her
 // dialogue. Nothing here calls a request itself: the run only watches. The open dialogue is kept as a screenshot
 // for a person to look at.
@@ -27,7 +27,7 @@
 
 namespace {
 
-// Two steps east of the lane into the market, then south until the feast maker is in reach; the interact
+// A short step west along her route until the feast maker is in reach; the interact
 // press comes once the walk has stopped.
 constexpr int PRESS_FRAME = 800;
 const std::string kWalkAndTalk =
@@ -52,7 +52,7 @@ TalkRun runTalk(int screenshotFrame, const std::string& shot) {
     TempFolder data;
     TalkRun run;
     const int64_t pressAt = PRESS_FRAME + testsupport::NEW_GAME_SHIFT;
-    // From the head of the lane down to the market.
+    // From two tiles east of where she works.
     const testsupport::GameRun game{data.path,
                                     kWalkAndTalk,
                                     screenshotFrame + 2,
