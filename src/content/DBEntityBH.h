@@ -1,84 +1,146 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ambience/cAudioCollection_Entity.h"
+#include "core/cColor.h"
 #include "entities/DBEntity.h"
 #include "entities/cSpineHelper_ManualSkin.h"
 #include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
 
-class cSpineHelper_ManualSkin;
+class cAction;
+class cAudioClipGroup;
+class cElementData;
+class cItemData;
+class cProjectileData_Container;
+class cSpineHelper_HumanNPCSkin;
+class cSpineHelper_ManualSkin_Data;
+class cSpineHelper_TrackAnimContainer;
 
-// This game's body table, in creation order (map files name creatures by it). The first rows are
-// here; the rest of the creatures, humans and bosses follow in order with the creature content.
+// This game's body table: every body row in creation order, ids 0 to 395 without gaps (map files name
+// placed creatures by id and saves store bodies by id, so the order of the row code is binding).
 class DBEntityBH : public DBEntity {
 public:
-    static constexpr int AITYPE_ENEMY_GENERIC = 100;
-    static constexpr int AITYPE_WILDLIFE_BIRD = 400;
-    static constexpr int AITYPE_WILDLIFE_DOG = 401;
-    static constexpr int AITYPE_ENEMY_WATERBASED = 102;
-    static constexpr int AITYPE_NPC_GENERIC = 300;
-    static constexpr int AITYPE_NPC_STANDSTILL_TELEPORTBACK = 302;
-    static constexpr int AITYPE_NPC_GENERIC_GUARD = 305;
-    // Spell school codes of the rows so far (the projectile table owns the full list).
-    static constexpr int SPELLS_NONE = 0;
-    static constexpr int SPELLS_GENERIC_LOWLEVEL = 2;
-    static constexpr int SPELLS_MEGA = 22;
+    using Anim = std::shared_ptr<cSpineHelper_TrackAnimContainer>;
+    using SkinEntries = std::vector<std::shared_ptr<cSpineHelper_ManualSkin_Data>>;
+    using HumanSkin = std::shared_ptr<cSpineHelper_HumanNPCSkin>;
 
-    // The player's hair skins (by hair type) and skin-colour skins (by colour index); empty until
-    // the player rig has them.
-    inline static std::vector<cSpineHelper_ManualSkin*> mPlayerHair;
+    inline static DBEntityBH* mSpecificClassInstance = nullptr;
+
+    // The body slots a skin colour tints: ten on a player (with the sleeves' lower arms), eight on a character.
+    inline static std::array<cSpineHelper_ManualSkin_EfficientSlot, 10> mPlayerSkin_Slots{{
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_head"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_body"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_armb"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_Player_armbl"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_armf"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_Player_armfl"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_legbu"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_legbl"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_legfu"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_legfl"},
+    }};
+    inline static std::array<cSpineHelper_ManualSkin_EfficientSlot, 8> mNPCSkin_Slots{{
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_head"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_body"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_armb"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_armf"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_legbu"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_legbl"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_legfu"},
+        cSpineHelper_ManualSkin_EfficientSlot{"de_Human_legfl"},
+    }};
+    // One colour-only skin per palette entry (same index), and the fifteen hair skins by hair type.
     inline static std::vector<cSpineHelper_ManualSkin*> mPlayerSkinColors;
-    // The bare-skin slots of the human rig the skin colour tints: the head and both arms.
-    inline static cSpineHelper_ManualSkin_EfficientSlot mSkinSlotHead{"head"};
-    inline static cSpineHelper_ManualSkin_EfficientSlot mSkinSlotArmB{"armB"};
-    inline static cSpineHelper_ManualSkin_EfficientSlot mSkinSlotArmF{"armF"};
-    // The skin-colour skins themselves, one per palette entry, made once.
-    inline static std::vector<std::unique_ptr<cSpineHelper_ManualSkin>> mOwnedSkinColors;
+    inline static std::vector<cSpineHelper_ManualSkin*> mNPCSkinColors;
+    inline static std::vector<cSpineHelper_ManualSkin*> mPlayerHair;
+    // The skins above, made once by the first load.
+    inline static std::vector<std::unique_ptr<cSpineHelper_ManualSkin>> mOwnedSkins;
+
+    // The clothing colours of the human skins of the rows and of named characters.
+    inline static const cColor mCol_LegsBrown{true, 141, 116, 83, 255};
+    inline static const cColor mCol_LegsBrown2{true, 185, 155, 115, 255};
+    inline static const cColor mCol_LegsGreen{true, 129, 171, 122, 255};
+    inline static const cColor mCol_Grey{true, 200, 200, 200, 255};
+    inline static const cColor mCol_Blue{true, 130, 177, 232, 255};
+    inline static const cColor mCol_Yellow{true, 253, 231, 171, 255};
+    inline static const cColor mCol_Salmon{true, 235, 169, 188, 255};
+    inline static const cColor mCol_DarkRolls{true, 100, 50, 50, 255};
 
     DBEntityBH();
     ~DBEntityBH() override;
     void loadDatabase() override;
-    // The skin colour of that index (clamped to the palette; below 0: none) on a character's skeleton, and the
-    // player's own chosen colour on a player character's.
+    // The skin colour of that index (clamped to the palette; below 0: none) on a character's body skeleton, and
+    // the player's own chosen colour on a player character's.
     void applySkinColor_NPC(cEntity* entityIn, int skinColIndexIn) override;
     void applySkinColor_Player(cEntity* entityIn) override;
+    // Colour-only skins over the ten player and the eight character body slots.
+    static std::unique_ptr<cSpineHelper_ManualSkin> skinPlayerSkinCol(const cColor& colIn);
+    static std::unique_ptr<cSpineHelper_ManualSkin> skinNPCSkinCol(const cColor& colIn);
 
-    // Row builder of creatures, animals and player bodies. A template name of "same" continues the
-    // current template run: the rows share its template and pool and are told apart by their skin
-    // numbers. The attack set, skeleton tracks and manual skins join the arguments as their tables
-    // arrive.
+    // Row builder of creatures, animals and player bodies. A template name of "same" continues the current
+    // template run: the rows share its template and pool and are told apart by their skin numbers.
     static cEntityData* crEntity(cEntityData*& eIn, const std::string& prefabNameIn, std::string_view nameIn,
                                  float movementSpeedMultIn, bool includeInHuntingJournal, int spellTypeIn,
                                  float spellRateIn, std::string_view entityGUISpriteNameIn, int levelIn,
-                                 float captureDefenceIn, float projectileChanceMultIn, int aiTypeIn, float leapChanceIn,
-                                 bool autoSetSkinInfo, int skinIndexOverrideIn, bool dontDoSkin);
+                                 float captureDefenceIn, cProjectileData_Container* combatDataIn,
+                                 float projectileChanceMultIn, int aiTypeIn, Anim spineAnim_OnInit, float leapChanceIn,
+                                 SkinEntries manualSkinDataIn, bool autoSetSkinInfo, int skinIndexOverrideIn,
+                                 bool dontDoSkin);
+    // Row builder of human bodies dressed by a nine-slot skin: never capturable, no skin name.
+    static cEntityData* crEntityHuman(cEntityData*& eIn, const std::string& prefabNameIn, std::string_view nameIn,
+                                      float movementSpeedMultIn, bool includeInHuntingJournal, int levelIn,
+                                      int spellTypeIn, float spellRateIn, std::string_view entityGUISpriteNameIn,
+                                      cProjectileData_Container* combatDataIn, float projectileChanceMultIn,
+                                      int aiTypeIn, Anim spineAnim_OnInit, float leapChanceIn, HumanSkin humanSkinIn);
+    // The spell chance of a level and rate, and the number of school tiers a body of that level casts from.
+    static float spellChance(int levelIn, float spellRateIn);
+    static int spellTierCount(int levelIn);
     // The named rows point into the engine table's rows: a test that empties that table lets go of them here too,
     // so a later table built from them (the characters' bodies) never reads a freed row.
     static void resetAllForTest();
-    // Modifiers of the row made last.
+
+    // Modifiers of the row made last. A second drop list replaces the first; the element must come before the
+    // drops for it to reach the items those drops register first.
+    static void itemDrop(cItemData* item1, float chanceMult1);
+    static void itemDrop(cItemData* item1, float chanceMult1, cItemData* item2, float chanceMult2);
+    static void itemDrop(cItemData* item1, float chanceMult1, cItemData* item2, float chanceMult2, cItemData* item3,
+                         float chanceMult3);
+    static void itemDrop(cItemData* item1, float chanceMult1, cItemData* item2, float chanceMult2, cItemData* item3,
+                         float chanceMult3, cItemData* item4, float chanceMult4);
+    static void elem(cElementData* mainElementIn, float multIn);
+    static void fs(cAudioClipGroup* footstepSFXIn, cAudioClipGroup* footstepSFXSecondary);
     static void rogue(int rogueLevelIn);
-    // The human bodies, after the animals.
+    static void actionOnDeath(std::shared_ptr<cAction> a);
+
+    // The rows by family, in creation order.
+    static void loadDatabase_Animals();
+    static void loadDatabase_TribesAndUndead();
+    static void loadDatabase_WildAndDragons();
     static void loadDatabase_Humans();
-    // The stand-in casters of the three spell schools the town's fields show, after the people.
-    static void loadDatabase_StandInCasters();
-    // The two riding camels, after the casters.
-    static void loadDatabase_StandInCamels();
-    // The camels' object template (a skeleton of its own with the mount side on it).
-    static constexpr const char* TEMPLATE_CAMEL = "camel_Mount";
-    // The world map's spirits and the end-game ghost every character but the Sire of Death takes, after the camels.
-    static void loadDatabase_StandInSpirits();
+    static void loadDatabase_Bosses();
+
+    // Every object template name the rows pass, in first-use order, and what each resolved to.
+    inline static std::vector<std::string> mTemplateNamesUsed;
+    inline static std::vector<std::string> mTemplatePathsLoaded;
 
     inline static cEntityData* mCurrentEntity = nullptr;
     // Every named row field crEntity filled, for the reset.
     inline static std::vector<cEntityData**> mNamedRows;
     // When set, the sounds given to the rows built now in place of the table's default.
     inline static cAudioCollection_Entity* mCurrentAudioCollection = nullptr;
-    // The seven body sound collections, made once by the load: the default, the players' and one for
-    // each hit group.
+    // The seven body sound collections, made by the load: the default, the players' and one for each hit group
+    // (hurt and death both from that group), named by it.
     inline static std::vector<std::unique_ptr<cAudioCollection_Entity>> mAudioCollections;
+    inline static cAudioCollection_Entity* mAudio_Player = nullptr;
+    inline static cAudioCollection_Entity* mAudio_hit_S = nullptr;
+    inline static cAudioCollection_Entity* mAudio_hit_M = nullptr;
+    inline static cAudioCollection_Entity* mAudio_hit_L = nullptr;
+    inline static cAudioCollection_Entity* mAudio_hit_Skele = nullptr;
+    inline static cAudioCollection_Entity* mAudio_hit_Ghost = nullptr;
     inline static cFactionData* mCurrentFaction = nullptr;
     inline static bool mDoingBosses = false;
     inline static std::string mPreviouslyUsed_Prefab;

@@ -1,26 +1,659 @@
-// The people: townsfolk, guards and the bank's grintel, all on the human body template and told apart by their
-// characters' skins.
+// The human enemies and the townsfolk on the shared human body, each dressed by its nine-slot skin, and the
+// special bodies of a few named characters.
 #include "content/DBEntityBH.h"
 
+#include <memory>
+
+#include "ambience/cAudioSFXBH.h"
+#include "content/DBElementBH.h"
 #include "content/DBFactionBH.h"
+#include "content/DBItemBH.h"
+#include "content/DBProjectileBH.h"
+#include "entities/cAIManager.h"
+#include "entities/cEntityData.h"
+#include "entities/cSpineHelper_HumanNPCSkin.h"
+#include "entities/cSpineHelper_TrackAnimContainer.h"
+
+namespace {
+using E = DBElementBH;
+using I = DBItemBH;
+using P = DBProjectileBH;
+using S = cAudioSFXBH;
+constexpr int AI_GENERIC = cAIManager::AITYPE_ENEMY_GENERIC;
+} // namespace
+
+namespace {
+// A nine-slot human skin record; a null name takes the slot's default attachment, a null colour is white.
+DBEntityBH::HumanSkin
+human(const std::array<cSpineHelper_HumanNPCSkin::Entry, cSpineHelper_HumanNPCSkin::TOTALSLOTS>& e) {
+    return std::make_shared<cSpineHelper_HumanNPCSkin>(e);
+}
+} // namespace
 
 void DBEntityBH::loadDatabase_Humans() {
-    struct Human {
-        cEntityData** ref;
-        const char* prefab;
-        int level, ai;
-    };
-    const Human humans[] = {
-        {&de_Human_Village, "entityDefault", 5, AITYPE_NPC_GENERIC},
-        {&de_Human_Village_Guard, "same", 25, AITYPE_NPC_GENERIC_GUARD},
-        {&de_Human_CreatureManager, "same", 5, AITYPE_NPC_GENERIC},
-        {&de_Human_PubStaff, "same", 5, AITYPE_NPC_GENERIC},
-        {&de_Human_Cook, "same", 5, AITYPE_NPC_GENERIC},
-        {&de_Human_MagicWeaver, "same", 5, AITYPE_NPC_GENERIC},
-        {&de_Grintel_Banker, "same", 5, AITYPE_NPC_STANDSTILL_TELEPORTBACK},
-    };
-    // The townsfolk, their guards and the banker are friends of the players.
+    // Human enemies, ids 298-317.
+    mCurrentFaction = DBFactionBH::rAnimalsAggressive;
+    mCurrentAudioCollection = mAudio_hit_M;
+    mCurrentEntity = crEntityHuman(de_Bandit_Archer, "humanNPC", "Bandit Archer", 0.9f, false, 25, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_ENEMY_RANGED, nullptr, 1,
+                                   human({{{"de_Bandit_Archer_body", nullptr},
+                                           {"de_Bandit_Archer_hat", nullptr},
+                                           {"de_Bandit_Archer_bow", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_Grey},
+                                           {"de_Human_trou_legbl", &mCol_Grey},
+                                           {"de_Human_trou_legfu", &mCol_Grey},
+                                           {"de_Human_trou_legfl", &mCol_Grey}}})); // 298
+    mCurrentEntity = crEntityHuman(de_Bandit_Swordsman, "same", "Bandit Swordsman", 0.9f, false, 28, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_Bandit_Swordsman_body", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Bandit_Swordsman_sword", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 299
+    mCurrentEntity = crEntityHuman(de_Bandit_Assassin, "same", "Bandit Assassin", 0.9f, false, 32, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_Bandit_Assassin_body", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Bandit_Assassin_w2", nullptr},
+                                           {"de_Bandit_Assassin_w1", nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 300
+    mCurrentEntity = crEntityHuman(de_Bandit_Chief, "same", "Bandit Chief", 0.9f, false, 36, P::SPELLS_HEALING, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_Bandit_Chief_body", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Bandit_Chief_sword", nullptr},
+                                           {"de_Bandit_Chief_shield", nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_LegsGreen},
+                                           {"de_Human_trou_legbu", &mCol_LegsGreen},
+                                           {"de_Human_trou_legbl", &mCol_Grey},
+                                           {"de_Human_trou_legfu", &mCol_LegsGreen},
+                                           {"de_Human_trou_legfl", &mCol_Grey}}})); // 301
+    mCurrentEntity = crEntityHuman(de_Desert_Raider, "same", "Desert Raider", 0.9f, false, 45, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_Desert_Raider_body", nullptr},
+                                           {"de_Desert_Raider_hat", nullptr},
+                                           {"de_Desert_Raider_weap", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_LegsGreen},
+                                           {"de_Human_trou_legbu", &mCol_LegsGreen},
+                                           {"de_Human_trou_legbl", &mCol_LegsGreen},
+                                           {"de_Human_trou_legfu", &mCol_LegsGreen},
+                                           {"de_Human_trou_legfl", &mCol_LegsGreen}}})); // 302
+    mCurrentEntity =
+        crEntityHuman(de_Desert_SkullCollector, "same", "Desert Skull Collector", 0.9f, false, 48,
+                      P::SPELLS_GENERIC_MIDLEVEL, 1, "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                      human({{{"de_Desert_SkullCollector_body", nullptr},
+                              {"de_Desert_SkullCollector_hat", nullptr},
+                              {"de_Desert_SkullCollector_weap", nullptr},
+                              {"de_Desert_SkullCollector_skull", nullptr},
+                              {"de_Human_PubStaff_apron", &mCol_Grey},
+                              {"de_Human_trou_legbu", &mCol_LegsBrown},
+                              {"de_Human_trou_legbl", &mCol_LegsBrown},
+                              {"de_Human_trou_legfu", &mCol_LegsBrown},
+                              {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 303
+    mCurrentEntity = crEntityHuman(de_Desert_Fighter, "same", "Desert Fighter", 0.9f, false, 52, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_Desert_Fighter_body", nullptr},
+                                           {"de_Desert_Fighter_hat", nullptr},
+                                           {"de_Desert_Fighter_weap", nullptr},
+                                           {"de_Desert_Fighter_shield", nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_LegsGreen},
+                                           {"de_Human_trou_legbu", &mCol_LegsGreen},
+                                           {"de_Human_trou_legbl", &mCol_LegsGreen},
+                                           {"de_Human_trou_legfu", &mCol_LegsGreen},
+                                           {"de_Human_trou_legfl", &mCol_LegsGreen}}})); // 304
+    mCurrentEntity = crEntityHuman(de_Desert_Scavenger, "same", "Desert Scavenger", 0.9f, false, 54, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_Desert_Scavenger_body", nullptr},
+                                           {"de_Desert_Scavenger_hat", nullptr},
+                                           {"de_Desert_Scavenger_w2", nullptr},
+                                           {"de_Desert_Scavenger_w1", nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown2}}})); // 305
+    mCurrentEntity = crEntityHuman(de_Desert_Marksman, "same", "Desert Marksman", 0.9f, false, 58, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_ENEMY_RANGED, nullptr, 1,
+                                   human({{{"de_Desert_Marksman_body", nullptr},
+                                           {"de_Desert_Marksman_hat", nullptr},
+                                           {"de_Desert_Marksman_bow", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_Yellow},
+                                           {"de_Human_trou_legbl", &mCol_Grey},
+                                           {"de_Human_trou_legfu", &mCol_Yellow},
+                                           {"de_Human_trou_legfl", &mCol_Grey}}})); // 306
+    mCurrentEntity = crEntityHuman(de_Desert_Warrior, "same", "Desert Warrior", 0.9f, false, 61, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_Desert_Warrior_body", nullptr},
+                                           {"de_Desert_Warrior_hat", nullptr},
+                                           {"de_Desert_Warrior_w2", nullptr},
+                                           {"de_Desert_Warrior_w1", nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsGreen},
+                                           {"de_Human_trou_legbl", &mCol_Grey},
+                                           {"de_Human_trou_legfu", &mCol_LegsGreen},
+                                           {"de_Human_trou_legfl", &mCol_Grey}}})); // 307
+    mCurrentEntity = crEntityHuman(de_IceOutlaw, "same", "Ice Outlaw", 0.9f, false, 80, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_IceOutlaw_body", nullptr},
+                                           {"de_IceOutlaw_hat", nullptr},
+                                           {"de_IceOutlaw_weap", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 308
+    mCurrentEntity = crEntityHuman(de_IceOutlaw_Chopper, "same", "Ice Outlaw Chopper", 0.9f, false, 85, P::SPELLS_NONE,
+                                   1, "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_IceOutlaw_Chopper_body", nullptr},
+                                           {"de_IceOutlaw_Chopper_hat", nullptr},
+                                           {"de_IceOutlaw_Chopper_weap", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 309
+    mCurrentEntity = crEntityHuman(de_IceOutlaw_Warrior, "same", "Ice Outlaw Warrior", 0.9f, false, 88, P::SPELLS_NONE,
+                                   1, "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_IceOutlaw_Warrior_body", nullptr},
+                                           {"de_IceOutlaw_Warrior_hat", nullptr},
+                                           {"de_IceOutlaw_Skinner_w2", nullptr},
+                                           {"de_IceOutlaw_Warrior_shield", nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 310
+    mCurrentEntity = crEntityHuman(de_IceOutlaw_Mage, "same", "Ice Outlaw Mage", 0.9f, false, 90, P::SPELLS_ICE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_IceOutlaw_Mage_body", nullptr},
+                                           {"de_IceOutlaw_Mage_hat", nullptr},
+                                           {"de_IceOutlaw_Mage_wand", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 311
+    mCurrentEntity = crEntityHuman(de_IceOutlaw_Skinner, "same", "Ice Outlaw Skinner", 0.9f, false, 95, P::SPELLS_NONE,
+                                   1, "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_IceOutlaw_Skinner_body", nullptr},
+                                           {"de_IceOutlaw_Skinner_hat", nullptr},
+                                           {"de_IceOutlaw_Skinner_w2", nullptr},
+                                           {"de_IceOutlaw_Skinner_w1", nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 312
+    mCurrentEntity = crEntityHuman(de_IceOutlaw_Chief, "same", "Ice Outlaw Chief", 0.9f, false, 98, P::SPELLS_ICE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_IceOutlaw_Chief_body", nullptr},
+                                           {"de_IceOutlaw_Chief_hat", nullptr},
+                                           {"de_IceOutlaw_Chief_weap", nullptr},
+                                           {"de_IceOutlaw_Chief_shield", nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 313
+    mCurrentEntity = crEntityHuman(de_RedMagician_Apprentice, "same", "Red Magician Apprentice", 0.9f, false, 100,
+                                   P::SPELLS_HEALING, 1, "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_RedMagician_Apprentice_body", nullptr},
+                                           {"de_Human_hair_8", &mCol_Grey},
+                                           {"de_RedMagician_Apprentice_wand", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Salmon},
+                                           {"de_Human_dress_legbu", &mCol_Salmon},
+                                           {"de_Human_trou_legbl", &mCol_Salmon},
+                                           {"de_Human_dress_legfu", &mCol_Salmon},
+                                           {"de_Human_trou_legfl", &mCol_Salmon}}})); // 314
+    mCurrentEntity = crEntityHuman(de_RedMagician, "same", "Red Magician", 0.9f, false, 110, P::SPELLS_FIRE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_RedMagician_body", nullptr},
+                                           {"de_RedMagician_High_hat", nullptr},
+                                           {"de_RedMagician_wand", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_dress_legbu", &mCol_Salmon},
+                                           {"de_Human_trou_legbl", &mCol_Salmon},
+                                           {"de_Human_dress_legfu", &mCol_Salmon},
+                                           {"de_Human_trou_legfl", &mCol_Salmon}}})); // 315
+    mCurrentEntity = crEntityHuman(de_RedMagician_High, "same", "Red Magician High", 0.9f, false, 120, P::SPELLS_DARK,
+                                   1, "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_RedMagician_High_body", nullptr},
+                                           {"de_RedMagician_High_hat", nullptr},
+                                           {"de_RedMagician_High_wand", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_dress_legbu", &mCol_Salmon},
+                                           {"de_Human_trou_legbl", &mCol_Grey},
+                                           {"de_Human_dress_legfu", &mCol_Salmon},
+                                           {"de_Human_trou_legfl", &mCol_Grey}}})); // 316
+    mCurrentEntity = crEntityHuman(de_RedMagician_Lord, "same", "Red Magician Lord", 0.9f, false, 150, P::SPELLS_MEGA,
+                                   1, "ENTITYGUISPRITE", nullptr, 0.5f, AI_GENERIC, nullptr, 1,
+                                   human({{{"de_RedMagician_Lord_body", nullptr},
+                                           {"de_RedMagician_Lord_hat", nullptr},
+                                           {"de_RedMagician_Lord_wand", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_dress_legbu", &mCol_Salmon},
+                                           {"de_Human_trou_legbl", &mCol_Grey},
+                                           {"de_Human_dress_legfu", &mCol_Salmon},
+                                           {"de_Human_trou_legfl", &mCol_Grey}}})); // 317
+
+    // Townsfolk, their guards and trades, ids 318-350.
     mCurrentFaction = DBFactionBH::rFriendlyCharacter;
-    for (const Human& h : humans)
-        mCurrentEntity = crEntity(*h.ref, h.prefab, "", 1.0f, false, 0, 1, "", h.level, 0, 1, h.ai, 0, false, -1, true);
+    // One record dresses the spellcrafter, the hunter, the baker and the locksmith alike.
+    const HumanSkin plainBlueShirt = human({{{"de_Human_shirt1", &mCol_Blue},
+                                             {nullptr, nullptr},
+                                             {nullptr, nullptr},
+                                             {nullptr, nullptr},
+                                             {"de_Human_clothes_hips", &mCol_LegsBrown},
+                                             {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                             {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                             {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                             {"de_Human_trou_legfl", &mCol_LegsBrown}}});
+    mCurrentEntity = crEntityHuman(de_Human_Village, "humanNPC", "Human Village", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_shirt1", nullptr},
+                                           {nullptr, nullptr},
+                                           {nullptr, nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown2}}})); // 318
+    mCurrentEntity = crEntityHuman(de_Human_Village_Guard, "same", "Human Village Guard", 0.9f, false, 25,
+                                   P::SPELLS_NONE, 1, "ENTITYGUISPRITE", &P::mCombatData_Guard_Melee, 0.5f,
+                                   cAIManager::AITYPE_NPC_GENERIC_GUARD, nullptr, 0.24f,
+                                   human({{{"de_Human_Village_Guard_body", nullptr},
+                                           {"de_Human_Village_Guard_helm", nullptr},
+                                           {"de_Human_Village_Guard_sword", nullptr},
+                                           {"de_Human_Village_Guard_shield", nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Blue},
+                                           {"de_Human_trou_legbu", &mCol_Blue},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legfu", &mCol_Blue},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown2}}})); // 319
+    mCurrentEntity = crEntityHuman(de_Human_Town, "same", "Human Town", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Town_shirt_1", &mCol_Yellow},
+                                           {nullptr, nullptr},
+                                           {nullptr, nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 320
+    mCurrentEntity = crEntityHuman(de_Human_Town_Guard, "same", "Human Town Guard", 0.9f, false, 25, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", &P::mCombatData_Guard_Melee, 0.5f,
+                                   cAIManager::AITYPE_NPC_GENERIC_GUARD, nullptr, 0.24f,
+                                   human({{{"de_Human_Town_Guard_Ranged_body", nullptr},
+                                           {"de_Human_Town_Guard_Ranged_helm", nullptr},
+                                           {"de_Human_Town_Guard_sword", nullptr},
+                                           {"de_Human_Town_Guard_shield", nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Blue},
+                                           {"de_Human_trou_legbu", &mCol_Blue},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legfu", &mCol_Blue},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown2}}})); // 321
+    mCurrentEntity = crEntityHuman(de_Human_Town_Guard_Ranged, "same", "Human Town Guard Ranged", 0.9f, false, 25,
+                                   P::SPELLS_NONE, 1, "ENTITYGUISPRITE", &P::mCombatData_Guard_Archer, 0.5f,
+                                   cAIManager::AITYPE_NPC_GENERIC_GUARD, nullptr, 0.24f,
+                                   human({{{"de_Human_Town_Guard_body", nullptr},
+                                           {"de_Human_Town_Guard_helm", nullptr},
+                                           {"de_Human_Town_Guard_Ranged_bow", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Blue},
+                                           {"de_Human_trou_legbu", &mCol_Blue},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legfu", &mCol_Blue},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown2}}})); // 322
+    mCurrentEntity =
+        crEntityHuman(de_Human_Lorwyck_Noble, "same", "Human Lorwyck Noble", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                      "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                      human({{{"de_Human_Town_shirt_1", &mCol_Yellow},
+                              {nullptr, nullptr},
+                              {nullptr, nullptr},
+                              {nullptr, nullptr},
+                              {"de_Human_clothes_hips", &mCol_LegsBrown},
+                              {"de_Human_trou_legbu", &mCol_LegsBrown},
+                              {"de_Human_trou_legbl", &mCol_LegsBrown},
+                              {"de_Human_trou_legfu", &mCol_LegsBrown},
+                              {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 323
+    mCurrentEntity = crEntityHuman(de_Human_Lorwyck_Guard, "same", "Human Lorwyck Guard", 0.9f, false, 80,
+                                   P::SPELLS_NONE, 1, "ENTITYGUISPRITE", &P::mCombatData_Guard_Melee, 0.5f,
+                                   cAIManager::AITYPE_NPC_GENERIC_GUARD, nullptr, 0.24f,
+                                   human({{{"de_Human_Lorwyck_Guard_body", nullptr},
+                                           {"de_Human_Lorwyck_Guard_helm", nullptr},
+                                           {"de_Human_Lorwyck_Guard_sword", nullptr},
+                                           {"de_Human_Lorwyck_Guard_shield", nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Blue},
+                                           {"de_Human_trou_legbu", &mCol_Blue},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legfu", &mCol_Blue},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown2}}})); // 324
+    mCurrentEntity = crEntityHuman(de_Human_Lorwyck_Guard_Ranged, "same", "Human Lorwyck Guard Ranged", 0.9f, false, 80,
+                                   P::SPELLS_NONE, 1, "ENTITYGUISPRITE", &P::mCombatData_Guard_Archer, 0.5f,
+                                   cAIManager::AITYPE_NPC_GENERIC_GUARD, nullptr, 0.24f,
+                                   human({{{"de_Human_Lorwyck_Guard_Ranged_body", nullptr},
+                                           {"de_Human_Lorwyck_Guard_Ranged_helm", nullptr},
+                                           {"de_Human_Lorwyck_Guard_Ranged_bow", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Blue},
+                                           {"de_Human_trou_legbu", &mCol_Blue},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legfu", &mCol_Blue},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown2}}})); // 325
+    mCurrentEntity = crEntityHuman(de_Human_Town_Cold, "same", "Human Town Cold", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Town_Cold_body", nullptr},
+                                           {"de_Human_Town_Cold_hat", nullptr},
+                                           {nullptr, nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbu", &mCol_Grey},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_Grey},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 326
+    mCurrentEntity = crEntityHuman(de_Human_Town_Cold_Guard, "same", "Human Town Cold Guard", 0.9f, false, 80,
+                                   P::SPELLS_NONE, 1, "ENTITYGUISPRITE", &P::mCombatData_Guard_Archer, 0.5f,
+                                   cAIManager::AITYPE_NPC_GENERIC_GUARD, nullptr, 0.24f,
+                                   human({{{"de_Human_Town_Desert_Guard_body", nullptr},
+                                           {"de_Human_Town_Cold_Guard_head", nullptr},
+                                           {"de_Human_Town_Cold_Guard_bow", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_Grey},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legfu", &mCol_Grey},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown2}}})); // 327
+    mCurrentEntity = crEntityHuman(de_Human_Town_Desert, "same", "Human Town Desert", 0.9f, false, 20, P::SPELLS_NONE,
+                                   1, "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Town_Desert_body1", nullptr},
+                                           {"de_Human_Town_Desert_head", nullptr},
+                                           {nullptr, nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbu", &mCol_Grey},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_Grey},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 328
+    mCurrentEntity = crEntityHuman(de_Human_Town_Desert_Guard, "same", "Human Town Desert Guard", 0.9f, false, 60,
+                                   P::SPELLS_NONE, 1, "ENTITYGUISPRITE", &P::mCombatData_Guard_Melee, 0.5f,
+                                   cAIManager::AITYPE_NPC_GENERIC_GUARD, nullptr, 0.24f,
+                                   human({{{"de_Human_Town_Desert_Guard_body", nullptr},
+                                           {"de_Human_Town_Desert_Guard_helm", nullptr},
+                                           {"de_Human_Town_Desert_Guard_sword", nullptr},
+                                           {"de_Human_Town_Desert_Guard_shield", nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_Grey},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown2},
+                                           {"de_Human_trou_legfu", &mCol_Grey},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown2}}})); // 329
+    mCurrentEntity = crEntityHuman(de_Human_Cook, "same", "Human Cook", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Cook_apron", nullptr},
+                                           {"de_Human_Cook_hat", nullptr},
+                                           {"de_Human_Cook_utensil", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_LegsGreen},
+                                           {"de_Human_trou_legbu", &mCol_LegsGreen},
+                                           {"de_Human_trou_legbl", &mCol_LegsGreen},
+                                           {"de_Human_trou_legfu", &mCol_LegsGreen},
+                                           {"de_Human_trou_legfl", &mCol_LegsGreen}}})); // 330
+    mCurrentEntity = crEntityHuman(de_Human_Fisher, "same", "Human Fisher", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Fisher_apron", nullptr},
+                                           {nullptr, nullptr},
+                                           {"equipFishing_000", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_LegsGreen},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 331
+    mCurrentEntity = crEntityHuman(de_Human_Armourer, "same", "Human Armourer", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Smith_apron", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_InnKeeper_pen", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Blue},
+                                           {"de_Human_trou_legbu", &mCol_Blue},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_Blue},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 332
+    mCurrentEntity = crEntityHuman(de_Human_Smith, "same", "Human Smith", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Smith_apron", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_Smith_ham", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_Grey},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_Grey},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 333
+    mCurrentEntity = crEntityHuman(de_Human_Jeweler, "same", "Human Jeweler", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Jeweler_apron", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_Spellcrafter_wand", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Yellow},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_Yellow},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_Yellow}}})); // 334
+    mCurrentEntity =
+        crEntityHuman(de_Human_CreatureManager, "same", "Human Creature Manager", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                      "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                      human({{{"de_Human_CreatureManager_apron", nullptr},
+                              {nullptr, nullptr},
+                              {nullptr, nullptr},
+                              {nullptr, nullptr},
+                              {"de_Human_clothes_hips", &mCol_LegsBrown},
+                              {"de_Human_trou_legbu", &mCol_LegsBrown},
+                              {"de_Human_trou_legbl", &mCol_LegsBrown},
+                              {"de_Human_trou_legfu", &mCol_LegsBrown},
+                              {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 335
+    mCurrentEntity = crEntityHuman(de_Human_Alchemist, "same", "Human Alchemist", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Alchemist_apron", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_Alchemist_bottle", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 336
+    mCurrentEntity = crEntityHuman(de_Human_Spellcrafter, "same", "Human Spellcrafter", 0.9f, false, 20, P::SPELLS_NONE,
+                                   1, "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   plainBlueShirt); // 337
+    mCurrentEntity = crEntityHuman(de_Human_MagicWeaver, "same", "Human Magic Weaver", 0.9f, false, 20, P::SPELLS_NONE,
+                                   1, "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_MagicWeaver_apron", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_MagicWeaver_linen", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 338
+    mCurrentEntity =
+        crEntityHuman(de_Human_Hunter, "same", "Human Hunter", 0.9f, false, 20, P::SPELLS_NONE, 1, "ENTITYGUISPRITE",
+                      nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f, plainBlueShirt); // 339
+    mCurrentEntity = crEntityHuman(de_Human_Carpenter, "same", "Human Carpenter", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Carpenter_apron", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_Carpenter_saw", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_Grey},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_Grey}}})); // 340
+    mCurrentEntity =
+        crEntityHuman(de_Human_Baker, "same", "Human Baker", 0.9f, false, 20, P::SPELLS_NONE, 1, "ENTITYGUISPRITE",
+                      nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f, plainBlueShirt); // 341
+    mCurrentEntity = crEntityHuman(de_Human_Farmer, "same", "Human Farmer", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Baker_apron", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_Farmer_fork", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_Grey},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_Grey}}})); // 342
+    mCurrentEntity = crEntityHuman(de_Human_Bookmaker, "same", "Human Bookmaker", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Bookmaker_apron", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_Bookmaker_book", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_Blue},
+                                           {"de_Human_trou_legbl", &mCol_Yellow},
+                                           {"de_Human_trou_legfu", &mCol_Blue},
+                                           {"de_Human_trou_legfl", &mCol_Yellow}}})); // 343
+    mCurrentEntity = crEntityHuman(de_Human_Locksmith, "same", "Human Locksmith", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   plainBlueShirt); // 344
+    mCurrentEntity = crEntityHuman(de_Human_PubStaff, "same", "Human Pub Staff", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Town_shirt_9", nullptr},
+                                           {nullptr, nullptr},
+                                           {nullptr, nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 345
+    mCurrentEntity = crEntityHuman(de_Human_InnKeeper, "same", "Human Inn Keeper", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_InnKeeper_apron", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_InnKeeper_pen", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 346
+    mCurrentEntity = crEntityHuman(de_Human_Butcher, "same", "Human Butcher", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Butcher_apron", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_Butcher_weap", nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_clothes_hips", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 347
+    mCurrentEntity = crEntityHuman(de_Human_Lorwyck_King, "same", "Human Lorwyck King", 0.9f, false, 70, P::SPELLS_NONE,
+                                   1, "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{"de_Human_Lorwyck_King_body", nullptr},
+                                           {"de_Human_Lorwyck_King_crown", nullptr},
+                                           {nullptr, nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_LegsGreen},
+                                           {"de_Human_trou_legbu", &mCol_Yellow},
+                                           {"de_Human_trou_legbl", &mCol_LegsGreen},
+                                           {"de_Human_trou_legfu", &mCol_Yellow},
+                                           {"de_Human_trou_legfl", &mCol_LegsGreen}}})); // 348
+    mCurrentEntity->mFaction = DBFactionBH::rImmortalFaction;
+    mCurrentEntity = crEntityHuman(de_Human_BigJohn, "same", "Human Big John", 0.9f, false, 20, P::SPELLS_NONE, 1,
+                                   "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                                   human({{{nullptr, nullptr},
+                                           {nullptr, nullptr},
+                                           {nullptr, nullptr},
+                                           {nullptr, nullptr},
+                                           {"de_Human_PubStaff_apron", &mCol_Grey},
+                                           {"de_Human_trou_legbu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legbl", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfu", &mCol_LegsBrown},
+                                           {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 349
+    mCurrentEntity->mFaction = DBFactionBH::rImmortalFaction;
+    mCurrentEntity =
+        crEntityHuman(de_Human_GrandPappyJohn, "same", "Human Grand Pappy John", 0.9f, false, 50, P::SPELLS_NONE, 1,
+                      "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 0.24f,
+                      human({{{nullptr, nullptr},
+                              {nullptr, nullptr},
+                              {nullptr, nullptr},
+                              {nullptr, nullptr},
+                              {"de_Human_PubStaff_apron", &mCol_Grey},
+                              {"de_Human_trou_legbu", &mCol_LegsBrown},
+                              {"de_Human_trou_legbl", &mCol_LegsBrown},
+                              {"de_Human_trou_legfu", &mCol_LegsBrown},
+                              {"de_Human_trou_legfl", &mCol_LegsBrown}}})); // 350
+    mCurrentEntity->mFaction = DBFactionBH::rImmortalFaction;
+
+    // Special bodies of named characters, ids 351-355, and the disguised bandit chief, 356.
+    mCurrentEntity = crEntity(de_Ghost_Vazi, "soul", "Ghost Vazi", 1, false, P::SPELLS_BLOOD, 1, "skeleton_de_Soul-3",
+                              55, 0.3f, &P::mCombatData_Default_SpiderL, 0.8f, cAIManager::AITYPE_NPC_GENERIC, nullptr,
+                              1, {}, true, -1, false); // 351
+    elem(E::rDark, 0.9f);
+    mCurrentEntity->mSpineSkinName_Base = "3";
+    mCurrentEntity->mFaction = DBFactionBH::rImmortalFaction;
+    mCurrentEntity = crEntity(de_GhostlySpirit, "soul", "Ghostly Spirit", 1, false, P::SPELLS_BLOOD, 1,
+                              "skeleton_de_Soul-3", 55, 0.3f, &P::mCombatData_Default_SpiderL, 0.8f,
+                              cAIManager::AITYPE_NPC_GENERIC, nullptr, 1, {}, true, -1, false); // 352
+    elem(E::rDark, 0.9f);
+    mCurrentEntity->mSpineSkinName_Base = "0";
+    mCurrentEntity->mFaction = DBFactionBH::rImmortalFaction;
+    mCurrentEntity = crEntity(de_SkeleCrawler_Cal, "undeadCrawler", "Skele Crawler Cal", 1, false, P::SPELLS_BLOOD, 1,
+                              "skeleton_de_Soul-3", 55, 0.3f, &P::mCombatData_Default_SpiderL, 0.8f,
+                              cAIManager::AITYPE_NPC_GENERIC, nullptr, 1, {}, true, -1, false); // 353
+    elem(E::rDark, 0.9f);
+    mCurrentEntity->mSpineSkinName_Base = "1";
+    mCurrentEntity->mFaction = DBFactionBH::rImmortalFaction;
+    mCurrentEntity = crEntity(de_Faceless, "klhonBard", "Faceless", 1.1f, false, P::SPELLS_GENERIC_LOWLEVEL, 1.7f,
+                              "skeleton_de_KlhonBard-0", 48, 0.25f, &P::mCombatData_KlhonBard, 0.54f,
+                              cAIManager::AITYPE_NPC_GENERIC, nullptr, 1, {}, true, -1, false); // 354
+    mCurrentEntity->mSpineSkinName_Base = "2";
+    mCurrentEntity->mFaction = DBFactionBH::rImmortalFaction;
+    mCurrentEntity =
+        crEntity(de_WaterGernFriendly, "waterGern", "Water Gern Friendly", 1.1f, false, P::SPELLS_GENERIC_LOWLEVEL,
+                 1.7f, "skeleton_de_WaterGern-0", 48, 0.25f, &P::mCombatData_KlhonBard, 0.54f,
+                 cAIManager::AITYPE_NPC_GENERIC, nullptr, 1, {}, true, -1, false); // 355
+    mCurrentEntity->mSpineSkinName_Base = "1";
+    mCurrentEntity->mFaction = DBFactionBH::rImmortalFaction;
+    mCurrentEntity =
+        crEntityHuman(de_Bandit_ShadowHeron, "humanNPC", "Bandit Shadow Heron", 0.9f, false, 36, P::SPELLS_HEALING, 1,
+                      "ENTITYGUISPRITE", nullptr, 0.5f, cAIManager::AITYPE_NPC_GENERIC, nullptr, 1,
+                      human({{{"de_Bandit_Chief_body", nullptr},
+                              {"de_Human_hair_9", nullptr},
+                              {"de_Bandit_Chief_sword", nullptr},
+                              {"de_Bandit_Chief_shield", nullptr},
+                              {"de_Human_PubStaff_apron", &mCol_LegsGreen},
+                              {"de_Human_trou_legbu", &mCol_LegsGreen},
+                              {"de_Human_trou_legbl", &mCol_Grey},
+                              {"de_Human_trou_legfu", &mCol_LegsGreen},
+                              {"de_Human_trou_legfl", &mCol_Grey}}})); // 356
+    mCurrentEntity->mFaction = DBFactionBH::rImmortalFaction;
 }

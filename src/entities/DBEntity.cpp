@@ -10,6 +10,8 @@
 #include "combat/cFormulaManagerBH.h"
 #include "core/cGameSettings.h"
 #include "core/cUniquePrefabData.h"
+#include "entities/cSpineHelper_ManualSkin.h"
+#include "entities/cSpineHelper_ManualSkin_Data.h"
 #include "platform/Atlas.h"
 #include "platform/Templates.h"
 
@@ -54,19 +56,21 @@ cUniquePrefabData* DBEntity::uniquePrefab_ResolveFromPrefab(const std::string& p
     mUniquePrefabData[static_cast<size_t>(mUniquePrefabData_Total++)] = u;
     u->mPrefab = prefabIn;
     u->init_AsEntity(arraySizeInIfNew);
-    // Entities have no skeleton yet, so no template carries one.
-    u->mIsSpineBased = false;
+    // Every entity template carries a skeleton; only the missing one has none.
+    u->mIsSpineBased = !prefabIn.empty();
     return u;
 }
 
-cEntityData* DBEntity::cr(cEntityData*& refIn, bool isBoss, std::string_view spriteNameIn, int shadowOffsetX,
-                          int shadowOffsetY, float speedMultIn, int levelIn, int baseTypeIn, int aiTypeIn,
-                          cItemData* projectileItemDataIn, float projectileChanceMultIn,
-                          float leapChanceMultIn_0ForNone, float jumpVelocityMultIn, std::string_view nameIn,
-                          float turretSpeedIn, std::string_view dialogueSpriteNameIn, float attackCooldownMult,
-                          const std::string& prefabIn, cUniquePrefabData* uniquePrefabDataIn,
-                          std::string_view spineSkinName_Base, cFactionData* factionIn,
-                          std::string_view entitySprite_GUIONLY, bool includeInHuntingJournal) {
+cEntityData* DBEntity::cr(
+    cEntityData*& refIn, bool isBoss, std::vector<cItemDrop> dropDataIn, std::string_view spriteNameIn,
+    int shadowOffsetX, int shadowOffsetY, float speedMultIn, int levelIn, int baseTypeIn, int aiTypeIn,
+    cItemData* projectileItemDataIn, float projectileChanceMultIn, float leapChanceMultIn_0ForNone, bool /*isPlayerIn*/,
+    cAudioCollection_Entity* audioCollectionIn, std::shared_ptr<cAction> actionOnDeathIn, float jumpVelocityMultIn,
+    std::string_view nameIn, float turretSpeedIn, std::string_view dialogueSpriteNameIn, float attackCooldownMult,
+    const std::string& prefabIn, cUniquePrefabData* uniquePrefabDataIn, std::string_view spineSkinName_Base,
+    cProjectileData_Container* combatDataIn, std::shared_ptr<cSpineHelper_TrackAnimContainer> spineAnim_OnInitIn,
+    std::vector<std::shared_ptr<cSpineHelper_ManualSkin_Data>> manualSkinDataIn, cFactionData* factionIn,
+    std::string_view entitySprite_GUIONLY, bool includeInHuntingJournal) {
     mData.push_back(std::make_unique<cEntityData>());
     cEntityData* d = mData.back().get();
     refIn = d;
@@ -90,7 +94,13 @@ cEntityData* DBEntity::cr(cEntityData*& refIn, bool isBoss, std::string_view spr
     d->mFaction = factionIn;
     d->mSpriteNameGUIOnly = std::string(entitySprite_GUIONLY);
     d->mIsBoss = isBoss;
-    d->mAudioCollection = mDefaultAudioCollection;
+    d->mAudioCollection = audioCollectionIn ? audioCollectionIn : mDefaultAudioCollection;
+    d->mDropData = std::move(dropDataIn);
+    d->mAction_OnDeath = std::move(actionOnDeathIn);
+    d->mCombatData = combatDataIn;
+    d->mSpineAnim_OnInit = std::move(spineAnim_OnInitIn);
+    if (!manualSkinDataIn.empty())
+        d->mSpine_ManualSkin = std::make_shared<cSpineHelper_ManualSkin>(std::move(manualSkinDataIn));
     if (!entitySprite_GUIONLY.empty() && cGameSettings::mSpriteAtlas_GameEntity_GUIOnly &&
         cGameSettings::mSpriteAtlas_GameEntity_GUIOnly->has(entitySprite_GUIONLY))
         d->mSprite_GUIOnly = cGameSettings::mSpriteAtlas_GameEntity_GUIOnly->get(entitySprite_GUIONLY);

@@ -10,6 +10,8 @@
 #include "entities/cEntityData.h"
 
 class cAudioCollection_Entity;
+class cSpineHelper_ManualSkin_Data;
+class cSpineHelper_TrackAnimContainer;
 class cEntity;
 #include "core/cUniquePrefabData.h"
 
@@ -65,18 +67,19 @@ public:
     // (its capacity is fixed by setArraySize) is full.
     static cUniquePrefabData* uniquePrefab_ResolveFromPrefab(const std::string& prefabIn, int arraySizeInIfNew);
 
-    // LATER(entities): the full body builder's arguments
-    // Creates one body at the next index and stores it in the caller's field. The drops, sounds,
-    // special powers, death action, attack set, skeleton tracks and manual skins of the full builder
-    // join the argument list as their tables arrive.
-    static cEntityData* cr(cEntityData*& refIn, bool isBoss, std::string_view spriteNameIn, int shadowOffsetX,
-                           int shadowOffsetY, float speedMultIn, int levelIn, int baseTypeIn, int aiTypeIn,
-                           cItemData* projectileItemDataIn, float projectileChanceMultIn,
-                           float leapChanceMultIn_0ForNone, float jumpVelocityMultIn, std::string_view nameIn,
-                           float turretSpeedIn, std::string_view dialogueSpriteNameIn, float attackCooldownMult,
-                           const std::string& prefabIn, cUniquePrefabData* uniquePrefabDataIn,
-                           std::string_view spineSkinName_Base, cFactionData* factionIn,
-                           std::string_view entitySprite_GUIONLY, bool includeInHuntingJournal);
+    // Creates one body at the next index and stores it in the caller's field; every argument lands in the row's
+    // field of the same meaning. Without its own sounds the row takes the table's default; a name and a menu
+    // sprite only when given; manual skin entries become the row's own manual skin. The player flag is not read.
+    static cEntityData*
+    cr(cEntityData*& refIn, bool isBoss, std::vector<cItemDrop> dropDataIn, std::string_view spriteNameIn,
+       int shadowOffsetX, int shadowOffsetY, float speedMultIn, int levelIn, int baseTypeIn, int aiTypeIn,
+       cItemData* projectileItemDataIn, float projectileChanceMultIn, float leapChanceMultIn_0ForNone, bool isPlayerIn,
+       cAudioCollection_Entity* audioCollectionIn, std::shared_ptr<cAction> actionOnDeathIn, float jumpVelocityMultIn,
+       std::string_view nameIn, float turretSpeedIn, std::string_view dialogueSpriteNameIn, float attackCooldownMult,
+       const std::string& prefabIn, cUniquePrefabData* uniquePrefabDataIn, std::string_view spineSkinName_Base,
+       cProjectileData_Container* combatDataIn, std::shared_ptr<cSpineHelper_TrackAnimContainer> spineAnim_OnInitIn,
+       std::vector<std::shared_ptr<cSpineHelper_ManualSkin_Data>> manualSkinDataIn, cFactionData* factionIn,
+       std::string_view entitySprite_GUIONLY, bool includeInHuntingJournal);
 
     // The ten summon pick lists, weakest kinds first: every capturable body that is not a boss goes into
     // list clamp(int(level / 150 x 10), 0, 9).

@@ -33,7 +33,8 @@ pf::Object* cEntityTemplates::build(bool isPlayer, const std::string& nameIn) {
 
     pf::Object* spine = pf::Object::create("spine", root);
     // Human bodies (players, the default template) share one skeleton; each creature template has its own.
-    const std::string rig = isPlayer || nameIn.empty() || nameIn == "entityDefault" ? "human" : nameIn;
+    const std::string rig =
+        isPlayer || nameIn.empty() || nameIn == "entityDefault" || nameIn == "humanNPC" ? "human" : nameIn;
     spine->addComponent<pf::SkeletonAnimation>(pf::SkeletonData::load("Skeletons/" + rig));
     pf::Object* shadow = pf::Object::create("shadow", root);
     auto* sh = shadow->addComponent<pf::SpriteRenderer>(entitySprite("entity_shadow"));

@@ -17,9 +17,24 @@ class cEntityTemplates {
 public:
     cEntityTemplates() = delete;
 
-    // The creature template names of the body rows.
-    static constexpr std::string_view CREATURE_TEMPLATES[] = {"dog",   "cat", "pibble", "loviebun",    "birdGarden",
-                                                              "raven", "rat", "ratL",   "camel_Mount", "soul"};
+    // The object templates the body rows name besides "entityPlayer", in the rows' order of first use; "humanNPC"
+    // stands on the human skeleton, each other one on a skeleton of its own name.
+    static constexpr std::string_view CREATURE_TEMPLATES[] = {
+        "dog",         "cat",           "pibble",      "loviebun",  "birdGarden",    "raven",      "rat",
+        "ratL",        "spider",        "spiderL",     "snake",     "serpent",       "bat",        "batL",
+        "slime",       "melter",        "bodymorph",   "fungus",    "crab",          "wolfCub",    "wolf",
+        "grub",        "moth",          "aligator",    "waterGern", "naricCub",      "naric",      "lurtrak",
+        "falhorn",     "kusmuti",       "lamohttel",   "goblin",    "kobold",        "curfian",    "rhagdolos",
+        "skinrit",     "minotaur",      "trollkyn",    "naiad",     "undeadCrawler", "skeleton",   "skeletonL",
+        "skeletonL2H", "spirit",        "demon",       "hellhound", "soul",          "wraith",     "spiritWalker",
+        "deadknight",  "felworm",       "horScremmer", "lich",      "vampire",       "bane",       "pincake",
+        "grintel",     "lync",          "eyeOfApion",  "serphini",  "thalope",       "toisen",     "hirn",
+        "orijaw",      "balhound",      "unigriff",    "honoriut",  "klhonBard",     "sattaricus", "pulpyt",
+        "florun",      "treeFox",       "mutant",      "wineWolf",  "sandCrawler",   "desertWorm", "sandCreeper",
+        "camel",       "livingCactus",  "sandHopper",  "snowman",   "yeti",          "iceShard",   "snowTrawler",
+        "frostSpawn",  "iceDemon",      "wyvern",      "hypocron",  "dragon",        "valchist",   "humanNPC",
+        "sireOfDeath", "grintelBanker", "camel_Mount",
+    };
     // The templates whose creatures are ridden: they carry the mount side too.
     static constexpr std::string_view MOUNT_TEMPLATES[] = {"camel_Mount"};
     static constexpr float COLLIDER_RADIUS = 0.22f;

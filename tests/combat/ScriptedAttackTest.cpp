@@ -1,6 +1,8 @@
 // The scripted attack patterns, read from the projectiles they leave in the pools.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "combat/cSummonEntityDataCollection.h"
 #include "entities/DBEntity.h"
 
@@ -398,6 +400,45 @@ TEST_F(ScriptedAttack, TrapObjectsRingOrSummonForThePlayersSideOnly) {
     EXPECT_EQ(cSummonManager::mTotal_Current, summonsBefore + 1);
     cSummonManager::resetAllForTest();
     DBEntityBH::de_Spider_L = nullptr;
+    cPlayer::staticContainer_Clear();
+}
+
+// With the real body table: the trap objects' summon numbers 1, 2 and 4 raise bodies 33, 34 and 171, and the trap
+// item of the small summon number one of its five bodies.
+TEST_F(ScriptedAttack, TrapSummonNumbersRaiseTheBodyTablesRows) {
+    DBEntityBH bodies;
+    bodies.loadDatabase();
+    cMapObjectData data;
+    cMapObject trap;
+    cMapPosition at(22, 22, 0);
+    trap.mMapPosition = &at;
+    cPlayer* seat = cPlayer::staticContainer_CreateNewPlayer();
+    seat->setCurrentlyControllingEntity(hero, false);
+    auto lastSummon = [] {
+        const cEntityPlaceholder* summon = nullptr;
+        for (const cEntityPlaceholder* s : cSummonManager::mStaticArray)
+            if (s) summon = s;
+        return summon;
+    };
+    const std::pair<int, int> objects[] = {{1, 33}, {2, 34}, {4, 171}};
+    for (auto [number, id] : objects) {
+        SCOPED_TRACE(number);
+        cSummonManager::resetAllForTest();
+        P::scriptedAttack_Process_MapObject(&trap, &data, number, &pool->plainFriend);
+        const cEntityPlaceholder* summon = lastSummon();
+        ASSERT_NE(summon, nullptr);
+        ASSERT_NE(summon->mEntityData, nullptr);
+        EXPECT_EQ(summon->mEntityData->mIndexInContainer, id);
+    }
+    const std::set<int> small = {63, 59, 44, 95, 53};
+    for (int roll = 0; roll < 12; ++roll) {
+        cSummonManager::resetAllForTest();
+        P::scriptedAttack_Process_ItemAsTrap(nullptr, at, 19, nullptr, hero);
+        const cEntityPlaceholder* summon = lastSummon();
+        ASSERT_NE(summon, nullptr);
+        EXPECT_TRUE(small.count(summon->mEntityData->mIndexInContainer)) << summon->mEntityData->mIndexInContainer;
+    }
+    cSummonManager::resetAllForTest();
     cPlayer::staticContainer_Clear();
 }
 

@@ -622,8 +622,8 @@ TEST_F(Statuses, SummonPickListsHoldCapturableKindsByLevel) {
     std::vector<cEntityData*> rows;
     for (const Kind& k : kinds) {
         cEntityData* d = nullptr;
-        DBEntity::cr(d, k.boss, "", 0, 0, 1, k.level, 0, 0, nullptr, 1, 0, 1, "kind", 1, "", 1, "", nullptr, "",
-                     nullptr, "", false);
+        DBEntity::cr(d, k.boss, {}, "", 0, 0, 1, k.level, 0, 0, nullptr, 1, 0, false, nullptr, nullptr, 1, "kind", 1, "",
+                     1, "", nullptr, "", nullptr, nullptr, {}, nullptr, "", false);
         ASSERT_NE(d, nullptr);
         d->mCreature_CaptureDefence = k.capture;
         rows.push_back(d);

@@ -33,7 +33,8 @@ Tints tintsOf(const cEntity* e) {
     const cSpineHelper* h = e ? e->mSpineHelper_Current_Ref : nullptr;
     const pf::Skeleton* s = h ? h->mSkeleton : nullptr;
     if (!s) return t;
-    const int head = s->findSlotIndex("head"), armB = s->findSlotIndex("armB"), armF = s->findSlotIndex("armF");
+    const int head = s->findSlotIndex("de_Human_head"), armB = s->findSlotIndex("de_Human_armb"),
+              armF = s->findSlotIndex("de_Human_armf");
     if (head < 0 || armB < 0 || armF < 0) return t;
     t.found = true;
     t.head = s->slots()[static_cast<size_t>(head)].color;

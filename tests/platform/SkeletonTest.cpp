@@ -231,7 +231,7 @@ TEST(SkeletonAnimationTest, SlotsAreSpriteRenderersThatFollowThePoseAndFacing) {
     ASSERT_EQ(renderers.size(), human->slots.size());
     for (size_t i = 0; i < renderers.size(); ++i)
         EXPECT_EQ(renderers[i]->sortingOrder(), 1 + int(i));
-    const int head = human->findSlot("head");
+    const int head = human->findSlot("de_Human_head");
     const int weapf = human->findSlot("weapf");
     EXPECT_TRUE(renderers[size_t(head)]->enabled());
     EXPECT_FALSE(renderers[size_t(weapf)]->enabled()) << "an empty slot draws nothing";
@@ -239,7 +239,7 @@ TEST(SkeletonAnimationTest, SlotsAreSpriteRenderersThatFollowThePoseAndFacing) {
     o->setLocalScale({-1, 1});
     sa->refresh();
     EXPECT_NEAR(renderers[size_t(head)]->object()->position().x, headX, 1e-4f) << "the head sits on the centre line";
-    const int armF = human->findSlot("armF");
+    const int armF = human->findSlot("de_Human_armf");
     const float armX = renderers[size_t(armF)]->object()->position().x;
     o->setLocalScale({1, 1});
     sa->refresh();

@@ -3,10 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "combat/DBElement.h"
-#include "content/DBElementBH.h"
 #include "app/cASyncManager.h"
 #include "app/cCore.h"
+#include "combat/DBElement.h"
+#include "content/DBAchievementBH.h"
+#include "content/DBElementBH.h"
+#include "content/DBEntityBH.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "entities/cEntity.h"
@@ -266,6 +268,25 @@ TEST_F(SwitchToggle, SwitchActionsReachTheirSwitches) {
     EXPECT_TRUE(DBSwitch::getSafe(1)->mIsActive);
     // An unknown switch does nothing; the step still succeeds.
     EXPECT_TRUE(run(cAction::crSwitchProcess(40, nullptr)));
+}
+
+// The body table's death actions reach the rule hub: the sewer lurker's death processes switch 9, and the fourth
+// Kol boss's unlocks its achievement (the child runs first) and then processes switch 284.
+TEST_F(SwitchToggle, BossBodiesDeathActionsProcessTheirSwitches) {
+    while (DBSwitch::mTotal <= 284)
+        DBSwitch::cr();
+    DBAchievementBH achievements;
+    achievements.loadDatabase();
+    DBEntityBH bodies;
+    bodies.loadDatabase();
+    ASSERT_NE(DBEntityBH::rBoss_AshwickSewer_SewerLurker->mAction_OnDeath, nullptr);
+    EXPECT_TRUE(run(DBEntityBH::rBoss_AshwickSewer_SewerLurker->mAction_OnDeath));
+    EXPECT_TRUE(DBSwitch::getSafe(9)->mIsActive);
+    EXPECT_FALSE(DBSwitch::getSafe(7)->mIsActive) << "the first rat's switch is its own";
+    ASSERT_NE(DBEntityBH::rBoss_HoleOfKol_4_->mAction_OnDeath, nullptr);
+    EXPECT_TRUE(run(DBEntityBH::rBoss_HoleOfKol_4_->mAction_OnDeath));
+    EXPECT_TRUE(DBSwitch::getSafe(284)->mIsActive);
+    EXPECT_TRUE(DBAchievementBH::aMisc_HoleOfKol->mHasBeenAchieved_ThisSession);
 }
 
 TEST_F(SwitchToggle, LevelTemporarySwitchActionsSetTheirSwitchActive) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "app/cCore.h"
 #include "combat/cFactionData.h"
 #include "content/DBCharacterBH.h"
@@ -28,6 +27,7 @@
 #include "saves/cGameSaveManager.h"
 #include "saves/cNewGameManagerBH.h"
 #include "saves/cWindow_Options.h"
+#include "support/LogCapture.h"
 #include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
 #include "ui/messages/cWindow_Message.h"
@@ -497,4 +497,24 @@ TEST_F(CommandConsoleTest, ConfirmingThePromptRunsTheTypedLine) {
     cWindow_Message::button_NoClicked();
     EXPECT_TRUE(cGameSettings::MODE_HARDMODE) << "no runs nothing";
     cWindow_Message::resetAll();
+}
+
+// With the body table built, the curfian and felworm commands add creatures on their own rows.
+TEST_F(CommandConsoleTest, TheCurfianAndFelwormCommandsAddCreaturesOnTheirRows) {
+    DBEntityBH bodies;
+    bodies.loadDatabase();
+    ASSERT_NE(DBEntityBH::de_Curfian_Archer, nullptr);
+    const std::pair<const char*, int> cases[] = {{"curfian", 109}, {"felworm", 189}};
+    for (auto [line, id] : cases) {
+        SCOPED_TRACE(line);
+        clear();
+        mHeroData.mCreatureParty_EntityList_Total = 0;
+        run(line);
+        ASSERT_EQ(mHeroData.mCreatureParty_EntityList_Total, 1);
+        cEntity* member = mHeroData.creatureParty_GetSafe(0);
+        ASSERT_NE(member, nullptr);
+        ASSERT_NE(member->mEntityData, nullptr);
+        EXPECT_EQ(member->mEntityData->mIndexInContainer, id);
+        member->setActive(false);
+    }
 }

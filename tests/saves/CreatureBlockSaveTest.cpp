@@ -125,3 +125,32 @@ TEST_F(CreatureBlockSave, ARecordTheReaderWouldRefuseIsNeverWritten) {
     EXPECT_EQ(loaded->creatureParty_Storage_GetSafe(0)->mName, "Keeper");
     EXPECT_EQ(loaded->creatureParty_Storage_GetSafe(1)->mName, "Second");
 }
+
+// Captured creatures come back on their bodies by id, from every part of the body table.
+TEST_F(CreatureBlockSave, CapturedCreaturesComeBackOnTheirBodiesById) {
+    SaveWorld::newGame();
+    cPlayerData* pd = SaveWorld::player(0)->mPlayerData;
+    cEntityData* const bodies[] = {DBEntityBH::de_Rat_S, DBEntityBH::de_Curfian_Summoner, DBEntityBH::de_Spirit_Lord,
+                                   DBEntityBH::de_Dragon_Golden, DBEntityBH::de_WaterGernFriendly};
+    for (cEntityData* body : bodies) {
+        ASSERT_NE(body, nullptr);
+        auto c = std::make_unique<cCreatureParty>(nullptr);
+        c->mEntityData = body;
+        c->mFaction = DBFactionBH::rCreatureSameTeam;
+        c->mName = "Caught" + std::to_string(body->mIndexInContainer);
+        c->mCreatureParty_BelongToPartyLeader = SaveWorld::player(0);
+        pd->creatureParty_Storage_Add(pd->creatureParty_Adopt(std::move(c)));
+    }
+    const std::vector<uint8_t> saved = SaveWorld::bytes();
+    ASSERT_TRUE(pf::Files::writeAllBytesAtomic(SaveWorld::slot(0)->getFilePath(), saved));
+    SaveWorld::newGame();
+    ASSERT_TRUE(cGameSaveManager::load_HeaderData(0, true));
+    ASSERT_TRUE(cGameSaveManager::load_CurrentGameFully());
+    const cPlayerData* loaded = SaveWorld::player(0)->mPlayerData;
+    ASSERT_EQ(loaded->mCreatureParty_Storage_Total, 5);
+    for (int i = 0; i < 5; ++i) {
+        const cCreatureParty* c = loaded->creatureParty_Storage_GetSafe(i);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->mEntityData, bodies[i]) << c->mName;
+    }
+}

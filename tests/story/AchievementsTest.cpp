@@ -637,3 +637,37 @@ TEST_F(Achievements, ACaughtCreaturesUnlockIsReportedToTheLocalServicesOncePerRu
 }
 
 } // namespace
+
+// ---- Seam: the real body table's runs decide what a kill counts as ----
+
+TEST_F(Achievements, TheBodyTablesDragonAndValchistRunsCountTheirKills) {
+    DBEntityBH bodies;
+    bodies.loadDatabase();
+    int& dragons = A::mAchievementStat_TotalDragonsKilled;
+    int& valchists = A::mAchievementStat_TotalValchistKilled;
+    struct Case {
+        cEntityData* row;
+        int dragons, valchists;
+    };
+    // The dragons are ids 290-295 and the valchists 296-297; the rows either side count as neither.
+    const Case cases[] = {
+        {DBEntityBH::de_Hypocron_Darkened, 0, 0}, {DBEntityBH::de_Dragon_Fire, 1, 0},
+        {DBEntityBH::de_Dragon_Golden, 1, 0},     {DBEntityBH::de_Valchist, 0, 1},
+        {DBEntityBH::de_Valchist_King, 0, 1},     {DBEntityBH::de_Bandit_Archer, 0, 0},
+        {DBEntityBH::de_Valchist_Shadow, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.row, nullptr);
+        SCOPED_TRACE(c.row->mIndexInContainer);
+        dragons = valchists = 0;
+        enemy.mEntityData = c.row;
+        // Bosses count only once their own row is unlocked; these rows are plain enemies or such bosses.
+        clearRunFlags();
+        if (c.row->mAIType == cAIManager::AITYPE_ENEMY_BOSS_GENERIC) kill(&hero);
+        dragons = valchists = 0;
+        kill(&hero);
+        EXPECT_EQ(dragons, c.dragons);
+        EXPECT_EQ(valchists, c.valchists);
+    }
+    enemy.mEntityData = &body;
+}

@@ -21,6 +21,8 @@
 #include <memory>
 
 #include "content/DBItemBH.h"
+#include "entities/DBEntity.h"
+#include "entities/cEntityData.h"
 #include "items/DBItem.h"
 #include "items/cItemData.h"
 #include "tools/respack/PackCardArt.h"
@@ -283,6 +285,29 @@ AtlasSpec entityGuiAtlas() {
                                  p.disc(8, 4.5f, 3.5f, shade(body, 1.2f));
                                  p.fill(4, 8, 8, 8, body);
                                  p.text(n < 10 ? 7 : 5, 10, std::to_string(n), labelColourOn(body));
+                             }});
+    }
+    // One labelled picture per menu sprite the body rows name (the names as the rows spell them), the
+    // shared picture of the rows without their own and the dead creature's.
+    loadWorldTablesForTools();
+    std::set<std::string> names{"ENTITYGUISPRITE", "creature_Dead"};
+    for (int id = 0; id < DBEntity::mTotal; ++id)
+        if (const cEntityData* row = DBEntity::getSafe(id); row && !row->mSpriteNameGUIOnly.empty())
+            names.insert(row->mSpriteNameGUIOnly);
+    for (const std::string& name : names) {
+        const size_t h = std::hash<std::string>{}(name);
+        const bool dead = name == "creature_Dead";
+        Color32 body =
+            dead ? Color32{90, 90, 90, 255}
+                 : Color32{uint8_t(70 + h % 170), uint8_t(70 + (h >> 8) % 170), uint8_t(70 + (h >> 16) % 170), 255};
+        // The label: the part after the family stem and its skin number, so runs tell their skins apart.
+        std::string label = name.substr(name.find_last_of('_') == std::string::npos ? 0 : name.find_last_of('_') + 1);
+        if (label.size() > 4) label = label.substr(0, 4);
+        a.regions.push_back({name, 16, 16, {0.5f, 0.0f}, [body, label, dead](PixelCanvas& p) {
+                                 p.disc(8, 5.0f, 4.0f, shade(body, 1.2f));
+                                 p.fill(3, 8, 10, 8, body);
+                                 if (dead) p.fill(4, 4, 8, 1, {200, 40, 40, 255});
+                                 p.text(1, 10, label, labelColourOn(body));
                              }});
     }
     a.regions.push_back(placeholder());

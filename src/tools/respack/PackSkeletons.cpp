@@ -4,10 +4,18 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <utility>
 
+#include "entities/DBEntity.h"
+#include "entities/cEntityData.h"
+#include "entities/cSpineHelper_HumanNPCSkin.h"
+#include "entities/cSpineHelper_ManualSkin_Data.h"
+#include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "tools/respack/StandInMaps.h"
 
 namespace respack {
 
@@ -149,6 +157,218 @@ const std::vector<CreatureKind>& creatureKinds() {
         {"camel_Mount", false, 2.4f, {{206, 168, 112, 255}, {58, 50, 48, 255}}, true},
         // Skin 0 the world map's pale spirits, 3 the end-game ghost.
         {"soul", false, 1.2f, {{190, 225, 255, 255}, {150, 170, 200, 255}, {120, 200, 160, 255}, {170, 120, 230, 255}}},
+        // Every other creature template the body rows name, one tinted skin for each skin number its rows use.
+        {"spider", false, 0.8f, {{216, 119, 151, 255}}},
+        {"spiderL", false, 1.3f, {{161, 216, 119, 255}, {93, 198, 129, 255}}},
+        {"snake",
+         false,
+         1.3f,
+         {{216, 119, 196, 255}, {198, 93, 94, 255}, {181, 155, 70, 255}, {123, 163, 89, 255}, {101, 216, 139, 255}}},
+        {"serpent", false, 1.3f, {{189, 119, 216, 255}, {198, 93, 146, 255}, {181, 101, 70, 255}}},
+        {"bat", false, 0.8f, {{119, 216, 141, 255}}},
+        {"batL", false, 1.3f, {{119, 216, 128, 255}, {93, 198, 185, 255}, {70, 108, 181, 255}, {121, 89, 163, 255}}},
+        {"slime",
+         false,
+         1.0f,
+         {{216, 119, 138, 255}, {198, 155, 93, 255}, {140, 181, 70, 255}, {89, 163, 100, 255}, {101, 216, 207, 255}}},
+        {"melter", false, 1.3f, {{214, 119, 216, 255}, {198, 93, 118, 255}, {181, 130, 70, 255}}},
+        {"bodymorph", false, 1.3f, {{216, 144, 119, 255}, {194, 198, 93, 255}, {90, 181, 70, 255}}},
+        {"fungus", false, 1.3f, {{120, 216, 119, 255}, {93, 198, 174, 255}, {70, 120, 181, 255}}},
+        {"crab",
+         false,
+         1.3f,
+         {{161, 119, 216, 255}, {198, 93, 175, 255}, {181, 70, 70, 255}, {163, 146, 89, 255}, {152, 216, 101, 255}}},
+        {"wolfCub", false, 1.0f, {{119, 216, 126, 255}}},
+        {"wolf", false, 1.3f, {{166, 119, 216, 255}, {198, 93, 171, 255}, {181, 75, 70, 255}, {163, 150, 89, 255}}},
+        {"grub", false, 0.9f, {{210, 216, 119, 255}, {109, 198, 93, 255}, {70, 181, 139, 255}}},
+        {"moth", false, 1.3f, {{171, 216, 119, 255}, {93, 198, 118, 255}, {70, 178, 181, 255}, {89, 104, 163, 255}}},
+        {"aligator", false, 1.8f, {{183, 216, 119, 255}, {93, 198, 106, 255}, {70, 181, 170, 255}}},
+        {"waterGern", false, 1.3f, {{216, 182, 119, 255}, {153, 198, 93, 255}}},
+        {"naricCub", false, 1.1f, {{119, 146, 216, 255}}},
+        {"naric", false, 1.6f, {{216, 119, 141, 255}, {198, 151, 93, 255}}},
+        {"lurtrak", false, 2.0f, {{203, 216, 119, 255}, {102, 198, 93, 255}}},
+        {"falhorn", false, 1.3f, {{216, 119, 129, 255}, {198, 164, 93, 255}}},
+        {"kusmuti", false, 2.0f, {{119, 216, 128, 255}}},
+        {"lamohttel", false, 1.5f, {{216, 163, 119, 255}, {174, 198, 93, 255}}},
+        {"goblin",
+         false,
+         1.3f,
+         {{119, 216, 149, 255},
+          {93, 189, 198, 255},
+          {70, 84, 181, 255},
+          {137, 89, 163, 255},
+          {216, 101, 166, 255},
+          {198, 103, 77, 255},
+          {181, 180, 99, 255}}},
+        {"kobold",
+         false,
+         1.3f,
+         {{216, 197, 119, 255},
+          {137, 198, 93, 255},
+          {70, 181, 110, 255},
+          {89, 152, 163, 255},
+          {101, 110, 216, 255},
+          {163, 77, 198, 255},
+          {181, 99, 141, 255}}},
+        {"curfian",
+         false,
+         1.3f,
+         {{216, 152, 119, 255},
+          {185, 198, 93, 255},
+          {81, 181, 70, 255},
+          {89, 163, 140, 255},
+          {101, 163, 216, 255},
+          {107, 77, 198, 255},
+          {181, 99, 179, 255}}},
+        {"rhagdolos",
+         false,
+         1.8f,
+         {{119, 216, 212, 255},
+          {93, 121, 198, 255},
+          {127, 70, 181, 255},
+          {163, 89, 141, 255},
+          {216, 110, 101, 255},
+          {198, 181, 77, 255},
+          {129, 181, 99, 255}}},
+        {"skinrit",
+         false,
+         1.3f,
+         {{216, 119, 196, 255},
+          {198, 93, 94, 255},
+          {181, 155, 70, 255},
+          {122, 163, 89, 255},
+          {101, 216, 139, 255},
+          {77, 185, 198, 255},
+          {99, 108, 181, 255}}},
+        {"minotaur",
+         false,
+         1.9f,
+         {{119, 216, 152, 255},
+          {93, 186, 198, 255},
+          {70, 81, 181, 255},
+          {139, 89, 163, 255},
+          {216, 101, 164, 255},
+          {198, 106, 77, 255},
+          {179, 181, 99, 255}}},
+        {"trollkyn",
+         false,
+         2.0f,
+         {{119, 216, 197, 255},
+          {93, 137, 198, 255},
+          {111, 70, 181, 255},
+          {163, 89, 152, 255},
+          {216, 101, 110, 255},
+          {198, 163, 77, 255},
+          {141, 181, 99, 255}}},
+        {"naiad",
+         false,
+         1.3f,
+         {{216, 126, 119, 255}, {198, 184, 93, 255}, {110, 181, 70, 255}, {89, 163, 120, 255}, {101, 193, 216, 255}}},
+        {"undeadCrawler", false, 1.3f, {{119, 133, 216, 255}, {160, 93, 198, 255}, {181, 70, 135, 255}}},
+        {"skeleton",
+         false,
+         1.3f,
+         {{119, 205, 216, 255},
+          {93, 104, 198, 255},
+          {145, 70, 181, 255},
+          {163, 89, 129, 255},
+          {216, 128, 101, 255},
+          {197, 198, 77, 255},
+          {116, 181, 99, 255},
+          {76, 163, 126, 255},
+          {84, 169, 216, 255}}},
+        {"skeletonL",
+         false,
+         1.8f,
+         {{172, 216, 119, 255}, {93, 198, 117, 255}, {70, 179, 181, 255}, {89, 105, 163, 255}, {167, 101, 216, 255}}},
+        {"skeletonL2H", false, 1.9f, {{216, 142, 119, 255}}},
+        {"spirit",
+         false,
+         1.3f,
+         {{216, 136, 119, 255},
+          {198, 194, 93, 255},
+          {99, 181, 70, 255},
+          {89, 163, 127, 255},
+          {101, 182, 216, 255},
+          {86, 77, 198, 255}}},
+        {"demon", false, 1.8f, {{119, 216, 189, 255}, {93, 146, 198, 255}}},
+        {"hellhound", false, 1.3f, {{119, 156, 216, 255}, {135, 93, 198, 255}}},
+        {"wraith", false, 1.3f, {{216, 119, 133, 255}, {198, 159, 93, 255}, {135, 181, 70, 255}}},
+        {"spiritWalker", false, 1.8f, {{119, 158, 216, 255}, {133, 93, 198, 255}, {181, 70, 163, 255}}},
+        {"deadknight", false, 1.3f, {{125, 216, 119, 255}, {93, 198, 168, 255}, {70, 126, 181, 255}}},
+        {"felworm", false, 2.0f, {{156, 216, 119, 255}, {93, 198, 135, 255}, {70, 161, 181, 255}}},
+        {"horScremmer", false, 1.9f, {{154, 119, 216, 255}, {198, 93, 183, 255}, {181, 70, 78, 255}}},
+        {"lich",
+         false,
+         1.6f,
+         {{216, 167, 119, 255}, {169, 198, 93, 255}, {70, 181, 77, 255}, {89, 163, 151, 255}, {101, 145, 216, 255}}},
+        {"vampire",
+         false,
+         1.3f,
+         {{216, 183, 119, 255},
+          {152, 198, 93, 255},
+          {70, 181, 94, 255},
+          {89, 163, 162, 255},
+          {101, 127, 216, 255},
+          {145, 77, 198, 255},
+          {181, 99, 153, 255}}},
+        {"bane",
+         false,
+         1.8f,
+         {{210, 216, 119, 255},
+          {109, 198, 93, 255},
+          {70, 181, 140, 255},
+          {89, 133, 163, 255},
+          {123, 101, 216, 255},
+          {195, 77, 198, 255}}},
+        {"pincake", false, 1.3f, {{119, 145, 216, 255}, {146, 93, 198, 255}}},
+        {"grintel", false, 1.3f, {{119, 185, 216, 255}, {104, 93, 198, 255}}},
+        {"lync", false, 1.3f, {{119, 190, 216, 255}, {99, 93, 198, 255}}},
+        {"eyeOfApion", false, 1.3f, {{157, 216, 119, 255}}},
+        {"serphini",
+         false,
+         1.3f,
+         {{216, 201, 119, 255}, {133, 198, 93, 255}, {70, 181, 114, 255}, {89, 150, 163, 255}, {101, 106, 216, 255}}},
+        {"thalope", false, 1.3f, {{119, 184, 216, 255}, {105, 93, 198, 255}, {169, 70, 181, 255}}},
+        {"toisen", false, 1.8f, {{148, 119, 216, 255}, {198, 93, 190, 255}, {181, 70, 85, 255}}},
+        {"hirn", false, 1.3f, {{119, 169, 216, 255}, {121, 93, 198, 255}, {181, 70, 175, 255}}},
+        {"orijaw", false, 1.8f, {{216, 208, 119, 255}, {125, 198, 93, 255}, {70, 181, 123, 255}}},
+        {"balhound", false, 1.7f, {{119, 160, 216, 255}, {131, 93, 198, 255}, {181, 70, 165, 255}}},
+        {"unigriff", false, 2.0f, {{216, 119, 160, 255}, {198, 130, 93, 255}}},
+        {"honoriut", false, 1.3f, {{160, 216, 119, 255}, {93, 198, 130, 255}}},
+        {"klhonBard", false, 1.3f, {{216, 119, 129, 255}, {198, 164, 93, 255}, {130, 181, 70, 255}}},
+        {"sattaricus", false, 1.3f, {{199, 119, 216, 255}, {198, 93, 135, 255}}},
+        {"pulpyt", false, 1.6f, {{119, 134, 216, 255}, {159, 93, 198, 255}, {181, 70, 136, 255}}},
+        {"florun", false, 1.3f, {{139, 216, 119, 255}, {93, 198, 153, 255}, {70, 142, 181, 255}}},
+        {"treeFox", false, 1.3f, {{119, 126, 216, 255}, {168, 93, 198, 255}}},
+        {"mutant", false, 1.6f, {{216, 195, 119, 255}, {139, 198, 93, 255}, {70, 181, 108, 255}}},
+        {"wineWolf", false, 1.5f, {{119, 216, 199, 255}, {93, 135, 198, 255}, {112, 70, 181, 255}}},
+        {"sandCrawler", false, 1.3f, {{128, 119, 216, 255}, {185, 93, 198, 255}}},
+        {"desertWorm", false, 2.0f, {{120, 119, 216, 255}}},
+        {"sandCreeper", false, 1.3f, {{119, 177, 216, 255}, {112, 93, 198, 255}, {176, 70, 181, 255}}},
+        {"camel", false, 2.4f, {{119, 133, 216, 255}, {160, 93, 198, 255}}},
+        {"livingCactus", false, 1.3f, {{186, 216, 119, 255}, {93, 198, 102, 255}}},
+        {"sandHopper", false, 1.3f, {{119, 216, 163, 255}}},
+        {"snowman", false, 1.6f, {{152, 119, 216, 255}}},
+        {"yeti", false, 1.9f, {{135, 216, 119, 255}, {93, 198, 158, 255}}},
+        {"iceShard", false, 1.3f, {{167, 119, 216, 255}}},
+        {"snowTrawler", false, 1.7f, {{119, 216, 204, 255}, {93, 130, 198, 255}, {118, 70, 181, 255}}},
+        {"frostSpawn", false, 1.3f, {{119, 208, 216, 255}, {93, 107, 198, 255}}},
+        {"iceDemon", false, 2.0f, {{174, 119, 216, 255}}},
+        {"wyvern", false, 2.4f, {{208, 216, 119, 255}, {107, 198, 93, 255}, {70, 181, 141, 255}, {89, 131, 163, 255}}},
+        {"hypocron", false, 2.4f, {{127, 119, 216, 255}, {184, 93, 198, 255}, {181, 70, 109, 255}}},
+        {"dragon",
+         false,
+         3.0f,
+         {{119, 202, 216, 255},
+          {93, 101, 198, 255},
+          {148, 70, 181, 255},
+          {163, 89, 127, 255},
+          {216, 132, 101, 255},
+          {193, 198, 77, 255}}},
+        {"valchist", false, 3.0f, {{119, 216, 214, 255}, {93, 118, 198, 255}, {130, 70, 181, 255}}},
+        {"sireOfDeath", false, 3.2f, {{216, 213, 119, 255}}},
+        {"grintelBanker", false, 1.1f, {{216, 208, 119, 255}}},
     };
     return kinds;
 }
@@ -221,6 +441,40 @@ void attachEquipment(Rig& r, const std::string& d) {
     }
 }
 
+// The attachments the body rows' human skins name that the rig does not draw already, by slot, and the player's
+// fifteen hair attachments: each a stand-in picture of its kind, pale, in a shade of its own so that outfits
+// tell apart and a slot's tint shows.
+struct HumanSkinPart {
+    std::string slot, name;
+};
+const std::vector<HumanSkinPart>& humanSkinParts() {
+    static const std::vector<HumanSkinPart> parts = [] {
+        std::vector<HumanSkinPart> v;
+        std::set<std::pair<std::string, std::string>> seen;
+        auto add = [&](const std::string& slot, const std::string& name) {
+            if (name.empty() || name == "AAA_BLANK" || name == "de_Human_shirt1" || name == "de_Human_clothes_hips" ||
+                name.rfind("de_Human_trou_leg", 0) == 0 || name.rfind("equip", 0) == 0)
+                return;
+            if (seen.insert({slot, name}).second) v.push_back({slot, name});
+        };
+        for (int i = 1; i <= 15; ++i)
+            add("hair", fmt::format("de_Human_hair_{}", i));
+        loadWorldTablesForTools();
+        for (int id = 0; id < DBEntity::mTotal; ++id) {
+            const cEntityData* row = DBEntity::getSafe(id);
+            if (!row || !row->mSpine_HumanNPCSkin) continue;
+            for (const auto& e : row->mSpine_HumanNPCSkin->mData)
+                if (e && e->mEfficientSlot) add(e->mEfficientSlot->mSlotName, e->mAttachmentName);
+        }
+        return v;
+    }();
+    return parts;
+}
+
+std::string humanSkinRegion(const HumanSkinPart& part) {
+    return "humanSkin_" + part.slot + "_" + part.name;
+}
+
 // Faces left in its own pose (x scale 1), as every skeleton of the game does.
 RigFile humanRig() {
     Rig r("human");
@@ -241,7 +495,9 @@ RigFile humanRig() {
     r.slot("weapb", "armB", "");
     r.slot("maceChainB", "armB", "");
     r.slot("maceBallB", "armB", "");
-    r.slot("armB", "armB", "de_Human_arm");
+    // The bare-skin slots a skin colour tints carry the names the body table's colour skins use.
+    r.slot("de_Human_armb", "armB", "de_Human_arm");
+    r.slot("de_Human_Player_armbl", "armB", "");
     r.slot("de_Human_legbu", "legBU", "de_Human_trou_legbu");
     r.slot("equip_LegBU", "legBU", "");
     r.slot("de_Human_legbl", "legBL", "de_Human_trou_legbl");
@@ -250,7 +506,7 @@ RigFile humanRig() {
     r.slot("de_Human_body", "torso", "de_Human_shirt1");
     r.slot("equipTorso", "torso", "");
     r.slot("waistRobe", "hip", "");
-    r.slot("head", "head", "de_Human_head");
+    r.slot("de_Human_head", "head", "de_Human_head");
     r.slot("eyes", "head", "de_Human_eyes");
     r.slot("hair", "head", "de_Human_hair1");
     r.slot("hat", "head", "");
@@ -258,14 +514,15 @@ RigFile humanRig() {
     r.slot("equip_LegFU", "legFU", "");
     r.slot("de_Human_legfl", "legFL", "de_Human_trou_legfl");
     r.slot("equip_LegFL", "legFL", "");
-    r.slot("armF", "armF", "de_Human_arm");
+    r.slot("de_Human_armf", "armF", "de_Human_arm");
+    r.slot("de_Human_Player_armfl", "armF", "");
     r.slot("weapf", "armF", "");
     r.slot("maceChainF", "armF", "");
     r.slot("maceBallF", "armF", "");
 
     const std::string d = "default";
-    r.attach(d, "armB", "de_Human_arm", "human_arm");
-    r.attach(d, "armF", "de_Human_arm", "human_arm");
+    r.attach(d, "de_Human_armb", "de_Human_arm", "human_arm");
+    r.attach(d, "de_Human_armf", "de_Human_arm", "human_arm");
     for (const char* s : {"de_Human_legbu", "de_Human_legfu"})
         r.attach(d, s, std::string("de_Human_trou_") + (s + 9), "human_trou_upper");
     for (const char* s : {"de_Human_legbl", "de_Human_legfl"})
@@ -273,7 +530,7 @@ RigFile humanRig() {
     r.attach(d, "de_Human_hips", "de_Human_clothes_hips", "human_hips");
     for (int i = 0; i < 3; ++i)
         r.attach(d, "de_Human_body", fmt::format("de_Human_shirt{}", i + 1), fmt::format("human_shirt{}", i + 1));
-    r.attach(d, "head", "de_Human_head", "human_head");
+    r.attach(d, "de_Human_head", "de_Human_head", "human_head");
     r.attach(d, "eyes", "de_Human_eyes", "human_eyes", -2 * P, 3 * P);
     r.attach(d, "eyes", "de_Human_eyes_closed", "human_eyes_closed", -2 * P, 3 * P);
     r.attach(d, "eyes", "de_Human_eyes_dead", "human_eyes_dead", -2 * P, 3 * P);
@@ -281,6 +538,15 @@ RigFile humanRig() {
     r.attach(d, "weapf", "weap_sword", "weap_sword", 0, -3 * P, -90);
     r.attach(d, "weapb", "weap_shield", "weap_shield", 0, -2 * P);
     attachEquipment(r, d);
+    for (const HumanSkinPart& part : humanSkinParts()) {
+        const std::string region = humanSkinRegion(part);
+        if (part.slot == "hair")
+            r.attach(d, "hair", part.name, region, 0.5f * P, 4 * P);
+        else if (part.slot == "weapb" || part.slot == "weapf")
+            r.attach(d, part.slot.c_str(), part.name, region, 0, -3 * P, -90);
+        else
+            r.attach(d, part.slot.c_str(), part.name, region);
+    }
 
     auto walkLegs = [](ordered_json& a, float dur, float swing) {
         Rig::rotate(a, "legFU", {{0, swing}, {dur / 2, -swing}, {dur, swing}});
@@ -311,8 +577,9 @@ RigFile humanRig() {
         Rig::translate(a, "root", {{0, 0, 0}, {0.35f, 0, -2 * P}, {0.8f, 0, -2 * P}});
         Rig::attachmentKey(a, "eyes", 0, "de_Human_eyes_dead");
         if (fade)
-            for (const char* s : {"de_Human_body", "head", "hair", "de_Human_hips", "armF", "armB", "de_Human_legfu",
-                                  "de_Human_legfl", "de_Human_legbu", "de_Human_legbl", "eyes"})
+            for (const char* s :
+                 {"de_Human_body", "de_Human_head", "hair", "de_Human_hips", "de_Human_armf", "de_Human_armb",
+                  "de_Human_legfu", "de_Human_legfl", "de_Human_legbu", "de_Human_legbl", "eyes"})
                 Rig::color(a, s, {{0.4f, "ffffffff"}, {0.8f, "ffffff60"}});
     };
     {
@@ -336,6 +603,8 @@ RigFile humanRig() {
         Rig::rotate(a, "torso", {{0, 0}, {dur * 0.5f, 10}, {dur, 0}});
         Rig::events(a, {{dur * 0.5f, "hit"}, {dur, "hitFinished"}});
     };
+    // The player bodies start their wings loop on track 1: it beats the wings slot, empty until wings are worn.
+    Rig::color(r.anim("track1_wings", 0.4f), "wings", {{0, "ffffffff"}, {0.2f, "ffffffe0"}, {0.4f, "ffffffff"}});
     castKeys(r.anim("com_Spell1", 0.6f), 0.6f, -150, -100);
     castKeys(r.anim("com_Spell2", 0.6f), 0.6f, -120, -160);
     castKeys(r.anim("com_Spell", 0.6f), 0.6f, -140, -120);
@@ -500,12 +769,20 @@ RigFile quadrupedRig(const CreatureKind& k) {
         Rig::translate(a, "head", {{0, 0, 0}, {0.15f, P, P}, {0.25f, -2.5f * P, -P}, {0.45f, 0, 0}});
         Rig::events(a, {{0.25f, "hit"}, {0.45f, "hitFinished"}});
     }
-    for (const char* cast : {"com_Spell", "com_Ranged1"}) {
+    // The casts and shots: the spell clips the body plays when it casts, and the ranged clips its attack rows name.
+    for (const char* cast :
+         {"com_Spell", "com_Spell1", "com_Spell2", "com_Ranged1", "hitRanged", "hitRanged2", "hitArcher"}) {
         ordered_json& a = r.anim(cast, 0.5f);
         Rig::scale(a, "body", {{0, 1, 1}, {0.25f, 1.15f, 1.2f}, {0.5f, 1, 1}});
         Rig::rotate(a, "head", {{0, 0}, {0.25f, 25}, {0.5f, 0}});
         Rig::events(a, {{0.25f, "hit"}, {0.5f, "hitFinished"}});
     }
+    // The start-up loops some bodies run on their own tracks: wings beat on the tail, a glow and particles breathe
+    // through the body.
+    for (const char* wings : {"track1_wings", "track2_wings"})
+        Rig::rotate(r.anim(wings, 0.3f), "tail", {{0, -25}, {0.15f, 25}, {0.3f, -25}});
+    Rig::scale(r.anim("track1_glow", 1.0f), "body", {{0, 1, 1}, {0.5f, 1.06f, 1.06f}, {1.0f, 1, 1}});
+    Rig::translate(r.anim("track2_particles", 0.8f), "head", {{0, 0, 0}, {0.4f, 0, 0.5f * P}, {0.8f, 0, 0}});
     if (k.ridden) {
         // Kneels while the rider jumps on, then stands up under them.
         ordered_json& a = r.anim("entity_Entering", 0.6f);
@@ -913,6 +1190,24 @@ AtlasSpec skeletonAtlas() {
         p.fill(0, 7, 2, 2, {120, 80, 40, 255});
     });
     addRegion(a, "weap_shield", 5, 6, {0.5f, 0.5f}, [](PixelCanvas& p) { outlined(p, {150, 110, 60, 255}); });
+    for (const HumanSkinPart& part : humanSkinParts()) {
+        const size_t h = std::hash<std::string>{}(part.name);
+        const Color32 c{uint8_t(150 + h % 100), uint8_t(150 + (h >> 8) % 100), uint8_t(150 + (h >> 16) % 100), 255};
+        if (part.slot == "hair")
+            addRegion(a, humanSkinRegion(part), 8, 3, {0.5f, 0.0f},
+                      [c](PixelCanvas& p) { outlined(p, shade(c, 0.6f)); });
+        else if (part.slot == "weapb" || part.slot == "weapf")
+            addRegion(a, humanSkinRegion(part), 2, 8, {0.5f, 0.1f}, [c](PixelCanvas& p) { outlined(p, c); });
+        else if (part.slot == "de_Human_body")
+            addRegion(a, humanSkinRegion(part), 6, 6, {0.5f, 0.0f}, [c](PixelCanvas& p) {
+                outlined(p, c);
+                p.fill(1, 1, 4, 1, shade(c, 0.7f)); // a collar tells the outfit from a plain shirt
+            });
+        else if (part.slot == "de_Human_hips")
+            addRegion(a, humanSkinRegion(part), 6, 3, {0.5f, 0.5f}, [c](PixelCanvas& p) { outlined(p, c); });
+        else
+            addRegion(a, humanSkinRegion(part), 3, 4, {0.5f, 1.0f}, [c](PixelCanvas& p) { outlined(p, c); });
+    }
     // Worn equipment, pale so that a row's tint colours it.
     const Color32 metal{235, 235, 240, 255};
     const Color32 grip{150, 120, 90, 255};
@@ -1047,7 +1342,8 @@ bool writeSkeletons(const std::string& outDir) {
 }
 
 std::string skeletonPathForTemplate(const std::string& templateName) {
-    return templateName == "entityPlayer" || templateName == "entityDefault" || templateName.empty()
+    return templateName == "entityPlayer" || templateName == "entityDefault" || templateName == "humanNPC" ||
+                   templateName.empty()
                ? std::string("Skeletons/human")
                : "Skeletons/" + templateName;
 }

@@ -11,10 +11,12 @@ void standInMap0_Casters(cMapFileWriter& m) {
         cEntityData* body;
         float x, y;
     };
+    // The field near the start holds the lowest casters of three schools: a fire melter, a healing grub and a
+    // dark spider, within reach of a new hero.
     const Placed casters[] = {
         {DBEntityBH::de_Metler_Fire, 218.5f, 164.5f},
-        {DBEntityBH::de_Crab_Desert, 220.5f, 163.5f},
-        {DBEntityBH::de_Curfian_Summoner, 222.5f, 164.5f},
+        {DBEntityBH::de_Grub_Horned, 220.5f, 163.5f},
+        {DBEntityBH::de_Spider_Dark, 222.5f, 164.5f},
     };
     for (const Placed& c : casters)
         if (c.body) m.addEntity(c.body->mIndexInContainer, c.x, c.y);

@@ -6,6 +6,8 @@
 
 #include "../../platform/TempFolder.h"
 #include "content/DBItemBH.h"
+#include "entities/DBEntity.h"
+#include "entities/cEntityData.h"
 #include "items/DBItem.h"
 #include "items/cItemData.h"
 #include "platform/Atlas.h"
@@ -106,7 +108,9 @@ TEST_F(RespackTest, AtlasesLoadWithTheirNamedRegions) {
         std::vector<std::string> regions;
     } cases[] = {
         {"SpriteAtlas/terrain", {"terrain_0", "terrain_90", "terrain_178", "placeholder"}},
-        {"SpriteAtlas/entityGUISprite", {"entity_0", "placeholder"}},
+        {"SpriteAtlas/entityGUISprite",
+         {"entity_0", "ENTITYGUISPRITE", "creature_Dead", "sksleton_de_Wolf_Cub", "skeleton_de_Golbin_Fawn-6",
+          "skeleton_de_SkeletonLarge_2H", "skeleton_de_Dragon-5", "placeholder"}},
         {"SpriteAtlas/gui", {"panel", "button", "bar", "white", "placeholder"}},
         {"SpriteAtlas/keySpriteButtons_PCMobile",
          {"key_97", "key_27", "key_273", "key_282", "key_323", "buttonIcon_XboxOne_A", "buttonIcon_XboxOne_RT",
@@ -124,6 +128,20 @@ TEST_F(RespackTest, AtlasesLoadWithTheirNamedRegions) {
             }
     }
     EXPECT_FALSE(pf::Atlas::load("SpriteAtlas/terrain")->has("terrain_179"));
+}
+
+// Every menu sprite a body row names has its picture in the creature menu atlas, as the row spells it.
+TEST_F(RespackTest, EveryBodyRowsMenuSpriteIsInTheCreatureMenuAtlas) {
+    pf::Resources::setRoot(a->path);
+    pf::Atlas::clearCache();
+    pf::Atlas* atlas = pf::Atlas::load("SpriteAtlas/entityGUISprite");
+    ASSERT_TRUE(atlas && atlas->valid());
+    respack::loadWorldTablesForTools();
+    ASSERT_EQ(DBEntity::mTotal, 396);
+    for (int id = 0; id < DBEntity::mTotal; ++id) {
+        const cEntityData* row = DBEntity::getSafe(id);
+        if (!row->mSpriteNameGUIOnly.empty()) EXPECT_TRUE(atlas->has(row->mSpriteNameGUIOnly)) << id;
+    }
 }
 
 TEST_F(RespackTest, SoundsAreRealClips) {
