@@ -4,7 +4,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/SmokeRun.cmake)
 smoke_run(572 --screenshot 570:${SHOT})
 smoke_expect_lines(IN_ORDER "Loading waypoints file" "Waypoints loaded!" "Database Waypoint BH loaded! Total=117"
-    "Database Character BH loaded! Total=22" "cAppState_Game - init_StartAndLoadNowEverythingIsReady()"
+    "Database Character BH loaded! Total=209" "cAppState_Game - init_StartAndLoadNowEverythingIsReady()"
     "MAP LOADED! Time=")
 foreach(bad "ERRORR! Waypoint" "Waypoints file could not")
     string(FIND "${log}" "${bad}" at)

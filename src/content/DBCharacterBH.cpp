@@ -1,11 +1,15 @@
 #include "content/DBCharacterBH.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "ambience/cSchedule.h"
+#include "content/DBCharacterBH_Rows.h"
 #include "content/DBDialogueBH.h"
 #include "content/DBEntityBH.h"
-#include "content/DBPOIBH.h"
-#include "content/DBWaypointBH.h"
 #include "core/cUtil.h"
+#include "entities/cEntityData.h"
+#include "entities/cSpineHelper_HumanNPCSkinOverride.h"
 
 DBCharacterBH::DBCharacterBH() {
     mInstance = this;
@@ -15,33 +19,229 @@ DBCharacterBH::DBCharacterBH() {
 void DBCharacterBH::createRows() {
     // Already made for this table (a test may have emptied it since).
     if (rAshwick_Jospeth && getSafe(0) == rAshwick_Jospeth) return;
+    // Every id is the record's place in this list, so the list is the save format: add only at its end.
+    cCharacterData** const rows[] = {&rAshwick_Jospeth,
+                                     &rAshwick_MediumJohn,
+                                     &rAshwick_Henroth,
+                                     &rAshwick_AMourey,
+                                     &rAshwick_Foddy,
+                                     &rAshwick_WizardessJimeah,
+                                     &rAshwick_Bluhndihr,
+                                     &rAshwick_Ghenril,
+                                     &rAshwick_Flein,
+                                     &rAshwick_Tobbiun,
+                                     &rAshwick_Blonir,
+                                     &rAshwick_Charloenne,
+                                     &rAshwick_Kathein,
+                                     &rAshwick_Wolten,
+                                     &rFirlun_Rilleno,
+                                     &rFirlun_Hoppson,
+                                     &rFirlun_Milland,
+                                     &rFirlun_FishyTim,
+                                     &rFirlun_Coswin,
+                                     &rFirlun_Sluhmbihr,
+                                     &rFirlun_Fithswin,
+                                     &rFirlun_Estelene,
+                                     &rFirlun_Dornir,
+                                     &rElmson_GemmyLeGem,
+                                     &rElmson_Winholo,
+                                     &rElmson_Pleon,
+                                     &rElmson_Mitten,
+                                     &rElmson_Vlendo,
+                                     &rElmson_Plumpihr,
+                                     &rElmson_Rasirth,
+                                     &rElmson_Esrell,
+                                     &rElmson_Tonahd,
+                                     &rElmson_Deeslthin,
+                                     &rElmson_Grollt,
+                                     &rElmson_Capuire,
+                                     &rElmson_Sanniyyh,
+                                     &rRhunden_SeasonySam,
+                                     &rRhunden_Troutman,
+                                     &rRhunden_Thenoth,
+                                     &rRhunden_Firsteph,
+                                     &rRhunden_Dlemnir,
+                                     &rRhunden_Chemson,
+                                     &rRhunden_Jheniver,
+                                     &rRhunden_Poudlah,
+                                     &rRhunden_Girello,
+                                     &rRhunden_SizeableJohn,
+                                     &rRhunden_Dumpihr,
+                                     &rRhunden_Blumpihr,
+                                     &rRhunden_Senrilh,
+                                     &rRhunden_Blinmo,
+                                     &rRhunden_Cadty,
+                                     &rRhunden_Quiss,
+                                     &rRhunden_Loppeni,
+                                     &rRhunden_Freeis,
+                                     &rRhunden_Mlonten,
+                                     &rRhunden_Oril,
+                                     &rRhunden_Gubble,
+                                     &rRhunden_Saussy,
+                                     &rRaderer_Pepyun,
+                                     &rRaderer_Dlenfin,
+                                     &rRaderer_Slahsh,
+                                     &rRaderer_Domyu,
+                                     &rRaderer_Yarrrn,
+                                     &rRaderer_Blossun,
+                                     &rRaderer_Cradley,
+                                     &rRaderer_HotJohn,
+                                     &rRaderer_Luhmbihr,
+                                     &rRaderer_Gorimene,
+                                     &rRaderer_Satdy,
+                                     &rRaderer_Prylo,
+                                     &rRaderer_Crossi,
+                                     &rRaderer_Wunfeid,
+                                     &rRaderer_Lonnsad,
+                                     &rRaderer_Mundurl,
+                                     &rLorwyck_FeastMaker,
+                                     &rLorwyck_SheechanFisher,
+                                     &rLorwyck_Flelsin,
+                                     &rLorwyck_Werline,
+                                     &rLorwyck_Onnagr,
+                                     &rLorwyck_Juntilf,
+                                     &rLorwyck_Drengal,
+                                     &rLorwyck_Quen,
+                                     &rLorwyck_Lendry,
+                                     &rLorwyck_Ilsul,
+                                     &rLorwyck_RoyalJohn,
+                                     &rLorwyck_Cucumbihr,
+                                     &rLorwyck_KingLorwyck,
+                                     &rLorwyck_AhdVisse,
+                                     &rLorwyck_Yunrul,
+                                     &rLorwyck_Yenderh,
+                                     &rLorwyck_Relhin,
+                                     &rLorwyck_Ingirn,
+                                     &rLorwyck_Betrie,
+                                     &rLorwyck_Leatle,
+                                     &rLorwyck_Plonbun,
+                                     &rLorwyck_Steeph,
+                                     &rLorwyck_Khennle,
+                                     &rLorwyck_Wruen,
+                                     &rLorwyck_Rehtu,
+                                     &rLorwyck_Illnoit,
+                                     &rLorwyck_Dheson,
+                                     &rLorwyck_Uunndal,
+                                     &rLorwyck_Erelisn,
+                                     &rLorwyck_Ylondor,
+                                     &rLorwyck_Huoling,
+                                     &rLorwyck_Grelson,
+                                     &rLorwyck_Briijor,
+                                     &rLorwyck_Crundle,
+                                     &rLorwyckLib_Buhuk,
+                                     &rLorwyckLib_Paarchmehnt,
+                                     &rLorwyckLib_Kwihl,
+                                     &rLorwyckLib_Gloorndi,
+                                     &rLorwyckLib_Firenth,
+                                     &rCoulstell_Ressem,
+                                     &rCoulstell_Wetfish,
+                                     &rCoulstell_Dhortu,
+                                     &rCoulstell_Tranglin,
+                                     &rCoulstell_Nmolm,
+                                     &rCoulstell_Feelidne,
+                                     &rCoulstell_SmallJohn,
+                                     &rCoulstell_Coldihr,
+                                     &rCoulstell_Sholwisk,
+                                     &rCoulstell_Vennbel,
+                                     &rCoulstell_Flundy,
+                                     &rCoulstell_Berrshin,
+                                     &rCoulstell_Quunb,
+                                     &rCardNPC_Grylin,
+                                     &rCardNPC_Yonndil,
+                                     &rCardNPC_Lackshier,
+                                     &rCardNPC_Flonyrin,
+                                     &rCardNPC_Gerrrny,
+                                     &rCardNPC_Trelnin,
+                                     &rCardNPC_Loviebun,
+                                     &rCardNPC_BigJohn,
+                                     &rCardNPC_GrandPappyJohn,
+                                     &rTravelMaster_Ashwick,
+                                     &rTravelMaster_Elmson,
+                                     &rTravelMaster_Rines,
+                                     &rTravelMaster_Rhunden,
+                                     &rTravelMaster_Yeernull,
+                                     &rTravelMaster_Feinhall,
+                                     &rTravelMaster_Lorwyck,
+                                     &rTravelMaster_Torgul,
+                                     &rTravelMaster_Coulstell,
+                                     &rTravelMaster_Bohlgul,
+                                     &rTeaMasterVazi,
+                                     &rCamelStableMaster,
+                                     &rMirrorKeeper,
+                                     &rCal,
+                                     &rShadowHeron,
+                                     &rShadowGhost,
+                                     &rLostBrother,
+                                     &rRudirasCommander,
+                                     &rHouseOfRy_Ghost1,
+                                     &rHouseOfRy_Ghost2,
+                                     &rPet_Cat_Max,
+                                     &rPet_Cat_Paddy,
+                                     &rPet_Cat_Pimsel,
+                                     &rPet_Cat_Dango,
+                                     &rPet_Wolf_Harry,
+                                     &rBoss_AshwickSewer_FirstRat,
+                                     &rBoss_AshwickSewer_SewerLurker,
+                                     &rBoss_LuppiRuins_Goblin,
+                                     &rBoss_SerpentPit_Serpent_NhorDhag,
+                                     &rBoss_FortHinuol_TrappedWarrior,
+                                     &rBoss_GiirhunsDen_Giirhun,
+                                     &rBoss_GrikkosCave_,
+                                     &rBoss_YorgunMine_,
+                                     &rBoss_Sinrock_,
+                                     &rBoss_RilesunCrypt_,
+                                     &rBoss_HouseOfRy_,
+                                     &rBoss_BlacksteelFortress_,
+                                     &rBoss_FeinhallRuin_1_,
+                                     &rBoss_FeinhallRuin_2_,
+                                     &rBoss_HoleOfKol_1_,
+                                     &rBoss_HoleOfKol_2_,
+                                     &rBoss_HoleOfKol_3_,
+                                     &rBoss_HoleOfKol_4_,
+                                     &rBoss_LeinhartHoard_1_,
+                                     &rBoss_LeinhartHoard_2_,
+                                     &rBoss_LeinhartHoard_3_,
+                                     &rBoss_TenkirHide_,
+                                     &rBoss_KrinsorDam_,
+                                     &rBoss_ShatterdMine_,
+                                     &rBoss_Minhern_,
+                                     &rBoss_FeldnirsLastStand_1_,
+                                     &rBoss_FeldnirsLastStand_2_,
+                                     &rBoss_ClanMagus_,
+                                     &rBoss_CursedLair_,
+                                     &rBoss_HalstormCastle_IceGuardian,
+                                     &rBoss_RudiraValchist,
+                                     &rDarkRolls1,
+                                     &rDarkRolls2,
+                                     &rDarkRolls3,
+                                     &rRudira,
+                                     &rSireOfDeath,
+                                     &rRudira_Spirit_GhostAtEndgame,
+                                     &rCamel,
+                                     &rCamel2,
+                                     &rRogue_Alchemy,
+                                     &rRogue_Cooking,
+                                     &rRogue_Weapon,
+                                     &rRogue_Armour,
+                                     &rRogue_Jewel,
+                                     &rRogue_MagicWeave,
+                                     &rRogue_BlackSmith,
+                                     &rRogue_CreatureShop,
+                                     &rRogue_OldMan,
+                                     &rRogue_Rogihr};
+    static_assert(std::size(rows) == TOTAL_ROWS);
     mNamedRows.clear();
-    auto make = [](cCharacterData** r) {
+    for (cCharacterData** r : rows) {
         *r = cr("");
         mNamedRows.push_back(r);
-    };
-    cCharacterData** rows[] = {&rAshwick_Jospeth, &rAshwick_MediumJohn,      &rAshwick_Henroth,   &rAshwick_AMourey,
-                               &rAshwick_Foddy,   &rAshwick_WizardessJimeah, &rAshwick_Bluhndihr, &rAshwick_Ghenril,
-                               &rAshwick_Flein,   &rAshwick_Tobbiun,         &rAshwick_Blonir,    &rAshwick_Charloenne,
-                               &rAshwick_Kathein, &rAshwick_Wolten,          &rThornbury_Banker};
-    for (cCharacterData** r : rows)
-        make(r);
-    // The plaza's stand-in town folk, ids 14-16.
-    for (cCharacterData** r : {&rLorwyck_FeastMaker, &rLorwyck_Quen, &rLorwyck_Werline})
-        make(r);
-    // The stand-in king east of the town, id 18.
-    make(&rLorwyck_KingLorwyck);
-    // The two riding camels, ids 19-20.
-    for (cCharacterData** r : {&rCamel, &rCamel2})
-        make(r);
-    // The stand-in travel master, id 21.
-    make(&rAshwick_TravelMaster);
+    }
 }
 
 void DBCharacterBH::resetAllForTest() {
     for (cCharacterData** r : mNamedRows)
         *r = nullptr;
     mNamedRows.clear();
+    mTravelMasterSkinOverride.reset();
 }
 
 cCharacterData* DBCharacterBH::crC(cCharacterData* refIn, int skinColorIndexIn, const std::string& nameIn,
@@ -64,6 +264,13 @@ cCharacterData* DBCharacterBH::crBanker(cCharacterData* refIn, int skinColorInde
     return c;
 }
 
+cCharacterData* DBCharacterBH::crBoss(cCharacterData* refIn, const std::string& nameIn, cEntityData* entityDataIn,
+                                      int mapIndex, int xIn, int yIn, int aiTypeOverrideIn, cPOIData* belongToRegion,
+                                      const std::string& /*dialogueChapterNameIn*/) {
+    return cr(refIn, nameIn, entityDataIn, BASETYPE_BOSS, mapIndex, xIn, yIn, aiTypeOverrideIn, belongToRegion, "",
+              false, cSchedule::STATE_NORMAL, nullptr, -1, {});
+}
+
 void DBCharacterBH::util_AutoSched(cCharacterData* curr, int dayOff, cWaypointData* waypointWork, int openTime,
                                    int closeTime, cWaypointData* waypointLeisure, int startLeisuretime,
                                    int finishLeisuretime) {
@@ -81,81 +288,88 @@ void DBCharacterBH::util_HandSched(cCharacterData* curr, cWaypointData* route, i
 }
 
 void DBCharacterBH::loadDatabase() {
-    using E = DBEntityBH;
-    using W = DBWaypointBH;
     createRows();
-    setArraySize(260);
-    const int NPC = BASETYPE_NPC_GENERIC;
-    // The region of every Ashwick resident (the place table loads before this one).
-    cPOIData* const ashwick = DBPOIBH::rSettlement_Ashwick;
-    // Built in the order 0-5, 7, 6, 8-13: the banker after Ghenril. Ids do not depend on it.
-    struct Row {
-        cCharacterData* ref;
-        const char* name;
-        cEntityData* body;
-        int x, y, ai, skin;
-    };
-    const Row rows[] = {
-        {rAshwick_Jospeth, "Jospeth", E::de_Human_CreatureManager, 383, 602, -1, 2},
-        {rAshwick_MediumJohn, "Medium John", E::de_Human_PubStaff, 398, 609, 302, 3},
-        {rAshwick_Henroth, "Henroth", E::de_Human_Village, 397, 617, -1, 7},
-        {rAshwick_AMourey, "A. Mourey", E::de_Human_Village, 392, 624, 302, 4},
-        {rAshwick_Foddy, "Foddy", E::de_Human_Cook, 391, 628, -1, 5},
-        {rAshwick_WizardessJimeah, "Wizardess Jimeah", E::de_Human_MagicWeaver, 382, 629, -1, 6},
-        {rAshwick_Ghenril, "Ghenril", E::de_Human_Village, 389, 607, 302, 3},
-    };
-    for (const Row& r : rows)
-        crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, ashwick, true, cSchedule::STATE_NORMAL, nullptr);
-    crBanker(rAshwick_Bluhndihr, -1, "Bluhndihr", E::de_Grintel_Banker, NPC, 0, 376, 589, 302, ashwick, true,
-             cSchedule::STATE_NORMAL, nullptr);
-    const Row rest[] = {
-        {rAshwick_Flein, "Flein", E::de_Human_Village, 379, 616, -1, 2},
-        {rAshwick_Tobbiun, "Tobbiun", E::de_Human_Village, 399, 613, -1, 4},
-        {rAshwick_Blonir, "Blonir", E::de_Human_Village_Guard, 382, 594, -1, 6},
-        {rAshwick_Charloenne, "Charloenne", E::de_Human_Village, 390, 617, -1, 0},
-        {rAshwick_Kathein, "Kathein", E::de_Human_Village, 383, 621, -1, 8},
-        {rAshwick_Wolten, "Wolten", E::de_Human_Village, 381, 612, -1, 3},
-    };
-    for (const Row& r : rest)
-        crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, ashwick, true, cSchedule::STATE_NORMAL, nullptr);
-    crBanker(rThornbury_Banker, -1, "Grendal", E::de_Grintel_Banker, NPC, 0, 134, 200, 302, nullptr, true,
-             cSchedule::STATE_NORMAL, nullptr);
-    // The stand-in town folk keep the market of Ashwick, by the road up from the sewer.
-    const Row plaza[] = {
-        {rLorwyck_FeastMaker, "Feast Maker", E::de_Human_Cook, 375, 631, 302, 5},
-        {rLorwyck_Quen, "Quen", E::de_Human_Village, 379, 634, 302, 2},
-        {rLorwyck_Werline, "Werline", E::de_Human_Village, 370, 634, 302, 7},
-    };
-    for (const Row& r : plaza)
-        crC(r.ref, r.skin, r.name, r.body, NPC, 0, r.x, r.y, r.ai, nullptr, true, cSchedule::STATE_NORMAL, nullptr);
-    // The king holds court on his square east of the town (a stand-in until the castle is laid out).
-    crC(rLorwyck_KingLorwyck, 1, "King Lorwyck", E::de_Human_Village_Guard, NPC, 0, 450, 270, 302, nullptr, true,
-        cSchedule::STATE_NORMAL, nullptr);
-    // The camels wait in the travel yard east of the town; the second is the one the second player gets while
-    // the first rides.
-    crC(rCamel, -1, "Camel", E::de_Camel_Mount, BASETYPE_MOUNT, 0, 266, 180, -1, nullptr, false,
-        cSchedule::STATE_NORMAL, nullptr);
-    crC(rCamel2, -1, "Camel", E::de_Camel_Mount_Black, BASETYPE_MOUNT, 0, 271, 180, -1, nullptr, false,
-        cSchedule::STATE_NORMAL, nullptr);
-    // The carrier by the road into the market: his dialogue is the travel masters' own.
-    crC(rAshwick_TravelMaster, 3, "Travel Master", E::de_Human_Village, NPC, 0, 386, 634, 302, nullptr, true,
-        cSchedule::STATE_NORMAL, nullptr);
+    setArraySize(ARRAY_SIZE);
+    // The bank and travel dialogues the rows hand out exist before the dialogue table loads.
     DBDialogueBH::createScripts();
-    rAshwick_TravelMaster->mDialogue = DBDialogueBH::rFastTravel;
-    // LATER(content): the skin overrides of the rows (hair and clothing), with the human skin attachments.
-
-    util_AutoSched(rAshwick_Jospeth, 5, W::rAshwick_Jospeth, 6, 17, W::rAshwick_Jospeth_DayOffLeisure, 10, 19);
-    util_AutoSched(rAshwick_Henroth, 0, W::rAshwick_Henroth, 7, 17, W::rAshwick_Henroth_DayOffLeisure, 12, 12);
-    util_AutoSched(rAshwick_AMourey, 0, W::rAshwick_AMourey, 9, 18, W::rAshwick_AMourey_DayOffLeisure, 13, 18);
-    util_AutoSched(rAshwick_Foddy, 6, W::rAshwick_Foddy, 8, 19, W::rAshwick_Foddy_DayOffLeisure, 10, 20);
-    util_AutoSched(rAshwick_WizardessJimeah, 3, W::rAshwick_WizardessJimeah, 10, 20,
-                   W::rAshwick_WizardessJimeah_DayOffLeisure, 7, 23);
-    util_HandSched(rAshwick_Flein, W::rAshwick_Flien, 7, 20);
-    // Flein starts a new game not following the schedule just built.
-    rAshwick_Flein->mSchedule_Ignore = rAshwick_Flein->mSchedule_Ignore_DefaultNewGame = true;
-    util_HandSched(rAshwick_Charloenne, W::rAshwick_Charloenne, 8, 19);
-    util_HandSched(rAshwick_Kathein, W::rAshwick_Kathein, 7, 21);
-
+    load_TownResidents();
+    load_SpecialCharacters();
     completeLoadDatabase();
     cUtil::log("Database Character BH loaded! Total=" + std::to_string(mTotal));
 }
+
+// ---- Row shapes ----
+
+namespace character_rows {
+
+std::tuple<const cColor*, const cColor*, const cColor*, const cColor*, const cColor*, const cColor*, const cColor*>
+clothingColours() {
+    // LATER(content): the body table's shared clothing colours (mCol_LegsBrown to mCol_Salmon); until it has
+    // them the clothes these name are drawn untinted.
+    return {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+}
+
+void fillLook(cSpineHelper_HumanNPCSkinOverride* o, const Look& l) {
+    if (l.hair) o->setHair(l.hair, l.hairCol);
+    if (l.body) o->setBody(l.body, l.bodyCol);
+    switch (l.legs) {
+    case Legs::Trousers:
+        o->setHips("de_Human_clothes_hips", l.hips)
+            ->setLegBU("de_Human_trou_legbu", l.bu)
+            ->setLegBL("de_Human_trou_legbl", l.bl)
+            ->setLegFU("de_Human_trou_legfu", l.fu)
+            ->setLegFL("de_Human_trou_legfl", l.fl);
+        break;
+    case Legs::Dress:
+        o->setLegBU("de_Human_dress_legbu", l.bu)->setLegFU("de_Human_dress_legfu", l.fu);
+        break;
+    case Legs::LowerLegs:
+        o->setLegBL("de_Human_trou_legbl", l.bl)->setLegFL("de_Human_trou_legfl", l.fl);
+        break;
+    case Legs::None:
+        break;
+    }
+}
+
+namespace {
+// Right after the builder: the row's own skin override, then its schedule.
+void finishRow(DBCharacterBH& table, cCharacterData* c, const Look& look, const Sched& s) {
+    if (look.hair) fillLook(c->crSpineHumanNPCSkinOverride(), look);
+    if (s.kind == Sched::Kind::Auto)
+        table.util_AutoSched(c, s.dayOff, s.work, s.open, s.close, s.leisure, s.leisureFrom, s.leisureTo);
+    else if (s.kind == Sched::Kind::Hand)
+        DBCharacterBH::util_HandSched(c, s.work, s.open, s.close);
+}
+} // namespace
+
+void buildTown(DBCharacterBH& table, cPOIData* region, std::initializer_list<Resident> rows) {
+    for (const Resident& r : rows) {
+        auto* const builder = r.body == DBEntityBH::de_Grintel_Banker ? DBCharacterBH::crBanker : DBCharacterBH::crC;
+        cCharacterData* c = builder(r.ref, r.skin, r.name, r.body, DBCharacter::BASETYPE_NPC_GENERIC, 0, r.x, r.y, r.ai,
+                                    region, true, cSchedule::STATE_NORMAL, nullptr);
+        finishRow(table, c, r.look, r.sched);
+        if (r.ignoresSchedule) c->mSchedule_Ignore = c->mSchedule_Ignore_DefaultNewGame = true;
+    }
+}
+
+void buildSpecials(DBCharacterBH& table, std::initializer_list<Special> rows) {
+    for (const Special& r : rows) {
+        auto* const builder = r.banker ? DBCharacterBH::crBanker : DBCharacterBH::crC;
+        cCharacterData* c = builder(r.ref, r.skin, r.name, r.body, r.type, r.map, r.x, r.y, r.ai, nullptr, r.revivable,
+                                    cSchedule::STATE_NORMAL, r.faction);
+        finishRow(table, c, r.look, r.sched);
+        if (r.after == After::TravelMaster) {
+            c->mSpineHumanNPCSkinOverride_CanBeNull = DBCharacterBH::mTravelMasterSkinOverride.get();
+            c->mDialogue = DBDialogueBH::rFastTravel;
+        }
+    }
+}
+
+void buildBosses(std::initializer_list<Boss> rows) {
+    for (const Boss& r : rows) {
+        cCharacterData* c = DBCharacterBH::crBoss(r.ref, r.name, r.body, r.map, r.x, r.y, -1, r.region, "");
+        if (r.after == After::DarkRolls) c->mSkinColorIndex = DBCharacterBH::SKINCOLOR_DARKROLLS;
+    }
+}
+
+} // namespace character_rows

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "content/DBAchievementBH.h"
+#include "content/DBCardBH.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBLockBH.h"
 #include "content/DBPOIBH.h"
@@ -163,42 +166,62 @@ void DBCharacterBH::toSaveString(pf::BinaryWriter& writer) {
 bool DBCharacterBH::parseFromSaveString_(pf::BinaryReader& reader, int32_t vNum) {
     try {
         const int32_t version = reader.readInt32();
+        cUtil::log("vnum=" + std::to_string(version));
+        // Another version's layout is unknown: reading on would misread every block after this one.
         if (version != 2 && version != 3) return false;
+        const bool v3 = version == 3;
         const int32_t n = reader.readInt32();
-        // The least record: int32, bool, int32, int32, float, (bool), position (12), bool.
-        const size_t least = version == 3 ? 31 : 30;
-        if (!reader.countFits(n, least) || n > mTotal) return false;
-        const bool rogue = cGameSettings::MODE_ROGUELIKE;
+        cUtil::log("Loading Character total=" + std::to_string(n) + ", should be =" + std::to_string(mTotal));
+        // The least record: int32, bool, int32, int32, float, (bool, version 3), position (12), bool.
+        const size_t least = v3 ? 31 : 30;
+        if (n < 0 || n > mTotal || !reader.countFits(n, least)) return false;
+        // A roguelike game stands every character at home, from version 3 on; a version-2 block keeps the stored
+        // positions even there.
+        const bool homeAll = v3 && cGameSettings::MODE_ROGUELIKE;
+        // Made on the first deck flagged for a character without one, so records without decks allocate nothing.
+        std::unique_ptr<cCardInventory_CharacterUnique> dropped;
         for (int32_t i = 0; i < n; i++) {
             cCharacterData* c = getSafe(i);
+            if (!c) return false;
             const int32_t ai = reader.readInt32();
             const bool spoken = reader.readBool();
             const int32_t entityState = reader.readInt32();
             const int32_t scheduleState = reader.readInt32();
             const float relationship = reader.readFloat();
-            const bool ignored = version == 3 ? reader.readBool() : false;
+            const bool ignored = v3 ? reader.readBool() : c->mSchedule_Ignore;
             cMapPosition at;
             if (!at.parseFromSaveString_(reader) || !at.isSaneForSave()) return false;
             if (reader.readBool()) {
-                // A deck this build does not give the character is still read, so the records after it stay
-                // aligned, and dropped.
-                cCardInventory_CharacterUnique dropped(nullptr, 0, {});
-                cCardInventory_CharacterUnique* deck = c && c->mCardInventory ? c->mCardInventory : &dropped;
+                cCardInventory_CharacterUnique* deck = c->mCardInventory;
+                if (!deck) {
+                    // A deck this build does not give the character is still read, so the records after it stay
+                    // aligned, and dropped.
+                    if (!dropped) dropped = temporaryDeck();
+                    deck = dropped.get();
+                }
                 if (!deck->parseFromSaveString_(reader, vNum)) return false;
             }
-            if (!c) continue;
             c->mResolvedAIType = ai;
             c->mHasSpokenTo_Once = spoken;
             c->mEntityState_Current = entityState;
             c->mScheduleState_Current = scheduleState;
             c->mRelationship_WithPlayer_Current = relationship;
-            if (version == 3) c->mSchedule_Ignore = ignored;
-            c->mMapPosition_Current_.set(rogue ? c->mMapPosition_NewGameDefault : at);
+            c->mSchedule_Ignore = ignored;
+            c->mMapPosition_Current_.set(at);
+            if (homeAll) c->mMapPosition_Current_.set(c->mMapPosition_NewGameDefault);
+            // The crypt's boss always waits at its post: its fight is laid out around that tile.
+            if (v3 && c == rBoss_RilesunCrypt_) c->mMapPosition_Current_.set(c->mMapPosition_NewGameDefault);
         }
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+std::unique_ptr<cCardInventory_CharacterUnique> DBCharacterBH::temporaryDeck() {
+    const DBCardBH::Family& base = DBCardBH::de_Aligator;
+    std::vector<cCardData*> cards{base[0]};
+    return std::make_unique<cCardInventory_CharacterUnique>(nullptr, 0, std::move(cards));
 }
 
 // ---- Achievements ----

@@ -181,6 +181,8 @@ void DBCharacter::spawn_CharactersOnMap(int mapIndexIn) {
         if (c->mEntityState_Current == cEntityPlaceholder::STATE_DEAD) continue;
         if (c->mMapPosition_Current_.mMapIndex != mapIndexIn) continue;
         cEntityData* body = c->mEntityData;
+        // A record the table has not given a body stands nowhere: its placeholder would have nothing to become.
+        if (!body) continue;
         // In the end game the characters the game layer names walk as its ghost body.
         if (cGameChangerBH::mGameBool_CharactersShouldBeGhosts && cGameChangerBH::character_ShouldBeEndGameGhost(c) &&
             DBEntityBH::de_Ghost_Vazi)

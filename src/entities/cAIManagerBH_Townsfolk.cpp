@@ -78,8 +78,9 @@ void cAIManagerBH::processAI_CharacterNotInScope_Every1000ms(cCharacterData* c) 
     if (!c || c->mMapPosition_Current_.mMapIndex != cMapManager::mCurrentMapIndex) return;
     const int ai = c->mResolvedAIType;
     if (ai == AITYPE_NPC_STANDSTILL_TELEPORTBACK) {
-        if (cUtil::randomChance(0.05f) &&
-            !c->mMapPosition_Current_.isInRangeRadius(c->mMapPosition_NewGameDefault, 0.5f))
+        // Only a character away from home draws its chance: the ones at home leave the generator alone.
+        if (!c->mMapPosition_Current_.isInRangeRadius(c->mMapPosition_NewGameDefault, 0.5f) &&
+            cUtil::randomChance(0.05f))
             cGameChanger::teleport_SendOutOfScopeCharacterTo(c, c->mMapPosition_NewGameDefault.mX,
                                                              c->mMapPosition_NewGameDefault.mY, -1);
         return;

@@ -75,7 +75,7 @@ protected:
 TEST_F(NamedCharacterTest, TheTablesLoadWithThePacksRoutesAndPinnedIds) {
     const std::vector<std::string> want = {"Loading waypoints file", "Waypoints loaded!",
                                            "Database Waypoint BH loaded! Total=117",
-                                           "Database Character BH loaded! Total=22"};
+                                           "Database Character BH loaded! Total=209"};
     EXPECT_EQ(loadLog, want);
     EXPECT_EQ(DBWaypointBH::rAshwick_Jospeth->mIndexInDatabase, 0);
     EXPECT_EQ(DBWaypointBH::rLorwyck_Khennle->mIndexInDatabase, 116);
@@ -87,21 +87,9 @@ TEST_F(NamedCharacterTest, TheTablesLoadWithThePacksRoutesAndPinnedIds) {
     EXPECT_EQ(DBCharacterBH::rAshwick_Bluhndihr->mIndexInDatabase, 6);
     EXPECT_EQ(DBCharacterBH::rAshwick_Ghenril->mIndexInDatabase, 7);
     EXPECT_EQ(DBCharacter::getSafe(13), DBCharacterBH::rAshwick_Wolten);
-    EXPECT_EQ(DBCharacter::getSafe(14), DBCharacterBH::rThornbury_Banker);
-    EXPECT_EQ(DBCharacterBH::rThornbury_Banker->mSubType, DBCharacter::SUBTYPE_BANKER);
-    // The plaza's stand-in town folk follow the banker.
-    EXPECT_EQ(DBCharacter::getSafe(15), DBCharacterBH::rLorwyck_FeastMaker);
-    EXPECT_EQ(DBCharacter::getSafe(17), DBCharacterBH::rLorwyck_Werline);
-    // The stand-in king follows them, then the two camels, mounts.
-    EXPECT_EQ(DBCharacter::getSafe(18), DBCharacterBH::rLorwyck_KingLorwyck);
-    EXPECT_EQ(DBCharacter::getSafe(19), DBCharacterBH::rCamel);
-    EXPECT_EQ(DBCharacter::getSafe(20), DBCharacterBH::rCamel2);
-    EXPECT_TRUE(DBCharacterBH::rCamel->isMount());
-    EXPECT_EQ(DBCharacterBH::rCamel2->mEntityData, DBEntityBH::de_Camel_Mount_Black);
-    // The stand-in travel master after them, speaking the travel masters' dialogue.
-    EXPECT_EQ(DBCharacter::getSafe(21), DBCharacterBH::rAshwick_TravelMaster);
-    EXPECT_EQ(DBCharacterBH::rAshwick_TravelMaster->mDialogue, DBDialogueBH::rFastTravel);
-    EXPECT_EQ(DBCharacter::getSafe(22), nullptr) << "an empty slot inside the capacity";
+    EXPECT_EQ(DBCharacter::getSafe(14), DBCharacterBH::rFirlun_Rilleno);
+    EXPECT_EQ(DBCharacter::getSafe(208), DBCharacterBH::rRogue_Rogihr);
+    EXPECT_EQ(DBCharacter::getSafe(209), nullptr) << "an empty slot inside the capacity";
     EXPECT_EQ(DBCharacter::getSafe(260), nullptr);
     EXPECT_EQ(DBCharacter::getFromName("WIZARDESS jimeah"), DBCharacterBH::rAshwick_WizardessJimeah);
     EXPECT_EQ(DBCharacterBH::rAshwick_Bluhndihr->mSubType, DBCharacter::SUBTYPE_BANKER);

@@ -1,6 +1,6 @@
 // The real game, headless and in process: in a new game the hero's bare skin (head and arms) wears the skin colour
-// chosen at creation, and a named character in her own body wears the colour of her row. The market keeps a
-// screenshot for a person to look at.
+// chosen at creation, and a named character in her own body wears the colour of her row. Her workplace in Lorwyck keeps
+// a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +18,7 @@
 #include "entities/cSpineHelper.h"
 #include "platform/Skeleton.h"
 #include "support/GameRun.h"
-#include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInWaypoints.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ TEST(SkinColourRun, TheHeroWearsTheCreationsSkinColourAndTheFeastMakerHerRows) {
                                     LOOK + 2,
                                     shot,
                                     LOOK,
-                                    respack::ASHWICK_MARKET_APPROACH_X,
-                                    respack::ASHWICK_MARKET_APPROACH_Y + 8};
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_X,
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_Y};
     Tints hero, keeper;
     int heroColour = -1, keeperColour = -1;
     testsupport::runGame(game, [&](int64_t frame) {

@@ -160,8 +160,8 @@ TEST_F(CardTable, TheRegistryGivesDecksOfShinyCardsWithTheirLevelsAndANewGameRes
         EXPECT_EQ(deck.mContainer_Card_CharacterOnly_NewGameDefault, deck.mContainer_Card_);
     }
     // The banker plays no cards.
-    ASSERT_NE(DBCharacterBH::rThornbury_Banker, nullptr);
-    EXPECT_EQ(DBCharacterBH::rThornbury_Banker->mCardInventory, nullptr);
+    ASSERT_NE(DBCharacterBH::rAshwick_Bluhndihr, nullptr);
+    EXPECT_EQ(DBCharacterBH::rAshwick_Bluhndihr->mCardInventory, nullptr);
 
     cCharacterData* ghenril = DBCharacterBH::rAshwick_Ghenril;
     cCardInventory_CharacterUnique* deck = ghenril->mCardInventory;

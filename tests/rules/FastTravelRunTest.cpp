@@ -1,4 +1,4 @@
-// The real game, headless and in process: the stand-in travel master in Ashwick's market offers the trip for its
+// The real game, headless and in process: Ashwick's travel master, north of the town, offers the trip for its
 // price, his answer opens the full map for choosing, a click on another carrier's stop asks once more, and the yes
 // takes the hero there, paid for. The player only presses keys and clicks; the test gives the purse and the second
 // stop found (a walk there is a long one). The map and the arrival keep screenshots for a person to look at.
@@ -66,7 +66,7 @@ TEST(FastTravelRun, TheTravelMasterInAshwickOffersTheTripAndTheMapTakesTheHeroTo
     const std::string arrivalShot = testsupport::runShotPath("fast_travel_arrival.png");
     std::filesystem::remove(mapShot);
     std::filesystem::remove(arrivalShot);
-    const testsupport::GameRun game{data.path, script(), LAST + SHIFT, arrivalShot, LAST + SHIFT - 2, 386.5f, 636.5f};
+    const testsupport::GameRun game{data.path, script(), LAST + SHIFT, arrivalShot, LAST + SHIFT - 2, 390.5f, 548.5f};
     std::string talkedTo, master;
     float elmsonX = 0, elmsonY = 0;
     bool mapForTravel = false, asked = false;
@@ -82,8 +82,8 @@ TEST(FastTravelRun, TheTravelMasterInAshwickOffersTheTripAndTheMapTakesTheHeroTo
                 if (cPOIData* poi = DBPOI::getSafe(i)) poi->mDiscovery_HasDiscovered = true;
             e->mInventory->addItem(DBItem::mCurrencyItemData, PRICE, false, true);
         }
-        if (master.empty() && DBCharacterBH::rAshwick_TravelMaster)
-            master = DBCharacterBH::rAshwick_TravelMaster->mName;
+        if (master.empty() && DBCharacterBH::rTravelMaster_Ashwick)
+            master = DBCharacterBH::rTravelMaster_Ashwick->mName;
         if (const cPOIData* elmson = DBPOI::getSafe(ELMSON_STOP)) {
             elmsonX = elmson->mMapPosition_NonDiscovery.mX;
             elmsonY = elmson->mMapPosition_NonDiscovery.mY;

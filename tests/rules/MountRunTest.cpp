@@ -73,7 +73,7 @@ TEST(MountRun, TheCamelIsGotOnRiddenAndLeftWithTheInteractKey) {
     bool seated = false, ridingAtPress = false, off = false, camelFree = false;
     float seatedX = 0, offX = 0, offY = 0, camelX = 0, camelY = 0, camelLaterX = 0, walkedX = 0;
     const testsupport::GameRun game{
-        data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), 264.5f, 180.5f};
+        data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), 145.5f, 751.5f};
     testsupport::runGame(game, [&](int64_t frame) {
         cEntity* e = hero();
         cEntity* camel = liveEntityOf(DBCharacterBH::rCamel);

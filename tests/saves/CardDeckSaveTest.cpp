@@ -256,7 +256,7 @@ TEST_F(CardDeckSave, ADamagedCharacterDeckFailsTheLoadAndAnUnknownDeckIsReadPast
     }
 
     // A file whose character holds a deck this build does not give it still loads: the deck is read past.
-    cCharacterData* banker = DBCharacterBH::rThornbury_Banker;
+    cCharacterData* banker = DBCharacterBH::rAshwick_Bluhndihr;
     ASSERT_EQ(banker->mCardInventory, nullptr);
     cCardInventory_CharacterUnique bankersDeck(banker, 1, {card(2)});
     banker->mCardInventory = &bankersDeck;

@@ -1,5 +1,5 @@
-// The real game, headless and in process: in through the counting house's door and west along the floor, the hero
-// comes up to the banker, the interaction finder offers him, and the interact key opens his dialogue. The open
+// The real game, headless and in process: west along the row of Ashwick's banker's home, the hero comes up to the
+// banker, the interaction finder offers him, and the interact key opens his dialogue. The open
 // dialogue keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
@@ -21,16 +21,16 @@ TEST(BankerRun, WalkingInFromTheDoorTheBankerIsInReachAndTalks) {
     constexpr int PRESS = 560, SHOT = PRESS + 60;
     const std::string shot = testsupport::runShotPath("banker_talk.png");
     std::filesystem::remove(shot);
-    // From the doorway west until the banker stops the walk, then the interact key.
+    // From a few tiles east of his home west until the banker stops the walk, then the interact key.
     const std::string script = testsupport::newGame_ThenInGame(
         "200 key down Left\n" + std::to_string(PRESS - 10) + " key up Left\n" + std::to_string(PRESS) +
         " key down e\n" + std::to_string(PRESS + 2) + " key up e\n");
     const testsupport::GameRun game{
         data.path, script, SHOT + testsupport::NEW_GAME_SHIFT + 2, shot, SHOT + testsupport::NEW_GAME_SHIFT,
-        141.5f,    200.5f};
+        383.5f,    589.5f};
     std::string talkedTo, banker;
     testsupport::runGame(game, [&](int64_t) {
-        if (banker.empty() && DBCharacterBH::rThornbury_Banker) banker = DBCharacterBH::rThornbury_Banker->mName;
+        if (banker.empty() && DBCharacterBH::rAshwick_Bluhndihr) banker = DBCharacterBH::rAshwick_Bluhndihr->mName;
         if (talkedTo.empty() && cDialogueManager::isActive() && cDialogueManager::mSource_TalkingToCharacter)
             talkedTo = cDialogueManager::mSource_TalkingToCharacter->mName;
     });

@@ -1,5 +1,5 @@
-// The real game, headless and in process: the player walks from the start into Ashwick's market towards the feast
-// maker, and the talk request goes out the way the interaction finder sends it. Each case runs one game and
+// The real game, headless and in process: the player steps from the start to the feast maker at her work in
+// Lorwyck, and the talk request goes out the way the interaction finder sends it. Each case runs one game and
 // keeps one screenshot for a person to look at: the greeting with the speaker's name, the four answers, and
 // the gift's notice once the box has closed. The clicks on the box are the box's own click handler.
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@
 #include "story/cWindow_Dialogue.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
-#include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInWaypoints.h"
 
 namespace {
 
@@ -44,21 +44,20 @@ struct PlazaRun {
     std::string text;
 };
 
-// Into the game, two steps east of the start, then south into the market, stopping north of the feast maker.
-const std::string kWalk =
-    testsupport::newGame_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
+// Into the game, a short step west to the feast maker at the end of her route.
+const std::string kWalk = testsupport::newGame_ThenInGame("200 key down Left\n260 key up Left\n");
 
 PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
     TempFolder data;
     PlazaRun run;
-    // The walk starts at the head of the lane down to the market, not in the new game's cellar on map 1.
+    // The walk starts two tiles east of where she works, not in the new game's cellar on map 1.
     const testsupport::GameRun game{data.path,
                                     kWalk,
                                     screenshotFrame + 2,
                                     shot,
                                     screenshotFrame,
-                                    respack::ASHWICK_MARKET_APPROACH_X,
-                                    respack::ASHWICK_MARKET_APPROACH_Y};
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_X,
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_Y};
     testsupport::runGame(game, [&](int64_t frame) {
         cCharacterData* keeper = DBCharacterBH::rLorwyck_FeastMaker;
         cPlayer* p = cPlayer::mMainPlayer;

@@ -43,7 +43,7 @@ TEST(OneProcessReset, TheCharacterTablesNamedRowsGoWithTheirRows) {
     EXPECT_EQ(DBCharacterBH::rCamel2, nullptr);
     // Made again at the same ids.
     DBCharacterBH::createRows();
-    EXPECT_EQ(DBCharacter::getSafe(15), DBCharacterBH::rLorwyck_FeastMaker);
+    EXPECT_EQ(DBCharacter::getSafe(74), DBCharacterBH::rLorwyck_FeastMaker);
 }
 
 TEST(OneProcessReset, EveryNamedSoundGroupGoesWithTheGroups) {

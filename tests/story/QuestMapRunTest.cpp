@@ -22,7 +22,7 @@
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
-#include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInWaypoints.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cWindow_Fullmap.h"
@@ -69,9 +69,8 @@ void look(MapSeen& seen) {
 
 TEST(QuestMapRun, EachQuestLogMapButtonOpensTheFullMapWithTheQuestMarked) {
     TempFolder data;
-    // Two steps east of the lane into the market, then south, stopping north of the feast maker.
-    const std::string script =
-        testsupport::newGame_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
+    // A short step west to the feast maker at her work, at the end of her route east of her home.
+    const std::string script = testsupport::newGame_ThenInGame("200 key down Left\n260 key up Left\n");
     constexpr int S = testsupport::NEW_GAME_SHIFT;
     constexpr int REQUEST_FRAME = 760 + S;
     constexpr int OPEN_LOG_1 = 1400 + S, PRESS_1 = 1460 + S, LOOK_1 = 1500 + S, CLOSE_1 = 1520 + S;
@@ -84,8 +83,8 @@ TEST(QuestMapRun, EachQuestLogMapButtonOpensTheFullMapWithTheQuestMarked) {
     bool pressed1 = false, pressed2 = false;
     cQuestData* errand = nullptr;
     cQuestData* second = nullptr;
-    testsupport::runGame({data.path, script, SHOT + 2, shot, SHOT, respack::ASHWICK_MARKET_APPROACH_X,
-                          respack::ASHWICK_MARKET_APPROACH_Y},
+    testsupport::runGame({data.path, script, SHOT + 2, shot, SHOT, respack::LORWYCK_FEASTMAKER_APPROACH_X,
+                          respack::LORWYCK_FEASTMAKER_APPROACH_Y},
                          [&](int64_t frame) {
                              cPlayer* p = cPlayer::mMainPlayer;
                              errand = DBQuestBH::rLorwyck_FeastMaker;

@@ -25,7 +25,7 @@
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
-#include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInWaypoints.h"
 #include "ui/cPlayerWindowCollection.h"
 
 namespace {
@@ -66,15 +66,14 @@ TEST(QuestPlazaRun, TheTownsSignShowsItsTextWithTheReadersName) {
 }
 
 TEST(QuestPlazaRun, TheFeastMakersErrandIsListedAndOpensAsABook) {
-    // Two steps east of the lane into the market, then south, stopping north of the feast maker.
-    const std::string script =
-        testsupport::newGame_ThenInGame("200 key down Right\n290 key up Right\n292 key down Down\n720 key up Down\n");
+    // A short step west to the feast maker at her work, at the end of her route east of her home.
+    const std::string script = testsupport::newGame_ThenInGame("200 key down Left\n260 key up Left\n");
     constexpr int REQUEST_FRAME = 760 + testsupport::NEW_GAME_SHIFT;
     int64_t lastClick = 0;
     int64_t startedAt = -1;
     bool listed = false;
     std::string bookTitle, bookPage;
-    runGame(script, respack::ASHWICK_MARKET_APPROACH_X, respack::ASHWICK_MARKET_APPROACH_Y,
+    runGame(script, respack::LORWYCK_FEASTMAKER_APPROACH_X, respack::LORWYCK_FEASTMAKER_APPROACH_Y,
             1400 + testsupport::NEW_GAME_SHIFT, shotPath("quest_book.png"), [&](int64_t frame) {
                 cPlayer* p = cPlayer::mMainPlayer;
                 if (frame == REQUEST_FRAME && p)

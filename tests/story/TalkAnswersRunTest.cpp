@@ -1,7 +1,7 @@
-// The real game, headless and in process, played only through its input script: the player walks into the
-// market, presses the interact key by the feast maker, reads her greeting, presses it again for her question and
-// clicks one answer with the mouse. Each case plays one answer and watches the whole road every frame: the saving
-// sign, the world pausing, the box opening under her name, the greeting typing out, the answers, and what the
+// The real game, headless and in process, played only through its input script: the player steps up to the
+// feast maker at her work in Lorwyck, presses the interact key by her, reads her greeting, presses it again for her
+// question and clicks one answer with the mouse. Each case plays one answer and watches the whole road every frame: the
+// saving sign, the world pausing, the box opening under her name, the greeting typing out, the answers, and what the
 // answer does once the dialogue ends. Each keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "items/cInventory.h"
 #include "items/cItemData.h"
 #include "items/trade/cWindow_Shop.h"
+#include "items/trade/cWindow_ShopConfirm.h"
 #include "platform/Atlas.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -32,17 +33,17 @@
 #include "story/cWindow_Dialogue.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
-#include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInWaypoints.h"
 #include "ui/cPlayerWindowCollection.h"
-#include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/messages/cGUIPageSystem.h"
 
 namespace {
 
 using DM = cDialogueManager;
 
-// The walk of the talk run: two steps east of the lane into the market, then south beside the feast maker.
+// The walk of the talk run: a short step west to the feast maker at her work in Lorwyck.
 // The interact key opens her dialogue, the second press (her greeting has typed out by then) goes on to her
 // question, and the click lands on one answer once the question has typed out too.
 constexpr int PRESS_FRAME = 800;
@@ -62,7 +63,7 @@ constexpr int CHOICE_Y[4] = {342, 371, 400, 428};
 
 std::string script(Answer a) {
     auto at = [](int f) { return std::to_string(f); };
-    std::string s = "200 key down Right\n290 key up Right\n292 key down Down\n760 key up Down\n";
+    std::string s = "200 key down Left\n260 key up Left\n";
     s += at(PRESS_FRAME) + " key down e\n" + at(PRESS_FRAME + 2) + " key up e\n";
     s += at(NEXT_FRAME) + " key down e\n" + at(NEXT_FRAME + 2) + " key up e\n";
     s += at(CLICK_FRAME - 2) + " mouse move " + at(CHOICE_X) + " " + at(CHOICE_Y[a]) + "\n";
@@ -125,8 +126,8 @@ Seen play(Answer a, int screenshotFrame, const std::string& shot, bool portraits
                                     RUN_FRAMES + SHIFT,
                                     shot,
                                     screenshotFrame + SHIFT,
-                                    respack::ASHWICK_MARKET_APPROACH_X,
-                                    respack::ASHWICK_MARKET_APPROACH_Y};
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_X,
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_Y};
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;
@@ -291,6 +292,56 @@ TEST(TalkAnswersRun, WithThePortraitSwitchOnHerPortraitShowsBesideTheBox) {
     EXPECT_EQ(s.name, "Feast Maker");
     EXPECT_TRUE(s.portraitShown);
     EXPECT_FALSE(cGameSettings::GUI_DIALOGUEBOX_USERCHARACTERPORTRAITS);
+}
+
+// The shop answer, then her stall's first offer bought with the mouse: the buy button asks, its OK pays.
+TEST(TalkAnswersRun, HerShopSellsTheFirstOfferForItsPriceOnceConfirmed) {
+    constexpr int BUY_CLICK = CLICK_FRAME + 100, OK_CLICK = BUY_CLICK + 60, LAST = OK_CLICK + 40;
+    // Her stall's first offer is water, the cheapest thing a new character can pay for.
+    constexpr int BUY_X = 310, FIRST_OFFER_Y = 216, OK_X = 278, OK_Y = 446;
+    auto at = [](int f) { return std::to_string(f); };
+    auto click = [&](int f, int x, int y) {
+        return at(f - 4) + " mouse move " + at(x) + " " + at(y) + "\n" + at(f) + " mouse down left\n" + at(f + 2) +
+               " mouse up left\n";
+    };
+    std::string in = "200 key down Left\n260 key up Left\n";
+    in += at(PRESS_FRAME) + " key down e\n" + at(PRESS_FRAME + 2) + " key up e\n";
+    in += at(NEXT_FRAME) + " key down e\n" + at(NEXT_FRAME + 2) + " key up e\n";
+    in += click(CLICK_FRAME, CHOICE_X, CHOICE_Y[SHOP]) + click(BUY_CLICK, BUY_X, FIRST_OFFER_Y) +
+          click(OK_CLICK, OK_X, OK_Y);
+    TempFolder data;
+    const std::string shot = shotPath("talk_bought.png");
+    std::filesystem::remove(shot);
+    const testsupport::GameRun game{data.path,
+                                    testsupport::newGame_ThenInGame(in),
+                                    LAST + SHIFT,
+                                    shot,
+                                    LAST + SHIFT - 2,
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_X,
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_Y};
+    bool confirmation = false;
+    int64_t waterBefore = -1, waterAfter = -1, goldBefore = -1, goldAfter = -1, boughtAt = -1;
+    testsupport::runGame(game, [&](int64_t frame) {
+        cPlayer* p = cPlayer::mMainPlayer;
+        cEntity* e = p ? p->mCurrentlyControllingEntity : nullptr;
+        if (!e || !e->mInventory || !p->mPlayerWindow || !DBItemBH::rWater || !DBItemBH::rGold) return;
+        cWindow_ShopConfirm* confirm = p->mPlayerWindow->mWindow_ShopConfirm;
+        if (confirm && confirm->mIsActive) confirmation = true;
+        const int64_t water = e->mInventory->getQuantity(DBItemBH::rWater);
+        const int64_t gold = e->mInventory->getQuantity(DBItemBH::rGold);
+        if (frame == BUY_CLICK + SHIFT) {
+            waterBefore = water;
+            goldBefore = gold;
+        }
+        if (waterBefore >= 0 && boughtAt < 0 && water == waterBefore + 1) boughtAt = frame;
+        waterAfter = water;
+        goldAfter = gold;
+    });
+    EXPECT_TRUE(confirmation) << "the buy button opened no confirmation";
+    EXPECT_EQ(waterAfter, waterBefore + 1) << "no water bought";
+    EXPECT_LT(goldAfter, goldBefore) << "the water cost nothing";
+    EXPECT_GT(boughtAt, OK_CLICK + SHIFT - 1) << "bought before the OK";
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The real game, headless and in process: the player walks up to the feast maker in Ashwick's market, the
+// The real game, headless and in process: the player steps up to the feast maker at her work in Lorwyck, the
 // interaction finder offers her with its bubble and its hint, and the interact key of the input script opens her
 // dialogue. Nothing here calls a request itself: the run only watches. The open dialogue is kept as a screenshot
 // for a person to look at.
@@ -22,17 +22,17 @@
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "text/cLanguage.h"
-#include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInWaypoints.h"
 #include "ui/hud/cWindow_InteractionDescription.h"
 
 namespace {
 
-// Two steps east of the lane into the market, then south until the feast maker is in reach; the interact
+// A short step west along her route until the feast maker is in reach; the interact
 // press comes once the walk has stopped.
 constexpr int PRESS_FRAME = 800;
-const std::string kWalkAndTalk = testsupport::newGame_ThenInGame(
-    "200 key down Right\n290 key up Right\n292 key down Down\n760 key up Down\n" + std::to_string(PRESS_FRAME) +
-    " key down e\n" + std::to_string(PRESS_FRAME + 2) + " key up e\n");
+const std::string kWalkAndTalk =
+    testsupport::newGame_ThenInGame("200 key down Left\n260 key up Left\n" + std::to_string(PRESS_FRAME) +
+                                    " key down e\n" + std::to_string(PRESS_FRAME + 2) + " key up e\n");
 
 struct TalkRun {
     bool offered = false;
@@ -52,14 +52,14 @@ TalkRun runTalk(int screenshotFrame, const std::string& shot) {
     TempFolder data;
     TalkRun run;
     const int64_t pressAt = PRESS_FRAME + testsupport::NEW_GAME_SHIFT;
-    // From the head of the lane down to the market.
+    // From two tiles east of where she works.
     const testsupport::GameRun game{data.path,
                                     kWalkAndTalk,
                                     screenshotFrame + 2,
                                     shot,
                                     screenshotFrame,
-                                    respack::ASHWICK_MARKET_APPROACH_X,
-                                    respack::ASHWICK_MARKET_APPROACH_Y};
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_X,
+                                    respack::LORWYCK_FEASTMAKER_APPROACH_Y};
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;

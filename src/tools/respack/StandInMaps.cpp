@@ -20,12 +20,12 @@
 #include "tools/respack/StandInMap0_Crafting.h"
 #include "tools/respack/StandInMap0_Hud.h"
 #include "tools/respack/StandInMap0_Locks.h"
-#include "tools/respack/StandInMap_Rogue.h"
 #include "tools/respack/StandInMap0_Party.h"
 #include "tools/respack/StandInMap0_Places.h"
 #include "tools/respack/StandInMap0_Story.h"
 #include "tools/respack/StandInMap0_Travel.h"
 #include "tools/respack/StandInMap_HazardRoom.h"
+#include "tools/respack/StandInMap_Rogue.h"
 #include "tools/respack/StandInMap_Saves.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/cMapObjectTemplates.h"
@@ -230,6 +230,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_CompanionTile(m);
     standInMap0_Story(m);
     standInMap0_Locks(m);
+    standInCharacterGround(m, 0);
 }
 
 struct Room {
@@ -238,10 +239,11 @@ struct Room {
     int cy() const { return (y0 + y1) / 2; }
 };
 
-void dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn) {
+// The rooms keep to the side first drawn, whatever the map grew to for its characters' homes.
+void dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int layoutSideIn) {
     using T = DBTerrainBH;
     using O = DBMapObjectBH;
-    const int n = m.mSide;
+    const int n = layoutSideIn;
     // Each dungeon keeps one look: its wall and floor rows.
     const uint8_t walls[] = {t(T::rWallCave1), t(T::rWallBrick1), t(T::rWallBrickRough1), t(T::rWallCaveMossy),
                              t(T::rWallBrickMossy1)};
@@ -317,14 +319,20 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
         return m;
     }
     // The roguelike hub and arena are hand-made maps of their own.
-    if (mapIndexIn == 50) return makeRogueHub();
+    if (mapIndexIn == 50) {
+        cMapFileWriter hub = makeRogueHub();
+        standInCharacterGround(hub, 50);
+        return hub;
+    }
     if (mapIndexIn == 51) return makeRogueArena();
-    const int side = standInDungeonSide(mapIndexIn, r.range(72, 129));
-    cMapFileWriter m(mapIndexIn == 1 ? STANDIN_MAP1_SIDE : side, t(DBTerrainBH::rWallCave1));
-    dungeon(m, r, mapIndexIn);
+    const int drawn = standInDungeonSide(mapIndexIn, r.range(72, 129));
+    const int layout = mapIndexIn == 1 ? STANDIN_MAP1_SIDE : drawn;
+    cMapFileWriter m(std::max(layout, standInSideForHomes(mapIndexIn)), t(DBTerrainBH::rWallCave1));
+    dungeon(m, r, mapIndexIn, layout);
     standInDungeon_Travel(m, mapIndexIn);
     standInHazardRoom(m, mapIndexIn);
     if (mapIndexIn == 1) standInMap1_NewGameStart(m);
+    standInCharacterGround(m, mapIndexIn);
     return m;
 }
 

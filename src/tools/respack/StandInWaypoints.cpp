@@ -8,12 +8,16 @@
 
 #include "ambience/cSchedule.h"
 #include "content/DBCharacterBH.h"
+#include "content/DBTerrainBH.h"
 #include "content/DBWaypointBH.h"
 #include "entities/DBWaypoint.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "tools/respack/MapRows.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInMaps.h"
+#include "world/DBTerrain.h"
+#include "world/cTerrainData.h"
 
 namespace respack {
 
@@ -32,12 +36,20 @@ void loadCharacterTablesForTools() {
 }
 
 std::vector<std::pair<int, int>> ashwickHomes() {
-    loadCharacterTablesForTools();
     std::vector<std::pair<int, int>> homes;
+    for (const CharacterHome& h : characterHomes())
+        if (h.map == 0) homes.emplace_back(h.x, h.y);
+    return homes;
+}
+
+std::vector<CharacterHome> characterHomes() {
+    loadCharacterTablesForTools();
+    std::vector<CharacterHome> homes;
     for (auto& c : DBCharacter::mData)
-        if (c && c->mEntityData && c->mMapPosition_NewGameDefault.mMapIndex == 0)
-            homes.emplace_back(static_cast<int>(c->mMapPosition_NewGameDefault.mX),
-                               static_cast<int>(c->mMapPosition_NewGameDefault.mY));
+        if (c && !c->mName.empty())
+            homes.push_back({c->mMapPosition_NewGameDefault.mMapIndex,
+                             static_cast<int>(c->mMapPosition_NewGameDefault.mX),
+                             static_cast<int>(c->mMapPosition_NewGameDefault.mY)});
     return homes;
 }
 
@@ -88,7 +100,48 @@ std::vector<cWaypointFileWriter::Node> homeToWork(std::pair<int, int> home, std:
     return nodes;
 }
 
+std::pair<int, int> routeEnd(std::pair<int, int> home) {
+    return {home.first + ROUTE_END_DX, home.second};
+}
+
+bool inAshwick(int x, int y) {
+    return x >= ASHWICK_X0 && x <= ASHWICK_X1 && y >= ASHWICK_Y0 && y <= ASHWICK_Y1;
+}
+
 } // namespace
+
+void standInCharacterGround(cMapFileWriter& m, int mapIndexIn) {
+    using T = DBTerrainBH;
+    const uint8_t floor = t(mapIndexIn == 0 ? T::rFloorWood1 : T::rFloorStone1);
+    // Only what a character could not stand on becomes floor: the ground the other stand-ins laid stays theirs.
+    auto clear = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                if (x < 0 || y < 0 || x >= m.mSide || y >= m.mSide) continue;
+                const cTerrainData* under = DBTerrain::getSafe(m.terrain(x, y));
+                if (!under || under->mCollisionTypeBYTE != DBTerrain::COLLISION_NORMAL_GROUND)
+                    m.setTerrain(x, y, floor);
+            }
+    };
+    for (const CharacterHome& h : characterHomes())
+        if (h.map == mapIndexIn && !(h.map == 0 && inAshwick(h.x, h.y))) clear(h.x - 1, h.y - 1, h.x + 1, h.y + 1);
+    if (mapIndexIn != 0) return;
+    // The routes outside Ashwick walk east from home along their row.
+    for (auto& c : DBCharacter::mData) {
+        if (!c || !c->mSchedule || c->mMapPosition_NewGameDefault.mMapIndex != 0) continue;
+        const int x = static_cast<int>(c->mMapPosition_NewGameDefault.mX);
+        const int y = static_cast<int>(c->mMapPosition_NewGameDefault.mY);
+        if (!inAshwick(x, y)) clear(x - 1, y - 1, x + ROUTE_END_DX + 1, y + 1);
+    }
+}
+
+int standInSideForHomes(int mapIndexIn) {
+    int side = 0;
+    // A few tiles of wall beyond the farthest home.
+    for (const CharacterHome& h : characterHomes())
+        if (h.map == mapIndexIn) side = std::max({side, h.x + 4, h.y + 4});
+    return side;
+}
 
 cWaypointFileWriter makeStandInWaypoints() {
     loadCharacterTablesForTools();
@@ -111,9 +164,10 @@ cWaypointFileWriter makeStandInWaypoints() {
         auto& nodes = w.route(id);
         const auto who = walker.find(route);
         const auto cell = cellOf.find(route);
-        if (who != walker.end() && cell != cellOf.end()) {
+        if (who != walker.end()) {
             const cMapPosition& home = who->second->mMapPosition_NewGameDefault;
-            nodes = homeToWork({static_cast<int>(home.mX), static_cast<int>(home.mY)}, cell->second);
+            const std::pair<int, int> from{static_cast<int>(home.mX), static_cast<int>(home.mY)};
+            nodes = homeToWork(from, cell != cellOf.end() ? cell->second : routeEnd(from));
             continue;
         }
         const int x = 172 + (id % 28) * 2;

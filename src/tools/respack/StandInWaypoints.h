@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/respack/cMapFileWriter.h"
 #include "tools/respack/cWaypointFileWriter.h"
 
 namespace respack {
@@ -17,6 +18,22 @@ void loadCharacterTablesForTools();
 
 // The home cells of the named characters who live on the overworld.
 std::vector<std::pair<int, int>> ashwickHomes();
+
+// Where a named character lives: its map and home tile.
+struct CharacterHome {
+    int map, x, y;
+};
+std::vector<CharacterHome> characterHomes();
+// A scheduled route outside Ashwick runs from its walker's home this many tiles east, to its work or leisure cell.
+constexpr int ROUTE_END_DX = 8;
+// Lorwyck's feast maker lives at (187, 610) and works at her route's end, ROUTE_END_DX east along the row; a step
+// west to her starts two tiles past that end (the townsfolk do not stop a walk, so it is a short one).
+constexpr float LORWYCK_FEASTMAKER_APPROACH_X = 187 + ROUTE_END_DX + 2 + 0.5f, LORWYCK_FEASTMAKER_APPROACH_Y = 610.5f;
+// The homes of map mapIndexIn as floor, and on the overworld the strips its routes outside Ashwick walk, so every
+// character stands and walks where it can. Ashwick's homes and routes are its own square's.
+void standInCharacterGround(cMapFileWriter& m, int mapIndexIn);
+// The side a map must have to hold every home on it.
+int standInSideForHomes(int mapIndexIn);
 
 // A route for every route id: a scheduled character's routes run from its home in Ashwick to its work or
 // leisure cell there; the routes of characters still to come run a few cells in the walled town's south.
