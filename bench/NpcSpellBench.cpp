@@ -14,6 +14,7 @@
 #include "content/DBStatusBH.h"
 #include "core/cGameSettings.h"
 #include "core/cUniquePrefabData.h"
+#include "entities/GridFixture.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "platform/Log.h"
@@ -36,11 +37,12 @@ void BM_NpcSpellCastFromWarmPools(benchmark::State& state) {
     pf::setLogToStderr(false);
     clear();
     cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1;
+    // Open grass all round, so the stones near the target find their ground.
+    GridFixture::draw(std::vector<std::string>(64, std::string(100, '.')));
     cMapPresenter::mSync_LastSyncedCameraTile_MinX = cMapPresenter::mSync_LastSyncedCameraTile_MinY = -1000;
     cMapPresenter::mSync_LastSyncedCameraTile_MaxX = cMapPresenter::mSync_LastSyncedCameraTile_MaxY = 1000;
     cMapPresenter::mTilesOnShowMidpointX = 12;
     cMapPresenter::mTilesOnShowMidpointY = 7;
-    cMapManager::init();
     {
         DBElementBH elements;
         DBStatusBH statuses;
@@ -113,7 +115,7 @@ void BM_NpcSpellCastFromWarmPools(benchmark::State& state) {
     cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 0;
     pf::setLogToStderr(true);
 }
-// Rows: fire bolt 237, fire spread of five 248, two earth areas at the caster 279, three quake stones near the
-// target 281, a heal of up to three 366.
-BENCHMARK(BM_NpcSpellCastFromWarmPools)->Arg(237)->Arg(248)->Arg(279)->Arg(281)->Arg(366);
+// Rows: fire bolt 237, fire spread of five 248, two earth areas at the caster 279, two ice areas near the target
+// at once 266, three quake stones near the target 0.3 s apart 281, a heal of up to three 366.
+BENCHMARK(BM_NpcSpellCastFromWarmPools)->Arg(237)->Arg(248)->Arg(279)->Arg(266)->Arg(281)->Arg(366);
 } // namespace
