@@ -858,9 +858,10 @@ AtlasSpec skeletonAtlas() {
         fillAll(p, {230, 190, 60, 255});
         p.set(1, 1, {60, 40, 20, 255}); // the keyhole
     });
-    addRegion(a, "projectileSpell_orb", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
-        p.disc(4, 4, 3.6f, {255, 170, 60, 255});
-        p.disc(4, 4, 1.8f, {255, 240, 180, 255});
+    // Drawn large: the spell rows scale their effects down to a fifth and less, and the orb must still show.
+    addRegion(a, "projectileSpell_orb", 24, 24, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        p.disc(12, 12, 11.5f, {255, 170, 60, 255});
+        p.disc(12, 12, 6, {255, 240, 180, 255});
     });
     // Three stones told apart by shape and shade.
     addRegion(a, "earthquakeStone_stone0", 10, 8, {0.5f, 0.2f}, [](PixelCanvas& p) {
