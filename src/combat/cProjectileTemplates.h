@@ -62,9 +62,9 @@ public:
         {"projectilePartyDefenceBoost", Kind::Skeleton},
         {"playerMagicStaff", Kind::Missile},
         {"projectileKoboldArrow", Kind::Missile},
-        // The enemy shots: a plain blob the row tints.
-        {"projectileCurfianArrow", Kind::Shot},
-        {"projectileCurfianSpecialArrow", Kind::Shot},
+        // The enemy shots: a plain blob the row tints (the archers shoot arrows).
+        {"projectileCurfianArrow", Kind::Missile},
+        {"projectileCurfianSpecialArrow", Kind::Missile},
         {"projectileSpider", Kind::Shot},
         {"projectileSlime", Kind::Shot},
         {"projectileWaterGern", Kind::Shot},
@@ -75,8 +75,8 @@ public:
         {"projectileGrintel2", Kind::Shot},
         {"projectileSkeletonBone", Kind::Shot},
         {"projectileSkeletonBone_Enchanted", Kind::Shot},
-        {"projectileSkeletonArrow", Kind::Shot},
-        {"projectileSkeletonSpecialArrow", Kind::Shot},
+        {"projectileSkeletonArrow", Kind::Missile},
+        {"projectileSkeletonSpecialArrow", Kind::Missile},
         {"projectileSkeletonBoneLarge", Kind::Shot},
         {"projectileSpirit", Kind::Shot},
         {"projectileSpirit_Special", Kind::Shot},
