@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -1032,4 +1033,26 @@ TEST_F(Earthquake, ASummonerRaisesABodyOfItsBucket) {
     EXPECT_TRUE(inBucket);
     EXPECT_NE(made->mEntityData, summoner);
     cSummonManager::resetAllForTest();
+}
+
+// Three tiers are drawn alike, and every row of a tier alike, whatever the rows' probabilities and levels.
+TEST_F(NpcCast, TiersAndRowsAreDrawnEvenly) {
+    body.mSpells_AbilityTierAvailableToEntity = 3;
+    pf::Random::global().seed(5);
+    constexpr int N = 4800;
+    std::map<int, int> byRow;
+    for (int i = 0; i < N; ++i) {
+        ASSERT_TRUE(cast(P::SPELLS_FIRE));
+        const std::vector<cProjectile*> shots = allLive();
+        ASSERT_FALSE(shots.empty());
+        ++byRow[id(shots.front()->mProjectileData)];
+    }
+    int tiers[3] = {0, 0, 0};
+    for (const auto& [row, n] : byRow)
+        tiers[row < 240 ? 0 : row < 244 ? 1 : 2] += n;
+    for (int t = 0; t < 3; ++t)
+        EXPECT_NEAR(tiers[t] / double(N), 1.0 / 3, 0.03) << t;
+    // Tier 2's eight rows, probabilities 0.5 to 1 and levels 0 to 130, each one time in eight.
+    for (int row = 244; row <= 251; ++row)
+        EXPECT_NEAR(byRow[row] / double(tiers[2]), 1.0 / 8, 0.03) << row;
 }
