@@ -27,7 +27,7 @@ Tables& tables() {
 }
 } // namespace
 
-// The whole load of the table: rows, template entries with their pools, sets and the provisional schools.
+// The whole load of the table: rows, template entries with their pools, the sets, the schools and the traps.
 static void BM_ProjectileTable_Load(benchmark::State& state) {
     tables();
     // Each load ends with its log line; the measurement leaves them out.

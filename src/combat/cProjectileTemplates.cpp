@@ -78,6 +78,20 @@ pf::Object* cProjectileTemplates::build(std::string_view nameIn) {
         addMissileParts(o, "projectile_arrow");
         return o;
     }
+    case Kind::Shot: {
+        // A pale blob, so the row's tint is the colour it shows.
+        pf::Object* o = root(nameIn, 0.15f);
+        auto* sr = o->addComponent<pf::SpriteRenderer>(projectileSprite("projectile_shot"));
+        sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+        return o;
+    }
+    case Kind::Disc: {
+        // A ring with spokes lying on the floor: the row's growth and spin are what show it working.
+        pf::Object* o = root(nameIn, 0.4f);
+        auto* sr = o->addComponent<pf::SpriteRenderer>(projectileSprite("projectile_trapDisc"));
+        sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+        return o;
+    }
     case Kind::WallChecker: {
         pf::Object* o = root(nameIn, 0.15f);
         addMissileParts(o, "projectile_bolt");

@@ -3,6 +3,7 @@
 #include "ambience/cAudioSFXBH.h"
 #include "combat/cProjectile.h"
 #include "content/DBElementBH.h"
+#include "content/cProjectileRecordsBH.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
 #include "entities/cSpineHelper_TrackAnimContainer.h"
@@ -117,17 +118,21 @@ void DBProjectileBH::loadDatabase() {
               false, false, false, false, "leap", nullptr, nullptr, false);
     if (mDefaultProjectileData_EnemyLeap) mDefaultProjectileData_EnemyLeap->crHitData(physical, 14, 0);
 
-    loadDatabase_Abilities();
-    loadDatabase_PlayerWeapons();
+    const cProjectileRecordsBH records;
+    loadDatabase_Abilities(records);
+    loadDatabase_PlayerWeapons(records);
 
     mCombatData_Default.setData({mEnemy_Generic_Hit1, mEnemy_Generic_Hit2});
     mCombatData_Default_Just1Attack.setData({mEnemy_Generic_Hit1});
 
-    loadDatabase_StandInSchools();
+    loadDatabase_Enemies(records);
+    // Every school is complete before the composed arrays take their rows.
+    loadDatabase_Schools(records);
+    loadDatabase_ComposedAndTraps();
     pf::logInfo("Database projectile BH loaded! Total={}", mTotal);
 }
 
-void DBProjectileBH::loadDatabase_PlayerWeapons() {
+void DBProjectileBH::loadDatabase_PlayerWeapons(const cProjectileRecordsBH& rec) {
     using S = cAudioSFXBH;
     const std::string melee = pre("playerMelee");
     // Every swing is the same short-lived unseen box; the sets differ in clip, reach and weight.
@@ -195,7 +200,6 @@ void DBProjectileBH::loadDatabase_PlayerWeapons() {
                 "com_MagicStaffDW_00", nullptr, nullptr, false)});
 
     // The town guards: two swings with their own weight, and an archer's arrow.
-    const cProjectile_GamePrefab koboldArrow(pre("projectileKoboldArrow"), S::sProj_Bow, nullptr);
     cProjectileData* guard1 =
         crVM3("", S::sProj_Weap_M, BASETYPE_ENEMY_MELEE_INVISIBLE, false, 0.5f, false, false, false, -1, 0.2f, 1, 0, 0,
               false, 0, false, false, false, false, "hit1", nullptr, nullptr, false);
@@ -206,7 +210,7 @@ void DBProjectileBH::loadDatabase_PlayerWeapons() {
     if (guard2) guard2->crHitData(DBElementBH::rPhysical, 370, 0);
     mCombatData_Guard_Melee.setData({guard1, guard2});
     cProjectileData* arrow =
-        crVM3n(koboldArrow, BASETYPE_ENEMY_RANGED_UNIQUEPREFAB, true, 1, false, true, true, 1.5f, 1, 1, 0, 0, false, 0,
-               false, false, false, true, "hitRanged", nullptr, nullptr, false);
+        crVM3n(rec.koboldArrow, BASETYPE_ENEMY_RANGED_UNIQUEPREFAB, true, 1, false, true, true, 1.5f, 1, 1, 0, 0, false,
+               0, false, false, false, true, "hitRanged", nullptr, nullptr, false);
     mCombatData_Guard_Archer.setData({arrow ? arrow->crDamageMult(0.7f) : nullptr});
 }

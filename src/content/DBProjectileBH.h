@@ -15,6 +15,7 @@ class cAbilityData;
 class cAudioClipGroup;
 class cCombat_WeaponHitData_Sub;
 class cProjectile_GamePrefab;
+class cProjectileRecordsBH;
 class cItemData;
 class cMapObjectData;
 class cPlayerData;
@@ -80,14 +81,15 @@ public:
     inline static cSpineHelper_ManualSkin_EfficientSlot mSpell_NPC_BloodAOE_SpineSkinEfficientSlot{"earthQuake_00"};
     inline static const std::vector<std::string> mSpell_NPC_BloodAOE_SpineSkinEfficientSlot_Names{
         "bloodSpike_1", "bloodSpike_2", "bloodSpike_3"};
-    // The enemy sets; the body table keeps them, and they are filled after the guard sets. LATER(content)
+    // The enemy sets; the body table keeps them, and they are filled after the guard sets.
     inline static cProjectileData_Container mCombatData_Default_SpiderL;
     inline static cProjectileData_Container mCombatData_Slime_G;
     inline static cProjectileData_Container mCombatData_Slime_B;
     inline static cProjectileData_Container mCombatData_Slime_Y;
     inline static cProjectileData_Container mCombatData_Slime_R;
     inline static cProjectileData_Container mCombatData_Slime_T;
-    inline static cProjectileData_Container mCombatData_Default_Slime;
+    // The default slime is the green slime: one object under two names, so a body of either shoots the same blob.
+    inline static cProjectileData_Container& mCombatData_Default_Slime = mCombatData_Slime_G;
     inline static cProjectileData_Container mCombatData_WaterGern;
     inline static cProjectileData_Container mCombatData_WaterGern_Fierce;
     inline static cProjectileData_Container mCombatData_Kobold_Archer;
@@ -176,7 +178,7 @@ public:
     inline static cProjectileData_Container mCombatData_SnowTrawler;
     inline static cProjectileData_Container mCombatData_FrostSpawn;
     inline static cProjectileData_Container mCombatData_IceDemon;
-    // The flying beasts and dragons. LATER(content)
+    // The flying beasts and dragons.
     inline static cProjectileData_Container de_Wyvern1;
     inline static cProjectileData_Container de_Wyvern2;
     inline static cProjectileData_Container de_Wyvern3;
@@ -218,8 +220,7 @@ public:
     inline static SpellSchool de_NPCSpells_Champion;
     static constexpr int ROWS_CAPACITY = 430;
     static constexpr int TEMPLATES_CAPACITY = 100;
-    // What the plant, egg and curse traps cast; none until the trap attacks are built, so such a trap casts
-    // nothing. LATER(content)
+    // What the plant, egg and curse traps cast; none until the table is loaded, so such a trap casts nothing.
     inline static cProjectileData* mProjectileData_MapObjectTrap_PoisonFlourish = nullptr;
     inline static cProjectileData* mProjectileData_MapObjectTrap_HealingFlower = nullptr;
     inline static cProjectileData* mProjectileData_MapObjectTrap_VineTrap = nullptr;
@@ -342,9 +343,14 @@ public:
 
 private:
     // The weapon bursts and the ability sets.
-    static void loadDatabase_Abilities();
+    static void loadDatabase_Abilities(const cProjectileRecordsBH& rec);
     // The player weapon sets and the guards' sets.
-    static void loadDatabase_PlayerWeapons();
-    // Provisional spell schools, appended after the finished rows until the schools are built. LATER(content)
-    static void loadDatabase_StandInSchools();
+    static void loadDatabase_PlayerWeapons(const cProjectileRecordsBH& rec);
+    // The enemy, flying beast and dragon sets (rows 103 to 236).
+    static void loadDatabase_Enemies(const cProjectileRecordsBH& rec);
+    // The nine spell schools of non-player casters (rows 237 to 369).
+    static void loadDatabase_Schools(const cProjectileRecordsBH& rec);
+    // The six arrays composed of school rows, with the summoner's own rows (370 to 378), then the trap rows
+    // (379 to 386).
+    static void loadDatabase_ComposedAndTraps();
 };

@@ -1,85 +1,20 @@
-// The attack rows of the weapon bursts and the abilities, and the provisional spell schools of non-player casters.
+// The attack rows of the weapon bursts and the abilities.
 #include "ambience/cAudioSFXBH.h"
 #include "combat/cProjectile.h"
-#include "combat/cProjectileTemplates.h"
 #include "content/DBElementBH.h"
 #include "content/DBProjectileBH.h"
 #include "content/DBStatusBH.h"
-#include "core/cSpawnManager.h"
+#include "content/cProjectileRecordsBH.h"
 #include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
 #include "entities/cSpineHelper_TrackAnimContainer.h"
 #include "rules/cAction.h"
 
-namespace {
-using P = DBProjectileBH;
-
-std::string templatePath(std::string_view name) {
-    return std::string(cSpawnManager::RESOURCEPATH_PROJECTILES) + std::string(name);
-}
-
-// What one attack row of this file states; the rest are the table's defaults.
-struct Row {
-    std::string_view kind = cProjectileTemplates::TEMPLATE_PARTICLES;
-    int baseType = DBProjectile::BASETYPE_ITEMBASED_SPECIALPOWER;
-    float lifespan = 1;
-    float speed = 0;
-    float scale = 1;
-    float growth = 0;
-    bool homing = false;
-    bool destroyOnEnemyHit = false;
-    bool destroyOnTerrainHit = false;
-    cElementData* element = nullptr;
-    float damage = 0;
-    std::shared_ptr<cAction> onHit{};
-    // Non-player spells: how the spell ends, how many projectiles and their spacing, the summon length.
-    int conclusion = 0;
-    int projectiles = 1;
-    float delayStep = 0;
-    float summonMult = 1;
-    int level = -1;
-};
-
-cProjectileData* make(const Row& r) {
-    cProjectileData* row = nullptr;
-    const bool moving = r.speed > 0;
-    DBProjectile::cr(row, templatePath(r.kind), r.baseType, true, 1, r.destroyOnEnemyHit, moving, r.destroyOnTerrainHit,
-                     r.lifespan, r.speed, r.scale, r.growth, 0, 0, false, 0, r.homing, r.homing, false, true, moving,
-                     "com_Spell", nullptr, r.onHit, false);
-    if (!row) return nullptr;
-    if (r.element && r.damage > 0) row->crHitData(r.element, r.damage, 0);
-    row->mNPCSpell_ScriptedAttack_Conclusion = r.conclusion;
-    row->mNPCSpell_NumberOfProjectiles = r.projectiles;
-    row->mNPCSpell_DelayPerProjectileIteration = r.delayStep;
-    row->mNPCSpell_Summon_DurationMult = r.summonMult;
-    row->mNPCSpell_LevelRequirement = r.level;
-    return row;
-}
-
-Row missile(cElementData* e, float damage) {
-    return {.kind = cProjectileTemplates::TEMPLATE_MISSILE,
-            .lifespan = 1.6f,
-            .speed = 3.2f,
-            .destroyOnEnemyHit = true,
-            .destroyOnTerrainHit = true,
-            .element = e,
-            .damage = damage};
-}
-Row ring(cElementData* e, float damage) {
-    return {.lifespan = 1.0f, .scale = 1.2f, .growth = 0.8f, .element = e, .damage = damage};
-}
-// A friendly spell that flies to its target and helps it.
-Row helper(std::shared_ptr<cAction> onHit) {
-    return {.lifespan = 2.0f, .speed = 3.0f, .homing = true, .destroyOnEnemyHit = true, .onHit = std::move(onHit)};
-}
-} // namespace
-
-void DBProjectileBH::loadDatabase_Abilities() {
+void DBProjectileBH::loadDatabase_Abilities(const cProjectileRecordsBH& rec) {
     using E = DBElementBH;
     using St = DBStatusBH;
     using S = cAudioSFXBH;
     constexpr int R = BASETYPE_ENEMY_RANGED_UNIQUEPREFAB;
-    // One looped idle clip on the second track, shared by every spell that plays it.
-    const auto subIdle = std::make_shared<cSpineHelper_TrackAnimContainer>("sub_Idle", true, 1);
+    const auto& subIdle = rec.subIdle;
     auto burn = [](const cStatusData* s, float strength, float chance) {
         return cAction::crStatusGive(s, strength, chance, true, nullptr);
     };
@@ -149,7 +84,7 @@ void DBProjectileBH::loadDatabase_Abilities() {
         set.setData(std::move(rows));
     };
     // Fire ball: a homing bolt that may set its target burning.
-    const cProjectile_GamePrefab fireBall(pre("projectileFireBall"), S::sProj_Spell_FireBall, nullptr);
+    const cProjectile_GamePrefab& fireBall = rec.fireBall;
     tiers(mAbility_FireBall,
           {{1.5f, 1, 0.25f, 0.15f, 0.3f, 5.5f, false},
            {1.5f, 1.23f, 0.4f, 0.335f, 0.4f, 18},
@@ -161,8 +96,7 @@ void DBProjectileBH::loadDatabase_Abilities() {
               return r ? r->setSpineSkinName("0")->crHitData(E::rFire, t.attack, 0) : nullptr;
           });
     // Fire circle: flames round the caster that burn again every 0.75 s.
-    const cProjectile_GamePrefab fireCircle(pre("projectileFireCircle"), S::sProj_Spell_FireCircle_Create,
-                                            S::sProj_Spell_FireCircle_Idle);
+    const cProjectile_GamePrefab& fireCircle = rec.fireCircle;
     tiers(mAbility_FireCircle,
           {{1.5f, 0, 0.56f, 0.1f, 0.14f, 28}, {3, 0, 0.84f, 0.2f, 0.3f, 46}, {6, 0, 1.1f, 0.34f, 0.5f, 80}},
           [&](const Tier& t) {
@@ -172,7 +106,7 @@ void DBProjectileBH::loadDatabase_Abilities() {
               return r ? r->setSpineSkinName("0")->crHitData(E::rFire, t.attack, 0) : nullptr;
           });
     // Ice ball: a tumbling shard that may chill.
-    const cProjectile_GamePrefab iceBall(pre("projectileIceBall"), S::sProj_Spell_IceBall, nullptr);
+    const cProjectile_GamePrefab& iceBall = rec.iceBall;
     tiers(mAbility_IceBall,
           {{3.6f, 0.35f, 0.25f, 0.15f, 0.3f, 8.5f},
            {3.77f, 0.45f, 0.35f, 0.325f, 0.4f, 25},
@@ -187,8 +121,7 @@ void DBProjectileBH::loadDatabase_Abilities() {
                        : nullptr;
           });
     // Ice storm: a slowly widening field that may freeze, hitting again every 0.45 s.
-    const cProjectile_GamePrefab iceStorm(pre("projectileIceStorm"), S::sProj_Spell_IceCircle_Create,
-                                          S::sProj_Spell_IceCircle_Idle);
+    const cProjectile_GamePrefab& iceStorm = rec.iceStorm;
     tiers(mAbility_IceStorm, {{3, 0, 0.5f, 0.14f, 0.03f, 34}, {6, 0, 0.8f, 0.5f, 0.08f, 50}, {9, 0, 1, 1, 0.1f, 100}},
           [&](const Tier& t) {
               cProjectileData* r = crVM3n(iceStorm, R, false, 1, false, false, false, t.life, 0, t.scale, 0.01f, 0,
@@ -200,7 +133,7 @@ void DBProjectileBH::loadDatabase_Abilities() {
                        : nullptr;
           });
     // Earth rock: a heavy rolling stone that keeps going through its target.
-    const cProjectile_GamePrefab earthRock(pre("projectileEarthRock"), S::sProj_Spell_EarthBall, nullptr);
+    const cProjectile_GamePrefab& earthRock = rec.earthRock;
     tiers(mAbility_EarthRock,
           {{2.5f, 0.76f, 0.4f, 0.05f, 0.3f, 17.5f},
            {2.5f, 0.8f, 0.8f, 0.15f, 0.4f, 30},
@@ -215,8 +148,7 @@ void DBProjectileBH::loadDatabase_Abilities() {
                        : nullptr;
           });
     // Earthquake: stones that drop where the routine puts them, each showing one of the stone pictures.
-    const cProjectile_GamePrefab earthQuake(pre("projectileEarthQuake"), S::sProj_Spell_EarthCircle_Create,
-                                            S::sProj_Spell_EarthCircle_Idle);
+    const cProjectile_GamePrefab& earthQuake = rec.earthQuake;
     tiers(mAbility_EarthQuake,
           {{1.2f, 0, 0.4f, 0.4f, 0.3f, 35}, {1.2f, 0, 0.65f, 0.7f, 0.4f, 60}, {1.2f, 0, 0.9f, 1, 0.5f, 140}},
           [&](const Tier& t) {
@@ -229,7 +161,7 @@ void DBProjectileBH::loadDatabase_Abilities() {
                        : nullptr;
           });
     // Dark spite: a drifting homing shade that lingers after striking.
-    const cProjectile_GamePrefab darkSpite(pre("projectileDarkSpite"), S::sProj_Spell_DarkBall, nullptr);
+    const cProjectile_GamePrefab& darkSpite = rec.darkSpite;
     tiers(mAbility_DarkSpite,
           {{4, 0.26f, 0.4f, 0.4f, 0.3f, 29}, {4.5f, 0.43f, 0.6f, 0.7f, 0.4f, 49}, {5.5f, 0.7f, 0.78f, 1, 0.5f, 78}},
           [&](const Tier& t) {
@@ -243,8 +175,7 @@ void DBProjectileBH::loadDatabase_Abilities() {
                        : nullptr;
           });
     // Dark void: slow spinning voids scattered round the cast point, never inside walls or the dark.
-    const cProjectile_GamePrefab darkVoid(pre("projectileDarkVoid"), S::sProj_Spell_DarkCircle_Create,
-                                          S::sProj_Spell_DarkCircle_Idle);
+    const cProjectile_GamePrefab& darkVoid = rec.darkVoid;
     struct Void {
         float life, speed, scale, spin, maxX, maxY, strength, chance, attack;
     };
@@ -265,7 +196,7 @@ void DBProjectileBH::loadDatabase_Abilities() {
         mAbility_DarkVoid.setData(std::move(rows));
     }
     // Light banish: a fast spinning light that passes through foes and ends at walls.
-    const cProjectile_GamePrefab lightBanish(pre("projectileLightBanish"), S::sProj_Spell_LightBall, nullptr);
+    const cProjectile_GamePrefab& lightBanish = rec.lightBanish;
     tiers(mAbility_LightBanish,
           {{1.5f, 1, 0.34f, 0.3f, 0.3f, 20}, {1.5f, 1.23f, 0.6f, 0.67f, 0.4f, 50}, {1.5f, 1.5f, 0.8f, 1, 0.5f, 100}},
           [&](const Tier& t) {
@@ -278,8 +209,7 @@ void DBProjectileBH::loadDatabase_Abilities() {
                        : nullptr;
           });
     // Light pillar: standing columns of light; the higher tiers scatter theirs.
-    const cProjectile_GamePrefab lightPillar(pre("projectileLightPillar"), S::sProj_Spell_LightCircle_Create,
-                                             S::sProj_Spell_LightCircle_Idle);
+    const cProjectile_GamePrefab& lightPillar = rec.lightPillar;
     {
         std::vector<cProjectileData*> rows;
         for (const Void& v :
@@ -298,7 +228,7 @@ void DBProjectileBH::loadDatabase_Abilities() {
         mAbility_LightPillar.setData(std::move(rows));
     }
     // Poison shard and disease burst carry no hit of their own: all they do is their status.
-    const cProjectile_GamePrefab poisonShard(pre("projectilePoison_Shard"), S::sProj_Spell_PoisonBall, nullptr);
+    const cProjectile_GamePrefab& poisonShard = rec.poisonShard;
     tiers(mAbility_PoisonShard_To_Enemy,
           {{2, 0.5f, 0.21f, 0.3f, 0.3f, 0}, {2, 0.75f, 0.26f, 0.6f, 0.6f, 0}, {2, 1.24f, 0.3f, 1, 1, 0}},
           [&](const Tier& t) {
@@ -306,8 +236,7 @@ void DBProjectileBH::loadDatabase_Abilities() {
                             true, true, true, "", nullptr, burn(St::rDeplete_HP_Poison_ToEnemy, t.strength, t.chance),
                             false);
           });
-    const cProjectile_GamePrefab diseaseBurst(pre("projectileDiseaseBurst"), S::sProj_Spell_PoisonCircle_Create,
-                                              S::sProj_Spell_PoisonCircle_Idle);
+    const cProjectile_GamePrefab& diseaseBurst = rec.diseaseBurst;
     tiers(mAbility_Disease_To_Enemy,
           {{5, 0, 0.5f, 0.3f, 0.5f, 0}, {7.5f, 0, 0.75f, 0.5f, 0.8f, 0}, {10.5f, 0, 0.95f, 1, 1, 0}},
           [&](const Tier& t) {
@@ -318,8 +247,8 @@ void DBProjectileBH::loadDatabase_Abilities() {
           });
 
     // Creature party spells: a homing light that ends on the creature it was sent to, growing with the tier.
-    const cProjectile_GamePrefab partyHeal(pre("projectilePartyHeal"), S::sProj_Spell_Heal, nullptr);
-    const cProjectile_GamePrefab partyRegen(pre("projectilePartyRegen"), S::sProj_Spell_Heal, nullptr);
+    const cProjectile_GamePrefab& partyHeal = rec.partyHeal;
+    const cProjectile_GamePrefab& partyRegen = rec.partyRegen;
     const cProjectile_GamePrefab partyAttack(pre("projectilePartyAttackBoost"), S::sProj_Spell_Heal, nullptr);
     const cProjectile_GamePrefab partyDefence(pre("projectilePartyDefenceBoost"), S::sProj_Spell_Heal, nullptr);
     auto party = [&](cProjectileData_Container& set, const cProjectile_GamePrefab& record,
@@ -354,60 +283,4 @@ void DBProjectileBH::loadDatabase_Abilities() {
           {paired(St::rCombat_Physical_Defence_Bonus, St::rCombat_Magical_Defence_Bonus, 0.3f),
            paired(St::rCombat_Physical_Defence_Bonus, St::rCombat_Magical_Defence_Bonus, 0.62f),
            paired(St::rCombat_Physical_Defence_Bonus, St::rCombat_Magical_Defence_Bonus, 1)});
-}
-
-void DBProjectileBH::loadDatabase_StandInSchools() {
-    using E = DBElementBH;
-    // ---- Spell schools: one set per tier the body may reach ----
-    auto school = [](SpellSchool& s, std::vector<std::vector<Row>> sets) {
-        for (size_t t = 0; t < s.size(); ++t) {
-            std::vector<cProjectileData*> made;
-            if (t < sets.size())
-                for (const Row& r : sets[t])
-                    made.push_back(make(r));
-            s[t].setData(std::move(made));
-        }
-    };
-    auto spread = [](Row r, int n, float step) {
-        r.conclusion = SCRIPTEDATTACK_NPC_CONCLUSION___SPREADSHOT;
-        r.projectiles = n;
-        r.delayStep = step;
-        return r;
-    };
-    auto atSelf = [](Row r, int n, float step) {
-        r.conclusion = SCRIPTEDATTACK_NPC_CONCLUSION___STATIC_AT_SELF;
-        r.projectiles = n;
-        r.delayStep = step;
-        return r;
-    };
-    auto nearTarget = [](Row r, int n, float step) {
-        r.conclusion = SCRIPTEDATTACK_NPC_CONCLUSION___STATIC_NEAR_TARGET;
-        r.projectiles = n;
-        r.delayStep = step;
-        return r;
-    };
-    Row single = missile(E::rMagical, 10);
-    school(de_NPCSpells_Generic_LowLevel, {{single, spread(missile(E::rMagical, 8), 3, 0.05f)}});
-    school(de_NPCSpells_Generic_MidLevel, {{missile(E::rMagical, 16), spread(missile(E::rMagical, 12), 3, 0.05f)}});
-    school(de_NPCSpells_Generic_HighLevel, {{missile(E::rMagical, 24), spread(missile(E::rMagical, 18), 5, 0.04f)}});
-    school(de_NPCSpells_Fire, {{missile(E::rFire, 14), spread(missile(E::rFire, 10), 3, 0.06f)},
-                               {atSelf(ring(E::rFire, 18), 1, 0), nearTarget(ring(E::rFire, 16), 3, 0.2f)}});
-    school(de_NPCSpells_Ice, {{missile(E::rIce, 14), spread(missile(E::rIce, 10), 3, 0.06f)}});
-    school(de_NPCSpells_Earth, {{missile(E::rEarth, 14), nearTarget(ring(E::rEarth, 14), 2, 0.2f)}});
-    school(de_NPCSpells_Dark, {{missile(E::rDark, 14), spread(missile(E::rDark, 10), 3, 0.06f)}});
-    school(de_NPCSpells_Light, {{missile(E::rLight, 14), atSelf(ring(E::rLight, 14), 1, 0)}});
-    school(de_NPCSpells_Blood, {{missile(E::rDark, 16)}});
-    school(de_NPCSpells_Plague, {{spread(missile(E::rEarth, 8), 4, 0.05f)}});
-    school(de_NPCSpells_Poison, {{missile(E::rEarth, 8)}});
-    Row heal = helper(cAction::crModHP_AmountAndPercent(20, 0.15f, false, nullptr));
-    heal.conclusion = SCRIPTEDATTACK_NPC_CONCLUSION___HEAL_FRIENDLY;
-    heal.projectiles = 3;
-    heal.delayStep = 0.15f;
-    school(de_NPCSpells_Healing, {{heal}});
-    Row summon = atSelf(ring(E::rMagical, 0), 1, 0);
-    summon.conclusion = SCRIPTEDATTACK_NPC_CONCLUSION___SUMMON;
-    summon.summonMult = 1;
-    school(de_NPCSpells_Summoner, {{summon}});
-    school(de_NPCSpells_Mega, {{spread(missile(E::rMagical, 30), 7, 0.03f)}});
-    school(de_NPCSpells_Champion, {{spread(missile(E::rPhysical, 26), 5, 0.03f)}});
 }

@@ -1,6 +1,7 @@
 // The scripted attacks: patterns of projectiles a single row cannot express, for player abilities, non-player
 // spell schools, trap objects and trap items.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -467,14 +468,20 @@ bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityD
     const int conclusion = R->mNPCSpell_ScriptedAttack_Conclusion;
     const float D = R->mNPCSpell_DelayPerProjectileIteration;
 
-    std::vector<cEntity*> places;
+    // The heal targets of one cast, in a fixed array so a cast allocates nothing; no row heals more than this.
+    constexpr int MAX_HEAL_TARGETS = 8;
+    std::array<cEntity*, MAX_HEAL_TARGETS> places{};
+    int placed = 0;
     if (conclusion == SCRIPTEDATTACK_NPC_CONCLUSION___HEAL_FRIENDLY) {
-        if (e->mStatHP_ < 0.86f * e->mStatTHP && n > 0) places.push_back(e);
+        n = std::min(n, MAX_HEAL_TARGETS);
+        if (e->mStatHP_ < 0.86f * e->mStatTHP && n > 0) places[static_cast<size_t>(placed++)] = e;
         auto consider = [&](cEntity* o) {
-            if (static_cast<int>(places.size()) >= n) return;
+            if (placed >= n) return;
             if (!o || o == e || !o->isOK(true) || o->mStatHP_ >= 0.9f * o->mStatTHP || !o->isFriendlyWith(e)) return;
             if (!o->mMapPosition->isInRange(*e->mMapPosition, 6, 5)) return;
-            places.push_back(o);
+            for (int k = 0; k < placed; ++k)
+                if (places[static_cast<size_t>(k)] == o) return;
+            places[static_cast<size_t>(placed++)] = o;
         };
         auto scan = [&](const std::vector<cEntity*>& pool, int total) {
             if (total <= 0) return;
@@ -488,7 +495,7 @@ bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityD
             if (cUniquePrefabData* u = DBEntity::mUniquePrefabData[static_cast<size_t>(t)])
                 scan(u->mMapPresenter_Entity,
                      std::min<int>(u->mMapPresenterTotal, static_cast<int>(u->mMapPresenter_Entity.size())));
-        n = static_cast<int>(places.size());
+        n = placed;
         if (n == 0) return false;
     }
     cEntity* homing = R->mBehaviour_Homing_Enabled ? e->mAI_CombatTarget : nullptr;
@@ -541,7 +548,8 @@ bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityD
     }
     case SCRIPTEDATTACK_NPC_CONCLUSION___HEAL_FRIENDLY: {
         int k = 0;
-        for (cEntity* ally : places) {
+        for (int i = 0; i < placed; ++i) {
+            cEntity* ally = places[static_cast<size_t>(i)];
             if (ally == e) {
                 // The caster heals itself at once; the fan does not turn for it.
                 cActionManager::processAction(R->mProcess_Action_OnHitEntity.get(), e, nullptr, nullptr, strength, e,

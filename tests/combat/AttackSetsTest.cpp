@@ -219,7 +219,8 @@ TEST_F(AttackSets, TheContentTableFillsItsDefaultsAndSetsWithinItsCapacity) {
         EXPECT_FALSE((*school)[0].mData.empty());
     EXPECT_EQ(P::de_NPCSpells_Healing[0].resolve(0)->mNPCSpell_ScriptedAttack_Conclusion,
               P::SCRIPTEDATTACK_NPC_CONCLUSION___HEAL_FRIENDLY);
-    EXPECT_EQ(P::de_NPCSpells_Summoner[0].resolve(0)->mNPCSpell_ScriptedAttack_Conclusion,
+    // The summoner's first tier ends with its summon.
+    EXPECT_EQ(P::de_NPCSpells_Summoner[0].resolve(2)->mNPCSpell_ScriptedAttack_Conclusion,
               P::SCRIPTEDATTACK_NPC_CONCLUSION___SUMMON);
 }
 

@@ -152,9 +152,9 @@ TEST_F(ProjectileTable, SetSizesAndDefaults) {
         EXPECT_EQ(id(c.set->mDefault_Ranged), c.ranged);
         EXPECT_EQ(c.set->mContainsRanged, c.containsRanged);
     }
-    // Declared now and filled by the enemy attacks later: the body table may already keep them.
-    EXPECT_TRUE(P::mCombatData_Slime_G.mData.empty());
-    EXPECT_TRUE(P::de_SireOfDeath.mData.empty());
+    // The enemy sets are filled by the same load, after these.
+    EXPECT_EQ(P::mCombatData_Slime_G.mData.size(), 3u);
+    EXPECT_EQ(P::de_SireOfDeath.mData.size(), 2u);
     EXPECT_EQ(P::de_NPCSpells_Fire.size(), static_cast<size_t>(P::MAX_NPC_SPELL_TIERS));
 }
 
@@ -369,25 +369,52 @@ TEST(ProjectileTablePack, TheRowsNamesAreInThePack) {
     ASSERT_FALSE(human->placeholder);
     ASSERT_FALSE(spell->placeholder);
     ASSERT_FALSE(stone->placeholder);
-    for (int i = 0; i < 103; ++i) {
+    // The skeleton a template plays, by its kind; the other kinds play none.
+    auto skeletonOf = [&](const std::string& prefab) -> const pf::SkeletonData* {
+        for (const auto& e : cProjectileTemplates::TABLE)
+            if (std::string(cSpawnManager::RESOURCEPATH_PROJECTILES) + std::string(e.name) == prefab)
+                return e.kind == cProjectileTemplates::Kind::Skeleton     ? spell
+                       : e.kind == cProjectileTemplates::Kind::EarthQuake ? stone
+                                                                          : nullptr;
+        return nullptr;
+    };
+    std::set<std::string> templates;
+    for (int i = 0; i < DBProjectile::mTotal; ++i) {
         const cProjectileData* r = DBProjectile::get(i);
         SCOPED_TRACE(i);
-        EXPECT_TRUE(pf::Templates::exists(r->mUniquePrefabData->mPrefab)) << r->mUniquePrefabData->mPrefab;
+        const std::string& prefab = r->mUniquePrefabData->mPrefab;
+        templates.insert(prefab);
+        EXPECT_TRUE(pf::Templates::exists(prefab)) << prefab;
         if (!r->mAppearance_LinkedEntityAnimationName.empty())
             EXPECT_NE(human->findAnimation(r->mAppearance_LinkedEntityAnimationName), nullptr)
                 << r->mAppearance_LinkedEntityAnimationName;
-        if (!r->mAppearance_Spine_SkinName_CanBeNull.empty())
-            EXPECT_NE(spell->findSkin(r->mAppearance_Spine_SkinName_CanBeNull), nullptr);
-        if (r->mAppearance_Spine_ExtraAnimation)
-            EXPECT_NE(spell->findAnimation(r->mAppearance_Spine_ExtraAnimation->mAnimName), nullptr);
+        const pf::SkeletonData* rig = skeletonOf(prefab);
+        if (!r->mAppearance_Spine_SkinName_CanBeNull.empty()) {
+            ASSERT_NE(rig, nullptr) << prefab << " shows skin " << r->mAppearance_Spine_SkinName_CanBeNull;
+            EXPECT_NE(rig->findSkin(r->mAppearance_Spine_SkinName_CanBeNull), nullptr)
+                << prefab << " " << r->mAppearance_Spine_SkinName_CanBeNull;
+        }
+        if (r->mAppearance_Spine_ExtraAnimation) {
+            ASSERT_NE(rig, nullptr) << prefab;
+            EXPECT_NE(rig->findAnimation(r->mAppearance_Spine_ExtraAnimation->mAnimName), nullptr);
+        }
+        // A placed area swaps one slot of its own skeleton to one of its names.
+        if (r->mNPCSpell_SpineAttachmentNames_Special_EfficientSlot) {
+            ASSERT_NE(rig, nullptr) << prefab;
+            const int slot = rig->findSlot(r->mNPCSpell_SpineAttachmentNames_Special_EfficientSlot->mSlotName);
+            ASSERT_GE(slot, 0) << prefab;
+            pf::Skeleton sk(rig);
+            for (const std::string& n : r->mNPCSpell_SpineAttachmentNames_Special)
+                EXPECT_NE(sk.getAttachment(slot, n), nullptr) << prefab << " " << n;
+        }
     }
+    EXPECT_EQ(templates.size(), static_cast<size_t>(P::TEMPLATES_CAPACITY));
+    // The player's earthquake swaps the stone slot to its own three pictures.
     const int slot = stone->findSlot(DBProjectileBH::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone.mSlotName);
     EXPECT_GE(slot, 0);
     pf::Skeleton s(stone);
-    for (const auto* names : {&DBProjectileBH::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names,
-                              &DBProjectileBH::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names_NPCEnemy})
-        for (const std::string& n : *names)
-            EXPECT_NE(s.getAttachment(slot, n), nullptr) << n;
+    for (const std::string& n : DBProjectileBH::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names)
+        EXPECT_NE(s.getAttachment(slot, n), nullptr) << n;
     pf::SkeletonData::clearCache();
     pf::Resources::setRoot("");
 }

@@ -10,19 +10,27 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "AbilityPool.h"
+#include "ambience/cAudioCollection_MapObject.h"
+#include "ambience/cAudioSFXBH.h"
 #include "combat/cProjectile.h"
 #include "combat/cProjectileTemplates.h"
 #include "combat/cSummonEntityDataCollection.h"
 #include "content/DBEntityBH.h"
 #include "content/DBEquipSlotBH.h"
+#include "content/DBMapObjectBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBTerrainBH.h"
 #include "core/cGameTimer.h"
 #include "entities/DBEntity.h"
+#include "entities/cAIManager.h"
+#include "entities/cAIManagerBH.h"
 #include "entities/cPlayer.h"
 #include "entities/cSpineHelper.h"
 #include "items/DBItem.h"
@@ -579,4 +587,513 @@ TEST_F(Earthquake, TierZeroMakesOneOrTwoAttemptsAndNoneOnWalls) {
     EXPECT_TRUE(
         P::scriptedAttack_Process(hero, p, DBAbilityBH::mAOE_Earth3, P::SCRIPTEDATTACK_ABILITY_EARTHQUAKE, error, 1));
     EXPECT_TRUE(live(P::mAbility_EarthQuake.resolve(2)).empty());
+}
+
+// ---- Casting a non-player spell, read from the projectiles each cast leaves in the pools ----
+namespace {
+int id(const cProjectileData* r) {
+    return r ? r->mIndexInContainer : -1;
+}
+// Every live projectile of every template pool, in pool order.
+std::vector<cProjectile*> allLive() {
+    std::vector<cProjectile*> out;
+    for (auto& u : DBProjectile::mUniquePrefabData)
+        if (u)
+            for (cProjectile* pr : u->mMapPresenter_Projectile)
+                if (pr && pr->mIsActive) out.push_back(pr);
+    return out;
+}
+// Each tier of the array holds one row of its own.
+void oneRowPerTier(P::SpellSchool& s, cProjectileData* t0, cProjectileData* t1, cProjectileData* t2) {
+    s = {cProjectileData_Container({t0}), cProjectileData_Container({t1}), cProjectileData_Container({t2})};
+}
+} // namespace
+
+class NpcCast : public ScriptedAttack {
+protected:
+    cEntityData body;
+    cEntity* caster = nullptr;
+    void SetUp() override {
+        ScriptedAttack::SetUp();
+        caster = &pool->enemy;
+        body.mFaction = &pool->monsters;
+        caster->mEntityData = &body;
+        caster->mAI_CombatTarget = hero;
+    }
+    bool cast(int code, cEntity* who = nullptr) {
+        clearLive();
+        cEntity* c = who ? who : caster;
+        return P::scriptedAttack_Process_NPC(c, c->mEntityData, code, {1, 0});
+    }
+    // The one row a single-projectile cast spawned, or none.
+    static const cProjectileData* castRow() {
+        const std::vector<cProjectile*> shots = allLive();
+        return shots.size() == 1 ? shots.front()->mProjectileData : nullptr;
+    }
+};
+
+TEST_F(NpcCast, TheTierCountBoundsTheTiersDrawn) {
+    cProjectileData* t0 = P::de_NPCSpells_Fire[0].resolve(0);
+    cProjectileData* t1 = P::de_NPCSpells_Fire[1].resolve(0);
+    cProjectileData* t2 = P::de_NPCSpells_Fire[2].resolve(0);
+    oneRowPerTier(P::de_NPCSpells_Fire, t0, t1, t2);
+    struct Case {
+        int tierCount;
+        std::set<const cProjectileData*> drawn;
+    };
+    for (const Case& c : {Case{0, {t0}}, Case{1, {t0}}, Case{2, {t0, t1}}, Case{3, {t0, t1, t2}}}) {
+        SCOPED_TRACE(c.tierCount);
+        body.mSpells_AbilityTierAvailableToEntity = c.tierCount;
+        std::set<const cProjectileData*> drawn;
+        for (int i = 0; i < 60; ++i) {
+            ASSERT_TRUE(cast(P::SPELLS_FIRE));
+            drawn.insert(castRow());
+        }
+        EXPECT_EQ(drawn, c.drawn);
+    }
+}
+
+// Each code casts from its own array, at its array's size multiplier; a code without an array casts nothing.
+TEST_F(NpcCast, TheSchoolCodePicksTheArrayAndItsCastScale) {
+    struct Case {
+        int code;
+        P::SpellSchool* array;
+        float scale;
+    };
+    const Case cases[] = {
+        {P::SPELLS_GENERIC_LOWLEVEL, &P::de_NPCSpells_Generic_LowLevel, 0.6f},
+        {P::SPELLS_GENERIC_MIDLEVEL, &P::de_NPCSpells_Generic_MidLevel, 0.8f},
+        {P::SPELLS_GENERIC_HIGHLEVEL, &P::de_NPCSpells_Generic_HighLevel, 0.9f},
+        {P::SPELLS_FIRE, &P::de_NPCSpells_Fire, 1},
+        {P::SPELLS_ICE, &P::de_NPCSpells_Ice, 1},
+        {P::SPELLS_EARTH, &P::de_NPCSpells_Earth, 1},
+        {P::SPELLS_DARK, &P::de_NPCSpells_Dark, 1},
+        {P::SPELLS_LIGHT, &P::de_NPCSpells_Light, 1},
+        {P::SPELLS_BLOOD, &P::de_NPCSpells_Blood, 1},
+        {P::SPELLS_PLAGUE, &P::de_NPCSpells_Plague, 1},
+        {P::SPELLS_POISON, &P::de_NPCSpells_Poison, 1},
+        {P::SPELLS_SUMMONER, &P::de_NPCSpells_Summoner, 1},
+        {P::SPELLS_MEGA, &P::de_NPCSpells_Mega, 1},
+        {P::SPELLS_CHAMPION, &P::de_NPCSpells_Champion, 1},
+    };
+    // A plain bolt of its own for every array, so the spawned row tells which array cast.
+    const int bolts[] = {237, 240, 244, 245, 252, 255, 259, 260, 267, 270, 274, 275, 282, 285};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        cProjectileData* r = DBProjectile::get(bolts[i]);
+        ASSERT_EQ(r->mNPCSpell_ScriptedAttack_Conclusion, P::SCRIPTEDATTACK_NPC_CONCLUSION___SIMPLE_SINGLE_PROJECTILE);
+        oneRowPerTier(*cases[i].array, r, r, r);
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].code);
+        ASSERT_TRUE(cast(cases[i].code));
+        ASSERT_EQ(id(castRow()), bolts[i]);
+        EXPECT_NEAR(scaleOf(allLive().front()), cases[i].scale, 1e-4f);
+    }
+    for (int code : {P::SPELLS_NONE, 1, 5, 18, 23, 29, 31, -1}) {
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(cast(code));
+        EXPECT_TRUE(allLive().empty());
+    }
+}
+
+// A non-player healer fights from the middle array four times in ten, and always once it is nearly whole; a
+// player's entity always heals.
+TEST_F(NpcCast, AHealerFightsInsteadByChanceOrWhenWhole) {
+    cProjectileData* fight = DBProjectile::get(237);
+    cProjectileData* mend = DBProjectile::get(252);
+    oneRowPerTier(P::de_NPCSpells_Generic_MidLevel, fight, fight, fight);
+    oneRowPerTier(P::de_NPCSpells_Healing, mend, mend, mend);
+    hero->mEntityData = &pool->playerBody;
+    hero->mAI_CombatTarget = caster;
+    struct Case {
+        bool player;
+        float health;
+        double fightShare;
+    };
+    pf::Random::global().seed(58);
+    for (const Case& c : {Case{false, 0.95f, 1}, Case{false, 0.93f, 1}, Case{false, 0.92f, 0.4}, Case{false, 0.1f, 0.4},
+                          Case{true, 0.95f, 0}, Case{true, 0.1f, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.player << " " << c.health);
+        cEntity* who = c.player ? hero : caster;
+        who->mStatHP_ = c.health * who->mStatTHP;
+        constexpr int N = 600;
+        int fought = 0;
+        for (int i = 0; i < N; ++i) {
+            ASSERT_TRUE(cast(P::SPELLS_HEALING, who));
+            const cProjectileData* r = castRow();
+            ASSERT_TRUE(r == fight || r == mend);
+            if (r == fight) {
+                ++fought;
+                EXPECT_NEAR(scaleOf(allLive().front()), 0.8f, 1e-4f);
+            }
+        }
+        EXPECT_NEAR(fought / double(N), c.fightShare, 0.06);
+    }
+}
+
+TEST_F(NpcCast, SpreadsFanFromBelowTheAim) {
+    struct Case {
+        int row;
+        std::vector<float> angles;
+        bool homing;
+    };
+    // A homing spread turns to its target at once; the fan shows on the rows that do not home.
+    for (const Case& c : {Case{277, {-0.29f, 0}, false}, Case{247, {-0.29f, -0.0967f, 0.0967f}, false},
+                          Case{248, {-0.29f, -0.174f, -0.058f, 0.058f, 0.174f}, false}}) {
+        SCOPED_TRACE(c.row);
+        cProjectileData* r = DBProjectile::get(c.row);
+        oneRowPerTier(P::de_NPCSpells_Fire, r, r, r);
+        ASSERT_TRUE(cast(P::SPELLS_FIRE));
+        const std::vector<cProjectile*> shots = live(r);
+        ASSERT_EQ(shots.size(), c.angles.size());
+        std::vector<float> got;
+        for (const cProjectile* pr : shots) {
+            got.push_back(pr->mAngle_Radians);
+            EXPECT_EQ(pr->mHomingOnly_TargetEntity, c.homing ? hero : nullptr);
+            EXPECT_FLOAT_EQ(pr->mDelayTillStartMS, 0);
+        }
+        std::sort(got.begin(), got.end());
+        for (size_t k = 0; k < got.size(); ++k)
+            EXPECT_NEAR(got[k], c.angles[k], 1e-3f) << k;
+    }
+    // The first fire spread is two bolts both homing on the target.
+    cProjectileData* homing = DBProjectile::get(238);
+    oneRowPerTier(P::de_NPCSpells_Fire, homing, homing, homing);
+    ASSERT_TRUE(cast(P::SPELLS_FIRE));
+    const std::vector<cProjectile*> pair = live(homing);
+    ASSERT_EQ(pair.size(), 2u);
+    for (const cProjectile* pr : pair)
+        EXPECT_EQ(pr->mHomingOnly_TargetEntity, hero);
+}
+
+// Up to n targets: the caster first when below 0.86 of its health, then friends below 0.9 within 6 tiles across
+// and 5 up or down; the caster mends itself at once, each friend gets a shot homing on it.
+TEST_F(NpcCast, HealTargetsAreTheHurtFriendsInReach) {
+    cProjectileData* heal = DBProjectile::get(366);
+    ASSERT_EQ(heal->mNPCSpell_NumberOfProjectiles, 3);
+    oneRowPerTier(P::de_NPCSpells_Healing, heal, heal, heal);
+    hero->mEntityData = &pool->playerBody;
+    struct Case {
+        const char* label;
+        float casterHealth, friendHealth, dx, dy;
+        bool hostile;
+        bool cast;
+        size_t shots;
+    };
+    const Case cases[] = {
+        {"hurt caster, hurt friend", 0.85f, 0.89f, 1, 0, false, true, 1},
+        {"hurt caster alone", 0.85f, 0.95f, 1, 0, false, true, 0},
+        {"nobody hurt enough", 0.86f, 0.9f, 1, 0, false, false, 0},
+        {"friend at the edge across", 1, 0.5f, 5.5f, 0, false, true, 1},
+        {"friend too far across", 1, 0.5f, 6.5f, 0, false, false, 0},
+        {"friend at the edge down", 1, 0.5f, 0, 4.5f, false, true, 1},
+        {"friend too far down", 1, 0.5f, 0, 5.5f, false, false, 0},
+        {"a hurt foe", 1, 0.5f, 1, 0, true, false, 0},
+    };
+    cEntity other;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        abilitytest::AbilityPool::place(*hero, &pool->playerBody, 20, 20, 100 * c.casterHealth);
+        abilitytest::AbilityPool::place(other, c.hostile ? &pool->monsterBody : &pool->playerBody, 20 + c.dx, 20 + c.dy,
+                                        100 * c.friendHealth);
+        abilitytest::AbilityPool::setSlots({hero, &other});
+        EXPECT_EQ(cast(P::SPELLS_HEALING, hero), c.cast);
+        const std::vector<cProjectile*> shots = live(heal);
+        ASSERT_EQ(shots.size(), c.shots);
+        for (const cProjectile* pr : shots)
+            EXPECT_EQ(pr->mHomingOnly_TargetEntity, &other);
+    }
+}
+
+// The summoned body comes from the bucket of (level + 5) / 100 of ten buckets, clamped to the last.
+TEST_F(NpcCast, TheSummonBucketFollowsTheCasterLevel) {
+    cProjectileData* summon = DBProjectile::get(370);
+    oneRowPerTier(P::de_NPCSpells_Summoner, summon, summon, summon);
+    auto& lists = DBEntity::mSummonEntityDataCollection;
+    const auto listsBefore = lists;
+    lists.assign(10, cSummonEntityDataCollection(4));
+    std::vector<cEntityData> kinds(10);
+    for (size_t b = 0; b < kinds.size(); ++b) {
+        kinds[b].mFaction = &pool->monsters;
+        lists[b].add(&kinds[b]);
+    }
+    struct Case {
+        int level;
+        size_t bucket;
+    };
+    for (const Case& c : {Case{0, 0}, Case{4, 0}, Case{5, 1}, Case{12, 1}, Case{94, 9}, Case{95, 9}, Case{400, 9}}) {
+        SCOPED_TRACE(c.level);
+        body.mLevel = c.level;
+        cSummonManager::resetAllForTest();
+        ASSERT_TRUE(cast(P::SPELLS_SUMMONER));
+        const cEntityPlaceholder* made = nullptr;
+        for (const cEntityPlaceholder* s : cSummonManager::mStaticArray)
+            if (s && s->mEntityData) made = s;
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->mEntityData, &kinds[c.bucket]);
+    }
+    // An empty bucket gives nothing, and the cast is refused.
+    lists[1] = cSummonEntityDataCollection(4);
+    body.mLevel = 10;
+    cSummonManager::resetAllForTest();
+    EXPECT_FALSE(cast(P::SPELLS_SUMMONER));
+    EXPECT_EQ(cSummonManager::mTotal_Current, 0);
+    cSummonManager::resetAllForTest();
+    lists = listsBefore;
+}
+
+TEST_F(NpcCast, ConclusionsOutsideTheSetCastNothing) {
+    cProjectileData* r = DBProjectile::get(237);
+    oneRowPerTier(P::de_NPCSpells_Fire, r, r, r);
+    for (int conclusion : {2, 7, 99, -1}) {
+        SCOPED_TRACE(conclusion);
+        r->mNPCSpell_ScriptedAttack_Conclusion = conclusion;
+        EXPECT_FALSE(cast(P::SPELLS_FIRE));
+        EXPECT_TRUE(allLive().empty());
+    }
+    // An empty tier casts nothing either.
+    P::de_NPCSpells_Fire = {};
+    EXPECT_FALSE(cast(P::SPELLS_FIRE));
+}
+
+// Areas near the target land on open ground around it, one per count and spaced by the row's delay, each showing
+// one of the enemies' stone pictures; without open ground or without a target there is no cast.
+TEST_F(Earthquake, ANearTargetAreaLandsAroundTheTargetOrNotAtAll) {
+    cEntity& caster = pool->enemy;
+    cEntityData body;
+    body.mFaction = &pool->monsters;
+    caster.mEntityData = &body;
+    cProjectileData* quake = DBProjectile::get(281);
+    P::SpellSchool& earth = P::de_NPCSpells_Earth;
+    earth = {cProjectileData_Container({quake}), cProjectileData_Container({quake}),
+             cProjectileData_Container({quake})};
+    ASSERT_TRUE(load(static_cast<uint8_t>(DBTerrainBH::rDirt->mIndexInContainer)));
+    hero->mMapPosition->set(30, 30, 0);
+    caster.mMapPosition->set(26, 30, 0);
+    caster.mAI_CombatTarget = hero;
+    clearLive();
+    ASSERT_TRUE(P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_EARTH, {1, 0}));
+    std::vector<cProjectile*> stones = live(quake);
+    ASSERT_EQ(stones.size(), 3u);
+    std::vector<float> delays;
+    for (const cProjectile* pr : stones) {
+        delays.push_back(pr->mDelayTillStartMS);
+        const float dx = std::abs(pr->mMapPosition.mX - 30), dy = std::abs(pr->mMapPosition.mY - 30);
+        EXPECT_TRUE(dx >= 0.25f - 1e-3f && dx <= 5 + 1e-3f) << dx;
+        EXPECT_TRUE(dy >= 0.14f - 1e-3f && dy <= 3.5f + 1e-3f) << dy;
+        ASSERT_NE(pr->mAnimation_SpineHelper, nullptr);
+        const pf::Skeleton* sk = pr->mAnimation_SpineHelper->mSkeleton;
+        const int slot = sk->findSlotIndex(P::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone.mSlotName);
+        ASSERT_GE(slot, 0);
+        const pf::RegionAttachment* shown = sk->slots()[static_cast<size_t>(slot)].attachment;
+        ASSERT_NE(shown, nullptr);
+        const auto& names = P::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names_NPCEnemy;
+        EXPECT_NE(std::find(names.begin(), names.end(), shown->name), names.end()) << shown->name;
+    }
+    std::sort(delays.begin(), delays.end());
+    EXPECT_NEAR(delays[1], 0.3f, 1e-4f);
+    EXPECT_NEAR(delays[2], 0.6f, 1e-4f);
+    // No target: no cast.
+    caster.mAI_CombatTarget = nullptr;
+    clearLive();
+    EXPECT_FALSE(P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_EARTH, {1, 0}));
+    // Walls all round: every try fails, so nothing lands and nothing is cast.
+    ASSERT_TRUE(load(static_cast<uint8_t>(DBTerrainBH::rWallBrick1->mIndexInContainer)));
+    caster.mAI_CombatTarget = hero;
+    clearLive();
+    EXPECT_FALSE(P::scriptedAttack_Process_NPC(&caster, &body, P::SPELLS_EARTH, {1, 0}));
+    EXPECT_TRUE(live(quake).empty());
+}
+
+// A body carrying an enemy set: the AI's melee and ranged requests pick from the set, play the row's clip, and the
+// clip's hit fires the very row.
+TEST_F(NpcCast, ABodysSetFeedsTheAIsRequestsAndTheHitFiresTheRow) {
+    struct Case {
+        const char* label;
+        cProjectileData_Container* set;
+        bool ranged;
+        std::set<int> rows;
+        std::set<std::string> clips;
+    };
+    const Case cases[] = {
+        {"slime melee", &P::mCombatData_Default_Slime, false, {2, 3}, {"hit1", "hit2"}},
+        {"slime shot", &P::mCombatData_Default_Slime, true, {104}, {"hitRanged"}},
+        {"kobold archer shot", &P::mCombatData_Kobold_Archer, true, {113}, {"hitArcher"}},
+        {"water gern shot", &P::mCombatData_WaterGern, true, {109, 110}, {"hit1", "hit2"}},
+        {"water gern melee", &P::mCombatData_WaterGern, false, {}, {}},
+    };
+    caster->mMapPosition->set(21, 20, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        body.mCombatData = c.set;
+        std::set<int> rows;
+        for (int i = 0; i < 40; ++i) {
+            clearLive();
+            caster->mAI_IsAttacking = false;
+            caster->mAI_AttackCurrentData = nullptr;
+            caster->mCombat_CooldownMS = 0;
+            if (c.ranged)
+                cAIManagerBH::aiMacro_RequestAttack_Ranged(caster, hero, 1e6f);
+            else
+                cAIManagerBH::aiMacro_RequestAttack_Melee(caster, hero);
+            const cProjectileData* chosen = caster->mAI_AttackCurrentData;
+            if (c.rows.empty()) {
+                EXPECT_FALSE(caster->mAI_IsAttacking);
+                EXPECT_EQ(chosen, nullptr);
+                continue;
+            }
+            ASSERT_TRUE(caster->mAI_IsAttacking);
+            ASSERT_NE(chosen, nullptr);
+            rows.insert(id(chosen));
+            EXPECT_TRUE(c.clips.count(chosen->mAppearance_LinkedEntityAnimationName))
+                << chosen->mAppearance_LinkedEntityAnimationName;
+            cAIManagerBH::processAI_HitFromAnimation(caster, 0);
+            const std::vector<cProjectile*> fired = live(chosen);
+            ASSERT_EQ(fired.size(), 1u);
+            EXPECT_EQ(fired.front()->mSourceFaction, &pool->monsters);
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+    body.mCombatData = nullptr;
+}
+
+// The map object table keeps the trap rows this table builds: each trap type fires its own row or pattern.
+TEST_F(Earthquake, EveryTrapTypeHoldsItsRowCodeAndSound) {
+    using M = DBMapObjectBH;
+    using S = cAudioSFXBH;
+    struct Case {
+        const cMapObjectData* type;
+        const cProjectileData* row;
+        int code;
+        const cAudioClipGroup* use;
+    };
+    const Case cases[] = {
+        {M::rPoisonFlourish, P::mProjectileData_MapObjectTrap_PoisonFlourish, 0, S::sMapObjectTrap_PoisonFlourish},
+        {M::rHealingFlower, P::mProjectileData_MapObjectTrap_HealingFlower, 0, S::sMapObjectTrap_HealingFlower},
+        {M::rVineTrap, P::mProjectileData_MapObjectTrap_VineTrap, 0, S::sMapObjectTrap_VineTrap},
+        {M::rCrystalBurst, P::mProjectileData_MapObjectTrap_CrystalBurst, 0, S::sMapObjectTrap_CrystalBurst},
+        {M::rGraveTrap, P::mProjectileData_MapObjectTrap_GraveTrap, 0, S::sMapObjectTrap_GraveTrap},
+        {M::rHatchingEgg_1, P::mProjectileData_MapObjectTrap_HatchingEgg, P::SCRIPTEDATTACK_MAPOBJECT_HATCHINGEGG1,
+         S::sMapObjectTrap_HatchingEgg},
+        {M::rHatchingEgg_2, P::mProjectileData_MapObjectTrap_HatchingEgg, P::SCRIPTEDATTACK_MAPOBJECT_HATCHINGEGG2,
+         S::sMapObjectTrap_HatchingEgg},
+        {M::rDungeon_CursedLair_SpiritVoid, P::mProjectileData_MapObjectTrap_SpiritVoid,
+         P::SCRIPTEDATTACK_MAPOBJECT_SPIRITVOID, S::sMapObjectTrap_SpiritVoid},
+        {M::rDungeon_CursedLair_CursedBody, P::mProjectileData_MapObjectTrap_CursedBody,
+         P::SCRIPTEDATTACK_MAPOBJECT_CURSEDBODY, S::sMapObjectTrap_CursedBody},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        ASSERT_NE(c.type, nullptr);
+        ASSERT_NE(c.row, nullptr);
+        EXPECT_EQ(c.type->mBaseType, DBMapObject::BASETYPE_TRAP);
+        EXPECT_EQ(c.type->mSubType, DBMapObject::SUBTYPE_TRAP_CASTPROJECTILEONCOLLIDEWITHENTITY);
+        EXPECT_EQ(c.type->mCombat_ProjectileData, c.row);
+        EXPECT_EQ(c.type->mCombat_ScriptedAttack, c.code);
+        ASSERT_NE(c.type->mAudioCollection, nullptr);
+        EXPECT_EQ(c.type->mAudioCollection->mUse, c.use);
+    }
+}
+
+// A creature touching the spirit void sets it off: five dark shots straight down and on round the ring, then the
+// trap is spent; a boss walks over it, and a trap with nothing to fire stays armed.
+TEST_F(Earthquake, ASpiritVoidRingsOnceAndABossNeverSetsItOff) {
+    ASSERT_TRUE(load(static_cast<uint8_t>(DBTerrainBH::rDirt->mIndexInContainer)));
+    cMapObject trap;
+    cMapObjectPlaceholder placed;
+    placed.mCurrentState = cMapObjectPlaceholder::STATE_ALIVE;
+    cMapPosition at(22, 22, 0);
+    trap.mMapPosition = &at;
+    trap.mMapObjectData = DBMapObjectBH::rDungeon_CursedLair_SpiritVoid;
+    trap.mLinkedPlaceholder = &placed;
+
+    cEntity& boss = pool->farEnemy;
+    cEntityData bossBody;
+    bossBody.mFaction = &pool->monsters;
+    bossBody.mAIType = cAIManager::AITYPE_ENEMY_BOSS_GENERIC;
+    boss.mEntityData = &bossBody;
+    cEntityPlaceholder bossPlace;
+    boss.mLinkedPlaceholder = &bossPlace;
+    clearLive();
+    cGameChanger::trap_ProcessTrap_MapObject(&boss, &trap);
+    EXPECT_TRUE(allLive().empty());
+    EXPECT_EQ(trap.getState(), cMapObjectPlaceholder::STATE_ALIVE);
+
+    cGameChanger::trap_ProcessTrap_MapObject(&pool->enemy, &trap);
+    const std::vector<cProjectile*> shots = live(P::mProjectileData_MapObjectTrap_SpiritVoid);
+    ASSERT_EQ(shots.size(), 5u);
+    const float degrees[] = {270, 342, 54, 126, 198};
+    for (size_t k = 0; k < 5; ++k) {
+        float d = std::atan2(shots[k]->mDirection.y, shots[k]->mDirection.x) * 180 / 3.14159265f;
+        if (d < 0) d += 360;
+        EXPECT_NEAR(d, degrees[k], 0.05f) << k;
+    }
+    EXPECT_EQ(trap.getState(), cMapObjectPlaceholder::STATE_INACTIVE);
+
+    // A trap type whose row is none fires nothing and stays armed.
+    cMapObjectData bare;
+    bare.mBaseType = DBMapObject::BASETYPE_TRAP;
+    bare.mSubType = DBMapObject::SUBTYPE_TRAP_CASTPROJECTILEONCOLLIDEWITHENTITY;
+    cMapObjectPlaceholder bareState;
+    bareState.mCurrentState = cMapObjectPlaceholder::STATE_ALIVE;
+    trap.mMapObjectData = &bare;
+    trap.mLinkedPlaceholder = &bareState;
+    clearLive();
+    cGameChanger::trap_ProcessTrap_MapObject(&pool->enemy, &trap);
+    EXPECT_TRUE(allLive().empty());
+    EXPECT_EQ(trap.getState(), cMapObjectPlaceholder::STATE_ALIVE);
+}
+
+// A summoner of the body table casts from its array and raises a body of the bucket its level reads.
+TEST_F(Earthquake, ASummonerRaisesABodyOfItsBucket) {
+    cEntityData* summoner = DBEntityBH::de_Curfian_Summoner;
+    ASSERT_NE(summoner, nullptr);
+    ASSERT_EQ(summoner->mSpells_ScriptedAttackIndex, P::SPELLS_SUMMONER);
+    const size_t bucket = static_cast<size_t>(std::clamp((summoner->mLevel + 5) * 10 / 100, 0, 9));
+    ASSERT_LT(bucket, DBEntity::mSummonEntityDataCollection.size());
+    cEntity& caster = pool->enemy;
+    caster.mEntityData = summoner;
+    caster.mAI_CombatTarget = hero;
+    cSummonManager::resetAllForTest();
+    // Its first tier holds three spells, one of them the summon; cast until the summon comes.
+    bool summoned = false;
+    for (int i = 0; i < 60 && !summoned; ++i) {
+        clearLive();
+        P::scriptedAttack_Process_NPC(&caster, summoner, P::SPELLS_SUMMONER, {1, 0});
+        summoned = cSummonManager::mTotal_Current > 0;
+    }
+    ASSERT_TRUE(summoned);
+    const cEntityPlaceholder* made = nullptr;
+    for (const cEntityPlaceholder* s : cSummonManager::mStaticArray)
+        if (s && s->mEntityData) made = s;
+    ASSERT_NE(made, nullptr);
+    const cSummonEntityDataCollection& list = DBEntity::mSummonEntityDataCollection[bucket];
+    bool inBucket = false;
+    for (int k = 0; k < list.mTotal; ++k)
+        inBucket |= list.mArray[static_cast<size_t>(k)] == made->mEntityData;
+    EXPECT_TRUE(inBucket);
+    EXPECT_NE(made->mEntityData, summoner);
+    cSummonManager::resetAllForTest();
+}
+
+// Three tiers are drawn alike, and every row of a tier alike, whatever the rows' probabilities and levels.
+TEST_F(NpcCast, TiersAndRowsAreDrawnEvenly) {
+    body.mSpells_AbilityTierAvailableToEntity = 3;
+    pf::Random::global().seed(5);
+    constexpr int N = 4800;
+    std::map<int, int> byRow;
+    for (int i = 0; i < N; ++i) {
+        ASSERT_TRUE(cast(P::SPELLS_FIRE));
+        const std::vector<cProjectile*> shots = allLive();
+        ASSERT_FALSE(shots.empty());
+        ++byRow[id(shots.front()->mProjectileData)];
+    }
+    int tiers[3] = {0, 0, 0};
+    for (const auto& [row, n] : byRow)
+        tiers[row < 240 ? 0 : row < 244 ? 1 : 2] += n;
+    for (int t = 0; t < 3; ++t)
+        EXPECT_NEAR(tiers[t] / double(N), 1.0 / 3, 0.03) << t;
+    // Tier 2's eight rows, probabilities 0.5 to 1 and levels 0 to 130, each one time in eight.
+    for (int row = 244; row <= 251; ++row)
+        EXPECT_NEAR(byRow[row] / double(tiers[2]), 1.0 / 8, 0.03) << row;
 }

@@ -10,6 +10,7 @@
 #include "../world/WorldFixture.h"
 #include "ambience/cAudioClipGroup.h"
 #include "combat/cFormulaManagerBH.h"
+#include "combat/cProjectileData.h"
 #include "content/DBEntityBH.h"
 #include "content/DBMapObjectBH.h"
 #include "content/DBQuestBH.h"
@@ -166,6 +167,11 @@ TEST_F(WorldTriggers, AContactTrapFiresOnceAndNotDuringAPause) {
     cMapObject* flower = live(0);
     cMapObject* arrows = live(1);
     ASSERT_TRUE(flower && arrows);
+    // The flower needs a row to fire (one with nothing to fire stays armed); the projectile table that gives it
+    // its own is not loaded here.
+    cProjectileData poison;
+    cProjectileData* const ownRow = O::rPoisonFlourish->mCombat_ProjectileData;
+    O::rPoisonFlourish->mCombat_ProjectileData = &poison;
     cGameTimer::mIsPausedOverall = true;
     GC::trap_ProcessTrap_MapObject(&creature, flower);
     EXPECT_EQ(flower->getState(), P::STATE_ALIVE) << "paused: no shot, still armed";
@@ -178,6 +184,7 @@ TEST_F(WorldTriggers, AContactTrapFiresOnceAndNotDuringAPause) {
     creature.mStatHP_ = 100;
     GC::trap_ProcessTrap_MapObject(&creature, flower);
     EXPECT_EQ(creature.mStatHP_, 100);
+    O::rPoisonFlourish->mCombat_ProjectileData = ownRow;
 }
 
 TEST_F(WorldTriggers, TheGateOpenerTogglesTheNearestLiveGateAndKeepsTheFirstOfATie) {

@@ -249,6 +249,23 @@ AtlasSpec terrainAtlas() {
                              p.fill(1, 0, 3, 3, {0, 0, 0, 90});
                              p.fill(0, 1, 5, 1, {0, 0, 0, 90});
                          }});
+    // The enemies' shot, pale so that a row's tint decides its colour, and the traps' spoked disc.
+    a.regions.push_back({"projectile_shot", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.disc(4, 4, 3.6f, {215, 215, 215, 255});
+                             p.disc(3, 3, 1.6f, {255, 255, 255, 255});
+                         }});
+    a.regions.push_back({"projectile_trapDisc", 16, 16, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             for (int y = 0; y < 16; ++y)
+                                 for (int x = 0; x < 16; ++x) {
+                                     const float dx = float(x) + 0.5f - 8, dy = float(y) + 0.5f - 8;
+                                     const float d2 = dx * dx + dy * dy;
+                                     if (d2 <= 7.6f * 7.6f && d2 >= 5.6f * 5.6f) p.set(x, y, {230, 230, 230, 220});
+                                 }
+                             for (int k = 1; k < 15; ++k) {
+                                 p.set(k, 8, {255, 255, 255, 255});
+                                 p.set(8, k, {255, 255, 255, 255});
+                             }
+                         }});
     a.regions.push_back({"projectile_glow", 10, 10, {0.5f, 0.5f}, [](PixelCanvas& p) {
                              p.disc(5, 5, 4.8f, {255, 255, 255, 70});
                              p.disc(5, 5, 2.8f, {255, 255, 255, 140});

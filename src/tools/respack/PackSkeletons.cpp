@@ -627,8 +627,8 @@ RigFile humanRig() {
         Rig::events(a, {{0.2f, "hit"}, {0.4f, "hitFinished"}});
     }
     // Drawing and loosing: bows, crossbows, staves and the guard archers.
-    for (const char* shot : {"com_Ranged1", "hitRanged", "com_RangedBow_00", "com_RangedXBow_00", "com_MagicStaff_00",
-                             "com_MagicStaffDW_00"}) {
+    for (const char* shot : {"com_Ranged1", "hitRanged", "hitRanged2", "hitArcher", "com_RangedBow_00",
+                             "com_RangedXBow_00", "com_MagicStaff_00", "com_MagicStaffDW_00"}) {
         ordered_json& a = r.anim(shot, 0.5f);
         Rig::rotate(a, "armF", {{0, 0}, {0.2f, -90}, {0.3f, -90}, {0.5f, 0}});
         Rig::rotate(a, "armB", {{0, 0}, {0.2f, -80}, {0.3f, -100}, {0.5f, 0}});
@@ -893,8 +893,9 @@ RigFile projectileSpellRig() {
     r.bone("root", nullptr, 0, 0);
     r.slot("orb", "root", "orb");
     r.attach("default", "orb", "orb", "projectileSpell_orb");
-    // The skin the spell rows choose.
-    r.attach("0", "orb", "orb", "projectileSpell_orb");
+    // The skins the spell rows choose: "0" to "3" for the bolts and areas, "4" and "5" for the poison bursts.
+    for (const char* skin : {"0", "1", "2", "3", "4", "5"})
+        r.attach(skin, "orb", "orb", "projectileSpell_orb");
     {
         ordered_json& a = r.anim("waitBeforeStart_Invisible", 1.0f);
         Rig::scale(a, "root", {{0, 0, 0}, {1.0f, 0, 0}});
@@ -965,6 +966,9 @@ RigFile earthquakeStoneRig() {
     for (int k = 0; k < 6; ++k)
         r.attach("default", "earthQuake_00", "earthQuake_0" + std::to_string(k),
                  std::string("earthquakeStone_") + pictures[k % 3]);
+    // The blood spikes that enemy blood casters raise in the same slot.
+    for (int k = 1; k <= 3; ++k)
+        r.attach("default", "earthQuake_00", "bloodSpike_" + std::to_string(k), "earthquakeStone_stone1");
     {
         ordered_json& a = r.anim("waitBeforeStart_Invisible", 1.0f);
         Rig::scale(a, "root", {{0, 0, 0}, {1.0f, 0, 0}});

@@ -1,5 +1,6 @@
 #include "tools/respack/StandInMap_HazardRoom.h"
 
+#include "content/DBMapObjectBH.h"
 #include "content/DBTerrainBH.h"
 #include "tools/respack/MapRows.h"
 #include "tools/respack/cMapFileWriter.h"
@@ -16,6 +17,8 @@ void standInHazardRoom(cMapFileWriter& m, int mapIndexIn) {
     // A lava strip a few steps south-west of the start and a poison marsh strip just south of it.
     m.fillRect(x - 5, y + 4, x - 3, y + 5, t(T::rLava));
     m.fillRect(x - 1, y + 4, x + 1, y + 5, t(T::rPoison));
+    // A spirit void three steps north of the start: walking into it fires its ring of shots once.
+    m.addObject(o(DBMapObjectBH::rDungeon_CursedLair_SpiritVoid), HAZARD_ROOM_START_X, HAZARD_ROOM_START_Y - 3);
 }
 
 } // namespace respack

@@ -4,8 +4,8 @@ class cMapFileWriter;
 
 namespace respack {
 
-// A test map no place leads to: a stone room with a lava strip and a poison marsh strip, where the burn and poison
-// runs start (`--new-game-start 48.5,46.5,99`), away from every road a player walks.
+// A test map no place leads to: a stone room with a lava strip, a poison marsh strip and a spirit void trap, where
+// the burn, poison and trap runs start (`--new-game-start 48.5,46.5,99`), away from every road a player walks.
 constexpr int HAZARD_ROOM_MAP = 99;
 constexpr float HAZARD_ROOM_START_X = 48.5f, HAZARD_ROOM_START_Y = 46.5f;
 
