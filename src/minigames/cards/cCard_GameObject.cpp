@@ -55,10 +55,10 @@ pf::Object* cCard_GameObject::buildViewTemplate(pf::Object* parentIn, const std:
     card->addComponent<pf::CanvasGroup>();
     card->addComponent<cGUIModule_CanvasGroupFader>();
     const float w = sizeIn.x, h = sizeIn.y;
-    cGUITemplates::rectChild(card, CHILD_COLORBACKGROUND, {w - 6, h - 6})->addComponent<pf::Image>();
+    // The rarity frame lies under the coloured background, so that only its rim shows.
+    cGUITemplates::rectChild(card, CHILD_FRAME, {w - 2, h - 2})->addComponent<pf::Image>();
+    cGUITemplates::rectChild(card, CHILD_COLORBACKGROUND, {w - 10, h - 10})->addComponent<pf::Image>();
     pf::Object* front = cGUITemplates::rectChild(card, CHILD_FRONT, sizeIn);
-    // The frame lies under the artwork so that its rim shows round the picture.
-    cGUITemplates::rectChild(front, "imgFrame", {w - 2, h - 2})->addComponent<pf::Image>();
     cGUITemplates::rectChild(front, "imgArtwork", {w * 0.62f, h * 0.46f}, {0, h * 0.1f})->addComponent<pf::Image>();
     cGUITemplates::rectChild(front, "imgElement", {w * 0.2f, w * 0.2f}, {w * 0.32f, h * 0.37f})
         ->addComponent<pf::Image>();
@@ -70,7 +70,7 @@ pf::Object* cCard_GameObject::buildViewTemplate(pf::Object* parentIn, const std:
         auto* l = cGUITemplates::rectChild(front, names[i], {w * 0.3f, h * 0.22f}, {xs[i], statY})
                       ->addComponent<pf::Label>("");
         l->setFontSize(fontSize);
-        l->setColor({32, 24, 40, 255});
+        l->setColor({250, 246, 236, 255});
         l->align = pf::TextAlign::Center;
         l->verticalAlign = pf::TextVAlign::Middle;
     }
@@ -157,6 +157,7 @@ void cCard_GameObject::syncAsHidden() {
     if (!mGameObject) return;
     mGameObject->setActive(true);
     if (mGameObject_FrontOfCard) mGameObject_FrontOfCard->setActive(false);
+    if (mImage_Frame && mImage_Frame->object()) mImage_Frame->object()->setActive(false);
     if (mImage_ColorBackground) mImage_ColorBackground->setColor(BACK_OF_CARD);
     if (mImage_CantTake && mImage_CantTake->object()) mImage_CantTake->object()->setActive(false);
 }

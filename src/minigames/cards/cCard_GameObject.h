@@ -32,7 +32,7 @@ public:
     static constexpr const char* CHILD_COLORBACKGROUND = "imgColorBackground";
     static constexpr const char* CHILD_FRONT = "front";
     static constexpr const char* CHILD_ARTWORK = "front/imgArtwork";
-    static constexpr const char* CHILD_FRAME = "front/imgFrame";
+    static constexpr const char* CHILD_FRAME = "imgFrame";
     static constexpr const char* CHILD_ELEMENT = "front/imgElement";
     static constexpr const char* CHILD_STAT[3] = {"front/textStatLeft", "front/textStatMiddle", "front/textStatRight"};
     static constexpr const char* CHILD_CANTTAKE = "imgCantTake";

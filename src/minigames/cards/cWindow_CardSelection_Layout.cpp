@@ -62,6 +62,9 @@ pf::Object* cWindow_CardSelection::buildTemplate(pf::Object* parentIn) {
         auto* rt = close->getComponent<pf::RectTransform>();
         rt->setSizeDelta(MENU_BUTTON);
         rt->setAnchoredPosition({MENU_X, -60});
+        // A plain button: the close cross would sit under the label.
+        if (auto* img = close->getComponent<pf::Image>()) pf::Object::destroyComponent(img);
+        cGUITemplates::guiImage(close, "gui_button_normal", {150, 64, 56, 255});
         text(cGUITemplates::rectChild(close, "text", {MENU_BUTTON.x - 12, MENU_BUTTON.y - 8}), 24);
     }
     pf::Object* menu = cGUITemplates::rectChild(w, CHILD_MENUPANEL, {220, 640}, {0, 0});
