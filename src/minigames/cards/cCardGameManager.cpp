@@ -88,6 +88,7 @@ void cCardGameManager::request_Play(cPlayerData* player1In, cPlayerData* player2
 void cCardGameManager::request_Start_Fulfil() {
     fullyInit_ThisGameSaveSession();
     if (cWindow_BigBlack* b = cWindow_BigBlack::mSpecificClassInstance) b->setActive(true, true);
+    if (cWindow_CardGame* w = getWindow(); w && !w->mIsActive) w->setActive(true, true);
     cMapPresenter::hidden_SetHidden(true);
     resetForAboutToPlayAGame();
     state_Set(STATE_SETUPFORNEWGAME, 0, 0.0f);

@@ -115,6 +115,17 @@ void cCard_GameObject::flash() {
 
 void cCard_GameObject::syncToCard_FromCardPicker(int cardObjectIndexInContainerArrayIn, bool useHighContrastFrames,
                                                  bool showCrossCantSelect) {
+    const cWindow_CardSelection* w = cWindow_CardSelection::mSpecificClassInstance;
+    syncFace(cardObjectIndexInContainerArrayIn, useHighContrastFrames, showCrossCantSelect,
+             w ? w->mLinkedCardPlayer : nullptr);
+}
+
+void cCard_GameObject::syncToCard_OnTable() {
+    syncFace(mIndexInDeckContainer, false, mIsNotTakeable, mBelongsToPlayer);
+}
+
+void cCard_GameObject::syncFace(int backgroundIndexIn, bool useHighContrastFrames, bool showCross,
+                                const cCardGamePlayer* tintOf) {
     if (!mGameObject) return;
     if (!mCardData) {
         mGameObject->setActive(false);
@@ -123,13 +134,11 @@ void cCard_GameObject::syncToCard_FromCardPicker(int cardObjectIndexInContainerA
     mGameObject->setActive(true);
     for (int i = 0; i < 3; i++)
         if (mText_StatArray_Attack[i]) mText_StatArray_Attack[i]->setText(std::to_string(mCardData->mStat[i]));
-    const cWindow_CardSelection* w = cWindow_CardSelection::mSpecificClassInstance;
-    const cCardGamePlayer* side = w ? w->mLinkedCardPlayer : nullptr;
-    const cColor& tint = side && side != &cCardGameManager::mPlayer1 ? cColor::mColor_CardGame_BelongToPlayer2
-                                                                     : cColor::mColor_CardGame_BelongToPlayer1;
+    const cColor& tint = tintOf && tintOf != &cCardGameManager::mPlayer1 ? cColor::mColor_CardGame_BelongToPlayer2
+                                                                         : cColor::mColor_CardGame_BelongToPlayer1;
     if (mImage_ColorBackground) {
         const int n = static_cast<int>(std::size(BACKGROUND_SHADES));
-        const int at = ((cardObjectIndexInContainerArrayIn % n) + n) % n;
+        const int at = ((backgroundIndexIn % n) + n) % n;
         mImage_ColorBackground->setColor(multiply(BACKGROUND_SHADES[at], to32(tint)));
     }
     if (mGameObject_FrontOfCard) mGameObject_FrontOfCard->setActive(true);
@@ -150,7 +159,7 @@ void cCard_GameObject::syncToCard_FromCardPicker(int cardObjectIndexInContainerA
         mImage_Element->setColor(c);
         if (mImage_Element->object()) mImage_Element->object()->setActive(c.a > 0);
     }
-    if (mImage_CantTake && mImage_CantTake->object()) mImage_CantTake->object()->setActive(showCrossCantSelect);
+    if (mImage_CantTake && mImage_CantTake->object()) mImage_CantTake->object()->setActive(showCross);
 }
 
 void cCard_GameObject::syncAsHidden() {

@@ -81,6 +81,8 @@ public:
     // simplified frames when asked, the cross when asked. No card hides the view.
     void syncToCard_FromCardPicker(int cardObjectIndexInContainerArrayIn, bool useHighContrastFrames,
                                    bool showCrossCantSelect);
+    // The table's face of mCardData: tinted in its owner's colour, the cross on a card the winner cannot take.
+    void syncToCard_OnTable();
     // The back of a card: front face hidden, background in the back's colour.
     void syncAsHidden();
     // The view's object shown or not; nothing without one.
@@ -88,6 +90,10 @@ public:
     bool isShown() const;
     void flash();
 
+private:
+    void syncFace(int backgroundIndexIn, bool useHighContrastFrames, bool showCross, const cCardGamePlayer* tintOf);
+
+public:
     int32_t getTotalForComparison() const {
         return mStat_CurrentlyUsingForComparison + mStat_CurrentlyUsingForComparison_Extra;
     }

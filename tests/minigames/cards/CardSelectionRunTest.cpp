@@ -2,6 +2,7 @@
 // built in it at the start of a match against a character.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "minigames/cards/cCardInventory_Player.h"
+#include "minigames/cards/cWindow_CardGame.h"
 #include "minigames/cards/cWindow_CardSelection.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -161,5 +163,98 @@ TEST(CardSelectionRun, AMatchOpensTheWindowAndTheDeckIsBuiltInIt) {
     EXPECT_EQ(finalPicked, 9);
     EXPECT_GE(lastState, M::STATE_DECIDE_WHO_GOES_FIRST);
     EXPECT_TRUE(closedAfter);
+    EXPECT_TRUE(std::filesystem::exists(shotFile));
+}
+
+// A whole match on the drawn table: the deck picked at random, every human turn a card clicked and then the first
+// slot with room, the computer answering, until the board is full; the winner takes a card, the rematch prompt is
+// left and the match fades back to the world with the game counted.
+TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
+    TempFolder dir;
+    const std::string shotFile = testsupport::runShotPath("card_match_board.png");
+    std::filesystem::remove(shotFile);
+    cCharacterData rival{"Rival"};
+    int maxOnBoard = 0, played = -1, lastState = -1, onBoardAtShot = -1;
+    int64_t fullAt = -1;
+    bool decided = false;
+    bool tableShown = false, sawEnd = false, sawTake = false, sawRematch = false, backInWorld = false;
+    const int shotFrame = 1500;
+    const testsupport::GameRun game{
+        dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, shotFile, shotFrame + SHIFT, 150.5f, 210.5f};
+    const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
+        const int64_t f = frameIn - SHIFT;
+        cPlayer* p = cPlayer::getMainPlayer();
+        W* w = W::mSpecificClassInstance;
+        cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
+        if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w || !table) return;
+        if (f == 300) {
+            giveCards(p);
+            rival.mCardInventory_Owned = std::make_unique<cCardInventory_CharacterUnique>(
+                &rival, 1, std::vector<cCardData*>{DBCard::getSafe(30), DBCard::getSafe(33)});
+            rival.mCardInventory = rival.mCardInventory_Owned.get();
+            cGameChanger::cardGame_Request(p, &rival);
+        }
+        if (f < 300) return;
+        if (cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance; book && book->mIsActive)
+            book->setActive(false, true);
+        if (w->mIsActive && w->mLinkedCardPlayer) w->button_HandleMenuButtonClicked(W::MENUPANEL_BUTTONID_RANDOMISE);
+        tableShown |= table->mIsActive && table->mDeck_Player1.mCards[0].mGameObject &&
+                      table->mDeck_Player1.mCards[0].mGameObject->activeInHierarchy();
+        int onBoard = 0;
+        for (const cCardSlot_GameObject& s : table->mCardSlots)
+            onBoard += s.mCardsOnSlot_Total;
+        maxOnBoard = std::max(maxOnBoard, onBoard);
+        if (onBoard == 18 && fullAt < 0) fullAt = f;
+        if (f == shotFrame) onBoardAtShot = onBoard;
+        cClickInfo click(p);
+        cCardGamePlayer& me = M::mPlayer1;
+        if (M::mState_Current == M::STATE_PLAY_GAME && M::mCurrentGame_CurrentTurnPlayer == &me && f % 20 == 0) {
+            if (me.mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD) {
+                if (cCard_GameObject* c = me.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK))
+                    table->button_HandleClick(c->mButton, click.setAsMouse_LeftClick(c->mButton->screenPosition()));
+            } else if (me.mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD) {
+                for (size_t i = 0; i < table->mCardSlots.size(); i++)
+                    if (!table->mCardSlots[i].isFull()) {
+                        cGUIButton* b = table->mCardSlot_Button[i];
+                        table->button_HandleClick(b, click.setAsMouse_LeftClick(b->screenPosition()));
+                        break;
+                    }
+            }
+        }
+        sawEnd |= M::mState_Current == M::STATE_END_OF_GAME;
+        sawTake |= M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT ||
+                   M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM;
+        if (M::mState_Current == M::STATE_END_OF_GAME) decided = M::mPlayer1.mScore != M::mPlayer2.mScore;
+        if (M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT && f % 20 == 0) {
+            if (M::mCurrentGame_Winner == &me)
+                for (cCard_GameObject& c : M::mPlayer2.mDeck->mCards)
+                    if (c.mState_Current == cCard_GameObject::STATE_INDECK && !c.mIsNotTakeable) {
+                        table->button_HandleClick(c.mButton, click.setAsMouse_LeftClick(c.mButton->screenPosition()));
+                        break;
+                    }
+        }
+        if (M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM && M::mCurrentGame_Winner == &me &&
+            f % 20 == 10 && table->mTakeACard_Button_Confirm->isActive())
+            table->button_HandleClick(table->mTakeACard_Button_Confirm, click.setAsMouse_LeftClick({}));
+        if (M::mState_Current == M::STATE_REMATCH_PROMPT && table->mRematch_Button_Cancel->isActive() &&
+            !M::mIsClosing) {
+            sawRematch = true;
+            table->button_HandleClick(table->mRematch_Button_Cancel, click.setAsMouse_LeftClick({}));
+        }
+        if (sawRematch && M::mState_Current == M::STATE_INACTIVE && !table->mIsActive) {
+            backInWorld = true;
+            played = p->mCurrentlyControllingEntity->mPlayerData->mCardInventory->mStat_NumberOfGamesPlayed;
+        }
+        lastState = M::mState_Current;
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(tableShown) << "the table never drew the player's deck";
+    EXPECT_EQ(maxOnBoard, 18) << "the board filled";
+    EXPECT_GT(onBoardAtShot, 0);
+    EXPECT_TRUE(sawEnd);
+    EXPECT_EQ(sawTake, decided) << "a decided match, and only that, lets the winner take a card";
+    EXPECT_TRUE(sawRematch);
+    EXPECT_TRUE(backInWorld) << "last state " << lastState << ", board full at frame " << fullAt;
+    EXPECT_EQ(played, 1);
     EXPECT_TRUE(std::filesystem::exists(shotFile));
 }
