@@ -27,11 +27,11 @@
 namespace {
 using M = cCardGameManager;
 
-constexpr pf::Vec2 WINDOW_SIZE{1500, 940};
+constexpr pf::Vec2 WINDOW_SIZE{1500, 860};
 constexpr pf::Vec2 CARD_SIZE{96, 128};
 // The deck row's spacing a and the rows' heights; a lifted card rises towards the board.
 constexpr float DECK_SPACING = 104;
-constexpr float DECK_Y = 330;
+constexpr float DECK_Y = 290;
 constexpr float LIFT = 44;
 constexpr pf::Vec2 SLOT_SIZE{124, 168};
 constexpr float SLOT_SPACING = 150;
