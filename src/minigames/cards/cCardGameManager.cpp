@@ -25,6 +25,7 @@
 #include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cGameChanger.h"
+#include "story/cDia.h"
 #include "text/cLanguage.h"
 #include "ui/hud/cWindow_BigBlack.h"
 #include "ui/hud/cWindow_Minimap.h"
@@ -641,6 +642,11 @@ void cCardGameManager::request_Quit_Fulfil() {
     mIsClosing = false;
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_PLAYINGCARDGAME, false);
     cMapPresenter::hidden_SetHidden(false);
+    // A challenger whose script asks for it speaks again as the screen clears.
+    cCharacterData* challenger = mCharacterData_ThatRequestOriginallyCameFrom;
+    if (wasActive && challenger && challenger->mDialogue &&
+        challenger->mDialogue->autoOpenDialogueAfterCardGameFinished())
+        cGameChanger::dialogue_ReqestFromInteraction(mPlayer_ThatRequestOriginallyCameFrom, challenger, nullptr);
     if (cWindow_BigBlack* b = cWindow_BigBlack::mSpecificClassInstance) b->setActive(false, true);
     if (cWindow_Minimap* m = cWindow_Minimap::mSpecificClassInstance) m->sync(true, false);
     // The map's music (or a place's) comes back only after a match.
