@@ -115,9 +115,7 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     w->addComponent<pf::CanvasGroup>();
     cGUITemplates::guiImage(cGUITemplates::rectChild(w, cGUITemplates::CHILD_BACKDROP, WINDOW_SIZE), "gui_backdrop",
                             {30, 40, 36, 255});
-    pf::Object* close =
-        button(w, cGUITemplates::CHILD_CLOSE, {56, 56}, {WINDOW_SIZE.x / 2 - 44, WINDOW_SIZE.y / 2 - 44}, "X");
-    (void)close;
+    button(w, cGUITemplates::CHILD_CLOSE, {56, 56}, {WINDOW_SIZE.x / 2 - 44, WINDOW_SIZE.y / 2 - 44}, "X");
     pf::Object* slots = cGUITemplates::rectChild(w, "cardSlots", {SLOT_SPACING * MAX_CARDSLOTS, SLOT_SIZE.y + 60});
     for (int i = 0; i < MAX_CARDSLOTS; i++) {
         pf::Object* s = cGUITemplates::rectChild(slots, "slot" + std::to_string(i), SLOT_SIZE,

@@ -171,16 +171,19 @@ TEST(CardSelectionRun, AMatchOpensTheWindowAndTheDeckIsBuiltInIt) {
 // left and the match fades back to the world with the game counted.
 TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
     TempFolder dir;
-    const std::string shotFile = testsupport::runShotPath("card_match_board.png");
+    const std::string shotFile = testsupport::runShotPath("card_match_takeacard.png");
     std::filesystem::remove(shotFile);
     cCharacterData rival{"Rival"};
-    int maxOnBoard = 0, played = -1, lastState = -1, onBoardAtShot = -1;
+    int maxOnBoard = 0, played = -1, lastState = -1, onBoardMidMatch = -1;
     int64_t fullAt = -1;
     bool decided = false;
     bool tableShown = false, sawEnd = false, sawTake = false, sawRematch = false, backInWorld = false;
-    const int shotFrame = 1500;
-    const testsupport::GameRun game{
+    // The seeded match is the computer's: its choice of the player's card shows in the prompt.
+    const int shotFrame = 4260;
+    const int midMatch = 1500;
+    testsupport::GameRun game{
         dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, shotFile, shotFrame + SHIFT, 150.5f, 210.5f};
+    game.seed = 7;
     const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
         const int64_t f = frameIn - SHIFT;
         cPlayer* p = cPlayer::getMainPlayer();
@@ -205,7 +208,7 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
             onBoard += s.mCardsOnSlot_Total;
         maxOnBoard = std::max(maxOnBoard, onBoard);
         if (onBoard == 18 && fullAt < 0) fullAt = f;
-        if (f == shotFrame) onBoardAtShot = onBoard;
+        if (f == midMatch) onBoardMidMatch = onBoard;
         cClickInfo click(p);
         cCardGamePlayer& me = M::mPlayer1;
         if (M::mState_Current == M::STATE_PLAY_GAME && M::mCurrentGame_CurrentTurnPlayer == &me && f % 20 == 0) {
@@ -213,18 +216,30 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
                 if (cCard_GameObject* c = me.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK))
                     table->button_HandleClick(c->mButton, click.setAsMouse_LeftClick(c->mButton->screenPosition()));
             } else if (me.mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD) {
-                for (size_t i = 0; i < table->mCardSlots.size(); i++)
-                    if (!table->mCardSlots[i].isFull()) {
-                        cGUIButton* b = table->mCardSlot_Button[i];
-                        table->button_HandleClick(b, click.setAsMouse_LeftClick(b->screenPosition()));
+                // Onto the rival's stack when one has room, for the battle; else the first slot with room.
+                size_t at = table->mCardSlots.size();
+                for (size_t i = 0; i < table->mCardSlots.size(); i++) {
+                    const cCardSlot_GameObject& s = table->mCardSlots[i];
+                    if (s.isFull()) continue;
+                    if (at == table->mCardSlots.size()) at = i;
+                    if (s.getTopCard() && s.getTopCard()->mBelongsToPlayer != &me) {
+                        at = i;
                         break;
                     }
+                }
+                if (at < table->mCardSlots.size()) {
+                    cGUIButton* b = table->mCardSlot_Button[at];
+                    table->button_HandleClick(b, click.setAsMouse_LeftClick(b->screenPosition()));
+                }
             }
         }
         sawEnd |= M::mState_Current == M::STATE_END_OF_GAME;
-        sawTake |= M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT ||
-                   M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM;
-        if (M::mState_Current == M::STATE_END_OF_GAME) decided = M::mPlayer1.mScore != M::mPlayer2.mScore;
+        const bool taking = M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT ||
+                            M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM;
+        sawTake |= taking;
+        if (M::mState_Current == M::STATE_END_OF_GAME) {
+            decided = M::mPlayer1.mScore != M::mPlayer2.mScore;
+        }
         if (M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT && f % 20 == 0) {
             if (M::mCurrentGame_Winner == &me)
                 for (cCard_GameObject& c : M::mPlayer2.mDeck->mCards)
@@ -250,7 +265,8 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
     ASSERT_EQ(rc, 0);
     EXPECT_TRUE(tableShown) << "the table never drew the player's deck";
     EXPECT_EQ(maxOnBoard, 18) << "the board filled";
-    EXPECT_GT(onBoardAtShot, 0);
+    EXPECT_GT(onBoardMidMatch, 0);
+    EXPECT_TRUE(decided) << "the seeded match is won, not drawn";
     EXPECT_TRUE(sawEnd);
     EXPECT_EQ(sawTake, decided) << "a decided match, and only that, lets the winner take a card";
     EXPECT_TRUE(sawRematch);
