@@ -27,6 +27,7 @@
 #include "menus/cWindow_RogueFloorChooser.h"
 #include "menus/cWindow_SpeedRunWindow.h"
 #include "minigames/cards/cWindow_CardGame.h"
+#include "minigames/cards/cWindow_CardSelection.h"
 #include "minigames/fishing/cFishingGameLure.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -197,6 +198,8 @@ void cCoreScenes::buildGame() {
     cWindow_SpeedRunWindow::createInScene();
     cWindow_AppearanceEdit::createInScene();
     cWindow_RogueFloorChooser::createInScene();
+    // Under the books: the card rules book opens over the collection.
+    cWindow_CardSelection::createInScene();
     cWindow_Literature::createInScene();
     cWindow_Fullmap::createInScene();
     cWindow_Dialogue::createInScene();

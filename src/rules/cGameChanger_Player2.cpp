@@ -103,7 +103,7 @@ void cGameChanger::player2_JoinGame(cPlayer* p) {
     if (cWindow_Minimap::mSpecificClassInstance)
         cWindow_Minimap::mSpecificClassInstance->notify_MoveTo2PlayerPosition();
     if (cWindow_CardSelection::mSpecificClassInstance && cWindow_CardSelection::mSpecificClassInstance->mIsActive)
-        cWindow_CardSelection::mSpecificClassInstance->sync(true);
+        cWindow_CardSelection::mSpecificClassInstance->sync(false);
     if (main->mInputManager_Mem && main->mInputManager_Mem->mJoypadWrapper &&
         main->mInputManager_Mem->mJoypadWrapper->mJoypadDevice)
         main->mInputManager_Mem->mJoypadWrapper->guiNav_ProcessComeIntoScope_ForceLookForNew(true);

@@ -15,6 +15,32 @@ bool cCardDeck_GameObject::cardPicking_RandomlyPickNextCard() {
     return true;
 }
 
+cCard_GameObject* cCardDeck_GameObject::cardPicking_ProcessPickedCard(cCardData* cardIn) {
+    if (!cardIn || mPickingCards_TotalPicked >= MAX_CARDS) return nullptr;
+    cCard_GameObject& c = mCards[static_cast<size_t>(mPickingCards_TotalPicked++)];
+    c.mCardData = cardIn;
+    c.mBelongsToPlayer = mLinkedPlayer;
+    c.mIsNotTakeable = false;
+    c.state_SetInDeck();
+    return &c;
+}
+
+void cCardDeck_GameObject::animation_PutAllBackInDeckFromDeckPresetUsed() {
+    for (int i = 0; i < MAX_CARDS; i++) {
+        cCard_GameObject& c = mCards[static_cast<size_t>(i)];
+        if (i >= mPickingCards_TotalPicked) {
+            c.mCardData = nullptr;
+            c.mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
+            c.mCardSlot_CurrentlyOn = nullptr;
+            c.mGUINavActive = false;
+            continue;
+        }
+        c.mBelongsToPlayer = mLinkedPlayer;
+        c.mIsNotTakeable = false;
+        c.state_SetInDeck();
+    }
+}
+
 bool cCardDeck_GameObject::cardPicking_PutCardBack(cCard_GameObject* cardIn) {
     int at = -1;
     for (int i = 0; i < mPickingCards_TotalPicked; i++)

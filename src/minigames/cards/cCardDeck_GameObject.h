@@ -68,6 +68,12 @@ public:
     }
     // The next picked card comes from the side's inventory; false when it has none to give.
     bool cardPicking_RandomlyPickNextCard();
+    // A card chosen by hand in the selection window becomes the next picked card; none without a record or
+    // with all nine picked.
+    cCard_GameObject* cardPicking_ProcessPickedCard(cCardData* cardIn);
+    // After a preset filled the first picked-total views: those show their cards in the deck again in this
+    // side's colour, the rest leave the table.
+    void animation_PutAllBackInDeckFromDeckPresetUsed();
     // Takes a picked card out of the row, closing the gap.
     bool cardPicking_PutCardBack(cCard_GameObject* cardIn);
     // The decks gathered back for the winner's choice: the winner's own cards show its colour again, the

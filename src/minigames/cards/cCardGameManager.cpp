@@ -25,6 +25,7 @@
 #include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cGameChanger.h"
+#include "story/cDia.h"
 #include "text/cLanguage.h"
 #include "ui/hud/cWindow_BigBlack.h"
 #include "ui/hud/cWindow_Minimap.h"
@@ -88,6 +89,7 @@ void cCardGameManager::request_Play(cPlayerData* player1In, cPlayerData* player2
 void cCardGameManager::request_Start_Fulfil() {
     fullyInit_ThisGameSaveSession();
     if (cWindow_BigBlack* b = cWindow_BigBlack::mSpecificClassInstance) b->setActive(true, true);
+    if (cWindow_CardGame* w = getWindow(); w && !w->mIsActive) w->setActive(true, true);
     cMapPresenter::hidden_SetHidden(true);
     resetForAboutToPlayAGame();
     state_Set(STATE_SETUPFORNEWGAME, 0, 0.0f);
@@ -640,6 +642,11 @@ void cCardGameManager::request_Quit_Fulfil() {
     mIsClosing = false;
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_PLAYINGCARDGAME, false);
     cMapPresenter::hidden_SetHidden(false);
+    // A challenger whose script asks for it speaks again as the screen clears.
+    cCharacterData* challenger = mCharacterData_ThatRequestOriginallyCameFrom;
+    if (wasActive && challenger && challenger->mDialogue &&
+        challenger->mDialogue->autoOpenDialogueAfterCardGameFinished())
+        cGameChanger::dialogue_ReqestFromInteraction(mPlayer_ThatRequestOriginallyCameFrom, challenger, nullptr);
     if (cWindow_BigBlack* b = cWindow_BigBlack::mSpecificClassInstance) b->setActive(false, true);
     if (cWindow_Minimap* m = cWindow_Minimap::mSpecificClassInstance) m->sync(true, false);
     // The map's music (or a place's) comes back only after a match.

@@ -108,7 +108,9 @@ bool cCardGameManager::game_RequestPickCard_CardPicking_PutCardBack(cCard_GameOb
     std::string ignored;
     if (!rule_CanSelectCard_PickingCard_PutCardBack(cardIn, sourcePlayer, ignored)) return false;
     cCardDeck_GameObject* d = cardIn->mLinkedCardDeck;
+    const cCardData* returned = cardIn->mCardData;
     if (!d->cardPicking_PutCardBack(cardIn)) return false;
+    cWindow_CardSelection::notify_PickedCardPutBack(returned);
     cAudioSFX::play(cAudioSFXBH::sCard_Move, 1.0f);
     return true;
 }

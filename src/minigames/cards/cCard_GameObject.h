@@ -1,11 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "platform/Math.h"
 
 class cCardData;
 class cCardDeck_GameObject;
 class cCardGamePlayer;
 class cCardSlot_GameObject;
+class cGUIButton;
+class cGUIModule_CanvasGroupFader;
+class cWindow;
+namespace pf {
+class Image;
+class Label;
+class Object;
+} // namespace pf
 
 // The view of one card: one of a deck's nine cards on the table, or a card of the selection window. It stays
 // in its deck's row wherever it is shown; the rules read and write its place and its colour here.
@@ -16,6 +27,30 @@ public:
     static constexpr int STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE = 2;
     static constexpr int STATE_ONCARDSLOT = 3;
     static constexpr int STATE_ABOUTTOTAKE = 4;
+
+    // Children of a card view's object (buildViewTemplate); the object itself holds the base image.
+    static constexpr const char* CHILD_COLORBACKGROUND = "imgColorBackground";
+    static constexpr const char* CHILD_FRONT = "front";
+    static constexpr const char* CHILD_ARTWORK = "front/imgArtwork";
+    static constexpr const char* CHILD_FRAME = "imgFrame";
+    static constexpr const char* CHILD_ELEMENT = "front/imgElement";
+    static constexpr const char* CHILD_STAT[3] = {"front/textStatLeft", "front/textStatMiddle", "front/textStatRight"};
+    static constexpr const char* CHILD_CANTTAKE = "imgCantTake";
+
+    // The drawn parts, once bound (fullyInit); a view without an object is the rules' record only.
+    pf::Object* mGameObject = nullptr;
+    pf::Image* mImage_Background = nullptr;
+    pf::Image* mImage_ColorBackground = nullptr;
+    pf::Image* mImage_Frame = nullptr;
+    pf::Image* mImage_Artwork = nullptr;
+    pf::Image* mImage_Element = nullptr;
+    pf::Image* mImage_CantTake = nullptr;
+    pf::Object* mGameObject_FrontOfCard = nullptr;
+    pf::Label* mText_StatArray_Attack[3] = {nullptr, nullptr, nullptr};
+    cGUIModule_CanvasGroupFader* mCanvasFader = nullptr;
+    cGUIButton* mButton = nullptr;
+    // Its place in its deck or grid (the preset index for a preset row's cards).
+    int mIndexInDeckContainer = 0;
 
     // The deck the view belongs to; none in the selection window.
     cCardDeck_GameObject* mLinkedCardDeck = nullptr;
@@ -35,6 +70,30 @@ public:
     // Gathered back for the winner's choice in a colour the winner cannot take.
     bool mIsNotTakeable = false;
 
+    // A card view's object: base, coloured background, front face (artwork, frame, element, three statistics)
+    // and the cross, with a canvas group and fader to show, hide and flash it.
+    static pf::Object* buildViewTemplate(pf::Object* parentIn, const std::string& nameIn, pf::Vec2 sizeIn,
+                                         pf::Vec2 atIn);
+    // Binds the view to its object and makes its button on the window (no label, no click sound); a missing
+    // optional child (frame, element, cross) is left out.
+    void fullyInit(int indexIn, cCardDeck_GameObject* deckIn, cWindow* windowIn, pf::Object* objectIn);
+    // The selection window's face of mCardData: background by index, tinted in the selection's side colour,
+    // simplified frames when asked, the cross when asked. No card hides the view.
+    void syncToCard_FromCardPicker(int cardObjectIndexInContainerArrayIn, bool useHighContrastFrames,
+                                   bool showCrossCantSelect);
+    // The table's face of mCardData: tinted in its owner's colour, the cross on a card the winner cannot take.
+    void syncToCard_OnTable();
+    // The back of a card: front face hidden, background in the back's colour.
+    void syncAsHidden();
+    // The view's object shown or not; nothing without one.
+    void setShown(bool valIn);
+    bool isShown() const;
+    void flash();
+
+private:
+    void syncFace(int backgroundIndexIn, bool useHighContrastFrames, bool showCross, const cCardGamePlayer* tintOf);
+
+public:
     int32_t getTotalForComparison() const {
         return mStat_CurrentlyUsingForComparison + mStat_CurrentlyUsingForComparison_Extra;
     }

@@ -1,11 +1,98 @@
 #include "minigames/cards/cWindow_CardGame.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/cColor.h"
+#include "core/cTextCol.h"
+#include "core/cUtil.h"
+#include "minigames/cards/cCardGameManager.h"
+#include "minigames/cards/cCardGamePlayer.h"
+#include "minigames/cards/cCardInventory.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "platform/Time.h"
+#include "text/cLanguage.h"
+#include "ui/cClickInfo.h"
+#include "ui/cGUIButton.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUITemplates.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadExtension_Window.h"
+
+namespace {
+using M = cCardGameManager;
+
+constexpr pf::Vec2 WINDOW_SIZE{1500, 860};
+constexpr pf::Vec2 CARD_SIZE{96, 128};
+// The deck row's spacing a and the rows' heights; a lifted card rises towards the board.
+constexpr float DECK_SPACING = 104;
+constexpr float DECK_Y = 290;
+constexpr float LIFT = 44;
+constexpr pf::Vec2 SLOT_SIZE{124, 168};
+constexpr float SLOT_SPACING = 150;
+// Each card of a stack lies this much lower than the one under it.
+constexpr float STACK_STEP = 18;
+constexpr float TAKEACARD_X = 600;
+// Cards glide home: the share of the way covered per second.
+constexpr float GLIDE_RATE = 12;
+constexpr pf::Color32 TEXT_COLOUR{240, 228, 200, 255};
+constexpr pf::Color32 BUTTON_COLOUR{92, 74, 48, 255};
+constexpr pf::Color32 GREYED{150, 150, 150, 160};
+
+pf::Label* text(pf::Object* o, float sizeIn) {
+    auto* l = o->addComponent<pf::Label>("");
+    l->setFontSize(sizeIn);
+    l->setColor(TEXT_COLOUR);
+    l->align = pf::TextAlign::Center;
+    l->verticalAlign = pf::TextVAlign::Middle;
+    l->wrap = true;
+    l->setMarkupSizeUnit(cGUITemplates::TEXT_MARKUP_SIZE_UNIT);
+    return l;
+}
+
+pf::Object* button(pf::Object* parentIn, const std::string& nameIn, pf::Vec2 sizeIn, pf::Vec2 atIn,
+                   const char* labelIn) {
+    pf::Object* b = cGUITemplates::rectChild(parentIn, nameIn, sizeIn, atIn);
+    cGUITemplates::guiImage(b, "gui_button_normal", BUTTON_COLOUR);
+    text(cGUITemplates::rectChild(b, "text", {sizeIn.x - 12, sizeIn.y - 8}), 24)->setText(labelIn);
+    return b;
+}
+
+pf::Color32 to32(const cColor& c) {
+    const auto v = [](float f) { return static_cast<uint8_t>(f <= 0 ? 0 : f >= 1 ? 255 : f * 255.0f + 0.5f); };
+    return {v(c.r()), v(c.g()), v(c.b()), v(c.a())};
+}
+
+pf::Color32 ownerColour(const cCardGamePlayer* p) {
+    return to32(p == &M::mPlayer1 ? cColor::mColor_CardGame_BelongToPlayer1 : cColor::mColor_CardGame_BelongToPlayer2);
+}
+
+template <typename T> T* childOf(pf::Object* o, const char* pathIn) {
+    pf::Object* c = o ? o->findChild(pathIn) : nullptr;
+    return c ? c->getComponent<T>() : nullptr;
+}
+
+void show(pf::Object* o, bool valIn) {
+    if (o && o->activeSelf() != valIn) o->setActive(valIn);
+}
+
+void show(cGUIButton* b, bool valIn) {
+    if (b && b->isActive() != valIn) b->setActive(valIn);
+}
+
+pf::RectTransform* rectOf(pf::Object* o) {
+    return o ? o->getComponent<pf::RectTransform>() : nullptr;
+}
+} // namespace
 
 cWindow_CardGame::cWindow_CardGame() {
-    mWindowType = WINDOWTYPE_CRITICAL;
+    mWindowType = WINDOWTYPE_NONCRITICAL;
+    mPushWindowToTopIfClicked = false;
     mSpecificClassInstance = this;
     resetBoard();
 }
@@ -14,10 +101,369 @@ cWindow_CardGame::~cWindow_CardGame() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
+void cWindow_CardGame::onCreate() {
+    mSpecificClassInstance = this;
+    if (!object()) return;
+    mOriginalLocalScale = object()->localScale();
+    // A table made from its layout waits hidden for a match; a bare one (the rules' tests) has nothing to hide.
+    if (object()->findChild(cGUITemplates::CHILD_BACKDROP)) object()->setActive(false);
+}
+
+pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
+    pf::Object* w = pf::Object::create("Window_CardGame", parentIn);
+    w->addComponent<pf::RectTransform>()->setSizeDelta(WINDOW_SIZE);
+    w->addComponent<pf::CanvasGroup>();
+    cGUITemplates::guiImage(cGUITemplates::rectChild(w, cGUITemplates::CHILD_BACKDROP, WINDOW_SIZE), "gui_backdrop",
+                            {30, 40, 36, 255});
+    button(w, cGUITemplates::CHILD_CLOSE, {56, 56}, {WINDOW_SIZE.x / 2 - 44, WINDOW_SIZE.y / 2 - 44}, "X");
+    pf::Object* slots = cGUITemplates::rectChild(w, "cardSlots", {SLOT_SPACING * MAX_CARDSLOTS, SLOT_SIZE.y + 60});
+    for (int i = 0; i < MAX_CARDSLOTS; i++) {
+        pf::Object* s = cGUITemplates::rectChild(slots, "slot" + std::to_string(i), SLOT_SIZE,
+                                                 {rowX(i, MAX_CARDSLOTS, SLOT_SPACING), 0});
+        s->addComponent<pf::Image>()->setColor({52, 70, 60, 255});
+        text(cGUITemplates::rectChild(s, "text", {SLOT_SIZE.x, 30}, {0, -SLOT_SIZE.y / 2 - 20}), 22);
+    }
+    for (const auto& [name, y] : {std::pair{CHILD_DECK_P1, -DECK_Y}, std::pair{CHILD_DECK_P2, DECK_Y}}) {
+        pf::Object* d = cGUITemplates::rectChild(w, name, {DECK_SPACING * 9, CARD_SIZE.y}, {0, y});
+        for (int k = 0; k < cCardDeck_GameObject::MAX_CARDS; k++)
+            cCard_GameObject::buildViewTemplate(d, "card" + std::to_string(k), CARD_SIZE, {0, 0});
+    }
+    pf::Object* take = cGUITemplates::rectChild(w, CHILD_TAKEACARDSLOT, SLOT_SIZE, {TAKEACARD_X, 0});
+    take->addComponent<pf::Image>()->setColor({70, 60, 40, 255});
+    for (const auto& [label, score, y] :
+         {std::tuple{"textNameP1", "textScoreP1", -180.0f}, std::tuple{"textNameP2", "textScoreP2", 180.0f}}) {
+        text(cGUITemplates::rectChild(w, label, {260, 40}, {-600, y}), 26);
+        text(cGUITemplates::rectChild(w, score, {260, 60}, {-600, y + (y < 0 ? -46.0f : 46.0f)}), 44);
+    }
+    pf::Object* decider = cGUITemplates::rectChild(w, "turnDecider", {150, 150}, {0, 0});
+    decider->addComponent<pf::Image>()->setColor({200, 180, 120, 255});
+    cGUITemplates::rectChild(decider, "pointer", {30, 30})->addComponent<pf::Image>()->setColor({180, 40, 40, 255});
+    pf::Object* message = cGUITemplates::rectChild(w, "gameMessage", {900, 90}, {0, 150});
+    message->addComponent<pf::Image>()->setColor({20, 20, 24, 230});
+    text(cGUITemplates::rectChild(message, "text", {880, 84}), 34);
+    pf::Object* takePrompt = cGUITemplates::rectChild(w, "takeACard", {640, 200}, {0, 0});
+    takePrompt->addComponent<pf::Image>()->setColor({28, 24, 36, 240});
+    text(cGUITemplates::rectChild(takePrompt, "textBody", {620, 120}, {0, 30}), 26);
+    button(takePrompt, "buttonConfirm", {160, 50}, {110, -65}, "确定");
+    button(takePrompt, "buttonCancel", {160, 50}, {-110, -65}, "取消");
+    pf::Object* rematch = cGUITemplates::rectChild(w, "rematch", {640, 200}, {0, 0});
+    rematch->addComponent<pf::Image>()->setColor({28, 24, 36, 240});
+    text(cGUITemplates::rectChild(rematch, "textBody", {620, 120}, {0, 30}), 26);
+    button(rematch, "buttonConfirm", {160, 50}, {110, -65}, "再来一局");
+    button(rematch, "buttonCancel", {160, 50}, {-110, -65}, "离开");
+    return w;
+}
+
 cWindow_CardGame* cWindow_CardGame::createInScene() {
     pf::Object* parent = cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    pf::Object* w = pf::Object::create("Window_CardGame", parent);
-    w->addComponent<pf::RectTransform>();
-    return w->addComponent<cWindow_CardGame>();
+    return buildTemplate(parent)->addComponent<cWindow_CardGame>();
+}
+
+void cWindow_CardGame::fullyInit() {
+    if (!fullyInit_Begin(0.5f, 0.5f)) return;
+    windowPosition_Set();
+    pf::Object* o = object();
+    if (!o || !o->findChild(cGUITemplates::CHILD_BACKDROP)) {
+        cUtil::log("Card table: no layout, the match runs undrawn");
+        return;
+    }
+    backdrop_Create(o->findChild(cGUITemplates::CHILD_BACKDROP), nullptr);
+    if (pf::Object* c = o->findChild(cGUITemplates::CHILD_CLOSE))
+        mButton_Close = button_CreateFromUIImageTransform(c, nullptr, -1, AUDIOTYPE_BACK);
+    mTransform_CardSlots = o->findChild("cardSlots");
+    for (int i = 0; i < MAX_CARDSLOTS; i++) {
+        pf::Object* s = o->findChild(CHILD_SLOT + std::to_string(i));
+        if (!s) {
+            cUtil::log(cTextCol::red("ERROR - card table has no slot " + std::to_string(i)));
+            continue;
+        }
+        mCardSlot_Button[static_cast<size_t>(i)] = button_CreateFromUIImageTransform(s, nullptr, -1, AUDIOTYPE_NONE);
+        mCardSlot_Label[static_cast<size_t>(i)] = childOf<pf::Label>(s, "text");
+    }
+    mTransform_Deck_P1 = o->findChild(CHILD_DECK_P1);
+    mTransform_Deck_P2 = o->findChild(CHILD_DECK_P2);
+    for (auto [deck, parent] :
+         {std::pair{&mDeck_Player1, mTransform_Deck_P1}, std::pair{&mDeck_Player2, mTransform_Deck_P2}}) {
+        if (!parent) {
+            cUtil::log(cTextCol::red("ERROR - card table has no deck row"));
+            continue;
+        }
+        const auto& children = parent->children();
+        for (int k = 0; k < cCardDeck_GameObject::MAX_CARDS && static_cast<size_t>(k) < children.size(); k++)
+            deck->mCards[static_cast<size_t>(k)].fullyInit(k, deck, this, children[static_cast<size_t>(k)]);
+    }
+    mTransform_TakeACardSlot = o->findChild(CHILD_TAKEACARDSLOT);
+    mText_PlayerName_P1 = childOf<pf::Label>(o, "textNameP1");
+    mText_PlayerName_P2 = childOf<pf::Label>(o, "textNameP2");
+    mText_Score_Value_P1 = childOf<pf::Label>(o, "textScoreP1");
+    mText_Score_Value_P2 = childOf<pf::Label>(o, "textScoreP2");
+    mTransform_TurnDecider = o->findChild("turnDecider");
+    mTransform_TurnDeciderPointer = o->findChild("turnDecider/pointer");
+    mGameMessage_Object = o->findChild("gameMessage");
+    mGameMessage_Text = childOf<pf::Label>(o, "gameMessage/text");
+    mTakeACard_Object = o->findChild("takeACard");
+    mTakeACard_Text_Body = childOf<pf::Label>(o, "takeACard/textBody");
+    if (pf::Object* b = o->findChild("takeACard/buttonConfirm"))
+        mTakeACard_Button_Confirm = button_CreateFromUIImageTransform(b, nullptr, 0, AUDIOTYPE_NORMALCLICK);
+    if (pf::Object* b = o->findChild("takeACard/buttonCancel"))
+        mTakeACard_Button_Cancel = button_CreateFromUIImageTransform(b, nullptr, 0, AUDIOTYPE_NORMALCLICK);
+    mRematch_Object = o->findChild("rematch");
+    mRematch_Text_Body = childOf<pf::Label>(o, "rematch/textBody");
+    if (pf::Object* b = o->findChild("rematch/buttonConfirm"))
+        mRematch_Button_Confirm = button_CreateFromUIImageTransform(b, nullptr, 0, AUDIOTYPE_CONFIRM);
+    if (pf::Object* b = o->findChild("rematch/buttonCancel"))
+        mRematch_Button_Cancel = button_CreateFromUIImageTransform(b, nullptr, 0, AUDIOTYPE_BACK);
+    buttons_RecalcAllPixelSizes();
+
+    // Prebaked lists for the fixed buttons; the cards and slots move, so they search the nearest button.
+    joypad_CreateExtension(cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED);
+    auto ext = [](cGUIButton* b) { return b ? b->joypad_CreateExtension(0.8f, 0.6f) : nullptr; };
+    for (cCardDeck_GameObject* d : {&mDeck_Player1, &mDeck_Player2})
+        for (cCard_GameObject& c : d->mCards)
+            if (cJoypadExtension_Button* j = ext(c.mButton)) j->mOverride_CalculateNearest = true;
+    for (cGUIButton* s : mCardSlot_Button)
+        if (cJoypadExtension_Button* j = ext(s)) j->mOverride_CalculateNearest = true;
+    if (cJoypadExtension_Button* j = ext(mButton_Close)) {
+        cGUIButton* lastSlot = mCardSlot_Button[MAX_CARDSLOTS - 1];
+        if (lastSlot) j->mButtonU.push_back(lastSlot);
+        for (int k = cCardDeck_GameObject::MAX_CARDS - 1; k >= 0; k--)
+            for (cCardDeck_GameObject* d : {&mDeck_Player1, &mDeck_Player2})
+                if (cGUIButton* b = d->mCards[static_cast<size_t>(k)].mButton) j->mButtonU.push_back(b);
+        for (cCardDeck_GameObject* d : {&mDeck_Player1, &mDeck_Player2}) {
+            for (int k = cCardDeck_GameObject::MAX_CARDS - 1; k >= 0; k--)
+                if (cGUIButton* b = d->mCards[static_cast<size_t>(k)].mButton) j->mButtonL.push_back(b);
+            if (d == &mDeck_Player1 && lastSlot) j->mButtonL.push_back(lastSlot);
+        }
+    }
+    auto pair = [&ext](cGUIButton* a, cGUIButton* b) {
+        if (cJoypadExtension_Button* j = ext(a); j && b) j->mButtonL = j->mButtonR = {b};
+    };
+    pair(mRematch_Button_Cancel, mRematch_Button_Confirm);
+    pair(mRematch_Button_Confirm, mRematch_Button_Cancel);
+    auto card = [this](cCardDeck_GameObject& d, int k) { return d.mCards[static_cast<size_t>(k)].mButton; };
+    if (cJoypadExtension_Button* j = ext(mTakeACard_Button_Confirm)) {
+        j->mButtonU = {card(mDeck_Player2, 5)};
+        j->mButtonD = {card(mDeck_Player1, 5)};
+        j->mButtonL = {mTakeACard_Button_Cancel};
+        j->mButtonR = {card(mDeck_Player1, 6), card(mDeck_Player2, 6)};
+    }
+    if (cJoypadExtension_Button* j = ext(mTakeACard_Button_Cancel)) {
+        j->mButtonU = {card(mDeck_Player2, 3)};
+        j->mButtonD = {card(mDeck_Player1, 3)};
+        j->mButtonL = {card(mDeck_Player1, 2), card(mDeck_Player2, 2)};
+        j->mButtonR = {mTakeACard_Button_Confirm};
+    }
+    syncViews(true);
+}
+
+void cWindow_CardGame::onActivated() {
+    fullyInit();
+    syncViews(true);
+}
+
+void cWindow_CardGame::update() {
+    cWindow::update();
+    if (mIsActive && mHasFullyInit) syncViews(false);
+}
+
+pf::Vec2 cWindow_CardGame::cardTargetPosition(const cCard_GameObject& cardIn) const {
+    const cCardDeck_GameObject* d = cardIn.mLinkedCardDeck;
+    const bool p1 = d == &mDeck_Player1;
+    const float rowY = p1 ? -DECK_Y : DECK_Y;
+    switch (cardIn.mState_Current) {
+    case cCard_GameObject::STATE_ONCARDSLOT: {
+        const cCardSlot_GameObject* s = cardIn.mCardSlot_CurrentlyOn;
+        const float x = s ? rowX(s->mIndexInArray, MAX_CARDSLOTS, SLOT_SPACING) : 0.0f;
+        return {x, 2 * STACK_STEP * 0.5f - cardIn.mIndexOnSlot * STACK_STEP};
+    }
+    case cCard_GameObject::STATE_ABOUTTOTAKE:
+        return {TAKEACARD_X, 0};
+    default:
+        break;
+    }
+    if (!d) return {0, rowY};
+    // The row holds the cards in the deck or lifted, in index order; automatic picks land on their final places.
+    int k = 0, n = 0;
+    for (const cCard_GameObject& c : d->mCards) {
+        const bool inRow = c.mState_Current == cCard_GameObject::STATE_INDECK ||
+                           c.mState_Current == cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE;
+        if (!inRow) continue;
+        if (&c == &cardIn) k = n;
+        n++;
+    }
+    const bool picking =
+        M::mState_Current == M::STATE_PICK_CARDS___PLAYER_1 || M::mState_Current == M::STATE_PICK_CARDS___PLAYER_2;
+    if (picking && d->mPickingCards_RandomiseAutoPick) {
+        n = cCardDeck_GameObject::MAX_CARDS;
+        k = cardIn.mIndexInDeckContainer;
+    }
+    const float lifted =
+        cardIn.mState_Current == cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE ? (p1 ? LIFT : -LIFT) : 0;
+    return {rowX(k, n, DECK_SPACING), rowY + lifted};
+}
+
+void cWindow_CardGame::syncViews(bool immediately) {
+    const float share = immediately ? 1.0f : std::min(1.0f, GLIDE_RATE * pf::Time::unscaledDeltaTime());
+    // Where a card's parent lies on the table: a card on the board rides on its slot, so a stack draws in the
+    // order its cards came; every other card is its deck row's.
+    auto offsetOf = [](pf::Object* o) {
+        pf::Vec2 at{};
+        for (pf::Object* p = o; p && p->getComponent<cWindow_CardGame>() == nullptr; p = p->parent())
+            if (pf::RectTransform* rt = rectOf(p))
+                at = {at.x + rt->anchoredPosition().x, at.y + rt->anchoredPosition().y};
+        return at;
+    };
+    for (cCardDeck_GameObject* d : {&mDeck_Player1, &mDeck_Player2}) {
+        pf::Object* rowParent = d == &mDeck_Player1 ? mTransform_Deck_P1 : mTransform_Deck_P2;
+        for (cCard_GameObject& c : d->mCards) {
+            if (!c.mGameObject) continue;
+            const bool shown = c.mCardData && c.mState_Current != cCard_GameObject::STATE_NOTPARTOFGAME;
+            if (!shown) {
+                show(c.mGameObject, false);
+                continue;
+            }
+            c.syncToCard_OnTable();
+            const cCardSlot_GameObject* slot = c.mCardSlot_CurrentlyOn;
+            pf::Object* wanted = rowParent;
+            if (c.mState_Current == cCard_GameObject::STATE_ONCARDSLOT && slot && slot->mIndexInArray >= 0 &&
+                slot->mIndexInArray < MAX_CARDSLOTS && mCardSlot_Button[static_cast<size_t>(slot->mIndexInArray)])
+                wanted = mCardSlot_Button[static_cast<size_t>(slot->mIndexInArray)]->mGameObject;
+            pf::RectTransform* rt = rectOf(c.mGameObject);
+            if (!rt || !wanted) continue;
+            if (c.mGameObject->parent() != wanted) {
+                // The card keeps its place on the table as it changes parent, then glides on from there.
+                const pf::Vec2 from = offsetOf(c.mGameObject);
+                c.mGameObject->setParent(wanted, false);
+                const pf::Vec2 base = offsetOf(wanted);
+                rt->setAnchoredPosition({from.x - base.x, from.y - base.y});
+            }
+            const pf::Vec2 base = offsetOf(wanted);
+            const pf::Vec2 target = cardTargetPosition(c);
+            const pf::Vec2 local{target.x - base.x, target.y - base.y};
+            const pf::Vec2 at = rt->anchoredPosition();
+            rt->setAnchoredPosition({at.x + (local.x - at.x) * share, at.y + (local.y - at.y) * share});
+        }
+    }
+    for (int i = 0; i < MAX_CARDSLOTS; i++) {
+        pf::Label* l = mCardSlot_Label[static_cast<size_t>(i)];
+        const cCardSlot_GameObject& s = mCardSlots[static_cast<size_t>(i)];
+        if (!l) continue;
+        const std::string t = std::to_string(s.mCardsOnSlot_Total) + "/" + std::to_string(s.getCountLabelMax());
+        if (l->text() != t) l->setText(t);
+        const cCard_GameObject* top = s.getTopCard();
+        l->setColor(top ? ownerColour(top->mBelongsToPlayer) : GREYED);
+    }
+    // The board stays up from the first turn until the result has been shown.
+    show(mTransform_CardSlots,
+         mCardSlots_Shown || M::mState_Current == M::STATE_PLAY_GAME || M::mState_Current == M::STATE_END_OF_GAME);
+    auto setText = [](pf::Label* l, const std::string& s) {
+        if (l && l->text() != s) l->setText(s);
+    };
+    setText(mText_PlayerName_P1, M::mPlayer1.getName());
+    setText(mText_PlayerName_P2, M::mPlayer2.getName());
+    setText(mText_Score_Value_P1, std::to_string(mScoreShown_Player1));
+    setText(mText_Score_Value_P2, std::to_string(mScoreShown_Player2));
+    if (mText_Score_Value_P1) mText_Score_Value_P1->setColor(ownerColour(&M::mPlayer1));
+    if (mText_Score_Value_P2) mText_Score_Value_P2->setColor(ownerColour(&M::mPlayer2));
+    show(mTransform_TurnDecider, mTurnDecider_Shown);
+    if (pf::RectTransform* rt = rectOf(mTransform_TurnDeciderPointer)) {
+        const float rad = mTurnDecider_Angle * cUtil::PI / 180.0f;
+        rt->setAnchoredPosition({std::cos(rad) * 58.0f, std::sin(rad) * 58.0f});
+    }
+    if (!immediately) mGameMessage_TimeLeft -= pf::Time::unscaledDeltaTime();
+    show(mGameMessage_Object, mGameMessage_TimeLeft > 0 && !mGameMessage_Current.empty());
+    setText(mGameMessage_Text, mGameMessage_Current);
+    show(mTakeACard_Object, mTakeACard_Shown);
+    if (mTakeACard_Shown) {
+        const cCardGamePlayer* w = M::mCurrentGame_Winner;
+        const cCard_GameObject* chosen = M::mCurrentGame_TakeACard_Chosen;
+        std::string body = cLanguage::CARDGAME_CHOOSEACARD;
+        bool buttons = false;
+        if (mTakeACard_Confirming && w && chosen && chosen->mCardData) {
+            if (w->isAI()) {
+                body = cLanguage::CARDGAME_CHOOSEACARD_AI_CHOSE(w, chosen->mCardData);
+            } else {
+                bool fromPlayer = false, unique = false;
+                const cCardGamePlayer* loser = M::getOtherPlayer(w);
+                if (loser->mLinkedCardInventory)
+                    loser->mLinkedCardInventory->getInformationAboutCard(chosen->mCardData, fromPlayer, unique);
+                const int owned =
+                    w->mLinkedCardInventory ? w->mLinkedCardInventory->getQuantityOwned(chosen->mCardData) : 0;
+                body = cLanguage::CARDGAME_CHOOSEACARD_PLAYER_CHOSE(w, chosen->mCardData, owned, fromPlayer, unique);
+                buttons = true;
+            }
+        }
+        setText(mTakeACard_Text_Body, body);
+        show(mTakeACard_Button_Confirm, buttons);
+        show(mTakeACard_Button_Cancel, buttons);
+    }
+    show(mRematch_Object, mRematch_Shown);
+    if (mRematch_Shown) setText(mRematch_Text_Body, cLanguage::CARDGAME_REMATCH(&M::mPlayer2));
+}
+
+bool cWindow_CardGame::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
+    if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) return false;
+    if (!bIn) return false;
+    if (bIn == mButton_Close || bIn == mRematch_Button_Cancel) {
+        button_HandleCancelOrBackRequest(clickInfoIn);
+        return true;
+    }
+    cPlayer* source = clickInfoIn ? clickInfoIn->mSourcePlayer : mLinkedPlayer;
+    const bool mouse = clickInfoIn && (clickInfoIn->mMouse_LeftClick || clickInfoIn->mMouse_RightClick ||
+                                       clickInfoIn->mMouse_MiddleClick);
+    for (cCardDeck_GameObject* d : {&mDeck_Player1, &mDeck_Player2})
+        for (cCard_GameObject& c : d->mCards)
+            if (c.mButton == bIn) {
+                M::game_RequestPickCard(d, &c, source, mouse);
+                return true;
+            }
+    for (int i = 0; i < MAX_CARDSLOTS; i++)
+        if (mCardSlot_Button[static_cast<size_t>(i)] == bIn) {
+            M::game_RequestChooseCardSlot(&mCardSlots[static_cast<size_t>(i)], source, nullptr);
+            return true;
+        }
+    if (bIn == mTakeACard_Button_Confirm) {
+        M::game_RequestPickCard_ForTakeCard_ConfirmCurrentCard(source);
+        return true;
+    }
+    if (bIn == mTakeACard_Button_Cancel) {
+        M::game_RequestPickCard_ForTakeCard_PutCurrentCardBack(source);
+        return true;
+    }
+    if (bIn == mRematch_Button_Confirm) {
+        M::request_Rematch();
+        return true;
+    }
+    return false;
+}
+
+void cWindow_CardGame::button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) {
+    cCardGamePlayer* side = M::getCardGamePlayerFromPlayerOrCharacter(mLinkedPlayer, nullptr);
+    if (clickInfoIn && clickInfoIn->mJoypad_Cancel && side && side == M::mCurrentGame_CurrentTurnPlayer) {
+        if (M::mState_Current != M::STATE_PLAY_GAME) return;
+        if (cCard_GameObject* lifted = side->mDeck ? side->mDeck->getFirstCardInState(
+                                                         cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE)
+                                                   : nullptr) {
+            lifted->state_SetInDeck();
+            side->mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
+            M::setWindowPlayerAndGUINavForPlayerBasedOnState(side);
+            return;
+        }
+    }
+    sfx_PlayGenericBack();
+    M::request_Quit(true);
+}
+
+cGUIButton* cWindow_CardGame::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {
+    cCardGamePlayer* side = M::getCardGamePlayerFromPlayerOrCharacter(mLinkedPlayer, nullptr);
+    cGUIButton* found = nullptr;
+    if (side && side->mDeck)
+        for (cCard_GameObject& c : side->mDeck->mCards)
+            if (!found && c.mButton && c.mState_Current == cCard_GameObject::STATE_INDECK) found = c.mButton;
+    if (!found)
+        for (size_t i = 0; i < mCardSlot_Button.size() && !found; i++)
+            if (mCardSlot_Button[i] && !mCardSlots[i].isFull()) found = mCardSlot_Button[i];
+    cUtil::log(std::string("Returning default button=") + (found ? "True" : "False"));
+    return found;
 }

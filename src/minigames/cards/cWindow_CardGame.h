@@ -7,15 +7,53 @@
 #include "minigames/cards/cCardSlot_GameObject.h"
 #include "ui/cWindow.h"
 
+class cGUIButton;
 class cPlayer;
+namespace pf {
+class Label;
+class Object;
+} // namespace pf
 
-// The card table: the row of slots, both decks, the turn decider, the scores and the game message. Made once
-// in the game scene; the match manager drives it.
-// LATER(minigames/cards): the drawn layout (cards, markers, cursor, logo, banners, prompts) and its
-// joypad lists.
+// The card table: the row of slots, both decks, the turn decider, the names and scores, the game message and
+// the take-a-card and rematch prompts. Made once in the game scene; the match manager drives it and the table
+// draws what the match holds each frame, its cards gliding to their places. Clicks become the manager's
+// requests.
+// LATER(minigames/cards): the battle markers, the turn cursor, the logo skeleton and the banner's animator clip.
 class cWindow_CardGame : public cWindow {
 public:
     static constexpr int MAX_CARDSLOTS = 6;
+    // Seconds the game message stays up.
+    static constexpr float GAMEMESSAGE_SHOWTIME = 2.2f;
+    // The layout's children.
+    static constexpr const char* CHILD_SLOT = "cardSlots/slot";
+    static constexpr const char* CHILD_DECK_P1 = "deckPlayer1";
+    static constexpr const char* CHILD_DECK_P2 = "deckPlayer2";
+    static constexpr const char* CHILD_TAKEACARDSLOT = "slotTakeACard";
+
+    cGUIButton* mButton_Close = nullptr;
+    std::array<cGUIButton*, MAX_CARDSLOTS> mCardSlot_Button{};
+    std::array<pf::Label*, MAX_CARDSLOTS> mCardSlot_Label{};
+    pf::Object* mTransform_CardSlots = nullptr;
+    pf::Object* mTransform_Deck_P1 = nullptr;
+    pf::Object* mTransform_Deck_P2 = nullptr;
+    pf::Object* mTransform_TakeACardSlot = nullptr;
+    pf::Object* mTransform_TurnDecider = nullptr;
+    pf::Object* mTransform_TurnDeciderPointer = nullptr;
+    pf::Label* mText_PlayerName_P1 = nullptr;
+    pf::Label* mText_PlayerName_P2 = nullptr;
+    pf::Label* mText_Score_Value_P1 = nullptr;
+    pf::Label* mText_Score_Value_P2 = nullptr;
+    pf::Object* mGameMessage_Object = nullptr;
+    pf::Label* mGameMessage_Text = nullptr;
+    float mGameMessage_TimeLeft = 0.0f;
+    pf::Object* mTakeACard_Object = nullptr;
+    pf::Label* mTakeACard_Text_Body = nullptr;
+    cGUIButton* mTakeACard_Button_Confirm = nullptr;
+    cGUIButton* mTakeACard_Button_Cancel = nullptr;
+    pf::Object* mRematch_Object = nullptr;
+    pf::Label* mRematch_Text_Body = nullptr;
+    cGUIButton* mRematch_Button_Confirm = nullptr;
+    cGUIButton* mRematch_Button_Cancel = nullptr;
 
     inline static cWindow_CardGame* mSpecificClassInstance = nullptr;
 
@@ -36,7 +74,25 @@ public:
 
     cWindow_CardGame();
     ~cWindow_CardGame() override;
+    static pf::Object* buildTemplate(pf::Object* parentIn);
     static cWindow_CardGame* createInScene();
+
+    void onCreate() override;
+    void fullyInit() override;
+    void onActivated() override;
+    void update() override;
+    // Everything the match holds, drawn: the cards at their places (gliding there unless immediately), the
+    // slot labels, names, scores, the decider, the message and the prompts.
+    void syncViews(bool immediately);
+    // A card's place in its parent's space: its deck row, lifted, on its slot's stack or on the take-a-card slot.
+    pf::Vec2 cardTargetPosition(const cCard_GameObject& cardIn) const;
+    // The row place of card k of n with spacing a: a(n-1)(-1/2) + ka.
+    static float rowX(int kIn, int nIn, float spacingIn) { return spacingIn * (nIn - 1) * -0.5f + kIn * spacingIn; }
+    bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+    // The joypad's cancel by the side on turn puts a lifted card back; otherwise the back sound and the quit
+    // request (the forfeit question while playing).
+    void button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) override;
+    cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override;
 
     // The slot at that place of the row, or none outside it.
     cCardSlot_GameObject* getCardSlotSafe(int indexIn) {
@@ -48,7 +104,10 @@ public:
             mCardSlots[static_cast<size_t>(i)].mIndexInArray = i;
         }
     }
-    void gameMessage_Request(const std::string& textIn) { mGameMessage_Current = textIn; }
+    void gameMessage_Request(const std::string& textIn) {
+        mGameMessage_Current = textIn;
+        mGameMessage_TimeLeft = GAMEMESSAGE_SHOWTIME;
+    }
     void turnDecider_SyncAngle(float angleIn) { mTurnDecider_Angle = angleIn; }
     void syncScores(int p1In, int p2In) {
         mScoreShown_Player1 = p1In;

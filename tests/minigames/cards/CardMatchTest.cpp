@@ -26,6 +26,8 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
+#include "story/cDia.h"
+#include "story/cDialogueManager.h"
 #include "support/LogCapture.h"
 #include "support/ResetAll.h"
 #include "text/cLanguage.h"
@@ -738,6 +740,32 @@ TEST_F(CardMatch, TheRequestFadesIntoTheMatchAndQuittingFadesBack) {
         cFadeManager::updateManualWithDelta(1.0f / 60.0f);
     EXPECT_FALSE(M::isActive());
     EXPECT_FALSE(cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_PLAYINGCARDGAME]);
+}
+
+// A challenger whose script asks to speak after a match is talked to again once the table has gone; one whose
+// script does not stays silent.
+TEST_F(CardMatch, AChallengerWhoseScriptAsksSpeaksAgainAfterTheMatch) {
+    class Talker : public cDia {
+    public:
+        bool mAgain = false;
+        bool autoOpenDialogueAfterCardGameFinished() override { return mAgain; }
+    };
+    for (bool again : {true, false}) {
+        SCOPED_TRACE(again ? "asks" : "silent");
+        Talker script;
+        script.mAgain = again;
+        rival.mDialogue = &script;
+        sitDown();
+        M::mCharacterData_ThatRequestOriginallyCameFrom = &rival;
+        M::mPlayer_ThatRequestOriginallyCameFrom = &seat;
+        M::state_Set(M::STATE_REMATCH_PROMPT, 0, 0);
+        cDialogueManager::resetAllForTest();
+        M::request_Quit_Fulfil();
+        EXPECT_FALSE(M::isActive());
+        EXPECT_EQ(cDialogueManager::mDia_Requested == &script || cDialogueManager::mDia_Current == &script, again);
+        cDialogueManager::resetAllForTest();
+        rival.mDialogue = nullptr;
+    }
 }
 
 } // namespace

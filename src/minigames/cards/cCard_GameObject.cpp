@@ -1,0 +1,172 @@
+#include "minigames/cards/cCard_GameObject.h"
+
+#include <string>
+
+#include "combat/cElementData.h"
+#include "core/cColor.h"
+#include "core/cTextCol.h"
+#include "core/cUtil.h"
+#include "minigames/cards/cCardData.h"
+#include "minigames/cards/cCardGameManager.h"
+#include "minigames/cards/cWindow_CardSelection.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "ui/cGUIButton.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
+#include "ui/cGUITemplates.h"
+#include "ui/cWindow.h"
+
+namespace {
+pf::Color32 to32(const cColor& c) {
+    const auto v = [](float f) { return static_cast<uint8_t>(f <= 0 ? 0 : f >= 1 ? 255 : f * 255.0f + 0.5f); };
+    return {v(c.r()), v(c.g()), v(c.b()), v(c.a())};
+}
+
+// The stand-in pictures are colours: the table's four backgrounds, the rarity frames (normal, framed, shiny) in
+// their full and high-contrast forms, and the back of a card.
+constexpr pf::Color32 BACKGROUND_SHADES[4] = {
+    {255, 255, 255, 255}, {228, 236, 244, 255}, {244, 236, 222, 255}, {232, 244, 232, 255}};
+constexpr pf::Color32 FRAME_COLOURS[3] = {{168, 160, 150, 255}, {222, 178, 64, 255}, {120, 220, 236, 255}};
+constexpr pf::Color32 FRAME_COLOURS_HIGHCONTRAST[3] = {{255, 255, 255, 255}, {255, 208, 40, 255}, {80, 240, 255, 255}};
+constexpr pf::Color32 BACK_OF_CARD{70, 52, 96, 255};
+
+pf::Color32 multiply(pf::Color32 a, pf::Color32 b) {
+    const auto m = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x * y / 255); };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
+pf::Color32 elementColour(const cCardData* d) {
+    return d && d->mElement && d->mElement->mGlowColor ? to32(*d->mElement->mGlowColor) : pf::Color32{0, 0, 0, 0};
+}
+
+template <typename T> T* childOf(pf::Object* o, const char* pathIn) {
+    pf::Object* c = o ? o->findChild(pathIn) : nullptr;
+    return c ? c->getComponent<T>() : nullptr;
+}
+} // namespace
+
+pf::Object* cCard_GameObject::buildViewTemplate(pf::Object* parentIn, const std::string& nameIn, pf::Vec2 sizeIn,
+                                                pf::Vec2 atIn) {
+    pf::Object* card = cGUITemplates::rectChild(parentIn, nameIn, sizeIn, atIn);
+    card->addComponent<pf::Image>()->setColor({36, 30, 44, 255});
+    card->addComponent<pf::CanvasGroup>();
+    card->addComponent<cGUIModule_CanvasGroupFader>();
+    const float w = sizeIn.x, h = sizeIn.y;
+    // The rarity frame lies under the coloured background, so that only its rim shows.
+    cGUITemplates::rectChild(card, CHILD_FRAME, {w - 2, h - 2})->addComponent<pf::Image>();
+    cGUITemplates::rectChild(card, CHILD_COLORBACKGROUND, {w - 10, h - 10})->addComponent<pf::Image>();
+    pf::Object* front = cGUITemplates::rectChild(card, CHILD_FRONT, sizeIn);
+    cGUITemplates::rectChild(front, "imgArtwork", {w * 0.62f, h * 0.46f}, {0, h * 0.1f})->addComponent<pf::Image>();
+    cGUITemplates::rectChild(front, "imgElement", {w * 0.2f, w * 0.2f}, {w * 0.32f, h * 0.37f})
+        ->addComponent<pf::Image>();
+    const float statY = -h * 0.3f;
+    const float fontSize = h * 0.2f;
+    const char* names[3] = {"textStatLeft", "textStatMiddle", "textStatRight"};
+    const float xs[3] = {-w * 0.3f, 0.0f, w * 0.3f};
+    for (int i = 0; i < 3; i++) {
+        auto* l = cGUITemplates::rectChild(front, names[i], {w * 0.3f, h * 0.22f}, {xs[i], statY})
+                      ->addComponent<pf::Label>("");
+        l->setFontSize(fontSize);
+        l->setColor({250, 246, 236, 255});
+        l->align = pf::TextAlign::Center;
+        l->verticalAlign = pf::TextVAlign::Middle;
+    }
+    cGUITemplates::rectChild(card, CHILD_CANTTAKE, {w * 0.7f, w * 0.7f})
+        ->addComponent<pf::Image>()
+        ->setColor({210, 40, 40, 200});
+    return card;
+}
+
+void cCard_GameObject::fullyInit(int indexIn, cCardDeck_GameObject* deckIn, cWindow* windowIn, pf::Object* objectIn) {
+    mIndexInDeckContainer = indexIn;
+    mLinkedCardDeck = deckIn;
+    mGameObject = objectIn;
+    if (!objectIn) return;
+    mImage_Background = objectIn->getComponent<pf::Image>();
+    mCanvasFader = objectIn->getComponent<cGUIModule_CanvasGroupFader>();
+    mImage_ColorBackground = childOf<pf::Image>(objectIn, CHILD_COLORBACKGROUND);
+    mGameObject_FrontOfCard = objectIn->findChild(CHILD_FRONT);
+    mImage_Artwork = childOf<pf::Image>(objectIn, CHILD_ARTWORK);
+    mImage_Frame = childOf<pf::Image>(objectIn, CHILD_FRAME);
+    mImage_Element = childOf<pf::Image>(objectIn, CHILD_ELEMENT);
+    mImage_CantTake = childOf<pf::Image>(objectIn, CHILD_CANTTAKE);
+    for (int i = 0; i < 3; i++)
+        mText_StatArray_Attack[i] = childOf<pf::Label>(objectIn, CHILD_STAT[i]);
+    if (!mImage_ColorBackground || !mGameObject_FrontOfCard || !mImage_Artwork)
+        cUtil::log(cTextCol::red("ERROR - card view " + objectIn->name() + " lacks its background, face or artwork"));
+    if (windowIn) mButton = windowIn->button_CreateFromUIImageTransform(objectIn, nullptr, -1, cWindow::AUDIOTYPE_NONE);
+    if (mImage_CantTake && mImage_CantTake->object()) mImage_CantTake->object()->setActive(false);
+}
+
+void cCard_GameObject::setShown(bool valIn) {
+    if (mGameObject) mGameObject->setActive(valIn);
+}
+
+bool cCard_GameObject::isShown() const {
+    return mGameObject && mGameObject->activeSelf();
+}
+
+void cCard_GameObject::flash() {
+    if (mCanvasFader && mGameObject && mGameObject->activeInHierarchy()) mCanvasFader->requestFade();
+}
+
+void cCard_GameObject::syncToCard_FromCardPicker(int cardObjectIndexInContainerArrayIn, bool useHighContrastFrames,
+                                                 bool showCrossCantSelect) {
+    const cWindow_CardSelection* w = cWindow_CardSelection::mSpecificClassInstance;
+    syncFace(cardObjectIndexInContainerArrayIn, useHighContrastFrames, showCrossCantSelect,
+             w ? w->mLinkedCardPlayer : nullptr);
+}
+
+void cCard_GameObject::syncToCard_OnTable() {
+    syncFace(mIndexInDeckContainer, false, mIsNotTakeable, mBelongsToPlayer);
+}
+
+void cCard_GameObject::syncFace(int backgroundIndexIn, bool useHighContrastFrames, bool showCross,
+                                const cCardGamePlayer* tintOf) {
+    if (!mGameObject) return;
+    if (!mCardData) {
+        mGameObject->setActive(false);
+        return;
+    }
+    mGameObject->setActive(true);
+    for (int i = 0; i < 3; i++)
+        if (mText_StatArray_Attack[i]) mText_StatArray_Attack[i]->setText(std::to_string(mCardData->mStat[i]));
+    const cColor& tint = tintOf && tintOf != &cCardGameManager::mPlayer1 ? cColor::mColor_CardGame_BelongToPlayer2
+                                                                         : cColor::mColor_CardGame_BelongToPlayer1;
+    if (mImage_ColorBackground) {
+        const int n = static_cast<int>(std::size(BACKGROUND_SHADES));
+        const int at = ((backgroundIndexIn % n) + n) % n;
+        mImage_ColorBackground->setColor(multiply(BACKGROUND_SHADES[at], to32(tint)));
+    }
+    if (mGameObject_FrontOfCard) mGameObject_FrontOfCard->setActive(true);
+    if (mImage_Frame) {
+        const int r = mCardData->mBaseRarity;
+        const bool known = r >= 0 && r < 3;
+        if (known) mImage_Frame->setColor(useHighContrastFrames ? FRAME_COLOURS_HIGHCONTRAST[r] : FRAME_COLOURS[r]);
+        if (mImage_Frame->object()) mImage_Frame->object()->setActive(known);
+    }
+    if (mImage_Artwork) {
+        pf::Sprite* art = mCardData->getSprite_Artwork();
+        mImage_Artwork->setSprite(art);
+        // Without its picture the card still reads by its numbers and name.
+        mImage_Artwork->setColor(art ? pf::Color32{255, 255, 255, 255} : pf::Color32{90, 80, 100, 255});
+    }
+    if (mImage_Element) {
+        const pf::Color32 c = elementColour(mCardData);
+        mImage_Element->setColor(c);
+        if (mImage_Element->object()) mImage_Element->object()->setActive(c.a > 0);
+    }
+    if (mImage_CantTake && mImage_CantTake->object()) mImage_CantTake->object()->setActive(showCross);
+}
+
+void cCard_GameObject::syncAsHidden() {
+    if (!mGameObject) return;
+    mGameObject->setActive(true);
+    if (mGameObject_FrontOfCard) mGameObject_FrontOfCard->setActive(false);
+    if (mImage_Frame && mImage_Frame->object()) mImage_Frame->object()->setActive(false);
+    if (mImage_ColorBackground) mImage_ColorBackground->setColor(BACK_OF_CARD);
+    if (mImage_CantTake && mImage_CantTake->object()) mImage_CantTake->object()->setActive(false);
+}

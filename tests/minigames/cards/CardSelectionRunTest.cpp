@@ -1,0 +1,276 @@
+// The card selection window in the running game: the collection opened as the player menu opens it, and a deck
+// built in it at the start of a match against a character.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../platform/TempFolder.h"
+#include "app/cCore.h"
+#include "entities/cCharacterData.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "menus/cWindow_Literature.h"
+#include "minigames/cards/DBCard.h"
+#include "minigames/cards/cCardDeck_GameObject.h"
+#include "minigames/cards/cCardGameManager.h"
+#include "minigames/cards/cCardInventory_CharacterUnique.h"
+#include "minigames/cards/cCardInventory_Player.h"
+#include "minigames/cards/cWindow_CardGame.h"
+#include "minigames/cards/cWindow_CardSelection.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "rules/cGameChanger.h"
+#include "support/GameRun.h"
+#include "ui/cClickInfo.h"
+#include "ui/cGUIButton.h"
+
+namespace {
+
+constexpr int SHIFT = testsupport::NEW_GAME_SHIFT;
+using W = cWindow_CardSelection;
+using M = cCardGameManager;
+
+// Twelve families in their normal row, the second also shiny, the third framed twice.
+void giveCards(cPlayer* p) {
+    cCardInventory_Player* col = p->mCurrentlyControllingEntity->mPlayerData->mCardInventory.get();
+    for (int k = 0; k < 12; k++)
+        cGameChanger::cardGame_GiveCard(col, DBCard::getSafe(3 * k));
+    cGameChanger::cardGame_GiveCard(col, DBCard::getSafe(3 * 1 + 2));
+    cGameChanger::cardGame_GiveCard(col, DBCard::getSafe(3 * 2 + 1));
+    cGameChanger::cardGame_GiveCard(col, DBCard::getSafe(3 * 2 + 1));
+}
+
+cClickInfo* rightClick(cClickInfo& c) {
+    return c.setAsMouse_RightClick({});
+}
+
+} // namespace
+
+// From the player menu's rule the collection opens critical: the owned families show their best tier, the rest
+// the back of a card; a left click shows a card in the info panel with its tiers.
+TEST(CardSelectionRun, TheCollectionShowsOwnedFamiliesAndTheInfoPanel) {
+    TempFolder dir;
+    const std::string shotFile = testsupport::runShotPath("card_collection.png");
+    std::filesystem::remove(shotFile);
+    bool opened = false, critical = false, menuOnly = false, infoShown = false;
+    cCardData* firstShown = nullptr;
+    cCardData* secondShown = nullptr;
+    bool unknownHidden = false;
+    std::string name;
+    const testsupport::GameRun game{
+        dir / "data", testsupport::newGame_ThenInGame(""), 420 + SHIFT, shotFile, 400 + SHIFT, 150.5f, 210.5f};
+    const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
+        const int64_t f = frameIn - SHIFT;
+        cPlayer* p = cPlayer::getMainPlayer();
+        W* w = W::mSpecificClassInstance;
+        if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w) return;
+        if (f == 300) {
+            giveCards(p);
+            cGameChanger::cardGame_ShowCardMenuFromPlayerMenu(p);
+        }
+        if (f == 340 && w->mIsActive) {
+            opened = true;
+            critical = w->mWindowType == cWindow::WINDOWTYPE_CRITICAL;
+            menuOnly = w->mLinkedCardPlayer == nullptr && !w->deckPicker_IsShown() && w->cardPicker_IsShown();
+            firstShown = w->mCardPicker_CardContainer[0].mCardData;
+            secondShown = w->mCardPicker_CardContainer[1].mCardData;
+            unknownHidden = !w->mCardPicker_CardContainer[12].mGameObject_FrontOfCard->activeSelf();
+            cClickInfo click(p);
+            cGUIButton* b = w->mCardPicker_CardContainer[1].mButton;
+            w->button_HandleClick(b, click.setAsMouse_LeftClick(b->screenPosition()));
+        }
+        if (f == 399 && w->mIsActive) {
+            infoShown = w->mCardPicker_CardInfo_Rarity_Next_Button->isActive();
+            name = w->mCardPicker_CardInfo_CardName->text();
+        }
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(critical);
+    EXPECT_TRUE(menuOnly);
+    EXPECT_EQ(firstShown, DBCard::getSafe(0));
+    EXPECT_EQ(secondShown, DBCard::getSafe(5)) << "the shiny copy is the family's best";
+    EXPECT_TRUE(unknownHidden);
+    EXPECT_TRUE(infoShown) << "two tiers owned: the rarity buttons show";
+    EXPECT_EQ(name, DBCard::getSafe(5)->getName());
+    EXPECT_TRUE(std::filesystem::exists(shotFile));
+}
+
+// A match against a character: once black, the window opens for the player (after the rules book of a first
+// match), four cards are sent to the deck by right click, then a preset saves them; pick-at-random completes the
+// deck and the match moves on to the turn decider.
+TEST(CardSelectionRun, AMatchOpensTheWindowAndTheDeckIsBuiltInIt) {
+    TempFolder dir;
+    const std::string shotFile = testsupport::runShotPath("card_deck_half_built.png");
+    std::filesystem::remove(shotFile);
+    cCharacterData rival{"Rival"};
+    bool opened = false, bookShown = false;
+    int pickedAtShot = -1, presetCards = -1, finalPicked = -1, lastState = -1;
+    bool closedAfter = false;
+    const testsupport::GameRun game{
+        dir / "data", testsupport::newGame_ThenInGame(""), 900 + SHIFT, shotFile, 542 + SHIFT, 150.5f, 210.5f};
+    const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
+        const int64_t f = frameIn - SHIFT;
+        cPlayer* p = cPlayer::getMainPlayer();
+        W* w = W::mSpecificClassInstance;
+        if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w) return;
+        if (f == 300) {
+            giveCards(p);
+            rival.mCardInventory_Owned = std::make_unique<cCardInventory_CharacterUnique>(
+                &rival, 1, std::vector<cCardData*>{DBCard::getSafe(30), DBCard::getSafe(33)});
+            rival.mCardInventory = rival.mCardInventory_Owned.get();
+            cGameChanger::cardGame_Request(p, &rival);
+        }
+        cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance;
+        if (book && book->mIsActive && !bookShown && w->mIsActive) {
+            bookShown = true;
+            book->setActive(false, true);
+        }
+        if (w->mIsActive && w->mLinkedCardPlayer && !opened) opened = true;
+        cCardDeck_GameObject* d = M::mPlayer1.mDeck;
+        if (opened && d && f >= 500 && f < 540 && f % 10 == 0 && w->mIsActive) {
+            cClickInfo click(p);
+            cCard_GameObject& v = w->mCardPicker_CardContainer[static_cast<size_t>((f - 500) / 10)];
+            w->button_HandleClick(v.mButton, rightClick(click));
+        }
+        if (f == 545 && w->mIsActive) {
+            w->button_HandleMenuButtonClicked(W::MENUPANEL_BUTTONID_PICKDECK);
+            w->button_HandleDeckPresetButtonClicked(0);
+        }
+        if (f == 560 && d) {
+            pickedAtShot = d->mPickingCards_TotalPicked;
+            cCardInventory_Player* col = p->mCurrentlyControllingEntity->mPlayerData->mCardInventory.get();
+            presetCards = col->mDeckPreset[0].mHasData ? col->mDeckPreset[0].mCardsInDeck : 0;
+        }
+        if (f == 600 && w->mIsActive) w->button_HandleMenuButtonClicked(W::MENUPANEL_BUTTONID_RANDOMISE);
+        if (f == 800 && d) {
+            finalPicked = d->mPickingCards_TotalPicked;
+            lastState = M::mState_Current;
+            closedAfter = !w->mIsActive;
+        }
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(opened) << "the match never opened the selection window";
+    EXPECT_TRUE(bookShown) << "a first match shows the rules book";
+    EXPECT_EQ(pickedAtShot, 4);
+    EXPECT_EQ(presetCards, 4);
+    EXPECT_EQ(finalPicked, 9);
+    EXPECT_GE(lastState, M::STATE_DECIDE_WHO_GOES_FIRST);
+    EXPECT_TRUE(closedAfter);
+    EXPECT_TRUE(std::filesystem::exists(shotFile));
+}
+
+// A whole match on the drawn table: the deck picked at random, every human turn a card clicked and then the first
+// slot with room, the computer answering, until the board is full; the winner takes a card, the rematch prompt is
+// left and the match fades back to the world with the game counted.
+TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
+    TempFolder dir;
+    const std::string shotFile = testsupport::runShotPath("card_match_takeacard.png");
+    std::filesystem::remove(shotFile);
+    cCharacterData rival{"Rival"};
+    int maxOnBoard = 0, played = -1, lastState = -1, onBoardMidMatch = -1;
+    int64_t fullAt = -1;
+    bool decided = false;
+    bool tableShown = false, sawEnd = false, sawTake = false, sawRematch = false, backInWorld = false;
+    // The seeded match is the computer's: its choice of the player's card shows in the prompt.
+    const int shotFrame = 4260;
+    const int midMatch = 1500;
+    testsupport::GameRun game{
+        dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, shotFile, shotFrame + SHIFT, 150.5f, 210.5f};
+    game.seed = 7;
+    const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
+        const int64_t f = frameIn - SHIFT;
+        cPlayer* p = cPlayer::getMainPlayer();
+        W* w = W::mSpecificClassInstance;
+        cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
+        if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w || !table) return;
+        if (f == 300) {
+            giveCards(p);
+            rival.mCardInventory_Owned = std::make_unique<cCardInventory_CharacterUnique>(
+                &rival, 1, std::vector<cCardData*>{DBCard::getSafe(30), DBCard::getSafe(33)});
+            rival.mCardInventory = rival.mCardInventory_Owned.get();
+            cGameChanger::cardGame_Request(p, &rival);
+        }
+        if (f < 300) return;
+        if (cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance; book && book->mIsActive)
+            book->setActive(false, true);
+        if (w->mIsActive && w->mLinkedCardPlayer) w->button_HandleMenuButtonClicked(W::MENUPANEL_BUTTONID_RANDOMISE);
+        tableShown |= table->mIsActive && table->mDeck_Player1.mCards[0].mGameObject &&
+                      table->mDeck_Player1.mCards[0].mGameObject->activeInHierarchy();
+        int onBoard = 0;
+        for (const cCardSlot_GameObject& s : table->mCardSlots)
+            onBoard += s.mCardsOnSlot_Total;
+        maxOnBoard = std::max(maxOnBoard, onBoard);
+        if (onBoard == 18 && fullAt < 0) fullAt = f;
+        if (f == midMatch) onBoardMidMatch = onBoard;
+        cClickInfo click(p);
+        cCardGamePlayer& me = M::mPlayer1;
+        if (M::mState_Current == M::STATE_PLAY_GAME && M::mCurrentGame_CurrentTurnPlayer == &me && f % 20 == 0) {
+            if (me.mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD) {
+                if (cCard_GameObject* c = me.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK))
+                    table->button_HandleClick(c->mButton, click.setAsMouse_LeftClick(c->mButton->screenPosition()));
+            } else if (me.mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD) {
+                // Onto the rival's stack when one has room, for the battle; else the first slot with room.
+                size_t at = table->mCardSlots.size();
+                for (size_t i = 0; i < table->mCardSlots.size(); i++) {
+                    const cCardSlot_GameObject& s = table->mCardSlots[i];
+                    if (s.isFull()) continue;
+                    if (at == table->mCardSlots.size()) at = i;
+                    if (s.getTopCard() && s.getTopCard()->mBelongsToPlayer != &me) {
+                        at = i;
+                        break;
+                    }
+                }
+                if (at < table->mCardSlots.size()) {
+                    cGUIButton* b = table->mCardSlot_Button[at];
+                    table->button_HandleClick(b, click.setAsMouse_LeftClick(b->screenPosition()));
+                }
+            }
+        }
+        sawEnd |= M::mState_Current == M::STATE_END_OF_GAME;
+        const bool taking = M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT ||
+                            M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM;
+        sawTake |= taking;
+        if (M::mState_Current == M::STATE_END_OF_GAME) {
+            decided = M::mPlayer1.mScore != M::mPlayer2.mScore;
+        }
+        if (M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT && f % 20 == 0) {
+            if (M::mCurrentGame_Winner == &me)
+                for (cCard_GameObject& c : M::mPlayer2.mDeck->mCards)
+                    if (c.mState_Current == cCard_GameObject::STATE_INDECK && !c.mIsNotTakeable) {
+                        table->button_HandleClick(c.mButton, click.setAsMouse_LeftClick(c.mButton->screenPosition()));
+                        break;
+                    }
+        }
+        if (M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM && M::mCurrentGame_Winner == &me &&
+            f % 20 == 10 && table->mTakeACard_Button_Confirm->isActive())
+            table->button_HandleClick(table->mTakeACard_Button_Confirm, click.setAsMouse_LeftClick({}));
+        if (M::mState_Current == M::STATE_REMATCH_PROMPT && table->mRematch_Button_Cancel->isActive() &&
+            !M::mIsClosing) {
+            sawRematch = true;
+            table->button_HandleClick(table->mRematch_Button_Cancel, click.setAsMouse_LeftClick({}));
+        }
+        if (sawRematch && M::mState_Current == M::STATE_INACTIVE && !table->mIsActive) {
+            backInWorld = true;
+            played = p->mCurrentlyControllingEntity->mPlayerData->mCardInventory->mStat_NumberOfGamesPlayed;
+        }
+        lastState = M::mState_Current;
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(tableShown) << "the table never drew the player's deck";
+    EXPECT_EQ(maxOnBoard, 18) << "the board filled";
+    EXPECT_GT(onBoardMidMatch, 0);
+    EXPECT_TRUE(decided) << "the seeded match is won, not drawn";
+    EXPECT_TRUE(sawEnd);
+    EXPECT_EQ(sawTake, decided) << "a decided match, and only that, lets the winner take a card";
+    EXPECT_TRUE(sawRematch);
+    EXPECT_TRUE(backInWorld) << "last state " << lastState << ", board full at frame " << fullAt;
+    EXPECT_EQ(played, 1);
+    EXPECT_TRUE(std::filesystem::exists(shotFile));
+}
