@@ -1,4 +1,4 @@
-#include "story/scripts/cDia__MQ_KingLorwyck.h"
+#include "story/scripts/MainQuest/cDia__MQ_KingLorwyck.h"
 
 void cDia__MQ_KingLorwyck::diaConstruct_Entry() {
     // LATER(story/scripts): the king's own tree; a stand-in audience until then, which sends the player away with

@@ -1,4 +1,4 @@
-#include "story/scripts/cDia__MQ_SireOfDeath.h"
+#include "story/scripts/MainQuest/cDia__MQ_SireOfDeath.h"
 
 void cDia__MQ_SireOfDeath::diaConstruct_Entry() {
     // LATER(story/scripts): this character's dialogue tree.

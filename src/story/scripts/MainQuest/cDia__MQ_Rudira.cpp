@@ -1,4 +1,4 @@
-#include "story/scripts/cDia__MQ_Rudira.h"
+#include "story/scripts/MainQuest/cDia__MQ_Rudira.h"
 
 void cDia__MQ_Rudira::diaConstruct_Entry() {
     // LATER(story/scripts): this character's dialogue tree.
