@@ -2,6 +2,8 @@
 // revived, the send-offs that move the quest, their gifts at once and their stages at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/DBCharacterBH.h"
 #include "content/DBCutsceneBH.h"
 #include "content/DBDialogueBH.h"
@@ -149,6 +151,77 @@ TEST(MainQuestScripts, EsteleneWaitsForTheQuestAndHerSendOffSetsStageOne) {
             << k.answer;
         EXPECT_EQ(walk.events(), (Names{k.event}));
         EXPECT_TRUE(w.questAt(DBQuestBH::rMainQuest, 1)) << k.answer;
+    }
+}
+
+TEST(MainQuestScripts, RasirthsBriefingSetsStageTwoFromZeroOrOneAndStageOneIsNeverSet) {
+    testsupport::ScriptWorld w;
+    cCharacterData* c = w.character(DBCharacterBH::rElmson_Rasirth, "Rasirth", DBDialogueBH::rElmson_Rasirth);
+    const Names briefing = walk_Join({walk_Run("Rasirth.Start", 1, 2),
+                                      {"Rasirth.Start.Player.1"},
+                                      walk_Run("Rasirth.Start", 3, 14),
+                                      {"Rasirth.Start.Player.2"},
+                                      walk_Run("Rasirth.Start", 15, 18),
+                                      {"Rasirth.Start.Player.3"},
+                                      walk_Run("Rasirth.Start", 19, 26),
+                                      {"Rasirth.Start.Player.4"}});
+    expectStages(w, c,
+                 {{-1, {}},
+                  {2, walk_Run("Rasirth.Stage2", 1, 4)},
+                  {3, walk_Run("Rasirth.Stage3", 1, 3)},
+                  {4, walk_Run("Rasirth.Stage4", 1, 4)},
+                  {5, walk_Run("Rasirth.Stage5", 1, 5)},
+                  {6, walk_Run("Rasirth.Stage6", 1, 3)},
+                  {7, walk_Run("Rasirth.Stage7", 1, 3)},
+                  {8, walk_Run("Rasirth.Stage8", 1, 2)},
+                  {9, {}},
+                  {10, walk_Run("Rasirth.Stage10", 1, 3)}},
+                 walk_Run("Rasirth.Revived", 1, 2));
+    for (int from : {0, 1}) {
+        w.quest(DBQuestBH::rMainQuest, from);
+        w.items(DBItemBH::rHealth_M, 0);
+        const testsupport::Walk walk = w.talk(c);
+        EXPECT_EQ(walk.names(), briefing) << "from stage " << from;
+        EXPECT_TRUE(w.questAt(DBQuestBH::rMainQuest, 2)) << "from stage " << from;
+        // Stage 2's supplies, once.
+        EXPECT_EQ(w.held(DBItemBH::rHealth_M), 30) << "from stage " << from;
+        EXPECT_EQ(w.talk(c).names(), walk_Run("Rasirth.Stage2", 1, 4));
+        EXPECT_EQ(w.held(DBItemBH::rHealth_M), 30) << "from stage " << from;
+    }
+    // From stage 0 the quest skips stage 1: Estelene shows her stage-2 lines and stage 1 stays unset.
+    w.quest(DBQuestBH::rMainQuest, 0);
+    w.talk(c);
+    EXPECT_EQ(DBQuestBH::rMainQuest->findChild(1)->mState, 0);
+    cCharacterData* estelene = w.character(DBCharacterBH::rFirlun_Estelene, "Estelene", DBDialogueBH::rMQ_Estelene);
+    EXPECT_EQ(w.talk(estelene).names().front(), "Estelene.Stage2.1");
+}
+
+TEST(MainQuestScripts, SenrilhsBriefingSetsStageThreeFromAnyStageUpToTwo) {
+    testsupport::ScriptWorld w;
+    cCharacterData* c = w.character(DBCharacterBH::rRhunden_Senrilh, "Senrilh", DBDialogueBH::rRhunden_Senrilh);
+    const Names briefing = walk_Join({walk_Run("Senrilh.Start", 1, 4),
+                                      walk_Run("Senrilh.Start.Player", 1, 3),
+                                      walk_Run("Senrilh.Start", 5, 16),
+                                      {"Senrilh.Start.Player.4"},
+                                      walk_Run("Senrilh.Start", 17, 18)});
+    expectStages(w, c,
+                 {{-1, {}},
+                  {3, walk_Join({walk_Run("Senrilh.Stage3", 1, 3), {"Senrilh.Start.Player.4"}})},
+                  {4, walk_Run("Senrilh.Stage4", 1, 6)},
+                  {5, walk_Run("Senrilh.Stage5", 1, 5)},
+                  {6, walk_Run("Senrilh.Stage6", 1, 3)},
+                  {7, walk_Run("Senrilh.Stage7", 1, 3)},
+                  {8, walk_Run("Senrilh.Stage8", 1, 2)},
+                  {9, {}},
+                  {10, walk_Run("Senrilh.Stage10", 1, 4)}},
+                 walk_Run("Senrilh.Revived", 1, 2));
+    for (int from : {0, 1, 2}) {
+        w.quest(DBQuestBH::rMainQuest, from);
+        const testsupport::Walk walk = w.talk(c);
+        EXPECT_EQ(walk.names(), briefing) << "from stage " << from;
+        // Two pauses without a wait split the briefing.
+        EXPECT_EQ(std::count_if(walk.nodes.begin(), walk.nodes.end(), [](auto& n) { return n.kind == "hide"; }), 2);
+        EXPECT_TRUE(w.questAt(DBQuestBH::rMainQuest, 3)) << "from stage " << from;
     }
 }
 
