@@ -75,6 +75,8 @@ struct WalkNode {
 };
 
 struct Walk {
+    // The script that played (the ghosts' script where the ghost state routed the talk there).
+    cDia* script = nullptr;
     std::vector<WalkNode> nodes;
     // The actions the end of the conversation ran, by index, in order (children are not listed).
     std::vector<int> actionsRun;
@@ -275,6 +277,11 @@ public:
         return run([&] { cGameChanger::dialogue_ReqestFromInteraction(seat, c, nullptr); }, std::move(answersIn),
                    frameLimitIn);
     }
+    // As the card-challenge interaction does: the generic card script with the character as the opponent.
+    Walk challenge(cCharacterData* c, std::vector<std::string> answersIn = {}, int frameLimitIn = 30000) {
+        return run([&] { cGameChanger::dialogue_ReqestFromInteraction(seat, c, DBDialogueBH::rCardGame); },
+                   std::move(answersIn), frameLimitIn);
+    }
     // That script, with that character as the one talked to (none for a service).
     Walk talkWith(cDia* script, cCharacterData* c, std::vector<std::string> answersIn = {}, int frameLimitIn = 30000) {
         return run([&] { cDialogueManager::dia_Request(script, seat, c); }, std::move(answersIn), frameLimitIn);
@@ -405,6 +412,7 @@ private:
             mAnswering = true;
             cDialogueManager::choice_Process(slot);
         }
+        walk.script = script;
         // What the end ran: the played script's queue is kept until its next start.
         if (script)
             for (int32_t i = 0; i < script->mActionsToProcess_Total; i++)

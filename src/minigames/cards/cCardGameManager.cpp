@@ -25,6 +25,7 @@
 #include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cGameChanger.h"
+#include "story/cDia.h"
 #include "text/cLanguage.h"
 #include "ui/hud/cWindow_BigBlack.h"
 #include "ui/hud/cWindow_Minimap.h"
@@ -641,6 +642,12 @@ void cCardGameManager::request_Quit_Fulfil() {
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_PLAYINGCARDGAME, false);
     cMapPresenter::hidden_SetHidden(false);
     if (cWindow_BigBlack* b = cWindow_BigBlack::mSpecificClassInstance) b->setActive(false, true);
+    // A character whose script wants a word after the match (a reward for being beaten) speaks at once, as if
+    // the player who asked for the match had talked to it.
+    cCharacterData* opponent = mCharacterData_ThatRequestOriginallyCameFrom;
+    if (wasActive && opponent && mPlayer_ThatRequestOriginallyCameFrom && opponent->mDialogue &&
+        opponent->mDialogue->autoOpenDialogueAfterCardGameFinished())
+        cGameChanger::dialogue_ReqestFromInteraction(mPlayer_ThatRequestOriginallyCameFrom, opponent, nullptr);
     if (cWindow_Minimap* m = cWindow_Minimap::mSpecificClassInstance) m->sync(true, false);
     // The map's music (or a place's) comes back only after a match.
     if (wasActive) cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();
