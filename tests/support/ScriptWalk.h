@@ -126,10 +126,13 @@ inline std::vector<std::string> walk_Join(std::initializer_list<std::vector<std:
     return out;
 }
 
-// The name of a shown text: an exact text of the table, or a text whose fixed parts around its fields {..} match.
+// The name of a shown text: an exact text of the table, or else the text whose fixed parts around its fields
+// {..} match it with the most fixed characters (a short pattern such as "{game}?" fits many lines).
 inline std::string walk_NameOfText(const std::string& textIn) {
     for (const auto& [name, text] : cLanguageDia::all())
         if (text == textIn) return name;
+    std::string best;
+    size_t bestFixed = 0;
     for (const auto& [name, text] : cLanguageDia::all()) {
         if (text.find('{') == std::string::npos) continue;
         std::vector<std::string> parts{""};
@@ -142,6 +145,10 @@ inline std::string walk_NameOfText(const std::string& textIn) {
                 parts.back() += text[i];
             }
         }
+        size_t fixed = 0;
+        for (const std::string& p : parts)
+            fixed += p.size();
+        if (fixed <= bestFixed) continue;
         if (textIn.compare(0, parts.front().size(), parts.front()) != 0) continue;
         const std::string& last = parts.back();
         if (textIn.size() < last.size() || textIn.compare(textIn.size() - last.size(), last.size(), last) != 0)
@@ -153,9 +160,12 @@ inline std::string walk_NameOfText(const std::string& textIn) {
             ok = found != std::string::npos;
             at = ok ? found + parts[p].size() : at;
         }
-        if (ok && at <= textIn.size() - last.size()) return name;
+        if (ok && at <= textIn.size() - last.size()) {
+            best = name;
+            bestFixed = fixed;
+        }
     }
-    return {};
+    return best;
 }
 
 class ScriptWorld {
