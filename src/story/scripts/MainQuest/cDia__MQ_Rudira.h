@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 5, spoken by rRudira.
+// Rudira, met before his fight; a second talk is short, and both end in the fight's start.
 class cDia__MQ_Rudira : public cDia {
 public:
     void diaConstruct_Entry() override;
