@@ -16,7 +16,7 @@ void cLanguageDia::init_Services() {
         {"CardGeneric.Offer.Paid.1", "给, 这是一些入门牌。"},
         {"CardGeneric.Offer.Paid.2", "有了这些你就能开始了。"},
         {"CardGeneric.Offer.Free.1", "看来你的 {currency} 不够啊。"},
-        {"CardGeneric.Offer.Free.2", "嗯……"},
+        {"CardGeneric.Offer.Free.2", "这个嘛……"},
         {"CardGeneric.Offer.Free.3", "算了, 这些牌你就拿去吧。"},
         {"CardGeneric.Offer.Thanks", "谢谢!"},
         {"CardGeneric.Offer.Play", "现在, 我们来玩一局吧!"},
