@@ -1,4 +1,6 @@
-// The main quest in the running game: the king's audience is opened by the interact key beside him and read to
+// The main quest in the running game: Ghenril's send-off gives its gold and starts the quest when the
+// talk ends; a card challenge on him (a deck holder of Ashwick) with no cards sells the starter cards and opens
+// the table with them; the king's audience is opened by the interact key beside him and read to
 // its end, answering that the player cannot be the hero; its sent-away event gives its package in one box while
 // the quest moves to stage 4 and the north gate's switch turns. Screenshots of the audience's question and the
 // package box are left for a person to look at.
@@ -11,13 +13,17 @@
 
 #include "../../platform/TempFolder.h"
 #include "app/cCore.h"
+#include "content/DBCharacterBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBSwitchBH.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
+#include "minigames/cards/cCardGameManager.h"
+#include "minigames/cards/cCardInventory_Player.h"
 #include "platform/Renderer.h"
 #include "story/DBSwitch.h"
 #include "story/cDia.h"
@@ -46,6 +52,61 @@ int runGame(float x, float y, int frames, const std::string& inputs,
     });
 }
 
+TEST(MainQuestRun, GhenrilsSendOffAnsweredAtOnceGivesItsGoldAndStartsTheQuest) {
+    // Below Ghenril (389, 607): E opens his talk; the reader answers that the player goes at once.
+    const std::string inputs = "400 key down E\n404 key up E\n";
+    const std::string confident(cLanguageDia::get("Ghenril.Start.AnswerA"));
+    int64_t lastStep = 0, goldBefore = -1, gold = -1, choiceSeen = -1;
+    bool talked = false, shot = false, started = false;
+    const int rc = runGame(389.5f, 608.3f, 2600, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
+        const int64_t now = e->mInventory->getQuantity(DBItemBH::rGold);
+        if (f == 390) goldBefore = now;
+        talked = talked || cDialogueManager::isActive();
+        // The question stays up a moment for its picture before the reader answers.
+        if (!shot && cDialogueManager::mChoice_IsActive) {
+            if (choiceSeen < 0) choiceSeen = f;
+            if (f < choiceSeen + 40) return;
+            pf::Renderer::saveScreenshot(testsupport::runShotPath("ghenril_sendoff_choice.png"));
+            shot = true;
+        }
+        if (f > 410) testsupport::dialogue_StepTowardAnswer(f, lastStep, confident, 12);
+        gold = now;
+        started = cDia::questCheck(DBQuestBH::rMainQuest, 0);
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(talked) << "the interact press below Ghenril opened no dialogue";
+    EXPECT_TRUE(shot) << "the send-off never reached its question";
+    // The gift comes with the send-off's last event and the quest with the end of the talk right after it (the
+    // headless tables tell the two apart); here both are in place, once.
+    EXPECT_TRUE(started);
+    EXPECT_EQ(gold - goldBefore, 350);
+}
+
+TEST(MainQuestRun, AChallengeWithNoCardsSellsTheStarterCardsAndTheTableOpensWithThem) {
+    // Below Ghenril, who holds a deck: F challenges him; the reader accepts the offer.
+    const std::string inputs = "400 key down F\n404 key up F\n";
+    const std::string accept(cLanguageDia::get("CardGeneric.Offer.Accept"));
+    int64_t lastStep = 0;
+    int cardsBefore = -1, cardsAtTable = -1;
+    bool talked = false, tableOpened = false;
+    const int rc = runGame(389.5f, 608.3f, 1500, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
+        const cCardInventory_Player* c = e->mPlayerData->mCardInventory.get();
+        const int cards = c->getTotalCards_UpTo(1000);
+        if (f == 390) cardsBefore = cards;
+        talked = talked || cDialogueManager::isActive();
+        if (f > 410) testsupport::dialogue_StepTowardAnswer(f, lastStep, accept, 12);
+        if (!tableOpened && cCardGameManager::mState_Current >= cCardGameManager::STATE_SHOWGAMELOGO) {
+            tableOpened = true;
+            cardsAtTable = cards;
+        }
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(talked) << "the challenge key below Ghenril opened no dialogue";
+    EXPECT_EQ(cardsBefore, 0);
+    EXPECT_TRUE(tableOpened) << "the card table never opened";
+    EXPECT_EQ(cardsAtTable, 13);
+}
+
 TEST(MainQuestRun, TheKingsAudienceReadToItsEndSendsThePlayerNorthWithTheReservedPackage) {
     // Beside the king (450, 270): E opens his audience; the reader then clicks on and answers the question.
     const std::string inputs = "400 key down E\n404 key up E\n";
@@ -56,6 +117,7 @@ TEST(MainQuestRun, TheKingsAudienceReadToItsEndSendsThePlayerNorthWithTheReserve
     const cWindow_Message_Entry* lastGift = nullptr;
     int itemsInTheBox = 0;
     bool talked = false, questionShot = false, giftShot = false, atFourBefore = true, gateBefore = true;
+    int64_t choiceSeen = -1;
     int64_t firstGiftFrame = -1, beans = -1, potions = -1;
     bool atFourAfter = false, gateAfter = false;
     const int rc = runGame(450.5f, 271.3f, 4600, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
@@ -64,7 +126,9 @@ TEST(MainQuestRun, TheKingsAudienceReadToItsEndSendsThePlayerNorthWithTheReserve
             gateBefore = DBSwitch::hasBeenActivatedSafe(DBSwitchBH::SWITCH_LORWYCK_NORTHGATE);
         }
         talked = talked || cDialogueManager::isActive();
-        if (!questionShot && cDialogueManager::mChoice_IsActive && lastStep > 0 && f > lastStep + 40) {
+        if (!questionShot && cDialogueManager::mChoice_IsActive) {
+            if (choiceSeen < 0) choiceSeen = f;
+            if (f < choiceSeen + 40) return;
             pf::Renderer::saveScreenshot(testsupport::runShotPath("king_audience_question.png"));
             questionShot = true;
         }
