@@ -161,6 +161,8 @@ bool cDialogueManager::dia_SetCurrent(cDia* diaIn) {
 
 void cDialogueManager::markPlayed(cDiaNode* nodeIn) {
     if (!mDia_Current) return;
+    // Every node the reader passes, for the script walkers (cDia::mDiaNode_CurrentPlaying is the node).
+    if (cStepTrace::isListening()) cStepTrace::step("dianode:played");
     mDia_Current->mHasFinishedWithCurrentNode = true;
     if (nodeIn && nodeIn->mAction)
         mDia_Current->actionsToProcess_AddQueued_DONTUSETHISFROMDIALOGUECONSTRUCT(nodeIn->mAction);

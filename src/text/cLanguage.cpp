@@ -4,6 +4,7 @@
 
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
+#include "text/cLanguageDia.h"
 
 namespace {
 using C = cTextCol;
@@ -24,6 +25,7 @@ void cLanguage::init() {
     BLOODSPAWNNAME = "血池";
     // The continent and card-game records are read by the card texts below.
     init_Records();
+    cLanguageDia::init();
 
     BLOODSPAWNNAME_DARK = C::redDark("黑暗血池");
     STAT_HP_SHORT = C::green("生命值");

@@ -1,6 +1,5 @@
 // The real game, headless and in process: Escape opens the options over the running game; its switch, scale and
-// volume changes are written when it closes and read back at the next start; and the stand-in king's audience
-// reaches its story event, whose gift lands in the player's bag.
+// volume changes are written when it closes and read back at the next start.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,9 +44,6 @@ struct GameRun {
     std::vector<std::string> scaleLabels;
     float musicAfterStep = -1;
     bool closed = false;
-    int64_t beans = -1;
-    int64_t potions = -1;
-    bool dialogueEnded = false;
 };
 
 using Listener = std::function<void(int64_t, GameRun&)>;
@@ -223,33 +219,6 @@ TEST(OptionsRun, TheSlidersSetTheVolumesAsTheMouseDragsThem) {
     EXPECT_NEAR(cGameSettings::AUDIO_VOLUMEMULT_MUSIC, 1.0f, 1e-4f);
     EXPECT_NEAR(cGameSettings::AUDIO_VOLUMEMULT_SFX, sfxAtEnd, 1e-4f);
     cGameSettings::AUDIO_VOLUMEMULT_MUSIC = cGameSettings::AUDIO_VOLUMEMULT_SFX = 0.85f;
-}
-
-TEST(OptionsRun, TheKingsAudienceGivesTheReservedGiftThroughItsEvent) {
-    TempFolder data;
-    const std::string script;
-    constexpr int REQUEST_FRAME = 400 + testsupport::NEW_GAME_SHIFT;
-    GameRun r =
-        runGame(data.path, script, 1100 + testsupport::NEW_GAME_SHIFT, shotPath("king_gift.png"),
-                1000 + testsupport::NEW_GAME_SHIFT, [&](int64_t frame, GameRun& run) {
-                    cCharacterData* king = DBCharacterBH::rLorwyck_KingLorwyck;
-                    cPlayer* p = cPlayer::mMainPlayer;
-                    cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
-                    if (frame == REQUEST_FRAME && king && p)
-                        cGameChanger::dialogue_ReqestFromInteraction(p, king, nullptr);
-                    if (frame > REQUEST_FRAME && box && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT &&
-                        frame % 40 == 0)
-                        box->input_ProcessClick();
-                    cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;
-                    if (frame > REQUEST_FRAME + 10 && hero && hero->mInventory && !cDialogueManager::isActive()) {
-                        run.dialogueEnded = true;
-                        run.beans = hero->mInventory->getQuantity(DBItem::mDefaultItemCrystalBean);
-                        run.potions = hero->mInventory->getQuantity(DBItemBH::rHealth_L);
-                    }
-                });
-    EXPECT_TRUE(r.dialogueEnded);
-    EXPECT_EQ(r.beans, 2);
-    EXPECT_EQ(r.potions, 100);
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "story/scripts/cDia_Rogue_Cook.h"
 #include "story/scripts/cDia_Rogue_OldMan.h"
 #include "story/scripts/cDia__Companion.h"
-#include "story/scripts/cDia__MQ_Rasirth.h"
+#include "story/scripts/MainQuest/cDia__MQ_Rasirth.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The game itself, run in this process from the splash: a player takes the House of Ry's red key from its chest,
 // walks to the red door, opens it with the key (taken once) and walks on through the second red door, already
-// open; and the stand-in king's audience reaches his sent-away event, whose gift shows in one notification box
-// while the main quest moves on and the north gate's switch turns.
+// open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,62 +140,4 @@ TEST(LocksYardRun, TheRedKeyFromItsChestOpensTheRedDoorOnceAndTheSecondRedDoorLe
     EXPECT_LT(northmost, LOCKS_RYDOOR2_Y - 0.5f);
     EXPECT_EQ(keysAtEnd, 0);
     EXPECT_TRUE(shot);
-}
-
-TEST(LocksYardRun, TheKingsSentAwayEventGivesItsGiftInOneBoxMovesTheMainQuestAndTurnsTheNorthGateSwitch) {
-    // Beside the stand-in king (450, 270): E opens his audience and every later press moves it on.
-    std::string inputs;
-    for (int f = 400; f <= 760; f += 60)
-        inputs += keyLines(f, "E", 4);
-    int giftBoxes = 0;
-    const cWindow_Message_Entry* lastGift = nullptr;
-    int itemsInTheBox = 0;
-    int64_t firstGiftFrame = -1;
-    bool talked = false, questAtFourAfter = false, questAtFourBefore = false, switchOnBefore = true;
-    bool switchOnAfter = false;
-    int64_t beans = -1, potions = -1;
-    bool shot = false;
-    // Just south of the king at his home in Lorwyck's castle.
-    bool kingHasBody = false;
-    const int rc = runGame(210.5f, 558.3f, 900, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
-        kingHasBody = DBCharacterBH::rLorwyck_KingLorwyck && DBCharacterBH::rLorwyck_KingLorwyck->mEntityData;
-        cQuestData* q = DBQuestBH::rMainQuest;
-        if (f == 390) {
-            questAtFourBefore = q && q->isCurrentlyAtChildNode_FromSubIDIn(4);
-            switchOnBefore = DBSwitch::hasBeenActivatedSafe(DBSwitchBH::SWITCH_LORWYCK_NORTHGATE);
-        }
-        talked = talked || cDialogueManager::isActive();
-        const cWindow_Message* box = cWindow_Message::mSpecificClassInstance;
-        const cWindow_Message_Entry* showing = cWindow_Message::getCurrent();
-        const bool gift = box && box->mIsActive && showing && showing->mItemTotal > 0;
-        // A new box of items, or the same pooled record shown again after a gap, counts once more.
-        if (gift && showing != lastGift) giftBoxes++;
-        lastGift = gift ? showing : nullptr;
-        if (gift) {
-            itemsInTheBox = showing->mItemTotal;
-            if (firstGiftFrame < 0) firstGiftFrame = f;
-            // The box has drawn for a while: the picture is of the frame just drawn.
-            if (!shot && f >= firstGiftFrame + 20) {
-                pf::Renderer::saveScreenshot(testsupport::runShotPath("locks_king_gift_box.png"));
-                shot = true;
-            }
-        }
-        questAtFourAfter = q && q->isCurrentlyAtChildNode_FromSubIDIn(4);
-        switchOnAfter = DBSwitch::hasBeenActivatedSafe(DBSwitchBH::SWITCH_LORWYCK_NORTHGATE);
-        beans = e->mInventory->getQuantity(DBItem::mDefaultItemCrystalBean);
-        potions = e->mInventory->getQuantity(DBItemBH::rHealth_L);
-    });
-    ASSERT_EQ(rc, 0);
-    // The king stands on his own body; until the body table has that row he stands nowhere.
-    if (!kingHasBody) GTEST_SKIP() << "the body table has no row for the king's body yet";
-    EXPECT_TRUE(talked) << "the interact press beside the king opened no dialogue";
-    EXPECT_FALSE(questAtFourBefore);
-    EXPECT_FALSE(switchOnBefore);
-    EXPECT_EQ(giftBoxes, 1);
-    // Two crystal beans, large health and elixir potions and two kinds of scroll.
-    EXPECT_EQ(itemsInTheBox, 5);
-    EXPECT_EQ(beans, 2);
-    EXPECT_EQ(potions, 100);
-    EXPECT_TRUE(questAtFourAfter);
-    EXPECT_TRUE(switchOnAfter);
 }

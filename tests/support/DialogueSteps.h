@@ -10,11 +10,13 @@ namespace testsupport {
 
 // Moves a running dialogue on as a reader would, from a run's per-frame hook: once the shown line has typed out
 // and a second has passed since the last step, a question is answered with its first answer whose text holds
-// answerIn, and any other line is clicked past. lastStepIn keeps the frame of the last step between calls.
-inline void dialogue_StepTowardAnswer(int64_t frameIn, int64_t& lastStepIn, const std::string& answerIn) {
+// answerIn, and any other line is clicked past. lastStepIn keeps the frame of the last step between calls; a long
+// conversation may read faster, gapFramesIn apart.
+inline void dialogue_StepTowardAnswer(int64_t frameIn, int64_t& lastStepIn, const std::string& answerIn,
+                                      int64_t gapFramesIn = 60) {
     cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
-    if (!box || !cDialogueManager::isActive() || box->mCurrentState != cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT ||
-        frameIn < lastStepIn + 60)
+    if (!box || !cDialogueManager::isActive() ||
+        box->mCurrentState != cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT || frameIn < lastStepIn + gapFramesIn)
         return;
     lastStepIn = frameIn;
     if (!cDialogueManager::mChoice_IsActive) {

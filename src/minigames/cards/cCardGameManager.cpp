@@ -648,6 +648,12 @@ void cCardGameManager::request_Quit_Fulfil() {
         challenger->mDialogue->autoOpenDialogueAfterCardGameFinished())
         cGameChanger::dialogue_ReqestFromInteraction(mPlayer_ThatRequestOriginallyCameFrom, challenger, nullptr);
     if (cWindow_BigBlack* b = cWindow_BigBlack::mSpecificClassInstance) b->setActive(false, true);
+    // A character whose script wants a word after the match (a reward for being beaten) speaks at once, as if
+    // the player who asked for the match had talked to it.
+    cCharacterData* opponent = mCharacterData_ThatRequestOriginallyCameFrom;
+    if (wasActive && opponent && mPlayer_ThatRequestOriginallyCameFrom && opponent->mDialogue &&
+        opponent->mDialogue->autoOpenDialogueAfterCardGameFinished())
+        cGameChanger::dialogue_ReqestFromInteraction(mPlayer_ThatRequestOriginallyCameFrom, opponent, nullptr);
     if (cWindow_Minimap* m = cWindow_Minimap::mSpecificClassInstance) m->sync(true, false);
     // The map's music (or a place's) comes back only after a match.
     if (wasActive) cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();

@@ -1,5 +1,0 @@
-#include "story/scripts/cDia__CardGeneric.h"
-
-void cDia__CardGeneric::diaConstruct_Entry() {
-    // LATER(story/scripts): this character's dialogue tree.
-}

@@ -1,5 +1,0 @@
-#include "story/scripts/cDia__MQ_Rasirth.h"
-
-void cDia__MQ_Rasirth::diaConstruct_Entry() {
-    // LATER(story/scripts): this character's dialogue tree.
-}

@@ -1,5 +1,0 @@
-#include "story/scripts/cDia__MQ_Rudira.h"
-
-void cDia__MQ_Rudira::diaConstruct_Entry() {
-    // LATER(story/scripts): this character's dialogue tree.
-}

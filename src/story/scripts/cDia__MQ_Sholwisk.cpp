@@ -1,5 +1,0 @@
-#include "story/scripts/cDia__MQ_Sholwisk.h"
-
-void cDia__MQ_Sholwisk::diaConstruct_Entry() {
-    // LATER(story/scripts): this character's dialogue tree.
-}

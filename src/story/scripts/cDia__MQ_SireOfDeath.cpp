@@ -1,5 +1,0 @@
-#include "story/scripts/cDia__MQ_SireOfDeath.h"
-
-void cDia__MQ_SireOfDeath::diaConstruct_Entry() {
-    // LATER(story/scripts): this character's dialogue tree.
-}
