@@ -102,6 +102,24 @@ TEST(GuideRun, F8WritesTheGuideAndPlayGoesOnWhereThePlayerStood) {
             << (*it)[1].str();
     EXPECT_GT(linked, 0);
 
+    // With the pack's guide pictures copied beside the pages, every picture a page shows is there.
+    std::filesystem::copy(std::filesystem::path(LORWYCK_RESOURCES_DIR) / "Guide" / "images", dir / "images",
+                          std::filesystem::copy_options::recursive);
+    const std::regex picture("src=\"([^\"]+)\"");
+    std::set<std::string> missing;
+    size_t pictures = 0;
+    for (auto& f : std::filesystem::recursive_directory_iterator(dir)) {
+        if (f.path().extension() != ".html") continue;
+        const std::string text = readFile(f.path());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), picture); it != std::sregex_iterator(); ++it) {
+            pictures++;
+            const std::filesystem::path target = (f.path().parent_path() / (*it)[1].str()).lexically_normal();
+            if (!std::filesystem::exists(target)) missing.insert(target.lexically_relative(dir).string());
+        }
+    }
+    EXPECT_GT(pictures, 0u);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << *missing.begin();
+
     // The press's frame: every claimed map and the world map loaded once, then the player's own map again; no
     // failure of any kind.
     ASSERT_GT(seen.logAfter, seen.logBefore);
