@@ -14,9 +14,11 @@
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "platform/TempFolder.h"
+#include "saves/cGameSaveManager.h"
 #include "story/DBPOI.h"
 #include "support/GameRun.h"
 #include "support/LogCapture.h"
+#include "support/ResetAll.h"
 #include "tools/guide/cGuideMaker.h"
 #include "world/DBMap.h"
 #include "world/cMapManager.h"
@@ -61,6 +63,7 @@ TEST(GuideRun, F8WritesTheGuideAndPlayGoesOnWhereThePlayerStood) {
         int claimedMaps = 0;
         std::set<std::string> fastTravelPages;
         std::string townPage;
+        bool saved = false;
     } seen;
     const testsupport::GameRun game{data.path, script, static_cast<int>(raw(END) + 2), "", -1, 200.5f, 174.5f};
     testsupport::runGame(game, [&](int64_t frame) {
@@ -83,7 +86,10 @@ TEST(GuideRun, F8WritesTheGuideAndPlayGoesOnWhereThePlayerStood) {
             seen.mapAfter = cMapManager::mCurrentMapIndex;
             seen.logAfter = log.lines.size();
         }
-        if (frame == raw(END)) seen.end = *e->mMapPosition;
+        if (frame == raw(END)) {
+            seen.end = *e->mMapPosition;
+            seen.saved = cGameSaveManager::saveCurrentGame_Immediately();
+        }
     });
 
     // The guide's pages.
@@ -141,6 +147,28 @@ TEST(GuideRun, F8WritesTheGuideAndPlayGoesOnWhereThePlayerStood) {
     EXPECT_FLOAT_EQ(seen.after.mY, seen.before.mY);
     EXPECT_EQ(seen.end.mMapIndex, seen.before.mMapIndex);
     EXPECT_GT(seen.end.mX, seen.after.mX + 1.0f);
+
+    // The save made after the guide loads back to the same place, as after quitting: the menu loads the slot.
+    ASSERT_TRUE(seen.saved);
+    testsupport::resetAll();
+    testsupport::GameRun again{data.path, "", testsupport::NEW_GAME_FIRST_GAME_FRAME + 40, "", -1};
+    again.keepNewGameStart = true;
+    cMapPosition loaded;
+    int loadedMap = -1;
+    bool reached = false;
+    testsupport::runGame(again, [&](int64_t) {
+        cPlayer* p = cPlayer::getMainPlayer();
+        cEntity* e = p ? p->mCurrentlyControllingEntity : nullptr;
+        if (reached || !e || !e->mMapPosition) return;
+        reached = true;
+        loaded = *e->mMapPosition;
+        loadedMap = cMapManager::mCurrentMapIndex;
+    });
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(loadedMap, seen.end.mMapIndex);
+    EXPECT_EQ(loaded.mMapIndex, seen.end.mMapIndex);
+    EXPECT_NEAR(loaded.mX, seen.end.mX, 0.05f);
+    EXPECT_NEAR(loaded.mY, seen.end.mY, 0.05f);
 }
 
 TEST(GuideRun, F8DoesNothingOutsideADevelopmentRun) {
