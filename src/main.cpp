@@ -8,6 +8,7 @@
 #include "app/cCoreScenes.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cGameSettings.h"
+#include "core/cUtil.h"
 #include "platform/App.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -16,6 +17,7 @@
 #include "platform/Scenes.h"
 #include "platform/Time.h"
 #include "saves/cNewGameManagerBH.h"
+#include "tools/guide/cGuideMaker.h"
 
 // `--scene NAME` opens another registered scene first (the platform's proving scene
 // "Scenes/platformDemo", or a game scene, which then goes through the splash). It is taken out before
@@ -23,6 +25,8 @@
 // once the map object table is loaded it writes the palette sheet and its key into DIR.
 // `--new-game-start X,Y,MAP` puts a new game's hero elsewhere than the cellar of map 1, so a scripted run can
 // begin where it means to test (the town's gate road is 200.5,174.5,0); a malformed value is refused.
+// `--guide DIR` makes the run a development run: in the game the main player's F8 writes the developer's HTML
+// guide into DIR (created when missing); the pictures it shows are read from DIR/images, which it never writes.
 static std::string takeOption(int& argc, char** argv, const std::string& name) {
     std::string value;
     std::vector<char*> kept;
@@ -50,12 +54,14 @@ int main(int argc, char** argv) {
         DBMapObjectBH::mMakeTilesets_Folder = tilesetsDir;
     }
     const std::string newGameStart = takeOption(argc, argv, "--new-game-start");
+    const std::string guideDir = takeOption(argc, argv, "--guide");
     pf::CommandLine cl = pf::parseCommandLineFull(
         argc, argv,
         "Game options:\n"
         "  --new-game-start X,Y,MAP    A new game's hero starts at this tile of this map (e.g. 200.5,174.5,0)\n"
         "  --scene NAME                Open this registered scene first\n"
-        "  --make-tilesets DIR         Write the map editor's palette sheet and key into DIR");
+        "  --make-tilesets DIR         Write the map editor's palette sheet and key into DIR\n"
+        "  --guide DIR                 Development run: F8 in the game writes the HTML guide into DIR");
     if (cl.exit) return cl.exitCode;
     pf::App::openLogFile(cl.options.logFile);
     if (!newGameStart.empty()) {
@@ -69,6 +75,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(x, y, map);
+    }
+    if (!guideDir.empty()) {
+        cUtil::setDevelopmentRun(true);
+        cGuideMaker::setExportPath(guideDir);
     }
     const pf::AppOptions& options = cl.options;
     if (!options.dataDir.empty()) pf::Files::setDataDir(options.dataDir);

@@ -42,6 +42,8 @@ public:
     static constexpr float PI2 = 6.2831855f;
 
     inline static bool mIsReleaseMode = true;
+    // A development run (--guide DIR): the developer's keys work, so init leaves release mode off.
+    inline static bool mIsDevelopmentRun = false;
     inline static Platform mPlatformType = Platform::LinuxPlayer;
     inline static bool mHasBeenInit = false;
     inline static bool mNVidiaShield_TestDone = false;
@@ -51,6 +53,11 @@ public:
     static bool init();
     // Chooses the runtime platform (the command line's --platform phone, and tests).
     static void setPlatformType(Platform p) { mPlatformType = p; }
+    // Makes this run a development run (isEditor true) from now on and at every later init.
+    static void setDevelopmentRun(bool on) {
+        mIsDevelopmentRun = on;
+        mIsReleaseMode = !on;
+    }
 
     // ---- Random draws (all through the engine's generator, so seeding it repeats them) --------------
     static int randomInt(int min, int maxExclusive);

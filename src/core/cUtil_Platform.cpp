@@ -36,8 +36,8 @@ bool cUtil::init() {
     mScreenRect_SafeArea =
         safe.w > 0 && safe.h > 0 ? safe : pf::Rectf{0, 0, mScreenRect.getWFloat(), mScreenRect.getHFloat()};
     mPlatformType = pf::App::options().phone ? Platform::Android : Platform::LinuxPlayer;
-    // This program never runs inside an editor.
-    mIsReleaseMode = true;
+    // Only a development run asked for on the command line leaves release mode.
+    mIsReleaseMode = !mIsDevelopmentRun;
     universalAnimation_Init();
     return true;
 }

@@ -128,6 +128,9 @@ public:
     void inputFlow_Update_StateSplash() {}
     void inputFlow_Update_MainMenu();
     void inputFlow_Update_Game();
+    // The developer's keys of a development run (cUtil::isEditor), main player only, never on consoles: F8 writes
+    // the guide. True when a key was handled, and the rest of the frame's game input is skipped.
+    bool inputFlow_Process_EditorOnly();
     void inputFlow_CheckButtons_Game_InGUI();
     void inputFlow_HotbarShortcuts();
     void inputFlow_CheckButtons_Game_NoGUIOpen();

@@ -27,13 +27,13 @@
 #include "story/cInteractionManager.h"
 #include "story/cWindow_Dialogue.h"
 #include "ui/cClickInfo.h"
-#include "ui/input/cDragAndDropManager.h"
 #include "ui/cGUIManager.h"
-#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
-#include "ui/input/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
 #include "ui/hud/cWindow_Fullmap.h"
+#include "ui/input/cDragAndDropManager.h"
+#include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_SuperMessage.h"
 #include "world/cFadeManager.h"
@@ -225,7 +225,8 @@ void cInputManager::inputFlow_Update_GUIClicks(bool playerIsDead) {
         if (mButton_MouseButtonLeft.mIsFreshPress)
             inputFlow_Update_GUIClicks_Sub(mClickInfo->setAsMouse_LeftClick(mMousePos_OrmetScreenPixels), playerIsDead);
         if (mButton_MouseButtonRight.mIsFreshPress)
-            inputFlow_Update_GUIClicks_Sub(mClickInfo->setAsMouse_RightClick(mMousePos_OrmetScreenPixels), playerIsDead);
+            inputFlow_Update_GUIClicks_Sub(mClickInfo->setAsMouse_RightClick(mMousePos_OrmetScreenPixels),
+                                           playerIsDead);
         return;
     }
     mFishingTouchControl_Pressed = false;
@@ -339,6 +340,7 @@ void cInputManager::inputFlow_Update_MainMenu() {
 }
 
 void cInputManager::inputFlow_Update_Game() {
+    if (cUtil::isEditor() && inputFlow_Process_EditorOnly()) return;
     cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
     if (e && e->mIsDead && respawnChooser() && respawnChooser()->mLinkedPlayer == mLinkedPlayer) {
         inputFlow_Update_GUIClicks(true);

@@ -61,10 +61,30 @@ void cPOIData::setLanguage(cLanguageContainer containerIn) {
 
 const std::string& cPOIData::getFileName_ForGuideMaker() {
     if (mFilenameForGuideMaker.empty()) {
+        // The name becomes a file name: no character may reach another folder or be refused by a file system,
+        // and a leading dot would hide the page.
         for (char ch : getName()) {
             if (ch == '\'') continue;
-            mFilenameForGuideMaker += ch == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            switch (ch) {
+            case ' ':
+            case '/':
+            case '\\':
+            case ':':
+            case '*':
+            case '?':
+            case '"':
+            case '<':
+            case '>':
+            case '|':
+                mFilenameForGuideMaker += '_';
+                break;
+            default:
+                mFilenameForGuideMaker += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            }
         }
+        if (!mFilenameForGuideMaker.empty() && mFilenameForGuideMaker.front() == '.') mFilenameForGuideMaker[0] = '_';
+        // Places without a name would all share one page.
+        if (mFilenameForGuideMaker.empty()) mFilenameForGuideMaker = "place_" + std::to_string(mIndexInDatabase);
     }
     return mFilenameForGuideMaker;
 }
@@ -102,7 +122,7 @@ bool DBPOI::fastTravel_HasMoreThanOneLocaitonBeenDiscovered() {
 
 cPOIData* DBPOI::getRegionFromMapIndex_ForGuideMaker(int mapIndexIn) {
     for (auto& p : mData)
-        if (p && p->discovery_IsHere(mapIndexIn)) return p.get();
+        if (p && p->mDiscovery_Enabled && p->discovery_IsHere(mapIndexIn)) return p.get();
     return nullptr;
 }
 

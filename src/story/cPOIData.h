@@ -88,7 +88,8 @@ public:
     // The plain name; "" for a row without a record.
     std::string getName() const { return mLanguage ? mLanguage->mName : std::string(); }
     std::string ToString() const { return getNameForDialogue(); }
-    // The developer guide's page name: the plain name in lower case, blanks as "_", no apostrophes; cached.
+    // The developer guide's page name: the plain name in lower case, blanks and the characters a file name cannot
+    // hold as "_", no apostrophes, no leading dot; "place_" and the index without a name. Cached.
     const std::string& getFileName_ForGuideMaker();
     // Gives the place its own text record.
     void setLanguage(cLanguageContainer containerIn);

@@ -116,6 +116,7 @@
 #include "saves/cFile.h"
 #include "saves/cPlatform.h"
 #include "text/cLanguage.h"
+#include "tools/guide/cGuideMaker.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUI_UserScale.h"
 
@@ -293,6 +294,9 @@ void resetAll() {
     cConfigManager::resetAllForTest();
     cPlatform::resetAllForTest();
     cLanguage::resetAllForTest();
+    // The guide's records point into the tables of the last run; a development run is the test's own choice.
+    cGuideMaker::resetAllForTest();
+    cUtil::setDevelopmentRun(false);
 }
 
 } // namespace testsupport

@@ -1,6 +1,7 @@
 #include "tools/respack/PackAbilityArt.h"
 #include "tools/respack/PackAtlases.h"
 #include "tools/respack/PackFont.h"
+#include "tools/respack/PackGuideImages.h"
 #include "tools/respack/PackIndex.h"
 #include "tools/respack/PackMapGraphics.h"
 #include "tools/respack/PackSkeletons.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     ok = respack::writeMaps(outDir) && ok;
     ok = respack::writeMapGraphics(outDir) && ok;
     ok = respack::writeWaypoints(outDir) && ok;
+    ok = respack::writeGuideImages(outDir) && ok;
     ok = respack::writeIndex(outDir) && ok;
     pf::setLogSink({});
     pf::setLogToStderr(true);
