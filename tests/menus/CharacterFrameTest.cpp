@@ -12,6 +12,7 @@
 #include "menus/cWindow_Respawn_CrystalBean.h"
 #include "story/DBQuest.h"
 #include "story/cQuestData.h"
+#include "ui/messages/cGUIPageSystem.h"
 
 namespace {
 
@@ -116,14 +117,16 @@ TEST_F(CharacterFrame, CloseAndCancelCloseTheWindowAndReturnToTheHub) {
 
 // The shoulder keys turn pages only where there are pages; elsewhere they are not used at all.
 TEST_F(CharacterFrame, ShoulderKeysActOnlyOnPagedWindows) {
-    set->requestWindow_PlayerMenu();
     cWindow_Respawn_CrystalBean* bean = cWindow_Respawn_CrystalBean::createInScene();
     bean->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, world.seat);
-    for (cWindow_CharacterFrame* w : std::vector<cWindow_CharacterFrame*>{hub(), bean}) {
-        EXPECT_FALSE(w->button_HandleClick(w->mButton_Close, pad(false, false, true, false)));
-        EXPECT_FALSE(w->button_HandleClick(w->mButton_Close, pad(false, false, false, true)));
-        EXPECT_TRUE(w->mIsActive);
-    }
+    EXPECT_FALSE(bean->button_HandleClick(bean->mButton_Close, pad(false, false, true, false)));
+    EXPECT_FALSE(bean->button_HandleClick(bean->mButton_Close, pad(false, false, false, true)));
+    EXPECT_TRUE(bean->mIsActive);
+    bean->setActive(false, true);
+    set->requestWindow_PlayerMenu();
+    EXPECT_TRUE(hub()->button_HandleClick(hub()->mButton_Close, pad(false, false, false, true)));
+    EXPECT_TRUE(hub()->mIsActive);
+    EXPECT_EQ(hub()->mPageSystem->getCurrentPage(), 1);
     set->requestWindow_QuestLog();
     EXPECT_TRUE(questLog()->button_HandleClick(questLog()->mButton_Close, pad(false, false, false, true)));
     EXPECT_TRUE(questLog()->mIsActive);
@@ -176,7 +179,7 @@ TEST_F(CharacterFrame, AMissingCloseButtonIsLoggedOnceAndLeftOut) {
     EXPECT_TRUE(w->mIsActive);
     EXPECT_EQ(w->mButton_Close, nullptr);
     EXPECT_EQ(log.countHolding("has no child buttonClose"), 1u);
-    EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), nullptr);
+    EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), w->mPlayerMenuButtons[0].mButton);
 }
 
 } // namespace
