@@ -11,6 +11,7 @@
 #include "content/DBAchievementBH.h"
 #include "core/cTextCol.h"
 #include "entities/DBEntity.h"
+#include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cPlayerData.h"
 #include "items/DBItem.h"
@@ -20,6 +21,7 @@
 #include "minigames/fishing/cFishingGameManager.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "rules/cGameChanger.h"
 #include "text/cLanguage.h"
 #include "ui/messages/cGUIPageSystem.h"
 #include "ui/messages/cGUIProgressBar.h"
@@ -288,6 +290,29 @@ TEST_F(JournalWindow, UncaughtFishAreHiddenAndThePageOutlivesTheList) {
     // A list too short for that page clamps it.
     set->requestWindow_Journal_Fishing();
     EXPECT_EQ(journal()->mPageSystem->getCurrentPage(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A kill counted by the rule hub refreshes an open hunting journal at once; a journal open on another list is
+// left as it is.
+TEST_F(JournalWindow, AKillRefreshesAnOpenHuntingJournal) {
+    cEntityData* rat = creature("Rat", 1, 9);
+    collectable("Stone");
+    cEntity prey;
+    prey.mEntityData = rat;
+    open(J::CONTEXT_ENTITY_HUNTING);
+    ASSERT_EQ(row(0).mText_Progress->text(), "9%");
+    cGameChanger::journal_EntityHunting_NotifyKilled(&prey);
+    EXPECT_EQ(row(0).mText_Progress->text(), "10%");
+    EXPECT_NEAR(row(0).mLastSyncedProgress, 0.1f, 1e-5f);
+    open(J::CONTEXT_ITEMCOLLECTING);
+    cGameChanger::journal_EntityHunting_NotifyKilled(&prey);
+    EXPECT_EQ(rat->mHuntingJournal_NumberKilled, 11);
+    EXPECT_EQ(row(0).mLinkedItemCollectingData, DBItem::mItemArray_ItemCollecting_Journal[0]);
+    EXPECT_EQ(journal()->mContext, J::CONTEXT_ITEMCOLLECTING);
 }
 
 } // namespace
