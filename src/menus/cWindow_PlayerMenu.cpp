@@ -31,6 +31,12 @@ pf::Color32 withAlpha(pf::Color32 cIn, float aIn) {
     cIn.a = static_cast<uint8_t>(aIn * 255.0f + 0.5f);
     return cIn;
 }
+
+// A tint laid over the layout's own colour, as a tint lies over a sprite's art.
+pf::Color32 tinted(pf::Color32 baseIn, pf::Color32 tintIn) {
+    const auto mul = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+    return {mul(baseIn.r, tintIn.r), mul(baseIn.g, tintIn.g), mul(baseIn.b, tintIn.b), mul(baseIn.a, tintIn.a)};
+}
 } // namespace
 
 void cWindow_PlayerMenu_MainButton::setActive(bool shownIn, bool greyedIn) {
@@ -40,7 +46,7 @@ void cWindow_PlayerMenu_MainButton::setActive(bool shownIn, bool greyedIn) {
     mButton->setActive(shownIn);
     if (!shownIn) return;
     mButton->setClickEnabled(!greyedIn);
-    if (mButton->mImage) mButton->mImage->setColor(greyedIn ? mColor_GreyedOut : mColor_White);
+    if (mButton->mImage) mButton->mImage->setColor(tinted(mImageColor, greyedIn ? mColor_GreyedOut : mColor_White));
     if (mText) mText->setColor(withAlpha(mText->color(), greyedIn ? 0.4f : 0.9f));
 }
 
@@ -70,7 +76,7 @@ cWindow_PlayerMenu* cWindow_PlayerMenu::createInScene(bool isForPlayer2In, pf::O
     const std::string name = std::string("Window_PlayerMenu") + (isForPlayer2In ? "_P2" : "_P1");
     pf::Object* o = buildFrameLayout(parent, name, {WINDOW_W, WINDOW_H});
     pf::Object* rows =
-        cGUITemplates::rectChild(o, CHILD_MAINBUTTONS, {WINDOW_W - 80.0f, ROW_H * BUTTONS_NEEDED}, {0, 120});
+        cGUITemplates::rectChild(o, CHILD_MAINBUTTONS, {WINDOW_W - 80.0f, ROW_H * BUTTONS_NEEDED}, {0, 60});
     addPageFader(rows);
     for (int i = 0; i < BUTTONS_NEEDED; i++) {
         const float y = (float(BUTTONS_NEEDED - 1) * 0.5f - float(i)) * ROW_H;
@@ -126,6 +132,7 @@ void cWindow_PlayerMenu::frame_BuildContent() {
         pf::Object* child = rows->children()[i];
         cWindow_PlayerMenu_MainButton& b = mPlayerMenuButtons.emplace_back(static_cast<int>(i));
         b.mButton = button_CreateFromUIImageTransform(child, nullptr, -1, AUDIOTYPE_NORMALCLICK);
+        if (b.mButton && b.mButton->mImage) b.mImageColor = b.mButton->mImage->color();
         if (!child->children().empty()) b.mText = child->children()[0]->getComponent<pf::Label>();
         b.setActive(false, false);
     }

@@ -29,6 +29,8 @@ public:
     int mCurrentRelatedContext = -1;
     bool mActive = false;
     bool mGreyedOut = false;
+    // The image's colour in the layout, which the white and grey tints are laid over.
+    pf::Color32 mImageColor{255, 255, 255, 255};
 
     explicit cWindow_PlayerMenu_MainButton(int indexIn) : mIndexInArray(indexIn) {}
     // A greyed row is shown but takes no click, drawn dim.
