@@ -24,7 +24,7 @@
 
 namespace {
 constexpr float WINDOW_W = 520.0f;
-constexpr float WINDOW_H = 700.0f;
+constexpr float WINDOW_H = 640.0f;
 constexpr float ROW_H = 72.0f;
 
 pf::Color32 withAlpha(pf::Color32 cIn, float aIn) {
@@ -76,7 +76,7 @@ cWindow_PlayerMenu* cWindow_PlayerMenu::createInScene(bool isForPlayer2In, pf::O
     const std::string name = std::string("Window_PlayerMenu") + (isForPlayer2In ? "_P2" : "_P1");
     pf::Object* o = buildFrameLayout(parent, name, {WINDOW_W, WINDOW_H});
     pf::Object* rows =
-        cGUITemplates::rectChild(o, CHILD_MAINBUTTONS, {WINDOW_W - 80.0f, ROW_H * BUTTONS_NEEDED}, {0, 60});
+        cGUITemplates::rectChild(o, CHILD_MAINBUTTONS, {WINDOW_W - 80.0f, ROW_H * BUTTONS_NEEDED}, {0, 50});
     addPageFader(rows);
     for (int i = 0; i < BUTTONS_NEEDED; i++) {
         const float y = (float(BUTTONS_NEEDED - 1) * 0.5f - float(i)) * ROW_H;
