@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/DBAbility.h"
+#include "combat/cAbilityCategory.h"
+#include "combat/cAbilityData.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
@@ -14,6 +17,7 @@
 #include "entities/cPlayerData.h"
 #include "items/DBItem.h"
 #include "items/cItemData.h"
+#include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Journal.h"
 #include "menus/cWindow_PlayerMenu.h"
 #include "platform/App.h"
@@ -112,3 +116,47 @@ static void BM_JournalSync_200Entries(benchmark::State& state) {
 BENCHMARK(BM_JournalSync_200Entries)
     ->Arg(cWindow_Journal::CONTEXT_ENTITY_HUNTING)
     ->Arg(cWindow_Journal::CONTEXT_ITEMCOLLECTING);
+
+// A full ability page redrawn: five chains of four tiers, every cell shown, half of them locked with a coin to
+// spend, so each locked cell asks whether it could open.
+static void BM_AbilityWindowSync_FullPage(benchmark::State& state) {
+    HubWorld w;
+    DBAbility::resetAllForTest();
+    DBAbility::setArraySize(32, 2);
+    std::vector<std::unique_ptr<cAbilityData>> rows;
+    std::vector<cAbilityData*> roots;
+    for (int chain = 0; chain < cWindow_Ability::LAYOUT_ROWS; chain++) {
+        cAbilityData* parent = nullptr;
+        for (int tier = 0; tier < cWindow_Ability::LAYOUT_CELLS; tier++) {
+            rows.push_back(std::make_unique<cAbilityData>());
+            cAbilityData* a = rows.back().get();
+            DBAbility::cr(a, 1, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, {}, nullptr, 1, 1, 0, 0, nullptr, nullptr,
+                          "", false, true, nullptr);
+            a->mCooldown_DelayMS = 1000;
+            if (parent) {
+                parent->mChildAbility = a;
+                a->mParentAbility = parent;
+            } else {
+                roots.push_back(a);
+            }
+            parent = a;
+        }
+    }
+    auto category = std::make_unique<cAbilityCategory>();
+    category->mName = "Combat";
+    category->addPage(roots);
+    DBAbility::mCategoryData.push_back(std::move(category));
+    DBAbility::mTotal_CategoryData = 1;
+    cPlayerData* p = w.hero.mPlayerData;
+    p->mAbilityCoins_ = 1;
+    p->mAbilityLocked.assign(rows.size(), false);
+    for (size_t i = 0; i < rows.size(); i += 2)
+        p->mAbilityLocked[i] = true;
+    p->mAbilityCooldown_TimeLeft.assign(rows.size(), 0.0f);
+    w.set->requestWindow_Abilities();
+    cWindow_Ability* window = w.set->mWindow_Ability;
+    for (auto _ : state)
+        window->sync();
+    DBAbility::resetAllForTest();
+}
+BENCHMARK(BM_AbilityWindowSync_FullPage);
