@@ -14,6 +14,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
@@ -22,6 +23,7 @@
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cGUIModule_OnScreenKeyboard.h"
+#include "ui/messages/cGUIProgressBar.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_QuickMessage.h"
 
@@ -70,6 +72,17 @@ pf::Object* cWindow_CreatureManage::buildLayout(pf::Object* parentIn, const std:
     label(cGUITemplates::rectChild(head, "level", {160, 36}, {60, 30}), "text", {160, 36}, {0, 0}, 22);
     label(head, "textDead", {160, 36}, {60, -10}, 22)->setColor({255, 85, 85, 255});
     label(head, "entityName", {300, 36}, {60, -45}, 22);
+    pf::Object* mask = cGUITemplates::rectChild(head, "expBarMask", {200, 10}, {160, 30});
+    mask->addComponent<pf::Image>()->setColor({30, 26, 22, 255});
+    pf::Object* bar = cGUITemplates::rectChild(mask, "expBar", {200, 10}, {0, 0});
+    pf::Object* fill = pf::Object::create("fill", bar);
+    auto* rt = fill->addComponent<pf::RectTransform>();
+    rt->setAnchors({0, 0.5f}, {0, 0.5f});
+    rt->setPivot({0, 0.5f});
+    rt->setSizeDelta({200, 10});
+    rt->setAnchoredPosition({-100, 0});
+    fill->addComponent<pf::Image>()->setColor({230, 200, 90, 255});
+    bar->addComponent<cGUIProgressBar>();
     pf::Object* stats = cGUITemplates::rectChild(w, CHILD_STATS, {WINDOW_W - 40.0f, 320}, {0, -20});
     int i = 0;
     for (const char* entry : STAT_ENTRIES) {
@@ -116,6 +129,8 @@ void cWindow_CreatureManage::frame_BuildContent() {
     if (o->findChild("entityTitle")) {
         mText_Level = labelAt("entityTitle/level/text");
         mText_DeadLabel = labelAt("entityTitle/textDead");
+        if (pf::Object* b = o->findChild("entityTitle/expBarMask/expBar"))
+            mProgressBar_LevelEXP = b->getComponent<cGUIProgressBar>();
         if (pf::Object* s = o->findChild("entityTitle/entitySprite"))
             mImage_EntitySprite = s->getComponent<pf::Image>();
     }
@@ -196,6 +211,8 @@ void cWindow_CreatureManage::sync() {
     if (mText_Level) mText_Level->setText(cLanguage::GUI_CREATURES_LEVEL + std::to_string(r->mLevel));
     if (mImage_EntitySprite) mImage_EntitySprite->setSprite(r->mEntityData ? r->mEntityData->mSprite_GUIOnly : nullptr);
     if (mText_DeadLabel) mText_DeadLabel->setEnabled(h <= 0.0f);
+    // The bar's own fraction clamps to 0..1 and reads an empty goal as no progress.
+    if (mProgressBar_LevelEXP) mProgressBar_LevelEXP->setImmediate(r->mEXP, r->mEXPTNL);
     if (!mModule_Stats) return;
     mModule_Stats->setActive(true);
     const auto put = [](pf::Label* l, const std::string& s) {

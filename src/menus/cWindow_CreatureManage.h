@@ -6,6 +6,7 @@
 #include "menus/cWindow_CharacterFrame.h"
 
 class cCreatureParty;
+class cGUIProgressBar;
 class cEntity;
 namespace pf {
 class Image;
@@ -23,6 +24,7 @@ public:
 
     inline static cWindow_CreatureManage* mSpecificClassInstance = nullptr;
 
+    cGUIProgressBar* mProgressBar_LevelEXP = nullptr;
     pf::Label* mText_Level = nullptr;
     pf::Label* mText_DeadLabel = nullptr;
     cGUIButton* mButton_RemoveFromParty = nullptr;

@@ -7,24 +7,35 @@
 #include "menus/cWindow_CharacterFrame.h"
 
 class cAchievementData;
+class cEntity;
 class cEntityData;
 class cGUIPageSystem;
+class cGUIProgressBar;
 class cItemData;
 class cItemData_FishingData;
+class cPlayerData;
 class cRecipeData;
 class cSkillData;
 namespace pf {
+class Image;
 class Label;
 class Object;
+class Sprite;
 } // namespace pf
 
 // One row of the journal window: at most one subject is set.
 class cWindow_Journal_Sub {
 public:
     int mIndexInArray = 0;
+    pf::Object* mMainGameObject = nullptr;
+    pf::Object* mGameObject_100PercentCompleted = nullptr;
     cGUIButton* mButton_Main = nullptr;
     pf::Label* mText_Name = nullptr;
     pf::Label* mText_Progress = nullptr;
+    cGUIProgressBar* mProgressBar = nullptr;
+    pf::Image* mSprite = nullptr;
+    // The template's picture, whose native size sets how large creature pictures are drawn.
+    pf::Sprite* mSprite_OriginalSprite = nullptr;
     cEntityData* mLinkedEntityData = nullptr;
     cRecipeData* mLinkedRecipeData = nullptr;
     cItemData* mLinkedFishingData = nullptr;
@@ -32,16 +43,21 @@ public:
     cAchievementData* mLinkedAchievementData = nullptr;
     bool mIsActive = false;
     bool mIsEntryHidden = false;
-    // Completion 0..1, as the journal window computed it.
+    // Completion 0..1, as the journal window computed it (a fish's formula may pass 1).
     float mLastSyncedProgress = 0.0f;
-    pf::Object* mGameObjectMain = nullptr;
 
     void clearLinks();
+    void setShown(bool shownIn);
+    // The row drawn as known: progress text, bar, name, picture (none: disabled) and the completed mark.
+    // The picture box takes the native size of sizeFromIn (kept as it is without one).
+    void drawShown(const std::string& progressIn, float barIn, const std::string& nameIn, pf::Sprite* spriteIn,
+                   pf::Sprite* sizeFromIn, pf::Vec2 spriteScaleIn, bool completeIn);
+    // The row of an entry the player may not know yet.
+    void drawHidden();
 };
 
-// The journals window (hunting, recipes, fishing, found items, achievements), ten rows a page.
-// Only the crafting window's recipe choice lists anything yet; the other journals show an empty
-// page until their lists come with the game menus. LATER(menus)
+// The journals window (hunting, recipes, fishing, found items, achievements), ten rows a page. Entries the
+// player may not know yet are drawn as "???"; the title carries the list's overall completion.
 class cWindow_Journal : public cWindow_CharacterFrame {
 public:
     static constexpr int CONTEXT_ENTITY_HUNTING = 1;
@@ -73,9 +89,17 @@ public:
     void setContextAndSetActive(int contextIn, cSkillData* relatedSkillIn);
     // isFirstTime is the opening: a complete hunting, fishing or item journal then unlocks its achievement.
     void sync(bool isFirstTime);
+    void setTitle();
+    // The percentage a row shows: "100%" once complete, else the truncated whole percent.
+    static std::string progressText(float completionIn);
+    // Whether an unfound item is drawn anyway: equipment well below the player's level, or a learned player.
+    static bool itemCollecting_CanReveal(const cItemData* itemIn, const cPlayerData* playerIn);
     // Refreshes the journal when it is open in that context (its counts changed in play).
     void syncIfActiveAndHasContext(int contextIn);
     void sync_AwardCompletion() const;
+    // The overall completion of a context's list, walking all of it: "100%" in gold once every entry is
+    // complete (an empty list too), else the truncated percentage; empty for the recipe list.
+    static std::string calcOverallCompletionString_Slow(int contextIn, const cEntity* entityIn);
     // The row a button belongs to, or none.
     cWindow_Journal_Sub* getJournalSub_FromGUIButton(const cGUIButton* bIn);
 

@@ -136,8 +136,7 @@ void cWindow_Literature::setCurrent(cPlayer* p, cLiteratureData* lit, bool skipT
 void cWindow_Literature::page_Change(int modIn) {
     const int before = mCurrentSpread;
     mCurrentSpread = std::clamp(mCurrentSpread + modIn, 0, std::max(0, getSpreadCount() - 1));
-    if (mCurrentSpread == before) return;
-    cAudioSFX::play(cAudioSFXBH::sGUI_PageTurn, 1.0f);
+    if (mCurrentSpread != before) cAudioSFX::play(cAudioSFXBH::sGUI_PageTurn, 1.0f);
     sync();
 }
 
@@ -189,4 +188,30 @@ bool cWindow_Literature::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {
     if (bIn != mButton_Prev && bIn != mButton_Next) return false;
     page_Change(bIn == mButton_Prev ? -1 : 1);
     return true;
+}
+
+namespace {
+enum BookButton { PREV, NEXT };
+} // namespace
+
+cGUIButton* cWindow_Literature::frame_LinkButton(int idIn) {
+    return idIn == PREV ? mButton_Prev : idIn == NEXT ? mButton_Next : nullptr;
+}
+
+void cWindow_Literature::frame_SetupJoypad() {
+    joypad_ApplyLinks({
+        {LINK_CLOSE, {NEXT, PREV}, {NEXT, PREV}, {PREV}, {NEXT}},
+        {PREV, {LINK_CLOSE}, {LINK_CLOSE}, {NEXT, LINK_CLOSE}, {NEXT, LINK_CLOSE}},
+        {NEXT, {LINK_CLOSE}, {LINK_CLOSE}, {PREV, LINK_CLOSE}, {PREV, LINK_CLOSE}},
+    });
+}
+
+cGUIButton* cWindow_Literature::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {
+    if (mButton_Next && mButton_Next->isActive()) return mButton_Next;
+    return mButton_Close;
+}
+
+void cWindow_Literature::button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) {
+    if (!clickInfoIn || !clickInfoIn->mJoypad_Cancel) return;
+    cWindow_CharacterFrame::button_HandleCancelOrBackRequest(clickInfoIn);
 }

@@ -43,11 +43,14 @@ public:
     void onDeactivated() override;
     // Besides the page keys, clicks wait for the opening's delay.
     bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
-    cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override { return mButton_Close; }
+    // The book's next-page button while it is shown, else close.
+    cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override;
+    // Only the pad's cancel closes the window; the keyboard's way out is the close button.
+    void button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) override;
 
     // None logs and opens nothing. Skipping to the last page opens at the last spread.
     void setCurrent(cPlayer* p, cLiteratureData* lit, bool skipToLastPage);
-    // Moves by modIn spreads, clamped; the page sound plays when the spread changed.
+    // Moves by modIn spreads, clamped; the page sound plays when the spread changed; redraws either way.
     void page_Change(int modIn);
     // The layout of the record's context and the texts of the current spread, for the reader.
     void sync();
@@ -56,6 +59,8 @@ public:
 
 protected:
     void frame_BuildContent() override;
+    void frame_SetupJoypad() override;
+    cGUIButton* frame_LinkButton(int idIn) override;
     bool frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
     // The shoulder keys turn the book's spreads.
     bool frame_PageTurn(int offsetIn) override {

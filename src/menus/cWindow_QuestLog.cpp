@@ -102,9 +102,32 @@ void cWindow_QuestLog::frame_BuildContent() {
     }
 }
 
+// Rows' main buttons are 0..n-1, their map buttons n..2n-1.
 cGUIButton* cWindow_QuestLog::frame_LinkButton(int idIn) {
-    return idIn >= 0 && idIn < static_cast<int>(mQuestLogSubs.size()) ? mQuestLogSubs[size_t(idIn)].mButton_Main
-                                                                      : nullptr;
+    const int n = static_cast<int>(mQuestLogSubs.size());
+    if (idIn >= 0 && idIn < n) return mQuestLogSubs[size_t(idIn)].mButton_Main;
+    if (idIn >= n && idIn < 2 * n) return mQuestLogSubs[size_t(idIn - n)].mButton_Map;
+    return nullptr;
+}
+
+void cWindow_QuestLog::frame_SetupJoypad() {
+    const int n = static_cast<int>(mQuestLogSubs.size());
+    std::vector<int> upFromPages;
+    for (int i = n - 1; i >= 0; i--)
+        upFromPages.push_back(i);
+    std::vector<Link> links;
+    for (int i = 0; i < n; i++) {
+        const int map = n + i;
+        const auto down = [&](int idIn) {
+            return i + 1 < n ? std::vector<int>{idIn + 1, LINK_PAGENEXT} : std::vector<int>{LINK_PAGENEXT};
+        };
+        links.push_back({i, {i > 0 ? i - 1 : LINK_CLOSE}, down(i), {}, {map}});
+        links.push_back({map, {i > 0 ? map - 1 : LINK_CLOSE}, down(map), {i}, {LINK_RIGHTWINDOWS}});
+    }
+    links.push_back({LINK_PAGENEXT, upFromPages, {LINK_CLOSE}, {LINK_PAGEPREV}, {LINK_RIGHTWINDOWS}});
+    links.push_back({LINK_PAGEPREV, upFromPages, {LINK_CLOSE}, {LINK_PAGENEXT}, {LINK_PAGENEXT}});
+    links.push_back({LINK_CLOSE, {LINK_PAGEPREV}, {0, LINK_PAGEPREV}, {}, {LINK_PAGENEXT}});
+    joypad_ApplyLinks(links);
 }
 
 void cWindow_QuestLog::onActivated() {
@@ -113,12 +136,15 @@ void cWindow_QuestLog::onActivated() {
 }
 
 void cWindow_QuestLog::sync() {
+    if (!mIsActive || !mLinkedPlayer) return;
     fullyInit();
     if (mText_Title) mText_Title->setText(TITLE);
     const auto list = DBQuest::getCurrentQuests_ActiveFirst();
     const int total = list ? static_cast<int>(list->size()) : 0;
     const int perPage = std::max(1, static_cast<int>(mQuestLogSubs.size()));
+    // No quest gives no page: the label then reads page 1 of 0.
     mPageSystem->setMaxPages(total, perPage);
+    mPageSystem->setText();
     const int first = mPageSystem->getCurrentPage() * perPage;
     for (size_t i = 0; i < mQuestLogSubs.size(); i++) {
         const int k = first + static_cast<int>(i);
@@ -141,8 +167,10 @@ bool cWindow_QuestLog::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {
     return false;
 }
 
-cGUIButton* cWindow_QuestLog::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {
-    for (cWindow_QuestLog_Sub& s : mQuestLogSubs)
-        if (s.mLinkedQuest && s.mButton_Main) return s.mButton_Main;
-    return mButton_Close;
+cGUIButton* cWindow_QuestLog::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool fromOtherWindowIn, bool) {
+    const cWindow_QuestLog_Sub* first = mQuestLogSubs.empty() ? nullptr : &mQuestLogSubs[0];
+    if (!first || !first->mButton_Main || !first->mButton_Main->isActive()) return mPageSystem->mButton_PageNext;
+    // Coming across from the inventory, the map button is the nearer one.
+    if (fromOtherWindowIn && first->mButton_Map && first->mButton_Map->isActive()) return first->mButton_Map;
+    return first->mButton_Main;
 }

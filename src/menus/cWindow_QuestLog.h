@@ -63,7 +63,7 @@ protected:
     }
     void frame_BuildContent() override;
     std::string frame_FixedTitle() const override { return TITLE; }
-    void frame_SetupJoypad() override { joypad_ApplyLinks(frame_ListLinks(static_cast<int>(mQuestLogSubs.size()))); }
+    void frame_SetupJoypad() override;
     bool frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
     cGUIButton* frame_LinkButton(int idIn) override;
 };

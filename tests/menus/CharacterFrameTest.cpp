@@ -10,8 +10,11 @@
 #include "menus/cWindow_Literature.h"
 #include "menus/cWindow_QuestLog.h"
 #include "menus/cWindow_Respawn_CrystalBean.h"
+#include "platform/Label.h"
 #include "story/DBQuest.h"
 #include "story/cQuestData.h"
+#include "text/cLanguage.h"
+#include "ui/messages/cGUIPageSystem.h"
 
 namespace {
 
@@ -116,14 +119,16 @@ TEST_F(CharacterFrame, CloseAndCancelCloseTheWindowAndReturnToTheHub) {
 
 // The shoulder keys turn pages only where there are pages; elsewhere they are not used at all.
 TEST_F(CharacterFrame, ShoulderKeysActOnlyOnPagedWindows) {
-    set->requestWindow_PlayerMenu();
     cWindow_Respawn_CrystalBean* bean = cWindow_Respawn_CrystalBean::createInScene();
     bean->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, world.seat);
-    for (cWindow_CharacterFrame* w : std::vector<cWindow_CharacterFrame*>{hub(), bean}) {
-        EXPECT_FALSE(w->button_HandleClick(w->mButton_Close, pad(false, false, true, false)));
-        EXPECT_FALSE(w->button_HandleClick(w->mButton_Close, pad(false, false, false, true)));
-        EXPECT_TRUE(w->mIsActive);
-    }
+    EXPECT_FALSE(bean->button_HandleClick(bean->mButton_Close, pad(false, false, true, false)));
+    EXPECT_FALSE(bean->button_HandleClick(bean->mButton_Close, pad(false, false, false, true)));
+    EXPECT_TRUE(bean->mIsActive);
+    bean->setActive(false, true);
+    set->requestWindow_PlayerMenu();
+    EXPECT_TRUE(hub()->button_HandleClick(hub()->mButton_Close, pad(false, false, false, true)));
+    EXPECT_TRUE(hub()->mIsActive);
+    EXPECT_EQ(hub()->mPageSystem->getCurrentPage(), 1);
     set->requestWindow_QuestLog();
     EXPECT_TRUE(questLog()->button_HandleClick(questLog()->mButton_Close, pad(false, false, false, true)));
     EXPECT_TRUE(questLog()->mIsActive);
@@ -157,10 +162,28 @@ TEST_F(CharacterFrame, AListWindowsLinksFallBackToThePageButtons) {
         {"next page up", next, 'U', row(2)},
         {"previous page left", prev, 'L', next},
         {"close down", w->mButton_Close, 'D', row(0)},
-        {"row right into the inventory", row(1), 'R', own->getInvButtonFromXY(0, 0)},
+        {"row right to its map button", row(1), 'R', w->mQuestLogSubs[1].mButton_Map},
+        {"map button left back to its row", w->mQuestLogSubs[1].mButton_Map, 'L', row(1)},
+        {"map button down", w->mQuestLogSubs[0].mButton_Map, 'D', w->mQuestLogSubs[1].mButton_Map},
+        {"map button right into the inventory", w->mQuestLogSubs[1].mButton_Map, 'R', own->getInvButtonFromXY(0, 0)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(go(c.from, c.dir), c.want) << c.name;
+    // The pad lands on the first row, on its map button when it comes across from another window.
+    EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), row(0));
+    EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(true, false), w->mQuestLogSubs[0].mButton_Map);
+    EXPECT_EQ(w->mPageSystem->mText_Page->text(), cLanguage::GUI_PAGE + "1/1");
+}
+
+// An empty log shows no rows and reads page 1 of 0; the pad goes to the next-page button.
+TEST_F(CharacterFrame, AnEmptyQuestLogReadsPageOneOfNone) {
+    set->requestWindow_QuestLog();
+    cWindow_QuestLog* w = questLog();
+    ASSERT_TRUE(w->mIsActive);
+    EXPECT_EQ(w->mPageSystem->mText_Page->text(), cLanguage::GUI_PAGE + "1/0");
+    for (const cWindow_QuestLog_Sub& s : w->mQuestLogSubs)
+        EXPECT_FALSE(s.mGameObjectMain->activeSelf());
+    EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(true, false), w->mPageSystem->mButton_PageNext);
 }
 
 // A frame whose layout lacks its close button says so once and opens without one.
@@ -176,7 +199,7 @@ TEST_F(CharacterFrame, AMissingCloseButtonIsLoggedOnceAndLeftOut) {
     EXPECT_TRUE(w->mIsActive);
     EXPECT_EQ(w->mButton_Close, nullptr);
     EXPECT_EQ(log.countHolding("has no child buttonClose"), 1u);
-    EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), nullptr);
+    EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), w->mPlayerMenuButtons[0].mButton);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
 #include "ui/messages/cGUIPageSystem.h"
+#include "ui/messages/cGUIProgressBar.h"
 
 namespace {
 
@@ -147,6 +148,20 @@ TEST_F(CreatureWindows, ThePageShowsHealthTruncatedAndLoyaltyInWholePercents) {
     page->sync();
     EXPECT_EQ(page->mModule_Stats_HP->text(), "0/40");
     EXPECT_TRUE(page->mText_DeadLabel->enabled());
+}
+
+// The experience bar shows the way to the next level at once, never past full, and empty without a goal.
+TEST_F(CreatureWindows, TheExperienceBarShowsTheWayToTheNextLevel) {
+    cCreatureParty* c = stored("Fen");
+    const struct { float exp, tnl, want; } cases[] = {{25, 100, 0.25f}, {0, 100, 0}, {150, 100, 1}, {10, 0, 0}};
+    page->setSyncedCreatureStorage(c, true);
+    ASSERT_NE(page->mProgressBar_LevelEXP, nullptr);
+    for (const auto& k : cases) {
+        c->mEXP = k.exp;
+        c->mEXPTNL = k.tnl;
+        page->sync();
+        EXPECT_FLOAT_EQ(page->mProgressBar_LevelEXP->getShownValue(), k.want) << k.exp << "/" << k.tnl;
+    }
 }
 
 TEST_F(CreatureWindows, AFullPartyRefusesAnotherAndThePageStays) {

@@ -17,6 +17,8 @@
 #include "story/DBLiterature.h"
 #include "story/cLiteratureData.h"
 #include "ui/cClickInfo.h"
+#include "ui/cGUIButton.h"
+#include "ui/input/cJoypadExtension_Button.h"
 
 namespace {
 
@@ -210,6 +212,37 @@ TEST_F(Literature, ARecordOfAnUnknownLayoutDrawsNothing) {
         said |= l.second.find("GUIContext ID = 7") != std::string::npos;
     EXPECT_TRUE(said);
     window->mCurrentLiterature = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The pad lands on the next-page button while there is a spread ahead, else on close; close and the page buttons
+// lead to one another; only the pad's cancel closes the book.
+TEST_F(Literature, ThePadWalksTheBookAndOnlyItsCancelCloses) {
+    seatHero();
+    cClickInfo click(seat);
+    cGameChanger::literature_Request(seat, 52, false);
+    ASSERT_TRUE(window->mIsActive);
+    EXPECT_EQ(window->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), window->mButton_Next);
+    const auto go = [](const cGUIButton* from, char dir) -> cGUIButton* {
+        const cJoypadExtension_Button* j = from ? from->mExtension_Joypad : nullptr;
+        if (!j) return nullptr;
+        if (dir == 'L') return j->getButton(j->mTravelToWindowL, j->mButtonL);
+        if (dir == 'R') return j->getButton(j->mTravelToWindowR, j->mButtonR);
+        return j->getButton(j->mTravelToWindowU, j->mButtonU);
+    };
+    EXPECT_EQ(go(window->mButton_Close, 'R'), window->mButton_Next);
+    EXPECT_EQ(go(window->mButton_Next, 'U'), window->mButton_Close);
+    EXPECT_EQ(go(window->mButton_Next, 'L'), window->mButton_Close) << "the previous button is hidden on spread 0";
+    // At the last spread there is nothing ahead.
+    window->page_Change(10);
+    EXPECT_EQ(window->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), window->mButton_Close);
+    window->button_HandleCancelOrBackRequest(click.setAsMouse_LeftClick({}));
+    EXPECT_TRUE(window->mIsActive) << "no pad cancel";
+    window->button_HandleCancelOrBackRequest(click.setAsJoypad__(nullptr, {}, false, false, false, true, false, false));
+    EXPECT_FALSE(window->mIsActive);
 }
 
 } // namespace

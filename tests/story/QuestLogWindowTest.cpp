@@ -9,8 +9,8 @@
 #include "platform/Object.h"
 #include "rules/cGameChanger.h"
 #include "story/DBQuest.h"
-#include "ui/messages/cGUIPageSystem.h"
 #include "story/cQuestData.h"
+#include "ui/messages/cGUIPageSystem.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ protected:
         GUIFixture::SetUp();
         log = cWindow_QuestLog::createInScene(false, nullptr);
         log->mLinkedPlayer = mSeat1.get();
-        log->fullyInit();
+        // The log draws only while it is open.
+        log->setActive(true, true);
         for (int i = 0; i < 12; i++) {
             cQuestData* q = nullptr;
             q = DBQuest::cr(nullptr, q, "Quest " + std::to_string(i), "about", nullptr, false);
@@ -34,7 +35,8 @@ protected:
     }
     int visibleEntries() const {
         int n = 0;
-        for (const cWindow_QuestLog_Sub& s : log->mQuestLogSubs) n += s.mGameObjectMain->activeSelf();
+        for (const cWindow_QuestLog_Sub& s : log->mQuestLogSubs)
+            n += s.mGameObjectMain->activeSelf();
         return n;
     }
 };
@@ -44,7 +46,8 @@ TEST_F(QuestLogWindow, ListsStartedQuestsActiveFirstInPagesOfItsRows) {
     EXPECT_EQ(log->mText_Title->text(), "任务日志");
     EXPECT_EQ(visibleEntries(), 0);
     // Ten active quests and one complete one; one never started.
-    for (int i = 0; i < 11; i++) cGameChanger::questStart(quests[static_cast<size_t>(i)], nullptr);
+    for (int i = 0; i < 11; i++)
+        cGameChanger::questStart(quests[static_cast<size_t>(i)], nullptr);
     cGameChanger::questSet(quests[0], 2, nullptr);
     cGameChanger::questSet(quests[1], 1, nullptr);
     log->sync();

@@ -320,13 +320,13 @@ TEST_F(WindowSet, TheJoypadCursorWalksTheMenusAndTravelsBetweenThem) {
         {{-1, 0}, inv->getInvButtonFromXY(0, 1)},
         {{1, 0}, inv->getInvButtonFromXY(1, 1)},
         {{-1, 0}, inv->getInvButtonFromXY(0, 1)},
-        // The left edge leaves for the windows on the left: the hub.
-        {{-1, 0}, hub->mButton_Close},
+        // The left edge leaves for the windows on the left: the hub, on its first row.
+        {{-1, 0}, hub->mPlayerMenuButtons[0].mButton},
         {{1, 0}, inv->getInvButtonFromXY(0, 0)},
         {{0, -1}, inv->mButton_Close},
         {{0, 1}, inv->getInvButtonFromXY(0, 0)},
         // The right edge of the player's inventory wraps within its row.
-        {{-1, 0}, hub->mButton_Close},
+        {{-1, 0}, hub->mPlayerMenuButtons[0].mButton},
     };
     for (const Step& s : walk)
         EXPECT_EQ(move(s.dir.x, s.dir.y), s.want) << s.dir.x << "," << s.dir.y;

@@ -229,7 +229,7 @@ void cWindow_SmartBoxModular_Main::updateHovering_() {
     }
     if (auto* journal = dynamic_cast<cWindow_Journal*>(w)) {
         cWindow_Journal_Sub* row = journal->getJournalSub_FromGUIButton(b);
-        if (!row || !row->mGameObjectMain || !row->mGameObjectMain->activeSelf()) return close();
+        if (!row || !row->mMainGameObject || !row->mMainGameObject->activeSelf()) return close();
         setFromJournal(row, row);
         mTargetPosition = positionOf(b);
         return;

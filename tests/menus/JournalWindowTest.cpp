@@ -1,0 +1,318 @@
+// The journals window's lists: pages per list, the rows drawn known or hidden, the overall completion in the
+// title and on the hub, and the page kept from one list to the next.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MenusFixture.h"
+#include "content/DBAchievementBH.h"
+#include "core/cTextCol.h"
+#include "entities/DBEntity.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityData.h"
+#include "entities/cPlayerData.h"
+#include "items/DBItem.h"
+#include "items/cItemData.h"
+#include "items/trade/cReward.h"
+#include "menus/cWindow_Journal.h"
+#include "minigames/fishing/cFishingGameManager.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "rules/cGameChanger.h"
+#include "text/cLanguage.h"
+#include "ui/messages/cGUIPageSystem.h"
+#include "ui/messages/cGUIProgressBar.h"
+
+namespace {
+
+using J = cWindow_Journal;
+
+class JournalWindow : public menusfixture::MenusFixture {
+protected:
+    std::vector<std::unique_ptr<cEntityData>> bodies;
+    std::vector<std::unique_ptr<cItemData>> items;
+
+    void SetUp() override {
+        MenusFixture::SetUp();
+        clearLists();
+        DBAchievement::resetAllForTest();
+    }
+    void TearDown() override {
+        if (journal()) journal()->setActive(false, true);
+        clearLists();
+        DBAchievement::resetAllForTest();
+        MenusFixture::TearDown();
+    }
+    static void clearLists() {
+        DBEntity::mHuntingJournal_OrderedEntityData.clear();
+        DBEntity::mHuntingJournal_OrderedEntityData_Total = 0;
+        DBItem::mItemArray_ItemCollecting_Journal.clear();
+        DBItem::mItemArray_ItemCollecting_Journal_TotalCount = 0;
+        cFishingGameManager::mFishingJournal_TotalFish_ItemDataArray.clear();
+    }
+    J* journal() { return set ? dynamic_cast<J*>(set->mWindow_Journal) : nullptr; }
+    cPlayerData* data() { return world.hero.mPlayerData; }
+
+    cEntityData* creature(const std::string& nameIn, int levelIn, int killedIn = 0) {
+        bodies.push_back(std::make_unique<cEntityData>());
+        cEntityData* e = bodies.back().get();
+        e->mName = nameIn;
+        e->mLevel = levelIn;
+        e->mHuntingJournal_NumberKilled = killedIn;
+        e->mHuntingJournal_IncludedInHuntingJournal = true;
+        DBEntity::mHuntingJournal_OrderedEntityData.push_back(e);
+        DBEntity::mHuntingJournal_OrderedEntityData_Total++;
+        return e;
+    }
+    cItemData* collectable(const std::string& nameIn, bool foundIn = false) {
+        items.push_back(std::make_unique<cItemData>());
+        cItemData* t = items.back().get();
+        t->mItemName = nameIn;
+        t->mCurrentGame_HasFoundOne = foundIn;
+        DBItem::mItemArray_ItemCollecting_Journal.push_back(t);
+        DBItem::mItemArray_ItemCollecting_Journal_TotalCount++;
+        return t;
+    }
+    cItemData* fish(const std::string& nameIn, int caughtIn) {
+        items.push_back(std::make_unique<cItemData>());
+        cItemData* f = items.back().get();
+        f->mItemName = nameIn;
+        f->mFishingData = std::make_unique<cItemData_FishingData>(f);
+        f->mFishingData->mTotalNeededForJournalCompletion = 1;
+        f->mFishingData->mNumberCaught = caughtIn;
+        f->mFishingData->mHasCaughtHugeOne = caughtIn > 0;
+        cFishingGameManager::mFishingJournal_TotalFish_ItemDataArray.push_back(f);
+        return f;
+    }
+    // The table clears the fields that hold its rows when it is emptied, so they live as long as the fixture.
+    std::array<cAchievementData*, 64> goalFields{};
+    void achievements(int countIn, int achievedIn) {
+        DBAchievement::setArraySize(countIn);
+        for (int i = 0; i < countIn; i++) {
+            goalFields[size_t(i)] = nullptr;
+            cAchievementData* a =
+                DBAchievement::cr(goalFields[size_t(i)], 0, "Goal " + std::to_string(i), "", "", nullptr);
+            if (a) a->mHasBeenAchieved_OnceAndSaved = i < achievedIn;
+        }
+    }
+    void open(int contextIn, int pageIn = 0) {
+        set->requestJournal(contextIn);
+        ASSERT_TRUE(journal()->mIsActive);
+        journal()->mPageSystem->setCurrentPage(pageIn, false);
+        journal()->sync(false);
+    }
+    int shownRows() {
+        int n = 0;
+        for (const cWindow_Journal_Sub& s : journal()->mJournalData)
+            n += s.mIsActive;
+        return n;
+    }
+    const cWindow_Journal_Sub& row(int i) { return journal()->mJournalData[size_t(i)]; }
+};
+
+// Contexts 1 to 4 keep one page more than whole tens need; the goals take exactly their pages.
+TEST_F(JournalWindow, EachListHasItsPagesAndTheLastPageItsRest) {
+    const struct {
+        const char* name;
+        int context;
+        int entries;
+        int pages;
+        int lastPageRows;
+    } cases[] = {
+        {"40 creatures", J::CONTEXT_ENTITY_HUNTING, 40, 5, 0},
+        {"41 creatures", J::CONTEXT_ENTITY_HUNTING, 41, 5, 1},
+        {"no creatures", J::CONTEXT_ENTITY_HUNTING, 0, 1, 0},
+        {"12 items", J::CONTEXT_ITEMCOLLECTING, 12, 2, 2},
+        {"10 fish", J::CONTEXT_FISHING, 10, 2, 0},
+        {"50 goals", J::CONTEXT_ACHIEVEMENTS, 50, 5, 10},
+        {"51 goals", J::CONTEXT_ACHIEVEMENTS, 51, 6, 1},
+    };
+    for (const auto& c : cases) {
+        clearLists();
+        DBAchievement::resetAllForTest();
+        for (int i = 0; i < c.entries; i++) {
+            if (c.context == J::CONTEXT_ENTITY_HUNTING) creature("Rat", 1);
+            if (c.context == J::CONTEXT_ITEMCOLLECTING) collectable("Stone");
+            if (c.context == J::CONTEXT_FISHING) fish("Carp", 0);
+        }
+        if (c.context == J::CONTEXT_ACHIEVEMENTS) achievements(c.entries, 0);
+        open(c.context, 99);
+        EXPECT_EQ(journal()->mPageSystem->getMaxPage(), c.pages) << c.name;
+        EXPECT_EQ(journal()->mPageSystem->getCurrentPage(), c.pages - 1) << c.name << ": the page is clamped";
+        EXPECT_EQ(shownRows(), c.lastPageRows) << c.name;
+        open(c.context, 0);
+        EXPECT_EQ(shownRows(), std::min(c.entries, J::ROWS_PER_PAGE)) << c.name;
+    }
+}
+
+// A creature kind never met is named only while it is fewer than ten levels above the player.
+TEST_F(JournalWindow, UnmetCreaturesFarAboveThePlayerAreHidden) {
+    data()->mLevel = 20;
+    creature("Nine above", 29);
+    creature("Ten above", 30);
+    creature("Ten above, but killed", 30, 40);
+    open(J::CONTEXT_ENTITY_HUNTING);
+    const struct {
+        int row;
+        bool hidden;
+        std::string name, progress;
+    } cases[] = {
+        {0, false, "Nine above", "0%"},
+        {1, true, "???", "0%"},
+        {2, false, "Ten above, but killed", "40%"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(row(c.row).mIsEntryHidden, c.hidden) << c.row;
+        EXPECT_EQ(row(c.row).mText_Name->text(), c.name) << c.row;
+        EXPECT_EQ(row(c.row).mText_Progress->text(), c.progress) << c.row;
+        // The detail panel still finds what the row stands for.
+        EXPECT_EQ(row(c.row).mLinkedEntityData, DBEntity::getSafe_HuntingJournal(c.row)) << c.row;
+    }
+    EXPECT_NEAR(row(2).mProgressBar->getShownValue(), 0.4f, 1e-5f);
+    EXPECT_FALSE(row(1).mSprite->enabled());
+}
+
+// An unfound item shows itself to a player well past its level (the level counts 0.9 times, at most 95) or to a
+// learned one.
+TEST_F(JournalWindow, UnfoundItemsRevealByLevelOrLearning) {
+    auto sword = [](int levelIn) {
+        auto d = std::make_unique<cItemData>();
+        d->mBaseType = cItemData::BASETYPE_EQUIPMENT;
+        d->mDatabase_EquipmentLevel_NOTUSEDFORGAME_JUSTDATABASECALC = levelIn;
+        return d;
+    };
+    const auto sword50 = sword(50);
+    const auto sword200 = sword(200);
+    cItemData stone;
+    cItemData foundStone;
+    foundStone.mCurrentGame_HasFoundOne = true;
+    const struct {
+        const char* name;
+        const cItemData* item;
+        int level, itl;
+        bool revealed;
+    } cases[] = {
+        {"level 50 sword at 45", sword50.get(), 45, 0, false},
+        {"level 50 sword at 46", sword50.get(), 46, 0, true},
+        {"level 200 sword at 95", sword200.get(), 95, 0, false},
+        {"level 200 sword at 96", sword200.get(), 96, 0, true},
+        {"a stone at 99", &stone, 99, 0, false},
+        {"a stone to the learned", &stone, 1, 200, true},
+        {"a stone just short of learned", &stone, 1, 199, false},
+        {"a found stone", &foundStone, 1, 0, true},
+    };
+    for (const auto& c : cases) {
+        data()->mLevel = c.level;
+        data()->mAttribute_Total[size_t(cMoreIndepthData::ATTRIBUTE_ITL)] = c.itl;
+        EXPECT_EQ(J::itemCollecting_CanReveal(c.item, data()), c.revealed) << c.name;
+    }
+    EXPECT_FALSE(J::itemCollecting_CanReveal(&stone, nullptr));
+    // Drawn: found, revealed but not found, hidden.
+    data()->mLevel = 1;
+    data()->mAttribute_Total[size_t(cMoreIndepthData::ATTRIBUTE_ITL)] = 0;
+    collectable("Ring", true);
+    cItemData* axe = collectable("Axe");
+    axe->mBaseType = cItemData::BASETYPE_EQUIPMENT;
+    collectable("Feather");
+    open(J::CONTEXT_ITEMCOLLECTING);
+    EXPECT_EQ(row(0).mText_Progress->text(), cLanguage::JOURNAL_FOUNDITEM);
+    EXPECT_TRUE(row(0).mGameObject_100PercentCompleted->activeSelf());
+    EXPECT_EQ(row(1).mText_Name->text(), "Axe");
+    EXPECT_EQ(row(1).mText_Progress->text(), cLanguage::JOURNAL_NOTFOUNDITEM);
+    EXPECT_FALSE(row(1).mGameObject_100PercentCompleted->activeSelf());
+    EXPECT_EQ(row(2).mText_Name->text(), "???");
+}
+
+// The title's completion walks the whole list; the hub's journal rows show the same text.
+TEST_F(JournalWindow, TheTitleAndTheHubShowTheListsCompletion) {
+    const std::string gold100 = cTextCol::gold("100%");
+    EXPECT_EQ(J::calcOverallCompletionString_Slow(J::CONTEXT_ITEMCOLLECTING, nullptr), gold100) << "an empty list";
+    EXPECT_EQ(J::calcOverallCompletionString_Slow(J::CONTEXT_CRAFT_CHOOSINGRECIPE, nullptr), "");
+    collectable("Ring", true);
+    collectable("Axe");
+    collectable("Feather");
+    creature("Rat", 1, 100);
+    creature("Bat", 1, 99);
+    fish("Carp", 1);
+    fish("Pike", 0);
+    achievements(3, 3);
+    const struct {
+        int context;
+        std::string title, completion;
+    } cases[] = {
+        {J::CONTEXT_ITEMCOLLECTING, cLanguage::JOURNAL_TITLE_ITEMCOLLECTING, "33%"},
+        {J::CONTEXT_ENTITY_HUNTING, cLanguage::JOURNAL_TITLE_ENTITY_HUNTING, "50%"},
+        {J::CONTEXT_FISHING, cLanguage::JOURNAL_TITLE_FISHING, "50%"},
+        {J::CONTEXT_ACHIEVEMENTS, cLanguage::PLAYERMENU_TITLES_ACHIEVEMENTS, gold100},
+    };
+    for (const auto& c : cases) {
+        open(c.context);
+        EXPECT_EQ(journal()->mText_Title->text(), c.title + " - " + c.completion) << c.context;
+    }
+    // Goal rows show whether each was reached, without a percentage or a picture.
+    open(J::CONTEXT_ACHIEVEMENTS);
+    EXPECT_EQ(row(0).mText_Name->text(), "Goal 0");
+    EXPECT_EQ(row(0).mText_Progress->text(), "");
+    EXPECT_FALSE(row(0).mSprite->enabled());
+    EXPECT_TRUE(row(0).mGameObject_100PercentCompleted->activeSelf());
+    // The hub's journals page reads the same.
+    set->requestWindow_PlayerMenu();
+    cWindow_PlayerMenu* hub = set->mWindow_PlayerMenu;
+    hub->mPageSystem->setCurrentPage(cWindow_PlayerMenu::PAGE_JOURNALS, false);
+    hub->sync();
+    const cWindow_PlayerMenu_MainButton* items =
+        hub->getVisibleButton_FromContext(cWindow_PlayerMenu::BUTTON_CONTEXT_ITEMCOLLECTING_JOURNAL);
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->mText->text(), cLanguage::JOURNAL_TITLE_ITEMCOLLECTING + " - 33%");
+}
+
+// Fish never caught stay unnamed; one page system serves every list, so the page survives a change of list.
+TEST_F(JournalWindow, UncaughtFishAreHiddenAndThePageOutlivesTheList) {
+    fish("Carp", 1);
+    fish("Pike", 0);
+    open(J::CONTEXT_FISHING);
+    EXPECT_EQ(row(0).mText_Name->text(), "Carp");
+    EXPECT_EQ(row(0).mText_Progress->text(), "100%");
+    EXPECT_EQ(row(1).mText_Name->text(), "???");
+    EXPECT_TRUE(row(1).mIsEntryHidden);
+    EXPECT_EQ(row(1).mLinkedFishingData, cFishingGameManager::mFishingJournal_TotalFish_ItemDataArray[1]);
+    for (int i = 0; i < 25; i++)
+        creature("Rat", 1);
+    for (int i = 0; i < 22; i++)
+        collectable("Stone");
+    open(J::CONTEXT_ENTITY_HUNTING, 2);
+    set->requestWindow_Journal_ItemCollecting();
+    EXPECT_EQ(journal()->mPageSystem->getCurrentPage(), 2);
+    EXPECT_EQ(shownRows(), 2);
+    // A list too short for that page clamps it.
+    set->requestWindow_Journal_Fishing();
+    EXPECT_EQ(journal()->mPageSystem->getCurrentPage(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A kill counted by the rule hub refreshes an open hunting journal at once; a journal open on another list is
+// left as it is.
+TEST_F(JournalWindow, AKillRefreshesAnOpenHuntingJournal) {
+    cEntityData* rat = creature("Rat", 1, 9);
+    collectable("Stone");
+    cEntity prey;
+    prey.mEntityData = rat;
+    open(J::CONTEXT_ENTITY_HUNTING);
+    ASSERT_EQ(row(0).mText_Progress->text(), "9%");
+    cGameChanger::journal_EntityHunting_NotifyKilled(&prey);
+    EXPECT_EQ(row(0).mText_Progress->text(), "10%");
+    EXPECT_NEAR(row(0).mLastSyncedProgress, 0.1f, 1e-5f);
+    open(J::CONTEXT_ITEMCOLLECTING);
+    cGameChanger::journal_EntityHunting_NotifyKilled(&prey);
+    EXPECT_EQ(rat->mHuntingJournal_NumberKilled, 11);
+    EXPECT_EQ(row(0).mLinkedItemCollectingData, DBItem::mItemArray_ItemCollecting_Journal[0]);
+    EXPECT_EQ(journal()->mContext, J::CONTEXT_ITEMCOLLECTING);
+}
+
+} // namespace
