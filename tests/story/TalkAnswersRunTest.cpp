@@ -25,6 +25,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
+#include "platform/RichText.h"
 #include "saves/cWindow_SaveAnimation.h"
 #include "story/cDia.h"
 #include "story/cDialogueChoice.h"
@@ -34,8 +35,8 @@
 #include "support/MenuRoad.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "ui/cPlayerWindowCollection.h"
-#include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/messages/cGUIPageSystem.h"
 
 namespace {
@@ -155,10 +156,14 @@ Seen play(Answer a, int screenshotFrame, const std::string& shot, bool portraits
                                             cWindow_Dialogue::portrait_SpriteName(keeper->mIndexInDatabase, 0))
                                       : nullptr;
                 if (own && box->portrait_Current() == own) s.portraitShown = true;
-                s.nameOnLeftBar = box->mNamebarLeft && box->mNamebarLeft->activeSelf() && box->mNameLeft &&
-                                  box->mNameLeft->text() == box->mCurrentName;
+                s.nameOnLeftBar = box->mNameBarL.isShowing() && box->mNameBarL.mText->text() == box->mCurrentName;
             }
-            const std::string shown = box->mTextLabel ? box->mTextLabel->text() : std::string();
+            const pf::Label* line = box->mTextDialogue;
+            const std::string shown =
+                !line ? std::string()
+                : line->maxVisibleCharacters() < 0
+                    ? line->text()
+                    : pf::RichText::visiblePrefix(line->text(), static_cast<size_t>(line->maxVisibleCharacters()));
             if (frame < (NEXT_FRAME + SHIFT)) {
                 if (box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_PLAYINGTEXT && !shown.empty() &&
                     shown.size() < box->mCurrentText.size())
