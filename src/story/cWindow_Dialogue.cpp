@@ -170,12 +170,16 @@ void cWindow_Dialogue::fullyInit() {
         pf::logWarning("dialogue box: no skeleton \"{}\"; the box opens and closes without its clips", CHILD_SKELETON);
     }
     if (mBackgroundBlur) {
-        // As wide as the screen whatever the box's own scale, with a margin for the screen's edges.
+        // As wide as the screen whatever the box's own scale, with a margin for the screen's edges. The screen's
+        // width is counted in the canvas's units: the top of the box's canvas is the screen.
+        float screenW = static_cast<float>(pf::Renderer::width());
+        for (pf::Object* up = o ? o->parent() : nullptr; up; up = up->parent())
+            if (auto* r = up->getComponent<pf::RectTransform>(); r && r->size().x > 0) screenW = r->size().x;
         pf::RectTransform* rt = mBackgroundBlur->rectTransform();
         const float scaleX = o && o->localScale().x != 0 ? o->localScale().x : 1.0f;
         if (rt)
             rt->setSizeDelta({1.0f / (scaleX * cGameSettings::GUI_SUBSCALE_ORIGINAL) /
-                                  cGameSettings::GUI_MANAGER_SCALE * 1.25f * static_cast<float>(pf::Renderer::width()),
+                                  cGameSettings::GUI_MANAGER_SCALE * 1.25f * screenW,
                               rt->sizeDelta().y});
     }
     mBackgroundBlur_PercChanger.setCurrentAndTarget_AsSame(0);

@@ -282,7 +282,11 @@ TEST_F(DialogueBoxClips, TheBackdropSpansTheScreenAndFadesWithTheBox) {
     std::string a = LONG_LINE;
     box->request_Dialogue(a);
     pf::RectTransform* rt = box->mBackgroundBlur->rectTransform();
-    EXPECT_FLOAT_EQ(rt->sizeDelta().x, 1.25f * static_cast<float>(pf::Renderer::width()));
+    // The screen in the canvas's units is the top of the box's canvas.
+    pf::Object* top = box->object();
+    while (top->parent())
+        top = top->parent();
+    EXPECT_FLOAT_EQ(rt->sizeDelta().x, 1.25f * top->getComponent<pf::RectTransform>()->size().x);
     EXPECT_EQ(box->mBackgroundBlur->color().a, 0);
     frame(30);
     const uint8_t shown = box->mBackgroundBlur->color().a;
