@@ -92,7 +92,16 @@ cWindow_Dialogue::cWindow_Dialogue() {
 }
 
 cWindow_Dialogue::~cWindow_Dialogue() {
-    if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
+    if (mSpecificClassInstance != this) return;
+    mSpecificClassInstance = nullptr;
+    // The choice records outlive the box (a scene change builds a new one): they must not keep its buttons and
+    // texts, which the runner would touch when it next clears its choices, before a new box binds its own.
+    for (auto& c : cDialogueManager::mChoice)
+        if (c) {
+            c->mButton = nullptr;
+            c->mText = nullptr;
+            c->mIsActive = false;
+        }
 }
 
 cWindow_Dialogue* cWindow_Dialogue::createInScene() {

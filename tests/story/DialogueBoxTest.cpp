@@ -315,4 +315,20 @@ TEST_F(DialogueBoxClips, ABoxWithoutItsSkeletonOpensAndClosesAtOnceWithOneLine) 
     EXPECT_EQ(log.countHolding("no skeleton"), 1u) << "said once";
 }
 
+TEST_F(DialogueBoxClips, TheChoiceRecordsLetGoOfADestroyedBoxsButtons) {
+    box->fullyInit();
+    ASSERT_NE(DM::mChoice[0]->mButton, nullptr);
+    // A scene change takes the box with it; the runner's records stay for the next scene's box.
+    pf::Object::destroyAllNow();
+    EXPECT_EQ(cWindow_Dialogue::mSpecificClassInstance, nullptr);
+    for (const auto& c : DM::mChoice) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->mButton, nullptr);
+        EXPECT_EQ(c->mText, nullptr);
+    }
+    // The next dialogue's first step clears the choices before any box is set up.
+    DM::choice_Clear(true);
+    EXPECT_FALSE(DM::mChoice_IsActive);
+}
+
 } // namespace
