@@ -11,6 +11,10 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "platform/Resources.h"
+#include "platform/RichText.h"
+#include "platform/SkeletonGraphic.h"
+#include "platform/Time.h"
 #include "story/DBQuest.h"
 #include "story/cDia.h"
 #include "story/cDialogueManager.h"
@@ -99,10 +103,13 @@ void BM_DialogueRunner_FrameStepWhileWaiting(benchmark::State& state) {
 }
 BENCHMARK(BM_DialogueRunner_FrameStepWhileWaiting);
 
-// One frame of the box revealing a 200-letter line at 30 letters a second; the line restarts when it is out.
+// One frame of the box revealing a 200-letter line at 30 letters a second, with the pack's box skeleton: the box's
+// own step and its skeleton's. The line restarts when it is out.
 void BM_DialogueBox_FrameStepWhileRevealing(benchmark::State& state) {
     testsupport::resetAll();
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
     pf::App::initHeadlessForTest();
+    pf::Time::setFrameTimesForTest(1.0f / 60.0f, 1);
     pf::Object* root = pf::Object::create("gui");
     root->addComponent<pf::RectTransform>();
     cWindow_Dialogue* box = cWindow_Dialogue::buildLayout(root);
@@ -110,16 +117,39 @@ void BM_DialogueBox_FrameStepWhileRevealing(benchmark::State& state) {
     std::string a = line, b = line;
     box->request_Dialogue(a);
     box->request_Dialogue(b);
+    pf::SkeletonGraphic* skeleton =
+        box->object()->findChild(cWindow_Dialogue::CHILD_SKELETON)->getComponent<pf::SkeletonGraphic>();
     AllocCounter allocs;
     for (auto _ : state) {
-        box->currentText_Update(1.0f / 60.0f);
+        box->updateManual2();
+        skeleton->update();
         if (box->mCurrentState != cWindow_Dialogue::STATE_SHOWING_PLAYINGTEXT) box->text_RestartReveal();
         benchmark::DoNotOptimize(box->mCurrentText_LetterCount);
     }
     allocs.report(state);
     pf::App::shutdownForTest();
+    pf::Resources::setRoot("");
     testsupport::resetAll();
 }
 BENCHMARK(BM_DialogueBox_FrameStepWhileRevealing);
+
+// Laying out a 200-letter line of the box, wrapped at its text's width, with the game's font.
+void BM_DialogueBox_Layout200LetterLine(benchmark::State& state) {
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    pf::RichText::reset();
+    pf::RichText::setFont(pf::RichText::DEFAULT_FONT);
+    std::string line;
+    while (line.size() < 200)
+        line += "word <b>bold</b> ";
+    line.resize(200);
+    pf::TextStyle style;
+    style.fontSize = 24;
+    style.wrapWidth = 840;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pf::RichText::layout(line, style).bounds.lineCount);
+    pf::RichText::reset();
+    pf::Resources::setRoot("");
+}
+BENCHMARK(BM_DialogueBox_Layout200LetterLine)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -29,6 +29,7 @@ class cEntityData;
 class cEntityPlaceholder;
 class cEntityExtension_Status;
 class cEntityExtension_PortalPersonal;
+class cEntityExtension_VisualNovel;
 class cUniquePrefabData;
 class cFactionData;
 class cPathFinding_2DTopDown_ResolvedPath;
@@ -118,6 +119,8 @@ public:
     cInventory* mInventory = nullptr;
 
     cEntityExtension_Automove* mExtension_Automove = nullptr;
+    // Never made in this game: its dialogues are not staged (cVisualNovelManager).
+    cEntityExtension_VisualNovel* mExtension_VisualNovel = nullptr;
     cEntityExtension_Mount* mExtension_Mount = nullptr;
     cEntityExtension_Status* mExtension_Status = nullptr;
     cEntityExtension_Submerge* mExtension_Submerge = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "rules/cGameChanger.h"
+#include "story/cVisualNovelManager.h"
 #include "world/cMapPresenter.h"
 
 namespace {
@@ -217,7 +218,7 @@ void cEntity::anim_HandleEvent(pf::TrackEntry*, const std::string& name) {
                                            true, 1, false, MIX_AFTER_HIT, false);
         return;
     }
-    // "visualNovel_FinishInScope" goes to the visual-novel helpers, which do nothing with it in this game.
+    if (name == cVisualNovelManager::SPINEEVENT_FINISHINSCOPE) cVisualNovelManager::entity_HandleFinishedScope(this);
 }
 
 void cEntity::submerge_DoFootstepSplashIfSubmerged() {

@@ -121,7 +121,6 @@ bool cSpineHelper::isPlaying(int trackIn) const {
 }
 
 float cSpineHelper::getPercThroughTrackAnim_Slow(int trackIn) const {
-    if (!mSkeleton_Animation) return 0;
     pf::TrackEntry* e = current(trackIn);
     if (!e || e->duration() <= 0) return 0;
     return e->trackTime() / e->duration();

@@ -6,10 +6,72 @@
 
 namespace pf {
 
+namespace {
+int codePoints(std::string_view s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// The first letters of s, cut at a code point's start.
+std::string firstLetters(const std::string& s, int letters) {
+    size_t i = 0;
+    for (int n = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && n++ == letters) break;
+    return s.substr(0, i);
+}
+} // namespace
+
+void Label::pieceLetters_Build() {
+    // Pieces leave out what the layout drops (line breaks, spaces at a wrap); finding each piece in the plain
+    // text in turn counts those as letters too, as the reveal does.
+    const std::string plain = RichText::stripTags(mText);
+    mPieceFirstLetter.clear();
+    size_t at = 0;
+    int letter = 0;
+    for (const TextPiece& p : mLayout.pieces) {
+        const size_t pos = p.text.empty() ? std::string::npos : plain.find(p.text, at);
+        if (pos != std::string::npos) {
+            letter += codePoints(std::string_view(plain).substr(at, pos - at));
+            at = pos + p.text.size();
+        }
+        mPieceFirstLetter.push_back(letter);
+        letter += codePoints(p.text);
+    }
+}
+
+const TextLayout& Label::visibleLayout() {
+    if (mMaxVisible < 0) return mLayout;
+    if (mVisibleBuiltFor == mMaxVisible) return mVisibleLayout;
+    if (mPieceFirstLetter.size() != mLayout.pieces.size()) pieceLetters_Build();
+    mVisibleLayout.pieces.clear();
+    mVisibleLayout.lineWidths = mLayout.lineWidths;
+    mVisibleLayout.bounds = mLayout.bounds;
+    mVisibleLayout.drawable = mLayout.drawable;
+    for (size_t i = 0; i < mLayout.pieces.size(); ++i) {
+        const TextPiece& p = mLayout.pieces[i];
+        const int first = mPieceFirstLetter[i];
+        if (first >= mMaxVisible) break;
+        mVisibleLayout.pieces.push_back(p);
+        const int letters = codePoints(p.text);
+        if (first + letters > mMaxVisible) {
+            TextPiece& cut = mVisibleLayout.pieces.back();
+            cut.text = firstLetters(p.text, mMaxVisible - first);
+            cut.drawnTexture = nullptr;
+            break;
+        }
+    }
+    mVisibleBuiltFor = mMaxVisible;
+    return mVisibleLayout;
+}
+
 void Label::setText(std::string text) {
     if (text == mText) return;
     mText = std::move(text);
     mLayoutValid = false;
+    mPieceFirstLetter.clear();
+    mVisibleBuiltFor = -2;
 }
 
 void Label::setFontSize(float size) {
@@ -53,6 +115,7 @@ void Label::drawUi(const UiDrawContext& ctx) {
     if (mLayoutValid && ww == mLayoutWrap && !(mLayoutColor == mColor)) {
         RichText::recolor(mLayout, mColor);
         mLayoutColor = mColor;
+        mVisibleBuiltFor = -2;
     }
     if (!mLayoutValid || ww != mLayoutWrap) {
         TextStyle s = style(ww);
@@ -61,6 +124,8 @@ void Label::drawUi(const UiDrawContext& ctx) {
         mLayoutValid = true;
         mLayoutWrap = ww;
         mLayoutColor = mColor;
+        mPieceFirstLetter.clear();
+        mVisibleBuiltFor = -2;
     }
     RectTransform* rt = rectTransform();
     Vec2 size = rt ? rt->size() : Vec2{mLayout.bounds.width, mLayout.bounds.height};
@@ -69,7 +134,7 @@ void Label::drawUi(const UiDrawContext& ctx) {
     float ky = verticalAlign == TextVAlign::Middle ? 0.5f : verticalAlign == TextVAlign::Bottom ? 1.f : 0.f;
     float left = ctx.screenRect.x + (size.x - box) * kx * ctx.scale.x;
     float top = ctx.screenRect.y + (size.y - mLayout.bounds.height) * ky * ctx.scale.y;
-    RichText::draw(ctx.sdl, mLayout, left, top, ctx.scale.y, ctx.alpha);
+    RichText::draw(ctx.sdl, visibleLayout(), left, top, ctx.scale.y, ctx.alpha);
 }
 
 } // namespace pf

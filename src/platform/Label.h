@@ -23,6 +23,11 @@ public:
     // Canvas units per unit of an absolute <size=…> in the text; 1 reads such sizes as canvas units.
     float markupSizeUnit() const { return mMarkupSizeUnit; }
     void setMarkupSizeUnit(float unit);
+    // How many letters are drawn from the start (tags are no letters); -1 draws them all. A letter-by-letter
+    // reveal changes only this number: the text stays laid out whole, so each word keeps the line it will end on
+    // and a new letter builds no new string.
+    int maxVisibleCharacters() const { return mMaxVisible; }
+    void setMaxVisibleCharacters(int count) { mMaxVisible = count < 0 ? -1 : count; }
     TextAlign align = TextAlign::Left;
     TextVAlign verticalAlign = TextVAlign::Top;
     bool wrap = false;
@@ -38,6 +43,9 @@ public:
 private:
     TextStyle style(float wrapWidth) const;
     float wrapWidth() const;
+    // The first letter's index of every laid-out piece, counted in the text without its tags.
+    void pieceLetters_Build();
+    const TextLayout& visibleLayout();
 
     std::string mText;
     float mFontSize = 16;
@@ -46,6 +54,11 @@ private:
     bool mLayoutValid = false;
     float mLayoutWrap = -1;
     Color32 mLayoutColor;
+    int mMaxVisible = -1;
+    std::vector<int> mPieceFirstLetter;
+    TextLayout mVisibleLayout;
+    // The letter count mVisibleLayout was cut for; -2 when it must be cut again.
+    int mVisibleBuiltFor = -2;
 };
 
 } // namespace pf

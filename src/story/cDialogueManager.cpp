@@ -429,7 +429,14 @@ void cDialogueManager::speaker_Set(cDiaNode* nodeIn) {
     bool left = true;
     if (cGameSettings::GUI_DIALOGUEBOX_NAMEBAR_USELEFTRIGHTPOSITION)
         left = !(cameraEntity && cameraEntity->mControlledByPlayer);
-    if (cWindow_Dialogue* w = getWindow()) w->currentName_Set(name, left, "");
+    if (cWindow_Dialogue* w = getWindow()) {
+        // The side first: a bar that moves side waits for the box's clip before it shows the name.
+        if (left)
+            w->currentName_SetLeft();
+        else
+            w->currentName_SetRight();
+        w->currentName_Set(name, left, "");
+    }
 }
 
 // ---- Special tags ----

@@ -1,23 +1,53 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/cPercChanger.h"
+#include "platform/Math.h"
 #include "ui/cWindow.h"
 
 namespace pf {
-class Animator;
 class CanvasGroup;
 class Image;
 class Label;
 class Object;
 class Sprite;
+class TrackEntry;
 } // namespace pf
+class cSpineHelper;
+
+// One side's name bar of the dialogue box: the speaker's name fading in and out. A bar that moves to its side
+// waits for the skeleton's event before it shows.
+class cWindow_Dialogue_NameBar {
+public:
+    static constexpr int STATE_HIDING_OR_HIDDEN = 0;
+    static constexpr int STATE_WAITINGFORSPINEEVENT = 3;
+    // Alpha units a second.
+    static constexpr float CURRENTNAME_FADESPEED_SHOW = 1.5f;
+    static constexpr float CURRENTNAME_FADESPEED_HIDE = 7.5f;
+
+    int mState = STATE_HIDING_OR_HIDDEN;
+    pf::Label* mText = nullptr;
+    cPercChanger mAlphaPercChanger{0, CURRENTNAME_FADESPEED_SHOW, 0};
+    pf::CanvasGroup* mCanvasGroup = nullptr;
+
+    // Nothing without a text: a layout may leave a bar out.
+    void setActive(bool isActiveIn, bool forceSkipToEnd);
+    void update(float deltaIn);
+    void setState(int stateIn) { mState = stateIn; }
+    bool canSetActiveFromSpineEvent() const { return mState == STATE_WAITINGFORSPINEEVENT; }
+    // Fading in or shown.
+    bool isShowing() const { return mText && mAlphaPercChanger.mTarget > 0; }
+};
 
 // The dialogue box at the bottom of the screen: the line typed out letter by letter, the speaker's name on the
-// left or right name bar, and up to six choice buttons above it. One box for the whole game, linked to the
-// player who talks. States: 0 inactive, 1 hidden, 2 opening, 3 text playing, 4 text finished, 5 waiting,
-// 6 closing.
+// left or right name bar, up to six answers above it, an icon that invites the reader on, and a darkened backdrop.
+// One box for the whole game, linked to the player who talks. Its movements are clips of its skeleton
+// "spine_DialogueBox": it starts a line when the show clip reports "mainFinish_Show" and reports itself hidden on
+// "mainFinish_Hide". A layout without that skeleton opens and closes at once.
 class cWindow_Dialogue : public cWindow {
 public:
     static constexpr int STATE_INACTIVE = 0;
@@ -27,45 +57,77 @@ public:
     static constexpr int STATE_SHOWING_FINISHEDPLAYINGTEXT = 4;
     static constexpr int STATE_WAITING = 5;
     static constexpr int STATE_DOINGHIDEANIMATION = 6;
-    static constexpr float SHOW_SECONDS = 0.2f;
-    static constexpr float HIDE_SECONDS = 0.2f;
+    static constexpr int INPUTICONSTATE_NOTSET = 0;
+    static constexpr int INPUTICONSTATE_SHOWING = 1;
+    static constexpr int INPUTICONSTATE_HIDING = 2;
+
+    static constexpr int SPINETRACK_MAIN = 0;
+    static constexpr int SPINETRACK_INPUTICON = 1;
+    static constexpr int SPINETRACK_CHARACTERGRAPHIC = 2;
+    static constexpr int SPINETRACK_CHARACTERGRAPHIC_CHANGING = 3;
+    static constexpr int SPINETRACK_NAMEBOX_ACTIVE = 4;
+    static constexpr int SPINETRACK_NAMEBOX_POSITION = 5;
+    static constexpr int SPINETRACK_CHOICES = 6;
+    static constexpr const char* SPINEANIMNAME_MAIN_SHOW = "show";
+    static constexpr const char* SPINEANIMNAME_MAIN_HIDE = "hide";
+    static constexpr const char* SPINEANIMNAME_MAIN_FORCEHIDDEN = "forceHidden";
+    static constexpr const char* SPINEEVENT_MAIN_FINISHSHOW = "mainFinish_Show";
+    static constexpr const char* SPINEEVENT_MAIN_FINISHHIDE = "mainFinish_Hide";
+    static constexpr const char* SPINEEVENT_NAMEBAR_SHOWL = "nameBar_ShowL";
+    static constexpr const char* SPINEEVENT_NAMEBAR_SHOWR = "nameBar_ShowR";
+    static constexpr const char* SPINEEVENT_NAMEBAR_HIDEL = "nameBar_HideL";
+    static constexpr const char* SPINEEVENT_NAMEBAR_HIDER = "nameBar_HideR";
+
+    static constexpr const char* SKELETON_PATH = "Skeletons/dialogueBox";
+    static constexpr float SKELETON_UNITSTOCANVAS = 48.0f;
+    static constexpr const char* SLOT_CHARACTERGRAPHIC = "charactercircle";
     // The player's own name as the right-hand name bar would carry it, and what the bar shows in its place:
     // the scripts call the hero by a working name, the bar by the name the game gives them.
     static constexpr const char* PLAYERNAME_FIXED = "hero";
     static constexpr const char* PLAYERNAME_DISPLAY = "You";
-    static constexpr const char* CHILD_TEXT = "panel/text";
-    static constexpr const char* CHILD_NAMEBAR_LEFT = "namebarLeft";
-    static constexpr const char* CHILD_NAMEBAR_RIGHT = "namebarRight";
-    static constexpr const char* CHILD_CHOICES = "choices";
+    static constexpr const char* CHILD_SKELETON = "spine_DialogueBox";
+    static constexpr const char* CHILD_BACKDROP = "backgroundBlur";
+    static constexpr const char* CHILD_TEXT = "textParent/text";
+    static constexpr const char* CHILD_NAME_LEFT = "textParent_SpeakerName/text";
+    static constexpr const char* CHILD_NAME_RIGHT = "textParent_SpeakerName/textR";
+    static constexpr const char* CHILD_CHOICES = "textParent_Choices";
     static constexpr const char* CHILD_PORTRAIT = "portrait";
     // Portraits by variation: 0 plain, 1 sad, 2 thinking.
     static constexpr int PORTRAIT_VARIATIONS = 3;
 
     inline static cWindow_Dialogue* mSpecificClassInstance = nullptr;
     int mCurrentState = STATE_INACTIVE;
-    int mSkinIndex = 0;
-    bool mIsSetUp = false;
-    bool isNarrating = false;
-    // Set on every opening: closing the box then makes its player's finder collect what stands near anew.
-    bool mInteraction_ReEnableOnDeactivate = false;
+    int mInputIconState = INPUTICONSTATE_NOTSET;
     // The line with its tags replaced; its letters as the renderer counts them (tags excluded); letters shown
     // so far and the progress towards the next one.
     std::string mCurrentText;
     int mCurrenText_ParsedLength = 0;
     int mCurrentText_LetterCount = 0;
     float mCurrentText_AlphaVal = 0.0f;
-    float mState_Time = 0.0f;
     std::string mCurrentName;
-    bool mCurrentName_IsLeft = true;
-    std::function<void()> mOnHidden;
-    pf::Label* mTextLabel = nullptr;
-    pf::Label* mNameLeft = nullptr;
-    pf::Label* mNameRight = nullptr;
-    pf::Object* mNamebarLeft = nullptr;
-    pf::Object* mNamebarRight = nullptr;
-    pf::Object* mChoicePanel = nullptr;
-    pf::Animator* mChoiceAnimator = nullptr;
+    // A side asked for while no line shows, taken when the next line starts.
+    bool mQueuedLeft = false;
+    bool mQueuedRight = false;
+    int mSlot_CharacterGraphic = -1;
+    pf::Label* mTextDialogue = nullptr;
+    cWindow_Dialogue_NameBar mNameBarL;
+    cWindow_Dialogue_NameBar mNameBarR;
+    pf::Image* mBackgroundBlur = nullptr;
+    // White, its alpha following the changer; it tints the backdrop's own colour.
+    pf::Color32 mBackgroundBlur_Color{255, 255, 255, 0};
+    cPercChanger mBackgroundBlur_PercChanger{0, 1, 0};
+    std::unique_ptr<cSpineHelper> mSpineHelper_DialogueBox;
+    // Set on every opening: closing the box then makes its player's finder collect what stands near anew.
+    bool mInteraction_ReEnableOnDeactivate = false;
+    std::function<void()> mAction_OnHideComplete;
+    int mSkin_Current = 0;
+    std::string mSkin_SpeakerSkin_SpeakerNameRequested;
+    bool isNarrating = false;
+
+    bool mIsSetUp = false;
+    pf::Object* mChoicesParent = nullptr;
     pf::CanvasGroup* mCanvasGroup = nullptr;
+    pf::Color32 mBackgroundBlur_TemplateColor{0, 0, 0, 0};
     pf::Object* mPortraitObject = nullptr;
     pf::Image* mPortraitImage = nullptr;
     std::vector<cGUIButton*> mChoiceButtons;
@@ -79,9 +141,12 @@ public:
     static bool isActive();
     // Shows the line (tags replaced); false while the box first has to open.
     bool request_Dialogue(std::string& textIn);
-    void request_Dialogue_NoAnswer(std::string textIn) { request_Dialogue(textIn); }
+    // The prompt of a question: opens the box only when it is hidden or hiding, else plays at once.
+    void request_Dialogue_NoAnswer(std::string textIn);
     // Hides the box and runs the action once hidden; at once when already hidden.
     void request_Hide(std::function<void()> onHiddenIn);
+    // Hidden at once, the action run at once.
+    void request_ForceHide(std::function<void()> onHiddenIn);
     bool isDialogueBoxVisible(bool includeHiding) const;
     bool isDialogueBoxFULLYVisible() const {
         return mCurrentState == STATE_SHOWING_PLAYINGTEXT || mCurrentState == STATE_SHOWING_FINISHEDPLAYINGTEXT;
@@ -94,15 +159,16 @@ public:
     static std::string portrait_SpriteName(int characterIndexIn, int variationIn);
     // The portrait on show, or none.
     pf::Sprite* portrait_Current() const;
-    void currentName_SetLeft() { currentName_Set(mCurrentName, true, ""); }
-    void currentName_SetRight() { currentName_Set(mCurrentName, false, ""); }
+    void currentName_SetLeft();
+    void currentName_SetRight();
+    void currentName_SetActive(bool valueIn, bool forceSkipToEnd);
     bool skin_Request_Narrate_ReturnFalseIfNeedToWait();
     bool skin_Request_SpeakerSkin_ReturnFalseIfNeedToWait();
+    void skin_ChangeNow(int skinIndexIn, bool playDialogueMgr);
     // The line again from its first letter (a question once its answers are up).
-    void text_RestartReveal();
+    void text_RestartReveal() { currentText_StartPlaying(); }
     // Completes the letter reveal, else continues the dialogue when no choice is shown.
     void input_ProcessClick();
-    void skin_ChangeNow(int skinIndexIn, bool playDialogueMgr);
     // The per-frame step the game state calls after the dialogue manager.
     void updateManual2() override;
     void fullyInit() override;
@@ -116,13 +182,28 @@ public:
     // Up and down walk the answers and wrap around the shown ones.
     void joypad_SetupMapping();
 
+    // The skeleton's events: the box's protocol with its clips.
+    void anim_HandleEvent(pf::TrackEntry* entryIn, const std::string& eventNameIn);
     // The reveal's step for one frame of the given length, in state 3 only.
     void currentText_Update(float deltaIn);
     void currentText_ForceToEnd();
+    void currentText_StartPlaying();
 
 private:
-    void state_Set(int stateIn);
+    void setState(int stateIn) { mCurrentState = stateIn; }
     void currentText_Set(std::string& textIn);
-    void text_Sync();
+    void currentText_Hide();
+    void animation_Show();
+    void animation_Hide();
+    void animation_ForceHidden();
+    void animation_SetAsTalking(bool talkingIn);
+    void animation_HideInputIcon();
+    bool skin_Request_ReturnFalseIfNeedToWait(int skinIndexIn);
+    void skin_Set(int skinIndexIn);
+    // Plays a clip of the box's skeleton; the clip's length, 0 when nothing started.
+    float anim_Play(const char* nameIn, int trackIn, bool loopIn, bool forceSkipToEnd, float mixMultIn,
+                    bool dontPlayIfLastPlayedWasThis, bool dontPlayIfAlreadyPlaying = true);
+    bool anim_Has(const char* nameIn) const;
+    void backdrop_Apply();
     void portrait_Sync(const std::string& nameIn, const std::string& variationIn);
 };

@@ -1,8 +1,13 @@
 // The dialogue box on its own and under the runner: the letter reveal frame by frame, the answers it refuses,
-// narration, the player's name bar and hiding a box that is already hidden.
+// narration, the player's name bar, hiding a box that is already hidden, and the box moved by its skeleton's
+// clips and events: its states, the input icon, the name bars' sides, the backdrop, and a pack without the skeleton.
 #include "DialogueFixture.h"
 
 #include "core/cGameSettings.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer.h"
 #include "platform/RichText.h"
 #include "support/LogCapture.h"
 
@@ -109,12 +114,12 @@ TEST_F(DialogueBox, NarrationIsInItalicsWithoutANameBar) {
     untilTyped();
     EXPECT_EQ(box->mCurrentText, "<i>The wind turns.</i>");
     EXPECT_EQ(box->mCurrentText_LetterCount, 15) << "the italics tags are no letters";
-    EXPECT_FALSE(box->mNamebarLeft->activeSelf());
-    EXPECT_FALSE(box->mNamebarRight->activeSelf());
+    EXPECT_FALSE(box->mNameBarL.isShowing());
+    EXPECT_FALSE(box->mNameBarR.isShowing());
     box->input_ProcessClick();
     untilTyped();
     EXPECT_EQ(box->mCurrentText, "Did you hear that?");
-    EXPECT_TRUE(box->mNamebarLeft->activeSelf());
+    EXPECT_TRUE(box->mNameBarL.isShowing());
 }
 
 TEST_F(DialogueBox, ThePlayersFixedNameShowsAsItsDisplayNameOnTheRightBarOnly) {
@@ -128,9 +133,11 @@ TEST_F(DialogueBox, ThePlayersFixedNameShowsAsItsDisplayNameOnTheRightBarOnly) {
     for (const Case c : {Case{"Hero", false, "", cWindow_Dialogue::PLAYERNAME_DISPLAY},
                          Case{"HERO", false, "", cWindow_Dialogue::PLAYERNAME_DISPLAY}, Case{"Hero", true, "Hero", ""},
                          Case{"Heron", false, "", "Heron"}}) {
+        box->mNameBarL.mText->setText("");
+        box->mNameBarR.mText->setText("");
         box->currentName_Set(c.name, c.left, "");
-        EXPECT_EQ(box->mNameLeft->text(), c.shownLeft) << c.name << c.left;
-        EXPECT_EQ(box->mNameRight->text(), c.shownRight) << c.name << c.left;
+        EXPECT_EQ(box->mNameBarL.mText->text(), c.shownLeft) << c.name << c.left;
+        EXPECT_EQ(box->mNameBarR.mText->text(), c.shownRight) << c.name << c.left;
     }
 }
 
@@ -147,6 +154,181 @@ TEST_F(DialogueBox, HidingAHiddenBoxRunsItsActionInTheSameCall) {
     for (int i = 0; i < 60 && box->mCurrentState != cWindow_Dialogue::STATE_HIDDEN; i++)
         frame();
     EXPECT_EQ(ran, 2);
+}
+
+} // namespace
+
+namespace {
+
+using DM = cDialogueManager;
+using W = cWindow_Dialogue;
+
+// A line long enough to keep typing through every step below.
+const std::string LONG_LINE(200, 'a');
+
+class DialogueBoxClips : public DialogueFixture {};
+
+TEST_F(DialogueBoxClips, TheSkeletonsEventsMoveTheBoxThroughItsStates) {
+    box->fullyInit();
+    ASSERT_TRUE(box->mSpineHelper_DialogueBox) << "the pack's box skeleton";
+    enum Op { LINE, PROMPT, HIDE, FORCEHIDE, FRAMES };
+    struct Step {
+        Op op;
+        int frames;
+        int state;
+        const char* mainClip;
+        int hiddenActions;
+        const char* why;
+    };
+    int ran = 0;
+    bool lineReturned = false;
+    const Step steps[] = {
+        {LINE, 0, W::STATE_DOINGSHOWANIMATION, "show", 0, "a line on a box never shown opens it first"},
+        {FRAMES, 6, W::STATE_DOINGSHOWANIMATION, "show", 0, "the show clip is still playing"},
+        {FRAMES, 8, W::STATE_SHOWING_PLAYINGTEXT, "show", 0, "its end event starts the line"},
+        {LINE, 0, W::STATE_SHOWING_PLAYINGTEXT, "show", 0, "a line on an open box plays at once"},
+        {HIDE, 0, W::STATE_DOINGHIDEANIMATION, "hide", 0, "hiding waits for the hide clip"},
+        {LINE, 0, W::STATE_DOINGSHOWANIMATION, "show", 0, "a line while hiding opens the box again"},
+        {FRAMES, 14, W::STATE_SHOWING_PLAYINGTEXT, "show", 0, "the cut-short hide never reports"},
+        {HIDE, 0, W::STATE_DOINGHIDEANIMATION, "hide", 0, ""},
+        {FRAMES, 14, W::STATE_HIDDEN, "hide", 1, "the hide clip's end event hides it and runs the action"},
+        {HIDE, 0, W::STATE_HIDDEN, "hide", 2, "hiding a hidden box runs the action at once"},
+        {PROMPT, 0, W::STATE_DOINGSHOWANIMATION, "show", 2, "a prompt on a hidden box opens it"},
+        {FRAMES, 14, W::STATE_SHOWING_PLAYINGTEXT, "show", 2, ""},
+        {FORCEHIDE, 0, W::STATE_HIDDEN, "forceHidden", 3, "forced: hidden and the action run at once"},
+    };
+    for (const Step& s : steps) {
+        std::string line = LONG_LINE;
+        switch (s.op) {
+        case LINE:
+            lineReturned = box->request_Dialogue(line);
+            EXPECT_EQ(lineReturned, s.state == W::STATE_SHOWING_PLAYINGTEXT) << s.why;
+            break;
+        case PROMPT:
+            box->request_Dialogue_NoAnswer(line);
+            break;
+        case HIDE:
+            box->request_Hide([&] { ran++; });
+            break;
+        case FORCEHIDE:
+            box->request_ForceHide([&] { ran++; });
+            break;
+        case FRAMES:
+            frame(s.frames);
+            break;
+        }
+        EXPECT_EQ(box->mCurrentState, s.state) << s.why;
+        EXPECT_EQ(clipOn(W::SPINETRACK_MAIN), s.mainClip) << s.why;
+        EXPECT_EQ(ran, s.hiddenActions) << s.why;
+    }
+}
+
+TEST_F(DialogueBoxClips, TheInputIconShowsOnceTheLineIsWholeAndGoesWithTheClickThatContinues) {
+    std::string a = LONG_LINE, b = LONG_LINE;
+    box->request_Dialogue(a);
+    box->request_Dialogue(b);
+    EXPECT_EQ(clipOn(W::SPINETRACK_CHARACTERGRAPHIC), "characterGraphic_Talk");
+    EXPECT_NE(box->mInputIconState, W::INPUTICONSTATE_SHOWING);
+    box->input_ProcessClick();
+    EXPECT_EQ(box->mCurrentState, W::STATE_SHOWING_FINISHEDPLAYINGTEXT);
+    EXPECT_EQ(shownText(), LONG_LINE);
+    EXPECT_EQ(box->mInputIconState, W::INPUTICONSTATE_SHOWING);
+    EXPECT_EQ(clipOn(W::SPINETRACK_INPUTICON), "inputIcon_Show");
+    EXPECT_EQ(clipOn(W::SPINETRACK_CHARACTERGRAPHIC), "characterGraphic_Idle");
+    box->input_ProcessClick();
+    EXPECT_EQ(box->mInputIconState, W::INPUTICONSTATE_HIDING);
+    EXPECT_EQ(clipOn(W::SPINETRACK_INPUTICON), "inputIcon_Hide");
+}
+
+TEST_F(DialogueBoxClips, ANameBarThatChangesSideWaitsForItsClipAndTheSameSideShowsAtOnce) {
+    TestScript s;
+    s.mBuild = [](TestScript& d) {
+        d.add("One.");
+        d.add("Two.");
+        d.addPlayer("Mine.");
+    };
+    hero.mControlledByPlayer = seat;
+    DM::dia_Request(&s, seat, &talker);
+    frame(2);
+    untilTyped();
+    frame(60);
+    EXPECT_TRUE(box->mNameBarL.isShowing());
+    EXPECT_FALSE(box->mNameBarR.isShowing());
+    EXPECT_FLOAT_EQ(box->mNameBarL.mCanvasGroup->alpha, 1.0f) << "faded in";
+    EXPECT_EQ(box->mNameBarL.mText->text(), "Talker");
+
+    // The same side again: no clip to wait for.
+    box->input_ProcessClick();
+    frame();
+    EXPECT_EQ(box->mCurrentText, "Two.");
+    EXPECT_TRUE(box->mNameBarL.isShowing());
+    EXPECT_FALSE(box->mNameBarL.canSetActiveFromSpineEvent());
+
+    // The player speaks: the left name goes, the right one waits for the move's end.
+    untilTyped();
+    box->input_ProcessClick();
+    frame();
+    EXPECT_EQ(box->mCurrentText, "Mine.");
+    EXPECT_FALSE(box->mNameBarL.isShowing());
+    EXPECT_FALSE(box->mNameBarR.isShowing());
+    EXPECT_TRUE(box->mNameBarR.canSetActiveFromSpineEvent());
+    EXPECT_EQ(clipOn(W::SPINETRACK_NAMEBOX_POSITION), "nameBar_ToRight");
+    frame(60);
+    EXPECT_TRUE(box->mNameBarR.isShowing());
+    EXPECT_FLOAT_EQ(box->mNameBarL.mCanvasGroup->alpha, 0.0f) << "faded out";
+}
+
+TEST_F(DialogueBoxClips, TheBackdropSpansTheScreenAndFadesWithTheBox) {
+    std::string a = LONG_LINE;
+    box->request_Dialogue(a);
+    pf::RectTransform* rt = box->mBackgroundBlur->rectTransform();
+    // The screen in the canvas's units is the top of the box's canvas.
+    pf::Object* top = box->object();
+    while (top->parent())
+        top = top->parent();
+    EXPECT_FLOAT_EQ(rt->sizeDelta().x, 1.25f * top->getComponent<pf::RectTransform>()->size().x);
+    EXPECT_EQ(box->mBackgroundBlur->color().a, 0);
+    frame(30);
+    const uint8_t shown = box->mBackgroundBlur->color().a;
+    EXPECT_GT(shown, 0);
+    EXPECT_LE(shown, box->mBackgroundBlur_TemplateColor.a) << "the template's own colour is the most it darkens";
+    box->request_Hide(nullptr);
+    frame(30);
+    EXPECT_LT(box->mBackgroundBlur->color().a, shown);
+}
+
+TEST_F(DialogueBoxClips, ABoxWithoutItsSkeletonOpensAndClosesAtOnceWithOneLine) {
+    // The pack lacks the skeleton: the layout carries the stand-in that has no clips.
+    pf::Object* spine = box->object()->findChild(W::CHILD_SKELETON);
+    spine->getComponent<pf::SkeletonGraphic>()->setSkeletonData(pf::SkeletonData::sharedPlaceholder());
+    testsupport::LogCapture log;
+    std::string a = "Hello";
+    EXPECT_TRUE(box->request_Dialogue(a));
+    EXPECT_EQ(box->mCurrentState, W::STATE_SHOWING_PLAYINGTEXT);
+    EXPECT_EQ(log.countHolding("no skeleton"), 1u);
+    int ran = 0;
+    box->request_Hide([&] { ran++; });
+    EXPECT_EQ(box->mCurrentState, W::STATE_HIDDEN);
+    EXPECT_EQ(ran, 1);
+    std::string b = "Again";
+    EXPECT_TRUE(box->request_Dialogue(b));
+    EXPECT_EQ(log.countHolding("no skeleton"), 1u) << "said once";
+}
+
+TEST_F(DialogueBoxClips, TheChoiceRecordsLetGoOfADestroyedBoxsButtons) {
+    box->fullyInit();
+    ASSERT_NE(DM::mChoice[0]->mButton, nullptr);
+    // A scene change takes the box with it; the runner's records stay for the next scene's box.
+    pf::Object::destroyAllNow();
+    EXPECT_EQ(cWindow_Dialogue::mSpecificClassInstance, nullptr);
+    for (const auto& c : DM::mChoice) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->mButton, nullptr);
+        EXPECT_EQ(c->mText, nullptr);
+    }
+    // The next dialogue's first step clears the choices before any box is set up.
+    DM::choice_Clear(true);
+    EXPECT_FALSE(DM::mChoice_IsActive);
 }
 
 } // namespace

@@ -12,8 +12,13 @@
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayerData.h"
+#include "entities/cSpineHelper.h"
 #include "platform/Animator.h"
 #include "platform/Label.h"
+#include "platform/Resources.h"
+#include "platform/RichText.h"
+#include "platform/SkeletonData.h"
+#include "platform/SkeletonGraphic.h"
 #include "story/cDia.h"
 #include "story/cDialogueManager.h"
 #include "story/cWindow_Dialogue.h"
@@ -61,6 +66,9 @@ protected:
 
     void SetUp() override {
         GUIFixture::SetUp();
+        // The pack's own box skeleton: the box waits for its clips' events.
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+        pf::SkeletonData::clearCache();
         box = cWindow_Dialogue::createInScene();
         hero.setAsPlayer();
         hero.mIsActive = true;
@@ -77,13 +85,27 @@ protected:
         cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_DIALOGUEOPEN, false);
         cPlayer::staticContainer_Clear();
         GUIFixture::TearDown();
+        pf::SkeletonData::clearCache();
+        pf::Resources::setRoot("");
     }
-    // One frame of the game state's order: the runner, then the box.
+    // One frame of the game state's order: the runner, then the box, then the components, where the box's
+    // skeleton steps and reports its events.
     void frame(int n = 1) {
         for (int i = 0; i < n; i++) {
             cDialogueManager::updateManual();
             box->updateManual2();
+            skeletonStep();
         }
+    }
+    void skeletonStep() {
+        pf::SkeletonGraphic* g =
+            box->mSpineHelper_DialogueBox ? box->mSpineHelper_DialogueBox->mSkeleton_Graphic : nullptr;
+        if (g && box->object()->activeInHierarchy()) g->update();
+    }
+    // The clip playing on one of the box's skeleton tracks, or "".
+    std::string clipOn(int trackIn) const {
+        pf::TrackEntry* e = box->mSpineHelper_DialogueBox ? box->mSpineHelper_DialogueBox->current(trackIn) : nullptr;
+        return e ? e->name() : std::string();
     }
     // Frames until the box has opened and typed out its line.
     void untilTyped(int limit = 400) {
@@ -93,6 +115,13 @@ protected:
     bool paused() const {
         return cGameTimer::mPauseConditions[static_cast<size_t>(cGameTimer::PAUSECONDITION_GUI_DIALOGUEOPEN)];
     }
-    std::string shownText() const { return box->mTextLabel ? box->mTextLabel->text() : std::string(); }
+    // What a reader sees of the line: the letters the text draws.
+    std::string shownText() const {
+        const pf::Label* l = box->mTextDialogue;
+        if (!l) return std::string();
+        return l->maxVisibleCharacters() < 0
+                   ? l->text()
+                   : pf::RichText::visiblePrefix(l->text(), static_cast<size_t>(l->maxVisibleCharacters()));
+    }
     static std::shared_ptr<cAction> mark(int index) { return act(index); }
 };

@@ -169,14 +169,14 @@ TEST_F(DialogueRunner, ThreeAnswersFillTheSlotsLastFirstAndAPlainAnswerGoesOnWit
     EXPECT_TRUE(DM::mChoice[2]->mIsActive);
     EXPECT_FALSE(DM::mChoice[3]->mIsActive);
     EXPECT_TRUE(DM::mChoice_IsActive);
-    EXPECT_EQ(box->mChoiceAnimator->currentState(), "choices_Show3");
+    EXPECT_EQ(clipOn(cWindow_Dialogue::SPINETRACK_CHOICES), "choices_Show3");
     EXPECT_EQ(DM::mChoice[2]->mText->text(), "first");
     // A click past the question does nothing while answers are up.
     box->input_ProcessClick();
     EXPECT_TRUE(DM::mChoice_IsActive);
     box->button_HandleClick(box->mChoiceButtons[1], nullptr);
     EXPECT_FALSE(DM::mChoice_IsActive);
-    EXPECT_EQ(box->mChoiceAnimator->currentState(), "choices_Hide");
+    EXPECT_EQ(clipOn(cWindow_Dialogue::SPINETRACK_CHOICES), "choices_Hide");
     untilTyped();
     EXPECT_EQ(shownText(), "branch of second");
     box->input_ProcessClick();
@@ -287,7 +287,7 @@ TEST_F(DialogueRunner, TheSpeakerRulesNameTheLineAndPickTheNameBarSide) {
                           Want{"NULL name", true}, Want{"", true}, Want{"Talker", true}}) {
         untilTyped();
         EXPECT_EQ(box->mCurrentName, w.name);
-        EXPECT_EQ(box->mCurrentName_IsLeft, w.left) << w.name;
+        EXPECT_EQ((w.left ? box->mNameBarL : box->mNameBarR).mText->text(), w.name) << w.name;
         box->input_ProcessClick();
     }
     // No live entity for the talker or the guest: no camera target, the name still shows.

@@ -2,7 +2,8 @@
 // feast maker at her work in Lorwyck, presses the interact key by her, reads her greeting, presses it again for her
 // question and clicks one answer with the mouse. Each case plays one answer and watches the whole road every frame: the
 // saving sign, the world pausing, the box opening under her name, the greeting typing out, the answers, and what the
-// answer does once the dialogue ends. Each keeps a screenshot for a person to look at.
+// answer does once the dialogue ends. One case takes the answer with a joypad, round the answers' wrap, and sees her
+// offered again once the box has closed. Each keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +18,9 @@
 #include "core/cGameTimer.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
 #include "items/trade/cWindow_Shop.h"
@@ -26,10 +29,12 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
+#include "platform/RichText.h"
 #include "saves/cWindow_SaveAnimation.h"
 #include "story/cDia.h"
 #include "story/cDialogueChoice.h"
 #include "story/cDialogueManager.h"
+#include "story/cInteractionManager.h"
 #include "story/cWindow_Dialogue.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
@@ -61,13 +66,25 @@ enum Answer { SHOP = 0, GIFT = 1, ERRAND = 2, GOODBYE = 3 };
 constexpr int CHOICE_X = 834;
 constexpr int CHOICE_Y[4] = {342, 371, 400, 428};
 
-std::string script(Answer a) {
+std::string padPress(int frame, const char* button) {
+    return std::to_string(frame) + " pad 0 button down " + button + "\n" + std::to_string(frame + 2) +
+           " pad 0 button up " + button + "\n";
+}
+
+// With a joypad the pad joins the main seat before the walk, and the answer is taken with it: the cursor starts on
+// the first answer, and up from it wraps round to the last one, the goodbye.
+std::string script(Answer a, bool joypadIn = false) {
     auto at = [](int f) { return std::to_string(f); };
     std::string s = "200 key down Left\n260 key up Left\n";
     s += at(PRESS_FRAME) + " key down e\n" + at(PRESS_FRAME + 2) + " key up e\n";
     s += at(NEXT_FRAME) + " key down e\n" + at(NEXT_FRAME + 2) + " key up e\n";
-    s += at(CLICK_FRAME - 2) + " mouse move " + at(CHOICE_X) + " " + at(CHOICE_Y[a]) + "\n";
-    s += at(CLICK_FRAME) + " mouse down left\n" + at(CLICK_FRAME + 2) + " mouse up left\n";
+    if (joypadIn) {
+        s += "762 pad 0 connect PadA\n" + padPress(766, "start") + padPress(774, "dpleft") + padPress(784, "start");
+        s += padPress(CLICK_FRAME - 10, "dpup") + padPress(CLICK_FRAME, "a");
+    } else {
+        s += at(CLICK_FRAME - 2) + " mouse move " + at(CHOICE_X) + " " + at(CHOICE_Y[a]) + "\n";
+        s += at(CLICK_FRAME) + " mouse down left\n" + at(CLICK_FRAME + 2) + " mouse up left\n";
+    }
     s += at(CLOSE_FRAME) + " key down e\n" + at(CLOSE_FRAME + 2) + " key up e\n";
     s += at(WALK_FRAME) + " key down Up\n" + at(WALK_FRAME + 60) + " key up Up\n";
     return testsupport::newGame_ThenInGame(s);
@@ -109,6 +126,8 @@ struct Seen {
     float heroYBeforeWalk = 0, heroYAfterWalk = 0;
     // With the portrait switch on: the pack's portrait of the speaker under her name.
     bool portraitShown = false;
+    // Her body is the finder's candidate again within a few frames of the box closing.
+    bool offeredAgain = false;
 };
 
 std::string visualLogText(cPlayer* p) {
@@ -116,13 +135,13 @@ std::string visualLogText(cPlayer* p) {
     return stats && stats->mTMP_VisualLog ? stats->mTMP_VisualLog->text() : std::string();
 }
 
-Seen play(Answer a, int screenshotFrame, const std::string& shot, bool portraitsIn = false) {
+Seen play(Answer a, int screenshotFrame, const std::string& shot, bool portraitsIn = false, bool joypadIn = false) {
     TempFolder data;
     Seen s;
     cGameSettings::GUI_DIALOGUEBOX_USERCHARACTERPORTRAITS = portraitsIn;
     const cItemData* potion = nullptr;
     const testsupport::GameRun game{data.path,
-                                    script(a),
+                                    script(a, joypadIn),
                                     RUN_FRAMES + SHIFT,
                                     shot,
                                     screenshotFrame + SHIFT,
@@ -156,10 +175,14 @@ Seen play(Answer a, int screenshotFrame, const std::string& shot, bool portraits
                                             cWindow_Dialogue::portrait_SpriteName(keeper->mIndexInDatabase, 0))
                                       : nullptr;
                 if (own && box->portrait_Current() == own) s.portraitShown = true;
-                s.nameOnLeftBar = box->mNamebarLeft && box->mNamebarLeft->activeSelf() && box->mNameLeft &&
-                                  box->mNameLeft->text() == box->mCurrentName;
+                s.nameOnLeftBar = box->mNameBarL.isShowing() && box->mNameBarL.mText->text() == box->mCurrentName;
             }
-            const std::string shown = box->mTextLabel ? box->mTextLabel->text() : std::string();
+            const pf::Label* line = box->mTextDialogue;
+            const std::string shown =
+                !line ? std::string()
+                : line->maxVisibleCharacters() < 0
+                    ? line->text()
+                    : pf::RichText::visiblePrefix(line->text(), static_cast<size_t>(line->maxVisibleCharacters()));
             if (frame < (NEXT_FRAME + SHIFT)) {
                 if (box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_PLAYINGTEXT && !shown.empty() &&
                     shown.size() < box->mCurrentText.size())
@@ -183,6 +206,11 @@ Seen play(Answer a, int screenshotFrame, const std::string& shot, bool portraits
         if (s.requestedAt >= 0 && s.endedAt < 0 && !talking) {
             s.endedAt = frame;
             s.boxFullyVisibleWhenEnded = box->isDialogueBoxFULLYVisible();
+        }
+        if (s.endedAt >= 0 && frame <= s.endedAt + 3 && hero->mPlayerData && hero->mPlayerData->mInteractionManager) {
+            const cInteractionManager_Entry* c = hero->mPlayerData->mInteractionManager->mCurrentEntry.get();
+            const cEntity* her = keeper->mLinkedPlaceholder ? keeper->mLinkedPlaceholder->mLinkedEntity : nullptr;
+            if (c && her && c->mEntity == her) s.offeredAgain = true;
         }
         if (s.giftSeenAt < 0 && giftLogged) s.giftSeenAt = frame;
         if (frame == WALK_FRAME + SHIFT - 1) s.heroYBeforeWalk = hero->mMapPosition ? hero->mMapPosition->mY : 0.0f;
@@ -284,6 +312,15 @@ TEST(TalkAnswersRun, TheGoodbyeEndsTheDialogueAndTheWorldRunsAgain) {
     // Tile rows grow southwards.
     EXPECT_LT(s.heroYAfterWalk, s.heroYBeforeWalk - 0.5f) << "the player could not walk after the goodbye";
     EXPECT_TRUE(std::filesystem::exists(shotPath("talk_choices.png")));
+}
+
+TEST(TalkAnswersRun, AJoypadWrapsRoundTheAnswersToTheGoodbyeAndSheIsOfferedAgainOnceTheBoxCloses) {
+    const Seen s = play(GOODBYE, CLICK_FRAME - 5, shotPath("talk_choices_joypad.png"), false, true);
+    expectTheRoadToTheQuestion(s);
+    EXPECT_NE(s.answerLine.find("Take care!"), std::string::npos) << "not the goodbye: " << s.answerLine;
+    EXPECT_FALSE(s.shopOpen);
+    EXPECT_GT(s.endedAt, CLOSE_FRAME + SHIFT - 1);
+    EXPECT_TRUE(s.offeredAgain) << "closing the box did not make the finder look again";
 }
 
 // The portrait switch on, as a person would try it: the pack's portrait shows beside the box under her name.

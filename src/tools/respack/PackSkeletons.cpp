@@ -15,6 +15,7 @@
 #include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "tools/respack/PackDialogueBox.h"
 #include "tools/respack/StandInMaps.h"
 
 namespace respack {
@@ -1379,6 +1380,7 @@ AtlasSpec skeletonAtlas() {
             p.fill(2, 2, 8, 2, shade(c, 1.25f)); // the lit edge shows it turning
         });
     }
+    addDialogueBoxRegions(a);
     a.regions.push_back({"placeholder", 16, 16, {0.5f, 0.5f}, [](PixelCanvas& p) { fillAll(p, {255, 0, 255, 255}); }});
     return a;
 }
@@ -1395,6 +1397,7 @@ bool writeSkeletons(const std::string& outDir) {
         rigs.push_back(mapObjectRig(kind));
     rigs.push_back(saveSignRig());
     rigs.push_back(mainMenuTitleRig());
+    rigs.push_back(dialogueBoxRig());
     for (const StationKind& k : stationKinds())
         rigs.push_back(craftStationRig(k));
     for (const RigFile& r : rigs) {
