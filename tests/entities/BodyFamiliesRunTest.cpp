@@ -66,6 +66,8 @@ TEST(BodyFamiliesRun, EveryTemplateStandsOnItsRigInItsRowsSkin) {
         bool placeholderRig = false;
     };
     std::vector<Seen> seen;
+    bool deadPicture = false;
+    int missingPictures = 0;
     testsupport::runGame(game, [&](int64_t frame) {
         if (frame == PLACE) {
             rows = oneOfEachTemplate();
@@ -85,6 +87,12 @@ TEST(BodyFamiliesRun, EveryTemplateStandsOnItsRigInItsRowsSkin) {
             cMapPresenter::entity_SpawnAllNearby();
         }
         if (frame != LOOK) return;
+        // The loaded game found every row's menu picture and the dead creature's.
+        deadPicture = DBEntity::mSprite_CreatureGUIOnly_Dead != nullptr;
+        for (int id = 0; id < DBEntity::mTotal; ++id)
+            if (const cEntityData* row = DBEntity::getSafe(id);
+                !row->mSpriteNameGUIOnly.empty() && !row->mSprite_GUIOnly)
+                ++missingPictures;
         for (cEntityPlaceholder* p : placed) {
             Seen s{p->mEntityData};
             cEntity* e = p->mLinkedEntity;
@@ -123,6 +131,8 @@ TEST(BodyFamiliesRun, EveryTemplateStandsOnItsRigInItsRowsSkin) {
         EXPECT_EQ(s.track1, "track1_glow");
         EXPECT_EQ(s.track2, "track2_wings");
     }
+    EXPECT_TRUE(deadPicture);
+    EXPECT_EQ(missingPictures, 0);
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

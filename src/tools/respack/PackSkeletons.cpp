@@ -754,7 +754,8 @@ RigFile quadrupedRig(const CreatureKind& k) {
         Rig::translate(a, "body",
                        {{0, 0, 0}, {dur / 4, 0, 0.5f * P}, {dur / 2, 0, 0}, {dur * 3 / 4, 0, 0.5f * P}, {dur, 0, 0}});
         Rig::rotate(a, "tail", {{0, 10}, {dur / 2, -10}, {dur, 10}});
-        Rig::events(a, {{dur / 4, "fs"}, {dur * 3 / 4, "fs"}});
+        // A step and a wingbeat: bodies with footsteps of their own play the first on "fs", a flyer's on "fsFly".
+        Rig::events(a, {{dur / 4, "fs"}, {dur * 3 / 4, "fsFly"}});
     };
     {
         ordered_json& a = r.anim("idle", 1.2f);

@@ -25,6 +25,12 @@ TEST_P(RigTest, ReadsAndCarriesTheClipsTheGameNames) {
     ASSERT_TRUE(d) << error;
     const bool human = GetParam().name == "human";
     std::vector<const char*> clips = {"idle", "walk", "run", "die", "dieNoFade", "leap", "com_Melee1", "com_Spell"};
+    // The creature rigs carry every clip the creatures' attack rows and start-up tracks name.
+    const bool bird = GetParam().name == "birdGarden" || GetParam().name == "raven";
+    if (!human && !bird)
+        for (const char* c : {"hit1", "hit2", "hitRanged", "hitRanged2", "hitArcher", "com_Spell1", "com_Spell2",
+                              "track1_wings", "track1_glow", "track2_wings", "track2_particles"})
+            clips.push_back(c);
     if (human)
         for (const char* c : {"com_Spell1", "com_Spell2", "portal", "mount_enter", "mount_idle", "mount_run",
                               "mount_ridingMapObject", "mount_exit", "mount_CastSpell", "faceBlink", "faceDead"})
