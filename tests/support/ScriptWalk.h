@@ -227,6 +227,13 @@ public:
         }
         return rowIn;
     }
+    // A stand-in is not a row of the character table, so actions that find a character by its row (a mood change)
+    // pass it by; a test of such an action asks this first.
+    bool isStandIn(const cCharacterData* c) const {
+        for (const auto& s : mStandIns)
+            if (s.get() == c) return true;
+        return false;
+    }
     // -1: not started; 0: started, no stage reached; n: standing at stage n (complete when n completes it).
     // Set without running any stage's action.
     static void quest(cQuestData* q, int stageIn) {

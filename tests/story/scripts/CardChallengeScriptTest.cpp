@@ -26,10 +26,11 @@ const int OPENER_LINES[] = {2, 3, 2, 2, 1, 1, 2, 2, 1, 2};
 class HookScript : public cDia {
 public:
     bool mPrevent = false;
+    bool mBuilds = true;
     int mAsked = 0;
     bool cardGame_DoDialogueBeforeGeneric_ReturnTrueToPreventGenericDialogue() override {
         mAsked++;
-        add(cDiaPattern::line("CardGeneric.Opener5.1"));
+        if (mBuilds) add(cDiaPattern::line("CardGeneric.Opener5.1"));
         return mPrevent;
     }
 };
@@ -159,6 +160,12 @@ TEST(CardChallengeScript, TheOwnScriptsHookTakesOverOrGoesFirstAndIsNotAskedOfTh
     testsupport::Walk walk = k.w.challenge(k.c);
     EXPECT_EQ(walk.names(), Names{"CardGeneric.Opener5.1"});
     EXPECT_TRUE(walk.events().empty());
+    // A hook that takes over and builds nothing ends the talk at once.
+    own.mBuilds = false;
+    walk = k.w.challenge(k.c);
+    EXPECT_TRUE(walk.ended);
+    EXPECT_FALSE(walk.saidAny());
+    own.mBuilds = true;
     own.mPrevent = false;
     walk = k.w.challenge(k.c);
     ASSERT_GE(walk.names().size(), 2u);

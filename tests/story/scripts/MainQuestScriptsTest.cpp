@@ -130,20 +130,34 @@ TEST(MainQuestScripts, EsteleneWaitsForTheQuestAndHerSendOffSetsStageOne) {
         const char* answer;
         Names names;
         const std::string& event;
+        // What the event gives at once: the bow and arrows, or gold and potions.
+        std::vector<std::pair<cItemData*, int64_t>> gifts;
+        // The confident answer pleases her.
+        float mood;
     };
     for (const Case& k : {
              Case{"Estelene.Start.AnswerA",
                   walk_Join({{"Estelene.A.1", "Estelene.A.Player.1"}, ghosts, {"Estelene.GoEast.1", "Estelene.A.2"}}),
-                  DBCutsceneBH::CUTSCENE_EVENT___FIRLUN_ESTELENE_SENTAWAY_CONFIDENT},
+                  DBCutsceneBH::CUTSCENE_EVENT___FIRLUN_ESTELENE_SENTAWAY_CONFIDENT,
+                  {{DBItemBH::rCrudeWood_ShortBow, 1}, {DBItemBH::rWoodenArrow, 40}},
+                  0.3f},
              Case{"#1",
                   walk_Join({walk_Run("Estelene.B", 1, 4),
                              {"Estelene.B.Player.1"},
                              ghosts,
                              {"Estelene.GoEast.1", "Estelene.B.5"}}),
-                  DBCutsceneBH::CUTSCENE_EVENT___FIRLUN_ESTELENE_SENTAWAY_RESERVED},
+                  DBCutsceneBH::CUTSCENE_EVENT___FIRLUN_ESTELENE_SENTAWAY_RESERVED,
+                  {{DBItemBH::rGold, 30}, {DBItemBH::rHealth_S, 10}},
+                  0.0f},
          }) {
         w.quest(DBQuestBH::rMainQuest, 0);
+        for (auto [item, n] : k.gifts)
+            w.items(item, 0);
+        c->mRelationship_WithPlayer_Current = 0.5f;
         const testsupport::Walk walk = w.talk(c, {k.answer});
+        if (!w.isStandIn(c)) EXPECT_NEAR(c->mRelationship_WithPlayer_Current, 0.5f + k.mood, 1e-4f) << k.answer;
+        for (auto [item, n] : k.gifts)
+            EXPECT_EQ(w.held(item), n) << k.answer;
         EXPECT_EQ(walk.names(), walk_Join({walk_Run("Estelene.Start", 1, 2),
                                            {"Estelene.Start.Question"},
                                            k.names,

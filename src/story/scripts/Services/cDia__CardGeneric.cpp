@@ -11,13 +11,13 @@
 #include "story/scripts/cDiaPattern.h"
 #include "text/cLanguage.h"
 
-    namespace {
-    using P = cDiaPattern;
-    using fmt::arg;
+namespace {
+using P = cDiaPattern;
+using fmt::arg;
 
-    std::string cardGameName() {
-        return cLanguage::CARDGAME_NAME.mNameWithColor;
-    }
+std::string cardGameName() {
+    return cLanguage::CARDGAME_NAME.mNameWithColor;
+}
 } // namespace
 
 void cDia__CardGeneric::diaConstruct_Entry() {
