@@ -245,6 +245,7 @@ TEST_F(GuidePagesTest, BadInputLeavesOneLineAndTheRestOfTheGuide) {
     testsupport::LogCapture log;
     cGuideMaker::request_All();
     EXPECT_EQ(log.countHolding("ERROR"), 0u);
+    EXPECT_EQ(log.countHolding("MAP LOAD FAILED! Map=1"), 1u);
     const std::string master = page("locactions_All.html");
     EXPECT_NE(master.find("<h3>region null name, index=1</h3>"), std::string::npos);
     EXPECT_NE(page("subPages/location_place_1.html").find("<h3>region null name, index=1</h3>"), std::string::npos);
