@@ -245,6 +245,7 @@ TEST_F(GuidePagesTest, BadInputLeavesOneLineAndTheRestOfTheGuide) {
     testsupport::LogCapture log;
     cGuideMaker::request_All();
     EXPECT_EQ(log.countHolding("ERROR"), 0u);
+    EXPECT_EQ(log.countHolding("MAP LOAD FAILED! Map=1"), 1u);
     const std::string master = page("locactions_All.html");
     EXPECT_NE(master.find("<h3>region null name, index=1</h3>"), std::string::npos);
     EXPECT_NE(page("subPages/location_place_1.html").find("<h3>region null name, index=1</h3>"), std::string::npos);
@@ -260,4 +261,20 @@ TEST_F(GuidePagesTest, BadInputLeavesOneLineAndTheRestOfTheGuide) {
     EXPECT_EQ(blocked.countHolding("ERROR: Could NOT create the guide's export folder!"), 1u);
     EXPECT_EQ(blocked.countHolding("ERROR: Could NOT open file!"), 0u);
     EXPECT_EQ(rat->mExtension_GuideMaker.mTotalInGame, 1);
+}
+
+TEST_F(GuidePagesTest, APageThatCannotBeOpenedEndsTheLocationPagesOnly) {
+    smallWorld();
+    // Something in the way of Ashwick's page: neither it nor the mine's page after it is written, the lists are.
+    std::filesystem::create_directories(exportDir() / "subPages" / "location_ashwick.html");
+    testsupport::LogCapture log;
+    cGuideMaker::request_All();
+    EXPECT_EQ(log.countHolding("ERROR: Could NOT open file! Path=" +
+                               (exportDir() / "subPages" / "location_ashwick.html").string()),
+              1u);
+    EXPECT_EQ(log.countHolding("ERROR"), 1u);
+    EXPECT_FALSE(std::filesystem::exists(exportDir() / "subPages" / "location_old_mine.html"));
+    for (const char* p : {"subPages/_enemyList.html", "subPages/_itemList.html", "subPages/_characterList.html",
+                          "subPages/_cardList.html"})
+        EXPECT_FALSE(page(p).empty()) << p;
 }
