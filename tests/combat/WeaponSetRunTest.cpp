@@ -128,7 +128,8 @@ TEST(WeaponSetRun, BareHandsSwordBowAndFiveAreaSpellsUseTheirRows) {
             a.swordWorn =
                 cGameChanger::equip_RequestEquipItem(sword, hero, DBEquipSlotBH::ID_HAND_B, false, true, false, false);
         }
-        if (t >= SWORD && t < BOW - 10) swing(a.swordRows, a.swordClips);
+        // The last swing's blow lands a quarter second after it starts: the sword stops well before the bow.
+        if (t >= SWORD && t < BOW - 40) swing(a.swordRows, a.swordClips);
         if (t == BOW - 5) {
             cItem* bow = hero->mInventory->addItem(DBItemBH::rCrudeWood_ShortBow, 1, true, true);
             cItem* quiver = hero->mInventory->addItem(DBItemBH::rWoodenArrow, 20, false, true);
