@@ -43,6 +43,10 @@
 #include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
 #include "saves/SaveWorld.h"
+#include "entities/cSpineHelper.h"
+#include "platform/Resources.h"
+#include "platform/SkeletonGraphic.h"
+#include "platform/Object.h"
 #include "story/DBSwitch.h"
 #include "story/cDia.h"
 #include "story/cDiaNode.h"
@@ -192,6 +196,8 @@ public:
         hero = savesfixture::SaveWorld::player(0);
         seat = cPlayer::mMainPlayer;
         if (seat && hero) seat->setCurrentlyControllingEntity(hero, false);
+        // The pack's own box skeleton: the box waits for its clips' events.
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
         box = cWindow_Dialogue::createInScene();
         if (cWindow_Message* m = cWindow_Message::createInScene()) m->fullyInit();
         cStepTrace::setListener([this](std::string_view s) {
@@ -303,10 +309,14 @@ public:
     Walk talkWith(cDia* script, cCharacterData* c, std::vector<std::string> answersIn = {}, int frameLimitIn = 30000) {
         return run([&] { cDialogueManager::dia_Request(script, seat, c); }, std::move(answersIn), frameLimitIn);
     }
-    // One frame of the game state's order for the conversation: the runner, then the box.
+    // One frame of the game state's order for the conversation: the runner, then the box, then the components,
+    // where the box's skeleton steps and reports its events.
     void frame() {
         cDialogueManager::updateManual();
         box->updateManual2();
+        pf::SkeletonGraphic* g =
+            box->mSpineHelper_DialogueBox ? box->mSpineHelper_DialogueBox->mSkeleton_Graphic : nullptr;
+        if (g && box->object()->activeInHierarchy()) g->update();
     }
 
 private:

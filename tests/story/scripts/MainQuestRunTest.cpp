@@ -108,7 +108,8 @@ TEST(MainQuestRun, AChallengeWithNoCardsSellsTheStarterCardsAndTheTableOpensWith
 }
 
 TEST(MainQuestRun, TheKingsAudienceReadToItsEndSendsThePlayerNorthWithTheReservedPackage) {
-    // Beside the king (450, 270): E opens his audience; the reader then clicks on and answers the question.
+    // Just south of the king at his home in Lorwyck's castle (210, 557): E opens his audience; the reader then
+    // clicks on and answers the question.
     const std::string inputs = "400 key down E\n404 key up E\n";
     const std::string reserved(cLanguageDia::get("King.Audience.AnswerB"));
     const std::string question(cLanguageDia::get("King.Audience.Question").substr(0, 6));
@@ -120,7 +121,7 @@ TEST(MainQuestRun, TheKingsAudienceReadToItsEndSendsThePlayerNorthWithTheReserve
     int64_t choiceSeen = -1;
     int64_t firstGiftFrame = -1, beans = -1, potions = -1;
     bool atFourAfter = false, gateAfter = false;
-    const int rc = runGame(450.5f, 271.3f, 4600, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
+    const int rc = runGame(210.5f, 558.3f, 5400, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
         if (f == 390) {
             atFourBefore = cDia::questCheck(DBQuestBH::rMainQuest, 4);
             gateBefore = DBSwitch::hasBeenActivatedSafe(DBSwitchBH::SWITCH_LORWYCK_NORTHGATE);
