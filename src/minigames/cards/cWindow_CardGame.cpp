@@ -360,8 +360,21 @@ void cWindow_CardGame::syncViews(bool immediately) {
     auto setText = [](pf::Label* l, const std::string& s) {
         if (l && l->text() != s) l->setText(s);
     };
-    setText(mText_PlayerName_P1, M::mPlayer1.getName());
-    setText(mText_PlayerName_P2, M::mPlayer2.getName());
+    // The names and the prompts' texts are built only when what they say changes, so a frame allocates nothing.
+    const TextsKey key{M::mState_Current,
+                       M::mPlayer1.mBelongTo_Player,
+                       M::mPlayer2.mBelongTo_Player,
+                       M::mPlayer2.mBelongTo_Character,
+                       M::mCurrentGame_TakeACard_Chosen,
+                       mTakeACard_Shown,
+                       mTakeACard_Confirming,
+                       mRematch_Shown};
+    const bool textsChanged = immediately || !(key == mTextsSynced);
+    mTextsSynced = key;
+    if (textsChanged) {
+        setText(mText_PlayerName_P1, M::mPlayer1.getName());
+        setText(mText_PlayerName_P2, M::mPlayer2.getName());
+    }
     setText(mText_Score_Value_P1, std::to_string(mScoreShown_Player1));
     setText(mText_Score_Value_P2, std::to_string(mScoreShown_Player2));
     if (mText_Score_Value_P1) mText_Score_Value_P1->setColor(ownerColour(&M::mPlayer1));
@@ -375,7 +388,7 @@ void cWindow_CardGame::syncViews(bool immediately) {
     show(mGameMessage_Object, mGameMessage_TimeLeft > 0 && !mGameMessage_Current.empty());
     setText(mGameMessage_Text, mGameMessage_Current);
     show(mTakeACard_Object, mTakeACard_Shown);
-    if (mTakeACard_Shown) {
+    if (mTakeACard_Shown && textsChanged) {
         const cCardGamePlayer* w = M::mCurrentGame_Winner;
         const cCard_GameObject* chosen = M::mCurrentGame_TakeACard_Chosen;
         std::string body = cLanguage::CARDGAME_CHOOSEACARD;
@@ -399,7 +412,7 @@ void cWindow_CardGame::syncViews(bool immediately) {
         show(mTakeACard_Button_Cancel, buttons);
     }
     show(mRematch_Object, mRematch_Shown);
-    if (mRematch_Shown) setText(mRematch_Text_Body, cLanguage::CARDGAME_REMATCH(&M::mPlayer2));
+    if (mRematch_Shown && textsChanged) setText(mRematch_Text_Body, cLanguage::CARDGAME_REMATCH(&M::mPlayer2));
 }
 
 bool cWindow_CardGame::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {

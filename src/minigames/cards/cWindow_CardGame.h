@@ -54,6 +54,17 @@ public:
     pf::Label* mRematch_Text_Body = nullptr;
     cGUIButton* mRematch_Button_Confirm = nullptr;
     cGUIButton* mRematch_Button_Cancel = nullptr;
+    // What the names and prompt texts were last built from.
+    struct TextsKey {
+        int state = -1;
+        const void* p1 = nullptr;
+        const void* p2 = nullptr;
+        const void* p2Character = nullptr;
+        const void* chosen = nullptr;
+        bool take = false, confirming = false, rematch = false;
+        bool operator==(const TextsKey&) const = default;
+    };
+    TextsKey mTextsSynced;
 
     inline static cWindow_CardGame* mSpecificClassInstance = nullptr;
 
