@@ -143,7 +143,8 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     text(cGUITemplates::rectChild(message, "text", {880, 84}), 34);
     pf::Object* takePrompt = cGUITemplates::rectChild(w, "takeACard", {640, 200}, {0, 0});
     takePrompt->addComponent<pf::Image>()->setColor({28, 24, 36, 240});
-    text(cGUITemplates::rectChild(takePrompt, "textBody", {620, 120}, {0, 30}), 26);
+    text(cGUITemplates::rectChild(takePrompt, "textWinner", {620, 40}, {0, 70}), 30);
+    text(cGUITemplates::rectChild(takePrompt, "textBody", {620, 90}, {0, 10}), 24);
     button(takePrompt, "buttonConfirm", {160, 50}, {110, -65}, "确定");
     button(takePrompt, "buttonCancel", {160, 50}, {-110, -65}, "取消");
     pf::Object* rematch = cGUITemplates::rectChild(w, "rematch", {640, 200}, {0, 0});
@@ -204,6 +205,7 @@ void cWindow_CardGame::fullyInit() {
     mGameMessage_Text = childOf<pf::Label>(o, "gameMessage/text");
     mTakeACard_Object = o->findChild("takeACard");
     mTakeACard_Text_Body = childOf<pf::Label>(o, "takeACard/textBody");
+    mTakeACard_Text_Winner = childOf<pf::Label>(o, "takeACard/textWinner");
     if (pf::Object* b = o->findChild("takeACard/buttonConfirm"))
         mTakeACard_Button_Confirm = button_CreateFromUIImageTransform(b, nullptr, 0, AUDIOTYPE_NORMALCLICK);
     if (pf::Object* b = o->findChild("takeACard/buttonCancel"))
@@ -407,6 +409,7 @@ void cWindow_CardGame::syncViews(bool immediately) {
                 buttons = true;
             }
         }
+        setText(mTakeACard_Text_Winner, w ? w->getName() + cLanguage::CARDGAME_HAS_WON : std::string());
         setText(mTakeACard_Text_Body, body);
         show(mTakeACard_Button_Confirm, buttons);
         show(mTakeACard_Button_Cancel, buttons);

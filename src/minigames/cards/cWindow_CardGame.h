@@ -47,6 +47,7 @@ public:
     pf::Label* mGameMessage_Text = nullptr;
     float mGameMessage_TimeLeft = 0.0f;
     pf::Object* mTakeACard_Object = nullptr;
+    pf::Label* mTakeACard_Text_Winner = nullptr;
     pf::Label* mTakeACard_Text_Body = nullptr;
     cGUIButton* mTakeACard_Button_Confirm = nullptr;
     cGUIButton* mTakeACard_Button_Cancel = nullptr;
