@@ -7,6 +7,7 @@
 
 #include "AllocCounter.h"
 #include "content/DBElementBH.h"
+#include "core/cUtil.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
@@ -16,11 +17,14 @@
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "minigames/cards/cWindow_CardGame.h"
+#include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "support/ResetAll.h"
+#include "ui/cGUIManager.h"
+#include "ui/cGUITemplates.h"
 
 namespace {
 
@@ -51,11 +55,22 @@ struct Table {
     Pile heroPile{5}, rivalPile{100};
     cWindow_CardGame* w = nullptr;
 
-    Table() {
+    // drawnIn: the table built from its layout under a GUI root, drawing its 18 cards each frame.
+    explicit Table(bool drawnIn = false) {
         pf::setLogToStderr(false);
         testsupport::resetAll();
         elements.loadDatabase();
-        w = pf::Object::create("table")->addComponent<cWindow_CardGame>();
+        if (drawnIn) {
+            pf::App::initHeadlessForTest();
+            cUtil::mScreenRect = cRect(0, 0, 1280, 720);
+            cUtil::mScreenRect_SafeArea = {0, 0, 1280, 720};
+            cGUITemplates::createGUIRoot();
+            cGUIManager::recalcGUIScale();
+            cGUIManager::mTransform_CurrentSubScaleObject->setActive(true);
+            w = cWindow_CardGame::createInScene();
+        } else {
+            w = pf::Object::create("table")->addComponent<cWindow_CardGame>();
+        }
         hero = std::make_unique<cPlayerData>(&body);
         hero->mLinkedEntity = &body;
         body.mPlayerData = hero.get();
@@ -74,7 +89,11 @@ struct Table {
         }
         pf::Time::setFrameTimesForTest(1.0f / 60.0f, 1);
     }
-    ~Table() { testsupport::resetAll(); }
+    ~Table() {
+        pf::Object::destroyAllNow();
+        cGUIManager::resetAllForTest();
+        testsupport::resetAll();
+    }
     void sitDown() {
         M::mPlayer1.mBelongTo_Player = hero.get();
         M::mPlayer1.mLinkedCardInventory = &heroPile;
@@ -132,6 +151,26 @@ void BM_CardMatchFrame(benchmark::State& state) {
     allocs.report(state);
 }
 BENCHMARK(BM_CardMatchFrame);
+
+// The same frame on the drawn table: the manager, then the table placing and colouring its 18 cards, labels and
+// prompts.
+void BM_CardMatchFrameDrawn(benchmark::State& state) {
+    Table t(true);
+    t.sitDown();
+    t.playUntilCardsOnBoard(8);
+    if (!t.w->mIsActive || !t.w->mDeck_Player1.mCards[0].mGameObject) {
+        state.SkipWithError("the table did not open with its layout");
+        return;
+    }
+    AllocCounter allocs;
+    for (auto _ : state) {
+        M::updateManual();
+        t.w->syncViews(false);
+        if (M::mState_Current != M::STATE_PLAY_GAME) break;
+    }
+    allocs.report(state);
+}
+BENCHMARK(BM_CardMatchFrameDrawn);
 
 void BM_CardComputerMoveLevel100(benchmark::State& state) {
     Table t;

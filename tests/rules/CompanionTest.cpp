@@ -16,12 +16,16 @@
 #include "entities/cCreatureParty.h"
 #include "entities/cEntityExtension_Mount.h"
 #include "menus/cWindow_AppearanceEdit.h"
+#include "minigames/cards/cWindow_CardSelection.h"
+#include "platform/Image.h"
+#include "platform/Object.h"
 #include "platform/Random.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "support/EntityStates.h"
 #include "support/LogCapture.h"
 #include "text/cLanguage.h"
+#include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "world/DBTerrain.h"
 #include "world/cFadeManager.h"
@@ -350,6 +354,23 @@ TEST_F(CompanionTest, OutOfViewABusyPlayerAnchorsBeforeTheOneWhoWalked) {
         seat2->mPlayerWindow = nullptr;
         cGameChanger::player2_LeaveGame(seat2);
     }
+}
+
+// The card collection open from the player menu: a second player joining rebuilds its menu panel, so the greyed
+// two-player button turns white and starts a match of the two seats.
+TEST_F(CompanionTest, ASecondPlayerJoiningOffersTheCollectionsTwoPlayerMatch) {
+    auto* w = cWindow_CardSelection::buildTemplate(pf::Object::create("gui"))->addComponent<cWindow_CardSelection>();
+    cWindow_CardSelection::setActive_FromPlayerMenu(seat1);
+    ASSERT_TRUE(w->mIsActive);
+    ASSERT_EQ(w->mMenuPanel_ButtonIDs[0], cWindow_CardSelection::MENUPANEL_BUTTONID_FROMPLAYERMENU_2PLAYER);
+    cGUIButton* twoPlayer = w->mMenuPanel_Button[0];
+    const uint8_t greyed = twoPlayer->mImage->color().r;
+    cGameChanger::player2_JoinGame(seat2);
+    ASSERT_TRUE(cPlayer::m2PlayerModeActive);
+    EXPECT_TRUE(w->mIsActive);
+    EXPECT_GT(twoPlayer->mImage->color().r, greyed);
+    w->setActive(false, true);
+    cGameChanger::player2_LeaveGame(seat2);
 }
 
 } // namespace

@@ -143,7 +143,8 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     text(cGUITemplates::rectChild(message, "text", {880, 84}), 34);
     pf::Object* takePrompt = cGUITemplates::rectChild(w, "takeACard", {640, 200}, {0, 0});
     takePrompt->addComponent<pf::Image>()->setColor({28, 24, 36, 240});
-    text(cGUITemplates::rectChild(takePrompt, "textBody", {620, 120}, {0, 30}), 26);
+    text(cGUITemplates::rectChild(takePrompt, "textWinner", {620, 40}, {0, 70}), 30);
+    text(cGUITemplates::rectChild(takePrompt, "textBody", {620, 90}, {0, 10}), 24);
     button(takePrompt, "buttonConfirm", {160, 50}, {110, -65}, "确定");
     button(takePrompt, "buttonCancel", {160, 50}, {-110, -65}, "取消");
     pf::Object* rematch = cGUITemplates::rectChild(w, "rematch", {640, 200}, {0, 0});
@@ -204,6 +205,7 @@ void cWindow_CardGame::fullyInit() {
     mGameMessage_Text = childOf<pf::Label>(o, "gameMessage/text");
     mTakeACard_Object = o->findChild("takeACard");
     mTakeACard_Text_Body = childOf<pf::Label>(o, "takeACard/textBody");
+    mTakeACard_Text_Winner = childOf<pf::Label>(o, "takeACard/textWinner");
     if (pf::Object* b = o->findChild("takeACard/buttonConfirm"))
         mTakeACard_Button_Confirm = button_CreateFromUIImageTransform(b, nullptr, 0, AUDIOTYPE_NORMALCLICK);
     if (pf::Object* b = o->findChild("takeACard/buttonCancel"))
@@ -360,8 +362,21 @@ void cWindow_CardGame::syncViews(bool immediately) {
     auto setText = [](pf::Label* l, const std::string& s) {
         if (l && l->text() != s) l->setText(s);
     };
-    setText(mText_PlayerName_P1, M::mPlayer1.getName());
-    setText(mText_PlayerName_P2, M::mPlayer2.getName());
+    // The names and the prompts' texts are built only when what they say changes, so a frame allocates nothing.
+    const TextsKey key{M::mState_Current,
+                       M::mPlayer1.mBelongTo_Player,
+                       M::mPlayer2.mBelongTo_Player,
+                       M::mPlayer2.mBelongTo_Character,
+                       M::mCurrentGame_TakeACard_Chosen,
+                       mTakeACard_Shown,
+                       mTakeACard_Confirming,
+                       mRematch_Shown};
+    const bool textsChanged = immediately || !(key == mTextsSynced);
+    mTextsSynced = key;
+    if (textsChanged) {
+        setText(mText_PlayerName_P1, M::mPlayer1.getName());
+        setText(mText_PlayerName_P2, M::mPlayer2.getName());
+    }
     setText(mText_Score_Value_P1, std::to_string(mScoreShown_Player1));
     setText(mText_Score_Value_P2, std::to_string(mScoreShown_Player2));
     if (mText_Score_Value_P1) mText_Score_Value_P1->setColor(ownerColour(&M::mPlayer1));
@@ -375,7 +390,7 @@ void cWindow_CardGame::syncViews(bool immediately) {
     show(mGameMessage_Object, mGameMessage_TimeLeft > 0 && !mGameMessage_Current.empty());
     setText(mGameMessage_Text, mGameMessage_Current);
     show(mTakeACard_Object, mTakeACard_Shown);
-    if (mTakeACard_Shown) {
+    if (mTakeACard_Shown && textsChanged) {
         const cCardGamePlayer* w = M::mCurrentGame_Winner;
         const cCard_GameObject* chosen = M::mCurrentGame_TakeACard_Chosen;
         std::string body = cLanguage::CARDGAME_CHOOSEACARD;
@@ -394,12 +409,13 @@ void cWindow_CardGame::syncViews(bool immediately) {
                 buttons = true;
             }
         }
+        setText(mTakeACard_Text_Winner, w ? w->getName() + cLanguage::CARDGAME_HAS_WON : std::string());
         setText(mTakeACard_Text_Body, body);
         show(mTakeACard_Button_Confirm, buttons);
         show(mTakeACard_Button_Cancel, buttons);
     }
     show(mRematch_Object, mRematch_Shown);
-    if (mRematch_Shown) setText(mRematch_Text_Body, cLanguage::CARDGAME_REMATCH(&M::mPlayer2));
+    if (mRematch_Shown && textsChanged) setText(mRematch_Text_Body, cLanguage::CARDGAME_REMATCH(&M::mPlayer2));
 }
 
 bool cWindow_CardGame::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {

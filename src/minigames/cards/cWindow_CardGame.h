@@ -47,6 +47,7 @@ public:
     pf::Label* mGameMessage_Text = nullptr;
     float mGameMessage_TimeLeft = 0.0f;
     pf::Object* mTakeACard_Object = nullptr;
+    pf::Label* mTakeACard_Text_Winner = nullptr;
     pf::Label* mTakeACard_Text_Body = nullptr;
     cGUIButton* mTakeACard_Button_Confirm = nullptr;
     cGUIButton* mTakeACard_Button_Cancel = nullptr;
@@ -54,6 +55,17 @@ public:
     pf::Label* mRematch_Text_Body = nullptr;
     cGUIButton* mRematch_Button_Confirm = nullptr;
     cGUIButton* mRematch_Button_Cancel = nullptr;
+    // What the names and prompt texts were last built from.
+    struct TextsKey {
+        int state = -1;
+        const void* p1 = nullptr;
+        const void* p2 = nullptr;
+        const void* p2Character = nullptr;
+        const void* chosen = nullptr;
+        bool take = false, confirming = false, rematch = false;
+        bool operator==(const TextsKey&) const = default;
+    };
+    TextsKey mTextsSynced;
 
     inline static cWindow_CardGame* mSpecificClassInstance = nullptr;
 
