@@ -87,7 +87,7 @@ void cWindow_Dialogue_NameBar::update(float deltaIn) {
 }
 
 cWindow_Dialogue::cWindow_Dialogue() {
-    mWindowType = WINDOWTYPE_CRITICAL;
+    mWindowType = WINDOWTYPE_NONCRITICAL;
     mSpecificClassInstance = this;
 }
 

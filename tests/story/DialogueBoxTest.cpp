@@ -331,4 +331,31 @@ TEST_F(DialogueBoxClips, TheChoiceRecordsLetGoOfADestroyedBoxsButtons) {
     EXPECT_FALSE(DM::mChoice_IsActive);
 }
 
+// A layout with only the line's text: every other child is optional and its feature is left out.
+TEST_F(DialogueBoxClips, ALayoutWithOnlyItsTextStillTalksAndHides) {
+    pf::Object::destroy(box->object());
+    pf::Object* w = pf::Object::create("Window_Dialogue_Bare", cGUITemplates::windowParent());
+    w->addComponent<pf::RectTransform>()->setSizeDelta({600, 120});
+    pf::Object* parent = cGUITemplates::rectChild(w, "textParent", {600, 120}, {0, 0});
+    cGUITemplates::rectChild(parent, "text", {560, 100}, {0, 0})->addComponent<pf::Label>("");
+    testsupport::LogCapture log;
+    cWindow_Dialogue* bare = w->addComponent<cWindow_Dialogue>();
+    ASSERT_EQ(cWindow_Dialogue::mSpecificClassInstance, bare);
+    box = bare;
+    std::string line = "Just words.";
+    EXPECT_TRUE(bare->request_Dialogue(line)) << "no show clip to wait for";
+    bare->currentName_SetLeft();
+    bare->currentName_Set("Talker", true, "");
+    bare->choices_SetActive(true, 2, false);
+    frame(60);
+    EXPECT_EQ(bare->mCurrentState, W::STATE_SHOWING_FINISHEDPLAYINGTEXT);
+    EXPECT_EQ(shownText(), "Just words.");
+    EXPECT_FALSE(bare->mNameBarL.isShowing());
+    int ran = 0;
+    bare->request_Hide([&] { ran++; });
+    EXPECT_EQ(bare->mCurrentState, W::STATE_HIDDEN);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(log.countHolding("no skeleton"), 1u);
+}
+
 } // namespace
