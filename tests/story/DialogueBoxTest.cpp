@@ -9,6 +9,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/RichText.h"
+#include "platform/Skeleton.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -356,6 +357,34 @@ TEST_F(DialogueBoxClips, ALayoutWithOnlyItsTextStillTalksAndHides) {
     EXPECT_EQ(bare->mCurrentState, W::STATE_HIDDEN);
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(log.countHolding("no skeleton"), 1u);
+}
+
+// The skin system is off in this game; switched on, narration after a spoken line hides the box, changes its
+// skeleton to the narrator's skin and the runner plays the narration once the box shows again.
+TEST_F(DialogueBoxClips, WithTheSkinSystemOnNarrationHidesTheBoxForItsSkinAndPlaysOn) {
+    struct SkinSystemOn {
+        bool was = cGameSettings::GUI_DIALOGUEBOX_USESKINSYSTEM;
+        SkinSystemOn() { cGameSettings::GUI_DIALOGUEBOX_USESKINSYSTEM = true; }
+        ~SkinSystemOn() { cGameSettings::GUI_DIALOGUEBOX_USESKINSYSTEM = was; }
+    } on;
+    TestScript s;
+    s.mBuild = [](TestScript& d) {
+        d.add("Spoken.");
+        d.add("The wind turns.")->mSpeaker_IsNarration = true;
+    };
+    DM::dia_Request(&s, seat, &talker);
+    frame(2);
+    untilTyped();
+    EXPECT_EQ(box->mSkin_Current, cGameSettings::GUI_DIALOGUEBOX_SKIN_INDEX_NORMAL);
+    box->input_ProcessClick();
+    EXPECT_EQ(box->mCurrentState, W::STATE_DOINGHIDEANIMATION) << "the box hides to change its skin";
+    EXPECT_EQ(box->mCurrentText, "") << "the narration waits";
+    untilTyped();
+    EXPECT_EQ(box->mCurrentText, "<i>The wind turns.</i>");
+    EXPECT_EQ(box->mSkin_Current, cGameSettings::GUI_DIALOGUEBOX_SKIN_INDEX_NARRATOR);
+    const pf::Skin* skin = box->mSpineHelper_DialogueBox->mSkeleton->skin();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->name, "1");
 }
 
 } // namespace
