@@ -387,4 +387,21 @@ TEST_F(DialogueBoxClips, WithTheSkinSystemOnNarrationHidesTheBoxForItsSkinAndPla
     EXPECT_EQ(skin->name, "1");
 }
 
+// The show clip's end starts the first line, and the runner, seeing the box open, plays the same line again from its
+// first letter and only then names its speaker.
+TEST_F(DialogueBoxClips, TheFirstLineStartsAtTheShowsEndAndAgainWithItsNameWhenTheRunnerGoesOn) {
+    TestScript s;
+    s.mBuild = [](TestScript& d) { d.add(LONG_LINE); };
+    DM::dia_Request(&s, seat, &talker);
+    for (int i = 0; i < 60 && box->mCurrentState != W::STATE_SHOWING_PLAYINGTEXT; i++)
+        frame();
+    ASSERT_EQ(box->mCurrentState, W::STATE_SHOWING_PLAYINGTEXT);
+    EXPECT_EQ(box->mCurrentName, "") << "no name before the runner's pass";
+    box->currentText_Update(0.5f);
+    ASSERT_GT(box->mCurrentText_LetterCount, 10);
+    frame();
+    EXPECT_EQ(box->mCurrentText_LetterCount, 0) << "the line started again";
+    EXPECT_EQ(box->mCurrentName, "Talker");
+}
+
 } // namespace
