@@ -145,11 +145,11 @@ TEST_F(DialogueBox, ThePlayersFixedNameShowsAsItsDisplayNameOnTheRightBarOnly) {
 TEST_F(DialogueBox, HidingAHiddenBoxRunsItsActionInTheSameCall) {
     box->fullyInit();
     int ran = 0;
-    box->request_Hide([&] { ran++; });
+    box->request_Hide(countingAction(ran));
     EXPECT_EQ(ran, 1);
     // Hiding an open box waits for its hide to end.
     playing("Hello");
-    box->request_Hide([&] { ran++; });
+    box->request_Hide(countingAction(ran));
     EXPECT_EQ(box->mCurrentState, cWindow_Dialogue::STATE_DOINGHIDEANIMATION);
     EXPECT_EQ(ran, 1);
     for (int i = 0; i < 60 && box->mCurrentState != cWindow_Dialogue::STATE_HIDDEN; i++)
@@ -209,10 +209,10 @@ TEST_F(DialogueBoxClips, TheSkeletonsEventsMoveTheBoxThroughItsStates) {
             box->request_Dialogue_NoAnswer(line);
             break;
         case HIDE:
-            box->request_Hide([&] { ran++; });
+            box->request_Hide(countingAction(ran));
             break;
         case FORCEHIDE:
-            box->request_ForceHide([&] { ran++; });
+            box->request_ForceHide(countingAction(ran));
             break;
         case FRAMES:
             frame(s.frames);
@@ -308,7 +308,7 @@ TEST_F(DialogueBoxClips, ABoxWithoutItsSkeletonOpensAndClosesAtOnceWithOneLine) 
     EXPECT_EQ(box->mCurrentState, W::STATE_SHOWING_PLAYINGTEXT);
     EXPECT_EQ(log.countHolding("no skeleton"), 1u);
     int ran = 0;
-    box->request_Hide([&] { ran++; });
+    box->request_Hide(countingAction(ran));
     EXPECT_EQ(box->mCurrentState, W::STATE_HIDDEN);
     EXPECT_EQ(ran, 1);
     std::string b = "Again";
@@ -353,7 +353,7 @@ TEST_F(DialogueBoxClips, ALayoutWithOnlyItsTextStillTalksAndHides) {
     EXPECT_EQ(shownText(), "Just words.");
     EXPECT_FALSE(bare->mNameBarL.isShowing());
     int ran = 0;
-    bare->request_Hide([&] { ran++; });
+    bare->request_Hide(countingAction(ran));
     EXPECT_EQ(bare->mCurrentState, W::STATE_HIDDEN);
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(log.countHolding("no skeleton"), 1u);
