@@ -23,6 +23,8 @@
 #include "platform/SkeletonData.h"
 #include "platform/SkeletonGraphic.h"
 #include "platform/Time.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
 #include "rules/cGameChangerBH.h"
 #include "story/cDialogueManager.h"
 #include "story/cInteractionManager.h"
@@ -87,7 +89,7 @@ void cWindow_Dialogue_NameBar::update(float deltaIn) {
 }
 
 cWindow_Dialogue::cWindow_Dialogue() {
-    mWindowType = WINDOWTYPE_CRITICAL;
+    mWindowType = WINDOWTYPE_NONCRITICAL;
     mSpecificClassInstance = this;
 }
 
@@ -276,9 +278,9 @@ void cWindow_Dialogue::anim_HandleEvent(pf::TrackEntry*, const std::string& even
         if (mCurrentState != STATE_DOINGHIDEANIMATION) return;
         setState(STATE_HIDDEN);
         if (mPortraitObject) mPortraitObject->setActive(false);
-        std::function<void()> done = std::move(mAction_OnHideComplete);
+        std::shared_ptr<cAction> done = std::move(mAction_OnHideComplete);
         mAction_OnHideComplete = nullptr;
-        if (done) done();
+        action_Run(done);
     } else if (eventNameIn == SPINEEVENT_NAMEBAR_HIDEL) {
         mNameBarL.setActive(false, false);
     } else if (eventNameIn == SPINEEVENT_NAMEBAR_HIDER) {
@@ -448,14 +450,20 @@ void cWindow_Dialogue::currentText_Hide() {
 
 // ---- Hiding ----
 
-void cWindow_Dialogue::request_Hide(std::function<void()> onHiddenIn) {
+void cWindow_Dialogue::action_Run(const std::shared_ptr<cAction>& actionIn) {
+    if (!actionIn) return;
+    cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
+    cActionManager::processAction(actionIn.get(), e, mLinkedPlayer, nullptr, 1.0f, nullptr, nullptr, nullptr);
+}
+
+void cWindow_Dialogue::request_Hide(std::shared_ptr<cAction> onHiddenIn) {
     // A box never set up, or one whose window is closed, cannot play its clips: it hides at once.
     if (!mHasFullyInit || !mIsActive) {
         request_ForceHide(std::move(onHiddenIn));
         return;
     }
     if (mCurrentState == STATE_HIDDEN) {
-        if (onHiddenIn) onHiddenIn();
+        action_Run(onHiddenIn);
         return;
     }
     choices_SetActive(false, 0, true);
@@ -467,7 +475,7 @@ void cWindow_Dialogue::request_Hide(std::function<void()> onHiddenIn) {
     if (!anim_Has(SPINEANIMNAME_MAIN_HIDE)) anim_HandleEvent(nullptr, SPINEEVENT_MAIN_FINISHHIDE);
 }
 
-void cWindow_Dialogue::request_ForceHide(std::function<void()> onHiddenIn) {
+void cWindow_Dialogue::request_ForceHide(std::shared_ptr<cAction> onHiddenIn) {
     fullyInit();
     currentText_Hide();
     currentName_SetActive(false, true);
@@ -475,7 +483,7 @@ void cWindow_Dialogue::request_ForceHide(std::function<void()> onHiddenIn) {
     mAction_OnHideComplete = nullptr;
     setState(STATE_HIDDEN);
     if (mCanvasGroup) mCanvasGroup->alpha = 0;
-    if (onHiddenIn) onHiddenIn();
+    action_Run(onHiddenIn);
 }
 
 bool cWindow_Dialogue::isDialogueBoxVisible(bool includeHiding) const {
@@ -639,7 +647,7 @@ bool cWindow_Dialogue::skin_Request_ReturnFalseIfNeedToWait(int skinIndexIn) {
     // The skin system is off in this game: every skin is ready at once.
     if (!cGameSettings::GUI_DIALOGUEBOX_USESKINSYSTEM || skinIndexIn == mSkin_Current) return true;
     if (mCurrentState >= STATE_DOINGSHOWANIMATION && mCurrentState <= STATE_SHOWING_FINISHEDPLAYINGTEXT) {
-        request_Hide([this, skinIndexIn] { skin_ChangeNow(skinIndexIn, true); });
+        request_Hide(cAction::crDialogueChangeSkinNow(skinIndexIn, nullptr));
         return false;
     }
     skin_Set(skinIndexIn);

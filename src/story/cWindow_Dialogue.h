@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@ class Object;
 class Sprite;
 class TrackEntry;
 } // namespace pf
+class cAction;
 class cSpineHelper;
 
 // One side's name bar of the dialogue box: the speaker's name fading in and out. A bar that moves to its side
@@ -119,7 +119,7 @@ public:
     std::unique_ptr<cSpineHelper> mSpineHelper_DialogueBox;
     // Set on every opening: closing the box then makes its player's finder collect what stands near anew.
     bool mInteraction_ReEnableOnDeactivate = false;
-    std::function<void()> mAction_OnHideComplete;
+    std::shared_ptr<cAction> mAction_OnHideComplete;
     int mSkin_Current = 0;
     std::string mSkin_SpeakerSkin_SpeakerNameRequested;
     bool isNarrating = false;
@@ -143,10 +143,10 @@ public:
     bool request_Dialogue(std::string& textIn);
     // The prompt of a question: opens the box only when it is hidden or hiding, else plays at once.
     void request_Dialogue_NoAnswer(std::string textIn);
-    // Hides the box and runs the action once hidden; at once when already hidden.
-    void request_Hide(std::function<void()> onHiddenIn);
+    // Hides the box and runs the action (for its linked player) once hidden; at once when already hidden.
+    void request_Hide(std::shared_ptr<cAction> onHiddenIn);
     // Hidden at once, the action run at once.
-    void request_ForceHide(std::function<void()> onHiddenIn);
+    void request_ForceHide(std::shared_ptr<cAction> onHiddenIn);
     bool isDialogueBoxVisible(bool includeHiding) const;
     bool isDialogueBoxFULLYVisible() const {
         return mCurrentState == STATE_SHOWING_PLAYINGTEXT || mCurrentState == STATE_SHOWING_FINISHEDPLAYINGTEXT;
@@ -205,5 +205,6 @@ private:
                     bool dontPlayIfLastPlayedWasThis, bool dontPlayIfAlreadyPlaying = true);
     bool anim_Has(const char* nameIn) const;
     void backdrop_Apply();
+    void action_Run(const std::shared_ptr<cAction>& actionIn);
     void portrait_Sync(const std::string& nameIn, const std::string& variationIn);
 };

@@ -21,6 +21,7 @@
 #include "platform/Skeleton.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonFixture.h"
+#include "platform/SkeletonGraphic.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -243,6 +244,26 @@ TEST_F(HumanSkinTest, AnOverrideWithOnlyHairKeepsTheBodysOtherEight) {
     const cColor grey(0.5f, 0.5f, 0.5f, 1);
     over.applyManualSkin(&base, h.get(), &grey);
     EXPECT_EQ(hair->color, (pf::Color32{128, 128, 128, 255}));
+}
+
+} // namespace
+
+namespace {
+
+// A window's skeleton answers the same questions as one in the world: how far its track's clip has played.
+TEST(SpineHelperOnWindow, TellsHowFarATracksClipHasPlayed) {
+    pf::App::initHeadlessForTest();
+    std::unique_ptr<pf::SkeletonData> data = makeSkeletonFixture();
+    pf::Object* o = pf::Object::create("windowSkeleton");
+    auto* graphic = o->addComponent<pf::SkeletonGraphic>(data.get());
+    {
+        cSpineHelper h(graphic, nullptr);
+        h.play("attack", false, 0, true, false, true, 1, false, 1, false);
+        graphic->state()->update(0.25f);
+        EXPECT_FLOAT_EQ(h.getPercThroughTrackAnim_Slow(0), 0.5f) << "half of the half-second clip";
+        EXPECT_FLOAT_EQ(h.getPercThroughTrackAnim_Slow(3), 0.0f) << "an empty track";
+    }
+    pf::App::shutdownForTest();
 }
 
 } // namespace

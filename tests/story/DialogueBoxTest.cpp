@@ -9,6 +9,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/RichText.h"
+#include "platform/Skeleton.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -144,11 +145,11 @@ TEST_F(DialogueBox, ThePlayersFixedNameShowsAsItsDisplayNameOnTheRightBarOnly) {
 TEST_F(DialogueBox, HidingAHiddenBoxRunsItsActionInTheSameCall) {
     box->fullyInit();
     int ran = 0;
-    box->request_Hide([&] { ran++; });
+    box->request_Hide(countingAction(ran));
     EXPECT_EQ(ran, 1);
     // Hiding an open box waits for its hide to end.
     playing("Hello");
-    box->request_Hide([&] { ran++; });
+    box->request_Hide(countingAction(ran));
     EXPECT_EQ(box->mCurrentState, cWindow_Dialogue::STATE_DOINGHIDEANIMATION);
     EXPECT_EQ(ran, 1);
     for (int i = 0; i < 60 && box->mCurrentState != cWindow_Dialogue::STATE_HIDDEN; i++)
@@ -208,10 +209,10 @@ TEST_F(DialogueBoxClips, TheSkeletonsEventsMoveTheBoxThroughItsStates) {
             box->request_Dialogue_NoAnswer(line);
             break;
         case HIDE:
-            box->request_Hide([&] { ran++; });
+            box->request_Hide(countingAction(ran));
             break;
         case FORCEHIDE:
-            box->request_ForceHide([&] { ran++; });
+            box->request_ForceHide(countingAction(ran));
             break;
         case FRAMES:
             frame(s.frames);
@@ -307,7 +308,7 @@ TEST_F(DialogueBoxClips, ABoxWithoutItsSkeletonOpensAndClosesAtOnceWithOneLine) 
     EXPECT_EQ(box->mCurrentState, W::STATE_SHOWING_PLAYINGTEXT);
     EXPECT_EQ(log.countHolding("no skeleton"), 1u);
     int ran = 0;
-    box->request_Hide([&] { ran++; });
+    box->request_Hide(countingAction(ran));
     EXPECT_EQ(box->mCurrentState, W::STATE_HIDDEN);
     EXPECT_EQ(ran, 1);
     std::string b = "Again";
@@ -329,6 +330,78 @@ TEST_F(DialogueBoxClips, TheChoiceRecordsLetGoOfADestroyedBoxsButtons) {
     // The next dialogue's first step clears the choices before any box is set up.
     DM::choice_Clear(true);
     EXPECT_FALSE(DM::mChoice_IsActive);
+}
+
+// A layout with only the line's text: every other child is optional and its feature is left out.
+TEST_F(DialogueBoxClips, ALayoutWithOnlyItsTextStillTalksAndHides) {
+    pf::Object::destroy(box->object());
+    pf::Object* w = pf::Object::create("Window_Dialogue_Bare", cGUITemplates::windowParent());
+    w->addComponent<pf::RectTransform>()->setSizeDelta({600, 120});
+    pf::Object* parent = cGUITemplates::rectChild(w, "textParent", {600, 120}, {0, 0});
+    cGUITemplates::rectChild(parent, "text", {560, 100}, {0, 0})->addComponent<pf::Label>("");
+    testsupport::LogCapture log;
+    cWindow_Dialogue* bare = w->addComponent<cWindow_Dialogue>();
+    ASSERT_EQ(cWindow_Dialogue::mSpecificClassInstance, bare);
+    box = bare;
+    std::string line = "Just words.";
+    EXPECT_TRUE(bare->request_Dialogue(line)) << "no show clip to wait for";
+    bare->currentName_SetLeft();
+    bare->currentName_Set("Talker", true, "");
+    bare->choices_SetActive(true, 2, false);
+    frame(60);
+    EXPECT_EQ(bare->mCurrentState, W::STATE_SHOWING_FINISHEDPLAYINGTEXT);
+    EXPECT_EQ(shownText(), "Just words.");
+    EXPECT_FALSE(bare->mNameBarL.isShowing());
+    int ran = 0;
+    bare->request_Hide(countingAction(ran));
+    EXPECT_EQ(bare->mCurrentState, W::STATE_HIDDEN);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(log.countHolding("no skeleton"), 1u);
+}
+
+// The skin system is off in this game; switched on, narration after a spoken line hides the box, changes its
+// skeleton to the narrator's skin and the runner plays the narration once the box shows again.
+TEST_F(DialogueBoxClips, WithTheSkinSystemOnNarrationHidesTheBoxForItsSkinAndPlaysOn) {
+    struct SkinSystemOn {
+        bool was = cGameSettings::GUI_DIALOGUEBOX_USESKINSYSTEM;
+        SkinSystemOn() { cGameSettings::GUI_DIALOGUEBOX_USESKINSYSTEM = true; }
+        ~SkinSystemOn() { cGameSettings::GUI_DIALOGUEBOX_USESKINSYSTEM = was; }
+    } on;
+    TestScript s;
+    s.mBuild = [](TestScript& d) {
+        d.add("Spoken.");
+        d.add("The wind turns.")->mSpeaker_IsNarration = true;
+    };
+    DM::dia_Request(&s, seat, &talker);
+    frame(2);
+    untilTyped();
+    EXPECT_EQ(box->mSkin_Current, cGameSettings::GUI_DIALOGUEBOX_SKIN_INDEX_NORMAL);
+    box->input_ProcessClick();
+    EXPECT_EQ(box->mCurrentState, W::STATE_DOINGHIDEANIMATION) << "the box hides to change its skin";
+    EXPECT_EQ(box->mCurrentText, "") << "the narration waits";
+    untilTyped();
+    EXPECT_EQ(box->mCurrentText, "<i>The wind turns.</i>");
+    EXPECT_EQ(box->mSkin_Current, cGameSettings::GUI_DIALOGUEBOX_SKIN_INDEX_NARRATOR);
+    const pf::Skin* skin = box->mSpineHelper_DialogueBox->mSkeleton->skin();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->name, "1");
+}
+
+// The show clip's end starts the first line, and the runner, seeing the box open, plays the same line again from its
+// first letter and only then names its speaker.
+TEST_F(DialogueBoxClips, TheFirstLineStartsAtTheShowsEndAndAgainWithItsNameWhenTheRunnerGoesOn) {
+    TestScript s;
+    s.mBuild = [](TestScript& d) { d.add(LONG_LINE); };
+    DM::dia_Request(&s, seat, &talker);
+    for (int i = 0; i < 60 && box->mCurrentState != W::STATE_SHOWING_PLAYINGTEXT; i++)
+        frame();
+    ASSERT_EQ(box->mCurrentState, W::STATE_SHOWING_PLAYINGTEXT);
+    EXPECT_EQ(box->mCurrentName, "") << "no name before the runner's pass";
+    box->currentText_Update(0.5f);
+    ASSERT_GT(box->mCurrentText_LetterCount, 10);
+    frame();
+    EXPECT_EQ(box->mCurrentText_LetterCount, 0) << "the line started again";
+    EXPECT_EQ(box->mCurrentName, "Talker");
 }
 
 } // namespace

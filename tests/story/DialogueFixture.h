@@ -124,4 +124,12 @@ protected:
                    : pf::RichText::visiblePrefix(l->text(), static_cast<size_t>(l->maxVisibleCharacters()));
     }
     static std::shared_ptr<cAction> mark(int index) { return act(index); }
+    // An action whose every run counts into countIn, heard by the game layer's tracing actions.
+    static constexpr int COUNTED_ACTION = 9301;
+    std::shared_ptr<cAction> countingAction(int& countIn) {
+        actions.mOnAction = [&countIn](int index) {
+            if (index == COUNTED_ACTION) countIn++;
+        };
+        return act(COUNTED_ACTION);
+    }
 };
