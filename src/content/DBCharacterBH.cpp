@@ -304,9 +304,9 @@ namespace character_rows {
 
 std::tuple<const cColor*, const cColor*, const cColor*, const cColor*, const cColor*, const cColor*, const cColor*>
 clothingColours() {
-    // LATER(content): the body table's shared clothing colours (mCol_LegsBrown to mCol_Salmon); until it has
-    // them the clothes these name are drawn untinted.
-    return {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    using E = DBEntityBH;
+    return {&E::mCol_LegsBrown, &E::mCol_LegsBrown2, &E::mCol_LegsGreen, &E::mCol_Grey,
+            &E::mCol_Blue,      &E::mCol_Yellow,     &E::mCol_Salmon};
 }
 
 void fillLook(cSpineHelper_HumanNPCSkinOverride* o, const Look& l) {
