@@ -386,4 +386,28 @@ TEST_F(CharacterTable, EveryDialogueTheRegistryBindsBelongsToAFilledRecord) {
         if (c->mDialogue) EXPECT_FALSE(c->mName.empty());
 }
 
+// A boss stands at its home on its own dungeon map, on its boss body, once that map is loaded.
+TEST_F(CharacterTable, ABossIsPlacedAtItsHomeOnItsDungeonMap) {
+    cEntityPlaceholder::container_ClearAll();
+    DBCharacter::spawn_CharactersOnMap(12);
+    const cCharacterData* boss = C::rBoss_RilesunCrypt_;
+    ASSERT_NE(boss->mLinkedPlaceholder, nullptr);
+    EXPECT_EQ(boss->mLinkedPlaceholder->mEntityData, DBEntityBH::rBoss_RilesunCrypt_);
+    EXPECT_FLOAT_EQ(boss->mLinkedPlaceholder->mMapPosition.mX, 738.5f);
+    EXPECT_FLOAT_EQ(boss->mLinkedPlaceholder->mMapPosition.mY, 491.5f);
+    // Nobody of the overworld is placed on the crypt's map.
+    EXPECT_EQ(C::rAshwick_Jospeth->mLinkedPlaceholder, nullptr);
+    // A record without a body has nothing to stand as, and is left off the map rather than placed empty.
+    cCharacterData* crypt = C::rBoss_RilesunCrypt_;
+    cEntityData* body = crypt->mEntityData;
+    crypt->mEntityData = nullptr;
+    cEntityPlaceholder::container_ClearAll();
+    DBCharacter::spawn_CharactersOnMap(12);
+    EXPECT_EQ(crypt->mLinkedPlaceholder, nullptr);
+    EXPECT_EQ(cEntityPlaceholder::mStaticArrayTotal, 0);
+    crypt->mEntityData = body;
+    for (auto& c : DBCharacter::mData)
+        if (c) c->mLinkedPlaceholder = nullptr;
+}
+
 } // namespace
