@@ -1,6 +1,6 @@
 // The game itself, run in this process from the splash: a player takes the House of Ry's red key from its chest,
 // walks to the red door, opens it with the key (taken once) and walks on through the second red door, already
-// open; and the stand-in king's audience reaches his sent-away event, whose gift shows in one notification box
+// open; and the king's audience reaches his sent-away event, whose gift shows in one notification box
 // while the main quest moves on and the north gate's switch turns.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 
 #include "../platform/TempFolder.h"
 #include "app/cCore.h"
-#include "content/DBCharacterBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBSwitchBH.h"
@@ -144,7 +143,7 @@ TEST(LocksYardRun, TheRedKeyFromItsChestOpensTheRedDoorOnceAndTheSecondRedDoorLe
 }
 
 TEST(LocksYardRun, TheKingsSentAwayEventGivesItsGiftInOneBoxMovesTheMainQuestAndTurnsTheNorthGateSwitch) {
-    // Beside the stand-in king (450, 270): E opens his audience and every later press moves it on.
+    // Beside the king at his home (210, 557): E opens his audience and every later press moves it on.
     std::string inputs;
     for (int f = 400; f <= 760; f += 60)
         inputs += keyLines(f, "E", 4);
@@ -156,10 +155,7 @@ TEST(LocksYardRun, TheKingsSentAwayEventGivesItsGiftInOneBoxMovesTheMainQuestAnd
     bool switchOnAfter = false;
     int64_t beans = -1, potions = -1;
     bool shot = false;
-    // Just south of the king at his home in Lorwyck's castle.
-    bool kingHasBody = false;
     const int rc = runGame(210.5f, 558.3f, 900, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
-        kingHasBody = DBCharacterBH::rLorwyck_KingLorwyck && DBCharacterBH::rLorwyck_KingLorwyck->mEntityData;
         cQuestData* q = DBQuestBH::rMainQuest;
         if (f == 390) {
             questAtFourBefore = q && q->isCurrentlyAtChildNode_FromSubIDIn(4);
@@ -187,8 +183,6 @@ TEST(LocksYardRun, TheKingsSentAwayEventGivesItsGiftInOneBoxMovesTheMainQuestAnd
         potions = e->mInventory->getQuantity(DBItemBH::rHealth_L);
     });
     ASSERT_EQ(rc, 0);
-    // The king stands on his own body; until the body table has that row he stands nowhere.
-    if (!kingHasBody) GTEST_SKIP() << "the body table has no row for the king's body yet";
     EXPECT_TRUE(talked) << "the interact press beside the king opened no dialogue";
     EXPECT_FALSE(questAtFourBefore);
     EXPECT_FALSE(switchOnBefore);
