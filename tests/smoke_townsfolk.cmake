@@ -1,8 +1,8 @@
-# Runs the real executable headless into the game at the morning hour and stands at the north gate street; passes
-# when it exits 0 and the log shows the waypoints file read with the route table's total before the characters and
-# the map. The screenshot is for a person to look at: the townsfolk at their work and leisure places.
+# Runs the real executable headless into the game at the morning hour and stands among Lorwyck's shopkeepers;
+# passes when it exits 0 and the log shows the waypoints file read with the route table's total before the characters
+# and the map. The screenshot is for a person to look at: the townsfolk at their work places in their clothes.
 include(${CMAKE_CURRENT_LIST_DIR}/SmokeRun.cmake)
-smoke_run(572 --screenshot 570:${SHOT})
+smoke_run(572 --new-game-start 191.5,612.5,0 --screenshot 570:${SHOT})
 smoke_expect_lines(IN_ORDER "Loading waypoints file" "Waypoints loaded!" "Database Waypoint BH loaded! Total=117"
     "Database Character BH loaded! Total=209" "cAppState_Game - init_StartAndLoadNowEverythingIsReady()"
     "MAP LOADED! Time=")

@@ -270,6 +270,9 @@ TEST_F(CharacterTable, AnAITypeBelowZeroTakesTheBodysOwn) {
         {C::rLorwyck_KingLorwyck, cAIManager::AITYPE_NPC_STANDSTILL_DONTTELEPORTBACK},
         {C::rRogue_OldMan, cAIManager::AITYPE_NPC_ROGUE},
         {C::rPet_Cat_Paddy, 401},
+        // Bosses take their bodies' types: the first rat fights as a plain enemy, the others as bosses.
+        {C::rBoss_AshwickSewer_FirstRat, cAIManager::AITYPE_ENEMY_GENERIC},
+        {C::rBoss_HouseOfRy_, cAIManager::AITYPE_ENEMY_BOSS_GENERIC},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(k.who->mResolvedAIType_DefaultNewGame, k.ai) << k.who->mName;
@@ -334,6 +337,18 @@ TEST_F(CharacterTable, LooksAreOwnedByTheirRowsAndTheTravelMastersShareOne) {
     EXPECT_EQ(wolten[S::SLOT_LEGBU], nullptr);
     EXPECT_EQ(wolten[S::SLOT_HIPS], nullptr);
     EXPECT_EQ(C::rAshwick_Foddy->mSpineHumanNPCSkinOverride_CanBeNull, nullptr);
+    // Clothes take the body table's shared colours, copied into the row's own slot.
+    const auto& flein = C::rAshwick_Flein->mSpineHumanNPCSkinOverride_CanBeNull->mData;
+    ASSERT_NE(flein[S::SLOT_LEGFU], nullptr);
+    EXPECT_EQ(flein[S::SLOT_LEGFU]->mAttachmentName, "de_Human_dress_legfu");
+    ASSERT_NE(flein[S::SLOT_LEGFU]->mColor, nullptr);
+    EXPECT_FLOAT_EQ(flein[S::SLOT_LEGFU]->mColor->r(), DBEntityBH::mCol_Blue.r());
+    EXPECT_FLOAT_EQ(flein[S::SLOT_LEGFU]->mColor->b(), DBEntityBH::mCol_Blue.b());
+    const auto& hair = C::rAshwick_Jospeth->mSpineHumanNPCSkinOverride_CanBeNull->mData[S::SLOT_HAIR];
+    EXPECT_EQ(hair->mAttachmentName, "de_Human_hair_2");
+    EXPECT_FLOAT_EQ(hair->mColor->g(), cColor::mColor_HairColor_00.g());
+    EXPECT_EQ(C::rAshwick_Jospeth->mSpineHumanNPCSkinOverride_CanBeNull->mData[S::SLOT_BODY]->mColor, nullptr)
+        << "the apron is untinted";
     const auto& master = C::rTravelMaster_Coulstell->mSpineHumanNPCSkinOverride_CanBeNull->mData;
     EXPECT_EQ(master[S::SLOT_HAIR], nullptr);
     EXPECT_EQ(master[S::SLOT_BODY]->mAttachmentName, "de_Human_shirt2");
@@ -384,6 +399,30 @@ TEST_F(CharacterTable, EveryDialogueTheRegistryBindsBelongsToAFilledRecord) {
     EXPECT_GT(own, 150);
     for (const cCharacterData* c : rows())
         if (c->mDialogue) EXPECT_FALSE(c->mName.empty());
+}
+
+// A boss stands at its home on its own dungeon map, on its boss body, once that map is loaded.
+TEST_F(CharacterTable, ABossIsPlacedAtItsHomeOnItsDungeonMap) {
+    cEntityPlaceholder::container_ClearAll();
+    DBCharacter::spawn_CharactersOnMap(12);
+    const cCharacterData* boss = C::rBoss_RilesunCrypt_;
+    ASSERT_NE(boss->mLinkedPlaceholder, nullptr);
+    EXPECT_EQ(boss->mLinkedPlaceholder->mEntityData, DBEntityBH::rBoss_RilesunCrypt_);
+    EXPECT_FLOAT_EQ(boss->mLinkedPlaceholder->mMapPosition.mX, 738.5f);
+    EXPECT_FLOAT_EQ(boss->mLinkedPlaceholder->mMapPosition.mY, 491.5f);
+    // Nobody of the overworld is placed on the crypt's map.
+    EXPECT_EQ(C::rAshwick_Jospeth->mLinkedPlaceholder, nullptr);
+    // A record without a body has nothing to stand as, and is left off the map rather than placed empty.
+    cCharacterData* crypt = C::rBoss_RilesunCrypt_;
+    cEntityData* body = crypt->mEntityData;
+    crypt->mEntityData = nullptr;
+    cEntityPlaceholder::container_ClearAll();
+    DBCharacter::spawn_CharactersOnMap(12);
+    EXPECT_EQ(crypt->mLinkedPlaceholder, nullptr);
+    EXPECT_EQ(cEntityPlaceholder::mStaticArrayTotal, 0);
+    crypt->mEntityData = body;
+    for (auto& c : DBCharacter::mData)
+        if (c) c->mLinkedPlaceholder = nullptr;
 }
 
 } // namespace

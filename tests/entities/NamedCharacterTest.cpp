@@ -124,6 +124,12 @@ TEST_F(NamedCharacterTest, AMapLoadPutsCharactersWhereTheirHourSendsThem) {
         {0, 12, &C::rAshwick_Henroth, &W::rAshwick_Henroth_DayOffLeisure, false, cSchedule::STATE_ATHOME},
         {2, 12, &C::rAshwick_Henroth, &W::rAshwick_Henroth, true, cSchedule::STATE_ATWORK},
         {0, 10, &C::rAshwick_Kathein, &W::rAshwick_Kathein, true, cSchedule::STATE_ATLEISURE},
+        // Lorwyck's feast maker opens at 10 and closes at 19; Monday is her day off, at leisure from 9 to 18.
+        {1, 10, &C::rLorwyck_FeastMaker, &W::rLorwyck_FeastMaker_GoToWork, true, cSchedule::STATE_ATWORK},
+        {1, 19, &C::rLorwyck_FeastMaker, &W::rLorwyck_FeastMaker_GoToWork, false, cSchedule::STATE_ATHOME},
+        {0, 12, &C::rLorwyck_FeastMaker, &W::rLorwyck_FeastMaker_DayOffLeisure, true, cSchedule::STATE_ATLEISURE},
+        // The roguelike hub's smith keeps a Rhunden smith's hours on that smith's route.
+        {2, 12, &C::rRhunden_Thenoth, &W::rRhunden_Thenoth_GoToWork, true, cSchedule::STATE_ATWORK},
     };
     for (const Case& k : cases) {
         cTimeOfDayManager::mDayOfWeek = k.day;

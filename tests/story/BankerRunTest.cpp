@@ -16,7 +16,7 @@
 
 namespace {
 
-TEST(BankerRun, WalkingInFromTheDoorTheBankerIsInReachAndTalks) {
+TEST(BankerRun, WalkingUpToHisHomeTheBankerIsInReachAndTalks) {
     TempFolder data;
     constexpr int PRESS = 560, SHOT = PRESS + 60;
     const std::string shot = testsupport::runShotPath("banker_talk.png");

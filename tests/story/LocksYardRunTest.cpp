@@ -11,7 +11,6 @@
 
 #include "../platform/TempFolder.h"
 #include "app/cCore.h"
-#include "content/DBCharacterBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBSwitchBH.h"

@@ -137,9 +137,9 @@ void standInCharacterGround(cMapFileWriter& m, int mapIndexIn) {
 
 int standInSideForHomes(int mapIndexIn) {
     int side = 0;
-    // A few tiles of wall beyond the farthest home.
+    // Wall beyond the farthest home, past the edge of what the camera shows around it.
     for (const CharacterHome& h : characterHomes())
-        if (h.map == mapIndexIn) side = std::max({side, h.x + 4, h.y + 4});
+        if (h.map == mapIndexIn) side = std::max({side, h.x + 16, h.y + 16});
     return side;
 }
 

@@ -16,7 +16,7 @@ constexpr int ASHWICK_GATE_X = 388, ASHWICK_GATE_Y = 583;
 // Builds the route and character tables (and the world tables under them) when nothing has built them yet.
 void loadCharacterTablesForTools();
 
-// The home cells of the named characters who live on the overworld.
+// The home cells of the named characters who live on the overworld (Ashwick's floors them first).
 std::vector<std::pair<int, int>> ashwickHomes();
 
 // Where a named character lives: its map and home tile.
@@ -29,14 +29,15 @@ constexpr int ROUTE_END_DX = 8;
 // Lorwyck's feast maker lives at (187, 610) and works at her route's end, ROUTE_END_DX east along the row; a step
 // west to her starts two tiles past that end (the townsfolk do not stop a walk, so it is a short one).
 constexpr float LORWYCK_FEASTMAKER_APPROACH_X = 187 + ROUTE_END_DX + 2 + 0.5f, LORWYCK_FEASTMAKER_APPROACH_Y = 610.5f;
-// The homes of map mapIndexIn as floor, and on the overworld the strips its routes outside Ashwick walk, so every
-// character stands and walks where it can. Ashwick's homes and routes are its own square's.
+// What a character could not stand on at the homes of map mapIndexIn, and on the overworld along the strips its
+// routes outside Ashwick walk, becomes floor. Ashwick's homes and routes are its own square's.
 void standInCharacterGround(cMapFileWriter& m, int mapIndexIn);
 // The side a map must have to hold every home on it.
 int standInSideForHomes(int mapIndexIn);
 
-// A route for every route id: a scheduled character's routes run from its home in Ashwick to its work or
-// leisure cell there; the routes of characters still to come run a few cells in the walled town's south.
+// A route for every route id: a scheduled character's routes run from its home to its work or leisure cell (in
+// Ashwick the town's own cells, elsewhere ROUTE_END_DX east); the routes no schedule walks run a few cells in the
+// walled town's south.
 cWaypointFileWriter makeStandInWaypoints();
 
 // Writes "Map_Files/waypoints" into the pack.
