@@ -430,7 +430,7 @@ bool cWindow_Journal::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {
 }
 
 cGUIButton* cWindow_Journal::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {
-    for (cWindow_Journal_Sub& s : mJournalData)
-        if (s.mIsActive && s.mButton_Main) return s.mButton_Main;
-    return mButton_Close;
+    if (!mJournalData.empty() && mJournalData[0].mIsActive && mJournalData[0].mButton_Main)
+        return mJournalData[0].mButton_Main;
+    return mPageSystem->mButton_PageNext;
 }

@@ -143,6 +143,10 @@ TEST_F(JournalWindow, EachListHasItsPagesAndTheLastPageItsRest) {
         EXPECT_EQ(journal()->mPageSystem->getMaxPage(), c.pages) << c.name;
         EXPECT_EQ(journal()->mPageSystem->getCurrentPage(), c.pages - 1) << c.name << ": the page is clamped";
         EXPECT_EQ(shownRows(), c.lastPageRows) << c.name;
+        // The pad lands on the first row, or on the next-page button of an empty page.
+        EXPECT_EQ(journal()->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false),
+                  c.lastPageRows ? row(0).mButton_Main : journal()->mPageSystem->mButton_PageNext)
+            << c.name;
         open(c.context, 0);
         EXPECT_EQ(shownRows(), std::min(c.entries, J::ROWS_PER_PAGE)) << c.name;
     }
