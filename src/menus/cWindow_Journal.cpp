@@ -165,6 +165,20 @@ void cWindow_Journal::frame_BuildContent() {
     }
 }
 
+void cWindow_Journal::frame_SetupJoypad() {
+    // The list's table, but nothing lies left of a row, and close leads right to the next page.
+    std::vector<Link> links = frame_ListLinks(static_cast<int>(mJournalData.size()));
+    for (Link& l : links) {
+        if (l.button >= 0) l.left.clear();
+        if (l.button == LINK_CLOSE) {
+            l.down = {0, LINK_PAGEPREV};
+            l.left.clear();
+            l.right = {LINK_PAGENEXT};
+        }
+    }
+    joypad_ApplyLinks(links);
+}
+
 cGUIButton* cWindow_Journal::frame_LinkButton(int idIn) {
     return idIn >= 0 && idIn < static_cast<int>(mJournalData.size()) ? mJournalData[size_t(idIn)].mButton_Main
                                                                      : nullptr;
