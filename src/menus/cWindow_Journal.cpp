@@ -165,6 +165,20 @@ void cWindow_Journal::frame_BuildContent() {
     }
 }
 
+void cWindow_Journal::frame_SetupJoypad() {
+    // The list's table, but nothing lies left of a row, and close leads right to the next page.
+    std::vector<Link> links = frame_ListLinks(static_cast<int>(mJournalData.size()));
+    for (Link& l : links) {
+        if (l.button >= 0) l.left.clear();
+        if (l.button == LINK_CLOSE) {
+            l.down = {0, LINK_PAGEPREV};
+            l.left.clear();
+            l.right = {LINK_PAGENEXT};
+        }
+    }
+    joypad_ApplyLinks(links);
+}
+
 cGUIButton* cWindow_Journal::frame_LinkButton(int idIn) {
     return idIn >= 0 && idIn < static_cast<int>(mJournalData.size()) ? mJournalData[size_t(idIn)].mButton_Main
                                                                      : nullptr;
@@ -430,7 +444,7 @@ bool cWindow_Journal::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {
 }
 
 cGUIButton* cWindow_Journal::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {
-    for (cWindow_Journal_Sub& s : mJournalData)
-        if (s.mIsActive && s.mButton_Main) return s.mButton_Main;
-    return mButton_Close;
+    if (!mJournalData.empty() && mJournalData[0].mIsActive && mJournalData[0].mButton_Main)
+        return mJournalData[0].mButton_Main;
+    return mPageSystem->mButton_PageNext;
 }

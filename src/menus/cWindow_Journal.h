@@ -110,7 +110,7 @@ protected:
         return [this] { sync(false); };
     }
     void frame_BuildContent() override;
-    void frame_SetupJoypad() override { joypad_ApplyLinks(frame_ListLinks(static_cast<int>(mJournalData.size()))); }
+    void frame_SetupJoypad() override;
     bool frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
     cGUIButton* frame_LinkButton(int idIn) override;
 };

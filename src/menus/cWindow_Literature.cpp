@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
@@ -9,6 +10,7 @@
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
+#include "menus/cWindow_Literature_Context.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -19,6 +21,7 @@
 #include "story/cLiteratureData.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUITemplates.h"
 
 namespace {
@@ -36,13 +39,14 @@ pf::Label* textLabel(pf::Object* o, float size, pf::TextAlign alignIn) {
     return l;
 }
 
-void pageButton(pf::Object* w, const char* nameIn, const char* textIn, float xIn) {
+pf::Object* pageButton(pf::Object* w, const char* nameIn, const char* textIn, float xIn) {
     pf::Object* b = cGUITemplates::rectChild(w, nameIn, {90, 56}, {xIn, -WINDOW_H * 0.5f + 50.0f});
     b->addComponent<pf::Image>()->setColor({120, 92, 60, 255});
     auto* l = cGUITemplates::rectChild(b, "text", {80, 48})->addComponent<pf::Label>(textIn);
     l->setFontSize(30);
     l->setColor({250, 240, 220, 255});
     l->align = pf::TextAlign::Center;
+    return b;
 }
 } // namespace
 
@@ -58,18 +62,35 @@ cWindow_Literature::~cWindow_Literature() {
 
 pf::Object* cWindow_Literature::buildLayout(pf::Object* parentIn) {
     pf::Object* w = buildFrameLayout(parentIn, "Window_Literature", {WINDOW_W, WINDOW_H});
-    // The paper: one board for a sign, two facing pages for a book.
-    pf::Object* sign = cGUITemplates::rectChild(w, CHILD_SIGN, {WINDOW_W - 120.0f, PAGE_H}, {0, 10});
-    sign->addComponent<pf::Image>()->setColor({196, 160, 112, 255});
-    textLabel(cGUITemplates::rectChild(sign, "text", {WINDOW_W - 160.0f, PAGE_H - 40.0f}), 30, pf::TextAlign::Center);
-    for (const auto& [name, x] :
-         {std::pair{CHILD_PAGE_L, -PAGE_W * 0.5f - 15.0f}, {CHILD_PAGE_R, PAGE_W * 0.5f + 15.0f}}) {
-        pf::Object* page = cGUITemplates::rectChild(w, name, {PAGE_W, PAGE_H}, {x, 10});
-        page->addComponent<pf::Image>()->setColor({236, 222, 190, 255});
-        textLabel(cGUITemplates::rectChild(page, "text", {PAGE_W - 40.0f, PAGE_H - 40.0f}), 24, pf::TextAlign::Left);
-    }
-    pageButton(w, CHILD_PREV, "<", -WINDOW_W * 0.5f + 80.0f);
-    pageButton(w, CHILD_NEXT, ">", WINDOW_W * 0.5f - 80.0f);
+    // A text on its paper, faded in when it changes.
+    auto paper = [](pf::Object* parent, const char* nameIn, pf::Vec2 sizeIn, float xIn, pf::Color32 colourIn,
+                    float fontIn, pf::TextAlign alignIn) {
+        pf::Object* page = cGUITemplates::rectChild(parent, nameIn, sizeIn, {xIn, 10});
+        page->addComponent<pf::Image>()->setColor(colourIn);
+        pf::Object* text = cGUITemplates::rectChild(page, "text", {sizeIn.x - 40.0f, sizeIn.y - 40.0f});
+        pf::Label* l = textLabel(text, fontIn, alignIn);
+        addPageFader(text);
+        return l;
+    };
+    const pf::Vec2 closeAt{WINDOW_W * 0.5f - 40.0f, WINDOW_H * 0.5f - 36.0f};
+    // The sign board.
+    pf::Object* sign = cGUITemplates::rectChild(w, CHILD_CONTEXT_SIGN, {WINDOW_W, WINDOW_H});
+    auto* signLayout = sign->addComponent<cWindow_Literature_Context>();
+    signLayout->mText_Main =
+        paper(sign, "textSign", {WINDOW_W - 120.0f, PAGE_H}, 0, {196, 160, 112, 255}, 30, pf::TextAlign::Center);
+    signLayout->mCloseButtonPosition = cGUITemplates::rectChild(sign, "closePosition", {1, 1}, closeAt);
+    // The open book: two facing pages and the page buttons under them.
+    pf::Object* book = cGUITemplates::rectChild(w, CHILD_CONTEXT_BOOK, {WINDOW_W, WINDOW_H});
+    auto* bookLayout = book->addComponent<cWindow_Literature_Context>();
+    bookLayout->mText_Main = paper(book, "textPageL", {PAGE_W, PAGE_H}, -PAGE_W * 0.5f - 15.0f, {236, 222, 190, 255},
+                                   24, pf::TextAlign::Left);
+    bookLayout->mText_Other = paper(book, "textPageR", {PAGE_W, PAGE_H}, PAGE_W * 0.5f + 15.0f, {236, 222, 190, 255},
+                                    24, pf::TextAlign::Left);
+    bookLayout->buttonTransform_PagePrev = pageButton(book, "buttonPrev", "<", -WINDOW_W * 0.5f + 80.0f);
+    bookLayout->buttonTransform_PageNext = pageButton(book, "buttonNext", ">", WINDOW_W * 0.5f - 80.0f);
+    bookLayout->mCloseButtonPosition = cGUITemplates::rectChild(book, "closePosition", {1, 1}, closeAt);
+    sign->setActive(false);
+    book->setActive(false);
     return w;
 }
 
@@ -88,15 +109,18 @@ void cWindow_Literature::onCreate() {
 
 void cWindow_Literature::frame_BuildContent() {
     pf::Object* o = object();
-    auto labelOf = [o](const char* nameIn) {
-        pf::Object* t = o->findChild(std::string(nameIn) + "/text");
-        return t ? t->getComponent<pf::Label>() : nullptr;
+    auto layout = [o](const char* nameIn) {
+        pf::Object* c = o->findChild(nameIn);
+        return c ? c->getComponent<cWindow_Literature_Context>() : nullptr;
     };
-    mText_Sign = labelOf(CHILD_SIGN);
-    mText_PageL = labelOf(CHILD_PAGE_L);
-    mText_PageR = labelOf(CHILD_PAGE_R);
-    mButton_Prev = button_CreateFromUIImageTransform(o->findChild(CHILD_PREV), nullptr, -1, AUDIOTYPE_PAGETURN);
-    mButton_Next = button_CreateFromUIImageTransform(o->findChild(CHILD_NEXT), nullptr, -1, AUDIOTYPE_PAGETURN);
+    mContext_Sign_Wood = layout(CHILD_CONTEXT_SIGN);
+    mContext_Book = layout(CHILD_CONTEXT_BOOK);
+    fullyInit_Contexts();
+}
+
+void cWindow_Literature::fullyInit_Contexts() {
+    for (cWindow_Literature_Context* c : {mContext_Sign_Wood, mContext_Book})
+        if (c) c->fullyInit(this);
 }
 
 void cWindow_Literature::onActivated() {
@@ -111,11 +135,11 @@ void cWindow_Literature::onDeactivated() {
 }
 
 int cWindow_Literature::getSpreadCount() const {
-    return mCurrentLiterature ? (mCurrentLiterature->getPageCount() + 1) / 2 : 0;
+    return mLiteratureData ? (mLiteratureData->getPageCount() + 1) / 2 : 0;
 }
 
 bool cWindow_Literature::isSignLayout() const {
-    return mCurrentLiterature && mCurrentLiterature->mGUIContext == DBLiterature::GUI_CONTEXT_SIGN_WOOD;
+    return mLiteratureData && mLiteratureData->mGUIContext == DBLiterature::GUI_CONTEXT_SIGN_WOOD;
 }
 
 void cWindow_Literature::setCurrent(cPlayer* p, cLiteratureData* lit, bool skipToLastPage) {
@@ -124,57 +148,92 @@ void cWindow_Literature::setCurrent(cPlayer* p, cLiteratureData* lit, bool skipT
         return;
     }
     fullyInit();
-    mCurrentLiterature = lit;
+    mLiteratureData = lit;
     mLinkedPlayer = p;
     mClickableFrom = pf::Time::unscaledTime() + CLICK_DELAY;
     const int spreads = getSpreadCount();
-    mCurrentSpread = skipToLastPage ? std::clamp((lit->getPageCount() + 1) / 2, 0, std::max(0, spreads - 1)) : 0;
+    mPage_Current = skipToLastPage ? std::clamp((lit->getPageCount() + 1) / 2, 0, std::max(0, spreads - 1)) : 0;
     setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, p);
-    sync();
+    sync(true);
 }
 
 void cWindow_Literature::page_Change(int modIn) {
-    const int before = mCurrentSpread;
-    mCurrentSpread = std::clamp(mCurrentSpread + modIn, 0, std::max(0, getSpreadCount() - 1));
-    if (mCurrentSpread != before) cAudioSFX::play(cAudioSFXBH::sGUI_PageTurn, 1.0f);
+    const int before = mPage_Current;
+    mPage_Current = std::clamp(mPage_Current + modIn, 0, std::max(0, getSpreadCount() - 1));
+    if (mPage_Current != before) cAudioSFX::play(cAudioSFXBH::sGUI_PageTurn, 1.0f);
     sync();
 }
 
-void cWindow_Literature::sync() {
-    const cLiteratureData* lit = mCurrentLiterature;
+cWindow_Literature_Context* cWindow_Literature::sync_SetGUIContext(int contextIn) {
+    cWindow_Literature_Context* chosen = contextIn == DBLiterature::GUI_CONTEXT_SIGN_WOOD ? mContext_Sign_Wood
+                                         : contextIn == DBLiterature::GUI_CONTEXT_BOOK    ? mContext_Book
+                                                                                          : nullptr;
+    // A layout nobody built keeps what was shown: nothing of the record is drawn into it.
+    if (!chosen) return nullptr;
+    mCurrentContext = chosen;
+    sync_SetGUIContextInactiveIfNotCurrentContext(mContext_Sign_Wood);
+    sync_SetGUIContextInactiveIfNotCurrentContext(mContext_Book);
+    if (chosen->object()) chosen->object()->setActive(true);
+    // Each layout spans the window, so its close position is a place in the window's own space.
+    if (mButton_Close && mButton_Close->mGameObject && chosen->mCloseButtonPosition) {
+        auto* to = mButton_Close->mGameObject->getComponent<pf::RectTransform>();
+        const auto* at = chosen->mCloseButtonPosition->getComponent<pf::RectTransform>();
+        if (to && at) to->setAnchoredPosition(at->anchoredPosition());
+    }
+    return chosen;
+}
+
+void cWindow_Literature::sync_SetGUIContextInactiveIfNotCurrentContext(cWindow_Literature_Context* contextIn) {
+    if (contextIn && contextIn != mCurrentContext && contextIn->object()) contextIn->object()->setActive(false);
+}
+
+// The opening and a later redraw draw alike here: the pad's cursor finds the default button through the window stack.
+void cWindow_Literature::sync(bool) {
+    fullyInit();
+    const cLiteratureData* lit = mLiteratureData;
     if (!lit) return;
-    const bool sign = lit->mGUIContext == DBLiterature::GUI_CONTEXT_SIGN_WOOD;
-    const bool book = lit->mGUIContext == DBLiterature::GUI_CONTEXT_BOOK;
-    if (!sign && !book) {
-        // A layout nobody built: nothing of the record is drawn into the layout shown before.
+    cWindow_Literature_Context* c = sync_SetGUIContext(lit->mGUIContext);
+    if (!c) {
         cUtil::log(cTextCol::red("FATAL ERROR! GUI CONTEXT FOR LITERATURE DOESNT EXIST! GUIContext ID = " +
                                  std::to_string(lit->mGUIContext)));
         return;
     }
     if (mText_Title) mText_Title->setText(lit->mTitle);
-    pf::Object* o = object();
-    auto show = [o](const char* nameIn, bool on) {
-        if (pf::Object* c = o ? o->findChild(nameIn) : nullptr) c->setActive(on);
+    if (c->mText_Title) c->mText_Title->setText(lit->mTitle);
+    auto show = [](cGUIButton* b, bool on) {
+        if (b && b->mGameObject) b->mGameObject->setActive(on);
     };
-    show(CHILD_SIGN, sign);
-    show(CHILD_PAGE_L, book);
-    show(CHILD_PAGE_R, book);
-    const int spreads = getSpreadCount();
-    show(CHILD_PREV, book && spreads >= 2 && mCurrentSpread > 0);
-    show(CHILD_NEXT, book && mCurrentSpread + 1 < spreads);
-    if (sign && mText_Sign)
-        mText_Sign->setText(DBLiterature::replaceAnyCodeInLiteratureString(mLinkedPlayer, lit->mText_Main));
-    if (!book) return;
-    if (lit->getPageCount() == 0)
+    if (lit->mGUIContext == DBLiterature::GUI_CONTEXT_SIGN_WOOD) {
+        if (c->mText_Main)
+            c->mText_Main->setText(DBLiterature::replaceAnyCodeInLiteratureString(mLinkedPlayer, lit->mText_Main));
+        if (c->mText_Other && c->mText_Other->object()) c->mText_Other->object()->setActive(false);
+        show(c->mButton_PagePrev, false);
+        show(c->mButton_PageNext, false);
+    } else if (lit->getPageCount() == 0) {
         cUtil::log(cTextCol::red("FATAL ERROR! book is not set up correctly! " + std::to_string(lit->mIndexInDatabase) +
                                  ", title=" + lit->mTitle));
-    const int left = mCurrentSpread * 2;
-    if (mText_PageL)
-        mText_PageL->setText(
-            DBLiterature::replaceAnyCodeInLiteratureString(mLinkedPlayer, lit->getTextArraySafe(left)));
-    if (mText_PageR)
-        mText_PageR->setText(
-            DBLiterature::replaceAnyCodeInLiteratureString(mLinkedPlayer, lit->getTextArraySafe(left + 1)));
+        if (c->mText_Main) c->mText_Main->setText("");
+        if (c->mText_Other) c->mText_Other->setText("");
+        show(c->mButton_PagePrev, false);
+        show(c->mButton_PageNext, false);
+    } else {
+        mPage_Max = getSpreadCount();
+        mPage_Current = std::clamp(mPage_Current, 0, std::max(0, mPage_Max - 1));
+        const int left = mPage_Current * 2;
+        for (auto [text, fader, page] : {std::tuple{c->mText_Main, c->mCanvasFader_Main, left},
+                                         std::tuple{c->mText_Other, c->mCanvasFader_Other, left + 1}}) {
+            if (!text) continue;
+            text->setText(DBLiterature::replaceAnyCodeInLiteratureString(mLinkedPlayer, lit->getTextArraySafe(page)));
+            if (fader) fader->requestFade();
+        }
+        show(c->mButton_PagePrev, mPage_Max >= 2 && mPage_Current > 0);
+        show(c->mButton_PageNext, mPage_Max >= 2 && mPage_Current + 1 < mPage_Max);
+    }
+}
+
+void cWindow_Literature::processClose() {
+    sfx_PlayGenericBack();
+    setActive(false, true);
 }
 
 bool cWindow_Literature::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
@@ -185,9 +244,16 @@ bool cWindow_Literature::button_HandleClick(cGUIButton* bIn, cClickInfo* clickIn
 }
 
 bool cWindow_Literature::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {
-    if (bIn != mButton_Prev && bIn != mButton_Next) return false;
-    page_Change(bIn == mButton_Prev ? -1 : 1);
-    return true;
+    if (!mContext_Book || !bIn) return false;
+    if (bIn == mContext_Book->mButton_PageNext) {
+        page_Change(1);
+        return true;
+    }
+    if (bIn == mContext_Book->mButton_PagePrev) {
+        page_Change(-1);
+        return true;
+    }
+    return false;
 }
 
 namespace {
@@ -195,7 +261,8 @@ enum BookButton { PREV, NEXT };
 } // namespace
 
 cGUIButton* cWindow_Literature::frame_LinkButton(int idIn) {
-    return idIn == PREV ? mButton_Prev : idIn == NEXT ? mButton_Next : nullptr;
+    if (!mContext_Book) return nullptr;
+    return idIn == PREV ? mContext_Book->mButton_PagePrev : idIn == NEXT ? mContext_Book->mButton_PageNext : nullptr;
 }
 
 void cWindow_Literature::frame_SetupJoypad() {
@@ -207,7 +274,8 @@ void cWindow_Literature::frame_SetupJoypad() {
 }
 
 cGUIButton* cWindow_Literature::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {
-    if (mButton_Next && mButton_Next->isActive()) return mButton_Next;
+    cGUIButton* next = mContext_Book ? mContext_Book->mButton_PageNext : nullptr;
+    if (next && next->isActive()) return next;
     return mButton_Close;
 }
 

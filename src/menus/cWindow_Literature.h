@@ -4,34 +4,36 @@
 
 class cLiteratureData;
 class cPlayer;
+class cWindow_Literature_Context;
 namespace pf {
 class Label;
 class Object;
 } // namespace pf
 
-// The open sign or book, for one reader. A sign shows its title and text; a book shows two pages at a time (a
-// spread) with page buttons where there is a spread to turn to. The game clock stands while it is open.
+// The open sign or book, for one reader. A sign shows its title and text on the sign layout; a book shows two pages
+// at a time (a spread) on the book layout, with page buttons where there is a spread to turn to. The record's
+// context picks the layout; the close button moves onto the one shown. The game clock stands while it is open.
 class cWindow_Literature : public cWindow_CharacterFrame {
 public:
-    static constexpr const char* CHILD_SIGN = "textSign";
-    static constexpr const char* CHILD_PAGE_L = "textPageL";
-    static constexpr const char* CHILD_PAGE_R = "textPageR";
-    static constexpr const char* CHILD_PREV = "buttonPrev";
-    static constexpr const char* CHILD_NEXT = "buttonNext";
+    static constexpr const char* CHILD_CONTEXT_SIGN = "contextSign";
+    static constexpr const char* CHILD_CONTEXT_BOOK = "contextBook";
+    static constexpr const char* CHILD_PREV = "contextBook/buttonPrev";
+    static constexpr const char* CHILD_NEXT = "contextBook/buttonNext";
     // Clicks other than the page keys wait this long after an opening, so the press that opened it does not
     // close it at once.
     static constexpr double CLICK_DELAY = 0.6;
 
     inline static cWindow_Literature* mSpecificClassInstance = nullptr;
 
-    cLiteratureData* mCurrentLiterature = nullptr;
-    int mCurrentSpread = 0;
+    cWindow_Literature_Context* mContext_Sign_Wood = nullptr;
+    cWindow_Literature_Context* mContext_Book = nullptr;
+    // The layout shown now; none before the first record.
+    cWindow_Literature_Context* mCurrentContext = nullptr;
+    cLiteratureData* mLiteratureData = nullptr;
+    int mPage_Current = 0;
+    int mPage_Max = 0;
+    // Clicks other than the page keys count from this moment of the unscaled clock on.
     double mClickableFrom = 0.0;
-    pf::Label* mText_Sign = nullptr;
-    pf::Label* mText_PageL = nullptr;
-    pf::Label* mText_PageR = nullptr;
-    cGUIButton* mButton_Prev = nullptr;
-    cGUIButton* mButton_Next = nullptr;
 
     cWindow_Literature();
     ~cWindow_Literature() override;
@@ -41,6 +43,7 @@ public:
     void onCreate() override;
     void onActivated() override;
     void onDeactivated() override;
+    void fullyInit_Contexts();
     // Besides the page keys, clicks wait for the opening's delay.
     bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
     // The book's next-page button while it is shown, else close.
@@ -52,8 +55,14 @@ public:
     void setCurrent(cPlayer* p, cLiteratureData* lit, bool skipToLastPage);
     // Moves by modIn spreads, clamped; the page sound plays when the spread changed; redraws either way.
     void page_Change(int modIn);
-    // The layout of the record's context and the texts of the current spread, for the reader.
-    void sync();
+    // The layout of the record's context and the texts of the current spread, for the reader (isFirstTime: an
+    // opening).
+    // opening puts a pad's cursor on the window's default button.
+    void sync(bool isFirstTime = false);
+    // Shows the layout of a context and hides the others; none for a context nobody built.
+    cWindow_Literature_Context* sync_SetGUIContext(int contextIn);
+    void sync_SetGUIContextInactiveIfNotCurrentContext(cWindow_Literature_Context* contextIn);
+    void processClose();
     int getSpreadCount() const;
     bool isSignLayout() const;
 

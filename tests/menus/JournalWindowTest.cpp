@@ -143,6 +143,10 @@ TEST_F(JournalWindow, EachListHasItsPagesAndTheLastPageItsRest) {
         EXPECT_EQ(journal()->mPageSystem->getMaxPage(), c.pages) << c.name;
         EXPECT_EQ(journal()->mPageSystem->getCurrentPage(), c.pages - 1) << c.name << ": the page is clamped";
         EXPECT_EQ(shownRows(), c.lastPageRows) << c.name;
+        // The pad lands on the first row, or on the next-page button of an empty page.
+        EXPECT_EQ(journal()->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false),
+                  c.lastPageRows ? row(0).mButton_Main : journal()->mPageSystem->mButton_PageNext)
+            << c.name;
         open(c.context, 0);
         EXPECT_EQ(shownRows(), std::min(c.entries, J::ROWS_PER_PAGE)) << c.name;
     }
@@ -267,6 +271,32 @@ TEST_F(JournalWindow, TheTitleAndTheHubShowTheListsCompletion) {
         hub->getVisibleButton_FromContext(cWindow_PlayerMenu::BUTTON_CONTEXT_ITEMCOLLECTING_JOURNAL);
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->mText->text(), cLanguage::JOURNAL_TITLE_ITEMCOLLECTING + " - 33%");
+}
+
+// The pad walks the rows as a list; nothing lies left of a row, and close leads right to the next page.
+TEST_F(JournalWindow, ThePadWalksTheRows) {
+    for (int i = 0; i < 3; i++)
+        creature("Rat", 1);
+    open(J::CONTEXT_ENTITY_HUNTING);
+    const auto go = menusfixture::joypadStep;
+    cGUIButton* next = journal()->mPageSystem->mButton_PageNext;
+    const struct {
+        const char* name;
+        cGUIButton* from;
+        char dir;
+        cGUIButton* want;
+    } cases[] = {
+        {"first row up", row(0).mButton_Main, 'U', journal()->mButton_Close},
+        {"row down", row(0).mButton_Main, 'D', row(1).mButton_Main},
+        {"last shown row down", row(2).mButton_Main, 'D', next},
+        {"row left", row(1).mButton_Main, 'L', nullptr},
+        {"row right into the inventory", row(1).mButton_Main, 'R', own->getInvButtonFromXY(0, 0)},
+        {"next page up", next, 'U', row(2).mButton_Main},
+        {"close right", journal()->mButton_Close, 'R', next},
+        {"close down", journal()->mButton_Close, 'D', row(0).mButton_Main},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(go(c.from, c.dir), c.want) << c.name;
 }
 
 // Fish never caught stay unnamed; one page system serves every list, so the page survives a change of list.

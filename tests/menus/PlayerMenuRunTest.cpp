@@ -156,3 +156,36 @@ TEST(PlayerMenuRun, TheHubOpensOnItsFirstPageAndARowOpensItsWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// The journals page as the player reads it: the quest log, then each journal with its completion.
+TEST(PlayerMenuRun, TheJournalsPageShowsEachJournalsCompletion) {
+    constexpr int LEFT = 330, TURN = 345, SHOT = 380;
+    const std::string script =
+        testsupport::menuRoad_ThenInGame(joinAndOpen() + padPress(LEFT, "dpleft") + padPress(TURN, "leftshoulder") +
+                                         padPress(TURN + 15, "leftshoulder"));
+    TempFolder data;
+    const std::string shot = testsupport::runShotPath("player_menu_journals.png");
+    std::filesystem::remove(shot);
+    HubSeen seen;
+    const testsupport::GameRun game{
+        data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), 200.5f,
+        174.5f,    false,  testsupport::GameStart::MenuRoad};
+    testsupport::runGame(game, [&](int64_t frame) {
+        if (frame == raw(SHOT)) seen = hubSeen();
+    });
+    // Back from the first page wraps to the last, then the journals.
+    EXPECT_EQ(seen.page, cWindow_PlayerMenu::PAGE_JOURNALS);
+    ASSERT_EQ(seen.rows.size(), 5u);
+    const std::string journals[] = {cLanguage::PLAYERMENU_TITLES_ACHIEVEMENTS, cLanguage::JOURNAL_TITLE_ENTITY_HUNTING,
+                                    cLanguage::JOURNAL_TITLE_ITEMCOLLECTING, cLanguage::JOURNAL_TITLE_FISHING};
+    for (size_t i = 0; i < 4; i++) {
+        const std::string& row = seen.rows[i + 1];
+        EXPECT_EQ(row.rfind(journals[i] + " - ", 0), 0u) << row;
+        EXPECT_NE(row.find('%'), std::string::npos) << row;
+    }
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace

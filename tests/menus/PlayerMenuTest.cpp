@@ -12,6 +12,7 @@
 #include "combat/cAbilityData.h"
 #include "core/cTextCol.h"
 #include "entities/cPlayerData.h"
+#include "items/trade/cReward.h"
 #include "items/trade/cWindow_Rewards.h"
 #include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Attributes.h"
@@ -20,6 +21,7 @@
 #include "menus/cWindow_QuestLog.h"
 #include "menus/cWindow_Skills.h"
 #include "platform/Label.h"
+#include "rules/cAction.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cLock.h"
 #include "support/MessageQueue.h"
@@ -346,6 +348,23 @@ TEST_F(PlayerMenu, ALayoutShortOfRowsShowsWhatFits) {
     ASSERT_EQ(w->mPlayerMenuButtons.size(), 3u);
     EXPECT_EQ(w->mPlayerMenuButtons_TotalVisible, 3);
     w->setActive(false, true);
+}
+
+} // namespace
+
+namespace {
+
+// A reward handed out by the rule hub shows at once on the open hub's rewards row.
+TEST_F(PlayerMenu, ARewardGivenByTheRuleHubMarksTheOpenHub) {
+    data()->mRewardsPending_Total = 0;
+    open(Hub::PAGE_PLAYER);
+    ASSERT_EQ(labels()[4], cLanguage::PLAYERMENU_TITLES_REWARDS);
+    cReward first(cAction::crPlayerExp(10, true, false, nullptr));
+    cReward second(cAction::crPlayerExp(20, true, false, nullptr));
+    cGameChanger::reward_Give__DontCallOutisdeAllPlayers(data(), &first, false, true);
+    EXPECT_EQ(labels()[4], cLanguage::PLAYERMENU_TITLES_REWARDS + cTextCol::gold(" (1)"));
+    cGameChanger::reward_Give__DontCallOutisdeAllPlayers(data(), &second, false, true);
+    EXPECT_EQ(labels()[4], cLanguage::PLAYERMENU_TITLES_REWARDS + cTextCol::gold(" (2)"));
 }
 
 } // namespace

@@ -403,7 +403,7 @@ TEST_F(InteractionFinderTest, ASignOpensTheBookRowItsFlagNamesForTheReader) {
     finder->setCurrentInteraction(nullptr, mo[0], nullptr, false);
     finder->interaction_RequestProcess(false);
     ASSERT_TRUE(book->mIsActive);
-    EXPECT_EQ(book->mCurrentLiterature, DBLiterature::getSafe(1));
+    EXPECT_EQ(book->mLiteratureData, DBLiterature::getSafe(1));
     EXPECT_EQ(book->mText_Title->text(), "福迪厨房");
     book->setActive(false, false);
 }

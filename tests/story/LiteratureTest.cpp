@@ -10,8 +10,10 @@
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "menus/cWindow_Literature.h"
+#include "menus/cWindow_Literature_Context.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "story/DBLiterature.h"
@@ -130,11 +132,11 @@ TEST_F(Literature, ASignShowsItsTitleAndTextForTheReader) {
     ASSERT_TRUE(window->mIsActive);
     EXPECT_EQ(window->mLinkedPlayer, seat);
     EXPECT_EQ(window->mText_Title->text(), "阿什维克");
-    EXPECT_NE(window->mText_Sign->text().find("Ann"), std::string::npos);
-    EXPECT_EQ(window->mText_Sign->text().find("<PLAYERNAME>"), std::string::npos);
-    EXPECT_TRUE(shown(cWindow_Literature::CHILD_SIGN));
-    EXPECT_FALSE(shown(cWindow_Literature::CHILD_PAGE_L));
-    EXPECT_FALSE(shown(cWindow_Literature::CHILD_NEXT));
+    EXPECT_NE(window->mContext_Sign_Wood->mText_Main->text().find("Ann"), std::string::npos);
+    EXPECT_EQ(window->mContext_Sign_Wood->mText_Main->text().find("<PLAYERNAME>"), std::string::npos);
+    EXPECT_TRUE(shown(cWindow_Literature::CHILD_CONTEXT_SIGN));
+    EXPECT_FALSE(shown(cWindow_Literature::CHILD_CONTEXT_BOOK));
+    EXPECT_FALSE(window->mContext_Book->mButton_PageNext->isActive()) << "the page buttons go with the book";
     // The record keeps its code.
     EXPECT_NE(DBLiterature::get(0)->mText_Main.find("<PLAYERNAME>"), std::string::npos);
 }
@@ -144,21 +146,21 @@ TEST_F(Literature, ABookTurnsBySpreadsAndOpensAtItsLastOne) {
     // Book 52 has 7 pages: four spreads, the last one with an empty right page.
     cGameChanger::literature_Request(seat, 52, true);
     ASSERT_TRUE(window->mIsActive);
-    EXPECT_EQ(window->mCurrentSpread, 3);
-    EXPECT_EQ(window->mText_PageL->text(), DBLiterature::get(52)->getTextArraySafe(6));
-    EXPECT_EQ(window->mText_PageR->text(), "");
+    EXPECT_EQ(window->mPage_Current, 3);
+    EXPECT_EQ(window->mContext_Book->mText_Main->text(), DBLiterature::get(52)->getTextArraySafe(6));
+    EXPECT_EQ(window->mContext_Book->mText_Other->text(), "");
     EXPECT_TRUE(shown(cWindow_Literature::CHILD_PREV));
     EXPECT_FALSE(shown(cWindow_Literature::CHILD_NEXT));
     window->page_Change(5);
-    EXPECT_EQ(window->mCurrentSpread, 3);
+    EXPECT_EQ(window->mPage_Current, 3);
     window->page_Change(-10);
-    EXPECT_EQ(window->mCurrentSpread, 0);
+    EXPECT_EQ(window->mPage_Current, 0);
     EXPECT_FALSE(shown(cWindow_Literature::CHILD_PREV));
     EXPECT_TRUE(shown(cWindow_Literature::CHILD_NEXT));
-    EXPECT_EQ(window->mText_PageR->text(), DBLiterature::get(52)->getTextArraySafe(1));
+    EXPECT_EQ(window->mContext_Book->mText_Other->text(), DBLiterature::get(52)->getTextArraySafe(1));
     // The fool's book shows the reader's name on its page.
     cGameChanger::literature_Request(seat, 25, false);
-    EXPECT_EQ(window->mText_PageL->text(), "Ann");
+    EXPECT_EQ(window->mContext_Book->mText_Main->text(), "Ann");
 }
 
 TEST_F(Literature, AnIdOutsideTheTableOrABookWithoutPagesOpensNothingOrNoText) {
@@ -172,7 +174,7 @@ TEST_F(Literature, AnIdOutsideTheTableOrABookWithoutPagesOpensNothingOrNoText) {
     // The quest log's book before the log fills it: it opens empty and says so in the developer log.
     cGameChanger::literature_Request(seat, 100, false);
     EXPECT_TRUE(window->mIsActive);
-    EXPECT_EQ(window->mText_PageL->text(), "");
+    EXPECT_EQ(window->mContext_Book->mText_Main->text(), "");
     bool said = false;
     for (const auto& l : mLog.lines)
         said |= l.second.find("FATAL ERROR! book is not set up correctly! 100") != std::string::npos;
@@ -187,15 +189,15 @@ TEST_F(Literature, ClicksInTheFirstMomentsAreSwallowedButPageKeysTurn) {
     ASSERT_TRUE(window->mIsActive);
     for (int i = 0; i < 18; i++)
         pf::Time::beginFrame(1.0f / 60.0f); // 0.3 s
-    EXPECT_TRUE(window->button_HandleClick(window->mButton_Next, click.setAsMouse_LeftClick({})));
-    EXPECT_EQ(window->mCurrentSpread, 0);
+    EXPECT_TRUE(window->button_HandleClick(window->mContext_Book->mButton_PageNext, click.setAsMouse_LeftClick({})));
+    EXPECT_EQ(window->mPage_Current, 0);
     EXPECT_TRUE(
         window->button_HandleClick(nullptr, click.setAsJoypad__(nullptr, {}, false, false, false, false, false, true)));
-    EXPECT_EQ(window->mCurrentSpread, 1);
+    EXPECT_EQ(window->mPage_Current, 1);
     for (int i = 0; i < 30; i++)
         pf::Time::beginFrame(1.0f / 60.0f); // past 0.6 s
-    EXPECT_TRUE(window->button_HandleClick(window->mButton_Next, click.setAsMouse_LeftClick({})));
-    EXPECT_EQ(window->mCurrentSpread, 2);
+    EXPECT_TRUE(window->button_HandleClick(window->mContext_Book->mButton_PageNext, click.setAsMouse_LeftClick({})));
+    EXPECT_EQ(window->mPage_Current, 2);
 }
 
 TEST_F(Literature, ARecordOfAnUnknownLayoutDrawsNothing) {
@@ -211,7 +213,7 @@ TEST_F(Literature, ARecordOfAnUnknownLayoutDrawsNothing) {
     for (const auto& l : mLog.lines)
         said |= l.second.find("GUIContext ID = 7") != std::string::npos;
     EXPECT_TRUE(said);
-    window->mCurrentLiterature = nullptr;
+    window->mLiteratureData = nullptr;
 }
 
 } // namespace
@@ -225,7 +227,8 @@ TEST_F(Literature, ThePadWalksTheBookAndOnlyItsCancelCloses) {
     cClickInfo click(seat);
     cGameChanger::literature_Request(seat, 52, false);
     ASSERT_TRUE(window->mIsActive);
-    EXPECT_EQ(window->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), window->mButton_Next);
+    EXPECT_EQ(window->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false),
+              window->mContext_Book->mButton_PageNext);
     const auto go = [](const cGUIButton* from, char dir) -> cGUIButton* {
         const cJoypadExtension_Button* j = from ? from->mExtension_Joypad : nullptr;
         if (!j) return nullptr;
@@ -233,15 +236,57 @@ TEST_F(Literature, ThePadWalksTheBookAndOnlyItsCancelCloses) {
         if (dir == 'R') return j->getButton(j->mTravelToWindowR, j->mButtonR);
         return j->getButton(j->mTravelToWindowU, j->mButtonU);
     };
-    EXPECT_EQ(go(window->mButton_Close, 'R'), window->mButton_Next);
-    EXPECT_EQ(go(window->mButton_Next, 'U'), window->mButton_Close);
-    EXPECT_EQ(go(window->mButton_Next, 'L'), window->mButton_Close) << "the previous button is hidden on spread 0";
+    EXPECT_EQ(go(window->mButton_Close, 'R'), window->mContext_Book->mButton_PageNext);
+    EXPECT_EQ(go(window->mContext_Book->mButton_PageNext, 'U'), window->mButton_Close);
+    EXPECT_EQ(go(window->mContext_Book->mButton_PageNext, 'L'), window->mButton_Close)
+        << "the previous button is hidden on spread 0";
     // At the last spread there is nothing ahead.
     window->page_Change(10);
     EXPECT_EQ(window->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), window->mButton_Close);
     window->button_HandleCancelOrBackRequest(click.setAsMouse_LeftClick({}));
     EXPECT_TRUE(window->mIsActive) << "no pad cancel";
     window->button_HandleCancelOrBackRequest(click.setAsJoypad__(nullptr, {}, false, false, false, true, false, false));
+    EXPECT_FALSE(window->mIsActive);
+}
+
+} // namespace
+
+namespace {
+
+// Each record shows its own layout and hides the other; the close button moves onto the layout shown, and a
+// record of a layout nobody built leaves the shown one as it was.
+TEST_F(Literature, EachRecordShowsItsLayoutWithTheCloseButtonOnIt) {
+    seatHero();
+    auto closeAt = [this] {
+        return window->mButton_Close->mGameObject->getComponent<pf::RectTransform>()->anchoredPosition();
+    };
+    auto placeOf = [](const cWindow_Literature_Context* c) {
+        return c->mCloseButtonPosition->getComponent<pf::RectTransform>()->anchoredPosition();
+    };
+    // The stand-in layouts put it in different places, so the move shows.
+    window->fullyInit();
+    window->mContext_Book->mCloseButtonPosition->getComponent<pf::RectTransform>()->setAnchoredPosition({300, 250});
+    const struct {
+        int record;
+        bool book;
+    } cases[] = {{0, false}, {52, true}, {0, false}};
+    for (const auto& c : cases) {
+        cGameChanger::literature_Request(seat, c.record, false);
+        ASSERT_TRUE(window->mIsActive) << c.record;
+        const cWindow_Literature_Context* want = c.book ? window->mContext_Book : window->mContext_Sign_Wood;
+        EXPECT_EQ(window->mCurrentContext, want) << c.record;
+        EXPECT_EQ(shown(cWindow_Literature::CHILD_CONTEXT_BOOK), c.book) << c.record;
+        EXPECT_EQ(shown(cWindow_Literature::CHILD_CONTEXT_SIGN), !c.book) << c.record;
+        EXPECT_EQ(closeAt().x, placeOf(want).x) << c.record;
+        EXPECT_EQ(closeAt().y, placeOf(want).y) << c.record;
+    }
+    cLiteratureData odd;
+    odd.mGUIContext = 7;
+    window->setCurrent(seat, &odd, false);
+    EXPECT_EQ(window->mCurrentContext, window->mContext_Sign_Wood);
+    EXPECT_TRUE(shown(cWindow_Literature::CHILD_CONTEXT_SIGN));
+    window->mLiteratureData = nullptr;
+    window->processClose();
     EXPECT_FALSE(window->mIsActive);
 }
 

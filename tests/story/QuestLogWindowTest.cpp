@@ -4,6 +4,7 @@
 #include "../ui/GUIFixture.h"
 #include "content/DBLiteratureBH.h"
 #include "menus/cWindow_Literature.h"
+#include "menus/cWindow_Literature_Context.h"
 #include "menus/cWindow_QuestLog.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -79,7 +80,7 @@ TEST_F(QuestLogWindow, AnEntryOpensTheQuestsBookAtItsCurrentStage) {
     EXPECT_TRUE(log->button_HandleClick(log->mQuestLogSubs[0].mButton_Main, nullptr));
     ASSERT_TRUE(book->mIsActive);
     EXPECT_EQ(book->mText_Title->text(), "Quest 3");
-    EXPECT_EQ(book->mText_PageR->text(), "step of 3\n\n");
+    EXPECT_EQ(book->mContext_Book->mText_Other->text(), "step of 3\n\n");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "menus/cWindow_Literature.h"
+#include "menus/cWindow_Literature_Context.h"
 #include "menus/cWindow_QuestLog.h"
 #include "platform/Label.h"
 #include "rules/cGameChanger.h"
@@ -55,9 +56,9 @@ TEST(QuestPlazaRun, TheTownsSignShowsItsTextWithTheReadersName) {
     runGame(script, 203.5f, 169.5f, 350 + testsupport::NEW_GAME_SHIFT, shotPath("quest_sign.png"), [&](int64_t frame) {
         if (frame == 250 + testsupport::NEW_GAME_SHIFT) nameTheHero();
         cWindow_Literature* w = cWindow_Literature::mSpecificClassInstance;
-        if (w && w->mIsActive && w->mText_Title && w->mText_Sign) {
+        if (w && w->mIsActive && w->mText_Title && w->mContext_Sign_Wood && w->mContext_Sign_Wood->mText_Main) {
             title = w->mText_Title->text();
-            text = w->mText_Sign->text();
+            text = w->mContext_Sign_Wood->mText_Main->text();
         }
     });
     EXPECT_EQ(title, "阿什维克");
@@ -90,9 +91,9 @@ TEST(QuestPlazaRun, TheFeastMakersErrandIsListedAndOpensAsABook) {
                     log->button_HandleClick(log->mQuestLogSubs[0].mButton_Main, nullptr);
                 }
                 cWindow_Literature* w = cWindow_Literature::mSpecificClassInstance;
-                if (w && w->mIsActive && w->mText_Title && w->mText_PageL) {
+                if (w && w->mIsActive && w->mText_Title && w->mContext_Book && w->mContext_Book->mText_Main) {
                     bookTitle = w->mText_Title->text();
-                    bookPage = w->mText_PageL->text();
+                    bookPage = w->mContext_Book->mText_Main->text();
                 }
             });
     EXPECT_GT(startedAt, REQUEST_FRAME);

@@ -12,6 +12,7 @@
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "menus/cWindow_Literature.h"
+#include "menus/cWindow_Literature_Context.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Label.h"
@@ -45,11 +46,13 @@ public:
     }
     bool processAction_GameSpecific(const cAction* a, cEntity*, cPlayer* p) override {
         const cWindow_Message* box = cWindow_Message::mSpecificClassInstance;
-        mSeen.push_back({a->mActionIndex, p, mWatch ? mWatch->mState : -1, box && box->mItemReceivedNotification_Active});
+        mSeen.push_back(
+            {a->mActionIndex, p, mWatch ? mWatch->mState : -1, box && box->mItemReceivedNotification_Active});
         return true;
     }
     int count(int index) const {
-        return static_cast<int>(std::count_if(mSeen.begin(), mSeen.end(), [&](const Seen& s) { return s.index == index; }));
+        return static_cast<int>(
+            std::count_if(mSeen.begin(), mSeen.end(), [&](const Seen& s) { return s.index == index; }));
     }
 };
 
@@ -196,7 +199,8 @@ TEST_F(QuestRequests, TheChainRunsInsideOneItemNotificationGroup) {
     cGameChanger::questStart(q, &hero);
     cGameChanger::questSet(q, 1, &hero);
     ASSERT_EQ(actions.mSeen.size(), 2u);
-    for (const auto& seen : actions.mSeen) EXPECT_TRUE(seen.notificationOpen) << seen.index;
+    for (const auto& seen : actions.mSeen)
+        EXPECT_TRUE(seen.notificationOpen) << seen.index;
     EXPECT_FALSE(box->mItemReceivedNotification_Active);
 }
 
@@ -229,9 +233,9 @@ TEST_F(QuestRequests, TheQuestLogBookFollowsThePathFromTheRecordToTheCurrentNode
     EXPECT_EQ(book->getTextArraySafe(3), "stage 3\n\nhelp 3");
     EXPECT_TRUE(logged("q=Path, currently at=#3 stage 3"));
     EXPECT_TRUE(w->mIsActive);
-    EXPECT_EQ(w->mCurrentLiterature, book);
-    EXPECT_EQ(w->mCurrentSpread, 1);
-    EXPECT_EQ(w->mText_PageR->text(), "stage 3\n\nhelp 3");
+    EXPECT_EQ(w->mLiteratureData, book);
+    EXPECT_EQ(w->mPage_Current, 1);
+    EXPECT_EQ(w->mContext_Book->mText_Other->text(), "stage 3\n\nhelp 3");
 
     // An alternative ending under stage 1: the quest, 1 and the ending.
     cQuestData* alt = nullptr;

@@ -98,11 +98,11 @@ TEST_F(TutorialFlags, OpeningTheMenuBeforeAnyCoinShowsNothing) {
 
 TEST_F(TutorialFlags, TheCompanionBookOpensOnceForTheMainPlayerWhenNoSeatIsNamed) {
     T::notify_Companion_Unlocked(nullptr);
-    EXPECT_EQ(reader->mCurrentLiterature, DBLiteratureBH::rTutorial_Companion);
+    EXPECT_EQ(reader->mLiteratureData, DBLiteratureBH::rTutorial_Companion);
     EXPECT_EQ(T::mCompanion->mState, T::COMPANION_NOWUNLOCKED);
-    reader->mCurrentLiterature = nullptr;
+    reader->mLiteratureData = nullptr;
     T::notify_Companion_Unlocked(seat);
-    EXPECT_EQ(reader->mCurrentLiterature, nullptr);
+    EXPECT_EQ(reader->mLiteratureData, nullptr);
 }
 
 TEST_F(TutorialFlags, TheHelpButtonOpensTheRulesEveryTimeTheWindowOnlyTheFirst) {
@@ -112,15 +112,15 @@ TEST_F(TutorialFlags, TheHelpButtonOpensTheRulesEveryTimeTheWindowOnlyTheFirst) 
     };
     // In order: the window's first opening, its second, then the help button twice.
     for (auto [force, opens] : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, true}}) {
-        reader->mCurrentLiterature = nullptr;
+        reader->mLiteratureData = nullptr;
         T::notify_CardTutorial(seat, force);
-        EXPECT_EQ(reader->mCurrentLiterature, opens ? DBLiteratureBH::rTutorial_Card : nullptr) << force;
+        EXPECT_EQ(reader->mLiteratureData, opens ? DBLiteratureBH::rTutorial_Card : nullptr) << force;
         EXPECT_EQ(T::mCardTutorial->mState, T::CARDTUTORIAL_DONE);
     }
     // Without a seat there is nobody to read it.
-    reader->mCurrentLiterature = nullptr;
+    reader->mLiteratureData = nullptr;
     T::notify_CardTutorial(nullptr, true);
-    EXPECT_EQ(reader->mCurrentLiterature, nullptr);
+    EXPECT_EQ(reader->mLiteratureData, nullptr);
 }
 
 TEST_F(TutorialFlags, ASpeedRunShowsNoneAndChangesNoState) {
@@ -131,7 +131,7 @@ TEST_F(TutorialFlags, ASpeedRunShowsNoneAndChangesNoState) {
     T::notify_Companion_Unlocked(seat);
     T::notify_CardTutorial(seat, true);
     EXPECT_TRUE(testsupport::queuedMessages().empty());
-    EXPECT_EQ(reader->mCurrentLiterature, nullptr);
+    EXPECT_EQ(reader->mLiteratureData, nullptr);
     EXPECT_EQ(T::mAbilityCoinSpending->mState, T::ABILITYCOINSPENDING_GOT_COIN);
     EXPECT_EQ(T::mCompanion->mState, 0);
     EXPECT_EQ(T::mCardTutorial->mState, 0);
