@@ -627,7 +627,7 @@ TEST_F(CardSelection, TheRulesBookOpensOnceByItselfAndAgainByItsButton) {
     own(0, 0, 9);
     openForMatch();
     EXPECT_TRUE(reader->mIsActive);
-    EXPECT_EQ(reader->mCurrentLiterature, DBLiteratureBH::rTutorial_Card);
+    EXPECT_EQ(reader->mLiteratureData, DBLiteratureBH::rTutorial_Card);
     reader->setActive(false, true);
     w->setActive(false, true);
     openForMatch();
