@@ -392,6 +392,8 @@ void cWindow_Dialogue::currentText_StartPlaying() {
     animation_SetAsTalking(true);
     mCurrentText_LetterCount = 0;
     mCurrentText_AlphaVal = 0.0f;
+    mCurrentText_ExtraTags.clear();
+    mCurrentText_InteruptedColor = {255, 255, 255, 255};
     mCurrenText_ParsedLength = static_cast<int>(pf::RichText::visibleCharacterCount(mCurrentText));
     if (mTextDialogue) {
         // The whole line is laid out once; the reveal only moves the count of letters drawn.
@@ -692,4 +694,79 @@ void cWindow_Dialogue::updateManual2() {
             mCanvasGroup->alpha =
                 std::max(0.0f, 1.0f - mSpineHelper_DialogueBox->getPercThroughTrackAnim_Slow(SPINETRACK_MAIN));
     }
+}
+
+// ---- Tag utilities ----
+
+namespace {
+// "#RRGGBBAA" into a colour; false (nothing changed) unless all eight digits are hexadecimal.
+bool htmlColour(std::string_view hashAndDigits, pf::Color32& out) {
+    if (hashAndDigits.size() != 9 || hashAndDigits[0] != '#') return false;
+    uint8_t v[4];
+    for (size_t k = 0; k < 4; ++k) {
+        int byte = 0;
+        for (size_t d = 0; d < 2; ++d) {
+            const char c = hashAndDigits[1 + k * 2 + d];
+            const int n = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+            if (n < 0) return false;
+            byte = byte * 16 + n;
+        }
+        v[k] = static_cast<uint8_t>(byte);
+    }
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+void eraseAll(std::string& s, std::string_view what) {
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at))
+        s.erase(at, what.size());
+}
+} // namespace
+
+bool cWindow_Dialogue::currentText_IsLetterIndexAtStartOfATag_AdjustIfSo() {
+    const size_t at = static_cast<size_t>(std::max(0, mCurrentText_LetterCount));
+    if (at >= mCurrentText.size() || mCurrentText[at] != '<') return false;
+    const std::string_view rest = std::string_view(mCurrentText).substr(at);
+    const size_t close = rest.find('>');
+    if (close == std::string_view::npos) return false;
+    const std::string_view tag = rest.substr(0, close + 1);
+    if (tag.size() <= 2) return false;
+    const int length = static_cast<int>(tag.size());
+    if (tag[1] == '/') {
+        if (tag != "</b>" && tag != "</i>" && tag != "</size>" && tag != "</color>") return false;
+        if (tag == "</color>") mCurrentText_InteruptedColor = {255, 255, 255, 255};
+        eraseAll(mCurrentText_ExtraTags, tag);
+        mCurrentText_LetterCount += length;
+        return true;
+    }
+    const auto opens = [&](std::string_view closing) {
+        mCurrentText_LetterCount += length;
+        mCurrentText_ExtraTags.insert(0, closing);
+        return true;
+    };
+    if (tag == "<b>") return opens("</b>");
+    if (tag == "<i>") return opens("</i>");
+    if (tag.rfind("<size", 0) == 0) return opens("</size>");
+    if (tag.rfind("<color", 0) == 0) {
+        if (tag.size() >= 16) htmlColour(tag.substr(7, 9), mCurrentText_InteruptedColor);
+        return opens("</color>");
+    }
+    if (tag.rfind("<br", 0) == 0) {
+        mCurrentText_LetterCount += length;
+        return true;
+    }
+    return false;
+}
+
+std::string cWindow_Dialogue::currentText_RemoveAllTags(std::string textIn) {
+    for (std::string_view t : {"<b>", "</b>", "<i>", "</i>", "</size>", "</color>"})
+        eraseAll(textIn, t);
+    // A colour tag with its hash and eight digits is 17 characters, a size tag with two digits 9.
+    for (const auto& [open, length] : {std::pair<std::string_view, size_t>{"<color=", 17}, {"<size=", 9}})
+        for (size_t at = textIn.find(open); at != std::string::npos; at = textIn.find(open, at))
+            textIn.erase(at, std::min(length, textIn.size() - at));
+    return textIn;
 }

@@ -104,6 +104,15 @@ public:
     int mCurrenText_ParsedLength = 0;
     int mCurrentText_LetterCount = 0;
     float mCurrentText_AlphaVal = 0.0f;
+    // For the tag utilities only: the closing tags still open at the reveal position, and the colour in force there.
+    std::string mCurrentText_ExtraTags;
+    pf::Color32 mCurrentText_InteruptedColor{255, 255, 255, 255};
+    // Tag utilities of a letter-by-letter reveal that steps over tags itself (the renderer skips them here, so this
+    // game never needs them): at a tag's "<" the letter count steps over the whole tag, keeping the closing tags
+    // still open and the colour in force; false where no known tag starts.
+    bool currentText_IsLetterIndexAtStartOfATag_AdjustIfSo();
+    // The line without its bold, italic, size and colour tags.
+    static std::string currentText_RemoveAllTags(std::string textIn);
     std::string mCurrentName;
     // A side asked for while no line shows, taken when the next line starts.
     bool mQueuedLeft = false;

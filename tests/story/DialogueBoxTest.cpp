@@ -405,3 +405,57 @@ TEST_F(DialogueBoxClips, TheFirstLineStartsAtTheShowsEndAndAgainWithItsNameWhenT
 }
 
 } // namespace
+
+namespace {
+
+// The letter-stepping tag utilities: each row puts the reveal at a position of a line and asks the box.
+TEST(DialogueBoxTags, AKnownTagIsSteppedOverWithItsClosingTagAndColourKept) {
+    struct Case {
+        std::string line;
+        int at;
+        std::string extraBefore;
+        bool want;
+        int wantCount;
+        std::string wantExtra;
+        pf::Color32 wantColour;
+    };
+    const pf::Color32 white{255, 255, 255, 255}, gold{0xf7, 0xde, 0x3c, 0xff};
+    const std::vector<Case> cases = {
+        {"Hi <b>you</b>", 3, "", true, 6, "</b>", white},
+        {"Hi <b>you</b>", 9, "</b>", true, 13, "", white},
+        {"<i>a</i>", 0, "", true, 3, "</i>", white},
+        {"<size=40>a</size>", 0, "", true, 9, "</size>", white},
+        {"<color=#f7de3cff>a</color>", 0, "</b>", true, 17, "</color></b>", gold},
+        {"a</color>", 1, "</color></b>", true, 9, "</b>", white},
+        {"a<br>b", 1, "", true, 5, "", white},
+        {"a<u>b", 1, "", false, 1, "", white},  // unknown tag
+        {"a</u>b", 1, "", false, 1, "", white}, // unknown closing tag
+        {"a<>b", 1, "", false, 1, "", white},   // too short
+        {"a<b", 1, "", false, 1, "", white},    // never closed
+        {"abc", 1, "", false, 1, "", white},    // no tag here
+        {"abc", 7, "", false, 7, "", white},    // past the end
+    };
+    for (const Case& c : cases) {
+        cWindow_Dialogue box;
+        box.mCurrentText = c.line;
+        box.mCurrentText_LetterCount = c.at;
+        box.mCurrentText_ExtraTags = c.extraBefore;
+        if (c.at == 1 && c.line == "a</color>") box.mCurrentText_InteruptedColor = gold;
+        EXPECT_EQ(box.currentText_IsLetterIndexAtStartOfATag_AdjustIfSo(), c.want) << c.line << " @" << c.at;
+        EXPECT_EQ(box.mCurrentText_LetterCount, c.wantCount) << c.line;
+        EXPECT_EQ(box.mCurrentText_ExtraTags, c.wantExtra) << c.line;
+        EXPECT_EQ(box.mCurrentText_InteruptedColor.r, c.wantColour.r) << c.line;
+        EXPECT_EQ(box.mCurrentText_InteruptedColor.g, c.wantColour.g) << c.line;
+    }
+}
+
+TEST(DialogueBoxTags, RemovingTagsLeavesOnlyTheLetters) {
+    EXPECT_EQ(cWindow_Dialogue::currentText_RemoveAllTags("<b>Hi</b> <i>you</i>"), "Hi you");
+    EXPECT_EQ(cWindow_Dialogue::currentText_RemoveAllTags("<color=#f7de3cff>gold</color> <size=40>big</size>"),
+              "gold big");
+    EXPECT_EQ(cWindow_Dialogue::currentText_RemoveAllTags("plain"), "plain");
+    // A cut colour tag at the end goes without reaching past the line.
+    EXPECT_EQ(cWindow_Dialogue::currentText_RemoveAllTags("a<color=#f7"), "a");
+}
+
+} // namespace
