@@ -107,7 +107,7 @@ protected:
     // A saved game in slot 0 named as given.
     void saveSlot0(const std::string& nameIn) {
         cGameSaveManager::setCurrentGameSaveIndex(0);
-        mWindow->mPlayerCreationModule->mPlayerName = nameIn;
+        mWindow->mPlayerCreationModule->mPlayer_Name = nameIn;
         ASSERT_TRUE(cNewGameManager::mInstance->newGame_Create(SaveWorld::slot(0), true));
         cGameSaveManager::setAllHeadersHaveBeenLoaded_False();
     }
@@ -557,7 +557,7 @@ TEST_F(MainMenu, ANameThatCouldReadAsATagOrRepeatsASaveIsRefused) {
     cGUIModule_PlayerCreation panel;
     for (const auto& c : cases) {
         std::string error;
-        panel.mPlayerName = c.in;
+        panel.mPlayer_Name = c.in;
         EXPECT_EQ(panel.verify_CurrentValues(error), c.valid) << c.in;
         EXPECT_EQ(error, c.error) << c.in;
     }
