@@ -5,8 +5,10 @@
 
 #include "ambience/cAudioSFXBH.h"
 #include "content/DBFactionBH.h"
+#include "content/DBItemBH.h"
 #include "content/DBProjectileBH.h"
 #include "core/cColor.h"
+#include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
@@ -109,6 +111,18 @@ void DBEntityBH::loadDatabase() {
     mPlayerSkinColors.clear();
     for (const auto& skin : mOwnedSkinColors)
         mPlayerSkinColors.push_back(skin.get());
+    // One hair skin per hair type: type i shows hair attachment i + 1 on the player's hair slot; each use brings
+    // its own colour.
+    static std::vector<std::unique_ptr<cSpineHelper_ManualSkin>> ownedHair;
+    if (ownedHair.empty())
+        for (int i = 0; i < cGameSettings::PLAYERCREATION_MAXHAIRTYPES; ++i)
+            ownedHair.push_back(
+                std::make_unique<cSpineHelper_ManualSkin>(std::vector<std::shared_ptr<cSpineHelper_ManualSkin_Data>>{
+                    std::make_shared<cSpineHelper_ManualSkin_Data>(
+                        &DBItemBH::mPlayerSlotHair, "de_Human_hair_" + std::to_string(i + 1), nullptr)}));
+    mPlayerHair.clear();
+    for (const auto& skin : ownedHair)
+        mPlayerHair.push_back(skin.get());
     mPreviouslyUsed_Prefab.clear();
     mPreviouslyUsed_UniquePrefabData = nullptr;
     mPreviouslyUsed_SkinIndex = 0;
