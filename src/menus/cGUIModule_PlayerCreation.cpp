@@ -149,8 +149,12 @@ void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutI
         }
     }
     // An existing character's modes are not the editor's to change: its panel does not show the rows at all.
-    for (const auto& [mode, child] : modeRows())
-        mode->fullyInit(windowIn, layoutIn->findChild(child), mIsMainMenu);
+    for (const auto& [mode, child] : modeRows()) {
+        pf::Object* row = layoutIn->findChild(child);
+        // A layout without a mode's row still works: that mode is simply not offered.
+        if (!row && mIsMainMenu) cUtil::log(cTextCol::red(std::string("ERROR - creation panel has no row ") + child));
+        mode->fullyInit(windowIn, row, mIsMainMenu);
+    }
     if (pf::Object* spine = layoutIn->findChild("spineObject"))
         if (auto* g = spine->getComponent<pf::SkeletonGraphic>())
             mSpineHelper_Entity = std::make_unique<cSpineHelper>(g, [](pf::TrackEntry*, const std::string&) {});

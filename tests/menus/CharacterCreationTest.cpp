@@ -239,6 +239,35 @@ TEST_F(CharacterCreation, MainMenuModesToggleWithSpeedRunAndRoguelikeExcludingEa
     EXPECT_TRUE(menu.mModeButton_HardMode.mModeEnabled);
 }
 
+// A layout that lacks one mode's row leaves that mode out, says so once, and the other modes work on.
+TEST_F(CharacterCreation, AModeRowMissingFromTheLayoutIsLeftOut) {
+    cCore::mAppState_QuickBool_IsInMainMenu = true;
+    pf::Object* host = cWindow_AppearanceEdit::buildTemplate(cGUITemplates::windowParent());
+    pf::Object* row = host->findChild("PlayerCreation/modeSpeedRun");
+    ASSERT_NE(row, nullptr);
+    row->setName("somethingElse");
+    auto* w = host->addComponent<cWindow_AppearanceEdit>();
+    cGUIModule_PlayerCreation& menu = *w->mPlayerCreationModule;
+    menu.mIsMainMenu = true;
+    w->mLinkedPlayer = world.seat;
+    const size_t before = log.lines.size();
+    w->fullyInit();
+    size_t said = 0;
+    for (size_t i = before; i < log.lines.size(); ++i)
+        said += log.lines[i].second.find("creation panel has no row modeSpeedRun") != std::string::npos;
+    EXPECT_EQ(said, 1u);
+    menu.setActive(true, true);
+    EXPECT_EQ(menu.mModeButton_SpeedRun.mButton, nullptr);
+    EXPECT_EQ(menu.mModeButton_SpeedRun.mTickImage, nullptr);
+    ASSERT_NE(menu.mModeButton_RogueLike.mButton, nullptr);
+    EXPECT_TRUE(menu.button_HandleClick(menu.mModeButton_RogueLike.mButton, mouse(menu.mModeButton_RogueLike.mButton)));
+    EXPECT_TRUE(menu.mModeButton_RogueLike.mModeEnabled);
+    menu.reset();
+    menu.sync(nullptr);
+    EXPECT_FALSE(menu.mModeButton_SpeedRun.mModeEnabled);
+    cCore::mAppState_QuickBool_IsInMainMenu = false;
+}
+
 // The appearance object, used through the player's interaction finder, opens the editor; confirming goes through
 // the rule hub's change and the character takes the panel's values.
 TEST_F(CharacterCreation, TheAppearanceObjectOpensTheEditorAndConfirmingChangesTheCharacter) {

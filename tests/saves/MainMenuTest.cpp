@@ -551,6 +551,8 @@ TEST_F(MainMenu, ANameThatCouldReadAsATagOrRepeatsASaveIsRefused) {
     } cases[] = {{"<b>Bo", false, cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS},
                  {"Bo]", false, cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS},
                  {"ASH", false, cLanguage::GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS},
+                 {"#$%&!", false, cLanguage::GUI_PLAYERCREATE_ERROR_PLEASE_ENTER_A_NAME},
+                 {"A!", false, cLanguage::GUI_PLAYERCREATE_ERROR_NAME_TOO_SHORT},
                  {"Ashe", true, ""},
                  {" Bo ", true, ""}};
     // The main menu's panel: a loaded save's name is the main menu's refusal alone (the editor keeps its own).
