@@ -1,5 +1,5 @@
-// Every object the roguelike catalogues place has a picture of its own family in the built pack, so a floor's
-// chests, coins, doors, lights, breakables and decoration read apart at a glance.
+// The roguelike catalogues: their shape and kinds, and for every object they place a picture of its own family in
+// the built pack, so a floor's chests, coins, doors, lights, breakables and decoration read apart at a glance.
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -13,12 +13,14 @@
 #include "platform/Sprite.h"
 #include "platform/Texture32.h"
 #include "tools/respack/PackMapObjectFamilies.h"
+#include "world/DBMapObject.h"
+#include "world/DBTerrain.h"
 
 namespace {
 using R = cRogueManager;
 using F = respack::MapObjectFamily;
 
-class RogueObjectArt : public RogueTest {
+class RogueCatalogues : public RogueTest {
 protected:
     // The atlas region holds the family art pixel for pixel (whichever way up the texture keeps its rows).
     static bool samePicture(const pf::Sprite& s, const respack::MapObjectArt& art) {
@@ -40,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(RogueObjectArt, EveryCatalogueObjectHasItsFamilysPictureInTheBuiltPack) {
+TEST_F(RogueCatalogues, EveryCatalogueObjectHasItsFamilysPictureInTheBuiltPack) {
     std::vector<const cRogueMapObjectGroup*> doors;
     for (const cRogueMapObjectGroup& g : R::mMapObjects_Doors)
         doors.push_back(&g);
@@ -89,7 +91,7 @@ TEST_F(RogueObjectArt, EveryCatalogueObjectHasItsFamilysPictureInTheBuiltPack) {
 }
 
 // Materials and damage of one family differ on sight: two chests, a whole and a broken door, a barrel and a crate.
-TEST_F(RogueObjectArt, KindsOfOneFamilyAreToldApart) {
+TEST_F(RogueCatalogues, KindsOfOneFamilyAreToldApart) {
     const auto pixels = [](const char* spriteIn) {
         respack::MapObjectArt art;
         EXPECT_TRUE(respack::mapObjectFamilyArt(spriteIn, 0, art)) << spriteIn;
@@ -110,5 +112,57 @@ TEST_F(RogueObjectArt, KindsOfOneFamilyAreToldApart) {
         EXPECT_NE(pixels(a), pixels(b)) << a << " and " << b;
     respack::MapObjectArt none;
     EXPECT_FALSE(respack::mapObjectFamilyArt("dm_Tomb_H", 0, none));
+}
+
+// The catalogues keep their shape: group counts and sizes, floors of ground rows and walls of wall rows, and map
+// object groups of the kinds their placement expects.
+TEST_F(RogueCatalogues, CataloguesKeepTheirShapeAndKinds) {
+    const struct {
+        const char* name;
+        const std::vector<cRogueTerrainGroup>& groups;
+        size_t count, smallest, largest;
+        int32_t baseType;
+    } terrain[] = {
+        {"dungeon floors", R::mTerrain_Floor_Dungeon, 13, 3, 5, DBTerrain::BASETYPE_GROUND},
+        {"room floors", R::mTerrain_Floor_Room, 37, 2, 2, DBTerrain::BASETYPE_GROUND},
+        {"dungeon walls", R::mTerrain_Walls_Dungeon, 16, 1, 2, DBTerrain::BASETYPE_WALL},
+        {"room walls", R::mTerrain_Walls_Room, 21, 3, 3, DBTerrain::BASETYPE_WALL},
+    };
+    for (const auto& t : terrain) {
+        EXPECT_EQ(t.groups.size(), t.count) << t.name;
+        for (const cRogueTerrainGroup& g : t.groups) {
+            EXPECT_GE(g.mTerrain.size(), t.smallest) << t.name;
+            EXPECT_LE(g.mTerrain.size(), t.largest) << t.name;
+            for (const cTerrainData* row : g.mTerrain) {
+                ASSERT_NE(row, nullptr) << t.name;
+                EXPECT_EQ(row->mBaseType, t.baseType) << t.name << ": " << row->mSpriteName;
+            }
+        }
+    }
+    std::vector<cMapObjectData*> doors;
+    for (const cRogueMapObjectGroup& g : R::mMapObjects_Doors)
+        doors.insert(doors.end(), g.mMapObjectData.begin(), g.mMapObjectData.end());
+    const struct {
+        const char* name;
+        const std::vector<cMapObjectData*>& types;
+        size_t count;
+        int32_t baseType; // -1: any
+    } objects[] = {
+        {"lights", R::mMapObjects_Lights.mMapObjectData, 7, -1},
+        {"coloured lights", R::mMapObjects_Lights_Color.mMapObjectData, 8, -1},
+        {"doors", doors, 4 * 5 + 2 + 2, DBMapObject::BASETYPE_AUTODOOR},
+        {"cave breakables", R::mMapObjects_Breakables_Cave.mMapObjectData, 15, DBMapObject::BASETYPE_BREAKABLE},
+        {"room breakables", R::mMapObjects_Breakables_Room.mMapObjectData, 21, DBMapObject::BASETYPE_BREAKABLE},
+        {"decoration", R::mMapObjects_Decoration.mMapObjectData, 10, -1},
+        {"chests", R::mMapObjects_TreasureChests.mMapObjectData, 7, DBMapObject::BASETYPE_CHEST},
+    };
+    EXPECT_EQ(R::mMapObjects_Doors.size(), 7u);
+    for (const auto& o : objects) {
+        EXPECT_EQ(o.types.size(), o.count) << o.name;
+        for (const cMapObjectData* d : o.types) {
+            ASSERT_NE(d, nullptr) << o.name;
+            if (o.baseType >= 0) EXPECT_EQ(d->mBaseType, o.baseType) << o.name << ": " << d->mName;
+        }
+    }
 }
 } // namespace
