@@ -34,7 +34,7 @@ void BM_CreationPanel_Sync(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         // A different look each time, as clicking through the hair types does.
-        panel.mHairType = step++ % 15;
+        panel.mPlayer_HairType = step++ % 15;
         panel.sync(nullptr);
     }
 }

@@ -50,7 +50,7 @@ struct MenuWorld {
         cMainMenu_Background::fullyInit();
         for (int slot = 0; slot < 4; slot++) {
             cGameSaveManager::setCurrentGameSaveIndex(slot);
-            window->mPlayerCreationModule->mPlayerName = "Slot" + std::string(1, static_cast<char>('A' + slot));
+            window->mPlayerCreationModule->mPlayer_Name = "Slot" + std::string(1, static_cast<char>('A' + slot));
             cNewGameManager::mInstance->newGame_Create(cGameSaveManager::getSafe(slot), true);
         }
         cGameSaveManager::setAllHeadersHaveBeenLoaded_False();

@@ -44,14 +44,26 @@ constexpr int NAME_INPUTTYPE = 1;
 // or read as a tag.
 constexpr const char* NAME_TAGCHARACTERS = "[]<>";
 
-// The panel's buttons: child name and the label shown before the value.
+// The panel's value buttons in the left column.
 constexpr struct {
     const char* name;
     pf::Vec2 at;
-} LAYOUT[] = {{"buttonName", {-150, 150}},   {"buttonHairType", {-150, 70}},    {"buttonHairColor", {-150, -10}},
-              {"buttonVoice", {-150, -90}},  {"buttonSkinColor", {-150, -170}}, {"modeHardMode", {150, 150}},
-              {"modePermaDeath", {150, 70}}, {"modeSpeedRun", {150, -10}},      {"modeRogueLike", {150, -90}}};
+} LAYOUT[] = {{"buttonName", {-150, 150}},
+              {"buttonHairType", {-150, 70}},
+              {"buttonHairColor", {-150, -10}},
+              {"buttonVoice", {-150, -90}},
+              {"buttonSkinColor", {-150, -170}}};
+// The mode rows in the right column: a caption and a tick box.
+constexpr struct {
+    const char* name;
+    const char* caption;
+    pf::Vec2 at;
+} MODE_LAYOUT[] = {{"modeHardMode", "困难模式", {150, 150}},
+                   {"modePermaDeath", "永久死亡", {150, 70}},
+                   {"modeSpeedRun", "Speedrun", {150, -10}},
+                   {"modeRogueLike", "流氓模式", {150, -90}}};
 constexpr pf::Vec2 BUTTON_SIZE{260, 64};
+constexpr pf::Vec2 TICKBOX_SIZE{40, 40};
 constexpr const char* SWATCH_HAIR = "imgColorHair";
 constexpr const char* SWATCH_SKIN = "imgColorSkin";
 pf::Color32 color32(const cColor& c) {
@@ -91,6 +103,20 @@ pf::Object* cGUIModule_PlayerCreation::buildInto(pf::Object* parentIn) {
         l->align = pf::TextAlign::Center;
         l->verticalAlign = pf::TextVAlign::Middle;
     }
+    for (const auto& m : MODE_LAYOUT) {
+        pf::Object* row = cGUITemplates::rectChild(root, m.name, BUTTON_SIZE, m.at);
+        cGUITemplates::guiImage(row, "gui_button_normal", {70, 90, 140, 255});
+        auto* l = cGUITemplates::rectChild(row, "text", {BUTTON_SIZE.x - 70, BUTTON_SIZE.y}, {-25, 0})
+                      ->addComponent<pf::Label>(m.caption);
+        l->setFontSize(24);
+        l->align = pf::TextAlign::Left;
+        l->verticalAlign = pf::TextVAlign::Middle;
+        pf::Object* box = cGUITemplates::rectChild(row, cGUIModule_ModeButton::CHILD_TICKBOX, TICKBOX_SIZE,
+                                                   {BUTTON_SIZE.x / 2 - 30, 0});
+        cGUITemplates::guiImage(box, "gui_toggleBkg", {24, 28, 40, 255});
+        cGUITemplates::guiImage(cGUITemplates::rectChild(box, "tick", {TICKBOX_SIZE.x - 12, TICKBOX_SIZE.y - 12}),
+                                "gui_toggleOn", {120, 230, 120, 255});
+    }
     // The swatches sit in the gap between the value column and the mode column.
     for (const auto& [name, y] : {std::pair{SWATCH_HAIR, -10.0f}, std::pair{SWATCH_SKIN, -170.0f}})
         cGUITemplates::rectChild(root, name, {32, 32}, {0, y})
@@ -108,7 +134,7 @@ void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutI
     mParentWindow = windowIn;
     mGameObject = layoutIn;
     if (!layoutIn || mButton_Name) return;
-    mCanvasGroup = layoutIn->getComponent<pf::CanvasGroup>();
+    mCanvasGroup_MainAlpha = layoutIn->getComponent<pf::CanvasGroup>();
     mButton_Name = makeButton(windowIn, layoutIn, "buttonName");
     mButton_HairType = makeButton(windowIn, layoutIn, "buttonHairType");
     mButton_HairColor = makeButton(windowIn, layoutIn, "buttonHairColor");
@@ -122,21 +148,16 @@ void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutI
             *button = makeButton(windowIn, layoutIn, name);
         }
     }
-    const std::pair<cModeButton*, const char*> modes[] = {{&mModeButton_HardMode, "modeHardMode"},
-                                                          {&mModeButton_PermaDeath, "modePermaDeath"},
-                                                          {&mModeButton_SpeedRun, "modeSpeedRun"},
-                                                          {&mModeButton_RogueLike, "modeRogueLike"}};
-    for (const auto& [mode, child] : modes) {
-        if (mIsMainMenu) {
-            mode->mButton = makeButton(windowIn, layoutIn, child);
-        } else if (pf::Object* row = layoutIn->findChild(child)) {
-            // An existing character's modes are not the editor's to change: the rows are not shown at all.
-            row->setActive(false);
-        }
+    // An existing character's modes are not the editor's to change: its panel does not show the rows at all.
+    for (const auto& [mode, child] : modeRows()) {
+        pf::Object* row = layoutIn->findChild(child);
+        // A layout without a mode's row still works: that mode is simply not offered.
+        if (!row && mIsMainMenu) cUtil::log(cTextCol::red(std::string("ERROR - creation panel has no row ") + child));
+        mode->fullyInit(windowIn, row, mIsMainMenu);
     }
     if (pf::Object* spine = layoutIn->findChild("spineObject"))
         if (auto* g = spine->getComponent<pf::SkeletonGraphic>())
-            mSpineHelper = std::make_unique<cSpineHelper>(g, [](pf::TrackEntry*, const std::string&) {});
+            mSpineHelper_Entity = std::make_unique<cSpineHelper>(g, [](pf::TrackEntry*, const std::string&) {});
 }
 
 void cGUIModule_PlayerCreation::setActive(bool valIn, bool immediately) {
@@ -147,7 +168,7 @@ void cGUIModule_PlayerCreation::setActive(bool valIn, bool immediately) {
         setNav(b, valIn);
     mPercChanger_MainAlpha.setTarget(valIn ? 1.0f : 0.0f);
     if (immediately) mPercChanger_MainAlpha.setCurrent(valIn ? 1.0f : 0.0f);
-    if (mCanvasGroup) mCanvasGroup->alpha = mPercChanger_MainAlpha.mCurrent;
+    if (mCanvasGroup_MainAlpha) mCanvasGroup_MainAlpha->alpha = mPercChanger_MainAlpha.mCurrent;
     if (mGameObject && (valIn || immediately)) mGameObject->setActive(valIn);
 }
 
@@ -157,15 +178,16 @@ void cGUIModule_PlayerCreation::updateManual() {
 
 void cGUIModule_PlayerCreation::updateManualWithDelta(float dt) {
     mPercChanger_MainAlpha.mSpeed = MAINALPHA_SPEED;
-    if (mPercChanger_MainAlpha.updateLinear(dt) && mCanvasGroup) mCanvasGroup->alpha = mPercChanger_MainAlpha.mCurrent;
+    if (mPercChanger_MainAlpha.updateLinear(dt) && mCanvasGroup_MainAlpha)
+        mCanvasGroup_MainAlpha->alpha = mPercChanger_MainAlpha.mCurrent;
     // A hidden panel's object goes off once faded, so its buttons neither draw nor take clicks.
     if (!mIsActive && mPercChanger_MainAlpha.mCurrent <= 0.0f && mGameObject && mGameObject->activeSelf())
         mGameObject->setActive(false);
 }
 
 void cGUIModule_PlayerCreation::setAboutToUse(cGUIButton* submitButtonIn) {
-    mButton_Submit = submitButtonIn;
-    if (mButton_Submit) mButton_Submit->setText(cLanguage::GUI_PLAYERCREATE_SUBMIT_BUTTON);
+    mButton_LinkedSubmitButton = submitButtonIn;
+    if (mButton_LinkedSubmitButton) mButton_LinkedSubmitButton->setText(cLanguage::GUI_PLAYERCREATE_SUBMIT_BUTTON);
 }
 
 bool cGUIModule_PlayerCreation::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
@@ -178,34 +200,37 @@ bool cGUIModule_PlayerCreation::button_HandleClick(cGUIButton* bIn, cClickInfo* 
             std::make_shared<cAction>(mIsMainMenu ? cActionManager::ACTION_GAMESTATE_MAINMENU_PLAYERCREATION_SETNAME
                                                   : cActionManager::GAME_APPEARANCE_EDIT_SETNAME,
                                       0, 0.0f, nullptr, 0, 1.0f, nullptr),
-            nullptr, cLanguage::GUI_PLAYERCREATE_ENTER_CHARACTER_NAME_TITLE, mPlayerName,
+            nullptr, cLanguage::GUI_PLAYERCREATE_ENTER_CHARACTER_NAME_TITLE, mPlayer_Name,
             cGUIModule_OnScreenKeyboard::TYPE_TEXT_SPACES_ALLOWED, cGameSettings::PLAYERCREATION_PLAYERNAME_MAXLENGTH);
         return true;
     }
     if (bIn == mButton_HairType) {
-        button_IncrementValue(step, mHairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES, true);
+        button_IncrementValue(step, mPlayer_HairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES, true);
         return true;
     }
     if (bIn == mButton_HairColor || bIn == mButton_HairColor_ALT) {
-        button_IncrementValue(step, mHairColor, static_cast<int>(cColor::mColor_HairColor_Array.size()), true);
+        button_IncrementValue(step, mPlayer_HairColorIndex, static_cast<int>(cColor::mColor_HairColor_Array.size()),
+                              true);
         return true;
     }
     if (bIn == mButton_Voice) {
-        button_IncrementValue(step, mVoice, cGameSettings::PLAYERCREATION_MAXVOICES, true);
+        button_IncrementValue(step, mPlayer_Voice, cGameSettings::PLAYERCREATION_MAXVOICES, true);
         // The player hears the voice just chosen.
-        if (mVoice >= 0 && mVoice < static_cast<int>(cAudioSFXBH::mVoiceArray_Pain.size()))
-            cAudioSFX::play(cAudioSFXBH::mVoiceArray_Pain[static_cast<size_t>(mVoice)], cUtil::randomFloat(0.8f, 1.0f));
+        if (mPlayer_Voice >= 0 && mPlayer_Voice < static_cast<int>(cAudioSFXBH::mVoiceArray_Pain.size()))
+            cAudioSFX::play(cAudioSFXBH::mVoiceArray_Pain[static_cast<size_t>(mPlayer_Voice)],
+                            cUtil::randomFloat(0.8f, 1.0f));
         return true;
     }
     if (bIn == mButton_SkinColor || bIn == mButton_SkinColor_ALT) {
-        button_IncrementValue(step, mSkinColor, static_cast<int>(cColor::mColor_SkinColor_Array.size()), true);
+        button_IncrementValue(step, mPlayer_SkinColorIndex, static_cast<int>(cColor::mColor_SkinColor_Array.size()),
+                              true);
         return true;
     }
     if (!modesOffered()) return false;
     // Speed run and roguelike exclude each other; a mode switched on explains itself, one switched off says nothing.
     const struct {
-        cModeButton* mode;
-        cModeButton* excludes;
+        cGUIModule_ModeButton* mode;
+        cGUIModule_ModeButton* excludes;
         const std::string& help;
     } modes[] = {{&mModeButton_HardMode, nullptr, cLanguage::TUTORIAL_HARDMODE_HELP},
                  {&mModeButton_PermaDeath, nullptr, cLanguage::TUTORIAL_PERMADEATH_HELP},
@@ -213,19 +238,18 @@ bool cGUIModule_PlayerCreation::button_HandleClick(cGUIButton* bIn, cClickInfo* 
                  {&mModeButton_RogueLike, &mModeButton_SpeedRun, cLanguage::TUTORIAL_ROGUELIKE_HELP}};
     for (const auto& m : modes) {
         if (!m.mode->mButton || bIn != m.mode->mButton) continue;
-        m.mode->mModeEnabled = !m.mode->mModeEnabled;
+        m.mode->toggleValue(true);
         if (m.mode->mModeEnabled) {
-            if (m.excludes) m.excludes->mModeEnabled = false;
+            if (m.excludes) m.excludes->setFalse(true);
             cWindow_Message::reqNew_OK(cPlayer::mMainPlayer, m.help, nullptr, "Warning!");
         }
-        syncLabels();
         return true;
     }
     return false;
 }
 
 void cGUIModule_PlayerCreation::setPlayerName(const std::string& nameIn, bool syncNow) {
-    mPlayerName = nameIn;
+    mPlayer_Name = nameIn;
     if (syncNow) sync(nullptr);
 }
 
@@ -233,27 +257,24 @@ void cGUIModule_PlayerCreation::syncLabels() {
     const auto set = [](cGUIButton* b, const std::string& t) {
         if (b) b->setText(t);
     };
-    set(mButton_Name,
-        cLanguage::GUI_PLAYERCREATE_NAME_DISPLAY + (mPlayerName.empty() ? cTextCol::grey("<输入名字>") : mPlayerName));
+    set(mButton_Name, cLanguage::GUI_PLAYERCREATE_NAME_DISPLAY +
+                          (mPlayer_Name.empty() ? cTextCol::grey("<输入名字>") : mPlayer_Name));
     const auto swatch = [](pf::Image* imageIn, const auto& paletteIn, int indexIn) {
         if (imageIn && indexIn >= 0 && indexIn < static_cast<int>(paletteIn.size()))
             imageIn->setColor(color32(paletteIn[static_cast<size_t>(indexIn)]));
     };
-    swatch(mImage_ColorValue_Hair, cColor::mColor_HairColor_Array, mHairColor);
-    swatch(mImage_ColorValue_Skin, cColor::mColor_SkinColor_Array, mSkinColor);
-    set(mButton_HairType, valueText("发型  ", mHairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES));
-    set(mButton_HairColor, valueText("发色  ", mHairColor, static_cast<int>(cColor::mColor_HairColor_Array.size())));
+    swatch(mImage_ColorValue_Hair, cColor::mColor_HairColor_Array, mPlayer_HairColorIndex);
+    swatch(mImage_ColorValue_Skin, cColor::mColor_SkinColor_Array, mPlayer_SkinColorIndex);
+    set(mButton_HairType, valueText("发型  ", mPlayer_HairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES));
+    set(mButton_HairColor,
+        valueText("发色  ", mPlayer_HairColorIndex, static_cast<int>(cColor::mColor_HairColor_Array.size())));
     set(mButton_Voice,
         std::string("声音  ") + cGameSettings::PLAYERCREATION_VOICES_DESCRIPTIONARRAY[static_cast<size_t>(
-                                    std::clamp(mVoice, 0, cGameSettings::PLAYERCREATION_MAXVOICES - 1))]);
-    set(mButton_SkinColor, valueText("肤色  ", mSkinColor, static_cast<int>(cColor::mColor_SkinColor_Array.size())));
-    const auto mode = [&](const cModeButton& m, const char* name) {
-        set(m.mButton, m.mModeEnabled ? cTextCol::green(std::string("[x] ") + name) : std::string("[ ] ") + name);
-    };
-    mode(mModeButton_HardMode, "困难模式");
-    mode(mModeButton_PermaDeath, "永久死亡");
-    mode(mModeButton_SpeedRun, "Speedrun");
-    mode(mModeButton_RogueLike, "流氓模式");
+                                    std::clamp(mPlayer_Voice, 0, cGameSettings::PLAYERCREATION_MAXVOICES - 1))]);
+    set(mButton_SkinColor,
+        valueText("肤色  ", mPlayer_SkinColorIndex, static_cast<int>(cColor::mColor_SkinColor_Array.size())));
+    for (const auto& [mode, child] : modeRows())
+        mode->sync();
 }
 
 bool cGUIModule_PlayerCreation::verify_PlayerName(std::string& nameInOut, std::string& errorOut) {
@@ -293,41 +314,48 @@ bool cGUIModule_PlayerCreation::verifyName(std::string& nameInOut, std::string& 
     return true;
 }
 
+std::array<std::pair<cGUIModule_ModeButton*, const char*>, 4> cGUIModule_PlayerCreation::modeRows() {
+    return {{{&mModeButton_HardMode, MODE_LAYOUT[0].name},
+             {&mModeButton_PermaDeath, MODE_LAYOUT[1].name},
+             {&mModeButton_SpeedRun, MODE_LAYOUT[2].name},
+             {&mModeButton_RogueLike, MODE_LAYOUT[3].name}}};
+}
+
 bool cGUIModule_PlayerCreation::modesOffered() const {
     return mIsMainMenu && cCore::mAppState_QuickBool_IsInMainMenu;
 }
 
 bool cGUIModule_PlayerCreation::verify_CurrentValues(std::string& errorOut) {
-    return verifyName(mPlayerName, errorOut);
+    return verifyName(mPlayer_Name, errorOut);
 }
 
 void cGUIModule_PlayerCreation::sync(const cEntity* e) {
     if (e && e->mPlayerData) {
         const cPlayerData* p = e->mPlayerData;
-        mPlayerName = p->mPlayerName;
-        mSkinColor = p->mSkinColorIndex;
-        mHairType = p->mHairType;
-        mHairColor = p->mHairColorIndex;
-        mVoice = p->mVoiceIndex;
+        mPlayer_Name = p->mPlayerName;
+        mPlayer_SkinColorIndex = p->mSkinColorIndex;
+        mPlayer_HairType = p->mHairType;
+        mPlayer_HairColorIndex = p->mHairColorIndex;
+        mPlayer_Voice = p->mVoiceIndex;
     }
     std::string error;
-    const bool valid = verifyName(mPlayerName, error);
+    const bool valid = verifyName(mPlayer_Name, error);
     syncLabels();
-    if (mSpineHelper) cGameChangerBH::mainMenu_SyncSpineToEntity(mSpineHelper.get(), this, nullptr);
-    if (mAutoGreyOutSubmitButton && mButton_Submit)
-        mButton_Submit->setClickEnabled(valid, valid ? cColor(1, 1, 1, 1) : cColor(0.55f, 0.55f, 0.55f, 1), true);
+    if (mSpineHelper_Entity) cGameChangerBH::mainMenu_SyncSpineToEntity(mSpineHelper_Entity.get(), this, nullptr);
+    if (mAutoGreyOutSubmitButton && mButton_LinkedSubmitButton)
+        mButton_LinkedSubmitButton->setClickEnabled(valid, valid ? cColor(1, 1, 1, 1) : cColor(0.55f, 0.55f, 0.55f, 1),
+                                                    true);
 }
 
 void cGUIModule_PlayerCreation::reset() {
-    mPlayerName.clear();
-    for (cModeButton* m :
-         {&mModeButton_HardMode, &mModeButton_PermaDeath, &mModeButton_SpeedRun, &mModeButton_RogueLike})
-        m->mModeEnabled = false;
+    mPlayer_Name.clear();
+    for (const auto& [mode, child] : modeRows())
+        mode->reset();
     // The draw order is the one setupEntityAsRandom keeps: skin, hair type, hair colour, voice.
-    mSkinColor = cUtil::randomInt(static_cast<int>(cColor::mColor_SkinColor_Array.size()));
-    mHairType = cUtil::randomInt(cGameSettings::PLAYERCREATION_MAXHAIRTYPES);
-    mHairColor = cUtil::randomInt(static_cast<int>(cColor::mColor_HairColor_Array.size()));
-    mVoice = cUtil::randomInt(cGameSettings::PLAYERCREATION_MAXVOICES);
+    mPlayer_SkinColorIndex = cUtil::randomInt(static_cast<int>(cColor::mColor_SkinColor_Array.size()));
+    mPlayer_HairType = cUtil::randomInt(cGameSettings::PLAYERCREATION_MAXHAIRTYPES);
+    mPlayer_HairColorIndex = cUtil::randomInt(static_cast<int>(cColor::mColor_HairColor_Array.size()));
+    mPlayer_Voice = cUtil::randomInt(cGameSettings::PLAYERCREATION_MAXVOICES);
 }
 
 void cGUIModule_PlayerCreation::setupEntityAsRandom(cPlayerData* p) {
@@ -347,18 +375,18 @@ void cGUIModule_PlayerCreation::copyCreationValuesOverToEntity(cEntity* e, bool 
     if (!e || !e->mPlayerData) return;
     cPlayerData* p = e->mPlayerData;
     if (!dontCopyNameIfInvalid) {
-        p->mPlayerName = mPlayerName;
+        p->mPlayerName = mPlayer_Name;
     } else {
         std::string error;
-        if (verifyName(mPlayerName, error))
-            p->mPlayerName = mPlayerName;
+        if (verifyName(mPlayer_Name, error))
+            p->mPlayerName = mPlayer_Name;
         else if (showErrorStringIfInvalidName)
             cWindow_Message::reqNew_OK_Error(errorSeat(), error, nullptr);
     }
-    p->mSkinColorIndex = mSkinColor;
-    p->mHairType = mHairType;
-    p->mHairColorIndex = mHairColor;
-    p->mVoiceIndex = mVoice;
+    p->mSkinColorIndex = mPlayer_SkinColorIndex;
+    p->mHairType = mPlayer_HairType;
+    p->mHairColorIndex = mPlayer_HairColorIndex;
+    p->mVoiceIndex = mPlayer_Voice;
 }
 
 void cGUIModule_PlayerCreation::button_IncrementValue(int amountIn, int& valueInOut, int countIn, bool syncNow) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/cPercChanger.h"
+#include "menus/cGUIModule_ModeButton.h"
 
 class cClickInfo;
 class cEntity;
@@ -30,21 +33,16 @@ public:
     // The owning window; its seat receives the invalid-name message.
     cWindow* mParentWindow = nullptr;
     cPlayer* mLinkedPlayer = nullptr;
-    std::string mPlayerName;
-    int mSkinColor = 0;
-    int mHairType = 0;
-    int mHairColor = 0;
-    int mVoice = 0;
+    std::string mPlayer_Name;
+    int mPlayer_SkinColorIndex = 0;
+    int mPlayer_HairType = 0;
+    int mPlayer_HairColorIndex = 0;
+    int mPlayer_Voice = 0;
 
-    // One game-mode toggle of the panel.
-    struct cModeButton {
-        bool mModeEnabled = false;
-        cGUIButton* mButton = nullptr;
-    };
-    cModeButton mModeButton_HardMode;
-    cModeButton mModeButton_PermaDeath;
-    cModeButton mModeButton_SpeedRun;
-    cModeButton mModeButton_RogueLike;
+    cGUIModule_ModeButton mModeButton_HardMode;
+    cGUIModule_ModeButton mModeButton_PermaDeath;
+    cGUIModule_ModeButton mModeButton_SpeedRun;
+    cGUIModule_ModeButton mModeButton_RogueLike;
 
     cGUIButton* mButton_Name = nullptr;
     cGUIButton* mButton_HairType = nullptr;
@@ -57,12 +55,12 @@ public:
     cGUIButton* mButton_HairColor_ALT = nullptr;
     cGUIButton* mButton_SkinColor_ALT = nullptr;
     // The owning window's button that submits the panel (set by setAboutToUse).
-    cGUIButton* mButton_Submit = nullptr;
+    cGUIButton* mButton_LinkedSubmitButton = nullptr;
 
     // The panel's layout object, its fading group and its preview; all optional.
     pf::Object* mGameObject = nullptr;
-    pf::CanvasGroup* mCanvasGroup = nullptr;
-    std::unique_ptr<cSpineHelper> mSpineHelper;
+    pf::CanvasGroup* mCanvasGroup_MainAlpha = nullptr;
+    std::unique_ptr<cSpineHelper> mSpineHelper_Entity;
     bool mIsActive = false;
     // The owning window's confirm button is dimmed while the name is not valid.
     bool mAutoGreyOutSubmitButton = true;
@@ -108,6 +106,8 @@ public:
     void button_IncrementValue(int amountIn, int& valueInOut, int countIn, bool syncNow);
 
 private:
+    // The four modes with their layout rows, in the panel's order: hard mode, permanent death, speed run, roguelike.
+    std::array<std::pair<cGUIModule_ModeButton*, const char*>, 4> modeRows();
     cPlayer* errorSeat() const;
     void syncLabels();
     // The name test this panel applies: verify_PlayerName, and in the main menu the loaded saves' names.

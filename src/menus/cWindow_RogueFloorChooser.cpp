@@ -25,6 +25,7 @@ pf::Label* label(pf::Object* o, float size) {
     l->setFontSize(size);
     l->setColor({40, 32, 48, 255});
     l->align = pf::TextAlign::Center;
+    l->verticalAlign = pf::TextVAlign::Middle;
     return l;
 }
 } // namespace

@@ -195,9 +195,9 @@ void cGameChangerBH::mainMenu_SyncSpineToEntity(cSpineHelper* spineIn, cGUIModul
     if (!spineIn) return;
     const cPlayerData* p = entityIn ? entityIn->mPlayerData : nullptr;
     if (!creationIn && !p) return;
-    const int skinColour = creationIn ? creationIn->mSkinColor : p->mSkinColorIndex;
-    const int hairType = creationIn ? creationIn->mHairType : p->mHairType;
-    const int hairColour = creationIn ? creationIn->mHairColor : p->mHairColorIndex;
+    const int skinColour = creationIn ? creationIn->mPlayer_SkinColorIndex : p->mSkinColorIndex;
+    const int hairType = creationIn ? creationIn->mPlayer_HairType : p->mHairType;
+    const int hairColour = creationIn ? creationIn->mPlayer_HairColorIndex : p->mHairColorIndex;
     for (size_t j = 0; j < DBItem::mSpineManualSkin_EmptyEquip.size(); j++)
         if (creationIn) apply(DBItem::mSpineManualSkin_EmptyEquip[j], spineIn, true);
     if (!DBEntityBH::mPlayerSkinColors.empty()) {

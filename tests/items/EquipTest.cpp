@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "support/MessageQueue.h"
 #include "ItemsFixture.h"
 #include "content/DBEntityBH.h"
 #include "entities/cSpineHelper_ManualSkin.h"
@@ -11,6 +10,7 @@
 #include "rules/cAction.h"
 #include "rules/cGameChangerBH.h"
 #include "story/cLock.h"
+#include "support/MessageQueue.h"
 
 namespace {
 using itemsfixture::ItemWorld;
@@ -182,6 +182,9 @@ TEST_F(Equip, AWornItemLeavingTheInventoryIsTakenOffFirst) {
 }
 
 TEST_F(Equip, HairTypesBeyondTheListShowTheLast) {
+    // The body table's own fifteen skins make way for a longer list, and come back afterwards.
+    const std::vector<cSpineHelper_ManualSkin*> tableHair = DBEntityBH::mPlayerHair;
+    DBEntityBH::mPlayerHair.clear();
     std::vector<std::unique_ptr<cSpineHelper_ManualSkin>> hair;
     for (int i = 0; i < 20; i++) {
         hair.push_back(std::make_unique<cSpineHelper_ManualSkin>(0));
@@ -192,6 +195,7 @@ TEST_F(Equip, HairTypesBeyondTheListShowTheLast) {
     EXPECT_EQ(cGameChangerBH::equip_Special_Player_GetHairSkin(7), hair[7].get());
     DBEntityBH::mPlayerHair.clear();
     EXPECT_EQ(cGameChangerBH::equip_Special_Player_GetHairSkin(3), nullptr);
+    DBEntityBH::mPlayerHair = tableHair;
 }
 
 } // namespace

@@ -76,17 +76,17 @@ TEST_F(CharacterCreation, OpeningStartsThePanelFromTheCharacterAndHoldsTheClockU
     EXPECT_EQ(editor->mLinkedPlayer, world.seat);
     EXPECT_EQ(editor->mCurrentlyEditingEntity, &world.hero);
     EXPECT_TRUE(cGameTimer::mPauseConditions[size_t(cGameTimer::PAUSECONDITION_GUI_APPEARANCEDITOPEN)]);
-    EXPECT_EQ(panel->mPlayerName, "Aila");
-    EXPECT_EQ(panel->mHairType, 14);
-    EXPECT_EQ(panel->mSkinColor, 15);
-    EXPECT_EQ(panel->mVoice, 2);
+    EXPECT_EQ(panel->mPlayer_Name, "Aila");
+    EXPECT_EQ(panel->mPlayer_HairType, 14);
+    EXPECT_EQ(panel->mPlayer_SkinColorIndex, 15);
+    EXPECT_EQ(panel->mPlayer_Voice, 2);
     ASSERT_NE(editor->mText_Title, nullptr);
     EXPECT_EQ(editor->mText_Title->text(), "Appearance");
     EXPECT_EQ(editor->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), panel->mButton_Name);
 
     // The shoulder keys do nothing; cancel closes without copying and lets the clock run.
     EXPECT_FALSE(editor->button_HandleClick(panel->mButton_HairType, pad(true, false, true)));
-    EXPECT_EQ(panel->mHairType, 14);
+    EXPECT_EQ(panel->mPlayer_HairType, 14);
     editor->button_HandleCancelOrBackRequest(pad(false));
     EXPECT_FALSE(editor->mIsActive);
     EXPECT_EQ(editor->mCurrentlyEditingEntity, nullptr);
@@ -106,15 +106,18 @@ TEST_F(CharacterCreation, ValueButtonsStepAndWrapByMouseButton) {
         bool rightClick;
         int want;
     } cases[] = {
-        {"hair type 14, left click", panel->mButton_HairType, &panel->mHairType, 14, false, 0},
-        {"hair type 0, right click", panel->mButton_HairType, &panel->mHairType, 0, true, 14},
-        {"hair type 5, left click", panel->mButton_HairType, &panel->mHairType, 5, false, 6},
-        {"skin colour last, left click", panel->mButton_SkinColor, &panel->mSkinColor, skinColours - 1, false, 0},
-        {"hair colour 0, right click", panel->mButton_HairColor, &panel->mHairColor, 0, true, hairColours - 1},
-        {"voice High, left click", panel->mButton_Voice, &panel->mVoice, 2, false, 0},
-        {"voice Low, right click", panel->mButton_Voice, &panel->mVoice, 0, true, 2},
-        {"hair swatch, left click", panel->mButton_HairColor_ALT, &panel->mHairColor, 2, false, 3},
-        {"skin swatch 0, right click", panel->mButton_SkinColor_ALT, &panel->mSkinColor, 0, true, skinColours - 1},
+        {"hair type 14, left click", panel->mButton_HairType, &panel->mPlayer_HairType, 14, false, 0},
+        {"hair type 0, right click", panel->mButton_HairType, &panel->mPlayer_HairType, 0, true, 14},
+        {"hair type 5, left click", panel->mButton_HairType, &panel->mPlayer_HairType, 5, false, 6},
+        {"skin colour last, left click", panel->mButton_SkinColor, &panel->mPlayer_SkinColorIndex, skinColours - 1,
+         false, 0},
+        {"hair colour 0, right click", panel->mButton_HairColor, &panel->mPlayer_HairColorIndex, 0, true,
+         hairColours - 1},
+        {"voice High, left click", panel->mButton_Voice, &panel->mPlayer_Voice, 2, false, 0},
+        {"voice Low, right click", panel->mButton_Voice, &panel->mPlayer_Voice, 0, true, 2},
+        {"hair swatch, left click", panel->mButton_HairColor_ALT, &panel->mPlayer_HairColorIndex, 2, false, 3},
+        {"skin swatch 0, right click", panel->mButton_SkinColor_ALT, &panel->mPlayer_SkinColorIndex, 0, true,
+         skinColours - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,14 +127,14 @@ TEST_F(CharacterCreation, ValueButtonsStepAndWrapByMouseButton) {
         EXPECT_EQ(*c.value, c.want);
     }
     // The labels follow the values: hair type as n/15, the voice by its name.
-    panel->mHairType = 14;
-    panel->mVoice = 1;
+    panel->mPlayer_HairType = 14;
+    panel->mPlayer_Voice = 1;
     panel->sync(nullptr);
     ASSERT_NE(panel->mButton_HairType->mTMP, nullptr);
     EXPECT_NE(panel->mButton_HairType->mTMP->text().find("15/15"), std::string::npos);
     EXPECT_NE(panel->mButton_Voice->mTMP->text().find("Med"), std::string::npos);
     // The swatches wear the chosen colours.
-    panel->mHairColor = 4;
+    panel->mPlayer_HairColorIndex = 4;
     panel->sync(nullptr);
     ASSERT_NE(panel->mImage_ColorValue_Hair, nullptr);
     const cColor hair = cColor::mColor_HairColor_Array[4];
@@ -160,7 +163,7 @@ TEST_F(CharacterCreation, TheEditorHidesTheModesAndKeepsTheCharactersOwnName) {
 
     // The main menu's panel refuses a new character of that name.
     cGUIModule_PlayerCreation menuPanel;
-    menuPanel.mPlayerName = "aila";
+    menuPanel.mPlayer_Name = "aila";
     EXPECT_FALSE(menuPanel.verify_CurrentValues(error));
     EXPECT_EQ(error, cLanguage::GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS);
 }
@@ -177,7 +180,7 @@ TEST_F(CharacterCreation, TheNameButtonAsksForTextThatComesBackToItsOwnPanel) {
     EXPECT_EQ(prompt->mActionOnYesPressed->mActionIndex, cActionManager::GAME_APPEARANCE_EDIT_SETNAME);
     // What the prompt hands back lands on the editor's panel, cleaned when it is shown.
     cGameChanger::appearance_SetPlayerName_FromTypedText(world.seat, " Bryn ");
-    EXPECT_EQ(panel->mPlayerName, "Bryn");
+    EXPECT_EQ(panel->mPlayer_Name, "Bryn");
 
     cGUIModule_PlayerCreation menuPanel;
     EXPECT_TRUE(menuPanel.mIsMainMenu);
@@ -194,12 +197,22 @@ TEST_F(CharacterCreation, MainMenuModesToggleWithSpeedRunAndRoguelikeExcludingEa
     w->fullyInit();
     menu.setActive(true, true);
     ASSERT_NE(menu.mModeButton_SpeedRun.mButton, nullptr);
-    const auto click = [&](cGUIModule_PlayerCreation::cModeButton& m) {
+    cGUIModule_ModeButton* const modes[] = {&menu.mModeButton_HardMode, &menu.mModeButton_PermaDeath,
+                                            &menu.mModeButton_SpeedRun, &menu.mModeButton_RogueLike};
+    // Each mode's tick is drawn exactly while that mode is on, after every click.
+    const auto ticksFollowModes = [&](const char* when) {
+        for (const cGUIModule_ModeButton* m : modes) {
+            ASSERT_NE(m->mTickImage, nullptr) << when;
+            EXPECT_EQ(m->mTickImage->enabled(), m->mModeEnabled) << when;
+        }
+    };
+    const auto click = [&](cGUIModule_ModeButton& m) {
         const size_t before = testsupport::queuedMessages().size();
         EXPECT_TRUE(menu.button_HandleClick(m.mButton, mouse(m.mButton)));
+        ticksFollowModes("after a click");
         return testsupport::queuedMessages().size() - before;
     };
-    menu.mModeButton_RogueLike.mModeEnabled = true;
+    menu.mModeButton_RogueLike.toggleValue(true);
     EXPECT_EQ(click(menu.mModeButton_SpeedRun), 1u) << "switching a mode on warns";
     EXPECT_EQ(testsupport::queuedMessages().back()->mDescription, cLanguage::TUTORIAL_SPEEDRUN_HELP);
     EXPECT_TRUE(menu.mModeButton_SpeedRun.mModeEnabled);
@@ -213,10 +226,46 @@ TEST_F(CharacterCreation, MainMenuModesToggleWithSpeedRunAndRoguelikeExcludingEa
     click(menu.mModeButton_RogueLike);
     EXPECT_TRUE(menu.mModeButton_HardMode.mModeEnabled && menu.mModeButton_PermaDeath.mModeEnabled &&
                 menu.mModeButton_RogueLike.mModeEnabled);
+    // A new use of the panel starts with every mode off and no tick drawn.
+    menu.reset();
+    menu.sync(nullptr);
+    for (const cGUIModule_ModeButton* m : modes)
+        EXPECT_FALSE(m->mModeEnabled);
+    ticksFollowModes("after a reset");
+    click(menu.mModeButton_HardMode);
     // Out of the main menu the same buttons are not the panel's.
     cCore::mAppState_QuickBool_IsInMainMenu = false;
     EXPECT_FALSE(menu.button_HandleClick(menu.mModeButton_HardMode.mButton, mouse(menu.mModeButton_HardMode.mButton)));
     EXPECT_TRUE(menu.mModeButton_HardMode.mModeEnabled);
+}
+
+// A layout that lacks one mode's row leaves that mode out, says so once, and the other modes work on.
+TEST_F(CharacterCreation, AModeRowMissingFromTheLayoutIsLeftOut) {
+    cCore::mAppState_QuickBool_IsInMainMenu = true;
+    pf::Object* host = cWindow_AppearanceEdit::buildTemplate(cGUITemplates::windowParent());
+    pf::Object* row = host->findChild("PlayerCreation/modeSpeedRun");
+    ASSERT_NE(row, nullptr);
+    row->setName("somethingElse");
+    auto* w = host->addComponent<cWindow_AppearanceEdit>();
+    cGUIModule_PlayerCreation& menu = *w->mPlayerCreationModule;
+    menu.mIsMainMenu = true;
+    w->mLinkedPlayer = world.seat;
+    const size_t before = log.lines.size();
+    w->fullyInit();
+    size_t said = 0;
+    for (size_t i = before; i < log.lines.size(); ++i)
+        said += log.lines[i].second.find("creation panel has no row modeSpeedRun") != std::string::npos;
+    EXPECT_EQ(said, 1u);
+    menu.setActive(true, true);
+    EXPECT_EQ(menu.mModeButton_SpeedRun.mButton, nullptr);
+    EXPECT_EQ(menu.mModeButton_SpeedRun.mTickImage, nullptr);
+    ASSERT_NE(menu.mModeButton_RogueLike.mButton, nullptr);
+    EXPECT_TRUE(menu.button_HandleClick(menu.mModeButton_RogueLike.mButton, mouse(menu.mModeButton_RogueLike.mButton)));
+    EXPECT_TRUE(menu.mModeButton_RogueLike.mModeEnabled);
+    menu.reset();
+    menu.sync(nullptr);
+    EXPECT_FALSE(menu.mModeButton_SpeedRun.mModeEnabled);
+    cCore::mAppState_QuickBool_IsInMainMenu = false;
 }
 
 // The appearance object, used through the player's interaction finder, opens the editor; confirming goes through

@@ -184,11 +184,11 @@ TEST(PlayerCreation, TheAppearanceChangeCopiesTheLooksAndOnlyAValidName) {
     panel.mParentWindow = w;
     w->mLinkedPlayer = cPlayer::mMainPlayer;
 
-    panel.mPlayerName = "X";
-    panel.mSkinColor = 4;
-    panel.mHairType = 9;
-    panel.mHairColor = 2;
-    panel.mVoice = 1;
+    panel.mPlayer_Name = "X";
+    panel.mPlayer_SkinColorIndex = 4;
+    panel.mPlayer_HairType = 9;
+    panel.mPlayer_HairColorIndex = 2;
+    panel.mPlayer_Voice = 1;
     const size_t messagesBefore = testsupport::queuedMessages().size();
     cGameChanger::appearance_FulfilChange(&hero, w);
     EXPECT_EQ(hero.mPlayerData->mPlayerName, "Aila") << "a name too short is not taken";
@@ -198,12 +198,12 @@ TEST(PlayerCreation, TheAppearanceChangeCopiesTheLooksAndOnlyAValidName) {
     EXPECT_EQ(hero.mPlayerData->mHairColorIndex, 2);
     EXPECT_EQ(hero.mPlayerData->mVoiceIndex, 1);
 
-    panel.mPlayerName = " Bryn ";
+    panel.mPlayer_Name = " Bryn ";
     cGameChanger::appearance_FulfilChange(&hero, w);
     EXPECT_EQ(hero.mPlayerData->mPlayerName, "Bryn");
 
     // The new game takes the name as typed.
-    panel.mPlayerName = "Q";
+    panel.mPlayer_Name = "Q";
     panel.copyCreationValuesOverToEntity(&hero, false, false);
     EXPECT_EQ(hero.mPlayerData->mPlayerName, "Q");
 

@@ -107,7 +107,7 @@ protected:
     // A saved game in slot 0 named as given.
     void saveSlot0(const std::string& nameIn) {
         cGameSaveManager::setCurrentGameSaveIndex(0);
-        mWindow->mPlayerCreationModule->mPlayerName = nameIn;
+        mWindow->mPlayerCreationModule->mPlayer_Name = nameIn;
         ASSERT_TRUE(cNewGameManager::mInstance->newGame_Create(SaveWorld::slot(0), true));
         cGameSaveManager::setAllHeadersHaveBeenLoaded_False();
     }
@@ -551,13 +551,15 @@ TEST_F(MainMenu, ANameThatCouldReadAsATagOrRepeatsASaveIsRefused) {
     } cases[] = {{"<b>Bo", false, cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS},
                  {"Bo]", false, cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS},
                  {"ASH", false, cLanguage::GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS},
+                 {"#$%&!", false, cLanguage::GUI_PLAYERCREATE_ERROR_PLEASE_ENTER_A_NAME},
+                 {"A!", false, cLanguage::GUI_PLAYERCREATE_ERROR_NAME_TOO_SHORT},
                  {"Ashe", true, ""},
                  {" Bo ", true, ""}};
     // The main menu's panel: a loaded save's name is the main menu's refusal alone (the editor keeps its own).
     cGUIModule_PlayerCreation panel;
     for (const auto& c : cases) {
         std::string error;
-        panel.mPlayerName = c.in;
+        panel.mPlayer_Name = c.in;
         EXPECT_EQ(panel.verify_CurrentValues(error), c.valid) << c.in;
         EXPECT_EQ(error, c.error) << c.in;
     }

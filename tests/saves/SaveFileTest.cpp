@@ -106,7 +106,7 @@ TEST_F(SaveFile, ANewGameStartsOnMapOneWithItsStartingKitAndWritesNothing) {
 TEST_F(SaveFile, ARoguelikeGameIsCreatedFromThePanelWithItsSwordEquippedAndSaved) {
     auto* menu = pf::Object::create("menu")->addComponent<cWindow_MainMenu_GameSaveSlots>();
     cGUIModule_PlayerCreation panel;
-    panel.mPlayerName = "Ash";
+    panel.mPlayer_Name = "Ash";
     panel.mModeButton_RogueLike.mModeEnabled = true;
     menu->mPlayerCreationModule = &panel;
     // Games are created from the main menu, where the gate always allows.

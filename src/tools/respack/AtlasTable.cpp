@@ -12,6 +12,7 @@
 #include "tools/respack/PackAbilityArt.h"
 #include "tools/respack/PackDialoguePortraits.h"
 #include "tools/respack/PackMainMenuArt.h"
+#include "tools/respack/PackMapObjectFamilies.h"
 #include "tools/respack/PackOptionsArt.h"
 #include "tools/respack/PackPlaceIcons.h"
 #include "tools/respack/PackRemapArt.h"
@@ -170,6 +171,12 @@ void addMapObjectArt(AtlasSpec& a) {
         const bool breakable = base == DBMapObject::BASETYPE_BREAKABLE;
         const int variations = breakable || base == DBMapObject::BASETYPE_TREE ? 2 : 1;
         for (int v = 0; v < variations; ++v) {
+            // The families a floor is made of get pictures that tell them apart; the rest stay boxes by kind.
+            if (MapObjectArt art; mapObjectFamilyArt(row->mSpriteFileName, v, art)) {
+                a.regions.push_back(
+                    {fmt::format("{}_{:03}", row->mSpriteFileName, v), art.w, art.h, {0.5f, 0.0f}, art.draw});
+                continue;
+            }
             const Color32 fill = shade(c, v == 0 ? 1.0f : 0.85f);
             a.regions.push_back({fmt::format("{}_{:03}", row->mSpriteFileName, v),
                                  w,

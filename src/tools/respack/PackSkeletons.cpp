@@ -378,6 +378,125 @@ void addRegion(AtlasSpec& a, std::string name, int w, int h, pf::Vec2 pivot, std
     a.regions.push_back({std::move(name), w, h, pivot, std::move(draw)});
 }
 
+constexpr int PLAYER_HAIR_STYLES = 15;
+
+// The player's hair styles, one region each ("human_hair_1" to "human_hair_15"): every style has its own outline,
+// so stepping through the types visibly changes the head. The top three rows sit on the crown like the NPCs' hair;
+// longer styles hang below it.
+void addPlayerHairRegions(AtlasSpec& a) {
+    const Color32 lit{245, 240, 232, 255}, strand{200, 192, 182, 255};
+    constexpr Color32 none{0, 0, 0, 0};
+    const struct {
+        int w, h;
+        std::function<void(PixelCanvas&)> draw;
+    } styles[PLAYER_HAIR_STYLES] = {
+        // Short crop.
+        {8, 3,
+         [=](PixelCanvas& p) {
+             p.fill(0, 1, 8, 2, lit);
+             p.fill(1, 0, 6, 1, lit);
+         }},
+        // Spikes.
+        {8, 4,
+         [=](PixelCanvas& p) {
+             p.fill(0, 2, 8, 2, lit);
+             for (int x = 0; x < 8; x += 2)
+                 p.fill(x, 0, 1, 2, lit);
+         }},
+        // Long at the back.
+        {8, 7,
+         [=](PixelCanvas& p) {
+             p.fill(0, 0, 8, 3, lit);
+             p.fill(5, 3, 3, 4, strand);
+         }},
+        // Bowl cut with a straight fringe.
+        {8, 4,
+         [=](PixelCanvas& p) {
+             p.fill(0, 0, 8, 4, lit);
+             p.fill(0, 3, 5, 1, none);
+             p.fill(1, 2, 4, 1, strand);
+         }},
+        // Mohawk.
+        {8, 5,
+         [=](PixelCanvas& p) {
+             p.fill(3, 0, 2, 5, lit);
+             p.fill(0, 4, 8, 1, strand);
+         }},
+        // Ponytail.
+        {10, 5,
+         [=](PixelCanvas& p) {
+             p.fill(0, 0, 8, 3, lit);
+             p.fill(8, 1, 2, 4, strand);
+         }},
+        // Top bun.
+        {8, 5,
+         [=](PixelCanvas& p) {
+             p.fill(0, 3, 8, 2, lit);
+             p.fill(2, 0, 4, 3, strand);
+         }},
+        // Thinning, a band round the back only.
+        {8, 3,
+         [=](PixelCanvas& p) {
+             p.fill(0, 2, 2, 1, lit);
+             p.fill(5, 1, 3, 2, lit);
+         }},
+        // Curls.
+        {8, 4,
+         [=](PixelCanvas& p) {
+             for (int y = 0; y < 4; ++y)
+                 for (int x = 0; x < 8; ++x)
+                     p.set(x, y, (x + y) % 2 ? lit : (y == 0 ? none : strand));
+         }},
+        // Side parting.
+        {8, 3,
+         [=](PixelCanvas& p) {
+             p.fill(0, 0, 8, 3, lit);
+             p.fill(2, 0, 1, 2, strand);
+             p.fill(0, 2, 3, 1, none);
+         }},
+        // Twin tails.
+        {12, 6,
+         [=](PixelCanvas& p) {
+             p.fill(2, 0, 8, 3, lit);
+             p.fill(0, 2, 2, 4, strand);
+             p.fill(10, 2, 2, 4, strand);
+         }},
+        // Long on both sides.
+        {10, 8,
+         [=](PixelCanvas& p) {
+             p.fill(1, 0, 8, 3, lit);
+             p.fill(0, 2, 2, 6, strand);
+             p.fill(8, 2, 2, 6, strand);
+         }},
+        // Afro.
+        {10, 6,
+         [=](PixelCanvas& p) {
+             p.disc(5, 3, 3.2f, lit);
+             p.fill(1, 5, 8, 1, none);
+         }},
+        // Swept fringe.
+        {9, 4,
+         [=](PixelCanvas& p) {
+             p.fill(0, 0, 8, 3, lit);
+             p.fill(5, 3, 4, 1, strand);
+             p.fill(7, 2, 2, 1, strand);
+         }},
+        // Braid down the back.
+        {8, 9,
+         [=](PixelCanvas& p) {
+             p.fill(0, 0, 8, 3, lit);
+             for (int y = 3; y < 9; ++y)
+                 p.fill(6 + y % 2, y, 1, 1, strand);
+         }},
+    };
+    for (int i = 0; i < PLAYER_HAIR_STYLES; ++i) {
+        const auto& st = styles[i];
+        // The three crown rows sit where the NPCs' hair does; the rest hangs below the attachment point.
+        const float pivotY = float(st.h - 3) / float(st.h);
+        addRegion(a, fmt::format("human_hair_{}", i + 1), st.w, st.h, {0.5f, pivotY}, st.draw);
+    }
+}
+
 void fillAll(PixelCanvas& p, Color32 c) {
     p.fill(0, 0, p.width(), p.height(), c);
 }
@@ -536,6 +655,9 @@ RigFile humanRig() {
     r.attach(d, "eyes", "de_Human_eyes_closed", "human_eyes_closed", -2 * P, 3 * P);
     r.attach(d, "eyes", "de_Human_eyes_dead", "human_eyes_dead", -2 * P, 3 * P);
     r.attach(d, "hair", "de_Human_hair1", "human_hair", 0.5f * P, 4 * P);
+    // The fifteen hair types a player chooses from, drawn pale so the chosen hair colour tints them.
+    for (int i = 1; i <= PLAYER_HAIR_STYLES; ++i)
+        r.attach(d, "hair", fmt::format("de_Human_hair_{}", i), fmt::format("human_hair_{}", i), 0.5f * P, 4 * P);
     r.attach(d, "weapf", "weap_sword", "weap_sword", 0, -3 * P, -90);
     r.attach(d, "weapb", "weap_shield", "weap_shield", 0, -2 * P);
     attachEquipment(r, d);
@@ -1252,6 +1374,7 @@ AtlasSpec skeletonAtlas() {
         fillAll(p, HAIR);
         p.fill(0, 2, 2, 1, {0, 0, 0, 0});
     });
+    addPlayerHairRegions(a);
     addRegion(a, "weap_sword", 2, 9, {0.5f, 0.1f}, [](PixelCanvas& p) {
         fillAll(p, {200, 205, 215, 255});
         p.fill(0, 7, 2, 2, {120, 80, 40, 255});
