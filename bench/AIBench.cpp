@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "app/cCore.h"
 #include "combat/cProjectileData.h"
 #include "combat/cProjectileData_Container.h"
 #include "content/DBEntityBH.h"
 #include "content/DBTerrainBH.h"
-#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"

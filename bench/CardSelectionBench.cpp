@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "GuiRoot.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
@@ -36,12 +37,7 @@ struct Collection {
         pf::setLogToStderr(false);
         testsupport::resetAll();
         pf::App::initHeadlessForTest();
-        cUtil::mScreenRect = cRect(0, 0, 1280, 720);
-        cUtil::mScreenRect_SafeArea = {0, 0, 1280, 720};
-        cGUITemplates::createGUIRoot();
-        cGUIManager::recalcGUIScale();
-        cGUIManager::mTransform_CurrentSubScaleObject->setActive(true);
-        pf::Time::setFrameTimesForTest(1.0f / 60.0f, 1);
+        benchsupport::guiRoot1280(false);
         DBCard::setArraySize(540);
         for (int k = 0; k < 180; k++)
             for (int r = 0; r < 3; r++) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GuiRoot.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "items/ItemsFixture.h"
@@ -35,13 +36,7 @@ struct GUIWorld {
         pf::Object::destroyAllNow();
         cGUIManager::resetAllForTest();
         cGUI_UserScale::resetAllForTest();
-        cUtil::mScreenRect = cRect(0, 0, 1280, 720);
-        cUtil::mScreenRect_SafeArea = {0, 0, 1280, 720};
-        cGUITemplates::registerAll();
-        cGUITemplates::createGUIRoot();
-        cGUIManager::recalcGUIScale();
-        cGUIManager::mTransform_CurrentSubScaleObject->setActive(true);
-        pf::Time::setFrameTimesForTest(1.0f / 60.0f, 1);
+        benchsupport::guiRoot1280(true);
     }
     ~GUIWorld() {
         pf::Object::destroyAllNow();

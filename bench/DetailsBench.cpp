@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "GuiRoot.h"
 #include "combat/cBuff.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
@@ -49,13 +50,7 @@ struct DetailWorld {
         cPlayerWindowCollection::staticContainer_Reset();
         cLanguage::init();
         pf::RichText::setFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
-        cUtil::mScreenRect = cRect(0, 0, 1280, 720);
-        cUtil::mScreenRect_SafeArea = {0, 0, 1280, 720};
-        cGUITemplates::registerAll();
-        cGUITemplates::createGUIRoot();
-        cGUIManager::recalcGUIScale();
-        cGUIManager::mTransform_CurrentSubScaleObject->setActive(true);
-        pf::Time::setFrameTimesForTest(1.0f / 60.0f, 1);
+        benchsupport::guiRoot1280(true);
         cPlayer::mMainPlayer = seat.get();
         seat->mIsActive_ = true;
         cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);

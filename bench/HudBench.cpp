@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "GuiRoot.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
@@ -42,13 +43,7 @@ struct HudWorld {
         cGUIManager::resetAllForTest();
         cGUI_UserScale::resetAllForTest();
         cWindow_Minimap::resetAllForTest();
-        cUtil::mScreenRect = cRect(0, 0, 1280, 720);
-        cUtil::mScreenRect_SafeArea = {0, 0, 1280, 720};
-        cGUITemplates::registerAll();
-        cGUITemplates::createGUIRoot();
-        cGUIManager::recalcGUIScale();
-        cGUIManager::mTransform_CurrentSubScaleObject->setActive(true);
-        pf::Time::setFrameTimesForTest(1.0f / 60.0f, 1);
+        benchsupport::guiRoot1280(true);
         cPlayer::mMainPlayer = seat.get();
         hero.setAsPlayer();
         hero.mPlayerData->mPlayerName = "Ysolde";

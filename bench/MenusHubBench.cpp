@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GuiRoot.h"
 #include "combat/DBAbility.h"
 #include "combat/cAbilityCategory.h"
 #include "combat/cAbilityData.h"
@@ -48,13 +49,7 @@ struct HubWorld {
         cGUIManager::resetAllForTest();
         cGUI_UserScale::resetAllForTest();
         cPlayerWindowCollection::staticContainer_Reset();
-        cUtil::mScreenRect = cRect(0, 0, 1280, 720);
-        cUtil::mScreenRect_SafeArea = {0, 0, 1280, 720};
-        cGUITemplates::registerAll();
-        cGUITemplates::createGUIRoot();
-        cGUIManager::recalcGUIScale();
-        cGUIManager::mTransform_CurrentSubScaleObject->setActive(true);
-        pf::Time::setFrameTimesForTest(1.0f / 60.0f, 1);
+        benchsupport::guiRoot1280(true);
         hero.setAsPlayer();
         hero.mIsActive = true;
         hero.mPlayerData->mLevel = 30;

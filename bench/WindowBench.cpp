@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "GuiRoot.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
@@ -41,13 +42,7 @@ struct WindowWorld {
         cGUI_UserScale::resetAllForTest();
         cPlayerWindowCollection::staticContainer_Reset();
         cWindow_Message_Entry::resetAllForTest();
-        cUtil::mScreenRect = cRect(0, 0, 1280, 720);
-        cUtil::mScreenRect_SafeArea = {0, 0, 1280, 720};
-        cGUITemplates::registerAll();
-        cGUITemplates::createGUIRoot();
-        cGUIManager::recalcGUIScale();
-        cGUIManager::mTransform_CurrentSubScaleObject->setActive(true);
-        pf::Time::setFrameTimesForTest(1.0f / 60.0f, 1);
+        benchsupport::guiRoot1280(true);
         cPlayer::mMainPlayer = seat1.get();
         seat1->mIsActive_ = seat2->mIsActive_ = true;
         cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
