@@ -607,6 +607,14 @@ TEST_F(CardSelection, TheTwoPlayerButtonStartsAMatchOfTheTwoSeats) {
     second->mIsActive_ = true;
     second->setCurrentlyControllingEntity(&secondBody, false);
     cPlayer::m2PlayerModeActive = true;
+    // The second body lives only in this test: its seat lets it go before the fixture clears the seats.
+    struct LetGo {
+        cPlayer* seat;
+        ~LetGo() {
+            seat->mCurrentlyControllingEntity = nullptr;
+            cPlayer::m2PlayerModeActive = false;
+        }
+    } letGo{second};
     openFromMenu();
     ASSERT_EQ(menuIds().front(), W::MENUPANEL_BUTTONID_FROMPLAYERMENU_2PLAYER);
     EXPECT_TRUE(w->button_HandleClick(w->mMenuPanel_Button[0], mouse(nullptr)));
