@@ -15,7 +15,7 @@ public:
     inline static cFactionData* rAnimalsAggressive = nullptr;
     inline static cFactionData* rBeastMundane = nullptr;
     inline static cFactionData* rBeastMagical = nullptr;
-    // LATER(content): the faction of the players' creatures.
+    // The faction of the players' creatures.
     inline static cFactionData* rCreatureSameTeam = nullptr;
 
     DBFactionBH();
