@@ -1,9 +1,12 @@
 // The real game, headless and in process, played through the main menu with the mouse and keyboard: a hero raised
 // to level 30 with trained attributes quick-saves, leaves to the main menu through the options window's exit and
 // its yes, and comes back by continuing the slot. The hero entered again has the level, the maximum health and mana
-// of before, and a recalculation changes none of them. The return keeps a screenshot for a person to look at.
+// of before, and a recalculation changes none of them. A second pair of runs takes a party creature and the
+// companion along: a companion told to wait and the creature show again after the return, and a seat that steered
+// the companion comes back steering it. Each return keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +15,10 @@
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "rules/cCommandManager.h"
+#include "rules/cGameChanger.h"
+#include "saves/cGameSaveManager.h"
+#include "saves/cNewGameManagerBH.h"
 #include "support/GameRun.h"
 #include "support/LogCapture.h"
 
@@ -83,5 +90,95 @@ TEST(SaveLeaveLoadRun, TheContinuedHeroHasTheLevelAndStatisticsHeSavedWithAndARe
     EXPECT_FLOAT_EQ(backTMP, recalcTMP);
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
+
+cEntity* ofType(int32_t typeIn) {
+    return cGameSaveManager::playerEntity_GetFromPlayerType(typeIn);
+}
+
+float gap(const cEntity* a, const cEntity* b) {
+    return std::hypot(a->mMapPosition->mX - b->mMapPosition->mX, a->mMapPosition->mY - b->mMapPosition->mY);
+}
+
+// The hero starts beside the companion waiting to be met, unlocks it and takes a rat into its party before the
+// quick save; then the companion either waits where it stands or takes the seat. Each case is a test of its own:
+// the game's kept objects are reset between tests, not between runs.
+struct PartyCase {
+    const char* name;
+    bool steerCompanion;
+};
+
+class SaveLeaveLoadPartyRun : public testing::TestWithParam<PartyCase> {};
+
+TEST_P(SaveLeaveLoadPartyRun, ThePartyAndTheCompanionComeBackAsTheyWereSaved) {
+    const PartyCase& c = GetParam();
+    const cMapPosition at = cNewGameManagerBH::NEWGAME_COMPANION_STARTINGPOSITION;
+    {
+        TempFolder data;
+        testsupport::LogCapture log;
+        const std::string shot =
+            testsupport::runShotPath(c.steerCompanion ? "save_leave_load_steer.png" : "save_leave_load_party.png");
+        std::filesystem::remove(shot);
+        testsupport::GameRun game{data.path, script(), BACK_IN + 2, shot, BACK_IN, at.mX - 2.0f, at.mY};
+        game.start = testsupport::GameStart::MenuRoad;
+        bool partyJoined = false, arranged = false;
+        float waitedX = 0, waitedY = 0;
+        bool creatureBack = false, companionShown = false;
+        float creatureGap = 100, companionFromWait = 100;
+        int32_t companionState = -1;
+        bool steersCompanion = false, heroOnMap = false;
+        testsupport::runGame(game, [&](int64_t frame) {
+            cEntity* h = ofType(cPlayerData::TYPE_MAIN_PLAYER);
+            cEntity* m = ofType(cPlayerData::TYPE_AI_COMPANION);
+            if (!h || !m || !h->mPlayerData || !m->mPlayerData) return;
+            if (frame == TRAIN) {
+                cCommandManager::requestProcess(cPlayer::mMainPlayer, "ratty");
+                const cEntity* r = h->mPlayerData->creatureParty_GetSafe(0);
+                partyJoined = r && r->mIsActive;
+                const bool unlocked = cGameChanger::companion_UnlockNext(cPlayer::mMainPlayer);
+                if (c.steerCompanion)
+                    arranged = unlocked &&
+                               cGameChanger::companion_ToggleControlling(cPlayer::mMainPlayer, false, false, false);
+                else {
+                    cGameChanger::companion_SetInstructionForOther_Wait(cPlayer::mMainPlayer);
+                    arranged = unlocked && m->mPlayerData->mPlayerState == cPlayerData::STATE_WAITING_ON_MAP;
+                }
+            }
+            if (frame == SAVE - 1) {
+                waitedX = m->mMapPosition->mX;
+                waitedY = m->mMapPosition->mY;
+            }
+            if (frame == BACK_IN + 1) {
+                const cEntity* r = h->mPlayerData->creatureParty_GetSafe(0);
+                creatureBack = r && r->mIsActive && !r->mIsDead && r->mStatHP_ > 0;
+                if (r) creatureGap = gap(r, h);
+                companionShown = m->mIsActive;
+                companionState = m->mPlayerData->mPlayerState;
+                companionFromWait = std::hypot(m->mMapPosition->mX - waitedX, m->mMapPosition->mY - waitedY);
+                steersCompanion = cPlayer::mMainPlayer->mCurrentlyControllingEntity == m;
+                heroOnMap = h->mIsActive;
+            }
+        });
+        EXPECT_TRUE(partyJoined) << "the console's creature joined the party";
+        EXPECT_TRUE(arranged);
+        EXPECT_GT(log.countHolding("Game saved!"), 0u) << "the quick save wrote nothing";
+        EXPECT_TRUE(creatureBack) << "the party creature shows after the load";
+        EXPECT_LT(creatureGap, 4.0f) << "beside its leader";
+        EXPECT_TRUE(companionShown);
+        EXPECT_TRUE(heroOnMap);
+        EXPECT_EQ(steersCompanion, c.steerCompanion);
+        if (c.steerCompanion) {
+            EXPECT_EQ(companionState, cPlayerData::STATE_ACTIVE_IN_PARTY);
+        } else {
+            EXPECT_EQ(companionState, cPlayerData::STATE_WAITING_ON_MAP);
+            EXPECT_LT(companionFromWait, 1.0f) << "where it was told to wait";
+        }
+        EXPECT_TRUE(std::filesystem::exists(shot));
+    }
+}
+
+const PartyCase PARTY_CASES[] = {{"companion_waits", false}, {"seat_steers_companion", true}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveLeaveLoadPartyRun, testing::ValuesIn(PARTY_CASES),
+                         [](const testing::TestParamInfo<PartyCase>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // The real game, headless and in process, from a new game: the stone room's ladder is walked to, offered by the
 // interaction finder and climbed with an interact press, and the world map loads with the player at its foot.
-// The run keeps a screenshot of the arrival for a person to look at.
+// The run keeps a screenshot of the arrival for a person to look at. Standing still on the ladder's tile or on a
+// tile beside it, the finder offers the ladder.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,9 +13,13 @@
 #include "../platform/TempFolder.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "story/cInteractionManager.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
+#include "world/DBMapObject.h"
 #include "world/cMapManager.h"
+#include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
 
 namespace {
 
@@ -66,5 +71,50 @@ TEST(LadderRun, TheStartRoomsLadderLeadsUpToTheWorldMap) {
     EXPECT_LT(std::hypot(arrivalX - LADDER_X, arrivalY - LADDER_Y), 1.5f) << arrivalX << "," << arrivalY;
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
+
+// A ladder of the stand-in maps and a tile to stand on beside it.
+struct Beside {
+    const char* name;
+    float ladderX, ladderY;
+    int map;
+    float dx, dy;
+};
+
+class LadderHintRun : public testing::TestWithParam<Beside> {};
+
+TEST_P(LadderHintRun, TheFinderOffersTheLadderFromItsTileAndTheTilesBesideIt) {
+    const Beside& b = GetParam();
+    const float LADDER_X = b.ladderX, LADDER_Y = b.ladderY;
+    TempFolder data;
+    testsupport::GameRun game{data.path,      "", 40 + testsupport::NEW_GAME_FIRST_GAME_FRAME, {}, -1, LADDER_X + b.dx,
+                              LADDER_Y + b.dy};
+    game.startMap = b.map;
+    bool offered = false;
+    float startGap = -1;
+    testsupport::runGame(game, [&](int64_t) {
+        cEntity* e = hero();
+        if (!e || !e->mPlayerData || !e->mPlayerData->mInteractionManager) return;
+        if (startGap < 0) startGap = std::hypot(e->mMapPosition->mX - LADDER_X, e->mMapPosition->mY - LADDER_Y);
+        const auto& entry = e->mPlayerData->mInteractionManager->mCurrentEntry;
+        const cMapObject* mo = entry ? entry->mMapObject : nullptr;
+        if (mo && mo->mMapObjectData && mo->mMapObjectData->mBaseType == DBMapObject::BASETYPE_LADDER_FLAG_MAPBASED)
+            offered = offered || e->mPlayerData->mInteractionManager->mapInteractionBubble_IsShown();
+    });
+    EXPECT_NEAR(startGap, std::hypot(b.dx, b.dy), 0.3f) << "the hero starts where the case puts him";
+    EXPECT_TRUE(offered);
+}
+
+// The start room's ladder up; the travel yard's ladder down; a dungeon entrance, whose invisible discovery marker
+// shares the ladder's tile.
+const Beside BESIDE[] = {
+    {"room_own_tile", 366.5f, 697.5f, 1, 0, 0},  {"room_east", 366.5f, 697.5f, 1, 1, 0},
+    {"room_west", 366.5f, 697.5f, 1, -1, 0},     {"room_south", 366.5f, 697.5f, 1, 0, 1},
+    {"yard_north", 280.5f, 222.5f, 0, 0, -1},    {"yard_south", 280.5f, 222.5f, 0, 0, 1},
+    {"yard_east", 280.5f, 222.5f, 0, 1, 0},      {"entrance_own_tile", 399.5f, 607.5f, 0, 0, 0},
+    {"entrance_south", 399.5f, 607.5f, 0, 0, 1}, {"entrance_west", 399.5f, 607.5f, 0, -1, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tiles, LadderHintRun, testing::ValuesIn(BESIDE),
+                         [](const testing::TestParamInfo<Beside>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -68,7 +68,11 @@ cWindow_PlayerStats::~cWindow_PlayerStats() {
 cWindow_PlayerStats* cWindow_PlayerStats::createInScene(bool isForPlayer2In) {
     pf::Object* parent = cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    return buildLayout(parent, isForPlayer2In);
+    cWindow_PlayerStats* made = buildLayout(parent, isForPlayer2In);
+    // Drawn beneath the windows: the visual log's lines run down the left of the screen, where the quest log,
+    // the chests and the player menu open, and must not write over them.
+    if (made && made->object()) made->object()->setAsFirstSibling();
+    return made;
 }
 
 cWindow_PlayerStats* cWindow_PlayerStats::buildLayout(pf::Object* parentIn, bool isForPlayer2In) {
