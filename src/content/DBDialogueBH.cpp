@@ -30,7 +30,7 @@
 #include "story/scripts/Ashwick/cDia_Ashwick_Henroth.h"
 #include "story/scripts/Ashwick/cDia_Ashwick_Jospeth.h"
 #include "story/scripts/Ashwick/cDia_Ashwick_Kathein.h"
-#include "story/scripts/cDia_Ashwick_MediumJohn.h"
+#include "story/scripts/Ashwick/cDia_Ashwick_MediumJohn.h"
 #include "story/scripts/Ashwick/cDia_Ashwick_Tobbiun.h"
 #include "story/scripts/Ashwick/cDia_Ashwick_WizardessJimeah.h"
 #include "story/scripts/Ashwick/cDia_Ashwick_Wolten.h"

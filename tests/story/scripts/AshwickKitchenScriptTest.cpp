@@ -4,9 +4,14 @@
 
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
+#include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
+#include "core/cTextCol.h"
+#include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "rules/cActionManager.h"
 #include "story/scripts/Ashwick/cDia_Ashwick_Foddy.h"
+#include "story/scripts/Ashwick/cDia_Ashwick_MediumJohn.h"
+#include "story/scripts/cDiaPattern.h"
 #include "support/ScriptWalk.h"
 
 namespace {
@@ -152,6 +157,166 @@ TEST(AshwickTobbiunScript, HeMissesTheFoodUntilTheTavernQuestCompletesByEitherSt
     }
     w.revived(c, 5.0f);
     EXPECT_EQ(w.talk(c).names(), (Names{"Tobbiun.Revived.1"}));
+}
+
+} // namespace
+
+namespace {
+
+struct MediumJohn {
+    testsupport::ScriptWorld w;
+    cCharacterData* c = w.character(C::rAshwick_MediumJohn, "MediumJohn", D::rAshwick_MediumJohn);
+    cQuestData* q = Q::rAshwick_MediumJohn_Food;
+    cQuestData* foddy = Q::rAshwick_Foddy_Food;
+    const Names opening{"MediumJohn.Tavern.1", "MediumJohn.Tavern.2", "MediumJohn.Tavern.3",
+                        "MediumJohn.Tavern.Question"};
+    MediumJohn() {
+        w.quest(Q::rCardNPC_BigJohn_, -1);
+        if (c->mCardInventory) c->mCardInventory->mHasBeenBeaten = false;
+    }
+};
+
+TEST(AshwickMediumJohnScript, TheTavernOffersFoddysQuestWhileOpenHisOwnWhileOpenAndClosesWhenBothAreDone) {
+    MediumJohn m;
+    const std::string foddyLabel = m.foddy->getNameForDialogueChoice(), own = m.q->getNameForDialogueChoice();
+    struct Case {
+        int foddyStage, ownStage;
+        Names answers;
+    };
+    for (const Case& k :
+         {Case{-1, -1, {own, "MediumJohn.Tavern.Nothing"}}, Case{0, -1, {foddyLabel, own, "MediumJohn.Tavern.Nothing"}},
+          Case{3, -1, {foddyLabel, own, "MediumJohn.Tavern.Nothing"}}, Case{4, 1, {own, "MediumJohn.Tavern.Nothing"}},
+          Case{4, 2, {}}, Case{4, 3, {}}}) {
+        m.w.quest(m.foddy, k.foddyStage);
+        m.w.quest(m.q, k.ownStage);
+        const testsupport::Walk walk = m.w.talk(m.c, {"MediumJohn.Tavern.Nothing"});
+        if (k.answers.empty()) {
+            EXPECT_EQ(walk.names(), walk_Run("MediumJohn.Done", 1, 3)) << k.foddyStage << "/" << k.ownStage;
+            continue;
+        }
+        ASSERT_NE(walk.question(), nullptr) << k.foddyStage << "/" << k.ownStage;
+        EXPECT_EQ(walk.question()->answers, k.answers) << k.foddyStage << "/" << k.ownStage;
+        EXPECT_EQ(walk.names(), walk_Join({m.opening, {"MediumJohn.Tavern.OffYouGo"}}));
+    }
+}
+
+TEST(AshwickMediumJohnScript, HisKeyMovesFoddysQuestOnAndAtLaterStagesHeOnlyPointsTheWay) {
+    MediumJohn m;
+    m.w.quest(m.q, -1);
+    const std::string label = m.foddy->getNameForDialogueChoice();
+    const Names key = walk_Join({walk_Run("MediumJohn.Key", 1, 2),
+                                 {"MediumJohn.Key.Player.1"},
+                                 walk_Run("MediumJohn.Key", 3, 6),
+                                 {"MediumJohn.Key.Player.2"},
+                                 walk_Run("MediumJohn.Key", 7, 11),
+                                 {"MediumJohn.Key.Player.3"}});
+    for (auto [stage, after, stageAfter] : {std::tuple{0, key, 1},
+                                            {1, Names{"MediumJohn.Key.Given"}, 1},
+                                            {2, Names{"MediumJohn.Key.InSewer"}, 2},
+                                            {3, Names{"MediumJohn.Key.Found"}, 3}}) {
+        m.w.quest(m.foddy, stage);
+        const testsupport::Walk walk = m.w.talk(m.c, {label});
+        EXPECT_EQ(walk.names(), walk_Join({m.opening, after})) << "stage " << stage;
+        EXPECT_TRUE(m.w.questAt(m.foddy, stageAfter)) << "stage " << stage;
+    }
+}
+
+TEST(AshwickMediumJohnScript, HisOwnQuestWaitsForFoddysLessonThenTakesBrothsAndEitherDish) {
+    MediumJohn m;
+    const std::string own = m.q->getNameForDialogueChoice();
+    // Not a cook yet: sent to Foddy, and nothing starts.
+    m.w.quest(m.foddy, 0);
+    m.w.quest(m.q, -1);
+    EXPECT_EQ(m.w.talk(m.c, {own}).names(), walk_Join({m.opening,
+                                                       {"MediumJohn.Food.CanYouCook", "MediumJohn.Food.CannotCook"},
+                                                       walk_Run("MediumJohn.Food.LearnFirst", 1, 4)}));
+    EXPECT_TRUE(m.w.questAt(m.q, -1));
+    // A cook is offered the restocking.
+    m.w.quest(m.foddy, 4);
+    m.w.talk(m.c, {own, "MediumJohn.Food.Offer.Yes"});
+    EXPECT_TRUE(m.w.questAt(m.q, 0));
+
+    // Ten broths show the first step; they stay with the player.
+    for (int64_t broths : {9, 10}) {
+        m.w.quest(m.q, 0);
+        m.w.items(DBItemBH::rCooking_SmellyBroth, broths);
+        const testsupport::Walk walk = m.w.talk(m.c, {own, broths >= 10 ? "#0" : "MediumJohn.Food.NotYet"});
+        ASSERT_NE(walk.question(1), nullptr) << broths;
+        EXPECT_EQ(walk.question(1)->answers.size(), broths >= 10 ? 2u : 1u) << broths;
+        EXPECT_TRUE(m.w.questAt(m.q, broths >= 10 ? 1 : 0)) << broths;
+        EXPECT_EQ(m.w.held(DBItemBH::rCooking_SmellyBroth), broths);
+    }
+    // With fifteen of each, both dishes are offered; either completes the quest, the salads at stage 3.
+    for (auto [answer, stage] : {std::pair{"MediumJohn.Tails.HandOver", 2}, {"MediumJohn.Salad.HandOver", 3}}) {
+        m.w.quest(m.q, 1);
+        m.w.items(DBItemBH::rCooking_FriedRatTail, 15);
+        m.w.items(DBItemBH::rCooking_FriedRatTailSalad, 15);
+        // The labels carry the dish's name: picked by their place.
+        const testsupport::Walk walk = m.w.talk(m.c, {own, stage == 2 ? "#0" : "#1"});
+        ASSERT_NE(walk.question(1), nullptr) << answer;
+        EXPECT_EQ(walk.question(1)->answers,
+                  (Names{"MediumJohn.Tails.HandOver", "MediumJohn.Salad.HandOver", "MediumJohn.Food.NotYet"}));
+        EXPECT_TRUE(m.w.questAt(m.q, stage)) << answer;
+        EXPECT_EQ(m.q->mState, 2) << answer;
+    }
+}
+
+TEST(AshwickMediumJohnScript, HeRefusesCardsUntilHisBrotherIsBeatenAndBeatenHimselfHandsOverTheHouseKey) {
+    MediumJohn m;
+    cCharacterData* brother = C::rRhunden_SizeableJohn;
+    ASSERT_NE(brother, nullptr);
+    ASSERT_NE(brother->mCardInventory, nullptr);
+    ASSERT_NE(m.c->mCardInventory, nullptr);
+    cCardInventory_CharacterUnique* deck = m.c->mCardInventory;
+    const Names refuse = walk_Run("MediumJohn.Cards.Refuse", 1, 5);
+    const Names open = walk_Run("MediumJohn.Cards", 1, 2);
+    struct Case {
+        bool brotherBeaten;
+        int cards;
+        int gold, won;
+        Names names;
+        bool plays;
+    };
+    for (const Case& k : {
+             Case{false, 9, 0, 0, refuse, false},
+             Case{true, 8, 0, 0, walk_Join({open, walk_Run("MediumJohn.Cards.Short", 1, 2)}), false},
+             Case{true, 9, 0, 0, walk_Join({open, {"MediumJohn.Cards.3"}}), true},
+             // The coloured lines carry no plain text of the table: checked by their colour below.
+             Case{true, 9, 3, 0, walk_Join({open, {"MediumJohn.Cards.3", ""}}), true},
+             Case{true, 9, 3, 2, walk_Join({open, {"MediumJohn.Cards.3", "", ""}}), true},
+         }) {
+        brother->mCardInventory->mHasBeenBeaten = k.brotherBeaten;
+        deck->mContainer_Card_Total = k.gold;
+        deck->mContainer_Card_CollectedFromPlayer_Total = k.won;
+        m.w.cards(k.cards);
+        const testsupport::Walk walk = m.w.challenge(m.c);
+        EXPECT_EQ(walk.names(), k.names) << k.brotherBeaten << " " << k.cards << " " << k.gold << " " << k.won;
+        EXPECT_EQ(walk.events().size(), k.plays ? 1u : 0u);
+        if (k.gold > 0) {
+            ASSERT_GT(walk.nodes.size(), 3u);
+            EXPECT_EQ(walk.nodes[3].text, cTextCol::blueIce(std::string(cDiaPattern::line("MediumJohn.Cards.Gold"))));
+        }
+        if (k.won > 0) {
+            ASSERT_GT(walk.nodes.size(), 4u);
+            EXPECT_EQ(walk.nodes[4].text, cTextCol::goldOrange(std::string(cDiaPattern::line("MediumJohn.Cards.Won"))));
+        }
+    }
+    brother->mCardInventory->mHasBeenBeaten = false;
+
+    // Beaten: the talk reopens after the match and shows the secret, revived or not, until the key is given.
+    auto* script = static_cast<cDia_Ashwick_MediumJohn*>(D::rAshwick_MediumJohn);
+    EXPECT_FALSE(script->autoOpenDialogueAfterCardGameFinished());
+    deck->mHasBeenBeaten = true;
+    EXPECT_TRUE(script->autoOpenDialogueAfterCardGameFinished());
+    m.w.revived(m.c, 5.0f);
+    m.w.quest(m.foddy, -1);
+    m.w.quest(m.q, -1);
+    const testsupport::Walk secret = m.w.talk(m.c);
+    EXPECT_EQ(secret.names(), walk_Run("MediumJohn.Beaten", 1, 10));
+    EXPECT_TRUE(m.w.questAt(Q::rCardNPC_BigJohn_, 0));
+    EXPECT_FALSE(script->autoOpenDialogueAfterCardGameFinished());
+    EXPECT_EQ(m.w.talk(m.c).names(), (Names{"MediumJohn.Revived.1"}));
+    deck->mHasBeenBeaten = false;
 }
 
 } // namespace
