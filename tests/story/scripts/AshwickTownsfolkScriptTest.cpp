@@ -274,6 +274,7 @@ TEST(AshwickBlonirScript, TheFirstChallengeIsTheTutorialWithStarterCardsWhenShor
     const testsupport::Walk later = b.w.challenge(b.c);
     ASSERT_FALSE(later.names().empty());
     EXPECT_EQ(later.names().front().rfind("CardGeneric.", 0), 0u) << later.names().front();
+    DBTutorialBH::mCardAshwick->setState(0);
 }
 
 TEST(AshwickCharloenneScript, AnyLivingPartyCreatureCompletesHerQuestAndStaysWithThePlayer) {
