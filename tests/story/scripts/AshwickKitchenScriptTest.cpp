@@ -9,6 +9,9 @@
 #include "core/cTextCol.h"
 #include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "rules/cActionManager.h"
+#include "rules/cGameChanger.h"
+#include "story/DBLock.h"
+#include "story/cLock.h"
 #include "story/scripts/Ashwick/cDia_Ashwick_Foddy.h"
 #include "story/scripts/Ashwick/cDia_Ashwick_MediumJohn.h"
 #include "story/scripts/cDiaPattern.h"
@@ -317,6 +320,31 @@ TEST(AshwickMediumJohnScript, HeRefusesCardsUntilHisBrotherIsBeatenAndBeatenHims
     EXPECT_FALSE(script->autoOpenDialogueAfterCardGameFinished());
     EXPECT_EQ(m.w.talk(m.c).names(), (Names{"MediumJohn.Revived.1"}));
     deck->mHasBeenBeaten = false;
+}
+
+} // namespace
+
+namespace {
+
+// The sewer door's lock, opened with the key Medium John gave, moves Foddy's quest to stage 2, and Foddy's next
+// talk knows it.
+TEST(AshwickFoddySeam, TheSewerDoorsLockSetsStageTwoAndFoddysNextTalkAsksAboutTheSewer) {
+    Foddy f;
+    f.insulted(false);
+    f.w.schedule(f.c, WORK);
+    f.w.quest(f.q, 1);
+    cLock* door = DBLock::getSafe(1);
+    ASSERT_NE(door, nullptr);
+    EXPECT_FALSE(cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(door, f.w.hero, false, false))
+        << "no key, no door";
+    EXPECT_TRUE(f.w.questAt(f.q, 1));
+    f.w.items(DBItemBH::rQuestItem_AshwickSewerKey, 1);
+    EXPECT_TRUE(cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(door, f.w.hero, false, false));
+    EXPECT_TRUE(f.w.questAt(f.q, 2));
+    EXPECT_EQ(f.w.held(DBItemBH::rQuestItem_AshwickSewerKey), 0) << "stage 2 takes the key";
+    const testsupport::Walk walk = f.w.talk(f.c, {f.questLabel()});
+    EXPECT_EQ(walk.names(),
+              walk_Join({walk_Run("Foddy.Work", 1, 2), {"Foddy.Work.Question"}, walk_Run("Foddy.Quest.Stage2", 1, 2)}));
 }
 
 } // namespace
