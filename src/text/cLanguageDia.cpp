@@ -7,6 +7,7 @@ void cLanguageDia::init() {
     init_Raderer();
     init_MainQuest();
     init_Services();
+    init_Ashwick();
 }
 
 void cLanguageDia::add(std::string_view nameIn, std::string_view textIn) {

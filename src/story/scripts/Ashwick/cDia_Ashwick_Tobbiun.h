@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 17, spoken by rAshwick_Tobbiun.
+// Tobbiun, a regular of Ashwick's tavern, who misses its food until the tavern is restocked.
 class cDia_Ashwick_Tobbiun : public cDia {
 public:
     void diaConstruct_Entry() override;

@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 21, spoken by rAshwick_Wolten.
+// Wolten, who lives in a tent and recommends one.
 class cDia_Ashwick_Wolten : public cDia {
 public:
     void diaConstruct_Entry() override;

@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 19, spoken by rAshwick_Charloenne.
+// Charloenne, who wants to see a tamed creature.
 class cDia_Ashwick_Charloenne : public cDia {
 public:
     void diaConstruct_Entry() override;

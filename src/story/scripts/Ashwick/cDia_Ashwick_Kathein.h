@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 20, spoken by rAshwick_Kathein.
+// Kathein, an Ashwick villager with advice on supplies.
 class cDia_Ashwick_Kathein : public cDia {
 public:
     void diaConstruct_Entry() override;

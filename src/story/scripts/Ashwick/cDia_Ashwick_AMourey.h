@@ -1,0 +1,18 @@
+#pragma once
+
+#include "story/cDia.h"
+
+// A. Mourey, Ashwick's armourer, slow of speech: his shop while at work.
+class cDia_Ashwick_AMourey : public cDia {
+public:
+    void diaConstruct_Entry() override;
+
+private:
+    void diaConstruct_Revived();
+    void diaConstruct_AtWork();
+    void diaConstruct_AtHome();
+    void diaConstruct_AtLeisure();
+    void diaConstruct_WalkingToWork();
+    void diaConstruct_WalkingToHome();
+    void diaConstruct_WalkingToLeisure();
+};

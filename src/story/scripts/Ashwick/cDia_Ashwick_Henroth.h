@@ -1,0 +1,18 @@
+#pragma once
+
+#include "story/cDia.h"
+
+// Henroth, Ashwick's weapon seller: his shop while at work.
+class cDia_Ashwick_Henroth : public cDia {
+public:
+    void diaConstruct_Entry() override;
+
+private:
+    void diaConstruct_Revived();
+    void diaConstruct_AtWork();
+    void diaConstruct_AtHome();
+    void diaConstruct_AtLeisure();
+    void diaConstruct_WalkingToWork();
+    void diaConstruct_WalkingToHome();
+    void diaConstruct_WalkingToLeisure();
+};
