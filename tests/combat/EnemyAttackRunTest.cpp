@@ -15,10 +15,12 @@
 #include "combat/cFormulaManagerBH.h"
 #include "combat/cProjectile.h"
 #include "combat/cProjectileData.h"
+#include "combat/cSummonEntityDataCollection.h"
 #include "content/DBEntityBH.h"
 #include "content/DBProjectileBH.h"
 #include "content/DBStatusBH.h"
 #include "core/cUniquePrefabData.h"
+#include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
@@ -44,14 +46,17 @@ struct Seen {
     int untinted = 0, tinted = 0;
     // The clip the creature played on its first track when each of its shots appeared.
     std::set<std::string> clipsAtShot;
-    // The most of its shots alive together, and of those the most that flew apart (a fan).
+    // The most of its spells (rows outside its set) alive together.
     int mostAlive = 0;
-    float widestSpreadRadians = 0;
     // The stone pictures shown by its shots, and whether one stood close round the hero.
     std::set<std::string> stonePictures;
     bool stoneNearHero = false;
     bool heroSlowed = false;
     std::set<std::string> clipsPlayed;
+    // A hurt ally set down beside it: its health share when placed and the most it reached.
+    float allyStart = -1, allyMost = -1;
+    // The bodies that came into the world as its summons.
+    std::set<const cEntityData*> summoned;
 };
 
 bool sameColour(const pf::Color32& c, const cColor& want) {
@@ -66,6 +71,11 @@ struct Case {
     // The hero walks away the whole time, so a creature that would rather bite in reach stays at its range.
     bool heroWalksAway;
     std::function<void(const Seen&, const cEntityData*)> check;
+    // A creature of its side set down beside it at this share of its health, when given.
+    cEntityData* const* ally = nullptr;
+    float allyHealth = 1;
+    // Its own share of health once it stands in the world.
+    float ownHealth = 1;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -137,6 +147,39 @@ void checkStones(const Seen& s, const cEntityData*) {
     EXPECT_TRUE(s.stoneNearHero) << "no stone rose round the hero";
 }
 
+void checkSummons(const Seen& s, const cEntityData* body) {
+    ASSERT_FALSE(s.summoned.empty()) << "nothing was summoned";
+    // Its bucket follows its level: trunc((level + 5) / 100 * 10), within the ten buckets.
+    const int bucket = std::clamp(static_cast<int>(static_cast<float>(body->mLevel + 5) / 100.0f * 10.0f), 0, 9);
+    const auto& kinds = DBEntity::mSummonEntityDataCollection[static_cast<size_t>(bucket)].mArray;
+    for (const cEntityData* k : s.summoned) {
+        EXPECT_NE(k, body) << "it summoned more of itself";
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), k), kinds.end()) << k->mIndexInContainer;
+    }
+}
+
+void checkMends(const Seen& s, const cEntityData*) {
+    ASSERT_GE(s.allyStart, 0) << "the ally never stood in the world";
+    std::string fired;
+    for (const cProjectileData* r : s.rows)
+        fired += std::to_string(r->mIndexInContainer) + " ";
+    // The ally has no healing of its own and nothing else in the world mends creatures.
+    EXPECT_GT(s.allyMost, s.allyStart + 0.1f) << "the hurt ally was never mended; it fired " << fired;
+}
+
+void checkFightsWhenWhole(const Seen& s, const cEntityData* body) {
+    ASSERT_GE(s.allyStart, 0) << "the ally never stood in the world";
+    int attacks = 0;
+    for (const cProjectileData* r : s.rows)
+        attacks += r->mBase_Type != DBProjectile::BASETYPE_ENEMY_LEAP;
+    EXPECT_GT(attacks, 0) << "with everyone whole it never fought; " << setOf(body);
+    // A healer with no one to mend casts the common mid-level spells at the hero.
+    int fighting = 0;
+    for (const cProjectileData* r : s.rows)
+        fighting += rowOfSchool(P::de_NPCSpells_Generic_MidLevel, r);
+    EXPECT_GT(fighting, 0) << "it never cast a fighting spell";
+}
+
 class EnemyAttackRun : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
@@ -150,6 +193,7 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
     int shotFrame = -1;
     Seen seen;
     cEntityPlaceholder* placed = nullptr;
+    cEntityPlaceholder* allyPlaced = nullptr;
     std::set<const cProjectile*> known;
     // The screenshot frame is chosen before the run; the run keeps the picture of the first frame at which the
     // watched attack is under way, so a second run is not needed: half-way through suits every case here.
@@ -171,9 +215,26 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
             placed->setEntityData(body);
             placed->mMapPosition.set(START_X + 4.0f, START_Y, 0);
             placed->mMapPosition_FromMapLoad.set(placed->mMapPosition);
-            placed->mCurrentHP = static_cast<float>(cFormulaManagerBH::calcTHP_Enemy_Current(body));
+            // A body comes into the world with its placeholder's health.
+            placed->mCurrentHP = c.ownHealth * static_cast<float>(cFormulaManagerBH::calcTHP_Enemy_Current(body));
+            if (c.ally && (allyPlaced = cEntityPlaceholder::container_SpawnNew())) {
+                allyPlaced->setEntityData(*c.ally);
+                allyPlaced->mMapPosition.set(START_X + 5.0f, START_Y + 1.0f, 0);
+                allyPlaced->mMapPosition_FromMapLoad.set(allyPlaced->mMapPosition);
+                allyPlaced->mCurrentHP =
+                    c.allyHealth * static_cast<float>(cFormulaManagerBH::calcTHP_Enemy_Current(*c.ally));
+            }
             cMapPresenter::entity_SpawnAllNearby();
         }
+        if (allyPlaced && allyPlaced->mLinkedEntity && frame > PLACE) {
+            cEntity* a = allyPlaced->mLinkedEntity;
+            if (seen.allyStart < 0) seen.allyStart = seen.allyMost = a->mStatHP_ / a->mStatTHP;
+            seen.allyMost = std::max(seen.allyMost, a->mStatHP_ / a->mStatTHP);
+        }
+        for (int k = 0; k < cEntityPlaceholder::mStaticArrayTotal; ++k)
+            if (const cEntityPlaceholder* o = cEntityPlaceholder::mStaticArray[static_cast<size_t>(k)];
+                o && o->mSummon_IsASummon && o->mEntityData)
+                seen.summoned.insert(o->mEntityData);
         if (frame < PLACE || !placed || !hero) return;
         seen.heroSlowed |= hero->hasStatus(DBStatusBH::rMovementSpeed_Slowed);
         const cEntity* shooter = placed->mLinkedEntity;
@@ -182,7 +243,6 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
                 if (const pf::TrackEntry* te = shooter->mSpineHelper_Current_Ref->current(tr))
                     seen.clipsPlayed.insert(std::to_string(tr) + ":" + te->name());
         int alive = 0;
-        float lo = 10, hi = -10;
         for (int t = 0; t < DBProjectile::mUniquePrefabData_Total; ++t) {
             const cUniquePrefabData* u = DBProjectile::mUniquePrefabData[static_cast<size_t>(t)].get();
             if (!u) continue;
@@ -192,14 +252,10 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
                 // The leap rides along with any creature that jumps at the hero; it is no attack of its set.
                 if (row == P::mDefaultProjectileData_EnemyLeap) continue;
                 seen.rows.insert(row);
-                // Its spells fly together and apart; its set's own hits and shots are not counted in a fan.
-                if (!rowOfSet(*bodySlot, row)) {
-                    ++alive;
-                    const float a = std::atan2(pr->mDirection.y, pr->mDirection.x);
-                    lo = std::min(lo, a);
-                    hi = std::max(hi, a);
-                }
-                if (known.insert(pr).second && shooter && shooter->mSpineHelper_Current_Ref)
+                // A fan is of its spells; its set's own hits and shots are not counted in one.
+                alive += !rowOfSet(*bodySlot, row);
+                const bool newShot = known.insert(pr).second;
+                if (newShot && shooter && shooter->mSpineHelper_Current_Ref)
                     if (const pf::TrackEntry* t0 = shooter->mSpineHelper_Current_Ref->current(0))
                         seen.clipsAtShot.insert(t0->name());
                 if (row->mAppearance_SpriteColorOverride && pr->mSpriteRenderer) {
@@ -221,7 +277,6 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
             }
         }
         seen.mostAlive = std::max(seen.mostAlive, alive);
-        if (alive >= 2) seen.widestSpreadRadians = std::max(seen.widestSpreadRadians, hi - lo);
     });
     ASSERT_NE(placed, nullptr);
     c.check(seen, *bodySlot);
@@ -235,7 +290,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"skeleton_archer", &DBEntityBH::de_Skeleton_Archer, 1800, false, checkArcher},
                       Case{"water_gern", &DBEntityBH::de_WaterGern, 2400, true, checkSlows},
                       Case{"fire_caster", &DBEntityBH::de_Metler_Fire, 1500, false, checkFan},
-                      Case{"earth_caster", &DBEntityBH::de_Melter_Earthed, 1500, false, checkStones}),
+                      Case{"earth_caster", &DBEntityBH::de_Melter_Earthed, 1500, false, checkStones},
+                      Case{"summoner", &DBEntityBH::de_Curfian_Summoner, 1800, false, checkSummons},
+                      Case{"healer_mends", &DBEntityBH::de_Crab_Desert, 1800, false, checkMends,
+                           &DBEntityBH::de_Crab_Desert, 0.3f},
+                      Case{"healer_fights", &DBEntityBH::de_Crab_Desert, 1800, false, checkFightsWhenWhole,
+                           &DBEntityBH::de_Crab_Desert, 1}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 } // namespace
