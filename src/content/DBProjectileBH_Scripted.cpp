@@ -595,7 +595,8 @@ bool DBProjectileBH::scriptedAttack_Process_MapObject(cMapObject* mo, cMapObject
         cEntityData* body = scriptedAttackIn == 1   ? DBEntityBH::de_Spider_L
                             : scriptedAttackIn == 2 ? DBEntityBH::de_Spider_Dark
                                                     : DBEntityBH::de_Spirit_Lord;
-        return summonFor(body, nullptr, mo->mMapPosition, trigger, 1);
+        // The one who woke it is the summon's side, not its first foe: the summon fights for the players.
+        return summonFor(body, trigger, mo->mMapPosition, nullptr, 1);
     }
     cProjectileData* row = mapObjectDataData ? mapObjectDataData->mCombat_ProjectileData : nullptr;
     if (!row) return false;

@@ -19,6 +19,9 @@ void standInHazardRoom(cMapFileWriter& m, int mapIndexIn) {
     m.fillRect(x - 1, y + 4, x + 1, y + 5, t(T::rPoison));
     // A spirit void three steps north of the start: walking into it fires its ring of shots once.
     m.addObject(o(DBMapObjectBH::rDungeon_CursedLair_SpiritVoid), HAZARD_ROOM_START_X, HAZARD_ROOM_START_Y - 3);
+    // Two hatching eggs east of the start, off the other walks: one on the hero's way east, one for a creature.
+    m.addObject(o(DBMapObjectBH::rHatchingEgg_1), HAZARD_ROOM_HERO_EGG_X, HAZARD_ROOM_START_Y);
+    m.addObject(o(DBMapObjectBH::rHatchingEgg_1), HAZARD_ROOM_HERO_EGG_X, HAZARD_ROOM_CREATURE_EGG_Y);
 }
 
 } // namespace respack
