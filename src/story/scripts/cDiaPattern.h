@@ -108,6 +108,17 @@ public:
         if (chosen) (s.*chosen)();
     }
 
+    // The usual table: every case built by the script's member of the pattern's own name.
+    template <class S> static void schedule_DispatchAll(S& s) {
+        schedule_Dispatch<S>(s, {.revived = &S::diaConstruct_Revived,
+                                 .atWork = &S::diaConstruct_AtWork,
+                                 .atHome = &S::diaConstruct_AtHome,
+                                 .atLeisure = &S::diaConstruct_AtLeisure,
+                                 .walkingToWork = &S::diaConstruct_WalkingToWork,
+                                 .walkingToHome = &S::diaConstruct_WalkingToHome,
+                                 .walkingToLeisure = &S::diaConstruct_WalkingToLeisure});
+    }
+
     // ---- Main-quest stage dispatch ----
     // The builder of the stage the bound quest stands at (stage 0 from its start until a later stage is set), or
     // the not-started builder; a stage without a builder builds nothing. The revived case is the script's own.

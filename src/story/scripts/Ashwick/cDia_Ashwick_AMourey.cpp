@@ -7,14 +7,7 @@ using P = cDiaPattern;
 } // namespace
 
 void cDia_Ashwick_AMourey::diaConstruct_Entry() {
-    using S = cDia_Ashwick_AMourey;
-    P::schedule_Dispatch<S>(*this, {.revived = &S::diaConstruct_Revived,
-                                    .atWork = &S::diaConstruct_AtWork,
-                                    .atHome = &S::diaConstruct_AtHome,
-                                    .atLeisure = &S::diaConstruct_AtLeisure,
-                                    .walkingToWork = &S::diaConstruct_WalkingToWork,
-                                    .walkingToHome = &S::diaConstruct_WalkingToHome,
-                                    .walkingToLeisure = &S::diaConstruct_WalkingToLeisure});
+    P::schedule_DispatchAll(*this);
 }
 
 void cDia_Ashwick_AMourey::diaConstruct_Revived() {

@@ -4,6 +4,9 @@
 
 // A. Mourey, Ashwick's armourer, slow of speech: his shop while at work.
 class cDia_Ashwick_AMourey : public cDia {
+    // The pattern builds the usual schedule table from this script's own builders.
+    friend class cDiaPattern;
+
 public:
     void diaConstruct_Entry() override;
 

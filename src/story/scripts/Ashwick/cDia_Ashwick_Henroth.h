@@ -4,6 +4,9 @@
 
 // Henroth, Ashwick's weapon seller: his shop while at work.
 class cDia_Ashwick_Henroth : public cDia {
+    // The pattern builds the usual schedule table from this script's own builders.
+    friend class cDiaPattern;
+
 public:
     void diaConstruct_Entry() override;
 

@@ -4,6 +4,9 @@
 
 // Jospeth, keeper of Ashwick's creature shop: his shop, and a lesson in capturing creatures, while at work.
 class cDia_Ashwick_Jospeth : public cDia {
+    // The pattern builds the usual schedule table from this script's own builders.
+    friend class cDiaPattern;
+
 public:
     void diaConstruct_Entry() override;
 

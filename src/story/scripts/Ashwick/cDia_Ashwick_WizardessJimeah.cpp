@@ -22,14 +22,7 @@ std::string fangs() {
 } // namespace
 
 void cDia_Ashwick_WizardessJimeah::diaConstruct_Entry() {
-    using S = cDia_Ashwick_WizardessJimeah;
-    P::schedule_Dispatch<S>(*this, {.revived = &S::diaConstruct_Revived,
-                                    .atWork = &S::diaConstruct_AtWork,
-                                    .atHome = &S::diaConstruct_AtHome,
-                                    .atLeisure = &S::diaConstruct_AtLeisure,
-                                    .walkingToWork = &S::diaConstruct_WalkingToWork,
-                                    .walkingToHome = &S::diaConstruct_WalkingToHome,
-                                    .walkingToLeisure = &S::diaConstruct_WalkingToLeisure});
+    P::schedule_DispatchAll(*this);
 }
 
 void cDia_Ashwick_WizardessJimeah::diaConstruct_Revived() {

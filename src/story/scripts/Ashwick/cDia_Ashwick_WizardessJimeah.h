@@ -5,6 +5,9 @@
 // Jimeah, Ashwick's alchemist: her shop while at work, and for a fee and eight snake fangs, a first alchemy
 // lesson that completes her quest.
 class cDia_Ashwick_WizardessJimeah : public cDia {
+    // The pattern builds the usual schedule table from this script's own builders.
+    friend class cDiaPattern;
+
 public:
     void diaConstruct_Entry() override;
 

@@ -10,14 +10,7 @@ using P = cDiaPattern;
 } // namespace
 
 void cDia_Raderer_Yarrrn::diaConstruct_Entry() {
-    using Y = cDia_Raderer_Yarrrn;
-    P::schedule_Dispatch<Y>(*this, {.revived = &Y::diaConstruct_Revived,
-                                    .atWork = &Y::diaConstruct_AtWork,
-                                    .atHome = &Y::diaConstruct_AtHome,
-                                    .atLeisure = &Y::diaConstruct_AtLeisure,
-                                    .walkingToWork = &Y::diaConstruct_WalkingToWork,
-                                    .walkingToHome = &Y::diaConstruct_WalkingToHome,
-                                    .walkingToLeisure = &Y::diaConstruct_WalkingToLeisure});
+    P::schedule_DispatchAll(*this);
 }
 
 void cDia_Raderer_Yarrrn::diaConstruct_Revived() {

@@ -5,6 +5,9 @@
 // Yarrrn, Raderer's yarn merchant: his shop while at work, and a judge of the player's magic weaving, who
 // rewards a weaver of level 40 or more.
 class cDia_Raderer_Yarrrn : public cDia {
+    // The pattern builds the usual schedule table from this script's own builders.
+    friend class cDiaPattern;
+
 public:
     // The weaving level that completes his quest.
     static constexpr int WEAVING_JUDGED_EXCELLENT = 40;
