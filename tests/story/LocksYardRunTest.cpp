@@ -40,8 +40,6 @@
 
 namespace {
 
-constexpr int SHIFT = testsupport::NEW_GAME_SHIFT;
-
 cMapObjectPlaceholder* placedAt(float x, float y) {
     for (int i = 0; i < cMapObjectPlaceholder::mStaticArrayTotal; i++) {
         cMapObjectPlaceholder* p = cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(i)];
@@ -50,20 +48,7 @@ cMapObjectPlaceholder* placedAt(float x, float y) {
     return nullptr;
 }
 
-// Runs the game headless into a new game started at (x, y) on map 0; the hook sees every game frame with the
-// main player and the entity it controls.
-int runGame(float x, float y, int frames, const std::string& inputs,
-            const std::function<void(int64_t, cPlayer*, cEntity*)>& hook) {
-    TempFolder dir;
-    const testsupport::GameRun game{
-        dir / "data", testsupport::newGame_ThenInGame(inputs), frames + SHIFT, "", -1, x, y};
-    std::filesystem::create_directories(game.dataDir);
-    return testsupport::runGame(game, [&](int64_t frame) {
-        cPlayer* pl = cPlayer::getMainPlayer();
-        cEntity* e = pl ? pl->mCurrentlyControllingEntity : nullptr;
-        if (cCore::mAppState_QuickBool_IsInGame && e && e->mMapPosition) hook(frame - SHIFT, pl, e);
-    });
-}
+using testsupport::runNewGameAt;
 
 std::string keyLines(int frameIn, const char* keyIn, int holdIn) {
     return std::to_string(frameIn) + " key down " + keyIn + "\n" + std::to_string(frameIn + holdIn) + " key up " +
@@ -85,7 +70,7 @@ TEST(LocksYardRun, TheRedKeyFromItsChestOpensTheRedDoorOnceAndTheSecondRedDoorLe
     float northmost = 1e9f;
     bool shot = false;
     const int rc =
-        runGame(LOCKS_RYCHEST_X, LOCKS_RYCHEST_Y - 0.9f, 1360, inputs, [&](int64_t f, cPlayer* p, cEntity* e) {
+        runNewGameAt(LOCKS_RYCHEST_X, LOCKS_RYCHEST_Y - 0.9f, 1360, inputs, [&](int64_t f, cPlayer* p, cEntity* e) {
             cMapObjectPlaceholder* door = placedAt(LOCKS_RYDOOR_X, LOCKS_RYDOOR_Y);
             cMapObjectPlaceholder* inner = placedAt(LOCKS_RYDOOR2_X, LOCKS_RYDOOR2_Y);
             if (!door || !inner || !door->mLock) return;

@@ -8,11 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "../platform/TempFolder.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
 #include "app/cCoreScenes.h"
 #include "core/cGameSettings.h"
 #include "core/cStepTrace.h"
+#include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "menus/cGUIModule_PlayerCreation.h"
 #include "platform/App.h"
@@ -164,6 +166,22 @@ inline std::string readTestScript(const std::string& nameIn) {
 // Where run tests leave their screenshots for a person to look at.
 inline std::string runShotPath(const std::string& nameIn) {
     return std::string(LORWYCK_RESOURCES_DIR) + "/../tests/" + nameIn;
+}
+
+// Runs the game headless from the splash into a new game started at (x, y) on map 0, with the in-game input
+// lines counted from the first game frame; the hook sees every game frame (numbered the same way) with the main
+// player and the entity it controls. Returns the run's exit code.
+inline int runNewGameAt(float x, float y, int frames, const std::string& inputs,
+                        const std::function<void(int64_t, cPlayer*, cEntity*)>& hook) {
+    TempFolder dir;
+    const GameRun game{dir / "data", newGame_ThenInGame(inputs), frames + NEW_GAME_SHIFT, "", -1, x, y};
+    std::filesystem::create_directories(game.dataDir);
+    const int rc = runGame(game, [&](int64_t frame) {
+        cPlayer* pl = cPlayer::getMainPlayer();
+        cEntity* e = pl ? pl->mCurrentlyControllingEntity : nullptr;
+        if (cCore::mAppState_QuickBool_IsInGame && e && e->mMapPosition) hook(frame - NEW_GAME_SHIFT, pl, e);
+    });
+    return rc;
 }
 
 } // namespace testsupport

@@ -36,17 +36,17 @@
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSkillData.h"
+#include "entities/cSpineHelper.h"
 #include "items/cInventory.h"
 #include "minigames/cards/DBCard.h"
 #include "minigames/cards/cCardInventory_Player.h"
+#include "platform/Object.h"
+#include "platform/Resources.h"
+#include "platform/SkeletonGraphic.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
 #include "saves/SaveWorld.h"
-#include "entities/cSpineHelper.h"
-#include "platform/Resources.h"
-#include "platform/SkeletonGraphic.h"
-#include "platform/Object.h"
 #include "story/DBSwitch.h"
 #include "story/cDia.h"
 #include "story/cDiaNode.h"
@@ -61,6 +61,21 @@
 #include "ui/messages/cWindow_Message.h"
 
 namespace testsupport {
+
+// The character table's schedule states, as a script's schedule tests read them.
+namespace schedule {
+enum : int {
+    NORMAL = 0,
+    HOME = 1,
+    ASLEEP = 2,
+    WORK = 3,
+    LEISURE = 4,
+    GENERIC_ROUTE = 5,
+    TO_HOME = 6,
+    TO_WORK = 7,
+    TO_LEISURE = 8
+};
+} // namespace schedule
 
 // One node the reader passed.
 struct WalkNode {

@@ -25,17 +25,7 @@ using C = DBCharacterBH;
 using D = DBDialogueBH;
 using Q = DBQuestBH;
 
-enum {
-    NORMAL = 0,
-    HOME = 1,
-    ASLEEP = 2,
-    WORK = 3,
-    LEISURE = 4,
-    GENERIC_ROUTE = 5,
-    TO_HOME = 6,
-    TO_WORK = 7,
-    TO_LEISURE = 8
-};
+using namespace testsupport::schedule;
 
 struct Foddy {
     testsupport::ScriptWorld w;

@@ -28,18 +28,7 @@ const char* const TEACH = "教我";
 const char* const PAY = "支付";
 const char* const HAND_OVER = "交出";
 
-// Schedule states of the character table.
-enum {
-    NORMAL = 0,
-    HOME = 1,
-    ASLEEP = 2,
-    WORK = 3,
-    LEISURE = 4,
-    GENERIC_ROUTE = 5,
-    TO_HOME = 6,
-    TO_WORK = 7,
-    TO_LEISURE = 8
-};
+using namespace testsupport::schedule;
 
 struct Merchant {
     const char* who;

@@ -37,20 +37,7 @@
 
 namespace {
 
-constexpr int SHIFT = testsupport::NEW_GAME_SHIFT;
-
-int runGame(float x, float y, int frames, const std::string& inputs,
-            const std::function<void(int64_t, cPlayer*, cEntity*)>& hook) {
-    TempFolder dir;
-    const testsupport::GameRun game{
-        dir / "data", testsupport::newGame_ThenInGame(inputs), frames + SHIFT, "", -1, x, y};
-    std::filesystem::create_directories(game.dataDir);
-    return testsupport::runGame(game, [&](int64_t frame) {
-        cPlayer* pl = cPlayer::getMainPlayer();
-        cEntity* e = pl ? pl->mCurrentlyControllingEntity : nullptr;
-        if (cCore::mAppState_QuickBool_IsInGame && e && e->mMapPosition) hook(frame - SHIFT, pl, e);
-    });
-}
+using testsupport::runNewGameAt;
 
 TEST(MainQuestRun, GhenrilsSendOffAnsweredAtOnceGivesItsGoldAndStartsTheQuest) {
     // Below Ghenril (389, 607): E opens his talk; the reader answers that the player goes at once.
@@ -58,7 +45,7 @@ TEST(MainQuestRun, GhenrilsSendOffAnsweredAtOnceGivesItsGoldAndStartsTheQuest) {
     const std::string confident(cLanguageDia::get("Ghenril.Start.AnswerA"));
     int64_t lastStep = 0, goldBefore = -1, gold = -1, choiceSeen = -1;
     bool talked = false, shot = false, started = false;
-    const int rc = runGame(389.5f, 608.3f, 2600, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
+    const int rc = runNewGameAt(389.5f, 608.3f, 2600, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
         const int64_t now = e->mInventory->getQuantity(DBItemBH::rGold);
         if (f == 390) goldBefore = now;
         talked = talked || cDialogueManager::isActive();
@@ -89,7 +76,7 @@ TEST(MainQuestRun, AChallengeWithNoCardsSellsTheStarterCardsAndTheTableOpensWith
     int64_t lastStep = 0;
     int cardsBefore = -1, cardsAtTable = -1;
     bool talked = false, tableOpened = false;
-    const int rc = runGame(389.5f, 608.3f, 1500, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
+    const int rc = runNewGameAt(389.5f, 608.3f, 1500, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
         const cCardInventory_Player* c = e->mPlayerData->mCardInventory.get();
         const int cards = c->getTotalCards_UpTo(1000);
         if (f == 390) cardsBefore = cards;
@@ -121,7 +108,7 @@ TEST(MainQuestRun, TheKingsAudienceReadToItsEndSendsThePlayerNorthWithTheReserve
     int64_t choiceSeen = -1;
     int64_t firstGiftFrame = -1, beans = -1, potions = -1;
     bool atFourAfter = false, gateAfter = false;
-    const int rc = runGame(210.5f, 558.3f, 5400, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
+    const int rc = runNewGameAt(210.5f, 558.3f, 5400, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
         if (f == 390) {
             atFourBefore = cDia::questCheck(DBQuestBH::rMainQuest, 4);
             gateBefore = DBSwitch::hasBeenActivatedSafe(DBSwitchBH::SWITCH_LORWYCK_NORTHGATE);
