@@ -297,11 +297,11 @@ public:
     // Block versions 2 (no schedule-ignored flag) and 3. False on any read failure, a version it cannot read, a
     // negative count or one beyond the table or the bytes left; the records read before keep what they read.
     static bool parseFromSaveString_(pf::BinaryReader& reader, int32_t vNum);
+
+private:
     // Where a deck flagged for a character without one is read and dropped: no owner, AI level 0 and the first
     // card of the aligator family as its new-game list.
     static std::unique_ptr<cCardInventory_CharacterUnique> temporaryDeck();
-
-private:
     // The rows of the town residents and of everyone else, in the table's build order.
     void load_TownResidents();
     void load_SpecialCharacters();
