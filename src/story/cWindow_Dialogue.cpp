@@ -699,27 +699,6 @@ void cWindow_Dialogue::updateManual2() {
 // ---- Tag utilities ----
 
 namespace {
-// "#RRGGBBAA" into a colour; false (nothing changed) unless all eight digits are hexadecimal.
-bool htmlColour(std::string_view hashAndDigits, pf::Color32& out) {
-    if (hashAndDigits.size() != 9 || hashAndDigits[0] != '#') return false;
-    uint8_t v[4];
-    for (size_t k = 0; k < 4; ++k) {
-        int byte = 0;
-        for (size_t d = 0; d < 2; ++d) {
-            const char c = hashAndDigits[1 + k * 2 + d];
-            const int n = c >= '0' && c <= '9'   ? c - '0'
-                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                 : -1;
-            if (n < 0) return false;
-            byte = byte * 16 + n;
-        }
-        v[k] = static_cast<uint8_t>(byte);
-    }
-    out = {v[0], v[1], v[2], v[3]};
-    return true;
-}
-
 void eraseAll(std::string& s, std::string_view what) {
     for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at))
         s.erase(at, what.size());
@@ -751,7 +730,7 @@ bool cWindow_Dialogue::currentText_IsLetterIndexAtStartOfATag_AdjustIfSo() {
     if (tag == "<i>") return opens("</i>");
     if (tag.rfind("<size", 0) == 0) return opens("</size>");
     if (tag.rfind("<color", 0) == 0) {
-        if (tag.size() >= 16) htmlColour(tag.substr(7, 9), mCurrentText_InteruptedColor);
+        if (tag.size() >= 16) pf::parseHtmlColor(tag.substr(7, 9), mCurrentText_InteruptedColor);
         return opens("</color>");
     }
     if (tag.rfind("<br", 0) == 0) {
