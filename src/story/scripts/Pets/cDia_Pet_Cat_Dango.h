@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 148, spoken by rPet_Cat_Dango.
+// Dango, one of the cats of Lorwyck's square: only mews.
 class cDia_Pet_Cat_Dango : public cDia {
 public:
     void diaConstruct_Entry() override;

@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 39, spoken by rElmson_Grollt.
+// Grollt, a guard who keeps his watch and will not chat.
 class cDia_Elmson_Grollt : public cDia {
 public:
     void diaConstruct_Entry() override;

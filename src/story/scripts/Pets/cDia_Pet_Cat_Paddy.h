@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 146, spoken by rPet_Cat_Paddy.
+// Paddy, a cat that wanders off in the middle of its own meow.
 class cDia_Pet_Cat_Paddy : public cDia {
 public:
     void diaConstruct_Entry() override;

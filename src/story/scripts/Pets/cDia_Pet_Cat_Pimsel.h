@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 147, spoken by rPet_Cat_Pimsel.
+// Pimsel, the cat who dreams of space.
 class cDia_Pet_Cat_Pimsel : public cDia {
 public:
     void diaConstruct_Entry() override;

@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 145, spoken by rPet_Cat_Max.
+// Max, Steeph's lost cat: found while his owner's quest waits for him, he follows the player home.
 class cDia_Pet_Cat_Max : public cDia {
 public:
     void diaConstruct_Entry() override;

@@ -2,7 +2,8 @@
 
 #include "story/cDia.h"
 
-// Registry row 36, spoken by rElmson_Esrell.
+// Esrell, whose brother vanished in the mine: the player brings back the brother's story, told as it was or as
+// a hero's.
 class cDia_Elmson_Esrell : public cDia {
 public:
     void diaConstruct_Entry() override;

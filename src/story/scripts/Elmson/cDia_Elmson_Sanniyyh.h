@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 41, spoken by rElmson_Sanniyyh.
+// Sanniyyh, a guard who wants proof that the undead are rising at Sinrock.
 class cDia_Elmson_Sanniyyh : public cDia {
 public:
     void diaConstruct_Entry() override;

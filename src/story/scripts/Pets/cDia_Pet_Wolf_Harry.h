@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 149, spoken by rPet_Wolf_Harry.
+// Harry, Flundy's lost wolf: shown the toy his owner gave the player, he follows the player back.
 class cDia_Pet_Wolf_Harry : public cDia {
 public:
     void diaConstruct_Entry() override;

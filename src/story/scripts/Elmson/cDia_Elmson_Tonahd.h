@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 37, spoken by rElmson_Tonahd.
+// Tonahd, a collector who sends the player into Sinrock's ruins for a relic.
 class cDia_Elmson_Tonahd : public cDia {
 public:
     void diaConstruct_Entry() override;

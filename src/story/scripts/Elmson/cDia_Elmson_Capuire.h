@@ -2,7 +2,7 @@
 
 #include "story/cDia.h"
 
-// Registry row 40, spoken by rElmson_Capuire.
+// Capuire, a guard who reads the ghosts as an omen until the main quest is done.
 class cDia_Elmson_Capuire : public cDia {
 public:
     void diaConstruct_Entry() override;
