@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "../../platform/TempFolder.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBQuestBH.h"
 #include "entities/cAIManager.h"
@@ -57,6 +58,56 @@ TEST(PetsRun, MaxFollowsThePlayerOnceSteephsSearchHasFoundHim) {
     EXPECT_TRUE(followingAtEnd);
     EXPECT_GT(walkedTiles, 3.0f) << "the player did not walk away";
     EXPECT_LT(maxBehind, 3.0f) << "Max did not keep up with the player";
+}
+
+} // namespace
+
+namespace {
+
+TEST(PetsRun, TheLostBrotherVanishesDuringHisStoryAndEsrellsQuestMovesOnAtItsEnd) {
+    // Just south of the brother's ghost (441, 699) in the mine, map 8.
+    TempFolder dir;
+    testsupport::GameRun game{dir / "data", testsupport::newGame_ThenInGame("400 key down E\n404 key up E\n"),
+                              2600 + testsupport::NEW_GAME_SHIFT};
+    game.startX = 441.5f;
+    game.startY = 700.3f;
+    game.startMap = 8;
+    bool talked = false, liveBefore = false, goneBeforeEnd = false, stageOneBeforeEnd = true, stageOne = false,
+         spokenTo = false;
+    int64_t lastStep = 0;
+    const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
+        const int64_t f = frameIn - testsupport::NEW_GAME_SHIFT;
+        cCharacterData* b = DBCharacterBH::rLostBrother;
+        if (!b) return;
+        const cEntity* live = b->mLinkedPlaceholder ? b->mLinkedPlaceholder->mLinkedEntity : nullptr;
+        if (f == 380) {
+            testsupport::ScriptWorld::quest(DBQuestBH::rElmson_Esrell, 0);
+            liveBefore = live != nullptr;
+        }
+        if (f < 400) return;
+        if (cDialogueManager::isActive()) {
+            talked = true;
+            // Out of the player's sight once his event has played, while the talk still runs.
+            const bool gone = !live || !live->mMapPosition || live->mMapPosition->mX < 5.0f;
+            goneBeforeEnd = goneBeforeEnd || gone;
+            // The talk ends when its script lets go; the box closes after that.
+            if (cDialogueManager::mDia_Current)
+                stageOneBeforeEnd = stageOneBeforeEnd && !cDia::questCheck(DBQuestBH::rElmson_Esrell, 1);
+            testsupport::dialogue_StepTowardAnswer(f, lastStep, "", 12);
+            return;
+        }
+        if (talked && !stageOne && !cDialogueManager::mDia_Current) {
+            stageOne = cDia::questCheck(DBQuestBH::rElmson_Esrell, 1);
+            spokenTo = b->mHasSpokenTo_Once;
+        }
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(liveBefore) << "the brother's ghost was not in the mine";
+    EXPECT_TRUE(talked) << "the interact press by the ghost opened no dialogue";
+    EXPECT_TRUE(goneBeforeEnd) << "he did not vanish while the talk ran";
+    EXPECT_TRUE(stageOneBeforeEnd) << "the quest moved on before the talk ended";
+    EXPECT_TRUE(stageOne);
+    EXPECT_TRUE(spokenTo);
 }
 
 } // namespace
