@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "combat/cEntityExtension_Status.h"
 #include "content/DBCharacterBH.h"
@@ -157,6 +158,28 @@ TEST(ShadowHeronScript, TheMeetingOffersJoinBuyOrThinkAndTheToysPriceIsTestedWhe
     // Left open, the meeting repeats.
     g.w.quest(g.toy, 2);
     EXPECT_EQ(g.w.talk(g.heron, {think}).names(), walk_Join({MEET, walk_Run("Heron.Think", 1, 3)}));
+}
+
+TEST(ShadowHeronScript, TheToysPriceIsReadWhenBuyIsPickedNotWhenTheTalkStarts) {
+    Guild g;
+    const std::string buy = Guild::label("Heron.Choice.Buy"), think = Guild::label("Heron.Choice.Think");
+    g.w.quest(g.toy, 2);
+    g.w.quest(g.guild, -1);
+    for (auto [start, atQuestion, want] : {std::tuple{int64_t{0}, int64_t{15000}, LAST_OFFER},
+                                           std::tuple{int64_t{15000}, int64_t{0}, walk_Run("Heron.Poor", 1, 4)}}) {
+        g.w.items(g.gold, start);
+        g.w.onNode = [&, atQuestion = atQuestion](const testsupport::WalkNode& n) {
+            if (n.name == "Heron.Meet.Question") g.w.items(g.gold, atQuestion);
+        };
+        const testsupport::Walk walk = g.w.talk(g.heron, {buy, think});
+        g.w.onNode = nullptr;
+        const Names names = walk.names();
+        ASSERT_GE(names.size(), MEET.size());
+        const Names after(names.begin() + static_cast<long>(MEET.size()), names.end());
+        EXPECT_EQ(Names(after.begin(), after.begin() + static_cast<long>(std::min(after.size(), want.size()))), want)
+            << "from " << start << " to " << atQuestion;
+        EXPECT_TRUE(g.w.questAt(g.toy, 2));
+    }
 }
 
 TEST(ShadowHeronScript, TheLieIsAwaitedThenRewardedByStartingTheGuildAndCompletingTheToyQuestAtTheEnd) {
