@@ -8,6 +8,8 @@ void cLanguageDia::init() {
     init_MainQuest();
     init_Services();
     init_Ashwick();
+    init_Firlun();
+    init_Elmson();
 }
 
 void cLanguageDia::add(std::string_view nameIn, std::string_view textIn) {
