@@ -97,7 +97,7 @@ void cLanguageDia::init_Firlun() {
         {"FishyTim.Accept.10", "做好了就回来, 那时我就知道你够<b>勇敢</b>, 可以钓鱼了。"},
         {"FishyTim.Salad.1", "你来啦, 小家伙。"},
         {"FishyTim.Salad.Question", "{salad} 做好了吗?"},
-        {"FishyTim.Salad.HandOver", "把 {salad} 端给他"},
+        {"FishyTim.Salad.HandOver", "把 {salad} 端给钓鱼大叔"},
         {"FishyTim.Salad.NotYet", "沙拉还没做好。"},
         {"FishyTim.Given.1", "这份 {salad} 看起来棒极了!"},
         {"FishyTim.Given.2", "我时不时就需要这样一份, 鱼我都吃腻了。"},

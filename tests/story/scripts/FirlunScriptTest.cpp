@@ -303,7 +303,7 @@ TEST(FirlunFishyTimScript, TheSaladAndTheFishAreAskedForAndOnlyTheFishAreTaken) 
     t.w.items(I::rCooking_FriedRatTailSalad, 1);
     t.w.items(I::rFishingRod_Basic, 0);
     t.w.items(I::rFishingBait_Bread, 0);
-    const testsupport::Walk salad = t.w.talk(t.c, {option, "FishyTim.Salad.HandOver"});
+    const testsupport::Walk salad = t.w.talk(t.c, {option, "#0"});
     ASSERT_NE(salad.question(1), nullptr);
     EXPECT_EQ(salad.question(1)->answers, (Names{"FishyTim.Salad.HandOver", "FishyTim.Salad.NotYet"}));
     const Names kinds = salad.names({"hide", "wait"});
