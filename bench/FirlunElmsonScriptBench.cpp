@@ -124,13 +124,17 @@ void BM_Script_FirlunElmsonEveryCase(benchmark::State& state) {
         cDialogueManager::mSource_PlayerEntity = hero;
         cInventory* bag = hero ? hero->mInventory : nullptr;
         // The hand-in branches are built too: the player holds everything the tasks ask for on the second half.
-        const std::vector<std::pair<cItemData*, int64_t>> handIns{
-            {DBItemBH::rQuestItem_MagicSaw, 1},  {DBItemBH::rGoblinEye, 20},
-            {DBItemBH::rCooking_FriedRatTailSalad, 1}, {DBItemBH::rFish_Dirty, 15},
-            {DBItemBH::rQuestItem_SlateOfPoetry, 1},   {DBItemBH::rSmithing_Ingot_Iron_S, 20},
-            {DBItemBH::rGoblinBlood, 25},              {DBItemBH::rHirnScale, 25},
-            {DBItemBH::rFish_Pike, 7},                 {DBItemBH::rQuestItem_StolenGoods, 1},
-            {DBItemBH::rIron_Helm, 15}};
+        const std::vector<std::pair<cItemData*, int64_t>> handIns{{DBItemBH::rQuestItem_MagicSaw, 1},
+                                                                  {DBItemBH::rGoblinEye, 20},
+                                                                  {DBItemBH::rCooking_FriedRatTailSalad, 1},
+                                                                  {DBItemBH::rFish_Dirty, 15},
+                                                                  {DBItemBH::rQuestItem_SlateOfPoetry, 1},
+                                                                  {DBItemBH::rSmithing_Ingot_Iron_S, 20},
+                                                                  {DBItemBH::rGoblinBlood, 25},
+                                                                  {DBItemBH::rHirnScale, 25},
+                                                                  {DBItemBH::rFish_Pike, 7},
+                                                                  {DBItemBH::rQuestItem_StolenGoods, 1},
+                                                                  {DBItemBH::rIron_Helm, 15}};
         auto holdAll = [&](bool onIn) {
             if (!bag) return;
             for (const auto& [item, n] : handIns) {
@@ -186,8 +190,7 @@ void BM_Script_FirlunElmsonEveryCase(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (auto _ : state)
             walkAll();
-        const double us =
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         allocs.report(state);
         const double perBuild = builds > 0 ? us / static_cast<double>(builds) : 0.0;
         state.counters["us_per_build"] = perBuild;

@@ -10,8 +10,8 @@
 #include "content/DBQuestBH.h"
 #include "content/DBRecipeBH.h"
 #include "content/DBShopBH.h"
-#include "items/trade/cShopData.h"
 #include "items/crafting/cRecipeData.h"
+#include "items/trade/cShopData.h"
 #include "rules/cActionManager.h"
 #include "story/scripts/Elmson/cDia_Elmson_Mitten.h"
 #include "story/scripts/Elmson/cDia_Elmson_Pleon.h"
@@ -53,7 +53,8 @@ std::vector<Keeper> keepers() {
          &D::rElmson_GemmyLeGem,
          {{HOME, walk_Run("Gemmy.Home.Ghosts", 1, 3), walk_Run("Gemmy.Home.Calm", 1, 3)},
           {LEISURE,
-           walk_Join({walk_Run("Gemmy.Leisure.Ghosts", 1, 2), {"Gemmy.Leisure.Ghosts.Player", "Gemmy.Leisure.Ghosts.3"}}),
+           walk_Join(
+               {walk_Run("Gemmy.Leisure.Ghosts", 1, 2), {"Gemmy.Leisure.Ghosts.Player", "Gemmy.Leisure.Ghosts.3"}}),
            walk_Run("Gemmy.Leisure.Calm", 1, 2)},
           {TO_HOME, walk_Run("Gemmy.ToHome.Ghosts", 1, 2), {"Gemmy.ToHome.Calm.1"}},
           {TO_WORK, {"Gemmy.ToWork.Ghosts.1", "Gemmy.ToWork.2"}, {"Gemmy.ToWork.Calm.1", "Gemmy.ToWork.2"}},
@@ -62,7 +63,8 @@ std::vector<Keeper> keepers() {
          &C::rElmson_Mitten,
          &D::rElmson_Mitten,
          {{HOME, walk_Run("Mitten.Home.Ghosts", 1, 3), walk_Run("Mitten.Home.Calm", 1, 3)},
-          {LEISURE, {"Mitten.Leisure.1", "Mitten.Leisure.Ghosts.1", "Mitten.Leisure.Ghosts.2"},
+          {LEISURE,
+           {"Mitten.Leisure.1", "Mitten.Leisure.Ghosts.1", "Mitten.Leisure.Ghosts.2"},
            {"Mitten.Leisure.1", "Mitten.Leisure.Calm.1"}},
           {TO_HOME, {"Mitten.ToHome.Ghosts.1"}, {"Mitten.ToHome.Calm.1"}},
           {TO_WORK, {"Mitten.ToWork.1"}, {"Mitten.ToWork.1"}},
@@ -80,7 +82,8 @@ std::vector<Keeper> keepers() {
          &C::rElmson_Vlendo,
          &D::rElmson_Vlendo,
          {{HOME, walk_Run("Vlendo.Home.Robbed", 1, 2), walk_Run("Vlendo.Home.Robbed", 1, 2)},
-          {LEISURE, {"Vlendo.Leisure.Robbed.1", "Vlendo.Leisure.Robbed.Ghosts.2", "Vlendo.Leisure.Robbed.3"},
+          {LEISURE,
+           {"Vlendo.Leisure.Robbed.1", "Vlendo.Leisure.Robbed.Ghosts.2", "Vlendo.Leisure.Robbed.3"},
            {"Vlendo.Leisure.Robbed.1", "Vlendo.Leisure.Robbed.Calm.2", "Vlendo.Leisure.Robbed.3"}},
           {TO_HOME, {"Vlendo.ToHome.Ghosts.1"}, {"Vlendo.ToHome.Calm.1"}},
           {TO_WORK, {"Vlendo.ToWork.Robbed.1"}, {"Vlendo.ToWork.Robbed.1"}},
@@ -91,7 +94,8 @@ std::vector<Keeper> keepers() {
          {{HOME,
            walk_Join({walk_Run("Winholo.Home.Ghosts", 1, 2), {"Winholo.Home.Ghosts.Player", "Winholo.Home.Ghosts.3"}}),
            walk_Run("Winholo.Home.Calm", 1, 2)},
-          {LEISURE, {"Winholo.Leisure.1", "Winholo.Leisure.Ghosts.2", "Winholo.Leisure.Ghosts.3"},
+          {LEISURE,
+           {"Winholo.Leisure.1", "Winholo.Leisure.Ghosts.2", "Winholo.Leisure.Ghosts.3"},
            {"Winholo.Leisure.1"}},
           {TO_HOME, {"Winholo.ToHome.1"}, {"Winholo.ToHome.1"}},
           {TO_WORK, walk_Run("Winholo.ToWork", 1, 2), walk_Run("Winholo.ToWork", 1, 2)},
@@ -101,8 +105,11 @@ std::vector<Keeper> keepers() {
 
 TEST(ElmsonMerchantScripts, EachScheduleStateHasItsLinesBeforeAndAfterTheMainQuestAndUnnamedStatesBuildNothing) {
     testsupport::ScriptWorld w;
-    const Names revived[] = {{"Gemmy.Revived.1"}, {"Mitten.Revived.1"}, walk_Run("Pleon.Revived", 1, 3),
-                             {"Vlendo.Revived.1"}, walk_Run("Winholo.Revived", 1, 2)};
+    const Names revived[] = {{"Gemmy.Revived.1"},
+                             {"Mitten.Revived.1"},
+                             walk_Run("Pleon.Revived", 1, 3),
+                             {"Vlendo.Revived.1"},
+                             walk_Run("Winholo.Revived", 1, 2)};
     const auto all = keepers();
     for (size_t i = 0; i < all.size(); i++) {
         const Keeper& k = all[i];

@@ -4,17 +4,17 @@
 // craft lessons with what their stages take, leave and teach.
 #include <gtest/gtest.h>
 
+#include "combat/cAbilityData.h"
 #include "content/DBAbilityBH.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBRecipeBH.h"
-#include "combat/cAbilityData.h"
 #include "items/DBItem.h"
 #include "items/crafting/cRecipeData.h"
-#include "story/cLock.h"
 #include "rules/cActionManager.h"
+#include "story/cLock.h"
 #include "story/scripts/Firlun/cDia_Firlun_Coswin.h"
 #include "story/scripts/Firlun/cDia_Firlun_Rilleno.h"
 #include "support/ScriptWalk.h"
@@ -41,24 +41,53 @@ struct Scheduled {
 
 std::vector<Scheduled> scheduled() {
     return {
-        {"Coswin", &C::rFirlun_Coswin, &D::rFirlun_Coswin, {"Coswin.Revived.1"}, walk_Run("Coswin.Home", 1, 3),
+        {"Coswin",
+         &C::rFirlun_Coswin,
+         &D::rFirlun_Coswin,
+         {"Coswin.Revived.1"},
+         walk_Run("Coswin.Home", 1, 3),
          walk_Join({walk_Run("Coswin.Leisure", 1, 2), {"Coswin.Leisure.Player"}, walk_Run("Coswin.Leisure", 3, 4)}),
-         walk_Run("Coswin.ToHome", 1, 2), walk_Run("Coswin.ToWork", 1, 3), {"Coswin.ToLeisure.1"}},
+         walk_Run("Coswin.ToHome", 1, 2),
+         walk_Run("Coswin.ToWork", 1, 3),
+         {"Coswin.ToLeisure.1"}},
         // His gifts given, so home and leisure show their plain lines.
-        {"FishyTim", &C::rFirlun_FishyTim, &D::rFirlun_FishyTim, {"FishyTim.Revived.1"},
-         walk_Run("FishyTim.Home", 1, 2), walk_Run("FishyTim.Leisure", 1, 3), walk_Run("FishyTim.ToHome", 1, 2),
-         {"FishyTim.ToWork.1"}, walk_Run("FishyTim.ToHome", 1, 2)},
-        {"Hoppson", &C::rFirlun_Hoppson, &D::rFirlun_Hoppson, {"Hoppson.Revived.1"},
+        {"FishyTim",
+         &C::rFirlun_FishyTim,
+         &D::rFirlun_FishyTim,
+         {"FishyTim.Revived.1"},
+         walk_Run("FishyTim.Home", 1, 2),
+         walk_Run("FishyTim.Leisure", 1, 3),
+         walk_Run("FishyTim.ToHome", 1, 2),
+         {"FishyTim.ToWork.1"},
+         walk_Run("FishyTim.ToHome", 1, 2)},
+        {"Hoppson",
+         &C::rFirlun_Hoppson,
+         &D::rFirlun_Hoppson,
+         {"Hoppson.Revived.1"},
          {"Hoppson.Home.1", "Hoppson.Home.2", "Hoppson.Home.Player", "Hoppson.Home.3"},
-         walk_Run("Hoppson.Leisure", 1, 3), {"Hoppson.ToHome.1"}, walk_Run("Hoppson.ToWork", 1, 2),
+         walk_Run("Hoppson.Leisure", 1, 3),
+         {"Hoppson.ToHome.1"},
+         walk_Run("Hoppson.ToWork", 1, 2),
          walk_Run("Hoppson.ToLeisure", 1, 2)},
-        {"Milland", &C::rFirlun_Milland, &D::rFirlun_Milland, walk_Run("Milland.Revived", 1, 3),
-         walk_Join({walk_Run("Milland.Home", 1, 2), {"Milland.Home.Player.1", "Milland.Home.3", "Milland.Home.Player.2"},
+        {"Milland",
+         &C::rFirlun_Milland,
+         &D::rFirlun_Milland,
+         walk_Run("Milland.Revived", 1, 3),
+         walk_Join({walk_Run("Milland.Home", 1, 2),
+                    {"Milland.Home.Player.1", "Milland.Home.3", "Milland.Home.Player.2"},
                     walk_Run("Milland.Home", 4, 5)}),
-         walk_Run("Milland.Leisure", 1, 2), {"Milland.ToHome.1"}, walk_Run("Milland.ToWork", 1, 2),
+         walk_Run("Milland.Leisure", 1, 2),
+         {"Milland.ToHome.1"},
+         walk_Run("Milland.ToWork", 1, 2),
          walk_Run("Milland.ToLeisure", 1, 3)},
-        {"Rilleno", &C::rFirlun_Rilleno, &D::rFirlun_Rilleno, {"Rilleno.Revived.1"}, walk_Run("Rilleno.Home", 1, 3),
-         walk_Run("Rilleno.Leisure", 1, 3), {"Rilleno.ToHome.1"}, {"Rilleno.ToWork.1"},
+        {"Rilleno",
+         &C::rFirlun_Rilleno,
+         &D::rFirlun_Rilleno,
+         {"Rilleno.Revived.1"},
+         walk_Run("Rilleno.Home", 1, 3),
+         walk_Run("Rilleno.Leisure", 1, 3),
+         {"Rilleno.ToHome.1"},
+         {"Rilleno.ToWork.1"},
          walk_Run("Rilleno.ToLeisure", 1, 2)},
     };
 }
@@ -71,8 +100,8 @@ TEST(FirlunScripts, EachScheduleStateHasItsLinesAndTheUnnamedStatesBuildNothingB
     for (const Scheduled& s : scheduled()) {
         cCharacterData* c = w.character(*s.row, s.who, *s.script);
         const std::pair<int, Names> cases[] = {
-            {HOME, s.home},   {LEISURE, s.leisure}, {TO_HOME, s.toHome},       {TO_WORK, s.toWork},
-            {TO_LEISURE, s.toLeisure}, {NORMAL, {}}, {ASLEEP, {}}, {GENERIC_ROUTE, {}},
+            {HOME, s.home}, {LEISURE, s.leisure}, {TO_HOME, s.toHome}, {TO_WORK, s.toWork}, {TO_LEISURE, s.toLeisure},
+            {NORMAL, {}},   {ASLEEP, {}},         {GENERIC_ROUTE, {}},
         };
         for (const auto& [state, names] : cases) {
             w.schedule(c, state);
@@ -94,8 +123,8 @@ TEST(FirlunScripts, EachScheduleStateHasItsLinesAndTheUnnamedStatesBuildNothingB
 TEST(FirlunScripts, AtWorkEachKeeperOffersHisShopAndTheShopAnswerEndsAtTheShop) {
     testsupport::ScriptWorld w;
     const std::pair<const char*, Names> atWork[] = {
-        {"Coswin", walk_Run("Coswin.Work", 1, 3)},    {"FishyTim", {"FishyTim.Work.1"}},
-        {"Hoppson", walk_Run("Hoppson.Work", 1, 2)},  {"Milland", walk_Run("Milland.Work", 1, 2)},
+        {"Coswin", walk_Run("Coswin.Work", 1, 3)},   {"FishyTim", {"FishyTim.Work.1"}},
+        {"Hoppson", walk_Run("Hoppson.Work", 1, 2)}, {"Milland", walk_Run("Milland.Work", 1, 2)},
         {"Rilleno", walk_Run("Rilleno.Work", 1, 2)},
     };
     const auto all = scheduled();
@@ -168,8 +197,9 @@ TEST(FirlunCoswinScript, WithoutTheSawHisWorkChoiceHasNoQuestOption) {
     const testsupport::Walk walk = k.w.talk(k.c, {"Coswin.Work.Goodbye"});
     ASSERT_NE(walk.question(), nullptr);
     EXPECT_EQ(walk.question()->answers, (Names{SHOP, "Coswin.Work.Goodbye"}));
-    EXPECT_EQ(walk.names(), walk_Join({walk_Run("Coswin.Work", 1, 3), {"Coswin.Work.Question"},
-                                       walk_Run("Coswin.Work.Farewell", 1, 2)}));
+    EXPECT_EQ(
+        walk.names(),
+        walk_Join({walk_Run("Coswin.Work", 1, 3), {"Coswin.Work.Question"}, walk_Run("Coswin.Work.Farewell", 1, 2)}));
 }
 
 struct Fithswin {
@@ -353,7 +383,8 @@ TEST(FirlunDornirScript, TwentyGoblinEyesCompleteHisTaskAndStayWithThePlayer) {
         Names tail;
         bool complete;
     };
-    for (const Case& k : {Case{19, walk_Run("Dornir.Remind", 1, 3), false}, Case{20, walk_Run("Dornir.Done", 1, 3), true}}) {
+    for (const Case& k :
+         {Case{19, walk_Run("Dornir.Remind", 1, 3), false}, Case{20, walk_Run("Dornir.Done", 1, 3), true}}) {
         w.quest(q, 0);
         w.items(I::rGoblinEye, k.eyes);
         w.items(I::rGoblinCraft_Necklace, 0);
@@ -386,8 +417,15 @@ struct Lesson {
 TEST(FirlunTeacherScripts, TheThingAskedForIsEnoughWithoutAStageTestAndTheLessonOpensItsRecipe) {
     testsupport::ScriptWorld w;
     const Lesson lessons[] = {
-        {"Hoppson", &C::rFirlun_Hoppson, &D::rFirlun_Hoppson, Q::rFirlun_Metalwork, "请教我",
-         I::rQuestItem_SlateOfPoetry, 1, true, R::rSmithing_Ingot_Iron_S,
+        {"Hoppson",
+         &C::rFirlun_Hoppson,
+         &D::rFirlun_Hoppson,
+         Q::rFirlun_Metalwork,
+         "请教我",
+         I::rQuestItem_SlateOfPoetry,
+         1,
+         true,
+         R::rSmithing_Ingot_Iron_S,
          {"Hoppson.Remind.1", "Hoppson.Remind.2", "Hoppson.Offer.7"},
          walk_Join({walk_Run("Hoppson.Lesson", 1, 3), {"Hoppson.Lesson.Player"}, walk_Run("Hoppson.Lesson", 4, 6)})},
         {"Milland", &C::rFirlun_Milland, &D::rFirlun_Milland, Q::rFirlun_ArmourSmithing, "我想学",

@@ -39,8 +39,8 @@ void cDia_Firlun_FishyTim::diaConstruct_AtHome() {
     P::says(*this, "FishyTim.Home.Gift", 1, 3);
     // The switch is off whenever this line is built, so processing it turns it on with the gift.
     P::say(*this, "FishyTim.Home.Gift.4")
-        ->action_Set(cAction::crSwitchProcess(
-            SWITCH_GIFT_HOME, cAction::crItemGive(DBItemBH::rFishingBait_Bread, GIFT_BAITS, nullptr)));
+        ->action_Set(cAction::crSwitchProcess(SWITCH_GIFT_HOME,
+                                              cAction::crItemGive(DBItemBH::rFishingBait_Bread, GIFT_BAITS, nullptr)));
 }
 
 void cDia_Firlun_FishyTim::diaConstruct_AtLeisure() {
