@@ -1,6 +1,7 @@
 #include "tools/respack/StandInMap0_Firlun.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "content/DBMapObjectBH.h"
 #include "content/DBTerrainBH.h"
@@ -15,11 +16,13 @@ void southGate(cMapFileWriter& m) {
     using T = DBTerrainBH;
     using O = DBMapObjectBH;
     const int y = static_cast<int>(FIRLUN_GATE_Y), gx = static_cast<int>(FIRLUN_GATE_X);
+    // A gateway three tiles wide, one gate leaf a tile; the leaves and the lever share the switch, so pulling the
+    // lever from the town side opens the whole gate for the guard.
     for (int x = FIRLUN_WALL_X0; x <= FIRLUN_WALL_X1; ++x)
-        if (x != gx) m.setTerrain(x, y, t(T::rWallWooden1));
-    m.setTerrain(gx, y, t(T::rPath));
-    // Gate and lever share the switch: pulling the lever from the town side opens the gate for the guard.
-    m.addObject(o(O::rGate_Iron), FIRLUN_GATE_X, FIRLUN_GATE_Y, false, -1, FIRLUN_GATE_SWITCH);
+        m.setTerrain(x, y, t(std::abs(x - gx) <= 1 ? T::rPath : T::rWallWooden1));
+    for (int dx = -1; dx <= 1; ++dx)
+        m.addObject(o(O::rGate_Iron), FIRLUN_GATE_X + static_cast<float>(dx), FIRLUN_GATE_Y, false, -1,
+                    FIRLUN_GATE_SWITCH);
     m.addObject(o(O::rSwitch_Floor_Wood), FIRLUN_GATE_LEVER_X, FIRLUN_GATE_LEVER_Y, false, -1, FIRLUN_GATE_SWITCH);
 }
 

@@ -27,8 +27,12 @@
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
 #include "text/cLanguageDia.h"
+#include "tools/respack/StandInMap0_Firlun.h"
 
 namespace {
+
+// Frames of walking down from the lever, through the gate, to just above the guard.
+constexpr int WALK_FRAMES = 150;
 
 // The shown line has typed out: the moment a reader sees it whole.
 bool lineShown(std::string_view nameIn) {
@@ -121,6 +125,41 @@ TEST(FirlunRun, TheFishingTeachersTwoBaitGiftsComeOnceEach) {
     EXPECT_EQ(worms[2], 10);
     EXPECT_EQ(worms[3], 10) << "the leisure gift came once";
     EXPECT_EQ(bread[3], 10);
+}
+
+TEST(FirlunRun, TheLeverOnTheTownSideOpensTheGateAndTheGuardOutsideRewardsTheOpener) {
+    // Just south of the lever inside the south gate: E pulls it; the player walks out through the gate to the
+    // guard below it and speaks to him.
+    const std::string inputs = "400 key down E\n404 key up E\n560 key down Down\n" + std::to_string(560 + WALK_FRAMES) +
+                               " key up Down\n800 key down E\n804 key up E\n";
+    bool gateBefore = true, gateAfter = false, talked = false, shot = false;
+    int64_t goldBefore = -1, gold = -1, lastStep = 0;
+    const int rc =
+        runNewGameAt(respack::FIRLUN_GATE_LEVER_X, respack::FIRLUN_GATE_LEVER_Y + 0.9f, 1600, inputs,
+                     [&](int64_t f, cPlayer*, cEntity* e) {
+                         if (f == 390) {
+                             gateBefore = cDia::switchCheck(respack::FIRLUN_GATE_SWITCH);
+                             goldBefore = e->mInventory->getQuantity(DBItemBH::rGold);
+                         }
+                         if (f == 470) {
+                             gateAfter = cDia::switchCheck(respack::FIRLUN_GATE_SWITCH);
+                             pf::Renderer::saveScreenshot(testsupport::runShotPath("firlun_gate_open.png"));
+                         }
+                         talked = talked || cDialogueManager::isActive();
+                         if (!shot && lineShown("Fithswin.Reward.1")) {
+                             pf::Renderer::saveScreenshot(testsupport::runShotPath("firlun_gate_reward.png"));
+                             shot = true;
+                         }
+                         if (f > 810) testsupport::dialogue_StepTowardAnswer(f, lastStep, "", 12);
+                         gold = e->mInventory->getQuantity(DBItemBH::rGold);
+                     });
+    ASSERT_EQ(rc, 0);
+    EXPECT_FALSE(gateBefore);
+    EXPECT_TRUE(gateAfter) << "the lever did not open the gate";
+    EXPECT_TRUE(talked) << "the press beside the guard opened no dialogue";
+    EXPECT_TRUE(shot) << "the guard's reward was not told";
+    EXPECT_EQ(DBQuestBH::rFirlun_Fithswin_OpenGate->mState, 2);
+    EXPECT_EQ(gold - goldBefore, 42);
 }
 
 } // namespace
