@@ -28,6 +28,7 @@ using I = DBItemBH;
 using P = DBPOIBH;
 using Q = DBQuestBH;
 using R = DBRecipeBH;
+using S = DBSkillBH;
 // One reward: wraps the chain built so far as its child.
 using Step = std::function<Ptr(Ptr)>;
 
@@ -248,25 +249,57 @@ void DBQuestBH::loadDatabase() {
                R::rAlchemy_Potion_Health_S);
     t1(side(rAshwick_Blonir_SnakeSkin, "带来蛇皮", ashwick, true));
     // 7 - 13: Firlun.
-    t1(side(rFirlun_Fithswin_OpenGate, "打开城门", firlun, true));
-    oneT2(side(rFirlun_FishyTim_TeachFishing, "学习钓鱼", firlun, false), firlun);
-    t1Teaching(side(rFirlun_Metalwork, "学习金属加工", firlun, false), R::rSmithing_Ingot_Iron_S);
-    t1(side(rFirlun_MagicWeaving, "学习魔法编织", firlun, false));
+    // The Firlun lessons and tasks pay through their stages: what the teachers' lines promise, and the handed-in
+    // things taken only where the teacher keeps them.
+    const auto t1With = [&](cQuestData* q, Ptr rewardIn) {
+        cStageBuilder(q).complete(1, tag(q) + "完成", tag(q) + "任务完成。", std::move(rewardIn));
+    };
+    t1With(side(rFirlun_Fithswin_OpenGate, "打开城门", firlun, true), chain({give(gold, 42), give(I::rWood_helm, 1)}));
+    {
+        cQuestData* q = side(rFirlun_FishyTim_TeachFishing, "学习钓鱼", firlun, false);
+        cStageBuilder b(q);
+        b.stage(1, tag(q) + "第一步", tag(q) + "继续。", firlun,
+                chain({skillExpQuiet(S::rCraft_Fishing, 100.0f), give(I::rFishingRod_Basic, 1),
+                       give(I::rFishingBait_Bread, 20), relation(C::rFirlun_FishyTim, 0.14f)}));
+        b.complete(2, tag(q) + "完成", tag(q) + "任务完成。",
+                   chain({take(I::rFish_Dirty, 15), give(I::rFishingRod_Elm, 1), relation(C::rFirlun_FishyTim, 0.14f)}));
+    }
+    t1With(side(rFirlun_Metalwork, "学习金属加工", firlun, false),
+           chain({skillExpQuiet(S::rCraft_Smelting, 100.0f), take(I::rQuestItem_SlateOfPoetry, 1),
+                  recipe(R::rSmithing_Ingot_Iron_S), give(I::rSmithing_Ore_Iron_S, 8), give(I::rPickaxe, 1),
+                  relation(C::rFirlun_Hoppson, 0.34f)}));
+    t1With(side(rFirlun_MagicWeaving, "学习魔法编织", firlun, false),
+           chain({skillExpQuiet(S::rCraft_MagicWeaving, 100.0f), recipe(R::rSilk_Hat),
+                  give(I::rMagicWeaving_Linen_S, 10), relation(C::rFirlun_Rilleno, 0.34f)}));
     {
         cQuestData* q = side(rFirlun_MagicSaw, "魔法锯子", firlun, true);
         cStageBuilder b(q);
-        b.complete(1, tag(q) + "归还锯子", tag(q) + "你把锯子还了回去。", chain({give(gold, 150)}));
+        b.complete(1, tag(q) + "归还锯子", tag(q) + "你把锯子还了回去。",
+                   chain({take(I::rQuestItem_MagicSaw, 1), relation(C::rFirlun_Coswin, 1.0f)}));
         b.back();
-        b.complete(2, tag(q) + "留下锯子", tag(q) + "你把锯子留给了自己。", chain({give(gold, 50)}));
+        b.complete(2, tag(q) + "卖掉锯子", tag(q) + "你把锯子卖给了他。",
+                   chain({take(I::rQuestItem_MagicSaw, 1), give(gold, 1500), relation(C::rFirlun_Coswin, -0.5f)}));
     }
-    t1(side(rFirlun_ArmourSmithing, "学习护甲锻造", firlun, false));
-    t1(side(rFirlun_Dornir_Goblin, "赶走哥布林", firlun, true));
+    t1With(side(rFirlun_ArmourSmithing, "学习护甲锻造", firlun, false),
+           chain({skillExpQuiet(S::rCraft_ArmourSmith, 100.0f), recipe(R::rIron_HalfHelm),
+                  relation(C::rFirlun_Milland, 0.34f)}));
+    t1With(side(rFirlun_Dornir_Goblin, "赶走哥布林", firlun, true), chain({give(I::rGoblinCraft_Necklace, 1)}));
     // 14 - 22: Elmson.
-    t1(side(rElmson_GemmyLeGem, "学习珠宝加工", elmson, false));
-    t1(side(rElmson_Winholo, "找回失物", elmson, true));
-    t1(side(rElmson_Pleon, "带来矿石", elmson, true));
-    t1Teaching(side(rElmson_Mitten, "学习手艺", elmson, false), R::rIron_Shard);
-    t1(side(rElmson_Vlendo, "找回失窃的货物", elmson, true));
+    t1With(side(rElmson_GemmyLeGem, "学习珠宝加工", elmson, false),
+           chain({skillExpQuiet(S::rCraft_JewelSmith, 500.0f), recipe(R::rJewelery_Weapon_ElementAttack_Magical),
+                  give(I::rJewelers_CrystalShard_S, 8), relation(C::rElmson_GemmyLeGem, 0.34f)}));
+    t1With(side(rElmson_Winholo, "打造铁头盔", elmson, true),
+           chain({give(I::rJewelers_CrystalShard_S, 5), give(gold, 1000), give(I::rHeatedSnakeSkin, 1),
+                  give(I::rSnakeLined_Cape, 1), relation(C::rElmson_Winholo, 0.34f)}));
+    t1With(side(rElmson_Pleon, "钓来梭子鱼", elmson, true),
+           chain({take(I::rFish_Pike, 7), give(gold, 1000), give(I::rFishingRod_Lucky, 1),
+                  relation(C::rElmson_Pleon, 0.34f)}));
+    t1With(side(rElmson_Mitten, "学习武器锻造", elmson, false),
+           chain({take(I::rHirnScale, 25), recipe(R::rIron_Shard), skillExpQuiet(S::rCraft_WeaponSmith, 5000.0f),
+                  give(gold, 1000), give(I::rSmithing_Ingot_Iron_S, 15), relation(C::rElmson_Mitten, 0.6f)}));
+    t1With(side(rElmson_Vlendo, "找回失窃的货物", elmson, true),
+           chain({take(I::rQuestItem_StolenGoods, 1), give(gold, 50), give(I::rScroll_Wis, 1), give(I::rScroll_Str, 1),
+                  relation(C::rElmson_Vlendo, 0.34f)}));
     {
         cQuestData* q = side(rElmson_Esrell, "两难的选择", elmson, true);
         cStageBuilder b(q);

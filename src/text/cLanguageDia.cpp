@@ -11,6 +11,8 @@ void cLanguageDia::init() {
     init_Pets();
     init_ShadowGuild();
     init_ElmsonQuests();
+    init_Firlun();
+    init_Elmson();
 }
 
 void cLanguageDia::add(std::string_view nameIn, std::string_view textIn) {

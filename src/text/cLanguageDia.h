@@ -35,6 +35,8 @@ private:
     static void init_Pets();
     static void init_ShadowGuild();
     static void init_ElmsonQuests();
+    static void init_Firlun();
+    static void init_Elmson();
     // A second text under a name already used is a slip in the tables: logged, the first kept.
     static void add(std::string_view nameIn, std::string_view textIn);
     inline static Table mTable;

@@ -17,7 +17,7 @@
 #include "entities/cPlayerData.h"
 #include "platform/Random.h"
 #include "story/cLock.h"
-#include "story/scripts/cDia_Firlun_Rilleno.h"
+#include "story/scripts/Firlun/cDia_Firlun_Rilleno.h"
 #include "support/LogCapture.h"
 
 namespace {
