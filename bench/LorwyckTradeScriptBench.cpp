@@ -132,8 +132,8 @@ void BM_Script_LorwyckJewellerGemCount(benchmark::State& state) {
             benchmark::DoNotOptimize(passed);
         }
         allocs.report(state);
-        const bool counted = hero && hero->mInventory &&
-                             hero->mInventory->getQuantity(DBItemBH::rJewelers_PowerGem_SkillExpGain) == 9;
+        const bool counted =
+            hero && hero->mInventory && hero->mInventory->getQuantity(DBItemBH::rJewelers_PowerGem_SkillExpGain) == 9;
         if (!counted || passed) state.SkipWithError("the bag did not hold nine gems, or nine passed");
         cDialogueManager::mSource_PlayerEntity = nullptr;
     }
