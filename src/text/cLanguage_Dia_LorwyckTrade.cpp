@@ -295,7 +295,7 @@ void cLanguageDia::init_LorwyckTrade() {
         {"Juntilf.Home.1", "这是什么?"},
         {"Juntilf.Home.2", "嗯?"},
         {"Juntilf.Home.3", "嗯??"},
-        {"Juntilf.Home.Player", "没什么事。"},
+        {"Juntilf.Home.Player", "呃, 没什么。"},
         {"Juntilf.Home.4", "那就带着你的没什么出门去。"},
         {"Juntilf.Home.5", "你知道怎么离开房间吧?"},
         {"Juntilf.Leisure.1", "有人说我很刻薄。"},

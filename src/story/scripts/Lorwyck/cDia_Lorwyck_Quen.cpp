@@ -20,7 +20,7 @@ void cDia_Lorwyck_Quen::diaConstruct_AtWork() {
     cDiaNode* choice = nullptr;
     choice_Setup(choice, P::line("Quen.Work.Question"), false, nullptr);
     if (mShopRelated) addChoice_Shop(choice, mShopRelated, nullptr);
-    // She has no quest, and the option asking for one is always there.
+    // The alchemist has no quest, and the option asking for one is always there.
     addChoice(choice, P::line("Quen.Work.AskQuest"));
     addDiaConstructFunction(P::delegate(*this, &cDia_Lorwyck_Quen::diaConstruct_Quest));
     addChoice(choice, P::line("Quen.Work.Goodbye"));
