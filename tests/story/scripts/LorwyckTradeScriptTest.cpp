@@ -12,6 +12,7 @@
 #include "content/DBDialogueBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
+#include "entities/cCreatureParty.h"
 #include "items/DBItem.h"
 #include "rules/cActionManager.h"
 #include "story/scripts/Lorwyck/cDia_Lorwyck_Drengal.h"
@@ -420,18 +421,25 @@ TEST(LorwyckFisherScript, NoCardGameStartsUntilHisQuestIsCompleteThenTheGenericC
 struct Party {
     testsupport::ScriptWorld& w;
     std::vector<cEntity> members = std::vector<cEntity>(11);
+    // A creature kept in storage, not out in the party.
+    cCreatureParty stored{nullptr};
     std::vector<cEntity*> before;
-    int totalBefore;
+    std::vector<cCreatureParty*> storageBefore;
+    int totalBefore, storageTotalBefore;
     cPlayerData* p;
     explicit Party(testsupport::ScriptWorld& wIn) : w(wIn), p(wIn.hero->mPlayerData) {
         before = p->mCreatureParty_EntityList;
         totalBefore = p->mCreatureParty_EntityList_Total;
+        storageBefore = p->mCreatureParty_Storage;
+        storageTotalBefore = p->mCreatureParty_Storage_Total;
     }
     ~Party() {
         p->mCreatureParty_EntityList = before;
         p->mCreatureParty_EntityList_Total = totalBefore;
+        p->mCreatureParty_Storage = storageBefore;
+        p->mCreatureParty_Storage_Total = storageTotalBefore;
     }
-    // The first n members out in the party, all active and alive.
+    // The first n members out in the party, all active and alive, and nothing in storage.
     void out(int n) {
         p->mCreatureParty_EntityList.assign(static_cast<size_t>(std::max(n, 5)), nullptr);
         for (int i = 0; i < n; i++) {
@@ -440,6 +448,13 @@ struct Party {
             p->mCreatureParty_EntityList[static_cast<size_t>(i)] = &members[static_cast<size_t>(i)];
         }
         p->mCreatureParty_EntityList_Total = n;
+        p->mCreatureParty_Storage = storageBefore;
+        p->mCreatureParty_Storage_Total = storageTotalBefore;
+    }
+    void store() {
+        p->mCreatureParty_Storage.assign(5, nullptr);
+        p->mCreatureParty_Storage[0] = &stored;
+        p->mCreatureParty_Storage_Total = 1;
     }
 };
 
@@ -469,11 +484,12 @@ TEST(LorwyckDrengalScript, TenActiveLivingCreaturesOutInThePartyWinAndADeadInact
         int how;
         bool passes;
     };
-    enum { DEAD, INACTIVE, PAST_COUNT };
+    enum { DEAD, INACTIVE, PAST_COUNT, STORED };
     for (const Case& k : {Case{"nine", 9, -1, 0, false}, Case{"ten", 10, -1, 0, true}, Case{"eleven", 11, -1, 0, true},
                           Case{"ten, one dead", 10, 3, DEAD, false}, Case{"ten, one inactive", 10, 9, INACTIVE, false},
                           Case{"eleven, one dead", 11, 0, DEAD, true},
-                          Case{"nine out, one more past the count", 10, 9, PAST_COUNT, false}}) {
+                          Case{"nine out, one more past the count", 10, 9, PAST_COUNT, false},
+                          Case{"nine out, one stored", 9, 0, STORED, false}}) {
         w.quest(q, 0);
         party.out(k.out);
         if (k.spoiled >= 0) {
@@ -481,6 +497,7 @@ TEST(LorwyckDrengalScript, TenActiveLivingCreaturesOutInThePartyWinAndADeadInact
             if (k.how == DEAD) e.mIsDead = true;
             if (k.how == INACTIVE) e.mIsActive = false;
             if (k.how == PAST_COUNT) party.p->mCreatureParty_EntityList_Total = k.out - 1;
+            if (k.how == STORED) party.store();
         }
         const testsupport::Walk walk = w.talk(c, {label});
         EXPECT_EQ(walk.names({"hide"}), k.passes ? met : notMet) << k.what;
