@@ -357,13 +357,23 @@ void DBQuestBH::loadDatabase() {
     t1(side(rLorwyck_FeastMaker, "准备一场盛宴", lorwyck, false));
     t1(side(rLorwyck_SheechanFisher, "钓一条稀有的鱼", lorwyck, true));
     t1(side(rLorwyck_Flelsin, "带来毛皮", lorwyck, true));
-    t1(side(rLorwyck_Werline, "投资 10000 金币", lorwyck, false));
+    {
+        // The investment is paid when it completes the quest; its return is the trader's better prices.
+        cQuestData* q = side(rLorwyck_Werline, "投资 10000 金币", lorwyck, false);
+        cStageBuilder(q).complete(1, tag(q) + "完成", tag(q) + "任务完成。", chain({take(gold, 10000)}));
+    }
     t1(side(rLorwyck_Juntilf, "做 10 颗力量宝石", lorwyck, false));
     t1(side(rLorwyck_Drengal, "满员的魔物队伍", lorwyck, false));
     t1(side(rLorwyck_Ilsul, "找回失物", lorwyck, true));
     {
+        // The jeweller's repair is paid and the broken brooch swapped for the mended one; the owner takes it back.
         cQuestData* q = side(rLorwyck_Yunrul, "修理胸针", lorwyck, false, chain({give(I::rQuestItem_BrokenBroach, 1)}));
-        oneT2(q, lorwyck);
+        cStageBuilder b(q);
+        b.stage(1, tag(q) + "第一步", tag(q) + "继续。", lorwyck,
+                chain({give(I::rQuestItem_BrokenBroach_Repaired, 1), take(I::rQuestItem_BrokenBroach, 1),
+                       take(gold, 8000)}));
+        b.complete(2, tag(q) + "完成", tag(q) + "任务完成。",
+                   chain({give(gold, 150), take(I::rQuestItem_BrokenBroach_Repaired, 1)}));
     }
     t1(side(rLorwyck_Yenderh, "收集 70 张金卡", lorwyck, true));
     t1(side(rLorwyck_Ingirn, "赢 100 场卡牌比赛", lorwyck, true));

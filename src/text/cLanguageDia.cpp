@@ -13,6 +13,7 @@ void cLanguageDia::init() {
     init_ElmsonQuests();
     init_Firlun();
     init_Elmson();
+    init_LorwyckTrade();
 }
 
 void cLanguageDia::add(std::string_view nameIn, std::string_view textIn) {

@@ -28,6 +28,7 @@
 #include "story/cDialogueManager.h"
 #include "story/cWindow_Dialogue.h"
 #include "support/GameRun.h"
+#include "support/PlazaScript.h"
 #include "support/MenuRoad.h"
 #include "tools/respack/StandInWaypoints.h"
 
@@ -59,6 +60,7 @@ PlazaRun runPlaza(int screenshotFrame, const std::string& shot, int stopAfter) {
                                     respack::LORWYCK_FEASTMAKER_APPROACH_X,
                                     respack::LORWYCK_FEASTMAKER_APPROACH_Y};
     testsupport::runGame(game, [&](int64_t frame) {
+        testsupport::plaza_Bind();
         cCharacterData* keeper = DBCharacterBH::rLorwyck_FeastMaker;
         cPlayer* p = cPlayer::mMainPlayer;
         cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;

@@ -21,6 +21,7 @@
 #include "story/cWindow_Dialogue.h"
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
+#include "support/PlazaScript.h"
 #include "support/MenuRoad.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "ui/cGUIButton.h"
@@ -86,6 +87,7 @@ TEST(QuestMapRun, EachQuestLogMapButtonOpensTheFullMapWithTheQuestMarked) {
     testsupport::runGame({data.path, script, SHOT + 2, shot, SHOT, respack::LORWYCK_FEASTMAKER_APPROACH_X,
                           respack::LORWYCK_FEASTMAKER_APPROACH_Y},
                          [&](int64_t frame) {
+                             testsupport::plaza_Bind();
                              cPlayer* p = cPlayer::mMainPlayer;
                              errand = DBQuestBH::rLorwyck_FeastMaker;
                              second = DBQuestBH::rAshwick_Blonir_SnakeSkin;

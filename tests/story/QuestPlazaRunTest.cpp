@@ -25,6 +25,7 @@
 #include "story/cWindow_Dialogue.h"
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
+#include "support/PlazaScript.h"
 #include "support/MenuRoad.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -77,8 +78,10 @@ TEST(QuestPlazaRun, TheFeastMakersErrandIsListedAndOpensAsABook) {
     runGame(script, respack::LORWYCK_FEASTMAKER_APPROACH_X, respack::LORWYCK_FEASTMAKER_APPROACH_Y,
             1400 + testsupport::NEW_GAME_SHIFT, shotPath("quest_book.png"), [&](int64_t frame) {
                 cPlayer* p = cPlayer::mMainPlayer;
-                if (frame == REQUEST_FRAME && p)
+                if (frame == REQUEST_FRAME && p) {
+                    testsupport::plaza_Bind();
                     cGameChanger::dialogue_ReqestFromInteraction(p, DBCharacterBH::rLorwyck_FeastMaker, nullptr);
+                }
                 // Past each line once it has typed out; at the question, the errand.
                 testsupport::dialogue_StepTowardAnswer(frame, lastClick, "errand");
                 cQuestData* q = DBQuestBH::rLorwyck_FeastMaker;

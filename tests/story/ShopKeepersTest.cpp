@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "ambience/cSchedule.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
 #include "content/DBItemBH.h"
@@ -16,6 +17,7 @@
 #include "story/DBDialogue.h"
 #include "story/cDia.h"
 #include "story/cDiaNode.h"
+#include "story/cDialogueManager.h"
 #include "text/cLanguage.h"
 
 namespace {
@@ -63,7 +65,13 @@ TEST(ShopKeepers, EveryTownShopIsBoundToItsKeeperAndThePlazaKeepersOpenTheirOwn)
     for (const Case& c : cases) {
         ASSERT_NE(c.keeper, nullptr);
         ASSERT_NE(c.keeper->mDialogue, nullptr) << c.keeper->mName;
+        // A keeper offers the shop while at work.
+        cDialogueManager::mSource_TalkingToCharacter = c.keeper;
+        const int was = c.keeper->mScheduleState_Current;
+        c.keeper->mScheduleState_Current = cSchedule::STATE_ATWORK;
         EXPECT_EQ(shopAnswers(c.keeper->mDialogue), c.want) << c.keeper->mName;
+        c.keeper->mScheduleState_Current = was;
+        cDialogueManager::mSource_TalkingToCharacter = nullptr;
     }
     // Each town shop has exactly one keeper in the registry; the roguelike merchants' scripts open theirs.
     std::map<cShopData*, int> bound;

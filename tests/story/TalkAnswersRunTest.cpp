@@ -37,6 +37,7 @@
 #include "story/cInteractionManager.h"
 #include "story/cWindow_Dialogue.h"
 #include "support/GameRun.h"
+#include "support/PlazaScript.h"
 #include "support/MenuRoad.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -148,6 +149,7 @@ Seen play(Answer a, int screenshotFrame, const std::string& shot, bool portraits
                                     respack::LORWYCK_FEASTMAKER_APPROACH_X,
                                     respack::LORWYCK_FEASTMAKER_APPROACH_Y};
     testsupport::runGame(game, [&](int64_t frame) {
+        testsupport::plaza_Bind();
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;
         cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
@@ -359,6 +361,7 @@ TEST(TalkAnswersRun, HerShopSellsTheFirstOfferForItsPriceOnceConfirmed) {
     bool confirmation = false;
     int64_t waterBefore = -1, waterAfter = -1, goldBefore = -1, goldAfter = -1, boughtAt = -1;
     testsupport::runGame(game, [&](int64_t frame) {
+        testsupport::plaza_Bind();
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* e = p ? p->mCurrentlyControllingEntity : nullptr;
         if (!e || !e->mInventory || !p->mPlayerWindow || !DBItemBH::rWater || !DBItemBH::rGold) return;
