@@ -170,6 +170,15 @@ static void BM_DragAcrossThirtySlots(benchmark::State& state) {
         if (path.size() < 30) path.push_back(b->screenPosition());
     cWindow_SmartBoxModular_Main* panel = w.panels->mWindow_SBMain;
     panel->mCurrentHoverOnWindow = w.inv;
+    const auto frame = [&](size_t i) {
+        in->mMousePos_OrmetScreenPixels = path[i % path.size()];
+        drag->updateWithDelta(0.001f);
+        panel->mCurrentHoverOnButton = w.inv->mButton_InventorySlot[i % path.size()];
+        panel->updateHovering_();
+    };
+    // One pass over the path first: the panel's pools and caches grow to what the 30 slots need once.
+    for (size_t i = 0; i < path.size(); ++i)
+        frame(i);
     size_t i = 0;
     const AllocCounter allocs;
     for (auto _ : state) {

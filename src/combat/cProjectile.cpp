@@ -1,5 +1,6 @@
 #include "combat/cProjectile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ambience/cAudioSFX.h"
@@ -8,6 +9,7 @@
 #include "combat/cCombat_WeaponHitData.h"
 #include "combat/cFormulaManagerBH.h"
 #include "combat/cProjectileData.h"
+#include "combat/cProjectileTemplates.h"
 #include "content/DBElementBH.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
@@ -19,6 +21,7 @@
 #include "entities/cSpineHelper.h"
 #include "entities/cSpineHelper_TrackAnimContainer.h"
 #include "items/cItemData.h"
+#include "platform/CircleCollider.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/ParticleSystem.h"
@@ -336,6 +339,15 @@ bool cProjectile::initFromNewData_(cItemData* itemDataIn, const cMapPosition* ma
         const float s = scaleIn * (d ? d->mBehaviour_Scale : 0.0f);
         mResolvedScale = {mTemplateScale.x * s, mTemplateScale.y * s};
         o->setLocalScale(mDelayTillStartMS > 0 ? pf::Vec2{0, 0} : mResolvedScale);
+    }
+    // A swing or a bite reaches a body at striking distance whichever template its row names: the shared default
+    // one is sized for the shots that use it too.
+    if (auto* circle = dynamic_cast<pf::CircleCollider*>(mCollider)) {
+        if (mTemplateRadius < 0) mTemplateRadius = circle->radius();
+        const bool swing = d && d->mBase_Type == DBProjectile::BASETYPE_ENEMY_MELEE_INVISIBLE;
+        const float want =
+            swing ? std::max(mTemplateRadius, cProjectileTemplates::MELEE_HITBOX_RADIUS) : mTemplateRadius;
+        if (circle->radius() != want) circle->setRadius(want);
     }
     // 10.
     if (o && d && d->mBehaviour_ProjectForwardsOnCreation_ByAmount != 0)

@@ -145,6 +145,8 @@ private:
     cUniquePrefabData* mPool = nullptr;
     pf::Vec2 mTemplateScale{1, 1};
     bool mTemplateScaleKnown = false;
+    // The template's own trigger radius, kept while a swing's row widens it (-1: not read yet).
+    float mTemplateRadius = -1;
     void applyRotation();
     void applyRandomOffset(bool isFromItemTrap);
     void setColliderEnabled(bool on);

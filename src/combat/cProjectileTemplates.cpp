@@ -142,8 +142,8 @@ pf::Object* cProjectileTemplates::build(std::string_view nameIn) {
     case Kind::HitBox:
         break;
     }
-    // The melee hit box: a trigger and nothing to draw. The rows place it only 0.15 in front of the attacker, so
-    // its own reach carries the blow to a target standing at melee distance.
+    // The melee hit box: a trigger and nothing to draw. A swing's reach is the projectile's (MELEE_HITBOX_RADIUS);
+    // this size serves the picks and leaps that also use the template.
     return root(nameIn, 0.5f);
 }
 

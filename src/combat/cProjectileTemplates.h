@@ -15,6 +15,10 @@ public:
     cProjectileTemplates() = delete;
 
     static constexpr std::string_view TEMPLATE_DEFAULT = "projectile";
+    // Reach of the unseen box of every swing and bite, whatever template its row names (world units, a tile
+    // each). The rows place the box only 0.15 in front of the attacker, and the AI strikes from up to a tile
+    // across and just under one up or down, which puts a body's collider about 1.4 away corner to corner.
+    static constexpr float MELEE_HITBOX_RADIUS = 1.05f;
     static constexpr std::string_view TEMPLATE_MISSILE = "projectile_Missile";
     static constexpr std::string_view TEMPLATE_SKELETAL = "projectile_SpellSkeleton";
     static constexpr std::string_view TEMPLATE_PARTICLES = "projectile_Particles";

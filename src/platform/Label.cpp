@@ -66,9 +66,9 @@ const TextLayout& Label::visibleLayout() {
     return mVisibleLayout;
 }
 
-void Label::setText(std::string text) {
+void Label::setText(std::string_view text) {
     if (text == mText) return;
-    mText = std::move(text);
+    mText.assign(text);
     mLayoutValid = false;
     mPieceFirstLetter.clear();
     mVisibleBuiltFor = -2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Graphic.h"
 #include "platform/RichText.h"
@@ -17,7 +18,8 @@ public:
     explicit Label(std::string text) : mText(std::move(text)) {}
 
     const std::string& text() const { return mText; }
-    void setText(std::string text);
+    // Copies into the label's own text: a label shown again and again keeps its buffer.
+    void setText(std::string_view text);
     float fontSize() const { return mFontSize; }
     void setFontSize(float size);
     // Canvas units per unit of an absolute <size=…> in the text; 1 reads such sizes as canvas units.

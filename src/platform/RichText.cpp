@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -22,6 +23,10 @@ namespace {
 // Widths are measured once at this pixel size and scaled linearly, so a measure never depends on the screen.
 constexpr int REFERENCE_PX = 48;
 constexpr size_t WIDTH_CACHE_LIMIT = 20000;
+// Slots of the measure cache. A panel re-measures the same few dozen labels whenever what it shows changes
+// back and forth (a drag across inventory slots, a hover moving between offers); a small direct-mapped table
+// answers those without laying the text out again.
+constexpr size_t MEASURE_CACHE_SLOTS = 256;
 constexpr size_t TEXTURE_CACHE_LIMIT = 768;
 
 struct CachedTexture {
@@ -43,7 +48,20 @@ struct FontState {
     // Moves on whenever a cached texture goes, so pieces holding one look it up again.
     uint64_t textureGeneration = 1;
     float ascent = 0.8f, height = 1.0f, lineSkip = 1.2f; // per unit of size
+    // What measure() found for a text in one style; only the style's fields that move glyphs are kept.
+    struct Measured {
+        bool used = false;
+        std::string text;
+        float fontSize = 0, wrapWidth = 0, lineSpacing = 0, markupSizeUnit = 0;
+        TextBounds bounds;
+    };
+    std::array<Measured, MEASURE_CACHE_SLOTS> measured;
 };
+
+void forgetMeasured(FontState& s) {
+    for (auto& m : s.measured)
+        m.used = false;
+}
 
 FontState& state() {
     static FontState s;
@@ -455,6 +473,7 @@ void RichText::setFont(const std::string& pathOrResource) {
     releaseTexturesOf(s);
     closeFonts(s);
     s.widths.clear();
+    forgetMeasured(s);
     s.path = pathOrResource;
     s.tried = false;
     s.ok = false;
@@ -502,11 +521,29 @@ TextBounds RichText::measure(std::string_view text, float fontSize, float wrapWi
     TextStyle st;
     st.fontSize = fontSize;
     st.wrapWidth = wrapWidth;
-    return layout(text, st).bounds;
+    return measure(text, st);
 }
 
 TextBounds RichText::measure(std::string_view text, const TextStyle& style) {
-    return layout(text, style).bounds;
+    // The font is settled first, so a cached answer always belongs to the font that is loaded now.
+    ensureFont();
+    FontState& s = state();
+    size_t h = std::hash<std::string_view>{}(text);
+    for (float f : {style.fontSize, style.wrapWidth, style.lineSpacing, style.markupSizeUnit})
+        h = h * 1099511628211ull ^ std::hash<float>{}(f);
+    FontState::Measured& m = s.measured[h % MEASURE_CACHE_SLOTS];
+    if (m.used && m.fontSize == style.fontSize && m.wrapWidth == style.wrapWidth &&
+        m.lineSpacing == style.lineSpacing && m.markupSizeUnit == style.markupSizeUnit && m.text == text)
+        return m.bounds;
+    const TextBounds bounds = layout(text, style).bounds;
+    m.used = true;
+    m.text.assign(text);
+    m.fontSize = style.fontSize;
+    m.wrapWidth = style.wrapWidth;
+    m.lineSpacing = style.lineSpacing;
+    m.markupSizeUnit = style.markupSizeUnit;
+    m.bounds = bounds;
+    return bounds;
 }
 
 TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
@@ -763,6 +800,7 @@ void RichText::reset() {
     releaseTexturesOf(s);
     closeFonts(s);
     s.widths.clear();
+    forgetMeasured(s);
     s.bytes.clear();
     s.path = DEFAULT_FONT;
     s.tried = false;

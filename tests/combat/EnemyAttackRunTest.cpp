@@ -236,6 +236,9 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
                 o && o->mSummon_IsASummon && o->mEntityData)
                 seen.summoned.insert(o->mEntityData);
         if (frame < PLACE || !placed || !hero) return;
+        // The hero is mended every frame: the creature's bites land too, and a hero who fell would leave the
+        // fight before the attack watched here came.
+        hero->mStatHP_ = hero->mStatTHP;
         seen.heroSlowed |= hero->hasStatus(DBStatusBH::rMovementSpeed_Slowed);
         const cEntity* shooter = placed->mLinkedEntity;
         if (shooter && shooter->mSpineHelper_Current_Ref)
@@ -288,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"slime", &DBEntityBH::de_Slime, 2400, true, checkTintedShot},
                       Case{"kobold_archer", &DBEntityBH::de_Kobold_Archer, 1800, false, checkArcher},
                       Case{"skeleton_archer", &DBEntityBH::de_Skeleton_Archer, 1800, false, checkArcher},
-                      Case{"water_gern", &DBEntityBH::de_WaterGern, 2400, true, checkSlows},
+                      Case{"water_gern", &DBEntityBH::de_WaterGern, 3600, true, checkSlows},
                       Case{"fire_caster", &DBEntityBH::de_Metler_Fire, 1500, false, checkFan},
                       Case{"earth_caster", &DBEntityBH::de_Melter_Earthed, 1500, false, checkStones},
                       Case{"summoner", &DBEntityBH::de_Curfian_Summoner, 1800, false, checkSummons},

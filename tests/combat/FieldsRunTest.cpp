@@ -84,6 +84,8 @@ struct FieldRun {
 const FieldRun RUNS[] = {
     // A rat in the fields turns and chases the hero: by the picture it is on his heels, within a few steps.
     {"rats_north_gate", "rats_north_gate.txt", 1131, 1130, FieldRun::NORTH_GATE, false, false, 2.5f, 0},
+    // Beside a rat in the fields holding the attack towards it: the bare hands' blows hurt it.
+    {"fight", "fight.txt", 1070, 970, FieldRun::NORTH_GATE, false, true, 0, 0},
     // The fire caster closes in and hurts the hero.
     {"casters_fields", "casters_fields.txt", 2330, 2320, FieldRun::NORTH_GATE, true, false, 0, 0, 1},
     // Into the poison marsh beside the lava strip of the hazard room: the poison takes health.

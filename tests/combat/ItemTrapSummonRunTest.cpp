@@ -54,6 +54,13 @@ TEST(ItemTrapSummonRun, TheSmallSummonTrapRaisesOneOfItsFiveForTheHero) {
             fired = DBProjectileBH::scriptedAttack_Process_ItemAsTrap(nullptr, trapAt, SMALL_SUMMON, rat->mLinkedEntity,
                                                                       hero);
         }
+        // The summon takes the rat as its foe as it rises; by the end it may have killed it already.
+        if (frame > STEP && rat && rat->mLinkedEntity)
+            for (int k = 0; k < cEntityPlaceholder::mStaticArrayTotal; ++k)
+                if (const cEntityPlaceholder* o = cEntityPlaceholder::mStaticArray[static_cast<size_t>(k)];
+                    o && o->mSummon_IsASummon && o->mLinkedEntity &&
+                    o->mLinkedEntity->mAI_CombatTarget == rat->mLinkedEntity)
+                    fightsTheRat = true;
         if (frame != END) return;
         for (int k = 0; k < cEntityPlaceholder::mStaticArrayTotal; ++k) {
             const cEntityPlaceholder* o = cEntityPlaceholder::mStaticArray[static_cast<size_t>(k)];
@@ -62,7 +69,6 @@ TEST(ItemTrapSummonRun, TheSmallSummonTrapRaisesOneOfItsFiveForTheHero) {
             summoned = o->mEntityData;
             if (const cEntity* live = o->mLinkedEntity) {
                 onHeroSide = hero && live->isFriendlyWith(hero);
-                fightsTheRat = rat && live->mAI_CombatTarget == rat->mLinkedEntity;
             }
         }
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "HostileSides.h"
@@ -13,6 +14,7 @@
 #include "core/cSpawnManager.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
+#include "entities/cEntityTemplates.h"
 #include "entities/cSpineHelper.h"
 #include "platform/CircleCollider.h"
 #include "platform/Object.h"
@@ -220,4 +222,67 @@ TEST_F(ProjectileWorld, AShotThroughAHitSwitchThrowsTheObjectsSwitch) {
     pf::Object::destroy(switchObject);
     pf::Object::sweepDestroyed();
     s->mIsActive = false;
+}
+
+// The unseen box every swing and bite uses: placed a little in front of the attacker, it must reach a body wherever
+// the AI stands to strike (up to a tile across and just under one up or down) and nothing much further. Here a
+// creature bites at the hero (a hero is hurt on any tile, so no map is needed); the same reach serves the hero's
+// swings. A shot that shares the default template keeps the template's own size.
+TEST_F(ProjectileWorld, AMeleeSwingReachesABodyWhereTheAttackerStandsToStrike) {
+    struct Case {
+        const char* name;
+        float dx, dy; // where the target stands, in tiles from the attacker (world axes)
+        bool hit;
+    };
+    const float mx = cGameSettings::AI_MELEERANGETILESX, my = cGameSettings::AI_MELEERANGETILESY;
+    const Case cases[] = {
+        {"close", 0.6f, 0, true},
+        {"a tile across", mx, 0, true},
+        {"a tile and a little more", 1.2f, 0, true},
+        {"the corner of the reach", mx, -my, true},
+        {"straight up", 0, my, true},
+        {"two and a half tiles away", 2.5f, 0, false},
+    };
+    cProjectileData* bite = nullptr;
+    DBProjectile::cr(bite, FOLDER + std::string(cProjectileTemplates::TEMPLATE_DEFAULT),
+                     DBProjectile::BASETYPE_ENEMY_MELEE_INVISIBLE, false, 1, false, false, false, 0.15f, 0.05f, 1, 0, 0,
+                     0.15f, false, 0, false, false, false, false, false, "hit1", nullptr, nullptr, false);
+    ASSERT_NE(bite, nullptr);
+    bite->crHitData(DBElementBH::rPhysical, 1, 0);
+    cEntity biter;
+    biter.mIsActive = true;
+    biter.mEntityData = &monsterBody;
+    biter.mStatHP_ = biter.mStatTHP = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pf::Object* heroObject = pf::Object::create("hero");
+        heroObject->setPosition({3 + c.dx, -3 + c.dy});
+        auto* hero = heroObject->addComponent<cEntity>();
+        // A body's own collider, as the entity templates make it: at its feet, a little above its position.
+        heroObject->addComponent<pf::CircleCollider>(cEntityTemplates::COLLIDER_RADIUS,
+                                                     pf::Vec2{0, cEntityTemplates::COLLIDER_RADIUS * 0.5f});
+        hero->setAsPlayer();
+        hero->mIsActive = true;
+        hero->mEntityData = &playerBody;
+        hero->mStatHP_ = hero->mStatTHP = 1e6f;
+        cProjectile* p = cProjectile::container_SpawnNew(bite);
+        ASSERT_NE(p, nullptr);
+        const float len = std::hypot(c.dx, c.dy);
+        const cMapPosition at(3, 3, 0);
+        p->initFromNewData_(nullptr, &at, {c.dx / len, c.dy / len}, &biter, nullptr, 1, 1, 1, 1, nullptr, nullptr, 0,
+                            nullptr, false, 1, nullptr, false);
+        for (int i = 0; i < 8 && p->mIsActive; ++i)
+            step(p);
+        EXPECT_EQ(hero->mStatHP_ < hero->mStatTHP, c.hit);
+        p->setActive(false);
+        pf::Object::destroy(heroObject);
+        pf::Object::sweepDestroyed();
+    }
+    // A shot from the same pool afterwards is no wider than the template made it.
+    cProjectile* shot = fire(row(std::string(cProjectileTemplates::TEMPLATE_DEFAULT), 0), cMapPosition(3, 3, 0));
+    ASSERT_NE(shot, nullptr);
+    auto* circle = dynamic_cast<pf::CircleCollider*>(shot->mCollider);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_LT(circle->radius(), cProjectileTemplates::MELEE_HITBOX_RADIUS);
+    shot->setActive(false);
 }

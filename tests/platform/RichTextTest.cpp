@@ -137,6 +137,48 @@ TEST_F(RichTextTest, LongerMeasuresWider) {
     EXPECT_NEAR(RichText::measure("<color=#FF0000>Hello</color>", 16).width, a.width, 0.01f);
 }
 
+// measure() keeps its answers; every answer must still be the layout's own, whatever was measured before it
+// (the same text in another style, a crowd of other texts pushing it out, another font).
+TEST_F(RichTextTest, KeptMeasuresAreTheLayoutsOwn) {
+    const auto style = [](float size, float wrap, float spacing, float unit) {
+        TextStyle s;
+        s.fontSize = size;
+        s.wrapWidth = wrap;
+        s.lineSpacing = spacing;
+        s.markupSizeUnit = unit;
+        return s;
+    };
+    const std::vector<std::pair<std::string, TextStyle>> cases = {
+        {"Hello, world", style(16, 0, 1, 1)},
+        {"Hello, world", style(16, 40, 1, 1)},
+        {"Hello, world", style(20, 0, 1, 1)},
+        {"Hello, world", style(16, 40, 2, 1)},
+        {"<size=4>Hi</size> there", style(16, 0, 1, 1)},
+        {"<size=4>Hi</size> there", style(16, 0, 1, 4)},
+        {"移动速度: 10.00%", style(16, 30, 1, 1)},
+        {"移动速度: 10.00%<br>", style(16, 30, 1, 1)},
+    };
+    const auto check = [&](const char* when) {
+        for (const auto& [text, st] : cases) {
+            const TextBounds want = RichText::layout(text, st).bounds;
+            const TextBounds got = RichText::measure(text, st);
+            EXPECT_FLOAT_EQ(got.width, want.width) << when << ": " << text;
+            EXPECT_FLOAT_EQ(got.height, want.height) << when << ": " << text;
+            EXPECT_EQ(got.lineCount, want.lineCount) << when << ": " << text;
+        }
+    };
+    check("first");
+    check("again");
+    for (int i = 0; i < 2000; ++i)
+        RichText::measure("line " + std::to_string(i), 16);
+    check("after a crowd");
+    // Another font measures with its own widths: the fallback counts half an em a Latin letter.
+    RichText::setFont("/no/such/font.ttf");
+    testsupport::LogCapture log;
+    EXPECT_FLOAT_EQ(RichText::measure("Hello, world", 16).width, 12 * 8.0f);
+    check("another font");
+}
+
 TEST_F(RichTextTest, ChineseMeasuresNonZeroAndWide) {
     TextBounds zh = RichText::measure("你好世界", 16);
     EXPECT_GT(zh.width, 16 * 4 * 0.8f); // CJK glyphs are about one em each

@@ -1,7 +1,8 @@
 // The real game, headless and in process, played through the main menu with the mouse and keyboard: a hero raised
 // to level 30 with trained attributes quick-saves, leaves to the main menu through the options window's exit and
 // its yes, and comes back by continuing the slot. The hero entered again has the level, the maximum health and mana
-// of before, and a recalculation changes none of them. A second pair of runs takes a party creature and the
+// of before, the bow and quiver it wore resolved as its weapon and ammunition, and a recalculation changes none of
+// them. A second pair of runs takes a party creature and the
 // companion along: a companion told to wait and the creature show again after the return, and a seat that steered
 // the companion comes back steering it. Each return keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
@@ -11,10 +12,14 @@
 #include <string>
 
 #include "../platform/TempFolder.h"
+#include "combat/cCombat_WeaponHitData.h"
+#include "content/DBEquipSlotBH.h"
+#include "content/DBItemBH.h"
 #include "core/cGameSettings.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "items/cInventory.h"
 #include "rules/cCommandManager.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
@@ -55,6 +60,21 @@ TEST(SaveLeaveLoadRun, TheContinuedHeroHasTheLevelAndStatisticsHeSavedWithAndARe
     float backTHP = 0, backTMP = 0, recalcTHP = 0, recalcTMP = 0;
     int backLevel = -1;
     int gamesEntered = 0;
+    // What the hero fights with: the attack set, the weapon and the ammunition the hit data resolved.
+    struct Armed {
+        const void* set = nullptr;
+        const cItemData* weapon = nullptr;
+        const cItemData* ammo = nullptr;
+        bool operator==(const Armed&) const = default;
+    };
+    const auto armed = [](const cEntity* e) {
+        const cPlayerData* pd = e->mPlayerData;
+        return Armed{pd->mCurrentWeapon_ResolvedProjectileDataContainer,
+                     pd->mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn,
+                     pd->mCurrentWeaponHitData.mWeapon_Main.mItemDataAmmo};
+    };
+    Armed savedArms, backArms, recalcArms;
+    bool worn = false;
     const cEntity* last = nullptr;
     testsupport::runGame(game, [&](int64_t frame) {
         cEntity* e = hero();
@@ -68,7 +88,13 @@ TEST(SaveLeaveLoadRun, TheContinuedHeroHasTheLevelAndStatisticsHeSavedWithAndARe
             e->mPlayerData->mLevel = 30;
             e->mPlayerData->mAttribute_ManuallyAdded[cGameSettings::ATTRIBUTE_END] = 60;
             e->mPlayerData->mAttribute_ManuallyAdded[cGameSettings::ATTRIBUTE_STR] = 40;
+            cItem* bow = e->mInventory->addItem(DBItemBH::rCrudeWood_ShortBow, 1, true, true);
+            cItem* quiver = e->mInventory->addItem(DBItemBH::rWoodenArrow, 20, false, true);
+            worn = cGameChanger::equip_RequestEquipItem(bow, e, DBEquipSlotBH::ID_HAND_B, false, true, false, false) &&
+                   cGameChanger::equip_RequestEquipItem(quiver, e, DBEquipSlotBH::ID_AMMO_ARROW, false, true, false,
+                                                        false);
             e->recalc_Entity(false);
+            savedArms = armed(e);
             savedTHP = e->mStatTHP;
             savedTMP = e->mPlayerData->mStatTMP;
         }
@@ -76,11 +102,19 @@ TEST(SaveLeaveLoadRun, TheContinuedHeroHasTheLevelAndStatisticsHeSavedWithAndARe
             backLevel = e->mPlayerData->mLevel;
             backTHP = e->mStatTHP;
             backTMP = e->mPlayerData->mStatTMP;
+            backArms = armed(e);
             e->recalc_Entity(false);
             recalcTHP = e->mStatTHP;
             recalcTMP = e->mPlayerData->mStatTMP;
+            recalcArms = armed(e);
         }
     });
+    ASSERT_TRUE(worn) << "the bow and the quiver go on";
+    EXPECT_EQ(savedArms.weapon, DBItemBH::rCrudeWood_ShortBow);
+    EXPECT_EQ(savedArms.ammo, DBItemBH::rWoodenArrow);
+    EXPECT_NE(savedArms.set, nullptr);
+    EXPECT_TRUE(backArms == savedArms) << "the continued hero fights with what he saved with";
+    EXPECT_TRUE(recalcArms == backArms) << "a recalculation after the load finds nothing stale";
     EXPECT_GT(log.countHolding("Game saved!"), 0u) << "the quick save wrote nothing";
     EXPECT_GT(savedTHP, freshTHP * 2) << "the level and attributes count";
     EXPECT_EQ(backLevel, 30) << "the game was not continued";

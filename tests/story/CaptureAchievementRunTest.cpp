@@ -104,6 +104,9 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
             snare = hero->mInventory->addItem(DBItemBH::rCreature_SnareTrap_L, 20, false, true);
         }
         if (frame < GIVE_FRAME) return;
+        // The rat bites as it follows; the hero shrugs the bites off so the hunt is about the traps alone (and the
+        // generator draws nothing for them).
+        hero->mPlayerData->mImmortalAfterRespawn = 1;
         if (caughtAt >= 0) {
             partyAfter = hero->mPlayerData->mCreatureParty_EntityList_Total;
             // The player reads the catch's message and confirms it; the game runs on.

@@ -183,6 +183,38 @@ TEST_F(DetailPanel, TheSameItemRebuildsOnceUntilSomethingChanged) {
     EXPECT_FALSE(main->mIsActive);
 }
 
+// The buff lines are kept between subjects: a buff's line must follow its own numbers, and the free-slot line
+// its own count, whichever item was shown before.
+TEST_F(DetailPanel, BuffLinesFollowTheirBuffsAcrossSubjects) {
+    cItemData* ring = ItemWorld::equipment("Ring", DBEquipSlotBH::ID_RING_0);
+    cItem* a = world.give(ring);
+    cItem* b = world.give(ring);
+    a->mUnique_Buffs_MaxSlots = 2;
+    a->uniqueBuff_Set(std::make_unique<std::vector<cBuff>>(1, cBuff::crHPMult(0.1f)));
+    b->mUnique_Buffs_MaxSlots = 12;
+    b->uniqueBuff_Set(std::make_unique<std::vector<cBuff>>(1, cBuff::crMovementSpeed(0.1f)));
+    const auto linesOf = [&](cItem* it) {
+        main->setSomethingChanged_ForceSyncSmartBoxes_();
+        main->setFromItem(nullptr, it, nullptr, true, false, false, false, nullptr, false, false, -1);
+        std::vector<std::string> out;
+        for (const std::string& m : shownModules(main))
+            if (m.rfind("module_Text: ", 0) == 0) out.push_back(m.substr(13));
+        return out;
+    };
+    const auto want = [](cItem* it) {
+        return std::vector<std::string>{cLanguage::buff_GetDescription(&(*it->mUnique_Buffs)[0]) + "\n",
+                                        cLanguage::item_TotalFreeBuffSlotsLeft(it->calcFreeBuffSlotsLeft())};
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(linesOf(a), want(a)) << pass;
+        EXPECT_EQ(linesOf(b), want(b)) << pass << ": eleven free slots, past the kept counts";
+    }
+    (*a->mUnique_Buffs)[0].mAmount = 0.25f;
+    a->mUnique_Buffs_MaxSlots = 3;
+    EXPECT_EQ(linesOf(a), want(a)) << "a changed buff and count show their new words";
+    EXPECT_NE(linesOf(a)[0], cLanguage::buff_GetDescription(&(*b->mUnique_Buffs)[0]) + "\n");
+}
+
 TEST_F(DetailPanel, ItemContentsListTheirRowsInOrder) {
     cItemData* ring = ItemWorld::equipment("Ring", DBEquipSlotBH::ID_RING_0);
     cItem* r = world.give(ring);

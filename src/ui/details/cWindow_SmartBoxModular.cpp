@@ -331,7 +331,7 @@ pf::Object* cWindow_SmartBoxModular::nextPooled(std::vector<pf::Object*>& object
     return o;
 }
 
-void cWindow_SmartBoxModular::module_Title(const std::string& titleIn) {
+void cWindow_SmartBoxModular::module_Title(std::string_view titleIn) {
     if (mText_Name_) mText_Name_->setText(titleIn);
 }
 

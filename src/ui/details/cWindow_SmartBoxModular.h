@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/cColor.h"
 #include "ui/cWindow.h"
+
+class cBuff;
 
 class cAbilityData;
 class cAchievementData;
@@ -142,7 +146,7 @@ public:
 
     // ---- Modules ----
     void module_Reset();
-    void module_Title(const std::string& titleIn);
+    void module_Title(std::string_view titleIn);
     void module_Header(const std::string& textIn, const cColor* headerImageColorIn);
     pf::Label* module_AddText();
     void module_AddText_CompleteIt(pf::Label* textIn);
@@ -179,4 +183,18 @@ private:
     pf::Object* nextPooled(std::vector<pf::Object*>& objects, int& total, int& count);
     std::vector<pf::Object*> mPool_Header, mPool_Text, mPool_Spacer, mPool_SpacerSmall, mPool_InputHelp, mPool_ItemSub;
     void hideAllModules();
+
+    // The lines of unique buffs, kept by what they say: dragging across the bag shows the same few items over
+    // and over, and their lines are built once instead of on every change of subject.
+    struct BuffLine {
+        bool used = false;
+        int type = 0;
+        float amount = 0;
+        int element = 0;
+        std::string text;
+    };
+    std::array<BuffLine, 32> mBuffLines;
+    std::array<std::string, 8> mFreeSlotLines;
+    const std::string& uniqueBuffLine(const cBuff& b);
+    const std::string& freeSlotLine(int freeIn);
 };

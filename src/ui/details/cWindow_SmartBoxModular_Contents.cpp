@@ -1,3 +1,4 @@
+#include <cstring>
 #include <fmt/format.h>
 
 #include <cmath>
@@ -85,7 +86,8 @@ void cWindow_SmartBoxModular::setFromItem(cWindow* windowIn, cItem* itemActualIn
     mPreviouslySynced_ItemData = d;
 
     const bool hidden = showAsHiddenDetails || showAs_COMPLETELY_HiddenDetails;
-    module_Title(hidden || !d ? "???" : d->mItemName);
+    // A view on either side: a ternary of a literal and the name would copy the name each time.
+    module_Title(hidden || !d ? std::string_view("???") : std::string_view(d->mItemName));
     module_ItemMain(instance, d, priceOverrideIn, fromMessage, false, showAsHiddenDetails,
                     showAs_COMPLETELY_HiddenDetails);
     if (extraTextIn) {
@@ -327,13 +329,46 @@ void cWindow_SmartBoxModular::module_AddUniqueBuffs(cItem* itemIn) {
         }
         for (const cBuff& b : *itemIn->mUnique_Buffs) {
             module_AddSpacer_Small();
-            module_AddTextQuick(cLanguage::buff_GetDescription(&b) + "\n");
+            module_AddTextQuick(uniqueBuffLine(b));
         }
     }
     if (itemIn->mUnique_Buffs_MaxSlots >= 1 && itemIn->calcFreeBuffSlotsLeft() > 0) {
         module_AddSpacer();
-        module_AddTextQuick(cLanguage::item_TotalFreeBuffSlotsLeft(itemIn->calcFreeBuffSlotsLeft()));
+        module_AddTextQuick(freeSlotLine(itemIn->calcFreeBuffSlotsLeft()));
     }
+}
+
+const std::string& cWindow_SmartBoxModular::uniqueBuffLine(const cBuff& b) {
+    // An on-hit action's words come from the action itself, which the buff's kind and numbers do not name.
+    if (b.mType == cBuff::TYPE_WEAPON_ONHIT_ACTION) {
+        mBuffLines[0].used = false;
+        mBuffLines[0].text = cLanguage::buff_GetDescription(&b) + "\n";
+        return mBuffLines[0].text;
+    }
+    uint32_t amountBits = 0;
+    static_assert(sizeof amountBits == sizeof b.mAmount);
+    std::memcpy(&amountBits, &b.mAmount, sizeof amountBits);
+    const size_t h = (static_cast<size_t>(b.mType) * 31u + amountBits) * 31u + static_cast<uint32_t>(b.mCustomInt1);
+    BuffLine& line = mBuffLines[1 + h % (mBuffLines.size() - 1)];
+    if (!line.used || line.type != b.mType || line.amount != b.mAmount || line.element != b.mCustomInt1) {
+        line.used = true;
+        line.type = b.mType;
+        line.amount = b.mAmount;
+        line.element = b.mCustomInt1;
+        line.text = cLanguage::buff_GetDescription(&b) + "\n";
+    }
+    return line.text;
+}
+
+const std::string& cWindow_SmartBoxModular::freeSlotLine(int freeIn) {
+    // Slot 0 holds whatever count lies outside the kept ones; no item shows a line for none.
+    if (freeIn < 1 || freeIn >= static_cast<int>(mFreeSlotLines.size())) {
+        mFreeSlotLines[0] = cLanguage::item_TotalFreeBuffSlotsLeft(freeIn);
+        return mFreeSlotLines[0];
+    }
+    std::string& line = mFreeSlotLines[static_cast<size_t>(freeIn)];
+    if (line.empty()) line = cLanguage::item_TotalFreeBuffSlotsLeft(freeIn);
+    return line;
 }
 
 void cWindow_SmartBoxModular::setUseButton(cItemData* itemDataIn, bool belongsToEntity) {

@@ -73,7 +73,11 @@ cWindow_Minimap::~cWindow_Minimap() {
 
 cWindow_Minimap* cWindow_Minimap::createInScene() {
     pf::Object* parent = cGUITemplates::windowParent();
-    return parent ? buildLayout(parent) : nullptr;
+    cWindow_Minimap* made = parent ? buildLayout(parent) : nullptr;
+    // Drawn beneath the windows: the place's name and completion hang under the map at the top right, where the
+    // inventory keeps its close button.
+    if (made && made->object()) made->object()->setAsFirstSibling();
+    return made;
 }
 
 cWindow_Minimap* cWindow_Minimap::buildLayout(pf::Object* parentIn) {
