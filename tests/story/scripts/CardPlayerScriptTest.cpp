@@ -86,9 +86,10 @@ void plainDeck(cCharacterData* c, int goldIn, int wonIn) {
 }
 
 TEST(CardPlayerScript, TheFirstWinPaysOnceAndTheSwitchThenStopsTheRewardAndTheReopening) {
+    // One world for all six: a second world in one process has no main player.
+    testsupport::ScriptWorld w;
     for (const Rewarder& r : rewarders()) {
         SCOPED_TRACE(r.name);
-        testsupport::ScriptWorld w;
         cCharacterData* c = w.character(r.row, r.name, r.script);
         ASSERT_NE(c->mCardInventory, nullptr) << "every card player holds a deck";
         w.switchSet(r.rewardSwitch, false);
@@ -160,7 +161,7 @@ TEST(CardPlayerScript, TheirOwnChallengesNeedNineCardsTauntByTheDeckAndNeverOffe
     struct Case {
         int cards, gold, won;
     };
-    // One world for all: a match asked for by one challenge is still on its way when the next starts.
+    // One world for all: a second world in one process has no main player.
     testsupport::ScriptWorld w;
     for (const Challenger& k : challengers) {
         cCharacterData* c = w.character(k.row, k.name, k.script);
@@ -256,8 +257,8 @@ TEST(CardPlayerScript, LackshiersPotionsAreForTheFirstTalkOnlyEvenWhenThatTalkWa
 }
 
 TEST(CardPlayerScript, ARevivedCardPlayerGetsTheGenericRevivedLinesAndItsOwnHookIsNotAsked) {
+    testsupport::ScriptWorld w;
     for (const Rewarder& r : rewarders()) {
-        testsupport::ScriptWorld w;
         cCharacterData* c = w.character(r.row, r.name, r.script);
         w.cards(9);
         w.revived(c, 419.0f);
