@@ -54,8 +54,8 @@ TEST(BankerRun, HisUpperAnswerOpensTheHerosBankAndEndsTheTalk) {
     auto tap = [&](int f) { return at(f) + " key down e\n" + at(f + 2) + " key up e\n"; };
     const std::string script = testsupport::newGame_ThenInGame(
         "200 key down Left\n" + at(PRESS - 10) + " key up Left\n" + tap(PRESS) + tap(NEXT) + at(ANSWER - 4) +
-        " mouse move " + at(ANSWER_X) + " " + at(ANSWER_Y) + "\n" + at(ANSWER) + " mouse down left\n" +
-        at(ANSWER + 2) + " mouse up left\n");
+        " mouse move " + at(ANSWER_X) + " " + at(ANSWER_Y) + "\n" + at(ANSWER) + " mouse down left\n" + at(ANSWER + 2) +
+        " mouse up left\n");
     const int shift = testsupport::NEW_GAME_SHIFT;
     const testsupport::GameRun game{data.path, script, SHOT + shift + 2, shot, SHOT + shift, 383.5f, 589.5f};
     bool choiceShown = false, bankOpen = false, talkOverWhenOpen = false;

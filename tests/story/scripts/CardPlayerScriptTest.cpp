@@ -43,8 +43,15 @@ struct Rewarder {
 
 std::vector<Rewarder> rewarders() {
     return {
-        {"BigJohn", C::rCardNPC_BigJohn, D::rCardNPC_BigJohn, DBSwitchBH::SWITCH_BIGJOHN_DEFEATED,
-         walk_Run("BigJohn.Guard", 1, 7), walk_Run("BigJohn.Beaten", 1, 9), {"BigJohn.Rewarded.1"}, nullptr, 0},
+        {"BigJohn",
+         C::rCardNPC_BigJohn,
+         D::rCardNPC_BigJohn,
+         DBSwitchBH::SWITCH_BIGJOHN_DEFEATED,
+         walk_Run("BigJohn.Guard", 1, 7),
+         walk_Run("BigJohn.Beaten", 1, 9),
+         {"BigJohn.Rewarded.1"},
+         nullptr,
+         0},
         {"GrandPappyJohn", C::rCardNPC_GrandPappyJohn, D::rCardNPC_GrandPappyJohn,
          DBSwitchBH::SWITCH_GRANDPAPPYJOHN_DEFEATED, walk_Run("GrandPappyJohn.Invite", 1, 4),
          walk_Run("GrandPappyJohn.Beaten", 1, 5), walk_Run("GrandPappyJohn.Rewarded", 1, 4), nullptr, 0},
@@ -53,8 +60,15 @@ std::vector<Rewarder> rewarders() {
          walk_Run("Grylin.Beaten", 1, 6), walk_Run("Grylin.Rewarded", 1, 2), I::rCrystalBean, 1},
         {"Gerrrny", C::rCardNPC_Gerrrny, D::rCardNPC_Gerrrny, 668, walk_Run("Gerrrny.Babble", 1, 3),
          walk_Run("Gerrrny.Beaten", 1, 3), walk_Run("Gerrrny.Babble", 1, 3), DBItem::mDefaultItemCrystalBean, 1},
-        {"Trelnin", C::rCardNPC_Trelnin, D::rCardNPC_Trelnin, 669, walk_Run("Trelnin.Invite", 1, 3),
-         walk_Run("Trelnin.Beaten", 1, 3), {"Trelnin.Rewarded.1"}, DBItem::mDefaultItemCrystalBean, 1},
+        {"Trelnin",
+         C::rCardNPC_Trelnin,
+         D::rCardNPC_Trelnin,
+         669,
+         walk_Run("Trelnin.Invite", 1, 3),
+         walk_Run("Trelnin.Beaten", 1, 3),
+         {"Trelnin.Rewarded.1"},
+         DBItem::mDefaultItemCrystalBean,
+         1},
         {"Loviebun", C::rCardNPC_Loviebun, D::rCardNPC_Loviebun, 670, walk_Run("Loviebun.Invite", 1, 3),
          walk_Run("Loviebun.Beaten", 1, 2), walk_Run("Loviebun.Rewarded", 1, 2), I::rScroll_Wis, 1},
     };
@@ -145,18 +159,46 @@ TEST(CardPlayerScript, TheirOwnChallengesNeedNineCardsTauntByTheDeckAndNeverOffe
         std::string gold, won;
     };
     const Challenger challengers[] = {
-        {"BigJohn", C::rCardNPC_BigJohn, D::rCardNPC_BigJohn, {}, walk_Run("BigJohn.Cards", 1, 3),
-         walk_Run("BigJohn.Cards.Short", 1, 2), "BigJohn.Cards.Gold", "BigJohn.Cards.Won"},
-        {"GrandPappyJohn", C::rCardNPC_GrandPappyJohn, D::rCardNPC_GrandPappyJohn, {},
+        {"BigJohn",
+         C::rCardNPC_BigJohn,
+         D::rCardNPC_BigJohn,
+         {},
+         walk_Run("BigJohn.Cards", 1, 3),
+         walk_Run("BigJohn.Cards.Short", 1, 2),
+         "BigJohn.Cards.Gold",
+         "BigJohn.Cards.Won"},
+        {"GrandPappyJohn",
+         C::rCardNPC_GrandPappyJohn,
+         D::rCardNPC_GrandPappyJohn,
+         {},
          {"GrandPappyJohn.Cards.1@#f8ba35ff", "GrandPappyJohn.Cards.2", "GrandPappyJohn.Cards.3"},
-         {"GrandPappyJohn.Cards.Short.1"}, "GrandPappyJohn.Cards.Gold",
+         {"GrandPappyJohn.Cards.Short.1"},
+         "GrandPappyJohn.Cards.Gold",
          "GrandPappyJohn.Cards.Won"},
-        {"Gerrrny", C::rCardNPC_Gerrrny, D::rCardNPC_Gerrrny, walk_Run("Gerrrny.Cards", 1, 2), {"Gerrrny.Cards.3"},
-         {"Gerrrny.Cards.Short.1"}, "Gerrrny.Cards.Gold", "Gerrrny.Cards.Won"},
-        {"Trelnin", C::rCardNPC_Trelnin, D::rCardNPC_Trelnin, {}, {"Trelnin.Cards.1"}, {"Trelnin.Cards.Short.1"},
-         "Trelnin.Cards.Gold", "Trelnin.Cards.Won"},
-        {"Loviebun", C::rCardNPC_Loviebun, D::rCardNPC_Loviebun, {"Loviebun.Cards.1"},
-         walk_Run("Loviebun.Cards", 2, 3), {"Loviebun.Cards.Short.1"}, "Loviebun.Cards.Gold", "Loviebun.Cards.Won"},
+        {"Gerrrny",
+         C::rCardNPC_Gerrrny,
+         D::rCardNPC_Gerrrny,
+         walk_Run("Gerrrny.Cards", 1, 2),
+         {"Gerrrny.Cards.3"},
+         {"Gerrrny.Cards.Short.1"},
+         "Gerrrny.Cards.Gold",
+         "Gerrrny.Cards.Won"},
+        {"Trelnin",
+         C::rCardNPC_Trelnin,
+         D::rCardNPC_Trelnin,
+         {},
+         {"Trelnin.Cards.1"},
+         {"Trelnin.Cards.Short.1"},
+         "Trelnin.Cards.Gold",
+         "Trelnin.Cards.Won"},
+        {"Loviebun",
+         C::rCardNPC_Loviebun,
+         D::rCardNPC_Loviebun,
+         {"Loviebun.Cards.1"},
+         walk_Run("Loviebun.Cards", 2, 3),
+         {"Loviebun.Cards.Short.1"},
+         "Loviebun.Cards.Gold",
+         "Loviebun.Cards.Won"},
     };
     struct Case {
         int cards, gold, won;
@@ -193,8 +235,8 @@ TEST(CardPlayerScript, FlonyrinRefusesCardsUntilHisScalesQuestIsDoneAndKeepsNone
     cQuestData* q = DBQuestBH::rCardNPC_Flonyrin;
     ASSERT_NE(q, nullptr);
     const Names offer = walk_Run("Flonyrin.Offer", 1, 6);
-    const Names handIn = walk_Join(
-        {walk_Run("Flonyrin.HandIn", 1, 2), {"Flonyrin.HandIn.Player.1"}, walk_Run("Flonyrin.HandIn", 3, 6)});
+    const Names handIn =
+        walk_Join({walk_Run("Flonyrin.HandIn", 1, 2), {"Flonyrin.HandIn.Player.1"}, walk_Run("Flonyrin.HandIn", 3, 6)});
     struct Case {
         int stage;
         int64_t scales;

@@ -81,7 +81,10 @@ TEST(FastTravelScript, TheTripIsOfferedForTheFeeToAPlayerWhoHoldsItAndAMarkedPla
     };
     const Names welcome{"FastTravel.Welcome.1", "FastTravel.Question"};
     for (const Case& k : {
-             Case{2, 1999, false, {"FastTravel.CannotAfford"},
+             Case{2,
+                  1999,
+                  false,
+                  {"FastTravel.CannotAfford"},
                   walk_Join({welcome, walk_Run("FastTravel.AnyTime", 1, 2)})},
              Case{2, 2000, false, {travel, "FastTravel.NotNow"}, walk_Join({welcome, {"FastTravel.Choose.1"}})},
              Case{2, 9999, false, {travel, "FastTravel.NotNow"}, walk_Join({welcome, {"FastTravel.Choose.1"}})},
@@ -128,8 +131,11 @@ TEST(CompanionScript, TheTrappedCompanionAsksByDoorAndQuestAndJoinsOnceTheDoorIs
     };
     for (const Case& k : {
              Case{false, -1,
-                  walk_Join({walk_Run("Companion.Trapped", 1, 2), walk_Run("Companion.Ask", 1, 2),
-                             {"Companion.Ask.Player.1"}, walk_Run("Companion.Ask", 3, 4), {"Companion.Ask.Player.2"}}),
+                  walk_Join({walk_Run("Companion.Trapped", 1, 2),
+                             walk_Run("Companion.Ask", 1, 2),
+                             {"Companion.Ask.Player.1"},
+                             walk_Run("Companion.Ask", 3, 4),
+                             {"Companion.Ask.Player.2"}}),
                   0},
              Case{false, 0, walk_Join({walk_Run("Companion.Trapped", 1, 2), walk_Run("Companion.Waiting", 1, 2)}), 0},
              Case{true, -1, walk_Join({walk_Run("Companion.Freed", 1, 2), {"Companion.Freed.Player.1"}, join}), 1},
@@ -203,9 +209,9 @@ TEST(SkinMorpherScript, TheMirrorIsPaidForWhenTheEventPlaysAndIsOpenFromTheNextT
     };
     walk = w.talk(keeper, {"#0"});
     w.onNode = nullptr;
-    EXPECT_EQ(walk.names({"event"}),
-              walk_Join({offer, walk_Run("SkinMorpher.Paid", 1, 2),
-                         {"event:" + DBCutsceneBH::CUTSCENE_EVENT___SKINMORPHER_ACCESS}}));
+    EXPECT_EQ(walk.names({"event"}), walk_Join({offer,
+                                                walk_Run("SkinMorpher.Paid", 1, 2),
+                                                {"event:" + DBCutsceneBH::CUTSCENE_EVENT___SKINMORPHER_ACCESS}}));
     EXPECT_EQ(whenPlayed, 0) << "paid as the event plays, before the talk ends";
     EXPECT_TRUE(switchWhenPlayed);
     EXPECT_EQ(w.held(gold()), 0);
@@ -267,11 +273,12 @@ struct Stable {
     cItemData* licence = DBItemBH::rQuestItem_CamelLicense;
 };
 
-const Names RESPECT = walk_Join({{"StableMaster.Respect.1", "StableMaster.Respect.Question"},
-                                 {"StableMaster.Licence.1", "StableMaster.Licence.2"},
-                                 walk_Run("StableMaster.Licence", 3, 6),
-                                 {"StableMaster.Licence.Player.1", "StableMaster.Licence.7", "StableMaster.Licence.8",
-                                  "StableMaster.Licence.Player.2", "StableMaster.Licence.9", "StableMaster.Licence.10"}});
+const Names RESPECT =
+    walk_Join({{"StableMaster.Respect.1", "StableMaster.Respect.Question"},
+               {"StableMaster.Licence.1", "StableMaster.Licence.2"},
+               walk_Run("StableMaster.Licence", 3, 6),
+               {"StableMaster.Licence.Player.1", "StableMaster.Licence.7", "StableMaster.Licence.8",
+                "StableMaster.Licence.Player.2", "StableMaster.Licence.9", "StableMaster.Licence.10"}});
 const Names WEALTH{"StableMaster.Wealth.1", "StableMaster.Wealth.Question"};
 const Names PAID = walk_Join({walk_Run("StableMaster.Paid", 1, 6), {"StableMaster.Riddle.Question"}});
 const Names ANSWER = walk_Run("StableMaster.Answer", 1, 8);
@@ -280,13 +287,13 @@ const Names POOR = walk_Run("StableMaster.Poor", 1, 3);
 TEST(StableMasterScript, TheWholeCamelQuestCanBeDoneInOneConversationAndEveryRiddleAnswerPasses) {
     // One world, the quest started over for each answer: a second world in one process has no main player.
     Stable s;
-    for (const char* answer : {"StableMaster.Riddle.Hooves", "StableMaster.Riddle.Humps", "StableMaster.Riddle.Clothes"}) {
+    for (const char* answer :
+         {"StableMaster.Riddle.Hooves", "StableMaster.Riddle.Humps", "StableMaster.Riddle.Clothes"}) {
         s.w.quest(s.q, 0);
         s.w.items(s.licence, 1);
         s.w.items(DBItemBH::rGold, 0);
         s.w.items(gold(), 100000);
-        const testsupport::Walk walk =
-            s.w.talk(s.c, {"StableMaster.Respect.HereItIs", "#0", answer});
+        const testsupport::Walk walk = s.w.talk(s.c, {"StableMaster.Respect.HereItIs", "#0", answer});
         EXPECT_TRUE(walk.missingAnswer.empty()) << walk.missingAnswer;
         EXPECT_EQ(walk.names(), walk_Join({RESPECT, WEALTH, PAID, ANSWER})) << answer;
         // Stage 1 then stage 2, in that order, as the talk ends: the licence and the price taken.
@@ -300,12 +307,13 @@ TEST(StableMasterScript, TheWholeCamelQuestCanBeDoneInOneConversationAndEveryRid
 
 TEST(StableMasterScript, EachStageHasItsTalkAndTheWealthOfferNeedsTheWholePrice) {
     Stable s;
-    const Names offer = walk_Join({walk_Run("StableMaster.Offer", 1, 2),
-                                   {"StableMaster.Offer.Player.1", "StableMaster.Offer.3", "StableMaster.Offer.Player.2"},
-                                   walk_Run("StableMaster.Offer", 4, 6),
-                                   {"StableMaster.Offer.Player.3"},
-                                   walk_Run("StableMaster.Offer", 7, 8),
-                                   {"StableMaster.Offer.Question"}});
+    const Names offer =
+        walk_Join({walk_Run("StableMaster.Offer", 1, 2),
+                   {"StableMaster.Offer.Player.1", "StableMaster.Offer.3", "StableMaster.Offer.Player.2"},
+                   walk_Run("StableMaster.Offer", 4, 6),
+                   {"StableMaster.Offer.Player.3"},
+                   walk_Run("StableMaster.Offer", 7, 8),
+                   {"StableMaster.Offer.Question"}});
     struct Case {
         int stage;
         int64_t purse;
@@ -315,20 +323,34 @@ TEST(StableMasterScript, EachStageHasItsTalkAndTheWealthOfferNeedsTheWholePrice)
         int stageAfter;
     };
     for (const Case& k : {
-             Case{-1, 0, false, {"StableMaster.Offer.NoThanks"},
-                  walk_Join({offer, walk_Run("StableMaster.Declined", 1, 4)}), -1},
-             Case{-1, 0, false, {"StableMaster.Offer.HowMuch"},
-                  walk_Join({offer, walk_Run("StableMaster.Terms", 1, 8)}), 0},
-             Case{0, 0, false, {"StableMaster.Respect.NotYet"},
+             Case{-1,
+                  0,
+                  false,
+                  {"StableMaster.Offer.NoThanks"},
+                  walk_Join({offer, walk_Run("StableMaster.Declined", 1, 4)}),
+                  -1},
+             Case{-1,
+                  0,
+                  false,
+                  {"StableMaster.Offer.HowMuch"},
+                  walk_Join({offer, walk_Run("StableMaster.Terms", 1, 8)}),
+                  0},
+             Case{0,
+                  0,
+                  false,
+                  {"StableMaster.Respect.NotYet"},
                   walk_Join({{"StableMaster.Respect.1", "StableMaster.Respect.Question"},
                              walk_Run("StableMaster.NotFound", 1, 4)}),
                   0},
              // Declining the wealth offer still leaves stage 1 set, for the next talk.
-             Case{0, 99999, true, {"StableMaster.Respect.HereItIs", "StableMaster.Wealth.No"},
-                  walk_Join({RESPECT, WEALTH, POOR}), 1},
+             Case{0,
+                  99999,
+                  true,
+                  {"StableMaster.Respect.HereItIs", "StableMaster.Wealth.No"},
+                  walk_Join({RESPECT, WEALTH, POOR}),
+                  1},
              Case{1, 99999, false, {"StableMaster.Wealth.No"}, walk_Join({WEALTH, POOR}), 1},
-             Case{1, 100000, false, {"#0", "StableMaster.Riddle.Humps"},
-                  walk_Join({WEALTH, PAID, ANSWER}), 2},
+             Case{1, 100000, false, {"#0", "StableMaster.Riddle.Humps"}, walk_Join({WEALTH, PAID, ANSWER}), 2},
              Case{2, 0, false, {}, walk_Run("StableMaster.Rider", 1, 3), 2},
          }) {
         s.w.quest(s.q, k.stage);

@@ -29,7 +29,8 @@ TEST(TravelCaravan, EveryTravelMasterHasACaravanBesideHimOnGround) {
         ASSERT_NE(t, nullptr);
         ASSERT_EQ(t->mMapPosition_NewGameDefault.mMapIndex, 0) << t->mName;
         masters++;
-        const float x = static_cast<int>(t->mMapPosition_NewGameDefault.mX) + respack::CARAVAN_EAST_OF_TRAVEL_MASTER + 0.5f;
+        const float x =
+            static_cast<int>(t->mMapPosition_NewGameDefault.mX) + respack::CARAVAN_EAST_OF_TRAVEL_MASTER + 0.5f;
         const float y = static_cast<int>(t->mMapPosition_NewGameDefault.mY) + 0.5f;
         int found = 0;
         for (const auto& o : m.mObjects)

@@ -25,7 +25,8 @@ void cDia_CardNPC_Gerrrny::diaConstruct_Entry() {
     P::say(*this, "Gerrrny.Beaten.1", arg("game", game));
     P::say(*this, "Gerrrny.Beaten.2", arg("bean", P::name(DBItem::mDefaultItemCrystalBean)));
     P::say(*this, "Gerrrny.Beaten.3")
-        ->action_Set(cAction::crSwitchProcess(REWARDED, cAction::crItemGive(DBItem::mDefaultItemCrystalBean, 1, nullptr)));
+        ->action_Set(
+            cAction::crSwitchProcess(REWARDED, cAction::crItemGive(DBItem::mDefaultItemCrystalBean, 1, nullptr)));
 }
 
 bool cDia_CardNPC_Gerrrny::cardGame_DoDialogueBeforeGeneric_ReturnTrueToPreventGenericDialogue() {

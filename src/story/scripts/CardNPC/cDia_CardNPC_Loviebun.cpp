@@ -32,8 +32,9 @@ void cDia_CardNPC_Loviebun::diaConstruct_Entry() {
             I::rScroll_Str, 1,
             cAction::crItemGive(
                 I::rScroll_Dex, 1,
-                cAction::crItemGive(I::rScroll_End, 1,
-                                    cAction::crItemGive(I::rScroll_Itl, 1, cAction::crItemGive(I::rScroll_Wis, 1, nullptr)))));
+                cAction::crItemGive(
+                    I::rScroll_End, 1,
+                    cAction::crItemGive(I::rScroll_Itl, 1, cAction::crItemGive(I::rScroll_Wis, 1, nullptr)))));
         P::says(*this, "Loviebun.Beaten", 1, 2)->action_Set(cAction::crSwitchProcess(REWARDED, scrolls));
         return;
     }

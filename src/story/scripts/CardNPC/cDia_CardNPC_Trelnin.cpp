@@ -24,7 +24,8 @@ void cDia_CardNPC_Trelnin::diaConstruct_Entry() {
     }
     if (card_HasBeaten(DBCharacterBH::rCardNPC_Trelnin)) {
         P::says(*this, "Trelnin.Beaten", 1, 3, arg("game", game))
-            ->action_Set(cAction::crSwitchProcess(REWARDED, cAction::crItemGive(DBItem::mDefaultItemCrystalBean, 1, nullptr)));
+            ->action_Set(
+                cAction::crSwitchProcess(REWARDED, cAction::crItemGive(DBItem::mDefaultItemCrystalBean, 1, nullptr)));
         return;
     }
     P::says(*this, "Trelnin.Invite", 1, 3, arg("game", game));

@@ -88,8 +88,8 @@ void cDia__StableMaster::diaConstruct_Entry() {
 
 void cDia__StableMaster::diaConstruct_ProveWealth(cDiaNode*& firstNode) {
     P::Branch b;
-    const std::string price = DBItem::mCurrencyItemData ? DBItem::mCurrencyItemData->getName_WithQuantity(PRICE)
-                                                        : std::string();
+    const std::string price =
+        DBItem::mCurrencyItemData ? DBItem::mCurrencyItemData->getName_WithQuantity(PRICE) : std::string();
     P::say(*this, "StableMaster.Wealth.1");
     cDiaNode* choice = nullptr;
     choice_Setup(choice, P::line("StableMaster.Wealth.Question", arg("price", price)), false, nullptr);
@@ -105,8 +105,8 @@ void cDia__StableMaster::diaConstruct_ProveWealth(cDiaNode*& firstNode) {
         P::says(*this, "StableMaster.Paid", 4, 6);
         cDiaNode* riddle = nullptr;
         choice_Setup(riddle, P::line("StableMaster.Riddle.Question"), false, nullptr);
-        for (std::string_view answer : {"StableMaster.Riddle.Hooves", "StableMaster.Riddle.Humps",
-                                        "StableMaster.Riddle.Clothes"}) {
+        for (std::string_view answer :
+             {"StableMaster.Riddle.Hooves", "StableMaster.Riddle.Humps", "StableMaster.Riddle.Clothes"}) {
             addChoice(riddle, P::line(answer));
             addDiaConstructFunction(P::delegate(*this, &cDia__StableMaster::diaConstruct_Quest_Complete));
         }
