@@ -1,6 +1,8 @@
-// Ashwick's card players in the running game: Medium John, once beaten at cards, hands over the key to his
-// brothers' house by the interact key's talk; Blonir's first challenge is the card tutorial, which gives a player
-// without cards the starter set before the table opens. Each keeps a screenshot for a person to look at.
+// Ashwick's card players and Medium John's doors in the running game: Medium John, once beaten at cards, hands
+// over the key to his brothers' house by the interact key's talk; Blonir's first challenge is the card tutorial,
+// which gives a player without cards the starter set before the table opens; the tavern's sewer door opens to the
+// sewer key and moves Foddy's quest on, and the brothers' door opens to the house key and moves its quest on.
+// Each keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,10 +23,13 @@
 #include "platform/Renderer.h"
 #include "story/cDia.h"
 #include "story/cDialogueManager.h"
+#include "story/cQuestData.h"
 #include "story/cTutorialData.h"
 #include "story/cWindow_Dialogue.h"
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
+#include "world/cMapObjectPlaceholder.h"
 
 namespace {
 
@@ -87,6 +92,45 @@ TEST(AshwickScriptRun, BlonirsFirstChallengeIsTheCardTutorialWithStarterCards) {
     EXPECT_EQ(DBTutorialBH::mCardAshwick->mState, DBTutorialBH::CARDASHWICK_DONE);
     EXPECT_TRUE(tableOpened) << "the card table never opened";
     EXPECT_EQ(cardsAtTable, 13) << "the tutorial's starter cards are in hand at the table";
+}
+
+// A new game below the door with its key in the bag and its quest at the stage the key was given at; the interact
+// key opens it. The rows are the tables' named fields, read once the game has loaded them.
+void doorOpensAndMovesTheQuest(float xIn, float yIn, cItemData*& keyIn, cQuestData*& questIn, int stageIn, int nextIn,
+                               const std::string& shotIn) {
+    const std::string inputs = "400 key down E\n404 key up E\n";
+    int atEnd = -2;
+    bool shot = false;
+    const int rc = runNewGameAt(xIn, yIn + 0.9f, 700, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
+        if (f == 390) {
+            ASSERT_NE(questIn, nullptr);
+            ASSERT_NE(keyIn, nullptr);
+            questIn->resetToEmpty_ForNewGame();
+            questIn->mState = 1;
+            questIn->mQuestCurrentlyAtNode = stageIn > 0 ? questIn->findChild(stageIn) : questIn;
+            if (stageIn > 0) questIn->mQuestCurrentlyAtNode->mState = 1;
+            e->mInventory->addItem(keyIn, 1, false, false);
+        }
+        if (f == 600 && !shot) {
+            pf::Renderer::saveScreenshot(testsupport::runShotPath(shotIn));
+            shot = true;
+        }
+        if (f > 395) atEnd = cDia::questCheck(questIn, nextIn) ? nextIn : -1;
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_EQ(atEnd, nextIn) << "the door did not move its quest on";
+}
+
+TEST(AshwickScriptRun, TheTavernsSewerDoorOpensToTheSewerKeyAndMovesFoddysQuestOn) {
+    doorOpensAndMovesTheQuest(respack::ASHWICK_SEWER_DOOR_X, respack::ASHWICK_SEWER_DOOR_Y,
+                              DBItemBH::rQuestItem_AshwickSewerKey, DBQuestBH::rAshwick_Foddy_Food, 1, 2,
+                              "ashwick_sewer_door.png");
+}
+
+TEST(AshwickScriptRun, TheBrothersHouseDoorOpensToTheHouseKeyAndMovesItsQuestOn) {
+    doorOpensAndMovesTheQuest(respack::ASHWICK_JOHNS_DOOR_X, respack::ASHWICK_JOHNS_DOOR_Y,
+                              DBItemBH::rQuestItem_BigJohn_HouseKey, DBQuestBH::rCardNPC_BigJohn_, 0, 1,
+                              "ashwick_johns_door.png");
 }
 
 } // namespace
