@@ -14,6 +14,7 @@ void cLanguageDia::init() {
     init_Firlun();
     init_Elmson();
     init_LorwyckTrade();
+    init_CardNPC();
 }
 
 void cLanguageDia::add(std::string_view nameIn, std::string_view textIn) {

@@ -145,6 +145,8 @@ TEST_F(DialogueRequest, GhostsSpeakTheWhispersWithTheirOwnShopExceptTheTwoRows) 
     cShopData shop(1);
     merchant.mShopRelated = &shop;
     talker.mDialogue = &merchant;
+    // At work: a ghost offers its shop there only.
+    talker.mScheduleState_Current = 3;
     cGameChangerBH::mGameBool_CharactersShouldBeGhosts = true;
     cGameChanger::dialogue_ReqestFromInteraction(seat, &talker, nullptr);
     EXPECT_EQ(DM::mDia_Requested, DBDialogueBH::rDeathlyWhispers);

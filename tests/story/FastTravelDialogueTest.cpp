@@ -12,7 +12,7 @@
 #include "story/cDiaNode.h"
 #include "story/cDialogueManager.h"
 #include "story/cPOIData.h"
-#include "story/scripts/cDia__FastTravel.h"
+#include "story/scripts/Services/cDia__FastTravel.h"
 
 namespace {
 

@@ -59,7 +59,11 @@ TEST_F(GhostFlag, EveryCharacterOfTheTableSpeaksTheWhispersAndAGhostMerchantStil
         ASSERT_EQ(cDialogueManager::mDia_Requested, DBDialogueBH::rDeathlyWhispers);
         cShopData* own = c->mDialogue ? c->mDialogue->mShopRelated : nullptr;
         EXPECT_EQ(DBDialogueBH::rDeathlyWhispers->mShopRelated, own);
+        // A ghost keeps its shop at work only.
+        const int was = c->mScheduleState_Current;
+        c->mScheduleState_Current = 3;
         EXPECT_EQ(whispersShopAnswer(), own);
+        c->mScheduleState_Current = was;
         merchants += own != nullptr;
     }
     EXPECT_GE(ghosts, 21);

@@ -53,6 +53,20 @@ void smithy(cMapFileWriter& m) {
     m.addObject(o(O::rMetalwork_Anvil), 398.5f, 589.5f);
 }
 
+void doors(cMapFileWriter& m) {
+    using O = DBMapObjectBH;
+    using T = DBTerrainBH;
+    // Medium John sends Foddy's helper down through this door; his key's lock moves that quest on.
+    m.addObject(o(O::rDoorIron_1), ASHWICK_SEWER_DOOR_X, ASHWICK_SEWER_DOOR_Y, false, ASHWICK_SEWER_DOOR_LOCK);
+    // The brothers' house: walls round a wooden floor, the only way in the locked door in the south wall.
+    const int x0 = ASHWICK_JOHNS_HOUSE_X0, y0 = ASHWICK_JOHNS_HOUSE_Y0, x1 = ASHWICK_JOHNS_HOUSE_X1,
+              y1 = ASHWICK_JOHNS_HOUSE_Y1;
+    m.fillRect(x0, y0, x1, y1, t(T::rWallWooden1));
+    m.fillRect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, t(T::rFloorWood1));
+    m.setTerrain(static_cast<int>(ASHWICK_JOHNS_DOOR_X), static_cast<int>(ASHWICK_JOHNS_DOOR_Y), t(T::rFloorWood1));
+    m.addObject(o(O::rDoorIron_1), ASHWICK_JOHNS_DOOR_X, ASHWICK_JOHNS_DOOR_Y, false, ASHWICK_JOHNS_DOOR_LOCK);
+}
+
 } // namespace
 
 void standInMap0_Ashwick(cMapFileWriter& m) {
@@ -60,6 +74,7 @@ void standInMap0_Ashwick(cMapFileWriter& m) {
     southRoad(m);
     market(m);
     smithy(m);
+    doors(m);
 }
 
 } // namespace respack

@@ -32,4 +32,13 @@ constexpr AshwickCell ASHWICK_WORK_AMOUREY{393, 598}, ASHWICK_LEISURE_AMOUREY{38
 constexpr AshwickCell ASHWICK_WORK_JIMEAH{381, 623}, ASHWICK_LEISURE_JIMEAH{388, 622};
 constexpr AshwickCell ASHWICK_WORK_FLEIN{386, 607}, ASHWICK_WORK_CHARLOENNE{393, 612}, ASHWICK_WORK_KATHEIN{388, 632};
 
+// The tavern's sewer door beside Medium John, on the sewer key's lock, and the John brothers' house in the
+// town's north-east corner, its door on the house key's lock.
+constexpr float ASHWICK_SEWER_DOOR_X = 402.5f, ASHWICK_SEWER_DOOR_Y = 609.5f;
+constexpr int ASHWICK_SEWER_DOOR_LOCK = 1;
+constexpr int ASHWICK_JOHNS_HOUSE_X0 = 400, ASHWICK_JOHNS_HOUSE_Y0 = 584, ASHWICK_JOHNS_HOUSE_X1 = 406,
+              ASHWICK_JOHNS_HOUSE_Y1 = 589;
+constexpr float ASHWICK_JOHNS_DOOR_X = 403.5f, ASHWICK_JOHNS_DOOR_Y = 589.5f;
+constexpr int ASHWICK_JOHNS_DOOR_LOCK = 9;
+
 } // namespace respack

@@ -25,6 +25,7 @@
 #include "tools/respack/StandInMap0_Places.h"
 #include "tools/respack/StandInMap0_Story.h"
 #include "tools/respack/StandInMap0_Travel.h"
+#include "tools/respack/StandInMap0_Services.h"
 #include "tools/respack/StandInMap_HazardRoom.h"
 #include "tools/respack/StandInMap_Rogue.h"
 #include "tools/respack/StandInMap_Saves.h"
@@ -232,6 +233,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_CompanionTile(m);
     standInMap0_Story(m);
     standInMap0_Locks(m);
+    standInMap0_Services(m);
     standInCharacterGround(m, 0);
 }
 

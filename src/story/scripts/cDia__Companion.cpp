@@ -1,5 +1,0 @@
-#include "story/scripts/cDia__Companion.h"
-
-void cDia__Companion::diaConstruct_Entry() {
-    // LATER(story/scripts): this character's dialogue tree.
-}

@@ -1,5 +1,0 @@
-#include "story/scripts/cDia__StableMaster.h"
-
-void cDia__StableMaster::diaConstruct_Entry() {
-    // LATER(story/scripts): this character's dialogue tree.
-}
