@@ -17,6 +17,7 @@
 #include "rules/cActionManager.h"
 #include "story/cPOIData.h"
 #include "story/scripts/cDiaPattern.h"
+#include "support/LogCapture.h"
 #include "support/ScriptWalk.h"
 #include "world/cCamera.h"
 #include "world/cMapManager.h"
@@ -301,6 +302,38 @@ TEST(CoulstellSmallJohnScript, HisListNamesTheTownsLeftInOrderAndNeverCountsAJoh
     deck->mContainer_Card_Total = 0;
     deck->mContainer_Card_CollectedFromPlayer_Total = 0;
     EXPECT_EQ(w.talk(c).names(), walk_Run("SmallJohn.Hello", 1, 3));
+}
+
+TEST(CoulstellSmallJohnScript, ATownWithoutItsPlaceRowIsLeftOutOfTheListWithOneLogLine) {
+    testsupport::ScriptWorld w;
+    cCharacterData* c = w.character(C::rCoulstell_SmallJohn, "SmallJohn", D::rCoulstell_SmallJohn);
+    w.cards(9);
+    const std::vector<Town> all = towns();
+    // Two towns left undone; the first of them loses its row.
+    std::vector<const Town*> undone;
+    for (const Town& t : all)
+        if (hasPlayers(t) && undone.size() < 2) undone.push_back(&t);
+    ASSERT_EQ(undone.size(), 2u);
+    for (const Town& t : all)
+        beatRegion(t.place, t.john, &t != undone[0] && &t != undone[1]);
+    cPOIData** rows[] = {&DBPOIBH::rSettlement_Ashwick,  &DBPOIBH::rSettlement_Firlun,
+                         &DBPOIBH::rSettlement_Elmson,   &DBPOIBH::rSettlement_Rhunden,
+                         &DBPOIBH::rSettlement_Raderer,  &DBPOIBH::rSettlement_LorwyckCastle,
+                         &DBPOIBH::rSettlement_Coulstell};
+    cPOIData** lost = nullptr;
+    for (cPOIData** r : rows)
+        if (*r == undone[0]->place) lost = r;
+    ASSERT_NE(lost, nullptr);
+    cPOIData* const kept = *lost;
+    *lost = nullptr;
+    testsupport::LogCapture log;
+    const testsupport::Walk walk = w.challenge(c);
+    *lost = kept;
+    EXPECT_TRUE(walk.ended);
+    ASSERT_GE(walk.nodes.size(), 2u);
+    EXPECT_EQ(walk.nodes[1].text,
+              cDiaPattern::line("SmallJohn.Cards.Refuse.2", fmt::arg("towns", undone[1]->place->getNameForDialogue())));
+    EXPECT_EQ(log.countHolding("Small John's town list"), 1u) << log.text();
 }
 
 // Exactly that many shiny rows owned (the third of every three card rows).
