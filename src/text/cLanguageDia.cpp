@@ -5,6 +5,7 @@
 void cLanguageDia::init() {
     mTable.clear();
     init_Raderer();
+    init_Coulstell();
     init_MainQuest();
     init_Services();
     init_Ashwick();

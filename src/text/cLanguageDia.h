@@ -29,6 +29,7 @@ public:
 
 private:
     static void init_Raderer();
+    static void init_Coulstell();
     static void init_MainQuest();
     static void init_Services();
     static void init_Ashwick();

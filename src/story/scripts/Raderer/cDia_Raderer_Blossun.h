@@ -1,0 +1,22 @@
+#pragma once
+
+#include "story/cDia.h"
+
+// Blossun, Raderer's general merchant, who quietly asks the player to buy the alchemist's unsold gift box.
+class cDia_Raderer_Blossun : public cDia {
+    // The pattern builds the usual schedule table from this script's own builders.
+    friend class cDiaPattern;
+
+public:
+    void diaConstruct_Entry() override;
+
+private:
+    void diaConstruct_Revived();
+    void diaConstruct_AtWork();
+    void diaConstruct_AtHome();
+    void diaConstruct_AtLeisure();
+    void diaConstruct_WalkingToWork();
+    void diaConstruct_WalkingToHome();
+    void diaConstruct_WalkingToLeisure();
+    void diaConstruct_Quest(cDiaNode*& firstNode);
+};
