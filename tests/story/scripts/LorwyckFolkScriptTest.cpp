@@ -47,7 +47,7 @@ struct Giver {
     testsupport::ScriptWorld w;
     cCharacterData* c;
     cQuestData* q;
-    Giver(cCharacterData*& rowIn, const char* nameIn, cDia* scriptIn, cQuestData* questIn)
+    Giver(cCharacterData*& rowIn, const char* nameIn, cDia*& scriptIn, cQuestData*& questIn)
         : c(w.character(rowIn, nameIn, scriptIn)), q(questIn) {
         EXPECT_NE(q, nullptr);
         w.revived(c, 0);
@@ -154,7 +154,17 @@ TEST(LorwyckHandInScripts, TheFullQuantityIsHandedOverAndOneFewerIsNotYet) {
          &DBItemBH::rQuestItem_AncestralLadder,
          1,
          {"Khennle.Check.1", "Khennle.Check.Question"},
-         walk_Join({walk_Run("Khennle.Ladder", 1, 12)}),
+         walk_Join({{"Khennle.Ladder.Player.1"},
+                    walk_Run("Khennle.Ladder", 1, 2),
+                    {"Khennle.Ladder.Player.2"},
+                    walk_Run("Khennle.Ladder", 3, 4),
+                    {"Khennle.Ladder.Player.3"},
+                    walk_Run("Khennle.Ladder", 5, 6),
+                    {"Khennle.Ladder.Player.4"},
+                    walk_Run("Khennle.Ladder", 7, 8),
+                    {"Khennle.Ladder.Player.5"},
+                    walk_Run("Khennle.Ladder", 9, 12),
+                    {"Khennle.Ladder.Player.6"}}),
          walk_Run("Khennle.NotYet", 1, 3),
          "Khennle.Check.HandOver",
          "Khennle.Check.NotYet"},
@@ -170,8 +180,15 @@ TEST(LorwyckHandInScripts, TheFullQuantityIsHandedOverAndOneFewerIsNotYet) {
          "Uunndal.Check.HandOver",
          "Uunndal.Check.NotYet"},
     };
+    // One world for the table: the hero's bag is the one the talks read.
+    testsupport::ScriptWorld w;
     for (const HandIn& k : cases) {
-        Giver g(*k.row, k.who, *k.script, *k.quest);
+        struct {
+            testsupport::ScriptWorld& w;
+            cCharacterData* c;
+            cQuestData* q;
+        } g{w, w.character(*k.row, k.who, *k.script), *k.quest};
+        ASSERT_NE(g.q, nullptr) << k.who;
         ASSERT_NE(*k.item, nullptr) << k.who;
         for (int64_t held : {k.asked - 1, k.asked}) {
             g.w.quest(g.q, 0);
@@ -179,8 +196,8 @@ TEST(LorwyckHandInScripts, TheFullQuantityIsHandedOverAndOneFewerIsNotYet) {
             const bool enough = held >= k.asked;
             const testsupport::Walk walk = g.w.talk(g.c, {enough ? k.handOver : k.notYetAnswer});
             ASSERT_NE(walk.question(), nullptr) << k.who;
-            EXPECT_EQ(walk.question()->answers, enough ? Names{k.handOver, k.notYetAnswer} : Names{k.notYetAnswer})
-                << k.who << " " << held;
+            const Names answers = enough ? Names{k.handOver, k.notYetAnswer} : Names{k.notYetAnswer};
+            EXPECT_EQ(walk.question()->answers, answers) << k.who << " " << held;
             EXPECT_EQ(walk.names(), walk_Join({k.before, enough ? k.handed : k.notYet})) << k.who << " " << held;
             EXPECT_EQ(g.w.questAt(g.q, 1), enough) << k.who << " " << held;
             EXPECT_EQ(g.q->mState == 2, enough) << k.who << " " << held;
@@ -190,46 +207,50 @@ TEST(LorwyckHandInScripts, TheFullQuantityIsHandedOverAndOneFewerIsNotYet) {
 }
 
 TEST(LorwyckHandInScripts, OffersStartTheQuestAtTheEndAndTheMockingGuardOnlyOnYes) {
-    {
-        Giver g(C::rLorwyck_Plonbun, "Plonbun", D::rLorwyck_Plonbun, Q::rLorwyck_Plonbun);
-        g.w.quest(g.q, -1);
-        EXPECT_EQ(g.w.talk(g.c).names(), walk_Run("Plonbun.Offer", 1, 8));
-        EXPECT_TRUE(g.w.questAt(g.q, 0));
-        g.w.quest(g.q, 1);
-        EXPECT_EQ(g.w.talk(g.c).names(), walk_Run("Plonbun.Done", 1, 4));
-    }
-    {
-        Giver g(C::rLorwyck_Khennle, "Khennle", D::rLorwyck_Khennle, Q::rLorwyck_Khennle);
-        g.w.quest(g.q, -1);
-        const testsupport::Walk walk = g.w.talk(g.c);
-        EXPECT_EQ(walk.names({"hide", "wait"}),
-                  walk_Join({walk_Run("Khennle.Offer", 1, 3), {"<hide>", "<wait>"}, walk_Run("Khennle.Offer", 4, 5)}));
-        EXPECT_TRUE(g.w.questAt(g.q, 0)) << "the player's promise starts it";
-        g.w.quest(g.q, 1);
-        EXPECT_EQ(g.w.talk(g.c).names(), walk_Run("Khennle.Done", 1, 3));
-    }
-    Giver g(C::rLorwyck_Uunndal, "Uunndal", D::rLorwyck_Uunndal, Q::rLorwyck_Uunndal);
+    testsupport::ScriptWorld w;
+    cCharacterData* plonbun = w.character(C::rLorwyck_Plonbun, "Plonbun", D::rLorwyck_Plonbun);
+    w.quest(Q::rLorwyck_Plonbun, -1);
+    EXPECT_EQ(
+        w.talk(plonbun).names(),
+        walk_Join({walk_Run("Plonbun.Offer", 1, 5), {"Plonbun.Offer.Player.1"}, walk_Run("Plonbun.Offer", 6, 8)}));
+    EXPECT_TRUE(w.questAt(Q::rLorwyck_Plonbun, 0));
+    w.quest(Q::rLorwyck_Plonbun, 1);
+    EXPECT_EQ(w.talk(plonbun).names(), walk_Run("Plonbun.Done", 1, 4));
+
+    cCharacterData* khennle = w.character(C::rLorwyck_Khennle, "Khennle", D::rLorwyck_Khennle);
+    w.quest(Q::rLorwyck_Khennle, -1);
+    const testsupport::Walk offer = w.talk(khennle);
+    EXPECT_EQ(offer.names({"hide", "wait"}), walk_Join({walk_Run("Khennle.Offer", 1, 3),
+                                                        {"<hide>", "<wait>"},
+                                                        walk_Run("Khennle.Offer", 4, 5),
+                                                        {"Khennle.Offer.Player.1"}}));
+    EXPECT_TRUE(w.questAt(Q::rLorwyck_Khennle, 0)) << "the player's promise starts it";
+    w.quest(Q::rLorwyck_Khennle, 1);
+    EXPECT_EQ(w.talk(khennle).names(), walk_Run("Khennle.Done", 1, 3));
+
+    cCharacterData* c = w.character(C::rLorwyck_Uunndal, "Uunndal", D::rLorwyck_Uunndal);
+    cQuestData* q = Q::rLorwyck_Uunndal;
     for (auto [answer, starts] : {std::pair{"Uunndal.Offer.No", false}, {"Uunndal.Offer.Yes", true}}) {
-        g.w.quest(g.q, -1);
-        const testsupport::Walk walk = g.w.talk(g.c, {answer});
+        w.quest(q, -1);
+        const testsupport::Walk walk = w.talk(c, {answer});
         EXPECT_EQ(walk.names(), walk_Join({walk_Run("Uunndal.Offer", 1, 2),
                                            {"Uunndal.Offer.Question"},
                                            walk_Run(starts ? "Uunndal.Yes" : "Uunndal.No", 1, starts ? 5 : 2)}))
             << answer;
-        EXPECT_EQ(g.w.questAt(g.q, 0), starts) << answer;
-        EXPECT_EQ(g.w.questAt(g.q, -1), !starts) << answer;
+        EXPECT_EQ(w.questAt(q, 0), starts) << answer;
+        EXPECT_EQ(w.questAt(q, -1), !starts) << answer;
     }
     // His disbelief: five lines, each with its own silence.
-    g.w.quest(g.q, 0);
-    g.w.items(DBItemBH::rEyeOfApion, 50);
-    const testsupport::Walk walk = g.w.talk(g.c, {"Uunndal.Check.HandOver"});
+    w.quest(q, 0);
+    w.items(DBItemBH::rEyeOfApion, 50);
+    const testsupport::Walk walk = w.talk(c, {"Uunndal.Check.HandOver"});
     std::vector<float> waits;
     for (const auto& n : walk.nodes)
         if (n.kind == "wait") waits.push_back(n.waitSeconds);
     EXPECT_EQ(waits, (std::vector<float>{0.5f, 1.0f, 0.5f, 1.0f, 2.0f}));
-    g.w.items(DBItemBH::rEyeOfApion, 0);
-    g.w.quest(g.q, 1);
-    EXPECT_EQ(g.w.talk(g.c).names(), walk_Run("Uunndal.Done", 1, 5));
+    w.items(DBItemBH::rEyeOfApion, 0);
+    w.quest(q, 1);
+    EXPECT_EQ(w.talk(c).names(), walk_Run("Uunndal.Done", 1, 5));
 }
 
 // The cat on a live entity of its own, linked to its character as a loaded map links it, and put back after.
@@ -565,12 +586,29 @@ TEST(LorwyckFolkTexts, EveryLineOfTheseScriptsHasAText) {
                                     "AhdVisse.", "RoyalJohn.", "Rehtu.",   "Betrie.",  "Briijor.", "Crundle.",
                                     "Dheson.",   "Erelisn.",   "Grelson.", "Huoling.", "Illnoit.", "Wruen.",
                                     "Ylondor.",  "Leatle.",    "Relhin."};
+    // Texts compare by their fixed parts: "{max}" and "{snowballs}" in the same place read as the same line.
+    auto fixedParts = [](const std::string& textIn) {
+        std::string out;
+        for (size_t i = 0; i < textIn.size(); i++) {
+            if (textIn[i] == '{' && textIn.find('}', i) != std::string::npos) {
+                i = textIn.find('}', i);
+                out += "{}";
+            } else {
+                out += textIn[i];
+            }
+        }
+        return out;
+    };
     std::map<std::string, std::string> byText;
     for (const auto& [name, text] : cLanguageDia::all())
-        byText.emplace(text, name);
-    for (const auto& [name, text] : cLanguageDia::all())
+        byText.emplace(fixedParts(text), name);
+    for (const auto& [n, t] : cLanguageDia::all()) {
+        const std::string name = n, text = fixedParts(t);
         for (const char* prefix : prefixes)
-            if (name.rfind(prefix, 0) == 0) EXPECT_EQ(byText[text], name) << "shares its text with " << byText[text];
+            if (name.rfind(prefix, 0) == 0) {
+                EXPECT_EQ(byText[text], name) << "shares its text with " << byText[text];
+            }
+    }
 }
 
 } // namespace
