@@ -20,6 +20,8 @@
 #include "story/DBSwitch.h"
 #include "story/cDia.h"
 #include "story/cDialogueManager.h"
+#include "story/cInteractionManager.h"
+#include "story/cWindow_Dialogue.h"
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
 #include "text/cLanguageDia.h"
@@ -34,28 +36,39 @@ const cEntity* liveCat() {
     return max && max->mLinkedPlaceholder ? max->mLinkedPlaceholder->mLinkedEntity : nullptr;
 }
 
+cEntity* liveSteeph() {
+    const cCharacterData* s = DBCharacterBH::rLorwyck_Steeph;
+    return s && s->mLinkedPlaceholder ? s->mLinkedPlaceholder->mLinkedEntity : nullptr;
+}
+
 std::string shownLine() {
     return cDialogueManager::isActive() && cDia::mDiaNode_CurrentPlaying ? cDia::mDiaNode_CurrentPlaying->mText
                                                                          : std::string();
 }
 
 TEST(LorwyckFolkRun, TheCatFollowsThePlayerAndIsHandedBackToSteephInTheCamerasView) {
-    // Just south of Steeph's home (180, 602). Early on the cat is told to follow, as his own talk does; he comes
-    // to the player. E then opens her talk and the reader hands him over.
+    // Just south of Steeph's home (180, 602). On the first game frame the cat is told to follow, as his own talk does;
+    // he comes to the player. E then opens her talk and the reader hands him over.
     const std::string inputs = "600 key down E\n604 key up E\n";
     const std::string hereHeIs(cLanguageDia::get("Steeph.Check.HereHeIs"));
     const std::string thanks(cLanguageDia::get("Steeph.Home.9"));
     int64_t lastStep = 0;
-    bool followed = false, catCame = false, talked = false, offered = false, shot = false;
+    bool told = false, followed = false, catCame = false, talked = false, offered = false, shot = false;
     bool completeAtEnd = false, catStays = false;
     float catDX = 99, catDY = 99;
-    const int rc = runNewGameAt(180.5f, 603.3f, 3000, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
-        if (f == 30) {
+    const int rc = runNewGameAt(180.5f, 603.3f, 3000, inputs, [&](int64_t f, cPlayer* pl, cEntity* e) {
+        // The cat keeps stepping in and out of the player's reach and would be the one talked to: just before
+        // the key, she is made the one in reach, as her stepping into it does.
+        if (f == 595)
+            if (cInteractionManager* im = pl ? pl->getInteractionManager() : nullptr; im && liveSteeph())
+                im->interaction_RequestSync(liveSteeph());
+        if (!told) {
+            told = true;
             followed = DBCutsceneBH::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(
                 e, DBCutsceneBH::CUTSCENE_EVENT___LORWYCK_STEEPHCAT_MAX_FOLLOW);
             followed = followed && cDia::questCheck(DBQuestBH::rLorwyck_Steeph, 1);
         }
-        if (const cEntity* cat = liveCat(); cat && f > 30 && f < 600) {
+        if (const cEntity* cat = liveCat(); cat && f < 600) {
             catDX = cat->mMapPosition->mX - cCamera::mMapPosition.mX;
             catDY = cat->mMapPosition->mY - cCamera::mMapPosition.mY;
             catCame = catCame || (std::abs(catDX) <= 4 && std::abs(catDY) <= 3);
@@ -66,7 +79,10 @@ TEST(LorwyckFolkRun, TheCatFollowsThePlayerAndIsHandedBackToSteephInTheCamerasVi
                 if (const cDialogueChoice* c = cDialogueManager::mChoice[static_cast<size_t>(i)].get();
                     c && c->mIsActive && c->mPreSorted_Text.find(hereHeIs) != std::string::npos)
                     offered = true;
-        if (!shot && shownLine() == thanks) {
+        // Her thanks, typed out, with the cat beside the player.
+        const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+        if (!shot && shownLine() == thanks && box &&
+            box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT) {
             pf::Renderer::saveScreenshot(testsupport::runShotPath("lorwyck_steeph_cat_home.png"));
             shot = true;
         }
