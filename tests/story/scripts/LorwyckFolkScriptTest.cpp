@@ -599,15 +599,17 @@ TEST(LorwyckFolkTexts, EveryLineOfTheseScriptsHasAText) {
         }
         return out;
     };
-    std::map<std::string, std::string> byText;
+    std::map<std::string, std::vector<std::string>> byText;
     for (const auto& [name, text] : cLanguageDia::all())
-        byText.emplace(fixedParts(text), name);
-    for (const auto& [n, t] : cLanguageDia::all()) {
-        const std::string name = n, text = fixedParts(t);
-        for (const char* prefix : prefixes)
-            if (name.rfind(prefix, 0) == 0) {
-                EXPECT_EQ(byText[text], name) << "shares its text with " << byText[text];
-            }
+        byText[fixedParts(text)].push_back(name);
+    for (const auto& [text, names] : byText) {
+        if (names.size() < 2) continue;
+        for (const std::string& name : names)
+            for (const char* prefix : prefixes)
+                if (name.rfind(prefix, 0) == 0) {
+                    ADD_FAILURE() << name << " shares its text with " << names.front() << " and " << names.size() - 1
+                                  << " more: " << text;
+                }
     }
 }
 
