@@ -11,8 +11,9 @@ namespace respack {
 void standInMap0_Lorwyck(cMapFileWriter& m) {
     using T = DBTerrainBH;
     using O = DBMapObjectBH;
-    // Dirt from her door to the cell, so the open tile is plain ground.
-    m.fillRect(179, 600, LORWYCK_STEEPH_DARK_X + 2, 604, t(T::rDirt));
+    // Plain ground round both, so the open tile is dirt.
+    m.fillRect(LORWYCK_STEEPH_LIT_X - 1, LORWYCK_STEEPH_DARK_Y - 2, LORWYCK_STEEPH_DARK_X + 2,
+               LORWYCK_STEEPH_DARK_Y + 2, t(T::rDirt));
     // One cell walled in on every side: no line of sight reaches it from anywhere.
     m.fillRect(LORWYCK_STEEPH_DARK_X - 1, LORWYCK_STEEPH_DARK_Y - 1, LORWYCK_STEEPH_DARK_X + 1,
                LORWYCK_STEEPH_DARK_Y + 1, t(T::rWallBrick1));

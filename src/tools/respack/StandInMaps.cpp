@@ -153,7 +153,6 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     path(200, 340, ASHWICK_GATE_X, ASHWICK_GATE_Y);
     standInMap0_Ashwick(m);
     standInMap0_Ponds(m);
-    standInMap0_Lorwyck(m);
     // The walled town: a dirt square inside brick walls with four gaps for the roads.
     m.fillRect(TOWN_X0, TOWN_Y0, TOWN_X1, TOWN_Y1, t(T::rDirt));
     for (int i = TOWN_X0 - 1; i <= TOWN_X1 + 1; ++i) {
@@ -232,6 +231,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_CompanionTile(m);
     standInMap0_Story(m);
     standInMap0_Locks(m);
+    standInMap0_Lorwyck(m);
     standInCharacterGround(m, 0);
 }
 

@@ -25,7 +25,9 @@
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
 #include "text/cLanguageDia.h"
+#include "tools/respack/StandInMap0_Lorwyck.h"
 #include "world/cCamera.h"
+#include "world/cMapManager.h"
 
 namespace {
 
@@ -47,18 +49,26 @@ std::string shownLine() {
 }
 
 TEST(LorwyckFolkRun, TheCatFollowsThePlayerAndIsHandedBackToSteephInTheCamerasView) {
-    // Just south of Steeph's home (180, 602). On the first game frame the cat is told to follow, as his own talk does;
-    // he comes to the player. E then opens her talk and the reader hands him over.
-    const std::string inputs = "600 key down E\n604 key up E\n";
+    // Just south of Steeph's home (180, 602). On the
+    // first game frame the cat is told to follow, as his own talk does; he comes to the player. E then opens her talk
+    // and the reader hands him over.
+    const std::string inputs =
+        "200 key down Up\n215 key up Up\n230 key down Down\n245 key up Down\n600 key down E\n604 key up E\n";
     const std::string hereHeIs(cLanguageDia::get("Steeph.Check.HereHeIs"));
     const std::string thanks(cLanguageDia::get("Steeph.Home.9"));
     int64_t lastStep = 0;
     bool told = false, followed = false, catCame = false, talked = false, offered = false, shot = false;
-    bool completeAtEnd = false, catStays = false;
+    bool completeAtEnd = false, catStays = false, litSeen = false, darkHidden = false;
     float catDX = 99, catDY = 99;
     const int rc = runNewGameAt(180.5f, 603.3f, 3000, inputs, [&](int64_t f, cPlayer* pl, cEntity* e) {
         // The cat keeps stepping in and out of the player's reach and would be the one talked to: just before
         // the key, she is made the one in reach, as her stepping into it does.
+        if (f == 590) {
+            litSeen =
+                !cMapManager::getTileSafe_IsLOSBlack(respack::LORWYCK_STEEPH_LIT_X, respack::LORWYCK_STEEPH_LIT_Y);
+            darkHidden =
+                cMapManager::getTileSafe_IsLOSBlack(respack::LORWYCK_STEEPH_DARK_X, respack::LORWYCK_STEEPH_DARK_Y);
+        }
         if (f == 595)
             if (cInteractionManager* im = pl ? pl->getInteractionManager() : nullptr; im && liveSteeph())
                 im->interaction_RequestSync(liveSteeph());
@@ -93,6 +103,8 @@ TEST(LorwyckFolkRun, TheCatFollowsThePlayerAndIsHandedBackToSteephInTheCamerasVi
                    DBCharacterBH::rPet_Cat_Max->mResolvedAIType == cAIManager::AITYPE_WILDLIFE_CAT;
     });
     ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(litSeen) << "the open tile by her home is dark to the line of sight";
+    EXPECT_TRUE(darkHidden) << "the walled-in cell by her home is in sight";
     EXPECT_TRUE(followed) << "the follow event did not move the quest to stage 1";
     EXPECT_TRUE(catCame) << "the cat never came into the camera's view; last seen " << catDX << "," << catDY;
     EXPECT_TRUE(talked) << "the interact press below Steeph opened no dialogue";
