@@ -16,6 +16,7 @@ void cLanguageDia::init() {
     init_Elmson();
     init_LorwyckTrade();
     init_CardNPC();
+    init_LorwyckFolk();
 }
 
 void cLanguageDia::add(std::string_view nameIn, std::string_view textIn) {

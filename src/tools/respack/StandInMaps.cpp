@@ -16,6 +16,7 @@
 #include "tools/respack/MapRows.h"
 #include "tools/respack/StandInMap0_Ponds.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInMap0_Lorwyck.h"
 #include "tools/respack/StandInMap0_Casters.h"
 #include "tools/respack/StandInMap0_Crafting.h"
 #include "tools/respack/StandInMap0_Firlun.h"
@@ -234,6 +235,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_Story(m);
     standInMap0_Locks(m);
     standInMap0_Services(m);
+    standInMap0_Lorwyck(m);
     standInCharacterGround(m, 0);
 }
 

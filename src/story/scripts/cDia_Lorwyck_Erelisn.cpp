@@ -1,5 +1,0 @@
-#include "story/scripts/cDia_Lorwyck_Erelisn.h"
-
-void cDia_Lorwyck_Erelisn::diaConstruct_Entry() {
-    // LATER(story/scripts): this character's dialogue tree.
-}
