@@ -8,6 +8,9 @@ void cLanguageDia::init() {
     init_MainQuest();
     init_Services();
     init_Ashwick();
+    init_Rogue();
+    init_Library();
+    init_TeaAndRiddles();
 }
 
 void cLanguageDia::add(std::string_view nameIn, std::string_view textIn) {

@@ -12,8 +12,8 @@
 #include "story/scripts/MainQuest/cDia__MQ_Rasirth.h"
 #include "story/scripts/cDIa_CardNPC_Flonyrin.h"
 #include "story/scripts/cDia_Lorwyck_FeastMaker.h"
-#include "story/scripts/cDia_Rogue_Cook.h"
-#include "story/scripts/cDia_Rogue_OldMan.h"
+#include "story/scripts/Rogue/cDia_Rogue_Cook.h"
+#include "story/scripts/Rogue/cDia_Rogue_OldMan.h"
 #include "story/scripts/cDia__Companion.h"
 #include "support/LogCapture.h"
 
