@@ -19,12 +19,14 @@
 #include "tools/respack/StandInMap0_Casters.h"
 #include "tools/respack/StandInMap0_Crafting.h"
 #include "tools/respack/StandInMap0_Hud.h"
+#include "tools/respack/StandInMap0_Library.h"
 #include "tools/respack/StandInMap0_Locks.h"
 #include "tools/respack/StandInMap0_Party.h"
 #include "tools/respack/StandInMap0_Places.h"
 #include "tools/respack/StandInMap0_Story.h"
 #include "tools/respack/StandInMap0_Travel.h"
 #include "tools/respack/StandInMap_HazardRoom.h"
+#include "tools/respack/StandInMap_HouseOfRy.h"
 #include "tools/respack/StandInMap_Rogue.h"
 #include "tools/respack/StandInMap_Saves.h"
 #include "tools/respack/StandInWaypoints.h"
@@ -230,6 +232,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_CompanionTile(m);
     standInMap0_Story(m);
     standInMap0_Locks(m);
+    standInMap0_Library(m);
     standInCharacterGround(m, 0);
 }
 
@@ -331,6 +334,7 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
     dungeon(m, r, mapIndexIn, layout);
     standInDungeon_Travel(m, mapIndexIn);
     standInHazardRoom(m, mapIndexIn);
+    standInHouseOfRy(m, mapIndexIn);
     if (mapIndexIn == 1) standInMap1_NewGameStart(m);
     standInCharacterGround(m, mapIndexIn);
     return m;
