@@ -52,7 +52,7 @@ void cLanguageDia::init_Library() {
         {"Gloorndi.Done.3", "你读完了所有的书, 对吧?"},
         {"Gloorndi.Done.4", "你是怎么做到的? 真是了不起的壮举。"},
         {"Gloorndi.Done.5", "不用解释了, 书的巫师的门道, 我是不会懂的。"},
-        {"Gloorndi.Done.6", "一路平安。"},
+        {"Gloorndi.Done.6", "一路平安, 书的巫师。"},
         {"Gloorndi.Before.1", "你是来看书的吗?"},
         {"Gloorndi.Before.2", "让我给你讲讲书吧。"},
         {"Gloorndi.Before.3", "书是有魔力的, 你可以没日没夜地读, 书页好像永远翻不完。"},
@@ -71,8 +71,8 @@ void cLanguageDia::init_Library() {
         {"Paarchmehnt.Before.1", "「书好」在书的语言里就是「你好」的意思。"},
         {"Paarchmehnt.Before.2", "我只卖你已经收集过的书。"},
         {"Paarchmehnt.Before.3", "这样才能保护图书馆的学识。"},
-        {"Paarchmehnt.Question", "你需要什么吗?"},
-        {"Paarchmehnt.Goodbye", "不用了, 再见。"},
+        {"Paarchmehnt.Question", "你需要什么书吗?"},
+        {"Paarchmehnt.Goodbye", "不用了, 我只是看看书。"},
         {"Paarchmehnt.Farewell", "呃……书见?"},
     };
     for (const auto& [name, text] : lines)

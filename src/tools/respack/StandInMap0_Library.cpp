@@ -21,7 +21,6 @@ void standInMap0_Library(cMapFileWriter& m) {
     m.setTerrain(static_cast<int>(LIBRARY_SECRETROOM_GATE_X), static_cast<int>(LIBRARY_SECRETROOM_GATE_Y), floor);
     m.addObject(o(O::rGate_Iron), LIBRARY_SECRETROOM_GATE_X, LIBRARY_SECRETROOM_GATE_Y, false, -1,
                 LIBRARY_SECRETROOM_SWITCH);
-    m.addObject(o(O::rBookStand), LIBRARY_SECRETROOM_BOOK_X, LIBRARY_SECRETROOM_BOOK_Y);
 }
 
 } // namespace respack

@@ -9,8 +9,7 @@ namespace respack {
 void standInMap0_Library(cMapFileWriter& m);
 
 constexpr int LIBRARY_SECRETROOM_SWITCH = 651;
-// The secret room's gate, in the hall's north wall; the room's book stand lies beyond it.
+// The secret room's gate, in the hall's north wall.
 constexpr float LIBRARY_SECRETROOM_GATE_X = 184.5f, LIBRARY_SECRETROOM_GATE_Y = 454.5f;
-constexpr float LIBRARY_SECRETROOM_BOOK_X = 184.5f, LIBRARY_SECRETROOM_BOOK_Y = 450.5f;
 
 } // namespace respack
