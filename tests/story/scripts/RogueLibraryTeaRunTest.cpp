@@ -5,6 +5,7 @@
 // the player. Screenshots are left beside the test binary for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -31,6 +32,8 @@
 #include "items/crafting/cRecipeData.h"
 #include "items/trade/cWindow_Shop.h"
 #include "menus/cGUIModule_PlayerCreation.h"
+#include "menus/cWindow_Journal.h"
+#include "platform/Label.h"
 #include "platform/Renderer.h"
 #include "rogue/cRogueManager.h"
 #include "rules/cGameChanger.h"
@@ -45,6 +48,7 @@
 #include "tools/respack/StandInMap0_Library.h"
 #include "tools/respack/StandInMap_HouseOfRy.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/messages/cGUIPageSystem.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cCamera.h"
 #include "world/cMapManager.h"
@@ -139,6 +143,24 @@ int teasLocked() {
     return n;
 }
 
+// The alchemy journal opened on its recipe list, page by page: the drawn name of each tea's row, in page order.
+std::vector<std::string> journalTeaNames(cPlayer* pl) {
+    std::vector<std::string> out;
+    auto* journal =
+        pl && pl->mPlayerWindow ? dynamic_cast<cWindow_Journal*>(pl->mPlayerWindow->mWindow_Journal) : nullptr;
+    if (!journal) return out;
+    journal->setContextAndSetActive(cWindow_Journal::CONTEXT_CRAFT_CHOOSINGRECIPE, DBSkillBH::rCraft_Alchemy);
+    const std::vector<cRecipeData*> teas = teaRecipes();
+    for (int page = 0; page < journal->mPageSystem->getMaxPage(); page++) {
+        for (const cWindow_Journal_Sub& row : journal->mJournalData)
+            if (row.mIsActive && std::find(teas.begin(), teas.end(), row.mLinkedRecipeData) != teas.end())
+                out.push_back(row.mText_Name ? row.mText_Name->text() : std::string());
+        journal->mPageSystem->page_Change(1, false);
+    }
+    journal->setActive(false, true);
+    return out;
+}
+
 TEST(LibraryRun, BuhukLetsAPlayerWhoReadEveryBookIntoTheSecretRoomAndItsGateOpens) {
     using respack::LIBRARY_SECRETROOM_GATE_X, respack::LIBRARY_SECRETROOM_GATE_Y;
     // Below Buhuk (191, 461): E opens his talk.
@@ -195,6 +217,9 @@ TEST(TeaMasterRun, FiveTalksWithTheTeasOfEachStageEndHerQuestAndTeachTheTwelveTe
     };
     size_t talks = 0;
     bool wasActive = false, shot = false, keyGiven = false;
+    // The alchemy journal's rows of the teas, opened once her last talk is over: each tea's drawn name.
+    int64_t doneAt = -1;
+    std::vector<std::string> journalTeas;
     int lockedAtStart = -1;
     std::vector<int> stages;
     const int rc =
@@ -217,6 +242,8 @@ TEST(TeaMasterRun, FiveTalksWithTheTeasOfEachStageEndHerQuestAndTeachTheTwelveTe
                     cGameChanger::dialogue_ReqestFromInteraction(pl, DBCharacterBH::rTeaMasterVazi, nullptr);
                 }
             }
+            if (doneAt < 0 && talks == brought.size() && !active && !wasActive) doneAt = f;
+            if (doneAt >= 0 && f == doneAt + 30) journalTeas = journalTeaNames(pl);
             // The player clicks away the box of what a stage gave.
             if (cWindow_Message::getCurrent()) cWindow_Message::button_OKClicked();
             // Her lesson, once the recipe list has brought her memory back.
@@ -240,6 +267,10 @@ TEST(TeaMasterRun, FiveTalksWithTheTeasOfEachStageEndHerQuestAndTeachTheTwelveTe
     EXPECT_TRUE(reader.said("Vazi.Three.9"));
     EXPECT_EQ(DBQuestBH::rVaziQuest->mState, 2);
     EXPECT_EQ(teasLocked(), 0);
+    // The journal draws every tea by its name, none as unknown.
+    ASSERT_EQ(journalTeas.size(), 12u);
+    for (const std::string& name : journalTeas)
+        EXPECT_EQ(name.find("???"), std::string::npos) << name;
     EXPECT_TRUE(shot);
 }
 
