@@ -3,6 +3,7 @@
 // walk over the run of books, which must stay under 2 us and allocate nothing.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -31,6 +32,10 @@
 #include "support/ResetAll.h"
 
 namespace {
+
+// The goals: one build of a script's tree, and one walk of the librarian over the books.
+constexpr double BUILD_GOAL_SECONDS = 20e-6;
+constexpr double WALK_GOAL_SECONDS = 2e-6;
 
 using C = DBCharacterBH;
 using D = DBDialogueBH;
@@ -162,9 +167,13 @@ void BM_Script_RogueLibraryTeaEveryCase(benchmark::State& state) {
         if (empty != 0) state.SkipWithError("a case built no tree");
         builds = 0;
         AllocCounter allocs;
+        const auto start = std::chrono::steady_clock::now();
         for (auto _ : state)
             walkAll();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         allocs.report(state);
+        if (state.iterations() >= 10 && seconds / static_cast<double>(builds) > BUILD_GOAL_SECONDS)
+            state.SkipWithError("a build took longer than 20 us");
         state.counters["builds"] =
             benchmark::Counter(static_cast<double>(builds), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
         state.counters["arena_growth"] = static_cast<double>(cDia::arena_NodesMade() - arenaAfterFirst);
@@ -186,9 +195,20 @@ void BM_Script_LibraryBookWalk(benchmark::State& state) {
         if (!cDia_LorwyckLibrary_Buhuk::specialCheck_HasGotAllOtherBooks(hero))
             state.SkipWithError("the walk did not reach the end of the run");
         AllocCounter allocs;
-        for (auto _ : state)
+        const auto start = std::chrono::steady_clock::now();
+        int64_t walks = 0;
+        for (auto _ : state) {
             benchmark::DoNotOptimize(cDia_LorwyckLibrary_Buhuk::specialCheck_HasGotAllOtherBooks(hero));
+            walks++;
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const uint64_t allocated = allocs.sinceStart();
         allocs.report(state);
+        // Judged on the measured run only: the harness's first short probes include a cold walk.
+        if (walks >= 1000 && seconds / static_cast<double>(walks) > WALK_GOAL_SECONDS)
+            state.SkipWithError("the book walk took longer than 2 us");
+        // The harness's own few allocations come after the loop; the walk itself must make none.
+        if (allocated > 0) state.SkipWithError("the book walk allocated");
     }
     testsupport::resetAll();
 }
