@@ -17,6 +17,9 @@ void cLanguageDia::init() {
     init_LorwyckTrade();
     init_CardNPC();
     init_LorwyckFolk();
+    init_Rogue();
+    init_Library();
+    init_TeaAndRiddles();
 }
 
 void cLanguageDia::add(std::string_view nameIn, std::string_view textIn) {

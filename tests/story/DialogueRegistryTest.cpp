@@ -12,8 +12,8 @@
 #include "story/scripts/MainQuest/cDia__MQ_Rasirth.h"
 #include "story/scripts/CardNPC/cDIa_CardNPC_Flonyrin.h"
 #include "story/scripts/Lorwyck/cDia_Lorwyck_FeastMaker.h"
-#include "story/scripts/cDia_Rogue_Cook.h"
-#include "story/scripts/cDia_Rogue_OldMan.h"
+#include "story/scripts/Rogue/cDia_Rogue_Cook.h"
+#include "story/scripts/Rogue/cDia_Rogue_OldMan.h"
 #include "story/scripts/Services/cDia__Companion.h"
 #include "support/LogCapture.h"
 

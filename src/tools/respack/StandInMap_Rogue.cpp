@@ -11,8 +11,9 @@ cMapFileWriter makeRogueHub() {
     using T = DBTerrainBH;
     using O = DBMapObjectBH;
     cMapFileWriter m(ROGUE_MAP_SIDE, t(T::rWallBrick1));
-    m.fillRect(426, 112, 486, 146, t(T::rFloorStoneFramed1));
-    m.fillRect(430, 116, 482, 142, t(T::rFloorStone1));
+    // The hall reaches south over the stalls of the nine folk and the banker.
+    m.fillRect(426, 112, 486, 180, t(T::rFloorStoneFramed1));
+    m.fillRect(430, 116, 482, 176, t(T::rFloorStone1));
     m.addObject(o(O::rPortal), ROGUE_HUB_FLOORPORTAL_X, ROGUE_HUB_FLOORPORTAL_Y);
     m.addObject(o(O::rPortal), ROGUE_HUB_ARENAPORTAL_X, ROGUE_HUB_ARENAPORTAL_Y, false, -1, 200);
     m.addObject(o(O::rAbilityCoin), 460.5f, 140.5f, false, -1, 402);

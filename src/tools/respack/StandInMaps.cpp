@@ -21,6 +21,7 @@
 #include "tools/respack/StandInMap0_Crafting.h"
 #include "tools/respack/StandInMap0_Firlun.h"
 #include "tools/respack/StandInMap0_Hud.h"
+#include "tools/respack/StandInMap0_Library.h"
 #include "tools/respack/StandInMap0_Locks.h"
 #include "tools/respack/StandInMap0_Party.h"
 #include "tools/respack/StandInMap0_Places.h"
@@ -28,6 +29,7 @@
 #include "tools/respack/StandInMap0_Travel.h"
 #include "tools/respack/StandInMap0_Services.h"
 #include "tools/respack/StandInMap_HazardRoom.h"
+#include "tools/respack/StandInMap_HouseOfRy.h"
 #include "tools/respack/StandInMap_Rogue.h"
 #include "tools/respack/StandInMap_Saves.h"
 #include "tools/respack/StandInWaypoints.h"
@@ -236,6 +238,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_Locks(m);
     standInMap0_Services(m);
     standInMap0_Lorwyck(m);
+    standInMap0_Library(m);
     standInCharacterGround(m, 0);
 }
 
@@ -337,6 +340,7 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
     dungeon(m, r, mapIndexIn, layout);
     standInDungeon_Travel(m, mapIndexIn);
     standInHazardRoom(m, mapIndexIn);
+    standInHouseOfRy(m, mapIndexIn);
     if (mapIndexIn == 1) standInMap1_NewGameStart(m);
     standInCharacterGround(m, mapIndexIn);
     return m;

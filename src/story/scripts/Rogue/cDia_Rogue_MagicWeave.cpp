@@ -1,0 +1,8 @@
+#include "story/scripts/Rogue/cDia_Rogue_MagicWeave.h"
+
+#include "content/DBShopBH.h"
+
+void cDia_Rogue_MagicWeave::diaConstruct_Entry() {
+    // The row is named here, not bound: the hub's registrations carry no shop.
+    addShop(DBShopBH::rRogue_MagicWeave);
+}
