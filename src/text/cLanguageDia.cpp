@@ -8,6 +8,7 @@ void cLanguageDia::init() {
     init_MainQuest();
     init_Services();
     init_Ashwick();
+    init_Rhunden();
 }
 
 void cLanguageDia::add(std::string_view nameIn, std::string_view textIn) {

@@ -32,6 +32,7 @@ private:
     static void init_MainQuest();
     static void init_Services();
     static void init_Ashwick();
+    static void init_Rhunden();
     // A second text under a name already used is a slip in the tables: logged, the first kept.
     static void add(std::string_view nameIn, std::string_view textIn);
     inline static Table mTable;
