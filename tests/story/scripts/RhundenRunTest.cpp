@@ -10,13 +10,16 @@
 #include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBShopBH.h"
+#include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/trade/cWindow_Shop.h"
 #include "platform/Renderer.h"
+#include "rules/cGameChanger.h"
 #include "story/cDia.h"
+#include "story/cDiaNode.h"
 #include "story/cDialogueManager.h"
 #include "story/cQuestData.h"
 #include "support/DialogueSteps.h"
@@ -65,10 +68,15 @@ TEST(RhundenRun, LoppenisOfferStartsHisQuestAndTheSecondTalkPaysHisPriceAndCompl
     int64_t lastStep = 0, firstEnded = -1, secondStarted = -1, gold = -1, choiceSeen = -1;
     bool startedAfterFirst = false, wasActive = false, shot = false;
     int questState = -1;
+    std::string question;
+    bool takenAsNamed = false;
+    int64_t beansBefore = -1, beans = -1;
     const int rc = runNewGameAt(724.5f, 570.3f, 4200, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
         if (f == 390)
             e->mInventory->addItem(DBItem::mCurrencyItemData,
                                    purse - e->mInventory->getQuantity(DBItem::mCurrencyItemData), false, false);
+        beans = e->mInventory->getQuantity(DBItemBH::rCrystalBean);
+        if (f == 390) beansBefore = beans;
         const cQuestData* q = DBQuestBH::rRhunden_Loppeni;
         const bool active = cDialogueManager::isActive();
         if (wasActive && !active && firstEnded < 0) firstEnded = f;
@@ -81,11 +89,15 @@ TEST(RhundenRun, LoppenisOfferStartsHisQuestAndTheSecondTalkPaysHisPriceAndCompl
         if (!shot && secondStarted >= 0 && cDialogueManager::mChoice_IsActive) {
             if (choiceSeen < 0) choiceSeen = f;
             if (f < choiceSeen + 40) return;
+            if (cDia::mDiaNode_CurrentPlaying) question = cDia::mDiaNode_CurrentPlaying->mText;
             pf::Renderer::saveScreenshot(testsupport::runShotPath("rhunden_loppeni_price.png"));
             shot = true;
         }
         if (f > 410) testsupport::dialogue_StepTowardAnswer(f, lastStep, pay, 12);
         gold = e->mInventory->getQuantity(DBItem::mCurrencyItemData);
+        if (!question.empty() && DBItem::mCurrencyItemData)
+            takenAsNamed =
+                question.find(DBItem::mCurrencyItemData->getName_WithQuantity(purse - gold)) != std::string::npos;
     });
     ASSERT_EQ(rc, 0);
     ASSERT_GE(firstEnded, 0) << "the interact press below Loppeni opened no dialogue";
@@ -97,6 +109,42 @@ TEST(RhundenRun, LoppenisOfferStartsHisQuestAndTheSecondTalkPaysHisPriceAndCompl
     // The price is drawn from 5000 up to, not including, 50000, and the bean came with the stage.
     EXPECT_GT(purse - gold, 4999);
     EXPECT_LT(purse - gold, 50000);
+    EXPECT_EQ(beans - beansBefore, 1);
+    // What was taken is the price the question named.
+    EXPECT_TRUE(takenAsNamed) << question << " / taken " << purse - gold;
+}
+
+TEST(RhundenRun, DlemnirAtWorkOnHisOwnScheduleOpensHisShop) {
+    // Near Dlemnir's shop. The game's own scheduler moves him; once it has him at work, the talk is asked for as
+    // the interact key asks for it, and the reader takes the shop answer.
+    int64_t lastStep = 0, atWorkFrom = -1, shopAt = -1;
+    int stateWhenAsked = -1;
+    cShopData* shown = nullptr;
+    bool shot = false;
+    const int rc = runNewGameAt(739.5f, 565.3f, 3000, "", [&](int64_t f, cPlayer* p, cEntity*) {
+        cCharacterData* c = DBCharacterBH::rRhunden_Dlemnir;
+        if (!c) return;
+        if (atWorkFrom < 0 && f > 390 && c->mScheduleState_Current == 3 && !cDialogueManager::isActive()) {
+            atWorkFrom = f;
+            stateWhenAsked = c->mScheduleState_Current;
+            cGameChanger::dialogue_ReqestFromInteraction(p, c, nullptr);
+        }
+        if (atWorkFrom >= 0) testsupport::dialogue_StepTowardAnswer(f, lastStep, SHOP, 12);
+        cWindow_Shop* shop = p->mPlayerWindow ? p->mPlayerWindow->mWindow_Shop : nullptr;
+        if (shop && shop->mIsActive) {
+            if (shopAt < 0) shopAt = f;
+            shown = shop->mCurrentlySyncedShopData;
+            if (!shot && f >= shopAt + 30) {
+                pf::Renderer::saveScreenshot(testsupport::runShotPath("rhunden_dlemnir_shop.png"));
+                shot = true;
+            }
+        }
+    });
+    ASSERT_EQ(rc, 0);
+    ASSERT_GE(atWorkFrom, 0) << "the scheduler never had Dlemnir at work";
+    EXPECT_EQ(stateWhenAsked, 3);
+    EXPECT_GE(shopAt, 0) << "no shop opened";
+    EXPECT_EQ(shown, DBShopBH::rRhunden_Dlemnir);
 }
 
 } // namespace
