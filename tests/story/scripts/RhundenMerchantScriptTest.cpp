@@ -214,9 +214,8 @@ TEST(RhundenDlemnirScript, FiveLiveActivePartyCreaturesWinTheContestAndStayDeadO
     cQuestData* q = Q::rRhunden_Dlemnir;
     w.schedule(c, WORK);
     cPlayerData* pd = w.hero->mPlayerData;
-    const std::vector<cEntity*> partyBefore = pd->mCreatureParty_EntityList;
-    const int totalBefore = pd->mCreatureParty_EntityList_Total;
     std::vector<cEntity> pets(6);
+    testsupport::PartyScope scope(pd);
 
     w.quest(q, -1);
     const testsupport::Walk offer = w.talk(c, {QUEST});
@@ -251,8 +250,7 @@ TEST(RhundenDlemnirScript, FiveLiveActivePartyCreaturesWinTheContestAndStayDeadO
             pets[5].mIsDead = k.oneDead;
             party.push_back(&pets[5]);
         }
-        pd->mCreatureParty_EntityList = party;
-        pd->mCreatureParty_EntityList_Total = static_cast<int32_t>(party.size());
+        scope.set(party, static_cast<int>(party.size()));
         const testsupport::Walk walk = w.talk(c, {QUEST, k.wins ? "Dlemnir.Check.HandOver" : "Dlemnir.Check.NotYet"});
         ASSERT_NE(walk.question(1), nullptr) << k.what;
         EXPECT_EQ(walk.question(1)->answers,
@@ -264,8 +262,6 @@ TEST(RhundenDlemnirScript, FiveLiveActivePartyCreaturesWinTheContestAndStayDeadO
         EXPECT_EQ(q->mState == 2, k.wins) << k.what;
         EXPECT_EQ(pd->mCreatureParty_EntityList, party) << k.what << ": the creatures stay";
     }
-    pd->mCreatureParty_EntityList = partyBefore;
-    pd->mCreatureParty_EntityList_Total = totalBefore;
 }
 
 TEST(RhundenSeasonySamScript, TheDishWaitsForCookingOnlyRemindsAtZeroAndPaysAtOneAfterTheCustomer) {

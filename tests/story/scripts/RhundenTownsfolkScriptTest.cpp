@@ -29,27 +29,6 @@ using I = DBItemBH;
 using Q = DBQuestBH;
 using namespace testsupport::schedule;
 
-// The party as given, restored when the case ends.
-class Party {
-public:
-    explicit Party(cPlayerData* p)
-        : mPlayer(p), mBefore(p->mCreatureParty_EntityList), mTotal(p->mCreatureParty_EntityList_Total) {}
-    ~Party() {
-        mPlayer->mCreatureParty_EntityList = mBefore;
-        mPlayer->mCreatureParty_EntityList_Total = mTotal;
-    }
-    // The first totalIn entries are the party; entries after them are outside it.
-    void set(std::vector<cEntity*> entriesIn, int totalIn) {
-        mPlayer->mCreatureParty_EntityList = std::move(entriesIn);
-        mPlayer->mCreatureParty_EntityList_Total = totalIn;
-    }
-
-private:
-    cPlayerData* mPlayer;
-    std::vector<cEntity*> mBefore;
-    int32_t mTotal;
-};
-
 // A party member of that body, without an object in the scene.
 struct Creature {
     cEntity e;
@@ -66,7 +45,7 @@ TEST(RhundenBlinmoScript, OnlyAPresentActiveLivingPartyMemberOfTheNamedBodiesCou
     cQuestData* q = Q::rRhunden_Blinmo;
     ASSERT_NE(E::de_Curfian_Rogue, nullptr);
     ASSERT_NE(E::de_Crypt_Felworm, nullptr);
-    Party party(w.hero->mPlayerData);
+    testsupport::PartyScope party(w.hero->mPlayerData);
 
     w.quest(q, -1);
     const testsupport::Walk offer = w.talk(c);
@@ -127,7 +106,7 @@ TEST(RhundenBlinmoScript, TheCheckReadsThePartyOnceAsTheTalkStarts) {
     testsupport::ScriptWorld w;
     cCharacterData* c = w.character(C::rRhunden_Blinmo, "Blinmo", D::rRhunden_Blinmo);
     cQuestData* q = Q::rRhunden_Blinmo;
-    Party party(w.hero->mPlayerData);
+    testsupport::PartyScope party(w.hero->mPlayerData);
     Creature live(E::de_Curfian_Rogue);
     party.set({&live.e}, 1);
     w.quest(q, 0);
