@@ -331,19 +331,69 @@ void DBQuestBH::loadDatabase() {
                           give(gold, 5000), take(I::rQuestItem_StuffedToy, 1), playerExpAll(100000.0f)}));
     }
     t1(side(rElmson_Sanniyyh, "找回走失的宠物", elmson, true));
-    // 23 - 34: Rhunden.
-    oneT2(side(rRhunden_SeasonySam, "带来调料", rhunden, true), rhunden);
-    t1(side(rRhunden_Troutman, "钓一条大鱼", rhunden, true));
-    t1(side(rRhunden_Thenoth, "带来木材", rhunden, true));
-    t1(side(rRhunden_Dlemnir, "队伍里有五只魔物", rhunden, false));
-    t1(side(rRhunden_Chemson, "证明你的炼金术", rhunden, false));
-    t1(side(rRhunden_SizeableJohn, "带来食物", rhunden, true));
-    oneT2(side(rRhunden_Blinmo, "给我看看魔物", rhunden, false), nullptr);
-    t1(side(rRhunden_Cadty, "证明你的手艺", rhunden, false));
-    t1(side(rRhunden_Quiss, "证明你的技能", rhunden, false));
-    t1(side(rRhunden_Loppeni, "买一颗水晶豆", rhunden, false));
-    t1(side(rRhunden_Freeis, "收集 15 张金卡", rhunden, true));
-    t1(side(rRhunden_Saussy, "带来宝物", rhunden, true));
+    // 23 - 34: Rhunden. The hand-ins take what the player brought; the shows of skill, creatures and cards take
+    // nothing.
+    {
+        using S = DBSkillBH;
+        const auto done = [&](cQuestData* q, std::initializer_list<Step> rewardIn) {
+            cStageBuilder(q).complete(1, tag(q) + "完成", tag(q) + "任务完成。", chain(rewardIn));
+        };
+        const cItemData* bean = DBItem::mDefaultItemCrystalBean;
+        {
+            cQuestData* q = side(rRhunden_SeasonySam, "送一份大餐", rhunden, true);
+            cStageBuilder b(q);
+            // The customer in Raderer sets this stage when the dishes reach him.
+            b.stage(1, tag(q) + "送到了", tag(q) + "回去找 " + charName(C::rRhunden_SeasonySam) + " 领报酬。", rhunden,
+                    chain({take(I::rCooking_RoastedMeatSpecial, 3)}));
+            b.complete(2, tag(q) + "完成", tag(q) + "任务完成。",
+                       chain({give(gold, 5000), give(I::rScroll_Dex, 2), give(I::rRichBaste, 20), give(I::rHoney, 20),
+                              give(I::rLemon, 20), skillExpQuiet(cooking, 10000.0f),
+                              relation(C::rRhunden_SeasonySam, 0.2f)}));
+        }
+        done(side(rRhunden_Troutman, "带来 15 只青蛙", rhunden, true),
+             {take(I::rFrogGross, 15), give(bean, 1), give(I::rFishingBait_StickyMagic, 5), give(gold, 1500),
+              skillExpQuiet(S::rCraft_Fishing, 10000.0f), relation(C::rRhunden_Troutman, 0.2f)});
+        done(side(rRhunden_Thenoth, "带来金矿石", rhunden, true),
+             {take(I::rSmithing_Ore_Gold_S, 20), give(I::rPickaxe_Magic, 1), give(I::rSmithing_Ingot_Frost_S, 3),
+              give(I::rSmithing_Ore_Warm_S, 10), skillExpQuiet(S::rCraft_Mining, 10000.0f),
+              relation(C::rRhunden_Thenoth, 0.2f)});
+        done(side(rRhunden_Dlemnir, "队伍里有五只魔物", rhunden, false),
+             {give(I::rCreature_Food_Str, 10), give(I::rCreature_Food_Itl, 10), give(I::rCreature_Food_End, 10),
+              skillExpQuiet(S::rMonster_Rearing, 10000.0f), relation(C::rRhunden_Dlemnir, 0.2f)});
+        done(side(rRhunden_Chemson, "证明你的炼金术", rhunden, false),
+             {give(I::rAlchemy_InfusionCrystals_M, 20), give(I::rAlchemy_Catalyst_M, 20),
+              give(I::rAlchemy_InfusionCrystals_L, 5), skillExpQuiet(alchemy, 10000.0f),
+              relation(C::rRhunden_Chemson, 0.2f)});
+        done(side(rRhunden_SizeableJohn, "带来传说蘑菇", rhunden, true),
+             {take(I::rLegendaryMushroom, 3), give(I::rSmithing_Charcoal_Legendary, 5),
+              give(I::rRingOfCulinaryWellness, 1), give(I::rFeathered_Belt, 1), give(bean, 1),
+              relation(C::rRhunden_SizeableJohn, 0.2f)});
+        {
+            cQuestData* q = side(rRhunden_Blinmo, "给我看看魔物", rhunden, false);
+            cStageBuilder b(q);
+            b.stage(1, tag(q) + "还有一种", tag(q) + "他还想看看菲尔蠕虫。", nullptr,
+                    chain({give(I::rCreature_Food_Str, 5), give(I::rCreature_Food_Itl, 5),
+                           give(I::rCreature_Food_End, 5), give(I::rCreature_Bait_M, 20), give(I::rCreature_Bait_L, 15),
+                           skillExpQuiet(S::rMonster_Capturing, 10000.0f), relation(C::rRhunden_Blinmo, 0.2f)}));
+            b.complete(2, tag(q) + "完成", tag(q) + "任务完成。",
+                       chain({give(I::rCreature_Food_Str, 10), give(I::rCreature_Food_Itl, 10),
+                              give(I::rCreature_Food_End, 10), give(I::rCreature_MorphStone_L, 3),
+                              give(I::rCreature_SnareTrap_L, 10), skillExpQuiet(S::rMonster_Capturing, 20000.0f),
+                              relation(C::rRhunden_Blinmo, 0.2f)}));
+        }
+        done(side(rRhunden_Cadty, "证明你的近战", rhunden, false),
+             {give(I::rGold_Flail, 1), give(I::rGold_Halberd, 1), give(I::rGold_StudShield, 1),
+              give(I::rOfficersDagger, 1), give(I::rDragonWing, 2), relation(C::rRhunden_Cadty, 0.2f)});
+        done(side(rRhunden_Quiss, "证明你的毁灭魔法", rhunden, false),
+             {give(I::rOak_Staff, 1), give(I::rDimlit_Crown, 1), give(I::rSilk_HandCharms, 1), give(I::rCrystalBean, 1),
+              give(I::rDimlit_GemBoots, 1), relation(C::rRhunden_Quiss, 0.2f)});
+        // The price is taken by the talk itself: it is made up anew each time.
+        done(side(rRhunden_Loppeni, "买一颗水晶豆", rhunden, false), {give(I::rCrystalBean, 1)});
+        done(side(rRhunden_Freeis, "收集 15 张金卡", rhunden, true),
+             {give(I::rCrystalBean, 1), give(I::rScroll_Itl, 1), give(I::rScroll_Wis, 1)});
+        done(side(rRhunden_Saussy, "带来 15 只角", rhunden, true),
+             {take(I::rRhagdolosHorn, 15), give(I::rScroll_Exp, 1), give(I::rScroll_Str, 1), give(I::rScroll_End, 1)});
+    }
     // 35 - 42: Raderer.
     t1(side(rRaderer_Domyu, "带来宝物", raderer, true));
     t1(side(rRaderer_Yarrrn, "证明你的技能", raderer, false));

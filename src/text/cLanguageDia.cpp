@@ -20,6 +20,7 @@ void cLanguageDia::init() {
     init_Rogue();
     init_Library();
     init_TeaAndRiddles();
+    init_Rhunden();
 }
 
 void cLanguageDia::add(std::string_view nameIn, std::string_view textIn) {

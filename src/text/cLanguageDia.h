@@ -44,6 +44,7 @@ private:
     static void init_Rogue();
     static void init_Library();
     static void init_TeaAndRiddles();
+    static void init_Rhunden();
     // A second text under a name already used is a slip in the tables: logged, the first kept.
     static void add(std::string_view nameIn, std::string_view textIn);
     inline static Table mTable;

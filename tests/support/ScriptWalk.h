@@ -187,6 +187,29 @@ inline std::string walk_NameOfText(const std::string& textIn) {
     return best;
 }
 
+// The player's creature party as a test sets it, put back when the scope ends (before the test's creatures go).
+class PartyScope {
+public:
+    explicit PartyScope(cPlayerData* p)
+        : mPlayer(p), mBefore(p->mCreatureParty_EntityList), mTotal(p->mCreatureParty_EntityList_Total) {}
+    ~PartyScope() {
+        mPlayer->mCreatureParty_EntityList = mBefore;
+        mPlayer->mCreatureParty_EntityList_Total = mTotal;
+    }
+    PartyScope(const PartyScope&) = delete;
+    PartyScope& operator=(const PartyScope&) = delete;
+    // The first totalIn entries are the party; entries after them are outside it.
+    void set(std::vector<cEntity*> entriesIn, int totalIn) {
+        mPlayer->mCreatureParty_EntityList = std::move(entriesIn);
+        mPlayer->mCreatureParty_EntityList_Total = totalIn;
+    }
+
+private:
+    cPlayerData* mPlayer;
+    std::vector<cEntity*> mBefore;
+    int32_t mTotal;
+};
+
 class ScriptWorld {
 public:
     savesfixture::SaveWorld game;
