@@ -64,7 +64,7 @@ void cLanguageDia::init_Library() {
         {"Kwihl.2", "你……是来找书的吧……"},
         {"Kwihl.3", "我想…… {paarchmehnt} 在卖书……就在……另一个房间……"},
         // Paarchmehnt, the book seller, who says hello in book speak.
-        {"Paarchmehnt.Revived.1", "我浑身都疼。"},
+        {"Paarchmehnt.Revived.1", "嗯, 我浑身都疼。"},
         {"Paarchmehnt.Hello", "书好!"},
         {"Paarchmehnt.Done.1", "我知道你懂的, 书的天才。"},
         {"Paarchmehnt.Done.2", "新的冠军想要哪本书, 我都卖给你。"},

@@ -343,7 +343,7 @@ void cLanguageDia::init_Raderer() {
         {"Satdy.Seen.1", "一头大骆驼, 就在我眼前!"},
         {"Satdy.Seen.2", "看看那双腿!"},
         {"Satdy.Seen.3", "钉了掌的脚, 随时能在沙子上跑。"},
-        {"Satdy.Seen.Player", "呃……?"},
+        {"Satdy.Seen.Player", "嗯, 呃……?"},
         {"Satdy.Seen.4", "多优雅的脸, 眼里满是对速度的渴望。"},
         {"Satdy.Seen.5", "它会是你的好朋友。"},
         {"Satdy.Seen.6", "我的孩子们一定不信我见过真正的大骆驼。"},
