@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "ScriptBenchSupport.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
 #include "content/DBQuestBH.h"
@@ -35,19 +36,7 @@ struct Entry {
 constexpr double BUILD_GOAL_US = 20.0;
 constexpr double SHINY_GOAL_US = 2.0;
 
-// -1 not started, then each stage of the quest in turn.
-void questAt(cQuestData* q, int stageIn) {
-    if (!q) return;
-    q->resetToEmpty_ForNewGame();
-    if (stageIn < 0) return;
-    q->mState = 1;
-    q->mQuestCurrentlyAtNode = q;
-    if (cQuestData* s = stageIn > 0 ? q->findChild(stageIn) : nullptr) {
-        s->mState = 1;
-        q->mQuestCurrentlyAtNode = s;
-        if (s->mSetQuestCompleteIfThisIsReached) q->mState = 2;
-    }
-}
+using scriptbench::questAt;
 
 // The sub-trees the entry's options lead to, built as play would build them on reaching each delegate node.
 void buildDelegates(const cDiaNode* n, int depthIn = 0) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "ScriptBenchSupport.h"
 #include "combat/cEntityExtension_Status.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
@@ -31,19 +32,7 @@ using C = DBCharacterBH;
 using D = DBDialogueBH;
 using Q = DBQuestBH;
 
-// -1 not started, then the stage given.
-void questAt(cQuestData* q, int stageIn) {
-    if (!q) return;
-    q->resetToEmpty_ForNewGame();
-    if (stageIn < 0) return;
-    q->mState = 1;
-    q->mQuestCurrentlyAtNode = q;
-    if (cQuestData* s = stageIn > 0 ? q->findChild(stageIn) : nullptr) {
-        s->mState = 1;
-        q->mQuestCurrentlyAtNode = s;
-        if (s->mSetQuestCompleteIfThisIsReached) q->mState = 2;
-    }
-}
+using scriptbench::questAt;
 
 std::vector<cCharacterData*> targets() {
     std::vector<cCharacterData*> out;

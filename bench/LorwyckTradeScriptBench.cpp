@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "ScriptBenchSupport.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
 #include "content/DBItemBH.h"
@@ -29,19 +30,7 @@ struct Entry {
     cQuestData* quest;
 };
 
-// -1 not started, then each stage of the quest in turn.
-void questAt(cQuestData* q, int stageIn) {
-    if (!q) return;
-    q->resetToEmpty_ForNewGame();
-    if (stageIn < 0) return;
-    q->mState = 1;
-    q->mQuestCurrentlyAtNode = q;
-    if (cQuestData* s = stageIn > 0 ? q->findChild(stageIn) : nullptr) {
-        s->mState = 1;
-        q->mQuestCurrentlyAtNode = s;
-        if (s->mSetQuestCompleteIfThisIsReached) q->mState = 2;
-    }
-}
+using scriptbench::questAt;
 
 void BM_Script_LorwyckTradeEveryCase(benchmark::State& state) {
     testsupport::resetAll();

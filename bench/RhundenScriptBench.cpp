@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "ScriptBenchSupport.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
 #include "content/DBEntityBH.h"
@@ -32,18 +33,7 @@ struct Entry {
     cQuestData* quest;
 };
 
-void questAt(cQuestData* q, int stageIn) {
-    if (!q) return;
-    q->resetToEmpty_ForNewGame();
-    if (stageIn < 0) return;
-    q->mState = 1;
-    q->mQuestCurrentlyAtNode = q;
-    if (cQuestData* s = stageIn > 0 ? q->findChild(stageIn) : nullptr) {
-        s->mState = 1;
-        q->mQuestCurrentlyAtNode = s;
-        if (s->mSetQuestCompleteIfThisIsReached) q->mState = 2;
-    }
-}
+using scriptbench::questAt;
 
 std::vector<Entry> rhunden() {
     using C = DBCharacterBH;

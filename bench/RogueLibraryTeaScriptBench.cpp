@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "ScriptBenchSupport.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
 #include "content/DBItemBH.h"
@@ -42,18 +43,7 @@ using D = DBDialogueBH;
 using I = DBItemBH;
 using Q = DBQuestBH;
 
-void questAt(cQuestData* q, int stageIn) {
-    if (!q) return;
-    q->resetToEmpty_ForNewGame();
-    if (stageIn < 0) return;
-    q->mState = 1;
-    q->mQuestCurrentlyAtNode = q;
-    if (cQuestData* s = stageIn > 0 ? q->findChild(stageIn) : nullptr) {
-        s->mState = 1;
-        q->mQuestCurrentlyAtNode = s;
-        if (s->mSetQuestCompleteIfThisIsReached) q->mState = 2;
-    }
-}
+using scriptbench::questAt;
 void switchSet(int indexIn, bool onIn) {
     if (cSwitchData* s = DBSwitch::getSafe(indexIn)) s->mIsActive = onIn;
 }
