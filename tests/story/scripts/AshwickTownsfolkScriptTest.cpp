@@ -12,6 +12,7 @@
 #include "items/DBItem.h"
 #include "rules/cActionManager.h"
 #include "story/cTutorialData.h"
+#include "support/MerchantScripts.h"
 #include "support/ScriptWalk.h"
 
 namespace {
@@ -30,14 +31,7 @@ const char* const HAND_OVER = "交出";
 
 using namespace testsupport::schedule;
 
-struct Merchant {
-    const char* who;
-    cCharacterData** row;
-    cDia** script;
-    // Lines before the question at work, and the line for each other state (empty: nothing is built).
-    Names work;
-    Names revived, home, leisure, toHome, toWork, toLeisure;
-};
+using Merchant = testsupport::MerchantLines;
 
 std::vector<Merchant> merchants() {
     return {
@@ -86,25 +80,7 @@ std::vector<Merchant> merchants() {
 
 TEST(AshwickMerchantScripts, EachScheduleStateHasItsLinesAndAsleepNormalOrAGenericRouteBuildNothing) {
     testsupport::ScriptWorld w;
-    for (const Merchant& m : merchants()) {
-        cCharacterData* c = w.character(*m.row, m.who, *m.script);
-        const std::pair<int, Names> cases[] = {
-            {HOME, m.home}, {LEISURE, m.leisure}, {TO_HOME, m.toHome}, {TO_WORK, m.toWork}, {TO_LEISURE, m.toLeisure},
-            {NORMAL, {}},   {ASLEEP, {}},         {GENERIC_ROUTE, {}},
-        };
-        for (const auto& [state, names] : cases) {
-            w.schedule(c, state);
-            w.revived(c, 0);
-            const testsupport::Walk walk = w.talk(c);
-            EXPECT_TRUE(walk.ended) << m.who << " state " << state;
-            EXPECT_EQ(walk.names(), names) << m.who << " state " << state;
-        }
-        // Revived comes before the schedule, even at work.
-        w.schedule(c, WORK);
-        w.revived(c, 5.0f);
-        EXPECT_EQ(w.talk(c).names(), m.revived) << m.who;
-        w.revived(c, 0);
-    }
+    for (const Merchant& m : merchants()) testsupport::expectScheduleStates(w, m);
 }
 
 TEST(AshwickMerchantScripts, AtWorkTheKeeperOffersHisShopAndTheShopAnswerEndsAtTheShop) {

@@ -13,6 +13,7 @@
 #include "rules/cActionManager.h"
 #include "story/cDialogueManager.h"
 #include "story/scripts/Rhunden/cDia_Rhunden_Dlemnir.h"
+#include "support/MerchantScripts.h"
 #include "support/ScriptWalk.h"
 
 namespace {
@@ -28,13 +29,7 @@ using namespace testsupport::schedule;
 const std::string SHOP = "[商店] - 买/卖";
 const char* const QUEST = "(Quest)";
 
-struct Merchant {
-    const char* who;
-    cCharacterData** row;
-    cDia** script;
-    Names work;
-    Names revived, home, leisure, toHome, toWork, toLeisure;
-};
+using Merchant = testsupport::MerchantLines;
 
 Names with(const Names& a, const std::string& b) {
     return walk_Join({a, {b}});
@@ -121,28 +116,7 @@ std::vector<Merchant> merchants() {
 
 TEST(RhundenMerchantScripts, EachScheduleStateHasItsLinesAndTheUnnamedStatesBuildNothingYetCountAsSpokenTo) {
     testsupport::ScriptWorld w;
-    for (const Merchant& m : merchants()) {
-        cCharacterData* c = w.character(*m.row, m.who, *m.script);
-        const std::pair<int, Names> cases[] = {
-            {HOME, m.home}, {LEISURE, m.leisure}, {TO_HOME, m.toHome}, {TO_WORK, m.toWork}, {TO_LEISURE, m.toLeisure},
-            {NORMAL, {}},   {ASLEEP, {}},         {GENERIC_ROUTE, {}},
-        };
-        for (const auto& [state, names] : cases) {
-            w.schedule(c, state);
-            w.revived(c, 0);
-            w.spokenTo(c, false);
-            const testsupport::Walk walk = w.talk(c);
-            EXPECT_TRUE(walk.ended) << m.who << " state " << state;
-            EXPECT_EQ(walk.names(), names) << m.who << " state " << state;
-            EXPECT_TRUE(walk.actionsRun.empty()) << m.who << " state " << state;
-            EXPECT_TRUE(c->mHasSpokenTo_Once) << m.who << " state " << state;
-        }
-        // Revived comes before the schedule, even at work.
-        w.schedule(c, WORK);
-        w.revived(c, 5.0f);
-        EXPECT_EQ(w.talk(c).names(), m.revived) << m.who;
-        w.revived(c, 0);
-    }
+    for (const Merchant& m : merchants()) testsupport::expectScheduleStates(w, m);
 }
 
 TEST(RhundenMerchantScripts, AtWorkTheShopComesFirstTheGoodbyeLastAndTheShopAnswerEndsAtTheShop) {
