@@ -83,6 +83,8 @@ public:
                                                      "cardElement_Ice",      "cardElement_Earth",   "cardElement_Dark",
                                                      "cardElement_Light"};
     static constexpr const char* FACE_BACKOFCARD = "cardBack";
+    // The cross over a card that cannot be chosen or taken; the card views' layout takes it.
+    static constexpr const char* FACE_CROSS = "cardCross";
     std::array<pf::Sprite*, 3> mRarirtyFramesImages{};
     std::array<pf::Sprite*, 3> mRarirtyFramesImages_SimplifiedHighContrast{};
     std::vector<pf::Sprite*> mBackgroundImages;

@@ -276,6 +276,16 @@ AtlasSpec cardFaceAtlas(std::string_view leaveOutIn) {
     for (size_t e = 0; e < std::size(W::FACE_ELEMENTS); e++)
         add(W::FACE_ELEMENTS[e], 12, 12, [e](PixelCanvas& p) { drawElement(p, ELEMENT_ICONS[e]); });
     add(W::FACE_BACKOFCARD, FACE_W, FACE_H, drawBack);
+    // A thick red cross with a dark edge, readable over any card.
+    add(W::FACE_CROSS, 16, 16, [](PixelCanvas& p) {
+        for (int pass = 0; pass < 2; pass++)
+            for (int k = 1; k < 15; k++)
+                for (int t = -2 + pass; t <= 2 - pass; t++) {
+                    const C32 c = pass == 0 ? C32{60, 8, 8, 255} : C32{230, 44, 44, 255};
+                    p.set(k + t, k, c);
+                    p.set(15 - k + t, k, c);
+                }
+    });
     return a;
 }
 

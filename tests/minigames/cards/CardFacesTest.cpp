@@ -12,6 +12,7 @@
 #include "combat/cElementData.h"
 #include "content/DBElementBH.h"
 #include "core/cColor.h"
+#include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "menus/MenusFixture.h"
 #include "minigames/cards/cCardData.h"
@@ -67,9 +68,17 @@ protected:
         pf::Resources::setRoot(mOldRoot);
         std::filesystem::remove_all(mFolder);
     }
-    // Each case writes its own pack under the same names: nothing may answer from the last one's.
+    // Each case writes its own pack under the same names: nothing may answer from the last one's, and no table
+    // may keep an atlas the cache let go.
     static void forgetPictures() {
         cUtil::resources_ClearCache();
+        for (pf::Atlas** a : {&cGameSettings::mSpriteAtlas_GameTerrain, &cGameSettings::mSpriteAtlas_GameEntity,
+                              &cGameSettings::mSpriteAtlas_GameEntity_GUIOnly,
+                              &cGameSettings::mSpriteAtlas_GameMapObject, &cGameSettings::mSpriteAtlas_GameItem,
+                              &cGameSettings::mSpriteAtlas_GUI, &cGameSettings::mSpriteAtlas_GameAmbience,
+                              &cGameSettings::mSpriteAtlas_StatusIcons, &cGameSettings::mSpriteAtlas_AbilityIcons,
+                              &cGameSettings::mSpriteAtlas_POIPreviews, &cGameSettings::mSpriteAtlas_KeySprites})
+            *a = nullptr;
         pf::Atlas::clearCache();
     }
     void writePack(std::string_view leaveOutIn = {}) {
@@ -174,6 +183,10 @@ TEST_F(CardFaces, AViewShowsTheFramesBackgroundsIconAndBackOfItsCard) {
     EXPECT_FALSE(shown(v.mImage_Element)) << "a card without element has no icon";
     EXPECT_EQ(v.mImage_Element->sprite(), nullptr);
 
+    v.syncToCard_FromCardPicker(0, true, true);
+    EXPECT_TRUE(shown(v.mImage_CantTake));
+    EXPECT_EQ(v.mImage_CantTake->sprite(), sprite(T::FACE_CROSS));
+
     v.syncAsHidden();
     EXPECT_EQ(v.mImage_ColorBackground->sprite(), sprite(T::FACE_BACKOFCARD));
     EXPECT_EQ(v.mImage_ColorBackground->color(), (pf::Color32{255, 255, 255, 255}));
@@ -234,6 +247,7 @@ TEST_F(CardFaces, WithoutTheAtlasOneLineAndTheFacesStillShowTheirCards) {
     EXPECT_EQ(v.mText_StatArray_Attack[1]->text(), "7");
     v.syncAsHidden();
     EXPECT_EQ(v.mImage_ColorBackground->sprite(), nullptr);
+    EXPECT_EQ(v.mImage_CantTake->sprite(), nullptr) << "the cross is a plain red mark";
 }
 
 // What a player needs to tell the pictures apart at a glance, on the pictures the pack writes.
