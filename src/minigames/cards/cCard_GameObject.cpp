@@ -8,6 +8,7 @@
 #include "core/cUtil.h"
 #include "minigames/cards/cCardData.h"
 #include "minigames/cards/cCardGameManager.h"
+#include "minigames/cards/cWindow_CardGame.h"
 #include "minigames/cards/cWindow_CardSelection.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
@@ -25,21 +26,21 @@ pf::Color32 to32(const cColor& c) {
     return {v(c.r()), v(c.g()), v(c.b()), v(c.a())};
 }
 
-// The stand-in pictures are colours: the table's four backgrounds, the rarity frames (normal, framed, shiny) in
-// their full and high-contrast forms, and the back of a card.
-constexpr pf::Color32 BACKGROUND_SHADES[4] = {
-    {255, 255, 255, 255}, {228, 236, 244, 255}, {244, 236, 222, 255}, {232, 244, 232, 255}};
-constexpr pf::Color32 FRAME_COLOURS[3] = {{168, 160, 150, 255}, {222, 178, 64, 255}, {120, 220, 236, 255}};
-constexpr pf::Color32 FRAME_COLOURS_HIGHCONTRAST[3] = {{255, 255, 255, 255}, {255, 208, 40, 255}, {80, 240, 255, 255}};
+// The back's colour where the pack lacks its picture; a missing background picture leaves the owner's colour.
 constexpr pf::Color32 BACK_OF_CARD{70, 52, 96, 255};
+constexpr pf::Color32 WHITE{255, 255, 255, 255};
 
-pf::Color32 multiply(pf::Color32 a, pf::Color32 b) {
-    const auto m = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x * y / 255); };
-    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+// The card table holds the face pictures for every view; without it (a bare test table) there are none.
+const cWindow_CardGame* faces() {
+    return cWindow_CardGame::mSpecificClassInstance;
 }
 
-pf::Color32 elementColour(const cCardData* d) {
-    return d && d->mElement && d->mElement->mGlowColor ? to32(*d->mElement->mGlowColor) : pf::Color32{0, 0, 0, 0};
+// An image that shows its picture only when there is one.
+void showSprite(pf::Image* imageIn, pf::Sprite* spriteIn) {
+    if (!imageIn) return;
+    imageIn->setSprite(spriteIn);
+    imageIn->setColor(WHITE);
+    if (imageIn->object()) imageIn->object()->setActive(spriteIn != nullptr);
 }
 
 template <typename T> T* childOf(pf::Object* o, const char* pathIn) {
@@ -55,12 +56,12 @@ pf::Object* cCard_GameObject::buildViewTemplate(pf::Object* parentIn, const std:
     card->addComponent<pf::CanvasGroup>();
     card->addComponent<cGUIModule_CanvasGroupFader>();
     const float w = sizeIn.x, h = sizeIn.y;
-    // The rarity frame lies under the coloured background, so that only its rim shows.
-    cGUITemplates::rectChild(card, CHILD_FRAME, {w - 2, h - 2})->addComponent<pf::Image>();
+    // The rarity frame's picture is open in the middle: it lies over the background and under the face.
     cGUITemplates::rectChild(card, CHILD_COLORBACKGROUND, {w - 10, h - 10})->addComponent<pf::Image>();
+    cGUITemplates::rectChild(card, CHILD_FRAME, {w - 2, h - 2})->addComponent<pf::Image>();
     pf::Object* front = cGUITemplates::rectChild(card, CHILD_FRONT, sizeIn);
     cGUITemplates::rectChild(front, "imgArtwork", {w * 0.62f, h * 0.46f}, {0, h * 0.1f})->addComponent<pf::Image>();
-    cGUITemplates::rectChild(front, "imgElement", {w * 0.2f, w * 0.2f}, {w * 0.32f, h * 0.37f})
+    cGUITemplates::rectChild(front, "imgElement", {w * 0.27f, w * 0.27f}, {w * 0.3f, h * 0.36f})
         ->addComponent<pf::Image>();
     const float statY = -h * 0.3f;
     const float fontSize = h * 0.2f;
@@ -74,9 +75,11 @@ pf::Object* cCard_GameObject::buildViewTemplate(pf::Object* parentIn, const std:
         l->align = pf::TextAlign::Center;
         l->verticalAlign = pf::TextVAlign::Middle;
     }
+    pf::Sprite* cross =
+        cUtil::sprite_LoadFromResources(std::string(cWindow_CardGame::FACE_ATLAS) + "/" + cWindow_CardGame::FACE_CROSS);
     cGUITemplates::rectChild(card, CHILD_CANTTAKE, {w * 0.7f, w * 0.7f})
-        ->addComponent<pf::Image>()
-        ->setColor({210, 40, 40, 200});
+        ->addComponent<pf::Image>(cross)
+        ->setColor(cross ? WHITE : pf::Color32{210, 40, 40, 200});
     return card;
 }
 
@@ -136,17 +139,21 @@ void cCard_GameObject::syncFace(int backgroundIndexIn, bool useHighContrastFrame
         if (mText_StatArray_Attack[i]) mText_StatArray_Attack[i]->setText(std::to_string(mCardData->mStat[i]));
     const cColor& tint = tintOf && tintOf != &cCardGameManager::mPlayer1 ? cColor::mColor_CardGame_BelongToPlayer2
                                                                          : cColor::mColor_CardGame_BelongToPlayer1;
+    const cWindow_CardGame* table = faces();
     if (mImage_ColorBackground) {
-        const int n = static_cast<int>(std::size(BACKGROUND_SHADES));
-        const int at = ((backgroundIndexIn % n) + n) % n;
-        mImage_ColorBackground->setColor(multiply(BACKGROUND_SHADES[at], to32(tint)));
+        const int n = table ? static_cast<int>(table->mBackgroundImages.size()) : 0;
+        mImage_ColorBackground->setSprite(
+            n > 0 ? cWindow_CardGame::faceSprite(table->mBackgroundImages, ((backgroundIndexIn % n) + n) % n)
+                  : nullptr);
+        mImage_ColorBackground->setColor(to32(tint));
     }
     if (mGameObject_FrontOfCard) mGameObject_FrontOfCard->setActive(true);
     if (mImage_Frame) {
         const int r = mCardData->mBaseRarity;
-        const bool known = r >= 0 && r < 3;
-        if (known) mImage_Frame->setColor(useHighContrastFrames ? FRAME_COLOURS_HIGHCONTRAST[r] : FRAME_COLOURS[r]);
-        if (mImage_Frame->object()) mImage_Frame->object()->setActive(known);
+        const auto& frames = table ? (useHighContrastFrames ? table->mRarirtyFramesImages_SimplifiedHighContrast
+                                                            : table->mRarirtyFramesImages)
+                                   : std::array<pf::Sprite*, 3>{};
+        showSprite(mImage_Frame, r >= 0 && r < 3 ? frames[static_cast<size_t>(r)] : nullptr);
     }
     if (mImage_Artwork) {
         pf::Sprite* art = mCardData->getSprite_Artwork();
@@ -154,11 +161,11 @@ void cCard_GameObject::syncFace(int backgroundIndexIn, bool useHighContrastFrame
         // Without its picture the card still reads by its numbers and name.
         mImage_Artwork->setColor(art ? pf::Color32{255, 255, 255, 255} : pf::Color32{90, 80, 100, 255});
     }
-    if (mImage_Element) {
-        const pf::Color32 c = elementColour(mCardData);
-        mImage_Element->setColor(c);
-        if (mImage_Element->object()) mImage_Element->object()->setActive(c.a > 0);
-    }
+    if (mImage_Element)
+        showSprite(mImage_Element,
+                   table && mCardData->mElement
+                       ? cWindow_CardGame::faceSprite(table->mElementImages, mCardData->mElement->mIndexInDatabase)
+                       : nullptr);
     if (mImage_CantTake && mImage_CantTake->object()) mImage_CantTake->object()->setActive(showCross);
 }
 
@@ -167,6 +174,10 @@ void cCard_GameObject::syncAsHidden() {
     mGameObject->setActive(true);
     if (mGameObject_FrontOfCard) mGameObject_FrontOfCard->setActive(false);
     if (mImage_Frame && mImage_Frame->object()) mImage_Frame->object()->setActive(false);
-    if (mImage_ColorBackground) mImage_ColorBackground->setColor(BACK_OF_CARD);
+    if (mImage_ColorBackground) {
+        pf::Sprite* back = faces() ? faces()->mSprite_BackOfCard : nullptr;
+        mImage_ColorBackground->setSprite(back);
+        mImage_ColorBackground->setColor(back ? WHITE : BACK_OF_CARD);
+    }
     if (mImage_CantTake && mImage_CantTake->object()) mImage_CantTake->object()->setActive(false);
 }

@@ -158,7 +158,9 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
 cWindow_CardGame* cWindow_CardGame::createInScene() {
     pf::Object* parent = cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    return buildTemplate(parent)->addComponent<cWindow_CardGame>();
+    cWindow_CardGame* w = buildTemplate(parent)->addComponent<cWindow_CardGame>();
+    w->faceSprites_Load();
+    return w;
 }
 
 void cWindow_CardGame::fullyInit() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "minigames/cards/cCardDeck_GameObject.h"
 #include "minigames/cards/cCardSlot_GameObject.h"
@@ -12,6 +13,7 @@ class cPlayer;
 namespace pf {
 class Label;
 class Object;
+struct Sprite;
 } // namespace pf
 
 // The card table: the row of slots, both decks, the turn decider, the names and scores, the game message and
@@ -68,6 +70,33 @@ public:
     TextsKey mTextsSynced;
 
     inline static cWindow_CardGame* mSpecificClassInstance = nullptr;
+
+    // The card faces' pictures, shared by the table and the selection window. Rarity order: normal, framed,
+    // shiny; elements by element row id. An entry the pack lacks stays none and its part is left out.
+    static constexpr const char* FACE_ATLAS = "SpriteAtlas/cardFaces";
+    static constexpr const char* FACE_FRAMES[3] = {"cardFrame_Normal", "cardFrame_Framed", "cardFrame_Shiny"};
+    static constexpr const char* FACE_FRAMES_HIGHCONTRAST[3] = {"cardFrameSimple_Normal", "cardFrameSimple_Framed",
+                                                                "cardFrameSimple_Shiny"};
+    static constexpr const char* FACE_BACKGROUNDS[4] = {"cardBackground_0", "cardBackground_1", "cardBackground_2",
+                                                        "cardBackground_3"};
+    static constexpr const char* FACE_ELEMENTS[7] = {"cardElement_Physical", "cardElement_Magical", "cardElement_Fire",
+                                                     "cardElement_Ice",      "cardElement_Earth",   "cardElement_Dark",
+                                                     "cardElement_Light"};
+    static constexpr const char* FACE_BACKOFCARD = "cardBack";
+    // The cross over a card that cannot be chosen or taken; the card views' layout takes it.
+    static constexpr const char* FACE_CROSS = "cardCross";
+    std::array<pf::Sprite*, 3> mRarirtyFramesImages{};
+    std::array<pf::Sprite*, 3> mRarirtyFramesImages_SimplifiedHighContrast{};
+    std::vector<pf::Sprite*> mBackgroundImages;
+    std::vector<pf::Sprite*> mElementImages;
+    pf::Sprite* mSprite_BackOfCard = nullptr;
+    // Fills the lists above from the pack's face atlas; a missing atlas or picture writes one log line.
+    void faceSprites_Load();
+    // The list's entry, or none outside it.
+    static pf::Sprite* faceSprite(const std::vector<pf::Sprite*>& listIn, int indexIn) {
+        return indexIn >= 0 && indexIn < static_cast<int>(listIn.size()) ? listIn[static_cast<size_t>(indexIn)]
+                                                                         : nullptr;
+    }
 
     std::array<cCardSlot_GameObject, MAX_CARDSLOTS> mCardSlots;
     cCardDeck_GameObject mDeck_Player1;

@@ -55,6 +55,11 @@ public:
     static constexpr const char* CHILD_INFO_RARITYPREV = "cardPicker/cardInfo/buttonRarityPrev";
     static constexpr const char* CHILD_INFO_RARITYNEXT = "cardPicker/cardInfo/buttonRarityNext";
     static constexpr const char* CHILD_DECKPICKER = "deckPicker";
+    // The panels' pictures in the GUI atlas; a panel without one is a plain colour.
+    static constexpr const char* PANEL_MENU = "gui_cardPanel_Menu";
+    static constexpr const char* PANEL_GRID = "gui_cardPanel_Grid";
+    static constexpr const char* PANEL_INFO = "gui_cardPanel_Info";
+    static constexpr const char* PANEL_PRESET = "gui_cardPanel_Preset";
 
     inline static cWindow_CardSelection* mSpecificClassInstance = nullptr;
 

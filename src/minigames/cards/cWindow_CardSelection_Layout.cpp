@@ -23,6 +23,7 @@ constexpr float MENU_X = -500;
 constexpr pf::Vec2 MENU_BUTTON{200, 56};
 constexpr pf::Color32 BUTTON_COLOUR{92, 74, 48, 255};
 constexpr pf::Color32 TEXT_COLOUR{240, 228, 200, 255};
+constexpr pf::Color32 PANEL_COLOUR{52, 42, 34, 255};
 
 pf::Label* text(pf::Object* o, float sizeIn, pf::TextAlign alignIn = pf::TextAlign::Center) {
     auto* l = o->addComponent<pf::Label>("");
@@ -68,11 +69,19 @@ pf::Object* cWindow_CardSelection::buildTemplate(pf::Object* parentIn) {
         text(cGUITemplates::rectChild(close, "text", {MENU_BUTTON.x - 12, MENU_BUTTON.y - 8}), 24);
     }
     pf::Object* menu = cGUITemplates::rectChild(w, CHILD_MENUPANEL, {220, 640}, {0, 0});
+    cGUITemplates::guiImage(cGUITemplates::rectChild(menu, "imgPanel", {236, 640}, {MENU_X, -30}), PANEL_MENU,
+                            PANEL_COLOUR);
     for (int i = 0; i < LAYOUT_MENU_PLACES; i++)
         button(menu, "button" + std::to_string(i), MENU_BUTTON, {MENU_X, 230.0f - 70.0f * i});
     text(cGUITemplates::rectChild(menu, "textStats", {220, 240}, {MENU_X, -230}), 20, pf::TextAlign::Left)->wrap = true;
 
     pf::Object* picker = faded(cGUITemplates::rectChild(w, CHILD_CARDPICKER, {1000, 660}, {PICKER_X, 0}));
+    // The grid's panel lies behind it with a margin, so its rim never shows between the cards.
+    cGUITemplates::guiImage(
+        cGUITemplates::rectChild(picker, "imgGridPanel",
+                                 {GRID_STEP.x * LAYOUT_GRID_COLUMNS + 24, GRID_STEP.y * LAYOUT_GRID_ROWS + 24},
+                                 GRID_CENTRE),
+        PANEL_GRID, PANEL_COLOUR);
     pf::Object* grid = faded(cGUITemplates::rectChild(
         picker, "cardContainer", {GRID_STEP.x * LAYOUT_GRID_COLUMNS, GRID_STEP.y * LAYOUT_GRID_ROWS}, GRID_CENTRE));
     for (int y = 0; y < LAYOUT_GRID_ROWS; y++)
@@ -86,6 +95,7 @@ pf::Object* cWindow_CardSelection::buildTemplate(pf::Object* parentIn) {
     buildPageControls(pages, {0, 0}, 150);
 
     pf::Object* info = cGUITemplates::rectChild(picker, "cardInfo", {320, 600}, {INFO_X, 0});
+    cGUITemplates::guiImage(info, PANEL_INFO, PANEL_COLOUR);
     cCard_GameObject::buildViewTemplate(info, "card", {180, 240}, {0, 150});
     for (const auto& [name, dx] : {std::pair{"buttonRarityPrev", -130.0f}, std::pair{"buttonRarityNext", 130.0f}}) {
         pf::Object* b = cGUITemplates::rectChild(info, name, {48, 48}, {dx, 150});
@@ -100,7 +110,7 @@ pf::Object* cWindow_CardSelection::buildTemplate(pf::Object* parentIn) {
     for (int j = 0; j < PRESETS; j++) {
         const float y = 200.0f - 210.0f * j;
         pf::Object* preset = cGUITemplates::rectChild(decks, "buttonPreset" + std::to_string(j), {720, 190}, {-90, y});
-        cGUITemplates::guiImage(preset, "gui_button_normal", {72, 64, 96, 255});
+        cGUITemplates::guiImage(preset, PANEL_PRESET, {72, 64, 96, 255});
         // The preset's nine views are its first nine children; the empty hint follows them.
         for (int k = 0; k < PRESET_CARDS; k++)
             cCard_GameObject::buildViewTemplate(preset, "card" + std::to_string(k), {70, 96},

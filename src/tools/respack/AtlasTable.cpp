@@ -479,6 +479,7 @@ AtlasSpec guiAtlas() {
     addAbilityIconRegions(a);
     addRemapRegions(a);
     addOptionsRegions(a);
+    addCardPanelRegions(a);
     addMainMenuRegions(a);
     addPlaceIconRegions(a);
     addDialoguePortraitRegions(a);
@@ -598,8 +599,9 @@ const std::vector<KeyIcon>& keyIcons() {
 }
 
 const std::vector<AtlasSpec>& atlasTable() {
-    static const std::vector<AtlasSpec> table = {terrainAtlas(),   entityGuiAtlas(), guiAtlas(),  keyAtlas(),
-                                                 pcKeyIconAtlas(), skeletonAtlas(),  itemAtlas(), cardArtAtlas()};
+    static const std::vector<AtlasSpec> table = {terrainAtlas(), entityGuiAtlas(), guiAtlas(),
+                                                 keyAtlas(),     pcKeyIconAtlas(), skeletonAtlas(),
+                                                 itemAtlas(),    cardArtAtlas(),   cardFaceAtlas()};
     return table;
 }
 

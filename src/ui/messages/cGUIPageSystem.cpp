@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "saves/cPlatform.h"
 #include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
@@ -28,8 +29,12 @@ void cGUIPageSystem::initFromWindowFullyInit(cWindow* windowIn, cGUIModule_Canva
 void cGUIPageSystem::setKeySprites(pf::Image* leftIn, pf::Image* rightIn) {
     mKeySprite_PageL = leftIn;
     mKeySprite_PageR = rightIn;
-    // The joypad page keys show on consoles only.
+    // The joypad page keys show on consoles only, with the pad's shoulder-key pictures.
     const bool show = cUtil::isConsole();
+    if (show) {
+        if (leftIn) leftIn->setSprite(cPlatform::mSprite_Button_L1);
+        if (rightIn) rightIn->setSprite(cPlatform::mSprite_Button_R1);
+    }
     for (pf::Image* img : {leftIn, rightIn})
         if (img && img->object()) img->object()->setActive(show && img->sprite());
 }

@@ -23,6 +23,7 @@
 #include "minigames/cards/cCardInventory_Player.h"
 #include "minigames/cards/cWindow_CardGame.h"
 #include "minigames/cards/cWindow_CardSelection.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "rules/cGameChanger.h"
@@ -61,7 +62,7 @@ TEST(CardSelectionRun, TheCollectionShowsOwnedFamiliesAndTheInfoPanel) {
     bool opened = false, critical = false, menuOnly = false, infoShown = false;
     cCardData* firstShown = nullptr;
     cCardData* secondShown = nullptr;
-    bool unknownHidden = false;
+    bool unknownHidden = false, simpleFrame = false, backPicture = false;
     std::string name;
     const testsupport::GameRun game{
         dir / "data", testsupport::newGame_ThenInGame(""), 420 + SHIFT, shotFile, 400 + SHIFT, 150.5f, 210.5f};
@@ -81,6 +82,16 @@ TEST(CardSelectionRun, TheCollectionShowsOwnedFamiliesAndTheInfoPanel) {
             firstShown = w->mCardPicker_CardContainer[0].mCardData;
             secondShown = w->mCardPicker_CardContainer[1].mCardData;
             unknownHidden = !w->mCardPicker_CardContainer[12].mGameObject_FrontOfCard->activeSelf();
+            // The pack's pictures reach the faces: the simplified frame of a normal card, the back of an unknown one.
+            if (const cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance) {
+                const cCard_GameObject& known = w->mCardPicker_CardContainer[0];
+                simpleFrame = table->mRarirtyFramesImages_SimplifiedHighContrast[0] &&
+                              known.mImage_Frame->sprite() == table->mRarirtyFramesImages_SimplifiedHighContrast[0] &&
+                              known.mImage_Frame->object()->activeSelf();
+                backPicture =
+                    table->mSprite_BackOfCard &&
+                    w->mCardPicker_CardContainer[12].mImage_ColorBackground->sprite() == table->mSprite_BackOfCard;
+            }
             cClickInfo click(p);
             cGUIButton* b = w->mCardPicker_CardContainer[1].mButton;
             w->button_HandleClick(b, click.setAsMouse_LeftClick(b->screenPosition()));
@@ -97,6 +108,8 @@ TEST(CardSelectionRun, TheCollectionShowsOwnedFamiliesAndTheInfoPanel) {
     EXPECT_EQ(firstShown, DBCard::getSafe(0));
     EXPECT_EQ(secondShown, DBCard::getSafe(5)) << "the shiny copy is the family's best";
     EXPECT_TRUE(unknownHidden);
+    EXPECT_TRUE(simpleFrame) << "a grid card shows the pack's simplified frame";
+    EXPECT_TRUE(backPicture) << "an unknown family shows the pack's back of a card";
     EXPECT_TRUE(infoShown) << "two tiers owned: the rarity buttons show";
     EXPECT_EQ(name, DBCard::getSafe(5)->getName());
     EXPECT_TRUE(std::filesystem::exists(shotFile));
@@ -176,6 +189,7 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
     cCharacterData rival{"Rival"};
     int maxOnBoard = 0, played = -1, lastState = -1, onBoardMidMatch = -1;
     int64_t fullAt = -1;
+    bool boardFramesChecked = false, boardFramesRight = true;
     bool decided = false;
     bool tableShown = false, sawEnd = false, sawTake = false, sawRematch = false, backInWorld = false;
     // Run on its own (as ctest runs it) the seeded match is the computer's: its choice shows in the prompt.
@@ -208,6 +222,17 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
             onBoard += s.mCardsOnSlot_Total;
         maxOnBoard = std::max(maxOnBoard, onBoard);
         if (onBoard == 18 && fullAt < 0) fullAt = f;
+        // A full board shows each card's full rarity frame from the pack, never the selection window's simple one.
+        if (onBoard == 18 && !boardFramesChecked) {
+            boardFramesChecked = true;
+            for (const cCardSlot_GameObject& s : table->mCardSlots)
+                for (int k = 0; k < s.mCardsOnSlot_Total; k++) {
+                    const cCard_GameObject* c = s.mCardsOnSlot[static_cast<size_t>(k)];
+                    const auto r = static_cast<size_t>(c->mCardData->mBaseRarity);
+                    boardFramesRight &=
+                        table->mRarirtyFramesImages[r] && c->mImage_Frame->sprite() == table->mRarirtyFramesImages[r];
+                }
+        }
         if (f == midMatch) onBoardMidMatch = onBoard;
         cClickInfo click(p);
         cCardGamePlayer& me = M::mPlayer1;
@@ -265,6 +290,7 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
     ASSERT_EQ(rc, 0);
     EXPECT_TRUE(tableShown) << "the table never drew the player's deck";
     EXPECT_EQ(maxOnBoard, 18) << "the board filled";
+    EXPECT_TRUE(boardFramesChecked && boardFramesRight) << "the board's cards wear the pack's rarity frames";
     EXPECT_GT(onBoardMidMatch, 0);
     EXPECT_TRUE(sawEnd);
     EXPECT_EQ(sawTake, decided) << "a decided match, and only that, lets the winner take a card";
