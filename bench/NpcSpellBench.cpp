@@ -96,8 +96,12 @@ void BM_NpcSpellCastFromWarmPools(benchmark::State& state) {
         endAll();
         AllocCounter allocs;
         int casts = 0, steps = 0;
+        // Counted round the cast alone, so the harness's own allocations cannot hide one made by a cast.
+        uint64_t castAllocs = 0;
         for (auto _ : state) {
+            const uint64_t before = AllocCounter::total();
             casts += P::scriptedAttack_Process_NPC(&caster, &casterBody, P::SPELLS_FIRE, {1, 0});
+            castAllocs += AllocCounter::total() - before;
             state.PauseTiming();
             endAll();
             if (++steps == 16) {
@@ -108,6 +112,9 @@ void BM_NpcSpellCastFromWarmPools(benchmark::State& state) {
         }
         allocs.report(state);
         state.counters["cast"] = static_cast<double>(casts) / static_cast<double>(state.iterations());
+        state.counters["cast_allocs"] = static_cast<double>(castAllocs);
+        if (castAllocs > 0) state.SkipWithError("a cast from warm pools allocated");
+        if (casts != state.iterations()) state.SkipWithError("a cast was not made");
         cEntity::mStaticArray.assign(8, nullptr);
         cEntity::mStaticArrayTotal = 0;
     }

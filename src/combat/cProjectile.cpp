@@ -390,7 +390,9 @@ bool cProjectile::initFromNewData_(cItemData* itemDataIn, const cMapPosition* ma
         if (d && !d->mAppearance_Spine_SkinName_CanBeNull.empty())
             mAnimation_SpineHelper->setSkin(d->mAppearance_Spine_SkinName_CanBeNull);
         if (mDelayTillStartMS > 0) {
-            mAnimation_SpineHelper->play(ANIM_WAITBEFORESTART_INVISIBLE, true, 0, true, true, true, 1, false, 1, false);
+            // The name is longer than a short string holds: made once, so a delayed start allocates nothing.
+            static const std::string waitName{ANIM_WAITBEFORESTART_INVISIBLE};
+            mAnimation_SpineHelper->play(waitName, true, 0, true, true, true, 1, false, 1, false);
             if (d && d->mAppearance_Spine_ExtraAnimation)
                 d->mAppearance_Spine_ExtraAnimation->stopTracks(mAnimation_SpineHelper.get());
         } else {

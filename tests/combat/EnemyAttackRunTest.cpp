@@ -7,8 +7,10 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../platform/TempFolder.h"
 #include "combat/DBProjectile.h"
@@ -57,6 +59,15 @@ struct Seen {
     float allyStart = -1, allyMost = -1;
     // The bodies that came into the world as its summons.
     std::set<const cEntityData*> summoned;
+    // Each of its spell shots as first seen: the frame, its heading against the caster's aim then, whether it
+    // homes and whether on the hero.
+    struct SpellShot {
+        const cProjectileData* row;
+        int64_t frame;
+        float offAim;
+        bool homesOnHero, homes;
+    };
+    std::vector<SpellShot> spellShots;
 };
 
 bool sameColour(const pf::Color32& c, const cColor& want) {
@@ -76,6 +87,10 @@ struct Case {
     float allyHealth = 1;
     // Its own share of health once it stands in the world.
     float ownHealth = 1;
+    // The draw the fight starts from, and the frame after placing it that is kept as the screenshot (half-way
+    // when not given).
+    uint32_t seed = 11;
+    int shotAfter = -1;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -129,7 +144,20 @@ void checkSlows(const Seen& s, const cEntityData*) {
     EXPECT_TRUE(s.heroSlowed) << "the blob did not slow the hero";
 }
 
-void checkFan(const Seen& s, const cEntityData* body) {
+// The headings one cast of the row gives its shots, against the aim, sorted: a spread fans n shots from 0.29
+// radians below the aim in steps of 0.58 / n; a homing row's shots all turn to the target, so along the aim.
+std::vector<float> headingsOf(const cProjectileData* r) {
+    if (r->mNPCSpell_ScriptedAttack_Conclusion != P::SCRIPTEDATTACK_NPC_CONCLUSION___SPREADSHOT) return {0};
+    const int n = r->mNPCSpell_NumberOfProjectiles;
+    std::vector<float> out;
+    for (int k = 0; k < n; ++k)
+        out.push_back(r->mBehaviour_Homing_Enabled ? 0.0f
+                                                   : -0.29f + static_cast<float>(k) * 0.58f / static_cast<float>(n));
+    return out;
+}
+
+// Reads every cast of its school's spells; with opened, one of its spreads must have fanned out.
+void readFans(const Seen& s, const cEntityData* body, bool opened) {
     int spells = 0;
     for (const cProjectileData* r : s.rows) {
         if (rowOfSet(body, r)) continue;
@@ -138,6 +166,42 @@ void checkFan(const Seen& s, const cEntityData* body) {
     }
     ASSERT_GT(spells, 0) << "it never cast";
     EXPECT_GE(s.mostAlive, 2) << "its bolts never flew together";
+    // The shots of one cast are those of its row first seen in one frame (no fire row delays its later shots).
+    std::map<std::pair<const cProjectileData*, int64_t>, std::vector<const Seen::SpellShot*>> casts;
+    for (const Seen::SpellShot& shot : s.spellShots)
+        casts[{shot.row, shot.frame}].push_back(&shot);
+    int fans = 0, opens = 0;
+    for (const auto& [key, shots] : casts) {
+        const cProjectileData* r = key.first;
+        SCOPED_TRACE(testing::Message() << "row " << r->mIndexInContainer << " cast at frame " << key.second);
+        ASSERT_FLOAT_EQ(r->mNPCSpell_DelayPerProjectileIteration, 0);
+        const std::vector<float> want = headingsOf(r);
+        ASSERT_EQ(shots.size(), want.size());
+        fans += want.size() > 1;
+        opens += want.size() > 1 && !r->mBehaviour_Homing_Enabled;
+        std::vector<float> got;
+        for (const Seen::SpellShot* shot : shots) {
+            got.push_back(shot->offAim);
+            EXPECT_EQ(shot->homes, r->mBehaviour_Homing_Enabled);
+            if (shot->homes) EXPECT_TRUE(shot->homesOnHero) << "a homing shot chased someone else";
+        }
+        std::sort(got.begin(), got.end());
+        // A homing shot may have turned once on its way to the hero before it was seen.
+        const float tolerance = r->mBehaviour_Homing_Enabled ? 0.05f : 1e-3f;
+        for (size_t k = 0; k < got.size(); ++k)
+            EXPECT_NEAR(got[k], want[k], tolerance) << "shot " << k;
+    }
+    EXPECT_GT(fans, 0) << "it never cast a spread";
+    if (opened) EXPECT_GT(opens, 0) << "none of its spreads fanned out";
+}
+
+// Its only spread homes, so the pair turns to the hero together.
+void checkFan(const Seen& s, const cEntityData* body) {
+    readFans(s, body, false);
+}
+
+void checkOpenFan(const Seen& s, const cEntityData* body) {
+    readFans(s, body, true);
 }
 
 void checkStones(const Seen& s, const cEntityData*) {
@@ -194,10 +258,12 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
     Seen seen;
     cEntityPlaceholder* placed = nullptr;
     cEntityPlaceholder* allyPlaced = nullptr;
-    std::set<const cProjectile*> known;
-    // The screenshot frame is chosen before the run; the run keeps the picture of the first frame at which the
-    // watched attack is under way, so a second run is not needed: half-way through suits every case here.
-    shotFrame = PLACE + c.frames / 2;
+    // The pool hands a spent projectile out again: a flight is new when its projectile was not in flight the frame
+    // before, or its life was renewed since.
+    std::map<const cProjectile*, float> inFlight, inFlightBefore;
+    // The screenshot frame is chosen before the run, so a second run is not needed: half-way through shows most
+    // fights under way; a case whose attack is brief names the frame its draw puts the attack in flight.
+    shotFrame = PLACE + (c.shotAfter >= 0 ? c.shotAfter : c.frames / 2);
     std::string script;
     if (c.heroWalksAway)
         for (int f = PLACE + 30; f < end; f += 240)
@@ -208,7 +274,7 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
         cEntity* hero = cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mCurrentlyControllingEntity : nullptr;
         if (frame == PLACE) {
             // The fight draws from here on the same way whatever the menus and the cases before it drew.
-            pf::Random::global().seed(11);
+            pf::Random::global().seed(c.seed);
             cEntityData* body = *bodySlot;
             placed = cEntityPlaceholder::container_SpawnNew();
             if (!placed) return;
@@ -246,6 +312,8 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
                 if (const pf::TrackEntry* te = shooter->mSpineHelper_Current_Ref->current(tr))
                     seen.clipsPlayed.insert(std::to_string(tr) + ":" + te->name());
         int alive = 0;
+        inFlightBefore.swap(inFlight);
+        inFlight.clear();
         for (int t = 0; t < DBProjectile::mUniquePrefabData_Total; ++t) {
             const cUniquePrefabData* u = DBProjectile::mUniquePrefabData[static_cast<size_t>(t)].get();
             if (!u) continue;
@@ -257,7 +325,16 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
                 seen.rows.insert(row);
                 // A fan is of its spells; its set's own hits and shots are not counted in one.
                 alive += !rowOfSet(*bodySlot, row);
-                const bool newShot = known.insert(pr).second;
+                const auto before = inFlightBefore.find(pr);
+                const bool newShot = before == inFlightBefore.end() || pr->mLifespan > before->second;
+                inFlight[pr] = pr->mLifespan;
+                if (newShot && shooter && !rowOfSet(*bodySlot, row)) {
+                    const pf::Vec2 aim = shooter->mAI_AttackDirection;
+                    float off = std::atan2(pr->mDirection.y, pr->mDirection.x) - std::atan2(aim.y, aim.x);
+                    off = std::remainder(off, 2.0f * static_cast<float>(M_PI));
+                    seen.spellShots.push_back({row, frame, off, pr->mHomingOnly_TargetEntity == hero,
+                                               pr->mHomingOnly_TargetEntity != nullptr});
+                }
                 if (newShot && shooter && shooter->mSpineHelper_Current_Ref)
                     if (const pf::TrackEntry* t0 = shooter->mSpineHelper_Current_Ref->current(0))
                         seen.clipsAtShot.insert(t0->name());
@@ -288,17 +365,20 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, EnemyAttackRun,
-    ::testing::Values(Case{"slime", &DBEntityBH::de_Slime, 2400, true, checkTintedShot},
-                      Case{"kobold_archer", &DBEntityBH::de_Kobold_Archer, 1800, false, checkArcher},
-                      Case{"skeleton_archer", &DBEntityBH::de_Skeleton_Archer, 1800, false, checkArcher},
-                      Case{"water_gern", &DBEntityBH::de_WaterGern, 3600, true, checkSlows},
-                      Case{"fire_caster", &DBEntityBH::de_Metler_Fire, 1500, false, checkFan},
-                      Case{"earth_caster", &DBEntityBH::de_Melter_Earthed, 1500, false, checkStones},
-                      Case{"summoner", &DBEntityBH::de_Curfian_Summoner, 1800, false, checkSummons},
-                      Case{"healer_mends", &DBEntityBH::de_Crab_Desert, 1800, false, checkMends,
-                           &DBEntityBH::de_Crab_Desert, 0.3f},
-                      Case{"healer_fights", &DBEntityBH::de_Crab_Desert, 1800, false, checkFightsWhenWhole,
-                           &DBEntityBH::de_Crab_Desert, 1}),
+    ::testing::Values(
+        Case{"slime", &DBEntityBH::de_Slime, 2400, true, checkTintedShot},
+        Case{"kobold_archer", &DBEntityBH::de_Kobold_Archer, 1800, false, checkArcher},
+        Case{"skeleton_archer", &DBEntityBH::de_Skeleton_Archer, 1800, false, checkArcher},
+        Case{"water_gern", &DBEntityBH::de_WaterGern, 3600, true, checkSlows},
+        Case{"fire_caster", &DBEntityBH::de_Metler_Fire, 1500, false, checkFan, nullptr, 1, 1, 11, 500},
+        // A caster past the second tier step draws the tier-two spreads of three and five bolts too;
+        // this draw casts the five early, and the screenshot catches it opening.
+        Case{"fire_caster_high", &DBEntityBH::de_Naric_Fire, 2600, false, checkOpenFan, nullptr, 1, 1, 13, 265},
+        Case{"earth_caster", &DBEntityBH::de_Melter_Earthed, 1500, false, checkStones},
+        Case{"summoner", &DBEntityBH::de_Curfian_Summoner, 1800, false, checkSummons},
+        Case{"healer_mends", &DBEntityBH::de_Crab_Desert, 1800, false, checkMends, &DBEntityBH::de_Crab_Desert, 0.3f},
+        Case{"healer_fights", &DBEntityBH::de_Crab_Desert, 1800, false, checkFightsWhenWhole,
+             &DBEntityBH::de_Crab_Desert, 1}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -36,6 +36,7 @@
 #include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
+#include "platform/AnimationState.h"
 #include "platform/Object.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
@@ -889,6 +890,10 @@ TEST_F(Earthquake, ANearTargetAreaLandsAroundTheTargetOrNotAtAll) {
         ASSERT_NE(shown, nullptr);
         const auto& names = P::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names_NPCEnemy;
         EXPECT_NE(std::find(names.begin(), names.end(), shown->name), names.end()) << shown->name;
+        // A stone that waits stays unseen until its turn; the first rises at once.
+        const pf::TrackEntry* playing = pr->mAnimation_SpineHelper->current(0);
+        ASSERT_NE(playing, nullptr);
+        EXPECT_EQ(playing->name(), pr->mDelayTillStartMS > 0 ? "waitBeforeStart_Invisible" : "start");
     }
     std::sort(delays.begin(), delays.end());
     EXPECT_NEAR(delays[1], 0.3f, 1e-4f);
