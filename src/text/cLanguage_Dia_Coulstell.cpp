@@ -17,7 +17,7 @@ void cLanguageDia::init_Coulstell() {
         {"Dhortu.ToWork.1", "我的脚趾头都冻僵了。"},
         {"Dhortu.ToHome.1", "为什么老是下雪呢?"},
         {"Dhortu.ToLeisure.1", "哪天你也该跟我玩一局 {game}。"},
-        {"Dhortu.Offer.1", "你对 {mining} 感兴趣吗?"},
+        {"Dhortu.Offer.1", "你对 {mining} 有没有兴趣?"},
         {"Dhortu.Offer.2", "你一定见过附近那些雪山吧。"},
         {"Dhortu.Offer.3", "给我带 {ores} 来, 我就服你。"},
         {"Dhortu.Offer.4", "我要大块的, 所以你可能得多积累些经验, 才能把大块的从岩石里挖出来。"},

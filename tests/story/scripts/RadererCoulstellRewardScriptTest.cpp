@@ -128,4 +128,18 @@ TEST(RadererCoulstellRewards, TheCooksFeastsTeachTheGodsPlateAndNotBefore) {
     }
 }
 
+TEST(RadererCoulstellRewards, TheWolfFollowingItsToyTakesTheToyBackFromTheBag) {
+    testsupport::ScriptWorld w;
+    cCharacterData* harry = w.character(C::rPet_Wolf_Harry, "Harry", D::rPet_Wolf_Harry);
+    cQuestData* q = Q::rCoulstell_Flundy;
+    for (int stage : {0, 1}) {
+        w.quest(q, stage);
+        w.items(I::rQuestItem_WolfToy, 1);
+        w.talk(harry);
+        // Only the first follow takes it: a wolf already following leaves the bag alone.
+        EXPECT_TRUE(w.questAt(q, 1)) << stage;
+        EXPECT_EQ(w.held(I::rQuestItem_WolfToy), stage == 0 ? 0 : 1) << stage;
+    }
+}
+
 } // namespace
