@@ -51,6 +51,10 @@ Step take(const cItemData* i, int n) {
 Step skillExpQuiet(const cSkillData* s, float amount) {
     return [=](Ptr c) { return cAction::crSkillExp(s, amount, false, std::move(c)); };
 }
+// Larger lessons are announced to the player.
+Step skillExpShown(const cSkillData* s, float amount) {
+    return [=](Ptr c) { return cAction::crSkillExp(s, amount, true, std::move(c)); };
+}
 Step playerExpAll(float amount) {
     return [=](Ptr c) { return cAction::crPlayerExp(amount, true, true, std::move(c)); };
 }
@@ -394,15 +398,40 @@ void DBQuestBH::loadDatabase() {
         done(side(rRhunden_Saussy, "带来 15 只角", rhunden, true),
              {take(I::rRhagdolosHorn, 15), give(I::rScroll_Exp, 1), give(I::rScroll_Str, 1), give(I::rScroll_End, 1)});
     }
-    // 35 - 42: Raderer.
-    t1(side(rRaderer_Domyu, "带来宝物", raderer, true));
-    t1(side(rRaderer_Yarrrn, "证明你的技能", raderer, false));
-    oneT2(side(rRaderer_Blossun_And_Cradley, "花费 25000 金币", raderer, false), raderer);
-    t1(side(rRaderer_Mundurl, "一只 50 级的魔物", raderer, false));
-    t1(side(rRaderer_Gorimene, "打败镇上所有的卡牌玩家", raderer, true));
-    t1(side(rRaderer_Satdy, "给我看看骆驼", raderer, false));
-    t1(side(rRaderer_Crossi, "找回失物", raderer, true));
-    t1(side(rRaderer_Wunfeid, "带来矿石", raderer, true));
+    // 35 - 42: Raderer. A poor village pays in kind: what each asker has to hand. What is handed over for keeps (the
+    // heirloom, the samples, the skulls of the bet, the gift box) is taken; shows of skill, creatures and the camel
+    // take nothing.
+    t1With(side(rRaderer_Domyu, "找回护甲饰品", raderer, true),
+           chain({take(I::rQuestItem_LostArmourTrinket, 1), give(I::rSteel_Helm, 1), give(I::rSteelChain_Boots, 1),
+                  give(gold, 2500), relation(C::rRaderer_Domyu, 0.6f)}));
+    t1With(side(rRaderer_Yarrrn, "证明你的魔法编织", raderer, false),
+           chain({give(I::rMagicWeaving_LinenQuality_M, 15), give(I::rMagicWeaving_LinenBrilliant_M, 10),
+                  skillExpShown(S::rCraft_MagicWeaving, 10000.0f), relation(C::rRaderer_Yarrrn, 0.6f)}));
+    {
+        // Cradley's sale takes the price and hands the box over; Blossun keeps the box he asked the player to buy.
+        cQuestData* q = side(rRaderer_Blossun_And_Cradley, "花费 25000 金币", raderer, false);
+        cStageBuilder b(q);
+        b.stage(1, tag(q) + "买下礼盒", tag(q) + "把礼盒带给 " + charName(C::rRaderer_Blossun) + "。", raderer,
+                chain({take(DBItem::mCurrencyItemData, 25000), give(I::rQuestItem_AlchemistsGiftBox, 1),
+                       relation(C::rRaderer_Cradley, 0.6f)}));
+        b.complete(2, tag(q) + "完成", tag(q) + "任务完成。",
+                   chain({take(I::rQuestItem_AlchemistsGiftBox, 1), give(gold, 30000), give(bean, 1),
+                          relation(C::rRaderer_Blossun, 0.6f)}));
+    }
+    t1With(side(rRaderer_Mundurl, "一只 50 级的魔物", raderer, false),
+           chain({give(I::rCreature_Food_Str, 10), give(I::rCreature_Food_Itl, 10), give(I::rCreature_Food_End, 10),
+                  give(I::rCreature_MorphStone_L, 2), skillExpShown(S::rMonster_Rearing, 10000.0f),
+                  relation(C::rRaderer_Mundurl, 0.6f)}));
+    t1With(side(rRaderer_Gorimene, "打败兰顿所有的卡牌玩家", raderer, true),
+           chain({give(gold, 2000), give(I::rScroll_Itl, 1), relation(C::rRaderer_Gorimene, 0.6f)}));
+    t1With(side(rRaderer_Satdy, "给我看看骆驼", raderer, false),
+           chain({give(gold, 1500), give(I::rSpawnPortalStone, 2), relation(C::rRaderer_Satdy, 0.6f)}));
+    t1With(side(rRaderer_Crossi, "带来仙人掌汁", raderer, true),
+           chain({take(I::rCactusSap, 15), give(gold, 3000), give(I::rAlchemy_Catalyst_M, 10),
+                  relation(C::rRaderer_Crossi, 0.6f)}));
+    t1With(side(rRaderer_Wunfeid, "带来巫妖头骨", raderer, true),
+           chain({take(I::rLichSkull, 25), give(I::rDragonWing, 2), give(I::rHealth_L, 20), give(I::rScroll_Str, 2),
+                  give(gold, 5000), relation(C::rRaderer_Wunfeid, 0.6f)}));
     // 43 - 56: Lorwyck Castle.
     t1(side(rLorwyck_FeastMaker, "准备一场盛宴", lorwyck, false));
     t1(side(rLorwyck_SheechanFisher, "钓一条稀有的鱼", lorwyck, true));
@@ -432,12 +461,40 @@ void DBQuestBH::loadDatabase() {
     t1(side(rLorwyck_Khennle, "带来骨头", lorwyck, true));
     t1(side(rLorwyck_Uunndal, "找回走失的人", lorwyck, true));
     // 57 - 64: Coulstell.
-    t1Teaching(side(rCoulstell_Ressem, "证明你的技能", coulstell, false), R::rPlateOfTheVellmoorGods);
-    oneT2(side(rCoulstell_Wetfish, "证明你的钓鱼技能", coulstell, false), nullptr);
-    t1(side(rCoulstell_Dhortu, "证明你的手艺", coulstell, false));
-    t1(side(rCoulstell_Nmolm, "给我看看魔物", coulstell, false));
-    t1(side(rCoulstell_Vennbel, "收集 110 张金卡", coulstell, true));
-    oneT2(side(rCoulstell_Flundy, "送回玩具狼", coulstell, true, chain({give(I::rQuestItem_WolfToy, 1)})), coulstell);
+    // Coulstell's tasks ask for rare, hard-won things and pay for them well. The cook eats the feasts and the fisher
+    // keeps his proof; the smith's ores, the guard's horns and the tamer's creature stay with the player.
+    t1With(side(rCoulstell_Ressem, "证明你的烹饪技能", coulstell, false),
+           chain({take(I::rCooking_FeastOfFish, 3), take(I::rCooking_FeastOfMeat, 3), take(I::rCooking_FeastOfVeg, 3),
+                  recipe(R::rPlateOfTheVellmoorGods), skillExpShown(cooking, 20000.0f), give(gold, 8000),
+                  relation(C::rCoulstell_Ressem, 0.6f)}));
+    {
+        cQuestData* q = side(rCoulstell_Wetfish, "证明你的钓鱼技能", coulstell, false);
+        cStageBuilder b(q);
+        b.stage(1, tag(q) + "传说中的鲤鱼", tag(q) + "他还想看看 " + itemName(I::rFish_KingCarp) + " ×5。", nullptr,
+                chain({take(I::rFish_SalmonBlue, 1), take(I::rFish_SalmonRed, 1)}));
+        b.complete(2, tag(q) + "完成", tag(q) + "任务完成。",
+                   chain({take(I::rFish_KingCarp, 5), give(I::rFishingRod_OfGiantPower, 1),
+                          give(I::rFishingBait_StickyMagic, 20), skillExpShown(S::rCraft_Fishing, 20000.0f),
+                          relation(C::rCoulstell_Wetfish, 0.6f)}));
+    }
+    t1With(side(rCoulstell_Dhortu, "带来冰霜矿石", coulstell, false),
+           chain({give(I::rSmithing_Ore_Frost_L, 10), give(I::rSmithing_Ingot_Frost_M, 5),
+                  skillExpShown(S::rCraft_Mining, 10000.0f), relation(C::rCoulstell_Dhortu, 0.6f)}));
+    t1With(side(rCoulstell_Nmolm, "给我看看冰魔", coulstell, false),
+           chain({give(I::rCreature_MorphStone_L, 3), give(I::rCreature_SnareTrap_L, 10),
+                  skillExpShown(S::rMonster_Capturing, 10000.0f), relation(C::rCoulstell_Nmolm, 0.6f)}));
+    t1With(side(rCoulstell_Vennbel, "收集 110 张金卡", coulstell, true),
+           chain({give(bean, 1), give(gold, 5000), relation(C::rCoulstell_Vennbel, 0.6f)}));
+    {
+        // The toy goes back to the wolf's owner once the wolf follows it.
+        cQuestData* q = side(rCoulstell_Flundy, "送回玩具狼", coulstell, true, chain({give(I::rQuestItem_WolfToy, 1)}));
+        cStageBuilder b(q);
+        b.stage(1, tag(q) + "找到了狼", tag(q) + "带它回到 " + charName(C::rCoulstell_Flundy) + " 身边。", coulstell,
+                chain({take(I::rQuestItem_WolfToy, 1)}));
+        b.complete(2, tag(q) + "完成", tag(q) + "任务完成。",
+                   chain({give(gold, 3000), give(I::rCreature_Food_Str, 5), give(I::rSpawnPortalStone, 1),
+                          relation(C::rCoulstell_Flundy, 0.6f)}));
+    }
     {
         cQuestData* q = cr(nullptr, rCoulstell_Berrshin, "不可见的任务", "不可见的任务", nullptr, true);
         cStageBuilder b(q);
@@ -449,7 +506,8 @@ void DBQuestBH::loadDatabase() {
                    chain({give(I::rDyingBlessing, 1), give(I::rDragonWing, 1), give(I::rCreature_Food_Str, 10),
                           give(I::rScroll_Dex, 1), take(I::rScroll_Str, 1)}));
     }
-    t1(side(rCoulstell_Quunb, "带来冰晶", coulstell, true));
+    t1With(side(rCoulstell_Quunb, "带来龙角", coulstell, true),
+           chain({give(gold, 10000), give(I::rDragonWing, 3), give(bean, 1), relation(C::rCoulstell_Quunb, 0.6f)}));
     // 65: the camel.
     {
         cQuestData* q = cr(P::rDungeon_HoleOfKol, r_CamelMount, "哦,骆驼任务,嗯?",
