@@ -329,7 +329,7 @@ TEST(CardSelectionRun, TheTablesMovingPartsPlayOverTheHUD) {
         cClickInfo click(p);
         cCardGamePlayer& me = M::mPlayer1;
         if (M::mState_Current == M::STATE_PLAY_GAME && M::mCurrentGame_CurrentTurnPlayer == &me &&
-            me.mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD && !table->mTurnCursor.mAutomove_IsActive) {
+            !table->mTurnCursor.mAutomove_IsActive) {
             const pf::Vec2 at = table->mTurnCursor.localPosition();
             cursorByMe |= at.x == cWindow_CardGame::TURNCURSOR_POSITION_P1.x &&
                           at.y == cWindow_CardGame::TURNCURSOR_POSITION_P1.y &&

@@ -287,6 +287,7 @@ TEST_F(CardTable, AMarkerShowsItsBonusAndIsTakenOverCleanlyWhileFading) {
         m.request_Show(c, &n, M::CARDSTAT_RIGHT, T::BATTLEMARKER_TARGET_NORMAL_Y, true, false);
         EXPECT_EQ(m.mText_Stat->text(), k.text);
     }
+    frames(30);
     // Half way through its fade the marker is taken over: it starts again from the new card's label.
     n.state_Set(cCardBattleMarker_GameObject::STATE_GOING_UP, 0);
     t->mBattleMarkers[3].state_Set(cCardBattleMarker_GameObject::STATE_GOING_UP, 0);
@@ -368,8 +369,9 @@ TEST_F(CardTable, ALiftedCardPulsesACardOnASlotSwellsAndTiltsBackStraight) {
     const float away = std::min(tilt, 360.0f - tilt);
     EXPECT_GE(away, 8.0f);
     EXPECT_LE(away, 13.0f);
-    frames(60);
-    EXPECT_NEAR(placed.mPercChanger_Scale.mCurrent, 1.0f + 0.1f * 61 / 60, 1e-3f) << "0.1 a second";
+    frames(15);
+    EXPECT_NEAR(placed.mPercChanger_Scale.mCurrent, 1.0f + 0.1f * 16 / 60, 1e-4f) << "0.1 a second";
+    frames(45);
     EXPECT_EQ(placed.mPercChanger_Rotation.mTarget, 0.0f) << "once tilted it straightens";
     frames(240);
     EXPECT_FLOAT_EQ(placed.mPercChanger_Scale.mCurrent, cCard_GameObject::SCALE_TARGETWHENONCARDSLOT);
