@@ -1346,7 +1346,7 @@ void addCardGameRegions(AtlasSpec& a) {
             p.fill(col, 5 - col, 1, 2 * col + 2, {255, 255, 255, 255});
         p.fill(6, 4, 6, 4, {255, 255, 255, 255});
     });
-    // Three fanned cards under a gold band: the title plate.
+    // Three cards, one in each side's colour and one plain, standing on a gold band: the title plate.
     addRegion(a, "cardGame_logo", 40, 18, {0.5f, 0.5f}, [](PixelCanvas& p) {
         const Color32 cards[3] = {{57, 104, 128, 255}, {240, 228, 200, 255}, {163, 70, 101, 255}};
         for (int i = 0; i < 3; i++) {
