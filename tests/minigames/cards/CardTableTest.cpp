@@ -492,4 +492,34 @@ TEST_F(CardTable, AChangedScoreFlashesAndTheWinnersBadgeShowsFromTheResult) {
     t->animations_HideAllImmediately();
     EXPECT_FLOAT_EQ(t->mCanvasFader_Winner_P2->getAlpha(), 0.0f);
 }
+
+// A placed card that loses a side battle to a stack already of the winner's side turns nothing: it shakes about
+// its place and comes back to rest on it.
+TEST_F(CardTable, ACardThatLosesASideBattleWithoutTurningShakesInPlace) {
+    M::mState_Current = M::STATE_PLAY_GAME;
+    onSlot(t->mDeck_Player2, 9, 2, &M::mPlayer2);
+    cCard_GameObject* placed = onSlot(t->mDeck_Player1, 0, 3, &M::mPlayer1);
+    t->syncViews(true);
+    pf::RectTransform* rt = placed->mGameObject->getComponent<pf::RectTransform>();
+    const pf::Vec2 rest = rt->anchoredPosition();
+    M::mCurrentGame_CardThatHasJustBeenPlaced = placed;
+    EXPECT_FALSE(M::game_ProcessCardJustBeenPlacedConsequences_CheckForFlips_Side());
+    EXPECT_EQ(placed->mBelongsToPlayer, &M::mPlayer1);
+    ASSERT_NE(placed->mAnimator, nullptr);
+    EXPECT_EQ(placed->mAnimator->currentState(0), cCard_GameObject::ANIM_SHAKE);
+    float widest = 0;
+    for (int i = 0; i < 20; i++) {
+        placed->mAnimator->advance(1.0f / 60.0f);
+        frames(1);
+        widest = std::max(widest, std::fabs(rt->anchoredPosition().x - rest.x));
+        EXPECT_FLOAT_EQ(rt->anchoredPosition().y, rest.y);
+    }
+    EXPECT_GT(widest, 3.0f);
+    EXPECT_LE(widest, cCard_GameObject::SHAKE_AMPLITUDE);
+    for (int i = 0; i < 20; i++) {
+        placed->mAnimator->advance(1.0f / 60.0f);
+        frames(1);
+    }
+    EXPECT_FLOAT_EQ(rt->anchoredPosition().x, rest.x);
+}
 } // namespace
