@@ -177,9 +177,6 @@ void cCoreScenes::buildGame() {
     // Kept across scenes: a later game scene's copy removes itself.
     cMapPresenter::createInScene();
     cGUITemplates::createGUIRoot();
-    // Under every window: the card table and its menus draw over the black screen.
-    cWindow_BigBlack::createInScene();
-    cWindow_CardGame::createInScene();
     // The main seat's window set; the second seat's comes from its template when it joins.
     cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
     for (bool second : {false, true})
@@ -198,6 +195,10 @@ void cCoreScenes::buildGame() {
     cWindow_SpeedRunWindow::createInScene();
     cWindow_AppearanceEdit::createInScene();
     cWindow_RogueFloorChooser::createInScene();
+    // Over the HUD, so no bar or minimap shows on the table, and under the card menus: the black screen, then
+    // the card table over it.
+    cWindow_BigBlack::createInScene();
+    cWindow_CardGame::createInScene();
     // Under the books: the card rules book opens over the collection.
     cWindow_CardSelection::createInScene();
     cWindow_Literature::createInScene();

@@ -106,24 +106,27 @@ void Animator::advance(float dt) {
     float step = dt * speed;
     for (Layer& l : mLayers) {
         if (!l.playing || l.current < 0 || step <= 0) continue;
-        const AnimationClip clip = l.states[size_t(l.current)]; // a handler may replace states
-        float d = clip.duration();
+        // Only a clip with events is copied (a handler may replace states); the others advance without allocating.
+        const AnimationClip& live = l.states[size_t(l.current)];
+        const float d = live.duration();
+        const bool loop = live.loop;
         float from = l.time, to = l.time + step;
-        if (!clip.loop && d > 0) to = std::min(to, d);
+        if (!loop && d > 0) to = std::min(to, d);
         // Events in (from, to], unrolled over the passes of a looping clip. Time 0 events fire at the start of
         // each pass after the first, and on the very first step.
-        if (d > 0 && !clip.events.empty()) {
-            int firstPass = clip.loop ? int(std::floor(from / d)) : 0;
-            int lastPass = clip.loop ? int(std::floor(to / d)) : 0;
+        if (d > 0 && !live.events.empty()) {
+            const std::vector<AnimationEvent> events = live.events;
+            int firstPass = loop ? int(std::floor(from / d)) : 0;
+            int lastPass = loop ? int(std::floor(to / d)) : 0;
             for (int pass = firstPass; pass <= lastPass && pass - firstPass < 64; ++pass)
-                for (const AnimationEvent& e : clip.events) {
+                for (const AnimationEvent& e : events) {
                     float t = pass * d + e.time;
                     bool first = from == 0 && e.time == 0 && pass == 0;
                     if ((t > from && t <= to) || first) fire(e.functionName);
                 }
         }
         l.time = to;
-        if (!clip.loop && l.time >= d) l.playing = false;
+        if (!loop && l.time >= d) l.playing = false;
     }
     applySprite();
 }

@@ -1,7 +1,11 @@
 #include "minigames/cards/cCardDeck_GameObject.h"
 
+#include <algorithm>
+
+#include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory.h"
+#include "platform/Image.h"
 
 bool cCardDeck_GameObject::cardPicking_RandomlyPickNextCard() {
     if (mPickingCards_TotalPicked >= MAX_CARDS || !mLinkedPlayer || !mLinkedPlayer->mLinkedCardInventory) return false;
@@ -62,5 +66,39 @@ void cCardDeck_GameObject::animation_PutAllBackInDeckFromAboutToTakeCardFromOppo
         if (mLinkedPlayer == winnerIn) c.mBelongsToPlayer = mLinkedPlayer;
         c.mIsNotTakeable = c.mBelongsToPlayer != winnerIn;
         c.state_SetInDeck();
+    }
+}
+
+void cCardDeck_GameObject::animation_MyTurnGraphic_Update(float dtIn) {
+    using M = cCardGameManager;
+    const cCardGamePlayer* p = mLinkedPlayer;
+    const bool onTurn = p && M::mState_Current == M::STATE_PLAY_GAME && M::mCurrentGame_CurrentTurnPlayer == p &&
+                        (p->mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD ||
+                         p->mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD);
+    const bool losing = p && M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT && M::mCurrentGame_Winner != p;
+    cPercChanger& b = mPercChangerTurnBlur;
+    bool changed;
+    if (onTurn || losing) {
+        b.mSpeed = 1.0f;
+        if (b.mCurrent == b.mTarget) b.setTarget(b.mTarget <= TURNBLUR_PERCHCANGERMIN ? 1.0f : TURNBLUR_PERCHCANGERMIN);
+        changed = b.updateLinear(dtIn);
+    } else {
+        b.mSpeed = 2.5f;
+        b.setTarget(0.0f);
+        changed = b.updateLinear(dtIn);
+    }
+    if (changed && mImage_MyTurnGraphic) {
+        pf::Color32 c = mImage_MyTurnGraphic->color();
+        c.a = static_cast<uint8_t>(std::clamp(b.mCurrent, 0.0f, 1.0f) * 255.0f + 0.5f);
+        mImage_MyTurnGraphic->setColor(c);
+    }
+}
+
+void cCardDeck_GameObject::animation_MyTurnGraphic_ForceHiddenImmediately() {
+    mPercChangerTurnBlur.setCurrentAndTarget_AsSame(0.0f);
+    if (mImage_MyTurnGraphic) {
+        pf::Color32 c = mImage_MyTurnGraphic->color();
+        c.a = 0;
+        mImage_MyTurnGraphic->setColor(c);
     }
 }

@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/cPercChanger.h"
 #include "minigames/cards/cCard_GameObject.h"
 
 class cCardGamePlayer;
+namespace pf {
+class Image;
+}
 
 // One side's deck on the table: its nine card views, of which the first mPickingCards_TotalPicked hold the
 // cards picked so far, in picking order.
@@ -22,6 +26,10 @@ public:
     bool mPickingCards_RandomiseAutoPick = false;
     // The selection window sets it when the human accepts the deck.
     bool mPickingCards_FinishedPickingCards = false;
+    static constexpr float TURNBLUR_PERCHCANGERMIN = 0.5f;
+    // The glow behind the row while this side should act; its opacity pulses between the minimum and 1.
+    pf::Image* mImage_MyTurnGraphic = nullptr;
+    cPercChanger mPercChangerTurnBlur{0.0f, 1.0f, 0.0f};
 
     cCardDeck_GameObject() {
         for (cCard_GameObject& c : mCards)
@@ -43,6 +51,9 @@ public:
             c.mBelongsToPlayer = mLinkedPlayer;
             c.mIsNotTakeable = false;
             c.mGUINavActive = false;
+            c.mIsDoingFlipAnimation = false;
+            c.mFlip_ShownOwner = nullptr;
+            c.mPercChanger_Scale_ForFlip.setCurrentAndTarget_AsSame(1.0f);
         }
         mPickingCards_TotalPicked = 0;
         mPickingCards_FinishedPickingCards = false;
@@ -66,6 +77,10 @@ public:
             if (&c != cardIn && c.mState_Current == cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE)
                 c.state_SetInDeck();
     }
+    // The highlight is wanted while this side picks or places on its turn in play, and on the loser's row while
+    // the winner takes a card; it pulses while wanted and fades out fast otherwise.
+    void animation_MyTurnGraphic_Update(float dtIn);
+    void animation_MyTurnGraphic_ForceHiddenImmediately();
     // The next picked card comes from the side's inventory; false when it has none to give.
     bool cardPicking_RandomlyPickNextCard();
     // A card chosen by hand in the selection window becomes the next picked card; none without a record or

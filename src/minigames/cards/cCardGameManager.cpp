@@ -252,6 +252,7 @@ void cCardGameManager::update_State() {
             w->mCardSlots_Shown = false;
             w->mTakeACard_Shown = false;
             w->mRematch_Shown = false;
+            w->animations_HideAllImmediately();
             game_Score_ResetAndResync();
             // A side without an inventory lacks cards too; nothing may reach through the missing one.
             const cCardGamePlayer* lacking = nullptr;
@@ -276,6 +277,7 @@ void cCardGameManager::update_State() {
         return;
     case STATE_SHOWGAMELOGO:
         if (entry) {
+            if (w) w->animation_GameLogo_Play();
             sfx(cAudioSFXBH::sCard_SetupNewGame);
             mState_PauseUpdateForTime = 1.5f;
             setWindowPlayerAndGUINavForPlayerBasedOnState(&mPlayer1);
@@ -535,6 +537,7 @@ void cCardGameManager::update_PlayGame() {
 void cCardGameManager::update_EndOfGame() {
     cWindow_CardGame* w = getWindow();
     if (mState_IsFirstFrameSinceSet) {
+        w->turnCursor_GoTo(nullptr);
         mState_PauseUpdateForTime = 0.5f;
         setWindowPlayerAndGUINavForPlayerBasedOnState(&mPlayer1);
         return;
@@ -578,10 +581,12 @@ void cCardGameManager::update_EndOfGame() {
     }
 }
 
-void cCardGameManager::set_CurrentGame_Turn(cCardGamePlayer* p, bool, bool setWindowControl,
+void cCardGameManager::set_CurrentGame_Turn(cCardGamePlayer* p, bool moveTurnCursorToo, bool setWindowControl,
                                             bool setTurnStateAsPickACard) {
     if (!p) return;
     mCurrentGame_CurrentTurnPlayer = p;
+    if (moveTurnCursorToo)
+        if (cWindow_CardGame* w = getWindow()) w->turnCursor_GoTo(p);
     cCardGamePlayer* other = getOtherPlayer(p);
     if (setWindowControl) {
         if (!p->isAI() && p->getSeat())

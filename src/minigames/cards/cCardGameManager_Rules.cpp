@@ -264,13 +264,33 @@ void cCardGameManager::game_CompareCards_ResolveStats_FromAIChoosing(cCard_GameO
 
 // ---- Consequences of a placed card -----------------------------------------------------------------------
 
+namespace {
+// The two markers of one battle, each naming the other; a table without markers shows none.
+void showBattleMarkers(cCard_GameObject* placed, int placedStat, float placedY, cCard_GameObject* other, int otherStat,
+                       float otherY, bool placedWon, bool vertical) {
+    cWindow_CardGame* w = cCardGameManager::getWindow();
+    if (!w) return;
+    cCardBattleMarker_GameObject* a = w->battleMarker_FindFree(nullptr);
+    cCardBattleMarker_GameObject* b = w->battleMarker_FindFree(a);
+    if (!a || !b) return;
+    a->request_Show(placed, b, placedStat, placedY, placedWon, vertical);
+    b->request_Show(other, a, otherStat, otherY, !placedWon, vertical);
+}
+} // namespace
+
 bool cCardGameManager::game_ProcessCardJustBeenPlacedConsequences_CheckForBattleMarkers_Side() {
     cCard_GameObject* placed = mCurrentGame_CardThatHasJustBeenPlaced;
     if (!placed || !placed->mCardSlot_CurrentlyOn) return false;
     bool any = false;
     for (int side : {-1, 1}) {
         bool won = false;
-        any |= game_CompareCards_IsBattleNeeded(placed, getCardToSide(placed->mCardSlot_CurrentlyOn, side), false, won);
+        cCard_GameObject* n = getCardToSide(placed->mCardSlot_CurrentlyOn, side);
+        if (!game_CompareCards_IsBattleNeeded(placed, n, false, won)) continue;
+        any = true;
+        // The placed card shows the statistic that faces the neighbour, the neighbour the one facing back.
+        const int facing = side < 0 ? CARDSTAT_LEFT : CARDSTAT_RIGHT;
+        showBattleMarkers(placed, facing, cWindow_CardGame::BATTLEMARKER_TARGET_NORMAL_Y, n, 2 - facing,
+                          cWindow_CardGame::BATTLEMARKER_TARGET_NORMAL_Y, won, false);
     }
     return any;
 }
@@ -287,7 +307,7 @@ bool cCardGameManager::game_ProcessCardJustBeenPlacedConsequences_CheckForFlips_
         const bool flipped = n->mCardSlot_CurrentlyOn->card_FlipAllCardsAndSetBelongToPlayer(winner);
         any |= flipped;
         if (!flipped && n->mBelongsToPlayer != placed->mBelongsToPlayer)
-            cAudioSFX::play(cAudioSFXBH::sCard_LostBattleFromSideButDidntFlip, 1.0f);
+            placed->animation_ShakeFromLostCardBattleFromSide(true);
     }
     game_Score_RecalcAndResyncAll();
     return any;
@@ -299,7 +319,11 @@ bool cCardGameManager::game_ProcessCardJustBeenPlacedConsequences_CheckForBattle
     const cCardSlot_GameObject* s = placed->mCardSlot_CurrentlyOn;
     cCard_GameObject* beneath = s->mCardsOnSlot_Total >= 2 ? s->mCardsOnSlot[s->mCardsOnSlot_Total - 2] : nullptr;
     bool won = false;
-    return game_CompareCards_IsBattleNeeded(placed, beneath, true, won);
+    if (!game_CompareCards_IsBattleNeeded(placed, beneath, true, won)) return false;
+    // One above the other: the lower card's marker rises higher, so the two meet between them.
+    showBattleMarkers(placed, CARDSTAT_MIDDLE, cWindow_CardGame::BATTLEMARKER_TARGET_NORMAL_Y, beneath, CARDSTAT_MIDDLE,
+                      cWindow_CardGame::BATTLEMARKER_TARGET_HIGHER_Y, won, true);
+    return true;
 }
 
 bool cCardGameManager::game_ProcessCardJustBeenPlacedConsequences_CheckForFlips_Middle() {
@@ -430,6 +454,7 @@ bool cCardGameManager::game_RequestPickCard_ForTakeCard(cCard_GameObject* cardIn
         if (!error.empty()) {
             if (cWindow_CardGame* w = getWindow()) w->gameMessage_Request(error);
             sfxError();
+            cardIn->animation_ShakeFromLostCardBattleFromSide(false);
         }
         return false;
     }

@@ -35,8 +35,9 @@ public:
         for (int i = 0; i < mCardsOnSlot_Total; i++)
             any |= mCardsOnSlot[i]->mBelongsToPlayer != winnerIn;
         if (!any) return false;
+        // The whole stack turns over, the cards already of that side too.
         for (int i = 0; i < mCardsOnSlot_Total; i++)
-            mCardsOnSlot[i]->mBelongsToPlayer = winnerIn;
+            mCardsOnSlot[i]->animation_FlipColor____CallFromCardSlotOnly(winnerIn);
         return true;
     }
     // The stack label: "2/3".

@@ -1,7 +1,11 @@
 #include "minigames/cards/cCard_GameObject.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "combat/cElementData.h"
 #include "core/cColor.h"
 #include "core/cTextCol.h"
@@ -10,6 +14,7 @@
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cWindow_CardGame.h"
 #include "minigames/cards/cWindow_CardSelection.h"
+#include "platform/Animator.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -55,6 +60,7 @@ pf::Object* cCard_GameObject::buildViewTemplate(pf::Object* parentIn, const std:
     card->addComponent<pf::Image>()->setColor({36, 30, 44, 255});
     card->addComponent<pf::CanvasGroup>();
     card->addComponent<cGUIModule_CanvasGroupFader>();
+    card->addComponent<pf::Animator>()->addState(pf::AnimationClip{ANIM_SHAKE, {}, 12, SHAKE_SECONDS, false, {}});
     const float w = sizeIn.x, h = sizeIn.y;
     // The rarity frame's picture is open in the middle: it lies over the background and under the face.
     cGUITemplates::rectChild(card, CHILD_COLORBACKGROUND, {w - 10, h - 10})->addComponent<pf::Image>();
@@ -90,6 +96,7 @@ void cCard_GameObject::fullyInit(int indexIn, cCardDeck_GameObject* deckIn, cWin
     if (!objectIn) return;
     mImage_Background = objectIn->getComponent<pf::Image>();
     mCanvasFader = objectIn->getComponent<cGUIModule_CanvasGroupFader>();
+    mAnimator = objectIn->getComponent<pf::Animator>();
     mImage_ColorBackground = childOf<pf::Image>(objectIn, CHILD_COLORBACKGROUND);
     mGameObject_FrontOfCard = objectIn->findChild(CHILD_FRONT);
     mImage_Artwork = childOf<pf::Image>(objectIn, CHILD_ARTWORK);
@@ -124,7 +131,70 @@ void cCard_GameObject::syncToCard_FromCardPicker(int cardObjectIndexInContainerA
 }
 
 void cCard_GameObject::syncToCard_OnTable() {
-    syncFace(mIndexInDeckContainer, false, mIsNotTakeable, mBelongsToPlayer);
+    syncFace(mIndexInDeckContainer, false, mIsNotTakeable, shownOwner());
+}
+
+void cCard_GameObject::animation_FlipColor____CallFromCardSlotOnly(cCardGamePlayer* newOwnerIn) {
+    if (!mIsDoingFlipAnimation) mFlip_ShownOwner = mBelongsToPlayer;
+    mIsDoingFlipAnimation = true;
+    mBelongsToPlayer = newOwnerIn;
+    mPercChanger_Scale_ForFlip.setTarget(0.0f);
+}
+
+void cCard_GameObject::animation_ShakeFromLostCardBattleFromSide(bool playSFX) {
+    if (mAnimator) mAnimator->play(ANIM_SHAKE, 0, 0);
+    if (playSFX) cAudioSFX::play(cAudioSFXBH::sCard_LostBattleFromSideButDidntFlip, 1.0f);
+}
+
+float cCard_GameObject::shakeOffset() const {
+    if (!mAnimator || !mAnimator->isPlaying(0) || mAnimator->currentState(0) != ANIM_SHAKE) return 0.0f;
+    const float t = std::clamp(mAnimator->normalizedTime(0), 0.0f, 1.0f);
+    // Three swings that die away.
+    return std::sin(t * 6.0f * 3.14159265f) * SHAKE_AMPLITUDE * (1.0f - t);
+}
+
+void cCard_GameObject::rotation_Set(float degreesIn, bool immediately) {
+    if (immediately) {
+        mPercChanger_Rotation.setCurrentAndTarget_AsSame(degreesIn);
+        if (mGameObject) mGameObject->setLocalRotation(mPercChanger_Rotation.mCurrent);
+    } else {
+        mPercChanger_Rotation.setTarget(degreesIn);
+    }
+}
+
+void cCard_GameObject::animations_Update(float dtIn) {
+    bool changed = false;
+    if (mPercChanger_Rotation.updateLinear(dtIn) && mGameObject)
+        mGameObject->setLocalRotation(mPercChanger_Rotation.mCurrent);
+    // A card tilted by its placing straightens again once it got there.
+    if (mPercChanger_Rotation.mCurrent == mPercChanger_Rotation.mTarget && mPercChanger_Rotation.mTarget != 0.0f)
+        mPercChanger_Rotation.setTarget(0.0f);
+    cPercChanger& sc = mPercChanger_Scale;
+    switch (mState_Current) {
+    case STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE:
+        // The lifted card pulses between its size and a little more.
+        sc.mSpeed = 0.25f;
+        if (sc.mCurrent == sc.mTarget) sc.setTarget(sc.mTarget == 1.0f ? 1.07f : 1.0f);
+        break;
+    case STATE_ONCARDSLOT:
+        sc.mSpeed = 0.1f;
+        sc.setTarget(SCALE_TARGETWHENONCARDSLOT);
+        break;
+    default:
+        sc.mSpeed = 0.25f;
+        sc.setTarget(1.0f);
+        break;
+    }
+    changed |= sc.updateLinear(dtIn);
+    cPercChanger& flip = mPercChanger_Scale_ForFlip;
+    changed |= flip.updateLinear(dtIn);
+    if (flip.mCurrent == 0.0f && flip.mTarget == 0.0f) {
+        // Edge-on: the new colour from here, widening again.
+        flip.setTarget(1.0f);
+        mIsDoingFlipAnimation = false;
+        mFlip_ShownOwner = nullptr;
+    }
+    if (changed && mGameObject) mGameObject->setLocalScale({sc.mCurrent * flip.mCurrent, sc.mCurrent});
 }
 
 void cCard_GameObject::syncFace(int backgroundIndexIn, bool useHighContrastFrames, bool showCross,

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/cPercChanger.h"
+#include "core/cPercChanger_Rotation.h"
 #include "platform/Math.h"
 
 class cCardData;
@@ -13,6 +15,7 @@ class cGUIButton;
 class cGUIModule_CanvasGroupFader;
 class cWindow;
 namespace pf {
+class Animator;
 class Image;
 class Label;
 class Object;
@@ -27,6 +30,11 @@ public:
     static constexpr int STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE = 2;
     static constexpr int STATE_ONCARDSLOT = 3;
     static constexpr int STATE_ABOUTTOTAKE = 4;
+    static constexpr const char* ANIM_SHAKE = "cardShaker";
+    static constexpr float SCALE_TARGETWHENONCARDSLOT = 1.05f;
+    // Seconds of the shake and its sideways swing in table units.
+    static constexpr float SHAKE_SECONDS = 0.4f;
+    static constexpr float SHAKE_AMPLITUDE = 9.0f;
 
     // Children of a card view's object (buildViewTemplate); the object itself holds the base image.
     static constexpr const char* CHILD_COLORBACKGROUND = "imgColorBackground";
@@ -49,6 +57,8 @@ public:
     pf::Label* mText_StatArray_Attack[3] = {nullptr, nullptr, nullptr};
     cGUIModule_CanvasGroupFader* mCanvasFader = nullptr;
     cGUIButton* mButton = nullptr;
+    // Plays the shake; absent on views without one (the selection window's).
+    pf::Animator* mAnimator = nullptr;
     // Its place in its deck or grid (the preset index for a preset row's cards).
     int mIndexInDeckContainer = 0;
 
@@ -69,6 +79,17 @@ public:
     bool mGUINavActive = false;
     // Gathered back for the winner's choice in a colour the winner cannot take.
     bool mIsNotTakeable = false;
+    // A flip to another side is under way: the card narrows, takes the new colour and widens again, while the
+    // face still shows the side it had until it is edge-on.
+    bool mIsDoingFlipAnimation = false;
+    const cCardGamePlayer* mFlip_ShownOwner = nullptr;
+    cPercChanger_Rotation mPercChanger_Rotation{0.0f, 50.0f, 0.0f};
+    cPercChanger mPercChanger_Scale{1.0f, 1.0f, 0.0f};
+    cPercChanger mPercChanger_Scale_ForFlip{1.0f, 6.0f, 0.0f};
+    // The state the table last drew, so it starts a tilt when the card lands somewhere new.
+    int mState_LastDrawn = STATE_NOTPARTOFGAME;
+    // The shake's offset last drawn, so the frame after the shake puts the card back on its place.
+    float mShake_Offset = 0.0f;
 
     // A card view's object: base, coloured background, front face (artwork, frame, element, three statistics)
     // and the cross, with a canvas group and fader to show, hide and flash it.
@@ -89,6 +110,19 @@ public:
     void setShown(bool valIn);
     bool isShown() const;
     void flash();
+    // Starts a flip to the new side; the side changes at once, the colour at the narrowest point. Only the
+    // slot's flip of a whole stack calls it.
+    void animation_FlipColor____CallFromCardSlotOnly(cCardGamePlayer* newOwnerIn);
+    // The shake of a card that lost a battle without turning, with the lost-battle sound when asked.
+    void animation_ShakeFromLostCardBattleFromSide(bool playSFX);
+    // The tilt's target; at once sets the angle too.
+    void rotation_Set(float degreesIn, bool immediately);
+    // One frame of the tilt, the pulse and the flip; the object's scale and rotation follow.
+    void animations_Update(float dtIn);
+    // The sideways offset of a shake in progress (0 when none).
+    float shakeOffset() const;
+    // The side whose colour the face shows: during a flip the old one until it is edge-on.
+    const cCardGamePlayer* shownOwner() const { return mIsDoingFlipAnimation ? mFlip_ShownOwner : mBelongsToPlayer; }
 
 private:
     void syncFace(int backgroundIndexIn, bool useHighContrastFrames, bool showCross, const cCardGamePlayer* tintOf);

@@ -5,16 +5,21 @@
 #include <string>
 
 #include "core/cColor.h"
+#include "core/cOrmetAnimationHelper.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "entities/cSpineHelper.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory.h"
+#include "platform/Animator.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "platform/SkeletonData.h"
+#include "platform/SkeletonGraphic.h"
 #include "platform/Time.h"
 #include "text/cLanguage.h"
 #include "ui/cClickInfo.h"
@@ -123,6 +128,23 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
         s->addComponent<pf::Image>()->setColor({52, 70, 60, 255});
         text(cGUITemplates::rectChild(s, "text", {SLOT_SIZE.x, 30}, {0, -SLOT_SIZE.y / 2 - 20}), 22);
     }
+    // Under the full slots' veils and the cards: one veil per slot, in slot order.
+    pf::Object* cantPlace =
+        cGUITemplates::rectChild(w, "cantPlaceHolders", {SLOT_SPACING * MAX_CARDSLOTS, SLOT_SIZE.y + 60});
+    for (int i = 0; i < MAX_CARDSLOTS; i++) {
+        pf::Object* c = cGUITemplates::rectChild(cantPlace, "cantPlace" + std::to_string(i), SLOT_SIZE,
+                                                 {rowX(i, MAX_CARDSLOTS, SLOT_SPACING), 0});
+        c->addComponent<pf::CanvasGroup>()->alpha = 0.0f;
+        c->addComponent<cGUIModule_CanvasGroupFader>();
+        c->addComponent<pf::Image>()->setColor({120, 24, 24, 150});
+        cGUITemplates::rectChild(c, "bar", {SLOT_SIZE.x * 0.7f, 14})
+            ->addComponent<pf::Image>()
+            ->setColor({230, 80, 70, 230});
+    }
+    for (const auto& [name, y] : {std::pair{"myTurnP1", -DECK_Y}, std::pair{"myTurnP2", DECK_Y}})
+        cGUITemplates::rectChild(w, name, {DECK_SPACING * 9 + 24, CARD_SIZE.y + 28}, {0, y})
+            ->addComponent<pf::Image>()
+            ->setColor({255, 226, 130, 0});
     for (const auto& [name, y] : {std::pair{CHILD_DECK_P1, -DECK_Y}, std::pair{CHILD_DECK_P2, DECK_Y}}) {
         pf::Object* d = cGUITemplates::rectChild(w, name, {DECK_SPACING * 9, CARD_SIZE.y}, {0, y});
         for (int k = 0; k < cCardDeck_GameObject::MAX_CARDS; k++)
@@ -130,16 +152,35 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     }
     pf::Object* take = cGUITemplates::rectChild(w, CHILD_TAKEACARDSLOT, SLOT_SIZE, {TAKEACARD_X, 0});
     take->addComponent<pf::Image>()->setColor({70, 60, 40, 255});
-    for (const auto& [label, score, y] :
-         {std::tuple{"textNameP1", "textScoreP1", -180.0f}, std::tuple{"textNameP2", "textScoreP2", 180.0f}}) {
+    for (const auto& [label, score, badge, y] : {std::tuple{"textNameP1", "textScoreP1", "winnerP1", -180.0f},
+                                                 std::tuple{"textNameP2", "textScoreP2", "winnerP2", 180.0f}}) {
+        const float scoreY = y + (y < 0 ? -46.0f : 46.0f);
+        // The winner's badge: a gold plate behind its score.
+        pf::Object* b = cGUITemplates::rectChild(w, badge, {200, 66}, {-600, scoreY});
+        b->addComponent<pf::CanvasGroup>()->alpha = 0.0f;
+        b->addComponent<cGUIModule_CanvasGroupFader>();
+        b->addComponent<pf::Image>()->setColor({222, 178, 64, 255});
+        cGUITemplates::rectChild(b, "inner", {188, 54})->addComponent<pf::Image>()->setColor({60, 44, 20, 255});
         text(cGUITemplates::rectChild(w, label, {260, 40}, {-600, y}), 26);
-        text(cGUITemplates::rectChild(w, score, {260, 60}, {-600, y + (y < 0 ? -46.0f : 46.0f)}), 44);
+        pf::Object* s = cGUITemplates::rectChild(w, score, {260, 60}, {-600, scoreY});
+        s->addComponent<pf::CanvasGroup>();
+        s->addComponent<cGUIModule_CanvasGroupFader>();
+        text(s, 44);
     }
     pf::Object* decider = cGUITemplates::rectChild(w, "turnDecider", {150, 150}, {0, 0});
     decider->addComponent<pf::Image>()->setColor({200, 180, 120, 255});
     cGUITemplates::rectChild(decider, "pointer", {30, 30})->addComponent<pf::Image>()->setColor({180, 40, 40, 255});
+    for (int i = 0; i < MAX_BATTLEMARKERS; i++)
+        cCardBattleMarker_GameObject::buildViewTemplate(w, "battleMarker" + std::to_string(i));
+    cCardTurnCursor::buildViewTemplate(w, "turnCursor", TURNCURSOR_POSITION_ORIGINAL);
+    // The logo skeleton stands on its rectangle's bottom middle.
+    pf::Object* logo = cGUITemplates::rectChild(w, "gameLogo", {640, 400}, {0, 0});
+    logo->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load(GAMELOGO_SKELETON))->unitsToCanvas = 180;
     pf::Object* message = cGUITemplates::rectChild(w, "gameMessage", {900, 90}, {0, 150});
+    message->addComponent<pf::CanvasGroup>();
     message->addComponent<pf::Image>()->setColor({20, 20, 24, 230});
+    message->addComponent<pf::Animator>()->addState(
+        pf::AnimationClip{GAMEMESSAGE_ANIMATIONNAME, {}, 12, GAMEMESSAGE_SHOWTIME, false, {}});
     text(cGUITemplates::rectChild(message, "text", {880, 84}), 34);
     pf::Object* takePrompt = cGUITemplates::rectChild(w, "takeACard", {640, 200}, {0, 0});
     takePrompt->addComponent<pf::Image>()->setColor({28, 24, 36, 240});
@@ -201,10 +242,44 @@ void cWindow_CardGame::fullyInit() {
     mText_PlayerName_P2 = childOf<pf::Label>(o, "textNameP2");
     mText_Score_Value_P1 = childOf<pf::Label>(o, "textScoreP1");
     mText_Score_Value_P2 = childOf<pf::Label>(o, "textScoreP2");
+    mCanvasFader_Score_P1 = childOf<cGUIModule_CanvasGroupFader>(o, "textScoreP1");
+    mCanvasFader_Score_P2 = childOf<cGUIModule_CanvasGroupFader>(o, "textScoreP2");
+    mCanvasFader_Winner_P1 = childOf<cGUIModule_CanvasGroupFader>(o, "winnerP1");
+    mCanvasFader_Winner_P2 = childOf<cGUIModule_CanvasGroupFader>(o, "winnerP2");
+    mDeck_Player1.mImage_MyTurnGraphic = childOf<pf::Image>(o, "myTurnP1");
+    mDeck_Player2.mImage_MyTurnGraphic = childOf<pf::Image>(o, "myTurnP2");
+    if (pf::Object* holders = o->findChild("cantPlaceHolders")) {
+        const auto& children = holders->children();
+        if (children.size() != static_cast<size_t>(MAX_CARDSLOTS))
+            cUtil::log(cTextCol::red("ERROR - card table has " + std::to_string(children.size()) +
+                                     " can't-place markers for " + std::to_string(MAX_CARDSLOTS) + " slots"));
+        for (size_t k = 0; k < children.size() && k < mCantPlace_CanvasFaders.size(); k++)
+            mCantPlace_CanvasFaders[k] = children[k]->getComponent<cGUIModule_CanvasGroupFader>();
+    }
+    for (int i = 0; i < MAX_BATTLEMARKERS; i++)
+        mBattleMarkers[static_cast<size_t>(i)].fullyInit(o->findChild("battleMarker" + std::to_string(i)));
+    mTurnCursor.fullyInit(o->findChild("turnCursor"));
+    mTurnCursor_OriginalLocalPosition = mTurnCursor.localPosition();
+    mGameLogo_Object = o->findChild("gameLogo");
+    mGameLogo_SkeletonGraphic = mGameLogo_Object ? mGameLogo_Object->getComponent<pf::SkeletonGraphic>() : nullptr;
+    if (mGameLogo_SkeletonGraphic && mGameLogo_SkeletonGraphic->skeletonData()) {
+        mGameLogo_SkeletonGraphic->initialize(false);
+        mGameLogo_SpineHelper = std::make_unique<cSpineHelper>(mGameLogo_SkeletonGraphic,
+                                                               [this](pf::TrackEntry*, const std::string& eventIn) {
+                                                                   if (eventIn == GAMELOGO_SPINE_ANIM_EVENT_COMPLETE)
+                                                                       show(mGameLogo_Object, false);
+                                                               });
+    }
+    show(mGameLogo_Object, false);
     mTransform_TurnDecider = o->findChild("turnDecider");
     mTransform_TurnDeciderPointer = o->findChild("turnDecider/pointer");
     mGameMessage_Object = o->findChild("gameMessage");
     mGameMessage_Text = childOf<pf::Label>(o, "gameMessage/text");
+    mGameMessage_Animator = childOf<pf::Animator>(o, "gameMessage");
+    mGameMessage_CanvasGroup = childOf<pf::CanvasGroup>(o, "gameMessage");
+    if (mGameMessage_Animator)
+        mOrmetAnimationHelper_GameMessage = std::make_unique<cOrmetAnimationHelper>(mGameMessage_Animator);
+    show(mGameMessage_Object, false);
     mTakeACard_Object = o->findChild("takeACard");
     mTakeACard_Text_Body = childOf<pf::Label>(o, "takeACard/textBody");
     mTakeACard_Text_Winner = childOf<pf::Label>(o, "takeACard/textWinner");
@@ -258,6 +333,7 @@ void cWindow_CardGame::fullyInit() {
         j->mButtonL = {card(mDeck_Player1, 2), card(mDeck_Player2, 2)};
         j->mButtonR = {mTakeACard_Button_Confirm};
     }
+    animations_HideAllImmediately();
     syncViews(true);
 }
 
@@ -329,6 +405,20 @@ void cWindow_CardGame::syncViews(bool immediately) {
             }
             c.syncToCard_OnTable();
             const cCardSlot_GameObject* slot = c.mCardSlot_CurrentlyOn;
+            const bool landed = c.mState_Current != c.mState_LastDrawn;
+            if (landed && c.mState_Current == cCard_GameObject::STATE_ONCARDSLOT) {
+                // A card laid on a stack lands askew, 8 to 13 degrees either way, and straightens. The angle comes
+                // from the card and its place, so the match's random sequence stays the rules' alone.
+                const int seed = c.mIndexInDeckContainer * 7 + (slot ? slot->mIndexInArray * 5 : 0) + c.mIndexOnSlot;
+                const float tilt = 8.0f + static_cast<float>(seed % 6);
+                c.rotation_Set(seed % 2 == 0 ? tilt : -tilt, false);
+            } else if (landed && c.mState_LastDrawn == cCard_GameObject::STATE_NOTPARTOFGAME &&
+                       c.mState_Current == cCard_GameObject::STATE_INDECK) {
+                // A freshly picked card swings in from the side.
+                c.rotation_Set(d == &mDeck_Player1 ? -20.0f : 20.0f, true);
+                c.rotation_Set(0.0f, false);
+            }
+            c.mState_LastDrawn = c.mState_Current;
             pf::Object* wanted = rowParent;
             if (c.mState_Current == cCard_GameObject::STATE_ONCARDSLOT && slot && slot->mIndexInArray >= 0 &&
                 slot->mIndexInArray < MAX_CARDSLOTS && mCardSlot_Button[static_cast<size_t>(slot->mIndexInArray)])
@@ -343,9 +433,18 @@ void cWindow_CardGame::syncViews(bool immediately) {
                 rt->setAnchoredPosition({from.x - base.x, from.y - base.y});
             }
             const pf::Vec2 base = offsetOf(wanted);
-            const pf::Vec2 target = cardTargetPosition(c);
+            pf::Vec2 target = cardTargetPosition(c);
+            // A turning card rises off its stack, the higher the further up it lies, and settles back after.
+            if (c.mIsDoingFlipAnimation) target.y += 1.4f * STACK_STEP * static_cast<float>(c.mIndexOnSlot + 1);
             const pf::Vec2 local{target.x - base.x, target.y - base.y};
             const pf::Vec2 at = rt->anchoredPosition();
+            const float shake = c.shakeOffset();
+            if (shake != 0.0f || c.mShake_Offset != 0.0f) {
+                // The shake swings about the card's place, never dragging the glide along.
+                rt->setAnchoredPosition({local.x + shake, local.y});
+                c.mShake_Offset = shake;
+                continue;
+            }
             rt->setAnchoredPosition({at.x + (local.x - at.x) * share, at.y + (local.y - at.y) * share});
         }
     }
@@ -379,8 +478,44 @@ void cWindow_CardGame::syncViews(bool immediately) {
         setText(mText_PlayerName_P1, M::mPlayer1.getName());
         setText(mText_PlayerName_P2, M::mPlayer2.getName());
     }
-    setText(mText_Score_Value_P1, std::to_string(mScoreShown_Player1));
-    setText(mText_Score_Value_P2, std::to_string(mScoreShown_Player2));
+    // A score that changes flashes.
+    for (auto [label, fader, value] : {std::tuple{mText_Score_Value_P1, mCanvasFader_Score_P1, mScoreShown_Player1},
+                                       std::tuple{mText_Score_Value_P2, mCanvasFader_Score_P2, mScoreShown_Player2}}) {
+        if (!label) continue;
+        const std::string v = std::to_string(value);
+        if (label->text() == v) continue;
+        label->setText(v);
+        if (fader && !immediately) fader->requestFade();
+    }
+    // The winner's badge from the result until the next match is set up.
+    const bool resultShown = M::mState_Current >= M::STATE_END_OF_GAME;
+    for (auto [fader, shown, side] : {std::tuple{mCanvasFader_Winner_P1, &mWinnerShown_P1, &M::mPlayer1},
+                                      std::tuple{mCanvasFader_Winner_P2, &mWinnerShown_P2, &M::mPlayer2}}) {
+        const bool want = resultShown && side->mIsWinner;
+        if (want == *shown && !immediately) continue;
+        *shown = want;
+        if (!fader) continue;
+        if (want)
+            fader->requestVisible(immediately, 1.0f, 0.0f);
+        else
+            fader->requestHidden(immediately, 1.0f);
+    }
+    // The full slots show their veils while the side on turn holds a card up to place.
+    const cCardGamePlayer* onTurn = M::mCurrentGame_CurrentTurnPlayer;
+    const bool placing =
+        M::mState_Current == M::STATE_PLAY_GAME && onTurn && onTurn->mDeck &&
+        onTurn->mDeck->getFirstCardInState(cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE) != nullptr;
+    for (size_t k = 0; k < mCantPlace_CanvasFaders.size(); k++) {
+        const bool want = placing && mCardSlots[k].isFull();
+        if (want == mCantPlace_Shown[k] && !immediately) continue;
+        mCantPlace_Shown[k] = want;
+        if (cGUIModule_CanvasGroupFader* f = mCantPlace_CanvasFaders[k]) {
+            if (want)
+                f->requestVisible(immediately, 1.3f, 0.0f);
+            else
+                f->requestHidden(immediately, 1.6f);
+        }
+    }
     if (mText_Score_Value_P1) mText_Score_Value_P1->setColor(ownerColour(&M::mPlayer1));
     if (mText_Score_Value_P2) mText_Score_Value_P2->setColor(ownerColour(&M::mPlayer2));
     show(mTransform_TurnDecider, mTurnDecider_Shown);
@@ -389,7 +524,23 @@ void cWindow_CardGame::syncViews(bool immediately) {
         rt->setAnchoredPosition({std::cos(rad) * 58.0f, std::sin(rad) * 58.0f});
     }
     if (!immediately) mGameMessage_TimeLeft -= pf::Time::unscaledDeltaTime();
-    show(mGameMessage_Object, mGameMessage_TimeLeft > 0 && !mGameMessage_Current.empty());
+    if (mGameMessage_Animator) {
+        // The banner's clip: it swells in, holds, and fades as it grows a little.
+        const bool playing = mGameMessage_Animator->isPlaying(0) &&
+                             mGameMessage_Animator->currentState(0) == GAMEMESSAGE_ANIMATIONNAME &&
+                             !mGameMessage_Current.empty();
+        show(mGameMessage_Object, playing);
+        if (playing && mGameMessage_Object) {
+            const float t = std::clamp(mGameMessage_Animator->normalizedTime(0), 0.0f, 1.0f);
+            const float in = std::min(1.0f, t / 0.12f);
+            const float out = std::clamp((1.0f - t) / 0.18f, 0.0f, 1.0f);
+            if (mGameMessage_CanvasGroup) mGameMessage_CanvasGroup->alpha = std::min(in, out);
+            const float sc = t < 0.12f ? 0.85f + 0.15f * in : 1.0f + 0.05f * (1.0f - out);
+            mGameMessage_Object->setLocalScale({sc, sc});
+        }
+    } else {
+        show(mGameMessage_Object, mGameMessage_TimeLeft > 0 && !mGameMessage_Current.empty());
+    }
     setText(mGameMessage_Text, mGameMessage_Current);
     show(mTakeACard_Object, mTakeACard_Shown);
     if (mTakeACard_Shown && textsChanged) {
@@ -418,6 +569,91 @@ void cWindow_CardGame::syncViews(bool immediately) {
     }
     show(mRematch_Object, mRematch_Shown);
     if (mRematch_Shown && textsChanged) setText(mRematch_Text_Body, cLanguage::CARDGAME_REMATCH(&M::mPlayer2));
+    if (!immediately) animations_Update(pf::Time::unscaledDeltaTime());
+}
+
+void cWindow_CardGame::animations_Update(float dtIn) {
+    for (cCardBattleMarker_GameObject& m : mBattleMarkers)
+        m.state_Update(dtIn);
+    mTurnCursor.update(dtIn);
+    for (cCardDeck_GameObject* d : {&mDeck_Player1, &mDeck_Player2}) {
+        d->animation_MyTurnGraphic_Update(dtIn);
+        for (cCard_GameObject& c : d->mCards)
+            if (c.mGameObject && c.mCardData) c.animations_Update(dtIn);
+    }
+}
+
+void cWindow_CardGame::animations_HideAllImmediately() {
+    for (cCardBattleMarker_GameObject& m : mBattleMarkers)
+        m.animation_Hide(true, 1.0f);
+    for (cCardDeck_GameObject* d : {&mDeck_Player1, &mDeck_Player2})
+        d->animation_MyTurnGraphic_ForceHiddenImmediately();
+    turnCursor_Reset();
+    for (cGUIModule_CanvasGroupFader* f : {mCanvasFader_Winner_P1, mCanvasFader_Winner_P2})
+        if (f) f->requestHidden(true, 1.0f);
+    mWinnerShown_P1 = mWinnerShown_P2 = false;
+    for (size_t k = 0; k < mCantPlace_CanvasFaders.size(); k++) {
+        if (mCantPlace_CanvasFaders[k]) mCantPlace_CanvasFaders[k]->requestHidden(true, 1.6f);
+        mCantPlace_Shown[k] = false;
+    }
+}
+
+void cWindow_CardGame::gameMessage_Request(const std::string& textIn) {
+    mGameMessage_Current = textIn;
+    mGameMessage_TimeLeft = GAMEMESSAGE_SHOWTIME;
+    if (!mOrmetAnimationHelper_GameMessage) return;
+    show(mGameMessage_Object, true);
+    if (mGameMessage_Text && mGameMessage_Text->text() != textIn) mGameMessage_Text->setText(textIn);
+    // A forced replay: a new message restarts the banner even while one is still up.
+    mOrmetAnimationHelper_GameMessage->play(GAMEMESSAGE_ANIMATIONNAME, false, false, 0, true);
+}
+
+void cWindow_CardGame::animation_GameLogo_Play() {
+    if (!mGameLogo_SpineHelper) return;
+    show(mGameLogo_Object, true);
+    mGameLogo_SpineHelper->play(GAMELOGO_SPINE_ANIM_PLAY, false, 0, true, false, true, 1.0f, false, 1.0f, false);
+}
+
+cCardBattleMarker_GameObject*
+cWindow_CardGame::battleMarker_FindFree(const cCardBattleMarker_GameObject* ignoreThisOneIn) {
+    for (cCardBattleMarker_GameObject& m : mBattleMarkers)
+        if (&m != ignoreThisOneIn && !m.isActive()) return &m;
+    for (cCardBattleMarker_GameObject& m : mBattleMarkers)
+        if (&m != ignoreThisOneIn && m.mState_Current == cCardBattleMarker_GameObject::STATE_HIDING) return &m;
+    for (cCardBattleMarker_GameObject& m : mBattleMarkers)
+        if (&m != ignoreThisOneIn) return &m;
+    return nullptr;
+}
+
+pf::Vec2 cWindow_CardGame::cardStatPosition(const cCard_GameObject& cardIn, int statIndexIn) const {
+    const pf::Vec2 at = cardTargetPosition(cardIn);
+    const int i = std::clamp(statIndexIn, 0, 2);
+    const pf::Label* l = cardIn.mText_StatArray_Attack[i];
+    const pf::RectTransform* rt = l && l->object() ? l->object()->getComponent<pf::RectTransform>() : nullptr;
+    // Without its label the statistic sits where the layout puts it: on the lower third, left, middle or right.
+    const pf::Vec2 off = rt ? rt->anchoredPosition()
+                            : pf::Vec2{(static_cast<float>(i) - 1.0f) * CARD_SIZE.x * 0.3f, -CARD_SIZE.y * 0.3f};
+    return {at.x + off.x, at.y + off.y};
+}
+
+void cWindow_CardGame::turnCursor_GoTo(const cCardGamePlayer* sideIn) {
+    if (!sideIn) {
+        mTurnCursor.animation_Hide(false);
+        mTurnCursor.movement_GoTo_LocalPosition(mTurnCursor_OriginalLocalPosition, false);
+        return;
+    }
+    const bool p1 = sideIn == &M::mPlayer1;
+    mTurnCursor.animation_Show(false);
+    mTurnCursor.movement_GoTo_LocalPosition(p1 ? TURNCURSOR_POSITION_P1 : TURNCURSOR_POSITION_P2, false);
+    if (p1)
+        mTurnCursor.animation_Play_P1(true);
+    else
+        mTurnCursor.animation_Play_P2(true);
+}
+
+void cWindow_CardGame::turnCursor_Reset() {
+    mTurnCursor.animation_Hide(true);
+    mTurnCursor.movement_GoTo_LocalPosition(mTurnCursor_OriginalLocalPosition, true);
 }
 
 bool cWindow_CardGame::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {

@@ -1,31 +1,55 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "minigames/cards/cCardBattleMarker_GameObject.h"
 #include "minigames/cards/cCardDeck_GameObject.h"
 #include "minigames/cards/cCardSlot_GameObject.h"
+#include "minigames/cards/cCardTurnCursor.h"
 #include "ui/cWindow.h"
 
+class cCardGamePlayer;
 class cGUIButton;
+class cGUIModule_CanvasGroupFader;
+class cOrmetAnimationHelper;
 class cPlayer;
+class cSpineHelper;
 namespace pf {
+class Animator;
+class CanvasGroup;
 class Label;
 class Object;
+class SkeletonGraphic;
 struct Sprite;
 } // namespace pf
 
 // The card table: the row of slots, both decks, the turn decider, the names and scores, the game message and
 // the take-a-card and rematch prompts. Made once in the game scene; the match manager drives it and the table
 // draws what the match holds each frame, its cards gliding to their places. Clicks become the manager's
-// requests.
-// LATER(minigames/cards): the battle markers, the turn cursor, the logo skeleton and the banner's animator clip.
+// requests. Its moving parts (battle markers, the turn cursor, the logo, the banner, the highlights and the cards'
+// tilts and flips) advance in the same per-frame pass.
 class cWindow_CardGame : public cWindow {
 public:
     static constexpr int MAX_CARDSLOTS = 6;
-    // Seconds the game message stays up.
+    // Both side battles of one placement show together: four markers.
+    static constexpr int MAX_BATTLEMARKERS = 4;
+    // Seconds the game message stays up: the banner clip's length.
     static constexpr float GAMEMESSAGE_SHOWTIME = 2.2f;
+    static constexpr const char* GAMEMESSAGE_ANIMATIONNAME = "cardGame_GameMessage";
+    static constexpr const char* GAMELOGO_SKELETON = "Skeletons/cardGame_logo";
+    static constexpr const char* GAMELOGO_SPINE_ANIM_PLAY = "show";
+    static constexpr const char* GAMELOGO_SPINE_ANIM_EVENT_COMPLETE = "done";
+    // The heights, in the table's space, to which battle markers rise: the normal one above the board and the
+    // higher one for the lower card of a stack's battle.
+    static constexpr float BATTLEMARKER_TARGET_NORMAL_Y = 124.0f;
+    static constexpr float BATTLEMARKER_TARGET_HIGHER_Y = 176.0f;
+    // Where the turn cursor stands for each side, and where it waits while no turn is shown.
+    static constexpr pf::Vec2 TURNCURSOR_POSITION_P1{540.0f, -290.0f};
+    static constexpr pf::Vec2 TURNCURSOR_POSITION_P2{540.0f, 290.0f};
+    static constexpr pf::Vec2 TURNCURSOR_POSITION_ORIGINAL{700.0f, 0.0f};
     // The layout's children.
     static constexpr const char* CHILD_SLOT = "cardSlots/slot";
     static constexpr const char* CHILD_DECK_P1 = "deckPlayer1";
@@ -45,6 +69,24 @@ public:
     pf::Label* mText_PlayerName_P2 = nullptr;
     pf::Label* mText_Score_Value_P1 = nullptr;
     pf::Label* mText_Score_Value_P2 = nullptr;
+    cGUIModule_CanvasGroupFader* mCanvasFader_Score_P1 = nullptr;
+    cGUIModule_CanvasGroupFader* mCanvasFader_Score_P2 = nullptr;
+    cGUIModule_CanvasGroupFader* mCanvasFader_Winner_P1 = nullptr;
+    cGUIModule_CanvasGroupFader* mCanvasFader_Winner_P2 = nullptr;
+    // One per slot, in slot order: shown over a full slot while a card is lifted.
+    std::array<cGUIModule_CanvasGroupFader*, MAX_CARDSLOTS> mCantPlace_CanvasFaders{};
+    std::array<bool, MAX_CARDSLOTS> mCantPlace_Shown{};
+    std::array<cCardBattleMarker_GameObject, MAX_BATTLEMARKERS> mBattleMarkers;
+    cCardTurnCursor mTurnCursor;
+    pf::Vec2 mTurnCursor_OriginalLocalPosition = TURNCURSOR_POSITION_ORIGINAL;
+    pf::Object* mGameLogo_Object = nullptr;
+    pf::SkeletonGraphic* mGameLogo_SkeletonGraphic = nullptr;
+    std::unique_ptr<cSpineHelper> mGameLogo_SpineHelper;
+    pf::Animator* mGameMessage_Animator = nullptr;
+    pf::CanvasGroup* mGameMessage_CanvasGroup = nullptr;
+    std::unique_ptr<cOrmetAnimationHelper> mOrmetAnimationHelper_GameMessage;
+    bool mWinnerShown_P1 = false;
+    bool mWinnerShown_P2 = false;
     pf::Object* mGameMessage_Object = nullptr;
     pf::Label* mGameMessage_Text = nullptr;
     float mGameMessage_TimeLeft = 0.0f;
@@ -145,10 +187,23 @@ public:
             mCardSlots[static_cast<size_t>(i)].mIndexInArray = i;
         }
     }
-    void gameMessage_Request(const std::string& textIn) {
-        mGameMessage_Current = textIn;
-        mGameMessage_TimeLeft = GAMEMESSAGE_SHOWTIME;
-    }
+    // Shows the banner with the text and plays its clip from the start, even over a message still showing.
+    void gameMessage_Request(const std::string& textIn);
+    // The logo swells in and, on its "done", leaves; nothing without a logo skeleton.
+    virtual void animation_GameLogo_Play();
+    // A marker not in use, else one still fading out, else any: never ignoreThisOneIn, none only when the
+    // pool holds no other.
+    cCardBattleMarker_GameObject* battleMarker_FindFree(const cCardBattleMarker_GameObject* ignoreThisOneIn);
+    // Where the card's statistic of that index (0 left, 1 middle, 2 right) lies in the table's space once the
+    // card has reached its place.
+    pf::Vec2 cardStatPosition(const cCard_GameObject& cardIn, int statIndexIn) const;
+    // The turn cursor glides to the side's deck and idles in its pose; none sends it back and hides it.
+    void turnCursor_GoTo(const cCardGamePlayer* sideIn);
+    void turnCursor_Reset();
+    // Every marker, highlight and badge of a finished match, hidden at once.
+    void animations_HideAllImmediately();
+    // One frame of everything that moves on its own: markers, cursor, highlights, the cards' tilts and flips.
+    void animations_Update(float dtIn);
     void turnDecider_SyncAngle(float angleIn) { mTurnDecider_Angle = angleIn; }
     void syncScores(int p1In, int p2In) {
         mScoreShown_Player1 = p1In;

@@ -1306,6 +1306,60 @@ const std::vector<RigFile>& rigTable() {
     return table;
 }
 
+// The card table's turn pointer: an arrow that points at the deck on turn and bobs there, tinted in that side's
+// colour; "move" swings it once as it glides over.
+RigFile cardGameTurnCursorRig() {
+    Rig r("cardGame_turnCursor");
+    r.bone("root", nullptr, 0, 0);
+    r.bone("pointer", "root", 0, 1.0f);
+    r.slot("pointer", "pointer", "pointer");
+    r.attach("default", "pointer", "pointer", "cardGame_turnCursor");
+    for (const auto& [name, colour] : {std::pair{"idleP1", "5a9cc0ff"}, std::pair{"idleP2", "d06a8cff"}}) {
+        ordered_json& a = r.anim(name, 0.8f);
+        Rig::translate(a, "pointer", {{0, 0, 0}, {0.4f, -0.25f, 0}, {0.8f, 0, 0}});
+        Rig::color(a, "pointer", {{0, colour}});
+    }
+    ordered_json& move = r.anim("move", 0.4f);
+    Rig::scale(move, "pointer", {{0, 1, 1}, {0.2f, 1.3f, 0.8f}, {0.4f, 1, 1}});
+    return r.file();
+}
+
+// The card game's title, shown as a match is set up: it swells in, holds and fades, then says "done".
+RigFile cardGameLogoRig() {
+    Rig r("cardGame_logo");
+    r.declareEvent("done");
+    r.bone("root", nullptr, 0, 0);
+    r.bone("logo", "root", 0, 1.0f);
+    r.slot("logo", "logo", "logo", "ffffff00");
+    r.attach("default", "logo", "logo", "cardGame_logo");
+    ordered_json& a = r.anim("show", 1.4f);
+    Rig::scale(a, "logo", {{0, 0.6f, 0.6f}, {0.3f, 1.05f, 1.05f}, {0.45f, 1, 1}, {1.4f, 1, 1}});
+    Rig::color(a, "logo", {{0, "ffffff00"}, {0.3f, "ffffffff"}, {1.1f, "ffffffff"}, {1.4f, "ffffff00"}});
+    Rig::events(a, {{1.4f, "done"}});
+    return r.file();
+}
+
+void addCardGameRegions(AtlasSpec& a) {
+    // An arrow pointing left, at the deck row.
+    addRegion(a, "cardGame_turnCursor", 12, 12, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        for (int col = 0; col < 6; col++)
+            p.fill(col, 5 - col, 1, 2 * col + 2, {255, 255, 255, 255});
+        p.fill(6, 4, 6, 4, {255, 255, 255, 255});
+    });
+    // Three cards, one in each side's colour and one plain, standing on a gold band: the title plate.
+    addRegion(a, "cardGame_logo", 40, 18, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        const Color32 cards[3] = {{57, 104, 128, 255}, {240, 228, 200, 255}, {163, 70, 101, 255}};
+        for (int i = 0; i < 3; i++) {
+            p.fill(8 + 8 * i, 1, 8, 12, {30, 24, 20, 255});
+            p.fill(9 + 8 * i, 2, 6, 10, cards[i]);
+        }
+        p.fill(0, 10, 40, 7, {30, 24, 20, 255});
+        p.fill(1, 11, 38, 5, {222, 178, 64, 255});
+        for (int x = 4; x < 36; x += 3)
+            p.fill(x, 13, 2, 1, {120, 84, 30, 255});
+    });
+}
+
 AtlasSpec skeletonAtlas() {
     AtlasSpec a{ATLAS, 12, {}};
     addRegion(a, "mo_lock", 3, 3, {0.5f, 0.5f}, [](PixelCanvas& p) {
@@ -1505,6 +1559,7 @@ AtlasSpec skeletonAtlas() {
         });
     }
     addDialogueBoxRegions(a);
+    addCardGameRegions(a);
     a.regions.push_back({"placeholder", 16, 16, {0.5f, 0.5f}, [](PixelCanvas& p) { fillAll(p, {255, 0, 255, 255}); }});
     return a;
 }
@@ -1524,6 +1579,8 @@ bool writeSkeletons(const std::string& outDir) {
     rigs.push_back(dialogueBoxRig());
     for (const StationKind& k : stationKinds())
         rigs.push_back(craftStationRig(k));
+    rigs.push_back(cardGameTurnCursorRig());
+    rigs.push_back(cardGameLogoRig());
     for (const RigFile& r : rigs) {
         std::string path = (std::filesystem::path(outDir) / "Skeletons" / (r.name + ".json")).string();
         if (!pf::Files::writeTextAtomic(path, r.json + "\n")) {

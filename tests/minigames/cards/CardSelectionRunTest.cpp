@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@
 #include "support/GameRun.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
+#include "ui/hud/cWindow_Hotbar.h"
+#include "ui/hud/cWindow_Minimap.h"
+#include "ui/hud/cWindow_PlayerStats.h"
 
 namespace {
 
@@ -297,5 +302,104 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
     EXPECT_TRUE(sawRematch);
     EXPECT_TRUE(backInWorld) << "last state " << lastState << ", board full at frame " << fullAt;
     EXPECT_EQ(played, 1);
+    EXPECT_TRUE(std::filesystem::exists(shotFile));
+}
+
+// The moving parts of the table in a played match: the logo plays and leaves as the match is set up, the table
+// covers the seat's HUD while it is up, the turn cursor stands by the side on turn, battles raise their markers,
+// and the HUD is back once the match is over.
+TEST(CardSelectionRun, TheTablesMovingPartsPlayOverTheHUD) {
+    TempFolder dir;
+    const std::string shotFile = testsupport::runShotPath("card_table_in_play.png");
+    std::filesystem::remove(shotFile);
+    cCharacterData rival{"Rival"};
+    bool logoShown = false, logoGoneBeforePicking = false, tableOverHud = true, sawTable = false;
+    bool cursorByMe = false, sawMarker = false, hudBack = false, sawEnd = false;
+    const int shotFrame = 1500;
+    testsupport::GameRun game{
+        dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, shotFile, shotFrame + SHIFT, 150.5f, 210.5f};
+    game.seed = 7;
+    const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
+        const int64_t f = frameIn - SHIFT;
+        cPlayer* p = cPlayer::getMainPlayer();
+        W* w = W::mSpecificClassInstance;
+        cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
+        if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w || !table) return;
+        if (f == 300) {
+            giveCards(p);
+            rival.mCardInventory_Owned = std::make_unique<cCardInventory_CharacterUnique>(
+                &rival, 1, std::vector<cCardData*>{DBCard::getSafe(30), DBCard::getSafe(33)});
+            rival.mCardInventory = rival.mCardInventory_Owned.get();
+            cGameChanger::cardGame_Request(p, &rival);
+        }
+        if (f < 300) return;
+        if (cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance; book && book->mIsActive)
+            book->setActive(false, true);
+        if (w->mIsActive && w->mLinkedCardPlayer) w->button_HandleMenuButtonClicked(W::MENUPANEL_BUTTONID_RANDOMISE);
+        if (M::mState_Current == M::STATE_SHOWGAMELOGO && table->mGameLogo_Object)
+            logoShown |= table->mGameLogo_Object->activeSelf();
+        if (M::mState_Current == M::STATE_PICK_CARDS___PLAYER_2 && logoShown && table->mGameLogo_Object)
+            logoGoneBeforePicking = !table->mGameLogo_Object->activeSelf();
+        if (table->mIsActive && M::mState_Current == M::STATE_PLAY_GAME) {
+            sawTable = true;
+            // The canvas draws siblings in order: every HUD window of the seat comes before the table.
+            pf::Object* t = table->object();
+            for (cWindow* hud : std::initializer_list<cWindow*>{cWindow_PlayerStats::mSpecificClassInstance,
+                                                                cWindow_Hotbar::mSpecificClassInstance,
+                                                                cWindow_Minimap::mSpecificClassInstance})
+                if (hud && hud->object() && hud->object()->parent() == t->parent())
+                    tableOverHud &= hud->object()->siblingIndex() < t->siblingIndex();
+        }
+        for (const cCardBattleMarker_GameObject& m : table->mBattleMarkers)
+            sawMarker |= m.isActive() && m.mCanvasFader && m.mCanvasFader->getAlpha() > 0.5f;
+        cClickInfo click(p);
+        cCardGamePlayer& me = M::mPlayer1;
+        if (M::mState_Current == M::STATE_PLAY_GAME && M::mCurrentGame_CurrentTurnPlayer == &me &&
+            !table->mTurnCursor.mAutomove_IsActive) {
+            const pf::Vec2 at = table->mTurnCursor.localPosition();
+            cursorByMe |= at.x == cWindow_CardGame::TURNCURSOR_POSITION_P1.x &&
+                          at.y == cWindow_CardGame::TURNCURSOR_POSITION_P1.y &&
+                          table->mTurnCursor.mCanvasFader->getAlpha() > 0.9f;
+        }
+        if (M::mState_Current == M::STATE_PLAY_GAME && M::mCurrentGame_CurrentTurnPlayer == &me && f % 20 == 0) {
+            if (me.mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD) {
+                if (cCard_GameObject* c = me.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK))
+                    table->button_HandleClick(c->mButton, click.setAsMouse_LeftClick(c->mButton->screenPosition()));
+            } else if (me.mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD) {
+                // Beside or onto the rival's cards when it can, for the battles.
+                size_t at = table->mCardSlots.size();
+                for (size_t i = 0; i < table->mCardSlots.size(); i++) {
+                    const cCardSlot_GameObject& s = table->mCardSlots[i];
+                    if (s.isFull()) continue;
+                    if (at == table->mCardSlots.size()) at = i;
+                    if (s.getTopCard() && s.getTopCard()->mBelongsToPlayer != &me) {
+                        at = i;
+                        break;
+                    }
+                }
+                if (at < table->mCardSlots.size()) {
+                    cGUIButton* b = table->mCardSlot_Button[at];
+                    table->button_HandleClick(b, click.setAsMouse_LeftClick(b->screenPosition()));
+                }
+            }
+        }
+        sawEnd |= M::mState_Current == M::STATE_END_OF_GAME;
+        // Past the result the table is left as a player leaves it.
+        if (M::mState_Current >= M::STATE_TAKE_CARD_FROM_OPPONENT && !M::mIsClosing)
+            table->button_HandleClick(table->mButton_Close, click.setAsMouse_LeftClick({}));
+        if (sawEnd && M::mState_Current == M::STATE_INACTIVE && !table->mIsActive) {
+            const cWindow_PlayerStats* stats = cWindow_PlayerStats::mSpecificClassInstance;
+            hudBack = stats && stats->object() && stats->object()->activeInHierarchy();
+        }
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(logoShown) << "the logo plays while the match is set up";
+    EXPECT_TRUE(logoGoneBeforePicking) << "its \"done\" takes it away";
+    EXPECT_TRUE(sawTable);
+    EXPECT_TRUE(tableOverHud) << "a HUD window draws over the table";
+    EXPECT_TRUE(cursorByMe) << "the cursor never stood by the player's deck on the player's turn";
+    EXPECT_TRUE(sawMarker) << "no battle raised its markers";
+    EXPECT_TRUE(sawEnd);
+    EXPECT_TRUE(hudBack) << "the HUD is back in the world after the match";
     EXPECT_TRUE(std::filesystem::exists(shotFile));
 }

@@ -2,10 +2,12 @@
 // close button's joypad lists, and the cancel and click routing into the match.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "entities/cPlayerData.h"
+#include "entities/cSpineHelper.h"
 #include "menus/MenusFixture.h"
 #include "minigames/cards/DBCard.h"
 #include "minigames/cards/cCardData.h"
@@ -13,11 +15,15 @@
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "minigames/cards/cWindow_CardGame.h"
+#include "platform/Animator.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/input/cJoypadExtension_Button.h"
 
 namespace {
@@ -54,6 +60,29 @@ protected:
         return d.cardPicking_ProcessPickedCard(DBCard::get(3 * familyIn));
     }
     float x(const cCard_GameObject& c) const { return t->cardTargetPosition(c).x; }
+    // Frames of the drawn table at 1/60 s: the views follow the match, the moving parts advance.
+    void frames(int nIn) {
+        for (int i = 0; i < nIn; i++) {
+            stepFaders(t->object());
+            if (t->mGameMessage_Animator) t->mGameMessage_Animator->advance(1.0f / 60.0f);
+            t->syncViews(false);
+        }
+    }
+    // The faders run in the frame loop's update, which a fixture has not got.
+    static void stepFaders(pf::Object* o) {
+        if (!o || !o->activeSelf()) return;
+        if (auto* f = o->getComponent<cGUIModule_CanvasGroupFader>()) f->step(1.0f / 60.0f);
+        for (pf::Object* c : o->children())
+            stepFaders(c);
+    }
+    // A card of the family put on the slot for that side, as the manager lays it.
+    cCard_GameObject* onSlot(cCardDeck_GameObject& d, int familyIn, int slotIn, cCardGamePlayer* ownerIn) {
+        cCard_GameObject* c = inDeck(d, familyIn);
+        c->mBelongsToPlayer = ownerIn;
+        c->state_SetOnCardSlot(t->getCardSlotSafe(slotIn));
+        t->getCardSlotSafe(slotIn)->card_AddCard(c);
+        return c;
+    }
 };
 
 TEST_F(CardTable, TheDeckRowIsCentredOnItsPicksAndAutomaticPicksLandOnTheirFinalPlaces) {
@@ -166,5 +195,331 @@ TEST_F(CardTable, CancelPutsALiftedCardBackAndOtherwiseAsksToForfeit) {
     // A mouse back (the close button) outside play leaves the match.
     EXPECT_TRUE(t->button_HandleClick(t->mButton_Close, mouse(t->mButton_Close)));
     EXPECT_TRUE(M::mIsClosing);
+}
+
+TEST_F(CardTable, AFreeMarkerIsAnIdleOneThenAFadingOneThenAnyButTheIgnored) {
+    using B = cCardBattleMarker_GameObject;
+    auto& pool = t->mBattleMarkers;
+    ASSERT_EQ(pool.size(), 4u);
+    struct Case {
+        std::vector<int> states;
+        int ignore, want;
+    };
+    // A hiding marker whose fade is still running counts as busy for the first pass.
+    for (const Case& c : {Case{{B::STATE_INACTIVE, B::STATE_INACTIVE, B::STATE_INACTIVE, B::STATE_INACTIVE}, -1, 0},
+                          Case{{B::STATE_INACTIVE, B::STATE_INACTIVE, B::STATE_INACTIVE, B::STATE_INACTIVE}, 0, 1},
+                          Case{{B::STATE_GOING_UP, B::STATE_CENTERING, B::STATE_INACTIVE, B::STATE_GOING_UP}, -1, 2},
+                          Case{{B::STATE_GOING_UP, B::STATE_GOING_UP, B::STATE_HIDING, B::STATE_HIDING}, 2, 3},
+                          Case{{B::STATE_GOING_UP, B::STATE_GOING_UP, B::STATE_GOING_UP, B::STATE_GOING_UP}, 0, 1},
+                          Case{{B::STATE_GOING_UP, B::STATE_GOING_UP, B::STATE_GOING_UP, B::STATE_GOING_UP}, -1, 0}}) {
+        for (size_t i = 0; i < pool.size(); i++) {
+            pool[i].animation_Show(true);
+            pool[i].state_Set(c.states[i], 0);
+        }
+        const B* ignore = c.ignore < 0 ? nullptr : &pool[static_cast<size_t>(c.ignore)];
+        EXPECT_EQ(t->battleMarker_FindFree(ignore), &pool[static_cast<size_t>(c.want)]) << "ignoring " << c.ignore;
+    }
+}
+
+// The rules show a side battle on the real table: two markers from the cards' facing statistics rise, meet
+// halfway, the loser's fades first, and both end free.
+TEST_F(CardTable, ASideBattlesMarkersRiseMeetAndTheLoserFadesFirst) {
+    cCardDeck_GameObject& d1 = t->mDeck_Player1;
+    cCardDeck_GameObject& d2 = t->mDeck_Player2;
+    M::mState_Current = M::STATE_PLAY_GAME;
+    cCard_GameObject* rival = onSlot(d2, 1, 2, &M::mPlayer2);
+    cCard_GameObject* placed = onSlot(d1, 7, 3, &M::mPlayer1);
+    t->syncViews(true);
+    M::mCurrentGame_CardThatHasJustBeenPlaced = placed;
+    ASSERT_TRUE(M::game_ProcessCardJustBeenPlacedConsequences_CheckForBattleMarkers_Side());
+    cCardBattleMarker_GameObject* mine = nullptr;
+    cCardBattleMarker_GameObject* theirs = nullptr;
+    for (cCardBattleMarker_GameObject& m : t->mBattleMarkers) {
+        if (m.mLinkedCard == placed) mine = &m;
+        if (m.mLinkedCard == rival) theirs = &m;
+    }
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(mine->mBattleMarker_Competitor, theirs);
+    EXPECT_EQ(theirs->mBattleMarker_Competitor, mine);
+    // Family 7 shows 7 on its left, the rival's right shows 3: the placed card wins, left against right.
+    EXPECT_TRUE(mine->mIsWinner);
+    EXPECT_FALSE(theirs->mIsWinner);
+    EXPECT_EQ(mine->mText_Stat->text(), "7");
+    EXPECT_EQ(theirs->mText_Stat->text(), "3");
+    EXPECT_FLOAT_EQ(mine->position().x, t->cardStatPosition(*placed, M::CARDSTAT_LEFT).x);
+    EXPECT_FLOAT_EQ(theirs->position().x, t->cardStatPosition(*rival, M::CARDSTAT_RIGHT).x);
+    EXPECT_LT(theirs->position().x, mine->position().x);
+    const float midX = (mine->position().x + theirs->position().x) / 2;
+    // 0.14 s wait and a rise of at most 0.5 s: both at the normal height.
+    frames(40);
+    EXPECT_FLOAT_EQ(mine->position().y, T::BATTLEMARKER_TARGET_NORMAL_Y);
+    EXPECT_FLOAT_EQ(theirs->position().y, T::BATTLEMARKER_TARGET_NORMAL_Y);
+    // The pause at the top, then the glide to the middle with the loser fading as it goes.
+    frames(15);
+    EXPECT_EQ(mine->mState_Current, cCardBattleMarker_GameObject::STATE_CENTERING);
+    EXPECT_LT(theirs->mCanvasFader->getAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(mine->mCanvasFader->getAlpha(), 1.0f) << "the winner stays up while they meet";
+    frames(30);
+    EXPECT_NEAR(mine->position().x, midX, 0.5f);
+    EXPECT_NEAR(theirs->position().x, midX, 0.5f);
+    frames(60);
+    EXPECT_FALSE(mine->isActive());
+    EXPECT_FALSE(theirs->isActive());
+    EXPECT_EQ(t->battleMarker_FindFree(nullptr), &t->mBattleMarkers[0]);
+    for (cCardDeck_GameObject* d : {&d1, &d2})
+        d->animation_HideAll(true);
+}
+
+TEST_F(CardTable, AMarkerShowsItsBonusAndIsTakenOverCleanlyWhileFading) {
+    cCard_GameObject* c = onSlot(t->mDeck_Player1, 4, 0, &M::mPlayer1);
+    cCard_GameObject* o = onSlot(t->mDeck_Player2, 2, 1, &M::mPlayer2);
+    t->syncViews(true);
+    struct Case {
+        int stat, extra;
+        const char* text;
+    };
+    cCardBattleMarker_GameObject& m = t->mBattleMarkers[0];
+    cCardBattleMarker_GameObject& n = t->mBattleMarkers[1];
+    for (const Case& k : {Case{7, 0, "7"}, Case{5, 2, "5+2"}, Case{9, 1, "9+1"}, Case{6, 0, "6"}}) {
+        c->mStat_CurrentlyUsingForComparison = k.stat;
+        c->mStat_CurrentlyUsingForComparison_Extra = k.extra;
+        m.request_Show(c, &n, M::CARDSTAT_RIGHT, T::BATTLEMARKER_TARGET_NORMAL_Y, true, false);
+        EXPECT_EQ(m.mText_Stat->text(), k.text);
+    }
+    frames(30);
+    // Half way through its fade the marker is taken over: it starts again from the new card's label.
+    n.state_Set(cCardBattleMarker_GameObject::STATE_GOING_UP, 0);
+    t->mBattleMarkers[3].state_Set(cCardBattleMarker_GameObject::STATE_GOING_UP, 0);
+    o->mStat_CurrentlyUsingForComparison = 2;
+    m.animation_Hide(false, 0.8f);
+    frames(10);
+    ASSERT_TRUE(m.isActive());
+    ASSERT_EQ(t->battleMarker_FindFree(&t->mBattleMarkers[2]), &m);
+    m.request_Show(o, &n, M::CARDSTAT_LEFT, T::BATTLEMARKER_TARGET_HIGHER_Y, false, true);
+    EXPECT_EQ(m.mState_Current, cCardBattleMarker_GameObject::STATE_GOING_UP);
+    EXPECT_FLOAT_EQ(m.position().x, t->cardStatPosition(*o, M::CARDSTAT_LEFT).x);
+    EXPECT_FLOAT_EQ(m.position().y, t->cardStatPosition(*o, M::CARDSTAT_LEFT).y);
+    EXPECT_FLOAT_EQ(m.mCanvasFader->mPercChanger_PageOpacity.mTarget, 1.0f);
+    frames(30);
+    EXPECT_FLOAT_EQ(m.position().y, T::BATTLEMARKER_TARGET_HIGHER_Y);
+    // A marker without a card keeps what it showed.
+    m.mLinkedCard = nullptr;
+    m.sync();
+    EXPECT_EQ(m.mText_Stat->text(), "2");
+}
+
+// A stack turned by a lost battle: every card narrows to nothing by 1/6 s still in the old colour, shows the
+// new one from there and is whole again by 1/3 s, rising off the stack meanwhile.
+TEST_F(CardTable, AFlippedStackNarrowsTurnsColourAtItsEdgeAndWidensAgain) {
+    cCardSlot_GameObject* s = t->getCardSlotSafe(1);
+    cCard_GameObject* a = onSlot(t->mDeck_Player2, 1, 1, &M::mPlayer2);
+    cCard_GameObject* b = onSlot(t->mDeck_Player1, 2, 1, &M::mPlayer2);
+    t->syncViews(true);
+    auto colour = [](const cCard_GameObject* c) {
+        const pf::Color32 k = c->mImage_ColorBackground->color();
+        return std::vector<int>{k.r, k.g, k.b};
+    };
+    const std::vector<int> p2 = colour(a);
+    const float restY = a->mGameObject->getComponent<pf::RectTransform>()->anchoredPosition().y;
+    ASSERT_TRUE(s->card_FlipAllCardsAndSetBelongToPlayer(&M::mPlayer1));
+    EXPECT_FALSE(s->card_FlipAllCardsAndSetBelongToPlayer(&M::mPlayer1)) << "already all of that side";
+    EXPECT_EQ(a->mBelongsToPlayer, &M::mPlayer1) << "the side changes at once, for the score";
+    EXPECT_EQ(M::mPlayer1.mScore, 0);
+    frames(9);
+    for (cCard_GameObject* c : {a, b}) {
+        EXPECT_GT(c->mGameObject->localScale().x, 0.0f);
+        EXPECT_LT(c->mGameObject->localScale().x, 0.2f);
+    }
+    EXPECT_EQ(colour(a), p2) << "still the old colour before it is edge-on";
+    frames(3);
+    EXPECT_NE(colour(a), p2);
+    EXPECT_FALSE(a->mIsDoingFlipAnimation);
+    EXPECT_GT(a->mGameObject->getComponent<pf::RectTransform>()->anchoredPosition().y, restY) << "it rose";
+    frames(10);
+    for (cCard_GameObject* c : {a, b})
+        EXPECT_NEAR(c->mGameObject->localScale().x, c->mGameObject->localScale().y, 1e-4f);
+    frames(60);
+    EXPECT_NEAR(a->mGameObject->getComponent<pf::RectTransform>()->anchoredPosition().y, restY, 0.5f);
+}
+
+TEST_F(CardTable, ALiftedCardPulsesACardOnASlotSwellsAndTiltsBackStraight) {
+    cCardDeck_GameObject& d = t->mDeck_Player1;
+    M::mState_Current = M::STATE_PLAY_GAME;
+    for (int f = 0; f < 3; f++)
+        inDeck(d, f);
+    t->syncViews(true);
+    frames(90);
+    EXPECT_NEAR(d.mCards[0].mPercChanger_Rotation.mCurrent, 0.0f, 1e-3f) << "a picked card swings in and settles";
+    cCard_GameObject& lifted = d.mCards[1];
+    lifted.state_SetHasBeenSelectedFromDeck_AboutToPlace();
+    float hi = 0, backDown = 10;
+    for (int i = 0; i < 120; i++) {
+        frames(1);
+        hi = std::max(hi, lifted.mPercChanger_Scale.mCurrent);
+        if (hi >= 1.07f) backDown = std::min(backDown, lifted.mPercChanger_Scale.mCurrent);
+    }
+    EXPECT_FLOAT_EQ(hi, 1.07f);
+    EXPECT_FLOAT_EQ(backDown, 1.0f) << "it went up and came back down within two seconds";
+    cCard_GameObject& placed = d.mCards[2];
+    placed.state_SetOnCardSlot(t->getCardSlotSafe(0));
+    t->getCardSlotSafe(0)->card_AddCard(&placed);
+    frames(1);
+    const float tilt = placed.mPercChanger_Rotation.mTarget;
+    const float away = std::min(tilt, 360.0f - tilt);
+    EXPECT_GE(away, 8.0f);
+    EXPECT_LE(away, 13.0f);
+    frames(15);
+    EXPECT_NEAR(placed.mPercChanger_Scale.mCurrent, 1.0f + 0.1f * 16 / 60, 1e-4f) << "0.1 a second";
+    frames(45);
+    EXPECT_EQ(placed.mPercChanger_Rotation.mTarget, 0.0f) << "once tilted it straightens";
+    frames(240);
+    EXPECT_FLOAT_EQ(placed.mPercChanger_Scale.mCurrent, cCard_GameObject::SCALE_TARGETWHENONCARDSLOT);
+    EXPECT_FLOAT_EQ(placed.mPercChanger_Rotation.mCurrent, 0.0f);
+}
+
+TEST_F(CardTable, TheTurnHighlightPulsesOnTurnFadesOffAndMarksTheLoserWhileTheWinnerTakes) {
+    cCardDeck_GameObject& d1 = t->mDeck_Player1;
+    cCardDeck_GameObject& d2 = t->mDeck_Player2;
+    ASSERT_NE(d1.mImage_MyTurnGraphic, nullptr);
+    M::mState_Current = M::STATE_PLAY_GAME;
+    M::mCurrentGame_CurrentTurnPlayer = &M::mPlayer1;
+    M::mPlayer1.mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
+    float lo = 10, hi = 0;
+    frames(60);
+    for (int i = 0; i < 90; i++) {
+        frames(1);
+        lo = std::min(lo, d1.mPercChangerTurnBlur.mCurrent);
+        hi = std::max(hi, d1.mPercChangerTurnBlur.mCurrent);
+    }
+    EXPECT_FLOAT_EQ(hi, 1.0f);
+    EXPECT_FLOAT_EQ(lo, cCardDeck_GameObject::TURNBLUR_PERCHCANGERMIN);
+    EXPECT_EQ(d2.mImage_MyTurnGraphic->color().a, 0) << "not its turn";
+    EXPECT_EQ(d1.mImage_MyTurnGraphic->color().a,
+              static_cast<uint8_t>(d1.mPercChangerTurnBlur.mCurrent * 255.0f + 0.5f));
+    // The turn passes: the row goes dark within 0.4 s.
+    M::mPlayer1.mTurnState = cCardGamePlayer::TURNSTATE_DISABLED;
+    frames(24);
+    EXPECT_EQ(d1.mImage_MyTurnGraphic->color().a, 0);
+    // The winner takes a card: the loser's row pulses whoever had the last turn.
+    M::mState_Current = M::STATE_TAKE_CARD_FROM_OPPONENT;
+    M::mCurrentGame_Winner = &M::mPlayer1;
+    frames(30);
+    EXPECT_GT(d2.mImage_MyTurnGraphic->color().a, 0);
+    EXPECT_EQ(d1.mImage_MyTurnGraphic->color().a, 0);
+}
+
+TEST_F(CardTable, FullSlotsShowTheirVeilsOnlyWhileACardIsLifted) {
+    cCardDeck_GameObject& d1 = t->mDeck_Player1;
+    for (int k = 0; k < 3; k++)
+        onSlot(t->mDeck_Player2, k, 4, &M::mPlayer2);
+    cCard_GameObject* mine = inDeck(d1, 5);
+    M::mState_Current = M::STATE_PLAY_GAME;
+    M::mCurrentGame_CurrentTurnPlayer = &M::mPlayer1;
+    t->syncViews(true);
+    auto alphas = [&] {
+        std::vector<float> v;
+        for (cGUIModule_CanvasGroupFader* f : t->mCantPlace_CanvasFaders)
+            v.push_back(f ? f->getAlpha() : -1.0f);
+        return v;
+    };
+    EXPECT_EQ(alphas(), std::vector<float>(6, 0.0f));
+    mine->state_SetHasBeenSelectedFromDeck_AboutToPlace();
+    frames(30);
+    EXPECT_EQ(alphas(), (std::vector<float>{0, 0, 0, 0, 1, 0}));
+    mine->state_SetInDeck();
+    frames(30);
+    EXPECT_EQ(alphas(), std::vector<float>(6, 0.0f));
+    for (cCardDeck_GameObject* d : {&d1, &t->mDeck_Player2})
+        d->animation_HideAll(true);
+}
+
+TEST_F(CardTable, TheCursorGlidesToTheSideOnTurnWithinASecondAndKeepsItsIdle) {
+    ASSERT_NE(t->mTurnCursor.mGameObject, nullptr);
+    EXPECT_FLOAT_EQ(t->mTurnCursor.mCanvasFader->getAlpha(), 0.0f) << "hidden until a turn is shown";
+    for (const auto& [side, where] :
+         {std::pair{&M::mPlayer1, T::TURNCURSOR_POSITION_P1}, std::pair{&M::mPlayer2, T::TURNCURSOR_POSITION_P2},
+          std::pair{&M::mPlayer1, T::TURNCURSOR_POSITION_P1}}) {
+        t->turnCursor_GoTo(side);
+        frames(60);
+        EXPECT_FLOAT_EQ(t->mTurnCursor.localPosition().x, where.x);
+        EXPECT_FLOAT_EQ(t->mTurnCursor.localPosition().y, where.y);
+    }
+    if (cSpineHelper* h = t->mTurnCursor.mSpineHelper.get(); h && h->current(0)) {
+        pf::TrackEntry* idle = h->current(0);
+        t->mTurnCursor.animation_Play_P1(false);
+        EXPECT_EQ(h->current(0), idle) << "the same side's idle goes on, not restarted";
+    }
+    t->turnCursor_GoTo(nullptr);
+    frames(60);
+    EXPECT_FLOAT_EQ(t->mTurnCursor.localPosition().x, t->mTurnCursor_OriginalLocalPosition.x);
+    EXPECT_LT(t->mTurnCursor.mCanvasFader->mPercChanger_PageOpacity.mTarget, 0.5f);
+}
+
+TEST_F(CardTable, TheBannerPlaysItsClipRestartsOnANewMessageAndLeavesAfterIt) {
+    ASSERT_NE(t->mGameMessage_Animator, nullptr);
+    t->gameMessage_Request("一");
+    frames(1);
+    EXPECT_TRUE(t->mGameMessage_Object->activeSelf());
+    EXPECT_LT(t->mGameMessage_CanvasGroup->alpha, 1.0f) << "it fades in";
+    frames(60);
+    EXPECT_FLOAT_EQ(t->mGameMessage_CanvasGroup->alpha, 1.0f);
+    t->gameMessage_Request("二");
+    EXPECT_LT(t->mGameMessage_Animator->normalizedTime(0), 0.01f) << "a new message starts the banner over";
+    frames(1);
+    EXPECT_EQ(t->mGameMessage_Text->text(), "二");
+    frames(static_cast<int>(T::GAMEMESSAGE_SHOWTIME * 60) + 2);
+    EXPECT_FALSE(t->mGameMessage_Object->activeSelf());
+}
+
+TEST_F(CardTable, AChangedScoreFlashesAndTheWinnersBadgeShowsFromTheResult) {
+    t->syncScores(0, 0);
+    t->syncViews(true);
+    frames(30);
+    ASSERT_NE(t->mCanvasFader_Score_P1, nullptr);
+    t->syncScores(3, 0);
+    frames(1);
+    EXPECT_LT(t->mCanvasFader_Score_P1->getAlpha(), 0.5f);
+    EXPECT_FLOAT_EQ(t->mCanvasFader_Score_P2->getAlpha(), 1.0f) << "an unchanged score does not flash";
+    EXPECT_EQ(t->mText_Score_Value_P1->text(), "3");
+    M::mPlayer2.mIsWinner = true;
+    frames(30);
+    EXPECT_FLOAT_EQ(t->mCanvasFader_Winner_P2->getAlpha(), 0.0f) << "no badge before the result";
+    M::mState_Current = M::STATE_END_OF_GAME;
+    frames(30);
+    EXPECT_FLOAT_EQ(t->mCanvasFader_Winner_P2->getAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(t->mCanvasFader_Winner_P1->getAlpha(), 0.0f);
+    t->animations_HideAllImmediately();
+    EXPECT_FLOAT_EQ(t->mCanvasFader_Winner_P2->getAlpha(), 0.0f);
+}
+
+// A placed card that loses a side battle to a stack already of the winner's side turns nothing: it shakes about
+// its place and comes back to rest on it.
+TEST_F(CardTable, ACardThatLosesASideBattleWithoutTurningShakesInPlace) {
+    M::mState_Current = M::STATE_PLAY_GAME;
+    onSlot(t->mDeck_Player2, 9, 2, &M::mPlayer2);
+    cCard_GameObject* placed = onSlot(t->mDeck_Player1, 0, 3, &M::mPlayer1);
+    t->syncViews(true);
+    pf::RectTransform* rt = placed->mGameObject->getComponent<pf::RectTransform>();
+    const pf::Vec2 rest = rt->anchoredPosition();
+    M::mCurrentGame_CardThatHasJustBeenPlaced = placed;
+    EXPECT_FALSE(M::game_ProcessCardJustBeenPlacedConsequences_CheckForFlips_Side());
+    EXPECT_EQ(placed->mBelongsToPlayer, &M::mPlayer1);
+    ASSERT_NE(placed->mAnimator, nullptr);
+    EXPECT_EQ(placed->mAnimator->currentState(0), cCard_GameObject::ANIM_SHAKE);
+    float widest = 0;
+    for (int i = 0; i < 20; i++) {
+        placed->mAnimator->advance(1.0f / 60.0f);
+        frames(1);
+        widest = std::max(widest, std::fabs(rt->anchoredPosition().x - rest.x));
+        EXPECT_FLOAT_EQ(rt->anchoredPosition().y, rest.y);
+    }
+    EXPECT_GT(widest, 3.0f);
+    EXPECT_LE(widest, cCard_GameObject::SHAKE_AMPLITUDE);
+    for (int i = 0; i < 20; i++) {
+        placed->mAnimator->advance(1.0f / 60.0f);
+        frames(1);
+    }
+    EXPECT_FLOAT_EQ(rt->anchoredPosition().x, rest.x);
 }
 } // namespace
