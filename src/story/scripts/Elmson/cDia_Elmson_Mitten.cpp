@@ -88,7 +88,8 @@ void cDia_Elmson_Mitten::diaConstruct_Quest(cDiaNode*& firstNode) {
     const auto m = arg("marsh", marsh);
     const auto s = arg("scales", scales);
     if (!specialCheck_CanSmelt()) {
-        const auto sm = arg("smelting", P::name(DBSkillBH::rCraft_Smelting));
+        const std::string smText = P::name(DBSkillBH::rCraft_Smelting);
+        const auto sm = arg("smelting", smText);
         P::say(*this, "Mitten.NoSmelt.1", sm);
         P::say(*this, "Mitten.NoSmelt.2", arg("hoppson", P::name(DBCharacterBH::rFirlun_Hoppson)),
                arg("firlun", P::name(DBPOIBH::rSettlement_Firlun)), sm);

@@ -56,7 +56,8 @@ void cDia_Elmson_Vlendo::diaConstruct_AtHome() {
 }
 
 void cDia_Elmson_Vlendo::diaConstruct_AtLeisure() {
-    const auto e = arg("elmson", P::name(DBPOIBH::rSettlement_Elmson));
+    const std::string eText = P::name(DBPOIBH::rSettlement_Elmson);
+    const auto e = arg("elmson", eText);
     if (questNotComplete()) {
         P::say(*this, "Vlendo.Leisure.Robbed.1", e);
         P::say(*this, calm() ? "Vlendo.Leisure.Robbed.Calm.2" : "Vlendo.Leisure.Robbed.Ghosts.2");
@@ -99,7 +100,8 @@ void cDia_Elmson_Vlendo::diaConstruct_Quest(cDiaNode*& firstNode) {
         diaConstruct_HideoutTriple();
         P::reply(*this, "Vlendo.Offer.Player.2")->action_Set(cAction::crQuest_Start(mQuestRelated, nullptr));
     } else if (questCheck(0)) {
-        const auto g = arg("goods", P::name(DBItemBH::rQuestItem_StolenGoods));
+        const std::string gText = P::name(DBItemBH::rQuestItem_StolenGoods);
+        const auto g = arg("goods", gText);
         P::say(*this, "Vlendo.Check.1");
         cDiaNode* choice = nullptr;
         choice_Setup(choice, P::line("Vlendo.Check.Question", g), false, nullptr);

@@ -71,8 +71,10 @@ void cDia_Elmson_Winholo::diaConstruct_Quest(cDiaNode*& firstNode) {
     const cItemData* helm = DBItemBH::rIron_Helm;
     const std::string helms = helm ? helm->getName_WithQuantity(HELMS) : std::string();
     const auto hs = arg("helms", helms);
-    const auto mi = arg("milland", P::name(DBCharacterBH::rFirlun_Milland));
-    const auto fi = arg("firlun", P::name(DBPOIBH::rSettlement_Firlun));
+    const std::string miText = P::name(DBCharacterBH::rFirlun_Milland);
+    const auto mi = arg("milland", miText);
+    const std::string fiText = P::name(DBPOIBH::rSettlement_Firlun);
+    const auto fi = arg("firlun", fiText);
     if (questNotStarted()) {
         P::says(*this, "Winholo.Offer", 1, 2);
         if (!calm()) P::say(*this, "Winholo.Offer.Ghosts.3");

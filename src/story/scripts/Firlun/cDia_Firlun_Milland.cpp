@@ -62,7 +62,8 @@ void cDia_Firlun_Milland::diaConstruct_Quest(cDiaNode*& firstNode) {
     const cItemData* ingot = DBItemBH::rSmithing_Ingot_Iron_S;
     const std::string ingots = ingot ? ingot->getName_WithQuantity(INGOTS) : std::string();
     const auto in = arg("ingots", ingots);
-    const auto ho = arg("hoppson", P::name(DBCharacterBH::rFirlun_Hoppson));
+    const std::string hoText = P::name(DBCharacterBH::rFirlun_Hoppson);
+    const auto ho = arg("hoppson", hoText);
     if (questNotStarted()) {
         P::say(*this, "Milland.Offer.1");
         P::says(*this, "Milland.Offer", 2, 3);

@@ -33,8 +33,10 @@ void cDia_Lorwyck_Steeph::diaConstruct_Entry() {
         P::say(*this, "Steeph.Revived.1");
         return;
     }
-    const auto max = arg("max", P::name(DBCharacterBH::rPet_Cat_Max));
-    const auto forest = arg("forest", P::name(DBPOIBH::rDungeon_VlaksForrest));
+    const std::string maxText = P::name(DBCharacterBH::rPet_Cat_Max);
+    const auto max = arg("max", maxText);
+    const std::string forestText = P::name(DBPOIBH::rDungeon_VlaksForrest);
+    const auto forest = arg("forest", forestText);
     if (questNotStarted()) {
         P::says(*this, "Steeph.Offer", 1, 4);
         P::reply(*this, "Steeph.Offer.Player.1");

@@ -22,7 +22,8 @@ void cDia_Lorwyck_Uunndal::diaConstruct_Entry() {
         return;
     }
     const cItemData* eye = DBItemBH::rEyeOfApion;
-    const auto eyes = arg("eyes", eye ? eye->getName_WithQuantity(EYES) : std::string());
+    const std::string eyesText = eye ? eye->getName_WithQuantity(EYES) : std::string();
+    const auto eyes = arg("eyes", eyesText);
     if (questNotStarted()) {
         P::says(*this, "Uunndal.Offer", 1, 2);
         cDiaNode* choice = nullptr;

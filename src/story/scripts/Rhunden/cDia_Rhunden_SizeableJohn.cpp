@@ -34,7 +34,8 @@ std::string naiad() {
 } // namespace
 
 void cDia_Rhunden_SizeableJohn::diaConstruct_Entry() {
-    const auto john = arg("john", P::name(C::rRhunden_SizeableJohn));
+    const std::string johnText = P::name(C::rRhunden_SizeableJohn);
+    const auto john = arg("john", johnText);
     if (character_HasJustBeenRevived()) {
         P::say(*this, "SizeableJohn.Revived.1", john);
         return;

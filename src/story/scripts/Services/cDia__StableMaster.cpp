@@ -26,8 +26,10 @@ void cDia__StableMaster::diaConstruct_Entry() {
         P::says(*this, "StableMaster.Revived", 1, 2);
         return;
     }
-    const auto l = arg("licence", licence());
-    const auto h = arg("hole", hole());
+    const std::string lText = licence();
+    const auto l = arg("licence", lText);
+    const std::string hText = hole();
+    const auto h = arg("hole", hText);
     if (questNotStarted()) {
         P::say(*this, "StableMaster.Offer.1");
         hideDialogueBox();
