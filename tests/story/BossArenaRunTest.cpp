@@ -19,6 +19,7 @@
 #include "platform/Renderer.h"
 #include "story/DBSwitch.h"
 #include "story/cDialogueManager.h"
+#include "story/cWindow_Dialogue.h"
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
 #include "tools/respack/StandInMap_BossArenas.h"
@@ -95,7 +96,9 @@ TEST_P(BossArenaRun, TheEventTileWalksThePlayerThroughTheGateToFaceTheBoss) {
                 if (cMapObjectPlaceholder* g = placedAt(a.gateX(), a.entryGateY())) entryGateAtTalk = g->mCurrentState;
                 if (cMapObjectPlaceholder* g = placedAt(a.gateX(), a.exitGateY())) exitGateAtTalk = g->mCurrentState;
             }
-            if (active && !shot && talkedWithTheBoss) {
+            const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+            const bool typedOut = box && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT;
+            if (active && !shot && talkedWithTheBoss && typedOut) {
                 pf::Renderer::saveScreenshot(testsupport::runShotPath(std::string("boss_arena_") + c.name + ".png"));
                 shot = true;
             }

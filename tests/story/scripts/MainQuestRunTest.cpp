@@ -202,7 +202,8 @@ TEST_P(MainQuestRoadRun, TheSendOffAtHomeMovesTheQuestAndHandsOverItsSupplies) {
         }
         // The stage comes with the end of the talk, never while its lines still play.
         const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
-        const bool lineShown = active && box && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT;
+        const bool lineShown =
+            active && box && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT;
         if (lineShown && cDia::questCheck(q, c.stageAfter)) movedWhilePlaying = true;
         if (active && !shot && f > 700) {
             pf::Renderer::saveScreenshot(testsupport::runShotPath(std::string("road_") + c.name + ".png"));
@@ -281,7 +282,9 @@ TEST(MainQuestRun, TheKingsTurnAfterRudirasDeathSendsTheSireToHisArenaInTheGhost
             nineWhilePlaying = nineWhilePlaying || cDia::questCheck(q, 9);
             // The Sire has come up in the king's place and speaks.
             const cDiaNode* n = cDia::mDiaNode_CurrentPlaying;
-            if (!sireShot && n && n->mSpeaker_OverrideCharacter == DBCharacterBH::rSireOfDeath) {
+            const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+            const bool typedOut = box && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT;
+            if (!sireShot && typedOut && n && n->mSpeaker_OverrideCharacter == DBCharacterBH::rSireOfDeath) {
                 pf::Renderer::saveScreenshot(testsupport::runShotPath("king_turn_sire.png"));
                 sireShot = true;
             }
