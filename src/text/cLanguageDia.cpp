@@ -4,6 +4,8 @@
 
 void cLanguageDia::init() {
     mTable.clear();
+    // Room for every line at once, so the fill never rehashes (the buckets stay across a second init).
+    mTable.reserve(LINES_EXPECTED);
     init_Raderer();
     init_Coulstell();
     init_MainQuest();
@@ -24,7 +26,7 @@ void cLanguageDia::init() {
 }
 
 void cLanguageDia::add(std::string_view nameIn, std::string_view textIn) {
-    auto [it, added] = mTable.try_emplace(std::string(nameIn), std::string(textIn));
+    auto [it, added] = mTable.try_emplace(nameIn, textIn);
     if (!added) cUtil::log("Text - the dialogue line " + std::string(nameIn) + " is named twice; the first is kept");
 }
 
