@@ -4,8 +4,6 @@
 
 void cLanguageDia::init() {
     mTable.clear();
-    // Room for every line at once, so the fill never rehashes (the buckets stay across a second init).
-    mTable.reserve(LINES_EXPECTED);
     init_Raderer();
     init_Coulstell();
     init_MainQuest();

@@ -30,8 +30,6 @@ public:
     static const Table& all() { return mTable; }
 
 private:
-    // About the number of lines of all the towns together; more only costs one rehash.
-    static constexpr size_t LINES_EXPECTED = 6000;
     static void init_Raderer();
     static void init_Coulstell();
     static void init_MainQuest();
