@@ -24,7 +24,7 @@ void cLanguageDia::init() {
 }
 
 void cLanguageDia::add(std::string_view nameIn, std::string_view textIn) {
-    auto [it, added] = mTable.try_emplace(std::string(nameIn), std::string(textIn));
+    auto [it, added] = mTable.try_emplace(nameIn, textIn);
     if (!added) cUtil::log("Text - the dialogue line " + std::string(nameIn) + " is named twice; the first is kept");
 }
 

@@ -17,7 +17,9 @@ public:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    using Table = std::unordered_map<std::string, std::string, NameHash, std::equal_to<>>;
+    // Names and texts are the literals of the cLanguage_Dia_<folder> tables, which live as long as the program: the
+    // table keeps views of them, so filling it copies no text.
+    using Table = std::unordered_map<std::string_view, std::string_view, NameHash, std::equal_to<>>;
 
     // Rebuilds the table in place: a second init gives the same table.
     static void init();
@@ -45,7 +47,8 @@ private:
     static void init_Library();
     static void init_TeaAndRiddles();
     static void init_Rhunden();
-    // A second text under a name already used is a slip in the tables: logged, the first kept.
+    // A second text under a name already used is a slip in the tables: logged, the first kept. Both views must
+    // outlive the table (the tables' literals do).
     static void add(std::string_view nameIn, std::string_view textIn);
     inline static Table mTable;
 };

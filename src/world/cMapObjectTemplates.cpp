@@ -104,7 +104,8 @@ const std::vector<TemplateSpec>& specs() {
         {"prefab_MapObject_AbilityCoin", Shape::Circle, 0.7f, Rig::Orb},
         {"prefab_MapObject_POIDiscover", Shape::None, 0.0f, Rig::None},
         {"prefab_MapObject_LightCol", Shape::None, 0.0f, Rig::None},
-        {"prefab_MapObject_EventTrigger", Shape::None, 0.0f, Rig::None},
+        // An event tile is felt by whoever steps on it, and blocks nobody.
+        {"prefab_MapObject_EventTrigger", Shape::Box, 1.0f, Rig::None, 1.0f, false, true, true},
     };
     return s;
 }

@@ -149,7 +149,7 @@ inline std::vector<std::string> walk_Join(std::initializer_list<std::vector<std:
 // {..} match it with the most fixed characters (a short pattern such as "{game}?" fits many lines).
 inline std::string walk_NameOfText(const std::string& textIn) {
     for (const auto& [name, text] : cLanguageDia::all())
-        if (text == textIn) return name;
+        if (text == textIn) return std::string(name);
     std::string best;
     size_t bestFixed = 0;
     for (const auto& [name, text] : cLanguageDia::all()) {

@@ -39,7 +39,7 @@ TEST(DialogueLines, EveryLineFormatsWithItsOwnFieldsAndNoTwoShareAText) {
         for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
             const size_t end = text.find('}', at);
             if (end == std::string::npos) break;
-            fields.push_back(text.substr(at + 1, end - at - 1));
+            fields.emplace_back(text.substr(at + 1, end - at - 1));
         }
         for (const std::string& f : fields)
             args.push_back(fmt::arg(f.c_str(), std::string("X")));

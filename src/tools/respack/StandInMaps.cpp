@@ -28,6 +28,7 @@
 #include "tools/respack/StandInMap0_Story.h"
 #include "tools/respack/StandInMap0_Travel.h"
 #include "tools/respack/StandInMap0_Services.h"
+#include "tools/respack/StandInMap_BossArenas.h"
 #include "tools/respack/StandInMap_HazardRoom.h"
 #include "tools/respack/StandInMap_HouseOfRy.h"
 #include "tools/respack/StandInMap_Rogue.h"
@@ -336,11 +337,13 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
     if (mapIndexIn == 51) return makeRogueArena();
     const int drawn = standInDungeonSide(mapIndexIn, r.range(72, 129));
     const int layout = mapIndexIn == 1 ? STANDIN_MAP1_SIDE : drawn;
-    cMapFileWriter m(std::max(layout, standInSideForHomes(mapIndexIn)), t(DBTerrainBH::rWallCave1));
+    cMapFileWriter m(std::max({layout, standInSideForHomes(mapIndexIn), standInSideForBossArenas(mapIndexIn)}),
+                     t(DBTerrainBH::rWallCave1));
     dungeon(m, r, mapIndexIn, layout);
     standInDungeon_Travel(m, mapIndexIn);
     standInHazardRoom(m, mapIndexIn);
     standInHouseOfRy(m, mapIndexIn);
+    standInBossArenas(m, mapIndexIn);
     if (mapIndexIn == 1) standInMap1_NewGameStart(m);
     standInCharacterGround(m, mapIndexIn);
     return m;

@@ -601,7 +601,7 @@ TEST(LorwyckFolkTexts, EveryLineOfTheseScriptsHasAText) {
     };
     std::map<std::string, std::vector<std::string>> byText;
     for (const auto& [name, text] : cLanguageDia::all())
-        byText[fixedParts(text)].push_back(name);
+        byText[fixedParts(std::string(text))].emplace_back(name);
     for (const auto& [text, names] : byText) {
         if (names.size() < 2) continue;
         for (const std::string& name : names)

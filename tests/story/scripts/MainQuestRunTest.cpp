@@ -3,13 +3,17 @@
 // the table with them; the king's audience is opened by the interact key beside him and read to
 // its end, answering that the player cannot be the hero; its sent-away event gives its package in one box while
 // the quest moves to stage 4 and the north gate's switch turns. Screenshots of the audience's question and the
-// package box are left for a person to look at.
+// package box are left for a person to look at. Further along the road Estelene, Rasirth and Senrilh each send the
+// player on a stage from their homes, with the stage's supplies, and after Rudira's death the king's turn ends in the
+// ghost state with the Sire waiting in his arena.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../../platform/TempFolder.h"
 #include "app/cCore.h"
@@ -17,6 +21,7 @@
 #include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBSwitchBH.h"
+#include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
@@ -25,13 +30,18 @@
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "platform/Renderer.h"
+#include "rules/cGameChangerBH.h"
 #include "story/DBSwitch.h"
 #include "story/cDia.h"
+#include "story/cDiaNode.h"
 #include "story/cDialogueManager.h"
 #include "story/cQuestData.h"
+#include "story/cWindow_Dialogue.h"
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
+#include "support/QuestStage.h"
 #include "text/cLanguageDia.h"
+#include "tools/respack/StandInMap_BossArenas.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_Message_Entry.h"
 
@@ -152,6 +162,152 @@ TEST(MainQuestRun, TheKingsAudienceReadToItsEndSendsThePlayerNorthWithTheReserve
     EXPECT_TRUE(atFourAfter);
     EXPECT_TRUE(gateAfter);
     std::cout << "gift at frame " << firstGiftFrame << "\n";
+}
+
+// One send-off on the road after Ghenril's: the quest stands where the talk finds it, the interact key below the
+// character at home opens the talk and the reader answers (where asked) until it ends.
+struct RoadTalk {
+    const char* name;
+    float x, y;
+    int stageBefore, stageAfter;
+    const char* answer;
+    // What the send-off hands over, counted in the player's inventory after the talk.
+    std::vector<std::pair<cItemData**, int64_t>> goods;
+};
+
+class MainQuestRoadRun : public ::testing::TestWithParam<RoadTalk> {};
+
+TEST_P(MainQuestRoadRun, TheSendOffAtHomeMovesTheQuestAndHandsOverItsSupplies) {
+    const RoadTalk& c = GetParam();
+    const std::string inputs = "400 key down E\n404 key up E\n";
+    const std::string answer = c.answer ? std::string(cLanguageDia::get(c.answer)) : std::string("\x01");
+    // The table is built by the run's start-up, so the row is read once the game runs.
+    cQuestData*& q = DBQuestBH::rMainQuest;
+    int64_t lastStep = 0;
+    bool talked = false, endedAt = false, movedWhilePlaying = false, shot = false;
+    std::vector<int64_t> before(c.goods.size(), -1), after(c.goods.size(), -1);
+    const int rc = runNewGameAt(c.x + 0.5f, c.y + 1.3f, 4600, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
+        if (f == 390) {
+            testsupport::questAt(q, c.stageBefore);
+            for (size_t i = 0; i < c.goods.size(); ++i)
+                before[i] = e->mInventory->getQuantity(*c.goods[i].first);
+        }
+        if (f < 390) return;
+        const bool active = cDialogueManager::isActive();
+        if (active && !talked) {
+            talked = true;
+            EXPECT_EQ(cDialogueManager::mSource_TalkingToCharacter ? cDialogueManager::mSource_TalkingToCharacter->mName
+                                                                   : std::string("none"),
+                      c.name);
+        }
+        // The stage comes with the end of the talk, never while its lines still play.
+        const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+        const bool lineShown =
+            active && box && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT;
+        if (lineShown && cDia::questCheck(q, c.stageAfter)) movedWhilePlaying = true;
+        if (active && !shot && f > 700) {
+            pf::Renderer::saveScreenshot(testsupport::runShotPath(std::string("road_") + c.name + ".png"));
+            shot = true;
+        }
+        if (f > 410) testsupport::dialogue_StepTowardAnswer(f, lastStep, answer, 12);
+        if (talked && !active && !endedAt) {
+            endedAt = true;
+            for (size_t i = 0; i < c.goods.size(); ++i)
+                after[i] = e->mInventory->getQuantity(*c.goods[i].first);
+        }
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(talked) << "the interact press below " << c.name << " opened no dialogue";
+    ASSERT_TRUE(endedAt) << c.name << "'s talk never ended";
+    EXPECT_FALSE(movedWhilePlaying);
+    EXPECT_TRUE(cDia::questCheck(q, c.stageAfter)) << c.name;
+    // The stages skipped over stay unset.
+    for (int s = c.stageBefore + 1; s < c.stageAfter; ++s)
+        EXPECT_FALSE(cDia::questCheck(q, s)) << s;
+    for (size_t i = 0; i < c.goods.size(); ++i)
+        EXPECT_EQ(after[i] - before[i], c.goods[i].second) << c.name << ": goods row " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Road, MainQuestRoadRun,
+    ::testing::Values(
+        // Firlun's elder, told the player heard she needs a soldier: the bow and arrows, and stage 1.
+        RoadTalk{"Estelene",
+                 312,
+                 538,
+                 0,
+                 1,
+                 "Estelene.Start.AnswerA",
+                 {{&DBItemBH::rCrudeWood_ShortBow, 1}, {&DBItemBH::rWoodenArrow, 40}}},
+        // Rasirth met before Estelene: stage 2 straight from 0, with its reward.
+        RoadTalk{
+            "Rasirth",
+            555,
+            500,
+            0,
+            2,
+            nullptr,
+            {{&DBItem::mDefaultItemCrystalBean, 1}, {&DBItemBH::rSpawnPortalStone, 2}, {&DBItemBH::rHealth_M, 30}}},
+        RoadTalk{"Senrilh",
+                 736,
+                 556,
+                 2,
+                 3,
+                 nullptr,
+                 {{&DBItem::mDefaultItemCrystalBean, 1},
+                  {&DBItemBH::rElixer_M, 10},
+                  {&DBItemBH::rHealth_L, 15},
+                  {&DBItemBH::rBlackFeather, 1}}}),
+    [](const ::testing::TestParamInfo<RoadTalk>& i) { return std::string(i.param.name); });
+
+TEST(MainQuestRun, TheKingsTurnAfterRudirasDeathSendsTheSireToHisArenaInTheGhostState) {
+    // Rudira is dead (stage 8); the king at home hears of it and turns.
+    const std::string inputs = "400 key down E\n404 key up E\n";
+    // The table is built by the run's start-up, so the row is read once the game runs.
+    cQuestData*& q = DBQuestBH::rMainQuest;
+    int64_t lastStep = 0;
+    bool talked = false, ended = false, sireShot = false, ghostsWhilePlaying = false, nineWhilePlaying = false;
+    bool ghostsBefore = true, switchBefore = true;
+    const int rc = runNewGameAt(210.5f, 558.3f, 7000, inputs, [&](int64_t f, cPlayer*, cEntity*) {
+        if (f == 390) {
+            testsupport::questAt(q, 8);
+            ghostsBefore = cGameChangerBH::mGameBool_CharactersShouldBeGhosts;
+            switchBefore = DBSwitch::hasBeenActivatedSafe(710);
+        }
+        if (f < 390) return;
+        const bool active = cDialogueManager::isActive();
+        talked = talked || active;
+        if (active) {
+            ghostsWhilePlaying = ghostsWhilePlaying || cGameChangerBH::mGameBool_CharactersShouldBeGhosts;
+            nineWhilePlaying = nineWhilePlaying || cDia::questCheck(q, 9);
+            // The Sire has come up in the king's place and speaks.
+            const cDiaNode* n = cDia::mDiaNode_CurrentPlaying;
+            const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+            const bool typedOut = box && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT;
+            if (!sireShot && typedOut && n && n->mSpeaker_OverrideCharacter == DBCharacterBH::rSireOfDeath) {
+                pf::Renderer::saveScreenshot(testsupport::runShotPath("king_turn_sire.png"));
+                sireShot = true;
+            }
+        }
+        if (f > 410) testsupport::dialogue_StepTowardAnswer(f, lastStep, "\x01", 12);
+        ended = ended || (talked && !active);
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(talked) << "the interact press beside the king opened no dialogue";
+    EXPECT_TRUE(ended) << "the turn never ended";
+    EXPECT_FALSE(ghostsBefore);
+    EXPECT_FALSE(switchBefore);
+    EXPECT_TRUE(sireShot) << "the Sire never spoke in the turn";
+    // The turn's events act as their nodes play.
+    EXPECT_TRUE(ghostsWhilePlaying);
+    EXPECT_TRUE(nineWhilePlaying);
+    EXPECT_TRUE(cDia::questCheck(q, 9));
+    EXPECT_TRUE(cGameChangerBH::mGameBool_CharactersShouldBeGhosts);
+    EXPECT_TRUE(DBSwitch::hasBeenActivatedSafe(710));
+    const cMapPosition& sire = DBCharacterBH::rSireOfDeath->mMapPosition_Current_;
+    EXPECT_EQ(sire.mMapIndex, respack::BOSSARENA_SIREOFDEATH.map);
+    EXPECT_FLOAT_EQ(sire.mX, respack::BOSSARENA_SIREOFDEATH.bossX);
+    EXPECT_FLOAT_EQ(sire.mY, respack::BOSSARENA_SIREOFDEATH.bossY);
 }
 
 } // namespace

@@ -114,8 +114,8 @@ Names shown(const testsupport::Walk& walkIn) {
         if (n.kind != "line") continue;
         std::string name = n.name;
         for (const auto& [line, text] : cLanguageDia::all()) {
-            if (n.text == cTextCol::blueIce(text)) name = line + "@blueIce";
-            if (n.text == cTextCol::goldOrange(text)) name = line + "@goldOrange";
+            if (n.text == cTextCol::blueIce(std::string(text))) name = std::string(line) + "@blueIce";
+            if (n.text == cTextCol::goldOrange(std::string(text))) name = std::string(line) + "@goldOrange";
         }
         out.push_back(name);
     }
