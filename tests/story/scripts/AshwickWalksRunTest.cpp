@@ -22,6 +22,8 @@
 #include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/crafting/cRecipeData.h"
+#include "menus/cWindow_Inventory_Other.h"
+#include "menus/cWindow_Inventory_Player.h"
 #include "platform/Renderer.h"
 #include "rules/cGameChanger.h"
 #include "story/cDia.h"
@@ -35,6 +37,8 @@
 #include "support/GameRun.h"
 #include "text/cLanguageDia.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/messages/cWindow_Message.h"
 
 namespace {
 
@@ -75,9 +79,33 @@ struct Stop {
 struct StopWalk {
     std::vector<Stop> stops;
     size_t at = 0;
-    int64_t arrivedAt = -1, pressedAt = -1, lastStep = 0;
+    int64_t arrivedAt = -1, pressedAt = -1, lastStep = 0, boxSince = -1, chestSince = -1;
     void frame(int64_t f, cPlayer* p, cEntity* e) {
         if (at >= stops.size()) return;
+        // A message box (an item given) holds the game until its OK is clicked, as the player does once it shows.
+        const cWindow_Message* box = cWindow_Message::mSpecificClassInstance;
+        if (box && box->mIsActive && cWindow_Message::getCurrent()) {
+            if (boxSince < 0) boxSince = f;
+            if (f >= boxSince + 30) {
+                cWindow_Message::button_OKClicked();
+                boxSince = -1;
+            }
+            return;
+        }
+        boxSince = -1;
+        // An opened chest: its take-all, then its close button, as the player clicks them.
+        cWindow_Inventory_Other* chest = p->mPlayerWindow ? p->mPlayerWindow->mWindow_Inventory_Other : nullptr;
+        cWindow_Inventory* bag = p->mPlayerWindow ? p->mPlayerWindow->mWindow_Inventory_Player : nullptr;
+        if (chest && chest->mIsActive) {
+            if (chestSince < 0) chestSince = f;
+            if (f == chestSince + 30 && chest->mButton_TakeAll)
+                chest->button_HandleClick(chest->mButton_TakeAll, nullptr);
+            if (f >= chestSince + 60)
+                for (cWindow_Inventory* w : {static_cast<cWindow_Inventory*>(chest), bag})
+                    if (w && w->mIsActive && w->mButton_Close) w->button_HandleClick(w->mButton_Close, nullptr);
+            return;
+        }
+        chestSince = -1;
         Stop& s = stops[at];
         if (arrivedAt < 0) {
             const auto [x, y] = s.spot();
@@ -101,7 +129,13 @@ struct StopWalk {
             testsupport::dialogue_StepTowardAnswer(f, lastStep, answer, 12);
             return;
         }
-        if (f < pressedAt + 60 || !s.done()) return;
+        if (f < pressedAt + 60) return;
+        if (!s.done()) {
+            // Nothing came of the press (a press just after a talk is not taken, and a wandering resident may have
+            // stepped out of reach): step up beside it again and press once more.
+            if (f >= pressedAt + 120) arrivedAt = pressedAt = -1;
+            return;
+        }
         at++;
         arrivedAt = pressedAt = -1;
     }
@@ -111,11 +145,13 @@ cEntity* liveEntityOf(const cCharacterData* c) {
     return c && c->mLinkedPlaceholder ? c->mLinkedPlaceholder->mLinkedEntity : nullptr;
 }
 
-// Just below a character's live entity, or its table position while it has none.
+// Just below a character's live entity, or below where its record has it while it has none (out of the
+// presenter's reach, it comes alive once the hero is there).
 std::pair<float, float> below(cCharacterData* c) {
     if (const cEntity* e = liveEntityOf(c); e && e->mMapPosition)
         return {e->mMapPosition->mX, e->mMapPosition->mY + 0.9f};
-    return {c ? c->mMapPosition_NewGameDefault.mX + 0.5f : 0, c ? c->mMapPosition_NewGameDefault.mY + 1.4f : 0};
+    if (!c) return {0, 0};
+    return {c->mMapPosition_Current_.mX, c->mMapPosition_Current_.mY + 0.9f};
 }
 
 TEST(AshwickWalksRun, JimeahAtHerWorkingPlaceTakesHerFeeForTheLessonAndStartsHerQuest) {
