@@ -20,22 +20,22 @@
 #include "story/cDialogueManager.h"
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
+#include "support/StopWalk.h"
 #include "text/cLanguageDia.h"
 #include "ui/cPlayerWindowCollection.h"
 
 namespace {
 
 TEST(ServiceRun, CalsResetGivesThePointsBackAndTheAttributesWindowHeOpensShowsThem) {
-    const cCharacterData* cal = nullptr;
-    // Just below Cal; a level-10 hero who has spent two points on each attribute, with his price in the bag.
-    const std::string inputs = "400 key down E\n404 key up E\n";
+    // A level-10 hero who has spent two points on each attribute, with Cal's price in the bag, steps up beside
+    // him (he wanders about his place) and asks for the reset.
     const std::string reset(cLanguageDia::get("Cal.Reset"));
-    int64_t lastStep = 0, gold = -1;
+    int64_t goldBefore = -1, gold = -1;
     int leftBefore = -1, raised = 0, leftAfter = -1;
     bool talked = false, shot = false, open = false;
     std::string shown;
-    const int rc = testsupport::runNewGameAt(660.5f, 531.4f, 2000, inputs, [&](int64_t f, cPlayer* p, cEntity* e) {
-        cal = DBCharacterBH::rCal;
+    testsupport::StopWalk walk;
+    const int rc = testsupport::runNewGameAt(660.5f, 531.4f, 2400, "", [&](int64_t f, cPlayer* p, cEntity* e) {
         cPlayerData* d = e->mPlayerData;
         if (f == 390) {
             d->mLevel = 10;
@@ -47,9 +47,16 @@ TEST(ServiceRun, CalsResetGivesThePointsBackAndTheAttributesWindowHeOpensShowsTh
             e->recalc_Entity(true);
             leftBefore = d->mAttribute_PointsToSpend;
             e->mInventory->addItem(DBItem::mCurrencyItemData, 25000, false, false);
+            goldBefore = e->mInventory->getQuantity(DBItem::mCurrencyItemData);
+            walk.stops = {{"Cal's reset",
+                           [] { return testsupport::below(DBCharacterBH::rCal); },
+                           {reset},
+                           [&talked] { return talked; }}};
         }
-        talked = talked || (cDialogueManager::isActive() && cDialogueManager::mSource_TalkingToCharacter == cal);
-        if (f > 410) testsupport::dialogue_StepTowardAnswer(f, lastStep, reset, 20);
+        if (f < 390) return;
+        walk.frame(f, p, e);
+        talked = talked ||
+                 (cDialogueManager::isActive() && cDialogueManager::mSource_TalkingToCharacter == DBCharacterBH::rCal);
         const cWindow_Attributes* w = p->mPlayerWindow ? p->mPlayerWindow->mWindow_Attributes : nullptr;
         if (talked && w && w->mIsActive && !cDialogueManager::isActive()) {
             open = true;
@@ -63,11 +70,11 @@ TEST(ServiceRun, CalsResetGivesThePointsBackAndTheAttributesWindowHeOpensShowsTh
         gold = e->mInventory->getQuantity(DBItem::mCurrencyItemData);
     });
     ASSERT_EQ(rc, 0);
-    EXPECT_TRUE(talked) << "the interact key below Cal opened no talk with him";
+    EXPECT_TRUE(talked) << "the interact press beside Cal opened no talk with him";
     ASSERT_TRUE(open) << "the reset opened no attributes window";
     EXPECT_EQ(leftAfter, leftBefore + raised);
     EXPECT_NE(shown.find(std::to_string(leftAfter)), std::string::npos) << shown;
-    EXPECT_EQ(gold, 0) << "his price is taken when the talk ends";
+    EXPECT_EQ(goldBefore - gold, 25000) << "his price is taken when the talk ends";
 }
 
 } // namespace
