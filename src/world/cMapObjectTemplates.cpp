@@ -104,7 +104,8 @@ const std::vector<TemplateSpec>& specs() {
         {"prefab_MapObject_AbilityCoin", Shape::Circle, 0.7f, Rig::Orb},
         {"prefab_MapObject_POIDiscover", Shape::None, 0.0f, Rig::None},
         {"prefab_MapObject_LightCol", Shape::None, 0.0f, Rig::None},
-        {"prefab_MapObject_EventTrigger", Shape::None, 0.0f, Rig::None},
+        // Stepped on: without a trigger the interaction finder never meets it and its switch never turns.
+        {"prefab_MapObject_EventTrigger", Shape::Circle, 0.5f, Rig::None, 1.0f, false, true, true},
     };
     return s;
 }

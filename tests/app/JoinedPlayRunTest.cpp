@@ -57,7 +57,7 @@ TEST(JoinedPlayRun, ANewGameWalksUpToTheCompanionWaitingOnMapZero) {
                                     respack::COMPANION_LEVER_Y - 0.9f};
     bool liveAtStart = false, openBeforeLever = true, openAfterLever = false, talked = false, shotTaken = false;
     int stateWhenTalking = -1, stateAtEnd = -1;
-    float closest = 100;
+    float atTileWhenTalking = 100;
     int64_t lastStep = 0;
     testsupport::runGame(game, [&](int64_t frame) {
         cEntity* h = hero();
@@ -69,12 +69,11 @@ TEST(JoinedPlayRun, ANewGameWalksUpToTheCompanionWaitingOnMapZero) {
             openBeforeLever = open;
         }
         if (frame == 290 + SHIFT) openAfterLever = open;
-        if (frame > 200 + SHIFT)
-            closest = std::min(closest, std::hypot(c->mMapPosition->mX - h->mMapPosition->mX,
-                                                   c->mMapPosition->mY - h->mMapPosition->mY));
         if (!talked && cDialogueManager::isActive() && cDialogueManager::mDia_Current == DBDialogueBH::rCompanion) {
             talked = true;
             stateWhenTalking = c->mPlayerData->mPlayerState;
+            atTileWhenTalking = std::hypot(respack::COMPANION_EVENT_X - h->mMapPosition->mX,
+                                           respack::COMPANION_EVENT_Y - h->mMapPosition->mY);
         }
         if (talked && !shotTaken && cWindow_Dialogue::mSpecificClassInstance &&
             cWindow_Dialogue::mSpecificClassInstance->mCurrentState ==
@@ -90,7 +89,7 @@ TEST(JoinedPlayRun, ANewGameWalksUpToTheCompanionWaitingOnMapZero) {
     EXPECT_TRUE(openAfterLever) << "the lever opened the cell's gate";
     EXPECT_TRUE(talked) << "the tile in front of the open gate called no companion";
     EXPECT_EQ(stateWhenTalking, cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET);
-    EXPECT_LT(closest, 4.5f) << "the walk reached the gate";
+    EXPECT_LT(atTileWhenTalking, 1.5f) << "the companion called once the walk reached the tile before the gate";
     EXPECT_EQ(stateAtEnd, cPlayerData::STATE_ACTIVE_IN_PARTY) << "the companion joined at the end of its talk";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
