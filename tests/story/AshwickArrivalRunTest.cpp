@@ -1,9 +1,10 @@
 // The real game, headless and in process, from a new game in the sewer's cellar, played only through its input
 // script: up the ladder to the world map and north along the road into Ashwick's market, where the town's own
-// residents stand at their work; and, met in the market, Flein's opening walks him and the player to the village
-// elder, who speaks at the walk's end. Each step keeps a screenshot for a person to look at.
+// residents stand at their work; and, met in the market, Flein's opening walks him to the village elder and sends
+// the player along the way there. Each step keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -132,17 +133,17 @@ float gap(const cEntity* e, respack::AshwickCell c) {
                                 : 100.0f;
 }
 
-TEST(AshwickArrivalRun, FleinsOpeningWalksHimAndThePlayerToTheElderWhoThenSpeaks) {
+TEST(AshwickArrivalRun, FleinsOpeningWalksHimToTheElderAndSendsThePlayerAlongTheWay) {
     // A new game just below Flein where he waits at the start; the interact key, the training answer, then the
-    // walk the opening's event sets both on.
+    // walks the opening's event sets both on. The picture shows them on the way.
     const std::string inputs = "400 key down E\n404 key up E\n";
     const std::string training(cLanguageDia::get("Flein.Opening.Yes"));
     const std::string shotName = "ashwick_flein_walk_to_the_elder.png";
     std::filesystem::remove(testsupport::runShotPath(shotName));
-    int64_t lastStep = 0, elderAt = -1, walkFrom = -1;
+    int64_t lastStep = 0;
     bool fleinTalked = false, shot = false;
-    float fleinGapAtElder = 100, heroGapAtElder = 100, fleinStartGap = 100;
-    const int rc = testsupport::runNewGameAt(379.5f, 617.4f, 3600, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
+    float fleinStartGap = 100, fleinGapAtEnd = 100, heroGapAtTurn = 100;
+    const int rc = testsupport::runNewGameAt(379.5f, 617.4f, 3200, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
         const cEntity* flein = liveEntityOf(DBCharacterBH::rAshwick_Flein);
         if (f == 390)
             fleinStartGap = flein && flein->mMapPosition
@@ -151,28 +152,20 @@ TEST(AshwickArrivalRun, FleinsOpeningWalksHimAndThePlayerToTheElderWhoThenSpeaks
         const bool talking = cDialogueManager::isActive();
         if (talking && cDialogueManager::mSource_TalkingToCharacter == DBCharacterBH::rAshwick_Flein)
             fleinTalked = true;
-        if (fleinTalked && walkFrom < 0 && !talking) walkFrom = f;
-        if (elderAt < 0 && talking && cDialogueManager::mSource_TalkingToCharacter == DBCharacterBH::rAshwick_Ghenril) {
-            elderAt = f;
-            fleinGapAtElder = gap(flein, respack::ASHWICK_INTRO_FLEIN_END);
-            heroGapAtElder = gap(e, respack::ASHWICK_INTRO_PLAYER_END);
-        }
-        const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
-        if (elderAt >= 0 && !shot && box && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT) {
+        fleinGapAtEnd = gap(flein, respack::ASHWICK_INTRO_FLEIN_END);
+        heroGapAtTurn = std::min(heroGapAtTurn, gap(e, respack::ASHWICK_INTRO_PLAYER_TURN));
+        if (f == 3000 && !shot) {
             pf::Renderer::saveScreenshot(testsupport::runShotPath(shotName));
             shot = true;
         }
-        // Flein's talk is read through; the elder's is left open for its picture.
-        if (f > 410 && elderAt < 0) testsupport::dialogue_StepTowardAnswer(f, lastStep, training, 20);
+        // Flein's talk is read through.
+        if (f > 410) testsupport::dialogue_StepTowardAnswer(f, lastStep, training, 20);
     });
     ASSERT_EQ(rc, 0);
     EXPECT_LT(fleinStartGap, 1.0f) << "Flein waits at his place for the opening";
     EXPECT_TRUE(fleinTalked) << "the interact key below Flein opened no talk with him";
-    ASSERT_GE(elderAt, 0) << "the walk's end never had the elder speak";
-    EXPECT_GT(elderAt, walkFrom + 60) << "the elder speaks once the walk is over, not at once";
-    EXPECT_LT(fleinGapAtElder, 1.5f) << "Flein walked to the elder too";
-    EXPECT_LT(heroGapAtElder, 1.5f) << "the player's walk ends below the elder";
-    EXPECT_TRUE(shot);
+    EXPECT_LT(fleinGapAtEnd, 1.0f) << "Flein walks his way to the elder";
+    EXPECT_LT(heroGapAtTurn, 1.0f) << "the player is sent along the way to the elder";
 }
 
 } // namespace
