@@ -37,8 +37,8 @@
 #include "saves/cGameSaveManager.h"
 #include "story/DBSwitch.h"
 #include "story/cDialogueManager.h"
-#include "story/cQuestData.h"
 #include "story/cSwitchData.h"
+#include "story/cQuestData.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cMapPosition.h"
 #include "world/cMapPresenter.h"
@@ -126,9 +126,8 @@ void walkTo(cEntity* e, float tileXIn, float tileYIn, float speedIn, float secon
             bool arrivalOnTimeOutIn) {
     if (!e) return;
     if (cEntityExtension_Automove* m = e->automove_Get(true))
-        m->set(e, cEntityExtension_Automove::TYPE_WALKTO,
-               cMapPosition::convertMapPositionToOrmetPosition(tileXIn, tileYIn), speedIn, secondsIn,
-               std::move(onArrivalIn), arrivalOnTimeOutIn, nullptr);
+        m->set(e, cEntityExtension_Automove::TYPE_WALKTO, cMapPosition::convertMapPositionToOrmetPosition(tileXIn, tileYIn),
+               speedIn, secondsIn, std::move(onArrivalIn), arrivalOnTimeOutIn, nullptr);
 }
 
 void requestDialogue(cDia* diaIn, cEntity* e) {
@@ -216,14 +215,8 @@ void DBCutsceneBH::doLogic_DialogueEventProcess_SimpleID(cEntity* e, int eventId
     case CUTSCENE_SIMPLEID_RUDIRA_CONFRONT:
         if (!C::rRudira) return;
         confront(e,
-                 {C::rRudira,
-                  C::rRudira->mMapPosition_NewGameDefault,
-                  46,
-                  603,
-                  238.5f,
-                  547.5f,
-                  CUTSCENE_SIMPLEID_RUDIRA_CONFRONT_WALKEDUP,
-                  {{{237.5f, 547.5f}, {239.5f, 547.5f}}}},
+                 {C::rRudira, C::rRudira->mMapPosition_NewGameDefault, 46, 603, 238.5f, 547.5f,
+                  CUTSCENE_SIMPLEID_RUDIRA_CONFRONT_WALKEDUP, {{{237.5f, 547.5f}, {239.5f, 547.5f}}}},
                  true);
         return;
     case CUTSCENE_SIMPLEID_RUDIRA_CONFRONT_WALKEDUP:
@@ -248,14 +241,8 @@ void DBCutsceneBH::doLogic_DialogueEventProcess_SimpleID(cEntity* e, int eventId
         return;
     case CUTSCENE_SIMPLEID_SIREOFDEATH_CONFRONT:
         confront(e,
-                 {C::rSireOfDeath,
-                  cMapPosition(459.5f, 268.5f, 0),
-                  48,
-                  625,
-                  459.5f,
-                  269.5f,
-                  CUTSCENE_SIMPLEID_SIREOFDEATH_CONFRONT_WALKEDUP,
-                  {{{458.5f, 269.5f}, {460.5f, 269.5f}}}},
+                 {C::rSireOfDeath, cMapPosition(459.5f, 268.5f, 0), 48, 625, 459.5f, 269.5f,
+                  CUTSCENE_SIMPLEID_SIREOFDEATH_CONFRONT_WALKEDUP, {{{458.5f, 269.5f}, {460.5f, 269.5f}}}},
                  false);
         return;
     case CUTSCENE_SIMPLEID_SIREOFDEATH_CONFRONT_WALKEDUP:
@@ -274,8 +261,7 @@ void DBCutsceneBH::doLogic_DialogueEventProcess_SimpleID(cEntity* e, int eventId
     }
 }
 
-bool DBCutsceneBH::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(cEntity* e,
-                                                                                 const std::string& nameIn) {
+bool DBCutsceneBH::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(cEntity* e, const std::string& nameIn) {
     using C = DBCharacterBH;
     using I = DBItemBH;
     using Q = DBQuestBH;
@@ -381,8 +367,8 @@ bool DBCutsceneBH::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue
         cGameChangerBH::mGameBool_CharactersShouldBeGhosts = false;
         vanish(C::rRudira_Spirit_GhostAtEndgame, false);
         mainQuestTo(10, e);
-        cWindow_Message::reqNew_OK(playerOf(e), "You have completed Vellmoor III!\nThank you so much for playing!",
-                                   nullptr);
+        cWindow_Message::reqNew_OK(playerOf(e),
+                                   "You have completed Vellmoor III!\nThank you so much for playing!", nullptr);
     } else {
         cUtil::log("Dialogue event - no story event is named " + nameIn + "; the dialogue goes on");
     }
