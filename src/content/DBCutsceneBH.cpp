@@ -279,7 +279,9 @@ bool DBCutsceneBH::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue
         }
     } else if (n == CUTSCENE_EVENT___ASHWICK_FLEIN_WALKTOELDER) {
         if (cEntity* f = liveEntity(C::rAshwick_Flein); f && DBWaypointBH::rAshwick_Flien_Intro) {
-            if (cWaypointCurrentlyFollowing* w = f->waypoint_Get()) {
+            // A named character walks by its own record's follower (its AI reads that one), not by a fresh one
+            // of the entity's.
+            if (cWaypointCurrentlyFollowing* w = C::rAshwick_Flein->GetWaypointCurrentlyFollowing(true)) {
                 w->setWaypoint(w->mCurrent_Override, DBWaypointBH::rAshwick_Flien_Intro, true,
                                cGameSettings::MODE_SPEEDRUN ? 1.0f : 0.49f, true, 0.0f, true);
                 f->mWaypoint_Following = w;

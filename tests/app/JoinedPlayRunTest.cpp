@@ -1,5 +1,5 @@
-// The real game, headless and in process. A new game starting a few steps west of the companion's waiting spot
-// on map 0 walks east to it: the companion, not met yet, is on the map and still waiting when the hero stands by. A
+// The real game, headless and in process. A new game starting by the companion's cell on map 0 pulls the cell's
+// lever and walks up to the opened gate: the companion, not met yet, calls out and joins at the end of its talk. A
 // second run gives the hero a party creature through the console's road, lets both fall and watches the respawn
 // bring the creature back to its feet beside the hero. Each run keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
@@ -10,15 +10,22 @@
 #include <string>
 
 #include "../platform/TempFolder.h"
+#include "content/DBDialogueBH.h"
+#include "content/DBSwitchBH.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "platform/Renderer.h"
 #include "rules/cCommandManager.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
-#include "saves/cNewGameManagerBH.h"
+#include "story/DBSwitch.h"
+#include "story/cDialogueManager.h"
+#include "story/cWindow_Dialogue.h"
+#include "support/DialogueSteps.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
+#include "tools/respack/StandInMap0_Services.h"
 
 namespace {
 
@@ -37,28 +44,53 @@ cEntity* companion() {
 
 TEST(JoinedPlayRun, ANewGameWalksUpToTheCompanionWaitingOnMapZero) {
     TempFolder data;
-    const cMapPosition at = cNewGameManagerBH::NEWGAME_COMPANION_STARTINGPOSITION;
-    // East for about three seconds, then stand beside it.
-    const std::string walk = "200 key down Right\n390 key up Right\n";
+    // North of the cell's lever: the interact key pulls it, then a walk north up to the opened gate steps on the
+    // tile in front of it, where the companion calls out; its talk is read to the end.
+    const std::string walk = "200 key down E\n204 key up E\n300 key down Up\n420 key up Up\n";
     const std::string shot = testsupport::runShotPath("joined_companion.png");
-    const testsupport::GameRun game{
-        data.path, testsupport::menuRoad_ThenInGame(walk), 460 + SHIFT, shot, 440 + SHIFT, at.mX - 5.0f, at.mY};
-    bool liveAtStart = false;
-    int stateAtEnd = -1;
-    float closest = 100;
+    const testsupport::GameRun game{data.path,
+                                    testsupport::menuRoad_ThenInGame(walk),
+                                    1400 + SHIFT,
+                                    "",
+                                    -1,
+                                    respack::COMPANION_LEVER_X,
+                                    respack::COMPANION_LEVER_Y - 0.9f};
+    bool liveAtStart = false, openBeforeLever = true, openAfterLever = false, talked = false, shotTaken = false;
+    int stateWhenTalking = -1, stateAtEnd = -1;
+    float atTileWhenTalking = 100;
+    int64_t lastStep = 0;
     testsupport::runGame(game, [&](int64_t frame) {
         cEntity* h = hero();
         cEntity* c = companion();
         if (!h || !c || !h->mPlayerData) return;
-        if (frame == 190 + SHIFT) liveAtStart = c->mIsActive;
-        if (frame > 200 + SHIFT)
-            closest = std::min(closest, std::hypot(c->mMapPosition->mX - h->mMapPosition->mX,
-                                                   c->mMapPosition->mY - h->mMapPosition->mY));
-        if (frame == 450 + SHIFT) stateAtEnd = c->mPlayerData->mPlayerState;
+        const bool open = DBSwitch::hasBeenActivatedSafe(DBSwitchBH::SWITCH_COMPANION);
+        if (frame == 190 + SHIFT) {
+            liveAtStart = c->mIsActive;
+            openBeforeLever = open;
+        }
+        if (frame == 290 + SHIFT) openAfterLever = open;
+        if (!talked && cDialogueManager::isActive() && cDialogueManager::mDia_Current == DBDialogueBH::rCompanion) {
+            talked = true;
+            stateWhenTalking = c->mPlayerData->mPlayerState;
+            atTileWhenTalking = std::hypot(respack::COMPANION_EVENT_X - h->mMapPosition->mX,
+                                           respack::COMPANION_EVENT_Y - h->mMapPosition->mY);
+        }
+        if (talked && !shotTaken && cWindow_Dialogue::mSpecificClassInstance &&
+            cWindow_Dialogue::mSpecificClassInstance->mCurrentState ==
+                cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT) {
+            pf::Renderer::saveScreenshot(shot);
+            shotTaken = true;
+        }
+        if (talked) testsupport::dialogue_StepTowardAnswer(frame, lastStep, "", 20);
+        stateAtEnd = c->mPlayerData->mPlayerState;
     });
     EXPECT_TRUE(liveAtStart) << "the companion waiting to be met is on the map";
-    EXPECT_EQ(stateAtEnd, cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET);
-    EXPECT_LT(closest, 2.0f) << "the walk reached it";
+    EXPECT_FALSE(openBeforeLever) << "a new game's cell is shut";
+    EXPECT_TRUE(openAfterLever) << "the lever opened the cell's gate";
+    EXPECT_TRUE(talked) << "the tile in front of the open gate called no companion";
+    EXPECT_EQ(stateWhenTalking, cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET);
+    EXPECT_LT(atTileWhenTalking, 1.5f) << "the companion called once the walk reached the tile before the gate";
+    EXPECT_EQ(stateAtEnd, cPlayerData::STATE_ACTIVE_IN_PARTY) << "the companion joined at the end of its talk";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

@@ -1,22 +1,29 @@
 // The real game, headless and in process, from a new game in the sewer's cellar, played only through its input
 // script: up the ladder to the world map and north along the road into Ashwick's market, where the town's own
-// residents stand at their work. Each step keeps a screenshot for a person to look at.
+// residents stand at their work; and, met in the market, Flein's opening walks him to the village elder and sends
+// the player along the way there. Each step keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "../platform/TempFolder.h"
 #include "content/DBCharacterBH.h"
+#include "content/DBDialogueBH.h"
 #include "content/DBPOIBH.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "platform/Renderer.h"
+#include "story/cDialogueManager.h"
 #include "story/cPOIData.h"
+#include "story/cWindow_Dialogue.h"
+#include "support/DialogueSteps.h"
 #include "support/GameRun.h"
+#include "text/cLanguageDia.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "world/cMapManager.h"
 
@@ -119,6 +126,46 @@ TEST(AshwickArrivalRun, ANewGameWalksFromTheSewerIntoAshwicksMarketAmongItsResid
         << s.cookX << "," << s.cookY;
     for (const Shot& shot : SHOTS)
         EXPECT_TRUE(std::filesystem::exists(testsupport::runShotPath(shot.name))) << shot.name;
+}
+
+float gap(const cEntity* e, respack::AshwickCell c) {
+    return e && e->mMapPosition ? std::hypot(e->mMapPosition->mX - (c.x + 0.5f), e->mMapPosition->mY - (c.y + 0.5f))
+                                : 100.0f;
+}
+
+TEST(AshwickArrivalRun, FleinsOpeningWalksHimToTheElderAndSendsThePlayerAlongTheWay) {
+    // A new game just below Flein where he waits at the start; the interact key, the training answer, then the
+    // walks the opening's event sets both on. The picture shows them on the way.
+    const std::string inputs = "400 key down E\n404 key up E\n";
+    const std::string training(cLanguageDia::get("Flein.Opening.Yes"));
+    const std::string shotName = "ashwick_flein_walk_to_the_elder.png";
+    std::filesystem::remove(testsupport::runShotPath(shotName));
+    int64_t lastStep = 0;
+    bool fleinTalked = false, shot = false;
+    float fleinStartGap = 100, fleinGapAtEnd = 100, heroGapAtTurn = 100;
+    const int rc = testsupport::runNewGameAt(379.5f, 617.4f, 3200, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
+        const cEntity* flein = liveEntityOf(DBCharacterBH::rAshwick_Flein);
+        if (f == 390)
+            fleinStartGap = flein && flein->mMapPosition
+                                ? std::hypot(flein->mMapPosition->mX - 379.5f, flein->mMapPosition->mY - 616.5f)
+                                : 100.0f;
+        const bool talking = cDialogueManager::isActive();
+        if (talking && cDialogueManager::mSource_TalkingToCharacter == DBCharacterBH::rAshwick_Flein)
+            fleinTalked = true;
+        fleinGapAtEnd = gap(flein, respack::ASHWICK_INTRO_FLEIN_END);
+        heroGapAtTurn = std::min(heroGapAtTurn, gap(e, respack::ASHWICK_INTRO_PLAYER_TURN));
+        if (f == 3000 && !shot) {
+            pf::Renderer::saveScreenshot(testsupport::runShotPath(shotName));
+            shot = true;
+        }
+        // Flein's talk is read through.
+        if (f > 410) testsupport::dialogue_StepTowardAnswer(f, lastStep, training, 20);
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_LT(fleinStartGap, 1.0f) << "Flein waits at his place for the opening";
+    EXPECT_TRUE(fleinTalked) << "the interact key below Flein opened no talk with him";
+    EXPECT_LT(fleinGapAtEnd, 1.0f) << "Flein walks his way to the elder";
+    EXPECT_LT(heroGapAtTurn, 1.0f) << "the player is sent along the way to the elder";
 }
 
 } // namespace

@@ -647,18 +647,14 @@ void cCardGameManager::request_Quit_Fulfil() {
     mIsClosing = false;
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_PLAYINGCARDGAME, false);
     cMapPresenter::hidden_SetHidden(false);
-    // A challenger whose script asks for it speaks again as the screen clears.
-    cCharacterData* challenger = mCharacterData_ThatRequestOriginallyCameFrom;
-    if (wasActive && challenger && challenger->mDialogue &&
-        challenger->mDialogue->autoOpenDialogueAfterCardGameFinished())
-        cGameChanger::dialogue_ReqestFromInteraction(mPlayer_ThatRequestOriginallyCameFrom, challenger, nullptr);
-    if (cWindow_BigBlack* b = cWindow_BigBlack::mSpecificClassInstance) b->setActive(false, true);
-    // A character whose script wants a word after the match (a reward for being beaten) speaks at once, as if
-    // the player who asked for the match had talked to it.
+    // A character whose script wants a word after the match (a reward for being beaten) speaks again as the
+    // screen clears, as if the player who asked for the match had talked to it. Asked once: a second request
+    // would queue the same talk again behind the first.
     cCharacterData* opponent = mCharacterData_ThatRequestOriginallyCameFrom;
     if (wasActive && opponent && mPlayer_ThatRequestOriginallyCameFrom && opponent->mDialogue &&
         opponent->mDialogue->autoOpenDialogueAfterCardGameFinished())
         cGameChanger::dialogue_ReqestFromInteraction(mPlayer_ThatRequestOriginallyCameFrom, opponent, nullptr);
+    if (cWindow_BigBlack* b = cWindow_BigBlack::mSpecificClassInstance) b->setActive(false, true);
     if (cWindow_Minimap* m = cWindow_Minimap::mSpecificClassInstance) m->sync(true, false);
     // The map's music (or a place's) comes back only after a match.
     if (wasActive) cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();

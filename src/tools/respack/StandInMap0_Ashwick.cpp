@@ -56,8 +56,16 @@ void smithy(cMapFileWriter& m) {
 void doors(cMapFileWriter& m) {
     using O = DBMapObjectBH;
     using T = DBTerrainBH;
-    // Medium John sends Foddy's helper down through this door; his key's lock moves that quest on.
+    // Medium John sends Foddy's helper down through this door; his key's lock moves that quest on. The store room
+    // behind it keeps the ingredients Foddy hid.
+    m.fillRect(ASHWICK_SEWER_STORE_X0, ASHWICK_SEWER_STORE_Y0, ASHWICK_SEWER_STORE_X1, ASHWICK_SEWER_STORE_Y1,
+               t(T::rWallWooden1));
+    m.fillRect(ASHWICK_SEWER_STORE_X0 + 1, ASHWICK_SEWER_STORE_Y0 + 1, ASHWICK_SEWER_STORE_X1 - 1,
+               ASHWICK_SEWER_STORE_Y1 - 1, t(T::rFloorStone1));
+    m.setTerrain(static_cast<int>(ASHWICK_SEWER_DOOR_X), static_cast<int>(ASHWICK_SEWER_DOOR_Y), t(T::rFloorStone1));
     m.addObject(o(O::rDoorIron_1), ASHWICK_SEWER_DOOR_X, ASHWICK_SEWER_DOOR_Y, false, ASHWICK_SEWER_DOOR_LOCK);
+    m.addObject(o(O::rChest_Wooden_1), ASHWICK_SEWER_CHEST_X, ASHWICK_SEWER_CHEST_Y, false, -1,
+                ASHWICK_SEWER_CHEST_TREASURE);
     // The brothers' house: walls round a wooden floor, the only way in the locked door in the south wall.
     const int x0 = ASHWICK_JOHNS_HOUSE_X0, y0 = ASHWICK_JOHNS_HOUSE_Y0, x1 = ASHWICK_JOHNS_HOUSE_X1,
               y1 = ASHWICK_JOHNS_HOUSE_Y1;

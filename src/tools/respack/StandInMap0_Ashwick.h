@@ -32,10 +32,23 @@ constexpr AshwickCell ASHWICK_WORK_AMOUREY{393, 598}, ASHWICK_LEISURE_AMOUREY{38
 constexpr AshwickCell ASHWICK_WORK_JIMEAH{381, 623}, ASHWICK_LEISURE_JIMEAH{388, 622};
 constexpr AshwickCell ASHWICK_WORK_FLEIN{386, 607}, ASHWICK_WORK_CHARLOENNE{393, 612}, ASHWICK_WORK_KATHEIN{388, 632};
 
+// The opening's walk to the village elder: Flein from his home north to the row below the elder and along it to
+// his west side; the players from beside Flein, one column east, along the row below to stand under the elder,
+// where the route's end has him speak.
+constexpr AshwickCell ASHWICK_INTRO_FLEIN_TURN{379, 608}, ASHWICK_INTRO_FLEIN_END{387, 608};
+constexpr AshwickCell ASHWICK_INTRO_PLAYER_START{380, 616}, ASHWICK_INTRO_PLAYER_TURN{380, 609},
+    ASHWICK_INTRO_PLAYER_END{389, 609};
+
 // The tavern's sewer door beside Medium John, on the sewer key's lock, and the John brothers' house in the
 // town's north-east corner, its door on the house key's lock.
 constexpr float ASHWICK_SEWER_DOOR_X = 402.5f, ASHWICK_SEWER_DOOR_Y = 609.5f;
 constexpr int ASHWICK_SEWER_DOOR_LOCK = 1;
+// Behind the sewer door, in the south wall of a small walled store room, the chest with Foddy's hidden
+// ingredients (treasure row 3).
+constexpr int ASHWICK_SEWER_STORE_X0 = 401, ASHWICK_SEWER_STORE_Y0 = 605, ASHWICK_SEWER_STORE_X1 = 405,
+              ASHWICK_SEWER_STORE_Y1 = 609;
+constexpr float ASHWICK_SEWER_CHEST_X = 403.5f, ASHWICK_SEWER_CHEST_Y = 606.5f;
+constexpr int ASHWICK_SEWER_CHEST_TREASURE = 3;
 constexpr int ASHWICK_JOHNS_HOUSE_X0 = 400, ASHWICK_JOHNS_HOUSE_Y0 = 584, ASHWICK_JOHNS_HOUSE_X1 = 406,
               ASHWICK_JOHNS_HOUSE_Y1 = 589;
 constexpr float ASHWICK_JOHNS_DOOR_X = 403.5f, ASHWICK_JOHNS_DOOR_Y = 589.5f;

@@ -2,6 +2,7 @@
 
 #include "content/DBCharacterBH.h"
 #include "content/DBMapObjectBH.h"
+#include "content/DBSwitchBH.h"
 #include "content/DBTerrainBH.h"
 #include "entities/cCharacterData.h"
 #include "tools/respack/MapRows.h"
@@ -25,6 +26,22 @@ void standInMap0_Services(cMapFileWriter& m) {
         m.fillRect(x - 1, y - 1, x + 1, y + 1, t(T::rPath));
         m.addObject(o(O::rFastTravel_Caravan), x + 0.5f, y + 0.5f);
     }
+}
+
+void standInMap0_CompanionCell(cMapFileWriter& m) {
+    using O = DBMapObjectBH;
+    using T = DBTerrainBH;
+    const int x0 = COMPANION_CELL_X0, y0 = COMPANION_CELL_Y0, x1 = COMPANION_CELL_X1, y1 = COMPANION_CELL_Y1;
+    m.fillRect(x0, y0, x1, y1, t(T::rWallWooden1));
+    m.fillRect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, t(T::rFloorWood1));
+    const int gx = static_cast<int>(COMPANION_GATE_X), gy = static_cast<int>(COMPANION_GATE_Y);
+    m.setTerrain(gx, gy, t(T::rFloorWood1));
+    // The way from the gate down to the lever, so neither stands in water or on a wall.
+    m.fillRect(gx - 1, gy + 1, gx + 1, static_cast<int>(COMPANION_LEVER_Y) + 2, t(T::rPath));
+    m.addObject(o(O::rGate_Iron), COMPANION_GATE_X, COMPANION_GATE_Y, false, -1, DBSwitchBH::SWITCH_COMPANION);
+    m.addObject(o(O::rEventInvisible), COMPANION_EVENT_X, COMPANION_EVENT_Y, false, -1, 649);
+    m.addObject(o(O::rSwitch_Floor_Wood), COMPANION_LEVER_X, COMPANION_LEVER_Y, false, -1,
+                DBSwitchBH::SWITCH_COMPANION);
 }
 
 } // namespace respack

@@ -238,6 +238,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_Story(m);
     standInMap0_Locks(m);
     standInMap0_Services(m);
+    standInMap0_CompanionCell(m);
     standInMap0_Lorwyck(m);
     standInMap0_Library(m);
     standInCharacterGround(m, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "content/DBTerrainBH.h"
 #include "content/DBWaypointBH.h"
 #include "entities/DBWaypoint.h"
+#include "entities/cCharacterData.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "tools/respack/MapRows.h"
@@ -100,6 +102,37 @@ std::vector<cWaypointFileWriter::Node> homeToWork(std::pair<int, int> home, std:
     return nodes;
 }
 
+// A route through the given cells in order, starting on the first.
+std::vector<cWaypointFileWriter::Node> through(std::initializer_list<AshwickCell> cellsIn) {
+    std::vector<cWaypointFileWriter::Node> nodes;
+    std::pair<int, int> at{};
+    for (const AshwickCell& c : cellsIn) {
+        const std::pair<int, int> p{c.x, c.y};
+        if (nodes.empty())
+            nodes.push_back({c.x, c.y, true, false, 0});
+        else
+            line(nodes, at, p, true);
+        at = p;
+    }
+    return nodes;
+}
+
+// The opening's walks to the elder, which no schedule walks.
+const std::map<cWaypointData**, std::vector<cWaypointFileWriter::Node>>& introRoutes() {
+    using W = DBWaypointBH;
+    // Flein sets off from where the character table stands him (he keeps there until the opening).
+    const cCharacterData* flein = DBCharacterBH::rAshwick_Flein;
+    const AshwickCell home = flein ? AshwickCell{static_cast<int>(flein->mMapPosition_NewGameDefault.mX),
+                                                 static_cast<int>(flein->mMapPosition_NewGameDefault.mY)}
+                                   : ASHWICK_INTRO_FLEIN_TURN;
+    static const std::map<cWaypointData**, std::vector<cWaypointFileWriter::Node>> routes = {
+        {&W::rAshwick_Flien_Intro, through({home, ASHWICK_INTRO_FLEIN_TURN, ASHWICK_INTRO_FLEIN_END})},
+        {&W::rAshwick_Flien_Intro_PlayerRoute,
+         through({ASHWICK_INTRO_PLAYER_START, ASHWICK_INTRO_PLAYER_TURN, ASHWICK_INTRO_PLAYER_END})},
+    };
+    return routes;
+}
+
 std::pair<int, int> routeEnd(std::pair<int, int> home) {
     return {home.first + ROUTE_END_DX, home.second};
 }
@@ -164,6 +197,13 @@ cWaypointFileWriter makeStandInWaypoints() {
         auto& nodes = w.route(id);
         const auto who = walker.find(route);
         const auto cell = cellOf.find(route);
+        bool intro = false;
+        for (const auto& [ref, introNodes] : introRoutes())
+            if (*ref == route) {
+                nodes = introNodes;
+                intro = true;
+            }
+        if (intro) continue;
         if (who != walker.end()) {
             const cMapPosition& home = who->second->mMapPosition_NewGameDefault;
             const std::pair<int, int> from{static_cast<int>(home.mX), static_cast<int>(home.mY)};

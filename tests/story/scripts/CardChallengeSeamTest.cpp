@@ -27,10 +27,14 @@ void framesWithTable(testsupport::ScriptWorld& w, int n, const std::function<boo
     }
 }
 
-// An opponent that asks for a word after every match.
+// An opponent that asks for a word after every match, counting how often the card game asks it.
 class Reopens : public cDia {
 public:
-    bool autoOpenDialogueAfterCardGameFinished() override { return true; }
+    int asked = 0;
+    bool autoOpenDialogueAfterCardGameFinished() override {
+        asked++;
+        return true;
+    }
     void diaConstruct_Entry() override { add(cDiaPattern::line("CardGeneric.Opener8.1")); }
 };
 
@@ -77,6 +81,7 @@ TEST(CardChallengeSeam, TheClosingFadeOpensTheOpponentsOwnTalkWhenItsScriptAsks)
         framesWithTable(w, 600, [] { return !M::isActive(); });
         ASSERT_FALSE(M::isActive());
         EXPECT_EQ(cDialogueManager::isActive(), asks) << asks;
+        EXPECT_EQ(own.asked, asks ? 1 : 0) << "the closing table asks its opponent's script once";
         if (asks) {
             EXPECT_EQ(cDialogueManager::mDia_Requested ? cDialogueManager::mDia_Requested
                                                        : cDialogueManager::mDia_Current,
