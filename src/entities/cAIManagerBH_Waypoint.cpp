@@ -72,8 +72,13 @@ void cAIManagerBH::aiMacro_Waypoint_Update(cEntity* e, cCharacterData* c, cWaypo
         w->setWaypointNode(sub, next);
         n = next;
     } else if (++w->mNumberOfAttemptsAtThisNode >= ATTEMPTS_BEFORE_TELEPORT) {
-        // Stuck: put the walker on the node. An entity's own follower goes with the teleport's reset.
+        // Stuck: put the walker on the node. The teleport's reset forgets a route the entity follows itself (a
+        // story walk of a player); the walk goes on from the node it was put on, or it would end halfway and its
+        // end's action would never come.
+        const bool ownRoute = e->mWaypoint_Following == w;
         cGameChanger::teleport_SendEntityTo(e, n->mX, n->mY, -1, true);
+        if (ownRoute) e->mWaypoint_Following = w;
+        w->mNumberOfAttemptsAtThisNode = 0;
         return;
     }
     e->automove_Get()->set(e, cEntityExtension_Automove::TYPE_WALKTO, n->getOrmetPosition(), w->mMovementSpeedMult,

@@ -142,7 +142,8 @@ TEST(AshwickArrivalRun, FleinsOpeningWalksHimToTheElderAndSendsThePlayerAlongThe
     std::filesystem::remove(testsupport::runShotPath(shotName));
     int64_t lastStep = 0;
     bool fleinTalked = false, shot = false;
-    float fleinStartGap = 100, fleinGapAtEnd = 100, heroGapAtTurn = 100;
+    float fleinStartGap = 100, fleinGapAtEnd = 100, heroGapAtTurn = 100, heroGapAtEnd = 100;
+    bool ghenrilTalked = false;
     const int rc = testsupport::runNewGameAt(379.5f, 617.4f, 3200, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
         const cEntity* flein = liveEntityOf(DBCharacterBH::rAshwick_Flein);
         if (f == 390)
@@ -154,6 +155,9 @@ TEST(AshwickArrivalRun, FleinsOpeningWalksHimToTheElderAndSendsThePlayerAlongThe
             fleinTalked = true;
         fleinGapAtEnd = gap(flein, respack::ASHWICK_INTRO_FLEIN_END);
         heroGapAtTurn = std::min(heroGapAtTurn, gap(e, respack::ASHWICK_INTRO_PLAYER_TURN));
+        heroGapAtEnd = std::min(heroGapAtEnd, gap(e, respack::ASHWICK_INTRO_PLAYER_END));
+        if (talking && cDialogueManager::mSource_TalkingToCharacter == DBCharacterBH::rAshwick_Ghenril)
+            ghenrilTalked = true;
         if (f == 3000 && !shot) {
             pf::Renderer::saveScreenshot(testsupport::runShotPath(shotName));
             shot = true;
@@ -166,6 +170,8 @@ TEST(AshwickArrivalRun, FleinsOpeningWalksHimToTheElderAndSendsThePlayerAlongThe
     EXPECT_TRUE(fleinTalked) << "the interact key below Flein opened no talk with him";
     EXPECT_LT(fleinGapAtEnd, 1.0f) << "Flein walks his way to the elder";
     EXPECT_LT(heroGapAtTurn, 1.0f) << "the player is sent along the way to the elder";
+    EXPECT_LT(heroGapAtEnd, 1.0f) << "the player's walk reaches the elder";
+    EXPECT_TRUE(ghenrilTalked) << "the walk's end has the elder speak";
 }
 
 } // namespace
