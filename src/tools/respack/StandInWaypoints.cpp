@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
-#include <tuple>
 
 #include "ambience/cSchedule.h"
 #include "content/DBCharacterBH.h"
@@ -110,28 +108,6 @@ bool inAshwick(int x, int y) {
     return x >= ASHWICK_X0 && x <= ASHWICK_X1 && y >= ASHWICK_Y0 && y <= ASHWICK_Y1;
 }
 
-// Where each scheduled character's routes end outside the town cells. Residents who share a home would end on
-// one cell and stand in one another at work, where the interact key reaches whichever the player met last: the
-// first of them in the table keeps the cell, each later one walks on SHARED_HOME_STEP tiles further east along
-// the same row (a step west would end the second beside a neighbour's home).
-constexpr int SHARED_HOME_STEP = 2;
-std::map<const cCharacterData*, std::pair<int, int>> routeEnds() {
-    std::map<const cCharacterData*, std::pair<int, int>> ends;
-    std::set<std::tuple<int, int, int>> taken;
-    for (auto& c : DBCharacter::mData) {
-        if (!c || !c->mSchedule) continue;
-        const cMapPosition& home = c->mMapPosition_NewGameDefault;
-        const int x = static_cast<int>(home.mX), y = static_cast<int>(home.mY);
-        if (home.mMapIndex == 0 && inAshwick(x, y)) continue;
-        std::pair<int, int> end = routeEnd({x, y});
-        while (taken.count({home.mMapIndex, end.first, end.second}))
-            end.first += SHARED_HOME_STEP;
-        taken.insert({home.mMapIndex, end.first, end.second});
-        ends[c.get()] = end;
-    }
-    return ends;
-}
-
 } // namespace
 
 void standInCharacterGround(cMapFileWriter& m, int mapIndexIn) {
@@ -150,15 +126,12 @@ void standInCharacterGround(cMapFileWriter& m, int mapIndexIn) {
     for (const CharacterHome& h : characterHomes())
         if (h.map == mapIndexIn && !(h.map == 0 && inAshwick(h.x, h.y))) clear(h.x - 1, h.y - 1, h.x + 1, h.y + 1);
     if (mapIndexIn != 0) return;
-    // The routes outside Ashwick walk east from home along their row, to their own end.
-    const auto ends = routeEnds();
+    // The routes outside Ashwick walk east from home along their row.
     for (auto& c : DBCharacter::mData) {
         if (!c || !c->mSchedule || c->mMapPosition_NewGameDefault.mMapIndex != 0) continue;
         const int x = static_cast<int>(c->mMapPosition_NewGameDefault.mX);
         const int y = static_cast<int>(c->mMapPosition_NewGameDefault.mY);
-        const auto end = ends.find(c.get());
-        const int east = end != ends.end() ? end->second.first : x + ROUTE_END_DX;
-        if (!inAshwick(x, y)) clear(x - 1, y - 1, east + 1, y + 1);
+        if (!inAshwick(x, y)) clear(x - 1, y - 1, x + ROUTE_END_DX + 1, y + 1);
     }
 }
 
@@ -185,7 +158,6 @@ cWaypointFileWriter makeStandInWaypoints() {
     for (const auto& [ref, cell] : townCells())
         if (*ref) cellOf[*ref] = cell;
 
-    const auto ends = routeEnds();
     cWaypointFileWriter w;
     for (int id = 0; id < DBWaypoint::mTotal; ++id) {
         const cWaypointData* route = DBWaypoint::getSafe(id);
@@ -195,10 +167,7 @@ cWaypointFileWriter makeStandInWaypoints() {
         if (who != walker.end()) {
             const cMapPosition& home = who->second->mMapPosition_NewGameDefault;
             const std::pair<int, int> from{static_cast<int>(home.mX), static_cast<int>(home.mY)};
-            const auto end = ends.find(who->second);
-            nodes = homeToWork(from, cell != cellOf.end() ? cell->second
-                                     : end != ends.end()  ? end->second
-                                                          : routeEnd(from));
+            nodes = homeToWork(from, cell != cellOf.end() ? cell->second : routeEnd(from));
             continue;
         }
         const int x = 172 + (id % 28) * 2;

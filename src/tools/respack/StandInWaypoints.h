@@ -36,8 +36,8 @@ void standInCharacterGround(cMapFileWriter& m, int mapIndexIn);
 int standInSideForHomes(int mapIndexIn);
 
 // A route for every route id: a scheduled character's routes run from its home to its work or leisure cell (in
-// Ashwick the town's own cells, elsewhere ROUTE_END_DX east, a little further for a second resident of a home);
-// the routes no schedule walks run a few cells in the walled town's south.
+// Ashwick the town's own cells, elsewhere ROUTE_END_DX east); the routes no schedule walks run a few cells in the
+// walled town's south.
 cWaypointFileWriter makeStandInWaypoints();
 
 // Writes "Map_Files/waypoints" into the pack.

@@ -15,13 +15,11 @@
 #include "content/DBRecipeBH.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
-#include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "items/cInventory.h"
 #include "items/crafting/cRecipeData.h"
 #include "platform/Renderer.h"
-#include "rules/cGameChanger.h"
 #include "story/cDia.h"
 #include "story/cDialogueManager.h"
 #include "story/cQuestData.h"
@@ -47,7 +45,7 @@ bool lineShown(std::string_view nameIn) {
 using testsupport::runNewGameAt;
 
 TEST(FirlunRun, TheWeaverTeachesAPlayerWhoKnowsASpellAtHerShop) {
-    // Near Rilleno at her shop (314.8, 538.3), then just below her: E opens her talk; the reader asks for the lesson.
+    // Just south of Rilleno at her shop (314.8, 538.3): E opens her talk; the reader asks for the lesson.
     const std::string inputs = "400 key down E\n404 key up E\n";
     const std::string teach = "能教我";
     int64_t lastStep = 0, choiceSeen = -1;
@@ -66,10 +64,6 @@ TEST(FirlunRun, TheWeaverTeachesAPlayerWhoKnowsASpellAtHerShop) {
         }
         if (f < 380) return;
         rilleno->mScheduleState_Current = cSchedule::STATE_ATWORK;
-        // She moves about her loom: the player steps up just below her before the press.
-        if (f == 392 || f == 398)
-            if (const cEntity* r = rilleno->mLinkedPlaceholder ? rilleno->mLinkedPlaceholder->mLinkedEntity : nullptr)
-                cGameChanger::teleport_SendEntityTo(e, r->mMapPosition->mX, r->mMapPosition->mY + 0.9f, 0, true);
         talked = talked || cDialogueManager::isActive();
         if (!shot && cDialogueManager::mChoice_IsActive) {
             if (choiceSeen < 0) choiceSeen = f;

@@ -16,7 +16,6 @@
 #include "content/DBShopBH.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
-#include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
@@ -65,15 +64,7 @@ TEST(LorwyckTradeRun, TheInteractKeyBesideTheFeastMakerAtWorkOpensHerConversatio
     cShopData* shown = nullptr;
     const int rc =
         runNewGameAt(respack::LORWYCK_FEASTMAKER_APPROACH_X, respack::LORWYCK_FEASTMAKER_APPROACH_Y, 1400, inputs,
-                     [&](int64_t f, cPlayer* p, cEntity* e) {
-                         // She moves about her kitchen: the walk's last step brings the player just below her.
-                         const cCharacterData* maker = DBCharacterBH::rLorwyck_FeastMaker;
-                         const cEntity* m = maker && maker->mLinkedPlaceholder
-                                                ? maker->mLinkedPlaceholder->mLinkedEntity
-                                                : nullptr;
-                         if (m && m->mMapPosition && (f == 792 || f == 798))
-                             cGameChanger::teleport_SendEntityTo(e, m->mMapPosition->mX, m->mMapPosition->mY + 0.9f,
-                                                                 0, true);
+                     [&](int64_t f, cPlayer* p, cEntity*) {
                          cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
                          if (box && cDialogueManager::isActive() && box->mCurrentText == greeting) greeted = true;
                          if (f > 802) testsupport::dialogue_StepTowardAnswer(f, lastStep, shop, 20);

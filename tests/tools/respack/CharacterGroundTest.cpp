@@ -76,25 +76,4 @@ TEST(CharacterGround, EveryScheduledRouteRunsFromItsWalkersHomeToAGroundTileNear
     EXPECT_EQ(walked, 114);
 }
 
-TEST(CharacterGround, ResidentsWhoShareAHomeEachEndTheirRoutesOnACellOfTheirOwn) {
-    // Two workers on one cell stand in one another, and the interact key reaches whichever the player met last.
-    respack::loadCharacterTablesForTools();
-    const cWaypointFileWriter routes = respack::makeStandInWaypoints();
-    std::map<const cWaypointData*, const cCharacterData*> walker;
-    for (const auto& c : DBCharacter::mData)
-        if (c && c->mSchedule)
-            for (const auto& day : c->mSchedule->mScheduleDay)
-                for (const auto& h : day->mScheduleHour)
-                    walker.emplace(h->mWaypointData, c.get());
-    std::map<std::pair<int, int>, const cCharacterData*> endOf;
-    for (int id = 0; id < DBWaypoint::mTotal; id++) {
-        const auto who = walker.find(DBWaypoint::getSafe(id));
-        const auto& nodes = routes.mRoutes[static_cast<size_t>(id)];
-        if (who == walker.end() || nodes.empty()) continue;
-        const auto [at, fresh] = endOf.emplace(std::pair<int, int>{nodes.back().x, nodes.back().y}, who->second);
-        EXPECT_TRUE(fresh || at->second == who->second) << who->second->mName << " and " << at->second->mName
-                                                        << " end at " << nodes.back().x << "," << nodes.back().y;
-    }
-}
-
 } // namespace
