@@ -13,15 +13,12 @@ namespace respack {
 namespace {
 
 
-struct Rect {
-    int x, y, w, h;
-};
 struct Point {
     int row, x, y;
 };
 
 // The settlements' first rectangles (rows 12, 13, 73 to 77, 124, 125); Ashwick's square is laid by the town code.
-constexpr Rect SETTLEMENTS[] = {
+constexpr SettlementRect SETTLEMENTS[] = {
     {291, 534, 36, 20},  {528, 473, 48, 40}, {704, 539, 56, 53}, {58, 730, 40, 62},  {253, 652, 17, 39},
     {163, 521, 74, 116}, {433, 83, 45, 47},  {605, 486, 15, 13}, {180, 453, 23, 21},
 };
@@ -65,12 +62,16 @@ constexpr int SPIRITS[20][2] = {{564, 508}, {568, 503}, {563, 502}, {568, 495}, 
 
 } // namespace
 
+std::span<const SettlementRect> standInSettlements() {
+    return SETTLEMENTS;
+}
+
 void standInMap0_Places(cMapFileWriter& m) {
     using T = DBTerrainBH;
     using O = DBMapObjectBH;
     const uint8_t path = t(T::rPath);
     // A brick ring on the rectangle's edge with a gap of five in the middle of each side; roads stay open.
-    for (const Rect& r : SETTLEMENTS) {
+    for (const SettlementRect& r : SETTLEMENTS) {
         const int x1 = r.x + r.w, y1 = r.y + r.h;
         m.fillRect(r.x + 1, r.y + 1, x1 - 1, y1 - 1, t(T::rDirt));
         auto wall = [&](int x, int y) {

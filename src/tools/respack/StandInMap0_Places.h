@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "tools/respack/cMapFileWriter.h"
 
 namespace respack {
@@ -11,5 +13,15 @@ constexpr int STANDIN_MAP0_SIDE = 860;
 // entrance a ladder to its map with a discovery marker naming its place row, clear ground under every fast-travel
 // point, portal arrival and the 20 spirit tiles, and a spawn pool at every spawn point.
 void standInMap0_Places(cMapFileWriter& m);
+
+// A settlement's rectangle: its walls stand on the edges, its dirt inside.
+struct SettlementRect {
+    int x, y, w, h;
+    // Inside the walls with marginIn tiles between the tile and them.
+    bool holds(int xIn, int yIn, int marginIn) const {
+        return xIn > x + marginIn && xIn < x + w - marginIn && yIn > y + marginIn && yIn < y + h - marginIn;
+    }
+};
+std::span<const SettlementRect> standInSettlements();
 
 } // namespace respack

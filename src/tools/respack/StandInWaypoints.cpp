@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "ambience/cSchedule.h"
 #include "content/DBCharacterBH.h"
@@ -17,6 +19,7 @@
 #include "platform/Log.h"
 #include "tools/respack/MapRows.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInMap0_Places.h"
 #include "tools/respack/StandInMaps.h"
 #include "world/DBTerrain.h"
 #include "world/cTerrainData.h"
@@ -141,6 +144,100 @@ bool inAshwick(int x, int y) {
     return x >= ASHWICK_X0 && x <= ASHWICK_X1 && y >= ASHWICK_Y0 && y <= ASHWICK_Y1;
 }
 
+// The cells a route from home to its end walks over: up or down the home's column, then along the end's row.
+std::vector<std::pair<int, int>> routeCells(std::pair<int, int> home, std::pair<int, int> end) {
+    std::vector<std::pair<int, int>> cells;
+    for (int y = std::min(home.second, end.second); y <= std::max(home.second, end.second); ++y)
+        cells.emplace_back(home.first, y);
+    for (int x = std::min(home.first, end.first); x <= std::max(home.first, end.first); ++x)
+        cells.emplace_back(x, end.second);
+    return cells;
+}
+
+int tilesApart(std::pair<int, int> a, std::pair<int, int> b) {
+    return std::max(std::abs(a.first - b.first), std::abs(a.second - b.second));
+}
+
+// Residents who share a home would end their routes on one cell and stand in one another at work, where the
+// interact key reaches whichever the player met last. The first of them in the table works ROUTE_END_DX east of
+// home as everyone else does, so the cells the others work on stay where they were; each later one takes the first
+// other way out of home whose end keeps SHARED_HOME_APART tiles from every other home and route end on its map, off
+// the others' routes and inside its town's walls.
+constexpr int SHARED_HOME_APART = 4;
+constexpr int SHARED_HOME_DIAGONAL = ROUTE_END_DX * 5 / 8;
+constexpr std::pair<int, int> SHARED_HOME_WAYS[] = {
+    {0, -ROUTE_END_DX},
+    {0, ROUTE_END_DX},
+    {-ROUTE_END_DX, 0},
+    {SHARED_HOME_DIAGONAL, -SHARED_HOME_DIAGONAL},
+    {SHARED_HOME_DIAGONAL, SHARED_HOME_DIAGONAL},
+    {-SHARED_HOME_DIAGONAL, -SHARED_HOME_DIAGONAL},
+    {-SHARED_HOME_DIAGONAL, SHARED_HOME_DIAGONAL},
+};
+
+std::map<const cCharacterData*, std::pair<int, int>> routeEnds() {
+    struct Walker {
+        const cCharacterData* c;
+        int map;
+        std::pair<int, int> home;
+        bool sharer;
+    };
+    std::vector<Walker> walkers;
+    std::map<std::tuple<int, int, int>, int> residents;
+    for (auto& c : DBCharacter::mData) {
+        if (!c || !c->mSchedule) continue;
+        const cMapPosition& home = c->mMapPosition_NewGameDefault;
+        const int x = static_cast<int>(home.mX), y = static_cast<int>(home.mY);
+        if (home.mMapIndex == 0 && inAshwick(x, y)) continue;
+        const bool sharer = residents[{home.mMapIndex, x, y}]++ > 0;
+        walkers.push_back({c.get(), home.mMapIndex, {x, y}, sharer});
+    }
+    // What a later sharer's end keeps clear of, by map: homes and ends, and the cells the routes walk over.
+    std::map<int, std::vector<std::pair<int, int>>> places, walked;
+    std::map<const cCharacterData*, std::pair<int, int>> ends;
+    for (const Walker& w : walkers)
+        if (!w.sharer) {
+            const std::pair<int, int> end = routeEnd(w.home);
+            ends[w.c] = end;
+            places[w.map].push_back(end);
+            for (const auto& cell : routeCells(w.home, end)) walked[w.map].push_back(cell);
+        }
+    for (const CharacterHome& h : characterHomes()) places[h.map].emplace_back(h.x, h.y);
+    auto clearOfOthers = [&](int map, std::pair<int, int> cell, std::pair<int, int> ownHome) {
+        for (const auto& p : places[map])
+            if (p != ownHome && tilesApart(p, cell) < SHARED_HOME_APART) return false;
+        for (const auto& p : walked[map])
+            if (tilesApart(p, cell) < 2 && tilesApart(p, ownHome) > 1) return false;
+        // The ground under a route is made floor a tile either side: a route out of a home inside a town keeps a
+        // tile off the town's walls, or it would open a hole in them.
+        if (map == 0)
+            for (const SettlementRect& town : standInSettlements())
+                if (town.holds(ownHome.first, ownHome.second, 0))
+                    for (const auto& c : routeCells(ownHome, cell))
+                        if (c != ownHome && !town.holds(c.first, c.second, 1)) return false;
+        return true;
+    };
+    for (const Walker& w : walkers) {
+        if (!w.sharer) continue;
+        std::pair<int, int> end{w.home.first + SHARED_HOME_WAYS[0].first, w.home.second + SHARED_HOME_WAYS[0].second};
+        bool found = false;
+        for (const auto& [dx, dy] : SHARED_HOME_WAYS) {
+            const std::pair<int, int> cell{w.home.first + dx, w.home.second + dy};
+            if (cell.first < 0 || cell.second < 0 || !clearOfOthers(w.map, cell, w.home)) continue;
+            end = cell;
+            found = true;
+            break;
+        }
+        if (!found)
+            pf::logWarning("respack: {} shares a home and finds no work cell apart from the others; it works at {},{}",
+                           w.c->mName, end.first, end.second);
+        ends[w.c] = end;
+        places[w.map].push_back(end);
+        for (const auto& cell : routeCells(w.home, end)) walked[w.map].push_back(cell);
+    }
+    return ends;
+}
+
 } // namespace
 
 void standInCharacterGround(cMapFileWriter& m, int mapIndexIn) {
@@ -159,12 +256,12 @@ void standInCharacterGround(cMapFileWriter& m, int mapIndexIn) {
     for (const CharacterHome& h : characterHomes())
         if (h.map == mapIndexIn && !(h.map == 0 && inAshwick(h.x, h.y))) clear(h.x - 1, h.y - 1, h.x + 1, h.y + 1);
     if (mapIndexIn != 0) return;
-    // The routes outside Ashwick walk east from home along their row.
-    for (auto& c : DBCharacter::mData) {
-        if (!c || !c->mSchedule || c->mMapPosition_NewGameDefault.mMapIndex != 0) continue;
+    // The routes outside Ashwick walk from home to their own end.
+    for (const auto& [c, end] : routeEnds()) {
+        if (c->mMapPosition_NewGameDefault.mMapIndex != 0) continue;
         const int x = static_cast<int>(c->mMapPosition_NewGameDefault.mX);
         const int y = static_cast<int>(c->mMapPosition_NewGameDefault.mY);
-        if (!inAshwick(x, y)) clear(x - 1, y - 1, x + ROUTE_END_DX + 1, y + 1);
+        for (const auto& [cx, cy] : routeCells({x, y}, end)) clear(cx - 1, cy - 1, cx + 1, cy + 1);
     }
 }
 
@@ -191,6 +288,7 @@ cWaypointFileWriter makeStandInWaypoints() {
     for (const auto& [ref, cell] : townCells())
         if (*ref) cellOf[*ref] = cell;
 
+    const auto ends = routeEnds();
     cWaypointFileWriter w;
     for (int id = 0; id < DBWaypoint::mTotal; ++id) {
         const cWaypointData* route = DBWaypoint::getSafe(id);
@@ -207,7 +305,10 @@ cWaypointFileWriter makeStandInWaypoints() {
         if (who != walker.end()) {
             const cMapPosition& home = who->second->mMapPosition_NewGameDefault;
             const std::pair<int, int> from{static_cast<int>(home.mX), static_cast<int>(home.mY)};
-            nodes = homeToWork(from, cell != cellOf.end() ? cell->second : routeEnd(from));
+            const auto end = ends.find(who->second);
+            nodes = homeToWork(from, cell != cellOf.end() ? cell->second
+                                     : end != ends.end()  ? end->second
+                                                          : routeEnd(from));
             continue;
         }
         const int x = 172 + (id % 28) * 2;

@@ -24,7 +24,8 @@ struct CharacterHome {
     int map, x, y;
 };
 std::vector<CharacterHome> characterHomes();
-// A scheduled route outside Ashwick runs from its walker's home this many tiles east, to its work or leisure cell.
+// A scheduled route outside Ashwick runs from its walker's home this many tiles east, to its work or leisure cell;
+// a resident who shares a home with one listed before it walks as far another way, to a cell of its own.
 constexpr int ROUTE_END_DX = 8;
 // Lorwyck's feast maker lives at (187, 610) and works at her route's end, ROUTE_END_DX east along the row; a step
 // west to her starts two tiles past that end (the townsfolk do not stop a walk, so it is a short one).
@@ -36,7 +37,7 @@ void standInCharacterGround(cMapFileWriter& m, int mapIndexIn);
 int standInSideForHomes(int mapIndexIn);
 
 // A route for every route id: a scheduled character's routes run from its home to its work or leisure cell (in
-// Ashwick the town's own cells, elsewhere ROUTE_END_DX east); the opening's walks to Ashwick's elder run through
+// Ashwick the town's own cells, elsewhere ROUTE_END_DX away, east unless the home is shared); the opening's walks to Ashwick's elder run through
 // their cells; the other routes no schedule walks run a few cells in the walled town's south.
 cWaypointFileWriter makeStandInWaypoints();
 

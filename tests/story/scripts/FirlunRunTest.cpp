@@ -45,14 +45,15 @@ bool lineShown(std::string_view nameIn) {
 using testsupport::runNewGameAt;
 
 TEST(FirlunRun, TheWeaverTeachesAPlayerWhoKnowsASpellAtHerShop) {
-    // Just south of Rilleno at her shop (314.8, 538.3): E opens her talk; the reader asks for the lesson.
+    // Just south of Rilleno at her shop, the end of her route (314, 537): E opens her talk; the reader asks for the
+    // lesson.
     const std::string inputs = "400 key down E\n404 key up E\n";
     const std::string teach = "能教我";
     int64_t lastStep = 0, choiceSeen = -1;
     bool talked = false, shot = false, lessonShot = false;
     bool lockedBefore = false;
     int stateBefore = -1;
-    const int rc = runNewGameAt(314.8f, 539.3f, 1800, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
+    const int rc = runNewGameAt(314.5f, 538.6f, 1800, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
         cCharacterData* rilleno = DBCharacterBH::rFirlun_Rilleno;
         if (!rilleno) return;
         if (f == 380) {

@@ -1,7 +1,7 @@
-// The task givers of Elmson and Rhunden in the running game, one walk a row: the player stands beside the character
-// at work, presses the interact key, reads the talk through with the answers a player taking the task would give,
-// and comes back with what was asked for. The quest's stage, the items the hand-in took and, for a teacher's row,
-// the recipe row of the crafting journal are read in the game's own state afterwards.
+// The task givers of Firlun, Elmson and Rhunden in the running game, one walk a row: the player stands beside the
+// character at work, presses the interact key, reads the talk through with the answers a player taking the task
+// would give, and comes back with what was asked for. The quest's stage, the items the hand-in took and, for a
+// teacher's row, the recipe row of the crafting journal are read in the game's own state afterwards.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -118,6 +118,16 @@ using I = DBItemBH;
 
 const std::vector<Walk>& walks() {
     static const std::vector<Walk> w = {
+        // The smelting teacher shares a home with the carpenter and the armour teacher with the weaver: each works
+        // on a cell of his own.
+        {"FirlunSmeltingTeacher", &C::rFirlun_Hoppson, 317.5f, 554.4f, &Q::rFirlun_Metalwork, 2,
+         [] { return std::vector<std::string>{fixedPart("Hoppson.Work.Teach")}; },
+         [](cEntity* e, cPlayer*) { give(e, I::rQuestItem_SlateOfPoetry, 1); }, &I::rQuestItem_SlateOfPoetry, 1, 1, 1,
+         true, &DBRecipeBH::rSmithing_Ingot_Iron_S, &DBSkillBH::rCraft_Smelting},
+        {"FirlunArmourTeacher", &C::rFirlun_Milland, 306.5f, 546.4f, &Q::rFirlun_ArmourSmithing, 2,
+         [] { return std::vector<std::string>{fixedPart("Milland.Work.Teach")}; },
+         [](cEntity* e, cPlayer*) { give(e, I::rSmithing_Ingot_Iron_S, 20); }, &I::rSmithing_Ingot_Iron_S, 20, 0, 1,
+         true, &DBRecipeBH::rIron_HalfHelm, &DBSkillBH::rCraft_ArmourSmith},
         {"ElmsonSmith", &C::rElmson_Mitten, 561.4f, 483.1f, &Q::rElmson_Mitten, 2,
          [] {
              return std::vector<std::string>{I::rHirnScale->getName_NoQuotes_NoColor(), fixedPart("Mitten.Offer.Yes"),

@@ -2,9 +2,15 @@
 // stand on, on a map large enough to hold it, and every route a schedule walks has two ends it can reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "ambience/cSchedule.h"
 #include "entities/DBCharacter.h"
@@ -12,6 +18,7 @@
 #include "entities/cCharacterData.h"
 #include "entities/cWaypointData.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInMap0_Places.h"
 #include "tools/respack/StandInMaps.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "world/DBTerrain.h"
@@ -74,6 +81,62 @@ TEST(CharacterGround, EveryScheduledRouteRunsFromItsWalkersHomeToAGroundTileNear
         EXPECT_LE(far, 10) << id;
     }
     EXPECT_EQ(walked, 114);
+}
+
+TEST(CharacterGround, ResidentsWhoShareAHomeWorkApartAndEveryoneElseKeepsTheCellEastOfHome) {
+    // Two workers on one cell stand in one another, and the interact key reaches whichever the player met last.
+    respack::loadCharacterTablesForTools();
+    const cWaypointFileWriter routes = respack::makeStandInWaypoints();
+    std::map<const cWaypointData*, const cCharacterData*> walker;
+    for (const auto& c : DBCharacter::mData)
+        if (c && c->mSchedule)
+            for (const auto& day : c->mSchedule->mScheduleDay)
+                for (const auto& h : day->mScheduleHour)
+                    walker.emplace(h->mWaypointData, c.get());
+    std::map<const cCharacterData*, std::pair<int, int>> endOf;
+    for (int id = 0; id < DBWaypoint::mTotal; id++) {
+        const auto who = walker.find(DBWaypoint::getSafe(id));
+        const auto& nodes = routes.mRoutes[static_cast<size_t>(id)];
+        if (who == walker.end() || nodes.empty()) continue;
+        const cMapPosition& home = who->second->mMapPosition_NewGameDefault;
+        if (home.mX >= respack::ASHWICK_X0 && home.mX <= respack::ASHWICK_X1 && home.mY >= respack::ASHWICK_Y0 &&
+            home.mY <= respack::ASHWICK_Y1)
+            continue;
+        const std::pair<int, int> end{nodes.back().x, nodes.back().y};
+        const auto [at, fresh] = endOf.emplace(who->second, end);
+        EXPECT_TRUE(fresh || at->second == end) << who->second->mName << "'s work and leisure routes end apart";
+    }
+    // Residents by home, in table order.
+    std::map<std::tuple<int, int, int>, std::vector<const cCharacterData*>> homes;
+    for (const auto& c : DBCharacter::mData)
+        if (c && endOf.count(c.get())) {
+            const cMapPosition& h = c->mMapPosition_NewGameDefault;
+            homes[{h.mMapIndex, static_cast<int>(h.mX), static_cast<int>(h.mY)}].push_back(c.get());
+        }
+    std::set<std::string> sharers;
+    for (const auto& [home, residents] : homes) {
+        const auto& [map, x, y] = home;
+        // The first keeps the cell a resident alone would have.
+        EXPECT_EQ(endOf.at(residents.front()), (std::pair<int, int>{x + respack::ROUTE_END_DX, y}))
+            << residents.front()->mName;
+        // Each later one works a few tiles clear of every other resident's place of work on the map,
+        for (size_t i = 1; i < residents.size(); i++) {
+            sharers.insert(residents[i]->mName);
+            const auto a = endOf.at(residents[i]);
+            // inside the walls of its town and clear of them (the ground under a route is made floor).
+            for (const respack::SettlementRect& town : respack::standInSettlements()) {
+                if (map != 0 || !town.holds(x, y, 0)) continue;
+                EXPECT_TRUE(town.holds(a.first, a.second, 1)) << residents[i]->mName << " works outside town";
+            }
+            for (const auto& [other, b] : endOf) {
+                if (other == residents[i] || other->mMapPosition_NewGameDefault.mMapIndex != map) continue;
+                EXPECT_GE(std::max(std::abs(a.first - b.first), std::abs(a.second - b.second)), 4)
+                    << residents[i]->mName << " works beside " << other->mName;
+            }
+        }
+    }
+    // The homes the towns' residents share today.
+    EXPECT_EQ(sharers, (std::set<std::string>{"Milland", "Coswin", "Quen"}));
 }
 
 } // namespace
