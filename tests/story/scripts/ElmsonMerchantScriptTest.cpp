@@ -360,4 +360,27 @@ TEST(ElmsonVlendoScript, TheToyOptionComesOnlyAtTheToyQuestsStartAndAdvancesItOn
     v.w.quest(toy, -1);
 }
 
+TEST(ElmsonMerchantScripts, UnboundScriptsOfferOnlyTheGoodbyeAtWorkAndEndWithoutACrash) {
+    testsupport::ScriptWorld w;
+    for (const Keeper& k : keepers()) {
+        cDia* d = *k.script;
+        cCharacterData* c = w.character(*k.row, k.who, d);
+        cQuestData* quest = d->mQuestRelated;
+        cShopData* shop = d->mShopRelated;
+        d->mQuestRelated = nullptr;
+        d->mShopRelated = nullptr;
+        const std::string goodbye = std::string(k.who) + ".Work.Goodbye";
+        for (int state : {WORK, HOME, LEISURE, TO_HOME, TO_WORK, TO_LEISURE}) {
+            w.schedule(c, state);
+            const testsupport::Walk walk = w.talk(c, {goodbye});
+            EXPECT_TRUE(walk.ended) << k.who << " state " << state;
+            if (state != WORK) continue;
+            ASSERT_NE(walk.question(), nullptr) << k.who;
+            EXPECT_EQ(walk.question()->answers, Names{goodbye}) << k.who;
+        }
+        d->mQuestRelated = quest;
+        d->mShopRelated = shop;
+    }
+}
+
 } // namespace
