@@ -46,15 +46,19 @@ void CanvasPicture::forget() {
     mSteadyFrames = 0;
 }
 
+CanvasPicture::TileRect CanvasPicture::tilesOf(const Rectf& r) const {
+    return {std::max(0, int(std::floor(r.x)) / TILE), std::max(0, int(std::floor(r.y)) / TILE),
+            std::min(mTilesX - 1, int(std::ceil(r.x + r.w)) / TILE),
+            std::min(mTilesY - 1, int(std::ceil(r.y + r.h)) / TILE)};
+}
+
 void CanvasPicture::markStale(const Rectf& r) {
     if (r.w <= 0 || r.h <= 0) return;
-    const int x0 = std::max(0, int(std::floor(r.x)) / TILE), y0 = std::max(0, int(std::floor(r.y)) / TILE);
-    const int x1 = std::min(mTilesX - 1, int(std::ceil(r.x + r.w)) / TILE);
-    const int y1 = std::min(mTilesY - 1, int(std::ceil(r.y + r.h)) / TILE);
-    for (int ty = y0; ty <= y1; ++ty)
-        for (int tx = x0; tx <= x1; ++tx) {
-            uint8_t& s = mStale[size_t(ty * mTilesX + tx)];
-            if (!s) s = 1, ++mStaleTiles;
+    const TileRect t = tilesOf(r);
+    for (int ty = t.y0; ty <= t.y1; ++ty)
+        for (int tx = t.x0; tx <= t.x1; ++tx) {
+            uint8_t& st = mStale[size_t(ty * mTilesX + tx)];
+            if (!st) st = 1, ++mStaleTiles;
         }
 }
 
@@ -83,10 +87,31 @@ void CanvasPicture::draw(SDL_Renderer* sdl, const std::vector<UiDraw>& now, cons
                 markStale(now[i].bounds);
             }
     }
-    // Two frames without a change: worth a picture (an element that moves every frame or two is not).
-    if (mSteadyFrames >= 2 && (!mHeld || mStaleTiles > 0)) {
-        take(sdl, now);
-        return;
+    // Two frames without a change: worth a picture (an element that moves every frame or two is not); of only
+    // what changed when one is held.
+    if (mSteadyFrames >= 2 && !mHeld) {
+        mW = Renderer::width();
+        mH = Renderer::height();
+        mTilesX = (mW + TILE - 1) / TILE;
+        mTilesY = (mH + TILE - 1) / TILE;
+        const size_t n = size_t(mW) * size_t(mH), tiles = size_t(mTilesX) * size_t(mTilesY);
+        mFixed.assign(n, 0);
+        mFixedMask.assign(n, 0);
+        mScratch.resize(n);
+        mBlends.assign(tiles, 0);
+        mStale.assign(tiles, 0);
+        mTileFixed.assign(tiles, 0);
+        mSaved.assign(tiles, 0);
+        mStaleTiles = 0;
+        take(sdl, now, {0, 0, mTilesX - 1, mTilesY - 1});
+        mHeld = true;
+    } else if (mSteadyFrames >= 2 && mStaleTiles > 0) {
+        TileRect r{mTilesX, mTilesY, -1, -1};
+        for (int ty = 0; ty < mTilesY; ++ty)
+            for (int tx = 0; tx < mTilesX; ++tx)
+                if (mStale[size_t(ty * mTilesX + tx)])
+                    r = {std::min(r.x0, tx), std::min(r.y0, ty), std::max(r.x1, tx), std::max(r.y1, ty)};
+        take(sdl, now, r);
     }
     // Most of the canvas changed: drawing it whole is cheaper than by areas.
     if (!mHeld || mStaleTiles * 2 > mTilesX * mTilesY) {
@@ -96,74 +121,66 @@ void CanvasPicture::draw(SDL_Renderer* sdl, const std::vector<UiDraw>& now, cons
     drawFromPicture(sdl, now);
 }
 
-void CanvasPicture::take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws) {
-    mW = Renderer::width();
-    mH = Renderer::height();
-    mTilesX = (mW + TILE - 1) / TILE;
-    mTilesY = (mH + TILE - 1) / TILE;
+void CanvasPicture::take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws, const TileRect& t) {
+    // The elements that reach the tiles, drawn whole over plain backgrounds in the area they cover.
+    const Rectf tiles{float(t.x0 * TILE), float(t.y0 * TILE), float(std::min(mW, (t.x1 + 1) * TILE) - t.x0 * TILE),
+                      float(std::min(mH, (t.y1 + 1) * TILE) - t.y0 * TILE)};
+    int ux0 = int(tiles.x), uy0 = int(tiles.y), ux1 = int(tiles.x + tiles.w), uy1 = int(tiles.y + tiles.h);
+    mAgain.assign(draws.size(), 0);
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const Rectf& b = draws[i].bounds;
+        if (!meets(b, tiles)) continue;
+        mAgain[i] = 1;
+        ux0 = std::min(ux0, std::max(0, int(std::floor(b.x))));
+        uy0 = std::min(uy0, std::max(0, int(std::floor(b.y))));
+        ux1 = std::max(ux1, std::min(mW, int(std::ceil(b.x + b.w))));
+        uy1 = std::max(uy1, std::min(mH, int(std::ceil(b.y + b.h))));
+    }
     int row = 0;
     uint32_t* out = Renderer::outputPixels(row);
-    if (!out) {
-        forget();
-        drawAll(sdl, draws);
-        return;
-    }
-    const size_t n = size_t(mW) * size_t(mH);
-    std::vector<uint32_t> behind(n), over[2];
-    auto read = [&](std::vector<uint32_t>& into) {
+    if (!out) return;
+    const size_t uw = size_t(ux1 - ux0) * 4;
+    auto pixel = [&](int x, int y) { return out + size_t(y) * size_t(row) + size_t(x); };
+    auto at = [&](int x, int y) { return size_t(y) * size_t(mW) + size_t(x); };
+    for (int y = uy0; y < uy1; ++y)
+        std::memcpy(mScratch.data() + at(ux0, y), pixel(ux0, y), uw);
+    const int x0 = int(tiles.x), y0 = int(tiles.y), x1 = x0 + int(tiles.w), y1 = y0 + int(tiles.h);
+    std::vector<uint32_t> white(size_t(x1 - x0) * size_t(y1 - y0));
+    for (int k = 0; k < 3; ++k) {
+        for (int y = uy0; y < uy1; ++y)
+            std::fill_n(pixel(ux0, y), ux1 - ux0, PROBE[k]);
+        for (size_t i = 0; i < draws.size(); ++i)
+            if (mAgain[i]) drawOne(sdl, draws[i]);
         out = Renderer::outputPixels(row);
-        for (int y = 0; y < mH; ++y)
-            std::memcpy(into.data() + size_t(y) * size_t(mW), out + size_t(y) * size_t(row), size_t(mW) * 4);
-    };
-    auto fill = [&](uint32_t v) {
-        out = Renderer::outputPixels(row);
-        for (int y = 0; y < mH; ++y)
-            std::fill_n(out + size_t(y) * size_t(row), mW, v);
-    };
-    read(behind);
-    for (int k = 0; k < 2; ++k) {
-        over[k].resize(n);
-        fill(PROBE[k]);
-        drawAll(sdl, draws);
-        read(over[k]);
-    }
-    fill(PROBE[2]);
-    drawAll(sdl, draws);
-    out = Renderer::outputPixels(row);
-
-    mBlends.assign(size_t(mTilesX) * size_t(mTilesY), 0);
-    mStale.assign(mBlends.size(), 0);
-    mStaleTiles = 0;
-    mRuns.clear();
-    mFixed.clear();
-    for (int y = 0; y < mH; ++y) {
-        const uint32_t* grey = out + size_t(y) * size_t(row);
-        const size_t at = size_t(y) * size_t(mW);
-        for (int x = 0; x < mW;) {
-            const size_t i = at + size_t(x);
-            const int tile = (y / TILE) * mTilesX + x / TILE;
-            if (over[0][i] == over[1][i]) {
-                // A run of fixed pixels, cut at the tile's edge.
-                const int end = std::min(mW, (x / TILE + 1) * TILE);
-                Run r{int(i), 0, tile, int(mFixed.size())};
-                while (x < end && over[0][at + size_t(x)] == over[1][at + size_t(x)]) {
-                    mFixed.push_back(over[0][at + size_t(x)]);
-                    ++x;
-                    ++r.len;
-                }
-                mRuns.push_back(r);
-                continue;
-            }
-            if (!(over[0][i] == PROBE[0] && over[1][i] == PROBE[1] && grey[x] == PROBE[2])) mBlends[size_t(tile)] = 1;
-            ++x;
+        if (k == 0) {
+            for (int y = y0; y < y1; ++y)
+                std::memcpy(mFixed.data() + at(x0, y), pixel(x0, y), size_t(x1 - x0) * 4);
+        } else if (k == 1) {
+            for (int y = y0; y < y1; ++y)
+                std::memcpy(white.data() + size_t(y - y0) * size_t(x1 - x0), pixel(x0, y), size_t(x1 - x0) * 4);
         }
     }
-    for (int y = 0; y < mH; ++y)
-        std::memcpy(out + size_t(y) * size_t(row), behind.data() + size_t(y) * size_t(mW), size_t(mW) * 4);
-    mScratch.resize(n);
-    mSaved.assign(mBlends.size(), 0);
-    mHeld = true;
-    drawAll(sdl, draws);
+    for (int ty = t.y0; ty <= t.y1; ++ty)
+        for (int tx = t.x0; tx <= t.x1; ++tx) {
+            const size_t ti = size_t(ty * mTilesX + tx);
+            int fixed = 0, count = 0;
+            bool blends = false;
+            for (int y = ty * TILE; y < std::min(mH, (ty + 1) * TILE); ++y)
+                for (int x = tx * TILE; x < std::min(mW, (tx + 1) * TILE); ++x) {
+                    const uint32_t black = mFixed[at(x, y)],
+                                   w = white[size_t(y - y0) * size_t(x1 - x0) + size_t(x - x0)];
+                    const bool f = black == w;
+                    mFixedMask[at(x, y)] = f;
+                    fixed += f;
+                    ++count;
+                    if (!f && !(black == PROBE[0] && w == PROBE[1] && *pixel(x, y) == PROBE[2])) blends = true;
+                }
+            mTileFixed[ti] = fixed == 0 ? 0 : fixed == count ? 2 : 1;
+            mBlends[ti] = blends;
+            if (mStale[ti]) mStale[ti] = 0, --mStaleTiles;
+        }
+    for (int y = uy0; y < uy1; ++y)
+        std::memcpy(pixel(ux0, y), mScratch.data() + at(ux0, y), uw);
 }
 
 void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>& draws) {
@@ -237,11 +254,21 @@ void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>
     if (!out) return;
     for (int t = 0; t < mTilesX * mTilesY; ++t)
         if (mSaved[size_t(t)]) tileRows(t, [](uint32_t* o, uint32_t* keep, size_t n) { std::memcpy(o, keep, n); });
-    for (const Run& r : mRuns) {
-        if (mStale[size_t(r.tile)]) continue;
-        const int y = r.out / mW, x = r.out % mW;
-        std::memcpy(out + size_t(y) * size_t(row) + size_t(x), mFixed.data() + r.from, size_t(r.len) * 4);
-        mStats.pixelsCopied += r.len;
+    for (int t = 0; t < mTilesX * mTilesY; ++t) {
+        if (!mTileFixed[size_t(t)] || mStale[size_t(t)]) continue;
+        const int tx = t % mTilesX, ty = t / mTilesX;
+        const int x = tx * TILE, w = std::min(mW, x + TILE) - x;
+        for (int y = ty * TILE; y < std::min(mH, (ty + 1) * TILE); ++y) {
+            uint32_t* o = out + size_t(y) * size_t(row) + size_t(x);
+            const size_t i = size_t(y) * size_t(mW) + size_t(x);
+            if (mTileFixed[size_t(t)] == 2) {
+                std::memcpy(o, mFixed.data() + i, size_t(w) * 4);
+                mStats.pixelsCopied += w;
+                continue;
+            }
+            for (int k = 0; k < w; ++k)
+                if (mFixedMask[i + size_t(k)]) o[k] = mFixed[i + size_t(k)], ++mStats.pixelsCopied;
+        }
     }
     mStats.fromPicture = true;
 }

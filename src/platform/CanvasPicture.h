@@ -53,25 +53,26 @@ public:
 
 private:
     static constexpr int TILE = 16;
-    struct Run {
-        int out;  // first pixel in the output, row * width + column
-        int len;  // pixels
-        int tile; // the tile it lies in
-        int from; // first pixel in mFixed
+    struct TileRect {
+        int x0, y0, x1, y1; // tiles, inclusive
     };
     void drawAll(SDL_Renderer* sdl, const std::vector<UiDraw>& draws);
-    void take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws);
+    // Learns the tiles of r afresh (the whole output when the picture is new).
+    void take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws, const TileRect& r);
     void drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>& draws);
     void markStale(const Rectf& r);
+    TileRect tilesOf(const Rectf& r) const;
 
     bool mHeld = false;
     int mW = 0, mH = 0, mTilesX = 0, mTilesY = 0;
     int mSteadyFrames = 0;
     int mStaleTiles = 0;
-    // Per tile: whether some pixel blends with what is behind, and whether something changed since the picture.
-    std::vector<uint8_t> mBlends, mStale;
-    std::vector<Run> mRuns;
+    // Per tile: whether some pixel blends with what is behind, whether something changed since the picture, and
+    // whether none, some or all of its pixels are fixed.
+    std::vector<uint8_t> mBlends, mStale, mTileFixed;
+    // Per output pixel: the fixed value, and whether it is fixed.
     std::vector<uint32_t> mFixed;
+    std::vector<uint8_t> mFixedMask;
     std::vector<Rectf> mAreas;
     // This frame: the elements drawn again, the tiles put back after them, and their pixels.
     std::vector<uint8_t> mAgain, mSaved;

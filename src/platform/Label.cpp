@@ -121,38 +121,36 @@ uint64_t Label::drawState() const {
 }
 
 bool Label::drawBounds(const UiDrawContext& ctx, Rectf& out) const {
-    // Known once laid out for the width it draws at; until then drawUi lays it out and the canvas counts the
-    // whole output.
-    const float ww = wrapWidth();
     if (mText.empty()) {
         out = {ctx.screenRect.x, ctx.screenRect.y, 0, 0};
         return true;
     }
-    // A new colour only recolours the pieces: they stay where they are.
-    if (!mLayoutValid || ww != mLayoutWrap) return false;
-    if (mLayout.pieces.empty()) {
-        out = {ctx.screenRect.x, ctx.screenRect.y, 0, 0};
-        return true;
-    }
-    // Where drawUi puts the layout's top-left corner.
+    // Before drawUi lays a new text out, its measure (cached) gives the same block.
+    const float ww = wrapWidth();
+    const bool laidOut = mLayoutValid && ww == mLayoutWrap;
+    const TextBounds tb = laidOut ? mLayout.bounds : RichText::measure(mText, style(ww));
+    // Where drawUi puts the block's top-left corner; the lines are aligned inside the box.
     RectTransform* rt = rectTransform();
-    Vec2 size = rt ? rt->size() : Vec2{mLayout.bounds.width, mLayout.bounds.height};
-    float box = ww > 0 ? ww : mLayout.bounds.width;
+    Vec2 size = rt ? rt->size() : Vec2{tb.width, tb.height};
+    float box = ww > 0 ? ww : tb.width;
     float kx = align == TextAlign::Center ? 0.5f : align == TextAlign::Right ? 1.f : 0.f;
     float ky = verticalAlign == TextVAlign::Middle ? 0.5f : verticalAlign == TextVAlign::Bottom ? 1.f : 0.f;
     float left = ctx.screenRect.x + (size.x - box) * kx * ctx.scale.x;
-    float top = ctx.screenRect.y + (size.y - mLayout.bounds.height) * ky * ctx.scale.y;
-    // The glyphs' own pictures may stand out of their pieces (overhangs, the underline, rounding): a margin of
-    // the largest piece's size.
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f, biggest = 0;
-    for (const TextPiece& p : mLayout.pieces) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x + p.width);
-        y1 = std::max(y1, p.y + p.height);
-        biggest = std::max(biggest, p.size);
-    }
+    float top = ctx.screenRect.y + (size.y - tb.height) * ky * ctx.scale.y;
     const float s = ctx.scale.y;
+    // A line longer than its box, centred or right-aligned in it, starts left of the box.
+    float x0 = std::min(0.f, box - tb.width), y0 = 0, x1 = std::max(box, tb.width), y1 = tb.height;
+    // The glyphs' own pictures may stand out of their pieces (overhangs, the underline, rounding): a margin of
+    // the largest piece's size. A laid-out text also counts where its pieces are.
+    float biggest = mFontSize;
+    if (laidOut)
+        for (const TextPiece& p : mLayout.pieces) {
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x + p.width);
+            y1 = std::max(y1, p.y + p.height);
+            biggest = std::max(biggest, p.size);
+        }
     out = widened({left + x0 * s, top + y0 * s, (x1 - x0) * s, (y1 - y0) * s}, biggest * s + 2);
     return true;
 }
