@@ -100,7 +100,6 @@ void CanvasPicture::draw(SDL_Renderer* sdl, const std::vector<UiDraw>& now, cons
         mScratch.resize(n);
         mBlends.assign(tiles, 0);
         mStale.assign(tiles, 0);
-        mTileFixed.assign(tiles, 0);
         mSaved.assign(tiles, 0);
         mStaleTiles = 0;
         take(sdl, now, {0, 0, mTilesX - 1, mTilesY - 1});
@@ -163,7 +162,6 @@ void CanvasPicture::take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws, co
     for (int ty = t.y0; ty <= t.y1; ++ty)
         for (int tx = t.x0; tx <= t.x1; ++tx) {
             const size_t ti = size_t(ty * mTilesX + tx);
-            int fixed = 0, count = 0;
             bool blends = false;
             for (int y = ty * TILE; y < std::min(mH, (ty + 1) * TILE); ++y)
                 for (int x = tx * TILE; x < std::min(mW, (tx + 1) * TILE); ++x) {
@@ -171,16 +169,27 @@ void CanvasPicture::take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws, co
                                    w = white[size_t(y - y0) * size_t(x1 - x0) + size_t(x - x0)];
                     const bool f = black == w;
                     mFixedMask[at(x, y)] = f;
-                    fixed += f;
-                    ++count;
                     if (!f && !(black == PROBE[0] && w == PROBE[1] && *pixel(x, y) == PROBE[2])) blends = true;
                 }
-            mTileFixed[ti] = fixed == 0 ? 0 : fixed == count ? 2 : 1;
             mBlends[ti] = blends;
             if (mStale[ti]) mStale[ti] = 0, --mStaleTiles;
         }
     for (int y = uy0; y < uy1; ++y)
         std::memcpy(pixel(ux0, y), mScratch.data() + at(ux0, y), uw);
+    mRuns.clear();
+    for (int y = 0; y < mH; ++y)
+        for (int x = 0; x < mW;) {
+            const size_t i = at(x, y);
+            if (!mFixedMask[i]) {
+                ++x;
+                continue;
+            }
+            const int end = std::min(mW, (x / TILE + 1) * TILE);
+            Run r{int(i), 0, (y / TILE) * mTilesX + x / TILE};
+            while (x < end && mFixedMask[at(x, y)])
+                ++x, ++r.len;
+            mRuns.push_back(r);
+        }
 }
 
 void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>& draws) {
@@ -254,21 +263,10 @@ void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>
     if (!out) return;
     for (int t = 0; t < mTilesX * mTilesY; ++t)
         if (mSaved[size_t(t)]) tileRows(t, [](uint32_t* o, uint32_t* keep, size_t n) { std::memcpy(o, keep, n); });
-    for (int t = 0; t < mTilesX * mTilesY; ++t) {
-        if (!mTileFixed[size_t(t)] || mStale[size_t(t)]) continue;
-        const int tx = t % mTilesX, ty = t / mTilesX;
-        const int x = tx * TILE, w = std::min(mW, x + TILE) - x;
-        for (int y = ty * TILE; y < std::min(mH, (ty + 1) * TILE); ++y) {
-            uint32_t* o = out + size_t(y) * size_t(row) + size_t(x);
-            const size_t i = size_t(y) * size_t(mW) + size_t(x);
-            if (mTileFixed[size_t(t)] == 2) {
-                std::memcpy(o, mFixed.data() + i, size_t(w) * 4);
-                mStats.pixelsCopied += w;
-                continue;
-            }
-            for (int k = 0; k < w; ++k)
-                if (mFixedMask[i + size_t(k)]) o[k] = mFixed[i + size_t(k)], ++mStats.pixelsCopied;
-        }
+    for (const Run& r : mRuns) {
+        if (mStale[size_t(r.tile)]) continue;
+        std::memcpy(out + size_t(r.at / mW) * size_t(row) + size_t(r.at % mW), mFixed.data() + r.at, size_t(r.len) * 4);
+        mStats.pixelsCopied += r.len;
     }
     mStats.fromPicture = true;
 }

@@ -67,12 +67,16 @@ private:
     int mW = 0, mH = 0, mTilesX = 0, mTilesY = 0;
     int mSteadyFrames = 0;
     int mStaleTiles = 0;
-    // Per tile: whether some pixel blends with what is behind, whether something changed since the picture, and
-    // whether none, some or all of its pixels are fixed.
-    std::vector<uint8_t> mBlends, mStale, mTileFixed;
-    // Per output pixel: the fixed value, and whether it is fixed.
+    // Per tile: whether some pixel blends with what is behind, and whether something changed since the picture.
+    std::vector<uint8_t> mBlends, mStale;
+    // Per output pixel: the fixed value, and whether it is fixed; the fixed pixels as runs along the rows, each
+    // inside one tile.
     std::vector<uint32_t> mFixed;
     std::vector<uint8_t> mFixedMask;
+    struct Run {
+        int at, len, tile; // at: row * width + column
+    };
+    std::vector<Run> mRuns;
     std::vector<Rectf> mAreas;
     // This frame: the elements drawn again, the tiles put back after them, and their pixels.
     std::vector<uint8_t> mAgain, mSaved;
