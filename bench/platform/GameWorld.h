@@ -2,7 +2,9 @@
 // The game's world as the game scene shows it, built anew by each benchmark that uses it so its figure
 // holds in any order: the resource pack's atlases, the world tables, the town of the stand-in map 0, the
 // game's own camera (pixel-perfect, 12 pixels a tile) over it, the map presenter's live window, a given
-// number of creatures walking near the camera, and a software renderer drawing 1280 x 720.
+// number of creatures walking near the camera, and a software renderer drawing 1280 x 720. With the HUD: the
+// game's GUI root with the first seat's statistics panel and hotbar, the minimap on the pack's overworld
+// picture, and every creature's name plate over its head.
 #include <SDL.h>
 
 #include <algorithm>
@@ -11,10 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "content/DBEntityBH.h"
-#include "content/DBTerrainBH.h"
+#include "../GuiRoot.h"
 #include "app/cCore.h"
 #include "app/cCoreScenes.h"
+#include "content/DBEntityBH.h"
+#include "content/DBTerrainBH.h"
+#include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"
@@ -23,7 +27,10 @@
 #include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cEntityTemplates.h"
+#include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
 #include "platform/App.h"
+#include "platform/Canvas.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Physics.h"
@@ -32,8 +39,15 @@
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "platform/ScreenTint.h"
+#include "platform/TextRenderer.h"
 #include "platform/Time.h"
+#include "story/DBPOI.h"
+#include "text/cLanguage.h"
 #include "tools/respack/StandInMaps.h"
+#include "ui/cGUI_UserScale.h"
+#include "ui/hud/cWindow_Hotbar.h"
+#include "ui/hud/cWindow_Minimap.h"
+#include "ui/hud/cWindow_PlayerStats.h"
 #include "world/DBMap.h"
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
@@ -41,9 +55,12 @@
 #include "world/cCamera.h"
 #include "world/cChunkManager.h"
 #include "world/cLOSManager.h"
+#include "world/cMapData.h"
 #include "world/cMapManager.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPresenter.h"
+#include "world/cMapText_EntityName.h"
+#include "world/cWorldTemplates.h"
 
 namespace benchworld {
 
@@ -64,17 +81,82 @@ public:
     }
 };
 
+// What the player sees over the world in the town: the seat's panel and hotbar, the minimap, and a name over
+// every creature.
+struct Hud {
+    std::unique_ptr<cPlayer> seat = std::make_unique<cPlayer>(0);
+    cEntity hero;
+    cMapData overworld;
+    cPOIData town;
+    cWindow_Minimap* minimap = nullptr;
+    cWindow_PlayerStats* stats = nullptr;
+    cWindow_Hotbar* hotbar = nullptr;
+
+    explicit Hud(const std::vector<cEntity*>& creatures) {
+        cGUIManager::resetAllForTest();
+        cGUI_UserScale::resetAllForTest();
+        cWindow_Minimap::resetAllForTest();
+        cMapText_EntityName::resetAllForTest();
+        // The name plate's template.
+        cWorldTemplates::registerAll();
+        cSpawnManager::mPrefab_MapText_EntityName =
+            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + "_AB_mapText_EntityName";
+        benchsupport::guiRoot1280(true);
+        cPlayer::mMainPlayer = seat.get();
+        hero.setAsPlayer();
+        hero.mPlayerData->mPlayerName = "Ysolde";
+        seat->mCurrentlyControllingEntity = &hero;
+        overworld.mBaseType = DBMap::BASETYPE_OVERWORLD;
+        minimap = cWindow_Minimap::createInScene();
+        minimap->setFromMapIndex(&overworld);
+        town.setLanguage(cLanguage::lang("Ashwick", "", ""));
+        town.mProsperityData = std::make_unique<cProsperityData>();
+        DBPOI::mCurrentlyInsideRegion = &town;
+        stats = cWindow_PlayerStats::createInScene(false);
+        stats->setActive(true, false);
+        stats->syncAllToEntity(&hero, true, true);
+        hotbar = cWindow_Hotbar::createInScene(false);
+        if (hotbar) hotbar->setActive(true, false);
+        for (cEntity* e : creatures)
+            if (cMapText_EntityName* n = e->entityName_Get(true))
+                n->setText("Brannoc", e, &cColor::mColor_CreatureName, 0.8f);
+    }
+    ~Hud() {
+        DBPOI::mCurrentlyInsideRegion = nullptr;
+        cPlayer::mMainPlayer = nullptr;
+    }
+    // Name plates that draw this frame (active, with text).
+    static int namePlatesShown() {
+        int n = 0;
+        for (int i = 0; i < cMapText_EntityName::mStaticArrayTotalInUse; ++i) {
+            cMapText_EntityName* p = cMapText_EntityName::mStaticArray[size_t(i)];
+            auto* t = p ? p->object()->getComponent<pf::TextRenderer>() : nullptr;
+            n += t && t->isActiveAndEnabled() && !t->text().empty();
+        }
+        return n;
+    }
+    // Elements the canvases had in the last frame.
+    static int uiElements() {
+        int n = 0;
+        for (pf::Canvas* c : pf::Canvas::all())
+            n += c->picture().lastStats().elements;
+        return n;
+    }
+    bool minimapShown() const { return minimap && minimap->object()->activeInHierarchy() && minimap->mCurrentSprite; }
+};
+
 struct GameWorld {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
     pf::Object* camera = nullptr;
     pf::ScreenTint* fade = nullptr;
     Walkers* walkers = nullptr;
+    std::unique_ptr<Hud> hud;
 
     // The stand-in town's square, where a new game starts.
     static constexpr float TOWN_X = 200.5f, TOWN_Y = 190.5f;
 
-    GameWorld(int creatures, bool drawAtArtResolution) {
+    GameWorld(int creatures, bool drawAtArtResolution, bool withHud = false) {
         pf::setLogToStderr(false);
         pf::App::initHeadlessForTest();
         pf::Physics::reset();
@@ -142,12 +224,21 @@ struct GameWorld {
             walkers->entities.push_back(e);
             walkers->dirs.push_back(pf::Vec2{rnd.range(-1.0f, 1.0f), rnd.range(-1.0f, 1.0f)}.normalized());
         }
+        if (withHud) hud = std::make_unique<Hud>(walkers->entities);
         // Warm up: bodies enter the physics world, pools and caches reach their size.
         for (int i = 0; i < 30; ++i)
             frame();
     }
     ~GameWorld() {
         cMapPresenter::mapObject_DeactivateAll();
+        if (hud) {
+            pf::Object::destroyAllNow();
+            cGUIManager::resetAllForTest();
+            cGUI_UserScale::resetAllForTest();
+            cWindow_Minimap::resetAllForTest();
+            cMapText_EntityName::resetAllForTest();
+            hud.reset();
+        }
         pf::App::shutdownForTest();
         pf::Physics::reset();
         cEntity::resetAllForTest();

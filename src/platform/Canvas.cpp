@@ -85,6 +85,10 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
     if (hasClip && (clip.w <= 0 || clip.h <= 0)) return;
     // A subtree kept as a picture covers the canvas's area; a clipped one is always drawn.
     UiCache* cache = hasClip ? nullptr : UiCache::findFor(o);
+    if (cache && mCollecting) {
+        mSawUiCache = true;
+        return;
+    }
     if (cache && cache->drawFromPicture(pixelRect(), alpha)) return;
     if (rt) {
         UiDrawContext ctx;
@@ -100,14 +104,16 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
                 ctx.scale = {std::fabs(s.x), std::fabs(s.y)};
                 haveRect = true;
             }
-            if (hasClip) {
-                SDL_Rect c{int(std::floor(clip.x)), int(std::floor(clip.y)), int(std::ceil(clip.w)),
-                           int(std::ceil(clip.h))};
-                SDL_RenderSetClipRect(sdl, &c);
+            if (mCollecting) {
+                collectDraw(g, ctx, clip, hasClip);
             } else {
-                SDL_RenderSetClipRect(sdl, nullptr);
+                UiDraw d;
+                d.graphic = g;
+                d.ctx = ctx;
+                d.clip = clip;
+                d.hasClip = hasClip;
+                CanvasPicture::drawOne(sdl, d);
             }
-            g->drawUi(ctx);
         }
     }
     for (Object* child : o->children())
@@ -115,9 +121,57 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
     if (cache) cache->afterDraw(pixelRect(), alpha);
 }
 
+uint64_t Canvas::drawSignature(const UiDraw& d) {
+    // Naming every field: one added to the context does not compile here until it joins the signature.
+    const auto& [sdl, screenRect, scale, alpha] = d.ctx;
+    uint64_t h = d.graphic->drawState();
+    const auto mix = [&h](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 0x100000001B3ull;
+    };
+    mix(&d.graphic, sizeof d.graphic);
+    mix(&sdl, sizeof sdl);
+    mix(&screenRect, sizeof screenRect);
+    mix(&scale, sizeof scale);
+    mix(&alpha, sizeof alpha);
+    mix(&d.hasClip, sizeof d.hasClip);
+    if (d.hasClip) mix(&d.clip, sizeof d.clip);
+    return h;
+}
+
+void Canvas::collectDraw(Graphic* g, const UiDrawContext& ctx, const Rectf& clip, bool hasClip) {
+    UiDraw& d = mDraws.emplace_back();
+    d.graphic = g;
+    d.ctx = ctx;
+    d.clip = clip;
+    d.hasClip = hasClip;
+    d.state = drawSignature(d);
+    const Rectf output{0, 0, float(Renderer::width()), float(Renderer::height())};
+    Rectf b;
+    d.bounds = g->drawBounds(ctx, b) ? intersectRects(b, output) : output;
+    if (hasClip) {
+        // The clip as drawOne sets it, in whole pixels.
+        const Rectf c{std::floor(clip.x), std::floor(clip.y), std::ceil(clip.w), std::ceil(clip.h)};
+        d.bounds = intersectRects(d.bounds, c);
+    }
+}
+
 void Canvas::render(SDL_Renderer* sdl) {
     if (!sdl || !object() || !isActiveAndEnabled()) return;
+    mDraws.clear();
+    mCollecting = true;
+    mSawUiCache = false;
     visit(sdl, object(), 1, {}, false);
+    mCollecting = false;
+    if (mSawUiCache) {
+        mPicture.forget();
+        mDraws.clear();
+        visit(sdl, object(), 1, {}, false);
+    } else {
+        mPicture.draw(sdl, mDraws, mLastDraws);
+    }
+    std::swap(mDraws, mLastDraws);
     SDL_RenderSetClipRect(sdl, nullptr);
 }
 

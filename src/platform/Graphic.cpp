@@ -5,6 +5,7 @@
 
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "platform/Texture32.h"
 
 namespace pf {
 
@@ -14,6 +15,37 @@ void Graphic::setAlpha(float a) {
 
 RectTransform* Graphic::rectTransform() const {
     return object() ? object()->getComponent<RectTransform>() : nullptr;
+}
+
+uint64_t Graphic::drawState() const {
+    // Never the same twice: an element that cannot describe what it draws is drawn every frame.
+    static uint64_t sNeverSame = 0;
+    return mixState(++sNeverSame, mColor);
+}
+
+bool Graphic::drawBounds(const UiDrawContext&, Rectf&) const {
+    return false;
+}
+
+uint64_t Graphic::mixState(uint64_t h, const void* bytes, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (size_t i = 0; i < n; ++i)
+        h = (h ^ p[i]) * 0x100000001B3ull;
+    return h;
+}
+
+uint64_t Graphic::mixTexture(uint64_t h, const Texture32* t) {
+    h = mixState(h, t);
+    if (!t) return h;
+    h = mixState(h, t->version());
+    h = mixState(h, t->uploadPending());
+    return mixState(h, t->filterMode());
+}
+
+Rectf Graphic::widened(const Rectf& r, float margin) {
+    const float x0 = std::floor(r.x) - margin, y0 = std::floor(r.y) - margin;
+    const float x1 = std::ceil(r.x + r.w) + margin, y1 = std::ceil(r.y + r.h) + margin;
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 } // namespace pf

@@ -41,6 +41,23 @@ void Image::drawUi(const UiDrawContext& ctx) {
 
 namespace pf {
 
+uint64_t Image::drawState() const {
+    uint64_t h = mixState(0xCBF29CE484222325ull, mColor);
+    h = mixState(h, fillAmount);
+    h = mixState(h, mSprite);
+    if (!mSprite) return h;
+    const int rect[4] = {mSprite->x, mSprite->y, mSprite->w, mSprite->h};
+    h = mixState(h, rect);
+    return mixTexture(h, mSprite->texture);
+}
+
+bool Image::drawBounds(const UiDrawContext& ctx, Rectf& out) const {
+    // As drawUi: nothing where it would come out clear.
+    const bool clear = std::lround(float(mColor.a) * std::clamp(ctx.alpha, 0.f, 1.f)) == 0 || fillAmount <= 0;
+    out = clear ? Rectf{ctx.screenRect.x, ctx.screenRect.y, 0, 0} : widened(ctx.screenRect, 1);
+    return true;
+}
+
 void Image::setNativeSize() {
     RectTransform* rt = rectTransform();
     if (!mSprite || !rt) return;

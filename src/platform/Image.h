@@ -19,6 +19,8 @@ public:
     float fillAmount = 1;
 
     void drawUi(const UiDrawContext& ctx) override;
+    uint64_t drawState() const override;
+    bool drawBounds(const UiDrawContext& ctx, Rectf& out) const override;
 
 private:
     Sprite* mSprite = nullptr;

@@ -69,6 +69,7 @@ const TextLayout& Label::visibleLayout() {
 void Label::setText(std::string_view text) {
     if (text == mText) return;
     mText.assign(text);
+    ++mTextVersion;
     mLayoutValid = false;
     mPieceFirstLetter.clear();
     mVisibleBuiltFor = -2;
@@ -105,6 +106,53 @@ TextStyle Label::style(float wrapWidth) const {
 
 TextBounds Label::bounds() const {
     return RichText::measure(mText, style(wrapWidth()));
+}
+
+uint64_t Label::drawState() const {
+    uint64_t h = mixState(0xCBF29CE484222325ull, mColor);
+    h = mixState(h, mTextVersion);
+    h = mixState(h, mFontSize);
+    h = mixState(h, mMarkupSizeUnit);
+    h = mixState(h, mMaxVisible);
+    h = mixState(h, align);
+    h = mixState(h, verticalAlign);
+    h = mixState(h, wrap);
+    return mixState(h, lineSpacing);
+}
+
+bool Label::drawBounds(const UiDrawContext& ctx, Rectf& out) const {
+    if (mText.empty()) {
+        out = {ctx.screenRect.x, ctx.screenRect.y, 0, 0};
+        return true;
+    }
+    // Before drawUi lays a new text out, its measure (cached) gives the same block.
+    const float ww = wrapWidth();
+    const bool laidOut = mLayoutValid && ww == mLayoutWrap;
+    const TextBounds tb = laidOut ? mLayout.bounds : RichText::measure(mText, style(ww));
+    // Where drawUi puts the block's top-left corner; the lines are aligned inside the box.
+    RectTransform* rt = rectTransform();
+    Vec2 size = rt ? rt->size() : Vec2{tb.width, tb.height};
+    float box = ww > 0 ? ww : tb.width;
+    float kx = align == TextAlign::Center ? 0.5f : align == TextAlign::Right ? 1.f : 0.f;
+    float ky = verticalAlign == TextVAlign::Middle ? 0.5f : verticalAlign == TextVAlign::Bottom ? 1.f : 0.f;
+    float left = ctx.screenRect.x + (size.x - box) * kx * ctx.scale.x;
+    float top = ctx.screenRect.y + (size.y - tb.height) * ky * ctx.scale.y;
+    const float s = ctx.scale.y;
+    // A line longer than its box, centred or right-aligned in it, starts left of the box.
+    float x0 = std::min(0.f, box - tb.width), y0 = 0, x1 = std::max(box, tb.width), y1 = tb.height;
+    // The glyphs' own pictures may stand out of their pieces (overhangs, the underline, rounding): a margin of
+    // the largest piece's size. A laid-out text also counts where its pieces are.
+    float biggest = mFontSize;
+    if (laidOut)
+        for (const TextPiece& p : mLayout.pieces) {
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x + p.width);
+            y1 = std::max(y1, p.y + p.height);
+            biggest = std::max(biggest, p.size);
+        }
+    out = widened({left + x0 * s, top + y0 * s, (x1 - x0) * s, (y1 - y0) * s}, biggest * s + 2);
+    return true;
 }
 
 void Label::drawUi(const UiDrawContext& ctx) {

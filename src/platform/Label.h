@@ -41,6 +41,8 @@ public:
     float preferredHeight() const { return bounds().height; }
 
     void drawUi(const UiDrawContext& ctx) override;
+    uint64_t drawState() const override;
+    bool drawBounds(const UiDrawContext& ctx, Rectf& out) const override;
 
 private:
     TextStyle style(float wrapWidth) const;
@@ -50,6 +52,8 @@ private:
     const TextLayout& visibleLayout();
 
     std::string mText;
+    // Counts the text's changes, so a draw state need not read the text.
+    uint64_t mTextVersion = 0;
     float mFontSize = 16;
     float mMarkupSizeUnit = 1;
     TextLayout mLayout;

@@ -33,4 +33,17 @@ void RawImage::drawUi(const UiDrawContext& ctx) {
     SDL_RenderCopyF(ctx.sdl, tex, &src, &dst);
 }
 
+uint64_t RawImage::drawState() const {
+    uint64_t h = mixState(0xCBF29CE484222325ull, mColor);
+    h = mixState(h, uvRect);
+    return mixTexture(h, texture);
+}
+
+bool RawImage::drawBounds(const UiDrawContext& ctx, Rectf& out) const {
+    // As drawUi: nothing where it would come out clear.
+    const bool clear = !texture || std::lround(float(mColor.a) * std::clamp(ctx.alpha, 0.f, 1.f)) == 0;
+    out = clear ? Rectf{ctx.screenRect.x, ctx.screenRect.y, 0, 0} : widened(ctx.screenRect, 1);
+    return true;
+}
+
 } // namespace pf

@@ -14,6 +14,8 @@ public:
     Rectf uvRect{0, 0, 1, 1};
 
     void drawUi(const UiDrawContext& ctx) override;
+    uint64_t drawState() const override;
+    bool drawBounds(const UiDrawContext& ctx, Rectf& out) const override;
 };
 
 } // namespace pf

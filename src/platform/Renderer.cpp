@@ -397,6 +397,15 @@ bool Renderer::writeOutputPixels(int x, int y, int w, int h, const std::vector<u
     return true;
 }
 
+uint32_t* Renderer::outputPixels(int& rowPixels) {
+    SDL_Surface* s = sSoftwareOutput;
+    if (!sSdl || !outputRows(s, sTargetFormat, 0, 0, sWidth, sHeight) || SDL_MUSTLOCK(s) || s->pitch % 4 != 0)
+        return nullptr;
+    SDL_RenderFlush(sSdl);
+    rowPixels = s->pitch / 4;
+    return static_cast<uint32_t*>(s->pixels);
+}
+
 bool Renderer::readScreen(Texture32& into) {
     if (!sSdl) {
         logError("screen capture: no renderer");

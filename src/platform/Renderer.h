@@ -58,6 +58,9 @@ public:
     // been drawn. False, touching nothing, where the output is not such a surface.
     static bool readOutputPixels(int x, int y, int w, int h, std::vector<uint32_t>& out);
     static bool writeOutputPixels(int x, int y, int w, int h, const std::vector<uint32_t>& in);
+    // The software surface we draw into as width() x height() pixels in the output's own format, rowPixels
+    // apart, after what was asked so far has been drawn; nullptr where the output is not such a surface.
+    static uint32_t* outputPixels(int& rowPixels);
 
     static SDL_Renderer* sdl() { return sSdl; }
     static int width() { return sWidth; }

@@ -65,6 +65,8 @@ public:
     }
     // Changes with every pixel write.
     uint64_t version() const { return mVersion; }
+    // Written since it was last put on the renderer: what is drawn changes at the next upload.
+    bool uploadPending() const { return mDirty; }
     std::vector<uint8_t> encodePng() const;
 
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Graphic.h"
+#include "platform/Math.h"
+
+struct SDL_Renderer;
+
+namespace pf {
+
+// One element as a canvas draws it in a frame: its context and clip, what it draws (its state and the context,
+// as one number) and the output pixels it may touch.
+struct UiDraw {
+    Graphic* graphic = nullptr;
+    UiDrawContext ctx;
+    Rectf clip;
+    bool hasClip = false;
+    uint64_t state = 0;
+    Rectf bounds;
+};
+
+// What a canvas drew, kept between frames so a frame where little changed costs little: the pixels its
+// elements fix whatever lies behind them (opaque panels, text on them) are put back as a copy, and elements are
+// drawn again only where they blend with what is behind (the world moves under them) or where something changed
+// since the picture was taken. Which pixels those are is learnt by drawing the canvas over three plain
+// backgrounds: a pixel that comes out the same over black and white is fixed (each channel's blend only grows
+// with what is behind it), one that comes out as each background was is untouched. The picture is the same as
+// drawing everything: it is taken once the elements have held still for two frames, and what changes is drawn
+// over the current output as usual. Only where the output is a software surface of our own; elsewhere, and while
+// most of the canvas moves, every element is drawn.
+class CanvasPicture {
+public:
+    // Draws this frame's elements (in order), given the last frame's, on the output.
+    void draw(SDL_Renderer* sdl, const std::vector<UiDraw>& now, const std::vector<UiDraw>& before);
+    void forget();
+    // Tests and benchmarks: whether a picture is held, and what the last frame drew from it.
+    bool held() const { return mHeld; }
+    struct Stats {
+        int elements = 0;      // elements the canvas has this frame
+        int elementsDrawn = 0; // drawUi calls, over all the areas drawn again
+        int areasDrawn = 0;    // areas drawn again over what was behind
+        int pixelsCopied = 0;  // fixed pixels put back from the picture
+        bool fromPicture = false;
+    };
+    const Stats& lastStats() const { return mStats; }
+
+    static void drawOne(SDL_Renderer* sdl, const UiDraw& d);
+    // Off: every canvas draws every element each frame (tests and benchmarks compare the two).
+    static void setEnabled(bool on) { sEnabled = on; }
+    static bool enabled() { return sEnabled; }
+
+private:
+    static constexpr int TILE = 16;
+    struct TileRect {
+        int x0, y0, x1, y1; // tiles, inclusive
+    };
+    void drawAll(SDL_Renderer* sdl, const std::vector<UiDraw>& draws);
+    // Learns the tiles of r afresh (the whole output when the picture is new).
+    void take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws, const TileRect& r);
+    void drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>& draws);
+    void markStale(const Rectf& r);
+    TileRect tilesOf(const Rectf& r) const;
+
+    bool mHeld = false;
+    int mW = 0, mH = 0, mTilesX = 0, mTilesY = 0;
+    int mSteadyFrames = 0;
+    int mStaleTiles = 0;
+    // Per tile: whether some pixel blends with what is behind, and whether something changed since the picture.
+    std::vector<uint8_t> mBlends, mStale;
+    // Per output pixel: the fixed value, and whether it is fixed; the fixed pixels as runs along the rows, each
+    // inside one tile.
+    std::vector<uint32_t> mFixed;
+    std::vector<uint8_t> mFixedMask;
+    struct Run {
+        int at, len, tile; // at: row * width + column
+    };
+    std::vector<Run> mRuns;
+    std::vector<Rectf> mAreas;
+    // This frame: the elements drawn again, the tiles put back after them, and their pixels.
+    std::vector<uint8_t> mAgain, mSaved;
+    std::vector<uint32_t> mScratch;
+    Stats mStats;
+    inline static bool sEnabled = true;
+};
+
+} // namespace pf

@@ -1,0 +1,236 @@
+// The canvas's picture of its elements: every frame the same pixels as drawing every element, over a world that
+// moves under the UI; a change to an element shows in the very next frame; a frame where nothing changed repeats
+// the last one.
+#include "platform/CanvasPicture.h"
+#include "platform/App.h"
+#include "platform/Canvas.h"
+#include "platform/ClipRect.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/RawImage.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer.h"
+#include "platform/RichText.h"
+#include "platform/Texture32.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/RenderTestUtil.h"
+
+using namespace pf;
+
+namespace {
+
+constexpr int W = 320, H = 200;
+const char* FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// A HUD over a world: an opaque panel with text on it, text straight over the world, a half-clear fill, a bar,
+// a picture of a texture (the minimap), a scrolled list cut by its clip. Every frame the world behind it moves.
+class CanvasPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(FONT)) GTEST_SKIP() << "font package missing";
+        App::initHeadlessForTest();
+        RichText::reset();
+        RichText::setFont(FONT);
+        target = std::make_unique<SoftwareTarget>(W, H, true);
+        Renderer::resize(W, H);
+        CanvasPicture::setEnabled(true);
+    }
+    void TearDown() override {
+        CanvasPicture::setEnabled(true);
+        Renderer::setAfterCamerasHook({});
+        App::shutdownForTest();
+        target.reset();
+        RichText::reset();
+        Renderer::resize(1280, 720);
+    }
+    RectTransform* rect(const char* name, Object* parent, Vec2 pos, Vec2 size) {
+        Object* o = Object::create(name, parent);
+        auto* rt = o->addComponent<RectTransform>();
+        rt->setAnchors({0, 0}, {0, 0});
+        rt->setPivot({0, 0});
+        rt->setAnchoredPosition(pos);
+        rt->setSizeDelta(size);
+        return rt;
+    }
+    void build() {
+        root = Object::create("Canvas");
+        canvas = root->addComponent<Canvas>();
+        panelTex = Texture32::create(8, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x)
+                panelTex->setPixel(x, y, Color32{uint8_t(40 + 20 * x), 60, uint8_t(90 + 30 * y), 255});
+        panelSprite = panelTex->createSprite({0.5f, 0.5f}, 16);
+        auto* panel = rect("panel", root, {10, 120}, {150, 60});
+        panel->object()->addComponent<Image>(panelSprite);
+        auto* onPanel = rect("onPanel", panel->object(), {0, 0}, {150, 60});
+        panelText = onPanel->object()->addComponent<Label>("HP 42/50");
+        panelText->setFontSize(18);
+        auto* overWorld = rect("overWorld", root, {180, 150}, {130, 40});
+        worldText = overWorld->object()->addComponent<Label>("Ysolde");
+        worldText->setFontSize(20);
+        worldText->setColor({250, 230, 120, 255});
+        auto* shade = rect("shade", root, {170, 20}, {90, 50});
+        shadeImage = shade->object()->addComponent<Image>();
+        shadeImage->setColor({0, 0, 0, 120});
+        auto* bar = rect("bar", root, {20, 100}, {120, 10});
+        barImage = bar->object()->addComponent<Image>();
+        barImage->setColor({200, 30, 30, 255});
+        barImage->fillAmount = 0.7f;
+        mapTex = Texture32::create(16, 16, {30, 90, 40, 255});
+        auto* map = rect("map", root, {270, 100}, {40, 40});
+        mapImage = map->object()->addComponent<RawImage>();
+        mapImage->texture = mapTex.get();
+        mapImage->uvRect = {0.25f, 0.25f, 0.5f, 0.5f};
+        auto* list = rect("list", root, {20, 10}, {100, 40});
+        list->object()->addComponent<ClipRect>();
+        auto* row = rect("row", list->object(), {-10, 10}, {140, 24});
+        row->object()->addComponent<Image>()->setColor({90, 90, 200, 200});
+        listText = rect("rowText", row->object(), {0, 0}, {140, 24})->object()->addComponent<Label>("Lantern oil");
+        listText->setFontSize(16);
+        // The world: stripes that slide a pixel each frame.
+        Renderer::setAfterCamerasHook([this] {
+            SDL_Renderer* sdl = Renderer::sdl();
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            for (int x = 0; x < W; x += 8) {
+                const int k = (x / 8 + worldStep) % 5;
+                SDL_SetRenderDrawColor(sdl, uint8_t(40 * k), uint8_t(200 - 30 * k), uint8_t(60 + 35 * k), 255);
+                SDL_Rect r{x, 0, 8, H};
+                SDL_RenderFillRect(sdl, &r);
+            }
+        });
+    }
+    std::vector<Color32> frame() {
+        Renderer::renderFrame();
+        std::vector<Color32> out;
+        out.reserve(size_t(W * H));
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                out.push_back(target->at(x, y));
+        return out;
+    }
+    static int differing(const std::vector<Color32>& a, const std::vector<Color32>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            n += !(a[i] == b[i]);
+        return n;
+    }
+
+    std::unique_ptr<SoftwareTarget> target;
+    Object* root = nullptr;
+    Canvas* canvas = nullptr;
+    std::shared_ptr<Texture32> panelTex, mapTex;
+    Sprite* panelSprite = nullptr;
+    Label *panelText = nullptr, *worldText = nullptr, *listText = nullptr;
+    Image *shadeImage = nullptr, *barImage = nullptr;
+    RawImage* mapImage = nullptr;
+    int worldStep = 0;
+};
+
+struct Change {
+    const char* what;
+    std::function<void()> apply;
+};
+
+} // namespace
+
+// One run of frames with every element drawn each frame, one with the picture: frame by frame the same pixels,
+// while the world slides under the text and the shade, and the changes come one after another.
+TEST_F(CanvasPictureTest, EveryFrameIsThePictureOfDrawingEverything) {
+    const std::vector<std::pair<int, std::function<void()>>> changes = {
+        {6, [this] { panelText->setText("HP 41/50"); }},
+        {10,
+         [this] {
+             shadeImage->setColor({0, 0, 60, 160});
+         }},
+        {14, [this] { barImage->fillAmount = 0.4f; }},
+        {18, [this] { worldText->object()->setActive(false); }},
+        {22,
+         [this] {
+             mapTex->setPixel(5, 6, {250, 250, 250, 255}), mapTex->apply();
+         }},
+        {26,
+         [this] {
+             listText->rectTransform()->setAnchoredPosition({4, 2});
+         }},
+        {30, [this] { worldText->object()->setActive(true), worldText->setText("Ysolde the Bold"); }},
+        {34,
+         [this] {
+             panelText->rectTransform()->parent()->setAnchoredPosition({12, 118});
+         }},
+    };
+    const int frames = 40;
+    std::vector<std::vector<Color32>> runs[2];
+    int fromPicture = 0;
+    for (int run = 0; run < 2; ++run) {
+        CanvasPicture::setEnabled(run == 1);
+        build();
+        worldStep = 0;
+        for (int f = 0; f < frames; ++f) {
+            for (const auto& [at, change] : changes)
+                if (at == f) change();
+            ++worldStep;
+            runs[run].push_back(frame());
+            if (run == 1 && canvas->picture().lastStats().fromPicture) ++fromPicture;
+        }
+        Object::destroyAllNow();
+    }
+    for (int f = 0; f < frames; ++f)
+        EXPECT_EQ(differing(runs[0][size_t(f)], runs[1][size_t(f)]), 0) << "frame " << f;
+    // Most frames came from the picture: the comparison above is about it.
+    EXPECT_GE(fromPicture, 20);
+}
+
+// Over a still world: each change shows in the frame right after it, in the changed element's place, and a frame
+// with no change is the last frame again, pixel for pixel (from the picture, once it is held).
+TEST_F(CanvasPictureTest, AChangeShowsNextFrameAndAStillFrameRepeatsTheLast) {
+    build();
+    const Change changes[] = {
+        {"text", [this] { worldText->setText("Brannoc"); }},
+        {"text on the panel", [this] { panelText->setText("HP 7/50"); }},
+        {"colour",
+         [this] {
+             shadeImage->setColor({255, 0, 0, 200});
+         }},
+        {"colour of a label",
+         [this] {
+             worldText->setColor({90, 200, 255, 255});
+         }},
+        {"hide", [this] { barImage->object()->setActive(false); }},
+        {"show", [this] { barImage->object()->setActive(true); }},
+        {"move",
+         [this] {
+             mapImage->rectTransform()->setAnchoredPosition({250, 60});
+         }},
+        {"texture pixels",
+         [this] {
+             mapTex->fill({200, 0, 200, 255}), mapTex->apply();
+         }},
+    };
+    std::vector<Color32> last = frame();
+    for (const Change& c : changes) {
+        for (int i = 0; i < 4; ++i) {
+            const std::vector<Color32> still = frame();
+            EXPECT_EQ(differing(still, last), 0) << "a still frame before the change of " << c.what;
+            last = still;
+        }
+        EXPECT_TRUE(canvas->picture().lastStats().fromPicture) << c.what;
+        c.apply();
+        const std::vector<Color32> changed = frame();
+        EXPECT_GT(differing(changed, last), 0) << c.what << " does not show in the next frame";
+        last = changed;
+    }
+    // Drawing everything afresh agrees with the last picture.
+    CanvasPicture::setEnabled(false);
+    EXPECT_EQ(differing(frame(), last), 0);
+}
