@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Object.h"
+#include "platform/RotatedSpriteBlit.h"
 #include "platform/Texture32.h"
 
 namespace pf {
@@ -29,7 +30,10 @@ void drawSpriteRect(SDL_Renderer* sdl, const Sprite* sprite, const Rectf& dst, C
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (angleDegrees == 0 && flip == 0) {
         SDL_RenderCopyF(sdl, tex, &src, &d);
-    } else {
+    } else if (!RotatedSpriteBlit::draw(sdl, *sprite, dst, angleDegrees, center, flipX, flipY, tint,
+                                        blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                        : copy                       ? SDL_BLENDMODE_NONE
+                                                                     : SDL_BLENDMODE_BLEND)) {
         SDL_FPoint c{center.x, center.y};
         SDL_RenderCopyExF(sdl, tex, &src, &d, double(angleDegrees), &c, SDL_RendererFlip(flip));
     }
