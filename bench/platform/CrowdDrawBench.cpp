@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AllocCounter.h"
 #include "GameWorld.h"
@@ -78,7 +80,24 @@ void crowdDraw(benchmark::State& state, bool ourBlit) {
     state.counters["drawn"] = pf::Renderer::lastDrawCount();
     state.counters["turned_blits_per_frame"] = double(blits) / double(frames);
     state.counters["sdl_allocs_per_frame"] = double(sdlAllocs) / double(frames);
+    // One frame drawn both ways from the same state: how much of the picture the turned blit changes.
+    std::vector<uint32_t> ours, sdls;
     pf::RotatedSpriteBlit::setEnabled(true);
+    pf::Renderer::renderFrame();
+    pf::Renderer::readOutputPixels(0, 0, 1280, 720, ours);
+    if (const char* dir = std::getenv("LORWYCK_BENCH_SHOTS"))
+        pf::Renderer::saveScreenshot(std::string(dir) + "/crowd_blit.png");
+    pf::RotatedSpriteBlit::setEnabled(false);
+    pf::Renderer::renderFrame();
+    pf::Renderer::readOutputPixels(0, 0, 1280, 720, sdls);
+    if (const char* dir = std::getenv("LORWYCK_BENCH_SHOTS"))
+        pf::Renderer::saveScreenshot(std::string(dir) + "/crowd_sdl.png");
+    pf::RotatedSpriteBlit::setEnabled(true);
+    size_t differing = 0;
+    for (size_t i = 0; i < ours.size() && i < sdls.size(); ++i)
+        differing += ours[i] != sdls[i];
+    state.counters["pixels_unlike_sdl"] = double(differing);
+    if (ours.empty()) state.SkipWithError("the frame could not be read back");
     if (ourBlit && blits == 0) state.SkipWithError("no part went through the turned blit: the crowd shows none");
 }
 

@@ -68,6 +68,8 @@ bool RotatedSpriteBlit::draw(SDL_Renderer* sdl, const Sprite& s, const Rectf& ds
     SDL_RenderGetScale(sdl, &scaleX, &scaleY);
     if (scaleX != 1 || scaleY != 1) return false;
     const Texture32& tex = *s.texture;
+    // Sampled as nearest pixels only; a smoothed texture turns through SDL's filtered copy.
+    if (tex.filterMode() != FilterMode::Point) return false;
     if (s.x < 0 || s.y < 0 || s.x + s.w > tex.width() || s.y + s.h > tex.height()) return false;
     // Whole pixels, cut as SDL cuts the rectangle it is given.
     const int X = int(dst.x), Y = int(dst.y), W = int(dst.w), H = int(dst.h);

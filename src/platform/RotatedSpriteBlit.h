@@ -24,7 +24,7 @@ public:
     // Draws the sprite into dst (output pixels; SDL cuts it to whole pixels), turned clockwise by angleDegrees
     // about center (relative to dst's top-left corner) after the flips, tinted and blended as the sprite's own
     // texture is set up. False, with nothing drawn, where it does not serve (a hardware renderer, a scaled
-    // renderer, a part larger than MAX_SIDE): the caller then draws through SDL.
+    // renderer, a smoothed texture, a part larger than MAX_SIDE): the caller then draws through SDL.
     static bool draw(SDL_Renderer* sdl, const Sprite& sprite, const Rectf& dst, float angleDegrees, Vec2 center,
                      bool flipX, bool flipY, Color32 tint, int sdlBlendMode);
 

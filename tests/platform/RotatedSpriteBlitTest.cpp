@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
              false}),
     [](const ::testing::TestParamInfo<Case>& i) { return "case" + std::to_string(i.index); });
 
-// Through the sprite renderer's own draw: a mirrored and a turned part go this way, a plain one does not.
+// Through the sprite renderer's own draw: a mirrored and a turned part go this way; a plain one and a smoothed
+// one do not.
 TEST(RotatedSpriteBlitRouteTest, MirroredAndTurnedSpritesTakeIt) {
     App::initHeadlessForTest();
     {
@@ -217,6 +218,10 @@ TEST(RotatedSpriteBlitRouteTest, MirroredAndTurnedSpritesTakeIt) {
         EXPECT_EQ(RotatedSpriteBlit::drawCount(), start);
         drawSpriteRect(target.sdl, s, {10, 10, 9, 13}, White, BlendMode::Normal, true);
         drawSpriteRect(target.sdl, s, {10, 10, 9, 13}, White, BlendMode::Additive, false, false, 33, {4, 4});
+        EXPECT_EQ(RotatedSpriteBlit::drawCount(), start + 2);
+        // A smoothed texture keeps SDL's filtered turn.
+        tex->setFilterMode(FilterMode::Bilinear);
+        drawSpriteRect(target.sdl, s, {10, 10, 9, 13}, White, BlendMode::Normal, false, false, 33, {4, 4});
         EXPECT_EQ(RotatedSpriteBlit::drawCount(), start + 2);
     }
     App::shutdownForTest();
