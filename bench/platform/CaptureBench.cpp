@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "platform/CoverCapture.h"
 #include "platform/PngQuick.h"
 #include "platform/Renderer.h"
 #include "platform/Texture32.h"
@@ -73,3 +74,67 @@ static void BM_CloudCover_GeneralPngEncoder_1280x720(benchmark::State& state) {
     state.counters["png_kB"] = double(bytes) / 1024.0;
 }
 BENCHMARK(BM_CloudCover_GeneralPngEncoder_1280x720)->Unit(benchmark::kMillisecond);
+
+// The frame a cloud save takes its cover in, as the game takes it now: the rows copied after the cameras, the
+// conversion and the encoding on a worker (waited for after the frame, outside the timing). Frames with and
+// without the capture alternate in one world; the capture's share of its frame is the difference of the medians
+// (goal: the whole save, its bytes included, at most 2 ms of its frame).
+static void BM_CloudCover_FrameShare_CaptureOffFrame_1280x720(benchmark::State& state) {
+    GameWorld w(100, true);
+    pf::CoverCapture cover;
+    bool take = false;
+    pf::Renderer::setAfterCamerasHook([&] {
+        if (take) cover.capture();
+    });
+    FrameTimes with, without, worker;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        take = !take;
+        FrameTimes& t = take ? with : without;
+        t.start();
+        w.frame();
+        t.stop();
+        if (take) {
+            state.PauseTiming();
+            worker.start();
+            bytes = cover.takePng().size();
+            worker.stop();
+            state.ResumeTiming();
+        }
+    }
+    pf::Renderer::setAfterCamerasHook(nullptr);
+    const double a = with.median(), b = without.median();
+    state.counters["capture_frame_median_ms"] = a;
+    state.counters["plain_frame_median_ms"] = b;
+    state.counters["capture_extra_ms"] = a - b;
+    state.counters["png_kB"] = double(bytes) / 1024.0;
+    if (bytes == 0) state.SkipWithError("no cover was encoded");
+}
+BENCHMARK(BM_CloudCover_FrameShare_CaptureOffFrame_1280x720)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+// The same share for the capture as it was: the screen read into the cover texture and encoded on the frame.
+static void BM_CloudCover_FrameShare_CaptureOnFrame_1280x720(benchmark::State& state) {
+    GameWorld w(100, true);
+    auto cover = pf::Texture32::create(1280, 720);
+    bool take = false;
+    pf::Renderer::setAfterCamerasHook([&] {
+        if (!take) return;
+        pf::Renderer::readScreen(*cover);
+        std::vector<uint8_t> png = pf::encodePngQuick(*cover);
+        benchmark::DoNotOptimize(png.data());
+    });
+    FrameTimes with, without;
+    for (auto _ : state) {
+        take = !take;
+        FrameTimes& t = take ? with : without;
+        t.start();
+        w.frame();
+        t.stop();
+    }
+    pf::Renderer::setAfterCamerasHook(nullptr);
+    const double a = with.median(), b = without.median();
+    state.counters["capture_frame_median_ms"] = a;
+    state.counters["plain_frame_median_ms"] = b;
+    state.counters["capture_extra_ms"] = a - b;
+}
+BENCHMARK(BM_CloudCover_FrameShare_CaptureOnFrame_1280x720)->Iterations(120)->Unit(benchmark::kMillisecond);

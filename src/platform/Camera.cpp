@@ -62,20 +62,34 @@ Vec2 Camera::screenToWorldPoint(Vec2 screen) const {
     return {c.x + (screen.x - r.x - r.w * 0.5f) / ppu, c.y - (syTop - r.y - r.h * 0.5f) / ppu};
 }
 
+namespace {
+bool drawsBefore(const Camera* a, const Camera* b) {
+    if (a->depth() != b->depth()) return a->depth() < b->depth();
+    return a->creationSerial() < b->creationSerial();
+}
+} // namespace
+
+void Camera::activeCameras(std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* c : sAll)
+        if (c->object() && c->isActiveAndEnabled()) {
+            // A handful of cameras: sorted as they come, without the stable sort's scratch buffer.
+            auto at = std::upper_bound(out.begin(), out.end(), c, drawsBefore);
+            out.insert(at, c);
+        }
+}
+
 std::vector<Camera*> Camera::activeCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : sAll)
-        if (c->object() && c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) {
-        if (a->mDepth != b->mDepth) return a->mDepth < b->mDepth;
-        return a->creationSerial() < b->creationSerial();
-    });
+    activeCameras(out);
     return out;
 }
 
 Camera* Camera::main() {
-    auto cams = activeCameras();
-    return cams.empty() ? nullptr : cams.front();
+    Camera* best = nullptr;
+    for (Camera* c : sAll)
+        if (c->object() && c->isActiveAndEnabled() && (!best || drawsBefore(c, best))) best = c;
+    return best;
 }
 
 } // namespace pf

@@ -45,6 +45,8 @@ public:
 
     // Enabled cameras on active objects, in drawing order.
     static std::vector<Camera*> activeCameras();
+    // The same into a list the caller keeps, so the frame reuses its capacity (out is replaced).
+    static void activeCameras(std::vector<Camera*>& out);
     // The first of them, or nullptr.
     static Camera* main();
     static const std::vector<Camera*>& all() { return sAll; }

@@ -79,7 +79,7 @@ void LocalGameServices::pump() {
     for (size_t i = 0; i < count; ++i) {
         Pending p = std::move(mPending.front());
         mPending.pop_front();
-        if (--p.framesLeft <= 0)
+        if (--p.framesLeft <= 0 && (!p.ready || p.ready()))
             due.push_back(std::move(p.answer));
         else
             waiting.push_back(std::move(p));
@@ -170,8 +170,14 @@ void LocalGameServices::commitSavedGame(const ServiceRequestTag& tag, const Save
                                         SavedGameUpdate update, const std::vector<uint8_t>& data, ResultCallback done) {
     const bool fail = takeFailure(Op::Commit);
     later([this, tag, name = opened.name, update = std::move(update), data, fail, done = std::move(done)] {
-        const bool ok = !fail && writeSavedGame(name, data, update.description, update.playedSeconds, update.coverPng);
-        if (done) done(tag, ok);
+        if (fail) {
+            if (done) done(tag, false);
+            return;
+        }
+        writeSavedGameLater(name, data, update.description, update.playedSeconds, update.coverPng,
+                            [tag, done](bool ok) {
+                                if (done) done(tag, ok);
+                            });
     });
 }
 
@@ -205,14 +211,54 @@ bool LocalGameServices::writeSavedGame(const std::string& name, const std::vecto
         Files::remove(base + ".png");
     else if (!Files::writeAllBytesAtomic(base + ".png", coverPng))
         return false;
+    return Files::writeTextAtomic(base + ".json",
+                                  recordText(name, data.size(), description, playedSeconds, !coverPng.empty()));
+}
+
+std::string LocalGameServices::recordText(const std::string& name, size_t size, const std::string& description,
+                                          double playedSeconds, bool hasCover) const {
     nlohmann::ordered_json meta;
     meta["name"] = name;
     meta["description"] = description;
     meta["playedSeconds"] = playedSeconds;
-    meta["size"] = data.size();
-    meta["hasCover"] = !coverPng.empty();
-    return Files::writeTextAtomic(base + ".json",
-                                  meta.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    meta["size"] = size;
+    meta["hasCover"] = hasCover;
+    return meta.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+void LocalGameServices::writeSavedGameLater(const std::string& name, const std::vector<uint8_t>& data,
+                                            const std::string& description, double playedSeconds,
+                                            const std::vector<uint8_t>& coverPng, std::function<void(bool)> done) {
+    if (!requireSignIn("saved game write")) {
+        done(false);
+        return;
+    }
+    using WS = Files::WriteState;
+    const std::string base = folder() + "/" + SavesFolder + "/" + safeFileName(name);
+    const Files::WriteTicket bytes = Files::writeAllBytesAtomicLater(base + ".bytes", data);
+    Files::WriteTicket cover = 0;
+    bool coverOk = true;
+    if (coverPng.empty())
+        coverOk = Files::remove(base + ".png");
+    else
+        cover = Files::writeAllBytesAtomicLater(base + ".png", coverPng);
+    const std::string record = recordText(name, data.size(), description, playedSeconds, !coverPng.empty());
+    auto landed = [](Files::WriteTicket t) { return t == 0 || Files::writeState(t) != WS::Pending; };
+    auto written = [](Files::WriteTicket t) { return t == 0 || Files::writeState(t) == WS::Written; };
+    mPending.push_back(Pending{
+        0,
+        [this, bytes, cover, coverOk, base, record, landed, written, done = std::move(done)]() mutable {
+            // Data first, the record last: a listed saved game always has its data.
+            if (!coverOk || !written(bytes) || !written(cover)) {
+                done(false);
+                return;
+            }
+            const Files::WriteTicket json =
+                Files::writeAllBytesAtomicLater(base + ".json", std::vector<uint8_t>(record.begin(), record.end()));
+            mPending.push_back(
+                Pending{0, [json, written, done] { done(written(json)); }, [json, landed] { return landed(json); }});
+        },
+        [bytes, cover, landed] { return landed(bytes) && landed(cover); }});
 }
 
 bool LocalGameServices::readSavedGame(const std::string& name, std::vector<uint8_t>& out) {

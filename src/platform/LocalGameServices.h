@@ -54,7 +54,8 @@ public:
     void pump() override;
 
     // ---- Scripting (tests) and presenters (the game) ----
-    // Frames between a call and its answer; 1 answers in the next pump.
+    // Frames between a call and its answer; 1 answers in the next pump. A commit's answer also waits for its
+    // files to land (they are written off the frame), so it may come a few pumps later.
     void setDelayFrames(int frames) { mDelayFrames = frames < 0 ? 0 : frames; }
     // The next `times` calls of that kind fail.
     void failNext(Op op, int times = 1) { mFailures[size_t(op)] += times; }
@@ -107,7 +108,17 @@ private:
     struct Pending {
         int framesLeft;
         std::function<void()> answer;
+        // When set, the answer also waits until this says its work has landed.
+        std::function<bool()> ready;
     };
+    // A commit's files handed to the background writer, data and cover first and the record once they landed,
+    // so the frame never waits for the disk and a listed saved game always has its data; done answers whether
+    // all of them were written.
+    void writeSavedGameLater(const std::string& name, const std::vector<uint8_t>& data, const std::string& description,
+                             double playedSeconds, const std::vector<uint8_t>& coverPng,
+                             std::function<void(bool)> done);
+    std::string recordText(const std::string& name, size_t size, const std::string& description, double playedSeconds,
+                           bool hasCover) const;
     std::deque<Pending> mPending;
     bool mHaveScriptedChooser = false;
     ChooserStatus mScriptedChooserStatus = ChooserStatus::Cancelled;

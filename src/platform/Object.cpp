@@ -1,6 +1,7 @@
 #include "platform/Object.h"
 
 #include "platform/Log.h"
+#include "platform/TreeVersion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,7 @@ void Object::markDestroyed() {
 void Object::destroyComponent(Component* component) {
     if (!component || component->mDestroyed) return;
     component->mDestroyed = true;
+    TreeVersion::touch();
     sPendingDestroy = true;
 }
 
@@ -180,6 +182,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     mParent = parent;
+    TreeVersion::touch();
     if (parent) {
         parent->mChildren.push_back(this);
         mKeepAcrossScenes = false;

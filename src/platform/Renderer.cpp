@@ -24,6 +24,11 @@
 
 namespace pf {
 
+namespace {
+// The frame's cameras, kept so the list's capacity is reused.
+std::vector<Camera*> sCameras;
+} // namespace
+
 void Renderer::init(SDL_Renderer* sdl, int width, int height, uint32_t targetFormat, SDL_Surface* softwareOutput) {
     if (sSdl && sSdl != sdl) shutdown();
     sSdl = sdl;
@@ -336,7 +341,8 @@ void Renderer::renderFrame() {
     SDL_SetRenderTarget(sSdl, nullptr);
     SDL_RenderSetViewport(sSdl, nullptr);
     SDL_RenderSetClipRect(sSdl, nullptr);
-    const std::vector<Camera*> cameras = Camera::activeCameras();
+    Camera::activeCameras(sCameras);
+    const std::vector<Camera*>& cameras = sCameras;
     // A camera that fills the whole output with its own background leaves nothing of the clear to show.
     bool covered = false;
     for (Camera* cam : cameras) {

@@ -63,6 +63,8 @@ public:
     static uint32_t* outputPixels(int& rowPixels);
 
     static SDL_Renderer* sdl() { return sSdl; }
+    // The pixel format of the output's surface (readOutputPixels' pixels) and of the off-screen targets.
+    static uint32_t outputFormat() { return sTargetFormat; }
     static int width() { return sWidth; }
     static int height() { return sHeight; }
     static uint64_t frameCounter() { return sFrames; }

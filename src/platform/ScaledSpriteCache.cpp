@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/RotatedSpriteBlit.h"
 #include "platform/Sprite.h"
 #include "platform/Texture32.h"
 
@@ -26,17 +27,6 @@ std::vector<Copy>& sCopies = *new std::vector<Copy>();
 SDL_Renderer* sOwner = nullptr;
 size_t sBytes = 0;
 uint64_t sFrame = 0;
-
-bool isSoftware(SDL_Renderer* sdl) {
-    static SDL_Renderer* sChecked = nullptr;
-    static bool sSoftware = false;
-    if (sdl != sChecked) {
-        SDL_RendererInfo info{};
-        sSoftware = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-        sChecked = sdl;
-    }
-    return sSoftware;
-}
 
 void drop(Copy& c) {
     if (c.sdl && sOwner) SDL_DestroyTexture(c.sdl);
@@ -69,7 +59,7 @@ SDL_Texture* make(SDL_Renderer* sdl, const Sprite& s, int w, int h) {
 SDL_Texture* ScaledSpriteCache::find(SDL_Renderer* sdl, const Sprite& s, int w, int h) {
     if (!sdl || !s.texture || s.placeholder || w <= 0 || h <= 0) return nullptr;
     if ((w == s.w && h == s.h) || w * h < MIN_PIXELS) return nullptr;
-    if (s.texture->filterMode() != FilterMode::Point || !isSoftware(sdl)) return nullptr;
+    if (s.texture->filterMode() != FilterMode::Point || !isSoftwareRenderer(sdl)) return nullptr;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(sdl, &sx, &sy);
     if (sx != 1 || sy != 1) return nullptr;

@@ -3,6 +3,7 @@
 #include "platform/Object.h"
 #include "platform/SortingGroup.h"
 #include "platform/SortingLayers.h"
+#include "platform/TreeVersion.h"
 
 namespace pf {
 
@@ -35,8 +36,23 @@ SortKey SortedRenderer::sortKey() const {
         // Nearest group first while walking up; the key wants the outermost first.
         const SortingGroup* chain[64];
         int n = 0;
-        for (const Object* o = object(); o && n < 64; o = o->parent())
-            if (auto* g = o->getComponent<SortingGroup>(); g && g->isActiveAndEnabled()) chain[n++] = g;
+        if (mGroupsVersion != TreeVersion::current()) {
+            // Asking every object above for its group is a type test per component: done once per tree change.
+            mGroupCount = 0;
+            for (const Object* o = object(); o && mGroupCount <= CachedGroups; o = o->parent())
+                if (auto* g = o->getComponent<SortingGroup>()) {
+                    if (mGroupCount < CachedGroups) mGroups[mGroupCount] = g;
+                    ++mGroupCount;
+                }
+            mGroupsVersion = TreeVersion::current();
+        }
+        if (mGroupCount <= CachedGroups) {
+            for (int i = 0; i < mGroupCount; ++i)
+                if (mGroups[i]->isActiveAndEnabled()) chain[n++] = mGroups[i];
+        } else {
+            for (const Object* o = object(); o && n < 64; o = o->parent())
+                if (auto* g = o->getComponent<SortingGroup>(); g && g->isActiveAndEnabled()) chain[n++] = g;
+        }
         for (int i = n - 1; i >= 0 && found < SortKey::MaxLevels - 1; --i)
             groups[found++] = chain[i];
     }

@@ -14,6 +14,7 @@ struct SDL_Renderer;
 namespace pf {
 
 class Camera;
+class SortingGroup;
 class SpriteMask;
 
 // What a world renderer needs to draw through one camera: world units map to render pixels (origin top left). The
@@ -89,6 +90,12 @@ private:
     int mSortingOrder = 0;
     SpriteMask* mMask = nullptr;
     size_t mIndex = 0;
+    // The sorting groups on this renderer's object and above it, nearest first, as the tree stood at
+    // mGroupsVersion; whether each is active is asked every time. More than fit are found by walking the tree.
+    static constexpr int CachedGroups = 8;
+    mutable const SortingGroup* mGroups[CachedGroups] = {};
+    mutable int mGroupCount = 0;
+    mutable uint64_t mGroupsVersion = 0;
     inline static std::vector<SortedRenderer*> sAll;
 };
 

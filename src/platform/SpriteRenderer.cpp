@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Object.h"
+#include "platform/RotatedSpriteBlit.h"
 #include "platform/Texture32.h"
 
 namespace pf {
@@ -21,15 +22,16 @@ void drawSpriteRect(SDL_Renderer* sdl, const Sprite* sprite, const Rectf& dst, C
     SDL_SetTextureAlphaMod(tex, tint.a);
     // Opaque pictures at full alpha need no blending; the software renderer copies them several times faster.
     bool copy = blend == BlendMode::Normal && tint.a == 255 && angleDegrees == 0 && sprite->isOpaque();
-    SDL_SetTextureBlendMode(tex, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
-                                 : copy                       ? SDL_BLENDMODE_NONE
-                                                              : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                               : copy                       ? SDL_BLENDMODE_NONE
+                                                            : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(tex, mode);
     SDL_Rect src{sprite->x, sprite->y, sprite->w, sprite->h};
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (angleDegrees == 0 && flip == 0) {
         SDL_RenderCopyF(sdl, tex, &src, &d);
-    } else {
+    } else if (!RotatedSpriteBlit::draw(sdl, *sprite, dst, angleDegrees, center, flipX, flipY, tint, int(mode))) {
         SDL_FPoint c{center.x, center.y};
         SDL_RenderCopyExF(sdl, tex, &src, &d, double(angleDegrees), &c, SDL_RendererFlip(flip));
     }

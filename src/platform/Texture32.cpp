@@ -1,5 +1,6 @@
 #include "platform/Texture32.h"
 
+#include "platform/RotatedSpriteBlit.h"
 #include "platform/ScaledSpriteCache.h"
 
 #include <SDL.h>
@@ -402,6 +403,7 @@ void Texture32::setActiveRenderer(SDL_Renderer* renderer) {
     if (renderer != sActiveRenderer) {
         releaseAllGpu();
         ScaledSpriteCache::clear();
+        RotatedSpriteBlit::clear();
     }
     sActiveRenderer = renderer;
 }

@@ -212,12 +212,8 @@ void cAndroidGooglePlay::OnPostRender_FromCamera() {
     cAndroidGooglePlay* me = mSpecificClassInstance;
     if (!me || !me->mCurrentCloudRequest_NeedScreenshotRequest) return;
     cUtil::log("TAKING SCREENSHOT");
-    const int w = pf::Renderer::width();
-    const int h = pf::Renderer::height();
-    if (!me->mCurrentCloudRequest_Screenshot && w > 0 && h > 0)
-        me->mCurrentCloudRequest_Screenshot = pf::Texture32::create(w, h, {0, 0, 0, 255});
-    const bool read =
-        me->mCurrentCloudRequest_Screenshot && pf::Renderer::readScreen(*me->mCurrentCloudRequest_Screenshot);
+    // Only the rows are copied in this frame; the cover is encoded on a worker until the commit takes it.
+    const bool read = me->mCurrentCloudRequest_Screenshot.capture();
     me->mCurrentCloudRequest_NeedScreenshotRequest = false;
     // A screen that could not be read gives no cover rather than a stale one.
     me->mCurrentCloudRequest_NeedScreenshotRequest_Complete = read;
@@ -268,8 +264,8 @@ void cAndroidGooglePlay::commit(const pf::ServiceRequestTag& tag, const pf::Save
     const pf::LocalTime t = pf::localNow();
     update.description = fmt::format("Saved game at {}-{:02d}-{:02d} {:02d}:{:02d}:{:02d}", t.year, t.month, t.day,
                                      t.hour, t.minute, t.second);
-    const bool withCover = mCurrentCloudRequest_Screenshot && mCurrentCloudRequest_NeedScreenshotRequest_Complete;
-    if (withCover) update.coverPng = pf::encodePngQuick(*mCurrentCloudRequest_Screenshot);
+    const bool withCover = mCurrentCloudRequest_NeedScreenshotRequest_Complete;
+    if (withCover) update.coverPng = mCurrentCloudRequest_Screenshot.takePng();
     cUtil::log(std::string("Cloud SAVING - 44 - with screenshot = ") +
                trueFalse(withCover && !update.coverPng.empty()));
     services().commitSavedGame(tag, opened, std::move(update), mCurrentCloudRequest_Bytes,

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CoverCapture.h"
 #include "platform/GameServices.h"
 #include "saves/cGameSaveDataBH.h"
 #include "saves/cPlatform.h"
@@ -51,8 +52,8 @@ public:
     bool mCurrentCloudRequest_IsSaving = false;
     cGameSaveDataBH* mCurrentCloudRequest_GameSaveData = nullptr;
     std::vector<uint8_t> mCurrentCloudRequest_Bytes;
-    // Made once at the screen's size and reused for every later save.
-    std::shared_ptr<pf::Texture32> mCurrentCloudRequest_Screenshot;
+    // The cover of the current save, taken after the world is drawn and encoded off the frame.
+    pf::CoverCapture mCurrentCloudRequest_Screenshot;
     bool mCurrentCloudRequest_NeedScreenshotRequest = false;
     bool mCurrentCloudRequest_NeedScreenshotRequest_Complete = false;
     // The cloud name of the current request: the record's for a save, the chosen game's for a load.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "TempFolder.h"
 #include "platform/Files.h"
@@ -181,6 +183,11 @@ TEST(LocalGameServices, ScriptedFailuresHitTheNextCallsOfTheirKindOnly) {
     bool signedIn = true;
     gs.signIn(true, [&](bool ok) { signedIn = ok; });
     gs.pump();
+    // The commit's files are written off the frame: its answer comes once they landed.
+    for (int i = 0; i < 10 && commits.size() < 2; i++) {
+        Files::waitForWrites();
+        gs.pump();
+    }
     EXPECT_EQ(commits, (std::vector<bool>{false, true}));
     EXPECT_FALSE(signedIn);
     EXPECT_FALSE(gs.isSignedIn()) << "a failed sign-in leaves the player signed out";
@@ -251,4 +258,33 @@ TEST(LocalGameServices, ChooserShowsTheLongestPlayedFirstUpToItsLimit) {
     gs.pump();
     EXPECT_EQ(status, ChooserStatus::Failed);
     EXPECT_TRUE(shown.games.empty());
+}
+
+// A commit's files go to the background writer: the answer waits until they landed, and a write that cannot land
+// answers false, keeps what was there and lists no record of the new game.
+TEST(LocalGameServices, ACommitAnswersOnceItsFilesLandedAndAFailedWriteAnswersFalse) {
+    TempFolder tmp;
+    LocalGameServices gs(tmp.path, true);
+    ASSERT_TRUE(gs.writeSavedGame("slot", bytes("old"), "before", 1, {}));
+    // The broken game's data cannot be renamed into place: a folder holds its name.
+    std::filesystem::create_directories(tmp.path + "/CloudSaves/" + LocalGameServices::safeFileName("broken") +
+                                        ".bytes/x");
+    std::vector<std::pair<std::string, bool>> answers;
+    for (const char* name : {"slot", "broken"})
+        gs.commitSavedGame({1, name}, SavedGameInfo{name, ""}, {30, "after", bytes("PNG")}, bytes("new"),
+                           [&](const ServiceRequestTag& t, bool ok) { answers.emplace_back(t.name, ok); });
+    for (int i = 0; i < 10 && answers.size() < 2; i++) {
+        Files::waitForWrites();
+        gs.pump();
+    }
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"broken", false}, {"slot", true}}));
+    std::vector<uint8_t> out;
+    ASSERT_TRUE(gs.readSavedGame("slot", out));
+    EXPECT_EQ(out, bytes("new"));
+    SavedGameInfo info;
+    ASSERT_TRUE(gs.savedGameInfo("slot", info));
+    EXPECT_EQ(info.description, "after");
+    EXPECT_TRUE(gs.readCover("slot", out));
+    EXPECT_FALSE(gs.savedGameInfo("broken", info)) << "no record without its data";
 }

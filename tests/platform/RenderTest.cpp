@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include <filesystem>
 #include <memory>
@@ -125,6 +126,61 @@ TEST_F(RenderTest, SortingGroupSortsItsChildrenAsOneUnit) {
     group->setEnabled(false);
     inner->setEnabled(false);
     EXPECT_EQ(sortedNames(*cam).front(), "arm_b");
+}
+
+// The groups above a renderer are remembered between frames: every change of the tree that moves a renderer in
+// or out of a group shows in the very next sort.
+TEST_F(RenderTest, SortOrderFollowsGroupsComingGoingAndRenderersMoving) {
+    Renderer::resize(64, 64);
+    Camera* cam = camera(100);
+    Sprite* s = solid({255, 255, 255, 255});
+    Object* body = Object::create("body");
+    sprite("low", s, {}, "Objects", 1);
+    sprite("part", s, {}, "Effects", 0, body);
+    sprite("high", s, {}, "Objects", 3);
+    const std::vector<std::string> alone{"low", "high", "part"}, grouped{"low", "part", "high"};
+    EXPECT_EQ(sortedNames(*cam), alone);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> want;
+    };
+    SortingGroup* group = nullptr;
+    Object* other = Object::create("other");
+    auto* otherGroup = other->addComponent<SortingGroup>();
+    otherGroup->setSortingLayer("Roof");
+    const std::vector<Step> steps{
+        {"a group added above it",
+         [&] {
+             group = body->addComponent<SortingGroup>();
+             group->setSortingLayer("Objects");
+             group->setSortingOrder(2);
+         },
+         grouped},
+        {"its group switched off", [&] { group->setEnabled(false); }, alone},
+        {"its group back on", [&] { group->setEnabled(true); }, grouped},
+        {"its object gone inactive and back",
+         [&] {
+             body->setActive(false);
+             body->setActive(true);
+         },
+         grouped},
+        {"moved under another group",
+         [&] { body->findChild("part")->setParent(other, false); },
+         {"low", "high", "part"}},
+        {"that group moved under the first", [&] { other->setParent(body, false); }, grouped},
+        {"the first group destroyed",
+         [&] {
+             Object::destroyComponent(group);
+             otherGroup->setSortingLayer("Ground");
+         },
+         {"part", "low", "high"}},
+    };
+    for (const Step& st : steps) {
+        st.change();
+        EXPECT_EQ(sortedNames(*cam), st.want) << st.what;
+    }
 }
 
 TEST_F(RenderTest, InactiveDisabledAndCulledRenderersAreSkipped) {

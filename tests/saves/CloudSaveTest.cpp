@@ -54,8 +54,11 @@ protected:
         return out;
     }
     static void pumpAll() {
-        for (int i = 0; i < 10 && local().pendingAnswers() > 0; i++)
+        for (int i = 0; i < 10 && local().pendingAnswers() > 0; i++) {
+            // A commit answers once its files, written off the frame, have landed.
+            pf::Files::waitForWrites();
             local().pump();
+        }
     }
     static std::vector<std::string> boxes() {
         std::vector<std::string> out;

@@ -1,0 +1,184 @@
+#include "platform/RotatedSpriteBlit.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Sprite.h"
+#include "platform/Texture32.h"
+
+namespace pf {
+
+namespace {
+
+// The one streaming texture parts are sampled into; it only grows.
+SDL_Renderer* sOwner = nullptr;
+SDL_Texture* sScratch = nullptr;
+int sScratchW = 0, sScratchH = 0;
+
+SDL_Texture* scratchFor(SDL_Renderer* sdl, int w, int h) {
+    if (sOwner != sdl) {
+        // Another renderer: the old one's texture went with it (or goes when it does).
+        sScratch = nullptr;
+        sScratchW = sScratchH = 0;
+        sOwner = sdl;
+    }
+    if (sScratch && w <= sScratchW && h <= sScratchH) return sScratch;
+    const int nw = std::max(sScratchW, (w + 63) / 64 * 64), nh = std::max(sScratchH, (h + 63) / 64 * 64);
+    if (sScratch) SDL_DestroyTexture(sScratch);
+    sScratchW = sScratchH = 0;
+    // The format SDL's own turned copy ends in, so the blend onto the target runs the same blitter.
+    sScratch = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, nw, nh);
+    if (!sScratch) return nullptr;
+    sScratchW = nw;
+    sScratchH = nh;
+    return sScratch;
+}
+
+inline uint32_t argb(Color32 c) {
+    return (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | uint32_t(c.b);
+}
+
+// Which source column (or row) of n feeds output pixel i of m when scaled by nearest sampling, in the fixed point
+// SDL's scaled blits step with, so a mirrored part keeps the very pixels SDL's copy shows.
+struct NearestSteps {
+    uint64_t inc, start;
+    NearestSteps(int n, int m) : inc((uint64_t(uint32_t(n)) << 16) / uint64_t(m)), start(inc / 2) {}
+    int at(int i) const { return int((start + uint64_t(i) * inc) >> 16); }
+};
+
+} // namespace
+
+bool isSoftwareRenderer(SDL_Renderer* sdl) {
+    static SDL_Renderer* sChecked = nullptr;
+    static bool sSoftware = false;
+    if (sdl != sChecked) {
+        SDL_RendererInfo info{};
+        sSoftware = sdl && SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        sChecked = sdl;
+    }
+    return sSoftware;
+}
+
+bool RotatedSpriteBlit::draw(SDL_Renderer* sdl, const Sprite& s, const Rectf& dst, float angleDegrees, Vec2 center,
+                             bool flipX, bool flipY, Color32 tint, int blend) {
+    if (!sEnabled || !sdl || !s.texture || s.w <= 0 || s.h <= 0 || !isSoftwareRenderer(sdl)) return false;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(sdl, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) return false;
+    const Texture32& tex = *s.texture;
+    // Sampled as nearest pixels only; a smoothed texture turns through SDL's filtered copy.
+    if (tex.filterMode() != FilterMode::Point) return false;
+    if (s.x < 0 || s.y < 0 || s.x + s.w > tex.width() || s.y + s.h > tex.height()) return false;
+    // Whole pixels, cut as SDL cuts the rectangle it is given.
+    const int X = int(dst.x), Y = int(dst.y), W = int(dst.w), H = int(dst.h);
+    if (W <= 0 || H <= 0) return true;
+
+    const bool turned = angleDegrees != 0;
+    const double rad = double(angleDegrees) * (M_PI / 180.0);
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    // The turned rectangle's box in output pixels.
+    int bx0 = X, by0 = Y, bx1 = X + W, by1 = Y + H;
+    const double pcx = double(X) + double(center.x), pcy = double(Y) + double(center.y);
+    if (turned) {
+        double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+        const double cx[4] = {0, double(W), 0, double(W)}, cy[4] = {0, 0, double(H), double(H)};
+        for (int k = 0; k < 4; ++k) {
+            const double dx = cx[k] - double(center.x), dy = cy[k] - double(center.y);
+            const double x = pcx + cs * dx - sn * dy, y = pcy + sn * dx + cs * dy;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+        bx0 = int(std::floor(minX));
+        by0 = int(std::floor(minY));
+        bx1 = int(std::ceil(maxX));
+        by1 = int(std::ceil(maxY));
+    }
+    // Only what the clip and the target let through is sampled.
+    SDL_Rect view{};
+    SDL_RenderGetViewport(sdl, &view);
+    int cx0 = 0, cy0 = 0, cx1 = view.w, cy1 = view.h;
+    if (SDL_RenderIsClipEnabled(sdl)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(sdl, &clip);
+        cx0 = std::max(cx0, clip.x);
+        cy0 = std::max(cy0, clip.y);
+        cx1 = std::min(cx1, clip.x + clip.w);
+        cy1 = std::min(cy1, clip.y + clip.h);
+    }
+    bx0 = std::max(bx0, cx0);
+    by0 = std::max(by0, cy0);
+    bx1 = std::min(bx1, cx1);
+    by1 = std::min(by1, cy1);
+    const int bw = bx1 - bx0, bh = by1 - by0;
+    if (bw <= 0 || bh <= 0) return true;
+    if (bw > MAX_SIDE || bh > MAX_SIDE) return false;
+
+    SDL_Texture* scratch = scratchFor(sdl, bw, bh);
+    if (!scratch) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect area{0, 0, bw, bh};
+    if (SDL_LockTexture(scratch, &area, &pixels, &pitch) != 0) return false;
+
+    const Color32* src = tex.storage().data();
+    const size_t texW = size_t(tex.width());
+    auto* out = static_cast<uint8_t*>(pixels);
+    if (!turned) {
+        // Mirrored only: the scaled part read backwards along each flipped side.
+        const NearestSteps sx(s.w, W), sy(s.h, H);
+        for (int j = 0; j < bh; ++j) {
+            const int oy = by0 + j - Y;
+            const int row = s.y + sy.at(flipY ? H - 1 - oy : oy);
+            const Color32* srow = src + size_t(row) * texW + size_t(s.x);
+            auto* o = reinterpret_cast<uint32_t*>(out + size_t(j) * size_t(pitch));
+            for (int i = 0; i < bw; ++i) {
+                const int ox = bx0 + i - X;
+                o[i] = argb(srow[sx.at(flipX ? W - 1 - ox : ox)]);
+            }
+        }
+    } else {
+        // Each output pixel's centre turned back into the part's rectangle, taken to the pixel there as SDL's
+        // turned copy takes it (half a pixel up and left of the centre, so both agree on nearly every pixel),
+        // then mirrored, then scaled to the texture's pixels the way SDL scales before it turns.
+        const NearestSteps sx(s.w, W), sy(s.h, H);
+        for (int j = 0; j < bh; ++j) {
+            auto* o = reinterpret_cast<uint32_t*>(out + size_t(j) * size_t(pitch));
+            const double dy = double(by0 + j) + 0.5 - pcy;
+            double dx = double(bx0) + 0.5 - pcx;
+            for (int i = 0; i < bw; ++i, dx += 1.0) {
+                const int ix = int(std::floor(double(center.x) + cs * dx + sn * dy - 0.5));
+                const int iy = int(std::floor(double(center.y) - sn * dx + cs * dy - 0.5));
+                if (ix < 0 || iy < 0 || ix >= W || iy >= H) {
+                    o[i] = 0;
+                    continue;
+                }
+                const int col = sx.at(flipX ? W - 1 - ix : ix), row = sy.at(flipY ? H - 1 - iy : iy);
+                o[i] = argb(src[size_t(s.y + row) * texW + size_t(s.x + col)]);
+            }
+        }
+    }
+    SDL_UnlockTexture(scratch);
+
+    SDL_SetTextureColorMod(scratch, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(scratch, tint.a);
+    // What lies outside a turned part is clear: it must blend, whatever the part itself would do.
+    SDL_SetTextureBlendMode(scratch,
+                            turned && blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : SDL_BlendMode(blend));
+    const SDL_Rect to{bx0, by0, bw, bh};
+    SDL_RenderCopy(sdl, scratch, &area, &to);
+    ++sDraws;
+    return true;
+}
+
+void RotatedSpriteBlit::clear() {
+    if (sScratch && sOwner) SDL_DestroyTexture(sScratch);
+    sScratch = nullptr;
+    sScratchW = sScratchH = 0;
+    sOwner = nullptr;
+}
+
+} // namespace pf
