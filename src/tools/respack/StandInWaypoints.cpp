@@ -200,9 +200,11 @@ std::map<const cCharacterData*, std::pair<int, int>> routeEnds() {
             const std::pair<int, int> end = routeEnd(w.home);
             ends[w.c] = end;
             places[w.map].push_back(end);
-            for (const auto& cell : routeCells(w.home, end)) walked[w.map].push_back(cell);
+            for (const auto& cell : routeCells(w.home, end))
+                walked[w.map].push_back(cell);
         }
-    for (const CharacterHome& h : characterHomes()) places[h.map].emplace_back(h.x, h.y);
+    for (const CharacterHome& h : characterHomes())
+        places[h.map].emplace_back(h.x, h.y);
     auto clearOfOthers = [&](int map, std::pair<int, int> cell, std::pair<int, int> ownHome) {
         for (const auto& p : places[map])
             if (p != ownHome && tilesApart(p, cell) < SHARED_HOME_APART) return false;
@@ -233,7 +235,8 @@ std::map<const cCharacterData*, std::pair<int, int>> routeEnds() {
                            w.c->mName, end.first, end.second);
         ends[w.c] = end;
         places[w.map].push_back(end);
-        for (const auto& cell : routeCells(w.home, end)) walked[w.map].push_back(cell);
+        for (const auto& cell : routeCells(w.home, end))
+            walked[w.map].push_back(cell);
     }
     return ends;
 }
@@ -261,7 +264,8 @@ void standInCharacterGround(cMapFileWriter& m, int mapIndexIn) {
         if (c->mMapPosition_NewGameDefault.mMapIndex != 0) continue;
         const int x = static_cast<int>(c->mMapPosition_NewGameDefault.mX);
         const int y = static_cast<int>(c->mMapPosition_NewGameDefault.mY);
-        for (const auto& [cx, cy] : routeCells({x, y}, end)) clear(cx - 1, cy - 1, cx + 1, cy + 1);
+        for (const auto& [cx, cy] : routeCells({x, y}, end))
+            clear(cx - 1, cy - 1, cx + 1, cy + 1);
     }
 }
 

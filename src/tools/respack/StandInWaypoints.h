@@ -25,7 +25,7 @@ struct CharacterHome {
 };
 std::vector<CharacterHome> characterHomes();
 // A scheduled route outside Ashwick runs from its walker's home this many tiles east, to its work or leisure cell;
-// a resident who shares a home with one listed before it walks as far another way, to a cell of its own.
+// a resident who shares a home with one listed before it walks another way out of home, to a cell of its own.
 constexpr int ROUTE_END_DX = 8;
 // Lorwyck's feast maker lives at (187, 610) and works at her route's end, ROUTE_END_DX east along the row; a step
 // west to her starts two tiles past that end (the townsfolk do not stop a walk, so it is a short one).
@@ -37,8 +37,9 @@ void standInCharacterGround(cMapFileWriter& m, int mapIndexIn);
 int standInSideForHomes(int mapIndexIn);
 
 // A route for every route id: a scheduled character's routes run from its home to its work or leisure cell (in
-// Ashwick the town's own cells, elsewhere ROUTE_END_DX away, east unless the home is shared); the opening's walks to Ashwick's elder run through
-// their cells; the other routes no schedule walks run a few cells in the walled town's south.
+// Ashwick the town's own cells, elsewhere ROUTE_END_DX east, another way for a later resident of a shared home);
+// the opening's walks to Ashwick's elder run through their cells; the other routes no schedule walks run a few
+// cells in the walled town's south.
 cWaypointFileWriter makeStandInWaypoints();
 
 // Writes "Map_Files/waypoints" into the pack.

@@ -170,8 +170,8 @@ const std::vector<Walk>& walks() {
          true},
         // The guard on Rhunden's south side asks for horns at his post; his talk has no answers to pick.
         {"RhundenGuard", &C::rRhunden_Saussy, 728.5f, 590.4f, &Q::rRhunden_Saussy, 2,
-         [] { return std::vector<std::string>{}; },
-         [](cEntity* e, cPlayer*) { give(e, I::rRhagdolosHorn, 15); }, &I::rRhagdolosHorn, 15, 15, 1, true},
+         [] { return std::vector<std::string>{}; }, [](cEntity* e, cPlayer*) { give(e, I::rRhagdolosHorn, 15); },
+         &I::rRhagdolosHorn, 15, 15, 1, true},
         {"RhundenPubKeeper", &C::rRhunden_SizeableJohn, 706.5f, 565.3f, &Q::rElmson_Deeslthin, 1,
          [] { return std::vector<std::string>{I::rQuestItem_StuffedToy->getName_NoQuotes_NoColor()}; },
          [](cEntity* e, cPlayer* p) {
