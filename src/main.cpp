@@ -24,7 +24,7 @@
 // the platform parses the rest. `--make-tilesets DIR` is the developer's palette export for the map editor:
 // once the map object table is loaded it writes the palette sheet and its key into DIR.
 // `--new-game-start X,Y,MAP` puts a new game's hero elsewhere than the cellar of map 1, so a scripted run can
-// begin where it means to test (the town's gate road is 200.5,174.5,0); a malformed value is refused.
+// begin where it means to test (Ashwick's south gate street is 369.5,643.5,0); a malformed value is refused.
 // `--guide DIR` makes the run a development run: in the game the main player's F8 writes the developer's HTML
 // guide into DIR (created when missing); the pictures it shows are read from DIR/images, which it never writes.
 static std::string takeOption(int& argc, char** argv, const std::string& name) {
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     pf::CommandLine cl = pf::parseCommandLineFull(
         argc, argv,
         "Game options:\n"
-        "  --new-game-start X,Y,MAP    A new game's hero starts at this tile of this map (e.g. 200.5,174.5,0)\n"
+        "  --new-game-start X,Y,MAP    A new game's hero starts at this tile of this map (e.g. 369.5,643.5,0)\n"
         "  --scene NAME                Open this registered scene first\n"
         "  --make-tilesets DIR         Write the map editor's palette sheet and key into DIR\n"
         "  --guide DIR                 Development run: F8 in the game writes the HTML guide into DIR");

@@ -21,9 +21,9 @@ public:
     void init_StartAndLoadNowEverythingIsReady() override;
     void updateManual() override;
 
-    // Where a game without player characters starts: inside the north gate of the stand-in overworld's
-    // town, where the first view holds the wall, the road out and the corners of two houses.
-    inline static const cMapPosition NEWGAME_STANDIN_START{200.5f, 174.5f, 0};
+    // Where a game without player characters starts: on Ashwick's south gate street, between its torches, where the
+    // first view holds the road into the town.
+    inline static const cMapPosition NEWGAME_STANDIN_START{369.5f, 643.5f, 0};
 
     void sceneChange_ReturnToMainMenu();
     // The way out of a game scene without the options window (the pause press opens that window where it

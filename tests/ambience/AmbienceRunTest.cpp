@@ -1,4 +1,4 @@
-// The real game, headless and in process, through a day and two places: the north gate street at noon, after a
+// The real game, headless and in process, through a day and two places: Ashwick's south gate street at noon, after a
 // sleep at night with its torches cutting the dark (a barrel broken at noon bursts into debris), at dawn, in a midday
 // downpour, then Coulstell's snow and a dungeon's own colour with its fog. Each scene keeps a screenshot for a person
 // to look at.
@@ -19,6 +19,7 @@
 #include "rules/cGameChanger.h"
 #include "saves/cNewGameManagerBH.h"
 #include "support/GameRun.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
 #include "world/cMapData.h"
 #include "world/cMapManager.h"
 #include "world/cMapObject.h"
@@ -26,9 +27,9 @@
 
 namespace {
 
-// The street between the north gate's torches, and a tile inside Coulstell.
-constexpr float STREET_X = 199.5f, STREET_Y = 175.5f;
-constexpr float BARREL_X = 193.5f, BARREL_Y = 171.5f;
+// Ashwick's south gate street between its torches, and a tile inside Coulstell.
+constexpr float STREET_X = respack::ASHWICK_STREET_X, STREET_Y = respack::ASHWICK_STREET_Y;
+constexpr float BARREL_X = respack::ASHWICK_STREET_BARREL_X, BARREL_Y = respack::ASHWICK_STREET_BARREL_Y;
 constexpr float COULSTELL_X = 455.5f, COULSTELL_Y = 106.5f;
 
 // Frames counted from the first game frame.

@@ -1,4 +1,4 @@
-// The real game, headless: out of the town's north gate towards the casters. The fire caster's spells come from
+// The real game, headless: in the field by Ashwick's south road, towards the casters. The fire caster's spells come from
 // its school: bolts and flames of the fire school's rows fly at the hero, and the picture shows one in flight.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "entities/cPlayer.h"
 #include "platform/Random.h"
 #include "support/GameRun.h"
+#include "tools/respack/StandInMap0_Casters.h"
 
 namespace {
 using P = DBProjectileBH;
@@ -34,7 +35,7 @@ TEST(CasterRun, TheFireCasterCastsItsSchoolsRowsAtTheHero) {
     const std::string shot = testsupport::runShotPath("caster_fire_spell.png");
     std::filesystem::remove(shot);
     testsupport::GameRun game{
-        data.path, testsupport::readTestScript("casters_fields.txt"), SHOT + 5, shot, SHOT, 200.5f, 174.5f};
+        data.path, testsupport::readTestScript("casters_fields.txt"), SHOT + 5, shot, SHOT, respack::FIELD_START_X, respack::FIELD_START_Y};
     game.start = testsupport::GameStart::MenuRoad;
     game.seed = 7;
     bool inGame = false;

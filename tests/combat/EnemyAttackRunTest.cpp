@@ -34,12 +34,14 @@
 #include "platform/SkeletonData.h"
 #include "platform/SpriteRenderer.h"
 #include "support/GameRun.h"
+#include "tools/respack/StandInMap0_Casters.h"
 #include "world/cMapPresenter.h"
 
 namespace {
 using P = DBProjectileBH;
 
-constexpr float START_X = 220.5f, START_Y = 160.5f;
+// In the field by Ashwick's south road, north of its casters, whose own draws the fights' seeds were picked with.
+constexpr float START_X = respack::FIELD_START_X + 20, START_Y = respack::FIELD_START_Y - 14;
 
 // What one run saw of the creature's attacks.
 struct Seen {

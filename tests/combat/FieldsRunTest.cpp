@@ -1,5 +1,5 @@
-// The real game, headless and in process, with the input scripts of the field runs: out of the town's north gate
-// among the rats and the casters, into the poison marsh strip of the test map's hazard room, and
+// The real game, headless and in process, with the input scripts of the field runs: into the field east of Ashwick's
+// south road among the rats and the casters, into the poison marsh strip of the test map's hazard room, and
 // the first walk east. Each run asserts what its picture is meant to show, watched frame by frame through the game
 // state, and leaves that picture for a person to look at.
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "entities/cPlayer.h"
 #include "platform/Random.h"
 #include "support/GameRun.h"
+#include "tools/respack/StandInMap0_Casters.h"
 #include "tools/respack/StandInMap_HazardRoom.h"
 #include "world/cMapPosition.h"
 
@@ -69,8 +70,8 @@ struct FieldRun {
     const char* name;
     const char* script;
     int frames, shot;
-    // Where the run starts: the town's north gate, the test map's hazard room, or the new game's own cellar.
-    enum Start { NORTH_GATE, HAZARD_ROOM, CELLAR } from;
+    // Where the run starts: the field by the south road, the test map's hazard room, or the new game's own cellar.
+    enum Start { FIELD, HAZARD_ROOM, CELLAR } from;
     bool heroHurt, otherHurt;
     // At the picture's frame: a living body at most this far from the hero (tiles; 0: not asked).
     float otherWithin;
@@ -83,11 +84,11 @@ struct FieldRun {
 
 const FieldRun RUNS[] = {
     // A rat in the fields turns and chases the hero: by the picture it is on his heels, within a few steps.
-    {"rats_north_gate", "rats_north_gate.txt", 1131, 1130, FieldRun::NORTH_GATE, false, false, 2.5f, 0},
+    {"rats_north_gate", "rats_north_gate.txt", 1131, 1130, FieldRun::FIELD, false, false, 2.5f, 0},
     // Beside a rat in the fields holding the attack towards it: the bare hands' blows hurt it.
-    {"fight", "fight.txt", 1070, 970, FieldRun::NORTH_GATE, false, true, 0, 0},
+    {"fight", "fight.txt", 1070, 970, FieldRun::FIELD, false, true, 0, 0},
     // The fire caster closes in and hurts the hero.
-    {"casters_fields", "casters_fields.txt", 2330, 2320, FieldRun::NORTH_GATE, true, false, 0, 0, 1},
+    {"casters_fields", "casters_fields.txt", 2330, 2320, FieldRun::FIELD, true, false, 0, 0, 1},
     // Into the poison marsh beside the lava strip of the hazard room: the poison takes health.
     {"poison_strip", "poison_strip.txt", 2070, 810, FieldRun::HAZARD_ROOM, true, false, 0, 0},
     // Walking east across tile after tile with the camera following.
@@ -101,11 +102,11 @@ TEST_P(FieldsRun, ReachesTheStateItsPictureShows) {
     TempFolder data;
     const std::string shot = testsupport::runShotPath(std::string(r.name) + ".png");
     std::filesystem::remove(shot);
-    testsupport::GameRun game{data.path, testsupport::readTestScript(r.script), r.frames, shot, r.shot, 200.5f, 174.5f};
+    testsupport::GameRun game{data.path, testsupport::readTestScript(r.script), r.frames, shot, r.shot, respack::FIELD_START_X, respack::FIELD_START_Y};
     // The scripts' frames count from a start through the main menu.
     game.start = testsupport::GameStart::MenuRoad;
     game.keepNewGameStart = r.from == FieldRun::CELLAR;
-    if (r.from == FieldRun::NORTH_GATE) game.seed = 7;
+    if (r.from == FieldRun::FIELD) game.seed = 7;
     if (r.from == FieldRun::HAZARD_ROOM) {
         game.startX = respack::HAZARD_ROOM_START_X;
         game.startY = respack::HAZARD_ROOM_START_Y;

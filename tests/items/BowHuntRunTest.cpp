@@ -1,4 +1,4 @@
-// The real game, headless and in process: up in the fields north of the town the hero wears a short bow and a
+// The real game, headless and in process: in the field by Ashwick's south road the hero wears a short bow and a
 // quiver of wooden arrows from the game's own item table, shoots at the rat that comes after it until the rat
 // falls, and the quiver empties by the arrows spent while the hunting journal counts the kill.
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@
 #include "platform/Renderer.h"
 #include "rules/cGameChanger.h"
 #include "support/GameRun.h"
+#include "tools/respack/StandInMap0_Casters.h"
 #include "support/MenuRoad.h"
 #include "support/NearestEntity.h"
 
@@ -40,7 +41,7 @@ cEntity* nearestQuarry(const cEntity* hero) {
 TEST(BowHuntRun, ABowShootsAtARatSpendingArrowsAndTheKillReachesTheHuntingJournal) {
     TempFolder data;
     constexpr int FRAMES = 3200;
-    // From the town's north gate up into the fields, where a rat comes after the hero.
+    // North into the field, where a rat comes after the hero.
     const std::string script = testsupport::menuRoad_ThenInGame("370 key down Up\n860 key up Up\n");
     constexpr int64_t GIVE_FRAME = 400 + testsupport::MENU_ROAD_SHIFT;
     const std::string shot = testsupport::runShotPath("bow_hunt.png");
@@ -55,7 +56,7 @@ TEST(BowHuntRun, ABowShootsAtARatSpendingArrowsAndTheKillReachesTheHuntingJourna
     int64_t killedAt = -1;
     bool shotTaken = false;
     int64_t firstSpentAt = -1;
-    const testsupport::GameRun game{data.path, script, FRAMES, "", -1, 200.5f, 174.5f};
+    const testsupport::GameRun game{data.path, script, FRAMES, "", -1, respack::FIELD_START_X, respack::FIELD_START_Y};
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;

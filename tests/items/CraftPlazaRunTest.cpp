@@ -1,4 +1,4 @@
-// The real game, headless and in process, at the crafting stations beside the plaza in a new game: the
+// The real game, headless and in process, at Ashwick's crafting stations in a new game: the
 // campfire cooks water and raw meat into the boring meat, the alchemy bench's list knows one potion, and the
 // anvil's recipe list gives the iron sword.
 // Each case keeps one screenshot for a person to look at.
@@ -25,6 +25,7 @@
 #include "rules/cGameChanger.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
 #include "ui/cClickInfo.h"
 #include "ui/cPlayerWindowCollection.h"
 
@@ -67,15 +68,18 @@ cClickInfo* pointer() {
 } // namespace
 
 TEST(CraftPlazaRun, TheCampfireCooksWaterAndRawMeatIntoTheBoringMeat) {
-    // Facing the campfire from just north of it; the interact key opens the station.
-    const std::string script = testsupport::newGame_ThenInGame("300 key down e\n302 key up e\n");
+    // Just south of the cook's fire, turned to face it (north of it the cook herself stands at work and would be
+    // the one offered); the interact key opens the station.
+    const std::string script =
+        testsupport::newGame_ThenInGame("280 key down Up\n283 key up Up\n300 key down e\n302 key up e\n");
     constexpr int GIVE = 250 + testsupport::NEW_GAME_SHIFT;
     constexpr int FILL = 340 + testsupport::NEW_GAME_SHIFT;
     bool opened = false;
     cRecipeData* resolved = nullptr;
     bool lockedAtMatch = false;
     bool cookingView = false;
-    runGame(script, 182.5f, 202.5f, 380 + testsupport::NEW_GAME_SHIFT, testsupport::runShotPath("craft_campfire.png"),
+    runGame(script, respack::ASHWICK_CAMPFIRE_X, respack::ASHWICK_CAMPFIRE_Y + 1, 380 + testsupport::NEW_GAME_SHIFT,
+            testsupport::runShotPath("craft_campfire.png"),
             [&](int64_t frame) {
                 cEntity* e = hero();
                 if (frame == GIVE && e && e->mInventory) {
@@ -107,7 +111,8 @@ TEST(CraftPlazaRun, TheAnvilsListGivesTheIronSwordWhichItForges) {
     int openRows = -1;
     bool chosen = false, started = false;
     int64_t swords = 0;
-    runGame(script, 194.5f, 202.5f, 1300 + testsupport::NEW_GAME_SHIFT, testsupport::runShotPath("craft_anvil.png"),
+    runGame(script, respack::ASHWICK_ANVIL_X, respack::ASHWICK_ANVIL_Y - 1, 1300 + testsupport::NEW_GAME_SHIFT,
+            testsupport::runShotPath("craft_anvil.png"),
             [&](int64_t frame) {
                 cEntity* e = hero();
                 if (frame == GIVE && e && e->mInventory && e->mPlayerData) {
@@ -147,7 +152,8 @@ TEST(CraftPlazaRun, TheAlchemyBenchsListKnowsOnlyTheSmallHealthPotion) {
     constexpr int SHOT = 380 + testsupport::NEW_GAME_SHIFT;
     std::vector<std::string> known;
     int rows = 0;
-    runGame(script, 186.5f, 202.5f, SHOT, testsupport::runShotPath("craft_alchemy_list.png"), [&](int64_t frame) {
+    runGame(script, respack::ASHWICK_ALCHEMY_X, respack::ASHWICK_ALCHEMY_Y - 1, SHOT,
+            testsupport::runShotPath("craft_alchemy_list.png"), [&](int64_t frame) {
         cWindow_Crafting* c = crafting();
         auto* journal = windows() ? dynamic_cast<cWindow_Journal*>(windows()->mWindow_Journal) : nullptr;
         if (frame == LIST && c && c->mIsActive) c->button_HandleClick(c->mButton_Recipes, pointer());

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int SHIFT = testsupport::NEW_GAME_SHIFT;
-// The old chest with a few potions in the field south of the counting house.
+// The old chest with a few potions in the fields north of the mountains.
 constexpr float CHEST_X = 150.5f;
 constexpr float CHEST_Y = 218.5f;
 

@@ -1,4 +1,4 @@
-// The real game, headless and in process, in the travel yard east of the town: the camel is got on by its rig's
+// The real game, headless and in process, in the travel yard east of Ashwick: the camel is got on by its rig's
 // events, ridden and left with the interact key; the stand-in track's carts are ridden straight, stopped by the
 // closed gate, turned at the fork and left at the track's end. The run only watches what the input script does;
 // a ridden cart breaks the obstruction on the track south of the yard and runs into the rat beyond it. Each walk
@@ -155,7 +155,8 @@ TEST(MountRun, TheCartsRunTheTrackStraightStopAtTheGateTurnAtTheForkAndLetTheRid
     Ride rides[2];
     int current = -1;
     const testsupport::GameRun game{
-        data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), 244.5f, 190.5f};
+        data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), respack::TRACK_X0 - 0.5f,
+        respack::TRACK_Y + 0.5f};
     testsupport::runGame(game, [&](int64_t) {
         cEntity* e = hero();
         if (!e || !e->mMapPosition) return;
@@ -203,33 +204,33 @@ TEST(MountRun, TheCartsRunTheTrackStraightStopAtTheGateTurnAtTheForkAndLetTheRid
     ASSERT_EQ(straight.legs.size(), 1u) << legsOf(straight);
     EXPECT_EQ(straight.legs[0].dx, 1);
     EXPECT_EQ(straight.legs[0].dy, 0);
-    EXPECT_EQ(straight.legs[0].fromX, 245);
-    EXPECT_LT(straight.maxX, 285.0f);
-    EXPECT_EQ(straight.exitTileX, 284);
-    EXPECT_EQ(straight.exitTileY, 190);
-    EXPECT_EQ(straight.standTileX, 284);
-    EXPECT_EQ(straight.standTileY, 191);
-    EXPECT_EQ(straight.cartTileX, 284);
-    EXPECT_EQ(straight.cartTileY, 190);
+    EXPECT_EQ(straight.legs[0].fromX, respack::TRACK_X0);
+    EXPECT_LT(straight.maxX, respack::TRACK_GATE_X);
+    EXPECT_EQ(straight.exitTileX, respack::TRACK_GATE_X - 1);
+    EXPECT_EQ(straight.exitTileY, respack::TRACK_Y);
+    EXPECT_EQ(straight.standTileX, respack::TRACK_GATE_X - 1);
+    EXPECT_EQ(straight.standTileY, respack::TRACK_Y + 1);
+    EXPECT_EQ(straight.cartTileX, respack::TRACK_GATE_X - 1);
+    EXPECT_EQ(straight.cartTileY, respack::TRACK_Y);
     EXPECT_TRUE(straight.cartParked) << "a parked cart is an obstacle again";
     // North up the fork, west at the junction where no track runs on north, to the west end: out beyond it.
     ASSERT_NE(turning.cart, straight.cart);
     ASSERT_EQ(turning.legs.size(), 2u) << legsOf(turning);
     EXPECT_EQ(turning.legs[0].dx, 0);
     EXPECT_EQ(turning.legs[0].dy, -1);
-    EXPECT_EQ(turning.legs[0].fromX, 270);
-    EXPECT_EQ(turning.legs[0].fromY, 202);
+    EXPECT_EQ(turning.legs[0].fromX, respack::TRACK_FORK_X);
+    EXPECT_EQ(turning.legs[0].fromY, respack::TRACK_FORK_Y1);
     EXPECT_EQ(turning.legs[1].dx, -1);
     EXPECT_EQ(turning.legs[1].dy, 0);
-    EXPECT_EQ(turning.legs[1].fromX, 270);
-    EXPECT_EQ(turning.legs[1].fromY, 190);
-    EXPECT_GT(turning.minX, 245.0f);
-    EXPECT_EQ(turning.exitTileX, 245);
-    EXPECT_EQ(turning.exitTileY, 190);
-    EXPECT_EQ(turning.standTileX, 244);
-    EXPECT_EQ(turning.standTileY, 190);
-    EXPECT_EQ(turning.cartTileX, 245);
-    EXPECT_EQ(turning.cartTileY, 190);
+    EXPECT_EQ(turning.legs[1].fromX, respack::TRACK_FORK_X);
+    EXPECT_EQ(turning.legs[1].fromY, respack::TRACK_Y);
+    EXPECT_GT(turning.minX, respack::TRACK_X0);
+    EXPECT_EQ(turning.exitTileX, respack::TRACK_X0);
+    EXPECT_EQ(turning.exitTileY, respack::TRACK_Y);
+    EXPECT_EQ(turning.standTileX, respack::TRACK_X0 - 1);
+    EXPECT_EQ(turning.standTileY, respack::TRACK_Y);
+    EXPECT_EQ(turning.cartTileX, respack::TRACK_X0);
+    EXPECT_EQ(turning.cartTileY, respack::TRACK_Y);
     EXPECT_TRUE(turning.cartParked);
     EXPECT_TRUE(std::filesystem::exists(shot));
 }

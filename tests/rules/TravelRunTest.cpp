@@ -1,4 +1,4 @@
-// The real game, headless and in process, from a new game in the travel yard east of the town: a portal trip to
+// The real game, headless and in process, from a new game in the travel yard east of Ashwick: a portal trip to
 // the castle and back through the portal beside its arrival; the personal portal from a stone on the hotbar, there
 // to the spawn and back, after which it is gone; sleeping in the bed; and the spawn point, which saves the game and
 // is where a death brings the hero back. The walks and presses come from the input script; the run only watches,
@@ -90,9 +90,9 @@ TEST(TravelRun, TheYardPortalLeadsToTheCastleAndThePortalBesideItsArrivalLeadsBa
     int arrivedAtCastle = -1, arrivedInTown = -1, mapAtEnd = -1;
     float nearestBeforeFirstPress = 1e9f, nearestToReturnPortal = 1e9f;
     cMapPosition end;
-    runFromYard(256.5f, 176.5f, script, 1400, 790, "travel_portal_castle.png", [&](int64_t frame, cEntity* e) {
+    runFromYard(respack::TRAVEL_PORTAL_X, respack::TRAVEL_PORTAL_Y + 1, script, 1400, 790, "travel_portal_castle.png", [&](int64_t frame, cEntity* e) {
         const cMapPosition& at = *e->mMapPosition;
-        if (frame < 300) nearestBeforeFirstPress = std::min(nearestBeforeFirstPress, distanceTo(at, 256.5f, 175.5f));
+        if (frame < 300) nearestBeforeFirstPress = std::min(nearestBeforeFirstPress, distanceTo(at, respack::TRAVEL_PORTAL_X, respack::TRAVEL_PORTAL_Y));
         if (arrivedAtCastle < 0 && distanceTo(at, CASTLE_X, CASTLE_Y) < 1.5f) arrivedAtCastle = static_cast<int>(frame);
         if (frame > 800 && frame < 940)
             nearestToReturnPortal = std::min(nearestToReturnPortal, distanceTo(at, respack::CASTLE_RETURN_PORTAL_X,
@@ -115,7 +115,7 @@ TEST(TravelRun, TheYardPortalLeadsToTheCastleAndThePortalBesideItsArrivalLeadsBa
 TEST(TravelRun, ThePersonalPortalLeadsTwoTilesNorthOfTheSpawnAndBackThenIsGone) {
     // The new game's spawn is its start. Four steps east, the stone on hotbar slot 1 opens the portal and steps
     // the hero off it; interact goes to the spawn's end, interact there comes back.
-    constexpr float START_X = 250.5f, START_Y = 180.5f;
+    constexpr float START_X = respack::TRAVEL_CARAVAN_X, START_Y = respack::TRAVEL_CARAVAN_Y + 5;
     const std::string script = "200 key down Right\n380 key up Right\n420 key down 1\n422 key up 1\n"
                                "480 key down e\n482 key up e\n800 key down e\n802 key up e\n";
     cMapPosition source, target, atFarEnd, end;
@@ -161,7 +161,7 @@ TEST(TravelRun, SleepingInTheBedHealsAHurtHeroAndFlipsTheTimeOfDay) {
     const std::string script = "200 key down Up\n260 key up Up\n300 key down e\n302 key up e\n";
     float hpHurt = -1, hpAfter = -1, hpMax = -1;
     bool dayBefore = false, dayAfter = false;
-    runFromYard(262.0f, 177.5f, script, 760, 740, "travel_bed.png", [&](int64_t frame, cEntity* e) {
+    runFromYard(respack::TRAVEL_BED_X, respack::TRAVEL_BED_Y + 2.5f, script, 760, 740, "travel_bed.png", [&](int64_t frame, cEntity* e) {
         if (hpHurt < 0) {
             cGameChanger::modifyHP(e, -0.6f * e->mStatTHP, nullptr, false, true);
             hpHurt = e->mStatHP_;
@@ -182,7 +182,7 @@ TEST(TravelRun, SleepingInTheBedHealsAHurtHeroAndFlipsTheTimeOfDay) {
 
 TEST(TravelRun, TouchingTheSpawnPointSavesTheGameAndADeathComesBackThere) {
     // South of the spawn point: a step north onto it and interact; then four steps south, where the hero dies.
-    constexpr float SPAWN_X = 268.5f, SPAWN_Y = 176.5f;
+    constexpr float SPAWN_X = respack::TRAVEL_SPAWN_X, SPAWN_Y = respack::TRAVEL_SPAWN_Y;
     const std::string script = "200 key down Up\n275 key up Up\n300 key down e\n302 key up e\n"
                                "360 key down Down\n540 key up Down\n";
     TempFolder data;

@@ -48,7 +48,7 @@ struct GameRun {
 
 using Listener = std::function<void(int64_t, GameRun&)>;
 
-// Beside the stand-in king on his square east of the town.
+// Beside the stand-in king on his square north of the mountains.
 GameRun runGame(const std::string& dataDir, const std::string& script, int frames, const std::string& shot,
                 int shotFrame, const Listener& each) {
     GameRun run;

@@ -1,4 +1,4 @@
-// The real game, headless and in process: a rat in the fields north of the town is caught the way a player catches
+// The real game, headless and in process: a rat in the field by Ashwick's south road is caught the way a player catches
 // one: with the rat at its heels the hero lines up with it, lays a bait and walks straight away, so the rat following
 // steps on it and is charmed; a snare laid the same way pacifies it, and the interaction finder's offer of the
 // pacified rat takes it into the party. The first achievement then pays its reward, one report lands in the local
@@ -27,6 +27,7 @@
 #include "rules/cGameChanger.h"
 #include "story/cInteractionManager.h"
 #include "support/GameRun.h"
+#include "tools/respack/StandInMap0_Casters.h"
 #include "support/LogCapture.h"
 #include "support/MenuRoad.h"
 #include "support/NearestEntity.h"
@@ -73,7 +74,7 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
     TempFolder data;
     testsupport::LogCapture log;
     constexpr int FRAMES = 6800;
-    // From the town's north gate up into the fields, where a rat comes after the hero.
+    // North into the field, where a rat comes after the hero.
     // Down the menu road: where the rat steps is the random generator's, and the catch below was worked out on
     // the generator's state at the end of the road.
     const std::string script = testsupport::menuRoad_ThenInGame("370 key down Up\n860 key up Up\n");
@@ -91,7 +92,7 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
     int rewardsGiven = 0;
     size_t logAtCatch = 0;
     const testsupport::GameRun game{
-        data.path, script, FRAMES, "", -1, 200.5f, 174.5f, false, testsupport::GameStart::MenuRoad};
+        data.path, script, FRAMES, "", -1, respack::FIELD_START_X, respack::FIELD_START_Y, false, testsupport::GameStart::MenuRoad};
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;

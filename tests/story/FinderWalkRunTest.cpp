@@ -24,7 +24,9 @@
 #include "story/cInteractionManager.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInMap0_Locks.h"
+#include "tools/respack/StandInMap0_Travel.h"
 #include "ui/hud/cWindow_InteractionDescription.h"
 #include "world/cFadeManager.h"
 #include "world/cMapItem.h"
@@ -131,8 +133,8 @@ TEST_P(FinderWalkRun, TheObjectIsOfferedWithItsBubbleAndHintAndThePressUsesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, FinderWalkRun,
-                         ::testing::Values(Walk{"sign", Kind::SIGN, 203.5f, 168.0f, false},
-                                           Walk{"bed", Kind::BED, 262.0f, 175.0f},
+                         ::testing::Values(Walk{"sign", Kind::SIGN, respack::ASHWICK_SIGN_X, respack::ASHWICK_SIGN_Y, false},
+                                           Walk{"bed", Kind::BED, respack::TRAVEL_BED_X, respack::TRAVEL_BED_Y},
                                            Walk{"lever", Kind::LEVER, respack::LOCKS_LEVER_X, respack::LOCKS_LEVER_Y},
                                            Walk{"trap", Kind::PLACED_TRAP, 203.5f, 172.5f}),
                          [](const auto& info) { return std::string(info.param.name); });

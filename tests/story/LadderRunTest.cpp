@@ -16,6 +16,7 @@
 #include "story/cInteractionManager.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
+#include "tools/respack/StandInMap0_Travel.h"
 #include "world/DBMapObject.h"
 #include "world/cMapManager.h"
 #include "world/cMapObject.h"
@@ -109,9 +110,12 @@ TEST_P(LadderHintRun, TheFinderOffersTheLadderFromItsTileAndTheTilesBesideIt) {
 const Beside BESIDE[] = {
     {"room_own_tile", 366.5f, 697.5f, 1, 0, 0},  {"room_east", 366.5f, 697.5f, 1, 1, 0},
     {"room_west", 366.5f, 697.5f, 1, -1, 0},     {"room_south", 366.5f, 697.5f, 1, 0, 1},
-    {"yard_north", 280.5f, 222.5f, 0, 0, -1},    {"yard_south", 280.5f, 222.5f, 0, 0, 1},
-    {"yard_east", 280.5f, 222.5f, 0, 1, 0},      {"entrance_own_tile", 399.5f, 607.5f, 0, 0, 0},
-    {"entrance_south", 399.5f, 607.5f, 0, 0, 1}, {"entrance_west", 399.5f, 607.5f, 0, -1, 0},
+    {"yard_north", respack::TRAVEL_LADDER_X, respack::TRAVEL_LADDER_Y, 0, 0, -1},
+    {"yard_south", respack::TRAVEL_LADDER_X, respack::TRAVEL_LADDER_Y, 0, 0, 1},
+    {"yard_east", respack::TRAVEL_LADDER_X, respack::TRAVEL_LADDER_Y, 0, 1, 0},
+    {"entrance_own_tile", 399.5f, 607.5f, 0, 0, 0},
+    {"entrance_south", 399.5f, 607.5f, 0, 0, 1},
+    {"entrance_west", 399.5f, 607.5f, 0, -1, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tiles, LadderHintRun, testing::ValuesIn(BESIDE),

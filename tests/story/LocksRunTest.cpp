@@ -1,4 +1,4 @@
-// The game itself, run in this process from the splash into the puzzle yard east of the town: a House of Ry door
+// The game itself, run in this process from the splash into the puzzle yard by Ashwick's south road: a House of Ry door
 // opens with its colour's key, a lever opens its gate, spikes bite, an orb rewards once, and the spirits drift
 // over the world map. Each case starts beside its object; pictures are written beside the test binary for a
 // person to look at.

@@ -40,8 +40,6 @@ TEST_F(PlaceMap, LaddersSettlementsAndArrivalsFollowTheTable) {
     const uint8_t wall = uint8_t(DBTerrainBH::rWallBrick1->mIndexInContainer);
     const uint8_t dirt = uint8_t(DBTerrainBH::rDirt->mIndexInContainer);
     const uint8_t path = uint8_t(DBTerrainBH::rPath->mIndexInContainer);
-    // The stone yard east of the town (levers, traps, the House of Ry) is laid over two arrival pads.
-    const uint8_t stone = uint8_t(DBTerrainBH::rFloorStone1->mIndexInContainer);
     int ladders = 0, walled = 0, arrivals = 0;
     for (int i = 0; i < DBPOI::mTotal; i++) {
         const cPOIData* p = DBPOI::get(i);
@@ -72,7 +70,7 @@ TEST_F(PlaceMap, LaddersSettlementsAndArrivalsFollowTheTable) {
                              p->mType == DBPOI::BASETYPE_BLOODSPAWN;
         if (arrives && p->mMapPosition_NonDiscovery.mMapIndex == 0) {
             const uint8_t under = terrain(int(p->mMapPosition_NonDiscovery.mX), int(p->mMapPosition_NonDiscovery.mY));
-            EXPECT_TRUE(under == dirt || under == path || under == stone) << int(under);
+            EXPECT_TRUE(under == dirt || under == path) << int(under);
             ++arrivals;
         }
     }

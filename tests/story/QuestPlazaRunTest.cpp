@@ -27,6 +27,7 @@
 #include "support/GameRun.h"
 #include "support/PlazaScript.h"
 #include "support/MenuRoad.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "ui/cPlayerWindowCollection.h"
 
@@ -51,10 +52,12 @@ void nameTheHero() {
 }
 
 TEST(QuestPlazaRun, TheTownsSignShowsItsTextWithTheReadersName) {
-    // Just south of the signpost outside the north gate; the interact key reads it.
-    const std::string script = testsupport::newGame_ThenInGame("300 key down e\n302 key up e\n");
+    // Just north of the welcome sign at Ashwick's north gate: a step south up against it, and the interact key
+    // reads it.
+    const std::string script =
+        testsupport::newGame_ThenInGame("250 key down Down\n290 key up Down\n300 key down e\n302 key up e\n");
     std::string title, text;
-    runGame(script, 203.5f, 169.5f, 350 + testsupport::NEW_GAME_SHIFT, shotPath("quest_sign.png"), [&](int64_t frame) {
+    runGame(script, respack::ASHWICK_SIGN_X, respack::ASHWICK_SIGN_Y - 1.5f, 350 + testsupport::NEW_GAME_SHIFT, shotPath("quest_sign.png"), [&](int64_t frame) {
         if (frame == 250 + testsupport::NEW_GAME_SHIFT) nameTheHero();
         cWindow_Literature* w = cWindow_Literature::mSpecificClassInstance;
         if (w && w->mIsActive && w->mText_Title && w->mContext_Sign_Wood && w->mContext_Sign_Wood->mText_Main) {

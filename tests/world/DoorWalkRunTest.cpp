@@ -1,6 +1,6 @@
-// The game itself, run in this process through splash, main menu and into the game on the first map: the player
-// walks with the keyboard from the start down the town's street, west along the houses and north through the door
-// of the first house. The door opens for the walking body, lets it in and closes behind it. The picture of the
+// The game itself, run in this process through splash, main menu and into the game on the test map's door room:
+// the player walks with the keyboard from the start south past the house, west along its south wall and north
+// through its door. The door opens for the walking body, lets it in and closes behind it. The picture of the
 // player in the doorway is written beside the test binary for a person to look at.
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include "saves/cNewGameManagerBH.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
+#include "tools/respack/StandInMap_HazardRoom.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
@@ -33,9 +34,9 @@
 
 namespace {
 
-// The first house's door on the first map, in the middle of its south wall (its wall row is y 185).
-constexpr float DOOR_X = 182.5f;
-constexpr float DOOR_Y = 185.5f;
+// The house's door, in the middle of its south wall.
+constexpr float DOOR_X = respack::DOOR_ROOM_DOOR_X;
+constexpr float DOOR_Y = respack::DOOR_ROOM_DOOR_Y;
 
 struct Seen {
     bool inGame = false;
@@ -99,16 +100,17 @@ TEST(DoorWalkRun, ThePlayerWalksFromTheStartThroughTheFirstHousesDoor) {
     TempFolder dir;
     testsupport::GameRun run;
     run.dataDir = dir / "data";
-    // A walk is about 1.3 tiles a second: a step east clear of the poison strip, south past the torches to the row
-    // under the houses (y 188), west to the door's column and north through the door into the house.
+    // A walk is about 1.3 tiles a second: a step east, south to the row under the house (three below its wall),
+    // west to the door's column and north through the door into the house.
     run.script = testsupport::newGame_ThenInGame("200 key down Right\n300 key up Right\n"
                                                  "300 key down Down\n950 key up Down\n"
                                                  "950 key down Left\n1915 key up Left\n"
                                                  "1915 key down Up\n2210 key up Up\n");
     run.frames = 2260 + testsupport::NEW_GAME_SHIFT;
-    // The walk starts at the town's gate road, not in the new game's cellar on map 1.
-    run.startX = 200.5f;
-    run.startY = 174.5f;
+    // The walk starts in the door room, not in the new game's cellar on map 1.
+    run.startX = respack::DOOR_ROOM_START_X;
+    run.startY = respack::DOOR_ROOM_START_Y;
+    run.startMap = respack::HAZARD_ROOM_MAP;
     run.onStart = [] {
         pf::Object* o = pf::Object::create("DoorWatcher");
         o->setKeepAcrossScenes(true);

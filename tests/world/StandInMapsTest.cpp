@@ -1,8 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "WorldFixture.h"
+#include "content/DBEntityBH.h"
+#include "content/DBMapObjectBH.h"
 #include "content/DBTerrainBH.h"
+#include "entities/cEntityData.h"
 #include "platform/Resources.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInMap0_Casters.h"
+#include "tools/respack/StandInMap0_Locks.h"
+#include "tools/respack/StandInMap0_Travel.h"
+#include "tools/respack/StandInMap_HazardRoom.h"
+#include "tools/respack/StandInWaypoints.h"
 
 class StandInMapsTest : public WorldTest {};
 
@@ -24,7 +35,7 @@ TEST_F(StandInMapsTest, TheSameSeedGivesTheSameMap) {
     }
 }
 
-TEST_F(StandInMapsTest, TheOverworldHasWaterForestMountainsAndAWalledTown) {
+TEST_F(StandInMapsTest, TheOverworldHasWaterForestMountainsAndWalledSettlements) {
     const cMapFileWriter m = respack::makeStandInMap(0, respack::STANDIN_MAP_SEED);
     auto count = [&](cTerrainData* row) {
         int n = 0;
@@ -48,7 +59,86 @@ TEST_F(StandInMapsTest, ThePacksMapZeroLoadsThroughTheResources) {
     EXPECT_TRUE(cMapManager::loadMap(0, false, -1000, -1000, false));
     EXPECT_TRUE(log.contains("MAP LOADED! Time="));
     EXPECT_EQ(cMapManager::mCurrentMapIndex, 0);
-    EXPECT_EQ(cMapManager::getTile(200, 200)->mTerrainData, DBTerrainBH::rDirt); // the town square
+    EXPECT_EQ(cMapManager::getTile(respack::ASHWICK_GATE_X, respack::ASHWICK_GATE_Y + 2)->mTerrainData,
+              DBTerrainBH::rDirt); // Ashwick's square
     EXPECT_TRUE(cMapManager::loadMap(101, false, -1000, -1000, false));
     pf::Resources::setRoot(saved);
+}
+
+// The first stand-in town once stood in the fields north of the mountains, far from every place of the place table;
+// what it held now stands at the places. Nothing built is left there: no walls, no floors, no objects.
+TEST_F(StandInMapsTest, NoTownIsLeftInTheFieldsNorthOfTheMountains) {
+    const cMapFileWriter m = respack::makeStandInMap(0, respack::STANDIN_MAP_SEED);
+    constexpr int X0 = 165, Y0 = 165, X1 = 235, Y1 = 235;
+    int built = 0, dirt = 0;
+    for (int y = Y0; y <= Y1; ++y)
+        for (int x = X0; x <= X1; ++x) {
+            const uint8_t b = m.terrain(x, y);
+            built += b == DBTerrainBH::rWallBrick1->mIndexInContainer || b == DBTerrainBH::rWallWooden1->mIndexInContainer ||
+                     b == DBTerrainBH::rFloorWood1->mIndexInContainer;
+            dirt += b == DBTerrainBH::rDirt->mIndexInContainer;
+        }
+    EXPECT_EQ(built, 0);
+    EXPECT_LT(dirt, 40) << "a dirt square is left";
+    int objects = 0;
+    for (const auto& o : m.mObjects)
+        objects += o.x >= X0 && o.x <= X1 + 1 && o.y >= Y0 && o.y <= Y1 + 1;
+    EXPECT_EQ(objects, 0);
+}
+
+// Every object the running-game tests and the travel, lock and quest runs walk up to stands where their tiles say.
+TEST_F(StandInMapsTest, WhatTheRunsWalkUpToStandsAtItsPlace) {
+    using O = DBMapObjectBH;
+    namespace r = respack;
+    const struct Case {
+        const char* what;
+        int map;
+        cMapObjectData* type;
+        float x, y;
+        int flag;
+    } cases[] = {
+        {"Ashwick's welcome sign", 0, O::rSignpost_Wood_1, r::ASHWICK_SIGN_X, r::ASHWICK_SIGN_Y, 0},
+        {"the banker's iron strongbox", 0, O::rChest_Iron, r::ASHWICK_STRONGBOX_X, r::ASHWICK_STRONGBOX_Y, 9},
+        {"the cook's fire", 0, O::rCampfire_S, r::ASHWICK_CAMPFIRE_X, r::ASHWICK_CAMPFIRE_Y, -1},
+        {"the alchemist's bench", 0, O::rAlchemy_Workbench, r::ASHWICK_ALCHEMY_X, r::ASHWICK_ALCHEMY_Y, -1},
+        {"the smith's anvil", 0, O::rMetalwork_Anvil, r::ASHWICK_ANVIL_X, r::ASHWICK_ANVIL_Y, -1},
+        {"the south street's barrel", 0, O::rBarrel_M, r::ASHWICK_STREET_BARREL_X, r::ASHWICK_STREET_BARREL_Y, -1},
+        {"the travel post", 0, O::rFastTravel_Caravan, r::TRAVEL_CARAVAN_X, r::TRAVEL_CARAVAN_Y, -1},
+        {"the portal to the castle", 0, O::rPortal, r::TRAVEL_PORTAL_X, r::TRAVEL_PORTAL_Y, 55},
+        {"the yard's bed", 0, O::rBed_1, r::TRAVEL_BED_X, r::TRAVEL_BED_Y, -1},
+        {"the yard's spawn point", 0, O::rSpiritSpawn, r::TRAVEL_SPAWN_X, r::TRAVEL_SPAWN_Y, -1},
+        {"the yard's ladder", 0, O::rLadder_Wood_D, r::TRAVEL_LADDER_X, r::TRAVEL_LADDER_Y, r::TRAVEL_LADDER_DUNGEON},
+        {"the first cart", 0, O::rMinecart_H, r::TRACK_X0 + 0.5f, r::TRACK_Y + 0.5f, -1},
+        {"the lever", 0, O::rSwitch_Floor_Wood, r::LOCKS_LEVER_X, r::LOCKS_LEVER_Y, 28},
+        {"the red door", 0, O::rDoorIron_1, r::LOCKS_RYDOOR_X, r::LOCKS_RYDOOR_Y, -1},
+        {"the red key's chest", 0, O::rChest_Wooden_1, r::LOCKS_RYCHEST_X, r::LOCKS_RYCHEST_Y, r::LOCKS_RYCHEST_RED},
+        {"the door room's door", r::HAZARD_ROOM_MAP, O::rDoorWooden_1, r::DOOR_ROOM_DOOR_X, r::DOOR_ROOM_DOOR_Y, -1},
+    };
+    cMapFileWriter maps[2] = {respack::makeStandInMap(0, respack::STANDIN_MAP_SEED),
+                              respack::makeStandInMap(r::HAZARD_ROOM_MAP, respack::STANDIN_MAP_SEED)};
+    for (const Case& c : cases) {
+        const cMapFileWriter& m = maps[c.map == 0 ? 0 : 1];
+        int found = 0;
+        for (const auto& o : m.mObjects)
+            found += o.type == c.type->mIndexInContainer && o.x == c.x && o.y == c.y && (c.flag < 0 || o.flag == c.flag);
+        EXPECT_EQ(found, 1) << c.what;
+        // Standing on ground a body can walk up to, not left inside a wall.
+        const uint8_t under = m.terrain(static_cast<int>(c.x), static_cast<int>(c.y));
+        EXPECT_NE(under, DBTerrainBH::rWallBrick1->mIndexInContainer) << c.what;
+    }
+    // The field's rats and casters stand within a short walk of the field runs' start, and none on the new game's
+    // road from the sewer into Ashwick.
+    const cMapFileWriter& world = maps[0];
+    int rats = 0, casters = 0;
+    for (const auto& e : world.mEntities) {
+        const float d = std::hypot(e.x - r::FIELD_START_X, e.y - r::FIELD_START_Y);
+        if (d > 30) continue;
+        rats += e.body == DBEntityBH::de_Rat_S->mIndexInContainer || e.body == DBEntityBH::de_Rat_S_Dark->mIndexInContainer;
+        casters += e.body == DBEntityBH::de_Metler_Fire->mIndexInContainer ||
+                   e.body == DBEntityBH::de_Grub_Horned->mIndexInContainer ||
+                   e.body == DBEntityBH::de_Spider_Dark->mIndexInContainer;
+        EXPECT_GT(e.x, r::ASHWICK_SEWER_ARRIVAL_X + 15) << "a body by the road at " << e.x << "," << e.y;
+    }
+    EXPECT_EQ(rats, 3);
+    EXPECT_EQ(casters, 3);
 }

@@ -41,8 +41,8 @@ void market(cMapFileWriter& m) {
     // The feast maker's counter stands east of her, so she is met from the road and from the north alike.
     m.addObject(o(O::rTable_M_1), 377.5f, 631.5f);
     // The cook's fire south of where she works, east of the lane down to the feast maker.
-    m.addObject(o(O::rCampfire_S), 379.5f, 628.5f);
-    m.addObject(o(O::rAlchemy_Workbench), 370.5f, 621.5f);
+    m.addObject(o(O::rCampfire_S), ASHWICK_CAMPFIRE_X, ASHWICK_CAMPFIRE_Y);
+    m.addObject(o(O::rAlchemy_Workbench), ASHWICK_ALCHEMY_X, ASHWICK_ALCHEMY_Y);
     // The weaver's loom beside her working cell.
     m.addObject(o(O::rMagicWeaving_MagicLoom), 381.5f, 620.5f);
 }
@@ -50,7 +50,39 @@ void market(cMapFileWriter& m) {
 void smithy(cMapFileWriter& m) {
     using O = DBMapObjectBH;
     m.addObject(o(O::rMetalwork_Furnace), 394.5f, 589.5f);
-    m.addObject(o(O::rMetalwork_Anvil), 398.5f, 589.5f);
+    m.addObject(o(O::rMetalwork_Anvil), ASHWICK_ANVIL_X, ASHWICK_ANVIL_Y);
+    // The armourer's station and the jeweller's table on the smithy's row, west of the furnace and clear of the
+    // banker's boxes.
+    m.addObject(o(O::rMetalwork_CraftingStation), 390.5f, 589.5f);
+    m.addObject(o(O::rJeweler_CraftTable), 386.5f, 589.5f);
+}
+
+void bank(cMapFileWriter& m) {
+    using O = DBMapObjectBH;
+    m.addObject(o(O::rChest_Wooden_2), ASHWICK_STRONGBOX_X - 2, ASHWICK_STRONGBOX_Y, false, -1, 6);
+    m.addObject(o(O::rChest_Iron), ASHWICK_STRONGBOX_X, ASHWICK_STRONGBOX_Y, false, -1, 9);
+    m.addObject(o(O::rChest_Gold), ASHWICK_STRONGBOX_X + 2, ASHWICK_STRONGBOX_Y, false, -1, 12);
+}
+
+void gates(cMapFileWriter& m) {
+    using O = DBMapObjectBH;
+    // Whoever comes down the pass reads the town's welcome first.
+    m.addObject(o(O::rSignpost_Wood_1), ASHWICK_SIGN_X, ASHWICK_SIGN_Y, false, -1, 0);
+    // Where the south road leaves the square: torches either side a tile off its verges, so the way up from the
+    // sewer stays clear, barrels and crates beyond them, the weapon seller's signpost and two trees.
+    const float x = ASHWICK_STREET_X, y = ASHWICK_STREET_Y;
+    for (int k = 0; k < 4; ++k) {
+        m.addObject(o(O::rFloorTorch_1), x - 4, y - 3 + 4 * k);
+        m.addObject(o(O::rFloorTorch_2), x + 6, y - 3 + 4 * k);
+    }
+    m.addObject(o(O::rBarrel_M), ASHWICK_STREET_BARREL_X, ASHWICK_STREET_BARREL_Y);
+    m.addObject(o(O::rBarrel_L), ASHWICK_STREET_BARREL_X, ASHWICK_STREET_BARREL_Y + 2);
+    m.addObject(o(O::rCrate_S), x + 8, y - 4);
+    m.addObject(o(O::rCrate_M), x + 9, y - 3);
+    m.addObject(o(O::rBasket_1), x + 8, y - 1);
+    m.addObject(o(O::rSignpost_Shop_Weapons), x - 4, y + 2);
+    m.addObject(o(O::rTree_Oak_S), x - 9, y + 5);
+    m.addObject(o(O::rTree_Elm_L), x + 11, y + 6);
 }
 
 void doors(cMapFileWriter& m) {
@@ -82,6 +114,8 @@ void standInMap0_Ashwick(cMapFileWriter& m) {
     southRoad(m);
     market(m);
     smithy(m);
+    bank(m);
+    gates(m);
     doors(m);
 }
 

@@ -8,8 +8,21 @@ namespace respack {
 
 // Ashwick at its place row: the dirt square with a patch of wooden floor at every resident's home, the market by
 // the south road (the feast maker's counter, the cook's fire, the alchemist's bench and the weaver's loom), the
-// smithy in the north-east, and the road south from the town to where the sewer's ladder comes up.
+// smithy in the north-east with the armourer's station and the jeweller's table, the banker's strongboxes, the
+// welcome sign at the north gate, and the road south from the town to where the sewer's ladder comes up, lit by
+// torches where it leaves the square.
 void standInMap0_Ashwick(cMapFileWriter& m);
+// The stations the crafting runs stand north of: the cook's fire, the alchemist's bench and the smith's anvil.
+constexpr float ASHWICK_CAMPFIRE_X = 379.5f, ASHWICK_CAMPFIRE_Y = 628.5f;
+constexpr float ASHWICK_ALCHEMY_X = 370.5f, ASHWICK_ALCHEMY_Y = 621.5f;
+constexpr float ASHWICK_ANVIL_X = 398.5f, ASHWICK_ANVIL_Y = 589.5f;
+// The welcome sign east of the pass road where it enters the square (literature row 0).
+constexpr float ASHWICK_SIGN_X = 391.5f, ASHWICK_SIGN_Y = 582.0f;
+// The banker's strongboxes in a row north of him (treasure rows 6, 9 and 12); the iron one in the middle.
+constexpr float ASHWICK_STRONGBOX_X = 376.5f, ASHWICK_STRONGBOX_Y = 586.5f;
+// The south gate street: the road out of the square between two rows of torches, barrels by its west side.
+constexpr float ASHWICK_STREET_X = 369.5f, ASHWICK_STREET_Y = 643.5f;
+constexpr float ASHWICK_STREET_BARREL_X = 363.5f, ASHWICK_STREET_BARREL_Y = 639.5f;
 
 // Where a new game comes up out of the sewer on the world map: the ladder's own tile in the cellar of map 1.
 constexpr int ASHWICK_SEWER_ARRIVAL_X = 366, ASHWICK_SEWER_ARRIVAL_Y = 697;

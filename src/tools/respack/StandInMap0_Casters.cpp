@@ -6,20 +6,31 @@
 
 namespace respack {
 
+namespace {
+struct Placed {
+    cEntityData* body;
+    float dx, dy; // from the field runs' start
+};
+
+void place(cMapFileWriter& m, const Placed& p) {
+    if (p.body) m.addEntity(p.body->mIndexInContainer, FIELD_START_X + p.dx, FIELD_START_Y + p.dy);
+}
+} // namespace
+
+void standInMap0_FieldRats(cMapFileWriter& m) {
+    const Placed rats[] = {
+        {DBEntityBH::de_Rat_S, -3, -13}, {DBEntityBH::de_Rat_S_Dark, 8, -16}, {DBEntityBH::de_Rat_S, -11, -21}};
+    for (const Placed& r : rats)
+        place(m, r);
+}
+
 void standInMap0_Casters(cMapFileWriter& m) {
-    struct Placed {
-        cEntityData* body;
-        float x, y;
-    };
-    // The field near the start holds the lowest casters of three schools: a fire melter, a healing grub and a
-    // dark spider, within reach of a new hero.
+    // The lowest casters of three schools, within reach of a new hero: a fire melter, a healing grub and a dark
+    // spider.
     const Placed casters[] = {
-        {DBEntityBH::de_Metler_Fire, 218.5f, 164.5f},
-        {DBEntityBH::de_Grub_Horned, 220.5f, 163.5f},
-        {DBEntityBH::de_Spider_Dark, 222.5f, 164.5f},
-    };
+        {DBEntityBH::de_Metler_Fire, 18, -10}, {DBEntityBH::de_Grub_Horned, 20, -11}, {DBEntityBH::de_Spider_Dark, 22, -10}};
     for (const Placed& c : casters)
-        if (c.body) m.addEntity(c.body->mIndexInContainer, c.x, c.y);
+        place(m, c);
 }
 
 } // namespace respack

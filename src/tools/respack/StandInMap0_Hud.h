@@ -4,8 +4,7 @@
 
 namespace respack {
 
-// West of the town (tiles x 120-165, y 170-230): the counting house where the town's banker works, with
-// its strongboxes, a road to the town's west gate, and two chests in the field beyond.
+// Two chests in the fields north of the mountains (tiles x 120-165, y 210-230), where the chest runs open one.
 void standInMap0_Hud(cMapFileWriter& m);
 
 } // namespace respack

@@ -60,6 +60,29 @@ constexpr int SPIRITS[20][2] = {{564, 508}, {568, 503}, {563, 502}, {568, 495}, 
                                 {561, 483}, {560, 477}, {550, 476}, {548, 482}, {551, 489}, {550, 495}, {549, 498},
                                 {544, 502}, {542, 496}, {539, 495}, {537, 491}, {535, 485}, {537, 481}};
 
+// The Skin Morpher's place (row 124): a workshop yard of stations and stores along its walls. The stand-in world
+// has held this many of them since its first town, and the scripted runs elsewhere count on each map's objects
+// drawing their looks from the same share of the game's random draws at load.
+void skinMorphersWorkshop(cMapFileWriter& m) {
+    using O = DBMapObjectBH;
+    const struct {
+        cMapObjectData* type;
+        int count;
+    } rows[] = {{O::rMetalwork_Anvil, 2},   {O::rAlchemy_Workbench, 2}, {O::rMagicWeaving_MagicLoom, 2},
+                {O::rCauldron_M, 1},        {O::rCampfire_S, 1},        {O::rCampfire_M, 1}};
+    float x = 607.5f;
+    for (const auto& r : rows)
+        for (int k = 0; k < r.count; ++k, x += 1.5f)
+            m.addObject(o(r.type), x, 489.5f);
+    // Stores along the south wall and torches on the north wall.
+    for (int k = 0; k < 5; ++k)
+        m.addObject(o(O::rBarrel_S), 607.5f + k, 497.5f);
+    for (int k = 0; k < 4; ++k)
+        m.addObject(o(O::rCrate_M), 614.5f + k, 497.5f);
+    for (int k = 0; k < 4; ++k)
+        m.addObject(o(O::rWallTorch_1), 607.5f + 3 * k, 487.0f);
+}
+
 } // namespace
 
 std::span<const SettlementRect> standInSettlements() {
@@ -106,6 +129,7 @@ void standInMap0_Places(cMapFileWriter& m) {
     }
     for (const auto& s : SPIRITS)
         m.setTerrain(s[0], s[1], t(T::rDirt));
+    skinMorphersWorkshop(m);
 }
 
 } // namespace respack

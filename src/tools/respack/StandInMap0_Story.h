@@ -4,7 +4,7 @@
 
 namespace respack {
 
-// The king's dirt square east of the town (tiles x 420 to 480, y 250 to 300), where the stand-in king waits.
+// The king's dirt square in the fields north of the mountains (tiles x 444 to 456, y 264 to 276), where the stand-in king waits.
 void standInMap0_Story(cMapFileWriter& m);
 
 } // namespace respack

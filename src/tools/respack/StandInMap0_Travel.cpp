@@ -12,39 +12,38 @@ namespace respack {
 
 namespace {
 constexpr int PORTAL_TO_CASTLE = 55;
-constexpr int PORTAL_TO_TOWN_EAST = 71;
+constexpr int PORTAL_TO_NORTH_FIELDS = 71;
 
 } // namespace
 
 void standInMap0_Travel(cMapFileWriter& m) {
     using T = DBTerrainBH;
     using O = DBMapObjectBH;
-    // A dirt yard for the travel post, the portal, the bed and the spawn point, off the road east of the town.
-    m.fillRect(244, 172, 274, 182, t(T::rPath));
-    m.addObject(o(O::rFastTravel_Caravan), 250.5f, 175.5f);
+    const int x0 = TRAVEL_YARD_X0, y0 = TRAVEL_YARD_Y0;
+    // A strip of path for the travel post, the portals, the bed and the spawn point.
+    m.fillRect(x0, y0, x0 + 30, y0 + 10, t(T::rPath));
+    m.addObject(o(O::rFastTravel_Caravan), TRAVEL_CARAVAN_X, TRAVEL_CARAVAN_Y);
     // A portal's flag is its destination's place row: this one leads to the castle's arrival in the south, the
-    // one on the south road to the arrival outside the town's east wall.
-    m.addObject(o(O::rPortal), 256.5f, 175.5f, false, -1, PORTAL_TO_CASTLE);
-    m.addObject(o(O::rBed_1), 262.0f, 175.0f);
-    m.addObject(o(O::rSpiritSpawn), 268.5f, 176.5f);
-    m.fillRect(196, 234, 204, 242, t(T::rPath));
-    m.addObject(o(O::rPortal), 200.5f, 239.5f, false, -1, PORTAL_TO_TOWN_EAST);
-    // That arrival stands in the east wall itself: a gap of path lets it out.
+    // one at the strip's east end to the arrival in the northern fields.
+    m.addObject(o(O::rPortal), TRAVEL_PORTAL_X, TRAVEL_PORTAL_Y, false, -1, PORTAL_TO_CASTLE);
+    m.addObject(o(O::rBed_1), TRAVEL_BED_X, TRAVEL_BED_Y);
+    m.addObject(o(O::rSpiritSpawn), TRAVEL_SPAWN_X, TRAVEL_SPAWN_Y);
+    m.addObject(o(O::rPortal), x0 + 29.5f, y0 + 9.5f, false, -1, PORTAL_TO_NORTH_FIELDS);
+    // That arrival lies in the grass: a pad of path under it.
     m.fillRect(230, 177, 232, 179, t(T::rPath));
     // A portal's arrival is a bare tile: the way back is a portal of its own beside it. The castle's arrival leads
-    // home to the town's east wall, a short walk from the yard.
-    m.addObject(o(O::rPortal), CASTLE_RETURN_PORTAL_X, CASTLE_RETURN_PORTAL_Y, false, -1, PORTAL_TO_TOWN_EAST);
-    // The track: east from its end at x 245 along y 190, a fork south at x 270, a gate across it at x 285.
-    m.fillRect(244, 188, 292, 192, t(T::rDirt));
-    m.fillRect(268, 188, 272, 204, t(T::rDirt));
-    for (int x = 245; x <= 290; ++x)
-        m.addMinecartCell(x, 190);
-    for (int y = 191; y <= 202; ++y)
-        m.addMinecartCell(270, y);
-    m.addObject(o(O::rGate_Iron), 285.5f, 190.5f, false, -1, 0);
-    m.addObject(o(O::rMinecart_H), 245.5f, 190.5f);
+    // to the one in the northern fields.
+    m.addObject(o(O::rPortal), CASTLE_RETURN_PORTAL_X, CASTLE_RETURN_PORTAL_Y, false, -1, PORTAL_TO_NORTH_FIELDS);
+    m.fillRect(TRACK_X0 - 1, TRACK_Y - 2, TRACK_X1 + 2, TRACK_Y + 2, t(T::rDirt));
+    m.fillRect(TRACK_FORK_X - 2, TRACK_Y - 2, TRACK_FORK_X + 2, TRACK_FORK_Y1 + 2, t(T::rDirt));
+    for (int x = TRACK_X0; x <= TRACK_X1; ++x)
+        m.addMinecartCell(x, TRACK_Y);
+    for (int y = TRACK_Y + 1; y <= TRACK_FORK_Y1; ++y)
+        m.addMinecartCell(TRACK_FORK_X, y);
+    m.addObject(o(O::rGate_Iron), TRACK_GATE_X + 0.5f, TRACK_Y + 0.5f, false, -1, 0);
+    m.addObject(o(O::rMinecart_H), TRACK_X0 + 0.5f, TRACK_Y + 0.5f);
     // A second cart at the fork's south end: its ride north turns west at the junction, where straight on ends.
-    m.addObject(o(O::rMinecart_V), 270.5f, 202.5f);
+    m.addObject(o(O::rMinecart_V), TRACK_FORK_X + 0.5f, TRACK_FORK_Y1 + 0.5f);
     // The obstacle run's track on a strip of dirt of its own.
     const int ty = OBSTACLE_TRACK_Y;
     m.fillRect(OBSTACLE_TRACK_X0 - 2, ty - 2, OBSTACLE_TRACK_X1 + 2, ty + 2, t(T::rDirt));
@@ -55,12 +54,13 @@ void standInMap0_Travel(cMapFileWriter& m) {
                 OBSTACLE_SWITCH);
     if (DBEntityBH::de_Rat_S) m.addEntity(DBEntityBH::de_Rat_S->mIndexInContainer, OBSTACLE_RAT_X, ty);
     // The ladder down; its flag is the dungeon, where the ladder up stands on the same tile.
-    m.fillRect(276, 218, 284, 226, t(T::rDirt));
+    const int lx = static_cast<int>(TRAVEL_LADDER_X), ly = static_cast<int>(TRAVEL_LADDER_Y);
+    m.fillRect(lx - 4, ly - 4, lx + 4, ly + 4, t(T::rDirt));
     m.addObject(o(O::rLadder_Wood_D), TRAVEL_LADDER_X, TRAVEL_LADDER_Y, false, -1, TRAVEL_LADDER_DUNGEON);
 }
 
 int standInDungeonSide(int mapIndexIn, int drawnSideIn) {
-    return mapIndexIn == TRAVEL_LADDER_DUNGEON ? std::max(drawnSideIn, 300) : drawnSideIn;
+    return mapIndexIn == TRAVEL_LADDER_DUNGEON ? std::max(drawnSideIn, static_cast<int>(TRAVEL_LADDER_Y) + 8) : drawnSideIn;
 }
 
 void standInDungeon_Travel(cMapFileWriter& m, int mapIndexIn) {

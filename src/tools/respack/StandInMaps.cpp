@@ -18,7 +18,6 @@
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInMap0_Lorwyck.h"
 #include "tools/respack/StandInMap0_Casters.h"
-#include "tools/respack/StandInMap0_Crafting.h"
 #include "tools/respack/StandInMap0_Firlun.h"
 #include "tools/respack/StandInMap0_Hud.h"
 #include "tools/respack/StandInMap0_Library.h"
@@ -74,7 +73,6 @@ int32_t b(cEntityData* row) {
 // random draw order, so everything placed at random there stays where it was.
 constexpr int OVERWORLD_SIDE = STANDIN_MAP0_SIDE;
 constexpr int OVERWORLD_CORE_SIDE = 400;
-constexpr int TOWN_X0 = 170, TOWN_Y0 = 170, TOWN_X1 = 230, TOWN_Y1 = 230;
 
 constexpr int MOUNTAINS_Y1 = 360;
 
@@ -133,7 +131,7 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
             else if (y > edge)
                 m.setTerrain(x, y, t(T::rGrassToStones));
         }
-    // Dirt paths from the town to the lake, the forest and the mountains.
+    // Dirt paths from the crossroads in the northern fields to the lake, the forest and the mountains.
     auto path = [&](int x0, int y0, int x1, int y1) {
         const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
         for (int i = 0; i <= steps; ++i) {
@@ -159,80 +157,24 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_Ashwick(m);
     standInMap0_Ponds(m);
     standInMap0_Firlun(m);
-    // The walled town: a dirt square inside brick walls with four gaps for the roads.
-    m.fillRect(TOWN_X0, TOWN_Y0, TOWN_X1, TOWN_Y1, t(T::rDirt));
-    for (int i = TOWN_X0 - 1; i <= TOWN_X1 + 1; ++i) {
-        m.setTerrain(i, TOWN_Y0 - 1, t(T::rWallBrick1));
-        m.setTerrain(i, TOWN_Y1 + 1, t(T::rWallBrick1));
-        m.setTerrain(TOWN_X0 - 1, i, t(T::rWallBrick1));
-        m.setTerrain(TOWN_X1 + 1, i, t(T::rWallBrick1));
-    }
-    for (int g = -2; g <= 2; ++g) {
-        m.setTerrain(200 + g, TOWN_Y0 - 1, t(T::rPath));
-        m.setTerrain(200 + g, TOWN_Y1 + 1, t(T::rPath));
-        m.setTerrain(TOWN_X0 - 1, 200 + g, t(T::rPath));
-        m.setTerrain(TOWN_X1 + 1, 200 + g, t(T::rPath));
-    }
-    // Four houses of wooden floor and walls, each with a bed, a table and barrels.
-    const int houses[4][2] = {{176, 176}, {210, 176}, {176, 210}, {210, 210}};
-    // Each house has a trade: its crafting station stands by the east wall.
-    cMapObjectData* const stations[4] = {O::rMetalwork_Anvil, O::rAlchemy_Workbench, O::rCauldron_M,
-                                         O::rMagicWeaving_MagicLoom};
-    int house = 0;
-    for (const auto& h : houses) {
-        const int x0 = h[0], y0 = h[1], x1 = h[0] + 12, y1 = h[1] + 9;
-        m.fillRect(x0, y0, x1, y1, t(T::rWallWooden1));
-        m.fillRect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, t(T::rFloorWood1));
-        m.setTerrain((x0 + x1) / 2, y1, t(T::rFloorWood1)); // the door gap
-        // The last house is locked (lock 1); the others open to anyone walking in.
-        if (house == 3)
-            m.addObject(o(O::rDoorIron_1), (x0 + x1) / 2 + 0.5f, y1 + 0.5f, false, 1);
-        else
-            m.addObject(o(O::rDoorWooden_1) + house, (x0 + x1) / 2 + 0.5f, y1 + 0.5f, house == 1);
-        m.addObject(o(O::rBed_1), x0 + 2.0f, y0 + 2.0f, r.value() < 0.5f);
-        m.addObject(o(O::rTable_M_1), x0 + 7.5f, y0 + 4.5f);
-        m.addObject(o(O::rBarrel_S), x1 - 1.5f, y0 + 1.5f);
-        m.addObject(o(O::rCrate_M), x0 + 1.5f, y1 - 1.5f);
-        m.addObject(o(O::rChest_Wooden_1), x0 + 4.5f, y0 + 1.5f, false, -1, 1 + house);
-        m.addObject(o(stations[house]), x1 - 2.5f, y0 + 5.5f);
-        m.addObject(o(O::rWallTorch_1), x0 + 6.5f, y0 + 1.0f);
-        m.addObjectSecondList(o(O::rRug_M), x0 + 6.0f, y0 + 6.0f);
-        ++house;
-    }
-    // The north gate street: torches either side of the road in, barrels and crates by the walls, a notice.
-    for (int k = 0; k < 4; ++k) {
-        m.addObject(o(O::rFloorTorch_1), 196.5f, 172.5f + 4 * k);
-        m.addObject(o(O::rFloorTorch_2), 204.5f, 172.5f + 4 * k);
-    }
-    m.addObject(o(O::rBarrel_M), 193.5f, 171.5f);
-    m.addObject(o(O::rBarrel_L), 193.5f, 173.5f);
-    m.addObject(o(O::rCrate_S), 207.5f, 171.5f);
-    m.addObject(o(O::rCrate_M), 208.5f, 172.5f);
-    m.addObject(o(O::rBasket_1), 207.5f, 174.5f);
-    m.addObject(o(O::rSignpost_Shop_Weapons), 195.5f, 177.5f);
-    m.addObject(o(O::rTree_Oak_S), 190.5f, 180.5f);
-    m.addObject(o(O::rTree_Elm_L), 210.5f, 181.5f);
-    m.addObject(o(O::rWell_S), 200.5f, 200.5f);
-    m.addObject(o(O::rSignpost_Wood_1), 203.5f, 168.0f, false, -1, 0);
-    m.addObject(o(O::rCampfire_M), 195.5f, 224.5f);
     // The dungeon entrances along the mountain foot: the ladder's flag names its dungeon.
     for (int d = 1; d <= 5; ++d)
         m.addObject(o(O::rCaveEntrance_D), 40.5f + d * 60, 298.5f, false, -1, d);
-    // Wildlife and pets about the town.
+    // Wildlife in the fields north of the mountains. The draws the first town's four beds once took come first, so
+    // the birds keep their places, and a stray dog and cat roam where its square was: the scripted runs elsewhere
+    // count on the world's bodies being the same ones in the same order.
+    for (int i = 0; i < 4; ++i)
+        r.value();
     for (int i = 0; i < 12; ++i)
         m.addEntity(b(DBEntityBH::de_Bird_Garden_1) + r.range(0, 5), static_cast<float>(r.range(120, 280)),
                     static_cast<float>(r.range(120, 280)));
     m.addEntity(b(DBEntityBH::de_Dog_1), 198, 205);
     m.addEntity(b(DBEntityBH::de_Cat_1), 214, 180);
-    // A few rats roam the fields outside the north gate, far enough apart not to take each other on.
-    m.addEntity(b(DBEntityBH::de_Rat_S), 197.5f, 161.5f);
-    m.addEntity(b(DBEntityBH::de_Rat_S_Dark), 208.5f, 158.5f);
-    m.addEntity(b(DBEntityBH::de_Rat_S), 189.5f, 153.5f);
+    standInMap0_FieldRats(m);
     standInMap0_Places(m);
     standInMap0_Travel(m);
     standInMap0_Casters(m);
     standInMap0_Hud(m);
-    standInMap0_Crafting(m);
     standInMap0_Party(m);
     standInMap0_CompanionTile(m);
     standInMap0_Story(m);
