@@ -385,6 +385,10 @@ SDL_Texture* Texture32::sdlTexture(SDL_Renderer* renderer) {
     return mGpu;
 }
 
+bool Texture32::prepareForDrawing() {
+    return sActiveRenderer && sdlTexture(sActiveRenderer) != nullptr;
+}
+
 void Texture32::releaseGpu() {
     // A renderer already destroyed took its textures with it.
     if (mGpu && mGpuOwner == sActiveRenderer) SDL_DestroyTexture(mGpu);

@@ -68,6 +68,10 @@ public:
     std::vector<uint8_t> encodePng() const;
 
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+    // Makes the copy on the active renderer now (a big atlas costs milliseconds to allocate and fill), so a
+    // loading stage pays for it instead of the first frame that draws the texture. False without a renderer.
+    bool prepareForDrawing();
+    bool hasRendererCopy() const { return mGpu != nullptr && !mDirty; }
     void releaseGpu();
     // Before a renderer is destroyed: drops every texture's copy on it.
     static void releaseAllGpu();
