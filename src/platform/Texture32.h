@@ -22,6 +22,9 @@ enum class FilterMode { Point, Bilinear };
 class Texture32 {
 public:
     static std::shared_ptr<Texture32> create(int width, int height, Color32 fill = {0, 0, 0, 0});
+    // Takes over pixels already decoded (top row first, width * height of them), without filling a picture of
+    // its own first; nullptr when the count does not match.
+    static std::shared_ptr<Texture32> fromPixels(int width, int height, std::vector<Color32>&& topRowFirst);
     // Decodes PNG bytes; nullptr (and the reason in error) when they are not a readable image.
     static std::shared_ptr<Texture32> fromPng(const std::vector<uint8_t>& png, std::string* error = nullptr);
     static std::shared_ptr<Texture32> fromSurface(SDL_Surface* surface);
