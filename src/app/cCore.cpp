@@ -12,6 +12,8 @@
 #include "platform/App.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
+#include "platform/Sprite.h"
+#include "platform/Texture32.h"
 #include "rules/cGameChanger.h"
 
 #include "ambience/cAudioMusicBH.h"
@@ -371,7 +373,12 @@ void cCore::loadAllAppResources_Stage9() {
     cMapManager::init();
     // The overworld's picture is the biggest to decode: decoded here, not in the first game frame's minimap.
     loadStep("cMapPictures::get");
-    cMapPictures::get(DBMap::mWorldMapIndex);
+    pf::Sprite* overworld = cMapPictures::get(DBMap::mWorldMapIndex);
+    // Every atlas and the overworld's picture get their renderer copies behind the loading bar: the biggest
+    // (the window atlas) took over ten milliseconds in the first frame that showed a slot button.
+    loadStep("cSpawnManager::prepareAtlasesForDrawing");
+    cSpawnManager::prepareAtlasesForDrawing();
+    if (overworld && overworld->texture) overworld->texture->prepareForDrawing();
     cSpawnManager::loadAssetBundles_Async_Cards();
     mLoadingResourcesStages_Current++;
     mHasLoadedAppResources = true;

@@ -95,6 +95,10 @@ bool cSpawnManager::init() {
     return true;
 }
 
+void cSpawnManager::prepareAtlasesForDrawing() {
+    pf::Atlas::prepareAllForDrawing();
+}
+
 pf::Object* cSpawnManager::spawnPlayerHitDirection() {
     if (mPrefab_PlayerHitDirection.empty()) return nullptr;
     return pf::instantiate(mPrefab_PlayerHitDirection);

@@ -107,6 +107,9 @@ public:
     static constexpr std::string_view ABNAME_PLATFORMICONS_XBOXONE = "ab_icons_xboxone";
 
     static bool init();
+    // Makes the loaded atlases ready for drawing on the renderer (loading stage 9, once every table has loaded
+    // its pictures), so no frame pays for a picture's first draw.
+    static void prepareAtlasesForDrawing();
     // nullptr when the atlas is missing or unreadable (the engine logs one warning).
     static pf::Atlas* loadSpriteAtlas(const std::string& fileName, const std::string& bundle, std::string_view path);
     // The template's path, or empty when none is registered there.

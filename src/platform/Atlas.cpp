@@ -77,6 +77,14 @@ void Atlas::clearCache() {
     if (sCache) sCache->clear();
 }
 
+int Atlas::prepareAllForDrawing() {
+    int prepared = 0;
+    if (!sCache) return 0;
+    for (auto& [path, atlas] : *sCache)
+        if (atlas->valid() && atlas->mTexture && atlas->mTexture->prepareForDrawing()) ++prepared;
+    return prepared;
+}
+
 void Atlas::build(const std::string& json, const std::vector<uint8_t>* png, const std::string& imagePath) {
     nlohmann::json index = nlohmann::json::parse(json, nullptr, false);
     if (index.is_discarded() || !index.is_object() || !index.contains("regions") || !index["regions"].is_object()) {

@@ -35,6 +35,9 @@ public:
                                              const std::vector<uint8_t>& png);
     // Forgets loaded atlases (tests); sprites handed out before become invalid.
     static void clearCache();
+    // Gives every loaded atlas its copy on the active renderer (see Texture32::prepareForDrawing); the number
+    // of atlases that have one afterwards.
+    static int prepareAllForDrawing();
 
     Sprite* get(std::string_view name);
     Sprite* find(std::string_view name) const; // nullptr when missing, no warning

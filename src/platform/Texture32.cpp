@@ -229,6 +229,15 @@ std::shared_ptr<Texture32> Texture32::create(int width, int height, Color32 fill
     return std::make_shared<Texture32>(width, height, fill);
 }
 
+std::shared_ptr<Texture32> Texture32::fromPixels(int width, int height, std::vector<Color32>&& topRowFirst) {
+    if (width <= 0 || height <= 0 || topRowFirst.size() != size_t(width) * size_t(height)) return nullptr;
+    auto t = create(0, 0);
+    t->mWidth = width;
+    t->mHeight = height;
+    t->mPixels = std::move(topRowFirst);
+    return t;
+}
+
 Texture32::Texture32(int width, int height, Color32 fill)
     : mWidth(std::max(0, width)), mHeight(std::max(0, height)), mPixels(size_t(mWidth) * size_t(mHeight), fill) {
     live().push_back(this);
@@ -384,6 +393,10 @@ SDL_Texture* Texture32::sdlTexture(SDL_Renderer* renderer) {
         mDirty = false;
     }
     return mGpu;
+}
+
+bool Texture32::prepareForDrawing() {
+    return sActiveRenderer && sdlTexture(sActiveRenderer) != nullptr;
 }
 
 void Texture32::releaseGpu() {

@@ -22,6 +22,9 @@ enum class FilterMode { Point, Bilinear };
 class Texture32 {
 public:
     static std::shared_ptr<Texture32> create(int width, int height, Color32 fill = {0, 0, 0, 0});
+    // Takes over pixels already decoded (top row first, width * height of them), without filling a picture of
+    // its own first; nullptr when the count does not match.
+    static std::shared_ptr<Texture32> fromPixels(int width, int height, std::vector<Color32>&& topRowFirst);
     // Decodes PNG bytes; nullptr (and the reason in error) when they are not a readable image.
     static std::shared_ptr<Texture32> fromPng(const std::vector<uint8_t>& png, std::string* error = nullptr);
     static std::shared_ptr<Texture32> fromSurface(SDL_Surface* surface);
@@ -70,6 +73,10 @@ public:
     std::vector<uint8_t> encodePng() const;
 
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+    // Makes the copy on the active renderer now (a big atlas costs milliseconds to allocate and fill), so a
+    // loading stage pays for it instead of the first frame that draws the texture. False without a renderer.
+    bool prepareForDrawing();
+    bool hasRendererCopy() const { return mGpu != nullptr && !mDirty; }
     void releaseGpu();
     // Before a renderer is destroyed: drops every texture's copy on it.
     static void releaseAllGpu();

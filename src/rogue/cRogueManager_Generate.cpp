@@ -15,6 +15,7 @@
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
 #include "world/cChunkManager.h"
+#include "world/cLOSManager.h"
 #include "world/cMapManager.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
@@ -138,8 +139,15 @@ void cRogueManager::reset_CurrentMap() {
             }
         }
     };
-    if (!mFloorBox.empty()) clear(mFloorBox.x1, mFloorBox.y1, mFloorBox.x2, mFloorBox.y2);
-    if (cMapManager::mLoadedExtent > 0) clear(0, 0, cMapManager::mLoadedExtent - 1, cMapManager::mLoadedExtent - 1);
+    // The empty terrain's own sight flag is the bake's to set.
+    if (!mFloorBox.empty()) {
+        clear(mFloorBox.x1, mFloorBox.y1, mFloorBox.x2, mFloorBox.y2);
+        cLOSManager::bake_MarkChanged(mFloorBox.x1, mFloorBox.y1, mFloorBox.x2, mFloorBox.y2);
+    }
+    if (cMapManager::mLoadedExtent > 0) {
+        clear(0, 0, cMapManager::mLoadedExtent - 1, cMapManager::mLoadedExtent - 1);
+        cLOSManager::bake_MarkChanged(0, 0, cMapManager::mLoadedExtent - 1, cMapManager::mLoadedExtent - 1);
+    }
     cMapManager::mLoadedExtent = 0;
     mFloorBox = cRogueBox{};
 }

@@ -1,5 +1,7 @@
 #include "world/cLOSManager.h"
 
+#include <algorithm>
+
 #include "core/cGameSettings.h"
 #include "entities/cPlayer.h"
 #include "world/DBMapObject.h"
@@ -12,20 +14,44 @@
 #include "world/cMapPresenterTile.h"
 #include "world/cTerrainData.h"
 
+void cLOSManager::bake_MarkChanged(int x1In, int y1In, int x2In, int y2In) {
+    const int last = cMapManager::MAPPING_TILESINMAP - 1;
+    x1In = std::max(x1In, 0);
+    y1In = std::max(y1In, 0);
+    x2In = std::min(x2In, last);
+    y2In = std::min(y2In, last);
+    if (x1In > x2In || y1In > y2In) return;
+    mMarked_X1 = std::min(mMarked_X1, x1In);
+    mMarked_Y1 = std::min(mMarked_Y1, y1In);
+    mMarked_X2 = std::max(mMarked_X2, x2In);
+    mMarked_Y2 = std::max(mMarked_Y2, y2In);
+}
+
 void cLOSManager::bake_VisibleBlockMap() {
     if (!cMapManager::mTileData) return;
-    for (int y = 0; y < cMapManager::MAPPING_TILESINMAP; ++y)
-        for (int x = 0; x < cMapManager::MAPPING_TILESINMAP; ++x) {
+    // Every cell outside the box already holds its terrain's flag, so sweeping it would change nothing.
+    const int last = cMapManager::MAPPING_TILESINMAP - 1;
+    const int x2 = std::min(mMarked_X2, last), y2 = std::min(mMarked_Y2, last);
+    for (int y = mMarked_Y1; y <= y2; ++y)
+        for (int x = mMarked_X1; x <= x2; ++x) {
             cTile* t = cMapManager::getTile(x, y);
             t->mIsVisibilityBlock = t->mTerrainData && t->mTerrainData->mDoesVisiblyBlock;
         }
+    for (int32_t cell : mMarkedCells) {
+        cTile* t = cMapManager::mTileData + cell;
+        t->mIsVisibilityBlock = t->mTerrainData && t->mTerrainData->mDoesVisiblyBlock;
+    }
+    clearMarks();
 }
 
 void cLOSManager::bake_HandleMapObject_Changed_Or_ComeIntoScope(const cMapObject* mo) {
     if (!mo || !mo->mMapObjectData || !mo->mMapPosition || !cMapManager::mTileData) return;
-    cTile* t = cMapManager::getTileSafe(static_cast<int>(mo->mMapPosition->mX), static_cast<int>(mo->mMapPosition->mY));
+    const int x = static_cast<int>(mo->mMapPosition->mX), y = static_cast<int>(mo->mMapPosition->mY);
+    cTile* t = cMapManager::getTileSafe(x, y);
     if (!t) return;
     const bool alive = mo->getState() == cMapObjectPlaceholder::STATE_ALIVE;
+    const bool terrainFlag = t->mTerrainData && t->mTerrainData->mDoesVisiblyBlock;
+    const bool wasTerrains = t->mIsVisibilityBlock == terrainFlag;
     switch (mo->mMapObjectData->mVisibleBlockType) {
     case DBMapObject::VISIBLEBLOCKTYPE_SWITCHBASED_BLOCKWHEN_STATE_0:
         t->mIsVisibilityBlock = alive;
@@ -38,6 +64,13 @@ void cLOSManager::bake_HandleMapObject_Changed_Or_ComeIntoScope(const cMapObject
         break;
     default:
         break;
+    }
+    // A cell that now differs from its terrain is put back by the next map's bake.
+    if (wasTerrains && t->mIsVisibilityBlock != terrainFlag) {
+        if (mMarkedCells.size() < MARKED_CELLS_MAX)
+            mMarkedCells.push_back(y * cMapManager::MAPPING_TILESINMAP + x);
+        else
+            bake_MarkChanged(x, y, x, y);
     }
 }
 

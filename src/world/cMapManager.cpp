@@ -17,6 +17,7 @@
 #include "platform/Time.h"
 #include "world/DBTerrain.h"
 #include "world/cChunkManager.h"
+#include "world/cLOSManager.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cTerrainData.h"
@@ -51,6 +52,7 @@ void cMapManager::init() {
             mTileVariation_AtCreation[static_cast<size_t>(y) * MAPPING_TILESINMAP + x] = t->mVariation;
         }
     }
+    cLOSManager::bake_GridMadeFresh();
     mMapInventory.clear();
     for (int i = 0; i < MAP_INVENTORY_COUNT; ++i)
         mMapInventory.push_back(std::make_unique<cInventory>(nullptr, false, 10));
@@ -178,8 +180,7 @@ void cMapManager::carryOverEntityList_Add(cEntity* e) {
     mCarryOverEntityList[static_cast<size_t>(mCarryOverEntityList_Total++)] = e;
 }
 
-void cMapManager::carryOverEntityList_Add_CopyFromArray(cEntity* const* entitiesIn, int countIn,
-                                                        bool includeDeadIn) {
+void cMapManager::carryOverEntityList_Add_CopyFromArray(cEntity* const* entitiesIn, int countIn, bool includeDeadIn) {
     carryOverEntityList_Reset();
     for (int i = 0; i < countIn; ++i) {
         cEntity* e = entitiesIn[i];

@@ -18,6 +18,7 @@
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
 #include "world/cChunkManager.h"
+#include "world/cLOSManager.h"
 #include "world/cMapManager.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
@@ -185,6 +186,8 @@ inline void finishWholeLineStores() {
 } // namespace
 
 void cMapManager::clearGrid_ToEmpty() {
+    // The terrain goes and the sight flags stay until the next bake puts them in step.
+    cLOSManager::bake_MarkChanged(0, 0, mLoadedExtent - 1, mLoadedExtent - 1);
     for (int y = 0; y < mLoadedExtent; ++y) {
         cTile* row = getTile(0, y);
         for (int x = 0; x < mLoadedExtent; ++x) {

@@ -66,9 +66,12 @@ pf::Sprite* cMapPictures::get(int mapIndexIn) {
         sSprites[mapIndexIn] = nullptr;
         return nullptr;
     }
-    auto tex = pf::Texture32::create(p.w, p.h);
-    tex->storage().swap(p.topRowFirst);
-    tex->apply();
+    // The decoded pixels become the picture as they are: a picture of the map's size is megabytes to fill.
+    auto tex = pf::Texture32::fromPixels(p.w, p.h, std::move(p.topRowFirst));
+    if (!tex) {
+        sSprites[mapIndexIn] = nullptr;
+        return nullptr;
+    }
     sPictures[mapIndexIn] = tex;
     return sSprites[mapIndexIn] = tex->createSprite({0.5f, 0.5f}, 1.0f);
 }

@@ -87,7 +87,8 @@ TEST_F(LoadingStages, TenStagesRunOnePerFrameInTheirFixedOrder) {
         {"DBWaypoint", "DBCharacter", "DBLiterature", "DBRecipe", "DBQuest", "DBLock", "DBCutscene", "DBSwitch",
          "DBMap", "DBDialogue", "DBBackground"},
         {"DBAbility", "DBTutorial", "DBFishingArea", "DBAchievement", "cPlatform::initResources"},
-        {"cJoypadDeviceAssigner::init", "cGameSaveManager::playerEntity_Get", "cMapManager::init", "cMapPictures::get"},
+        {"cJoypadDeviceAssigner::init", "cGameSaveManager::playerEntity_Get", "cMapManager::init", "cMapPictures::get",
+         "cSpawnManager::prepareAtlasesForDrawing"},
     };
     ASSERT_NE(cPlatform::mInstance, nullptr) << "the start-up makes the platform service object";
 

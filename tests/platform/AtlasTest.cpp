@@ -1,6 +1,7 @@
 #include "platform/Atlas.h"
 #include "platform/AtlasWriter.h"
 #include "platform/Log.h"
+#include "platform/RenderTestUtil.h"
 #include "platform/Resources.h"
 #include "platform/Texture32.h"
 #include "support/LogCapture.h"
@@ -176,6 +177,40 @@ TEST(AtlasTest, ImageNameCannotLeaveTheAtlasFolder) {
     Atlas* a = Atlas::load("SpriteAtlas/fixture");
     EXPECT_TRUE(a->valid());
     EXPECT_FALSE(a->get("r")->placeholder);
+    Atlas::clearCache();
+    Resources::setRoot(oldRoot);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AtlasTest, PreparedAtlasesHaveTheirRendererCopyBeforeTheFirstDraw) {
+    auto dir = tempDir("prepare");
+    ASSERT_TRUE(fixtureWriter().write((dir / "SpriteAtlas").string(), "fixture"));
+    std::string oldRoot = Resources::root();
+    Resources::setRoot(dir.string());
+    Atlas::clearCache();
+    {
+        testsupport::LogCapture log;
+        Atlas* a = Atlas::load("SpriteAtlas/fixture");
+        Atlas::load("SpriteAtlas/not_there"); // a placeholder atlas has no picture to prepare
+        // Without a renderer nothing can be made; the load itself never makes a copy.
+        EXPECT_EQ(Atlas::prepareAllForDrawing(), 0);
+        EXPECT_FALSE(a->texture()->hasRendererCopy());
+        {
+            SoftwareTarget target(16, 16);
+            EXPECT_FALSE(a->texture()->hasRendererCopy());
+            EXPECT_EQ(Atlas::prepareAllForDrawing(), 1);
+            EXPECT_TRUE(a->texture()->hasRendererCopy());
+            // The prepared copy is the one a draw uses, with the atlas's pixels.
+            SDL_Texture* copy = a->texture()->sdlTexture(target.sdl);
+            ASSERT_NE(copy, nullptr);
+            const Sprite* red = a->get("red");
+            SDL_Rect src{red->x, red->y, red->w, red->h}, dst{0, 0, 4, 4};
+            SDL_RenderCopy(target.sdl, copy, &src, &dst);
+            EXPECT_TRUE(near(target.at(1, 1), Color32{255, 0, 0, 255}));
+        }
+        // The renderer is gone with the target: its copies went with it.
+        EXPECT_FALSE(a->texture()->hasRendererCopy());
+    }
     Atlas::clearCache();
     Resources::setRoot(oldRoot);
     std::filesystem::remove_all(dir);

@@ -611,3 +611,45 @@ TEST_F(MapObjectLiveTest, TheNextMapShowsItsOwnObjectWhereTheLastOneHadALiveObje
     }
     cMapPresenter::mapObject_DeactivateAll();
 }
+
+// The bake after a map load sweeps only what may differ from the terrain: the cells live objects set and the
+// grid a broken file cleared. Whatever it skips must already hold its terrain's flag, over the whole grid.
+TEST_F(MapObjectLiveTest, EachBakeLeavesEveryCellWithItsTerrainsSightFlag) {
+    const auto everyCellInStep = [] {
+        int off = 0;
+        for (int y = 0; y < cMapManager::MAPPING_TILESINMAP; ++y)
+            for (int x = 0; x < cMapManager::MAPPING_TILESINMAP; ++x) {
+                const cTile* t = tile(x, y);
+                off += t->mIsVisibilityBlock != (t->mTerrainData && t->mTerrainData->mDoesVisiblyBlock);
+            }
+        return off;
+    };
+    // Whatever earlier tests left on the shared grid: the reset forgot it, so this bake sweeps everything.
+    cLOSManager::bake_VisibleBlockMap();
+    ASSERT_EQ(everyCellInStep(), 0);
+
+    // A closed door far out on a big map blocks its grass cell; a smaller map then leaves that cell unread.
+    cMapFileWriter big(60, grass());
+    big.addObject(O::rDoorWooden_1->mIndexInContainer, 50.5f, 50.5f);
+    ASSERT_TRUE(load(big));
+    EXPECT_FALSE(cLOSManager::bake_HasMarkedCells()) << "the reader writes terrain and flag together";
+    cLOSManager::bake_VisibleBlockMap();
+    showAt(50, 52);
+    ASSERT_TRUE(tile(50, 50)->mIsVisibilityBlock);
+    EXPECT_TRUE(cLOSManager::bake_HasMarkedCells());
+    dropLiveMapObjectsForTest();
+    cMapFileWriter small(30, terrainNumber(DBTerrainBH::rWallBrick1));
+    ASSERT_TRUE(load(small));
+    cLOSManager::bake_VisibleBlockMap();
+    EXPECT_FALSE(tile(50, 50)->mIsVisibilityBlock) << "the door's map is gone";
+    EXPECT_TRUE(tile(10, 10)->mIsVisibilityBlock);
+    EXPECT_EQ(everyCellInStep(), 0);
+    EXPECT_FALSE(cLOSManager::bake_HasMarkedCells());
+
+    // A broken file clears the terrain of the loaded square; its walls stop blocking at the bake.
+    const std::vector<uint8_t> broken{1, 2};
+    EXPECT_FALSE(loadBytes(broken));
+    cLOSManager::bake_VisibleBlockMap();
+    EXPECT_FALSE(tile(10, 10)->mIsVisibilityBlock);
+    EXPECT_EQ(everyCellInStep(), 0);
+}
