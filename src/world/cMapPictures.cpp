@@ -66,9 +66,7 @@ pf::Sprite* cMapPictures::get(int mapIndexIn) {
         sSprites[mapIndexIn] = nullptr;
         return nullptr;
     }
-    auto tex = pf::Texture32::create(p.w, p.h);
-    tex->storage().swap(p.topRowFirst);
-    tex->apply();
+    auto tex = pf::Texture32::fromDecoded(p.w, p.h, std::move(p.topRowFirst));
     sPictures[mapIndexIn] = tex;
     return sSprites[mapIndexIn] = tex->createSprite({0.5f, 0.5f}, 1.0f);
 }
