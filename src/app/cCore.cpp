@@ -378,7 +378,7 @@ void cCore::loadAllAppResources_Stage9() {
     // (the window atlas) took over ten milliseconds in the first frame that showed a slot button.
     loadStep("cSpawnManager::prepareAtlasesForDrawing");
     cSpawnManager::prepareAtlasesForDrawing();
-    if (overworld && overworld->texture) overworld->texture->prepareForDrawing();
+    if (overworld && overworld->texture) overworld->texture->prepareForDrawing(overworld);
     cSpawnManager::loadAssetBundles_Async_Cards();
     mLoadingResourcesStages_Current++;
     mHasLoadedAppResources = true;

@@ -30,6 +30,9 @@
 #include <cstring>
 #include <memory>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace pf {
 
@@ -41,6 +44,17 @@ bool gScreenshotTaken = false;
 // A screenshot, log or frame-time file asked for and not written: the run says so and does not end in success.
 bool gOutputFailed = false;
 } // namespace
+
+// A scene's first frames load what it needs and free what the loading read; by then the allocator holds
+// megabytes of free pages that it would keep for good, and they go back to the system.
+constexpr int64_t SCENE_SETTLED_FRAMES = 120;
+static int64_t sReturnFreedAtFrame = -1;
+
+static void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 std::string executableDir() {
     char buf[PATH_MAX];
@@ -282,7 +296,8 @@ int App::runFrame(float unscaledDt) {
     Stopwatch endWatch;
     endWatch.start();
     Object::sweepDestroyed();
-    Scenes::processPendingLoad();
+    if (Scenes::processPendingLoad()) sReturnFreedAtFrame = Time::frameCount() + SCENE_SETTLED_FRAMES;
+    if (Time::frameCount() == sReturnFreedAtFrame) returnFreedMemory();
     endWatch.stop();
 
     sLastUpdateMs = updateWatch.elapsedMsPrecise() + endWatch.elapsedMsPrecise();
@@ -306,6 +321,7 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
     gScreenshotTaken = false;
     sFrameStateName = "-";
     gOutputFailed = false;
+    sReturnFreedAtFrame = -1;
     // Usually opened already by the entry point, so the lines before the run are in it too.
     if (!openLogFile(sOptions.logFile)) gOutputFailed = true;
     {

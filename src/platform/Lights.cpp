@@ -105,8 +105,7 @@ bool LightOverlay::compose(const RenderContext& ctx) {
         const int ix1 = std::min(w, int(std::ceil(x0 + pw))), iy1 = std::min(h, int(std::ceil(y0 + ph)));
         if (ix0 >= ix1 || iy0 >= iy1) continue;
         ++mLightsCut;
-        const std::vector<Color32>& src = static_cast<const Texture32*>(s->texture)->storage();
-        const int tw = s->texture->width();
+        const std::vector<Color32>& src = pixelsOf(*s);
         const float sx = float(s->w) / pw, sy = float(s->h) / ph;
         // Each column's texel is the same on every row: look it up once per light, not once per pixel.
         mColumns.resize(size_t(ix1 - ix0));
@@ -115,8 +114,8 @@ bool LightOverlay::compose(const RenderContext& ctx) {
         const float lr = l->color.r, lg = l->color.g, lb = l->color.b;
         const float texelToCut = (1.0f / 255.0f) * la;
         for (int y = iy0; y < iy1; ++y) {
-            const int ty = s->y + std::clamp(int((float(y) + 0.5f - y0) * sy), 0, s->h - 1);
-            const Color32* row = src.data() + size_t(ty) * size_t(tw) + size_t(s->x);
+            const int ty = std::clamp(int((float(y) + 0.5f - y0) * sy), 0, s->h - 1);
+            const Color32* row = src.data() + size_t(ty) * size_t(s->w);
             float* al = mAlpha.data() + size_t(y) * size_t(w);
             float* ti = mTint.data() + size_t(y) * size_t(w) * 3;
             const int* col = mColumns.data() - ix0;
@@ -139,6 +138,25 @@ bool LightOverlay::compose(const RenderContext& ctx) {
         px[i] = {ch(mTint[i * 3]), ch(mTint[i * 3 + 1]), ch(mTint[i * 3 + 2]), ch(mAlpha[i])};
     mTexture->apply();
     return true;
+}
+
+const std::vector<Color32>& LightOverlay::pixelsOf(const Sprite& s) {
+    const auto* texture = static_cast<const Texture32*>(s.texture);
+    SpritePixels* found = nullptr;
+    for (SpritePixels& p : mSpritePixels)
+        if (p.sprite == &s && p.texture == texture && p.x == s.x && p.y == s.y && p.w == s.w && p.h == s.h) {
+            if (p.version == texture->version()) return p.pixels;
+            found = &p;
+            break;
+        }
+    if (!found) {
+        found = &mSpritePixels.emplace_back();
+        *found = SpritePixels{&s, texture, s.x, s.y, s.w, s.h, 0, {}};
+    }
+    found->version = texture->version();
+    found->pixels.resize(size_t(s.w) * size_t(s.h));
+    texture->readRegion(s.x, s.y, s.w, s.h, found->pixels.data());
+    return found->pixels;
 }
 
 Color32 LightOverlay::pixelAt(int x, int y) const {

@@ -78,6 +78,18 @@ private:
     std::vector<float> mTint;
     // One light's texel column per overlay column, reused from light to light.
     std::vector<int> mColumns;
+    // The pixels of each light sprite (rows from the top), read once per texture version: the atlas under them
+    // keeps its own pixels packed.
+    struct SpritePixels {
+        // A sprite freed and another made in its place must not find the old pixels: the whole key is kept.
+        const Sprite* sprite = nullptr;
+        const Texture32* texture = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;
+        uint64_t version = 0;
+        std::vector<Color32> pixels;
+    };
+    const std::vector<Color32>& pixelsOf(const Sprite& s);
+    std::vector<SpritePixels> mSpritePixels;
     uint64_t mSignature = 0;
     uint64_t mWrites = 0;
     int mLightsCut = 0;

@@ -124,16 +124,19 @@ bool RotatedSpriteBlit::draw(SDL_Renderer* sdl, const Sprite& s, const Rectf& ds
     const SDL_Rect area{0, 0, bw, bh};
     if (SDL_LockTexture(scratch, &area, &pixels, &pitch) != 0) return false;
 
-    const Color32* src = tex.storage().data();
-    const size_t texW = size_t(tex.width());
+    // A packed atlas stays packed: the part is read from its own unpacked rectangle, kept on the sprite.
+    const bool own = tex.packed();
+    const Color32* src = own ? s.regionPixels().data() : tex.storage().data();
+    const size_t texW = own ? size_t(s.w) : size_t(tex.width());
+    const int sx0 = own ? 0 : s.x, sy0 = own ? 0 : s.y;
     auto* out = static_cast<uint8_t*>(pixels);
     if (!turned) {
         // Mirrored only: the scaled part read backwards along each flipped side.
         const NearestSteps sx(s.w, W), sy(s.h, H);
         for (int j = 0; j < bh; ++j) {
             const int oy = by0 + j - Y;
-            const int row = s.y + sy.at(flipY ? H - 1 - oy : oy);
-            const Color32* srow = src + size_t(row) * texW + size_t(s.x);
+            const int row = sy0 + sy.at(flipY ? H - 1 - oy : oy);
+            const Color32* srow = src + size_t(row) * texW + size_t(sx0);
             auto* o = reinterpret_cast<uint32_t*>(out + size_t(j) * size_t(pitch));
             for (int i = 0; i < bw; ++i) {
                 const int ox = bx0 + i - X;
@@ -157,7 +160,7 @@ bool RotatedSpriteBlit::draw(SDL_Renderer* sdl, const Sprite& s, const Rectf& ds
                     continue;
                 }
                 const int col = sx.at(flipX ? W - 1 - ix : ix), row = sy.at(flipY ? H - 1 - iy : iy);
-                o[i] = argb(src[size_t(s.y + row) * texW + size_t(s.x + col)]);
+                o[i] = argb(src[size_t(sy0 + row) * texW + size_t(sx0 + col)]);
             }
         }
     }

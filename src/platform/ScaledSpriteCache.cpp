@@ -37,17 +37,15 @@ void drop(Copy& c) {
 // Scaled the way the software renderer scales an unblended picture, so the copy shows the pixels the scaled
 // blit would have.
 SDL_Texture* make(SDL_Renderer* sdl, const Sprite& s, int w, int h) {
-    const Texture32& t = *s.texture;
-    // Only read from: SDL's surface type has no const pixels.
-    void* px = const_cast<Color32*>(t.storage().data());
-    SDL_Surface* src =
-        SDL_CreateRGBSurfaceWithFormatFrom(px, t.width(), t.height(), 32, t.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    // The sprite's own pixels only: an atlas keeps its pixels packed, and this reads them without unpacking it.
+    std::vector<Color32> px(size_t(s.w) * size_t(s.h));
+    s.texture->readRegion(s.x, s.y, s.w, s.h, px.data());
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), s.w, s.h, 32, s.w * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* out = nullptr;
     if (src && dst) {
         SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-        SDL_Rect r{s.x, s.y, s.w, s.h};
-        if (SDL_BlitScaled(src, &r, dst, nullptr) == 0) out = SDL_CreateTextureFromSurface(sdl, dst);
+        if (SDL_BlitScaled(src, nullptr, dst, nullptr) == 0) out = SDL_CreateTextureFromSurface(sdl, dst);
     }
     if (src) SDL_FreeSurface(src);
     if (dst) SDL_FreeSurface(dst);

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/ScaledSpriteCache.h"
 
 namespace pf {
 
@@ -26,6 +27,9 @@ bool Scenes::processPendingLoad() {
     std::string name = std::move(sPending);
     sPending.clear();
     Object::destroySceneObjects();
+    // The scaled copies were of the old scene's pictures (the menu's backdrop is megabytes); the new scene makes
+    // its own as it draws.
+    ScaledSpriteCache::clear();
     sCurrent = name;
     logInfo(fmt::format("Scene \"{}\"", name));
     // Copy: a builder may register scenes.

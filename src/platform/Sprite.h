@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -25,6 +26,12 @@ struct Sprite {
     bool isOpaque() const;
     mutable uint64_t opaqueVersion = ~uint64_t(0);
     mutable bool opaque = false;
+
+    // The rectangle's own pixels (w * h, rows from the top), read once per texture version, for draws that sample
+    // the picture themselves without unpacking a packed texture for good.
+    const std::vector<Color32>& regionPixels() const;
+    mutable std::vector<Color32> regionCache;
+    mutable uint64_t regionVersion = ~uint64_t(0);
 
     Vec2 worldSize() const { return {float(w) / pixelsPerUnit, float(h) / pixelsPerUnit}; }
     // Offset of the rectangle's bottom-left corner from the pivot, in world units.

@@ -16,7 +16,11 @@ void drawSpriteRect(SDL_Renderer* sdl, const Sprite* sprite, const Rectf& dst, C
     if (!sdl || tint.a == 0 || dst.w <= 0 || dst.h <= 0) return;
     if (!sprite) sprite = Sprite::magentaPlaceholder();
     if (!sprite->texture) return;
-    SDL_Texture* tex = sprite->texture->sdlTexture(sdl);
+    // A turned part of a whole texture goes through SDL's rotation blend, which rounds a little differently from
+    // a texture of the part's own size: turned sprites draw from the whole texture, as they always did.
+    SDL_Rect src{sprite->x, sprite->y, sprite->w, sprite->h};
+    SDL_Texture* tex =
+        angleDegrees == 0 ? sprite->texture->sdlTextureOf(sdl, *sprite, src) : sprite->texture->sdlTexture(sdl);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
@@ -26,7 +30,6 @@ void drawSpriteRect(SDL_Renderer* sdl, const Sprite* sprite, const Rectf& dst, C
                                : copy                       ? SDL_BLENDMODE_NONE
                                                             : SDL_BLENDMODE_BLEND;
     SDL_SetTextureBlendMode(tex, mode);
-    SDL_Rect src{sprite->x, sprite->y, sprite->w, sprite->h};
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (angleDegrees == 0 && flip == 0) {

@@ -220,6 +220,29 @@ std::vector<uint8_t> encodePngQuick(int width, int height, const Color32* topRow
     return out;
 }
 
+namespace {
+
+// A packed row's header word: a run of one pixel repeated count times, or count literal pixels.
+constexpr uint32_t RUN_FLAG = 0x80000000u;
+// A run costs two words, so shorter ones go into the literal around them.
+constexpr int MIN_RUN = 3;
+// A packed texture goes to the renderer this many rows at a time, never as one plain copy of the whole picture.
+constexpr int UPLOAD_BAND_ROWS = 64;
+
+uint32_t wordOf(Color32 c) {
+    uint32_t w;
+    std::memcpy(&w, &c, 4);
+    return w;
+}
+
+Color32 colourOf(uint32_t w) {
+    Color32 c;
+    std::memcpy(&c, &w, 4);
+    return c;
+}
+
+} // namespace
+
 std::vector<Texture32*>& Texture32::live() {
     static auto* textures = new std::vector<Texture32*>();
     return *textures;
@@ -227,15 +250,6 @@ std::vector<Texture32*>& Texture32::live() {
 
 std::shared_ptr<Texture32> Texture32::create(int width, int height, Color32 fill) {
     return std::make_shared<Texture32>(width, height, fill);
-}
-
-std::shared_ptr<Texture32> Texture32::fromPixels(int width, int height, std::vector<Color32>&& topRowFirst) {
-    if (width <= 0 || height <= 0 || topRowFirst.size() != size_t(width) * size_t(height)) return nullptr;
-    auto t = create(0, 0);
-    t->mWidth = width;
-    t->mHeight = height;
-    t->mPixels = std::move(topRowFirst);
-    return t;
 }
 
 Texture32::Texture32(int width, int height, Color32 fill)
@@ -294,31 +308,151 @@ std::shared_ptr<Texture32> Texture32::fromPng(const std::vector<uint8_t>& png, s
     int w = 0, h = 0;
     std::vector<Color32> pixels;
     if (!decodePng(png, w, h, pixels, error)) return nullptr;
-    auto tex = create(w, h);
-    tex->mPixels.swap(pixels);
+    return fromDecoded(w, h, std::move(pixels));
+}
+
+std::shared_ptr<Texture32> Texture32::fromDecoded(int width, int height, std::vector<Color32>&& topRowFirst) {
+    auto tex = create(0, 0);
+    tex->mWidth = std::max(0, width);
+    tex->mHeight = std::max(0, height);
+    topRowFirst.resize(size_t(tex->mWidth) * size_t(tex->mHeight));
+    tex->mPixels.swap(topRowFirst);
     ++tex->mVersion;
+    tex->pack();
     return tex;
 }
 
+void Texture32::pack() {
+    if (mPacked || mPixels.empty()) return;
+    std::vector<uint32_t> runs;
+    std::vector<uint32_t> rowStart(static_cast<size_t>(mHeight), 0u);
+    const int w = mWidth;
+    for (int row = 0; row < mHeight; ++row) {
+        const Color32* p = &mPixels[size_t(row) * size_t(w)];
+        // A row like the one above shares its runs: panels and flat art repeat rows by the dozen.
+        if (row > 0 && std::memcmp(p, p - w, size_t(w) * 4) == 0) {
+            rowStart[size_t(row)] = rowStart[size_t(row) - 1];
+            continue;
+        }
+        rowStart[size_t(row)] = uint32_t(runs.size());
+        auto runAt = [&](int k) {
+            return k + MIN_RUN <= w && wordOf(p[k]) == wordOf(p[k + 1]) && wordOf(p[k]) == wordOf(p[k + 2]);
+        };
+        int i = 0;
+        while (i < w) {
+            if (runAt(i)) {
+                int j = i + 1;
+                while (j < w && wordOf(p[j]) == wordOf(p[i]))
+                    ++j;
+                runs.push_back(RUN_FLAG | uint32_t(j - i));
+                runs.push_back(wordOf(p[i]));
+                i = j;
+                continue;
+            }
+            int k = i + 1;
+            while (k < w && !runAt(k))
+                ++k;
+            runs.push_back(uint32_t(k - i));
+            for (int m = i; m < k; ++m)
+                runs.push_back(wordOf(p[m]));
+            i = k;
+        }
+    }
+    // A picture without runs (noise, a photograph) is no smaller packed: it stays plain.
+    if (runs.size() + rowStart.size() >= mPixels.size()) return;
+    runs.shrink_to_fit();
+    mRuns.swap(runs);
+    mRowStart.swap(rowStart);
+    std::vector<Color32>().swap(mPixels);
+    mPacked = true;
+}
+
+void Texture32::unpackRow(int row, int x, int n, Color32* out) const {
+    const uint32_t* w = mRuns.data() + mRowStart[size_t(row)];
+    const int end = x + n;
+    int at = 0;
+    while (at < end) {
+        const uint32_t header = *w++;
+        const int count = int(header & ~RUN_FLAG);
+        const int from = std::max(at, x), to = std::min(at + count, end);
+        if (header & RUN_FLAG) {
+            const Color32 c = colourOf(*w++);
+            for (int i = from; i < to; ++i)
+                out[i - x] = c;
+        } else {
+            if (from < to) std::memcpy(out + (from - x), w + (from - at), size_t(to - from) * 4);
+            w += count;
+        }
+        at += count;
+    }
+}
+
+void Texture32::unpack() const {
+    if (!mPacked) return;
+    // Drawn from the whole texture from now on, which follows the writes.
+    releaseSpriteGpu();
+    mPixels.resize(size_t(mWidth) * size_t(mHeight));
+    for (int row = 0; row < mHeight; ++row)
+        unpackRow(row, 0, mWidth, &mPixels[size_t(row) * size_t(mWidth)]);
+    std::vector<uint32_t>().swap(mRuns);
+    std::vector<uint32_t>().swap(mRowStart);
+    mPacked = false;
+}
+
+void Texture32::readRegion(int x, int y, int w, int h, Color32* out) const {
+    if (!out || w <= 0 || h <= 0) return;
+    const int x0 = std::max(x, 0), x1 = std::min(x + w, mWidth);
+    for (int j = 0; j < h; ++j) {
+        Color32* to = out + size_t(j) * size_t(w);
+        std::fill_n(to, w, Color32{0, 0, 0, 0});
+        const int row = y + j;
+        if (row < 0 || row >= mHeight || x0 >= x1) continue;
+        if (mPacked)
+            unpackRow(row, x0, x1 - x0, to + (x0 - x));
+        else
+            std::copy_n(&mPixels[size_t(row) * size_t(mWidth) + size_t(x0)], x1 - x0, to + (x0 - x));
+    }
+}
+
+bool Texture32::regionIsOpaque(int x, int y, int w, int h) const {
+    if (w <= 0 || h <= 0) return false;
+    if (x < 0 || y < 0 || x + w > mWidth || y + h > mHeight) return false;
+    std::vector<Color32> row(mPacked ? size_t(w) : 0);
+    for (int j = y; j < y + h; ++j) {
+        const Color32* px = row.data();
+        if (mPacked)
+            unpackRow(j, x, w, row.data());
+        else
+            px = &mPixels[size_t(j) * size_t(mWidth) + size_t(x)];
+        for (int i = 0; i < w; ++i)
+            if (px[i].a != 255) return false;
+    }
+    return true;
+}
+
 Color32 Texture32::getPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return Color32{0, 0, 0, 0};
-    return mPixels[size_t(mHeight - 1 - y) * size_t(mWidth) + size_t(x)];
+    Color32 c{0, 0, 0, 0};
+    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return c;
+    readRegion(x, mHeight - 1 - y, 1, 1, &c);
+    return c;
 }
 
 void Texture32::setPixel(int x, int y, Color32 c) {
+    unpack();
     ++mVersion;
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
     mPixels[size_t(mHeight - 1 - y) * size_t(mWidth) + size_t(x)] = c;
 }
 
 std::vector<Color32> Texture32::getPixels32() const {
-    std::vector<Color32> out(mPixels.size());
+    std::vector<Color32> out(size_t(mWidth) * size_t(mHeight));
     for (int y = 0; y < mHeight; ++y)
-        std::copy_n(&mPixels[size_t(mHeight - 1 - y) * size_t(mWidth)], mWidth, &out[size_t(y) * size_t(mWidth)]);
+        readRegion(0, mHeight - 1 - y, mWidth, 1, &out[size_t(y) * size_t(mWidth)]);
     return out;
 }
 
 void Texture32::setPixels32(const std::vector<Color32>& pixels) {
+    unpack();
     ++mVersion;
     size_t n = std::min(pixels.size(), mPixels.size());
     for (size_t i = 0; i < n; ++i) {
@@ -328,6 +462,7 @@ void Texture32::setPixels32(const std::vector<Color32>& pixels) {
 }
 
 void Texture32::setPixels32(int x, int y, int w, int h, const Color32* block) {
+    unpack();
     ++mVersion;
     if (!block || w <= 0 || h <= 0) return;
     for (int j = 0; j < h; ++j) {
@@ -342,13 +477,17 @@ void Texture32::setPixels32(int x, int y, int w, int h, const Color32* block) {
 }
 
 void Texture32::fill(Color32 c) {
+    unpack();
     ++mVersion;
     std::fill(mPixels.begin(), mPixels.end(), c);
 }
 
 void Texture32::setFilterMode(FilterMode mode) {
     mFilter = mode;
-    if (mGpu) SDL_SetTextureScaleMode(mGpu, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const SDL_ScaleMode scale = mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (mGpu) SDL_SetTextureScaleMode(mGpu, scale);
+    for (const SpriteGpu& g : mSpriteGpu)
+        SDL_SetTextureScaleMode(g.texture, scale);
 }
 
 Sprite* Texture32::createSprite(Rectf rect, Vec2 pivot, float pixelsPerUnit, std::string name) {
@@ -370,7 +509,10 @@ Sprite* Texture32::createSprite(Rectf rect, Vec2 pivot, float pixelsPerUnit, std
 }
 
 std::vector<uint8_t> Texture32::encodePng() const {
-    return pf::encodePng(mWidth, mHeight, mPixels.data());
+    if (!mPacked) return pf::encodePng(mWidth, mHeight, mPixels.data());
+    std::vector<Color32> plain(size_t(mWidth) * size_t(mHeight));
+    readRegion(0, 0, mWidth, mHeight, plain.data());
+    return pf::encodePng(mWidth, mHeight, plain.data());
 }
 
 std::vector<uint8_t> encodePngQuick(const Texture32& texture) {
@@ -389,19 +531,78 @@ SDL_Texture* Texture32::sdlTexture(SDL_Renderer* renderer) {
         mDirty = true;
     }
     if (mDirty) {
-        SDL_UpdateTexture(mGpu, nullptr, mPixels.data(), mWidth * 4);
+        upload();
         mDirty = false;
     }
     return mGpu;
 }
 
-bool Texture32::prepareForDrawing() {
-    return sActiveRenderer && sdlTexture(sActiveRenderer) != nullptr;
+bool Texture32::prepareForDrawing(const Sprite* sprite) {
+    if (!sActiveRenderer) return false;
+    // In software a packed texture's sprites get small copies of their own as they are first drawn; a copy of the
+    // whole would only hold the picture twice. The sprite named is made now.
+    if (drawsBySprite(sActiveRenderer)) {
+        SDL_Rect src{};
+        return !sprite || sdlTextureOf(sActiveRenderer, *sprite, src) != nullptr;
+    }
+    return sdlTexture(sActiveRenderer) != nullptr;
+}
+
+bool Texture32::drawsBySprite(SDL_Renderer* renderer) const {
+    return mPacked && renderer && isSoftwareRenderer(renderer);
+}
+
+void Texture32::upload() {
+    if (!mPacked) {
+        SDL_UpdateTexture(mGpu, nullptr, mPixels.data(), mWidth * 4);
+        return;
+    }
+    const int band = std::min(UPLOAD_BAND_ROWS, mHeight);
+    std::vector<Color32> rows(size_t(mWidth) * size_t(band));
+    for (int y = 0; y < mHeight; y += band) {
+        const int n = std::min(band, mHeight - y);
+        for (int j = 0; j < n; ++j)
+            unpackRow(y + j, 0, mWidth, &rows[size_t(j) * size_t(mWidth)]);
+        const SDL_Rect r{0, y, mWidth, n};
+        SDL_UpdateTexture(mGpu, &r, rows.data(), mWidth * 4);
+    }
+}
+
+SDL_Texture* Texture32::sdlTextureOf(SDL_Renderer* renderer, const Sprite& sprite, SDL_Rect& src) {
+    src = SDL_Rect{sprite.x, sprite.y, sprite.w, sprite.h};
+    // A graphics card keeps its textures in its own memory, and draws faster from fewer of them.
+    if (!drawsBySprite(renderer) || sprite.texture != this || sprite.w <= 0 || sprite.h <= 0)
+        return sdlTexture(renderer);
+    if (renderer != sActiveRenderer) setActiveRenderer(renderer);
+    for (const SpriteGpu& g : mSpriteGpu)
+        if (g.sprite == &sprite) {
+            src = SDL_Rect{0, 0, sprite.w, sprite.h};
+            return g.texture;
+        }
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.w, sprite.h);
+    if (!t) return sdlTexture(renderer);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, mFilter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    std::vector<Color32> px(size_t(sprite.w) * size_t(sprite.h));
+    readRegion(sprite.x, sprite.y, sprite.w, sprite.h, px.data());
+    SDL_UpdateTexture(t, nullptr, px.data(), sprite.w * 4);
+    mGpuOwner = renderer;
+    mSpriteGpu.push_back({&sprite, t});
+    src = SDL_Rect{0, 0, sprite.w, sprite.h};
+    return t;
+}
+
+void Texture32::releaseSpriteGpu() const {
+    // A renderer already destroyed took its textures with it.
+    for (const SpriteGpu& g : mSpriteGpu)
+        if (mGpuOwner == sActiveRenderer) SDL_DestroyTexture(g.texture);
+    mSpriteGpu.clear();
 }
 
 void Texture32::releaseGpu() {
     // A renderer already destroyed took its textures with it.
     if (mGpu && mGpuOwner == sActiveRenderer) SDL_DestroyTexture(mGpu);
+    releaseSpriteGpu();
     mGpu = nullptr;
     mGpuOwner = nullptr;
     mDirty = true;
@@ -425,16 +626,22 @@ bool Sprite::isOpaque() const {
     if (!texture) return false;
     if (opaqueVersion != texture->version()) {
         opaqueVersion = texture->version();
-        opaque = true;
-        const auto& px = static_cast<const Texture32*>(texture)->storage();
-        for (int row = y; row < y + h && opaque; ++row)
-            for (int col = x; col < x + w; ++col)
-                if (px[size_t(row) * size_t(texture->width()) + size_t(col)].a != 255) {
-                    opaque = false;
-                    break;
-                }
+        // An empty sprite hides nothing behind it either way; it has always counted as opaque.
+        opaque = w <= 0 || h <= 0 || static_cast<const Texture32*>(texture)->regionIsOpaque(x, y, w, h);
     }
     return opaque;
+}
+
+const std::vector<Color32>& Sprite::regionPixels() const {
+    const size_t n = texture && w > 0 && h > 0 ? size_t(w) * size_t(h) : 0;
+    if (!texture) {
+        regionCache.clear();
+    } else if (regionVersion != texture->version() || regionCache.size() != n) {
+        regionVersion = texture->version();
+        regionCache.resize(n);
+        if (n) static_cast<const Texture32*>(texture)->readRegion(x, y, w, h, regionCache.data());
+    }
+    return regionCache;
 }
 
 Sprite* Sprite::magentaPlaceholder() {

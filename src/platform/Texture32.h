@@ -11,6 +11,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace pf {
 
@@ -19,14 +20,19 @@ enum class FilterMode { Point, Bilinear };
 // A texture of 32-bit RGBA pixels kept in memory and uploaded to the renderer when it changes (after apply()).
 // Pixel coordinates count rows upwards: (x, 0) is the bottom row, and getPixels32/setPixels32 go row by row from
 // the bottom, as the game's textures do. Atlases are Texture32s too. Writes outside the texture are clipped.
+//
+// A texture loaded from a picture (an atlas, a map picture) keeps its pixels packed by runs: the renderer has its
+// own copy to draw from, and beside it the plain pixels would double the art's memory. The readers (getPixel,
+// getPixels32, readRegion, regionIsOpaque, encodePng) read the packed pixels as they are; storage() and the writes
+// unpack them, and they stay unpacked from then on.
 class Texture32 {
 public:
     static std::shared_ptr<Texture32> create(int width, int height, Color32 fill = {0, 0, 0, 0});
-    // Takes over pixels already decoded (top row first, width * height of them), without filling a picture of
-    // its own first; nullptr when the count does not match.
-    static std::shared_ptr<Texture32> fromPixels(int width, int height, std::vector<Color32>&& topRowFirst);
-    // Decodes PNG bytes; nullptr (and the reason in error) when they are not a readable image.
+    // Decodes PNG bytes into a packed texture; nullptr (and the reason in error) when they are not a readable image.
     static std::shared_ptr<Texture32> fromPng(const std::vector<uint8_t>& png, std::string* error = nullptr);
+    // A packed texture of pixels decoded already (top row first, width*height of them; fewer or more are cut or
+    // padded with clear pixels).
+    static std::shared_ptr<Texture32> fromDecoded(int width, int height, std::vector<Color32>&& topRowFirst);
     static std::shared_ptr<Texture32> fromSurface(SDL_Surface* surface);
     // Decodes PNG bytes into pixels (top row first) without making a texture, so a worker thread may call it.
     static bool decodePng(const std::vector<uint8_t>& png, int& w, int& h, std::vector<Color32>& topRowFirst,
@@ -60,11 +66,27 @@ public:
         return createSprite({0, 0, float(mWidth), float(mHeight)}, pivot, pixelsPerUnit);
     }
 
-    // Storage order (top row first), for the renderer and PNG encoding.
-    const std::vector<Color32>& storage() const { return mPixels; }
+    // Storage order (top row first), for the renderer and PNG encoding. Unpacks a packed texture for good.
+    const std::vector<Color32>& storage() const {
+        unpack();
+        return mPixels;
+    }
     std::vector<Color32>& storage() {
+        unpack();
         ++mVersion;
         return mPixels;
+    }
+    // w*h pixels of the rectangle at (x, y) in storage order (rows from the top), into out row by row; parts outside
+    // the texture come out clear. Leaves a packed texture packed.
+    void readRegion(int x, int y, int w, int h, Color32* out) const;
+    // Whether every pixel of the rectangle (storage order) is fully opaque; false for an empty one.
+    bool regionIsOpaque(int x, int y, int w, int h) const;
+    // Packs the pixels (see the class comment); nothing for a texture without pixels.
+    void pack();
+    bool packed() const { return mPacked; }
+    // Bytes the pixels take in memory, packed or plain.
+    size_t pixelBytes() const {
+        return mPacked ? mRuns.capacity() * 4 + mRowStart.capacity() * 4 : mPixels.capacity() * 4;
     }
     // Changes with every pixel write.
     uint64_t version() const { return mVersion; }
@@ -75,8 +97,14 @@ public:
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
     // Makes the copy on the active renderer now (a big atlas costs milliseconds to allocate and fill), so a
     // loading stage pays for it instead of the first frame that draws the texture. False without a renderer.
-    bool prepareForDrawing();
+    bool prepareForDrawing(const Sprite* sprite = nullptr);
     bool hasRendererCopy() const { return mGpu != nullptr && !mDirty; }
+    // Whether this renderer draws the texture's sprites from copies of their own (see sdlTextureOf).
+    bool drawsBySprite(SDL_Renderer* renderer) const;
+    // The renderer's copy to draw one of this texture's sprites from, and the sprite's rectangle in it. On the
+    // software renderer a packed texture gives each sprite drawn a copy of its own: a large atlas of which a scene
+    // draws a few pictures is not copied whole. Anything else is drawn from sdlTexture.
+    SDL_Texture* sdlTextureOf(SDL_Renderer* renderer, const Sprite& sprite, SDL_Rect& src);
     void releaseGpu();
     // Before a renderer is destroyed: drops every texture's copy on it.
     static void releaseAllGpu();
@@ -84,13 +112,33 @@ public:
     static void setActiveRenderer(SDL_Renderer* renderer);
 
 private:
+    // Makes the plain pixels from the packed ones; nothing when they are plain already.
+    void unpack() const;
+    // One packed row into out: the pixels from x, n of them (all inside the row).
+    void unpackRow(int row, int x, int n, Color32* out) const;
+    // Sends the pixels to mGpu, from the packed ones a band of rows at a time when packed.
+    void upload();
+
     int mWidth = 0, mHeight = 0;
-    std::vector<Color32> mPixels; // top row first
+    // Logically const: a reader that asks for the whole array of a packed texture unpacks it.
+    mutable std::vector<Color32> mPixels; // top row first, empty while packed
+    // While packed: each row as runs, a header word (RUN_FLAG and a count, or a count of literal pixels) followed
+    // by the run's one pixel or the literal pixels, and where each row starts in mRuns.
+    mutable std::vector<uint32_t> mRuns;
+    mutable std::vector<uint32_t> mRowStart;
+    mutable bool mPacked = false;
     FilterMode mFilter = FilterMode::Point;
     bool mDirty = true;
     uint64_t mVersion = 0;
     SDL_Texture* mGpu = nullptr;
     SDL_Renderer* mGpuOwner = nullptr;
+    struct SpriteGpu {
+        const Sprite* sprite = nullptr;
+        SDL_Texture* texture = nullptr;
+    };
+    // The sprites' own copies (sdlTextureOf), on mGpuOwner; they go when the pixels are unpacked.
+    mutable std::vector<SpriteGpu> mSpriteGpu;
+    void releaseSpriteGpu() const;
     std::vector<std::unique_ptr<Sprite>> mSprites;
 
     // Never destroyed: textures held by other statics die after it at program end and still unlist themselves.

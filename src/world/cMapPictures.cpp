@@ -66,12 +66,7 @@ pf::Sprite* cMapPictures::get(int mapIndexIn) {
         sSprites[mapIndexIn] = nullptr;
         return nullptr;
     }
-    // The decoded pixels become the picture as they are: a picture of the map's size is megabytes to fill.
-    auto tex = pf::Texture32::fromPixels(p.w, p.h, std::move(p.topRowFirst));
-    if (!tex) {
-        sSprites[mapIndexIn] = nullptr;
-        return nullptr;
-    }
+    auto tex = pf::Texture32::fromDecoded(p.w, p.h, std::move(p.topRowFirst));
     sPictures[mapIndexIn] = tex;
     return sSprites[mapIndexIn] = tex->createSprite({0.5f, 0.5f}, 1.0f);
 }

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/RenderTestUtil.h"
 #include "platform/Resources.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Texture32.h"
 #include "support/LogCapture.h"
 
@@ -199,14 +200,14 @@ TEST(AtlasTest, PreparedAtlasesHaveTheirRendererCopyBeforeTheFirstDraw) {
             SoftwareTarget target(16, 16);
             EXPECT_FALSE(a->texture()->hasRendererCopy());
             EXPECT_EQ(Atlas::prepareAllForDrawing(), 1);
-            EXPECT_TRUE(a->texture()->hasRendererCopy());
-            // The prepared copy is the one a draw uses, with the atlas's pixels.
-            SDL_Texture* copy = a->texture()->sdlTexture(target.sdl);
-            ASSERT_NE(copy, nullptr);
             const Sprite* red = a->get("red");
-            SDL_Rect src{red->x, red->y, red->w, red->h}, dst{0, 0, 4, 4};
-            SDL_RenderCopy(target.sdl, copy, &src, &dst);
+            ASSERT_NE(red, nullptr);
+            // A packed atlas draws in software from small copies of the sprites drawn, made at their first draw:
+            // preparing it makes no copy of the whole. Any other texture has its whole copy ready.
+            EXPECT_EQ(a->texture()->hasRendererCopy(), !a->texture()->drawsBySprite(target.sdl));
+            drawSpriteRect(target.sdl, red, Rectf{0, 0, 4, 4}, Color32{255, 255, 255, 255}, BlendMode::Normal);
             EXPECT_TRUE(near(target.at(1, 1), Color32{255, 0, 0, 255}));
+            EXPECT_TRUE(a->texture()->packed()) << "the atlas is loaded packed";
         }
         // The renderer is gone with the target: its copies went with it.
         EXPECT_FALSE(a->texture()->hasRendererCopy());

@@ -167,6 +167,26 @@ TEST_F(CloudSave, ASaveDuringAPendingOpenCommitsTheNewerBytesThenCommitsAgainAft
     pumpAll();
     EXPECT_EQ(linesWith("TAKING SCREENSHOT"), 2u);
     EXPECT_EQ(linesWith("Cloud SAVING - 55 - success"), 2u);
+    cloud.clear();
+    ASSERT_TRUE(local().readSavedGame(s->mAndroidGooglePlay_Filename, cloud));
+    EXPECT_EQ(cloud, newer) << "the second commit carries the newer bytes too, not an emptied buffer";
+}
+
+// After its commit a request keeps neither the save nor the screen: the next save brings its own.
+TEST_F(CloudSave, EverySaveAfterACommitCarriesItsOwnBytes) {
+    cGameSaveDataBH* s = SaveWorld::slot(0);
+    for (int gold : {3, 11}) {
+        SCOPED_TRACE(gold);
+        SaveWorld::player(0)->mInventory->addItem(DBItemBH::rGold, gold, false, false);
+        ASSERT_TRUE(s->save());
+        const std::vector<uint8_t> bytes = fileBytes(0);
+        GP::OnPostRender_FromCamera();
+        pumpAll();
+        std::vector<uint8_t> cloud;
+        ASSERT_TRUE(local().readSavedGame(s->mAndroidGooglePlay_Filename, cloud));
+        EXPECT_EQ(cloud, bytes);
+    }
+    EXPECT_EQ(linesWith("Cloud SAVING - 55 - success"), 2u);
 }
 
 TEST_F(CloudSave, SignedOutANamelessSlotMakesNoRequestAndANamedOneEndsSilentlyAtTheOpen) {

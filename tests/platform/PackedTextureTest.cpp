@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RenderTestUtil.h"
+#include "platform/Atlas.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Texture32.h"
+
+using namespace pf;
+
+namespace {
+
+// Rows of every kind the packing meets, each kind twice in a row (a row like the one above is shared): long runs,
+// short repeats inside literals, runs at both edges, single pixels, noise, translucent and clear pixels.
+std::vector<Color32> picture(int w, int h) {
+    std::vector<Color32> px(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color32 c{0, 0, 0, 0};
+            const int kind = y / 2 % 5, band = y / 10;
+            switch (kind) {
+            case 0:
+                c = x < w / 2 ? Color32{10, 20, 30, 255} : Color32{200, 0, 0, 128};
+                break;
+            case 1:
+                c = {uint8_t(x / 2), uint8_t(band), 7, 255};
+                break; // pairs: too short to pack as runs
+            case 2:
+                c = {uint8_t(x * 37 + band), uint8_t(x * 11), uint8_t(x ^ band), uint8_t(x * 3)};
+                break;
+            case 3:
+                c = x % 9 < 3 ? Color32{1, 2, 3, 4} : Color32{uint8_t(x), 9, 9, 255};
+                break;
+            default:
+                break; // clear
+            }
+            px[size_t(y) * size_t(w) + size_t(x)] = c;
+        }
+    return px;
+}
+
+std::shared_ptr<Texture32> plainCopy(const std::vector<Color32>& px, int w, int h) {
+    auto t = Texture32::create(w, h);
+    t->storage() = px;
+    t->apply();
+    return t;
+}
+
+// What a software target shows after a striped background and one draw.
+std::vector<Color32> drawn(SoftwareTarget& t, const Sprite* s, Rectf dst, bool flipX, float angle) {
+    SDL_SetRenderDrawColor(t.sdl, 40, 90, 160, 255);
+    SDL_RenderClear(t.sdl);
+    drawSpriteRect(t.sdl, s, dst, {255, 255, 255, 255}, BlendMode::Normal, flipX, false, angle, {dst.w / 2, dst.h / 2});
+    std::vector<Color32> out;
+    for (int y = 0; y < t.h; ++y)
+        for (int x = 0; x < t.w; ++x)
+            out.push_back(t.at(x, y));
+    return out;
+}
+
+} // namespace
+
+// A packed texture answers every reader with the pixels it was made from, and stays packed for all but storage
+// and the writes.
+TEST(PackedTexture, ReadersSeeThePixelsItWasMadeFrom) {
+    for (auto [w, h] : {std::pair{61, 23}, std::pair{1, 7}, std::pair{3, 1}, std::pair{200, 10}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const std::vector<Color32> px = picture(w, h);
+        auto plain = plainCopy(px, w, h);
+        auto packed = Texture32::fromDecoded(w, h, std::vector<Color32>(px));
+        ASSERT_TRUE(packed->packed() || w * h < 8); // a tiny picture may not pay for packing
+        EXPECT_EQ(packed->getPixels32(), plain->getPixels32());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(packed->getPixel(x, y), plain->getPixel(x, y)) << x << "," << y;
+        // A region over the edges: the parts outside come out clear.
+        std::vector<Color32> a(size_t(w + 4) * 3), b(a.size());
+        packed->readRegion(-2, h / 2 - 1, w + 4, 3, a.data());
+        plain->readRegion(-2, h / 2 - 1, w + 4, 3, b.data());
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(packed->regionIsOpaque(0, 1, w, 1), plain->regionIsOpaque(0, 1, w, 1));
+        EXPECT_EQ(packed->encodePng(), plain->encodePng());
+        const uint64_t version = packed->version();
+        EXPECT_EQ(packed->storage(), px);
+        EXPECT_FALSE(packed->packed());
+        EXPECT_EQ(packed->version(), version + 1) << "a writable view counts as a write";
+    }
+}
+
+// Packing keeps a noise picture plain (nothing to gain), and a picture of runs takes a fraction of its plain size.
+TEST(PackedTexture, PacksOnlyWhereItPays) {
+    std::vector<Color32> noise(64 * 64);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = {uint8_t(i * 7), uint8_t(i * 13), uint8_t(i * 29), uint8_t(i)};
+    EXPECT_FALSE(Texture32::fromDecoded(64, 64, std::move(noise))->packed());
+    auto flat = Texture32::fromDecoded(256, 256, std::vector<Color32>(256 * 256, Color32{5, 6, 7, 255}));
+    EXPECT_TRUE(flat->packed());
+    EXPECT_LT(flat->pixelBytes(), size_t(256 * 256 * 4) / 20);
+}
+
+// A write to a packed texture lands (it unpacks first) and later reads and draws show it.
+TEST(PackedTexture, WritesUnpackAndStay) {
+    const std::vector<Color32> px = picture(40, 10);
+    auto t = Texture32::fromDecoded(40, 10, std::vector<Color32>(px));
+    ASSERT_TRUE(t->packed());
+    t->setPixel(3, 4, {9, 8, 7, 255});
+    EXPECT_FALSE(t->packed());
+    EXPECT_EQ(t->getPixel(3, 4), (Color32{9, 8, 7, 255}));
+    EXPECT_EQ(t->getPixel(5, 4), plainCopy(px, 40, 10)->getPixel(5, 4));
+}
+
+// Sprites of a packed atlas draw exactly as from the plain atlas, plain, scaled, flipped and turned, on the
+// software renderer (where each sprite gets its own copy), and again after every copy on the renderer went.
+TEST(PackedTexture, SpritesDrawAsFromThePlainAtlas) {
+    SoftwareTarget target(96, 72);
+    const int w = 64, h = 40;
+    const std::vector<Color32> px = picture(w, h);
+    auto plain = plainCopy(px, w, h);
+    auto packed = Texture32::fromDecoded(w, h, std::vector<Color32>(px));
+    ASSERT_TRUE(packed->packed());
+    const Rectf rect{5, 3, 27, 19}; // rows from the bottom, across several kinds of row
+    Sprite* a = plain->createSprite(rect, {0.5f, 0.5f}, 16);
+    Sprite* b = packed->createSprite(rect, {0.5f, 0.5f}, 16);
+    struct Case {
+        const char* name;
+        Rectf dst;
+        bool flipX;
+        float angle;
+    };
+    const Case cases[] = {
+        {"as it is", {10, 12, 27, 19}, false, 0}, {"enlarged", {2.5f, 1.25f, 81, 57}, false, 0},
+        {"shrunk", {30, 30, 13, 9}, false, 0},    {"flipped", {10, 12, 54, 38}, true, 0},
+        {"turned", {20, 15, 27, 19}, false, 30},  {"turned and flipped", {20, 15, 40, 30}, true, -75},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (round ? ", after the copies went" : ""));
+            EXPECT_EQ(drawn(target, b, c.dst, c.flipX, c.angle), drawn(target, a, c.dst, c.flipX, c.angle));
+            Texture32::releaseAllGpu();
+        }
+    EXPECT_TRUE(packed->packed()) << "drawing never unpacks";
+    EXPECT_TRUE(b->isOpaque() == a->isOpaque());
+}
+
+// An atlas loaded from its files is packed and its sprites read back their own pixels.
+TEST(PackedTexture, AtlasesLoadPacked) {
+    const int w = 32, h = 16;
+    std::vector<Color32> px = picture(w, h);
+    const std::vector<uint8_t> png = encodePng(w, h, px.data());
+    auto atlas =
+        Atlas::fromMemory("SpriteAtlas/packedTest", R"({"regions": {"a": {"x": 2, "y": 1, "w": 20, "h": 9}}})", png);
+    ASSERT_TRUE(atlas->valid());
+    EXPECT_TRUE(atlas->texture()->packed());
+    const Sprite* s = atlas->get("a");
+    std::vector<Color32> region(20 * 9);
+    atlas->texture()->readRegion(s->x, s->y, s->w, s->h, region.data());
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(region[size_t(y) * 20 + size_t(x)], px[size_t(y + 1) * size_t(w) + size_t(x + 2)]);
+}
