@@ -272,12 +272,9 @@ void cAndroidGooglePlay::commit(const pf::ServiceRequestTag& tag, const pf::Save
                                [](const pf::ServiceRequestTag&, bool ok) {
                                    cUtil::log(ok ? "Cloud SAVING - 55 - success" : "Cloud SAVING - 66 - error");
                                });
-    // The service has its copy: a save and a screen's worth of pixels are not kept until the next save. A newer
-    // save waiting for its render commits these bytes again, so they stay for it.
-    if (!mCurrentCloudRequest_NeedScreenshotRequest) {
-        std::vector<uint8_t>().swap(mCurrentCloudRequest_Bytes);
-        mCurrentCloudRequest_Screenshot.reset();
-    }
+    // The service has its copy (the cover went with takePng): a save's bytes are not kept until the next save. A
+    // newer save waiting for its render commits these bytes again, so they stay for it.
+    if (!mCurrentCloudRequest_NeedScreenshotRequest) std::vector<uint8_t>().swap(mCurrentCloudRequest_Bytes);
 }
 
 // ---- Loading ----
