@@ -1,6 +1,6 @@
 #pragma once
 
-#include <fmt/format.h>
+#include "platform/Format.h"
 #include <functional>
 #include <string>
 #include <string_view>

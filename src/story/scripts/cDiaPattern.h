@@ -1,6 +1,6 @@
 #pragma once
 
-#include <fmt/format.h>
+#include "platform/Format.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,0 +1,15 @@
+#pragma once
+
+// {fmt} with its text formatting core taken from the shared library instead of built into every file that formats
+// into a buffer of its own (fmt::format_to_n): left to itself, each such file compiled and optimised the whole
+// formatter again, a few seconds a file. The library holds the same function, built from the same version.
+#include <fmt/format.h>
+
+#ifndef FMT_HEADER_ONLY
+FMT_BEGIN_NAMESPACE
+namespace detail {
+extern template FMT_API void vformat_to<char>(buffer<char>&, basic_string_view<char>,
+                                              basic_format_args<FMT_BUFFER_CONTEXT(char)>, locale_ref);
+} // namespace detail
+FMT_END_NAMESPACE
+#endif
