@@ -68,7 +68,11 @@ bool cCardDeck_GameObject::cardPicking_PutCardBack(cCard_GameObject* cardIn) {
 void cCardDeck_GameObject::animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(const cCardGamePlayer* winnerIn) {
     for (cCard_GameObject& c : mCards) {
         if (!c.mCardData) continue;
-        if (mLinkedPlayer == winnerIn) c.mBelongsToPlayer = mLinkedPlayer;
+        // The winner's cards that ended in the other colour come home in its own, with a flash.
+        if (mLinkedPlayer == winnerIn && c.mBelongsToPlayer != mLinkedPlayer) {
+            c.mBelongsToPlayer = mLinkedPlayer;
+            c.flash();
+        }
         c.mIsNotTakeable = c.mBelongsToPlayer != winnerIn;
         c.state_SetInDeck();
     }

@@ -385,6 +385,29 @@ TEST_F(CardTable, ACardLaidOnTheOtherSidesCardDropsForTheComparisonAndGoesHomeWi
         d->animation_HideAll(true);
 }
 
+// At the end the decks gather their cards: the winner's cards that ended in the loser's colour come back in the
+// winner's with a flash; the loser's keep what they ended in and those not the winner's are marked untakeable.
+TEST_F(CardTable, TheWinnersCardsComeHomeInItsColourWithAFlash) {
+    M::mState_Current = M::STATE_PLAY_GAME;
+    cCard_GameObject* turned = onSlot(t->mDeck_Player1, 1, 0, &M::mPlayer2);
+    cCard_GameObject* kept = onSlot(t->mDeck_Player1, 2, 1, &M::mPlayer1);
+    cCard_GameObject* lost = onSlot(t->mDeck_Player2, 3, 2, &M::mPlayer1);
+    cCard_GameObject* theirs = onSlot(t->mDeck_Player2, 4, 3, &M::mPlayer2);
+    t->syncViews(true);
+    frames(30);
+    for (cCardDeck_GameObject* d : {&t->mDeck_Player1, &t->mDeck_Player2})
+        d->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(&M::mPlayer1);
+    EXPECT_EQ(turned->mBelongsToPlayer, &M::mPlayer1);
+    EXPECT_LT(turned->mCanvasFader->getAlpha(), 0.5f) << "a card won back flashes";
+    EXPECT_FLOAT_EQ(kept->mCanvasFader->getAlpha(), 1.0f);
+    EXPECT_EQ(lost->mBelongsToPlayer, &M::mPlayer1) << "the loser's cards keep the colour they ended in";
+    EXPECT_FALSE(lost->mIsNotTakeable);
+    EXPECT_TRUE(theirs->mIsNotTakeable);
+    EXPECT_FLOAT_EQ(lost->mCanvasFader->getAlpha(), 1.0f);
+    for (cCardDeck_GameObject* d : {&t->mDeck_Player1, &t->mDeck_Player2})
+        d->animation_HideAll(true);
+}
+
 // A stack turned by a lost battle: every card narrows to nothing by 1/6 s still in the old colour, shows the
 // new one from there and is whole again by 1/3 s, rising off the stack meanwhile.
 TEST_F(CardTable, AFlippedStackNarrowsTurnsColourAtItsEdgeAndWidensAgain) {
