@@ -8,6 +8,7 @@
 #include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory.h"
 #include "platform/Image.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 
 bool cCardDeck_GameObject::cardPicking_RandomlyPickNextCard() {
     if (mPickingCards_TotalPicked >= MAX_CARDS || !mLinkedPlayer || !mLinkedPlayer->mLinkedCardInventory) return false;
@@ -41,6 +42,7 @@ void cCardDeck_GameObject::animation_PutAllBackInDeckFromDeckPresetUsed() {
             c.mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
             c.mCardSlot_CurrentlyOn = nullptr;
             c.mGUINavActive = false;
+            c.mLeaving_ToDeck = this;
             continue;
         }
         c.mBelongsToPlayer = mLinkedPlayer;
@@ -48,6 +50,7 @@ void cCardDeck_GameObject::animation_PutAllBackInDeckFromDeckPresetUsed() {
         c.background_PickAtRandom();
         c.state_SetInDeck();
     }
+    if (mCanvasFader) mCanvasFader->requestFade();
 }
 
 bool cCardDeck_GameObject::cardPicking_PutCardBack(cCard_GameObject* cardIn) {

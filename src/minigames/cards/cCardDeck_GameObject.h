@@ -10,6 +10,7 @@
 
 class cCardGamePlayer;
 class cCardSlot_GameObject;
+class cGUIModule_CanvasGroupFader;
 namespace pf {
 class Image;
 }
@@ -30,6 +31,8 @@ public:
     static constexpr float TURNBLUR_PERCHCANGERMIN = 0.5f;
     // The glow behind the row while this side should act; its opacity pulses between the minimum and 1.
     pf::Image* mImage_MyTurnGraphic = nullptr;
+    // The row's fader, flashed when a deck preset fills it; may be absent.
+    cGUIModule_CanvasGroupFader* mCanvasFader = nullptr;
     cPercChanger mPercChangerTurnBlur{0.0f, 1.0f, 0.0f};
 
     cCardDeck_GameObject() {
@@ -56,6 +59,7 @@ public:
             c.mMovedDown_AboutToBeCompared = false;
             c.mFlip_ShownOwner = nullptr;
             c.mPercChanger_Scale_ForFlip.setCurrentAndTarget_AsSame(1.0f);
+            c.mLeaving_ToDeck = this;
         }
         mPickingCards_TotalPicked = 0;
         mPickingCards_FinishedPickingCards = false;
@@ -101,6 +105,8 @@ public:
     void animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(const cCardGamePlayer* winnerIn);
     // The winner's row takes the view of the card it won.
     void animation_TakeOpponentsCardAndPutItInMyDeck(cCard_GameObject* cardIn) {
-        if (cardIn) cardIn->mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
+        if (!cardIn) return;
+        cardIn->mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
+        cardIn->mLeaving_ToDeck = this;
     }
 };

@@ -272,7 +272,11 @@ void showBattleMarkers(cCard_GameObject* placed, int placedStat, float placedY, 
     if (!w) return;
     cCardBattleMarker_GameObject* a = w->battleMarker_FindFree(nullptr);
     cCardBattleMarker_GameObject* b = w->battleMarker_FindFree(a);
-    if (!a || !b) return;
+    if (!a || !b) {
+        // A battle's two markers or none: one alone would point at nothing.
+        cUtil::log("Card table: the battle markers cannot give two markers, this battle shows none");
+        return;
+    }
     a->request_Show(placed, b, placedStat, placedY, placedWon, vertical);
     b->request_Show(other, a, otherStat, otherY, !placedWon, vertical);
 }

@@ -93,6 +93,9 @@ public:
     cPercChanger mPercChanger_Scale_ForFlip{1.0f, 6.0f, 0.0f};
     // The state the table last drew, so it starts a tilt when the card lands somewhere new.
     int mState_LastDrawn = STATE_NOTPARTOFGAME;
+    // A card out of play still on the table glides to this deck's spot off screen before it is hidden: its own
+    // deck's when the table is cleared, the winner's when it was taken.
+    const cCardDeck_GameObject* mLeaving_ToDeck = nullptr;
     // The shake's offset last drawn, so the frame after the shake puts the card back on its place.
     float mShake_Offset = 0.0f;
 

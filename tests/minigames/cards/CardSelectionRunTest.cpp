@@ -36,6 +36,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/Texture32.h"
+#include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "support/GameRun.h"
 #include "ui/cClickInfo.h"
@@ -148,6 +149,34 @@ PixelsChanged pixelsChanged(const pf::Texture32& a, const pf::Texture32& b, cons
 float tiltOf(const cCard_GameObject& c) {
     return std::fabs(std::fmod(c.mPercChanger_Rotation.mCurrent + 540.0f, 360.0f) - 180.0f);
 }
+
+// One fade of a table part as the frames show it: what was seen on the frame it began, half way through its
+// expected time and when it got there, and how long that took.
+struct FadeWatch {
+    const char* name;
+    const cWindow_CardGame::FadingPanel cWindow_CardGame::*panel;
+    bool in;
+    float speedMult;
+    bool began = false, ended = false, wasShown = false;
+    float elapsed = 0, first = -1, mid = -1, took = -1;
+    float expectedSeconds() const { return 1.0f / (3.0f * speedMult); }
+    void frame(const cWindow_CardGame& tableIn, float dtIn) {
+        const cWindow_CardGame::FadingPanel& p = tableIn.*panel;
+        const float a = p.alpha();
+        if (!began && p.mShown == in && wasShown != in) {
+            began = true;
+            first = a;
+        } else if (began && !ended) {
+            elapsed += dtIn;
+            if (mid < 0 && elapsed >= expectedSeconds() * 0.5f) mid = a;
+            if (in ? a >= 1.0f : a <= 0.0f) {
+                ended = true;
+                took = elapsed;
+            }
+        }
+        wasShown = p.mShown;
+    }
+};
 
 } // namespace
 
@@ -472,6 +501,13 @@ TEST(CardSelectionRun, ATiltedCardAndTheWinnersMarkerShowOnTheDrawnTable) {
     PixelsChanged byTilt{-1, -1};
     int cardPixels = 0;
     pf::Color32 winnerPixel{}, loserLastPixel{}, winnerColour{};
+    using T = cWindow_CardGame;
+    FadeWatch fades[] = {{"the decider coming in", &T::mFade_TurnDecider, true, T::FADE_SPEED_PANEL_IN},
+                         {"the decider leaving", &T::mFade_TurnDecider, false, T::FADE_SPEED_PANEL_OUT},
+                         {"the board coming in", &T::mFade_CardSlots, true, T::FADE_SPEED_PANEL_IN}};
+    const std::string fadeShot = testsupport::runShotPath("card_decider_midfade.png");
+    std::filesystem::remove(fadeShot);
+    bool fadeShotTaken = false;
     testsupport::GameRun game{dir / "data", testsupport::newGame_ThenInGame(""), 4000 + SHIFT, "", -1, 150.5f, 210.5f};
     game.seed = 7;
     const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
@@ -491,6 +527,12 @@ TEST(CardSelectionRun, ATiltedCardAndTheWinnersMarkerShowOnTheDrawnTable) {
         if (cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance; book && book->mIsActive)
             book->setActive(false, true);
         if (w->mIsActive && w->mLinkedCardPlayer) w->button_HandleMenuButtonClicked(W::MENUPANEL_BUTTONID_RANDOMISE);
+        for (FadeWatch& fw : fades)
+            fw.frame(*table, pf::Time::unscaledDeltaTime());
+        if (!fadeShotTaken && fades[0].began && !fades[0].ended && fades[0].mid >= 0) {
+            pf::Renderer::renderFrame();
+            fadeShotTaken = pf::Renderer::saveScreenshot(fadeShot);
+        }
         if (M::mState_Current == M::STATE_PLAY_GAME && !tiltSeen)
             for (const cCardSlot_GameObject& s : table->mCardSlots) {
                 const cCard_GameObject* c = s.getTopCard();
@@ -538,6 +580,15 @@ TEST(CardSelectionRun, ATiltedCardAndTheWinnersMarkerShowOnTheDrawnTable) {
             table->button_HandleClick(table->mButton_Close, cClickInfo(p).setAsMouse_LeftClick({}));
     });
     ASSERT_EQ(rc, 0);
+    for (const FadeWatch& fw : fades) {
+        SCOPED_TRACE(fw.name);
+        ASSERT_TRUE(fw.began) << "never seen";
+        EXPECT_NEAR(fw.first, fw.in ? 0.0f : 1.0f, 0.1f) << "it popped instead of fading";
+        EXPECT_NEAR(fw.mid, 0.5f, 0.12f) << "half way through its time";
+        ASSERT_TRUE(fw.ended) << "it never got there";
+        EXPECT_NEAR(fw.took, fw.expectedSeconds(), 0.06f);
+    }
+    EXPECT_TRUE(fadeShotTaken);
     ASSERT_TRUE(tiltSeen) << "no card was seen tilted on its slot";
     EXPECT_GT(byTilt.inside, cardPixels / 10) << "tilted " << tiltedAngle << " degrees, the card draws as upright";
     EXPECT_EQ(byTilt.outside, 0) << "the tilt changed pixels away from its card";

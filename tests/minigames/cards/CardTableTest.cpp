@@ -21,6 +21,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "platform/Renderer.h"
 #include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
@@ -229,7 +230,7 @@ TEST_F(CardTable, CancelPutsALiftedCardBackAndOtherwiseAsksToForfeit) {
 TEST_F(CardTable, AFreeMarkerIsAnIdleOneThenAFadingOneThenAnyButTheIgnored) {
     using B = cCardBattleMarker_GameObject;
     auto& pool = t->mBattleMarkers;
-    ASSERT_EQ(pool.size(), 4u);
+    ASSERT_EQ(pool.size(), 6u);
     struct Case {
         std::vector<int> states;
         int ignore, want;
@@ -243,7 +244,8 @@ TEST_F(CardTable, AFreeMarkerIsAnIdleOneThenAFadingOneThenAnyButTheIgnored) {
                           Case{{B::STATE_GOING_UP, B::STATE_GOING_UP, B::STATE_GOING_UP, B::STATE_GOING_UP}, -1, 0}}) {
         for (size_t i = 0; i < pool.size(); i++) {
             pool[i].animation_Show(true);
-            pool[i].state_Set(c.states[i], 0);
+            // The markers past the case's list are busy rising.
+            pool[i].state_Set(i < c.states.size() ? c.states[i] : B::STATE_GOING_UP, 0);
         }
         const B* ignore = c.ignore < 0 ? nullptr : &pool[static_cast<size_t>(c.ignore)];
         EXPECT_EQ(t->battleMarker_FindFree(ignore), &pool[static_cast<size_t>(c.want)]) << "ignoring " << c.ignore;
@@ -323,7 +325,8 @@ TEST_F(CardTable, AMarkerShowsItsBonusAndIsTakenOverCleanlyWhileFading) {
     frames(30);
     // Half way through its fade the marker is taken over: it starts again from the new card's label.
     n.state_Set(cCardBattleMarker_GameObject::STATE_GOING_UP, 0);
-    t->mBattleMarkers[3].state_Set(cCardBattleMarker_GameObject::STATE_GOING_UP, 0);
+    for (size_t k = 3; k < t->mBattleMarkers.size(); k++)
+        t->mBattleMarkers[k].state_Set(cCardBattleMarker_GameObject::STATE_GOING_UP, 0);
     o->mStat_CurrentlyUsingForComparison = 2;
     m.animation_Hide(false, 0.8f);
     frames(10);
@@ -622,3 +625,51 @@ TEST_F(CardTable, ACardThatLosesASideBattleWithoutTurningShakesInPlace) {
     EXPECT_FLOAT_EQ(rt->anchoredPosition().x, rest.x);
 }
 } // namespace
+
+// Cards leaving play glide off screen through the table's frames before they are hidden: a taken card to the
+// winner's spot by the winner's row, a cleared table's cards to their own row's spot.
+TEST_F(CardTable, ALeavingCardGlidesOffScreenToItsRowsSpotBeforeItIsHidden) {
+    struct Case {
+        const char* name;
+        bool taken;
+    };
+    for (const Case& k : {Case{"taken by the winner", true}, Case{"table cleared", false}}) {
+        SCOPED_TRACE(k.name);
+        M::mState_Current = M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM;
+        cCard_GameObject* c = inDeck(t->mDeck_Player2, 4);
+        t->syncViews(true);
+        frames(30);
+        pf::RectTransform* rt = c->mGameObject->getComponent<pf::RectTransform>();
+        const float startX = rt->screenRect().x;
+        if (k.taken)
+            t->mDeck_Player1.animation_TakeOpponentsCardAndPutItInMyDeck(c);
+        else
+            t->mDeck_Player2.animation_HideAll(false);
+        pf::Object* row = k.taken ? t->mTransform_Deck_P1 : t->mTransform_Deck_P2;
+        frames(3);
+        ASSERT_TRUE(c->mGameObject->activeSelf()) << "it left at once";
+        EXPECT_EQ(c->mGameObject->parent(), row);
+        EXPECT_GT(rt->screenRect().x, startX) << "it heads for the spot";
+        float lastX = rt->screenRect().x;
+        int moving = 3;
+        while (c->mGameObject->activeSelf() && moving < 600) {
+            lastX = rt->screenRect().x;
+            frames(1);
+            moving++;
+        }
+        EXPECT_FALSE(c->mGameObject->activeSelf()) << "it never got there";
+        EXPECT_FLOAT_EQ(rt->anchoredPosition().x, T::OFFSCREEN_CARD_LOCATION.x);
+        EXPECT_FLOAT_EQ(rt->anchoredPosition().y, T::OFFSCREEN_CARD_LOCATION.y);
+        EXPECT_GE(lastX, static_cast<float>(pf::Renderer::width())) << "its last drawn place was on screen";
+        for (cCardDeck_GameObject* d : {&t->mDeck_Player1, &t->mDeck_Player2})
+            d->animation_HideAll(true);
+        t->syncViews(true);
+    }
+    // A preset filling the row flashes it.
+    inDeck(t->mDeck_Player1, 2);
+    ASSERT_NE(t->mDeck_Player1.mCanvasFader, nullptr);
+    t->mDeck_Player1.animation_PutAllBackInDeckFromDeckPresetUsed();
+    EXPECT_LT(t->mDeck_Player1.mCanvasFader->getAlpha(), 0.5f);
+    frames(30);
+    EXPECT_FLOAT_EQ(t->mDeck_Player1.mCanvasFader->getAlpha(), 1.0f);
+}
