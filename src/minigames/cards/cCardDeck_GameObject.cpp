@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory.h"
 #include "platform/Image.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 
 bool cCardDeck_GameObject::cardPicking_RandomlyPickNextCard() {
     if (mPickingCards_TotalPicked >= MAX_CARDS || !mLinkedPlayer || !mLinkedPlayer->mLinkedCardInventory) return false;
@@ -15,6 +18,7 @@ bool cCardDeck_GameObject::cardPicking_RandomlyPickNextCard() {
     c.mCardData = d;
     c.mBelongsToPlayer = mLinkedPlayer;
     c.mIsNotTakeable = false;
+    c.background_PickAtRandom();
     c.state_SetInDeck();
     return true;
 }
@@ -25,6 +29,7 @@ cCard_GameObject* cCardDeck_GameObject::cardPicking_ProcessPickedCard(cCardData*
     c.mCardData = cardIn;
     c.mBelongsToPlayer = mLinkedPlayer;
     c.mIsNotTakeable = false;
+    c.background_PickAtRandom();
     c.state_SetInDeck();
     return &c;
 }
@@ -37,12 +42,15 @@ void cCardDeck_GameObject::animation_PutAllBackInDeckFromDeckPresetUsed() {
             c.mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
             c.mCardSlot_CurrentlyOn = nullptr;
             c.mGUINavActive = false;
+            c.mLeaving_ToDeck = this;
             continue;
         }
         c.mBelongsToPlayer = mLinkedPlayer;
         c.mIsNotTakeable = false;
+        c.background_PickAtRandom();
         c.state_SetInDeck();
     }
+    if (mCanvasFader) mCanvasFader->requestFade();
 }
 
 bool cCardDeck_GameObject::cardPicking_PutCardBack(cCard_GameObject* cardIn) {
@@ -63,10 +71,21 @@ bool cCardDeck_GameObject::cardPicking_PutCardBack(cCard_GameObject* cardIn) {
 void cCardDeck_GameObject::animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(const cCardGamePlayer* winnerIn) {
     for (cCard_GameObject& c : mCards) {
         if (!c.mCardData) continue;
-        if (mLinkedPlayer == winnerIn) c.mBelongsToPlayer = mLinkedPlayer;
+        // The winner's cards that ended in the other colour come home in its own, with a flash.
+        if (mLinkedPlayer == winnerIn && c.mBelongsToPlayer != mLinkedPlayer) {
+            c.mBelongsToPlayer = mLinkedPlayer;
+            c.flash();
+        }
         c.mIsNotTakeable = c.mBelongsToPlayer != winnerIn;
         c.state_SetInDeck();
     }
+}
+
+void cCardDeck_GameObject::animation_PutCardOnSlot_MoveDownwards_AboutToBeCompared(cCard_GameObject* cardIn,
+                                                                                   cCardSlot_GameObject* slotIn) {
+    if (!cardIn || !slotIn || cardIn->mCardSlot_CurrentlyOn != slotIn) return;
+    cardIn->mMovedDown_AboutToBeCompared = true;
+    cAudioSFX::play(cAudioSFXBH::sCard_Move, 1.0f);
 }
 
 void cCardDeck_GameObject::animation_MyTurnGraphic_Update(float dtIn) {

@@ -9,6 +9,8 @@
 #include "minigames/cards/cCard_GameObject.h"
 
 class cCardGamePlayer;
+class cCardSlot_GameObject;
+class cGUIModule_CanvasGroupFader;
 namespace pf {
 class Image;
 }
@@ -29,6 +31,8 @@ public:
     static constexpr float TURNBLUR_PERCHCANGERMIN = 0.5f;
     // The glow behind the row while this side should act; its opacity pulses between the minimum and 1.
     pf::Image* mImage_MyTurnGraphic = nullptr;
+    // The row's fader, flashed when a deck preset fills it; may be absent.
+    cGUIModule_CanvasGroupFader* mCanvasFader = nullptr;
     cPercChanger mPercChangerTurnBlur{0.0f, 1.0f, 0.0f};
 
     cCardDeck_GameObject() {
@@ -52,8 +56,10 @@ public:
             c.mIsNotTakeable = false;
             c.mGUINavActive = false;
             c.mIsDoingFlipAnimation = false;
+            c.mMovedDown_AboutToBeCompared = false;
             c.mFlip_ShownOwner = nullptr;
             c.mPercChanger_Scale_ForFlip.setCurrentAndTarget_AsSame(1.0f);
+            c.mLeaving_ToDeck = this;
         }
         mPickingCards_TotalPicked = 0;
         mPickingCards_FinishedPickingCards = false;
@@ -71,6 +77,9 @@ public:
             if (c.mState_Current == stateIn) return &c;
         return nullptr;
     }
+    // The card just laid on the slot drops lower on its stack for the comparison with the card under it.
+    void animation_PutCardOnSlot_MoveDownwards_AboutToBeCompared(cCard_GameObject* cardIn,
+                                                                 cCardSlot_GameObject* slotIn);
     // Raises the card; any other selected card of this deck returns.
     void animation_ShowCardAsSelected(cCard_GameObject* cardIn) {
         for (cCard_GameObject& c : mCards)
@@ -96,6 +105,8 @@ public:
     void animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(const cCardGamePlayer* winnerIn);
     // The winner's row takes the view of the card it won.
     void animation_TakeOpponentsCardAndPutItInMyDeck(cCard_GameObject* cardIn) {
-        if (cardIn) cardIn->mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
+        if (!cardIn) return;
+        cardIn->mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
+        cardIn->mLeaving_ToDeck = this;
     }
 };

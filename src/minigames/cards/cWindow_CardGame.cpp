@@ -42,12 +42,15 @@ constexpr pf::Vec2 SLOT_SIZE{124, 168};
 constexpr float SLOT_SPACING = 150;
 // Each card of a stack lies this much lower than the one under it.
 constexpr float STACK_STEP = 18;
+// How much further down a card sits while it is compared with the card under it.
+constexpr float STACK_COMPARE_DROP = 24;
 constexpr float TAKEACARD_X = 600;
 // Cards glide home: the share of the way covered per second.
 constexpr float GLIDE_RATE = 12;
 constexpr pf::Color32 TEXT_COLOUR{240, 228, 200, 255};
 constexpr pf::Color32 BUTTON_COLOUR{92, 74, 48, 255};
-constexpr pf::Color32 GREYED{150, 150, 150, 160};
+// An empty count reads dark on its greyed-out plate.
+constexpr pf::Color32 GREYED{60, 60, 60, 210};
 
 pf::Label* text(pf::Object* o, float sizeIn) {
     auto* l = o->addComponent<pf::Label>("");
@@ -93,7 +96,42 @@ void show(cGUIButton* b, bool valIn) {
 pf::RectTransform* rectOf(pf::Object* o) {
     return o ? o->getComponent<pf::RectTransform>() : nullptr;
 }
+
+// A part of the table that fades in and out rather than popping.
+void fadingPanel(pf::Object* o) {
+    o->addComponent<pf::CanvasGroup>();
+    o->addComponent<cGUIModule_CanvasGroupFader>();
+}
 } // namespace
+
+void cWindow_CardGame::FadingPanel::bind(pf::Object* objectIn) {
+    mObject = objectIn;
+    mFader = objectIn ? objectIn->getComponent<cGUIModule_CanvasGroupFader>() : nullptr;
+    mShown = false;
+    if (mFader) mFader->requestHidden(true, mSpeedOut);
+    show(mObject, false);
+}
+
+void cWindow_CardGame::FadingPanel::sync(bool wantIn) {
+    if (!mObject) return;
+    if (wantIn != mShown) {
+        mShown = wantIn;
+        if (wantIn) show(mObject, true);
+        if (mFader) {
+            if (wantIn)
+                mFader->requestVisible(false, mSpeedIn, 0.0f);
+            else
+                mFader->requestHidden(false, mSpeedOut);
+        }
+    }
+    // A faded-out part leaves the table, so nothing on it takes a click.
+    if (!wantIn && (!mFader || mFader->getAlpha() <= 0.0f)) show(mObject, false);
+}
+
+float cWindow_CardGame::FadingPanel::alpha() const {
+    if (!mObject || !mObject->activeSelf()) return 0.0f;
+    return mFader ? mFader->getAlpha() : 1.0f;
+}
 
 cWindow_CardGame::cWindow_CardGame() {
     mWindowType = WINDOWTYPE_NONCRITICAL;
@@ -122,10 +160,16 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
                             {30, 40, 36, 255});
     button(w, cGUITemplates::CHILD_CLOSE, {56, 56}, {WINDOW_SIZE.x / 2 - 44, WINDOW_SIZE.y / 2 - 44}, "X");
     pf::Object* slots = cGUITemplates::rectChild(w, "cardSlots", {SLOT_SPACING * MAX_CARDSLOTS, SLOT_SIZE.y + 60});
+    fadingPanel(slots);
     for (int i = 0; i < MAX_CARDSLOTS; i++) {
         pf::Object* s = cGUITemplates::rectChild(slots, "slot" + std::to_string(i), SLOT_SIZE,
                                                  {rowX(i, MAX_CARDSLOTS, SLOT_SPACING), 0});
         s->addComponent<pf::Image>()->setColor({52, 70, 60, 255});
+        // The count's plate takes the stack's colour and flashes whenever the count or the colour changes.
+        pf::Object* plate = cGUITemplates::rectChild(s, "labelColour", {76, 30}, {0, -SLOT_SIZE.y / 2 - 20});
+        plate->addComponent<pf::CanvasGroup>();
+        plate->addComponent<cGUIModule_CanvasGroupFader>();
+        plate->addComponent<pf::Image>();
         text(cGUITemplates::rectChild(s, "text", {SLOT_SIZE.x, 30}, {0, -SLOT_SIZE.y / 2 - 20}), 22);
     }
     // Under the full slots' veils and the cards: one veil per slot, in slot order.
@@ -147,6 +191,7 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
             ->setColor({255, 226, 130, 0});
     for (const auto& [name, y] : {std::pair{CHILD_DECK_P1, -DECK_Y}, std::pair{CHILD_DECK_P2, DECK_Y}}) {
         pf::Object* d = cGUITemplates::rectChild(w, name, {DECK_SPACING * 9, CARD_SIZE.y}, {0, y});
+        fadingPanel(d);
         for (int k = 0; k < cCardDeck_GameObject::MAX_CARDS; k++)
             cCard_GameObject::buildViewTemplate(d, "card" + std::to_string(k), CARD_SIZE, {0, 0});
     }
@@ -168,10 +213,16 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
         text(s, 44);
     }
     pf::Object* decider = cGUITemplates::rectChild(w, "turnDecider", {150, 150}, {0, 0});
+    fadingPanel(decider);
     decider->addComponent<pf::Image>()->setColor({200, 180, 120, 255});
-    cGUITemplates::rectChild(decider, "pointer", {30, 30})->addComponent<pf::Image>()->setColor({180, 40, 40, 255});
+    // The dial turns; its pointer is drawn on its rim.
+    cGUITemplates::rectChild(decider, "pointer", {30, 30}, {DECIDER_POINTER_RADIUS, 0})
+        ->addComponent<pf::Image>()
+        ->setColor({180, 40, 40, 255});
+    // The markers share a layer of their own over the cards, so the one put in front stays under the prompts.
+    pf::Object* markers = cGUITemplates::rectChild(w, "battleMarkers", WINDOW_SIZE);
     for (int i = 0; i < MAX_BATTLEMARKERS; i++)
-        cCardBattleMarker_GameObject::buildViewTemplate(w, "battleMarker" + std::to_string(i));
+        cCardBattleMarker_GameObject::buildViewTemplate(markers, "battleMarker" + std::to_string(i));
     cCardTurnCursor::buildViewTemplate(w, "turnCursor", TURNCURSOR_POSITION_ORIGINAL);
     // The logo skeleton stands on its rectangle's bottom middle.
     pf::Object* logo = cGUITemplates::rectChild(w, "gameLogo", {640, 400}, {0, 0});
@@ -183,12 +234,16 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
         pf::AnimationClip{GAMEMESSAGE_ANIMATIONNAME, {}, 12, GAMEMESSAGE_SHOWTIME, false, {}});
     text(cGUITemplates::rectChild(message, "text", {880, 84}), 34);
     pf::Object* takePrompt = cGUITemplates::rectChild(w, "takeACard", {640, 200}, {0, 0});
+    fadingPanel(takePrompt);
     takePrompt->addComponent<pf::Image>()->setColor({28, 24, 36, 240});
     text(cGUITemplates::rectChild(takePrompt, "textWinner", {620, 40}, {0, 70}), 30);
-    text(cGUITemplates::rectChild(takePrompt, "textBody", {620, 90}, {0, 10}), 24);
+    pf::Object* takeBody = cGUITemplates::rectChild(takePrompt, "textBody", {620, 90}, {0, 10});
+    fadingPanel(takeBody);
+    text(takeBody, 24);
     button(takePrompt, "buttonConfirm", {160, 50}, {110, -65}, "确定");
     button(takePrompt, "buttonCancel", {160, 50}, {-110, -65}, "取消");
     pf::Object* rematch = cGUITemplates::rectChild(w, "rematch", {640, 200}, {0, 0});
+    fadingPanel(rematch);
     rematch->addComponent<pf::Image>()->setColor({28, 24, 36, 240});
     text(cGUITemplates::rectChild(rematch, "textBody", {620, 120}, {0, 30}), 26);
     button(rematch, "buttonConfirm", {160, 50}, {110, -65}, "再来一局");
@@ -216,6 +271,7 @@ void cWindow_CardGame::fullyInit() {
     if (pf::Object* c = o->findChild(cGUITemplates::CHILD_CLOSE))
         mButton_Close = button_CreateFromUIImageTransform(c, nullptr, -1, AUDIOTYPE_BACK);
     mTransform_CardSlots = o->findChild("cardSlots");
+    mFade_CardSlots.bind(mTransform_CardSlots);
     for (int i = 0; i < MAX_CARDSLOTS; i++) {
         pf::Object* s = o->findChild(CHILD_SLOT + std::to_string(i));
         if (!s) {
@@ -224,6 +280,9 @@ void cWindow_CardGame::fullyInit() {
         }
         mCardSlot_Button[static_cast<size_t>(i)] = button_CreateFromUIImageTransform(s, nullptr, -1, AUDIOTYPE_NONE);
         mCardSlot_Label[static_cast<size_t>(i)] = childOf<pf::Label>(s, "text");
+        mCardSlot_LabelColour[static_cast<size_t>(i)] = childOf<pf::Image>(s, "labelColour");
+        mCardSlot_LabelColour_CanvasFader[static_cast<size_t>(i)] =
+            childOf<cGUIModule_CanvasGroupFader>(s, "labelColour");
     }
     mTransform_Deck_P1 = o->findChild(CHILD_DECK_P1);
     mTransform_Deck_P2 = o->findChild(CHILD_DECK_P2);
@@ -246,6 +305,8 @@ void cWindow_CardGame::fullyInit() {
     mCanvasFader_Score_P2 = childOf<cGUIModule_CanvasGroupFader>(o, "textScoreP2");
     mCanvasFader_Winner_P1 = childOf<cGUIModule_CanvasGroupFader>(o, "winnerP1");
     mCanvasFader_Winner_P2 = childOf<cGUIModule_CanvasGroupFader>(o, "winnerP2");
+    mDeck_Player1.mCanvasFader = childOf<cGUIModule_CanvasGroupFader>(o, CHILD_DECK_P1);
+    mDeck_Player2.mCanvasFader = childOf<cGUIModule_CanvasGroupFader>(o, CHILD_DECK_P2);
     mDeck_Player1.mImage_MyTurnGraphic = childOf<pf::Image>(o, "myTurnP1");
     mDeck_Player2.mImage_MyTurnGraphic = childOf<pf::Image>(o, "myTurnP2");
     if (pf::Object* holders = o->findChild("cantPlaceHolders")) {
@@ -257,7 +318,8 @@ void cWindow_CardGame::fullyInit() {
             mCantPlace_CanvasFaders[k] = children[k]->getComponent<cGUIModule_CanvasGroupFader>();
     }
     for (int i = 0; i < MAX_BATTLEMARKERS; i++)
-        mBattleMarkers[static_cast<size_t>(i)].fullyInit(o->findChild("battleMarker" + std::to_string(i)));
+        mBattleMarkers[static_cast<size_t>(i)].fullyInit(
+            o->findChild("battleMarkers/battleMarker" + std::to_string(i)));
     mTurnCursor.fullyInit(o->findChild("turnCursor"));
     mTurnCursor_OriginalLocalPosition = mTurnCursor.localPosition();
     mGameLogo_Object = o->findChild("gameLogo");
@@ -273,6 +335,7 @@ void cWindow_CardGame::fullyInit() {
     show(mGameLogo_Object, false);
     mTransform_TurnDecider = o->findChild("turnDecider");
     mTransform_TurnDeciderPointer = o->findChild("turnDecider/pointer");
+    mFade_TurnDecider.bind(mTransform_TurnDecider);
     mGameMessage_Object = o->findChild("gameMessage");
     mGameMessage_Text = childOf<pf::Label>(o, "gameMessage/text");
     mGameMessage_Animator = childOf<pf::Animator>(o, "gameMessage");
@@ -283,12 +346,15 @@ void cWindow_CardGame::fullyInit() {
     mTakeACard_Object = o->findChild("takeACard");
     mTakeACard_Text_Body = childOf<pf::Label>(o, "takeACard/textBody");
     mTakeACard_Text_Winner = childOf<pf::Label>(o, "takeACard/textWinner");
+    mTakeACard_CanvasFader_TextBody = childOf<cGUIModule_CanvasGroupFader>(o, "takeACard/textBody");
+    mFade_TakeACard.bind(mTakeACard_Object);
     if (pf::Object* b = o->findChild("takeACard/buttonConfirm"))
         mTakeACard_Button_Confirm = button_CreateFromUIImageTransform(b, nullptr, 0, AUDIOTYPE_NORMALCLICK);
     if (pf::Object* b = o->findChild("takeACard/buttonCancel"))
         mTakeACard_Button_Cancel = button_CreateFromUIImageTransform(b, nullptr, 0, AUDIOTYPE_NORMALCLICK);
     mRematch_Object = o->findChild("rematch");
     mRematch_Text_Body = childOf<pf::Label>(o, "rematch/textBody");
+    mFade_Rematch.bind(mRematch_Object);
     if (pf::Object* b = o->findChild("rematch/buttonConfirm"))
         mRematch_Button_Confirm = button_CreateFromUIImageTransform(b, nullptr, 0, AUDIOTYPE_CONFIRM);
     if (pf::Object* b = o->findChild("rematch/buttonCancel"))
@@ -339,6 +405,8 @@ void cWindow_CardGame::fullyInit() {
 
 void cWindow_CardGame::onActivated() {
     fullyInit();
+    // The table slides in from the side it stands nearer to.
+    windowPosition_SetAutoMove_FromOffscreenToOnScreen();
     syncViews(true);
 }
 
@@ -355,7 +423,11 @@ pf::Vec2 cWindow_CardGame::cardTargetPosition(const cCard_GameObject& cardIn) co
     case cCard_GameObject::STATE_ONCARDSLOT: {
         const cCardSlot_GameObject* s = cardIn.mCardSlot_CurrentlyOn;
         const float x = s ? rowX(s->mIndexInArray, MAX_CARDSLOTS, SLOT_SPACING) : 0.0f;
-        return {x, 2 * STACK_STEP * 0.5f - cardIn.mIndexOnSlot * STACK_STEP};
+        const float y = 2 * STACK_STEP * 0.5f - cardIn.mIndexOnSlot * STACK_STEP;
+        // Compared with the card under it, it lies one step further down and a little more.
+        if (cardIn.mMovedDown_AboutToBeCompared && !cardIn.mIsDoingFlipAnimation)
+            return {x, y - STACK_STEP - STACK_COMPARE_DROP};
+        return {x, y};
     }
     case cCard_GameObject::STATE_ABOUTTOTAKE:
         return {TAKEACARD_X, 0};
@@ -400,9 +472,34 @@ void cWindow_CardGame::syncViews(bool immediately) {
             if (!c.mGameObject) continue;
             const bool shown = c.mCardData && c.mState_Current != cCard_GameObject::STATE_NOTPARTOFGAME;
             if (!shown) {
+                // A card leaving play that is still on the table goes off screen by its row before it is hidden.
+                const cCardDeck_GameObject* to = c.mLeaving_ToDeck;
+                pf::Object* toRow = to == &mDeck_Player1 ? mTransform_Deck_P1
+                                    : to == &mDeck_Player2 ? mTransform_Deck_P2
+                                                           : nullptr;
+                pf::RectTransform* rt = rectOf(c.mGameObject);
+                if (!immediately && toRow && rt && c.mGameObject->activeSelf()) {
+                    if (c.mGameObject->parent() != toRow) {
+                        const pf::Vec2 from = offsetOf(c.mGameObject);
+                        c.mGameObject->setParent(toRow, false);
+                        const pf::Vec2 base = offsetOf(toRow);
+                        rt->setAnchoredPosition({from.x - base.x, from.y - base.y});
+                        c.mGameObject->setAsLastSibling();
+                    }
+                    const pf::Vec2 at = rt->anchoredPosition();
+                    const pf::Vec2 next{at.x + (OFFSCREEN_CARD_LOCATION.x - at.x) * share,
+                                        at.y + (OFFSCREEN_CARD_LOCATION.y - at.y) * share};
+                    rt->setAnchoredPosition(next);
+                    if (std::fabs(next.x - OFFSCREEN_CARD_LOCATION.x) + std::fabs(next.y - OFFSCREEN_CARD_LOCATION.y) >
+                        OFFSCREEN_ARRIVED)
+                        continue;
+                }
+                if (rt && toRow) rt->setAnchoredPosition(OFFSCREEN_CARD_LOCATION);
+                c.mLeaving_ToDeck = nullptr;
                 show(c.mGameObject, false);
                 continue;
             }
+            c.mLeaving_ToDeck = nullptr;
             c.syncToCard_OnTable();
             const cCardSlot_GameObject* slot = c.mCardSlot_CurrentlyOn;
             const bool landed = c.mState_Current != c.mState_LastDrawn;
@@ -418,6 +515,13 @@ void cWindow_CardGame::syncViews(bool immediately) {
                 c.rotation_Set(d == &mDeck_Player1 ? -20.0f : 20.0f, true);
                 c.rotation_Set(0.0f, false);
             }
+            // A card dealt, lifted, chosen to take or handed back lies over the rest of its row while it moves.
+            using C = cCard_GameObject;
+            if (landed && (c.mState_Current == C::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE ||
+                           c.mState_Current == C::STATE_ABOUTTOTAKE ||
+                           (c.mState_Current == C::STATE_INDECK && (c.mState_LastDrawn == C::STATE_NOTPARTOFGAME ||
+                                                                    c.mState_LastDrawn == C::STATE_ABOUTTOTAKE))))
+                c.mGameObject->setAsLastSibling();
             c.mState_LastDrawn = c.mState_Current;
             pf::Object* wanted = rowParent;
             if (c.mState_Current == cCard_GameObject::STATE_ONCARDSLOT && slot && slot->mIndexInArray >= 0 &&
@@ -449,17 +553,29 @@ void cWindow_CardGame::syncViews(bool immediately) {
         }
     }
     for (int i = 0; i < MAX_CARDSLOTS; i++) {
-        pf::Label* l = mCardSlot_Label[static_cast<size_t>(i)];
-        const cCardSlot_GameObject& s = mCardSlots[static_cast<size_t>(i)];
-        if (!l) continue;
-        const std::string t = std::to_string(s.mCardsOnSlot_Total) + "/" + std::to_string(s.getCountLabelMax());
-        if (l->text() != t) l->setText(t);
-        const cCard_GameObject* top = s.getTopCard();
-        l->setColor(top ? ownerColour(top->mBelongsToPlayer) : GREYED);
+        const size_t k = static_cast<size_t>(i);
+        const cCardSlot_GameObject& s = mCardSlots[k];
+        // The stack is its bottom card's side: the card just laid on it may still be of the other.
+        const cCard_GameObject* bottom = s.mCardsOnSlot_Total > 0 ? s.mCardsOnSlot[0] : nullptr;
+        const cCardGamePlayer* owner = bottom ? bottom->mBelongsToPlayer : nullptr;
+        const bool changed =
+            s.mCardsOnSlot_Total != mCardSlot_LabelShown_Total[k] || owner != mCardSlot_LabelShown_Owner[k];
+        mCardSlot_LabelShown_Total[k] = s.mCardsOnSlot_Total;
+        mCardSlot_LabelShown_Owner[k] = owner;
+        if (pf::Label* l = mCardSlot_Label[k]) {
+            const std::string t = std::to_string(s.mCardsOnSlot_Total) + "/" + std::to_string(s.getCountLabelMax());
+            if (l->text() != t) l->setText(t);
+            l->setColor(bottom ? TEXT_COLOUR : GREYED);
+        }
+        if (pf::Image* plate = mCardSlot_LabelColour[k])
+            plate->setColor(bottom && owner ? ownerColour(owner)
+                                            : to32(cColor(cColor::mColor_ButtonGreyedOut_SolidAlpha)));
+        if (changed && !immediately)
+            if (cGUIModule_CanvasGroupFader* f = mCardSlot_LabelColour_CanvasFader[k]) f->requestFade();
     }
     // The board stays up from the first turn until the result has been shown.
-    show(mTransform_CardSlots,
-         mCardSlots_Shown || M::mState_Current == M::STATE_PLAY_GAME || M::mState_Current == M::STATE_END_OF_GAME);
+    mFade_CardSlots.sync(mCardSlots_Shown || M::mState_Current == M::STATE_PLAY_GAME ||
+                         M::mState_Current == M::STATE_END_OF_GAME);
     auto setText = [](pf::Label* l, const std::string& s) {
         if (l && l->text() != s) l->setText(s);
     };
@@ -518,11 +634,8 @@ void cWindow_CardGame::syncViews(bool immediately) {
     }
     if (mText_Score_Value_P1) mText_Score_Value_P1->setColor(ownerColour(&M::mPlayer1));
     if (mText_Score_Value_P2) mText_Score_Value_P2->setColor(ownerColour(&M::mPlayer2));
-    show(mTransform_TurnDecider, mTurnDecider_Shown);
-    if (pf::RectTransform* rt = rectOf(mTransform_TurnDeciderPointer)) {
-        const float rad = mTurnDecider_Angle * cUtil::PI / 180.0f;
-        rt->setAnchoredPosition({std::cos(rad) * 58.0f, std::sin(rad) * 58.0f});
-    }
+    mFade_TurnDecider.sync(mTurnDecider_Shown);
+    if (mTransform_TurnDecider) mTransform_TurnDecider->setLocalRotation(mTurnDecider_Angle);
     if (!immediately) mGameMessage_TimeLeft -= pf::Time::unscaledDeltaTime();
     if (mGameMessage_Animator) {
         // The banner's clip: it swells in, holds, and fades as it grows a little.
@@ -542,7 +655,11 @@ void cWindow_CardGame::syncViews(bool immediately) {
         show(mGameMessage_Object, mGameMessage_TimeLeft > 0 && !mGameMessage_Current.empty());
     }
     setText(mGameMessage_Text, mGameMessage_Current);
-    show(mTakeACard_Object, mTakeACard_Shown);
+    mFade_TakeACard.sync(mTakeACard_Shown);
+    if (!mTakeACard_Shown) {
+        show(mTakeACard_Button_Confirm, false);
+        show(mTakeACard_Button_Cancel, false);
+    }
     if (mTakeACard_Shown && textsChanged) {
         const cCardGamePlayer* w = M::mCurrentGame_Winner;
         const cCard_GameObject* chosen = M::mCurrentGame_TakeACard_Chosen;
@@ -563,11 +680,22 @@ void cWindow_CardGame::syncViews(bool immediately) {
             }
         }
         setText(mTakeACard_Text_Winner, w ? w->getName() + cLanguage::CARDGAME_HAS_WON : std::string());
+        // A new question in the prompt flashes its body.
+        if (mTakeACard_Text_Body && mTakeACard_Text_Body->text() != body && mTakeACard_CanvasFader_TextBody &&
+            !immediately)
+            mTakeACard_CanvasFader_TextBody->requestFade();
         setText(mTakeACard_Text_Body, body);
         show(mTakeACard_Button_Confirm, buttons);
         show(mTakeACard_Button_Cancel, buttons);
     }
-    show(mRematch_Object, mRematch_Shown);
+    mFade_Rematch.sync(mRematch_Shown);
+    if (!mRematch_Shown) {
+        show(mRematch_Button_Confirm, false);
+        show(mRematch_Button_Cancel, false);
+    } else {
+        show(mRematch_Button_Confirm, true);
+        show(mRematch_Button_Cancel, true);
+    }
     if (mRematch_Shown && textsChanged) setText(mRematch_Text_Body, cLanguage::CARDGAME_REMATCH(&M::mPlayer2));
     if (!immediately) animations_Update(pf::Time::unscaledDeltaTime());
 }

@@ -20,6 +20,7 @@ class cSpineHelper;
 namespace pf {
 class Animator;
 class CanvasGroup;
+class Image;
 class Label;
 class Object;
 class SkeletonGraphic;
@@ -34,8 +35,9 @@ struct Sprite;
 class cWindow_CardGame : public cWindow {
 public:
     static constexpr int MAX_CARDSLOTS = 6;
-    // Both side battles of one placement show together: four markers.
-    static constexpr int MAX_BATTLEMARKERS = 4;
+    // Both side battles of one placement show together, and the stack's battle can start while their markers
+    // still fade: six markers.
+    static constexpr int MAX_BATTLEMARKERS = 6;
     // Seconds the game message stays up: the banner clip's length.
     static constexpr float GAMEMESSAGE_SHOWTIME = 2.2f;
     static constexpr const char* GAMEMESSAGE_ANIMATIONNAME = "cardGame_GameMessage";
@@ -55,10 +57,42 @@ public:
     static constexpr const char* CHILD_DECK_P1 = "deckPlayer1";
     static constexpr const char* CHILD_DECK_P2 = "deckPlayer2";
     static constexpr const char* CHILD_TAKEACARDSLOT = "slotTakeACard";
+    static constexpr float DECIDER_POINTER_RADIUS = 58.0f;
+    // Where cards out of play go, in their deck row's space: past the right edge of any screen the table fits.
+    static constexpr pf::Vec2 OFFSCREEN_CARD_LOCATION{1400.0f, 0.0f};
+    // How near that spot a leaving card counts as gone.
+    static constexpr float OFFSCREEN_ARRIVED = 4.0f;
+    // Multipliers of the faders' speed: the decider and the board come in slower than they leave.
+    static constexpr float FADE_SPEED_PANEL_IN = 0.7f;
+    static constexpr float FADE_SPEED_PANEL_OUT = 0.9f;
+    static constexpr float FADE_SPEED_PROMPT = 1.0f;
+
+    // A part of the table shown and hidden by fading: it stays up while it fades out and leaves at nothing.
+    struct FadingPanel {
+        float mSpeedIn = 1.0f;
+        float mSpeedOut = 1.0f;
+        pf::Object* mObject = nullptr;
+        cGUIModule_CanvasGroupFader* mFader = nullptr;
+        bool mShown = false;
+        void bind(pf::Object* objectIn);
+        void sync(bool wantIn);
+        // What the player sees of it: nothing while it is off the table.
+        float alpha() const;
+    };
+    FadingPanel mFade_TurnDecider{FADE_SPEED_PANEL_IN, FADE_SPEED_PANEL_OUT};
+    FadingPanel mFade_CardSlots{FADE_SPEED_PANEL_IN, FADE_SPEED_PANEL_OUT};
+    FadingPanel mFade_TakeACard{FADE_SPEED_PROMPT, FADE_SPEED_PROMPT};
+    FadingPanel mFade_Rematch{FADE_SPEED_PROMPT, FADE_SPEED_PROMPT};
+    cGUIModule_CanvasGroupFader* mTakeACard_CanvasFader_TextBody = nullptr;
 
     cGUIButton* mButton_Close = nullptr;
     std::array<cGUIButton*, MAX_CARDSLOTS> mCardSlot_Button{};
     std::array<pf::Label*, MAX_CARDSLOTS> mCardSlot_Label{};
+    // Each count's plate in its stack's colour, flashed when the count or the colour changes; what it last showed.
+    std::array<pf::Image*, MAX_CARDSLOTS> mCardSlot_LabelColour{};
+    std::array<cGUIModule_CanvasGroupFader*, MAX_CARDSLOTS> mCardSlot_LabelColour_CanvasFader{};
+    std::array<int, MAX_CARDSLOTS> mCardSlot_LabelShown_Total{};
+    std::array<const cCardGamePlayer*, MAX_CARDSLOTS> mCardSlot_LabelShown_Owner{};
     pf::Object* mTransform_CardSlots = nullptr;
     pf::Object* mTransform_Deck_P1 = nullptr;
     pf::Object* mTransform_Deck_P2 = nullptr;
