@@ -14,6 +14,29 @@
 
 namespace pf {
 
+namespace {
+// The rotations of the rectangles being visited, as one map of screen points (y down): p -> R(angle) p + shift,
+// angle in degrees clockwise on screen. A canvas draws one tree at a time, so one map serves the visit.
+struct UiTurn {
+    bool turned = false;
+    float angle = 0, cs = 1, sn = 0;
+    Vec2 shift{0, 0};
+    Vec2 apply(Vec2 p) const { return {cs * p.x - sn * p.y + shift.x, sn * p.x + cs * p.y + shift.y}; }
+    // This map after a turn of degrees clockwise about a screen point: R(a + d) p + this(c - R(d) c).
+    UiTurn thenTurnAbout(Vec2 c, float degrees) const {
+        const float r = degrees * 3.14159265358979f / 180.f, dc = std::cos(r), ds = std::sin(r);
+        UiTurn t;
+        t.turned = true;
+        t.angle = angle + degrees;
+        t.cs = cs * dc - sn * ds;
+        t.sn = sn * dc + cs * ds;
+        t.shift = apply({c.x - (dc * c.x - ds * c.y), c.y - (ds * c.x + dc * c.y)});
+        return t;
+    }
+};
+UiTurn sTurn;
+} // namespace
+
 Canvas::Canvas() {
     sAll.push_back(this);
 }
@@ -92,6 +115,12 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
         return;
     }
     if (cache && cache->drawFromPicture(pixelRect(), alpha)) return;
+    // A rotation turns the rectangle and everything under it about its pivot (counter-clockwise in the world).
+    const UiTurn outerTurn = sTurn;
+    if (rt && o->localRotation() != 0) {
+        const Vec2 p = rt->worldPosition();
+        sTurn = sTurn.thenTurnAbout({p.x, float(Renderer::height()) - p.y}, -o->localRotation());
+    }
     if (rt) {
         UiDrawContext ctx;
         ctx.sdl = sdl;
@@ -104,6 +133,13 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
                 ctx.screenRect = rt->screenRect();
                 Vec2 s = rt->worldScale();
                 ctx.scale = {std::fabs(s.x), std::fabs(s.y)};
+                if (sTurn.turned) {
+                    Rectf& r = ctx.screenRect;
+                    const Vec2 c = sTurn.apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+                    r.x = c.x - r.w * 0.5f;
+                    r.y = c.y - r.h * 0.5f;
+                    ctx.angle = sTurn.angle;
+                }
                 haveRect = true;
             }
             if (mCollecting) {
@@ -120,6 +156,7 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
     }
     for (Object* child : o->children())
         visit(sdl, child, alpha, clip, hasClip);
+    sTurn = outerTurn;
     if (cache) cache->afterDraw(pixelRect(), alpha);
 }
 

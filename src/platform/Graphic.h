@@ -13,12 +13,15 @@ class RectTransform;
 class Texture32;
 
 // What a UI element is given to draw itself: its rectangle in output pixels (top-left origin), the alpha of the
-// canvas groups above it, and its world scale (output pixels per unit of its own).
+// canvas groups above it, and its world scale (output pixels per unit of its own). angle turns the rectangle
+// about its centre, in degrees clockwise on screen: the rotations of the element and of the rectangles above
+// it, which have already moved the centre to where they put it. An upright element (0) draws as it always did.
 struct UiDrawContext {
     SDL_Renderer* sdl = nullptr;
     Rectf screenRect;
     Vec2 scale{1, 1};
     float alpha = 1;
+    float angle = 0;
 };
 
 // Base of the UI elements a canvas draws: images, raw images, labels.

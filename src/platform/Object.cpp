@@ -365,6 +365,13 @@ void Object::setAsFirstSibling() {
     if (it != sib.end()) std::rotate(sib.begin(), it, it + 1);
 }
 
+void Object::setAsLastSibling() {
+    if (!mParent) return;
+    auto& sib = mParent->mChildren;
+    auto it = std::find(sib.begin(), sib.end(), this);
+    if (it != sib.end()) std::rotate(it, it + 1, sib.end());
+}
+
 int Object::siblingIndex() const {
     if (!mParent) return -1;
     const auto& sib = mParent->mChildren;

@@ -60,6 +60,8 @@ public:
     void setParent(Object* parent, bool keepWorld = true);
     // Moves this object before its siblings: a canvas draws it first, under the others.
     void setAsFirstSibling();
+    // Moves this object after its siblings: a canvas draws it last, over the others.
+    void setAsLastSibling();
     // Its place among its parent's children (0 first), or -1 without a parent.
     int siblingIndex() const;
     const std::vector<Object*>& children() const { return mChildren; }

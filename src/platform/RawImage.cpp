@@ -30,7 +30,13 @@ void RawImage::drawUi(const UiDrawContext& ctx) {
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(ctx.sdl, tex, &src, &dst);
+    if (ctx.angle == 0) {
+        SDL_RenderCopyF(ctx.sdl, tex, &src, &dst);
+        return;
+    }
+    // Turned about the whole rectangle's centre, wherever the clamped window starts.
+    const SDL_FPoint centre{r.x + r.w * 0.5f - dst.x, r.y + r.h * 0.5f - dst.y};
+    SDL_RenderCopyExF(ctx.sdl, tex, &src, &dst, double(ctx.angle), &centre, SDL_FLIP_NONE);
 }
 
 uint64_t RawImage::drawState() const {

@@ -16,7 +16,7 @@ struct CanvasHelpers : ::testing::Test {
 };
 } // namespace
 
-TEST_F(CanvasHelpers, AnObjectMovedFirstKeepsTheOthersInOrder) {
+TEST_F(CanvasHelpers, AnObjectMovedFirstOrLastKeepsTheOthersInOrder) {
     Object* parent = Object::create("parent");
     Object* a = Object::create("a", parent);
     Object* b = Object::create("b", parent);
@@ -26,8 +26,17 @@ TEST_F(CanvasHelpers, AnObjectMovedFirstKeepsTheOthersInOrder) {
     EXPECT_EQ(a->siblingIndex(), 1);
     a->setAsFirstSibling();
     EXPECT_EQ(parent->children(), (std::vector<Object*>{a, c, b}));
+    // Last: drawn over the others; already last changes nothing.
+    a->setAsLastSibling();
+    EXPECT_EQ(parent->children(), (std::vector<Object*>{c, b, a}));
+    EXPECT_EQ(a->siblingIndex(), 2);
+    a->setAsLastSibling();
+    EXPECT_EQ(parent->children(), (std::vector<Object*>{c, b, a}));
+    c->setAsLastSibling();
+    EXPECT_EQ(parent->children(), (std::vector<Object*>{b, a, c}));
     // Without a parent there is no order to change.
     parent->setAsFirstSibling();
+    parent->setAsLastSibling();
     EXPECT_EQ(parent->siblingIndex(), -1);
 }
 

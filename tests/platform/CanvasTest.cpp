@@ -177,6 +177,53 @@ TEST_F(CanvasTest, DrawsImagesWithGroupAlphaHidingAndClipping) {
     EXPECT_TRUE(near(target.at(10, 90), {0, 255, 0, 255}));
 }
 
+// A rotated rectangle turns with everything under it about its pivot, plain fills and pictures alike; upright
+// again, it draws exactly what it drew before it ever turned.
+TEST_F(CanvasTest, ARotatedRectangleTurnsItsChildrenAboutItsPivot) {
+    SoftwareTarget target(100, 100);
+    Renderer::resize(100, 100);
+    auto* back = rect("back", root, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
+    back->object()->addComponent<Image>()->setColor({0, 0, 0, 255});
+    // A 40 x 20 card centred on the screen, with a green picture 15 to the right of its centre.
+    auto* card = rect("card", root, {0, 0}, {0, 0}, {.5f, .5f}, {50, 50}, {40, 20});
+    card->object()->addComponent<Image>()->setColor({255, 0, 0, 255});
+    auto tex = Texture32::create(2, 2, {0, 255, 0, 255});
+    Sprite sprite;
+    sprite.texture = tex.get();
+    sprite.w = sprite.h = 2;
+    auto* dot = rect("dot", card->object(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {15, 0}, {6, 6});
+    dot->object()->addComponent<Image>(&sprite);
+    auto frame = [&] {
+        Renderer::renderFrame();
+        SDL_RenderFlush(target.sdl);
+        const auto* px = static_cast<const uint32_t*>(target.surface->pixels);
+        return std::vector<uint32_t>(px, px + 100 * 100);
+    };
+    const std::vector<uint32_t> upright = frame();
+    EXPECT_TRUE(near(target.at(65, 50), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(target.at(50, 33), {0, 0, 0, 255}));
+
+    // A quarter turn counter-clockwise: the card stands 20 wide and 40 high, the picture above its centre.
+    card->object()->setLocalRotation(90);
+    frame();
+    EXPECT_TRUE(near(target.at(50, 35), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(target.at(44, 33), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(target.at(50, 67), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(target.at(65, 50), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(target.at(35, 50), {0, 0, 0, 255}));
+    // A turned child under a turned parent: the turns add up about each pivot.
+    dot->object()->setLocalRotation(-90);
+    frame();
+    EXPECT_TRUE(near(target.at(50, 35), {0, 255, 0, 255}));
+
+    // A small tilt changes the picture; upright again, every pixel is as before.
+    dot->object()->setLocalRotation(0);
+    card->object()->setLocalRotation(12);
+    EXPECT_NE(frame(), upright);
+    card->object()->setLocalRotation(0);
+    EXPECT_EQ(frame(), upright);
+}
+
 // A kept subtree: the same picture as drawing it, put back while its key holds, drawn again when the key moves.
 TEST_F(CanvasTest, AKeptSubtreeIsPutBackFromItsPictureUntilItsKeyMoves) {
     SoftwareTarget target(64, 48, true);

@@ -70,6 +70,8 @@ void cCardBattleMarker_GameObject::request_Show(cCard_GameObject* belongToCardIn
     movement_GoTo(from, true);
     movement_GoTo({from.x, targetYIn}, false);
     animation_Show(false);
+    // Where the two meet, the winner's number lies on top.
+    if (isWinnerIn && mGameObject) mGameObject->setAsLastSibling();
 }
 
 void cCardBattleMarker_GameObject::sync() {

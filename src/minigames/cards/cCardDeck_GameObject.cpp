@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory.h"
@@ -15,6 +17,7 @@ bool cCardDeck_GameObject::cardPicking_RandomlyPickNextCard() {
     c.mCardData = d;
     c.mBelongsToPlayer = mLinkedPlayer;
     c.mIsNotTakeable = false;
+    c.background_PickAtRandom();
     c.state_SetInDeck();
     return true;
 }
@@ -25,6 +28,7 @@ cCard_GameObject* cCardDeck_GameObject::cardPicking_ProcessPickedCard(cCardData*
     c.mCardData = cardIn;
     c.mBelongsToPlayer = mLinkedPlayer;
     c.mIsNotTakeable = false;
+    c.background_PickAtRandom();
     c.state_SetInDeck();
     return &c;
 }
@@ -41,6 +45,7 @@ void cCardDeck_GameObject::animation_PutAllBackInDeckFromDeckPresetUsed() {
         }
         c.mBelongsToPlayer = mLinkedPlayer;
         c.mIsNotTakeable = false;
+        c.background_PickAtRandom();
         c.state_SetInDeck();
     }
 }
@@ -63,10 +68,21 @@ bool cCardDeck_GameObject::cardPicking_PutCardBack(cCard_GameObject* cardIn) {
 void cCardDeck_GameObject::animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(const cCardGamePlayer* winnerIn) {
     for (cCard_GameObject& c : mCards) {
         if (!c.mCardData) continue;
-        if (mLinkedPlayer == winnerIn) c.mBelongsToPlayer = mLinkedPlayer;
+        // The winner's cards that ended in the other colour come home in its own, with a flash.
+        if (mLinkedPlayer == winnerIn && c.mBelongsToPlayer != mLinkedPlayer) {
+            c.mBelongsToPlayer = mLinkedPlayer;
+            c.flash();
+        }
         c.mIsNotTakeable = c.mBelongsToPlayer != winnerIn;
         c.state_SetInDeck();
     }
+}
+
+void cCardDeck_GameObject::animation_PutCardOnSlot_MoveDownwards_AboutToBeCompared(cCard_GameObject* cardIn,
+                                                                                   cCardSlot_GameObject* slotIn) {
+    if (!cardIn || !slotIn || cardIn->mCardSlot_CurrentlyOn != slotIn) return;
+    cardIn->mMovedDown_AboutToBeCompared = true;
+    cAudioSFX::play(cAudioSFXBH::sCard_Move, 1.0f);
 }
 
 void cCardDeck_GameObject::animation_MyTurnGraphic_Update(float dtIn) {

@@ -9,6 +9,7 @@
 #include "minigames/cards/cCard_GameObject.h"
 
 class cCardGamePlayer;
+class cCardSlot_GameObject;
 namespace pf {
 class Image;
 }
@@ -52,6 +53,7 @@ public:
             c.mIsNotTakeable = false;
             c.mGUINavActive = false;
             c.mIsDoingFlipAnimation = false;
+            c.mMovedDown_AboutToBeCompared = false;
             c.mFlip_ShownOwner = nullptr;
             c.mPercChanger_Scale_ForFlip.setCurrentAndTarget_AsSame(1.0f);
         }
@@ -71,6 +73,9 @@ public:
             if (c.mState_Current == stateIn) return &c;
         return nullptr;
     }
+    // The card just laid on the slot drops lower on its stack for the comparison with the card under it.
+    void animation_PutCardOnSlot_MoveDownwards_AboutToBeCompared(cCard_GameObject* cardIn,
+                                                                 cCardSlot_GameObject* slotIn);
     // Raises the card; any other selected card of this deck returns.
     void animation_ShowCardAsSelected(cCard_GameObject* cardIn) {
         for (cCard_GameObject& c : mCards)

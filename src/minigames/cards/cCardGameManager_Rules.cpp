@@ -316,13 +316,16 @@ bool cCardGameManager::game_ProcessCardJustBeenPlacedConsequences_CheckForFlips_
 bool cCardGameManager::game_ProcessCardJustBeenPlacedConsequences_CheckForBattleMarkers_Middle() {
     cCard_GameObject* placed = mCurrentGame_CardThatHasJustBeenPlaced;
     if (!placed || !placed->mCardSlot_CurrentlyOn) return false;
-    const cCardSlot_GameObject* s = placed->mCardSlot_CurrentlyOn;
+    cCardSlot_GameObject* s = placed->mCardSlot_CurrentlyOn;
     cCard_GameObject* beneath = s->mCardsOnSlot_Total >= 2 ? s->mCardsOnSlot[s->mCardsOnSlot_Total - 2] : nullptr;
     bool won = false;
     if (!game_CompareCards_IsBattleNeeded(placed, beneath, true, won)) return false;
-    // One above the other: the lower card's marker rises higher, so the two meet between them.
+    // One above the other: the lower card's marker rises higher, so the two meet between them. The markers leave
+    // from the card's place on the stack before it drops for the comparison.
     showBattleMarkers(placed, CARDSTAT_MIDDLE, cWindow_CardGame::BATTLEMARKER_TARGET_NORMAL_Y, beneath, CARDSTAT_MIDDLE,
                       cWindow_CardGame::BATTLEMARKER_TARGET_HIGHER_Y, won, true);
+    if (placed->mLinkedCardDeck)
+        placed->mLinkedCardDeck->animation_PutCardOnSlot_MoveDownwards_AboutToBeCompared(placed, s);
     return true;
 }
 

@@ -130,13 +130,20 @@ void cCard_GameObject::syncToCard_FromCardPicker(int cardObjectIndexInContainerA
              w ? w->mLinkedCardPlayer : nullptr);
 }
 
+void cCard_GameObject::background_PickAtRandom() {
+    const cWindow_CardGame* table = faces();
+    const int n = table ? static_cast<int>(table->mBackgroundImages.size()) : 0;
+    if (n > 0) mBackgroundIndex = cUtil::randomInt(n);
+}
+
 void cCard_GameObject::syncToCard_OnTable() {
-    syncFace(mIndexInDeckContainer, false, mIsNotTakeable, shownOwner());
+    syncFace(mBackgroundIndex, false, mIsNotTakeable, shownOwner());
 }
 
 void cCard_GameObject::animation_FlipColor____CallFromCardSlotOnly(cCardGamePlayer* newOwnerIn) {
     if (!mIsDoingFlipAnimation) mFlip_ShownOwner = mBelongsToPlayer;
     mIsDoingFlipAnimation = true;
+    mMovedDown_AboutToBeCompared = false;
     mBelongsToPlayer = newOwnerIn;
     mPercChanger_Scale_ForFlip.setTarget(0.0f);
 }

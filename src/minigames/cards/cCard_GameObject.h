@@ -61,6 +61,8 @@ public:
     pf::Animator* mAnimator = nullptr;
     // Its place in its deck or grid (the preset index for a preset row's cards).
     int mIndexInDeckContainer = 0;
+    // The table's background picture of this view, drawn afresh each time a card is dealt into it.
+    int mBackgroundIndex = 0;
 
     // The deck the view belongs to; none in the selection window.
     cCardDeck_GameObject* mLinkedCardDeck = nullptr;
@@ -83,6 +85,9 @@ public:
     // face still shows the side it had until it is edge-on.
     bool mIsDoingFlipAnimation = false;
     const cCardGamePlayer* mFlip_ShownOwner = nullptr;
+    // Laid on a card of the other side: it sits lower on its stack while the two are compared, until the stack
+    // turns (which sends it home) or it leaves the slot.
+    bool mMovedDown_AboutToBeCompared = false;
     cPercChanger_Rotation mPercChanger_Rotation{0.0f, 50.0f, 0.0f};
     cPercChanger mPercChanger_Scale{1.0f, 1.0f, 0.0f};
     cPercChanger mPercChanger_Scale_ForFlip{1.0f, 6.0f, 0.0f};
@@ -102,6 +107,9 @@ public:
     // simplified frames when asked, the cross when asked. No card hides the view.
     void syncToCard_FromCardPicker(int cardObjectIndexInContainerArrayIn, bool useHighContrastFrames,
                                    bool showCrossCantSelect);
+    // A card dealt into the view gets one of the table's background pictures at random (the game's generator);
+    // without a table there are none to choose from and nothing is drawn.
+    void background_PickAtRandom();
     // The table's face of mCardData: tinted in its owner's colour, the cross on a card the winner cannot take.
     void syncToCard_OnTable();
     // The back of a card: front face hidden, background in the back's colour.
@@ -132,21 +140,25 @@ public:
         return mStat_CurrentlyUsingForComparison + mStat_CurrentlyUsingForComparison_Extra;
     }
     void state_SetInDeck() {
+        mMovedDown_AboutToBeCompared = false;
         mState_Current = STATE_INDECK;
         mCardSlot_CurrentlyOn = nullptr;
         mGUINavActive = true;
     }
     void state_SetHasBeenSelectedFromDeck_AboutToPlace() {
+        mMovedDown_AboutToBeCompared = false;
         mState_Current = STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE;
         mCardSlot_CurrentlyOn = nullptr;
         mGUINavActive = true;
     }
     void state_SetOnCardSlot(cCardSlot_GameObject* slotIn) {
+        mMovedDown_AboutToBeCompared = false;
         mState_Current = STATE_ONCARDSLOT;
         mCardSlot_CurrentlyOn = slotIn;
         mGUINavActive = false;
     }
     void state_SetAboutToTake() {
+        mMovedDown_AboutToBeCompared = false;
         mState_Current = STATE_ABOUTTOTAKE;
         mGUINavActive = false;
     }

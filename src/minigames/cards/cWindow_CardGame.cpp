@@ -42,12 +42,15 @@ constexpr pf::Vec2 SLOT_SIZE{124, 168};
 constexpr float SLOT_SPACING = 150;
 // Each card of a stack lies this much lower than the one under it.
 constexpr float STACK_STEP = 18;
+// How much further down a card sits while it is compared with the card under it.
+constexpr float STACK_COMPARE_DROP = 24;
 constexpr float TAKEACARD_X = 600;
 // Cards glide home: the share of the way covered per second.
 constexpr float GLIDE_RATE = 12;
 constexpr pf::Color32 TEXT_COLOUR{240, 228, 200, 255};
 constexpr pf::Color32 BUTTON_COLOUR{92, 74, 48, 255};
-constexpr pf::Color32 GREYED{150, 150, 150, 160};
+// An empty count reads dark on its greyed-out plate.
+constexpr pf::Color32 GREYED{60, 60, 60, 210};
 
 pf::Label* text(pf::Object* o, float sizeIn) {
     auto* l = o->addComponent<pf::Label>("");
@@ -126,6 +129,11 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
         pf::Object* s = cGUITemplates::rectChild(slots, "slot" + std::to_string(i), SLOT_SIZE,
                                                  {rowX(i, MAX_CARDSLOTS, SLOT_SPACING), 0});
         s->addComponent<pf::Image>()->setColor({52, 70, 60, 255});
+        // The count's plate takes the stack's colour and flashes whenever the count or the colour changes.
+        pf::Object* plate = cGUITemplates::rectChild(s, "labelColour", {76, 30}, {0, -SLOT_SIZE.y / 2 - 20});
+        plate->addComponent<pf::CanvasGroup>();
+        plate->addComponent<cGUIModule_CanvasGroupFader>();
+        plate->addComponent<pf::Image>();
         text(cGUITemplates::rectChild(s, "text", {SLOT_SIZE.x, 30}, {0, -SLOT_SIZE.y / 2 - 20}), 22);
     }
     // Under the full slots' veils and the cards: one veil per slot, in slot order.
@@ -170,8 +178,10 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     pf::Object* decider = cGUITemplates::rectChild(w, "turnDecider", {150, 150}, {0, 0});
     decider->addComponent<pf::Image>()->setColor({200, 180, 120, 255});
     cGUITemplates::rectChild(decider, "pointer", {30, 30})->addComponent<pf::Image>()->setColor({180, 40, 40, 255});
+    // The markers share a layer of their own over the cards, so the one put in front stays under the prompts.
+    pf::Object* markers = cGUITemplates::rectChild(w, "battleMarkers", WINDOW_SIZE);
     for (int i = 0; i < MAX_BATTLEMARKERS; i++)
-        cCardBattleMarker_GameObject::buildViewTemplate(w, "battleMarker" + std::to_string(i));
+        cCardBattleMarker_GameObject::buildViewTemplate(markers, "battleMarker" + std::to_string(i));
     cCardTurnCursor::buildViewTemplate(w, "turnCursor", TURNCURSOR_POSITION_ORIGINAL);
     // The logo skeleton stands on its rectangle's bottom middle.
     pf::Object* logo = cGUITemplates::rectChild(w, "gameLogo", {640, 400}, {0, 0});
@@ -224,6 +234,9 @@ void cWindow_CardGame::fullyInit() {
         }
         mCardSlot_Button[static_cast<size_t>(i)] = button_CreateFromUIImageTransform(s, nullptr, -1, AUDIOTYPE_NONE);
         mCardSlot_Label[static_cast<size_t>(i)] = childOf<pf::Label>(s, "text");
+        mCardSlot_LabelColour[static_cast<size_t>(i)] = childOf<pf::Image>(s, "labelColour");
+        mCardSlot_LabelColour_CanvasFader[static_cast<size_t>(i)] =
+            childOf<cGUIModule_CanvasGroupFader>(s, "labelColour");
     }
     mTransform_Deck_P1 = o->findChild(CHILD_DECK_P1);
     mTransform_Deck_P2 = o->findChild(CHILD_DECK_P2);
@@ -257,7 +270,8 @@ void cWindow_CardGame::fullyInit() {
             mCantPlace_CanvasFaders[k] = children[k]->getComponent<cGUIModule_CanvasGroupFader>();
     }
     for (int i = 0; i < MAX_BATTLEMARKERS; i++)
-        mBattleMarkers[static_cast<size_t>(i)].fullyInit(o->findChild("battleMarker" + std::to_string(i)));
+        mBattleMarkers[static_cast<size_t>(i)].fullyInit(
+            o->findChild("battleMarkers/battleMarker" + std::to_string(i)));
     mTurnCursor.fullyInit(o->findChild("turnCursor"));
     mTurnCursor_OriginalLocalPosition = mTurnCursor.localPosition();
     mGameLogo_Object = o->findChild("gameLogo");
@@ -355,7 +369,11 @@ pf::Vec2 cWindow_CardGame::cardTargetPosition(const cCard_GameObject& cardIn) co
     case cCard_GameObject::STATE_ONCARDSLOT: {
         const cCardSlot_GameObject* s = cardIn.mCardSlot_CurrentlyOn;
         const float x = s ? rowX(s->mIndexInArray, MAX_CARDSLOTS, SLOT_SPACING) : 0.0f;
-        return {x, 2 * STACK_STEP * 0.5f - cardIn.mIndexOnSlot * STACK_STEP};
+        const float y = 2 * STACK_STEP * 0.5f - cardIn.mIndexOnSlot * STACK_STEP;
+        // Compared with the card under it, it lies one step further down and a little more.
+        if (cardIn.mMovedDown_AboutToBeCompared && !cardIn.mIsDoingFlipAnimation)
+            return {x, y - STACK_STEP - STACK_COMPARE_DROP};
+        return {x, y};
     }
     case cCard_GameObject::STATE_ABOUTTOTAKE:
         return {TAKEACARD_X, 0};
@@ -418,6 +436,13 @@ void cWindow_CardGame::syncViews(bool immediately) {
                 c.rotation_Set(d == &mDeck_Player1 ? -20.0f : 20.0f, true);
                 c.rotation_Set(0.0f, false);
             }
+            // A card dealt, lifted, chosen to take or handed back lies over the rest of its row while it moves.
+            using C = cCard_GameObject;
+            if (landed && (c.mState_Current == C::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE ||
+                           c.mState_Current == C::STATE_ABOUTTOTAKE ||
+                           (c.mState_Current == C::STATE_INDECK && (c.mState_LastDrawn == C::STATE_NOTPARTOFGAME ||
+                                                                    c.mState_LastDrawn == C::STATE_ABOUTTOTAKE))))
+                c.mGameObject->setAsLastSibling();
             c.mState_LastDrawn = c.mState_Current;
             pf::Object* wanted = rowParent;
             if (c.mState_Current == cCard_GameObject::STATE_ONCARDSLOT && slot && slot->mIndexInArray >= 0 &&
@@ -449,13 +474,25 @@ void cWindow_CardGame::syncViews(bool immediately) {
         }
     }
     for (int i = 0; i < MAX_CARDSLOTS; i++) {
-        pf::Label* l = mCardSlot_Label[static_cast<size_t>(i)];
-        const cCardSlot_GameObject& s = mCardSlots[static_cast<size_t>(i)];
-        if (!l) continue;
-        const std::string t = std::to_string(s.mCardsOnSlot_Total) + "/" + std::to_string(s.getCountLabelMax());
-        if (l->text() != t) l->setText(t);
-        const cCard_GameObject* top = s.getTopCard();
-        l->setColor(top ? ownerColour(top->mBelongsToPlayer) : GREYED);
+        const size_t k = static_cast<size_t>(i);
+        const cCardSlot_GameObject& s = mCardSlots[k];
+        // The stack is its bottom card's side: the card just laid on it may still be of the other.
+        const cCard_GameObject* bottom = s.mCardsOnSlot_Total > 0 ? s.mCardsOnSlot[0] : nullptr;
+        const cCardGamePlayer* owner = bottom ? bottom->mBelongsToPlayer : nullptr;
+        const bool changed =
+            s.mCardsOnSlot_Total != mCardSlot_LabelShown_Total[k] || owner != mCardSlot_LabelShown_Owner[k];
+        mCardSlot_LabelShown_Total[k] = s.mCardsOnSlot_Total;
+        mCardSlot_LabelShown_Owner[k] = owner;
+        if (pf::Label* l = mCardSlot_Label[k]) {
+            const std::string t = std::to_string(s.mCardsOnSlot_Total) + "/" + std::to_string(s.getCountLabelMax());
+            if (l->text() != t) l->setText(t);
+            l->setColor(bottom ? TEXT_COLOUR : GREYED);
+        }
+        if (pf::Image* plate = mCardSlot_LabelColour[k])
+            plate->setColor(bottom && owner ? ownerColour(owner)
+                                            : to32(cColor(cColor::mColor_ButtonGreyedOut_SolidAlpha)));
+        if (changed && !immediately)
+            if (cGUIModule_CanvasGroupFader* f = mCardSlot_LabelColour_CanvasFader[k]) f->requestFade();
     }
     // The board stays up from the first turn until the result has been shown.
     show(mTransform_CardSlots,

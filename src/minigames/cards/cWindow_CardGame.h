@@ -20,6 +20,7 @@ class cSpineHelper;
 namespace pf {
 class Animator;
 class CanvasGroup;
+class Image;
 class Label;
 class Object;
 class SkeletonGraphic;
@@ -59,6 +60,11 @@ public:
     cGUIButton* mButton_Close = nullptr;
     std::array<cGUIButton*, MAX_CARDSLOTS> mCardSlot_Button{};
     std::array<pf::Label*, MAX_CARDSLOTS> mCardSlot_Label{};
+    // Each count's plate in its stack's colour, flashed when the count or the colour changes; what it last showed.
+    std::array<pf::Image*, MAX_CARDSLOTS> mCardSlot_LabelColour{};
+    std::array<cGUIModule_CanvasGroupFader*, MAX_CARDSLOTS> mCardSlot_LabelColour_CanvasFader{};
+    std::array<int, MAX_CARDSLOTS> mCardSlot_LabelShown_Total{};
+    std::array<const cCardGamePlayer*, MAX_CARDSLOTS> mCardSlot_LabelShown_Owner{};
     pf::Object* mTransform_CardSlots = nullptr;
     pf::Object* mTransform_Deck_P1 = nullptr;
     pf::Object* mTransform_Deck_P2 = nullptr;

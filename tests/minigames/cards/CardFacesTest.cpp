@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "combat/cElementData.h"
 #include "content/DBElementBH.h"
@@ -16,12 +17,14 @@
 #include "core/cUtil.h"
 #include "menus/MenusFixture.h"
 #include "minigames/cards/cCardData.h"
+#include "minigames/cards/cCardDeck_GameObject.h"
 #include "minigames/cards/cCard_GameObject.h"
 #include "minigames/cards/cWindow_CardGame.h"
 #include "platform/Atlas.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "tools/respack/PackAtlases.h"
 #include "tools/respack/PackCardArt.h"
@@ -192,6 +195,53 @@ TEST_F(CardFaces, AViewShowsTheFramesBackgroundsIconAndBackOfItsCard) {
     EXPECT_EQ(v.mImage_ColorBackground->color(), (pf::Color32{255, 255, 255, 255}));
     EXPECT_FALSE(shown(v.mImage_Frame));
     EXPECT_EQ(faceErrors(), 0u) << log.text();
+}
+
+// On the table a card dealt into a view gets its background from the game's generator, one draw of the list's
+// length per deal, and keeps it while it is drawn; nothing is drawn without a table to choose from.
+TEST_F(CardFaces, ACardDealtIntoADeckGetsABackgroundAtRandomFromTheGamesGenerator) {
+    cCardDeck_GameObject bare;
+    pf::Random::global().seed(5);
+    const pf::Random::State before = pf::Random::global().state();
+    bare.cardPicking_ProcessPickedCard(&card);
+    EXPECT_EQ(pf::Random::global().state(), before) << "no table, no draw";
+
+    writePack();
+    makeTable();
+    const int n = static_cast<int>(table->mBackgroundImages.size());
+    ASSERT_EQ(n, 4);
+    cCardDeck_GameObject deck;
+    for (int k = 0; k < cCardDeck_GameObject::MAX_CARDS; k++)
+        deck.mCards[static_cast<size_t>(k)].fullyInit(k, &deck, nullptr,
+                                                      cCard_GameObject::buildViewTemplate(cGUITemplates::windowParent(),
+                                                                                          "dealt" + std::to_string(k),
+                                                                                          {78, 104}, {0, 0}));
+    for (int seed : {3, 29}) {
+        pf::Random::global().seed(seed);
+        std::vector<int> want;
+        for (int k = 0; k < cCardDeck_GameObject::MAX_CARDS; k++)
+            want.push_back(cUtil::randomInt(n));
+        pf::Random::global().seed(seed);
+        deck.animation_HideAll(true);
+        std::vector<int> got;
+        for (int k = 0; k < cCardDeck_GameObject::MAX_CARDS; k++) {
+            cCard_GameObject* c = deck.cardPicking_ProcessPickedCard(&card);
+            ASSERT_NE(c, nullptr);
+            got.push_back(c->mBackgroundIndex);
+            c->syncToCard_OnTable();
+            c->syncToCard_OnTable();
+            EXPECT_EQ(c->mImage_ColorBackground->sprite(), sprite(T::FACE_BACKGROUNDS[c->mBackgroundIndex])) << k;
+        }
+        EXPECT_EQ(got, want) << "seed " << seed;
+        std::vector<int> byIndex{0, 1, 2, 3, 0, 1, 2, 3, 0};
+        EXPECT_NE(got, byIndex) << "not the deck's index";
+    }
+    // A preset laid out again deals afresh.
+    pf::Random::global().seed(3);
+    const int first = cUtil::randomInt(n);
+    pf::Random::global().seed(3);
+    deck.animation_PutAllBackInDeckFromDeckPresetUsed();
+    EXPECT_EQ(deck.mCards[0].mBackgroundIndex, first);
 }
 
 // A pack that lacks one picture: the table says which in one line and the views leave that part out; the rest

@@ -3,21 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../platform/TempFolder.h"
 #include "app/cCore.h"
+#include "core/cColor.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "menus/cWindow_Literature.h"
 #include "minigames/cards/DBCard.h"
+#include "minigames/cards/cCardBattleMarker_GameObject.h"
 #include "minigames/cards/cCardDeck_GameObject.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardInventory_CharacterUnique.h"
@@ -27,6 +33,9 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer.h"
+#include "platform/Texture32.h"
 #include "rules/cGameChanger.h"
 #include "support/GameRun.h"
 #include "ui/cClickInfo.h"
@@ -54,6 +63,90 @@ void giveCards(cPlayer* p) {
 
 cClickInfo* rightClick(cClickInfo& c) {
     return c.setAsMouse_RightClick({});
+}
+
+// The human side's turn as the run tests play it, every 20 frames: the first card of the deck, then the rival's
+// stack when one has room (for the battles), else the first slot with room.
+void playHumanTurn(cWindow_CardGame* table, cPlayer* p, int64_t f) {
+    cClickInfo click(p);
+    cCardGamePlayer& me = M::mPlayer1;
+    if (M::mState_Current != M::STATE_PLAY_GAME || M::mCurrentGame_CurrentTurnPlayer != &me || f % 20 != 0) return;
+    if (me.mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD) {
+        if (cCard_GameObject* c = me.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK))
+            table->button_HandleClick(c->mButton, click.setAsMouse_LeftClick(c->mButton->screenPosition()));
+    } else if (me.mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD) {
+        size_t at = table->mCardSlots.size();
+        for (size_t i = 0; i < table->mCardSlots.size(); i++) {
+            const cCardSlot_GameObject& s = table->mCardSlots[i];
+            if (s.isFull()) continue;
+            if (at == table->mCardSlots.size()) at = i;
+            if (s.getTopCard() && s.getTopCard()->mBelongsToPlayer != &me) {
+                at = i;
+                break;
+            }
+        }
+        if (at < table->mCardSlots.size()) {
+            cGUIButton* b = table->mCardSlot_Button[at];
+            table->button_HandleClick(b, click.setAsMouse_LeftClick(b->screenPosition()));
+        }
+    }
+}
+
+// A screenshot the run wrote, read back; rows of getPixel count from the bottom.
+std::shared_ptr<pf::Texture32> readShot(const std::string& fileIn) {
+    std::ifstream in(fileIn, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes.empty() ? nullptr : pf::Texture32::fromPng(bytes);
+}
+
+// The pixel at (x, y) of the screen, counted from the top left.
+pf::Color32 shotPixel(const pf::Texture32& shotIn, float xIn, float yIn) {
+    const int x = std::clamp(static_cast<int>(xIn), 0, shotIn.width() - 1);
+    const int y = std::clamp(static_cast<int>(yIn), 0, shotIn.height() - 1);
+    return shotIn.getPixel(x, shotIn.height() - 1 - y);
+}
+
+bool nearColour(pf::Color32 a, pf::Color32 b, int tolIn) {
+    return std::abs(a.r - b.r) <= tolIn && std::abs(a.g - b.g) <= tolIn && std::abs(a.b - b.b) <= tolIn;
+}
+
+pf::Color32 to32(const cColor& c) {
+    const auto v = [](float f) { return static_cast<uint8_t>(f <= 0 ? 0 : f >= 1 ? 255 : f * 255.0f + 0.5f); };
+    return {v(c.r()), v(c.g()), v(c.b()), 255};
+}
+
+// Two pictures of one moment of the running game, drawn by its renderer: as it stands, and with a change made
+// for the second one only (undone after).
+template <typename Change, typename Undo>
+std::pair<std::shared_ptr<pf::Texture32>, std::shared_ptr<pf::Texture32>>
+drawnBothWays(const std::string& asIsIn, const std::string& changedIn, Change change, Undo undo) {
+    pf::Renderer::renderFrame();
+    const bool a = pf::Renderer::saveScreenshot(asIsIn);
+    change();
+    pf::Renderer::renderFrame();
+    const bool b = pf::Renderer::saveScreenshot(changedIn);
+    undo();
+    return {a ? readShot(asIsIn) : nullptr, b ? readShot(changedIn) : nullptr};
+}
+
+// How many pixels of two pictures differ (a channel by more than 8), inside a screen rectangle and outside it.
+struct PixelsChanged {
+    int inside = 0, outside = 0;
+};
+PixelsChanged pixelsChanged(const pf::Texture32& a, const pf::Texture32& b, const pf::Rectf& r) {
+    PixelsChanged n;
+    for (int y = 0; y < a.height(); y++)
+        for (int x = 0; x < a.width(); x++) {
+            if (nearColour(shotPixel(a, x, y), shotPixel(b, x, y), 8)) continue;
+            const bool in = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+            (in ? n.inside : n.outside)++;
+        }
+    return n;
+}
+
+// Degrees from upright, either way.
+float tiltOf(const cCard_GameObject& c) {
+    return std::fabs(std::fmod(c.mPercChanger_Rotation.mCurrent + 540.0f, 360.0f) - 180.0f);
 }
 
 } // namespace
@@ -239,30 +332,9 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
                 }
         }
         if (f == midMatch) onBoardMidMatch = onBoard;
+        playHumanTurn(table, p, f);
         cClickInfo click(p);
         cCardGamePlayer& me = M::mPlayer1;
-        if (M::mState_Current == M::STATE_PLAY_GAME && M::mCurrentGame_CurrentTurnPlayer == &me && f % 20 == 0) {
-            if (me.mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD) {
-                if (cCard_GameObject* c = me.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK))
-                    table->button_HandleClick(c->mButton, click.setAsMouse_LeftClick(c->mButton->screenPosition()));
-            } else if (me.mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD) {
-                // Onto the rival's stack when one has room, for the battle; else the first slot with room.
-                size_t at = table->mCardSlots.size();
-                for (size_t i = 0; i < table->mCardSlots.size(); i++) {
-                    const cCardSlot_GameObject& s = table->mCardSlots[i];
-                    if (s.isFull()) continue;
-                    if (at == table->mCardSlots.size()) at = i;
-                    if (s.getTopCard() && s.getTopCard()->mBelongsToPlayer != &me) {
-                        at = i;
-                        break;
-                    }
-                }
-                if (at < table->mCardSlots.size()) {
-                    cGUIButton* b = table->mCardSlot_Button[at];
-                    table->button_HandleClick(b, click.setAsMouse_LeftClick(b->screenPosition()));
-                }
-            }
-        }
         sawEnd |= M::mState_Current == M::STATE_END_OF_GAME;
         const bool taking = M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT ||
                             M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM;
@@ -361,28 +433,7 @@ TEST(CardSelectionRun, TheTablesMovingPartsPlayOverTheHUD) {
                           at.y == cWindow_CardGame::TURNCURSOR_POSITION_P1.y &&
                           table->mTurnCursor.mCanvasFader->getAlpha() > 0.9f;
         }
-        if (M::mState_Current == M::STATE_PLAY_GAME && M::mCurrentGame_CurrentTurnPlayer == &me && f % 20 == 0) {
-            if (me.mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD) {
-                if (cCard_GameObject* c = me.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK))
-                    table->button_HandleClick(c->mButton, click.setAsMouse_LeftClick(c->mButton->screenPosition()));
-            } else if (me.mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD) {
-                // Beside or onto the rival's cards when it can, for the battles.
-                size_t at = table->mCardSlots.size();
-                for (size_t i = 0; i < table->mCardSlots.size(); i++) {
-                    const cCardSlot_GameObject& s = table->mCardSlots[i];
-                    if (s.isFull()) continue;
-                    if (at == table->mCardSlots.size()) at = i;
-                    if (s.getTopCard() && s.getTopCard()->mBelongsToPlayer != &me) {
-                        at = i;
-                        break;
-                    }
-                }
-                if (at < table->mCardSlots.size()) {
-                    cGUIButton* b = table->mCardSlot_Button[at];
-                    table->button_HandleClick(b, click.setAsMouse_LeftClick(b->screenPosition()));
-                }
-            }
-        }
+        playHumanTurn(table, p, f);
         sawEnd |= M::mState_Current == M::STATE_END_OF_GAME;
         // Past the result the table is left as a player leaves it.
         if (M::mState_Current >= M::STATE_TAKE_CARD_FROM_OPPONENT && !M::mIsClosing)
@@ -402,4 +453,99 @@ TEST(CardSelectionRun, TheTablesMovingPartsPlayOverTheHUD) {
     EXPECT_TRUE(sawEnd);
     EXPECT_TRUE(hudBack) << "the HUD is back in the world after the match";
     EXPECT_TRUE(std::filesystem::exists(shotFile));
+}
+
+// The table as the player sees it, drawn twice at one moment: a card tilted on its slot against the same card
+// drawn upright changes the pixels about that card and nowhere else; where two markers meet the winner's plate
+// shows, and drawing the loser's last would show the loser's.
+TEST(CardSelectionRun, ATiltedCardAndTheWinnersMarkerShowOnTheDrawnTable) {
+    TempFolder dir;
+    const std::string tiltedShot = testsupport::runShotPath("card_tilted.png");
+    const std::string straightShot = testsupport::runShotPath("card_tilted_drawn_straight.png");
+    const std::string markerShot = testsupport::runShotPath("card_marker_winner.png");
+    const std::string markerSwapped = testsupport::runShotPath("card_marker_loser_last.png");
+    for (const std::string& f : {tiltedShot, straightShot, markerShot, markerSwapped})
+        std::filesystem::remove(f);
+    cCharacterData rival{"Rival"};
+    bool tiltSeen = false, markersSeen = false, winnerLast = false;
+    float tiltedAngle = 0;
+    PixelsChanged byTilt{-1, -1};
+    int cardPixels = 0;
+    pf::Color32 winnerPixel{}, loserLastPixel{}, winnerColour{};
+    testsupport::GameRun game{dir / "data", testsupport::newGame_ThenInGame(""), 4000 + SHIFT, "", -1, 150.5f, 210.5f};
+    game.seed = 7;
+    const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
+        const int64_t f = frameIn - SHIFT;
+        cPlayer* p = cPlayer::getMainPlayer();
+        W* w = W::mSpecificClassInstance;
+        cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
+        if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w || !table) return;
+        if (f == 300) {
+            giveCards(p);
+            rival.mCardInventory_Owned = std::make_unique<cCardInventory_CharacterUnique>(
+                &rival, 1, std::vector<cCardData*>{DBCard::getSafe(30), DBCard::getSafe(33)});
+            rival.mCardInventory = rival.mCardInventory_Owned.get();
+            cGameChanger::cardGame_Request(p, &rival);
+        }
+        if (f < 300) return;
+        if (cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance; book && book->mIsActive)
+            book->setActive(false, true);
+        if (w->mIsActive && w->mLinkedCardPlayer) w->button_HandleMenuButtonClicked(W::MENUPANEL_BUTTONID_RANDOMISE);
+        if (M::mState_Current == M::STATE_PLAY_GAME && !tiltSeen)
+            for (const cCardSlot_GameObject& s : table->mCardSlots) {
+                const cCard_GameObject* c = s.getTopCard();
+                if (tiltSeen || !c || tiltOf(*c) < 8.0f) continue;
+                tiltSeen = true;
+                tiltedAngle = tiltOf(*c);
+                pf::Object* o = c->mGameObject;
+                const float angle = o->localRotation();
+                auto [tilted, straight] = drawnBothWays(
+                    tiltedShot, straightShot, [o] { o->setLocalRotation(0); },
+                    [o, angle] { o->setLocalRotation(angle); });
+                if (!tilted || !straight) continue;
+                // The upright rectangle, wide enough for its turned corners.
+                const pf::Rectf r = o->getComponent<pf::RectTransform>()->screenRect();
+                byTilt =
+                    pixelsChanged(*tilted, *straight, {r.x - r.w * 0.35f, r.y - r.h * 0.35f, r.w * 1.7f, r.h * 1.7f});
+                cardPixels = static_cast<int>(r.w * r.h);
+            }
+        if (M::mState_Current == M::STATE_PLAY_GAME && !markersSeen)
+            for (cCardBattleMarker_GameObject& a : table->mBattleMarkers) {
+                cCardBattleMarker_GameObject* b = a.mBattleMarker_Competitor;
+                if (markersSeen || !b || !a.mIsWinner || !a.isActive() || !b->isActive() || !a.mCanvasFader ||
+                    !b->mCanvasFader || a.mState_Current != cCardBattleMarker_GameObject::STATE_CENTERING ||
+                    b->mCanvasFader->getAlpha() < 0.4f || a.mCanvasFader->getAlpha() < 0.99f)
+                    continue;
+                const pf::Rectf ra = a.mGameObject->getComponent<pf::RectTransform>()->screenRect();
+                const pf::Rectf rb = b->mGameObject->getComponent<pf::RectTransform>()->screenRect();
+                const float left = std::max(ra.x, rb.x), top = std::max(ra.y, rb.y);
+                if (std::min(ra.x + ra.w, rb.x + rb.w) - left < 8 || std::min(ra.y + ra.h, rb.y + rb.h) - top < 8)
+                    continue;
+                markersSeen = true;
+                winnerLast = a.mGameObject->parent()->children().back() == a.mGameObject;
+                winnerColour =
+                    to32(a.mLinkedCard->mBelongsToPlayer == &M::mPlayer1 ? cColor::mColor_CardGame_BelongToPlayer1
+                                                                         : cColor::mColor_CardGame_BelongToPlayer2);
+                // The overlap's top left corner: plate on both, clear of the digits in the middle.
+                auto [asIs, swapped] = drawnBothWays(
+                    markerShot, markerSwapped, [b] { b->mGameObject->setAsLastSibling(); },
+                    [&a] { a.mGameObject->setAsLastSibling(); });
+                if (asIs) winnerPixel = shotPixel(*asIs, left + 3, top + 3);
+                if (swapped) loserLastPixel = shotPixel(*swapped, left + 3, top + 3);
+            }
+        playHumanTurn(table, p, f);
+        if (tiltSeen && markersSeen && !M::mIsClosing)
+            table->button_HandleClick(table->mButton_Close, cClickInfo(p).setAsMouse_LeftClick({}));
+    });
+    ASSERT_EQ(rc, 0);
+    ASSERT_TRUE(tiltSeen) << "no card was seen tilted on its slot";
+    EXPECT_GT(byTilt.inside, cardPixels / 10) << "tilted " << tiltedAngle << " degrees, the card draws as upright";
+    EXPECT_EQ(byTilt.outside, 0) << "the tilt changed pixels away from its card";
+    ASSERT_TRUE(markersSeen) << "no battle's markers were seen meeting";
+    EXPECT_TRUE(winnerLast) << "the winner's marker is its layer's last";
+    EXPECT_TRUE(nearColour(winnerPixel, winnerColour, 12))
+        << "the overlap shows " << int(winnerPixel.r) << "," << int(winnerPixel.g) << "," << int(winnerPixel.b)
+        << ", the winner's plate is " << int(winnerColour.r) << "," << int(winnerColour.g) << ","
+        << int(winnerColour.b);
+    EXPECT_FALSE(nearColour(loserLastPixel, winnerPixel, 12)) << "the loser's plate drawn last would show instead";
 }

@@ -137,14 +137,43 @@ TEST_F(CardTable, SlotLabelsCountTheStackInItsOwnersColourAndGreyWhenEmpty) {
     EXPECT_EQ(full->text(), "2/3");
     EXPECT_EQ(empty->text(), "0/3");
     const pf::Color32 p1{57, 104, 128, 255};
-    EXPECT_EQ(full->color().r, p1.r);
-    EXPECT_EQ(full->color().b, p1.b);
+    const pf::Image* fullPlate = t->mCardSlot_LabelColour[2];
+    const pf::Image* emptyPlate = t->mCardSlot_LabelColour[3];
+    ASSERT_NE(fullPlate, nullptr);
+    ASSERT_NE(emptyPlate, nullptr);
+    EXPECT_EQ(fullPlate->color().r, p1.r);
+    EXPECT_EQ(fullPlate->color().b, p1.b);
+    EXPECT_EQ(emptyPlate->color(), (pf::Color32{153, 153, 153, 255})) << "an empty slot's plate is greyed out";
     EXPECT_LT(empty->color().a, 255) << "an empty slot's label is greyed";
     // The stack rides on its slot, the later card over the earlier one.
     EXPECT_EQ(d.mCards[0].mGameObject->parent(), t->mCardSlot_Button[2]->mGameObject);
     EXPECT_LT(d.mCards[0].mGameObject->siblingIndex(), d.mCards[1].mGameObject->siblingIndex());
     EXPECT_EQ(t->getCardSlotSafe(-1), nullptr);
     EXPECT_EQ(t->getCardSlotSafe(T::MAX_CARDSLOTS), nullptr);
+
+    // The plate flashes when its count or its colour changes, and only then.
+    M::mState_Current = M::STATE_PLAY_GAME;
+    auto plateAlphas = [&] {
+        std::vector<float> v;
+        for (cGUIModule_CanvasGroupFader* f : t->mCardSlot_LabelColour_CanvasFader)
+            v.push_back(f ? f->getAlpha() : -1.0f);
+        return v;
+    };
+    frames(30);
+    EXPECT_EQ(plateAlphas(), std::vector<float>(6, 1.0f)) << "a drawn table at rest does not flash";
+    cCard_GameObject* third = onSlot(t->mDeck_Player2, 2, 2, &M::mPlayer2);
+    frames(1);
+    EXPECT_LT(plateAlphas()[2], 0.5f) << "a card more";
+    EXPECT_FLOAT_EQ(plateAlphas()[3], 1.0f);
+    EXPECT_EQ(full->text(), "3/3");
+    EXPECT_EQ(fullPlate->color().r, p1.r) << "the stack is its bottom card's side, whatever lies on top";
+    frames(30);
+    ASSERT_TRUE(s->card_FlipAllCardsAndSetBelongToPlayer(third->mBelongsToPlayer));
+    frames(1);
+    EXPECT_LT(plateAlphas()[2], 0.5f) << "a new colour";
+    EXPECT_NE(fullPlate->color().r, p1.r);
+    frames(30);
+    EXPECT_EQ(plateAlphas(), std::vector<float>(6, 1.0f));
 }
 
 TEST_F(CardTable, TheCloseButtonLeadsUpAndLeftThroughEveryDeckCard) {
@@ -250,6 +279,10 @@ TEST_F(CardTable, ASideBattlesMarkersRiseMeetAndTheLoserFadesFirst) {
     EXPECT_FLOAT_EQ(mine->position().x, t->cardStatPosition(*placed, M::CARDSTAT_LEFT).x);
     EXPECT_FLOAT_EQ(theirs->position().x, t->cardStatPosition(*rival, M::CARDSTAT_RIGHT).x);
     EXPECT_LT(theirs->position().x, mine->position().x);
+    // The winner's marker is drawn over every other marker, though the loser's was shown after it.
+    ASSERT_NE(mine->mGameObject->parent(), nullptr);
+    EXPECT_EQ(mine->mGameObject, mine->mGameObject->parent()->children().back());
+    EXPECT_LT(theirs->mGameObject->siblingIndex(), mine->mGameObject->siblingIndex());
     const float midX = (mine->position().x + theirs->position().x) / 2;
     // 0.14 s wait and a rise of at most 0.5 s: both at the normal height.
     frames(40);
@@ -307,6 +340,72 @@ TEST_F(CardTable, AMarkerShowsItsBonusAndIsTakenOverCleanlyWhileFading) {
     m.mLinkedCard = nullptr;
     m.sync();
     EXPECT_EQ(m.mText_Stat->text(), "2");
+}
+
+// A card laid on a card of the other side drops lower on the stack while the two are compared, its marker
+// leaving from where it lay; the stack's turn sends it home. Laid on its own side's card it stays put.
+TEST_F(CardTable, ACardLaidOnTheOtherSidesCardDropsForTheComparisonAndGoesHomeWithTheTurn) {
+    M::mState_Current = M::STATE_PLAY_GAME;
+    cCard_GameObject* beneath = onSlot(t->mDeck_Player2, 1, 2, &M::mPlayer2);
+    cCard_GameObject* placed = onSlot(t->mDeck_Player1, 7, 2, &M::mPlayer1);
+    t->syncViews(true);
+    pf::RectTransform* rt = placed->mGameObject->getComponent<pf::RectTransform>();
+    const float homeY = t->cardTargetPosition(*placed).y;
+    const float beneathY = t->cardTargetPosition(*beneath).y;
+    const float restY = rt->anchoredPosition().y;
+    const pf::Vec2 statFrom = t->cardStatPosition(*placed, M::CARDSTAT_MIDDLE);
+    M::mCurrentGame_CardThatHasJustBeenPlaced = placed;
+    ASSERT_TRUE(M::game_ProcessCardJustBeenPlacedConsequences_CheckForBattleMarkers_Middle());
+    cCardBattleMarker_GameObject* mine = nullptr;
+    for (cCardBattleMarker_GameObject& m : t->mBattleMarkers)
+        if (m.mLinkedCard == placed && m.isActive()) mine = &m;
+    ASSERT_NE(mine, nullptr);
+    EXPECT_TRUE(mine->mIsVerticalComparison);
+    EXPECT_FLOAT_EQ(mine->position().y, statFrom.y) << "the marker leaves from the card's place on the stack";
+    const float dropY = t->cardTargetPosition(*placed).y;
+    EXPECT_LT(dropY, homeY - (beneathY - homeY)) << "more than a stack step further down";
+    EXPECT_FLOAT_EQ(t->cardTargetPosition(*beneath).y, beneathY) << "the card under it stays";
+    frames(40);
+    EXPECT_NEAR(rt->anchoredPosition().y - restY, dropY - homeY, 0.5f);
+    // The comparison turns the stack: the card rises off it and settles home.
+    ASSERT_TRUE(M::game_ProcessCardJustBeenPlacedConsequences_CheckForFlips_Middle());
+    EXPECT_FALSE(placed->mMovedDown_AboutToBeCompared);
+    frames(90);
+    EXPECT_NEAR(rt->anchoredPosition().y, restY, 0.5f);
+
+    cCard_GameObject* own = onSlot(t->mDeck_Player1, 3, 4, &M::mPlayer1);
+    cCard_GameObject* ownTop = onSlot(t->mDeck_Player1, 4, 4, &M::mPlayer1);
+    t->syncViews(true);
+    const float ownY = t->cardTargetPosition(*ownTop).y;
+    M::mCurrentGame_CardThatHasJustBeenPlaced = ownTop;
+    EXPECT_FALSE(M::game_ProcessCardJustBeenPlacedConsequences_CheckForBattleMarkers_Middle());
+    EXPECT_FLOAT_EQ(t->cardTargetPosition(*ownTop).y, ownY);
+    EXPECT_NE(own, nullptr);
+    for (cCardDeck_GameObject* d : {&t->mDeck_Player1, &t->mDeck_Player2})
+        d->animation_HideAll(true);
+}
+
+// At the end the decks gather their cards: the winner's cards that ended in the loser's colour come back in the
+// winner's with a flash; the loser's keep what they ended in and those not the winner's are marked untakeable.
+TEST_F(CardTable, TheWinnersCardsComeHomeInItsColourWithAFlash) {
+    M::mState_Current = M::STATE_PLAY_GAME;
+    cCard_GameObject* turned = onSlot(t->mDeck_Player1, 1, 0, &M::mPlayer2);
+    cCard_GameObject* kept = onSlot(t->mDeck_Player1, 2, 1, &M::mPlayer1);
+    cCard_GameObject* lost = onSlot(t->mDeck_Player2, 3, 2, &M::mPlayer1);
+    cCard_GameObject* theirs = onSlot(t->mDeck_Player2, 4, 3, &M::mPlayer2);
+    t->syncViews(true);
+    frames(30);
+    for (cCardDeck_GameObject* d : {&t->mDeck_Player1, &t->mDeck_Player2})
+        d->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(&M::mPlayer1);
+    EXPECT_EQ(turned->mBelongsToPlayer, &M::mPlayer1);
+    EXPECT_LT(turned->mCanvasFader->getAlpha(), 0.5f) << "a card won back flashes";
+    EXPECT_FLOAT_EQ(kept->mCanvasFader->getAlpha(), 1.0f);
+    EXPECT_EQ(lost->mBelongsToPlayer, &M::mPlayer1) << "the loser's cards keep the colour they ended in";
+    EXPECT_FALSE(lost->mIsNotTakeable);
+    EXPECT_TRUE(theirs->mIsNotTakeable);
+    EXPECT_FLOAT_EQ(lost->mCanvasFader->getAlpha(), 1.0f);
+    for (cCardDeck_GameObject* d : {&t->mDeck_Player1, &t->mDeck_Player2})
+        d->animation_HideAll(true);
 }
 
 // A stack turned by a lost battle: every card narrows to nothing by 1/6 s still in the old colour, shows the
