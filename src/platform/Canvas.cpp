@@ -162,7 +162,7 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
 
 uint64_t Canvas::drawSignature(const UiDraw& d) {
     // Naming every field: one added to the context does not compile here until it joins the signature.
-    const auto& [sdl, screenRect, scale, alpha] = d.ctx;
+    const auto& [sdl, screenRect, scale, alpha, angle] = d.ctx;
     uint64_t h = d.graphic->drawState();
     const auto mix = [&h](const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
@@ -174,6 +174,7 @@ uint64_t Canvas::drawSignature(const UiDraw& d) {
     mix(&screenRect, sizeof screenRect);
     mix(&scale, sizeof scale);
     mix(&alpha, sizeof alpha);
+    mix(&angle, sizeof angle);
     mix(&d.hasClip, sizeof d.hasClip);
     if (d.hasClip) mix(&d.clip, sizeof d.clip);
     return h;
