@@ -6,6 +6,7 @@
 // own world. A run that did not draw the HUD, the minimap or every name plate fails.
 #include <benchmark/benchmark.h>
 
+#include "../AllocCounter.h"
 #include "GameWorld.h"
 #include "platform/CanvasPicture.h"
 
@@ -18,11 +19,16 @@ static void gameFrames(benchmark::State& state, bool artResolution, bool uiPictu
     GameWorld w(creatures, artResolution, true);
     FrameTimes t, update, draw, ui;
     // The UI's share: from the cameras' end to the frame's.
-    pf::Renderer::setAfterCamerasHook([&ui] { ui.start(); });
+    uint64_t uiAllocs = 0, uiAllocStart = 0;
+    pf::Renderer::setAfterCamerasHook([&] {
+        ui.start();
+        uiAllocStart = AllocCounter::total();
+    });
     int fromPicture = 0, frames = 0;
     for (auto _ : state) {
         t.start();
         w.frame(update, draw);
+        uiAllocs += AllocCounter::total() - uiAllocStart;
         ui.stop();
         t.stop();
         ++frames;
@@ -39,6 +45,8 @@ static void gameFrames(benchmark::State& state, bool artResolution, bool uiPictu
     state.counters["update_median_ms"] = update.median();
     state.counters["draw_median_ms"] = draw.median();
     state.counters["ui_median_ms"] = ui.median();
+    // Allocations the canvases made per frame (the UI part of the frame).
+    state.counters["ui_allocs_per_frame"] = frames ? double(uiAllocs) / frames : 0;
     state.counters["drawn"] = pf::Renderer::lastDrawCount();
     state.counters["name_plates"] = plates;
     state.counters["ui_elements"] = elements;

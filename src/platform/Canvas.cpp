@@ -94,8 +94,10 @@ RectTransform::Frame Canvas::rootFrame() const {
 
 void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool hasClip) {
     if (!o->activeSelf() || o->isDestroyed()) return;
-    for (CanvasGroup* g : o->getComponents<CanvasGroup>())
-        if (g->enabled()) alpha *= std::clamp(g->alpha, 0.f, 1.f);
+    // Straight over the components: a list of the groups would be made every frame.
+    for (auto& comp : o->components())
+        if (auto* g = dynamic_cast<CanvasGroup*>(comp.get()); g && !g->isDestroyed() && g->enabled())
+            alpha *= std::clamp(g->alpha, 0.f, 1.f);
     if (alpha <= 0) return;
     RectTransform* rt = o->getComponent<RectTransform>();
     if (rt) {
@@ -160,7 +162,7 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
 
 uint64_t Canvas::drawSignature(const UiDraw& d) {
     // Naming every field: one added to the context does not compile here until it joins the signature.
-    const auto& [sdl, screenRect, scale, alpha] = d.ctx;
+    const auto& [sdl, screenRect, scale, alpha, angle] = d.ctx;
     uint64_t h = d.graphic->drawState();
     const auto mix = [&h](const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
@@ -172,6 +174,7 @@ uint64_t Canvas::drawSignature(const UiDraw& d) {
     mix(&screenRect, sizeof screenRect);
     mix(&scale, sizeof scale);
     mix(&alpha, sizeof alpha);
+    mix(&angle, sizeof angle);
     mix(&d.hasClip, sizeof d.hasClip);
     if (d.hasClip) mix(&d.clip, sizeof d.clip);
     return h;
@@ -213,10 +216,12 @@ void Canvas::render(SDL_Renderer* sdl) {
 }
 
 void Canvas::renderAll(SDL_Renderer* sdl) {
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*>& roots = sRoots;
+    roots.clear();
     for (Canvas* c : sAll)
         if (c->object() && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+    // Creation serials are unique, so a plain sort gives the one order (a stable sort takes a buffer each call).
+    std::sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->creationSerial() < b->creationSerial();
     });

@@ -60,6 +60,8 @@ private:
     std::vector<UiDraw> mDraws, mLastDraws;
     CanvasPicture mPicture;
     inline static std::vector<Canvas*> sAll;
+    // renderAll's list, kept so a frame makes none.
+    inline static std::vector<Canvas*> sRoots;
 };
 
 } // namespace pf

@@ -65,12 +65,9 @@ void CanvasPicture::markStale(const Rectf& r) {
 void CanvasPicture::draw(SDL_Renderer* sdl, const std::vector<UiDraw>& now, const std::vector<UiDraw>& before) {
     mStats = {};
     mStats.elements = int(now.size());
-    bool sameElements = now.size() == before.size();
-    for (size_t i = 0; sameElements && i < now.size(); ++i)
-        sameElements = now[i].graphic == before[i].graphic;
-    bool steady = sameElements && !now.empty();
+    bool steady = now.size() == before.size() && !now.empty();
     for (size_t i = 0; steady && i < now.size(); ++i)
-        steady = now[i].state == before[i].state;
+        steady = now[i].graphic == before[i].graphic && now[i].state == before[i].state;
     mSteadyFrames = steady ? mSteadyFrames + 1 : 0;
 
     int row = 0;
@@ -79,40 +76,24 @@ void CanvasPicture::draw(SDL_Renderer* sdl, const std::vector<UiDraw>& now, cons
         drawAll(sdl, now);
         return;
     }
-    if (mHeld && (!sameElements || mW != Renderer::width() || mH != Renderer::height())) forget();
-    if (mHeld && !steady) {
-        for (size_t i = 0; i < now.size(); ++i)
-            if (now[i].state != before[i].state) {
-                markStale(before[i].bounds);
-                markStale(now[i].bounds);
-            }
-    }
-    // Two frames without a change: worth a picture (an element that moves every frame or two is not); of only
-    // what changed when one is held.
-    if (mSteadyFrames >= 2 && !mHeld) {
-        mW = Renderer::width();
-        mH = Renderer::height();
-        mTilesX = (mW + TILE - 1) / TILE;
-        mTilesY = (mH + TILE - 1) / TILE;
-        const size_t n = size_t(mW) * size_t(mH), tiles = size_t(mTilesX) * size_t(mTilesY);
-        mFixed.assign(n, 0);
-        mFixedMask.assign(n, 0);
-        mScratch.resize(n);
-        mBlends.assign(tiles, 0);
-        mStale.assign(tiles, 0);
-        mSaved.assign(tiles, 0);
-        mStaleTiles = 0;
-        take(sdl, now, {0, 0, mTilesX - 1, mTilesY - 1});
-        mHeld = true;
-    } else if (mSteadyFrames >= 2 && mStaleTiles > 0) {
-        TileRect r{mTilesX, mTilesY, -1, -1};
-        for (int ty = 0; ty < mTilesY; ++ty)
+    if (mHeld && (mW != Renderer::width() || mH != Renderer::height())) forget();
+    if (mHeld && !steady) markChanges(now, before);
+    // Two frames without a change: worth a picture (an element that moves every frame or two is not). It is
+    // learnt a band of stale tiles a frame, what is not learnt yet being drawn as it would be without one.
+    if (mSteadyFrames >= 2 && !mHeld) start(now);
+    if (mSteadyFrames >= 2 && mStaleTiles > 0) {
+        int ty0 = 0;
+        while (ty0 < mTilesY && std::none_of(mStale.begin() + ty0 * mTilesX, mStale.begin() + (ty0 + 1) * mTilesX,
+                                             [](uint8_t st) { return st != 0; }))
+            ++ty0;
+        const int band = std::max(1, BAND_PIXELS / (mW * TILE));
+        TileRect r{mTilesX, ty0, -1, std::min(mTilesY, ty0 + band) - 1};
+        for (int ty = r.y0; ty <= r.y1; ++ty)
             for (int tx = 0; tx < mTilesX; ++tx)
-                if (mStale[size_t(ty * mTilesX + tx)])
-                    r = {std::min(r.x0, tx), std::min(r.y0, ty), std::max(r.x1, tx), std::max(r.y1, ty)};
-        take(sdl, now, r);
+                if (mStale[size_t(ty * mTilesX + tx)]) r.x0 = std::min(r.x0, tx), r.x1 = std::max(r.x1, tx);
+        if (r.x0 <= r.x1) take(sdl, now, r);
     }
-    // Most of the canvas changed: drawing it whole is cheaper than by areas.
+    // Most of the canvas is stale: drawing it whole is cheaper than by areas.
     if (!mHeld || mStaleTiles * 2 > mTilesX * mTilesY) {
         drawAll(sdl, now);
         return;
@@ -120,8 +101,63 @@ void CanvasPicture::draw(SDL_Renderer* sdl, const std::vector<UiDraw>& now, cons
     drawFromPicture(sdl, now);
 }
 
+void CanvasPicture::start(const std::vector<UiDraw>& draws) {
+    mW = Renderer::width();
+    mH = Renderer::height();
+    mTilesX = (mW + TILE - 1) / TILE;
+    mTilesY = (mH + TILE - 1) / TILE;
+    const size_t n = size_t(mW) * size_t(mH), tiles = size_t(mTilesX) * size_t(mTilesY);
+    if (n != mPixels) {
+        mFixed.reset(new uint32_t[n]);
+        mScratch.reset(new uint32_t[n]);
+        mPixels = n;
+    }
+    mBlends.assign(tiles, 0);
+    mStale.assign(tiles, 0);
+    mSaved.assign(tiles, 0);
+    mRuns.resize(tiles);
+    for (auto& runs : mRuns)
+        runs.clear();
+    mStaleTiles = 0;
+    // A tile no element reaches is known as it is: untouched, nothing fixed.
+    for (const UiDraw& d : draws)
+        markStale(d.bounds);
+    mHeld = true;
+}
+
+void CanvasPicture::markChanges(const std::vector<UiDraw>& now, const std::vector<UiDraw>& before) {
+    // A tile keeps its picture when the elements reaching it are the same ones, unchanged, in the same order:
+    // this frame's elements are matched to the last's by identity, in order, and whatever is not matched so
+    // (shown, hidden, changed, or drawn in another place among the others) leaves its places stale, then and now.
+    mBefore.clear();
+    for (size_t i = 0; i < before.size(); ++i)
+        mBefore.emplace_back(before[i].graphic, int(i));
+    std::sort(mBefore.begin(), mBefore.end());
+    mMatched.assign(before.size(), 0);
+    int last = -1;
+    for (const UiDraw& d : now) {
+        const auto it = std::lower_bound(mBefore.begin(), mBefore.end(), std::pair<const Graphic*, int>{d.graphic, -1});
+        const int i = it != mBefore.end() && it->first == d.graphic ? it->second : -1;
+        if (i < 0 || mMatched[size_t(i)]) {
+            markStale(d.bounds);
+            continue;
+        }
+        mMatched[size_t(i)] = 1;
+        if (i > last && before[size_t(i)].state == d.state) {
+            last = i;
+            continue;
+        }
+        if (i > last) last = i;
+        markStale(before[size_t(i)].bounds);
+        markStale(d.bounds);
+    }
+    for (size_t i = 0; i < before.size(); ++i)
+        if (!mMatched[i]) markStale(before[i].bounds);
+}
+
 void CanvasPicture::take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws, const TileRect& t) {
-    // The elements that reach the tiles, drawn whole over plain backgrounds in the area they cover.
+    // The elements that reach the tiles, drawn whole over plain backgrounds; what they draw beyond the tiles is
+    // put back after.
     const Rectf tiles{float(t.x0 * TILE), float(t.y0 * TILE), float(std::min(mW, (t.x1 + 1) * TILE) - t.x0 * TILE),
                       float(std::min(mH, (t.y1 + 1) * TILE) - t.y0 * TILE)};
     int ux0 = int(tiles.x), uy0 = int(tiles.y), ux1 = int(tiles.x + tiles.w), uy1 = int(tiles.y + tiles.h);
@@ -142,54 +178,56 @@ void CanvasPicture::take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws, co
     auto pixel = [&](int x, int y) { return out + size_t(y) * size_t(row) + size_t(x); };
     auto at = [&](int x, int y) { return size_t(y) * size_t(mW) + size_t(x); };
     for (int y = uy0; y < uy1; ++y)
-        std::memcpy(mScratch.data() + at(ux0, y), pixel(ux0, y), uw);
+        std::memcpy(mScratch.get() + at(ux0, y), pixel(ux0, y), uw);
     const int x0 = int(tiles.x), y0 = int(tiles.y), x1 = x0 + int(tiles.w), y1 = y0 + int(tiles.h);
-    std::vector<uint32_t> white(size_t(x1 - x0) * size_t(y1 - y0));
+    const size_t tw = size_t(x1 - x0);
+    mWhite.resize(tw * size_t(y1 - y0));
     for (int k = 0; k < 3; ++k) {
-        for (int y = uy0; y < uy1; ++y)
-            std::fill_n(pixel(ux0, y), ux1 - ux0, PROBE[k]);
+        // Only the tiles are read: the background matters nowhere else.
+        for (int y = y0; y < y1; ++y)
+            std::fill_n(pixel(x0, y), x1 - x0, PROBE[k]);
         for (size_t i = 0; i < draws.size(); ++i)
             if (mAgain[i]) drawOne(sdl, draws[i]);
         out = Renderer::outputPixels(row);
         if (k == 0) {
             for (int y = y0; y < y1; ++y)
-                std::memcpy(mFixed.data() + at(x0, y), pixel(x0, y), size_t(x1 - x0) * 4);
+                std::memcpy(mFixed.get() + at(x0, y), pixel(x0, y), tw * 4);
         } else if (k == 1) {
             for (int y = y0; y < y1; ++y)
-                std::memcpy(white.data() + size_t(y - y0) * size_t(x1 - x0), pixel(x0, y), size_t(x1 - x0) * 4);
+                std::memcpy(mWhite.data() + size_t(y - y0) * tw, pixel(x0, y), tw * 4);
         }
     }
     for (int ty = t.y0; ty <= t.y1; ++ty)
         for (int tx = t.x0; tx <= t.x1; ++tx) {
             const size_t ti = size_t(ty * mTilesX + tx);
+            if (!mStale[ti]) continue;
             bool blends = false;
-            for (int y = ty * TILE; y < std::min(mH, (ty + 1) * TILE); ++y)
-                for (int x = tx * TILE; x < std::min(mW, (tx + 1) * TILE); ++x) {
-                    const uint32_t black = mFixed[at(x, y)],
-                                   w = white[size_t(y - y0) * size_t(x1 - x0) + size_t(x - x0)];
-                    const bool f = black == w;
-                    mFixedMask[at(x, y)] = f;
-                    if (!f && !(black == PROBE[0] && w == PROBE[1] && *pixel(x, y) == PROBE[2])) blends = true;
+            std::vector<Run>& runs = mRuns[ti];
+            runs.clear();
+            const int cx0 = tx * TILE, cx1 = std::min(mW, cx0 + TILE);
+            for (int y = ty * TILE; y < std::min(mH, (ty + 1) * TILE); ++y) {
+                const uint32_t* black = mFixed.get() + at(0, y);
+                const uint32_t* white = mWhite.data() + size_t(y - y0) * tw;
+                const uint32_t* grey = pixel(0, y);
+                for (int x = cx0; x < cx1;) {
+                    if (black[x] != white[x - x0]) {
+                        if (!(black[x] == PROBE[0] && white[x - x0] == PROBE[1] && grey[x] == PROBE[2])) blends = true;
+                        ++x;
+                        continue;
+                    }
+                    Run r{int(at(x, y)), 0};
+                    while (x < cx1 && black[x] == white[x - x0])
+                        ++x, ++r.len;
+                    runs.push_back(r);
                 }
+            }
             mBlends[ti] = blends;
-            if (mStale[ti]) mStale[ti] = 0, --mStaleTiles;
+            mStale[ti] = 0;
+            --mStaleTiles;
+            ++mStats.tilesLearnt;
         }
     for (int y = uy0; y < uy1; ++y)
-        std::memcpy(pixel(ux0, y), mScratch.data() + at(ux0, y), uw);
-    mRuns.clear();
-    for (int y = 0; y < mH; ++y)
-        for (int x = 0; x < mW;) {
-            const size_t i = at(x, y);
-            if (!mFixedMask[i]) {
-                ++x;
-                continue;
-            }
-            const int end = std::min(mW, (x / TILE + 1) * TILE);
-            Run r{int(i), 0, (y / TILE) * mTilesX + x / TILE};
-            while (x < end && mFixedMask[at(x, y)])
-                ++x, ++r.len;
-            mRuns.push_back(r);
-        }
+        std::memcpy(pixel(ux0, y), mScratch.get() + at(ux0, y), uw);
 }
 
 void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>& draws) {
@@ -235,7 +273,7 @@ void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>
         const int tx = t % mTilesX, ty = t / mTilesX;
         const int x = tx * TILE, w = std::min(mW, x + TILE) - x;
         for (int y = ty * TILE; y < std::min(mH, (ty + 1) * TILE); ++y)
-            copy(out + size_t(y) * size_t(row) + size_t(x), mScratch.data() + size_t(y) * size_t(mW) + size_t(x),
+            copy(out + size_t(y) * size_t(row) + size_t(x), mScratch.get() + size_t(y) * size_t(mW) + size_t(x),
                  size_t(w) * 4);
     };
     for (size_t i = 0; i < draws.size(); ++i) {
@@ -263,10 +301,13 @@ void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>
     if (!out) return;
     for (int t = 0; t < mTilesX * mTilesY; ++t)
         if (mSaved[size_t(t)]) tileRows(t, [](uint32_t* o, uint32_t* keep, size_t n) { std::memcpy(o, keep, n); });
-    for (const Run& r : mRuns) {
-        if (mStale[size_t(r.tile)]) continue;
-        std::memcpy(out + size_t(r.at / mW) * size_t(row) + size_t(r.at % mW), mFixed.data() + r.at, size_t(r.len) * 4);
-        mStats.pixelsCopied += r.len;
+    for (int t = 0; t < mTilesX * mTilesY; ++t) {
+        if (mStale[size_t(t)]) continue;
+        for (const Run& r : mRuns[size_t(t)]) {
+            std::memcpy(out + size_t(r.at / mW) * size_t(row) + size_t(r.at % mW), mFixed.get() + r.at,
+                        size_t(r.len) * 4);
+            mStats.pixelsCopied += r.len;
+        }
     }
     mStats.fromPicture = true;
 }

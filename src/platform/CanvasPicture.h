@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Graphic.h"
@@ -37,11 +38,14 @@ public:
     void forget();
     // Tests and benchmarks: whether a picture is held, and what the last frame drew from it.
     bool held() const { return mHeld; }
+    // Whether every tile the elements reach is learnt (a new picture is learnt a band of tiles a frame).
+    bool complete() const { return mHeld && mStaleTiles == 0; }
     struct Stats {
         int elements = 0;      // elements the canvas has this frame
         int elementsDrawn = 0; // drawUi calls, over all the areas drawn again
         int areasDrawn = 0;    // areas drawn again over what was behind
         int pixelsCopied = 0;  // fixed pixels put back from the picture
+        int tilesLearnt = 0;   // tiles of the picture taken afresh this frame
         bool fromPicture = false;
     };
     const Stats& lastStats() const { return mStats; }
@@ -53,11 +57,17 @@ public:
 
 private:
     static constexpr int TILE = 16;
+    // Pixels learnt in one frame at most (whole tile rows): a 1280 x 720 picture over a couple of dozen frames,
+    // none paying much for it.
+    static constexpr int BAND_PIXELS = 40960;
     struct TileRect {
         int x0, y0, x1, y1; // tiles, inclusive
     };
     void drawAll(SDL_Renderer* sdl, const std::vector<UiDraw>& draws);
-    // Learns the tiles of r afresh (the whole output when the picture is new).
+    void start(const std::vector<UiDraw>& draws);
+    // What a change to the elements leaves stale: an element shown, hidden, changed or moved among the others.
+    void markChanges(const std::vector<UiDraw>& now, const std::vector<UiDraw>& before);
+    // Learns the stale tiles of r afresh.
     void take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws, const TileRect& r);
     void drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>& draws);
     void markStale(const Rectf& r);
@@ -67,20 +77,22 @@ private:
     int mW = 0, mH = 0, mTilesX = 0, mTilesY = 0;
     int mSteadyFrames = 0;
     int mStaleTiles = 0;
-    // Per tile: whether some pixel blends with what is behind, and whether something changed since the picture.
+    // Per tile: whether some pixel blends with what is behind, and whether it is to be learnt again.
     std::vector<uint8_t> mBlends, mStale;
-    // Per output pixel: the fixed value, and whether it is fixed; the fixed pixels as runs along the rows, each
-    // inside one tile.
-    std::vector<uint32_t> mFixed;
-    std::vector<uint8_t> mFixedMask;
+    // Per output pixel: the fixed value; per tile, its fixed pixels as runs along its rows.
+    // Left unset until learnt, so a new picture touches its memory a band at a time.
+    std::unique_ptr<uint32_t[]> mFixed, mScratch;
+    size_t mPixels = 0;
     struct Run {
-        int at, len, tile; // at: row * width + column
+        int at, len; // at: row * width + column
     };
-    std::vector<Run> mRuns;
+    std::vector<std::vector<Run>> mRuns;
     std::vector<Rectf> mAreas;
-    // This frame: the elements drawn again, the tiles put back after them, and their pixels.
-    std::vector<uint8_t> mAgain, mSaved;
-    std::vector<uint32_t> mScratch;
+    // This frame: the elements drawn again, the tiles put back after them, and their pixels; the last frame's
+    // elements by identity, to match this frame's against.
+    std::vector<uint8_t> mAgain, mSaved, mMatched;
+    std::vector<uint32_t> mWhite;
+    std::vector<std::pair<const Graphic*, int>> mBefore;
     Stats mStats;
     inline static bool sEnabled = true;
 };

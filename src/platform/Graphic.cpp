@@ -48,4 +48,14 @@ Rectf Graphic::widened(const Rectf& r, float margin) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Rectf Graphic::turnedBounds(const Rectf& r, float angle, float margin) {
+    if (angle == 0) return widened(r, margin);
+    const double a = double(angle) * 3.14159265358979323846 / 180.0;
+    const float c = float(std::fabs(std::cos(a))), s = float(std::fabs(std::sin(a)));
+    const float hw = 0.5f * (r.w * c + r.h * s), hh = 0.5f * (r.w * s + r.h * c);
+    const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+    // The software renderer's turned copy rounds its corners outwards: one more pixel keeps them inside.
+    return widened({cx - hw, cy - hh, 2 * hw, 2 * hh}, margin + 1);
+}
+
 } // namespace pf

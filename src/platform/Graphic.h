@@ -51,6 +51,9 @@ protected:
     static uint64_t mixTexture(uint64_t h, const Texture32* t);
     // r widened to whole pixels and then by margin pixels each way.
     static Rectf widened(const Rectf& r, float margin);
+    // The output pixels of r turned by angle degrees about its centre (its upright box when not turned),
+    // widened as above.
+    static Rectf turnedBounds(const Rectf& r, float angle, float margin);
 
     Color32 mColor{255, 255, 255, 255};
 };

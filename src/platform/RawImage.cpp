@@ -48,7 +48,7 @@ uint64_t RawImage::drawState() const {
 bool RawImage::drawBounds(const UiDrawContext& ctx, Rectf& out) const {
     // As drawUi: nothing where it would come out clear.
     const bool clear = !texture || std::lround(float(mColor.a) * std::clamp(ctx.alpha, 0.f, 1.f)) == 0;
-    out = clear ? Rectf{ctx.screenRect.x, ctx.screenRect.y, 0, 0} : widened(ctx.screenRect, 1);
+    out = clear ? Rectf{ctx.screenRect.x, ctx.screenRect.y, 0, 0} : turnedBounds(ctx.screenRect, ctx.angle, 1);
     return true;
 }
 

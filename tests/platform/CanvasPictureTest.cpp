@@ -98,6 +98,11 @@ protected:
         row->object()->addComponent<Image>()->setColor({90, 90, 200, 200});
         listText = rect("rowText", row->object(), {0, 0}, {140, 24})->object()->addComponent<Label>("Lantern oil");
         listText->setFontSize(16);
+        // A card lying tilted on the table, over the world.
+        auto* card = rect("card", root, {215, 75}, {36, 50});
+        card->setPivot({0.5f, 0.5f});
+        card->object()->setLocalRotation(12);
+        cardImage = card->object()->addComponent<Image>(panelSprite);
         // The world: stripes that slide a pixel each frame.
         Renderer::setAfterCamerasHook([this] {
             SDL_Renderer* sdl = Renderer::sdl();
@@ -132,7 +137,7 @@ protected:
     std::shared_ptr<Texture32> panelTex, mapTex;
     Sprite* panelSprite = nullptr;
     Label *panelText = nullptr, *worldText = nullptr, *listText = nullptr;
-    Image *shadeImage = nullptr, *barImage = nullptr;
+    Image *shadeImage = nullptr, *barImage = nullptr, *cardImage = nullptr;
     RawImage* mapImage = nullptr;
     int worldStep = 0;
 };
@@ -153,6 +158,7 @@ TEST_F(CanvasPictureTest, EveryFrameIsThePictureOfDrawingEverything) {
          [this] {
              shadeImage->setColor({0, 0, 60, 160});
          }},
+        {12, [this] { cardImage->object()->setLocalRotation(-35); }},
         {14, [this] { barImage->fillAmount = 0.4f; }},
         {18, [this] { worldText->object()->setActive(false); }},
         {22,
@@ -168,6 +174,7 @@ TEST_F(CanvasPictureTest, EveryFrameIsThePictureOfDrawingEverything) {
          [this] {
              panelText->rectTransform()->parent()->setAnchoredPosition({12, 118});
          }},
+        {37, [this] { cardImage->object()->setLocalRotation(80); }},
     };
     const int frames = 40;
     std::vector<std::vector<Color32>> runs[2];
@@ -212,15 +219,18 @@ TEST_F(CanvasPictureTest, AChangeShowsNextFrameAndAStillFrameRepeatsTheLast) {
          [this] {
              mapImage->rectTransform()->setAnchoredPosition({250, 60});
          }},
+        {"turn", [this] { cardImage->object()->setLocalRotation(-28); }},
         {"texture pixels",
          [this] {
              mapTex->fill({200, 0, 200, 255}), mapTex->apply();
          }},
     };
     std::vector<Color32> last = frame();
+    std::vector<int> learnt; // tiles learnt again after each change
     for (const Change& c : changes) {
         for (int i = 0; i < 4; ++i) {
             const std::vector<Color32> still = frame();
+            if (!learnt.empty()) learnt.back() += canvas->picture().lastStats().tilesLearnt;
             EXPECT_EQ(differing(still, last), 0) << "a still frame before the change of " << c.what;
             last = still;
         }
@@ -229,7 +239,13 @@ TEST_F(CanvasPictureTest, AChangeShowsNextFrameAndAStillFrameRepeatsTheLast) {
         const std::vector<Color32> changed = frame();
         EXPECT_GT(differing(changed, last), 0) << c.what << " does not show in the next frame";
         last = changed;
+        // A change, a show or a hide leaves the picture held and only its own places to learn again.
+        EXPECT_TRUE(canvas->picture().held()) << c.what;
+        learnt.push_back(0);
     }
+    const int tiles = ((W + 15) / 16) * ((H + 15) / 16);
+    for (size_t i = 0; i + 1 < std::size(changes); ++i)
+        EXPECT_LT(learnt[i], tiles / 4) << "after the change of " << changes[i].what;
     // Drawing everything afresh agrees with the last picture.
     CanvasPicture::setEnabled(false);
     EXPECT_EQ(differing(frame(), last), 0);
