@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GuiRoot.h"
+#include "SeatHud.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
@@ -28,13 +29,7 @@ namespace {
 
 // A GUI root on a 1280 x 720 screen with the minimap on the pack's overworld picture and the first
 // player's statistics panel.
-struct HudWorld {
-    std::unique_ptr<cPlayer> seat = std::make_unique<cPlayer>(0);
-    cEntity hero;
-    cMapData overworld;
-    cPOIData town;
-    cWindow_Minimap* minimap = nullptr;
-    cWindow_PlayerStats* stats = nullptr;
+struct HudWorld : benchsupport::SeatHud {
 
     HudWorld() {
         pf::App::initHeadlessForTest();
@@ -43,19 +38,7 @@ struct HudWorld {
         cGUIManager::resetAllForTest();
         cGUI_UserScale::resetAllForTest();
         cWindow_Minimap::resetAllForTest();
-        benchsupport::guiRoot1280(true);
-        cPlayer::mMainPlayer = seat.get();
-        hero.setAsPlayer();
-        hero.mPlayerData->mPlayerName = "Ysolde";
-        seat->mCurrentlyControllingEntity = &hero;
-        overworld.mBaseType = DBMap::BASETYPE_OVERWORLD;
-        minimap = cWindow_Minimap::createInScene();
-        minimap->setFromMapIndex(&overworld);
-        town.setLanguage(cLanguage::lang("Ashwick", "", ""));
-        town.mProsperityData = std::make_unique<cProsperityData>();
-        DBPOI::mCurrentlyInsideRegion = &town;
-        stats = cWindow_PlayerStats::createInScene(false);
-        stats->setActive(true, false);
+        show();
     }
     ~HudWorld() {
         DBPOI::mCurrentlyInsideRegion = nullptr;

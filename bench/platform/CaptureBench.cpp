@@ -75,6 +75,14 @@ static void BM_CloudCover_GeneralPngEncoder_1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_CloudCover_GeneralPngEncoder_1280x720)->Unit(benchmark::kMillisecond);
 
+// What the frames that capture a cover cost beyond the frames that do not.
+static void reportFrameShare(benchmark::State& state, FrameTimes& with, FrameTimes& without) {
+    const double a = with.median(), b = without.median();
+    state.counters["capture_frame_median_ms"] = a;
+    state.counters["plain_frame_median_ms"] = b;
+    state.counters["capture_extra_ms"] = a - b;
+}
+
 // The frame a cloud save takes its cover in, as the game takes it now: the rows copied after the cameras, the
 // conversion and the encoding on a worker (waited for after the frame, outside the timing). Frames with and
 // without the capture alternate in one world; the capture's share of its frame is the difference of the medians
@@ -103,10 +111,7 @@ static void BM_CloudCover_FrameShare_CaptureOffFrame_1280x720(benchmark::State& 
         }
     }
     pf::Renderer::setAfterCamerasHook(nullptr);
-    const double a = with.median(), b = without.median();
-    state.counters["capture_frame_median_ms"] = a;
-    state.counters["plain_frame_median_ms"] = b;
-    state.counters["capture_extra_ms"] = a - b;
+    reportFrameShare(state, with, without);
     state.counters["png_kB"] = double(bytes) / 1024.0;
     if (bytes == 0) state.SkipWithError("no cover was encoded");
 }
@@ -132,9 +137,6 @@ static void BM_CloudCover_FrameShare_CaptureOnFrame_1280x720(benchmark::State& s
         t.stop();
     }
     pf::Renderer::setAfterCamerasHook(nullptr);
-    const double a = with.median(), b = without.median();
-    state.counters["capture_frame_median_ms"] = a;
-    state.counters["plain_frame_median_ms"] = b;
-    state.counters["capture_extra_ms"] = a - b;
+    reportFrameShare(state, with, without);
 }
 BENCHMARK(BM_CloudCover_FrameShare_CaptureOnFrame_1280x720)->Iterations(120)->Unit(benchmark::kMillisecond);

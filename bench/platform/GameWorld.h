@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../GuiRoot.h"
+#include "../SeatHud.h"
 #include "app/cCore.h"
 #include "app/cCoreScenes.h"
 #include "content/DBEntityBH.h"
@@ -83,13 +84,7 @@ public:
 
 // What the player sees over the world in the town: the seat's panel and hotbar, the minimap, and a name over
 // every creature.
-struct Hud {
-    std::unique_ptr<cPlayer> seat = std::make_unique<cPlayer>(0);
-    cEntity hero;
-    cMapData overworld;
-    cPOIData town;
-    cWindow_Minimap* minimap = nullptr;
-    cWindow_PlayerStats* stats = nullptr;
+struct Hud : benchsupport::SeatHud {
     cWindow_Hotbar* hotbar = nullptr;
 
     explicit Hud(const std::vector<cEntity*>& creatures) {
@@ -101,19 +96,7 @@ struct Hud {
         cWorldTemplates::registerAll();
         cSpawnManager::mPrefab_MapText_EntityName =
             std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + "_AB_mapText_EntityName";
-        benchsupport::guiRoot1280(true);
-        cPlayer::mMainPlayer = seat.get();
-        hero.setAsPlayer();
-        hero.mPlayerData->mPlayerName = "Ysolde";
-        seat->mCurrentlyControllingEntity = &hero;
-        overworld.mBaseType = DBMap::BASETYPE_OVERWORLD;
-        minimap = cWindow_Minimap::createInScene();
-        minimap->setFromMapIndex(&overworld);
-        town.setLanguage(cLanguage::lang("Ashwick", "", ""));
-        town.mProsperityData = std::make_unique<cProsperityData>();
-        DBPOI::mCurrentlyInsideRegion = &town;
-        stats = cWindow_PlayerStats::createInScene(false);
-        stats->setActive(true, false);
+        show();
         stats->syncAllToEntity(&hero, true, true);
         hotbar = cWindow_Hotbar::createInScene(false);
         if (hotbar) hotbar->setActive(true, false);

@@ -44,6 +44,22 @@ std::filesystem::path tempDir(const std::string& name) {
     return dir;
 }
 
+// A pack root holding the fixture atlas for the length of one test, the atlas cache emptied on both sides.
+struct FixturePack {
+    std::filesystem::path dir;
+    std::string oldRoot = Resources::root();
+    explicit FixturePack(const std::string& name) : dir(tempDir(name)) {
+        EXPECT_TRUE(fixtureWriter().write((dir / "SpriteAtlas").string(), "fixture"));
+        Resources::setRoot(dir.string());
+        Atlas::clearCache();
+    }
+    ~FixturePack() {
+        Atlas::clearCache();
+        Resources::setRoot(oldRoot);
+        std::filesystem::remove_all(dir);
+    }
+};
+
 } // namespace
 
 TEST(AtlasTest, WriterOutputLoadsBackWithRegionsPivotsAndPixels) {
@@ -139,11 +155,7 @@ TEST(AtlasTest, RegionOutsideTheImageIsAPlaceholder) {
 }
 
 TEST(AtlasTest, LoadsByResourcePathAndCaches) {
-    auto dir = tempDir("load");
-    ASSERT_TRUE(fixtureWriter().write((dir / "SpriteAtlas").string(), "fixture"));
-    std::string oldRoot = Resources::root();
-    Resources::setRoot(dir.string());
-    Atlas::clearCache();
+    FixturePack pack("load");
     {
         testsupport::LogCapture log;
         Atlas* a = Atlas::load("SpriteAtlas/fixture");
@@ -161,34 +173,20 @@ TEST(AtlasTest, LoadsByResourcePathAndCaches) {
         EXPECT_TRUE(missing->get("other")->placeholder);
         EXPECT_EQ(static_cast<int>(log.count(LogLevel::Warning)), 1);
     }
-    Atlas::clearCache();
-    Resources::setRoot(oldRoot);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(AtlasTest, ImageNameCannotLeaveTheAtlasFolder) {
-    auto dir = tempDir("escape");
-    ASSERT_TRUE(fixtureWriter().write((dir / "SpriteAtlas").string(), "fixture"));
+    FixturePack pack("escape");
     // The index names an image outside the pack: it is read from beside the index instead.
-    std::ofstream(dir / "SpriteAtlas" / "fixture.json")
+    std::ofstream(pack.dir / "SpriteAtlas" / "fixture.json")
         << R"({"image":"../../../etc/passwd","regions":{"r":{"x":0,"y":0,"w":2,"h":2}}})";
-    std::string oldRoot = Resources::root();
-    Resources::setRoot(dir.string());
-    Atlas::clearCache();
     Atlas* a = Atlas::load("SpriteAtlas/fixture");
     EXPECT_TRUE(a->valid());
     EXPECT_FALSE(a->get("r")->placeholder);
-    Atlas::clearCache();
-    Resources::setRoot(oldRoot);
-    std::filesystem::remove_all(dir);
 }
 
-TEST(AtlasTest, PreparedAtlasesHaveTheirRendererCopyBeforeTheFirstDraw) {
-    auto dir = tempDir("prepare");
-    ASSERT_TRUE(fixtureWriter().write((dir / "SpriteAtlas").string(), "fixture"));
-    std::string oldRoot = Resources::root();
-    Resources::setRoot(dir.string());
-    Atlas::clearCache();
+TEST(AtlasTest, PreparingAtlasesNeedsARendererAndLeavesThemReadyToDraw) {
+    FixturePack pack("prepare");
     {
         testsupport::LogCapture log;
         Atlas* a = Atlas::load("SpriteAtlas/fixture");
@@ -212,7 +210,4 @@ TEST(AtlasTest, PreparedAtlasesHaveTheirRendererCopyBeforeTheFirstDraw) {
         // The renderer is gone with the target: its copies went with it.
         EXPECT_FALSE(a->texture()->hasRendererCopy());
     }
-    Atlas::clearCache();
-    Resources::setRoot(oldRoot);
-    std::filesystem::remove_all(dir);
 }

@@ -62,6 +62,23 @@ void giveCards(cPlayer* p) {
     cGameChanger::cardGame_GiveCard(col, DBCard::getSafe(3 * 2 + 1));
 }
 
+// The player, given a collection, asks a rival holding two cards for a match.
+void askForAMatch(cPlayer* p, cCharacterData& rival) {
+    giveCards(p);
+    rival.mCardInventory_Owned = std::make_unique<cCardInventory_CharacterUnique>(
+        &rival, 1, std::vector<cCardData*>{DBCard::getSafe(30), DBCard::getSafe(33)});
+    rival.mCardInventory = rival.mCardInventory_Owned.get();
+    cGameChanger::cardGame_Request(p, &rival);
+}
+
+// Each frame of a match run: a book the match opens is put away, and a selection waiting for the
+// player is answered with a deck picked at random.
+void closeBookAndPickDeckAtRandom(W* w) {
+    if (cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance; book && book->mIsActive)
+        book->setActive(false, true);
+    if (w->mIsActive && w->mLinkedCardPlayer) w->button_HandleMenuButtonClicked(W::MENUPANEL_BUTTONID_RANDOMISE);
+}
+
 cClickInfo* rightClick(cClickInfo& c) {
     return c.setAsMouse_RightClick({});
 }
@@ -260,13 +277,7 @@ TEST(CardSelectionRun, AMatchOpensTheWindowAndTheDeckIsBuiltInIt) {
         cPlayer* p = cPlayer::getMainPlayer();
         W* w = W::mSpecificClassInstance;
         if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w) return;
-        if (f == 300) {
-            giveCards(p);
-            rival.mCardInventory_Owned = std::make_unique<cCardInventory_CharacterUnique>(
-                &rival, 1, std::vector<cCardData*>{DBCard::getSafe(30), DBCard::getSafe(33)});
-            rival.mCardInventory = rival.mCardInventory_Owned.get();
-            cGameChanger::cardGame_Request(p, &rival);
-        }
+        if (f == 300) askForAMatch(p, rival);
         cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance;
         if (book && book->mIsActive && !bookShown && w->mIsActive) {
             bookShown = true;
@@ -331,17 +342,9 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
         W* w = W::mSpecificClassInstance;
         cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
         if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w || !table) return;
-        if (f == 300) {
-            giveCards(p);
-            rival.mCardInventory_Owned = std::make_unique<cCardInventory_CharacterUnique>(
-                &rival, 1, std::vector<cCardData*>{DBCard::getSafe(30), DBCard::getSafe(33)});
-            rival.mCardInventory = rival.mCardInventory_Owned.get();
-            cGameChanger::cardGame_Request(p, &rival);
-        }
+        if (f == 300) askForAMatch(p, rival);
         if (f < 300) return;
-        if (cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance; book && book->mIsActive)
-            book->setActive(false, true);
-        if (w->mIsActive && w->mLinkedCardPlayer) w->button_HandleMenuButtonClicked(W::MENUPANEL_BUTTONID_RANDOMISE);
+        closeBookAndPickDeckAtRandom(w);
         tableShown |= table->mIsActive && table->mDeck_Player1.mCards[0].mGameObject &&
                       table->mDeck_Player1.mCards[0].mGameObject->activeInHierarchy();
         int onBoard = 0;
@@ -426,17 +429,9 @@ TEST(CardSelectionRun, TheTablesMovingPartsPlayOverTheHUD) {
         W* w = W::mSpecificClassInstance;
         cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
         if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w || !table) return;
-        if (f == 300) {
-            giveCards(p);
-            rival.mCardInventory_Owned = std::make_unique<cCardInventory_CharacterUnique>(
-                &rival, 1, std::vector<cCardData*>{DBCard::getSafe(30), DBCard::getSafe(33)});
-            rival.mCardInventory = rival.mCardInventory_Owned.get();
-            cGameChanger::cardGame_Request(p, &rival);
-        }
+        if (f == 300) askForAMatch(p, rival);
         if (f < 300) return;
-        if (cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance; book && book->mIsActive)
-            book->setActive(false, true);
-        if (w->mIsActive && w->mLinkedCardPlayer) w->button_HandleMenuButtonClicked(W::MENUPANEL_BUTTONID_RANDOMISE);
+        closeBookAndPickDeckAtRandom(w);
         if (M::mState_Current == M::STATE_SHOWGAMELOGO && table->mGameLogo_Object)
             logoShown |= table->mGameLogo_Object->activeSelf();
         if (M::mState_Current == M::STATE_PICK_CARDS___PLAYER_2 && logoShown && table->mGameLogo_Object)
@@ -516,17 +511,9 @@ TEST(CardSelectionRun, ATiltedCardAndTheWinnersMarkerShowOnTheDrawnTable) {
         W* w = W::mSpecificClassInstance;
         cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
         if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w || !table) return;
-        if (f == 300) {
-            giveCards(p);
-            rival.mCardInventory_Owned = std::make_unique<cCardInventory_CharacterUnique>(
-                &rival, 1, std::vector<cCardData*>{DBCard::getSafe(30), DBCard::getSafe(33)});
-            rival.mCardInventory = rival.mCardInventory_Owned.get();
-            cGameChanger::cardGame_Request(p, &rival);
-        }
+        if (f == 300) askForAMatch(p, rival);
         if (f < 300) return;
-        if (cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance; book && book->mIsActive)
-            book->setActive(false, true);
-        if (w->mIsActive && w->mLinkedCardPlayer) w->button_HandleMenuButtonClicked(W::MENUPANEL_BUTTONID_RANDOMISE);
+        closeBookAndPickDeckAtRandom(w);
         for (FadeWatch& fw : fades)
             fw.frame(*table, pf::Time::unscaledDeltaTime());
         if (!fadeShotTaken && fades[0].began && !fades[0].ended && fades[0].mid >= 0) {

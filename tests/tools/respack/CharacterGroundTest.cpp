@@ -50,17 +50,22 @@ TEST(CharacterGround, EveryHomeIsGroundOnItsOwnMap) {
         EXPECT_TRUE(maps.count(map)) << map;
 }
 
-TEST(CharacterGround, EveryScheduledRouteRunsFromItsWalkersHomeToAGroundTileNearby) {
-    respack::loadCharacterTablesForTools();
-    const cMapFileWriter overworld = respack::makeStandInMap(0, respack::STANDIN_MAP_SEED);
-    const cWaypointFileWriter routes = respack::makeStandInWaypoints();
-    // The first character in id order whose schedule walks a route is its walker.
+// The first character in id order whose schedule walks a route is its walker.
+std::map<const cWaypointData*, const cCharacterData*> walkerOfEachRoute() {
     std::map<const cWaypointData*, const cCharacterData*> walker;
     for (const auto& c : DBCharacter::mData)
         if (c && c->mSchedule)
             for (const auto& day : c->mSchedule->mScheduleDay)
                 for (const auto& h : day->mScheduleHour)
                     walker.emplace(h->mWaypointData, c.get());
+    return walker;
+}
+
+TEST(CharacterGround, EveryScheduledRouteRunsFromItsWalkersHomeToAGroundTileNearby) {
+    respack::loadCharacterTablesForTools();
+    const cMapFileWriter overworld = respack::makeStandInMap(0, respack::STANDIN_MAP_SEED);
+    const cWaypointFileWriter routes = respack::makeStandInWaypoints();
+    const std::map<const cWaypointData*, const cCharacterData*> walker = walkerOfEachRoute();
     int walked = 0;
     for (int id = 0; id < DBWaypoint::mTotal; id++) {
         const auto who = walker.find(DBWaypoint::getSafe(id));
@@ -87,12 +92,7 @@ TEST(CharacterGround, ResidentsWhoShareAHomeWorkApartAndEveryoneElseKeepsTheCell
     // Two workers on one cell stand in one another, and the interact key reaches whichever the player met last.
     respack::loadCharacterTablesForTools();
     const cWaypointFileWriter routes = respack::makeStandInWaypoints();
-    std::map<const cWaypointData*, const cCharacterData*> walker;
-    for (const auto& c : DBCharacter::mData)
-        if (c && c->mSchedule)
-            for (const auto& day : c->mSchedule->mScheduleDay)
-                for (const auto& h : day->mScheduleHour)
-                    walker.emplace(h->mWaypointData, c.get());
+    const std::map<const cWaypointData*, const cCharacterData*> walker = walkerOfEachRoute();
     std::map<const cCharacterData*, std::pair<int, int>> endOf;
     for (int id = 0; id < DBWaypoint::mTotal; id++) {
         const auto who = walker.find(DBWaypoint::getSafe(id));
