@@ -574,21 +574,36 @@ SDL_Texture* Texture32::sdlTextureOf(SDL_Renderer* renderer, const Sprite& sprit
     if (!drawsBySprite(renderer) || sprite.texture != this || sprite.w <= 0 || sprite.h <= 0)
         return sdlTexture(renderer);
     if (renderer != sActiveRenderer) setActiveRenderer(renderer);
+    // Copies are kept by the rectangle they hold, not by the sprite drawn: a part of a picture (a bar's fill) is
+    // drawn through a sprite made on the stack for that draw alone.
+    auto holds = [](int x, int y, int w, int h, const Sprite& r) {
+        return r.x >= x && r.y >= y && r.x + r.w <= x + w && r.y + r.h <= y + h;
+    };
     for (const SpriteGpu& g : mSpriteGpu)
-        if (g.sprite == &sprite) {
-            src = SDL_Rect{0, 0, sprite.w, sprite.h};
+        if (holds(g.x, g.y, g.w, g.h, sprite)) {
+            src = SDL_Rect{sprite.x - g.x, sprite.y - g.y, sprite.w, sprite.h};
             return g.texture;
         }
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.w, sprite.h);
+    // A part is copied with the smallest of the texture's own sprites around it, so its other parts find it.
+    SpriteGpu made{sprite.x, sprite.y, sprite.w, sprite.h, nullptr};
+    long long best = -1;
+    for (const auto& own : mSprites)
+        if (own && holds(own->x, own->y, own->w, own->h, sprite) &&
+            (best < 0 || (long long)own->w * own->h < best)) {
+            best = (long long)own->w * own->h;
+            made = SpriteGpu{own->x, own->y, own->w, own->h, nullptr};
+        }
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, made.w, made.h);
     if (!t) return sdlTexture(renderer);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, mFilter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    std::vector<Color32> px(size_t(sprite.w) * size_t(sprite.h));
-    readRegion(sprite.x, sprite.y, sprite.w, sprite.h, px.data());
-    SDL_UpdateTexture(t, nullptr, px.data(), sprite.w * 4);
+    std::vector<Color32> px(size_t(made.w) * size_t(made.h));
+    readRegion(made.x, made.y, made.w, made.h, px.data());
+    SDL_UpdateTexture(t, nullptr, px.data(), made.w * 4);
     mGpuOwner = renderer;
-    mSpriteGpu.push_back({&sprite, t});
-    src = SDL_Rect{0, 0, sprite.w, sprite.h};
+    made.texture = t;
+    mSpriteGpu.push_back(made);
+    src = SDL_Rect{sprite.x - made.x, sprite.y - made.y, sprite.w, sprite.h};
     return t;
 }
 

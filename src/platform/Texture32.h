@@ -133,7 +133,7 @@ private:
     SDL_Texture* mGpu = nullptr;
     SDL_Renderer* mGpuOwner = nullptr;
     struct SpriteGpu {
-        const Sprite* sprite = nullptr;
+        int x = 0, y = 0, w = 0, h = 0; // the rectangle of this texture the copy holds
         SDL_Texture* texture = nullptr;
     };
     // The sprites' own copies (sdlTextureOf), on mGpuOwner; they go when the pixels are unpacked.

@@ -147,6 +147,38 @@ TEST(PackedTexture, SpritesDrawAsFromThePlainAtlas) {
     EXPECT_TRUE(b->isOpaque() == a->isOpaque());
 }
 
+// A part of a sprite (a bar's fill) is drawn through a sprite made on the stack for that draw: each part, and then
+// another sprite through the very same stack place, shows its own pixels.
+TEST(PackedTexture, PartsDrawnThroughPassingSpritesShowTheirOwnPixels) {
+    SoftwareTarget target(96, 72);
+    const int w = 64, h = 40;
+    const std::vector<Color32> px = picture(w, h);
+    auto plain = plainCopy(px, w, h);
+    auto packed = Texture32::fromDecoded(w, h, std::vector<Color32>(px));
+    ASSERT_TRUE(packed->packed());
+    const Rectf whole{5, 3, 27, 19}, other{36, 20, 20, 14};
+    const Sprite* ownPlain = plain->createSprite(whole, {0.5f, 0.5f}, 16);
+    const Sprite* ownPacked = packed->createSprite(whole, {0.5f, 0.5f}, 16);
+    const Sprite* otherPlain = plain->createSprite(other, {0.5f, 0.5f}, 16);
+    const Sprite* otherPacked = packed->createSprite(other, {0.5f, 0.5f}, 16);
+    struct Part {
+        const Sprite* plainOne;
+        const Sprite* packedOne;
+        int cutW, cutH;
+    };
+    const Part parts[] = {{ownPlain, ownPacked, 27, 19}, {ownPlain, ownPacked, 9, 19}, {ownPlain, ownPacked, 20, 7},
+                          {otherPlain, otherPacked, 20, 14}, {otherPlain, otherPacked, 5, 14}};
+    for (const Part& p : parts) {
+        SCOPED_TRACE(std::to_string(p.cutW) + "x" + std::to_string(p.cutH));
+        Sprite cut = *p.packedOne, cutPlain = *p.plainOne;
+        cut.w = cutPlain.w = p.cutW;
+        cut.h = cutPlain.h = p.cutH;
+        const Rectf dst{10, 12, float(p.cutW) * 2, float(p.cutH) * 2};
+        EXPECT_EQ(drawn(target, &cut, dst, false, 0), drawn(target, &cutPlain, dst, false, 0));
+    }
+    EXPECT_TRUE(packed->packed());
+}
+
 // An atlas loaded from its files is packed and its sprites read back their own pixels.
 TEST(PackedTexture, AtlasesLoadPacked) {
     const int w = 32, h = 16;
