@@ -24,10 +24,12 @@
 #include "input/cWindow_GamepadRemap.h"
 #include "input/cWindow_KeyboardRemap.h"
 #include "menus/cGUIModule_PlayerCreation.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/SkeletonGraphic.h"
+#include "platform/Texture32.h"
 #include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
@@ -159,6 +161,10 @@ void cWindow_MainMenu_GameSaveSlots::fullyInit() {
     buildNavigation();
     for (cGUIButton_GameSaveSlot* b : mButton_GaveSaveSlot)
         sync_GameSaveToGUIButton(b, nullptr, nullptr);
+    // The slot list is first drawn on the frame after press start, and a software renderer would make each of
+    // its pictures' textures there, tens of milliseconds at once: they are made here, while the menu loads.
+    for (pf::Image* img : o->getComponentsInChildren<pf::Image>(true))
+        if (pf::Sprite* s = img->sprite(); s && s->texture) s->texture->prepareForDrawing(s);
 }
 
 void cWindow_MainMenu_GameSaveSlots::buildNavigation() {
