@@ -83,8 +83,9 @@ cClickInfo* rightClick(cClickInfo& c) {
     return c.setAsMouse_RightClick({});
 }
 
-// The human side's turn as the run tests play it, every 20 frames: the first card of the deck, then the rival's
-// stack when one has room (for the battles), else the first slot with room.
+// The human side's turn as the run tests play it, every 20 frames: the first card of the deck, then the first slot
+// with room. (Always answering on the rival's stack let the computer win each stack back, and the seeded match
+// ended level, so the hand-over was never played.)
 void playHumanTurn(cWindow_CardGame* table, cPlayer* p, int64_t f) {
     cClickInfo click(p);
     cCardGamePlayer& me = M::mPlayer1;
@@ -93,16 +94,9 @@ void playHumanTurn(cWindow_CardGame* table, cPlayer* p, int64_t f) {
         if (cCard_GameObject* c = me.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK))
             table->button_HandleClick(c->mButton, click.setAsMouse_LeftClick(c->mButton->screenPosition()));
     } else if (me.mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD) {
-        size_t at = table->mCardSlots.size();
-        for (size_t i = 0; i < table->mCardSlots.size(); i++) {
-            const cCardSlot_GameObject& s = table->mCardSlots[i];
-            if (s.isFull()) continue;
-            if (at == table->mCardSlots.size()) at = i;
-            if (s.getTopCard() && s.getTopCard()->mBelongsToPlayer != &me) {
-                at = i;
-                break;
-            }
-        }
+        size_t at = 0;
+        while (at < table->mCardSlots.size() && table->mCardSlots[at].isFull())
+            at++;
         if (at < table->mCardSlots.size()) {
             cGUIButton* b = table->mCardSlot_Button[at];
             table->button_HandleClick(b, click.setAsMouse_LeftClick(b->screenPosition()));
@@ -328,10 +322,11 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
     int maxOnBoard = 0, played = -1, lastState = -1, onBoardMidMatch = -1;
     int64_t fullAt = -1;
     bool boardFramesChecked = false, boardFramesRight = true;
-    bool decided = false;
+    bool decided = false, promptShown = false, takenIntoWinnersDeck = false;
+    const cCard_GameObject* takenCard = nullptr;
     bool tableShown = false, sawEnd = false, sawTake = false, sawRematch = false, backInWorld = false;
-    // Run on its own (as ctest runs it) the seeded match is the computer's: its choice shows in the prompt.
-    const int shotFrame = 4260;
+    // Run on its own (as ctest runs it) the seeded match is the player's: the shot is of the take-a-card prompt.
+    const int shotFrame = 3970;
     const int midMatch = 1500;
     testsupport::GameRun game{
         dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, shotFile, shotFrame + SHIFT, 150.5f, 210.5f};
@@ -371,6 +366,11 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
         const bool taking = M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT ||
                             M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM;
         sawTake |= taking;
+        promptShown |= taking && table->mTakeACard_Shown;
+        if (M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT_COMPLETE && !takenCard && M::mCurrentGame_Winner) {
+            takenCard = M::mCurrentGame_TakeACard_Chosen;
+            takenIntoWinnersDeck = takenCard && takenCard->mLeaving_ToDeck == M::mCurrentGame_Winner->mDeck;
+        }
         if (M::mState_Current == M::STATE_END_OF_GAME) {
             decided = M::mPlayer1.mScore != M::mPlayer2.mScore;
         }
@@ -402,7 +402,10 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
     EXPECT_TRUE(boardFramesChecked && boardFramesRight) << "the board's cards wear the pack's rarity frames";
     EXPECT_GT(onBoardMidMatch, 0);
     EXPECT_TRUE(sawEnd);
+    EXPECT_TRUE(decided) << "the seeded match has a winner";
     EXPECT_EQ(sawTake, decided) << "a decided match, and only that, lets the winner take a card";
+    EXPECT_TRUE(promptShown) << "the take-a-card prompt showed";
+    EXPECT_TRUE(takenCard && takenIntoWinnersDeck) << "the card taken went into the winner's deck";
     EXPECT_TRUE(sawRematch);
     EXPECT_TRUE(backInWorld) << "last state " << lastState << ", board full at frame " << fullAt;
     EXPECT_EQ(played, 1);
