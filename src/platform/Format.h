@@ -5,7 +5,9 @@
 // formatter again, a few seconds a file. The library holds the same function, built from the same version.
 #include <fmt/format.h>
 
-#ifndef FMT_HEADER_ONLY
+// Only g++ builds take it from the library: clang's objects (the fuzz build) fail to link against it, and build the
+// formatter themselves as before.
+#if !defined(FMT_HEADER_ONLY) && !defined(__clang__)
 FMT_BEGIN_NAMESPACE
 namespace detail {
 extern template FMT_API void vformat_to<char>(buffer<char>&, basic_string_view<char>,
