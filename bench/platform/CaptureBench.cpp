@@ -75,27 +75,12 @@ static void BM_CloudCover_GeneralPngEncoder_1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_CloudCover_GeneralPngEncoder_1280x720)->Unit(benchmark::kMillisecond);
 
-// What the frames that capture a cover cost beyond the frames that do not.
-static void reportFrameShare(benchmark::State& state, FrameTimes& with, FrameTimes& without) {
-    const double a = with.median(), b = without.median();
-    state.counters["capture_frame_median_ms"] = a;
-    state.counters["plain_frame_median_ms"] = b;
-    state.counters["capture_extra_ms"] = a - b;
-}
-
-// The frame a cloud save takes its cover in, as the game takes it now: the rows copied after the cameras, the
-// conversion and the encoding on a worker (waited for after the frame, outside the timing). Frames with and
-// without the capture alternate in one world; the capture's share of its frame is the difference of the medians
-// (goal: the whole save, its bytes included, at most 2 ms of its frame).
-static void BM_CloudCover_FrameShare_CaptureOffFrame_1280x720(benchmark::State& state) {
-    GameWorld w(100, true);
-    pf::CoverCapture cover;
-    bool take = false;
-    pf::Renderer::setAfterCamerasHook([&] {
-        if (take) cover.capture();
-    });
-    FrameTimes with, without, worker;
-    size_t bytes = 0;
+// Frames with and without the capture alternate in one world (`take` says which this frame is); what the
+// capturing frames cost beyond the others is the difference of the medians. `afterCapture` runs outside the timing.
+template <typename AfterCapture>
+static void alternateAndReportFrameShare(benchmark::State& state, GameWorld& w, bool& take,
+                                         AfterCapture afterCapture) {
+    FrameTimes with, without;
     for (auto _ : state) {
         take = !take;
         FrameTimes& t = take ? with : without;
@@ -104,14 +89,29 @@ static void BM_CloudCover_FrameShare_CaptureOffFrame_1280x720(benchmark::State& 
         t.stop();
         if (take) {
             state.PauseTiming();
-            worker.start();
-            bytes = cover.takePng().size();
-            worker.stop();
+            afterCapture();
             state.ResumeTiming();
         }
     }
     pf::Renderer::setAfterCamerasHook(nullptr);
-    reportFrameShare(state, with, without);
+    const double a = with.median(), b = without.median();
+    state.counters["capture_frame_median_ms"] = a;
+    state.counters["plain_frame_median_ms"] = b;
+    state.counters["capture_extra_ms"] = a - b;
+}
+
+// The frame a cloud save takes its cover in, as the game takes it now: the rows copied after the cameras, the
+// conversion and the encoding on a worker (waited for after the frame, outside the timing). Goal: the whole save,
+// its bytes included, at most 2 ms of its frame.
+static void BM_CloudCover_FrameShare_CaptureOffFrame_1280x720(benchmark::State& state) {
+    GameWorld w(100, true);
+    pf::CoverCapture cover;
+    bool take = false;
+    pf::Renderer::setAfterCamerasHook([&] {
+        if (take) cover.capture();
+    });
+    size_t bytes = 0;
+    alternateAndReportFrameShare(state, w, take, [&] { bytes = cover.takePng().size(); });
     state.counters["png_kB"] = double(bytes) / 1024.0;
     if (bytes == 0) state.SkipWithError("no cover was encoded");
 }
@@ -128,15 +128,6 @@ static void BM_CloudCover_FrameShare_CaptureOnFrame_1280x720(benchmark::State& s
         std::vector<uint8_t> png = pf::encodePngQuick(*cover);
         benchmark::DoNotOptimize(png.data());
     });
-    FrameTimes with, without;
-    for (auto _ : state) {
-        take = !take;
-        FrameTimes& t = take ? with : without;
-        t.start();
-        w.frame();
-        t.stop();
-    }
-    pf::Renderer::setAfterCamerasHook(nullptr);
-    reportFrameShare(state, with, without);
+    alternateAndReportFrameShare(state, w, take, [] {});
 }
 BENCHMARK(BM_CloudCover_FrameShare_CaptureOnFrame_1280x720)->Iterations(120)->Unit(benchmark::kMillisecond);
