@@ -546,6 +546,45 @@ TEST_F(CardTable, FullSlotsShowTheirVeilsOnlyWhileACardIsLifted) {
         d->animation_HideAll(true);
 }
 
+// The decider and the board fade whether or not they are asked for at once; the board's slots take clicks from
+// the moment it is shown and none from the moment it starts to leave, though it is still seen fading.
+TEST_F(CardTable, TheDeciderAndTheBoardAlwaysFadeAndTheSlotsTakeClicksOnlyWhileTheBoardIsUp) {
+    struct Case {
+        const char* name;
+        T::FadingPanel T::*panel;
+        void (T::*showIt)(bool);
+        void (T::*hideIt)(bool);
+    };
+    const auto slotsClickable = [&] {
+        int n = 0;
+        for (const cGUIButton* b : t->mCardSlot_Button)
+            n += b && b->mClickEnabled ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(slotsClickable(), 0) << "the board starts down";
+    for (const Case& c : {Case{"decider", &T::mFade_TurnDecider, &T::turnDecider_Show, &T::turnDecider_Hide},
+                          Case{"board", &T::mFade_CardSlots, &T::cardSlots_Show, &T::cardSlots_Hide}}) {
+        SCOPED_TRACE(c.name);
+        const T::FadingPanel& p = t->*c.panel;
+        for (bool immediately : {false, true}) {
+            (t->*c.showIt)(immediately);
+            frames(1);
+            EXPECT_GT(p.alpha(), 0.0f);
+            EXPECT_LT(p.alpha(), 0.2f) << "it popped in";
+            if (c.panel == &T::mFade_CardSlots) EXPECT_EQ(slotsClickable(), T::MAX_CARDSLOTS);
+            frames(60);
+            EXPECT_FLOAT_EQ(p.alpha(), 1.0f);
+            (t->*c.hideIt)(immediately);
+            frames(1);
+            EXPECT_GT(p.alpha(), 0.8f) << "it popped out";
+            if (c.panel == &T::mFade_CardSlots) EXPECT_EQ(slotsClickable(), 0) << "a leaving board took clicks";
+            frames(60);
+            EXPECT_FLOAT_EQ(p.alpha(), 0.0f);
+            EXPECT_FALSE(p.mObject->activeSelf()) << "a faded part leaves the table";
+        }
+    }
+}
+
 TEST_F(CardTable, TheCursorGlidesToTheSideOnTurnWithinASecondAndKeepsItsIdle) {
     ASSERT_NE(t->mTurnCursor.mGameObject, nullptr);
     EXPECT_FLOAT_EQ(t->mTurnCursor.mCanvasFader->getAlpha(), 0.0f) << "hidden until a turn is shown";
