@@ -22,14 +22,17 @@
 #include "minigames/cards/cCardInventory_Player.h"
 #include "minigames/cards/cWindow_CardGame.h"
 #include "minigames/cards/cWindow_CardSelection.h"
+#include "platform/Object.h"
 #include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cGameChanger.h"
+#include "story/DBPOI.h"
 #include "story/cDia.h"
 #include "text/cLanguage.h"
 #include "ui/hud/cWindow_BigBlack.h"
 #include "ui/hud/cWindow_Minimap.h"
 #include "ui/messages/cWindow_Message.h"
+#include "world/cCamera.h"
 #include "world/cFadeManager.h"
 #include "world/cMapPresenter.h"
 
@@ -248,10 +251,13 @@ void cCardGameManager::update_State() {
             resetForAboutToPlayAGame();
             mPlayer1.mDeck->animation_HideAll(false);
             mPlayer2.mDeck->animation_HideAll(false);
-            w->mTurnDecider_Shown = false;
-            w->mCardSlots_Shown = false;
-            w->mTakeACard_Shown = false;
-            w->mRematch_Shown = false;
+            w->turnDecider_Hide(false);
+            w->cardSlots_Hide(false);
+            w->syncPlayerNames();
+            w->cantPlaceHolders_SetAllHidden(false);
+            w->takeACard_Hide(false);
+            w->rematch_Hide(false);
+            // The markers, the cursor, the highlights and both winner badges, at once.
             w->animations_HideAllImmediately();
             game_Score_ResetAndResync();
             // A side without an inventory lacks cards too; nothing may reach through the missing one.
@@ -294,6 +300,7 @@ void cCardGameManager::update_State() {
     case STATE_PICK_CARDS_FINISHED:
         if (entry) {
             cWindow_CardSelection::closeForCardGame();
+            if (w) w->sync(false);
             setWindowPlayerAndGUINavForPlayerBasedOnState(&mPlayer1);
             return;
         }
@@ -317,18 +324,16 @@ void cCardGameManager::update_State() {
                     mCurrentGame_TakeACard_Chosen = nullptr;
                     mPlayer1.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(winner);
                     mPlayer2.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(winner);
-                    w->mCardSlots_Shown = false;
+                    w->cardSlots_Hide(false);
                     w->mLinkedPlayer = winner ? winner->getSeat() : nullptr;
                     w->gameMessage_Request(cLanguage::CARDGAME_CHOOSEACARD);
                     if (winner && winner->isAI()) cCardAI::setAIPlayerJustAboutToTakeOpponentCard(winner);
                     sfx(cAudioSFXBH::sCard_TurnDecider_Show);
                 }
-                w->mTakeACard_Shown = true;
-                w->mTakeACard_Confirming = false;
+                w->takeACard_Show_AsChooseCard();
                 if (winner) winner->mTurnState = cCardGamePlayer::TURNSTATE_TAKEACARDFROMOPPONENT;
             } else {
-                w->mTakeACard_Shown = true;
-                w->mTakeACard_Confirming = true;
+                w->takeACard_Show_AsConfirm();
                 if (winner) winner->mTurnState = cCardGamePlayer::TURNSTATE_TAKEACARDFROMOPPONENT_CONFIRM;
                 if (winner && winner->isAI()) cCardAI::setAIPlayerJustAboutToTakeOpponentCard_Confirm(winner);
             }
@@ -348,7 +353,7 @@ void cCardGameManager::update_State() {
             return;
         }
         if (mState_Sub == 0) {
-            w->mTakeACard_Shown = false;
+            w->takeACard_Hide(false);
             mState_PauseUpdateForTime = 0.2f;
             mState_Sub = 1;
         } else if (mState_Sub == 1) {
@@ -365,7 +370,7 @@ void cCardGameManager::update_State() {
         return;
     case STATE_REMATCH_PROMPT:
         if (entry) {
-            w->mRematch_Shown = true;
+            w->rematch_Show();
             cCardGamePlayer* order[] = {mCurrentGame_Winner,
                                         mCurrentGame_Winner ? getOtherPlayer(mCurrentGame_Winner) : nullptr, &mPlayer1,
                                         &mPlayer2};
@@ -374,7 +379,7 @@ void cCardGameManager::update_State() {
                 if (!seat && p) seat = p->getSeat();
             w->mLinkedPlayer = seat ? seat : cPlayer::mMainPlayer;
             if (!mCurrentGame_Winner) {
-                w->mCardSlots_Shown = false;
+                w->cardSlots_Hide(false);
                 mPlayer1.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(nullptr);
                 mPlayer2.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(nullptr);
             }
@@ -393,9 +398,9 @@ void cCardGameManager::update_TurnDecider() {
         mTurnDecider_CurrentAngle_Deg = cUtil::randomBool() ? 0.0f : 180.0f;
         mTurnDecider_PlayNextSpinSFXWhenAngleGoesOver = mTurnDecider_CurrentAngle_Deg == 0.0f ? 180.0f : 0.0f;
         mTurnDecider_Velocity = cUtil::randomFloat(1.0f, 1.6f);
-        w->mTurnDecider_Shown = true;
-        w->mCardSlots_Shown = false;
-        w->turnDecider_SyncAngle(mTurnDecider_CurrentAngle_Deg);
+        w->turnDecider_Show(false);
+        w->cardSlots_Hide(false);
+        w->turnDecider_SyncAngle();
         mState_PauseUpdateForTime = 0.5f;
         sfx(cAudioSFXBH::sCard_TurnDecider_Show);
         return;
@@ -432,7 +437,7 @@ void cCardGameManager::update_TurnDecider() {
                 mTurnDecider_PlayNextSpinSFXWhenAngleGoesOver = 180.0f;
             }
         }
-        w->turnDecider_SyncAngle(mTurnDecider_CurrentAngle_Deg);
+        w->turnDecider_SyncAngle();
         return;
     }
     case 2:
@@ -442,7 +447,7 @@ void cCardGameManager::update_TurnDecider() {
     case 3:
         mTurnDecider_PercChangerRotation.updateLinear(dt);
         mTurnDecider_CurrentAngle_Deg = mTurnDecider_PercChangerRotation.mCurrent;
-        w->turnDecider_SyncAngle(mTurnDecider_CurrentAngle_Deg);
+        w->turnDecider_SyncAngle();
         if (mTurnDecider_PercChangerRotation.mCurrent == mTurnDecider_PercChangerRotation.mTarget) {
             mState_Sub = 4;
             mState_PauseUpdateForTime = 0.2f;
@@ -451,7 +456,7 @@ void cCardGameManager::update_TurnDecider() {
     case 4:
         mState_Sub = 5;
         mState_PauseUpdateForTime = 0.15f;
-        w->mTurnDecider_Shown = false;
+        w->turnDecider_Hide(false);
         return;
     default:
         state_Set(STATE_PLAY_GAME, 0, 0.0f);
@@ -462,8 +467,8 @@ void cCardGameManager::update_TurnDecider() {
 void cCardGameManager::update_PlayGame() {
     cWindow_CardGame* w = getWindow();
     if (mState_IsFirstFrameSinceSet) {
-        w->mTurnDecider_Shown = false;
-        w->mCardSlots_Shown = true;
+        w->turnDecider_Hide(false);
+        w->cardSlots_Show(false);
         if (mCurrentGame_CurrentTurnPlayer)
             w->gameMessage_Request(mCurrentGame_CurrentTurnPlayer->getName() + cLanguage::CARDGAME_GOES_FIRST);
         set_CurrentGame_Turn(mCurrentGame_CurrentTurnPlayer, true, true, true);
@@ -552,6 +557,7 @@ void cCardGameManager::update_EndOfGame() {
             mCurrentGame_Winner = winner;
             mPlayer1.mIsWinner = winner == &mPlayer1;
             mPlayer2.mIsWinner = winner == &mPlayer2;
+            w->winnerBadges_Sync(false);
             w->gameMessage_Request(winner->getName() + cLanguage::CARDGAME_HAS_WON + "\n" + cLanguage::CARDGAME_SCORE +
                                    std::to_string(winner->mScore));
             if (loser->isAI())
@@ -568,7 +574,7 @@ void cCardGameManager::update_EndOfGame() {
         mPlayer2.mDeck->animation_HideAll(false);
         cGameChanger::cardGame_Stat_GamesDrawIncrease(&mPlayer1);
         cGameChanger::cardGame_Stat_GamesDrawIncrease(&mPlayer2);
-        w->mCardSlots_Shown = false;
+        w->cardSlots_Hide(false);
         state_Set(STATE_REMATCH_PROMPT, 0, 0.0f);
         return;
     }
@@ -614,7 +620,7 @@ void cCardGameManager::request_Quit(bool checkForForfeitIn) {
     }
     if (mState_Current == STATE_INACTIVE || mIsClosing) return;
     mIsClosing = true;
-    if (cWindow_CardGame* w = getWindow()) w->mRematch_Shown = false;
+    if (cWindow_CardGame* w = getWindow()) w->rematch_Hide(false);
     if (mPlayer1.mDeck) mPlayer1.mDeck->animation_HideAll(false);
     if (mPlayer2.mDeck) mPlayer2.mDeck->animation_HideAll(false);
     cWindow_CardSelection::closeForCardGame();
@@ -642,7 +648,12 @@ void cCardGameManager::request_ForfeitFulful(cPlayer* playerIn) {
 
 void cCardGameManager::request_Quit_Fulfil() {
     const bool wasActive = mState_Current != STATE_INACTIVE;
-    if (cWindow_CardGame* w = getWindow(); w && w->mIsActive) w->setActive(false, true);
+    if (cWindow_CardGame* w = getWindow()) {
+        if (w->mIsActive) w->setActive(false, true);
+        // A banner still playing must not greet the next match.
+        w->mGameMessage_Current.clear();
+        if (w->mGameMessage_Object) w->mGameMessage_Object->setActive(false);
+    }
     state_Set(STATE_INACTIVE, 0, 0.0f);
     mIsClosing = false;
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_PLAYINGCARDGAME, false);
@@ -655,6 +666,8 @@ void cCardGameManager::request_Quit_Fulfil() {
         opponent->mDialogue->autoOpenDialogueAfterCardGameFinished())
         cGameChanger::dialogue_ReqestFromInteraction(mPlayer_ThatRequestOriginallyCameFrom, opponent, nullptr);
     if (cWindow_BigBlack* b = cWindow_BigBlack::mSpecificClassInstance) b->setActive(false, true);
+    // The place the table stood in applies its music and weather again, so the world sounds as it did.
+    DBPOI::discovery_SyncFromMapPosition(cCamera::mMapPosition, false, true, true);
     if (cWindow_Minimap* m = cWindow_Minimap::mSpecificClassInstance) m->sync(true, false);
     // The map's music (or a place's) comes back only after a match.
     if (wasActive) cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();

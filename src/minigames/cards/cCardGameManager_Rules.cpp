@@ -59,6 +59,7 @@ bool cCardGameManager::game_RequestPickCard(cCardDeck_GameObject* deckIn, cCard_
     deckIn->animation_ShowCardAsSelected(cardIn);
     cAudioSFX::play(cAudioSFXBH::sCard_Selected, 1.0f);
     if (deckIn->mLinkedPlayer) deckIn->mLinkedPlayer->mTurnState = cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD;
+    if (cWindow_CardGame* w = getWindow()) w->cantPlaceHolders_SyncAllThatNeedShowing(false);
     if (cardIn->mCardData)
         cUtil::log("PICKED CARD! name=" + cardIn->mCardData->mName +
                    ", tier=" + std::to_string(cardIn->mCardData->mBaseRarity) +
@@ -179,6 +180,7 @@ bool cCardGameManager::game_RequestChooseCardSlot(cCardSlot_GameObject* cardSlot
     cardSlotIn->card_AddCard(card);
     side->mTurnState = cCardGamePlayer::TURNSTATE_DONE;
     mCurrentGame_CardThatHasJustBeenPlaced = card;
+    if (cWindow_CardGame* w = getWindow()) w->cantPlaceHolders_SetAllHidden(false);
     mState_Sub = SUBSTATE_PLAYGAME_PROCESS_CARDJUSTBEENPLACED;
     mState_PauseUpdateForTime = SUBSTATE_PLAYGAME_PROCESS_CARDJUSTBEENPLACED___DELAYBEFOREDOING;
     cAudioSFX::play(cAudioSFXBH::sCard_ChooseSlot, 1.0f);
@@ -358,13 +360,13 @@ void cCardGameManager::game_Score_RecalcAndResyncAll() {
             cCardGamePlayer* p = s.mCardsOnSlot[static_cast<size_t>(i)]->mBelongsToPlayer;
             if (p) p->mScore++;
         }
-    w->syncScores(mPlayer1.mScore, mPlayer2.mScore);
+    w->syncScores(false);
 }
 
 void cCardGameManager::game_Score_ResetAndResync() {
     mPlayer1.mScore = 0;
     mPlayer2.mScore = 0;
-    if (cWindow_CardGame* w = getWindow()) w->syncScores(0, 0);
+    if (cWindow_CardGame* w = getWindow()) w->syncScores(true);
 }
 
 bool cCardGameManager::isEndOfGame() {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "core/cColor.h"
 #include "core/cOrmetAnimationHelper.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "entities/cPlayer.h"
 #include "entities/cSpineHelper.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardGamePlayer.h"
@@ -26,6 +28,8 @@
 #include "ui/cGUIButton.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUITemplates.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadExtension_Window.h"
 
@@ -112,20 +116,22 @@ void cWindow_CardGame::FadingPanel::bind(pf::Object* objectIn) {
     show(mObject, false);
 }
 
-void cWindow_CardGame::FadingPanel::sync(bool wantIn) {
+void cWindow_CardGame::FadingPanel::request(bool inIn, bool immediatelyIn) {
+    if (inIn == mShown) return;
+    mShown = inIn;
     if (!mObject) return;
-    if (wantIn != mShown) {
-        mShown = wantIn;
-        if (wantIn) show(mObject, true);
-        if (mFader) {
-            if (wantIn)
-                mFader->requestVisible(false, mSpeedIn, 0.0f);
-            else
-                mFader->requestHidden(false, mSpeedOut);
-        }
+    if (inIn) show(mObject, true);
+    if (mFader) {
+        if (inIn)
+            mFader->requestVisible(immediatelyIn, mSpeedIn, 0.0f);
+        else
+            mFader->requestHidden(immediatelyIn, mSpeedOut);
     }
-    // A faded-out part leaves the table, so nothing on it takes a click.
-    if (!wantIn && (!mFader || mFader->getAlpha() <= 0.0f)) show(mObject, false);
+    update();
+}
+
+void cWindow_CardGame::FadingPanel::update() {
+    if (mObject && !mShown && (!mFader || mFader->getAlpha() <= 0.0f)) show(mObject, false);
 }
 
 float cWindow_CardGame::FadingPanel::alpha() const {
@@ -399,15 +405,32 @@ void cWindow_CardGame::fullyInit() {
         j->mButtonL = {card(mDeck_Player1, 2), card(mDeck_Player2, 2)};
         j->mButtonR = {mTakeACard_Button_Confirm};
     }
+    for (cGUIButton* b : {mTakeACard_Button_Confirm, mTakeACard_Button_Cancel, mRematch_Button_Confirm,
+                          mRematch_Button_Cancel})
+        show(b, false);
+    // The board starts down: its slots take no click until the first turn shows it.
+    setSlotButtonsClickable(false);
     animations_HideAllImmediately();
     syncViews(true);
 }
 
 void cWindow_CardGame::onActivated() {
-    fullyInit();
     // The table slides in from the side it stands nearer to.
     windowPosition_SetAutoMove_FromOffscreenToOnScreen();
+    sync(true);
     syncViews(true);
+}
+
+void cWindow_CardGame::sync(bool hasJustOpenedIn) {
+    if (!mIsActive) return;
+    // The seat's detail panels may describe what the table now covers.
+    if (mLinkedPlayer && mLinkedPlayer->mPlayerWindow && mLinkedPlayer->mPlayerWindow->mWindow_SmartBoxMain)
+        mLinkedPlayer->mPlayerWindow->mWindow_SmartBoxMain->setSomethingChanged_ForceSyncSmartBoxes_();
+    fullyInit();
+    if (!hasJustOpenedIn) return;
+    mDeck_Player1.animation_MyTurnGraphic_ForceHiddenImmediately();
+    mDeck_Player2.animation_MyTurnGraphic_ForceHiddenImmediately();
+    cantPlaceHolders_SetAllHidden(true);
 }
 
 void cWindow_CardGame::update() {
@@ -573,68 +596,8 @@ void cWindow_CardGame::syncViews(bool immediately) {
         if (changed && !immediately)
             if (cGUIModule_CanvasGroupFader* f = mCardSlot_LabelColour_CanvasFader[k]) f->requestFade();
     }
-    // The board stays up from the first turn until the result has been shown.
-    mFade_CardSlots.sync(mCardSlots_Shown || M::mState_Current == M::STATE_PLAY_GAME ||
-                         M::mState_Current == M::STATE_END_OF_GAME);
-    auto setText = [](pf::Label* l, const std::string& s) {
-        if (l && l->text() != s) l->setText(s);
-    };
-    // The names and the prompts' texts are built only when what they say changes, so a frame allocates nothing.
-    const TextsKey key{M::mState_Current,
-                       M::mPlayer1.mBelongTo_Player,
-                       M::mPlayer2.mBelongTo_Player,
-                       M::mPlayer2.mBelongTo_Character,
-                       M::mCurrentGame_TakeACard_Chosen,
-                       mTakeACard_Shown,
-                       mTakeACard_Confirming,
-                       mRematch_Shown};
-    const bool textsChanged = immediately || !(key == mTextsSynced);
-    mTextsSynced = key;
-    if (textsChanged) {
-        setText(mText_PlayerName_P1, M::mPlayer1.getName());
-        setText(mText_PlayerName_P2, M::mPlayer2.getName());
-    }
-    // A score that changes flashes.
-    for (auto [label, fader, value] : {std::tuple{mText_Score_Value_P1, mCanvasFader_Score_P1, mScoreShown_Player1},
-                                       std::tuple{mText_Score_Value_P2, mCanvasFader_Score_P2, mScoreShown_Player2}}) {
-        if (!label) continue;
-        const std::string v = std::to_string(value);
-        if (label->text() == v) continue;
-        label->setText(v);
-        if (fader && !immediately) fader->requestFade();
-    }
-    // The winner's badge from the result until the next match is set up.
-    const bool resultShown = M::mState_Current >= M::STATE_END_OF_GAME;
-    for (auto [fader, shown, side] : {std::tuple{mCanvasFader_Winner_P1, &mWinnerShown_P1, &M::mPlayer1},
-                                      std::tuple{mCanvasFader_Winner_P2, &mWinnerShown_P2, &M::mPlayer2}}) {
-        const bool want = resultShown && side->mIsWinner;
-        if (want == *shown && !immediately) continue;
-        *shown = want;
-        if (!fader) continue;
-        if (want)
-            fader->requestVisible(immediately, 1.0f, 0.0f);
-        else
-            fader->requestHidden(immediately, 1.0f);
-    }
-    // The full slots show their veils while the side on turn holds a card up to place.
-    const cCardGamePlayer* onTurn = M::mCurrentGame_CurrentTurnPlayer;
-    const bool placing =
-        M::mState_Current == M::STATE_PLAY_GAME && onTurn && onTurn->mDeck &&
-        onTurn->mDeck->getFirstCardInState(cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE) != nullptr;
-    for (size_t k = 0; k < mCantPlace_CanvasFaders.size(); k++) {
-        const bool want = placing && mCardSlots[k].isFull();
-        if (want == mCantPlace_Shown[k] && !immediately) continue;
-        mCantPlace_Shown[k] = want;
-        if (cGUIModule_CanvasGroupFader* f = mCantPlace_CanvasFaders[k]) {
-            if (want)
-                f->requestVisible(immediately, 1.3f, 0.0f);
-            else
-                f->requestHidden(immediately, 1.6f);
-        }
-    }
-    if (mText_Score_Value_P1) mText_Score_Value_P1->setColor(ownerColour(&M::mPlayer1));
-    if (mText_Score_Value_P2) mText_Score_Value_P2->setColor(ownerColour(&M::mPlayer2));
-    mFade_TurnDecider.sync(mTurnDecider_Shown);
+    for (FadingPanel* panel : {&mFade_TurnDecider, &mFade_CardSlots, &mFade_TakeACard, &mFade_Rematch})
+        panel->update();
     if (mTransform_TurnDecider) mTransform_TurnDecider->setLocalRotation(mTurnDecider_Angle);
     if (!immediately) mGameMessage_TimeLeft -= pf::Time::unscaledDeltaTime();
     if (mGameMessage_Animator) {
@@ -654,50 +617,156 @@ void cWindow_CardGame::syncViews(bool immediately) {
     } else {
         show(mGameMessage_Object, mGameMessage_TimeLeft > 0 && !mGameMessage_Current.empty());
     }
-    setText(mGameMessage_Text, mGameMessage_Current);
-    mFade_TakeACard.sync(mTakeACard_Shown);
-    if (!mTakeACard_Shown) {
-        show(mTakeACard_Button_Confirm, false);
-        show(mTakeACard_Button_Cancel, false);
-    }
-    if (mTakeACard_Shown && textsChanged) {
-        const cCardGamePlayer* w = M::mCurrentGame_Winner;
-        const cCard_GameObject* chosen = M::mCurrentGame_TakeACard_Chosen;
-        std::string body = cLanguage::CARDGAME_CHOOSEACARD;
-        bool buttons = false;
-        if (mTakeACard_Confirming && w && chosen && chosen->mCardData) {
-            if (w->isAI()) {
-                body = cLanguage::CARDGAME_CHOOSEACARD_AI_CHOSE(w, chosen->mCardData);
-            } else {
-                bool fromPlayer = false, unique = false;
-                const cCardGamePlayer* loser = M::getOtherPlayer(w);
-                if (loser->mLinkedCardInventory)
-                    loser->mLinkedCardInventory->getInformationAboutCard(chosen->mCardData, fromPlayer, unique);
-                const int owned =
-                    w->mLinkedCardInventory ? w->mLinkedCardInventory->getQuantityOwned(chosen->mCardData) : 0;
-                body = cLanguage::CARDGAME_CHOOSEACARD_PLAYER_CHOSE(w, chosen->mCardData, owned, fromPlayer, unique);
-                buttons = true;
-            }
-        }
-        setText(mTakeACard_Text_Winner, w ? w->getName() + cLanguage::CARDGAME_HAS_WON : std::string());
-        // A new question in the prompt flashes its body.
-        if (mTakeACard_Text_Body && mTakeACard_Text_Body->text() != body && mTakeACard_CanvasFader_TextBody &&
-            !immediately)
-            mTakeACard_CanvasFader_TextBody->requestFade();
-        setText(mTakeACard_Text_Body, body);
-        show(mTakeACard_Button_Confirm, buttons);
-        show(mTakeACard_Button_Cancel, buttons);
-    }
-    mFade_Rematch.sync(mRematch_Shown);
-    if (!mRematch_Shown) {
-        show(mRematch_Button_Confirm, false);
-        show(mRematch_Button_Cancel, false);
-    } else {
-        show(mRematch_Button_Confirm, true);
-        show(mRematch_Button_Cancel, true);
-    }
-    if (mRematch_Shown && textsChanged) setText(mRematch_Text_Body, cLanguage::CARDGAME_REMATCH(&M::mPlayer2));
+    if (mGameMessage_Text && mGameMessage_Text->text() != mGameMessage_Current)
+        mGameMessage_Text->setText(mGameMessage_Current);
     if (!immediately) animations_Update(pf::Time::unscaledDeltaTime());
+}
+
+namespace {
+void setText(pf::Label* l, const std::string& s) {
+    if (l && l->text() != s) l->setText(s);
+}
+} // namespace
+
+void cWindow_CardGame::setSlotButtonsClickable(bool valIn) {
+    for (cGUIButton* b : mCardSlot_Button)
+        if (b) b->setClickEnabled(valIn);
+}
+
+void cWindow_CardGame::turnDecider_SyncAngle() {
+    mTurnDecider_Angle = M::mTurnDecider_CurrentAngle_Deg;
+    if (mTransform_TurnDecider) mTransform_TurnDecider->setLocalRotation(mTurnDecider_Angle);
+}
+
+// The decider and the board fade even when asked for at once: the argument is the callers' habit, not a pop.
+void cWindow_CardGame::turnDecider_Show(bool) {
+    mFade_TurnDecider.request(true, false);
+}
+
+void cWindow_CardGame::turnDecider_Hide(bool) {
+    mFade_TurnDecider.request(false, false);
+}
+
+void cWindow_CardGame::cardSlots_Show(bool) {
+    mFade_CardSlots.request(true, false);
+    setSlotButtonsClickable(true);
+}
+
+void cWindow_CardGame::cardSlots_Hide(bool) {
+    mFade_CardSlots.request(false, false);
+    setSlotButtonsClickable(false);
+}
+
+void cWindow_CardGame::cantPlaceHolders_SetAllHidden(bool immediatelyIn) {
+    for (size_t k = 0; k < mCantPlace_CanvasFaders.size(); k++) {
+        mCantPlace_Shown[k] = false;
+        if (cGUIModule_CanvasGroupFader* f = mCantPlace_CanvasFaders[k]) f->requestHidden(immediatelyIn, 1.6f);
+    }
+}
+
+void cWindow_CardGame::cantPlaceHolders_SyncAllThatNeedShowing(bool immediatelyIn) {
+    for (size_t k = 0; k < mCantPlace_CanvasFaders.size(); k++) {
+        const bool want = mCardSlots[k].isFull();
+        mCantPlace_Shown[k] = want;
+        cGUIModule_CanvasGroupFader* f = mCantPlace_CanvasFaders[k];
+        if (!f) continue;
+        if (want)
+            f->requestVisible(immediatelyIn, 1.3f, 0.0f);
+        else
+            f->requestHidden(immediatelyIn, 1.6f);
+    }
+}
+
+void cWindow_CardGame::takeACard_Show_AsChooseCard() {
+    mFade_TakeACard.request(true, false);
+    const cCardGamePlayer* w = M::mCurrentGame_Winner;
+    setText(mTakeACard_Text_Winner, w ? w->getName() + cLanguage::CARDGAME_HAS_WON : std::string());
+    setText(mTakeACard_Text_Body, cLanguage::CARDGAME_CHOOSEACARD);
+    if (mTakeACard_CanvasFader_TextBody) mTakeACard_CanvasFader_TextBody->requestFade();
+    show(mTakeACard_Button_Confirm, false);
+    show(mTakeACard_Button_Cancel, false);
+}
+
+void cWindow_CardGame::takeACard_Show_AsConfirm() {
+    mFade_TakeACard.request(true, false);
+    const cCardGamePlayer* w = M::mCurrentGame_Winner;
+    const cCard_GameObject* chosen = M::mCurrentGame_TakeACard_Chosen;
+    bool buttons = false;
+    if (!w || !chosen || !chosen->mCardData) {
+        // Nothing chosen to confirm: the prompt keeps asking for a card.
+        cUtil::log("Card table: the take-a-card prompt has no winner or chosen card to confirm");
+        setText(mTakeACard_Text_Body, cLanguage::CARDGAME_CHOOSEACARD);
+    } else if (w->isAI()) {
+        setText(mTakeACard_Text_Body, cLanguage::CARDGAME_CHOOSEACARD_AI_CHOSE(w, chosen->mCardData));
+    } else {
+        bool fromPlayer = false, unique = false;
+        // The loser is the side whose deck the card lies in.
+        const cCardGamePlayer* loser = chosen->mLinkedCardDeck && chosen->mLinkedCardDeck->mLinkedPlayer
+                                           ? chosen->mLinkedCardDeck->mLinkedPlayer
+                                           : M::getOtherPlayer(w);
+        if (loser->mLinkedCardInventory)
+            loser->mLinkedCardInventory->getInformationAboutCard(chosen->mCardData, fromPlayer, unique);
+        const int owned = w->mLinkedCardInventory ? w->mLinkedCardInventory->getQuantityOwned(chosen->mCardData) : 0;
+        setText(mTakeACard_Text_Body,
+                cLanguage::CARDGAME_CHOOSEACARD_PLAYER_CHOSE(w, chosen->mCardData, owned, fromPlayer, unique));
+        buttons = true;
+    }
+    setText(mTakeACard_Text_Winner, w ? w->getName() + cLanguage::CARDGAME_HAS_WON : std::string());
+    if (mTakeACard_CanvasFader_TextBody) mTakeACard_CanvasFader_TextBody->requestFade();
+    show(mTakeACard_Button_Confirm, buttons);
+    show(mTakeACard_Button_Cancel, buttons);
+}
+
+void cWindow_CardGame::takeACard_Hide(bool immediatelyIn) {
+    mFade_TakeACard.request(false, immediatelyIn);
+    show(mTakeACard_Button_Confirm, false);
+    show(mTakeACard_Button_Cancel, false);
+}
+
+void cWindow_CardGame::rematch_Show() {
+    mFade_Rematch.request(true, false);
+    setText(mRematch_Text_Body, cLanguage::CARDGAME_REMATCH(&M::mPlayer2));
+    show(mRematch_Button_Confirm, true);
+    show(mRematch_Button_Cancel, true);
+}
+
+void cWindow_CardGame::rematch_Hide(bool immediatelyIn) {
+    mFade_Rematch.request(false, immediatelyIn);
+    show(mRematch_Button_Confirm, false);
+    show(mRematch_Button_Cancel, false);
+}
+
+void cWindow_CardGame::syncPlayerNames() {
+    setText(mText_PlayerName_P1, M::mPlayer1.getName());
+    setText(mText_PlayerName_P2, M::mPlayer2.getName());
+    if (mText_Score_Value_P1) mText_Score_Value_P1->setColor(ownerColour(&M::mPlayer1));
+    if (mText_Score_Value_P2) mText_Score_Value_P2->setColor(ownerColour(&M::mPlayer2));
+}
+
+void cWindow_CardGame::syncScores_Sub(pf::Label* labelIn, cGUIModule_CanvasGroupFader* faderIn, int scoreIn,
+                                      bool forceFlashIn) {
+    if (!labelIn) return;
+    const std::string v = std::to_string(scoreIn);
+    const bool changed = labelIn->text() != v;
+    if (changed) labelIn->setText(v);
+    if (faderIn && (changed || forceFlashIn)) faderIn->requestFade();
+}
+
+void cWindow_CardGame::syncScores(bool forceFlashCanvasFadersIn) {
+    syncScores_Sub(mText_Score_Value_P1, mCanvasFader_Score_P1, M::mPlayer1.mScore, forceFlashCanvasFadersIn);
+    syncScores_Sub(mText_Score_Value_P2, mCanvasFader_Score_P2, M::mPlayer2.mScore, forceFlashCanvasFadersIn);
+}
+
+void cWindow_CardGame::winnerBadges_Sync(bool immediatelyIn) {
+    for (auto [fader, shown, side] : {std::tuple{mCanvasFader_Winner_P1, &mWinnerShown_P1, &M::mPlayer1},
+                                      std::tuple{mCanvasFader_Winner_P2, &mWinnerShown_P2, &M::mPlayer2}}) {
+        *shown = side->mIsWinner;
+        if (!fader) continue;
+        if (*shown)
+            fader->requestVisible(immediatelyIn, 1.0f, 0.0f);
+        else
+            fader->requestHidden(immediatelyIn, 1.0f);
+    }
 }
 
 void cWindow_CardGame::animations_Update(float dtIn) {
@@ -829,6 +898,8 @@ void cWindow_CardGame::button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn)
                                                    : nullptr) {
             lifted->state_SetInDeck();
             side->mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
+            // Nothing is held up to place any more.
+            cantPlaceHolders_SetAllHidden(false);
             M::setWindowPlayerAndGUINavForPlayerBasedOnState(side);
             return;
         }

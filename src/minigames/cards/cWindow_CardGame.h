@@ -75,7 +75,10 @@ public:
         cGUIModule_CanvasGroupFader* mFader = nullptr;
         bool mShown = false;
         void bind(pf::Object* objectIn);
-        void sync(bool wantIn);
+        // Starts the fade in or out; asking again for the way it is going does not restart it.
+        void request(bool inIn, bool immediatelyIn);
+        // Once a fade out has reached nothing, the part leaves the table, so nothing on it takes a click.
+        void update();
         // What the player sees of it: nothing while it is off the table.
         float alpha() const;
     };
@@ -133,17 +136,6 @@ public:
     pf::Label* mRematch_Text_Body = nullptr;
     cGUIButton* mRematch_Button_Confirm = nullptr;
     cGUIButton* mRematch_Button_Cancel = nullptr;
-    // What the names and prompt texts were last built from.
-    struct TextsKey {
-        int state = -1;
-        const void* p1 = nullptr;
-        const void* p2 = nullptr;
-        const void* p2Character = nullptr;
-        const void* chosen = nullptr;
-        bool take = false, confirming = false, rematch = false;
-        bool operator==(const TextsKey&) const = default;
-    };
-    TextsKey mTextsSynced;
 
     inline static cWindow_CardGame* mSpecificClassInstance = nullptr;
 
@@ -177,17 +169,8 @@ public:
     std::array<cCardSlot_GameObject, MAX_CARDSLOTS> mCardSlots;
     cCardDeck_GameObject mDeck_Player1;
     cCardDeck_GameObject mDeck_Player2;
-    // The seat the window answers; none while the computer acts.
-    cPlayer* mLinkedPlayer = nullptr;
     std::string mGameMessage_Current;
     float mTurnDecider_Angle = 0.0f;
-    bool mTurnDecider_Shown = false;
-    bool mCardSlots_Shown = false;
-    bool mTakeACard_Shown = false;
-    bool mTakeACard_Confirming = false;
-    bool mRematch_Shown = false;
-    int mScoreShown_Player1 = 0;
-    int mScoreShown_Player2 = 0;
 
     cWindow_CardGame();
     ~cWindow_CardGame() override;
@@ -198,6 +181,9 @@ public:
     void fullyInit() override;
     void onActivated() override;
     void update() override;
+    // The seat's detail panels are told to sync again, the table is made ready, and a table just opened shows no
+    // turn highlight and no full-slot veil.
+    void sync(bool hasJustOpenedIn);
     // Everything the match holds, drawn: the cards at their places (gliding there unless immediately), the
     // slot labels, names, scores, the decider, the message and the prompts.
     void syncViews(bool immediately);
@@ -238,9 +224,31 @@ public:
     void animations_HideAllImmediately();
     // One frame of everything that moves on its own: markers, cursor, highlights, the cards' tilts and flips.
     void animations_Update(float dtIn);
-    void turnDecider_SyncAngle(float angleIn) { mTurnDecider_Angle = angleIn; }
-    void syncScores(int p1In, int p2In) {
-        mScoreShown_Player1 = p1In;
-        mScoreShown_Player2 = p2In;
-    }
+    void turnDecider_SyncAngle();
+
+    // The parts of the table the manager shows and hides as the match moves on. The decider and the board
+    // always fade, whatever immediately says: a pop would hide who starts.
+    void turnDecider_Show(bool immediatelyIn);
+    void turnDecider_Hide(bool immediatelyIn);
+    // The board's slots take clicks only while it is shown; a board fading out takes none from the start.
+    void cardSlots_Show(bool immediatelyIn);
+    void cardSlots_Hide(bool immediatelyIn);
+    void cantPlaceHolders_SetAllHidden(bool immediatelyIn);
+    // Each full slot shows its veil, the others hide theirs: a card has just been lifted to be placed.
+    void cantPlaceHolders_SyncAllThatNeedShowing(bool immediatelyIn);
+    void takeACard_Show_AsChooseCard();
+    // The winner's chosen card: the computer's choice is told, a player is asked to confirm it.
+    void takeACard_Show_AsConfirm();
+    void takeACard_Hide(bool immediatelyIn);
+    void rematch_Show();
+    void rematch_Hide(bool immediatelyIn);
+    void syncPlayerNames();
+    // The labels take the sides' scores; a changed score flashes, and with the force both flash.
+    void syncScores(bool forceFlashCanvasFadersIn);
+    // The winner's badge of each side, shown for a side that won and hidden otherwise.
+    void winnerBadges_Sync(bool immediatelyIn);
+
+private:
+    void syncScores_Sub(pf::Label* labelIn, cGUIModule_CanvasGroupFader* faderIn, int scoreIn, bool forceFlashIn);
+    void setSlotButtonsClickable(bool valIn);
 };

@@ -22,6 +22,7 @@
 #include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "minigames/cards/cWindow_CardGame.h"
+#include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -247,6 +248,7 @@ TEST_F(CardMatch, AnElementBonusCanTurnABattle) {
 
 TEST_F(CardMatch, SideBattlesRecolourNeighbourStacksAndNeverThePlacedOne) {
     sitDown();
+    w->mText_Score_Value_P1 = pf::Object::create("scoreP1")->addComponent<pf::Label>("");
     // Slot 1: two rival cards; slot 3: one rival card that beats the placed card's right stat.
     lay(M::mPlayer2, 1, row(1, 1, 1));
     lay(M::mPlayer2, 1, row(1, 1, 2));
@@ -261,7 +263,7 @@ TEST_F(CardMatch, SideBattlesRecolourNeighbourStacksAndNeverThePlacedOne) {
     EXPECT_EQ(placed->mBelongsToPlayer, &M::mPlayer1);
     EXPECT_EQ(M::mPlayer1.mScore, 3);
     EXPECT_EQ(M::mPlayer2.mScore, 1);
-    EXPECT_EQ(w->mScoreShown_Player1, 3);
+    EXPECT_EQ(w->mText_Score_Value_P1->text(), "3") << "the table shows the recounted score";
     // Alone on its slot: no middle battle.
     EXPECT_FALSE(M::game_ProcessCardJustBeenPlacedConsequences_CheckForBattleMarkers_Middle());
 }
@@ -579,7 +581,7 @@ TEST_F(CardMatch, DrawCountsForBothAndOffersARematchWithoutAHandOver) {
     EXPECT_EQ(stats->mStat_TotalGamesDrawn, 1);
     EXPECT_EQ(stats->mStat_TotalGamesWon + stats->mStat_TotalGamesLost, 0);
     EXPECT_EQ(M::mCurrentGame_Winner, before);
-    EXPECT_TRUE(w->mRematch_Shown);
+    EXPECT_TRUE(w->mFade_Rematch.mShown);
 }
 
 TEST_F(CardMatch, AForfeitGivesTheOpponentEighteenAnyCardAndClosesAfterTheHandOver) {

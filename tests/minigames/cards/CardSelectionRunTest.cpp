@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -38,6 +39,7 @@
 #include "platform/Texture32.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
+#include "support/CardMatchRun.h"
 #include "support/GameRun.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
@@ -71,37 +73,35 @@ void askForAMatch(cPlayer* p, cCharacterData& rival) {
     cGameChanger::cardGame_Request(p, &rival);
 }
 
-// Each frame of a match run: a book the match opens is put away, and a selection waiting for the
-// player is answered with a deck picked at random.
-void closeBookAndPickDeckAtRandom(W* w) {
-    if (cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance; book && book->mIsActive)
-        book->setActive(false, true);
-    if (w->mIsActive && w->mLinkedCardPlayer) w->button_HandleMenuButtonClicked(W::MENUPANEL_BUTTONID_RANDOMISE);
+// What a frame of a match run hands its test: the frame counted from the game's start, the player and both windows.
+struct MatchFrame {
+    int64_t f;
+    cPlayer* p;
+    W* w;
+    cWindow_CardGame* table;
+};
+
+enum class Deck { PickedAtRandom, BuiltByTheTest };
+
+// The frames of a match against the rival: none until the game, the player and both windows are there; the match
+// is asked for at frame 300, and the test sees the frames from then on, each, unless the test builds the deck
+// itself, after a book the match opens is put away and the selection answered with a deck picked at random.
+std::function<void(int64_t)> matchFrames(cCharacterData& rival, Deck deckIn,
+                                         std::function<void(const MatchFrame&)> bodyIn) {
+    return [&rival, deckIn, body = std::move(bodyIn)](int64_t frameIn) {
+        const MatchFrame m{frameIn - SHIFT, cPlayer::getMainPlayer(), W::mSpecificClassInstance,
+                           cWindow_CardGame::mSpecificClassInstance};
+        if (!cCore::mAppState_QuickBool_IsInGame || !m.p || !m.p->mCurrentlyControllingEntity || !m.w || !m.table)
+            return;
+        if (m.f == 300) askForAMatch(m.p, rival);
+        if (m.f < 300) return;
+        if (deckIn == Deck::PickedAtRandom) testsupport::cards_CloseBookAndPickDeckAtRandom(m.w);
+        body(m);
+    };
 }
 
 cClickInfo* rightClick(cClickInfo& c) {
     return c.setAsMouse_RightClick({});
-}
-
-// The human side's turn as the run tests play it, every 20 frames: the first card of the deck, then the first slot
-// with room. (Always answering on the rival's stack let the computer win each stack back, and the seeded match
-// ended level, so the hand-over was never played.)
-void playHumanTurn(cWindow_CardGame* table, cPlayer* p, int64_t f) {
-    cClickInfo click(p);
-    cCardGamePlayer& me = M::mPlayer1;
-    if (M::mState_Current != M::STATE_PLAY_GAME || M::mCurrentGame_CurrentTurnPlayer != &me || f % 20 != 0) return;
-    if (me.mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD) {
-        if (cCard_GameObject* c = me.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK))
-            table->button_HandleClick(c->mButton, click.setAsMouse_LeftClick(c->mButton->screenPosition()));
-    } else if (me.mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD) {
-        size_t at = 0;
-        while (at < table->mCardSlots.size() && table->mCardSlots[at].isFull())
-            at++;
-        if (at < table->mCardSlots.size()) {
-            cGUIButton* b = table->mCardSlot_Button[at];
-            table->button_HandleClick(b, click.setAsMouse_LeftClick(b->screenPosition()));
-        }
-    }
 }
 
 // A screenshot the run wrote, read back; rows of getPixel count from the bottom.
@@ -161,33 +161,18 @@ float tiltOf(const cCard_GameObject& c) {
     return std::fabs(std::fmod(c.mPercChanger_Rotation.mCurrent + 540.0f, 360.0f) - 180.0f);
 }
 
-// One fade of a table part as the frames show it: what was seen on the frame it began, half way through its
-// expected time and when it got there, and how long that took.
-struct FadeWatch {
-    const char* name;
-    const cWindow_CardGame::FadingPanel cWindow_CardGame::*panel;
-    bool in;
-    float speedMult;
-    bool began = false, ended = false, wasShown = false;
-    float elapsed = 0, first = -1, mid = -1, took = -1;
-    float expectedSeconds() const { return 1.0f / (3.0f * speedMult); }
-    void frame(const cWindow_CardGame& tableIn, float dtIn) {
-        const cWindow_CardGame::FadingPanel& p = tableIn.*panel;
-        const float a = p.alpha();
-        if (!began && p.mShown == in && wasShown != in) {
-            began = true;
-            first = a;
-        } else if (began && !ended) {
-            elapsed += dtIn;
-            if (mid < 0 && elapsed >= expectedSeconds() * 0.5f) mid = a;
-            if (in ? a >= 1.0f : a <= 0.0f) {
-                ended = true;
-                took = elapsed;
-            }
-        }
-        wasShown = p.mShown;
+// Each watched fade began from where it stood, was half way at half its time, and got there in as many game frames
+// as its time holds.
+template <size_t N> void expectFadesAsTimed(const testsupport::CardFadeWatch (&fadesIn)[N]) {
+    for (const testsupport::CardFadeWatch& fw : fadesIn) {
+        SCOPED_TRACE(fw.name);
+        ASSERT_TRUE(fw.began) << "never seen";
+        EXPECT_NEAR(fw.first, fw.in ? 0.0f : 1.0f, 0.1f) << "it popped instead of fading";
+        EXPECT_NEAR(fw.mid, 0.5f, 0.12f) << "half way through its time";
+        ASSERT_TRUE(fw.ended) << "it never got there";
+        EXPECT_NEAR(static_cast<float>(fw.framesTaken), fw.expectedFrames(), 1.5f) << "frames";
     }
-};
+}
 
 } // namespace
 
@@ -266,12 +251,8 @@ TEST(CardSelectionRun, AMatchOpensTheWindowAndTheDeckIsBuiltInIt) {
     bool closedAfter = false;
     const testsupport::GameRun game{
         dir / "data", testsupport::newGame_ThenInGame(""), 900 + SHIFT, shotFile, 542 + SHIFT, 150.5f, 210.5f};
-    const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
-        const int64_t f = frameIn - SHIFT;
-        cPlayer* p = cPlayer::getMainPlayer();
-        W* w = W::mSpecificClassInstance;
-        if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w) return;
-        if (f == 300) askForAMatch(p, rival);
+    const int rc = testsupport::runGame(game, matchFrames(rival, Deck::BuiltByTheTest, [&](const MatchFrame& m) {
+        const auto [f, p, w, table] = m;
         cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance;
         if (book && book->mIsActive && !bookShown && w->mIsActive) {
             bookShown = true;
@@ -299,7 +280,7 @@ TEST(CardSelectionRun, AMatchOpensTheWindowAndTheDeckIsBuiltInIt) {
             lastState = M::mState_Current;
             closedAfter = !w->mIsActive;
         }
-    });
+    }));
     ASSERT_EQ(rc, 0);
     EXPECT_TRUE(opened) << "the match never opened the selection window";
     EXPECT_TRUE(bookShown) << "a first match shows the rules book";
@@ -325,21 +306,19 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
     bool decided = false, promptShown = false, takenIntoWinnersDeck = false;
     const cCard_GameObject* takenCard = nullptr;
     bool tableShown = false, sawEnd = false, sawTake = false, sawRematch = false, backInWorld = false;
+    bool slotsClickableInPlay = true, sawBoardLeaving = false, slotTookClicksLeaving = false;
+    using T = cWindow_CardGame;
+    testsupport::CardFadeWatch fades[] = {{"the board leaving", &T::mFade_CardSlots, false, T::FADE_SPEED_PANEL_OUT},
+                                          {"the rematch prompt coming in", &T::mFade_Rematch, true, T::FADE_SPEED_PROMPT},
+                                          {"the rematch prompt leaving", &T::mFade_Rematch, false, T::FADE_SPEED_PROMPT}};
     // Run on its own (as ctest runs it) the seeded match is the player's: the shot is of the take-a-card prompt.
     const int shotFrame = 3970;
     const int midMatch = 1500;
     testsupport::GameRun game{
         dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, shotFile, shotFrame + SHIFT, 150.5f, 210.5f};
     game.seed = 7;
-    const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
-        const int64_t f = frameIn - SHIFT;
-        cPlayer* p = cPlayer::getMainPlayer();
-        W* w = W::mSpecificClassInstance;
-        cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
-        if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w || !table) return;
-        if (f == 300) askForAMatch(p, rival);
-        if (f < 300) return;
-        closeBookAndPickDeckAtRandom(w);
+    const int rc = testsupport::runGame(game, matchFrames(rival, Deck::PickedAtRandom, [&](const MatchFrame& m) {
+        const auto [f, p, w, table] = m;
         tableShown |= table->mIsActive && table->mDeck_Player1.mCards[0].mGameObject &&
                       table->mDeck_Player1.mCards[0].mGameObject->activeInHierarchy();
         int onBoard = 0;
@@ -359,14 +338,13 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
                 }
         }
         if (f == midMatch) onBoardMidMatch = onBoard;
-        playHumanTurn(table, p, f);
+        testsupport::cards_PlayHumanTurn(table, p, f);
         cClickInfo click(p);
-        cCardGamePlayer& me = M::mPlayer1;
         sawEnd |= M::mState_Current == M::STATE_END_OF_GAME;
         const bool taking = M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT ||
                             M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM;
         sawTake |= taking;
-        promptShown |= taking && table->mTakeACard_Shown;
+        promptShown |= taking && table->mFade_TakeACard.mShown;
         if (M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT_COMPLETE && !takenCard && M::mCurrentGame_Winner) {
             takenCard = M::mCurrentGame_TakeACard_Chosen;
             takenIntoWinnersDeck = takenCard && takenCard->mLeaving_ToDeck == M::mCurrentGame_Winner->mDeck;
@@ -374,19 +352,22 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
         if (M::mState_Current == M::STATE_END_OF_GAME) {
             decided = M::mPlayer1.mScore != M::mPlayer2.mScore;
         }
-        if (M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT && f % 20 == 0) {
-            if (M::mCurrentGame_Winner == &me)
-                for (cCard_GameObject& c : M::mPlayer2.mDeck->mCards)
-                    if (c.mState_Current == cCard_GameObject::STATE_INDECK && !c.mIsNotTakeable) {
-                        table->button_HandleClick(c.mButton, click.setAsMouse_LeftClick(c.mButton->screenPosition()));
-                        break;
-                    }
+        testsupport::cards_TakeACardAsWinner(table, p, f);
+        for (testsupport::CardFadeWatch& fw : fades)
+            fw.frame(*table, pf::Time::unscaledDeltaTime());
+        // The board's slots take clicks while it is up, and none from the moment it starts to leave.
+        const bool boardLeaving = !table->mFade_CardSlots.mShown && table->mFade_CardSlots.alpha() > 0.0f;
+        for (const cGUIButton* b : table->mCardSlot_Button) {
+            if (M::mState_Current == M::STATE_PLAY_GAME && !M::mState_IsFirstFrameSinceSet)
+                slotsClickableInPlay &= b->mClickEnabled;
+            if (boardLeaving) {
+                sawBoardLeaving = true;
+                slotTookClicksLeaving |= b->mClickEnabled;
+            }
         }
-        if (M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM && M::mCurrentGame_Winner == &me &&
-            f % 20 == 10 && table->mTakeACard_Button_Confirm->isActive())
-            table->button_HandleClick(table->mTakeACard_Button_Confirm, click.setAsMouse_LeftClick({}));
+        // The prompt is left once it has fully come in, so its fade is seen whole.
         if (M::mState_Current == M::STATE_REMATCH_PROMPT && table->mRematch_Button_Cancel->isActive() &&
-            !M::mIsClosing) {
+            table->mFade_Rematch.alpha() >= 1.0f && !M::mIsClosing) {
             sawRematch = true;
             table->button_HandleClick(table->mRematch_Button_Cancel, click.setAsMouse_LeftClick({}));
         }
@@ -395,7 +376,7 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
             played = p->mCurrentlyControllingEntity->mPlayerData->mCardInventory->mStat_NumberOfGamesPlayed;
         }
         lastState = M::mState_Current;
-    });
+    }));
     ASSERT_EQ(rc, 0);
     EXPECT_TRUE(tableShown) << "the table never drew the player's deck";
     EXPECT_EQ(maxOnBoard, 18) << "the board filled";
@@ -410,6 +391,10 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
     EXPECT_TRUE(backInWorld) << "last state " << lastState << ", board full at frame " << fullAt;
     EXPECT_EQ(played, 1);
     EXPECT_TRUE(std::filesystem::exists(shotFile));
+    EXPECT_TRUE(slotsClickableInPlay) << "a slot of the board in play took no click";
+    EXPECT_TRUE(sawBoardLeaving);
+    EXPECT_FALSE(slotTookClicksLeaving) << "a slot of the leaving board still took clicks";
+    expectFadesAsTimed(fades);
 }
 
 // The moving parts of the table in a played match: the logo plays and leaves as the match is set up, the table
@@ -426,15 +411,8 @@ TEST(CardSelectionRun, TheTablesMovingPartsPlayOverTheHUD) {
     testsupport::GameRun game{
         dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, shotFile, shotFrame + SHIFT, 150.5f, 210.5f};
     game.seed = 7;
-    const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
-        const int64_t f = frameIn - SHIFT;
-        cPlayer* p = cPlayer::getMainPlayer();
-        W* w = W::mSpecificClassInstance;
-        cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
-        if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w || !table) return;
-        if (f == 300) askForAMatch(p, rival);
-        if (f < 300) return;
-        closeBookAndPickDeckAtRandom(w);
+    const int rc = testsupport::runGame(game, matchFrames(rival, Deck::PickedAtRandom, [&](const MatchFrame& m) {
+        const auto [f, p, w, table] = m;
         if (M::mState_Current == M::STATE_SHOWGAMELOGO && table->mGameLogo_Object)
             logoShown |= table->mGameLogo_Object->activeSelf();
         if (M::mState_Current == M::STATE_PICK_CARDS___PLAYER_2 && logoShown && table->mGameLogo_Object)
@@ -460,7 +438,7 @@ TEST(CardSelectionRun, TheTablesMovingPartsPlayOverTheHUD) {
                           at.y == cWindow_CardGame::TURNCURSOR_POSITION_P1.y &&
                           table->mTurnCursor.mCanvasFader->getAlpha() > 0.9f;
         }
-        playHumanTurn(table, p, f);
+        testsupport::cards_PlayHumanTurn(table, p, f);
         sawEnd |= M::mState_Current == M::STATE_END_OF_GAME;
         // Past the result the table is left as a player leaves it.
         if (M::mState_Current >= M::STATE_TAKE_CARD_FROM_OPPONENT && !M::mIsClosing)
@@ -469,7 +447,7 @@ TEST(CardSelectionRun, TheTablesMovingPartsPlayOverTheHUD) {
             const cWindow_PlayerStats* stats = cWindow_PlayerStats::mSpecificClassInstance;
             hudBack = stats && stats->object() && stats->object()->activeInHierarchy();
         }
-    });
+    }));
     ASSERT_EQ(rc, 0);
     EXPECT_TRUE(logoShown) << "the logo plays while the match is set up";
     EXPECT_TRUE(logoGoneBeforePicking) << "its \"done\" takes it away";
@@ -500,7 +478,7 @@ TEST(CardSelectionRun, ATiltedCardAndTheWinnersMarkerShowOnTheDrawnTable) {
     int cardPixels = 0;
     pf::Color32 winnerPixel{}, loserLastPixel{}, winnerColour{};
     using T = cWindow_CardGame;
-    FadeWatch fades[] = {{"the decider coming in", &T::mFade_TurnDecider, true, T::FADE_SPEED_PANEL_IN},
+    testsupport::CardFadeWatch fades[] = {{"the decider coming in", &T::mFade_TurnDecider, true, T::FADE_SPEED_PANEL_IN},
                          {"the decider leaving", &T::mFade_TurnDecider, false, T::FADE_SPEED_PANEL_OUT},
                          {"the board coming in", &T::mFade_CardSlots, true, T::FADE_SPEED_PANEL_IN}};
     const std::string fadeShot = testsupport::runShotPath("card_decider_midfade.png");
@@ -508,16 +486,9 @@ TEST(CardSelectionRun, ATiltedCardAndTheWinnersMarkerShowOnTheDrawnTable) {
     bool fadeShotTaken = false;
     testsupport::GameRun game{dir / "data", testsupport::newGame_ThenInGame(""), 4000 + SHIFT, "", -1, 150.5f, 210.5f};
     game.seed = 7;
-    const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
-        const int64_t f = frameIn - SHIFT;
-        cPlayer* p = cPlayer::getMainPlayer();
-        W* w = W::mSpecificClassInstance;
-        cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
-        if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w || !table) return;
-        if (f == 300) askForAMatch(p, rival);
-        if (f < 300) return;
-        closeBookAndPickDeckAtRandom(w);
-        for (FadeWatch& fw : fades)
+    const int rc = testsupport::runGame(game, matchFrames(rival, Deck::PickedAtRandom, [&](const MatchFrame& m) {
+        const auto [f, p, w, table] = m;
+        for (testsupport::CardFadeWatch& fw : fades)
             fw.frame(*table, pf::Time::unscaledDeltaTime());
         if (!fadeShotTaken && fades[0].began && !fades[0].ended && fades[0].mid >= 0) {
             pf::Renderer::renderFrame();
@@ -565,19 +536,12 @@ TEST(CardSelectionRun, ATiltedCardAndTheWinnersMarkerShowOnTheDrawnTable) {
                 if (asIs) winnerPixel = shotPixel(*asIs, left + 3, top + 3);
                 if (swapped) loserLastPixel = shotPixel(*swapped, left + 3, top + 3);
             }
-        playHumanTurn(table, p, f);
+        testsupport::cards_PlayHumanTurn(table, p, f);
         if (tiltSeen && markersSeen && !M::mIsClosing)
             table->button_HandleClick(table->mButton_Close, cClickInfo(p).setAsMouse_LeftClick({}));
-    });
+    }));
     ASSERT_EQ(rc, 0);
-    for (const FadeWatch& fw : fades) {
-        SCOPED_TRACE(fw.name);
-        ASSERT_TRUE(fw.began) << "never seen";
-        EXPECT_NEAR(fw.first, fw.in ? 0.0f : 1.0f, 0.1f) << "it popped instead of fading";
-        EXPECT_NEAR(fw.mid, 0.5f, 0.12f) << "half way through its time";
-        ASSERT_TRUE(fw.ended) << "it never got there";
-        EXPECT_NEAR(fw.took, fw.expectedSeconds(), 0.06f);
-    }
+    expectFadesAsTimed(fades);
     EXPECT_TRUE(fadeShotTaken);
     ASSERT_TRUE(tiltSeen) << "no card was seen tilted on its slot";
     EXPECT_GT(byTilt.inside, cardPixels / 10) << "tilted " << tiltedAngle << " degrees, the card draws as upright";

@@ -154,6 +154,7 @@ TEST_F(CardTable, SlotLabelsCountTheStackInItsOwnersColourAndGreyWhenEmpty) {
 
     // The plate flashes when its count or its colour changes, and only then.
     M::mState_Current = M::STATE_PLAY_GAME;
+    t->cardSlots_Show(false);
     auto plateAlphas = [&] {
         std::vector<float> v;
         for (cGUIModule_CanvasGroupFader* f : t->mCardSlot_LabelColour_CanvasFader)
@@ -191,7 +192,7 @@ TEST_F(CardTable, TheCloseButtonLeadsUpAndLeftThroughEveryDeckCard) {
     EXPECT_EQ(j->mButtonL[10], t->mDeck_Player2.mCards[8].mButton);
     EXPECT_TRUE(j->mButtonD.empty());
     EXPECT_TRUE(t->mDeck_Player1.mCards[4].mButton->mExtension_Joypad->mOverride_CalculateNearest);
-    t->mRematch_Shown = true;
+    t->rematch_Show();
     t->syncViews(true);
     EXPECT_EQ(menusfixture::joypadStep(t->mRematch_Button_Cancel, 'L'), t->mRematch_Button_Confirm);
     EXPECT_EQ(menusfixture::joypadStep(t->mRematch_Button_Confirm, 'R'), t->mRematch_Button_Cancel);
@@ -202,6 +203,7 @@ TEST_F(CardTable, CancelPutsALiftedCardBackAndOtherwiseAsksToForfeit) {
     for (int f = 0; f < 3; f++)
         inDeck(d, f);
     M::mState_Current = M::STATE_PLAY_GAME;
+    t->cardSlots_Show(false);
     M::mCurrentGame_CurrentTurnPlayer = &M::mPlayer1;
     M::mPlayer1.mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
     // A mouse click on a deck card goes to the manager: the card is lifted.
@@ -258,6 +260,7 @@ TEST_F(CardTable, ASideBattlesMarkersRiseMeetAndTheLoserFadesFirst) {
     cCardDeck_GameObject& d1 = t->mDeck_Player1;
     cCardDeck_GameObject& d2 = t->mDeck_Player2;
     M::mState_Current = M::STATE_PLAY_GAME;
+    t->cardSlots_Show(false);
     cCard_GameObject* rival = onSlot(d2, 1, 2, &M::mPlayer2);
     cCard_GameObject* placed = onSlot(d1, 7, 3, &M::mPlayer1);
     t->syncViews(true);
@@ -349,6 +352,7 @@ TEST_F(CardTable, AMarkerShowsItsBonusAndIsTakenOverCleanlyWhileFading) {
 // leaving from where it lay; the stack's turn sends it home. Laid on its own side's card it stays put.
 TEST_F(CardTable, ACardLaidOnTheOtherSidesCardDropsForTheComparisonAndGoesHomeWithTheTurn) {
     M::mState_Current = M::STATE_PLAY_GAME;
+    t->cardSlots_Show(false);
     cCard_GameObject* beneath = onSlot(t->mDeck_Player2, 1, 2, &M::mPlayer2);
     cCard_GameObject* placed = onSlot(t->mDeck_Player1, 7, 2, &M::mPlayer1);
     t->syncViews(true);
@@ -392,6 +396,7 @@ TEST_F(CardTable, ACardLaidOnTheOtherSidesCardDropsForTheComparisonAndGoesHomeWi
 // winner's with a flash; the loser's keep what they ended in and those not the winner's are marked untakeable.
 TEST_F(CardTable, TheWinnersCardsComeHomeInItsColourWithAFlash) {
     M::mState_Current = M::STATE_PLAY_GAME;
+    t->cardSlots_Show(false);
     cCard_GameObject* turned = onSlot(t->mDeck_Player1, 1, 0, &M::mPlayer2);
     cCard_GameObject* kept = onSlot(t->mDeck_Player1, 2, 1, &M::mPlayer1);
     cCard_GameObject* lost = onSlot(t->mDeck_Player2, 3, 2, &M::mPlayer1);
@@ -448,6 +453,7 @@ TEST_F(CardTable, AFlippedStackNarrowsTurnsColourAtItsEdgeAndWidensAgain) {
 TEST_F(CardTable, ALiftedCardPulsesACardOnASlotSwellsAndTiltsBackStraight) {
     cCardDeck_GameObject& d = t->mDeck_Player1;
     M::mState_Current = M::STATE_PLAY_GAME;
+    t->cardSlots_Show(false);
     for (int f = 0; f < 3; f++)
         inDeck(d, f);
     t->syncViews(true);
@@ -485,6 +491,7 @@ TEST_F(CardTable, TheTurnHighlightPulsesOnTurnFadesOffAndMarksTheLoserWhileTheWi
     cCardDeck_GameObject& d2 = t->mDeck_Player2;
     ASSERT_NE(d1.mImage_MyTurnGraphic, nullptr);
     M::mState_Current = M::STATE_PLAY_GAME;
+    t->cardSlots_Show(false);
     M::mCurrentGame_CurrentTurnPlayer = &M::mPlayer1;
     M::mPlayer1.mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
     float lo = 10, hi = 0;
@@ -517,6 +524,7 @@ TEST_F(CardTable, FullSlotsShowTheirVeilsOnlyWhileACardIsLifted) {
         onSlot(t->mDeck_Player2, k, 4, &M::mPlayer2);
     cCard_GameObject* mine = inDeck(d1, 5);
     M::mState_Current = M::STATE_PLAY_GAME;
+    t->cardSlots_Show(false);
     M::mCurrentGame_CurrentTurnPlayer = &M::mPlayer1;
     t->syncViews(true);
     auto alphas = [&] {
@@ -526,14 +534,55 @@ TEST_F(CardTable, FullSlotsShowTheirVeilsOnlyWhileACardIsLifted) {
         return v;
     };
     EXPECT_EQ(alphas(), std::vector<float>(6, 0.0f));
-    mine->state_SetHasBeenSelectedFromDeck_AboutToPlace();
+    // The player lifts the card and lays it, as the rules take a player's clicks.
+    M::mPlayer1.mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
+    ASSERT_TRUE(M::game_RequestPickCard(&d1, mine, world.seat, true));
     frames(30);
     EXPECT_EQ(alphas(), (std::vector<float>{0, 0, 0, 0, 1, 0}));
-    mine->state_SetInDeck();
+    ASSERT_TRUE(M::game_RequestChooseCardSlot(t->getCardSlotSafe(0), world.seat, nullptr));
     frames(30);
     EXPECT_EQ(alphas(), std::vector<float>(6, 0.0f));
     for (cCardDeck_GameObject* d : {&d1, &t->mDeck_Player2})
         d->animation_HideAll(true);
+}
+
+// The decider and the board fade whether or not they are asked for at once; the board's slots take clicks from
+// the moment it is shown and none from the moment it starts to leave, though it is still seen fading.
+TEST_F(CardTable, TheDeciderAndTheBoardAlwaysFadeAndTheSlotsTakeClicksOnlyWhileTheBoardIsUp) {
+    struct Case {
+        const char* name;
+        T::FadingPanel T::*panel;
+        void (T::*showIt)(bool);
+        void (T::*hideIt)(bool);
+    };
+    const auto slotsClickable = [&] {
+        int n = 0;
+        for (const cGUIButton* b : t->mCardSlot_Button)
+            n += b && b->mClickEnabled ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(slotsClickable(), 0) << "the board starts down";
+    for (const Case& c : {Case{"decider", &T::mFade_TurnDecider, &T::turnDecider_Show, &T::turnDecider_Hide},
+                          Case{"board", &T::mFade_CardSlots, &T::cardSlots_Show, &T::cardSlots_Hide}}) {
+        SCOPED_TRACE(c.name);
+        const T::FadingPanel& p = t->*c.panel;
+        for (bool immediately : {false, true}) {
+            (t->*c.showIt)(immediately);
+            frames(1);
+            EXPECT_GT(p.alpha(), 0.0f);
+            EXPECT_LT(p.alpha(), 0.2f) << "it popped in";
+            if (c.panel == &T::mFade_CardSlots) EXPECT_EQ(slotsClickable(), T::MAX_CARDSLOTS);
+            frames(60);
+            EXPECT_FLOAT_EQ(p.alpha(), 1.0f);
+            (t->*c.hideIt)(immediately);
+            frames(1);
+            EXPECT_GT(p.alpha(), 0.8f) << "it popped out";
+            if (c.panel == &T::mFade_CardSlots) EXPECT_EQ(slotsClickable(), 0) << "a leaving board took clicks";
+            frames(60);
+            EXPECT_FLOAT_EQ(p.alpha(), 0.0f);
+            EXPECT_FALSE(p.mObject->activeSelf()) << "a faded part leaves the table";
+        }
+    }
 }
 
 TEST_F(CardTable, TheCursorGlidesToTheSideOnTurnWithinASecondAndKeepsItsIdle) {
@@ -575,19 +624,29 @@ TEST_F(CardTable, TheBannerPlaysItsClipRestartsOnANewMessageAndLeavesAfterIt) {
 }
 
 TEST_F(CardTable, AChangedScoreFlashesAndTheWinnersBadgeShowsFromTheResult) {
-    t->syncScores(0, 0);
+    M::mPlayer1.mScore = M::mPlayer2.mScore = 0;
+    t->syncScores(false);
     t->syncViews(true);
     frames(30);
     ASSERT_NE(t->mCanvasFader_Score_P1, nullptr);
-    t->syncScores(3, 0);
+    M::mPlayer1.mScore = 3;
+    t->syncScores(false);
     frames(1);
     EXPECT_LT(t->mCanvasFader_Score_P1->getAlpha(), 0.5f);
     EXPECT_FLOAT_EQ(t->mCanvasFader_Score_P2->getAlpha(), 1.0f) << "an unchanged score does not flash";
     EXPECT_EQ(t->mText_Score_Value_P1->text(), "3");
+    frames(30);
+    t->syncScores(false);
+    frames(1);
+    EXPECT_FLOAT_EQ(t->mCanvasFader_Score_P1->getAlpha(), 1.0f) << "the same scores again: no flash";
+    t->syncScores(true);
+    frames(1);
+    EXPECT_LT(t->mCanvasFader_Score_P1->getAlpha(), 0.5f) << "forced, both flash";
+    EXPECT_LT(t->mCanvasFader_Score_P2->getAlpha(), 0.5f);
     M::mPlayer2.mIsWinner = true;
     frames(30);
     EXPECT_FLOAT_EQ(t->mCanvasFader_Winner_P2->getAlpha(), 0.0f) << "no badge before the result";
-    M::mState_Current = M::STATE_END_OF_GAME;
+    t->winnerBadges_Sync(false);
     frames(30);
     EXPECT_FLOAT_EQ(t->mCanvasFader_Winner_P2->getAlpha(), 1.0f);
     EXPECT_FLOAT_EQ(t->mCanvasFader_Winner_P1->getAlpha(), 0.0f);
@@ -599,6 +658,7 @@ TEST_F(CardTable, AChangedScoreFlashesAndTheWinnersBadgeShowsFromTheResult) {
 // its place and comes back to rest on it.
 TEST_F(CardTable, ACardThatLosesASideBattleWithoutTurningShakesInPlace) {
     M::mState_Current = M::STATE_PLAY_GAME;
+    t->cardSlots_Show(false);
     onSlot(t->mDeck_Player2, 9, 2, &M::mPlayer2);
     cCard_GameObject* placed = onSlot(t->mDeck_Player1, 0, 3, &M::mPlayer1);
     t->syncViews(true);
