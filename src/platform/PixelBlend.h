@@ -12,5 +12,8 @@ namespace pf {
 // ARGB8888 pixels. A fade repaints the whole screen every frame; done a few pixels at a time this costs a
 // fraction of SDL's pixel-by-pixel blit.
 void blendTintedRow(uint32_t* dst, const uint32_t* src, int count, Color32 mod);
+// The same without a tint or fade: SDL blends such a copy with other arithmetic (a weight of alpha / 256, opaque
+// pixels copied, clear ones skipped), and so does this.
+void blendPlainRow(uint32_t* dst, const uint32_t* src, int count);
 
 } // namespace pf

@@ -97,12 +97,11 @@ const std::vector<uint32_t>* pixelsOf(Copy& c, const Sprite& s) {
     return &c.pixels;
 }
 
-// The copy at whole pixel (x, y) straight into the output surface we own, clipped as SDL would clip it. Only
-// where the blend is SDL's tinted-or-faded one (or an opaque copy); a plain blend of a translucent picture is
-// left to SDL, whose arithmetic for it differs. False, with nothing drawn, where this does not serve.
+// The copy at whole pixel (x, y) straight into the output surface we own, clipped and blended as SDL would
+// have drawn it. False, with nothing drawn, where this does not serve.
 bool drawIntoOutput(SDL_Renderer* sdl, Copy& c, const Sprite& s, int x, int y, Color32 tint) {
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    if (plain && !s.isOpaque()) return false;
+    const bool opaque = plain && s.isOpaque();
     if (sdl != Renderer::sdl() || Renderer::outputFormat() != SDL_PIXELFORMAT_ARGB8888 ||
         SDL_GetRenderTarget(sdl) != nullptr)
         return false;
@@ -126,8 +125,10 @@ bool drawIntoOutput(SDL_Renderer* sdl, Copy& c, const Sprite& s, int x, int y, C
     for (int row = shown.y; row < shown.y + shown.h; ++row) {
         uint32_t* d = out + size_t(row) * size_t(rowPixels) + shown.x;
         const uint32_t* from = px->data() + size_t(row - y) * size_t(c.w) + (shown.x - x);
-        if (plain)
+        if (opaque)
             std::memcpy(d, from, size_t(shown.w) * 4);
+        else if (plain)
+            blendPlainRow(d, from, shown.w);
         else
             blendTintedRow(d, from, shown.w, tint);
     }
@@ -189,6 +190,8 @@ bool ScaledSpriteCache::draw(SDL_Renderer* sdl, const Sprite& s, const Rectf& r,
     // Its corner too, towards zero, as SDL's software renderer places a copy.
     if (drawIntoOutput(sdl, *copy, s, int(r.x), int(r.y), c)) return true;
     SDL_Texture* tex = textureOf(sdl, *copy, s);
+        fprintf(stderr, "SSC %d %d %dx%d tint %d %d %d %d op %d frame %llu\n", int(r.x), int(r.y), w, h, c.r, c.g, c.b,
+                c.a, int(s.isOpaque()), (unsigned long long)sFrame);
     if (!tex) return false;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);

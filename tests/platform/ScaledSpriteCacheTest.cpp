@@ -133,13 +133,14 @@ TEST(ScaledSpriteCache, CopiesNotDrawnForAWhileAreDropped) {
     EXPECT_NE(ScaledSpriteCache::find(target.sdl, *s, 150, 150), nullptr) << "made again when drawn again";
 }
 
-// The row blend must be SDL's own blend of a tinted or faded copy, to the bit: a fade drawn either way is the
-// same picture. Every alpha of the fade and a few tints, over every kind of source pixel (clear, translucent,
-// opaque) and destination, against SDL's software blitter itself.
-TEST(ScaledSpriteCache, TheRowBlendIsSdlsTintedBlendExactly) {
+// The row blends must be SDL's own blends of a copy, to the bit: a fade drawn either way is the same picture.
+// Every alpha of the fade, a few tints and the untinted copy (SDL blends that one differently), over every kind
+// of source pixel (clear, translucent, opaque) and destination, against SDL's software blitter itself.
+TEST(ScaledSpriteCache, TheRowBlendsAreSdlsBlendsExactly) {
     constexpr int N = 64;
     SoftwareTarget target(N, N, true);
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, N, N, 32, SDL_PIXELFORMAT_ARGB8888);
+    // In the format the copies are made in, so SDL picks the blitter it picks for them.
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, N, N, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(src, nullptr);
     std::vector<uint32_t> srcPx(N * N), dstPx(N * N);
     uint32_t seed = 12345;
@@ -153,14 +154,22 @@ TEST(ScaledSpriteCache, TheRowBlendIsSdlsTintedBlendExactly) {
     for (int i = 0; i < N * N; i += 9)
         srcPx[i] &= 0x00ffffffu;
     for (int y = 0; y < N; ++y)
-        std::memcpy(static_cast<uint8_t*>(src->pixels) + y * src->pitch, srcPx.data() + y * N, N * 4);
+        for (int x = 0; x < N; ++x) {
+            const uint32_t p = srcPx[y * N + x];
+            uint8_t* to = static_cast<uint8_t*>(src->pixels) + y * src->pitch + x * 4;
+            to[0] = uint8_t(p >> 16);
+            to[1] = uint8_t(p >> 8);
+            to[2] = uint8_t(p);
+            to[3] = uint8_t(p >> 24);
+        }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(target.sdl, src);
     ASSERT_NE(tex, nullptr);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     std::vector<Color32> mods;
     for (int a = 1; a < 255; ++a)
         mods.push_back({255, 255, 255, uint8_t(a)});
-    for (Color32 m : {Color32{0, 0, 0, 150}, Color32{200, 120, 255, 150}, Color32{30, 250, 7, 255}})
+    for (Color32 m :
+         {Color32{0, 0, 0, 150}, Color32{200, 120, 255, 150}, Color32{30, 250, 7, 255}, Color32{255, 255, 255, 255}})
         mods.push_back(m);
     for (Color32 m : mods) {
         SCOPED_TRACE(testing::Message() << "tint " << int(m.r) << " " << int(m.g) << " " << int(m.b) << " alpha "
@@ -171,16 +180,22 @@ TEST(ScaledSpriteCache, TheRowBlendIsSdlsTintedBlendExactly) {
         SDL_SetTextureAlphaMod(tex, m.a);
         SDL_RenderCopy(target.sdl, tex, nullptr, nullptr);
         SDL_RenderFlush(target.sdl);
+        const bool plain = m == Color32{255, 255, 255, 255};
+        auto blend = [&](uint32_t* d, const uint32_t* from, int n) {
+            if (plain)
+                blendPlainRow(d, from, n);
+            else
+                blendTintedRow(d, from, n, m);
+        };
         std::vector<uint32_t> mine = dstPx;
-        // Rows of every length the blend takes apart differently (whole groups and a tail).
         for (int y = 0; y < N; ++y)
-            blendTintedRow(mine.data() + y * N, srcPx.data() + y * N, N, m);
+            blend(mine.data() + y * N, srcPx.data() + y * N, N);
         int wrong = 0;
         for (int i = 0; i < N * N; ++i)
             wrong += out[i] != mine[i];
         EXPECT_EQ(wrong, 0);
         std::vector<uint32_t> tail(dstPx.begin(), dstPx.begin() + 7);
-        blendTintedRow(tail.data(), srcPx.data(), 7, m);
+        blend(tail.data(), srcPx.data(), 7);
         EXPECT_TRUE(std::equal(tail.begin(), tail.end(), out)) << "a row shorter than a group";
     }
     SDL_DestroyTexture(tex);
@@ -203,6 +218,7 @@ TEST(ScaledSpriteCache, StraightIntoOurOutputShowsWhatSdlsBlitOfTheCopyShows) {
         {"opaque backdrop fading", true, {-32, -18, 330, 210}, {255, 255, 255, 153}, false},
         {"opaque, full", true, {10.6f, 5.3f, 250.4f, 170.9f}, {255, 255, 255, 255}, false},
         {"black edge gradient", false, {-3.7f, -40.2f, 290, 120}, {0, 0, 0, 150}, false},
+        {"translucent, untinted", false, {-32, 640 - 560, 300, 160}, {255, 255, 255, 255}, false},
         {"tinted and faded, clipped", false, {0.5f, 0.5f, 200, 150}, {200, 120, 255, 150}, true},
         {"tinted, full alpha", true, {7, 9, 230, 140}, {90, 255, 40, 255}, true},
     };
