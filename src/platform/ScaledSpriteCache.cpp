@@ -190,8 +190,6 @@ bool ScaledSpriteCache::draw(SDL_Renderer* sdl, const Sprite& s, const Rectf& r,
     // Its corner too, towards zero, as SDL's software renderer places a copy.
     if (drawIntoOutput(sdl, *copy, s, int(r.x), int(r.y), c)) return true;
     SDL_Texture* tex = textureOf(sdl, *copy, s);
-        fprintf(stderr, "SSC %d %d %dx%d tint %d %d %d %d op %d frame %llu\n", int(r.x), int(r.y), w, h, c.r, c.g, c.b,
-                c.a, int(s.isOpaque()), (unsigned long long)sFrame);
     if (!tex) return false;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
