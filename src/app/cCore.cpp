@@ -12,6 +12,7 @@
 #include "platform/App.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
+#include "platform/SkeletonData.h"
 #include "platform/Sprite.h"
 #include "platform/Texture32.h"
 #include "rules/cGameChanger.h"
@@ -43,6 +44,7 @@
 #include "items/DBEquipSlot.h"
 #include "items/DBItem.h"
 #include "items/crafting/DBRecipe.h"
+#include "items/crafting/cWindow_Crafting.h"
 #include "items/trade/DBShop.h"
 #include "items/trade/DBTreasure.h"
 #include "minigames/cards/DBCard.h"
@@ -56,6 +58,7 @@
 #include "story/DBQuest.h"
 #include "story/DBSwitch.h"
 #include "story/DBTutorial.h"
+#include "story/cWindow_Dialogue.h"
 #include "world/DBMap.h"
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
@@ -379,6 +382,11 @@ void cCore::loadAllAppResources_Stage9() {
     loadStep("cSpawnManager::prepareAtlasesForDrawing");
     cSpawnManager::prepareAtlasesForDrawing();
     if (overworld && overworld->texture) overworld->texture->prepareForDrawing(overworld);
+    // The game scene's windows take their skeletons when the scene is built; parsed there, they were nearly half
+    // of the frame that enters the first game.
+    loadStep("window skeletons");
+    cWindow_Crafting::loadStationSkeletons();
+    pf::SkeletonData::load(cWindow_Dialogue::SKELETON_PATH);
     cSpawnManager::loadAssetBundles_Async_Cards();
     mLoadingResourcesStages_Current++;
     mHasLoadedAppResources = true;

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "platform/PixelBlend.h"
+#include "platform/Renderer.h"
 #include "platform/RotatedSpriteBlit.h"
 #include "platform/Sprite.h"
 #include "platform/Texture32.h"
@@ -18,8 +21,13 @@ struct Copy {
     uint64_t version = 0;
     int x = 0, y = 0, sw = 0, sh = 0; // the sprite's rectangle
     int w = 0, h = 0;                 // the drawn size
+    // Made when first drawn each way: SDL's texture, or for our own output surface its pixels in that
+    // surface's format, which we blend straight in.
     SDL_Texture* sdl = nullptr;
+    std::vector<uint32_t> pixels;
+    bool gone = false; // the texture's pixels changed: no copy serves it any more
     uint64_t lastUsed = 0;
+    bool held() const { return sdl || !pixels.empty(); }
 };
 
 // Never destroyed: textures held by other statics forget their copies at program end, after this file's statics.
@@ -28,35 +36,108 @@ SDL_Renderer* sOwner = nullptr;
 size_t sBytes = 0;
 uint64_t sFrame = 0;
 
+size_t copyBytes(const Copy& c) {
+    return size_t(c.w) * size_t(c.h) * 4;
+}
+
 void drop(Copy& c) {
-    if (c.sdl && sOwner) SDL_DestroyTexture(c.sdl);
-    sBytes -= size_t(c.w) * size_t(c.h) * 4;
+    if (c.sdl) {
+        if (sOwner) SDL_DestroyTexture(c.sdl);
+        sBytes -= copyBytes(c);
+    }
+    if (!c.pixels.empty()) sBytes -= copyBytes(c);
     c.sdl = nullptr;
+    std::vector<uint32_t>().swap(c.pixels);
 }
 
 // Scaled the way the software renderer scales an unblended picture, so the copy shows the pixels the scaled
-// blit would have.
-SDL_Texture* make(SDL_Renderer* sdl, const Sprite& s, int w, int h) {
+// blit would have; handed to use() as a surface of the drawn size (false when SDL could not make it).
+template <typename Use> bool scaled(const Sprite& s, int w, int h, uint32_t format, Use use) {
     // The sprite's own pixels only: an atlas keeps its pixels packed, and this reads them without unpacking it.
     std::vector<Color32> px(size_t(s.w) * size_t(s.h));
     s.texture->readRegion(s.x, s.y, s.w, s.h, px.data());
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), s.w, s.h, 32, s.w * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* out = nullptr;
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    bool ok = false;
     if (src && dst) {
         SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-        if (SDL_BlitScaled(src, nullptr, dst, nullptr) == 0) out = SDL_CreateTextureFromSurface(sdl, dst);
+        if (SDL_BlitScaled(src, nullptr, dst, nullptr) == 0) ok = use(dst);
     }
     if (src) SDL_FreeSurface(src);
     if (dst) SDL_FreeSurface(dst);
-    return out;
+    return ok;
 }
 
-} // namespace
+SDL_Texture* textureOf(SDL_Renderer* sdl, Copy& c, const Sprite& s) {
+    if (c.sdl) return c.sdl;
+    if (sBytes + copyBytes(c) > ScaledSpriteCache::BUDGET_BYTES) return nullptr;
+    scaled(s, c.w, c.h, SDL_PIXELFORMAT_RGBA32, [&](SDL_Surface* dst) {
+        c.sdl = SDL_CreateTextureFromSurface(sdl, dst);
+        return c.sdl != nullptr;
+    });
+    if (c.sdl) sBytes += copyBytes(c);
+    return c.sdl;
+}
 
-SDL_Texture* ScaledSpriteCache::find(SDL_Renderer* sdl, const Sprite& s, int w, int h) {
+const std::vector<uint32_t>* pixelsOf(Copy& c, const Sprite& s) {
+    if (!c.pixels.empty()) return &c.pixels;
+    if (sBytes + copyBytes(c) > ScaledSpriteCache::BUDGET_BYTES) return nullptr;
+    std::vector<uint32_t> px(size_t(c.w) * size_t(c.h));
+    const bool ok = scaled(s, c.w, c.h, SDL_PIXELFORMAT_ARGB8888, [&](SDL_Surface* dst) {
+        if (SDL_MUSTLOCK(dst) && SDL_LockSurface(dst) != 0) return false;
+        for (int y = 0; y < c.h; ++y)
+            std::memcpy(px.data() + size_t(y) * size_t(c.w),
+                        static_cast<const uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch), copyBytes(c) / c.h);
+        if (SDL_MUSTLOCK(dst)) SDL_UnlockSurface(dst);
+        return true;
+    });
+    if (!ok) return nullptr;
+    c.pixels = std::move(px);
+    sBytes += copyBytes(c);
+    return &c.pixels;
+}
+
+// The copy at whole pixel (x, y) straight into the output surface we own, clipped and blended as SDL would
+// have drawn it. False, with nothing drawn, where this does not serve.
+bool drawIntoOutput(SDL_Renderer* sdl, Copy& c, const Sprite& s, int x, int y, Color32 tint) {
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const bool opaque = plain && s.isOpaque();
+    if (sdl != Renderer::sdl() || Renderer::outputFormat() != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_GetRenderTarget(sdl) != nullptr)
+        return false;
+    SDL_Rect vp{0, 0, 0, 0};
+    SDL_RenderGetViewport(sdl, &vp);
+    if (vp.x != 0 || vp.y != 0) return false;
+    int rowPixels = 0;
+    uint32_t* out = Renderer::outputPixels(rowPixels);
+    if (!out) return false;
+    SDL_Rect area{0, 0, std::min(vp.w, Renderer::width()), std::min(vp.h, Renderer::height())};
+    if (SDL_RenderIsClipEnabled(sdl)) {
+        SDL_Rect clip{0, 0, 0, 0};
+        SDL_RenderGetClipRect(sdl, &clip);
+        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+    }
+    const SDL_Rect at{x, y, c.w, c.h};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&area, &at, &shown)) return true;
+    const std::vector<uint32_t>* px = pixelsOf(c, s);
+    if (!px) return false;
+    for (int row = shown.y; row < shown.y + shown.h; ++row) {
+        uint32_t* d = out + size_t(row) * size_t(rowPixels) + shown.x;
+        const uint32_t* from = px->data() + size_t(row - y) * size_t(c.w) + (shown.x - x);
+        if (opaque)
+            std::memcpy(d, from, size_t(shown.w) * 4);
+        else if (plain)
+            blendPlainRow(d, from, shown.w);
+        else
+            blendTintedRow(d, from, shown.w, tint);
+    }
+    return true;
+}
+
+Copy* copyFor(SDL_Renderer* sdl, const Sprite& s, int w, int h) {
     if (!sdl || !s.texture || s.placeholder || w <= 0 || h <= 0) return nullptr;
-    if ((w == s.w && h == s.h) || w * h < MIN_PIXELS) return nullptr;
+    if ((w == s.w && h == s.h) || w * h < ScaledSpriteCache::MIN_PIXELS) return nullptr;
     if (s.texture->filterMode() != FilterMode::Point || !isSoftwareRenderer(sdl)) return nullptr;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(sdl, &sx, &sy);
@@ -70,29 +151,45 @@ SDL_Texture* ScaledSpriteCache::find(SDL_Renderer* sdl, const Sprite& s, int w, 
     for (Copy& c : sCopies) {
         if (c.texture != s.texture || c.x != s.x || c.y != s.y || c.sw != s.w || c.sh != s.h || c.w != w || c.h != h)
             continue;
-        if (c.version != s.texture->version()) {
+        if (c.version != s.texture->version() && !c.gone) {
             // The pixels changed (a picture drawn into at run time): such a texture is drawn scaled from now on.
             drop(c);
-            c.version = ~uint64_t(0);
+            c.gone = true;
         }
-        if (!c.sdl) return nullptr;
+        if (c.gone) return nullptr;
         c.lastUsed = sFrame;
-        return c.sdl;
+        return &c;
     }
-    const size_t bytes = size_t(w) * size_t(h) * 4;
-    if (sBytes + bytes > BUDGET_BYTES) return nullptr;
-    Copy c{s.texture, s.texture->version(), s.x, s.y, s.w, s.h, w, h, make(sdl, s, w, h), sFrame};
-    if (!c.sdl) return nullptr;
-    sBytes += bytes;
-    sCopies.push_back(c);
-    return c.sdl;
+    if (sBytes + size_t(w) * size_t(h) * 4 > ScaledSpriteCache::BUDGET_BYTES) return nullptr;
+    Copy& c = sCopies.emplace_back();
+    c.texture = s.texture;
+    c.version = s.texture->version();
+    c.x = s.x;
+    c.y = s.y;
+    c.sw = s.w;
+    c.sh = s.h;
+    c.w = w;
+    c.h = h;
+    c.lastUsed = sFrame;
+    return &c;
+}
+
+} // namespace
+
+SDL_Texture* ScaledSpriteCache::find(SDL_Renderer* sdl, const Sprite& s, int w, int h) {
+    Copy* c = copyFor(sdl, s, w, h);
+    return c ? textureOf(sdl, *c, s) : nullptr;
 }
 
 bool ScaledSpriteCache::draw(SDL_Renderer* sdl, const Sprite& s, const Rectf& r, Color32 c) {
     if (c.a == 0) return true;
     // The software renderer cuts the drawn rectangle's size to whole pixels; the copy is made at that size.
     const int w = int(r.w), h = int(r.h);
-    SDL_Texture* tex = find(sdl, s, w, h);
+    Copy* copy = copyFor(sdl, s, w, h);
+    if (!copy) return false;
+    // Its corner too, towards zero, as SDL's software renderer places a copy.
+    if (drawIntoOutput(sdl, *copy, s, int(r.x), int(r.y), c)) return true;
+    SDL_Texture* tex = textureOf(sdl, *copy, s);
     if (!tex) return false;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
@@ -106,15 +203,16 @@ void ScaledSpriteCache::endFrame() {
     ++sFrame;
     if (sFrame % 60 != 0) return;
     for (Copy& c : sCopies)
-        if (c.sdl && sFrame - c.lastUsed > FRAMES_UNUSED_BEFORE_DROP) drop(c);
-    sCopies.erase(std::remove_if(sCopies.begin(), sCopies.end(),
-                                 [](const Copy& c) { return !c.sdl && c.version != ~uint64_t(0); }),
-                  sCopies.end());
+        if (c.held() && sFrame - c.lastUsed > FRAMES_UNUSED_BEFORE_DROP) drop(c);
+    sCopies.erase(
+        std::remove_if(sCopies.begin(), sCopies.end(),
+                       [](const Copy& c) { return !c.gone && sFrame - c.lastUsed > FRAMES_UNUSED_BEFORE_DROP; }),
+        sCopies.end());
 }
 
 void ScaledSpriteCache::clear() {
     for (Copy& c : sCopies)
-        if (c.sdl) drop(c);
+        drop(c);
     sCopies.clear();
     sBytes = 0;
     sOwner = nullptr;
@@ -123,7 +221,7 @@ void ScaledSpriteCache::clear() {
 void ScaledSpriteCache::forget(const Texture32* texture) {
     for (Copy& c : sCopies)
         if (c.texture == texture) {
-            if (c.sdl) drop(c);
+            drop(c);
             c.texture = nullptr;
             c.version = 0;
         }
@@ -138,7 +236,7 @@ size_t ScaledSpriteCache::bytes() {
 size_t ScaledSpriteCache::count() {
     size_t n = 0;
     for (const Copy& c : sCopies)
-        n += c.sdl ? 1 : 0;
+        n += c.held() ? 1 : 0;
     return n;
 }
 

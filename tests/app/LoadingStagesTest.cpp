@@ -88,7 +88,7 @@ TEST_F(LoadingStages, TenStagesRunOnePerFrameInTheirFixedOrder) {
          "DBMap", "DBDialogue", "DBBackground"},
         {"DBAbility", "DBTutorial", "DBFishingArea", "DBAchievement", "cPlatform::initResources"},
         {"cJoypadDeviceAssigner::init", "cGameSaveManager::playerEntity_Get", "cMapManager::init", "cMapPictures::get",
-         "cSpawnManager::prepareAtlasesForDrawing"},
+         "cSpawnManager::prepareAtlasesForDrawing", "window skeletons"},
     };
     ASSERT_NE(cPlatform::mInstance, nullptr) << "the start-up makes the platform service object";
 

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "RenderTestUtil.h"
+#include "platform/PixelBlend.h"
 #include "platform/ScaledSpriteCache.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Texture32.h"
@@ -129,4 +131,123 @@ TEST(ScaledSpriteCache, CopiesNotDrawnForAWhileAreDropped) {
         ScaledSpriteCache::endFrame();
     EXPECT_EQ(ScaledSpriteCache::count(), 0u);
     EXPECT_NE(ScaledSpriteCache::find(target.sdl, *s, 150, 150), nullptr) << "made again when drawn again";
+}
+
+// The row blends must be SDL's own blends of a copy, to the bit: a fade drawn either way is the same picture.
+// Every alpha of the fade, a few tints and the untinted copy (SDL blends that one differently), over every kind
+// of source pixel (clear, translucent, opaque) and destination, against SDL's software blitter itself.
+TEST(ScaledSpriteCache, TheRowBlendsAreSdlsBlendsExactly) {
+    constexpr int N = 64;
+    SoftwareTarget target(N, N, true);
+    // In the format the copies are made in, so SDL picks the blitter it picks for them.
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, N, N, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(src, nullptr);
+    std::vector<uint32_t> srcPx(N * N), dstPx(N * N);
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < N * N; ++i) {
+        srcPx[i] = next();
+        dstPx[i] = next();
+    }
+    for (int i = 0; i < N * N; i += 5)
+        srcPx[i] |= 0xff000000u;
+    for (int i = 0; i < N * N; i += 9)
+        srcPx[i] &= 0x00ffffffu;
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            const uint32_t p = srcPx[y * N + x];
+            uint8_t* to = static_cast<uint8_t*>(src->pixels) + y * src->pitch + x * 4;
+            to[0] = uint8_t(p >> 16);
+            to[1] = uint8_t(p >> 8);
+            to[2] = uint8_t(p);
+            to[3] = uint8_t(p >> 24);
+        }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(target.sdl, src);
+    ASSERT_NE(tex, nullptr);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    std::vector<Color32> mods;
+    for (int a = 1; a < 255; ++a)
+        mods.push_back({255, 255, 255, uint8_t(a)});
+    for (Color32 m :
+         {Color32{0, 0, 0, 150}, Color32{200, 120, 255, 150}, Color32{30, 250, 7, 255}, Color32{255, 255, 255, 255}})
+        mods.push_back(m);
+    for (Color32 m : mods) {
+        SCOPED_TRACE(testing::Message() << "tint " << int(m.r) << " " << int(m.g) << " " << int(m.b) << " alpha "
+                                        << int(m.a));
+        auto* out = static_cast<uint32_t*>(target.surface->pixels);
+        std::memcpy(out, dstPx.data(), N * N * 4);
+        SDL_SetTextureColorMod(tex, m.r, m.g, m.b);
+        SDL_SetTextureAlphaMod(tex, m.a);
+        SDL_RenderCopy(target.sdl, tex, nullptr, nullptr);
+        SDL_RenderFlush(target.sdl);
+        const bool plain = m == Color32{255, 255, 255, 255};
+        auto blend = [&](uint32_t* d, const uint32_t* from, int n) {
+            if (plain)
+                blendPlainRow(d, from, n);
+            else
+                blendTintedRow(d, from, n, m);
+        };
+        std::vector<uint32_t> mine = dstPx;
+        for (int y = 0; y < N; ++y)
+            blend(mine.data() + y * N, srcPx.data() + y * N, N);
+        int wrong = 0;
+        for (int i = 0; i < N * N; ++i)
+            wrong += out[i] != mine[i];
+        EXPECT_EQ(wrong, 0);
+        std::vector<uint32_t> tail(dstPx.begin(), dstPx.begin() + 7);
+        blend(tail.data(), srcPx.data(), 7);
+        EXPECT_TRUE(std::equal(tail.begin(), tail.end(), out)) << "a row shorter than a group";
+    }
+    SDL_DestroyTexture(tex);
+    SDL_FreeSurface(src);
+}
+
+struct StraightCase {
+    const char* name;
+    bool opaque;
+    Rectf dst;
+    Color32 tint;
+    bool clipped;
+};
+
+// Into the output we own the copy is blended straight into the surface; the picture must be the one SDL's blit
+// of the same copy draws, wherever the rectangle falls (fractions and negative corners cut towards zero) and
+// under a clip.
+TEST(ScaledSpriteCache, StraightIntoOurOutputShowsWhatSdlsBlitOfTheCopyShows) {
+    const StraightCase cases[] = {
+        {"opaque backdrop fading", true, {-32, -18, 330, 210}, {255, 255, 255, 153}, false},
+        {"opaque, full", true, {10.6f, 5.3f, 250.4f, 170.9f}, {255, 255, 255, 255}, false},
+        {"black edge gradient", false, {-3.7f, -40.2f, 290, 120}, {0, 0, 0, 150}, false},
+        {"translucent, untinted", false, {-32, 640 - 560, 300, 160}, {255, 255, 255, 255}, false},
+        {"tinted and faded, clipped", false, {0.5f, 0.5f, 200, 150}, {200, 120, 255, 150}, true},
+        {"tinted, full alpha", true, {7, 9, 230, 140}, {90, 255, 40, 255}, true},
+    };
+    for (const StraightCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoftwareTarget target(280, 190, true);
+        auto tex = pattern(120, 90, c.opaque);
+        Sprite* s = tex->createSprite({0, 0, 120, 90}, {0.5f, 0.5f}, 16);
+        const SDL_Rect clip{31, 17, 150, 111};
+        auto withClip = [&](auto draw) {
+            if (c.clipped) SDL_RenderSetClipRect(target.sdl, &clip);
+            draw();
+            SDL_RenderSetClipRect(target.sdl, nullptr);
+        };
+        const int w = int(c.dst.w), h = int(c.dst.h);
+        const Drawn viaSdl = drawOn(target, [&] {
+            withClip([&] {
+                SDL_Texture* copy = ScaledSpriteCache::find(target.sdl, *s, w, h);
+                ASSERT_NE(copy, nullptr);
+                SDL_SetTextureColorMod(copy, c.tint.r, c.tint.g, c.tint.b);
+                SDL_SetTextureAlphaMod(copy, c.tint.a);
+                SDL_SetTextureBlendMode(copy, c.tint.a == 255 && c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                const SDL_FRect d{c.dst.x, c.dst.y, float(w), float(h)};
+                SDL_RenderCopyF(target.sdl, copy, nullptr, &d);
+            });
+        });
+        const Drawn straight = drawOn(
+            target, [&] { withClip([&] { EXPECT_TRUE(ScaledSpriteCache::draw(target.sdl, *s, c.dst, c.tint)); }); });
+        EXPECT_EQ(worstChannelDifference(viaSdl, straight), 0);
+        EXPECT_TRUE(viaSdl.pixels == straight.pixels);
+    }
 }

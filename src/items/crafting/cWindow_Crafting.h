@@ -126,6 +126,8 @@ public:
 
     // The stand-in layout with every child the window and its seven station views look up.
     static pf::Object* buildLayout(pf::Object* parentIn, const std::string& nameIn);
+    // Reads the stations' skeletons, so the window built with the game scene finds them loaded.
+    static void loadStationSkeletons();
     static cWindow_Crafting* createInScene(bool isForPlayer2In, pf::Object* parentIn);
 
     void onCreate() override;

@@ -257,6 +257,11 @@ pf::Object* cWindow_Crafting::buildLayout(pf::Object* parentIn, const std::strin
     return w;
 }
 
+void cWindow_Crafting::loadStationSkeletons() {
+    for (const StationLayout& s : STATIONS)
+        pf::SkeletonData::load(s.skeleton);
+}
+
 cWindow_Crafting* cWindow_Crafting::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : G::windowParent();
     if (!parent) return nullptr;
