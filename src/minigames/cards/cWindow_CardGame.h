@@ -12,6 +12,7 @@
 #include "ui/cWindow.h"
 
 class cCardGamePlayer;
+class cElementData;
 class cGUIButton;
 class cGUIModule_CanvasGroupFader;
 class cOrmetAnimationHelper;
@@ -58,8 +59,6 @@ public:
     static constexpr const char* CHILD_DECK_P2 = "deckPlayer2";
     static constexpr const char* CHILD_TAKEACARDSLOT = "slotTakeACard";
     static constexpr float DECIDER_POINTER_RADIUS = 58.0f;
-    // Where cards out of play go, in their deck row's space: past the right edge of any screen the table fits.
-    static constexpr pf::Vec2 OFFSCREEN_CARD_LOCATION{1400.0f, 0.0f};
     // How near that spot a leaving card counts as gone.
     static constexpr float OFFSCREEN_ARRIVED = 4.0f;
     // Multipliers of the faders' speed: the decider and the board come in slower than they leave.
@@ -166,8 +165,13 @@ public:
     std::vector<pf::Sprite*> mBackgroundImages;
     std::vector<pf::Sprite*> mElementImages;
     pf::Sprite* mSprite_BackOfCard = nullptr;
+    // Element rows already reported as beyond the icon list.
+    std::vector<int> mElementImages_ReportedUnlisted;
     // Fills the lists above from the pack's face atlas; a missing atlas or picture writes one log line.
     void faceSprites_Load();
+    // The icon of the element row, or none: no element, or its picture left out of the pack (said once at load);
+    // an element row the list does not reach writes one log line, once.
+    pf::Sprite* elementIcon(const cElementData* elementIn);
     // The list's entry, or none outside it.
     static pf::Sprite* faceSprite(const std::vector<pf::Sprite*>& listIn, int indexIn) {
         return indexIn >= 0 && indexIn < static_cast<int>(listIn.size()) ? listIn[static_cast<size_t>(indexIn)]
