@@ -40,7 +40,8 @@ pf::Object* cCardBattleMarker_GameObject::buildViewTemplate(pf::Object* parentIn
     l->setColor({255, 250, 240, 255});
     l->align = pf::TextAlign::Center;
     l->verticalAlign = pf::TextVAlign::Middle;
-    cGUITemplates::rectChild(m, CHILD_ELEMENT, {16, 16}, {MARKER_SIZE.x / 2, MARKER_SIZE.y / 2})
+    // The icon sits on the badge's top right corner, twice the pack's pixels, clear of the number.
+    cGUITemplates::rectChild(m, CHILD_ELEMENT, {24, 24}, {MARKER_SIZE.x / 2 - 2, MARKER_SIZE.y / 2 - 2})
         ->addComponent<pf::Image>();
     return m;
 }

@@ -36,7 +36,8 @@ constexpr pf::Vec2 WINDOW_SIZE{1500, 860};
 constexpr pf::Vec2 CARD_SIZE{96, 128};
 // The deck row's spacing a and the rows' heights; a lifted card rises towards the board.
 constexpr float DECK_SPACING = 104;
-constexpr float DECK_Y = 290;
+// The rows keep clear of the game's quick messages, which stand a fifth of the screen below its middle.
+constexpr float DECK_Y = 310;
 constexpr float LIFT = 44;
 constexpr pf::Vec2 SLOT_SIZE{124, 168};
 constexpr float SLOT_SPACING = 150;
@@ -45,6 +46,9 @@ constexpr float STACK_STEP = 18;
 // How much further down a card sits while it is compared with the card under it.
 constexpr float STACK_COMPARE_DROP = 24;
 constexpr float TAKEACARD_X = 600;
+constexpr pf::Vec2 TAKEACARD_PROMPT{640, 280};
+constexpr float TAKEACARD_PROMPT_Y = -12;
+constexpr float GAMEMESSAGE_Y = 192;
 // Where a deck row's cards go out of play, in the row's space.
 constexpr float OFFSCREEN_X = 1400;
 constexpr float OFFSCREEN_DROP = 160;
@@ -234,21 +238,24 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     // The logo skeleton stands on its rectangle's bottom middle.
     pf::Object* logo = cGUITemplates::rectChild(w, "gameLogo", {640, 400}, {0, 0});
     logo->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load(GAMELOGO_SKELETON))->unitsToCanvas = 180;
-    pf::Object* message = cGUITemplates::rectChild(w, "gameMessage", {900, 90}, {0, 150});
+    // Between the opponent's row and the prompts: the board is gone by the time both show.
+    pf::Object* message = cGUITemplates::rectChild(w, "gameMessage", {900, 90}, {0, GAMEMESSAGE_Y});
     message->addComponent<pf::CanvasGroup>();
     message->addComponent<pf::Image>()->setColor({20, 20, 24, 230});
     message->addComponent<pf::Animator>()->addState(
         pf::AnimationClip{GAMEMESSAGE_ANIMATIONNAME, {}, 12, GAMEMESSAGE_SHOWTIME, false, {}});
     text(cGUITemplates::rectChild(message, "text", {880, 84}), 34);
-    pf::Object* takePrompt = cGUITemplates::rectChild(w, "takeACard", {640, 200}, {0, 0});
+    // Tall enough for the longest question (six lines), and above the quick messages' place.
+    const float promptTop = TAKEACARD_PROMPT.y / 2;
+    pf::Object* takePrompt = cGUITemplates::rectChild(w, "takeACard", TAKEACARD_PROMPT, {0, TAKEACARD_PROMPT_Y});
     fadingPanel(takePrompt);
     takePrompt->addComponent<pf::Image>()->setColor({28, 24, 36, 240});
-    text(cGUITemplates::rectChild(takePrompt, "textWinner", {620, 40}, {0, 70}), 30);
-    pf::Object* takeBody = cGUITemplates::rectChild(takePrompt, "textBody", {620, 90}, {0, 10});
+    text(cGUITemplates::rectChild(takePrompt, "textWinner", {620, 36}, {0, promptTop - 24}), 30);
+    pf::Object* takeBody = cGUITemplates::rectChild(takePrompt, "textBody", {620, 186}, {0, 2});
     fadingPanel(takeBody);
-    text(takeBody, 24);
-    button(takePrompt, "buttonConfirm", {160, 50}, {110, -65}, "确定");
-    button(takePrompt, "buttonCancel", {160, 50}, {-110, -65}, "取消");
+    text(takeBody, 22);
+    button(takePrompt, "buttonConfirm", {160, 46}, {110, -promptTop + 30}, "确定");
+    button(takePrompt, "buttonCancel", {160, 46}, {-110, -promptTop + 30}, "取消");
     pf::Object* rematch = cGUITemplates::rectChild(w, "rematch", {640, 200}, {0, 0});
     fadingPanel(rematch);
     rematch->addComponent<pf::Image>()->setColor({28, 24, 36, 240});

@@ -50,8 +50,8 @@ public:
     static constexpr float BATTLEMARKER_TARGET_NORMAL_Y = 124.0f;
     static constexpr float BATTLEMARKER_TARGET_HIGHER_Y = 176.0f;
     // Where the turn cursor stands for each side, and where it waits while no turn is shown.
-    static constexpr pf::Vec2 TURNCURSOR_POSITION_P1{540.0f, -290.0f};
-    static constexpr pf::Vec2 TURNCURSOR_POSITION_P2{540.0f, 290.0f};
+    static constexpr pf::Vec2 TURNCURSOR_POSITION_P1{540.0f, -310.0f};
+    static constexpr pf::Vec2 TURNCURSOR_POSITION_P2{540.0f, 310.0f};
     static constexpr pf::Vec2 TURNCURSOR_POSITION_ORIGINAL{700.0f, 0.0f};
     // The layout's children.
     static constexpr const char* CHILD_SLOT = "cardSlots/slot";
