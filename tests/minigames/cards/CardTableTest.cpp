@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/cElementData.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSpineHelper.h"
 #include "menus/MenusFixture.h"
@@ -22,6 +23,7 @@
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
+#include "platform/Sprite.h"
 #include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
@@ -311,18 +313,45 @@ TEST_F(CardTable, AMarkerShowsItsBonusAndIsTakenOverCleanlyWhileFading) {
     cCard_GameObject* c = onSlot(t->mDeck_Player1, 4, 0, &M::mPlayer1);
     cCard_GameObject* o = onSlot(t->mDeck_Player2, 2, 1, &M::mPlayer2);
     t->syncViews(true);
+    // The icon is the pack's picture of the card's element, only with a bonus; an icon the pack lacks (said at
+    // load) or an element row past the icon list (said once) leaves the marker without one.
+    // The icons of the table's list, as the pack's atlas would give them.
+    pf::Sprite fireIcon{"cardElement_Fire"};
+    ASSERT_GE(t->mElementImages.size(), 4u);
+    t->mElementImages[2] = &fireIcon;
+    t->mElementImages[3] = nullptr;
+    cElementData fire, ice, unlisted;
+    fire.mIndexInDatabase = 2;
+    ice.mIndexInDatabase = 3;
+    unlisted.mIndexInDatabase = 40;
+    cCardData* const oldData = c->mCardData;
+    cCardData data = *oldData;
+    c->mCardData = &data;
     struct Case {
         int stat, extra;
+        cElementData* element;
         const char* text;
+        bool icon;
     };
     cCardBattleMarker_GameObject& m = t->mBattleMarkers[0];
     cCardBattleMarker_GameObject& n = t->mBattleMarkers[1];
-    for (const Case& k : {Case{7, 0, "7"}, Case{5, 2, "5+2"}, Case{9, 1, "9+1"}, Case{6, 0, "6"}}) {
+    log.clear();
+    for (const Case& k :
+         {Case{7, 0, &fire, "7", false}, Case{5, 2, &fire, "5+2", true}, Case{9, 1, nullptr, "9+1", false},
+          Case{4, 3, &ice, "4+3", false}, Case{6, 2, &unlisted, "6+2", false}, Case{6, 1, &unlisted, "6+1", false},
+          Case{6, 0, &fire, "6", false}}) {
+        SCOPED_TRACE(k.text);
+        data.mElement = k.element;
         c->mStat_CurrentlyUsingForComparison = k.stat;
         c->mStat_CurrentlyUsingForComparison_Extra = k.extra;
         m.request_Show(c, &n, M::CARDSTAT_RIGHT, T::BATTLEMARKER_TARGET_NORMAL_Y, true, false);
         EXPECT_EQ(m.mText_Stat->text(), k.text);
+        EXPECT_EQ(m.mImage_Element->object()->activeSelf(), k.icon);
+        if (k.icon) EXPECT_EQ(m.mImage_Element->sprite(), &fireIcon);
     }
+    EXPECT_EQ(log.countHolding("element row 40"), 1u) << log.text();
+    c->mCardData = oldData;
+    t->mElementImages[2] = nullptr;
     frames(30);
     // Half way through its fade the marker is taken over: it starts again from the new card's label.
     n.state_Set(cCardBattleMarker_GameObject::STATE_GOING_UP, 0);
