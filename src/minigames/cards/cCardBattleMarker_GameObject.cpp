@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "combat/cElementData.h"
 #include "core/cColor.h"
 #include "minigames/cards/cCardData.h"
 #include "minigames/cards/cCardGameManager.h"
@@ -41,7 +40,8 @@ pf::Object* cCardBattleMarker_GameObject::buildViewTemplate(pf::Object* parentIn
     l->setColor({255, 250, 240, 255});
     l->align = pf::TextAlign::Center;
     l->verticalAlign = pf::TextVAlign::Middle;
-    cGUITemplates::rectChild(m, CHILD_ELEMENT, {16, 16}, {MARKER_SIZE.x / 2, MARKER_SIZE.y / 2})
+    // The icon sits on the badge's top right corner, twice the pack's pixels, clear of the number.
+    cGUITemplates::rectChild(m, CHILD_ELEMENT, {24, 24}, {MARKER_SIZE.x / 2 - 2, MARKER_SIZE.y / 2 - 2})
         ->addComponent<pf::Image>();
     return m;
 }
@@ -94,10 +94,12 @@ void cCardBattleMarker_GameObject::sync() {
                                                   ? cColor::mColor_CardGame_BelongToPlayer1
                                                   : cColor::mColor_CardGame_BelongToPlayer2));
     if (mImage_Element) {
-        // The stand-in icon is the element's glow colour; no bonus or no colour leaves it hidden.
-        const cElementData* el = c->mCardData ? c->mCardData->mElement : nullptr;
-        const bool shown = e >= 1 && el && el->mGlowColor;
-        if (shown) mImage_Element->setColor(to32(*el->mGlowColor));
+        // The icon says where the bonus comes from: none without a bonus, and none when the pack lacks it.
+        cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
+        pf::Sprite* icon = e >= 1 && table && c->mCardData ? table->elementIcon(c->mCardData->mElement) : nullptr;
+        mImage_Element->setSprite(icon);
+        mImage_Element->setColor({255, 255, 255, 255});
+        const bool shown = icon != nullptr;
         if (mImage_Element->object() && mImage_Element->object()->activeSelf() != shown)
             mImage_Element->object()->setActive(shown);
     }

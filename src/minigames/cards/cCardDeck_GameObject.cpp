@@ -2,13 +2,72 @@
 
 #include <algorithm>
 
+#include <string>
+
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
+#include "core/cTextCol.h"
+#include "core/cUtil.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory.h"
 #include "platform/Image.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
+
+void cCardDeck_GameObject::fullyInit(pf::Object* rowIn, cWindow* windowIn) {
+    mGameObject = rowIn;
+    mTransform_OffScreenCardLocation = nullptr;
+    if (!rowIn) {
+        cUtil::log(cTextCol::red("ERROR - card table has no deck row"));
+        return;
+    }
+    std::string missing;
+    for (int k = 0; k < MAX_CARDS; k++) {
+        const std::string name = CHILD_CARD + std::to_string(k);
+        pf::Object* o = rowIn->findChild(name);
+        if (!o) missing += (missing.empty() ? "" : ", ") + name;
+        mCards[static_cast<size_t>(k)].fullyInit(k, this, windowIn, o);
+    }
+    if (!missing.empty())
+        cUtil::log(cTextCol::red("ERROR - card deck " + rowIn->name() + " lacks " + missing + ", those cards undrawn"));
+    mTransform_OffScreenCardLocation = rowIn->findChild(CHILD_OFFSCREEN);
+    if (!mTransform_OffScreenCardLocation || !mTransform_OffScreenCardLocation->getComponent<pf::RectTransform>())
+        cUtil::log(cTextCol::red("ERROR - card deck " + rowIn->name() + " has no " + CHILD_OFFSCREEN +
+                                 ", its leaving cards go past the right edge"));
+    // Every card waits out of play at the spot, faded out, so the first deal comes in as every later one does.
+    for (cCard_GameObject& c : mCards) {
+        c.mLeaving_ToDeck = this;
+        c.animation_LeaveEnd();
+    }
+}
+
+pf::Vec2 cCardDeck_GameObject::offScreenCardLocation() const {
+    const pf::RectTransform* rt = mTransform_OffScreenCardLocation
+                                      ? mTransform_OffScreenCardLocation->getComponent<pf::RectTransform>()
+                                      : nullptr;
+    return rt ? rt->anchoredPosition() : OFFSCREEN_CARD_LOCATION_FALLBACK;
+}
+
+void cCardDeck_GameObject::animation_HideAll(bool immediately) {
+    for (cCard_GameObject& c : mCards) {
+        c.mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
+        c.mCardSlot_CurrentlyOn = nullptr;
+        c.mCardData = nullptr;
+        c.mBelongsToPlayer = mLinkedPlayer;
+        c.mIsNotTakeable = false;
+        c.mGUINavActive = false;
+        c.mIsDoingFlipAnimation = false;
+        c.mMovedDown_AboutToBeCompared = false;
+        c.mFlip_ShownOwner = nullptr;
+        c.mPercChanger_Scale_ForFlip.setCurrentAndTarget_AsSame(1.0f);
+        c.animation_Leave(this, true);
+        if (immediately) c.animation_LeaveEnd();
+    }
+    mPickingCards_TotalPicked = 0;
+    mPickingCards_FinishedPickingCards = false;
+}
 
 bool cCardDeck_GameObject::cardPicking_RandomlyPickNextCard() {
     if (mPickingCards_TotalPicked >= MAX_CARDS || !mLinkedPlayer || !mLinkedPlayer->mLinkedCardInventory) return false;
@@ -42,7 +101,7 @@ void cCardDeck_GameObject::animation_PutAllBackInDeckFromDeckPresetUsed() {
             c.mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
             c.mCardSlot_CurrentlyOn = nullptr;
             c.mGUINavActive = false;
-            c.mLeaving_ToDeck = this;
+            c.animation_Leave(this, true);
             continue;
         }
         c.mBelongsToPlayer = mLinkedPlayer;

@@ -7,20 +7,33 @@
 
 #include "core/cPercChanger.h"
 #include "minigames/cards/cCard_GameObject.h"
+#include "platform/Math.h"
 
 class cCardGamePlayer;
 class cCardSlot_GameObject;
 class cGUIModule_CanvasGroupFader;
+class cWindow;
 namespace pf {
 class Image;
-}
+class Object;
+} // namespace pf
 
 // One side's deck on the table: its nine card views, of which the first mPickingCards_TotalPicked hold the
 // cards picked so far, in picking order.
 class cCardDeck_GameObject {
 public:
     static constexpr int MAX_CARDS = 9;
+    // The row's children: its card views "card0" to "card8" and the spot cards out of play go to.
+    static constexpr const char* CHILD_CARD = "card";
+    static constexpr const char* CHILD_OFFSCREEN = "offScreenCardLocation";
+    // Where cards leave to when the layout lacks its spot, in the row's space: past the right edge of any screen
+    // the table fits.
+    static constexpr pf::Vec2 OFFSCREEN_CARD_LOCATION_FALLBACK{1400.0f, 0.0f};
 
+    // The row the card views stand in; none on a table without a layout.
+    pf::Object* mGameObject = nullptr;
+    // Its local position, in the row's space, is where cards out of play go.
+    pf::Object* mTransform_OffScreenCardLocation = nullptr;
     std::array<cCard_GameObject, MAX_CARDS> mCards;
     int32_t mPickingCards_TotalPicked = 0;
     cCardGamePlayer* mLinkedPlayer = nullptr;
@@ -39,6 +52,10 @@ public:
         for (cCard_GameObject& c : mCards)
             c.mLinkedCardDeck = this;
     }
+    // Binds the row and its card views (each makes its button on the window); a missing row, card or spot writes
+    // one log line and that part is left out (the spot falls back to past the right edge).
+    void fullyInit(pf::Object* rowIn, cWindow* windowIn);
+    pf::Vec2 offScreenCardLocation() const;
     // How many picked cards show exactly that card row.
     int getHowManySameTypeCardCurrentlyInDeck(const cCardData* cardIn) const {
         int n = 0;
@@ -46,24 +63,9 @@ public:
             n += mCards[static_cast<size_t>(i)].mCardData == cardIn;
         return n;
     }
-    // Every card leaves the table and the picks start again.
-    void animation_HideAll(bool) {
-        for (cCard_GameObject& c : mCards) {
-            c.mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
-            c.mCardSlot_CurrentlyOn = nullptr;
-            c.mCardData = nullptr;
-            c.mBelongsToPlayer = mLinkedPlayer;
-            c.mIsNotTakeable = false;
-            c.mGUINavActive = false;
-            c.mIsDoingFlipAnimation = false;
-            c.mMovedDown_AboutToBeCompared = false;
-            c.mFlip_ShownOwner = nullptr;
-            c.mPercChanger_Scale_ForFlip.setCurrentAndTarget_AsSame(1.0f);
-            c.mLeaving_ToDeck = this;
-        }
-        mPickingCards_TotalPicked = 0;
-        mPickingCards_FinishedPickingCards = false;
-    }
+    // Every card leaves the table and the picks start again: each fades as it goes off to this row's spot, or is
+    // there and hidden at once when immediately.
+    void animation_HideAll(bool immediately);
     // The cards in the deck, with the selected one when asked; fills the caller's list (kept to spare allocation).
     void getCard_AllInDeck(bool includeSelectedIn, std::vector<cCard_GameObject*>& out) {
         out.clear();
@@ -103,10 +105,10 @@ public:
     // The decks gathered back for the winner's choice: the winner's own cards show its colour again, the
     // loser's keep theirs and those not in the winner's colour cannot be taken.
     void animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(const cCardGamePlayer* winnerIn);
-    // The winner's row takes the view of the card it won.
+    // The winner's row takes the view of the card it won: it glides off in full view to the winner's spot.
     void animation_TakeOpponentsCardAndPutItInMyDeck(cCard_GameObject* cardIn) {
         if (!cardIn) return;
         cardIn->mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
-        cardIn->mLeaving_ToDeck = this;
+        cardIn->animation_Leave(this, false);
     }
 };

@@ -11,6 +11,7 @@
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "minigames/cards/cCardData.h"
+#include "minigames/cards/cCardDeck_GameObject.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cWindow_CardGame.h"
 #include "minigames/cards/cWindow_CardSelection.h"
@@ -109,6 +110,36 @@ void cCard_GameObject::fullyInit(int indexIn, cCardDeck_GameObject* deckIn, cWin
         cUtil::log(cTextCol::red("ERROR - card view " + objectIn->name() + " lacks its background, face or artwork"));
     if (windowIn) mButton = windowIn->button_CreateFromUIImageTransform(objectIn, nullptr, -1, cWindow::AUDIOTYPE_NONE);
     if (mImage_CantTake && mImage_CantTake->object()) mImage_CantTake->object()->setActive(false);
+}
+
+void cCard_GameObject::animation_Show(bool immediately) {
+    if (mCanvasFader) mCanvasFader->requestVisible(immediately, 1.0f, 0.0f);
+}
+
+void cCard_GameObject::animation_Leave(const cCardDeck_GameObject* toDeckIn, bool fadeIn) {
+    mLeaving_ToDeck = toDeckIn;
+    mLeaving_Fades = fadeIn;
+    if (fadeIn && mCanvasFader) mCanvasFader->requestHidden(false, 1.0f);
+}
+
+bool cCard_GameObject::leaving_HasFaded() const {
+    return !mLeaving_Fades || !mCanvasFader || mCanvasFader->getAlpha() <= 0.0f;
+}
+
+void cCard_GameObject::animation_LeaveEnd() {
+    const cCardDeck_GameObject* to = mLeaving_ToDeck;
+    mLeaving_ToDeck = nullptr;
+    mLeaving_Fades = false;
+    mState_LastDrawn = STATE_NOTPARTOFGAME;
+    if (!mGameObject) return;
+    if (to && to->mGameObject) {
+        if (mGameObject->parent() != to->mGameObject) mGameObject->setParent(to->mGameObject, false);
+        if (pf::RectTransform* rt = mGameObject->getComponent<pf::RectTransform>())
+            rt->setAnchoredPosition(to->offScreenCardLocation());
+    }
+    // Out of sight either way; faded out, the next deal fades it in.
+    if (mCanvasFader && mCanvasFader->getAlpha() > 0.0f) mCanvasFader->requestHidden(true, 1.0f);
+    if (mGameObject->activeSelf()) mGameObject->setActive(false);
 }
 
 void cCard_GameObject::setShown(bool valIn) {
@@ -238,11 +269,10 @@ void cCard_GameObject::syncFace(int backgroundIndexIn, bool useHighContrastFrame
         // Without its picture the card still reads by its numbers and name.
         mImage_Artwork->setColor(art ? pf::Color32{255, 255, 255, 255} : pf::Color32{90, 80, 100, 255});
     }
-    if (mImage_Element)
-        showSprite(mImage_Element,
-                   table && mCardData->mElement
-                       ? cWindow_CardGame::faceSprite(table->mElementImages, mCardData->mElement->mIndexInDatabase)
-                       : nullptr);
+    if (mImage_Element) {
+        cWindow_CardGame* icons = cWindow_CardGame::mSpecificClassInstance;
+        showSprite(mImage_Element, icons ? icons->elementIcon(mCardData->mElement) : nullptr);
+    }
     if (mImage_CantTake && mImage_CantTake->object()) mImage_CantTake->object()->setActive(showCross);
 }
 

@@ -96,6 +96,8 @@ public:
     // A card out of play still on the table glides to this deck's spot off screen before it is hidden: its own
     // deck's when the table is cleared, the winner's when it was taken.
     const cCardDeck_GameObject* mLeaving_ToDeck = nullptr;
+    // A cleared table's cards fade on the way; a taken card goes in full view.
+    bool mLeaving_Fades = false;
     // The shake's offset last drawn, so the frame after the shake puts the card back on its place.
     float mShake_Offset = 0.0f;
 
@@ -117,6 +119,15 @@ public:
     void syncToCard_OnTable();
     // The back of a card: front face hidden, background in the back's colour.
     void syncAsHidden();
+    // Fades the card in (at once when immediately); a card dealt into its row comes in this way.
+    void animation_Show(bool immediately);
+    // Sends the card out of play towards the deck's spot off screen, fading on the way when asked; the table
+    // moves it there and ends the leave (animation_LeaveEnd) once it has arrived and faded.
+    void animation_Leave(const cCardDeck_GameObject* toDeckIn, bool fadeIn);
+    // Whether the fade of a leave is done (at once for a leave that does not fade).
+    bool leaving_HasFaded() const;
+    // The card is at its deck's spot, faded and hidden, so the next deal brings it in from there.
+    void animation_LeaveEnd();
     // The view's object shown or not; nothing without one.
     void setShown(bool valIn);
     bool isShown() const;

@@ -40,7 +40,8 @@ constexpr pf::Vec2 WINDOW_SIZE{1500, 860};
 constexpr pf::Vec2 CARD_SIZE{96, 128};
 // The deck row's spacing a and the rows' heights; a lifted card rises towards the board.
 constexpr float DECK_SPACING = 104;
-constexpr float DECK_Y = 290;
+// The rows keep clear of the game's quick messages, which stand a fifth of the screen below its middle.
+constexpr float DECK_Y = 310;
 constexpr float LIFT = 44;
 constexpr pf::Vec2 SLOT_SIZE{124, 168};
 constexpr float SLOT_SPACING = 150;
@@ -49,6 +50,12 @@ constexpr float STACK_STEP = 18;
 // How much further down a card sits while it is compared with the card under it.
 constexpr float STACK_COMPARE_DROP = 24;
 constexpr float TAKEACARD_X = 600;
+constexpr pf::Vec2 TAKEACARD_PROMPT{640, 280};
+constexpr float TAKEACARD_PROMPT_Y = -12;
+constexpr float GAMEMESSAGE_Y = 192;
+// Where a deck row's cards go out of play, in the row's space.
+constexpr float OFFSCREEN_X = 1400;
+constexpr float OFFSCREEN_DROP = 160;
 // Cards glide home: the share of the way covered per second.
 constexpr float GLIDE_RATE = 12;
 constexpr pf::Color32 TEXT_COLOUR{240, 228, 200, 255};
@@ -199,7 +206,11 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
         pf::Object* d = cGUITemplates::rectChild(w, name, {DECK_SPACING * 9, CARD_SIZE.y}, {0, y});
         fadingPanel(d);
         for (int k = 0; k < cCardDeck_GameObject::MAX_CARDS; k++)
-            cCard_GameObject::buildViewTemplate(d, "card" + std::to_string(k), CARD_SIZE, {0, 0});
+            cCard_GameObject::buildViewTemplate(d, cCardDeck_GameObject::CHILD_CARD + std::to_string(k), CARD_SIZE,
+                                                {0, 0});
+        // Past the right edge and away from the board, so cards leave past their own side.
+        cGUITemplates::rectChild(d, cCardDeck_GameObject::CHILD_OFFSCREEN, {0, 0},
+                                 {OFFSCREEN_X, y < 0 ? -OFFSCREEN_DROP : OFFSCREEN_DROP});
     }
     pf::Object* take = cGUITemplates::rectChild(w, CHILD_TAKEACARDSLOT, SLOT_SIZE, {TAKEACARD_X, 0});
     take->addComponent<pf::Image>()->setColor({70, 60, 40, 255});
@@ -233,21 +244,24 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     // The logo skeleton stands on its rectangle's bottom middle.
     pf::Object* logo = cGUITemplates::rectChild(w, "gameLogo", {640, 400}, {0, 0});
     logo->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load(GAMELOGO_SKELETON))->unitsToCanvas = 180;
-    pf::Object* message = cGUITemplates::rectChild(w, "gameMessage", {900, 90}, {0, 150});
+    // Between the opponent's row and the prompts: the board is gone by the time both show.
+    pf::Object* message = cGUITemplates::rectChild(w, "gameMessage", {900, 90}, {0, GAMEMESSAGE_Y});
     message->addComponent<pf::CanvasGroup>();
     message->addComponent<pf::Image>()->setColor({20, 20, 24, 230});
     message->addComponent<pf::Animator>()->addState(
         pf::AnimationClip{GAMEMESSAGE_ANIMATIONNAME, {}, 12, GAMEMESSAGE_SHOWTIME, false, {}});
     text(cGUITemplates::rectChild(message, "text", {880, 84}), 34);
-    pf::Object* takePrompt = cGUITemplates::rectChild(w, "takeACard", {640, 200}, {0, 0});
+    // Tall enough for the longest question (six lines), and above the quick messages' place.
+    const float promptTop = TAKEACARD_PROMPT.y / 2;
+    pf::Object* takePrompt = cGUITemplates::rectChild(w, "takeACard", TAKEACARD_PROMPT, {0, TAKEACARD_PROMPT_Y});
     fadingPanel(takePrompt);
     takePrompt->addComponent<pf::Image>()->setColor({28, 24, 36, 240});
-    text(cGUITemplates::rectChild(takePrompt, "textWinner", {620, 40}, {0, 70}), 30);
-    pf::Object* takeBody = cGUITemplates::rectChild(takePrompt, "textBody", {620, 90}, {0, 10});
+    text(cGUITemplates::rectChild(takePrompt, "textWinner", {620, 36}, {0, promptTop - 24}), 30);
+    pf::Object* takeBody = cGUITemplates::rectChild(takePrompt, "textBody", {620, 186}, {0, 2});
     fadingPanel(takeBody);
-    text(takeBody, 24);
-    button(takePrompt, "buttonConfirm", {160, 50}, {110, -65}, "确定");
-    button(takePrompt, "buttonCancel", {160, 50}, {-110, -65}, "取消");
+    text(takeBody, 22);
+    button(takePrompt, "buttonConfirm", {160, 46}, {110, -promptTop + 30}, "确定");
+    button(takePrompt, "buttonCancel", {160, 46}, {-110, -promptTop + 30}, "取消");
     pf::Object* rematch = cGUITemplates::rectChild(w, "rematch", {640, 200}, {0, 0});
     fadingPanel(rematch);
     rematch->addComponent<pf::Image>()->setColor({28, 24, 36, 240});
@@ -292,16 +306,8 @@ void cWindow_CardGame::fullyInit() {
     }
     mTransform_Deck_P1 = o->findChild(CHILD_DECK_P1);
     mTransform_Deck_P2 = o->findChild(CHILD_DECK_P2);
-    for (auto [deck, parent] :
-         {std::pair{&mDeck_Player1, mTransform_Deck_P1}, std::pair{&mDeck_Player2, mTransform_Deck_P2}}) {
-        if (!parent) {
-            cUtil::log(cTextCol::red("ERROR - card table has no deck row"));
-            continue;
-        }
-        const auto& children = parent->children();
-        for (int k = 0; k < cCardDeck_GameObject::MAX_CARDS && static_cast<size_t>(k) < children.size(); k++)
-            deck->mCards[static_cast<size_t>(k)].fullyInit(k, deck, this, children[static_cast<size_t>(k)]);
-    }
+    mDeck_Player1.fullyInit(mTransform_Deck_P1, this);
+    mDeck_Player2.fullyInit(mTransform_Deck_P2, this);
     mTransform_TakeACardSlot = o->findChild(CHILD_TAKEACARDSLOT);
     mText_PlayerName_P1 = childOf<pf::Label>(o, "textNameP1");
     mText_PlayerName_P2 = childOf<pf::Label>(o, "textNameP2");
@@ -497,9 +503,7 @@ void cWindow_CardGame::syncViews(bool immediately) {
             if (!shown) {
                 // A card leaving play that is still on the table goes off screen by its row before it is hidden.
                 const cCardDeck_GameObject* to = c.mLeaving_ToDeck;
-                pf::Object* toRow = to == &mDeck_Player1 ? mTransform_Deck_P1
-                                    : to == &mDeck_Player2 ? mTransform_Deck_P2
-                                                           : nullptr;
+                pf::Object* toRow = to ? to->mGameObject : nullptr;
                 pf::RectTransform* rt = rectOf(c.mGameObject);
                 if (!immediately && toRow && rt && c.mGameObject->activeSelf()) {
                     if (c.mGameObject->parent() != toRow) {
@@ -509,19 +513,19 @@ void cWindow_CardGame::syncViews(bool immediately) {
                         rt->setAnchoredPosition({from.x - base.x, from.y - base.y});
                         c.mGameObject->setAsLastSibling();
                     }
+                    const pf::Vec2 spot = to->offScreenCardLocation();
                     const pf::Vec2 at = rt->anchoredPosition();
-                    const pf::Vec2 next{at.x + (OFFSCREEN_CARD_LOCATION.x - at.x) * share,
-                                        at.y + (OFFSCREEN_CARD_LOCATION.y - at.y) * share};
+                    const pf::Vec2 next{at.x + (spot.x - at.x) * share, at.y + (spot.y - at.y) * share};
                     rt->setAnchoredPosition(next);
-                    if (std::fabs(next.x - OFFSCREEN_CARD_LOCATION.x) + std::fabs(next.y - OFFSCREEN_CARD_LOCATION.y) >
-                        OFFSCREEN_ARRIVED)
+                    if (std::fabs(next.x - spot.x) + std::fabs(next.y - spot.y) > OFFSCREEN_ARRIVED ||
+                        !c.leaving_HasFaded())
                         continue;
                 }
-                if (rt && toRow) rt->setAnchoredPosition(OFFSCREEN_CARD_LOCATION);
-                c.mLeaving_ToDeck = nullptr;
-                show(c.mGameObject, false);
+                c.animation_LeaveEnd();
                 continue;
             }
+            // Dealt again before it got off the table: it comes in as a fresh deal.
+            if (c.mLeaving_ToDeck) c.mState_LastDrawn = cCard_GameObject::STATE_NOTPARTOFGAME;
             c.mLeaving_ToDeck = nullptr;
             c.syncToCard_OnTable();
             const cCardSlot_GameObject* slot = c.mCardSlot_CurrentlyOn;
@@ -545,6 +549,7 @@ void cWindow_CardGame::syncViews(bool immediately) {
                            (c.mState_Current == C::STATE_INDECK && (c.mState_LastDrawn == C::STATE_NOTPARTOFGAME ||
                                                                     c.mState_LastDrawn == C::STATE_ABOUTTOTAKE))))
                 c.mGameObject->setAsLastSibling();
+            if (landed && c.mState_LastDrawn == C::STATE_NOTPARTOFGAME) c.animation_Show(immediately);
             c.mState_LastDrawn = c.mState_Current;
             pf::Object* wanted = rowParent;
             if (c.mState_Current == cCard_GameObject::STATE_ONCARDSLOT && slot && slot->mIndexInArray >= 0 &&

@@ -12,6 +12,7 @@
 #include "ui/cWindow.h"
 
 class cCardGamePlayer;
+class cElementData;
 class cGUIButton;
 class cGUIModule_CanvasGroupFader;
 class cOrmetAnimationHelper;
@@ -49,8 +50,8 @@ public:
     static constexpr float BATTLEMARKER_TARGET_NORMAL_Y = 124.0f;
     static constexpr float BATTLEMARKER_TARGET_HIGHER_Y = 176.0f;
     // Where the turn cursor stands for each side, and where it waits while no turn is shown.
-    static constexpr pf::Vec2 TURNCURSOR_POSITION_P1{540.0f, -290.0f};
-    static constexpr pf::Vec2 TURNCURSOR_POSITION_P2{540.0f, 290.0f};
+    static constexpr pf::Vec2 TURNCURSOR_POSITION_P1{540.0f, -310.0f};
+    static constexpr pf::Vec2 TURNCURSOR_POSITION_P2{540.0f, 310.0f};
     static constexpr pf::Vec2 TURNCURSOR_POSITION_ORIGINAL{700.0f, 0.0f};
     // The layout's children.
     static constexpr const char* CHILD_SLOT = "cardSlots/slot";
@@ -58,8 +59,6 @@ public:
     static constexpr const char* CHILD_DECK_P2 = "deckPlayer2";
     static constexpr const char* CHILD_TAKEACARDSLOT = "slotTakeACard";
     static constexpr float DECIDER_POINTER_RADIUS = 58.0f;
-    // Where cards out of play go, in their deck row's space: past the right edge of any screen the table fits.
-    static constexpr pf::Vec2 OFFSCREEN_CARD_LOCATION{1400.0f, 0.0f};
     // How near that spot a leaving card counts as gone.
     static constexpr float OFFSCREEN_ARRIVED = 4.0f;
     // Multipliers of the faders' speed: the decider and the board come in slower than they leave.
@@ -158,8 +157,13 @@ public:
     std::vector<pf::Sprite*> mBackgroundImages;
     std::vector<pf::Sprite*> mElementImages;
     pf::Sprite* mSprite_BackOfCard = nullptr;
+    // Element rows already reported as beyond the icon list.
+    std::vector<int> mElementImages_ReportedUnlisted;
     // Fills the lists above from the pack's face atlas; a missing atlas or picture writes one log line.
     void faceSprites_Load();
+    // The icon of the element row, or none: no element, or its picture left out of the pack (said once at load);
+    // an element row the list does not reach writes one log line, once.
+    pf::Sprite* elementIcon(const cElementData* elementIn);
     // The list's entry, or none outside it.
     static pf::Sprite* faceSprite(const std::vector<pf::Sprite*>& listIn, int indexIn) {
         return indexIn >= 0 && indexIn < static_cast<int>(listIn.size()) ? listIn[static_cast<size_t>(indexIn)]

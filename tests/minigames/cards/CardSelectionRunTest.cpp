@@ -17,6 +17,7 @@
 
 #include "../../platform/TempFolder.h"
 #include "app/cCore.h"
+#include "combat/cElementData.h"
 #include "core/cColor.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
@@ -47,6 +48,7 @@
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/hud/cWindow_Minimap.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "ui/messages/cWindow_QuickMessage.h"
 
 namespace {
 
@@ -553,4 +555,141 @@ TEST(CardSelectionRun, ATiltedCardAndTheWinnersMarkerShowOnTheDrawnTable) {
         << ", the winner's plate is " << int(winnerColour.r) << "," << int(winnerColour.g) << ","
         << int(winnerColour.b);
     EXPECT_FALSE(nearColour(loserLastPixel, winnerPixel, 12)) << "the loser's plate drawn last would show instead";
+}
+
+namespace {
+// Whether two screen rectangles share more than a pixel's sliver.
+bool overlap(const pf::Rectf& a, const pf::Rectf& b) {
+    return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > 1 &&
+           std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > 1;
+}
+pf::Rectf rectOn(const pf::Object* o) {
+    const pf::RectTransform* rt = o ? o->getComponent<pf::RectTransform>() : nullptr;
+    return rt ? rt->screenRect() : pf::Rectf{};
+}
+} // namespace
+
+// The table's own views through a played match: from the winner's choice to the rematch prompt the prompts, the
+// banner and a quick message never lie over a deck row's card; a marker with a bonus wears its card's element icon
+// from the pack and one without none; leaving the table, the cards fade as they glide off to their row's spot.
+TEST(CardSelectionRun, TheTakeACardScreenKeepsClearOfTheRowsAndLeavingCardsFade) {
+    TempFolder dir;
+    const std::string shotFile = testsupport::runShotPath("card_takeacard_layout.png");
+    const std::string iconShot = testsupport::runShotPath("card_marker_element.png");
+    std::filesystem::remove(shotFile);
+    std::filesystem::remove(iconShot);
+    bool iconShotTaken = false;
+    cCharacterData rival{"Rival"};
+    int takeFrames = 0, overlaps = 0, withBonus = 0, wrongIcon = 0, withoutBonus = 0;
+    std::string firstOverlap;
+    bool shotTaken = false, sawFading = false, allHiddenAfter = false, quit = false;
+    testsupport::GameRun game{dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, "", -1, 150.5f, 210.5f};
+    game.seed = 7;
+    const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
+        const int64_t f = frameIn - SHIFT;
+        cPlayer* p = cPlayer::getMainPlayer();
+        W* w = W::mSpecificClassInstance;
+        cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
+        if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w || !table) return;
+        if (f == 300) askForAMatch(p, rival);
+        if (f < 300) return;
+        closeBookAndPickDeckAtRandom(w);
+        playHumanTurn(table, p, f);
+        for (const cCardBattleMarker_GameObject& m : table->mBattleMarkers) {
+            if (m.mState_Current != cCardBattleMarker_GameObject::STATE_GOING_UP || !m.mLinkedCard ||
+                !m.mImage_Element || !m.mLinkedCard->mCardData)
+                continue;
+            // Judged by what the marker says: its card may have moved on to another battle since.
+            const bool iconShown = m.mImage_Element->object()->activeSelf();
+            if (m.mText_Stat && m.mText_Stat->text().find('+') != std::string::npos) {
+                withBonus++;
+                const cElementData* el = m.mLinkedCard->mCardData->mElement;
+                pf::Sprite* want =
+                    el ? cWindow_CardGame::faceSprite(table->mElementImages, el->mIndexInDatabase) : nullptr;
+                wrongIcon += !iconShown || !want || m.mImage_Element->sprite() != want;
+                if (!iconShotTaken && m.mCanvasFader && m.mCanvasFader->getAlpha() >= 1.0f) {
+                    pf::Renderer::renderFrame();
+                    iconShotTaken = pf::Renderer::saveScreenshot(iconShot);
+                }
+            } else {
+                withoutBonus++;
+                wrongIcon += iconShown;
+            }
+        }
+        cClickInfo click(p);
+        const int st = M::mState_Current;
+        if (st >= M::STATE_TAKE_CARD_FROM_OPPONENT && st <= M::STATE_REMATCH_PROMPT && table->mIsActive) {
+            takeFrames++;
+            std::vector<std::pair<std::string, pf::Rectf>> over;
+            for (auto [name, o] : {std::pair{"prompt", table->mTakeACard_Shown ? table->mTakeACard_Object : nullptr},
+                                   std::pair{"banner", table->mGameMessage_Object},
+                                   std::pair{"rematch", table->mRematch_Shown ? table->mRematch_Object : nullptr}})
+                // One prompt fading out as the other comes in is a hand-over, not a layout.
+                if (o && o->activeInHierarchy()) over.push_back({name, rectOn(o)});
+            if (const cWindow_QuickMessage* q = cWindow_QuickMessage::mSpecificClassInstance;
+                q && q->object() && q->object()->activeInHierarchy())
+                over.push_back({"quick message", rectOn(q->object())});
+            for (const cCardDeck_GameObject* d : {&table->mDeck_Player1, &table->mDeck_Player2})
+                for (const cCard_GameObject& c : d->mCards) {
+                    // Cards on their way home from the board pass under the prompt; the row's places must not.
+                    if (!c.mGameObject || !c.mGameObject->activeInHierarchy() ||
+                        c.mState_Current != cCard_GameObject::STATE_INDECK ||
+                        std::fabs(rectOn(c.mGameObject).y - rectOn(d->mGameObject).y) > 2.0f)
+                        continue;
+                    for (const auto& [name, r] : over)
+                        if (overlap(r, rectOn(c.mGameObject))) {
+                            if (firstOverlap.empty())
+                                firstOverlap =
+                                    name + " over " + c.mGameObject->name() + " in state " + std::to_string(st);
+                            overlaps++;
+                        }
+                }
+            for (size_t i = 0; i < over.size(); i++)
+                for (size_t j = i + 1; j < over.size(); j++)
+                    if (overlap(over[i].second, over[j].second)) {
+                        if (firstOverlap.empty()) firstOverlap = over[i].first + " over " + over[j].first;
+                        overlaps++;
+                    }
+            if (!shotTaken && st == M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM &&
+                table->mTakeACard_Button_Confirm->isActive()) {
+                pf::Renderer::renderFrame();
+                shotTaken = pf::Renderer::saveScreenshot(shotFile);
+            }
+        }
+        if (st == M::STATE_TAKE_CARD_FROM_OPPONENT && M::mCurrentGame_Winner == &M::mPlayer1 && f % 20 == 0)
+            for (cCard_GameObject& c : M::mPlayer2.mDeck->mCards)
+                if (c.mState_Current == cCard_GameObject::STATE_INDECK && !c.mIsNotTakeable) {
+                    table->button_HandleClick(c.mButton, click.setAsMouse_LeftClick(c.mButton->screenPosition()));
+                    break;
+                }
+        // The question is read for a second before it is answered.
+        if (st == M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM && M::mCurrentGame_Winner == &M::mPlayer1 && f % 60 == 0 &&
+            table->mTakeACard_Button_Confirm->isActive())
+            table->button_HandleClick(table->mTakeACard_Button_Confirm, click.setAsMouse_LeftClick({}));
+        if (st == M::STATE_REMATCH_PROMPT && !M::mIsClosing && table->mRematch_Button_Cancel->isActive()) {
+            quit = true;
+            table->button_HandleClick(table->mRematch_Button_Cancel, click.setAsMouse_LeftClick({}));
+        }
+        if (quit && table->mIsActive)
+            for (const cCardDeck_GameObject* d : {&table->mDeck_Player1, &table->mDeck_Player2})
+                for (const cCard_GameObject& c : d->mCards)
+                    sawFading |= c.mGameObject && c.mGameObject->activeInHierarchy() && c.mLeaving_ToDeck == d &&
+                                 c.mCanvasFader->getAlpha() > 0.05f && c.mCanvasFader->getAlpha() < 0.95f;
+        if (quit && st == M::STATE_INACTIVE && !allHiddenAfter) {
+            allHiddenAfter = true;
+            for (const cCardDeck_GameObject* d : {&table->mDeck_Player1, &table->mDeck_Player2})
+                for (const cCard_GameObject& c : d->mCards)
+                    allHiddenAfter &= c.mGameObject && !c.mGameObject->activeSelf();
+        }
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_GT(takeFrames, 60) << "the winner's choice was never seen";
+    EXPECT_EQ(overlaps, 0) << "first: " << firstOverlap;
+    EXPECT_TRUE(shotTaken);
+    EXPECT_GT(withBonus + withoutBonus, 0) << "no battle raised its markers";
+    EXPECT_EQ(wrongIcon, 0) << withBonus << " markers with a bonus, " << withoutBonus << " without";
+    EXPECT_TRUE(iconShotTaken) << "no marker with a bonus was seen whole";
+    EXPECT_TRUE(quit) << "the rematch prompt never came";
+    EXPECT_TRUE(sawFading) << "the cards left the table without fading";
+    EXPECT_TRUE(allHiddenAfter);
 }

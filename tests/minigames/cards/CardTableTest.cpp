@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/cElementData.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSpineHelper.h"
 #include "menus/MenusFixture.h"
@@ -22,9 +23,11 @@
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
+#include "platform/Sprite.h"
 #include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
+#include "ui/cGUITemplates.h"
 #include "ui/input/cJoypadExtension_Button.h"
 
 namespace {
@@ -313,18 +316,45 @@ TEST_F(CardTable, AMarkerShowsItsBonusAndIsTakenOverCleanlyWhileFading) {
     cCard_GameObject* c = onSlot(t->mDeck_Player1, 4, 0, &M::mPlayer1);
     cCard_GameObject* o = onSlot(t->mDeck_Player2, 2, 1, &M::mPlayer2);
     t->syncViews(true);
+    // The icon is the pack's picture of the card's element, only with a bonus; an icon the pack lacks (said at
+    // load) or an element row past the icon list (said once) leaves the marker without one.
+    // The icons of the table's list, as the pack's atlas would give them.
+    pf::Sprite fireIcon{"cardElement_Fire"};
+    ASSERT_GE(t->mElementImages.size(), 4u);
+    t->mElementImages[2] = &fireIcon;
+    t->mElementImages[3] = nullptr;
+    cElementData fire, ice, unlisted;
+    fire.mIndexInDatabase = 2;
+    ice.mIndexInDatabase = 3;
+    unlisted.mIndexInDatabase = 40;
+    cCardData* const oldData = c->mCardData;
+    cCardData data = *oldData;
+    c->mCardData = &data;
     struct Case {
         int stat, extra;
+        cElementData* element;
         const char* text;
+        bool icon;
     };
     cCardBattleMarker_GameObject& m = t->mBattleMarkers[0];
     cCardBattleMarker_GameObject& n = t->mBattleMarkers[1];
-    for (const Case& k : {Case{7, 0, "7"}, Case{5, 2, "5+2"}, Case{9, 1, "9+1"}, Case{6, 0, "6"}}) {
+    log.clear();
+    for (const Case& k :
+         {Case{7, 0, &fire, "7", false}, Case{5, 2, &fire, "5+2", true}, Case{9, 1, nullptr, "9+1", false},
+          Case{4, 3, &ice, "4+3", false}, Case{6, 2, &unlisted, "6+2", false}, Case{6, 1, &unlisted, "6+1", false},
+          Case{6, 0, &fire, "6", false}}) {
+        SCOPED_TRACE(k.text);
+        data.mElement = k.element;
         c->mStat_CurrentlyUsingForComparison = k.stat;
         c->mStat_CurrentlyUsingForComparison_Extra = k.extra;
         m.request_Show(c, &n, M::CARDSTAT_RIGHT, T::BATTLEMARKER_TARGET_NORMAL_Y, true, false);
         EXPECT_EQ(m.mText_Stat->text(), k.text);
+        EXPECT_EQ(m.mImage_Element->object()->activeSelf(), k.icon);
+        if (k.icon) EXPECT_EQ(m.mImage_Element->sprite(), &fireIcon);
     }
+    EXPECT_EQ(log.countHolding("element row 40"), 1u) << log.text();
+    c->mCardData = oldData;
+    t->mElementImages[2] = nullptr;
     frames(30);
     // Half way through its fade the marker is taken over: it starts again from the new card's label.
     n.state_Set(cCardBattleMarker_GameObject::STATE_GOING_UP, 0);
@@ -686,8 +716,9 @@ TEST_F(CardTable, ACardThatLosesASideBattleWithoutTurningShakesInPlace) {
 }
 } // namespace
 
-// Cards leaving play glide off screen through the table's frames before they are hidden: a taken card to the
-// winner's spot by the winner's row, a cleared table's cards to their own row's spot.
+// Cards leaving play glide off screen through the table's frames before they are hidden: a taken card in full
+// view to the winner's spot by the winner's row, a cleared table's cards fading to their own row's spot. The spot
+// is the row's layout child; a card dealt again comes in from there, fading in.
 TEST_F(CardTable, ALeavingCardGlidesOffScreenToItsRowsSpotBeforeItIsHidden) {
     struct Case {
         const char* name;
@@ -701,29 +732,57 @@ TEST_F(CardTable, ALeavingCardGlidesOffScreenToItsRowsSpotBeforeItIsHidden) {
         frames(30);
         pf::RectTransform* rt = c->mGameObject->getComponent<pf::RectTransform>();
         const float startX = rt->screenRect().x;
+        cCardDeck_GameObject& to = k.taken ? t->mDeck_Player1 : t->mDeck_Player2;
+        ASSERT_NE(to.mTransform_OffScreenCardLocation, nullptr);
+        const pf::Vec2 spot =
+            to.mTransform_OffScreenCardLocation->getComponent<pf::RectTransform>()->anchoredPosition();
+        EXPECT_FALSE(spot.x == cCardDeck_GameObject::OFFSCREEN_CARD_LOCATION_FALLBACK.x &&
+                     spot.y == cCardDeck_GameObject::OFFSCREEN_CARD_LOCATION_FALLBACK.y)
+            << "the layout's spot, not the fallback";
         if (k.taken)
-            t->mDeck_Player1.animation_TakeOpponentsCardAndPutItInMyDeck(c);
+            to.animation_TakeOpponentsCardAndPutItInMyDeck(c);
         else
-            t->mDeck_Player2.animation_HideAll(false);
-        pf::Object* row = k.taken ? t->mTransform_Deck_P1 : t->mTransform_Deck_P2;
+            to.animation_HideAll(false);
         frames(3);
         ASSERT_TRUE(c->mGameObject->activeSelf()) << "it left at once";
-        EXPECT_EQ(c->mGameObject->parent(), row);
+        EXPECT_EQ(c->mGameObject->parent(), to.mGameObject);
         EXPECT_GT(rt->screenRect().x, startX) << "it heads for the spot";
-        float lastX = rt->screenRect().x;
+        float lastX = rt->screenRect().x, lastAlpha = c->mCanvasFader->getAlpha();
+        float alphaAtSixth = -1;
         int moving = 3;
         while (c->mGameObject->activeSelf() && moving < 600) {
             lastX = rt->screenRect().x;
+            lastAlpha = c->mCanvasFader->getAlpha();
+            if (moving == 10) alphaAtSixth = lastAlpha;
             frames(1);
             moving++;
         }
         EXPECT_FALSE(c->mGameObject->activeSelf()) << "it never got there";
-        EXPECT_FLOAT_EQ(rt->anchoredPosition().x, T::OFFSCREEN_CARD_LOCATION.x);
-        EXPECT_FLOAT_EQ(rt->anchoredPosition().y, T::OFFSCREEN_CARD_LOCATION.y);
+        EXPECT_FLOAT_EQ(rt->anchoredPosition().x, spot.x);
+        EXPECT_FLOAT_EQ(rt->anchoredPosition().y, spot.y);
         EXPECT_GE(lastX, static_cast<float>(pf::Renderer::width())) << "its last drawn place was on screen";
+        if (k.taken) {
+            EXPECT_FLOAT_EQ(lastAlpha, 1.0f) << "a taken card goes in full view";
+        } else {
+            // A fade at the card's speed: a third of a second from full to nothing.
+            EXPECT_NEAR(alphaAtSixth, 0.5f, 0.1f);
+            EXPECT_FLOAT_EQ(lastAlpha, 0.0f);
+        }
+        // Dealt again, it fades in on its way from the spot to its row place.
+        M::mState_Current = M::STATE_PICK_CARDS___PLAYER_2;
+        cCard_GameObject* again = inDeck(to, 3);
+        frames(1);
+        ASSERT_TRUE(again->mGameObject->activeSelf());
+        const pf::RectTransform* art = again->mGameObject->getComponent<pf::RectTransform>();
+        EXPECT_GT(art->anchoredPosition().x, t->cardTargetPosition(*again).x + 500) << "it comes in from the spot";
+        EXPECT_LT(again->mCanvasFader->getAlpha(), 0.2f);
+        frames(30);
+        EXPECT_FLOAT_EQ(again->mCanvasFader->getAlpha(), 1.0f);
         for (cCardDeck_GameObject* d : {&t->mDeck_Player1, &t->mDeck_Player2})
             d->animation_HideAll(true);
         t->syncViews(true);
+        EXPECT_FALSE(again->mGameObject->activeSelf()) << "hidden at once";
+        EXPECT_FLOAT_EQ(again->mCanvasFader->getAlpha(), 0.0f);
     }
     // A preset filling the row flashes it.
     inDeck(t->mDeck_Player1, 2);
@@ -732,4 +791,43 @@ TEST_F(CardTable, ALeavingCardGlidesOffScreenToItsRowsSpotBeforeItIsHidden) {
     EXPECT_LT(t->mDeck_Player1.mCanvasFader->getAlpha(), 0.5f);
     frames(30);
     EXPECT_FLOAT_EQ(t->mDeck_Player1.mCanvasFader->getAlpha(), 1.0f);
+}
+
+// A deck row whose layout lacks its spot or one of its cards: one line names what is missing, the rest of the row
+// works and its cards leave past the right edge.
+TEST_F(CardTable, ADeckRowWithoutItsSpotOrACardSaysSoOnceAndFallsBack) {
+    struct Case {
+        const char* name;
+        bool spot;
+        int missingCard;
+        const char* line;
+    };
+    for (const Case& k :
+         {Case{"no spot", false, -1, cCardDeck_GameObject::CHILD_OFFSCREEN}, Case{"no fifth card", true, 4, "card4"}}) {
+        SCOPED_TRACE(k.name);
+        pf::Object* row = cGUITemplates::rectChild(cGUITemplates::windowParent(), "testRow", {900, 128});
+        for (int i = 0; i < cCardDeck_GameObject::MAX_CARDS; i++)
+            if (i != k.missingCard)
+                cCard_GameObject::buildViewTemplate(row, "card" + std::to_string(i), {96, 128}, {0, 0});
+        if (k.spot) cGUITemplates::rectChild(row, cCardDeck_GameObject::CHILD_OFFSCREEN, {0, 0}, {900, -40});
+        log.clear();
+        cCardDeck_GameObject d;
+        d.fullyInit(row, t);
+        EXPECT_EQ(log.countHolding("card deck"), 1u) << log.text();
+        EXPECT_EQ(log.countHolding(k.line), 1u) << log.text();
+        const pf::Vec2 spot = d.offScreenCardLocation();
+        const pf::Vec2 want = k.spot ? pf::Vec2{900, -40} : cCardDeck_GameObject::OFFSCREEN_CARD_LOCATION_FALLBACK;
+        EXPECT_FLOAT_EQ(spot.x, want.x);
+        EXPECT_FLOAT_EQ(spot.y, want.y);
+        for (int i = 0; i < cCardDeck_GameObject::MAX_CARDS; i++) {
+            const cCard_GameObject& c = d.mCards[static_cast<size_t>(i)];
+            EXPECT_EQ(c.mGameObject == nullptr, i == k.missingCard) << i;
+            if (!c.mGameObject) continue;
+            EXPECT_FALSE(c.mGameObject->activeSelf()) << "waits out of play";
+            EXPECT_FLOAT_EQ(c.mGameObject->getComponent<pf::RectTransform>()->anchoredPosition().x, want.x);
+        }
+        d.animation_HideAll(true);
+        EXPECT_EQ(log.countHolding("card deck"), 1u) << "said once";
+        pf::Object::destroy(row);
+    }
 }
