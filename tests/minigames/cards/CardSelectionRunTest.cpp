@@ -585,16 +585,9 @@ TEST(CardSelectionRun, TheTakeACardScreenKeepsClearOfTheRowsAndLeavingCardsFade)
     bool shotTaken = false, sawFading = false, allHiddenAfter = false, quit = false;
     testsupport::GameRun game{dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, "", -1, 150.5f, 210.5f};
     game.seed = 7;
-    const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
-        const int64_t f = frameIn - SHIFT;
-        cPlayer* p = cPlayer::getMainPlayer();
-        W* w = W::mSpecificClassInstance;
-        cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
-        if (!cCore::mAppState_QuickBool_IsInGame || !p || !p->mCurrentlyControllingEntity || !w || !table) return;
-        if (f == 300) askForAMatch(p, rival);
-        if (f < 300) return;
-        closeBookAndPickDeckAtRandom(w);
-        playHumanTurn(table, p, f);
+    const int rc = testsupport::runGame(game, matchFrames(rival, Deck::PickedAtRandom, [&](const MatchFrame& mf) {
+        const auto [f, p, w, table] = mf;
+        testsupport::cards_PlayHumanTurn(table, p, f);
         for (const cCardBattleMarker_GameObject& m : table->mBattleMarkers) {
             if (m.mState_Current != cCardBattleMarker_GameObject::STATE_GOING_UP || !m.mLinkedCard ||
                 !m.mImage_Element || !m.mLinkedCard->mCardData)
@@ -621,9 +614,9 @@ TEST(CardSelectionRun, TheTakeACardScreenKeepsClearOfTheRowsAndLeavingCardsFade)
         if (st >= M::STATE_TAKE_CARD_FROM_OPPONENT && st <= M::STATE_REMATCH_PROMPT && table->mIsActive) {
             takeFrames++;
             std::vector<std::pair<std::string, pf::Rectf>> over;
-            for (auto [name, o] : {std::pair{"prompt", table->mTakeACard_Shown ? table->mTakeACard_Object : nullptr},
+            for (auto [name, o] : {std::pair{"prompt", table->mFade_TakeACard.mShown ? table->mTakeACard_Object : nullptr},
                                    std::pair{"banner", table->mGameMessage_Object},
-                                   std::pair{"rematch", table->mRematch_Shown ? table->mRematch_Object : nullptr}})
+                                   std::pair{"rematch", table->mFade_Rematch.mShown ? table->mRematch_Object : nullptr}})
                 // One prompt fading out as the other comes in is a hand-over, not a layout.
                 if (o && o->activeInHierarchy()) over.push_back({name, rectOn(o)});
             if (const cWindow_QuickMessage* q = cWindow_QuickMessage::mSpecificClassInstance;
@@ -681,7 +674,7 @@ TEST(CardSelectionRun, TheTakeACardScreenKeepsClearOfTheRowsAndLeavingCardsFade)
                 for (const cCard_GameObject& c : d->mCards)
                     allHiddenAfter &= c.mGameObject && !c.mGameObject->activeSelf();
         }
-    });
+    }));
     ASSERT_EQ(rc, 0);
     EXPECT_GT(takeFrames, 60) << "the winner's choice was never seen";
     EXPECT_EQ(overlaps, 0) << "first: " << firstOverlap;
