@@ -121,11 +121,7 @@ void CanvasPicture::start(const std::vector<UiDraw>& draws) {
     mH = Renderer::height();
     mTilesX = (mW + TILE - 1) / TILE;
     mTilesY = (mH + TILE - 1) / TILE;
-    const size_t n = size_t(mW) * size_t(mH), tiles = size_t(mTilesX) * size_t(mTilesY);
-    if (n != mPixels) {
-        mFixed.reset(new uint32_t[n]);
-        mPixels = n;
-    }
+    const size_t tiles = size_t(mTilesX) * size_t(mTilesY);
     mBlends.assign(tiles, 0);
     mStale.assign(tiles, 0);
     mSavedAt.assign(tiles, -1);
@@ -133,6 +129,9 @@ void CanvasPicture::start(const std::vector<UiDraw>& draws) {
     mRuns.resize(tiles);
     for (auto& runs : mRuns)
         runs.clear();
+    mFixed.resize(tiles);
+    for (auto& values : mFixed)
+        values.clear();
     mStaleTiles = 0;
     // A tile no element reaches is known as it is: untouched, nothing fixed.
     for (const UiDraw& d : draws)
@@ -197,6 +196,7 @@ void CanvasPicture::take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws, co
         std::memcpy(mScratch.data() + size_t(y - uy0) * uw, pixel(ux0, y), uw * 4);
     const int x0 = int(tiles.x), y0 = int(tiles.y), x1 = x0 + int(tiles.w), y1 = y0 + int(tiles.h);
     const size_t tw = size_t(x1 - x0);
+    mBlack.resize(tw * size_t(y1 - y0));
     mWhite.resize(tw * size_t(y1 - y0));
     for (int k = 0; k < 3; ++k) {
         // Only the tiles are read: the background matters nowhere else.
@@ -207,7 +207,7 @@ void CanvasPicture::take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws, co
         out = Renderer::outputPixels(row);
         if (k == 0) {
             for (int y = y0; y < y1; ++y)
-                std::memcpy(mFixed.get() + at(x0, y), pixel(x0, y), tw * 4);
+                std::memcpy(mBlack.data() + size_t(y - y0) * tw, pixel(x0, y), tw * 4);
         } else if (k == 1) {
             for (int y = y0; y < y1; ++y)
                 std::memcpy(mWhite.data() + size_t(y - y0) * tw, pixel(x0, y), tw * 4);
@@ -219,21 +219,24 @@ void CanvasPicture::take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws, co
             if (!mStale[ti]) continue;
             bool blends = false;
             std::vector<Run>& runs = mRuns[ti];
+            std::vector<uint32_t>& values = mFixed[ti];
             runs.clear();
+            values.clear();
             const int cx0 = tx * TILE, cx1 = std::min(mW, cx0 + TILE);
             for (int y = ty * TILE; y < std::min(mH, (ty + 1) * TILE); ++y) {
-                const uint32_t* black = mFixed.get() + at(0, y);
+                const uint32_t* black = mBlack.data() + size_t(y - y0) * tw;
                 const uint32_t* white = mWhite.data() + size_t(y - y0) * tw;
                 const uint32_t* grey = pixel(0, y);
                 for (int x = cx0; x < cx1;) {
-                    if (black[x] != white[x - x0]) {
-                        if (!(black[x] == PROBE[0] && white[x - x0] == PROBE[1] && grey[x] == PROBE[2])) blends = true;
+                    if (black[x - x0] != white[x - x0]) {
+                        if (!(black[x - x0] == PROBE[0] && white[x - x0] == PROBE[1] && grey[x] == PROBE[2]))
+                            blends = true;
                         ++x;
                         continue;
                     }
-                    Run r{int(at(x, y)), 0};
-                    while (x < cx1 && black[x] == white[x - x0])
-                        ++x, ++r.len;
+                    Run r{int(at(x, y)), 0, int(values.size())};
+                    while (x < cx1 && black[x - x0] == white[x - x0])
+                        values.push_back(black[x - x0]), ++x, ++r.len;
                     runs.push_back(r);
                 }
             }
@@ -478,8 +481,9 @@ void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>
     }
     for (int t = 0; t < mTilesX * mTilesY; ++t) {
         if (mStale[size_t(t)] || mMade[size_t(t)] == 2) continue;
+        const uint32_t* values = mFixed[size_t(t)].data();
         for (const Run& r : mRuns[size_t(t)]) {
-            std::memcpy(out + size_t(r.at / mW) * size_t(row) + size_t(r.at % mW), mFixed.get() + r.at,
+            std::memcpy(out + size_t(r.at / mW) * size_t(row) + size_t(r.at % mW), values + r.from,
                         size_t(r.len) * 4);
             mStats.pixelsCopied += r.len;
         }

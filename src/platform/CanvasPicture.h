@@ -99,16 +99,16 @@ private:
     int mStaleTiles = 0;
     // Per tile: whether some pixel blends with what is behind, and whether it is to be learnt again.
     std::vector<uint8_t> mBlends, mStale;
-    // Per output pixel: the fixed value; per tile, its fixed pixels as runs along its rows.
-    // Left unset until learnt, so a new picture touches its memory a band at a time.
-    std::unique_ptr<uint32_t[]> mFixed;
-    // What lies behind, kept while elements draw over it: only the pixels a frame keeps, packed.
-    std::vector<uint32_t> mScratch;
-    size_t mPixels = 0;
+    // Per tile, its fixed pixels as runs along its rows, and their values: only what the elements fix is kept,
+    // not a picture of the whole output.
     struct Run {
         int at, len; // at: row * width + column
+        int from;    // the first value, in the tile's values
     };
     std::vector<std::vector<Run>> mRuns;
+    std::vector<std::vector<uint32_t>> mFixed;
+    // What lies behind, kept while elements draw over it: only the pixels a frame keeps, packed.
+    std::vector<uint32_t> mScratch;
     std::vector<Rectf> mAreas;
     // This frame: the elements drawn again, the tiles put back after them, and their pixels; the last frame's
     // elements by identity, to match this frame's against.
@@ -119,7 +119,8 @@ private:
     std::vector<uint8_t> mMade;
     std::vector<const Layer*> mLayerOf;
     std::unordered_map<const Graphic*, Layer> mLayers;
-    std::vector<uint32_t> mWhite;
+    // The tiles being learnt, over black and over white.
+    std::vector<uint32_t> mBlack, mWhite;
     std::vector<std::pair<const Graphic*, int>> mBefore;
     Stats mStats;
     inline static bool sEnabled = true;
