@@ -69,6 +69,8 @@ private:
     // Pixels learnt in one frame at most (whole tile rows): a 1280 x 720 picture over a couple of dozen frames,
     // none paying much for it.
     static constexpr int BAND_PIXELS = 40960;
+    // The largest blend kept pixel by pixel, as a share of the output: a quarter (under 2 MB at 1280 x 720).
+    static constexpr size_t LAYER_SHARE = 4;
     struct TileRect {
         int x0, y0, x1, y1; // tiles, inclusive
     };
@@ -86,6 +88,7 @@ private:
         uint64_t state = 0;
         bool follows = false; // every byte of it blends as blendRow does
         int x0 = 0, y0 = 0, w = 0, h = 0;
+        int stride = 0; // pixels from one row of add and keep to the next: 0 where every row is the same
         std::vector<uint32_t> add, keep;
     };
     // Learns the layers of elements over blending tiles that lack one, a few pixels' worth a frame.

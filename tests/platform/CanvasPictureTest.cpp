@@ -114,6 +114,9 @@ protected:
         card->setPivot({0.5f, 0.5f});
         card->object()->setLocalRotation(12);
         cardImage = card->object()->addComponent<Image>(panelSprite);
+        // A see-through picture over a good part of the screen: too large to keep its blend pixel by pixel.
+        auto* veil = rect("veil", root, {0, 100}, {180, 100});
+        veil->object()->addComponent<Image>(panelSprite)->setColor({255, 255, 255, 40});
         // The world: stripes that slide a pixel each frame.
         Renderer::setAfterCamerasHook([this] {
             SDL_Renderer* sdl = Renderer::sdl();
