@@ -351,20 +351,19 @@ void CanvasPicture::learnLayer(SDL_Renderer* sdl, const UiDraw& d, Layer& layer)
             follows = std::memcmp(expect + size_t(y) * w, line(y), w * 4) == 0;
     }
     layer.follows = out && follows;
-    // A plain fill, or anything the same on every row, keeps one row; a large picture that is not is drawn as
-    // before rather than kept whole (a full-screen one would hold megabytes).
-    layer.stride = layer.w;
-    bool rowsAlike = layer.follows;
-    for (int y = 1; y < layer.h && rowsAlike; ++y)
-        rowsAlike = std::memcmp(layer.add.data(), layer.add.data() + size_t(y) * w, w * 4) == 0 &&
-                    std::memcmp(layer.keep.data(), layer.keep.data() + size_t(y) * w, w * 4) == 0;
-    if (rowsAlike) {
-        layer.stride = 0;
-        layer.add.resize(w);
-        layer.keep.resize(w);
-    } else if (n * LAYER_SHARE > size_t(mW) * size_t(mH)) {
+    // What is the same on every row (all of a plain fill, what a picture of even alpha keeps) is kept as one
+    // row; a large blend that still varies down its rows is drawn as before rather than kept (a full-screen one
+    // would hold megabytes).
+    auto rowsAlike = [&](const std::vector<uint32_t>& plane) {
+        for (int y = 1; y < layer.h; ++y)
+            if (std::memcmp(plane.data(), plane.data() + size_t(y) * w, w * 4) != 0) return false;
+        return true;
+    };
+    layer.addStride = layer.keepStride = layer.w;
+    if (layer.follows && rowsAlike(layer.add)) layer.addStride = 0, layer.add.resize(w);
+    if (layer.follows && rowsAlike(layer.keep)) layer.keepStride = 0, layer.keep.resize(w);
+    if ((layer.addStride > 0 || layer.keepStride > 0) && n * LAYER_SHARE > size_t(mW) * size_t(mH))
         layer.follows = false;
-    }
     if (!layer.follows) layer.add = {}, layer.keep = {};
     layer.add.shrink_to_fit();
     layer.keep.shrink_to_fit();
@@ -486,9 +485,10 @@ void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>
                 const int x0 = std::max(layer->x0, tx * TILE), x1 = std::min(layer->x0 + layer->w, end * TILE);
                 const int y0 = std::max(layer->y0, ty * TILE), y1 = std::min(layer->y0 + layer->h, (ty + 1) * TILE);
                 for (int y = y0; y < y1 && x0 < x1; ++y) {
-                    const size_t at = size_t(y - layer->y0) * size_t(layer->stride) + size_t(x0 - layer->x0);
-                    blendRow(out + size_t(y) * size_t(row) + size_t(x0), layer->add.data() + at,
-                             layer->keep.data() + at, x1 - x0);
+                    const size_t dy = size_t(y - layer->y0), dx = size_t(x0 - layer->x0);
+                    blendRow(out + size_t(y) * size_t(row) + size_t(x0),
+                             layer->add.data() + dy * size_t(layer->addStride) + dx,
+                             layer->keep.data() + dy * size_t(layer->keepStride) + dx, x1 - x0);
                     any = true;
                 }
                 tx = end;

@@ -88,7 +88,7 @@ private:
         uint64_t state = 0;
         bool follows = false; // every byte of it blends as blendRow does
         int x0 = 0, y0 = 0, w = 0, h = 0;
-        int stride = 0; // pixels from one row of add and keep to the next: 0 where every row is the same
+        int addStride = 0, keepStride = 0; // pixels from one row to the next: 0 where every row is the same
         std::vector<uint32_t> add, keep;
     };
     // Learns the layers of elements over blending tiles that lack one, a few pixels' worth a frame.
