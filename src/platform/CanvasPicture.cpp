@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 
 #include "platform/Renderer.h"
 
@@ -269,6 +268,9 @@ void CanvasPicture::learnLayers(SDL_Renderer* sdl, const std::vector<UiDraw>& dr
     for (const UiDraw& d : draws) {
         if (budget <= 0) break;
         if (layerOf(d) || d.bounds.w <= 0 || d.bounds.h <= 0) continue;
+        // A large see-through picture is drawn as before: learning it would cost a long frame, and keeping it
+        // megabytes.
+        if (double(d.bounds.w) * double(d.bounds.h) * LAYER_SHARE > double(mW) * double(mH)) continue;
         const TileRect t = tilesOf(d.bounds);
         bool overBlend = false;
         for (int ty = t.y0; ty <= t.y1 && !overBlend; ++ty)
@@ -334,26 +336,23 @@ void CanvasPicture::learnLayer(SDL_Renderer* sdl, const UiDraw& d, Layer& layer)
     }
     // Checked over grey and over backgrounds whose every byte differs from its neighbours', so each pixel is
     // tried at several values behind it.
-    const std::function<uint32_t(int, int)> checks[] = {
-        [](int, int) { return PROBE[2]; },
-        [](int x, int y) { return (uint32_t(x * 37 + y * 101) * 2654435761u) ^ 0x5A3C96E1u; },
-        [](int x, int y) { return (uint32_t(x * 53 + y * 29 + 7) * 2246822519u) ^ 0xC3A5E10Fu; },
-    };
-    for (const auto& check : checks) {
-        if (!out || !follows) break;
-        drawOver(check);
-        if (!out) break;
+    auto check = [&](auto&& background) {
+        if (!out || !follows) return;
+        drawOver(background);
+        if (!out) return;
         std::memcpy(expect, behind, n * 4);
         for (int y = 0; y < layer.h; ++y)
             blendRow(expect + size_t(y) * w, layer.add.data() + size_t(y) * w, layer.keep.data() + size_t(y) * w,
                      layer.w);
         for (int y = 0; y < layer.h && follows; ++y)
             follows = std::memcmp(expect + size_t(y) * w, line(y), w * 4) == 0;
-    }
+    };
+    check([](int, int) { return PROBE[2]; });
+    check([](int x, int y) { return (uint32_t(x * 37 + y * 101) * 2654435761u) ^ 0x5A3C96E1u; });
+    check([](int x, int y) { return (uint32_t(x * 53 + y * 29 + 7) * 2246822519u) ^ 0xC3A5E10Fu; });
     layer.follows = out && follows;
     // What is the same on every row (all of a plain fill, what a picture of even alpha keeps) is kept as one
-    // row; a large blend that still varies down its rows is drawn as before rather than kept (a full-screen one
-    // would hold megabytes).
+    // row.
     auto rowsAlike = [&](const std::vector<uint32_t>& plane) {
         for (int y = 1; y < layer.h; ++y)
             if (std::memcmp(plane.data(), plane.data() + size_t(y) * w, w * 4) != 0) return false;
@@ -362,8 +361,6 @@ void CanvasPicture::learnLayer(SDL_Renderer* sdl, const UiDraw& d, Layer& layer)
     layer.addStride = layer.keepStride = layer.w;
     if (layer.follows && rowsAlike(layer.add)) layer.addStride = 0, layer.add.resize(w);
     if (layer.follows && rowsAlike(layer.keep)) layer.keepStride = 0, layer.keep.resize(w);
-    if ((layer.addStride > 0 || layer.keepStride > 0) && n * LAYER_SHARE > size_t(mW) * size_t(mH))
-        layer.follows = false;
     if (!layer.follows) layer.add = {}, layer.keep = {};
     layer.add.shrink_to_fit();
     layer.keep.shrink_to_fit();

@@ -69,7 +69,7 @@ private:
     // Pixels learnt in one frame at most (whole tile rows): a 1280 x 720 picture over a couple of dozen frames,
     // none paying much for it.
     static constexpr int BAND_PIXELS = 40960;
-    // The largest blend kept pixel by pixel, as a share of the output: a quarter (under 2 MB at 1280 x 720).
+    // The largest element whose blend is learnt, as a share of the output: a quarter (under 2 MB at 1280 x 720).
     static constexpr size_t LAYER_SHARE = 4;
     struct TileRect {
         int x0, y0, x1, y1; // tiles, inclusive
