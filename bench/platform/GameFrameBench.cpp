@@ -50,12 +50,16 @@ static void gameFrames(benchmark::State& state, bool artResolution, bool uiPictu
     state.counters["drawn"] = pf::Renderer::lastDrawCount();
     state.counters["name_plates"] = plates;
     state.counters["ui_elements"] = elements;
-    // Of the last frame: elements drawn again over the world, and fixed pixels copied from the picture.
-    int again = 0, copied = 0;
-    for (pf::Canvas* c : pf::Canvas::all())
-        again += c->picture().lastStats().elementsDrawn, copied += c->picture().lastStats().pixelsCopied;
+    // Of the last frame: elements drawn again over the world, fixed pixels copied from the picture,
+    // and elements put over the world from their learnt blend instead of being drawn again.
+    int again = 0, copied = 0, blended = 0;
+    for (pf::Canvas* c : pf::Canvas::all()) {
+        const pf::CanvasPicture::Stats& st = c->picture().lastStats();
+        again += st.elementsDrawn, copied += st.pixelsCopied, blended += st.layersBlended;
+    }
     state.counters["ui_elements_drawn"] = again;
     state.counters["ui_pixels_copied"] = copied;
+    state.counters["ui_layers_blended"] = blended;
     state.counters["minimap"] = w.hud->minimapShown() ? 1 : 0;
     // Frames whose UI came from its picture (the rest drew every element).
     state.counters["ui_picture_frames"] = frames ? double(fromPicture) / frames : 0;

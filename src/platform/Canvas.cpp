@@ -35,6 +35,20 @@ struct UiTurn {
     }
 };
 UiTurn sTurn;
+
+// The frame of the rectangle whose children are being visited (none: the parent has no rectangle). Handed down
+// the visit, so a rectangle's frame is one step from its parent's instead of a walk up to the canvas for each.
+const RectTransform::Frame* sParentFrame = nullptr;
+
+// RectTransform::screenRect of a rectangle with this frame.
+Rectf screenRectOf(const RectTransform::Frame& f) {
+    float x0 = f.pivotWorld.x - f.pivot.x * f.size.x * f.scale.x;
+    float y0 = f.pivotWorld.y - f.pivot.y * f.size.y * f.scale.y;
+    float w = f.size.x * f.scale.x, h = f.size.y * f.scale.y;
+    if (w < 0) x0 += w, w = -w;
+    if (h < 0) y0 += h, h = -h;
+    return {x0, float(Renderer::height()) - (y0 + h), w, h};
+}
 } // namespace
 
 Canvas::Canvas() {
@@ -100,9 +114,11 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
             alpha *= std::clamp(g->alpha, 0.f, 1.f);
     if (alpha <= 0) return;
     RectTransform* rt = o->getComponent<RectTransform>();
+    RectTransform::Frame frame;
+    if (rt) frame = sParentFrame ? rt->frameInParent(*sParentFrame) : rt->frame();
     if (rt) {
         if (auto* c = o->getComponent<ClipRect>(); c && c->enabled()) {
-            Rectf r = rt->screenRect();
+            Rectf r = screenRectOf(frame);
             clip = hasClip ? intersectRects(clip, r) : r;
             hasClip = true;
         }
@@ -118,7 +134,7 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
     // A rotation turns the rectangle and everything under it about its pivot (counter-clockwise in the world).
     const UiTurn outerTurn = sTurn;
     if (rt && o->localRotation() != 0) {
-        const Vec2 p = rt->worldPosition();
+        const Vec2 p = frame.pivotWorld;
         sTurn = sTurn.thenTurnAbout({p.x, float(Renderer::height()) - p.y}, -o->localRotation());
     }
     if (rt) {
@@ -130,8 +146,8 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
             auto* g = dynamic_cast<Graphic*>(comp.get());
             if (!g || !g->enabled() || g->isDestroyed()) continue;
             if (!haveRect) {
-                ctx.screenRect = rt->screenRect();
-                Vec2 s = rt->worldScale();
+                ctx.screenRect = screenRectOf(frame);
+                Vec2 s = frame.scale;
                 ctx.scale = {std::fabs(s.x), std::fabs(s.y)};
                 if (sTurn.turned) {
                     Rectf& r = ctx.screenRect;
@@ -154,8 +170,11 @@ void Canvas::visit(SDL_Renderer* sdl, Object* o, float alpha, Rectf clip, bool h
             }
         }
     }
+    const RectTransform::Frame* outerFrame = sParentFrame;
+    sParentFrame = rt ? &frame : nullptr;
     for (Object* child : o->children())
         visit(sdl, child, alpha, clip, hasClip);
+    sParentFrame = outerFrame;
     sTurn = outerTurn;
     if (cache) cache->afterDraw(pixelRect(), alpha);
 }
@@ -200,6 +219,7 @@ void Canvas::collectDraw(Graphic* g, const UiDrawContext& ctx, const Rectf& clip
 void Canvas::render(SDL_Renderer* sdl) {
     if (!sdl || !object() || !isActiveAndEnabled()) return;
     mDraws.clear();
+    sParentFrame = nullptr;
     mCollecting = true;
     mSawUiCache = false;
     visit(sdl, object(), 1, {}, false);

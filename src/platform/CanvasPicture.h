@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Graphic.h"
@@ -31,6 +32,10 @@ struct UiDraw {
 // drawing everything: it is taken once the elements have held still for two frames, and what changes is drawn
 // over the current output as usual. Only where the output is a software surface of our own; elsewhere, and while
 // most of the canvas moves, every element is drawn.
+// Where elements blend with the world, each one's effect is learnt too, by drawing it alone over plain and
+// patterned backgrounds: the software renderer's blend gives every byte add + keep * behind / 255 (rounded down),
+// so a tile whose elements all follow that is made from the world in one pass per element, none drawn again.
+// An element that does not follow it (checked on every pixel it covers) is drawn as before.
 class CanvasPicture {
 public:
     // Draws this frame's elements (in order), given the last frame's, on the output.
@@ -46,11 +51,15 @@ public:
         int areasDrawn = 0;    // areas drawn again over what was behind
         int pixelsCopied = 0;  // fixed pixels put back from the picture
         int tilesLearnt = 0;   // tiles of the picture taken afresh this frame
+        int layersLearnt = 0;  // elements whose blend was learnt this frame
+        int layersBlended = 0; // elements put over the world from what was learnt of them
         bool fromPicture = false;
     };
     const Stats& lastStats() const { return mStats; }
 
     static void drawOne(SDL_Renderer* sdl, const UiDraw& d);
+    // The blend as the software renderer does it, byte by byte: add + keep * behind / 255, rounded down.
+    static void blendRow(uint32_t* out, const uint32_t* add, const uint32_t* keep, int pixels);
     // Off: every canvas draws every element each frame (tests and benchmarks compare the two).
     static void setEnabled(bool on) { sEnabled = on; }
     static bool enabled() { return sEnabled; }
@@ -60,6 +69,8 @@ private:
     // Pixels learnt in one frame at most (whole tile rows): a 1280 x 720 picture over a couple of dozen frames,
     // none paying much for it.
     static constexpr int BAND_PIXELS = 40960;
+    // The largest element whose blend is learnt, as a share of the output: a quarter (under 2 MB at 1280 x 720).
+    static constexpr size_t LAYER_SHARE = 4;
     struct TileRect {
         int x0, y0, x1, y1; // tiles, inclusive
     };
@@ -72,6 +83,18 @@ private:
     void drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>& draws);
     void markStale(const Rectf& r);
     TileRect tilesOf(const Rectf& r) const;
+    // An element's blend, learnt for one state of it: over its bounds (whole pixels), what it adds and keeps.
+    struct Layer {
+        uint64_t state = 0;
+        bool follows = false; // every byte of it blends as blendRow does
+        int x0 = 0, y0 = 0, w = 0, h = 0;
+        int addStride = 0, keepStride = 0; // pixels from one row to the next: 0 where every row is the same
+        std::vector<uint32_t> add, keep;
+    };
+    // Learns the layers of elements over blending tiles that lack one, a few pixels' worth a frame.
+    void learnLayers(SDL_Renderer* sdl, const std::vector<UiDraw>& draws);
+    void learnLayer(SDL_Renderer* sdl, const UiDraw& d, Layer& layer);
+    const Layer* layerOf(const UiDraw& d) const;
 
     bool mHeld = false;
     int mW = 0, mH = 0, mTilesX = 0, mTilesY = 0;
@@ -79,19 +102,28 @@ private:
     int mStaleTiles = 0;
     // Per tile: whether some pixel blends with what is behind, and whether it is to be learnt again.
     std::vector<uint8_t> mBlends, mStale;
-    // Per output pixel: the fixed value; per tile, its fixed pixels as runs along its rows.
-    // Left unset until learnt, so a new picture touches its memory a band at a time.
-    std::unique_ptr<uint32_t[]> mFixed, mScratch;
-    size_t mPixels = 0;
+    // Per tile, its fixed pixels as runs along its rows, and their values: only what the elements fix is kept,
+    // not a picture of the whole output.
     struct Run {
         int at, len; // at: row * width + column
+        int from;    // the first value, in the tile's values
     };
     std::vector<std::vector<Run>> mRuns;
+    std::vector<std::vector<uint32_t>> mFixed;
+    // What lies behind, kept while elements draw over it: only the pixels a frame keeps, packed.
+    std::vector<uint32_t> mScratch;
     std::vector<Rectf> mAreas;
     // This frame: the elements drawn again, the tiles put back after them, and their pixels; the last frame's
     // elements by identity, to match this frame's against.
-    std::vector<uint8_t> mAgain, mSaved, mMatched;
-    std::vector<uint32_t> mWhite;
+    std::vector<uint8_t> mAgain, mMatched;
+    // Per tile this frame: where its pixels are kept in mScratch (-1: not kept), and whether it is made from the
+    // layers of its elements (2), must be drawn (1), or neither (0).
+    std::vector<int> mSavedAt;
+    std::vector<uint8_t> mMade;
+    std::vector<const Layer*> mLayerOf;
+    std::unordered_map<const Graphic*, Layer> mLayers;
+    // The tiles being learnt, over black and over white.
+    std::vector<uint32_t> mBlack, mWhite;
     std::vector<std::pair<const Graphic*, int>> mBefore;
     Stats mStats;
     inline static bool sEnabled = true;

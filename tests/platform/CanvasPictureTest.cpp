@@ -88,10 +88,21 @@ protected:
         barImage->setColor({200, 30, 30, 255});
         barImage->fillAmount = 0.7f;
         mapTex = Texture32::create(16, 16, {30, 90, 40, 255});
+        for (int i = 0; i < 16; ++i)
+            mapTex->setPixel(i, (i * 5) % 16, {uint8_t(16 * i), 200, uint8_t(255 - 16 * i), 255});
+        mapTex->apply();
+        // The minimap: its half-clear frame, and the map scaled over it, itself a little clear.
+        auto* mapFrame = rect("mapFrame", root, {264, 94}, {52, 52});
+        mapFrame->object()->addComponent<Image>()->setColor({22, 20, 26, 230});
         auto* map = rect("map", root, {270, 100}, {40, 40});
         mapImage = map->object()->addComponent<RawImage>();
         mapImage->texture = mapTex.get();
         mapImage->uvRect = {0.25f, 0.25f, 0.5f, 0.5f};
+        mapImage->setColor({255, 255, 255, 204});
+        // A half-clear picture scaled over the world.
+        auto* badge = rect("badge", root, {120, 60}, {40, 24});
+        badgeImage = badge->object()->addComponent<Image>(panelSprite);
+        badgeImage->setColor({255, 255, 255, 150});
         auto* list = rect("list", root, {20, 10}, {100, 40});
         list->object()->addComponent<ClipRect>();
         auto* row = rect("row", list->object(), {-10, 10}, {140, 24});
@@ -103,6 +114,9 @@ protected:
         card->setPivot({0.5f, 0.5f});
         card->object()->setLocalRotation(12);
         cardImage = card->object()->addComponent<Image>(panelSprite);
+        // A see-through picture over a good part of the screen: too large to keep its blend pixel by pixel.
+        auto* veil = rect("veil", root, {0, 100}, {180, 100});
+        veil->object()->addComponent<Image>(panelSprite)->setColor({255, 255, 255, 40});
         // The world: stripes that slide a pixel each frame.
         Renderer::setAfterCamerasHook([this] {
             SDL_Renderer* sdl = Renderer::sdl();
@@ -137,7 +151,7 @@ protected:
     std::shared_ptr<Texture32> panelTex, mapTex;
     Sprite* panelSprite = nullptr;
     Label *panelText = nullptr, *worldText = nullptr, *listText = nullptr;
-    Image *shadeImage = nullptr, *barImage = nullptr, *cardImage = nullptr;
+    Image *shadeImage = nullptr, *barImage = nullptr, *cardImage = nullptr, *badgeImage = nullptr;
     RawImage* mapImage = nullptr;
     int worldStep = 0;
 };
@@ -165,10 +179,12 @@ TEST_F(CanvasPictureTest, EveryFrameIsThePictureOfDrawingEverything) {
          [this] {
              mapTex->setPixel(5, 6, {250, 250, 250, 255}), mapTex->apply();
          }},
+        {24, [this] { mapImage->uvRect = {0.3f, 0.2f, 0.5f, 0.5f}; }},
         {26,
          [this] {
              listText->rectTransform()->setAnchoredPosition({4, 2});
          }},
+        {28, [this] { badgeImage->setColor({255, 200, 200, 90}); }},
         {30, [this] { worldText->object()->setActive(true), worldText->setText("Ysolde the Bold"); }},
         {34,
          [this] {
@@ -178,7 +194,7 @@ TEST_F(CanvasPictureTest, EveryFrameIsThePictureOfDrawingEverything) {
     };
     const int frames = 40;
     std::vector<std::vector<Color32>> runs[2];
-    int fromPicture = 0;
+    int fromPicture = 0, fromLayers = 0, drawnOverPicture = 0;
     for (int run = 0; run < 2; ++run) {
         CanvasPicture::setEnabled(run == 1);
         build();
@@ -188,7 +204,12 @@ TEST_F(CanvasPictureTest, EveryFrameIsThePictureOfDrawingEverything) {
                 if (at == f) change();
             ++worldStep;
             runs[run].push_back(frame());
-            if (run == 1 && canvas->picture().lastStats().fromPicture) ++fromPicture;
+            const CanvasPicture::Stats& st = canvas->picture().lastStats();
+            if (run == 1 && st.fromPicture) ++fromPicture;
+            // Both ways of putting a blending element over the world: from what was learnt of it, and drawn
+            // again (the list's white text is blended by SDL in a way of its own).
+            if (run == 1 && st.fromPicture && st.layersBlended > 0) ++fromLayers;
+            if (run == 1 && st.fromPicture && st.elementsDrawn > 0) ++drawnOverPicture;
         }
         Object::destroyAllNow();
     }
@@ -196,6 +217,8 @@ TEST_F(CanvasPictureTest, EveryFrameIsThePictureOfDrawingEverything) {
         EXPECT_EQ(differing(runs[0][size_t(f)], runs[1][size_t(f)]), 0) << "frame " << f;
     // Most frames came from the picture: the comparison above is about it.
     EXPECT_GE(fromPicture, 20);
+    EXPECT_GE(fromLayers, 15);
+    EXPECT_GE(drawnOverPicture, 15);
 }
 
 // Over a still world: each change shows in the frame right after it, in the changed element's place, and a frame
@@ -219,6 +242,8 @@ TEST_F(CanvasPictureTest, AChangeShowsNextFrameAndAStillFrameRepeatsTheLast) {
          [this] {
              mapImage->rectTransform()->setAnchoredPosition({250, 60});
          }},
+        {"scroll", [this] { mapImage->uvRect = {0.1f, 0.4f, 0.5f, 0.5f}; }},
+        {"clearer", [this] { badgeImage->setColor({255, 255, 255, 60}); }},
         {"turn", [this] { cardImage->object()->setLocalRotation(-28); }},
         {"texture pixels",
          [this] {
@@ -249,4 +274,31 @@ TEST_F(CanvasPictureTest, AChangeShowsNextFrameAndAStillFrameRepeatsTheLast) {
     // Drawing everything afresh agrees with the last picture.
     CanvasPicture::setEnabled(false);
     EXPECT_EQ(differing(frame(), last), 0);
+}
+
+// The blend a learnt element is put over the world with, against the division it stands for, at every value of
+// what it keeps and what is behind.
+TEST(CanvasPictureBlend, BlendRowIsTheBlendRoundedDown) {
+    for (const uint32_t add : {0x00000000u, 0x10203040u, 0x7F01FE00u}) {
+        for (int keep = 0; keep < 256; ++keep) {
+            std::vector<uint32_t> out(256), adds(256, 0), keeps(256, 0x01010101u * uint32_t(keep));
+            for (int behind = 0; behind < 256; ++behind) {
+                out[size_t(behind)] = 0x01010101u * uint32_t(behind);
+                // Only what the blend keeps is added to: leave room under 256.
+                for (int c = 0; c < 4; ++c) {
+                    const uint32_t a = (add >> (8 * c)) & 0xFF, room = 255 - uint32_t(keep);
+                    adds[size_t(behind)] |= std::min(a, room) << (8 * c);
+                }
+            }
+            std::vector<uint32_t> blended = out;
+            CanvasPicture::blendRow(blended.data(), adds.data(), keeps.data(), 256);
+            for (int behind = 0; behind < 256; ++behind)
+                for (int c = 0; c < 4; ++c) {
+                    const uint32_t a = (adds[size_t(behind)] >> (8 * c)) & 0xFF;
+                    const uint32_t want = a + uint32_t(keep * behind) / 255;
+                    ASSERT_EQ((blended[size_t(behind)] >> (8 * c)) & 0xFF, want)
+                        << "keep " << keep << " behind " << behind << " channel " << c;
+                }
+        }
+    }
 }
