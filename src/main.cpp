@@ -6,6 +6,7 @@
 #include "platform/demo/PlatformDemo.h"
 
 #include "app/cCoreScenes.h"
+#include "app/cDevCrowd.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
@@ -27,6 +28,9 @@
 // begin where it means to test (Ashwick's south gate street is 369.5,643.5,0); a malformed value is refused.
 // `--guide DIR` makes the run a development run: in the game the main player's F8 writes the developer's HTML
 // guide into DIR (created when missing); the pictures it shows are read from DIR/images, which it never writes.
+// `--crowd N` is the developer's busy frame: once the game runs, N tame animals with their names over their heads
+// stand round the hero in the first view (with `--new-game-start 200.5,190.5,0`, the town square); a malformed
+// count is refused.
 static std::string takeOption(int& argc, char** argv, const std::string& name) {
     std::string value;
     std::vector<char*> kept;
@@ -55,13 +59,16 @@ int main(int argc, char** argv) {
     }
     const std::string newGameStart = takeOption(argc, argv, "--new-game-start");
     const std::string guideDir = takeOption(argc, argv, "--guide");
+    const std::string crowdText = takeOption(argc, argv, "--crowd");
     pf::CommandLine cl = pf::parseCommandLineFull(
         argc, argv,
         "Game options:\n"
         "  --new-game-start X,Y,MAP    A new game's hero starts at this tile of this map (e.g. 369.5,643.5,0)\n"
         "  --scene NAME                Open this registered scene first\n"
         "  --make-tilesets DIR         Write the map editor's palette sheet and key into DIR\n"
-        "  --guide DIR                 Development run: F8 in the game writes the HTML guide into DIR");
+        "  --guide DIR                 Development run: F8 in the game writes the HTML guide into DIR\n"
+        "  --crowd N                   Developer: N creatures round the hero once the game runs (1 to 400;\n"
+        "                              with --new-game-start 200.5,190.5,0 the town square)");
     if (cl.exit) return cl.exitCode;
     pf::App::openLogFile(cl.options.logFile);
     if (!newGameStart.empty()) {
@@ -76,6 +83,11 @@ int main(int argc, char** argv) {
         }
         cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(x, y, map);
     }
+    int crowd = 0;
+    if (!crowdText.empty() && (crowd = cDevCrowd::parseCount(crowdText)) == 0) {
+        pf::setLogFile("");
+        return 2;
+    }
     if (!guideDir.empty()) {
         cUtil::setDevelopmentRun(true);
         cGuideMaker::setExportPath(guideDir);
@@ -84,10 +96,11 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) pf::Files::setDataDir(options.dataDir);
     pf::Resources::setRoot(options.resourcesDir);
     if (options.seedSet) pf::Random::global().seed(int32_t(options.seed));
-    return pf::App::run(options, [firstScene] {
+    return pf::App::run(options, [firstScene, crowd] {
         pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
         PlatformDemo::registerScene();
         cCoreScenes::registerAll();
         pf::Scenes::load(firstScene.empty() ? std::string(cCoreScenes::SCENE_SPLASH) : firstScene);
+        if (crowd > 0) cDevCrowd::createKept(crowd);
     });
 }

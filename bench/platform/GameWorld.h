@@ -17,6 +17,7 @@
 #include "../SeatHud.h"
 #include "app/cCore.h"
 #include "app/cCoreScenes.h"
+#include "app/cDevCrowd.h"
 #include "content/DBEntityBH.h"
 #include "content/DBTerrainBH.h"
 #include "core/cColor.h"
@@ -83,7 +84,7 @@ public:
 };
 
 // What the player sees over the world in the town: the seat's panel and hotbar, the minimap, and a name over
-// every creature.
+// every creature, as the game's crowd shows it.
 struct Hud : benchsupport::SeatHud {
     cWindow_Hotbar* hotbar = nullptr;
 
@@ -102,7 +103,7 @@ struct Hud : benchsupport::SeatHud {
         if (hotbar) hotbar->setActive(true, false);
         for (cEntity* e : creatures)
             if (cMapText_EntityName* n = e->entityName_Get(true))
-                n->setText("Brannoc", e, &cColor::mColor_CreatureName, 0.8f);
+                n->setText(e->mEntityData->mName, e, &cColor::mColor_CreatureName, 0.8f);
     }
     ~Hud() {
         DBPOI::mCurrentlyInsideRegion = nullptr;
@@ -196,10 +197,11 @@ struct GameWorld {
         walkers->centre = {TOWN_X, -TOWN_Y};
         pf::Random rnd;
         rnd.seed(11);
-        cEntityData* kinds[] = {DBEntityBH::de_Rat_S, DBEntityBH::de_Dog_1, DBEntityBH::de_Cat_2, DBEntityBH::de_Rat_L};
+        // The bodies of the game's own crowd (--crowd), so the two draw the same skeletons.
+        const auto kinds = cDevCrowd::bodies();
         for (int i = 0; i < creatures; ++i) {
             cEntityPlaceholder* p = cEntityPlaceholder::container_SpawnNew();
-            p->setEntityData(kinds[i % 4]);
+            p->setEntityData(kinds[size_t(i) % kinds.size()]);
             p->mMapPosition.set(rnd.range(TOWN_X - 9, TOWN_X + 9), rnd.range(TOWN_Y - 5, TOWN_Y + 5), 0);
             p->mCurrentHP = 10;
             cEntity* e = cEntity::container_SpawnNew(p->mEntityData->mUniquePrefabData);

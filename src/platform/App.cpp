@@ -302,8 +302,9 @@ int App::runFrame(float unscaledDt) {
 
     sLastUpdateMs = updateWatch.elapsedMsPrecise() + endWatch.elapsedMsPrecise();
     sLastRenderMs = renderWatch.elapsedMsPrecise();
-    if (gFrameTimes && std::fprintf(gFrameTimes, "%lld %.3f %.3f %s\n", (long long)Time::frameCount(), sLastUpdateMs,
-                                    sLastRenderMs, stateName) < 0) {
+    // The UI's part of the render goes last, so readers of the first four columns read on as before.
+    if (gFrameTimes && std::fprintf(gFrameTimes, "%lld %.3f %.3f %s %.3f\n", (long long)Time::frameCount(),
+                                    sLastUpdateMs, sLastRenderMs, stateName, Renderer::lastUiMs()) < 0) {
         logError(
             fmt::format("Cannot write the frame-time log \"{}\": {}", sOptions.frameTimesFile, std::strerror(errno)));
         std::fclose(gFrameTimes);

@@ -1,12 +1,47 @@
 #include "platform/Object.h"
 
+#include "platform/BoxCollider.h"
+#include "platform/CanvasGroup.h"
+#include "platform/CircleCollider.h"
+#include "platform/ClipRect.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/Log.h"
+#include "platform/RawImage.h"
+#include "platform/RectTransform.h"
+#include "platform/Rigidbody.h"
+#include "platform/SortingGroup.h"
+#include "platform/SpriteMask.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextRenderer.h"
 #include "platform/TreeVersion.h"
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 namespace pf {
+
+namespace {
+// The engine's components with nothing to do per frame. A crowd has thousands of sprites, texts and colliders,
+// and visiting each of them three times a frame for an empty call (after a walk up its parents) was most of the
+// update. Only these exact classes are left out, so a subclass with frame calls of its own still gets them; and
+// the moment one of them gains a frame call of its own, its line here stops compiling.
+template <typename T> constexpr bool hasNoFrameCalls() {
+    return std::is_same_v<decltype(&T::update), void (Component::*)()> &&
+           std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()> &&
+           std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+}
+template <typename... T> struct Frameless {
+    static constexpr bool checked = (hasNoFrameCalls<T>() && ...);
+    static bool holds(const std::type_info& t) { return ((t == typeid(T)) || ...); }
+};
+using FramelessComponents =
+    Frameless<SpriteRenderer, TextRenderer, SortingGroup, Rigidbody, CircleCollider, BoxCollider, SpriteMask,
+              RectTransform, Image, RawImage, Label, CanvasGroup, ClipRect>;
+static_assert(FramelessComponents::checked);
+} // namespace
 
 // ---------------------------------------------------------------- Component
 
@@ -246,7 +281,7 @@ void Object::prepareOrder() {
     sOrdered.clear();
     for (Object* o : sAll)
         for (auto& c : o->mComponents)
-            sOrdered.push_back(c.get());
+            if (!FramelessComponents::holds(typeid(*c))) sOrdered.push_back(c.get());
     std::sort(sOrdered.begin(), sOrdered.end(), [](const Component* a, const Component* b) {
         if (a->mOrder != b->mOrder) return a->mOrder < b->mOrder;
         return a->mSerial < b->mSerial;

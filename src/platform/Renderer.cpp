@@ -21,6 +21,7 @@
 #include "platform/ScreenTint.h"
 #include "platform/SpriteMask.h"
 #include "platform/Texture32.h"
+#include "platform/Time.h"
 
 namespace pf {
 
@@ -337,6 +338,7 @@ void Renderer::drawCamera(const Camera& camera) {
 void Renderer::renderFrame() {
     ++sFrames;
     sLastDrawCount = 0;
+    sLastUiMs = 0;
     if (!sSdl) return;
     SDL_SetRenderTarget(sSdl, nullptr);
     SDL_RenderSetViewport(sSdl, nullptr);
@@ -365,7 +367,12 @@ void Renderer::renderFrame() {
         SDL_RenderSetClipRect(sSdl, nullptr);
         sAfterCameras();
     }
+    // The software renderer draws each call at once (no batching), so the watch holds the UI's own pixels.
+    Stopwatch uiWatch;
+    uiWatch.start();
     Canvas::renderAll(sSdl);
+    uiWatch.stop();
+    sLastUiMs = uiWatch.elapsedMsPrecise();
     ScaledSpriteCache::endFrame();
 }
 

@@ -70,6 +70,8 @@ public:
     static uint64_t frameCounter() { return sFrames; }
     // Renderers drawn in the last frame (after culling), over all cameras.
     static int lastDrawCount() { return sLastDrawCount; }
+    // Milliseconds the last frame spent drawing the UI canvases over the world.
+    static double lastUiMs() { return sLastUiMs; }
 
     // One camera's part, public for tests and benchmarks: the visible renderers with their keys, then sorted.
     static void collect(const Camera& camera, std::vector<DrawItem>& out);
@@ -118,6 +120,7 @@ private:
     inline static int sHeight = 720;
     inline static uint64_t sFrames = 0;
     inline static int sLastDrawCount = 0;
+    inline static double sLastUiMs = 0;
     inline static std::vector<DrawItem> sItems;
 };
 

@@ -48,9 +48,12 @@ TEST(AppRun, HeadlessFramesScreenshotAndFrameTimes) {
     int lines = 0;
     while (std::getline(in, line)) {
         int frame = -1;
-        double update = -1, render = -1;
+        double update = -1, render = -1, ui = -1;
         char state[32] = {};
-        ASSERT_EQ(std::sscanf(line.c_str(), "%d %lf %lf %31s", &frame, &update, &render, state), 4) << line;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d %lf %lf %31s %lf", &frame, &update, &render, state, &ui), 5) << line;
+        // The UI's milliseconds are a part of the render's.
+        EXPECT_GE(ui, 0) << line;
+        EXPECT_LE(ui, render + 0.001) << line;
         EXPECT_EQ(frame, lines);
         // The run opens on the splash scene, whose state takes over from the first frame.
         EXPECT_STREQ(state, "splash") << line;
@@ -68,7 +71,8 @@ TEST(AppRun, BadOptionsExitNonZeroAndHelpExitsZero) {
     EXPECT_NE(runGame("--frames 1 --no-such-option"), 0);
 }
 
-// Values the options cannot hold are refused, not cut: a frame past int, a seed past 32 bits, frames below 0.
+// Values the options cannot hold are refused, not cut: a frame past int, a seed past 32 bits, frames below 0, a
+// crowd of nobody or of more than the pools are made for.
 TEST(AppRun, OptionValuesOutOfRangeAreRefused) {
     const char* refused[] = {"--frames -1",
                              "--frames 1 --seed 4294967296",
@@ -76,7 +80,11 @@ TEST(AppRun, OptionValuesOutOfRangeAreRefused) {
                              "--frames 1 --screenshot 4294967301:x.png",
                              "--frames 1 --screenshot 99999999999999999999:x.png",
                              "--frames 1 --screenshot 5:",
-                             "--frames 1 --new-game-start nan,3,0"};
+                             "--frames 1 --new-game-start nan,3,0",
+                             "--frames 1 --crowd 0",
+                             "--frames 1 --crowd 401",
+                             "--frames 1 --crowd lots",
+                             "--frames 1 --crowd 12x"};
     for (const char* args : refused)
         EXPECT_EQ(runGame(args), 2) << args;
     EXPECT_EQ(runGame("--frames 1 --seed 4294967295"), 0) << "the largest 32-bit seed is a seed";

@@ -1,8 +1,10 @@
 #include "platform/App.h"
+#include "platform/BoxCollider.h"
 #include "platform/Component.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Scenes.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/Time.h"
 #include "support/LogCapture.h"
@@ -135,6 +137,26 @@ TEST_F(FrameLoopTest, UpdateRunsByExecutionOrderThenCreationOrder) {
     std::vector<std::string> wantLate = {"first.late", "zero1.late", "zero2.late",
                                          "zero3.late", "late1.late", "late2.late"};
     EXPECT_EQ(callsMatching(".late"), wantLate);
+}
+
+// The loop leaves out the engine's components that have no frame calls; a game's subclass of one that has its own
+// still gets them, and so does a component sharing an object with sprites and colliders.
+TEST_F(FrameLoopTest, FrameCallsReachSubclassesOfFramelessEngineComponents) {
+    struct TickingSprite : SpriteRenderer {
+        void update() override { gCalls.push_back("sprite.update"); }
+        void fixedUpdate() override { gCalls.push_back("sprite.fixed"); }
+        void lateUpdate() override { gCalls.push_back("sprite.late"); }
+    };
+    Object* a = Object::create("a");
+    a->addComponent<SpriteRenderer>();
+    a->addComponent<BoxCollider>(Vec2{1, 1});
+    a->addComponent<TickingSprite>();
+    a->addComponent<Recorder>("beside");
+    gCalls.clear();
+    App::runFrame(0.03f); // one fixed step owed
+    std::vector<std::string> want = {"sprite.fixed",  "beside.fixed", "sprite.update",
+                                     "beside.update", "sprite.late",  "beside.late"};
+    EXPECT_EQ(gCalls, want);
 }
 
 TEST_F(FrameLoopTest, LifecycleCallsFollowAddingEnablingAndActivation) {
