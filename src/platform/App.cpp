@@ -56,6 +56,15 @@ static void returnFreedMemory() {
 #endif
 }
 
+// Big buffers (a screen's rows for a save's cover, a decoded picture, a texture's copy) each get pages of their
+// own and give them back when freed. Left to itself the allocator raises that bar to the biggest buffer freed so
+// far, after which a freed screen stays resident until the next trim.
+static void keepBigBuffersApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 std::string executableDir() {
     char buf[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
@@ -322,6 +331,7 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
     sFrameStateName = "-";
     gOutputFailed = false;
     sReturnFreedAtFrame = -1;
+    keepBigBuffersApart();
     // Usually opened already by the entry point, so the lines before the run are in it too.
     if (!openLogFile(sOptions.logFile)) gOutputFailed = true;
     {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/Log.h"
 #include "platform/PngQuick.h"
 #include "platform/Renderer.h"
@@ -26,30 +29,50 @@ bool CoverCapture::capture() {
         w = Renderer::width();
         h = Renderer::height();
     }
-    const uint32_t format = Renderer::outputFormat();
-    bool converted = false;
+    uint32_t format = Renderer::outputFormat();
     if (!Renderer::readOutputPixels(0, 0, w, h, mRows)) {
         // Not a surface of ours (a window's renderer): the renderer reads and converts it here.
-        mRgba.resize(size_t(w) * size_t(h));
+        mRows.resize(size_t(w) * size_t(h));
         const SDL_Rect r{0, 0, w, h};
-        if (SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_RGBA32, mRgba.data(), w * 4) != 0) {
+        if (SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_RGBA32, mRows.data(), w * 4) != 0) {
             logError(std::string("screen capture failed: ") + SDL_GetError());
+            std::vector<uint32_t>().swap(mRows);
             return false;
         }
-        converted = true;
+        format = SDL_PIXELFORMAT_RGBA32;
     }
-    mPng = std::async(std::launch::async, [this, w, h, format, converted]() -> std::vector<uint8_t> {
-        if (!converted) {
-            mRgba.resize(size_t(w) * size_t(h));
-            if (SDL_ConvertPixels(w, h, format, mRows.data(), w * 4, SDL_PIXELFORMAT_RGBA32, mRgba.data(), w * 4) != 0)
-                return {};
+    mHeld = mRows.capacity() * sizeof(uint32_t);
+    mPng = std::async(std::launch::async, [this, w, h, format]() -> std::vector<uint8_t> {
+        std::vector<uint8_t> png;
+        // A band at a time, each back over its own rows: RGBA is as wide as the output's format, so the whole
+        // screen never needs a second buffer.
+        constexpr int BAND_ROWS = 32;
+        std::vector<Color32> band(size_t(w) * size_t(std::min(BAND_ROWS, h)));
+        bool ok = true;
+        for (int y = 0; y < h && ok; y += BAND_ROWS) {
+            const int n = std::min(BAND_ROWS, h - y);
+            uint32_t* rows = mRows.data() + size_t(y) * size_t(w);
+            if (format == SDL_PIXELFORMAT_RGBA32) {
+                std::memcpy(static_cast<void*>(band.data()), rows, size_t(w) * size_t(n) * 4);
+            } else if (SDL_ConvertPixels(w, n, format, rows, w * 4, SDL_PIXELFORMAT_RGBA32, band.data(), w * 4) != 0) {
+                ok = false;
+                break;
+            }
+            // Opaque like the screen, whatever alpha the drawing left behind.
+            for (size_t i = 0, end = size_t(w) * size_t(n); i < end; ++i)
+                band[i].a = 255;
+            std::memcpy(rows, band.data(), size_t(w) * size_t(n) * 4);
         }
-        // Opaque like the screen, whatever alpha the drawing left behind.
-        for (Color32& c : mRgba)
-            c.a = 255;
-        return encodePngQuick(w, h, mRgba.data());
+        if (ok) png = encodePngQuick(w, h, reinterpret_cast<const Color32*>(mRows.data()));
+        std::vector<uint32_t>().swap(mRows);
+        mHeld = 0;
+        return png;
     });
     return true;
+}
+
+size_t CoverCapture::heldPixelBytes() const {
+    return mHeld;
 }
 
 std::vector<uint8_t> CoverCapture::takePng() {

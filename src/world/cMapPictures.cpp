@@ -71,6 +71,11 @@ pf::Sprite* cMapPictures::get(int mapIndexIn) {
     return sSprites[mapIndexIn] = tex->createSprite({0.5f, 0.5f}, 1.0f);
 }
 
+void cMapPictures::dropRendererCopies() {
+    for (auto& [index, texture] : sPictures)
+        if (texture) texture->releaseGpu();
+}
+
 void cMapPictures::resetAllForTest() {
     for (auto& [index, f] : sDecoding)
         if (f.valid()) f.wait();
