@@ -56,12 +56,14 @@ static void returnFreedMemory() {
 #endif
 }
 
-// Big buffers (a screen's rows for a save's cover, a decoded picture, a texture's copy) each get pages of their
-// own and give them back when freed. Left to itself the allocator raises that bar to the biggest buffer freed so
-// far, after which a freed screen stays resident until the next trim.
-static void keepBigBuffersApart() {
+// Buffers from 4 MiB up get pages of their own, handed back when freed. Left to itself the allocator raises that
+// bar to the biggest buffer freed so far: the window atlas's decoded pixels (12 MB) lift it, and from then on
+// everything under it lands in the heap, whose freed pages stay resident. Kept above a 1280 x 720 screen's
+// buffers, which are copied every frame and copy slower between pages of their own (the menu frame measured
+// 1.7 ms with them in the heap, 2.8 ms apart).
+static void fixBigBufferThreshold() {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
 #endif
 }
 
@@ -306,7 +308,8 @@ int App::runFrame(float unscaledDt) {
     endWatch.start();
     Object::sweepDestroyed();
     if (Scenes::processPendingLoad()) sReturnFreedAtFrame = Time::frameCount() + SCENE_SETTLED_FRAMES;
-    if (Time::frameCount() == sReturnFreedAtFrame) returnFreedMemory();
+    const bool freedBig = sReturnFreedSoon.exchange(false);
+    if (Time::frameCount() == sReturnFreedAtFrame || freedBig) returnFreedMemory();
     endWatch.stop();
 
     sLastUpdateMs = updateWatch.elapsedMsPrecise() + endWatch.elapsedMsPrecise();
@@ -331,7 +334,8 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
     sFrameStateName = "-";
     gOutputFailed = false;
     sReturnFreedAtFrame = -1;
-    keepBigBuffersApart();
+    sReturnFreedSoon = false;
+    fixBigBufferThreshold();
     // Usually opened already by the entry point, so the lines before the run are in it too.
     if (!openLogFile(sOptions.logFile)) gOutputFailed = true;
     {

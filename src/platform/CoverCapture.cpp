@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/PngQuick.h"
 #include "platform/Renderer.h"
@@ -66,6 +67,7 @@ bool CoverCapture::capture() {
         if (ok) png = encodePngQuick(w, h, reinterpret_cast<const Color32*>(mRows.data()));
         std::vector<uint32_t>().swap(mRows);
         mHeld = 0;
+        App::returnFreedMemorySoon();
         return png;
     });
     return true;
