@@ -49,6 +49,8 @@ bool gOutputFailed = false;
 // megabytes of free pages that it would keep for good, and they go back to the system.
 constexpr int64_t SCENE_SETTLED_FRAMES = 120;
 static int64_t sReturnFreedAtFrame = -1;
+constexpr int64_t RETURN_FREED_SOON_FRAMES = 30;
+static int64_t sReturnFreedSoonAtFrame = -1;
 
 static void returnFreedMemory() {
 #if defined(__GLIBC__)
@@ -308,8 +310,12 @@ int App::runFrame(float unscaledDt) {
     endWatch.start();
     Object::sweepDestroyed();
     if (Scenes::processPendingLoad()) sReturnFreedAtFrame = Time::frameCount() + SCENE_SETTLED_FRAMES;
-    const bool freedBig = sReturnFreedSoon.exchange(false);
-    if (Time::frameCount() == sReturnFreedAtFrame || freedBig) returnFreedMemory();
+    // Not in the frame that freed them: that is often a map's first, busy already, and handing pages back takes
+    // a millisecond or two.
+    if (sReturnFreedSoon.exchange(false) && sReturnFreedSoonAtFrame < Time::frameCount())
+        sReturnFreedSoonAtFrame = Time::frameCount() + RETURN_FREED_SOON_FRAMES;
+    if (Time::frameCount() == sReturnFreedAtFrame || Time::frameCount() == sReturnFreedSoonAtFrame)
+        returnFreedMemory();
     endWatch.stop();
 
     sLastUpdateMs = updateWatch.elapsedMsPrecise() + endWatch.elapsedMsPrecise();
@@ -335,6 +341,7 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
     gOutputFailed = false;
     sReturnFreedAtFrame = -1;
     sReturnFreedSoon = false;
+    sReturnFreedSoonAtFrame = -1;
     fixBigBufferThreshold();
     // Usually opened already by the entry point, so the lines before the run are in it too.
     if (!openLogFile(sOptions.logFile)) gOutputFailed = true;

@@ -59,8 +59,8 @@ public:
     // What a run ends with when a screenshot, log or frame-time file it was asked for could not be written.
     static constexpr int OutputFailedExitCode = 4;
     static bool quitRequested() { return sQuit; }
-    // A buffer of megabytes was let go (a save's screen rows, a decoded map picture): the allocator would keep its
-    // pages for good, so at the end of this frame they go back to the system, as they do once a scene settles.
+    // A buffer of megabytes was let go (a decoded map picture): the allocator would keep its pages for good, so a
+    // few frames on they go back to the system, as they do once a scene settles.
     static void returnFreedMemorySoon() { sReturnFreedSoon = true; }
     static bool isHeadless() { return sOptions.headless; }
     static const AppOptions& options() { return sOptions; }

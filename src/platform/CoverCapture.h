@@ -33,8 +33,16 @@ public:
     size_t heldPixelBytes() const;
 
 private:
-    // The output's rows in its own format, turned into RGBA in place on the worker.
-    std::vector<uint32_t> mRows;
+    // The output's rows in its own format, turned into RGBA in place on the worker: pages taken for one capture
+    // and handed back after it (see CoverCapture.cpp).
+    struct Rows {
+        void* mapped = nullptr;
+        size_t bytes = 0;
+        uint32_t* pixels = nullptr;
+        bool take(size_t count);
+        void release();
+    };
+    Rows mRows;
     // Set by the worker as it lets the rows go, so heldPixelBytes needs no wait.
     std::atomic<size_t> mHeld{0};
     std::future<std::vector<uint8_t>> mPng;
