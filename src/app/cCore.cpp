@@ -376,12 +376,12 @@ void cCore::loadAllAppResources_Stage9() {
     cMapManager::init();
     // The overworld's picture is the biggest to decode: decoded here, not in the first game frame's minimap.
     loadStep("cMapPictures::get");
-    pf::Sprite* overworld = cMapPictures::get(DBMap::mWorldMapIndex);
-    // Every atlas and the overworld's picture get their renderer copies behind the loading bar: the biggest
-    // (the window atlas) took over ten milliseconds in the first frame that showed a slot button.
+    cMapPictures::get(DBMap::mWorldMapIndex);
+    // Every atlas gets its renderer copies behind the loading bar: the biggest (the window atlas) took over ten
+    // milliseconds in the first frame that showed a slot button. The overworld's picture gets none: the minimap
+    // copies only its section as it draws, and the full map makes its copy when it opens.
     loadStep("cSpawnManager::prepareAtlasesForDrawing");
     cSpawnManager::prepareAtlasesForDrawing();
-    if (overworld && overworld->texture) overworld->texture->prepareForDrawing(overworld);
     // The game scene's windows take their skeletons when the scene is built; parsed there, they were nearly half
     // of the frame that enters the first game.
     loadStep("window skeletons");

@@ -49,10 +49,23 @@ bool gOutputFailed = false;
 // megabytes of free pages that it would keep for good, and they go back to the system.
 constexpr int64_t SCENE_SETTLED_FRAMES = 120;
 static int64_t sReturnFreedAtFrame = -1;
+constexpr int64_t RETURN_FREED_SOON_FRAMES = 30;
+static int64_t sReturnFreedSoonAtFrame = -1;
 
 static void returnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+// Buffers from 4 MiB up get pages of their own, handed back when freed. Left to itself the allocator raises that
+// bar to the biggest buffer freed so far: the window atlas's decoded pixels (12 MB) lift it, and from then on
+// everything under it lands in the heap, whose freed pages stay resident. Kept above a 1280 x 720 screen's
+// buffers, which are copied every frame and copy slower between pages of their own (the menu frame measured
+// 1.7 ms with them in the heap, 2.8 ms apart).
+static void fixBigBufferThreshold() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
 #endif
 }
 
@@ -297,7 +310,12 @@ int App::runFrame(float unscaledDt) {
     endWatch.start();
     Object::sweepDestroyed();
     if (Scenes::processPendingLoad()) sReturnFreedAtFrame = Time::frameCount() + SCENE_SETTLED_FRAMES;
-    if (Time::frameCount() == sReturnFreedAtFrame) returnFreedMemory();
+    // Not in the frame that freed them: that is often a map's first, busy already, and handing pages back takes
+    // a millisecond or two.
+    if (sReturnFreedSoon.exchange(false) && sReturnFreedSoonAtFrame < Time::frameCount())
+        sReturnFreedSoonAtFrame = Time::frameCount() + RETURN_FREED_SOON_FRAMES;
+    if (Time::frameCount() == sReturnFreedAtFrame || Time::frameCount() == sReturnFreedSoonAtFrame)
+        returnFreedMemory();
     endWatch.stop();
 
     sLastUpdateMs = updateWatch.elapsedMsPrecise() + endWatch.elapsedMsPrecise();
@@ -323,6 +341,9 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
     sFrameStateName = "-";
     gOutputFailed = false;
     sReturnFreedAtFrame = -1;
+    sReturnFreedSoon = false;
+    sReturnFreedSoonAtFrame = -1;
+    fixBigBufferThreshold();
     // Usually opened already by the entry point, so the lines before the run are in it too.
     if (!openLogFile(sOptions.logFile)) gOutputFailed = true;
     {

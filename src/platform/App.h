@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -57,6 +59,9 @@ public:
     // What a run ends with when a screenshot, log or frame-time file it was asked for could not be written.
     static constexpr int OutputFailedExitCode = 4;
     static bool quitRequested() { return sQuit; }
+    // A buffer of megabytes was let go (a decoded map picture): the allocator would keep its pages for good, so a
+    // few frames on they go back to the system, as they do once a scene settles.
+    static void returnFreedMemorySoon() { sReturnFreedSoon = true; }
     static bool isHeadless() { return sOptions.headless; }
     static const AppOptions& options() { return sOptions; }
 
@@ -105,6 +110,7 @@ private:
     static void takeScreenshot(const std::string& file);
 
     inline static AppOptions sOptions;
+    inline static std::atomic<bool> sReturnFreedSoon{false};
     inline static bool sQuit = false;
     inline static int sExitCode = 0;
     inline static std::function<void(float)> sPhysicsStep;

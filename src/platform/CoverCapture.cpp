@@ -2,14 +2,47 @@
 
 #include <SDL.h>
 
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/Log.h"
 #include "platform/PngQuick.h"
 #include "platform/Renderer.h"
 
 namespace pf {
 
+// A screen's rows are megabytes written at once inside the save's frame. Fresh small pages fault one by one (2 to
+// 3 ms for 1280 x 720 on a busy machine, against 0.4 ms into pages already there), so they are asked for as huge
+// pages where the system gives them, and nothing is held between saves.
+bool CoverCapture::Rows::take(size_t count) {
+    release();
+    constexpr size_t HUGE_PAGE = size_t(2) << 20;
+    const size_t want = (count * 4 + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    void* p = ::mmap(nullptr, want + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return false;
+    mapped = p;
+    bytes = want + HUGE_PAGE;
+    auto* aligned = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(p) + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1));
+#if defined(MADV_HUGEPAGE)
+    ::madvise(aligned, want, MADV_HUGEPAGE);
+#endif
+    pixels = reinterpret_cast<uint32_t*>(aligned);
+    return true;
+}
+
+void CoverCapture::Rows::release() {
+    if (mapped) ::munmap(mapped, bytes);
+    mapped = nullptr;
+    bytes = 0;
+    pixels = nullptr;
+}
+
 CoverCapture::~CoverCapture() {
     if (mPng.valid()) mPng.wait();
+    mRows.release();
 }
 
 bool CoverCapture::capture() {
@@ -26,30 +59,53 @@ bool CoverCapture::capture() {
         w = Renderer::width();
         h = Renderer::height();
     }
-    const uint32_t format = Renderer::outputFormat();
-    bool converted = false;
-    if (!Renderer::readOutputPixels(0, 0, w, h, mRows)) {
+    uint32_t format = Renderer::outputFormat();
+    if (!mRows.take(size_t(w) * size_t(h))) {
+        logError("screen capture: no memory for the screen's rows");
+        return false;
+    }
+    if (!Renderer::readOutputPixels(0, 0, w, h, mRows.pixels)) {
         // Not a surface of ours (a window's renderer): the renderer reads and converts it here.
-        mRgba.resize(size_t(w) * size_t(h));
         const SDL_Rect r{0, 0, w, h};
-        if (SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_RGBA32, mRgba.data(), w * 4) != 0) {
+        if (SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_RGBA32, mRows.pixels, w * 4) != 0) {
             logError(std::string("screen capture failed: ") + SDL_GetError());
+            mRows.release();
             return false;
         }
-        converted = true;
+        format = SDL_PIXELFORMAT_RGBA32;
     }
-    mPng = std::async(std::launch::async, [this, w, h, format, converted]() -> std::vector<uint8_t> {
-        if (!converted) {
-            mRgba.resize(size_t(w) * size_t(h));
-            if (SDL_ConvertPixels(w, h, format, mRows.data(), w * 4, SDL_PIXELFORMAT_RGBA32, mRgba.data(), w * 4) != 0)
-                return {};
+    mHeld = mRows.bytes;
+    mPng = std::async(std::launch::async, [this, w, h, format]() -> std::vector<uint8_t> {
+        std::vector<uint8_t> png;
+        // A band at a time, each back over its own rows: RGBA is as wide as the output's format, so the whole
+        // screen never needs a second buffer.
+        constexpr int BAND_ROWS = 32;
+        std::vector<Color32> band(size_t(w) * size_t(std::min(BAND_ROWS, h)));
+        bool ok = true;
+        for (int y = 0; y < h && ok; y += BAND_ROWS) {
+            const int n = std::min(BAND_ROWS, h - y);
+            uint32_t* rows = mRows.pixels + size_t(y) * size_t(w);
+            if (format == SDL_PIXELFORMAT_RGBA32) {
+                std::memcpy(static_cast<void*>(band.data()), rows, size_t(w) * size_t(n) * 4);
+            } else if (SDL_ConvertPixels(w, n, format, rows, w * 4, SDL_PIXELFORMAT_RGBA32, band.data(), w * 4) != 0) {
+                ok = false;
+                break;
+            }
+            // Opaque like the screen, whatever alpha the drawing left behind.
+            for (size_t i = 0, end = size_t(w) * size_t(n); i < end; ++i)
+                band[i].a = 255;
+            std::memcpy(rows, band.data(), size_t(w) * size_t(n) * 4);
         }
-        // Opaque like the screen, whatever alpha the drawing left behind.
-        for (Color32& c : mRgba)
-            c.a = 255;
-        return encodePngQuick(w, h, mRgba.data());
+        if (ok) png = encodePngQuick(w, h, reinterpret_cast<const Color32*>(mRows.pixels));
+        mRows.release();
+        mHeld = 0;
+        return png;
     });
     return true;
+}
+
+size_t CoverCapture::heldPixelBytes() const {
+    return mHeld;
 }
 
 std::vector<uint8_t> CoverCapture::takePng() {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -444,6 +445,47 @@ int Files::removeAtomicWriteLeftovers(const std::string& folder, const std::stri
         if (remove((fs::path(dataPath(folder)) / name).string())) ++removed;
     }
     return removed;
+}
+
+bool MappedFile::open(const std::string& path) {
+    close();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+        ::close(fd);
+        return false;
+    }
+    const size_t size = size_t(st.st_size);
+    void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p != MAP_FAILED) {
+        ::close(fd);
+        // Read here and there, not through: no pages around each one read are brought in with it.
+        ::madvise(p, size, MADV_RANDOM);
+        mMapped = p;
+        mSize = size;
+        return true;
+    }
+    std::vector<uint8_t> bytes(size);
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    if (got != size) return false;
+    mBytes = std::move(bytes);
+    mSize = size;
+    return true;
+}
+
+void MappedFile::close() {
+    if (mMapped) ::munmap(mMapped, mSize);
+    mMapped = nullptr;
+    mSize = 0;
+    std::vector<uint8_t>().swap(mBytes);
 }
 
 } // namespace pf

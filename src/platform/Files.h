@@ -74,4 +74,28 @@ private:
     inline static std::string sDataDirOverride;
 };
 
+// A file's bytes for reading, mapped from the file where the system allows it: its pages come in as they are
+// read and the system may drop them again, so a big file of which a little is read (a font of many scripts) costs
+// only that little memory. Where it cannot be mapped, the file is read whole. The path is used as given.
+class MappedFile {
+public:
+    MappedFile() = default;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() { close(); }
+
+    // False, holding nothing, when the file is missing, empty or unreadable (logs nothing).
+    bool open(const std::string& path);
+    void close();
+    const uint8_t* data() const { return mMapped ? static_cast<const uint8_t*>(mMapped) : mBytes.data(); }
+    size_t size() const { return mSize; }
+    bool empty() const { return mSize == 0; }
+    bool mapped() const { return mMapped != nullptr; }
+
+private:
+    void* mMapped = nullptr;
+    size_t mSize = 0;
+    std::vector<uint8_t> mBytes;
+};
+
 } // namespace pf

@@ -14,8 +14,6 @@ void RawImage::drawUi(const UiDrawContext& ctx) {
     Color32 c = mColor;
     c.a = uint8_t(std::lround(float(c.a) * std::clamp(ctx.alpha, 0.f, 1.f)));
     if (c.a == 0) return;
-    SDL_Texture* tex = texture->sdlTexture(ctx.sdl);
-    if (!tex) return;
     // Clamp the uv window to the texture and shrink the destination by the same fractions.
     float u0 = std::max(0.f, uvRect.x), u1 = std::min(1.f, uvRect.x + uvRect.w);
     float v0 = std::max(0.f, uvRect.y), v1 = std::min(1.f, uvRect.y + uvRect.h);
@@ -27,6 +25,10 @@ void RawImage::drawUi(const UiDrawContext& ctx) {
     SDL_Rect src{int(std::floor(u0 * W)), int(std::floor((1 - v1) * H)), 0, 0};
     src.w = std::max(1, int(std::ceil(u1 * W)) - src.x);
     src.h = std::max(1, int(std::ceil((1 - v0) * H)) - src.y);
+    // A window onto the picture (the minimap's few dozen pixels of a map) needs no copy of the whole.
+    const SDL_Rect window = src;
+    SDL_Texture* tex = texture->sdlTextureOfWindow(ctx.sdl, window, src);
+    if (!tex) return;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

@@ -384,14 +384,19 @@ bool outputRows(SDL_Surface* out, uint32_t format, int x, int y, int w, int h) {
 } // namespace
 
 bool Renderer::readOutputPixels(int x, int y, int w, int h, std::vector<uint32_t>& out) {
+    if (!sSdl || !outputRows(sSoftwareOutput, sTargetFormat, x, y, w, h)) return false;
+    out.resize(size_t(w) * size_t(h));
+    return readOutputPixels(x, y, w, h, out.data());
+}
+
+bool Renderer::readOutputPixels(int x, int y, int w, int h, uint32_t* out) {
     SDL_Surface* s = sSoftwareOutput;
-    if (!sSdl || !outputRows(s, sTargetFormat, x, y, w, h)) return false;
+    if (!sSdl || !out || !outputRows(s, sTargetFormat, x, y, w, h)) return false;
     SDL_RenderFlush(sSdl);
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    out.resize(size_t(w) * size_t(h));
     const auto* base = static_cast<const uint8_t*>(s->pixels);
     for (int r = 0; r < h; ++r)
-        std::memcpy(out.data() + size_t(r) * size_t(w), base + size_t(y + r) * size_t(s->pitch) + size_t(x) * 4,
+        std::memcpy(out + size_t(r) * size_t(w), base + size_t(y + r) * size_t(s->pitch) + size_t(x) * 4,
                     size_t(w) * 4);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return true;

@@ -57,6 +57,8 @@ public:
     // the output's own format, straight in the software surface we draw into, after what was asked so far has
     // been drawn. False, touching nothing, where the output is not such a surface.
     static bool readOutputPixels(int x, int y, int w, int h, std::vector<uint32_t>& out);
+    // The same into w*h pixels the caller holds.
+    static bool readOutputPixels(int x, int y, int w, int h, uint32_t* out);
     static bool writeOutputPixels(int x, int y, int w, int h, const std::vector<uint32_t>& in);
     // The software surface we draw into as width() x height() pixels in the output's own format, rowPixels
     // apart, after what was asked so far has been drawn; nullptr where the output is not such a surface.

@@ -8,12 +8,13 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <unordered_map>
 
 #include "platform/Atlas.h"
+#include "platform/Files.h"
+#include "platform/Resources.h"
 #include "platform/Log.h"
 
 namespace pf {
@@ -39,7 +40,8 @@ struct FontState {
     std::string path = RichText::DEFAULT_FONT;
     bool tried = false;
     bool ok = false;
-    std::vector<uint8_t> bytes;
+    // Mapped, not read: of a font with every script's glyphs a game's texts touch a small part.
+    MappedFile bytes;
     std::map<std::pair<int, int>, TTF_Font*> fonts; // by pixel size and style bits
     std::unordered_map<std::string, int> widths;
     std::unordered_map<std::string, CachedTexture> textures;
@@ -121,16 +123,6 @@ bool isWide(uint32_t cp) {
            (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
 }
 
-bool readFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    std::streamoff size = in.tellg();
-    if (size <= 0) return false;
-    out.resize(size_t(size));
-    in.seekg(0);
-    return bool(in.read(reinterpret_cast<char*>(out.data()), size));
-}
-
 void closeFonts(FontState& s) {
     for (auto& [key, font] : s.fonts)
         TTF_CloseFont(font);
@@ -162,19 +154,21 @@ bool ensureFont() {
         logWarning(std::string("rich text: SDL_ttf init failed: ") + TTF_GetError());
         return false;
     }
-    s.bytes.clear();
+    s.bytes.close();
     bool loaded = false;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(s.path, ec)) loaded = readFile(s.path, s.bytes);
+    if (std::filesystem::is_regular_file(s.path, ec)) loaded = s.bytes.open(s.path);
     // A file path that is not there is not a resource either (and the resource service refuses absolute paths).
-    if (!loaded && !s.path.empty() && s.path.front() != '/')
-        loaded = loadResourceBytes(s.path, s.bytes) && !s.bytes.empty();
+    if (!loaded && !s.path.empty() && s.path.front() != '/') {
+        const std::string file = Resources::resolve(s.path);
+        loaded = !file.empty() && s.bytes.open(file);
+    }
     TTF_Font* ref = loaded ? openFont(REFERENCE_PX, false) : nullptr;
     if (!ref) {
         logWarning("rich text: font \"" + s.path +
                    "\" could not be loaded; text is measured with a fixed-width "
                    "fallback and not drawn");
-        s.bytes.clear();
+        s.bytes.close();
         return false;
     }
     s.ascent = float(TTF_FontAscent(ref)) / REFERENCE_PX;
@@ -801,7 +795,7 @@ void RichText::reset() {
     closeFonts(s);
     s.widths.clear();
     forgetMeasured(s);
-    s.bytes.clear();
+    s.bytes.close();
     s.path = DEFAULT_FONT;
     s.tried = false;
     s.ok = false;

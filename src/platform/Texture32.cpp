@@ -488,6 +488,7 @@ void Texture32::setFilterMode(FilterMode mode) {
     if (mGpu) SDL_SetTextureScaleMode(mGpu, scale);
     for (const SpriteGpu& g : mSpriteGpu)
         SDL_SetTextureScaleMode(g.texture, scale);
+    if (mWindowGpu.texture) SDL_SetTextureScaleMode(mWindowGpu.texture, scale);
 }
 
 Sprite* Texture32::createSprite(Rectf rect, Vec2 pivot, float pixelsPerUnit, std::string name) {
@@ -546,6 +547,14 @@ bool Texture32::prepareForDrawing(const Sprite* sprite) {
         return !sprite || sdlTextureOf(sActiveRenderer, *sprite, src) != nullptr;
     }
     return sdlTexture(sActiveRenderer) != nullptr;
+}
+
+size_t Texture32::rendererCopyBytes() const {
+    size_t bytes = mGpu ? size_t(mWidth) * size_t(mHeight) * 4 : 0;
+    for (const SpriteGpu& g : mSpriteGpu)
+        bytes += size_t(g.w) * size_t(g.h) * 4;
+    if (mWindowGpu.texture) bytes += size_t(mWindowGpu.w) * size_t(mWindowGpu.h) * 4;
+    return bytes;
 }
 
 bool Texture32::drawsBySprite(SDL_Renderer* renderer) const {
@@ -607,11 +616,57 @@ SDL_Texture* Texture32::sdlTextureOf(SDL_Renderer* renderer, const Sprite& sprit
     return t;
 }
 
+SDL_Texture* Texture32::sdlTextureOfWindow(SDL_Renderer* renderer, const SDL_Rect& window, SDL_Rect& src) {
+    src = window;
+    if (!drawsBySprite(renderer) || window.w <= 0 || window.h <= 0) return sdlTexture(renderer);
+    if (renderer != sActiveRenderer) setActiveRenderer(renderer);
+    auto holds = [&](const SpriteGpu& g) {
+        return g.texture && window.x >= g.x && window.y >= g.y && window.x + window.w <= g.x + g.w &&
+               window.y + window.h <= g.y + g.h;
+    };
+    for (const SpriteGpu& g : mSpriteGpu)
+        if (holds(g)) {
+            src = SDL_Rect{window.x - g.x, window.y - g.y, window.w, window.h};
+            return g.texture;
+        }
+    if (!holds(mWindowGpu)) {
+        // Half a window more on every side, moved inside the texture rather than cut at its edges, so walking
+        // about remakes it rarely and at one size, into the same texture.
+        const int w = std::min(mWidth, window.w * 2), h = std::min(mHeight, window.h * 2);
+        const int x = std::clamp(window.x - window.w / 2, 0, std::max(0, mWidth - w));
+        const int y = std::clamp(window.y - window.h / 2, 0, std::max(0, mHeight - h));
+        if (mWindowGpu.texture && (mWindowGpu.w != w || mWindowGpu.h != h)) {
+            if (mGpuOwner == sActiveRenderer) SDL_DestroyTexture(mWindowGpu.texture);
+            mWindowGpu.texture = nullptr;
+        }
+        if (!mWindowGpu.texture) {
+            SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+            if (!t) return sdlTexture(renderer);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, mFilter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            mWindowGpu.texture = t;
+        }
+        mWindowGpu.x = x;
+        mWindowGpu.y = y;
+        mWindowGpu.w = w;
+        mWindowGpu.h = h;
+        std::vector<Color32> px(size_t(w) * size_t(h));
+        readRegion(x, y, w, h, px.data());
+        SDL_UpdateTexture(mWindowGpu.texture, nullptr, px.data(), w * 4);
+        mGpuOwner = renderer;
+        if (!holds(mWindowGpu)) return sdlTexture(renderer); // a window reaching outside the texture
+    }
+    src = SDL_Rect{window.x - mWindowGpu.x, window.y - mWindowGpu.y, window.w, window.h};
+    return mWindowGpu.texture;
+}
+
 void Texture32::releaseSpriteGpu() const {
     // A renderer already destroyed took its textures with it.
     for (const SpriteGpu& g : mSpriteGpu)
         if (mGpuOwner == sActiveRenderer) SDL_DestroyTexture(g.texture);
     mSpriteGpu.clear();
+    if (mWindowGpu.texture && mGpuOwner == sActiveRenderer) SDL_DestroyTexture(mWindowGpu.texture);
+    mWindowGpu = SpriteGpu{};
 }
 
 void Texture32::releaseGpu() {

@@ -99,12 +99,20 @@ public:
     // loading stage pays for it instead of the first frame that draws the texture. False without a renderer.
     bool prepareForDrawing(const Sprite* sprite = nullptr);
     bool hasRendererCopy() const { return mGpu != nullptr && !mDirty; }
+    // Pixel bytes its copies on the renderer take: the whole texture's and its sprites' own.
+    size_t rendererCopyBytes() const;
     // Whether this renderer draws the texture's sprites from copies of their own (see sdlTextureOf).
     bool drawsBySprite(SDL_Renderer* renderer) const;
     // The renderer's copy to draw one of this texture's sprites from, and the sprite's rectangle in it. On the
     // software renderer a packed texture gives each sprite drawn a copy of its own: a large atlas of which a scene
     // draws a few pictures is not copied whole. Anything else is drawn from sdlTexture.
     SDL_Texture* sdlTextureOf(SDL_Renderer* renderer, const Sprite& sprite, SDL_Rect& src);
+    // The renderer's copy to draw a moving window of the texture from (a map view scrolling over a map's picture,
+    // rectangle in storage order), and the window's rectangle in it. On the software renderer a packed texture
+    // draws it from a copy its sprites have already, else from a copy of the window and as much again around it,
+    // made afresh once the window leaves it: a view of a few dozen pixels never holds the whole picture.
+    // Anything else is drawn from sdlTexture.
+    SDL_Texture* sdlTextureOfWindow(SDL_Renderer* renderer, const SDL_Rect& window, SDL_Rect& src);
     void releaseGpu();
     // Before a renderer is destroyed: drops every texture's copy on it.
     static void releaseAllGpu();
@@ -138,6 +146,8 @@ private:
     };
     // The sprites' own copies (sdlTextureOf), on mGpuOwner; they go when the pixels are unpacked.
     mutable std::vector<SpriteGpu> mSpriteGpu;
+    // The moving window's copy (sdlTextureOfWindow), on mGpuOwner; it goes with the sprites' copies.
+    mutable SpriteGpu mWindowGpu;
     void releaseSpriteGpu() const;
     std::vector<std::unique_ptr<Sprite>> mSprites;
 

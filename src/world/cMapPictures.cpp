@@ -5,6 +5,7 @@
 #include <future>
 #include <vector>
 
+#include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Texture32.h"
@@ -67,8 +68,15 @@ pf::Sprite* cMapPictures::get(int mapIndexIn) {
         return nullptr;
     }
     auto tex = pf::Texture32::fromDecoded(p.w, p.h, std::move(p.topRowFirst));
+    // The decoded pixels went once packed; a worker's allocator would keep them.
+    pf::App::returnFreedMemorySoon();
     sPictures[mapIndexIn] = tex;
     return sSprites[mapIndexIn] = tex->createSprite({0.5f, 0.5f}, 1.0f);
+}
+
+void cMapPictures::dropRendererCopies() {
+    for (auto& [index, texture] : sPictures)
+        if (texture) texture->releaseGpu();
 }
 
 void cMapPictures::resetAllForTest() {

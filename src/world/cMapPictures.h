@@ -27,6 +27,10 @@ public:
     // Whether the picture was already asked for (loaded, missing or decoding), so showing it decodes nothing.
     static bool hasTried(int mapIndexIn);
 
+    // Lets every picture drop its copies on the renderer (a whole map's pixels each, where the full map showed
+    // it); they are made again as the picture is next drawn.
+    static void dropRendererCopies();
+
     // Waits for the workers, then forgets every picture.
     static void resetAllForTest();
 };

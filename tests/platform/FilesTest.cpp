@@ -325,3 +325,29 @@ TEST_F(FilesTest, AForkedChildWritesInTheBackgroundWithoutTheParentsWriter) {
     ASSERT_TRUE(Files::readAllBytes("parent.bytes", back));
     EXPECT_EQ(back, big);
 }
+
+// A mapped file shows the file's bytes and lets them go on close; a missing file, a folder and an empty file open
+// as nothing, quietly, and leave the mapping empty rather than holding the file opened before.
+TEST_F(FilesTest, MappedFilesShowTheBytesAndRefuseWhatHasNone) {
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 9000; ++i)
+        bytes.push_back(uint8_t(i * 13));
+    ASSERT_TRUE(Files::writeAllBytesAtomic(tmp / "font.ttc", bytes));
+    ASSERT_TRUE(Files::writeAllBytesAtomic(tmp / "empty.ttc", std::vector<uint8_t>{}));
+    testsupport::LogCapture log;
+    pf::MappedFile file;
+    ASSERT_TRUE(file.open(tmp / "font.ttc"));
+    EXPECT_TRUE(file.mapped());
+    EXPECT_EQ(std::vector<uint8_t>(file.data(), file.data() + file.size()), bytes);
+    for (const std::string& none : {tmp / "missing.ttc", tmp.path, tmp / "empty.ttc"}) {
+        SCOPED_TRACE(none);
+        ASSERT_TRUE(file.open(tmp / "font.ttc"));
+        EXPECT_FALSE(file.open(none));
+        EXPECT_TRUE(file.empty());
+        EXPECT_FALSE(file.mapped());
+    }
+    ASSERT_TRUE(file.open(tmp / "font.ttc"));
+    file.close();
+    EXPECT_TRUE(file.empty());
+    EXPECT_TRUE(log.lines.empty());
+}

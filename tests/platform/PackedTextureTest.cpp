@@ -8,6 +8,7 @@
 
 #include "RenderTestUtil.h"
 #include "platform/Atlas.h"
+#include "platform/RawImage.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Texture32.h"
 
@@ -175,6 +176,66 @@ TEST(PackedTexture, PartsDrawnThroughPassingSpritesShowTheirOwnPixels) {
         cut.h = cutPlain.h = p.cutH;
         const Rectf dst{10, 12, float(p.cutW) * 2, float(p.cutH) * 2};
         EXPECT_EQ(drawn(target, &cut, dst, false, 0), drawn(target, &cutPlain, dst, false, 0));
+    }
+    EXPECT_TRUE(packed->packed());
+}
+
+// A raw image (the minimap's window onto a map picture) of a packed picture draws as from the plain picture, for
+// windows inside, over the edges, scaled and turned. It draws from the copy the picture's whole sprite has when
+// there is one (the full map's), and without one from a copy of little more than the window, never the whole.
+TEST(PackedTexture, RawImagesDrawAsFromThePlainPictureWithoutCopyingItWhole) {
+    SoftwareTarget target(96, 72);
+    const int w = 64, h = 40;
+    const std::vector<Color32> px = picture(w, h);
+    auto plain = plainCopy(px, w, h);
+    auto packed = Texture32::fromDecoded(w, h, std::vector<Color32>(px));
+    ASSERT_TRUE(packed->packed());
+    const Sprite* whole = packed->createSprite({0.5f, 0.5f}, 1);
+    struct Case {
+        const char* name;
+        Rectf uv;
+        Rectf screen;
+        float angle;
+    };
+    const Case cases[] = {
+        {"inside", {0.2f, 0.3f, 0.25f, 0.25f}, {10, 8, 32, 32}, 0},
+        {"moved a little", {0.22f, 0.32f, 0.25f, 0.25f}, {10, 8, 32, 32}, 0},
+        {"over the bottom-left edge", {-0.1f, -0.2f, 0.3f, 0.5f}, {5, 5, 60, 40}, 0},
+        {"over the top-right edge", {0.85f, 0.9f, 0.3f, 0.3f}, {20, 10, 48, 48}, 0},
+        {"turned", {0.1f, 0.1f, 0.3f, 0.3f}, {20, 12, 40, 40}, 20},
+        {"whole, shrunk", {0, 0, 1, 1}, {4, 4, 40, 25}, 0},
+    };
+    auto drawRaw = [&](Texture32* t, const Case& c) {
+        SDL_SetRenderDrawColor(target.sdl, 40, 90, 160, 255);
+        SDL_RenderClear(target.sdl);
+        RawImage raw;
+        raw.texture = t;
+        raw.uvRect = c.uv;
+        raw.setColor({255, 255, 255, 200});
+        UiDrawContext ctx;
+        ctx.sdl = target.sdl;
+        ctx.screenRect = c.screen;
+        ctx.angle = c.angle;
+        raw.drawUi(ctx);
+        std::vector<Color32> out;
+        for (int y = 0; y < target.h; ++y)
+            for (int x = 0; x < target.w; ++x)
+                out.push_back(target.at(x, y));
+        return out;
+    };
+    const size_t wholeBytes = size_t(w) * size_t(h) * 4;
+    for (bool wholeCopy : {true, false}) {
+        Texture32::releaseAllGpu();
+        if (wholeCopy) ASSERT_TRUE(packed->prepareForDrawing(whole));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (wholeCopy ? ", beside the whole sprite's copy" : ""));
+            EXPECT_EQ(drawRaw(packed.get(), c), drawRaw(plain.get(), c));
+            if (wholeCopy) {
+                EXPECT_EQ(packed->rendererCopyBytes(), wholeBytes) << "one copy of the picture, not two";
+            } else if (c.uv.w < 1) {
+                EXPECT_LT(packed->rendererCopyBytes(), wholeBytes / 2);
+            }
+        }
     }
     EXPECT_TRUE(packed->packed());
 }

@@ -2,6 +2,7 @@
 #include "platform/App.h"
 #include "platform/Atlas.h"
 #include "platform/Camera.h"
+#include "platform/CoverCapture.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/ParticleSystem.h"
@@ -542,6 +543,45 @@ TEST_F(RenderTest, ParticleSystemEmitsBurstsAndSignalsStop) {
     ps->stop(true);
     ps->emit(1);
     EXPECT_EQ(ps->particleCount(), 1);
+}
+
+// A save's cover is the screen as drawn, opaque, from our own output surface and from a renderer's output alike
+// (more rows than the worker turns at once); once encoded it holds no screen pixels, and taking the PNG leaves
+// nothing behind, so a second capture starts afresh.
+TEST_F(RenderTest, CoverCapturesShowTheScreenAndKeepNoPixelsOnceEncoded) {
+    camera(2, {0, 0}, Color32{10, 20, 30, 255});
+    sprite("red", solid({255, 0, 0, 255}), {0, 0});
+    for (bool ownOutput : {true, false}) {
+        SCOPED_TRACE(ownOutput ? "our own output surface" : "a renderer's output");
+        SoftwareTarget target(64, 70, ownOutput);
+        Renderer::renderFrame();
+        // What the screen shows, as the cover must: rows from the top, opaque.
+        std::vector<Color32> screen;
+        for (int y = 0; y < target.h; ++y)
+            for (int x = 0; x < target.w; ++x) {
+                Color32 c = target.at(x, y);
+                c.a = 255;
+                screen.push_back(c);
+            }
+        CoverCapture cover;
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round ? "second capture" : "first capture");
+            ASSERT_TRUE(cover.capture());
+            EXPECT_TRUE(cover.has());
+            const std::vector<uint8_t> png = cover.takePng();
+            EXPECT_FALSE(cover.has());
+            EXPECT_EQ(cover.heldPixelBytes(), 0u);
+            std::string error;
+            auto back = Texture32::fromPng(png, &error);
+            ASSERT_TRUE(back) << error;
+            ASSERT_EQ(back->width(), target.w);
+            ASSERT_EQ(back->height(), target.h);
+            std::vector<Color32> rows(screen.size());
+            back->readRegion(0, 0, target.w, target.h, rows.data());
+            EXPECT_EQ(rows, screen);
+            EXPECT_TRUE(cover.takePng().empty()) << "a picture is taken once";
+        }
+    }
 }
 
 TEST_F(RenderTest, ScreenCaptureAfterTheCamerasShowsTheWorldWithoutTheWindowsAndEncodesToPng) {

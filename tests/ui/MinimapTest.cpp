@@ -21,6 +21,8 @@
 #include "world/cMapData.h"
 #include "world/cMapPictures.h"
 
+#include "platform/RenderTestUtil.h"
+
 namespace {
 
 class Minimap : public GUIFixture {
@@ -104,6 +106,23 @@ TEST_F(Minimap, TheSectionFollowsTheCameraOnEachMapsOwnPicture) {
     EXPECT_NEAR(uv().x, 100.0f / 200.0f - 0.0375f, 1e-5f);
     EXPECT_NEAR(uv().y, 1.0f - 25.0f / 100.0f - map->mUV_HHalf, 1e-5f);
     EXPECT_NE(cWindow_Minimap::mWorldMapSprite, map->mCurrentSprite) << "the world picture stays the overworld's";
+}
+
+// The minimap draws its section from a copy of little more than the section; a whole map's copy (the full map's)
+// goes as the map changes, whichever picture it was of.
+TEST_F(Minimap, TheMinimapHoldsACopyOfItsSectionNotOfTheWholeMap) {
+    SoftwareTarget target(1280, 720, true);
+    pf::Sprite* world = cMapPictures::get(0);
+    ASSERT_TRUE(world && world->texture);
+    ASSERT_TRUE(world->texture->prepareForDrawing(world)) << "as the full map's image does";
+    map->setFromMapIndex(&dungeon);
+    EXPECT_EQ(world->texture->rendererCopyBytes(), 0u);
+    map->setFromMapIndex(&overworld);
+    at(500, 500);
+    pf::Renderer::renderFrame();
+    const size_t bytes = world->texture->rendererCopyBytes();
+    EXPECT_GT(bytes, 0u) << "the section was drawn";
+    EXPECT_LT(bytes, size_t(1000 * 1000 * 4) / 10);
 }
 
 TEST_F(Minimap, AMapWithoutAPictureShowsABlankMinimapAndIsLoggedOnce) {

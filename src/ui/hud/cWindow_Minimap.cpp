@@ -194,6 +194,9 @@ void cWindow_Minimap::setFromMapIndex(cMapData* mapDataIn) {
             mWorldMapSprite = s;
     }
     mCurrentSprite = s;
+    // The minimap draws from a copy of its section alone; a whole map's copy (the full map's, of this map or
+    // the last) would hold its pixels for nothing until the full map opens again.
+    cMapPictures::dropRendererCopies();
     if (full) full->setMapSprite(s);
     if (!mIsActive) setActive(true, false);
     fullyInit();
