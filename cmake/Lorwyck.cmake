@@ -2,6 +2,11 @@
 
 set(LORWYCK_LIBRARIES "")
 
+# The standard headers and {fmt} that most files of the game read, parsed once a library instead of once a file.
+# Only outside headers: ours change too often, and each change would rebuild every file behind it.
+set(LORWYCK_PRECOMPILED_HEADERS <algorithm> <array> <cmath> <cstdint> <functional> <memory> <optional>
+    <stdexcept> <map> <string> <string_view> <utility> <vector> <fmt/format.h>)
+
 # lorwyck_subsystem(ui) makes lorwyck_ui from src/ui/**/*.cpp: its own sub-folders (ui/hud) belong to it,
 # while a sub-folder that is a subsystem of its own (story/scripts) and the platform demo do not.
 function(lorwyck_subsystem sub)
@@ -22,6 +27,14 @@ function(lorwyck_subsystem sub)
     endif()
     add_library(lorwyck_${name} STATIC ${sources})
     target_include_directories(lorwyck_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    # One precompiled header for the libraries, each a tenth of a gigabyte: the platform keeps its own, as its SDL
+    # and Box2D definitions would make it unusable for the others.
+    if(sub STREQUAL "platform" OR sub STREQUAL "core")
+        target_precompile_headers(lorwyck_${name} PRIVATE ${LORWYCK_PRECOMPILED_HEADERS})
+    else()
+        target_precompile_headers(lorwyck_${name} REUSE_FROM lorwyck_core)
+    endif()
+    lorwyck_cache_precompiled_headers(lorwyck_${name})
     if(NOT sub STREQUAL "platform")
         # Headers only from here: the symbols come from the lorwyck_game group at the final link,
         # so a subsystem may call a later one without a cyclic target link.
