@@ -40,7 +40,7 @@ static void gameFrames(benchmark::State& state, bool artResolution, bool uiPictu
     }
     pf::Renderer::setAfterCamerasHook({});
     pf::CanvasPicture::setEnabled(true);
-    const int plates = benchworld::Hud::namePlatesShown(), elements = benchworld::Hud::uiElements();
+    const int plates = cDevCrowd::namePlatesShown(), elements = benchworld::Hud::uiElements();
     state.counters["median_ms"] = t.median();
     state.counters["update_median_ms"] = update.median();
     state.counters["draw_median_ms"] = draw.median();

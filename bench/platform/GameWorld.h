@@ -109,16 +109,6 @@ struct Hud : benchsupport::SeatHud {
         DBPOI::mCurrentlyInsideRegion = nullptr;
         cPlayer::mMainPlayer = nullptr;
     }
-    // Name plates that draw this frame (active, with text).
-    static int namePlatesShown() {
-        int n = 0;
-        for (int i = 0; i < cMapText_EntityName::mStaticArrayTotalInUse; ++i) {
-            cMapText_EntityName* p = cMapText_EntityName::mStaticArray[size_t(i)];
-            auto* t = p ? p->object()->getComponent<pf::TextRenderer>() : nullptr;
-            n += t && t->isActiveAndEnabled() && !t->text().empty();
-        }
-        return n;
-    }
     // Elements the canvases had in the last frame.
     static int uiElements() {
         int n = 0;

@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
+#include "platform/TextRenderer.h"
 #include "world/DBTerrain.h"
 #include "world/cCamera.h"
 #include "world/cMapManager.h"
@@ -105,6 +106,16 @@ int cDevCrowd::countInView() const {
             continue;
         n += std::abs(e->mMapPosition->mX - cCamera::mMapPosition.mX) <= cCamera::mCameraSize_Ormet_WHalf &&
              std::abs(e->mMapPosition->mY - cCamera::mMapPosition.mY) <= cCamera::mCameraSize_Ormet_HHalf;
+    }
+    return n;
+}
+
+int cDevCrowd::namePlatesShown() {
+    int n = 0;
+    for (int i = 0; i < cMapText_EntityName::mStaticArrayTotalInUse; ++i) {
+        const cMapText_EntityName* p = cMapText_EntityName::mStaticArray[size_t(i)];
+        const auto* t = p ? p->object()->getComponent<pf::TextRenderer>() : nullptr;
+        n += t && t->isActiveAndEnabled() && !t->text().empty();
     }
     return n;
 }

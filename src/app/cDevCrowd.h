@@ -38,6 +38,8 @@ public:
     bool hasPlaced() const { return mPlacedMap >= 0; }
     // Creatures of the crowd standing alive inside the camera's view now, on the map they were placed on.
     int countInView() const;
+    // Name plates that draw this frame (active, with text), the crowd's and everyone else's.
+    static int namePlatesShown();
 
 private:
     void place();

@@ -11,25 +11,8 @@
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "platform/Object.h"
-#include "platform/TextRenderer.h"
 #include "support/GameRun.h"
 #include "world/cCamera.h"
-#include "world/cMapText_EntityName.h"
-
-namespace {
-
-// Name plates that draw this frame: active, with text.
-int namePlatesShown() {
-    int n = 0;
-    for (int i = 0; i < cMapText_EntityName::mStaticArrayTotalInUse; ++i) {
-        cMapText_EntityName* p = cMapText_EntityName::mStaticArray[size_t(i)];
-        auto* t = p ? p->object()->getComponent<pf::TextRenderer>() : nullptr;
-        n += t && t->isActiveAndEnabled() && !t->text().empty();
-    }
-    return n;
-}
-
-} // namespace
 
 TEST(CrowdRun, AHundredCreaturesStandInViewRoundTheHeroInTheTownSquare) {
     TempFolder data;
@@ -46,7 +29,7 @@ TEST(CrowdRun, AHundredCreaturesStandInViewRoundTheHeroInTheTownSquare) {
         if (frame != LOOK || !crowd) return;
         placed = crowd->hasPlaced();
         inView = crowd->countInView();
-        plates = namePlatesShown();
+        plates = cDevCrowd::namePlatesShown();
         if (cEntity* hero = cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mCurrentlyControllingEntity : nullptr) {
             heroX = hero->mMapPosition->mX;
             heroY = hero->mMapPosition->mY;

@@ -64,6 +64,15 @@ std::vector<Color32> drawn(SoftwareTarget& t, const Sprite* s, Rectf dst, bool f
     return out;
 }
 
+// One picture twice, plain and packed, and a software target to draw both on.
+struct PlainAndPacked {
+    SoftwareTarget target{96, 72};
+    static constexpr int w = 64, h = 40;
+    std::vector<Color32> px = picture(w, h);
+    std::shared_ptr<Texture32> plain = plainCopy(px, w, h);
+    std::shared_ptr<Texture32> packed = Texture32::fromDecoded(w, h, std::vector<Color32>(px));
+};
+
 } // namespace
 
 // A packed texture answers every reader with the pixels it was made from, and stays packed for all but storage
@@ -118,15 +127,11 @@ TEST(PackedTexture, WritesUnpackAndStay) {
 // Sprites of a packed atlas draw exactly as from the plain atlas, plain, scaled, flipped and turned, on the
 // software renderer (where each sprite gets its own copy), and again after every copy on the renderer went.
 TEST(PackedTexture, SpritesDrawAsFromThePlainAtlas) {
-    SoftwareTarget target(96, 72);
-    const int w = 64, h = 40;
-    const std::vector<Color32> px = picture(w, h);
-    auto plain = plainCopy(px, w, h);
-    auto packed = Texture32::fromDecoded(w, h, std::vector<Color32>(px));
-    ASSERT_TRUE(packed->packed());
+    PlainAndPacked p;
+    ASSERT_TRUE(p.packed->packed());
     const Rectf rect{5, 3, 27, 19}; // rows from the bottom, across several kinds of row
-    Sprite* a = plain->createSprite(rect, {0.5f, 0.5f}, 16);
-    Sprite* b = packed->createSprite(rect, {0.5f, 0.5f}, 16);
+    Sprite* a = p.plain->createSprite(rect, {0.5f, 0.5f}, 16);
+    Sprite* b = p.packed->createSprite(rect, {0.5f, 0.5f}, 16);
     struct Case {
         const char* name;
         Rectf dst;
@@ -141,27 +146,23 @@ TEST(PackedTexture, SpritesDrawAsFromThePlainAtlas) {
     for (int round = 0; round < 2; ++round)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (round ? ", after the copies went" : ""));
-            EXPECT_EQ(drawn(target, b, c.dst, c.flipX, c.angle), drawn(target, a, c.dst, c.flipX, c.angle));
+            EXPECT_EQ(drawn(p.target, b, c.dst, c.flipX, c.angle), drawn(p.target, a, c.dst, c.flipX, c.angle));
             Texture32::releaseAllGpu();
         }
-    EXPECT_TRUE(packed->packed()) << "drawing never unpacks";
+    EXPECT_TRUE(p.packed->packed()) << "drawing never unpacks";
     EXPECT_TRUE(b->isOpaque() == a->isOpaque());
 }
 
 // A part of a sprite (a bar's fill) is drawn through a sprite made on the stack for that draw: each part, and then
 // another sprite through the very same stack place, shows its own pixels.
 TEST(PackedTexture, PartsDrawnThroughPassingSpritesShowTheirOwnPixels) {
-    SoftwareTarget target(96, 72);
-    const int w = 64, h = 40;
-    const std::vector<Color32> px = picture(w, h);
-    auto plain = plainCopy(px, w, h);
-    auto packed = Texture32::fromDecoded(w, h, std::vector<Color32>(px));
-    ASSERT_TRUE(packed->packed());
+    PlainAndPacked p;
+    ASSERT_TRUE(p.packed->packed());
     const Rectf whole{5, 3, 27, 19}, other{36, 20, 20, 14};
-    const Sprite* ownPlain = plain->createSprite(whole, {0.5f, 0.5f}, 16);
-    const Sprite* ownPacked = packed->createSprite(whole, {0.5f, 0.5f}, 16);
-    const Sprite* otherPlain = plain->createSprite(other, {0.5f, 0.5f}, 16);
-    const Sprite* otherPacked = packed->createSprite(other, {0.5f, 0.5f}, 16);
+    const Sprite* ownPlain = p.plain->createSprite(whole, {0.5f, 0.5f}, 16);
+    const Sprite* ownPacked = p.packed->createSprite(whole, {0.5f, 0.5f}, 16);
+    const Sprite* otherPlain = p.plain->createSprite(other, {0.5f, 0.5f}, 16);
+    const Sprite* otherPacked = p.packed->createSprite(other, {0.5f, 0.5f}, 16);
     struct Part {
         const Sprite* plainOne;
         const Sprite* packedOne;
@@ -169,28 +170,24 @@ TEST(PackedTexture, PartsDrawnThroughPassingSpritesShowTheirOwnPixels) {
     };
     const Part parts[] = {{ownPlain, ownPacked, 27, 19}, {ownPlain, ownPacked, 9, 19}, {ownPlain, ownPacked, 20, 7},
                           {otherPlain, otherPacked, 20, 14}, {otherPlain, otherPacked, 5, 14}};
-    for (const Part& p : parts) {
-        SCOPED_TRACE(std::to_string(p.cutW) + "x" + std::to_string(p.cutH));
-        Sprite cut = *p.packedOne, cutPlain = *p.plainOne;
-        cut.w = cutPlain.w = p.cutW;
-        cut.h = cutPlain.h = p.cutH;
-        const Rectf dst{10, 12, float(p.cutW) * 2, float(p.cutH) * 2};
-        EXPECT_EQ(drawn(target, &cut, dst, false, 0), drawn(target, &cutPlain, dst, false, 0));
+    for (const Part& part : parts) {
+        SCOPED_TRACE(std::to_string(part.cutW) + "x" + std::to_string(part.cutH));
+        Sprite cut = *part.packedOne, cutPlain = *part.plainOne;
+        cut.w = cutPlain.w = part.cutW;
+        cut.h = cutPlain.h = part.cutH;
+        const Rectf dst{10, 12, float(part.cutW) * 2, float(part.cutH) * 2};
+        EXPECT_EQ(drawn(p.target, &cut, dst, false, 0), drawn(p.target, &cutPlain, dst, false, 0));
     }
-    EXPECT_TRUE(packed->packed());
+    EXPECT_TRUE(p.packed->packed());
 }
 
 // A raw image (the minimap's window onto a map picture) of a packed picture draws as from the plain picture, for
 // windows inside, over the edges, scaled and turned. It draws from the copy the picture's whole sprite has when
 // there is one (the full map's), and without one from a copy of little more than the window, never the whole.
 TEST(PackedTexture, RawImagesDrawAsFromThePlainPictureWithoutCopyingItWhole) {
-    SoftwareTarget target(96, 72);
-    const int w = 64, h = 40;
-    const std::vector<Color32> px = picture(w, h);
-    auto plain = plainCopy(px, w, h);
-    auto packed = Texture32::fromDecoded(w, h, std::vector<Color32>(px));
-    ASSERT_TRUE(packed->packed());
-    const Sprite* whole = packed->createSprite({0.5f, 0.5f}, 1);
+    PlainAndPacked p;
+    ASSERT_TRUE(p.packed->packed());
+    const Sprite* whole = p.packed->createSprite({0.5f, 0.5f}, 1);
     struct Case {
         const char* name;
         Rectf uv;
@@ -206,38 +203,38 @@ TEST(PackedTexture, RawImagesDrawAsFromThePlainPictureWithoutCopyingItWhole) {
         {"whole, shrunk", {0, 0, 1, 1}, {4, 4, 40, 25}, 0},
     };
     auto drawRaw = [&](Texture32* t, const Case& c) {
-        SDL_SetRenderDrawColor(target.sdl, 40, 90, 160, 255);
-        SDL_RenderClear(target.sdl);
+        SDL_SetRenderDrawColor(p.target.sdl, 40, 90, 160, 255);
+        SDL_RenderClear(p.target.sdl);
         RawImage raw;
         raw.texture = t;
         raw.uvRect = c.uv;
         raw.setColor({255, 255, 255, 200});
         UiDrawContext ctx;
-        ctx.sdl = target.sdl;
+        ctx.sdl = p.target.sdl;
         ctx.screenRect = c.screen;
         ctx.angle = c.angle;
         raw.drawUi(ctx);
         std::vector<Color32> out;
-        for (int y = 0; y < target.h; ++y)
-            for (int x = 0; x < target.w; ++x)
-                out.push_back(target.at(x, y));
+        for (int y = 0; y < p.target.h; ++y)
+            for (int x = 0; x < p.target.w; ++x)
+                out.push_back(p.target.at(x, y));
         return out;
     };
-    const size_t wholeBytes = size_t(w) * size_t(h) * 4;
+    const size_t wholeBytes = size_t(p.w) * size_t(p.h) * 4;
     for (bool wholeCopy : {true, false}) {
         Texture32::releaseAllGpu();
-        if (wholeCopy) ASSERT_TRUE(packed->prepareForDrawing(whole));
+        if (wholeCopy) ASSERT_TRUE(p.packed->prepareForDrawing(whole));
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (wholeCopy ? ", beside the whole sprite's copy" : ""));
-            EXPECT_EQ(drawRaw(packed.get(), c), drawRaw(plain.get(), c));
+            EXPECT_EQ(drawRaw(p.packed.get(), c), drawRaw(p.plain.get(), c));
             if (wholeCopy) {
-                EXPECT_EQ(packed->rendererCopyBytes(), wholeBytes) << "one copy of the picture, not two";
+                EXPECT_EQ(p.packed->rendererCopyBytes(), wholeBytes) << "one copy of the picture, not two";
             } else if (c.uv.w < 1) {
-                EXPECT_LT(packed->rendererCopyBytes(), wholeBytes / 2);
+                EXPECT_LT(p.packed->rendererCopyBytes(), wholeBytes / 2);
             }
         }
     }
-    EXPECT_TRUE(packed->packed());
+    EXPECT_TRUE(p.packed->packed());
 }
 
 // An atlas loaded from its files is packed and its sprites read back their own pixels.
