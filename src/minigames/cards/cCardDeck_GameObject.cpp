@@ -14,7 +14,9 @@
 #include "platform/Image.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "ui/cGUIButton.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
+#include "ui/input/cJoypadExtension_Button.h"
 
 void cCardDeck_GameObject::fullyInit(pf::Object* rowIn, cWindow* windowIn) {
     mGameObject = rowIn;
@@ -57,7 +59,7 @@ void cCardDeck_GameObject::animation_HideAll(bool immediately) {
         c.mCardData = nullptr;
         c.mBelongsToPlayer = mLinkedPlayer;
         c.mIsNotTakeable = false;
-        c.mGUINavActive = false;
+        c.setGUINavActive(false);
         c.mIsDoingFlipAnimation = false;
         c.mMovedDown_AboutToBeCompared = false;
         c.mFlip_ShownOwner = nullptr;
@@ -100,7 +102,7 @@ void cCardDeck_GameObject::animation_PutAllBackInDeckFromDeckPresetUsed() {
             c.mCardData = nullptr;
             c.mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
             c.mCardSlot_CurrentlyOn = nullptr;
-            c.mGUINavActive = false;
+            c.setGUINavActive(false);
             c.animation_Leave(this, true);
             continue;
         }
@@ -123,7 +125,7 @@ bool cCardDeck_GameObject::cardPicking_PutCardBack(cCard_GameObject* cardIn) {
     cCard_GameObject& last = mCards[static_cast<size_t>(--mPickingCards_TotalPicked)];
     last.mCardData = nullptr;
     last.mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
-    last.mGUINavActive = false;
+    last.setGUINavActive(false);
     return true;
 }
 
@@ -179,4 +181,10 @@ void cCardDeck_GameObject::animation_MyTurnGraphic_ForceHiddenImmediately() {
         c.a = 0;
         mImage_MyTurnGraphic->setColor(c);
     }
+}
+
+void cCardDeck_GameObject::setAllCardButtonsGUINavActive(bool valIn, int stateMustBeIn) {
+    for (cCard_GameObject& c : mCards)
+        if (c.mButton && c.mButton->mExtension_Joypad)
+            c.mButton->mExtension_Joypad->mGUINavEnabled = valIn && c.mState_Current == stateMustBeIn;
 }

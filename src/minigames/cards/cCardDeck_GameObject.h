@@ -82,6 +82,12 @@ public:
     // The card just laid on the slot drops lower on its stack for the comparison with the card under it.
     void animation_PutCardOnSlot_MoveDownwards_AboutToBeCompared(cCard_GameObject* cardIn,
                                                                  cCardSlot_GameObject* slotIn);
+    // A lifted card goes back down to its place in the row.
+    void animation_PutCardBackInDeck(cCard_GameObject* cardIn) {
+        if (cardIn) cardIn->state_SetInDeck();
+    }
+    // Only cards in that state may take the joypad's focus, and none when switched off.
+    void setAllCardButtonsGUINavActive(bool valIn, int stateMustBeIn);
     // Raises the card; any other selected card of this deck returns.
     void animation_ShowCardAsSelected(cCard_GameObject* cardIn) {
         for (cCard_GameObject& c : mCards)

@@ -15,6 +15,7 @@
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "input/cInputManager.h"
 #include "minigames/cards/cCardAI.h"
 #include "minigames/cards/cCardData.h"
 #include "minigames/cards/cCardInventory.h"
@@ -29,8 +30,10 @@
 #include "story/DBPOI.h"
 #include "story/cDia.h"
 #include "text/cLanguage.h"
+#include "ui/cGUIButton.h"
 #include "ui/hud/cWindow_BigBlack.h"
 #include "ui/hud/cWindow_Minimap.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
@@ -609,8 +612,67 @@ void cCardGameManager::set_CurrentGame_Turn(cCardGamePlayer* p, bool moveTurnCur
     }
 }
 
-void cCardGameManager::setWindowPlayerAndGUINavForPlayerBasedOnState(cCardGamePlayer* cp) {
-    if (cWindow_CardGame* w = getWindow()) w->mLinkedPlayer = cp ? cp->getSeat() : nullptr;
+namespace {
+cJoypadWrapper* joypadOf(cPlayer* seatIn) {
+    return seatIn && seatIn->mInputManager_Mem ? seatIn->mInputManager_Mem->mJoypadWrapper.get() : nullptr;
+}
+cGUIButton* firstInDeckButton(cCardDeck_GameObject* deckIn) {
+    if (deckIn)
+        for (cCard_GameObject& c : deckIn->mCards)
+            if (c.mState_Current == cCard_GameObject::STATE_INDECK) return c.mButton;
+    return nullptr;
+}
+} // namespace
+
+void cCardGameManager::setWindowPlayerAndGUINavForPlayerBasedOnState(cCardGamePlayer* cp,
+                                                                     bool override_HasJustPickedACardInGame,
+                                                                     cCard_GameObject* override_CardGameObjectIn) {
+    cWindow_CardGame* w = getWindow();
+    if (!w) return;
+    cPlayer* seat = cp ? cp->getSeat() : nullptr;
+    w->mLinkedPlayer = seat;
+    if (!cp) return;
+    cCardGamePlayer* other = getOtherPlayer(cp);
+    // A cursor left on the other seat would let it click the table out of turn.
+    if (cJoypadWrapper* j = joypadOf(other->getSeat()); j && j->mIsUsingJoypad) j->guiNav_SetActive(false);
+    cJoypadWrapper* pad = joypadOf(seat);
+    if (!pad ||
+        seat->mInputManager_Mem->mMostRecentlyUsedInputMethod != cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD)
+        return;
+    // With a joypad in hand, cancel is the way out; the close button would only trap the cursor.
+    if (w->mButton_Close) w->mButton_Close->setActive(!pad->mIsUsingJoypad);
+    cGUIButton* b = nullptr;
+    switch (mState_Current) {
+    case STATE_PLAY_GAME:
+        if (mState_Sub != SUBSTATE_PLAYGAME_WAITING_FOR_CURRENT_PLAYER_TURN || !mCurrentGame_CurrentTurnPlayer ||
+            mCurrentGame_CurrentTurnPlayer->isAI())
+            break;
+        if (cp->mDeck) cp->mDeck->setAllCardButtonsGUINavActive(true, cCard_GameObject::STATE_INDECK);
+        if (other->mDeck) other->mDeck->setAllCardButtonsGUINavActive(false, cCard_GameObject::STATE_INDECK);
+        if (override_HasJustPickedACardInGame) {
+            cCardSlot_GameObject* s = getFirstCardSlotWithSpace();
+            if (s && s->mIndexInArray >= 0 && static_cast<size_t>(s->mIndexInArray) < w->mCardSlot_Button.size())
+                b = w->mCardSlot_Button[static_cast<size_t>(s->mIndexInArray)];
+        } else if (override_CardGameObjectIn) {
+            b = override_CardGameObjectIn->mButton;
+        } else {
+            b = firstInDeckButton(cp->mDeck);
+        }
+        break;
+    case STATE_TAKE_CARD_FROM_OPPONENT:
+        b = firstInDeckButton(other->mDeck);
+        break;
+    case STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM:
+        b = w->mTakeACard_Button_Confirm;
+        break;
+    case STATE_REMATCH_PROMPT:
+        b = w->mRematch_Button_Confirm;
+        break;
+    default:
+        break;
+    }
+    pad->guiNav_SetCurrentButton(b);
+    w->mCurrentDefaultButton = b;
 }
 
 void cCardGameManager::request_Quit(bool checkForForfeitIn) {

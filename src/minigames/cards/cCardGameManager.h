@@ -105,7 +105,11 @@ public:
     static void state_Set(int stateIn, int subIn, float pauseIn);
     static void set_CurrentGame_Turn(cCardGamePlayer* p, bool moveTurnCursorToo, bool setWindowControl,
                                      bool setTurnStateAsPickACard);
-    static void setWindowPlayerAndGUINavForPlayerBasedOnState(cCardGamePlayer* cp);
+    // The table and the seat's joypad cursor go to that side; a just-picked card sends the cursor to the first
+    // slot with room, a given card view takes it, else the side's first card still in the deck.
+    static void setWindowPlayerAndGUINavForPlayerBasedOnState(cCardGamePlayer* cp,
+                                                              bool override_HasJustPickedACardInGame = false,
+                                                              cCard_GameObject* override_CardGameObjectIn = nullptr);
 
     // ---- Sides --------------------------------------------------------------------------------------
     // The seat's side, or the character's; a null seat and no character is the computer, player 2.

@@ -64,7 +64,7 @@ bool cCardGameManager::game_RequestPickCard(cCardDeck_GameObject* deckIn, cCard_
         cUtil::log("PICKED CARD! name=" + cardIn->mCardData->mName +
                    ", tier=" + std::to_string(cardIn->mCardData->mBaseRarity) +
                    ", artname=" + cardIn->mCardData->mSprite_ArtworkName_ToLoad);
-    setWindowPlayerAndGUINavForPlayerBasedOnState(clicker);
+    setWindowPlayerAndGUINavForPlayerBasedOnState(clicker, true);
     return true;
 }
 

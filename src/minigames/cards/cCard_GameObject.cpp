@@ -25,6 +25,7 @@
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cWindow.h"
+#include "ui/input/cJoypadExtension_Button.h"
 
 namespace {
 pf::Color32 to32(const cColor& c) {
@@ -287,4 +288,9 @@ void cCard_GameObject::syncAsHidden() {
         mImage_ColorBackground->setColor(back ? WHITE : BACK_OF_CARD);
     }
     if (mImage_CantTake && mImage_CantTake->object()) mImage_CantTake->object()->setActive(false);
+}
+
+void cCard_GameObject::setGUINavActive(bool valIn) {
+    mGUINavActive = valIn;
+    if (mButton && mButton->mExtension_Joypad) mButton->mExtension_Joypad->mGUINavEnabled = valIn;
 }

@@ -150,6 +150,8 @@ private:
     void syncFace(int backgroundIndexIn, bool useHighContrastFrames, bool showCross, const cCardGamePlayer* tintOf);
 
 public:
+    // The flag and the button's joypad reach move together, so a card off the row is skipped by the cursor.
+    void setGUINavActive(bool valIn);
     int32_t getTotalForComparison() const {
         return mStat_CurrentlyUsingForComparison + mStat_CurrentlyUsingForComparison_Extra;
     }
@@ -157,23 +159,23 @@ public:
         mMovedDown_AboutToBeCompared = false;
         mState_Current = STATE_INDECK;
         mCardSlot_CurrentlyOn = nullptr;
-        mGUINavActive = true;
+        setGUINavActive(true);
     }
     void state_SetHasBeenSelectedFromDeck_AboutToPlace() {
         mMovedDown_AboutToBeCompared = false;
         mState_Current = STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE;
         mCardSlot_CurrentlyOn = nullptr;
-        mGUINavActive = true;
+        setGUINavActive(true);
     }
     void state_SetOnCardSlot(cCardSlot_GameObject* slotIn) {
         mMovedDown_AboutToBeCompared = false;
         mState_Current = STATE_ONCARDSLOT;
         mCardSlot_CurrentlyOn = slotIn;
-        mGUINavActive = false;
+        setGUINavActive(false);
     }
     void state_SetAboutToTake() {
         mMovedDown_AboutToBeCompared = false;
         mState_Current = STATE_ABOUTTOTAKE;
-        mGUINavActive = false;
+        setGUINavActive(false);
     }
 };

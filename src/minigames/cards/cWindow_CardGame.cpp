@@ -411,8 +411,8 @@ void cWindow_CardGame::fullyInit() {
         j->mButtonL = {card(mDeck_Player1, 2), card(mDeck_Player2, 2)};
         j->mButtonR = {mTakeACard_Button_Confirm};
     }
-    for (cGUIButton* b : {mTakeACard_Button_Confirm, mTakeACard_Button_Cancel, mRematch_Button_Confirm,
-                          mRematch_Button_Cancel})
+    for (cGUIButton* b :
+         {mTakeACard_Button_Confirm, mTakeACard_Button_Cancel, mRematch_Button_Confirm, mRematch_Button_Cancel})
         show(b, false);
     // The board starts down: its slots take no click until the first turn shows it.
     setSlotButtonsClickable(false);
@@ -425,6 +425,10 @@ void cWindow_CardGame::onActivated() {
     windowPosition_SetAutoMove_FromOffscreenToOnScreen();
     sync(true);
     syncViews(true);
+}
+
+void cWindow_CardGame::onDeactivated() {
+    mCurrentDefaultButton = nullptr;
 }
 
 void cWindow_CardGame::sync(bool hasJustOpenedIn) {
@@ -901,11 +905,12 @@ void cWindow_CardGame::button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn)
         if (cCard_GameObject* lifted = side->mDeck ? side->mDeck->getFirstCardInState(
                                                          cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE)
                                                    : nullptr) {
-            lifted->state_SetInDeck();
+            side->mDeck->animation_PutCardBackInDeck(lifted);
             side->mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
             // Nothing is held up to place any more.
             cantPlaceHolders_SetAllHidden(false);
-            M::setWindowPlayerAndGUINavForPlayerBasedOnState(side);
+            // The cursor stays on the card just put down, so a second look at it is one press away.
+            M::setWindowPlayerAndGUINavForPlayerBasedOnState(side, false, lifted);
             return;
         }
     }
@@ -914,14 +919,6 @@ void cWindow_CardGame::button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn)
 }
 
 cGUIButton* cWindow_CardGame::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {
-    cCardGamePlayer* side = M::getCardGamePlayerFromPlayerOrCharacter(mLinkedPlayer, nullptr);
-    cGUIButton* found = nullptr;
-    if (side && side->mDeck)
-        for (cCard_GameObject& c : side->mDeck->mCards)
-            if (!found && c.mButton && c.mState_Current == cCard_GameObject::STATE_INDECK) found = c.mButton;
-    if (!found)
-        for (size_t i = 0; i < mCardSlot_Button.size() && !found; i++)
-            if (mCardSlot_Button[i] && !mCardSlots[i].isFull()) found = mCardSlot_Button[i];
-    cUtil::log(std::string("Returning default button=") + (found ? "True" : "False"));
-    return found;
+    cUtil::log(std::string("Returning default button=") + (mCurrentDefaultButton ? "True" : "False"));
+    return mCurrentDefaultButton;
 }

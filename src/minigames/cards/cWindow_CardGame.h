@@ -88,6 +88,8 @@ public:
     cGUIModule_CanvasGroupFader* mTakeACard_CanvasFader_TextBody = nullptr;
 
     cGUIButton* mButton_Close = nullptr;
+    // Where a joypad coming to the table lands; the manager sets it as the focus moves between sides.
+    cGUIButton* mCurrentDefaultButton = nullptr;
     std::array<cGUIButton*, MAX_CARDSLOTS> mCardSlot_Button{};
     std::array<pf::Label*, MAX_CARDSLOTS> mCardSlot_Label{};
     // Each count's plate in its stack's colour, flashed when the count or the colour changes; what it last showed.
@@ -184,6 +186,7 @@ public:
     void onCreate() override;
     void fullyInit() override;
     void onActivated() override;
+    void onDeactivated() override;
     void update() override;
     // The seat's detail panels are told to sync again, the table is made ready, and a table just opened shows no
     // turn highlight and no full-slot veil.

@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "combat/cElementData.h"
+#include "entities/cCharacterData.h"
+#include "entities/cEntity.h"
+#include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSpineHelper.h"
+#include "input/cInputManager.h"
+#include "input/cJoypadDevice.h"
 #include "menus/MenusFixture.h"
 #include "minigames/cards/DBCard.h"
 #include "minigames/cards/cCardData.h"
@@ -29,6 +34,7 @@
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUITemplates.h"
 #include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadWrapper.h"
 
 namespace {
 using M = cCardGameManager;
@@ -831,3 +837,217 @@ TEST_F(CardTable, ADeckRowWithoutItsSpotOrACardSaysSoOnceAndFallsBack) {
         pf::Object::destroy(row);
     }
 }
+
+namespace {
+
+// Both seats at the table with joypads in hand, player 2 a second human or a character.
+class CardTableFocus : public CardTable {
+protected:
+    cEntity hero2;
+    cPlayer* seat2 = nullptr;
+    cCharacterData rival{"Rival"};
+    cJoypadDevice pad1Device{0};
+    cJoypadDevice pad2Device{1};
+
+    void SetUp() override {
+        CardTable::SetUp();
+        hero2.setAsPlayer();
+        hero2.mIsActive = true;
+        seat2 = cPlayer::staticContainer_CreateNewPlayer();
+        ASSERT_NE(seat2, nullptr);
+        seat2->setCurrentlyControllingEntity(&hero2, false);
+        seat2->mIsActive_ = true;
+        holdPad(world.seat, &pad1Device);
+        holdPad(seat2, &pad2Device);
+    }
+    void TearDown() override {
+        joypad(world.seat)->mJoypadDevice = nullptr;
+        joypad(seat2)->mJoypadDevice = nullptr;
+        CardTable::TearDown();
+    }
+    static cJoypadWrapper* joypad(cPlayer* s) { return s->mInputManager_Mem->mJoypadWrapper.get(); }
+    static void holdPad(cPlayer* s, cJoypadDevice* d) {
+        joypad(s)->mJoypadDevice = d;
+        joypad(s)->mIsUsingJoypad = true;
+        s->mInputManager_Mem->mMostRecentlyUsedInputMethod = cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD;
+    }
+    void seatPlayer2(bool humanIn) {
+        M::mPlayer2.mBelongTo_Player = humanIn ? hero2.mPlayerData : nullptr;
+        M::mPlayer2.mBelongTo_Character = humanIn ? nullptr : &rival;
+    }
+    // Player 1: the first card lifted, two in the row. Player 2: slot 0 filled with its cards, three in its row.
+    void dealBoard() {
+        t->mDeck_Player1.animation_HideAll(true);
+        t->mDeck_Player2.animation_HideAll(true);
+        for (cCardSlot_GameObject& sl : t->mCardSlots)
+            sl.reset();
+        M::mState_Current = M::STATE_PICK_CARDS___PLAYER_1;
+        for (int f = 0; f < 3; f++)
+            inDeck(t->mDeck_Player1, f);
+        t->mDeck_Player1.mCards[0].state_SetHasBeenSelectedFromDeck_AboutToPlace();
+        for (int f = 0; f < 3; f++)
+            onSlot(t->mDeck_Player2, f, 0, &M::mPlayer2);
+        for (int f = 3; f < 6; f++)
+            inDeck(t->mDeck_Player2, f);
+    }
+    static bool navigable(const cCard_GameObject& c) { return c.mButton->mExtension_Joypad->mGUINavEnabled; }
+};
+
+TEST_F(CardTableFocus, TheSideGetsTheTableAndItsJoypadLandsOnTheButtonTheStateCallsFor) {
+    enum Want { NONE, FIRST_IN_DECK, GIVEN_CARD, FIRST_FREE_SLOT, LOSERS_FIRST, TAKE_CONFIRM, REMATCH_CONFIRM };
+    struct Case {
+        const char* name;
+        int state, sub;
+        bool p2Human;
+        bool p2OnTurn;
+        bool justPicked, givenCard;
+        bool focusP2;
+        Want want;
+    };
+    const Case cases[] = {
+        {"own turn: the first card still in the row", M::STATE_PLAY_GAME, 0, false, false, false, false, false,
+         FIRST_IN_DECK},
+        {"just picked: the first slot with room", M::STATE_PLAY_GAME, 0, false, false, true, false, false,
+         FIRST_FREE_SLOT},
+        {"just picked wins over a given card", M::STATE_PLAY_GAME, 0, true, false, true, true, false, FIRST_FREE_SLOT},
+        {"a card put back keeps the cursor", M::STATE_PLAY_GAME, 0, false, false, false, true, false, GIVEN_CARD},
+        {"the computer on turn: no cursor", M::STATE_PLAY_GAME, 0, false, true, false, false, false, NONE},
+        {"cards being resolved: no cursor", M::STATE_PLAY_GAME, M::SUBSTATE_PLAYGAME_FLIPPING_SIDE_CARDS, true, false,
+         false, false, false, NONE},
+        {"second human on turn", M::STATE_PLAY_GAME, 0, true, true, false, false, true, FIRST_IN_DECK},
+        {"the winner picks from the loser's row", M::STATE_TAKE_CARD_FROM_OPPONENT, 0, false, false, false, false,
+         false, LOSERS_FIRST},
+        {"the winner confirms", M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM, 0, true, false, false, false, false,
+         TAKE_CONFIRM},
+        {"the rematch question", M::STATE_REMATCH_PROMPT, 0, false, false, false, false, false, REMATCH_CONFIRM},
+        {"decider spinning: no cursor", M::STATE_DECIDE_WHO_GOES_FIRST, 0, true, false, false, false, false, NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seatPlayer2(c.p2Human);
+        dealBoard();
+        t->mButton_Close->setActive(true);
+        t->mCurrentDefaultButton = nullptr;
+        cCardGamePlayer* cp = c.focusP2 ? &M::mPlayer2 : &M::mPlayer1;
+        cCardGamePlayer* other = M::getOtherPlayer(cp);
+        cPlayer* cpSeat = cp->getSeat();
+        ASSERT_NE(cpSeat, nullptr);
+        cPlayer* otherSeat = c.focusP2 ? world.seat : seat2;
+        // The other seat's cursor sits somewhere.
+        joypad(otherSeat)->guiNav_SetCurrentButton(t->mRematch_Button_Cancel);
+        ASSERT_TRUE(joypad(otherSeat)->guiNav_IsActive());
+        M::mState_Current = c.state;
+        M::mState_Sub = c.sub;
+        M::mCurrentGame_CurrentTurnPlayer = c.p2OnTurn ? &M::mPlayer2 : &M::mPlayer1;
+        cCard_GameObject* given = &cp->mDeck->mCards[2];
+        M::setWindowPlayerAndGUINavForPlayerBasedOnState(cp, c.justPicked, c.givenCard ? given : nullptr);
+
+        cGUIButton* want = nullptr;
+        switch (c.want) {
+        case NONE:
+            break;
+        case FIRST_IN_DECK:
+            want = cp->mDeck->mCards[cp == &M::mPlayer1 ? 1 : 3].mButton;
+            break;
+        case GIVEN_CARD:
+            want = given->mButton;
+            break;
+        case FIRST_FREE_SLOT:
+            want = t->mCardSlot_Button[1];
+            break;
+        case LOSERS_FIRST:
+            want = other->mDeck->mCards[3].mButton;
+            break;
+        case TAKE_CONFIRM:
+            want = t->mTakeACard_Button_Confirm;
+            break;
+        case REMATCH_CONFIRM:
+            want = t->mRematch_Button_Confirm;
+            break;
+        }
+        EXPECT_EQ(t->mLinkedPlayer, cpSeat);
+        EXPECT_EQ(t->mCurrentDefaultButton, want);
+        EXPECT_EQ(joypad(cpSeat)->mGUINav_CurrentButton, want);
+        EXPECT_EQ(joypad(cpSeat)->guiNav_IsActive(), want != nullptr);
+        EXPECT_FALSE(t->mButton_Close->isActive()) << "a joypad in hand leaves by cancel";
+        // A seat not playing (the rival is a character) keeps its cursor.
+        EXPECT_EQ(joypad(otherSeat)->guiNav_IsActive(), !c.p2Human) << "the other side's cursor is off";
+        if (c.state == M::STATE_PLAY_GAME && c.want != NONE) {
+            cCardDeck_GameObject* mine = cp->mDeck;
+            for (const cCard_GameObject& k : mine->mCards)
+                EXPECT_EQ(navigable(k), k.mState_Current == cCard_GameObject::STATE_INDECK);
+            for (const cCard_GameObject& k : other->mDeck->mCards)
+                EXPECT_FALSE(navigable(k));
+        }
+    }
+}
+
+TEST_F(CardTableFocus, AMouseSideOrTheComputerTakesTheTableButLeavesTheCursorsAlone) {
+    seatPlayer2(false);
+    dealBoard();
+    M::mState_Current = M::STATE_PLAY_GAME;
+    M::mState_Sub = 0;
+    M::mCurrentGame_CurrentTurnPlayer = &M::mPlayer1;
+    t->mButton_Close->setActive(true);
+    world.seat->mInputManager_Mem->mMostRecentlyUsedInputMethod = cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB;
+    M::setWindowPlayerAndGUINavForPlayerBasedOnState(&M::mPlayer1);
+    EXPECT_EQ(t->mLinkedPlayer, world.seat);
+    EXPECT_EQ(t->mCurrentDefaultButton, nullptr);
+    EXPECT_TRUE(t->mButton_Close->isActive()) << "the mouse still needs its way out";
+    EXPECT_FALSE(joypad(world.seat)->guiNav_IsActive());
+
+    // The computer's pick takes the table from the human and switches the human's cursor off.
+    holdPad(world.seat, &pad1Device);
+    M::setWindowPlayerAndGUINavForPlayerBasedOnState(&M::mPlayer1);
+    ASSERT_TRUE(joypad(world.seat)->guiNav_IsActive());
+    M::mCurrentGame_CurrentTurnPlayer = &M::mPlayer2;
+    M::mPlayer2.mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
+    ASSERT_TRUE(M::game_RequestPickCard(&t->mDeck_Player2, &t->mDeck_Player2.mCards[3], nullptr, false));
+    EXPECT_EQ(t->mLinkedPlayer, nullptr);
+    EXPECT_FALSE(joypad(world.seat)->guiNav_IsActive());
+
+    // No side at all: the table has no seat, nothing else moves.
+    M::setWindowPlayerAndGUINavForPlayerBasedOnState(nullptr);
+    EXPECT_EQ(t->mLinkedPlayer, nullptr);
+}
+
+TEST_F(CardTableFocus, AJoypadComingToTheTableGetsTheDefaultUntilTheTableCloses) {
+    seatPlayer2(false);
+    t->mCurrentDefaultButton = t->mRematch_Button_Confirm;
+    EXPECT_EQ(t->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), t->mRematch_Button_Confirm);
+    EXPECT_EQ(log.countHolding("Returning default button=True"), 1u) << log.text();
+    t->setActive(false, true);
+    EXPECT_EQ(t->mCurrentDefaultButton, nullptr);
+    EXPECT_EQ(t->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), nullptr);
+    EXPECT_EQ(log.countHolding("Returning default button=False"), 1u) << log.text();
+}
+
+// The pad's own clicks through the table and the manager move the real cursor: a pick sends it to the first
+// slot with room, a cancel brings it back onto the card put down, and a window coming into scope finds it there.
+TEST_F(CardTableFocus, ThePadsCursorFollowsAPickAndACancelThroughTheManager) {
+    seatPlayer2(false);
+    dealBoard();
+    t->mDeck_Player1.mCards[0].state_SetInDeck();
+    M::mState_Current = M::STATE_PLAY_GAME;
+    M::mState_Sub = 0;
+    t->cardSlots_Show(false);
+    M::mCurrentGame_CurrentTurnPlayer = &M::mPlayer1;
+    M::mPlayer1.mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
+    cJoypadWrapper* j = joypad(world.seat);
+    cCard_GameObject& card = t->mDeck_Player1.mCards[2];
+    EXPECT_TRUE(t->button_HandleClick(card.mButton, pad(true)));
+    ASSERT_EQ(card.mState_Current, cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE);
+    EXPECT_EQ(j->mGUINav_CurrentButton, t->mCardSlot_Button[1]) << "slot 0 is full";
+    EXPECT_TRUE(j->guiNav_IsActive());
+    t->button_HandleCancelOrBackRequest(
+        clickRecord->setAsJoypad__(nullptr, {}, false, false, false, true, false, false));
+    EXPECT_EQ(card.mState_Current, cCard_GameObject::STATE_INDECK);
+    EXPECT_EQ(j->mGUINav_CurrentButton, card.mButton);
+    EXPECT_TRUE(navigable(card)) << "the card put down can be reached again";
+    j->guiNav_SetActive(false);
+    j->guiNav_NotifyNewWindowActivated(t);
+    EXPECT_EQ(j->mGUINav_CurrentButton, card.mButton);
+    EXPECT_TRUE(j->guiNav_IsActive());
+}
+
+} // namespace
