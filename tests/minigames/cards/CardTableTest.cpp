@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -356,7 +357,9 @@ TEST_F(CardTable, AMarkerShowsItsBonusAndIsTakenOverCleanlyWhileFading) {
         m.request_Show(c, &n, M::CARDSTAT_RIGHT, T::BATTLEMARKER_TARGET_NORMAL_Y, true, false);
         EXPECT_EQ(m.mText_Stat->text(), k.text);
         EXPECT_EQ(m.mImage_Element->object()->activeSelf(), k.icon);
-        if (k.icon) EXPECT_EQ(m.mImage_Element->sprite(), &fireIcon);
+        if (k.icon) {
+            EXPECT_EQ(m.mImage_Element->sprite(), &fireIcon);
+        }
     }
     EXPECT_EQ(log.countHolding("element row 40"), 1u) << log.text();
     c->mCardData = oldData;
@@ -587,9 +590,9 @@ TEST_F(CardTable, FullSlotsShowTheirVeilsOnlyWhileACardIsLifted) {
 TEST_F(CardTable, TheDeciderAndTheBoardAlwaysFadeAndTheSlotsTakeClicksOnlyWhileTheBoardIsUp) {
     struct Case {
         const char* name;
-        T::FadingPanel T::*panel;
-        void (T::*showIt)(bool);
-        void (T::*hideIt)(bool);
+        const T::FadingPanel& panel;
+        std::function<void(bool)> showIt, hideIt;
+        bool isBoard;
     };
     const auto slotsClickable = [&] {
         int n = 0;
@@ -598,22 +601,31 @@ TEST_F(CardTable, TheDeciderAndTheBoardAlwaysFadeAndTheSlotsTakeClicksOnlyWhileT
         return n;
     };
     EXPECT_EQ(slotsClickable(), 0) << "the board starts down";
-    for (const Case& c : {Case{"decider", &T::mFade_TurnDecider, &T::turnDecider_Show, &T::turnDecider_Hide},
-                          Case{"board", &T::mFade_CardSlots, &T::cardSlots_Show, &T::cardSlots_Hide}}) {
+    const Case cases[] = {
+        {"decider", t->mFade_TurnDecider, [&](bool i) { t->turnDecider_Show(i); },
+         [&](bool i) { t->turnDecider_Hide(i); }, false},
+        {"board", t->mFade_CardSlots, [&](bool i) { t->cardSlots_Show(i); }, [&](bool i) { t->cardSlots_Hide(i); },
+         true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const T::FadingPanel& p = t->*c.panel;
+        const T::FadingPanel& p = c.panel;
         for (bool immediately : {false, true}) {
-            (t->*c.showIt)(immediately);
+            c.showIt(immediately);
             frames(1);
             EXPECT_GT(p.alpha(), 0.0f);
             EXPECT_LT(p.alpha(), 0.2f) << "it popped in";
-            if (c.panel == &T::mFade_CardSlots) EXPECT_EQ(slotsClickable(), T::MAX_CARDSLOTS);
+            if (c.isBoard) {
+                EXPECT_EQ(slotsClickable(), T::MAX_CARDSLOTS);
+            }
             frames(60);
             EXPECT_FLOAT_EQ(p.alpha(), 1.0f);
-            (t->*c.hideIt)(immediately);
+            c.hideIt(immediately);
             frames(1);
             EXPECT_GT(p.alpha(), 0.8f) << "it popped out";
-            if (c.panel == &T::mFade_CardSlots) EXPECT_EQ(slotsClickable(), 0) << "a leaving board took clicks";
+            if (c.isBoard) {
+                EXPECT_EQ(slotsClickable(), 0) << "a leaving board took clicks";
+            }
             frames(60);
             EXPECT_FLOAT_EQ(p.alpha(), 0.0f);
             EXPECT_FALSE(p.mObject->activeSelf()) << "a faded part leaves the table";
