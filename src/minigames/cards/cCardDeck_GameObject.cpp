@@ -38,6 +38,13 @@ void cCardDeck_GameObject::fullyInit(pf::Object* rowIn, cWindow* windowIn) {
     if (!mTransform_OffScreenCardLocation || !mTransform_OffScreenCardLocation->getComponent<pf::RectTransform>())
         cUtil::log(cTextCol::red("ERROR - card deck " + rowIn->name() + " has no " + CHILD_OFFSCREEN +
                                  ", its leaving cards go past the right edge"));
+    mTransform_CardDistanceBetweenCards = rowIn->findChild(CHILD_SPACING);
+    mTransform_CardPositionWhenSelected_Y = rowIn->findChild(CHILD_LIFTED);
+    for (const auto& [o, name] : {std::pair{mTransform_CardDistanceBetweenCards, CHILD_SPACING},
+                                  std::pair{mTransform_CardPositionWhenSelected_Y, CHILD_LIFTED}})
+        if (!o || !o->getComponent<pf::RectTransform>())
+            cUtil::log(cTextCol::red("ERROR - card deck " + rowIn->name() + " has no " + name +
+                                     ", its cards stand as a default row"));
     // Every card waits out of play at the spot, faded out, so the first deal comes in as every later one does.
     for (cCard_GameObject& c : mCards) {
         c.mLeaving_ToDeck = this;
@@ -50,6 +57,22 @@ pf::Vec2 cCardDeck_GameObject::offScreenCardLocation() const {
                                       ? mTransform_OffScreenCardLocation->getComponent<pf::RectTransform>()
                                       : nullptr;
     return rt ? rt->anchoredPosition() : OFFSCREEN_CARD_LOCATION_FALLBACK;
+}
+
+namespace {
+const pf::RectTransform* placement(const pf::Object* o) {
+    return o ? o->getComponent<pf::RectTransform>() : nullptr;
+}
+} // namespace
+
+float cCardDeck_GameObject::cardSpacing() const {
+    const pf::RectTransform* rt = placement(mTransform_CardDistanceBetweenCards);
+    return rt ? rt->anchoredPosition().x : CARD_SPACING_FALLBACK;
+}
+
+float cCardDeck_GameObject::liftedHeight() const {
+    const pf::RectTransform* rt = placement(mTransform_CardPositionWhenSelected_Y);
+    return rt ? rt->anchoredPosition().y : LIFTED_HEIGHT_FALLBACK;
 }
 
 void cCardDeck_GameObject::animation_HideAll(bool immediately) {

@@ -23,17 +23,25 @@ class Object;
 class cCardDeck_GameObject {
 public:
     static constexpr int MAX_CARDS = 9;
-    // The row's children: its card views "card0" to "card8" and the spot cards out of play go to.
+    // The row's children: its card views "card0" to "card8", the spot cards out of play go to, and the two
+    // placements whose local x is the row's spacing and whose local y is the height of a lifted card.
     static constexpr const char* CHILD_CARD = "card";
     static constexpr const char* CHILD_OFFSCREEN = "offScreenCardLocation";
+    static constexpr const char* CHILD_SPACING = "cardDistanceBetweenCards";
+    static constexpr const char* CHILD_LIFTED = "cardPositionWhenSelected_Y";
     // Where cards leave to when the layout lacks its spot, in the row's space: past the right edge of any screen
     // the table fits.
     static constexpr pf::Vec2 OFFSCREEN_CARD_LOCATION_FALLBACK{1400.0f, 0.0f};
+    // A row without its placements still lays its cards out apart and lifts them clear of the row.
+    static constexpr float CARD_SPACING_FALLBACK = 104.0f;
+    static constexpr float LIFTED_HEIGHT_FALLBACK = 44.0f;
 
     // The row the card views stand in; none on a table without a layout.
     pf::Object* mGameObject = nullptr;
     // Its local position, in the row's space, is where cards out of play go.
     pf::Object* mTransform_OffScreenCardLocation = nullptr;
+    pf::Object* mTransform_CardDistanceBetweenCards = nullptr;
+    pf::Object* mTransform_CardPositionWhenSelected_Y = nullptr;
     std::array<cCard_GameObject, MAX_CARDS> mCards;
     int32_t mPickingCards_TotalPicked = 0;
     cCardGamePlayer* mLinkedPlayer = nullptr;
@@ -56,6 +64,10 @@ public:
     // one log line and that part is left out (the spot falls back to past the right edge).
     void fullyInit(pf::Object* rowIn, cWindow* windowIn);
     pf::Vec2 offScreenCardLocation() const;
+    // The spacing a of the row's layout (the local x of its placement).
+    float cardSpacing() const;
+    // Where a lifted card stands above (or, for a row turned towards the board from above, below) the row.
+    float liftedHeight() const;
     // How many picked cards show exactly that card row.
     int getHowManySameTypeCardCurrentlyInDeck(const cCardData* cardIn) const {
         int n = 0;

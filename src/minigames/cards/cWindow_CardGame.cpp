@@ -39,10 +39,10 @@ using M = cCardGameManager;
 constexpr pf::Vec2 WINDOW_SIZE{1500, 860};
 constexpr pf::Vec2 CARD_SIZE{96, 128};
 // The deck row's spacing a and the rows' heights; a lifted card rises towards the board.
-constexpr float DECK_SPACING = 104;
+constexpr float DECK_SPACING = cCardDeck_GameObject::CARD_SPACING_FALLBACK;
 // The rows keep clear of the game's quick messages, which stand a fifth of the screen below its middle.
 constexpr float DECK_Y = 310;
-constexpr float LIFT = 44;
+constexpr float LIFT = cCardDeck_GameObject::LIFTED_HEIGHT_FALLBACK;
 constexpr pf::Vec2 SLOT_SIZE{124, 168};
 constexpr float SLOT_SPACING = 150;
 // Each card of a stack lies this much lower than the one under it.
@@ -211,6 +211,9 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
         // Past the right edge and away from the board, so cards leave past their own side.
         cGUITemplates::rectChild(d, cCardDeck_GameObject::CHILD_OFFSCREEN, {0, 0},
                                  {OFFSCREEN_X, y < 0 ? -OFFSCREEN_DROP : OFFSCREEN_DROP});
+        cGUITemplates::rectChild(d, cCardDeck_GameObject::CHILD_SPACING, {0, 0}, {DECK_SPACING, 0});
+        // Both rows lift their cards towards the board between them.
+        cGUITemplates::rectChild(d, cCardDeck_GameObject::CHILD_LIFTED, {0, 0}, {0, y < 0 ? LIFT : -LIFT});
     }
     pf::Object* take = cGUITemplates::rectChild(w, CHILD_TAKEACARDSLOT, SLOT_SIZE, {TAKEACARD_X, 0});
     take->addComponent<pf::Image>()->setColor({70, 60, 40, 255});
@@ -484,8 +487,8 @@ pf::Vec2 cWindow_CardGame::cardTargetPosition(const cCard_GameObject& cardIn) co
         k = cardIn.mIndexInDeckContainer;
     }
     const float lifted =
-        cardIn.mState_Current == cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE ? (p1 ? LIFT : -LIFT) : 0;
-    return {rowX(k, n, DECK_SPACING), rowY + lifted};
+        cardIn.mState_Current == cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE ? d->liftedHeight() : 0;
+    return {rowX(k, n, d->cardSpacing()), rowY + lifted};
 }
 
 void cWindow_CardGame::syncViews(bool immediately) {

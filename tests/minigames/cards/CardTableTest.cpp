@@ -132,6 +132,12 @@ TEST_F(CardTable, TheDeckRowIsCentredOnItsPicksAndAutomaticPicksLandOnTheirFinal
     d.mCards[1].state_SetHasBeenSelectedFromDeck_AboutToPlace();
     EXPECT_FLOAT_EQ(x(d.mCards[1]), -0.5f * a);
     EXPECT_GT(t->cardTargetPosition(d.mCards[1]).y, y);
+    // The spacing and the lifted height are the layout's: moving its placements moves the row.
+    d.mTransform_CardDistanceBetweenCards->getComponent<pf::RectTransform>()->setAnchoredPosition({60, 0});
+    d.mTransform_CardPositionWhenSelected_Y->getComponent<pf::RectTransform>()->setAnchoredPosition({0, 20});
+    EXPECT_FLOAT_EQ(x(d.mCards[1]), -0.5f * 60);
+    EXPECT_FLOAT_EQ(x(d.mCards[0]), -1.5f * 60);
+    EXPECT_FLOAT_EQ(t->cardTargetPosition(d.mCards[1]).y, y + 20);
 }
 
 TEST_F(CardTable, SlotLabelsCountTheStackInItsOwnersColourAndGreyWhenEmpty) {
@@ -814,30 +820,38 @@ TEST_F(CardTable, ALeavingCardGlidesOffScreenToItsRowsSpotBeforeItIsHidden) {
 // A deck row whose layout lacks its spot or one of its cards: one line names what is missing, the rest of the row
 // works and its cards leave past the right edge.
 TEST_F(CardTable, ADeckRowWithoutItsSpotOrACardSaysSoOnceAndFallsBack) {
+    using D = cCardDeck_GameObject;
     struct Case {
         const char* name;
-        bool spot;
+        const char* missingChild; // none: the row has every placement
         int missingCard;
         const char* line;
     };
     for (const Case& k :
-         {Case{"no spot", false, -1, cCardDeck_GameObject::CHILD_OFFSCREEN}, Case{"no fifth card", true, 4, "card4"}}) {
+         {Case{"no spot", D::CHILD_OFFSCREEN, -1, D::CHILD_OFFSCREEN}, Case{"no fifth card", nullptr, 4, "card4"},
+          Case{"no spacing", D::CHILD_SPACING, -1, D::CHILD_SPACING},
+          Case{"no lifted height", D::CHILD_LIFTED, -1, D::CHILD_LIFTED}}) {
         SCOPED_TRACE(k.name);
         pf::Object* row = cGUITemplates::rectChild(cGUITemplates::windowParent(), "testRow", {900, 128});
-        for (int i = 0; i < cCardDeck_GameObject::MAX_CARDS; i++)
+        for (int i = 0; i < D::MAX_CARDS; i++)
             if (i != k.missingCard)
                 cCard_GameObject::buildViewTemplate(row, "card" + std::to_string(i), {96, 128}, {0, 0});
-        if (k.spot) cGUITemplates::rectChild(row, cCardDeck_GameObject::CHILD_OFFSCREEN, {0, 0}, {900, -40});
+        const auto has = [&](const char* child) { return !k.missingChild || std::string(k.missingChild) != child; };
+        if (has(D::CHILD_OFFSCREEN)) cGUITemplates::rectChild(row, D::CHILD_OFFSCREEN, {0, 0}, {900, -40});
+        if (has(D::CHILD_SPACING)) cGUITemplates::rectChild(row, D::CHILD_SPACING, {0, 0}, {80, 0});
+        if (has(D::CHILD_LIFTED)) cGUITemplates::rectChild(row, D::CHILD_LIFTED, {0, 0}, {0, 30});
         log.clear();
-        cCardDeck_GameObject d;
+        D d;
         d.fullyInit(row, t);
         EXPECT_EQ(log.countHolding("card deck"), 1u) << log.text();
         EXPECT_EQ(log.countHolding(k.line), 1u) << log.text();
         const pf::Vec2 spot = d.offScreenCardLocation();
-        const pf::Vec2 want = k.spot ? pf::Vec2{900, -40} : cCardDeck_GameObject::OFFSCREEN_CARD_LOCATION_FALLBACK;
+        const pf::Vec2 want = has(D::CHILD_OFFSCREEN) ? pf::Vec2{900, -40} : D::OFFSCREEN_CARD_LOCATION_FALLBACK;
         EXPECT_FLOAT_EQ(spot.x, want.x);
         EXPECT_FLOAT_EQ(spot.y, want.y);
-        for (int i = 0; i < cCardDeck_GameObject::MAX_CARDS; i++) {
+        EXPECT_FLOAT_EQ(d.cardSpacing(), has(D::CHILD_SPACING) ? 80.0f : D::CARD_SPACING_FALLBACK);
+        EXPECT_FLOAT_EQ(d.liftedHeight(), has(D::CHILD_LIFTED) ? 30.0f : D::LIFTED_HEIGHT_FALLBACK);
+        for (int i = 0; i < D::MAX_CARDS; i++) {
             const cCard_GameObject& c = d.mCards[static_cast<size_t>(i)];
             EXPECT_EQ(c.mGameObject == nullptr, i == k.missingCard) << i;
             if (!c.mGameObject) continue;
