@@ -3,12 +3,24 @@
 #include <array>
 
 #include "minigames/cards/cCard_GameObject.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
 
 // One place of the table's row: a stack of up to three cards, bottom first. Every battle recolours a whole
 // stack, so a stack shows one side except while the card just placed on it is being resolved.
 class cCardSlot_GameObject {
 public:
     static constexpr int MAX_CARDS_ONSLOT = 3;
+    // The slot's children whose local positions are the step between stacked cards and the extra drop of a card
+    // being compared with the one under it.
+    static constexpr const char* CHILD_STACKING = "cardStackingDistance";
+    static constexpr const char* CHILD_COMPARED = "cardBeingComparedToCardUnderneath_YDistance";
+    // A slot without them still stacks its cards downwards, clear of each other's numbers.
+    static constexpr pf::Vec2 STACKING_FALLBACK{0.0f, -18.0f};
+    static constexpr float COMPARED_FALLBACK = -24.0f;
+
+    pf::Object* mCardStackingDistance = nullptr;
+    pf::Object* mTransform_CardBeingComparedToCardUnderneath_YDistance = nullptr;
 
     int mIndexInArray = 0;
     std::array<cCard_GameObject*, MAX_CARDS_ONSLOT> mCardsOnSlot{};
@@ -42,4 +54,15 @@ public:
     }
     // The stack label: "2/3".
     int getCountLabelMax() const { return MAX_CARDS_ONSLOT; }
+
+    pf::Vec2 stackStep() const {
+        const pf::RectTransform* rt =
+            mCardStackingDistance ? mCardStackingDistance->getComponent<pf::RectTransform>() : nullptr;
+        return rt ? rt->anchoredPosition() : STACKING_FALLBACK;
+    }
+    float comparedDrop() const {
+        const pf::Object* o = mTransform_CardBeingComparedToCardUnderneath_YDistance;
+        const pf::RectTransform* rt = o ? o->getComponent<pf::RectTransform>() : nullptr;
+        return rt ? rt->anchoredPosition().y : COMPARED_FALLBACK;
+    }
 };

@@ -45,10 +45,6 @@ constexpr float DECK_Y = 310;
 constexpr float LIFT = cCardDeck_GameObject::LIFTED_HEIGHT_FALLBACK;
 constexpr pf::Vec2 SLOT_SIZE{124, 168};
 constexpr float SLOT_SPACING = 150;
-// Each card of a stack lies this much lower than the one under it.
-constexpr float STACK_STEP = 18;
-// How much further down a card sits while it is compared with the card under it.
-constexpr float STACK_COMPARE_DROP = 24;
 constexpr float TAKEACARD_X = 600;
 constexpr pf::Vec2 TAKEACARD_PROMPT{640, 280};
 constexpr float TAKEACARD_PROMPT_Y = -12;
@@ -184,6 +180,11 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
         plate->addComponent<cGUIModule_CanvasGroupFader>();
         plate->addComponent<pf::Image>();
         text(cGUITemplates::rectChild(s, "text", {SLOT_SIZE.x, 30}, {0, -SLOT_SIZE.y / 2 - 20}), 22);
+        // Each card of a stack lies a step lower than the one under it, and one being compared a little more.
+        cGUITemplates::rectChild(s, cCardSlot_GameObject::CHILD_STACKING, {0, 0},
+                                 cCardSlot_GameObject::STACKING_FALLBACK);
+        cGUITemplates::rectChild(s, cCardSlot_GameObject::CHILD_COMPARED, {0, 0},
+                                 {0, cCardSlot_GameObject::COMPARED_FALLBACK});
     }
     // Under the full slots' veils and the cards: one veil per slot, in slot order.
     pf::Object* cantPlace =
@@ -244,6 +245,8 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     for (int i = 0; i < MAX_BATTLEMARKERS; i++)
         cCardBattleMarker_GameObject::buildViewTemplate(markers, "battleMarker" + std::to_string(i));
     cCardTurnCursor::buildViewTemplate(w, "turnCursor", TURNCURSOR_POSITION_ORIGINAL);
+    cGUITemplates::rectChild(w, CHILD_TURNCURSOR_P1, {0, 0}, TURNCURSOR_POSITION_P1);
+    cGUITemplates::rectChild(w, CHILD_TURNCURSOR_P2, {0, 0}, TURNCURSOR_POSITION_P2);
     // The logo skeleton stands on its rectangle's bottom middle.
     pf::Object* logo = cGUITemplates::rectChild(w, "gameLogo", {640, 400}, {0, 0});
     logo->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load(GAMELOGO_SKELETON))->unitsToCanvas = 180;
@@ -306,6 +309,13 @@ void cWindow_CardGame::fullyInit() {
         mCardSlot_LabelColour[static_cast<size_t>(i)] = childOf<pf::Image>(s, "labelColour");
         mCardSlot_LabelColour_CanvasFader[static_cast<size_t>(i)] =
             childOf<cGUIModule_CanvasGroupFader>(s, "labelColour");
+        cCardSlot_GameObject& slot = mCardSlots[static_cast<size_t>(i)];
+        slot.mCardStackingDistance = s->findChild(cCardSlot_GameObject::CHILD_STACKING);
+        slot.mTransform_CardBeingComparedToCardUnderneath_YDistance =
+            s->findChild(cCardSlot_GameObject::CHILD_COMPARED);
+        if (!slot.mCardStackingDistance || !slot.mTransform_CardBeingComparedToCardUnderneath_YDistance)
+            cUtil::log(cTextCol::red("ERROR - card slot " + std::to_string(i) +
+                                     " lacks its stacking placements, it stacks as a default slot"));
     }
     mTransform_Deck_P1 = o->findChild(CHILD_DECK_P1);
     mTransform_Deck_P2 = o->findChild(CHILD_DECK_P2);
@@ -337,6 +347,11 @@ void cWindow_CardGame::fullyInit() {
             o->findChild("battleMarkers/battleMarker" + std::to_string(i)));
     mTurnCursor.fullyInit(o->findChild("turnCursor"));
     mTurnCursor_OriginalLocalPosition = mTurnCursor.localPosition();
+    mTransform_MyTurnCursorPosition_Player1 = o->findChild(CHILD_TURNCURSOR_P1);
+    mTransform_MyTurnCursorPosition_Player2 = o->findChild(CHILD_TURNCURSOR_P2);
+    if (!mTransform_MyTurnCursorPosition_Player1 || !mTransform_MyTurnCursorPosition_Player2)
+        cUtil::log(
+            cTextCol::red("ERROR - card table lacks a turn cursor placement, the cursor takes its default spots"));
     mGameLogo_Object = o->findChild("gameLogo");
     mGameLogo_SkeletonGraphic = mGameLogo_Object ? mGameLogo_Object->getComponent<pf::SkeletonGraphic>() : nullptr;
     if (mGameLogo_SkeletonGraphic && mGameLogo_SkeletonGraphic->skeletonData()) {
@@ -459,11 +474,14 @@ pf::Vec2 cWindow_CardGame::cardTargetPosition(const cCard_GameObject& cardIn) co
     case cCard_GameObject::STATE_ONCARDSLOT: {
         const cCardSlot_GameObject* s = cardIn.mCardSlot_CurrentlyOn;
         const float x = s ? rowX(s->mIndexInArray, MAX_CARDSLOTS, SLOT_SPACING) : 0.0f;
-        const float y = 2 * STACK_STEP * 0.5f - cardIn.mIndexOnSlot * STACK_STEP;
+        // The stack is centred on its middle card.
+        const pf::Vec2 step = s ? s->stackStep() : cCardSlot_GameObject::STACKING_FALLBACK;
+        const float i = static_cast<float>(cardIn.mIndexOnSlot - 1);
+        const pf::Vec2 at{x + step.x * i, step.y * i};
         // Compared with the card under it, it lies one step further down and a little more.
         if (cardIn.mMovedDown_AboutToBeCompared && !cardIn.mIsDoingFlipAnimation)
-            return {x, y - STACK_STEP - STACK_COMPARE_DROP};
-        return {x, y};
+            return {at.x + step.x, at.y + step.y + (s ? s->comparedDrop() : cCardSlot_GameObject::COMPARED_FALLBACK)};
+        return at;
     }
     case cCard_GameObject::STATE_ABOUTTOTAKE:
         return {TAKEACARD_X, 0};
@@ -574,7 +592,11 @@ void cWindow_CardGame::syncViews(bool immediately) {
             const pf::Vec2 base = offsetOf(wanted);
             pf::Vec2 target = cardTargetPosition(c);
             // A turning card rises off its stack, the higher the further up it lies, and settles back after.
-            if (c.mIsDoingFlipAnimation) target.y += 1.4f * STACK_STEP * static_cast<float>(c.mIndexOnSlot + 1);
+            if (c.mIsDoingFlipAnimation) {
+                const float step = c.mCardSlot_CurrentlyOn ? c.mCardSlot_CurrentlyOn->stackStep().y
+                                                           : cCardSlot_GameObject::STACKING_FALLBACK.y;
+                target.y += 1.4f * std::fabs(step) * static_cast<float>(c.mIndexOnSlot + 1);
+            }
             const pf::Vec2 local{target.x - base.x, target.y - base.y};
             const pf::Vec2 at = rt->anchoredPosition();
             const float shake = c.shakeOffset();
@@ -853,11 +875,17 @@ void cWindow_CardGame::turnCursor_GoTo(const cCardGamePlayer* sideIn) {
     }
     const bool p1 = sideIn == &M::mPlayer1;
     mTurnCursor.animation_Show(false);
-    mTurnCursor.movement_GoTo_LocalPosition(p1 ? TURNCURSOR_POSITION_P1 : TURNCURSOR_POSITION_P2, false);
+    mTurnCursor.movement_GoTo_LocalPosition(turnCursorPosition(p1), false);
     if (p1)
         mTurnCursor.animation_Play_P1(true);
     else
         mTurnCursor.animation_Play_P2(true);
+}
+
+pf::Vec2 cWindow_CardGame::turnCursorPosition(bool player1In) const {
+    const pf::Object* o = player1In ? mTransform_MyTurnCursorPosition_Player1 : mTransform_MyTurnCursorPosition_Player2;
+    const pf::RectTransform* rt = o ? o->getComponent<pf::RectTransform>() : nullptr;
+    return rt ? rt->anchoredPosition() : (player1In ? TURNCURSOR_POSITION_P1 : TURNCURSOR_POSITION_P2);
 }
 
 void cWindow_CardGame::turnCursor_Reset() {

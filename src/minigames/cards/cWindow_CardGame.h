@@ -53,6 +53,9 @@ public:
     static constexpr pf::Vec2 TURNCURSOR_POSITION_P1{540.0f, -310.0f};
     static constexpr pf::Vec2 TURNCURSOR_POSITION_P2{540.0f, 310.0f};
     static constexpr pf::Vec2 TURNCURSOR_POSITION_ORIGINAL{700.0f, 0.0f};
+    // The layout's placements for the turn cursor by each side.
+    static constexpr const char* CHILD_TURNCURSOR_P1 = "myTurnCursorPositionP1";
+    static constexpr const char* CHILD_TURNCURSOR_P2 = "myTurnCursorPositionP2";
     // The layout's children.
     static constexpr const char* CHILD_SLOT = "cardSlots/slot";
     static constexpr const char* CHILD_DECK_P1 = "deckPlayer1";
@@ -117,6 +120,10 @@ public:
     std::array<cCardBattleMarker_GameObject, MAX_BATTLEMARKERS> mBattleMarkers;
     cCardTurnCursor mTurnCursor;
     pf::Vec2 mTurnCursor_OriginalLocalPosition = TURNCURSOR_POSITION_ORIGINAL;
+    pf::Object* mTransform_MyTurnCursorPosition_Player1 = nullptr;
+    pf::Object* mTransform_MyTurnCursorPosition_Player2 = nullptr;
+    // Where the cursor stands for that side: its placement's local position, or the default spot without one.
+    pf::Vec2 turnCursorPosition(bool player1In) const;
     pf::Object* mGameLogo_Object = nullptr;
     pf::SkeletonGraphic* mGameLogo_SkeletonGraphic = nullptr;
     std::unique_ptr<cSpineHelper> mGameLogo_SpineHelper;

@@ -661,6 +661,35 @@ TEST_F(CardTable, TheCursorGlidesToTheSideOnTurnWithinASecondAndKeepsItsIdle) {
     EXPECT_LT(t->mTurnCursor.mCanvasFader->mPercChanger_PageOpacity.mTarget, 0.5f);
 }
 
+// The stack's step, the comparison's drop and the cursor's spots are the layout's placements: moving them moves
+// what stands there.
+TEST_F(CardTable, StacksAndTheCursorStandWhereTheLayoutsPlacementsSay) {
+    M::mState_Current = M::STATE_PLAY_GAME;
+    cCardSlot_GameObject* s = t->getCardSlotSafe(3);
+    ASSERT_NE(s->mCardStackingDistance, nullptr);
+    ASSERT_NE(s->mTransform_CardBeingComparedToCardUnderneath_YDistance, nullptr);
+    cCard_GameObject* bottom = onSlot(t->mDeck_Player2, 1, 3, &M::mPlayer2);
+    cCard_GameObject* top = onSlot(t->mDeck_Player1, 7, 3, &M::mPlayer1);
+    const pf::Vec2 b0 = t->cardTargetPosition(*bottom), t0 = t->cardTargetPosition(*top);
+    EXPECT_FLOAT_EQ(t0.y - b0.y, cCardSlot_GameObject::STACKING_FALLBACK.y) << "the template's step";
+    s->mCardStackingDistance->getComponent<pf::RectTransform>()->setAnchoredPosition({6, -30});
+    s->mTransform_CardBeingComparedToCardUnderneath_YDistance->getComponent<pf::RectTransform>()->setAnchoredPosition(
+        {0, -10});
+    const pf::Vec2 b1 = t->cardTargetPosition(*bottom), t1 = t->cardTargetPosition(*top);
+    EXPECT_FLOAT_EQ(t1.x - b1.x, 6);
+    EXPECT_FLOAT_EQ(t1.y - b1.y, -30);
+    EXPECT_FLOAT_EQ(b1.y, 30) << "centred on the middle of three";
+    top->mMovedDown_AboutToBeCompared = true;
+    EXPECT_FLOAT_EQ(t->cardTargetPosition(*top).y, t1.y - 30 - 10);
+    top->mMovedDown_AboutToBeCompared = false;
+    const pf::Vec2 spot{-320, -250};
+    t->mTransform_MyTurnCursorPosition_Player1->getComponent<pf::RectTransform>()->setAnchoredPosition(spot);
+    t->turnCursor_GoTo(&M::mPlayer1);
+    frames(60);
+    EXPECT_FLOAT_EQ(t->mTurnCursor.localPosition().x, spot.x);
+    EXPECT_FLOAT_EQ(t->mTurnCursor.localPosition().y, spot.y);
+}
+
 TEST_F(CardTable, TheBannerPlaysItsClipRestartsOnANewMessageAndLeavesAfterIt) {
     ASSERT_NE(t->mGameMessage_Animator, nullptr);
     t->gameMessage_Request("一");
