@@ -268,10 +268,12 @@ void cCardGameManager::game_CompareCards_ResolveStats_FromAIChoosing(cCard_GameO
 
 namespace {
 // The two markers of one battle, each naming the other; a table without markers shows none.
-void showBattleMarkers(cCard_GameObject* placed, int placedStat, float placedY, cCard_GameObject* other, int otherStat,
-                       float otherY, bool placedWon, bool vertical) {
+// Each marker rises to the table's normal height, or to the higher one.
+void showBattleMarkers(cCard_GameObject* placed, int placedStat, bool placedHigher, cCard_GameObject* other,
+                       int otherStat, bool otherHigher, bool placedWon, bool vertical) {
     cWindow_CardGame* w = cCardGameManager::getWindow();
     if (!w) return;
+    const float placedY = w->battleMarkerTargetY(placedHigher), otherY = w->battleMarkerTargetY(otherHigher);
     cCardBattleMarker_GameObject* a = w->battleMarker_FindFree(nullptr);
     cCardBattleMarker_GameObject* b = w->battleMarker_FindFree(a);
     if (!a || !b) {
@@ -295,8 +297,7 @@ bool cCardGameManager::game_ProcessCardJustBeenPlacedConsequences_CheckForBattle
         any = true;
         // The placed card shows the statistic that faces the neighbour, the neighbour the one facing back.
         const int facing = side < 0 ? CARDSTAT_LEFT : CARDSTAT_RIGHT;
-        showBattleMarkers(placed, facing, cWindow_CardGame::BATTLEMARKER_TARGET_NORMAL_Y, n, 2 - facing,
-                          cWindow_CardGame::BATTLEMARKER_TARGET_NORMAL_Y, won, false);
+        showBattleMarkers(placed, facing, false, n, 2 - facing, false, won, false);
     }
     return any;
 }
@@ -328,8 +329,7 @@ bool cCardGameManager::game_ProcessCardJustBeenPlacedConsequences_CheckForBattle
     if (!game_CompareCards_IsBattleNeeded(placed, beneath, true, won)) return false;
     // One above the other: the lower card's marker rises higher, so the two meet between them. The markers leave
     // from the card's place on the stack before it drops for the comparison.
-    showBattleMarkers(placed, CARDSTAT_MIDDLE, cWindow_CardGame::BATTLEMARKER_TARGET_NORMAL_Y, beneath, CARDSTAT_MIDDLE,
-                      cWindow_CardGame::BATTLEMARKER_TARGET_HIGHER_Y, won, true);
+    showBattleMarkers(placed, CARDSTAT_MIDDLE, false, beneath, CARDSTAT_MIDDLE, true, won, true);
     if (placed->mLinkedCardDeck)
         placed->mLinkedCardDeck->animation_PutCardOnSlot_MoveDownwards_AboutToBeCompared(placed, s);
     return true;

@@ -247,6 +247,8 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     cCardTurnCursor::buildViewTemplate(w, "turnCursor", TURNCURSOR_POSITION_ORIGINAL);
     cGUITemplates::rectChild(w, CHILD_TURNCURSOR_P1, {0, 0}, TURNCURSOR_POSITION_P1);
     cGUITemplates::rectChild(w, CHILD_TURNCURSOR_P2, {0, 0}, TURNCURSOR_POSITION_P2);
+    cGUITemplates::rectChild(w, CHILD_MARKERTARGET_NORMAL, {0, 0}, {0, BATTLEMARKER_TARGET_NORMAL_Y});
+    cGUITemplates::rectChild(w, CHILD_MARKERTARGET_HIGHER, {0, 0}, {0, BATTLEMARKER_TARGET_HIGHER_Y});
     // The logo skeleton stands on its rectangle's bottom middle.
     pf::Object* logo = cGUITemplates::rectChild(w, "gameLogo", {640, 400}, {0, 0});
     logo->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load(GAMELOGO_SKELETON))->unitsToCanvas = 180;
@@ -352,6 +354,10 @@ void cWindow_CardGame::fullyInit() {
     if (!mTransform_MyTurnCursorPosition_Player1 || !mTransform_MyTurnCursorPosition_Player2)
         cUtil::log(
             cTextCol::red("ERROR - card table lacks a turn cursor placement, the cursor takes its default spots"));
+    mTransform_LocationBattleMarkerTargetNormal = o->findChild(CHILD_MARKERTARGET_NORMAL);
+    mTransform_LocationBattleMarkerTargetHigher = o->findChild(CHILD_MARKERTARGET_HIGHER);
+    if (!mTransform_LocationBattleMarkerTargetNormal || !mTransform_LocationBattleMarkerTargetHigher)
+        cUtil::log(cTextCol::red("ERROR - card table lacks a battle marker height, its markers rise to the defaults"));
     mGameLogo_Object = o->findChild("gameLogo");
     mGameLogo_SkeletonGraphic = mGameLogo_Object ? mGameLogo_Object->getComponent<pf::SkeletonGraphic>() : nullptr;
     if (mGameLogo_SkeletonGraphic && mGameLogo_SkeletonGraphic->skeletonData()) {
@@ -880,6 +886,13 @@ void cWindow_CardGame::turnCursor_GoTo(const cCardGamePlayer* sideIn) {
         mTurnCursor.animation_Play_P1(true);
     else
         mTurnCursor.animation_Play_P2(true);
+}
+
+float cWindow_CardGame::battleMarkerTargetY(bool higherIn) const {
+    const pf::Object* o =
+        higherIn ? mTransform_LocationBattleMarkerTargetHigher : mTransform_LocationBattleMarkerTargetNormal;
+    const pf::RectTransform* rt = o ? o->getComponent<pf::RectTransform>() : nullptr;
+    return rt ? rt->anchoredPosition().y : (higherIn ? BATTLEMARKER_TARGET_HIGHER_Y : BATTLEMARKER_TARGET_NORMAL_Y);
 }
 
 pf::Vec2 cWindow_CardGame::turnCursorPosition(bool player1In) const {

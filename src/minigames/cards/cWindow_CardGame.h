@@ -56,6 +56,9 @@ public:
     // The layout's placements for the turn cursor by each side.
     static constexpr const char* CHILD_TURNCURSOR_P1 = "myTurnCursorPositionP1";
     static constexpr const char* CHILD_TURNCURSOR_P2 = "myTurnCursorPositionP2";
+    // The layout's placements for the two heights battle markers rise to.
+    static constexpr const char* CHILD_MARKERTARGET_NORMAL = "locationBattleMarkerTargetNormal";
+    static constexpr const char* CHILD_MARKERTARGET_HIGHER = "locationBattleMarkerTargetHigher";
     // The layout's children.
     static constexpr const char* CHILD_SLOT = "cardSlots/slot";
     static constexpr const char* CHILD_DECK_P1 = "deckPlayer1";
@@ -124,6 +127,10 @@ public:
     pf::Object* mTransform_MyTurnCursorPosition_Player2 = nullptr;
     // Where the cursor stands for that side: its placement's local position, or the default spot without one.
     pf::Vec2 turnCursorPosition(bool player1In) const;
+    pf::Object* mTransform_LocationBattleMarkerTargetNormal = nullptr;
+    pf::Object* mTransform_LocationBattleMarkerTargetHigher = nullptr;
+    // The height a battle marker rises to: its placement's local y, or the default height without one.
+    float battleMarkerTargetY(bool higherIn) const;
     pf::Object* mGameLogo_Object = nullptr;
     pf::SkeletonGraphic* mGameLogo_SkeletonGraphic = nullptr;
     std::unique_ptr<cSpineHelper> mGameLogo_SpineHelper;

@@ -406,6 +406,8 @@ TEST_F(CardTable, ACardLaidOnTheOtherSidesCardDropsForTheComparisonAndGoesHomeWi
     const float beneathY = t->cardTargetPosition(*beneath).y;
     const float restY = rt->anchoredPosition().y;
     const pf::Vec2 statFrom = t->cardStatPosition(*placed, M::CARDSTAT_MIDDLE);
+    // The card underneath sends its marker to the layout's higher height.
+    t->mTransform_LocationBattleMarkerTargetHigher->getComponent<pf::RectTransform>()->setAnchoredPosition({0, 160});
     M::mCurrentGame_CardThatHasJustBeenPlaced = placed;
     ASSERT_TRUE(M::game_ProcessCardJustBeenPlacedConsequences_CheckForBattleMarkers_Middle());
     cCardBattleMarker_GameObject* mine = nullptr;
@@ -419,6 +421,10 @@ TEST_F(CardTable, ACardLaidOnTheOtherSidesCardDropsForTheComparisonAndGoesHomeWi
     EXPECT_FLOAT_EQ(t->cardTargetPosition(*beneath).y, beneathY) << "the card under it stays";
     frames(40);
     EXPECT_NEAR(rt->anchoredPosition().y - restY, dropY - homeY, 0.5f);
+    for (const cCardBattleMarker_GameObject& m : t->mBattleMarkers)
+        if (m.mLinkedCard == beneath && m.isActive()) {
+            EXPECT_FLOAT_EQ(m.position().y, 160);
+        }
     // The comparison turns the stack: the card rises off it and settles home.
     ASSERT_TRUE(M::game_ProcessCardJustBeenPlacedConsequences_CheckForFlips_Middle());
     EXPECT_FALSE(placed->mMovedDown_AboutToBeCompared);
@@ -661,8 +667,8 @@ TEST_F(CardTable, TheCursorGlidesToTheSideOnTurnWithinASecondAndKeepsItsIdle) {
     EXPECT_LT(t->mTurnCursor.mCanvasFader->mPercChanger_PageOpacity.mTarget, 0.5f);
 }
 
-// The stack's step, the comparison's drop and the cursor's spots are the layout's placements: moving them moves
-// what stands there.
+// The stack's step, the comparison's drop, the markers' heights and the cursor's spots are the layout's
+// placements: moving them moves what stands there.
 TEST_F(CardTable, StacksAndTheCursorStandWhereTheLayoutsPlacementsSay) {
     M::mState_Current = M::STATE_PLAY_GAME;
     cCardSlot_GameObject* s = t->getCardSlotSafe(3);
@@ -682,6 +688,9 @@ TEST_F(CardTable, StacksAndTheCursorStandWhereTheLayoutsPlacementsSay) {
     top->mMovedDown_AboutToBeCompared = true;
     EXPECT_FLOAT_EQ(t->cardTargetPosition(*top).y, t1.y - 30 - 10);
     top->mMovedDown_AboutToBeCompared = false;
+    t->mTransform_LocationBattleMarkerTargetHigher->getComponent<pf::RectTransform>()->setAnchoredPosition({0, 150});
+    EXPECT_FLOAT_EQ(t->battleMarkerTargetY(true), 150);
+    EXPECT_FLOAT_EQ(t->battleMarkerTargetY(false), T::BATTLEMARKER_TARGET_NORMAL_Y) << "the template's height";
     const pf::Vec2 spot{-320, -250};
     t->mTransform_MyTurnCursorPosition_Player1->getComponent<pf::RectTransform>()->setAnchoredPosition(spot);
     t->turnCursor_GoTo(&M::mPlayer1);
