@@ -927,6 +927,9 @@ protected:
     void TearDown() override {
         joypad(world.seat)->mJoypadDevice = nullptr;
         joypad(seat2)->mJoypadDevice = nullptr;
+        // The second hero is gone before the world's seats are cleared, so its seat lets go of it now.
+        seat2->resetAll_FromCompleteUnloadOfPlayer();
+        seat2->mCurrentlyControllingEntity = nullptr;
         CardTable::TearDown();
     }
     static cJoypadWrapper* joypad(cPlayer* s) { return s->mInputManager_Mem->mJoypadWrapper.get(); }
