@@ -9,6 +9,7 @@
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "minigames/cards/cCardGameManager.h"
+#include "minigames/cards/cCardPlacement.h"
 #include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory.h"
 #include "platform/Image.h"
@@ -53,26 +54,15 @@ void cCardDeck_GameObject::fullyInit(pf::Object* rowIn, cWindow* windowIn) {
 }
 
 pf::Vec2 cCardDeck_GameObject::offScreenCardLocation() const {
-    const pf::RectTransform* rt = mTransform_OffScreenCardLocation
-                                      ? mTransform_OffScreenCardLocation->getComponent<pf::RectTransform>()
-                                      : nullptr;
-    return rt ? rt->anchoredPosition() : OFFSCREEN_CARD_LOCATION_FALLBACK;
+    return cardPlacement(mTransform_OffScreenCardLocation, OFFSCREEN_CARD_LOCATION_FALLBACK);
 }
-
-namespace {
-const pf::RectTransform* placement(const pf::Object* o) {
-    return o ? o->getComponent<pf::RectTransform>() : nullptr;
-}
-} // namespace
 
 float cCardDeck_GameObject::cardSpacing() const {
-    const pf::RectTransform* rt = placement(mTransform_CardDistanceBetweenCards);
-    return rt ? rt->anchoredPosition().x : CARD_SPACING_FALLBACK;
+    return cardPlacement(mTransform_CardDistanceBetweenCards, {CARD_SPACING_FALLBACK, 0}).x;
 }
 
 float cCardDeck_GameObject::liftedHeight() const {
-    const pf::RectTransform* rt = placement(mTransform_CardPositionWhenSelected_Y);
-    return rt ? rt->anchoredPosition().y : LIFTED_HEIGHT_FALLBACK;
+    return cardPlacement(mTransform_CardPositionWhenSelected_Y, {0, LIFTED_HEIGHT_FALLBACK}).y;
 }
 
 void cCardDeck_GameObject::animation_HideAll(bool immediately) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "minigames/cards/cCardPlacement.h"
 #include "minigames/cards/cCard_GameObject.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
@@ -55,14 +56,8 @@ public:
     // The stack label: "2/3".
     int getCountLabelMax() const { return MAX_CARDS_ONSLOT; }
 
-    pf::Vec2 stackStep() const {
-        const pf::RectTransform* rt =
-            mCardStackingDistance ? mCardStackingDistance->getComponent<pf::RectTransform>() : nullptr;
-        return rt ? rt->anchoredPosition() : STACKING_FALLBACK;
-    }
+    pf::Vec2 stackStep() const { return cardPlacement(mCardStackingDistance, STACKING_FALLBACK); }
     float comparedDrop() const {
-        const pf::Object* o = mTransform_CardBeingComparedToCardUnderneath_YDistance;
-        const pf::RectTransform* rt = o ? o->getComponent<pf::RectTransform>() : nullptr;
-        return rt ? rt->anchoredPosition().y : COMPARED_FALLBACK;
+        return cardPlacement(mTransform_CardBeingComparedToCardUnderneath_YDistance, {0, COMPARED_FALLBACK}).y;
     }
 };

@@ -12,6 +12,7 @@
 #include "entities/cPlayer.h"
 #include "entities/cSpineHelper.h"
 #include "minigames/cards/cCardGameManager.h"
+#include "minigames/cards/cCardPlacement.h"
 #include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory.h"
 #include "platform/Animator.h"
@@ -889,16 +890,13 @@ void cWindow_CardGame::turnCursor_GoTo(const cCardGamePlayer* sideIn) {
 }
 
 float cWindow_CardGame::battleMarkerTargetY(bool higherIn) const {
-    const pf::Object* o =
-        higherIn ? mTransform_LocationBattleMarkerTargetHigher : mTransform_LocationBattleMarkerTargetNormal;
-    const pf::RectTransform* rt = o ? o->getComponent<pf::RectTransform>() : nullptr;
-    return rt ? rt->anchoredPosition().y : (higherIn ? BATTLEMARKER_TARGET_HIGHER_Y : BATTLEMARKER_TARGET_NORMAL_Y);
+    return higherIn ? cardPlacement(mTransform_LocationBattleMarkerTargetHigher, {0, BATTLEMARKER_TARGET_HIGHER_Y}).y
+                    : cardPlacement(mTransform_LocationBattleMarkerTargetNormal, {0, BATTLEMARKER_TARGET_NORMAL_Y}).y;
 }
 
 pf::Vec2 cWindow_CardGame::turnCursorPosition(bool player1In) const {
-    const pf::Object* o = player1In ? mTransform_MyTurnCursorPosition_Player1 : mTransform_MyTurnCursorPosition_Player2;
-    const pf::RectTransform* rt = o ? o->getComponent<pf::RectTransform>() : nullptr;
-    return rt ? rt->anchoredPosition() : (player1In ? TURNCURSOR_POSITION_P1 : TURNCURSOR_POSITION_P2);
+    return player1In ? cardPlacement(mTransform_MyTurnCursorPosition_Player1, TURNCURSOR_POSITION_P1)
+                     : cardPlacement(mTransform_MyTurnCursorPosition_Player2, TURNCURSOR_POSITION_P2);
 }
 
 void cWindow_CardGame::turnCursor_Reset() {
