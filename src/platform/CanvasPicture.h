@@ -66,9 +66,10 @@ public:
 
 private:
     static constexpr int TILE = 16;
-    // Pixels learnt in one frame at most (whole tile rows): a 1280 x 720 picture over a couple of dozen frames,
-    // none paying much for it.
-    static constexpr int BAND_PIXELS = 40960;
+    // Pixels learnt in one frame at most (whole tile rows): a 1280 x 720 picture over six frames. Each frame of
+    // learning draws every element that reaches its band whole, three times, so a window's panel costs the same
+    // in a narrow band as in a wide one: a few wide bands cost far less in all than two dozen narrow ones.
+    static constexpr int BAND_PIXELS = 163840;
     // The largest element whose blend is learnt, as a share of the output: a quarter (under 2 MB at 1280 x 720).
     static constexpr size_t LAYER_SHARE = 4;
     struct TileRect {
