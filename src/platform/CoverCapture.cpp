@@ -5,8 +5,11 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/PngQuick.h"
@@ -14,10 +17,21 @@
 
 namespace pf {
 
-// A screen's rows are megabytes written at once inside the save's frame. Fresh small pages fault one by one (2 to
-// 3 ms for 1280 x 720 on a busy machine, against 0.4 ms into pages already there), so they are asked for as huge
-// pages where the system gives them, and nothing is held between saves.
+// A screen's rows are megabytes written at once inside the save's frame. Fresh pages fault in as they are first
+// written (2 to 6 ms for 1280 x 720, huge pages or not, against 0.4 ms into pages already there), so the rows are
+// kept from one capture to the next and first touched on a worker; they are asked for as huge pages where the
+// system gives them.
+
+namespace {
+std::atomic<bool> sHoldEncoding{false};
+} // namespace
+
+void CoverCapture::holdEncodingForTest(bool hold) {
+    sHoldEncoding = hold;
+}
+
 bool CoverCapture::Rows::take(size_t count) {
+    if (pixels && count <= capacity) return true;
     release();
     constexpr size_t HUGE_PAGE = size_t(2) << 20;
     const size_t want = (count * 4 + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
@@ -30,6 +44,7 @@ bool CoverCapture::Rows::take(size_t count) {
     ::madvise(aligned, want, MADV_HUGEPAGE);
 #endif
     pixels = reinterpret_cast<uint32_t*>(aligned);
+    capacity = want / 4;
     return true;
 }
 
@@ -37,16 +52,29 @@ void CoverCapture::Rows::release() {
     if (mapped) ::munmap(mapped, bytes);
     mapped = nullptr;
     bytes = 0;
+    capacity = 0;
     pixels = nullptr;
 }
 
 CoverCapture::~CoverCapture() {
+    if (mPrepared.valid()) mPrepared.wait();
     if (mPng.valid()) mPng.wait();
     mRows.release();
 }
 
+void CoverCapture::prepare(int w, int h) {
+    if (w <= 0 || h <= 0 || mPng.valid() || mPrepared.valid()) return;
+    const size_t count = size_t(w) * size_t(h);
+    mPrepared = std::async(std::launch::async, [this, count] {
+        if (mRows.take(count)) std::memset(mRows.pixels, 0, count * 4);
+    });
+}
+
 bool CoverCapture::capture() {
-    // The worker reads the buffers below: an encoding still running finishes before they are refilled.
+    // The workers write the buffers below: the rows' first touch and an encoding still running finish before they
+    // are refilled.
+    if (mPrepared.valid()) mPrepared.wait();
+    mPrepared = {};
     if (mPng.valid()) mPng.wait();
     mPng = {};
     SDL_Renderer* sdl = Renderer::sdl();
@@ -76,6 +104,8 @@ bool CoverCapture::capture() {
     }
     mHeld = mRows.bytes;
     mPng = std::async(std::launch::async, [this, w, h, format]() -> std::vector<uint8_t> {
+        while (sHoldEncoding)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::vector<uint8_t> png;
         // A band at a time, each back over its own rows: RGBA is as wide as the output's format, so the whole
         // screen never needs a second buffer.
@@ -97,7 +127,8 @@ bool CoverCapture::capture() {
             std::memcpy(rows, band.data(), size_t(w) * size_t(n) * 4);
         }
         if (ok) png = encodePngQuick(w, h, reinterpret_cast<const Color32*>(mRows.pixels));
-        mRows.release();
+        // Kept for the next capture, without the screen it showed.
+        std::memset(mRows.pixels, 0, size_t(w) * size_t(h) * 4);
         mHeld = 0;
         return png;
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <vector>
@@ -12,8 +13,10 @@ namespace pf {
 // A picture of the frame just drawn, taken for a saved game's cover without stalling that frame: on the frame
 // thread only the output's rows are copied (from the software surface we draw into, or read back through the
 // renderer where the output is not ours); turning them into opaque RGBA and encoding the PNG run on a worker.
-// The rows are a whole screen (3.7 MB at 1280 x 720) and a save comes once in minutes: the worker lets them go
-// once the PNG is made, so between saves only the PNG is held, and only until it is taken.
+// The rows are a whole screen (3.7 MB at 1280 x 720), taken once and kept: fresh pages are faulted in as they are
+// first written, which cost the save's frame several milliseconds, so they are taken and touched on a worker
+// ahead of the first save (prepare) and wiped, not handed back, once each PNG is made. Between saves they hold
+// no screen pixels, and the PNG is held only until it is taken.
 class CoverCapture {
 public:
     CoverCapture() = default;
@@ -21,28 +24,39 @@ public:
     CoverCapture& operator=(const CoverCapture&) = delete;
     ~CoverCapture();
 
+    // Takes and touches the rows for a w x h output on a worker, so the first capture writes into pages already
+    // there. Nothing while a capture is encoding; a capture before the worker is done waits for it.
+    void prepare(int w, int h);
     // Takes the output's pixels now (the whole output, top-left origin) and starts the encoding. False, with one
     // logged line and no picture, where the screen cannot be read. A capture still encoding is dropped.
     bool capture();
     // Whether a picture was taken and not yet taken away.
     bool has() const { return mPng.valid(); }
+    // Whether takePng would answer without waiting for the encoding.
+    bool ready() const { return !mPng.valid() || mPng.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
     // The PNG of the last capture (waiting for its encoding if it still runs), empty where there is none or the
     // encoding failed. The picture is gone afterwards.
     std::vector<uint8_t> takePng();
     // Bytes of screen pixels held now (the rows of a capture still encoding); 0 once the encoding is done.
     size_t heldPixelBytes() const;
+    // Tests: holds every capture's encoding until let go, so a test can see what waits for a cover and what not.
+    static void holdEncodingForTest(bool hold);
+    // Tests: where the rows are (a later capture of the same size writes into the same pages), and what they hold.
+    const uint32_t* rowsForTest() const { return mRows.pixels; }
 
 private:
-    // The output's rows in its own format, turned into RGBA in place on the worker: pages taken for one capture
-    // and handed back after it (see CoverCapture.cpp).
+    // The output's rows in its own format, turned into RGBA in place on the worker: pages taken once, kept for
+    // the next capture while they are large enough (see CoverCapture.cpp).
     struct Rows {
         void* mapped = nullptr;
         size_t bytes = 0;
+        size_t capacity = 0; // pixels
         uint32_t* pixels = nullptr;
         bool take(size_t count);
         void release();
     };
     Rows mRows;
+    std::future<void> mPrepared;
     // Set by the worker as it lets the rows go, so heldPixelBytes needs no wait.
     std::atomic<size_t> mHeld{0};
     std::future<std::vector<uint8_t>> mPng;

@@ -101,6 +101,8 @@ void cAndroidGooglePlay::create() {
     me->mGameSaveData_IfCannotResolveMainOne = std::make_unique<cGameSaveDataBH>(5, true);
     // The cover is read off the screen once the world is drawn and before any window covers it.
     pf::Renderer::setAfterCamerasHook([] { OnPostRender_FromCamera(); });
+    // The cover's rows are ready before the first save, so no save's frame waits for fresh pages.
+    me->mCurrentCloudRequest_Screenshot.prepare(pf::Renderer::width(), pf::Renderer::height());
 }
 
 void cAndroidGooglePlay::resetAllForTest() {
@@ -245,6 +247,13 @@ void cAndroidGooglePlay::onOpened(const pf::ServiceRequestTag& tag, bool ok, con
     if (mCurrentCloudRequest_IsSaving) {
         if (!mCurrentCloudRequest_GameSaveData) return;
         cUtil::log("Clous save 999");
+        if (mCurrentCloudRequest_NeedScreenshotRequest_Complete && !mCurrentCloudRequest_Screenshot.ready()) {
+            mCommitWaitingForCover = true;
+            mCommitWaitingForCover_Tag = tag;
+            mCommitWaitingForCover_Opened = opened;
+            return;
+        }
+        mCommitWaitingForCover = false;
         commit(tag, opened);
         return;
     }
@@ -254,6 +263,15 @@ void cAndroidGooglePlay::onOpened(const pf::ServiceRequestTag& tag, bool ok, con
                                  if (mSpecificClassInstance) mSpecificClassInstance->onRead(t, readOk, bytes);
                              });
     cUtil::log("LOading game data from GPG filename= " + opened.name);
+}
+
+void cAndroidGooglePlay::updateManual() {
+    if (!mCommitWaitingForCover || !mCurrentCloudRequest_Screenshot.ready()) return;
+    mCommitWaitingForCover = false;
+    // A newer save waiting for its render commits the newest bytes itself, with its own cover.
+    if (mCurrentCloudRequest_NeedScreenshotRequest || !mCurrentCloudRequest_GameSaveData) return;
+    if (!isCurrentRequest(mCommitWaitingForCover_Tag, "open")) return;
+    commit(mCommitWaitingForCover_Tag, mCommitWaitingForCover_Opened);
 }
 
 void cAndroidGooglePlay::commit(const pf::ServiceRequestTag& tag, const pf::SavedGameInfo& opened) {

@@ -58,11 +58,17 @@ public:
     bool mCurrentCloudRequest_NeedScreenshotRequest_Complete = false;
     // The cloud name of the current request: the record's for a save, the chosen game's for a load.
     std::string mCurrentCloudRequest_Name;
+    // A save's cloud game opened while its cover was still encoding: committed on a later frame, once the cover
+    // is made, so the frame never waits for the encoding.
+    bool mCommitWaitingForCover = false;
+    pf::ServiceRequestTag mCommitWaitingForCover_Tag;
+    pf::SavedGameInfo mCommitWaitingForCover_Opened;
 
     cAndroidGooglePlay();
     ~cAndroidGooglePlay() override;
     void initResources() override {}
-    void updateManual() override {}
+    // Commits a save whose cover was still encoding when its cloud game opened.
+    void updateManual() override;
 
     // Makes the platform object from its template (kept across scenes), configures the services once and starts
     // the start-up sign-in, and makes the cloud-only record.

@@ -546,13 +546,14 @@ TEST_F(RenderTest, ParticleSystemEmitsBurstsAndSignalsStop) {
 }
 
 // A save's cover is the screen as drawn, opaque, from our own output surface and from a renderer's output alike
-// (more rows than the worker turns at once); once encoded it holds no screen pixels, and taking the PNG leaves
-// nothing behind, so a second capture starts afresh.
+// (more rows than the worker turns at once), with its rows prepared ahead or not; once encoded it holds no screen
+// pixels, and taking the PNG leaves nothing behind, so a second capture starts afresh in the same pages.
 TEST_F(RenderTest, CoverCapturesShowTheScreenAndKeepNoPixelsOnceEncoded) {
     camera(2, {0, 0}, Color32{10, 20, 30, 255});
     sprite("red", solid({255, 0, 0, 255}), {0, 0});
-    for (bool ownOutput : {true, false}) {
+    for (auto [ownOutput, prepared] : {std::pair{true, false}, {false, false}, {true, true}}) {
         SCOPED_TRACE(ownOutput ? "our own output surface" : "a renderer's output");
+        SCOPED_TRACE(prepared ? "rows prepared ahead" : "rows taken by the capture");
         SoftwareTarget target(64, 70, ownOutput);
         Renderer::renderFrame();
         // What the screen shows, as the cover must: rows from the top, opaque.
@@ -564,13 +565,21 @@ TEST_F(RenderTest, CoverCapturesShowTheScreenAndKeepNoPixelsOnceEncoded) {
                 screen.push_back(c);
             }
         CoverCapture cover;
+        if (prepared) cover.prepare(target.w, target.h);
+        const uint32_t* rows = nullptr;
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round ? "second capture" : "first capture");
             ASSERT_TRUE(cover.capture());
             EXPECT_TRUE(cover.has());
+            if (round == 0) rows = cover.rowsForTest();
+            EXPECT_EQ(cover.rowsForTest(), rows) << "a capture of the same size writes into the same pages";
             const std::vector<uint8_t> png = cover.takePng();
             EXPECT_FALSE(cover.has());
             EXPECT_EQ(cover.heldPixelBytes(), 0u);
+            ASSERT_NE(cover.rowsForTest(), nullptr);
+            EXPECT_TRUE(std::all_of(cover.rowsForTest(), cover.rowsForTest() + target.w * target.h,
+                                    [](uint32_t p) { return p == 0; }))
+                << "the kept rows hold no screen pixels";
             std::string error;
             auto back = Texture32::fromPng(png, &error);
             ASSERT_TRUE(back) << error;
@@ -582,6 +591,27 @@ TEST_F(RenderTest, CoverCapturesShowTheScreenAndKeepNoPixelsOnceEncoded) {
             EXPECT_TRUE(cover.takePng().empty()) << "a picture is taken once";
         }
     }
+}
+
+// The cloud save asks whether its cover is made before it takes it, so no frame waits for an encoding.
+TEST_F(RenderTest, ACoverStillEncodingIsNotReadyUntilItsPngIsMade) {
+    camera(2, {0, 0}, Color32{10, 20, 30, 255});
+    sprite("red", solid({255, 0, 0, 255}), {0, 0});
+    SoftwareTarget target(64, 70, true);
+    Renderer::renderFrame();
+    CoverCapture cover;
+    EXPECT_TRUE(cover.ready()) << "nothing taken, nothing to wait for";
+    struct LetGo {
+        ~LetGo() { CoverCapture::holdEncodingForTest(false); }
+    } letGo;
+    CoverCapture::holdEncodingForTest(true);
+    ASSERT_TRUE(cover.capture());
+    EXPECT_FALSE(cover.ready());
+    EXPECT_TRUE(cover.has());
+    CoverCapture::holdEncodingForTest(false);
+    const std::vector<uint8_t> png = cover.takePng();
+    EXPECT_FALSE(png.empty());
+    EXPECT_TRUE(cover.ready());
 }
 
 TEST_F(RenderTest, ScreenCaptureAfterTheCamerasShowsTheWorldWithoutTheWindowsAndEncodesToPng) {

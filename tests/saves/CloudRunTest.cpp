@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../platform/TempFolder.h"
@@ -23,6 +25,7 @@
 #include "entities/cPlayer.h"
 #include "items/cInventory.h"
 #include "platform/App.h"
+#include "platform/CoverCapture.h"
 #include "platform/Files.h"
 #include "platform/Label.h"
 #include "platform/LocalGameServices.h"
@@ -114,6 +117,7 @@ pf::Vec2 centreOf(cGUIButton* b) {
 }
 
 constexpr int SAVE_FRAME = 440 + testsupport::NEW_GAME_SHIFT;
+constexpr int COVER_HELD_FRAMES = 20;
 // The widget's cloud-save button at 1280 x 720.
 constexpr int CLOUD_X = 452, CLOUD_Y = 688;
 
@@ -129,6 +133,7 @@ TEST(CloudRun, ASaveReachesTheLocalCloudAndTheChooserOfAnotherDeviceEntersIt) {
     pf::Vec2 cloudButton{-1, -1};
     int64_t savedGold = -1;
     std::string savePath, slotCloudName;
+    std::thread watchdog;
     const std::string script = testsupport::newGame_ThenInGame("420 key down Escape\n422 key up Escape\n");
     runWithMenu(
         {first.path, script, SAVE_FRAME + 60, testsupport::runShotPath("cloud_menu_widget.png"), 80, 0, 0, true},
@@ -140,6 +145,16 @@ TEST(CloudRun, ASaveReachesTheLocalCloudAndTheChooserOfAnotherDeviceEntersIt) {
             if (w->mButton_CloudSave) cloudButton = centreOf(w->mButton_CloudSave);
         },
         [&](int64_t frame) {
+            // The save's cover is held in its encoding for a while: the game runs on, and the commit waits.
+            if (frame == SAVE_FRAME) {
+                pf::CoverCapture::holdEncodingForTest(true);
+                // Should a frame wait for the cover after all, it waits seconds, not for ever.
+                watchdog = std::thread([] {
+                    std::this_thread::sleep_for(std::chrono::seconds(3));
+                    pf::CoverCapture::holdEncodingForTest(false);
+                });
+            }
+            if (frame == SAVE_FRAME + COVER_HELD_FRAMES) pf::CoverCapture::holdEncodingForTest(false);
             cWindow_Options* w = cWindow_Options::mSpecificClassInstance;
             cEntity* hero = cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mCurrentlyControllingEntity : nullptr;
             if (frame != SAVE_FRAME || !w || !w->mIsActive || !hero || !hero->mInventory) return;
@@ -153,6 +168,8 @@ TEST(CloudRun, ASaveReachesTheLocalCloudAndTheChooserOfAnotherDeviceEntersIt) {
             }
         });
 
+    if (watchdog.joinable()) watchdog.join();
+    pf::CoverCapture::holdEncodingForTest(false);
     EXPECT_EQ(widgetText, "Google Play游戏: " + cTextCol::green("已连接")) << "signed in at start-up";
     EXPECT_NEAR(cloudButton.x, CLOUD_X, 20) << "the script's click must land on the widget's cloud button";
     EXPECT_NEAR(cloudButton.y, CLOUD_Y, 20);
@@ -165,6 +182,7 @@ TEST(CloudRun, ASaveReachesTheLocalCloudAndTheChooserOfAnotherDeviceEntersIt) {
         if (c.frame > SAVE_FRAME) afterSave.push_back(c);
     ASSERT_EQ(afterSave.size(), 1u);
     const RecordingServices::Commit& c = afterSave[0];
+    EXPECT_GT(c.frame, SAVE_FRAME + COVER_HELD_FRAMES) << "the commit waits for its cover, not the frame";
     EXPECT_EQ(c.name, slotCloudName) << "the slot's cloud game";
     EXPECT_TRUE(c.name.starts_with("VellmoorIII"));
     EXPECT_EQ(c.data, bytesOf(savePath)) << "the bytes the real writer put in the save file";
