@@ -15,6 +15,7 @@ Usage: unity_batches.py [--cache FILE] REQUESTS
 REQUESTS holds "TARGET<TAB>BATCH_SIZE<TAB>SOURCE" lines; prints "TARGET<TAB>GROUP<TAB>SOURCE" for each source that
 joins a batch.
 """
+import hashlib
 import os
 import pickle
 import re
@@ -165,20 +166,29 @@ INCLUDE_ROOTS = [os.path.join(ROOT, d) for d in ("src", "tests", "bench")]
 _seen = {}
 
 
+def reader_stamp():
+    """This reader's own text: what an older reader of it made of a file is not taken on trust."""
+    with open(os.path.abspath(__file__), "rb") as fh:
+        return hashlib.sha256(fh.read()).hexdigest()
+
+
 def load_cache(path):
     """What earlier runs read, for files unchanged since: the build has a few dozen targets over the same headers."""
     try:
         with open(path, "rb") as fh:
-            return pickle.load(fh)
+            cached = pickle.load(fh)
     except (OSError, pickle.PickleError, EOFError, AttributeError, ValueError):
         return {}
+    if not isinstance(cached, dict) or cached.get("reader") != reader_stamp():
+        return {}
+    return cached.get("files", {})
 
 
 def save_cache(path, cache):
     tmp = f"{path}.{os.getpid()}.tmp"
     try:
         with open(tmp, "wb") as fh:
-            pickle.dump(cache, fh)
+            pickle.dump({"reader": reader_stamp(), "files": cache}, fh)
         os.replace(tmp, path)
     except OSError:
         pass

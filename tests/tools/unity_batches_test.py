@@ -4,6 +4,7 @@
 Each case writes a few files, asks for batches and checks who shares one. Files it puts together are also
 compiled together, so a batch it allows is one the compiler accepts."""
 import os
+import pickle
 import shutil
 import subprocess
 import sys
@@ -127,6 +128,18 @@ class UnityBatches(unittest.TestCase):
                                    capture_output=True, text=True, check=True).stdout
             self.assertNotIn("lib_one\t", again)
             self.assertIn("lib_two\t1\t", again)
+            # A cache another version of the reader wrote is read afresh, not trusted: here it claims lib_two's
+            # files clash, which they do not.
+            with open(cache, "rb") as fh:
+                files = pickle.load(fh)["files"]
+            for path, (stamp, info) in files.items():
+                if "lib_two" in path:
+                    info["names"]["lib_two_a"] = {path}
+            with open(cache, "wb") as fh:
+                pickle.dump({"reader": "an older reader", "files": files}, fh)
+            third = subprocess.run([sys.executable, script, "--cache", cache, requests],
+                                   capture_output=True, text=True, check=True).stdout
+            self.assertEqual(third, again)
         finally:
             shutil.rmtree(root)
 
