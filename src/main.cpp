@@ -29,7 +29,7 @@
 // `--guide DIR` makes the run a development run: in the game the main player's F8 writes the developer's HTML
 // guide into DIR (created when missing); the pictures it shows are read from DIR/images, which it never writes.
 // `--crowd N` is the developer's busy frame: once the game runs, N tame animals with their names over their heads
-// stand round the hero in the first view (with `--new-game-start 200.5,190.5,0`, the town square); a malformed
+// stand round the hero in the first view (with `--new-game-start 384.5,624.5,0`, Ashwick's market); a malformed
 // count is refused.
 static std::string takeOption(int& argc, char** argv, const std::string& name) {
     std::string value;
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         "  --make-tilesets DIR         Write the map editor's palette sheet and key into DIR\n"
         "  --guide DIR                 Development run: F8 in the game writes the HTML guide into DIR\n"
         "  --crowd N                   Developer: N creatures round the hero once the game runs (1 to 400;\n"
-        "                              with --new-game-start 200.5,190.5,0 the town square)");
+        "                              with --new-game-start 384.5,624.5,0 Ashwick's market)");
     if (cl.exit) return cl.exitCode;
     pf::App::openLogFile(cl.options.logFile);
     if (!newGameStart.empty()) {

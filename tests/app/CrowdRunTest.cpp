@@ -1,4 +1,4 @@
-// The developer's crowd in a real run: a new game in the town square with a hundred creatures asked for, and
+// The developer's crowd in a real run: a new game in Ashwick's market with a hundred creatures asked for, and
 // the crowd standing alive round the hero inside the camera's view, each under its name, a second after the
 // game began. Keeps a screenshot for a person to look at.
 #include <gtest/gtest.h>
@@ -14,12 +14,12 @@
 #include "support/GameRun.h"
 #include "world/cCamera.h"
 
-TEST(CrowdRun, AHundredCreaturesStandInViewRoundTheHeroInTheTownSquare) {
+TEST(CrowdRun, AHundredCreaturesStandInViewRoundTheHeroInAshwicksMarket) {
     TempFolder data;
-    const std::string shot = testsupport::runShotPath("crowd_town_square.png");
+    const std::string shot = testsupport::runShotPath("crowd_ashwick_market.png");
     std::filesystem::remove(shot);
     constexpr int LOOK = testsupport::NEW_GAME_FIRST_GAME_FRAME + 60;
-    testsupport::GameRun game{data.path, "", LOOK + 2, shot, LOOK, 200.5f, 190.5f};
+    testsupport::GameRun game{data.path, "", LOOK + 2, shot, LOOK, 384.5f, 624.5f};
     cDevCrowd* crowd = nullptr;
     game.onStart = [&] { crowd = cDevCrowd::createKept(100); };
     bool placed = false;
@@ -42,9 +42,9 @@ TEST(CrowdRun, AHundredCreaturesStandInViewRoundTheHeroInTheTownSquare) {
     EXPECT_TRUE(placed) << "the game ran, but the crowd was never placed";
     EXPECT_EQ(inView, 100) << "creatures of the crowd alive inside the camera's view";
     EXPECT_GE(plates, 100) << "every creature of the crowd shows its name";
-    // The view that counts is the hero's: the camera stands on the hero in the square.
-    EXPECT_NEAR(heroX, 200.5f, 1.0f);
-    EXPECT_NEAR(heroY, 190.5f, 1.0f);
+    // The view that counts is the hero's: the camera stands on the hero in the market.
+    EXPECT_NEAR(heroX, 384.5f, 1.0f);
+    EXPECT_NEAR(heroY, 624.5f, 1.0f);
     EXPECT_NEAR(camX, heroX, 1.0f);
     EXPECT_NEAR(camY, heroY, 1.0f);
     EXPECT_TRUE(std::filesystem::exists(shot));
