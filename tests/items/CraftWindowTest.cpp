@@ -104,6 +104,22 @@ TEST_F(CraftWindow, PlacementKeepsAKindInOneSlotRefusesIrrelevantKindsAndSwaps) 
     EXPECT_EQ(slot(3), b);
     window.setItemSlot_Swap(3, 42);
     EXPECT_EQ(slot(3), b) << "a side that is no slot leaves the other unchanged";
+    // From the bag: a stranger goes for the first free slot and stays out; with every slot full it lands on slot 0,
+    // which it empties.
+    world.give(stranger, 1);
+    cItem* stone = world.hero.mInventory->findFirstItemWithItemData(stranger);
+    EXPECT_FALSE(window.addToAvailableItemSlot(stone));
+    EXPECT_EQ(slot(1), a);
+    EXPECT_EQ(slot(3), b);
+    std::vector<cItemData*> kinds;
+    for (int s = 0; s < window.mItemDataSlots.mCurrentTotalSlots; s++) {
+        kinds.push_back(ingredient(("Filler" + std::to_string(s)).c_str()));
+        window.setItemSlot_Final(s, kinds.back(), false, true);
+    }
+    ASSERT_EQ(window.mItemDataSlots.getNextEmptySlotIndex(), -1);
+    EXPECT_FALSE(window.addToAvailableItemSlot(stone));
+    EXPECT_EQ(slot(0), nullptr) << "the refused kind empties its target slot";
+    EXPECT_EQ(slot(1), kinds[1]);
 }
 
 TEST_F(CraftWindow, TheQuantityStaysBetweenOneAndTheMaximum) {
@@ -148,7 +164,7 @@ TEST_F(CraftWindow, TheMaximumFollowsTheInventoryTheBoostersAndThePoints) {
     EXPECT_EQ(cRecipeHelper::calcMaxQuantityCraftable(soup, nullptr, 250, &window), 0);
 }
 
-TEST_F(CraftWindow, PointsSlotsBakeJustEnoughToCoverTheRequirement) {
+TEST_F(CraftWindow, PointsSlotsBakeOnePastWhatThePointsAskFor) {
     // Two slots: A of p points each and B of three times that.
     cItemData* a = typed("A", 2, 1.0f);
     cItemData* b = typed("B", 2, 3.0f);
@@ -162,8 +178,10 @@ TEST_F(CraftWindow, PointsSlotsBakeJustEnoughToCoverTheRequirement) {
         int64_t wantA;
         int64_t wantB;
     };
-    for (Case c : {Case{"exactly ten As", 10, 10, 0}, Case{"a part of one more", 10.5f, 11, 0},
-                   Case{"all of A, then B", 15, 12, 1}, Case{"all of both", 100, 12, 5}}) {
+    // A slot that covers what is left bakes one item past the whole number of items the points ask for, so ten
+    // As' worth takes eleven, and B's three points against three left take two.
+    for (Case c : {Case{"exactly ten As", 10, 11, 0}, Case{"a part of one more", 10.5f, 11, 0},
+                   Case{"all of A, then B", 15, 12, 2}, Case{"all of both", 100, 12, 5}}) {
         cRecipeData* soup = pointsBased(2, c.required * p);
         window.resetAllItemData();
         window.setItemSlot_Final(0, a, false, true);

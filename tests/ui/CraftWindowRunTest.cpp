@@ -142,6 +142,34 @@ TEST_F(CraftWindowRun, AStationOpensTheWaitingViewBesideTheInventoryWithItsSlots
     EXPECT_EQ(c->mItemDataSlots.getNextEmptySlotIndex(), 0);
 }
 
+// An ingredient that makes nothing yet is drawn in its slot all the same, with Cancel to take it out; a kind the
+// station does not take stays in the bag and leaves the window as it was.
+TEST_F(CraftWindowRun, AnIngredientOfNoRecipeIsDrawnAndAStrangerIsRefused) {
+    cItemData* salt = ItemWorld::kind(cItemData::BASETYPE_MONSTERDROP, "Salt");
+    salt->createCraftData()->setAsSimpleIngredient({cooking});
+    cItemData* bread = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Bread");
+    world.give(salt, 3);
+    world.give(bread, 2);
+    openStation();
+    cWindow_Crafting* c = w();
+    clickInventoryItem(bread);
+    EXPECT_EQ(c->mItemDataSlots.getNextEmptySlotIndex(), 0);
+    EXPECT_EQ(c->mInvSlots[0]->mLinkedItemData, nullptr);
+    EXPECT_FALSE(c->mButton_Cancel->mClickEnabled) << "nothing to clear";
+    clickInventoryItem(salt);
+    ASSERT_EQ(c->mItemDataSlots.mItemDataSlot[0], salt);
+    EXPECT_EQ(c->mRecipeResolvedCurrent, nullptr);
+    EXPECT_EQ(c->mInvSlots[0]->mLinkedItemData, salt) << "the placed kind is drawn in its slot";
+    EXPECT_EQ(c->mText_Success->text(), "结果: 无");
+    EXPECT_TRUE(c->mButton_Cancel->mClickEnabled);
+    EXPECT_FALSE(c->mButton_Confirm->mClickEnabled);
+    // The meat joins it: the stew does not ask for salt, so salt's slot shows empty and takes nothing.
+    world.give(meat, 2);
+    clickInventoryItem(meat);
+    EXPECT_EQ(c->mRecipeResolvedCurrent, nullptr) << "salt is no ingredient of the stew";
+    EXPECT_EQ(c->mInvSlots[1]->mLinkedItemData, meat);
+}
+
 // A press on a filled slot of the open window picks the ingredient up; let go over another slot it changes
 // places, let go over the inventory it leaves the slot.
 TEST_F(CraftWindowRun, ADragFromASlotMovesTheIngredientOrTakesItOut) {

@@ -228,8 +228,8 @@ void cRecipeHelper::sync_EnsureHasRightAmountOfIngredients(cWindow_Crafting* w, 
                 continue;
             }
             if (double(p) * double(h) > required) {
-                // Just enough items to cover what is left: when the points divide exactly, no more.
-                const int64_t need = static_cast<int64_t>(std::ceil(required / double(p)));
+                // One item past the whole number the points ask for, so a fraction left over is covered too.
+                const int64_t need = static_cast<int64_t>(std::floor(required / double(p))) + 1;
                 const int64_t take = std::min(h, need);
                 baked = take;
                 show(w, s, d, take, false, true);

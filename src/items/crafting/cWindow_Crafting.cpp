@@ -12,6 +12,7 @@
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cRecipeHelper.h"
 #include "platform/Label.h"
+#include "ui/input/cGUIButton_InvSlot.h"
 #include <algorithm>
 
 cWindow_Crafting::cWindow_Crafting(bool isForPlayer2In) : mIsForPlayer2(isForPlayer2In) {
@@ -44,17 +45,19 @@ void cWindow_Crafting::setTitle(const std::string& titleIn) {
 }
 
 bool cWindow_Crafting::addToAvailableItemSlot(cItem* itemIn, bool refresh) {
-    if (!itemIn || !itemIn->mItemData || mCraftState != CRAFTSTATE_WAITING) return false;
+    if (mCraftState != CRAFTSTATE_WAITING) return false;
     fullyInit();
-    if (!canPutItemInSlot(0, itemIn->mItemData)) return false;
+    cItemData* kind = itemIn ? itemIn->mItemData : nullptr;
     int slot = mItemDataSlots.getNextEmptySlotIndex();
     if (slot < 0) slot = 0;
-    setItemSlot_Final(slot, itemIn->mItemData, false, true);
+    // A kind the station does not take still lands on its target slot, as none: with every slot
+    // full that empties slot 0, so the player sees the placement answer either way.
+    setItemSlot_Final(slot, kind, false, true);
     if (refresh)
         syncFull(false, false);
     else
         resolveRecipeAndBakeQuantities();
-    return mItemDataSlots.getSlotIndexFromItemData(itemIn->mItemData) >= 0;
+    return kind && mItemDataSlots.getSlotIndexFromItemData(kind) >= 0;
 }
 
 cEntity* cWindow_Crafting::getControlledEntity() const {
@@ -167,16 +170,27 @@ void cWindow_Crafting::resolveRecipeAndBakeQuantities() {
     const int n = std::min(mItemDataSlots.mCurrentTotalSlots, static_cast<int>(mItemDataSlots.mItemDataSlot.size()));
     float successMult = 1.0f;
     for (int s = 0; s < n; s++) {
-        const cItemData* d = mItemDataSlots.mItemDataSlot[static_cast<size_t>(s)];
+        cItemData* d = mItemDataSlots.mItemDataSlot[static_cast<size_t>(s)];
         int64_t& counting =
             mItemDataSlots.mCalculatedQuantitiesTemp_UseForCalculatingMaxQuantityOnly[static_cast<size_t>(s)];
         if (d && d->isCraftingItem_IsBuff()) {
             counting = 1;
+            mItemDataSlots.mJustBeforeCraft_BakedQuantitiesToUseForCrafting[static_cast<size_t>(s)] = 1;
             if (d->mCraftData_CanBeNull->mCraftBuff == DBRecipe::CRAFTBUFF_SUCCESSRATE)
                 successMult += d->mCraftData_CanBeNull->mPotency;
         } else {
             counting = d && inv ? inv->getQuantity(d) : 0;
         }
+        // Every placed kind is drawn before any recipe is known; a recipe's quantities draw over it.
+        if (cGUIButton_InvSlot* b = getInvSlotButtonSafe(s)) {
+            if (!d)
+                b->setFromItemData_Crafting(nullptr, 0, true, true);
+            else if (counting <= 0)
+                b->setFromItemData_Crafting(d, 0, false, false);
+            else
+                b->setFromItemData_Crafting(d, 0, true, true);
+        }
+        if (counting <= 0) counting = 0;
     }
     const cSkill* skill = pd ? pd->skill_Get(mCraftSkill) : nullptr;
     cRecipeData* before = mRecipeResolvedCurrent;

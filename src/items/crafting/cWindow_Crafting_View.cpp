@@ -675,7 +675,8 @@ void cWindow_Crafting::syncMinigame() {
               {mCrafting_Cursor_OriginalPositionX + a->mMinigamePercChanger.mCurrent * mCrafting_Cursor_MaxW, p.y});
     }
     setResultSlot(a->mRecipeItem_Result.mItemData, producedSoFar(a));
-    setResultText_Chance(a->mMinigame_BaseChanceOfSuccess * a->mMinigame_CurrentOneChanceOfSuccessMult);
+    // The item in progress starts at the base chance and the timing game drains it: that is the chance.
+    setResultText_Chance(a->mMinigame_CurrentOneChanceOfSuccessMult);
     const bool points = a->mRecipe && a->mRecipe->mType == DBRecipe::BASETYPE_POINTSBASED;
     showActivityRecords(points);
     if (mCurrentCraftType_Module) mCurrentCraftType_Module->animation_SyncMinigame(a);
