@@ -162,9 +162,10 @@ TEST_F(ItemCensus, DropGroupsHoldTheirFamiliesAtTheRoomTheyWereMadeWith) {
             const cItemData* a = group.mItemDataArray[static_cast<size_t>(i - 1)];
             const cItemData* b = group.mItemDataArray[static_cast<size_t>(i)];
             EXPECT_LT(a->mIndexInDatabase, b->mIndexInDatabase);
-            if (g.index < I::SPECIALITEMGROUP_MAX_RANDOM)
+            if (g.index < I::SPECIALITEMGROUP_MAX_RANDOM) {
                 EXPECT_LE(a->mDatabase_EquipmentLevel_NOTUSEDFORGAME_JUSTDATABASECALC,
                           b->mDatabase_EquipmentLevel_NOTUSEDFORGAME_JUSTDATABASECALC);
+            }
         }
     }
     const auto& dragon = *DBItemBH::mRandomSpecialItemDrop_ItemDataGroups[I::SPECIALITEMGROUP_DRAGON];
@@ -285,7 +286,9 @@ TEST_F(ItemCensus, JournalAndBookRewardsCarryTheirActionsInOrder) {
             EXPECT_EQ(a.mActionIndex, w.index) << i;
             EXPECT_EQ(a.mCustomInt1, w.int1) << i;
             EXPECT_EQ(a.mCustomInt2, w.int2) << i;
-            if (w.index != AM::GAME_ITEM_GIVE) EXPECT_FLOAT_EQ(a.mCustomFloat1, w.amount) << i;
+            if (w.index != AM::GAME_ITEM_GIVE) {
+                EXPECT_FLOAT_EQ(a.mCustomFloat1, w.amount) << i;
+            }
             EXPECT_EQ(a.mChildAction != nullptr, w.hasChild) << i;
         }
     }

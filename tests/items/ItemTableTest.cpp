@@ -123,13 +123,16 @@ TEST_F(ItemTable, AMissingIconIsLoggedAndTheRowStillRegisters) {
             n += l.second.find("ERRROR! Item sprite not found! fn=dI_Ghost") != std::string::npos;
         return n;
     };
+    // A game run earlier in the process leaves its atlas loaded; this case starts from none.
+    pf::Atlas* const loaded = cGameSettings::mSpriteAtlas_GameItem;
+    cGameSettings::mSpriteAtlas_GameItem = nullptr;
     cItemData* silent = row("Ghost");
     EXPECT_EQ(silent->mSprite, nullptr);
     EXPECT_EQ(said(), 0u);
     cGameSettings::mSpriteAtlas_GameItem = atlas.get();
     cItemData* d = row("Ghost");
     EXPECT_NE(row("Apple")->mSprite, nullptr);
-    cGameSettings::mSpriteAtlas_GameItem = nullptr;
+    cGameSettings::mSpriteAtlas_GameItem = loaded;
     EXPECT_EQ(d->mSprite, nullptr);
     EXPECT_EQ(DBItem::mTotal, 3);
     EXPECT_EQ(said(), 1u);
