@@ -127,7 +127,9 @@ TEST_F(CardArtwork, APictureLoadsOnceAndAMissingOneIsLoggedOnce) {
     EXPECT_NE(pibble->getSprite_Artwork(), nullptr);
     // Every other family has its picture in the pack.
     for (int k = 0; k < DBCard::getTotalUniqueCards(); k++)
-        if (k != 1) EXPECT_NE(card(3 * k)->getSprite_Artwork(), nullptr) << card(3 * k)->mSprite_ArtworkName_ToLoad;
+        if (k != 1) {
+            EXPECT_NE(card(3 * k)->getSprite_Artwork(), nullptr) << card(3 * k)->mSprite_ArtworkName_ToLoad;
+        }
     EXPECT_EQ(failures(), 1u);
 }
 
@@ -272,14 +274,20 @@ TEST_F(CardRecords, ACharactersDeckMixesWonUniqueAndLevelCardsWithoutRepeats) {
             // Won and unique cards never repeat within one deck.
             std::set<const cCardData*> listed;
             for (const cCardData* d : drawn)
-                if (d->mBaseRarity == cCardData::RARITY_SHINY) EXPECT_TRUE(listed.insert(d).second);
+                if (d->mBaseRarity == cCardData::RARITY_SHINY) {
+                    EXPECT_TRUE(listed.insert(d).second);
+                }
             EXPECT_TRUE(won == 0 || won == c.fromCollected) << won;
             EXPECT_TRUE(mine == 0 || mine == c.fromUnique) << mine;
-            if (c.speedRun) EXPECT_EQ(mine, c.fromUnique);
+            if (c.speedRun) {
+                EXPECT_EQ(mine, c.fromUnique);
+            }
             counts.insert(won * 10 + mine);
         }
         // Both outcomes of the chances turn up over the seeds.
-        if (!c.speedRun) EXPECT_GE(counts.size(), 2u);
+        if (!c.speedRun) {
+            EXPECT_GE(counts.size(), 2u);
+        }
     }
 }
 

@@ -37,7 +37,7 @@ public:
     // record after its first byte, as a file cut short in the middle of an item would.
     struct ChestRecord {
         uint8_t kind = 1;
-        std::vector<const cItem*> entries;
+        std::vector<const cItem*> entries{};
         int cutEntryAt = -1;
     };
     // The chests' block in the game's layout: the record count, then the records. A fixture may hold fewer or
