@@ -24,7 +24,9 @@ TEST_F(StandInMapsTest, EveryMapOfTheTableHasAStandInThatLoads) {
         EXPECT_TRUE(load(m, i));
         EXPECT_GT(cMapObjectPlaceholder::mStaticArrayTotal, 0);
         // The roguelike hub is the one map without creatures: the run's safe room.
-        if (i != 50) EXPECT_GT(cEntityPlaceholder::mStaticArrayTotal, 0);
+        if (i != 50) {
+            EXPECT_GT(cEntityPlaceholder::mStaticArrayTotal, 0);
+        }
     }
 }
 

@@ -14,19 +14,20 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "tools/respack/MapRows.h"
-#include "tools/respack/StandInMap0_Ponds.h"
+#include "tools/respack/StandInBestiary.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
-#include "tools/respack/StandInMap0_Lorwyck.h"
 #include "tools/respack/StandInMap0_Casters.h"
 #include "tools/respack/StandInMap0_Firlun.h"
 #include "tools/respack/StandInMap0_Hud.h"
 #include "tools/respack/StandInMap0_Library.h"
 #include "tools/respack/StandInMap0_Locks.h"
+#include "tools/respack/StandInMap0_Lorwyck.h"
 #include "tools/respack/StandInMap0_Party.h"
 #include "tools/respack/StandInMap0_Places.h"
+#include "tools/respack/StandInMap0_Ponds.h"
+#include "tools/respack/StandInMap0_Services.h"
 #include "tools/respack/StandInMap0_Story.h"
 #include "tools/respack/StandInMap0_Travel.h"
-#include "tools/respack/StandInMap0_Services.h"
 #include "tools/respack/StandInMap_BossArenas.h"
 #include "tools/respack/StandInMap_HazardRoom.h"
 #include "tools/respack/StandInMap_HouseOfRy.h"
@@ -184,16 +185,13 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_Lorwyck(m);
     standInMap0_Library(m);
     standInCharacterGround(m, 0);
+    standInBestiary_World(m);
 }
 
-struct Room {
-    int x0, y0, x1, y1;
-    int cx() const { return (x0 + x1) / 2; }
-    int cy() const { return (y0 + y1) / 2; }
-};
+using Room = DungeonRoom;
 
 // The rooms keep to the side first drawn, whatever the map grew to for its characters' homes.
-void dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int layoutSideIn) {
+std::vector<Room> dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int layoutSideIn) {
     using T = DBTerrainBH;
     using O = DBMapObjectBH;
     const int n = layoutSideIn;
@@ -229,7 +227,7 @@ void dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int layoutSideIn)
             for (int x = std::min(a.cx(), c.cx()); x <= std::max(a.cx(), c.cx()); ++x)
                 m.addMinecartCell(x, a.cy());
     }
-    if (rooms.empty()) return;
+    if (rooms.empty()) return rooms;
     // The way back up in the first room, the way on down in the last.
     m.addObject(o(O::rLadder_Wood_U), rooms.front().cx() + 0.5f, rooms.front().cy() + 0.5f, false, -1, 0);
     if (rooms.size() > 1 && mapIndexIn < 100)
@@ -242,6 +240,7 @@ void dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int layoutSideIn)
     m.addObject(o(O::rArrowTrap_ShootR), first.x0 + 0.5f, first.y1 - 1.5f);
     m.addObject(o(O::rSwitch_Floor_Wood), first.x0 + 2.5f, first.cy() + 0.5f, false, -1, mapIndexIn);
     m.addObject(o(O::rChest_Iron), first.x1 - 1.5f, first.y1 - 0.5f, false, -1, mapIndexIn);
+    const bool keepsRats = standInBestiary_KeepsVermin(mapIndexIn);
     for (size_t i = 1; i < rooms.size(); ++i) {
         const Room& room = rooms[i];
         m.addObject(o(O::rBarrel_S) + r.range(0, 3), room.x0 + 1.5f, room.y0 + 1.5f);
@@ -254,11 +253,15 @@ void dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int layoutSideIn)
         if (i % 3 == 1) m.addObject(o(O::rCandleStick_Tall_1), room.x1 - 1.5f, room.y1 - 0.5f);
         if (i % 3 == 0) m.addObject(o(O::rBed_Bloody_1), room.x0 + 2.0f, room.y1 - 1.0f, r.value() < 0.5f);
         m.addObjectSecondList(o(O::rHay_Bloody), room.cx() + 0.5f, room.cy() + 2.5f);
+        // The draws are taken whether or not the rats stay, and in the order the pack has always taken them (y, x,
+        // kind), so the rooms' other contents and the rats that stay keep their places.
         const int rats = r.range(1, 4);
-        for (int k = 0; k < rats; ++k)
-            m.addEntity(b(DBEntityBH::de_Rat_S) + r.range(0, 5), static_cast<float>(r.range(room.x0 + 1, room.x1)),
-                        static_cast<float>(r.range(room.y0 + 1, room.y1)));
+        for (int k = 0; k < rats; ++k) {
+            const int y = r.range(room.y0 + 1, room.y1), x = r.range(room.x0 + 1, room.x1), kind = r.range(0, 5);
+            if (keepsRats) m.addEntity(b(DBEntityBH::de_Rat_S) + kind, static_cast<float>(x), static_cast<float>(y));
+        }
     }
+    return rooms;
 }
 
 } // namespace
@@ -282,13 +285,15 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
     const int layout = mapIndexIn == 1 ? STANDIN_MAP1_SIDE : drawn;
     cMapFileWriter m(std::max({layout, standInSideForHomes(mapIndexIn), standInSideForBossArenas(mapIndexIn)}),
                      t(DBTerrainBH::rWallCave1));
-    dungeon(m, r, mapIndexIn, layout);
+    const std::vector<Room> rooms = dungeon(m, r, mapIndexIn, layout);
+    const size_t dungeonObjects = m.mObjects.size();
     standInDungeon_Travel(m, mapIndexIn);
     standInHazardRoom(m, mapIndexIn);
     standInHouseOfRy(m, mapIndexIn);
     standInBossArenas(m, mapIndexIn);
     if (mapIndexIn == 1) standInMap1_NewGameStart(m);
     standInCharacterGround(m, mapIndexIn);
+    standInBestiary_Dungeon(m, mapIndexIn, rooms, dungeonObjects);
     return m;
 }
 

@@ -1,0 +1,165 @@
+// The census of the stand-in world: the pack's maps as the game loads them, counted by the guide's own collection
+// pass over the real tables, so what the guide and the hunting journal show is what the maps hold.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "content/DBTerrainBH.h"
+#include "entities/DBEntity.h"
+#include "entities/cEntityData.h"
+#include "saves/SaveWorld.h"
+#include "story/DBPOI.h"
+#include "story/cPOIData.h"
+#include "tools/guide/cGuideMaker.h"
+#include "tools/respack/MapRows.h"
+#include "tools/respack/StandInBestiary.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInMap0_Firlun.h"
+#include "tools/respack/StandInMaps.h"
+#include "tools/respack/StandInWaypoints.h"
+#include "world/cMapPosition.h"
+
+namespace {
+
+class WorldCensus : public ::testing::Test {
+protected:
+    // The whole game as the splash loads it; the test listener resets every table between tests.
+    void SetUp() override {
+        mWorld = std::make_unique<savesfixture::SaveWorld>();
+        cGuideMaker::request_CollectAll();
+    }
+    void TearDown() override {
+        cGuideMaker::resetAllForTest();
+        mWorld.reset();
+    }
+    static bool isExcluded(const cEntityData& e) {
+        for (const respack::BestiaryExclusion& x : respack::bestiaryExclusions())
+            if (e.mName == x.body) return true;
+        return false;
+    }
+    std::unique_ptr<savesfixture::SaveWorld> mWorld;
+};
+
+TEST_F(WorldCensus, EveryJournalKindButTheExcludedStandsOnAMap) {
+    int kinds = 0, placedKinds = 0, total = 0;
+    for (int i = 0; i < DBEntity::mTotal; i++) {
+        const cEntityData* e = DBEntity::getSafe(i);
+        if (!e || !e->mHuntingJournal_IncludedInHuntingJournal) continue;
+        SCOPED_TRACE(e->mName);
+        kinds++;
+        const int found = e->mExtension_GuideMaker.mTotalInGame;
+        total += found;
+        placedKinds += found > 0;
+        if (isExcluded(*e))
+            EXPECT_EQ(found, 0);
+        else
+            EXPECT_GT(found, 0);
+    }
+    EXPECT_EQ(kinds, 271);
+    EXPECT_EQ(placedKinds, kinds - static_cast<int>(respack::bestiaryExclusions().size()));
+    EXPECT_GT(total, placedKinds);
+}
+
+TEST_F(WorldCensus, EveryExclusionNamesAJournalKind) {
+    for (const respack::BestiaryExclusion& x : respack::bestiaryExclusions()) {
+        bool named = false;
+        for (int i = 0; i < DBEntity::mTotal; i++)
+            if (const cEntityData* e = DBEntity::getSafe(i); e && e->mName == x.body)
+                named = e->mHuntingJournal_IncludedInHuntingJournal;
+        EXPECT_TRUE(named) << x.body;
+        EXPECT_FALSE(x.reason.empty());
+    }
+}
+
+// Each ground carries its place's level, and a world ground lies inside its place's area, where the guide files its
+// creatures.
+TEST_F(WorldCensus, TheHuntingGroundsStandInTheirPlacesAtTheirLevels) {
+    for (const respack::HuntingGround& g : respack::huntingGrounds()) {
+        SCOPED_TRACE(std::string(g.name));
+        if (g.place < 0) continue;
+        const cPOIData* p = DBPOI::getSafe(g.place);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->mDungeonLevel, g.level);
+        if (g.map > 0) {
+            EXPECT_TRUE(p->discovery_IsHere(g.map));
+            continue;
+        }
+        for (auto [x, y] : {std::pair{g.x0, g.y0}, {g.x1, g.y0}, {g.x0, g.y1}, {g.x1, g.y1}}) {
+            cMapPosition at;
+            at.set(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0);
+            EXPECT_EQ(DBPOI::getRegionFrom_ForGuideMaker_WorldMapSpecific_MapPosition(&at, false), p) << x << "," << y;
+        }
+    }
+}
+
+// The opening road (up from the sewer, through Ashwick, north-west to Firlun and north through the pass) is left to
+// its rats and its scripted scenes: no hunting ground of the world comes near it.
+TEST_F(WorldCensus, NoHuntingGroundComesNearTheOpeningRoad) {
+    using namespace respack;
+    constexpr int MARGIN = 25;
+    const int roadX0 = static_cast<int>(FIRLUN_GATE_X) - 10, roadX1 = ASHWICK_X1;
+    const int roadY0 = static_cast<int>(FIRLUN_GATE_Y) - 10, roadY1 = ASHWICK_SEWER_ARRIVAL_Y + 5;
+    for (const HuntingGround& g : huntingGrounds()) {
+        if (g.map != 0) continue;
+        SCOPED_TRACE(std::string(g.name));
+        const bool apart =
+            g.x1 + MARGIN < roadX0 || g.x0 - MARGIN > roadX1 || g.y1 + MARGIN < roadY0 || g.y0 - MARGIN > roadY1;
+        EXPECT_TRUE(apart);
+    }
+}
+
+// Off the roads and out of the towns, out of a creature's sight: the world's hunting grounds as the pack writes them.
+TEST_F(WorldCensus, TheWorldsCreaturesWaitOffTheRoads) {
+    using namespace respack;
+    const cMapFileWriter m = makeStandInMap(0, STANDIN_MAP_SEED);
+    const uint8_t path = t(DBTerrainBH::rPath);
+    int checked = 0;
+    for (const cMapFileWriter::Entity& e : m.mEntities) {
+        const int ground = bestiaryGroundOf(e.body);
+        if (ground < 0 || huntingGrounds()[static_cast<size_t>(ground)].map != 0) continue;
+        checked++;
+        const int x = static_cast<int>(e.x), y = static_cast<int>(e.y);
+        for (int dy = -9; dy <= 9; ++dy)
+            for (int dx = -9; dx <= 9; ++dx)
+                ASSERT_NE(m.terrain(x + dx, y + dy), path)
+                    << DBEntity::getSafe(e.body)->mName << " at " << x << "," << y;
+    }
+    EXPECT_GT(checked, 100);
+}
+
+struct RegionPin {
+    int place;
+    int kinds, total, levelLowest, levelHighest;
+};
+
+// What the guide counts for each place with creatures.
+constexpr RegionPin REGION_PINS[] = {
+#include "WorldCensusPins.inc"
+};
+
+TEST_F(WorldCensus, EachPlaceHoldsItsKindsCountAndLevelRange) {
+    std::set<int> pinned;
+    for (const RegionPin& pin : REGION_PINS) {
+        pinned.insert(pin.place);
+        const cGuideMaker_RegionEntry* r = cGuideMaker::getRegionEntrySafe(pin.place);
+        ASSERT_NE(r, nullptr) << pin.place;
+        SCOPED_TRACE(r->mRegion->getName());
+        int kinds = 0;
+        for (const cGuideMaker_EntityEntry& e : r->mEntityDataArray)
+            kinds += e.mTotalFound > 0;
+        EXPECT_EQ(kinds, pin.kinds);
+        EXPECT_EQ(r->mEntity_Total, pin.total);
+        EXPECT_EQ(r->mEntity_LevelLowest, pin.levelLowest);
+        EXPECT_EQ(r->mEntity_LevelHighest, pin.levelHighest);
+    }
+    // No place counts creatures the table above leaves out.
+    for (int i = 0; i < DBPOI::mTotal; i++)
+        if (const cGuideMaker_RegionEntry* r = cGuideMaker::getRegionEntrySafe(i); r && r->mEntity_Total > 0) {
+            EXPECT_TRUE(pinned.count(i)) << "place " << i << " counts " << r->mEntity_Total;
+        }
+}
+
+} // namespace
