@@ -169,9 +169,21 @@ void DBLiteratureBH::loadDatabase() {
     }
     {
         const int r = mTotal;
-        auto p = pages({pageTag(r, 1) + " 开始比赛前, 请选择 " + std::to_string(9) + " 张卡牌。"});
-        for (int i = 2; i <= 8; i++) p->push_back(pageTag(r, i));
-        rTutorial_Card = crBook(r, GUI_CONTEXT_BOOK, "卡牌教程", std::move(p));
+        // The rules of a match as the table plays them, one rule a page.
+        rTutorial_Card = crBook(
+            r, GUI_CONTEXT_BOOK, "卡牌教程",
+            pages({"开始比赛前, 请从你的卡牌中选择 " + std::to_string(9) + " 张组成牌组。",
+                   "双方轮流出牌: 从你的牌组中选一张卡牌, 再把它放到桌上的一个卡槽里。每个卡槽最多叠放 3 张卡牌。",
+                   "每张卡牌有三个数值: 左边的数值对着左边卡槽最上面的卡牌, 右边的数值对着右边的卡牌, "
+                   "中间的数值对着它下面的那张卡牌。",
+                   "放下的卡牌会和相邻卡槽里对手的卡牌比较相对的数值。数值大的一方获胜, 相同时放牌的一方获胜。"
+                   "赢了, 对方的整叠卡牌都会变成你的颜色。",
+                   "放在对手的卡牌上面时, 两张卡牌比较中间的数值。输了的话, 连你刚放下的卡牌在内, "
+                   "整叠卡牌都会变成对手的颜色。",
+                   "元素会加分: 火克土, 土克冰, 冰克火, 各加 3 点; 光克暗加 3 点; 暗对火、冰、土加 1 点; "
+                   "有元素的卡牌对没有元素的卡牌加 2 点。",
+                   "所有卡槽都放满时比赛结束。桌上显示你颜色的每张卡牌算 1 分, 分数高的一方获胜, 同分则为平局。",
+                   "获胜的一方可以从对手的牌组中拿走一张在比赛中变成自己颜色的卡牌。"}));
     }
     // 108 - 110: rows nothing asks for.
     for (int i = 0; i < 3; i++) crBook(mTotal, GUI_CONTEXT_BOOK, "", nullptr);

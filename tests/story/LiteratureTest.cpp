@@ -93,8 +93,13 @@ TEST_F(Literature, TheTableHoldsItsRowsWithTheirKindsAndPageCounts) {
     EXPECT_EQ(DBLiteratureBH::rQuestLogConstruct, DBLiterature::get(100));
     EXPECT_EQ(DBLiteratureBH::rTutorial_Card, DBLiterature::get(107));
     EXPECT_EQ(DBLiteratureBH::rTutorial_Card->mTitle, "卡牌教程");
-    // The card tutorial's first page names the cards to choose.
+    // The card tutorial's first page names the cards to choose; every page tells a rule, none is only its label.
     EXPECT_NE(DBLiteratureBH::rTutorial_Card->getTextArraySafe(0).find("9"), std::string::npos);
+    for (int page = 0; page < 8; page++) {
+        const std::string text = DBLiteratureBH::rTutorial_Card->getTextArraySafe(page);
+        EXPECT_EQ(text.find("[书"), std::string::npos) << page;
+        EXPECT_GT(text.size(), 30u) << page;
+    }
     // A second run of the loading stages adds nothing.
     books.loadDatabase();
     EXPECT_EQ(DBLiterature::mTotal, DBLiteratureBH::ROW_COUNT);
