@@ -58,6 +58,35 @@ TEST(CraftStationView, TheMainToolBlendsInSoftlyOnFirstOpeningExceptThePan) {
     }
 }
 
+// The five tool stations share one pattern: the piece loops on track 0 without the soft blend, the tool loops on
+// track 1, the superglow rests on 3; at work the piece and the tool change loops.
+TEST(CraftStationView, EachToolStationPlaysItsPieceItsToolAndItsGlow) {
+    Views v;
+    struct Case {
+        M* view;
+        std::vector<Req> idle, active;
+    };
+    const Req glowIdle{"superglow_Idle", false, 3, false, 1.0f, false};
+    const Req glowOn{"superglow_Activate", false, 3, false, 1.0f, false};
+    auto loop = [](const char* n, int track, float mix = 1.0f) { return Req{n, true, track, false, mix, false}; };
+    for (const Case& c : {
+             Case{&v.armour, {loop("hammer_Idle", 1, 0.1f), glowIdle}, {loop("hammer_Active", 1), glowOn}},
+             Case{&v.jewel,
+                  {loop("gem_Idle", 0), loop("tongues_Idle", 1, 0.1f), glowIdle},
+                  {loop("gem_Active", 0), loop("tongues_Active", 1), glowOn}},
+             Case{&v.weaving, {loop("loom_Idle", 1, 0.1f), glowIdle}, {loop("loom_Active", 1), glowOn}},
+             Case{&v.smelting,
+                  {loop("glow_Idle", 0), loop("bellow_Idle", 1, 0.1f), glowIdle},
+                  {loop("glow_Active", 0), loop("bellow_Active", 1), glowOn}},
+             Case{&v.weapon,
+                  {loop("anvil_Idle", 0), loop("hammer_Idle", 1, 0.1f), glowIdle},
+                  {loop("anvil_Idle", 0), loop("hammer_Active", 1), glowOn}},
+         }) {
+        EXPECT_EQ(c.view->requests_SetIdle(true), c.idle) << c.view->craftKey();
+        EXPECT_EQ(c.view->requests_SetActive(true), c.active) << c.view->craftKey();
+    }
+}
+
 TEST(CraftStationView, TheActiveStateLightsTheSuperglowOnlyOnTheFirstCall) {
     Views v;
     for (M* view : std::vector<M*>{&v.alchemy, &v.armour, &v.jewel, &v.weaving, &v.smelting, &v.weapon}) {

@@ -179,20 +179,6 @@ List cWindow_CraftingModule_Alchemy::requests_SyncMinigame(const cRecipeActivity
     return {loop(band(r, "top_SpinSlow", "top_SpinNormal", "top_SpinFast"), SPINETRACK_SPINNINGTOP_SUB)};
 }
 
-List cWindow_CraftingModule_ArmourSmith::requests_SetIdle(bool first) const {
-    return {loop("hammer_Idle", SPINETRACK_HAMMER, firstMix(first)),
-            once(SPINEANIM_SUPERGLOW_IDLE, SPINETRACK_SUPERGLOW)};
-}
-List cWindow_CraftingModule_ArmourSmith::requests_SetActive(bool first) const {
-    List l{loop("hammer_Active", SPINETRACK_HAMMER)};
-    if (first) l.push_back(once(SPINEANIM_SUPERGLOW_ACTIVATE, SPINETRACK_SUPERGLOW));
-    return l;
-}
-List cWindow_CraftingModule_ArmourSmith::requests_DoAction() const {
-    return {action("hammer_Action", SPINETRACK_HAMMER), queued("hammer_Active", SPINETRACK_HAMMER),
-            once(SPINEANIM_SUPERGLOW_FLICK, SPINETRACK_SUPERGLOW)};
-}
-
 List cWindow_CraftingModule_Cooking::requests_SetIdle(bool) const {
     // The pan never takes the soft first-time blend.
     return {loop(SPINEANIM_BKG_IDLE, SPINETRACK_BKG), loop(SPINEANIM_PAN_IDLE, SPINETRACK_PAN)};
@@ -207,59 +193,31 @@ List cWindow_CraftingModule_Cooking::requests_DoAction() const {
             once(SPINEANIM_SUPERGLOW_FLICK, SPINETRACK_SUPERGLOW)};
 }
 
-List cWindow_CraftingModule_JewelCraft::requests_SetIdle(bool first) const {
-    return {loop("gem_Idle", SPINETRACK_GEM), loop("tongues_Idle", SPINETRACK_TONGUES, firstMix(first)),
-            once(SPINEANIM_SUPERGLOW_IDLE, SPINETRACK_SUPERGLOW)};
-}
-List cWindow_CraftingModule_JewelCraft::requests_SetActive(bool first) const {
-    List l{loop("gem_Active", SPINETRACK_GEM), loop("tongues_Active", SPINETRACK_TONGUES)};
-    if (first) l.push_back(once(SPINEANIM_SUPERGLOW_ACTIVATE, SPINETRACK_SUPERGLOW));
+List cWindow_CraftingModule_ToolBase::toolRequests_SetIdle(const cCraftingToolAnims& a, bool first) {
+    List l;
+    // The piece never takes the soft first-time blend; the tool does.
+    if (a.mPieceIdle) l.push_back(loop(a.mPieceIdle, a.mPieceTrack));
+    l.push_back(loop(a.mToolIdle, a.mToolTrack, firstMix(first)));
+    l.push_back(once(SPINEANIM_SUPERGLOW_IDLE, a.mSuperglowTrack));
     return l;
 }
-List cWindow_CraftingModule_JewelCraft::requests_DoAction() const {
-    return {action("tongues_Action", SPINETRACK_TONGUES), queued("tongues_Active", SPINETRACK_TONGUES),
-            once(SPINEANIM_SUPERGLOW_FLICK, SPINETRACK_SUPERGLOW)};
+List cWindow_CraftingModule_ToolBase::toolRequests_SetActive(const cCraftingToolAnims& a, bool first) {
+    List l;
+    if (a.mPieceActive) l.push_back(loop(a.mPieceActive, a.mPieceTrack));
+    l.push_back(loop(a.mToolActive, a.mToolTrack));
+    if (first) l.push_back(once(SPINEANIM_SUPERGLOW_ACTIVATE, a.mSuperglowTrack));
+    return l;
+}
+List cWindow_CraftingModule_ToolBase::toolRequests_DoAction(const cCraftingToolAnims& a) {
+    List l;
+    if (a.mToolAction) {
+        l.push_back(action(a.mToolAction, a.mToolTrack));
+        l.push_back(queued(a.mToolActive, a.mToolTrack));
+    }
+    l.push_back(once(SPINEANIM_SUPERGLOW_FLICK, a.mSuperglowTrack));
+    return l;
 }
 
-List cWindow_CraftingModule_MagicWeaving::requests_SetIdle(bool first) const {
-    return {loop("loom_Idle", SPINETRACK_LOOM, firstMix(first)), once(SPINEANIM_SUPERGLOW_IDLE, SPINETRACK_SUPERGLOW)};
-}
-List cWindow_CraftingModule_MagicWeaving::requests_SetActive(bool first) const {
-    List l{loop("loom_Active", SPINETRACK_LOOM)};
-    if (first) l.push_back(once(SPINEANIM_SUPERGLOW_ACTIVATE, SPINETRACK_SUPERGLOW));
-    return l;
-}
-List cWindow_CraftingModule_MagicWeaving::requests_DoAction() const {
-    return {once(SPINEANIM_SUPERGLOW_FLICK, SPINETRACK_SUPERGLOW)};
-}
 List cWindow_CraftingModule_MagicWeaving::requests_SyncMinigame(const cRecipeActivity* r) const {
     return {loop(band(r, "loom_ActiveSlow", "loom_Active", "loom_ActiveFast"), SPINETRACK_LOOM)};
-}
-
-List cWindow_CraftingModule_Smelting::requests_SetIdle(bool first) const {
-    return {loop(SPINEANIM_BKG_IDLE, SPINETRACK_BKG), loop("bellow_Idle", SPINETRACK_BELLOWS, firstMix(first)),
-            once(SPINEANIM_SUPERGLOW_IDLE, SPINETRACK_SUPERGLOW)};
-}
-List cWindow_CraftingModule_Smelting::requests_SetActive(bool first) const {
-    List l{loop(SPINEANIM_BKG_ACTIVE, SPINETRACK_BKG), loop("bellow_Active", SPINETRACK_BELLOWS)};
-    if (first) l.push_back(once(SPINEANIM_SUPERGLOW_ACTIVATE, SPINETRACK_SUPERGLOW));
-    return l;
-}
-List cWindow_CraftingModule_Smelting::requests_DoAction() const {
-    return {action("bellow_Blow", SPINETRACK_BELLOWS), queued("bellow_Active", SPINETRACK_BELLOWS),
-            once(SPINEANIM_SUPERGLOW_FLICK, SPINETRACK_SUPERGLOW)};
-}
-
-List cWindow_CraftingModule_WeaponSmith::requests_SetIdle(bool first) const {
-    return {loop("anvil_Idle", SPINETRACK_BKG), loop("hammer_Idle", SPINETRACK_HAMMER, firstMix(first)),
-            once(SPINEANIM_SUPERGLOW_IDLE, SPINETRACK_SUPERGLOW)};
-}
-List cWindow_CraftingModule_WeaponSmith::requests_SetActive(bool first) const {
-    List l{loop("anvil_Idle", SPINETRACK_BKG), loop("hammer_Active", SPINETRACK_HAMMER)};
-    if (first) l.push_back(once(SPINEANIM_SUPERGLOW_ACTIVATE, SPINETRACK_SUPERGLOW));
-    return l;
-}
-List cWindow_CraftingModule_WeaponSmith::requests_DoAction() const {
-    return {action("hammer_Action", SPINETRACK_HAMMER), queued("hammer_Active", SPINETRACK_HAMMER),
-            once(SPINEANIM_SUPERGLOW_FLICK, SPINETRACK_SUPERGLOW)};
 }

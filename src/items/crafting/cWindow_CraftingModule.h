@@ -92,15 +92,50 @@ public:
     const char* craftKey() const override { return "ALCHEMY"; }
 };
 
-class cWindow_CraftingModule_ArmourSmith : public cWindow_CraftingModule {
+// The five tool stations play one pattern: a piece (a background glow, a gem, an anvil) loops on its track, the
+// tool loops idle or at work on its own track and, where it has one, plays its stroke at each press, and the
+// superglow answers on a third. A station names its tracks and animations; the requests are built once here.
+struct cCraftingToolAnims {
+    int mPieceTrack = 0;
+    // No piece loop where none is named.
+    const char* mPieceIdle = nullptr;
+    const char* mPieceActive = nullptr;
+    int mToolTrack = 1;
+    const char* mToolIdle = nullptr;
+    const char* mToolActive = nullptr;
+    // No stroke where none is named: the press only flicks the superglow.
+    const char* mToolAction = nullptr;
+    int mSuperglowTrack = 3;
+};
+
+class cWindow_CraftingModule_ToolBase : public cWindow_CraftingModule {
+protected:
+    static std::vector<cAnimRequest> toolRequests_SetIdle(const cCraftingToolAnims& a, bool first);
+    static std::vector<cAnimRequest> toolRequests_SetActive(const cCraftingToolAnims& a, bool first);
+    static std::vector<cAnimRequest> toolRequests_DoAction(const cCraftingToolAnims& a);
+};
+
+// A tool station: Station gives ANIMS (its cCraftingToolAnims) and CRAFT_KEY.
+template <class Station> class cWindow_CraftingModule_Tool : public cWindow_CraftingModule_ToolBase {
+public:
+    std::vector<cAnimRequest> requests_SetIdle(bool first) const override {
+        return toolRequests_SetIdle(Station::ANIMS, first);
+    }
+    std::vector<cAnimRequest> requests_SetActive(bool first) const override {
+        return toolRequests_SetActive(Station::ANIMS, first);
+    }
+    std::vector<cAnimRequest> requests_DoAction() const override { return toolRequests_DoAction(Station::ANIMS); }
+    const char* craftKey() const override { return Station::CRAFT_KEY; }
+};
+
+class cWindow_CraftingModule_ArmourSmith : public cWindow_CraftingModule_Tool<cWindow_CraftingModule_ArmourSmith> {
 public:
     static constexpr int SPINETRACK_BKG = 0;
     static constexpr int SPINETRACK_HAMMER = 1;
     static constexpr int SPINETRACK_SUPERGLOW = 3;
-    std::vector<cAnimRequest> requests_SetIdle(bool first) const override;
-    std::vector<cAnimRequest> requests_SetActive(bool first) const override;
-    std::vector<cAnimRequest> requests_DoAction() const override;
-    const char* craftKey() const override { return "ARMOURSMITH"; }
+    static constexpr const char* CRAFT_KEY = "ARMOURSMITH";
+    static constexpr cCraftingToolAnims ANIMS{SPINETRACK_BKG, nullptr,         nullptr,         SPINETRACK_HAMMER,
+                                              "hammer_Idle",  "hammer_Active", "hammer_Action", SPINETRACK_SUPERGLOW};
 };
 
 class cWindow_CraftingModule_Cooking : public cWindow_CraftingModule {
@@ -117,47 +152,46 @@ public:
     const char* craftKey() const override { return "COOKING"; }
 };
 
-class cWindow_CraftingModule_JewelCraft : public cWindow_CraftingModule {
+class cWindow_CraftingModule_JewelCraft : public cWindow_CraftingModule_Tool<cWindow_CraftingModule_JewelCraft> {
 public:
     static constexpr int SPINETRACK_GEM = 0;
     static constexpr int SPINETRACK_TONGUES = 1;
     static constexpr int SPINETRACK_SUPERGLOW = 3;
-    std::vector<cAnimRequest> requests_SetIdle(bool first) const override;
-    std::vector<cAnimRequest> requests_SetActive(bool first) const override;
-    std::vector<cAnimRequest> requests_DoAction() const override;
-    const char* craftKey() const override { return "JEWELCRAFT"; }
+    static constexpr const char* CRAFT_KEY = "JEWELCRAFT";
+    static constexpr cCraftingToolAnims ANIMS{SPINETRACK_GEM, "gem_Idle",       "gem_Active",     SPINETRACK_TONGUES,
+                                              "tongues_Idle", "tongues_Active", "tongues_Action", SPINETRACK_SUPERGLOW};
 };
 
-class cWindow_CraftingModule_MagicWeaving : public cWindow_CraftingModule {
+class cWindow_CraftingModule_MagicWeaving : public cWindow_CraftingModule_Tool<cWindow_CraftingModule_MagicWeaving> {
 public:
     static constexpr int SPINETRACK_BKG = 0;
     static constexpr int SPINETRACK_LOOM = 1;
     static constexpr int SPINETRACK_SUPERGLOW = 3;
-    std::vector<cAnimRequest> requests_SetIdle(bool first) const override;
-    std::vector<cAnimRequest> requests_SetActive(bool first) const override;
-    std::vector<cAnimRequest> requests_DoAction() const override;
+    static constexpr const char* CRAFT_KEY = "MAGICWEAVING";
+    static constexpr cCraftingToolAnims ANIMS{SPINETRACK_BKG, nullptr,       nullptr, SPINETRACK_LOOM,
+                                              "loom_Idle",    "loom_Active", nullptr, SPINETRACK_SUPERGLOW};
+    // The loom's pace follows the cursor's band.
     std::vector<cAnimRequest> requests_SyncMinigame(const cRecipeActivity* r) const override;
-    const char* craftKey() const override { return "MAGICWEAVING"; }
 };
 
-class cWindow_CraftingModule_Smelting : public cWindow_CraftingModule {
+class cWindow_CraftingModule_Smelting : public cWindow_CraftingModule_Tool<cWindow_CraftingModule_Smelting> {
 public:
     static constexpr int SPINETRACK_BKG = 0;
     static constexpr int SPINETRACK_BELLOWS = 1;
     static constexpr int SPINETRACK_SUPERGLOW = 3;
-    std::vector<cAnimRequest> requests_SetIdle(bool first) const override;
-    std::vector<cAnimRequest> requests_SetActive(bool first) const override;
-    std::vector<cAnimRequest> requests_DoAction() const override;
-    const char* craftKey() const override { return "SMELTING"; }
+    static constexpr const char* CRAFT_KEY = "SMELTING";
+    static constexpr cCraftingToolAnims ANIMS{SPINETRACK_BKG,     SPINEANIM_BKG_IDLE,  SPINEANIM_BKG_ACTIVE,
+                                              SPINETRACK_BELLOWS, "bellow_Idle",       "bellow_Active",
+                                              "bellow_Blow",      SPINETRACK_SUPERGLOW};
 };
 
-class cWindow_CraftingModule_WeaponSmith : public cWindow_CraftingModule {
+class cWindow_CraftingModule_WeaponSmith : public cWindow_CraftingModule_Tool<cWindow_CraftingModule_WeaponSmith> {
 public:
     static constexpr int SPINETRACK_BKG = 0;
     static constexpr int SPINETRACK_HAMMER = 1;
     static constexpr int SPINETRACK_SUPERGLOW = 3;
-    std::vector<cAnimRequest> requests_SetIdle(bool first) const override;
-    std::vector<cAnimRequest> requests_SetActive(bool first) const override;
-    std::vector<cAnimRequest> requests_DoAction() const override;
-    const char* craftKey() const override { return "WEAPONSMITH"; }
+    static constexpr const char* CRAFT_KEY = "WEAPONSMITH";
+    // The anvil stands still whether the hammer rests or works.
+    static constexpr cCraftingToolAnims ANIMS{SPINETRACK_BKG, "anvil_Idle",    "anvil_Idle",    SPINETRACK_HAMMER,
+                                              "hammer_Idle",  "hammer_Active", "hammer_Action", SPINETRACK_SUPERGLOW};
 };
