@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,16 +11,21 @@
 #include "content/DBTerrainBH.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntityData.h"
+#include "items/trade/DBTreasure.h"
 #include "saves/SaveWorld.h"
 #include "story/DBPOI.h"
 #include "story/cPOIData.h"
 #include "tools/guide/cGuideMaker.h"
 #include "tools/respack/MapRows.h"
 #include "tools/respack/StandInBestiary.h"
+#include "tools/respack/StandInChests.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInMap0_Firlun.h"
 #include "tools/respack/StandInMaps.h"
 #include "tools/respack/StandInWaypoints.h"
+#include "world/DBMap.h"
+#include "world/DBMapObject.h"
+#include "world/cMapObjectData.h"
 #include "world/cMapPosition.h"
 
 namespace {
@@ -128,6 +134,82 @@ TEST_F(WorldCensus, TheWorldsCreaturesWaitOffTheRoads) {
                     << DBEntity::getSafe(e.body)->mName << " at " << x << "," << y;
     }
     EXPECT_GT(checked, 100);
+}
+
+// Every treasure row's chest stands on one map, once: the pack's maps as it writes them.
+TEST_F(WorldCensus, EveryTreasureRowStandsOnAMapOnce) {
+    using namespace respack;
+    std::map<int, std::vector<std::string>> where;
+    for (int i = 0; i < DBMap::mTotal; ++i) {
+        // The roguelike's maps number the run's own chests.
+        if (i == 50 || i == 51) continue;
+        const cMapFileWriter m = makeStandInMap(i, STANDIN_MAP_SEED);
+        for (const cMapFileWriter::Object& ob : m.mObjects) {
+            const cMapObjectData* d = DBMapObject::getSafe(ob.type);
+            if (d && d->mBaseType == DBMapObject::BASETYPE_CHEST && ob.hasFlag && ob.flag > 0)
+                where[ob.flag].push_back(std::to_string(i) + " at " + std::to_string(static_cast<int>(ob.x)) + "," +
+                                         std::to_string(static_cast<int>(ob.y)));
+        }
+    }
+    EXPECT_EQ(DBTreasure::mTotal, 299);
+    for (int row = 1; row < DBTreasure::mTotal; ++row) {
+        SCOPED_TRACE(row);
+        const int place = standInChestPlace(row);
+        ASSERT_EQ(where[row].size(), 1u)
+            << (where[row].empty() ? "on no map" : where[row].front()) << "; its place "
+            << (place >= 0 ? std::string(huntingGrounds()[static_cast<size_t>(place)].name) : std::to_string(place));
+    }
+}
+
+// Every family of the map object catalogue that rows of this game carry stands on a map at least once, so each
+// works somewhere a player can walk to; the families listed here have rows but no place in this game's world.
+TEST_F(WorldCensus, EveryCatalogueFamilyStandsSomewhere) {
+    using namespace respack;
+    std::set<int32_t> carried, placed;
+    for (int i = 0; i < DBMapObject::mTotal; ++i)
+        if (const cMapObjectData* d = DBMapObject::getSafe(i)) carried.insert(d->mBaseType);
+    for (int i = 0; i < DBMap::mTotal; ++i) {
+        const cMapFileWriter m = makeStandInMap(i, STANDIN_MAP_SEED);
+        for (const cMapFileWriter::Object& ob : m.mObjects)
+            if (const cMapObjectData* d = DBMapObject::getSafe(ob.type)) placed.insert(d->mBaseType);
+    }
+    // The hero's own portal, which the game opens where the hero casts it.
+    const std::set<int32_t> unplaced = {DBMapObject::BASETYPE_PORTAL_PERSONAL};
+    for (int32_t family : carried) {
+        SCOPED_TRACE(family);
+        EXPECT_NE(placed.count(family) > 0, unplaced.count(family) > 0);
+    }
+}
+
+// A new hero meets the first rows on the way up from the cellar and in Ashwick's houses, and the deeper a dungeon,
+// the richer its chests.
+TEST_F(WorldCensus, TheChestsRiseWithThePlaces) {
+    using namespace respack;
+    for (int row = 1; row <= 16; ++row)
+        if (const int place = standInChestPlace(row); place != CHEST_SCENE) {
+            EXPECT_TRUE(place == CHEST_CELLAR || place == CHEST_HOUSE) << row;
+        }
+    const std::span<const HuntingGround> grounds = huntingGrounds();
+    auto meanLevel = [&](int map) {
+        const std::vector<int> rows = standInChestRows(map);
+        int sum = 0;
+        for (int row : rows)
+            sum += standInChestLevel(row);
+        return rows.empty() ? 0 : sum / static_cast<int>(rows.size());
+    };
+    // Ruby ruins, the Lairson crypt, the abyss.
+    for (auto [shallow, deep] : {std::pair{2, 12}, {12, 43}}) {
+        SCOPED_TRACE(std::to_string(shallow) + " before " + std::to_string(deep));
+        EXPECT_GT(standInChestRows(shallow).size(), 0u);
+        EXPECT_LT(meanLevel(shallow), meanLevel(deep));
+    }
+    for (size_t g = 0; g < grounds.size(); ++g)
+        for (int row = 1; row < 299; ++row)
+            if (standInChestPlace(row) == static_cast<int>(g)) {
+                // Within a band of the ground's level: three chest levels to a creature level.
+                EXPECT_LE(std::abs(grounds[g].level - std::min(3 * standInChestLevel(row), 250)), 60)
+                    << grounds[g].name << " row " << row;
+            }
 }
 
 struct RegionPin {

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "tools/respack/MapRows.h"
 #include "tools/respack/StandInBestiary.h"
+#include "tools/respack/StandInChests.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInMap0_Casters.h"
 #include "tools/respack/StandInMap0_Firlun.h"
@@ -186,6 +187,8 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_Library(m);
     standInCharacterGround(m, 0);
     standInBestiary_World(m);
+    standInChests_World(m);
+    standInFittings_World(m);
 }
 
 using Room = DungeonRoom;
@@ -233,13 +236,13 @@ std::vector<Room> dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int 
     if (rooms.size() > 1 && mapIndexIn < 100)
         m.addObject(o(O::rLadder_Wood_D), rooms.back().cx() + 0.5f, rooms.back().cy() + 0.5f, false, -1,
                     mapIndexIn + 1);
-    // The first room: torches, an arrow trap on its west wall shooting east, a floor switch and a treasure chest.
+    // The first room: torches, an arrow trap on its west wall shooting east and a floor switch; its chest comes with
+    // the map's others.
     const Room& first = rooms.front();
     m.addObject(o(O::rWallTorch_1), first.x0 + 1.5f, first.y0 + 0.5f);
     m.addObject(o(O::rWallTorch_2), first.x1 - 0.5f, first.y0 + 0.5f);
     m.addObject(o(O::rArrowTrap_ShootR), first.x0 + 0.5f, first.y1 - 1.5f);
     m.addObject(o(O::rSwitch_Floor_Wood), first.x0 + 2.5f, first.cy() + 0.5f, false, -1, mapIndexIn);
-    m.addObject(o(O::rChest_Iron), first.x1 - 1.5f, first.y1 - 0.5f, false, -1, mapIndexIn);
     const bool keepsRats = standInBestiary_KeepsVermin(mapIndexIn);
     for (size_t i = 1; i < rooms.size(); ++i) {
         const Room& room = rooms[i];
@@ -294,6 +297,8 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
     if (mapIndexIn == 1) standInMap1_NewGameStart(m);
     standInCharacterGround(m, mapIndexIn);
     standInBestiary_Dungeon(m, mapIndexIn, rooms, dungeonObjects);
+    standInChests_Dungeon(m, mapIndexIn, rooms, dungeonObjects);
+    standInFittings_Dungeon(m, mapIndexIn, rooms);
     return m;
 }
 
