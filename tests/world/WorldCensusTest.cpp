@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "content/DBItemBH.h"
 #include "content/DBTerrainBH.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntityData.h"
+#include "items/cInventory.h"
+#include "items/cItemData.h"
 #include "items/trade/DBTreasure.h"
+#include "items/trade/cTreasureData.h"
 #include "saves/SaveWorld.h"
 #include "story/DBPOI.h"
 #include "story/cPOIData.h"
@@ -155,9 +160,9 @@ TEST_F(WorldCensus, EveryTreasureRowStandsOnAMapOnce) {
     for (int row = 1; row < DBTreasure::mTotal; ++row) {
         SCOPED_TRACE(row);
         const int place = standInChestPlace(row);
-        ASSERT_EQ(where[row].size(), 1u)
-            << (where[row].empty() ? "on no map" : where[row].front()) << "; its place "
-            << (place >= 0 ? std::string(huntingGrounds()[static_cast<size_t>(place)].name) : std::to_string(place));
+        ASSERT_EQ(where[row].size(), 1u) << (where[row].empty() ? "on no map" : where[row].front()) << "; its place "
+                                         << (place >= 0 ? std::string(huntingGrounds()[static_cast<size_t>(place)].name)
+                                                        : std::to_string(place));
     }
 }
 
@@ -210,6 +215,41 @@ TEST_F(WorldCensus, TheChestsRiseWithThePlaces) {
                 EXPECT_LE(std::abs(grounds[g].level - std::min(3 * standInChestLevel(row), 250)), 60)
                     << grounds[g].name << " row " << row;
             }
+}
+
+// The swamp holds the crowded field the frame-time goal names: a hundred of the maps' creatures round its middle,
+// where a hero can stand.
+TEST_F(WorldCensus, TheSwampIsAFieldOfAHundredCreatures) {
+    using namespace respack;
+    const cMapFileWriter m = makeStandInMap(0, STANDIN_MAP_SEED);
+    int near = 0;
+    for (const cMapFileWriter::Entity& e : m.mEntities)
+        near += std::abs(e.x - CROWDED_FIELD_MIDDLE_X) < 40 && std::abs(e.y - CROWDED_FIELD_MIDDLE_Y) < 35;
+    EXPECT_GE(near, CROWDED_FIELD_CREATURES);
+    EXPECT_TRUE(standInWalkable(m, static_cast<int>(CROWDED_FIELD_MIDDLE_X), static_cast<int>(CROWDED_FIELD_MIDDLE_Y)));
+}
+
+// What a new hero finds on the first road pays for the hunter's and the angler's tools the shops sell: the gold
+// of the chests beside the start and in Ashwick's houses, with the purse a new game starts with, buys the smallest
+// bait and snare, or a rod and its worms.
+TEST_F(WorldCensus, TheFirstRoadsChestsPayForABaitAndASnare) {
+    using namespace respack;
+    int64_t gold = 0;
+    int rows = 0;
+    for (int row = 1; row < DBTreasure::mTotal; ++row) {
+        const int place = standInChestPlace(row);
+        if (place != CHEST_CELLAR && place != CHEST_HOUSE) continue;
+        rows++;
+        const cTreasureData* t = DBTreasure::getSafe(row);
+        ASSERT_TRUE(t && t->mReward_Inventory_DefaultNewGame) << row;
+        gold += t->mReward_Inventory_DefaultNewGame->getQuantity(DBItemBH::rGold);
+    }
+    EXPECT_EQ(rows, 12);
+    constexpr int64_t NEW_GAME_PURSE = 100;
+    const int64_t hunt = DBItemBH::rCreature_Bait_S->mShopPrice + DBItemBH::rCreature_SnareTrap_S->mShopPrice;
+    const int64_t angle = DBItemBH::rFishingRod_Basic->mShopPrice + DBItemBH::rFishingBait_Worm->mShopPrice;
+    EXPECT_GE(gold + NEW_GAME_PURSE, hunt) << "the chests hold " << gold;
+    EXPECT_GE(gold + NEW_GAME_PURSE, angle) << "the chests hold " << gold;
 }
 
 struct RegionPin {

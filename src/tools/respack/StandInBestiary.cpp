@@ -207,7 +207,7 @@ bool placeGroup(cMapFileWriter& m, const GroundClearance& c, int body, int cx, i
 
 int groupSize(const cEntityData& e, const HuntingGround& g) {
     // The swamp is the crowded field: bigger packs of the middle levels.
-    if (g.place == 118) return 5;
+    if (g.place == CROWDED_FIELD_PLACE) return 5;
     return e.mLevel < 60 ? 3 : 2;
 }
 
@@ -294,10 +294,12 @@ void standInBestiary_World(cMapFileWriter& m) {
         const HuntingGround& g = GROUNDS[gi];
         if (g.map != 0) continue;
         if (g.themes & THEME_WATER) digPools(m, g);
-        // Group centres on a grid seven tiles apart, taken in a shuffled order of the ground's own.
+        // Group centres on a grid seven tiles apart (five in the crowded field), taken in a shuffled order of the
+        // ground's own.
+        const int apart = g.place == CROWDED_FIELD_PLACE ? 5 : 7;
         std::vector<std::pair<int, int>> spots;
-        for (int y = g.y0 + 3; y <= g.y1 - 3; y += 7)
-            for (int x = g.x0 + 3; x <= g.x1 - 3; x += 7)
+        for (int y = g.y0 + 3; y <= g.y1 - 3; y += apart)
+            for (int x = g.x0 + 3; x <= g.x1 - 3; x += apart)
                 spots.emplace_back(x, y);
         pf::Random r(static_cast<int32_t>(7001 + gi * 131));
         for (size_t i = spots.size(); i > 1; --i)
@@ -317,6 +319,19 @@ void standInBestiary_World(cMapFileWriter& m) {
                 next++;
             next++;
         }
+        if (g.place != CROWDED_FIELD_PLACE) continue;
+        // The crowded field: its land kinds again, pack after pack, until the field holds its crowd.
+        std::vector<int> land;
+        for (int body : kindsOn(gi))
+            if (themeOf(*DBEntity::getSafe(body)) != THEME_WATER) land.push_back(body);
+        auto inField = [&] {
+            return std::count_if(m.mEntities.begin(), m.mEntities.end(), [&](const cMapFileWriter::Entity& e) {
+                return e.x >= g.x0 && e.x <= g.x1 && e.y >= g.y0 && e.y <= g.y1;
+            });
+        };
+        for (size_t k = 0; !land.empty() && next < spots.size() && inField() < CROWDED_FIELD_CREATURES; ++k, ++next)
+            placeGroup(m, c, land[k % land.size()], spots[next].first, spots[next].second,
+                       groupSize(*DBEntity::getSafe(land[k % land.size()]), g), g.x0, g.y0, g.x1, g.y1);
     }
 }
 
