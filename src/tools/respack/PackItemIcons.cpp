@@ -50,6 +50,20 @@ void line(PixelCanvas& p, float x0, float y0, float x1, float y1, Color32 c, int
     }
 }
 
+// Within a family the outline still tells the kinds a player keeps side by side apart: arrows from the bow that
+// shoots them, bread, drinks and meat from the fruit.
+enum class Shape { Family, Arrow, Bread, Drink, Meat };
+
+Shape shapeOf(const cItemData& row, ItemFamily f) {
+    const std::string name = lower(row.mSpriteName + " " + row.mItemName);
+    if (f == ItemFamily::Bow && row.mBaseType == cItemData::BASETYPE_AMMO) return Shape::Arrow;
+    if (f != ItemFamily::Food) return Shape::Family;
+    if (has(name, {"bread", "roll", "loaf", "bun", "cake", "pie"})) return Shape::Bread;
+    if (has(name, {"water", "juice", "milk", "wine", "beer", "soup", "stew", "broth"})) return Shape::Drink;
+    if (has(name, {"meat", "steak", "ham", "rattail", "rat_tail"})) return Shape::Meat;
+    return Shape::Family;
+}
+
 } // namespace
 
 std::string_view itemFamilyName(ItemFamily f) {
@@ -137,6 +151,39 @@ void drawItemIcon(PixelCanvas& p, const cItemData& row) {
     const Color32 c = itemTintOf(row, f);
     const Color32 dark = shade(c, 0.45f), light = shade(c, 1.3f);
     const Color32 brown{120, 80, 45, 255}, outline{25, 22, 20, 255};
+    switch (shapeOf(row, f)) {
+    case Shape::Arrow:
+        line(p, 2, 14, 12, 4, outline, 2); // the shaft
+        line(p, 2, 13, 11, 4, brown, 1);
+        p.fill(11, 2, 3, 3, outline); // the head
+        p.fill(12, 3, 2, 1, light);
+        line(p, 1, 12, 3, 14, c, 2); // the fletching
+        return;
+    case Shape::Bread:
+        p.disc(8, 9, 6.0f, outline);
+        p.disc(8, 9, 5.0f, c);
+        p.fill(2, 11, 13, 4, {0, 0, 0, 0}); // a flat bottom
+        p.fill(3, 11, 11, 2, outline);
+        p.fill(4, 11, 9, 1, dark);
+        line(p, 5, 6, 7, 8, light, 1); // scored crust
+        line(p, 9, 6, 11, 8, light, 1);
+        return;
+    case Shape::Drink:
+        p.fill(5, 1, 6, 14, outline); // a bottle
+        p.fill(6, 6, 4, 8, c);
+        p.fill(7, 2, 2, 4, {200, 220, 230, 255});
+        p.fill(6, 6, 1, 6, light);
+        return;
+    case Shape::Meat:
+        p.disc(9.5f, 6.5f, 5.0f, outline); // a drumstick
+        p.disc(9.5f, 6.5f, 4.0f, c);
+        line(p, 3, 13, 7, 9, outline, 3);
+        line(p, 3, 13, 7, 9, {235, 230, 215, 255}, 1); // the bone
+        p.disc(8.0f, 5.0f, 1.2f, light);
+        return;
+    case Shape::Family:
+        break;
+    }
     switch (f) {
     case ItemFamily::Blade:
         line(p, 3, 11, 11, 3, outline, 3); // blade from hilt to tip, outlined

@@ -232,6 +232,28 @@ TEST_F(RespackTest, ItemIconsFollowTheRowsFamilyAndTint) {
         }
     EXPECT_GT(drawn, 20) << "the icon fills a good part of its square";
     EXPECT_GT(differing, 20);
+    // Kinds a player keeps side by side differ in outline, not only in tint: arrows from the bow, bread, water and
+    // meat from the apple.
+    auto mask = [](const cItemData* r) {
+        respack::PixelCanvas c(16, 16);
+        respack::drawItemIcon(c, *r);
+        std::vector<bool> m;
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 16; x++)
+                m.push_back(c.at(x, y).a > 0);
+        return m;
+    };
+    const cItemData* arrow = nullptr;
+    for (int id = 0; id < DBItem::mTotal && !arrow; id++)
+        if (DBItem::getSafe(id)->mBaseType == cItemData::BASETYPE_AMMO) arrow = DBItem::getSafe(id);
+    ASSERT_NE(arrow, nullptr);
+    const std::pair<const cItemData*, const cItemData*> apart[] = {{arrow, DBItemBH::rOak_LongBow},
+                                                                   {DBItemBH::rBreadRoll_S, DBItemBH::rApple},
+                                                                   {DBItemBH::rWater, DBItemBH::rApple},
+                                                                   {DBItemBH::rBreadRoll_S, DBItemBH::rWater},
+                                                                   {DBItemBH::rRawMeat_S, DBItemBH::rApple}};
+    for (auto [a, b] : apart)
+        EXPECT_NE(mask(a), mask(b)) << a->mSpriteName << " and " << b->mSpriteName;
     DBItem::mInstance = before;
     DBItem::resetAllForTest();
 }
