@@ -224,7 +224,8 @@ TEST_F(WorldCensus, TheSwampIsAFieldOfAHundredCreatures) {
     const cMapFileWriter m = makeStandInMap(0, STANDIN_MAP_SEED);
     int near = 0;
     for (const cMapFileWriter::Entity& e : m.mEntities)
-        near += std::abs(e.x - CROWDED_FIELD_MIDDLE_X) < 40 && std::abs(e.y - CROWDED_FIELD_MIDDLE_Y) < 35;
+        near += std::abs(e.x - CROWDED_FIELD_MIDDLE_X) <= CROWDED_FIELD_HALF_W + 1 &&
+                std::abs(e.y - CROWDED_FIELD_MIDDLE_Y) <= CROWDED_FIELD_HALF_H + 1;
     EXPECT_GE(near, CROWDED_FIELD_CREATURES);
     EXPECT_TRUE(standInWalkable(m, static_cast<int>(CROWDED_FIELD_MIDDLE_X), static_cast<int>(CROWDED_FIELD_MIDDLE_Y)));
 }

@@ -294,12 +294,10 @@ void standInBestiary_World(cMapFileWriter& m) {
         const HuntingGround& g = GROUNDS[gi];
         if (g.map != 0) continue;
         if (g.themes & THEME_WATER) digPools(m, g);
-        // Group centres on a grid seven tiles apart (five in the crowded field), taken in a shuffled order of the
-        // ground's own.
-        const int apart = g.place == CROWDED_FIELD_PLACE ? 5 : 7;
+        // Group centres on a grid seven tiles apart, taken in a shuffled order of the ground's own.
         std::vector<std::pair<int, int>> spots;
-        for (int y = g.y0 + 3; y <= g.y1 - 3; y += apart)
-            for (int x = g.x0 + 3; x <= g.x1 - 3; x += apart)
+        for (int y = g.y0 + 3; y <= g.y1 - 3; y += 7)
+            for (int x = g.x0 + 3; x <= g.x1 - 3; x += 7)
                 spots.emplace_back(x, y);
         pf::Random r(static_cast<int32_t>(7001 + gi * 131));
         for (size_t i = spots.size(); i > 1; --i)
@@ -320,18 +318,25 @@ void standInBestiary_World(cMapFileWriter& m) {
             next++;
         }
         if (g.place != CROWDED_FIELD_PLACE) continue;
-        // The crowded field: its land kinds again, pack after pack, until the field holds its crowd.
+        // The crowded field: at the swamp's middle a nest of its land kinds, pack beside pack, as many as a screen
+        // round the hero holds.
         std::vector<int> land;
         for (int body : kindsOn(gi))
             if (themeOf(*DBEntity::getSafe(body)) != THEME_WATER) land.push_back(body);
-        auto inField = [&] {
+        const int mx = static_cast<int>(CROWDED_FIELD_MIDDLE_X), my = static_cast<int>(CROWDED_FIELD_MIDDLE_Y);
+        const int nx0 = mx - CROWDED_FIELD_HALF_W, nx1 = mx + CROWDED_FIELD_HALF_W;
+        const int ny0 = my - CROWDED_FIELD_HALF_H, ny1 = my + CROWDED_FIELD_HALF_H;
+        auto inNest = [&] {
             return std::count_if(m.mEntities.begin(), m.mEntities.end(), [&](const cMapFileWriter::Entity& e) {
-                return e.x >= g.x0 && e.x <= g.x1 && e.y >= g.y0 && e.y <= g.y1;
+                return e.x >= nx0 && e.x <= nx1 && e.y >= ny0 && e.y <= ny1;
             });
         };
-        for (size_t k = 0; !land.empty() && next < spots.size() && inField() < CROWDED_FIELD_CREATURES; ++k, ++next)
-            placeGroup(m, c, land[k % land.size()], spots[next].first, spots[next].second,
-                       groupSize(*DBEntity::getSafe(land[k % land.size()]), g), g.x0, g.y0, g.x1, g.y1);
+        size_t k = 0;
+        for (int y = ny0 + 1; y <= ny1 - 1 && !land.empty(); y += 3)
+            for (int x = nx0 + 1; x <= nx1 - 1 && inNest() < CROWDED_FIELD_CREATURES; x += 3, ++k) {
+                const int body = land[k % land.size()];
+                placeGroup(m, c, body, x, y, groupSize(*DBEntity::getSafe(body), g), nx0, ny0, nx1, ny1);
+            }
     }
 }
 

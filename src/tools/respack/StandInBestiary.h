@@ -56,11 +56,12 @@ struct HuntingGround {
 };
 std::span<const HuntingGround> huntingGrounds();
 
-// The toxic swamp is the crowded field, where a hundred of the maps' own creatures stand within a screen or two of
-// its middle: the frame-time goal's field.
+// The toxic swamp is the crowded field: a nest of a hundred of the maps' own creatures within a screen of its middle
+// (half widths in tiles), the frame-time goal's field.
 constexpr int CROWDED_FIELD_PLACE = 118;
 constexpr int CROWDED_FIELD_CREATURES = 100;
 constexpr float CROWDED_FIELD_MIDDLE_X = 600.5f, CROWDED_FIELD_MIDDLE_Y = 425.5f;
+constexpr int CROWDED_FIELD_HALF_W = 11, CROWDED_FIELD_HALF_H = 7;
 
 // The journal's kinds no map places, with the reason: what alone brings them into play.
 struct BestiaryExclusion {
