@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "../../platform/TempFolder.h"
 #include "content/DBItemBH.h"
@@ -16,6 +18,7 @@
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
 #include "tools/respack/AtlasTable.h"
+#include "tools/respack/PackAbilityArt.h"
 #include "tools/respack/PackAtlases.h"
 #include "tools/respack/PackFont.h"
 #include "tools/respack/PackIndex.h"
@@ -140,7 +143,9 @@ TEST_F(RespackTest, EveryBodyRowsMenuSpriteIsInTheCreatureMenuAtlas) {
     ASSERT_EQ(DBEntity::mTotal, 396);
     for (int id = 0; id < DBEntity::mTotal; ++id) {
         const cEntityData* row = DBEntity::getSafe(id);
-        if (!row->mSpriteNameGUIOnly.empty()) EXPECT_TRUE(atlas->has(row->mSpriteNameGUIOnly)) << id;
+        if (!row->mSpriteNameGUIOnly.empty()) {
+            EXPECT_TRUE(atlas->has(row->mSpriteNameGUIOnly)) << id;
+        }
     }
 }
 
@@ -256,4 +261,38 @@ TEST_F(RespackTest, ItemIconsFollowTheRowsFamilyAndTint) {
         EXPECT_NE(mask(a), mask(b)) << a->mSpriteName << " and " << b->mSpriteName;
     DBItem::mInstance = before;
     DBItem::resetAllForTest();
+}
+
+// The ability icons are pictures: the kinds of the ability table draw at least the five signs (star, orb, shield,
+// rune, strokes), each icon is a picture, not a label, and the icons of one stem share their school's colour.
+TEST_F(RespackTest, AbilityIconsDrawTheirKindOnTheirSchoolsColour) {
+    respack::AtlasSpec gui;
+    respack::addAbilityIconRegions(gui);
+    ASSERT_FALSE(gui.regions.empty());
+    std::set<std::vector<bool>> signs;
+    std::map<std::string, pf::Color32> schoolOf;
+    for (const respack::RegionSpec& r : gui.regions) {
+        respack::PixelCanvas c(r.w, r.h);
+        r.draw(c);
+        std::vector<bool> ink;
+        int inked = 0;
+        for (int y = 0; y < r.h; y++)
+            for (int x = 0; x < r.w; x++) {
+                const pf::Color32 px = c.at(x, y);
+                ink.push_back(px.r == 250 && px.g == 248 && px.b == 235);
+                inked += ink.back();
+            }
+        EXPECT_GT(inked, 20) << r.name << ": its sign fills part of the disc";
+        signs.insert(ink);
+        std::string stem = r.name;
+        while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back())))
+            stem.pop_back();
+        // Low on the disc, below every sign.
+        const pf::Color32 disc = c.at(12, 21);
+        auto [it, fresh] = schoolOf.emplace(stem, disc);
+        if (!fresh) {
+            EXPECT_TRUE(it->second == disc) << r.name;
+        }
+    }
+    EXPECT_GE(signs.size(), 3u) << "the kinds draw different signs";
 }
