@@ -12,7 +12,7 @@
 static void BM_GameStateFrame_NothingLoaded(benchmark::State& state) {
     pf::App::initHeadlessForTest();
     cCore::resetAllForTest();
-    cAppState_Splash::mHasSplashBeenInit = true;
+    cAppStatus::mHasSplashBeenInit = true;
     pf::Object* o = pf::Object::create("AppState_Game");
     auto* game = o->addComponent<cAppState_Game>();
     game->update(); // takes over as the current state (hidden until ready)

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "AllocCounter.h"
-#include "app/cASyncManager.h"
+#include "app/api/cASyncManager.h"
 #include "app/cCore.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"

@@ -4,7 +4,7 @@
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
 #include "ambience/cWeatherManager.h"
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
@@ -43,7 +43,7 @@ void cAudioAmbienceManagerBH::update() {
 }
 
 void cAudioAmbienceManagerBH::updateGameLayer() {
-    if (!cCore::mAppState_QuickBool_IsInGame) return;
+    if (!cAppStatus::mAppState_QuickBool_IsInGame) return;
     if (cWeatherManager::mWeatherCurrentlyVisibleOnMapOrLevel && cGameSettings::WEATHER_ENABLED &&
         cWeatherManager::mInstance)
         volumePoints_Add(AMBIENCE_RAINLOOP, cWeatherManager::rainSeverity(),

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ambience/cAudioClipGroup.h"
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "platform/AudioClip.h"
@@ -61,7 +61,7 @@ void cAudioSFX::registerTemplate() {
 }
 
 void cAudioSFX::play(cAudioClipGroup* clipGroupIn, float volumeMultIn) {
-    if (clipGroupIn == nullptr || !cCore::mWindowHasFocus) return;
+    if (clipGroupIn == nullptr || !cAppStatus::mWindowHasFocus) return;
     if (clipGroupIn->mSFX_CanPlayAgain_ProtectionEnabled &&
         clipGroupIn->mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current < 1)
         return;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ambience/cAmbienceRandom.h"
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
@@ -77,7 +77,7 @@ void cCloud_2DRPG::container_UpdateAll() {
 }
 
 void cCloud_2DRPG::container_UpdateAllWithDelta(float dtIn) {
-    if (mStaticArray.empty() || !cCore::mAppState_QuickBool_IsInGame) return;
+    if (mStaticArray.empty() || !cAppStatus::mAppState_QuickBool_IsInGame) return;
     for (int i = 0; i < mStaticArrayTotalInUse && i < mStaticArrayTotal; ++i) {
         cCloud_2DRPG* c = mStaticArray[static_cast<size_t>(i)];
         if (c && c->mIsActive) c->updateManual_(dtIn);

@@ -4,7 +4,7 @@
 
 #include "ambience/cTimeOfDayManager.h"
 #include "ambience/cWeatherManager.h"
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cGameSettings.h"
 #include "platform/Lights.h"
 #include "platform/Object.h"
@@ -55,7 +55,7 @@ cColor cLightManager::overworldColor(const cColor& dayLightIn, float darknessIn)
 
 void cLightManager::syncColor_IfInGame(bool immediatelyIn) {
     const cMapData* map = cMapManager::mCurrentMapData;
-    if (!cCore::mAppState_QuickBool_IsInGame || !map) return;
+    if (!cAppStatus::mAppState_QuickBool_IsInGame || !map) return;
     if (map->mBaseType != DBMap::BASETYPE_OVERWORLD) {
         mWorkingColor.copy(map->mLightingColor);
     } else {

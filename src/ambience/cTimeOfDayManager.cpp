@@ -1,7 +1,7 @@
 #include "ambience/cTimeOfDayManager.h"
 
 #include "ambience/cLightManager.h"
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
@@ -95,7 +95,7 @@ bool cTimeOfDayManager::syncLightingColor() {
 }
 
 bool cTimeOfDayManager::isLightingCurrentlyAffectedByTimeOfDay() {
-    return cCore::mAppState_QuickBool_IsInGame && cMapManager::mCurrentMapData &&
+    return cAppStatus::mAppState_QuickBool_IsInGame && cMapManager::mCurrentMapData &&
            cMapManager::mCurrentMapData->mBaseType == DBMap::BASETYPE_OVERWORLD;
 }
 

@@ -1,4 +1,4 @@
-#include "app/cASyncManager.h"
+#include "app/api/cASyncManager.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/cAppState.h"
+#include "app/api/cAppState.h"
 
 #include "platform/Object.h"
 

@@ -7,9 +7,9 @@
 #include "ambience/cLightManager.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "ambience/cWeatherManager.h"
+#include "app/api/cResetManager.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
-#include "app/cResetManager.h"
 #include "app/cSceneChanger.h"
 #include "combat/cSummonManager.h"
 #include "core/cColor.h"
@@ -78,7 +78,7 @@ void cAppState_Game::update() {
     mTakenOver = true;
     mReturnToMainMenuRequested = false;
     mSpecificClassInstance = this;
-    if (!cAppState_Splash::mHasSplashBeenInit) {
+    if (!cAppStatus::mHasSplashBeenInit) {
         cUtil::scene_Load(std::string(cGameSettings::SPLASH_SCENENAME));
         pf::Object::destroyComponent(this);
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cAppState.h"
+#include "app/api/cAppState.h"
 #include "world/cMapPosition.h"
 
 class cEntity;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cAppState.h"
+#include "app/api/cAppState.h"
 
 // The optional launcher scene's state: forwards to the splash scene on its second frame.
 class cAppState_Launcher : public cAppState {

@@ -3,14 +3,14 @@
 #include "ambience/cAudioAmbienceManager.h"
 #include "ambience/cAudioMusic.h"
 #include "ambience/cLightManager.h"
-#include "app/cASyncManager.h"
+#include "app/api/cASyncManager.h"
 #include "app/cAppState_Game.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
+#include "app/cSceneChanger.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"
-#include "app/cSceneChanger.h"
 #include "core/cStepTrace.h"
 #include "core/cUtil.h"
 #include "platform/Object.h"
@@ -35,7 +35,7 @@ void cAppState_MainMenu::update() {
     if (mTakenOver) return;
     mTakenOver = true;
     // Opened without the splash: everything must be loaded first.
-    if (!cAppState_Splash::mHasSplashBeenInit) {
+    if (!cAppStatus::mHasSplashBeenInit) {
         cUtil::scene_Load(std::string(cGameSettings::SPLASH_SCENENAME));
         pf::Object::destroyComponent(this);
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cAppState.h"
+#include "app/api/cAppState.h"
 
 class cWindow_MainMenu_GameSaveSlots;
 

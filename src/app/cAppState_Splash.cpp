@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 #include <memory>
 
-#include "app/cASyncManager.h"
+#include "app/api/cASyncManager.h"
 #include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
@@ -33,7 +33,7 @@ void cAppState_Splash::onDestroy() {
 void cAppState_Splash::update() {
     if (mTakenOver) return;
     mTakenOver = true;
-    mHasSplashBeenInit = true;
+    cAppStatus::mHasSplashBeenInit = true;
     mSpecificClassInstance = this;
     cCore::appState_SetCurrent(this);
     setHidden(true);
@@ -164,6 +164,6 @@ void cAppState_Splash::sceneChange_EnterMainMenu() {
 }
 
 void cAppState_Splash::resetAllForTest() {
-    mHasSplashBeenInit = false;
+    cAppStatus::mHasSplashBeenInit = false;
     mSpecificClassInstance = nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cAppState.h"
+#include "app/api/cAppState.h"
 #include "platform/Time.h"
 
 namespace pf {
@@ -21,7 +21,6 @@ public:
     static constexpr int STATE_READYTOLOADMAINMENU = 5;
     static constexpr int STATE_LOADINGMAINMENU = 6;
 
-    inline static bool mHasSplashBeenInit = false;
     inline static cAppState_Splash* mSpecificClassInstance = nullptr;
 
     bool mHasInitSinceSplash = false;

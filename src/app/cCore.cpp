@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/cASyncManager.h"
-#include "app/cAppState.h"
+#include "app/api/cASyncManager.h"
+#include "app/api/cAppState.h"
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "app/api/cAppStatus.h"
 #include "platform/Component.h"
 
 class cAppState;
@@ -12,16 +13,11 @@ class cAppState;
 // The entry object: the one scene component that receives the engine's per-frame and per-physics-step
 // calls for the whole program. It is created with the first scene, survives every scene change, runs the
 // start-up, and then drives the current application state and every manager by explicit calls in a
-// fixed order.
-class cCore : public pf::Component {
+// fixed order. The app status it keeps is its base, which the folders below read.
+class cCore : public pf::Component, public cAppStatus {
 public:
     inline static cCore* mInstance = nullptr;
     inline static bool mHasLoadedAppResources = false;
-    inline static bool mWindowHasFocus = true;
-    inline static cAppState* mAppState_Current = nullptr;
-    inline static bool mAppState_QuickBool_IsInSplash = false;
-    inline static bool mAppState_QuickBool_IsInMainMenu = false;
-    inline static bool mAppState_QuickBool_IsInGame = false;
     inline static bool mCloseApplicationRequest = false;
     inline static int mLoadingResourcesStages_Current = 0;
     inline static int mScreenHeightPrevious = -1;
@@ -37,9 +33,6 @@ public:
     static void frameUpdate();
     static void physicsStepUpdate();
 
-    static bool isInSplash() { return mAppState_QuickBool_IsInSplash; }
-    static bool isInMainMenu() { return mAppState_QuickBool_IsInMainMenu; }
-    static bool isInGame() { return mAppState_QuickBool_IsInGame; }
     static void setIsInSplash();
     static void setIsInMainMenu();
     static void setIsInGame();

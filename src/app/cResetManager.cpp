@@ -1,4 +1,4 @@
-#include "app/cResetManager.h"
+#include "app/api/cResetManager.h"
 
 #include "ambience/cAudioAmbienceManager.h"
 #include "ambience/cCloud_2DRPG.h"

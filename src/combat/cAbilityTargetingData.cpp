@@ -1,5 +1,6 @@
 #include "combat/cAbilityTargetingData.h"
 
+#include "core/cGameSaveParty.h"
 #include "core/cUniquePrefabData.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
@@ -8,7 +9,6 @@
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayerData.h"
 #include "rules/cGameChanger.h"
-#include "saves/cGameSaveManager.h"
 #include "world/cMapManager.h"
 
 cAbilityTargetingData::cAbilityTargetingData(bool selfCastIn, bool allowEnemiesIn, bool allowFriendsIn,
@@ -62,7 +62,7 @@ void cAbilityTargetingData::getTargetEntities(std::vector<cEntity*>*& targetsInO
                     if (c && !c->mIsDead) working_Add(c);
                 }
             }
-            for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
+            for (cEntity* e : cGameSaveParty::mPlayerEntitiesInGameSave)
                 if (e && !e->mIsDead && e != userIn) working_Add(e);
             if (mWorkingEntityList_Total == 0) return;
             publish(mWorkingEntityList.data(), mWorkingEntityList_Total);

@@ -11,8 +11,8 @@
 #include "entities/cPlayerData.h"
 #include "entities/cSkillData.h"
 #include "items/cItemData.h"
-#include "items/cItemDrop.h"
 #include "items/crafting/cRecipeData.h"
+#include "world/cItemDrop.h"
 
 namespace {
 // The whole-number hundreds of a level: 0 below 100, 1 from 100 to 199.

@@ -14,6 +14,7 @@
 #include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBWaypointBH.h"
+#include "core/cGameSaveParty.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/DBCharacter.h"
@@ -34,11 +35,10 @@
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
-#include "saves/cGameSaveManager.h"
 #include "story/DBSwitch.h"
 #include "story/cDialogueManager.h"
-#include "story/cSwitchData.h"
 #include "story/cQuestData.h"
+#include "story/cSwitchData.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cMapPosition.h"
 #include "world/cMapPresenter.h"
@@ -126,8 +126,9 @@ void walkTo(cEntity* e, float tileXIn, float tileYIn, float speedIn, float secon
             bool arrivalOnTimeOutIn) {
     if (!e) return;
     if (cEntityExtension_Automove* m = e->automove_Get(true))
-        m->set(e, cEntityExtension_Automove::TYPE_WALKTO, cMapPosition::convertMapPositionToOrmetPosition(tileXIn, tileYIn),
-               speedIn, secondsIn, std::move(onArrivalIn), arrivalOnTimeOutIn, nullptr);
+        m->set(e, cEntityExtension_Automove::TYPE_WALKTO,
+               cMapPosition::convertMapPositionToOrmetPosition(tileXIn, tileYIn), speedIn, secondsIn,
+               std::move(onArrivalIn), arrivalOnTimeOutIn, nullptr);
 }
 
 void requestDialogue(cDia* diaIn, cEntity* e) {
@@ -169,7 +170,7 @@ void confront(cEntity* source, const cConfrontation& c, bool alsoNotAtStage8Or9)
     walkTo(source, c.sourceX, c.sourceY, 0.7f, 3.0f, cAction::crCutsceneRequestSimpleID(c.walkedUpEvent, nullptr),
            false);
     size_t side = 0;
-    for (cEntity* other : cGameSaveManager::mPlayerEntitiesInGameSave) {
+    for (cEntity* other : cGameSaveParty::mPlayerEntitiesInGameSave) {
         if (!other || other == source || !other->isOK(true) || side >= c.sideTiles.size()) continue;
         cGameChanger::teleport_SendEntityTo(other, source->mMapPosition->mX, source->mMapPosition->mY,
                                             source->mMapPosition->mMapIndex, true);
@@ -198,7 +199,7 @@ void DBCutsceneBH::doLogic_DialogueEventProcess_SimpleID(cEntity* e, int eventId
     case CUTSCENE_SIMPLEID_COMPANION_MEET: {
         const cSwitchData* s648 = DBSwitch::getSafe(648);
         if (s648 && s648->mIsActive) {
-            cEntity* companion = cGameSaveManager::playerEntity_GetFirstCompanionEntity(false, false, false);
+            cEntity* companion = cGameSaveParty::playerEntity_GetFirstCompanionEntity(false, false, false);
             if (companion && companion->mPlayerData &&
                 companion->mPlayerData->mPlayerState == cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET)
                 requestDialogue(DBDialogueBH::rCompanion, e);
@@ -215,8 +216,14 @@ void DBCutsceneBH::doLogic_DialogueEventProcess_SimpleID(cEntity* e, int eventId
     case CUTSCENE_SIMPLEID_RUDIRA_CONFRONT:
         if (!C::rRudira) return;
         confront(e,
-                 {C::rRudira, C::rRudira->mMapPosition_NewGameDefault, 46, 603, 238.5f, 547.5f,
-                  CUTSCENE_SIMPLEID_RUDIRA_CONFRONT_WALKEDUP, {{{237.5f, 547.5f}, {239.5f, 547.5f}}}},
+                 {C::rRudira,
+                  C::rRudira->mMapPosition_NewGameDefault,
+                  46,
+                  603,
+                  238.5f,
+                  547.5f,
+                  CUTSCENE_SIMPLEID_RUDIRA_CONFRONT_WALKEDUP,
+                  {{{237.5f, 547.5f}, {239.5f, 547.5f}}}},
                  true);
         return;
     case CUTSCENE_SIMPLEID_RUDIRA_CONFRONT_WALKEDUP:
@@ -241,8 +248,14 @@ void DBCutsceneBH::doLogic_DialogueEventProcess_SimpleID(cEntity* e, int eventId
         return;
     case CUTSCENE_SIMPLEID_SIREOFDEATH_CONFRONT:
         confront(e,
-                 {C::rSireOfDeath, cMapPosition(459.5f, 268.5f, 0), 48, 625, 459.5f, 269.5f,
-                  CUTSCENE_SIMPLEID_SIREOFDEATH_CONFRONT_WALKEDUP, {{{458.5f, 269.5f}, {460.5f, 269.5f}}}},
+                 {C::rSireOfDeath,
+                  cMapPosition(459.5f, 268.5f, 0),
+                  48,
+                  625,
+                  459.5f,
+                  269.5f,
+                  CUTSCENE_SIMPLEID_SIREOFDEATH_CONFRONT_WALKEDUP,
+                  {{{458.5f, 269.5f}, {460.5f, 269.5f}}}},
                  false);
         return;
     case CUTSCENE_SIMPLEID_SIREOFDEATH_CONFRONT_WALKEDUP:
@@ -261,7 +274,8 @@ void DBCutsceneBH::doLogic_DialogueEventProcess_SimpleID(cEntity* e, int eventId
     }
 }
 
-bool DBCutsceneBH::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(cEntity* e, const std::string& nameIn) {
+bool DBCutsceneBH::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(cEntity* e,
+                                                                                 const std::string& nameIn) {
     using C = DBCharacterBH;
     using I = DBItemBH;
     using Q = DBQuestBH;
@@ -367,8 +381,8 @@ bool DBCutsceneBH::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue
         cGameChangerBH::mGameBool_CharactersShouldBeGhosts = false;
         vanish(C::rRudira_Spirit_GhostAtEndgame, false);
         mainQuestTo(10, e);
-        cWindow_Message::reqNew_OK(playerOf(e),
-                                   "You have completed Vellmoor III!\nThank you so much for playing!", nullptr);
+        cWindow_Message::reqNew_OK(playerOf(e), "You have completed Vellmoor III!\nThank you so much for playing!",
+                                   nullptr);
     } else {
         cUtil::log("Dialogue event - no story event is named " + nameIn + "; the dialogue goes on");
     }

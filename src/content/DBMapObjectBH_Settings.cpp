@@ -7,8 +7,8 @@
 #include "content/DBMapObjectBH.h"
 #include "content/DBProjectileBH.h"
 #include "content/DBStatusBH.h"
-#include "items/cItemDrop.h"
 #include "rules/cAction.h"
+#include "world/cItemDrop.h"
 
 namespace {
 

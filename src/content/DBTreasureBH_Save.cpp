@@ -4,19 +4,19 @@
 #include <stdexcept>
 
 #include "content/DBTreasureBH.h"
+#include "core/cGameSaveParty.h"
 #include "core/cUtil.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
-#include "saves/cGameSaveManager.h"
 
 void DBTreasureBH::toSaveString(pf::BinaryWriter& writer) {
     writer.writeInt32(mTotal);
     for (int32_t i = 0; i < mTotal; i++) {
         const cTreasureData* t = getSafe(i);
         const cInventory* inv = t ? t->mReward_Inventory_CurrentGame.get() : nullptr;
-        if (cGameSaveManager::mSavingAsNewGame || !inv || !inv->mHasBeenModified_TreasureOnly) {
+        if (cGameSaveParty::mSavingAsNewGame || !inv || !inv->mHasBeenModified_TreasureOnly) {
             writer.writeUInt8(SAVETYPE_UNCHANGED);
         } else if (inv->hasAnyItems_Slow()) {
             writer.writeUInt8(SAVETYPE_HASFULLDATA);

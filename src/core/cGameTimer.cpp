@@ -1,14 +1,8 @@
 #include "core/cGameTimer.h"
 
-#include "ambience/cAudioSFX.h"
-#include "ambience/cAudioSFXBH.h"
 #include "platform/Time.h"
 
 // A missing sound group plays nothing.
-void cGameTimer::sfx_PlaySlowMo(bool start) {
-    cAudioSFX::play(start ? cAudioSFXBH::sSlowMo_Start : cAudioSFXBH::sSlowMo_End, 1);
-}
-
 void cGameTimer::setPauseCondition(int pauseConditionIn, bool valIn) {
     if (pauseConditionIn < 0 || pauseConditionIn >= MAX_PAUSE_CONDITIONS) return;
     mPauseConditions[pauseConditionIn] = valIn;

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "core/cColor.h"
-#include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
 #include "platform/App.h"
 #include "platform/Atlas.h"
 #include "platform/Audio.h"
@@ -21,13 +20,10 @@
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
-#include "platform/Skeleton.h"
-#include "platform/SkeletonGraphic.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/System.h"
 #include "platform/Templates.h"
 #include "platform/Texture32.h"
-#include "world/cCamera.h"
 
 bool cUtil::init() {
     mHasBeenInit = true;
@@ -53,11 +49,6 @@ bool cUtil::worldToScreenPosition(pf::Vec2 positionIn, int& xIn, int& yIn) {
     xIn = static_cast<int>(p.x);
     yIn = screen_GetH() - static_cast<int>(p.y);
     return true;
-}
-
-pf::Vec2 cUtil::worldToScreenPosition(pf::Vec2 positionIn) {
-    if (cCamera::mCameraComponent == nullptr) return positionIn;
-    return cCamera::mCameraComponent->worldToScreenPoint(positionIn);
 }
 
 float cUtil::windowOrButtonPositionToScreen(float valIn) {
@@ -252,45 +243,3 @@ void cUtil::goToWebsite(std::string websiteIn, bool autoCheckHttpAndAdd) {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Skeleton attachments.
-
-namespace {
-pf::Color32 toColor32(const cColor* c) {
-    if (!c) return {255, 255, 255, 255};
-    auto ch = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return {ch(c->r()), ch(c->g()), ch(c->b()), ch(c->a())};
-}
-
-bool changeSlot(pf::Skeleton* skeleton, int index, const std::string* name, const cColor* colIn) {
-    if (!skeleton) return false;
-    pf::Slot* slot = skeleton->slotAt(index);
-    if (!slot) return false;
-    if (name) slot->attachment = skeleton->getAttachment(index, *name);
-    slot->color = toColor32(colIn);
-    return slot->attachment != nullptr;
-}
-} // namespace
-
-bool cUtil::spine_ChangeAttachment(pf::Skeleton* skeleton, cSpineHelper_ManualSkin_EfficientSlot* slot,
-                                   const std::string& newAttachmentNameIn, const cColor* colIn) {
-    if (!skeleton || !slot) return false;
-    return changeSlot(skeleton, slot->resolveSlotIndex(skeleton), &newAttachmentNameIn, colIn);
-}
-
-bool cUtil::spine_ChangeAttachment_UI(pf::SkeletonGraphic* g, cSpineHelper_ManualSkin_EfficientSlot* slot,
-                                      const std::string& newAttachmentNameIn, const cColor* colIn) {
-    if (!g || !slot) return false;
-    return changeSlot(g->skeleton(), slot->resolveSlotIndex_UI(g), &newAttachmentNameIn, colIn);
-}
-
-bool cUtil::spine_ChangeAttachment_ColorOnly(pf::Skeleton* skeleton, cSpineHelper_ManualSkin_EfficientSlot* slot,
-                                             const cColor* colIn) {
-    if (!skeleton || !slot) return false;
-    return changeSlot(skeleton, slot->resolveSlotIndex(skeleton), nullptr, colIn);
-}
-
-bool cUtil::spine_ChangeAttachment_ColorOnly_UI(pf::SkeletonGraphic* g, cSpineHelper_ManualSkin_EfficientSlot* slot,
-                                                const cColor* colIn) {
-    if (!g || !slot) return false;
-    return changeSlot(g->skeleton(), slot->resolveSlotIndex_UI(g), nullptr, colIn);
-}

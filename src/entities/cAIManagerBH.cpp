@@ -17,6 +17,7 @@
 #include "combat/cProjectileData_Container.h"
 #include "content/DBProjectileBH.h"
 #include "content/DBStatusBH.h"
+#include "core/cGameSaveParty.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUniquePrefabData.h"
@@ -37,7 +38,6 @@
 #include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cGameChanger.h"
-#include "saves/cGameSaveManager.h"
 #include "ui/hud/cWindow_BossHP.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
@@ -132,7 +132,7 @@ bool cAIManagerBH::aiMacro_FindCombatTarget(cEntity* e, float rangeMultIn, float
 }
 
 cEntity* cAIManagerBH::aiMacro_IsNearPlayer(const cEntity* e, float rangeX, float rangeY) {
-    for (cEntity* p : cGameSaveManager::mPlayerEntitiesInGameSave) {
+    for (cEntity* p : cGameSaveParty::mPlayerEntitiesInGameSave) {
         if (!p || !p->mPlayerData || p->mPlayerData->mPlayerState != cPlayerData::STATE_ACTIVE_IN_PARTY) continue;
         if (p->isOK(true) && p->mMapPosition->isInRange(*e->mMapPosition, rangeX, rangeY)) return p;
     }
@@ -663,13 +663,13 @@ bool cAIManagerBH::aiMacro_AttemptSpell_Player(cEntity* e) {
     e->mAI_AttackCurrentData = e->mAI_LastChosenProjectileData;
     cPlayerData* p = e->mPlayerData;
     if (!p) return true;
-    const auto* healing = DBAbility::mUseableSpellsForPlayerAI_Healing.empty() ? nullptr
-                                                                                : &DBAbility::mUseableSpellsForPlayerAI_Healing;
+    const auto* healing =
+        DBAbility::mUseableSpellsForPlayerAI_Healing.empty() ? nullptr : &DBAbility::mUseableSpellsForPlayerAI_Healing;
     const auto* creature = DBAbility::mUseableSpellsForPlayerAI_Creature.empty()
                                ? nullptr
                                : &DBAbility::mUseableSpellsForPlayerAI_Creature;
-    const auto* generic = DBAbility::mUseableSpellsForPlayerAI_Generic.empty() ? nullptr
-                                                                                : &DBAbility::mUseableSpellsForPlayerAI_Generic;
+    const auto* generic =
+        DBAbility::mUseableSpellsForPlayerAI_Generic.empty() ? nullptr : &DBAbility::mUseableSpellsForPlayerAI_Generic;
     auto ratio = [](const cEntity* x) { return x->mStatTHP > 0 ? x->mStatHP_ / x->mStatTHP : 0.0f; };
     // The companion pays even when it skips the cost test, which it does most of the time.
     auto use = [e](cAbilityData* a) { cGameChanger::ability_ProcessUse(a, e, cUtil::randomChance(0.1f)); };
@@ -681,7 +681,7 @@ bool cAIManagerBH::aiMacro_AttemptSpell_Player(cEntity* e) {
         chosen = candidate && !cUtil::randomChance(0.01f);
     }
     if (!chosen && creature) {
-        for (cEntity* x : cGameSaveManager::mPlayerEntitiesInGameSave)
+        for (cEntity* x : cGameSaveParty::mPlayerEntitiesInGameSave)
             if (x && x->mPlayerData && x->mPlayerData->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY &&
                 !x->mIsDead && ratio(x) < 0.4f)
                 candidate = DBAbility::getRandomAbility(p, creature);
@@ -746,7 +746,7 @@ void cAIManagerBH::behaviour_Companion(cEntity* e) {
     if (cFadeManager::isChangingMapOrStage() || !e->mPlayerData) return;
     cPlayerData* p = e->mPlayerData;
     if (p->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY)
-        mWorking_PartyLeader = cGameSaveManager::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(e);
+        mWorking_PartyLeader = cGameSaveParty::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(e);
     else if (p->mPlayerState == cPlayerData::STATE_WAITING_ON_MAP)
         mWorking_PartyLeader = nullptr;
     else
@@ -780,7 +780,7 @@ void cAIManagerBH::behaviour_Companion(cEntity* e) {
 
 void cAIManagerBH::behaviour_FollowPlayerAlways(cEntity* e) {
     if (cFadeManager::isChangingMapOrStage()) return;
-    mWorking_PartyLeader = cGameSaveManager::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(e);
+    mWorking_PartyLeader = cGameSaveParty::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(e);
     if (!e->mMapPosition->isInCameraScope()) {
         if (mWorking_PartyLeader)
             teleportToLeaderWithEffect(e);

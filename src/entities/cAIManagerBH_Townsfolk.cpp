@@ -4,6 +4,7 @@
 
 #include "ambience/cQuickEffect_TeleportNPC_Appear.h"
 #include "ambience/cSchedule.h"
+#include "core/cGameSaveParty.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/cAIManagerBH.h"
@@ -13,7 +14,6 @@
 #include "entities/cWaypointCurrentlyFollowing.h"
 #include "platform/SortingGroup.h"
 #include "rules/cGameChanger.h"
-#include "saves/cGameSaveManager.h"
 #include "world/cCamera.h"
 #include "world/cMapManager.h"
 #include "world/cMapPresenter.h"
@@ -87,7 +87,7 @@ void cAIManagerBH::processAI_CharacterNotInScope_Every1000ms(cCharacterData* c) 
     }
     if (cGameSettings::MODE_ROGUELIKE) return;
     if (ai == AITYPE_NPC_FOLLOWPLAYERALWAYS) {
-        if (cEntity* p = cGameSaveManager::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(nullptr)) {
+        if (cEntity* p = cGameSaveParty::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(nullptr)) {
             cGameChanger::teleport_SendOutOfScopeCharacterTo(c, p->mMapPosition->mX, p->mMapPosition->mY,
                                                              p->mMapPosition->mMapIndex);
             appearEffect(p);

@@ -18,6 +18,7 @@
 #include "content/DBFactionBH.h"
 #include "content/DBStatusBH.h"
 #include "core/cColor.h"
+#include "core/cGameSaveParty.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUniquePrefabData.h"
@@ -46,7 +47,6 @@
 #include "platform/SortingGroup.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
-#include "saves/cGameSaveManager.h"
 #include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
 #include "world/cMapHPBar.h"
@@ -182,12 +182,12 @@ void cEntity::onDestroy() {
         if (p->mLinkedEntity == this) p->mLinkedEntity = nullptr;
     mLinkedPlaceholder = nullptr;
     if (mControlledByPlayer) player_RemoveControllingPlayer(mControlledByPlayer);
-    for (cEntity*& s : cGameSaveManager::mPlayerEntitiesInGameSave)
+    for (cEntity*& s : cGameSaveParty::mPlayerEntitiesInGameSave)
         if (s == this) s = nullptr;
-    for (cEntity*& s : cGameSaveManager::mPlayerEntitiesInGameSave_WORKING_USEWITHLOOPS)
+    for (cEntity*& s : cGameSaveParty::mPlayerEntitiesInGameSave_WORKING_USEWITHLOOPS)
         if (s == this) s = nullptr;
-    if (cGameSaveManager::mPlayerEntitiesInGameSave_Companion == this)
-        cGameSaveManager::mPlayerEntitiesInGameSave_Companion = nullptr;
+    if (cGameSaveParty::mPlayerEntitiesInGameSave_Companion == this)
+        cGameSaveParty::mPlayerEntitiesInGameSave_Companion = nullptr;
     if (!mInPool) return;
     mInPool = false;
     auto leave = [this](std::vector<cEntity*>& arr, int32_t& total, int32_t& inUse) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/cColor.h"
-#include "items/cItemDrop.h"
-#include "tools/guide/cEntityExtension_GuideMaker.h"
+#include "entities/cEntityExtension_GuideMaker.h"
+#include "world/cItemDrop.h"
 
 class cElementStats;
 class cElementData;

@@ -1,6 +1,6 @@
 #include "entities/cEntityExtension_PortalPersonal.h"
 
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "world/DBMapObject.h"
@@ -48,7 +48,7 @@ void cEntityExtension_PortalPersonal::create(const cMapPosition& sourceIn, const
 
 void cEntityExtension_PortalPersonal::delete_(bool removeMapObjectsNow) {
     if (!mIsActive_) return;
-    if (cCore::isInGame() && removeMapObjectsNow) {
+    if (cAppStatus::isInGame() && removeMapObjectsNow) {
         for (const cMapPosition* end : {&mMapPosition_Source, &mMapPosition_Target}) {
             if (end->mMapIndex != cMapManager::mCurrentMapIndex) continue;
             cMapObjectPlaceholder* o = portalAt(*end);

@@ -4,7 +4,7 @@
 
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "combat/cCombatManager.h"
 #include "combat/cEntityExtension_Status.h"
 #include "combat/cFormulaManagerBH.h"
@@ -80,7 +80,7 @@ void cEntity::update_ManualLoop_Fixed() {
 }
 
 void cEntity::update_ManualLoop_Fixed_2DRPG() {
-    if (!mIsActive || !cCore::isInGame()) return;
+    if (!mIsActive || !cAppStatus::isInGame()) return;
     const float dt = stepTime();
     const bool paused = cGameTimer::mIsPausedOverall;
 

@@ -1,7 +1,7 @@
 #include "entities/cMount.h"
 
+#include "app/api/cAppStatus.h"
 #include "content/DBMountBH.h"
-#include "app/cAppState_Splash.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cMountData.h"
@@ -20,7 +20,7 @@ cMount::~cMount() = default;
 
 void cMount::onCreate() {
     // Templates are also built while the splash prepares the pools; a mount made then stays without its skeleton.
-    if (!cAppState_Splash::mHasSplashBeenInit) return;
+    if (!cAppStatus::mHasSplashBeenInit) return;
     pf::Object* o = object();
     mSortingGroup = o->getComponent<pf::SortingGroup>();
     mInitialSpawnPosition = o->position();

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
@@ -13,7 +13,6 @@
 #include "input/cInputManager.h"
 #include "input/cWindow_Thumbpads.h"
 #include "platform/Object.h"
-#include "saves/cGameSaveManager.h"
 #include "story/cInteractionManager.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/input/cDragAndDropManager.h"
@@ -169,7 +168,7 @@ void cPlayer::setCurrentlyControllingEntity(cEntity* eIn, bool syncPlayerWindow)
     mCurrentlyControllingEntity = eIn;
     if (!eIn) return;
     eIn->mControlledByPlayer = this;
-    if (!cCore::mAppState_QuickBool_IsInGame) return;
+    if (!cAppStatus::mAppState_QuickBool_IsInGame) return;
     if (mPlayerWindow && syncPlayerWindow) mPlayerWindow->sync_FromSetControllingEntity();
     eIn->footPosition_Set();
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
@@ -19,9 +19,9 @@
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIManager.h"
-#include "ui/input/cJoypadWrapper.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/cWindow.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "world/cCamera.h"
 
 namespace {
@@ -172,7 +172,7 @@ void cInputManager::setMostRecentlyUsedInputMethod(int methodIn, bool forceNow) 
     if (methodIn == mMostRecentlyUsedInputMethod && !forceNow) return;
     cUtil::log(fmt::format("Set input method={}", methodIn));
     mMostRecentlyUsedInputMethod = methodIn;
-    const bool inGame = cCore::mAppState_QuickBool_IsInGame;
+    const bool inGame = cAppStatus::mAppState_QuickBool_IsInGame;
     if (methodIn == MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD || methodIn == MOSTRECENTLYUSEDINPUTMETHOD_TOUCH) {
         if (mHasKeyboardAndMouse) pf::Input::setCursorVisible(false);
         if (inGame) setupSeatWindowsFor(mLinkedPlayer, methodIn);

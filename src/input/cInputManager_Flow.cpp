@@ -2,8 +2,8 @@
 // application state to text entry, dialogue, windows, the game keys, movement and combat.
 #include <algorithm>
 
+#include "app/api/cAppStatus.h"
 #include "app/cAppState_Game.h"
-#include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
@@ -171,9 +171,9 @@ void cInputManager::inputFlow_Update() {
     mControl_IsDoingStringInput = stringInputOf(me) != nullptr;
     mControl_IsDoingStringInput_IsMyPlayer = mControl_IsDoingStringInput;
     mControl_IsPausedOverall = cGameTimer::mIsPausedOverall;
-    mControl_CanDoMovementAndCombat = !mControl_IsPausedOverall && !mControl_IsEnteringExitingMount &&
-                                      cCore::mAppState_QuickBool_IsInGame && !critical && me && me->mPlayerWindow &&
-                                      me->mPlayerWindow->getCanDoMovementAndCombatFromOpenWindows() && !cards;
+    mControl_CanDoMovementAndCombat =
+        !mControl_IsPausedOverall && !mControl_IsEnteringExitingMount && cAppStatus::mAppState_QuickBool_IsInGame &&
+        !critical && me && me->mPlayerWindow && me->mPlayerWindow->getCanDoMovementAndCombatFromOpenWindows() && !cards;
     mControl_CanOpenOptions = !critical && !mControl_IsEnteringExitingMount && !cards;
     mControl_CanQuickSave = !critical && e && !cards;
     mControl_CanDoHotbarInput = !critical && e && !mControl_IsEnteringExitingMount && !isDragging(me) &&
@@ -207,10 +207,10 @@ void cInputManager::inputFlow_Update() {
         return;
     }
     // 12.
-    if (cCore::mAppState_QuickBool_IsInSplash) return;
-    if (cCore::mAppState_QuickBool_IsInMainMenu)
+    if (cAppStatus::mAppState_QuickBool_IsInSplash) return;
+    if (cAppStatus::mAppState_QuickBool_IsInMainMenu)
         inputFlow_Update_MainMenu();
-    else if (cCore::mAppState_QuickBool_IsInGame)
+    else if (cAppStatus::mAppState_QuickBool_IsInGame)
         inputFlow_Update_Game();
 }
 

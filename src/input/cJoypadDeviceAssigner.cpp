@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
@@ -106,7 +106,7 @@ void cJoypadDeviceAssigner::setJoypad_Detected(cJoypadDevice* jp, bool valIn) {
 }
 
 bool cJoypadDeviceAssigner::canJoinGameAppState() {
-    if (!cCore::mAppState_QuickBool_IsInGame) return false;
+    if (!cAppStatus::mAppState_QuickBool_IsInGame) return false;
     if (cPlayer::m2PlayerModeActive) return true;
     return !cCardGameManager::isActive() && !cFadeManager::isCurrentlyFadingToBlack() &&
            !cDialogueManager::isActive() && !cGameSaveManager::playerEntity_AreAnyFollowingAWaypoint();
@@ -115,12 +115,12 @@ bool cJoypadDeviceAssigner::canJoinGameAppState() {
 void cJoypadDeviceAssigner::setJoypad_JoinGame(cJoypadDevice* jp) {
     if (!jp) return;
     cUtil::log(fmt::format("Joypad #{} Has requested to join the game", jp->mJoypadIndexID));
-    if (cCore::mAppState_QuickBool_IsInMainMenu) {
+    if (cAppStatus::mAppState_QuickBool_IsInMainMenu) {
         if (cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance)
             cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance->joypad_RequestJoin(jp);
         return;
     }
-    if (cCore::mAppState_QuickBool_IsInGame && canJoinGameAppState()) {
+    if (cAppStatus::mAppState_QuickBool_IsInGame && canJoinGameAppState()) {
         if (cUtil::isMobile()) {
             if (cPlayer::mMainPlayer) jp->set_BeingUsed(cPlayer::mMainPlayer, true, true);
         } else {
@@ -142,7 +142,7 @@ void cJoypadDeviceAssigner::updateManual() {
             if (!(*mCurrentJoypadNames)[i].empty()) cWindow_GamepadRemap::detectButtonPressAndAssign(i);
         return;
     }
-    if (!cCore::mAppState_QuickBool_IsInMainMenu && !cCore::mAppState_QuickBool_IsInGame) return;
+    if (!cAppStatus::mAppState_QuickBool_IsInMainMenu && !cAppStatus::mAppState_QuickBool_IsInGame) return;
     for (auto& d : mJoypadDeviceArray) {
         if (!d || !d->mIsActive_HasBeenDetected || d->mIsActive_IsBeingUsed) continue;
         if (d->allButtons_Update_AsDetectedButNotBeingUsed_ReturnTrueForRequestToJoinGame())

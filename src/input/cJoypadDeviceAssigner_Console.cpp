@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
@@ -24,7 +24,7 @@ void releaseSeatPad(cPlayer* p) {
 void cJoypadDeviceAssigner_Console::joypad_HandleJoin(int joypadDeviceIndexIn, cPlayer* playerIn) {
     cJoypadDevice* jp = cJoypadDeviceAssigner::getSafe(joypadDeviceIndexIn);
     if (!jp || !playerIn) return;
-    if (cCore::mAppState_QuickBool_IsInMainMenu) {
+    if (cAppStatus::mAppState_QuickBool_IsInMainMenu) {
         cWindow_MainMenu_GameSaveSlots* slots = cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance;
         if (playerIn->isMainPlayer() && slots) {
             releaseSeatPad(playerIn);
@@ -33,7 +33,7 @@ void cJoypadDeviceAssigner_Console::joypad_HandleJoin(int joypadDeviceIndexIn, c
         }
         return;
     }
-    if (!cCore::mAppState_QuickBool_IsInGame) return;
+    if (!cAppStatus::mAppState_QuickBool_IsInGame) return;
     const bool canJoin = cJoypadDeviceAssigner::canJoinGameAppState();
     cUtil::log(fmt::format("joypad_HandleJoin, is main player={}, can join={}", playerIn->isMainPlayer(), canJoin));
     if (playerIn->isMainPlayer()) {
@@ -55,11 +55,11 @@ void cJoypadDeviceAssigner_Console::joypad_HandleLeave(int joypadDeviceIndexIn) 
     cPlatform::mInput_IgnoreJoinRequest_PlayerJustLeft_JPIndex = joypadDeviceIndexIn;
     cPlayer* seat = jp->mAssignedPlayer;
     jp->set_BeingUsed(nullptr, true, true);
-    if (seat && cCore::mAppState_QuickBool_IsInGame && !seat->isMainPlayer())
+    if (seat && cAppStatus::mAppState_QuickBool_IsInGame && !seat->isMainPlayer())
         cGameChanger::player_JoypadDisconnected(jp);
 }
 
 void cJoypadDeviceAssigner_Console::joypad_HandleLeave_ForcePlayer2() {
     releaseSeatPad(cPlayer::getPlayer2());
-    if (cCore::mAppState_QuickBool_IsInGame) cGameChanger::player_FinalForceSyncAllJoypadAssignments(false);
+    if (cAppStatus::mAppState_QuickBool_IsInGame) cGameChanger::player_FinalForceSyncAllJoypadAssignments(false);
 }

@@ -1,6 +1,6 @@
 #include "input/cWindow_Thumbpads.h"
 
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "input/cGUIButton_Thumbpad.h"
@@ -57,7 +57,7 @@ void cWindow_Thumbpads::setOuterRingPositions() {
     const float offY = cGameSettings::INPUT_TOUCH_TOUCHPADSCREENOFFSET_PERCENTH_Y * h;
     mThumbpad_Movement->setRingScreenPosition({offX, offY});
     mThumbpad_Combat->setRingScreenPosition({w - offX, offY});
-    const bool show = cCore::mAppState_QuickBool_IsInGame;
+    const bool show = cAppStatus::mAppState_QuickBool_IsInGame;
     mThumbpad_Movement->setActive(show);
     mThumbpad_Combat->setActive(show);
 }

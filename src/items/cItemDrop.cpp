@@ -1,4 +1,4 @@
-#include "items/cItemDrop.h"
+#include "world/cItemDrop.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
@@ -322,7 +322,7 @@ std::array<std::pair<cGUIModule_ModeButton*, const char*>, 4> cGUIModule_PlayerC
 }
 
 bool cGUIModule_PlayerCreation::modesOffered() const {
-    return mIsMainMenu && cCore::mAppState_QuickBool_IsInMainMenu;
+    return mIsMainMenu && cAppStatus::mAppState_QuickBool_IsInMainMenu;
 }
 
 bool cGUIModule_PlayerCreation::verify_CurrentValues(std::string& errorOut) {

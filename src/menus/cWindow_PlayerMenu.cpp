@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/DBAbility.h"
+#include "core/cGameSaveParty.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
@@ -14,7 +15,6 @@
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "rules/cGameChanger.h"
-#include "saves/cGameSaveManager.h"
 #include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
@@ -263,7 +263,7 @@ void cWindow_PlayerMenu::sync_PagePlayer(cPlayer* playerIn) {
 }
 
 void cWindow_PlayerMenu::sync_PageCompanion(cPlayer* playerIn) {
-    cEntity* companion = cGameSaveManager::playerEntity_GetFirstCompanionEntity(false, false, false);
+    cEntity* companion = cGameSaveParty::playerEntity_GetFirstCompanionEntity(false, false, false);
     if (!companion || !companion->mPlayerData ||
         companion->mPlayerData->mPlayerState == cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET) {
         setEmptyPageTitle(cLanguage::COMPANION_PLAYERMNEU_NOTUNLOCKEDYET);
@@ -293,7 +293,7 @@ void cWindow_PlayerMenu::sync_PageCompanion(cPlayer* playerIn) {
     for (auto [b, grey] : {std::pair{sw, greySwitch}, {wait, greyWait}, {follow, greyFollow}})
         if (b) b->setActive(true, grey);
     std::string status = cLanguage::COMPANION_STATUS_HEADER;
-    for (cEntity* m : cGameSaveManager::mPlayerEntitiesInGameSave) {
+    for (cEntity* m : cGameSaveParty::mPlayerEntitiesInGameSave) {
         if (!m || !m->mPlayerData) continue;
         const int32_t s = m->mPlayerData->mPlayerState;
         if (s == cPlayerData::STATE_ACTIVE_IN_PARTY || s == cPlayerData::STATE_WAITING_ON_MAP)

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "app/cResetManager.h"
+#include "app/api/cResetManager.h"
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "core/cUniquePrefabData.h"

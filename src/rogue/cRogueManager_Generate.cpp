@@ -5,12 +5,12 @@
 
 #include "content/DBMapObjectBH.h"
 #include "content/DBTerrainBH.h"
+#include "core/cGameSaveParty.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayerData.h"
 #include "rogue/cRogueManager.h"
 #include "rogue/cRoguePath.h"
-#include "saves/cGameSaveManager.h"
 #include "ui/hud/cWindow_Minimap.h"
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
@@ -172,7 +172,7 @@ void cRogueManager::generate_Map_V001(bool isFromGameLoad, bool isFromLadderDown
     seed_RestoreFromComplete();
     postLoadProcess(isFromGameLoad, isFromLadderDown);
     // Dying on a floor brings the players back to its start.
-    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
+    for (cEntity* e : cGameSaveParty::mPlayerEntitiesInGameSave)
         if (e && e->mPlayerData) e->mPlayerData->mSpawnPosition.set(mMapPosition_EntryPoint);
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "world/cMapPosition.h"
 
 class cAbilityData;
 class cAudioClipGroup;
@@ -14,6 +13,7 @@ class cCharacterData;
 class cDia;
 class cPOIData;
 class cCreatureParty;
+class cMapPosition;
 class cWindow_AppearanceEdit;
 class cElementData;
 class c2DSideScroller_Pickup;
@@ -94,7 +94,7 @@ public:
     inline static float mWorking_ModifyHP_PlayerMultiplyerMod = 0.0f;
     inline static cGameChanger* mInstance = nullptr;
     // A pending same-map teleport of every player entity; made on first use.
-    inline static std::unique_ptr<cMapPosition> mMapPosition_TeleportSameMapRequest;
+    static std::unique_ptr<cMapPosition> mMapPosition_TeleportSameMapRequest;
     inline static int mWorkingInt_ForItemPrice = 0;
     // Flipped before every sort and shared by every inventory window of both seats: the first sort of a
     // run orders by row id alone, the next puts worn items first.

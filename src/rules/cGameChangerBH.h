@@ -2,9 +2,6 @@
 
 #include <memory>
 
-#include "items/trade/cReward.h"
-#include "ui/hud/cHotbar.h"
-
 #include "rules/cGameChanger.h"
 
 class c2DSideScroller_Pickup;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/cResetManager.h"
+#include "app/api/cResetManager.h"
 #include "core/cSpawnManager.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"

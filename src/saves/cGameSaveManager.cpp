@@ -1,6 +1,6 @@
 #include "saves/cGameSaveManager.h"
 
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cGameSpecificFunctions.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
@@ -69,7 +69,7 @@ cGameSaveData* cGameSaveManager::findFromGooglePlayFileName(const std::string& f
 }
 
 bool cGameSaveManager::gameSave_CanSaveGame() {
-    if (cCore::isInMainMenu()) return true;
+    if (cAppStatus::isInMainMenu()) return true;
     if (cDialogueManager::isActive()) return false;
     if (cPlatform::mInstance && !cPlatform::mInstance->canSaveGame()) return false;
     // A save written while the players move between maps would put them at the old map's position on the new
@@ -222,14 +222,14 @@ bool cGameSaveManager::playerEntity_AreAnyFollowingAWaypoint() {
     return false;
 }
 
-cEntity* cGameSaveManager::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(cEntity* exceptThis) {
+cEntity* cGameSaveParty::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(cEntity* exceptThis) {
     for (cEntity* e : mPlayerEntitiesInGameSave)
         if (e && !e->mIsDead && e != exceptThis && e->mControlledByPlayer && e->mIsActive) return e;
     return nullptr;
 }
 
-cEntity* cGameSaveManager::playerEntity_GetFirstCompanionEntity(bool mustBeAlive, bool mustBeUnlocked,
-                                                                bool mustBeAcitve) {
+cEntity* cGameSaveParty::playerEntity_GetFirstCompanionEntity(bool mustBeAlive, bool mustBeUnlocked,
+                                                              bool mustBeAcitve) {
     cEntity* e = mPlayerEntitiesInGameSave_Companion;
     if (!e) return nullptr;
     if (mustBeAlive && e->mIsDead) return nullptr;

@@ -5,18 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/cGameSaveParty.h"
 #include "core/cGameSettings.h"
 #include "saves/cGameSaveDataBH.h"
 
 class cEntity;
 
-// The four save slots, the slot in use, the three player entities a save holds (main character, second
-// player's character, companion), the autosave countdown and the rule that decides whether the game may be
-// saved now.
-class cGameSaveManager {
+// The four save slots, the slot in use, the three player entities a save holds (its base, which the folders
+// below read), the autosave countdown and the rule that decides whether the game may be saved now.
+class cGameSaveManager : public cGameSaveParty {
 public:
-    static constexpr int MAX_ENTITIES = cGameSettings::GAMESAVE_MAXPLAYERENTITIES_PERGAMESAVE_INCLUDINGCOMPANIONS;
-
     // How the last saveCurrentGame ended, so a caller can tell a refusal from a failed write.
     static constexpr int SAVECURRENT_NONE = 0;
     static constexpr int SAVECURRENT_SAVED = 1;
@@ -38,13 +36,6 @@ public:
     static constexpr float AUTOSAVE_SAFEGUARD_AUTOSAVECOOLDOWN = 3.0f;
     inline static std::vector<std::unique_ptr<cGameSaveData>> mGameSaveData;
     inline static cGameSaveData* mCurrentGameSave = nullptr;
-    // Main player, second player, companion (entries may be none).
-    inline static std::array<cEntity*, MAX_ENTITIES> mPlayerEntitiesInGameSave{};
-    // A scratch list the rule hub fills for its own loops; nothing here reads it.
-    inline static std::array<cEntity*, MAX_ENTITIES> mPlayerEntitiesInGameSave_WORKING_USEWITHLOOPS{};
-    inline static cEntity* mPlayerEntitiesInGameSave_Companion = nullptr;
-    // The save in progress is a new game's first: the chest block writes every chest untouched.
-    inline static bool mSavingAsNewGame = false;
     inline static int mLastSaveCurrentGameResult = SAVECURRENT_NONE;
 
     static void init();
@@ -83,8 +74,6 @@ public:
     static std::vector<cEntity*> playerEntity_GetAllActive_Slow(bool includeDeath);
     static cEntity* playerEntity_GetFromPlayerType(int playerTypeIn);
     static bool playerEntity_AreAnyFollowingAWaypoint();
-    static cEntity* playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(cEntity* exceptThis);
-    static cEntity* playerEntity_GetFirstCompanionEntity(bool mustBeAlive, bool mustBeUnlocked, bool mustBeAcitve);
     static void playerEntity_FindAndSetCompanionEntity_FromGameLoad();
 
     // Start-of-program state (tests, leaving the program).

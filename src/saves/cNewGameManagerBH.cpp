@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ambience/cTimeOfDayManager.h"
-#include "app/cResetManager.h"
+#include "app/api/cResetManager.h"
 #include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBSkillBH.h"

@@ -5,7 +5,7 @@
 
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
@@ -138,7 +138,7 @@ void showImage(pf::Image* i, bool onIn) {
 }
 
 bool isGameRunning() {
-    return cCore::mAppState_QuickBool_IsInGame;
+    return cAppStatus::mAppState_QuickBool_IsInGame;
 }
 
 std::shared_ptr<cAction> plainAction(int indexIn) {
@@ -392,8 +392,7 @@ void cWindow_Options::button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) 
     closingRequest();
 }
 
-void cWindow_Options::sliderClick(cGUIButton_Slider* s, float& settingIn, cClickInfo* clickInfoIn,
-                                  bool playSampleIn) {
+void cWindow_Options::sliderClick(cGUIButton_Slider* s, float& settingIn, cClickInfo* clickInfoIn, bool playSampleIn) {
     if (clickInfoIn && clickInfoIn->mJoypad) {
         float v = settingIn + 0.2f;
         if (v > 1.0f) v = 0.0f;

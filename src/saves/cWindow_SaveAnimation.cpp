@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "platform/CanvasGroup.h"
@@ -70,7 +70,7 @@ float cWindow_SaveAnimation::getAlpha() const {
 }
 
 void cWindow_SaveAnimation::fullyInit() {
-    const bool inGame = cCore::isInGame();
+    const bool inGame = cAppStatus::isInGame();
     if (!fullyInit_Begin(
             inGame ? cGameSettings::GUI_SAVEWINDOWLOCATION_GAME_X : cGameSettings::GUI_SAVEWINDOWLOCATION_MAINMENU_X,
             inGame ? cGameSettings::GUI_SAVEWINDOWLOCATION_GAME_Y : cGameSettings::GUI_SAVEWINDOWLOCATION_MAINMENU_Y))

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "content/DBCutsceneBH.h"
+#include "core/cGameSaveParty.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cStepTrace.h"
@@ -23,7 +24,6 @@
 #include "platform/Time.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
-#include "saves/cGameSaveManager.h"
 #include "story/DBPOI.h"
 #include "story/DBQuest.h"
 #include "story/cDia.h"
@@ -417,7 +417,7 @@ void cDialogueManager::speaker_Set(cDiaNode* nodeIn) {
         name = nodeIn->mSpeaker_OverrideCharacter->mName;
         cameraEntity = liveEntityOf(nodeIn->mSpeaker_OverrideCharacter);
     } else if (nodeIn->mSpeaker_IsCompanion) {
-        cameraEntity = cGameSaveManager::playerEntity_GetFirstCompanionEntity(false, false, false);
+        cameraEntity = cGameSaveParty::playerEntity_GetFirstCompanionEntity(false, false, false);
         name = cameraEntity && cameraEntity->mPlayerData ? cameraEntity->mPlayerData->mPlayerName
                                                          : std::string("NULL name");
     } else if (mSource_TalkingToCharacter) {

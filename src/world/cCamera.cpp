@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "ambience/cCloud_2DRPG.h"
-#include "app/cAppState.h"
-#include "app/cCore.h"
+#include "app/api/cAppState.h"
+#include "app/api/cAppStatus.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
@@ -247,7 +247,7 @@ void cCamera::readyWait(float dt) {
     zoom_RecalcSize(true);
     if (cGUIManager::mTransform_CurrentSubScaleObject) cGUIManager::mTransform_CurrentSubScaleObject->setActive(true);
     cUtil::log(ppChangedSize ? "cCamera - ready (pixel-perfect view settled)" : "cCamera - ready (time-out)");
-    if (cCore::mAppState_Current) cCore::mAppState_Current->init_StartAndLoadNowEverythingIsReady();
+    if (cAppStatus::mAppState_Current) cAppStatus::mAppState_Current->init_StartAndLoadNowEverythingIsReady();
 }
 
 void cCamera::update() {
@@ -274,7 +274,7 @@ void cCamera::followTarget_KeepRideWithRider(cEntity* e) {
 }
 
 void cCamera::lateUpdate() {
-    if (!mHasFullyInited || !cCore::mAppState_QuickBool_IsInGame) return;
+    if (!mHasFullyInited || !cAppStatus::mAppState_QuickBool_IsInGame) return;
     float dt = pf::Time::deltaTime();
     if (mFollowTargetEntity_Total > 0) {
         mPercChanger_FollowX.mDampeningTime = 0.14f;

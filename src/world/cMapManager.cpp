@@ -36,6 +36,8 @@ static cTile* allocateGrid() {
     return static_cast<cTile*>(block); // the cells are made by init, in their fixed order
 }
 
+std::vector<std::unique_ptr<cInventory>> cMapManager::mMapInventory;
+
 void cMapManager::init() {
     if (mHasBeenInit) return;
     mHasBeenInit = true;

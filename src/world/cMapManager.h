@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "items/cInventory.h"
 #include "platform/Math.h"
 #include "world/cMapPosition.h"
 #include "world/cTile.h"
@@ -43,7 +42,7 @@ public:
     inline static int32_t mTilesInMapCopy = 0;
     inline static int32_t mCurrentMapIndex = 0;
     inline static cMapData* mCurrentMapData = nullptr;
-    inline static std::vector<std::unique_ptr<cInventory>> mMapInventory;
+    static std::vector<std::unique_ptr<cInventory>> mMapInventory;
     inline static int32_t mMapInventory_LastUpdatedInventoryIndex = 0;
     inline static cTile* mWorkingTile_Ref = nullptr;
     inline static std::unique_ptr<cMapPosition> mChangingMapWithFade_TargetMapPosition;

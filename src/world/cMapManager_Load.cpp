@@ -7,8 +7,9 @@
 #include "ambience/cLightManager.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "ambience/cWeatherManager.h"
-#include "app/cResetManager.h"
+#include "app/api/cResetManager.h"
 #include "core/cDifficultySettings.h"
+#include "core/cGameSaveParty.h"
 #include "core/cGameSettings.h"
 #include "core/cStepTrace.h"
 #include "core/cUtil.h"
@@ -23,7 +24,6 @@
 #include "platform/Time.h"
 #include "rogue/cRogueManager.h"
 #include "rules/cGameChangerBH.h"
-#include "saves/cGameSaveManager.h"
 #include "story/DBPOI.h"
 #include "story/cInteractionManager.h"
 #include "story/cPOIData.h"
@@ -167,7 +167,7 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
             }
         }
         step("postload:players left behind");
-        for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
+        for (cEntity* e : cGameSaveParty::mPlayerEntitiesInGameSave) {
             if (!e || !e->mIsActive || !e->mPlayerData) continue;
             if (e->mPlayerData->shouldBeCarriedOver_InMapTeleport() && !e->mIsDead) continue;
             e->setActive(false);
@@ -204,7 +204,7 @@ void cMapManager::postLoadProcess_SAMEMAP(float tileXIn, float tileYIn, bool syn
     step("postload:personal portals marked for deletion");
     cEntityExtension_PortalPersonal::staticContainer_RemoveAllMarkedForDeletion();
     step("postload:players to the entry point");
-    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
+    for (cEntity* e : cGameSaveParty::mPlayerEntitiesInGameSave) {
         if (!e || !e->mPlayerData || !e->mMapPosition || !e->mPlayerData->shouldBeSetAtMapEntryPoint_InMapLoad())
             continue;
         e->mMapPosition->set(tileXIn, tileYIn, mCurrentMapIndex);

@@ -14,11 +14,11 @@
 #include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
 #include "story/DBLock.h"
-#include "tools/respack/cMapFileWriter.h"
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
 #include "world/cChunkManager.h"
 #include "world/cLOSManager.h"
+#include "world/cMapFileFormat.h"
 #include "world/cMapManager.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
@@ -62,7 +62,7 @@ public:
         if (mC.remaining() < n) throw MapFileError{fmt::format("file ends inside {}", what)};
     }
     int32_t count(const char* what, size_t minRecordBytes) {
-        need(cMapFileWriter::COUNT_BYTES, what);
+        need(cMapFileFormat::COUNT_BYTES, what);
         const int32_t n = mC.i32();
         if (n < 0) throw MapFileError{fmt::format("negative {} count {}", what, n)};
         if (static_cast<uint64_t>(n) * minRecordBytes > mC.remaining())
@@ -70,7 +70,7 @@ public:
         return n;
     }
     void objectRecord(bool firstList, int i) {
-        need(cMapFileWriter::OBJECT_HEAD_BYTES, "an object record");
+        need(cMapFileFormat::OBJECT_HEAD_BYTES, "an object record");
         const int32_t type = mC.i32();
         const float x = mC.f32();
         const float y = mC.f32();
@@ -86,27 +86,27 @@ public:
         }
         need(1, "an object's lock byte");
         if (mC.b8()) {
-            need(cMapFileWriter::OBJECT_LOCK_INDEX_BYTES, "an object's lock index");
+            need(cMapFileFormat::OBJECT_LOCK_INDEX_BYTES, "an object's lock index");
             mC.i32(); // a lock index that names no lock gives the object no lock
         }
         need(1, "an object's flag byte");
         if (mC.b8()) {
-            need(cMapFileWriter::OBJECT_FLAG_VALUE_BYTES, "an object's flag value");
+            need(cMapFileFormat::OBJECT_FLAG_VALUE_BYTES, "an object's flag value");
             mC.i32();
         }
     }
     void run() {
-        need(cMapFileWriter::SIDE_BYTES, "the side");
+        need(cMapFileFormat::SIDE_BYTES, "the side");
         const int32_t n = mC.i32();
         if (n < 1 || n > cMapManager::MAPPING_TILESINMAP)
             throw MapFileError{fmt::format("side {} is outside 1..{}", n, cMapManager::MAPPING_TILESINMAP)};
         need(static_cast<size_t>(n) * static_cast<size_t>(n), "the terrain");
         mC.p += static_cast<size_t>(n) * static_cast<size_t>(n);
 
-        const int32_t c1 = count("first object list", cMapFileWriter::OBJECT_RECORD_MIN_BYTES);
+        const int32_t c1 = count("first object list", cMapFileFormat::OBJECT_RECORD_MIN_BYTES);
         for (int i = 0; i < c1; ++i)
             objectRecord(true, i);
-        const int32_t c2 = count("entity list", cMapFileWriter::ENTITY_RECORD_BYTES);
+        const int32_t c2 = count("entity list", cMapFileFormat::ENTITY_RECORD_BYTES);
         for (int i = 0; i < c2; ++i) {
             const int32_t body = mC.i32();
             const float x = mC.f32();
@@ -115,14 +115,14 @@ public:
                 throw MapFileError{fmt::format("entity {} names body {}, which has no row", i, body)};
             if (!positionOK(x, y)) throw MapFileError{fmt::format("entity {} has a position outside any map", i)};
         }
-        const int32_t c3 = count("minecart list", cMapFileWriter::MINECART_RECORD_BYTES);
+        const int32_t c3 = count("minecart list", cMapFileFormat::MINECART_RECORD_BYTES);
         for (int i = 0; i < c3; ++i) {
             const int32_t x = mC.i32();
             const int32_t y = mC.i32();
             if (x < 0 || y < 0 || x >= cMapManager::MAPPING_TILESINMAP || y >= cMapManager::MAPPING_TILESINMAP)
                 throw MapFileError{fmt::format("minecart cell ({}, {}) lies outside the grid", x, y)};
         }
-        const int32_t c4 = count("second object list", cMapFileWriter::SECOND_OBJECT_RECORD_BYTES);
+        const int32_t c4 = count("second object list", cMapFileFormat::SECOND_OBJECT_RECORD_BYTES);
         for (int i = 0; i < c4; ++i)
             objectRecord(false, i);
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/cColor.h"
-#include "items/cItemDrop.h"
+#include "world/cItemDrop.h"
 
 class cAction;
 class cProjectileData;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "combat/cProjectile.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
@@ -168,7 +168,7 @@ void cMapPresenter::hidden_SetHidden(bool valIn) {
 
 void cMapPresenter::update() {
     update_DeferredEntityPass();
-    if (cGameSettings::MODE_ROGUELIKE && cCore::isInGame() && !cGameTimer::mIsPausedOverall &&
+    if (cGameSettings::MODE_ROGUELIKE && cAppStatus::isInGame() && !cGameTimer::mIsPausedOverall &&
         cUtil::isUniversalTimeActiveThisFrame_500ms()) {
         cRogueFogOfWar::notifyRedraw();
         cRogueManager::bossRoom_CheckGateOpen();
@@ -178,7 +178,7 @@ void cMapPresenter::update() {
 void cMapPresenter::update_DeferredEntityPass() {
     if (mSync_LowPriority_SyncEntitiesOnNextFrame_Counter == 0) return;
     --mSync_LowPriority_SyncEntitiesOnNextFrame_Counter;
-    if (mSync_LowPriority_SyncEntitiesOnNextFrame_Counter == 0 && cCore::mAppState_QuickBool_IsInGame)
+    if (mSync_LowPriority_SyncEntitiesOnNextFrame_Counter == 0 && cAppStatus::mAppState_QuickBool_IsInGame)
         entity_SpawnAllNearby();
 }
 

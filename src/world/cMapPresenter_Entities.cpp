@@ -1,5 +1,6 @@
 // The entity pass of the presenter: live entities for placeholders strictly inside the window, released
 // ones for the rest; player characters are never released by it.
+#include "core/cGameSaveParty.h"
 #include "core/cStepTrace.h"
 #include "core/cUniquePrefabData.h"
 #include "entities/DBEntity.h"
@@ -10,7 +11,6 @@
 #include "entities/cPlayerData.h"
 #include "entities/cSpineHelper_TrackAnimContainer.h"
 #include "rules/cGameChangerBH.h"
-#include "saves/cGameSaveManager.h"
 #include "world/cMapManager.h"
 #include "world/cMapPresenter.h"
 
@@ -84,8 +84,8 @@ void cMapPresenter::entity_SpawnAllNearby() {
     cStepTrace::step("presenter:entity pass");
     for (int i = 0; i < cEntityPlaceholder::mStaticArrayTotal; ++i)
         entity_SpawnIfNearby(cEntityPlaceholder::mStaticArray[static_cast<size_t>(i)]);
-    for (int i = 0; i < static_cast<int>(cGameSaveManager::mPlayerEntitiesInGameSave.size()); ++i)
-        if (cEntity* e = cGameSaveManager::mPlayerEntitiesInGameSave[static_cast<size_t>(i)])
+    for (int i = 0; i < static_cast<int>(cGameSaveParty::mPlayerEntitiesInGameSave.size()); ++i)
+        if (cEntity* e = cGameSaveParty::mPlayerEntitiesInGameSave[static_cast<size_t>(i)])
             entityPool_ReactivatePlayerEntity(e);
 }
 

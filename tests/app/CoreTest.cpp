@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cAppState.h"
+#include "app/api/cAppState.h"
 #include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"

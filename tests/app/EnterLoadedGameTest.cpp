@@ -9,6 +9,7 @@
 
 #include "../saves/SaveWorld.h"
 #include "../world/PresenterSetUp.h"
+#include "app/api/cAppStatus.h"
 #include "app/cAppState_Game.h"
 #include "app/cAppState_Splash.h"
 #include "content/DBEntityBH.h"
@@ -26,7 +27,7 @@ protected:
     SaveWorld world;
 
     void SetUp() override {
-        cAppState_Splash::mHasSplashBeenInit = true;
+        cAppStatus::mHasSplashBeenInit = true;
         dropLiveMapObjectsForTest();
         startPresenterForTest();
         SaveWorld::newGame();

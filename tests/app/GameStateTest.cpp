@@ -13,11 +13,11 @@
 #include "ambience/cQuickEffectTemplates.h"
 #include "ambience/cQuickEffect_DebrisBurst.h"
 #include "ambience/cWeatherManager.h"
+#include "app/api/cResetManager.h"
 #include "app/cAppState_Game.h"
 #include "app/cAppState_MainMenu.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
-#include "app/cResetManager.h"
 #include "combat/DBProjectile.h"
 #include "combat/cProjectile.h"
 #include "combat/cSummonManager.h"
@@ -94,7 +94,7 @@ TEST_F(GameStateTest, TakingOverGoesThroughTheSplashFirst) {
     for (bool splashRan : {false, true}) {
         SCOPED_TRACE(splashRan);
         cUtil::mLastSceneLoadRequested.clear();
-        cAppState_Splash::mHasSplashBeenInit = splashRan;
+        cAppStatus::mHasSplashBeenInit = splashRan;
         cAppState_Game::mReturnToMainMenuRequested = true;
         pf::Object* o = pf::Object::create("AppState_Game");
         o->addComponent<cAppState_Game>();
@@ -114,7 +114,7 @@ TEST_F(GameStateTest, TakingOverGoesThroughTheSplashFirst) {
         pf::Object::destroy(o);
         pf::App::runFrames(1);
     }
-    cAppState_Splash::mHasSplashBeenInit = false;
+    cAppStatus::mHasSplashBeenInit = false;
 }
 
 TEST_F(GameStateTest, PerFrameOrderIsTheFixedTwentyTwoSteps) {
@@ -335,7 +335,7 @@ TEST_F(GameStateTest, MapLoadResetReleasesLiveObjectsBeforeEmptyingTheirLists) {
 
 TEST_F(GameStateTest, EnterGamePlacesTheMainPlayerLoadsTheMapAndCentresTheWindow) {
     pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-    cAppState_Splash::mHasSplashBeenInit = true;
+    cAppStatus::mHasSplashBeenInit = true;
     cPlayer::staticContainer_Init();
     startPresenter();
     pf::Object* o = pf::Object::create("AppState_Game");
@@ -376,7 +376,7 @@ TEST_F(GameStateTest, EnterGamePlacesTheMainPlayerLoadsTheMapAndCentresTheWindow
 // before the map loads, so the game opens on the spawn point's map, not where it fell nor on the camera's default.
 TEST_F(GameStateTest, EnterGameWithEveryoneDeadOpensTheMainCharactersMap) {
     pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-    cAppState_Splash::mHasSplashBeenInit = true;
+    cAppStatus::mHasSplashBeenInit = true;
     cPlayer::staticContainer_Init();
     startPresenter();
     cGameSaveDataBH save(0, false);
@@ -400,7 +400,7 @@ TEST_F(GameStateTest, EnterGameWithEveryoneDeadOpensTheMainCharactersMap) {
 // The main menu's ready sequence and its per-frame list, in their fixed orders; the press-start screen and
 // a cleared leave pause come out of it.
 TEST_F(GameStateTest, MainMenuReadySequenceAndFrameRunInOrder) {
-    cAppState_Splash::mHasSplashBeenInit = true;
+    cAppStatus::mHasSplashBeenInit = true;
     cLightManager::init();
     cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_APPSTATE_GOBACKTOMAINMENU, true);
     pf::Object* o = pf::Object::create("AppState_MainMenu");
@@ -430,5 +430,5 @@ TEST_F(GameStateTest, MainMenuReadySequenceAndFrameRunInOrder) {
                                             "menu:cFadeManager::updateManual"};
     EXPECT_EQ(onlyWith("menu:"), frame);
     cAppState_MainMenu::mInstance = nullptr;
-    cAppState_Splash::mHasSplashBeenInit = false;
+    cAppStatus::mHasSplashBeenInit = false;
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cASyncManager.h"
+#include "app/api/cASyncManager.h"
 #include "app/cCore.h"
 #include "content/DBItemBH.h"
 #include "content/DBMapObjectBH.h"

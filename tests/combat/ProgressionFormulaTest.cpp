@@ -14,8 +14,8 @@
 #include "entities/cPlayerData.h"
 #include "entities/cSkillData.h"
 #include "items/cItemData.h"
-#include "items/cItemDrop.h"
 #include "items/crafting/cRecipeData.h"
+#include "world/cItemDrop.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cASyncManager.h"
+#include "app/api/cASyncManager.h"
 #include "app/cAppState_Game.h"
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"

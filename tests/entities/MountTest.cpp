@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/api/cAppStatus.h"
 #include "app/cAppState_Splash.h"
 #include "content/DBMountBH.h"
 #include "entities/cEntity.h"
@@ -45,10 +46,10 @@ protected:
         data = pf::SkeletonData::fromJson("mount", MOUNT_SKELETON_JSON, error);
         ASSERT_TRUE(data) << error;
         table.loadDatabase();
-        cAppState_Splash::mHasSplashBeenInit = true;
+        cAppStatus::mHasSplashBeenInit = true;
     }
     void TearDown() override {
-        cAppState_Splash::mHasSplashBeenInit = false;
+        cAppStatus::mHasSplashBeenInit = false;
         pf::App::shutdownForTest();
     }
     cMount* makeMount(cMountData* row) {
@@ -149,7 +150,7 @@ TEST_F(MountTest, AMountWithAStartUpWaitsForItsEventAndPowersDownIntoItsInactive
 }
 
 TEST_F(MountTest, AMountMadeBeforeTheSplashInitialisedHasNoSkeletonWrapper) {
-    cAppState_Splash::mHasSplashBeenInit = false;
+    cAppStatus::mHasSplashBeenInit = false;
     cMount* early = makeMount(DBMountBH::rCamel);
     EXPECT_EQ(early->mSpineHelper, nullptr);
     early->anim_Set_Idle(); // skips without a skeleton

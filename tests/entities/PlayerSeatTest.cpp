@@ -1,5 +1,5 @@
 #include "EntityFixture.h"
-#include "app/cResetManager.h"
+#include "app/api/cResetManager.h"
 #include "app/cSceneChanger.h"
 #include "input/InputTestFixture.h"
 #include "items/cItem.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "InputTestFixture.h"
+#include "app/api/cAppStatus.h"
 #include "app/cAppState_Game.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCoreScenes.h"
@@ -127,7 +128,7 @@ TEST_F(InputSeamTest, APadCannotJoinDuringAFade) {
 
 // One Escape press has one reaction: the options window when the game has one, else the way out.
 TEST_F(InputSeamTest, OneEscapePressHasOneReaction) {
-    cAppState_Splash::mHasSplashBeenInit = true;
+    cAppStatus::mHasSplashBeenInit = true;
     pf::Object* o = pf::Object::create("AppState_Game");
     auto* state = o->addComponent<cAppState_Game>();
     pf::App::runFrames(1);
@@ -148,5 +149,5 @@ TEST_F(InputSeamTest, OneEscapePressHasOneReaction) {
     mDriver->onFrame = {};
     pf::Object::destroy(o);
     pf::App::runFrames(1);
-    cAppState_Splash::mHasSplashBeenInit = false;
+    cAppStatus::mHasSplashBeenInit = false;
 }

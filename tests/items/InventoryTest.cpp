@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "items/DBItem.h"
-#include "items/trade/DBTreasure.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
-#include "items/cItemDrop.h"
+#include "items/trade/DBTreasure.h"
 #include "items/trade/cTreasureData.h"
 #include "platform/Random.h"
+#include "world/cItemDrop.h"
 #include "world/cMapManager.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cASyncManager.h"
+#include "app/api/cASyncManager.h"
 #include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
@@ -17,9 +17,9 @@
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
+#include "saves/cGameSaveManager.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_Message_Entry.h"
-#include "saves/cGameSaveManager.h"
 #include "world/cFadeManager.h"
 
 // Every index of the action table: the action's fields go in, and the rule call it reaches (through
@@ -117,8 +117,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::action_ANDROID_REVIEW_LINK, 0, 0, 0, true, false, "", false},
         {AM::ACTION_GAMESTATE_GAME_GOBACKTOMAINMENU_REQUEST, 0, 0, 0, true, false, "", false},
         {AM::ACTION_GAMESTATE_GAME_GOBACKTOMAINMENU, 0, 0, 0, true, false, "", false},
-        {AM::ACTION_GAMESTATE_GAME_PLAYER2_LEAVE, 0, 0, 0, true, false, "",
-         false},
+        {AM::ACTION_GAMESTATE_GAME_PLAYER2_LEAVE, 0, 0, 0, true, false, "", false},
         {AM::ACTION_SYSTEMBUTTON_INTERACT, 0, 0, 0, true, false, "", false},
         {AM::ACTION_SYSTEMBUTTON_INVENTORY, 0, 0, 0, true, false, "", false},
         {AM::ACTION_SYSTEMBUTTON_SETTINGS, 0, 0, 0, true, false, "", false},
@@ -129,7 +128,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_RPG_CHANGEMAPREQUESTFULFIL, 0, 0, 0, true, false, "", false},
         {AM::GAME_PLAYER_RESPAWNALLPLAYERS_FROMDEATHSCREENFADE, 0, 0, 0, true, false, "", false},
         {AM::GAME_SWITCH_PROCESSSWITCH, 99, 0, 0, true, false, "", false},
-        {AM::GAME_SLEEP_FULFIL, 0, 0, 0, true, false, "", false}, // the travel family: TravelTest
+        {AM::GAME_SLEEP_FULFIL, 0, 0, 0, true, false, "", false},            // the travel family: TravelTest
         {AM::GAME_TELEPORT_SAMEMAP_FULFIL, 1, 0, 0, true, false, "", false}, // nothing pending
         {AM::GAME_MOUNT_EXIT_FINISHEDUAOTMOVE, 0, 0, 0, true, false, "", false},
         {AM::GAME_PORTAL_CREATEPERSONAL, 0, 0, 0, true, false, "", false},
@@ -147,13 +146,10 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_SPMOD_PERCENT, 0, 0, 0.1f, true, false, "", false},
         {AM::GAME_ELEMENT_HIT, 99, 1, 5, true, false, "", false},
         {AM::GAME_ELEMENT_HIT_THP_PERCENT, 99, 1, 0.1f, true, false, "", false},
-        {AM::GAME_MOVECREATUREPARTY_FROMPARTY_TOSTORAGE, 0, 0, 0, true, false,
-         "", false},
+        {AM::GAME_MOVECREATUREPARTY_FROMPARTY_TOSTORAGE, 0, 0, 0, true, false, "", false},
         {AM::GAME_CREATURE_ATTRIBUTEBOOST, 2, 0, 0, false, false, "", false},
-        {AM::GAME_CREATURE_MORPHSTONE_REQUESTUSEITEM, 0, 0, 0.5f, false, false, "",
-         false},
-        {AM::GAME_CREATURE_MORPHSTONE_PROMPTCONFIRMED, 0, 0, 0, true, false,
-         "", false},
+        {AM::GAME_CREATURE_MORPHSTONE_REQUESTUSEITEM, 0, 0, 0.5f, false, false, "", false},
+        {AM::GAME_CREATURE_MORPHSTONE_PROMPTCONFIRMED, 0, 0, 0, true, false, "", false},
         {AM::GAME_CREATURE_SETNAME, 0, 0, 0, true, false, "", false}, // outside the game state
         {AM::GAME_ABILITY_GIVECOIN, 2, 0, 0, true, false, "", false}, // the coins themselves: AbilityUseTest
         {AM::GAME_ABILITY_UNLOCKFULFIL, 99, 0, 0, true, false, "", false},
@@ -169,7 +165,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_ENCHANTING_FINALFULFIL, 0, 0, 0, true, false, "", false},
         {AM::GAME_COMPANION_UNLOCK, 0, 0, 0, true, false, "", false},
         {AM::GAME_APPEARANCE_EDIT_SETNAME, 0, 0, 0, true, false, "", false}, // outside the game state
-        {AM::GAME_REQUEST_LITERATURE, 3, 0, 0, true, false, "", false}, // reads; no row 3 here, so nothing opens
+        {AM::GAME_REQUEST_LITERATURE, 3, 0, 0, true, false, "", false},      // reads; no row 3 here, so nothing opens
         {AM::GAME_QUEST_SET, 99999, 0, 2, true, false, "", false},
         {AM::GAME_QUEST_START, 99999, 0, 0, true, false, "", false},
         {AM::GAME_FASTTRAVEL_REQUESETSETUP, 0, 0, 0, true, false, "", false},
@@ -187,8 +183,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_MOBILE_SMARTBOX_FASTTRAVELCONFIRM, 0, 0, 0, true, false, "", false}, // no place linked
         {AM::GAME_MOBILE_SMARTBOX_USEITEM, 0, 0, 0, true, false, "", false},
         {AM::GAME_MOBILE_SMARTBOX_UNLOCKABILITY, 0, 0, 0, true, false, "", false}, // no ability shown: nothing
-        {AM::GAME_PERMADELETECREATUREPARTY, 0, 0, 0, true, false, "",
-         false},
+        {AM::GAME_PERMADELETECREATUREPARTY, 0, 0, 0, true, false, "", false},
         {AM::GAME_PERMADEATH_RETURN_TO_MAINMENU, 0, 0, 0, true, false, "", false},
         // These run their step and then hand on to the game layer, whose answer (false here) they give.
         {AM::ACTION_DIALOGUEMANAGER_CHANGESKINNOW, 1, 0, 0, false, true, "", false},

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/cASyncManager.h"
+#include "app/api/cASyncManager.h"
 #include "app/cCore.h"
 #include "combat/DBElement.h"
 #include "content/DBAchievementBH.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/api/cAppStatus.h"
 #include "app/cAppState_Splash.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBFactionBH.h"
@@ -321,11 +322,11 @@ class CamelTest : public MinecartTest {
 protected:
     void SetUp() override {
         MinecartTest::SetUp();
-        cAppState_Splash::mHasSplashBeenInit = true;
+        cAppStatus::mHasSplashBeenInit = true;
         camel = camelAt(8, 8);
     }
     void TearDown() override {
-        cAppState_Splash::mHasSplashBeenInit = false;
+        cAppStatus::mHasSplashBeenInit = false;
         DBCharacterBH::rCamel = DBCharacterBH::rCamel2 = nullptr;
         MinecartTest::TearDown();
     }

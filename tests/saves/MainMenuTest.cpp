@@ -9,7 +9,7 @@
 #include "ambience/cAudioClipGroup.h"
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
-#include "app/cASyncManager.h"
+#include "app/api/cASyncManager.h"
 #include "app/cAppState_MainMenu.h"
 #include "app/cCore.h"
 #include "core/cTextCol.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cASyncManager.h"
+#include "app/api/cASyncManager.h"
 #include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"

@@ -19,7 +19,7 @@
 #include "ambience/cQuickEffect_WaterSplash.h"
 #include "ambience/cTimeOfDayManager.h"
 #include "ambience/cWeatherManager.h"
-#include "app/cASyncManager.h"
+#include "app/api/cASyncManager.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
 #include "combat/DBAbility.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/cAppState.h"
+#include "app/api/cAppState.h"
 #include "app/cCore.h"
 #include "core/cGameTimer.h"
 #include "core/cGlitchManager.h"

@@ -8,6 +8,7 @@
 #include "combat/cFormulaManagerBH.h"
 #include "content/DBEquipSlotBH.h"
 #include "content/DBSkillBH.h"
+#include "core/cGameSaveParty.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "core/cUtil.h"
@@ -27,7 +28,6 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "rules/cAction.h"
-#include "saves/cGameSaveManager.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/input/cJoypadWrapper.h"
@@ -123,7 +123,7 @@ cFishingGameData* cFishingGameManager::getOrCreateData(cPlayerData* pd) {
 }
 
 void cFishingGameManager::updateManual() {
-    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
+    for (cEntity* e : cGameSaveParty::mPlayerEntitiesInGameSave)
         if (e && e->mPlayerData && e->mIsActive && e->mControlledByPlayer && e->mFishingData)
             updateManual_Sub(e->mFishingData);
 }

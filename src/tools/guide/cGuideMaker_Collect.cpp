@@ -13,7 +13,6 @@
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
-#include "items/cItemDrop.h"
 #include "items/crafting/DBRecipe.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/trade/DBShop.h"
@@ -30,6 +29,7 @@
 #include "story/DBSwitch.h"
 #include "story/cSwitchData.h"
 #include "world/DBMap.h"
+#include "world/cItemDrop.h"
 #include "world/cMapManager.h"
 
 namespace {

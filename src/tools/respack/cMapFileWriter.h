@@ -5,24 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "world/cMapFileFormat.h"
 #include "world/cMapManager.h"
 
 // Builds a map file in the game's binary map format (version 8), the exact inverse of the game's
 // reader. It asks the game's own map object table which types carry a flip byte, so the two can
-// never disagree. Used by the resource pack for the stand-in maps and by tests for fixtures.
-class cMapFileWriter {
+// never disagree. Used by the resource pack for the stand-in maps and by tests for fixtures. The record sizes are
+// its base, shared with the reader.
+class cMapFileWriter : public cMapFileFormat {
 public:
-    // Bytes of the fixed parts of the records; the game's reader checks counts against them.
-    static constexpr size_t SIDE_BYTES = 4;
-    static constexpr size_t COUNT_BYTES = 4;
-    static constexpr size_t OBJECT_HEAD_BYTES = 12;                          // type, x, y
-    static constexpr size_t OBJECT_RECORD_MIN_BYTES = OBJECT_HEAD_BYTES + 2; // + lock and flag bytes
-    static constexpr size_t OBJECT_LOCK_INDEX_BYTES = 4;
-    static constexpr size_t OBJECT_FLAG_VALUE_BYTES = 4;
-    static constexpr size_t ENTITY_RECORD_BYTES = 12;        // body, x, y
-    static constexpr size_t MINECART_RECORD_BYTES = 8;       // x, y
-    static constexpr size_t SECOND_OBJECT_RECORD_BYTES = 12; // type, x, y
-
     struct Object {
         int32_t type = 0;
         float x = 0, y = 0;

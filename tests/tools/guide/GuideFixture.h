@@ -23,7 +23,6 @@
 #include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
-#include "items/cItemDrop.h"
 #include "items/crafting/DBRecipe.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/trade/DBShop.h"
@@ -46,6 +45,7 @@
 #include "tools/respack/cMapFileWriter.h"
 #include "world/DBMap.h"
 #include "world/cChunkManager.h"
+#include "world/cItemDrop.h"
 #include "world/cMapManager.h"
 
 class GuideTest : public ::testing::Test {

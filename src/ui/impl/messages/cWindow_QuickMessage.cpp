@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/cCore.h"
+#include "app/api/cAppStatus.h"
 #include "platform/Animator.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
@@ -55,7 +55,7 @@ void cWindow_QuickMessage::onCreate() {
 }
 
 void cWindow_QuickMessage::fullyInit() {
-    if (!fullyInit_Begin(0.5f, cCore::mAppState_QuickBool_IsInMainMenu ? 0.85f : 0.70f)) return;
+    if (!fullyInit_Begin(0.5f, cAppStatus::mAppState_QuickBool_IsInMainMenu ? 0.85f : 0.70f)) return;
     windowPosition_Set();
     mOrmetAnimationHelper = std::make_unique<cOrmetAnimationHelper>(mAnimator);
     buttons_RecalcAllPixelSizes();

@@ -22,6 +22,7 @@
 #include "world/cMapHPBar.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
+#include "world/cMapPosition.h"
 
 #include "core/cGameSettings.h"
 #include "entities/cEntity.h"
@@ -40,6 +41,8 @@
 #include "story/cLock.h"
 #include "story/cSwitchData.h"
 #include "text/cLanguage.h"
+
+std::unique_ptr<cMapPosition> cGameChanger::mMapPosition_TeleportSameMapRequest;
 
 cGameChanger::~cGameChanger() {
     if (mInstance == this) mInstance = nullptr;

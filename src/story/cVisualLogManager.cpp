@@ -1,3 +1,5 @@
+// The visual log names quests and shows on the statistics window, so its code lives here; the log itself stays in
+// core for every writer.
 #include "core/cVisualLogManager.h"
 
 #include "story/cQuestData.h"

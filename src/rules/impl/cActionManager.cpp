@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "app/cASyncManager.h"
+#include "app/api/cASyncManager.h"
 #include "app/cAppState_MainMenu.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"

@@ -1,3 +1,4 @@
+// The glitch shakes the game camera, so its code lives with the world; its state stays in core for every reader.
 #include "core/cGlitchManager.h"
 
 #include "platform/Time.h"

@@ -1,8 +1,8 @@
 // The hotbar family of the rule hub: binding, swapping and emptying slots, using a slot, and
 // following items that leave the owner's inventory.
-#include "combat/DBAbility.h"
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
+#include "combat/DBAbility.h"
 #include "combat/cAbilityData.h"
 #include "core/cGameTimer.h"
 #include "entities/cEntity.h"

@@ -3,8 +3,8 @@
 #include "core/cUtil.h"
 #include "platform/Object.h"
 #include "ui/cGUIButton.h"
-#include "ui/input/cJoypadExtension_Window.h"
 #include "ui/cWindow.h"
+#include "ui/input/cJoypadExtension_Window.h"
 
 cGUIButton* cJoypadExtension_Button::getNewButtonFromDir(float xDir, float yDir) {
     if (mOverride_CalculateNearest) return getNewButtonFromDir_CalcNearest(xDir, yDir);

@@ -1,0 +1,333 @@
+#include "content/DBDialogueBH.h"
+
+#include <memory>
+
+#include "story/scripts/Ashwick/cDia_Ashwick_AMourey.h"
+#include "story/scripts/Ashwick/cDia_Ashwick_Blonir.h"
+#include "story/scripts/Ashwick/cDia_Ashwick_Charloenne.h"
+#include "story/scripts/Ashwick/cDia_Ashwick_Flein.h"
+#include "story/scripts/Ashwick/cDia_Ashwick_Foddy.h"
+#include "story/scripts/Ashwick/cDia_Ashwick_Henroth.h"
+#include "story/scripts/Ashwick/cDia_Ashwick_Jospeth.h"
+#include "story/scripts/Ashwick/cDia_Ashwick_Kathein.h"
+#include "story/scripts/Ashwick/cDia_Ashwick_MediumJohn.h"
+#include "story/scripts/Ashwick/cDia_Ashwick_Tobbiun.h"
+#include "story/scripts/Ashwick/cDia_Ashwick_WizardessJimeah.h"
+#include "story/scripts/Ashwick/cDia_Ashwick_Wolten.h"
+#include "story/scripts/CardNPC/cDIa_CardNPC_Flonyrin.h"
+#include "story/scripts/CardNPC/cDia_CardNPC_BigJohn.h"
+#include "story/scripts/CardNPC/cDia_CardNPC_Gerrrny.h"
+#include "story/scripts/CardNPC/cDia_CardNPC_GrandPappyJohn.h"
+#include "story/scripts/CardNPC/cDia_CardNPC_Grylin.h"
+#include "story/scripts/CardNPC/cDia_CardNPC_Lackshier.h"
+#include "story/scripts/CardNPC/cDia_CardNPC_Loviebun.h"
+#include "story/scripts/CardNPC/cDia_CardNPC_Trelnin.h"
+#include "story/scripts/CardNPC/cDia_CardNPC_Yonndil.h"
+#include "story/scripts/Coulstell/cDia_Coulstell_Berrshin.h"
+#include "story/scripts/Coulstell/cDia_Coulstell_Dhortu.h"
+#include "story/scripts/Coulstell/cDia_Coulstell_Feelidne.h"
+#include "story/scripts/Coulstell/cDia_Coulstell_Flundy.h"
+#include "story/scripts/Coulstell/cDia_Coulstell_Nmolm.h"
+#include "story/scripts/Coulstell/cDia_Coulstell_Quunb.h"
+#include "story/scripts/Coulstell/cDia_Coulstell_Ressem.h"
+#include "story/scripts/Coulstell/cDia_Coulstell_SmallJohn.h"
+#include "story/scripts/Coulstell/cDia_Coulstell_Tranglin.h"
+#include "story/scripts/Coulstell/cDia_Coulstell_Vennbel.h"
+#include "story/scripts/Coulstell/cDia_Coulstell_Wetfish.h"
+#include "story/scripts/Elmson/cDia_Elmson_Capuire.h"
+#include "story/scripts/Elmson/cDia_Elmson_Deeslthin.h"
+#include "story/scripts/Elmson/cDia_Elmson_Esrell.h"
+#include "story/scripts/Elmson/cDia_Elmson_GemmyLeGem.h"
+#include "story/scripts/Elmson/cDia_Elmson_Grollt.h"
+#include "story/scripts/Elmson/cDia_Elmson_Mitten.h"
+#include "story/scripts/Elmson/cDia_Elmson_Pleon.h"
+#include "story/scripts/Elmson/cDia_Elmson_Sanniyyh.h"
+#include "story/scripts/Elmson/cDia_Elmson_Tonahd.h"
+#include "story/scripts/Elmson/cDia_Elmson_Vlendo.h"
+#include "story/scripts/Elmson/cDia_Elmson_Winholo.h"
+#include "story/scripts/Firlun/cDia_Firlun_Coswin.h"
+#include "story/scripts/Firlun/cDia_Firlun_Dornir.h"
+#include "story/scripts/Firlun/cDia_Firlun_FishyTim.h"
+#include "story/scripts/Firlun/cDia_Firlun_Fithswin.h"
+#include "story/scripts/Firlun/cDia_Firlun_Hoppson.h"
+#include "story/scripts/Firlun/cDia_Firlun_Milland.h"
+#include "story/scripts/Firlun/cDia_Firlun_Rilleno.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_AhdVisse.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Betrie.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Briijor.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Crundle.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Dheson.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Drengal.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Erelisn.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_FeastMaker.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Flelsin.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Grelson.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Huoling.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Illnoit.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Ilsul.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Ingirn.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Juntilf.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Khennle.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Leatle.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Lendry.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Onnagr.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Plonbun.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Quen.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Rehtu.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Relhin.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_RoyalJohn.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_SheechanFisher.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Steeph.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Uunndal.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Werline.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Wruen.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Yenderh.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Ylondor.h"
+#include "story/scripts/Lorwyck/cDia_Lorwyck_Yunrul.h"
+#include "story/scripts/LorwyckLibrary/cDia_LorwyckLibrary_Buhuk.h"
+#include "story/scripts/LorwyckLibrary/cDia_LorwyckLibrary_Firenth.h"
+#include "story/scripts/LorwyckLibrary/cDia_LorwyckLibrary_Gloorndi.h"
+#include "story/scripts/LorwyckLibrary/cDia_LorwyckLibrary_Kwihl.h"
+#include "story/scripts/LorwyckLibrary/cDia_LorwyckLibrary_Paarchmehnt.h"
+#include "story/scripts/MainQuest/cDia__MQ_Estelene.h"
+#include "story/scripts/MainQuest/cDia__MQ_Ghenril.h"
+#include "story/scripts/MainQuest/cDia__MQ_KingLorwyck.h"
+#include "story/scripts/MainQuest/cDia__MQ_Rasirth.h"
+#include "story/scripts/MainQuest/cDia__MQ_Rudira.h"
+#include "story/scripts/MainQuest/cDia__MQ_RudirasCommander.h"
+#include "story/scripts/MainQuest/cDia__MQ_Senrilh.h"
+#include "story/scripts/MainQuest/cDia__MQ_Sholwisk.h"
+#include "story/scripts/MainQuest/cDia__MQ_SireOfDeath.h"
+#include "story/scripts/MainQuest/cDia__MQ_rRudira_Spirit.h"
+#include "story/scripts/Pets/cDia_Misc_LostBrother.h"
+#include "story/scripts/Pets/cDia_Pet_Cat_Dango.h"
+#include "story/scripts/Pets/cDia_Pet_Cat_Max.h"
+#include "story/scripts/Pets/cDia_Pet_Cat_Paddy.h"
+#include "story/scripts/Pets/cDia_Pet_Cat_Pimsel.h"
+#include "story/scripts/Pets/cDia_Pet_Wolf_Harry.h"
+#include "story/scripts/Raderer/cDia_Raderer_Blossun.h"
+#include "story/scripts/Raderer/cDia_Raderer_Cradley.h"
+#include "story/scripts/Raderer/cDia_Raderer_Crossi.h"
+#include "story/scripts/Raderer/cDia_Raderer_Dlenfin.h"
+#include "story/scripts/Raderer/cDia_Raderer_Domyu.h"
+#include "story/scripts/Raderer/cDia_Raderer_Gorimene.h"
+#include "story/scripts/Raderer/cDia_Raderer_HotJohn.h"
+#include "story/scripts/Raderer/cDia_Raderer_Lonnsad.h"
+#include "story/scripts/Raderer/cDia_Raderer_Mundurl.h"
+#include "story/scripts/Raderer/cDia_Raderer_Pepyun.h"
+#include "story/scripts/Raderer/cDia_Raderer_Prylo.h"
+#include "story/scripts/Raderer/cDia_Raderer_Satdy.h"
+#include "story/scripts/Raderer/cDia_Raderer_Slahsh.h"
+#include "story/scripts/Raderer/cDia_Raderer_Wunfeid.h"
+#include "story/scripts/Raderer/cDia_Raderer_Yarrrn.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Blinmo.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Cadty.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Chemson.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Dlemnir.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Firsteph.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Freeis.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Girello.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Gubble.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Jheniver.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Loppeni.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Mlonten.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Oril.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Poudlah.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Quiss.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Saussy.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_SeasonySam.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_SizeableJohn.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Thenoth.h"
+#include "story/scripts/Rhunden/cDia_Rhunden_Troutman.h"
+#include "story/scripts/Rogue/cDia_Rogue_Alchemy.h"
+#include "story/scripts/Rogue/cDia_Rogue_Armour.h"
+#include "story/scripts/Rogue/cDia_Rogue_BlackSmith.h"
+#include "story/scripts/Rogue/cDia_Rogue_Cook.h"
+#include "story/scripts/Rogue/cDia_Rogue_CreatureShop.h"
+#include "story/scripts/Rogue/cDia_Rogue_Jewel.h"
+#include "story/scripts/Rogue/cDia_Rogue_MagicWeave.h"
+#include "story/scripts/Rogue/cDia_Rogue_OldMan.h"
+#include "story/scripts/Rogue/cDia_Rogue_Weapon.h"
+#include "story/scripts/Services/cDia__BankGeneric.h"
+#include "story/scripts/Services/cDia__CalsParadise_Cal.h"
+#include "story/scripts/Services/cDia__CardGeneric.h"
+#include "story/scripts/Services/cDia__Companion.h"
+#include "story/scripts/Services/cDia__DeathlyWhispers.h"
+#include "story/scripts/Services/cDia__FastTravel.h"
+#include "story/scripts/Services/cDia__SkinMorpher.h"
+#include "story/scripts/Services/cDia__StableMaster.h"
+#include "story/scripts/ShadowGuild/cDia__ShadowGhost.h"
+#include "story/scripts/ShadowGuild/cDia__ShadowHeron.h"
+#include "story/scripts/TeaAndRiddles/cDia__HouseOfRy_Ghost1.h"
+#include "story/scripts/TeaAndRiddles/cDia__HouseOfRy_Ghost2.h"
+#include "story/scripts/TeaAndRiddles/cDia__Vazi.h"
+
+// The scripts are made on their own side: the registry's table names each row, and only this file needs every
+// script's class.
+void DBDialogueBH::createScripts() {
+    if (!mScripts.empty()) return;
+    mScripts.reserve(TOTAL_SCRIPTS);
+    auto make = [](cDia*& field, std::unique_ptr<cDia> d) {
+        field = d.get();
+        mScripts.push_back(std::move(d));
+    };
+    make(rCompanion, std::make_unique<cDia__Companion>());
+    make(rBankGeneric, std::make_unique<cDia__BankGeneric>());
+    make(rCardGame, std::make_unique<cDia__CardGeneric>());
+    make(rFastTravel, std::make_unique<cDia__FastTravel>());
+    make(rDeathlyWhispers, std::make_unique<cDia__DeathlyWhispers>());
+    make(rMQ_Rudira, std::make_unique<cDia__MQ_Rudira>());
+    make(rMQ_RudiraCommander, std::make_unique<cDia__MQ_RudirasCommander>());
+    make(rMQ_SireOfDeath, std::make_unique<cDia__MQ_SireOfDeath>());
+    make(rMQ_RudiraSpirit, std::make_unique<cDia__MQ_rRudira_Spirit>());
+    make(rMQ_Ghenril, std::make_unique<cDia__MQ_Ghenril>());
+    make(rAshwick_Jospeth, std::make_unique<cDia_Ashwick_Jospeth>());
+    make(rAshwick_MediumJohn, std::make_unique<cDia_Ashwick_MediumJohn>());
+    make(rAshwick_Henroth, std::make_unique<cDia_Ashwick_Henroth>());
+    make(rAshwick_AMourey, std::make_unique<cDia_Ashwick_AMourey>());
+    make(rAshwick_Foddy, std::make_unique<cDia_Ashwick_Foddy>());
+    make(rAshwick_WizardessJimeah, std::make_unique<cDia_Ashwick_WizardessJimeah>());
+    make(rAshwick_Flein, std::make_unique<cDia_Ashwick_Flein>());
+    make(rAshwick_Tobbiun, std::make_unique<cDia_Ashwick_Tobbiun>());
+    make(rAshwick_Blonir, std::make_unique<cDia_Ashwick_Blonir>());
+    make(rAshwick_Charloenne, std::make_unique<cDia_Ashwick_Charloenne>());
+    make(rAshwick_Kathein, std::make_unique<cDia_Ashwick_Kathein>());
+    make(rAshwick_Wolten, std::make_unique<cDia_Ashwick_Wolten>());
+    make(rMQ_Estelene, std::make_unique<cDia__MQ_Estelene>());
+    make(rFirlun_Rilleno, std::make_unique<cDia_Firlun_Rilleno>());
+    make(rFirlun_Hoppson, std::make_unique<cDia_Firlun_Hoppson>());
+    make(rFirlun_Milland, std::make_unique<cDia_Firlun_Milland>());
+    make(rFirlun_FishyTim, std::make_unique<cDia_Firlun_FishyTim>());
+    make(rFirlun_Coswin, std::make_unique<cDia_Firlun_Coswin>());
+    make(rFirlun_Fithswin, std::make_unique<cDia_Firlun_Fithswin>());
+    make(rFirlun_Dornir, std::make_unique<cDia_Firlun_Dornir>());
+    make(rElmson_GemmyLeGem, std::make_unique<cDia_Elmson_GemmyLeGem>());
+    make(rElmson_Winholo, std::make_unique<cDia_Elmson_Winholo>());
+    make(rElmson_Pleon, std::make_unique<cDia_Elmson_Pleon>());
+    make(rElmson_Mitten, std::make_unique<cDia_Elmson_Mitten>());
+    make(rElmson_Vlendo, std::make_unique<cDia_Elmson_Vlendo>());
+    make(rElmson_Rasirth, std::make_unique<cDia__MQ_Rasirth>());
+    make(rElmson_Esrell, std::make_unique<cDia_Elmson_Esrell>());
+    make(rElmson_Tonahd, std::make_unique<cDia_Elmson_Tonahd>());
+    make(rElmson_Deeslthin, std::make_unique<cDia_Elmson_Deeslthin>());
+    make(rElmson_Grollt, std::make_unique<cDia_Elmson_Grollt>());
+    make(rElmson_Capuire, std::make_unique<cDia_Elmson_Capuire>());
+    make(rElmson_Sanniyyh, std::make_unique<cDia_Elmson_Sanniyyh>());
+    make(rRhunden_SeasonySam, std::make_unique<cDia_Rhunden_SeasonySam>());
+    make(rRhunden_Troutman, std::make_unique<cDia_Rhunden_Troutman>());
+    make(rRhunden_Thenoth, std::make_unique<cDia_Rhunden_Thenoth>());
+    make(rRhunden_Firsteph, std::make_unique<cDia_Rhunden_Firsteph>());
+    make(rRhunden_Dlemnir, std::make_unique<cDia_Rhunden_Dlemnir>());
+    make(rRhunden_Chemson, std::make_unique<cDia_Rhunden_Chemson>());
+    make(rRhunden_Jheniver, std::make_unique<cDia_Rhunden_Jheniver>());
+    make(rRhunden_Poudlah, std::make_unique<cDia_Rhunden_Poudlah>());
+    make(rRhunden_Girello, std::make_unique<cDia_Rhunden_Girello>());
+    make(rRhunden_SizeableJohn, std::make_unique<cDia_Rhunden_SizeableJohn>());
+    make(rRhunden_Senrilh, std::make_unique<cDia__MQ_Senrilh>());
+    make(rRhunden_Blinmo, std::make_unique<cDia_Rhunden_Blinmo>());
+    make(rRhunden_Cadty, std::make_unique<cDia_Rhunden_Cadty>());
+    make(rRhunden_Quiss, std::make_unique<cDia_Rhunden_Quiss>());
+    make(rRhunden_Loppeni, std::make_unique<cDia_Rhunden_Loppeni>());
+    make(rRhunden_Freeis, std::make_unique<cDia_Rhunden_Freeis>());
+    make(rRhunden_Mlonten, std::make_unique<cDia_Rhunden_Mlonten>());
+    make(rRhunden_Oril, std::make_unique<cDia_Rhunden_Oril>());
+    make(rRhunden_Gubble, std::make_unique<cDia_Rhunden_Gubble>());
+    make(rRhunden_Saussy, std::make_unique<cDia_Rhunden_Saussy>());
+    make(rRaderer_Pepyun, std::make_unique<cDia_Raderer_Pepyun>());
+    make(rRaderer_Dlenfin, std::make_unique<cDia_Raderer_Dlenfin>());
+    make(rRaderer_Slahsh, std::make_unique<cDia_Raderer_Slahsh>());
+    make(rRaderer_Domyu, std::make_unique<cDia_Raderer_Domyu>());
+    make(rRaderer_Yarrrn, std::make_unique<cDia_Raderer_Yarrrn>());
+    make(rRaderer_Blossun, std::make_unique<cDia_Raderer_Blossun>());
+    make(rRaderer_Cradley, std::make_unique<cDia_Raderer_Cradley>());
+    make(rRaderer_HotJohn, std::make_unique<cDia_Raderer_HotJohn>());
+    make(rRaderer_Satdy, std::make_unique<cDia_Raderer_Satdy>());
+    make(rRaderer_Gorimene, std::make_unique<cDia_Raderer_Gorimene>());
+    make(rRaderer_Prylo, std::make_unique<cDia_Raderer_Prylo>());
+    make(rRaderer_Crossi, std::make_unique<cDia_Raderer_Crossi>());
+    make(rRaderer_Wunfeid, std::make_unique<cDia_Raderer_Wunfeid>());
+    make(rRaderer_Lonnsad, std::make_unique<cDia_Raderer_Lonnsad>());
+    make(rRaderer_Mundurl, std::make_unique<cDia_Raderer_Mundurl>());
+    make(rLorwyck_FeastMaker, std::make_unique<cDia_Lorwyck_FeastMaker>());
+    make(rLorwyck_SheechanFisher, std::make_unique<cDia_Lorwyck_SheechanFisher>());
+    make(rLorwyck_Flelsin, std::make_unique<cDia_Lorwyck_Flelsin>());
+    make(rLorwyck_Werline, std::make_unique<cDia_Lorwyck_Werline>());
+    make(rLorwyck_Onnagr, std::make_unique<cDia_Lorwyck_Onnagr>());
+    make(rLorwyck_Juntilf, std::make_unique<cDia_Lorwyck_Juntilf>());
+    make(rLorwyck_Drengal, std::make_unique<cDia_Lorwyck_Drengal>());
+    make(rLorwyck_Quen, std::make_unique<cDia_Lorwyck_Quen>());
+    make(rLorwyck_Lendry, std::make_unique<cDia_Lorwyck_Lendry>());
+    make(rLorwyck_Ilsul, std::make_unique<cDia_Lorwyck_Ilsul>());
+    make(rLorwyck_RoyalJohn, std::make_unique<cDia_Lorwyck_RoyalJohn>());
+    make(rLorwyck_KingLorwyck, std::make_unique<cDia__MQ_KingLorwyck>());
+    make(rLorwyck_AhdVisse, std::make_unique<cDia_Lorwyck_AhdVisse>());
+    make(rLorwyck_Yunrul, std::make_unique<cDia_Lorwyck_Yunrul>());
+    make(rLorwyck_Yenderh, std::make_unique<cDia_Lorwyck_Yenderh>());
+    make(rLorwyck_Relhin, std::make_unique<cDia_Lorwyck_Relhin>());
+    make(rLorwyck_Ingirn, std::make_unique<cDia_Lorwyck_Ingirn>());
+    make(rLorwyck_Betrie, std::make_unique<cDia_Lorwyck_Betrie>());
+    make(rLorwyck_Leatle, std::make_unique<cDia_Lorwyck_Leatle>());
+    make(rLorwyck_Plonbun, std::make_unique<cDia_Lorwyck_Plonbun>());
+    make(rLorwyck_Steeph, std::make_unique<cDia_Lorwyck_Steeph>());
+    make(rLorwyck_Khennle, std::make_unique<cDia_Lorwyck_Khennle>());
+    make(rLorwyck_Wruen, std::make_unique<cDia_Lorwyck_Wruen>());
+    make(rLorwyck_Rehtu, std::make_unique<cDia_Lorwyck_Rehtu>());
+    make(rLorwyck_Illnoit, std::make_unique<cDia_Lorwyck_Illnoit>());
+    make(rLorwyck_Dheson, std::make_unique<cDia_Lorwyck_Dheson>());
+    make(rLorwyck_Uunndal, std::make_unique<cDia_Lorwyck_Uunndal>());
+    make(rLorwyck_Erelisn, std::make_unique<cDia_Lorwyck_Erelisn>());
+    make(rLorwyck_Ylondor, std::make_unique<cDia_Lorwyck_Ylondor>());
+    make(rLorwyck_Huoling, std::make_unique<cDia_Lorwyck_Huoling>());
+    make(rLorwyck_Grelson, std::make_unique<cDia_Lorwyck_Grelson>());
+    make(rLorwyck_Briijor, std::make_unique<cDia_Lorwyck_Briijor>());
+    make(rLorwyck_Crundle, std::make_unique<cDia_Lorwyck_Crundle>());
+    make(rLorwyckLib_Buhuk, std::make_unique<cDia_LorwyckLibrary_Buhuk>());
+    make(rLorwyckLib_Paarchmehnt, std::make_unique<cDia_LorwyckLibrary_Paarchmehnt>());
+    make(rLorwyckLib_Kwihl, std::make_unique<cDia_LorwyckLibrary_Kwihl>());
+    make(rLorwyckLib_Gloorndi, std::make_unique<cDia_LorwyckLibrary_Gloorndi>());
+    make(rLorwyckLib_Firenth, std::make_unique<cDia_LorwyckLibrary_Firenth>());
+    make(rCoulstell_Ressem, std::make_unique<cDia_Coulstell_Ressem>());
+    make(rCoulstell_Wetfish, std::make_unique<cDia_Coulstell_Wetfish>());
+    make(rCoulstell_Dhortu, std::make_unique<cDia_Coulstell_Dhortu>());
+    make(rCoulstell_Tranglin, std::make_unique<cDia_Coulstell_Tranglin>());
+    make(rCoulstell_Nmolm, std::make_unique<cDia_Coulstell_Nmolm>());
+    make(rCoulstell_Feelidne, std::make_unique<cDia_Coulstell_Feelidne>());
+    make(rCoulstell_SmallJohn, std::make_unique<cDia_Coulstell_SmallJohn>());
+    make(rCoulstell_Sholwisk, std::make_unique<cDia__MQ_Sholwisk>());
+    make(rCoulstell_Flundy, std::make_unique<cDia_Coulstell_Flundy>());
+    make(rCoulstell_Berrshin, std::make_unique<cDia_Coulstell_Berrshin>());
+    make(rCoulstell_Quunb, std::make_unique<cDia_Coulstell_Quunb>());
+    make(rCoulstell_Vennbel, std::make_unique<cDia_Coulstell_Vennbel>());
+    make(rCardNPC_Grylin, std::make_unique<cDia_CardNPC_Grylin>());
+    make(rCardNPC_Yonndil, std::make_unique<cDia_CardNPC_Yonndil>());
+    make(rCardNPC_Lackshier, std::make_unique<cDia_CardNPC_Lackshier>());
+    make(rCardNPC_Flonyrin, std::make_unique<cDIa_CardNPC_Flonyrin>());
+    make(rCardNPC_Gerrrny, std::make_unique<cDia_CardNPC_Gerrrny>());
+    make(rCardNPC_Trelnin, std::make_unique<cDia_CardNPC_Trelnin>());
+    make(rCardNPC_Loviebun, std::make_unique<cDia_CardNPC_Loviebun>());
+    make(rCardNPC_BigJohn, std::make_unique<cDia_CardNPC_BigJohn>());
+    make(rCardNPC_GrandPappyJohn, std::make_unique<cDia_CardNPC_GrandPappyJohn>());
+    make(rLostBrother, std::make_unique<cDia_Misc_LostBrother>());
+    make(rShadowHeron, std::make_unique<cDia__ShadowHeron>());
+    make(rShadowGhost, std::make_unique<cDia__ShadowGhost>());
+    make(rCalsParadise_Cal, std::make_unique<cDia__CalsParadise_Cal>());
+    make(rHouseOfRy_Ghost1, std::make_unique<cDia__HouseOfRy_Ghost1>());
+    make(rHouseOfRy_Ghost2, std::make_unique<cDia__HouseOfRy_Ghost2>());
+    make(rVazi, std::make_unique<cDia__Vazi>());
+    make(rStableMaster, std::make_unique<cDia__StableMaster>());
+    make(rSkinMorpher, std::make_unique<cDia__SkinMorpher>());
+    make(rPet_Cat_Max, std::make_unique<cDia_Pet_Cat_Max>());
+    make(rPet_Cat_Paddy, std::make_unique<cDia_Pet_Cat_Paddy>());
+    make(rPet_Cat_Pimsel, std::make_unique<cDia_Pet_Cat_Pimsel>());
+    make(rPet_Cat_Dango, std::make_unique<cDia_Pet_Cat_Dango>());
+    make(rPet_Wolf_Harry, std::make_unique<cDia_Pet_Wolf_Harry>());
+    make(rRogue_Alchemy, std::make_unique<cDia_Rogue_Alchemy>());
+    make(rRogue_Cooking, std::make_unique<cDia_Rogue_Cook>());
+    make(rRogue_Weapon, std::make_unique<cDia_Rogue_Weapon>());
+    make(rRogue_Armour, std::make_unique<cDia_Rogue_Armour>());
+    make(rRogue_Jewel, std::make_unique<cDia_Rogue_Jewel>());
+    make(rRogue_MagicWeave, std::make_unique<cDia_Rogue_MagicWeave>());
+    make(rRogue_BlackSmith, std::make_unique<cDia_Rogue_BlackSmith>());
+    make(rRogue_CreatureShop, std::make_unique<cDia_Rogue_CreatureShop>());
+    make(rRogue_OldMan, std::make_unique<cDia_Rogue_OldMan>());
+}
