@@ -1,7 +1,7 @@
 // The test reset list is written by hand, so a new static manager can be missed and leak its state from one
 // test into the next. This scan finds every file in src/ that declares or defines a `resetAllForTest` and
-// asks that its class (the one a definition names, else the one a header is named after) is reset somewhere:
-// by the test reset list or by an owner's own reset.
+// asks that its class (named after the file, or named by the definition when a class is split over files) is
+// reset somewhere: by the test reset list or by an owner's own reset.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -63,9 +63,10 @@ TEST(ResetCoverage, EveryClassWithATestResetIsReset) {
     ASSERT_TRUE(fs::is_directory(srcDir)) << srcDir;
     ASSERT_TRUE(fs::is_regular_file(resetList)) << resetList;
 
-    const std::regex declares(R"(static\s+void\s+resetAllForTest\s*\()");
+    const std::regex declares(R"(static\s+void\s+resetAllForTest\s*\(|::resetAllForTest\s*\(\s*\)\s*\{)");
     const std::regex defines(R"((\w+)::resetAllForTest\s*\(\s*\)\s*\{)");
     std::map<std::string, std::string> owners; // class (file stem) -> file
+    std::map<std::string, std::set<std::string>> defined; // file stem -> the classes its definitions name
     std::set<std::string> called;
     collectCalls(readAll(resetList), called);
     for (const auto& entry : fs::recursive_directory_iterator(srcDir)) {
@@ -74,18 +75,20 @@ TEST(ResetCoverage, EveryClassWithATestResetIsReset) {
         if (ext != ".h" && ext != ".cpp") continue;
         const std::string text = readAll(entry.path());
         collectCalls(text, called);
-        if (text.find("resetAllForTest") == std::string::npos) continue;
-        const std::string file = fs::relative(entry.path(), srcDir).string();
-        // A definition names its class, which may live in a file of another name (a class split over files);
-        // a declaration in a header stands for the class the file is named after.
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), defines); it != std::sregex_iterator(); ++it)
-            owners[(*it)[1].str()] = file;
-        if (std::regex_search(text, declares)) owners.emplace(entry.path().stem().string(), file);
+        if (text.find("resetAllForTest") != std::string::npos && std::regex_search(text, declares)) {
+            const std::string stem = entry.path().stem().string();
+            owners[stem] = fs::relative(entry.path(), srcDir).string();
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), defines); it != std::sregex_iterator(); ++it)
+                defined[stem].insert((*it)[1].str());
+        }
     }
     ASSERT_GT(owners.size(), 50u) << "the scan found too few resets: is the source tree where it should be?";
 
     for (const auto& [name, file] : owners) {
-        const bool isCalled = called.count(name) > 0;
+        // A file of another name that defines a class's reset (cSpawnManager_Load.cpp) counts under that class.
+        bool isCalled = called.count(name) > 0;
+        for (const std::string& cls : defined[name])
+            isCalled = isCalled || called.count(cls) > 0;
         if (kNotCalledByName.count(name)) continue;
         if (kNotResetYet.count(name)) {
             EXPECT_FALSE(isCalled) << name << " is reset now: take it off the not-reset-yet list";
