@@ -160,19 +160,19 @@ void cCardGameManager::state_Set(int stateIn, int subIn, float pauseIn) {
 
 cCardGamePlayer* cCardGameManager::getCardGamePlayerFromPlayerOrCharacter(cPlayer* sourcePlayer,
                                                                           cCharacterData* sourceCharacter) {
-    if (sourceCharacter) return mPlayer2.mBelongTo_Character == sourceCharacter ? &mPlayer2 : nullptr;
-    if (!sourcePlayer) return &mPlayer2;
-    cEntity* e = sourcePlayer->mCurrentlyControllingEntity;
-    cPlayerData* d = e ? e->mPlayerData : nullptr;
-    if (!d) return nullptr;
-    if (mPlayer1.mBelongTo_Player == d) return &mPlayer1;
-    if (mPlayer2.mBelongTo_Player == d) return &mPlayer2;
-    return nullptr;
+    // Player 1 is always the human who asked; anyone else at the table (a character, another seat, the
+    // computer acting without a seat) plays for player 2.
+    if (sourceCharacter) return mPlayer1.mBelongTo_Character == sourceCharacter ? &mPlayer1 : &mPlayer2;
+    return sourcePlayer && sourcePlayer == mPlayer1.getSeat() ? &mPlayer1 : &mPlayer2;
 }
 
 cPlayer* cCardGameManager::getActualPlayer(const cCardGamePlayer* p) {
-    cPlayer* seat = p ? p->getSeat() : nullptr;
-    return seat ? seat : cPlayer::mMainPlayer;
+    // A question for the computer's side goes to the human across the table.
+    const cCardGamePlayer* other = p ? getOtherPlayer(p) : nullptr;
+    for (const cCardGamePlayer* side :
+         {p, other, static_cast<const cCardGamePlayer*>(&mPlayer1), static_cast<const cCardGamePlayer*>(&mPlayer2)})
+        if (cPlayer* seat = side ? side->getSeat() : nullptr) return seat;
+    return cPlayer::mMainPlayer;
 }
 
 bool cCardGameManager::isPlayerStillInGame(const cCardGamePlayer* p) {

@@ -33,6 +33,12 @@ bool beats(const cElementData* a, const cElementData* b) {
            (a == DBElementBH::rEarth && b == DBElementBH::rIce) || (a == DBElementBH::rIce && b == DBElementBH::rFire);
 }
 
+// The lookup hands every seat but player 1's to player 2; a seat that is not player 2's either (a second seat
+// watching a match against a character) plays neither side.
+bool playsNeitherSide(cPlayer* sourceIn, const cCardGamePlayer* sideIn) {
+    return sourceIn && (!sideIn || sideIn->getSeat() != sourceIn);
+}
+
 cCardSlot_GameObject* slotAt(int indexIn) {
     cWindow_CardGame* w = cCardGameManager::getWindow();
     return w ? w->getCardSlotSafe(indexIn) : nullptr;
@@ -119,7 +125,7 @@ bool cCardGameManager::game_RequestPickCard_CardPicking_PutCardBack(cCard_GameOb
 bool cCardGameManager::rule_CanSelectCard_PickingCard_PutCardBack(cCard_GameObject* cardIn, cPlayer* sourcePlayer,
                                                                   std::string&) {
     cCardGamePlayer* side = getCardGamePlayerFromPlayerOrCharacter(sourcePlayer, nullptr);
-    if (!side) {
+    if (playsNeitherSide(sourcePlayer, side)) {
         cUtil::log("111 - Can't pick card ~ You aren't playing");
         return false;
     }
@@ -171,6 +177,7 @@ bool cCardGameManager::game_RequestChooseCardSlot(cCardSlot_GameObject* cardSlot
                                                   cCharacterData* sourceCharacter) {
     if (mIsClosing) return false;
     cCardGamePlayer* side = getCardGamePlayerFromPlayerOrCharacter(sourcePlayer, sourceCharacter);
+    if (playsNeitherSide(sourcePlayer, side)) side = nullptr;
     cCard_GameObject* card = nullptr;
     if (!rule_CanPlaceCurrentCardOnCardSlot(cardSlotIn, side, card)) {
         sfxError();
@@ -430,7 +437,7 @@ bool cCardGameManager::rule_CanSelectCard_ForTakeACard(cCard_GameObject* cardIn,
                                                        std::string& displayErrorString) {
     displayErrorString.clear();
     cCardGamePlayer* side = getCardGamePlayerFromPlayerOrCharacter(sourcePlayer, nullptr);
-    if (!side) {
+    if (playsNeitherSide(sourcePlayer, side)) {
         cUtil::log("111 - Can't pick card ~ You aren't playing");
         return false;
     }

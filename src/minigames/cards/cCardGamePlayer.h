@@ -16,8 +16,8 @@ public:
     static constexpr int TURNSTATE_PICKACARD = 1;
     static constexpr int TURNSTATE_PLACESELECTEDTHECARD = 2;
     static constexpr int TURNSTATE_DONE = 3;
-    static constexpr int TURNSTATE_TAKEACARDFROMOPPONENT = 10;
-    static constexpr int TURNSTATE_TAKEACARDFROMOPPONENT_CONFIRM = 11;
+    static constexpr int TURNSTATE_TAKEACARDFROMOPPONENT = 4;
+    static constexpr int TURNSTATE_TAKEACARDFROMOPPONENT_CONFIRM = 5;
     // The level of a side whose inventory is not a character's own.
     static constexpr int AILEVEL_FALLBACK = 5;
 

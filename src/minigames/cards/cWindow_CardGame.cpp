@@ -473,6 +473,11 @@ void cWindow_CardGame::update() {
     if (mIsActive && mHasFullyInit) syncViews(false);
 }
 
+float cWindow_CardGame::tilt_ForLaidCard() {
+    const float tilt = mRandom_Views.range(8.0f, 13.0f);
+    return mRandom_Views.range(0, 2) == 0 ? tilt : -tilt;
+}
+
 pf::Vec2 cWindow_CardGame::cardTargetPosition(const cCard_GameObject& cardIn) const {
     const cCardDeck_GameObject* d = cardIn.mLinkedCardDeck;
     const bool p1 = d == &mDeck_Player1;
@@ -481,9 +486,9 @@ pf::Vec2 cWindow_CardGame::cardTargetPosition(const cCard_GameObject& cardIn) co
     case cCard_GameObject::STATE_ONCARDSLOT: {
         const cCardSlot_GameObject* s = cardIn.mCardSlot_CurrentlyOn;
         const float x = s ? rowX(s->mIndexInArray, MAX_CARDSLOTS, SLOT_SPACING) : 0.0f;
-        // The stack is centred on its middle card.
+        // The stack builds from its bottom card on the slot, each next one a step on.
         const pf::Vec2 step = s ? s->stackStep() : cCardSlot_GameObject::STACKING_FALLBACK;
-        const float i = static_cast<float>(cardIn.mIndexOnSlot - 1);
+        const float i = static_cast<float>(cardIn.mIndexOnSlot);
         const pf::Vec2 at{x + step.x * i, step.y * i};
         // Compared with the card under it, it lies one step further down and a little more.
         if (cardIn.mMovedDown_AboutToBeCompared && !cardIn.mIsDoingFlipAnimation)
@@ -563,11 +568,8 @@ void cWindow_CardGame::syncViews(bool immediately) {
             const cCardSlot_GameObject* slot = c.mCardSlot_CurrentlyOn;
             const bool landed = c.mState_Current != c.mState_LastDrawn;
             if (landed && c.mState_Current == cCard_GameObject::STATE_ONCARDSLOT) {
-                // A card laid on a stack lands askew, 8 to 13 degrees either way, and straightens. The angle comes
-                // from the card and its place, so the match's random sequence stays the rules' alone.
-                const int seed = c.mIndexInDeckContainer * 7 + (slot ? slot->mIndexInArray * 5 : 0) + c.mIndexOnSlot;
-                const float tilt = 8.0f + static_cast<float>(seed % 6);
-                c.rotation_Set(seed % 2 == 0 ? tilt : -tilt, false);
+                // A card laid on a stack lands askew and straightens.
+                c.rotation_Set(tilt_ForLaidCard(), false);
             } else if (landed && c.mState_LastDrawn == cCard_GameObject::STATE_NOTPARTOFGAME &&
                        c.mState_Current == cCard_GameObject::STATE_INDECK) {
                 // A freshly picked card swings in from the side.

@@ -9,6 +9,7 @@
 #include "minigames/cards/cCardDeck_GameObject.h"
 #include "minigames/cards/cCardSlot_GameObject.h"
 #include "minigames/cards/cCardTurnCursor.h"
+#include "platform/Random.h"
 #include "ui/cWindow.h"
 
 class cCardGamePlayer;
@@ -208,6 +209,12 @@ public:
     // Everything the match holds, drawn: the cards at their places (gliding there unless immediately), the
     // slot labels, names, scores, the decider, the message and the prompts.
     void syncViews(bool immediately);
+    // The table's own draws (the tilt of a laid card): the rules' random sequence decides matches, so the views
+    // never draw from it.
+    pf::Random mRandom_Views{VIEWS_RANDOM_SEED};
+    static constexpr int32_t VIEWS_RANDOM_SEED = 1301;
+    // The tilt a card laid on a stack lands with: 8 to 13 degrees, either way.
+    float tilt_ForLaidCard();
     // A card's place in its parent's space: its deck row, lifted, on its slot's stack or on the take-a-card slot.
     pf::Vec2 cardTargetPosition(const cCard_GameObject& cardIn) const;
     // The row place of card k of n with spacing a: a(n-1)(-1/2) + ka.

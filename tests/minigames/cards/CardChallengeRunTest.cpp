@@ -76,7 +76,9 @@ TEST(CardChallengeRun, AnAshwickCharacterWithADeckIsChallengedAndTheMatchIsPlaye
     const std::string deciderShot = testsupport::runShotPath("card_challenge_decider.png");
     const std::string midShot = testsupport::runShotPath("card_challenge_midmatch.png");
     const std::string takeShot = testsupport::runShotPath("card_challenge_takeacard.png");
-    for (const std::string& f : {deciderShot, midShot, takeShot})
+    const std::string logoShot = testsupport::runShotPath("card_challenge_logo.png");
+    const std::string compareShot = testsupport::runShotPath("card_challenge_compare.png");
+    for (const std::string& f : {deciderShot, midShot, takeShot, logoShot, compareShot})
         std::filesystem::remove(f);
     ChallengeRun r;
     const std::string accept{cLanguageDia::get("CardGeneric.Offer.Accept")};
@@ -85,9 +87,10 @@ TEST(CardChallengeRun, AnAshwickCharacterWithADeckIsChallengedAndTheMatchIsPlaye
     cAudioClipGroup* mapMusic = nullptr;
     const cCardGamePlayer* lastTurn = nullptr;
     bool deciderShotTaken = false, midShotTaken = false, takeShotTaken = false, routedTried = false;
-    const std::string script =
-        testsupport::newGame_ThenInGame(std::to_string(PRESS) + " key down f\n" + std::to_string(PRESS + 2) +
-                                        " key up f\n");
+    bool logoShotTaken = false, compareShotTaken = false;
+    int64_t logoSince = -1;
+    const std::string script = testsupport::newGame_ThenInGame(std::to_string(PRESS) + " key down f\n" +
+                                                               std::to_string(PRESS + 2) + " key up f\n");
     // Just east of where Ghenril stands in the market.
     testsupport::GameRun game{dir / "data", script, 7000 + SHIFT, "", -1, 390.4f, 607.0f};
     game.seed = 7;
@@ -122,7 +125,14 @@ TEST(CardChallengeRun, AnAshwickCharacterWithADeckIsChallengedAndTheMatchIsPlaye
         r.cardMusic |= M::isActive() && cAudioMusic::mMusicCurrent.mAudioClipGroup == cAudioMusicBH::mMusic_Card;
         if (M::mState_Current == M::STATE_SHOWGAMELOGO && table->mGameLogo_Object)
             r.logoShown |= table->mGameLogo_Object->activeSelf();
-        if (M::isActive()) testsupport::cards_CloseBookAndPickDeckAtRandom(cWindow_CardSelection::mSpecificClassInstance);
+        // The logo half way through its show, for a person to look at.
+        if (r.logoShown && logoSince < 0) logoSince = f;
+        if (!logoShotTaken && logoSince >= 0 && f == logoSince + 20 && table->mGameLogo_Object->activeSelf()) {
+            logoShotTaken = shoot(logoShot);
+            if (logoShotTaken) r.shots.push_back(logoShot);
+        }
+        if (M::isActive())
+            testsupport::cards_CloseBookAndPickDeckAtRandom(cWindow_CardSelection::mSpecificClassInstance);
         if (M::mState_Current == M::STATE_DECIDE_WHO_GOES_FIRST) {
             int dealt = 0;
             for (const cCardDeck_GameObject* d : {&table->mDeck_Player1, &table->mDeck_Player2})
@@ -152,6 +162,15 @@ TEST(CardChallengeRun, AnAshwickCharacterWithADeckIsChallengedAndTheMatchIsPlaye
             int onBoard = 0;
             for (const cCardSlot_GameObject& s : table->mCardSlots)
                 onBoard += s.mCardsOnSlot_Total;
+            // A card laid on another one, lowered against it while their battle shows.
+            if (!compareShotTaken && M::mState_Sub == 4)
+                for (const cCardSlot_GameObject& s : table->mCardSlots)
+                    if (const cCard_GameObject* top = s.getTopCard();
+                        top && s.mCardsOnSlot_Total >= 2 && top->mMovedDown_AboutToBeCompared) {
+                        compareShotTaken = shoot(compareShot);
+                        if (compareShotTaken) r.shots.push_back(compareShot);
+                        break;
+                    }
             if (onBoard >= 9 && !midShotTaken && M::mState_Sub == 0) {
                 midShotTaken = shoot(midShot);
                 if (midShotTaken) r.shots.push_back(midShot);
@@ -220,5 +239,5 @@ TEST(CardChallengeRun, AnAshwickCharacterWithADeckIsChallengedAndTheMatchIsPlaye
     EXPECT_TRUE(r.backInWorld);
     EXPECT_TRUE(r.samePlace);
     EXPECT_TRUE(r.mapMusicBack);
-    EXPECT_EQ(r.shots.size(), 3u);
+    EXPECT_EQ(r.shots.size(), 5u);
 }

@@ -843,3 +843,49 @@ TEST_F(CardMatch, TheTableFollowsTheHumanWhoseTurnItIs) {
 }
 
 } // namespace
+
+namespace {
+
+// Who plays for whom: player 1 is the seat that asked, everyone else at the table plays for player 2; a question
+// goes to the asked side's seat, else the human across the table.
+TEST_F(CardMatch, TheLookupsAnswerPlayer2ForEveryoneButPlayer1AndAskTheHumanAcrossTheTable) {
+    sitDown();
+    cCharacterData stranger{"Stranger"};
+    cPlayer other{1};
+    struct Case {
+        const char* what;
+        cPlayer* seatIn;
+        cCharacterData* characterIn;
+        cCardGamePlayer* want;
+    };
+    for (const Case c : {Case{"player 1's seat", &seat, nullptr, &M::mPlayer1},
+                         Case{"the computer acting without a seat", nullptr, nullptr, &M::mPlayer2},
+                         Case{"a seat that controls no one at the table", &other, nullptr, &M::mPlayer2},
+                         Case{"the rival", nullptr, &rival, &M::mPlayer2},
+                         Case{"any other character", &seat, &stranger, &M::mPlayer2}})
+        EXPECT_EQ(M::getCardGamePlayerFromPlayerOrCharacter(c.seatIn, c.characterIn), c.want) << c.what;
+
+    // Against a character every question goes to the human, whichever side it is about.
+    EXPECT_EQ(M::getActualPlayer(&M::mPlayer1), &seat);
+    EXPECT_EQ(M::getActualPlayer(&M::mPlayer2), &seat) << "the computer's turn asks the human across the table";
+    EXPECT_EQ(M::getActualPlayer(nullptr), &seat);
+    // With nobody seated at all, the main player.
+    heroBody.mControlledByPlayer = nullptr;
+    cPlayer* mainBefore = cPlayer::mMainPlayer;
+    cPlayer::mMainPlayer = &other;
+    EXPECT_EQ(M::getActualPlayer(&M::mPlayer2), &other);
+    cPlayer::mMainPlayer = mainBefore;
+    heroBody.mControlledByPlayer = &seat;
+
+    // A seat watching a match against a character plays neither side: it cannot take a card for the computer.
+    EXPECT_EQ(cCardGamePlayer::TURNSTATE_TAKEACARDFROMOPPONENT, 4);
+    EXPECT_EQ(cCardGamePlayer::TURNSTATE_TAKEACARDFROMOPPONENT_CONFIRM, 5);
+    M::mPlayer2.mIsWinner = true;
+    M::mState_Current = M::STATE_TAKE_CARD_FROM_OPPONENT;
+    cCard_GameObject* mine = inDeck(M::mPlayer1, row(1, 1, 1));
+    mine->mBelongsToPlayer = &M::mPlayer2;
+    EXPECT_FALSE(M::game_RequestPickCard(M::mPlayer1.mDeck, mine, &other, true));
+    EXPECT_TRUE(mLog.contains("111 - Can't pick card ~ You aren't playing"));
+}
+
+} // namespace

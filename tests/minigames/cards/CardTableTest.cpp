@@ -27,6 +27,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/Sprite.h"
@@ -684,7 +685,13 @@ TEST_F(CardTable, StacksAndTheCursorStandWhereTheLayoutsPlacementsSay) {
     const pf::Vec2 b1 = t->cardTargetPosition(*bottom), t1 = t->cardTargetPosition(*top);
     EXPECT_FLOAT_EQ(t1.x - b1.x, 6);
     EXPECT_FLOAT_EQ(t1.y - b1.y, -30);
-    EXPECT_FLOAT_EQ(b1.y, 30) << "centred on the middle of three";
+    // The slot's place on the table: its button inside the row.
+    pf::Object* slotObject = t->mCardSlot_Button[3]->mGameObject;
+    const pf::Vec2 own = slotObject->getComponent<pf::RectTransform>()->anchoredPosition();
+    const pf::Vec2 row = slotObject->parent()->getComponent<pf::RectTransform>()->anchoredPosition();
+    const pf::Vec2 slotAt{own.x + row.x, own.y + row.y};
+    EXPECT_FLOAT_EQ(b1.x, slotAt.x) << "the bottom card stands on the slot";
+    EXPECT_FLOAT_EQ(b1.y, slotAt.y);
     top->mMovedDown_AboutToBeCompared = true;
     EXPECT_FLOAT_EQ(t->cardTargetPosition(*top).y, t1.y - 30 - 10);
     top->mMovedDown_AboutToBeCompared = false;
@@ -697,6 +704,20 @@ TEST_F(CardTable, StacksAndTheCursorStandWhereTheLayoutsPlacementsSay) {
     frames(60);
     EXPECT_FLOAT_EQ(t->mTurnCursor.localPosition().x, spot.x);
     EXPECT_FLOAT_EQ(t->mTurnCursor.localPosition().y, spot.y);
+}
+
+// A laid card's tilt is the table's own draw: 8 to 13 degrees either way, and the rules' sequence is untouched.
+TEST_F(CardTable, ALaidCardsTiltIsDrawnByTheTableAloneEitherWay) {
+    const pf::Random::State rules = pf::Random::global().state();
+    bool left = false, right = false;
+    for (int i = 0; i < 64; i++) {
+        const float tilt = t->tilt_ForLaidCard();
+        EXPECT_GE(std::fabs(tilt), 8.0f) << tilt;
+        EXPECT_LE(std::fabs(tilt), 13.0f) << tilt;
+        (tilt < 0 ? left : right) = true;
+    }
+    EXPECT_TRUE(left && right) << "both ways";
+    EXPECT_EQ(pf::Random::global().state(), rules) << "the match's random sequence is the rules' alone";
 }
 
 TEST_F(CardTable, TheBannerPlaysItsClipRestartsOnANewMessageAndLeavesAfterIt) {
