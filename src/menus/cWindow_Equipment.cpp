@@ -10,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "rules/cGameChanger.h"
+#include "text/cLanguage.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -28,17 +29,26 @@ cWindow_Equipment* cWindow_Equipment::createInScene(bool isForPlayer2In, pf::Obj
     pf::Object* w = buildFrameLayout(parent, name, {760, 640});
     pf::Object* slots = pf::Object::create("equipSlotParent", w);
     slots->addComponent<pf::RectTransform>()->setAnchoredPosition({-110, 0});
-    // The stat column at the right: health and mana, then attack and defence by element.
+    // The stat column at the right: health and mana, then attack and defence by element, each value beside its
+    // caption.
     pf::Object* stats = cGUITemplates::rectChild(w, CHILD_STATS, {220, 560}, {255, -10});
-    auto statText = [stats](const std::string& nameIn, float yIn, float xIn) {
-        pf::Object* t = cGUITemplates::rectChild(stats, nameIn, {100, 24}, {xIn, yIn});
-        t->addComponent<pf::Label>("")->setFontSize(18);
+    auto statText = [stats](const std::string& nameIn, const std::string& textIn, float yIn, float xIn, float wIn) {
+        pf::Object* t = cGUITemplates::rectChild(stats, nameIn, {wIn, 24}, {xIn, yIn});
+        t->addComponent<pf::Label>(textIn)->setFontSize(18);
     };
-    statText("textMaxHP", 250, 0);
-    statText("textMaxMP", 220, 0);
+    constexpr float CAPTION_X = -70, ATTACK_X = 5, DEFENCE_X = 75, VALUE_W = 72;
+    statText(CHILD_CAPTION_MAXHP, cLanguage::STAT_HP_SHORT, 250, -55, 100);
+    statText("textMaxHP", "", 250, 45, 100);
+    statText(CHILD_CAPTION_MAXMP, cLanguage::STAT_MP_SHORT, 220, -55, 100);
+    statText("textMaxMP", "", 220, 45, 100);
+    statText(CHILD_CAPTION_ATTACK, cLanguage::GUI_EQUIP_STAT_ATTACK, 185, ATTACK_X, VALUE_W);
+    statText(CHILD_CAPTION_DEFENCE, cLanguage::GUI_EQUIP_STAT_DEFENCE, 185, DEFENCE_X, VALUE_W);
     for (int e = 0; e < cElementStats::TOTAL; e++) {
-        statText("attack" + std::to_string(e), 170.0f - 32.0f * static_cast<float>(e), -50);
-        statText("defence" + std::to_string(e), 170.0f - 32.0f * static_cast<float>(e), 50);
+        const float y = 150.0f - 32.0f * static_cast<float>(e);
+        statText(std::string(CHILD_CAPTION_ELEMENT) + std::to_string(e),
+                 cLanguage::ELEMENT_LANGUAGE[static_cast<size_t>(e)].mNameWithColor, y, CAPTION_X, 80);
+        statText("attack" + std::to_string(e), "", y, ATTACK_X, VALUE_W);
+        statText("defence" + std::to_string(e), "", y, DEFENCE_X, VALUE_W);
     }
     // Four columns of slot groups, each a slot with its name under it.
     for (int i = 0; i < EQUIPSLOT_TOTAL; i++) {
@@ -51,7 +61,8 @@ cWindow_Equipment* cWindow_Equipment::createInScene(bool isForPlayer2In, pf::Obj
         pf::Object* t = pf::Object::create("text", g);
         t->addComponent<pf::RectTransform>()->setSizeDelta({100, 20});
         t->getComponent<pf::RectTransform>()->setAnchoredPosition({0, -34});
-        t->addComponent<pf::Label>("")->setFontSize(16);
+        // The slot's name, shown while nothing is worn there.
+        t->addComponent<pf::Label>(cLanguage::EQUIPSLOT_LANGUAGE[static_cast<size_t>(i)].mName)->setFontSize(16);
     }
     return w->addComponent<cWindow_Equipment>(isForPlayer2In);
 }

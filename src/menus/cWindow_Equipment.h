@@ -26,6 +26,12 @@ public:
     std::vector<std::unique_ptr<cGUIButtonCollection_EquipSlot>> mEquipSlots;
     // The stat texts, each optional: a missing one leaves its value out.
     static constexpr const char* CHILD_STATS = "statParent";
+    // The captions of the stat column: health, mana, the attack and defence headings, and one per element.
+    static constexpr const char* CHILD_CAPTION_MAXHP = "captionMaxHP";
+    static constexpr const char* CHILD_CAPTION_MAXMP = "captionMaxMP";
+    static constexpr const char* CHILD_CAPTION_ATTACK = "captionAttack";
+    static constexpr const char* CHILD_CAPTION_DEFENCE = "captionDefence";
+    static constexpr const char* CHILD_CAPTION_ELEMENT = "captionElement";
     std::array<pf::Label*, cElementStats::TOTAL> mStat_Attack{};
     std::array<pf::Label*, cElementStats::TOTAL> mStat_Defence{};
     pf::Label* mStat_MaxHP = nullptr;

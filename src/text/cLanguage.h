@@ -127,6 +127,9 @@ public:
     static std::string CURRENCY;
     static std::string GUI_EQUIP;
     static std::string GUI_EQUIPPED;
+    // The headings of the equipment window's stat column.
+    static std::string GUI_EQUIP_STAT_ATTACK;
+    static std::string GUI_EQUIP_STAT_DEFENCE;
     static std::string GUI_USE;
     static std::string GUI_BUY;
     static std::string GUI_QUANTITY;

@@ -9,6 +9,10 @@
 #include "menus/MenusFixture.h"
 #include "menus/cWindow_Equipment.h"
 #include "platform/Label.h"
+#include "platform/Object.h"
+#include "rules/cGameChanger.h"
+#include "text/cLanguage.h"
+#include "ui/input/cGUIButtonCollection_EquipSlot.h"
 
 namespace {
 
@@ -75,6 +79,45 @@ TEST_F(EquipmentStats, TheOpenWindowWritesEveryStatText) {
     }
     EXPECT_EQ(w->mStat_Defence[cElementStats::ELEMENT_PHYSICAL]->text(), "12");
     EXPECT_EQ(w->mStat_Defence[cElementStats::ELEMENT_DARK]->text(), "-");
+}
+
+// Every empty slot shows its name until something is worn there, and every value of the stat column stands beside
+// its caption.
+TEST_F(EquipmentStats, EmptySlotsAreNamedAndEveryValueHasItsCaption) {
+    set->requestWindow_Equipment();
+    E* w = set->mWindow_Equipment;
+    ASSERT_TRUE(w->mIsActive);
+    ASSERT_EQ(w->mEquipSlots.size(), cLanguage::EQUIPSLOT_LANGUAGE.size());
+    for (size_t i = 0; i < w->mEquipSlots.size(); i++) {
+        const pf::Label* label = w->mEquipSlots[i]->mText_SlotLabel;
+        ASSERT_NE(label, nullptr) << i;
+        EXPECT_FALSE(label->text().empty()) << i;
+        EXPECT_EQ(label->text(), cLanguage::EQUIPSLOT_LANGUAGE[i].mName) << i;
+        EXPECT_TRUE(label->object()->activeSelf()) << i;
+    }
+    pf::Object* stats = w->object()->findChild(E::CHILD_STATS);
+    ASSERT_NE(stats, nullptr);
+    auto caption = [stats](const std::string& nameIn) {
+        const pf::Object* o = stats->findChild(nameIn);
+        const pf::Label* l = o ? o->getComponent<pf::Label>() : nullptr;
+        return l ? l->text() : std::string("(missing)");
+    };
+    EXPECT_EQ(caption(E::CHILD_CAPTION_MAXHP), cLanguage::STAT_HP_SHORT);
+    EXPECT_EQ(caption(E::CHILD_CAPTION_MAXMP), cLanguage::STAT_MP_SHORT);
+    EXPECT_EQ(caption(E::CHILD_CAPTION_ATTACK), cLanguage::GUI_EQUIP_STAT_ATTACK);
+    EXPECT_EQ(caption(E::CHILD_CAPTION_DEFENCE), cLanguage::GUI_EQUIP_STAT_DEFENCE);
+    for (int e = 0; e < cElementStats::TOTAL; e++)
+        EXPECT_EQ(caption(std::string(E::CHILD_CAPTION_ELEMENT) + std::to_string(e)),
+                  cLanguage::ELEMENT_LANGUAGE[static_cast<size_t>(e)].mNameWithColor)
+            << e;
+
+    // A ring put on hides its slot's name; the other slots keep theirs.
+    cItem* ring = world.give(piece("Ring"));
+    ASSERT_TRUE(
+        cGameChanger::equip_RequestEquipItem(ring, &world.hero, DBEquipSlotBH::ID_RING_0, false, false, true, true));
+    w->sync();
+    EXPECT_FALSE(w->mEquipSlots[DBEquipSlotBH::ID_RING_0]->mText_SlotLabel->object()->activeSelf());
+    EXPECT_TRUE(w->mEquipSlots[2]->mText_SlotLabel->object()->activeSelf());
 }
 
 // A layout without the stat column opens with its slots and leaves the values out.

@@ -15,6 +15,7 @@
 #include "menus/cWindow_PlayerMenu.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/Renderer.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "text/cLanguage.h"
@@ -130,7 +131,9 @@ TEST(PlayerMenuRun, TheHubOpensOnItsFirstPageAndARowOpensItsWindow) {
                                                                 padPress(DOWN, "dpdown") + padPress(SUBMIT, "a"));
     TempFolder data;
     const std::string shot = testsupport::runShotPath("player_menu_hub.png");
+    const std::string equipmentShot = testsupport::runShotPath("player_menu_equipment.png");
     std::filesystem::remove(shot);
+    std::filesystem::remove(equipmentShot);
     HubSeen atShot, atEnd;
     bool equipmentOpen = false;
     const testsupport::GameRun game{
@@ -142,6 +145,8 @@ TEST(PlayerMenuRun, TheHubOpensOnItsFirstPageAndARowOpensItsWindow) {
         atEnd = hubSeen();
         cPlayerWindowCollection* set = mainSet();
         equipmentOpen = set && set->mWindow_Equipment && set->mWindow_Equipment->mIsActive;
+        // The new hero's empty slots with their names and the captioned stat column, for a person to look at.
+        if (equipmentOpen) pf::Renderer::saveScreenshot(equipmentShot);
     });
     ASSERT_TRUE(atShot.open);
     EXPECT_EQ(atShot.page, cWindow_PlayerMenu::PAGE_PLAYER);
@@ -151,6 +156,7 @@ TEST(PlayerMenuRun, TheHubOpensOnItsFirstPageAndARowOpensItsWindow) {
                                         cLanguage::PLAYERMENU_TITLES_REWARDS}));
     EXPECT_EQ(atShot.cursorRow, 1);
     EXPECT_TRUE(equipmentOpen);
+    EXPECT_TRUE(std::filesystem::exists(equipmentShot));
     EXPECT_FALSE(atEnd.open);
     EXPECT_TRUE(std::filesystem::exists(shot));
 }

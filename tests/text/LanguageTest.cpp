@@ -44,6 +44,8 @@ const std::vector<Field>& scalarFields() {
         {"CURRENCY", &cLanguage::CURRENCY},
         {"GUI_EQUIP", &cLanguage::GUI_EQUIP},
         {"GUI_EQUIPPED", &cLanguage::GUI_EQUIPPED},
+        {"GUI_EQUIP_STAT_ATTACK", &cLanguage::GUI_EQUIP_STAT_ATTACK},
+        {"GUI_EQUIP_STAT_DEFENCE", &cLanguage::GUI_EQUIP_STAT_DEFENCE},
         {"GUI_USE", &cLanguage::GUI_USE},
         {"GUI_BUY", &cLanguage::GUI_BUY},
         {"GUI_QUANTITY", &cLanguage::GUI_QUANTITY},
@@ -581,7 +583,7 @@ TEST_F(LanguageTest, RecordArraysHaveTheirTablesRowCounts) {
     EXPECT_EQ(cLanguage::SKILL_TYPE_LANGUAGE.size(), 6u);
     EXPECT_EQ(cLanguage::WEAPONSPEED_LANGUAGE.size(), 4u);
     EXPECT_EQ(cLanguage::STATUS_LANGUAGE.size(), 47u);
-    EXPECT_EQ(scalarFields().size(), 220u + 59u);
+    EXPECT_EQ(scalarFields().size(), 220u + 61u);
     // No record or attribute entry is left unfilled, except the one attribute without a second sentence.
     for (const auto& [name, text] : allTexts()) {
         if (name.find(".mDescription") != std::string::npos || name.ends_with(" title") ||

@@ -99,6 +99,8 @@ std::string cLanguage::DEAD;
 std::string cLanguage::CURRENCY;
 std::string cLanguage::GUI_EQUIP;
 std::string cLanguage::GUI_EQUIPPED;
+std::string cLanguage::GUI_EQUIP_STAT_ATTACK;
+std::string cLanguage::GUI_EQUIP_STAT_DEFENCE;
 std::string cLanguage::GUI_USE;
 std::string cLanguage::GUI_BUY;
 std::string cLanguage::GUI_QUANTITY;
@@ -356,6 +358,9 @@ void cLanguage::init() {
     CURRENCY = "金币";
     GUI_EQUIP = "装备";
     GUI_EQUIPPED = "已装备";
+    // The same words as an item's buff lines.
+    GUI_EQUIP_STAT_ATTACK = "攻击";
+    GUI_EQUIP_STAT_DEFENCE = "防御";
     GUI_USE = "使用";
     GUI_BUY = "购买";
     GUI_QUANTITY = "数量";
