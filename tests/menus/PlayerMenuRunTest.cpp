@@ -3,19 +3,27 @@
 // a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../platform/TempFolder.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
+#include "menus/cWindow_CreatureParty.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Journal.h"
 #include "menus/cWindow_PlayerMenu.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "platform/Renderer.h"
+#include "platform/Texture32.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "text/cLanguage.h"
@@ -192,6 +200,65 @@ TEST(PlayerMenuRun, TheJournalsPageShowsEachJournalsCompletion) {
         EXPECT_NE(row.find('%'), std::string::npos) << row;
     }
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace
+
+namespace {
+
+std::shared_ptr<pf::Texture32> loadPng(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return pf::Texture32::fromPng(png);
+}
+
+pf::Color32 pixelAt(const pf::Texture32& picture, pf::Vec2 topLeftIn) {
+    return picture.getPixel(static_cast<int>(topLeftIn.x), picture.height() - 1 - static_cast<int>(topLeftIn.y));
+}
+
+// A new game has no creatures: the hub's last page opens the party window on its empty first page, whose list
+// panel is drawn in its own colours, not as a flat white sheet. The equipment window, opened from the first page,
+// names its empty slots and captions its values.
+TEST(PlayerMenuRun, TheLastPageOpensTheEmptyCreaturePartyOnItsOwnPanel) {
+    constexpr int LEFT = 330, TURN = 345, SUBMIT = 360, SHOT = 400;
+    const std::string script = testsupport::menuRoad_ThenInGame(joinAndOpen() + padPress(LEFT, "dpleft") +
+                                                                padPress(TURN, "leftshoulder") + padPress(SUBMIT, "a"));
+    TempFolder data;
+    const std::string shot = testsupport::runShotPath("player_menu_creature_party_empty.png");
+    std::filesystem::remove(shot);
+    HubSeen seen;
+    bool partyOpen = false;
+    int rowsShown = -1;
+    pf::Rectf panel{};
+    const testsupport::GameRun game{
+        data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), 200.5f,
+        174.5f,    false,  testsupport::GameStart::MenuRoad};
+    testsupport::runGame(game, [&](int64_t frame) {
+        if (frame == raw(SUBMIT - 2)) seen = hubSeen();
+        if (frame != raw(SHOT)) return;
+        cPlayerWindowCollection* set = mainSet();
+        cWindow_CreatureParty* party = set ? set->mWindow_CreatureParty : nullptr;
+        if (!party) return;
+        partyOpen = party->mIsActive && party->object()->activeInHierarchy();
+        rowsShown = 0;
+        for (const auto& row : party->mCreaturePartyData)
+            rowsShown += row.mMainGameObject && row.mMainGameObject->activeInHierarchy();
+        if (party->mImage_SubBackground)
+            panel = party->mImage_SubBackground->object()->getComponent<pf::RectTransform>()->screenRect();
+    });
+    EXPECT_EQ(seen.page, cWindow_PlayerMenu::PAGE_OTHER);
+    ASSERT_FALSE(seen.rows.empty());
+    EXPECT_EQ(seen.rows[0], cLanguage::PLAYERMENU_TITLES_CREATURE_PARTY);
+    ASSERT_TRUE(partyOpen);
+    EXPECT_EQ(rowsShown, 0) << "an empty party lists no rows";
+    ASSERT_GT(panel.w, 0);
+    auto picture = loadPng(shot);
+    ASSERT_TRUE(picture);
+    // The list's panel, where the rows would stand: its own dark colour, not white.
+    for (const float share : {0.5f, 0.3f, 0.7f}) {
+        const pf::Color32 p = pixelAt(*picture, {panel.x + panel.w * 0.5f, panel.y + panel.h * share});
+        EXPECT_LT(int(p.r) + p.g + p.b, 3 * 160) << share << ": " << int(p.r) << "," << int(p.g) << "," << int(p.b);
+    }
 }
 
 } // namespace

@@ -402,6 +402,12 @@ AtlasSpec guiAtlas() {
     a.regions.push_back({"gui_backdrop", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
                              p.fill(0, 0, 8, 8, {38, 44, 58, 255});
                          }});
+    // A list's panel behind its rows: the window tints it (white on the party page, faded on storage pages),
+    // so it is drawn in its own colours.
+    a.regions.push_back({"gui_subBackdrop", 32, 32, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.fill(0, 0, 32, 32, {56, 50, 46, 255});
+                             p.border(0, 0, 32, 32, {96, 84, 66, 255});
+                         }});
     a.regions.push_back({"gui_titleBar", 32, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
                              p.fill(0, 0, 32, 8, {92, 74, 48, 255});
                              p.fill(0, 0, 32, 1, {140, 116, 76, 255});
