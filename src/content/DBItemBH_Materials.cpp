@@ -449,6 +449,7 @@ void DBItemBH::load_FishingAndMaterials() {
         crI(m.ref, displayName(m.name), spriteOf(m.name), m.price, 0, m.glow, nullptr, nullptr, &smelting);
 
     // Traps: a placed one springs its scripted attack on a hostile that touches it.
+    using P = DBProjectileBH;
     struct Trap {
         cItemData*& ref;
         const char* name;
@@ -457,27 +458,27 @@ void DBItemBH::load_FishingAndMaterials() {
         Glow glow = std::nullopt;
     };
     const Trap traps[] = {
-        {rLegTrap_S, "rLegTrap_S", 1000, 1}, // 267
-        {rLegTrap_M, "rLegTrap_M", 2000, 2},
-        {rLegTrap_L, "rLegTrap_L", 4000, 3},
-        {rArrowBurst_S, "rArrowBurst_S", 1000, 4}, // 270
-        {rArrowBurst_M, "rArrowBurst_M", 2000, 5},
-        {rArrowBurst_L, "rArrowBurst_L", 4000, 6},
-        {rFireBomb_S, "rFireBomb_S", 2000, 7},
-        {rFireBomb_M, "rFireBomb_M", 3000, 8},
-        {rFireBomb_L, "rFireBomb_L", 5000, 9},
-        {rIceStorm_S, "rIceStorm_S", 2000, 10},
-        {rIceStorm_M, "rIceStorm_M", 3000, 11},
-        {rIceStorm_L, "rIceStorm_L", 5000, 12},
-        {rEarthBomb_S, "rEarthBomb_S", 2000, 13},
-        {rEarthBomb_M, "rEarthBomb_M", 3000, 14}, // 280
-        {rEarthBomb_L, "rEarthBomb_L", 5000, 15},
-        {rGravityPull_S, "rGravityPull_S", 2000, 16},
-        {rGravityPull_M, "rGravityPull_M", 3000, 17},
-        {rGravityPull_L, "rGravityPull_L", 5000, 18},
-        {rSummonTrap_S, "rSummonTrap_S", 2000, 19, Yellow},
-        {rSummonTrap_M, "rSummonTrap_M", 3000, 20, Yellow},
-        {rSummonTrap_L, "rSummonTrap_L", 5000, 21, Yellow}, // 287
+        {rLegTrap_S, "rLegTrap_S", 1000, P::SCRIPTEDATTACK_ITEM_DEPLETEHP_S}, // 267
+        {rLegTrap_M, "rLegTrap_M", 2000, P::SCRIPTEDATTACK_ITEM_DEPLETEHP_M},
+        {rLegTrap_L, "rLegTrap_L", 4000, P::SCRIPTEDATTACK_ITEM_DEPLETEHP_L},
+        {rArrowBurst_S, "rArrowBurst_S", 1000, P::SCRIPTEDATTACK_ITEM_ARROWBURST_S}, // 270
+        {rArrowBurst_M, "rArrowBurst_M", 2000, P::SCRIPTEDATTACK_ITEM_ARROWBURST_M},
+        {rArrowBurst_L, "rArrowBurst_L", 4000, P::SCRIPTEDATTACK_ITEM_ARROWBURST_L},
+        {rFireBomb_S, "rFireBomb_S", 2000, P::SCRIPTEDATTACK_ITEM_FIRECIRCLE_S},
+        {rFireBomb_M, "rFireBomb_M", 3000, P::SCRIPTEDATTACK_ITEM_FIRECIRCLE_M},
+        {rFireBomb_L, "rFireBomb_L", 5000, P::SCRIPTEDATTACK_ITEM_FIRECIRCLE_L},
+        {rIceStorm_S, "rIceStorm_S", 2000, P::SCRIPTEDATTACK_ITEM_ICESTORM_S},
+        {rIceStorm_M, "rIceStorm_M", 3000, P::SCRIPTEDATTACK_ITEM_ICESTORM_M},
+        {rIceStorm_L, "rIceStorm_L", 5000, P::SCRIPTEDATTACK_ITEM_ICESTORM_L},
+        {rEarthBomb_S, "rEarthBomb_S", 2000, P::SCRIPTEDATTACK_ITEM_ROCK_S},
+        {rEarthBomb_M, "rEarthBomb_M", 3000, P::SCRIPTEDATTACK_ITEM_ROCK_M}, // 280
+        {rEarthBomb_L, "rEarthBomb_L", 5000, P::SCRIPTEDATTACK_ITEM_ROCK_L},
+        {rGravityPull_S, "rGravityPull_S", 2000, P::SCRIPTEDATTACK_ITEM_DARKVOID_S},
+        {rGravityPull_M, "rGravityPull_M", 3000, P::SCRIPTEDATTACK_ITEM_DARKVOID_M},
+        {rGravityPull_L, "rGravityPull_L", 5000, P::SCRIPTEDATTACK_ITEM_DARKVOID_L},
+        {rSummonTrap_S, "rSummonTrap_S", 2000, P::SCRIPTEDATTACK_ITEM_SUMMON_S, Yellow},
+        {rSummonTrap_M, "rSummonTrap_M", 3000, P::SCRIPTEDATTACK_ITEM_SUMMON_M, Yellow},
+        {rSummonTrap_L, "rSummonTrap_L", 5000, P::SCRIPTEDATTACK_ITEM_SUMMON_L, Yellow}, // 287
     };
     for (const Trap& t : traps)
         crTrap(t.ref, displayName(t.name), spriteOf(t.name), displayName(t.name), t.price, 0, t.glow, nullptr, nullptr,

@@ -261,6 +261,33 @@ public:
     static constexpr int SCRIPTEDATTACK_MAPOBJECT_HATCHINGEGG2 = 2;
     static constexpr int SCRIPTEDATTACK_MAPOBJECT_SPIRITVOID = 3;
     static constexpr int SCRIPTEDATTACK_MAPOBJECT_CURSEDBODY = 4;
+    // What a trap item's attack comes to: its victim's health drained, a burst of arrows, a spell, a summoned beast.
+    static constexpr int SCRIPTEDATTACK_ITEM_CONCLUSION___DEPLETEHP = 1;
+    static constexpr int SCRIPTEDATTACK_ITEM_CONCLUSION___PROJECTILEBURST = 2;
+    static constexpr int SCRIPTEDATTACK_ITEM_CONCLUSION___DOSPELL = 3;
+    static constexpr int SCRIPTEDATTACK_ITEM_CONCLUSION___SUMMON = 4;
+    // The trap items' own numbers (an item's scripted attack for a trap), small, medium and large of each.
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_DEPLETEHP_S = 1;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_DEPLETEHP_M = 2;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_DEPLETEHP_L = 3;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_ARROWBURST_S = 4;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_ARROWBURST_M = 5;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_ARROWBURST_L = 6;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_FIRECIRCLE_S = 7;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_FIRECIRCLE_M = 8;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_FIRECIRCLE_L = 9;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_ICESTORM_S = 10;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_ICESTORM_M = 11;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_ICESTORM_L = 12;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_ROCK_S = 13;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_ROCK_M = 14;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_ROCK_L = 15;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_DARKVOID_S = 16;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_DARKVOID_M = 17;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_DARKVOID_L = 18;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_SUMMON_S = 19;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_SUMMON_M = 20;
+    static constexpr uint8_t SCRIPTEDATTACK_ITEM_SUMMON_L = 21;
     // Non-player spell schools (a body's spell index).
     static constexpr int SPELLS_NONE = 0;
     static constexpr int SPELLS_GENERIC_LOWLEVEL = 2;
@@ -331,6 +358,8 @@ public:
     static bool scriptedAttack_Process_ItemAsTrap(cItemData* itemDataIn, const cMapPosition& mapPositionIn,
                                                   int32_t scriptedAttackIn, cEntity* triggeredByEntity_CanBeNull,
                                                   cEntity* sourceEntityIn);
+    // What a trap item's code comes to (a SCRIPTEDATTACK_ITEM_CONCLUSION___ value); 0 for a code no trap carries.
+    static int scriptedAttack_ItemConclusion(int32_t scriptedAttackIn);
     // The weapon a burst uses: the main or the second weapon that passes the rules.
     static bool scriptedAttack_Helper_ResolveWeaponItemData(cPlayerData* p, cItemData*& itemData,
                                                             cCombat_WeaponHitData_Sub*& resolved_WeaponHitData_Sub,

@@ -606,23 +606,37 @@ bool DBProjectileBH::scriptedAttack_Process_MapObject(cMapObject* mo, cMapObject
     return true;
 }
 
+int DBProjectileBH::scriptedAttack_ItemConclusion(int32_t scriptedAttackIn) {
+    if (scriptedAttackIn >= SCRIPTEDATTACK_ITEM_DEPLETEHP_S && scriptedAttackIn <= SCRIPTEDATTACK_ITEM_DEPLETEHP_L)
+        return SCRIPTEDATTACK_ITEM_CONCLUSION___DEPLETEHP;
+    if (scriptedAttackIn >= SCRIPTEDATTACK_ITEM_ARROWBURST_S && scriptedAttackIn <= SCRIPTEDATTACK_ITEM_ARROWBURST_L)
+        return SCRIPTEDATTACK_ITEM_CONCLUSION___PROJECTILEBURST;
+    // Fire circle, ice storm, rock and dark void, three sizes each, in that order.
+    if (scriptedAttackIn >= SCRIPTEDATTACK_ITEM_FIRECIRCLE_S && scriptedAttackIn <= SCRIPTEDATTACK_ITEM_DARKVOID_L)
+        return SCRIPTEDATTACK_ITEM_CONCLUSION___DOSPELL;
+    if (scriptedAttackIn >= SCRIPTEDATTACK_ITEM_SUMMON_S && scriptedAttackIn <= SCRIPTEDATTACK_ITEM_SUMMON_L)
+        return SCRIPTEDATTACK_ITEM_CONCLUSION___SUMMON;
+    return 0;
+}
+
 bool DBProjectileBH::scriptedAttack_Process_ItemAsTrap(cItemData* itemDataIn, const cMapPosition& mapPositionIn,
                                                        int32_t scriptedAttackIn, cEntity* triggeredByEntity_CanBeNull,
                                                        cEntity* sourceEntityIn) {
     (void)itemDataIn;
     cEntity* trigger = triggeredByEntity_CanBeNull;
-    if (scriptedAttackIn >= 1 && scriptedAttackIn <= 3) {
+    const int conclusion = scriptedAttack_ItemConclusion(scriptedAttackIn);
+    if (conclusion == SCRIPTEDATTACK_ITEM_CONCLUSION___DEPLETEHP) {
         if (!trigger) return false;
         const float flat[] = {100, 350, 900};
         const float share[] = {0.02f, 0.1f, 0.2f};
-        const size_t i = static_cast<size_t>(scriptedAttackIn - 1);
+        const size_t i = static_cast<size_t>(scriptedAttackIn - SCRIPTEDATTACK_ITEM_DEPLETEHP_S);
         cGameChanger::modifyHP(trigger, -(flat[i] + share[i] * trigger->mStatTHP), sourceEntityIn, true, true);
         return true;
     }
-    if (scriptedAttackIn >= 4 && scriptedAttackIn <= 6) {
+    if (conclusion == SCRIPTEDATTACK_ITEM_CONCLUSION___PROJECTILEBURST) {
         cProjectileData* row = mDefaultProjectileData_MapObject;
         if (!row) return false;
-        const size_t i = static_cast<size_t>(scriptedAttackIn - 4);
+        const size_t i = static_cast<size_t>(scriptedAttackIn - SCRIPTEDATTACK_ITEM_ARROWBURST_S);
         const int counts[] = {3, 4, 8};
         const float scales[] = {0.9f, 1.05f, 1.3f};
         const float strengths[] = {1, 2, 5};
@@ -632,11 +646,11 @@ bool DBProjectileBH::scriptedAttack_Process_ItemAsTrap(cItemData* itemDataIn, co
              row->mNPCSpell_DelayPerProjectileIteration);
         return true;
     }
-    if (scriptedAttackIn >= 7 && scriptedAttackIn <= 18) {
+    if (conclusion == SCRIPTEDATTACK_ITEM_CONCLUSION___DOSPELL) {
         const cProjectileData_Container* sets[] = {&mAbility_FireCircle, &mAbility_IceStorm, &mAbility_EarthQuake,
                                                    &mAbility_DarkVoid};
         const float scales[4][3] = {{0.8f, 0.75f, 0.7f}, {0.8f, 0.7f, 0.6f}, {0.8f, 0.74f, 0.62f}, {0.8f, 0.7f, 0.6f}};
-        const int k = scriptedAttackIn - 7;
+        const int k = scriptedAttackIn - SCRIPTEDATTACK_ITEM_FIRECIRCLE_S;
         cProjectileData* row = sets[k / 3]->getSafe(k % 3);
         if (!row) return false;
         mWorkingMapPositionTemp.set(mapPositionIn);
@@ -647,13 +661,13 @@ bool DBProjectileBH::scriptedAttack_Process_ItemAsTrap(cItemData* itemDataIn, co
                                .specialAttachment = true}) ||
                true;
     }
-    if (scriptedAttackIn >= 19 && scriptedAttackIn <= 21) {
+    if (conclusion == SCRIPTEDATTACK_ITEM_CONCLUSION___SUMMON) {
         using B = DBEntityBH;
         cEntityData* lists[3][5] = {
             {B::de_Crab_Horned, B::de_Fungus, B::de_Bat_L, B::de_Goblin_Scout, B::de_Metler_Fire},
             {B::de_Goblin_Warrior, B::de_Kobold_Bandit, B::de_Naiad_Ice, B::de_Serphini_Dark, B::de_Orijaw_Snapper},
             {B::de_Spirit_Fire, B::de_Spirit_Ice, B::de_Hellhound, B::de_Undead_TowerKnight, B::de_Wraith}};
-        cEntityData* body = lists[scriptedAttackIn - 19][cUtil::randomInt(0, 5)];
+        cEntityData* body = lists[scriptedAttackIn - SCRIPTEDATTACK_ITEM_SUMMON_S][cUtil::randomInt(0, 5)];
         return summonFor(body, sourceEntityIn, &mapPositionIn, trigger, 1);
     }
     return false;

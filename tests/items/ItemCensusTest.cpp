@@ -13,15 +13,15 @@
 #include "content/DBElementBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBSkillBH.h"
-#include "items/trade/cReward.h"
-#include "rules/cAction.h"
-#include "rules/cActionManager.h"
 #include "items/DBItem.h"
 #include "items/cItemData.h"
 #include "items/trade/cRandomSpecialItemDrop.h"
+#include "items/trade/cReward.h"
 #include "minigames/fishing/DBFishingArea.h"
 #include "minigames/fishing/cFishingAreaData.h"
 #include "minigames/fishing/cFishingGameManager.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -296,3 +296,148 @@ TEST_F(ItemCensus, JournalAndBookRewardsCarryTheirActionsInOrder) {
     EXPECT_EQ(bartering.mCustomInt1, DBSkillBH::rBartering->mIndexInDatabase);
     EXPECT_FLOAT_EQ(bartering.mCustomFloat1, 150000);
 }
+
+namespace {
+
+// One reward action as the rows build it: its action, the row it names (item or skill id), the amount (skill or
+// player experience) and the second number (a quantity, or "to every player" for experience).
+struct Act {
+    int index;
+    int int1;
+    float amount;
+    int int2;
+};
+Act give(const cItemData* itemIn, int quantityIn) {
+    return {cActionManager::GAME_ITEM_GIVE, itemIn->mIndexInDatabase, 0, quantityIn};
+}
+// Skill and player experience from a journal or a book come without a message.
+Act skill(const cSkillData* skillIn, float amountIn) {
+    return {cActionManager::GAME_SKILL_EXPERIENCE_GIVE, skillIn->mIndexInDatabase, amountIn, 0};
+}
+Act exp(float amountIn) {
+    return {cActionManager::GAME_EXPERIENCE_GIVE, 0, amountIn, 1};
+}
+
+void expectReward(const cReward* rewardIn, const std::vector<Act>& wantIn) {
+    ASSERT_NE(rewardIn, nullptr);
+    ASSERT_EQ(rewardIn->mRewardActionArray.size(), wantIn.size());
+    for (size_t i = 0; i < wantIn.size(); i++) {
+        const cAction& a = *rewardIn->mRewardActionArray[i];
+        EXPECT_EQ(a.mActionIndex, wantIn[i].index) << i;
+        EXPECT_EQ(a.mCustomInt1, wantIn[i].int1) << i;
+        EXPECT_FLOAT_EQ(a.mCustomFloat1, wantIn[i].amount) << i;
+        EXPECT_EQ(a.mCustomInt2, wantIn[i].int2) << i;
+    }
+}
+
+// The 25 catches in journal order, each with its size, rarity, journal total and the reward its entry pays.
+TEST_F(ItemCensus, EveryCatchCarriesItsJournalNumbersAndReward) {
+    table->loadDatabase();
+    using I = DBItemBH;
+    using S = DBSkillBH;
+    struct Catch {
+        cItemData* row;
+        float sizeCM, rarity;
+        int total;
+        std::vector<Act> reward;
+    };
+    const auto fishing = [](const cItemData* itemIn, int quantityIn, float skillExpIn, float expIn) {
+        return std::vector<Act>{give(itemIn, quantityIn), skill(S::rCraft_Fishing, skillExpIn), exp(expIn)};
+    };
+    const Catch catches[] = {
+        {I::rFish_Dirty, 15, 0, 50, fishing(I::rFishingBait_Worm, 60, 3000, 3000)},
+        {I::rFish_Plump, 25, 0.1f, 40, fishing(I::rFishingBait_JuicyWorm, 20, 3000, 4000)},
+        {I::rFish_Striped, 45, 0.13f, 30, fishing(I::rFishingRod_Elm, 1, 4000, 5000)},
+        {I::rFish_Great, 70, 0.19f, 30, fishing(I::rFishingBait_JuicyWorm, 50, 4000, 6000)},
+        {I::rFish_Pike, 160, 0.24f, 20, fishing(I::rFishingBait_JuicyWorm, 50, 5000, 7000)},
+        {I::rFish_BoopsBoops, 13, 0.26f, 20, fishing(I::rFishingBait_StickyMagic, 3, 4000, 6000)},
+        {I::rFish_FlatFish, 45, 0.27f, 20, fishing(I::rFishingBait_StickyMagic, 3, 5000, 8000)},
+        {I::rFish_SalmonRed, 120, 0.32f, 20, fishing(I::rFishingBait_StickyMagic, 7, 10000, 9000)},
+        {I::rFish_SalmonBlue, 130, 0.37f, 20, fishing(I::rFishingRod_Lucky, 1, 10000, 10000)},
+        {I::rFish_Flounder, 95, 0.41f, 20, fishing(I::rFishingBait_StickyMagic, 10, 5000, 11000)},
+        {I::rFish_BigJaw, 110, 0.45f, 20, fishing(I::rColdOnion, 15, 5000, 12000)},
+        {I::rFish_BennyFish, 6, 0.6f, 15, {give(I::rCrystalBean, 2)}},
+        {I::rFish_Grouper, 240, 0.51f, 20, fishing(I::rFishingRod_Lucky, 1, 10000, 13000)},
+        {I::rFish_Golden, 130, 0.55f, 20, fishing(I::rFishingRod_OfGiantPower, 1, 12000, 14000)},
+        {I::rFish_BlackEel, 150, 0.62f, 20, fishing(I::rFishingRod_OfGiantPower, 1, 12000, 15000)},
+        {I::rFish_Fairy, 75, 0.7f, 20, fishing(I::rFishingBait_StickyMagic, 40, 15000, 16000)},
+        {I::rFish_MegaBass, 130, 0.75f, 20, fishing(I::rRichBaste, 10, 20000, 17000)},
+        {I::rFish_KingCarp, 160, 0.8f, 5, fishing(I::rHoney, 12, 20000, 18000)},
+        {I::rFish_Rainbow, 200, 0.86f, 10, fishing(I::rFishingBait_StickyMagic, 50, 20000, 19000)},
+        {I::rFish_Legendary, 300, 0.86f, 5, fishing(I::rFishingBait_StickyMagic, 100, 50000, 20000)},
+        {I::rShellfish_Prawn, 20, 0.1f, 40, fishing(I::rFishingBait_Worm, 50, 5000, 5000)},
+        {I::rShellfish_Crab, 40, 0.4f, 20, fishing(I::rFishingBait_JuicyWorm, 50, 9000, 10000)},
+        {I::rShellfish_Lobster, 100, 0.6f, 5, fishing(I::rFishingBait_StickyMagic, 20, 15000, 15000)},
+        {I::rFrogGross, 40, 0.4f, 20, fishing(I::rFishingBait_JuicyWorm, 50, 16000, 10000)},
+        {I::rFrogKing, 60, 0.86f, 5, fishing(I::rFishingRod_Legendary, 1, 20000, 20000)},
+    };
+    const auto& journal = cFishingGameManager::mFishingJournal_TotalFish_ItemDataArray;
+    ASSERT_EQ(journal.size(), 25u);
+    size_t position = 0;
+    for (const Catch& c : catches) {
+        SCOPED_TRACE(c.row->mItemName);
+        ASSERT_NE(c.row->mFishingData, nullptr);
+        const auto& f = *c.row->mFishingData;
+        EXPECT_EQ(journal[position++], c.row);
+        EXPECT_FLOAT_EQ(f.mFishing_SizeInCMMax, c.sizeCM);
+        EXPECT_FLOAT_EQ(f.mFishing_RarirtyMult, c.rarity);
+        EXPECT_EQ(f.mTotalNeededForJournalCompletion, c.total);
+        expectReward(f.mRewardForCompletion, c.reward);
+    }
+}
+
+// The 18 books in soul-bound order: the text each opens, how fast it binds and what binding it pays.
+TEST_F(ItemCensus, EveryBookOpensItsTextAndPaysItsBinding) {
+    table->loadDatabase();
+    using I = DBItemBH;
+    using S = DBSkillBH;
+    struct Book {
+        cItemData* row;
+        int literature;
+        float speed;
+        std::vector<Act> reward;
+    };
+    const Book books[] = {
+        {I::rLeisure_Book, 51, 1, {exp(2000)}},
+        {I::rStory_Book, 52, 1, {give(I::rCrystalBean, 1)}},
+        {I::rTalesOfOld, 53, 1, {give(I::rSpawnPortalStone, 5)}},
+        {I::rMamasRecipes, 54, 1, {skill(S::rCraft_Cooking, 15000)}},
+        {I::rFishWhisperer, 55, 1, {skill(S::rCraft_Fishing, 15000)}},
+        {I::rTheOldPickaxe, 56, 1, {skill(S::rCraft_Mining, 15000)}},
+        {I::rAnvilConfessions, 57, 1, {skill(S::rCraft_WeaponSmith, 15000)}},
+        {I::rIdentifyingGems, 58, 1, {skill(S::rCraft_JewelSmith, 15000)}},
+        {I::rWhatCreaturesSay, 59, 1, {skill(S::rMonster_Capturing, 15000), skill(S::rMonster_Rearing, 15000)}},
+        {I::rCrashCrashBoom, 60, 1, {skill(S::rCraft_Alchemy, 15000)}},
+        {I::rSpellTalk, 61, 1, {skill(S::rMagicRestoration, 15000), skill(S::rMagicDestruction, 15000)}},
+        {I::rBookOfAgility, 62, 5, {skill(S::rDaggers, 30000), skill(S::rBows, 30000), skill(S::rCrossbows, 30000)}},
+        {I::rBookOfProtection,
+         63,
+         5,
+         {skill(S::rMelee, 30000), skill(S::rArmourAgile, 30000), skill(S::rArmourHeavy, 30000)}},
+        {I::rBookOfTheMind,
+         64,
+         5,
+         {skill(S::rMagicalStaves, 30000), skill(S::rMagicRestoration, 30000), skill(S::rMagicDestruction, 30000)}},
+        {I::rLevelMeUp, 65, 6, {exp(100000)}},
+        {I::rSoundsOfTheBroke, 66, 6, {skill(S::rBartering, 100000), give(I::rGold, 50000)}},
+        {I::rValchistUnwoke, 67, 6, {skill(S::rMelee, 140000), skill(S::rMagicDestruction, 140000)}},
+        {I::rStoryOfOurVellmoor, 68, 10, {skill(S::rMonster_Rearing, 150000), skill(S::rStealth, 150000)}},
+    };
+    int index = 0;
+    for (const Book& b : books) {
+        SCOPED_TRACE(b.row->mItemName);
+        EXPECT_EQ(b.row->mSoulBound_IndexInArray, index++);
+        EXPECT_FLOAT_EQ(b.row->mSoulBound_ProgressSpeedMult, b.speed);
+        ASSERT_NE(b.row->mEquipmentOnly_SecondaryFunction, nullptr);
+        EXPECT_EQ(b.row->mEquipmentOnly_SecondaryFunction->mActionIndex, cActionManager::GAME_REQUEST_LITERATURE);
+        EXPECT_EQ(b.row->mEquipmentOnly_SecondaryFunction->mCustomInt1, b.literature);
+        expectReward(b.row->mSoulBound_Reward, b.reward);
+    }
+    // No other row binds.
+    int bindable = 0;
+    for (int i = 0; i < DBItem::mTotal; i++)
+        bindable += DBItem::getSafe(i)->mSoulBound_Reward != nullptr;
+    EXPECT_EQ(bindable, 18);
+}
+
+} // namespace

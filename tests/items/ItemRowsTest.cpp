@@ -12,10 +12,13 @@
 #include "content/DBElementBH.h"
 #include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBProjectileBH.h"
 #include "content/DBSkillBH.h"
 #include "core/cGameSettings.h"
 #include "entities/cEntityData.h"
 #include "entities/cSpineHelper_ManualSkin.h"
+#include "entities/cSpineHelper_ManualSkin_Data.h"
+#include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
 #include "items/cEquipSlotData.h"
 #include "items/cItemData.h"
 #include "items/trade/cReward.h"
@@ -323,6 +326,73 @@ TEST_F(ItemRows, WornSkinsNameTheirSlotsAndTheOffHandCopyMovesThem) {
     EXPECT_NE(DBItem::mSpineManualSkin_EmptyEquip[static_cast<size_t>(DBEquipSlotBH::ID_HAND_B)], nullptr);
 }
 
+// Each skin builder on arguments of its own: the skeleton slots it fills in order, by the slot names the skeletons
+// carry, with the attachment and tint given (none: white), and the hair flag a hat sets.
+TEST_F(ItemRows, SkinBuildersFillTheirSlotsInOrder) {
+    const cColor red(true, 200, 20, 20, 255), blue(true, 20, 20, 200, 255);
+    struct Entry {
+        const char* slot;
+        const char* attachment;
+        const cColor* colour;
+    };
+    struct Case {
+        const char* what;
+        cSpineHelper_ManualSkin* skin;
+        std::vector<Entry> entries;
+        bool showHair = false, removeHair = false;
+    };
+    cSpineHelper_ManualSkin* flail = table->skinWeap("w", &red, "chain", nullptr, "ball", &blue);
+    const Case cases[] = {
+        {"weapon", flail, {{"weapb", "w", &red}, {"maceChainB", "chain", nullptr}, {"maceBallB", "ball", &blue}}},
+        {"weapon, off hand",
+         table->skinWeap_Offhand(flail),
+         {{"weapf", "w", &red}, {"maceChainF", "chain", nullptr}, {"maceBallF", "ball", &blue}}},
+        {"plain weapon",
+         table->skinWeap("w", nullptr),
+         {{"weapb", "w", nullptr}, {"maceChainB", "", nullptr}, {"maceBallB", "", nullptr}}},
+        {"shield",
+         table->skinShield("s", &red),
+         {{"weapf", "s", &red}, {"maceChainF", "", nullptr}, {"maceBallF", "", nullptr}}},
+        {"hat over the hair", table->skinHat("h", &red), {{"hat", "h", &red}}, false, true},
+        {"hat showing the hair", table->skinHat("h", nullptr, true), {{"hat", "h", nullptr}}, true, false},
+        {"body", table->skinBody("b", &red, "wg", &blue), {{"equipTorso", "b", &red}, {"wings", "wg", &blue}}},
+        {"legs",
+         table->skinLegs(&red, "fu", "bu", &blue, "fl", "bl", nullptr, "robe", &red),
+         {{"de_Human_hips", "de_Human_clothes_hips", &red},
+          {"equip_LegBU", "bu", &blue},
+          {"equip_LegFU", "fu", &blue},
+          {"equip_LegBL", "bl", nullptr},
+          {"equip_LegFL", "fl", nullptr},
+          {"waistRobe", "robe", &red}}},
+        {"bare legs",
+         table->skinLegs(nullptr, "", ""),
+         {{"de_Human_hips", "de_Human_clothes_hips", nullptr},
+          {"equip_LegBU", "", nullptr},
+          {"equip_LegFU", "", nullptr},
+          {"equip_LegBL", "", nullptr},
+          {"equip_LegFL", "", nullptr},
+          {"waistRobe", "", nullptr}}},
+        {"cape", table->skinCape("c", &blue), {{"cape", "c", &blue}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.skin, nullptr);
+        ASSERT_EQ(c.skin->mData.size(), c.entries.size());
+        for (size_t i = 0; i < c.entries.size(); i++) {
+            const cSpineHelper_ManualSkin_Data& d = *c.skin->mData[i];
+            ASSERT_NE(d.mEfficientSlot, nullptr) << i;
+            EXPECT_EQ(d.mEfficientSlot->mSlotName, c.entries[i].slot) << i;
+            EXPECT_EQ(d.mAttachmentName, c.entries[i].attachment) << i;
+            ASSERT_EQ(d.mColor != nullptr, c.entries[i].colour != nullptr) << i;
+            if (d.mColor) EXPECT_EQ(*d.mColor, *c.entries[i].colour) << i;
+        }
+        EXPECT_EQ(c.skin->mSPECIAL_SHOW_HAIR_FROM_PLAYER, c.showHair);
+        EXPECT_EQ(c.skin->mSPECIAL_REMOVE_HAIR_FROM_PLAYER, c.removeHair);
+    }
+    // The copy for the off hand leaves the weapon's own skin on the back hand.
+    EXPECT_EQ(flail->mData[0]->mEfficientSlot, &DBItemBH::mPlayerSlotWeapB);
+}
+
 TEST_F(ItemRows, ConsumablesCarryTheirChainsListsAndSounds) {
     using I = DBItemBH;
     // Rows without an on-use action cannot be used; the others have one.
@@ -359,6 +429,54 @@ TEST_F(ItemRows, AHealthPotionClickedInTheInventoryHealsAndIsUsedUp) {
     cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(static_cast<cWindow_Inventory_Player*>(nullptr),
                                                                      potions, world->seat, false);
     EXPECT_EQ(potions->mQuantity, 2);
+}
+
+// Each trap item carries its named attack: three sizes each of leg trap, arrow burst, fire, ice, rock, dark void
+// and summon, and the creature snares and baits carry none.
+TEST_F(ItemRows, TrapItemsCarryTheirNamedScriptedAttacks) {
+    using I = DBItemBH;
+    using P = DBProjectileBH;
+    const std::pair<const cItemData*, uint8_t> cases[] = {
+        {I::rLegTrap_S, P::SCRIPTEDATTACK_ITEM_DEPLETEHP_S},
+        {I::rLegTrap_M, P::SCRIPTEDATTACK_ITEM_DEPLETEHP_M},
+        {I::rLegTrap_L, P::SCRIPTEDATTACK_ITEM_DEPLETEHP_L},
+        {I::rArrowBurst_S, P::SCRIPTEDATTACK_ITEM_ARROWBURST_S},
+        {I::rArrowBurst_M, P::SCRIPTEDATTACK_ITEM_ARROWBURST_M},
+        {I::rArrowBurst_L, P::SCRIPTEDATTACK_ITEM_ARROWBURST_L},
+        {I::rFireBomb_S, P::SCRIPTEDATTACK_ITEM_FIRECIRCLE_S},
+        {I::rFireBomb_M, P::SCRIPTEDATTACK_ITEM_FIRECIRCLE_M},
+        {I::rFireBomb_L, P::SCRIPTEDATTACK_ITEM_FIRECIRCLE_L},
+        {I::rIceStorm_S, P::SCRIPTEDATTACK_ITEM_ICESTORM_S},
+        {I::rIceStorm_M, P::SCRIPTEDATTACK_ITEM_ICESTORM_M},
+        {I::rIceStorm_L, P::SCRIPTEDATTACK_ITEM_ICESTORM_L},
+        {I::rEarthBomb_S, P::SCRIPTEDATTACK_ITEM_ROCK_S},
+        {I::rEarthBomb_M, P::SCRIPTEDATTACK_ITEM_ROCK_M},
+        {I::rEarthBomb_L, P::SCRIPTEDATTACK_ITEM_ROCK_L},
+        {I::rGravityPull_S, P::SCRIPTEDATTACK_ITEM_DARKVOID_S},
+        {I::rGravityPull_M, P::SCRIPTEDATTACK_ITEM_DARKVOID_M},
+        {I::rGravityPull_L, P::SCRIPTEDATTACK_ITEM_DARKVOID_L},
+        {I::rSummonTrap_S, P::SCRIPTEDATTACK_ITEM_SUMMON_S},
+        {I::rSummonTrap_M, P::SCRIPTEDATTACK_ITEM_SUMMON_M},
+        {I::rSummonTrap_L, P::SCRIPTEDATTACK_ITEM_SUMMON_L},
+        {I::rCreature_SnareTrap_S, 0},
+        {I::rCreature_Bait_L, 0},
+    };
+    for (const auto& [row, code] : cases) {
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->mScriptedAttackForTrap, code) << row->mItemName;
+    }
+    // Each family comes to its own end: health drained, arrows, a spell, a summoned beast.
+    const std::pair<const cItemData*, int> ends[] = {
+        {I::rLegTrap_M, P::SCRIPTEDATTACK_ITEM_CONCLUSION___DEPLETEHP},
+        {I::rArrowBurst_L, P::SCRIPTEDATTACK_ITEM_CONCLUSION___PROJECTILEBURST},
+        {I::rFireBomb_S, P::SCRIPTEDATTACK_ITEM_CONCLUSION___DOSPELL},
+        {I::rGravityPull_L, P::SCRIPTEDATTACK_ITEM_CONCLUSION___DOSPELL},
+        {I::rSummonTrap_S, P::SCRIPTEDATTACK_ITEM_CONCLUSION___SUMMON},
+        {I::rCreature_Bait_L, 0},
+    };
+    for (const auto& [row, end] : ends)
+        EXPECT_EQ(P::scriptedAttack_ItemConclusion(row->mScriptedAttackForTrap), end) << row->mItemName;
+    EXPECT_EQ(P::scriptedAttack_ItemConclusion(22), 0);
 }
 
 // A catch's journal entry pays its item, fishing experience and experience (the Benny fish its two crystal beans
