@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "../../platform/TempFolder.h"
 #include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
+#include "core/cTextCol.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
@@ -31,7 +34,9 @@
 #include "support/GameRun.h"
 #include "text/cLanguage.h"
 #include "tools/respack/StandInMap0_Ponds.h"
+#include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/messages/cGUIProgressBar.h"
 
 namespace {
 
@@ -49,6 +54,10 @@ struct Seen {
     int casts = 0;
     bool castingShown = false, waitingShown = false, catchingShown = false;
     bool lureObjectOut = false, reelLabelWhileWaiting = false, pullLabelAtBite = false;
+    // The fight's window as the shot shows it: the distance line, both bars and the give-up button.
+    std::string distanceShown, distanceWant;
+    float staminaShown = -1, staminaWant = -2, lineShown = -1, lineWant = -2;
+    bool giveUpShown = false, maxSeen = false, maxShownRed = true;
     std::string castingClip;
     int64_t caughtAt = -1;
     int fishBefore = -1, fishAfter = -1;
@@ -160,9 +169,32 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
                 s.journalBefore = s.fish->mFishingData ? s.fish->mFishingData->mNumberCaught : -1;
                 s.fishBefore = static_cast<int>(hero->mInventory->getQuantity(s.fish));
             }
+            auto* catching =
+                windows ? dynamic_cast<cWindow_Fishing_Catching*>(windows->mWindow_Fishing_Catching) : nullptr;
+            const float length = f->mMinigame_Catching_DistanceFromPlayer;
+            const bool atMax = length >= f->mMinigame_Catching_MaxDistanceFromPlayer;
             if (in == 30) {
                 s.catchingShown = windows && shown(windows->mWindow_Fishing_Catching);
+                if (catching && catching->mText_DistanceValue && catching->mProgressBar_FishStamina &&
+                    catching->mProgressBar_LineStrength) {
+                    s.distanceShown = catching->mText_DistanceValue->text();
+                    s.distanceWant =
+                        fmt::format("{:.1f} m", length * cWindow_Fishing_Catching::DISTANCE_CONVERSION_MULT);
+                    if (atMax) s.distanceWant = cTextCol::red("Max! " + s.distanceWant);
+                    s.staminaShown = catching->mProgressBar_FishStamina->getShownValue();
+                    s.staminaWant = f->mMinigame_Catching_FishStamina;
+                    s.lineShown = catching->mProgressBar_LineStrength->getShownValue();
+                    s.lineWant = f->mMinigame_Catching_LineHP;
+                    s.giveUpShown = catching->mButton_GiveUp && catching->mButton_GiveUp->isActive() &&
+                                    catching->mButton_GiveUp->mGameObject->activeInHierarchy();
+                }
                 shot("fishing_catching.png");
+            }
+            // A fish that runs to the end of the line: the distance turns red with its warning.
+            if (atMax && catching && catching->mText_DistanceValue && in > 0) {
+                if (!s.maxSeen) shot("fishing_catching_max.png");
+                s.maxSeen = true;
+                s.maxShownRed &= catching->mText_DistanceValue->text().find("Max! ") != std::string::npos;
             }
             // The press that started the fight does not count in it: let go first, then reel when it pays.
             const int fishState = f->mMinigame_Catching_FishState;
@@ -199,6 +231,12 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
     EXPECT_TRUE(s.reelLabelWhileWaiting);
     EXPECT_TRUE(s.pullLabelAtBite);
     EXPECT_TRUE(s.catchingShown) << "the fight has its window";
+    EXPECT_EQ(s.distanceShown, s.distanceWant);
+    EXPECT_NE(s.distanceShown.find(" m"), std::string::npos) << s.distanceShown;
+    EXPECT_FLOAT_EQ(s.staminaShown, s.staminaWant);
+    EXPECT_FLOAT_EQ(s.lineShown, s.lineWant);
+    EXPECT_TRUE(s.giveUpShown) << "the mouse player can give up";
+    EXPECT_TRUE(s.maxShownRed) << "at the longest line the distance reads Max!";
     ASSERT_GE(s.caughtAt, 0) << "no fish was landed in " << s.casts << " casts";
     EXPECT_EQ(s.fishAfter, s.fishBefore + 1);
     EXPECT_EQ(s.journalAfter, s.journalBefore + 1) << "the catch reaches the fishing journal";
