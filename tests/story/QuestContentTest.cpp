@@ -2,17 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/DBCharacterBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBLiteratureBH.h"
 #include "content/DBPOIBH.h"
 #include "content/DBQuestBH.h"
+#include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "items/DBItem.h"
 #include "items/cItemData.h"
+#include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "story/DBQuest.h"
@@ -59,6 +65,7 @@ protected:
         }
         // The texts name characters: their rows exist before the quests, as in the loading stages.
         DBCharacterBH::createRows();
+        loadBeforeQuests();
         table = std::make_unique<DBQuestBH>();
         table->loadDatabase();
     }
@@ -66,6 +73,8 @@ protected:
         for (int i = 0; i < PLACES; i++)
             *fields[i] = saved[i];
     }
+    // The tables a case needs loaded before the quests name their rows, as the loading stages do.
+    virtual void loadBeforeQuests() {}
     bool logged(const std::string& s) const {
         return std::any_of(log.lines.begin(), log.lines.end(),
                            [&](const auto& l) { return l.second.find(s) != std::string::npos; });
@@ -89,7 +98,7 @@ TEST_F(QuestContent, SeventyTwoQuestsRegisterAtTheirIndexesWithoutAMismatch) {
     EXPECT_EQ(DBQuest::getSafe(72), nullptr);
     EXPECT_EQ(DBQuest::getNameSafe(80), "Null Quest");
     EXPECT_EQ(Q::rMainQuest->mTitle, "抵达费伦");
-    EXPECT_EQ(Q::rRhunden_SeasonySam->mTitle.rfind("[任务 23] ", 0), 0u);
+    EXPECT_EQ(Q::rRhunden_SeasonySam->mTitle, "送一份大餐");
     // Reloading adds nothing.
     table->loadDatabase();
     EXPECT_EQ(DBQuest::mTotal, 72);
@@ -211,6 +220,122 @@ TEST_F(QuestItems, ReceivingTheIceKeyMovesTheMainQuestToStageSixOnce) {
     cActionManager::processAction(key, nullptr, nullptr, nullptr, 1.0f, nullptr, nullptr, nullptr);
     EXPECT_TRUE(logged("Quest child is already checked! childSubIDIn=6"));
     EXPECT_TRUE(Q::rMainQuest->isCurrentlyAtChildNode_FromSubIDIn(6));
+}
+
+// The quest log as a player reads it, with the item rows loaded first as in the game: every quest and stage has
+// written words, and each side quest's title and help text name what its giver asks for.
+class QuestTexts : public QuestContent {
+protected:
+    std::unique_ptr<DBItemBH> items;
+    void loadBeforeQuests() override {
+        items = std::make_unique<DBItemBH>();
+        items->loadDatabase();
+    }
+};
+
+void eachNode(const cQuestData* n, const std::function<void(const cQuestData*)>& f) {
+    f(n);
+    for (int i = 0; i < n->mChildQuestTotal; i++)
+        eachNode(n->mChildQuestData[static_cast<size_t>(i)].get(), f);
+}
+
+// The items a stage's chain gives (+) and takes (-), as "name +n" in run order.
+std::vector<std::string> itemsMoved(const cAction* a) {
+    std::vector<std::string> out;
+    for (; a; a = a->mChildAction.get()) {
+        if (a->mActionIndex != cActionManager::GAME_ITEM_GIVE && a->mActionIndex != cActionManager::GAME_ITEM_TAKE)
+            continue;
+        const cItemData* d = DBItem::getSafe(a->mCustomInt1);
+        out.push_back((d ? d->getName_NoQuotes_NoColor() : "?") +
+                      (a->mActionIndex == cActionManager::GAME_ITEM_GIVE ? " +" : " -") +
+                      std::to_string(a->mCustomInt2));
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(QuestTexts, EveryQuestIsWrittenAndEachSideQuestNamesItsTask) {
+    for (int i = 0; i < DBQuest::mTotal; i++) {
+        const cQuestData* q = DBQuest::get(i);
+        if (q->mHiddenFromQuestLog) continue;
+        SCOPED_TRACE(q->mTitle);
+        EXPECT_NE(q->mHelpDescription, q->mTitle) << i;
+        eachNode(q, [i](const cQuestData* n) {
+            EXPECT_FALSE(n->mTitle.empty()) << i;
+            EXPECT_FALSE(n->mHelpDescription.empty()) << i;
+            EXPECT_EQ(n->mTitle.find("[任务"), std::string::npos) << i;
+            EXPECT_EQ(n->mHelpDescription.find("[任务"), std::string::npos) << i;
+        });
+    }
+    using I = DBItemBH;
+    const auto plain = [](const cItemData* d, int n) {
+        return d->getName_NoQuotes_NoColor() + " ×" + std::to_string(n);
+    };
+    struct Task {
+        cQuestData* quest;
+        std::string inTitle, inText;
+    };
+    const Task tasks[] = {
+        {Q::rElmson_Tonahd, I::rQuestItem_SinrockArtifact->getName_NoQuotes_NoColor(),
+         DBCharacterBH::rElmson_Tonahd->getName()},
+        {Q::rElmson_Sanniyyh, "不死者", I::rBoneBewitched->getName() + " ×10"},
+        {Q::rLorwyck_Flelsin, I::rAnvilConfessions->getName_NoQuotes_NoColor(), "水坝"},
+        {Q::rLorwyck_Ilsul, plain(I::rLurtakBlubber, 15), DBCharacterBH::rLorwyck_Ilsul->getName()},
+        {Q::rLorwyck_Plonbun, plain(I::rSnowball, 10), "雪"},
+        {Q::rLorwyck_Steeph, "猫", DBCharacterBH::rPet_Cat_Max->getName()},
+        {Q::rLorwyck_Khennle, "祖先", "古物"},
+        {Q::rLorwyck_Uunndal, plain(I::rEyeOfApion, 50), DBCharacterBH::rLorwyck_Uunndal->getName()},
+        {Q::rCardNPC_Flonyrin, plain(I::rNaricScale, 15), DBCharacterBH::rCardNPC_Flonyrin->getName()},
+        {Q::rCoulstell_Flundy, "狼", DBCharacterBH::rPet_Wolf_Harry->getName()},
+        {Q::rElmson_Esrell, "兄弟", DBCharacterBH::rElmson_Esrell->getName()},
+        {Q::rLorwyck_SheechanFisher, plain(I::rFish_BennyFish, 10), DBCharacterBH::rLorwyck_SheechanFisher->getName()},
+    };
+    for (const Task& t : tasks) {
+        SCOPED_TRACE(t.quest->mTitle);
+        ASSERT_FALSE(t.inTitle.empty());
+        ASSERT_FALSE(t.inText.empty());
+        EXPECT_NE(t.quest->mTitle.find(t.inTitle), std::string::npos) << t.inTitle;
+        EXPECT_NE(t.quest->mHelpDescription.find(t.inText), std::string::npos) << t.quest->mHelpDescription;
+    }
+}
+
+// The completing stages pay what the quest rows give: the relic and the scales taken where they are handed in, the
+// secret house's key left in its door.
+TEST_F(QuestTexts, TheCompletingStagesMoveTheirQuestsItems) {
+    using I = DBItemBH;
+    const auto n = [](const cItemData* d, const char* sign, int q) {
+        return d->getName_NoQuotes_NoColor() + sign + std::to_string(q);
+    };
+    const std::string bean = DBItem::mDefaultItemCrystalBean->getName_NoQuotes_NoColor();
+    struct Case {
+        cQuestData* quest;
+        int stage;
+        std::vector<std::string> moved;
+    };
+    const Case cases[] = {
+        {Q::rElmson_Tonahd,
+         1,
+         {n(I::rQuestItem_SinrockArtifact, " -", 1), n(I::rGold, " +", 5000), n(I::rUnrottingFlesh, " +", 1),
+          bean + " +1"}},
+        {Q::rElmson_Sanniyyh, 1, {n(I::rBoneAxe, " +", 1), n(I::rGold, " +", 1300), n(I::rSpawnPortalStone, " +", 3)}},
+        {Q::rElmson_Esrell,
+         2,
+         {n(I::rFeathered_Wrap, " +", 1), n(I::rSpawnPortalStone, " +", 1), n(I::rOak_Wand, " +", 1)}},
+        {Q::rElmson_Esrell,
+         3,
+         {n(I::rFur_Belt, " +", 1), n(I::rDragonWing, " +", 2), n(I::rAlchemy_Catalyst_M, " +", 10)}},
+        {Q::rCardNPC_Flonyrin, 1, {n(I::rScroll_End, " +", 2), n(I::rScroll_Stealth, " +", 1)}},
+        {Q::rCardNPC_BigJohn_, 1, {n(I::rQuestItem_BigJohn_HouseKey, " -", 1)}},
+        {Q::rAshwick_Charloenne, 1, {n(I::rCreature_Food_Str, " +", 2), n(I::rCreature_SnareTrap_S, " +", 10)}},
+        {Q::rAshwick_WizardessJimeah_Alchemy, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quest->mTitle + " " + std::to_string(c.stage));
+        const cQuestData* stage = c.quest->findChild(c.stage);
+        ASSERT_NE(stage, nullptr);
+        EXPECT_TRUE(stage->mSetQuestCompleteIfThisIsReached);
+        EXPECT_EQ(itemsMoved(stage->mAction_OnChecked.get()), c.moved);
+    }
 }
 
 TEST_F(QuestContent, AQuestActionNamingNoQuestDoesNothing) {
