@@ -14,6 +14,7 @@
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
+#include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/messages/cGUIProgressBar.h"
 #include "world/cFadeManager.h"
 
@@ -21,6 +22,7 @@ namespace {
 constexpr const char* CHILD_COUNT = "textCount";
 constexpr const char* CHILD_BAR = "progressBar";
 constexpr const char* CHILD_SUBMIT = "buttonSubmit";
+constexpr const char* CHILD_SLOT = "itemSlot";
 constexpr float BAR_W = 420;
 
 pf::Label* label(pf::Object* o, float size) {
@@ -44,7 +46,9 @@ cWindow_Respawn_CrystalBean::~cWindow_Respawn_CrystalBean() {
 
 pf::Object* cWindow_Respawn_CrystalBean::buildTemplate(pf::Object* parentIn) {
     pf::Object* w = buildFrameLayout(parentIn, "Window_Respawn_CrystalBean", {520, 300});
-    label(cGUITemplates::rectChild(w, CHILD_COUNT, {460, 50}, {0, 50}), 30);
+    // The bean with the count carried, and its name beside it.
+    cGUIButton_InvSlot::buildTemplate(w, CHILD_SLOT, {-170, 48}, 60);
+    label(cGUITemplates::rectChild(w, CHILD_COUNT, {380, 50}, {40, 48}), 30);
     // A dark trough whose fill, the first child, empties from the right as the fade runs.
     pf::Object* trough = cGUITemplates::rectChild(w, CHILD_BAR, {BAR_W, 22}, {0, -10});
     trough->addComponent<pf::Image>()->setColor({24, 20, 28, 255});
@@ -79,6 +83,8 @@ void cWindow_Respawn_CrystalBean::frame_BuildContent() {
     pf::Object* o = object();
     mButton_Submit = button_CreateFromUIImageTransform(o->findChild(CHILD_SUBMIT), nullptr, -1, AUDIOTYPE_CONFIRM);
     if (pf::Object* t = o->findChild(CHILD_COUNT)) mText_Count = t->getComponent<pf::Label>();
+    if (pf::Object* slot = o->findChild(CHILD_SLOT))
+        mItemSlot = button_CreateFromUIImageTransform_AsInvSlot(slot, nullptr, AUDIOTYPE_NORMALCLICK);
     if (pf::Object* b = o->findChild(CHILD_BAR)) mProgressBar = b->getComponent<cGUIProgressBar>();
 }
 
@@ -94,11 +100,11 @@ void cWindow_Respawn_CrystalBean::onActivated() {
 
 void cWindow_Respawn_CrystalBean::sync() {
     if (mText_Title) mText_Title->setText(cLanguage::item_CrystalBean_Window_Title);
-    if (!mText_Count) return;
-    const cItemData* bean = DBItem::mDefaultItemCrystalBean;
+    cItemData* bean = DBItem::mDefaultItemCrystalBean;
     const cEntity* e = mCurrentRequestedEntity;
     const int64_t held = bean && e && e->mInventory ? e->mInventory->getQuantity(bean) : 0;
-    mText_Count->setText(bean ? bean->getName_WithQuantity(held) : std::to_string(held));
+    if (mItemSlot) mItemSlot->setFromItemData_Crafting(bean, held, false, true);
+    if (mText_Count) mText_Count->setText(bean ? bean->getName() : std::to_string(held));
 }
 
 void cWindow_Respawn_CrystalBean::syncBar() {

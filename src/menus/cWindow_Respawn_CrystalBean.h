@@ -4,6 +4,7 @@
 
 class cEntity;
 class cGUIButton;
+class cGUIButton_InvSlot;
 class cGUIProgressBar;
 namespace pf {
 class Label;
@@ -17,6 +18,8 @@ public:
     inline static cWindow_Respawn_CrystalBean* mSpecificClassInstance = nullptr;
     cEntity* mCurrentRequestedEntity = nullptr;
     cGUIButton* mButton_Submit = nullptr;
+    // The bean's picture with the number carried, and its name.
+    cGUIButton_InvSlot* mItemSlot = nullptr;
     pf::Label* mText_Count = nullptr;
     cGUIProgressBar* mProgressBar = nullptr;
 

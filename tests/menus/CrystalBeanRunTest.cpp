@@ -20,6 +20,7 @@
 #include "rules/cGameChanger.h"
 #include "support/GameRun.h"
 #include "ui/cGUIButton.h"
+#include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/messages/cGUIProgressBar.h"
 #include "world/cFadeManager.h"
 #include "world/cMapPosition.h"
@@ -43,7 +44,7 @@ TEST(CrystalBeanRun, AFallenHeroWithBeansIsOfferedOneAndAClickRevivesItWhereItFe
     std::filesystem::remove(shot);
     constexpr int GIVE = 30, FALL = 40, CLICK = 90, CHECK = 130;
     bool dead = false, offered = false, forTheHero = false, barDraining = false, revived = false;
-    bool closedAfter = false, fadingBack = false;
+    bool closedAfter = false, fadingBack = false, listensToTheSeat = false;
     std::string countShown;
     int64_t beansBefore = -1, beansAfter = -1;
     float fellX = 0, fellY = 0, atX = -1, atY = -1, barAtOpen = -1, barAtClick = -1;
@@ -72,7 +73,10 @@ TEST(CrystalBeanRun, AFallenHeroWithBeansIsOfferedOneAndAClickRevivesItWhereItFe
         if (t == CLICK - 4) {
             offered = w->mIsActive && w->object()->activeInHierarchy();
             forTheHero = w->mCurrentRequestedEntity == hero;
-            countShown = w->mText_Count ? w->mText_Count->text() : "";
+            if (const cGUIButton_InvSlot* slot = w->mItemSlot)
+                if (const pf::Label* q = slot->mText_Quantity ? slot->mText_Quantity : slot->mTMP_Quantity)
+                    countShown = q->text();
+            listensToTheSeat = w->mLinkedPlayer == seat;
             if (w->mProgressBar) barAtClick = w->mProgressBar->getShownValue();
             barDraining = barAtClick < barAtOpen && barAtClick > 0;
             pf::Renderer::saveScreenshot(shot);
@@ -95,7 +99,8 @@ TEST(CrystalBeanRun, AFallenHeroWithBeansIsOfferedOneAndAClickRevivesItWhereItFe
     ASSERT_TRUE(dead);
     EXPECT_TRUE(offered) << "the offer shows while the screen darkens";
     EXPECT_TRUE(forTheHero);
-    EXPECT_NE(countShown.find('3'), std::string::npos) << countShown;
+    EXPECT_TRUE(listensToTheSeat) << "the fallen hero's seat answers the offer";
+    EXPECT_EQ(countShown, "3") << "the bean's slot counts the beans carried";
     EXPECT_TRUE(barDraining) << barAtOpen << " then " << barAtClick;
     EXPECT_TRUE(revived) << "the click on the offer revives the hero";
     EXPECT_EQ(beansAfter, beansBefore - 1);

@@ -30,6 +30,7 @@
 #include "text/cLanguage.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
+#include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/messages/cGUIProgressBar.h"
 #include "world/cFadeManager.h"
 
@@ -86,12 +87,20 @@ TEST_F(CrystalBean, ADeathWithBeansOffersTheWindowAndABeanRevivesInPlace) {
     ASSERT_TRUE(hero.mIsDead);
     ASSERT_TRUE(window->mIsActive) << "the offer opens for the dead hero's seat";
     EXPECT_EQ(window->mCurrentRequestedEntity, &hero);
+    EXPECT_EQ(window->mLinkedPlayer, cPlayer::mMainPlayer) << "the seat of the fallen hero answers it";
     EXPECT_TRUE(window->mCanBeClickedWhenPlayerIsDead);
     EXPECT_FLOAT_EQ(cFadeManager::mPercChanger.mSpeed,
                     cGameSettings::GUI_FADEMANAGER_BASESPEED * cGameChanger::DEATH_FADE_SPEED_WITHCRYSTALBEAN)
         << "the slower fade leaves time to choose";
+    // The bean's slot shows its picture and the two carried.
+    ASSERT_NE(window->mItemSlot, nullptr);
+    EXPECT_EQ(window->mItemSlot->mLinkedItemData, DBItem::mDefaultItemCrystalBean);
+    const pf::Label* count =
+        window->mItemSlot->mText_Quantity ? window->mItemSlot->mText_Quantity : window->mItemSlot->mTMP_Quantity;
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), "2");
     ASSERT_NE(window->mText_Count, nullptr);
-    EXPECT_NE(window->mText_Count->text().find('2'), std::string::npos) << window->mText_Count->text();
+    EXPECT_EQ(window->mText_Count->text(), DBItem::mDefaultItemCrystalBean->getName());
     ASSERT_NE(window->mText_Title, nullptr);
     EXPECT_EQ(window->mText_Title->text(), cLanguage::item_CrystalBean_Window_Title);
 

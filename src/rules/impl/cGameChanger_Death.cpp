@@ -255,7 +255,9 @@ bool cGameChanger::crystalBean_ShowRequestIfPossible(cEntity* e) {
     if (!e || !e->mControlledByPlayer || !w || !DBItem::mDefaultItemCrystalBean || !e->mInventory) return false;
     if (e->mInventory->getQuantity(DBItem::mDefaultItemCrystalBean) < 1) return false;
     w->mCurrentRequestedEntity = e;
-    w->setActive(true, false);
+    // The offer is shared by the seats: it listens to the fallen entity's seat, whose input is only window clicks
+    // while it lies dead.
+    w->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, e->mControlledByPlayer);
     return true;
 }
 
