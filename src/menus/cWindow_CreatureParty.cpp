@@ -89,7 +89,8 @@ pf::Object* cWindow_CreatureParty::buildLayout(pf::Object* parentIn, const std::
     cGUITemplates::guiImage(
         cGUITemplates::rectChild(w, CHILD_MOVEALL, {120, 44}, {WINDOW_W * 0.5f - 90.0f, -WINDOW_H * 0.5f + 50.0f}),
         "gui_buttonMoveAll", {92, 74, 48, 255});
-    buildPageControls(w, {-40, -WINDOW_H * 0.5f + 50.0f}, 130);
+    // The page controls keep clear of the move-all button at their right.
+    buildPageControls(w, {-70, -WINDOW_H * 0.5f + 50.0f}, 130);
     return w;
 }
 
