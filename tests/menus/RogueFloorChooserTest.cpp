@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "MenusFixture.h"
-#include "menus/cWindow_RogueFloorChooser.h"
 #include "platform/Label.h"
 #include "rogue/cRogueManager.h"
+#include "rogue/cWindow_RogueFloorChooser.h"
 #include "ui/input/cJoypadExtension_Button.h"
 
 namespace {

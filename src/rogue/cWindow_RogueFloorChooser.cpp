@@ -1,4 +1,4 @@
-#include "menus/cWindow_RogueFloorChooser.h"
+#include "rogue/cWindow_RogueFloorChooser.h"
 
 #include <algorithm>
 #include <string>
