@@ -17,6 +17,9 @@
 #include "story/cInteractionManager.h"
 
 namespace {
+// Above the head of the human body and the interaction bubble over it, where its name and health bar float clear
+// of whoever stands beside it.
+constexpr float HUMAN_HEAD_TOP = 2.0f;
 pf::Sprite* entitySprite(const char* name) {
     pf::Atlas* a = cGameSettings::mSpriteAtlas_GameEntity;
     return a && a->has(name) ? a->get(name) : nullptr;
@@ -51,6 +54,12 @@ pf::Object* cEntityTemplates::build(bool isPlayer, const std::string& nameIn) {
     e->mTransform_FootPosition = feet;
     e->mTransform_SubMergeMaskLocation = submerge;
     e->mSpriteRenderer_Shadow = sh;
+    if (rig == "human") {
+        // The marked point of the name plate and the health bar; bodies without one keep them at the shadow.
+        pf::Object* head = pf::Object::create("hpBarLocation", root);
+        head->setLocalPosition({0, HUMAN_HEAD_TOP});
+        e->mHPBarLocation = head;
+    }
     // A player's interaction finder: its trigger on the child the player data looks for.
     if (isPlayer) cInteractionManager::addToPlayerTemplate(root);
     for (std::string_view m : MOUNT_TEMPLATES)

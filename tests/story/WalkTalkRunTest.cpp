@@ -14,6 +14,8 @@
 #include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
+#include "platform/Object.h"
+#include "world/cMapText_EntityName.h"
 #include "platform/App.h"
 #include "platform/Renderer.h"
 #include "rules/cGameChanger.h"
@@ -36,6 +38,7 @@ TEST(WalkTalkRun, AResidentOfferedMidWalkStopsForHisTalk) {
     int64_t first = -1, sentAt = -1, offeredAt = -1, talkAt = -1;
     float lastX = 0, lastY = 0, talkX = 0, talkY = 0;
     bool walkingWhenOffered = false, talking = false, stood = true;
+    float plateAboveFeet = 0;
     cCharacterData* speaker = nullptr;
     std::string error;
     testsupport::runGame(game, [&](int64_t frame) {
@@ -73,6 +76,8 @@ TEST(WalkTalkRun, AResidentOfferedMidWalkStopsForHisTalk) {
             speaker = cDialogueManager::mSource_TalkingToCharacter;
             talkX = x;
             talkY = y;
+            if (e->mEntityName && e->mEntityName->object() && e->object())
+                plateAboveFeet = e->mEntityName->object()->position().y - e->object()->position().y;
         }
         if (talkAt >= 0 && t > talkAt && t <= talkAt + 90 && cDialogueManager::isActive() &&
             std::hypot(x - talkX, y - talkY) > 0.01f)
@@ -85,6 +90,7 @@ TEST(WalkTalkRun, AResidentOfferedMidWalkStopsForHisTalk) {
     EXPECT_TRUE(talking) << "the interact key started his talk";
     EXPECT_EQ(speaker, DBCharacterBH::rAshwick_Jospeth);
     EXPECT_TRUE(stood) << "he stands still while he talks";
+    EXPECT_GT(plateAboveFeet, 1.5f) << "his name plate floats above his head, clear of the hero beside him";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
