@@ -1,8 +1,9 @@
 // The real game, headless, in Ashwick: one run each for six, half past eight and eleven in the evening, each first
-// at noon. The dusk and the night darken and tint the world, and the HUD over it (the health bar, the hotbar) is
-// drawn as it was at noon. The screenshots are left for a person to look at.
+// at noon. The dusk and the night tint the world towards their colour, and the HUD over it (the health bar, the
+// hotbar) is drawn as it was at noon. The screenshots are left for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 #include "../platform/TempFolder.h"
 #include "ambience/cLightManager.h"
 #include "ambience/cTimeOfDayManager.h"
+#include "core/cColor.h"
 #include "platform/Lights.h"
 #include "platform/Renderer.h"
 #include "support/GameRun.h"
@@ -38,11 +40,19 @@ Shot take(const std::string& fileIn) {
     pf::Renderer::saveScreenshot(fileIn);
     return s;
 }
-int64_t brightness(const std::vector<uint32_t>& px) {
-    int64_t sum = 0;
-    for (uint32_t p : px)
-        sum += ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff);
-    return sum;
+// How far the patch's mean colour lies from the hour's light colour. The evening's light is not always darker than
+// the day (half past eight is an orange at half strength, which lifts the red of brown dirt): what every evening
+// hour does is pull the world's colours towards its own.
+double distanceTo(const std::vector<uint32_t>& px, const cColor& c) {
+    double r = 0, g = 0, b = 0;
+    for (uint32_t p : px) {
+        r += (p >> 16) & 0xff;
+        g += (p >> 8) & 0xff;
+        b += p & 0xff;
+    }
+    const double n = px.empty() ? 1.0 : double(px.size());
+    const double dr = r / n - c.r() * 255.0, dg = g / n - c.g() * 255.0, db = b / n - c.b() * 255.0;
+    return std::sqrt(dr * dr + dg * dg + db * db);
 }
 
 class DuskLightRun : public testing::TestWithParam<Moment> {};
@@ -80,7 +90,10 @@ TEST_P(DuskLightRun, TheEveningTintsTheWorldAndLeavesTheHudAlone) {
     EXPECT_EQ(evening.bar, noon.bar) << "the health bar is drawn as at noon";
     EXPECT_EQ(evening.potion, noon.potion) << "the hotbar's icons are drawn as at noon";
     EXPECT_GT(evening.darkness, noon.darkness);
-    EXPECT_LT(brightness(evening.ground), brightness(noon.ground)) << "the ground darkens";
+    cColor light;
+    ASSERT_TRUE(cTimeOfDayManager::lightingColorForHour(m.hour, light));
+    EXPECT_LT(distanceTo(evening.ground, light), distanceTo(noon.ground, light) - 10.0)
+        << "the ground takes the evening's colour";
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
