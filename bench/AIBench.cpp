@@ -1,6 +1,7 @@
 // The AI's costs: one worst-case path request on the live window, one physics step of fifty fighting
 // entities, and sixty skeletons animated and handed to their sprite renderers.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>
@@ -95,8 +96,8 @@ struct Arena {
         GridFixture::draw(std::vector<std::string>(30, std::string(40, '.')));
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1.0f;
         cEntityTemplates::registerAll();
-        cSpawnManager::mPrefab_EntityDefault = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityDefault";
-        cSpawnManager::mPrefab_EntityPlayer = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityPlayer";
+        cSpawnManager::mPrefab_EntityDefault = fmt::format("{}entityDefault", cSpawnManager::RESOURCEPATH_ENTITIES);
+        cSpawnManager::mPrefab_EntityPlayer = fmt::format("{}entityPlayer", cSpawnManager::RESOURCEPATH_ENTITIES);
         DBEntity::resetAllForTest();
         cEntity::resetAllForTest();
         cEntityPlaceholder::container_ClearAll();

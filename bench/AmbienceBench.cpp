@@ -2,6 +2,7 @@
 // of 100 lights, a weather frame with 600 live particles wrapped, the ambience sync with 50 torches, ten clouds,
 // and a warm quick-effect request.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <vector>
@@ -160,7 +161,7 @@ BENCHMARK(BM_TenClouds);
 
 void BM_WarmEffectRequest(benchmark::State& state) {
     cQuickEffectTemplates::registerAll();
-    cQuickEffect_DebrisBurst::mStatic_Prefab = std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + "DebrisBurst";
+    cQuickEffect_DebrisBurst::mStatic_Prefab = fmt::format("{}DebrisBurst", cSpawnManager::RESOURCEPATH_QUICKEFFECTS);
     cQuickEffect_DebrisBurst* e = cQuickEffect_DebrisBurst::request({0, 0}, nullptr, 0);
     for (auto _ : state) {
         if (e) e->setActive(false);

@@ -2,6 +2,7 @@
 // up from its placeholder (skin, stats, faction) and put back, as the map presenter does when creatures leave and
 // re-enter the camera's tiles. The pool is warmed first, so a spawn should allocate nothing.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>
@@ -37,8 +38,8 @@ struct Field {
         GridFixture::draw(std::vector<std::string>(30, std::string(40, '.')));
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1.0f;
         cEntityTemplates::registerAll();
-        cSpawnManager::mPrefab_EntityDefault = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityDefault";
-        cSpawnManager::mPrefab_EntityPlayer = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityPlayer";
+        cSpawnManager::mPrefab_EntityDefault = fmt::format("{}entityDefault", cSpawnManager::RESOURCEPATH_ENTITIES);
+        cSpawnManager::mPrefab_EntityPlayer = fmt::format("{}entityPlayer", cSpawnManager::RESOURCEPATH_ENTITIES);
         DBEntity::resetAllForTest();
         cEntity::resetAllForTest();
         cEntityPlaceholder::container_ClearAll();

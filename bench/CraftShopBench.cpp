@@ -1,6 +1,7 @@
 // The crafting window's refresh of six slots over 700 recipes, a shop page redraw and a hotbar sync
 // of its 26 slots.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>
@@ -52,7 +53,7 @@ void BM_CraftingWindowRefresh_SixSlots700Recipes(benchmark::State& state) {
         cSkillData* cooking = DBSkillBH::rCraft_Cooking;
         std::vector<cItemData*> kinds;
         for (int i = 0; i < 40; i++) {
-            kinds.push_back(ItemWorld::kind(cItemData::BASETYPE_MONSTERDROP, "K" + std::to_string(i)));
+            kinds.push_back(ItemWorld::kind(cItemData::BASETYPE_MONSTERDROP, fmt::format("K{}", i)));
             kinds.back()->createCraftData()->setAsSimpleIngredient({cooking});
             world.give(kinds.back(), 50);
         }

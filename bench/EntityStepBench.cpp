@@ -1,6 +1,7 @@
 // One frame of the live world with 100 entities stepping their physics: the engine's fixed step (Box2D,
 // contacts) and every entity's movement chain with the terrain check of the 250 ms tick.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <vector>
@@ -58,7 +59,7 @@ struct World {
         cMapPresenter::mSync_LastSyncedCameraTile_MinX = cMapPresenter::mSync_LastSyncedCameraTile_MinY = -1;
         cMapPresenter::mSync_LastSyncedCameraTile_MaxX = cMapPresenter::mSync_LastSyncedCameraTile_MaxY = 41;
         cEntityTemplates::registerAll();
-        cSpawnManager::mPrefab_EntityDefault = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityDefault";
+        cSpawnManager::mPrefab_EntityDefault = fmt::format("{}entityDefault", cSpawnManager::RESOURCEPATH_ENTITIES);
         DBEntity::resetAllForTest();
         cEntity::resetAllForTest();
         bodies = std::make_unique<DBEntityBH>();

@@ -1,6 +1,7 @@
 // The health family under load: a three-action chain of HP actions through the dispatcher on a live
 // player entity, and 100 hits with their floating numbers.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>
@@ -52,9 +53,9 @@ void BM_ModifyHPWithMapTextOn100Entities(benchmark::State& state) {
     pf::App::initHeadlessForTest();
     cWorldTemplates::registerAll();
     cSpawnManager::mPrefab_MapText =
-        std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPTEXT;
+        fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cWorldTemplates::TEMPLATE_MAPTEXT);
     cSpawnManager::mPrefab_GUI_MapHPBar =
-        std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + cWorldTemplates::TEMPLATE_MAPHPBAR;
+        fmt::format("{}{}", cSpawnManager::RESOURCEPATH_GUIMISC, cWorldTemplates::TEMPLATE_MAPHPBAR);
     cMapText::resetAllForTest();
     cMapHPBar::resetAllForTest();
     std::vector<std::unique_ptr<cEntity>> entities;

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>
@@ -56,7 +57,7 @@ static void BM_LanguageItemDetailPanel(benchmark::State& state) {
         std::string panel = cLanguage::item_GetType(&helmet, boxColour) + "\n";
         panel += cLanguage::action_GetDescription(chain.get(), false);
         for (const cBuff& b : buffs)
-            panel += "\n" + cLanguage::buff_GetDescription(&b);
+            panel.append("\n").append(cLanguage::buff_GetDescription(&b));
         benchmark::DoNotOptimize(panel.data());
     }
 }

@@ -6,6 +6,7 @@
 // game's GUI root with the first seat's statistics panel and hotbar, the minimap on the pack's overworld
 // picture, and every creature's name plate over its head.
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -96,7 +97,7 @@ struct Hud : benchsupport::SeatHud {
         // The name plate's template.
         cWorldTemplates::registerAll();
         cSpawnManager::mPrefab_MapText_EntityName =
-            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + "_AB_mapText_EntityName";
+            fmt::format("{}_AB_mapText_EntityName", cSpawnManager::RESOURCEPATH_MAPMISC);
         show();
         stats->syncAllToEntity(&hero, true, true);
         hotbar = cWindow_Hotbar::createInScene(false);
@@ -176,7 +177,7 @@ struct GameWorld {
         cCamera::mMapPosition.set(TOWN_X, TOWN_Y);
 
         cEntityTemplates::registerAll();
-        cSpawnManager::mPrefab_EntityDefault = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityDefault";
+        cSpawnManager::mPrefab_EntityDefault = fmt::format("{}entityDefault", cSpawnManager::RESOURCEPATH_ENTITIES);
         startPresenterForTest();
         cUtil::setOrmetCameraWH(cCamera::mCameraSize_Ormet_W, cCamera::mCameraSize_Ormet_H);
         const auto bytes = respack::makeStandInMap(0, respack::STANDIN_MAP_SEED).toBytes();

@@ -24,6 +24,7 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>
@@ -60,7 +61,7 @@ ClaimingWindow* openWindow(cPlayer* seat, const std::string& name, float anchorX
     w->mPositionAnchorY = anchorY;
     w->backdrop_Create(o->findChild(cGUITemplates::CHILD_BACKDROP), nullptr);
     for (int i = 0; i < buttons; i++) {
-        pf::Object* b = pf::Object::create("b" + std::to_string(i), o);
+        pf::Object* b = pf::Object::create(fmt::format("b{}", i), o);
         auto* rt = b->addComponent<pf::RectTransform>();
         rt->setSizeDelta({16, 16});
         rt->setAnchoredPosition({-72.0f + 18.0f * float(i % 8), -72.0f + 18.0f * float(i / 8)});
@@ -80,7 +81,7 @@ static void BM_ClickThrough20WindowsOf40Buttons(benchmark::State& state) {
     cPlayer seat(0);
     ClaimingWindow* bottom = openWindow(&seat, "bottom", 0.9f, 0.85f, 40);
     for (int i = 0; i < 19; i++)
-        openWindow(&seat, "w" + std::to_string(i), 0.1f + 0.04f * float(i % 10), 0.2f + 0.05f * float(i / 10), 40);
+        openWindow(&seat, fmt::format("w{}", i), 0.1f + 0.04f * float(i % 10), 0.2f + 0.05f * float(i / 10), 40);
     cGUIButton* target = bottom->mContainer_Buttons.back().get();
     cClickInfo click(&seat);
     const pf::Vec2 at = target->screenPosition();
@@ -102,7 +103,7 @@ static void BM_FrameStep30WindowsAndFaders(benchmark::State& state) {
     std::vector<ClaimingWindow*> windows;
     std::vector<cGUIModule_CanvasGroupFader*> faders;
     for (int i = 0; i < 30; i++) {
-        ClaimingWindow* w = openWindow(&seat, "w" + std::to_string(i), float(i % 6) / 5.0f, float(i / 6) / 4.0f, 4);
+        ClaimingWindow* w = openWindow(&seat, fmt::format("w{}", i), float(i % 6) / 5.0f, float(i / 6) / 4.0f, 4);
         windows.push_back(w);
         faders.push_back(w->object()->addComponent<cGUIModule_CanvasGroupFader>());
     }
@@ -166,7 +167,7 @@ static void BM_DrawWindow60Images60Labels(benchmark::State& state) {
         img->addComponent<pf::Image>(nullptr)->setColor({90, 120, uint8_t(60 + i * 3), 255});
         pf::Object* text = pf::Object::create("label", img);
         text->addComponent<pf::RectTransform>()->setSizeDelta({80, 40});
-        text->addComponent<pf::Label>("x" + std::to_string(i * 25))->setFontSize(22);
+        text->addComponent<pf::Label>(fmt::format("x{}", i * 25))->setFontSize(22);
     }
     pf::Renderer::renderFrame();
     AllocCounter allocs;

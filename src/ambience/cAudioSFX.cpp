@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 #include "ambience/cAudioClipGroup.h"
 #include "app/api/cAppStatus.h"
@@ -53,7 +54,7 @@ pf::AudioSource* cAudioSFX::audioSource_Get(const cAudioClipGroup* clipGroupIn) 
 }
 
 void cAudioSFX::registerTemplate() {
-    pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + "_AB_audioSourceSFX", [] {
+    pf::Templates::registerTemplate(fmt::format("{}_AB_audioSourceSFX", cSpawnManager::RESOURCEPATH_MAPMISC), [] {
         pf::Object* o = pf::Object::create("_AB_audioSourceSFX");
         o->addComponent<pf::AudioSource>();
         return o;

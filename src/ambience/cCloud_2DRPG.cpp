@@ -1,6 +1,7 @@
 #include "ambience/cCloud_2DRPG.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <string>
 
 #include "ambience/cAmbienceRandom.h"
@@ -18,7 +19,7 @@
 
 namespace {
 std::string templatePath() {
-    return std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cCloud_2DRPG::TEMPLATE_CLOUD;
+    return fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cCloud_2DRPG::TEMPLATE_CLOUD);
 }
 
 pf::Color32 toColor32(const cColor& c) {

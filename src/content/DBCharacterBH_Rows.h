@@ -58,8 +58,8 @@ struct Resident {
     // Below 0: the body's own AI type.
     int ai;
     int skin;
-    Look look;
-    Sched sched;
+    Look look{};
+    Sched sched{};
     // Starts a new game not following the schedule it has.
     bool ignoresSchedule = false;
 };
@@ -79,8 +79,8 @@ struct Special {
     bool revivable = true;
     cFactionData* faction = nullptr;
     bool banker = false;
-    Look look;
-    Sched sched;
+    Look look{};
+    Sched sched{};
     After after = After::Nothing;
 };
 

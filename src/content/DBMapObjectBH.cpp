@@ -6,6 +6,7 @@
 #include "core/cUtil.h"
 #include "platform/Object.h"
 #include "platform/Templates.h"
+#include <fmt/format.h>
 #include <string>
 
 DBMapObjectBH::DBMapObjectBH() {
@@ -95,7 +96,7 @@ static const std::string& collisionTemplate(uint8_t collisionType, bool interact
 }
 
 std::string DBMapObjectBH::pre(std::string_view pathIn) {
-    const std::string path = std::string(cSpawnManager::RESOURCEPATH_MAPOBJECTS) + std::string(pathIn);
+    const std::string path = fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPOBJECTS, pathIn);
     if (pf::Templates::exists(path)) return std::string(pathIn);
     cUtil::log(path);
     return {};

@@ -1,5 +1,7 @@
 #include "content/DBProjectileBH.h"
 
+#include <fmt/format.h>
+
 #include "ambience/cAudioSFXBH.h"
 #include "combat/cProjectile.h"
 #include "content/DBElementBH.h"
@@ -16,7 +18,7 @@ DBProjectileBH::DBProjectileBH() {
 }
 
 std::string DBProjectileBH::pre(const std::string& pathIn) {
-    std::string path = std::string(cSpawnManager::RESOURCEPATH_PROJECTILES) + pathIn;
+    std::string path = fmt::format("{}{}", cSpawnManager::RESOURCEPATH_PROJECTILES, pathIn);
     if (pf::Templates::exists(path)) return path;
     cUtil::log("PROJECTILE - prefab is null! path=" + path);
     return {};

@@ -1,6 +1,7 @@
 #include "entities/DBSkill.h"
 
 #include <cassert>
+#include <fmt/format.h>
 
 #include "core/cTextCol.h"
 #include "entities/cPlayerData.h"
@@ -59,7 +60,7 @@ void DBSkill::resetAllForTest() {
 }
 
 std::string cSkillData::getName() const {
-    return "'" + cTextCol::blueIce(cLanguageContainer::orEmpty(mLanguage).mName) + "'";
+    return fmt::format("'{}'", cTextCol::blueIce(cLanguageContainer::orEmpty(mLanguage).mName));
 }
 
 std::string cSkillData::getName_NoQuotes_KeepColor() const {
@@ -67,7 +68,8 @@ std::string cSkillData::getName_NoQuotes_KeepColor() const {
 }
 
 std::string cSkillData::getName_AsRecipePrefixFormat() const {
-    return "'" + cTextCol::itemName(cLanguageContainer::orEmpty(mLanguage).mName + " Recipe") + "'";
+    return fmt::format("'{}'",
+                       cTextCol::itemName(fmt::format("{} Recipe", cLanguageContainer::orEmpty(mLanguage).mName)));
 }
 
 std::string cSkillData::getName_AsCraftingWindowFormat(const cPlayerData* p, cGUIProgressBar* barOrNull,

@@ -1,5 +1,7 @@
 #include "entities/cEntityTemplates.h"
 
+#include <fmt/format.h>
+
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "core/cUtil.h"
@@ -90,7 +92,7 @@ pf::Object* cEntityTemplates::buildPlayerHitDirection() {
 }
 
 void cEntityTemplates::registerAll() {
-    pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + "_AB_playerHitDirection",
+    pf::Templates::registerTemplate(fmt::format("{}_AB_playerHitDirection", cSpawnManager::RESOURCEPATH_MAPMISC),
                                     [] { return buildPlayerHitDirection(); });
     const std::string folder(cSpawnManager::RESOURCEPATH_ENTITIES);
     pf::Templates::registerTemplate(folder + "entityDefault", [] { return build(false); });

@@ -84,7 +84,9 @@ pf::AnimationClip clip(const char* name, std::initializer_list<const char*> fram
     c.loop = loop;
     c.length = static_cast<float>(frames.size()) / rate;
     // The icon hears the end of each clip, so a queued clip follows the shake.
-    c.events.push_back({c.duration() - 0.001f, "animation_FinishedAnimation"});
+    pf::AnimationEvent& finished = c.events.emplace_back();
+    finished.time = c.duration() - 0.001f;
+    finished.functionName = "animation_FinishedAnimation";
     return c;
 }
 } // namespace

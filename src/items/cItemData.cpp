@@ -1,6 +1,7 @@
 #include "items/cItemData.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "combat/cElementData.h"
 #include "content/DBElementBH.h"
@@ -12,11 +13,11 @@
 cItemData::~cItemData() = default;
 
 std::string cItemData::getName() const {
-    return "'" + cTextCol::itemName(mItemName) + "'";
+    return fmt::format("'{}'", cTextCol::itemName(mItemName));
 }
 
 std::string cItemData::getName(int64_t quantityIn) const {
-    return "x" + cUtil::longToFormattedString(quantityIn) + " " + getName();
+    return fmt::format("x{} {}", cUtil::longToFormattedString(quantityIn), getName());
 }
 
 std::string cItemData::getName_NoQuotes() const {

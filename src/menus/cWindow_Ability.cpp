@@ -1,6 +1,7 @@
 #include "menus/cWindow_Ability.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <string>
 
 #include "combat/DBAbility.h"
@@ -132,7 +133,7 @@ pf::Object* cWindow_Ability::buildLayout(pf::Object* parentIn, const std::string
 cWindow_Ability* cWindow_Ability::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    return buildLayout(parent, std::string("Window_Ability") + (isForPlayer2In ? "_P2" : "_P1"))
+    return buildLayout(parent, fmt::format("Window_Ability{}", isForPlayer2In ? "_P2" : "_P1"))
         ->addComponent<cWindow_Ability>(isForPlayer2In);
 }
 

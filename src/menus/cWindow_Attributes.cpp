@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 #include "core/cGameSettings.h"
 #include "core/cOrmetAnimationHelper.h"
@@ -53,7 +54,7 @@ cWindow_Attributes* cWindow_Attributes::createInScene(bool isForPlayer2In, pf::O
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
     pf::Object* w =
-        buildFrameLayout(parent, std::string("Window_Attributes") + (isForPlayer2In ? "_P2" : "_P1"), {440, 520});
+        buildFrameLayout(parent, fmt::format("Window_Attributes{}", isForPlayer2In ? "_P2" : "_P1"), {440, 520});
     auto text = [](pf::Object* o, const std::string& name, pf::Vec2 size, pf::Vec2 at, float fontSize) {
         pf::Object* t = cGUITemplates::rectChild(o, name, size, at);
         t->addComponent<pf::Label>("")->setFontSize(fontSize);

@@ -53,7 +53,7 @@ void cWindow_CharacterFrame::fullyInit() {
         rt->setPivot({mFrame_AnchorX, 1.0f - mFrame_AnchorY});
     windowPosition_Set();
     if (!o) return;
-    auto find = [o, this](const char* nameIn, bool expected) {
+    auto find = [o](const char* nameIn, bool expected) {
         pf::Object* c = o->findChild(nameIn);
         if (!c && expected) cUtil::log(cTextCol::red("ERROR - window " + o->name() + " has no child " + nameIn));
         return c;

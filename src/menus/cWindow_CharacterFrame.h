@@ -41,7 +41,7 @@ public:
     // tried before its buttons unless buttonsFirst.
     struct Link {
         int button;
-        std::vector<int> up, down, left, right;
+        std::vector<int> up{}, down{}, left{}, right{};
         bool buttonsFirst = false;
     };
 

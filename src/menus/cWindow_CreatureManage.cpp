@@ -1,5 +1,6 @@
 #include "menus/cWindow_CreatureManage.h"
 
+#include <fmt/format.h>
 #include <memory>
 #include <string>
 
@@ -100,7 +101,7 @@ pf::Object* cWindow_CreatureManage::buildLayout(pf::Object* parentIn, const std:
 cWindow_CreatureManage* cWindow_CreatureManage::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    return buildLayout(parent, std::string("Window_CreatureManage") + (isForPlayer2In ? "_P2" : "_P1"))
+    return buildLayout(parent, fmt::format("Window_CreatureManage{}", isForPlayer2In ? "_P2" : "_P1"))
         ->addComponent<cWindow_CreatureManage>(isForPlayer2In);
 }
 

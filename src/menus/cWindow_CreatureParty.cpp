@@ -1,5 +1,6 @@
 #include "menus/cWindow_CreatureParty.h"
 
+#include <fmt/format.h>
 #include <string>
 
 #include "core/cGameSettings.h"
@@ -97,7 +98,7 @@ pf::Object* cWindow_CreatureParty::buildLayout(pf::Object* parentIn, const std::
 cWindow_CreatureParty* cWindow_CreatureParty::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    return buildLayout(parent, std::string("Window_CreatureParty") + (isForPlayer2In ? "_P2" : "_P1"))
+    return buildLayout(parent, fmt::format("Window_CreatureParty{}", isForPlayer2In ? "_P2" : "_P1"))
         ->addComponent<cWindow_CreatureParty>(isForPlayer2In);
 }
 

@@ -1,5 +1,7 @@
 #include "menus/cWindow_Drop.h"
 
+#include <fmt/format.h>
+
 #include "core/cGameSettings.h"
 #include "platform/Object.h"
 #include "ui/cGUIButton.h"
@@ -17,7 +19,7 @@ cWindow_Drop::cWindow_Drop(bool isForPlayer2In) : cWindow_CharacterFrame(0.5f, 0
 cWindow_Drop* cWindow_Drop::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    const std::string name = std::string("Window_Drop") + (isForPlayer2In ? "_P2" : "_P1");
+    const std::string name = fmt::format("Window_Drop{}", isForPlayer2In ? "_P2" : "_P1");
     pf::Object* w = cGUITemplates::rectChild(parent, name, {200, 160});
     pf::Object* arrow = cGUITemplates::rectChild(w, CHILD_ARROW, {120, 120});
     cGUITemplates::guiImage(arrow, "gui_dropArrow", {178, 120, 52, 255});

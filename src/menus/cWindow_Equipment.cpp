@@ -1,5 +1,7 @@
 #include "menus/cWindow_Equipment.h"
 
+#include <fmt/format.h>
+
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "entities/cEntity.h"
@@ -25,7 +27,7 @@ cWindow_Equipment::cWindow_Equipment(bool isForPlayer2In)
 cWindow_Equipment* cWindow_Equipment::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    const std::string name = std::string("Window_Equipment") + (isForPlayer2In ? "_P2" : "_P1");
+    const std::string name = fmt::format("Window_Equipment{}", isForPlayer2In ? "_P2" : "_P1");
     pf::Object* w = buildFrameLayout(parent, name, {760, 640});
     pf::Object* slots = pf::Object::create("equipSlotParent", w);
     slots->addComponent<pf::RectTransform>()->setAnchoredPosition({-110, 0});
@@ -99,10 +101,16 @@ void cWindow_Equipment::frame_BuildContent() {
 
 namespace {
 std::string withThousands(long long vIn) {
-    std::string digits = std::to_string(vIn < 0 ? -vIn : vIn);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<size_t>(i), ",");
-    return vIn < 0 ? "-" + digits : digits;
+    const std::string digits = std::to_string(vIn < 0 ? -vIn : vIn);
+    // Written front to back, a comma before each group of three from the right.
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    if (vIn < 0) out += '-';
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
 }
 } // namespace
 

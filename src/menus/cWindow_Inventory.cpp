@@ -1,5 +1,7 @@
 #include "menus/cWindow_Inventory.h"
 
+#include <fmt/format.h>
+
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
@@ -86,7 +88,7 @@ void cWindow_Inventory::frame_BuildContent() {
     }
     mButton_Coin = button_CreateFromUIImageTransform(o->findChild(CHILD_COIN), nullptr, 0, AUDIOTYPE_NORMALCLICK);
     mPage_SlotsPerPage = mSlots_X * mSlots_Y;
-    pf::Object* tmpl = o->findChild(std::string(CHILD_SLOTS) + "/buttonItemSlot");
+    pf::Object* tmpl = o->findChild(fmt::format("{}/buttonItemSlot", CHILD_SLOTS));
     mGameObject_TemplateInventoryButton = tmpl;
     if (!tmpl) {
         cUtil::log("ERROR - window " + o->name() + " has no template slot");

@@ -1,5 +1,7 @@
 #include "menus/cWindow_Inventory_Other.h"
 
+#include <fmt/format.h>
+
 #include "platform/Object.h"
 #include "ui/cGUITemplates.h"
 
@@ -9,7 +11,7 @@ cWindow_Inventory_Other::cWindow_Inventory_Other(bool isForPlayer2In)
 cWindow_Inventory_Other* cWindow_Inventory_Other::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    const std::string name = std::string("Window_Inventory_Other") + (isForPlayer2In ? "_P2" : "_P1");
+    const std::string name = fmt::format("Window_Inventory_Other{}", isForPlayer2In ? "_P2" : "_P1");
     return buildTemplate(parent, name)->addComponent<cWindow_Inventory_Other>(isForPlayer2In);
 }
 

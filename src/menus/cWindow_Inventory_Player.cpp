@@ -1,5 +1,7 @@
 #include "menus/cWindow_Inventory_Player.h"
 
+#include <fmt/format.h>
+
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "items/cInventory.h"
@@ -16,7 +18,7 @@ cWindow_Inventory_Player::cWindow_Inventory_Player(bool isForPlayer2In)
 cWindow_Inventory_Player* cWindow_Inventory_Player::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    const std::string name = std::string("Window_Inventory_Player") + (isForPlayer2In ? "_P2" : "_P1");
+    const std::string name = fmt::format("Window_Inventory_Player{}", isForPlayer2In ? "_P2" : "_P1");
     return buildTemplate(parent, name)->addComponent<cWindow_Inventory_Player>(isForPlayer2In);
 }
 

@@ -1,5 +1,6 @@
 #include "menus/cWindow_PlayerMenu.h"
 
+#include <fmt/format.h>
 #include <string>
 
 #include "combat/DBAbility.h"
@@ -73,7 +74,7 @@ cWindow_PlayerMenu::cWindow_PlayerMenu(bool isForPlayer2In)
 cWindow_PlayerMenu* cWindow_PlayerMenu::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    const std::string name = std::string("Window_PlayerMenu") + (isForPlayer2In ? "_P2" : "_P1");
+    const std::string name = fmt::format("Window_PlayerMenu{}", isForPlayer2In ? "_P2" : "_P1");
     pf::Object* o = buildFrameLayout(parent, name, {WINDOW_W, WINDOW_H});
     pf::Object* rows =
         cGUITemplates::rectChild(o, CHILD_MAINBUTTONS, {WINDOW_W - 80.0f, ROW_H * BUTTONS_NEEDED}, {0, 50});

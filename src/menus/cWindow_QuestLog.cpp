@@ -1,6 +1,7 @@
 #include "menus/cWindow_QuestLog.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -75,7 +76,7 @@ pf::Object* cWindow_QuestLog::buildLayout(pf::Object* parentIn, const std::strin
 cWindow_QuestLog* cWindow_QuestLog::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    return buildLayout(parent, std::string("Window_QuestLog") + (isForPlayer2In ? "_P2" : "_P1"))
+    return buildLayout(parent, fmt::format("Window_QuestLog{}", isForPlayer2In ? "_P2" : "_P1"))
         ->addComponent<cWindow_QuestLog>(isForPlayer2In);
 }
 

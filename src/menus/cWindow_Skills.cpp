@@ -1,6 +1,7 @@
 #include "menus/cWindow_Skills.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "core/cGameSettings.h"
 #include "entities/DBSkill.h"
@@ -47,7 +48,7 @@ cWindow_Skills* cWindow_Skills::createInScene(bool isForPlayer2In, pf::Object* p
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
     pf::Object* w =
-        buildFrameLayout(parent, std::string("Window_Skills") + (isForPlayer2In ? "_P2" : "_P1"), {WINDOW_W, WINDOW_H});
+        buildFrameLayout(parent, fmt::format("Window_Skills{}", isForPlayer2In ? "_P2" : "_P1"), {WINDOW_W, WINDOW_H});
     const int n = cGameSettings::GUI_SKILLS_MAXONPAGE;
     pf::Object* rows = cGUITemplates::rectChild(w, CHILD_ROWS, {ROW_W, ROW_H * static_cast<float>(n)}, {0, 20});
     addPageFader(rows);

@@ -109,7 +109,7 @@ private:
         int framesLeft;
         std::function<void()> answer;
         // When set, the answer also waits until this says its work has landed.
-        std::function<bool()> ready;
+        std::function<bool()> ready = nullptr;
     };
     // A commit's files handed to the background writer, data and cover first and the record once they landed,
     // so the frame never waits for the disk and a listed saved game always has its data; done answers whether

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <type_traits>
 #include <typeinfo>
 
@@ -280,8 +281,10 @@ void Object::prepareOrder() {
     if (!sOrderDirty) return;
     sOrdered.clear();
     for (Object* o : sAll)
-        for (auto& c : o->mComponents)
-            if (!FramelessComponents::holds(typeid(*c))) sOrdered.push_back(c.get());
+        for (auto& c : o->mComponents) {
+            const Component& component = *c;
+            if (!FramelessComponents::holds(typeid(component))) sOrdered.push_back(c.get());
+        }
     std::sort(sOrdered.begin(), sOrdered.end(), [](const Component* a, const Component* b) {
         if (a->mOrder != b->mOrder) return a->mOrder < b->mOrder;
         return a->mSerial < b->mSerial;

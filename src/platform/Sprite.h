@@ -30,7 +30,7 @@ struct Sprite {
     // The rectangle's own pixels (w * h, rows from the top), read once per texture version, for draws that sample
     // the picture themselves without unpacking a packed texture for good.
     const std::vector<Color32>& regionPixels() const;
-    mutable std::vector<Color32> regionCache;
+    mutable std::vector<Color32> regionCache{};
     mutable uint64_t regionVersion = ~uint64_t(0);
 
     Vec2 worldSize() const { return {float(w) / pixelsPerUnit, float(h) / pixelsPerUnit}; }

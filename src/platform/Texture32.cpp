@@ -7,6 +7,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
+#include <type_traits>
 #include <cstring>
 #include <zlib.h>
 
@@ -229,17 +231,11 @@ constexpr int MIN_RUN = 3;
 // A packed texture goes to the renderer this many rows at a time, never as one plain copy of the whole picture.
 constexpr int UPLOAD_BAND_ROWS = 64;
 
-uint32_t wordOf(Color32 c) {
-    uint32_t w;
-    std::memcpy(&w, &c, 4);
-    return w;
-}
+static_assert(sizeof(Color32) == 4 && std::is_trivially_copyable_v<Color32>, "a pixel is one packed word");
 
-Color32 colourOf(uint32_t w) {
-    Color32 c;
-    std::memcpy(&c, &w, 4);
-    return c;
-}
+uint32_t wordOf(Color32 c) { return std::bit_cast<uint32_t>(c); }
+
+Color32 colourOf(uint32_t w) { return std::bit_cast<Color32>(w); }
 
 } // namespace
 
@@ -380,7 +376,7 @@ void Texture32::unpackRow(int row, int x, int n, Color32* out) const {
             for (int i = from; i < to; ++i)
                 out[i - x] = c;
         } else {
-            if (from < to) std::memcpy(out + (from - x), w + (from - at), size_t(to - from) * 4);
+            if (from < to) std::transform(w + (from - at), w + (to - at), out + (from - x), colourOf);
             w += count;
         }
         at += count;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <fmt/format.h>
 #include <stdexcept>
 #include <string>
 
@@ -119,7 +120,7 @@ std::string cGameSaveDataBH::getPath(const std::string& extraIn) const {
 }
 
 std::string cGameSaveDataBH::getPath_ForDeletePC(const std::string& extraIn) const {
-    return pf::Files::dataPath(std::string(cGameSettings::PATH_GAMESAVE_DELETEDPC) + "ns/") + extraIn;
+    return pf::Files::dataPath(fmt::format("{}ns/", cGameSettings::PATH_GAMESAVE_DELETEDPC)) + extraIn;
 }
 
 std::string cGameSaveDataBH::getFilePath() const {

@@ -1,5 +1,6 @@
 #include "world/cMapObjectTemplates.h"
 
+#include <fmt/format.h>
 #include <string>
 
 #include "ambience/cLight_Behaviour_Fire.h"
@@ -254,7 +255,7 @@ const std::vector<std::string_view>& cMapObjectTemplates::names() {
 
 void cMapObjectTemplates::registerAll() {
     for (const TemplateSpec& t : specs()) {
-        const std::string path = std::string(cSpawnManager::RESOURCEPATH_MAPOBJECTS) + std::string(t.name);
+        const std::string path = fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPOBJECTS, t.name);
         pf::Templates::registerTemplate(path, [&t] { return build(t); });
     }
 }

@@ -1,6 +1,7 @@
 #include "world/cWorldTemplates.h"
 #include "ambience/cCloud_2DRPG.h"
 
+#include <fmt/format.h>
 #include <string>
 
 #include "core/cGameSettings.h"
@@ -25,7 +26,7 @@
 
 namespace {
 std::string mapMisc(const char* name) {
-    return std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + name;
+    return fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, name);
 }
 
 // The tile's picture: the terrain atlas's first tile when it is loaded, so the template's bounds are one
@@ -153,7 +154,7 @@ void cWorldTemplates::registerAll() {
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPTEXT), buildMapText);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPTEXT_ENTITYNAME), buildMapTextEntityName);
     pf::Templates::registerTemplate(mapMisc(TEMPLATE_MAPITEM), buildMapItem);
-    pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + TEMPLATE_MAPHPBAR,
+    pf::Templates::registerTemplate(fmt::format("{}{}", cSpawnManager::RESOURCEPATH_GUIMISC, TEMPLATE_MAPHPBAR),
                                     buildMapHPBar);
     cMapObjectTemplates::registerAll();
     cCloud_2DRPG::registerTemplate();

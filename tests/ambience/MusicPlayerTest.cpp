@@ -27,7 +27,9 @@ protected:
     void SetUp() override {
         pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
         pf::Time::reset();
-        if (GetParam()) ASSERT_TRUE(pf::Audio::init());
+        if (GetParam()) {
+            ASSERT_TRUE(pf::Audio::init());
+        }
         pf::Music::reset();
         cAudioClipGroup::random().seed(11);
         cAudioMusicBH::resetAllForTest();

@@ -1,5 +1,6 @@
 // The pooled one-shot effects from their code-built templates: where they play, how the pool fills and grows,
 // the stop notice handing an effect back, the resets and a missing template.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -60,7 +61,7 @@ protected:
 
 TEST_F(QuickEffect, TheTemplatesPlayOnceWhereAskedAndReturnToTheirPool) {
     for (const char* name : {"LevelUpPlayer", "CrystalBean", "TeleportNPC_Appear", "DragonWing"})
-        EXPECT_TRUE(pf::Templates::exists(std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + name)) << name;
+        EXPECT_TRUE(pf::Templates::exists(fmt::format("{}{}", cSpawnManager::RESOURCEPATH_QUICKEFFECTS, name))) << name;
     pf::Object* hero = pf::Object::create("hero");
     cQuickEffect_LevelUp* e = cQuickEffect_LevelUp::request({12.5f, -7.5f}, hero, 33);
     ASSERT_NE(e, nullptr);
@@ -178,7 +179,7 @@ TEST_F(QuickEffect, EachKindRefusesWithItsOwnNameAndKeepsItsOwnPool) {
         EXPECT_EQ(log.text(), "<color=#ff5555ff>Cannot create " + std::string(k.name) + " - prefab is null</color>\n");
     }
     // One kind's template and pool are its own: playing one fills no other kind's pool.
-    cQuickEffect_LevelUp::mStatic_Prefab = std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + "LevelUpPlayer";
+    cQuickEffect_LevelUp::mStatic_Prefab = fmt::format("{}LevelUpPlayer", cSpawnManager::RESOURCEPATH_QUICKEFFECTS);
     ASSERT_NE(cQuickEffect_LevelUp::request({0, 0}, 0), nullptr);
     for (const Kind& k : kinds)
         EXPECT_EQ(*k.total, std::string(k.name) == "cQuickEffect_LevelUp" ? 1 : 0) << k.name;

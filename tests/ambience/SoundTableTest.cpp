@@ -53,7 +53,9 @@ TEST_F(SoundTables, TheCensus) {
     EXPECT_EQ(empty, 2);
     EXPECT_EQ(distinct.size(), 264u);
     for (const cAudioSFXBH::Field& f : cAudioSFXBH::fields())
-        if (*f.group) EXPECT_GT((*f.group)->mTotal, 0) << f.name;
+        if (*f.group) {
+            EXPECT_GT((*f.group)->mTotal, 0) << f.name;
+        }
     ASSERT_EQ(cAudioSFXBH::mVoiceArray_Pain.size(), 3u);
     EXPECT_EQ(cAudioSFXBH::mVoiceArray_Pain[0], cAudioSFXBH::mVoice_Pain_L);
     EXPECT_EQ(cAudioSFXBH::mVoiceArray_Pain[2], cAudioSFXBH::mVoice_Pain_H);
@@ -104,9 +106,13 @@ TEST_F(SoundTables, RowsThatDifferFromTheDefaults) {
         EXPECT_EQ(c.group->mClip[0]->mFileName, c.firstFile);
         EXPECT_EQ(c.group->mClip[0]->mPath, "Audio/SFX/");
         EXPECT_FLOAT_EQ(c.group->mClip[0]->mVolumeMult, c.volume);
-        if (c.variations > 0) EXPECT_EQ(c.group->mTotal, c.variations);
+        if (c.variations > 0) {
+            EXPECT_EQ(c.group->mTotal, c.variations);
+        }
         EXPECT_EQ(c.group->mSFX_CanPlayAgain_ProtectionEnabled, c.protection > 0);
-        if (c.protection > 0) EXPECT_EQ(c.group->mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Max, c.protection);
+        if (c.protection > 0) {
+            EXPECT_EQ(c.group->mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Max, c.protection);
+        }
         EXPECT_EQ(c.group->mAmbienceOnly_IsLooped, c.looped);
         EXPECT_EQ(c.group->mClip[0]->mAssetBundleIndex_SFX, c.bundle);
     }

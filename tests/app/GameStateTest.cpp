@@ -1,4 +1,5 @@
 // The game state's per-frame order and enter-game sequence, and the three resets, each as an ordered log.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "rules/cGameChanger.h"
@@ -70,11 +71,11 @@ protected:
     static void startPresenter() {
         cWorldTemplates::registerAll();
         cSpawnManager::mPrefab_MapTile =
-            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPTILE;
+            fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cWorldTemplates::TEMPLATE_MAPTILE);
         cSpawnManager::mPrefab_MapLOSShadow =
-            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPLOSSHADOW;
+            fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cWorldTemplates::TEMPLATE_MAPLOSSHADOW);
         cSpawnManager::mPrefab_MapWallShadow =
-            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPWALLSHADOW;
+            fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cWorldTemplates::TEMPLATE_MAPWALLSHADOW);
         cUtil::setOrmetCameraWH(12 * 16 / 9.0f, 12);
         cMapPresenter::createInScene();
         cMapPresenter::init();
@@ -202,7 +203,7 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
     cEntityPlaceholder summoned;
     cQuickEffectTemplates::registerAll();
     cQuickEffect_DebrisBurst::resetAllForTest();
-    cQuickEffect_DebrisBurst::mStatic_Prefab = std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + "DebrisBurst";
+    cQuickEffect_DebrisBurst::mStatic_Prefab = fmt::format("{}DebrisBurst", cSpawnManager::RESOURCEPATH_QUICKEFFECTS);
     cQuickEffect_DebrisBurst* burst = cQuickEffect_DebrisBurst::request({0, 0}, nullptr, 0);
     ASSERT_NE(burst, nullptr);
     pf::Object* burstObject = burst->object();

@@ -152,7 +152,9 @@ TEST_F(Request, BareHandsSwingTheirTwoRowsWithThePhysicalTenTowardsTheAttack) {
         // only the second swing never comes twice in a row.
         EXPECT_TRUE(player.mAI_AttackCurrentData == noWeapon.resolve(0) ||
                     player.mAI_AttackCurrentData == noWeapon.resolve(1));
-        if (last == noWeapon.resolve(1)) EXPECT_EQ(player.mAI_AttackCurrentData, noWeapon.resolve(0));
+        if (last == noWeapon.resolve(1)) {
+            EXPECT_EQ(player.mAI_AttackCurrentData, noWeapon.resolve(0));
+        }
         last = player.mAI_AttackCurrentData;
         // 1 faces left, -1 right.
         EXPECT_EQ(player.mPercChanger_Flip.mTarget, dir.x < 0 ? 1.0f : -1.0f);

@@ -185,7 +185,9 @@ void readFans(const Seen& s, const cEntityData* body, bool opened) {
         for (const Seen::SpellShot* shot : shots) {
             got.push_back(shot->offAim);
             EXPECT_EQ(shot->homes, r->mBehaviour_Homing_Enabled);
-            if (shot->homes) EXPECT_TRUE(shot->homesOnHero) << "a homing shot chased someone else";
+            if (shot->homes) {
+                EXPECT_TRUE(shot->homesOnHero) << "a homing shot chased someone else";
+            }
         }
         std::sort(got.begin(), got.end());
         // A homing shot may have turned once on its way to the hero before it was seen.
@@ -194,7 +196,9 @@ void readFans(const Seen& s, const cEntityData* body, bool opened) {
             EXPECT_NEAR(got[k], want[k], tolerance) << "shot " << k;
     }
     EXPECT_GT(fans, 0) << "it never cast a spread";
-    if (opened) EXPECT_GT(opens, 0) << "none of its spreads fanned out";
+    if (opened) {
+        EXPECT_GT(opens, 0) << "none of its spreads fanned out";
+    }
 }
 
 // Its only spread homes, so the pair turns to the hero together.

@@ -385,9 +385,10 @@ TEST(ProjectileTablePack, TheRowsNamesAreInThePack) {
         const std::string& prefab = r->mUniquePrefabData->mPrefab;
         templates.insert(prefab);
         EXPECT_TRUE(pf::Templates::exists(prefab)) << prefab;
-        if (!r->mAppearance_LinkedEntityAnimationName.empty())
+        if (!r->mAppearance_LinkedEntityAnimationName.empty()) {
             EXPECT_NE(human->findAnimation(r->mAppearance_LinkedEntityAnimationName), nullptr)
                 << r->mAppearance_LinkedEntityAnimationName;
+        }
         const pf::SkeletonData* rig = skeletonOf(prefab);
         if (!r->mAppearance_Spine_SkinName_CanBeNull.empty()) {
             ASSERT_NE(rig, nullptr) << prefab << " shows skin " << r->mAppearance_Spine_SkinName_CanBeNull;

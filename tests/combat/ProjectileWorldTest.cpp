@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,7 +166,7 @@ TEST_F(ProjectileWorld, AShotFliesThroughAnObjectThatBlocksNobody) {
         SCOPED_TRACE(c.what);
         cMapObjectData data;
         data.mBaseType = c.baseType;
-        pf::Object* o = pf::instantiate(std::string(cSpawnManager::RESOURCEPATH_MAPOBJECTS) + c.templ);
+        pf::Object* o = pf::instantiate(fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPOBJECTS, c.templ));
         ASSERT_NE(o, nullptr);
         auto* m = o->getComponent<cMapObject>();
         ASSERT_NE(m, nullptr);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -180,7 +181,7 @@ TEST_F(SpawnManager, QuickEffectTemplatesGoIntoTheirClasses) {
     testsupport::LogCapture log;
     ASSERT_TRUE(cSpawnManager::init());
     for (const Case& c : cases)
-        EXPECT_EQ(*c.field, std::string(cSpawnManager::RESOURCEPATH_QUICKEFFECTS) + c.name) << c.name;
+        EXPECT_EQ(*c.field, fmt::format("{}{}", cSpawnManager::RESOURCEPATH_QUICKEFFECTS, c.name)) << c.name;
     cQuickEffect_DebrisBurst::resetAllForTest();
     cQuickEffect_WaterRipple::resetAllForTest();
     cQuickEffect_WaterSplash::resetAllForTest();

@@ -164,10 +164,11 @@ TEST_F(AutomoveTest, AWalkToThatOvershootsStopsThatAxisAndComesBackFromFarPast) 
         EXPECT_EQ(e->getRigidbodyVelocity().x, 0.0f) << past;
         EXPECT_LT(e->getRigidbodyVelocity().y, 0.0f) << past;
         const float x = e->object() ? e->object()->position().x : e->getPosition().x;
-        if (past > 1)
+        if (past > 1) {
             EXPECT_FLOAT_EQ(x, target.x);
-        else
+        } else {
             EXPECT_FLOAT_EQ(x, start0.x + 2 + past);
+        }
     }
 }
 

@@ -62,7 +62,7 @@ TEST(BodyFamiliesRun, EveryTemplateStandsOnItsRigInItsRowsSkin) {
     struct Seen {
         cEntityData* row;
         bool spawned = false;
-        std::string rig, skin, track1, track2;
+        std::string rig{}, skin{}, track1{}, track2{};
         bool placeholderRig = false;
     };
     std::vector<Seen> seen;
@@ -116,7 +116,9 @@ TEST(BodyFamiliesRun, EveryTemplateStandsOnItsRigInItsRowsSkin) {
         ASSERT_TRUE(s.spawned);
         EXPECT_EQ(s.rig, rigOf(s.row));
         EXPECT_FALSE(s.placeholderRig);
-        if (!s.row->mSpineSkinName_Base.empty()) EXPECT_EQ(s.skin, s.row->mSpineSkinName_Base);
+        if (!s.row->mSpineSkinName_Base.empty()) {
+            EXPECT_EQ(s.skin, s.row->mSpineSkinName_Base);
+        }
     }
     // The two small rats show their two skins; the naiads run the glow with the wings linked on track 2.
     auto find = [&](const cEntityData* row) {

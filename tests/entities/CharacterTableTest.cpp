@@ -225,7 +225,9 @@ TEST_F(CharacterTable, SchedulesNameTheirRoutesByFieldNotByCharacter) {
     EXPECT_TRUE(C::rAshwick_Flein->mSchedule_Ignore);
     EXPECT_TRUE(C::rAshwick_Flein->mSchedule_Ignore_DefaultNewGame);
     for (const cCharacterData* c : rows())
-        if (c != C::rAshwick_Flein) EXPECT_FALSE(c->mSchedule_Ignore) << c->mName;
+        if (c != C::rAshwick_Flein) {
+            EXPECT_FALSE(c->mSchedule_Ignore) << c->mName;
+        }
 }
 
 TEST_F(CharacterTable, AHomeTileGivesThreeSeparatePositionsAtItsCentre) {
@@ -398,7 +400,9 @@ TEST_F(CharacterTable, EveryDialogueTheRegistryBindsBelongsToAFilledRecord) {
     EXPECT_EQ(talkers, own + 19);
     EXPECT_GT(own, 150);
     for (const cCharacterData* c : rows())
-        if (c->mDialogue) EXPECT_FALSE(c->mName.empty());
+        if (c->mDialogue) {
+            EXPECT_FALSE(c->mName.empty());
+        }
 }
 
 // A boss stands at its home on its own dungeon map, on its boss body, once that map is loaded.

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the entity tests: a headless app with physics, the body table built with the real
 // entity templates, one tile a scene unit, and empty pools.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "content/DBEntityBH.h"
@@ -40,8 +41,8 @@ protected:
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1.0f;
         cGameSettings::MODE_SPEEDRUN = false;
         cEntityTemplates::registerAll();
-        cSpawnManager::mPrefab_EntityDefault = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityDefault";
-        cSpawnManager::mPrefab_EntityPlayer = std::string(cSpawnManager::RESOURCEPATH_ENTITIES) + "entityPlayer";
+        cSpawnManager::mPrefab_EntityDefault = fmt::format("{}entityDefault", cSpawnManager::RESOURCEPATH_ENTITIES);
+        cSpawnManager::mPrefab_EntityPlayer = fmt::format("{}entityPlayer", cSpawnManager::RESOURCEPATH_ENTITIES);
         cEntityPlaceholder::container_ClearAll();
         bodies = std::make_unique<DBEntityBH>();
         bodies->loadDatabase();

@@ -1,5 +1,6 @@
 // An entity's map health bar with the real bar pool and the real rule hub behind it: where it sits, when it
 // draws, and that it goes back to the pool with its entity.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,9 +21,9 @@ protected:
         EntityTest::SetUp();
         cWorldTemplates::registerAll();
         cSpawnManager::mPrefab_GUI_MapHPBar =
-            std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + cWorldTemplates::TEMPLATE_MAPHPBAR;
+            fmt::format("{}{}", cSpawnManager::RESOURCEPATH_GUIMISC, cWorldTemplates::TEMPLATE_MAPHPBAR);
         cSpawnManager::mPrefab_MapText =
-            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPTEXT;
+            fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cWorldTemplates::TEMPLATE_MAPTEXT);
         cMapHPBar::resetAllForTest();
         cMapText::resetAllForTest();
     }

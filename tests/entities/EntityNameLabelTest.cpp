@@ -1,5 +1,6 @@
 // Which entities carry a name label, with which text, colour and size, on the real label and bar pools; and
 // that the label sits on the health bar, fades in the physics step and goes back to the pool with its entity.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,9 +26,9 @@ protected:
         EntityTest::SetUp();
         cWorldTemplates::registerAll();
         cSpawnManager::mPrefab_MapText_EntityName =
-            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPTEXT_ENTITYNAME;
+            fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cWorldTemplates::TEMPLATE_MAPTEXT_ENTITYNAME);
         cSpawnManager::mPrefab_GUI_MapHPBar =
-            std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + cWorldTemplates::TEMPLATE_MAPHPBAR;
+            fmt::format("{}{}", cSpawnManager::RESOURCEPATH_GUIMISC, cWorldTemplates::TEMPLATE_MAPHPBAR);
         cMapText_EntityName::resetAllForTest();
         cMapHPBar::resetAllForTest();
         savedSummonText = cLanguage::SUMMON_ENTITYNAME;

@@ -384,7 +384,9 @@ TEST_F(ItemRows, SkinBuildersFillTheirSlotsInOrder) {
             EXPECT_EQ(d.mEfficientSlot->mSlotName, c.entries[i].slot) << i;
             EXPECT_EQ(d.mAttachmentName, c.entries[i].attachment) << i;
             ASSERT_EQ(d.mColor != nullptr, c.entries[i].colour != nullptr) << i;
-            if (d.mColor) EXPECT_EQ(*d.mColor, *c.entries[i].colour) << i;
+            if (d.mColor) {
+                EXPECT_EQ(*d.mColor, *c.entries[i].colour) << i;
+            }
         }
         EXPECT_EQ(c.skin->mSPECIAL_SHOW_HAIR_FROM_PLAYER, c.showHair);
         EXPECT_EQ(c.skin->mSPECIAL_REMOVE_HAIR_FROM_PLAYER, c.removeHair);
@@ -606,10 +608,11 @@ TEST_F(ItemRows, TheBuildersWorkedNumbers) {
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->mShopPrice, c.price);
         const float buff = firstBuff(row, c.builder == Builder::Equipment ? DEF : ATT);
-        if (c.buff < 0)
+        if (c.buff < 0) {
             EXPECT_EQ(buff, -1.0f);
-        else
+        } else {
             EXPECT_NEAR(buff, c.buff, c.buff * 1e-5f);
+        }
         if (c.lockLevel == 0) {
             EXPECT_EQ(row->mEquipment_Lock, nullptr);
             continue;

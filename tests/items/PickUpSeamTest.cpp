@@ -1,5 +1,6 @@
 // The world and the rule hub meet at a ground item's view: a player character whose collider comes
 // onto the view's trigger picks the item up through the real physics contact.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,7 +21,7 @@ protected:
         EntityTest::SetUp();
         cWorldTemplates::registerAll();
         cSpawnManager::mPrefab_MapItem =
-            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPITEM;
+            fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cWorldTemplates::TEMPLATE_MAPITEM);
         cMapManager::mMapInventory.clear();
         for (int i = 0; i < 102; i++)
             cMapManager::mMapInventory.push_back(std::make_unique<cInventory>(nullptr, false, 10));

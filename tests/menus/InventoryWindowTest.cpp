@@ -187,7 +187,9 @@ TEST_F(InventoryWindow, TheTriangleTakesAllAndClosesEvenAnEmptyChest) {
         EXPECT_EQ(other->mIsActive, !c.closes) << c.name;
         EXPECT_EQ(countOf(chest), c.closes ? 0 : c.items) << c.name;
         EXPECT_EQ(countOf(*world.hero.mInventory), carried + (c.closes ? c.items : 0)) << c.name;
-        if (!c.closes) EXPECT_EQ(page(other), 1) << c.name;
+        if (!c.closes) {
+            EXPECT_EQ(page(other), 1) << c.name;
+        }
         other->requestClose();
         for (int i = 0; i < chest.mTotalInArray; i++)
             if (chest.mItem[size_t(i)]->mPooled_IsActive)

@@ -223,7 +223,9 @@ TEST(PackedTexture, RawImagesDrawAsFromThePlainPictureWithoutCopyingItWhole) {
     const size_t wholeBytes = size_t(p.w) * size_t(p.h) * 4;
     for (bool wholeCopy : {true, false}) {
         Texture32::releaseAllGpu();
-        if (wholeCopy) ASSERT_TRUE(p.packed->prepareForDrawing(whole));
+        if (wholeCopy) {
+            ASSERT_TRUE(p.packed->prepareForDrawing(whole));
+        }
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (wholeCopy ? ", beside the whole sprite's copy" : ""));
             EXPECT_EQ(drawRaw(p.packed.get(), c), drawRaw(p.plain.get(), c));

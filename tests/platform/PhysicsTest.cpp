@@ -142,10 +142,11 @@ TEST_F(PhysicsTest, LayerMatrixDecidesWhoCollides) {
         Thing mover = makeMover("mover", {0, 0}, 0.25f, 8);
         steps(100, mover.rb, {2, 0});
         float x = mover.obj->position().x;
-        if (cs.blocked)
+        if (cs.blocked) {
             EXPECT_NEAR(x, 1.25f, 0.02f);
-        else
+        } else {
             EXPECT_NEAR(x, 4.0f, 0.01f);
+        }
         EXPECT_EQ(wall.log->count("center"), cs.blocked ? 1 : 0);
         Object::destroy(wall.obj);
         Object::destroy(mover.obj);

@@ -161,7 +161,9 @@ TEST_F(RogueCatalogues, CataloguesKeepTheirShapeAndKinds) {
         EXPECT_EQ(o.types.size(), o.count) << o.name;
         for (const cMapObjectData* d : o.types) {
             ASSERT_NE(d, nullptr) << o.name;
-            if (o.baseType >= 0) EXPECT_EQ(d->mBaseType, o.baseType) << o.name << ": " << d->mName;
+            if (o.baseType >= 0) {
+                EXPECT_EQ(d->mBaseType, o.baseType) << o.name << ": " << d->mName;
+            }
         }
     }
 }

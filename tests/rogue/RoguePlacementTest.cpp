@@ -142,12 +142,16 @@ TEST_P(RoguePlacementFloors, ChestsCoinsDoorsAndEnemiesKeepTheirRules) {
             continue;
         const RT type = static_cast<RT>(t->mRogueType);
         EXPECT_NE(type, RT::wall);
-        if (!chestIndices.empty() || !coins.empty()) EXPECT_NE(type, RT::path) << p->mMapObjectData->mName;
+        if (!chestIndices.empty() || !coins.empty()) {
+            EXPECT_NE(type, RT::path) << p->mMapObjectData->mName;
+        }
     }
 
     // Enemies: of the level window, on ground, none within 5 tiles of the entry.
     // Floors 99 and 100 find no body of their window in the small table (their fallback has its own test).
-    if (f < 99) ASSERT_GT(R::mEntityGroup.mTotal, 0);
+    if (f < 99) {
+        ASSERT_GT(R::mEntityGroup.mTotal, 0);
+    }
     for (int i = 0; i < cEntityPlaceholder::mStaticArrayTotal; ++i) {
         const cEntityPlaceholder* e = cEntityPlaceholder::mStaticArray[static_cast<size_t>(i)];
         ASSERT_NE(e->mEntityData, nullptr);
@@ -164,7 +168,9 @@ TEST_P(RoguePlacementFloors, ChestsCoinsDoorsAndEnemiesKeepTheirRules) {
             EXPECT_LT(e->mEntityData->mRogueLevel, R::mEntity_LevelUpper);
         }
     }
-    if (f < 99) EXPECT_GT(cEntityPlaceholder::mStaticArrayTotal, 0) << "floor " << f << " has enemies";
+    if (f < 99) {
+        EXPECT_GT(cEntityPlaceholder::mStaticArrayTotal, 0) << "floor " << f << " has enemies";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, RoguePlacementFloors, ::testing::Values(1, 2, 3, 7, 12, 25, 26, 46, 50, 71, 88, 100));
@@ -197,7 +203,9 @@ TEST_F(RoguePlacement, ARebuiltFloorPlacesTheSameObjectsAndEnemies) {
     for (int i = 45; i < 50; ++i)
         EXPECT_EQ(R::treasure_GetSafe(i) ? R::treasure_GetSafe(i)->mRogueSeedGen : -1,
                   seeds[static_cast<size_t>(i - 45)]);
-    if (const cTreasureData* t = R::treasure_GetSafe(45)) EXPECT_TRUE(t->mHasBeenClaimed);
+    if (const cTreasureData* t = R::treasure_GetSafe(45)) {
+        EXPECT_TRUE(t->mHasBeenClaimed);
+    }
 }
 
 TEST_F(RoguePlacement, CoinsPayByFloorBand) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,7 +74,7 @@ protected:
         pf::App::initHeadlessForTest();
         cWorldTemplates::registerAll();
         cSpawnManager::mPrefab_MapText =
-            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPTEXT;
+            fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cWorldTemplates::TEMPLATE_MAPTEXT);
         cMapText::resetAllForTest();
     }
     void TearDown() override {

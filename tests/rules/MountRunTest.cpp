@@ -255,8 +255,8 @@ cEntity* ratOnTheTrack() {
 
 TEST(MountRun, ARiddenCartBreaksTheObstructionOnItsTrackAndRunsIntoTheRat) {
     // Beside the cart at the track's west end: in, and east along the row through the obstruction and the rat.
-    // The picture as the cart meets the rat; the run goes on until the cart is past it.
-    constexpr int IN = 200, SHOT = 722, END = 800;
+    // The picture as the cart meets the rat, just before the run ends.
+    constexpr int IN = 200, SHOT = 722;
     const std::string script = testsupport::newGame_ThenInGame(press(IN));
     TempFolder data;
     const std::string shot = testsupport::runShotPath("mount_minecart_obstacle.png");

@@ -371,10 +371,11 @@ TEST_F(Achievements, MasteringACraftsWholeRecipeRangeUnlocksItsRow) {
         // The crafting road brings the last recipe to mastery, which asks the achievements.
         cGameChanger::journal_Crafting_NotifyCreated(nullptr, c.last, 1);
         ASSERT_EQ(c.last->mNumberSuccessfullyCreated, 2);
-        if (c.onlyItsOwnRowsCount)
+        if (c.onlyItsOwnRowsCount) {
             EXPECT_EQ(unlockedRows(), std::vector<int>{c.row}) << "weaving passes over the other craft's row";
-        else
+        } else {
             EXPECT_EQ(unlockedRows(), std::vector<int>{}) << c.row << ": the other craft's row is in the range";
+        }
         middles[i]->mNumberSuccessfullyCreated = 2;
         A::notify_CraftJournalEntryComplete(c.skill);
         EXPECT_EQ(unlockedRows(), std::vector<int>{c.row});

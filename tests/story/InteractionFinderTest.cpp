@@ -1,6 +1,7 @@
 // The interaction finder on a player entity in a small live world: real map objects from a map written with
 // our writer, shown by the real presenter, met through the real physics step; characters and items on the
 // ground; and what a press asks of the rule hub, crossing into the real requests where they exist.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,7 +126,7 @@ protected:
         cGameChanger::mInstance = &hub;
         startLiveMapForTest();
         cSpawnManager::mPrefab_MapItem =
-            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPITEM;
+            fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cWorldTemplates::TEMPLATE_MAPITEM);
         while (DBSwitch::mTotal < 10)
             DBSwitch::cr();
         while (DBLock::mData.size() < 4)

@@ -265,7 +265,9 @@ TEST_F(SwitchTableRows, TheCountIsLoggedBeforeTheStatesAreReadAndACutBlockFails)
         testsupport::LogCapture log;
         EXPECT_EQ(DBSwitchBH::parseFromSaveString_(r), c.ok);
         EXPECT_EQ(log.countHolding("Loading Switches total=" + std::to_string(c.count) + ", should be =750"), 1u);
-        if (c.ok) EXPECT_TRUE(DBSwitch::getSafe(5)->mIsActive);
+        if (c.ok) {
+            EXPECT_TRUE(DBSwitch::getSafe(5)->mIsActive);
+        }
     }
 }
 

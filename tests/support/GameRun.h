@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -165,7 +166,7 @@ inline std::string readTestScript(const std::string& nameIn) {
 
 // Where run tests leave their screenshots for a person to look at.
 inline std::string runShotPath(const std::string& nameIn) {
-    return std::string(LORWYCK_RESOURCES_DIR) + "/../tests/" + nameIn;
+    return fmt::format("{}/../tests/{}", LORWYCK_RESOURCES_DIR, nameIn);
 }
 
 // Runs the game headless from the splash into a new game started at (x, y) on map 0, with the in-game input

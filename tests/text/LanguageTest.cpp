@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -346,7 +347,7 @@ std::vector<std::pair<std::string, std::string>> allTexts() {
     };
     auto addRecords = [&](const char* name, const auto& arr) {
         for (size_t i = 0; i < arr.size(); ++i)
-            addRecord(std::string(name) + "[" + std::to_string(i) + "]", arr[i]);
+            addRecord(fmt::format("{}[{}]", name, i), arr[i]);
     };
     addRecord("CONTINENT_NAME", cLanguage::CONTINENT_NAME);
     addRecord("CONTINENT_NAME_ZIDIVUDUD", cLanguage::CONTINENT_NAME_ZIDIVUDUD);

@@ -1,4 +1,5 @@
 // Name labels over entities: where they sit, what they say, the plate behind them and their fade.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +37,7 @@ protected:
         cMapHPBar::resetAllForTest();
         startPresenterForTest();
         cSpawnManager::mPrefab_MapText_EntityName =
-            std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPTEXT_ENTITYNAME;
+            fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cWorldTemplates::TEMPLATE_MAPTEXT_ENTITYNAME);
     }
     void TearDown() override {
         cCore::mAppState_QuickBool_IsInGame = false;

@@ -1,4 +1,5 @@
 // Live map objects on a real map with the real presenter: take-overs, kinds, destruction and the cells they bake.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -394,7 +395,7 @@ TEST_F(MapObjectLiveTest, ADoorOpensWhenAnEntityWalksInAndClosesWhenItLeaves) {
 
 TEST_F(MapObjectLiveTest, MapTextsRiseFadeAndTheNewestReplacesTheOneNearestItsEnd) {
     cSpawnManager::mPrefab_MapText =
-        std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPTEXT;
+        fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cWorldTemplates::TEMPLATE_MAPTEXT);
     const cMapPosition at(20.5f, 20.5f, 1);
     cMapText* first = cMapText::container_SpawnNew();
     ASSERT_NE(first, nullptr);
@@ -434,7 +435,7 @@ TEST_F(MapObjectLiveTest, MapTextsRiseFadeAndTheNewestReplacesTheOneNearestItsEn
 
 TEST_F(MapObjectLiveTest, AHitObjectShowsAnEasedUnmirroredBarThatHidesAtFull) {
     cSpawnManager::mPrefab_GUI_MapHPBar =
-        std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + cWorldTemplates::TEMPLATE_MAPHPBAR;
+        fmt::format("{}{}", cSpawnManager::RESOURCEPATH_GUIMISC, cWorldTemplates::TEMPLATE_MAPHPBAR);
     cMapFileWriter w(60, grass());
     w.addObject(O::rBarrel_S->mIndexInContainer, 20.5f, 20.5f);
     ASSERT_TRUE(load(w));
@@ -474,7 +475,7 @@ TEST_F(MapObjectLiveTest, AHitObjectShowsAnEasedUnmirroredBarThatHidesAtFull) {
 
 TEST_F(MapObjectLiveTest, ADroppedItemGlidesGrowsAndLandsOnWorldTime) {
     cSpawnManager::mPrefab_MapItem =
-        std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPITEM;
+        fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cWorldTemplates::TEMPLATE_MAPITEM);
     cMapFileWriter w(60, grass());
     ASSERT_TRUE(load(w));
     showAt(20, 20);
@@ -533,7 +534,7 @@ TEST_F(MapObjectLiveTest, ADroppedItemGlidesGrowsAndLandsOnWorldTime) {
 
 TEST_F(MapObjectLiveTest, TheDropperIsIgnoredUntilItHasWalkedAway) {
     cSpawnManager::mPrefab_MapItem =
-        std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cWorldTemplates::TEMPLATE_MAPITEM;
+        fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cWorldTemplates::TEMPLATE_MAPITEM);
     cMapFileWriter w(60, grass());
     ASSERT_TRUE(load(w));
     showAt(20, 20);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -179,10 +180,11 @@ TEST_F(MapObjectCatalogue, NamesFindTheFirstRowByExactText) {
     };
     for (auto [name, type] : cases) {
         const cMapObjectData* d = DBMapObject::getFromName(name);
-        if (type < 0)
+        if (type < 0) {
             EXPECT_EQ(d, nullptr) << name;
-        else
+        } else {
             EXPECT_EQ(d, DBMapObject::get(type)) << name;
+        }
     }
     EXPECT_EQ(O::rPortal->mSpriteFileName, "dm_Portal_Frame");
     EXPECT_EQ(O::rDoorWoodenWindowed_3_Broken->mSpriteFileName, "dm_DoorWoodenWindowed_broken_3");
@@ -224,7 +226,8 @@ TEST_F(MapObjectCatalogue, BuilderDerivesTemplateFootprintSoundsAndFlags) {
     // Every template the catalogue names exists, so no row fell back to its collision template.
     for (int i = 0; i < DBMapObject::mTotal; ++i) {
         const std::string& p = DBMapObject::get(i)->mUniquePrefabName;
-        EXPECT_TRUE(pf::Templates::exists(std::string(cSpawnManager::RESOURCEPATH_MAPOBJECTS) + p)) << i << " " << p;
+        EXPECT_TRUE(pf::Templates::exists(fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPOBJECTS, p)))
+            << i << " " << p;
     }
     // The default template keeps the larger pool; the others get the catalogue's size.
     EXPECT_EQ(DBMapObject::mUniquePrefabData[0]->mPrefab, "prefab_MapObject_NoCollision_OrInteraction");

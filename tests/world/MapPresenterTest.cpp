@@ -1,4 +1,5 @@
 // The live window: sizing, redraws, the deferred entity pass and the live sets along a camera path.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -156,7 +157,7 @@ TEST_F(MapPresenterTest, HPBarsMadeAfterThePresenterIsGoneParkSafely) {
     pf::App::initHeadlessForTest();
     cWorldTemplates::registerAll();
     cSpawnManager::mPrefab_GUI_MapHPBar =
-        std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + cWorldTemplates::TEMPLATE_MAPHPBAR;
+        fmt::format("{}{}", cSpawnManager::RESOURCEPATH_GUIMISC, cWorldTemplates::TEMPLATE_MAPHPBAR);
     cMapHPBar::resetAllForTest();
     cEntity e;
     cMapHPBar* bar = e.mapHPBar_Get(true);

@@ -64,10 +64,11 @@ TEST_F(WorldCensus, EveryJournalKindButTheExcludedStandsOnAMap) {
         const int found = e->mExtension_GuideMaker.mTotalInGame;
         total += found;
         placedKinds += found > 0;
-        if (isExcluded(*e))
+        if (isExcluded(*e)) {
             EXPECT_EQ(found, 0);
-        else
+        } else {
             EXPECT_GT(found, 0);
+        }
     }
     EXPECT_EQ(kinds, 271);
     EXPECT_EQ(placedKinds, kinds - static_cast<int>(respack::bestiaryExclusions().size()));

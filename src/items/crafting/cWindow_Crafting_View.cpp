@@ -3,6 +3,7 @@
 // live in cWindow_Crafting.cpp.
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <string>
 
 #include "ambience/cAudioSFX.h"
@@ -265,7 +266,7 @@ void cWindow_Crafting::loadStationSkeletons() {
 cWindow_Crafting* cWindow_Crafting::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : G::windowParent();
     if (!parent) return nullptr;
-    return buildLayout(parent, std::string("Window_Crafting") + (isForPlayer2In ? "_P2" : "_P1"))
+    return buildLayout(parent, fmt::format("Window_Crafting{}", isForPlayer2In ? "_P2" : "_P1"))
         ->addComponent<cWindow_Crafting>(isForPlayer2In);
 }
 

@@ -1,6 +1,7 @@
 #include "items/trade/cWindow_Enchanting.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <string>
 
 #include "core/cGameSettings.h"
@@ -123,7 +124,7 @@ pf::Object* cWindow_Enchanting::buildTemplate(pf::Object* parentIn, const std::s
 cWindow_Enchanting* cWindow_Enchanting::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    const std::string name = std::string("Window_Enchanting") + (isForPlayer2In ? "_P2" : "_P1");
+    const std::string name = fmt::format("Window_Enchanting{}", isForPlayer2In ? "_P2" : "_P1");
     return buildTemplate(parent, name)->addComponent<cWindow_Enchanting>(isForPlayer2In);
 }
 

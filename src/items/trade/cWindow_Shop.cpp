@@ -1,6 +1,7 @@
 #include "items/trade/cWindow_Shop.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
@@ -74,7 +75,7 @@ pf::Object* cWindow_Shop::buildLayout(pf::Object* parentIn, const std::string& n
 cWindow_Shop* cWindow_Shop::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    return buildLayout(parent, std::string("Window_Shop") + (isForPlayer2In ? "_P2" : "_P1"))
+    return buildLayout(parent, fmt::format("Window_Shop{}", isForPlayer2In ? "_P2" : "_P1"))
         ->addComponent<cWindow_Shop>(isForPlayer2In);
 }
 

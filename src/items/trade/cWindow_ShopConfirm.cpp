@@ -1,6 +1,7 @@
 #include "items/trade/cWindow_ShopConfirm.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
@@ -88,7 +89,7 @@ pf::Object* cWindow_ShopConfirm::buildLayout(pf::Object* parentIn, const std::st
 cWindow_ShopConfirm* cWindow_ShopConfirm::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    return buildLayout(parent, std::string("Window_ShopConfirm") + (isForPlayer2In ? "_P2" : "_P1"))
+    return buildLayout(parent, fmt::format("Window_ShopConfirm{}", isForPlayer2In ? "_P2" : "_P1"))
         ->addComponent<cWindow_ShopConfirm>(isForPlayer2In);
 }
 
@@ -243,7 +244,7 @@ void cWindow_ShopConfirm::sync() {
         setText(mTMP_WindowTitle, sell ? cLanguage::GUI_SHOP_SELL : cLanguage::GUI_SHOP_BUY);
         total = sell ? cGameChanger::shop_GetSellPrice(pd, kind, mRequestedQuantity, each, mSourceShopCharacter)
                      : cGameChanger::shop_GetBuyPrice(pd, kind, mRequestedQuantity, each, mSourceShopCharacter);
-        setText(mText_Quantity, "x" + std::to_string(mRequestedQuantity));
+        setText(mText_Quantity, fmt::format("x{}", mRequestedQuantity));
         setText(mText_Price, cUtil::longToFormattedString(total));
         // Colours only: the buttons stay clickable at the limits.
         const cColor& minus = mRequestedQuantity > 1 ? cColor::mColor_White : cColor::mColor_GUI_GreyedOut;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <string>
 
 #include "ambience/cAudioSFX.h"
@@ -83,8 +84,8 @@ pf::Object* cCard_GameObject::buildViewTemplate(pf::Object* parentIn, const std:
         l->align = pf::TextAlign::Center;
         l->verticalAlign = pf::TextVAlign::Middle;
     }
-    pf::Sprite* cross =
-        cUtil::sprite_LoadFromResources(std::string(cWindow_CardGame::FACE_ATLAS) + "/" + cWindow_CardGame::FACE_CROSS);
+    pf::Sprite* cross = cUtil::sprite_LoadFromResources(
+        fmt::format("{}/{}", cWindow_CardGame::FACE_ATLAS, cWindow_CardGame::FACE_CROSS));
     cGUITemplates::rectChild(card, CHILD_CANTTAKE, {w * 0.7f, w * 0.7f})
         ->addComponent<pf::Image>(cross)
         ->setColor(cross ? WHITE : pf::Color32{210, 40, 40, 200});

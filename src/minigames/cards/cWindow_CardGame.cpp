@@ -423,7 +423,7 @@ void cWindow_CardGame::fullyInit() {
     };
     pair(mRematch_Button_Cancel, mRematch_Button_Confirm);
     pair(mRematch_Button_Confirm, mRematch_Button_Cancel);
-    auto card = [this](cCardDeck_GameObject& d, int k) { return d.mCards[static_cast<size_t>(k)].mButton; };
+    auto card = [](cCardDeck_GameObject& d, int k) { return d.mCards[static_cast<size_t>(k)].mButton; };
     if (cJoypadExtension_Button* j = ext(mTakeACard_Button_Confirm)) {
         j->mButtonU = {card(mDeck_Player2, 5)};
         j->mButtonD = {card(mDeck_Player1, 5)};

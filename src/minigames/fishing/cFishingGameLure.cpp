@@ -1,6 +1,7 @@
 #include "minigames/fishing/cFishingGameLure.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <string>
 
 #include "core/cGameSettings.h"
@@ -22,7 +23,7 @@
 
 namespace {
 std::string templatePath() {
-    return std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + std::string(cFishingGameLure::TEMPLATE_NAME);
+    return fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, cFishingGameLure::TEMPLATE_NAME);
 }
 
 // Tells the record when its scene object goes, so it never keeps a dead one.

@@ -161,7 +161,7 @@ cWindow_Fishing_Casting* cWindow_Fishing_Casting::createInScene(bool isForPlayer
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
     pf::Object* w =
-        frame(parent, std::string("Window_Fishing_Casting") + (isForPlayer2In ? "_P2" : "_P1"), {400.0f, 56.0f});
+        frame(parent, fmt::format("Window_Fishing_Casting{}", isForPlayer2In ? "_P2" : "_P1"), {400.0f, 56.0f});
     bar(w, CHILD_BAR, {360.0f, 26.0f}, {0, 0}, {250, 190, 60, 255});
     return w->addComponent<cWindow_Fishing_Casting>();
 }
@@ -198,7 +198,7 @@ cWindow_Fishing_WaitingForBite* cWindow_Fishing_WaitingForBite::createInScene(bo
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
     pf::Object* w =
-        frame(parent, std::string("Window_Fishing_WaitingForBite") + (isForPlayer2In ? "_P2" : "_P1"), {300.0f, 56.0f});
+        frame(parent, fmt::format("Window_Fishing_WaitingForBite{}", isForPlayer2In ? "_P2" : "_P1"), {300.0f, 56.0f});
     label(w, CHILD_TEXT, {220.0f, 40.0f}, {20.0f, 0}, 28.0f);
     cGUITemplates::rectChild(w, CHILD_KEY, {36.0f, 36.0f}, {-110.0f, 0})->addComponent<pf::Image>();
     return w->addComponent<cWindow_Fishing_WaitingForBite>();
@@ -243,7 +243,7 @@ cWindow_Fishing_Catching* cWindow_Fishing_Catching::createInScene(bool isForPlay
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
     pf::Object* w =
-        frame(parent, std::string("Window_Fishing_Catching") + (isForPlayer2In ? "_P2" : "_P1"), {PANEL_W, PANEL_H});
+        frame(parent, fmt::format("Window_Fishing_Catching{}", isForPlayer2In ? "_P2" : "_P1"), {PANEL_W, PANEL_H});
     const RiverTextures& tex = riverTextures();
     // Under water: the far weeds, the river bed, and the surface line along the top.
     cGUITemplates::rectChild(w, "water", {PANEL_W - 20.0f, WATER_TOP - WATER_BOTTOM},

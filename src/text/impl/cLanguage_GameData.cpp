@@ -1,5 +1,6 @@
 // Texts of game data: action descriptions, elements, natures and attribute gains.
 #include <cmath>
+#include <fmt/format.h>
 #include <string>
 
 #include "combat/DBStatus.h"
@@ -37,7 +38,7 @@ const cLanguageContainer* statusRecord(int indexIn) {
 }
 
 std::string signedAmount(float f1, int v, std::string (*positive)(const std::string&), const char* ending) {
-    return (f1 > 0 ? positive("+" + std::to_string(v)) : cTextCol::red(std::to_string(v))) + ending;
+    return fmt::format("{}{}", f1 > 0 ? positive(fmt::format("+{}", v)) : cTextCol::red(std::to_string(v)), ending);
 }
 } // namespace
 
@@ -49,7 +50,9 @@ std::string cLanguage::action_GetDescription(const cAction* a, const std::string
     if (!a) return "";
     // The chain reads from this action outward, one line each.
     auto child = [&]() -> std::string {
-        return a->mChildAction ? "\n" + action_GetDescription(a->mChildAction.get(), chanceStringIn, false) : "";
+        return a->mChildAction
+                   ? fmt::format("\n{}", action_GetDescription(a->mChildAction.get(), chanceStringIn, false))
+                   : "";
     };
     const float f1 = a->mCustomFloat1;
     switch (a->mActionIndex) {

@@ -1,5 +1,6 @@
 // The parameterised messages of items, rewards, system prompts, experience and the card game.
 #include <cmath>
+#include <fmt/format.h>
 #include <string>
 
 #include "core/cGameSettings.h"
@@ -36,7 +37,7 @@ std::string cLanguage::item_Identifying_Description(const cItem* itemIn) {
 }
 
 std::string cLanguage::item_Identifying_Complete(const cItem* itemIn) {
-    return "\n" + itemName(itemIn) + "\n的鉴定已完成!";
+    return fmt::format("\n{}\n的鉴定已完成!", itemName(itemIn));
 }
 
 std::string cLanguage::item_NoAmmo(int ammoEquipSlotIndexIn) {

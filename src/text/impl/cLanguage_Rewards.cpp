@@ -1,4 +1,5 @@
 // Messages of rewards, statuses, special items, places and fast travel.
+#include <fmt/format.h>
 #include <string>
 
 #include "combat/cStatusData.h"
@@ -20,7 +21,7 @@ std::string placeName(const cPOIData* p) {
 
 std::string slotPlainName(const char* builder, int slotIn) {
     if (slotIn < 0 || slotIn >= static_cast<int>(cLanguage::EQUIPSLOT_LANGUAGE.size())) {
-        cUtil::log(std::string("cLanguage::") + builder + " - unknown equipment slot " + std::to_string(slotIn));
+        cUtil::log(fmt::format("cLanguage::{} - unknown equipment slot {}", builder, slotIn));
         return cLanguage::GUI_UNKNOWN;
     }
     return cLanguage::EQUIPSLOT_LANGUAGE[slotIn].mName;

@@ -517,8 +517,12 @@ TEST_F(CardMatch, AWholeMatchRunsTheStatesInOrder) {
     want.emplace_back("50");
     EXPECT_EQ(trace, want);
     // A decided match: one card changed hands, the rival is marked only through its own inventory kind.
-    if (M::mPlayer1.mIsWinner) EXPECT_EQ(heroPile.mAdded.size(), 1u);
-    if (M::mPlayer2.mIsWinner) EXPECT_EQ(rivalPile.mAdded.size(), 1u);
+    if (M::mPlayer1.mIsWinner) {
+        EXPECT_EQ(heroPile.mAdded.size(), 1u);
+    }
+    if (M::mPlayer2.mIsWinner) {
+        EXPECT_EQ(rivalPile.mAdded.size(), 1u);
+    }
     // A rematch starts over from the set-up.
     trace.clear();
     M::request_Rematch();
@@ -715,8 +719,12 @@ TEST_F(CardMatch, SeededMatchesAllFinish) {
         EXPECT_EQ(M::mPlayer1.mScore + M::mPlayer2.mScore, 18) << seed;
         decided += M::mPlayer1.mScore != M::mPlayer2.mScore;
         // A character that loses is marked beaten; the mark is never taken back by a later match.
-        if (M::mPlayer1.mIsWinner) EXPECT_TRUE(rivalPile.mHasBeenBeaten) << seed;
-        if (M::mPlayer2.mIsWinner && seed == 0) EXPECT_FALSE(rivalPile.mHasBeenBeaten);
+        if (M::mPlayer1.mIsWinner) {
+            EXPECT_TRUE(rivalPile.mHasBeenBeaten) << seed;
+        }
+        if (M::mPlayer2.mIsWinner && seed == 0) {
+            EXPECT_FALSE(rivalPile.mHasBeenBeaten);
+        }
         M::mState_Current = M::STATE_INACTIVE;
     }
     EXPECT_GT(decided, 0);

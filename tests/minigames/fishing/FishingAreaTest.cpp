@@ -150,7 +150,9 @@ TEST_F(FishingAreaCensus, TwentyAreasWithTruncatedCentresHalfRangesPlacesAndFish
         EXPECT_EQ(a->mTileRangeHalfX, want.halfX) << i;
         EXPECT_EQ(a->mTileRangeHalfY, want.halfY) << i;
         EXPECT_EQ(a->mNearbyPOIData, want.place) << i;
-        if (i > 0) EXPECT_NE(a->mNearbyPOIData, nullptr) << i;
+        if (i > 0) {
+            EXPECT_NE(a->mNearbyPOIData, nullptr) << i;
+        }
         EXPECT_EQ(a->mFishItemDataArray, want.fish) << i;
         for (cItemData* f : a->mFishItemDataArray)
             EXPECT_TRUE(f && f->mFishingData) << i;

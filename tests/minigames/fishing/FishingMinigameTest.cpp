@@ -219,7 +219,9 @@ TEST_F(Pond, WhereTheLureLandsDecidesTheWater) {
         aimAndRelease(c.framesHeld);
         flyOut();
         EXPECT_EQ(f->mCurrentState, c.wantState) << c.framesHeld;
-        if (c.wantLog) EXPECT_EQ(lastVisualLog(), *c.wantLog) << c.framesHeld;
+        if (c.wantLog) {
+            EXPECT_EQ(lastVisualLog(), *c.wantLog) << c.framesHeld;
+        }
         FM::deactivate_Now(f);
     }
 }

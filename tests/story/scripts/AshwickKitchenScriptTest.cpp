@@ -83,7 +83,9 @@ TEST(AshwickFoddyScript, TheNicknameIsOfferedOnlyWhileFriendlyAndLeavesHimCurtWi
               walk_Join({walk_Run("Foddy.Work", 1, 2), {"Foddy.Work.Question"}, walk_Run("Foddy.Insulted", 1, 7)}));
     EXPECT_EQ(insult.nodes.back().action, cActionManager::GAME_QUEST_SET);
     EXPECT_FALSE(cDia_Ashwick_Foddy::specialCheck_HasFallenOut());
-    if (!f.w.isStandIn(f.c)) EXPECT_NEAR(f.c->mRelationship_WithPlayer_Current, before - 0.45f, 1e-4f);
+    if (!f.w.isStandIn(f.c)) {
+        EXPECT_NEAR(f.c->mRelationship_WithPlayer_Current, before - 0.45f, 1e-4f);
+    }
 
     const testsupport::Walk curt = f.w.talk(f.c, {"Foddy.Curt.Work.Goodbye"});
     ASSERT_NE(curt.question(), nullptr);

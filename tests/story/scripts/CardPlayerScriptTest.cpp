@@ -121,12 +121,16 @@ TEST(CardPlayerScript, TheFirstWinPaysOnceAndTheSwitchThenStopsTheRewardAndTheRe
         // The switch is in the reward line's chain, wherever the chain puts it.
         EXPECT_TRUE(cDia::switchCheck(r.rewardSwitch));
         EXPECT_FALSE(r.script->autoOpenDialogueAfterCardGameFinished());
-        if (r.gift) EXPECT_EQ(w.held(r.gift), before + r.count);
+        if (r.gift) {
+            EXPECT_EQ(w.held(r.gift), before + r.count);
+        }
 
         // A later talk (or a later win) pays nothing more.
         const int64_t paid = r.gift ? w.held(r.gift) : 0;
         EXPECT_EQ(w.talk(c).names(), r.after);
-        if (r.gift) EXPECT_EQ(w.held(r.gift), paid);
+        if (r.gift) {
+            EXPECT_EQ(w.held(r.gift), paid);
+        }
     }
 }
 

@@ -187,7 +187,9 @@ TEST(ElmsonEsrellScript, TheBrothersNewsIsAskedOnlyAtStageOneAndEitherTellingCom
         EXPECT_TRUE(walk.missingAnswer.empty()) << walk.missingAnswer;
         EXPECT_EQ(walk.names(), k.names) << "stage " << k.stage;
         EXPECT_TRUE(w.questAt(q, k.stageAfter)) << "stage " << k.stage;
-        if (k.stageAfter == 2 || k.stageAfter == 3) EXPECT_EQ(q->mState, 2) << "both tellings complete the quest";
+        if (k.stageAfter == 2 || k.stageAfter == 3) {
+            EXPECT_EQ(q->mState, 2) << "both tellings complete the quest";
+        }
     }
     w.revived(c, 30.0f);
     EXPECT_EQ(w.talk(c).names(), (Names{"Esrell.Revived.1"}));

@@ -182,7 +182,9 @@ TEST(FirlunCoswinScript, SellingTheSawHidesTheBoxHalfASecondThenPays1500) {
               (Names{"Coswin.Saw.1", "Coswin.Saw.2", "Coswin.Saw.3", "Coswin.Saw.Question", "Coswin.Saw.Sold.1",
                      "<hide>", "<wait>", "Coswin.Saw.Sold.2"}));
     for (const auto& n : played->nodes)
-        if (n.kind == "wait") EXPECT_FLOAT_EQ(n.waitSeconds, 0.5f);
+        if (n.kind == "wait") {
+            EXPECT_FLOAT_EQ(n.waitSeconds, 0.5f);
+        }
     EXPECT_TRUE(k.w.questAt(k.q, 2));
     EXPECT_EQ(k.q->mState, 2);
     EXPECT_EQ(k.w.held(I::rQuestItem_MagicSaw), 0);

@@ -80,7 +80,9 @@ TEST(KingLorwyckScript, TheAudienceSendsThePlayerNorthWithOnePackageByTheAnswer)
         EXPECT_NE(DBSwitch::getSafe(DBSwitchBH::SWITCH_LORWYCK_NORTHGATE)->mIsActive, gateBefore) << c.from;
         // Ahd Visse interrupts through the speaker override.
         for (const testsupport::WalkNode& n : walk.nodes)
-            if (n.name.find(".Ahd.") != std::string::npos) EXPECT_EQ(n.speaker, k.ahd->mName) << n.name;
+            if (n.name.find(".Ahd.") != std::string::npos) {
+                EXPECT_EQ(n.speaker, k.ahd->mName) << n.name;
+            }
         // The audience is not repeated.
         EXPECT_EQ(k.w.talk(k.king).names(), walk_Run("King.Stage4", 1, 4));
         DBSwitch::getSafe(DBSwitchBH::SWITCH_LORWYCK_NORTHGATE)->mIsActive = false;
@@ -120,7 +122,9 @@ TEST(KingLorwyckScript, TheTurnCallsTheSireAndLeavesTheWorldToTheGhostsAtStageNi
     EXPECT_EQ(said.front(), "King.Turn.1");
     EXPECT_EQ(said.back(), "King.Turn.Sire.7");
     for (const testsupport::WalkNode& n : walk.nodes)
-        if (n.name.find(".Sire.") != std::string::npos) EXPECT_EQ(n.speaker, k.sire->mName) << n.name;
+        if (n.name.find(".Sire.") != std::string::npos) {
+            EXPECT_EQ(n.speaker, k.sire->mName) << n.name;
+        }
     EXPECT_TRUE(ghostsAtTurn3);
     EXPECT_TRUE(cGameChangerBH::mGameBool_CharactersShouldBeGhosts);
     EXPECT_TRUE(k.w.questAt(DBQuestBH::rMainQuest, 9));

@@ -136,7 +136,9 @@ TEST(LibraryBuhukScript, EachQuestStateHasItsLinesAndReadingEveryBookOpensTheSec
         // Only the quest's own completion opens the room.
         const bool opened = std::string(k.what) == "every book read";
         EXPECT_EQ(DBSwitch::hasBeenActivatedSafe(SWITCH_SECRETROOM), opened);
-        if (opened) EXPECT_EQ(l.q->mState, 2) << "the stage completes the quest";
+        if (opened) {
+            EXPECT_EQ(l.q->mState, 2) << "the stage completes the quest";
+        }
     }
     l.w.revived(l.buhuk, 0);
 }

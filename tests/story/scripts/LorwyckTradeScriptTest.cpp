@@ -704,7 +704,9 @@ TEST(LorwyckBroochQuest, TheOwnerGivesTheBroochAcceptsItMendedAtStageZeroOrOneAn
             << "stage " << k.stage << ", mended " << k.mended;
         EXPECT_EQ(b.w.questAt(b.q, 2), k.accepted) << k.stage;
         // The completing stage takes the mended brooch back.
-        if (k.accepted) EXPECT_EQ(b.w.held(I::rQuestItem_BrokenBroach_Repaired), 0) << k.stage;
+        if (k.accepted) {
+            EXPECT_EQ(b.w.held(I::rQuestItem_BrokenBroach_Repaired), 0) << k.stage;
+        }
     }
     EXPECT_EQ(b.w.talk(b.owner).names(), walk_Run("Yunrul.Thanks", 1, 3));
     b.w.revived(b.owner, 5.0f);
@@ -761,8 +763,12 @@ TEST(LorwyckWerlineScript, TheInvestmentIsOfferedFrom10000RefusingFirstStartsThe
         EXPECT_TRUE(w.questAt(q, k.stageAfter)) << k.stage << "/" << k.gold;
         // The completing stage takes the investment, once the talk is over.
         EXPECT_EQ(w.held(DBItem::mCurrencyItemData), k.goldAfter) << k.stage << "/" << k.gold;
-        if (k.stage < 0 && !k.invest) EXPECT_EQ(walk.nodes.back().action, cActionManager::GAME_QUEST_START);
-        if (k.stage == 0 && !k.invest) EXPECT_TRUE(walk.actionsRun.empty());
+        if (k.stage < 0 && !k.invest) {
+            EXPECT_EQ(walk.nodes.back().action, cActionManager::GAME_QUEST_START);
+        }
+        if (k.stage == 0 && !k.invest) {
+            EXPECT_TRUE(walk.actionsRun.empty());
+        }
     }
     // A hidden box between his two laughs.
     w.quest(q, 0);

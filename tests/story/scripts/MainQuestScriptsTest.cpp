@@ -155,7 +155,9 @@ TEST(MainQuestScripts, EsteleneWaitsForTheQuestAndHerSendOffSetsStageOne) {
             w.items(item, 0);
         c->mRelationship_WithPlayer_Current = 0.5f;
         const testsupport::Walk walk = w.talk(c, {k.answer});
-        if (!w.isStandIn(c)) EXPECT_NEAR(c->mRelationship_WithPlayer_Current, 0.5f + k.mood, 1e-4f) << k.answer;
+        if (!w.isStandIn(c)) {
+            EXPECT_NEAR(c->mRelationship_WithPlayer_Current, 0.5f + k.mood, 1e-4f) << k.answer;
+        }
         for (auto [item, n] : k.gifts)
             EXPECT_EQ(w.held(item), n) << k.answer;
         EXPECT_EQ(walk.names(), walk_Join({walk_Run("Estelene.Start", 1, 2),

@@ -126,8 +126,12 @@ TEST(ScriptPattern, TheCardChallengeBlockNeedsNineCardsAndTauntsByTheDeck) {
         const testsupport::Walk walk = k.talk({});
         EXPECT_EQ(walk.names().size(), c.lines) << c.cards << "/" << c.gold << "/" << c.won;
         EXPECT_EQ(walk.events().size(), c.plays ? 1u : 0u);
-        if (c.gold && c.plays) EXPECT_EQ(walk.nodes[1].text.rfind("<color=#6fcaffff>", 0), 0u);
-        if (c.won && c.plays) EXPECT_EQ(walk.nodes.back().kind, "event");
+        if (c.gold && c.plays) {
+            EXPECT_EQ(walk.nodes[1].text.rfind("<color=#6fcaffff>", 0), 0u);
+        }
+        if (c.won && c.plays) {
+            EXPECT_EQ(walk.nodes.back().kind, "event");
+        }
     }
     k.trader.mCardInventory = nullptr;
 }

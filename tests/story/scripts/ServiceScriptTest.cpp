@@ -150,7 +150,9 @@ TEST(CompanionScript, TheTrappedCompanionAsksByDoorAndQuestAndJoinsOnceTheDoorIs
         EXPECT_EQ(walk.names(), k.lines);
         EXPECT_TRUE(w.questAt(q, k.stageAfter));
         for (const auto& n : walk.nodes)
-            if (n.kind == "line") EXPECT_TRUE(n.speaker == "companion" || n.speaker == "player") << n.name;
+            if (n.kind == "line") {
+                EXPECT_TRUE(n.speaker == "companion" || n.speaker == "player") << n.name;
+            }
     }
 }
 

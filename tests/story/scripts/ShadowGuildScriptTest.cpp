@@ -428,7 +428,9 @@ TEST(ShadowGhostScript, TheFirstTalkTellsTheTruthAndCompletesTheGuildFromAnyStag
         const testsupport::Walk walk = g.w.talk(g.ghost);
         EXPECT_EQ(walk.names({"hide", "wait"}), first) << "stage " << stage;
         for (const testsupport::WalkNode& n : walk.nodes)
-            if (n.kind == "wait") EXPECT_FLOAT_EQ(n.waitSeconds, 0.1f);
+            if (n.kind == "wait") {
+                EXPECT_FLOAT_EQ(n.waitSeconds, 0.1f);
+            }
         EXPECT_TRUE(g.w.questAt(g.guild, 10)) << "stage " << stage;
         EXPECT_EQ(g.guild->mState, 2);
         const testsupport::Walk later = g.w.talk(g.ghost);

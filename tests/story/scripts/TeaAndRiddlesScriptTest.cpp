@@ -175,7 +175,9 @@ TEST(TeaMasterScript, EachStageWaitsForItsTeasAndMovesOnWhenTheyAreShownTeaching
         EXPECT_EQ(teasLocked(), k.locked);
         // The teas shown are kept.
         for (cItemData* it : k.held)
-            if (it != I::rQuestItem_HouseOfVazi_RecipeList) EXPECT_EQ(v.w.held(it), 1) << it->getName();
+            if (it != I::rQuestItem_HouseOfVazi_RecipeList) {
+                EXPECT_EQ(v.w.held(it), 1) << it->getName();
+            }
     }
     EXPECT_EQ(v.q->mState, 2);
 }
@@ -188,7 +190,9 @@ TEST(TeaMasterScript, HerLessonsPauseWhereHerMemoryComesBack) {
     int hides = 0;
     for (const auto& n : walk.nodes) {
         if (n.kind == "hide") hides++;
-        if (n.kind == "wait") EXPECT_FLOAT_EQ(n.waitSeconds, 0.1f);
+        if (n.kind == "wait") {
+            EXPECT_FLOAT_EQ(n.waitSeconds, 0.1f);
+        }
     }
     EXPECT_EQ(hides, 4);
     EXPECT_EQ(walk.names({"hide"})[2], "<hide>");

@@ -61,7 +61,7 @@ void cGUIButtonCollection_EquipSlot::syncToItem_Sub(int buffIndexIn, const cBuff
     if (image) image->setSprite(cBuff::getItemBuffSpriteSafe(buffIn->mType));
     if (!text) return;
     if (buffIn->mType == cBuff::TYPE_MOVEMENT || buffIn->mType == cBuff::TYPE_HPMULT)
-        text->setText("+" + std::to_string(static_cast<int>(buffIn->mAmount * 100.0f)) + "%");
+        text->setText(fmt::format("+{}%", static_cast<int>(buffIn->mAmount * 100.0f)));
     else if (buffIn->mType == cBuff::TYPE_COMBATSPEED_DISPLAYPURPOSESONLY)
         text->setText(fmt::format("{}", buffIn->mAmount));
 }

@@ -4,6 +4,7 @@
 #include "ui/cGUITemplates.h"
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 #include "combat/cAbilityData.h"
 #include "core/cGameSettings.h"
@@ -138,7 +139,7 @@ void cGUIButton_InvSlot::setQuantity(int64_t quantityIn, bool hasEnoughQuantity)
 }
 
 void cGUIButton_InvSlot::setQuantity_AsRank(int rankIn) {
-    writeQuantity("+" + std::to_string(rankIn + 1), cColor::mOrmetColor_Text_Gold);
+    writeQuantity(fmt::format("+{}", rankIn + 1), cColor::mOrmetColor_Text_Gold);
 }
 
 void cGUIButton_InvSlot::setQuantityBlank() {

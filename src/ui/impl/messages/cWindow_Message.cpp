@@ -1,6 +1,7 @@
 #include "ui/messages/cWindow_Message.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <string>
 
 #include "core/cGameSettings.h"
@@ -485,7 +486,7 @@ void cWindow_Message::setItemButtons(int countIn, const std::vector<std::unique_
             }
         if (pf::Object* q = o->findChild("textQuantity"))
             if (auto* l = q->getComponent<pf::Label>())
-                l->setText(item->mQuantity > 1 ? "x" + std::to_string(item->mQuantity) : "");
+                l->setText(item->mQuantity > 1 ? fmt::format("x{}", item->mQuantity) : "");
     }
 }
 

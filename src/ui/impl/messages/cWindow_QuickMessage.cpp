@@ -39,7 +39,9 @@ cWindow_QuickMessage* cWindow_QuickMessage::createInScene() {
     clip.name = ANIMNAME;
     clip.length = ANIM_SECONDS;
     clip.loop = false;
-    clip.events.push_back({ANIM_SECONDS, EVENT_FINISHED});
+    pf::AnimationEvent& finished = clip.events.emplace_back();
+    finished.time = ANIM_SECONDS;
+    finished.functionName = EVENT_FINISHED;
     animator->addState(clip, 0);
     return o->addComponent<cWindow_QuickMessage>();
 }
