@@ -188,70 +188,14 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     cMapManager::init();
     cChunkManager::init();
     step("enter:seats");
-    for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
-        cPlayer* p = cPlayer::mStaticContainer_Array[i];
-        if (!p || !p->mIsActive_) continue;
-        p->initFromEnterGame();
-        cEntity* e = enterGame_EntityForSeat(p);
-        if (e && e->spineObject()) e->spineObject()->setActive(true);
-        e = enterGame_CompanionInsteadOfMain(p, e);
-        if (e) {
-            if (e->mPlayerData) e->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
-            cUtil::log(fmt::format("SETTING PLAYER! index={}, etemp PT ={}", i,
-                                   e->mPlayerData ? e->mPlayerData->mPlayerType : 0));
-            p->setCurrentlyControllingEntity(e, true);
-            cMapPresenter::entity_ShowPlayerOnMap(e);
-            cMapManager::carryOverEntityList_Add(e);
-        }
-        if (cInputManager* im = p->mInputManager_Mem.get())
-            im->setMostRecentlyUsedInputMethod(im->mMostRecentlyUsedInputMethod, true);
-    }
+    enterGame_Seats();
     step("enter:windows");
-    if (cUtil::isMobile()) {
-        cWindow_Thumbpads* pads = cWindow_Thumbpads::createInScene();
-        pads->setActive(true, false);
-        pads->sync();
-    } else if (cWindow_Thumbpads::mSpecificClassInstance) {
-        cWindow_Thumbpads::mSpecificClassInstance->setActive(false, false);
-    }
-    if (cWindow_PlayerStats::mSpecificClassInstance)
-        cWindow_PlayerStats::mSpecificClassInstance->setActive(true, false);
-    if (cWindow_Minimap* m = cWindow_Minimap::mSpecificClassInstance) {
-        m->setPlayer(cPlayer::getMainPlayer());
-        m->sync(false, false);
-    }
-    // Shown and hidden at once, so its first hit finds it set up.
-    if (cWindow_Corners_Blood* v = cWindow_Corners_Blood::mSpecificClassInstance) {
-        v->setActive(true, false);
-        v->setActive(false, false);
-    }
-    if (cWindow_PlayerStats::mSpecificClassInstance_Player2)
-        cWindow_PlayerStats::mSpecificClassInstance_Player2->setActive(false, false);
-    if (cWindow_Hotbar::mSpecificClassInstance_Player2)
-        cWindow_Hotbar::mSpecificClassInstance_Player2->setActive(false, false);
+    enterGame_Windows();
     step("enter:clear follow targets and count");
     cCamera::followTargetEntity_ClearAll();
-    int alive = 0;
-    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
-        if (e && !e->mIsDead && e->mControlledByPlayer &&
-            (!e->mPlayerData || e->mPlayerData->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY))
-            ++alive;
+    const int alive = enterGame_CountAlive();
     step("enter:follow targets or respawn positions");
-    if (alive == 0) {
-        // Nobody can play on: the ones who will be respawned are followed, dead or not.
-        for (size_t i = 0; i < cGameSaveManager::mPlayerEntitiesInGameSave.size(); i++) {
-            cEntity* e = cGameSaveManager::mPlayerEntitiesInGameSave[i];
-            if (!e) continue;
-            const int state = e->mPlayerData ? e->mPlayerData->mPlayerState : 0;
-            cUtil::log(cTextCol::gold(
-                fmt::format("Respawning all dead players on game load PlayerEntity#{}, State={}", i, state)));
-            if (state != cPlayerData::STATE_ACTIVE_IN_PARTY && !e->mControlledByPlayer) continue;
-            if (e->mPlayerData && e->mMapPosition) e->mMapPosition->set(e->mPlayerData->mSpawnPosition);
-            if (e->mControlledByPlayer && e->mControlledByPlayer->isMainPlayer()) cCamera::followTarget_Add(e);
-        }
-    } else {
-        cCamera::followTargetEntity_ResyncAllActiveEntities(false);
-    }
+    enterGame_FollowTargets(alive);
     step("enter:camera to targets");
     cCamera::followTarget_TeleportToInstantly(false);
     step("enter:load map");
@@ -276,13 +220,100 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
     // Again on purpose: the map load and a respawn put the players where they now stand.
     cCamera::followTarget_TeleportToInstantly(false);
     step("enter:player animations");
+    enterGame_PlayerAnimations();
+    step("enter:statistics windows and hotbars");
+    enterGame_StatsAndHotbars();
+    step("enter:creature parties");
+    enterGame_RestoreCreatureParties();
+    step("enter:re-collect follow targets");
+    // Again on purpose: a respawn may have revived or replaced the entities the camera followed.
+    cCamera::followTargetEntity_ResyncAllActiveEntities(false);
+}
+
+void cAppState_Game::enterGame_Seats() {
+    for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
+        cPlayer* p = cPlayer::mStaticContainer_Array[i];
+        if (!p || !p->mIsActive_) continue;
+        p->initFromEnterGame();
+        cEntity* e = enterGame_EntityForSeat(p);
+        if (e && e->spineObject()) e->spineObject()->setActive(true);
+        e = enterGame_CompanionInsteadOfMain(p, e);
+        if (e) {
+            if (e->mPlayerData) e->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
+            cUtil::log(fmt::format("SETTING PLAYER! index={}, etemp PT ={}", i,
+                                   e->mPlayerData ? e->mPlayerData->mPlayerType : 0));
+            p->setCurrentlyControllingEntity(e, true);
+            cMapPresenter::entity_ShowPlayerOnMap(e);
+            cMapManager::carryOverEntityList_Add(e);
+        }
+        if (cInputManager* im = p->mInputManager_Mem.get())
+            im->setMostRecentlyUsedInputMethod(im->mMostRecentlyUsedInputMethod, true);
+    }
+}
+
+void cAppState_Game::enterGame_Windows() {
+    if (cUtil::isMobile()) {
+        cWindow_Thumbpads* pads = cWindow_Thumbpads::createInScene();
+        pads->setActive(true, false);
+        pads->sync();
+    } else if (cWindow_Thumbpads::mSpecificClassInstance) {
+        cWindow_Thumbpads::mSpecificClassInstance->setActive(false, false);
+    }
+    if (cWindow_PlayerStats::mSpecificClassInstance)
+        cWindow_PlayerStats::mSpecificClassInstance->setActive(true, false);
+    if (cWindow_Minimap* m = cWindow_Minimap::mSpecificClassInstance) {
+        m->setPlayer(cPlayer::getMainPlayer());
+        m->sync(false, false);
+    }
+    // Shown and hidden at once, so its first hit finds it set up.
+    if (cWindow_Corners_Blood* v = cWindow_Corners_Blood::mSpecificClassInstance) {
+        v->setActive(true, false);
+        v->setActive(false, false);
+    }
+    if (cWindow_PlayerStats::mSpecificClassInstance_Player2)
+        cWindow_PlayerStats::mSpecificClassInstance_Player2->setActive(false, false);
+    if (cWindow_Hotbar::mSpecificClassInstance_Player2)
+        cWindow_Hotbar::mSpecificClassInstance_Player2->setActive(false, false);
+}
+
+// The party members who can play on: alive, steered by a seat and in the party.
+int cAppState_Game::enterGame_CountAlive() {
+    int alive = 0;
+    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
+        if (e && !e->mIsDead && e->mControlledByPlayer &&
+            (!e->mPlayerData || e->mPlayerData->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY))
+            ++alive;
+    return alive;
+}
+
+void cAppState_Game::enterGame_FollowTargets(int alive) {
+    if (alive == 0) {
+        // Nobody can play on: the ones who will be respawned are followed, dead or not.
+        for (size_t i = 0; i < cGameSaveManager::mPlayerEntitiesInGameSave.size(); i++) {
+            cEntity* e = cGameSaveManager::mPlayerEntitiesInGameSave[i];
+            if (!e) continue;
+            const int state = e->mPlayerData ? e->mPlayerData->mPlayerState : 0;
+            cUtil::log(cTextCol::gold(
+                fmt::format("Respawning all dead players on game load PlayerEntity#{}, State={}", i, state)));
+            if (state != cPlayerData::STATE_ACTIVE_IN_PARTY && !e->mControlledByPlayer) continue;
+            if (e->mPlayerData && e->mMapPosition) e->mMapPosition->set(e->mPlayerData->mSpawnPosition);
+            if (e->mControlledByPlayer && e->mControlledByPlayer->isMainPlayer()) cCamera::followTarget_Add(e);
+        }
+    } else {
+        cCamera::followTargetEntity_ResyncAllActiveEntities(false);
+    }
+}
+
+void cAppState_Game::enterGame_PlayerAnimations() {
     for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
         if (!e || !e->mIsActive) continue;
         const int32_t s = e->mPlayerData ? e->mPlayerData->mPlayerState : cPlayerData::STATE_INACTIVE_NOTPARTOFGAME;
         if (s == cPlayerData::STATE_INACTIVE_NOTPARTOFGAME || s == cPlayerData::STATE_BENCHED_AND_HIDDEN) continue;
         e->syncPlayer_AnimationDeadOrIdleFromEnterGame(true);
     }
-    step("enter:statistics windows and hotbars");
+}
+
+void cAppState_Game::enterGame_StatsAndHotbars() {
     for (int i = 0; i < cPlayer::mStaticContainer_TotalPlayers; i++) {
         cPlayer* p = cPlayer::mStaticContainer_Array[i];
         if (!p || !p->mIsActive_ || !p->mPlayerWindow) continue;
@@ -303,11 +334,6 @@ void cAppState_Game::init_StartAndLoadNowEverythingIsReady() {
             h->sync();
         }
     }
-    step("enter:creature parties");
-    enterGame_RestoreCreatureParties();
-    step("enter:re-collect follow targets");
-    // Again on purpose: a respawn may have revived or replaced the entities the camera followed.
-    cCamera::followTargetEntity_ResyncAllActiveEntities(false);
 }
 
 void cAppState_Game::updateManual() {

@@ -37,6 +37,14 @@ private:
     static cEntity* enterGame_CompanionInsteadOfMain(cPlayer* p, cEntity* mainIn);
     // Each leader's party back on the map with it, or benched out of the game with it.
     static void enterGame_RestoreCreatureParties();
+    // The enter-game sequence's longer steps, in their order.
+    static void enterGame_Seats();
+    static void enterGame_Windows();
+    static int enterGame_CountAlive();
+    // With nobody alive, the ones who will be respawned are followed from their spawn positions.
+    static void enterGame_FollowTargets(int alive);
+    static void enterGame_PlayerAnimations();
+    static void enterGame_StatsAndHotbars();
     bool mTakenOver = false;
     bool mLeaveRequested = false;
 };

@@ -239,6 +239,251 @@ bool summonFor(cEntityData* body, cEntity* source, const cMapPosition* at, cEnti
 int npcLevel(const cEntity* e) {
     return e && e->mEntityData ? e->mEntityData->mLevel : 0;
 }
+// The caster's spell school for the attack, with the scale its shots are drawn at; none for an unknown school.
+const DBProjectileBH::SpellSchool* npcSchool(const cEntity* e, int scriptedAttackIn, float& scale) {
+    const P::SpellSchool* school = nullptr;
+    switch (scriptedAttackIn) {
+    case P::SPELLS_GENERIC_LOWLEVEL:
+        school = &P::de_NPCSpells_Generic_LowLevel, scale = 0.6f;
+        break;
+    case P::SPELLS_GENERIC_MIDLEVEL:
+        school = &P::de_NPCSpells_Generic_MidLevel, scale = 0.8f;
+        break;
+    case P::SPELLS_GENERIC_HIGHLEVEL:
+        school = &P::de_NPCSpells_Generic_HighLevel, scale = 0.9f;
+        break;
+    case P::SPELLS_FIRE:
+        school = &P::de_NPCSpells_Fire;
+        break;
+    case P::SPELLS_ICE:
+        school = &P::de_NPCSpells_Ice;
+        break;
+    case P::SPELLS_EARTH:
+        school = &P::de_NPCSpells_Earth;
+        break;
+    case P::SPELLS_DARK:
+        school = &P::de_NPCSpells_Dark;
+        break;
+    case P::SPELLS_LIGHT:
+        school = &P::de_NPCSpells_Light;
+        break;
+    case P::SPELLS_BLOOD:
+        school = &P::de_NPCSpells_Blood;
+        break;
+    case P::SPELLS_PLAGUE:
+        school = &P::de_NPCSpells_Plague;
+        break;
+    case P::SPELLS_POISON:
+        school = &P::de_NPCSpells_Poison;
+        break;
+    case P::SPELLS_SUMMONER:
+        school = &P::de_NPCSpells_Summoner;
+        break;
+    case P::SPELLS_HEALING:
+        // A healer at good health, or by chance, fights instead of healing.
+        if (!e->mPlayerData && (cUtil::randomChance(0.4f) || e->mStatHP_ >= 0.93f * e->mStatTHP)) {
+            school = &P::de_NPCSpells_Generic_MidLevel;
+            scale = 0.8f;
+        } else {
+            school = &P::de_NPCSpells_Healing;
+        }
+        break;
+    case P::SPELLS_MEGA:
+        school = &P::de_NPCSpells_Mega;
+        break;
+    case P::SPELLS_CHAMPION:
+        school = &P::de_NPCSpells_Champion;
+        break;
+    default:
+        pf::logWarning("scriptedAttack_Process_NPC - no spell school {}", scriptedAttackIn);
+        return nullptr;
+    }
+    return school;
+}
+
+// The heal targets of one cast, in a fixed array so a cast allocates nothing; no row heals more than this.
+constexpr int MAX_HEAL_TARGETS = 8;
+struct HealTargets {
+    std::array<cEntity*, MAX_HEAL_TARGETS> places{};
+    int placed = 0;
+};
+
+// The caster first when it is hurt, then hurt friends near it, from a random start in each pool, up to n.
+HealTargets npcHealTargets(cEntity* e, int n) {
+    HealTargets h;
+    auto& places = h.places;
+    int& placed = h.placed;
+    n = std::min(n, MAX_HEAL_TARGETS);
+    if (e->mStatHP_ < 0.86f * e->mStatTHP && n > 0) places[static_cast<size_t>(placed++)] = e;
+    auto consider = [&](cEntity* o) {
+        if (placed >= n) return;
+        if (!o || o == e || !o->isOK(true) || o->mStatHP_ >= 0.9f * o->mStatTHP || !o->isFriendlyWith(e)) return;
+        if (!o->mMapPosition->isInRange(*e->mMapPosition, 6, 5)) return;
+        for (int k = 0; k < placed; ++k)
+            if (places[static_cast<size_t>(k)] == o) return;
+        places[static_cast<size_t>(placed++)] = o;
+    };
+    auto scan = [&](const std::vector<cEntity*>& pool, int total) {
+        if (total <= 0) return;
+        const int start = cUtil::randomInt(0, total);
+        for (int k = 0; k < total; ++k)
+            consider(pool[static_cast<size_t>((start + k) % total)]);
+    };
+    scan(cEntity::mStaticArray,
+         std::min<int>(cEntity::mStaticArrayTotal, static_cast<int>(cEntity::mStaticArray.size())));
+    for (int t = 0; t < DBEntity::mUniquePrefabData_Total; ++t)
+        if (cUniquePrefabData* u = DBEntity::mUniquePrefabData[static_cast<size_t>(t)])
+            scan(u->mMapPresenter_Entity,
+                 std::min<int>(u->mMapPresenterTotal, static_cast<int>(u->mMapPresenter_Entity.size())));
+    return h;
+}
+
+// The cast's conclusion: how its n shots leave the caster.
+bool npcConclusion(cProjectileData* R, cEntity* e, cEntityData* entityData, const Shot& base, pf::Vec2 directionIn,
+                   int n, const HealTargets& heal) {
+    const float delayStep = R->mNPCSpell_DelayPerProjectileIteration;
+    const float strength = base.strength;
+    const auto& places = heal.places;
+    const int placed = heal.placed;
+    const float theta0 = std::atan2(directionIn.y, directionIn.x);
+    switch (R->mNPCSpell_ScriptedAttack_Conclusion) {
+    case P::SCRIPTEDATTACK_NPC_CONCLUSION___SIMPLE_SINGLE_PROJECTILE: {
+        P::mWorkingMapPositionTemp.set(*e->mMapPosition);
+        Shot one = base;
+        one.direction = directionIn;
+        spawn(R, one);
+        return true;
+    }
+    case P::SCRIPTEDATTACK_NPC_CONCLUSION___SPREADSHOT:
+        for (int k = 0; k < n; ++k) {
+            P::mWorkingMapPositionTemp.set(*e->mMapPosition);
+            Shot one = base;
+            one.direction = dirOf(theta0 - 0.29f + static_cast<float>(k) * 0.58f / static_cast<float>(n));
+            one.delay = delayStep * static_cast<float>(k);
+            spawn(R, one);
+        }
+        return true;
+    case P::SCRIPTEDATTACK_NPC_CONCLUSION___STATIC_AT_SELF:
+        for (int k = 0; k < n; ++k) {
+            P::mWorkingMapPositionTemp.set(*e->mMapPosition);
+            Shot one = base;
+            one.delay = delayStep * static_cast<float>(k);
+            one.specialAttachment = true;
+            spawn(R, one);
+        }
+        return true;
+    case P::SCRIPTEDATTACK_NPC_CONCLUSION___STATIC_NEAR_TARGET: {
+        cEntity* target = e->mAI_CombatTarget;
+        if (!target) return false;
+        bool any = false;
+        for (int k = 0; k < n; ++k)
+            for (int attempt = 0; attempt < 5; ++attempt) {
+                const float x = target->mMapPosition->mX + cUtil::randomFloat(0.25f, 5) * cUtil::randomFloat1orMinus1();
+                const float y =
+                    target->mMapPosition->mY + cUtil::randomFloat(0.14f, 3.5f) * cUtil::randomFloat1orMinus1();
+                if (cMapManager::getTileSafe_IsLOSBlack_OR_Wall(static_cast<int>(x), static_cast<int>(y))) continue;
+                P::mWorkingMapPositionTemp.set(x, y, e->mMapPosition->mMapIndex);
+                Shot one = base;
+                one.delay = delayStep * static_cast<float>(k);
+                one.specialAttachment = true;
+                any = spawn(R, one) || any;
+                break;
+            }
+        return any;
+    }
+    case P::SCRIPTEDATTACK_NPC_CONCLUSION___HEAL_FRIENDLY: {
+        int k = 0;
+        for (int i = 0; i < placed; ++i) {
+            cEntity* ally = places[static_cast<size_t>(i)];
+            if (ally == e) {
+                // The caster heals itself at once; the fan does not turn for it.
+                cActionManager::processAction(R->mProcess_Action_OnHitEntity.get(), e, nullptr, nullptr, strength, e,
+                                              nullptr, nullptr);
+                continue;
+            }
+            P::mWorkingMapPositionTemp.set(*e->mMapPosition);
+            Shot one = base;
+            one.direction = dirOf(theta0 - 0.29f + static_cast<float>(k) * 0.58f / static_cast<float>(n));
+            one.homing = ally;
+            one.delay = delayStep * static_cast<float>(k);
+            spawn(R, one);
+            ++k;
+        }
+        return true;
+    }
+    case P::SCRIPTEDATTACK_NPC_CONCLUSION___SUMMON: {
+        // A summon never summons in its turn.
+        if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mSummon_IsASummon) return false;
+        const int L = (e->mCreaturePartyData ? e->mCreaturePartyData->mLevel : entityData->mLevel) + 5;
+        const int list = std::clamp(static_cast<int>(static_cast<float>(L) / 100.0f * 10.0f), 0, 9);
+        // The caster calls a kind of its own strength, not more of itself.
+        const auto& lists = DBEntity::mSummonEntityDataCollection;
+        cEntityData* kind =
+            list < static_cast<int>(lists.size()) ? lists[static_cast<size_t>(list)].getRandom() : nullptr;
+        if (!kind) return false;
+        return cGameChanger::summon_RequestSummon(kind, e, nullptr, e->mAI_CombatTarget,
+                                                  R->mNPCSpell_Summon_DurationMult);
+    }
+    default:
+        return false;
+    }
+}
+
+// Calling the mount is free: no cost, no cooldown, nothing shown; errorString says why it could not come.
+void callMount(cEntity* e, std::string& errorString) {
+    if (!DBQuestBH::r_CamelMount || !DBQuestBH::r_CamelMount->isComplete_CallOnMainNodeOnly()) {
+        errorString = cLanguage::MOUNT_CALL_FAILED_NOTUNLOCKEDYET;
+        return;
+    }
+    cCharacterData* camel = DBCharacterBH::rCamel;
+    if (e->mMapPosition->mMapIndex != 0 || !camel || !camel->mLinkedPlaceholder) {
+        errorString = cLanguage::MOUNT_CALL_FAILED_NOTONCORRECTMAP;
+        return;
+    }
+    cMapPosition spot = *e->mMapPosition;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const float x = e->mMapPosition->mX + cUtil::randomFloat(0, 1.5f) * cUtil::randomFloat1orMinus1();
+        const float y = e->mMapPosition->mY + cUtil::randomFloat(0, 1.5f) * cUtil::randomFloat1orMinus1();
+        if (!cMapManager::getTileSafe_IsLOSBlack_OR_Wall_OR_Water(static_cast<int>(x), static_cast<int>(y))) {
+            spot.set(x, y);
+            break;
+        }
+    }
+    cAudioSFX::play(cAudioSFXBH::mAbility_CallMount, 1);
+    cGameChanger::mount_SendMountTo(camel, spot);
+    errorString.clear();
+}
+
+// Stones fall in waves around the caster, within the part of the map on show.
+void earthquake(cEntity* e, const cAbilityData* sourceAbiltyIn, float strengthMult_SpellOnly) {
+    const cMapPosition& c = *e->mMapPosition;
+    const float X = static_cast<float>(cMapPresenter::mTilesOnShowMidpointX);
+    const float Y = static_cast<float>(cMapPresenter::mTilesOnShowMidpointY);
+    const int T = sourceAbiltyIn ? sourceAbiltyIn->mTier : 0;
+    cProjectileData* stone = P::mAbility_EarthQuake.getSafe(T);
+    const float r = cUtil::randomFloat(0.8f, 1.2f);
+    const int count = static_cast<int>(static_cast<float>(T + 2) * 1.1f * r);
+    const float RX = std::min(0.87f * X, static_cast<float>(count));
+    const float RY = std::min(0.87f * Y, 0.6f * static_cast<float>(count));
+    for (int w = 0; w < T + 1; ++w)
+        for (int k = 0; k < count; ++k) {
+            const float x = c.mX + cUtil::randomFloat(0.2f * RX, RX) * cUtil::randomFloat1orMinus1();
+            const float y = c.mY + cUtil::randomFloat(0.2f * RY, RY) * cUtil::randomFloat1orMinus1();
+            if (cMapManager::getTileSafe_IsLOSBlack_OR_Wall(static_cast<int>(x), static_cast<int>(y))) continue;
+            P::mWorkingMapPositionTemp.set(x, y, c.mMapIndex);
+            cProjectile* pr = cProjectile::container_SpawnNew(stone);
+            if (!pr) continue;
+            const cMapPosition at = P::mWorkingMapPositionTemp;
+            pr->initFromNewData_(nullptr, &at, {0, 0}, e, nullptr, 1, 1, 1, 1, nullptr, nullptr,
+                                 0.3f * static_cast<float>(w), nullptr, true, strengthMult_SpellOnly, nullptr, false);
+            const auto& names = P::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names;
+            if (pr->mAnimation_SpineHelper && !names.empty())
+                cUtil::spine_ChangeAttachment(
+                    pr->mAnimation_SpineHelper->mSkeleton, &P::mAbility_EarthQuake_SpineSkinEfficientSlot_Stone,
+                    names[static_cast<size_t>(cUtil::randomInt(0, static_cast<int>(names.size())))], nullptr);
+        }
+}
+
 } // namespace
 
 void DBProjectileBH::scriptedAttack_Helper_CalcAngleSpread(int32_t numProjectilesIn, pf::Vec2 beginDirection,
@@ -291,28 +536,7 @@ bool DBProjectileBH::scriptedAttack_Process(cEntity* e, cPlayerData* p, cAbility
     if (!e) return false;
     int resolved = scriptedAttackIn;
     if (scriptedAttackIn == SCRIPTEDATTACK_CALL_MOUNT) {
-        if (!DBQuestBH::r_CamelMount || !DBQuestBH::r_CamelMount->isComplete_CallOnMainNodeOnly()) {
-            errorString = cLanguage::MOUNT_CALL_FAILED_NOTUNLOCKEDYET;
-            return false;
-        }
-        cCharacterData* camel = DBCharacterBH::rCamel;
-        if (e->mMapPosition->mMapIndex != 0 || !camel || !camel->mLinkedPlaceholder) {
-            errorString = cLanguage::MOUNT_CALL_FAILED_NOTONCORRECTMAP;
-            return false;
-        }
-        cMapPosition spot = *e->mMapPosition;
-        for (int attempt = 0; attempt < 6; ++attempt) {
-            const float x = e->mMapPosition->mX + cUtil::randomFloat(0, 1.5f) * cUtil::randomFloat1orMinus1();
-            const float y = e->mMapPosition->mY + cUtil::randomFloat(0, 1.5f) * cUtil::randomFloat1orMinus1();
-            if (!cMapManager::getTileSafe_IsLOSBlack_OR_Wall_OR_Water(static_cast<int>(x), static_cast<int>(y))) {
-                spot.set(x, y);
-                break;
-            }
-        }
-        cAudioSFX::play(cAudioSFXBH::mAbility_CallMount, 1);
-        cGameChanger::mount_SendMountTo(camel, spot);
-        // Calling the mount is free: no cost, no cooldown, nothing shown.
-        errorString.clear();
+        callMount(e, errorString);
         return false;
     }
     cProjectileData* row = nullptr;
@@ -352,33 +576,8 @@ bool DBProjectileBH::scriptedAttack_Process(cEntity* e, cPlayerData* p, cAbility
     std::snprintf(line, sizeof(line), "Scripted Ability: Resolved attack = %d", resolved);
     cUtil::log(line);
     const cMapPosition& c = *e->mMapPosition;
-    const float X = static_cast<float>(cMapPresenter::mTilesOnShowMidpointX);
-    const float Y = static_cast<float>(cMapPresenter::mTilesOnShowMidpointY);
     if (resolved == SCRIPTEDATTACK_ABILITY_EARTHQUAKE) {
-        const int T = sourceAbiltyIn ? sourceAbiltyIn->mTier : 0;
-        cProjectileData* stone = mAbility_EarthQuake.getSafe(T);
-        const float r = cUtil::randomFloat(0.8f, 1.2f);
-        const int count = static_cast<int>(static_cast<float>(T + 2) * 1.1f * r);
-        const float RX = std::min(0.87f * X, static_cast<float>(count));
-        const float RY = std::min(0.87f * Y, 0.6f * static_cast<float>(count));
-        for (int w = 0; w < T + 1; ++w)
-            for (int k = 0; k < count; ++k) {
-                const float x = c.mX + cUtil::randomFloat(0.2f * RX, RX) * cUtil::randomFloat1orMinus1();
-                const float y = c.mY + cUtil::randomFloat(0.2f * RY, RY) * cUtil::randomFloat1orMinus1();
-                if (cMapManager::getTileSafe_IsLOSBlack_OR_Wall(static_cast<int>(x), static_cast<int>(y))) continue;
-                mWorkingMapPositionTemp.set(x, y, c.mMapIndex);
-                cProjectile* pr = cProjectile::container_SpawnNew(stone);
-                if (!pr) continue;
-                const cMapPosition at = mWorkingMapPositionTemp;
-                pr->initFromNewData_(nullptr, &at, {0, 0}, e, nullptr, 1, 1, 1, 1, nullptr, nullptr,
-                                     0.3f * static_cast<float>(w), nullptr, true, strengthMult_SpellOnly, nullptr,
-                                     false);
-                const auto& names = mAbility_EarthQuake_SpineSkinEfficientSlot_Stone_Names;
-                if (pr->mAnimation_SpineHelper && !names.empty())
-                    cUtil::spine_ChangeAttachment(
-                        pr->mAnimation_SpineHelper->mSkeleton, &mAbility_EarthQuake_SpineSkinEfficientSlot_Stone,
-                        names[static_cast<size_t>(cUtil::randomInt(0, static_cast<int>(names.size())))], nullptr);
-            }
+        earthquake(e, sourceAbiltyIn, strengthMult_SpellOnly);
         return true;
     }
     if (resolved == SCRIPTEDATTACK_ABILITY_BANISH) {
@@ -403,185 +602,22 @@ bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityD
     const float strength = cFormulaManagerBH::combat_GetNPCProjectileStrengthMult_Spell(e);
     const int tierCap = entityData->mSpells_AbilityTierAvailableToEntity;
     const int tier = tierCap < 2 ? 0 : cUtil::randomInt(0, tierCap);
-    const SpellSchool* school = nullptr;
     float scale = 1;
-    switch (scriptedAttackIn) {
-    case SPELLS_GENERIC_LOWLEVEL:
-        school = &de_NPCSpells_Generic_LowLevel, scale = 0.6f;
-        break;
-    case SPELLS_GENERIC_MIDLEVEL:
-        school = &de_NPCSpells_Generic_MidLevel, scale = 0.8f;
-        break;
-    case SPELLS_GENERIC_HIGHLEVEL:
-        school = &de_NPCSpells_Generic_HighLevel, scale = 0.9f;
-        break;
-    case SPELLS_FIRE:
-        school = &de_NPCSpells_Fire;
-        break;
-    case SPELLS_ICE:
-        school = &de_NPCSpells_Ice;
-        break;
-    case SPELLS_EARTH:
-        school = &de_NPCSpells_Earth;
-        break;
-    case SPELLS_DARK:
-        school = &de_NPCSpells_Dark;
-        break;
-    case SPELLS_LIGHT:
-        school = &de_NPCSpells_Light;
-        break;
-    case SPELLS_BLOOD:
-        school = &de_NPCSpells_Blood;
-        break;
-    case SPELLS_PLAGUE:
-        school = &de_NPCSpells_Plague;
-        break;
-    case SPELLS_POISON:
-        school = &de_NPCSpells_Poison;
-        break;
-    case SPELLS_SUMMONER:
-        school = &de_NPCSpells_Summoner;
-        break;
-    case SPELLS_HEALING:
-        // A healer at good health, or by chance, fights instead of healing.
-        if (!e->mPlayerData && (cUtil::randomChance(0.4f) || e->mStatHP_ >= 0.93f * e->mStatTHP)) {
-            school = &de_NPCSpells_Generic_MidLevel;
-            scale = 0.8f;
-        } else {
-            school = &de_NPCSpells_Healing;
-        }
-        break;
-    case SPELLS_MEGA:
-        school = &de_NPCSpells_Mega;
-        break;
-    case SPELLS_CHAMPION:
-        school = &de_NPCSpells_Champion;
-        break;
-    default:
-        pf::logWarning("scriptedAttack_Process_NPC - no spell school {}", scriptedAttackIn);
-        return false;
-    }
+    const SpellSchool* school = npcSchool(e, scriptedAttackIn, scale);
     if (!school || tier < 0 || static_cast<size_t>(tier) >= school->size()) return false;
     cProjectileData* R = nullptr;
     if (!(*school)[static_cast<size_t>(tier)].resolve_AsNPCSpell(R, npcLevel(e)) || !R) return false;
     int n = R->mNPCSpell_NumberOfProjectiles;
     const int conclusion = R->mNPCSpell_ScriptedAttack_Conclusion;
-    const float D = R->mNPCSpell_DelayPerProjectileIteration;
-
-    // The heal targets of one cast, in a fixed array so a cast allocates nothing; no row heals more than this.
-    constexpr int MAX_HEAL_TARGETS = 8;
-    std::array<cEntity*, MAX_HEAL_TARGETS> places{};
-    int placed = 0;
+    HealTargets heal;
     if (conclusion == SCRIPTEDATTACK_NPC_CONCLUSION___HEAL_FRIENDLY) {
-        n = std::min(n, MAX_HEAL_TARGETS);
-        if (e->mStatHP_ < 0.86f * e->mStatTHP && n > 0) places[static_cast<size_t>(placed++)] = e;
-        auto consider = [&](cEntity* o) {
-            if (placed >= n) return;
-            if (!o || o == e || !o->isOK(true) || o->mStatHP_ >= 0.9f * o->mStatTHP || !o->isFriendlyWith(e)) return;
-            if (!o->mMapPosition->isInRange(*e->mMapPosition, 6, 5)) return;
-            for (int k = 0; k < placed; ++k)
-                if (places[static_cast<size_t>(k)] == o) return;
-            places[static_cast<size_t>(placed++)] = o;
-        };
-        auto scan = [&](const std::vector<cEntity*>& pool, int total) {
-            if (total <= 0) return;
-            const int start = cUtil::randomInt(0, total);
-            for (int k = 0; k < total; ++k)
-                consider(pool[static_cast<size_t>((start + k) % total)]);
-        };
-        scan(cEntity::mStaticArray,
-             std::min<int>(cEntity::mStaticArrayTotal, static_cast<int>(cEntity::mStaticArray.size())));
-        for (int t = 0; t < DBEntity::mUniquePrefabData_Total; ++t)
-            if (cUniquePrefabData* u = DBEntity::mUniquePrefabData[static_cast<size_t>(t)])
-                scan(u->mMapPresenter_Entity,
-                     std::min<int>(u->mMapPresenterTotal, static_cast<int>(u->mMapPresenter_Entity.size())));
-        n = placed;
+        heal = npcHealTargets(e, n);
+        n = heal.placed;
         if (n == 0) return false;
     }
     cEntity* homing = R->mBehaviour_Homing_Enabled ? e->mAI_CombatTarget : nullptr;
-    Shot base{.source = e, .scale = scale, .homing = homing, .strength = strength};
-    const float theta0 = std::atan2(directionIn.y, directionIn.x);
-    switch (conclusion) {
-    case SCRIPTEDATTACK_NPC_CONCLUSION___SIMPLE_SINGLE_PROJECTILE: {
-        mWorkingMapPositionTemp.set(*e->mMapPosition);
-        Shot one = base;
-        one.direction = directionIn;
-        spawn(R, one);
-        return true;
-    }
-    case SCRIPTEDATTACK_NPC_CONCLUSION___SPREADSHOT:
-        for (int k = 0; k < n; ++k) {
-            mWorkingMapPositionTemp.set(*e->mMapPosition);
-            Shot one = base;
-            one.direction = dirOf(theta0 - 0.29f + static_cast<float>(k) * 0.58f / static_cast<float>(n));
-            one.delay = D * static_cast<float>(k);
-            spawn(R, one);
-        }
-        return true;
-    case SCRIPTEDATTACK_NPC_CONCLUSION___STATIC_AT_SELF:
-        for (int k = 0; k < n; ++k) {
-            mWorkingMapPositionTemp.set(*e->mMapPosition);
-            Shot one = base;
-            one.delay = D * static_cast<float>(k);
-            one.specialAttachment = true;
-            spawn(R, one);
-        }
-        return true;
-    case SCRIPTEDATTACK_NPC_CONCLUSION___STATIC_NEAR_TARGET: {
-        cEntity* target = e->mAI_CombatTarget;
-        if (!target) return false;
-        bool any = false;
-        for (int k = 0; k < n; ++k)
-            for (int attempt = 0; attempt < 5; ++attempt) {
-                const float x = target->mMapPosition->mX + cUtil::randomFloat(0.25f, 5) * cUtil::randomFloat1orMinus1();
-                const float y =
-                    target->mMapPosition->mY + cUtil::randomFloat(0.14f, 3.5f) * cUtil::randomFloat1orMinus1();
-                if (cMapManager::getTileSafe_IsLOSBlack_OR_Wall(static_cast<int>(x), static_cast<int>(y))) continue;
-                mWorkingMapPositionTemp.set(x, y, e->mMapPosition->mMapIndex);
-                Shot one = base;
-                one.delay = D * static_cast<float>(k);
-                one.specialAttachment = true;
-                any = spawn(R, one) || any;
-                break;
-            }
-        return any;
-    }
-    case SCRIPTEDATTACK_NPC_CONCLUSION___HEAL_FRIENDLY: {
-        int k = 0;
-        for (int i = 0; i < placed; ++i) {
-            cEntity* ally = places[static_cast<size_t>(i)];
-            if (ally == e) {
-                // The caster heals itself at once; the fan does not turn for it.
-                cActionManager::processAction(R->mProcess_Action_OnHitEntity.get(), e, nullptr, nullptr, strength, e,
-                                              nullptr, nullptr);
-                continue;
-            }
-            mWorkingMapPositionTemp.set(*e->mMapPosition);
-            Shot one = base;
-            one.direction = dirOf(theta0 - 0.29f + static_cast<float>(k) * 0.58f / static_cast<float>(n));
-            one.homing = ally;
-            one.delay = D * static_cast<float>(k);
-            spawn(R, one);
-            ++k;
-        }
-        return true;
-    }
-    case SCRIPTEDATTACK_NPC_CONCLUSION___SUMMON: {
-        // A summon never summons in its turn.
-        if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mSummon_IsASummon) return false;
-        const int L = (e->mCreaturePartyData ? e->mCreaturePartyData->mLevel : entityData->mLevel) + 5;
-        const int list = std::clamp(static_cast<int>(static_cast<float>(L) / 100.0f * 10.0f), 0, 9);
-        // The caster calls a kind of its own strength, not more of itself.
-        const auto& lists = DBEntity::mSummonEntityDataCollection;
-        cEntityData* kind =
-            list < static_cast<int>(lists.size()) ? lists[static_cast<size_t>(list)].getRandom() : nullptr;
-        if (!kind) return false;
-        return cGameChanger::summon_RequestSummon(kind, e, nullptr, e->mAI_CombatTarget,
-                                                  R->mNPCSpell_Summon_DurationMult);
-    }
-    default:
-        return false;
-    }
+    const Shot base{.source = e, .scale = scale, .homing = homing, .strength = strength};
+    return npcConclusion(R, e, entityData, base, directionIn, n, heal);
 }
 
 bool DBProjectileBH::scriptedAttack_Process_MapObject(cMapObject* mo, cMapObjectData* mapObjectDataData,

@@ -5,7 +5,6 @@
 
 #include "combat/DBAbility.h"
 #include "combat/DBElement.h"
-#include "platform/Log.h"
 #include "combat/cAbilityData.h"
 #include "combat/cBuff.h"
 #include "combat/cFormulaManager.h"
@@ -28,6 +27,7 @@
 #include "items/cItemData.h"
 #include "items/trade/cReward.h"
 #include "minigames/cards/cCardInventory_Player.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
@@ -217,9 +217,8 @@ bool cPlayerData::creatureParty_Storage_RemoveAndBump(const cCreatureParty* c) {
 }
 
 cCreatureParty* cPlayerData::creatureParty_Storage_GetSafe(int indexIn) const {
-    return indexIn >= 0 && indexIn < mCreatureParty_Storage_Total
-               ? mCreatureParty_Storage[static_cast<size_t>(indexIn)]
-               : nullptr;
+    return indexIn >= 0 && indexIn < mCreatureParty_Storage_Total ? mCreatureParty_Storage[static_cast<size_t>(indexIn)]
+                                                                  : nullptr;
 }
 
 bool cPlayerData::creatureParty_Owns(const cCreatureParty* c) const {
@@ -366,14 +365,26 @@ void cPlayerData::cooldown_Update(float deltaIn) {
 void cPlayerData::recalcAsPlayer() {
     syncToTables();
     cEntity* e = mLinkedEntity;
-    // 1. The steering seat's main side panel rebuilds, since what it shows may have changed.
+    // The steering seat's main side panel rebuilds, since what it shows may have changed.
     if (e && e->mControlledByPlayer && e->mControlledByPlayer->mPlayerWindow &&
         e->mControlledByPlayer->mPlayerWindow->mWindow_SmartBoxMain)
         e->mControlledByPlayer->mPlayerWindow->mWindow_SmartBoxMain->setSomethingChanged_ForceSyncSmartBoxes_();
-    // 2.
     attribute_RecalcTotals();
     attribute_RecalcPointsLeft();
-    // 3.
+    recalcAsPlayer_ResetBuffs();
+    recalcAsPlayer_Passives();
+    if (e)
+        e->mBuff_MovementSpeed +=
+            cGameSettings::PLAYER_MOVEMENT_MULTFROMDEX * static_cast<float>(mAttribute_Total[ATTRIBUTE_DEX]);
+    if (!equip_HasWeapon_Slow())
+        mElementStats_Attack.mStat[cElementStats::ELEMENT_PHYSICAL] = BARE_HANDS_PHYSICAL_ATTACK;
+    recalcAsPlayer_Equipment();
+    recalcAsPlayer_SkillsAndTotals();
+    if (e && e->mExtension_Mount && e->mExtension_Mount->mCurrentMount)
+        cGameChangerBH::mount_SyncSpineGraphicToEntity(e->mExtension_Mount->mCurrentMount, e);
+}
+
+void cPlayerData::recalcAsPlayer_ResetBuffs() {
     mAI_HasRangedAttack_FullyRanged = false;
     mElementStats_Attack.reset();
     mElementStats_Defence.reset();
@@ -388,11 +399,16 @@ void cPlayerData::recalcAsPlayer() {
     mEquipBuffTotal_HPMult = 1;
     mEquipment_PercentageOfArmour_Agile = mEquipment_PercentageOfArmour_Heavy = mEquipment_PercentageOfArmour_Magic = 0;
     mCurrentWeaponHitData.reset_FromPlayerRecalc();
-    // 4. Passive abilities, in table order.
+}
+
+// Passive abilities, in table order.
+void cPlayerData::recalcAsPlayer_Passives() {
+    cEntity* e = mLinkedEntity;
     for (int i = 0; i < DBAbility::mTotal; ++i) {
         const cAbilityData* a = DBAbility::mData[static_cast<size_t>(i)];
         if (!a || a->mBaseType != DBAbility::BASETYPE_PASSIVE || static_cast<size_t>(i) >= mAbilityLocked.size() ||
-            mAbilityLocked[static_cast<size_t>(i)]) continue;
+            mAbilityLocked[static_cast<size_t>(i)])
+            continue;
         switch (a->mSubType) {
         case DBAbility::PASSIVETYPE_THP_MULT:
             mBuff_Ability_HPMult += a->mPotency;
@@ -422,124 +438,134 @@ void cPlayerData::recalcAsPlayer() {
             break;
         }
     }
-    // 5.
-    if (e)
-        e->mBuff_MovementSpeed +=
-            cGameSettings::PLAYER_MOVEMENT_MULTFROMDEX * static_cast<float>(mAttribute_Total[ATTRIBUTE_DEX]);
-    // 6. Bare hands.
-    if (!equip_HasWeapon_Slow())
-        mElementStats_Attack.mStat[cElementStats::ELEMENT_PHYSICAL] = BARE_HANDS_PHYSICAL_ATTACK;
-    // 7. Equipment, in slot order.
+}
+
+// What the walk over the equipment slots has seen so far.
+struct cPlayerData::EquipTally {
     bool seenRanged = false, seenMelee = false, mainSet = false, secondarySet = false;
     cItemData* mainWeapon = nullptr;
-    cPlayerHitDirection* arrow = e && e->mControlledByPlayer ? e->mControlledByPlayer->mPlayerHitDirection : nullptr;
-    // The aim arrow takes the colour of each weapon's skill in slot order, so with two weapons the second stands.
-    auto colourArrow = [&](const cItemData* k) {
-        if (arrow && k->mSkillData) arrow->setColor(k->mSkillData->mColor_Weapon_Equipped_TargetReticuleColor, true);
-    };
+    cPlayerHitDirection* arrow = nullptr;
     float agile = 0, heavy = 0, magic = 0;
+};
+
+// Equipment, in slot order: the weapons into the hit record, every counted piece's buffs, the armour shares.
+void cPlayerData::recalcAsPlayer_Equipment() {
+    cEntity* e = mLinkedEntity;
+    EquipTally t;
+    t.arrow = e && e->mControlledByPlayer ? e->mControlledByPlayer->mPlayerHitDirection : nullptr;
     for (size_t s = 0; s < mEquipSlot.size(); ++s) {
         const cEquipSlot& slot = mEquipSlot[s];
         const cItemData* kind = slot.mItem ? slot.mItem->mItemData : nullptr;
         if (!kind) continue;
-        const cEquipSlotData* row = slot.mEquipSlotData;
-        const int index = static_cast<int>(s);
-        auto noteRange = [&](const cItemData* k) {
-            if (k->mWeapon_IsRanged) {
-                mAI_HasRangedAttack_FullyRanged = true;
-                seenRanged = true;
-            } else {
-                seenMelee = true;
-            }
-        };
-        if (index == DBEquipSlot::mEquipSlotIndex_Weapon_Main && kind->isWeapon()) {
-            mainWeapon = const_cast<cItemData*>(kind);
-            mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn = mainWeapon;
-            mCurrentWeapon_ResolvedProjectileDataContainer = kind->mCombat_BaseProjectileDataContainer;
-            colourArrow(kind);
-            noteRange(kind);
-            mainSet = true;
-        } else if (index == DBEquipSlot::mEquipSlotIndex_Weapon_Secondary && kind->isWeapon()) {
-            if (kind->mWeapon_Is2H) {
-                mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn = const_cast<cItemData*>(kind);
-                mCurrentWeapon_ResolvedProjectileDataContainer = kind->mCombat_BaseProjectileDataContainer;
-                mainSet = true;
-            } else {
-                mCurrentWeaponHitData.mWeapon_Secondary.mItemDataBasedOn = const_cast<cItemData*>(kind);
-                cProjectileData_Container* set = kind->mCombat_BaseProjectileDataContainer;
-                if (mCurrentWeapon_ResolvedProjectileDataContainer)
-                    set = mainWeapon && mainWeapon->mWeapon_IsRanged
-                              ? mainWeapon->mCombat_BaseProjectileDataContainer_WhenDualWielding
-                              : kind->mCombat_BaseProjectileDataContainer_WhenDualWielding;
-                mCurrentWeapon_ResolvedProjectileDataContainer = set;
-                secondarySet = true;
-            }
-            colourArrow(kind);
-            noteRange(kind);
-        }
-        if (row && row->mRelyOnOtherEquipSlotData) {
-            const int other = row->mRelyOnOtherEquipSlotData->mIndexInDatabase;
-            const cItem* otherItem = other >= 0 && other < static_cast<int>(mEquipSlot.size())
-                                         ? mEquipSlot[static_cast<size_t>(other)].mItem
-                                         : nullptr;
-            if (!otherItem || !otherItem->mItemData ||
-                otherItem->mItemData->mSkillData != row->mRelyOnOtherEquipSlotData_MustHaveThisItemSkillEquipped)
-                continue;
-        }
-        if (kind->mBaseType == cItemData::BASETYPE_AMMO)
-            mCurrentWeaponHitData.mWeapon_Main.mItemDataAmmo = const_cast<cItemData*>(kind);
-        // The kind's buffs, then the item's own; a weapon's count towards its side of the hit record.
-        const bool countsAsMain = mainSet && mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn == kind;
-        const bool countsAsSecondary =
-            !countsAsMain && secondarySet && mCurrentWeaponHitData.mWeapon_Secondary.mItemDataBasedOn == kind;
-        const bool isWeapon = kind->isWeapon();
-        auto applyBuff = [&](const cBuff& b, bool baseAttack) {
-            if (e) e->recalc_CalcFromBuff(&b, isWeapon, 1);
-            if (!countsAsMain && !countsAsSecondary) return;
-            recalcAsPlayer_AddWeaponAttackBuff(b, const_cast<cItemData*>(kind), countsAsMain, baseAttack);
-            if (b.mActionOnHit) mCurrentWeaponHitData.addOnHitAction(*b.mActionOnHit, countsAsMain);
-        };
-        for (int b = 0; b < kind->mBuffTotal && b < static_cast<int>(kind->mBuff.size()); ++b)
-            applyBuff(kind->mBuff[static_cast<size_t>(b)], true);
-        if (slot.mItem->mUnique_Buffs)
-            for (const cBuff& b : *slot.mItem->mUnique_Buffs)
-                applyBuff(b, false);
-        if (kind->mSubType == cItemData::SUBTYPE_ARMOUR_AGILE) agile += 1;
-        if (kind->mSubType == cItemData::SUBTYPE_ARMOUR_HEAVY) heavy += 1;
-        if (kind->mSubType == cItemData::SUBTYPE_ARMOUR_MAGIC) magic += 1;
+        recalcAsPlayer_EquipWeapon(static_cast<int>(s), kind, t);
+        if (!recalcAsPlayer_EquipSlotCounts(slot)) continue;
+        recalcAsPlayer_EquipBuffs(slot, kind, t);
     }
-    // 8.
-    if (seenRanged && seenMelee) mAI_HasRangedAttack_FullyRanged = false;
-    // 9. Bare hands: a white arrow.
-    if (arrow && !mainSet && !secondarySet) arrow->setColor(cColor::mColor_White, true);
+    if (t.seenRanged && t.seenMelee) mAI_HasRangedAttack_FullyRanged = false;
+    // Bare hands: a white arrow.
+    if (t.arrow && !t.mainSet && !t.secondarySet) t.arrow->setColor(cColor::mColor_White, true);
     for (auto& bind : mSoulBindData)
         bind->mCurrentlyHasThisEquipped = bind->mLinkedItemData && equip_GetIsEquipped(bind->mLinkedItemData);
-    // 10.
-    mEquipment_PercentageOfArmour_Agile = agile / ARMOUR_PIECES;
-    mEquipment_PercentageOfArmour_Heavy = heavy / ARMOUR_PIECES;
-    mEquipment_PercentageOfArmour_Magic = magic / ARMOUR_PIECES;
+    mEquipment_PercentageOfArmour_Agile = t.agile / ARMOUR_PIECES;
+    mEquipment_PercentageOfArmour_Heavy = t.heavy / ARMOUR_PIECES;
+    mEquipment_PercentageOfArmour_Magic = t.magic / ARMOUR_PIECES;
     if (e) e->mBuff_MovementSpeed += mEquipment_PercentageOfArmour_Heavy * HEAVY_ARMOUR_MOVEMENT;
-    // 11.
+}
+
+void cPlayerData::recalcAsPlayer_EquipWeapon(int index, const cItemData* kind, EquipTally& t) {
+    // The aim arrow takes the colour of each weapon's skill in slot order, so with two weapons the second stands.
+    auto colourArrow = [&](const cItemData* k) {
+        if (t.arrow && k->mSkillData)
+            t.arrow->setColor(k->mSkillData->mColor_Weapon_Equipped_TargetReticuleColor, true);
+    };
+    auto noteRange = [&](const cItemData* k) {
+        if (k->mWeapon_IsRanged) {
+            mAI_HasRangedAttack_FullyRanged = true;
+            t.seenRanged = true;
+        } else {
+            t.seenMelee = true;
+        }
+    };
+    if (index == DBEquipSlot::mEquipSlotIndex_Weapon_Main && kind->isWeapon()) {
+        t.mainWeapon = const_cast<cItemData*>(kind);
+        mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn = t.mainWeapon;
+        mCurrentWeapon_ResolvedProjectileDataContainer = kind->mCombat_BaseProjectileDataContainer;
+        colourArrow(kind);
+        noteRange(kind);
+        t.mainSet = true;
+    } else if (index == DBEquipSlot::mEquipSlotIndex_Weapon_Secondary && kind->isWeapon()) {
+        if (kind->mWeapon_Is2H) {
+            mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn = const_cast<cItemData*>(kind);
+            mCurrentWeapon_ResolvedProjectileDataContainer = kind->mCombat_BaseProjectileDataContainer;
+            t.mainSet = true;
+        } else {
+            mCurrentWeaponHitData.mWeapon_Secondary.mItemDataBasedOn = const_cast<cItemData*>(kind);
+            cProjectileData_Container* set = kind->mCombat_BaseProjectileDataContainer;
+            if (mCurrentWeapon_ResolvedProjectileDataContainer)
+                set = t.mainWeapon && t.mainWeapon->mWeapon_IsRanged
+                          ? t.mainWeapon->mCombat_BaseProjectileDataContainer_WhenDualWielding
+                          : kind->mCombat_BaseProjectileDataContainer_WhenDualWielding;
+            mCurrentWeapon_ResolvedProjectileDataContainer = set;
+            t.secondarySet = true;
+        }
+        colourArrow(kind);
+        noteRange(kind);
+    }
+}
+
+// A slot that relies on another counts only while that one holds an item of the skill it asks for.
+bool cPlayerData::recalcAsPlayer_EquipSlotCounts(const cEquipSlot& slot) const {
+    const cEquipSlotData* row = slot.mEquipSlotData;
+    if (!row || !row->mRelyOnOtherEquipSlotData) return true;
+    const int other = row->mRelyOnOtherEquipSlotData->mIndexInDatabase;
+    const cItem* otherItem = other >= 0 && other < static_cast<int>(mEquipSlot.size())
+                                 ? mEquipSlot[static_cast<size_t>(other)].mItem
+                                 : nullptr;
+    return otherItem && otherItem->mItemData &&
+           otherItem->mItemData->mSkillData == row->mRelyOnOtherEquipSlotData_MustHaveThisItemSkillEquipped;
+}
+
+void cPlayerData::recalcAsPlayer_EquipBuffs(const cEquipSlot& slot, const cItemData* kind, EquipTally& t) {
+    cEntity* e = mLinkedEntity;
+    if (kind->mBaseType == cItemData::BASETYPE_AMMO)
+        mCurrentWeaponHitData.mWeapon_Main.mItemDataAmmo = const_cast<cItemData*>(kind);
+    // The kind's buffs, then the item's own; a weapon's count towards its side of the hit record.
+    const bool countsAsMain = t.mainSet && mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn == kind;
+    const bool countsAsSecondary =
+        !countsAsMain && t.secondarySet && mCurrentWeaponHitData.mWeapon_Secondary.mItemDataBasedOn == kind;
+    const bool isWeapon = kind->isWeapon();
+    auto applyBuff = [&](const cBuff& b, bool baseAttack) {
+        if (e) e->recalc_CalcFromBuff(&b, isWeapon, 1);
+        if (!countsAsMain && !countsAsSecondary) return;
+        recalcAsPlayer_AddWeaponAttackBuff(b, const_cast<cItemData*>(kind), countsAsMain, baseAttack);
+        if (b.mActionOnHit) mCurrentWeaponHitData.addOnHitAction(*b.mActionOnHit, countsAsMain);
+    };
+    for (int b = 0; b < kind->mBuffTotal && b < static_cast<int>(kind->mBuff.size()); ++b)
+        applyBuff(kind->mBuff[static_cast<size_t>(b)], true);
+    if (slot.mItem->mUnique_Buffs)
+        for (const cBuff& b : *slot.mItem->mUnique_Buffs)
+            applyBuff(b, false);
+    if (kind->mSubType == cItemData::SUBTYPE_ARMOUR_AGILE) t.agile += 1;
+    if (kind->mSubType == cItemData::SUBTYPE_ARMOUR_HEAVY) t.heavy += 1;
+    if (kind->mSubType == cItemData::SUBTYPE_ARMOUR_MAGIC) t.magic += 1;
+}
+
+// The spell multipliers, the defensive and rearing skills, then the pools and the experience goals that read them.
+void cPlayerData::recalcAsPlayer_SkillsAndTotals() {
     cFormulaManagerBH::calc_SpellMults(this);
-    // 12.
     mElementStats_Defence.mStat[cElementStats::ELEMENT_PHYSICAL] +=
         static_cast<float>(skill_GetLevel(DBSkillBH::rDefensivePhysical)) * 0.1f;
     mElementStats_Defence.mStat[cElementStats::ELEMENT_MAGICAL] +=
         static_cast<float>(skill_GetLevel(DBSkillBH::rDefensiveMagical)) * 0.1f;
     mBuff_Ability_Creature_RaisingMult += static_cast<float>(skill_GetLevel(DBSkillBH::rMonster_Rearing)) * 0.02f;
-    // 13.
-    if (e) cFormulaManagerBH::calcTHP_Player(e);
+    if (mLinkedEntity) cFormulaManagerBH::calcTHP_Player(mLinkedEntity);
     cFormulaManagerBH::calcTMP_Player(this);
     cFormulaManagerBH::calcTSP_Player(this);
-    // 14.
     if (cFormulaManager::mInstance) {
         mEXPTNL = cFormulaManager::mInstance->calcEXPTNL(this);
         for (cSkill& sk : mSkill)
             sk.mEXPTNL = cFormulaManager::mInstance->calcSkillEXPTNL(this, &sk);
     }
-    // 15.
-    if (e && e->mExtension_Mount && e->mExtension_Mount->mCurrentMount)
-        cGameChangerBH::mount_SyncSpineGraphicToEntity(e->mExtension_Mount->mCurrentMount, e);
 }
 
 void cPlayerData::recalcAsPlayer_AddWeaponAttackBuff(const cBuff& b, cItemData* itemDataIn, bool isMainWeaponIn,

@@ -213,4 +213,13 @@ public:
 private:
     // Sizes the per-row arrays to the tables (they may be built after the record).
     void syncToTables();
+    // The recalculation's steps, in their order.
+    struct EquipTally;
+    void recalcAsPlayer_ResetBuffs();
+    void recalcAsPlayer_Passives();
+    void recalcAsPlayer_Equipment();
+    void recalcAsPlayer_EquipWeapon(int index, const cItemData* kind, EquipTally& t);
+    bool recalcAsPlayer_EquipSlotCounts(const cEquipSlot& slot) const;
+    void recalcAsPlayer_EquipBuffs(const cEquipSlot& slot, const cItemData* kind, EquipTally& t);
+    void recalcAsPlayer_SkillsAndTotals();
 };

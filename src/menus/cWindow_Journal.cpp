@@ -1,6 +1,7 @@
 #include "menus/cWindow_Journal.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <string>
 
 #include "combat/cFormulaManagerBH.h"
@@ -132,7 +133,7 @@ pf::Object* cWindow_Journal::buildLayout(pf::Object* parentIn, const std::string
 cWindow_Journal* cWindow_Journal::createInScene(bool isForPlayer2In, pf::Object* parentIn) {
     pf::Object* parent = parentIn ? parentIn : cGUITemplates::windowParent();
     if (!parent) return nullptr;
-    return buildLayout(parent, std::string("Window_Journal") + (isForPlayer2In ? "_P2" : "_P1"))
+    return buildLayout(parent, fmt::format("Window_Journal{}", isForPlayer2In ? "_P2" : "_P1"))
         ->addComponent<cWindow_Journal>(isForPlayer2In);
 }
 
@@ -246,6 +247,112 @@ void cWindow_Journal::setTitle() {
     }
 }
 
+namespace {
+using Row = cWindow_Journal_Sub;
+
+// The pages each context fills; the recipes of the crafting context are gathered on the way.
+int journalPageCount(int context, cSkillData* skillFilter, std::vector<cRecipeData*>& recipes) {
+    using J = cWindow_Journal;
+    constexpr int ROWS_PER_PAGE = J::ROWS_PER_PAGE;
+    int pages = 1;
+    switch (context) {
+    case J::CONTEXT_ENTITY_HUNTING:
+        pages = DBEntity::mHuntingJournal_OrderedEntityData_Total / ROWS_PER_PAGE + 1;
+        break;
+    case J::CONTEXT_CRAFT_CHOOSINGRECIPE:
+        pages = DBRecipe::calcTotalRecipesRelatedToSkill(skillFilter, recipes) / ROWS_PER_PAGE + 1;
+        break;
+    case J::CONTEXT_FISHING:
+        pages =
+            static_cast<int>(cFishingGameManager::mFishingJournal_TotalFish_ItemDataArray.size()) / ROWS_PER_PAGE + 1;
+        break;
+    case J::CONTEXT_ITEMCOLLECTING:
+        pages = DBItem::mItemArray_ItemCollecting_Journal_TotalCount / ROWS_PER_PAGE + 1;
+        break;
+    default:
+        // The goals give exactly the pages they fill.
+        pages = (DBAchievement::mTotal + ROWS_PER_PAGE - 1) / ROWS_PER_PAGE;
+        break;
+    }
+    return pages;
+}
+
+void drawHuntingRow(Row& s, int k, const cPlayerData* p) {
+    cEntityData* d = DBEntity::getSafe_HuntingJournal(k);
+    s.setShown(d != nullptr);
+    if (!d) return;
+    const float c = cFormulaManagerBH::journal_EntityHunting_CalcCompletion(d);
+    s.mLastSyncedProgress = c;
+    s.mLinkedEntityData = d;
+    if (d->huntingJournal_CanShowDetails(p) || cGameSettings::CHEAT_IMMORTAL)
+        s.drawShown(cWindow_Journal::progressText(c), c, d->mName, d->mSprite_GUIOnly, s.mSprite_OriginalSprite,
+                    cGameSettings::GUI_JOURNAL_SPRITESCALE_ENTITY_HUNTING, c >= 1.0f);
+    else
+        s.drawHidden();
+}
+
+void drawRecipeRow(Row& s, int k, const std::vector<cRecipeData*>& recipes, cEntity* e) {
+    cRecipeData* r = k < static_cast<int>(recipes.size()) ? recipes[size_t(k)] : nullptr;
+    s.setShown(r != nullptr);
+    if (!r) return;
+    // A lock the player now meets opens before its row is drawn.
+    if (r->isLocked() && r->mLock && e)
+        cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(r->mLock, e, false, false);
+    const float c = cFormulaManagerBH::journal_Crafting_CalcCompletion(r);
+    s.mLastSyncedProgress = c;
+    s.mLinkedRecipeData = r;
+    if (r->isLocked()) {
+        s.drawHidden();
+        return;
+    }
+    pf::Sprite* icon = r->mResult ? r->mResult->mSprite : nullptr;
+    s.drawShown(cWindow_Journal::progressText(c), c, r->getName_ForJournal(), icon, icon,
+                cGameSettings::GUI_JOURNAL_SPRITESCALE_CRAFTING, c >= 1.0f);
+}
+
+void drawFishRow(Row& s, int k) {
+    const auto& fish = cFishingGameManager::mFishingJournal_TotalFish_ItemDataArray;
+    cItemData* f = k < static_cast<int>(fish.size()) ? fish[size_t(k)] : nullptr;
+    s.setShown(f != nullptr);
+    if (!f) return;
+    const float c = cFormulaManagerBH::journal_Fishing_CalcCompletion(f->mFishingData.get());
+    s.mLastSyncedProgress = c;
+    s.mLinkedFishingData = f;
+    if (f->mFishingData && f->mFishingData->hasCaughtOne())
+        s.drawShown(cWindow_Journal::progressText(c), c, f->mItemName, f->mSprite, f->mSprite,
+                    cGameSettings::GUI_JOURNAL_SPRITESCALE_FISHING, c >= 1.0f);
+    else
+        s.drawHidden();
+}
+
+void drawCollectingRow(Row& s, int k, const cPlayerData* p) {
+    const auto& items = DBItem::mItemArray_ItemCollecting_Journal;
+    cItemData* t = k < DBItem::mItemArray_ItemCollecting_Journal_TotalCount && k < static_cast<int>(items.size())
+                       ? items[size_t(k)]
+                       : nullptr;
+    s.setShown(t != nullptr);
+    if (!t) return;
+    const bool found = t->mCurrentGame_HasFoundOne;
+    s.mLastSyncedProgress = found ? 1.0f : 0.0f;
+    s.mLinkedItemCollectingData = t;
+    if (cWindow_Journal::itemCollecting_CanReveal(t, p))
+        s.drawShown(found ? cLanguage::JOURNAL_FOUNDITEM : cLanguage::JOURNAL_NOTFOUNDITEM, found ? 1.0f : 0.0f,
+                    t->mItemName, t->mSprite, t->mSprite, cGameSettings::GUI_JOURNAL_SPRITESCALE_FISHING, found);
+    else
+        s.drawHidden();
+}
+
+void drawAchievementRow(Row& s, int k) {
+    cAchievementData* a = k < DBAchievement::mTotal ? DBAchievement::getSafe(k) : nullptr;
+    s.setShown(a != nullptr);
+    if (!a) return;
+    const bool done = a->mHasBeenAchieved_OnceAndSaved;
+    s.mLastSyncedProgress = done ? 1.0f : 0.0f;
+    s.mLinkedAchievementData = a;
+    s.drawShown("", done ? 1.0f : 0.0f, a->mName, nullptr, nullptr, {1, 1}, done);
+}
+} // namespace
+
 void cWindow_Journal::sync(bool isFirstTime) {
     if (!mIsActive || !mLinkedPlayer) return;
     if (cPlayerWindowCollection* set = mUsePlayerWindowCollectionScaling; set && set->mWindow_SmartBoxMain)
@@ -256,109 +363,27 @@ void cWindow_Journal::sync(bool isFirstTime) {
     cEntity* e = mLinkedPlayer->mCurrentlyControllingEntity;
     const cPlayerData* p = e ? e->mPlayerData : nullptr;
     std::vector<cRecipeData*> recipes;
-    int pages = 1;
-    switch (mContext) {
-    case CONTEXT_ENTITY_HUNTING:
-        pages = DBEntity::mHuntingJournal_OrderedEntityData_Total / ROWS_PER_PAGE + 1;
-        break;
-    case CONTEXT_CRAFT_CHOOSINGRECIPE:
-        pages = DBRecipe::calcTotalRecipesRelatedToSkill(mContext_RelatedSkillFilter, recipes) / ROWS_PER_PAGE + 1;
-        break;
-    case CONTEXT_FISHING:
-        pages =
-            static_cast<int>(cFishingGameManager::mFishingJournal_TotalFish_ItemDataArray.size()) / ROWS_PER_PAGE + 1;
-        break;
-    case CONTEXT_ITEMCOLLECTING:
-        pages = DBItem::mItemArray_ItemCollecting_Journal_TotalCount / ROWS_PER_PAGE + 1;
-        break;
-    default:
-        // The goals give exactly the pages they fill.
-        pages = (DBAchievement::mTotal + ROWS_PER_PAGE - 1) / ROWS_PER_PAGE;
-        break;
-    }
-    mPageSystem->setMaxPages(pages);
+    mPageSystem->setMaxPages(journalPageCount(mContext, mContext_RelatedSkillFilter, recipes));
     mPageSystem->setText();
     const int first = mPageSystem->getCurrentPage() * ROWS_PER_PAGE;
     for (cWindow_Journal_Sub& s : mJournalData) {
         const int k = first + s.mIndexInArray;
         switch (mContext) {
-        case CONTEXT_ENTITY_HUNTING: {
-            cEntityData* d = DBEntity::getSafe_HuntingJournal(k);
-            s.setShown(d != nullptr);
-            if (!d) break;
-            const float c = cFormulaManagerBH::journal_EntityHunting_CalcCompletion(d);
-            s.mLastSyncedProgress = c;
-            s.mLinkedEntityData = d;
-            if (d->huntingJournal_CanShowDetails(p) || cGameSettings::CHEAT_IMMORTAL)
-                s.drawShown(progressText(c), c, d->mName, d->mSprite_GUIOnly, s.mSprite_OriginalSprite,
-                            cGameSettings::GUI_JOURNAL_SPRITESCALE_ENTITY_HUNTING, c >= 1.0f);
-            else
-                s.drawHidden();
+        case CONTEXT_ENTITY_HUNTING:
+            drawHuntingRow(s, k, p);
             break;
-        }
-        case CONTEXT_CRAFT_CHOOSINGRECIPE: {
-            cRecipeData* r = k < static_cast<int>(recipes.size()) ? recipes[size_t(k)] : nullptr;
-            s.setShown(r != nullptr);
-            if (!r) break;
-            // A lock the player now meets opens before its row is drawn.
-            if (r->isLocked() && r->mLock && e)
-                cGameChanger::lock_RequestUnlock_ReturnTrueForUnlocked(r->mLock, e, false, false);
-            const float c = cFormulaManagerBH::journal_Crafting_CalcCompletion(r);
-            s.mLastSyncedProgress = c;
-            s.mLinkedRecipeData = r;
-            if (r->isLocked()) {
-                s.drawHidden();
-                break;
-            }
-            pf::Sprite* icon = r->mResult ? r->mResult->mSprite : nullptr;
-            s.drawShown(progressText(c), c, r->getName_ForJournal(), icon, icon,
-                        cGameSettings::GUI_JOURNAL_SPRITESCALE_CRAFTING, c >= 1.0f);
+        case CONTEXT_CRAFT_CHOOSINGRECIPE:
+            drawRecipeRow(s, k, recipes, e);
             break;
-        }
-        case CONTEXT_FISHING: {
-            const auto& fish = cFishingGameManager::mFishingJournal_TotalFish_ItemDataArray;
-            cItemData* f = k < static_cast<int>(fish.size()) ? fish[size_t(k)] : nullptr;
-            s.setShown(f != nullptr);
-            if (!f) break;
-            const float c = cFormulaManagerBH::journal_Fishing_CalcCompletion(f->mFishingData.get());
-            s.mLastSyncedProgress = c;
-            s.mLinkedFishingData = f;
-            if (f->mFishingData && f->mFishingData->hasCaughtOne())
-                s.drawShown(progressText(c), c, f->mItemName, f->mSprite, f->mSprite,
-                            cGameSettings::GUI_JOURNAL_SPRITESCALE_FISHING, c >= 1.0f);
-            else
-                s.drawHidden();
+        case CONTEXT_FISHING:
+            drawFishRow(s, k);
             break;
-        }
-        case CONTEXT_ITEMCOLLECTING: {
-            const auto& items = DBItem::mItemArray_ItemCollecting_Journal;
-            cItemData* t =
-                k < DBItem::mItemArray_ItemCollecting_Journal_TotalCount && k < static_cast<int>(items.size())
-                    ? items[size_t(k)]
-                    : nullptr;
-            s.setShown(t != nullptr);
-            if (!t) break;
-            const bool found = t->mCurrentGame_HasFoundOne;
-            s.mLastSyncedProgress = found ? 1.0f : 0.0f;
-            s.mLinkedItemCollectingData = t;
-            if (itemCollecting_CanReveal(t, p))
-                s.drawShown(found ? cLanguage::JOURNAL_FOUNDITEM : cLanguage::JOURNAL_NOTFOUNDITEM, found ? 1.0f : 0.0f,
-                            t->mItemName, t->mSprite, t->mSprite, cGameSettings::GUI_JOURNAL_SPRITESCALE_FISHING,
-                            found);
-            else
-                s.drawHidden();
+        case CONTEXT_ITEMCOLLECTING:
+            drawCollectingRow(s, k, p);
             break;
-        }
-        default: {
-            cAchievementData* a = k < DBAchievement::mTotal ? DBAchievement::getSafe(k) : nullptr;
-            s.setShown(a != nullptr);
-            if (!a) break;
-            const bool done = a->mHasBeenAchieved_OnceAndSaved;
-            s.mLastSyncedProgress = done ? 1.0f : 0.0f;
-            s.mLinkedAchievementData = a;
-            s.drawShown("", done ? 1.0f : 0.0f, a->mName, nullptr, nullptr, {1, 1}, done);
+        default:
+            drawAchievementRow(s, k);
             break;
-        }
         }
     }
     if (isFirstTime) sync_AwardCompletion();

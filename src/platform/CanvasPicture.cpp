@@ -370,61 +370,9 @@ void CanvasPicture::learnLayer(SDL_Renderer* sdl, const UiDraw& d, Layer& layer)
 }
 
 void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>& draws) {
-    // Which blending tiles are made from their elements' layers: those where every element reaching them has one
-    // that follows the blend. The rest are drawn again.
-    mLayerOf.assign(draws.size(), nullptr);
-    std::fill(mMade.begin(), mMade.end(), 0);
-    for (size_t i = 0; i < draws.size(); ++i) {
-        const Rectf& r = draws[i].bounds;
-        if (r.w <= 0 || r.h <= 0) continue;
-        const Layer* layer = layerOf(draws[i]);
-        if (layer && !layer->follows) layer = nullptr;
-        mLayerOf[i] = layer;
-        const TileRect t = tilesOf(r);
-        for (int ty = t.y0; ty <= t.y1; ++ty)
-            for (int tx = t.x0; tx <= t.x1; ++tx) {
-                const size_t ti = size_t(ty * mTilesX + tx);
-                if (!mBlends[ti] || mStale[ti]) continue;
-                if (!layer) mMade[ti] = 1;
-                else if (mMade[ti] == 0) mMade[ti] = 2;
-            }
-    }
-    auto drawn = [&](size_t t) { return mStale[t] || (mBlends[t] && mMade[t] != 2); };
-    // The tiles drawn again, as rectangles that never overlap (a pixel blended twice would show): runs of tiles
-    // along each row, a run joining the one of the row above that spans the same columns.
-    mAreas.clear();
-    for (int ty = 0; ty < mTilesY; ++ty) {
-        for (int tx = 0; tx < mTilesX;) {
-            if (!drawn(size_t(ty * mTilesX + tx))) {
-                ++tx;
-                continue;
-            }
-            int end = tx;
-            while (end < mTilesX && drawn(size_t(ty * mTilesX + end)))
-                ++end;
-            const float x = float(tx * TILE), w = float(std::min(mW, end * TILE) - tx * TILE);
-            const float y = float(ty * TILE), h = float(std::min(mH, (ty + 1) * TILE) - ty * TILE);
-            bool joined = false;
-            for (Rectf& area : mAreas)
-                if (area.x == x && area.w == w && area.y + area.h == y) {
-                    area.h += h;
-                    joined = true;
-                    break;
-                }
-            if (!joined) mAreas.push_back({x, y, w, h});
-            tx = end;
-        }
-    }
-    // Elements are drawn again whole, not cut to the areas: the software renderer samples a scaled picture cut by
-    // a clip a little differently from the whole one. What they draw outside the areas is put back after.
-    mAgain.assign(draws.size(), 0);
-    std::fill(mSavedAt.begin(), mSavedAt.end(), -1);
-    for (size_t i = 0; i < draws.size(); ++i)
-        for (const Rectf& a : mAreas)
-            if (meets(draws[i].bounds, a)) {
-                mAgain[i] = 1;
-                break;
-            }
+    markMadeTiles(draws);
+    collectDrawnAreas();
+    markElementsDrawnAgain(draws);
     int row = 0;
     uint32_t* out = Renderer::outputPixels(row);
     if (!out) return;
@@ -444,7 +392,7 @@ void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>
         for (int ty = tr.y0; ty <= tr.y1; ++ty)
             for (int tx = tr.x0; tx <= tr.x1; ++tx) {
                 const int t = ty * mTilesX + tx;
-                if (drawn(size_t(t)) || mSavedAt[size_t(t)] >= 0) continue;
+                if (tileDrawnAgain(size_t(t)) || mSavedAt[size_t(t)] >= 0) continue;
                 mSavedAt[size_t(t)] = int(kept);
                 kept += size_t(TILE * TILE);
             }
@@ -464,6 +412,79 @@ void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>
     for (int t = 0; t < mTilesX * mTilesY; ++t)
         if (mSavedAt[size_t(t)] >= 0)
             tileRows(t, [](uint32_t* o, uint32_t* keep, size_t n) { std::memcpy(o, keep, n); });
+    blendMadeLayers(draws, out, row);
+    copyFixedRuns(out, row);
+    mStats.fromPicture = true;
+}
+
+void CanvasPicture::markMadeTiles(const std::vector<UiDraw>& draws) {
+    // Which blending tiles are made from their elements' layers: those where every element reaching them has one
+    // that follows the blend. The rest are drawn again.
+    mLayerOf.assign(draws.size(), nullptr);
+    std::fill(mMade.begin(), mMade.end(), 0);
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const Rectf& r = draws[i].bounds;
+        if (r.w <= 0 || r.h <= 0) continue;
+        const Layer* layer = layerOf(draws[i]);
+        if (layer && !layer->follows) layer = nullptr;
+        mLayerOf[i] = layer;
+        const TileRect t = tilesOf(r);
+        for (int ty = t.y0; ty <= t.y1; ++ty)
+            for (int tx = t.x0; tx <= t.x1; ++tx) {
+                const size_t ti = size_t(ty * mTilesX + tx);
+                if (!mBlends[ti] || mStale[ti]) continue;
+                if (!layer) mMade[ti] = 1;
+                else if (mMade[ti] == 0) mMade[ti] = 2;
+            }
+    }
+}
+
+bool CanvasPicture::tileDrawnAgain(size_t t) const {
+    return mStale[t] || (mBlends[t] && mMade[t] != 2);
+}
+
+void CanvasPicture::collectDrawnAreas() {
+    // The tiles drawn again, as rectangles that never overlap (a pixel blended twice would show): runs of tiles
+    // along each row, a run joining the one of the row above that spans the same columns.
+    mAreas.clear();
+    for (int ty = 0; ty < mTilesY; ++ty) {
+        for (int tx = 0; tx < mTilesX;) {
+            if (!tileDrawnAgain(size_t(ty * mTilesX + tx))) {
+                ++tx;
+                continue;
+            }
+            int end = tx;
+            while (end < mTilesX && tileDrawnAgain(size_t(ty * mTilesX + end)))
+                ++end;
+            const float x = float(tx * TILE), w = float(std::min(mW, end * TILE) - tx * TILE);
+            const float y = float(ty * TILE), h = float(std::min(mH, (ty + 1) * TILE) - ty * TILE);
+            bool joined = false;
+            for (Rectf& area : mAreas)
+                if (area.x == x && area.w == w && area.y + area.h == y) {
+                    area.h += h;
+                    joined = true;
+                    break;
+                }
+            if (!joined) mAreas.push_back({x, y, w, h});
+            tx = end;
+        }
+    }
+}
+
+void CanvasPicture::markElementsDrawnAgain(const std::vector<UiDraw>& draws) {
+    // Elements are drawn again whole, not cut to the areas: the software renderer samples a scaled picture cut by
+    // a clip a little differently from the whole one. What they draw outside the areas is put back after.
+    mAgain.assign(draws.size(), 0);
+    std::fill(mSavedAt.begin(), mSavedAt.end(), -1);
+    for (size_t i = 0; i < draws.size(); ++i)
+        for (const Rectf& a : mAreas)
+            if (meets(draws[i].bounds, a)) {
+                mAgain[i] = 1;
+                break;
+            }
+}
+
+void CanvasPicture::blendMadeLayers(const std::vector<UiDraw>& draws, uint32_t* out, int row) {
     // The made tiles: each element's layer over what is behind, in drawing order, along runs of made tiles.
     for (size_t i = 0; i < draws.size(); ++i) {
         const Layer* layer = mLayerOf[i];
@@ -492,6 +513,10 @@ void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>
             }
         mStats.layersBlended += any;
     }
+}
+
+// The fixed tiles: the picture's own pixels, copied along their runs.
+void CanvasPicture::copyFixedRuns(uint32_t* out, int row) {
     for (int t = 0; t < mTilesX * mTilesY; ++t) {
         if (mStale[size_t(t)] || mMade[size_t(t)] == 2) continue;
         const uint32_t* values = mFixed[size_t(t)].data();
@@ -501,7 +526,6 @@ void CanvasPicture::drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>
             mStats.pixelsCopied += r.len;
         }
     }
-    mStats.fromPicture = true;
 }
 
 } // namespace pf

@@ -82,6 +82,14 @@ private:
     // Learns the stale tiles of r afresh.
     void take(SDL_Renderer* sdl, const std::vector<UiDraw>& draws, const TileRect& r);
     void drawFromPicture(SDL_Renderer* sdl, const std::vector<UiDraw>& draws);
+    // drawFromPicture's steps, in their order.
+    void markMadeTiles(const std::vector<UiDraw>& draws);
+    // A tile drawn again this frame: stale, or blending without its layers made.
+    bool tileDrawnAgain(size_t t) const;
+    void collectDrawnAreas();
+    void markElementsDrawnAgain(const std::vector<UiDraw>& draws);
+    void blendMadeLayers(const std::vector<UiDraw>& draws, uint32_t* out, int row);
+    void copyFixedRuns(uint32_t* out, int row);
     void markStale(const Rectf& r);
     TileRect tilesOf(const Rectf& r) const;
     // An element's blend, learnt for one state of it: over its bounds (whole pixels), what it adds and keeps.

@@ -60,118 +60,139 @@ struct LineError {
     std::string what;
 };
 
+// What may follow a line's event: nothing but a comment.
+void needEnd(std::string_view rest) {
+    if (!trim(rest).empty()) throw LineError{fmt::format("unexpected \"{}\"", shown(trim(rest)))};
+}
+
+bool downUp(std::string_view w) {
+    if (w == "down") return true;
+    if (w == "up") return false;
+    throw LineError{fmt::format("expected down or up, got \"{}\"", shown(w))};
+}
+
+float number(std::string_view w, const char* label) {
+    float v = 0;
+    if (!toFloat(w, v)) throw LineError{fmt::format("expected a number for {}, got \"{}\"", label, shown(w))};
+    if (!std::isfinite(v)) throw LineError{fmt::format("{} must be a finite number, got \"{}\"", label, shown(w))};
+    return v;
+}
+
+using Kind = InputScript::Kind;
+
+void parseKey(std::string_view rest, InputScript::Event& ev) {
+    ev.kind = Kind::Key;
+    ev.down = downUp(nextWord(rest));
+    std::string name(trim(rest));
+    if (name.empty()) throw LineError{"missing key name"};
+    SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
+    ev.code = k == SDLK_UNKNOWN ? 0 : Input::keyFromSdl(k);
+    if (ev.code == 0) throw LineError{fmt::format("unknown key name \"{}\"", shown(name))};
+}
+
+void parseMouse(std::string_view rest, InputScript::Event& ev) {
+    std::string_view sub = nextWord(rest);
+    if (sub == "move") {
+        ev.kind = Kind::MouseMove;
+        ev.x = number(nextWord(rest), "x");
+        ev.y = number(nextWord(rest), "y");
+    } else if (sub == "down" || sub == "up") {
+        ev.kind = Kind::MouseButton;
+        ev.down = sub == "down";
+        std::string_view b = nextWord(rest);
+        if (b == "left")
+            ev.code = 0;
+        else if (b == "right")
+            ev.code = 1;
+        else if (b == "middle")
+            ev.code = 2;
+        else
+            throw LineError{fmt::format("expected left, right or middle, got \"{}\"", shown(b))};
+    } else if (sub == "wheel") {
+        ev.kind = Kind::MouseWheel;
+        ev.value = number(nextWord(rest), "the wheel");
+    } else {
+        throw LineError{fmt::format("expected mouse move, down, up or wheel, got \"{}\"", shown(sub))};
+    }
+    needEnd(rest);
+}
+
+void parsePad(std::string_view rest, InputScript::Event& ev) {
+    int64_t slot = 0;
+    std::string_view s = nextWord(rest);
+    if (!toInt(s, slot) || slot < 0 || slot >= Input::MaxPads)
+        throw LineError{fmt::format("expected a pad slot 0..7, got \"{}\"", shown(s))};
+    ev.slot = int(slot);
+    std::string_view sub = nextWord(rest);
+    if (sub == "connect") {
+        ev.kind = Kind::PadConnect;
+        ev.text = std::string(trim(rest));
+        if (ev.text.empty()) throw LineError{"missing pad name"};
+        return;
+    }
+    if (sub == "disconnect") {
+        ev.kind = Kind::PadDisconnect;
+    } else if (sub == "button") {
+        ev.kind = Kind::PadButton;
+        ev.down = downUp(nextWord(rest));
+        std::string name(nextWord(rest));
+        SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(name.c_str());
+        ev.code = b == SDL_CONTROLLER_BUTTON_INVALID ? -1 : Input::padButtonFromSdl(b);
+        if (ev.code < 0) throw LineError{fmt::format("unknown controller button \"{}\"", shown(name))};
+    } else if (sub == "axis") {
+        ev.kind = Kind::PadAxis;
+        std::string name(nextWord(rest));
+        SDL_GameControllerAxis a = SDL_GameControllerGetAxisFromString(name.c_str());
+        if (a == SDL_CONTROLLER_AXIS_INVALID)
+            throw LineError{fmt::format("unknown controller axis \"{}\"", shown(name))};
+        ev.code = int(a);
+        ev.value = number(nextWord(rest), "the axis");
+        if (ev.value < -1 || ev.value > 1) throw LineError{fmt::format("axis value {} is outside -1..1", ev.value)};
+    } else {
+        throw LineError{fmt::format("expected connect, disconnect, button or axis, got \"{}\"", shown(sub))};
+    }
+    needEnd(rest);
+}
+
+void parseTouch(std::string_view rest, InputScript::Event& ev) {
+    ev.kind = Kind::Touch;
+    int64_t id = 0;
+    std::string_view s = nextWord(rest);
+    if (!toInt(s, id) || id < 0 || id > 1000000)
+        throw LineError{fmt::format("expected a finger id, got \"{}\"", shown(s))};
+    ev.code = int(id);
+    std::string_view ph = nextWord(rest);
+    if (ph == "down")
+        ev.phase = TouchPhase::Began;
+    else if (ph == "move")
+        ev.phase = TouchPhase::Moved;
+    else if (ph == "up")
+        ev.phase = TouchPhase::Ended;
+    else
+        throw LineError{fmt::format("expected down, move or up, got \"{}\"", shown(ph))};
+    ev.x = number(nextWord(rest), "x");
+    ev.y = number(nextWord(rest), "y");
+    needEnd(rest);
+}
+
 InputScript::Event parseLine(std::string_view rest, int64_t frame) {
-    using Kind = InputScript::Kind;
     InputScript::Event ev;
     ev.frame = frame;
     std::string_view what = nextWord(rest);
-    auto needEnd = [&] {
-        if (!trim(rest).empty()) throw LineError{fmt::format("unexpected \"{}\"", shown(trim(rest)))};
-    };
-    auto downUp = [&](std::string_view w) {
-        if (w == "down") return true;
-        if (w == "up") return false;
-        throw LineError{fmt::format("expected down or up, got \"{}\"", shown(w))};
-    };
-    auto number = [&](std::string_view w, const char* label) {
-        float v = 0;
-        if (!toFloat(w, v)) throw LineError{fmt::format("expected a number for {}, got \"{}\"", label, shown(w))};
-        if (!std::isfinite(v)) throw LineError{fmt::format("{} must be a finite number, got \"{}\"", label, shown(w))};
-        return v;
-    };
     if (what == "key") {
-        ev.kind = Kind::Key;
-        ev.down = downUp(nextWord(rest));
-        std::string name(trim(rest));
-        if (name.empty()) throw LineError{"missing key name"};
-        SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
-        ev.code = k == SDLK_UNKNOWN ? 0 : Input::keyFromSdl(k);
-        if (ev.code == 0) throw LineError{fmt::format("unknown key name \"{}\"", shown(name))};
+        parseKey(rest, ev);
         return ev;
     }
     if (what == "mouse") {
-        std::string_view sub = nextWord(rest);
-        if (sub == "move") {
-            ev.kind = Kind::MouseMove;
-            ev.x = number(nextWord(rest), "x");
-            ev.y = number(nextWord(rest), "y");
-        } else if (sub == "down" || sub == "up") {
-            ev.kind = Kind::MouseButton;
-            ev.down = sub == "down";
-            std::string_view b = nextWord(rest);
-            if (b == "left")
-                ev.code = 0;
-            else if (b == "right")
-                ev.code = 1;
-            else if (b == "middle")
-                ev.code = 2;
-            else
-                throw LineError{fmt::format("expected left, right or middle, got \"{}\"", shown(b))};
-        } else if (sub == "wheel") {
-            ev.kind = Kind::MouseWheel;
-            ev.value = number(nextWord(rest), "the wheel");
-        } else {
-            throw LineError{fmt::format("expected mouse move, down, up or wheel, got \"{}\"", shown(sub))};
-        }
-        needEnd();
+        parseMouse(rest, ev);
         return ev;
     }
     if (what == "pad") {
-        int64_t slot = 0;
-        std::string_view s = nextWord(rest);
-        if (!toInt(s, slot) || slot < 0 || slot >= Input::MaxPads)
-            throw LineError{fmt::format("expected a pad slot 0..7, got \"{}\"", shown(s))};
-        ev.slot = int(slot);
-        std::string_view sub = nextWord(rest);
-        if (sub == "connect") {
-            ev.kind = Kind::PadConnect;
-            ev.text = std::string(trim(rest));
-            if (ev.text.empty()) throw LineError{"missing pad name"};
-            return ev;
-        }
-        if (sub == "disconnect") {
-            ev.kind = Kind::PadDisconnect;
-        } else if (sub == "button") {
-            ev.kind = Kind::PadButton;
-            ev.down = downUp(nextWord(rest));
-            std::string name(nextWord(rest));
-            SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(name.c_str());
-            ev.code = b == SDL_CONTROLLER_BUTTON_INVALID ? -1 : Input::padButtonFromSdl(b);
-            if (ev.code < 0) throw LineError{fmt::format("unknown controller button \"{}\"", shown(name))};
-        } else if (sub == "axis") {
-            ev.kind = Kind::PadAxis;
-            std::string name(nextWord(rest));
-            SDL_GameControllerAxis a = SDL_GameControllerGetAxisFromString(name.c_str());
-            if (a == SDL_CONTROLLER_AXIS_INVALID)
-                throw LineError{fmt::format("unknown controller axis \"{}\"", shown(name))};
-            ev.code = int(a);
-            ev.value = number(nextWord(rest), "the axis");
-            if (ev.value < -1 || ev.value > 1) throw LineError{fmt::format("axis value {} is outside -1..1", ev.value)};
-        } else {
-            throw LineError{fmt::format("expected connect, disconnect, button or axis, got \"{}\"", shown(sub))};
-        }
-        needEnd();
+        parsePad(rest, ev);
         return ev;
     }
     if (what == "touch") {
-        ev.kind = Kind::Touch;
-        int64_t id = 0;
-        std::string_view s = nextWord(rest);
-        if (!toInt(s, id) || id < 0 || id > 1000000)
-            throw LineError{fmt::format("expected a finger id, got \"{}\"", shown(s))};
-        ev.code = int(id);
-        std::string_view ph = nextWord(rest);
-        if (ph == "down")
-            ev.phase = TouchPhase::Began;
-        else if (ph == "move")
-            ev.phase = TouchPhase::Moved;
-        else if (ph == "up")
-            ev.phase = TouchPhase::Ended;
-        else
-            throw LineError{fmt::format("expected down, move or up, got \"{}\"", shown(ph))};
-        ev.x = number(nextWord(rest), "x");
-        ev.y = number(nextWord(rest), "y");
-        needEnd();
+        parseTouch(rest, ev);
         return ev;
     }
     if (what == "text") {

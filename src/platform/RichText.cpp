@@ -14,8 +14,8 @@
 
 #include "platform/Atlas.h"
 #include "platform/Files.h"
-#include "platform/Resources.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace pf {
 
@@ -540,19 +540,17 @@ TextBounds RichText::measure(std::string_view text, const TextStyle& style) {
     return bounds;
 }
 
-TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
-    TextLayout out;
-    out.drawable = ensureFont();
-    std::vector<RichTextRun> runs = parse(text);
-    if (runs.empty()) return out;
+namespace {
 
-    // Break the runs into lines of units. Without wrapping a unit is a whole run; with wrapping a unit is a word,
-    // a stretch of spaces or a single wide (CJK) character, since CJK text breaks between any two characters.
-    struct Line {
-        std::vector<Unit> units;
-        float emptySize = 0; // size of an empty line's height
-        bool soft = false;   // began at a wrap, so leading spaces are dropped
-    };
+// Break the runs into lines of units. Without wrapping a unit is a whole run; with wrapping a unit is a word,
+// a stretch of spaces or a single wide (CJK) character, since CJK text breaks between any two characters.
+struct Line {
+    std::vector<Unit> units;
+    float emptySize = 0; // size of an empty line's height
+    bool soft = false;   // began at a wrap, so leading spaces are dropped
+};
+
+std::vector<Line> breakIntoLines(const std::vector<RichTextRun>& runs, const TextStyle& style) {
     std::vector<Line> lines(1);
     lines[0].emptySize = style.fontSize;
     float lineW = 0;
@@ -576,7 +574,8 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
             continue;
         }
         if (wrap <= 0) {
-            lines.back().units.push_back(Unit{run.text, ri, measureRun(run.text, size, run.bold, run.italic), false});
+            lines.back().units.push_back(
+                Unit{run.text, ri, RichText::measureRun(run.text, size, run.bold, run.italic), false});
             continue;
         }
         const std::string& s = run.text;
@@ -607,7 +606,7 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
                 u.text = s.substr(i, j - i);
                 i = j;
             }
-            u.width = measureRun(u.text, size, run.bold, run.italic);
+            u.width = RichText::measureRun(u.text, size, run.bold, run.italic);
             Line& line = lines.back();
             if (u.space) {
                 if (line.soft && line.units.empty()) continue;
@@ -624,12 +623,12 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
                 for (size_t k = 0, l = 0; k < u.text.size(); k += l) {
                     decodeUtf8(u.text, k, l);
                     std::string ch = u.text.substr(k, l);
-                    float w = measureRun(part + ch, size, run.bold, run.italic);
+                    float w = RichText::measureRun(part + ch, size, run.bold, run.italic);
                     if (w > wrap && !part.empty()) {
                         lines.back().units.push_back(Unit{part, ri, partW, false});
                         newLine(size, true);
                         part.clear();
-                        w = measureRun(ch, size, run.bold, run.italic);
+                        w = RichText::measureRun(ch, size, run.bold, run.italic);
                     }
                     part += ch;
                     partW = w;
@@ -641,9 +640,12 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
             lineW += u.width;
         }
     }
+    return lines;
+}
 
-    // Merge the units of one run on a line into pieces, then place the lines top to bottom.
-    const float box = style.wrapWidth > 0 ? style.wrapWidth : 0;
+// Merge the units of one run on a line into pieces, then place the lines top to bottom.
+std::vector<std::vector<TextPiece>> placeLines(const std::vector<Line>& lines, const std::vector<RichTextRun>& runs,
+                                               const TextStyle& style, TextLayout& out) {
     std::vector<std::vector<TextPiece>> placed;
     float top = 0;
     for (size_t li = 0; li < lines.size(); ++li) {
@@ -670,15 +672,15 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
         }
         float x = 0, maxAscent = 0, maxSkip = 0;
         for (TextPiece& p : pieces) {
-            p.width = measureRun(p.text, p.size, p.bold, p.italic);
+            p.width = RichText::measureRun(p.text, p.size, p.bold, p.italic);
             p.height = heightOf(p.size);
             p.baseline = ascentOf(p.size);
             p.x = x;
             x += p.width;
             maxAscent = std::max(maxAscent, p.baseline);
-            maxSkip = std::max(maxSkip, lineHeight(p.size));
+            maxSkip = std::max(maxSkip, RichText::lineHeight(p.size));
         }
-        if (pieces.empty()) maxSkip = lineHeight(lines[li].emptySize);
+        if (pieces.empty()) maxSkip = RichText::lineHeight(lines[li].emptySize);
         for (TextPiece& p : pieces)
             p.y = top + (maxAscent - p.baseline);
         out.lineWidths.push_back(x);
@@ -688,7 +690,19 @@ TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
     }
     out.bounds.height = top;
     out.bounds.lineCount = int(lines.size());
+    return placed;
+}
 
+} // namespace
+
+TextLayout RichText::layout(std::string_view text, const TextStyle& style) {
+    TextLayout out;
+    out.drawable = ensureFont();
+    std::vector<RichTextRun> runs = parse(text);
+    if (runs.empty()) return out;
+    const std::vector<Line> lines = breakIntoLines(runs, style);
+    std::vector<std::vector<TextPiece>> placed = placeLines(lines, runs, style, out);
+    const float box = style.wrapWidth > 0 ? style.wrapWidth : 0;
     const float k = style.align == TextAlign::Center ? 0.5f : style.align == TextAlign::Right ? 1.f : 0.f;
     const float alignWidth = box > 0 ? box : out.bounds.width;
     for (size_t li = 0; li < placed.size(); ++li) {

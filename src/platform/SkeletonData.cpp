@@ -72,6 +72,163 @@ template <typename K> void checkOrdered(const std::vector<K>& keys) {
         if (keys[i].time < keys[i - 1].time) fail("keys are not in time order");
 }
 
+void readBones(const json& j, SkeletonData& d) {
+    if (!j.contains("bones") || !j["bones"].is_array() || j["bones"].empty()) fail("no bones");
+    for (const json& b : j["bones"]) {
+        BoneData bd;
+        bd.name = str(b, "name");
+        if (bd.name.empty()) fail("a bone has no name");
+        if (d.findBone(bd.name) >= 0) fail("bone '" + bd.name + "' is declared twice");
+        if (std::string parent = str(b, "parent"); !parent.empty()) {
+            bd.parent = d.findBone(parent);
+            if (bd.parent < 0) fail("bone '" + bd.name + "' names unknown parent bone '" + parent + "'");
+        } else if (!d.bones.empty()) {
+            fail("bone '" + bd.name + "' has no parent");
+        }
+        bd.x = num(b, "x", 0);
+        bd.y = num(b, "y", 0);
+        bd.rotation = num(b, "rotation", 0);
+        bd.scaleX = num(b, "scaleX", 1);
+        bd.scaleY = num(b, "scaleY", 1);
+        d.bones.push_back(std::move(bd));
+    }
+}
+
+void readSlots(const json& j, SkeletonData& d) {
+    if (j.contains("slots")) {
+        if (!j["slots"].is_array()) fail("slots is not a list");
+        for (const json& s : j["slots"]) {
+            SlotData sd;
+            sd.name = str(s, "name");
+            if (sd.name.empty()) fail("a slot has no name");
+            if (d.findSlot(sd.name) >= 0) fail("slot '" + sd.name + "' is declared twice");
+            std::string bone = str(s, "bone");
+            sd.bone = d.findBone(bone);
+            if (sd.bone < 0) fail("slot '" + sd.name + "' names unknown bone '" + bone + "'");
+            sd.attachment = str(s, "attachment");
+            if (s.contains("color")) sd.color = parseColor(str(s, "color"));
+            d.slots.push_back(std::move(sd));
+        }
+    }
+}
+
+void readEvents(const json& j, SkeletonData& d) {
+    if (j.contains("events")) {
+        if (!j["events"].is_array()) fail("events is not a list");
+        for (const json& e : j["events"]) {
+            if (!e.is_string()) fail("an event name is not text");
+            d.events.push_back(e.get<std::string>());
+        }
+    }
+}
+
+// The default skin always exists, first; a skin's attachments find their regions in the skeleton's atlas.
+void readSkins(const json& j, SkeletonData& d, Atlas* atlas) {
+    auto defaultSkin = std::make_unique<Skin>();
+    defaultSkin->name = "default";
+    d.skins.push_back(std::move(defaultSkin));
+    if (j.contains("skins")) {
+        if (!j["skins"].is_object()) fail("skins is not an object");
+        for (const auto& [skinName, skinJ] : j["skins"].items()) {
+            Skin* skin = d.skins[0].get();
+            if (skinName != "default") {
+                d.skins.push_back(std::make_unique<Skin>());
+                skin = d.skins.back().get();
+                skin->name = skinName;
+            }
+            if (!skinJ.is_object()) fail("skin '" + skinName + "' is not an object");
+            for (const auto& [slotName, slotJ] : skinJ.items()) {
+                int slot = d.findSlot(slotName);
+                if (slot < 0) fail("skin '" + skinName + "' names unknown slot '" + slotName + "'");
+                if (!slotJ.is_object()) fail("skin '" + skinName + "' slot '" + slotName + "' is not an object");
+                for (const auto& [attName, attJ] : slotJ.items()) {
+                    RegionAttachment a;
+                    a.name = attName;
+                    std::string region = str(attJ, "region");
+                    if (region.empty()) region = attName;
+                    a.sprite = atlas ? atlas->get(region) : nullptr;
+                    a.x = num(attJ, "x", 0);
+                    a.y = num(attJ, "y", 0);
+                    a.rotation = num(attJ, "rotation", 0);
+                    a.scaleX = num(attJ, "scaleX", 1);
+                    a.scaleY = num(attJ, "scaleY", 1);
+                    skin->attachments[{slot, attName}] = std::move(a);
+                }
+            }
+        }
+    }
+}
+
+// One animation's timelines, each checked in time order; its duration defaults to its last key.
+std::unique_ptr<Animation> readAnimation(const std::string& animName, const json& aj, const SkeletonData& d) {
+    auto anim = std::make_unique<Animation>();
+    anim->name = animName;
+    float end = 0;
+    auto seen = [&end](float t) { end = std::max(end, t); };
+    if (aj.contains("bones")) {
+        for (const auto& [boneName, bj] : aj["bones"].items()) {
+            BoneTimelines bt;
+            bt.bone = d.findBone(boneName);
+            if (bt.bone < 0) fail("animation '" + animName + "' names unknown bone '" + boneName + "'");
+            if (bj.contains("rotate"))
+                for (const json& k : bj["rotate"]) {
+                    bt.rotate.push_back({keyTime(k), keyNum(k, 1)});
+                    seen(bt.rotate.back().time);
+                }
+            if (bj.contains("translate"))
+                for (const json& k : bj["translate"]) {
+                    bt.translate.push_back({keyTime(k), keyNum(k, 1), keyNum(k, 2)});
+                    seen(bt.translate.back().time);
+                }
+            if (bj.contains("scale"))
+                for (const json& k : bj["scale"]) {
+                    bt.scale.push_back({keyTime(k), keyNum(k, 1), keyNum(k, 2)});
+                    seen(bt.scale.back().time);
+                }
+            checkOrdered(bt.rotate);
+            checkOrdered(bt.translate);
+            checkOrdered(bt.scale);
+            anim->bones.push_back(std::move(bt));
+        }
+    }
+    if (aj.contains("slots")) {
+        for (const auto& [slotName, sj] : aj["slots"].items()) {
+            SlotTimelines st;
+            st.slot = d.findSlot(slotName);
+            if (st.slot < 0) fail("animation '" + animName + "' names unknown slot '" + slotName + "'");
+            if (sj.contains("attachment"))
+                for (const json& k : sj["attachment"]) {
+                    if (k.size() < 2 || !k[1].is_string()) fail("an attachment key lacks a name");
+                    st.attachment.push_back({keyTime(k), k[1].get<std::string>()});
+                    seen(st.attachment.back().time);
+                }
+            if (sj.contains("color"))
+                for (const json& k : sj["color"]) {
+                    if (k.size() < 2 || !k[1].is_string()) fail("a colour key lacks a colour");
+                    st.color.push_back({keyTime(k), parseColor(k[1].get<std::string>())});
+                    seen(st.color.back().time);
+                }
+            checkOrdered(st.attachment);
+            checkOrdered(st.color);
+            anim->slots.push_back(std::move(st));
+        }
+    }
+    if (aj.contains("events")) {
+        for (const json& k : aj["events"]) {
+            if (k.size() < 2 || !k[1].is_string()) fail("an event key lacks a name");
+            std::string ev = k[1].get<std::string>();
+            int index = d.findEvent(ev);
+            if (index < 0) fail("animation '" + animName + "' names unknown event '" + ev + "'");
+            anim->events.push_back({keyTime(k), index});
+            seen(anim->events.back().time);
+        }
+        checkOrdered(anim->events);
+    }
+    anim->duration = num(aj, "duration", end);
+    if (anim->duration < 0) fail("animation '" + animName + "' has a negative duration");
+    return anim;
+}
+
 } // namespace
 
 const RegionAttachment* Skin::find(int slot, std::string_view attachmentName) const {
@@ -95,155 +252,14 @@ std::unique_ptr<SkeletonData> SkeletonData::fromJson(const std::string& pathIn, 
             fail("unknown version");
         Atlas* atlas = nullptr;
         if (std::string a = str(j, "atlas"); !a.empty()) atlas = Atlas::load(a);
-
-        if (!j.contains("bones") || !j["bones"].is_array() || j["bones"].empty()) fail("no bones");
-        for (const json& b : j["bones"]) {
-            BoneData bd;
-            bd.name = str(b, "name");
-            if (bd.name.empty()) fail("a bone has no name");
-            if (d->findBone(bd.name) >= 0) fail("bone '" + bd.name + "' is declared twice");
-            if (std::string parent = str(b, "parent"); !parent.empty()) {
-                bd.parent = d->findBone(parent);
-                if (bd.parent < 0) fail("bone '" + bd.name + "' names unknown parent bone '" + parent + "'");
-            } else if (!d->bones.empty()) {
-                fail("bone '" + bd.name + "' has no parent");
-            }
-            bd.x = num(b, "x", 0);
-            bd.y = num(b, "y", 0);
-            bd.rotation = num(b, "rotation", 0);
-            bd.scaleX = num(b, "scaleX", 1);
-            bd.scaleY = num(b, "scaleY", 1);
-            d->bones.push_back(std::move(bd));
-        }
-
-        if (j.contains("slots")) {
-            if (!j["slots"].is_array()) fail("slots is not a list");
-            for (const json& s : j["slots"]) {
-                SlotData sd;
-                sd.name = str(s, "name");
-                if (sd.name.empty()) fail("a slot has no name");
-                if (d->findSlot(sd.name) >= 0) fail("slot '" + sd.name + "' is declared twice");
-                std::string bone = str(s, "bone");
-                sd.bone = d->findBone(bone);
-                if (sd.bone < 0) fail("slot '" + sd.name + "' names unknown bone '" + bone + "'");
-                sd.attachment = str(s, "attachment");
-                if (s.contains("color")) sd.color = parseColor(str(s, "color"));
-                d->slots.push_back(std::move(sd));
-            }
-        }
-
-        if (j.contains("events")) {
-            if (!j["events"].is_array()) fail("events is not a list");
-            for (const json& e : j["events"]) {
-                if (!e.is_string()) fail("an event name is not text");
-                d->events.push_back(e.get<std::string>());
-            }
-        }
-
-        auto defaultSkin = std::make_unique<Skin>();
-        defaultSkin->name = "default";
-        d->skins.push_back(std::move(defaultSkin));
-        if (j.contains("skins")) {
-            if (!j["skins"].is_object()) fail("skins is not an object");
-            for (const auto& [skinName, skinJ] : j["skins"].items()) {
-                Skin* skin = d->skins[0].get();
-                if (skinName != "default") {
-                    d->skins.push_back(std::make_unique<Skin>());
-                    skin = d->skins.back().get();
-                    skin->name = skinName;
-                }
-                if (!skinJ.is_object()) fail("skin '" + skinName + "' is not an object");
-                for (const auto& [slotName, slotJ] : skinJ.items()) {
-                    int slot = d->findSlot(slotName);
-                    if (slot < 0) fail("skin '" + skinName + "' names unknown slot '" + slotName + "'");
-                    if (!slotJ.is_object()) fail("skin '" + skinName + "' slot '" + slotName + "' is not an object");
-                    for (const auto& [attName, attJ] : slotJ.items()) {
-                        RegionAttachment a;
-                        a.name = attName;
-                        std::string region = str(attJ, "region");
-                        if (region.empty()) region = attName;
-                        a.sprite = atlas ? atlas->get(region) : nullptr;
-                        a.x = num(attJ, "x", 0);
-                        a.y = num(attJ, "y", 0);
-                        a.rotation = num(attJ, "rotation", 0);
-                        a.scaleX = num(attJ, "scaleX", 1);
-                        a.scaleY = num(attJ, "scaleY", 1);
-                        skin->attachments[{slot, attName}] = std::move(a);
-                    }
-                }
-            }
-        }
-
+        readBones(j, *d);
+        readSlots(j, *d);
+        readEvents(j, *d);
+        readSkins(j, *d, atlas);
         if (j.contains("animations")) {
             if (!j["animations"].is_object()) fail("animations is not an object");
-            for (const auto& [animName, aj] : j["animations"].items()) {
-                auto anim = std::make_unique<Animation>();
-                anim->name = animName;
-                float end = 0;
-                auto seen = [&end](float t) { end = std::max(end, t); };
-                if (aj.contains("bones")) {
-                    for (const auto& [boneName, bj] : aj["bones"].items()) {
-                        BoneTimelines bt;
-                        bt.bone = d->findBone(boneName);
-                        if (bt.bone < 0) fail("animation '" + animName + "' names unknown bone '" + boneName + "'");
-                        if (bj.contains("rotate"))
-                            for (const json& k : bj["rotate"]) {
-                                bt.rotate.push_back({keyTime(k), keyNum(k, 1)});
-                                seen(bt.rotate.back().time);
-                            }
-                        if (bj.contains("translate"))
-                            for (const json& k : bj["translate"]) {
-                                bt.translate.push_back({keyTime(k), keyNum(k, 1), keyNum(k, 2)});
-                                seen(bt.translate.back().time);
-                            }
-                        if (bj.contains("scale"))
-                            for (const json& k : bj["scale"]) {
-                                bt.scale.push_back({keyTime(k), keyNum(k, 1), keyNum(k, 2)});
-                                seen(bt.scale.back().time);
-                            }
-                        checkOrdered(bt.rotate);
-                        checkOrdered(bt.translate);
-                        checkOrdered(bt.scale);
-                        anim->bones.push_back(std::move(bt));
-                    }
-                }
-                if (aj.contains("slots")) {
-                    for (const auto& [slotName, sj] : aj["slots"].items()) {
-                        SlotTimelines st;
-                        st.slot = d->findSlot(slotName);
-                        if (st.slot < 0) fail("animation '" + animName + "' names unknown slot '" + slotName + "'");
-                        if (sj.contains("attachment"))
-                            for (const json& k : sj["attachment"]) {
-                                if (k.size() < 2 || !k[1].is_string()) fail("an attachment key lacks a name");
-                                st.attachment.push_back({keyTime(k), k[1].get<std::string>()});
-                                seen(st.attachment.back().time);
-                            }
-                        if (sj.contains("color"))
-                            for (const json& k : sj["color"]) {
-                                if (k.size() < 2 || !k[1].is_string()) fail("a colour key lacks a colour");
-                                st.color.push_back({keyTime(k), parseColor(k[1].get<std::string>())});
-                                seen(st.color.back().time);
-                            }
-                        checkOrdered(st.attachment);
-                        checkOrdered(st.color);
-                        anim->slots.push_back(std::move(st));
-                    }
-                }
-                if (aj.contains("events")) {
-                    for (const json& k : aj["events"]) {
-                        if (k.size() < 2 || !k[1].is_string()) fail("an event key lacks a name");
-                        std::string ev = k[1].get<std::string>();
-                        int index = d->findEvent(ev);
-                        if (index < 0) fail("animation '" + animName + "' names unknown event '" + ev + "'");
-                        anim->events.push_back({keyTime(k), index});
-                        seen(anim->events.back().time);
-                    }
-                    checkOrdered(anim->events);
-                }
-                anim->duration = num(aj, "duration", end);
-                if (anim->duration < 0) fail("animation '" + animName + "' has a negative duration");
-                d->animations.push_back(std::move(anim));
-            }
+            for (const auto& [animName, aj] : j["animations"].items())
+                d->animations.push_back(readAnimation(animName, aj, *d));
         }
     } catch (const std::exception& e) {
         errorOut = e.what();

@@ -1,5 +1,7 @@
 #include "story/cInteractionManager.h"
 
+#include <fmt/format.h>
+
 #include "ambience/cAudioCollection_MapObject.h"
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
@@ -110,7 +112,7 @@ pf::Object* cInteractionManager::buildBubbleTemplate() {
 }
 
 void cInteractionManager::registerTemplate() {
-    pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_GUIMISC) + TEMPLATE_BUBBLE,
+    pf::Templates::registerTemplate(fmt::format("{}{}", cSpawnManager::RESOURCEPATH_GUIMISC, TEMPLATE_BUBBLE),
                                     [] { return buildBubbleTemplate(); });
 }
 
@@ -578,10 +580,18 @@ void cInteractionManager::playUseSound(const cMapObject* mo) {
 bool cInteractionManager::interaction_Process_ReturnTrueToSearchForNewInteraction(cMapObject* mo, bool) {
     cEntity* owner = mBelongToEntity;
     if (!mo || !mo->mMapObjectData || !owner) return true;
+    MapObjectOutcome out = interaction_ProcessMapObject_Lock(mo, owner);
+    if (!out.handled) out = interaction_ProcessMapObject_Travel(mo, owner);
+    if (!out.handled) out = interaction_ProcessMapObject_Use(mo, owner);
+    if (out.notify && DBAchievement::mInstance) DBAchievement::mInstance->notify_InteractedWithMapObject(mo, owner);
+    return out.searchAnew;
+}
+
+// Locked doors and gates: unlocking asks for the key.
+cInteractionManager::MapObjectOutcome cInteractionManager::interaction_ProcessMapObject_Lock(cMapObject* mo,
+                                                                                             cEntity* owner) {
     const int flag = mo->getFlag_Int1();
-    const cMapPosition here = mo->mMapPosition ? *mo->mMapPosition : cMapPosition();
-    bool notify = false;
-    bool result = true;
+    MapObjectOutcome out;
     switch (mo->mMapObjectData->mBaseType) {
     case DBMapObject::BASETYPE_AUTODOOR:
         if (!mo->lock_IsLocked()) break;
@@ -591,7 +601,7 @@ bool cInteractionManager::interaction_Process_ReturnTrueToSearchForNewInteractio
             mo->door_Open(false);
             cMapPresenter::sync_UpdateMapFromLockChange(mo->mLinkedPlaceholder->mLock);
             cAudioSFX::play(cAudioSFXBH::sMO_Door_Unlock, 1.0f);
-            notify = true;
+            out.notify = true;
         } else {
             cAudioSFX::play(cAudioSFXBH::sMO_Door_Locked, 1.0f);
             mo->door_PlayLockWaggle();
@@ -607,28 +617,37 @@ bool cInteractionManager::interaction_Process_ReturnTrueToSearchForNewInteractio
                                        cLanguage::LOCK_LOCKED);
         break;
     }
+    default:
+        out.handled = false;
+        break;
+    }
+    return out;
+}
+
+// Ladders, portals and the objects that carry the player off.
+cInteractionManager::MapObjectOutcome cInteractionManager::interaction_ProcessMapObject_Travel(cMapObject* mo,
+                                                                                               cEntity* owner) {
+    const int flag = mo->getFlag_Int1();
+    const cMapPosition here = mo->mMapPosition ? *mo->mMapPosition : cMapPosition();
+    MapObjectOutcome out;
+    switch (mo->mMapObjectData->mBaseType) {
     case DBMapObject::BASETYPE_LADDER_U:
         playUseSound(mo);
         cGameChanger::ladder_GoUp(here, here);
-        notify = true;
-        result = false;
+        out.notify = true;
+        out.searchAnew = false;
         break;
     case DBMapObject::BASETYPE_LADDER_D:
         playUseSound(mo);
         cGameChanger::ladder_GoDown(here, here);
-        notify = true;
-        result = false;
+        out.notify = true;
+        out.searchAnew = false;
         break;
     case DBMapObject::BASETYPE_LADDER_FLAG_MAPBASED:
         playUseSound(mo);
         cGameChanger::ladder_GoToMap(here, flag);
-        notify = true;
-        result = false;
-        break;
-    case DBMapObject::BASETYPE_APPEARANCECHANGE:
-        playUseSound(mo);
-        cGameChanger::appearance_RequestChange(owner);
-        result = false;
+        out.notify = true;
+        out.searchAnew = false;
         break;
     case DBMapObject::BASETYPE_PORTAL:
         playUseSound(mo);
@@ -636,25 +655,56 @@ bool cInteractionManager::interaction_Process_ReturnTrueToSearchForNewInteractio
             cRogueManager::portal_Process(flag, owner->mControlledByPlayer, true, here, true);
         } else {
             cGameChanger::ladder_Portal(owner, DBPOI::getSafe(flag), here);
-            notify = true;
+            out.notify = true;
         }
-        result = false;
+        out.searchAnew = false;
         break;
     case DBMapObject::BASETYPE_PORTAL_PERSONAL:
         playUseSound(mo);
         cGameChanger::ladder_Portal_ProcessPersonal(owner, here);
-        notify = true;
-        result = false;
+        out.notify = true;
+        out.searchAnew = false;
+        break;
+    case DBMapObject::BASETYPE_PIMSEL_UFOPLATFORM:
+        if (owner->mExtension_Mount)
+            cGameChanger::mount_RequestExit(owner, mo, true);
+        else
+            cGameChanger::mount_RequestEnter(owner, mo, true);
+        out.searchAnew = false;
+        break;
+    case DBMapObject::BASETYPE_MINECARTMOUNT:
+        cAudioSFX::play(cAudioSFXBH::sMO_Minecart, 1.0f);
+        cGameChanger::mount_RequestEnter(owner, mo, true);
+        DBAchievement::processAchievement(DBAchievementBH::aMisc_RideMinecart, false);
+        out.searchAnew = false;
+        break;
+    default:
+        out.handled = false;
+        break;
+    }
+    return out;
+}
+
+// Everything else the player uses in place; a kind with no use leaves the search running.
+cInteractionManager::MapObjectOutcome cInteractionManager::interaction_ProcessMapObject_Use(cMapObject* mo,
+                                                                                            cEntity* owner) {
+    const int flag = mo->getFlag_Int1();
+    MapObjectOutcome out;
+    switch (mo->mMapObjectData->mBaseType) {
+    case DBMapObject::BASETYPE_APPEARANCECHANGE:
+        playUseSound(mo);
+        cGameChanger::appearance_RequestChange(owner);
+        out.searchAnew = false;
         break;
     case DBMapObject::BASETYPE_ORB:
         playUseSound(mo);
         cGameChanger::orb_Process(owner, mo);
-        notify = true;
+        out.notify = true;
         break;
     case DBMapObject::BASETYPE_ABILITYCOIN:
         playUseSound(mo);
         cGameChanger::ability_ProcessCoinMapObject(owner, mo, true);
-        notify = true;
+        out.notify = true;
         break;
     case DBMapObject::BASETYPE_HEALTHPICKUP:
         if (mo->getState() == cMapObjectPlaceholder::STATE_ALIVE) {
@@ -664,8 +714,8 @@ bool cInteractionManager::interaction_Process_ReturnTrueToSearchForNewInteractio
         break;
     case DBMapObject::BASETYPE_SHOP:
         if (mo->mLinkedPlaceholder && mo->mLinkedPlaceholder->hasFlag()) cGameChanger::shop_Request(owner, flag);
-        notify = true;
-        result = false;
+        out.notify = true;
+        out.searchAnew = false;
         break;
     case DBMapObject::BASETYPE_SWITCH:
         playUseSound(mo);
@@ -678,35 +728,22 @@ bool cInteractionManager::interaction_Process_ReturnTrueToSearchForNewInteractio
     case DBMapObject::BASETYPE_CHEST:
         playUseSound(mo);
         cGameChanger::treasure_RequestClaimFromMapObject(owner, mo);
-        notify = true;
-        result = false;
+        out.notify = true;
+        out.searchAnew = false;
         break;
     case DBMapObject::BASETYPE_BED:
         cGameChanger::sleep_RequestSleep(owner, mo, true);
-        notify = true;
-        result = false;
-        break;
-    case DBMapObject::BASETYPE_PIMSEL_UFOPLATFORM:
-        if (owner->mExtension_Mount)
-            cGameChanger::mount_RequestExit(owner, mo, true);
-        else
-            cGameChanger::mount_RequestEnter(owner, mo, true);
-        result = false;
+        out.notify = true;
+        out.searchAnew = false;
         break;
     case DBMapObject::BASETYPE_DIALOGUE:
         pf::logInfo("TODO: handle map object dialogue");
-        result = false;
+        out.searchAnew = false;
         break;
     case DBMapObject::BASETYPE_SIGN:
         playUseSound(mo);
         cGameChanger::literature_Request(owner->mControlledByPlayer, flag, false);
-        result = false;
-        break;
-    case DBMapObject::BASETYPE_MINECARTMOUNT:
-        cAudioSFX::play(cAudioSFXBH::sMO_Minecart, 1.0f);
-        cGameChanger::mount_RequestEnter(owner, mo, true);
-        DBAchievement::processAchievement(DBAchievementBH::aMisc_RideMinecart, false);
-        result = false;
+        out.searchAnew = false;
         break;
     case DBMapObject::BASETYPE_COOKER:
     case DBMapObject::BASETYPE_ALCHEMYBENCH:
@@ -716,13 +753,12 @@ bool cInteractionManager::interaction_Process_ReturnTrueToSearchForNewInteractio
     case DBMapObject::BASETYPE_JEWELCRAFT:
     case DBMapObject::BASETYPE_MAGICWEAVING:
         cGameChanger::craft_ShowWindow(owner, mo);
-        result = false;
+        out.searchAnew = false;
         break;
     default:
         break;
     }
-    if (notify && DBAchievement::mInstance) DBAchievement::mInstance->notify_InteractedWithMapObject(mo, owner);
-    return result;
+    return out;
 }
 
 bool cInteractionManager::interaction_Process_ReturnTrueToSearchForNewInteraction(cEntity* e,

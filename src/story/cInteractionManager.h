@@ -143,4 +143,14 @@ private:
     void contact(pf::Collider* other, bool entered);
     // Plays the map object data's use sound.
     static void playUseSound(const cMapObject* mo);
+    // What using a map object led to: whether its kind was one of the step's, whether the achievements hear of
+    // it, and whether the search for the next interaction goes on.
+    struct MapObjectOutcome {
+        bool handled = true;
+        bool notify = false;
+        bool searchAnew = true;
+    };
+    MapObjectOutcome interaction_ProcessMapObject_Lock(cMapObject* mo, cEntity* owner);
+    MapObjectOutcome interaction_ProcessMapObject_Travel(cMapObject* mo, cEntity* owner);
+    MapObjectOutcome interaction_ProcessMapObject_Use(cMapObject* mo, cEntity* owner);
 };

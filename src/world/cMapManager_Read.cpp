@@ -234,13 +234,166 @@ void cMapManager::bake_MapObjectFootprint(const cMapObjectPlaceholder* p, bool b
         bake(getTileSafe(first + i, row));
 }
 
-static void readObjectPosition(Cursor& c, cMapObjectPlaceholder* p, int mapIndexIn) {
+namespace {
+
+void readObjectPosition(Cursor& c, cMapObjectPlaceholder* p, int mapIndexIn) {
     const cMapObjectData* d = p->mMapObjectData;
     const float x = c.f32();
     const float y = c.f32();
     p->mMapPosition.set(x + d->m2DRPG_PlacementWhenLoadOffsetX, y + d->m2DRPG_PlacementWhenLoadOffsetY, mapIndexIn);
     cChunkManager::mapObjectPlaceholder_Add(p);
 }
+
+// Footprints land on cells all over the grid, each a likely cache miss: the cells of a few objects are asked for
+// ahead, then baked in file order.
+class FootprintBatch {
+public:
+    void later(const cMapObjectPlaceholder* p) {
+        prefetchFootprint(p);
+        mWaiting[mCount++] = p;
+        if (mCount == BATCH) flush();
+    }
+    void flush() {
+        for (int i = 0; i < mCount; ++i)
+            cMapManager::bake_MapObjectFootprint(mWaiting[i], true);
+        mCount = 0;
+    }
+
+private:
+    static constexpr int BATCH = 16;
+    const cMapObjectPlaceholder* mWaiting[BATCH];
+    int mCount = 0;
+};
+
+// Terrain, row by row as in the file; a number with no row gives no terrain and a wall.
+void readTerrain(Cursor& c) {
+    const int32_t n = c.i32();
+    // Every cell read is written whole: the loaded fields, the variation it was made with, its
+    // coordinates, and the rest at its fresh state. Sight is what the end of the load bakes anyway (the
+    // terrain's own blocking; objects re-bake as they come into scope), path scratch belongs to no
+    // request between frames, and the roguelike fields are written by the floor generator after a load.
+    struct TerrainLookup {
+        cTerrainData* row;
+        uint8_t collision;
+        bool blocksSight;
+    };
+    TerrainLookup lookup[256];
+    for (int i = 0; i < 256; ++i) {
+        cTerrainData* t = DBTerrain::getSafe(i);
+        lookup[i] = {t, t ? t->mCollisionTypeBYTE : DBTerrain::COLLISION_WALL, t && t->mDoesVisiblyBlock};
+    }
+    const float* variations = cMapManager::mTileVariation_AtCreation.data();
+    for (int y = 0; y < n; ++y) {
+        cTile* row = cMapManager::getTile(0, y);
+        const float* rowVariation = variations + static_cast<size_t>(y) * cMapManager::MAPPING_TILESINMAP;
+        const uint8_t* src = c.p + static_cast<size_t>(y) * static_cast<size_t>(n);
+        for (int x = 0; x < n; ++x) {
+            const TerrainLookup& l = lookup[src[x]];
+            storeWholeLine(row + x, l.row, l.collision, l.blocksSight, rowVariation[x], x, y);
+        }
+    }
+    finishWholeLineStores();
+    c.p += static_cast<size_t>(n) * static_cast<size_t>(n);
+    if (n > cMapManager::mLoadedExtent) cMapManager::mLoadedExtent = n;
+}
+
+void noteLadder(cMapObjectPlaceholder* p) {
+    const int type = p->mMapObjectData->mBaseType;
+    if (type != DBMapObject::BASETYPE_LADDER_U && type != DBMapObject::BASETYPE_LADDER_D &&
+        type != DBMapObject::BASETYPE_PORTAL && type != DBMapObject::BASETYPE_LADDER_FLAG_MAPBASED)
+        return;
+    auto& ladders = cMapManager::mLaddersOnMap;
+    if (static_cast<size_t>(cMapManager::mLaddersOnMap_Total) >= ladders.size())
+        ladders.resize(static_cast<size_t>(cMapManager::mLaddersOnMap_Total) + 10, nullptr);
+    ladders[static_cast<size_t>(cMapManager::mLaddersOnMap_Total++)] = p;
+}
+
+// First object list: type, position, then the flip, lock and flag each object's kind reads.
+void readObjects(Cursor& c, int mapIndexIn, FootprintBatch& footprints) {
+    const int32_t count = c.i32();
+    cMapObjectPlaceholder::container_EnsureSize(cMapObjectPlaceholder::mStaticArrayTotal + count);
+    for (int i = 0; i < count; ++i) {
+        cMapObjectData* d = DBMapObject::getSafe(c.i32());
+        if (!d) {
+            c.p += 8; // position; no flip byte
+            if (c.b8()) c.p += 4;
+            if (c.b8()) c.p += 4;
+            continue;
+        }
+        cMapObjectPlaceholder* p = cMapObjectPlaceholder::container_FindFree();
+        p->mMapObjectData = d;
+        readObjectPosition(c, p, mapIndexIn);
+        noteLadder(p);
+        bool flipped = false;
+        switch (d->mFlipType) {
+        case DBMapObject::FLIPTYPE_RANDOM:
+            flipped = cUtil::randomBool();
+            break;
+        case DBMapObject::FLIPTYPE_LOAD_FROM_FILE:
+            flipped = c.b8();
+            break;
+        case DBMapObject::FLIPTYPE_FLIPPED:
+            flipped = true;
+            break;
+        default:
+            break;
+        }
+        p->mFlipScale.x = flipped ? -1.0f : 1.0f;
+        if (c.b8())
+            p->mLock = DBLock::getSafe(c.i32());
+        else
+            p->mLock = nullptr;
+        if (c.b8()) p->flag_Create(c.i32(), 0);
+        footprints.later(p);
+    }
+    footprints.flush();
+}
+
+// Entity records: the file stores the cell's corner, the record stands in the cell's centre.
+void readEntities(Cursor& c, int mapIndexIn) {
+    const int32_t count = c.i32();
+    cEntityPlaceholder::container_EnsureSize(count);
+    for (int i = 0; i < count; ++i) {
+        cEntityPlaceholder* e = cEntityPlaceholder::container_FindFree();
+        cEntityData* body = DBEntity::get(c.i32());
+        const float x = c.f32();
+        const float y = c.f32();
+        e->mEntityData = body;
+        e->mMapPosition.set(x + 0.5f, y + 0.5f, mapIndexIn);
+        e->mMapPosition_FromMapLoad.set(e->mMapPosition);
+        e->mCharacterData = nullptr;
+        e->mCurrentHP = static_cast<float>(cFormulaManagerBH::calcTHP_Enemy_Current(body));
+    }
+}
+
+void readMinecartTracks(Cursor& c) {
+    const int32_t count = c.i32();
+    for (int i = 0; i < count; ++i) {
+        const int32_t x = c.i32();
+        const int32_t y = c.i32();
+        cMapManager::getTile(x, y)->mIsMinecartTrack = true;
+    }
+}
+
+// Second object list: type and position only; never flipped, locked, flagged or a ladder.
+void readPlainObjects(Cursor& c, int mapIndexIn, FootprintBatch& footprints) {
+    const int32_t count = c.i32();
+    cMapObjectPlaceholder::container_EnsureSize(cMapObjectPlaceholder::mStaticArrayTotal + count);
+    for (int i = 0; i < count; ++i) {
+        cMapObjectData* d = DBMapObject::getSafe(c.i32());
+        if (!d) {
+            c.p += 8;
+            continue;
+        }
+        cMapObjectPlaceholder* p = cMapObjectPlaceholder::container_FindFree();
+        p->mMapObjectData = d;
+        readObjectPosition(c, p, mapIndexIn);
+        footprints.later(p);
+    }
+    footprints.flush();
+}
+
+} // namespace
 
 cMapManager::LoadResult cMapManager::loadMap_FromBytes(int mapIndexIn, const uint8_t* data, size_t size) {
     if (!mHasBeenInit) init();
@@ -270,134 +423,11 @@ cMapManager::LoadResult cMapManager::loadMap_FromBytes(int mapIndexIn, const uin
         clearGrid_ToEmpty();
         return LoadResult::Broken;
     }
-
-    // Terrain, row by row as in the file; a number with no row gives no terrain and a wall.
-    const int32_t n = c.i32();
-    // Every cell read is written whole: the loaded fields, the variation it was made with, its
-    // coordinates, and the rest at its fresh state. Sight is what the end of the load bakes anyway (the
-    // terrain's own blocking; objects re-bake as they come into scope), path scratch belongs to no
-    // request between frames, and the roguelike fields are written by the floor generator after a load.
-    struct TerrainLookup {
-        cTerrainData* row;
-        uint8_t collision;
-        bool blocksSight;
-    };
-    TerrainLookup lookup[256];
-    for (int i = 0; i < 256; ++i) {
-        cTerrainData* t = DBTerrain::getSafe(i);
-        lookup[i] = {t, t ? t->mCollisionTypeBYTE : DBTerrain::COLLISION_WALL, t && t->mDoesVisiblyBlock};
-    }
-    const float* variations = mTileVariation_AtCreation.data();
-    for (int y = 0; y < n; ++y) {
-        cTile* row = getTile(0, y);
-        const float* rowVariation = variations + static_cast<size_t>(y) * MAPPING_TILESINMAP;
-        const uint8_t* src = c.p + static_cast<size_t>(y) * static_cast<size_t>(n);
-        for (int x = 0; x < n; ++x) {
-            const TerrainLookup& l = lookup[src[x]];
-            storeWholeLine(row + x, l.row, l.collision, l.blocksSight, rowVariation[x], x, y);
-        }
-    }
-    finishWholeLineStores();
-    c.p += static_cast<size_t>(n) * static_cast<size_t>(n);
-    if (n > mLoadedExtent) mLoadedExtent = n;
-
-    // Footprints land on cells all over the grid, each a likely cache miss: the cells of a few objects
-    // are asked for ahead, then baked in file order.
-    constexpr int FOOTPRINT_BATCH = 16;
-    const cMapObjectPlaceholder* footprints[FOOTPRINT_BATCH];
-    int footprintsWaiting = 0;
-    auto bakeWaitingFootprints = [&] {
-        for (int i = 0; i < footprintsWaiting; ++i)
-            blockFootprint(footprints[i]);
-        footprintsWaiting = 0;
-    };
-    auto footprintLater = [&](const cMapObjectPlaceholder* p) {
-        prefetchFootprint(p);
-        footprints[footprintsWaiting++] = p;
-        if (footprintsWaiting == FOOTPRINT_BATCH) bakeWaitingFootprints();
-    };
-
-    // First object list.
-    const int32_t c1 = c.i32();
-    cMapObjectPlaceholder::container_EnsureSize(cMapObjectPlaceholder::mStaticArrayTotal + c1);
-    for (int i = 0; i < c1; ++i) {
-        cMapObjectData* d = DBMapObject::getSafe(c.i32());
-        if (!d) {
-            c.p += 8; // position; no flip byte
-            if (c.b8()) c.p += 4;
-            if (c.b8()) c.p += 4;
-            continue;
-        }
-        cMapObjectPlaceholder* p = cMapObjectPlaceholder::container_FindFree();
-        p->mMapObjectData = d;
-        readObjectPosition(c, p, mapIndexIn);
-        if (d->mBaseType == DBMapObject::BASETYPE_LADDER_U || d->mBaseType == DBMapObject::BASETYPE_LADDER_D ||
-            d->mBaseType == DBMapObject::BASETYPE_PORTAL ||
-            d->mBaseType == DBMapObject::BASETYPE_LADDER_FLAG_MAPBASED) {
-            if (static_cast<size_t>(mLaddersOnMap_Total) >= mLaddersOnMap.size())
-                mLaddersOnMap.resize(static_cast<size_t>(mLaddersOnMap_Total) + 10, nullptr);
-            mLaddersOnMap[static_cast<size_t>(mLaddersOnMap_Total++)] = p;
-        }
-        bool flipped = false;
-        switch (d->mFlipType) {
-        case DBMapObject::FLIPTYPE_RANDOM:
-            flipped = cUtil::randomBool();
-            break;
-        case DBMapObject::FLIPTYPE_LOAD_FROM_FILE:
-            flipped = c.b8();
-            break;
-        case DBMapObject::FLIPTYPE_FLIPPED:
-            flipped = true;
-            break;
-        default:
-            break;
-        }
-        p->mFlipScale.x = flipped ? -1.0f : 1.0f;
-        if (c.b8())
-            p->mLock = DBLock::getSafe(c.i32());
-        else
-            p->mLock = nullptr;
-        if (c.b8()) p->flag_Create(c.i32(), 0);
-        footprintLater(p);
-    }
-    bakeWaitingFootprints();
-
-    // Entity records: the file stores the cell's corner, the record stands in the cell's centre.
-    const int32_t c2 = c.i32();
-    cEntityPlaceholder::container_EnsureSize(c2);
-    for (int i = 0; i < c2; ++i) {
-        cEntityPlaceholder* e = cEntityPlaceholder::container_FindFree();
-        cEntityData* body = DBEntity::get(c.i32());
-        const float x = c.f32();
-        const float y = c.f32();
-        e->mEntityData = body;
-        e->mMapPosition.set(x + 0.5f, y + 0.5f, mapIndexIn);
-        e->mMapPosition_FromMapLoad.set(e->mMapPosition);
-        e->mCharacterData = nullptr;
-        e->mCurrentHP = static_cast<float>(cFormulaManagerBH::calcTHP_Enemy_Current(body));
-    }
-
-    const int32_t c3 = c.i32();
-    for (int i = 0; i < c3; ++i) {
-        const int32_t x = c.i32();
-        const int32_t y = c.i32();
-        getTile(x, y)->mIsMinecartTrack = true;
-    }
-
-    // Second object list: type and position only; never flipped, locked, flagged or a ladder.
-    const int32_t c4 = c.i32();
-    cMapObjectPlaceholder::container_EnsureSize(cMapObjectPlaceholder::mStaticArrayTotal + c4);
-    for (int i = 0; i < c4; ++i) {
-        cMapObjectData* d = DBMapObject::getSafe(c.i32());
-        if (!d) {
-            c.p += 8;
-            continue;
-        }
-        cMapObjectPlaceholder* p = cMapObjectPlaceholder::container_FindFree();
-        p->mMapObjectData = d;
-        readObjectPosition(c, p, mapIndexIn);
-        footprintLater(p);
-    }
-    bakeWaitingFootprints();
+    FootprintBatch footprints;
+    readTerrain(c);
+    readObjects(c, mapIndexIn, footprints);
+    readEntities(c, mapIndexIn);
+    readMinecartTracks(c);
+    readPlainObjects(c, mapIndexIn, footprints);
     return LoadResult::Loaded;
 }

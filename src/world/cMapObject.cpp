@@ -1,6 +1,7 @@
 #include "world/cMapObject.h"
 
 #include <cmath>
+#include <fmt/format.h>
 
 #include "ambience/cAudioAmbienceManager.h"
 #include "ambience/cAudioCollection_MapObject.h"
@@ -88,7 +89,7 @@ cMapObject* cMapObject::container_FindFree(cUniquePrefabData* u) {
     if (u->mMapPresenterTotal >= static_cast<int>(u->mMapPresenter_MapObject.size()))
         u->mMapPresenter_MapObject.resize(
             static_cast<size_t>(grownLength(static_cast<int>(u->mMapPresenter_MapObject.size()))), nullptr);
-    const std::string path = std::string(cSpawnManager::RESOURCEPATH_MAPOBJECTS) + u->mPrefab;
+    const std::string path = fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPOBJECTS, u->mPrefab);
     pf::Object* o = pf::Templates::exists(path) ? pf::instantiate(path) : spawnStandIn(u);
     if (cMapPresenter::mParentNode_MapObject) o->setParent(cMapPresenter::mParentNode_MapObject, false);
     cMapObject* m = o->getComponent<cMapObject>();
@@ -454,19 +455,9 @@ void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
         animPlay(s->mIsActive ? "open" : "close", 0, false, true, skip);
         return;
     }
-    case DBMapObject::BASETYPE_GATE: {
-        if (mMapPosition)
-            if (cTile* t =
-                    cMapManager::getTileSafe(static_cast<int>(mMapPosition->mX), static_cast<int>(mMapPosition->mY)))
-                t->mIsThereAGateHere_OpenOrClosed = true;
-        cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
-        if (!s) return;
-        setState(s->mIsActive ? P::STATE_INACTIVE : P::STATE_ALIVE);
-        animPlay(s->mIsActive ? "open" : "close", 0, false, true, skip);
-        sprite_ShowOpen(s->mIsActive);
-        if (mCollider) mCollider->setEnabled(!s->mIsActive);
+    case DBMapObject::BASETYPE_GATE:
+        state_SyncGate(skip);
         return;
-    }
     case DBMapObject::BASETYPE_CHEST: {
         cTreasureData* t = cGameSettings::MODE_ROGUELIKE ? cRogueManager::treasure_GetSafe(getFlag_Int1())
                                                          : DBTreasure::getSafe(getFlag_Int1());
@@ -478,61 +469,79 @@ void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
     case DBMapObject::BASETYPE_BREAKABLE:
         animPlay("idle", 0, false, false, true);
         return;
-    case DBMapObject::BASETYPE_TRAP: {
-        const int sub = mMapObjectData->mSubType;
-        if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSPINNERS || sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSHOOT ||
-            sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH) {
-            const float dir = mMapObjectData->mMiscDirection;
-            animPlay(dir < 0 ? "rotateCCW" : "rotateCW", 0, true, true, false, std::fabs(dir));
-            // The shooter fires from its turning muzzle, which the game's template names.
-            if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSHOOT && !mTransform_MiscSignificantTransform)
-                cGameSpecificFunctions::mapObject_RotatingShoot_SetArrowShooterGameObject(this);
-            if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH)
-                if (cSwitchData* s = DBSwitch::getSafe(getFlag_Int1()))
-                    animPlay(s->mIsActive ? "switchOn" : "switchOff", 1, false, true, skip);
-            return;
-        }
-        if (sub == DBMapObject::SUBTYPE_TRAP_CIELINGAXE || sub == DBMapObject::SUBTYPE_TRAP_SPIKES) {
-            cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
-            if (!s) {
-                animPlay("idleActive", 0, true, true, false);
-                return;
-            }
-            animPlay(s->mIsActive ? "idleInactive" : "idleActive", 0, true, false, true);
-            if (s->mIsActive && mCollider) mCollider->setEnabled(false);
-            return;
-        }
-        if (sub == DBMapObject::SUBTYPE_TRAP_SPIKES_SWITCHABLE) {
-            if (cSwitchData* s = DBSwitch::getSafe(getFlag_Int1()))
-                animPlay(s->mIsActive ? "goAway" : "comeOut", 0, false, true, skip);
-            return;
-        }
-        if (sub == DBMapObject::SUBTYPE_TRAP_WALLSLAMMER && mCollider) mCollider->setEnabled(false);
+    case DBMapObject::BASETYPE_TRAP:
+        state_SyncTrap(skip);
         return;
-    }
     case DBMapObject::BASETYPE_ORB:
-    case DBMapObject::BASETYPE_ABILITYCOIN: {
-        // A roguelike run's coin answers to the run's claimed coins, not to a switch.
-        bool used = false;
-        if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_ABILITYCOIN && cGameSettings::MODE_ROGUELIKE) {
-            used = cRogueManager::abilityCoin_HasClaimed(getFlag_Int1());
-        } else {
-            cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
-            if (!s) return;
-            used = s->mIsActive;
-        }
-        if (used)
-            animPlay("used", 0, false, false, skip);
-        else
-            animPlay("idle", 0, true, true, false);
+    case DBMapObject::BASETYPE_ABILITYCOIN:
+        state_SyncOrbOrCoin(skip);
         return;
-    }
     case DBMapObject::BASETYPE_FASTTRAVEL:
         animPlay("idle", 0, true, false, true);
         return;
     default:
         return;
     }
+}
+
+void cMapObject::state_SyncGate(bool skip) {
+    if (mMapPosition)
+        if (cTile* t = cMapManager::getTileSafe(static_cast<int>(mMapPosition->mX), static_cast<int>(mMapPosition->mY)))
+            t->mIsThereAGateHere_OpenOrClosed = true;
+    cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
+    if (!s) return;
+    setState(s->mIsActive ? P::STATE_INACTIVE : P::STATE_ALIVE);
+    animPlay(s->mIsActive ? "open" : "close", 0, false, true, skip);
+    sprite_ShowOpen(s->mIsActive);
+    if (mCollider) mCollider->setEnabled(!s->mIsActive);
+}
+
+void cMapObject::state_SyncTrap(bool skip) {
+    const int sub = mMapObjectData->mSubType;
+    if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSPINNERS || sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSHOOT ||
+        sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH) {
+        const float dir = mMapObjectData->mMiscDirection;
+        animPlay(dir < 0 ? "rotateCCW" : "rotateCW", 0, true, true, false, std::fabs(dir));
+        // The shooter fires from its turning muzzle, which the game's template names.
+        if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSHOOT && !mTransform_MiscSignificantTransform)
+            cGameSpecificFunctions::mapObject_RotatingShoot_SetArrowShooterGameObject(this);
+        if (sub == DBMapObject::SUBTYPE_TRAP_ROTATINGSWITCH)
+            if (cSwitchData* s = DBSwitch::getSafe(getFlag_Int1()))
+                animPlay(s->mIsActive ? "switchOn" : "switchOff", 1, false, true, skip);
+        return;
+    }
+    if (sub == DBMapObject::SUBTYPE_TRAP_CIELINGAXE || sub == DBMapObject::SUBTYPE_TRAP_SPIKES) {
+        cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
+        if (!s) {
+            animPlay("idleActive", 0, true, true, false);
+            return;
+        }
+        animPlay(s->mIsActive ? "idleInactive" : "idleActive", 0, true, false, true);
+        if (s->mIsActive && mCollider) mCollider->setEnabled(false);
+        return;
+    }
+    if (sub == DBMapObject::SUBTYPE_TRAP_SPIKES_SWITCHABLE) {
+        if (cSwitchData* s = DBSwitch::getSafe(getFlag_Int1()))
+            animPlay(s->mIsActive ? "goAway" : "comeOut", 0, false, true, skip);
+        return;
+    }
+    if (sub == DBMapObject::SUBTYPE_TRAP_WALLSLAMMER && mCollider) mCollider->setEnabled(false);
+}
+
+void cMapObject::state_SyncOrbOrCoin(bool skip) {
+    // A roguelike run's coin answers to the run's claimed coins, not to a switch.
+    bool used = false;
+    if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_ABILITYCOIN && cGameSettings::MODE_ROGUELIKE) {
+        used = cRogueManager::abilityCoin_HasClaimed(getFlag_Int1());
+    } else {
+        cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
+        if (!s) return;
+        used = s->mIsActive;
+    }
+    if (used)
+        animPlay("used", 0, false, false, skip);
+    else
+        animPlay("idle", 0, true, true, false);
 }
 
 void cMapObject::state_SyncToSwitchChanged_AlreadyCheckedSwitchMatches(cSwitchData* s) {

@@ -131,6 +131,10 @@ public:
     static int grownLength(int lengthIn);
 
 private:
+    // The kinds whose coming into scope reads their switch or claim, for state_SyncFromJustComeIntoScope.
+    void state_SyncGate(bool skip);
+    void state_SyncTrap(bool skip);
+    void state_SyncOrbOrCoin(bool skip);
     // A template the pack does not carry yet still shows the object: a plain tinted square.
     static pf::Object* spawnStandIn(const cUniquePrefabData* prefabDataIn);
     // The one place clips are started. kept = not restarted when it is already playing.

@@ -141,40 +141,54 @@ cCardInventory_Player* cWindow_CardSelection::getCardInventory_Player() const {
 
 // ---- Building --------------------------------------------------------------------------------------------------
 
-void cWindow_CardSelection::frame_BuildContent() {
-    pf::Object* o = object();
-    auto find = [o](const char* pathIn, bool optionalIn) {
+// The layout's children by path; a missing one is logged, as an error unless it is optional.
+struct cWindow_CardSelection::ChildFinder {
+    pf::Object* o;
+    pf::Object* find(const char* pathIn, bool optionalIn) const {
         pf::Object* c = o->findChild(pathIn);
         if (!c)
             cUtil::log(optionalIn ? "Card selection: the layout has no " + std::string(pathIn) + ", left out"
                                   : cTextCol::red("ERROR - window " + o->name() + " has no child " + pathIn));
         return c;
-    };
-    auto label = [&find](const char* pathIn, bool optionalIn) {
+    }
+    pf::Label* label(const char* pathIn, bool optionalIn) const {
         pf::Object* c = find(pathIn, optionalIn);
         return c ? c->getComponent<pf::Label>() : nullptr;
-    };
-    auto fader = [&find](const char* pathIn, bool optionalIn) {
+    }
+    cGUIModule_CanvasGroupFader* fader(const char* pathIn, bool optionalIn) const {
         pf::Object* c = find(pathIn, optionalIn);
         auto* f = c ? c->getComponent<cGUIModule_CanvasGroupFader>() : nullptr;
         if (c && !f) cUtil::log("Card selection: " + std::string(pathIn) + " has no fader, it shows without one");
         return f;
-    };
+    }
+};
 
-    mTitle_GameObject_Top = o->findChild("imgNamebar");
+void cWindow_CardSelection::frame_BuildContent() {
+    const ChildFinder c{object()};
+    frame_BuildTitleAndAccept(c);
+    frame_BuildMenuPanel(c);
+    frame_BuildCardPicker(c);
+    frame_BuildCardInfo(c);
+    frame_BuildDeckPicker(c);
+}
+
+void cWindow_CardSelection::frame_BuildTitleAndAccept(const ChildFinder& c) {
+    mTitle_GameObject_Top = c.o->findChild("imgNamebar");
     mTitle_Text_Top = mText_Title;
-    mTitle_GameObject_Bottom = find(CHILD_TITLE_BOTTOM, true);
-    mTitle_Text_Bottom = label(CHILD_TITLE_BOTTOM_TEXT, true);
+    mTitle_GameObject_Bottom = c.find(CHILD_TITLE_BOTTOM, true);
+    mTitle_Text_Bottom = c.label(CHILD_TITLE_BOTTOM_TEXT, true);
 
     if (mButton_Close) mButton_Close->createTextLabel(0);
-    if (pf::Object* a = find(CHILD_ACCEPT_P1, false))
+    if (pf::Object* a = c.find(CHILD_ACCEPT_P1, false))
         mAcceptCards_Button_P1 = button_CreateFromUIImageTransform(a, nullptr, 0, AUDIOTYPE_CONFIRM);
-    if (pf::Object* a = find(CHILD_ACCEPT_P2, false))
+    if (pf::Object* a = c.find(CHILD_ACCEPT_P2, false))
         mAcceptCards_Button_P2 = button_CreateFromUIImageTransform(a, nullptr, 0, AUDIOTYPE_CONFIRM);
+}
 
+void cWindow_CardSelection::frame_BuildMenuPanel(const ChildFinder& c) {
     mMenuPanel_ButtonTransforms.clear();
     mMenuPanel_Button.clear();
-    if (pf::Object* menu = find(CHILD_MENUPANEL, false))
+    if (pf::Object* menu = c.find(CHILD_MENUPANEL, false))
         for (int i = 0;; i++) {
             pf::Object* place = menu->findChild("button" + std::to_string(i));
             if (!place) break;
@@ -182,20 +196,22 @@ void cWindow_CardSelection::frame_BuildContent() {
             mMenuPanel_Button.push_back(button_CreateFromUIImageTransform(place, nullptr, 0, AUDIOTYPE_NORMALCLICK));
         }
     mMenuPanel_ButtonIDs.assign(mMenuPanel_Button.size(), 0);
-    mMenuPanel_CardGameStats = label(CHILD_MENUPANEL_STATS, true);
+    mMenuPanel_CardGameStats = c.label(CHILD_MENUPANEL_STATS, true);
+}
 
-    mCardPicker_MainGameObject = find(CHILD_CARDPICKER, false);
-    mCardPicker_CanvasFader_Main = fader(CHILD_CARDPICKER, false);
-    mCardPicker_CardContainer_Transform = find(CHILD_CARDCONTAINER, false);
-    mCardPicker_CanvasFader_CardContainer = fader(CHILD_CARDCONTAINER, true);
-    mCardPicker_PagesystemTransform = find(CHILD_PAGESYSTEM, false);
+void cWindow_CardSelection::frame_BuildCardPicker(const ChildFinder& c) {
+    mCardPicker_MainGameObject = c.find(CHILD_CARDPICKER, false);
+    mCardPicker_CanvasFader_Main = c.fader(CHILD_CARDPICKER, false);
+    mCardPicker_CardContainer_Transform = c.find(CHILD_CARDCONTAINER, false);
+    mCardPicker_CanvasFader_CardContainer = c.fader(CHILD_CARDCONTAINER, true);
+    mCardPicker_PagesystemTransform = c.find(CHILD_PAGESYSTEM, false);
     mCardPicker_PageSystem.initFromWindowFullyInit(this, mCardPicker_CanvasFader_CardContainer,
                                                    mCardPicker_PagesystemTransform, [this] { sync_FromPageTurn(); });
     if (mCardPicker_PagesystemTransform) {
         auto image = [this](const char* nameIn) {
-            pf::Object* c = mCardPicker_PagesystemTransform->findChild(nameIn);
-            if (!c) cUtil::log("Card selection: the page controls have no " + std::string(nameIn) + ", left out");
-            return c ? c->getComponent<pf::Image>() : nullptr;
+            pf::Object* child = mCardPicker_PagesystemTransform->findChild(nameIn);
+            if (!child) cUtil::log("Card selection: the page controls have no " + std::string(nameIn) + ", left out");
+            return child ? child->getComponent<pf::Image>() : nullptr;
         };
         mKeySprite_PageL = image(CHILD_KEYSPRITE_L);
         mKeySprite_PageR = image(CHILD_KEYSPRITE_R);
@@ -214,23 +230,27 @@ void cWindow_CardSelection::frame_BuildContent() {
         cUtil::log(cTextCol::red(
             "ERROR - card selection grid holds " + std::to_string(mCardPicker_CardContainer.size()) + " views for " +
             std::to_string(mCardPickerGrid_TotalColsX) + " x " + std::to_string(mCardPickerGrid_TotalRowsY)));
+}
 
-    mCardPicker_CardInfo_Card.fullyInit(0, nullptr, this, find(CHILD_INFO_CARD, false));
-    mCardPicker_CardInfo_CardName = label(CHILD_INFO_NAME, false);
-    mCardPicker_CardInfo_CardRarity = label(CHILD_INFO_RARITY, false);
-    mCardPicker_CardInfo_CardStats = label(CHILD_INFO_STATS, true);
-    if (pf::Object* b = find(CHILD_INFO_RARITYPREV, false))
+void cWindow_CardSelection::frame_BuildCardInfo(const ChildFinder& c) {
+    mCardPicker_CardInfo_Card.fullyInit(0, nullptr, this, c.find(CHILD_INFO_CARD, false));
+    mCardPicker_CardInfo_CardName = c.label(CHILD_INFO_NAME, false);
+    mCardPicker_CardInfo_CardRarity = c.label(CHILD_INFO_RARITY, false);
+    mCardPicker_CardInfo_CardStats = c.label(CHILD_INFO_STATS, true);
+    if (pf::Object* b = c.find(CHILD_INFO_RARITYPREV, false))
         mCardPicker_CardInfo_Rarity_Prev_Button =
             button_CreateFromUIImageTransform(b, nullptr, -1, AUDIOTYPE_NORMALCLICK);
-    if (pf::Object* b = find(CHILD_INFO_RARITYNEXT, false))
+    if (pf::Object* b = c.find(CHILD_INFO_RARITYNEXT, false))
         mCardPicker_CardInfo_Rarity_Next_Button =
             button_CreateFromUIImageTransform(b, nullptr, -1, AUDIOTYPE_NORMALCLICK);
-    if (pf::Object* b = find(CHILD_INFO_USECARD, false)) {
+    if (pf::Object* b = c.find(CHILD_INFO_USECARD, false)) {
         mCardPicker_CardInfo_UseCard_Button = button_CreateFromUIImageTransform(b, nullptr, 0, AUDIOTYPE_NORMALCLICK);
     }
+}
 
-    mDeckPicker_MainGameObject = find(CHILD_DECKPICKER, false);
-    mDeckPicker_CanvasFader = fader(CHILD_DECKPICKER, true);
+void cWindow_CardSelection::frame_BuildDeckPicker(const ChildFinder& c) {
+    mDeckPicker_MainGameObject = c.find(CHILD_DECKPICKER, false);
+    mDeckPicker_CanvasFader = c.fader(CHILD_DECKPICKER, true);
     for (int j = 0; j < PRESETS; j++) {
         const size_t js = static_cast<size_t>(j);
         pf::Object* preset = mDeckPicker_MainGameObject
@@ -754,9 +774,9 @@ void cWindow_CardSelection::frame_SetupJoypad() {
     cGUIButton* U = mCardPicker_CardInfo_UseCard_Button;
     auto M = [this, m](int i) { return i >= 0 && i < m ? mMenuPanel_Button[static_cast<size_t>(i)] : nullptr; };
     auto G = [this](int x, int y) { return getCardPickerButtonFromXY(x, y); };
-    auto D = [this, p](int j) { return j >= 0 && j < p ? mDeckPicker_Button[static_cast<size_t>(j)] : nullptr; };
-    auto C = [this, p](int j) {
-        return j >= 0 && j < p ? mDeckPicker_ClearDeck_Button[static_cast<size_t>(j)] : nullptr;
+    auto D = [this](int j) { return j >= 0 && j < PRESETS ? mDeckPicker_Button[static_cast<size_t>(j)] : nullptr; };
+    auto C = [this](int j) {
+        return j >= 0 && j < PRESETS ? mDeckPicker_ClearDeck_Button[static_cast<size_t>(j)] : nullptr;
     };
     using List = cJoypadExtension_Button::Buttons;
     auto link = [](cGUIButton* b, List up, List down, List left, List right) {

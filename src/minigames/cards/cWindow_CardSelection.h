@@ -172,6 +172,13 @@ protected:
     void frame_Close() override;
 
 private:
+    // frame_BuildContent's steps, one part of the layout each.
+    struct ChildFinder;
+    void frame_BuildTitleAndAccept(const ChildFinder& c);
+    void frame_BuildMenuPanel(const ChildFinder& c);
+    void frame_BuildCardPicker(const ChildFinder& c);
+    void frame_BuildCardInfo(const ChildFinder& c);
+    void frame_BuildDeckPicker(const ChildFinder& c);
     cCardDeck_GameObject* linkedDeck() const;
     bool mHasLoggedNoCollection = false;
 };

@@ -182,108 +182,128 @@ void cFishingGameManager::state_Set(cFishingGameData* f, int stateIn) {
     const pf::Vec2 from = e ? e->getPosition() : pf::Vec2{};
     switch (stateIn) {
     case STATE_CASTING_ABOUTTOCAST:
-        sfx(cAudioSFXBH::sFishing_CastAim);
-        f->mMinigame_FishingSkill_Mult_0to1 =
-            static_cast<float>(f->mLinkedPlayerData->skill_GetLevel(DBSkillBH::rCraft_Fishing)) / 100.0f;
-        f->mMinigame_PercChanger_CastingPower.setCurrentAndTarget(0.0f, 1.0f);
-        f->mMinigame_PercChanger_CastingPower.mSpeed = 1.0f;
-        lure->mPosition = from;
-        lure->setActive(true);
-        if (cPlayerWindowCollection* w = windowsOf(f)) open(w->mWindow_Fishing_Casting, true);
-        lure->syncToCasting_AboutTo(true, f->mCurrentDirection, 0.0f);
-        playerAnim(f, ENTITY_ANIMATION_ABOUTTOCAST, true, true);
-        if (auto* c = castingWindow(f)) c->sync(true);
-        lure->mCurrentAnimation = LURE_ANIMATION_HIDDEN;
+        state_EnterAboutToCast(f, lure, from);
         break;
-    case STATE_CASTING_DOINGCAST: {
-        if (!getBaitItem(f)) {
-            cPlayer* p = seatOf(f);
-            deactivate_Now(f);
-            cWindow_Message::reqNew_OK(p, cLanguage::FISHING_FAILED_NO_BAIT, nullptr,
-                                       cLanguage::FISHING_FAILED_NO_BAIT_TITLE);
-            return;
-        }
-        sfx(cAudioSFXBH::sFishing_Cast);
-        lure->mPosition_CastingTargetFinal = lure->getTargetWorldPosition();
-        lure->mRotationDegrees = 0.0f;
-        const float t = cast_FlightTime(f->mMinigame_PercChanger_CastingPower.mCurrent);
-        f->mMinigame_DoingCast_TimeLeft = t;
-        f->mMinigame_DoingCast_TimeLeft_OutOf = t;
-        lure->mMaxHeightMult = cast_HeightMult(t);
-        lure->syncToCasting_DoingCast(true, from, t, t);
-        playerAnim(f, ENTITY_ANIMATION_CAST_START, false, true);
-        queuePlayerAnim(f, ENTITY_ANIMATION_CAST_REMAINING);
-        lure->mCurrentAnimation = LURE_ANIMATION_CASTING;
+    case STATE_CASTING_DOINGCAST:
+        if (!state_EnterDoingCast(f, lure, from)) return;
         break;
-    }
     case STATE_WAITING_FOR_BITE:
-        f->mMinigame_IsReeling = false;
-        if (terrainBaseTypeAt(lure->mPosition) != DBTerrain::BASETYPE_WATER) {
-            deactivate_Now(f, &cLanguage::FISHING_FAILED_INVALID_TERRAIN);
-            return;
-        }
-        sfx(cAudioSFXBH::sFishing_LureHitWater);
-        expGive(f, EXP_SUCCESSFUL_CAST);
-        playerAnim(f, ENTITY_ANIMATION_IDLE, true, false);
-        if (cPlayerWindowCollection* w = windowsOf(f)) {
-            open(w->mWindow_Fishing_Casting, false);
-            open(w->mWindow_Fishing_WaitingForBite, true);
-        }
-        if (auto* wait = waitingWindow(f)) wait->sync();
-        lure->mCurrentAnimation = LURE_ANIMATION_WAITING;
-        lure->mShadowAndCollider_On = false;
-        lure->mActual_LocalPosition.y = 0.0f;
-        f->mMinigame_WaitingForBite_TimeSinceLastReel = 0.0f;
+        if (!state_EnterWaitingForBite(f, lure)) return;
         break;
-    case STATE_LURE_BIT: {
-        // The bait slot may have been emptied since the cast: nothing to bite on, nothing to take.
-        cItem* bait = getBaitItem(f);
-        if (!bait) {
-            cPlayer* p = seatOf(f);
-            deactivate_Now(f);
-            cWindow_Message::reqNew_OK(p, cLanguage::FISHING_FAILED_NO_BAIT, nullptr,
-                                       cLanguage::FISHING_FAILED_NO_BAIT_TITLE);
-            return;
-        }
-        sfx(cAudioSFXBH::sFishing_LureSunk);
-        expGive(f, EXP_BAITTAKEN);
-        if (auto* wait = waitingWindow(f)) wait->sync();
-        lure->mCurrentAnimation = LURE_ANIMATION_LURE_BIT;
-        cItemData* baitKind = bait->mItemData;
-        fishGeneration_GenerateFishItemDataAndScale(f, baitKind, f->mMinigame_PercChanger_CastingPower.mCurrent);
-        const cItemData* fish = f->mMinigame_Catching_FishItemData;
-        if (!fish || !fish->mFishingData) {
-            // A fish row without its fishing data cannot be fought or recorded: no catch, the bait kept.
-            pf::logWarning("Fishing stopped: the fish of area {} has no fishing data",
-                           f->mMinigame_Catching_CurrentFishingArea
-                               ? f->mMinigame_Catching_CurrentFishingArea->mIndexInArray
-                               : -1);
-            deactivate_Now(f);
-            return;
-        }
-        f->mMinigame_LureBit_TimeLeftSinceBit =
-            bite_ReactionTime(f->mMinigame_Catching_CurrentDifficulty_0To1, cUtil::randomFloat(1.0f, 5.0f));
-        cCamera::zoom_RequestThrob(0.6f);
-        vibrate(f, 0.2f, 0.8f);
-        if (e && e->mInventory) e->mInventory->removeQuantity(bait, 1, true, false);
+    case STATE_LURE_BIT:
+        if (!state_EnterLureBit(f, lure, e)) return;
         break;
-    }
     case STATE_CATCHING:
-        sfx(cAudioSFXBH::sFishing_StartMinigame);
-        expGive(f, EXP_STARTED_CATCHING);
-        if (cPlayerWindowCollection* w = windowsOf(f)) {
-            open(w->mWindow_Fishing_WaitingForBite, false);
-            open(w->mWindow_Fishing_Catching, true);
-        }
-        lure->mCurrentAnimation = LURE_ANIMATION_CATCHING;
-        vibrate(f, 0.2f, 0.8f);
-        catching_Start(f);
-        if (auto* c = catchingWindow(f)) c->sync(true, true);
+        state_EnterCatching(f, lure);
         break;
     default:
         break;
     }
     if (f->isActive()) lure->syncGameObject();
+}
+
+void cFishingGameManager::state_EnterAboutToCast(cFishingGameData* f, cFishingGameLure* lure, pf::Vec2 from) {
+    sfx(cAudioSFXBH::sFishing_CastAim);
+    f->mMinigame_FishingSkill_Mult_0to1 =
+        static_cast<float>(f->mLinkedPlayerData->skill_GetLevel(DBSkillBH::rCraft_Fishing)) / 100.0f;
+    f->mMinigame_PercChanger_CastingPower.setCurrentAndTarget(0.0f, 1.0f);
+    f->mMinigame_PercChanger_CastingPower.mSpeed = 1.0f;
+    lure->mPosition = from;
+    lure->setActive(true);
+    if (cPlayerWindowCollection* w = windowsOf(f)) open(w->mWindow_Fishing_Casting, true);
+    lure->syncToCasting_AboutTo(true, f->mCurrentDirection, 0.0f);
+    playerAnim(f, ENTITY_ANIMATION_ABOUTTOCAST, true, true);
+    if (auto* c = castingWindow(f)) c->sync(true);
+    lure->mCurrentAnimation = LURE_ANIMATION_HIDDEN;
+}
+
+bool cFishingGameManager::state_EnterDoingCast(cFishingGameData* f, cFishingGameLure* lure, pf::Vec2 from) {
+    if (!getBaitItem(f)) {
+        cPlayer* p = seatOf(f);
+        deactivate_Now(f);
+        cWindow_Message::reqNew_OK(p, cLanguage::FISHING_FAILED_NO_BAIT, nullptr,
+                                   cLanguage::FISHING_FAILED_NO_BAIT_TITLE);
+        return false;
+    }
+    sfx(cAudioSFXBH::sFishing_Cast);
+    lure->mPosition_CastingTargetFinal = lure->getTargetWorldPosition();
+    lure->mRotationDegrees = 0.0f;
+    const float t = cast_FlightTime(f->mMinigame_PercChanger_CastingPower.mCurrent);
+    f->mMinigame_DoingCast_TimeLeft = t;
+    f->mMinigame_DoingCast_TimeLeft_OutOf = t;
+    lure->mMaxHeightMult = cast_HeightMult(t);
+    lure->syncToCasting_DoingCast(true, from, t, t);
+    playerAnim(f, ENTITY_ANIMATION_CAST_START, false, true);
+    queuePlayerAnim(f, ENTITY_ANIMATION_CAST_REMAINING);
+    lure->mCurrentAnimation = LURE_ANIMATION_CASTING;
+    return true;
+}
+
+bool cFishingGameManager::state_EnterWaitingForBite(cFishingGameData* f, cFishingGameLure* lure) {
+    f->mMinigame_IsReeling = false;
+    if (terrainBaseTypeAt(lure->mPosition) != DBTerrain::BASETYPE_WATER) {
+        deactivate_Now(f, &cLanguage::FISHING_FAILED_INVALID_TERRAIN);
+        return false;
+    }
+    sfx(cAudioSFXBH::sFishing_LureHitWater);
+    expGive(f, EXP_SUCCESSFUL_CAST);
+    playerAnim(f, ENTITY_ANIMATION_IDLE, true, false);
+    if (cPlayerWindowCollection* w = windowsOf(f)) {
+        open(w->mWindow_Fishing_Casting, false);
+        open(w->mWindow_Fishing_WaitingForBite, true);
+    }
+    if (auto* wait = waitingWindow(f)) wait->sync();
+    lure->mCurrentAnimation = LURE_ANIMATION_WAITING;
+    lure->mShadowAndCollider_On = false;
+    lure->mActual_LocalPosition.y = 0.0f;
+    f->mMinigame_WaitingForBite_TimeSinceLastReel = 0.0f;
+    return true;
+}
+
+bool cFishingGameManager::state_EnterLureBit(cFishingGameData* f, cFishingGameLure* lure, cEntity* e) {
+    // The bait slot may have been emptied since the cast: nothing to bite on, nothing to take.
+    cItem* bait = getBaitItem(f);
+    if (!bait) {
+        cPlayer* p = seatOf(f);
+        deactivate_Now(f);
+        cWindow_Message::reqNew_OK(p, cLanguage::FISHING_FAILED_NO_BAIT, nullptr,
+                                   cLanguage::FISHING_FAILED_NO_BAIT_TITLE);
+        return false;
+    }
+    sfx(cAudioSFXBH::sFishing_LureSunk);
+    expGive(f, EXP_BAITTAKEN);
+    if (auto* wait = waitingWindow(f)) wait->sync();
+    lure->mCurrentAnimation = LURE_ANIMATION_LURE_BIT;
+    cItemData* baitKind = bait->mItemData;
+    fishGeneration_GenerateFishItemDataAndScale(f, baitKind, f->mMinigame_PercChanger_CastingPower.mCurrent);
+    const cItemData* fish = f->mMinigame_Catching_FishItemData;
+    if (!fish || !fish->mFishingData) {
+        // A fish row without its fishing data cannot be fought or recorded: no catch, the bait kept.
+        pf::logWarning(
+            "Fishing stopped: the fish of area {} has no fishing data",
+            f->mMinigame_Catching_CurrentFishingArea ? f->mMinigame_Catching_CurrentFishingArea->mIndexInArray : -1);
+        deactivate_Now(f);
+        return false;
+    }
+    f->mMinigame_LureBit_TimeLeftSinceBit =
+        bite_ReactionTime(f->mMinigame_Catching_CurrentDifficulty_0To1, cUtil::randomFloat(1.0f, 5.0f));
+    cCamera::zoom_RequestThrob(0.6f);
+    vibrate(f, 0.2f, 0.8f);
+    if (e && e->mInventory) e->mInventory->removeQuantity(bait, 1, true, false);
+    return true;
+}
+
+void cFishingGameManager::state_EnterCatching(cFishingGameData* f, cFishingGameLure* lure) {
+    sfx(cAudioSFXBH::sFishing_StartMinigame);
+    expGive(f, EXP_STARTED_CATCHING);
+    if (cPlayerWindowCollection* w = windowsOf(f)) {
+        open(w->mWindow_Fishing_WaitingForBite, false);
+        open(w->mWindow_Fishing_Catching, true);
+    }
+    lure->mCurrentAnimation = LURE_ANIMATION_CATCHING;
+    vibrate(f, 0.2f, 0.8f);
+    catching_Start(f);
+    if (auto* c = catchingWindow(f)) c->sync(true, true);
 }
 
 void cFishingGameManager::state_Update(cFishingGameData* f, float dt) {

@@ -10,9 +10,13 @@ class cItem;
 class cItemData;
 class cFishingAreaData;
 class cFishingGameData;
+class cFishingGameLure;
 class cInputManager;
 class cPlayer;
 class cPlayerData;
+namespace pf {
+struct Vec2;
+}
 
 // The fishing minigame of every fishing player: aiming and throwing the lure, waiting on the water, the
 // bite, and the fight with the fish. Each player data has its own record, so both seats fish at once.
@@ -88,6 +92,12 @@ public:
     // The player data's record, made on first use.
     static cFishingGameData* getOrCreateData(cPlayerData* pd);
     static void state_Set(cFishingGameData* f, int stateIn);
+    // What entering each state does; false when it ended the game instead.
+    static void state_EnterAboutToCast(cFishingGameData* f, cFishingGameLure* lure, pf::Vec2 from);
+    static bool state_EnterDoingCast(cFishingGameData* f, cFishingGameLure* lure, pf::Vec2 from);
+    static bool state_EnterWaitingForBite(cFishingGameData* f, cFishingGameLure* lure);
+    static bool state_EnterLureBit(cFishingGameData* f, cFishingGameLure* lure, cEntity* e);
+    static void state_EnterCatching(cFishingGameData* f, cFishingGameLure* lure);
     static void state_Update(cFishingGameData* f, float dt);
     static void input_Update(cFishingGameData* f, cInputManager* im);
     // Combat input stays live while not fishing or still about to cast.
@@ -128,6 +138,12 @@ public:
     static void catching_Reel(cFishingGameData* f);
     static void state_SetFishState(cFishingGameData* f, int fishStateIn, bool setHorizonalRandomIn);
     static void state_FishUpdate(cFishingGameData* f, float dt);
+    // The fish's frame in each of its states.
+    static void fishUpdate_SwimmingAway(cFishingGameData* f, float dt);
+    static void fishUpdate_Resting(cFishingGameData* f, float dt);
+    static void fishUpdate_ReeledIn(cFishingGameData* f, float dt);
+    static void fishUpdate_Deadlock(cFishingGameData* f, float dt);
+    static void fishUpdate_Complete(cFishingGameData* f, float dt);
     static void fishState_UpdatePercChangers(cFishingGameData* f, float dt, float speedIn, bool newVelocityIn,
                                              bool newHeightIn, bool newRotationIn, bool newHorizontalIn,
                                              float overallSpeedMultIn, float rotationSpeedOverrideIn);

@@ -256,107 +256,127 @@ void cFishingGameManager::modLineStrength(cFishingGameData* f, float a) {
 
 void cFishingGameManager::state_FishUpdate(cFishingGameData* f, float dt) {
     if (chanceOnTick(TICK_750MS, 0.2f)) sfx(cAudioSFXBH::sFishing_UnderwaterAmbience, cUtil::randomFloat(0.4f, 1.0f));
-    float& S = f->mMinigame_Catching_FishStamina;
-    const float D = f->mMinigame_Catching_DistanceFromPlayer;
-    const float Dmax = f->mMinigame_Catching_MaxDistanceFromPlayer;
-    const float velocity = f->mMinigame_Catching_PercChanger_FishVelocityRandom.mCurrent;
     switch (f->mMinigame_Catching_FishState) {
-    case FISHSTATE_SWIMMING_AWAY: {
-        const float v = f->mMinigame_Catching_FishSpeed * FISH_SPEED_MULT * velocity * S;
-        fishState_UpdatePercChangers(f, dt, v, true, true, true, true, 1.0f, ROTATION_SPEED_DEFAULT);
-        modDistance(f, v * dt);
-        modStamina(f, FISHSTAMINA_AMOUNTTOGIVE_SWIMMINGAWAY * dt);
-        if (chanceOnTick(TICK_100MS, 0.7f)) sfx(cAudioSFXBH::sFishing_FishSwim, std::min(v * 0.5f, 1.0f));
-        if (f->mMinigame_Catching_DistanceFromPlayer >= Dmax) state_SetFishState(f, FISHSTATE_DEADLOCK, true);
-        // A spent fish rests in the same frame, even one that just reached the longest line.
-        if (S <= 0.0f)
-            state_SetFishState(f, FISHSTATE_RESTING, true);
-        else if (S <= 0.3f) {
-            if (chanceOnTick(TICK_100MS, 0.13f)) state_SetFishState(f, FISHSTATE_RESTING, true);
-        } else if (S <= 0.6f) {
-            if (chanceOnTick(TICK_100MS, 0.02f)) state_SetFishState(f, FISHSTATE_RESTING, true);
-        }
+    case FISHSTATE_SWIMMING_AWAY:
+        fishUpdate_SwimmingAway(f, dt);
         break;
-    }
-    case FISHSTATE_RESTING: {
-        const float v = f->mMinigame_Catching_FishSpeed * FISH_SPEED_MULT * velocity * S;
-        fishState_UpdatePercChangers(f, dt, v, false, true, true, false, 1.0f, ROTATION_SPEED_DEFAULT);
-        modDistance(f, v * dt);
-        modStamina(f, FISHSTAMINA_AMOUNTTOGIVE_RESTING * dt);
-        if (S >= 1.0f)
-            state_SetFishState(f, FISHSTATE_SWIMMING_AWAY, true);
-        else {
-            bool changed = false;
-            if (S > 0.6f && chanceOnTick(TICK_100MS, 0.05f)) {
-                state_SetFishState(f, FISHSTATE_SWIMMING_AWAY, true);
-                changed = true;
-            }
-            if (!changed && S > 0.3f && chanceOnTick(TICK_100MS, 0.012f))
-                state_SetFishState(f, FISHSTATE_SWIMMING_AWAY, true);
-        }
+    case FISHSTATE_RESTING:
+        fishUpdate_Resting(f, dt);
         break;
-    }
-    case FISHSTATE_BEING_REELED_IN: {
-        if (!f->mMinigame_IsReeling) {
-            state_SetFishState(f, cUtil::checkChance(0.3f) ? FISHSTATE_SWIMMING_AWAY : FISHSTATE_RESTING, false);
-            break;
-        }
-        if (chanceOnTick(TICK_100MS, 0.7f)) sfx(cAudioSFXBH::sFishing_Reeling);
-        const float v = f->mMinigame_Catching_ReelSpeed * FISH_REELING_SPEED_MULT * velocity * (1.0f - S);
-        fishState_UpdatePercChangers(f, dt, v, true, true, true, true, 1.0f, ROTATION_SPEED_DEFAULT);
-        modDistance(f, -v * dt);
-        modStamina(f, FISHSTAMINA_AMOUNTTOGIVE_REELINGIN * dt);
-        if (S >= 1.0f)
-            state_SetFishState(f, FISHSTATE_DEADLOCK, true);
-        else if (S >= 0.8f && chanceOnTick(TICK_100MS, 0.08f))
-            state_SetFishState(f, FISHSTATE_DEADLOCK, true);
-        else if (S >= 0.6f && S < 0.8f && chanceOnTick(TICK_100MS, 0.01f))
-            state_SetFishState(f, FISHSTATE_DEADLOCK, true);
-        else if (f->mMinigame_Catching_DistanceFromPlayer <= 0.0f)
-            state_SetFishState(f, FISHSTATE_COMPLETE, true);
+    case FISHSTATE_BEING_REELED_IN:
+        fishUpdate_ReeledIn(f, dt);
         break;
-    }
-    case FISHSTATE_DEADLOCK: {
-        if (D >= Dmax) {
-            if (chanceOnTick(TICK_500MS, 0.1f)) {
-                state_SetFishState(f, FISHSTATE_RESTING, true);
-                break;
-            }
-        } else if (!f->mMinigame_IsReeling) {
-            state_SetFishState(f, cUtil::checkChance(0.3f) ? FISHSTATE_SWIMMING_AWAY : FISHSTATE_RESTING, false);
-            break;
-        }
-        if (chanceOnTick(TICK_100MS, 0.7f)) sfx(cAudioSFXBH::sFishing_FishSnag);
-        fishState_UpdatePercChangers(f, dt, 0.0f, false, false, true, false, 1.97f, 19.0f);
-        modStamina(f, FISHSTAMINA_AMOUNTTOGIVE_DEADLOCK * dt);
-        modLineStrength(f, LINESTRENGTH_AMOUNTTOGIVE_DEADLOCK * dt);
-        if (f->mMinigame_Catching_LineHP <= 0.0f) {
-            sfx(cAudioSFXBH::sFishing_LineBreak);
-            expGive_FromFishGotAway(f);
-            cEntity* e = getEntity(f);
-            cPlayer* p = e ? e->mControlledByPlayer : nullptr;
-            deactivate_Now(f, &cLanguage::FISHING_FAILED_LINEBROKE);
-            if (p)
-                cWindow_Message::reqNew_OK(p, cLanguage::FISHING_FAILED_LINEBROKE, nullptr,
-                                           cLanguage::FISHING_FAILED_LINEBROKE_TITLE);
-        }
+    case FISHSTATE_DEADLOCK:
+        fishUpdate_Deadlock(f, dt);
         break;
-    }
-    case FISHSTATE_COMPLETE: {
-        cPercChanger& rot = f->mMinigame_Catching_PercChanger_FishRotation_Random;
-        rot.mSpeed = 10.0f;
-        if (!rot.updateLinear(dt)) rot.mTarget = rot.mTarget <= -2.0f ? -1.2f : -2.0f;
-        f->mCompleted_TimeLeftTillEnd -= dt;
-        if (!f->mCompleted_TimeLeftTillEnd_DoneSFX && f->mCompleted_TimeLeftTillEnd < 0.9f) {
-            f->mCompleted_TimeLeftTillEnd_DoneSFX = true;
-            sfx(cAudioSFXBH::sFishing_FishExitWater);
-        }
-        if (f->mCompleted_TimeLeftTillEnd <= 0.0f) requestComplete(f);
+    case FISHSTATE_COMPLETE:
+        fishUpdate_Complete(f, dt);
         break;
-    }
     default:
         break;
     }
+}
+
+void cFishingGameManager::fishUpdate_SwimmingAway(cFishingGameData* f, float dt) {
+    float& S = f->mMinigame_Catching_FishStamina;
+    const float Dmax = f->mMinigame_Catching_MaxDistanceFromPlayer;
+    const float velocity = f->mMinigame_Catching_PercChanger_FishVelocityRandom.mCurrent;
+    const float v = f->mMinigame_Catching_FishSpeed * FISH_SPEED_MULT * velocity * S;
+    fishState_UpdatePercChangers(f, dt, v, true, true, true, true, 1.0f, ROTATION_SPEED_DEFAULT);
+    modDistance(f, v * dt);
+    modStamina(f, FISHSTAMINA_AMOUNTTOGIVE_SWIMMINGAWAY * dt);
+    if (chanceOnTick(TICK_100MS, 0.7f)) sfx(cAudioSFXBH::sFishing_FishSwim, std::min(v * 0.5f, 1.0f));
+    if (f->mMinigame_Catching_DistanceFromPlayer >= Dmax) state_SetFishState(f, FISHSTATE_DEADLOCK, true);
+    // A spent fish rests in the same frame, even one that just reached the longest line.
+    if (S <= 0.0f)
+        state_SetFishState(f, FISHSTATE_RESTING, true);
+    else if (S <= 0.3f) {
+        if (chanceOnTick(TICK_100MS, 0.13f)) state_SetFishState(f, FISHSTATE_RESTING, true);
+    } else if (S <= 0.6f) {
+        if (chanceOnTick(TICK_100MS, 0.02f)) state_SetFishState(f, FISHSTATE_RESTING, true);
+    }
+}
+
+void cFishingGameManager::fishUpdate_Resting(cFishingGameData* f, float dt) {
+    float& S = f->mMinigame_Catching_FishStamina;
+    const float velocity = f->mMinigame_Catching_PercChanger_FishVelocityRandom.mCurrent;
+    const float v = f->mMinigame_Catching_FishSpeed * FISH_SPEED_MULT * velocity * S;
+    fishState_UpdatePercChangers(f, dt, v, false, true, true, false, 1.0f, ROTATION_SPEED_DEFAULT);
+    modDistance(f, v * dt);
+    modStamina(f, FISHSTAMINA_AMOUNTTOGIVE_RESTING * dt);
+    if (S >= 1.0f)
+        state_SetFishState(f, FISHSTATE_SWIMMING_AWAY, true);
+    else {
+        bool changed = false;
+        if (S > 0.6f && chanceOnTick(TICK_100MS, 0.05f)) {
+            state_SetFishState(f, FISHSTATE_SWIMMING_AWAY, true);
+            changed = true;
+        }
+        if (!changed && S > 0.3f && chanceOnTick(TICK_100MS, 0.012f))
+            state_SetFishState(f, FISHSTATE_SWIMMING_AWAY, true);
+    }
+}
+
+void cFishingGameManager::fishUpdate_ReeledIn(cFishingGameData* f, float dt) {
+    float& S = f->mMinigame_Catching_FishStamina;
+    const float velocity = f->mMinigame_Catching_PercChanger_FishVelocityRandom.mCurrent;
+    if (!f->mMinigame_IsReeling) {
+        state_SetFishState(f, cUtil::checkChance(0.3f) ? FISHSTATE_SWIMMING_AWAY : FISHSTATE_RESTING, false);
+        return;
+    }
+    if (chanceOnTick(TICK_100MS, 0.7f)) sfx(cAudioSFXBH::sFishing_Reeling);
+    const float v = f->mMinigame_Catching_ReelSpeed * FISH_REELING_SPEED_MULT * velocity * (1.0f - S);
+    fishState_UpdatePercChangers(f, dt, v, true, true, true, true, 1.0f, ROTATION_SPEED_DEFAULT);
+    modDistance(f, -v * dt);
+    modStamina(f, FISHSTAMINA_AMOUNTTOGIVE_REELINGIN * dt);
+    if (S >= 1.0f)
+        state_SetFishState(f, FISHSTATE_DEADLOCK, true);
+    else if (S >= 0.8f && chanceOnTick(TICK_100MS, 0.08f))
+        state_SetFishState(f, FISHSTATE_DEADLOCK, true);
+    else if (S >= 0.6f && S < 0.8f && chanceOnTick(TICK_100MS, 0.01f))
+        state_SetFishState(f, FISHSTATE_DEADLOCK, true);
+    else if (f->mMinigame_Catching_DistanceFromPlayer <= 0.0f)
+        state_SetFishState(f, FISHSTATE_COMPLETE, true);
+}
+
+void cFishingGameManager::fishUpdate_Deadlock(cFishingGameData* f, float dt) {
+    const float D = f->mMinigame_Catching_DistanceFromPlayer;
+    const float Dmax = f->mMinigame_Catching_MaxDistanceFromPlayer;
+    if (D >= Dmax) {
+        if (chanceOnTick(TICK_500MS, 0.1f)) {
+            state_SetFishState(f, FISHSTATE_RESTING, true);
+            return;
+        }
+    } else if (!f->mMinigame_IsReeling) {
+        state_SetFishState(f, cUtil::checkChance(0.3f) ? FISHSTATE_SWIMMING_AWAY : FISHSTATE_RESTING, false);
+        return;
+    }
+    if (chanceOnTick(TICK_100MS, 0.7f)) sfx(cAudioSFXBH::sFishing_FishSnag);
+    fishState_UpdatePercChangers(f, dt, 0.0f, false, false, true, false, 1.97f, 19.0f);
+    modStamina(f, FISHSTAMINA_AMOUNTTOGIVE_DEADLOCK * dt);
+    modLineStrength(f, LINESTRENGTH_AMOUNTTOGIVE_DEADLOCK * dt);
+    if (f->mMinigame_Catching_LineHP <= 0.0f) {
+        sfx(cAudioSFXBH::sFishing_LineBreak);
+        expGive_FromFishGotAway(f);
+        cEntity* e = getEntity(f);
+        cPlayer* p = e ? e->mControlledByPlayer : nullptr;
+        deactivate_Now(f, &cLanguage::FISHING_FAILED_LINEBROKE);
+        if (p)
+            cWindow_Message::reqNew_OK(p, cLanguage::FISHING_FAILED_LINEBROKE, nullptr,
+                                       cLanguage::FISHING_FAILED_LINEBROKE_TITLE);
+    }
+}
+
+void cFishingGameManager::fishUpdate_Complete(cFishingGameData* f, float dt) {
+    cPercChanger& rot = f->mMinigame_Catching_PercChanger_FishRotation_Random;
+    rot.mSpeed = 10.0f;
+    if (!rot.updateLinear(dt)) rot.mTarget = rot.mTarget <= -2.0f ? -1.2f : -2.0f;
+    f->mCompleted_TimeLeftTillEnd -= dt;
+    if (!f->mCompleted_TimeLeftTillEnd_DoneSFX && f->mCompleted_TimeLeftTillEnd < 0.9f) {
+        f->mCompleted_TimeLeftTillEnd_DoneSFX = true;
+        sfx(cAudioSFXBH::sFishing_FishExitWater);
+    }
+    if (f->mCompleted_TimeLeftTillEnd <= 0.0f) requestComplete(f);
 }
 
 void cFishingGameManager::requestComplete(cFishingGameData* f) {

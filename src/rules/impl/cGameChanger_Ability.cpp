@@ -68,22 +68,10 @@ void showCannotUnlock(cEntity* e, const std::string& reasonIn) {
         cWindow_Message::reqNew_OK_Error(e->mControlledByPlayer,
                                          cLanguage::ABILITY_LOCK_CANNOT_UNLOCK + "\n\n" + reasonIn, nullptr);
 }
-} // namespace
-
-bool cGameChanger::ability_ProcessUse(cAbilityData* abilityIn, cEntity* sourceEntityIn, bool doCostCheck) {
-    cAbilityData* a = abilityIn;
-    cEntity* s = sourceEntityIn;
-    if (!a || !s || !s->isOK(true) || !s->mPlayerData) return false;
-    cPlayerData* p = s->mPlayerData;
-    if (!inRange(p, a)) {
-        pf::logWarning("ability_ProcessUse - ability {} is outside the player's ability entries", a->mIndexInDatabase);
-        return false;
-    }
-    if (a->isLocked(p)) return false;
-    const size_t id = static_cast<size_t>(a->mIndexInDatabase);
-    float strength = 1.0f;
+// The reasons a cast is refused before it starts, each shown to the caster's seat.
+bool abilityCanStart(cAbilityData* a, cEntity* s, cPlayerData* p, bool doCostCheck) {
     cPlayer* seat = s->mControlledByPlayer;
-
+    const size_t id = static_cast<size_t>(a->mIndexInDatabase);
     if (s->isFishing()) {
         showRefusal(s, [](bool) { return cLanguage::FISHING_CANT_USE_ABILITIES; });
         return false;
@@ -115,8 +103,95 @@ bool cGameChanger::ability_ProcessUse(cAbilityData* abilityIn, cEntity* sourceEn
         showRefusal(s, [a](bool sh) { return cLanguage::ABILITY_CANTUSE_ON_MOUNT(a, sh); });
         return false;
     }
-    cFormulaManagerBH::towardsAttack_Ability(strength, a, p);
+    return true;
+}
 
+// The ability's status on each target; false when no target took it.
+bool abilityApplyStatus(cAbilityData* a, cStatusData* st, cEntity* s, const std::vector<cEntity*>& targets,
+                        float strength) {
+    bool succeeded = false;
+    for (cEntity* t : targets) {
+        if (!t) continue;
+        bool brandNew = false;
+        const float mult = a->mPotency * (st->mUseSpellMultFromBuild ? strength : 1.0f);
+        cGameChanger::status_Add(t, st, brandNew, mult, true, s, false, false);
+        // Enemies and named characters always count: only players and party creatures can refuse.
+        if (brandNew || (!t->mPlayerData && !t->mCreaturePartyData)) succeeded = true;
+    }
+    if (!succeeded) showRefusal(s, [a](bool sh) { return cLanguage::ABILITY_CANTUSE_ALREADY_HAS_STATUS(a, sh); });
+    return succeeded;
+}
+
+// The ability's projectiles: homing ones at each target, the others straight from the caster; false when homing
+// ones found no target.
+bool abilityFireProjectiles(cAbilityData* a, cProjectileData* row, cEntity* s, cPlayerData* p,
+                            const std::vector<cEntity*>& targets, float strength) {
+    bool ok = true;
+    const cAbilityTargetingData* rules = a->mTargetingData;
+    const int shots = rules ? rules->mNumberToShootAtFoundTarget : 1;
+    const float delay = rules ? rules->mDelayBetweenEachShotAtSameTarget : 0.0f;
+    auto fire = [&](int k, cEntity* homeOn) {
+        cProjectile* pr = cProjectile::container_SpawnNew(row);
+        if (pr)
+            pr->initFromNewData_(nullptr, s->mMapPosition, {0, 0}, s, nullptr, 1, 1, 1, 1, nullptr, nullptr,
+                                 static_cast<float>(k) * delay, homeOn, true, strength, &p->mElementStats_Attack,
+                                 false);
+    };
+    if (row->mBehaviour_Homing_Enabled) {
+        if (targets.empty()) {
+            ok = false;
+            showRefusal(s, [a](bool sh) { return cLanguage::ABILITY_CANTUSE_NO_TARGET(a, sh); });
+        }
+        for (cEntity* t : targets)
+            for (int k = 0; k < shots; ++k)
+                fire(k, t);
+    } else {
+        for (int k = 0; k < shots; ++k)
+            fire(k, nullptr);
+    }
+    return ok;
+}
+
+// A cast that went through: its sound and animation, its costs and cooldown, and the experience it earns.
+void abilityPayAndLearn(cAbilityData* a, cEntity* s, cPlayerData* p, const std::vector<cEntity*>& targets) {
+    cPlayer* seat = s->mControlledByPlayer;
+    const size_t id = static_cast<size_t>(a->mIndexInDatabase);
+    if (a->mAudioSFX_OnUse) cAudioSFX::play(a->mAudioSFX_OnUse, 1.0f);
+    s->animation_PlayerOnly_PlayAbilityCast_DontDoIfAlreadyAttackingOrLeaping(true);
+    if (a->mCost_Mana > 0) cGameChanger::modifyMP(s, -a->mCost_Mana);
+    if (a->mCost_Stamina > 0) cGameChanger::modifySP(s, -a->mCost_Stamina);
+    p->mAbilityCooldown_TimeLeft[id] = a->mCooldown_DelayMS;
+    if (a->mOnUse_RemoveStealthFromUser) cGameChanger::ability_RemoveStealthIfHaveIt(s);
+    if (seat) {
+        if (seat->mPlayerWindow && seat->mPlayerWindow->mWindow_Hotbar) seat->mPlayerWindow->mWindow_Hotbar->sync();
+        if (cWindow_Ability* w = openAbilityWindow(s)) w->sync_CooldownsOnly();
+    }
+    const float count = static_cast<float>(targets.size());
+    if (a->mSkillData)
+        cGameChanger::skill_GiveExp(s, a->mSkillData,
+                                    cFormulaManagerBH::skillExp_CalcFromSuccessfulAbility(a, count, true), 1.0f, false);
+    if (a->mSkillData_Extra)
+        cGameChanger::skill_GiveExp(s, a->mSkillData_Extra,
+                                    cFormulaManagerBH::skillExp_CalcFromSuccessfulAbility(a, count, false), 1.0f,
+                                    false);
+    if (seat) DBAchievementBH::notify_SpellUsed(seat, a);
+}
+
+} // namespace
+
+bool cGameChanger::ability_ProcessUse(cAbilityData* abilityIn, cEntity* sourceEntityIn, bool doCostCheck) {
+    cAbilityData* a = abilityIn;
+    cEntity* s = sourceEntityIn;
+    if (!a || !s || !s->isOK(true) || !s->mPlayerData) return false;
+    cPlayerData* p = s->mPlayerData;
+    if (!inRange(p, a)) {
+        pf::logWarning("ability_ProcessUse - ability {} is outside the player's ability entries", a->mIndexInDatabase);
+        return false;
+    }
+    if (a->isLocked(p)) return false;
+    if (!abilityCanStart(a, s, p, doCostCheck)) return false;
+    float strength = 1.0f;
+    cFormulaManagerBH::towardsAttack_Ability(strength, a, p);
     // A rule set that finds nobody leaves the list empty: the steps below treat it as no target at all.
     std::vector<cEntity*>* found = nullptr;
     if (a->mTargetingData) a->mTargetingData->getTargetEntities(found, s);
@@ -124,21 +199,7 @@ bool cGameChanger::ability_ProcessUse(cAbilityData* abilityIn, cEntity* sourceEn
     std::vector<cEntity*> targets = found ? *found : std::vector<cEntity*>{};
     bool ok = true;
 
-    if (cStatusData* st = a->mLinkedStatusData) {
-        bool succeeded = false;
-        for (cEntity* t : targets) {
-            if (!t) continue;
-            bool brandNew = false;
-            const float mult = a->mPotency * (st->mUseSpellMultFromBuild ? strength : 1.0f);
-            status_Add(t, st, brandNew, mult, true, s, false, false);
-            // Enemies and named characters always count: only players and party creatures can refuse.
-            if (brandNew || (!t->mPlayerData && !t->mCreaturePartyData)) succeeded = true;
-        }
-        if (!succeeded) {
-            ok = false;
-            showRefusal(s, [a](bool sh) { return cLanguage::ABILITY_CANTUSE_ALREADY_HAS_STATUS(a, sh); });
-        }
-    }
+    if (cStatusData* st = a->mLinkedStatusData) ok = abilityApplyStatus(a, st, s, targets, strength);
     if (a->mScriptedAttack != 0) {
         std::string error;
         const bool done = DBProjectileBH::scriptedAttack_Process(s, p, a, a->mScriptedAttack, error, strength);
@@ -148,30 +209,8 @@ bool cGameChanger::ability_ProcessUse(cAbilityData* abilityIn, cEntity* sourceEn
             return false;
         }
     }
-    if (cProjectileData* row = a->mLinkedProjectileData) {
-        const cAbilityTargetingData* rules = a->mTargetingData;
-        const int shots = rules ? rules->mNumberToShootAtFoundTarget : 1;
-        const float delay = rules ? rules->mDelayBetweenEachShotAtSameTarget : 0.0f;
-        auto fire = [&](int k, cEntity* homeOn) {
-            cProjectile* pr = cProjectile::container_SpawnNew(row);
-            if (pr)
-                pr->initFromNewData_(nullptr, s->mMapPosition, {0, 0}, s, nullptr, 1, 1, 1, 1, nullptr, nullptr,
-                                     static_cast<float>(k) * delay, homeOn, true, strength, &p->mElementStats_Attack,
-                                     false);
-        };
-        if (row->mBehaviour_Homing_Enabled) {
-            if (targets.empty()) {
-                ok = false;
-                showRefusal(s, [a](bool sh) { return cLanguage::ABILITY_CANTUSE_NO_TARGET(a, sh); });
-            }
-            for (cEntity* t : targets)
-                for (int k = 0; k < shots; ++k)
-                    fire(k, t);
-        } else {
-            for (int k = 0; k < shots; ++k)
-                fire(k, nullptr);
-        }
-    }
+    if (cProjectileData* row = a->mLinkedProjectileData)
+        ok = abilityFireProjectiles(a, row, s, p, targets, strength) && ok;
     if (a->mActionOnProcess) {
         bool any = false;
         for (cEntity* t : targets)
@@ -185,24 +224,7 @@ bool cGameChanger::ability_ProcessUse(cAbilityData* abilityIn, cEntity* sourceEn
     }
     if (!ok) return false;
 
-    if (a->mAudioSFX_OnUse) cAudioSFX::play(a->mAudioSFX_OnUse, 1.0f);
-    s->animation_PlayerOnly_PlayAbilityCast_DontDoIfAlreadyAttackingOrLeaping(true);
-    if (a->mCost_Mana > 0) modifyMP(s, -a->mCost_Mana);
-    if (a->mCost_Stamina > 0) modifySP(s, -a->mCost_Stamina);
-    p->mAbilityCooldown_TimeLeft[id] = a->mCooldown_DelayMS;
-    if (a->mOnUse_RemoveStealthFromUser) ability_RemoveStealthIfHaveIt(s);
-    if (seat) {
-        if (seat->mPlayerWindow && seat->mPlayerWindow->mWindow_Hotbar) seat->mPlayerWindow->mWindow_Hotbar->sync();
-        if (cWindow_Ability* w = openAbilityWindow(s)) w->sync_CooldownsOnly();
-    }
-    const float count = static_cast<float>(targets.size());
-    if (a->mSkillData)
-        skill_GiveExp(s, a->mSkillData, cFormulaManagerBH::skillExp_CalcFromSuccessfulAbility(a, count, true), 1.0f,
-                      false);
-    if (a->mSkillData_Extra)
-        skill_GiveExp(s, a->mSkillData_Extra, cFormulaManagerBH::skillExp_CalcFromSuccessfulAbility(a, count, false),
-                      1.0f, false);
-    if (seat) DBAchievementBH::notify_SpellUsed(seat, a);
+    abilityPayAndLearn(a, s, p, targets);
     return true;
 }
 

@@ -7,6 +7,10 @@
 
 class cRecipeData;
 class cTouch;
+class cGUIButton_InvSlot;
+class cWindow_Crafting;
+class cWindow_Enchanting;
+class cWindow_Shop;
 class cWindow_SmartBoxModular_Comparison;
 
 // A seat's main detail panel: once per frame it finds what the seat points at (the button under the
@@ -32,6 +36,10 @@ public:
     bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
 
 private:
+    // updateHovering_'s windows with more to say than the item under the cursor.
+    bool updateHovering_Shop(cWindow_Shop* shop, cGUIButton* b);
+    void updateHovering_Enchanting(cWindow_Enchanting* ench, cGUIButton_InvSlot* slot);
+    void updateHovering_Crafting(cWindow_Crafting* craft, cGUIButton_InvSlot* slot);
     // The sell-price line, rebuilt only when the price changes, so a hover does not build a string each frame.
     std::string mSellPriceText;
     int64_t mSellPriceText_Price = -1;

@@ -172,49 +172,17 @@ void cWindow_SmartBoxModular_Main::updateHovering_() {
         return;
     }
     if (auto* shop = dynamic_cast<cWindow_Shop*>(w)) {
-        int shownPrice = 0;
-        cGUIButton_InvSlot* offer = shop->getInvSlotFromPotentialBuyButton(b, shownPrice);
-        if (!offer) return close();
-        mTargetPosition = positionOf(offer);
-        if (!offer->mLinkedItem) {
-            setFromItem(w, nullptr, nullptr, false, false, true, false, nullptr, false, false, -1);
-            return;
-        }
-        const bool locked =
-            shop->mCurrentlySyncedShopData && shop->mCurrentlySyncedShopData->isShopItemLocked(offer->mLinkedItem);
-        setFromItem(w, offer->mLinkedItem, nullptr, false, false, true, false,
-                    locked ? &cLanguage::GUI_SHOP_ITEMISLOCKED : nullptr, locked, false, shownPrice);
+        if (!updateHovering_Shop(shop, b)) close();
         return;
     }
     if (auto* ench = dynamic_cast<cWindow_Enchanting*>(w)) {
         if (!slot) return close();
-        if (!slot->mLinkedItem) {
-            setAsText("附魔中",
-                      slot == ench->mButton_ItemToEnchant
-                          ? "Place a weapon or piece of equipment here that you want to enchant with Power Gems"
-                          : "Place Power Gems in these slots to apply to the equipment.");
-            mTargetPosition = positionOf(slot);
-            return;
-        }
-        cItemData* d = slot->mLinkedItem->mItemData;
-        const bool incompatible = slot != ench->mButton_ItemToEnchant && d && d->mCraftData_CanBeNull &&
-                                  ench->mItemToEnchant &&
-                                  !DBRecipe::powerGem_IsCompatibleWithItem(d, ench->mItemToEnchant);
-        item(false, false, true, false, incompatible ? &cLanguage::CRAFT_ENCHANTMENT_INCOMPATIBLE : nullptr, nullptr,
-             false, -1);
+        updateHovering_Enchanting(ench, slot);
         return;
     }
     if (auto* craft = dynamic_cast<cWindow_Crafting*>(w)) {
         if (!slot) return close();
-        const cRecipeData* recipe = craft->mRecipeResolvedCurrent;
-        const bool named = slot == craft->mInvSlot_Result && recipe && recipe->mShowRecipeNameInResultItemSmartBox;
-        if (named && recipe != mCraftRecipeName_For) {
-            mCraftRecipeName = recipe->getName_ForJournal();
-            mCraftRecipeName_For = recipe;
-        }
-        setFromItem(w, nullptr, slot->mLinkedItemData, false, false, false, false, named ? &mCraftRecipeName : nullptr,
-                    false, false, -1);
-        mTargetPosition = positionOf(slot);
+        updateHovering_Crafting(craft, slot);
         return;
     }
     if (dynamic_cast<cWindow_Message*>(w)) {
@@ -261,6 +229,53 @@ void cWindow_SmartBoxModular_Main::updateHovering_() {
         return;
     }
     close();
+}
+
+// A shop's offer under the buy button, with its price and whether it is still locked; false with no offer there.
+bool cWindow_SmartBoxModular_Main::updateHovering_Shop(cWindow_Shop* shop, cGUIButton* b) {
+    int shownPrice = 0;
+    cGUIButton_InvSlot* offer = shop->getInvSlotFromPotentialBuyButton(b, shownPrice);
+    if (!offer) return false;
+    mTargetPosition = positionOf(offer);
+    if (!offer->mLinkedItem) {
+        setFromItem(shop, nullptr, nullptr, false, false, true, false, nullptr, false, false, -1);
+        return true;
+    }
+    const bool locked =
+        shop->mCurrentlySyncedShopData && shop->mCurrentlySyncedShopData->isShopItemLocked(offer->mLinkedItem);
+    setFromItem(shop, offer->mLinkedItem, nullptr, false, false, true, false,
+                locked ? &cLanguage::GUI_SHOP_ITEMISLOCKED : nullptr, locked, false, shownPrice);
+    return true;
+}
+
+// An empty slot says what goes in it; a gem that does not fit the item says so.
+void cWindow_SmartBoxModular_Main::updateHovering_Enchanting(cWindow_Enchanting* ench, cGUIButton_InvSlot* slot) {
+    if (!slot->mLinkedItem) {
+        setAsText("附魔中", slot == ench->mButton_ItemToEnchant
+                                ? "Place a weapon or piece of equipment here that you want to enchant with Power Gems"
+                                : "Place Power Gems in these slots to apply to the equipment.");
+        mTargetPosition = positionOf(slot);
+        return;
+    }
+    cItemData* d = slot->mLinkedItem->mItemData;
+    const bool incompatible = slot != ench->mButton_ItemToEnchant && d && d->mCraftData_CanBeNull &&
+                              ench->mItemToEnchant && !DBRecipe::powerGem_IsCompatibleWithItem(d, ench->mItemToEnchant);
+    setFromItem(ench, slot->mLinkedItem, nullptr, false, false, true, false,
+                incompatible ? &cLanguage::CRAFT_ENCHANTMENT_INCOMPATIBLE : nullptr, false, false, -1);
+    mTargetPosition = positionOf(slot);
+}
+
+// The result slot names its recipe where the recipe asks for it.
+void cWindow_SmartBoxModular_Main::updateHovering_Crafting(cWindow_Crafting* craft, cGUIButton_InvSlot* slot) {
+    const cRecipeData* recipe = craft->mRecipeResolvedCurrent;
+    const bool named = slot == craft->mInvSlot_Result && recipe && recipe->mShowRecipeNameInResultItemSmartBox;
+    if (named && recipe != mCraftRecipeName_For) {
+        mCraftRecipeName = recipe->getName_ForJournal();
+        mCraftRecipeName_For = recipe;
+    }
+    setFromItem(craft, nullptr, slot->mLinkedItemData, false, false, false, false, named ? &mCraftRecipeName : nullptr,
+                false, false, -1);
+    mTargetPosition = positionOf(slot);
 }
 
 void cWindow_SmartBoxModular_Main::ensureInCorrectPosition() {
