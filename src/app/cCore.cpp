@@ -98,6 +98,10 @@ void cCore::onDestroy() {
     if (mInstance == this) {
         // A save made just before quitting is settled (logged, its cloud copy asked for) while the game is whole.
         cGameSaveManager::saveWrites_Finish();
+        // Its cloud copy too, before the services go: a copy left behind would be one save old until the next
+        // start repaired it.
+        if (cAndroidGooglePlay::mSpecificClassInstance)
+            cAndroidGooglePlay::mSpecificClassInstance->cloudSave_FinishForQuit();
         cSpawnManager::unloadAssetBundles();
         mInstance = nullptr;
     }

@@ -34,6 +34,10 @@ public:
     bool has() const { return mPng.valid(); }
     // Whether takePng would answer without waiting for the encoding.
     bool ready() const { return !mPng.valid() || mPng.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    // Waits up to boundIn for the encoding; whether takePng would now answer without waiting.
+    bool waitReady(std::chrono::milliseconds boundIn) const {
+        return !mPng.valid() || mPng.wait_for(boundIn) == std::future_status::ready;
+    }
     // The PNG of the last capture (waiting for its encoding if it still runs), empty where there is none or the
     // encoding failed. The picture is gone afterwards.
     std::vector<uint8_t> takePng();

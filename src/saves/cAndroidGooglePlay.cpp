@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/api/cResetManager.h"
 #include "core/cSpawnManager.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
 #include "platform/BinaryReader.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/PngQuick.h"
 #include "platform/Renderer.h"
@@ -226,9 +231,12 @@ void cAndroidGooglePlay::openCurrentForSaving() {
     cUtil::log("Clous save 555");
     mCurrentCloudRequest_IsSaving = true;
     const pf::ServiceRequestTag tag{REQUEST_SAVE, mCurrentCloudRequest_Name};
+    ++mCloudSave_CallsInFlight;
     services().openSavedGame(tag, mCurrentCloudRequest_Name,
                              [](const pf::ServiceRequestTag& t, bool ok, const pf::SavedGameInfo& opened) {
-                                 if (mSpecificClassInstance) mSpecificClassInstance->onOpened(t, ok, opened);
+                                 if (!mSpecificClassInstance) return;
+                                 --mSpecificClassInstance->mCloudSave_CallsInFlight;
+                                 mSpecificClassInstance->onOpened(t, ok, opened);
                              });
     cUtil::log("Clous save 666");
 }
@@ -266,7 +274,17 @@ void cAndroidGooglePlay::onOpened(const pf::ServiceRequestTag& tag, bool ok, con
 }
 
 void cAndroidGooglePlay::updateManual() {
+    // The slots' headers (their cloud names, their played time) are read by the main menu's press start; the
+    // slot list shows once they are.
+    const cWindow_MainMenu_GameSaveSlots* menu = cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance;
+    if (!mCloudRepair_Started && isSignedIn() && menu &&
+        menu->mCurrentState >= cWindow_MainMenu_GameSaveSlots::STATE_CHOOSE_GAME_SAVE)
+        cloudSave_RepairOldCopies();
     if (!mCommitWaitingForCover || !mCurrentCloudRequest_Screenshot.ready()) return;
+    commitWaitingForCover();
+}
+
+void cAndroidGooglePlay::commitWaitingForCover() {
     mCommitWaitingForCover = false;
     // A newer save waiting for its render commits the newest bytes itself, with its own cover.
     if (mCurrentCloudRequest_NeedScreenshotRequest || !mCurrentCloudRequest_GameSaveData) return;
@@ -286,13 +304,112 @@ void cAndroidGooglePlay::commit(const pf::ServiceRequestTag& tag, const pf::Save
     if (withCover) update.coverPng = mCurrentCloudRequest_Screenshot.takePng();
     cUtil::log(std::string("Cloud SAVING - 44 - with screenshot = ") +
                trueFalse(withCover && !update.coverPng.empty()));
+    ++mCloudSave_CallsInFlight;
     services().commitSavedGame(tag, opened, std::move(update), mCurrentCloudRequest_Bytes,
                                [](const pf::ServiceRequestTag&, bool ok) {
+                                   if (mSpecificClassInstance) --mSpecificClassInstance->mCloudSave_CallsInFlight;
                                    cUtil::log(ok ? "Cloud SAVING - 55 - success" : "Cloud SAVING - 66 - error");
                                });
     // The service has its copy (the cover went with takePng): a save's bytes are not kept until the next save. A
     // newer save waiting for its render commits these bytes again, so they stay for it.
     if (!mCurrentCloudRequest_NeedScreenshotRequest) std::vector<uint8_t>().swap(mCurrentCloudRequest_Bytes);
+}
+
+bool cAndroidGooglePlay::cloudSave_IsInFlight() const {
+    return (mCurrentCloudRequest_IsSaving && mCurrentCloudRequest_NeedScreenshotRequest) || mCommitWaitingForCover ||
+           mCloudSave_CallsInFlight > 0;
+}
+
+bool cAndroidGooglePlay::cloudSave_FinishForQuit() {
+    using Clock = std::chrono::steady_clock;
+    if (!cloudSave_IsInFlight()) return true;
+    const Clock::time_point until = Clock::now() + QUIT_WAIT;
+    if (mCurrentCloudRequest_IsSaving && mCurrentCloudRequest_NeedScreenshotRequest) {
+        // No frame is drawn any more: the copy goes without its cover rather than not at all.
+        cUtil::log("Cloud - quitting before the save's cover was taken: its copy goes without one");
+        mCurrentCloudRequest_NeedScreenshotRequest = false;
+        mCurrentCloudRequest_NeedScreenshotRequest_Complete = false;
+        openCurrentForSaving();
+    }
+    while (cloudSave_IsInFlight() && Clock::now() < until) {
+        if (mCommitWaitingForCover) {
+            if (!mCurrentCloudRequest_Screenshot.waitReady(QUIT_COVER_WAIT)) {
+                cUtil::log("Cloud - quitting while the save's cover is still encoding: its copy goes without one");
+                mCurrentCloudRequest_NeedScreenshotRequest_Complete = false;
+            }
+            commitWaitingForCover();
+            continue;
+        }
+        services().pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!cloudSave_IsInFlight()) return true;
+    pf::logError("Cloud - quitting: the save's cloud copy was not answered in time; the next start brings it up to "
+                 "date");
+    return false;
+}
+
+// ---- Repairing old cloud copies ----
+
+void cAndroidGooglePlay::cloudSave_RepairOldCopies() {
+    mCloudRepair_Started = true;
+    for (const auto& record : cGameSaveManager::mGameSaveData) {
+        auto* slot = dynamic_cast<cGameSaveDataBH*>(record.get());
+        if (!slot || slot->mIsGooglePlayGames_CLOUDONLY_Save || !slot->isValid() ||
+            !slot->mAndroidGooglePlay_HasFilenameBeenResolved || slot->mAndroidGooglePlay_Filename.empty())
+            continue;
+        std::vector<uint8_t> fileBytes;
+        if (!pf::Files::readAllBytes(slot->getFilePath(), fileBytes) || fileBytes.empty()) continue;
+        const double played =
+            double(slot->mTimePlayed_H) * 3600.0 + double(slot->mTimePlayed_M) * 60.0 + double(slot->mTimePlayed_S);
+        const int index = slot->mIndexInContainer_;
+        const std::string name = slot->mAndroidGooglePlay_Filename;
+        ++mCloudRepair_CallsInFlight;
+        services().openSavedGame({REQUEST_REPAIR, name}, name,
+                                 [index, played, bytes = std::move(fileBytes)](
+                                     const pf::ServiceRequestTag&, bool ok, const pf::SavedGameInfo& opened) mutable {
+                                     if (!mSpecificClassInstance) return;
+                                     --mSpecificClassInstance->mCloudRepair_CallsInFlight;
+                                     mSpecificClassInstance->repairOpened(opened, ok, index, std::move(bytes), played);
+                                 });
+    }
+}
+
+void cAndroidGooglePlay::repairOpened(const pf::SavedGameInfo& opened, bool ok, int slot,
+                                      std::vector<uint8_t> fileBytes, double playedSeconds) {
+    if (!ok) return;
+    // A copy played longer is another device's newer game: the chooser offers it, nothing here overwrites it.
+    if (opened.playedSeconds > playedSeconds) return;
+    ++mCloudRepair_CallsInFlight;
+    const pf::ServiceRequestTag tag{REQUEST_REPAIR, opened.name};
+    services().readSavedGame(
+        tag, opened,
+        [slot, playedSeconds, opened, fileBytes = std::move(fileBytes)](const pf::ServiceRequestTag& t, bool readOk,
+                                                                        const std::vector<uint8_t>& cloudBytes) {
+            cAndroidGooglePlay* me = mSpecificClassInstance;
+            if (!me) return;
+            --me->mCloudRepair_CallsInFlight;
+            if (!readOk || cloudBytes == fileBytes) return;
+            // A save made since the start carries the slot's newest bytes itself.
+            if (me->mCurrentCloudRequest_IsSaving && me->mCurrentCloudRequest_Name == opened.name) return;
+            pf::SavedGameUpdate update;
+            update.playedSeconds = playedSeconds;
+            const pf::LocalTime lt = pf::localNow();
+            update.description = fmt::format("Saved game at {}-{:02d}-{:02d} {:02d}:{:02d}:{:02d}", lt.year, lt.month,
+                                             lt.day, lt.hour, lt.minute, lt.second);
+            cUtil::log(
+                fmt::format("Cloud - the cloud copy of slot {} is older than its file: bringing it up to date", slot));
+            ++me->mCloudRepair_CallsInFlight;
+            services().commitSavedGame(t, opened, std::move(update), fileBytes,
+                                       [slot](const pf::ServiceRequestTag&, bool committed) {
+                                           if (mSpecificClassInstance)
+                                               --mSpecificClassInstance->mCloudRepair_CallsInFlight;
+                                           cUtil::log(fmt::format("Cloud - slot {}'s cloud copy {}", slot,
+                                                                  committed ? "is up to date"
+                                                                            : "could not be "
+                                                                              "brought up to date"));
+                                       });
+        });
 }
 
 // ---- Loading ----

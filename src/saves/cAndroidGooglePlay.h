@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +28,12 @@ public:
     static constexpr std::string_view CLOUDNAME_PREFIX = "VellmoorIII";
     static constexpr int REQUEST_SAVE = 1;
     static constexpr int REQUEST_LOAD = 2;
+    // A start's check that a slot's cloud copy is not older than the slot.
+    static constexpr int REQUEST_REPAIR = 3;
+    // Quitting waits this long at most for a save's cloud copy to be committed and answered, and of that at most
+    // QUIT_COVER_WAIT for its cover's encoding; a cover not made by then is left off.
+    static constexpr std::chrono::milliseconds QUIT_WAIT{5000};
+    static constexpr std::chrono::milliseconds QUIT_COVER_WAIT{1500};
     static constexpr int CHOOSER_MAXSHOWN = 8;
 
     static constexpr std::string_view TEXT_COULDNOTSIGNIN =
@@ -63,12 +70,29 @@ public:
     bool mCommitWaitingForCover = false;
     pf::ServiceRequestTag mCommitWaitingForCover_Tag;
     pf::SavedGameInfo mCommitWaitingForCover_Opened;
+    // Opens and commits of saves asked of the services and not answered yet (stale ones too): quitting waits
+    // for them.
+    int mCloudSave_CallsInFlight = 0;
+    // The start's repair of old cloud copies has been started (once a run, once the slots' headers are read).
+    bool mCloudRepair_Started = false;
+    int mCloudRepair_CallsInFlight = 0;
 
     cAndroidGooglePlay();
     ~cAndroidGooglePlay() override;
     void initResources() override {}
-    // Commits a save whose cover was still encoding when its cloud game opened.
+    // Commits a save whose cover was still encoding when its cloud game opened; starts the repair of old cloud
+    // copies once the main menu has read the slots.
     void updateManual() override;
+
+    // Quitting: the save whose cloud copy is still on its way (waiting for its frame's cover, its cover's
+    // encoding, its open or its commit) is committed and answered before the services go, within QUIT_WAIT; a
+    // cover not ready is left off. True when nothing is left on its way.
+    bool cloudSave_FinishForQuit();
+    // Whether a save's cloud copy is still on its way.
+    bool cloudSave_IsInFlight() const;
+    // For each slot with a cloud game and a file: the cloud copy is read and, when its bytes differ from the
+    // file's and it has not been played longer (a copy a quit cut short), the file's bytes are committed.
+    void cloudSave_RepairOldCopies();
 
     // Makes the platform object from its template (kept across scenes), configures the services once and starts
     // the start-up sign-in, and makes the cloud-only record.
@@ -113,6 +137,9 @@ private:
     void openCurrentForSaving();
     void onOpened(const pf::ServiceRequestTag& tag, bool ok, const pf::SavedGameInfo& opened);
     void commit(const pf::ServiceRequestTag& tag, const pf::SavedGameInfo& opened);
+    void commitWaitingForCover();
+    void repairOpened(const pf::SavedGameInfo& opened, bool ok, int slot, std::vector<uint8_t> fileBytes,
+                      double playedSeconds);
     void onChosen(pf::ChooserStatus status, const pf::SavedGameInfo& chosen);
     void onRead(const pf::ServiceRequestTag& tag, bool ok, const std::vector<uint8_t>& bytes);
     void loadFailed(std::string_view text);
