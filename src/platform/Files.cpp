@@ -126,6 +126,9 @@ private:
     std::atomic<pid_t> mWorkerPid{0};
 };
 
+// Bytes a write may still take before the disk counts as full (tests); below 0, no limit.
+std::atomic<int64_t> gRoomForTest{-1};
+
 // The atomic write itself; on failure the one line to log is in failure, so a background writer can hand it
 // to the frame thread instead of logging from its own.
 bool writeAtomicNow(const std::string& absolutePathIn, const uint8_t* data, size_t size, std::string& failure) {
@@ -150,6 +153,12 @@ bool writeAtomicNow(const std::string& absolutePathIn, const uint8_t* data, size
         failure = fmt::format("Files: cannot write \"{}\" (temporary file: {}); the old file is kept", target.string(),
                               std::strerror(err));
         return false;
+    }
+    if (const int64_t room = gRoomForTest.load(); room >= 0 && static_cast<int64_t>(size) > room) {
+        // A disk with only that much room: what fits is written, then the write fails as a full disk's does.
+        (void)writeFully(fd, data, static_cast<size_t>(room));
+        ::close(fd);
+        return fail("write", ENOSPC);
     }
     if (!writeFully(fd, data, size)) {
         int err = errno;
@@ -403,6 +412,10 @@ bool Files::readText(const std::string& path, std::string& out) {
     if (!readAllBytes(path, bytes)) return false;
     out.assign(bytes.begin(), bytes.end());
     return true;
+}
+
+void Files::setRoomOnDiskForTest(int64_t bytesIn) {
+    gRoomForTest = bytesIn;
 }
 
 bool Files::writeAllBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -69,6 +69,9 @@ public:
     // Waits until every write handed over and every folder flush asked for so far has reached the disk
     // (quitting, tests).
     static void waitForFolderFlushes();
+    // Tests: every atomic write larger than this many bytes fails as on a full disk (ENOSPC, the old file kept);
+    // below 0, the disk's own room again.
+    static void setRoomOnDiskForTest(int64_t bytesIn);
 
 private:
     inline static std::string sDataDirOverride;

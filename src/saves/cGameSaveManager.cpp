@@ -107,6 +107,12 @@ bool cGameSaveManager::saveCurrentGame(bool showSaveAnimation, bool savingAsNewG
     return saved;
 }
 
+bool cGameSaveManager::saveCurrentGame_AndWaitForDisk(bool showSaveAnimation, bool savingAsNewGame) {
+    if (!saveCurrentGame(showSaveAnimation, savingAsNewGame)) return false;
+    saveWrites_Finish();
+    return mLastSaveCurrentGameResult == SAVECURRENT_SAVED;
+}
+
 bool cGameSaveManager::saveCurrentGame_Immediately() {
     if (cPlatform::mInstance && !cPlatform::mInstance->canSaveGame()) return false;
     if (!mCurrentGameSave) return false;

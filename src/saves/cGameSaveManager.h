@@ -54,6 +54,9 @@ public:
     // true once the save is handed to the background writer (SAVECURRENT_WRITING). A write that fails later
     // turns the result into SAVECURRENT_FAILED and hides the saving sign when it is settled.
     static bool saveCurrentGame(bool showSaveAnimation, bool savingAsNewGame);
+    // saveCurrentGame, then the write waited for: true only once the file holds the save (the paths that tell the
+    // player a game is saved or let them go on as if it were: a new game, leaving to the main menu).
+    static bool saveCurrentGame_AndWaitForDisk(bool showSaveAnimation, bool savingAsNewGame);
     static bool saveCurrentGame_Immediately();
     static void deleteCurrentGame();
     static void autoSave_ResetCount();

@@ -82,7 +82,8 @@ bool cNewGameManagerBH::newGame_Create(cGameSaveData* saveDataIn, bool saveAfter
         e->mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;
         newGame_Create_Sub_SetupEntity(e, &NEWGAME_COMPANION_STARTINGPOSITION);
     }
-    if (saveAfter) return cGameSaveManager::saveCurrentGame(true, true);
+    // A new game is only entered once its file is on disk: a game without one could be neither left nor loaded.
+    if (saveAfter) return cGameSaveManager::saveCurrentGame_AndWaitForDisk(true, true);
     return true;
 }
 

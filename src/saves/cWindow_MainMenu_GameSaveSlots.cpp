@@ -26,6 +26,7 @@
 #include "menus/cGUIModule_PlayerCreation.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/SkeletonGraphic.h"
@@ -414,8 +415,16 @@ void cWindow_MainMenu_GameSaveSlots::state_EveryFrame() {
             cUtil::log("Create game save complete...SUCCESS");
             state_Set(STATE_ENTER_GAME);
         } else if (cASyncManager::checkState(cASyncManager::STATE_MAINMENU_CHOSENGAME_CREATINGNEW_ERROR)) {
-            cUtil::log("Create game save complete...ERROR");
+            pf::logError("Create game save complete...ERROR");
+            // The slot shows what its disk holds again (no game, as the new one never reached it), and the
+            // player is told why nothing starts.
+            if (cGameSaveData* s = cGameSaveManager::mCurrentGameSave) {
+                cGameSaveManager::load_HeaderData(s->mIndexInContainer_, true);
+                sync_GameSaveToGUIButton(slotButtonOfCurrentSave(), cGameSaveManager::playerEntity_GetSafe(0, false),
+                                         s);
+            }
             state_Set(STATE_CHOOSE_GAME_SAVE);
+            cWindow_Message::reqNew_OK_Error(cPlayer::getMainPlayer(), cLanguage::GAMESAVE_CREATEFAILED, nullptr);
         }
         break;
     case STATE_DELETE_GAME_WAITING:

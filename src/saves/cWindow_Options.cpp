@@ -448,7 +448,10 @@ bool cWindow_Options::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoI
     }
     if (bIn == mButton_Save) {
         closeAndWriteSettings();
-        cGameSaveManager::saveCurrentGame(true, false);
+        // The player asked for this save, so they learn how the write ended, not only that it began.
+        if (!cGameSaveManager::saveCurrentGame_AndWaitForDisk(true, false) &&
+            cGameSaveManager::mLastSaveCurrentGameResult == cGameSaveManager::SAVECURRENT_FAILED)
+            cWindow_Message::reqNew_OK_Error(p, cLanguage::GAMESAVE_WRITEFAILED, nullptr);
         return true;
     }
     if (bIn == mButton_DeathSpawn) {

@@ -43,6 +43,8 @@ public:
     // A save that could not be written (the disk is full or the folder cannot be written). No quoted text
     // exists for it, so it is written in the language of the texts around it.
     static const std::string GAMESAVE_WRITEFAILED;
+    // A new game whose first save could not be written: nothing was made, so nothing is kept either.
+    static const std::string GAMESAVE_CREATEFAILED;
     // The console's answers to "hardmode" and "normalmode"; no quoted texts exist for them, so they are
     // written in the language of the texts around them.
     static const std::string COMMAND_HARDMODE_ENABLED;

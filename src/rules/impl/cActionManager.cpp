@@ -73,7 +73,7 @@ void goBackToMainMenu(float fadeSpeedIn) {
     // Leaving after a write that failed would lose everything since the last save: the player stays in the
     // game and is told. A refused save (a dialogue, a route) leaves as before.
     // The write is waited for here, once, before the fade: only a landed save may let the player leave.
-    if (cGameSaveManager::saveCurrentGame(true, false)) cGameSaveManager::saveWrites_Finish();
+    (void)cGameSaveManager::saveCurrentGame_AndWaitForDisk(true, false);
     if (cGameSaveManager::mLastSaveCurrentGameResult == cGameSaveManager::SAVECURRENT_FAILED) {
         cWindow_Message::reqNew_OK_Error(nullptr, cLanguage::GAMESAVE_WRITEFAILED, nullptr);
         return;

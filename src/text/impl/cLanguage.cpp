@@ -13,7 +13,11 @@ using C = cTextCol;
 // Defined here once rather than inline in the header: as inline variables every file that reads the header
 // built, and registered the destruction of, each of these texts again.
 const std::string cLanguage::GAME_TITLE = "Lorwyck";
-const std::string cLanguage::GAMESAVE_WRITEFAILED = "The game could not be saved. Your previous save is kept.";
+// The message box does not wrap its text: the lines are broken to fit its width.
+const std::string cLanguage::GAMESAVE_WRITEFAILED = "The game could not be saved.\nYour previous save is kept.";
+const std::string cLanguage::GAMESAVE_CREATEFAILED = "The new game could not be created:\nits save could not be "
+                                                     "written.\nCheck that the disk has room and can be\nwritten "
+                                                     "to, then try again.";
 const std::string cLanguage::COMMAND_HARDMODE_ENABLED = "困难模式已开启。切换地图或重新载入游戏后全部生效。";
 const std::string cLanguage::COMMAND_NORMALMODE_ENABLED = "普通模式已开启。切换地图或重新载入游戏后全部生效。";
 const std::string cLanguage::CRAFT_INGREDIENT = "Ingredient";
