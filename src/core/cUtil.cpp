@@ -384,16 +384,25 @@ void cUtil::universalAnimation_Update() {
     universalAnimation_UpdateWithDelta(pf::Time::deltaTime());
 }
 
+bool cUtil::playedTime_IsValid(int h, int m, double s) {
+    return h >= 0 && h <= PLAYED_TIME_HOURS_MAX && m >= 0 && m < 60 && s >= 0 && s < 60; // false for NaN
+}
+
 void cUtil::updateTimePlayedGame(int& h, int& m, int& s) {
     if (!mUniversalTimeLeft_ActiveThisFrame[mUniversalTimeLeft_1000ms]) return;
+    // The last second of the last hour is where the clock stays: one more would be refused by the next load.
+    if (h >= PLAYED_TIME_HOURS_MAX && m >= 59 && s >= 59) {
+        h = PLAYED_TIME_HOURS_MAX;
+        m = s = 59;
+        return;
+    }
     s++;
     if (s >= 60) {
         s = 0;
         m++;
         if (m > 59) {
             m = 0;
-            // The clock stops at its last hour rather than wrapping (an edited save can start it there).
-            if (h < std::numeric_limits<int>::max()) h++;
+            h++;
         }
     }
 }

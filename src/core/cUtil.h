@@ -171,6 +171,21 @@ public:
     static void universalAnimation_Init();
     static void universalAnimation_Update();
     static void universalAnimation_UpdateWithDelta(float dt);
+    // A century of play: the played-time and speed-run clocks stop at PLAYED_TIME_HOURS_MAX:59:59 and a save's
+    // clock beyond it is damage, so a clock the game wrote is always one the reader takes back.
+    static constexpr int PLAYED_TIME_HOURS_MAX = 876000;
+    // Hours 0 to the bound, minutes and seconds within their minute and hour; false for NaN seconds.
+    static bool playedTime_IsValid(int h, int m, double s);
+    // The bound of every count a save carries and play raises (cards owned, matches, fish caught): a read
+    // refuses a count outside 0 to it, and raising one stops there instead of overflowing.
+    static constexpr int32_t COUNTER_MAX = 999999999;
+    static bool counter_IsValid(int64_t valueIn) { return valueIn >= 0 && valueIn <= COUNTER_MAX; }
+    // One more, saturating at COUNTER_MAX; the new value.
+    static int32_t counter_Increase(int32_t& counterIn) {
+        if (counterIn < COUNTER_MAX) ++counterIn;
+        return counterIn;
+    }
+    // One second more on the one-second tick, stopping at the bound.
     static void updateTimePlayedGame(int& h, int& m, int& s);
     // Back to the start-of-program values: the universal timers and the resource caches (tests only;
     // nothing in the game resets the timers).

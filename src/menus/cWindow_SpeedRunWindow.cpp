@@ -99,6 +99,12 @@ void cWindow_SpeedRunWindow::addTime(float secondsIn) {
     // Rounding of the float may land on 60 exactly; that is the next minute's 0.
     s = static_cast<float>(total);
     if (s >= 60.0f) s = std::nextafter(60.0f, 0.0f);
+    // The save keeps this clock too: it stops where a save's reader still takes it back.
+    if (h > cUtil::PLAYED_TIME_HOURS_MAX) {
+        h = cUtil::PLAYED_TIME_HOURS_MAX;
+        m = 59;
+        s = std::nextafter(60.0f, 0.0f);
+    }
 }
 
 std::string cWindow_SpeedRunWindow::clockText() {

@@ -41,10 +41,12 @@
 #include "saves/cGameSaveManager.h"
 #include "saves/cNewGameManagerBH.h"
 #include "ui/hud/cHotbar.h"
+#include "world/DBMap.h"
 
 namespace {
 
 const char* const FAIL_POSITION = "Could not player entity position";
+const char* const FAIL_MAPINDEX = "Player entity position is on a map that does not exist";
 const char* const FAIL_CREATURES = "Creature party failed to parse";
 const char* const FAIL_CARDS = "Card collection failed to parse";
 const char* const FAIL_SKILLS = "Skills failed to parse";
@@ -53,12 +55,10 @@ constexpr int32_t ATTRIBUTE_VALUE_MAX = 1000000;
 const char* const FAIL_ABILITIES = "Abilities failed to parse";
 const char* const FAIL_SOULBIND = "Soul bind data failed to parse";
 const char* const FAIL_PLAYTIME = "Played time failed to parse";
-// A clock past a century of play, or minutes and seconds outside their minute and hour, is damage; the
-// running clock would overflow one second into the game.
-constexpr int32_t PLAYED_HOURS_MAX = 876000;
-
+// A clock past the bound the running clocks stop at, or minutes and seconds outside their minute and hour, is
+// damage.
 bool clockOK(int32_t h, int32_t m, double s) {
-    return h >= 0 && h <= PLAYED_HOURS_MAX && m >= 0 && m < 60 && s >= 0 && s < 60; // false for NaN
+    return cUtil::playedTime_IsValid(h, m, s);
 }
 
 // What the failure context of a read says: where it stopped.
@@ -76,8 +76,17 @@ void writePosition(pf::BinaryWriter& w, const cMapPosition& p) {
     p.toSaveString(w);
 }
 
+// A position on a map this game cannot load would put the players on the placeholder map with no way out. The
+// roguelike mode loads every floor number it can be on (0 to its hub's stand-in index).
+bool mapIndexLoadable(int32_t indexIn) {
+    if (cGameSettings::MODE_ROGUELIKE) return indexIn >= 0 && indexIn <= cRogueManager::HUBWORLD_MAPINDEX_FAKE;
+    return DBMap::getSafe(indexIn) != nullptr;
+}
+
 void readPosition(pf::BinaryReader& r, cMapPosition& p) {
     if (!p.parseFromSaveString_(r) || !p.isSaneForSave()) throw std::invalid_argument(FAIL_POSITION);
+    if (!mapIndexLoadable(p.mMapIndex))
+        throw std::invalid_argument(FAIL_MAPINDEX + std::string(" (map ") + std::to_string(p.mMapIndex) + ")");
 }
 
 bool isControlledByMainSeat(const cEntity* e) {

@@ -83,12 +83,13 @@ bool cCardInventory_Player::hasEnoughCardsForMatch() const {
 }
 
 int32_t cCardInventory_Player::getTotalCards_UpTo(int32_t quantityIn) const {
-    int32_t sum = 0;
+    // Each row may hold up to the counter bound, so the sum is taken wide and stops at the bound.
+    int64_t sum = 0;
     for (int32_t q : mCardQuantities) {
         sum += q;
-        if (sum >= quantityIn) break;
+        if (sum >= quantityIn || sum >= cUtil::COUNTER_MAX) break;
     }
-    return sum;
+    return static_cast<int32_t>(std::min<int64_t>(sum, cUtil::COUNTER_MAX));
 }
 
 cCardData* cCardInventory_Player::randomCard_GetNext(const cCardDeck_GameObject* deckIn) {
@@ -111,6 +112,7 @@ void cCardInventory_Player::ownedList_Append(cCardData* cardIn) {
 bool cCardInventory_Player::modify_AddCard(cCardData* cardIn) {
     int32_t* q = quantityOf(cardIn);
     if (!q) return false;
+    if (*q >= cUtil::COUNTER_MAX) return true;
     if (++*q == 1) ownedList_Append(cardIn);
     return true;
 }

@@ -41,6 +41,8 @@ bool cCardInventory_Player::parseFromSaveString_(pf::BinaryReader& reader, int32
         const int32_t won = reader.readInt32();
         const int32_t lost = reader.readInt32();
         const int32_t drawn = reader.readInt32();
+        for (int32_t stat : {played, won, lost, drawn})
+            if (!cUtil::counter_IsValid(stat)) throw std::runtime_error("a match count of " + std::to_string(stat));
         // The owned list is rebuilt from the quantities; its stored length only sizes it.
         const int32_t ownedTotal = reader.readInt32();
         const int32_t n = reader.readInt32();
@@ -53,6 +55,7 @@ bool cCardInventory_Player::parseFromSaveString_(pf::BinaryReader& reader, int32
         for (int32_t& q : quantities) {
             q = reader.readInt32();
             if (q < 0) throw std::runtime_error("a negative quantity");
+            if (!cUtil::counter_IsValid(q)) throw std::runtime_error("a quantity of " + std::to_string(q));
         }
         std::array<cDeckPlayerPreset, PRESET_COUNT> presetsRead;
         if (vNum >= SAVE_PRESETS_FIRSTVERSION) {

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "content/DBItemBH.h"
+#include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityData.h"
@@ -102,6 +103,7 @@ bool cGameChangerBH::parseFromSaveString_Journals(pf::BinaryReader& r, int32_t v
             cEntityData* d = DBEntity::getSafe(i);
             const bool captured = r.readBool();
             const int32_t kills = r.readInt32();
+            if (kills < 0 || kills > HUNTING_KILLS_MAX) throw std::runtime_error("a kill count beyond the journal");
             if (d) {
                 d->mHuntingJournal_HasBeenCaptured = captured;
                 d->mHuntingJournal_NumberKilled = kills;
@@ -132,6 +134,7 @@ bool cGameChangerBH::parseFromSaveString_Journals(pf::BinaryReader& r, int32_t v
             const bool huge = r.readBool();
             const float largest = r.readFloat();
             const int32_t caught = r.readInt32();
+            if (!cUtil::counter_IsValid(caught)) throw std::runtime_error("a fish count beyond the bound");
             if (cItemData_FishingData* f = fishAt(static_cast<size_t>(i))) {
                 f->mHasCaughtHugeOne = huge;
                 f->mLargestFoundCM = largest;

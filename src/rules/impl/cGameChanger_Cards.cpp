@@ -1,5 +1,6 @@
 // The card family: starting matches, the collection window, giving and taking cards, the match record.
 #include "content/DBAchievementBH.h"
+#include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
@@ -58,20 +59,20 @@ bool cGameChanger::cardGame_RemoveCard(cCardInventory* cardInventory, cCardData*
 }
 
 void cGameChanger::cardGame_Stat_NumberGamesPlayedIncrease(cCardGamePlayer* c) {
-    if (cCardInventory_Player* col = collectionOf(c)) col->mStat_NumberOfGamesPlayed++;
+    if (cCardInventory_Player* col = collectionOf(c)) cUtil::counter_Increase(col->mStat_NumberOfGamesPlayed);
 }
 
 void cGameChanger::cardGame_Stat_GamesWonIncrease(cCardGamePlayer* c) {
     if (cCardInventory_Player* col = collectionOf(c)) {
-        col->mStat_TotalGamesWon++;
+        cUtil::counter_Increase(col->mStat_TotalGamesWon);
         DBAchievementBH::notify_CardGameWon(col);
     }
 }
 
 void cGameChanger::cardGame_Stat_GamesLostIncrease(cCardGamePlayer* c) {
-    if (cCardInventory_Player* col = collectionOf(c)) col->mStat_TotalGamesLost++;
+    if (cCardInventory_Player* col = collectionOf(c)) cUtil::counter_Increase(col->mStat_TotalGamesLost);
 }
 
 void cGameChanger::cardGame_Stat_GamesDrawIncrease(cCardGamePlayer* c) {
-    if (cCardInventory_Player* col = collectionOf(c)) col->mStat_TotalGamesDrawn++;
+    if (cCardInventory_Player* col = collectionOf(c)) cUtil::counter_Increase(col->mStat_TotalGamesDrawn);
 }

@@ -3,6 +3,7 @@
 
 #include "combat/cFormulaManagerBH.h"
 #include "content/DBAchievementBH.h"
+#include "core/cUtil.h"
 #include "items/cItemData.h"
 #include "minigames/fishing/cFishingAreaData.h"
 #include "minigames/fishing/cFishingGameManager.h"
@@ -23,7 +24,8 @@ void cGameChanger::fishing_NotifyCaught(cPlayer*, cFishingAreaData* fishingAreaI
     cItemData_FishingData* f = fishItemData ? fishItemData->mFishingData.get() : nullptr;
     if (!f) return;
     const float before = cFormulaManagerBH::journal_Fishing_CalcCompletion(f);
-    f->mNumberCaught = std::min(f->mNumberCaught + 1, f->mTotalNeededForJournalCompletion);
+    f->mNumberCaught =
+        std::min(cUtil::counter_Increase(f->mNumberCaught), std::max(f->mTotalNeededForJournalCompletion, 0));
     if (cmSizeIn > f->mLargestFoundCM) {
         f->mLargestFoundCM = cmSizeIn;
         newRecordSet = true;
