@@ -209,9 +209,12 @@ public:
         std::shared_ptr<cInventory> mContents;
     };
     inline static std::vector<cSavedTreasure> mSavedTreasures;
+    // The version the block starts with.
+    static constexpr int32_t SAVE_BLOCK_VERSION = 1;
     static void toSaveString(pf::BinaryWriter& writer);
-    // Outside roguelike mode reads nothing and answers true. False (with the run reset) on a short block, a fog side
-    // other than 90, more than 101 fog floors or 505 chests.
+    // Outside roguelike mode reads nothing and answers true. False (with the run reset) on a block version other than
+    // SAVE_BLOCK_VERSION (nothing read past it), a short block, a fog side other than 90, more than 101 fog floors
+    // or 505 chests.
     static bool parseFromSaveString(pf::BinaryReader& reader);
 
     // ---- Floor build ----

@@ -2,6 +2,7 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
@@ -54,7 +55,7 @@ void cRogueManager::reset_ForNewGame_(bool isFromLoadGame) {
 void cRogueManager::toSaveString(pf::BinaryWriter& writer) {
     if (!cGameSettings::MODE_ROGUELIKE) return;
     fullyInit();
-    writer.writeInt32(1);
+    writer.writeInt32(SAVE_BLOCK_VERSION);
     writer.writeInt32(mHighestFloorFound);
     writer.writeBool(isOnBossMap());
     writer.writeBool(isOnHubWorld());
@@ -116,7 +117,12 @@ bool cRogueManager::parseFromSaveString(pf::BinaryReader& reader) {
     reset_ForNewGame_(true);
     mHasJustLoaded = true;
     try {
-        if (reader.readInt32() != 1) return true;
+        // A block of a version this game does not know cannot be read on from: where its fields lie is unknown.
+        if (const int32_t v = reader.readInt32(); v != SAVE_BLOCK_VERSION) {
+            cUtil::log("ERROR! The roguelike block has version " + std::to_string(v) + "; this game reads version " +
+                       std::to_string(SAVE_BLOCK_VERSION));
+            return false;
+        }
         mHighestFloorFound = reader.readInt32();
         mLoadTemp_IsOnBossFloor = reader.readBool();
         mLoadTemp_IsOnHubWorld = reader.readBool();

@@ -1,5 +1,6 @@
 // The run's save block: a round trip keeps seeds, coins, fog and chests; broken blocks fail the load and odd but
 // readable ones are read the way older runs wrote them.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -98,6 +99,24 @@ TEST_F(RogueSave, WithoutTheModeNothingIsWrittenOrRead) {
     EXPECT_EQ(r.position(), 0u);
 }
 
+// Where the fields of an unknown version lie is unknown: the reader stops right after the version.
+TEST_F(RogueSave, AnUnknownVersionIsRefusedWithNothingReadPastIt) {
+    fillRun();
+    for (int32_t v : {0, 2, 99, -1}) {
+        SCOPED_TRACE(v);
+        std::vector<uint8_t> bytes = write();
+        pf::BinaryWriter version;
+        version.writeInt32(v);
+        std::copy(version.bytes().begin(), version.bytes().end(), bytes.begin());
+        LogCapture log;
+        pf::BinaryReader r(bytes);
+        EXPECT_FALSE(cRogueManager::parseFromSaveString(r));
+        EXPECT_EQ(r.position(), 4u);
+        EXPECT_EQ(log.countHolding("The roguelike block has version " + std::to_string(v)), 1u);
+        EXPECT_NE(cRogueManager::mHighestFloorFound, 37) << "nothing of the block was taken";
+    }
+}
+
 // A block edited at one place: what the reader makes of it.
 struct Edit {
     const char* name;
@@ -155,7 +174,9 @@ TEST_F(RogueSave, BrokenBlocksFailAndOddOnesAreReadAsWritten) {
              w.writeInt32(0);
          },
          true},
-        {"another version is skipped", [](pf::BinaryWriter& w) { header(w, 2); }, true},
+        {"version 0 is refused", [](pf::BinaryWriter& w) { header(w, 0); }, false},
+        {"version 2 is refused", [](pf::BinaryWriter& w) { header(w, 2); }, false},
+        {"version 99 is refused", [](pf::BinaryWriter& w) { header(w, 99); }, false},
         {"fog side 89",
          [](pf::BinaryWriter& w) {
              header(w);
