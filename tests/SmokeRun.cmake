@@ -39,3 +39,17 @@ function(smoke_expect_lines order)
         endif()
     endforeach()
 endfunction()
+
+# smoke_probe_picture(): every picture probe of PROBES (png_probe.py: a box of the picture SHOT with a colour it must
+# or must not show) holds, so a run whose scene is empty fails even when its log reads well.
+function(smoke_probe_picture)
+    if(NOT PROBES)
+        message(FATAL_ERROR "a smoke test with a screenshot names what its picture must show (PROBES)")
+    endif()
+    execute_process(COMMAND "${PYTHON}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/png_probe.py" "${SHOT}" ${PROBES}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "the picture ${SHOT} does not show what the run claims\n${out}${err}")
+    endif()
+    message(STATUS "${out}")
+endfunction()
