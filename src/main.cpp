@@ -13,7 +13,6 @@
 #include "platform/App.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
 #include "platform/Time.h"
@@ -95,7 +94,6 @@ int main(int argc, char** argv) {
     const pf::AppOptions& options = cl.options;
     if (!options.dataDir.empty()) pf::Files::setDataDir(options.dataDir);
     pf::Resources::setRoot(options.resourcesDir);
-    if (options.seedSet) pf::Random::global().seed(int32_t(options.seed));
     return pf::App::run(options, [firstScene, crowd] {
         pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
         PlatformDemo::registerScene();

@@ -119,6 +119,7 @@ void cTimeOfDayManager::set(int dayIn, int hourIn, int minuteIn) {
     mDayOfWeek = dayIn;
     mHour = hourIn;
     mMinute = minuteIn;
+    mSecond = 0.0f;
 }
 
 void cTimeOfDayManager::resetAllForTest() {

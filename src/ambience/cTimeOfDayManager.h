@@ -63,7 +63,8 @@ public:
     static std::string_view toString_Day();
     static void toString_Day(pf::Label* labelIn);
 
-    // Sets the clock directly (new game, tests): the second of the running minute stays.
+    // Sets the clock directly (new game, tests), at the start of the minute: nothing of the clock before it carries
+    // into the next game.
     static void set(int dayIn, int hourIn, int minuteIn);
     // Back to the start of the program: Monday 00:00, white light.
     static void resetAllForTest();

@@ -21,4 +21,6 @@ void cTimeOfDayManager::parseFromSaveString(pf::BinaryReader& reader) {
     mDayOfWeek = ((day % 7) + 7) % 7;
     mHour = ((hour % 24) + 24) % 24;
     mMinute = ((minute % 60) + 60) % 60;
+    // The save keeps whole minutes; the game before this one must not carry its running minute in.
+    mSecond = 0.0f;
 }

@@ -100,4 +100,11 @@ void cSpawnManager::resetAllForTest() {
                            &cQuickEffect_LevelUp::mStatic_Prefab})
         p->clear();
     mAssetBundleAll.reset();
+    // The atlases init named live in the platform's cache, which a test may empty: the next init finds them again.
+    for (pf::Atlas** a : {&cGameSettings::mSpriteAtlas_GameTerrain, &cGameSettings::mSpriteAtlas_GameEntity,
+                          &cGameSettings::mSpriteAtlas_GameEntity_GUIOnly, &cGameSettings::mSpriteAtlas_GameMapObject,
+                          &cGameSettings::mSpriteAtlas_GameItem, &cGameSettings::mSpriteAtlas_GUI,
+                          &cGameSettings::mSpriteAtlas_GameAmbience, &cGameSettings::mSpriteAtlas_StatusIcons,
+                          &cGameSettings::mSpriteAtlas_AbilityIcons})
+        *a = nullptr;
 }

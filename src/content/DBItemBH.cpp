@@ -399,6 +399,9 @@ void DBItemBH::resetAllForTest() {
     mOwnedAudioCollections.clear();
     mOwnedRewards.clear();
     mRandomSpecialItemDrop_ItemDataGroups.clear();
+    // The bank holds the item atlas's sprites, and the table's object outlives a game run: a test that empties the
+    // atlas cache would leave the next run's icons pointing at freed pictures.
+    if (DBItem::mInstance) DBItem::mInstance->mSpriteBank = {};
     for (cSpineHelper_ManualSkin_EfficientSlot* s :
          {&mPlayerSlotBody, &mPlayerSlotWings, &mPlayerSlotHat, &mPlayerSlotHair, &mPlayerSlotWeapB,
           &mPlayerSlotWeapMaceChainB, &mPlayerSlotWeapMaceBallB, &mPlayerSlotWeapF, &mPlayerSlotWeapMaceChainF,

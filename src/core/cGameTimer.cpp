@@ -70,6 +70,17 @@ void cGameTimer::updateManual() {
     updateManualWithDelta(pf::Time::unscaledDeltaTime());
 }
 
+void cGameTimer::resetForNewGame() {
+    const bool unfocused = mPauseConditions[static_cast<size_t>(PAUSECONDITION_PLATFORM_APPFOCUS)];
+    mPauseConditions = {};
+    mPauseConditions[static_cast<size_t>(PAUSECONDITION_PLATFORM_APPFOCUS)] = unfocused;
+    mIsPausedOverall = unfocused;
+    mSlowMo_MultPlayer = 1;
+    mSlowMo_MultGeneric = 1;
+    mSlowMo_TimeLeft = 0;
+    syncTimers();
+}
+
 void cGameTimer::resetAllForTest() {
     mPauseConditions = {};
     mIsPausedOverall = false;

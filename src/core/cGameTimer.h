@@ -43,7 +43,9 @@ public:
     static void updateManual();
     // The frame step with an explicit unscaled frame time.
     static void updateManualWithDelta(float unscaledDt);
-    static void resetForNewGame() {}
+    // A new game starts with its world running: no pause of the last game and no slow motion carry in (the
+    // window's focus is the platform's, not the game's, and stays).
+    static void resetForNewGame();
     static void syncTimers();
     // Back to the start-of-program state (tests).
     static void resetAllForTest();

@@ -10,6 +10,7 @@
 #include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/Random.h"
 #include "platform/RichText.h"
 #include "platform/Scenes.h"
 #include "platform/Templates.h"
@@ -344,6 +345,8 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
     sReturnFreedSoon = false;
     sReturnFreedSoonAtFrame = -1;
     fixBigBufferThreshold();
+    // A run given a seed draws the same numbers whether it is the process's first run or a later one.
+    if (sOptions.seedSet) Random::global().seed(int32_t(sOptions.seed));
     // Usually opened already by the entry point, so the lines before the run are in it too.
     if (!openLogFile(sOptions.logFile)) gOutputFailed = true;
     {

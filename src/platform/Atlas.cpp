@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/SkeletonData.h"
 
 namespace pf {
 
@@ -74,6 +75,8 @@ std::unique_ptr<Atlas> Atlas::fromMemory(const std::string& path, const std::str
 }
 
 void Atlas::clearCache() {
+    // Loaded skeletons hold their atlas's sprites: a skeleton kept past its atlas would draw freed pictures.
+    SkeletonData::clearCache();
     if (sCache) sCache->clear();
 }
 

@@ -33,7 +33,7 @@ public:
     // Builds an atlas from index text and PNG bytes already in memory (tests, tools). Never nullptr.
     static std::unique_ptr<Atlas> fromMemory(const std::string& path, const std::string& json,
                                              const std::vector<uint8_t>& png);
-    // Forgets loaded atlases (tests); sprites handed out before become invalid.
+    // Forgets loaded atlases and the skeletons made from them (tests); sprites handed out before become invalid.
     static void clearCache();
     // Gives every loaded atlas its copy on the active renderer (see Texture32::prepareForDrawing); the number
     // of atlases that have one afterwards.

@@ -592,6 +592,8 @@ void cDialogueManager::resetAllFromGameExit() {
     mDia_Requested = nullptr;
     state_Set(STATE_INACTIVE, 0);
     mChoice_IsActive = false;
+    // A talk left open when the player leaves would keep the next game's world paused.
+    cGameTimer::setPauseCondition(cGameTimer::PAUSECONDITION_GUI_DIALOGUEOPEN, false);
     // A speaker of the last game must not pull the camera in the next.
     mDialogue_CameraFollowTarget->setActive(false);
 }

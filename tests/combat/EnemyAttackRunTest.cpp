@@ -275,7 +275,6 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
         for (int f = PLACE + 30; f < end; f += 240)
             script += std::to_string(f) + " key down Left\n" + std::to_string(f + 200) + " key up Left\n";
     testsupport::GameRun game{data.path, script, end + 2, shot, shotFrame, START_X, START_Y};
-    game.seed = 11;
     testsupport::runGame(game, [&](int64_t frame) {
         cEntity* hero = cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mCurrentlyControllingEntity : nullptr;
         if (frame == PLACE) {

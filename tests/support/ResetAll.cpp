@@ -112,6 +112,7 @@
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "platform/Object.h"
+#include "platform/Random.h"
 #include "saves/cConfigManager.h"
 #include "saves/cFile.h"
 #include "saves/cPlatform.h"
@@ -297,6 +298,8 @@ void resetAll() {
     // The guide's records point into the tables of the last run; a development run is the test's own choice.
     cGuideMaker::resetAllForTest();
     cUtil::setDevelopmentRun(false);
+    // The engine's generator as a fresh process has it, so a run without a seed meets the world a lone run meets.
+    pf::Random::global().seed(0);
 }
 
 } // namespace testsupport
