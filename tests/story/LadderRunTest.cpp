@@ -46,7 +46,7 @@ TEST(LadderRun, TheStartRoomsLadderLeadsUpToTheWorldMap) {
         testsupport::newGame_ThenInGame("200 key down Up\n480 key up Up\n500 key down e\n502 key up e\n");
     constexpr int PRESS = 500 + testsupport::NEW_GAME_SHIFT;
     constexpr int SHOT = 760 + testsupport::NEW_GAME_SHIFT;
-    const std::string shot = std::string(LORWYCK_RESOURCES_DIR) + "/../tests/ladder_arrival.png";
+    const std::string shot = testsupport::runShotPath("ladder_arrival.png");
     float nearestToLadder = 1e9f;
     int mapBeforePress = -1, mapAtShot = -1;
     float arrivalX = 0, arrivalY = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -164,8 +165,14 @@ inline std::string readTestScript(const std::string& nameIn) {
 }
 #endif
 
-// Where run tests leave their screenshots for a person to look at.
+// Where run tests leave their screenshots for a person to look at. A process running many tests in a row beside
+// the one-test processes (LORWYCK_RUN_SHOT_DIR) keeps its pictures apart, so no test reads back the other's.
 inline std::string runShotPath(const std::string& nameIn) {
+    if (const char* dir = std::getenv("LORWYCK_RUN_SHOT_DIR"); dir && *dir) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        return fmt::format("{}/{}", dir, nameIn);
+    }
     return fmt::format("{}/../tests/{}", LORWYCK_RESOURCES_DIR, nameIn);
 }
 
