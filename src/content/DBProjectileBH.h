@@ -23,6 +23,8 @@ class cPlayerData;
 // The game's projectile table, built in code.
 class DBProjectileBH : public DBProjectile {
 public:
+    // Back to the start-of-program state: every named row and set of the game's table emptied (tests).
+    static void resetAllForTest();
     // Scratch hit values of the scripted attack routines.
     inline static cCombat_WeaponHitData mWorkingWeaponHitData;
     // The generic enemy melee hits, and the two sets built of them that bodies take by default.

@@ -49,8 +49,8 @@ struct Start {
 
 void PrintTo(const Start& s, std::ostream* os) {
     *os << s.hero << " slot " << s.slot << " gold " << s.gold << " at " << s.x << "," << s.y << " map " << s.map
-        << " quests " << s.questsStarted << " switches " << s.switchesOn << " entities " << s.entitiesInUse
-        << " day " << s.day << " " << s.hour << ":" << s.minute << (s.talking ? " talking" : "");
+        << " quests " << s.questsStarted << " switches " << s.switchesOn << " entities " << s.entitiesInUse << " day "
+        << s.day << " " << s.hour << ":" << s.minute << (s.talking ? " talking" : "");
 }
 
 Start look(cEntity* e) {

@@ -41,6 +41,7 @@
 #include "content/DBItemBH.h"
 #include "content/DBLiteratureBH.h"
 #include "content/DBMountBH.h"
+#include "content/DBProjectileBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBRecipeBH.h"
 #include "content/DBSkillBH.h"
@@ -174,6 +175,7 @@ void resetAll() {
     DBFactionBH::resetAllForTest();
     cProjectile::resetAllForTest();
     DBProjectile::resetAllForTest();
+    DBProjectileBH::resetAllForTest();
     DBStatus::resetAllForTest();
     DBEquipSlot::resetAllForTest();
     DBItem::resetAllForTest();

@@ -353,7 +353,9 @@ AtlasSpec entityGuiAtlas() {
 // (blade, bow, shield, potion, ...) and the row's colour tints it.
 AtlasSpec itemAtlas() {
     AtlasSpec a{std::string(ITEM_ATLAS_PATH), 16, {}};
-    static std::unique_ptr<DBItemBH> items;
+    // The rows outlive the table object made here to load them; the object goes at once, so the writer leaves no
+    // table of its own registered for whatever runs next in the process (a test, the game).
+    std::unique_ptr<DBItemBH> items;
     if (!DBItem::mInstance) items = std::make_unique<DBItemBH>();
     if (DBItem::mTotal == 0) DBItem::mInstance->loadDatabase();
     for (int id = 0; id < DBItem::mTotal; ++id) {
