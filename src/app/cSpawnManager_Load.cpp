@@ -49,7 +49,6 @@ bool cSpawnManager::init() {
     mPrefab_MapText_EntityName = loadPrefab("_AB_mapText_EntityName", "", mm);
     mPrefab_MapTile = loadPrefab("_AB_mapTile", "", mm);
     mPrefab_MapWallShadow = loadPrefab("_AB_mapWallShadow", "", mm);
-    mPrefab_SubmergeMask = loadPrefab("_AB_SubmergerMask", "", mm);
 
     std::string_view gm = RESOURCEPATH_GUIMISC;
     mPrefab_GUI_DragAndDropImage = loadPrefab("_AB_dragAndDrop", "", gm);
@@ -62,7 +61,8 @@ bool cSpawnManager::init() {
     std::string_view en = RESOURCEPATH_ENTITIES;
     // The entity templates are built in code.
     cEntityTemplates::registerAll();
-    // The aim arrow is one of the entity templates, so it can only be looked up once they are registered.
+    // The aim arrow and the water mask are entity templates, so they can only be looked up once those are registered.
+    mPrefab_SubmergeMask = loadPrefab("_AB_SubmergerMask", "", mm);
     mPrefab_PlayerHitDirection = loadPrefab("_AB_playerHitDirection", "", mm);
     mPrefab_EntityPlayer = loadPrefab("entityPlayer", "", en);
     mPrefab_EntityDefault = loadPrefab("entityDefault", "", en);

@@ -25,8 +25,14 @@ void cOrmetAnimationHelper::play(const std::string& nameIn, bool dontPlayIfAlrea
     mCurrentlyPlayingAnimation = nameIn;
     mDoNotInteruptUntilFinished = cantBeInterupted;
     if (mAnimator == nullptr) return;
-    // Asking for the state already running keeps it going; a forced replay starts it over.
-    if (!forceReplay && mAnimator->isPlaying(layerIn) && mAnimator->currentState(layerIn) == nameIn) return;
+    // Asking for the state already running keeps it going. A forced replay first puts the layer on its first state
+    // from the start, so the asked one is entered afresh even when it was running.
+    if (forceReplay) {
+        if (const std::string& first = mAnimator->stateName(0, layerIn); !first.empty())
+            mAnimator->play(first, layerIn, 0);
+    } else if (mAnimator->isPlaying(layerIn) && mAnimator->currentState(layerIn) == nameIn) {
+        return;
+    }
     mAnimator->play(nameIn, layerIn, 0);
 }
 

@@ -49,6 +49,7 @@
 #include "platform/Templates.h"
 #include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
+#include "world/cFadeManager.h"
 #include "world/cMapHPBar.h"
 #include "world/cMapText_EntityName.h"
 
@@ -523,6 +524,12 @@ bool cEntity::isFishing() const {
     return mControlledByPlayer && mPlayerData && mFishingData && mFishingData->isActive();
 }
 
+pf::Object* cEntity::fishing_GetActiveLure() const {
+    pf::Object* lure = nullptr;
+    if (mFishingData) mFishingData->hasActiveLureGameObject(lure);
+    return lure;
+}
+
 bool cEntity::isBoss() const {
     // The top of the range itself is not a boss.
     const int ai = mEntityData ? mEntityData->mAIType : 0;
@@ -600,6 +607,10 @@ cFactionData* cEntity::getFaction() const {
         return c && c->mFactionOverride ? c->mFactionOverride : mLinkedPlaceholder->mCurrentFaction;
     }
     return mEntityData ? mEntityData->mFaction : nullptr;
+}
+
+bool cEntity::isOK(bool includeDeath) const {
+    return mIsActive && !(includeDeath && mIsDead) && !mIsFalling && !cFadeManager::isChangingMapOrStage();
 }
 
 bool cEntity::isImmortal() const {

@@ -89,8 +89,7 @@ public:
     pf::Object* mTransform_SubMergeMaskLocation = nullptr;
     pf::Object* mHPBarLocation = nullptr;
     pf::Vec2 mOriginalScale{1, 1};
-    // LATER(entities): skeleton wrapper
-    // The skeleton's starting x scale (the skeleton wrapper keeps it once skeletons exist).
+    // The skeleton's starting x scale; facing multiplies it by ±1.
     float mSpineStartScaleX = 1;
     // The skeleton in use, the entity's own one, and the world-map skeleton this game never makes.
     cSpineHelper* mSpineHelper_Current_Ref = nullptr;
@@ -115,7 +114,8 @@ public:
     cPlayerData* mPlayerData = nullptr;
     cCreatureParty* mCreaturePartyData = nullptr;
     cFishingGameData* mFishingData = nullptr;
-    // LATER(entities): every entity's own inventory; none until the entity gets one.
+    // A player character's own inventory, made with its player data; a party creature uses its leader's, and
+    // other entities carry none.
     cInventory* mInventory = nullptr;
 
     cEntityExtension_Automove* mExtension_Automove = nullptr;
@@ -261,7 +261,9 @@ public:
     void jump_RequestJump() {}
 
     // ---- Queries and small helpers ----
-    bool isOK(bool includeDeath) const { return mIsActive && (!includeDeath || !mIsDead); }
+    // Fit to act and to be acted on: active, alive unless death is not counted, not falling, and no map or stage
+    // change under way (its fade to black).
+    bool isOK(bool includeDeath) const;
     // Damage must not touch it.
     bool isImmortal() const;
     // The map health bar; one is taken from the pool when missing and createIfNull is set.
@@ -286,8 +288,10 @@ public:
     bool isCreatureParty() const { return mCreaturePartyData != nullptr; }
     // A seat's player character fishes while its fishing data is past the resting state.
     bool isFishing() const;
-    // Riding: the mount extension lives only from getting on until the rider is free again.
-    bool isInMount() const { return mExtension_Mount != nullptr; }
+    // The lure a fishing character has out (the camera keeps it in view), or null.
+    pf::Object* fishing_GetActiveLure() const;
+    // Riding a mount character; a minecart rider is not mounted (it keeps its own clips and checks).
+    bool isInMount() const;
     bool isBoss() const;
     // Player characters and party creatures never leave the map with the camera.
     bool shouldBePermanentlyOnMap_2DRPG() const { return mPlayerData || mCreaturePartyData; }
@@ -366,7 +370,9 @@ public:
     bool submerge_IsSubmerged_EnoughToCancelSprint() const;
     float submerge_GetMovementMult() const { return getSubmergeMult(); }
     // The skeleton and the collider sit lower by the submersion (a fully submerged entity by 0.24 of a tile).
-    void submerge_SyncSpinePosition();
+    // Re-places the skeleton and collider for the submersion; with the flag also switches the water mask and the
+    // skeleton's masking to match whether the entity is wet.
+    void submerge_SyncSpinePosition(bool setMaskingModeNow);
     // Skeleton speed follows the game-timer multiplier of this entity's kind; cheap unless it changed.
     void spine_SyncTimeScale();
     // The skeleton's object (the template's, else child 0), or null.

@@ -18,15 +18,15 @@ float cEntityExtension_Mount::getMountSpeedMult() const {
 
 void cEntityExtension_Mount::setMount(cMount* mountIn, bool doResetCheck) {
     if (doResetCheck) setMount_MapObject(nullptr, false);
+    // A mount left behind must not keep steering after its old rider.
+    if (mCurrentMount && mCurrentMount != mountIn && mCurrentMount->mEntity == mLinkedEntity)
+        mCurrentMount->mEntity = nullptr;
     mCurrentMount = mountIn;
     if (mountIn) mountIn->mEntity = mLinkedEntity;
 }
 
 void cEntityExtension_Mount::setMount_MapObject(cMapObject* minecartIn, bool doResetCheck) {
-    if (doResetCheck && mCurrentMount) {
-        if (mCurrentMount->mEntity == mLinkedEntity) mCurrentMount->mEntity = nullptr;
-        mCurrentMount = nullptr;
-    }
+    if (doResetCheck) setMount(nullptr, false);
     if (mCurrentMount_MapObject && mCurrentMount_MapObject != minecartIn &&
         mCurrentMount_MapObject->mMount_BeingRiddenByEntity == mLinkedEntity)
         cGameChanger::mount_MinecartHelper_SetMinecartAsAboutToMove(mCurrentMount_MapObject, false);
@@ -46,6 +46,10 @@ void cEntityExtension_Mount::setMount_MapObject(cMapObject* minecartIn, bool doR
 void cEntityExtension_Mount::clear() {
     setMount_MapObject(nullptr, true);
     mCurrentMount = nullptr;
+}
+
+bool cEntity::isInMount() const {
+    return mExtension_Mount && mExtension_Mount->mCurrentMount;
 }
 
 cEntityExtension_Mount* cEntity::mountExtension_Get() {

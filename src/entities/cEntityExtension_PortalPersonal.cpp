@@ -3,6 +3,7 @@
 #include "app/api/cAppStatus.h"
 #include "core/cUtil.h"
 #include "entities/cEntity.h"
+#include "entities/cSpineHelper.h"
 #include "world/DBMapObject.h"
 #include "world/cChunk.h"
 #include "world/cChunkManager.h"
@@ -75,12 +76,20 @@ void cEntityExtension_PortalPersonal::spawnMapObjectPlaceholders(bool showNow) {
         return;
     }
     if (!DBMapObject::mDefaultPortalPersonal) return;
+    std::vector<cMapObjectPlaceholder*> placed;
     for (const cMapPosition* end : {&mMapPosition_Source, &mMapPosition_Target})
         if (end->mMapIndex == cMapManager::mCurrentMapIndex)
-            cMapManager::spawnMapObjectPlaceholder_Manual(DBMapObject::mDefaultPortalPersonal, *end, -1);
+            placed.push_back(
+                cMapManager::spawnMapObjectPlaceholder_Manual(DBMapObject::mDefaultPortalPersonal, *end, -1));
     if (!showNow) return;
     cMapPresenter::sync_Main(false);
-    // LATER(entities): the portal's "justCreatedManually" once, then "idle", once map objects play skeletons.
+    // A portal opened before the player's eyes opens up once; one met on arrival just stands there.
+    for (cMapObjectPlaceholder* p : placed) {
+        cMapObject* mo = p ? p->mLinkedMapObject : nullptr;
+        if (!mo || !mo->mSpineHelper) continue;
+        mo->mSpineHelper->play(ANIM_JUSTCREATED, false, 0, false, false, true, 1, false, 0, false);
+        mo->mSpineHelper->queue(ANIM_IDLE, true, 0);
+    }
 }
 
 cEntityExtension_PortalPersonal* cEntityExtension_PortalPersonal::staticContainer_FindFree(cEntity* e) {

@@ -13,6 +13,9 @@ class cEntity;
 // map load. The pairs are a pool for the whole run.
 class cEntityExtension_PortalPersonal {
 public:
+    // The portal skeleton's clips: opening once when made in view, then standing.
+    static constexpr const char* ANIM_JUSTCREATED = "justCreatedManually";
+    static constexpr const char* ANIM_IDLE = "idle";
     cEntity* mLinkedEntity = nullptr;
     bool mIsActive_ = false;
     bool mMarkedForDeletion = false;

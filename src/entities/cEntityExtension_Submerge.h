@@ -2,10 +2,14 @@
 
 #include "core/cPercChanger.h"
 
-// LATER(entities): submerge mask drawing
+namespace pf {
+class Object;
+}
+
 // How far an entity has sunk into shallow water (0 dry, 1 fully submerged): sinking takes 0.2 s, rising 0.1 s, and
 // the entity's skeleton and collider sink with it (cEntity::submerge_SyncSpinePosition). Only entities whose
-// template has a submerge anchor get one; the mask that hides the sunken part arrives with the skeletons.
+// template has a submerge anchor get one. While wet the skeleton is drawn only inside the water mask, a rectangle
+// whose lower edge is the water line at the feet, so the sunken part of the body is hidden.
 class cEntityExtension_Submerge {
 public:
     static constexpr float PERCCHANGERSPEED_GOING_ACTIVE = 5.0f;
@@ -15,6 +19,11 @@ public:
 
     bool mIsActive = false;
     cPercChanger mValue{0, 5, 0};
+    // The mask object under the entity's submerge anchor, spawned on the first wet tile and kept for the entity's
+    // life (on only while wet); null until then or when its template is missing.
+    pf::Object* mMaskObject = nullptr;
+    // One spawn is tried per entity: a missing template is logged once, not at every wet step.
+    bool mMaskObject_SpawnTried = false;
 
     // Gradual unless atOnce; the entity's per-frame update finishes a gradual change.
     void setActive(bool valIn, bool atOnce) {

@@ -14,6 +14,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SortingGroup.h"
+#include "platform/SpriteMask.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "story/cInteractionManager.h"
@@ -91,9 +92,19 @@ pf::Object* cEntityTemplates::buildPlayerHitDirection() {
     return root;
 }
 
+pf::Object* cEntityTemplates::buildSubmergeMask() {
+    pf::Object* root = pf::Object::create("submergeMask");
+    auto* mask = root->addComponent<pf::SpriteMask>();
+    mask->size = {SUBMERGEMASK_W, SUBMERGEMASK_H};
+    mask->offset = {0, SUBMERGEMASK_H * 0.5f};
+    return root;
+}
+
 void cEntityTemplates::registerAll() {
     pf::Templates::registerTemplate(fmt::format("{}_AB_playerHitDirection", cSpawnManager::RESOURCEPATH_MAPMISC),
                                     [] { return buildPlayerHitDirection(); });
+    pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + TEMPLATE_SUBMERGEMASK,
+                                    [] { return buildSubmergeMask(); });
     const std::string folder(cSpawnManager::RESOURCEPATH_ENTITIES);
     pf::Templates::registerTemplate(folder + "entityDefault", [] { return build(false); });
     pf::Templates::registerTemplate(folder + "entityPlayer", [] { return build(true); });

@@ -7,12 +7,11 @@ namespace pf {
 class Object;
 }
 
-// LATER(entities): skeleton body
 // The entity object templates, built in code: "entityDefault", "entityPlayer" and the creature
 // templates the body rows name, under the entity resource folder. Each is a root with the entity,
 // its rigid body, feet collider and sorting group, and the children in the order the entity expects:
-// the skeleton (0, a stand-in body sprite until skeletons exist), the shadow (1), the world-map
-// skeleton (2), the side-scroller turret (3) and the feet point.
+// the skeleton (0), the shadow (1), the world-map skeleton (2), the side-scroller turret (3), the feet
+// point and the submerge anchor. Beside them, the seats' aim arrow and the water mask of a wading entity.
 class cEntityTemplates {
 public:
     cEntityTemplates() = delete;
@@ -44,6 +43,12 @@ public:
     static void registerAll();
     // The seats' aim arrow.
     static pf::Object* buildPlayerHitDirection();
+    // The water mask a wading entity hangs under its submerge anchor: everything above the water line at the feet.
+    static pf::Object* buildSubmergeMask();
+    static constexpr const char* TEMPLATE_SUBMERGEMASK = "_AB_SubmergerMask";
+    // Wide and tall enough for the largest body; its lower edge is the anchor.
+    static constexpr float SUBMERGEMASK_W = 8.0f;
+    static constexpr float SUBMERGEMASK_H = 8.0f;
     // A fresh entity object of the default or the player kind (also the stand-in for missing templates).
     static pf::Object* build(bool isPlayer, const std::string& nameIn = "");
 };

@@ -58,7 +58,8 @@ void cEntity::update() {
     if (mExtension_Submerge && mExtension_Submerge->mIsActive) {
         mExtension_Submerge->update(pf::Time::deltaTime() *
                                     (mPlayerData ? cGameTimer::mTimerMult_Player : cGameTimer::mTimerMult_Generic));
-        submerge_SyncSpinePosition();
+        // Out of the water at last: the mask goes off with the rise.
+        submerge_SyncSpinePosition(!mExtension_Submerge->mIsActive);
     }
 }
 

@@ -69,6 +69,12 @@ const std::string& Animator::currentState(int layer) const {
     return l.states[size_t(l.current)].name;
 }
 
+const std::string& Animator::stateName(int index, int layer) const {
+    if (layer < 0 || size_t(layer) >= mLayers.size()) return kNone;
+    const Layer& l = mLayers[size_t(layer)];
+    return index >= 0 && size_t(index) < l.states.size() ? l.states[size_t(index)].name : kNone;
+}
+
 bool Animator::isPlaying(int layer) const {
     return layer >= 0 && size_t(layer) < mLayers.size() && mLayers[size_t(layer)].playing;
 }

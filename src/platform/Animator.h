@@ -44,6 +44,8 @@ public:
     bool play(std::string_view state, int layer = 0, float normalizedTime = 0);
     void stop(int layer = 0);
     const std::string& currentState(int layer = 0) const;
+    // The name of a layer's state by the order it was added ("" for none).
+    const std::string& stateName(int index, int layer = 0) const;
     bool isPlaying(int layer = 0) const;
     // 0 at the start, 1 at the end of one pass; keeps counting past 1 when looping.
     float normalizedTime(int layer = 0) const;

@@ -207,9 +207,11 @@ TEST(HeadlessRun, WithoutAnyResourcesTheGameStillReachesTheMainMenu) {
     EXPECT_FALSE(warnings.empty());
     for (const auto& [line, n] : warnings)
         EXPECT_EQ(n, 1) << line;
-    for (const char* named :
-         {"SpriteAtlas/gui", "SpriteAtlas/keySpriteButtons_PCMobile", "PC_KeyIcons", "Fonts/", "Template not found"})
+    for (const char* named : {"SpriteAtlas/gui", "SpriteAtlas/keySpriteButtons_PCMobile", "PC_KeyIcons", "Fonts/"})
         EXPECT_NE(r.log.find(named), std::string::npos) << named;
+    // The object templates are built in code, so even an empty pack misses none of them.
+    EXPECT_EQ(r.log.find("Template not found"), std::string::npos);
+    EXPECT_EQ(r.log.find("no template"), std::string::npos);
 }
 
 // A data folder that is a file: one warning names it, and the game still reaches the main menu.

@@ -75,6 +75,15 @@ TEST_F(OrmetAnimation, AlreadyPlayingReplayAndPause) {
     EXPECT_NEAR(animator->normalizedTime(0), 0.5f, 1e-4f) << "the same state keeps running";
     h.play("idle", false, false, 0, true);
     EXPECT_NEAR(animator->normalizedTime(0), 0.0f, 1e-4f) << "a forced replay starts over";
+    // A state after the first: the replay passes through the layer's first state and ends on the one asked for.
+    h.play("hurt", false, false, 0, false);
+    animator->advance(0.4f);
+    h.play("hurt", false, false, 0, true);
+    EXPECT_EQ(animator->currentState(0), "hurt");
+    EXPECT_NEAR(animator->normalizedTime(0), 0.0f, 1e-4f);
+    EXPECT_EQ(animator->stateName(0, 0), "idle");
+    EXPECT_EQ(animator->stateName(3, 0), "");
+    h.play("idle", false, false, 0, false);
 
     animator->speed = 1.5f;
     h.setPaused(true);

@@ -4,6 +4,10 @@
 
 #include "core/cGameTimer.h"
 #include "entities/cEntityExtension_Automove.h"
+#include "entities/cEntityExtension_Submerge.h"
+#include "platform/SkeletonAnimation.h"
+#include "platform/SpriteMask.h"
+#include "platform/SpriteRenderer.h"
 #include "rules/cActionManager.h"
 
 namespace {
@@ -177,18 +181,33 @@ TEST_F(AutomoveTest, AWalkToThatOvershootsStopsThatAxisAndComesBackFromFarPast) 
 namespace {
 
 // Wading: sinking takes 0.2 s and rising 0.1 s at factor 1, a fully submerged entity sits 0.24 of a tile lower and
-// moves slower, and sinking past 0.3 cancels a sprint.
-TEST_F(AutomoveTest, WadingSinksAndRaisesTheSkeletonWithTheSpeedFactor) {
+// moves slower, and sinking past 0.3 cancels a sprint. While wet the skeleton is drawn only inside the water mask
+// hung from the submerge anchor; once fully out the mask is off and the skeleton drawn whole.
+TEST_F(AutomoveTest, WadingSinksAndRaisesTheSkeletonBehindTheWaterMask) {
+    cSpawnManager::mPrefab_SubmergeMask =
+        std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + cEntityTemplates::TEMPLATE_SUBMERGEMASK;
     pf::Object* spine = e->spineObject();
     ASSERT_NE(spine, nullptr);
+    auto* skeleton = spine->getComponent<pf::SkeletonAnimation>();
+    ASSERT_NE(skeleton, nullptr);
+    ASSERT_FALSE(skeleton->slotRenderers().empty());
     ASSERT_NE(e->mTransform_SubMergeMaskLocation, nullptr) << "the entity template has the submerge anchor";
     const float dryY = spine->localPosition().y;
     const float drySpeed = e->getMovementSpeed_NonPlayer(1);
+    auto maskedBy = [&]() { return skeleton->slotRenderers().front()->mask(); };
+    EXPECT_EQ(maskedBy(), nullptr);
     e->submerge_Request(true, false, false);
+    pf::Object* mask = e->mExtension_Submerge->mMaskObject;
+    ASSERT_NE(mask, nullptr) << "the first wet tile spawns the mask";
+    EXPECT_EQ(mask->parent(), e->mTransform_SubMergeMaskLocation);
+    EXPECT_TRUE(mask->activeSelf());
+    ASSERT_NE(maskedBy(), nullptr);
+    EXPECT_EQ(maskedBy(), mask->getComponent<pf::SpriteMask>());
+    // The frame's step: the submersion moves, and the masking mode follows only when the rise is over.
     auto run = [&](float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.01f) {
             e->mExtension_Submerge->update(0.01f);
-            e->submerge_SyncSpinePosition();
+            e->submerge_SyncSpinePosition(!e->mExtension_Submerge->mIsActive);
         }
     };
     run(0.1f);
@@ -198,13 +217,25 @@ TEST_F(AutomoveTest, WadingSinksAndRaisesTheSkeletonWithTheSpeedFactor) {
     EXPECT_FLOAT_EQ(e->mExtension_Submerge->getCurrentValue(), 1.0f);
     EXPECT_NEAR(spine->localPosition().y, dryY - 0.24f, 1e-5f);
     EXPECT_LT(e->getMovementSpeed_NonPlayer(1), drySpeed);
+    // The sunken feet are below the mask's lower edge, the head inside it.
+    const pf::Rectf r = mask->getComponent<pf::SpriteMask>()->worldRect();
+    EXPECT_NEAR(r.y, e->mTransform_SubMergeMaskLocation->position().y, 1e-4f);
     e->submerge_Request(false, false, false);
     run(0.05f);
     EXPECT_NEAR(e->mExtension_Submerge->getCurrentValue(), 0.5f, 0.02f);
+    EXPECT_NE(maskedBy(), nullptr) << "still wet while rising";
     run(0.05f);
     EXPECT_FALSE(e->mExtension_Submerge->mIsActive);
     EXPECT_NEAR(spine->localPosition().y, dryY, 1e-5f);
     EXPECT_FLOAT_EQ(e->getMovementSpeed_NonPlayer(1), drySpeed);
+    EXPECT_EQ(maskedBy(), nullptr);
+    EXPECT_FALSE(mask->activeSelf());
+    // Wet again: the same mask comes back on.
+    e->submerge_Request(true, true, false);
+    EXPECT_EQ(e->mExtension_Submerge->mMaskObject, mask);
+    EXPECT_TRUE(mask->activeSelf());
+    EXPECT_EQ(maskedBy(), mask->getComponent<pf::SpriteMask>());
+    cSpawnManager::mPrefab_SubmergeMask.clear();
 }
 
 } // namespace

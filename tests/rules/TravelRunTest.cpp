@@ -18,7 +18,9 @@
 #include "entities/cEntityExtension_PortalPersonal.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "entities/cSpineHelper.h"
 #include "items/cInventory.h"
+#include "platform/AnimationState.h"
 #include "platform/Files.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
@@ -30,6 +32,7 @@
 #include "world/cChunk.h"
 #include "world/cChunkManager.h"
 #include "world/cMapManager.h"
+#include "world/cMapObject.h"
 #include "world/cMapObjectPlaceholder.h"
 
 namespace {
@@ -79,6 +82,20 @@ int personalPortalsAt(const cMapPosition& p) {
     return n;
 }
 
+// The clip the live personal portal at that position of the loaded map plays on its track 0 ("" for none).
+std::string personalPortalClipAt(const cMapPosition& p) {
+    cChunk* chunk = cChunkManager::getSafe(p.getChunkX(), p.getChunkY());
+    if (!chunk) return "";
+    for (int i = 0; i < chunk->mMapObjectPlaceholderTotal; ++i) {
+        const cMapObjectPlaceholder* o = chunk->mMapObjectPlaceholderData[static_cast<size_t>(i)];
+        if (!o || o->mMapObjectData != DBMapObject::mDefaultPortalPersonal || !o->mMapPosition.isSameAs(p)) continue;
+        const cMapObject* mo = o->mLinkedMapObject;
+        const pf::TrackEntry* t = mo && mo->mSpineHelper ? mo->mSpineHelper->current(0) : nullptr;
+        return t ? t->name() : "";
+    }
+    return "";
+}
+
 } // namespace
 
 TEST(TravelRun, TheYardPortalLeadsToTheCastleAndThePortalBesideItsArrivalLeadsBackToTown) {
@@ -90,18 +107,24 @@ TEST(TravelRun, TheYardPortalLeadsToTheCastleAndThePortalBesideItsArrivalLeadsBa
     int arrivedAtCastle = -1, arrivedInTown = -1, mapAtEnd = -1;
     float nearestBeforeFirstPress = 1e9f, nearestToReturnPortal = 1e9f;
     cMapPosition end;
-    runFromYard(respack::TRAVEL_PORTAL_X, respack::TRAVEL_PORTAL_Y + 1, script, 1400, 790, "travel_portal_castle.png", [&](int64_t frame, cEntity* e) {
-        const cMapPosition& at = *e->mMapPosition;
-        if (frame < 300) nearestBeforeFirstPress = std::min(nearestBeforeFirstPress, distanceTo(at, respack::TRAVEL_PORTAL_X, respack::TRAVEL_PORTAL_Y));
-        if (arrivedAtCastle < 0 && distanceTo(at, CASTLE_X, CASTLE_Y) < 1.5f) arrivedAtCastle = static_cast<int>(frame);
-        if (frame > 800 && frame < 940)
-            nearestToReturnPortal = std::min(nearestToReturnPortal, distanceTo(at, respack::CASTLE_RETURN_PORTAL_X,
-                                                                               respack::CASTLE_RETURN_PORTAL_Y));
-        if (arrivedInTown < 0 && distanceTo(at, TOWN_EAST_X, TOWN_EAST_Y) < 1.5f)
-            arrivedInTown = static_cast<int>(frame);
-        end = at;
-        mapAtEnd = cMapManager::mCurrentMapIndex;
-    });
+    runFromYard(respack::TRAVEL_PORTAL_X, respack::TRAVEL_PORTAL_Y + 1, script, 1400, 790, "travel_portal_castle.png",
+                [&](int64_t frame, cEntity* e) {
+                    const cMapPosition& at = *e->mMapPosition;
+                    if (frame < 300)
+                        nearestBeforeFirstPress =
+                            std::min(nearestBeforeFirstPress,
+                                     distanceTo(at, respack::TRAVEL_PORTAL_X, respack::TRAVEL_PORTAL_Y));
+                    if (arrivedAtCastle < 0 && distanceTo(at, CASTLE_X, CASTLE_Y) < 1.5f)
+                        arrivedAtCastle = static_cast<int>(frame);
+                    if (frame > 800 && frame < 940)
+                        nearestToReturnPortal =
+                            std::min(nearestToReturnPortal,
+                                     distanceTo(at, respack::CASTLE_RETURN_PORTAL_X, respack::CASTLE_RETURN_PORTAL_Y));
+                    if (arrivedInTown < 0 && distanceTo(at, TOWN_EAST_X, TOWN_EAST_Y) < 1.5f)
+                        arrivedInTown = static_cast<int>(frame);
+                    end = at;
+                    mapAtEnd = cMapManager::mCurrentMapIndex;
+                });
     EXPECT_LT(nearestBeforeFirstPress, 1.2f) << "the walk reaches the yard's portal";
     // The trip waits for the press and for the fade.
     EXPECT_GT(arrivedAtCastle, 300);
@@ -120,6 +143,8 @@ TEST(TravelRun, ThePersonalPortalLeadsTwoTilesNorthOfTheSpawnAndBackThenIsGone) 
                                "480 key down e\n482 key up e\n800 key down e\n802 key up e\n";
     cMapPosition source, target, atFarEnd, end;
     bool opened = false, goneAtEnd = false;
+    std::string clipWhenOpened, clipLater;
+    int openedAt = -1;
     int stonesBefore = -1, stonesAfter = -1, portalsAtSourceAtEnd = -1, portalsAtTargetAtEnd = -1;
     runFromYard(START_X, START_Y, script, 1200, 700, "travel_portal_personal.png", [&](int64_t frame, cEntity* e) {
         if (stonesBefore < 0) {
@@ -132,7 +157,10 @@ TEST(TravelRun, ThePersonalPortalLeadsTwoTilesNorthOfTheSpawnAndBackThenIsGone) 
             source = e->mExtension_PortalPersonal->mMapPosition_Source;
             target = e->mExtension_PortalPersonal->mMapPosition_Target;
             stonesAfter = static_cast<int>(e->mInventory->getQuantity(DBItemBH::rSpawnPortalStone));
+            clipWhenOpened = personalPortalClipAt(source);
+            openedAt = static_cast<int>(frame);
         }
+        if (opened && frame == openedAt + 45) clipLater = personalPortalClipAt(source);
         if (frame == 780) atFarEnd = *e->mMapPosition;
         if (frame == 1150) {
             end = *e->mMapPosition;
@@ -143,6 +171,8 @@ TEST(TravelRun, ThePersonalPortalLeadsTwoTilesNorthOfTheSpawnAndBackThenIsGone) 
     });
     ASSERT_TRUE(opened) << "the hotbar stone opened a portal";
     EXPECT_EQ(stonesAfter, stonesBefore - 1) << "the stone is used up";
+    EXPECT_EQ(clipWhenOpened, cEntityExtension_PortalPersonal::ANIM_JUSTCREATED) << "made in view, it opens up";
+    EXPECT_EQ(clipLater, cEntityExtension_PortalPersonal::ANIM_IDLE) << "then it stands";
     // The source stands where the hero used the stone, four steps east of the start.
     EXPECT_GT(source.mX, START_X + 2);
     EXPECT_NEAR(source.mY, START_Y - 0.01f, 0.3f);
@@ -161,18 +191,19 @@ TEST(TravelRun, SleepingInTheBedHealsAHurtHeroAndFlipsTheTimeOfDay) {
     const std::string script = "200 key down Up\n260 key up Up\n300 key down e\n302 key up e\n";
     float hpHurt = -1, hpAfter = -1, hpMax = -1;
     bool dayBefore = false, dayAfter = false;
-    runFromYard(respack::TRAVEL_BED_X, respack::TRAVEL_BED_Y + 2.5f, script, 760, 740, "travel_bed.png", [&](int64_t frame, cEntity* e) {
-        if (hpHurt < 0) {
-            cGameChanger::modifyHP(e, -0.6f * e->mStatTHP, nullptr, false, true);
-            hpHurt = e->mStatHP_;
-        }
-        if (frame == 290) dayBefore = cTimeOfDayManager::isDaytime();
-        if (frame == 740) {
-            hpAfter = e->mStatHP_;
-            hpMax = e->mStatTHP;
-            dayAfter = cTimeOfDayManager::isDaytime();
-        }
-    });
+    runFromYard(respack::TRAVEL_BED_X, respack::TRAVEL_BED_Y + 2.5f, script, 760, 740, "travel_bed.png",
+                [&](int64_t frame, cEntity* e) {
+                    if (hpHurt < 0) {
+                        cGameChanger::modifyHP(e, -0.6f * e->mStatTHP, nullptr, false, true);
+                        hpHurt = e->mStatHP_;
+                    }
+                    if (frame == 290) dayBefore = cTimeOfDayManager::isDaytime();
+                    if (frame == 740) {
+                        hpAfter = e->mStatHP_;
+                        hpMax = e->mStatTHP;
+                        dayAfter = cTimeOfDayManager::isDaytime();
+                    }
+                });
     ASSERT_GT(hpMax, 0);
     EXPECT_GT(hpHurt, 0);
     EXPECT_LT(hpHurt, hpMax * 0.5f);
