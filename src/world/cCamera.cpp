@@ -289,13 +289,17 @@ void cCamera::lateUpdate() {
             mPercChanger_FollowX.mDampeningTime = damping;
             mPercChanger_FollowY.mDampeningTime = damping;
         } else {
-            // Fishing lures count as points once fishing exists.
+            // A cast lure is one more point, so the float stays on screen beside its angler.
             pf::Vec2 sum;
             int points = 0;
             for (int i = 0; i < mFollowTargetEntity_Total; i++) {
                 cEntity* e = mFollowTargetEntity_Array[i];
                 sum += e->mPosition;
                 points++;
+                if (const pf::Object* lure = e->isFishing() ? e->fishing_GetActiveLure() : nullptr) {
+                    sum += lure->position();
+                    points++;
+                }
                 followTarget_KeepRideWithRider(e);
             }
             if (points >= 2) sum /= static_cast<float>(points);

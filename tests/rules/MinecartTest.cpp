@@ -438,3 +438,30 @@ TEST_F(CamelTest, LeavingAtOnceLetsTheCamelGoWithItsLabel) {
     EXPECT_FALSE(camel->mIsMountAndBeingRiddenOn) << "not left marked as ridden with its label hidden";
     EXPECT_EQ(mountOf(camel)->mRidingOnEntity_2DRPGOnly, nullptr);
 }
+
+// Mounted means a ridden mount character: the extension alone (getting on is refused or over) or a cart is not.
+// Changing to another camel, to a cart, or to nothing lets the camel left behind go of its rider.
+TEST_F(CamelTest, OnlyARiddenCamelCountsAsMountedAndTheCamelLeftBehindForgetsItsRider) {
+    EXPECT_FALSE(hero->isInMount());
+    Ext* ext = hero->mountExtension_Get();
+    EXPECT_FALSE(hero->isInMount()) << "the extension without a mount";
+    ext->setMount(mountOf(camel), true);
+    EXPECT_TRUE(hero->isInMount());
+    EXPECT_EQ(mountOf(camel)->mEntity, hero);
+
+    cEntity* camel2 = camelAt(3, 3);
+    ext->setMount(mountOf(camel2), true);
+    EXPECT_EQ(mountOf(camel)->mEntity, nullptr) << "the first camel no longer points at the hero";
+    EXPECT_EQ(mountOf(camel2)->mEntity, hero);
+
+    ext->setMount(nullptr, true);
+    EXPECT_EQ(mountOf(camel2)->mEntity, nullptr);
+    EXPECT_FALSE(hero->isInMount());
+
+    ext->setMount(mountOf(camel), true);
+    seatInCart(4, 5);
+    EXPECT_EQ(mountOf(camel)->mEntity, nullptr) << "a cart taken with the reset check lets the camel go";
+    EXPECT_TRUE(hero->mExtension_Mount->isRidingMinecart());
+    EXPECT_FALSE(hero->isInMount()) << "a cart rider is not mounted";
+    hero->mountExtension_Delete();
+}

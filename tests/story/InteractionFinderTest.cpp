@@ -59,6 +59,7 @@
 #include "world/PresenterSetUp.h"
 #include "world/WorldFixture.h"
 #include "world/cCamera.h"
+#include "world/cFadeManager.h"
 #include "world/cLOSManager.h"
 #include "world/cMapData.h"
 #include "world/cMapHPBar.h"
@@ -511,6 +512,29 @@ TEST_F(InteractionFinderTest, AFriendlyCharacterTalksAndOffersCardsOnlyWithADial
     finder->interaction_RequestProcess(true);
     EXPECT_TRUE(hub.mSeen.empty());
     EXPECT_TRUE(finder->mCurrentEntry);
+}
+
+// A character is no one to talk to while it falls or while the screen fades to black for a map change; once it
+// has landed, or the fade is over, it is offered again.
+TEST_F(InteractionFinderTest, AFallingCharacterOrOneInAMapChangeIsNoTalk) {
+    world({});
+    cEntity* talker = character({20.5f, 20.5f}, true, false);
+    bool alt = false;
+    ASSERT_TRUE(finder->interaction_CanInteractWith(talker, alt));
+    talker->mIsFalling = true;
+    EXPECT_FALSE(talker->isOK(true));
+    EXPECT_FALSE(talker->isOK(false)) << "falling counts whether death does or not";
+    EXPECT_FALSE(finder->interaction_CanInteractWith(talker, alt));
+    talker->mIsFalling = false;
+    EXPECT_TRUE(finder->interaction_CanInteractWith(talker, alt));
+    cFadeManager::request_FadeToBlack(1.0f, nullptr, nullptr, true);
+    EXPECT_FALSE(talker->isOK(true));
+    EXPECT_FALSE(finder->interaction_CanInteractWith(talker, alt));
+    cFadeManager::resetAllForTest();
+    EXPECT_TRUE(finder->interaction_CanInteractWith(talker, alt));
+    talker->mIsDead = true;
+    EXPECT_FALSE(talker->isOK(true));
+    EXPECT_TRUE(talker->isOK(false));
 }
 
 // After a talk the character stands where it stood: the box's closing makes the talker's finder collect again,

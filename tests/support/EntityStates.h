@@ -4,6 +4,7 @@
 
 #include "entities/cEntity.h"
 #include "entities/cEntityExtension_Mount.h"
+#include "entities/cMount.h"
 #include "entities/cPlayer.h"
 #include "minigames/fishing/cFishingGameData.h"
 #include "minigames/fishing/cFishingGameManager.h"
@@ -26,11 +27,17 @@ struct Fishing {
 };
 
 // A character on (or off) a mount the way the mount rules leave it: the mount extension lives while it rides.
+// It rides a mount character (a bare mount component, kept for the whole run): a minecart or the extension
+// alone is not riding.
 inline void setRiding(cEntity& e, bool onIn) {
-    if (onIn)
-        e.mountExtension_Get()->mState = cEntityExtension_Mount::MOUNTSTATE_ACTIVE;
-    else
+    static cMount* const mount = new cMount();
+    if (onIn) {
+        cEntityExtension_Mount* ext = e.mountExtension_Get();
+        ext->setMount(mount, true);
+        ext->mState = cEntityExtension_Mount::MOUNTSTATE_ACTIVE;
+    } else {
         e.mountExtension_Delete();
+    }
 }
 
 } // namespace testsupport

@@ -151,10 +151,11 @@ void handlePlayerDeath(cEntity* e) {
         carriedOn = cGameChanger::companion_ToggleControlling(e->mControlledByPlayer, false, false, true);
         if (carriedOn) cCamera::followTargetEntity_ResyncAllActiveEntities(false);
     }
+    // 4g before 4f: the death screen starts a fade to black, during which no entity takes damage, so the party
+    // falls with its leader first.
+    cGameChanger::creatureParty_KillAllParty(e);
     // 4f.
     if (!carriedOn) deathScreen(e, highestLevel);
-    // 4g.
-    cGameChanger::creatureParty_KillAllParty(e);
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cGUIProgressBar.h"
+#include "world/cCamera.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ struct Seen {
     std::string distanceShown, distanceWant;
     float staminaShown = -1, staminaWant = -2, lineShown = -1, lineWant = -2;
     bool giveUpShown = false, maxSeen = false, maxShownRed = true;
+    // Where the camera aims while the lure floats, and the midpoint of the hero and the lure then.
+    pf::Vec2 cameraAim, heroAndLureMidpoint, heroAtWait;
     std::string castingClip;
     int64_t caughtAt = -1;
     int fishBefore = -1, fishAfter = -1;
@@ -143,6 +146,11 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
                 s.waitingShown = windows && shown(windows->mWindow_Fishing_WaitingForBite);
                 pf::Object* lure = nullptr;
                 s.lureObjectOut = f->hasActiveLureGameObject(lure);
+                if (lure) {
+                    s.cameraAim = {cCamera::mPercChanger_FollowX.mTarget, cCamera::mPercChanger_FollowY.mTarget};
+                    s.heroAndLureMidpoint = (hero->mPosition + lure->position()) * 0.5f;
+                    s.heroAtWait = hero->mPosition;
+                }
                 auto* w = windows
                               ? dynamic_cast<cWindow_Fishing_WaitingForBite*>(windows->mWindow_Fishing_WaitingForBite)
                               : nullptr;
@@ -228,6 +236,10 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
     EXPECT_EQ(s.castingClip, FM::ENTITY_ANIMATION_ABOUTTOCAST);
     EXPECT_TRUE(s.waitingShown) << "the reel label shows on the water";
     EXPECT_TRUE(s.lureObjectOut) << "the lure floats in the world";
+    // The lure is a second follow point: the camera aims between the angler and the float.
+    EXPECT_NEAR(s.cameraAim.x, s.heroAndLureMidpoint.x, 0.02f);
+    EXPECT_NEAR(s.cameraAim.y, s.heroAndLureMidpoint.y, 0.02f);
+    EXPECT_GT((s.heroAndLureMidpoint - s.heroAtWait).length(), 0.2f) << "the lure lies away from the hero";
     EXPECT_TRUE(s.reelLabelWhileWaiting);
     EXPECT_TRUE(s.pullLabelAtBite);
     EXPECT_TRUE(s.catchingShown) << "the fight has its window";
