@@ -274,7 +274,6 @@ cItem* cInventory::addItem_AsMapItem(cItemData* itemDataIn, int64_t quantityIn, 
         result = findFreeItem_AsMap();
         result->set(itemDataIn, entries == 1 ? quantityIn : 1);
         result->setInitialMapPositionAndResetAge(mapPositionIn, targetMapPositionIn, homeToEntityIn);
-        result->mMapTime_LastAgedAt = cMapManager::mMapInventory_Clock;
     }
     return result;
 }
@@ -283,7 +282,6 @@ cItem* cInventory::addItem_AsMapItem(const cItem* itemIn, const cMapPosition& ma
     cItem* result = findFreeItem_AsMap();
     result->set(itemIn, false);
     result->setInitialMapPositionAndResetAge(mapPositionIn, nullptr, nullptr);
-    result->mMapTime_LastAgedAt = cMapManager::mMapInventory_Clock;
     return result;
 }
 
@@ -354,18 +352,15 @@ void cInventory::copyInv_AsFastAsPossible_FromGameLoadDefault(const cInventory& 
     }
 }
 
-void cInventory::update_AsMapInventory(float secondsIn, double clockNowIn) {
+void cInventory::update_AsMapInventory(float secondsIn) {
     for (int i = 0; i < mTotalInArray; i++) {
         cItem& item = *mItem[static_cast<size_t>(i)];
         if (!item.mPooled_IsActive) continue;
-        float lain = static_cast<float>(clockNowIn - item.mMapTime_LastAgedAt);
-        lain = std::clamp(lain, 0.0f, secondsIn);
-        item.mMapTime_LastAgedAt = clockNowIn;
         if (!item.mLinkedMapItem) {
-            item.mMapTimeSinceCreated += lain;
+            item.mMapTimeSinceCreated += secondsIn;
             if (item.mMapTimeSinceCreated >= ITEM_MAP_TIMETILLEXPIRE) cGameChanger::itemMap_RemoveItem(&item);
         } else if (item.mMapTimeSinceCreated < ITEM_MAP_TIMETILLEXPIRE) {
-            item.mMapTimeSinceCreated += lain * 0.1f;
+            item.mMapTimeSinceCreated += secondsIn * 0.1f;
         }
     }
 }

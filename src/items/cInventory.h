@@ -107,9 +107,9 @@ public:
     // entry by entry only the grid slots are copied.
     void copyInv_AsFastAsPossible_FromGameLoadDefault(const cInventory& copy);
 
-    // Ages the ground items by the time since each was placed or last aged (never more than
-    // secondsIn), a tenth of it while a live view shows the item; removes the expired ones.
-    void update_AsMapInventory(float secondsIn, double clockNowIn);
+    // Ages the ground items by secondsIn (the round since the map's last visit), a tenth of it while a live view
+    // shows the item; removes the expired ones, never one that is shown.
+    void update_AsMapInventory(float secondsIn);
 
     // Asks every playing seat's window set to re-synchronise its item windows.
     void guiSyncWithAll();

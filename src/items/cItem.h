@@ -34,8 +34,6 @@ public:
     cMapPosition mMapPosition;
     // Seconds the item has lain on the ground (a tenth of the time while a live view shows it).
     float mMapTimeSinceCreated = 0.0f;
-    // The ground clock (cMapManager::mMapInventory_Clock) when the item was placed or last aged.
-    double mMapTime_LastAgedAt = 0.0;
     bool mPlacedAsTrap = false;
     cEntity* mPlacedAsTrap_SourceEntity = nullptr;
     // Players active when a player dropped it; they may not pick it up again.

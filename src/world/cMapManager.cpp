@@ -73,7 +73,6 @@ void cMapManager::resetAllForTest() {
     mCurrentMapData = nullptr;
     mMapInventory.clear();
     mMapInventory_LastUpdatedInventoryIndex = 0;
-    mMapInventory_Clock = 0.0;
     mChangingMapWithFade_TargetMapPosition.reset();
     mCarryOverEntityList_Total = 0;
     mLaddersOnMap_Total = 0;
@@ -197,20 +196,18 @@ void cMapManager::carryOverEntityList_Add_CopyFromArray(cEntity* const* entities
 }
 
 void cMapManager::updateManual() {
-    updateMapInventories(cGameTimer::mIsPausedOverall ? 0.0f : pf::Time::unscaledDeltaTime(),
-                         cUtil::isUniversalTimeActiveThisFrame_1000ms());
+    updateMapInventories(cUtil::isUniversalTimeActiveThisFrame_1000ms());
 }
 
-void cMapManager::updateMapInventories(float unpausedSecondsIn, bool oneSecondTickIn) {
+void cMapManager::updateMapInventories(bool oneSecondTickIn) {
     if (mMapInventory.empty() || cGameTimer::mIsPausedOverall) return;
-    mMapInventory_Clock += unpausedSecondsIn;
     if (!oneSecondTickIn) return;
-    // One inventory a second, so each map's ground is visited once a round of 102 seconds; each
-    // item ages by the time it really lay there, capped at a round.
+    // One inventory a second, so each map's ground is visited once a round of 102 seconds and ages by the whole
+    // round: what lies unseen at its map's visit is gone, however recently it fell.
     const int count = static_cast<int>(mMapInventory.size());
     if (mMapInventory_LastUpdatedInventoryIndex < 0 || mMapInventory_LastUpdatedInventoryIndex >= count)
         mMapInventory_LastUpdatedInventoryIndex = 0;
     mMapInventory[static_cast<size_t>(mMapInventory_LastUpdatedInventoryIndex)]->update_AsMapInventory(
-        static_cast<float>(count), mMapInventory_Clock);
+        static_cast<float>(count));
     if (++mMapInventory_LastUpdatedInventoryIndex >= count) mMapInventory_LastUpdatedInventoryIndex = 0;
 }

@@ -54,9 +54,6 @@ public:
     inline static int32_t mLaddersOnMap_Total = 0;
     inline static std::vector<cMapObjectPlaceholder*> mLaddersOnMap;
 
-    // Seconds of unpaused play; ground items are aged by it, so each one ages by the time it
-    // actually lay there, not by a whole round of the inventories.
-    inline static double mMapInventory_Clock = 0.0;
     // Side of the square the loads since the last clearing have written (for a cheap clear).
     inline static int32_t mLoadedExtent = 0;
     // Line of sight on or off, kept in step by the line-of-sight manager.
@@ -101,8 +98,8 @@ public:
     static void carryOverEntityList_Add_CopyFromArray(cEntity* const* entitiesIn, int countIn, bool includeDeadIn);
 
     static void updateManual();
-    // The ageing step of updateManual, with the frame's unpaused seconds (tests drive it directly).
-    static void updateMapInventories(float unpausedSecondsIn, bool oneSecondTickIn);
+    // The ageing step of updateManual, on the frames of the one-second tick (tests drive it directly).
+    static void updateMapInventories(bool oneSecondTickIn);
 
     // ---- Loading --------------------------------------------------------------------------------------
     // Loads a map; false when it was refused or its file could not be read in full. A tile x or y of

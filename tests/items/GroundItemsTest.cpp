@@ -212,7 +212,7 @@ TEST_F(GroundRules, AnItemOnAMapThePlayersLeftGoesAtThatMapsNextUpdate) {
     cItem* lying =
         cGameChanger::itemMap_SpawnOntoGround(&here, arrows, 2, true, false, false, false, nullptr, nullptr, nullptr);
     lying->mLinkedMapItem = nullptr;
-    ground().update_AsMapInventory(102.0f, cMapManager::mMapInventory_Clock + 102.0);
+    ground().update_AsMapInventory(102.0f);
     EXPECT_EQ(groundCount(), 0);
 }
 

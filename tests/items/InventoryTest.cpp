@@ -209,14 +209,13 @@ TEST(TreasureTable, DefaultContentIsCopiedUnlessALoadedGameSetIt) {
     EXPECT_EQ(empty->mReward_Inventory_CurrentGame, nullptr);
 }
 
-TEST(GroundItems, ExpireOnlyWithoutALiveViewAndAgeByRealTime) {
+TEST(GroundItems, ExpireOnlyWithoutALiveViewAndAgeByTheRound) {
     Kind d(cItemData::BASETYPE_MONSTERDROP);
     cInventory ground(nullptr, false, 10);
-    cMapManager::mMapInventory_Clock = 0.0;
     cItem* a = ground.addItem_AsMapItem(&d, 1, cMapPosition(5, 5, 0), nullptr, nullptr);
     cItem* b = ground.addItem_AsMapItem(&d, 1, cMapPosition(6, 6, 0), nullptr, nullptr);
     b->mLinkedMapItem = reinterpret_cast<cMapItem*>(b); // any non-null view
-    ground.update_AsMapInventory(102.0f, 102.0);
+    ground.update_AsMapInventory(102.0f);
     EXPECT_FALSE(a->mPooled_IsActive);
     EXPECT_TRUE(b->mPooled_IsActive);
     EXPECT_NEAR(b->mMapTimeSinceCreated, 10.2f, 1e-4f);

@@ -56,28 +56,30 @@ TEST_F(MapManagerTest, GroundInventoriesExistForEveryMapAndNoFurther) {
     EXPECT_EQ(cMapManager::getMapInventorySafe(-1), nullptr);
 }
 
-// Each inventory is visited once in 102 ticks; an item dropped just before its inventory's visit
-// ages by the time it really lay there, so it survives until 96 s of lying.
-TEST_F(MapManagerTest, GroundItemsAgeByTheTimeTheyReallyLay) {
+// Each inventory is visited once in 102 ticks and ages by the whole round: an item no one sees goes at its map's
+// next visit, even one dropped just before it; a shown one ages a tenth of the round and stays.
+TEST_F(MapManagerTest, GroundItemsAgeByAWholeRoundAtTheirMapsVisit) {
     cMapManager::resetMapInventoriesCompletely_ForNewGame();
     cMapManager::mMapInventory_LastUpdatedInventoryIndex = 0;
     const int mapIndex = 5;
     cInventory* ground = cMapManager::getMapInventorySafe(mapIndex);
-    auto tick = [] { cMapManager::updateMapInventories(1.0f, true); };
+    auto tick = [] { cMapManager::updateMapInventories(true); };
     for (int i = 0; i < mapIndex; ++i)
         tick(); // the visits of maps 0..4
     cItem* justDropped = ground->addItem_AsMapItem(nullptr, 1, cMapPosition(3, 3, mapIndex), nullptr, nullptr);
-    justDropped->mMapTime_LastAgedAt = cMapManager::mMapInventory_Clock - 0.5;
-    tick(); // map 5's visit, half a second after the drop
-    EXPECT_TRUE(justDropped->mPooled_IsActive);
-    EXPECT_NEAR(justDropped->mMapTimeSinceCreated, 1.5f, 1e-3); // the drop half a second ago plus this frame
-    for (int i = 0; i < 102; ++i)
-        tick(); // one round later: about 103 s of lying
-    EXPECT_FALSE(justDropped->mPooled_IsActive);
-
-    // With a live view it ages ten times slower and is never removed.
-    cItem* shown = ground->addItem_AsMapItem(nullptr, 1, cMapPosition(3, 3, mapIndex), nullptr, nullptr);
+    cItem* shown = ground->addItem_AsMapItem(nullptr, 1, cMapPosition(3, 4, mapIndex), nullptr, nullptr);
     shown->mLinkedMapItem = reinterpret_cast<cMapItem*>(1);
+    cItem* elsewhere = cMapManager::getMapInventorySafe(mapIndex + 1)
+                           ->addItem_AsMapItem(nullptr, 1, cMapPosition(3, 3, mapIndex + 1), nullptr, nullptr);
+    tick(); // map 5's visit, just after the drop
+    EXPECT_FALSE(justDropped->mPooled_IsActive);
+    EXPECT_TRUE(shown->mPooled_IsActive);
+    EXPECT_NEAR(shown->mMapTimeSinceCreated, 10.2f, 1e-4f);
+    EXPECT_TRUE(elsewhere->mPooled_IsActive) << "another map's ground waits for its own visit";
+    EXPECT_FLOAT_EQ(elsewhere->mMapTimeSinceCreated, 0.0f);
+    tick();
+    EXPECT_FALSE(elsewhere->mPooled_IsActive);
+    // With a live view it ages ten times slower and is never removed.
     for (int i = 0; i < 102 * 20; ++i)
         tick();
     EXPECT_TRUE(shown->mPooled_IsActive);
