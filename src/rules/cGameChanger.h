@@ -97,8 +97,8 @@ public:
     static std::unique_ptr<cMapPosition> mMapPosition_TeleportSameMapRequest;
     inline static int mWorkingInt_ForItemPrice = 0;
     // Flipped before every sort and shared by every inventory window of both seats: the first sort of a
-    // run orders by row id alone, the next puts worn items first.
-    inline static bool mAutosortType_EquippedFirst = true;
+    // run puts worn items first, the next orders by row id alone.
+    inline static bool mAutosortType_EquippedFirst = false;
     inline static std::unique_ptr<cCreature_MorphData> mCreature_MorphData = std::make_unique<cCreature_MorphData>();
     // Why the latest lock test failed.
     inline static std::string mLock_WorkingErrorString;

@@ -66,10 +66,11 @@ TEST_F(ItemUse, APotionIsUsedUpAndStartsItsCooldownUnlessItsEffectRefuses) {
     EXPECT_TRUE(cGameChanger::item_RequestUseItem(stack, &world.hero, false));
     EXPECT_EQ(stack->mQuantity, 1);
 
-    // An effect that answers false removes nothing and the use answers false.
+    // An effect that answers false removes nothing and starts no cooldown; the use still answers true, the item
+    // having been tried.
     cItemData* bad = potion(A::ACT_NO);
     cItem* refused = world.give(bad, 2);
-    EXPECT_FALSE(cGameChanger::item_RequestUseItem(refused, &world.hero, true));
+    EXPECT_TRUE(cGameChanger::item_RequestUseItem(refused, &world.hero, true));
     EXPECT_EQ(refused->mQuantity, 2);
     EXPECT_TRUE(world.data()->cooldown_IsReady(bad->mIndexInDatabase));
     // By kind: the first item of it in the inventory; none carried answers false.
@@ -337,13 +338,13 @@ TEST_F(ItemUse, TwoSortsInARowGiveTheTwoOrders) {
             out[static_cast<size_t>(i->mInventory_SlotPosition)] = i->mItemData->mItemName;
         return out;
     };
-    // The first sort of a run goes by row id alone, the next puts worn items first, and so on.
-    cGameChanger::inventory_Autosort(world.hero.mInventory, nullptr, true);
-    EXPECT_EQ(order(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    // The first sort of a run puts worn items first, the next goes by row id alone, and so on.
     cGameChanger::inventory_Autosort(world.hero.mInventory, nullptr, true);
     EXPECT_EQ(order(), (std::vector<std::string>{"B", "D", "A", "C"}));
     cGameChanger::inventory_Autosort(world.hero.mInventory, nullptr, true);
     EXPECT_EQ(order(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    cGameChanger::inventory_Autosort(world.hero.mInventory, nullptr, true);
+    EXPECT_EQ(order(), (std::vector<std::string>{"B", "D", "A", "C"}));
 }
 
 TEST_F(ItemUse, TheFirstOfAKindIsFoundOnlyInTheGame) {

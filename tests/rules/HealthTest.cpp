@@ -402,7 +402,7 @@ TEST(RuleHub, TheOncePerFrameRespawnMessageFlagClearsAtTheFramesEnd) {
     cGameChanger::mCreature_Respawn_HasShownMessageThisFrame = true;
     cGameChanger::updateManual();
     EXPECT_FALSE(cGameChanger::mCreature_Respawn_HasShownMessageThisFrame);
-    EXPECT_TRUE(cGameChanger::mAutosortType_EquippedFirst);
+    EXPECT_FALSE(cGameChanger::mAutosortType_EquippedFirst);
     ASSERT_NE(cGameChanger::mCreature_MorphData, nullptr);
     EXPECT_EQ(cGameChanger::mCreature_MorphData->mCreature, nullptr);
 }

@@ -58,7 +58,7 @@ void cGameChanger::resetAllForTest() {
     mWorking_ModifyHP_PlayerMultiplyerMod = 0;
     mMapPosition_TeleportSameMapRequest.reset();
     mWorkingInt_ForItemPrice = 0;
-    mAutosortType_EquippedFirst = true;
+    mAutosortType_EquippedFirst = false;
     mCreature_MorphData = std::make_unique<cCreature_MorphData>();
     mLock_WorkingErrorString.clear();
     mItem_CurrentlyIdentifying = nullptr;

@@ -71,18 +71,15 @@ bool cGameChanger::item_RequestUseItem(cItem* itemIn, cEntity* eIn, bool checkCo
         cAudioSFX::play(cAudioSFXBH::sItem_CannotUse, 1.0f);
         return false;
     }
-    const bool wasWorn = itemIn->isEquipped();
-    const bool used = item_RequestUseItem_Sub(itemIn, def, eIn);
-    if (used) {
+    // The item was tried: a refused effect has already said so (its sound, its line) and spends nothing, so the
+    // caller is done with the item either way.
+    if (item_RequestUseItem_Sub(itemIn, def, eIn)) {
         if (def->mDepleteOnUse && itemIn->mInventory_Linked)
             itemIn->mInventory_Linked->removeQuantity(itemIn, 1, true, false);
         else if (eIn->mInventory)
             eIn->mInventory->guiSyncWithAll();
-        return true;
     }
-    // The effect's refusal is the answer (the pickup, the AI and the hotbar read it), except that a
-    // worn item the use took off counts as done.
-    return def->isEquipment() && wasWorn && !itemIn->isEquipped();
+    return true;
 }
 
 bool cGameChanger::item_RequestUseItem(cItemData* itemDataIn, cEntity* eIn, bool checkCooldownIn) {
