@@ -73,9 +73,12 @@ bool cCombatManager::requestShoot(cEntity* e, pf::Vec2 directionIn, bool fromAI)
     const cCombat_WeaponHitData_Sub& main = pd->mCurrentWeaponHitData.mWeapon_Main;
     if (main.mItemDataBasedOn && main.mItemDataBasedOn->mRequiresAmmoInEquipSlotIndex >= 0) {
         if (!main.mItemDataAmmo) {
-            if (!fromAI || cUtil::checkChance(0.2f))
-                cVisualLogManager::addGeneric(
-                    cLanguage::item_NoAmmo(main.mItemDataBasedOn->mRequiresAmmoInEquipSlotIndex));
+            // The companion's line names it, so the player knows whose quiver is empty.
+            const int slot = main.mItemDataBasedOn->mRequiresAmmoInEquipSlotIndex;
+            if (!fromAI)
+                cVisualLogManager::addGeneric(cLanguage::item_NoAmmo(slot));
+            else if (cUtil::checkChance(0.2f))
+                cVisualLogManager::addGeneric(cLanguage::item_NoAmmo(e, slot));
             e->combat_Cooldown_Reset(1);
             return false;
         }

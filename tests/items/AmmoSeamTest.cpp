@@ -125,3 +125,21 @@ TEST_F(AmmoSeam, WithoutItsOwnAmmunitionABowIsRefusedWithTheLine) {
         }
     }
 }
+
+// A companion the AI steers with an empty quiver: the refusal is the same, and its line, when it comes (one try in
+// five), names the companion.
+TEST_F(AmmoSeam, TheAIsLineWithoutAmmunitionNamesTheEntity) {
+    wear(world.give(bow), S::ID_HAND_B);
+    cEntity target;
+    target.mPosition = world.hero.mPosition + pf::Vec2{3, 0};
+    cVisualLogManager::resetToEmpty_ForNewGame();
+    pf::Random::global().seed(5);
+    for (int i = 0; i < 60 && logLines() == 0; ++i) {
+        world.hero.mAI_IsAttacking = false;
+        world.hero.mCombat_CooldownMS = 0;
+        EXPECT_FALSE(cCombatManager::combat_PlayerRequestShoot_FromAI(&world.hero, &target));
+    }
+    ASSERT_EQ(logLines(), 1);
+    EXPECT_EQ(cVisualLogManager::mData.front().mText, cLanguage::item_NoAmmo(&world.hero, S::ID_AMMO_ARROW));
+    EXPECT_NE(cVisualLogManager::mData.front().mText, cLanguage::item_NoAmmo(S::ID_AMMO_ARROW));
+}

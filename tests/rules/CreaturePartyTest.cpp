@@ -37,8 +37,10 @@
 #include "story/cInteractionManager.h"
 #include "support/LogCapture.h"
 #include "text/cLanguage.h"
+#include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
+#include "ui/messages/cWindow_QuickMessage.h"
 #include "world/cMapHPBar.h"
 #include "world/cMapItem.h"
 #include "world/cMapManager.h"
@@ -77,6 +79,8 @@ protected:
         set->mWindow_CreatureManage = manage;
         set->mWindow_CreatureParty = pf::Object::create("CreatureParty", o)->addComponent<cWindow_CreatureParty>();
         seat->mPlayerWindow = set;
+        cGUITemplates::createGUIRoot();
+        cWindow_QuickMessage::createInScene();
     }
     void TearDown() override {
         cWindow_Message::resetAll();
@@ -410,6 +414,11 @@ TEST_F(CreaturePartyTest, AnAttributeItemPointSurvivesTheSave) {
         cGameChanger::creatureParty_RequestItem_AttributeBoost_Fulfil(seat, c, cMoreIndepthData::ATTRIBUTE_END));
     EXPECT_EQ(c->mAttribute_ManuallyAdded[cMoreIndepthData::ATTRIBUTE_END], 1);
     EXPECT_EQ(c->mAttribute_FoundByMap[cMoreIndepthData::ATTRIBUTE_END], 0);
+    ASSERT_NE(cWindow_QuickMessage::mSpecificClassInstance, nullptr);
+    std::string title;
+    EXPECT_EQ(cWindow_QuickMessage::mSpecificClassInstance->mText,
+              cLanguage::creature_AddAttributePointFromItem(c, cMoreIndepthData::ATTRIBUTE_END, title))
+        << "the point is told as a quick message";
     EXPECT_FALSE(cGameChanger::creatureParty_RequestItem_AttributeBoost_Fulfil(seat, c, 5));
     EXPECT_FALSE(cGameChanger::creatureParty_RequestItem_AttributeBoost_Fulfil(seat, nullptr, 0));
 

@@ -30,6 +30,7 @@
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
+#include "ui/messages/cWindow_QuickMessage.h"
 #include "world/cMapHPBar.h"
 #include "world/cMapPresenter.h"
 
@@ -60,7 +61,8 @@ cCreatureParty* shownCreature(cPlayer* p) {
 }
 
 void openPartyWindow(cPlayer* p) {
-    if (p && p->mPlayerWindow && p->mPlayerWindow->mWindow_CreatureParty) p->mPlayerWindow->requestWindow_CreatureParty();
+    if (p && p->mPlayerWindow && p->mPlayerWindow->mWindow_CreatureParty)
+        p->mPlayerWindow->requestWindow_CreatureParty();
 }
 
 // The item requests' refusal without a chosen creature: the box, then the party window to choose one in.
@@ -129,7 +131,7 @@ bool cGameChanger::creatureParty_RequestAddToParty(cCreatureParty* c, bool showV
     creatureParty_SyncGUI(e, c);
     if (showVisualMessage && leader->mControlledByPlayer) {
         std::string title;
-        cVisualLogManager::addGeneric(cLanguage::creature_AddToPartyConfirmed(c, title));
+        cWindow_QuickMessage::request(cLanguage::creature_AddToPartyConfirmed(c, title), false);
     }
     DBAchievementBH::notify_CreatureAddedToParty(p, c);
     return true;
@@ -199,8 +201,8 @@ void cGameChanger::creatureParty_RequestPermaDeleteFromStorage(cCreatureParty* c
     if (!p) return;
     std::string title;
     const std::string text = cLanguage::creature_PermaDelete(c, title);
-    auto yes = std::make_shared<cAction>(cActionManager::GAME_PERMADELETECREATUREPARTY, c->mConfirmId, 0.0f, nullptr,
-                                         0, 1.0f, nullptr);
+    auto yes = std::make_shared<cAction>(cActionManager::GAME_PERMADELETECREATUREPARTY, c->mConfirmId, 0.0f, nullptr, 0,
+                                         1.0f, nullptr);
     cWindow_Message::reqNew_YES_NO(p, text, yes, nullptr, title, nullptr);
 }
 
@@ -234,12 +236,12 @@ bool cGameChanger::creatureParty_RequestItem_AttributeBoost_Fulfil(cPlayer*, cCr
     c->mAttribute_ManuallyAdded[static_cast<size_t>(attribtueIndexIn)] += 1;
     recalcAndSync(c);
     std::string title;
-    cVisualLogManager::addGeneric(cLanguage::creature_AddAttributePointFromItem(c, attribtueIndexIn, title));
+    cWindow_QuickMessage::request(cLanguage::creature_AddAttributePointFromItem(c, attribtueIndexIn, title), false);
     return true;
 }
 
 bool cGameChanger::creatureParty_RequestItem_MorphStone(cEntity* leaderEntityIn, float potency, cItem* sourceItem,
-                                                         cItemData* sourceItemData) {
+                                                        cItemData* sourceItemData) {
     cPlayer* p = leaderEntityIn ? leaderEntityIn->mControlledByPlayer : nullptr;
     if (!p || !p->mPlayerWindow || !p->mPlayerWindow->mWindow_CreatureManage) return false;
     if (!openManageWindow(p)) {
@@ -295,9 +297,10 @@ void cGameChanger::creatureParty_RequestItem_MorphStone_Fulfil(int32_t confirmId
     c->mMorphGeneration += 1;
     float keep = std::clamp(bonus * m.mPotency, 0.02f, 0.7f);
     if (cGameSettings::MODE_HARDMODE) keep *= 0.6f;
-    for (int32_t& a : c->mAttribute_ManuallyAdded) a = static_cast<int32_t>(keep * static_cast<float>(a));
-    c->mCombatPower_FromGenetics += static_cast<int32_t>(
-        keep * static_cast<float>(c->mCombatPower_CalculatedTotal - c->mCombatPower_FromGenetics));
+    for (int32_t& a : c->mAttribute_ManuallyAdded)
+        a = static_cast<int32_t>(keep * static_cast<float>(a));
+    c->mCombatPower_FromGenetics +=
+        static_cast<int32_t>(keep * static_cast<float>(c->mCombatPower_CalculatedTotal - c->mCombatPower_FromGenetics));
     c->mCombatPower_CalculatedTotal = 0;
     if (m.mItem)
         inv->removeQuantity(m.mItem, 1, true, false);
@@ -405,7 +408,8 @@ void cGameChanger::creatureParty_SetName_CurrentlyManaged(cPlayer* p, const std:
     w->sync();
 }
 
-void cGameChanger::creatureParty_SyncGUI(cEntity* e, cCreatureParty* specialAction_ResyncManageAsEntityInsteadOfStorage) {
+void cGameChanger::creatureParty_SyncGUI(cEntity* e,
+                                         cCreatureParty* specialAction_ResyncManageAsEntityInsteadOfStorage) {
     cCreatureParty* r = specialAction_ResyncManageAsEntityInsteadOfStorage;
     const cCreatureParty* of = e && e->mCreaturePartyData ? e->mCreaturePartyData : (e ? nullptr : r);
     cPlayer* p = leaderSeat(of);
