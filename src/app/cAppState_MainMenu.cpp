@@ -91,6 +91,8 @@ void cAppState_MainMenu::updateManual() {
 }
 
 void cAppState_MainMenu::sceneChange_EnterGame() {
+    // Off the stack before the windows are reset, so the game's first frame has no menu window holding input.
+    if (mWindowGameSaveSlots) mWindowGameSaveSlots->setActive(false, false);
     cSceneChanger::unload_PrepareForUnloading();
     cCore::appState_SetCurrent(nullptr);
     setEnabled(false);

@@ -110,12 +110,16 @@ void openOptions(cPlayer* p) {
 
 void openPlayerMenuOrEquipment(cPlayer* p) {
     cPlayerWindowCollection* windows = p ? p->mPlayerWindow : nullptr;
-    // The key opens the hub beside the inventory, or closes the seat's menus when the inventory is open.
+    // The key opens the hub beside the inventory (the equipment where there is no hub), or closes the seat's menus
+    // when the inventory is open.
     if (!windows) return;
     if (windows->isInventoryOpen())
         windows->closeAll_PlayerMenuType_Windows({});
-    else
+    else if (windows->mWindow_PlayerMenu)
         windows->requestWindow_PlayerMenu();
+    else
+        // A window set built without the hub (the second seat's) still has the equipment to show.
+        windows->requestWindow_Equipment();
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "ambience/cAudioSFXBH.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cPlayerData.h"
+#include "menus/cWindow_Equipment.h"
+#include "menus/cWindow_Inventory_Player.h"
 #include "saves/cPlatform.h"
 #include "story/cDialogueManager.h"
 #include "support/EntityStates.h"
@@ -69,6 +71,35 @@ TEST_F(InputTest, AHeldKeyReactsOncePerPress) {
         EXPECT_TRUE(open[f]) << f;
     EXPECT_FALSE(open[20]);
     EXPECT_FALSE(open[24]);
+}
+
+// The inventory key opens the hub beside the inventory; a window set without the hub opens the equipment beside it
+// instead, and the key again closes both.
+TEST_F(InputTest, TheInventoryKeyFallsBackToTheEquipmentWithoutAHub) {
+    cPlayerWindowCollection* set = cPlayer::mMainPlayer->mPlayerWindow;
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->mWindow_PlayerMenu, nullptr);
+    set->mWindow_Equipment = cWindow_Equipment::createInScene(false, set->object());
+    set->mWindow_Inventory_Player = cWindow_Inventory_Player::createInScene(false, set->object());
+    // The set lists its menu windows when it initialises: again, now that it has these two.
+    set->mHasFullyInit = false;
+    set->fullyInit_();
+    script("5 key down C\n"
+           "6 key up C\n"
+           "10 key down C\n"
+           "11 key up C\n");
+    bool openAt8 = false, inventoryAt8 = false, openAt14 = true;
+    mDriver->onFrame = [&](int64_t f) {
+        if (f == 8) {
+            openAt8 = set->mWindow_Equipment->mIsActive;
+            inventoryAt8 = set->mWindow_Inventory_Player->mIsActive;
+        }
+        if (f == 14) openAt14 = set->mWindow_Equipment->mIsActive;
+    };
+    pf::App::runFrames(15);
+    EXPECT_TRUE(openAt8);
+    EXPECT_TRUE(inventoryAt8);
+    EXPECT_FALSE(openAt14);
 }
 
 // A roll shows as the leap it starts: an automatic leap along the movement direction.

@@ -12,8 +12,18 @@
 #include "app/api/cASyncManager.h"
 #include "app/cAppState_MainMenu.h"
 #include "app/cCore.h"
+#include "content/DBEquipSlotBH.h"
+#include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "entities/cPlayerData.h"
+#include "entities/cSpineHelper.h"
+#include "entities/cSpineHelper_ManualSkin.h"
+#include "entities/cSpineHelper_ManualSkin_Data.h"
+#include "entities/cSpineHelper_ManualSkin_EfficientSlot.h"
+#include "items/DBItem.h"
+#include "items/cItem.h"
+#include "items/cItemData.h"
 #include "menus/cGUIModule_PlayerCreation.h"
 #include "platform/Audio.h"
 #include "platform/AudioSource.h"
@@ -21,6 +31,8 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ScreenTint.h"
+#include "platform/Skeleton.h"
+#include "platform/SkeletonGraphic.h"
 #include "platform/Time.h"
 #include "saves/cConfigManager.h"
 #include "saves/cGUIButton_GameSaveSlot.h"
@@ -350,6 +362,26 @@ TEST_F(MainMenu, LeavingPressStartAndEnteringTheGameEachSound) {
     EXPECT_TRUE(sounding(cAudioSFXBH::sGUI_EnterGame));
 }
 
+// The fade to black ends in the menu state's enter-game step: the save-slot window leaves the stack before the
+// game scene is asked for, so nothing of the menu answers input in the game's first frame.
+TEST_F(MainMenu, EnteringTheGameHidesTheSaveSlotWindowFirst) {
+    auto* menu = dynamic_cast<cAppState_MainMenu*>(cCore::mAppState_Current);
+    ASSERT_NE(menu, nullptr);
+    menu->mWindowGameSaveSlots = mWindow;
+    toSlotList();
+    ASSERT_TRUE(mWindow->mIsActive);
+    cUtil::mLastSceneLoadRequested.clear();
+    mWindow->state_Set(W::STATE_FADINGOUT_TO_ENTER_GAME);
+    for (int i = 0; i < 180 && cUtil::mLastSceneLoadRequested.empty(); i++) {
+        frame();
+        cFadeManager::updateManual();
+    }
+    EXPECT_EQ(cUtil::mLastSceneLoadRequested, "Scenes/" + std::string(cGameSettings::SCENENAME_GAME));
+    EXPECT_FALSE(mWindow->mIsActive);
+    EXPECT_EQ(cCore::mAppState_Current, nullptr);
+    cCore::appState_SetCurrent(menu);
+}
+
 TEST_F(MainMenu, AJoypadJoinInAStatesFirstFrameIsIgnored) {
     mWindow->state_Set(W::STATE_PRESS_START);
     mWindow->joypad_NotifyMainPlayerJoined(cPlayer::mMainPlayer, nullptr);
@@ -428,6 +460,40 @@ TEST_P(MainMenuSlots, ASlotShowsTheSave) {
     EXPECT_FALSE(b->mText_NewGame->object()->activeSelf());
     EXPECT_EQ(b->mImage_Completed->object()->activeSelf(), c.completion == 1);
     EXPECT_EQ(b->mImage_Completed_Extra->object()->activeSelf(), c.completion > 1);
+}
+
+// A saved character wearing a body armour without a skin of its own shows the bare body in its slot's preview, not
+// whatever the preview's skeleton wore before.
+TEST_F(MainMenu, AWornItemWithoutASkinShowsTheEmptySlotInThePreview) {
+    cGameSaveDataBH* s = SaveWorld::slot(0);
+    s->setValidState_Valid();
+    cEntity* e = SaveWorld::player(0);
+    ASSERT_NE(e, nullptr);
+    const int torso = DBEquipSlotBH::EQUIP_SLOT_TORSO->mIndexInDatabase;
+    cSpineHelper_ManualSkin* bare = DBItem::mSpineManualSkin_EmptyEquip[static_cast<size_t>(torso)];
+    ASSERT_NE(bare, nullptr);
+    cGUIButton_GameSaveSlot* b = slot(0);
+    ASSERT_NE(b->mSpineHelper, nullptr);
+    pf::SkeletonGraphic* g = b->mSpineHelper->mSkeleton_Graphic;
+    int checked = 0;
+    for (const auto& d : bare->mData)
+        if (d && !d->mAttachmentName.empty())
+            g->skeleton()->setAttachment(d->mEfficientSlot->resolveSlotIndex_UI(g), "");
+    cItemData plain;
+    cItem worn(nullptr, 0);
+    worn.mItemData = &plain;
+    e->mPlayerData->mEquipSlot[static_cast<size_t>(torso)].mItem = &worn;
+    mWindow->sync_GameSaveToGUIButton(b, e, s);
+    e->mPlayerData->mEquipSlot[static_cast<size_t>(torso)].mItem = nullptr;
+    for (const auto& d : bare->mData) {
+        if (!d || d->mAttachmentName.empty()) continue;
+        const pf::Slot* shown = g->skeleton()->slotAt(d->mEfficientSlot->resolveSlotIndex_UI(g));
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(shown->attachment, nullptr) << d->mAttachmentName;
+        EXPECT_EQ(shown->attachment->name, d->mAttachmentName);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

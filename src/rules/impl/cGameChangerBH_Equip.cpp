@@ -198,8 +198,10 @@ void cGameChangerBH::mainMenu_SyncSpineToEntity(cSpineHelper* spineIn, cGUIModul
     const int skinColour = creationIn ? creationIn->mPlayer_SkinColorIndex : p->mSkinColorIndex;
     const int hairType = creationIn ? creationIn->mPlayer_HairType : p->mHairType;
     const int hairColour = creationIn ? creationIn->mPlayer_HairColorIndex : p->mHairColorIndex;
+    // Bare first, panel or save alike: a worn item without a skin of its own then shows the empty slot, not whatever
+    // the preview wore before.
     for (size_t j = 0; j < DBItem::mSpineManualSkin_EmptyEquip.size(); j++)
-        if (creationIn) apply(DBItem::mSpineManualSkin_EmptyEquip[j], spineIn, true);
+        apply(DBItem::mSpineManualSkin_EmptyEquip[j], spineIn, true);
     if (!DBEntityBH::mPlayerSkinColors.empty()) {
         const int c = std::clamp(skinColour, 0,
                                  std::min(static_cast<int>(cColor::mColor_SkinColor_Array.size()),
