@@ -22,6 +22,7 @@
 #include "platform/Atlas.h"
 #include "platform/CircleCollider.h"
 #include "platform/Collider.h"
+#include "platform/Lights.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "platform/SkeletonAnimation.h"
@@ -446,9 +447,18 @@ void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
             return;
         }
         setState(P::STATE_ALIVE);
+        // A pooled skeleton may still hold the last obstacle's break; back to the setup pose before its idle.
+        if (mSpineHelper) mSpineHelper->resetToInitialState(0, 0.0f);
         animPlay("idle", 0, false, false, true);
         return;
     }
+    case DBMapObject::BASETYPE_COLOREDLIGHT_SPECIAL:
+        // One template serves every coloured light; the row says the colour.
+        if (pf::Light2D* l = object() ? object()->getComponentInChildren<pf::Light2D>(true) : nullptr) {
+            const cColor& c = mMapObjectData->mColor_SpecialUse;
+            l->color = {c.r(), c.g(), c.b(), c.a()};
+        }
+        return;
     case DBMapObject::BASETYPE_SWITCH: {
         cSwitchData* s = DBSwitch::getSafe(getFlag_Int1());
         if (!s) return;
@@ -467,7 +477,8 @@ void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
         return;
     }
     case DBMapObject::BASETYPE_BREAKABLE:
-        animPlay("idle", 0, false, false, true);
+        // Whole again in its setup pose: a pooled skeleton may still show the last barrel's wobble or break.
+        if (mSpineHelper) mSpineHelper->resetToInitialState(0, 0.0f);
         return;
     case DBMapObject::BASETYPE_TRAP:
         state_SyncTrap(skip);

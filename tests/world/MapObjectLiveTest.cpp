@@ -25,8 +25,10 @@
 #include "platform/App.h"
 #include "platform/Atlas.h"
 #include "platform/AtlasWriter.h"
+#include "platform/BoxCollider.h"
 #include "platform/CircleCollider.h"
 #include "platform/Collider.h"
+#include "platform/Lights.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
 #include "platform/Rigidbody.h"
@@ -45,6 +47,7 @@
 #include "world/cMapItem_FallingExtension.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
+#include "world/cMapObject_Sub_Trap_BladeCollider.h"
 #include "world/cMapPresenter.h"
 #include "world/cMapPresenterTile.h"
 #include "world/cMapText.h"
@@ -653,4 +656,79 @@ TEST_F(MapObjectLiveTest, EachBakeLeavesEveryCellWithItsTerrainsSightFlag) {
     cLOSManager::bake_VisibleBlockMap();
     EXPECT_FALSE(tile(10, 10)->mIsVisibilityBlock);
     EXPECT_EQ(everyCellInStep(), 0);
+}
+
+// A spinner's blade is a trigger of its own under the trap: whoever walks into it is hurt as by the trap itself,
+// and one who stays clear of it is not.
+TEST_F(MapObjectLiveTest, ASpinnersBladeHurtsWhoWalksIntoIt) {
+    cGameSettings::init(); // the game's collision layers
+    cMapObjectData* row = nullptr;
+    DBMapObject::cr(row, {}, DBMapObject::BASETYPE_TRAP, "", "prefab_MapObject_SpiritVoid", false, true, false, 0, 0, 1,
+                    1.0f, 1, nullptr, "", "TestBladeSpinner", 0, 0, 0, 0, DBMapObject::SUBTYPE_TRAP_ROTATINGSPINNERS,
+                    true, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
+    cMapFileWriter w(60, grass());
+    w.addObject(row->mIndexInContainer, 20.5f, 20.5f);
+    ASSERT_TRUE(load(w));
+    showAt(20, 20);
+    cMapObject* spinner = live(0);
+    ASSERT_NE(spinner, nullptr);
+    pf::Object* blade = pf::Object::create("blade", spinner->object());
+    blade->setLocalPosition({2.0f, 0.0f});
+    blade->addComponent<pf::BoxCollider>(pf::Vec2{0.6f, 0.3f})->setIsTrigger(true);
+    auto* marker = blade->addComponent<cMapObject_Sub_Trap_BladeCollider>();
+    pf::Object* walker = pf::Object::create("walker");
+    walker->setLayer(cGameSettings::LAYER_ENTITY_GROUND);
+    walker->addComponent<pf::Rigidbody>(pf::BodyType::Dynamic);
+    walker->addComponent<pf::CircleCollider>(0.2f);
+    auto* e = walker->addComponent<StandingEntity>();
+    e->mStatHP_ = e->mStatTHP = 100.0f;
+    walker->setPosition(spinner->object()->position() + pf::Vec2{0.0f, -4.0f});
+    pf::App::runFrames(3);
+    EXPECT_EQ(marker->mLinkedMapObject, spinner) << "the blade links the trap above it";
+    EXPECT_FLOAT_EQ(e->mStatHP_, 100.0f);
+    walker->setPosition(blade->position());
+    pf::App::runFrames(3);
+    // A creature takes the blades' share scaled down as traps hurt every non-player.
+    EXPECT_NEAR(e->mStatHP_,
+                100.0f *
+                    (1.0f + cGameSettings::TRAP_BLADES_PERCENTAGEDAMAGEDEALT * cGameSettings::TRAP_AGAINSTENEMIESMULT),
+                1e-3f);
+    pf::Object::destroy(walker);
+}
+
+// Every coloured light shares one template; coming into view, its light takes the colour of its own row.
+TEST_F(MapObjectLiveTest, AColouredLightShinesInItsRowsColour) {
+    cMapFileWriter w(60, grass());
+    w.addObject(O::rColorLight_0->mIndexInContainer, 20.5f, 20.5f);
+    w.addObject(O::rColorLight_4->mIndexInContainer, 22.5f, 20.5f);
+    ASSERT_TRUE(load(w));
+    showAt(21, 20);
+    for (int i = 0; i < 2; ++i) {
+        cMapObject* m = live(i);
+        ASSERT_NE(m, nullptr);
+        const pf::Light2D* l = m->object()->getComponentInChildren<pf::Light2D>(true);
+        ASSERT_NE(l, nullptr);
+        const cColor& want = m->mMapObjectData->mColor_SpecialUse;
+        EXPECT_FLOAT_EQ(l->color.r, want.r());
+        EXPECT_FLOAT_EQ(l->color.g, want.g());
+        EXPECT_FLOAT_EQ(l->color.b, want.b());
+    }
+    EXPECT_NE(live(0)->object()->getComponentInChildren<pf::Light2D>(true)->color,
+              live(1)->object()->getComponentInChildren<pf::Light2D>(true)->color);
+}
+
+// A breakable coming into view stands in its setup pose: nothing left playing from the last one the pool showed.
+TEST_F(MapObjectLiveTest, ABreakableComesIntoViewInItsSetupPose) {
+    cMapFileWriter w(60, grass());
+    w.addObject(O::rBarrel_S->mIndexInContainer, 20.5f, 20.5f);
+    ASSERT_TRUE(load(w));
+    showAt(20, 20);
+    cMapObject* m = live(0);
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(m->mSpineHelper, nullptr);
+    m->animPlay_Wobble();
+    ASSERT_NE(clip(m), "");
+    m->state_SyncFromJustComeIntoScope(true);
+    pf::App::runFrames(1);
+    EXPECT_EQ(clip(m), "");
 }
