@@ -5,13 +5,27 @@
 #include "core/cUtil.h"
 #include "input/cGUIButton_Thumbpad.h"
 #include "input/cTouch.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "ui/cClickInfo.h"
+#include "ui/cGUITemplates.h"
 
 cWindow_Thumbpads* cWindow_Thumbpads::createInScene() {
     if (mSpecificClassInstance) return mSpecificClassInstance;
+    // Its own canvas, beneath the windows': the sticks outlive the scenes whose interface they lie under.
     pf::Object* o = pf::Object::create("windowThumbpads");
     o->setKeepAcrossScenes(true);
+    o->addComponent<pf::RectTransform>();
+    o->addComponent<pf::Canvas>()->sortingOrder = CANVAS_SORTINGORDER;
+    for (const char* name : {CHILD_RING_MOVEMENT, CHILD_RING_COMBAT}) {
+        pf::Object* ring = cGUITemplates::rectChild(o, name, {RING_SIZE, RING_SIZE}, {0, 0});
+        cGUITemplates::guiImage(ring, "gui_thumbpadRing", {200, 200, 210, 90});
+        // Where the knob sits in the layout is how far it may travel.
+        pf::Object* knob = cGUITemplates::rectChild(ring, "innerRing", {KNOB_SIZE, KNOB_SIZE}, {KNOB_TRAVEL, 0});
+        cGUITemplates::guiImage(knob, "gui_thumbpadKnob", {235, 235, 240, 170});
+    }
     return o->addComponent<cWindow_Thumbpads>();
 }
 
@@ -28,10 +42,15 @@ void cWindow_Thumbpads::onDestroy() {
 void cWindow_Thumbpads::fullyInit() {
     if (!fullyInit_Begin(0.5f, 1.0f)) return;
     windowPosition_Set();
+    // One canvas unit is the windows' unscaled unit, as the stick's value assumes.
+    if (auto* canvas = object() ? object()->getComponent<pf::Canvas>() : nullptr)
+        canvas->scaleFactor = cGameSettings::GUI_SUBSCALE * cGameSettings::GUI_SCREENSIZESCALE_1OVER;
+    pf::Object* left = object() ? object()->findChild(CHILD_RING_MOVEMENT) : nullptr;
+    pf::Object* right = object() ? object()->findChild(CHILD_RING_COMBAT) : nullptr;
     mThumbpad_Movement =
-        static_cast<cGUIButton_Thumbpad*>(button_Register(std::make_unique<cGUIButton_Thumbpad>(this, nullptr)));
+        static_cast<cGUIButton_Thumbpad*>(button_Register(std::make_unique<cGUIButton_Thumbpad>(this, left)));
     mThumbpad_Combat =
-        static_cast<cGUIButton_Thumbpad*>(button_Register(std::make_unique<cGUIButton_Thumbpad>(this, nullptr)));
+        static_cast<cGUIButton_Thumbpad*>(button_Register(std::make_unique<cGUIButton_Thumbpad>(this, right)));
     setOuterRingPositions();
     buttons_RecalcAllPixelSizes();
 }

@@ -9,6 +9,15 @@ class cTouch;
 // right. With floating sticks a stick shows up under the finger that grabs it.
 class cWindow_Thumbpads : public cWindow {
 public:
+    static constexpr const char* CHILD_RING_MOVEMENT = "outerRingL";
+    static constexpr const char* CHILD_RING_COMBAT = "outerRingR";
+    // The layout in unscaled interface units: the ring, the knob, and how far the knob may leave the centre.
+    static constexpr float RING_SIZE = 150.0f;
+    static constexpr float KNOB_SIZE = 64.0f;
+    static constexpr float KNOB_TRAVEL = 60.0f;
+    // Drawn under the windows' canvas.
+    static constexpr int CANVAS_SORTINGORDER = 5;
+
     inline static cWindow_Thumbpads* mSpecificClassInstance = nullptr;
 
     cGUIButton_Thumbpad* mThumbpad_Movement = nullptr;

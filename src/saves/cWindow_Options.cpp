@@ -32,6 +32,7 @@
 #include "ui/cGUI_UserScale.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/hud/cWindow_Minimap.h"
 #include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_Widgets.h"
 #include "ui/input/cJoypadExtension_Button.h"
@@ -230,10 +231,13 @@ void cWindow_Options::findReferences() {
 cWindow_Options::cWindow_Options() {
     mWindowType = WINDOWTYPE_CRITICAL;
     mSpecificClassInstance = this;
+    // The minimap's settings button on phones opens this window without knowing its class.
+    cWindow_Minimap::mWindow_Options = this;
 }
 
 cWindow_Options::~cWindow_Options() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
+    if (cWindow_Minimap::mWindow_Options == this) cWindow_Minimap::mWindow_Options = nullptr;
 }
 
 void cWindow_Options::onCreate() {

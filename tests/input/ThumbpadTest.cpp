@@ -1,5 +1,8 @@
 #include "InputTestFixture.h"
 #include "input/cGUIButton_Thumbpad.h"
+#include "platform/Image.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "ui/cClickInfo.h"
 
 #include <fmt/format.h>
@@ -50,6 +53,31 @@ INSTANTIATE_TEST_SUITE_P(ThumbpadTest, ThumbpadStickReach,
                                            StickReach{"OneThird", 1.0f / 3.0f, 0.5f},
                                            StickReach{"TwiceTheRadius", 2.0f, 1.0f}),
                          [](const ::testing::TestParamInfo<StickReach>& i) { return i.param.name; });
+
+// Each stick is drawn: its ring is the button's picture and its knob the ring's first child. The radius is where the
+// layout placed the knob, and the knob then rides the finger from the ring's centre, at most the radius out.
+TEST_F(ThumbpadTest, EachStickDrawsItsRingAndAKnobThatFollowsTheFinger) {
+    for (cGUIButton_Thumbpad* stick : {moveStick(), mPads->mThumbpad_Combat}) {
+        ASSERT_NE(stick, nullptr);
+        ASSERT_NE(stick->mImage_OuterRing, nullptr);
+        ASSERT_NE(stick->mImage_InnerRing, nullptr);
+        EXPECT_EQ(stick->mImage_InnerRing->object()->parent(), stick->mImage_OuterRing->object());
+        EXPECT_FLOAT_EQ(stick->mRadius, cWindow_Thumbpads::KNOB_TRAVEL);
+    }
+    const float r = moveStick()->mRadius;
+    script(fmt::format("2 touch 1 down 200 500\n4 touch 1 move {} 500\n8 touch 1 move {} 500\n", 200 + r / 3.0f,
+                       200 + 2.0f * r));
+    auto* knob = moveStick()->mImage_InnerRing->object()->getComponent<pf::RectTransform>();
+    auto* ring = moveStick()->mImage_OuterRing->object()->getComponent<pf::RectTransform>();
+    pf::App::runFrames(6);
+    EXPECT_TRUE(ring->object()->activeInHierarchy());
+    EXPECT_EQ(ring->worldPosition(), pf::Vec2(200, gameY(500))) << "the ring came down under the finger";
+    EXPECT_NEAR(knob->localPosition().x, 0.5f * r, 1e-3f) << "a third of the radius out is half the stick";
+    EXPECT_NEAR(knob->worldPosition().x, 200 + 0.5f * r, 1e-3f);
+    pf::App::runFrames(4);
+    EXPECT_NEAR(knob->localPosition().x, r, 1e-3f) << "far out, the knob stops on the radius";
+    EXPECT_NEAR(knob->localPosition().y, 0.0f, 1e-3f);
+}
 
 TEST_F(ThumbpadTest, RightHalfTouchGrabsTheCombatStick) {
     script("2 touch 1 down 1000 400\n3 touch 1 move 1100 400\n");

@@ -69,6 +69,8 @@ struct GameRun {
     int64_t seed = -1;
     // The map of the start above (the test maps' runs start off the world map).
     int startMap = 0;
+    // The phone's paths, as "--platform phone" turns them on (touch, the on-screen sticks, the touch buttons).
+    bool phone = false;
     // Filled in by the run: the frame of the first game-state frame (-1 when the game was never reached).
     mutable int64_t firstGameFrame = -1;
 };
@@ -132,6 +134,7 @@ inline int runGame(const GameRun& runIn, const std::function<void(int64_t)>& onG
     o.dataDir = runIn.dataDir;
     o.resourcesDir = LORWYCK_RESOURCES_DIR;
     o.inputScript = script;
+    o.phone = runIn.phone;
     if (runIn.seed >= 0) {
         o.seed = static_cast<uint64_t>(runIn.seed);
         o.seedSet = true;

@@ -421,6 +421,47 @@ AtlasSpec guiAtlas() {
                                  p.set(11 - k, k, White);
                              }
                          }});
+    // The phone's on-screen sticks: a see-through ring with a rim, and the knob the finger drags.
+    a.regions.push_back({"gui_thumbpadRing", 48, 48, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.disc(24.0f, 24.0f, 24.0f, {230, 226, 214, 150});
+                             p.disc(24.0f, 24.0f, 21.0f, {40, 44, 58, 70});
+                         }});
+    a.regions.push_back({"gui_thumbpadKnob", 24, 24, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.disc(12.0f, 12.0f, 12.0f, {150, 140, 120, 210});
+                             p.disc(12.0f, 12.0f, 10.0f, {236, 230, 216, 220});
+                         }});
+    // The minimap's touch buttons on phones: switch to the companion (two heads), jump (an arrow up), the options
+    // (a cog) and the player menu (three bars), light on a dark tile.
+    const auto touchTile = [](PixelCanvas& p) {
+        p.fill(0, 0, 24, 24, {30, 28, 36, 230});
+        p.border(0, 0, 24, 24, {176, 150, 100, 255});
+    };
+    static constexpr Color32 Ink{236, 230, 216, 255};
+    a.regions.push_back({"gui_touchCompanion", 24, 24, {0.5f, 0.5f}, [touchTile](PixelCanvas& p) {
+                             touchTile(p);
+                             p.disc(8.0f, 9.0f, 3.5f, Ink);
+                             p.disc(16.0f, 9.0f, 3.5f, Ink);
+                             p.fill(4, 14, 8, 5, Ink);
+                             p.fill(12, 14, 8, 5, Ink);
+                         }});
+    a.regions.push_back({"gui_touchJump", 24, 24, {0.5f, 0.5f}, [touchTile](PixelCanvas& p) {
+                             touchTile(p);
+                             for (int y = 5; y < 12; ++y)
+                                 p.fill(12 - (y - 5), y, 2 * (y - 5) + 1, 1, Ink);
+                             p.fill(10, 12, 5, 7, Ink);
+                         }});
+    a.regions.push_back({"gui_touchOptions", 24, 24, {0.5f, 0.5f}, [touchTile](PixelCanvas& p) {
+                             touchTile(p);
+                             p.fill(10, 4, 5, 17, Ink);
+                             p.fill(4, 10, 17, 5, Ink);
+                             p.disc(12.5f, 12.5f, 6.0f, Ink);
+                             p.disc(12.5f, 12.5f, 2.5f, {30, 28, 36, 230});
+                         }});
+    a.regions.push_back({"gui_touchMenu", 24, 24, {0.5f, 0.5f}, [touchTile](PixelCanvas& p) {
+                             touchTile(p);
+                             for (int k = 0; k < 3; ++k)
+                                 p.fill(5, 6 + k * 5, 14, 3, Ink);
+                         }});
     // The inventory's own buttons: the coin box, autosort, take-all with its arrow; the drop window's arrow.
     a.regions.push_back({"gui_coin", 24, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
                              p.fill(0, 0, 24, 8, {64, 56, 40, 255});

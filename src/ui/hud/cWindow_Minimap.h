@@ -35,12 +35,19 @@ public:
     static constexpr const char* CHILD_KEYICON = "keyIcon";
     static constexpr const char* CHILD_MOBILE = "mobileButtons";
     static constexpr const char* CHILD_2PLAYERPOSITION = "twoPlayerPosition";
+    // The phone's touch buttons inside the touch group.
+    static constexpr const char* CHILD_MOBILE_CHARACTERTOGGLE = "buttonCharacterToggle";
+    static constexpr const char* CHILD_MOBILE_JUMP = "buttonJump";
+    static constexpr const char* CHILD_MOBILE_SETTINGS = "buttonSettings";
+    static constexpr const char* CHILD_MOBILE_INVENTORY = "buttonInventory";
     // One map's picture: "Map_Graphics/" + the index in at least two digits + "_terrain".
     static std::string mapGraphicPath(int mapIndexIn);
 
     inline static cWindow_Minimap* mSpecificClassInstance = nullptr;
     // The overworld's picture once known; kept for the program's life.
     inline static pf::Sprite* mWorldMapSprite = nullptr;
+    // The shared options window the settings button opens; the options window puts itself here while it exists.
+    inline static cWindow* mWindow_Options = nullptr;
 
     pf::Object* mTransform_2PlayerPosition = nullptr;
     cGUIButton* mButton_Expand = nullptr;
@@ -58,7 +65,15 @@ public:
     float mPixelsInMapImageX = 1.0f, mPixelsInMapImageY = 1.0f;
     pf::Image* mImage_KeySprite = nullptr;
     pf::Object* mGameObject_MobileButtons = nullptr;
-    // The phone's interaction buttons inside the touch group.
+    // The four touch buttons, each beside the object it is made from (none away from phones).
+    cGUIButton* mMobileButton_CharacterToggle = nullptr;
+    pf::Object* mT_MobileButton_CharacterToggle = nullptr;
+    cGUIButton* mMobileButton_Jump = nullptr;
+    pf::Object* mT_MobileButton_Jump = nullptr;
+    cGUIButton* mMobileButton_Settings = nullptr;
+    pf::Object* mT_MobileButton_Settings = nullptr;
+    cGUIButton* mMobileButton_Inventory = nullptr;
+    pf::Object* mT_MobileButton_Inventory = nullptr;
     int mPreviousSyncedRogueInt = -1;
     // The picture of the map now shown (none when its file is missing).
     pf::Sprite* mCurrentSprite = nullptr;

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
@@ -25,12 +27,14 @@
 #include "platform/Texture32.h"
 #include "platform/Time.h"
 #include "rogue/cRogueManager.h"
+#include "rules/cGameChanger.h"
 #include "story/DBPOI.h"
 #include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cGUIModule_MobileInteraction.h"
 #include "ui/hud/cWindow_Fullmap.h"
 #include "world/DBMap.h"
@@ -43,6 +47,7 @@ constexpr float WINDOW_H = 190.0f;
 constexpr float GUI_MINIMAP_TARGET_UV_FOROVERWORLD = 0.1f;
 constexpr float GUI_MINIMAP_UV_MULT_FORDUNGEON = 0.75f;
 constexpr float GUI_MINIMAP_ALPHA = 0.8f;
+constexpr float TOUCH_BUTTON = 64.0f;
 
 pf::Label* label(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at, float fontSize) {
     auto* l = cGUITemplates::rectChild(parent, name, size, at)->addComponent<pf::Label>("");
@@ -105,8 +110,19 @@ cWindow_Minimap* cWindow_Minimap::buildLayout(pf::Object* parentIn) {
         ->addComponent<pf::Image>();
     cGUITemplates::rectChild(w, CHILD_BUTTONICON, {28, 28}, {WINDOW_W * 0.5f - 18.0f, -WINDOW_H * 0.5f + 18.0f})
         ->addComponent<pf::Image>();
-    // The phone's interaction buttons go under the region label; the finder's panel builds them in here.
-    cGUITemplates::rectChild(w, CHILD_MOBILE, {WINDOW_W, 60}, {0, -WINDOW_H * 0.5f - 100.0f});
+    // The phone's interaction buttons go under the region label; the finder's panel builds them in here. The four
+    // touch buttons stand in a column left of the map, from its top down.
+    pf::Object* mobile = cGUITemplates::rectChild(w, CHILD_MOBILE, {WINDOW_W, 60}, {0, -WINDOW_H * 0.5f - 100.0f});
+    const std::pair<const char*, const char*> touch[] = {{CHILD_MOBILE_CHARACTERTOGGLE, "gui_touchCompanion"},
+                                                         {CHILD_MOBILE_JUMP, "gui_touchJump"},
+                                                         {CHILD_MOBILE_SETTINGS, "gui_touchOptions"},
+                                                         {CHILD_MOBILE_INVENTORY, "gui_touchMenu"}};
+    for (size_t i = 0; i < std::size(touch); i++) {
+        const float y = WINDOW_H * 0.5f + 100.0f - TOUCH_BUTTON * 0.5f - static_cast<float>(i) * (TOUCH_BUTTON + 8.0f);
+        pf::Object* b = cGUITemplates::rectChild(mobile, touch[i].first, {TOUCH_BUTTON, TOUCH_BUTTON},
+                                                 {-WINDOW_W * 0.5f - TOUCH_BUTTON * 0.5f - 10.0f, y});
+        cGUITemplates::guiImage(b, touch[i].second, {30, 28, 36, 220});
+    }
     cGUITemplates::rectChild(w, CHILD_2PLAYERPOSITION, {0, 0}, {0, -260.0f});
     return w->addComponent<cWindow_Minimap>();
 }
@@ -141,9 +157,23 @@ void cWindow_Minimap::fullyInit() {
     if (pf::Object* k = o->findChild(CHILD_KEYICON)) mImage_KeySprite = k->getComponent<pf::Image>();
     mGameObject_MobileButtons = o->findChild(CHILD_MOBILE);
     mTransform_2PlayerPosition = o->findChild(CHILD_2PLAYERPOSITION);
-    // LATER(ui): the other touch buttons inside the touch group.
-    if (mGameObject_MobileButtons && cUtil::isMobile() && !cGUIModule_MobileInteraction::mInstance)
-        cGUIModule_MobileInteraction::build(this, mGameObject_MobileButtons)->requestHide();
+    if (mGameObject_MobileButtons && cUtil::isMobile()) {
+        const std::pair<pf::Object**, cGUIButton**> touch[] = {
+            {&mT_MobileButton_CharacterToggle, &mMobileButton_CharacterToggle},
+            {&mT_MobileButton_Jump, &mMobileButton_Jump},
+            {&mT_MobileButton_Settings, &mMobileButton_Settings},
+            {&mT_MobileButton_Inventory, &mMobileButton_Inventory}};
+        const char* names[] = {CHILD_MOBILE_CHARACTERTOGGLE, CHILD_MOBILE_JUMP, CHILD_MOBILE_SETTINGS,
+                               CHILD_MOBILE_INVENTORY};
+        for (size_t i = 0; i < std::size(touch); i++) {
+            *touch[i].first = mGameObject_MobileButtons->findChild(names[i]);
+            if (*touch[i].first)
+                *touch[i].second =
+                    button_CreateFromUIImageTransform(*touch[i].first, nullptr, -1, AUDIOTYPE_NORMALCLICK);
+        }
+        if (!cGUIModule_MobileInteraction::mInstance)
+            cGUIModule_MobileInteraction::build(this, mGameObject_MobileButtons)->requestHide();
+    }
     if (mGameObject_MobileButtons) mGameObject_MobileButtons->setActive(cUtil::isMobile());
     buttons_RecalcAllPixelSizes();
     syncKeySprites(cInputManager::getDefaultInputType(this));
@@ -301,9 +331,36 @@ bool cWindow_Minimap::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoI
     if (p && p->mInputManager_Mem && !p->mInputManager_Mem->canDoPassiveInteraceGameButtonClick()) return false;
     if (cGUIModule_MobileInteraction::mInstance && cGUIModule_MobileInteraction::mInstance->button_HandleClick(bIn, p))
         return true;
-    if (bIn && bIn == mButton_Expand) {
+    if (!bIn) return false;
+    if (bIn == mButton_Expand) {
         cAudioSFX::play(cAudioSFXBH::sGUI_PageTurn, 1.0f);
         cWindow_Fullmap::setActive_Context_Normal(p);
+        return true;
+    }
+    // The touch buttons claim their click even when what they ask for cannot happen now.
+    if (bIn == mMobileButton_CharacterToggle) {
+        if (p && mLinkedPlayer) cGameChanger::companion_ToggleControlling(p, false, true, false);
+        return true;
+    }
+    if (bIn == mMobileButton_Jump) {
+        cEntity* e = p ? p->mCurrentlyControllingEntity : nullptr;
+        if (!e) return true;
+        if (e->isInMount()) {
+            cGameChanger::mount_RequestExit(e, nullptr, true);
+        } else if (p->mInputManager_Mem) {
+            const pf::Vec2 v = p->mInputManager_Mem->mMovementVector;
+            if (v.x != 0.0f || v.y != 0.0f) e->roll_Player_RequestRoll(v);
+        }
+        return true;
+    }
+    if (bIn == mMobileButton_Settings) {
+        if (p && mLinkedPlayer && mWindow_Options)
+            mWindow_Options->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, p);
+        return true;
+    }
+    if (bIn == mMobileButton_Inventory) {
+        if (p && mLinkedPlayer && mLinkedPlayer->mPlayerWindow)
+            mLinkedPlayer->mPlayerWindow->requestWindow_PlayerMenu();
         return true;
     }
     return false;
