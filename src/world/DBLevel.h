@@ -57,8 +57,8 @@ public:
     static void resetAllForTest();
 };
 
-// The dormant level loader's state. Only its new-game reset runs in this game; the level loads themselves
-// (action 501) have no caller here and are not built. LATER(world)
+// The dormant level loader's state. This game carries no level scenes, so only its new-game reset runs; the level
+// loads themselves (action 501) have no caller here and are not built. LATER(world)
 class cLevelManager {
 public:
     cLevelManager() = delete;
