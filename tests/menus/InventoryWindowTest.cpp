@@ -90,8 +90,8 @@ TEST_F(InventoryWindow, PagingPastTheLastPageShowsTheFirstAndBack) {
     EXPECT_EQ(slotName(own, 1, 0), "");
 }
 
-// One flag for every inventory window: table order first, then worn first; each sort shows page 1.
-TEST_F(InventoryWindow, AutosortAlternatesTableOrderAndWornFirstAcrossWindows) {
+// One flag for every inventory window: worn first, then table order; each sort shows page 1.
+TEST_F(InventoryWindow, AutosortAlternatesWornFirstAndTableOrderAcrossWindows) {
     cItemData* a = piece("A");
     cItemData* b = piece("B");
     cItemData* c = piece("C");
@@ -108,18 +108,18 @@ TEST_F(InventoryWindow, AutosortAlternatesTableOrderAndWornFirstAcrossWindows) {
     };
     EXPECT_TRUE(own->button_HandleClick(own->mButton_AutoSort, mouse(own->mButton_AutoSort)));
     EXPECT_EQ(page(own), 0);
-    EXPECT_EQ(firstRow(), (std::vector<std::string>{"A", "B", "C"}));
-    // The chest's sort button flips the same flag, so the seat's next sort puts the worn ring first.
+    EXPECT_EQ(firstRow(), (std::vector<std::string>{"C", "A", "B"}));
+    // The chest's sort button flips the same flag, so the seat's next sort puts the worn ring first again.
     fill(chest, 2);
     openChest();
     EXPECT_TRUE(other->button_HandleClick(other->mButton_AutoSort, mouse(other->mButton_AutoSort)));
     openOwn();
     EXPECT_TRUE(own->button_HandleClick(own->mButton_AutoSort, mouse(own->mButton_AutoSort)));
-    EXPECT_EQ(firstRow(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(firstRow(), (std::vector<std::string>{"C", "A", "B"}));
     own->mPageSystem.setCurrentPage(1, false);
     EXPECT_TRUE(own->button_HandleClick(own->mButton_AutoSort, mouse(own->mButton_AutoSort)));
     EXPECT_EQ(page(own), 0);
-    EXPECT_EQ(firstRow(), (std::vector<std::string>{"C", "A", "B"}));
+    EXPECT_EQ(firstRow(), (std::vector<std::string>{"A", "B", "C"}));
 }
 
 // The chest's take-all: clickable with its arrow while the chest holds something, greyed and without it when
