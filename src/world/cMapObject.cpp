@@ -730,6 +730,11 @@ void cMapObject::onTriggerEnter(pf::Collider* other) {
     if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_TRAP) cGameChanger::trap_ProcessTrap_MapObject(e, this);
 }
 
+void cMapObject::trap_BladeContact(pf::Collider* other) {
+    if (!mIsActive || !mMapObjectData || mMapObjectData->mBaseType != DBMapObject::BASETYPE_TRAP) return;
+    if (cEntity* e = entityOf(other)) cGameChanger::trap_ProcessTrap_MapObject(e, this);
+}
+
 void cMapObject::onTriggerExit(pf::Collider* other) {
     if (!mIsActive || !mMapObjectData) return;
     if (mMapObjectData->mBaseType == DBMapObject::BASETYPE_AUTODOOR && isEntity(other) && door_IsOpen() &&

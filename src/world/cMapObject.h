@@ -122,6 +122,8 @@ public:
 
     void update() override;
     void onTriggerEnter(pf::Collider* other) override;
+    // A collider entered one of the trap's blades (a trigger of its own under this object): hurts as the trap does.
+    void trap_BladeContact(pf::Collider* other);
     void onTriggerExit(pf::Collider* other) override;
     void onCollisionEnter(pf::Collider* other) override;
     // The skeleton's events.
