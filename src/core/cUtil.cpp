@@ -506,7 +506,8 @@ std::string cUtil::subData(const std::string& valueIn, std::string_view spliceSt
 }
 
 std::string cUtil::subData(bool valueIn, std::string_view spliceString) {
-    return std::string(valueIn ? "1" : "0") + std::string(spliceString);
+    // Formatted in one go: g++ 12 at -O3 warns on the join of two temporaries (a false array-bounds report).
+    return fmt::format("{}{}", valueIn ? '1' : '0', spliceString);
 }
 
 void cUtil::subData(std::string& appendStringIn, const std::string& valueIn, std::string_view spliceString) {
