@@ -112,6 +112,15 @@ protected:
     static cMapObject* live(int placeholder) {
         return cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(placeholder)]->mLinkedMapObject;
     }
+    // A small barrel on grass, in view with its skeleton: the breakable the clip cases look at; null when not.
+    static cMapObject* shownBarrel() {
+        cMapFileWriter w(60, grass());
+        w.addObject(O::rBarrel_S->mIndexInContainer, 20.5f, 20.5f);
+        if (!load(w)) return nullptr;
+        showAt(20, 20);
+        cMapObject* m = live(0);
+        return m && m->mSpineHelper ? m : nullptr;
+    }
     // The clip on a track of the object's skeleton, or "" when the track is empty.
     static std::string clip(const cMapObject* m, int track = 0) {
         const pf::TrackEntry* e = m && m->mSpineHelper ? m->mSpineHelper->current(track) : nullptr;
@@ -143,13 +152,8 @@ TEST_F(MapObjectLiveTest, ABreakableWithoutADeletionClipIsGoneForGood) {
 }
 
 TEST_F(MapObjectLiveTest, ABreakableWobblesFadesAndDeletesItselfWhenItsClipEnds) {
-    cMapFileWriter w(60, grass());
-    w.addObject(O::rBarrel_S->mIndexInContainer, 20.5f, 20.5f);
-    ASSERT_TRUE(load(w));
-    showAt(20, 20);
-    cMapObject* m = live(0);
+    cMapObject* m = shownBarrel();
     ASSERT_NE(m, nullptr);
-    ASSERT_NE(m->mSpineHelper, nullptr);
     cProjectileData weak;
     weak.mCombat_DamageMult = 0.1f;
     cProjectile shot;
@@ -719,13 +723,8 @@ TEST_F(MapObjectLiveTest, AColouredLightShinesInItsRowsColour) {
 
 // A breakable coming into view stands in its setup pose: nothing left playing from the last one the pool showed.
 TEST_F(MapObjectLiveTest, ABreakableComesIntoViewInItsSetupPose) {
-    cMapFileWriter w(60, grass());
-    w.addObject(O::rBarrel_S->mIndexInContainer, 20.5f, 20.5f);
-    ASSERT_TRUE(load(w));
-    showAt(20, 20);
-    cMapObject* m = live(0);
+    cMapObject* m = shownBarrel();
     ASSERT_NE(m, nullptr);
-    ASSERT_NE(m->mSpineHelper, nullptr);
     m->animPlay_Wobble();
     ASSERT_NE(clip(m), "");
     m->state_SyncFromJustComeIntoScope(true);
