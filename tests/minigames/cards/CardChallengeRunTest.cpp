@@ -93,7 +93,6 @@ TEST(CardChallengeRun, AnAshwickCharacterWithADeckIsChallengedAndTheMatchIsPlaye
                                                                std::to_string(PRESS + 2) + " key up f\n");
     // Just east of where Ghenril stands in the market.
     testsupport::GameRun game{dir / "data", script, 7000 + SHIFT, "", -1, 390.4f, 607.0f};
-    game.seed = 7;
     const int rc = testsupport::runGame(game, [&](int64_t frameIn) {
         const int64_t f = frameIn - SHIFT;
         cPlayer* p = cPlayer::getMainPlayer();

@@ -313,12 +313,12 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
     testsupport::CardFadeWatch fades[] = {{"the board leaving", &T::mFade_CardSlots, false, T::FADE_SPEED_PANEL_OUT},
                                           {"the rematch prompt coming in", &T::mFade_Rematch, true, T::FADE_SPEED_PROMPT},
                                           {"the rematch prompt leaving", &T::mFade_Rematch, false, T::FADE_SPEED_PROMPT}};
-    // Run on its own (as ctest runs it) the seeded match is the player's: the shot is of the take-a-card prompt.
+    // The match a fresh game draws (every run starts from the seed a new process has) is the player's: the shot
+    // is of the take-a-card prompt.
     const int shotFrame = 3970;
     const int midMatch = 1500;
     testsupport::GameRun game{
         dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, shotFile, shotFrame + SHIFT, 150.5f, 210.5f};
-    game.seed = 7;
     const int rc = testsupport::runGame(game, matchFrames(rival, Deck::PickedAtRandom, [&](const MatchFrame& m) {
         const auto [f, p, w, table] = m;
         tableShown |= table->mIsActive && table->mDeck_Player1.mCards[0].mGameObject &&
@@ -412,7 +412,6 @@ TEST(CardSelectionRun, TheTablesMovingPartsPlayOverTheHUD) {
     const int shotFrame = 1500;
     testsupport::GameRun game{
         dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, shotFile, shotFrame + SHIFT, 150.5f, 210.5f};
-    game.seed = 7;
     const int rc = testsupport::runGame(game, matchFrames(rival, Deck::PickedAtRandom, [&](const MatchFrame& m) {
         const auto [f, p, w, table] = m;
         if (M::mState_Current == M::STATE_SHOWGAMELOGO && table->mGameLogo_Object)
@@ -487,7 +486,6 @@ TEST(CardSelectionRun, ATiltedCardAndTheWinnersMarkerShowOnTheDrawnTable) {
     std::filesystem::remove(fadeShot);
     bool fadeShotTaken = false;
     testsupport::GameRun game{dir / "data", testsupport::newGame_ThenInGame(""), 4000 + SHIFT, "", -1, 150.5f, 210.5f};
-    game.seed = 7;
     const int rc = testsupport::runGame(game, matchFrames(rival, Deck::PickedAtRandom, [&](const MatchFrame& m) {
         const auto [f, p, w, table] = m;
         for (testsupport::CardFadeWatch& fw : fades)
@@ -584,7 +582,6 @@ TEST(CardSelectionRun, TheTakeACardScreenKeepsClearOfTheRowsAndLeavingCardsFade)
     std::string firstOverlap;
     bool shotTaken = false, sawFading = false, allHiddenAfter = false, quit = false;
     testsupport::GameRun game{dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, "", -1, 150.5f, 210.5f};
-    game.seed = 7;
     const int rc = testsupport::runGame(game, matchFrames(rival, Deck::PickedAtRandom, [&](const MatchFrame& mf) {
         const auto [f, p, w, table] = mf;
         testsupport::cards_PlayHumanTurn(table, p, f);

@@ -83,7 +83,6 @@ TEST(CardTwoSeatRun, EachSeatPlaysItsSideAndTheQuestionsGoToTheSeatOnTurn) {
     bool winnerSeatTook = false, backInWorld = false;
     testsupport::GameRun game{data.path, script, static_cast<int>(raw(LAST)),     "", -1, 200.5f,
                               174.5f,    false,  testsupport::GameStart::MenuRoad};
-    game.seed = 7;
     testsupport::runGame(game, [&](int64_t frame) {
         const int64_t f = frame - testsupport::MENU_ROAD_SHIFT;
         cPlayer* one = cPlayer::getMainPlayer();
