@@ -6,6 +6,7 @@
 #include "content/DBEntityBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBPOIBH.h"
+#include "tools/respack/StandInDungeonRoads.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInMap_BossArenas.h"
 
@@ -51,6 +52,17 @@ RouteStep ladder(int mapIn, float xIn, float yIn, int toMapIn, std::string whatI
     s.toMap = toMapIn;
     s.toX = xIn;
     s.toY = yIn;
+    s.what = std::move(whatIn);
+    return s;
+}
+
+RouteStep fetch(cItemData** itemIn, int mapIn, float xIn, float yIn, std::string whatIn) {
+    RouteStep s;
+    s.kind = K::Fetch;
+    s.map = mapIn;
+    s.x = xIn;
+    s.y = yIn;
+    s.item = itemIn;
     s.what = std::move(whatIn);
     return s;
 }
@@ -118,20 +130,24 @@ std::vector<RouteLeg> build() {
                     "the frozen gate's key",
                     39,
                     0,
-                    {ladder(0, 288.5f, 129.5f, 39, "down into Halstorm Castle")}});
+                    {ladder(0, 288.5f, 129.5f, 39, "down into Halstorm Castle"),
+                     fetch(&DBItemBH::rQuestItem_IceMainKey, 39, respack::HALSTORM_KEY_CHEST_X,
+                           respack::HALSTORM_KEY_CHEST_Y + 1, "the frozen gate's key from the Ice Guardian's hall")}});
     legs.push_back({7,
                     RouteSetBy::ScriptLine,
                     "Rudira's Commander",
                     45,
                     0,
-                    {ladder(0, 82.5f, 210.5f, 45, "down into the Shadow of Rudira"),
+                    {ladder(39, 288.5f, 129.5f, 0, "back up out of Halstorm Castle"),
+                     ladder(0, 82.5f, 210.5f, 45, "down into the Shadow of Rudira"),
                      talk(&C::rRudirasCommander, 45, 142, 88, {}, "Rudira's commander in his fortress")}});
     legs.push_back({8,
                     RouteSetBy::BossDeath,
                     "Rudira",
                     rudira.map,
                     0,
-                    {ladder(0, 195.5f, 370.5f, rudira.map, "down into the Scorn of Hell"),
+                    {ladder(45, 82.5f, 210.5f, 0, "back up out of the Shadow of Rudira"),
+                     ladder(0, 195.5f, 370.5f, rudira.map, "down into the Scorn of Hell"),
                      walk(rudira.map, rudira.gateX(), rudira.corridorEndY(), "the corridor below Rudira's arena"),
                      beat(&DBEntityBH::de_Rudira, rudira.map, rudira.standX, rudira.standY, "Rudira in his arena")}});
     legs.push_back({9,
@@ -139,7 +155,9 @@ std::vector<RouteLeg> build() {
                     "LorwyckTurn_4",
                     0,
                     0,
-                    {talk(&C::rLorwyck_KingLorwyck, 0, 210, 557, {}, "the king in his hall, told of Rudira's death")}});
+                    {walk(rudira.map, rudira.gateX(), rudira.corridorEndY(), "out of Rudira's arena, its gates open"),
+                     ladder(rudira.map, 195.5f, 370.5f, 0, "back up out of the Scorn of Hell"),
+                     talk(&C::rLorwyck_KingLorwyck, 0, 210, 557, {}, "the king in his hall, told of Rudira's death")}});
     legs.push_back({10,
                     RouteSetBy::StoryEvent,
                     "Game_Complete",

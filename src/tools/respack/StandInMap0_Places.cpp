@@ -4,14 +4,13 @@
 
 #include "content/DBMapObjectBH.h"
 #include "content/DBTerrainBH.h"
+#include "tools/respack/MapRows.h"
 #include "world/cMapObjectData.h"
 #include "world/cTerrainData.h"
-#include "tools/respack/MapRows.h"
 
 namespace respack {
 
 namespace {
-
 
 struct Point {
     int row, x, y;
@@ -24,9 +23,7 @@ constexpr SettlementRect SETTLEMENTS[] = {
 };
 
 // Each dungeon with a map of its own: its place row, its entrance (the place table's cursor) and its map.
-struct Entrance {
-    int row, x, y, map;
-};
+using Entrance = DungeonEntrance;
 constexpr Entrance DUNGEON_ENTRANCES[] = {
     {14, 399, 607, 1},   {15, 326, 608, 2},   {16, 327, 641, 3},   {17, 375, 508, 4},   {18, 336, 501, 6},
     {19, 462, 588, 7},   {78, 490, 500, 8},   {79, 525, 446, 9},   {80, 502, 564, 10},  {81, 825, 448, 11},
@@ -68,8 +65,8 @@ void skinMorphersWorkshop(cMapFileWriter& m) {
     const struct {
         cMapObjectData* type;
         int count;
-    } rows[] = {{O::rMetalwork_Anvil, 2},   {O::rAlchemy_Workbench, 2}, {O::rMagicWeaving_MagicLoom, 2},
-                {O::rCauldron_M, 1},        {O::rCampfire_S, 1},        {O::rCampfire_M, 1}};
+    } rows[] = {{O::rMetalwork_Anvil, 2}, {O::rAlchemy_Workbench, 2}, {O::rMagicWeaving_MagicLoom, 2},
+                {O::rCauldron_M, 1},      {O::rCampfire_S, 1},        {O::rCampfire_M, 1}};
     float x = 607.5f;
     for (const auto& r : rows)
         for (int k = 0; k < r.count; ++k, x += 1.5f)
@@ -87,6 +84,12 @@ void skinMorphersWorkshop(cMapFileWriter& m) {
 
 std::span<const SettlementRect> standInSettlements() {
     return SETTLEMENTS;
+}
+
+const DungeonEntrance* standInDungeonEntrance(int mapIndexIn) {
+    for (const Entrance& e : DUNGEON_ENTRANCES)
+        if (e.map == mapIndexIn) return &e;
+    return nullptr;
 }
 
 void standInMap0_Places(cMapFileWriter& m) {

@@ -24,4 +24,12 @@ struct SettlementRect {
 };
 std::span<const SettlementRect> standInSettlements();
 
+// A dungeon's entrance on the world map: its place row, the ladder's tile and the map it leads to (a ladder lands the
+// player on the same tile there).
+struct DungeonEntrance {
+    int row, x, y, map;
+};
+// The first entrance that leads to the map, or null.
+const DungeonEntrance* standInDungeonEntrance(int mapIndexIn);
+
 } // namespace respack

@@ -16,6 +16,7 @@
 #include "tools/respack/MapRows.h"
 #include "tools/respack/StandInBestiary.h"
 #include "tools/respack/StandInChests.h"
+#include "tools/respack/StandInDungeonRoads.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInMap0_Casters.h"
 #include "tools/respack/StandInMap0_Firlun.h"
@@ -286,7 +287,8 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
     if (mapIndexIn == 51) return makeRogueArena();
     const int drawn = standInDungeonSide(mapIndexIn, r.range(72, 129));
     const int layout = mapIndexIn == 1 ? STANDIN_MAP1_SIDE : drawn;
-    cMapFileWriter m(std::max({layout, standInSideForHomes(mapIndexIn), standInSideForBossArenas(mapIndexIn)}),
+    cMapFileWriter m(std::max({layout, standInSideForHomes(mapIndexIn), standInSideForBossArenas(mapIndexIn),
+                               standInSideForDungeonEntry(mapIndexIn)}),
                      t(DBTerrainBH::rWallCave1));
     const std::vector<Room> rooms = dungeon(m, r, mapIndexIn, layout);
     const size_t dungeonObjects = m.mObjects.size();
@@ -299,6 +301,7 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
     standInBestiary_Dungeon(m, mapIndexIn, rooms, dungeonObjects);
     standInChests_Dungeon(m, mapIndexIn, rooms, dungeonObjects);
     standInFittings_Dungeon(m, mapIndexIn, rooms);
+    standInDungeonRoads(m, mapIndexIn, rooms);
     return m;
 }
 

@@ -1,0 +1,95 @@
+#include "tools/respack/StandInDungeonRoads.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/DBCharacterBH.h"
+#include "content/DBMapObjectBH.h"
+#include "content/DBTerrainBH.h"
+#include "entities/cCharacterData.h"
+#include "tools/respack/MapRows.h"
+#include "tools/respack/StandInMap0_Places.h"
+#include "tools/respack/StandInMap_BossArenas.h"
+#include "tools/respack/StandInWaypoints.h"
+#include "tools/respack/cMapFileWriter.h"
+#include "world/cMapObjectData.h"
+#include "world/cTerrainData.h"
+
+namespace respack {
+
+namespace {
+
+constexpr std::array<int, 5> QUEST_DUNGEONS = {HALSTORM_CASTLE_MAP, HOLLOW_MOUNTAIN_MAP, SHADOW_OF_RUDIRA_MAP,
+                                               SCORN_OF_HELL_MAP, GAUNTLET_MAP};
+
+// The quest's people who wait at home on these maps, each in a hall of their own joined to the first room. The
+// bosses in the arenas are reached through the arenas' corridors, Rudira's spirit through the Sire's arena.
+struct HomeHall {
+    cCharacterData** who;
+    int reach;
+};
+const HomeHall HOME_HALLS[] = {
+    // The Ice Guardian, before the key's chest.
+    {&DBCharacterBH::rBoss_HalstormCastle_IceGuardian, 4},
+    {&DBCharacterBH::rRudirasCommander, 3},
+};
+
+// Two tiles wide, first along the row from (ax, ay) to bx, then along the column to by: the rooms' own corridors.
+void corridor(cMapFileWriter& m, uint8_t floorIn, int ax, int ay, int bx, int by) {
+    m.fillRect(std::min(ax, bx), ay, std::max(ax, bx), ay + 1, floorIn);
+    m.fillRect(bx, std::min(ay, by), bx + 1, std::max(ay, by), floorIn);
+}
+
+} // namespace
+
+bool standInIsQuestDungeon(int mapIndexIn) {
+    return std::find(QUEST_DUNGEONS.begin(), QUEST_DUNGEONS.end(), mapIndexIn) != QUEST_DUNGEONS.end();
+}
+
+int standInSideForDungeonEntry(int mapIndexIn) {
+    const DungeonEntrance* e = standInIsQuestDungeon(mapIndexIn) ? standInDungeonEntrance(mapIndexIn) : nullptr;
+    // Wall beyond the hall, as far as the camera shows round it.
+    return e ? std::max(e->x, e->y) + DUNGEON_ENTRY_HALL_REACH + 16 : 0;
+}
+
+void standInDungeonRoads(cMapFileWriter& m, int mapIndexIn, const std::vector<DungeonRoom>& roomsIn) {
+    if (!standInIsQuestDungeon(mapIndexIn) || roomsIn.empty()) return;
+    using T = DBTerrainBH;
+    using O = DBMapObjectBH;
+    const uint8_t floor = t(T::rFloorStone1);
+    const DungeonRoom& first = roomsIn.front();
+    if (const DungeonEntrance* e = standInDungeonEntrance(mapIndexIn)) {
+        const int r = DUNGEON_ENTRY_HALL_REACH;
+        m.fillRect(e->x - r, e->y - r, e->x + r, e->y + r, floor);
+        corridor(m, floor, e->x, e->y, first.cx(), first.cy());
+        // The way back up stands where the player came down, so it lands on the world ladder's own tile.
+        m.addObject(o(O::rLadder_Wood_U), e->x + 0.5f, e->y + 0.5f, false, -1, 0);
+    }
+    loadCharacterTablesForTools();
+    for (const HomeHall& h : HOME_HALLS) {
+        if (!*h.who || (*h.who)->mMapPosition_NewGameDefault.mMapIndex != mapIndexIn) continue;
+        const int x = static_cast<int>((*h.who)->mMapPosition_NewGameDefault.mX);
+        const int y = static_cast<int>((*h.who)->mMapPosition_NewGameDefault.mY);
+        m.fillRect(x - h.reach, y - h.reach, x + h.reach, y + h.reach, floor);
+        corridor(m, floor, x, y, first.cx(), first.cy());
+    }
+    if (mapIndexIn == HALSTORM_CASTLE_MAP)
+        m.addObject(o(O::rChest_Gold), HALSTORM_KEY_CHEST_X, HALSTORM_KEY_CHEST_Y, false, -1,
+                    HALSTORM_KEY_CHEST_TREASURE);
+    for (const BossArena* a : {&BOSSARENA_RUDIRA, &BOSSARENA_SIREOFDEATH}) {
+        if (a->map != mapIndexIn) continue;
+        // Out of the foot of the arena's corridor, clear of the walls round the arena, then to the first room.
+        const int gx = static_cast<int>(a->gateX()), foot = static_cast<int>(a->corridorEndY()) + 1;
+        m.fillRect(gx - 1, foot, gx + 1, foot + 3, floor);
+        corridor(m, floor, gx, foot + 2, first.cx(), first.cy());
+    }
+    // Beyond the Sire's exit gate the tunnel runs on north to Rudira's spirit.
+    if (mapIndexIn == BOSSARENA_SIREOFDEATH.map && DBCharacterBH::rRudira_Spirit_GhostAtEndgame) {
+        const cMapPosition& spirit = DBCharacterBH::rRudira_Spirit_GhostAtEndgame->mMapPosition_NewGameDefault;
+        const int gx = static_cast<int>(BOSSARENA_SIREOFDEATH.gateX());
+        const int exitRow = static_cast<int>(BOSSARENA_SIREOFDEATH.exitGateY());
+        m.fillRect(gx - 1, static_cast<int>(spirit.mY) - 1, gx + 1, exitRow - 1, floor);
+    }
+}
+
+} // namespace respack

@@ -1,0 +1,143 @@
+// The main quest's road on the stand-in maps: followed step by step from the new game's start in the cellar, every
+// place the road sends the player to is ground joined to where the last step left him, every ladder stands where the
+// road takes it and lands on ground (in a dungeon, on its ladder back up), and the Sire's tunnel to Rudira's spirit
+// opens only through the gate his death opens.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "saves/cNewGameManagerBH.h"
+#include "support/MainQuestRoute.h"
+#include "tools/respack/StandInDungeonRoads.h"
+#include "tools/respack/StandInMap_BossArenas.h"
+#include "tools/respack/StandInMaps.h"
+#include "tools/respack/cMapFileWriter.h"
+#include "world/DBMapObject.h"
+#include "world/DBTerrain.h"
+#include "world/cMapObjectData.h"
+#include "world/cTerrainData.h"
+
+namespace {
+
+using testsupport::RouteLeg;
+using testsupport::RouteStep;
+using testsupport::RouteStepKind;
+
+using Tile = std::pair<int, int>;
+
+bool ground(const cMapFileWriter& m, int x, int y) {
+    if (x < 0 || y < 0 || x >= m.mSide || y >= m.mSide) return false;
+    const cTerrainData* t = DBTerrain::getSafe(m.terrain(x, y));
+    return t && t->mCollisionTypeBYTE == DBTerrain::COLLISION_NORMAL_GROUND;
+}
+
+Tile tileOf(float x, float y) {
+    return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+}
+
+// The ground joined to the start by steps along the rows and columns, short of the closed tiles.
+std::vector<bool> reachable(const cMapFileWriter& m, Tile startIn, const std::set<Tile>& closedIn = {}) {
+    std::vector<bool> seen(static_cast<size_t>(m.mSide) * static_cast<size_t>(m.mSide), false);
+    auto cell = [&m](Tile t) { return static_cast<size_t>(t.second) * static_cast<size_t>(m.mSide) + t.first; };
+    if (!ground(m, startIn.first, startIn.second)) return seen;
+    std::deque<Tile> todo{startIn};
+    seen[cell(startIn)] = true;
+    while (!todo.empty()) {
+        const Tile at = todo.front();
+        todo.pop_front();
+        for (const Tile& d : {Tile{1, 0}, Tile{-1, 0}, Tile{0, 1}, Tile{0, -1}}) {
+            const Tile next{at.first + d.first, at.second + d.second};
+            if (!ground(m, next.first, next.second) || closedIn.count(next) || seen[cell(next)]) continue;
+            seen[cell(next)] = true;
+            todo.push_back(next);
+        }
+    }
+    return seen;
+}
+
+bool reaches(const cMapFileWriter& m, Tile fromIn, Tile toIn, const std::set<Tile>& closedIn = {}) {
+    if (!ground(m, toIn.first, toIn.second)) return false;
+    return reachable(
+        m, fromIn,
+        closedIn)[static_cast<size_t>(toIn.second) * static_cast<size_t>(m.mSide) + static_cast<size_t>(toIn.first)];
+}
+
+bool isLadder(const cMapFileWriter::Object& oIn) {
+    const cMapObjectData* d = DBMapObject::getSafe(oIn.type);
+    return d && (d->mBaseType == DBMapObject::BASETYPE_LADDER_FLAG_MAPBASED ||
+                 d->mBaseType == DBMapObject::BASETYPE_LADDER_U || d->mBaseType == DBMapObject::BASETYPE_LADDER_D);
+}
+
+// A ladder on the tile that leads to the map.
+bool ladderTo(const cMapFileWriter& m, Tile tileIn, int toMapIn) {
+    for (const cMapFileWriter::Object& o : m.mObjects)
+        if (isLadder(o) && tileOf(o.x, o.y) == tileIn && o.flag == toMapIn) return true;
+    return false;
+}
+
+class QuestRoad : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { respack::loadWorldTablesForTools(); }
+    const cMapFileWriter& map(int indexIn) {
+        auto at = mMaps.find(indexIn);
+        if (at == mMaps.end())
+            at = mMaps.emplace(indexIn, respack::makeStandInMap(indexIn, respack::STANDIN_MAP_SEED)).first;
+        return at->second;
+    }
+    std::map<int, cMapFileWriter> mMaps;
+};
+
+TEST_F(QuestRoad, EveryStepIsReachedOnFootOrByLadderFromTheCellar) {
+    const cMapPosition& start = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
+    int atMap = start.mMapIndex;
+    Tile at = tileOf(start.mX, start.mY);
+    for (const RouteLeg& leg : testsupport::mainQuestRoute()) {
+        for (const RouteStep& s : leg.steps) {
+            const std::string where = "stage " + std::to_string(leg.stage) + ", " + s.what;
+            ASSERT_EQ(s.map, atMap) << where << ": the step is on another map than the one the road reached";
+            const cMapFileWriter& m = map(s.map);
+            const Tile goal = tileOf(s.x, s.y);
+            ASSERT_TRUE(ground(m, goal.first, goal.second)) << where << " stands on no ground";
+            ASSERT_TRUE(reaches(m, at, goal))
+                << where << ": (" << goal.first << ", " << goal.second << ") is not joined to (" << at.first << ", "
+                << at.second << ") on map " << s.map;
+            at = goal;
+            if (s.kind != RouteStepKind::Travel || s.by != testsupport::RouteTravelBy::Ladder) continue;
+            ASSERT_TRUE(ladderTo(m, goal, s.toMap)) << where << ": no ladder to map " << s.toMap << " here";
+            const cMapFileWriter& to = map(s.toMap);
+            const Tile landing = tileOf(s.toX, s.toY);
+            ASSERT_TRUE(ground(to, landing.first, landing.second)) << where << ": the landing is no ground";
+            // A dungeon's way back up stands where the player comes down.
+            if (s.toMap != 0) {
+                EXPECT_TRUE(ladderTo(to, landing, s.map)) << where << ": no ladder back up";
+            }
+            atMap = s.toMap;
+            at = landing;
+        }
+        EXPECT_EQ(atMap, leg.mapWhenSet) << "stage " << leg.stage << " is set on another map than the road says";
+    }
+    EXPECT_EQ(testsupport::mainQuestRoute().back().stage, 10);
+}
+
+TEST_F(QuestRoad, TheSpiritIsReachedOnlyThroughTheGateTheSiresDeathOpens) {
+    const respack::BossArena& sire = respack::BOSSARENA_SIREOFDEATH;
+    const cMapFileWriter& m = map(sire.map);
+    const Tile stand = tileOf(sire.standX, sire.standY), exitGate = tileOf(sire.gateX(), sire.exitGateY());
+    const RouteLeg* last = testsupport::mainQuestRouteLeg(10);
+    ASSERT_NE(last, nullptr);
+    const Tile spirit = tileOf(last->steps.back().x, last->steps.back().y);
+    EXPECT_TRUE(reaches(m, stand, spirit));
+    EXPECT_FALSE(reaches(m, stand, spirit, {exitGate})) << "a way round the exit gate";
+    // Nor from the dungeon's side: the ladder down from the world lands outside the arena.
+    const Tile entry = tileOf(last->steps.front().toX, last->steps.front().toY);
+    EXPECT_TRUE(reaches(m, entry, stand));
+    EXPECT_FALSE(reaches(m, entry, spirit, {exitGate, tileOf(sire.gateX(), sire.entryGateY())}));
+}
+
+} // namespace
