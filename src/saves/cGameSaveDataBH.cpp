@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "ambience/cTimeOfDayManager.h"
 #include "combat/DBAbility.h"
@@ -18,6 +19,7 @@
 #include "content/DBSwitchBH.h"
 #include "content/DBTreasureBH.h"
 #include "content/DBTutorialBH.h"
+#include "core/cGameSaveParty.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
@@ -32,8 +34,8 @@
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Files.h"
-#include "platform/Time.h"
 #include "platform/LocalGameServices.h"
+#include "platform/Time.h"
 #include "rogue/cRogueManager.h"
 #include "rules/cGameChangerBH.h"
 #include "saves/cAndroidGooglePlay.h"
@@ -188,9 +190,13 @@ bool cGameSaveDataBH::save() {
         return false;
     }
     cUtil::log(std::string("Writing bytes - data exists=") + (bytes.empty() ? "False" : "True"));
+    // A newer save replaces a new game's copy still held back.
+    mPendingCloudCopy = false;
+    std::vector<uint8_t>().swap(mPendingCloudBytes);
     if (!mIsGooglePlayGames_CLOUDONLY_Save) {
         // A crash or a full disk during the write leaves the previous save whole; the cloud copy below is a
-        // store of its own and goes whatever the local disk does.
+        // store of its own and goes whatever the local disk does, except for a new game, which exists only
+        // once its file does.
         std::vector<uint8_t> toWrite;
         if (cAndroidGooglePlay::mSpecificClassInstance)
             toWrite = bytes;
@@ -199,8 +205,14 @@ bool cGameSaveDataBH::save() {
         mPendingWrite = pf::Files::writeAllBytesAtomicLater(path, std::move(toWrite));
         mPendingWriteFrame = pf::Time::frameCount();
     }
-    if (cAndroidGooglePlay::mSpecificClassInstance)
-        cAndroidGooglePlay::mSpecificClassInstance->cloudSave_RequestSave(this, std::move(bytes));
+    if (cAndroidGooglePlay::mSpecificClassInstance) {
+        if (mPendingWrite != 0 && cGameSaveParty::mSavingAsNewGame) {
+            mPendingCloudBytes = std::move(bytes);
+            mPendingCloudCopy = true;
+        } else {
+            cAndroidGooglePlay::mSpecificClassInstance->cloudSave_RequestSave(this, std::move(bytes));
+        }
+    }
     if (mPendingWrite != 0) {
         mLastSaveResult = SAVERESULT_WRITING;
         return true;
@@ -216,12 +228,18 @@ bool cGameSaveDataBH::save_Finish(bool wait) {
         wait ? pf::Files::waitForWrite(mPendingWrite) : pf::Files::writeState(mPendingWrite);
     if (st == pf::Files::WriteState::Pending) return false;
     mPendingWrite = 0;
+    const bool cloudCopy = std::exchange(mPendingCloudCopy, false);
+    std::vector<uint8_t> cloudBytes = std::move(mPendingCloudBytes);
+    mPendingCloudBytes.clear();
     if (st == pf::Files::WriteState::Failed) {
         mLastSaveResult = SAVERESULT_WRITEFAILED;
+        if (cloudCopy) cUtil::log("The new game could not be written: it gets no cloud copy");
         return true;
     }
     cUtil::log("Game saved!");
     mLastSaveResult = SAVERESULT_OK;
+    if (cloudCopy && cAndroidGooglePlay::mSpecificClassInstance)
+        cAndroidGooglePlay::mSpecificClassInstance->cloudSave_RequestSave(this, std::move(cloudBytes));
     return true;
 }
 

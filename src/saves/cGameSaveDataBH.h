@@ -39,6 +39,9 @@ public:
     // The write of the last save while it is on its way (0 when none) and the frame it was asked for.
     pf::Files::WriteTicket mPendingWrite = 0;
     int64_t mPendingWriteFrame = 0;
+    // A new game's cloud copy, held until its file is on disk: a game that could not be created has no copy.
+    std::vector<uint8_t> mPendingCloudBytes;
+    bool mPendingCloudCopy = false;
 
     cGameSaveDataBH(int32_t indexIn, bool isGooglePlayGames_CLOUDONLY_Save);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "platform/Object.h"
 #include "platform/Time.h"
 #include "saves/cAndroidGooglePlay.h"
+#include "saves/cGameSaveManager.h"
+#include "saves/cNewGameManager.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "support/LogCapture.h"
 #include "support/MessageQueue.h"
@@ -187,6 +191,33 @@ TEST_F(CloudSave, EverySaveAfterACommitCarriesItsOwnBytes) {
         EXPECT_EQ(cloud, bytes);
     }
     EXPECT_EQ(linesWith("Cloud SAVING - 55 - success"), 2u);
+}
+
+// A new game that cannot be written does not exist, in the cloud either; made again once the folder can hold
+// it, its cloud copy is its file.
+TEST_F(CloudSave, ANewGameGetsItsCloudCopyOnlyOnceItsFileIsOnDisk) {
+    const std::filesystem::path saveFolder = world.dataDir / "SaveData";
+    cGameSaveDataBH* s = SaveWorld::slot(0);
+    cCore::setIsInMainMenu();
+    std::filesystem::remove_all(saveFolder);
+    // Where the save folder belongs there is a file: the slot cannot be written, the cloud still can.
+    std::ofstream(saveFolder) << "not a folder";
+    EXPECT_FALSE(cNewGameManager::mInstance->newGame_Create(s, true));
+    EXPECT_EQ(cGameSaveManager::mLastSaveCurrentGameResult, cGameSaveManager::SAVECURRENT_FAILED);
+    GP::OnPostRender_FromCamera();
+    pumpAll();
+    EXPECT_EQ(linesWith("TAKING SCREENSHOT"), 0u) << "no cloud request was made";
+    EXPECT_FALSE(s->mAndroidGooglePlay_HasFilenameBeenResolved) << "no cloud game was named for it";
+    EXPECT_TRUE(local().listSavedGames().empty());
+
+    std::filesystem::remove(saveFolder);
+    ASSERT_TRUE(cNewGameManager::mInstance->newGame_Create(s, true));
+    GP::OnPostRender_FromCamera();
+    pumpAll();
+    ASSERT_EQ(local().listSavedGames().size(), 1u);
+    std::vector<uint8_t> cloud;
+    ASSERT_TRUE(local().readSavedGame(s->mAndroidGooglePlay_Filename, cloud));
+    EXPECT_EQ(cloud, fileBytes(0));
 }
 
 TEST_F(CloudSave, SignedOutANamelessSlotMakesNoRequestAndANamedOneEndsSilentlyAtTheOpen) {

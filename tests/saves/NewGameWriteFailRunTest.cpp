@@ -4,6 +4,7 @@
 // says the game could not be created.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -89,6 +90,8 @@ TEST_P(NewGameWriteFailRun, NoGameIsEnteredAndTheBoxSaysItCouldNotBeCreated) {
     ASSERT_NE(slot, nullptr);
     EXPECT_FALSE(slot->isValid()) << "the slot is shown free: its disk holds no game";
     EXPECT_FALSE(pf::Files::exists(slot->getFilePath()));
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::is_empty(data / "CloudSaves", ec) || ec) << "nor has it a cloud copy";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, NewGameWriteFailRun,
