@@ -278,6 +278,7 @@ int App::runFrame(float unscaledDt) {
     Input::beginFrame();
     pollEvents();
     if (gHaveScript) gScript.apply(Time::frameCount());
+    if (sInputFeed) sInputFeed(Time::frameCount());
     Input::endEvents(unscaledDt);
 
     // Physics runs on scaled time in whole fixed steps; what is left carries to the next frame.
@@ -315,8 +316,7 @@ int App::runFrame(float unscaledDt) {
     // a millisecond or two.
     if (sReturnFreedSoon.exchange(false) && sReturnFreedSoonAtFrame < Time::frameCount())
         sReturnFreedSoonAtFrame = Time::frameCount() + RETURN_FREED_SOON_FRAMES;
-    if (Time::frameCount() == sReturnFreedAtFrame || Time::frameCount() == sReturnFreedSoonAtFrame)
-        returnFreedMemory();
+    if (Time::frameCount() == sReturnFreedAtFrame || Time::frameCount() == sReturnFreedSoonAtFrame) returnFreedMemory();
     endWatch.stop();
 
     sLastUpdateMs = updateWatch.elapsedMsPrecise() + endWatch.elapsedMsPrecise();
@@ -457,6 +457,7 @@ void App::shutdownForTest() {
     Templates::reset();
     sPhysicsStep = {};
     sContactDispatch = {};
+    sInputFeed = {};
     sQuit = false;
     sExitCode = 0;
     sAccumulator = 0;

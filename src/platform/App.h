@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -94,6 +95,10 @@ public:
     static int runFrame(float unscaledDt);
     // Replays this script from the next frame on (as --input-script does). False with the error on a bad line.
     static bool setInputScript(const std::string& text, const std::string& sourceName, std::string& error);
+    // A test's own player: called each frame with its number after that frame's SDL and script events and before
+    // anything reads them, so the keys and mouse it sets reach the game exactly as a device's do. Survives run()
+    // (set it before); cleared by shutdownForTest or an empty function.
+    static void setInputFeed(std::function<void(int64_t)> feed) { sInputFeed = std::move(feed); }
     static int lastFixedSteps() { return sLastFixedSteps; }
     static double fixedAccumulator() { return sAccumulator; }
     // Drops everything the tests made (objects, scenes, templates, hooks).
@@ -115,6 +120,7 @@ private:
     inline static int sExitCode = 0;
     inline static std::function<void(float)> sPhysicsStep;
     inline static std::function<void()> sContactDispatch;
+    inline static std::function<void(int64_t)> sInputFeed;
     inline static SDL_Window* sWindow = nullptr;
     inline static SDL_Renderer* sRenderer = nullptr;
     inline static SDL_Surface* sSurface = nullptr;

@@ -71,6 +71,8 @@ struct GameRun {
     int startMap = 0;
     // The phone's paths, as "--platform phone" turns them on (touch, the on-screen sticks, the touch buttons).
     bool phone = false;
+    // A player the test plays itself, fed each frame at the start of its input (pf::App::setInputFeed).
+    std::function<void(int64_t)> inputFeed{};
     // Filled in by the run: the frame of the first game-state frame (-1 when the game was never reached).
     mutable int64_t firstGameFrame = -1;
 };
@@ -147,12 +149,14 @@ inline int runGame(const GameRun& runIn, const std::function<void(int64_t)>& onG
     const cMapPosition newGameStart = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
     if (!runIn.keepNewGameStart)
         cNewGameManagerBH::NEWGAME_STARTINGPOSITION.set(runIn.startX, runIn.startY, runIn.startMap);
+    pf::App::setInputFeed(runIn.inputFeed);
     const int rc = pf::App::run(o, [&runIn] {
         pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
         cCoreScenes::registerAll();
         pf::Scenes::load(std::string(cCoreScenes::SCENE_SPLASH));
         if (runIn.onStart) runIn.onStart();
     });
+    pf::App::setInputFeed({});
     cNewGameManagerBH::NEWGAME_STARTINGPOSITION = newGameStart;
     cStepTrace::resetAllForTest();
     return rc;
