@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -16,8 +17,8 @@
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
-#include "entities/cPlayerData.h"
 #include "entities/cEntityData.h"
+#include "entities/cPlayerData.h"
 #include "items/cItemData.h"
 #include "menus/cWindow_SpeedRunWindow.h"
 #include "minigames/cards/DBCard.h"
@@ -25,6 +26,8 @@
 #include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "minigames/fishing/cFishingGameManager.h"
+#include "platform/BinaryWriter.h"
+#include "platform/Files.h"
 #include "rogue/cRogueManager.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveDataBH.h"
@@ -225,6 +228,49 @@ TEST_F(SaveBounds, APositionOnAMapOutsideTheTableFailsTheLoad) {
             log.clear();
             EXPECT_EQ(SaveWorld::loadBytes(written, true), c.ok);
         }
+    }
+    cGameSettings::MODE_ROGUELIKE = false;
+}
+
+// The run's block read inside a whole save: a version this game does not know fails the load of the game, and the
+// file on disk is left as it was, still shown as a game in its slot.
+TEST_F(SaveBounds, ARunBlockOfAnUnknownVersionFailsTheWholeLoadAndTheFileStays) {
+    cGameSettings::MODE_ROGUELIKE = true;
+    SaveWorld::newGame();
+    cGameSettings::MODE_ROGUELIKE = true;
+    cRogueManager::fullyInit();
+    cRogueManager::mHighestFloorFound = 37;
+    for (int f = 0; f < cRogueManager::MAX_FLOORS; ++f)
+        cRogueManager::mFloorSeeds[static_cast<size_t>(f)] = 1000003 * f + 7;
+    const std::vector<uint8_t> good = SaveWorld::bytes();
+    // The block opens with its version, the highest floor, three flags, then the floor count and the seeds.
+    pf::BinaryWriter mark;
+    mark.writeInt32(cRogueManager::MAX_FLOORS);
+    mark.writeInt32(7);
+    mark.writeInt32(1000010);
+    const auto at = std::search(good.begin(), good.end(), mark.bytes().begin(), mark.bytes().end());
+    ASSERT_NE(at, good.end()) << "the run's seeds are in the save";
+    const size_t versionAt = static_cast<size_t>(at - good.begin()) - (4 + 4 + 3);
+    for (int32_t v : {cRogueManager::SAVE_BLOCK_VERSION, 0, 2, 99, -1}) {
+        SCOPED_TRACE(v);
+        const bool known = v == cRogueManager::SAVE_BLOCK_VERSION;
+        std::vector<uint8_t> bytes = good;
+        pf::BinaryWriter version;
+        version.writeInt32(v);
+        std::copy(version.bytes().begin(), version.bytes().end(), bytes.begin() + static_cast<ptrdiff_t>(versionAt));
+        cGameSaveDataBH* s = SaveWorld::slot(0);
+        ASSERT_TRUE(pf::Files::writeAllBytesAtomic(s->getFilePath(), bytes));
+        cRogueManager::mHighestFloorFound = 0;
+        log.clear();
+        EXPECT_EQ(s->load(false, false), known) << log.text();
+        EXPECT_EQ(log.countHolding("The roguelike block has version " + std::to_string(v)), known ? 0u : 1u);
+        if (known) {
+            EXPECT_EQ(cRogueManager::mHighestFloorFound, 37);
+        }
+        std::vector<uint8_t> onDisk;
+        ASSERT_TRUE(pf::Files::readAllBytes(s->getFilePath(), onDisk));
+        EXPECT_EQ(onDisk, bytes) << "the file is kept as it was";
+        EXPECT_TRUE(s->isValid()) << "the slot still holds its game";
     }
     cGameSettings::MODE_ROGUELIKE = false;
 }
