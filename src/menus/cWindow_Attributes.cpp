@@ -60,29 +60,40 @@ cWindow_Attributes* cWindow_Attributes::createInScene(bool isForPlayer2In, pf::O
         t->addComponent<pf::Label>("")->setFontSize(fontSize);
         return t;
     };
-    text(w, CHILD_LEVEL, {380, 30}, {0, 190}, 22);
-    text(w, CHILD_POINTS, {380, 30}, {0, 155}, 22);
+    // A button's label sits in the middle of its picture whatever its state.
+    auto centred = [&text](pf::Object* o, pf::Vec2 size, float fontSize) {
+        pf::Object* t = text(o, "text", size, {0, 0}, fontSize);
+        auto* l = t->getComponent<pf::Label>();
+        l->align = pf::TextAlign::Center;
+        l->verticalAlign = pf::TextVAlign::Middle;
+        return l;
+    };
+    // Below the title bar (which hangs 8 to 64 units under the top edge) with a margin.
+    text(w, CHILD_LEVEL, {380, 30}, {0, 170}, 22);
+    text(w, CHILD_POINTS, {380, 30}, {0, 138}, 22);
     for (int i = 0; i < ROWS; i++) {
         pf::Object* row = cGUITemplates::rectChild(w, "label" + std::to_string(i), {380, 50},
-                                                   {0, 100.0f - 58.0f * static_cast<float>(i)});
+                                                   {0, 94.0f - 58.0f * static_cast<float>(i)});
         row->addComponent<pf::Image>()->setColor({60, 48, 40, 200});
         text(row, "text", {200, 40}, {-80, 0}, 20);
         pf::Object* value = cGUITemplates::rectChild(row, "value", {60, 40}, {70, 0});
         text(value, "text", {60, 40}, {0, 0}, 22)->getComponent<pf::Label>()->setColor({240, 236, 224, 255});
+        // Pictures, not plain fills: enabling a button tints its image white, which shows a picture as drawn
+        // and would turn a plain fill into a bare white block.
         pf::Object* minus = cGUITemplates::rectChild(row, "minus", {40, 40}, {125, 0});
-        minus->addComponent<pf::Image>()->setColor({150, 70, 60, 255});
-        text(minus, "text", {40, 40}, {0, 0}, 24)->getComponent<pf::Label>()->setText("-");
+        cGUITemplates::guiImage(minus, "gui_button_minus", {150, 70, 60, 255});
+        centred(minus, {40, 40}, 24)->setText("-");
         pf::Object* plus = cGUITemplates::rectChild(row, "plus", {40, 40}, {170, 0});
-        plus->addComponent<pf::Image>()->setColor({70, 140, 70, 255});
-        text(plus, "text", {40, 40}, {0, 0}, 24)->getComponent<pf::Label>()->setText("+");
+        cGUITemplates::guiImage(plus, "gui_button_plus", {70, 140, 70, 255});
+        centred(plus, {40, 40}, 24)->setText("+");
         auto* anim = plus->addComponent<pf::Animator>();
         anim->addState(pf::AnimationClip{ANIM_PLUS_IDLE, {}, 12, 1.0f, true, {}});
         anim->addState(pf::AnimationClip{ANIM_PLUS_ATTENTION, {}, 12, 0.6f, true, {}});
     }
     for (const auto& [name, x] : {std::pair{CHILD_CONFIRM, 90.0f}, {CHILD_CANCEL, -90.0f}}) {
         pf::Object* b = cGUITemplates::rectChild(w, name, {160, 44}, {x, -210});
-        b->addComponent<pf::Image>()->setColor({52, 60, 88, 240});
-        text(b, "text", {150, 40}, {0, 0}, 20);
+        cGUITemplates::guiImage(b, "gui_button_normal", {52, 60, 88, 240});
+        centred(b, {150, 40}, 20);
     }
     return w->addComponent<cWindow_Attributes>(isForPlayer2In);
 }

@@ -1,5 +1,6 @@
 #include "saves/cWindow_SaveAnimation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/api/cAppStatus.h"
@@ -26,7 +27,7 @@ cWindow_SaveAnimation::~cWindow_SaveAnimation() {
 pf::Object* cWindow_SaveAnimation::buildTemplate(pf::Object* parentIn) {
     pf::Object* w = pf::Object::create("Window_SaveAnimation", parentIn);
     auto* rt = w->addComponent<pf::RectTransform>();
-    rt->setSizeDelta({120, 120});
+    rt->setSizeDelta({WINDOW_SIZE, WINDOW_SIZE});
     // Its anchor pins the sign's bottom edge to the screen's bottom edge, so it stands above that point.
     rt->setPivot({0.5f, 0.0f});
     w->addComponent<pf::CanvasGroup>();
@@ -80,6 +81,12 @@ void cWindow_SaveAnimation::fullyInit() {
     // top, so the sign turns its anchor round.
     mPositionAnchorY = 1.0f - (inGame ? cGameSettings::GUI_SAVEWINDOWLOCATION_GAME_Y
                                       : cGameSettings::GUI_SAVEWINDOWLOCATION_MAINMENU_Y);
+    // In the game the sign stands on top of the hotbar rather than spinning over its slots.
+    if (pf::Object* o = object())
+        if (auto* rt = o->getComponent<pf::RectTransform>()) {
+            const float h = std::max(1.0f, rt->size().y);
+            rt->setPivot({0.5f, inGame ? -HOTBAR_CLEARANCE / h : 0.0f});
+        }
     windowPosition_Set();
     buttons_RecalcAllPixelSizes();
 }

@@ -12,6 +12,10 @@ class Object;
 class cWindow_SaveAnimation : public cWindow {
 public:
     static constexpr float DISPLAYDELAY = 1.0f;
+    // In the game the bottom centre is the hotbar's: the sign stands this many GUI units above the screen's
+    // bottom edge, on top of the bar's slots and its mouse marker. The window is WINDOW_SIZE units square.
+    static constexpr float HOTBAR_CLEARANCE = 150.0f;
+    static constexpr float WINDOW_SIZE = 120.0f;
     inline static cWindow_SaveAnimation* mSpecificClassInstance = nullptr;
 
     // The skeleton of the sign under the window's first child, with the animation that plays by itself.

@@ -5,11 +5,11 @@
 #include "app/cCore.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
-#include "support/LogCapture.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "saves/cWindow_SaveAnimation.h"
+#include "support/LogCapture.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
 
@@ -98,13 +98,15 @@ TEST_F(SaveAnimationTest, PlacedOnceAtTheSceneAnchor) {
         testsupport::LogCapture log;
         cWindow_SaveAnimation::setShouldBeVisible(true);
         EXPECT_FLOAT_EQ(sign->mPositionAnchorX, c.x);
-        // On screen (bottom-left origin): standing on the bottom edge, whole, centred in the game and at the
-        // right in the menu.
+        // On screen (bottom-left origin): whole, standing on the bottom edge at the right in the menu, and
+        // centred on top of the hotbar in the game.
         const pf::Rectf r = sign->object()->getComponent<pf::RectTransform>()->worldRect();
         const float screenW = float(cUtil::screen_GetW()), screenH = float(cUtil::screen_GetH());
-        EXPECT_NEAR(r.y, 0.0f, 1.0f) << "the bottom edge of the screen";
-        EXPECT_GT(r.h, 0.0f);
-        EXPECT_LT(r.y + r.h, screenH / 4) << "low on the screen";
+        ASSERT_GT(r.h, 0.0f);
+        const float bottom =
+            c.inGame ? cWindow_SaveAnimation::HOTBAR_CLEARANCE * r.h / cWindow_SaveAnimation::WINDOW_SIZE : 0.0f;
+        EXPECT_NEAR(r.y, bottom, 1.0f) << "the bottom edge of the screen, or the hotbar's top";
+        EXPECT_LT(r.y + r.h, screenH / 2) << "low on the screen";
         EXPECT_NEAR(r.x + r.w / 2, c.x * screenW, 1.0f);
         EXPECT_GE(r.x, 0.0f);
         EXPECT_LE(r.x + r.w, screenW) << "inside the right edge";

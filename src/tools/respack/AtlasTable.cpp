@@ -502,7 +502,10 @@ AtlasSpec guiAtlas() {
     } states[] = {{"gui_button_normal", {70, 90, 140, 255}},
                   {"gui_button_hover", {95, 118, 170, 255}},
                   {"gui_button_pressed", {50, 64, 104, 255}},
-                  {"gui_button_disabled", {90, 90, 90, 160}}};
+                  {"gui_button_disabled", {90, 90, 90, 160}},
+                  // The attribute window's small steppers: green to add a point, red to take it back.
+                  {"gui_button_plus", {70, 140, 70, 255}},
+                  {"gui_button_minus", {150, 70, 60, 255}}};
     for (const auto& s : states) {
         const Color32 c = s.c;
         a.regions.push_back({s.name, 32, 16, {0.5f, 0.5f}, [c](PixelCanvas& p) {

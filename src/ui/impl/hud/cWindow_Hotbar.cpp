@@ -34,38 +34,52 @@ namespace {
 constexpr float SLOT_SIZE = 64.0f;
 constexpr float SLOT_GAP = 6.0f;
 constexpr float BANK_SCALE_HELD = 1.0f;
+// Between the two joypad banks at rest.
+constexpr float BANK_GAP = 24.0f;
 
-// One group: its slot container with n slot images, its bank key icons and a fader.
-pf::Object* buildGroup(pf::Object* parent, const char* name, int n, pf::Vec2 at, bool withFader, bool withMouse) {
-    pf::Object* g = cGUITemplates::rectChild(parent, name, {(SLOT_SIZE + SLOT_GAP) * float(n), SLOT_SIZE}, at);
-    if (withFader) {
+// One group: its slot container with n slot images, its bank key icon and a fader. sideIn is 0 for the normal bar,
+// -1 for the left bank and +1 for the right one.
+pf::Object* buildGroup(pf::Object* parent, const char* name, int n, pf::Vec2 at, int sideIn, bool withMouse) {
+    const bool bank = sideIn != 0;
+    const float width = (SLOT_SIZE + SLOT_GAP) * float(n);
+    pf::Object* g = cGUITemplates::rectChild(parent, name, {width, SLOT_SIZE}, at);
+    if (bank) {
         g->addComponent<pf::CanvasGroup>();
         g->addComponent<cGUIModule_CanvasGroupFader>();
     }
-    pf::Object* slots = cGUITemplates::rectChild(g, cGUIModule_HotbarSubContainer::CHILD_SLOTS, {0, 0}, {0, 0});
+    // A bank's slots start towards the middle of the bar: the scale animation moves them by this offset as they
+    // shrink, so the two banks at rest stand side by side as one bar, BANK_GAP apart, instead of shrinking
+    // around their own centres and leaving a hole between them.
+    const float rest = cGameSettings::GUI_HOTBAR_JOYPAD_L1R1_SCALEDOWN_AMOUNT;
+    const float restShift = 1.0f - (rest - 0.5f) * 2.0f;
+    const float inward =
+        bank ? (width * 0.5f + SLOT_SIZE * 0.5f - BANK_GAP * 0.5f - width * rest * 0.5f) / restShift : 0;
+    pf::Object* slots =
+        cGUITemplates::rectChild(g, cGUIModule_HotbarSubContainer::CHILD_SLOTS, {0, 0}, {-float(sideIn) * inward, 0});
     for (int k = 0; k < n; k++) {
         const float x = (float(k) - float(n - 1) * 0.5f) * (SLOT_SIZE + SLOT_GAP);
         pf::Object* slot = cGUIButton_InvSlot::buildTemplate(slots, "slot" + std::to_string(k), {x, 0}, SLOT_SIZE);
         // A bank slot shows the joypad key that uses it while its bank is held.
-        if (withFader)
+        if (bank)
             if (pf::Object* icon = slot->findChild("buttonIcon")) icon->addComponent<pf::Image>()->setEnabled(false);
     }
-    const float edge = (SLOT_SIZE + SLOT_GAP) * float(n) * 0.5f + SLOT_SIZE * 0.4f;
-    // Only the banks have a key of their own to show.
-    if (withFader) {
-        cGUITemplates::rectChild(g, cGUIModule_HotbarSubContainer::CHILD_BUTTONICON, {SLOT_SIZE * 0.5f, SLOT_SIZE * 0.5f}, {-edge, 0})
+    if (bank) {
+        // The bank's key sits at its outer end as the bank rests, where the other bank never reaches. The pack
+        // has one key picture per bank, so the second icon place stays without a picture of its own (a bare
+        // square would stand where no key is).
+        const float outer = inward * restShift - width * rest * 0.5f - SLOT_SIZE * 0.45f;
+        cGUITemplates::rectChild(g, cGUIModule_HotbarSubContainer::CHILD_BUTTONICON,
+                                 {SLOT_SIZE * 0.5f, SLOT_SIZE * 0.5f}, {-float(sideIn) * outer, 0})
             ->addComponent<pf::Image>()
             ->setColor({200, 200, 210, 255});
-        cGUITemplates::rectChild(g, cGUIModule_HotbarSubContainer::CHILD_BUTTONICON_EXTRA, {SLOT_SIZE * 0.5f, SLOT_SIZE * 0.5f},
-                  {edge, 0})
-            ->addComponent<pf::Image>()
-            ->setColor({200, 200, 210, 255});
+        cGUITemplates::rectChild(g, cGUIModule_HotbarSubContainer::CHILD_BUTTONICON_EXTRA,
+                                 {SLOT_SIZE * 0.5f, SLOT_SIZE * 0.5f}, {float(sideIn) * outer, 0});
     }
     if (withMouse) {
         // The right mouse button uses the last slot of the normal bar.
         const float x = (float(n - 1) * 0.5f) * (SLOT_SIZE + SLOT_GAP);
-        cGUITemplates::rectChild(g, cGUIModule_HotbarSubContainer::CHILD_MOUSEBIND, {SLOT_SIZE * 0.3f, SLOT_SIZE * 0.3f},
-                  {x, SLOT_SIZE * 0.6f})
+        cGUITemplates::rectChild(g, cGUIModule_HotbarSubContainer::CHILD_MOUSEBIND,
+                                 {SLOT_SIZE * 0.3f, SLOT_SIZE * 0.3f}, {x, SLOT_SIZE * 0.6f})
             ->addComponent<pf::Image>()
             ->setColor({230, 196, 80, 255});
     }
@@ -94,7 +108,8 @@ void cGUIModule_HotbarSubContainer::init(cWindow_Hotbar* parentIn, bool isJoypad
     mContainerOpposite = oppositeContainerIn;
     mButtonSlotStartIndex = buttonSlotStartIndex;
     mButtonSlotTotal = totalSlotsIn;
-    if (mTransform_SlotContainer) mSlotContainer_OriginalOffset = mTransform_SlotContainer->localPosition().x;
+    if (auto* rt = mTransform_SlotContainer ? mTransform_SlotContainer->getComponent<pf::RectTransform>() : nullptr)
+        mSlotContainer_OriginalOffset = rt->anchoredPosition().x;
     const auto& kids = mTransform_SlotContainer ? mTransform_SlotContainer->children() : std::vector<pf::Object*>{};
     for (int k = 0; k < totalSlotsIn; k++) {
         pf::Object* child = k < static_cast<int>(kids.size()) ? kids[static_cast<size_t>(k)] : nullptr;
@@ -147,8 +162,9 @@ void cGUIModule_HotbarSubContainer::updateScale(float) {
     const float c = mPercChanger_Scale.mCurrent;
     if (!mTransform_SlotContainer) return;
     mTransform_SlotContainer->setLocalScale({c, c});
-    const pf::Vec2 p = mTransform_SlotContainer->localPosition();
-    mTransform_SlotContainer->setLocalPosition({mSlotContainer_OriginalOffset * (1.0f - (c - 0.5f) * 2.0f), p.y});
+    // The slots are laid out by their rectangle, which ignores the object's own local position.
+    if (auto* rt = mTransform_SlotContainer->getComponent<pf::RectTransform>())
+        rt->setAnchoredPosition({mSlotContainer_OriginalOffset * (1.0f - (c - 0.5f) * 2.0f), rt->anchoredPosition().y});
 }
 
 // ---- the window ----
@@ -166,13 +182,14 @@ cWindow_Hotbar::~cWindow_Hotbar() {
 pf::Object* cWindow_Hotbar::buildLayout(pf::Object* parentIn, const std::string& nameIn) {
     const int n = cGameSettings::GUI_HOTBAR_TOTALSLOTS_NORMAL;
     const int nb = cGameSettings::GUI_HOTBAR_TOTALSLOTS_L1;
-    pf::Object* w = cGUITemplates::rectChild(parentIn, nameIn.c_str(), {(SLOT_SIZE + SLOT_GAP) * float(n), SLOT_SIZE * 1.6f}, {0, 0});
+    pf::Object* w = cGUITemplates::rectChild(parentIn, nameIn.c_str(),
+                                             {(SLOT_SIZE + SLOT_GAP) * float(n), SLOT_SIZE * 1.6f}, {0, 0});
     w->getComponent<pf::RectTransform>()->setPivot({0.5f, 0.0f});
-    buildGroup(w, CHILD_NORMAL, n, {0, SLOT_SIZE * 0.7f}, false, true);
+    buildGroup(w, CHILD_NORMAL, n, {0, SLOT_SIZE * 0.7f}, 0, true);
     pf::Object* joy = cGUITemplates::rectChild(w, CHILD_JOYPAD, {0, 0}, {0, SLOT_SIZE * 0.7f});
     const float bankHalf = (SLOT_SIZE + SLOT_GAP) * float(nb) * 0.5f;
-    buildGroup(joy, "L1", nb, {-bankHalf - SLOT_SIZE * 0.5f, 0}, true, false);
-    buildGroup(joy, "R1", nb, {bankHalf + SLOT_SIZE * 0.5f, 0}, true, false);
+    buildGroup(joy, "L1", nb, {-bankHalf - SLOT_SIZE * 0.5f, 0}, -1, false);
+    buildGroup(joy, "R1", nb, {bankHalf + SLOT_SIZE * 0.5f, 0}, 1, false);
     return w;
 }
 

@@ -318,11 +318,19 @@ void cWindow_Minimap::sync_IfPOIIs(cPOIData* poiIn) {
 void cWindow_Minimap::notify_MoveTo2PlayerPosition() {
     mIsAtTwoPlayerPosition = true;
     windowPosition_Set_AutoFromScreenResolutionChange();
+    // The second player's bars take the top right corner; the map and its place banner move down below them.
+    if (auto* marker =
+            mTransform_2PlayerPosition ? mTransform_2PlayerPosition->getComponent<pf::RectTransform>() : nullptr) {
+        const float down = std::fabs(marker->localPosition().y) * cGameSettings::GUI_SUBSCALE *
+                           cGameSettings::GUI_SCREENSIZESCALE_1OVER;
+        windowPosition_SetAutoMove(mOnScreenPosition_FromWindowPositionSet - pf::Vec2{0, down});
+    }
 }
 
 void cWindow_Minimap::notify_MoveToOriginalPosition() {
     mIsAtTwoPlayerPosition = false;
     windowPosition_Set_AutoFromScreenResolutionChange();
+    if (mTransform_2PlayerPosition) windowPosition_SetAutoMove(mOnScreenPosition_FromWindowPositionSet);
 }
 
 bool cWindow_Minimap::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
