@@ -16,6 +16,7 @@
 #include "platform/Canvas.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/PixelBlend.h"
 #include "platform/PixelPerfectCamera.h"
 #include "platform/RichText.h"
 #include "platform/ScreenTint.h"
@@ -422,6 +423,41 @@ uint32_t* Renderer::outputPixels(int& rowPixels) {
     SDL_RenderFlush(sSdl);
     rowPixels = s->pitch / 4;
     return static_cast<uint32_t*>(s->pixels);
+}
+
+bool Renderer::blendIntoOutput(SDL_Renderer* sdl, const uint32_t* pixels, int w, int h, int rowPixels, int x, int y,
+                               Color32 tint) {
+    if (!sdl || sdl != sSdl || !pixels || w <= 0 || h <= 0 || sTargetFormat != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_GetRenderTarget(sdl) != nullptr)
+        return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(sdl, &sx, &sy);
+    SDL_Rect vp{0, 0, 0, 0};
+    SDL_RenderGetViewport(sdl, &vp);
+    if (sx != 1 || sy != 1 || vp.x != 0 || vp.y != 0) return false;
+    int outRow = 0;
+    uint32_t* out = outputPixels(outRow);
+    if (!out) return false;
+    SDL_Rect area{0, 0, std::min(vp.w, sWidth), std::min(vp.h, sHeight)};
+    if (SDL_RenderIsClipEnabled(sdl)) {
+        SDL_Rect clip{0, 0, 0, 0};
+        SDL_RenderGetClipRect(sdl, &clip);
+        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+    }
+    const SDL_Rect at{x, y, w, h};
+    SDL_Rect shown;
+    if (tint.a == 0 || !SDL_IntersectRect(&area, &at, &shown)) return true;
+    // SDL weighs an untinted, unfaded copy with other arithmetic than a modulated one; each row keeps to its own.
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    for (int row = shown.y; row < shown.y + shown.h; ++row) {
+        uint32_t* d = out + size_t(row) * size_t(outRow) + shown.x;
+        const uint32_t* from = pixels + size_t(row - y) * size_t(rowPixels) + (shown.x - x);
+        if (plain)
+            blendPlainRow(d, from, shown.w);
+        else
+            blendTintedRow(d, from, shown.w, tint);
+    }
+    return true;
 }
 
 bool Renderer::readScreen(Texture32& into) {

@@ -63,6 +63,13 @@ public:
     // The software surface we draw into as width() x height() pixels in the output's own format, rowPixels
     // apart, after what was asked so far has been drawn; nullptr where the output is not such a surface.
     static uint32_t* outputPixels(int& rowPixels);
+    // w x h ARGB8888 pixels (rowPixels apart) drawn at whole output pixel (x, y) straight into that surface, cut
+    // to the renderer's viewport and clip rectangle and blended as SDL blends a texture of them with this colour
+    // and alpha modulation. Small blended pictures drawn every frame (text above all) pay SDL's pixel-by-pixel
+    // blit otherwise. False, with nothing drawn, where the output is not such a surface, a target is set, or the
+    // renderer is scaled or offset.
+    static bool blendIntoOutput(SDL_Renderer* sdl, const uint32_t* pixels, int w, int h, int rowPixels, int x, int y,
+                                Color32 tint);
 
     static SDL_Renderer* sdl() { return sSdl; }
     // The pixel format of the output's surface (readOutputPixels' pixels) and of the off-screen targets.

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "platform/Atlas.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Renderer.h"
 #include "platform/Resources.h"
 
 namespace pf {
@@ -34,6 +36,10 @@ struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     uint64_t lastUse = 0;
+    // The texture's own pixels (ARGB8888, w x h): drawn at their size they are blended straight into the software
+    // output, several times faster than SDL's blit of a modulated texture. Empty where the glyphs came in
+    // another format; those draw through SDL.
+    std::vector<uint32_t> pixels;
 };
 
 struct FontState {
@@ -762,6 +768,14 @@ void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left
                     made.texture = SDL_CreateTextureFromSurface(renderer, surf);
                     made.w = surf->w;
                     made.h = surf->h;
+                    if (made.texture && surf->format->format == SDL_PIXELFORMAT_ARGB8888 && surf->w > 0 &&
+                        surf->h > 0 && !SDL_MUSTLOCK(surf)) {
+                        made.pixels.resize(size_t(surf->w) * size_t(surf->h));
+                        for (int y = 0; y < surf->h; ++y)
+                            std::memcpy(made.pixels.data() + size_t(y) * size_t(surf->w),
+                                        static_cast<const uint8_t*>(surf->pixels) + size_t(y) * size_t(surf->pitch),
+                                        size_t(surf->w) * 4);
+                    }
                     SDL_FreeSurface(surf);
                 }
                 if (!made.texture) {
@@ -779,9 +793,9 @@ void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left
         CachedTexture& ct = *found;
         ct.lastUse = s.drawCounter;
         const Color32 col = overlay.apply(p.color);
-        SDL_SetTextureColorMod(ct.texture, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(ct.texture, uint8_t(std::lround(a * 255.f)));
+        const uint8_t alphaMod = uint8_t(std::lround(a * 255.f));
         SDL_FRect dst{left + p.x * scale, top + p.y * scale, p.width * scale, p.height * scale};
+        bool drawn = false;
         // The glyphs were rendered at the drawn size: copied at their own size they take the
         // software renderer's straight blit, not a scaled one, and stay as crisp as rendered.
         if (px == wantPx) {
@@ -789,8 +803,16 @@ void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left
             dst.y = std::round(dst.y);
             dst.w = float(ct.w);
             dst.h = float(ct.h);
+            drawn = sDirectBlend && !ct.pixels.empty() &&
+                    Renderer::blendIntoOutput(renderer, ct.pixels.data(), ct.w, ct.h, ct.w, int(dst.x), int(dst.y),
+                                              Color32{col.r, col.g, col.b, alphaMod});
+            sDirectBlends += drawn;
         }
-        SDL_RenderCopyF(renderer, ct.texture, nullptr, &dst);
+        if (!drawn) {
+            SDL_SetTextureColorMod(ct.texture, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(ct.texture, alphaMod);
+            SDL_RenderCopyF(renderer, ct.texture, nullptr, &dst);
+        }
         if (p.underline) {
             float thick = std::max(1.f, p.size * scale * 0.07f);
             SDL_FRect line{dst.x, top + (p.y + p.baseline) * scale + thick, dst.w, thick};

@@ -122,6 +122,15 @@ public:
     static void reset();
     static void releaseTextures();
     static size_t cachedTextureCount();
+    // Off: every piece is copied through SDL, never blended straight into the output (tests and benchmarks
+    // compare the two pictures and times in one run).
+    static void setDirectBlend(bool on) { sDirectBlend = on; }
+    // Pieces blended straight into the output since the start (tests and benchmarks).
+    static uint64_t directBlendCount() { return sDirectBlends; }
+
+private:
+    inline static bool sDirectBlend = true;
+    inline static uint64_t sDirectBlends = 0;
 };
 
 // Parses "#RRGGBB", "#RRGGBBAA", "#RGB" or a few colour names; false for anything else.

@@ -318,3 +318,67 @@ TEST(RichTextFallback, MissingOrCorruptFontWarnsOnceMeasuresAndDrawsNothing) {
     RichText::reset();
     std::filesystem::remove_all(dir);
 }
+
+struct BlendCase {
+    const char* name;
+    const char* text;
+    float left, top, alpha;
+    bool clipped;
+};
+
+// Text blended straight into the output we own must be the picture SDL's copy of its texture draws, to the bit:
+// untinted (SDL weighs that one differently), coloured, faded, cut by the clip rectangle and by the edges; and
+// the pieces must really have gone the direct way.
+TEST_F(RichTextTest, TextBlendedIntoTheOutputIsSdlsCopyExactly) {
+    const BlendCase cases[] = {
+        {"white", "Ashwick 阿什", 6, 8, 1, false},
+        {"coloured", "<color=#3FA0E8C0>Guard</color> <b>Bren</b>", 4, 10, 1, false},
+        {"faded", "<color=#F0C040>Merchant</color>", 10, 4, 0.45f, false},
+        {"clipped", "<color=#80FF80>Clipped name</color>", 2, 20, 1, true},
+        {"past the edges", "<color=#FF6060>Far left and down</color>", -30, 52, 0.8f, false},
+    };
+    constexpr int W = 220, H = 70;
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
+    ASSERT_NE(r, nullptr);
+    Renderer::init(r, W, H, SDL_PIXELFORMAT_ARGB8888, surf);
+    auto* px = static_cast<uint32_t*>(surf->pixels);
+    // A background of every colour and alpha, so a wrong weight or channel shows.
+    auto paint = [&] {
+        for (int i = 0; i < W * H; ++i)
+            px[i] = (uint32_t(i * 7 % 256) << 24) | (uint32_t(i * 13 % 256) << 16) | (uint32_t(i % 251) << 8) |
+                    uint32_t(i * 3 % 256);
+        return std::vector<uint32_t>(px, px + W * H);
+    };
+    TextStyle st;
+    st.fontSize = 18;
+    auto drawn = [&](const BlendCase& c, bool direct) {
+        RichText::setDirectBlend(direct);
+        paint();
+        const SDL_Rect clip{40, 12, 90, 14};
+        SDL_RenderSetClipRect(r, c.clipped ? &clip : nullptr);
+        RichText::draw(r, RichText::layout(c.text, st), c.left, c.top, 1, c.alpha);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_RenderFlush(r);
+        return std::vector<uint32_t>(px, px + W * H);
+    };
+    const std::vector<uint32_t> background = paint();
+    for (const BlendCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint32_t> sdl = drawn(c, false);
+        const uint64_t before = RichText::directBlendCount();
+        const std::vector<uint32_t> direct = drawn(c, true);
+        EXPECT_GT(RichText::directBlendCount(), before) << "no piece went the direct way";
+        size_t differ = 0, changed = 0;
+        for (size_t i = 0; i < sdl.size(); ++i) {
+            differ += sdl[i] != direct[i];
+            changed += sdl[i] != background[i];
+        }
+        EXPECT_GT(changed, 40u) << "the text drew nothing";
+        EXPECT_EQ(differ, 0u);
+    }
+    RichText::setDirectBlend(true);
+    Renderer::shutdown();
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surf);
+}
