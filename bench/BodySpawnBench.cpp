@@ -80,9 +80,8 @@ void BM_Body_SpawnFromWarmPool(benchmark::State& state) {
     }
     const AllocCounter allocs;
     for (auto _ : state) {
-        cEntity* e = spawn(p);
-        benchmark::DoNotOptimize(e);
-        e->setActive(false);
+        // The spawn and the deactivation change the pool: nothing here for the compiler to drop.
+        spawn(p)->setActive(false);
     }
     allocs.report(state);
 }

@@ -9,6 +9,7 @@
 
 #include "AllocCounter.h"
 #include "ScriptBenchSupport.h"
+#include "TimeBudget.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
 #include "content/DBQuestBH.h"
@@ -130,7 +131,7 @@ void BM_Script_CardPlayersAndServicesEveryCase(benchmark::State& state) {
         state.counters["builds"] =
             benchmark::Counter(static_cast<double>(builds), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
         if (growth > 0) state.SkipWithError("the arena grew after the first pass");
-        if (perBuildUs >= 20.0) state.SkipWithError("a build took 20 us or more");
+        if (TIME_BUDGETS_JUDGED && perBuildUs >= 20.0) state.SkipWithError("a build took 20 us or more");
         cards->mCardQuantities[0] = 0;
         cDialogueManager::mSource_TalkingToCharacter = nullptr;
     }

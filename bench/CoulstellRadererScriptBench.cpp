@@ -9,6 +9,7 @@
 
 #include "AllocCounter.h"
 #include "ScriptBenchSupport.h"
+#include "TimeBudget.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
 #include "content/DBQuestBH.h"
@@ -136,7 +137,8 @@ void BM_Script_CoulstellRadererEveryCase(benchmark::State& state) {
             benchmark::Counter(static_cast<double>(builds), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
         cDialogueManager::mSource_TalkingToCharacter = nullptr;
         if (cDia::arena_NodesMade() != grown) state.SkipWithError("the arena grew after the first pass");
-        if (builds >= 1000 && perBuild >= BUILD_GOAL_US) state.SkipWithError("a build took 20 us or more");
+        if (TIME_BUDGETS_JUDGED && builds >= 1000 && perBuild >= BUILD_GOAL_US)
+            state.SkipWithError("a build took 20 us or more");
     }
     testsupport::resetAll();
 }
@@ -172,7 +174,8 @@ void BM_Script_ShinyCardCount(benchmark::State& state) {
         // A handful for the harness itself; one per count would be thousands.
         if (made > 16) state.SkipWithError("the count allocates");
         // The harness's first short calibration run is mostly the clock's own cost: only a full run is judged.
-        if (counts >= 1000 && perCount >= SHINY_GOAL_US) state.SkipWithError("a count took 2 us or more");
+        if (TIME_BUDGETS_JUDGED && counts >= 1000 && perCount >= SHINY_GOAL_US)
+            state.SkipWithError("a count took 2 us or more");
     }
     testsupport::resetAll();
 }

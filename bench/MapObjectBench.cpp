@@ -7,6 +7,8 @@
 #include "content/DBTerrainBH.h"
 #include "core/cUniquePrefabData.h"
 #include "platform/App.h"
+#include "platform/Object.h"
+#include "support/ResetAll.h"
 #include "tools/respack/StandInMaps.h"
 #include "tools/respack/cMapFileWriter.h"
 #include "world/PresenterSetUp.h"
@@ -20,10 +22,7 @@
 
 // A dungeon-like view round the camera: rooms with pillars and walls, so the sight fill turns often, and 150
 // placed objects of mixed kinds (breakables, doors, chests, torches, trees) inside the window and its margin.
-static void buildDungeonOnce() {
-    static bool built = false;
-    if (built) return;
-    built = true;
+static void buildDungeon() {
     respack::loadWorldTablesForTools();
     // The entities' and objects' skeletons come from the resource pack: without it they would draw nothing.
     startHeadlessPlatformForTest();
@@ -61,9 +60,22 @@ static void buildDungeonOnce() {
     cMapPresenter::sync_Main(false);
 }
 
+// Each benchmark builds the dungeon and takes it down again: the platform it starts, its live objects and the
+// tables would otherwise stay for the benchmarks after it, which then measure a world they did not build.
+struct Dungeon {
+    Dungeon() { buildDungeon(); }
+    ~Dungeon() {
+        testsupport::resetAll();
+        pf::Object::destroyAllNow();
+        pf::App::shutdownForTest();
+    }
+    Dungeon(const Dungeon&) = delete;
+    Dungeon& operator=(const Dungeon&) = delete;
+};
+
 // The sight of the live window: flood fill, corner pass and the camera's cells.
 static void BM_LOS_Recalc_LiveWindow(benchmark::State& state) {
-    buildDungeonOnce();
+    const Dungeon dungeon;
     const AllocCounter allocs;
     for (auto _ : state) {
         cLOSManager::recalc();
@@ -75,7 +87,7 @@ BENCHMARK(BM_LOS_Recalc_LiveWindow)->Unit(benchmark::kMicrosecond);
 
 // The object pass of a redraw with every object already live: release checks and the chunk scan.
 static void BM_MapObject_Pass_150InRange(benchmark::State& state) {
-    buildDungeonOnce();
+    const Dungeon dungeon;
     int placed = cMapObjectPlaceholder::mStaticArrayTotal;
     int live = 0;
     for (cUniquePrefabData* u : DBMapObject::mUniquePrefabData)
@@ -94,7 +106,7 @@ BENCHMARK(BM_MapObject_Pass_150InRange)->Unit(benchmark::kMicrosecond);
 
 // A whole redraw of that view (objects, sight, tiles, sight and wall shadows).
 static void BM_Presenter_FullRedraw_Dungeon150Objects(benchmark::State& state) {
-    buildDungeonOnce();
+    const Dungeon dungeon;
     const AllocCounter allocs;
     for (auto _ : state) {
         cMapPresenter::sync_Main(false);

@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Physics.h"
+#include "platform/Resources.h"
 #include "support/ResetAll.h"
 #include "world/cMapManager.h"
 #include "world/cMapPresenter.h"
@@ -36,6 +37,9 @@ void clear() {
 void BM_NpcSpellCastFromWarmPools(benchmark::State& state) {
     pf::setLogToStderr(false);
     clear();
+    // The projectiles' skeletons come from the resource pack, as in the game: their start animations are part of
+    // the cast, and a run after another benchmark that set the pack's root must measure the same cast.
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
     cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1;
     // Open grass all round, so the stones near the target find their ground.
     GridFixture::draw(std::vector<std::string>(64, std::string(100, '.')));
@@ -91,9 +95,16 @@ void BM_NpcSpellCastFromWarmPools(benchmark::State& state) {
             for (cProjectile* p : row->mUniquePrefabData->mMapPresenter_Projectile)
                 if (p && p->mIsActive) p->setActive(false);
         };
+        // Warmed the way the loop casts: four at once fill the pool, then casts into reused projectiles give each
+        // one's animation the entries a cast over its last one takes.
         for (int i = 0; i < 4; ++i)
             P::scriptedAttack_Process_NPC(&caster, &casterBody, P::SPELLS_FIRE, {1, 0});
         endAll();
+        for (int i = 0; i < 16; ++i) {
+            P::scriptedAttack_Process_NPC(&caster, &casterBody, P::SPELLS_FIRE, {1, 0});
+            endAll();
+        }
+        pf::Physics::step(0.02f);
         AllocCounter allocs;
         int casts = 0, steps = 0;
         // Counted round the cast alone, so the harness's own allocations cannot hide one made by a cast.

@@ -9,6 +9,7 @@
 
 #include "AllocCounter.h"
 #include "ScriptBenchSupport.h"
+#include "TimeBudget.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
 #include "content/DBItemBH.h"
@@ -162,7 +163,8 @@ void BM_Script_RogueLibraryTeaEveryCase(benchmark::State& state) {
             walkAll();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         allocs.report(state);
-        if (state.iterations() >= 10 && seconds / static_cast<double>(builds) > BUILD_GOAL_SECONDS)
+        if (TIME_BUDGETS_JUDGED && state.iterations() >= 10 &&
+            seconds / static_cast<double>(builds) > BUILD_GOAL_SECONDS)
             state.SkipWithError("a build took longer than 20 us");
         state.counters["builds"] =
             benchmark::Counter(static_cast<double>(builds), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -195,7 +197,7 @@ void BM_Script_LibraryBookWalk(benchmark::State& state) {
         const uint64_t allocated = allocs.sinceStart();
         allocs.report(state);
         // Judged on the measured run only: the harness's first short probes include a cold walk.
-        if (walks >= 1000 && seconds / static_cast<double>(walks) > WALK_GOAL_SECONDS)
+        if (TIME_BUDGETS_JUDGED && walks >= 1000 && seconds / static_cast<double>(walks) > WALK_GOAL_SECONDS)
             state.SkipWithError("the book walk took longer than 2 us");
         // The harness's own few allocations come after the loop; the walk itself must make none.
         if (allocated > 0) state.SkipWithError("the book walk allocated");
