@@ -183,13 +183,14 @@ inline std::string runShotPath(const std::string& nameIn) {
     return fmt::format("{}/../tests/{}", LORWYCK_RESOURCES_DIR, nameIn);
 }
 
-// Runs the game headless from the splash into a new game started at (x, y) on map 0, with the in-game input
-// lines counted from the first game frame; the hook sees every game frame (numbered the same way) with the main
-// player and the entity it controls. Returns the run's exit code.
+// Runs the game headless from the splash into a new game started at (x, y) on the map (the world map unless
+// named), with the in-game input lines counted from the first game frame; the hook sees every game frame (numbered
+// the same way) with the main player and the entity it controls. Returns the run's exit code.
 inline int runNewGameAt(float x, float y, int frames, const std::string& inputs,
-                        const std::function<void(int64_t, cPlayer*, cEntity*)>& hook) {
+                        const std::function<void(int64_t, cPlayer*, cEntity*)>& hook, int mapIn = 0) {
     TempFolder dir;
-    const GameRun game{dir / "data", newGame_ThenInGame(inputs), frames + NEW_GAME_SHIFT, "", -1, x, y};
+    GameRun game{dir / "data", newGame_ThenInGame(inputs), frames + NEW_GAME_SHIFT, "", -1, x, y};
+    game.startMap = mapIn;
     std::filesystem::create_directories(game.dataDir);
     const int rc = runGame(game, [&](int64_t frame) {
         cPlayer* pl = cPlayer::getMainPlayer();

@@ -8,6 +8,8 @@
 // ghost state with the Sire waiting in his arena.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,13 +25,16 @@
 #include "content/DBSwitchBH.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
+#include "menus/cWindow_Inventory_Other.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "platform/Renderer.h"
+#include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
 #include "story/DBSwitch.h"
 #include "story/cDia.h"
@@ -41,9 +46,12 @@
 #include "support/GameRun.h"
 #include "support/QuestStage.h"
 #include "text/cLanguageDia.h"
+#include "tools/respack/StandInDungeonRoads.h"
 #include "tools/respack/StandInMap_BossArenas.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_Message_Entry.h"
+#include "world/cMapPosition.h"
 
 namespace {
 
@@ -173,9 +181,19 @@ struct RoadTalk {
     const char* answer;
     // What the send-off hands over, counted in the player's inventory after the talk.
     std::vector<std::pair<cItemData**, int64_t>> goods;
+    // The map of the character's home.
+    int map = 0;
 };
 
 class MainQuestRoadRun : public ::testing::TestWithParam<RoadTalk> {};
+
+// The name's letters and digits, for a test's and a screenshot's name.
+std::string plainName(const std::string& nameIn) {
+    std::string name;
+    for (const char ch : nameIn)
+        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+    return name;
+}
 
 TEST_P(MainQuestRoadRun, TheSendOffAtHomeMovesTheQuestAndHandsOverItsSupplies) {
     const RoadTalk& c = GetParam();
@@ -186,36 +204,40 @@ TEST_P(MainQuestRoadRun, TheSendOffAtHomeMovesTheQuestAndHandsOverItsSupplies) {
     int64_t lastStep = 0;
     bool talked = false, endedAt = false, movedWhilePlaying = false, shot = false;
     std::vector<int64_t> before(c.goods.size(), -1), after(c.goods.size(), -1);
-    const int rc = runNewGameAt(c.x + 0.5f, c.y + 1.3f, 4600, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
-        if (f == 390) {
-            testsupport::questAt(q, c.stageBefore);
-            for (size_t i = 0; i < c.goods.size(); ++i)
-                before[i] = e->mInventory->getQuantity(*c.goods[i].first);
-        }
-        if (f < 390) return;
-        const bool active = cDialogueManager::isActive();
-        if (active && !talked) {
-            talked = true;
-            EXPECT_EQ(cDialogueManager::mSource_TalkingToCharacter ? cDialogueManager::mSource_TalkingToCharacter->mName
-                                                                   : std::string("none"),
-                      c.name);
-        }
-        // The stage comes with the end of the talk, never while its lines still play.
-        const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
-        const bool lineShown =
-            active && box && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT;
-        if (lineShown && cDia::questCheck(q, c.stageAfter)) movedWhilePlaying = true;
-        if (active && !shot && f > 700) {
-            pf::Renderer::saveScreenshot(testsupport::runShotPath(std::string("road_") + c.name + ".png"));
-            shot = true;
-        }
-        if (f > 410) testsupport::dialogue_StepTowardAnswer(f, lastStep, answer, 12);
-        if (talked && !active && !endedAt) {
-            endedAt = true;
-            for (size_t i = 0; i < c.goods.size(); ++i)
-                after[i] = e->mInventory->getQuantity(*c.goods[i].first);
-        }
-    });
+    const int rc = runNewGameAt(
+        c.x + 0.5f, c.y + 1.3f, 4600, inputs,
+        [&](int64_t f, cPlayer*, cEntity* e) {
+            if (f == 390) {
+                testsupport::questAt(q, c.stageBefore);
+                for (size_t i = 0; i < c.goods.size(); ++i)
+                    before[i] = e->mInventory->getQuantity(*c.goods[i].first);
+            }
+            if (f < 390) return;
+            const bool active = cDialogueManager::isActive();
+            if (active && !talked) {
+                talked = true;
+                EXPECT_EQ(cDialogueManager::mSource_TalkingToCharacter
+                              ? cDialogueManager::mSource_TalkingToCharacter->mName
+                              : std::string("none"),
+                          c.name);
+            }
+            // The stage comes with the end of the talk, never while its lines still play.
+            const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+            const bool lineShown =
+                active && box && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT;
+            if (lineShown && cDia::questCheck(q, c.stageAfter)) movedWhilePlaying = true;
+            if (active && !shot && f > 700) {
+                pf::Renderer::saveScreenshot(testsupport::runShotPath("road_" + plainName(c.name) + ".png"));
+                shot = true;
+            }
+            if (f > 410) testsupport::dialogue_StepTowardAnswer(f, lastStep, answer, 12);
+            if (talked && !active && !endedAt) {
+                endedAt = true;
+                for (size_t i = 0; i < c.goods.size(); ++i)
+                    after[i] = e->mInventory->getQuantity(*c.goods[i].first);
+            }
+        },
+        c.map);
     ASSERT_EQ(rc, 0);
     EXPECT_TRUE(talked) << "the interact press below " << c.name << " opened no dialogue";
     ASSERT_TRUE(endedAt) << c.name << "'s talk never ended";
@@ -257,8 +279,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {{&DBItem::mDefaultItemCrystalBean, 1},
                   {&DBItemBH::rElixer_M, 10},
                   {&DBItemBH::rHealth_L, 15},
-                  {&DBItemBH::rBlackFeather, 1}}}),
-    [](const ::testing::TestParamInfo<RoadTalk>& i) { return std::string(i.param.name); });
+                  {&DBItemBH::rBlackFeather, 1}}},
+        // Coulstell's elder, once the king has sent the player north: the supplies for Halstorm Castle.
+        RoadTalk{"Sholwisk",
+                 455,
+                 118,
+                 4,
+                 5,
+                 nullptr,
+                 {{&DBItemBH::rSpawnPortalStone, 2},
+                  {&DBItemBH::rScroll_End, 3},
+                  {&DBItemBH::rHealth_L, 25},
+                  {&DBItemBH::rElixer_L, 10}}},
+        // Rudira's commander in the Shadow of Rudira, met with the frozen gate's key: the pursuit, stage 7.
+        RoadTalk{"Rudira's Commander", 142, 88, 6, 7, nullptr, {}, 45}),
+    [](const ::testing::TestParamInfo<RoadTalk>& i) { return plainName(i.param.name); });
 
 TEST(MainQuestRun, TheKingsTurnAfterRudirasDeathSendsTheSireToHisArenaInTheGhostState) {
     // Rudira is dead (stage 8); the king at home hears of it and turns.
@@ -308,6 +343,53 @@ TEST(MainQuestRun, TheKingsTurnAfterRudirasDeathSendsTheSireToHisArenaInTheGhost
     EXPECT_EQ(sire.mMapIndex, respack::BOSSARENA_SIREOFDEATH.map);
     EXPECT_FLOAT_EQ(sire.mX, respack::BOSSARENA_SIREOFDEATH.bossX);
     EXPECT_FLOAT_EQ(sire.mY, respack::BOSSARENA_SIREOFDEATH.bossY);
+}
+
+TEST(MainQuestRun, TheChestInTheIceGuardiansHallHoldsTheFrozenGatesKeyAndTakingItMovesTheQuestOn) {
+    // Below the chest in Halstorm Castle, sent there by Coulstell's elder (stage 5), the guardian beaten: E opens
+    // it, take-all empties it.
+    const std::string inputs = "400 key down E\n404 key up E\n";
+    cQuestData*& q = DBQuestBH::rMainQuest;
+    bool opened = false, sixAtOpening = true, guardianAtHome = false, guardianBeaten = false;
+    int64_t openedAt = -1, keys = 0;
+    const int rc = runNewGameAt(
+        respack::HALSTORM_KEY_CHEST_X, respack::HALSTORM_KEY_CHEST_Y + 1, 900, inputs,
+        [&](int64_t f, cPlayer* p, cEntity* e) {
+            // The guardian guards the chest: a new hero beside him falls at once, so the run finds him beaten.
+            const cCharacterData* guardian = DBCharacterBH::rBoss_HalstormCastle_IceGuardian;
+            cEntity* g = guardian->mLinkedPlaceholder ? guardian->mLinkedPlaceholder->mLinkedEntity : nullptr;
+            if (!guardianBeaten && g && g->mIsActive) {
+                cGameChanger::death_ForceKill_UsuallyForEnemyOnly(g, true);
+                guardianBeaten = true;
+            }
+            if (f == 390) {
+                testsupport::questAt(q, 5);
+                const cMapPosition& g = DBCharacterBH::rBoss_HalstormCastle_IceGuardian->mMapPosition_Current_;
+                guardianAtHome =
+                    g.mMapIndex == respack::HALSTORM_CASTLE_MAP &&
+                    std::hypot(g.mX - respack::HALSTORM_KEY_CHEST_X, g.mY - respack::HALSTORM_KEY_CHEST_Y) < 5;
+            }
+            if (f < 390) return;
+            keys = e->mInventory->getQuantity(DBItemBH::rQuestItem_IceMainKey);
+            cWindow_Inventory_Other* chest = p->mPlayerWindow ? p->mPlayerWindow->mWindow_Inventory_Other : nullptr;
+            if (!chest || !chest->mIsActive) return;
+            if (openedAt < 0) {
+                openedAt = f;
+                sixAtOpening = cDia::questCheck(q, 6);
+            }
+            opened = true;
+            if (f == openedAt + 29) pf::Renderer::saveScreenshot(testsupport::runShotPath("halstorm_key_chest.png"));
+            if (f == openedAt + 30 && chest->mButton_TakeAll)
+                chest->button_HandleClick(chest->mButton_TakeAll, nullptr);
+        },
+        respack::HALSTORM_CASTLE_MAP);
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(guardianBeaten) << "no Ice Guardian in the castle";
+    EXPECT_TRUE(guardianAtHome) << "the Ice Guardian keeps another hall than the key's";
+    ASSERT_TRUE(opened) << "the interact key below the chest opened nothing";
+    EXPECT_FALSE(sixAtOpening) << "the quest moved before the key was taken";
+    EXPECT_EQ(keys, 1);
+    EXPECT_TRUE(cDia::questCheck(q, 6));
 }
 
 } // namespace
