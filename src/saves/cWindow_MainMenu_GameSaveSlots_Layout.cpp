@@ -54,10 +54,11 @@ void slot(pf::Object* parentIn, int n) {
                             "gui_backdrop", {38, 44, 58, 255});
     cGUITemplates::guiImage(cGUITemplates::rectChild(g, cGUIButton_GameSaveSlot::CHILD_FOCUSCURSOR, {536, 226}),
                             "mainMenu_focusCursor", {255, 236, 150, 255});
-    label(g, cGUIButton_GameSaveSlot::CHILD_NAME, {300, 50}, {60, 60}, 32);
-    label(g, cGUIButton_GameSaveSlot::CHILD_LEVEL, {300, 40}, {60, 15}, 24);
-    label(g, cGUIButton_GameSaveSlot::CHILD_TIME, {300, 40}, {60, -25}, 24);
-    label(g, cGUIButton_GameSaveSlot::CHILD_GAMEMODES, {200, 80}, {150, -60}, 18);
+    // Name, level, time and the game modes' two lines stacked in the card, each line clear of the next.
+    label(g, cGUIButton_GameSaveSlot::CHILD_NAME, {300, 50}, {60, 68}, 32);
+    label(g, cGUIButton_GameSaveSlot::CHILD_LEVEL, {300, 36}, {60, 28}, 24);
+    label(g, cGUIButton_GameSaveSlot::CHILD_TIME, {300, 36}, {60, -10}, 24);
+    label(g, cGUIButton_GameSaveSlot::CHILD_GAMEMODES, {300, 50}, {60, -60}, 18);
     label(g, cGUIButton_GameSaveSlot::CHILD_NEWGAME, {480, 60}, {0, 0}, 30);
     cGUITemplates::guiImage(cGUITemplates::rectChild(g, cGUIButton_GameSaveSlot::CHILD_COMPLETED, {36, 36}, {220, 70}),
                             "mainMenu_completed", {247, 222, 60, 255});
