@@ -13,7 +13,12 @@
 #include "world/cMapPresenter.h"
 
 cAudioAmbienceManager::~cAudioAmbienceManager() {
-    if (mInstance == this) mInstance = nullptr;
+    if (mInstance != this) return;
+    mInstance = nullptr;
+    // The channels' sources are this object's children and go with it; the next manager makes its own.
+    for (Channel& c : mContinuousSFX)
+        c.mAudioSource_SFXOnly = nullptr;
+    mHasChannels = false;
 }
 
 void cAudioAmbienceManager::onCreate() {

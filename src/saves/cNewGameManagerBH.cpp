@@ -152,3 +152,8 @@ void cNewGameManagerBH::newGame_Create_Sub_SetupEntity(cEntity* e, const cMapPos
     e->mMapPosition->set(at);
     pd->mSpawnPosition.set(at);
 }
+
+void cNewGameManagerBH::resetAllForTest() {
+    NEWGAME_STARTINGPOSITION = NEWGAME_STARTINGPOSITION_DEFAULT;
+    NEWGAME_COMPANION_STARTINGPOSITION = NEWGAME_COMPANION_STARTINGPOSITION_DEFAULT;
+}

@@ -11,8 +11,11 @@ class cEntity;
 // panel and sets up the save's three player characters with their starting items, hotbars and positions.
 class cNewGameManagerBH : public cNewGameManager {
 public:
-    inline static cMapPosition NEWGAME_STARTINGPOSITION{366.5f, 702.5f, 1};
-    inline static cMapPosition NEWGAME_COMPANION_STARTINGPOSITION{347.5f, 534.5f, 0};
+    // The cellar under the inn; the command line's start option moves it for a developer's run.
+    inline static const cMapPosition NEWGAME_STARTINGPOSITION_DEFAULT{366.5f, 702.5f, 1};
+    inline static const cMapPosition NEWGAME_COMPANION_STARTINGPOSITION_DEFAULT{347.5f, 534.5f, 0};
+    inline static cMapPosition NEWGAME_STARTINGPOSITION = NEWGAME_STARTINGPOSITION_DEFAULT;
+    inline static cMapPosition NEWGAME_COMPANION_STARTINGPOSITION = NEWGAME_COMPANION_STARTINGPOSITION_DEFAULT;
     // The second player's name until the second player first joins.
     static constexpr std::string_view PLAYER2_DEFAULT_NAME_FIRSTTIMEACTIVATED_DECTED_DONTCHANGETHIS = "NULL";
     static constexpr std::string_view PLAYER2_DEFAULT_NAME_REAL = "Second Soul";
@@ -28,4 +31,7 @@ public:
     static void newGame_Create_Sub_SetupEntity(cEntity* e, const cMapPosition* mapPositionOverride);
     static void reset_PlayerEntity(cEntity* e);
     static void reset_GameSave(cGameSaveData* saveDataIn);
+
+    // Both start positions as a fresh process has them.
+    static void resetAllForTest();
 };

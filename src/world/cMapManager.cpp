@@ -64,6 +64,8 @@ void cMapManager::init() {
 
 void cMapManager::resetAllForTest() {
     mHasBeenInit = false;
+    // The placed objects and their chunks name rows of the object table, which goes with the test.
+    reset_PrepareForNewMapLoad_MapData();
     std::free(mTileData); // cTile is trivially destructible
     mTileData = nullptr;
     mTileVariation_AtCreation.clear();

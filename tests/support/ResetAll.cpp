@@ -79,6 +79,7 @@
 #include "rules/cGameChangerBH.h"
 #include "saves/cAndroidGooglePlay.h"
 #include "saves/cGameSaveManager.h"
+#include "saves/cNewGameManagerBH.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "story/DBAchievement.h"
 #include "story/DBCutscene.h"
@@ -240,6 +241,7 @@ void resetAll() {
     cFishingGameManager::mHasFullyInit = false;
     // Saves: the slots, the save's player entities, the autosave clocks and the blocks' own counters.
     cGameSaveManager::resetAllForTest();
+    cNewGameManagerBH::resetAllForTest();
     DBAchievementBH::mAchievementStat_TotalEnemiesKilled = 0;
     DBAchievementBH::mAchievementStat_TotalDragonsKilled = 0;
     DBAchievementBH::mAchievementStat_TotalValchistKilled = 0;

@@ -64,4 +64,5 @@ void cGameChanger::resetAllForTest() {
     mItem_CurrentlyIdentifying = nullptr;
     mItem_CurrentlyEnchanting = nullptr;
     mCreature_Respawn_HasShownMessageThisFrame = false;
+    mPlayerOutOfBounds_LastLogTime = -1;
 }

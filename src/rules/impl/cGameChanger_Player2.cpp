@@ -192,9 +192,11 @@ void cGameChanger::player_HandlePlayerOutOfCameraBounds(cPlayer* p) {
     if (!p) return;
     if (!cPlayer::m2PlayerModeActive) {
         // The physics step asks every step while the player stands outside the view: one line a second is
-        // enough to see it happen without flooding the log.
+        // enough to see it happen without flooding the log. A clock that went back (a new run) logs at once.
         const double now = pf::Time::unscaledTime();
-        if (mPlayerOutOfBounds_LastLogTime >= 0 && now - mPlayerOutOfBounds_LastLogTime < 1.0) return;
+        if (mPlayerOutOfBounds_LastLogTime >= 0 && now >= mPlayerOutOfBounds_LastLogTime &&
+            now - mPlayerOutOfBounds_LastLogTime < 1.0)
+            return;
         mPlayerOutOfBounds_LastLogTime = now;
         const cEntity* e = p->mCurrentlyControllingEntity;
         cUtil::log(std::string("ERROR - player out of bounds in 1player mode! ") +
