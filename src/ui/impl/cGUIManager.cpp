@@ -366,4 +366,11 @@ void cGUIManager::resetAllForTest() {
     mTransform_CurrentSubScaleObject = nullptr;
     mSubScaleObject_TemplateScale = 1.0f;
     mInstance = nullptr;
+    // The scales the manager derived from its screen and template go with it: windows placed without a manager
+    // stand at one to one, as in a process that never made one.
+    cGameSettings::GUI_SCREENSIZESCALE = 1.0f;
+    cGameSettings::GUI_SCREENSIZESCALE_1OVER = 1.0f;
+    cGameSettings::GUI_SUBSCALE_ORIGINAL = 1.0f;
+    cGameSettings::GUI_SUBSCALE = 1.0f;
+    cGameSettings::GUI_MANAGER_SCALE = 1.0f;
 }
