@@ -4,6 +4,7 @@
 // map, and the autopilot saves with F5. On failure it says where the road stopped and keeps the last picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -38,7 +39,10 @@ using testsupport::RoadStep;
 
 // The last stage the road is open to from a new game today; the run stops once it is saved. At 10 the run plays on
 // to the end box.
-constexpr int ROAD_OPEN_TO_STAGE = 1;
+constexpr int ROAD_OPEN_TO_STAGE = 5;
+// The quest is played in two parts, each a process of its own: a new game to the save of this stage, then that save
+// continued to the end.
+constexpr int HALFWAY_STAGE = 5;
 constexpr const char* END_BOX = "You have completed Vellmoor III!\nThank you so much for playing!";
 
 // A picture that shows a world: neither black nor one colour (a fade, a screen with nothing on it).
@@ -82,72 +86,150 @@ std::vector<RoadStep> roadFromTheCellar() {
     chest.y = respack::NEW_GAME_CHEST_Y;
     road.push_back(chest);
     for (RoadStep& s : testsupport::mainQuestRoad(0))
+        if (s.stage <= std::min(ROAD_OPEN_TO_STAGE, HALFWAY_STAGE)) road.push_back(std::move(s));
+    return road;
+}
+
+// The road after a stage's save: the legs of the stages after it.
+std::vector<RoadStep> roadAfter(int stageIn) {
+    std::vector<RoadStep> road;
+    for (RoadStep& s : testsupport::mainQuestRoad(stageIn + 1))
         if (s.stage <= ROAD_OPEN_TO_STAGE) road.push_back(std::move(s));
     return road;
 }
 
-TEST(Playthrough, ANewGameFromPressStartPlaysTheMainQuestThroughTheInputPathAlone) {
-    TempFolder data;
+// Where each stage's F5 save is kept once written: the data folder as it stood, for the run that goes on from it.
+std::filesystem::path keptSave(int stageIn) {
+    return testsupport::runShotPath(fmt::format("playthrough_saves/stage_{}", stageIn));
+}
+
+// From the press-start screen, the first slot continued: press start, the slot, enter.
+std::string continueFirstSlot() {
+    return "150 key down Return\n152 key up Return\n"
+           "170 mouse move 438 316\n172 mouse down left\n174 mouse up left\n"
+           "195 mouse move 640 605\n197 mouse down left\n199 mouse up left\n";
+}
+
+// A step that takes longer than this in game time has lost its way (a gate that stays shut, a place out of reach).
+constexpr int64_t STEP_BUDGET_FRAMES = 60 * 60 * 12;
+
+struct PlayedStage {
+    int64_t frame = -1;
+    int map = -1, level = -1;
+    bool logged = false, picture = false;
+    std::string shot;
+};
+
+struct Played {
+    // By stage; frame -1 where the stage was never seen.
+    std::vector<PlayedStage> stages = std::vector<PlayedStage>(11);
+    std::string endBox, where = "the game never entered", lastShot;
+    bool finished = false;
+    double wallSeconds = 0, gameSeconds = 0;
+};
+
+// Plays the road from the script's way into the game and keeps what each stage showed when it was first seen.
+Played play(const std::string& dataIn, const std::string& scriptIn, std::vector<RoadStep> roadIn,
+            const std::string& nameIn, bool toTheEndIn) {
     testsupport::LogCapture log;
-    Autopilot pilot(roadFromTheCellar());
-    const std::string lastShot = testsupport::runShotPath("playthrough_last.png");
-    std::filesystem::remove(lastShot);
-    struct Seen {
-        int64_t frame = -1;
-        int map = -1, level = -1;
-        bool logged = false, picture = false;
-        std::string shot;
-    };
-    std::vector<Seen> seen(size_t(ROAD_OPEN_TO_STAGE) + 1);
-    std::string endBox, where = "the game never entered";
-    int64_t gameFrames = 0;
+    Autopilot pilot(std::move(roadIn));
+    Played out;
+    out.lastShot = testsupport::runShotPath(fmt::format("playthrough_{}_last.png", nameIn));
+    std::filesystem::remove(out.lastShot);
+    int64_t gameFrames = 0, stepSince = 0;
     const auto started = std::chrono::steady_clock::now();
-    testsupport::GameRun game{data.path, testsupport::menuRoad_NewGame(), 60 * 60 * 20};
+    testsupport::GameRun game{dataIn, scriptIn, 60 * 60 * 150};
     game.start = testsupport::GameStart::MenuRoad;
     game.keepNewGameStart = true;
     game.seed = 11;
     game.inputFeed = [&](int64_t f) { pilot.feed(f); };
-    pilot.onStepDone = [&](size_t) {
-        std::cout << fmt::format("[ playthrough ] {:.0f} s: {}\n", gameFrames / 60.0, where);
+    pilot.onStepDone = [&](size_t i) {
+        std::cout << fmt::format("[ playthrough ] {:.0f} s: done {}\n", gameFrames / 60.0, out.where);
+        stepSince = gameFrames;
+        const RoadStep& step = pilot.road()[i];
+        if (step.kind != RoadStep::Kind::Save) return;
+        std::error_code ec;
+        std::filesystem::remove_all(keptSave(step.stage), ec);
+        std::filesystem::create_directories(keptSave(step.stage), ec);
+        std::filesystem::copy(dataIn, keptSave(step.stage), std::filesystem::copy_options::recursive, ec);
     };
     testsupport::runGame(game, [&](int64_t f) {
         const int stage = Autopilot::mainQuestStage();
-        if (stage >= 0 && stage < int(seen.size()) && seen[size_t(stage)].frame < 0) {
-            Seen& s = seen[size_t(stage)];
+        if (stage >= 0 && stage < int(out.stages.size()) && out.stages[size_t(stage)].frame < 0) {
+            PlayedStage& s = out.stages[size_t(stage)];
             s.frame = f;
             s.map = cMapManager::mCurrentMapIndex;
             s.level = Autopilot::heroLevel();
             s.logged = stageLogged(stage, log);
-            s.shot = testsupport::runShotPath(fmt::format("playthrough_stage_{}.png", stage));
+            s.shot = testsupport::runShotPath(fmt::format("playthrough_{}_stage_{}.png", nameIn, stage));
             s.picture = pf::Renderer::saveScreenshot(s.shot);
         }
         if (const cWindow_Message_Entry* box = cWindow_Message::getCurrent())
-            if (box->mDescription.find("You have completed") != std::string::npos) endBox = box->mDescription;
-        where = pilot.report();
+            if (box->mDescription.find("You have completed") != std::string::npos) out.endBox = box->mDescription;
+        out.where = pilot.report();
+        if (gameFrames == 0) stepSince = f;
         gameFrames = f;
-        const bool done = pilot.finished() && (ROAD_OPEN_TO_STAGE < 10 || !endBox.empty());
-        if (f % 600 == 0 || done || f + 1 >= game.frames) pf::Renderer::saveScreenshot(lastShot);
-        if (done) pf::App::quit(0);
+        const bool done = pilot.finished() && (!toTheEndIn || ROAD_OPEN_TO_STAGE < 10 || !out.endBox.empty());
+        const bool lost = f - stepSince > STEP_BUDGET_FRAMES;
+        if (f % 600 == 0 || done || lost || f + 1 >= game.frames) pf::Renderer::saveScreenshot(out.lastShot);
+        if (done || lost) pf::App::quit(0);
     });
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::cout << fmt::format("[ playthrough ] {}; wall {:.0f} s, game {:.0f} s\n", where, seconds,
-                             double(gameFrames) / 60.0);
-    const auto legs = testsupport::mainQuestRoute();
-    for (const testsupport::RouteLeg& leg : legs) {
-        if (leg.stage > ROAD_OPEN_TO_STAGE) break;
-        const Seen& s = seen[size_t(leg.stage)];
+    out.finished = pilot.finished();
+    out.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    out.gameSeconds = double(gameFrames) / 60.0;
+    std::cout << fmt::format("[ playthrough ] {}; wall {:.0f} s, game {:.0f} s\n", out.where, out.wallSeconds,
+                             out.gameSeconds);
+    return out;
+}
+
+// Each stage from the first to the last the road is open to: seen, on its map, its line logged, its picture a
+// world; then the road played out and, at the end of the quest, the end box.
+void expectStages(const Played& pIn, int firstIn, int lastIn) {
+    for (const testsupport::RouteLeg& leg : testsupport::mainQuestRoute()) {
+        if (leg.stage < firstIn || leg.stage > std::min(lastIn, ROAD_OPEN_TO_STAGE)) continue;
+        const PlayedStage& s = pIn.stages[size_t(leg.stage)];
         SCOPED_TRACE(fmt::format("stage {}", leg.stage));
-        ASSERT_GE(s.frame, 0) << "never reached; " << where << "; last picture " << lastShot;
+        ASSERT_GE(s.frame, 0) << "never reached; " << pIn.where << "; last picture " << pIn.lastShot;
         std::cout << fmt::format("[ playthrough ] stage {} at game time {:.0f} s, hero level {}\n", leg.stage,
                                  double(s.frame) / 60.0, s.level);
         EXPECT_EQ(s.map, leg.mapWhenSet);
         EXPECT_TRUE(s.logged) << "no line that set it in the log";
         EXPECT_TRUE(s.picture && picturesAWorld(s.shot)) << s.shot;
     }
-    EXPECT_TRUE(pilot.finished()) << where;
-    if (ROAD_OPEN_TO_STAGE >= 10) {
-        EXPECT_EQ(endBox, END_BOX);
+    EXPECT_TRUE(pIn.finished) << pIn.where;
+    if (lastIn >= 10 && ROAD_OPEN_TO_STAGE >= 10) {
+        EXPECT_EQ(pIn.endBox, END_BOX);
     }
+}
+
+// The first part: press start, a new game, and the road to the halfway stage's save. The saves it keeps are its
+// own: none left from an earlier run can stand in for one it failed to write.
+TEST(Playthrough, ANewGameFromPressStartPlaysToTheHalfwaySaveThroughTheInputPathAlone) {
+    std::error_code ec;
+    std::filesystem::remove_all(keptSave(0).parent_path(), ec);
+    TempFolder data;
+    const Played p = play(data.path, testsupport::menuRoad_NewGame(), roadFromTheCellar(), "new_game", false);
+    expectStages(p, 0, HALFWAY_STAGE);
+    EXPECT_TRUE(std::filesystem::exists(keptSave(std::min(ROAD_OPEN_TO_STAGE, HALFWAY_STAGE))));
+}
+
+// The second part, in a process of its own: the save the first part wrote at the halfway stage, continued from the
+// press-start screen; the hero comes back at that stage and plays on to the end box.
+TEST(Playthrough, TheHalfwaySaveContinuedInAFreshProcessPlaysOnToTheEnd) {
+    const std::filesystem::path kept = keptSave(HALFWAY_STAGE);
+    ASSERT_TRUE(std::filesystem::exists(kept)) << "no save kept at stage " << HALFWAY_STAGE << " in " << kept
+                                               << ": the new game's part runs first and writes it";
+    TempFolder data;
+    std::filesystem::copy(kept, data.path,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    const Played p = play(data.path, continueFirstSlot(), roadAfter(HALFWAY_STAGE),
+                          fmt::format("stage_{}_save", HALFWAY_STAGE), true);
+    const PlayedStage& back = p.stages[size_t(HALFWAY_STAGE)];
+    ASSERT_GE(back.frame, 0) << "the continued game is not at stage " << HALFWAY_STAGE << "; " << p.where;
+    EXPECT_EQ(back.map, testsupport::mainQuestRouteLeg(HALFWAY_STAGE)->mapWhenSet);
+    for (int earlier = 0; earlier < HALFWAY_STAGE; earlier++)
+        EXPECT_LT(p.stages[size_t(earlier)].frame, 0) << "the load passed through stage " << earlier;
+    expectStages(p, HALFWAY_STAGE + 1, 10);
 }
 
 } // namespace

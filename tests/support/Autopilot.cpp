@@ -7,6 +7,7 @@
 #include <queue>
 
 #include "app/cCore.h"
+#include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
 #include "core/cUniquePrefabData.h"
 #include "entities/DBEntity.h"
@@ -15,6 +16,8 @@
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "items/cItem.h"
+#include "items/cItemData.h"
 #include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/Input.h"
@@ -27,6 +30,7 @@
 #include "support/StopWalk.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/hud/cHotbar.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/DBTerrain.h"
 #include "world/cCamera.h"
@@ -167,8 +171,11 @@ std::string Autopilot::report() const {
     const std::string step = mAt < mRoad.size()
                                  ? fmt::format("step {} of {} \"{}\"", mAt + 1, mRoad.size(), mRoad[mAt].what)
                                  : std::string("road done");
-    return fmt::format("{}; hero on {}, level {}, {} HP of {}; main quest stage {}", step, where, heroLevel(),
-                       e ? e->mStatHP_ : 0.0f, e ? e->mStatTHP : 0.0f, mainQuestStage());
+    const cItemData* weapon =
+        e && e->mPlayerData ? e->mPlayerData->mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn : nullptr;
+    return fmt::format("{}; hero on {}, level {}, {:.0f} HP of {:.0f}, {}; main quest stage {}", step, where,
+                       heroLevel(), e ? e->mStatHP_ : 0.0f, e ? e->mStatTHP : 0.0f,
+                       weapon ? weapon->mItemName : std::string("bare hands"), mainQuestStage());
 }
 
 // ---- Keys and mouse ----
@@ -313,7 +320,7 @@ bool Autopilot::windowsAndTalk(int64_t frameIn) {
 }
 
 // A creature that comes for the hero is fought where it stands: the mouse held on it, the hero closing in.
-bool Autopilot::fight(int64_t) {
+bool Autopilot::fight(int64_t frameIn) {
     cEntity* h = hero();
     cEntity* foe = nullptr;
     float best = 1e9f;
@@ -329,11 +336,30 @@ bool Autopilot::fight(int64_t) {
         }
     });
     if (!foe) return false;
+    drinkWhenHurt(frameIn);
     aimAt(foe->getPosition());
     mAttackHeld = mClickPhase == 0;
     if (best > 1.2f) walkTo(foe->mMapPosition->mX, foe->mMapPosition->mY, 1.0f, 0);
     mPath.clear();
     return true;
+}
+
+// Below half health, the hotbar key of a health potion the bar shows, one at a time.
+void Autopilot::drinkWhenHurt(int64_t frameIn) {
+    const cEntity* h = hero();
+    if (!h->mPlayerData || !h->mPlayerData->mHotbarMain || h->mStatHP_ > h->mStatTHP * 0.5f ||
+        frameIn < mLastDrinkAt + 90)
+        return;
+    cHotbar* bar = h->mPlayerData->mHotbarMain.get();
+    for (int i = 0; i < bar->getTotalSlots() && i < 10; i++) {
+        const cHotbarSlot* slot = bar->getHotbarSlot(i);
+        const cItemData* d = slot->mLinkedItem ? slot->mLinkedItem->mItemData : slot->mLinkedItemData;
+        if (d && (d == DBItemBH::rHealth_S || d == DBItemBH::rHealth_M || d == DBItemBH::rHealth_L)) {
+            tap(i == 9 ? '0' : '1' + i);
+            mLastDrinkAt = frameIn;
+            return;
+        }
+    }
 }
 
 // ---- Walking ----

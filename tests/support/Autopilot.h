@@ -65,6 +65,7 @@ public:
     void feed(int64_t frameIn);
 
     bool finished() const { return mAt >= mRoad.size(); }
+    const std::vector<RoadStep>& road() const { return mRoad; }
     size_t stepIndex() const { return mAt; }
     // The frame the step of that index was done in (-1 before).
     int64_t stepDoneAt(size_t indexIn) const;
@@ -89,6 +90,7 @@ private:
     // ---- What the hero does ----
     bool windowsAndTalk(int64_t frameIn);
     bool fight(int64_t frameIn);
+    void drinkWhenHurt(int64_t frameIn);
     bool walkTo(float xIn, float yIn, float closeEnoughIn, int64_t frameIn);
     void step(int64_t frameIn);
     void stepDone(int64_t frameIn);
@@ -122,6 +124,7 @@ private:
     int64_t mPressedAt = -1;
     int64_t mLastDialogueInput = -1;
     int64_t mLastBoxClick = -1;
+    int64_t mLastDrinkAt = -1000;
     int64_t mChestSince = -1;
     int mMapAtStepStart = -1;
     bool mInGame = false;
