@@ -1,0 +1,569 @@
+// The real game, headless and in process, from a new game's own start in the cellar, played the way a newcomer
+// plays the first hour along the main road: the arrow keys walk, the interact key talks, opens and uses, the mouse
+// clicks the windows. No rule is called, no quest stage set and no console line typed; what the hero holds comes
+// from the world's chests, talks and rewards. Each run keeps screenshots of its steps for a person to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <fmt/format.h>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../platform/TempFolder.h"
+#include "content/DBCharacterBH.h"
+#include "content/DBItemBH.h"
+#include "content/DBQuestBH.h"
+#include "content/DBRecipeBH.h"
+#include "content/DBSkillBH.h"
+#include "entities/cCharacterData.h"
+#include "entities/cEntity.h"
+#include "entities/cEntityPlaceholder.h"
+#include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "items/cInventory.h"
+#include "items/cItem.h"
+#include "items/cItemData.h"
+#include "items/crafting/cRecipeActivity.h"
+#include "items/crafting/cRecipeData.h"
+#include "items/crafting/cWindow_Crafting.h"
+#include "menus/cWindow_Inventory_Other.h"
+#include "menus/cWindow_Inventory_Player.h"
+#include "menus/cWindow_Journal.h"
+#include "platform/App.h"
+#include "platform/Input.h"
+#include "platform/Renderer.h"
+#include "platform/Time.h"
+#include "story/cDia.h"
+#include "story/cDialogueManager.h"
+#include "story/cInteractionManager.h"
+#include "story/cQuestData.h"
+#include "support/DialogueSteps.h"
+#include "support/GameRun.h"
+#include "support/StopWalk.h"
+#include "tools/respack/StandInChests.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
+#include "ui/cGUIButton.h"
+#include "ui/cPlayerWindowCollection.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/messages/cWindow_Message.h"
+#include "world/DBTerrain.h"
+#include "world/cMapManager.h"
+#include "world/cMapObjectPlaceholder.h"
+#include "world/cMapPosition.h"
+
+namespace {
+
+// An hour of play at the headless run's sixty frames a second.
+constexpr int64_t FIRST_HOUR_FRAMES = 60 * 60 * 60;
+
+// ---- The player's hands ----
+
+// Holds one arrow key down (or none), as a hand on the keyboard would.
+void holdOnly(int keyIn) {
+    for (int k : {pf::keys::Up, pf::keys::Down, pf::keys::Left, pf::keys::Right})
+        pf::Input::setKeyState(k, k == keyIn);
+}
+
+// Input-script lines played from the next frame on, where the game reads fresh presses at the frame's start.
+void play(const std::string& linesIn) {
+    std::string error;
+    pf::App::setInputScript(linesIn, "first-hour", error);
+}
+void tapKey(int64_t f, const char* keyIn) {
+    play(fmt::format("{} key down {}\n{} key up {}\n", f + 1, keyIn, f + 3, keyIn));
+}
+// The mouse moved onto a button's centre and clicked there, with the left or the right button. The script's pixels
+// count from the window's top-left corner, the buttons' from its bottom-left.
+void clickOn(int64_t f, const cGUIButton* b, bool rightIn = false) {
+    if (!b) return;
+    const pf::Rectf r = b->isInBounds_Sub_GetRect();
+    const char* button = rightIn ? "right" : "left";
+    play(fmt::format("{} mouse move {} {}\n{} mouse down {}\n{} mouse up {}\n", f + 1, static_cast<int>(r.x + r.w / 2),
+                     static_cast<int>(720 - (r.y + r.h / 2)), f + 3, button, f + 5, button));
+}
+
+// ---- Walking ----
+
+using Tile = std::pair<int, int>;
+
+bool walkable(int x, int y) {
+    return !cMapManager::getTileSafe_IsCollision(x, y, DBTerrain::COLLISION_NORMAL_GROUND);
+}
+
+// The tiles from where the walker stands to one within reach of the goal, by the map's baked collision (walls,
+// water and what objects block): a breadth-first search over the four neighbours inside a box round both ends.
+std::vector<Tile> route(float fromX, float fromY, float toX, float toY, float reachIn) {
+    const int sx = static_cast<int>(std::floor(fromX)), sy = static_cast<int>(std::floor(fromY));
+    constexpr int MARGIN = 30;
+    const int x0 = std::min(sx, static_cast<int>(toX)) - MARGIN, y0 = std::min(sy, static_cast<int>(toY)) - MARGIN;
+    const int x1 = std::max(sx, static_cast<int>(toX)) + MARGIN, y1 = std::max(sy, static_cast<int>(toY)) + MARGIN;
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    std::vector<int> from(static_cast<size_t>(w * h), -2);
+    auto at = [&](int x, int y) { return static_cast<size_t>((y - y0) * w + (x - x0)); };
+    auto goal = [&](int x, int y) { return std::hypot(x + 0.5f - toX, y + 0.5f - toY) <= reachIn; };
+    std::deque<Tile> open{{sx, sy}};
+    from[at(sx, sy)] = -1;
+    int found = -1;
+    while (!open.empty() && found < 0) {
+        const auto [x, y] = open.front();
+        open.pop_front();
+        if (goal(x, y)) {
+            found = static_cast<int>(at(x, y));
+            break;
+        }
+        for (auto [nx, ny] : {Tile{x + 1, y}, Tile{x - 1, y}, Tile{x, y + 1}, Tile{x, y - 1}}) {
+            if (nx < x0 || ny < y0 || nx > x1 || ny > y1 || from[at(nx, ny)] != -2 || !walkable(nx, ny)) continue;
+            from[at(nx, ny)] = static_cast<int>(at(x, y));
+            open.emplace_back(nx, ny);
+        }
+    }
+    std::vector<Tile> path;
+    for (int i = found; i >= 0 && from[static_cast<size_t>(i)] != -1; i = from[static_cast<size_t>(i)])
+        path.emplace_back(x0 + i % w, y0 + i / w);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// Walks the hero along a route to a spot with the arrow keys, planning again when the spot moves (a resident at
+// work) or the hero is held up (someone in the way), then stepping aside for a moment.
+struct Walker {
+    std::vector<Tile> path;
+    size_t next = 0;
+    float goalX = -1000, goalY = -1000;
+    int64_t checkedAt = -1, asideUntil = -1;
+    float checkedX = 0, checkedY = 0;
+    int aside = 0;
+
+    // One frame toward the spot: true once the hero stands within reach of it (the keys let go).
+    bool toward(int64_t f, const cEntity* e, float xIn, float yIn, float reachIn) {
+        const float ex = e->mMapPosition->mX, ey = e->mMapPosition->mY;
+        if (std::hypot(xIn - ex, yIn - ey) <= reachIn) {
+            holdOnly(0);
+            path.clear();
+            goalX = -1000;
+            return true;
+        }
+        if (std::hypot(xIn - goalX, yIn - goalY) > 1.5f || (path.empty() && next == 0)) {
+            goalX = xIn;
+            goalY = yIn;
+            path = route(ex, ey, xIn, yIn, std::max(reachIn, 0.75f));
+            next = 0;
+        }
+        if (f >= checkedAt + 45) {
+            if (checkedAt >= 0 && std::hypot(ex - checkedX, ey - checkedY) < 0.25f) {
+                asideUntil = f + 20;
+                aside++;
+                path = route(ex, ey, xIn, yIn, std::max(reachIn, 0.75f));
+                next = 0;
+            }
+            checkedAt = f;
+            checkedX = ex;
+            checkedY = ey;
+        }
+        float tx = xIn, ty = yIn;
+        while (next < path.size() && std::fabs(path[next].first + 0.5f - ex) < 0.3f &&
+               std::fabs(path[next].second + 0.5f - ey) < 0.3f)
+            next++;
+        if (next < path.size()) {
+            tx = path[next].first + 0.5f;
+            ty = path[next].second + 0.5f;
+        }
+        const float dx = tx - ex, dy = ty - ey;
+        bool alongX = std::fabs(dx) > std::fabs(dy);
+        if (f < asideUntil) alongX = !alongX;
+        const int key = alongX ? (dx > 0 ? pf::keys::Right : pf::keys::Left) : (dy > 0 ? pf::keys::Down : pf::keys::Up);
+        if (f < asideUntil && aside % 2 == 1) {
+            // Every other time the other way round the one in the way.
+            holdOnly(key == pf::keys::Up     ? pf::keys::Down
+                     : key == pf::keys::Down ? pf::keys::Up
+                     : key == pf::keys::Left ? pf::keys::Right
+                                             : pf::keys::Left);
+            return false;
+        }
+        holdOnly(key);
+        return false;
+    }
+};
+
+// ---- The road's stops ----
+
+cPlayer* seat() {
+    return cPlayer::getMainPlayer();
+}
+cPlayerWindowCollection* windows() {
+    return seat() ? seat()->mPlayerWindow : nullptr;
+}
+
+// One stop of the road: a spot to walk to, the interact key pressed there once the finder offers something, the
+// answers to give in a talk it opens, and when the stop is done.
+struct Stop {
+    std::string what;
+    std::function<std::pair<float, float>()> spot;
+    std::vector<std::string> answers;
+    std::function<bool()> done;
+    // Instead of the interact key: what the hero does once there, a frame at a time (done() still ends the stop).
+    std::function<void(int64_t, cPlayer*, cEntity*)> act{};
+    float reach = 0.45f;
+};
+
+// Walks the stops in order from the run's per-frame hook, reading talks through, confirming item boxes with their
+// OK and emptying an opened chest with its take-all, as a player does with the mouse.
+struct Road {
+    std::vector<Stop> stops;
+    size_t at = 0;
+    Walker walker;
+    bool arrived = false;
+    // Presses at this stop that came to nothing; a talk's spot turns round its speaker with them.
+    inline static int misses = 0;
+    int64_t arrivedAt = -1, pressedAt = -1, lastStep = 0, boxSince = -1, chestSince = -1;
+    std::vector<int64_t> doneAt;
+
+    bool finished() const { return at >= stops.size(); }
+    const char* current() const { return finished() ? "(done)" : stops[at].what.c_str(); }
+
+    void frame(int64_t f, cPlayer* p, cEntity* e) {
+        if (finished()) return;
+        const cWindow_Message* box = cWindow_Message::mSpecificClassInstance;
+        if (box && box->mIsActive && cWindow_Message::getCurrent()) {
+            holdOnly(0);
+            if (boxSince < 0) boxSince = f;
+            if (f == boxSince + 30 && box->mButton_OK) clickOn(f, box->mButton_OK);
+            if (f > boxSince + 90) boxSince = -1;
+            return;
+        }
+        boxSince = -1;
+        cPlayerWindowCollection* set = p->mPlayerWindow;
+        cWindow_Inventory_Other* chest = set ? set->mWindow_Inventory_Other : nullptr;
+        if (chest && chest->mIsActive) {
+            holdOnly(0);
+            if (chestSince < 0) chestSince = f;
+            if (f == chestSince + 30) clickOn(f, chest->mButton_TakeAll);
+            if (f == chestSince + 90) clickOn(f, chest->mButton_Close);
+            if (f > chestSince + 150) chestSince = -1;
+            return;
+        }
+        chestSince = -1;
+        if (cDialogueManager::isActive()) {
+            holdOnly(0);
+            std::string answer(1, '\x01');
+            for (const std::string& a : stops[at].answers)
+                if (testsupport::shownAnswer({a}) == a) {
+                    answer = a;
+                    break;
+                }
+            testsupport::dialogue_StepTowardAnswer(f, lastStep, answer, 12);
+            return;
+        }
+        Stop& s = stops[at];
+        // A station the press found instead of the one sought (a fire nearer than its cook) is closed again.
+        if (cWindow_Crafting* station = set ? set->mWindow_Crafting : nullptr;
+            station && station->mIsActive && !s.act) {
+            holdOnly(0);
+            if (f % 30 == 0) clickOn(f, station->mButton_Close);
+            return;
+        }
+        if (s.done()) {
+            doneAt.push_back(f);
+            misses = 0;
+            at++;
+            arrived = false;
+            arrivedAt = pressedAt = -1;
+            return;
+        }
+        const auto [x, y] = s.spot();
+        if (pressedAt >= 0 && f >= pressedAt + 150) {
+            misses++;
+            pressedAt = -1;
+            arrived = false;
+        }
+        if (!arrived) {
+            // Nothing came of the press, or not yet there: (back) to the spot.
+            if (!walker.toward(f, e, x, y, s.reach)) {
+                arrived = false;
+                return;
+            }
+            arrived = true;
+            arrivedAt = f;
+            pressedAt = -1;
+        }
+        if (s.act) {
+            s.act(f, p, e);
+            return;
+        }
+        cInteractionManager* finder = p->getInteractionManager();
+        const bool offered = finder && finder->mCurrentEntry;
+        if (pressedAt < 0 && f >= arrivedAt + 10 && (offered || f >= arrivedAt + 60)) {
+            tapKey(f, "e");
+            pressedAt = f;
+        }
+    }
+};
+
+cEntity* hero() {
+    cPlayer* p = seat();
+    return p ? p->mCurrentlyControllingEntity : nullptr;
+}
+
+// The cellar's ladder up, as the presenter brought it in.
+std::pair<float, float> ladderUp() {
+    const cEntity* e = hero();
+    float bestX = 0, bestY = 0, best = 1e9f;
+    for (int i = 0; i < cMapManager::mLaddersOnMap_Total && i < static_cast<int>(cMapManager::mLaddersOnMap.size());
+         i++) {
+        const cMapObjectPlaceholder* l = cMapManager::mLaddersOnMap[static_cast<size_t>(i)];
+        if (!l || !e) continue;
+        const float d = std::hypot(l->mMapPosition.mX - e->mMapPosition->mX, l->mMapPosition.mY - e->mMapPosition->mY);
+        if (d < best) {
+            best = d;
+            bestX = l->mMapPosition.mX;
+            bestY = l->mMapPosition.mY;
+        }
+    }
+    return {bestX, bestY};
+}
+
+int64_t held(const cItemData* d) {
+    const cEntity* e = hero();
+    return e && e->mInventory ? e->mInventory->getQuantity(d) : 0;
+}
+
+// The first hour's run: the game from the new game's start, the road's stops walked in order; the hook also sees
+// each frame, for pictures and what the test reads.
+struct FirstHour {
+    TempFolder dir;
+    Road road;
+    int64_t firstFrame = -1, lastFrame = -1;
+    // The run's draws (drops, fights, crafts) as one seed gives them.
+    int64_t seed = 7;
+    void run(int framesIn, const std::function<void(int64_t, cPlayer*, cEntity*)>& watch = {}) {
+        testsupport::GameRun game{dir / "data", testsupport::newGame_ThenInGame(""), framesIn};
+        game.keepNewGameStart = true;
+        Road::misses = 0;
+        game.seed = seed;
+        testsupport::runGame(game, [&](int64_t f) {
+            cPlayer* p = seat();
+            cEntity* e = p ? p->mCurrentlyControllingEntity : nullptr;
+            if (!e || !e->mMapPosition || !e->mInventory || !cCore::mAppState_QuickBool_IsInGame) return;
+            if (firstFrame < 0) firstFrame = f;
+            lastFrame = f;
+            if (watch) watch(f, p, e);
+            road.frame(f, p, e);
+            if (!road.stops.empty() && road.finished()) pf::App::quit(0);
+        });
+    }
+    int64_t playedFrames() const { return lastFrame - firstFrame; }
+};
+
+// The first chest's axe taken and put in hand from the inventory, as the hub's key opens it beside the hub and a
+// right click on the axe's slot uses it.
+Stop takeTheFirstWeapon() {
+    return {"the first chest beside the start",
+            [] {
+                return std::pair{respack::NEW_GAME_CHEST_X - 1.1f, respack::NEW_GAME_CHEST_Y};
+            },
+            {},
+            [] { return held(DBItemBH::rWood_Axe) > 0; }};
+}
+
+const cItem* axe() {
+    const cEntity* e = hero();
+    return e && e->mInventory ? e->mInventory->findFirstItemWithItemData(DBItemBH::rWood_Axe) : nullptr;
+}
+
+Stop equipTheWeapon() {
+    auto openedAt = std::make_shared<int64_t>(-1);
+    Stop s{"the axe in hand",
+           [] {
+               return std::pair{hero()->mMapPosition->mX, hero()->mMapPosition->mY};
+           },
+           {},
+           [] {
+               const cPlayerWindowCollection* set = windows();
+               const cItem* a = axe();
+               return a && a->isEquipped() && set && !set->isInventoryOpen();
+           }};
+    s.reach = 1.0f;
+    s.act = [openedAt](int64_t f, cPlayer* p, cEntity*) {
+        cPlayerWindowCollection* set = p->mPlayerWindow;
+        const cItem* a = axe();
+        if (!set || !a) return;
+        const bool open = set->isInventoryOpen();
+        if (!open) {
+            if (a->isEquipped() || f % 60 != 0) return;
+            tapKey(f, "c");
+            return;
+        }
+        if (*openedAt < 0) *openedAt = f;
+        // Once the window has slid in: the right click on the axe, then the key again to put the menu away.
+        if (f < *openedAt + 40 || f % 40 != 0) return;
+        if (a->isEquipped()) {
+            tapKey(f, "c");
+            return;
+        }
+        for (cGUIButton_InvSlot* slot : set->mWindow_Inventory_Player->mButton_InventorySlot)
+            if (slot && slot->mLinkedItem == a) {
+                pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_inventory.png"));
+                clickOn(f, slot, true);
+            }
+    };
+    return s;
+}
+
+Stop climbTheLadder() {
+    return {"the cellar's ladder up", [] { return ladderUp(); }, {}, [] { return cMapManager::mCurrentMapIndex == 0; }};
+}
+
+// Beside a character, below it first or the side given, then round it a quarter at each press that found no
+// one there (a town's fire or station nearer than the speaker, or a wall on that side).
+std::pair<float, float> beside(cCharacterData* c, int firstSideIn = 0) {
+    const auto [x, below] = testsupport::below(c);
+    const float y = below - 0.9f;
+    constexpr float SIDES[4][2] = {{0, 0.9f}, {0, -0.9f}, {-0.9f, 0}, {0.9f, 0}};
+    for (int k = 0; k < 4; k++) {
+        const float* d = SIDES[(firstSideIn + Road::misses + k) % 4];
+        if (walkable(static_cast<int>(std::floor(x + d[0])), static_cast<int>(std::floor(y + d[1]))))
+            return {x + d[0], y + d[1]};
+    }
+    return {x, below};
+}
+
+// A known recipe cooked at Ashwick's fire with the mouse: the station's recipe list opened and the recipe picked
+// from it (the ingredients alone name the recipe a cook does not know yet), as many as the bag allows, the
+// station's button, the action button while the cursor sinks toward the low end, and the collect. A batch that
+// gave nothing is tried again while the bag holds the ingredients; the stop ends with the window closed once a
+// dish is made or nothing is left to cook. The rows are named by their tables' fields, read once the run has
+// loaded the tables.
+struct Cooking {
+    int collects = 0;
+    int64_t lastClick = -1000;
+};
+Stop cookAtTheFire(cRecipeData* const& recipeRef, cItemData* const& resultRef, std::shared_ptr<Cooking> cooking) {
+    const auto recipe = &recipeRef;
+    const auto result = &resultRef;
+    Stop s{"the cooking at the fire",
+           [] {
+               return std::pair{respack::ASHWICK_CAMPFIRE_X, respack::ASHWICK_CAMPFIRE_Y + 1.0f};
+           },
+           {},
+           [cooking] {
+               const cPlayerWindowCollection* set = windows();
+               return cooking->collects > 0 && set && !set->mWindow_Crafting->mIsActive;
+           }};
+    s.act = [recipe, result, cooking](int64_t f, cPlayer* p, cEntity*) {
+        cPlayerWindowCollection* set = p->mPlayerWindow;
+        cWindow_Crafting* c = set ? set->mWindow_Crafting : nullptr;
+        int64_t& lastClick = cooking->lastClick;
+        if (!c || f < lastClick + 20) return;
+        lastClick = f;
+        auto* list = dynamic_cast<cWindow_Journal*>(set->mWindow_Journal);
+        if (list && list->mIsActive) {
+            for (cWindow_Journal_Sub& entry : list->mJournalData)
+                if (entry.mIsActive && entry.mLinkedRecipeData == *recipe) {
+                    pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_recipe_list.png"));
+                    clickOn(f, entry.mButton_Main);
+                }
+            return;
+        }
+        if (!c->mIsActive) {
+            // The press again a while after one the fire did not answer.
+            lastClick = f + 70;
+            tapKey(f, "e");
+            return;
+        }
+        const bool enough = held(*result) > 0 || c->mCurrentRequestedQuantity_MAX == 0;
+        if (c->craftState_IsWaiting() && cooking->collects > 0 && enough) {
+            clickOn(f, c->mButton_Close);
+        } else if (c->craftState_IsWaiting()) {
+            if (c->mRecipeResolvedCurrent != *recipe) {
+                clickOn(f, c->mButton_Recipes);
+            } else if (c->mCurrentRequestedQuantity < c->mCurrentRequestedQuantity_MAX) {
+                clickOn(f, c->mPlus1->mButton);
+            } else {
+                pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_cooking_placed.png"));
+                clickOn(f, c->mButton_Confirm);
+            }
+        } else if (c->craftState_IsCrafting()) {
+            lastClick = f - 12;
+            // A push lifts the cursor by up to four tenths: from below the middle it stays under the high end.
+            if (c->mRecipeActivity && c->mRecipeActivity->mMinigamePercChanger.mCurrent < 0.45f)
+                clickOn(f, c->mCrafting_Action);
+        } else if (c->craftState_IsComplete()) {
+            pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_cooking_done.png"));
+            clickOn(f, c->mButton_Confirm);
+            cooking->collects++;
+        }
+    };
+    return s;
+}
+
+} // namespace
+
+TEST(FirstHourRun, TheFirstWeaponInHandTheCooksQuestToItsRewardAndItsRecipeCookedAtTheFire) {
+    using Q = DBQuestBH;
+    FirstHour h;
+    auto stage = [](int n) { return [n] { return cDia::questCheck(Q::rAshwick_Foddy_Food, n); }; };
+    const std::string title = "做一顿饭";
+    auto cooking = std::make_shared<Cooking>();
+    h.road.stops = {
+        takeTheFirstWeapon(),
+        equipTheWeapon(),
+        climbTheLadder(),
+        {"Foddy's offer",
+         [] { return beside(DBCharacterBH::rAshwick_Foddy); },
+         {title, testsupport::head("Foddy.Quest.Offer.Yes")},
+         stage(0)},
+        {"Medium John's key", [] { return beside(DBCharacterBH::rAshwick_MediumJohn); }, {title}, stage(1)},
+        {"the sewer door",
+         [] {
+             return std::pair{respack::ASHWICK_SEWER_DOOR_X, respack::ASHWICK_SEWER_DOOR_Y + 0.9f};
+         },
+         {},
+         stage(2)},
+        {"the store room's chest",
+         [] {
+             return std::pair{respack::ASHWICK_SEWER_CHEST_X, respack::ASHWICK_SEWER_CHEST_Y + 0.9f};
+         },
+         {},
+         stage(3)},
+        // From above: below him burns the fire, which the finder would offer first.
+        {"Foddy's thanks",
+         [] { return beside(DBCharacterBH::rAshwick_Foddy, 1); },
+         {title, testsupport::head("Foddy.Quest.Stage3.Yes")},
+         [] { return cDia::questComplete(Q::rAshwick_Foddy_Food); }},
+        cookAtTheFire(DBRecipeBH::rCooking_SmellyBroth, DBItemBH::rCooking_SmellyBroth, cooking),
+    };
+    int64_t weaponAt = -1, carrotsBefore = -1, carrots = -1, broths = -1;
+    int cookLevel = -1;
+    bool axeIsWeapon = false, questDone = false, recipeKnown = false;
+    h.run(20000, [&](int64_t f, cPlayer*, cEntity* e) {
+        const cItem* a = axe();
+        if (weaponAt < 0 && a && a->isEquipped()) weaponAt = f;
+        axeIsWeapon = DBItemBH::rWood_Axe && DBItemBH::rWood_Axe->isWeapon();
+        if (carrotsBefore < 0 && h.road.at + 1 == h.road.stops.size()) carrotsBefore = held(DBItemBH::rCarrot);
+        carrots = held(DBItemBH::rCarrot);
+        broths = held(DBItemBH::rCooking_SmellyBroth);
+        cookLevel = e->mPlayerData ? e->mPlayerData->skill_GetLevel(DBSkillBH::rCraft_Cooking) : -1;
+        questDone = cDia::questComplete(Q::rAshwick_Foddy_Food);
+        recipeKnown = !DBRecipeBH::rCooking_SmellyBroth->isLocked();
+        if (h.road.finished() && !h.road.doneAt.empty() && f == h.road.doneAt.back())
+            pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_cooked.png"));
+    });
+    ASSERT_TRUE(h.road.finished()) << "stuck at " << h.road.current();
+    EXPECT_LT(h.playedFrames(), FIRST_HOUR_FRAMES);
+    EXPECT_TRUE(axeIsWeapon) << "the first chest's axe is better than fists";
+    EXPECT_GE(weaponAt, 0) << "the axe went into the hand";
+    EXPECT_TRUE(questDone);
+    EXPECT_TRUE(recipeKnown) << "the quest's reward taught the broth";
+    // The cook's reward and the sewer's store gave the carrots; the known recipe took them, one an attempt, each
+    // at the chance the skill gives a new cook (about one in nine), and every attempt taught the skill.
+    EXPECT_GE(cooking->collects, 1) << "the batch was cooked to its end and collected";
+    EXPECT_LT(carrots, carrotsBefore);
+    EXPECT_TRUE(broths > 0 || carrots == 0) << "the cooking stopped with carrots left and no broth";
+    EXPECT_GT(cookLevel, 0);
+}
