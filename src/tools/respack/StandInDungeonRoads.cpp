@@ -10,6 +10,7 @@
 #include "tools/respack/MapRows.h"
 #include "tools/respack/StandInMap0_Places.h"
 #include "tools/respack/StandInMap_BossArenas.h"
+#include "tools/respack/StandInMap_HouseOfRy.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "tools/respack/cMapFileWriter.h"
 #include "world/cMapObjectData.h"
@@ -47,24 +48,28 @@ bool standInIsQuestDungeon(int mapIndexIn) {
 }
 
 int standInSideForDungeonEntry(int mapIndexIn) {
-    const DungeonEntrance* e = standInIsQuestDungeon(mapIndexIn) ? standInDungeonEntrance(mapIndexIn) : nullptr;
+    int side = 0;
     // Wall beyond the hall, as far as the camera shows round it.
-    return e ? std::max(e->x, e->y) + DUNGEON_ENTRY_HALL_REACH + 16 : 0;
+    for (const DungeonEntrance& e : standInWorldLaddersTo(mapIndexIn))
+        side = std::max(side, std::max(e.x, e.y) + DUNGEON_ENTRY_HALL_REACH + 16);
+    return side;
 }
 
 void standInDungeonRoads(cMapFileWriter& m, int mapIndexIn, const std::vector<DungeonRoom>& roomsIn) {
-    if (!standInIsQuestDungeon(mapIndexIn) || roomsIn.empty()) return;
     using T = DBTerrainBH;
     using O = DBMapObjectBH;
     const uint8_t floor = t(T::rFloorStone1);
-    const DungeonRoom& first = roomsIn.front();
-    if (const DungeonEntrance* e = standInDungeonEntrance(mapIndexIn)) {
+    // A corridor carved through the cellar or the House of Ry would cut through their scenes' walls and locked doors.
+    const bool joined = !roomsIn.empty() && mapIndexIn != 1 && mapIndexIn != HOUSEOFRY_MAP;
+    for (const DungeonEntrance& e : standInWorldLaddersTo(mapIndexIn)) {
         const int r = DUNGEON_ENTRY_HALL_REACH;
-        m.fillRect(e->x - r, e->y - r, e->x + r, e->y + r, floor);
-        corridor(m, floor, e->x, e->y, first.cx(), first.cy());
+        m.fillRect(e.x - r, e.y - r, e.x + r, e.y + r, floor);
+        if (joined) corridor(m, floor, e.x, e.y, roomsIn.front().cx(), roomsIn.front().cy());
         // The way back up stands where the player came down, so it lands on the world ladder's own tile.
-        m.addObject(o(O::rLadder_Wood_U), e->x + 0.5f, e->y + 0.5f, false, -1, 0);
+        m.addObject(o(O::rLadder_Wood_U), e.x + 0.5f, e.y + 0.5f, false, -1, 0);
     }
+    if (!standInIsQuestDungeon(mapIndexIn) || roomsIn.empty()) return;
+    const DungeonRoom& first = roomsIn.front();
     loadCharacterTablesForTools();
     for (const HomeHall& h : HOME_HALLS) {
         if (!*h.who || (*h.who)->mMapPosition_NewGameDefault.mMapIndex != mapIndexIn) continue;

@@ -5,6 +5,7 @@
 #include "content/DBMapObjectBH.h"
 #include "content/DBTerrainBH.h"
 #include "tools/respack/MapRows.h"
+#include "tools/respack/StandInMap0_Travel.h"
 #include "world/cMapObjectData.h"
 #include "world/cTerrainData.h"
 
@@ -90,6 +91,18 @@ const DungeonEntrance* standInDungeonEntrance(int mapIndexIn) {
     for (const Entrance& e : DUNGEON_ENTRANCES)
         if (e.map == mapIndexIn) return &e;
     return nullptr;
+}
+
+std::vector<DungeonEntrance> standInWorldLaddersTo(int mapIndexIn) {
+    std::vector<DungeonEntrance> out;
+    for (const Entrance& e : DUNGEON_ENTRANCES)
+        if (e.map == mapIndexIn) out.push_back(e);
+    if (mapIndexIn == TRAVEL_LADDER_DUNGEON)
+        out.push_back({-1, static_cast<int>(TRAVEL_LADDER_X), static_cast<int>(TRAVEL_LADDER_Y), mapIndexIn});
+    if (mapIndexIn >= 1 && mapIndexIn <= MOUNTAIN_FOOT_CAVES)
+        out.push_back({-1, static_cast<int>(MOUNTAIN_FOOT_CAVE_X0 + mapIndexIn * MOUNTAIN_FOOT_CAVE_STEP),
+                       static_cast<int>(MOUNTAIN_FOOT_CAVE_Y), mapIndexIn});
+    return out;
 }
 
 void standInMap0_Places(cMapFileWriter& m) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "tools/respack/cMapFileWriter.h"
 
@@ -31,5 +32,11 @@ struct DungeonEntrance {
 };
 // The first entrance that leads to the map, or null.
 const DungeonEntrance* standInDungeonEntrance(int mapIndexIn);
+// The five cave mouths along the mountain foot north of Ashwick lead to maps 1 to 5, one each, from west to east.
+constexpr int MOUNTAIN_FOOT_CAVES = 5;
+constexpr float MOUNTAIN_FOOT_CAVE_X0 = 40.5f, MOUNTAIN_FOOT_CAVE_STEP = 60, MOUNTAIN_FOOT_CAVE_Y = 298.5f;
+// Every tile of the world map whose ladder or cave mouth leads down to the map, the travel yard's among them (the
+// player lands on the same tile).
+std::vector<DungeonEntrance> standInWorldLaddersTo(int mapIndexIn);
 
 } // namespace respack

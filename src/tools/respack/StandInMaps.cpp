@@ -161,8 +161,9 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInMap0_Ponds(m);
     standInMap0_Firlun(m);
     // The dungeon entrances along the mountain foot: the ladder's flag names its dungeon.
-    for (int d = 1; d <= 5; ++d)
-        m.addObject(o(O::rCaveEntrance_D), 40.5f + d * 60, 298.5f, false, -1, d);
+    for (int d = 1; d <= MOUNTAIN_FOOT_CAVES; ++d)
+        m.addObject(o(O::rCaveEntrance_D), MOUNTAIN_FOOT_CAVE_X0 + d * MOUNTAIN_FOOT_CAVE_STEP, MOUNTAIN_FOOT_CAVE_Y,
+                    false, -1, d);
     // Wildlife in the fields north of the mountains. The draws the first town's four beds once took come first, so
     // the birds keep their places, and a stray dog and cat roam where its square was: the scripted runs elsewhere
     // count on the world's bodies being the same ones in the same order.
