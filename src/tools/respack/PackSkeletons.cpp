@@ -508,6 +508,9 @@ void outlined(PixelCanvas& p, Color32 c) {
 
 // ---- The human body -------------------------------------------------------------------------------------
 
+// A weapon picture stands upright from its grip; turned this far it points ahead of a body drawn facing left.
+constexpr float WEAPON_FORWARD = 90;
+
 // The attachments the item rows' worn skins name, each on a stand-in picture of its kind in white or grey,
 // so the row's tint shows. Weapons hang on either hand; the off hand wears shields.
 void attachEquipment(Rig& r, const std::string& d) {
@@ -521,11 +524,13 @@ void attachEquipment(Rig& r, const std::string& d) {
         {"equipGreatBlunt_", "equip_club"}, {"equipStaff_", "equip_pole"},       {"equipDagger_", "equip_blade"},
         {"equipBow_", "equip_bow"},         {"equipCrossbow_", "equip_bow"},     {"equipFishing_", "equip_pole"},
         {"equipMining_", "equip_axe"}};
+    // The body faces left as drawn (the eyes sit left of the head's middle): a weapon points that way from the
+    // hand, so a swing sweeps it towards what the hero faces, and the mirrored body swings it towards the aim.
     for (const Weapon& w : weapons)
         for (int i = 0; i < 30; ++i) {
             const std::string name = fmt::format("{}{:03d}", w.prefix, i);
-            r.attach(d, "weapb", name, w.region, 0, -3 * P, -90);
-            r.attach(d, "weapf", name, w.region, 0, -3 * P, -90);
+            r.attach(d, "weapb", name, w.region, 0, -3 * P, WEAPON_FORWARD);
+            r.attach(d, "weapf", name, w.region, 0, -3 * P, WEAPON_FORWARD);
         }
     for (int i = 0; i < 30; ++i)
         for (const char* prefix : {"equipShield_", "equipShieldHeavy_"})
@@ -658,7 +663,7 @@ RigFile humanRig() {
     // The fifteen hair types a player chooses from, drawn pale so the chosen hair colour tints them.
     for (int i = 1; i <= PLAYER_HAIR_STYLES; ++i)
         r.attach(d, "hair", fmt::format("de_Human_hair_{}", i), fmt::format("human_hair_{}", i), 0.5f * P, 4 * P);
-    r.attach(d, "weapf", "weap_sword", "weap_sword", 0, -3 * P, -90);
+    r.attach(d, "weapf", "weap_sword", "weap_sword", 0, -3 * P, WEAPON_FORWARD);
     r.attach(d, "weapb", "weap_shield", "weap_shield", 0, -2 * P);
     attachEquipment(r, d);
     for (const HumanSkinPart& part : humanSkinParts()) {
