@@ -280,6 +280,49 @@ bool cProjectile::initFromNewData_(cItemData* itemDataIn, const cMapPosition* ma
     mDirection = dir;
     mHomingOnly_TargetEntity = homingOnly_TargetEntity;
     // 3.
+    init_Source(itemDataIn, sourceEntity, sourceMapObject);
+    // 4. The hit record is copied into the one this object owns.
+    init_HitData(combat_WeaponHitDataIn, special_ElementStats_FromPlayerEntity_MagicElementsToCombine, strengthMultIn);
+    // 5.
+    mAngle_Radians = std::atan2(mDirection.y, mDirection.x);
+    if (mapPositionIn) mMapPosition.set(*mapPositionIn);
+    if (o) o->setPosition(mMapPosition.getOrmetPosition());
+    // 6.
+    applyRandomOffset(isFromItemTrap);
+    // 7.
+    mLifespan = (d ? d->mBehaviour_Lifespan : 1.0f) * extraLifespanMultIn;
+    mSpeedMult = (d ? d->mBehaviour_Velocity_0IfStatic : 0.0f) * extraSpeedMultIn;
+    // 8.
+    init_Spin();
+    // 9. The template's own scale is remembered on its first flight.
+    mDelayTillStartMS = delayActivationForMS;
+    init_ScaleAndReach(scaleIn);
+    // 10.
+    if (o && d && d->mBehaviour_ProjectForwardsOnCreation_ByAmount != 0)
+        o->setPosition(o->position() +
+                       mDirection * (d->mBehaviour_ProjectForwardsOnCreation_ByAmount * extraProjectForwardsByMultIn));
+    // 11.
+    mBehaviour_ReenableCollision_TimeLeft = d ? d->mBehaviour_ReEnableCollisionEveryMS : 0.0f;
+    // 12. It then rides along with its source.
+    if (o && sourceEntity && d && d->mBehaviour_ParentToSourceEntity && !isFromItemTrap && sourceEntity->object())
+        sourceEntity->parentedProjectile_Add(this);
+    // 13.
+    if (d && d->mAppearance_SetRotationToDirection)
+        applyRotation();
+    else if (o)
+        o->setLocalRotation(0);
+    // 14. Its sprite, its glow and its animation.
+    init_Appearance(itemDataIn, spriteOverideIn);
+    // 17.
+    if (mParticleSystem) mParticleSystem->play();
+    if (mDelayTillStartMS <= 0) playSound_Create();
+    // 18.
+    setActive(true);
+    setSortingOrder();
+    return true;
+}
+
+void cProjectile::init_Source(cItemData* itemDataIn, cEntity* sourceEntity, cMapObject* sourceMapObject) {
     mSourceItemData = itemDataIn;
     mSourcedFromMapObject = sourceMapObject != nullptr;
     mSourceMapObjectPlaceholder = sourceMapObject ? sourceMapObject->mLinkedPlaceholder : nullptr;
@@ -297,7 +340,12 @@ bool cProjectile::initFromNewData_(cItemData* itemDataIn, const cMapPosition* ma
         else
             mSourceEntity_NPCOnly_Placeholder = sourceEntity->mLinkedPlaceholder;
     }
-    // 4. The hit record is copied into the one this object owns.
+}
+
+void cProjectile::init_HitData(const cCombat_WeaponHitData_Sub* combat_WeaponHitDataIn,
+                               const cElementStats* special_ElementStats_FromPlayerEntity_MagicElementsToCombine,
+                               float strengthMultIn) {
+    const cProjectileData* d = mProjectileData;
     if (combat_WeaponHitDataIn)
         mCombat_WeaponHitData->copy(*combat_WeaponHitDataIn, nullptr);
     else if (d && d->mCombat_HitData)
@@ -311,16 +359,10 @@ bool cProjectile::initFromNewData_(cItemData* itemDataIn, const cMapPosition* ma
     if (mSourceEntity_CreatureParty)
         cFormulaManagerBH::combat_AdjustWeaponHitDataFromCreatureStats(mProjectileData, mCombat_WeaponHitData.get(),
                                                                        mSourceEntity_CreatureParty->mCreaturePartyData);
-    // 5.
-    mAngle_Radians = std::atan2(mDirection.y, mDirection.x);
-    if (mapPositionIn) mMapPosition.set(*mapPositionIn);
-    if (o) o->setPosition(mMapPosition.getOrmetPosition());
-    // 6.
-    applyRandomOffset(isFromItemTrap);
-    // 7.
-    mLifespan = (d ? d->mBehaviour_Lifespan : 1.0f) * extraLifespanMultIn;
-    mSpeedMult = (d ? d->mBehaviour_Velocity_0IfStatic : 0.0f) * extraSpeedMultIn;
-    // 8.
+}
+
+void cProjectile::init_Spin() {
+    const cProjectileData* d = mProjectileData;
     float spin = d ? d->mBehaviour_Rotation_OverTime_0IfNone : 0.0f;
     if (spin != 0 && d) {
         if (d->mBehaviour_Rotation_OverTime_RandomiseDir) spin *= cUtil::randomFloat1orMinus1();
@@ -329,8 +371,11 @@ bool cProjectile::initFromNewData_(cItemData* itemDataIn, const cMapPosition* ma
                                        d->mBehaviour_Rotation_OverTime_RandomiseMultOnInit_Max);
     }
     mBehaviour_ResolvedRotationSpeedMult = spin;
-    // 9. The template's own scale is remembered on its first flight.
-    mDelayTillStartMS = delayActivationForMS;
+}
+
+void cProjectile::init_ScaleAndReach(float scaleIn) {
+    const cProjectileData* d = mProjectileData;
+    pf::Object* o = object();
     if (o) {
         if (!mTemplateScaleKnown) {
             mTemplateScale = o->localScale();
@@ -349,21 +394,10 @@ bool cProjectile::initFromNewData_(cItemData* itemDataIn, const cMapPosition* ma
             swing ? std::max(mTemplateRadius, cProjectileTemplates::MELEE_HITBOX_RADIUS) : mTemplateRadius;
         if (circle->radius() != want) circle->setRadius(want);
     }
-    // 10.
-    if (o && d && d->mBehaviour_ProjectForwardsOnCreation_ByAmount != 0)
-        o->setPosition(o->position() +
-                       mDirection * (d->mBehaviour_ProjectForwardsOnCreation_ByAmount * extraProjectForwardsByMultIn));
-    // 11.
-    mBehaviour_ReenableCollision_TimeLeft = d ? d->mBehaviour_ReEnableCollisionEveryMS : 0.0f;
-    // 12. It then rides along with its source.
-    if (o && sourceEntity && d && d->mBehaviour_ParentToSourceEntity && !isFromItemTrap && sourceEntity->object())
-        sourceEntity->parentedProjectile_Add(this);
-    // 13.
-    if (d && d->mAppearance_SetRotationToDirection)
-        applyRotation();
-    else if (o)
-        o->setLocalRotation(0);
-    // 14.
+}
+
+void cProjectile::init_Appearance(cItemData* itemDataIn, const pf::Sprite* spriteOverideIn) {
+    const cProjectileData* d = mProjectileData;
     if (mSpriteRenderer) {
         const pf::Sprite* sprite = spriteOverideIn ? spriteOverideIn : (itemDataIn ? itemDataIn->mSprite : nullptr);
         if (!sprite && d && d->mAppearance_UseDefaultSpriteIfNoneSpecified)
@@ -374,7 +408,6 @@ bool cProjectile::initFromNewData_(cItemData* itemDataIn, const cMapPosition* ma
         mSpriteRenderer->setColor(toColor32(
             d && d->mAppearance_SpriteColorOverride ? *d->mAppearance_SpriteColorOverride : cColor::mColor_White));
     }
-    // 15.
     if (mSpriteRenderer_ItemGlow) {
         if (itemDataIn && itemDataIn->mColorGlow) {
             cColor c = *itemDataIn->mColorGlow;
@@ -385,7 +418,6 @@ bool cProjectile::initFromNewData_(cItemData* itemDataIn, const cMapPosition* ma
             mSpriteRenderer_ItemGlow->setEnabled(false);
         }
     }
-    // 16.
     if (mAnimation_SpineHelper) {
         if (d && !d->mAppearance_Spine_SkinName_CanBeNull.empty())
             mAnimation_SpineHelper->setSkin(d->mAppearance_Spine_SkinName_CanBeNull);
@@ -399,13 +431,6 @@ bool cProjectile::initFromNewData_(cItemData* itemDataIn, const cMapPosition* ma
             playStartAnimations();
         }
     }
-    // 17.
-    if (mParticleSystem) mParticleSystem->play();
-    if (mDelayTillStartMS <= 0) playSound_Create();
-    // 18.
-    setActive(true);
-    setSortingOrder();
-    return true;
 }
 
 void cProjectile::playStartAnimations() {

@@ -149,6 +149,14 @@ private:
     float mTemplateRadius = -1;
     void applyRotation();
     void applyRandomOffset(bool isFromItemTrap);
+    // The steps of a new flight: who shot it, the hit it carries, its spin, its size and reach, and its look.
+    void init_Source(cItemData* itemDataIn, cEntity* sourceEntity, cMapObject* sourceMapObject);
+    void init_HitData(const cCombat_WeaponHitData_Sub* combat_WeaponHitDataIn,
+                      const cElementStats* special_ElementStats_FromPlayerEntity_MagicElementsToCombine,
+                      float strengthMultIn);
+    void init_Spin();
+    void init_ScaleAndReach(float scaleIn);
+    void init_Appearance(cItemData* itemDataIn, const pf::Sprite* spriteOverideIn);
     void setColliderEnabled(bool on);
     void playStartAnimations();
 };

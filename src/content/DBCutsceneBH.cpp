@@ -276,10 +276,17 @@ void DBCutsceneBH::doLogic_DialogueEventProcess_SimpleID(cEntity* e, int eventId
 
 bool DBCutsceneBH::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(cEntity* e,
                                                                                  const std::string& nameIn) {
+    // Every story event has its own name, so the two groups never answer the same one.
+    if (!doLogic_ErrandEvent(e, nameIn) && !doLogic_MainQuestEvent(e, nameIn))
+        cUtil::log("Dialogue event - no story event is named " + nameIn + "; the dialogue goes on");
+    return true;
+}
+
+// The errands, companions and services of the towns.
+bool DBCutsceneBH::doLogic_ErrandEvent(cEntity* e, const std::string& n) {
     using C = DBCharacterBH;
     using I = DBItemBH;
     using Q = DBQuestBH;
-    const std::string& n = nameIn;
     if (n == CUTSCENE_EVENT___SKINMORPHER_ACCESS) {
         cGameChanger::switch_Process_AsToggle(650, e, false);
         if (e && e->mInventory) e->mInventory->removeQuantity(I::rGold, 10000, true, false);
@@ -326,7 +333,25 @@ bool DBCutsceneBH::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue
     } else if (n == CUTSCENE_EVENT___COULSTELL_WOLF_STAY) {
         setAIType(C::rPet_Wolf_Harry, cAIManager::AITYPE_WILDLIFE_DOG);
         cGameChanger::questSet(Q::rCoulstell_Flundy, 2, e);
-    } else if (n == CUTSCENE_EVENT___KINGLORWYCK_ACCEPT_CONFIDENT) {
+    } else if (n == CUTSCENE_EVENT___CARD_GAME) {
+        cGameChanger::cardGame_Request(playerOf(e), cDialogueManager::mSource_TalkingToCharacter);
+    } else if (n == CUTSCENE_EVENT___SHAODWGUILD_COMPLETE) {
+        if (cEntity* h = liveEntity(C::rShadowHeron)) cGameChanger::death_ForceKill_UsuallyForEnemyOnly(h, true);
+        cGameChanger::switch_Process_AsToggle(697, e, false);
+    } else if (n == CUTSCENE_EVENT___RESETATTRIBUTES) {
+        cGameChanger::attributes_Reset(e, true);
+        appearAt(e, sortingOrderOf(e));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The king's road to the end of the game.
+bool DBCutsceneBH::doLogic_MainQuestEvent(cEntity* e, const std::string& n) {
+    using C = DBCharacterBH;
+    using I = DBItemBH;
+    if (n == CUTSCENE_EVENT___KINGLORWYCK_ACCEPT_CONFIDENT) {
         mainQuestTo(4, e);
         cGameChanger::switch_Process_AsToggle(663, e, false);
         gift(e, {{DBItem::mDefaultItemCrystalBean, 1},
@@ -342,14 +367,6 @@ bool DBCutsceneBH::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue
                  {I::rElixer_L, 20},
                  {I::rScroll_End, 3},
                  {I::rScroll_Wis, 3}});
-    } else if (n == CUTSCENE_EVENT___CARD_GAME) {
-        cGameChanger::cardGame_Request(playerOf(e), cDialogueManager::mSource_TalkingToCharacter);
-    } else if (n == CUTSCENE_EVENT___SHAODWGUILD_COMPLETE) {
-        if (cEntity* h = liveEntity(C::rShadowHeron)) cGameChanger::death_ForceKill_UsuallyForEnemyOnly(h, true);
-        cGameChanger::switch_Process_AsToggle(697, e, false);
-    } else if (n == CUTSCENE_EVENT___RESETATTRIBUTES) {
-        cGameChanger::attributes_Reset(e, true);
-        appearAt(e, sortingOrderOf(e));
     } else if (n == CUTSCENE_EVENT___LORWYCKTURN_1) {
         if (cEntity* k = liveEntity(C::rLorwyck_KingLorwyck)) cQuickEffect_LorwyckBlood::request(k->getPosition(), 1);
     } else if (n == CUTSCENE_EVENT___LORWYCKTURN_2) {
@@ -384,7 +401,7 @@ bool DBCutsceneBH::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue
         cWindow_Message::reqNew_OK(playerOf(e), "You have completed Vellmoor III!\nThank you so much for playing!",
                                    nullptr);
     } else {
-        cUtil::log("Dialogue event - no story event is named " + nameIn + "; the dialogue goes on");
+        return false;
     }
     return true;
 }

@@ -65,6 +65,9 @@ public:
     // Runs a named story event of a dialogue's event node; true when the dialogue goes on (every event, and a
     // name that matches none, answers true).
     static bool doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(cEntity* e, const std::string& nameIn);
+    // The story events in two groups, each false for a name that is not its own.
+    static bool doLogic_ErrandEvent(cEntity* e, const std::string& n);
+    static bool doLogic_MainQuestEvent(cEntity* e, const std::string& n);
     // A numbered story question; false for any number but 11 and 13.
     static bool specialCheck(cEntity* e, int conditionIn);
 };

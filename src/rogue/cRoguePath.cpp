@@ -41,16 +41,7 @@ void cRoguePath::generate_Map_V001(int x, int y, int targetLength, int branchPoi
     mBranchPointArray.assign(static_cast<size_t>(branchPoints > 0 ? branchPoints : 0), cRoguePathPoint{});
     M::setType(M::tile(x, y), RT::path);
 
-    mGroup = M::util_RandomTG(M::mTerrain_Floor_Dungeon_CURRENT);
-    drawLights();
-    mParam_CorridorLengthMin = cUtil::randomInt(4, 10);
-    mParam_CorridorLengthMax = cUtil::randomInt(12, 20);
-    mParam_ChanceOfRoomAtEndOfCorridor = cUtil::randomFloat(0.6f, 0.9f);
-    mParam_ChanceOfRoomType_ManMade = cUtil::randomFloat(0.0f, 0.6f);
-    mParam_CavernRadiusMin = cUtil::randomInt(2, 4);
-    mParam_CavernRadiusMax = cUtil::randomInt(6, 10);
-    mParam_RoomSizeMin = cUtil::randomInt(4, 6);
-    mParam_RoomSizeMax = cUtil::randomInt(7, 11);
+    generate_Map_V001_DrawParameters();
     const int floorNumber = M::mCurrentFloor;
     const bool portalDue = isFirstBranch && (floorNumber % 5 == 0 || cGameSettings::CHEAT_IMMORTAL);
 
@@ -70,31 +61,8 @@ void cRoguePath::generate_Map_V001(int x, int y, int targetLength, int branchPoi
             dy = dirYOverrideFirst;
             length += extraCorridorLengthFirst;
         }
-        if (first && portalDue) {
-            const int s1 = sign();
-            const int s2 = sign();
-            const int px = mCurrX + 3 * dx + s1 * dy;
-            const int py = mCurrY + 3 * dy + s2 * dx;
-            if (cTile* t = M::tile(px, py)) {
-                M::setType(t, RT::path);
-                M::setTerrain(t, mGroup->resolveTerrainData());
-                M::mapObject_SpawnFinal(px, py, DBMapObjectBH::rPortal, t, false, true);
-            }
-        }
-        bool completed = true;
-        for (int i = 0; i < length; ++i) {
-            cTile* t = M::tile(mCurrX + dx, mCurrY + dy);
-            if (!t) {
-                completed = false;
-                break;
-            }
-            if (mRecentTiles_Total < 50) mRecentTiles[mRecentTiles_Total++] = t;
-            if (M::isEmptyTerrain(t) || M::typeOf(t) == RT::wall) M::setTerrain(t, mGroup->resolveTerrainData());
-            M::setType(t, RT::path);
-            mCurrX += dx;
-            mCurrY += dy;
-            if (i > 0) ++steps;
-        }
+        if (first && portalDue) generate_Map_V001_PlacePortal(dx, dy);
+        const bool completed = generate_Map_V001_DigCorridor(dx, dy, length, steps);
         if (completed && cUtil::randomChance(mParam_ChanceOfRoomAtEndOfCorridor)) {
             if (cUtil::randomChance(mParam_ChanceOfRoomType_ManMade))
                 generate_Map_V001_CreateRoom();
@@ -102,17 +70,7 @@ void cRoguePath::generate_Map_V001(int x, int y, int targetLength, int branchPoi
                 generate_Map_V001_CreateCavern(mGroup);
             M::room_Add(mCurrX, mCurrY);
         }
-        if (mBranchPointsTotalSoFar < mTargetBranchPoints &&
-            steps >= mBranchPointsTotalSoFar * (mTargetLength / (mTargetBranchPoints + 1)) &&
-            cUtil::randomChance(0.3f)) {
-            cRoguePathPoint p(mCurrX, mCurrY);
-            if (dx == 0) {
-                p.dirX = sign();
-            } else {
-                p.dirY = sign();
-            }
-            mBranchPointArray[static_cast<size_t>(mBranchPointsTotalSoFar++)] = p;
-        }
+        generate_Map_V001_MaybeMarkBranch(dx, steps);
         first = false;
         ++steps;
     }
@@ -121,6 +79,63 @@ void cRoguePath::generate_Map_V001(int x, int y, int targetLength, int branchPoi
     else
         generate_Map_V001_CreateRoom();
 
+    generate_Map_V001_PlaceLadders(isFirstBranch, floorNumber);
+    generate_Map_V001_WalkBranches();
+}
+
+void cRoguePath::generate_Map_V001_DrawParameters() {
+    mGroup = M::util_RandomTG(M::mTerrain_Floor_Dungeon_CURRENT);
+    drawLights();
+    mParam_CorridorLengthMin = cUtil::randomInt(4, 10);
+    mParam_CorridorLengthMax = cUtil::randomInt(12, 20);
+    mParam_ChanceOfRoomAtEndOfCorridor = cUtil::randomFloat(0.6f, 0.9f);
+    mParam_ChanceOfRoomType_ManMade = cUtil::randomFloat(0.0f, 0.6f);
+    mParam_CavernRadiusMin = cUtil::randomInt(2, 4);
+    mParam_CavernRadiusMax = cUtil::randomInt(6, 10);
+    mParam_RoomSizeMin = cUtil::randomInt(4, 6);
+    mParam_RoomSizeMax = cUtil::randomInt(7, 11);
+}
+
+void cRoguePath::generate_Map_V001_PlacePortal(int dx, int dy) {
+    const int s1 = sign();
+    const int s2 = sign();
+    const int px = mCurrX + 3 * dx + s1 * dy;
+    const int py = mCurrY + 3 * dy + s2 * dx;
+    if (cTile* t = M::tile(px, py)) {
+        M::setType(t, RT::path);
+        M::setTerrain(t, mGroup->resolveTerrainData());
+        M::mapObject_SpawnFinal(px, py, DBMapObjectBH::rPortal, t, false, true);
+    }
+}
+
+bool cRoguePath::generate_Map_V001_DigCorridor(int dx, int dy, int length, int& steps) {
+    for (int i = 0; i < length; ++i) {
+        cTile* t = M::tile(mCurrX + dx, mCurrY + dy);
+        if (!t) return false;
+        if (mRecentTiles_Total < 50) mRecentTiles[mRecentTiles_Total++] = t;
+        if (M::isEmptyTerrain(t) || M::typeOf(t) == RT::wall) M::setTerrain(t, mGroup->resolveTerrainData());
+        M::setType(t, RT::path);
+        mCurrX += dx;
+        mCurrY += dy;
+        if (i > 0) ++steps;
+    }
+    return true;
+}
+
+void cRoguePath::generate_Map_V001_MaybeMarkBranch(int dx, int steps) {
+    if (mBranchPointsTotalSoFar < mTargetBranchPoints &&
+        steps >= mBranchPointsTotalSoFar * (mTargetLength / (mTargetBranchPoints + 1)) && cUtil::randomChance(0.3f)) {
+        cRoguePathPoint p(mCurrX, mCurrY);
+        if (dx == 0) {
+            p.dirX = sign();
+        } else {
+            p.dirY = sign();
+        }
+        mBranchPointArray[static_cast<size_t>(mBranchPointsTotalSoFar++)] = p;
+    }
+}
+
+void cRoguePath::generate_Map_V001_PlaceLadders(bool isFirstBranch, int floorNumber) {
     // Only the main walk starts at the entry: its ladder up is the floor's one way back.
     const int ex = static_cast<int>(M::mMapPosition_EntryPoint.mX);
     const int ey = static_cast<int>(M::mMapPosition_EntryPoint.mY);
@@ -132,7 +147,9 @@ void cRoguePath::generate_Map_V001(int x, int y, int targetLength, int branchPoi
                                                               M::tile(mCurrX, mCurrY), false, true))
         down->flag_Create(floorNumber + 1, 0);
     M::mMapPosition_EndPoint.set(mCurrX + 0.5f, mCurrY + 0.5f, floorNumber);
+}
 
+void cRoguePath::generate_Map_V001_WalkBranches() {
     for (int b = 0; b < mBranchPointsTotalSoFar; ++b) {
         const cRoguePathPoint p = mBranchPointArray[static_cast<size_t>(b)];
         const float share = cUtil::randomFloat(0.14f, 0.4f);

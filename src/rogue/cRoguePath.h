@@ -52,6 +52,15 @@ public:
 
     void generate_Map_V001(int x, int y, int targetLength, int branchPoints, bool overrideFirst, int dirXOverrideFirst,
                            int dirYOverrideFirst, int extraCorridorLengthFirst, bool isFirstBranch);
+    // The walk's steps: its parameters drawn, the portal by its first corridor, a corridor dug (false when it
+    // ran off the map; steps counts the tiles past its first), a branch marked, the ladders at its ends, and
+    // the branches walked after it.
+    void generate_Map_V001_DrawParameters();
+    void generate_Map_V001_PlacePortal(int dx, int dy);
+    bool generate_Map_V001_DigCorridor(int dx, int dy, int length, int& steps);
+    void generate_Map_V001_MaybeMarkBranch(int dx, int steps);
+    void generate_Map_V001_PlaceLadders(bool isFirstBranch, int floorNumber);
+    void generate_Map_V001_WalkBranches();
     void generate_Map_V001_GetNextDirection(int& dirX, int& dirY) const;
     void generate_Map_V001_CreateRoom();
     void generate_Map_V001_CreateRoom(int x, int y, int w, int h, const cRogueTerrainGroup* floorGroup,

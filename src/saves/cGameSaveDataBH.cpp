@@ -416,38 +416,7 @@ bool cGameSaveDataBH::load_BinaryContent(pf::BinaryReader& reader, bool onlyGetH
         }
         loadFailContext = FAILCONTEXT_HEADER;
         mValidState = VALIDSTATE_VALID;
-        mTimePlayed_H = reader.readInt32();
-        mTimePlayed_M = reader.readInt32();
-        mTimePlayed_S = reader.readInt32();
-        if (!clockOK(mTimePlayed_H, mTimePlayed_M, mTimePlayed_S)) throw std::invalid_argument(FAIL_PLAYTIME);
-        mCompletionState = reader.readInt32();
-        mTutorialState = reader.readInt32();
-        // Reading never takes a completion away.
-        if (mCompletionState > 0) cGameSettings::PLAYER_HASCOMPLETEDGAME = true;
-        if (mCompletionState > 1) cGameSettings::PLAYER_HASCOMPLETEDGAME_EXTRA = true;
-        if (v >= 12) (void)reader.readBool();
-        if (v >= 17) {
-            cGameSettings::MODE_HARDMODE = reader.readBool();
-            cGameSettings::MODE_PERMADEATH = reader.readBool();
-        }
-        if (v >= 11) cGameSettings::MODE_SPEEDRUN = reader.readBool();
-        if (v >= 17) cGameSettings::MODE_ROGUELIKE = reader.readBool();
-        if (v >= 11) {
-            const int32_t h = reader.readInt32();
-            const int32_t m = reader.readInt32();
-            const float sec = reader.readFloat();
-            if (!clockOK(h, m, sec)) throw std::invalid_argument(FAIL_PLAYTIME);
-            cGameSettings::SPEEDRUN_TIME_H = h;
-            cGameSettings::SPEEDRUN_TIME_M = m;
-            cGameSettings::SPEEDRUN_TIME_S = sec;
-        }
-        if (v >= 17) {
-            mPermaDeath_Complete = reader.readBool();
-            mMode_PreviewOnly_HardMode = cGameSettings::MODE_HARDMODE;
-            mMode_PreviewOnly_PermaDeath = cGameSettings::MODE_PERMADEATH;
-            mMode_PreviewOnly_SpeedRun = cGameSettings::MODE_SPEEDRUN;
-            mMode_PreviewOnly_RogueMode = cGameSettings::MODE_ROGUELIKE;
-        }
+        load_Header(reader, v);
         cEntity* e0 = cGameSaveManager::playerEntity_Get(0, true);
         load_BinaryContent_PlayerEntity(reader, e0, true, false, v);
         mLoadedEntityName = e0->mPlayerData->mPlayerName;
@@ -465,62 +434,8 @@ bool cGameSaveDataBH::load_BinaryContent(pf::BinaryReader& reader, bool onlyGetH
         const bool controllingCompanion = reader.readBool();
         if (cPlayer* mainSeat = cPlayer::getMainPlayer())
             mainSeat->mIsControllingCompanion_FromLoadedGameSaveFileUseOnly = controllingCompanion;
-
-        cTimeOfDayManager::parseFromSaveString(reader);
-        if (!cGameChangerBH::parseFromSaveString_GameBools(reader))
-            throw std::invalid_argument("Game Bools failed to parse");
-        if (!DBTreasureBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBTreasure failed to parse 3");
-        if (!DBLockBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBLockBH failed to parse 3");
-        if (!DBSwitchBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBSwitch failed to parse");
-        if (!DBPOIBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBPOI failed to parse");
-        if (!DBTutorialBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBTutorialBH failed to parse");
-        if (!DBCharacterBH::parseFromSaveString_(reader, v))
-            throw std::invalid_argument("DBCharacterBH failed to parse");
-        if (!DBQuestBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBQuestBH failed to parse");
-        if (!DBAchievementBH::parseFromSaveString(reader)) throw std::invalid_argument("DBAchievement failed to parse");
-        if (!cGameChangerBH::parseFromSaveString_Journals(reader, v))
-            throw std::invalid_argument("cGameChangerBH.parseFromSaveString_Journals failed to parse");
-        if (!cRandomMiniBoss::parseFromSaveString_(reader))
-            throw std::invalid_argument("cRandomMiniBoss failed to parse");
-        if (v >= 18 && !cRogueManager::parseFromSaveString(reader))
-            throw std::invalid_argument("roguemgr failed to parse");
-
-        cEntity* companion = cGameSaveManager::playerEntity_GetSafe(2, false);
-        if (reader.atEnd()) {
-            cUtil::log("End of file rogue treasure bug");
-            setPlayerState(companion, cPlayerData::STATE_WAITING_ON_MAP);
-        } else {
-            if (!DBRecipeBH::parseFromSaveString_(reader, v)) throw std::invalid_argument("DBRecipeBH failed to parse");
-            if (reader.atEnd()) {
-                cUtil::log("End of file recipe bug");
-                setPlayerState(companion, cPlayerData::STATE_WAITING_ON_MAP);
-            } else {
-                const int32_t c = reader.readInt32();
-                cUtil::log("GAME - OTHER PLAYERS TOTAL=" + std::to_string(c));
-                // Each place is at least its present flag.
-                requireCount(reader, c - 1, 1, "other players count is beyond the file");
-                for (int32_t i = 1; i < c; i++) {
-                    cEntity* e = cGameSaveManager::playerEntity_GetSafe(i, true);
-                    const bool present = reader.readBool();
-                    if (present && !e)
-                        throw std::invalid_argument("Trying to load a player index that doesnt exist in player array "
-                                                    "size. otherPlayersTotal = " +
-                                                    std::to_string(c));
-                    if (present) {
-                        if (e->mPlayerData) e->mPlayerData->resetToEmpty_ForLoading();
-                        load_BinaryContent_PlayerEntity(reader, e, true, true, v);
-                        // The second player starts every loaded game outside the party.
-                        if (e->mPlayerData && e->mPlayerData->mPlayerType == cPlayerData::TYPE_PLAYER_2) {
-                            e->setActive(false);
-                            setPlayerState(e, cPlayerData::STATE_BENCHED_AND_HIDDEN);
-                        }
-                    } else if (e) {
-                        e->setActive(false);
-                        setPlayerState(e, cPlayerData::STATE_INACTIVE_NOTPARTOFGAME);
-                    }
-                }
-            }
-        }
+        load_WorldBlocks(reader, v);
+        load_OtherPlayers(reader, v);
         cFile::closeFile();
         for (int i = 0; i < cGameSaveManager::MAX_ENTITIES; i++)
             load_PostLoad_EnsurePlayerEntityIntegrity(cGameSaveManager::playerEntity_GetSafe(i, false));
@@ -529,6 +444,99 @@ bool cGameSaveDataBH::load_BinaryContent(pf::BinaryReader& reader, bool onlyGetH
     } catch (const std::exception& ex) {
         cUtil::log(std::string("Load game failed! Exception: ") + ex.what());
         return false;
+    }
+}
+
+void cGameSaveDataBH::load_Header(pf::BinaryReader& reader, int32_t v) {
+    mTimePlayed_H = reader.readInt32();
+    mTimePlayed_M = reader.readInt32();
+    mTimePlayed_S = reader.readInt32();
+    if (!clockOK(mTimePlayed_H, mTimePlayed_M, mTimePlayed_S)) throw std::invalid_argument(FAIL_PLAYTIME);
+    mCompletionState = reader.readInt32();
+    mTutorialState = reader.readInt32();
+    // Reading never takes a completion away.
+    if (mCompletionState > 0) cGameSettings::PLAYER_HASCOMPLETEDGAME = true;
+    if (mCompletionState > 1) cGameSettings::PLAYER_HASCOMPLETEDGAME_EXTRA = true;
+    if (v >= 12) (void)reader.readBool();
+    if (v >= 17) {
+        cGameSettings::MODE_HARDMODE = reader.readBool();
+        cGameSettings::MODE_PERMADEATH = reader.readBool();
+    }
+    if (v >= 11) cGameSettings::MODE_SPEEDRUN = reader.readBool();
+    if (v >= 17) cGameSettings::MODE_ROGUELIKE = reader.readBool();
+    if (v >= 11) {
+        const int32_t h = reader.readInt32();
+        const int32_t m = reader.readInt32();
+        const float sec = reader.readFloat();
+        if (!clockOK(h, m, sec)) throw std::invalid_argument(FAIL_PLAYTIME);
+        cGameSettings::SPEEDRUN_TIME_H = h;
+        cGameSettings::SPEEDRUN_TIME_M = m;
+        cGameSettings::SPEEDRUN_TIME_S = sec;
+    }
+    if (v >= 17) {
+        mPermaDeath_Complete = reader.readBool();
+        mMode_PreviewOnly_HardMode = cGameSettings::MODE_HARDMODE;
+        mMode_PreviewOnly_PermaDeath = cGameSettings::MODE_PERMADEATH;
+        mMode_PreviewOnly_SpeedRun = cGameSettings::MODE_SPEEDRUN;
+        mMode_PreviewOnly_RogueMode = cGameSettings::MODE_ROGUELIKE;
+    }
+}
+
+void cGameSaveDataBH::load_WorldBlocks(pf::BinaryReader& reader, int32_t v) {
+    cTimeOfDayManager::parseFromSaveString(reader);
+    if (!cGameChangerBH::parseFromSaveString_GameBools(reader))
+        throw std::invalid_argument("Game Bools failed to parse");
+    if (!DBTreasureBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBTreasure failed to parse 3");
+    if (!DBLockBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBLockBH failed to parse 3");
+    if (!DBSwitchBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBSwitch failed to parse");
+    if (!DBPOIBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBPOI failed to parse");
+    if (!DBTutorialBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBTutorialBH failed to parse");
+    if (!DBCharacterBH::parseFromSaveString_(reader, v)) throw std::invalid_argument("DBCharacterBH failed to parse");
+    if (!DBQuestBH::parseFromSaveString_(reader)) throw std::invalid_argument("DBQuestBH failed to parse");
+    if (!DBAchievementBH::parseFromSaveString(reader)) throw std::invalid_argument("DBAchievement failed to parse");
+    if (!cGameChangerBH::parseFromSaveString_Journals(reader, v))
+        throw std::invalid_argument("cGameChangerBH.parseFromSaveString_Journals failed to parse");
+    if (!cRandomMiniBoss::parseFromSaveString_(reader)) throw std::invalid_argument("cRandomMiniBoss failed to parse");
+    if (v >= 18 && !cRogueManager::parseFromSaveString(reader)) throw std::invalid_argument("roguemgr failed to parse");
+}
+
+void cGameSaveDataBH::load_OtherPlayers(pf::BinaryReader& reader, int32_t v) {
+    // Files of older builds end after the run's block or after the recipes: the companion then waits on its map.
+    cEntity* companion = cGameSaveManager::playerEntity_GetSafe(2, false);
+    if (reader.atEnd()) {
+        cUtil::log("End of file rogue treasure bug");
+        setPlayerState(companion, cPlayerData::STATE_WAITING_ON_MAP);
+        return;
+    }
+    if (!DBRecipeBH::parseFromSaveString_(reader, v)) throw std::invalid_argument("DBRecipeBH failed to parse");
+    if (reader.atEnd()) {
+        cUtil::log("End of file recipe bug");
+        setPlayerState(companion, cPlayerData::STATE_WAITING_ON_MAP);
+        return;
+    }
+    const int32_t c = reader.readInt32();
+    cUtil::log("GAME - OTHER PLAYERS TOTAL=" + std::to_string(c));
+    // Each place is at least its present flag.
+    requireCount(reader, c - 1, 1, "other players count is beyond the file");
+    for (int32_t i = 1; i < c; i++) {
+        cEntity* e = cGameSaveManager::playerEntity_GetSafe(i, true);
+        const bool present = reader.readBool();
+        if (present && !e)
+            throw std::invalid_argument("Trying to load a player index that doesnt exist in player array "
+                                        "size. otherPlayersTotal = " +
+                                        std::to_string(c));
+        if (present) {
+            if (e->mPlayerData) e->mPlayerData->resetToEmpty_ForLoading();
+            load_BinaryContent_PlayerEntity(reader, e, true, true, v);
+            // The second player starts every loaded game outside the party.
+            if (e->mPlayerData && e->mPlayerData->mPlayerType == cPlayerData::TYPE_PLAYER_2) {
+                e->setActive(false);
+                setPlayerState(e, cPlayerData::STATE_BENCHED_AND_HIDDEN);
+            }
+        } else if (e) {
+            e->setActive(false);
+            setPlayerState(e, cPlayerData::STATE_INACTIVE_NOTPARTOFGAME);
+        }
     }
 }
 
@@ -541,26 +549,7 @@ void cGameSaveDataBH::load_BinaryContent_PlayerEntity(pf::BinaryReader& reader, 
                                                       bool getTheRest, int32_t vNumIn) {
     cPlayerData* pd = e ? e->mPlayerData : nullptr;
     if (!pd) throw std::invalid_argument("a player character without player data cannot be loaded");
-    if (getHeader) {
-        // A body row this build does not have keeps the character's body.
-        if (cEntityData* body = DBEntity::getSafe(reader.readInt32())) e->mEntityData = body;
-        pd->mPlayerName = reader.readString();
-        pd->mSkinColorIndex = reader.readInt32();
-        pd->mHairType = reader.readInt32();
-        pd->mHairColorIndex = reader.readInt32();
-        pd->mVoiceIndex = reader.readInt32();
-        pd->mPlayerState = reader.readInt32();
-        pd->mPlayerType = reader.readInt32();
-        readPosition(reader, *e->mMapPosition);
-        readPosition(reader, pd->mSpawnPosition);
-        e->mStatHP_ = reader.readFloat();
-        pd->mLevel = reader.readInt32();
-        pd->mEXP = reader.readFloat();
-        e->mIsDead = reader.readBool();
-        if (!e->mInventory) throw std::invalid_argument(cInventory::PARSE_ERROR_INVENTORY);
-        e->mInventory->parseFromString_AsInventoryList(reader, 20, cInventory::PARSE_ERROR_INVENTORY);
-        e->mInventory->parseFromString_AsEquipmentList(reader, pd->mEquipSlot);
-    }
+    if (getHeader) load_PlayerEntity_Header(reader, e);
     if (!getTheRest) return;
     if (vNumIn >= 10) {
         pd->mStatMP = reader.readFloat();
@@ -568,6 +557,40 @@ void cGameSaveDataBH::load_BinaryContent_PlayerEntity(pf::BinaryReader& reader, 
     }
     if (pd->mCardInventory && !pd->mCardInventory->parseFromSaveString_(reader, vNumIn))
         throw std::invalid_argument(FAIL_CARDS);
+    load_PlayerEntity_SkillsAndAttributes(reader, pd);
+    load_PlayerEntity_Abilities(reader, pd);
+    pd->rewardsPending_ParseFromSaveString(reader);
+    if (pd->mInventoryBank)
+        pd->mInventoryBank->parseFromString_AsInventoryList(reader, 20, cInventory::PARSE_ERROR_BANK);
+    load_PlayerEntity_PortalAndHotbar(reader, e);
+    if (vNumIn >= 16 && reader.readBool()) load_PlayerEntity_SoulBinding(reader, pd);
+    // A party that does not read leaves the rest of the file unreadable: the whole load fails.
+    if (!cGameChangerBH::parseFromSaveString_Creatures(pd, reader, vNumIn)) throw std::invalid_argument(FAIL_CREATURES);
+}
+
+void cGameSaveDataBH::load_PlayerEntity_Header(pf::BinaryReader& reader, cEntity* e) {
+    cPlayerData* pd = e->mPlayerData;
+    // A body row this build does not have keeps the character's body.
+    if (cEntityData* body = DBEntity::getSafe(reader.readInt32())) e->mEntityData = body;
+    pd->mPlayerName = reader.readString();
+    pd->mSkinColorIndex = reader.readInt32();
+    pd->mHairType = reader.readInt32();
+    pd->mHairColorIndex = reader.readInt32();
+    pd->mVoiceIndex = reader.readInt32();
+    pd->mPlayerState = reader.readInt32();
+    pd->mPlayerType = reader.readInt32();
+    readPosition(reader, *e->mMapPosition);
+    readPosition(reader, pd->mSpawnPosition);
+    e->mStatHP_ = reader.readFloat();
+    pd->mLevel = reader.readInt32();
+    pd->mEXP = reader.readFloat();
+    e->mIsDead = reader.readBool();
+    if (!e->mInventory) throw std::invalid_argument(cInventory::PARSE_ERROR_INVENTORY);
+    e->mInventory->parseFromString_AsInventoryList(reader, 20, cInventory::PARSE_ERROR_INVENTORY);
+    e->mInventory->parseFromString_AsEquipmentList(reader, pd->mEquipSlot);
+}
+
+void cGameSaveDataBH::load_PlayerEntity_SkillsAndAttributes(pf::BinaryReader& reader, cPlayerData* pd) {
     const int32_t k = reader.readInt32();
     requireCount(reader, k, 8, FAIL_SKILLS);
     for (int32_t i = 0; i < k; i++) {
@@ -592,6 +615,9 @@ void cGameSaveDataBH::load_BinaryContent_PlayerEntity(pf::BinaryReader& reader, 
         pd->mAttribute_FoundByMap[static_cast<size_t>(i)] = found;
     }
     pd->attribute_RecalcTotals();
+}
+
+void cGameSaveDataBH::load_PlayerEntity_Abilities(pf::BinaryReader& reader, cPlayerData* pd) {
     pd->mAbilityCoins_ = reader.readInt32();
     const int32_t b = reader.readInt32();
     requireCount(reader, b, 5, FAIL_ABILITIES);
@@ -605,9 +631,10 @@ void cGameSaveDataBH::load_BinaryContent_PlayerEntity(pf::BinaryReader& reader, 
     }
     cUtil::log("LOADING ENTITY 115 - ability total = " + std::to_string(b) +
                ", expected=" + std::to_string(DBAbility::mTotal));
-    pd->rewardsPending_ParseFromSaveString(reader);
-    if (pd->mInventoryBank)
-        pd->mInventoryBank->parseFromString_AsInventoryList(reader, 20, cInventory::PARSE_ERROR_BANK);
+}
+
+void cGameSaveDataBH::load_PlayerEntity_PortalAndHotbar(pf::BinaryReader& reader, cEntity* e) {
+    cPlayerData* pd = e->mPlayerData;
     const bool hasPortal = reader.readBool();
     if (hasPortal) {
         cEntityExtension_PortalPersonal scratch;
@@ -625,18 +652,17 @@ void cGameSaveDataBH::load_BinaryContent_PlayerEntity(pf::BinaryReader& reader, 
         cHotbar discard(0);
         discard.parseFromString_(reader, e->mInventory);
     }
-    if (vNumIn >= 16 && reader.readBool()) {
-        const int32_t n = reader.readInt32();
-        requireCount(reader, n, 5, FAIL_SOULBIND);
-        for (int32_t i = 0; i < n; i++) {
-            const float progress = reader.readFloat();
-            const bool given = reader.readBool();
-            if (i < static_cast<int32_t>(pd->mSoulBindData.size())) {
-                pd->mSoulBindData[static_cast<size_t>(i)]->mProgress = progress;
-                pd->mSoulBindData[static_cast<size_t>(i)]->mHasGivenReward = given;
-            }
+}
+
+void cGameSaveDataBH::load_PlayerEntity_SoulBinding(pf::BinaryReader& reader, cPlayerData* pd) {
+    const int32_t n = reader.readInt32();
+    requireCount(reader, n, 5, FAIL_SOULBIND);
+    for (int32_t i = 0; i < n; i++) {
+        const float progress = reader.readFloat();
+        const bool given = reader.readBool();
+        if (i < static_cast<int32_t>(pd->mSoulBindData.size())) {
+            pd->mSoulBindData[static_cast<size_t>(i)]->mProgress = progress;
+            pd->mSoulBindData[static_cast<size_t>(i)]->mHasGivenReward = given;
         }
     }
-    // A party that does not read leaves the rest of the file unreadable: the whole load fails.
-    if (!cGameChangerBH::parseFromSaveString_Creatures(pd, reader, vNumIn)) throw std::invalid_argument(FAIL_CREATURES);
 }

@@ -9,6 +9,7 @@
 #include "saves/cGameSaveData.h"
 
 class cEntity;
+class cPlayerData;
 
 // The game's save record: played time, completion and the file "SaveData/gameBin5_<slot>.txt", whose blocks
 // it writes and reads in their fixed order. Every world block is written and read by its owner.
@@ -79,6 +80,20 @@ public:
     static void load_BinaryContent_PlayerEntity(pf::BinaryReader& reader, cEntity* e, bool getHeader, bool getTheRest,
                                                 int32_t vNumIn);
 
+private:
+    // The steps of reading a file, in the file's order: the header after the version, the world's blocks after
+    // the main character, the other characters at the end.
+    void load_Header(pf::BinaryReader& reader, int32_t v);
+    static void load_WorldBlocks(pf::BinaryReader& reader, int32_t v);
+    static void load_OtherPlayers(pf::BinaryReader& reader, int32_t v);
+    // The steps of one character's record.
+    static void load_PlayerEntity_Header(pf::BinaryReader& reader, cEntity* e);
+    static void load_PlayerEntity_SkillsAndAttributes(pf::BinaryReader& reader, cPlayerData* pd);
+    static void load_PlayerEntity_Abilities(pf::BinaryReader& reader, cPlayerData* pd);
+    static void load_PlayerEntity_PortalAndHotbar(pf::BinaryReader& reader, cEntity* e);
+    static void load_PlayerEntity_SoulBinding(pf::BinaryReader& reader, cPlayerData* pd);
+
+public:
     // Removes temporary slot files an interrupted write left in "SaveData/" (start-up).
     static void removeLeftoverTemporaryFiles();
 };

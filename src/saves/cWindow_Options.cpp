@@ -411,6 +411,10 @@ void cWindow_Options::sliderClick(cGUIButton_Slider* s, float& settingIn, cClick
 bool cWindow_Options::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
     if (!bIn) return false;
     if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) return false;
+    return button_HandleAction(bIn) || button_HandleSetting(bIn, clickInfoIn);
+}
+
+bool cWindow_Options::button_HandleAction(cGUIButton* bIn) {
     cPlayer* p = mLinkedPlayer;
     if (bIn == mButton_ExitGame) {
         sfx_PlayGenericBack();
@@ -482,6 +486,11 @@ bool cWindow_Options::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoI
         if (cUtil::isPC()) cWindow_KeyboardRemap_Window::request(cPlayer::mMainPlayer);
         return true;
     }
+    return false;
+}
+
+// The settings change in place and the window shows them at once.
+bool cWindow_Options::button_HandleSetting(cGUIButton* bIn, cClickInfo* clickInfoIn) {
     if (bIn == mButton_CameraShake || bIn == mCheckboxButton_CameraShake) {
         cGameSettings::CAMERA_SHAKE_ENABLED = !cGameSettings::CAMERA_SHAKE_ENABLED;
     } else if (bIn == mButton_Input_Vibration || bIn == mCheckboxButton_Vibration) {

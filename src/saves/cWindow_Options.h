@@ -92,6 +92,10 @@ public:
     void onActivated() override;
     void onDeactivated() override;
     bool button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
+    // A click's two kinds: the buttons that act (leave, save, open another window) and the settings that toggle
+    // or slide; each answers false for a button that is not its own.
+    bool button_HandleAction(cGUIButton* bIn);
+    bool button_HandleSetting(cGUIButton* bIn, cClickInfo* clickInfoIn);
     void button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) override;
     cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override;
     // The engine's per-frame call: a joypad player's pause-button press closes the window.

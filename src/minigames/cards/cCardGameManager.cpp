@@ -244,45 +244,7 @@ void cCardGameManager::update_State() {
     const bool entry = mState_IsFirstFrameSinceSet;
     switch (mState_Current) {
     case STATE_SETUPFORNEWGAME:
-        if (entry) {
-            fullyInit_ThisGameSaveSession();
-            if (!w || !mPlayer1.mDeck || !mPlayer2.mDeck) {
-                cUtil::log("Card game: the card table is missing, leaving the match");
-                request_Quit(false);
-                return;
-            }
-            resetForAboutToPlayAGame();
-            mPlayer1.mDeck->animation_HideAll(false);
-            mPlayer2.mDeck->animation_HideAll(false);
-            w->turnDecider_Hide(false);
-            w->cardSlots_Hide(false);
-            w->syncPlayerNames();
-            w->cantPlaceHolders_SetAllHidden(false);
-            w->takeACard_Hide(false);
-            w->rematch_Hide(false);
-            // The markers, the cursor, the highlights and both winner badges, at once.
-            w->animations_HideAllImmediately();
-            game_Score_ResetAndResync();
-            // A side without an inventory lacks cards too; nothing may reach through the missing one.
-            const cCardGamePlayer* lacking = nullptr;
-            if (!mPlayer1.mLinkedCardInventory || !mPlayer1.mLinkedCardInventory->hasEnoughCardsForMatch())
-                lacking = &mPlayer1;
-            else if (!mPlayer2.mLinkedCardInventory || !mPlayer2.mLinkedCardInventory->hasEnoughCardsForMatch())
-                lacking = &mPlayer2;
-            if (!lacking) {
-                mState_PauseUpdateForTime = 0.12f;
-                mState_Sub = 1;
-            } else {
-                std::string title;
-                const std::string text = cLanguage::CARDGAME_NOTENOUGHCARDS(lacking, title);
-                cWindow_Message::reqNew_OK(getActualPlayer(&mPlayer1), text, cAction::crCardGame_QuitRequest(nullptr),
-                                           title);
-            }
-            if (mPlayer1.mLinkedCardInventory) mPlayer1.mLinkedCardInventory->randomCard_InitForNewCardGame();
-            if (mPlayer2.mLinkedCardInventory) mPlayer2.mLinkedCardInventory->randomCard_InitForNewCardGame();
-            return;
-        }
-        if (mState_Sub == 1) state_Set(STATE_SHOWGAMELOGO, 0, 0.0f);
+        update_SetupForNewGame();
         return;
     case STATE_SHOWGAMELOGO:
         if (entry) {
@@ -319,78 +281,139 @@ void cCardGameManager::update_State() {
         update_EndOfGame();
         return;
     case STATE_TAKE_CARD_FROM_OPPONENT:
-    case STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM: {
-        cCardGamePlayer* winner = mCurrentGame_Winner;
-        if (entry) {
-            if (mState_Current == STATE_TAKE_CARD_FROM_OPPONENT) {
-                if (mState_Sub == 0) {
-                    mCurrentGame_TakeACard_Chosen = nullptr;
-                    mPlayer1.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(winner);
-                    mPlayer2.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(winner);
-                    w->cardSlots_Hide(false);
-                    w->mLinkedPlayer = winner ? winner->getSeat() : nullptr;
-                    w->gameMessage_Request(cLanguage::CARDGAME_CHOOSEACARD);
-                    if (winner && winner->isAI()) cCardAI::setAIPlayerJustAboutToTakeOpponentCard(winner);
-                    sfx(cAudioSFXBH::sCard_TurnDecider_Show);
-                }
-                w->takeACard_Show_AsChooseCard();
-                if (winner) winner->mTurnState = cCardGamePlayer::TURNSTATE_TAKEACARDFROMOPPONENT;
-            } else {
-                w->takeACard_Show_AsConfirm();
-                if (winner) winner->mTurnState = cCardGamePlayer::TURNSTATE_TAKEACARDFROMOPPONENT_CONFIRM;
-                if (winner && winner->isAI()) cCardAI::setAIPlayerJustAboutToTakeOpponentCard_Confirm(winner);
-            }
-            setWindowPlayerAndGUINavForPlayerBasedOnState(winner);
-            return;
-        }
-        if (winner && winner->isAI()) cCardAI::update_AI(winner);
+    case STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM:
+        update_TakeACard();
         return;
-    }
     case STATE_TAKE_CARD_FROM_OPPONENT_COMPLETE:
-        if (entry) {
-            if (mCurrentGame_Winner && mCurrentGame_TakeACard_Chosen)
-                w->gameMessage_Request(cLanguage::CARDGAME_CHOOSEACARD_COMPLETE(
-                    mCurrentGame_Winner, mCurrentGame_TakeACard_Chosen->mCardData));
-            mState_PauseUpdateForTime = 0.3f;
-            setWindowPlayerAndGUINavForPlayerBasedOnState(mCurrentGame_Winner);
-            return;
-        }
-        if (mState_Sub == 0) {
-            w->takeACard_Hide(false);
-            mState_PauseUpdateForTime = 0.2f;
-            mState_Sub = 1;
-        } else if (mState_Sub == 1) {
-            if (mCurrentGame_HasForfeit) {
-                mState_Sub = 2;
-                mState_PauseUpdateForTime = 0.4f;
-            } else {
-                state_Set(STATE_REMATCH_PROMPT, 0, 0.0f);
-            }
-        } else if (mState_Sub == 2) {
-            request_Quit(false);
-            mState_Sub = 3;
-        }
+        update_TakeACardComplete();
         return;
     case STATE_REMATCH_PROMPT:
-        if (entry) {
-            w->rematch_Show();
-            cCardGamePlayer* order[] = {mCurrentGame_Winner,
-                                        mCurrentGame_Winner ? getOtherPlayer(mCurrentGame_Winner) : nullptr, &mPlayer1,
-                                        &mPlayer2};
-            cPlayer* seat = nullptr;
-            for (cCardGamePlayer* p : order)
-                if (!seat && p) seat = p->getSeat();
-            w->mLinkedPlayer = seat ? seat : cPlayer::mMainPlayer;
-            if (!mCurrentGame_Winner) {
-                w->cardSlots_Hide(false);
-                mPlayer1.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(nullptr);
-                mPlayer2.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(nullptr);
-            }
-            setWindowPlayerAndGUINavForPlayerBasedOnState(&mPlayer1);
-        }
+        update_RematchPrompt();
         return;
     default:
         return;
+    }
+}
+
+void cCardGameManager::update_SetupForNewGame() {
+    cWindow_CardGame* w = getWindow();
+    const bool entry = mState_IsFirstFrameSinceSet;
+    if (entry) {
+        fullyInit_ThisGameSaveSession();
+        if (!w || !mPlayer1.mDeck || !mPlayer2.mDeck) {
+            cUtil::log("Card game: the card table is missing, leaving the match");
+            request_Quit(false);
+            return;
+        }
+        resetForAboutToPlayAGame();
+        mPlayer1.mDeck->animation_HideAll(false);
+        mPlayer2.mDeck->animation_HideAll(false);
+        w->turnDecider_Hide(false);
+        w->cardSlots_Hide(false);
+        w->syncPlayerNames();
+        w->cantPlaceHolders_SetAllHidden(false);
+        w->takeACard_Hide(false);
+        w->rematch_Hide(false);
+        // The markers, the cursor, the highlights and both winner badges, at once.
+        w->animations_HideAllImmediately();
+        game_Score_ResetAndResync();
+        // A side without an inventory lacks cards too; nothing may reach through the missing one.
+        const cCardGamePlayer* lacking = nullptr;
+        if (!mPlayer1.mLinkedCardInventory || !mPlayer1.mLinkedCardInventory->hasEnoughCardsForMatch())
+            lacking = &mPlayer1;
+        else if (!mPlayer2.mLinkedCardInventory || !mPlayer2.mLinkedCardInventory->hasEnoughCardsForMatch())
+            lacking = &mPlayer2;
+        if (!lacking) {
+            mState_PauseUpdateForTime = 0.12f;
+            mState_Sub = 1;
+        } else {
+            std::string title;
+            const std::string text = cLanguage::CARDGAME_NOTENOUGHCARDS(lacking, title);
+            cWindow_Message::reqNew_OK(getActualPlayer(&mPlayer1), text, cAction::crCardGame_QuitRequest(nullptr),
+                                       title);
+        }
+        if (mPlayer1.mLinkedCardInventory) mPlayer1.mLinkedCardInventory->randomCard_InitForNewCardGame();
+        if (mPlayer2.mLinkedCardInventory) mPlayer2.mLinkedCardInventory->randomCard_InitForNewCardGame();
+        return;
+    }
+    if (mState_Sub == 1) state_Set(STATE_SHOWGAMELOGO, 0, 0.0f);
+}
+
+void cCardGameManager::update_TakeACard() {
+    cWindow_CardGame* w = getWindow();
+    const bool entry = mState_IsFirstFrameSinceSet;
+    cCardGamePlayer* winner = mCurrentGame_Winner;
+    if (entry) {
+        if (mState_Current == STATE_TAKE_CARD_FROM_OPPONENT) {
+            if (mState_Sub == 0) {
+                mCurrentGame_TakeACard_Chosen = nullptr;
+                mPlayer1.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(winner);
+                mPlayer2.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(winner);
+                w->cardSlots_Hide(false);
+                w->mLinkedPlayer = winner ? winner->getSeat() : nullptr;
+                w->gameMessage_Request(cLanguage::CARDGAME_CHOOSEACARD);
+                if (winner && winner->isAI()) cCardAI::setAIPlayerJustAboutToTakeOpponentCard(winner);
+                sfx(cAudioSFXBH::sCard_TurnDecider_Show);
+            }
+            w->takeACard_Show_AsChooseCard();
+            if (winner) winner->mTurnState = cCardGamePlayer::TURNSTATE_TAKEACARDFROMOPPONENT;
+        } else {
+            w->takeACard_Show_AsConfirm();
+            if (winner) winner->mTurnState = cCardGamePlayer::TURNSTATE_TAKEACARDFROMOPPONENT_CONFIRM;
+            if (winner && winner->isAI()) cCardAI::setAIPlayerJustAboutToTakeOpponentCard_Confirm(winner);
+        }
+        setWindowPlayerAndGUINavForPlayerBasedOnState(winner);
+        return;
+    }
+    if (winner && winner->isAI()) cCardAI::update_AI(winner);
+}
+
+void cCardGameManager::update_TakeACardComplete() {
+    cWindow_CardGame* w = getWindow();
+    const bool entry = mState_IsFirstFrameSinceSet;
+    if (entry) {
+        if (mCurrentGame_Winner && mCurrentGame_TakeACard_Chosen)
+            w->gameMessage_Request(cLanguage::CARDGAME_CHOOSEACARD_COMPLETE(mCurrentGame_Winner,
+                                                                            mCurrentGame_TakeACard_Chosen->mCardData));
+        mState_PauseUpdateForTime = 0.3f;
+        setWindowPlayerAndGUINavForPlayerBasedOnState(mCurrentGame_Winner);
+        return;
+    }
+    if (mState_Sub == 0) {
+        w->takeACard_Hide(false);
+        mState_PauseUpdateForTime = 0.2f;
+        mState_Sub = 1;
+    } else if (mState_Sub == 1) {
+        if (mCurrentGame_HasForfeit) {
+            mState_Sub = 2;
+            mState_PauseUpdateForTime = 0.4f;
+        } else {
+            state_Set(STATE_REMATCH_PROMPT, 0, 0.0f);
+        }
+    } else if (mState_Sub == 2) {
+        request_Quit(false);
+        mState_Sub = 3;
+    }
+}
+
+void cCardGameManager::update_RematchPrompt() {
+    cWindow_CardGame* w = getWindow();
+    const bool entry = mState_IsFirstFrameSinceSet;
+    if (entry) {
+        w->rematch_Show();
+        cCardGamePlayer* order[] = {mCurrentGame_Winner,
+                                    mCurrentGame_Winner ? getOtherPlayer(mCurrentGame_Winner) : nullptr, &mPlayer1,
+                                    &mPlayer2};
+        cPlayer* seat = nullptr;
+        for (cCardGamePlayer* p : order)
+            if (!seat && p) seat = p->getSeat();
+        w->mLinkedPlayer = seat ? seat : cPlayer::mMainPlayer;
+        if (!mCurrentGame_Winner) {
+            w->cardSlots_Hide(false);
+            mPlayer1.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(nullptr);
+            mPlayer2.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(nullptr);
+        }
+        setWindowPlayerAndGUINavForPlayerBasedOnState(&mPlayer1);
     }
 }
 

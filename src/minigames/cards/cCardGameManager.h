@@ -173,6 +173,11 @@ public:
 private:
     static void state_NotifyFinishedPickingCards(cCardGamePlayer* p);
     static void update_State();
+    // The states with steps of their own, each on its first frame and the frames after.
+    static void update_SetupForNewGame();
+    static void update_TakeACard();
+    static void update_TakeACardComplete();
+    static void update_RematchPrompt();
     static void update_Picking(cCardGamePlayer* p);
     static void update_TurnDecider();
     static void update_PlayGame();

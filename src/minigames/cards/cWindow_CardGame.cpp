@@ -169,6 +169,15 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     cGUITemplates::guiImage(cGUITemplates::rectChild(w, cGUITemplates::CHILD_BACKDROP, WINDOW_SIZE), "gui_backdrop",
                             {30, 40, 36, 255});
     button(w, cGUITemplates::CHILD_CLOSE, {56, 56}, {WINDOW_SIZE.x / 2 - 44, WINDOW_SIZE.y / 2 - 44}, "X");
+    buildTemplate_Slots(w);
+    buildTemplate_Decks(w);
+    buildTemplate_Scores(w);
+    buildTemplate_MarkersAndLogo(w);
+    buildTemplate_Prompts(w);
+    return w;
+}
+
+void cWindow_CardGame::buildTemplate_Slots(pf::Object* w) {
     pf::Object* slots = cGUITemplates::rectChild(w, "cardSlots", {SLOT_SPACING * MAX_CARDSLOTS, SLOT_SIZE.y + 60});
     fadingPanel(slots);
     for (int i = 0; i < MAX_CARDSLOTS; i++) {
@@ -200,6 +209,9 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
             ->addComponent<pf::Image>()
             ->setColor({230, 80, 70, 230});
     }
+}
+
+void cWindow_CardGame::buildTemplate_Decks(pf::Object* w) {
     for (const auto& [name, y] : {std::pair{"myTurnP1", -DECK_Y}, std::pair{"myTurnP2", DECK_Y}})
         cGUITemplates::rectChild(w, name, {DECK_SPACING * 9 + 24, CARD_SIZE.y + 28}, {0, y})
             ->addComponent<pf::Image>()
@@ -219,6 +231,9 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     }
     pf::Object* take = cGUITemplates::rectChild(w, CHILD_TAKEACARDSLOT, SLOT_SIZE, {TAKEACARD_X, 0});
     take->addComponent<pf::Image>()->setColor({70, 60, 40, 255});
+}
+
+void cWindow_CardGame::buildTemplate_Scores(pf::Object* w) {
     for (const auto& [label, score, badge, y] : {std::tuple{"textNameP1", "textScoreP1", "winnerP1", -180.0f},
                                                  std::tuple{"textNameP2", "textScoreP2", "winnerP2", 180.0f}}) {
         const float scoreY = y + (y < 0 ? -46.0f : 46.0f);
@@ -241,6 +256,9 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     cGUITemplates::rectChild(decider, "pointer", {30, 30}, {DECIDER_POINTER_RADIUS, 0})
         ->addComponent<pf::Image>()
         ->setColor({180, 40, 40, 255});
+}
+
+void cWindow_CardGame::buildTemplate_MarkersAndLogo(pf::Object* w) {
     // The markers share a layer of their own over the cards, so the one put in front stays under the prompts.
     pf::Object* markers = cGUITemplates::rectChild(w, "battleMarkers", WINDOW_SIZE);
     for (int i = 0; i < MAX_BATTLEMARKERS; i++)
@@ -253,6 +271,9 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     // The logo skeleton stands on its rectangle's bottom middle.
     pf::Object* logo = cGUITemplates::rectChild(w, "gameLogo", {640, 400}, {0, 0});
     logo->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load(GAMELOGO_SKELETON))->unitsToCanvas = 180;
+}
+
+void cWindow_CardGame::buildTemplate_Prompts(pf::Object* w) {
     // Between the opponent's row and the prompts: the board is gone by the time both show.
     pf::Object* message = cGUITemplates::rectChild(w, "gameMessage", {900, 90}, {0, GAMEMESSAGE_Y});
     message->addComponent<pf::CanvasGroup>();
@@ -277,7 +298,6 @@ pf::Object* cWindow_CardGame::buildTemplate(pf::Object* parentIn) {
     text(cGUITemplates::rectChild(rematch, "textBody", {620, 120}, {0, 30}), 26);
     button(rematch, "buttonConfirm", {160, 50}, {110, -65}, "再来一局");
     button(rematch, "buttonCancel", {160, 50}, {-110, -65}, "离开");
-    return w;
 }
 
 cWindow_CardGame* cWindow_CardGame::createInScene() {
@@ -299,6 +319,19 @@ void cWindow_CardGame::fullyInit() {
     backdrop_Create(o->findChild(cGUITemplates::CHILD_BACKDROP), nullptr);
     if (pf::Object* c = o->findChild(cGUITemplates::CHILD_CLOSE))
         mButton_Close = button_CreateFromUIImageTransform(c, nullptr, -1, AUDIOTYPE_BACK);
+    fullyInit_Slots(o);
+    fullyInit_DecksAndScores(o);
+    fullyInit_MarkersAndLogo(o);
+    fullyInit_Prompts(o);
+    buttons_RecalcAllPixelSizes();
+    fullyInit_JoypadNavigation();
+    // The board starts down: its slots take no click until the first turn shows it.
+    setSlotButtonsClickable(false);
+    animations_HideAllImmediately();
+    syncViews(true);
+}
+
+void cWindow_CardGame::fullyInit_Slots(pf::Object* o) {
     mTransform_CardSlots = o->findChild("cardSlots");
     mFade_CardSlots.bind(mTransform_CardSlots);
     for (int i = 0; i < MAX_CARDSLOTS; i++) {
@@ -320,6 +353,17 @@ void cWindow_CardGame::fullyInit() {
             cUtil::log(cTextCol::red("ERROR - card slot " + std::to_string(i) +
                                      " lacks its stacking placements, it stacks as a default slot"));
     }
+    if (pf::Object* holders = o->findChild("cantPlaceHolders")) {
+        const auto& children = holders->children();
+        if (children.size() != static_cast<size_t>(MAX_CARDSLOTS))
+            cUtil::log(cTextCol::red("ERROR - card table has " + std::to_string(children.size()) +
+                                     " can't-place markers for " + std::to_string(MAX_CARDSLOTS) + " slots"));
+        for (size_t k = 0; k < children.size() && k < mCantPlace_CanvasFaders.size(); k++)
+            mCantPlace_CanvasFaders[k] = children[k]->getComponent<cGUIModule_CanvasGroupFader>();
+    }
+}
+
+void cWindow_CardGame::fullyInit_DecksAndScores(pf::Object* o) {
     mTransform_Deck_P1 = o->findChild(CHILD_DECK_P1);
     mTransform_Deck_P2 = o->findChild(CHILD_DECK_P2);
     mDeck_Player1.fullyInit(mTransform_Deck_P1, this);
@@ -337,14 +381,9 @@ void cWindow_CardGame::fullyInit() {
     mDeck_Player2.mCanvasFader = childOf<cGUIModule_CanvasGroupFader>(o, CHILD_DECK_P2);
     mDeck_Player1.mImage_MyTurnGraphic = childOf<pf::Image>(o, "myTurnP1");
     mDeck_Player2.mImage_MyTurnGraphic = childOf<pf::Image>(o, "myTurnP2");
-    if (pf::Object* holders = o->findChild("cantPlaceHolders")) {
-        const auto& children = holders->children();
-        if (children.size() != static_cast<size_t>(MAX_CARDSLOTS))
-            cUtil::log(cTextCol::red("ERROR - card table has " + std::to_string(children.size()) +
-                                     " can't-place markers for " + std::to_string(MAX_CARDSLOTS) + " slots"));
-        for (size_t k = 0; k < children.size() && k < mCantPlace_CanvasFaders.size(); k++)
-            mCantPlace_CanvasFaders[k] = children[k]->getComponent<cGUIModule_CanvasGroupFader>();
-    }
+}
+
+void cWindow_CardGame::fullyInit_MarkersAndLogo(pf::Object* o) {
     for (int i = 0; i < MAX_BATTLEMARKERS; i++)
         mBattleMarkers[static_cast<size_t>(i)].fullyInit(
             o->findChild("battleMarkers/battleMarker" + std::to_string(i)));
@@ -373,6 +412,9 @@ void cWindow_CardGame::fullyInit() {
     mTransform_TurnDecider = o->findChild("turnDecider");
     mTransform_TurnDeciderPointer = o->findChild("turnDecider/pointer");
     mFade_TurnDecider.bind(mTransform_TurnDecider);
+}
+
+void cWindow_CardGame::fullyInit_Prompts(pf::Object* o) {
     mGameMessage_Object = o->findChild("gameMessage");
     mGameMessage_Text = childOf<pf::Label>(o, "gameMessage/text");
     mGameMessage_Animator = childOf<pf::Animator>(o, "gameMessage");
@@ -396,8 +438,9 @@ void cWindow_CardGame::fullyInit() {
         mRematch_Button_Confirm = button_CreateFromUIImageTransform(b, nullptr, 0, AUDIOTYPE_CONFIRM);
     if (pf::Object* b = o->findChild("rematch/buttonCancel"))
         mRematch_Button_Cancel = button_CreateFromUIImageTransform(b, nullptr, 0, AUDIOTYPE_BACK);
-    buttons_RecalcAllPixelSizes();
+}
 
+void cWindow_CardGame::fullyInit_JoypadNavigation() {
     // Prebaked lists for the fixed buttons; the cards and slots move, so they search the nearest button.
     joypad_CreateExtension(cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED);
     auto ext = [](cGUIButton* b) { return b ? b->joypad_CreateExtension(0.8f, 0.6f) : nullptr; };
@@ -439,10 +482,6 @@ void cWindow_CardGame::fullyInit() {
     for (cGUIButton* b :
          {mTakeACard_Button_Confirm, mTakeACard_Button_Cancel, mRematch_Button_Confirm, mRematch_Button_Cancel})
         show(b, false);
-    // The board starts down: its slots take no click until the first turn shows it.
-    setSlotButtonsClickable(false);
-    animations_HideAllImmediately();
-    syncViews(true);
 }
 
 void cWindow_CardGame::onActivated() {
@@ -521,103 +560,121 @@ pf::Vec2 cWindow_CardGame::cardTargetPosition(const cCard_GameObject& cardIn) co
     return {rowX(k, n, d->cardSpacing()), rowY + lifted};
 }
 
+namespace {
+// Where an object lies on the table: a card on the board rides on its slot, so a stack draws in the order its
+// cards came; every other card is its deck row's.
+pf::Vec2 offsetOf(pf::Object* o) {
+    pf::Vec2 at{};
+    for (pf::Object* p = o; p && p->getComponent<cWindow_CardGame>() == nullptr; p = p->parent())
+        if (pf::RectTransform* rt = rectOf(p)) at = {at.x + rt->anchoredPosition().x, at.y + rt->anchoredPosition().y};
+    return at;
+}
+} // namespace
+
 void cWindow_CardGame::syncViews(bool immediately) {
     const float share = immediately ? 1.0f : std::min(1.0f, GLIDE_RATE * pf::Time::unscaledDeltaTime());
-    // Where a card's parent lies on the table: a card on the board rides on its slot, so a stack draws in the
-    // order its cards came; every other card is its deck row's.
-    auto offsetOf = [](pf::Object* o) {
-        pf::Vec2 at{};
-        for (pf::Object* p = o; p && p->getComponent<cWindow_CardGame>() == nullptr; p = p->parent())
-            if (pf::RectTransform* rt = rectOf(p))
-                at = {at.x + rt->anchoredPosition().x, at.y + rt->anchoredPosition().y};
-        return at;
-    };
     for (cCardDeck_GameObject* d : {&mDeck_Player1, &mDeck_Player2}) {
         pf::Object* rowParent = d == &mDeck_Player1 ? mTransform_Deck_P1 : mTransform_Deck_P2;
-        for (cCard_GameObject& c : d->mCards) {
-            if (!c.mGameObject) continue;
-            const bool shown = c.mCardData && c.mState_Current != cCard_GameObject::STATE_NOTPARTOFGAME;
-            if (!shown) {
-                // A card leaving play that is still on the table goes off screen by its row before it is hidden.
-                const cCardDeck_GameObject* to = c.mLeaving_ToDeck;
-                pf::Object* toRow = to ? to->mGameObject : nullptr;
-                pf::RectTransform* rt = rectOf(c.mGameObject);
-                if (!immediately && toRow && rt && c.mGameObject->activeSelf()) {
-                    if (c.mGameObject->parent() != toRow) {
-                        const pf::Vec2 from = offsetOf(c.mGameObject);
-                        c.mGameObject->setParent(toRow, false);
-                        const pf::Vec2 base = offsetOf(toRow);
-                        rt->setAnchoredPosition({from.x - base.x, from.y - base.y});
-                        c.mGameObject->setAsLastSibling();
-                    }
-                    const pf::Vec2 spot = to->offScreenCardLocation();
-                    const pf::Vec2 at = rt->anchoredPosition();
-                    const pf::Vec2 next{at.x + (spot.x - at.x) * share, at.y + (spot.y - at.y) * share};
-                    rt->setAnchoredPosition(next);
-                    if (std::fabs(next.x - spot.x) + std::fabs(next.y - spot.y) > OFFSCREEN_ARRIVED ||
-                        !c.leaving_HasFaded())
-                        continue;
-                }
-                c.animation_LeaveEnd();
-                continue;
-            }
-            // Dealt again before it got off the table: it comes in as a fresh deal.
-            if (c.mLeaving_ToDeck) c.mState_LastDrawn = cCard_GameObject::STATE_NOTPARTOFGAME;
-            c.mLeaving_ToDeck = nullptr;
-            c.syncToCard_OnTable();
-            const cCardSlot_GameObject* slot = c.mCardSlot_CurrentlyOn;
-            const bool landed = c.mState_Current != c.mState_LastDrawn;
-            if (landed && c.mState_Current == cCard_GameObject::STATE_ONCARDSLOT) {
-                // A card laid on a stack lands askew and straightens.
-                c.rotation_Set(tilt_ForLaidCard(), false);
-            } else if (landed && c.mState_LastDrawn == cCard_GameObject::STATE_NOTPARTOFGAME &&
-                       c.mState_Current == cCard_GameObject::STATE_INDECK) {
-                // A freshly picked card swings in from the side.
-                c.rotation_Set(d == &mDeck_Player1 ? -20.0f : 20.0f, true);
-                c.rotation_Set(0.0f, false);
-            }
-            // A card dealt, lifted, chosen to take or handed back lies over the rest of its row while it moves.
-            using C = cCard_GameObject;
-            if (landed && (c.mState_Current == C::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE ||
-                           c.mState_Current == C::STATE_ABOUTTOTAKE ||
-                           (c.mState_Current == C::STATE_INDECK && (c.mState_LastDrawn == C::STATE_NOTPARTOFGAME ||
-                                                                    c.mState_LastDrawn == C::STATE_ABOUTTOTAKE))))
-                c.mGameObject->setAsLastSibling();
-            if (landed && c.mState_LastDrawn == C::STATE_NOTPARTOFGAME) c.animation_Show(immediately);
-            c.mState_LastDrawn = c.mState_Current;
-            pf::Object* wanted = rowParent;
-            if (c.mState_Current == cCard_GameObject::STATE_ONCARDSLOT && slot && slot->mIndexInArray >= 0 &&
-                slot->mIndexInArray < MAX_CARDSLOTS && mCardSlot_Button[static_cast<size_t>(slot->mIndexInArray)])
-                wanted = mCardSlot_Button[static_cast<size_t>(slot->mIndexInArray)]->mGameObject;
-            pf::RectTransform* rt = rectOf(c.mGameObject);
-            if (!rt || !wanted) continue;
-            if (c.mGameObject->parent() != wanted) {
-                // The card keeps its place on the table as it changes parent, then glides on from there.
-                const pf::Vec2 from = offsetOf(c.mGameObject);
-                c.mGameObject->setParent(wanted, false);
-                const pf::Vec2 base = offsetOf(wanted);
-                rt->setAnchoredPosition({from.x - base.x, from.y - base.y});
-            }
-            const pf::Vec2 base = offsetOf(wanted);
-            pf::Vec2 target = cardTargetPosition(c);
-            // A turning card rises off its stack, the higher the further up it lies, and settles back after.
-            if (c.mIsDoingFlipAnimation) {
-                const float step = c.mCardSlot_CurrentlyOn ? c.mCardSlot_CurrentlyOn->stackStep().y
-                                                           : cCardSlot_GameObject::STACKING_FALLBACK.y;
-                target.y += 1.4f * std::fabs(step) * static_cast<float>(c.mIndexOnSlot + 1);
-            }
-            const pf::Vec2 local{target.x - base.x, target.y - base.y};
-            const pf::Vec2 at = rt->anchoredPosition();
-            const float shake = c.shakeOffset();
-            if (shake != 0.0f || c.mShake_Offset != 0.0f) {
-                // The shake swings about the card's place, never dragging the glide along.
-                rt->setAnchoredPosition({local.x + shake, local.y});
-                c.mShake_Offset = shake;
-                continue;
-            }
-            rt->setAnchoredPosition({at.x + (local.x - at.x) * share, at.y + (local.y - at.y) * share});
-        }
+        for (cCard_GameObject& c : d->mCards)
+            syncViews_Card(d, rowParent, c, immediately, share);
     }
+    syncViews_SlotLabels(immediately);
+    for (FadingPanel* panel : {&mFade_TurnDecider, &mFade_CardSlots, &mFade_TakeACard, &mFade_Rematch})
+        panel->update();
+    if (mTransform_TurnDecider) mTransform_TurnDecider->setLocalRotation(mTurnDecider_Angle);
+    syncViews_GameMessage(immediately);
+    if (!immediately) animations_Update(pf::Time::unscaledDeltaTime());
+}
+
+void cWindow_CardGame::syncViews_Card(const cCardDeck_GameObject* d, pf::Object* rowParent, cCard_GameObject& c,
+                                      bool immediately, float share) {
+    if (!c.mGameObject) return;
+    const bool shown = c.mCardData && c.mState_Current != cCard_GameObject::STATE_NOTPARTOFGAME;
+    if (!shown) {
+        syncViews_LeavingCard(c, immediately, share);
+        return;
+    }
+    // Dealt again before it got off the table: it comes in as a fresh deal.
+    if (c.mLeaving_ToDeck) c.mState_LastDrawn = cCard_GameObject::STATE_NOTPARTOFGAME;
+    c.mLeaving_ToDeck = nullptr;
+    c.syncToCard_OnTable();
+    const cCardSlot_GameObject* slot = c.mCardSlot_CurrentlyOn;
+    const bool landed = c.mState_Current != c.mState_LastDrawn;
+    if (landed && c.mState_Current == cCard_GameObject::STATE_ONCARDSLOT) {
+        // A card laid on a stack lands askew and straightens.
+        c.rotation_Set(tilt_ForLaidCard(), false);
+    } else if (landed && c.mState_LastDrawn == cCard_GameObject::STATE_NOTPARTOFGAME &&
+               c.mState_Current == cCard_GameObject::STATE_INDECK) {
+        // A freshly picked card swings in from the side.
+        c.rotation_Set(d == &mDeck_Player1 ? -20.0f : 20.0f, true);
+        c.rotation_Set(0.0f, false);
+    }
+    // A card dealt, lifted, chosen to take or handed back lies over the rest of its row while it moves.
+    using C = cCard_GameObject;
+    if (landed && (c.mState_Current == C::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE ||
+                   c.mState_Current == C::STATE_ABOUTTOTAKE ||
+                   (c.mState_Current == C::STATE_INDECK &&
+                    (c.mState_LastDrawn == C::STATE_NOTPARTOFGAME || c.mState_LastDrawn == C::STATE_ABOUTTOTAKE))))
+        c.mGameObject->setAsLastSibling();
+    if (landed && c.mState_LastDrawn == C::STATE_NOTPARTOFGAME) c.animation_Show(immediately);
+    c.mState_LastDrawn = c.mState_Current;
+    pf::Object* wanted = rowParent;
+    if (c.mState_Current == cCard_GameObject::STATE_ONCARDSLOT && slot && slot->mIndexInArray >= 0 &&
+        slot->mIndexInArray < MAX_CARDSLOTS && mCardSlot_Button[static_cast<size_t>(slot->mIndexInArray)])
+        wanted = mCardSlot_Button[static_cast<size_t>(slot->mIndexInArray)]->mGameObject;
+    pf::RectTransform* rt = rectOf(c.mGameObject);
+    if (!rt || !wanted) return;
+    if (c.mGameObject->parent() != wanted) {
+        // The card keeps its place on the table as it changes parent, then glides on from there.
+        const pf::Vec2 from = offsetOf(c.mGameObject);
+        c.mGameObject->setParent(wanted, false);
+        const pf::Vec2 base = offsetOf(wanted);
+        rt->setAnchoredPosition({from.x - base.x, from.y - base.y});
+    }
+    const pf::Vec2 base = offsetOf(wanted);
+    pf::Vec2 target = cardTargetPosition(c);
+    // A turning card rises off its stack, the higher the further up it lies, and settles back after.
+    if (c.mIsDoingFlipAnimation) {
+        const float step = c.mCardSlot_CurrentlyOn ? c.mCardSlot_CurrentlyOn->stackStep().y
+                                                   : cCardSlot_GameObject::STACKING_FALLBACK.y;
+        target.y += 1.4f * std::fabs(step) * static_cast<float>(c.mIndexOnSlot + 1);
+    }
+    const pf::Vec2 local{target.x - base.x, target.y - base.y};
+    const pf::Vec2 at = rt->anchoredPosition();
+    const float shake = c.shakeOffset();
+    if (shake != 0.0f || c.mShake_Offset != 0.0f) {
+        // The shake swings about the card's place, never dragging the glide along.
+        rt->setAnchoredPosition({local.x + shake, local.y});
+        c.mShake_Offset = shake;
+        return;
+    }
+    rt->setAnchoredPosition({at.x + (local.x - at.x) * share, at.y + (local.y - at.y) * share});
+}
+
+void cWindow_CardGame::syncViews_LeavingCard(cCard_GameObject& c, bool immediately, float share) {
+    // A card leaving play that is still on the table goes off screen by its row before it is hidden.
+    const cCardDeck_GameObject* to = c.mLeaving_ToDeck;
+    pf::Object* toRow = to ? to->mGameObject : nullptr;
+    pf::RectTransform* rt = rectOf(c.mGameObject);
+    if (!immediately && toRow && rt && c.mGameObject->activeSelf()) {
+        if (c.mGameObject->parent() != toRow) {
+            const pf::Vec2 from = offsetOf(c.mGameObject);
+            c.mGameObject->setParent(toRow, false);
+            const pf::Vec2 base = offsetOf(toRow);
+            rt->setAnchoredPosition({from.x - base.x, from.y - base.y});
+            c.mGameObject->setAsLastSibling();
+        }
+        const pf::Vec2 spot = to->offScreenCardLocation();
+        const pf::Vec2 at = rt->anchoredPosition();
+        const pf::Vec2 next{at.x + (spot.x - at.x) * share, at.y + (spot.y - at.y) * share};
+        rt->setAnchoredPosition(next);
+        if (std::fabs(next.x - spot.x) + std::fabs(next.y - spot.y) > OFFSCREEN_ARRIVED || !c.leaving_HasFaded())
+            return;
+    }
+    c.animation_LeaveEnd();
+}
+
+void cWindow_CardGame::syncViews_SlotLabels(bool immediately) {
     for (int i = 0; i < MAX_CARDSLOTS; i++) {
         const size_t k = static_cast<size_t>(i);
         const cCardSlot_GameObject& s = mCardSlots[k];
@@ -639,9 +696,9 @@ void cWindow_CardGame::syncViews(bool immediately) {
         if (changed && !immediately)
             if (cGUIModule_CanvasGroupFader* f = mCardSlot_LabelColour_CanvasFader[k]) f->requestFade();
     }
-    for (FadingPanel* panel : {&mFade_TurnDecider, &mFade_CardSlots, &mFade_TakeACard, &mFade_Rematch})
-        panel->update();
-    if (mTransform_TurnDecider) mTransform_TurnDecider->setLocalRotation(mTurnDecider_Angle);
+}
+
+void cWindow_CardGame::syncViews_GameMessage(bool immediately) {
     if (!immediately) mGameMessage_TimeLeft -= pf::Time::unscaledDeltaTime();
     if (mGameMessage_Animator) {
         // The banner's clip: it swells in, holds, and fades as it grows a little.
@@ -662,7 +719,6 @@ void cWindow_CardGame::syncViews(bool immediately) {
     }
     if (mGameMessage_Text && mGameMessage_Text->text() != mGameMessage_Current)
         mGameMessage_Text->setText(mGameMessage_Current);
-    if (!immediately) animations_Update(pf::Time::unscaledDeltaTime());
 }
 
 namespace {

@@ -277,6 +277,26 @@ public:
     void winnerBadges_Sync(bool immediatelyIn);
 
 private:
+    // The table's layout, part by part: the slots with their count plates and full-slot veils, the deck rows with
+    // their turn glow and the take-a-card slot, the names, scores and winner badges with the turn decider, the
+    // battle markers, turn cursor and logo, and the banner and the two prompts.
+    static void buildTemplate_Slots(pf::Object* w);
+    static void buildTemplate_Decks(pf::Object* w);
+    static void buildTemplate_Scores(pf::Object* w);
+    static void buildTemplate_MarkersAndLogo(pf::Object* w);
+    static void buildTemplate_Prompts(pf::Object* w);
+    // The same parts found again in the table the layout made, then the joypad's way between the buttons.
+    void fullyInit_Slots(pf::Object* o);
+    void fullyInit_DecksAndScores(pf::Object* o);
+    void fullyInit_MarkersAndLogo(pf::Object* o);
+    void fullyInit_Prompts(pf::Object* o);
+    void fullyInit_JoypadNavigation();
+    // One card of a row drawn: on its way to its place, or, out of play, leaving the table by its row.
+    void syncViews_Card(const cCardDeck_GameObject* d, pf::Object* rowParent, cCard_GameObject& c, bool immediately,
+                        float share);
+    void syncViews_LeavingCard(cCard_GameObject& c, bool immediately, float share);
+    void syncViews_SlotLabels(bool immediately);
+    void syncViews_GameMessage(bool immediately);
     void syncScores_Sub(pf::Label* labelIn, cGUIModule_CanvasGroupFader* faderIn, int scoreIn, bool forceFlashIn);
     void setSlotButtonsClickable(bool valIn);
 };
