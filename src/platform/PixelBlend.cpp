@@ -35,6 +35,19 @@ inline uint32_t blendPlainOne(uint32_t s, uint32_t d) {
     return ((a + (((d >> 24) * (255 - a)) >> 8)) << 24) | mix(16) | mix(8) | mix(0);
 }
 
+// SDL's blit of an untinted, unfaded picture onto a surface of its own format (ARGB8888 onto ARGB8888): each term
+// weighed and shifted apart, the alpha as if the source were fully opaque; an opaque pixel copied, a clear one
+// skipped.
+inline uint32_t blendSameFormatOne(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    auto mix = [a, d](uint32_t source, int shift) {
+        return (((source * a) >> 8) + ((((d >> shift) & 255) * (255 - a)) >> 8)) << shift;
+    };
+    return mix(255, 24) | mix((s >> 16) & 255, 16) | mix((s >> 8) & 255, 8) | mix(s & 255, 0);
+}
+
 #if defined(__SSE2__)
 // The same division on eight 16-bit lanes: (x * 0x8081) >> 23 equals x / 255 for every product of two bytes.
 inline __m128i div255x8(__m128i x) {
@@ -73,7 +86,36 @@ inline __m128i blendPlainTwo(__m128i s, __m128i d, __m128i alphaLanes, __m128i a
     return select(_mm_cmpeq_epi16(a, all255), s, out);
 }
 
+inline __m128i blendSameFormatTwo(__m128i s, __m128i d, __m128i alphaLanes, __m128i all255) {
+    const __m128i a = broadcastAlpha(s);
+    const __m128i source = select(alphaLanes, all255, s);
+    const __m128i out = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(source, a), 8),
+                                      _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(all255, a)), 8));
+    const __m128i kept = select(_mm_cmpeq_epi16(a, _mm_setzero_si128()), d, out);
+    return select(_mm_cmpeq_epi16(a, all255), s, kept);
+}
+
 } // namespace
+
+void blendPlainSameFormatRow(uint32_t* dst, const uint32_t* src, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i all255 = _mm_set1_epi16(255);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo =
+            blendSameFormatTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), alphaLanes, all255);
+        const __m128i hi =
+            blendSameFormatTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), alphaLanes, all255);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i)
+        dst[i] = blendSameFormatOne(src[i], dst[i]);
+}
 
 void blendPlainRow(uint32_t* dst, const uint32_t* src, int count) {
     int i = 0;

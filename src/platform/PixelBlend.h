@@ -15,5 +15,8 @@ void blendTintedRow(uint32_t* dst, const uint32_t* src, int count, Color32 mod);
 // The same without a tint or fade: SDL blends such a copy with other arithmetic (a weight of alpha / 256, opaque
 // pixels copied, clear ones skipped), and so does this.
 void blendPlainRow(uint32_t* dst, const uint32_t* src, int count);
+// The same where the source is a picture in the destination's own format (ARGB8888 onto ARGB8888): SDL blits
+// that one with arithmetic of its own again (each term shifted apart).
+void blendPlainSameFormatRow(uint32_t* dst, const uint32_t* src, int count);
 
 } // namespace pf

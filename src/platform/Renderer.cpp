@@ -453,7 +453,7 @@ bool Renderer::blendIntoOutput(SDL_Renderer* sdl, const uint32_t* pixels, int w,
         uint32_t* d = out + size_t(row) * size_t(outRow) + shown.x;
         const uint32_t* from = pixels + size_t(row - y) * size_t(rowPixels) + (shown.x - x);
         if (plain)
-            blendPlainRow(d, from, shown.w);
+            blendPlainSameFormatRow(d, from, shown.w);
         else
             blendTintedRow(d, from, shown.w, tint);
     }

@@ -332,9 +332,10 @@ struct BlendCase {
 TEST_F(RichTextTest, TextBlendedIntoTheOutputIsSdlsCopyExactly) {
     const BlendCase cases[] = {
         {"white", "Ashwick 阿什", 6, 8, 1, false},
+        {"white, cut by the clip", "Ashwick 阿什", 3, 4, 1, true},
         {"coloured", "<color=#3FA0E8C0>Guard</color> <b>Bren</b>", 4, 10, 1, false},
         {"faded", "<color=#F0C040>Merchant</color>", 10, 4, 0.45f, false},
-        {"clipped", "<color=#80FF80>Clipped name</color>", 2, 20, 1, true},
+        {"clipped", "<color=#80FF80>Clipped name</color>", 2, 4, 1, true},
         {"past the edges", "<color=#FF6060>Far left and down</color>", -30, 52, 0.8f, false},
     };
     constexpr int W = 220, H = 70;
