@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ScaledSpriteCache.h"
 #include "platform/Texture32.h"
 
 namespace pf {
@@ -27,6 +28,18 @@ void RawImage::drawUi(const UiDrawContext& ctx) {
     src.h = std::max(1, int(std::ceil((1 - v0) * H)) - src.y);
     // A window onto the picture (the minimap's few dozen pixels of a map) needs no copy of the whole.
     const SDL_Rect window = src;
+    if (ctx.angle == 0) {
+        if (mWindow.texture != texture || mWindow.x != window.x || mWindow.y != window.y || mWindow.w != window.w ||
+            mWindow.h != window.h) {
+            mWindow = Sprite{};
+            mWindow.texture = texture;
+            mWindow.x = window.x;
+            mWindow.y = window.y;
+            mWindow.w = window.w;
+            mWindow.h = window.h;
+        }
+        if (ScaledSpriteCache::draw(ctx.sdl, mWindow, {dst.x, dst.y, dst.w, dst.h}, c)) return;
+    }
     SDL_Texture* tex = texture->sdlTextureOfWindow(ctx.sdl, window, src);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);

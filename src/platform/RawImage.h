@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Graphic.h"
+#include "platform/Sprite.h"
 
 namespace pf {
 
@@ -16,6 +17,12 @@ public:
     void drawUi(const UiDrawContext& ctx) override;
     uint64_t drawState() const override;
     bool drawBounds(const UiDrawContext& ctx, Rectf& out) const override;
+
+private:
+    // The window of the texture last drawn, as a picture of its own: a window drawn larger than its pixels is
+    // drawn from a copy at the drawn size (ScaledSpriteCache) where that serves. A map view over the moving world
+    // is drawn again every frame, and SDL's scaled blended blit costs far more than a plain blend of the copy.
+    Sprite mWindow;
 };
 
 } // namespace pf

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "RenderTestUtil.h"
 #include "platform/PixelBlend.h"
+#include "platform/RawImage.h"
 #include "platform/ScaledSpriteCache.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Texture32.h"
@@ -249,5 +251,65 @@ TEST(ScaledSpriteCache, StraightIntoOurOutputShowsWhatSdlsBlitOfTheCopyShows) {
             target, [&] { withClip([&] { EXPECT_TRUE(ScaledSpriteCache::draw(target.sdl, *s, c.dst, c.tint)); }); });
         EXPECT_EQ(worstChannelDifference(viaSdl, straight), 0);
         EXPECT_TRUE(viaSdl.pixels == straight.pixels);
+    }
+}
+
+struct WindowCase {
+    const char* name;
+    Rectf uv;
+    Rectf dst;
+    uint8_t alpha;
+    bool ownOutput;
+};
+
+// A map view (a window of a picture stretched over its rectangle and faded over the world, drawn every frame)
+// comes from a copy at the drawn size and shows what SDL's scaled blit of that window showed: scrolled, at the
+// picture's edge (the part past it left empty), opaque or faded, into our own output or through SDL's copy.
+TEST(ScaledSpriteCache, AMapWindowIsDrawnFromItsCopyAsSdlsScaledBlitDrewIt) {
+    const WindowCase cases[] = {
+        {"scrolled, faded", {0.25f, 0.3f, 0.4f, 0.45f}, {12.4f, 8.7f, 200, 160}, 217, true},
+        {"opaque", {0.1f, 0.1f, 0.5f, 0.5f}, {3, 4, 230, 170}, 255, true},
+        {"past the picture's corner", {0.8f, -0.1f, 0.4f, 0.4f}, {20, 10, 180, 150}, 190, true},
+        {"through SDL's copy", {0.25f, 0.3f, 0.4f, 0.45f}, {12.4f, 8.7f, 200, 160}, 217, false},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScaledSpriteCache::clear();
+        SoftwareTarget target(260, 190, c.ownOutput);
+        auto tex = pattern(120, 90, c.alpha == 255);
+        RawImage raw;
+        raw.texture = tex.get();
+        raw.uvRect = c.uv;
+        raw.setColor({255, 255, 255, c.alpha});
+        UiDrawContext ctx;
+        ctx.sdl = target.sdl;
+        ctx.screenRect = c.dst;
+        // SDL's scaled blit of the same window, the part inside the picture, as the view drew before.
+        const float u0 = std::max(0.f, c.uv.x), u1 = std::min(1.f, c.uv.x + c.uv.w);
+        const float v0 = std::max(0.f, c.uv.y), v1 = std::min(1.f, c.uv.y + c.uv.h);
+        const SDL_FRect d{c.dst.x + (u0 - c.uv.x) / c.uv.w * c.dst.w,
+                          c.dst.y + (c.uv.y + c.uv.h - v1) / c.uv.h * c.dst.h, (u1 - u0) / c.uv.w * c.dst.w,
+                          (v1 - v0) / c.uv.h * c.dst.h};
+        SDL_Rect src{int(std::floor(u0 * 120)), int(std::floor((1 - v1) * 90)), 0, 0};
+        src.w = int(std::ceil(u1 * 120)) - src.x;
+        src.h = int(std::ceil((1 - v0) * 90)) - src.y;
+        const Drawn viaSdl = drawOn(target, [&] {
+            SDL_Texture* whole = tex->sdlTexture(target.sdl);
+            ASSERT_NE(whole, nullptr);
+            SDL_SetTextureColorMod(whole, 255, 255, 255);
+            SDL_SetTextureAlphaMod(whole, c.alpha);
+            SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyF(target.sdl, whole, &src, &d);
+        });
+        const Drawn viaView = drawOn(target, [&] { raw.drawUi(ctx); });
+        EXPECT_EQ(ScaledSpriteCache::count(), 1u) << "the window was not drawn from a copy";
+        // The copy is blended with a plain blit's arithmetic where the scaled blit divides: two steps at most.
+        EXPECT_LE(worstChannelDifference(viaSdl, viaView), 2);
+        size_t changed = 0;
+        const Drawn background = drawOn(target, [] {});
+        for (size_t i = 0; i < background.pixels.size(); ++i)
+            changed += background.pixels[i] != viaView.pixels[i];
+        EXPECT_GT(changed, size_t(d.w * d.h * 0.8f)) << "the view drew too little";
+        ScaledSpriteCache::clear();
     }
 }
