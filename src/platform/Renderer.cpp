@@ -49,6 +49,8 @@ void Renderer::shutdown() {
     releaseTargets(true);
     Texture32::setActiveRenderer(nullptr);
     RichText::releaseTextures();
+    // The copies' textures go with the renderer; a later renderer at the same address must not find them.
+    ScaledSpriteCache::clear();
     sSdl = nullptr;
     sSoftwareOutput = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/RawImage.h"
 #include "platform/Resources.h"
+#include "platform/ScaledSpriteCache.h"
 #include "platform/Texture32.h"
 #include "rogue/cRogueManager.h"
 #include "story/DBPOI.h"
@@ -108,8 +109,9 @@ TEST_F(Minimap, TheSectionFollowsTheCameraOnEachMapsOwnPicture) {
     EXPECT_NE(cWindow_Minimap::mWorldMapSprite, map->mCurrentSprite) << "the world picture stays the overworld's";
 }
 
-// The minimap draws its section from a copy of little more than the section; a whole map's copy (the full map's)
-// goes as the map changes, whichever picture it was of.
+// The minimap draws its section from a copy of little more than the section (at the drawn size, or the renderer's
+// copy of a window round it); a whole map's copy (the full map's) goes as the map changes, whichever picture it
+// was of.
 TEST_F(Minimap, TheMinimapHoldsACopyOfItsSectionNotOfTheWholeMap) {
     SoftwareTarget target(1280, 720, true);
     pf::Sprite* world = cMapPictures::get(0);
@@ -120,7 +122,7 @@ TEST_F(Minimap, TheMinimapHoldsACopyOfItsSectionNotOfTheWholeMap) {
     map->setFromMapIndex(&overworld);
     at(500, 500);
     pf::Renderer::renderFrame();
-    const size_t bytes = world->texture->rendererCopyBytes();
+    const size_t bytes = world->texture->rendererCopyBytes() + pf::ScaledSpriteCache::bytes();
     EXPECT_GT(bytes, 0u) << "the section was drawn";
     EXPECT_LT(bytes, size_t(1000 * 1000 * 4) / 10);
 }
