@@ -91,7 +91,8 @@ cWindow_PlayerMenu* cWindow_PlayerMenu::createInScene(bool isForPlayer2In, pf::O
         label->verticalAlign = pf::TextVAlign::Middle;
         label->setColor({240, 228, 200, 230});
     }
-    auto* empty = cGUITemplates::rectChild(o, CHILD_EMPTYPAGETEXT, {WINDOW_W - 80.0f, 240}, {0, 150})
+    // Its first line keeps a margin under the title bar (which hangs 8 to 64 units below the top edge).
+    auto* empty = cGUITemplates::rectChild(o, CHILD_EMPTYPAGETEXT, {WINDOW_W - 80.0f, 240}, {0, 100})
                       ->addComponent<pf::Label>("");
     empty->setFontSize(24);
     empty->wrap = true;

@@ -21,6 +21,8 @@
 #include "menus/cWindow_QuestLog.h"
 #include "menus/cWindow_Skills.h"
 #include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "rules/cAction.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cLock.h"
@@ -239,6 +241,10 @@ TEST_F(PlayerMenu, TheCompanionPageGreysByWhoHoldsWhom) {
         EXPECT_TRUE(labels().empty()) << present;
         EXPECT_TRUE(emptyPageShown()) << present;
         EXPECT_EQ(hub()->mText_EmptyPageText->text(), cLanguage::COMPANION_PLAYERMNEU_NOTUNLOCKEDYET);
+        // Its first line stands clear below the title bar (screen rectangles grow downwards).
+        const pf::Rectf text = hub()->mText_EmptyPageText->object()->getComponent<pf::RectTransform>()->screenRect();
+        const pf::Rectf bar = hub()->object()->findChild("imgNamebar")->getComponent<pf::RectTransform>()->screenRect();
+        EXPECT_GE(text.y, bar.y + bar.h) << present;
         EXPECT_FALSE(hub()->mExtraInfoBox->activeSelf()) << present;
         // The joypad has no row to land on and goes to the page button.
         EXPECT_EQ(hub()->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false),

@@ -30,7 +30,15 @@ void addMainMenuRegions(AtlasSpec& a) {
                                  const int nearTop = 27 + (x * 5 % 7) / 3;
                                  p.fill(x, nearTop, 1, 36 - nearTop, {28, 36, 40, 255});
                              }
-                             p.fill(14, 25, 2, 2, {250, 210, 120, 255});
+                             // A cottage on the near ridge, so its lit window reads as a window and not as a
+                             // square left over on the hills.
+                             const Color32 wall{20, 24, 28, 255};
+                             p.fill(10, 24, 8, 5, wall);
+                             // The roof narrows upwards from the eaves.
+                             for (int k = 0; k < 4; ++k)
+                                 p.fill(10 + k, 23 - k, 8 - 2 * k, 1, wall);
+                             p.fill(12, 25, 2, 1, {250, 210, 120, 255});
+                             p.fill(15, 26, 1, 3, {44, 34, 28, 255});
                          }});
     // Black fading out away from the edge each sits on. The menu places the left gradient at the right edge and the
     // bottom one at the bottom under a mirroring scale that images do not flip, so each is drawn as it shows.
