@@ -10,7 +10,9 @@
 #include "tools/respack/MapRows.h"
 #include "tools/respack/StandInMap0_Places.h"
 #include "tools/respack/StandInMap_BossArenas.h"
+#include "tools/respack/StandInMap_HazardRoom.h"
 #include "tools/respack/StandInMap_HouseOfRy.h"
+#include "tools/respack/StandInMaps.h"
 #include "tools/respack/StandInWaypoints.h"
 #include "tools/respack/cMapFileWriter.h"
 #include "world/cMapObjectData.h"
@@ -47,26 +49,57 @@ bool standInIsQuestDungeon(int mapIndexIn) {
     return std::find(QUEST_DUNGEONS.begin(), QUEST_DUNGEONS.end(), mapIndexIn) != QUEST_DUNGEONS.end();
 }
 
-int standInSideForDungeonEntry(int mapIndexIn) {
+std::vector<LadderArrival> standInLadderArrivals(int mapIndexIn, uint32_t seedIn) {
+    std::vector<LadderArrival> out;
+    for (const DungeonEntrance& e : standInWorldLaddersTo(mapIndexIn))
+        out.push_back({e.x, e.y, 0});
+    // The hub, the arena and the hazard room's test map are built whole elsewhere.
+    const int above = mapIndexIn - 1;
+    if (mapIndexIn == 50 || mapIndexIn == 51 || mapIndexIn == HAZARD_ROOM_MAP || above < 1 || above == 50 ||
+        above == 51)
+        return out;
+    const std::vector<DungeonRoom> rooms = standInDungeonRooms(above, seedIn);
+    if (rooms.size() > 1) out.push_back({rooms.back().cx(), rooms.back().cy(), above});
+    return out;
+}
+
+int standInSideForDungeonEntry(const std::vector<LadderArrival>& arrivalsIn) {
     int side = 0;
     // Wall beyond the hall, as far as the camera shows round it.
-    for (const DungeonEntrance& e : standInWorldLaddersTo(mapIndexIn))
-        side = std::max(side, std::max(e.x, e.y) + DUNGEON_ENTRY_HALL_REACH + 16);
+    for (const LadderArrival& a : arrivalsIn)
+        side = std::max(side, std::max(a.x, a.y) + DUNGEON_ENTRY_HALL_REACH + 16);
     return side;
 }
 
-void standInDungeonRoads(cMapFileWriter& m, int mapIndexIn, const std::vector<DungeonRoom>& roomsIn) {
+void standInDungeonRoads(cMapFileWriter& m, int mapIndexIn, const std::vector<DungeonRoom>& roomsIn,
+                         const std::vector<LadderArrival>& arrivalsIn) {
     using T = DBTerrainBH;
     using O = DBMapObjectBH;
     const uint8_t floor = t(T::rFloorStone1);
     // A corridor carved through the cellar or the House of Ry would cut through their scenes' walls and locked doors.
     const bool joined = !roomsIn.empty() && mapIndexIn != 1 && mapIndexIn != HOUSEOFRY_MAP;
-    for (const DungeonEntrance& e : standInWorldLaddersTo(mapIndexIn)) {
+    // The first room's way up, which the dungeon put on its middle tile; it keeps its place in the object list.
+    cMapFileWriter::Object* firstWayUp = nullptr;
+    if (joined)
+        for (cMapFileWriter::Object& obj : m.mObjects)
+            if (obj.type == o(O::rLadder_Wood_U) && obj.flag == 0 && obj.x == roomsIn.front().cx() + 0.5f &&
+                obj.y == roomsIn.front().cy() + 0.5f) {
+                firstWayUp = &obj;
+                break;
+            }
+    for (const LadderArrival& a : arrivalsIn) {
         const int r = DUNGEON_ENTRY_HALL_REACH;
-        m.fillRect(e.x - r, e.y - r, e.x + r, e.y + r, floor);
-        if (joined) corridor(m, floor, e.x, e.y, roomsIn.front().cx(), roomsIn.front().cy());
-        // The way back up stands where the player came down, so it lands on the world ladder's own tile.
-        m.addObject(o(O::rLadder_Wood_U), e.x + 0.5f, e.y + 0.5f, false, -1, 0);
+        m.fillRect(a.x - r, a.y - r, a.x + r, a.y + r, floor);
+        if (joined) corridor(m, floor, a.x, a.y, roomsIn.front().cx(), roomsIn.front().cy());
+        // The way back up stands where the player came down, so it lands on the ladder's own tile above.
+        if (firstWayUp) {
+            firstWayUp->x = a.x + 0.5f;
+            firstWayUp->y = a.y + 0.5f;
+            firstWayUp->flag = a.backTo;
+            firstWayUp = nullptr;
+        } else {
+            m.addObject(o(O::rLadder_Wood_U), a.x + 0.5f, a.y + 0.5f, false, -1, a.backTo);
+        }
     }
     if (!standInIsQuestDungeon(mapIndexIn) || roomsIn.empty()) return;
     const DungeonRoom& first = roomsIn.front();

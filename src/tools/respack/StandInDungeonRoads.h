@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "tools/respack/StandInBestiary.h"
@@ -8,10 +9,10 @@ class cMapFileWriter;
 
 namespace respack {
 
-// The dungeons made walkable from the world: a player who takes a dungeon's ladder or cave mouth on the world map
-// lands on the same tile of the dungeon, so each dungeon gets a hall round every such tile with the ladder back up on
-// it, and a corridor from the hall to the first room (where the gates' switch is); the cellar and the House of Ry,
-// whose rooms are scenes of their own, keep their halls apart. The main quest's dungeons get corridors on from the
+// The dungeons made walkable from the world and from each other: a player who takes a ladder or cave mouth lands on
+// the same tile of the map below, so each dungeon gets a hall round every such tile with the ladder back up on it,
+// and a corridor from the hall to the first room (where the gates' switch is); the cellar and the House of Ry, whose
+// rooms are scenes of their own, keep their halls apart. The main quest's dungeons get corridors on from the
 // first room to what the quest sends the player for: the Ice Guardian's hall with the frozen gate's key in Halstorm
 // Castle, Rudira's commander in his fortress, the corridors below the two boss arenas, and the tunnel beyond the
 // Sire's arena up to Rudira's spirit, which only the Sire's death opens.
@@ -25,12 +26,19 @@ constexpr int DUNGEON_ENTRY_HALL_REACH = 3;
 
 // Whether the map is one of the quest's dungeons above.
 bool standInIsQuestDungeon(int mapIndexIn);
-// The side the map needs so the tiles its world ladders land on, and the halls round them, lie on it (0 for a map no
-// world ladder leads to).
-int standInSideForDungeonEntry(int mapIndexIn);
-// The halls round the world ladders' tiles with their ladders up and corridors; on the quest's dungeons also the
-// corridors on and the key's chest. Laid after every other stand-in of the map, so the rooms, arenas and homes it
-// joins are in place.
-void standInDungeonRoads(cMapFileWriter& m, int mapIndexIn, const std::vector<DungeonRoom>& roomsIn);
+// Where a ladder into the map lands (a ladder keeps its tile from map to map), and the map the way back up leads to:
+// the world's ladders and cave mouths, and the ladder down in the last room of the dungeon above.
+struct LadderArrival {
+    int x, y, backTo;
+};
+std::vector<LadderArrival> standInLadderArrivals(int mapIndexIn, uint32_t seedIn);
+// The side the map needs so its arrivals, and the halls round them, lie on it (0 without arrivals).
+int standInSideForDungeonEntry(const std::vector<LadderArrival>& arrivalsIn);
+// The halls round the arrivals' tiles with their ladders back up and their corridors to the first room, whose own way
+// up moves into the first hall (where it stood, it led to a tile of the world no one may stand on); on the quest's
+// dungeons also the corridors on and the key's chest. Laid after every other stand-in of the map, so the rooms,
+// arenas and homes it joins are in place.
+void standInDungeonRoads(cMapFileWriter& m, int mapIndexIn, const std::vector<DungeonRoom>& roomsIn,
+                         const std::vector<LadderArrival>& arrivalsIn);
 
 } // namespace respack

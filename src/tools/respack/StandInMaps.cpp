@@ -195,6 +195,32 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
 
 using Room = DungeonRoom;
 
+// A dungeon's first draws: the side its rooms keep to.
+int drawLayoutSide(pf::Random& r, int mapIndexIn) {
+    const int drawn = standInDungeonSide(mapIndexIn, r.range(72, 129));
+    return mapIndexIn == 1 ? STANDIN_MAP1_SIDE : drawn;
+}
+
+// Then its rooms, up to twelve, two tiles apart.
+std::vector<Room> drawRooms(pf::Random& r, int n) {
+    std::vector<Room> rooms;
+    for (int attempt = 0; attempt < 200 && rooms.size() < 12; ++attempt) {
+        const int w = r.range(6, 16), h = r.range(6, 14);
+        const Room room{r.range(2, n - w - 2), r.range(2, n - h - 2), 0, 0};
+        Room full{room.x0, room.y0, room.x0 + w, room.y0 + h};
+        bool overlaps = false;
+        for (const Room& o2 : rooms)
+            if (full.x0 <= o2.x1 + 2 && full.x1 >= o2.x0 - 2 && full.y0 <= o2.y1 + 2 && full.y1 >= o2.y0 - 2)
+                overlaps = true;
+        if (!overlaps) rooms.push_back(full);
+    }
+    return rooms;
+}
+
+pf::Random mapRandom(int mapIndexIn, uint32_t seedIn) {
+    return pf::Random(static_cast<int32_t>(seedIn + static_cast<uint32_t>(mapIndexIn) * 7919u));
+}
+
 // The rooms keep to the side first drawn, whatever the map grew to for its characters' homes.
 std::vector<Room> dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int layoutSideIn) {
     using T = DBTerrainBH;
@@ -208,17 +234,7 @@ std::vector<Room> dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int 
     const uint8_t wall = walls[mapIndexIn % 5];
     const uint8_t floor = floors[mapIndexIn % 5];
     m.fillRect(0, 0, n - 1, n - 1, wall);
-    std::vector<Room> rooms;
-    for (int attempt = 0; attempt < 200 && rooms.size() < 12; ++attempt) {
-        const int w = r.range(6, 16), h = r.range(6, 14);
-        const Room room{r.range(2, n - w - 2), r.range(2, n - h - 2), 0, 0};
-        Room full{room.x0, room.y0, room.x0 + w, room.y0 + h};
-        bool overlaps = false;
-        for (const Room& o2 : rooms)
-            if (full.x0 <= o2.x1 + 2 && full.x1 >= o2.x0 - 2 && full.y0 <= o2.y1 + 2 && full.y1 >= o2.y0 - 2)
-                overlaps = true;
-        if (!overlaps) rooms.push_back(full);
-    }
+    std::vector<Room> rooms = drawRooms(r, n);
     for (const Room& room : rooms)
         m.fillRect(room.x0, room.y0, room.x1, room.y1, floor);
     // Corridors two cells wide join each room to the next, first along x, then along y.
@@ -271,9 +287,16 @@ std::vector<Room> dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int 
 
 } // namespace
 
+std::vector<DungeonRoom> standInDungeonRooms(int mapIndexIn, uint32_t seedIn) {
+    if (mapIndexIn <= 0 || mapIndexIn == 50 || mapIndexIn == 51) return {};
+    pf::Random r = mapRandom(mapIndexIn, seedIn);
+    const int layout = drawLayoutSide(r, mapIndexIn);
+    return drawRooms(r, layout);
+}
+
 cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
     loadWorldTablesForTools();
-    pf::Random r(static_cast<int32_t>(seedIn + static_cast<uint32_t>(mapIndexIn) * 7919u));
+    pf::Random r = mapRandom(mapIndexIn, seedIn);
     if (mapIndexIn == 0) {
         cMapFileWriter m(OVERWORLD_SIDE, t(DBTerrainBH::rGrass));
         overworld(m, r);
@@ -286,10 +309,10 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
         return hub;
     }
     if (mapIndexIn == 51) return makeRogueArena();
-    const int drawn = standInDungeonSide(mapIndexIn, r.range(72, 129));
-    const int layout = mapIndexIn == 1 ? STANDIN_MAP1_SIDE : drawn;
+    const int layout = drawLayoutSide(r, mapIndexIn);
+    const std::vector<LadderArrival> arrivals = standInLadderArrivals(mapIndexIn, seedIn);
     cMapFileWriter m(std::max({layout, standInSideForHomes(mapIndexIn), standInSideForBossArenas(mapIndexIn),
-                               standInSideForDungeonEntry(mapIndexIn)}),
+                               standInSideForDungeonEntry(arrivals)}),
                      t(DBTerrainBH::rWallCave1));
     const std::vector<Room> rooms = dungeon(m, r, mapIndexIn, layout);
     const size_t dungeonObjects = m.mObjects.size();
@@ -302,7 +325,7 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
     standInBestiary_Dungeon(m, mapIndexIn, rooms, dungeonObjects);
     standInChests_Dungeon(m, mapIndexIn, rooms, dungeonObjects);
     standInFittings_Dungeon(m, mapIndexIn, rooms);
-    standInDungeonRoads(m, mapIndexIn, rooms);
+    standInDungeonRoads(m, mapIndexIn, rooms, arrivals);
     return m;
 }
 

@@ -1,8 +1,8 @@
 // The main quest's road on the stand-in maps: followed step by step from the new game's start in the cellar, every
 // place the road sends the player to is ground joined to where the last step left him, every ladder stands where the
 // road takes it and lands on ground (in a dungeon, on its ladder back up), and the Sire's tunnel to Rudira's spirit
-// opens only through the gate his death opens. Off the road too, every ladder of the world map lands in a hall with
-// its ladder back up, joined to the dungeon's rooms.
+// opens only through the gate his death opens. Off the road too, every ladder of every map lands in a hall with the
+// ladder back, joined to the dungeon's rooms.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -142,32 +142,38 @@ TEST_F(QuestRoad, TheSpiritIsReachedOnlyThroughTheGateTheSiresDeathOpens) {
     EXPECT_FALSE(reaches(m, entry, spirit, {exitGate, tileOf(sire.gateX(), sire.entryGateY())}));
 }
 
-TEST_F(QuestRoad, EveryWorldLadderLandsInAHallWithItsLadderBackUpJoinedToTheRooms) {
-    const cMapFileWriter& world = map(0);
+TEST_F(QuestRoad, EveryLadderLandsInAHallWithTheLadderBackJoinedToTheRooms) {
     int ladders = 0;
-    for (const cMapFileWriter::Object& o : world.mObjects) {
-        if (!isLadder(o) || o.flag <= 0) continue;
-        ++ladders;
-        const std::string where = "the world's ladder at (" + std::to_string(o.x) + ", " + std::to_string(o.y) +
-                                  ") to map " + std::to_string(o.flag);
-        const cMapFileWriter& to = map(o.flag);
-        const Tile landing = tileOf(o.x, o.y);
-        ASSERT_TRUE(ground(to, landing.first, landing.second)) << where << " lands in rock";
-        EXPECT_TRUE(ladderTo(to, landing, 0)) << where << " has no way back up";
-        // The cellar's and the House of Ry's halls keep apart from their scenes.
-        if (o.flag == 1 || o.flag == respack::HOUSEOFRY_MAP) continue;
-        bool joined = false;
-        const std::vector<bool> seen = reachable(to, landing);
-        for (const cMapFileWriter::Object& down : to.mObjects)
-            if (isLadder(down) && down.flag == o.flag + 1) {
-                const Tile t = tileOf(down.x, down.y);
-                joined =
-                    joined ||
-                    seen[static_cast<size_t>(t.second) * static_cast<size_t>(to.mSide) + static_cast<size_t>(t.first)];
+    // The maps a player climbs into: the world and the dungeons below it, down to the roguelike's hub, which is
+    // entered its own way (the maps past it are the pack's spares).
+    for (int from = 0; from < 50; ++from) {
+        for (const cMapFileWriter::Object& o : map(from).mObjects) {
+            if (!isLadder(o) || o.flag < 0 || o.flag >= 50) continue;
+            ++ladders;
+            const std::string where = "map " + std::to_string(from) + "'s ladder at (" + std::to_string(o.x) + ", " +
+                                      std::to_string(o.y) + ") to map " + std::to_string(o.flag);
+            const cMapFileWriter& to = map(o.flag);
+            const Tile landing = tileOf(o.x, o.y);
+            ASSERT_TRUE(ground(to, landing.first, landing.second)) << where << " lands in rock";
+            // The open world needs no way back down; a dungeon's hall does.
+            if (o.flag != 0) {
+                EXPECT_TRUE(ladderTo(to, landing, from)) << where << " has no way back";
             }
-        EXPECT_TRUE(joined) << where << ": the hall is not joined to the rooms and their ladder on down";
+            // Down from the world into a dungeon: the hall is joined to the rooms and their ladder on down. The
+            // cellar's and the House of Ry's halls keep apart from their scenes.
+            if (from != 0 || o.flag == 1 || o.flag == respack::HOUSEOFRY_MAP) continue;
+            bool joined = false;
+            const std::vector<bool> seen = reachable(to, landing);
+            for (const cMapFileWriter::Object& down : to.mObjects)
+                if (isLadder(down) && down.flag == o.flag + 1) {
+                    const Tile t = tileOf(down.x, down.y);
+                    joined = joined || seen[static_cast<size_t>(t.second) * static_cast<size_t>(to.mSide) +
+                                            static_cast<size_t>(t.first)];
+                }
+            EXPECT_TRUE(joined) << where << ": the hall is not joined to the rooms and their ladder on down";
+        }
     }
-    EXPECT_GE(ladders, 47);
+    EXPECT_GE(ladders, 47 + 2 * 45);
 }
 
 } // namespace
