@@ -52,12 +52,15 @@ void drop(Copy& c) {
 
 // Scaled the way the software renderer scales an unblended picture, so the copy shows the pixels the scaled
 // blit would have; handed to use() as a surface of the drawn size (false when SDL could not make it).
-template <typename Use> bool scaled(const Sprite& s, int w, int h, uint32_t format, Use use) {
+// With into, the surface is made over those pixels (w * h of them, rows w apart): the copy is scaled straight into
+// them, with no surface of its own to clear and copy out of (a backdrop's is megabytes of fresh pages).
+template <typename Use> bool scaled(const Sprite& s, int w, int h, uint32_t format, Use use, uint32_t* into = nullptr) {
     // The sprite's own pixels only: an atlas keeps its pixels packed, and this reads them without unpacking it.
     std::vector<Color32> px(size_t(s.w) * size_t(s.h));
     s.texture->readRegion(s.x, s.y, s.w, s.h, px.data());
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), s.w, s.h, 32, s.w * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    SDL_Surface* dst = into ? SDL_CreateRGBSurfaceWithFormatFrom(into, w, h, 32, w * 4, format)
+                            : SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     bool ok = false;
     if (src && dst) {
         SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
@@ -83,14 +86,8 @@ const std::vector<uint32_t>* pixelsOf(Copy& c, const Sprite& s) {
     if (!c.pixels.empty()) return &c.pixels;
     if (sBytes + copyBytes(c) > ScaledSpriteCache::BUDGET_BYTES) return nullptr;
     std::vector<uint32_t> px(size_t(c.w) * size_t(c.h));
-    const bool ok = scaled(s, c.w, c.h, SDL_PIXELFORMAT_ARGB8888, [&](SDL_Surface* dst) {
-        if (SDL_MUSTLOCK(dst) && SDL_LockSurface(dst) != 0) return false;
-        for (int y = 0; y < c.h; ++y)
-            std::memcpy(px.data() + size_t(y) * size_t(c.w),
-                        static_cast<const uint8_t*>(dst->pixels) + size_t(y) * size_t(dst->pitch), copyBytes(c) / c.h);
-        if (SDL_MUSTLOCK(dst)) SDL_UnlockSurface(dst);
-        return true;
-    });
+    const bool ok = scaled(
+        s, c.w, c.h, SDL_PIXELFORMAT_ARGB8888, [](SDL_Surface*) { return true; }, px.data());
     if (!ok) return nullptr;
     c.pixels = std::move(px);
     sBytes += copyBytes(c);
