@@ -18,6 +18,7 @@
 #include "../platform/TempFolder.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBMapObjectBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBRecipeBH.h"
 #include "content/DBSkillBH.h"
@@ -32,20 +33,29 @@
 #include "items/crafting/cRecipeActivity.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cWindow_Crafting.h"
+#include "menus/cWindow_AppearanceEdit.h"
 #include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_Journal.h"
+#include "menus/cWindow_Literature.h"
+#include "minigames/cards/cCardDeck_GameObject.h"
+#include "minigames/cards/cCardGameManager.h"
+#include "minigames/cards/cCardInventory_Player.h"
+#include "minigames/cards/cWindow_CardGame.h"
+#include "minigames/cards/cWindow_CardSelection.h"
 #include "platform/App.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
 #include "platform/Time.h"
 #include "story/cDia.h"
+#include "story/cDialogueChoice.h"
 #include "story/cDialogueManager.h"
 #include "story/cInteractionManager.h"
 #include "story/cQuestData.h"
-#include "support/DialogueSteps.h"
+#include "story/cWindow_Dialogue.h"
 #include "support/GameRun.h"
 #include "support/StopWalk.h"
+#include "text/cLanguageDia.h"
 #include "tools/respack/StandInChests.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "ui/cGUIButton.h"
@@ -54,6 +64,7 @@
 #include "ui/messages/cWindow_Message.h"
 #include "world/DBTerrain.h"
 #include "world/cMapManager.h"
+#include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPosition.h"
 
@@ -210,7 +221,43 @@ struct Stop {
     // Instead of the interact key: what the hero does once there, a frame at a time (done() still ends the stop).
     std::function<void(int64_t, cPlayer*, cEntity*)> act{};
     float reach = 0.45f;
+    // The key pressed there: the interact key, or the other one (a challenge to cards).
+    const char* key = "e";
 };
+
+// A talk read as a player reads it, a fifth of a second after each line has typed out: a line is clicked past with
+// the interact key, and a question is answered with a click on the first of the wanted answers it offers, or on
+// its last answer (the goodbye) when it offers none of them.
+void readTheTalk(int64_t f, const std::vector<std::string>& answersIn) {
+    static int64_t lastStep = -1000;
+    const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+    if (f < lastStep) lastStep = -1000; // a new run's frames count from the start again
+    if (!box || box->mCurrentState != cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT || f < lastStep + 12) return;
+    lastStep = f;
+    if (!cDialogueManager::mChoice_IsActive) {
+        tapKey(f, "e");
+        return;
+    }
+    const cDialogueChoice* pick = nullptr;
+    for (const std::string& want : answersIn)
+        for (int i = 0; i < cDialogueManager::MAX_CHOICES && !pick; i++) {
+            const cDialogueChoice* c = cDialogueManager::mChoice[static_cast<size_t>(i)].get();
+            if (c && c->mIsActive && c->mPreSorted_Text.find(want) != std::string::npos) pick = c;
+        }
+    for (int i = 0; i < cDialogueManager::MAX_CHOICES && !pick; i++) {
+        const cDialogueChoice* c = cDialogueManager::mChoice[static_cast<size_t>(i)].get();
+        const cDialogueChoice* next = i + 1 < cDialogueManager::MAX_CHOICES
+                                          ? cDialogueManager::mChoice[static_cast<size_t>(i + 1)].get()
+                                          : nullptr;
+        if (c && c->mIsActive && !(next && next->mIsActive)) pick = c;
+    }
+    // The answers slide in: the click goes where the answer is drawn.
+    if (pick && pick->mButton) {
+        const pf::Vec2 at = pick->mButton->screenPosition();
+        play(fmt::format("{} mouse move {} {}\n{} mouse down left\n{} mouse up left\n", f + 1, static_cast<int>(at.x),
+                         static_cast<int>(static_cast<float>(pf::Renderer::height()) - at.y), f + 3, f + 5));
+    }
+}
 
 // Walks the stops in order from the run's per-frame hook, reading talks through, confirming item boxes with their
 // OK and emptying an opened chest with its take-all, as a player does with the mouse.
@@ -221,14 +268,21 @@ struct Road {
     bool arrived = false;
     // Presses at this stop that came to nothing; a talk's spot turns round its speaker with them.
     inline static int misses = 0;
-    int64_t arrivedAt = -1, pressedAt = -1, lastStep = 0, boxSince = -1, chestSince = -1;
+    int64_t arrivedAt = -1, pressedAt = -1, boxSince = -1, chestSince = -1;
     std::vector<int64_t> doneAt;
+
+    // While it answers true the road waits and the keys stay up (a match at the card table).
+    std::function<bool()> busy{};
 
     bool finished() const { return at >= stops.size(); }
     const char* current() const { return finished() ? "(done)" : stops[at].what.c_str(); }
 
     void frame(int64_t f, cPlayer* p, cEntity* e) {
         if (finished()) return;
+        if (busy && busy()) {
+            holdOnly(0);
+            return;
+        }
         const cWindow_Message* box = cWindow_Message::mSpecificClassInstance;
         if (box && box->mIsActive && cWindow_Message::getCurrent()) {
             holdOnly(0);
@@ -251,13 +305,7 @@ struct Road {
         chestSince = -1;
         if (cDialogueManager::isActive()) {
             holdOnly(0);
-            std::string answer(1, '\x01');
-            for (const std::string& a : stops[at].answers)
-                if (testsupport::shownAnswer({a}) == a) {
-                    answer = a;
-                    break;
-                }
-            testsupport::dialogue_StepTowardAnswer(f, lastStep, answer, 12);
+            readTheTalk(f, stops[at].answers);
             return;
         }
         Stop& s = stops[at];
@@ -282,6 +330,8 @@ struct Road {
             pressedAt = -1;
             arrived = false;
         }
+        // The spot moved on (round its speaker, or the speaker at work): there again first.
+        if (arrived && std::hypot(x - e->mMapPosition->mX, y - e->mMapPosition->mY) > s.reach + 0.5f) arrived = false;
         if (!arrived) {
             // Nothing came of the press, or not yet there: (back) to the spot.
             if (!walker.toward(f, e, x, y, s.reach)) {
@@ -299,7 +349,7 @@ struct Road {
         cInteractionManager* finder = p->getInteractionManager();
         const bool offered = finder && finder->mCurrentEntry;
         if (pressedAt < 0 && f >= arrivedAt + 10 && (offered || f >= arrivedAt + 60)) {
-            tapKey(f, "e");
+            tapKey(f, s.key);
             pressedAt = f;
         }
     }
@@ -339,6 +389,8 @@ struct FirstHour {
     TempFolder dir;
     Road road;
     int64_t firstFrame = -1, lastFrame = -1;
+    float lastX = 0, lastY = 0;
+    int lastMap = -1;
     // The run's draws (drops, fights, crafts) as one seed gives them.
     int64_t seed = 7;
     void run(int framesIn, const std::function<void(int64_t, cPlayer*, cEntity*)>& watch = {}) {
@@ -352,12 +404,22 @@ struct FirstHour {
             if (!e || !e->mMapPosition || !e->mInventory || !cCore::mAppState_QuickBool_IsInGame) return;
             if (firstFrame < 0) firstFrame = f;
             lastFrame = f;
+            lastX = e->mMapPosition->mX;
+            lastY = e->mMapPosition->mY;
+            lastMap = e->mMapPosition->mMapIndex;
+            // A picture now and then, so a run that stops short leaves where it stood.
+            if (f % 1000 == 0) pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_latest.png"));
             if (watch) watch(f, p, e);
             road.frame(f, p, e);
             if (!road.stops.empty() && road.finished()) pf::App::quit(0);
         });
     }
     int64_t playedFrames() const { return lastFrame - firstFrame; }
+    // Where the road stopped, for a failure's message.
+    std::string where() const {
+        return fmt::format("stuck at {} on map {} at ({:.2f}, {:.2f}) after {} frames", road.current(), lastMap, lastX,
+                           lastY, playedFrames());
+    }
 };
 
 // The first chest's axe taken and put in hand from the inventory, as the hub's key opens it beside the hub and a
@@ -502,6 +564,118 @@ Stop cookAtTheFire(cRecipeData* const& recipeRef, cItemData* const& resultRef, s
     return s;
 }
 
+// ---- The magic mirror ----
+
+// The mirror in an Ashwick house, walked to from below as a player faces a mirror on the wall, used with the
+// interact key; the appearance editor it opens is left with its submit button.
+Stop lookInTheMirror(std::shared_ptr<bool> seen) {
+    Stop s{"the magic mirror",
+           [] {
+               // The editor open: where the hero stands is where the stop is played.
+               if (const cWindow_AppearanceEdit* editor = cWindow_AppearanceEdit::mSpecificClassInstance;
+                   editor && editor->mIsActive)
+                   return std::pair{hero()->mMapPosition->mX, hero()->mMapPosition->mY};
+               for (int i = 0; i < cMapObjectPlaceholder::mStaticArrayTotal; i++) {
+                   const cMapObjectPlaceholder* o = cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(i)];
+                   if (o && o->mMapObjectData == DBMapObjectBH::rMirrorSpecial && o->mMapPosition.mMapIndex == 0) {
+                       // Below it, or beside it when the one who lives there stands below it.
+                       constexpr float SIDES[3][2] = {{0, 1.0f}, {-1.0f, 0.2f}, {1.0f, 0.2f}};
+                       const float* d = SIDES[Road::misses % 3];
+                       return std::pair{o->mMapPosition.mX + d[0], o->mMapPosition.mY + d[1]};
+                   }
+               }
+               // Not brought in yet: toward the town's square, where it comes into the presenter's reach.
+               return std::pair{respack::ASHWICK_MARKET_APPROACH_X, respack::ASHWICK_MARKET_APPROACH_Y};
+           },
+           {},
+           [seen] {
+               const cWindow_AppearanceEdit* editor = cWindow_AppearanceEdit::mSpecificClassInstance;
+               return *seen && !(editor && editor->mIsActive);
+           }};
+    s.reach = 0.4f;
+    auto lastPress = std::make_shared<int64_t>(-1000);
+    auto presses = std::make_shared<int>(0);
+    s.act = [seen, lastPress, presses](int64_t f, cPlayer*, cEntity*) {
+        cWindow_AppearanceEdit* editor = cWindow_AppearanceEdit::mSpecificClassInstance;
+        if (f < *lastPress + 60) return;
+        *lastPress = f;
+        if (editor && editor->mIsActive) {
+            if (!*seen) pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_magic_mirror.png"));
+            *seen = true;
+            clickOn(f, editor->mButton_Submit);
+        } else if (!*seen) {
+            // A press that opened no editor (the house's owner stood nearer) is tried from another side.
+            if ((*presses)++ > 0) Road::misses++;
+            tapKey(f, "e");
+        }
+    };
+    return s;
+}
+
+// ---- The card table ----
+
+// A match at the card table played with the mouse as a newcomer plays it: the rules book put away with its close
+// button, a deck drawn at random from the starter cards, on each turn the first card of the hand laid on the first
+// free slot, a card taken from the loser's deck when the hero won, and no rematch. Clicks go a third of a second
+// apart, so each lands on what the table shows once the last one has played out.
+struct CardMatch {
+    bool ended = false, won = false, draw = false, back = false;
+    int cardsAtStart = -1;
+    void frame(int64_t f, cEntity* e) {
+        using M = cCardGameManager;
+        cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
+        if (!table || f % 20 != 0) return;
+        if (M::isActive() && cardsAtStart < 0 && e->mPlayerData && e->mPlayerData->mCardInventory)
+            cardsAtStart = e->mPlayerData->mCardInventory->getTotalCards_UpTo(1000);
+        if (cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance; book && book->mIsActive) {
+            clickOn(f, book->mButton_Close);
+            return;
+        }
+        if (cWindow_CardSelection* pick = cWindow_CardSelection::mSpecificClassInstance;
+            pick && pick->mIsActive && pick->mLinkedCardPlayer) {
+            for (size_t i = 0; i < pick->mMenuPanel_Button.size() && i < pick->mMenuPanel_ButtonIDs.size(); i++)
+                if (pick->mMenuPanel_ButtonIDs[i] == cWindow_CardSelection::MENUPANEL_BUTTONID_RANDOMISE)
+                    clickOn(f, pick->mMenuPanel_Button[i]);
+            return;
+        }
+        cCardGamePlayer& me = M::mPlayer1;
+        if (M::mState_Current == M::STATE_PLAY_GAME && M::mCurrentGame_CurrentTurnPlayer == &me) {
+            if (me.mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD) {
+                if (cCard_GameObject* c = me.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK))
+                    clickOn(f, c->mButton);
+            } else if (me.mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD) {
+                for (size_t at = 0; at < table->mCardSlots.size(); at++)
+                    if (!table->mCardSlots[at].isFull()) {
+                        clickOn(f, table->mCardSlot_Button[at]);
+                        break;
+                    }
+            }
+        }
+        if (M::mState_Current == M::STATE_END_OF_GAME && !ended) {
+            ended = true;
+            won = M::mCurrentGame_Winner == &me;
+            draw = M::mCurrentGame_Winner == nullptr;
+            pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_card_match_end.png"));
+        }
+        if (M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT && M::mCurrentGame_Winner == &me)
+            for (cCard_GameObject& c : M::mPlayer2.mDeck->mCards)
+                if (c.mState_Current == cCard_GameObject::STATE_INDECK && !c.mIsNotTakeable) {
+                    clickOn(f, c.mButton);
+                    break;
+                }
+        if (M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM &&
+            table->mTakeACard_Button_Confirm->isActive())
+            clickOn(f, table->mTakeACard_Button_Confirm);
+        if (M::mState_Current == M::STATE_REMATCH_PROMPT && table->mFade_Rematch.alpha() >= 1.0f && !M::mIsClosing)
+            clickOn(f, table->mRematch_Button_Cancel);
+        back = ended && !M::isActive() && !table->mIsActive;
+    }
+    bool playing() const {
+        const cWindow_CardGame* table = cWindow_CardGame::mSpecificClassInstance;
+        return cCardGameManager::isActive() || (table && table->mIsActive);
+    }
+};
+
 } // namespace
 
 TEST(FirstHourRun, TheFirstWeaponInHandTheCooksQuestToItsRewardAndItsRecipeCookedAtTheFire) {
@@ -554,7 +728,7 @@ TEST(FirstHourRun, TheFirstWeaponInHandTheCooksQuestToItsRewardAndItsRecipeCooke
         if (h.road.finished() && !h.road.doneAt.empty() && f == h.road.doneAt.back())
             pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_cooked.png"));
     });
-    ASSERT_TRUE(h.road.finished()) << "stuck at " << h.road.current();
+    ASSERT_TRUE(h.road.finished()) << h.where();
     EXPECT_LT(h.playedFrames(), FIRST_HOUR_FRAMES);
     EXPECT_TRUE(axeIsWeapon) << "the first chest's axe is better than fists";
     EXPECT_GE(weaponAt, 0) << "the axe went into the hand";
@@ -566,4 +740,30 @@ TEST(FirstHourRun, TheFirstWeaponInHandTheCooksQuestToItsRewardAndItsRecipeCooke
     EXPECT_LT(carrots, carrotsBefore);
     EXPECT_TRUE(broths > 0 || carrots == 0) << "the cooking stopped with carrots left and no broth";
     EXPECT_GT(cookLevel, 0);
+}
+
+TEST(FirstHourRun, TheMagicMirrorOnTheWayThenGhenrilsStarterCardsAndAMatchAtHisTablePlayedToItsEnd) {
+    FirstHour h;
+    CardMatch match;
+    h.road.busy = [&] { return match.playing(); };
+    Stop challenge{"Ghenril's challenge",
+                   [] { return beside(DBCharacterBH::rAshwick_Ghenril); },
+                   {std::string(cLanguageDia::get("CardGeneric.Offer.Accept"))},
+                   [&] { return match.back; }};
+    challenge.key = "f";
+    auto mirrorSeen = std::make_shared<bool>(false);
+    h.road.stops = {climbTheLadder(), lookInTheMirror(mirrorSeen), challenge};
+    bool hadCards = true;
+    h.run(16000, [&](int64_t f, cPlayer*, cEntity* e) {
+        if (h.road.at == 0 && e->mPlayerData && e->mPlayerData->mCardInventory)
+            hadCards = e->mPlayerData->mCardInventory->hasEnoughCardsForMatch();
+        match.frame(f, e);
+    });
+    ASSERT_TRUE(h.road.finished()) << h.where();
+    EXPECT_LT(h.playedFrames(), FIRST_HOUR_FRAMES);
+    EXPECT_TRUE(*mirrorSeen) << "the mirror on the way opened the appearance editor";
+    EXPECT_FALSE(hadCards) << "a new hero has no cards of its own";
+    EXPECT_GE(match.cardsAtStart, 9) << "the talk's starter cards make a deck";
+    EXPECT_TRUE(match.ended) << "the match was played to its result";
+    EXPECT_TRUE(match.back) << "and the hero left the table";
 }
