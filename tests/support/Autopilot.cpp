@@ -16,6 +16,7 @@
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "menus/cWindow_Inventory_Other.h"
@@ -30,7 +31,9 @@
 #include "support/StopWalk.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/hud/cHotbar.h"
+#include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/DBTerrain.h"
 #include "world/cCamera.h"
@@ -45,6 +48,7 @@ namespace {
 
 constexpr int KEY_UP = 'w', KEY_DOWN = 's', KEY_LEFT = 'a', KEY_RIGHT = 'd', KEY_INTERACT = 'e';
 constexpr int KEY_QUICKSAVE = pf::keys::F1 + 4;
+constexpr int KEY_PLAYER_MENU = 'c';
 // A tap is held this many frames, as a finger does; a frame or two is what the game reads as a press.
 constexpr int TAP_FRAMES = 3;
 // The reader's pace in a talk: a line clicked on once it has shown this long.
@@ -185,9 +189,10 @@ void Autopilot::tap(int keyIn) {
     mTapUntil[keyIn] = -1;
 }
 
-void Autopilot::clickAt(pf::Vec2 screenPixelsIn, int64_t) {
+void Autopilot::clickAt(pf::Vec2 screenPixelsIn, int64_t, int buttonIn) {
     if (mClickPhase != 0) return;
     mClickAt = screenPixelsIn;
+    mClickButton = buttonIn;
     mClickPhase = 1;
 }
 
@@ -219,14 +224,16 @@ void Autopilot::applyKeys(int64_t frameIn) {
             mHeldNow[key] = true;
         }
     // The mouse: a click takes three frames (move, press, let go); an attack holds the left button where it aims.
-    bool left = mAttackHeld;
+    bool down[2] = {mAttackHeld, false};
     if (mClickPhase > 0) {
         mMouse = mClickAt;
-        left = mClickPhase == 2;
+        down[0] = mClickButton == 0 && mClickPhase == 2;
+        down[1] = mClickButton == 1 && mClickPhase == 2;
         mClickPhase = mClickPhase == 3 ? 0 : mClickPhase + 1;
     }
     pf::Input::setMousePosition(mMouse);
-    if (pf::Input::getMouseButton(0) != left) pf::Input::setMouseButton(0, left);
+    for (int b = 0; b < 2; b++)
+        if (pf::Input::getMouseButton(b) != down[b]) pf::Input::setMouseButton(b, down[b]);
 }
 
 void Autopilot::aimAt(pf::Vec2 worldIn) {
@@ -287,7 +294,7 @@ bool Autopilot::windowsAndTalk(int64_t frameIn) {
     mChestSince = -1;
     cWindow_Inventory* bag = p && p->mPlayerWindow ? p->mPlayerWindow->mWindow_Inventory_Player : nullptr;
     if (shown(bag)) {
-        if (frameIn % 20 == 0) click(bag->mButton_Close, frameIn);
+        if (!equipFromBag(bag, frameIn) && frameIn % 20 == 0) click(bag->mButton_Close, frameIn);
         return true;
     }
     cWindow_Dialogue* talk = cWindow_Dialogue::mSpecificClassInstance;
@@ -474,9 +481,60 @@ void Autopilot::stepDone(int64_t frameIn) {
     if (onStepDone) onStepDone(done);
 }
 
+// A weapon carried while the hands are bare: the player menu opened, to wear it from the bag.
+bool Autopilot::wantsToEquip(int64_t frameIn) {
+    const cEntity* h = hero();
+    if (!h->mPlayerData || !h->mInventory || h->mPlayerData->mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn)
+        return false;
+    const cItem* carried = nullptr;
+    for (const auto& i : h->mInventory->mItem)
+        if (i && i->mItemData && i->mItemData->isWeapon() && !i->isEquipped() && i.get() != mEquipGivenUp)
+            carried = i.get();
+    if (!carried) return false;
+    if (mEquipOpenedAt < 0 || frameIn >= mEquipOpenedAt + 240) {
+        // A menu that never showed the bag: this one is left in the bag.
+        if (mEquipOpenedAt >= 0) mEquipGivenUp = carried;
+        tap(KEY_PLAYER_MENU);
+        mEquipOpenedAt = frameIn;
+        mEquipHoverSince = -1;
+    }
+    return true;
+}
+
+// In the open bag: the pointer rests on the weapon until its details show, then their use button wears it. False
+// once there is nothing left to wear (the bag is closed then).
+bool Autopilot::equipFromBag(cWindow_Inventory* bagIn, int64_t frameIn) {
+    const cEntity* h = hero();
+    if (mEquipOpenedAt < 0 || !h->mPlayerData || h->mPlayerData->mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn)
+        return false;
+    const cGUIButton_InvSlot* slot = nullptr;
+    for (const cGUIButton_InvSlot* b : bagIn->mButton_InventorySlot)
+        if (b && b->isActive() && b->mLinkedItem && b->mLinkedItem->mItemData &&
+            b->mLinkedItem->mItemData->isWeapon() && !b->mLinkedItem->isEquipped() && b->mLinkedItem != mEquipGivenUp)
+            slot = b;
+    if (!slot) return false;
+    if (mEquipHoverSince < 0) mEquipHoverSince = frameIn;
+    // The details say the right button wears it: once they show for the weapon, a right click on its slot.
+    const cPlayer* p = mainPlayer();
+    const cWindow_SmartBoxModular_Main* details = p->mPlayerWindow->mWindow_SmartBoxMain;
+    const pf::Rectf r = slot->isInBounds_Sub_GetRect();
+    const pf::Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    if (details && shown(details) && details->mCurrentlyLinked_Item == slot->mLinkedItem &&
+        frameIn >= mEquipHoverSince + 20 && (frameIn - mEquipHoverSince) % 40 == 0)
+        clickAt(centre, frameIn, 1);
+    else if (mClickPhase == 0)
+        mMouse = centre;
+    if (frameIn >= mEquipHoverSince + 200) {
+        mEquipGivenUp = slot->mLinkedItem;
+        return false;
+    }
+    return true;
+}
+
 void Autopilot::step(int64_t frameIn) {
     RoadStep& s = mRoad[mAt];
     const cEntity* h = hero();
+    if (wantsToEquip(frameIn)) return;
     switch (s.kind) {
     case RoadStep::Kind::Walk:
         if (walkTo(s.x, s.y, 0.6f, frameIn)) stepDone(frameIn);

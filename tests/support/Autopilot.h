@@ -5,7 +5,9 @@
 // others' places, the walls of the map, the open windows and their buttons, the dialogue box's answers, the quest
 // log's stage) and presses what that player would press: walking keys along a path it finds on the map, the
 // interact key by whom it has to speak to, clicks on the answer it wants, the mouse held on a creature that attacks,
-// F5 where the road asks for a save. It never calls a rule, sets a stage or uses the console.
+// a health potion's hotbar key once a fight has taken half the health, the player menu and a right click on a weapon
+// in the bag while the hands are bare, F5 where the road asks for a save. It never calls a rule, sets a stage or uses
+// the console.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +21,8 @@
 class cCharacterData;
 class cEntity;
 class cGUIButton;
+class cItem;
+class cWindow_Inventory;
 
 namespace testsupport {
 
@@ -83,7 +87,8 @@ private:
     // ---- Keys and mouse ----
     void hold(int keyIn) { mWantHeld[keyIn] = true; }
     void tap(int keyIn);
-    void clickAt(pf::Vec2 screenPixelsIn, int64_t frameIn);
+    // Button 0 is the left one, 1 the right.
+    void clickAt(pf::Vec2 screenPixelsIn, int64_t frameIn, int buttonIn = 0);
     void click(const cGUIButton* bIn, int64_t frameIn);
     void applyKeys(int64_t frameIn);
 
@@ -91,6 +96,8 @@ private:
     bool windowsAndTalk(int64_t frameIn);
     bool fight(int64_t frameIn);
     void drinkWhenHurt(int64_t frameIn);
+    bool wantsToEquip(int64_t frameIn);
+    bool equipFromBag(cWindow_Inventory* bagIn, int64_t frameIn);
     bool walkTo(float xIn, float yIn, float closeEnoughIn, int64_t frameIn);
     void step(int64_t frameIn);
     void stepDone(int64_t frameIn);
@@ -107,6 +114,7 @@ private:
     std::map<int, bool> mHeldNow;
     // A click under way: the mouse moved there, pressed next frame, let go the frame after.
     int mClickPhase = 0;
+    int mClickButton = 0;
     pf::Vec2 mClickAt;
     bool mAttackHeld = false;
     pf::Vec2 mMouse{640, 360};
@@ -125,6 +133,11 @@ private:
     int64_t mLastDialogueInput = -1;
     int64_t mLastBoxClick = -1;
     int64_t mLastDrinkAt = -1000;
+    // Wearing a weapon from the bag: when the menu was opened for it, since when the pointer rests on it, and one
+    // that would not go on (left where it is).
+    int64_t mEquipOpenedAt = -1;
+    int64_t mEquipHoverSince = -1;
+    const cItem* mEquipGivenUp = nullptr;
     int64_t mChestSince = -1;
     int mMapAtStepStart = -1;
     bool mInGame = false;
