@@ -44,6 +44,9 @@ void cGameChanger::cardGame_Request2Player() {
 }
 
 void cGameChanger::cardGame_ShowCardMenuFromPlayerMenu(cPlayer* sourcePlayer) {
+    // The collection fills the screen: the menu and the bag that opened it step aside rather than peek out
+    // around it and under its tutorial.
+    if (sourcePlayer && sourcePlayer->mPlayerWindow) sourcePlayer->mPlayerWindow->closeAll_PlayerMenuType_Windows({});
     cWindow_CardSelection::setActive_FromPlayerMenu(sourcePlayer);
 }
 
