@@ -128,8 +128,9 @@ struct GameWorld {
     Walkers* walkers = nullptr;
     std::unique_ptr<Hud> hud;
 
-    // The stand-in town's square, where a new game starts.
-    static constexpr float TOWN_X = 200.5f, TOWN_Y = 190.5f;
+    // Ashwick's market (as --new-game-start 384.5,624.5,0 and the frame-time scene's crowd have it): the town's
+    // streets and buildings round the camera, not the open grass where the town's square stood before it moved.
+    static constexpr float TOWN_X = 384.5f, TOWN_Y = 624.5f;
 
     GameWorld(int creatures, bool drawAtArtResolution, bool withHud = false) {
         pf::setLogToStderr(false);
