@@ -103,6 +103,11 @@ void standInDungeonRoads(cMapFileWriter& m, int mapIndexIn, const std::vector<Du
     }
     if (!standInIsQuestDungeon(mapIndexIn) || roomsIn.empty()) return;
     const DungeonRoom& first = roomsIn.front();
+    // The hall the world's ladder lands in: the quest's goals are joined to it straight, so the road there is a
+    // walk of its own, not the dungeon's rooms and their dwellers at the far end of the map and back.
+    const LadderArrival* fromWorld = nullptr;
+    for (const LadderArrival& a : arrivalsIn)
+        if (a.backTo == 0 && !fromWorld) fromWorld = &a;
     loadCharacterTablesForTools();
     for (const HomeHall& h : HOME_HALLS) {
         if (!*h.who || (*h.who)->mMapPosition_NewGameDefault.mMapIndex != mapIndexIn) continue;
@@ -110,6 +115,7 @@ void standInDungeonRoads(cMapFileWriter& m, int mapIndexIn, const std::vector<Du
         const int y = static_cast<int>((*h.who)->mMapPosition_NewGameDefault.mY);
         m.fillRect(x - h.reach, y - h.reach, x + h.reach, y + h.reach, floor);
         corridor(m, floor, x, y, first.cx(), first.cy());
+        if (fromWorld) corridor(m, floor, fromWorld->x, fromWorld->y, x, y);
     }
     if (mapIndexIn == HALSTORM_CASTLE_MAP)
         m.addObject(o(O::rChest_Gold), HALSTORM_KEY_CHEST_X, HALSTORM_KEY_CHEST_Y, false, -1,
@@ -120,6 +126,12 @@ void standInDungeonRoads(cMapFileWriter& m, int mapIndexIn, const std::vector<Du
         const int gx = static_cast<int>(a->gateX()), foot = static_cast<int>(a->corridorEndY()) + 1;
         m.fillRect(gx - 1, foot, gx + 1, foot + 3, floor);
         corridor(m, floor, gx, foot + 2, first.cx(), first.cy());
+        // From the world's hall along the arena's west side, clear of its walls, and in below the corridor's foot.
+        if (fromWorld) {
+            const int side = a->x0() - 3;
+            corridor(m, floor, fromWorld->x, fromWorld->y, side, foot + 2);
+            m.fillRect(std::min(side, gx), foot + 2, std::max(side, gx), foot + 3, floor);
+        }
     }
     // Beyond the Sire's exit gate the tunnel runs on north to Rudira's spirit.
     if (mapIndexIn == BOSSARENA_SIREOFDEATH.map && DBCharacterBH::rRudira_Spirit_GhostAtEndgame) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <set>
@@ -63,6 +64,27 @@ std::vector<bool> reachable(const cMapFileWriter& m, Tile startIn, const std::se
     return seen;
 }
 
+// Steps along the rows and columns from one tile to the other (-1 when they are not joined).
+int walk(const cMapFileWriter& m, Tile fromIn, Tile toIn) {
+    std::vector<int> steps(static_cast<size_t>(m.mSide) * static_cast<size_t>(m.mSide), -1);
+    auto cell = [&m](Tile t) { return static_cast<size_t>(t.second) * static_cast<size_t>(m.mSide) + t.first; };
+    if (!ground(m, fromIn.first, fromIn.second)) return -1;
+    std::deque<Tile> todo{fromIn};
+    steps[cell(fromIn)] = 0;
+    while (!todo.empty()) {
+        const Tile at = todo.front();
+        todo.pop_front();
+        if (at == toIn) return steps[cell(at)];
+        for (const Tile& d : {Tile{1, 0}, Tile{-1, 0}, Tile{0, 1}, Tile{0, -1}}) {
+            const Tile next{at.first + d.first, at.second + d.second};
+            if (!ground(m, next.first, next.second) || steps[cell(next)] >= 0) continue;
+            steps[cell(next)] = steps[cell(at)] + 1;
+            todo.push_back(next);
+        }
+    }
+    return -1;
+}
+
 bool reaches(const cMapFileWriter& m, Tile fromIn, Tile toIn, const std::set<Tile>& closedIn = {}) {
     if (!ground(m, toIn.first, toIn.second)) return false;
     return reachable(
@@ -106,9 +128,14 @@ TEST_F(QuestRoad, EveryStepIsReachedOnFootOrByLadderFromTheCellar) {
             const cMapFileWriter& m = map(s.map);
             const Tile goal = tileOf(s.x, s.y);
             ASSERT_TRUE(ground(m, goal.first, goal.second)) << where << " stands on no ground";
-            ASSERT_TRUE(reaches(m, at, goal))
-                << where << ": (" << goal.first << ", " << goal.second << ") is not joined to (" << at.first << ", "
-                << at.second << ") on map " << s.map;
+            const int steps = walk(m, at, goal);
+            ASSERT_GE(steps, 0) << where << ": (" << goal.first << ", " << goal.second << ") is not joined to ("
+                                << at.first << ", " << at.second << ") on map " << s.map;
+            // In a dungeon the way leads there, not round the map's far rooms first.
+            if (s.map != 0) {
+                const int crow = std::abs(goal.first - at.first) + std::abs(goal.second - at.second);
+                EXPECT_LE(steps, 2 * crow + 30) << where << ": a walk of " << steps << " tiles";
+            }
             at = goal;
             if (s.kind != RouteStepKind::Travel || s.by != testsupport::RouteTravelBy::Ladder) continue;
             ASSERT_TRUE(ladderTo(m, goal, s.toMap)) << where << ": no ladder to map " << s.toMap << " here";
