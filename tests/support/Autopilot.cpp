@@ -122,9 +122,12 @@ std::vector<RoadStep> mainQuestRoad(int fromStageIn) {
                 s.kind = RoadStep::Kind::Loot;
                 break;
             case RouteStepKind::Beat:
-            case RouteStepKind::Level:
                 s.kind = RoadStep::Kind::Beat;
                 s.done = reached;
+                break;
+            case RouteStepKind::Level:
+                s.kind = RoadStep::Kind::Level;
+                s.level = leg.levelWanted;
                 break;
             case RouteStepKind::Travel:
                 s.kind = RoadStep::Kind::Climb;
@@ -326,15 +329,19 @@ bool Autopilot::windowsAndTalk(int64_t frameIn) {
     return true;
 }
 
+// Whether a creature is one to fight: not of the hero's side, not one that cannot die.
+static bool hostileTo(const cEntity* eIn, const cEntity* heroIn) {
+    return !eIn->mPlayerData && !eIn->mCreaturePartyData && !eIn->isFriendlyWith(heroIn) && !eIn->isImmortal() &&
+           !eIn->getFaction_IsImmortal();
+}
+
 // A creature that comes for the hero is fought where it stands: the mouse held on it, the hero closing in.
 bool Autopilot::fight(int64_t frameIn) {
     cEntity* h = hero();
     cEntity* foe = nullptr;
     float best = 1e9f;
     forEachLiveEntity(h, [&](cEntity* e) {
-        if (e->mPlayerData || e->mCreaturePartyData || e->isFriendlyWith(h) || e->isImmortal() ||
-            e->getFaction_IsImmortal())
-            return;
+        if (!hostileTo(e, h)) return;
         const float d = gap(e->mMapPosition->mX, e->mMapPosition->mY, h->mMapPosition->mX, h->mMapPosition->mY);
         const bool coming = e->isInCombat() ? d < 7.0f : d < 2.5f;
         if (coming && d < best) {
@@ -586,6 +593,31 @@ void Autopilot::step(int64_t frameIn) {
         }
         walkTo(s.x, s.y, 1.5f, frameIn);
         return;
+    case RoadStep::Kind::Level: {
+        // The hunting ground until the level the next fights ask for: the nearest creature there that a hero of
+        // this health can take on is walked up to (the frame's fight takes it from there); none in sight, a round
+        // of the ground.
+        if (heroLevel() >= s.level) {
+            stepDone(frameIn);
+            return;
+        }
+        const cEntity* prey = nullptr;
+        float best = 30.0f;
+        forEachLiveEntity(h, [&](cEntity* e) {
+            const float d = gap(e->mMapPosition->mX, e->mMapPosition->mY, h->mMapPosition->mX, h->mMapPosition->mY);
+            if (hostileTo(e, h) && e->mStatHP_ <= h->mStatTHP * 3.0f && d < best) {
+                best = d;
+                prey = e;
+            }
+        });
+        if (prey) {
+            walkTo(prey->mMapPosition->mX, prey->mMapPosition->mY, 1.0f, frameIn);
+            return;
+        }
+        const float turn = float(frameIn / 900 % 8) * 0.785f;
+        walkTo(s.x + 8.0f * std::cos(turn), s.y + 8.0f * std::sin(turn), 1.0f, frameIn);
+        return;
+    }
     case RoadStep::Kind::Save: {
         // The save sign's writing, then written: that F5's save is on the disk. A press the game turned down (too
         // soon after another save) is pressed again.

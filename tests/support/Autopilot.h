@@ -40,6 +40,8 @@ struct RoadStep {
         Talk,
         // Walk to (x, y) and fight what comes there (a boss opens its talk on arrival); done once `done` holds.
         Beat,
+        // Hunt round (x, y) until the hero reaches `level`.
+        Level,
         // F5, done once the save is on the disk.
         Save,
     };
@@ -52,6 +54,8 @@ struct RoadStep {
     int toMap = -1;
     // The main quest's stage this step's leg ends in (-1 for none), for a failure's message.
     int stage = -1;
+    // Level: the hero's level that ends the hunt.
+    int level = 0;
     std::function<cCharacterData*()> who{};
     std::vector<std::string> answers{};
     std::function<bool()> done{};
