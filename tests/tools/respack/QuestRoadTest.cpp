@@ -1,8 +1,9 @@
 // The main quest's road on the stand-in maps: followed step by step from the new game's start in the cellar, every
-// place the road sends the player to is ground joined to where the last step left him, every ladder stands where the
-// road takes it and lands on ground (in a dungeon, on its ladder back up), and the Sire's tunnel to Rudira's spirit
-// opens only through the gate his death opens. Off the road too, every ladder of every map lands in a hall with the
-// ladder back, joined to the dungeon's rooms.
+// place the road sends the player to is ground joined to where the last step left him, round what the map's objects
+// block, and in a dungeon a walk not far beyond the crow's way; every ladder stands where the road takes it and lands
+// on ground (in a dungeon, on its ladder back up), and the Sire's tunnel to Rudira's spirit opens only through the
+// gate his death opens. Off the road too, every ladder of every map lands in a hall with the ladder back, joined to
+// the dungeon's rooms.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,8 +65,26 @@ std::vector<bool> reachable(const cMapFileWriter& m, Tile startIn, const std::se
     return seen;
 }
 
-// Steps along the rows and columns from one tile to the other (-1 when they are not joined).
-int walk(const cMapFileWriter& m, Tile fromIn, Tile toIn) {
+// The cells the objects block for walkers as the map's load bakes them: one or two cells along the row; a gate, a
+// door or a breakable opens, and a one-cell automatic door lets walkers in.
+std::set<Tile> footprints(const cMapFileWriter& m) {
+    std::set<Tile> out;
+    for (const cMapFileWriter::Object& o : m.mObjects) {
+        const cMapObjectData* d = DBMapObject::getSafe(o.type);
+        const int n = d ? d->mCollision_NumberOfTilesToSetAsPathFindingCollision_X : 0;
+        if (n <= 0 || d->mCollision_DoesChangeVaryingOnState || d->mBaseType == DBMapObject::BASETYPE_BREAKABLE ||
+            (n == 1 && d->mBaseType == DBMapObject::BASETYPE_AUTODOOR))
+            continue;
+        const Tile at = tileOf(o.x, o.y);
+        const int first = n == 1 || !o.flipped ? at.first : at.first - n + 1;
+        for (int i = 0; i < n; ++i)
+            out.insert({first + i, at.second});
+    }
+    return out;
+}
+
+// Steps along the rows and columns from one tile to the other, round the closed cells (-1 when they are not joined).
+int walk(const cMapFileWriter& m, Tile fromIn, Tile toIn, const std::set<Tile>& closedIn = {}) {
     std::vector<int> steps(static_cast<size_t>(m.mSide) * static_cast<size_t>(m.mSide), -1);
     auto cell = [&m](Tile t) { return static_cast<size_t>(t.second) * static_cast<size_t>(m.mSide) + t.first; };
     if (!ground(m, fromIn.first, fromIn.second)) return -1;
@@ -77,7 +96,7 @@ int walk(const cMapFileWriter& m, Tile fromIn, Tile toIn) {
         if (at == toIn) return steps[cell(at)];
         for (const Tile& d : {Tile{1, 0}, Tile{-1, 0}, Tile{0, 1}, Tile{0, -1}}) {
             const Tile next{at.first + d.first, at.second + d.second};
-            if (!ground(m, next.first, next.second) || steps[cell(next)] >= 0) continue;
+            if (!ground(m, next.first, next.second) || steps[cell(next)] >= 0 || closedIn.count(next)) continue;
             steps[cell(next)] = steps[cell(at)] + 1;
             todo.push_back(next);
         }
@@ -118,6 +137,8 @@ protected:
 };
 
 TEST_F(QuestRoad, EveryStepIsReachedOnFootOrByLadderFromTheCellar) {
+    // The world's fences, walls and furniture stand in the way as the game bakes them.
+    EXPECT_GT(footprints(map(0)).size(), 100u);
     const cMapPosition& start = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
     int atMap = start.mMapIndex;
     Tile at = tileOf(start.mX, start.mY);
@@ -128,7 +149,7 @@ TEST_F(QuestRoad, EveryStepIsReachedOnFootOrByLadderFromTheCellar) {
             const cMapFileWriter& m = map(s.map);
             const Tile goal = tileOf(s.x, s.y);
             ASSERT_TRUE(ground(m, goal.first, goal.second)) << where << " stands on no ground";
-            const int steps = walk(m, at, goal);
+            const int steps = walk(m, at, goal, footprints(m));
             ASSERT_GE(steps, 0) << where << ": (" << goal.first << ", " << goal.second << ") is not joined to ("
                                 << at.first << ", " << at.second << ") on map " << s.map;
             // In a dungeon the way leads there, not round the map's far rooms first.
