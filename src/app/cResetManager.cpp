@@ -63,8 +63,7 @@ template <typename T> void resetTable() {
 }
 } // namespace
 
-void cResetManager::reset_PrepareForNewGame() {
-    step("newgame:modes");
+void cResetManager::reset_GameModes() {
     cGameSettings::MODE_HARDMODE = false;
     cGameSettings::MODE_PERMADEATH = false;
     cGameSettings::MODE_SPEEDRUN = false;
@@ -72,6 +71,11 @@ void cResetManager::reset_PrepareForNewGame() {
     cGameSettings::SPEEDRUN_TIME_H = 0;
     cGameSettings::SPEEDRUN_TIME_M = 0;
     cGameSettings::SPEEDRUN_TIME_S = 0;
+}
+
+void cResetManager::reset_PrepareForNewGame() {
+    step("newgame:modes");
+    reset_GameModes();
     step("newgame:tables");
     resetTable<DBTreasure>();
     resetTable<DBSwitch>();

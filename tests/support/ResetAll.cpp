@@ -20,6 +20,7 @@
 #include "ambience/cTimeOfDayManager.h"
 #include "ambience/cWeatherManager.h"
 #include "app/api/cASyncManager.h"
+#include "app/api/cResetManager.h"
 #include "app/cAppState_Splash.h"
 #include "app/cCore.h"
 #include "combat/DBAbility.h"
@@ -126,8 +127,10 @@
 namespace testsupport {
 
 void resetAll() {
-    // The app core and its timers.
+    // The app core and its timers; the game modes a roguelike or speedrun run set, which the slot list clears
+    // before the next game.
     cCore::resetAllForTest();
+    cResetManager::reset_GameModes();
     cStepTrace::resetAllForTest();
     cAppState_Splash::resetAllForTest();
     cASyncManager::resetAllForTest();

@@ -10,6 +10,8 @@ public:
     cResetManager() = delete;
 
     static void reset_PrepareForNewGame();
+    // The game modes and the speedrun clock, as the slot list leaves them before a game is chosen.
+    static void reset_GameModes();
     static void reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn);
     static void reset_PrepareExitGameAndReturnToMainMenu();
 };
