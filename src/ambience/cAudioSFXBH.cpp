@@ -623,6 +623,16 @@ void cAudioSFXBH::init() {
                       rCraft_ArmourSmith_Tool, rCraft_JewelSmith_Tool, rCraft_MagicWeaving_Tool};
     sCraft_Ambience = {rCraft_Cooking_Amb,     rCraft_Alchemy_Amb,    rCraft_Smelting_Amb, rCraft_WeaponSmith_Amb,
                        rCraft_ArmourSmith_Amb, rCraft_JewelSmith_Amb, rCraft_MagicWeaving};
+    // The sounds of a save's frame (the saving sign, a portal, a ladder, a place found on arrival) are read and
+    // decoded now: read on their first play they would cost that frame the file and its decoding. The rest load
+    // on their first play; all of them at once would hold megabytes of decoded sound for the whole run.
+    for (cAudioClipGroup* g : frameSounds())
+        for (int i = 0; g && i < g->mTotal; ++i)
+            g->mClip[static_cast<size_t>(i)]->getOrmetAudioClip_Store();
+}
+
+std::vector<cAudioClipGroup*> cAudioSFXBH::frameSounds() {
+    return {sGUI_SaveGame, sPortal_Use, sMO_Ladder_Metal, sMO_Ladder_Wood, sMO_Ladder_stone, sPOI_Discovered};
 }
 
 void cAudioSFXBH::resetAllForTest() {

@@ -310,6 +310,8 @@ public:
 
     // Builds the table once (runs only while cAudioSFX::mHasBeenInit is false, and sets it).
     static void init();
+    // The groups init reads and decodes ahead of their first play: those a save's frame plays.
+    static std::vector<cAudioClipGroup*> frameSounds();
     // Every group field with its name, in declaration order (the census and the resource pack read it).
     struct Field {
         cAudioClipGroup** group;

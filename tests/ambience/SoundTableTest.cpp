@@ -68,6 +68,21 @@ TEST_F(SoundTables, TheCensus) {
     EXPECT_EQ(cAudioSFXBH::sGUI_ButtonClick, click);
 }
 
+// What a save's frame plays is read when the tables are made, from the pack's own files; everything else waits
+// for its first play.
+TEST_F(SoundTables, ASavesSoundsAreReadWithTheTablesTheRestOnTheirFirstPlay) {
+    const std::vector<cAudioClipGroup*> early = cAudioSFXBH::frameSounds();
+    ASSERT_FALSE(early.empty());
+    for (const cAudioClipGroup* g : early) {
+        ASSERT_NE(g, nullptr);
+        ASSERT_GT(g->mTotal, 0);
+        for (int i = 0; i < g->mTotal; i++)
+            EXPECT_NE(g->mClip[static_cast<size_t>(i)]->mStoredAudioClip, nullptr)
+                << g->mClip[static_cast<size_t>(i)]->mFileName;
+    }
+    EXPECT_EQ(cAudioSFXBH::sFootsteps_Grass->mClip[0]->mStoredAudioClip, nullptr) << "footsteps load as they play";
+}
+
 TEST_F(SoundTables, RowsThatDifferFromTheDefaults) {
     struct Case {
         cAudioClipGroup* group;
