@@ -564,6 +564,18 @@ Stop cookAtTheFire(cRecipeData* const& recipeRef, cItemData* const& resultRef, s
     return s;
 }
 
+// The door within reach, from either side of it.
+Stop sewerDoor(std::function<bool()> doneIn) {
+    Stop s{"the sewer door",
+           [] {
+               return std::pair{respack::ASHWICK_SEWER_DOOR_X, respack::ASHWICK_SEWER_DOOR_Y};
+           },
+           {},
+           std::move(doneIn)};
+    s.reach = 0.9f;
+    return s;
+}
+
 // ---- The magic mirror ----
 
 // The mirror in an Ashwick house, walked to from below as a player faces a mirror on the wall, used with the
@@ -693,12 +705,8 @@ TEST(FirstHourRun, TheFirstWeaponInHandTheCooksQuestToItsRewardAndItsRecipeCooke
          {title, testsupport::head("Foddy.Quest.Offer.Yes")},
          stage(0)},
         {"Medium John's key", [] { return beside(DBCharacterBH::rAshwick_MediumJohn); }, {title}, stage(1)},
-        {"the sewer door",
-         [] {
-             return std::pair{respack::ASHWICK_SEWER_DOOR_X, respack::ASHWICK_SEWER_DOOR_Y + 0.9f};
-         },
-         {},
-         stage(2)},
+        // Up to the door from whichever side the talk with John left the hero on.
+        sewerDoor(stage(2)),
         {"the store room's chest",
          [] {
              return std::pair{respack::ASHWICK_SEWER_CHEST_X, respack::ASHWICK_SEWER_CHEST_Y + 0.9f};
@@ -730,6 +738,7 @@ TEST(FirstHourRun, TheFirstWeaponInHandTheCooksQuestToItsRewardAndItsRecipeCooke
     });
     ASSERT_TRUE(h.road.finished()) << h.where();
     EXPECT_LT(h.playedFrames(), FIRST_HOUR_FRAMES);
+    RecordProperty("played_frames", static_cast<int>(h.playedFrames()));
     EXPECT_TRUE(axeIsWeapon) << "the first chest's axe is better than fists";
     EXPECT_GE(weaponAt, 0) << "the axe went into the hand";
     EXPECT_TRUE(questDone);
@@ -761,6 +770,7 @@ TEST(FirstHourRun, TheMagicMirrorOnTheWayThenGhenrilsStarterCardsAndAMatchAtHisT
     });
     ASSERT_TRUE(h.road.finished()) << h.where();
     EXPECT_LT(h.playedFrames(), FIRST_HOUR_FRAMES);
+    RecordProperty("played_frames", static_cast<int>(h.playedFrames()));
     EXPECT_TRUE(*mirrorSeen) << "the mirror on the way opened the appearance editor";
     EXPECT_FALSE(hadCards) << "a new hero has no cards of its own";
     EXPECT_GE(match.cardsAtStart, 9) << "the talk's starter cards make a deck";
