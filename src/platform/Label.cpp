@@ -158,20 +158,22 @@ bool Label::drawBounds(const UiDrawContext& ctx, Rectf& out) const {
 void Label::drawUi(const UiDrawContext& ctx) {
     if (mText.empty()) return;
     float ww = wrapWidth();
-    // Untagged text takes the label's colour; tagged colours stay as written.
+    // Untagged text takes the label's colour; tagged colours stay as written. The label's alpha is applied to
+    // the whole text as it is drawn, so a fading label fades its coloured words with the rest.
     // A fading label changes only its colour: the pieces stay where they are.
-    if (mLayoutValid && ww == mLayoutWrap && !(mLayoutColor == mColor)) {
-        RichText::recolor(mLayout, mColor);
-        mLayoutColor = mColor;
+    const Color32 opaque{mColor.r, mColor.g, mColor.b, 255};
+    if (mLayoutValid && ww == mLayoutWrap && !(mLayoutColor == opaque)) {
+        RichText::recolor(mLayout, opaque);
+        mLayoutColor = opaque;
         mVisibleBuiltFor = -2;
     }
     if (!mLayoutValid || ww != mLayoutWrap) {
         TextStyle s = style(ww);
-        s.color = mColor;
+        s.color = opaque;
         mLayout = RichText::layout(mText, s);
         mLayoutValid = true;
         mLayoutWrap = ww;
-        mLayoutColor = mColor;
+        mLayoutColor = opaque;
         mPieceFirstLetter.clear();
         mVisibleBuiltFor = -2;
     }
@@ -182,7 +184,7 @@ void Label::drawUi(const UiDrawContext& ctx) {
     float ky = verticalAlign == TextVAlign::Middle ? 0.5f : verticalAlign == TextVAlign::Bottom ? 1.f : 0.f;
     float left = ctx.screenRect.x + (size.x - box) * kx * ctx.scale.x;
     float top = ctx.screenRect.y + (size.y - mLayout.bounds.height) * ky * ctx.scale.y;
-    RichText::draw(ctx.sdl, visibleLayout(), left, top, ctx.scale.y, ctx.alpha);
+    RichText::draw(ctx.sdl, visibleLayout(), left, top, ctx.scale.y, ctx.alpha * float(mColor.a) / 255.f);
 }
 
 } // namespace pf

@@ -43,6 +43,10 @@ public:
     static constexpr const char* CHILD_MOVEOFFSET = "moveOffset_WhenPlayerNamesVisible";
     // How many of the visual log's newest lines the panel shows.
     static constexpr int VISUALLOG_LINESSHOWN = 9;
+    // The log's lines stay readable this many seconds after the newest came in, then fade out over
+    // VISUALLOG_FADESECONDS; the log itself keeps them, and the next line brings them all back.
+    static constexpr float VISUALLOG_SHOWSECONDS = 8.0f;
+    static constexpr float VISUALLOG_FADESECONDS = 1.0f;
 
     cGUIProgressBar* mHP = nullptr;
     cGUIProgressBar* mMP = nullptr;
@@ -51,6 +55,8 @@ public:
     pf::Label* mTMP_Level = nullptr;
     pf::Label* mTMP_EntityName = nullptr;
     pf::Label* mTMP_VisualLog = nullptr;
+    // Real seconds since the log last brought a line (the fade runs while the world is paused too).
+    float mVisualLog_SecondsShown = VISUALLOG_SHOWSECONDS + VISUALLOG_FADESECONDS;
     cGUIModule_StatusIconBar* mStatusIconBar = nullptr;
     cGUIModule_CompanionStats* mCompanionModule = nullptr;
     cGUIModule_CanvasGroupFader* mCanvasFader_EntityName = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/hud/cWindow_PlayerStats.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "core/cGameSettings.h"
@@ -216,6 +218,10 @@ void cWindow_PlayerStats::onDeactivated() {
 
 void cWindow_PlayerStats::update() {
     cWindow::update();
+    if (!mTMP_VisualLog || mVisualLog_SecondsShown >= VISUALLOG_SHOWSECONDS + VISUALLOG_FADESECONDS) return;
+    mVisualLog_SecondsShown += pf::Time::unscaledDeltaTime();
+    const float past = mVisualLog_SecondsShown - VISUALLOG_SHOWSECONDS;
+    mTMP_VisualLog->setAlpha(past <= 0 ? 1.0f : std::max(0.0f, 1.0f - past / VISUALLOG_FADESECONDS));
 }
 
 // A panel going with its scene leaves the seats' window sets, so the next scene's panel takes its place.
@@ -282,6 +288,8 @@ void cWindow_PlayerStats::syncVisualLog(const std::vector<cVisualLogEntry>& entr
         text += "<br>";
     }
     mTMP_VisualLog->setText(text);
+    mTMP_VisualLog->setAlpha(1.0f);
+    mVisualLog_SecondsShown = 0;
 }
 
 void cWindow_PlayerStats::syncHP(cEntity* e) {
