@@ -131,6 +131,8 @@ std::vector<RouteLeg> build() {
                     39,
                     0,
                     {ladder(0, 288.5f, 129.5f, 39, "down into Halstorm Castle"),
+                     beat(&DBEntityBH::rBoss_HalstormCastle_IceGuardian, 39, 306.5f, 79.3f,
+                          "the Ice Guardian, who stands before the key's chest"),
                      fetch(&DBItemBH::rQuestItem_IceMainKey, 39, respack::HALSTORM_KEY_CHEST_X,
                            respack::HALSTORM_KEY_CHEST_Y + 1, "the frozen gate's key from the Ice Guardian's hall")}});
     legs.push_back({7,
