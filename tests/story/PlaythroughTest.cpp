@@ -110,8 +110,10 @@ std::string continueFirstSlot() {
            "195 mouse move 640 605\n197 mouse down left\n199 mouse up left\n";
 }
 
-// A step that takes longer than this in game time has lost its way (a gate that stays shut, a place out of reach).
+// A step that takes longer than this in game time has lost its way (a gate that stays shut, a place out of reach);
+// a hero who falls more often than this meets a fight the road cannot win.
 constexpr int64_t STEP_BUDGET_FRAMES = 60 * 60 * 12;
+constexpr int MAX_FALLS = 3;
 
 struct PlayedStage {
     int64_t frame = -1;
@@ -170,7 +172,7 @@ Played play(const std::string& dataIn, const std::string& scriptIn, std::vector<
         if (gameFrames == 0) stepSince = f;
         gameFrames = f;
         const bool done = pilot.finished() && (!toTheEndIn || ROAD_OPEN_TO_STAGE < 10 || !out.endBox.empty());
-        const bool lost = f - stepSince > STEP_BUDGET_FRAMES;
+        const bool lost = f - stepSince > STEP_BUDGET_FRAMES || pilot.deaths() > MAX_FALLS;
         if (f % 600 == 0 || done || lost || f + 1 >= game.frames) pf::Renderer::saveScreenshot(out.lastShot);
         if (done || lost) pf::App::quit(0);
     });

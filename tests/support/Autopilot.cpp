@@ -180,9 +180,9 @@ std::string Autopilot::report() const {
                                  : std::string("road done");
     const cItemData* weapon =
         e && e->mPlayerData ? e->mPlayerData->mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn : nullptr;
-    return fmt::format("{}; hero on {}, level {}, {:.0f} HP of {:.0f}, {}; main quest stage {}", step, where,
-                       heroLevel(), e ? e->mStatHP_ : 0.0f, e ? e->mStatTHP : 0.0f,
-                       weapon ? weapon->mItemName : std::string("bare hands"), mainQuestStage());
+    return fmt::format("{}; hero on {}, level {}, {:.0f} HP of {:.0f}, {}, fallen {} times; main quest stage {}", step,
+                       where, heroLevel(), e ? e->mStatHP_ : 0.0f, e ? e->mStatTHP : 0.0f,
+                       weapon ? weapon->mItemName : std::string("bare hands"), mDeaths, mainQuestStage());
 }
 
 // ---- Keys and mouse ----
@@ -260,6 +260,14 @@ void Autopilot::feed(int64_t frameIn) {
     if (!cCore::mAppState_QuickBool_IsInGame && !mInGame) return;
     mInGame = true;
     if (mDoneAt.size() < mRoad.size()) mDoneAt.resize(mRoad.size(), -1);
+    // A fall is seen through the death screen's fade: back on his feet after it, the hero takes the road up again.
+    if (e && (e->mIsDead || e->mStatHP_ <= 0)) {
+        mFallen = true;
+    } else if (e && mFallen && !cFadeManager::isChangingMapOrStage()) {
+        mFallen = false;
+        mDeaths++;
+        backFromTheSpawn();
+    }
     if (cCore::mAppState_QuickBool_IsInGame && e && e->mMapPosition && !finished() &&
         !cFadeManager::isChangingMapOrStage()) {
         if (mStepStartedAt < 0) {
@@ -272,6 +280,36 @@ void Autopilot::feed(int64_t frameIn) {
         if (!windowsAndTalk(frameIn) && !fight(frameIn)) step(frameIn);
     }
     applyKeys(frameIn);
+}
+
+// Fallen and back at the spawn point on another map than the road's: the way out of there (the route's own
+// ladder from that map), then the leg under way again from its first step.
+void Autopilot::backFromTheSpawn() {
+    if (finished() || mRoad[mAt].kind == RoadStep::Kind::Save || cMapManager::mCurrentMapIndex == mRoad[mAt].map)
+        return;
+    size_t first = mAt;
+    while (first > 0 && mRoad[first - 1].stage == mRoad[mAt].stage && mRoad[first - 1].kind != RoadStep::Kind::Save)
+        first--;
+    mAt = first;
+    for (const RouteLeg& leg : mainQuestRoute())
+        for (const RouteStep& r : leg.steps)
+            if (r.kind == RouteStepKind::Travel && r.map == cMapManager::mCurrentMapIndex && r.map != mRoad[mAt].map) {
+                RoadStep out;
+                out.kind = RoadStep::Kind::Climb;
+                out.what = "back from the spawn point: " + r.what;
+                out.map = r.map;
+                out.x = r.x;
+                out.y = r.y;
+                out.toMap = r.toMap;
+                out.stage = mRoad[mAt].stage;
+                mRoad.insert(mRoad.begin() + static_cast<std::ptrdiff_t>(mAt), out);
+                mDoneAt.insert(mDoneAt.begin() + static_cast<std::ptrdiff_t>(mAt), -1);
+                break;
+            }
+    mStepStartedAt = mPressedAt = -1;
+    mTalked = false;
+    mPath.clear();
+    mReplans = 0;
 }
 
 // The windows a player answers before anything else: a message box's OK, an opened chest's take-all and close, a

@@ -74,6 +74,7 @@ public:
 
     bool finished() const { return mAt >= mRoad.size(); }
     const std::vector<RoadStep>& road() const { return mRoad; }
+    int deaths() const { return mDeaths; }
     size_t stepIndex() const { return mAt; }
     // The frame the step of that index was done in (-1 before).
     int64_t stepDoneAt(size_t indexIn) const;
@@ -105,6 +106,7 @@ private:
     bool walkTo(float xIn, float yIn, float closeEnoughIn, int64_t frameIn);
     void step(int64_t frameIn);
     void stepDone(int64_t frameIn);
+    void backFromTheSpawn();
     bool planPath(float xIn, float yIn);
     void aimAt(pf::Vec2 worldIn);
 
@@ -145,6 +147,9 @@ private:
     int64_t mChestSince = -1;
     int mMapAtStepStart = -1;
     bool mInGame = false;
+    // Down at the last frame, and how often the hero has fallen.
+    bool mFallen = false;
+    int mDeaths = 0;
     bool mTalked = false;
     bool mSawWriting = false;
 };
