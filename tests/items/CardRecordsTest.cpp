@@ -19,6 +19,7 @@
 #include "minigames/cards/cCardDeck_GameObject.h"
 #include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "minigames/cards/cCardInventory_Player.h"
+#include "platform/Atlas.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "support/LogCapture.h"
@@ -90,10 +91,13 @@ protected:
         ASSERT_TRUE(respack::writeAtlas(respack::cardArtAtlas("de_Dog"), mFolder.string()));
         mOldRoot = pf::Resources::root();
         pf::Resources::setRoot(mFolder.string());
+        // Atlases are cached by path, whatever the root: a game run's card sheet would answer for this pack's.
         cUtil::resources_ClearCache();
+        pf::Atlas::clearCache();
     }
     void TearDown() override {
         cUtil::resources_ClearCache();
+        pf::Atlas::clearCache();
         pf::Resources::setRoot(mOldRoot);
         std::filesystem::remove_all(mFolder);
         CardRecords::TearDown();
