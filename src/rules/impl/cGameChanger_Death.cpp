@@ -331,9 +331,10 @@ void cGameChanger::death_RespawnAllPlayerEntities(bool saveGameNow, bool sendEnt
         if (teleportEntities1by1 && !listed.empty()) {
             for (cEntity* e : listed)
                 teleport_SendEntityTo(e, target.mX, target.mY, target.mMapIndex, false);
-        } else if (target.mMapIndex != mapBefore) {
+        } else if (target.mMapIndex != mapBefore && !wasFromSettingSpawn) {
             // A spawn point on another map: that map is loaded with the party carried over, as any journey without a
-            // fade does; moved alone, the party would stand on the spawn's tiles of the map still loaded.
+            // fade does; moved alone, the party would stand on the spawn's tiles of the map still loaded. Touching a
+            // spawn point never changes the map: the point stands on the one loaded.
             teleport_SendAllPlayerEntitiesTo(target.mX, target.mY, target.mMapIndex, nullptr, false, false, false, 1.0f,
                                              false, 0.25f, 0, 0, true, true);
         } else {
