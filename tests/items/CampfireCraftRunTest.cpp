@@ -22,6 +22,7 @@
 #include "platform/App.h"
 #include "platform/Label.h"
 #include "platform/Renderer.h"
+#include "support/ButtonClick.h"
 #include "support/GameRun.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "ui/cGUIButton.h"
@@ -31,16 +32,6 @@
 namespace {
 using I = DBItemBH;
 
-// A button's centre in the script's window pixels, origin top left.
-std::string at(const cGUIButton* b) {
-    const pf::Vec2 p = b->screenPosition();
-    return std::to_string(static_cast<int>(p.x)) + " " +
-           std::to_string(static_cast<int>(static_cast<float>(pf::Renderer::height()) - p.y));
-}
-std::string click(int64_t frame, const cGUIButton* b, const char* button) {
-    return std::to_string(frame) + " mouse move " + at(b) + "\n" + std::to_string(frame + 2) + " mouse down " +
-           button + "\n" + std::to_string(frame + 4) + " mouse up " + button + "\n";
-}
 // The bag's slot button showing the item of that kind, or none.
 const cGUIButton* bagSlot(cWindow_Inventory_Player* inv, cItemData* kindIn) {
     for (cGUIButton_InvSlot* s : inv->mButton_InventorySlot)
@@ -92,7 +83,8 @@ TEST(CampfireCraftRun, ThePlayersOwnClicksCookTheBoringMeatIntoTheBag) {
             if (!opened || !water || !meat) return;
             meatBefore = bag->getQuantity(I::rRawMeat_S);
             waterBefore = bag->getQuantity(I::rWater);
-            if (!pf::App::setInputScript(click(frame + 2, water, "right") + click(frame + 12, meat, "right"),
+            if (!pf::App::setInputScript(testsupport::clickButton(frame + 2, water, "right") +
+                                             testsupport::clickButton(frame + 12, meat, "right"),
                                          "into the slots", error))
                 ADD_FAILURE() << error;
             placedAt = frame + 30;
@@ -102,14 +94,16 @@ TEST(CampfireCraftRun, ThePlayersOwnClicksCookTheBoringMeatIntoTheBag) {
             drawn = c->mInvSlots[0]->mLinkedItemData == I::rWater && c->mInvSlots[1]->mLinkedItemData == I::rRawMeat_S;
             resultLine = c->mText_Success ? c->mText_Success->text() : "";
             pf::Renderer::saveScreenshot(placedShot);
-            if (!pf::App::setInputScript(click(frame + 2, c->mButton_Confirm, "left"), "cook", error))
+            if (!pf::App::setInputScript(testsupport::clickButton(frame + 2, c->mButton_Confirm, "left"), "cook",
+                                         error))
                 ADD_FAILURE() << error;
             startedAt = frame + 12;
         }
         if (frame == startedAt) crafting = c->craftState_IsCrafting();
         if (startedAt > 0 && frame > startedAt && collectAt < 0 && c->craftState_IsComplete()) {
             finished = true;
-            if (!pf::App::setInputScript(click(frame + 2, c->mButton_Confirm, "left"), "collect", error))
+            if (!pf::App::setInputScript(testsupport::clickButton(frame + 2, c->mButton_Confirm, "left"), "collect",
+                                         error))
                 ADD_FAILURE() << error;
             collectAt = frame + 12;
         }

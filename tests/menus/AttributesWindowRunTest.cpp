@@ -17,21 +17,13 @@
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
+#include "support/ButtonClick.h"
 #include "support/GameRun.h"
 #include "support/ScreenProbe.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
 
 namespace {
-
-// The script's mouse counts rows from the top of the window.
-std::string click(int64_t frame, const cGUIButton* b) {
-    const pf::Vec2 p = b->screenPosition();
-    const std::string at = std::to_string(static_cast<int>(p.x)) + " " +
-                           std::to_string(static_cast<int>(static_cast<float>(pf::Renderer::height()) - p.y));
-    return std::to_string(frame) + " mouse move " + at + "\n" + std::to_string(frame + 2) + " mouse down left\n" +
-           std::to_string(frame + 4) + " mouse up left\n";
-}
 
 pf::Rectf rectOf(const pf::Object* o) {
     const auto* rt = o ? o->getComponent<pf::RectTransform>() : nullptr;
@@ -70,11 +62,12 @@ TEST(AttributesWindowRun, APendingPointShowsTheButtonsInTheirPicturesWithTheirLa
         if (t == 60) {
             auto* row = set->mWindow_PlayerMenu->getVisibleButton_FromContext(
                 cWindow_PlayerMenu::BUTTON_CONTEXT_PLAYER_ATTRIBUTES);
-            if (row) pf::App::setInputScript(click(frame + 2, row->mButton), "attributes", error);
+            if (row) pf::App::setInputScript(testsupport::clickButton(frame + 2, row->mButton), "attributes", error);
         }
         if (t == 100 && w && w->mIsActive) {
             opened = true;
-            pf::App::setInputScript(click(frame + 2, w->mAttributesSubData[0].mButton_Plus), "plus", error);
+            pf::App::setInputScript(testsupport::clickButton(frame + 2, w->mAttributesSubData[0].mButton_Plus), "plus",
+                                    error);
         }
         if (t == 130 && w) {
             pending = w->mButton_Confirm->mClickEnabled && w->mButton_Cancel->mClickEnabled;

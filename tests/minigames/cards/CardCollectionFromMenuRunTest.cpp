@@ -13,21 +13,13 @@
 #include "minigames/cards/cWindow_CardSelection.h"
 #include "platform/App.h"
 #include "platform/Renderer.h"
+#include "support/ButtonClick.h"
 #include "support/GameRun.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/messages/cGUIPageSystem.h"
 
 namespace {
-
-// The script's mouse counts rows from the top of the window.
-std::string click(int64_t frame, const cGUIButton* b) {
-    const pf::Vec2 p = b->screenPosition();
-    const std::string at = std::to_string(static_cast<int>(p.x)) + " " +
-                           std::to_string(static_cast<int>(static_cast<float>(pf::Renderer::height()) - p.y));
-    return std::to_string(frame) + " mouse move " + at + "\n" + std::to_string(frame + 2) + " mouse down left\n" +
-           std::to_string(frame + 4) + " mouse up left\n";
-}
 
 TEST(CardCollectionFromMenuRun, TheCollectionOpensAloneFromThePlayerMenu) {
     TempFolder data;
@@ -58,12 +50,13 @@ TEST(CardCollectionFromMenuRun, TheCollectionOpensAloneFromThePlayerMenu) {
         if (t == 60 && hub->mPageSystem && hub->mPageSystem->mButton_PagePrev) {
             menuAndBagOpen =
                 hub->mIsActive && set->mWindow_Inventory_Player && set->mWindow_Inventory_Player->mIsActive;
-            pf::App::setInputScript(click(frame + 2, hub->mPageSystem->mButton_PagePrev), "page", error);
+            pf::App::setInputScript(testsupport::clickButton(frame + 2, hub->mPageSystem->mButton_PagePrev), "page",
+                                    error);
         }
         if (t == 90) {
             auto* row = hub->getVisibleButton_FromContext(cWindow_PlayerMenu::BUTTON_CONTEXT_CARDS);
             onCardsPage = row != nullptr;
-            if (row) pf::App::setInputScript(click(frame + 2, row->mButton), "cards", error);
+            if (row) pf::App::setInputScript(testsupport::clickButton(frame + 2, row->mButton), "cards", error);
         }
         if (t == 150) {
             const cWindow_CardSelection* w = cWindow_CardSelection::mSpecificClassInstance;
