@@ -249,40 +249,42 @@ void DBItemBH::load_MonsterDrops() {
 }
 
 void DBItemBH::load_QuestItems() {
-    // Quest items stay out of the item-collecting journal; the closing lines turn it back on.
+    // Quest items stay out of the item-collecting journal; the closing lines turn it back on. Their names are
+    // written out, not made from the row's name: the quest log's titles and the givers' lines say them whole, and
+    // "Quest Item" is no word a player should read.
     mIncludeInItemCollectingJournal = false;
-    crQuest(rQuestItem_AshwickSewerKey, displayName("rQuestItem_AshwickSewerKey"), "dI_AshwickSK", 0); // 1455
+    crQuest(rQuestItem_AshwickSewerKey, "阿什维克下水道钥匙", "dI_AshwickSK", 0); // 1455
     // Receiving the ingredients (and the ice key below) moves their quests on; the quest records exist before
     // this table is built, so the actions carry their indexes.
-    crQuest(rQuestItem_SpecialIngredients, displayName("rQuestItem_SpecialIngredients"), "dI_SpecialIngredients",
-            0, cAction::crQuest_Set(DBQuestBH::rAshwick_Foddy_Food, 3, nullptr)); // 1456
-    crQuest(rQuestItem_HouseOfRyKey_Red, displayName("rQuestItem_HouseOfRyKey_Red"), "dI_RyKey_R", 0);     // 1457
-    crQuest(rQuestItem_HouseOfRyKey_Green, displayName("rQuestItem_HouseOfRyKey_Green"), "dI_RyKey_G", 0); // 1458
-    crQuest(rQuestItem_HouseOfRyKey_Blue, displayName("rQuestItem_HouseOfRyKey_Blue"), "dI_RyKey_B", 0);   // 1459
-    crQuest(rQuestItem_CalsTunnelKey, displayName("rQuestItem_CalsTunnelKey"), "dI_CalKey", 0);            // 1460
-    crQuest(rQuestItem_CamelLicense, displayName("rQuestItem_CamelLicense"), "dI_CamelLic", 0);            // 1461
-    crQuest(rQuestItem_SlateOfPoetry, displayName("rQuestItem_SlateOfPoetry"), "dI_SlateOfPoetry", 0);     // 1462
-    crQuest(rQuestItem_MagicSaw, displayName("rQuestItem_MagicSaw"), "dI_MagicSaw", 0);                    // 1463
-    crQuest(rQuestItem_StolenGoods, displayName("rQuestItem_StolenGoods"), "dI_StolenGoods", 0);           // 1464
-    crQuest(rQuestItem_StuffedToy, displayName("rQuestItem_StuffedToy"), "dI_StuffedToy", 0);              // 1465
-    crQuest(rQuestItem_SinrockArtifact, displayName("rQuestItem_SinrockArtifact"), "dI_LostArtefact", 0);  // 1466
-    crQuest(rQuestItem_LostArmourTrinket, displayName("rQuestItem_LostArmourTrinket"), "dI_LostArmourTrinket",
-            0);                                                                                           // 1467
-    crQuest(rQuestItem_AlchemistsGiftBox, displayName("rQuestItem_AlchemistsGiftBox"), "dI_AGiftBox", 0); // 1468
-    crQuest(rQuestItem_BrokenBroach, displayName("rQuestItem_BrokenBroach"), "dI_BroachBroken", 0);       // 1469
-    crQuest(rQuestItem_BrokenBroach_Repaired, displayName("rQuestItem_BrokenBroach_Repaired"), "dI_BroachRepaired",
-            0);                                                                                                  // 1470
-    crQuest(rQuestItem_AncestralLadder, displayName("rQuestItem_AncestralLadder"), "dI_AncestralLadder", 0);     // 1471
-    crQuest(rQuestItem_WolfToy, displayName("rQuestItem_WolfToy"), "dI_WolfToy", 0);                             // 1472
-    crQuest(rQuestItem_BigJohn_HouseKey, displayName("rQuestItem_BigJohn_HouseKey"), "dI_BigJohnKey", 0);        // 1473
-    crQuest(rQuestItem_HouseOfVazi_CellarKey, displayName("rQuestItem_HouseOfVazi_CellarKey"), "dI_VaziKey", 0); // 1474
-    crQuest(rQuestItem_HouseOfVazi_RecipeList, displayName("rQuestItem_HouseOfVazi_RecipeList"), "dI_VaziList",
+    crQuest(rQuestItem_SpecialIngredients, "特殊食材", "dI_SpecialIngredients", 0,
+            cAction::crQuest_Set(DBQuestBH::rAshwick_Foddy_Food, 3, nullptr)); // 1456
+    crQuest(rQuestItem_HouseOfRyKey_Red, "铁路之家红钥匙", "dI_RyKey_R", 0);   // 1457
+    crQuest(rQuestItem_HouseOfRyKey_Green, "铁路之家绿钥匙", "dI_RyKey_G", 0); // 1458
+    crQuest(rQuestItem_HouseOfRyKey_Blue, "铁路之家蓝钥匙", "dI_RyKey_B", 0);  // 1459
+    crQuest(rQuestItem_CalsTunnelKey, "卡尔的隧道钥匙", "dI_CalKey", 0);       // 1460
+    crQuest(rQuestItem_CamelLicense, "骆驼执照", "dI_CamelLic", 0);            // 1461
+    crQuest(rQuestItem_SlateOfPoetry, "诗歌石板", "dI_SlateOfPoetry", 0);      // 1462
+    crQuest(rQuestItem_MagicSaw, "魔法锯", "dI_MagicSaw", 0);                  // 1463
+    crQuest(rQuestItem_StolenGoods, "赃物", "dI_StolenGoods", 0);              // 1464
+    crQuest(rQuestItem_StuffedToy, "毛绒玩具", "dI_StuffedToy", 0);            // 1465
+    crQuest(rQuestItem_SinrockArtifact, "罪石遗物", "dI_LostArtefact", 0);     // 1466
+    crQuest(rQuestItem_LostArmourTrinket, "遗失的盔甲饰物", "dI_LostArmourTrinket",
+            0);                                                              // 1467
+    crQuest(rQuestItem_AlchemistsGiftBox, "炼金师的礼盒", "dI_AGiftBox", 0); // 1468
+    crQuest(rQuestItem_BrokenBroach, "破碎的胸针", "dI_BroachBroken", 0);    // 1469
+    crQuest(rQuestItem_BrokenBroach_Repaired, "修好的胸针", "dI_BroachRepaired",
+            0);                                                                     // 1470
+    crQuest(rQuestItem_AncestralLadder, "祖传梯子", "dI_AncestralLadder", 0);       // 1471
+    crQuest(rQuestItem_WolfToy, "狼玩具", "dI_WolfToy", 0);                         // 1472
+    crQuest(rQuestItem_BigJohn_HouseKey, "大约翰的房门钥匙", "dI_BigJohnKey", 0);   // 1473
+    crQuest(rQuestItem_HouseOfVazi_CellarKey, "蕾娜家的地窖钥匙", "dI_VaziKey", 0); // 1474
+    crQuest(rQuestItem_HouseOfVazi_RecipeList, "蕾娜家的配方单", "dI_VaziList",
             0); // 1475
-    crQuest(rQuestItem_HalstormCastle_GateKey1, displayName("rQuestItem_HalstormCastle_GateKey1"), "dI_HalstormKey1",
+    crQuest(rQuestItem_HalstormCastle_GateKey1, "冰霜城堡第一把城门钥匙", "dI_HalstormKey1",
             0); // 1476
-    crQuest(rQuestItem_HalstormCastle_GateKey2, displayName("rQuestItem_HalstormCastle_GateKey2"), "dI_HalstormKey2",
-            0);                                                                                    // 1477
-    crQuest(rQuestItem_IceMainKey, displayName("rQuestItem_IceMainKey"), "dI_GreatIceKey", 0,
-            cAction::crQuest_Set(DBQuestBH::rMainQuest, 6, nullptr)); // 1478
-    crQuest(rQuestItem_ScornOfHellKey, displayName("rQuestItem_ScornOfHellKey"), "dI_HellKey", 0); // 1479
+    crQuest(rQuestItem_HalstormCastle_GateKey2, "冰霜城堡第二把城门钥匙", "dI_HalstormKey2",
+            0); // 1477
+    crQuest(rQuestItem_IceMainKey, "冰霜大钥匙", "dI_GreatIceKey", 0,
+            cAction::crQuest_Set(DBQuestBH::rMainQuest, 6, nullptr));    // 1478
+    crQuest(rQuestItem_ScornOfHellKey, "地狱之嘲钥匙", "dI_HellKey", 0); // 1479
 }

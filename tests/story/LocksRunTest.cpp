@@ -33,6 +33,7 @@
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "tools/respack/StandInMap0_Locks.h"
+#include "tools/respack/StandInMap0_QuestGates.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectPlaceholder.h"
 #include "world/cMapPosition.h"
@@ -212,3 +213,52 @@ TEST(LocksRun, TheSpiritsDriftNearTheirFirstTileOnTheWorldMap) {
     ASSERT_EQ(rc, 0);
     EXPECT_EQ(near, 20);
 }
+
+// The quest's two locks on the world map, each used from the tile east of it with its key in the bag: the frozen
+// gate's switch turns and the gate stands open, the Scorn of Hell's seal unlocks; each takes its key.
+struct QuestLock {
+    const char* name;
+    float x, y;
+    cItemData** key;
+    bool isGate;
+};
+
+class QuestLocksRun : public ::testing::TestWithParam<QuestLock> {};
+
+TEST_P(QuestLocksRun, OpensWithItsKey) {
+    const QuestLock& c = GetParam();
+    bool given = false, shutBefore = false, open = false;
+    int64_t keysAtEnd = -1;
+    const int rc =
+        runGame(c.x + 1.0f, c.y, 620, "400 key down Left\n403 key up Left\n420 key down E\n424 key up E\n",
+                [&](int64_t f, cEntity* e) {
+                    cMapObjectPlaceholder* lock = placedAt(c.x, c.y);
+                    if (!lock) return;
+                    const cSwitchData* s = DBSwitch::getSafe(respack::FROZENGATE_SWITCH);
+                    if (!given) {
+                        shutBefore =
+                            c.isGate ? s && !s->mIsActive && lock->mCurrentState == cMapObjectPlaceholder::STATE_ALIVE
+                                     : lock->mLock && lock->mLock->mIsLocked;
+                        e->mInventory->addItem(*c.key, 1, false, true);
+                        given = true;
+                    }
+                    open = c.isGate ? DBSwitch::hasBeenActivatedSafe(respack::FROZENGATE_SWITCH) &&
+                                          lock->mCurrentState == cMapObjectPlaceholder::STATE_INACTIVE
+                                    : lock->mLock && !lock->mLock->mIsLocked;
+                    keysAtEnd = e->mInventory->getQuantity(*c.key);
+                    if (f == 600 + testsupport::NEW_GAME_SHIFT)
+                        pf::Renderer::saveScreenshot(testsupport::runShotPath(std::string("locks_") + c.name + ".png"));
+                });
+    ASSERT_EQ(rc, 0);
+    ASSERT_TRUE(given) << "nothing placed at the lock's tile";
+    EXPECT_TRUE(shutBefore);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(keysAtEnd, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LocksRun, QuestLocksRun,
+                         ::testing::Values(QuestLock{"frozen_gate", respack::FROZENGATE_X, respack::FROZENGATE_Y,
+                                                     &DBItemBH::rQuestItem_IceMainKey, true},
+                                           QuestLock{"scorn_seal", respack::SCORNSEAL_X, respack::SCORNSEAL_Y,
+                                                     &DBItemBH::rQuestItem_ScornOfHellKey, false}),
+                         [](const ::testing::TestParamInfo<QuestLock>& i) { return std::string(i.param.name); });

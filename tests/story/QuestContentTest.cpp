@@ -299,6 +299,23 @@ TEST_F(QuestTexts, EveryQuestIsWrittenAndEachSideQuestNamesItsTask) {
     }
 }
 
+// The quest items go by their written names wherever the log and the givers say them: the ice key's stage is
+// titled with the key's name, and no quest item is called by its row.
+TEST_F(QuestTexts, TheIceKeysStageIsTitledWithTheKeysName) {
+    const cQuestData* found = nullptr;
+    eachNode(Q::rMainQuest, [&found](const cQuestData* n) {
+        if (n->mQuestID_ChildOnly == 6) found = n;
+    });
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->mTitle, "冰霜大钥匙找到了!");
+    for (int id = DBItemBH::rQuestItem_AshwickSewerKey->mIndexInDatabase;
+         id <= DBItemBH::rQuestItem_ScornOfHellKey->mIndexInDatabase; ++id) {
+        const std::string name = DBItem::getSafe(id)->getName_NoQuotes_NoColor();
+        EXPECT_FALSE(name.empty()) << id;
+        EXPECT_EQ(name.find("Quest"), std::string::npos) << id << ": " << name;
+    }
+}
+
 // The completing stages pay what the quest rows give: the relic and the scales taken where they are handed in, the
 // secret house's key left in its door.
 TEST_F(QuestTexts, TheCompletingStagesMoveTheirQuestsItems) {

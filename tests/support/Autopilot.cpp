@@ -23,8 +23,11 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/Input.h"
 #include "saves/cGameSaveManager.h"
+#include "story/DBLock.h"
+#include "story/DBSwitch.h"
 #include "story/cDialogueChoice.h"
 #include "story/cDialogueManager.h"
+#include "story/cLock.h"
 #include "story/cQuestData.h"
 #include "story/cWindow_Dialogue.h"
 #include "support/MainQuestRoute.h"
@@ -132,6 +135,14 @@ std::vector<RoadStep> mainQuestRoad(int fromStageIn) {
             case RouteStepKind::Travel:
                 s.kind = RoadStep::Kind::Climb;
                 s.toMap = r.toMap;
+                break;
+            case RouteStepKind::Open:
+                // Used as a chest is, with the key in the bag; done once it stands open.
+                s.kind = RoadStep::Kind::Loot;
+                s.done = [sw = r.openSwitch, lock = r.openLock] {
+                    const cLock* l = lock >= 0 ? DBLock::getSafe(lock) : nullptr;
+                    return sw >= 0 ? DBSwitch::hasBeenActivatedSafe(sw) : l && !l->mIsLocked;
+                };
                 break;
             case RouteStepKind::Buy:
                 // Shopping is left to a leg that needs it; walking to the seller keeps the road's order.
@@ -592,6 +603,10 @@ void Autopilot::step(int64_t frameIn) {
         }
         [[fallthrough]];
     case RoadStep::Kind::Loot:
+        if (s.done && s.done()) {
+            stepDone(frameIn);
+            return;
+        }
         // Up beside it, then the interact key; again a while later if nothing opened.
         if (!walkTo(s.x, s.y, 1.1f, frameIn)) return;
         if (mPressedAt < 0 || frameIn >= mPressedAt + 90) {

@@ -33,7 +33,8 @@ struct RoadStep {
         Walk,
         // Step up to the ladder, hatch or door at (x, y) and use it; done once the hero stands on toMap.
         Climb,
-        // Open the chest at (x, y) and take all it holds.
+        // Open the chest at (x, y) and take all it holds; or use the locked gate or door there, done once `done`
+        // holds (it stands open).
         Loot,
         // Find the character, step up to them and talk, answering with the first wanted answer shown; done once
         // `done` holds (a stage set) after a talk.

@@ -8,6 +8,7 @@
 #include "content/DBPOIBH.h"
 #include "tools/respack/StandInDungeonRoads.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInMap0_QuestGates.h"
 #include "tools/respack/StandInMap_BossArenas.h"
 
 namespace testsupport {
@@ -78,6 +79,19 @@ RouteStep beat(cEntityData** bodyIn, int mapIn, float xIn, float yIn, std::strin
     return s;
 }
 
+// Beside a locked gate or door: the switch or lock that using it with its key opens.
+RouteStep open(int mapIn, float xIn, float yIn, int switchIn, int lockIn, std::string whatIn) {
+    RouteStep s;
+    s.kind = K::Open;
+    s.map = mapIn;
+    s.x = xIn;
+    s.y = yIn;
+    s.openSwitch = switchIn;
+    s.openLock = lockIn;
+    s.what = std::move(whatIn);
+    return s;
+}
+
 std::vector<RouteLeg> build() {
     using R = respack::BossArena;
     const R& rudira = respack::BOSSARENA_RUDIRA;
@@ -141,17 +155,26 @@ std::vector<RouteLeg> build() {
                     45,
                     0,
                     {ladder(39, 288.5f, 129.5f, 0, "back up out of Halstorm Castle"),
+                     open(0, respack::FROZENGATE_X + 1, respack::FROZENGATE_Y, respack::FROZENGATE_SWITCH, -1,
+                          "the frozen gate in the walls of Bohlgul Mountain, opened with the ice key"),
                      ladder(0, 82.5f, 210.5f, 45, "down into the Shadow of Rudira"),
                      talk(&C::rRudirasCommander, 45, 142, 88, {}, "Rudira's commander in his fortress")}});
-    legs.push_back({8,
-                    RouteSetBy::BossDeath,
-                    "Rudira",
-                    rudira.map,
-                    0,
-                    {ladder(45, 82.5f, 210.5f, 0, "back up out of the Shadow of Rudira"),
-                     ladder(0, 195.5f, 370.5f, rudira.map, "down into the Scorn of Hell"),
-                     walk(rudira.map, rudira.gateX(), rudira.corridorEndY(), "the corridor below Rudira's arena"),
-                     beat(&DBEntityBH::de_Rudira, rudira.map, rudira.standX, rudira.standY, "Rudira in his arena")}});
+    legs.push_back(
+        {8,
+         RouteSetBy::BossDeath,
+         "Rudira",
+         rudira.map,
+         0,
+         {ladder(45, 82.5f, 210.5f, 0, "back up out of the Shadow of Rudira"),
+          ladder(0, 139.5f, 376.5f, respack::HOLLOW_MOUNTAIN_MAP, "down into the Hollow Mountain"),
+          fetch(&DBItemBH::rQuestItem_ScornOfHellKey, respack::HOLLOW_MOUNTAIN_MAP, respack::HOLLOWMOUNTAIN_KEY_CHEST_X,
+                respack::HOLLOWMOUNTAIN_KEY_CHEST_Y + 1, "the Scorn of Hell's key from the Hollow Mountain's hall"),
+          ladder(respack::HOLLOW_MOUNTAIN_MAP, 139.5f, 376.5f, 0, "back up out of the Hollow Mountain"),
+          open(0, respack::SCORNSEAL_X + 1, respack::SCORNSEAL_Y, -1, respack::SCORNSEAL_LOCK,
+               "the Scorn of Hell's seal, opened with its key"),
+          ladder(0, 195.5f, 370.5f, rudira.map, "down into the Scorn of Hell"),
+          walk(rudira.map, rudira.gateX(), rudira.corridorEndY(), "the corridor below Rudira's arena"),
+          beat(&DBEntityBH::de_Rudira, rudira.map, rudira.standX, rudira.standY, "Rudira in his arena")}});
     legs.push_back({9,
                     RouteSetBy::StoryEvent,
                     "LorwyckTurn_4",

@@ -42,6 +42,9 @@ enum class RouteStepKind {
     Buy,
     // Level up (fight what the map at (x, y) holds) until the hero reaches the leg's level.
     Level,
+    // Stand at (x, y) beside a locked gate or door and use it (the interact key) with the key the hero holds; done
+    // once the gate's switch is on (openSwitch) or the door's lock is open (openLock).
+    Open,
 };
 
 enum class RouteTravelBy { None, Ladder, Portal, TravelMaster, Walk };
@@ -78,6 +81,8 @@ struct RouteStep {
     int toMap = 0;
     float toX = 0, toY = 0;
     cPOIData** travelPlace = nullptr;
+    // Open: the gate's switch row, or the door's lock row (-1 for none).
+    int openSwitch = -1, openLock = -1;
     // For a failure message: what this step is, in a few words ("the ice key from the guardian's chest").
     std::string what{};
 };

@@ -37,11 +37,18 @@ constexpr std::pair<int, int> BUFF_LEVELS[] = {
 };
 
 // The rows whose chests belong to a scene another stand-in builds: the sewer's store, the banker's three boxes, the
-// chest of the field the heads-up display is shown on, the locks yard's three, and the frozen gate's key in the Ice
-// Guardian's hall.
-constexpr int SCENE_ROWS[] = {
-    ASHWICK_SEWER_CHEST_TREASURE, 6, 9, 12, 14, LOCKS_RYCHEST_RED, LOCKS_RYCHEST_GREEN, LOCKS_RYCHEST_BLUE,
-    HALSTORM_KEY_CHEST_TREASURE};
+// chest of the field the heads-up display is shown on, the locks yard's three, the frozen gate's key in the Ice
+// Guardian's hall and the Scorn of Hell's key in the Hollow Mountain.
+constexpr int SCENE_ROWS[] = {ASHWICK_SEWER_CHEST_TREASURE,
+                              6,
+                              9,
+                              12,
+                              14,
+                              LOCKS_RYCHEST_RED,
+                              LOCKS_RYCHEST_GREEN,
+                              LOCKS_RYCHEST_BLUE,
+                              HALSTORM_KEY_CHEST_TREASURE,
+                              HOLLOWMOUNTAIN_KEY_CHEST_TREASURE};
 
 // The first rows a new hero finds: in the cellar where the game starts and in Ashwick's houses, turn about.
 constexpr int FIRST_ROAD_ROWS = 12;

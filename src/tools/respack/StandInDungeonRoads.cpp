@@ -120,6 +120,9 @@ void standInDungeonRoads(cMapFileWriter& m, int mapIndexIn, const std::vector<Du
     if (mapIndexIn == HALSTORM_CASTLE_MAP)
         m.addObject(o(O::rChest_Gold), HALSTORM_KEY_CHEST_X, HALSTORM_KEY_CHEST_Y, false, -1,
                     HALSTORM_KEY_CHEST_TREASURE);
+    if (mapIndexIn == HOLLOW_MOUNTAIN_MAP)
+        m.addObject(o(O::rChest_Gold), HOLLOWMOUNTAIN_KEY_CHEST_X, HOLLOWMOUNTAIN_KEY_CHEST_Y, false, -1,
+                    HOLLOWMOUNTAIN_KEY_CHEST_TREASURE);
     for (const BossArena* a : {&BOSSARENA_RUDIRA, &BOSSARENA_SIREOFDEATH}) {
         if (a->map != mapIndexIn) continue;
         // Out of the foot of the arena's corridor, clear of the walls round the arena, then to the first room.

@@ -14,13 +14,18 @@ namespace respack {
 // and a corridor from the hall to the first room (where the gates' switch is); the cellar and the House of Ry, whose
 // rooms are scenes of their own, keep their halls apart. The main quest's dungeons get corridors on from the
 // first room to what the quest sends the player for: the Ice Guardian's hall with the frozen gate's key in Halstorm
-// Castle, Rudira's commander in his fortress, the corridors below the two boss arenas, and the tunnel beyond the
-// Sire's arena up to Rudira's spirit, which only the Sire's death opens.
+// Castle, the Scorn of Hell's key in the Hollow Mountain's hall, Rudira's commander in his fortress, the corridors
+// below the two boss arenas, and the tunnel beyond the Sire's arena up to Rudira's spirit, which only the Sire's death
+// opens.
 constexpr int HALSTORM_CASTLE_MAP = 39, HOLLOW_MOUNTAIN_MAP = 44, SHADOW_OF_RUDIRA_MAP = 45, SCORN_OF_HELL_MAP = 46,
               GAUNTLET_MAP = 48;
 // The chest with the frozen gate's key (treasure row 232): in the Ice Guardian's hall, north of where he stands.
 constexpr int HALSTORM_KEY_CHEST_TREASURE = 232;
 constexpr float HALSTORM_KEY_CHEST_X = 306.5f, HALSTORM_KEY_CHEST_Y = 74.5f;
+// The chest with the Scorn of Hell's key (treasure row 244): in the Hollow Mountain's hall below the world's ladder,
+// two tiles north of where the player comes down.
+constexpr int HOLLOWMOUNTAIN_KEY_CHEST_TREASURE = 244;
+constexpr float HOLLOWMOUNTAIN_KEY_CHEST_X = 139.5f, HOLLOWMOUNTAIN_KEY_CHEST_Y = 374.5f;
 // The hall round a dungeon's world ladder reaches this far each way from its tile.
 constexpr int DUNGEON_ENTRY_HALL_REACH = 3;
 

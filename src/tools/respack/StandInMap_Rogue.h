@@ -11,6 +11,8 @@ namespace respack {
 cMapFileWriter makeRogueHub();
 cMapFileWriter makeRogueArena();
 
+// Their map indexes: the hub, the arena.
+constexpr int ROGUE_HUB_MAP = 50, ROGUE_ARENA_MAP = 51;
 constexpr int ROGUE_MAP_SIDE = 520;
 // Where the hub's portals stand (tile centres).
 constexpr float ROGUE_HUB_FLOORPORTAL_X = 474.5f, ROGUE_HUB_FLOORPORTAL_Y = 128.5f;

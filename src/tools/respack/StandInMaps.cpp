@@ -27,6 +27,7 @@
 #include "tools/respack/StandInMap0_Party.h"
 #include "tools/respack/StandInMap0_Places.h"
 #include "tools/respack/StandInMap0_Ponds.h"
+#include "tools/respack/StandInMap0_QuestGates.h"
 #include "tools/respack/StandInMap0_Services.h"
 #include "tools/respack/StandInMap0_Story.h"
 #include "tools/respack/StandInMap0_Travel.h"
@@ -191,6 +192,8 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInBestiary_World(m);
     standInChests_World(m);
     standInFittings_World(m);
+    // Last, so the rings' rock is not ground any other stand-in could build on.
+    standInMap0_QuestGates(m);
 }
 
 using Room = DungeonRoom;
@@ -249,9 +252,10 @@ std::vector<Room> dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int 
                 m.addMinecartCell(x, a.cy());
     }
     if (rooms.empty()) return rooms;
-    // The way back up in the first room, the way on down in the last.
+    // The way back up in the first room, the way on down in the last; the roguelike's hub below the guild's hall is
+    // entered from the main menu, never climbed into from a story dungeon.
     m.addObject(o(O::rLadder_Wood_U), rooms.front().cx() + 0.5f, rooms.front().cy() + 0.5f, false, -1, 0);
-    if (rooms.size() > 1 && mapIndexIn < 100)
+    if (rooms.size() > 1 && mapIndexIn < 100 && mapIndexIn + 1 != ROGUE_HUB_MAP)
         m.addObject(o(O::rLadder_Wood_D), rooms.back().cx() + 0.5f, rooms.back().cy() + 0.5f, false, -1,
                     mapIndexIn + 1);
     // The first room: torches, an arrow trap on its west wall shooting east and a floor switch; its chest comes with

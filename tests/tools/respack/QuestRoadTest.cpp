@@ -15,11 +15,15 @@
 #include <utility>
 #include <vector>
 
+#include "content/DBItemBH.h"
 #include "saves/cNewGameManagerBH.h"
 #include "support/MainQuestRoute.h"
 #include "tools/respack/StandInDungeonRoads.h"
+#include "tools/respack/StandInMap0_Places.h"
+#include "tools/respack/StandInMap0_QuestGates.h"
 #include "tools/respack/StandInMap_BossArenas.h"
 #include "tools/respack/StandInMap_HouseOfRy.h"
+#include "tools/respack/StandInMap_Rogue.h"
 #include "tools/respack/StandInMaps.h"
 #include "tools/respack/cMapFileWriter.h"
 #include "world/DBMapObject.h"
@@ -124,6 +128,27 @@ bool ladderTo(const cMapFileWriter& m, Tile tileIn, int toMapIn) {
     return false;
 }
 
+// The quest's locks on the road: the frozen gate (its switch's lock asks for the ice key) and the Scorn of Hell's
+// seal (a door of the key's lock). Shut, each stands in the one way into a ring round a dungeon's ladder.
+bool isQuestLock(const cMapFileWriter::Object& oIn) {
+    const cMapObjectData* d = DBMapObject::getSafe(oIn.type);
+    if (!d) return false;
+    return (d->mBaseType == DBMapObject::BASETYPE_GATE && oIn.flag == respack::FROZENGATE_SWITCH) ||
+           (d->mBaseType == DBMapObject::BASETYPE_AUTODOOR && oIn.lock == respack::SCORNSEAL_LOCK);
+}
+
+std::set<Tile> questLocks(const cMapFileWriter& m) {
+    std::set<Tile> out;
+    for (const cMapFileWriter::Object& o : m.mObjects)
+        if (isQuestLock(o)) out.insert(tileOf(o.x, o.y));
+    return out;
+}
+
+bool isChest(const cMapFileWriter::Object& oIn) {
+    const cMapObjectData* d = DBMapObject::getSafe(oIn.type);
+    return d && d->mBaseType == DBMapObject::BASETYPE_CHEST;
+}
+
 class QuestRoad : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { respack::loadWorldTablesForTools(); }
@@ -142,14 +167,20 @@ TEST_F(QuestRoad, EveryStepIsReachedOnFootOrByLadderFromTheCellar) {
     const cMapPosition& start = cNewGameManagerBH::NEWGAME_STARTINGPOSITION;
     int atMap = start.mMapIndex;
     Tile at = tileOf(start.mX, start.mY);
+    // The quest's locks stay shut until the road opens them, each with the key an earlier step fetched.
+    std::map<int, std::set<Tile>> shut;
+    std::set<cItemData**> held;
     for (const RouteLeg& leg : testsupport::mainQuestRoute()) {
         for (const RouteStep& s : leg.steps) {
             const std::string where = "stage " + std::to_string(leg.stage) + ", " + s.what;
             ASSERT_EQ(s.map, atMap) << where << ": the step is on another map than the one the road reached";
             const cMapFileWriter& m = map(s.map);
+            if (!shut.count(s.map)) shut[s.map] = questLocks(m);
             const Tile goal = tileOf(s.x, s.y);
             ASSERT_TRUE(ground(m, goal.first, goal.second)) << where << " stands on no ground";
-            const int steps = walk(m, at, goal, footprints(m));
+            std::set<Tile> closed = footprints(m);
+            closed.insert(shut[s.map].begin(), shut[s.map].end());
+            const int steps = walk(m, at, goal, closed);
             ASSERT_GE(steps, 0) << where << ": (" << goal.first << ", " << goal.second << ") is not joined to ("
                                 << at.first << ", " << at.second << ") on map " << s.map;
             // In a dungeon the way leads there, not round the map's far rooms first.
@@ -158,6 +189,29 @@ TEST_F(QuestRoad, EveryStepIsReachedOnFootOrByLadderFromTheCellar) {
                 EXPECT_LE(steps, 2 * crow + 30) << where << ": a walk of " << steps << " tiles";
             }
             at = goal;
+            if (s.kind == RouteStepKind::Fetch) {
+                bool chest = false;
+                for (const cMapFileWriter::Object& o : m.mObjects)
+                    chest = chest || (isChest(o) && std::abs(tileOf(o.x, o.y).first - goal.first) +
+                                                            std::abs(tileOf(o.x, o.y).second - goal.second) ==
+                                                        1);
+                EXPECT_TRUE(chest) << where << ": no chest beside the tile";
+                held.insert(s.item);
+            }
+            // Beside the shut lock, which opens for good; the key came from a chest on the road.
+            if (s.kind == RouteStepKind::Open) {
+                bool beside = false;
+                for (auto it = shut[s.map].begin(); it != shut[s.map].end(); ++it)
+                    if (std::abs(it->first - goal.first) + std::abs(it->second - goal.second) == 1) {
+                        shut[s.map].erase(it);
+                        beside = true;
+                        break;
+                    }
+                EXPECT_TRUE(beside) << where << ": no shut quest lock beside the tile";
+                cItemData** key = s.openSwitch == respack::FROZENGATE_SWITCH ? &DBItemBH::rQuestItem_IceMainKey
+                                                                             : &DBItemBH::rQuestItem_ScornOfHellKey;
+                EXPECT_TRUE(held.count(key)) << where << ": opened before its key was fetched";
+            }
             if (s.kind != RouteStepKind::Travel || s.by != testsupport::RouteTravelBy::Ladder) continue;
             ASSERT_TRUE(ladderTo(m, goal, s.toMap)) << where << ": no ladder to map " << s.toMap << " here";
             const cMapFileWriter& to = map(s.toMap);
@@ -173,6 +227,38 @@ TEST_F(QuestRoad, EveryStepIsReachedOnFootOrByLadderFromTheCellar) {
         EXPECT_EQ(atMap, leg.mapWhenSet) << "stage " << leg.stage << " is set on another map than the road says";
     }
     EXPECT_EQ(testsupport::mainQuestRoute().back().stage, 10);
+}
+
+// The Shadow of Rudira lies behind the frozen gate and the Scorn of Hell behind its seal: shut, no way leads round
+// them to the ladders from the world's fields; open, the ladder is a few steps beyond.
+TEST_F(QuestRoad, TheFrozenGateAndTheSealAreTheOnlyWaysToTheirDungeons) {
+    const cMapFileWriter& world = map(0);
+    const std::set<Tile> locks = questLocks(world), fences = footprints(world);
+    ASSERT_EQ(locks.size(), 2u);
+    const Tile fields = tileOf(200.5f, 200.5f);
+    struct Case {
+        int dungeon;
+        float lockX, lockY;
+    };
+    for (const Case& c : {Case{respack::SHADOW_OF_RUDIRA_MAP, respack::FROZENGATE_X, respack::FROZENGATE_Y},
+                          Case{respack::SCORN_OF_HELL_MAP, respack::SCORNSEAL_X, respack::SCORNSEAL_Y}}) {
+        SCOPED_TRACE(c.dungeon);
+        const respack::DungeonEntrance* e = respack::standInDungeonEntrance(c.dungeon);
+        ASSERT_NE(e, nullptr);
+        const Tile ladder{e->x, e->y}, lock = tileOf(c.lockX, c.lockY);
+        ASSERT_TRUE(locks.count(lock));
+        ASSERT_TRUE(ladderTo(world, ladder, c.dungeon));
+        std::set<Tile> shut = fences;
+        shut.insert(locks.begin(), locks.end());
+        EXPECT_FALSE(reaches(world, fields, ladder, shut)) << "a way round the lock";
+        std::set<Tile> open = fences;
+        open.insert(locks.begin(), locks.end());
+        open.erase(lock);
+        EXPECT_TRUE(reaches(world, fields, ladder, open));
+        const int beyond = walk(world, lock, ladder, fences);
+        EXPECT_GT(beyond, 0);
+        EXPECT_LE(beyond, respack::QUESTGATE_RING_REACH + 2);
+    }
 }
 
 TEST_F(QuestRoad, TheSpiritIsReachedOnlyThroughTheGateTheSiresDeathOpens) {
@@ -193,10 +279,12 @@ TEST_F(QuestRoad, TheSpiritIsReachedOnlyThroughTheGateTheSiresDeathOpens) {
 TEST_F(QuestRoad, EveryLadderLandsInAHallWithTheLadderBackJoinedToTheRooms) {
     int ladders = 0;
     // The maps a player climbs into: the world and the dungeons below it, down to the roguelike's hub, which is
-    // entered its own way (the maps past it are the pack's spares).
-    for (int from = 0; from < 50; ++from) {
+    // entered its own way, from the main menu (the maps past it are the pack's spares).
+    for (int from = 0; from < respack::ROGUE_HUB_MAP; ++from) {
         for (const cMapFileWriter::Object& o : map(from).mObjects) {
-            if (!isLadder(o) || o.flag < 0 || o.flag >= 50) continue;
+            if (!isLadder(o) || o.flag < 0) continue;
+            EXPECT_NE(o.flag, respack::ROGUE_HUB_MAP) << "map " << from << " has a ladder into the roguelike's hub";
+            if (o.flag >= respack::ROGUE_HUB_MAP) continue;
             ++ladders;
             const std::string where = "map " + std::to_string(from) + "'s ladder at (" + std::to_string(o.x) + ", " +
                                       std::to_string(o.y) + ") to map " + std::to_string(o.flag);
@@ -207,18 +295,17 @@ TEST_F(QuestRoad, EveryLadderLandsInAHallWithTheLadderBackJoinedToTheRooms) {
             if (o.flag != 0) {
                 EXPECT_TRUE(ladderTo(to, landing, from)) << where << " has no way back";
             }
-            // Down from the world into a dungeon: the hall is joined to the rooms and their ladder on down. The
-            // cellar's and the House of Ry's halls keep apart from their scenes.
+            // Down from the world into a dungeon: the hall is joined to the rooms and the last room's ladder on down
+            // (the guild's hall, above the roguelike's hub, has none). The cellar's and the House of Ry's halls keep
+            // apart from their scenes.
             if (from != 0 || o.flag == 1 || o.flag == respack::HOUSEOFRY_MAP) continue;
-            bool joined = false;
-            const std::vector<bool> seen = reachable(to, landing);
-            for (const cMapFileWriter::Object& down : to.mObjects)
-                if (isLadder(down) && down.flag == o.flag + 1) {
-                    const Tile t = tileOf(down.x, down.y);
-                    joined = joined || seen[static_cast<size_t>(t.second) * static_cast<size_t>(to.mSide) +
-                                            static_cast<size_t>(t.first)];
-                }
-            EXPECT_TRUE(joined) << where << ": the hall is not joined to the rooms and their ladder on down";
+            const std::vector<respack::DungeonRoom> rooms =
+                respack::standInDungeonRooms(o.flag, respack::STANDIN_MAP_SEED);
+            ASSERT_FALSE(rooms.empty()) << where;
+            const Tile last{rooms.back().cx(), rooms.back().cy()};
+            EXPECT_TRUE(reaches(to, landing, last)) << where << ": the hall is not joined to the rooms";
+            EXPECT_EQ(ladderTo(to, last, o.flag + 1), o.flag + 1 != respack::ROGUE_HUB_MAP)
+                << where << ": the last room's ladder on down";
         }
     }
     EXPECT_GE(ladders, 47 + 2 * 45);
