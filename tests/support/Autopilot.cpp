@@ -493,10 +493,9 @@ bool Autopilot::walkTo(float xIn, float yIn, float closeEnoughIn, int64_t frameI
         mLastProgressAt = frameIn;
         mProgressX = hx;
         mProgressY = hy;
-        if (!planPath(xIn, yIn)) {
-            // No way through the walls: straight at it, as a player who cannot see one would.
-            mPath.push_back({int(xIn), int(yIn)});
-        }
+        // No way through the walls: straight at it, as a player who cannot see one would. Standing in the goal's
+        // own cell the way is empty: the last stretch is walked straight too.
+        if (!planPath(xIn, yIn) || mPath.empty()) mPath.assign(1, {int(xIn), int(yIn)});
     }
     if (gap(hx, hy, mProgressX, mProgressY) > STUCK_GAIN) {
         mLastProgressAt = frameIn;
