@@ -343,9 +343,4 @@ public:
                                                  const cColor* colIn);
     static bool spine_ChangeAttachment_ColorOnly_UI(pf::SkeletonGraphic* skeletonGraphic,
                                                     cSpineHelper_ManualSkin_EfficientSlot* slot, const cColor* colIn);
-
-private:
-    // Textures loaded by path, and the sprite made of each picture file, kept for the whole run.
-    inline static std::map<std::string, std::shared_ptr<pf::Texture32>, std::less<>> mTextureCache;
-    inline static std::map<std::string, pf::Sprite*, std::less<>> mPictureSpriteCache;
 };

@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "platform/ResourceCache.h"
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
 #include "platform/SpriteRenderer.h"
@@ -163,8 +164,15 @@ std::shared_ptr<pf::AudioClip> cUtil::audioClip_LoadFromResources(const std::str
     return clip && !clip->isPlaceholder() ? clip : nullptr;
 }
 
+namespace {
+// Textures loaded by path, and the sprite made of each picture file, kept for the whole run (for each resource root,
+// as the engine keeps its atlases).
+pf::ResourceCache<std::shared_ptr<pf::Texture32>> sTextureCache;
+pf::ResourceCache<pf::Sprite*> sPictureSpriteCache;
+} // namespace
+
 std::shared_ptr<pf::Texture32> cUtil::texture_LoadFromResources(const std::string& path) {
-    if (auto it = mTextureCache.find(path); it != mTextureCache.end()) return it->second;
+    if (auto* cached = sTextureCache.find(path)) return *cached;
     std::string file = pf::Resources::resolve(path);
     if (file.empty()) return nullptr;
     if (!endsWith(file, ".png")) {
@@ -179,8 +187,7 @@ std::shared_ptr<pf::Texture32> cUtil::texture_LoadFromResources(const std::strin
         pf::logWarning("cUtil - the texture at " + path + " cannot be read: " + error);
         return nullptr;
     }
-    mTextureCache.emplace(path, t);
-    return t;
+    return sTextureCache.put(path, std::move(t));
 }
 
 pf::Sprite* cUtil::texture_ToSprite(pf::Texture32* texture, float pixelsPerUnit) {
@@ -190,14 +197,14 @@ pf::Sprite* cUtil::texture_ToSprite(pf::Texture32* texture, float pixelsPerUnit)
 }
 
 pf::Sprite* cUtil::sprite_LoadFromResources(const std::string& path) {
-    if (auto it = mPictureSpriteCache.find(path); it != mPictureSpriteCache.end()) return it->second;
+    if (auto* cached = sPictureSpriteCache.find(path)) return *cached;
     if (!pf::Resources::isSafePath(path)) return nullptr;
     // A picture file of its own.
     std::string file = pf::Resources::resolve(path);
     if (!file.empty() && endsWith(file, ".png") && !pf::Resources::exists(path + ".json")) {
         std::shared_ptr<pf::Texture32> t = texture_LoadFromResources(path);
         pf::Sprite* s = t ? texture_ToSprite(t.get()) : nullptr;
-        if (s) mPictureSpriteCache.emplace(path, s);
+        if (s) sPictureSpriteCache.put(path, s);
         return s;
     }
     // A region of an atlas: the last part names the region.
@@ -210,8 +217,8 @@ pf::Sprite* cUtil::sprite_LoadFromResources(const std::string& path) {
 }
 
 void cUtil::resources_ClearCache() {
-    mTextureCache.clear();
-    mPictureSpriteCache.clear();
+    sTextureCache.clear();
+    sPictureSpriteCache.clear();
 }
 
 pf::Object* cUtil::gameObject_InstantiateFromPrefab(const std::string& templatePath) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/ResourceCache.h"
 #include "platform/Resources.h"
 #include "platform/SkeletonData.h"
 
@@ -44,9 +45,9 @@ bool loadResourceBytes(const std::string& path, std::vector<uint8_t>& out) {
 }
 
 Atlas* Atlas::load(const std::string& path) {
-    if (!sCache) sCache = new std::map<std::string, std::unique_ptr<Atlas>, std::less<>>();
+    if (!sCache) sCache = new ResourceCache<std::unique_ptr<Atlas>>();
     std::string base = basePath(path);
-    if (auto it = sCache->find(base); it != sCache->end()) return it->second.get();
+    if (auto* cached = sCache->find(base)) return cached->get();
 
     auto atlas = std::unique_ptr<Atlas>(new Atlas());
     atlas->mPath = base;
@@ -61,9 +62,7 @@ Atlas* Atlas::load(const std::string& path) {
         bool havePng = loadResourceBytes(imagePath, png);
         atlas->build(json, havePng ? &png : nullptr, imagePath);
     }
-    Atlas* raw = atlas.get();
-    (*sCache)[base] = std::move(atlas);
-    return raw;
+    return sCache->put(base, std::move(atlas)).get();
 }
 
 std::unique_ptr<Atlas> Atlas::fromMemory(const std::string& path, const std::string& json,
@@ -83,8 +82,9 @@ void Atlas::clearCache() {
 int Atlas::prepareAllForDrawing() {
     int prepared = 0;
     if (!sCache) return 0;
-    for (auto& [path, atlas] : *sCache)
+    sCache->forEach([&](const std::unique_ptr<Atlas>& atlas) {
         if (atlas->valid() && atlas->mTexture && atlas->mTexture->prepareForDrawing()) ++prepared;
+    });
     return prepared;
 }
 

@@ -12,7 +12,10 @@
 
 namespace pf {
 
-// A sprite atlas: one PNG and a JSON index of named regions, loaded by resource path and kept for the whole run.
+template <class T> class ResourceCache;
+
+// A sprite atlas: one PNG and a JSON index of named regions, loaded by resource path (under the resource root of
+// the time) and kept for the whole run.
 //
 // Atlas::load("SpriteAtlas/terrain") reads "SpriteAtlas/terrain.json":
 //   {
@@ -59,7 +62,8 @@ private:
     std::map<std::string, Sprite*, std::less<>> mRegions;
     std::set<std::string, std::less<>> mWarned;
 
-    inline static std::map<std::string, std::unique_ptr<Atlas>, std::less<>>* sCache = nullptr;
+    // Made on first load and never destroyed: tables released in static destruction may still hold its sprites.
+    inline static ResourceCache<std::unique_ptr<Atlas>>* sCache = nullptr;
 };
 
 // Raw bytes of a resource by path (through pf::Resources); the rendering code reads atlases and fonts with it.

@@ -77,13 +77,12 @@ void Audio::shutdown() {
 }
 
 std::shared_ptr<AudioClip> Audio::loadClip(std::string_view path) {
-    if (auto it = sCache.find(path); it != sCache.end()) return it->second;
+    if (auto* cached = sCache.find(path)) return *cached;
     std::vector<uint8_t> bytes;
     bool found = Resources::loadBytes(path, bytes);
     if (!found) logWarning(fmt::format("Audio: clip \"{}\" not found; it plays silent", std::string(path)));
     auto clip = std::make_shared<AudioClip>(std::string(path), std::move(bytes), !found);
-    sCache.emplace(std::string(path), clip);
-    return clip;
+    return sCache.put(path, std::move(clip));
 }
 
 void Audio::clearCache() {

@@ -11,6 +11,7 @@
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/Music.h"
+#include "platform/ResourceCache.h"
 
 namespace pf {
 
@@ -32,7 +33,8 @@ public:
     static void shutdown();
     static bool isOpen() { return sOpen; }
 
-    // Cached by path; never nullptr (a silent placeholder with one warning when missing or corrupt).
+    // Cached by path for each resource root; never nullptr (a silent placeholder with one warning when missing or
+    // corrupt).
     static std::shared_ptr<AudioClip> loadClip(std::string_view path);
     // Drops the cache (tests); clips still held elsewhere keep working.
     static void clearCache();
@@ -88,7 +90,7 @@ private:
     inline static float sMasterVolume = 1;
     inline static uint64_t sNextSerial = 1;
     inline static int sMixerChannels = 0;
-    inline static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> sCache;
+    inline static ResourceCache<std::shared_ptr<AudioClip>> sCache;
     // Never destroyed: clips held by static tables are released after every other static is gone, and must
     // still find the registry to leave it.
     static std::set<AudioClip*>& clips() {

@@ -18,8 +18,10 @@ void Resources::setRoot(const std::string& dir) {
         sRoot.pop_back();
 }
 
-std::string Resources::root() {
-    return sRoot.empty() ? executableDir() + "/resources" : sRoot;
+const std::string& Resources::root() {
+    if (!sRoot.empty()) return sRoot;
+    static const std::string besideTheExecutable = executableDir() + "/resources";
+    return besideTheExecutable;
 }
 
 bool Resources::isSafePath(std::string_view path) {

@@ -22,7 +22,7 @@ public:
     Resources() = delete;
 
     static void setRoot(const std::string& dir);
-    static std::string root();
+    static const std::string& root();
 
     static bool exists(std::string_view path);
     static bool loadBytes(std::string_view path, std::vector<uint8_t>& out);

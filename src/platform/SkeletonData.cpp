@@ -7,6 +7,7 @@
 
 #include "platform/Atlas.h"
 #include "platform/Log.h"
+#include "platform/ResourceCache.h"
 #include "platform/Resources.h"
 
 namespace pf {
@@ -287,8 +288,8 @@ std::unique_ptr<SkeletonData> SkeletonData::makePlaceholder(const std::string& p
 }
 
 SkeletonData* SkeletonData::load(const std::string& path) {
-    if (!sCache) sCache = new std::map<std::string, std::unique_ptr<SkeletonData>, std::less<>>();
-    if (auto it = sCache->find(path); it != sCache->end()) return it->second.get();
+    if (!sCache) sCache = new ResourceCache<std::unique_ptr<SkeletonData>>();
+    if (auto* cached = sCache->find(path)) return cached->get();
     std::string text;
     std::unique_ptr<SkeletonData> d;
     if (!Resources::loadText(path + ".json", text)) {
@@ -299,9 +300,7 @@ SkeletonData* SkeletonData::load(const std::string& path) {
         if (!d) logError("Skeleton load failed: " + path + ": " + error);
     }
     if (!d) d = makePlaceholder(path);
-    SkeletonData* raw = d.get();
-    (*sCache)[path] = std::move(d);
-    return raw;
+    return sCache->put(path, std::move(d)).get();
 }
 
 void SkeletonData::clearCache() {

@@ -11,6 +11,7 @@
 namespace pf {
 
 struct Sprite;
+template <class T> class ResourceCache;
 
 // The shared, read-only description of one kind of skeleton: bones, slots in draw order, skins of region
 // attachments, event names and animations. Loaded from our own JSON format (see SkeletonData::load) and kept for
@@ -102,9 +103,9 @@ public:
     // character wearing it).
     mutable std::vector<std::string> warnedAnimationNames;
 
-    // Loads "<path>.json" through pf::Resources once and keeps it. A missing, truncated or inconsistent file (a
-    // bone, slot or event that is not declared) logs one line naming the file and the fault and gives the
-    // placeholder skeleton; never nullptr.
+    // Loads "<path>.json" through pf::Resources once for each resource root and keeps it. A missing, truncated or
+    // inconsistent file (a bone, slot or event that is not declared) logs one line naming the file and the fault and
+    // gives the placeholder skeleton; never nullptr.
     static SkeletonData* load(const std::string& path);
     // Parses skeleton text. On failure returns nullptr and fills errorOut; nothing is half built.
     static std::unique_ptr<SkeletonData> fromJson(const std::string& pathForAtlas, const std::string& text,
@@ -124,7 +125,7 @@ public:
     const Skin* defaultSkin() const { return skins.empty() ? nullptr : skins[0].get(); }
 
 private:
-    inline static std::map<std::string, std::unique_ptr<SkeletonData>, std::less<>>* sCache = nullptr;
+    inline static ResourceCache<std::unique_ptr<SkeletonData>>* sCache = nullptr;
 };
 
 } // namespace pf

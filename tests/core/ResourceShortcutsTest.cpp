@@ -163,6 +163,32 @@ TEST_F(ResourceShortcuts, SpritesComeFromPictureFilesOrAtlasRegions) {
     EXPECT_EQ(cUtil::texture_ToSprite(nullptr), nullptr);
 }
 
+// Another pack holding the same paths gives its own pictures; the first pack's stay as they were loaded.
+TEST_F(ResourceShortcuts, AnotherRootHoldingTheSamePathsGivesItsOwnPictures) {
+    pf::Sprite* logo = cUtil::sprite_LoadFromResources("Pictures/logo");
+    std::shared_ptr<pf::Texture32> logoTexture = cUtil::texture_LoadFromResources("Pictures/logo");
+    ASSERT_NE(logo, nullptr);
+    const fs::path first = dir;
+    dir = fs::temp_directory_path() / ("lorwyck_res_shortcuts_other_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    write("Pictures/logo.png", png(3, 5));
+    pf::Resources::setRoot(dir.string());
+    pf::Sprite* other = cUtil::sprite_LoadFromResources("Pictures/logo");
+    std::shared_ptr<pf::Texture32> otherTexture = cUtil::texture_LoadFromResources("Pictures/logo");
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(otherTexture);
+    EXPECT_EQ(other->w, 3);
+    EXPECT_EQ(other->h, 5);
+    EXPECT_EQ(otherTexture->width(), 3);
+    pf::Resources::setRoot(first.string());
+    EXPECT_EQ(cUtil::sprite_LoadFromResources("Pictures/logo"), logo);
+    EXPECT_EQ(cUtil::texture_LoadFromResources("Pictures/logo"), logoTexture);
+    EXPECT_EQ(logo->w, 8);
+    fs::remove_all(dir);
+    dir = first;
+    EXPECT_EQ(warnings(), 0u) << log.text();
+}
+
 TEST_F(ResourceShortcuts, TemplatesByPathAndTags) {
     pf::App::initHeadlessForTest();
     pf::Templates::registerTemplate("Prefab/VM3/MapMisc/_AB_thing", [] { return pf::Object::create("thing"); });

@@ -14,12 +14,10 @@
 #include "content/DBElementBH.h"
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
-#include "core/cUtil.h"
 #include "minigames/cards/DBCard.h"
 #include "minigames/cards/cCardDeck_GameObject.h"
 #include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "minigames/cards/cCardInventory_Player.h"
-#include "platform/Atlas.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "support/LogCapture.h"
@@ -91,13 +89,8 @@ protected:
         ASSERT_TRUE(respack::writeAtlas(respack::cardArtAtlas("de_Dog"), mFolder.string()));
         mOldRoot = pf::Resources::root();
         pf::Resources::setRoot(mFolder.string());
-        // Atlases are cached by path, whatever the root: a game run's card sheet would answer for this pack's.
-        cUtil::resources_ClearCache();
-        pf::Atlas::clearCache();
     }
     void TearDown() override {
-        cUtil::resources_ClearCache();
-        pf::Atlas::clearCache();
         pf::Resources::setRoot(mOldRoot);
         std::filesystem::remove_all(mFolder);
         CardRecords::TearDown();

@@ -13,7 +13,6 @@
 #include "core/cGameSettings.h"
 #include "entities/cSpineHelper.h"
 #include "menus/cGUIModule_PlayerCreation.h"
-#include "platform/Atlas.h"
 #include "platform/Image.h"
 #include "platform/Skeleton.h"
 #include "platform/SkeletonData.h"
@@ -64,9 +63,6 @@ TEST(CreationPanelRun, ModeRowsTickAndEveryLookDressesThePreviewFromThePack) {
     std::filesystem::remove_all(dir);
     GameRun run{dir, std::string(ROAD_TO_PANEL) + MODE_CLICKS, int(LOOK_AT) + 4};
     run.start = GameStart::MenuRoad;
-    // A skeleton an earlier test of this process asked for without the pack is cached as a stand-in, and atlases are
-    // cached by path whatever the root: a test pack's smaller body sheet would answer for the real one.
-    pf::Atlas::clearCache();
     run.screenshotFile = runShotPath("creation_panel_modes.png");
     run.screenshotFrame = int(LOOK_AT);
     bool reached = false, ticksRight = false;
