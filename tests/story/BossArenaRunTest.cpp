@@ -58,68 +58,82 @@ struct ArenaCase {
     bool placedByTheTurn;
 };
 
+// A new game on the arena's map that walks up the corridor from its south end onto the event tile. The boss is
+// taken from the character table once the run's start-up has built it (the main menu comes before the new game
+// places everyone), set in his arena when the turn would have put him there, and given his own place back after.
+struct ArenaRun {
+    TempFolder dir;
+    testsupport::GameRun run;
+    cCharacterData** bossRow;
+    bool placedByTheTurn;
+    BossArena arena;
+    cCharacterData* boss = nullptr;
+    cMapPosition bossDefault{};
+
+    ArenaRun(const BossArena& a, cCharacterData** bossRowIn, bool placedByTheTurnIn, int framesIn)
+        : run{dir / "data",
+              testsupport::newGame_ThenInGame("400 key down Up\n560 key up Up\n"),
+              framesIn + testsupport::NEW_GAME_SHIFT,
+              "",
+              -1,
+              a.gateX(),
+              a.corridorEndY()},
+          bossRow(bossRowIn), placedByTheTurn(placedByTheTurnIn), arena(a) {
+        run.startMap = a.map;
+        std::filesystem::create_directories(run.dataDir);
+    }
+    // The run's exit code.
+    int play(const std::function<void(int64_t)>& onGameFrame) {
+        const int rc = testsupport::runGame(run, onGameFrame, [&](int64_t) {
+            if (boss || !*bossRow) return;
+            boss = *bossRow;
+            bossDefault = boss->mMapPosition_NewGameDefault;
+            if (placedByTheTurn) boss->mMapPosition_NewGameDefault.set(arena.bossX, arena.bossY, arena.map);
+        });
+        if (boss) boss->mMapPosition_NewGameDefault = bossDefault;
+        return rc;
+    }
+};
+
 class BossArenaRun : public ::testing::TestWithParam<ArenaCase> {};
 
 TEST_P(BossArenaRun, TheEventTileWalksThePlayerThroughTheGateToFaceTheBoss) {
     const ArenaCase& c = GetParam();
     const BossArena& a = c.arena;
-    TempFolder dir;
-    // Up the corridor from its south end onto the event tile.
-    testsupport::GameRun run{dir / "data",
-                             testsupport::newGame_ThenInGame("400 key down Up\n560 key up Up\n"),
-                             3000 + testsupport::NEW_GAME_SHIFT,
-                             "",
-                             -1,
-                             a.gateX(),
-                             a.corridorEndY()};
-    run.startMap = a.map;
-    // The character table is built by the run's start-up; the main menu comes before the new game places everyone.
-    cCharacterData* boss = nullptr;
-    cMapPosition bossDefault;
-    const auto onMenuFrame = [&](int64_t) {
-        if (boss || !*c.boss) return;
-        boss = *c.boss;
-        bossDefault = boss->mMapPosition_NewGameDefault;
-        if (c.placedByTheTurn) boss->mMapPosition_NewGameDefault.set(a.bossX, a.bossY, a.map);
-    };
-    std::filesystem::create_directories(run.dataDir);
+    ArenaRun arena(a, c.boss, c.placedByTheTurn, 3000);
     bool gateOpenedOnTheWay = false, gateClosedBefore = false, talkedWithTheBoss = false, shot = false;
     bool ended = false;
     float atTalkX = -1, atTalkY = -1;
     int entryGateAtTalk = -1, exitGateAtTalk = -1, map = -1;
     int64_t lastStep = 0;
-    const int rc = testsupport::runGame(
-        run,
-        [&](int64_t frame) {
-            cPlayer* pl = cPlayer::getMainPlayer();
-            cEntity* e = pl ? pl->mCurrentlyControllingEntity : nullptr;
-            if (!cCore::mAppState_QuickBool_IsInGame || !e || !e->mMapPosition) return;
-            const int64_t f = frame - testsupport::NEW_GAME_SHIFT;
-            map = cMapManager::mCurrentMapIndex;
-            const bool gateOn = DBSwitch::hasBeenActivatedSafe(a.entrySwitch);
-            if (f == 390) gateClosedBefore = !gateOn;
-            if (f < 390) return;
-            const bool active = cDialogueManager::isActive();
-            if (!active && gateOn) gateOpenedOnTheWay = true;
-            if (active && !talkedWithTheBoss) {
-                talkedWithTheBoss = cDialogueManager::mSource_TalkingToCharacter == *c.boss;
-                atTalkX = e->mMapPosition->mX;
-                atTalkY = e->mMapPosition->mY;
-                if (cMapObjectPlaceholder* g = placedAt(a.gateX(), a.entryGateY())) entryGateAtTalk = g->mCurrentState;
-                if (cMapObjectPlaceholder* g = placedAt(a.gateX(), a.exitGateY())) exitGateAtTalk = g->mCurrentState;
-            }
-            const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
-            const bool typedOut = box && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT;
-            if (active && !shot && talkedWithTheBoss && typedOut) {
-                pf::Renderer::saveScreenshot(testsupport::runShotPath(std::string("boss_arena_") + c.name + ".png"));
-                shot = true;
-            }
-            testsupport::dialogue_StepTowardAnswer(f, lastStep, "\x01", 12);
-            ended = ended || (talkedWithTheBoss && !active);
-        },
-        onMenuFrame);
-    ASSERT_NE(boss, nullptr);
-    boss->mMapPosition_NewGameDefault = bossDefault;
+    const int rc = arena.play([&](int64_t frame) {
+        cPlayer* pl = cPlayer::getMainPlayer();
+        cEntity* e = pl ? pl->mCurrentlyControllingEntity : nullptr;
+        if (!cCore::mAppState_QuickBool_IsInGame || !e || !e->mMapPosition) return;
+        const int64_t f = frame - testsupport::NEW_GAME_SHIFT;
+        map = cMapManager::mCurrentMapIndex;
+        const bool gateOn = DBSwitch::hasBeenActivatedSafe(a.entrySwitch);
+        if (f == 390) gateClosedBefore = !gateOn;
+        if (f < 390) return;
+        const bool active = cDialogueManager::isActive();
+        if (!active && gateOn) gateOpenedOnTheWay = true;
+        if (active && !talkedWithTheBoss) {
+            talkedWithTheBoss = cDialogueManager::mSource_TalkingToCharacter == *c.boss;
+            atTalkX = e->mMapPosition->mX;
+            atTalkY = e->mMapPosition->mY;
+            if (cMapObjectPlaceholder* g = placedAt(a.gateX(), a.entryGateY())) entryGateAtTalk = g->mCurrentState;
+            if (cMapObjectPlaceholder* g = placedAt(a.gateX(), a.exitGateY())) exitGateAtTalk = g->mCurrentState;
+        }
+        const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+        const bool typedOut = box && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT;
+        if (active && !shot && talkedWithTheBoss && typedOut) {
+            pf::Renderer::saveScreenshot(testsupport::runShotPath(std::string("boss_arena_") + c.name + ".png"));
+            shot = true;
+        }
+        testsupport::dialogue_StepTowardAnswer(f, lastStep, "\x01", 12);
+        ended = ended || (talkedWithTheBoss && !active);
+    });
+    ASSERT_NE(arena.boss, nullptr);
     ASSERT_EQ(rc, 0);
     EXPECT_EQ(map, a.map);
     EXPECT_TRUE(gateClosedBefore);
@@ -132,7 +146,7 @@ TEST_P(BossArenaRun, TheEventTileWalksThePlayerThroughTheGateToFaceTheBoss) {
     EXPECT_EQ(entryGateAtTalk, cMapObjectPlaceholder::STATE_ALIVE);
     EXPECT_EQ(exitGateAtTalk, cMapObjectPlaceholder::STATE_ALIVE);
     EXPECT_TRUE(ended) << "the boss's talk never ended";
-    EXPECT_EQ(boss->mResolvedAIType, cAIManager::AITYPE_ENEMY_BOSS_GENERIC) << "the fight never began";
+    EXPECT_EQ(arena.boss->mResolvedAIType, cAIManager::AITYPE_ENEMY_BOSS_GENERIC) << "the fight never began";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,99 +179,79 @@ void holdOnly(int keyIn) {
 TEST_P(BossBeatenRun, TheBeatenBossOpensBothGatesAndTheRoadGoesOn) {
     const BeatenCase& c = GetParam();
     const BossArena& a = c.arena;
-    TempFolder dir;
-    testsupport::GameRun run{dir / "data",
-                             testsupport::newGame_ThenInGame("400 key down Up\n560 key up Up\n"),
-                             9000 + testsupport::NEW_GAME_SHIFT,
-                             "",
-                             -1,
-                             a.gateX(),
-                             a.corridorEndY()};
-    run.startMap = a.map;
-    cCharacterData* boss = nullptr;
-    cMapPosition bossDefault;
-    const auto onMenuFrame = [&](int64_t) {
-        if (boss || !*c.boss) return;
-        boss = *c.boss;
-        bossDefault = boss->mMapPosition_NewGameDefault;
-        if (c.placedByTheTurn) boss->mMapPosition_NewGameDefault.set(a.bossX, a.bossY, a.map);
-    };
-    std::filesystem::create_directories(run.dataDir);
+    ArenaRun arena(a, c.boss, c.placedByTheTurn, 9000);
+    cCharacterData*& boss = arena.boss;
     cQuestData*& q = DBQuestBH::rMainQuest;
     int64_t lastStep = 0, beatenAt = -1, tappedAt = -1, endAt = -1;
     bool fought = false, stageAtDeath = false, endedAtDeath = true, entryOpen = false, exitOpen = false,
          arrived = false, talked = false;
     float closest = 1e9f;
     std::string endBox;
-    const int rc = testsupport::runGame(
-        run,
-        [&](int64_t frame) {
-            cPlayer* pl = cPlayer::getMainPlayer();
-            cEntity* e = pl ? pl->mCurrentlyControllingEntity : nullptr;
-            if (!cCore::mAppState_QuickBool_IsInGame || !e || !e->mMapPosition) return;
-            const int64_t f = frame - testsupport::NEW_GAME_SHIFT;
-            if (f == 390) testsupport::questAt(q, c.stageBefore);
-            if (f < 390) return;
-            testsupport::dialogue_StepTowardAnswer(f, lastStep, "\x01", 12);
-            if (beatenAt >= 0 && c.onTo && cDialogueManager::isActive())
-                talked = talked || cDialogueManager::mSource_TalkingToCharacter == *c.onTo;
-            if (const cWindow_Message_Entry* m = cWindow_Message::getCurrent(); m && endBox.empty())
-                if (m->mDescription.find("Vellmoor") != std::string::npos) {
-                    endBox = m->mDescription;
-                    endAt = f;
-                }
-            if (!endBox.empty()) {
-                if (f == endAt + 20) pf::Renderer::saveScreenshot(testsupport::runShotPath("game_complete_box.png"));
-                if (f > endAt + 20) pf::App::quit(0);
+    const int rc = arena.play([&](int64_t frame) {
+        cPlayer* pl = cPlayer::getMainPlayer();
+        cEntity* e = pl ? pl->mCurrentlyControllingEntity : nullptr;
+        if (!cCore::mAppState_QuickBool_IsInGame || !e || !e->mMapPosition) return;
+        const int64_t f = frame - testsupport::NEW_GAME_SHIFT;
+        if (f == 390) testsupport::questAt(q, c.stageBefore);
+        if (f < 390) return;
+        testsupport::dialogue_StepTowardAnswer(f, lastStep, "\x01", 12);
+        if (beatenAt >= 0 && c.onTo && cDialogueManager::isActive())
+            talked = talked || cDialogueManager::mSource_TalkingToCharacter == *c.onTo;
+        if (const cWindow_Message_Entry* m = cWindow_Message::getCurrent(); m && endBox.empty())
+            if (m->mDescription.find("Vellmoor") != std::string::npos) {
+                endBox = m->mDescription;
+                endAt = f;
+            }
+        if (!endBox.empty()) {
+            if (f == endAt + 20) pf::Renderer::saveScreenshot(testsupport::runShotPath("game_complete_box.png"));
+            if (f > endAt + 20) pf::App::quit(0);
+            return;
+        }
+        // The fight has begun: the boss falls (the fight itself is the hero's own affair).
+        if (!fought) {
+            fought =
+                boss && boss->mResolvedAIType == cAIManager::AITYPE_ENEMY_BOSS_GENERIC && !cDialogueManager::isActive();
+            cEntity* b = boss && boss->mLinkedPlaceholder ? boss->mLinkedPlaceholder->mLinkedEntity : nullptr;
+            if (!fought || !b) {
+                fought = false;
                 return;
             }
-            // The fight has begun: the boss falls (the fight itself is the hero's own affair).
-            if (!fought) {
-                fought = boss && boss->mResolvedAIType == cAIManager::AITYPE_ENEMY_BOSS_GENERIC &&
-                         !cDialogueManager::isActive();
-                cEntity* b = boss && boss->mLinkedPlaceholder ? boss->mLinkedPlaceholder->mLinkedEntity : nullptr;
-                if (!fought || !b) {
-                    fought = false;
-                    return;
-                }
-                cGameChanger::death_ForceKill_UsuallyForEnemyOnly(b, true);
-                beatenAt = f;
-                return;
-            }
-            if (f == beatenAt + 30) {
-                stageAtDeath = cDia::questCheck(q, c.stageAfter);
-                endedAtDeath = cDia::questCheck(q, 10);
-                entryOpen = DBSwitch::hasBeenActivatedSafe(a.entrySwitch);
-                exitOpen = DBSwitch::hasBeenActivatedSafe(a.exitSwitch);
-            }
-            if (f < beatenAt + 60 || cDialogueManager::isActive()) {
-                holdOnly(0);
-                return;
-            }
-            const float dy = c.onY - e->mMapPosition->mY;
-            closest = std::min(closest, std::hypot(c.onX - e->mMapPosition->mX, dy));
-            if (!arrived && std::fabs(dy) > 0.3f && f < beatenAt + 1500) {
-                holdOnly(dy < 0 ? pf::keys::Up : pf::keys::Down);
-                return;
-            }
+            cGameChanger::death_ForceKill_UsuallyForEnemyOnly(b, true);
+            beatenAt = f;
+            return;
+        }
+        if (f == beatenAt + 30) {
+            stageAtDeath = cDia::questCheck(q, c.stageAfter);
+            endedAtDeath = cDia::questCheck(q, 10);
+            entryOpen = DBSwitch::hasBeenActivatedSafe(a.entrySwitch);
+            exitOpen = DBSwitch::hasBeenActivatedSafe(a.exitSwitch);
+        }
+        if (f < beatenAt + 60 || cDialogueManager::isActive()) {
             holdOnly(0);
-            arrived = true;
-            if (!c.onTo) {
-                pf::App::quit(0);
-                return;
-            }
-            if (!talked && (tappedAt < 0 || f >= tappedAt + 60)) {
-                std::string error;
-                pf::App::setInputScript(std::to_string(frame + 1) + " key down e\n" + std::to_string(frame + 3) +
-                                            " key up e\n",
-                                        "interact", error);
-                tappedAt = f;
-            }
-        },
-        onMenuFrame);
+            return;
+        }
+        const float dy = c.onY - e->mMapPosition->mY;
+        closest = std::min(closest, std::hypot(c.onX - e->mMapPosition->mX, dy));
+        if (!arrived && std::fabs(dy) > 0.3f && f < beatenAt + 1500) {
+            holdOnly(dy < 0 ? pf::keys::Up : pf::keys::Down);
+            return;
+        }
+        holdOnly(0);
+        arrived = true;
+        if (!c.onTo) {
+            pf::App::quit(0);
+            return;
+        }
+        if (!talked && (tappedAt < 0 || f >= tappedAt + 60)) {
+            std::string error;
+            pf::App::setInputScript(std::to_string(frame + 1) + " key down e\n" + std::to_string(frame + 3) +
+                                        " key up e\n",
+                                    "interact", error);
+            tappedAt = f;
+        }
+    });
     holdOnly(0);
     ASSERT_NE(boss, nullptr);
-    boss->mMapPosition_NewGameDefault = bossDefault;
     ASSERT_EQ(rc, 0);
     ASSERT_TRUE(fought) << "the boss's talk never started the fight";
     EXPECT_TRUE(stageAtDeath) << "the boss's death left the quest short of stage " << c.stageAfter;
