@@ -166,7 +166,14 @@ Look look(const std::string& nameIn, const pf::Object* expectedIn,
         const pf::Rectf r = testsupport::drawnBounds(expectedIn);
         if (!expectedIn->activeInHierarchy() || r.w * r.h < testsupport::onePercentOf(*shot)) {
             l.faults.push_back(fmt::format("{} is not on the screen", expectedIn->name()));
-        } else if (bareIn && bareIn->width() == shot->width() && bareIn->height() == shot->height()) {
+            return l;
+        }
+        // Within the window itself a hundredth of its own place: a few bare buttons side by side are a fault there
+        // while they are still under a hundredth of the screen.
+        const int whiteInside = testsupport::pureWhiteBlockArea(*shot, r);
+        if (whiteInside * 100 > static_cast<int>(r.w * r.h))
+            l.faults.push_back(fmt::format("{} pixels of white blocks in {}", whiteInside, expectedIn->name()));
+        if (bareIn && bareIn->width() == shot->width() && bareIn->height() == shot->height()) {
             int differ = 0, total = 0;
             const int x0 = std::max(0, int(r.x)), y0 = std::max(0, int(r.y));
             const int x1 = std::min(shot->width(), int(r.x + r.w)), y1 = std::min(shot->height(), int(r.y + r.h));

@@ -36,13 +36,24 @@ pf::Label* label(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 a
     return l;
 }
 
-void button(pf::Object* parent, const char* name, const char* text, pf::Vec2 at, pf::Vec2 size, pf::Color32 c) {
+// The quantity steps' own colour: a step that can still move the count shows it, one at its limit shows it dimmed.
+constexpr pf::Color32 STEP_COLOUR{80, 70, 60, 255};
+
+void button(pf::Object* parent, const char* name, const char* text, pf::Vec2 at, pf::Vec2 size, pf::Color32 c,
+            pf::Color32 textIn) {
     pf::Object* b = cGUITemplates::rectChild(parent, name, size, at);
     b->addComponent<pf::Image>()->setColor(c);
-    // Dark on the button, which the limits tint white or grey.
     pf::Label* l = label(b, "text", size, {0, 0}, 22);
     l->setText(text);
-    l->setColor({30, 24, 18, 255});
+    l->setColor(textIn);
+}
+
+// The step's colour as its state tints it: a plain fill tinted white would show as a bare white block.
+cColor stepTint(bool canMoveIn) {
+    const cColor own(STEP_COLOUR.r / 255.0f, STEP_COLOUR.g / 255.0f, STEP_COLOUR.b / 255.0f, 1.0f);
+    if (canMoveIn) return own;
+    const cColor& grey = cColor::mColor_GUI_GreyedOut;
+    return {own.r() * grey.r(), own.g() * grey.g(), own.b() * grey.b(), grey.a()};
 }
 
 pf::Label* findLabel(pf::Object* o, const char* path) {
@@ -72,17 +83,16 @@ pf::Object* cWindow_ShopConfirm::buildLayout(pf::Object* parentIn, const std::st
     label(w, "textDescription", {320, 60}, {60, 110}, 22);
     label(w, "textQuantity", {160, 40}, {-170, 30}, 24);
     label(w, "textPrice", {160, 40}, {60, 60}, 26);
-    const pf::Color32 step{80, 70, 60, 255};
     const char* names[6] = {"modMinus100", "modMinus10", "modMinus1", "modPlus1", "modPlus10", "modPlus100"};
     const char* texts[6] = {"-100", "-10", "-1", "+1", "+10", "+100"};
     for (int i = 0; i < 6; i++)
-        button(w, names[i], texts[i], {-200.0f + 80.0f * float(i), -20}, {70, 44}, step);
+        button(w, names[i], texts[i], {-200.0f + 80.0f * float(i), -20}, {70, 44}, STEP_COLOUR, {240, 228, 200, 255});
     for (const char* coin : {"coinTotal", "coinAvailable"}) {
         pf::Object* c = cGUITemplates::rectChild(w, coin, {460, 36}, {0, coin[4] == 'T' ? -80.0f : -115.0f});
         label(c, "text", {200, 36}, {-120, 0}, 20);
         label(c, "textCurrency", {240, 36}, {110, 0}, 20);
     }
-    button(w, "buttonSubmit", "OK", {120, -170}, {160, 52}, {60, 130, 70, 255});
+    button(w, "buttonSubmit", "OK", {120, -170}, {160, 52}, {60, 130, 70, 255}, {30, 24, 18, 255});
     return w;
 }
 
@@ -247,9 +257,8 @@ void cWindow_ShopConfirm::sync() {
         setText(mText_Quantity, fmt::format("x{}", mRequestedQuantity));
         setText(mText_Price, cUtil::longToFormattedString(total));
         // Colours only: the buttons stay clickable at the limits.
-        const cColor& minus = mRequestedQuantity > 1 ? cColor::mColor_White : cColor::mColor_GUI_GreyedOut;
-        const cColor& plus =
-            mRequestedQuantity >= mCurrentMaxQuantity ? cColor::mColor_GUI_GreyedOut : cColor::mColor_White;
+        const cColor minus = stepTint(mRequestedQuantity > 1);
+        const cColor plus = stepTint(mRequestedQuantity < mCurrentMaxQuantity);
         for (cGUIButton* b : {mButton_ModMinus1, mButton_ModMinus10, mButton_ModMinus100})
             if (b) b->setClickEnabled(true, minus, true);
         for (cGUIButton* b : {mButton_ModPlus1, mButton_ModPlus10, mButton_ModPlus100})
