@@ -87,9 +87,13 @@ pf::Object* cWindow_CreatureParty::buildLayout(pf::Object* parentIn, const std::
         label(row, "name", {240, ROW_H - 10}, {-60, 0}, 22);
         label(row, "level", {100, ROW_H - 10}, {110, 0}, 20);
     }
-    cGUITemplates::guiImage(
-        cGUITemplates::rectChild(w, CHILD_MOVEALL, {120, 44}, {WINDOW_W * 0.5f - 90.0f, -WINDOW_H * 0.5f + 50.0f}),
-        "gui_buttonMoveAll", {92, 74, 48, 255});
+    pf::Object* moveAll =
+        cGUITemplates::rectChild(w, CHILD_MOVEALL, {120, 44}, {WINDOW_W * 0.5f - 90.0f, -WINDOW_H * 0.5f + 50.0f});
+    cGUITemplates::guiImage(moveAll, "gui_buttonMoveAll", {92, 74, 48, 255});
+    // Named on the button: without its picture it would be a bare box nobody dares to press.
+    pf::Label* moveAllText = label(moveAll, "text", {116, 40}, {0, 0}, 20);
+    moveAllText->align = pf::TextAlign::Center;
+    moveAllText->verticalAlign = pf::TextVAlign::Middle;
     // The page controls keep clear of the move-all button at their right.
     buildPageControls(w, {-70, -WINDOW_H * 0.5f + 50.0f}, 130);
     return w;
@@ -111,8 +115,11 @@ void cWindow_CreatureParty::onCreate() {
 
 void cWindow_CreatureParty::frame_BuildContent() {
     pf::Object* o = object();
-    if (pf::Object* m = o->findChild(CHILD_MOVEALL))
+    if (pf::Object* m = o->findChild(CHILD_MOVEALL)) {
         mButton_MoveAll = button_CreateFromUIImageTransform(m, nullptr, -1, AUDIOTYPE_NORMALCLICK);
+        if (pf::Object* t = m->findChild("text"))
+            if (auto* l = t->getComponent<pf::Label>()) l->setText(cLanguage::GUI_CREATURES_MOVETOSTORAGE);
+    }
     if (pf::Object* b = o->findChild("imgSubBkg")) mImage_SubBackground = b->getComponent<pf::Image>();
     pf::Object* rows = o->findChild(CHILD_ROWS);
     if (!rows) cUtil::log("ERROR - the creature party window has no child container");

@@ -230,6 +230,7 @@ TEST(PlayerMenuRun, TheLastPageOpensTheEmptyCreaturePartyOnItsOwnPanel) {
     bool partyOpen = false;
     int rowsShown = -1;
     pf::Rectf panel{};
+    std::string moveAllLabel;
     const testsupport::GameRun game{
         data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), 200.5f,
         174.5f,    false,  testsupport::GameStart::MenuRoad};
@@ -245,12 +246,16 @@ TEST(PlayerMenuRun, TheLastPageOpensTheEmptyCreaturePartyOnItsOwnPanel) {
             rowsShown += row.mMainGameObject && row.mMainGameObject->activeInHierarchy();
         if (party->mImage_SubBackground)
             panel = party->mImage_SubBackground->object()->getComponent<pf::RectTransform>()->screenRect();
+        if (party->mButton_MoveAll && party->mButton_MoveAll->isActive())
+            if (const pf::Object* t = party->mButton_MoveAll->mGameObject->findChild("text"))
+                moveAllLabel = t->getComponent<pf::Label>()->text();
     });
     EXPECT_EQ(seen.page, cWindow_PlayerMenu::PAGE_OTHER);
     ASSERT_FALSE(seen.rows.empty());
     EXPECT_EQ(seen.rows[0], cLanguage::PLAYERMENU_TITLES_CREATURE_PARTY);
     ASSERT_TRUE(partyOpen);
     EXPECT_EQ(rowsShown, 0) << "an empty party lists no rows";
+    EXPECT_EQ(moveAllLabel, cLanguage::GUI_CREATURES_MOVETOSTORAGE) << "the move-all button says what it does";
     ASSERT_GT(panel.w, 0);
     auto picture = loadPng(shot);
     ASSERT_TRUE(picture);
