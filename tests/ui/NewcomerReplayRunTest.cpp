@@ -22,8 +22,10 @@
 #include "app/cCore.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBSkillBH.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/crafting/cRecipeActivity.h"
@@ -273,12 +275,12 @@ struct Replay {
             at++;
             startedAt = -1;
         } else if (frameIn - startedAt > a.budget) {
-            const Autopilot dummy({});
+            const Autopilot noRoad({});
             std::vector<std::string> shown;
             for (const auto& [name, w] : openWindows())
                 shown.push_back(name);
             stuck = fmt::format("act {} of {} \"{}\" ran past {} frames; {}; open: {}", at + 1, acts.size(), a.what,
-                                a.budget, dummy.report(), fmt::join(shown, ", "));
+                                a.budget, noRoad.report(), fmt::join(shown, ", "));
             pf::App::quit(0);
         }
         hands.frame(frameIn);
@@ -411,7 +413,7 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
         (*talkShots)[who] = true;
         const std::string name = who == C::rAshwick_Flein     ? "newcomer_04_flein_question.png"
                                  : who == C::rAshwick_Ghenril ? "newcomer_05_ghenril_question.png"
-                                                              : fmt::format("newcomer_talk_{}.png", who->mName);
+                                                              : fmt::format("newcomer_06_{}_question.png", who->mName);
         r.keep(look(name, box->object()));
     };
     r.acts.push_back(drive(
@@ -439,7 +441,7 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
                            shopOpen, 3000, watchTalk));
     r.acts.push_back(settle(40));
     r.acts.push_back({"the stall's picture", [&r](int64_t) {
-                          r.keep(look("newcomer_06_foddys_stall.png", windows()->mWindow_Shop->object(), r.bare));
+                          r.keep(look("newcomer_07_foddys_stall.png", windows()->mWindow_Shop->object(), r.bare));
                           return true;
                       }});
     auto buy = [&r](cItemData* const& kindIn, const char* shotIn) {
@@ -459,7 +461,7 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
         r.acts.push_back({fmt::format("the confirmation of {}", shotIn), [&r, kind, before, shotIn](int64_t t) {
                               cWindow_ShopConfirm* confirm = windows()->mWindow_ShopConfirm;
                               if (t == 0)
-                                  r.keep(look(fmt::format("newcomer_07_buy_{}.png", shotIn), confirm->object()));
+                                  r.keep(look(fmt::format("newcomer_08_buy_{}.png", shotIn), confirm->object()));
                               if (t % 30 == 10 && open(confirm)) r.hands.click(confirm->mButton_Submit);
                               return !open(confirm) && held(*kind) > *before;
                           }});
@@ -624,9 +626,11 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
                           }});
     auto canCook = std::make_shared<bool>(false);
     auto resultLine = std::make_shared<std::string>();
-    r.acts.push_back({"the placed ingredients' picture", [&r, station, canCook, resultLine](int64_t) {
+    auto bagBefore = std::make_shared<std::pair<int64_t, int64_t>>(-1, -1);
+    r.acts.push_back({"the placed ingredients' picture", [&r, station, canCook, resultLine, bagBefore](int64_t) {
                           cWindow_Crafting* c = station();
                           *canCook = c->mCanCraft;
+                          *bagBefore = {held(I::rWater), held(I::rCarrot)};
                           *resultLine = c->mText_Success ? c->mText_Success->text() : "";
                           r.keep(look("newcomer_24_fire_placed.png", c->object(), r.bare));
                           return true;
@@ -673,6 +677,19 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
                           return openWindows().empty();
                       }});
 
+    struct After {
+        int64_t water = -1, carrots = -1;
+        int cooking = -1;
+    };
+    auto after = std::make_shared<After>();
+    r.acts.push_back({"the bag after the attempt", [after](int64_t) {
+                          const cEntity* e = hero();
+                          after->water = held(I::rWater);
+                          after->carrots = held(I::rCarrot);
+                          after->cooking = e->mPlayerData->skill_GetLevel(DBSkillBH::rCraft_Cooking);
+                          return true;
+                      }});
+
     // ---- The run: press start and the creation panel by the script, the rest by the replay's hands ----
     testsupport::GameRun game{data / "data", testsupport::menuRoad_NewGame(), 60 * 60 * 12};
     game.start = testsupport::GameStart::MenuRoad;
@@ -704,5 +721,25 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
     EXPECT_GE(Autopilot::mainQuestStage(), 0) << "Ghenril's send-off started the main quest";
     RecordProperty("played_frames", static_cast<int>(r.frame - firstGameFrame));
     RecordProperty("result_line", *resultLine);
-    EXPECT_GE(r.looks.size(), 20u);
+    // What was bought gives a new cook something to try: the attempt takes one of each and teaches the skill,
+    // whether or not the dish comes out.
+    EXPECT_TRUE(*canCook) << "the fire would not try water and a carrot: " << *resultLine;
+    EXPECT_TRUE(*collected) << "the attempt ran to its end and was collected";
+    EXPECT_EQ(after->water, bagBefore->first - 1);
+    EXPECT_EQ(after->carrots, bagBefore->second - 1);
+    EXPECT_GT(after->cooking, 0);
+    // Every stop left its picture.
+    std::vector<std::string> missing;
+    for (const char* name :
+         {"01_creation_panel", "02_cellar_chest",    "03_up_the_ladder", "04_flein_question", "05_ghenril_question",
+          "06_Foddy_question", "07_foddys_stall",    "08_buy_water",     "08_buy_carrot",     "09_menu_page_1",
+          "09_menu_page_3",    "09_menu_page_4",     "10_attributes",    "11_equipment",      "12_skills",
+          "13_abilities",      "14_rewards",         "15_companions",    "16_quest_log",      "17_achievements",
+          "18_hunting",        "19_item_collecting", "20_fishing",       "21_creature_party", "22_cards",
+          "23_full_map",       "24_fire_placed",     "25_fire_done",     "26_fire_message"}) {
+        const std::string file = testsupport::runShotPath(fmt::format("newcomer_{}.png", name));
+        if (std::none_of(r.looks.begin(), r.looks.end(), [&](const Look& l) { return l.file == file; }))
+            missing.push_back(name);
+    }
+    EXPECT_TRUE(missing.empty()) << "no picture of " << fmt::format("{}", fmt::join(missing, ", "));
 }
