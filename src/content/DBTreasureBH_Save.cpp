@@ -20,9 +20,7 @@ void DBTreasureBH::toSaveString(pf::BinaryWriter& writer) {
             writer.writeUInt8(SAVETYPE_UNCHANGED);
         } else if (inv->hasAnyItems_Slow()) {
             writer.writeUInt8(SAVETYPE_HASFULLDATA);
-            writer.writeInt32(inv->mTotalInArray);
-            for (int32_t k = 0; k < inv->mTotalInArray; k++)
-                inv->mItem[static_cast<size_t>(k)]->toSaveString_AsCoreItem(writer);
+            inv->saveToString_AsInventoryList(writer);
         } else {
             writer.writeUInt8(SAVETYPE_EMPTY);
         }

@@ -13,23 +13,78 @@
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 
+namespace {
+
+// An item record's fixed fields as plain values: what a deferred list copies on the frame.
+struct ItemRecord {
+    int64_t quantity = 0;
+    int32_t dataIndex = -1;
+    int32_t equippedToSlot = -1;
+    int32_t slotPosition = -1;
+    int32_t buffMaxSlots = 0;
+    bool active = false;
+    bool needsToBeIdentified = false;
+    bool hasBuffs = false;
+};
+
+ItemRecord recordOf(const cItem& i) {
+    ItemRecord r;
+    r.active = i.mPooled_IsActive;
+    if (!r.active) return r;
+    r.dataIndex = i.mItemData ? i.mItemData->mIndexInDatabase : -1;
+    r.quantity = i.mQuantity;
+    r.equippedToSlot = i.mEquippedToSlot;
+    r.slotPosition = i.mInventory_SlotPosition;
+    r.needsToBeIdentified = i.mNeedsToBeIdentified;
+    r.buffMaxSlots = i.mUnique_Buffs_MaxSlots;
+    r.hasBuffs = i.mUnique_Buffs != nullptr;
+    return r;
+}
+
+// Everything of the record up to its buffs.
+void writeFixed(pf::BinaryWriter& writer, const ItemRecord& r) {
+    writer.writeBool(r.active);
+    if (!r.active) return;
+    writer.writeInt32(r.dataIndex);
+    writer.writeInt64(r.quantity);
+    writer.writeInt32(r.equippedToSlot);
+    writer.writeInt32(r.slotPosition);
+    writer.writeBool(r.needsToBeIdentified);
+    writer.writeInt32(r.buffMaxSlots);
+    writer.writeBool(r.hasBuffs);
+}
+
+void writeBuffs(pf::BinaryWriter& writer, const std::vector<cBuff>& buffs) {
+    writer.writeInt32(static_cast<int32_t>(buffs.size()));
+    for (const cBuff& b : buffs)
+        b.toSaveString(writer);
+}
+
+// A list of records copied on the frame. The buffs (few items have any, and their actions are records of their
+// own) are encoded on the frame into one buffer; each record keeps where its buffs end in it.
+struct ItemListCopy {
+    std::vector<ItemRecord> records;
+    std::vector<uint32_t> buffsEnd;
+    std::vector<uint8_t> buffs;
+
+    void write(pf::BinaryWriter& writer) const {
+        size_t from = 0;
+        for (size_t k = 0; k < records.size(); k++) {
+            writeFixed(writer, records[k]);
+            if (!records[k].hasBuffs) continue;
+            writer.writeBytes(buffs.data() + from, buffsEnd[k] - from);
+            from = buffsEnd[k];
+        }
+    }
+};
+
+} // namespace
 
 bool cItem::toSaveString_AsCoreItem(pf::BinaryWriter& writer) const {
-    writer.writeBool(mPooled_IsActive);
-    if (!mPooled_IsActive) return false;
-    writer.writeInt32(mItemData ? mItemData->mIndexInDatabase : -1);
-    writer.writeInt64(mQuantity);
-    writer.writeInt32(mEquippedToSlot);
-    writer.writeInt32(mInventory_SlotPosition);
-    writer.writeBool(mNeedsToBeIdentified);
-    writer.writeInt32(mUnique_Buffs_MaxSlots);
-    writer.writeBool(mUnique_Buffs != nullptr);
-    if (mUnique_Buffs) {
-        writer.writeInt32(static_cast<int32_t>(mUnique_Buffs->size()));
-        for (const cBuff& b : *mUnique_Buffs)
-            b.toSaveString(writer);
-    }
-    return true;
+    const ItemRecord r = recordOf(*this);
+    writeFixed(writer, r);
+    if (r.hasBuffs) writeBuffs(writer, *mUnique_Buffs);
+    return r.active;
 }
 
 bool cItem::parseFromString_AsCoreItem_(pf::BinaryReader& reader) {
@@ -94,8 +149,24 @@ bool cInventory::parseFromString_GetItemRef(pf::BinaryReader& reader, cItem*& it
 
 void cInventory::saveToString_AsInventoryList(pf::BinaryWriter& writer) const {
     writer.writeInt32(mTotalInArray);
-    for (int i = 0; i < mTotalInArray; i++)
-        mItem[static_cast<size_t>(i)]->toSaveString_AsCoreItem(writer);
+    if (!writer.defersLater()) {
+        for (int i = 0; i < mTotalInArray; i++)
+            mItem[static_cast<size_t>(i)]->toSaveString_AsCoreItem(writer);
+        return;
+    }
+    // The lists are most of a save's bytes: the frame copies the records, the writer's thread encodes them.
+    ItemListCopy copy;
+    copy.records.reserve(static_cast<size_t>(mTotalInArray));
+    copy.buffsEnd.reserve(static_cast<size_t>(mTotalInArray));
+    pf::BinaryWriter buffs;
+    for (int i = 0; i < mTotalInArray; i++) {
+        const cItem& item = *mItem[static_cast<size_t>(i)];
+        copy.records.push_back(recordOf(item));
+        if (copy.records.back().hasBuffs) writeBuffs(buffs, *item.mUnique_Buffs);
+        copy.buffsEnd.push_back(static_cast<uint32_t>(buffs.size()));
+    }
+    copy.buffs = buffs.take();
+    writer.writeLater([copy = std::move(copy)](pf::BinaryWriter& w) { copy.write(w); });
 }
 
 void cInventory::parseFromString_AsInventoryList(pf::BinaryReader& reader, int extraRoomIn, const char* failMessageIn) {

@@ -188,7 +188,7 @@ public:
         return *w;
     }
 
-    Files::WriteTicket queue(std::string target, std::vector<uint8_t> bytes) {
+    Files::WriteTicket queue(std::string target, std::vector<uint8_t> bytes, Files::BytesBuilder build = {}) {
         Files::WriteTicket ticket = 0;
         {
             std::lock_guard<std::mutex> lock(mMutex);
@@ -197,9 +197,10 @@ public:
             auto same = std::find_if(mQueue.begin(), mQueue.end(), [&](const Job& j) { return j.target == target; });
             if (same != mQueue.end()) {
                 same->bytes = std::move(bytes);
+                same->build = std::move(build);
                 same->tickets.push_back(ticket);
             } else {
-                mQueue.push_back(Job{std::move(target), std::move(bytes), {ticket}});
+                mQueue.push_back(Job{std::move(target), std::move(bytes), std::move(build), {ticket}});
             }
             if (!mStarted) {
                 mStarted = true;
@@ -244,6 +245,8 @@ private:
     struct Job {
         std::string target;
         std::vector<uint8_t> bytes;
+        // When set, makes the bytes on this thread in place of the ones above.
+        Files::BytesBuilder build;
         std::vector<Files::WriteTicket> tickets;
     };
     struct Result {
@@ -261,7 +264,17 @@ private:
             mBusyTarget = job.target;
             lock.unlock();
             std::string failure;
-            const bool ok = writeAtomicNow(job.target, job.bytes.data(), job.bytes.size(), failure);
+            bool ok = true;
+            if (job.build) {
+                try {
+                    job.bytes = job.build();
+                } catch (const std::exception& ex) {
+                    ok = false;
+                    failure = fmt::format("Files: cannot build the bytes of \"{}\": {}", job.target, ex.what());
+                }
+                job.build = {};
+            }
+            if (ok) ok = writeAtomicNow(job.target, job.bytes.data(), job.bytes.size(), failure);
             job.bytes = {};
             lock.lock();
             mBusyTarget.clear();
@@ -431,6 +444,10 @@ bool Files::writeAllBytesAtomic(const std::string& path, const uint8_t* data, si
 
 Files::WriteTicket Files::writeAllBytesAtomicLater(const std::string& path, std::vector<uint8_t> bytes) {
     return BackgroundWriter::get().queue(dataPath(path), std::move(bytes));
+}
+
+Files::WriteTicket Files::buildAndWriteAllBytesAtomicLater(const std::string& path, BytesBuilder build) {
+    return BackgroundWriter::get().queue(dataPath(path), {}, std::move(build));
 }
 
 Files::WriteState Files::writeState(WriteTicket ticket) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,10 @@ public:
     using WriteTicket = uint64_t;
     enum class WriteState { Pending, Written, Failed };
     static WriteTicket writeAllBytesAtomicLater(const std::string& path, std::vector<uint8_t> bytes);
+    // The same, with the bytes made on the writer's thread just before they are written (a record built from a
+    // copy its frame took). A build that throws fails the write the same way, the old file kept.
+    using BytesBuilder = std::function<std::vector<uint8_t>()>;
+    static WriteTicket buildAndWriteAllBytesAtomicLater(const std::string& path, BytesBuilder build);
     static WriteState writeState(WriteTicket ticket);
     static WriteState waitForWrite(WriteTicket ticket);
     // Waits until every write handed over so far has landed or failed (quitting, tests).

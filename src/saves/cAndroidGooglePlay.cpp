@@ -199,10 +199,23 @@ void cAndroidGooglePlay::cloudSave_RequestSave(cGameSaveData* saveIn, const std:
 }
 
 void cAndroidGooglePlay::cloudSave_RequestSave(cGameSaveData* saveIn, std::vector<uint8_t>&& bytesIn) {
+    if (!cloudSave_BeginRequest(saveIn)) return;
+    mCurrentCloudRequest_Bytes = std::move(bytesIn);
+    mCurrentCloudRequest_BytesLater = {};
+}
+
+void cAndroidGooglePlay::cloudSave_RequestSave(cGameSaveData* saveIn,
+                                               std::shared_future<std::vector<uint8_t>> bytesLaterIn) {
+    if (!cloudSave_BeginRequest(saveIn)) return;
+    std::vector<uint8_t>().swap(mCurrentCloudRequest_Bytes);
+    mCurrentCloudRequest_BytesLater = std::move(bytesLaterIn);
+}
+
+bool cAndroidGooglePlay::cloudSave_BeginRequest(cGameSaveData* saveIn) {
     auto* save = dynamic_cast<cGameSaveDataBH*>(saveIn);
-    if (!save) return;
+    if (!save) return false;
     if (!save->mAndroidGooglePlay_HasFilenameBeenResolved) {
-        if (!isSignedIn()) return;
+        if (!isSignedIn()) return false;
         save->mAndroidGooglePlay_Filename = makeCloudName();
         save->mAndroidGooglePlay_HasFilenameBeenResolved = true;
     }
@@ -212,7 +225,13 @@ void cAndroidGooglePlay::cloudSave_RequestSave(cGameSaveData* saveIn, std::vecto
     mCurrentCloudRequest_IsSaving = true;
     mCurrentCloudRequest_GameSaveData = save;
     mCurrentCloudRequest_Name = save->mAndroidGooglePlay_Filename;
-    mCurrentCloudRequest_Bytes = std::move(bytesIn);
+    return true;
+}
+
+bool cAndroidGooglePlay::commitIsReady() const {
+    if (mCurrentCloudRequest_NeedScreenshotRequest_Complete && !mCurrentCloudRequest_Screenshot.ready()) return false;
+    return !mCurrentCloudRequest_BytesLater.valid() ||
+           mCurrentCloudRequest_BytesLater.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void cAndroidGooglePlay::OnPostRender_FromCamera() {
@@ -255,7 +274,7 @@ void cAndroidGooglePlay::onOpened(const pf::ServiceRequestTag& tag, bool ok, con
     if (mCurrentCloudRequest_IsSaving) {
         if (!mCurrentCloudRequest_GameSaveData) return;
         cUtil::log("Clous save 999");
-        if (mCurrentCloudRequest_NeedScreenshotRequest_Complete && !mCurrentCloudRequest_Screenshot.ready()) {
+        if (!commitIsReady()) {
             mCommitWaitingForCover = true;
             mCommitWaitingForCover_Tag = tag;
             mCommitWaitingForCover_Opened = opened;
@@ -280,7 +299,7 @@ void cAndroidGooglePlay::updateManual() {
     if (!mCloudRepair_Started && isSignedIn() && menu &&
         menu->mCurrentState >= cWindow_MainMenu_GameSaveSlots::STATE_CHOOSE_GAME_SAVE)
         cloudSave_RepairOldCopies();
-    if (!mCommitWaitingForCover || !mCurrentCloudRequest_Screenshot.ready()) return;
+    if (!mCommitWaitingForCover || !commitIsReady()) return;
     commitWaitingForCover();
 }
 
@@ -293,6 +312,18 @@ void cAndroidGooglePlay::commitWaitingForCover() {
 }
 
 void cAndroidGooglePlay::commit(const pf::ServiceRequestTag& tag, const pf::SavedGameInfo& opened) {
+    if (mCurrentCloudRequest_BytesLater.valid()) {
+        // Quitting commits without asking whether the bytes are there: it waits for them here.
+        try {
+            mCurrentCloudRequest_Bytes = mCurrentCloudRequest_BytesLater.get();
+        } catch (const std::exception&) {
+            // The writer could not build them (its own line says why): there is nothing to copy.
+            mCurrentCloudRequest_BytesLater = {};
+            cUtil::log("Cloud SAVING - the save's bytes were not built: no copy");
+            return;
+        }
+        mCurrentCloudRequest_BytesLater = {};
+    }
     const cGameSaveDataBH* s = mCurrentCloudRequest_GameSaveData;
     pf::SavedGameUpdate update;
     update.playedSeconds =

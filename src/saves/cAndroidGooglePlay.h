@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,14 +60,16 @@ public:
     bool mCurrentCloudRequest_IsSaving = false;
     cGameSaveDataBH* mCurrentCloudRequest_GameSaveData = nullptr;
     std::vector<uint8_t> mCurrentCloudRequest_Bytes;
+    // The bytes of a save still being built off the frame, taken into the buffer above by the commit.
+    std::shared_future<std::vector<uint8_t>> mCurrentCloudRequest_BytesLater;
     // The cover of the current save, taken after the world is drawn and encoded off the frame.
     pf::CoverCapture mCurrentCloudRequest_Screenshot;
     bool mCurrentCloudRequest_NeedScreenshotRequest = false;
     bool mCurrentCloudRequest_NeedScreenshotRequest_Complete = false;
     // The cloud name of the current request: the record's for a save, the chosen game's for a load.
     std::string mCurrentCloudRequest_Name;
-    // A save's cloud game opened while its cover was still encoding: committed on a later frame, once the cover
-    // is made, so the frame never waits for the encoding.
+    // A save's cloud game opened while its cover was still encoding or its bytes still being built: committed on
+    // a later frame, once both are made, so the frame never waits for either.
     bool mCommitWaitingForCover = false;
     pf::ServiceRequestTag mCommitWaitingForCover_Tag;
     pf::SavedGameInfo mCommitWaitingForCover_Opened;
@@ -116,6 +119,8 @@ public:
     void cloudSave_RequestSave(cGameSaveData* saveIn, const std::vector<uint8_t>& bytesIn);
     // The writer's own buffer, taken over rather than copied.
     void cloudSave_RequestSave(cGameSaveData* saveIn, std::vector<uint8_t>&& bytesIn);
+    // The bytes of a save built off the frame, committed once they are there.
+    void cloudSave_RequestSave(cGameSaveData* saveIn, std::shared_future<std::vector<uint8_t>> bytesLaterIn);
     // Opens the saved-game chooser to load a cloud game; nothing without the platform object.
     static void cloudSave_ShowUI();
     // The game camera's after-render call: takes the pending request's screenshot and opens its cloud game.
@@ -134,6 +139,10 @@ private:
     static pf::GameServices& services();
     static void signIn(bool onRequest);
     bool isCurrentRequest(const pf::ServiceRequestTag& tag, const char* step) const;
+    // Names the record's cloud game when it has none and makes the save request current; false when it cannot.
+    bool cloudSave_BeginRequest(cGameSaveData* saveIn);
+    // The cover (when one was taken) and the bytes are both made.
+    bool commitIsReady() const;
     void openCurrentForSaving();
     void onOpened(const pf::ServiceRequestTag& tag, bool ok, const pf::SavedGameInfo& opened);
     void commit(const pf::ServiceRequestTag& tag, const pf::SavedGameInfo& opened);

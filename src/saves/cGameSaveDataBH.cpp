@@ -4,6 +4,8 @@
 #include <cmath>
 #include <exception>
 #include <fmt/format.h>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -168,13 +170,21 @@ void cGameSaveDataBH::delete_RenameFileForDeletion() {
 bool cGameSaveDataBH::save_BuildBytes(std::vector<uint8_t>& out) {
     pf::BinaryWriter writer;
     writer.reserve(SAVE_BUFFER_RESERVE);
+    if (!save_TakeSnapshot(writer, false)) return false;
+    out = writer.take();
+    return true;
+}
+
+bool cGameSaveDataBH::save_TakeSnapshot(pf::BinaryWriter& out, bool deferLists) {
+    out.clear();
+    out.setDefersLater(deferLists);
     try {
-        save_BinaryContent(writer);
+        save_BinaryContent(out);
     } catch (const std::exception& ex) {
         cUtil::log(std::string("Save game failed! Exception: ") + ex.what());
+        out.clear();
         return false;
     }
-    out = writer.take();
     return true;
 }
 
@@ -184,41 +194,50 @@ bool cGameSaveDataBH::save() {
     cFile::path_EnsureExists(getPath(""));
     const std::string path = getFilePath();
     cUtil::log("filename=" + path);
-    std::vector<uint8_t> bytes;
-    if (!save_BuildBytes(bytes)) {
+    // The frame copies the game's state; the writer's thread makes the file's bytes from the copy. A cloud-only
+    // record has no file: its bytes are made here for the cloud copy.
+    auto snapshot = std::make_shared<pf::BinaryWriter>();
+    snapshot->reserve(SNAPSHOT_BUFFER_RESERVE);
+    if (!save_TakeSnapshot(*snapshot, !mIsGooglePlayGames_CLOUDONLY_Save)) {
         mLastSaveResult = SAVERESULT_BUILDFAILED;
         return false;
     }
-    cUtil::log(std::string("Writing bytes - data exists=") + (bytes.empty() ? "False" : "True"));
+    cUtil::log(std::string("Writing bytes - data exists=") +
+               (snapshot->size() == 0 && !snapshot->hasLaterParts() ? "False" : "True"));
     // A newer save replaces a new game's copy still held back.
     mPendingCloudCopy = false;
-    std::vector<uint8_t>().swap(mPendingCloudBytes);
-    if (!mIsGooglePlayGames_CLOUDONLY_Save) {
-        // A crash or a full disk during the write leaves the previous save whole; the cloud copy below is a
-        // store of its own and goes whatever the local disk does, except for a new game, which exists only
-        // once its file does.
-        std::vector<uint8_t> toWrite;
-        if (cAndroidGooglePlay::mSpecificClassInstance)
-            toWrite = bytes;
-        else
-            toWrite = std::move(bytes);
-        mPendingWrite = pf::Files::writeAllBytesAtomicLater(path, std::move(toWrite));
-        mPendingWriteFrame = pf::Time::frameCount();
-    }
-    if (cAndroidGooglePlay::mSpecificClassInstance) {
-        if (mPendingWrite != 0 && cGameSaveParty::mSavingAsNewGame) {
-            mPendingCloudBytes = std::move(bytes);
-            mPendingCloudCopy = true;
-        } else {
-            cAndroidGooglePlay::mSpecificClassInstance->cloudSave_RequestSave(this, std::move(bytes));
-        }
-    }
-    if (mPendingWrite != 0) {
-        mLastSaveResult = SAVERESULT_WRITING;
+    mPendingCloudBytes = {};
+    cAndroidGooglePlay* const cloud = cAndroidGooglePlay::mSpecificClassInstance;
+    if (mIsGooglePlayGames_CLOUDONLY_Save) {
+        if (cloud) cloud->cloudSave_RequestSave(this, snapshot->take());
+        cUtil::log("Game saved!");
+        mLastSaveResult = SAVERESULT_OK;
         return true;
     }
-    cUtil::log("Game saved!");
-    mLastSaveResult = SAVERESULT_OK;
+    // A crash or a full disk during the write leaves the previous save whole; the cloud copy is a store of its
+    // own and goes whatever the local disk does, except for a new game, which exists only once its file does.
+    std::shared_ptr<std::promise<std::vector<uint8_t>>> forCloud;
+    std::shared_future<std::vector<uint8_t>> cloudBytes;
+    if (cloud) {
+        forCloud = std::make_shared<std::promise<std::vector<uint8_t>>>();
+        cloudBytes = forCloud->get_future().share();
+    }
+    mPendingWrite = pf::Files::buildAndWriteAllBytesAtomicLater(path, [snapshot, forCloud] {
+        snapshot->finishLater();
+        std::vector<uint8_t> bytes = snapshot->take();
+        if (forCloud) forCloud->set_value(bytes);
+        return bytes;
+    });
+    mPendingWriteFrame = pf::Time::frameCount();
+    if (cloud) {
+        if (cGameSaveParty::mSavingAsNewGame) {
+            mPendingCloudBytes = std::move(cloudBytes);
+            mPendingCloudCopy = true;
+        } else {
+            cloud->cloudSave_RequestSave(this, std::move(cloudBytes));
+        }
+    }
+    mLastSaveResult = SAVERESULT_WRITING;
     return true;
 }
 
@@ -229,8 +248,8 @@ bool cGameSaveDataBH::save_Finish(bool wait) {
     if (st == pf::Files::WriteState::Pending) return false;
     mPendingWrite = 0;
     const bool cloudCopy = std::exchange(mPendingCloudCopy, false);
-    std::vector<uint8_t> cloudBytes = std::move(mPendingCloudBytes);
-    mPendingCloudBytes.clear();
+    std::shared_future<std::vector<uint8_t>> cloudBytes = std::move(mPendingCloudBytes);
+    mPendingCloudBytes = {};
     if (st == pf::Files::WriteState::Failed) {
         mLastSaveResult = SAVERESULT_WRITEFAILED;
         if (cloudCopy) cUtil::log("The new game could not be written: it gets no cloud copy");
@@ -238,7 +257,8 @@ bool cGameSaveDataBH::save_Finish(bool wait) {
     }
     cUtil::log("Game saved!");
     mLastSaveResult = SAVERESULT_OK;
-    if (cloudCopy && cAndroidGooglePlay::mSpecificClassInstance)
+    // Written means built: the bytes are there.
+    if (cloudCopy && cloudBytes.valid() && cAndroidGooglePlay::mSpecificClassInstance)
         cAndroidGooglePlay::mSpecificClassInstance->cloudSave_RequestSave(this, std::move(cloudBytes));
     return true;
 }

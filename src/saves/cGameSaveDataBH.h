@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     static constexpr int32_t SAVE_VERSION_OLDEST = 7;
     // The memory buffer a save is built in starts this large, so a late game never reallocates.
     static constexpr size_t SAVE_BUFFER_RESERVE = 2900000;
+    // A save's snapshot, its item lists copied rather than written, starts this large.
+    static constexpr size_t SNAPSHOT_BUFFER_RESERVE = 256 * 1024;
 
     // How the last save of this record ended.
     static constexpr int SAVERESULT_NONE = 0;
@@ -41,7 +44,7 @@ public:
     pf::Files::WriteTicket mPendingWrite = 0;
     int64_t mPendingWriteFrame = 0;
     // A new game's cloud copy, held until its file is on disk: a game that could not be created has no copy.
-    std::vector<uint8_t> mPendingCloudBytes;
+    std::shared_future<std::vector<uint8_t>> mPendingCloudBytes;
     bool mPendingCloudCopy = false;
 
     cGameSaveDataBH(int32_t indexIn, bool isGooglePlayGames_CLOUDONLY_Save);
@@ -54,10 +57,12 @@ public:
     // getPath("") + "gameBin5_" + slot + ".txt".
     std::string getFilePath() const;
     void delete_RenameFileForDeletion() override;
-    // Builds the bytes on the calling frame and hands them to the platform's background atomic writer, so the
-    // frame never waits for the disk, and asks for the cloud copy; false (one log line, no request) when
-    // building fails. The write is settled by save_Finish: "Game saved!" once the file holds the new bytes,
-    // or SAVERESULT_WRITEFAILED (the writer's one log line, the old file kept).
+    // Takes the snapshot on the calling frame (every block written, the item lists copied) and hands it to the
+    // platform's background atomic writer, which makes the bytes from it and writes them, so the frame neither
+    // builds the bulk of the file nor waits for the disk; asks for the cloud copy, which takes the bytes once
+    // made. False (one log line, no request) when a block cannot be written. The write is settled by
+    // save_Finish: "Game saved!" once the file holds the new bytes, or SAVERESULT_WRITEFAILED (the writer's one
+    // log line, the old file kept).
     bool save() override;
     bool save_Finish(bool wait) override;
     // The whole file content, version 18. Throws when a block cannot be built.
@@ -67,8 +72,13 @@ public:
     bool load_BinaryContent(pf::BinaryReader& reader, bool onlyGetHeader, int32_t& loadFailContext) override;
     void load_PostLoad_EnsurePlayerEntityIntegrity(cEntity* e);
 
-    // The bytes save() would write (tests, the fixture writer and the benchmarks). False when a block throws.
+    // The bytes save() would write, built whole on the calling thread (tests, the fixture writer and the
+    // benchmarks). False when a block throws.
     bool save_BuildBytes(std::vector<uint8_t>& out);
+    // The file's record into out: with deferLists the item lists are copies that out.finishLater() writes (on
+    // any thread: they hold no pointer into the game), else the whole bytes. False (one log line, out emptied)
+    // when a block throws.
+    bool save_TakeSnapshot(pf::BinaryWriter& out, bool deferLists);
 
     // One player character's record: the header part (looks, state, positions, health, level, inventory,
     // equipment) and the rest part (mana, cards, skills, attributes, abilities, rewards, bank, portal,

@@ -166,3 +166,54 @@ TEST(Binary, ReaderCanOwnATemporary) {
     BinaryReader r(w.take());
     EXPECT_EQ(r.readString(), "kept");
 }
+
+// A writer that defers keeps each later part at its place and makes the same record as one that runs them at
+// once, wherever the parts sit and whatever they write; a part that throws leaves the deferred record whole.
+TEST(Binary, LaterPartsLandWhereTheyWereWrittenAndMakeTheSameRecord) {
+    using Part = std::function<void(BinaryWriter&)>;
+    const Part none = [](BinaryWriter&) {};
+    const Part word = [](BinaryWriter& w) { w.writeString("later"); };
+    // A part that writes a part of its own.
+    const Part nested = [word](BinaryWriter& w) {
+        w.writeInt32(7);
+        w.writeLater(word);
+        w.writeInt64(-9);
+    };
+    struct Case {
+        const char* what;
+        std::vector<Part> parts; // written between the fixed fields, one after each
+    };
+    const std::vector<Case> cases = {
+        {"one in the middle", {none, word, none}},
+        {"first and last", {word, none, word}},
+        {"empty parts", {none, none, none}},
+        {"a part inside a part", {nested, word, nested}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BinaryWriter now, later;
+        later.setDefersLater(true);
+        for (BinaryWriter* w : {&now, &later}) {
+            for (size_t i = 0; i < c.parts.size(); ++i) {
+                w->writeUInt8(uint8_t(0xA0 + i));
+                w->writeLater(c.parts[i]);
+            }
+            w->writeFloat(2.5f);
+        }
+        EXPECT_FALSE(now.hasLaterParts());
+        EXPECT_TRUE(later.hasLaterParts());
+        later.finishLater();
+        EXPECT_FALSE(later.hasLaterParts());
+        EXPECT_EQ(later.bytes(), now.bytes());
+    }
+
+    BinaryWriter w;
+    w.setDefersLater(true);
+    w.writeInt32(1);
+    w.writeLater([](BinaryWriter&) { throw std::runtime_error("part failed"); });
+    w.writeInt32(2);
+    const std::vector<uint8_t> kept = w.bytes();
+    EXPECT_EQ(errorOf([&] { w.finishLater(); }), "part failed");
+    EXPECT_EQ(w.bytes(), kept);
+    EXPECT_TRUE(w.hasLaterParts());
+}

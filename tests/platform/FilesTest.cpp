@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -289,6 +290,32 @@ TEST_F(FilesTest, AFailedBackgroundWriteKeepsTheOldFileAndIsLoggedWhenAskedFor) 
     EXPECT_TRUE(Files::isFolder("slot"));
     EXPECT_EQ(contents("slot/inner.txt"), "keep me");
     EXPECT_EQ(entries(tmp.path), (std::vector<std::string>{"other.txt", "slot"}));
+}
+
+// Bytes made on the writer's thread: made after the caller has moved on, written like any others; a build that
+// throws fails its write as a full disk would, with one line, the old file kept and the next write unharmed.
+TEST_F(FilesTest, BytesBuiltOnTheWritersThreadLandAndABuildThatThrowsKeepsTheOldFile) {
+    ASSERT_TRUE(Files::writeTextAtomic("slot.bytes", "old"));
+    testsupport::LogCapture log;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::thread::id builtOn = caller;
+    const Files::WriteTicket built = Files::buildAndWriteAllBytesAtomicLater("slot.bytes", [&builtOn] {
+        builtOn = std::this_thread::get_id();
+        return bytesOf("made later");
+    });
+    ASSERT_EQ(Files::waitForWrite(built), Files::WriteState::Written);
+    EXPECT_NE(builtOn, caller);
+    EXPECT_EQ(contents("slot.bytes"), "made later");
+
+    const Files::WriteTicket thrown = Files::buildAndWriteAllBytesAtomicLater(
+        "slot.bytes", []() -> std::vector<uint8_t> { throw std::length_error("no room for the record"); });
+    const Files::WriteTicket after = Files::writeAllBytesAtomicLater("other.txt", bytesOf("fine"));
+    EXPECT_EQ(Files::waitForWrite(thrown), Files::WriteState::Failed);
+    EXPECT_EQ(Files::waitForWrite(after), Files::WriteState::Written);
+    EXPECT_EQ(log.countHolding("cannot build the bytes of"), 1u);
+    EXPECT_EQ(log.countHolding("no room for the record"), 1u);
+    EXPECT_EQ(contents("slot.bytes"), "made later");
+    EXPECT_EQ(entries(tmp.path), (std::vector<std::string>{"other.txt", "slot.bytes"}));
 }
 
 // The kill harness forks drivers from a process whose writer has started: the child gets a writer of its own,

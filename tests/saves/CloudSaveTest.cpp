@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,35 @@ TEST_F(CloudSave, ASaveDuringAPendingOpenCommitsTheNewerBytesThenCommitsAgainAft
     cloud.clear();
     ASSERT_TRUE(local().readSavedGame(s->mAndroidGooglePlay_Filename, cloud));
     EXPECT_EQ(cloud, newer) << "the second commit carries the newer bytes too, not an emptied buffer";
+}
+
+// The save's bytes are made on the writer's thread, which may still be busy with another file when the save's
+// cloud game opens: the commit waits for them on later frames, without holding the frame, and carries them.
+TEST_F(CloudSave, ACloudGameOpenedBeforeItsSaveIsMadeCommitsTheBytesOnceTheyAre) {
+    std::mutex gate;
+    std::unique_lock<std::mutex> held(gate);
+    pf::Files::buildAndWriteAllBytesAtomicLater("busy.bin", [&gate] {
+        std::lock_guard<std::mutex> pass(gate);
+        return std::vector<uint8_t>{1};
+    });
+    cGameSaveDataBH* s = SaveWorld::slot(0);
+    ASSERT_TRUE(s->save());
+    GP::OnPostRender_FromCamera();
+    local().pump(); // the open answers while the writer is held
+    gp().updateManual();
+    EXPECT_EQ(linesWith("Cloud SAVING - 44"), 0u) << "nothing to commit yet";
+    EXPECT_TRUE(gp().cloudSave_IsInFlight());
+    EXPECT_EQ(s->mLastSaveResult, cGameSaveDataBH::SAVERESULT_WRITING);
+
+    held.unlock();
+    pf::Files::waitForWrites();
+    gp().updateManual();
+    pumpAll();
+    EXPECT_EQ(linesWith("Cloud SAVING - 44"), 1u);
+    EXPECT_EQ(linesWith("Cloud SAVING - 55 - success"), 1u);
+    std::vector<uint8_t> cloud;
+    ASSERT_TRUE(local().readSavedGame(s->mAndroidGooglePlay_Filename, cloud));
+    EXPECT_EQ(cloud, fileBytes(0));
 }
 
 // After its commit a request keeps neither the save nor the screen: the next save brings its own.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,11 +16,13 @@
 #include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBSkillBH.h"
-#include "entities/cSkillData.h"
 #include "entities/DBCharacter.h"
 #include "entities/cCharacterData.h"
+#include "entities/cSkillData.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
+#include "items/trade/DBTreasure.h"
+#include "items/trade/cTreasureData.h"
 #include "menus/cGUIModule_PlayerCreation.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Files.h"
@@ -405,6 +408,54 @@ TEST_F(SaveFile, TheWriteLandsOffTheFrameAndIsReportedThirtyFramesLaterOrWhenWai
     cGameSaveManager::saveWrites_Finish();
     EXPECT_EQ(countLines("Game saved!"), 3u);
     pf::Time::setFrameTimesForTest(1.0f / 60.0f, 0);
+}
+
+// The save's frame takes a snapshot and the writer's thread makes the file from it: the same bytes as a build on
+// the frame, for every kind of item record (buffed, banked, in a chest taken from), even when the game the
+// snapshot was taken of is gone before its bytes are made.
+TEST_F(SaveFile, TheSnapshotMakesTheFramesBytesAfterTheGameItCopiedIsGone) {
+    playABit();
+    cEntity* e = SaveWorld::player(0);
+    cItem* buffed = e->mInventory->addItem(DBItemBH::rWood_Axe, 1, true, false);
+    ASSERT_NE(buffed, nullptr);
+    buffed->uniqueBuff_Set(std::make_unique<std::vector<cBuff>>(2, cBuff::crHPMult(0.25f)));
+    buffed->mUnique_Buffs_MaxSlots = 3;
+    e->mInventory->addItem(DBItemBH::rWood_Axe, 1, true, false)->uniqueBuff_Set(std::make_unique<std::vector<cBuff>>());
+    ASSERT_NE(e->mPlayerData->mInventoryBank, nullptr);
+    e->mPlayerData->mInventoryBank->addItem(DBItemBH::rGold, 640, false, false);
+    // The game's start fills the chests' current contents from their new-game ones.
+    DBTreasure::reset_FinallyCopyAllDefaultInvToCurrent();
+    cInventory* chest = nullptr;
+    for (int i = 0; i < DBTreasure::mTotal && !chest; i++) {
+        cTreasureData* t = DBTreasure::getSafe(i);
+        cInventory* inv = t ? t->mReward_Inventory_CurrentGame.get() : nullptr;
+        if (inv && inv->hasAnyItems_Slow()) chest = inv;
+    }
+    ASSERT_NE(chest, nullptr) << "the game's chests hold their rewards";
+    chest->mHasBeenModified_TreasureOnly = true;
+    const std::vector<uint8_t> whole = SaveWorld::bytes();
+
+    pf::BinaryWriter snapshot;
+    ASSERT_TRUE(SaveWorld::slot(0)->save_TakeSnapshot(snapshot, true));
+    EXPECT_TRUE(snapshot.hasLaterParts());
+    EXPECT_LT(snapshot.size(), whole.size()) << "the lists are copies, not bytes, on the frame";
+    ASSERT_TRUE(SaveWorld::slot(0)->save());
+    // Another game over the same pools before either is made: a copy that still pointed into them would read
+    // the new game's items, or freed ones.
+    SaveWorld::newGame();
+    SaveWorld::player(0)->mInventory->addItem(DBItemBH::rGold, 9, false, false);
+    snapshot.finishLater();
+    EXPECT_EQ(snapshot.bytes(), whole);
+    ASSERT_TRUE(SaveWorld::slot(0)->save_Finish(true));
+    EXPECT_EQ(SaveWorld::slot(0)->mLastSaveResult, cGameSaveDataBH::SAVERESULT_OK);
+    std::vector<uint8_t> onDisk;
+    ASSERT_TRUE(pf::Files::readAllBytes(SaveWorld::slot(0)->getFilePath(), onDisk));
+    EXPECT_EQ(onDisk, whole);
+    ASSERT_TRUE(SaveWorld::loadBytes(onDisk));
+    EXPECT_EQ(SaveWorld::bytes(), whole) << "and the file reads back to the game it was taken of";
+    // The chest as a new game has it again for the tests after this one.
+    DBTreasure::resetToEmpty_ForNewGame();
+    DBTreasure::reset_FinallyCopyAllDefaultInvToCurrent();
 }
 
 TEST_F(SaveFile, LeftoverTemporaryFilesAreRemovedAtStartAndNothingElse) {
