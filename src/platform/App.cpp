@@ -321,9 +321,17 @@ int App::runFrame(float unscaledDt) {
 
     sLastUpdateMs = updateWatch.elapsedMsPrecise() + endWatch.elapsedMsPrecise();
     sLastRenderMs = renderWatch.elapsedMsPrecise();
-    // The UI's part of the render goes last, so readers of the first four columns read on as before.
-    if (gFrameTimes && std::fprintf(gFrameTimes, "%lld %.3f %.3f %s %.3f\n", (long long)Time::frameCount(),
-                                    sLastUpdateMs, sLastRenderMs, stateName, Renderer::lastUiMs()) < 0) {
+    // The UI's part of the render goes after the state, the frame's marks last, so readers of the first columns
+    // read on as before.
+    std::string marks;
+    for (const char*& m : sFrameMarks) {
+        if (!m) break;
+        marks += (marks.empty() ? " " : ",");
+        marks += m;
+        m = nullptr;
+    }
+    if (gFrameTimes && std::fprintf(gFrameTimes, "%lld %.3f %.3f %s %.3f%s\n", (long long)Time::frameCount(),
+                                    sLastUpdateMs, sLastRenderMs, stateName, Renderer::lastUiMs(), marks.c_str()) < 0) {
         logError(
             fmt::format("Cannot write the frame-time log \"{}\": {}", sOptions.frameTimesFile, std::strerror(errno)));
         std::fclose(gFrameTimes);
@@ -340,6 +348,7 @@ int App::run(const AppOptions& options, std::function<void()> onStart) {
     sAccumulator = 0;
     gScreenshotTaken = false;
     sFrameStateName = "-";
+    sFrameMarks.fill(nullptr);
     gOutputFailed = false;
     sReturnFreedAtFrame = -1;
     sReturnFreedSoon = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 
 #include <cstdint>
@@ -70,6 +71,19 @@ public:
     // the --log-frame-times file so the states' frames can be read apart. The name at a frame's start counts.
     static void setFrameStateName(const char* name) { sFrameStateName = name && *name ? name : "-"; }
     static const char* frameStateName() { return sFrameStateName; }
+    // Something the frame did that its figures should be read beside (a save taken, "save"): written after the
+    // frame's figures in the --log-frame-times file, several joined by commas; unmarked frames have no such
+    // column. The text must be a literal (it is kept until the frame's line is written).
+    static void markFrame(const char* what) {
+        if (!what || !*what) return;
+        for (const char*& m : sFrameMarks) {
+            if (m == what) return;
+            if (!m) {
+                m = what;
+                return;
+            }
+        }
+    }
 
     // The frame rate a windowed run holds itself to (the phone's battery saver sets 30, else 60); 0 leaves the
     // pace to the display. Headless runs always step 1/60 s as fast as they can.
@@ -131,6 +145,7 @@ private:
     inline static double sLastUpdateMs = 0;
     inline static double sLastRenderMs = 0;
     inline static const char* sFrameStateName = "-";
+    inline static std::array<const char*, 4> sFrameMarks{};
     inline static int sTargetFrameRate = 0;
 };
 

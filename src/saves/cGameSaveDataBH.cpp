@@ -33,6 +33,7 @@
 #include "entities/cRandomMiniBoss.h"
 #include "items/cInventory.h"
 #include "minigames/cards/cCardInventory_Player.h"
+#include "platform/App.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Files.h"
@@ -229,6 +230,7 @@ bool cGameSaveDataBH::save() {
         return bytes;
     });
     mPendingWriteFrame = pf::Time::frameCount();
+    pf::App::markFrame("save");
     if (cloud) {
         if (cGameSaveParty::mSavingAsNewGame) {
             mPendingCloudBytes = std::move(cloudBytes);

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "support/MenuRoad.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -62,6 +64,41 @@ TEST(AppRun, HeadlessFramesScreenshotAndFrameTimes) {
         ++lines;
     }
     EXPECT_EQ(lines, 12);
+}
+
+// A frame that takes a save says so after its figures, so a reader finds what the save cost: the new game's
+// first save in the main menu and a quick save in the game, each on one frame, the other frames unmarked.
+TEST(AppRun, TheFramesThatTakeASaveAreMarkedInTheFrameTimes) {
+    fs::path dir = freshDir("lorwyck_apprun_save_marks");
+    const fs::path script = dir / "input.txt";
+    std::ofstream(script) << testsupport::menuRoad_ThenInGame("400 key down F5\n402 key up F5\n");
+    const fs::path times = dir / "times.txt", log = dir / "log.txt";
+    ASSERT_EQ(runGame("--frames 620 --data-dir " + (dir / "data").string() + " --input-script " + script.string() +
+                      " --log " + log.string() + " --log-frame-times " + times.string()),
+              0);
+    std::ifstream logIn(log);
+    const std::string logText{std::istreambuf_iterator<char>(logIn), std::istreambuf_iterator<char>()};
+    size_t saves = 0;
+    for (size_t at = logText.find("filename="); at != std::string::npos; at = logText.find("filename=", at + 1))
+        ++saves;
+    ASSERT_EQ(saves, 2u) << "the new game's save and the quick save";
+
+    std::ifstream in(times);
+    std::string line;
+    std::vector<std::string> markedStates;
+    while (std::getline(in, line)) {
+        int frame = -1;
+        double update = -1, render = -1, ui = -1;
+        char state[32] = {}, marks[64] = {};
+        const int fields =
+            std::sscanf(line.c_str(), "%d %lf %lf %31s %lf %63s", &frame, &update, &render, state, &ui, marks);
+        ASSERT_GE(fields, 5) << line;
+        if (fields == 6) {
+            EXPECT_STREQ(marks, "save") << line;
+            markedStates.push_back(state);
+        }
+    }
+    EXPECT_EQ(markedStates, (std::vector<std::string>{"mainmenu", "game"}));
 }
 
 TEST(AppRun, BadOptionsExitNonZeroAndHelpExitsZero) {
