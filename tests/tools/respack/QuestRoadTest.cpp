@@ -1,9 +1,11 @@
 // The main quest's road on the stand-in maps: followed step by step from the new game's start in the cellar, every
 // place the road sends the player to is ground joined to where the last step left him, round what the map's objects
-// block, and in a dungeon a walk not far beyond the crow's way; every ladder stands where the road takes it and lands
-// on ground (in a dungeon, on its ladder back up), and the Sire's tunnel to Rudira's spirit opens only through the
-// gate his death opens. Off the road too, every ladder of every map lands in a hall with the ladder back, joined to
-// the dungeon's rooms.
+// block and through no gate before what opens it (the frozen gate and the Scorn of Hell's seal once their keys are
+// fetched and they are used, an arena's way in from its event tile, its way out at the boss's death), and in a
+// dungeon a walk not far beyond the crow's way; every ladder stands where the road takes it and lands on ground (in
+// a dungeon, on its ladder back up), every key's chest stands beside the tile the road fetches it from, and the
+// Sire's tunnel to Rudira's spirit opens only through the gate his death opens. Off the road too, every ladder of every
+// map lands in a hall with the ladder back, joined to the dungeon's rooms.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -175,11 +177,29 @@ TEST_F(QuestRoad, EveryStepIsReachedOnFootOrByLadderFromTheCellar) {
             const std::string where = "stage " + std::to_string(leg.stage) + ", " + s.what;
             ASSERT_EQ(s.map, atMap) << where << ": the step is on another map than the one the road reached";
             const cMapFileWriter& m = map(s.map);
-            if (!shut.count(s.map)) shut[s.map] = questLocks(m);
+            // A boss arena's two gates are shut too: its event tile below opens the way in, the boss's death both.
+            const respack::BossArena* arena = nullptr;
+            for (const respack::BossArena* a : {&respack::BOSSARENA_RUDIRA, &respack::BOSSARENA_SIREOFDEATH})
+                if (a->map == s.map) arena = a;
+            if (!shut.count(s.map)) {
+                shut[s.map] = questLocks(m);
+                if (arena) {
+                    shut[s.map].insert(tileOf(arena->gateX(), arena->entryGateY()));
+                    shut[s.map].insert(tileOf(arena->gateX(), arena->exitGateY()));
+                }
+            }
             const Tile goal = tileOf(s.x, s.y);
             ASSERT_TRUE(ground(m, goal.first, goal.second)) << where << " stands on no ground";
             std::set<Tile> closed = footprints(m);
             closed.insert(shut[s.map].begin(), shut[s.map].end());
+            if (s.kind == RouteStepKind::Beat && arena) {
+                const Tile event = tileOf(arena->gateX(), arena->eventY());
+                ASSERT_GE(walk(m, at, event, closed), 0) << where << ": the arena's event tile is out of reach";
+                closed.erase(tileOf(arena->gateX(), arena->entryGateY()));
+                shut[s.map].erase(tileOf(arena->gateX(), arena->entryGateY()));
+                EXPECT_FALSE(reaches(m, at, tileOf(arena->gateX(), arena->exitGateY() - 1), closed))
+                    << where << ": beyond the arena's exit gate before the boss's death";
+            }
             const int steps = walk(m, at, goal, closed);
             ASSERT_GE(steps, 0) << where << ": (" << goal.first << ", " << goal.second << ") is not joined to ("
                                 << at.first << ", " << at.second << ") on map " << s.map;
@@ -189,6 +209,7 @@ TEST_F(QuestRoad, EveryStepIsReachedOnFootOrByLadderFromTheCellar) {
                 EXPECT_LE(steps, 2 * crow + 30) << where << ": a walk of " << steps << " tiles";
             }
             at = goal;
+            if (s.kind == RouteStepKind::Beat && arena) shut[s.map].erase(tileOf(arena->gateX(), arena->exitGateY()));
             if (s.kind == RouteStepKind::Fetch) {
                 bool chest = false;
                 for (const cMapFileWriter::Object& o : m.mObjects)
