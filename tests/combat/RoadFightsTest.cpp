@@ -4,11 +4,12 @@
 // theirs on him are dealt by the damage rule on the projectiles the attack rules make. From the experience table and
 // the creatures the maps' hunting grounds hold, the game time a player needs to hunt his way to that level.
 //
-// The gear is the ceiling of what the world could offer, not what a road finds: the strongest the item table holds
-// that the equip rule lets him wear. The figures go to the test's log ("road fights:" lines). What the test asserts
-// is what the measure rests on: the level-0 hero the road brings to Halstorm Castle falls to one blow of the Ice
-// Guardian, as the playthrough sees him fall; the highest hero fares far better in each fight than the new one; and
-// the maps' grounds take a hunter to the highest level.
+// The gear is the ceiling of what the world could offer by then, not what a road finds: the strongest the item
+// table holds that the equip rule lets him wear, up to the level the weapons' locks allow a hero of his level. The
+// figures go to the test's log ("road fights:" lines). What the test asserts is what the measure rests on: the level-0
+// hero the road brings to Halstorm Castle falls to one blow of the Ice Guardian, as the playthrough sees him fall; the
+// highest hero fares far better in each fight than the new one; and the maps' grounds take a hunter to the highest
+// level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +44,7 @@
 #include "platform/Random.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
+#include "story/cLock.h"
 #include "tools/respack/StandInBestiary.h"
 
 namespace {
@@ -90,6 +92,9 @@ protected:
     void becomeLevel(int levelIn) {
         for (const cEquipSlot& s : pd->mEquipSlot)
             if (s.mItem) cGameChanger::equip_RequestUnequipItem(s.mItem, hero, false);
+        // A lock once met stays open for the game: each level starts from locks as a new game shuts them.
+        for (int i = 0; i < DBItem::mTotal; ++i)
+            if (cItemData* k = DBItem::getSafe(i); k && k->mEquipment_Lock) k->mEquipment_Lock->setAllLocked();
         pd->mLevel = levelIn;
         pd->mAttribute_ManuallyAdded.fill(0);
         pd->recalcAsPlayer();
@@ -109,13 +114,18 @@ protected:
         if (at == bag.end()) at = bag.emplace(kindIn, hero->mInventory->addItem(kindIn, 1, false, false)).first;
         return at->second;
     }
-    // The kinds worn in a slot: melee weapons in the main hand, equipment for every other.
+    // The kinds worn in a slot: melee weapons in the main hand, equipment for every other; none above the level
+    // the weapons' locks let a hero of his level wear (their skill at six tenths of the piece's level), which the
+    // pieces without a lock keep to as well (else a new hero would wear the last dungeons' rings).
     std::vector<cItemData*> kindsFor(int slotIn) {
         std::vector<cItemData*> out;
         const bool main = slotIn == DBEquipSlot::mEquipSlotIndex_Weapon_Main;
+        const int highest = std::max(7, static_cast<int>(static_cast<float>(pd->mLevel) / 0.6f));
         for (int i = 0; i < DBItem::mTotal; ++i) {
             cItemData* k = DBItem::getSafe(i);
-            if (!k || k->mBaseType != cItemData::BASETYPE_EQUIPMENT || k->mEquipmentSlot != slotIn) continue;
+            if (!k || k->mBaseType != cItemData::BASETYPE_EQUIPMENT || k->mEquipmentSlot != slotIn ||
+                k->mDatabase_EquipmentLevel_NOTUSEDFORGAME_JUSTDATABASECALC > highest)
+                continue;
             if (main ? k->isWeapon() && !k->mWeapon_IsRanged : !k->isWeapon()) out.push_back(k);
         }
         return out;
@@ -302,8 +312,8 @@ TEST_F(RoadFights, TheHighestHeroFaresFarBetterInEachLastFightAndTheGroundsTakeH
     for (int l = 0; l < HERO_LEVEL_MAX && std::isfinite(secondsToReach[static_cast<size_t>(l)]); ++l) {
         if (l % 5 == 0) {
             becomeLevel(l);
-            // The hunter wears what serves best against the grounds' first creature: the strongest weapon.
-            bestGearAgainst(DBEntityBH::de_Rat_S);
+            // The hunter wears what serves him best against a strong body, blows and armour both: the first boss's.
+            bestGearAgainst(DBEntityBH::rBoss_HalstormCastle_IceGuardian);
             rate = bestHuntRate(*hero, ground);
         }
         huntedAt[static_cast<size_t>(l)] = ground;
