@@ -61,6 +61,7 @@
 #include "tools/respack/StandInChests.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "ui/cGUIButton.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/hud/cWindow_Fullmap.h"
@@ -322,6 +323,32 @@ Act settle(int64_t framesIn) {
     return {"a moment for the windows to slide in", [framesIn](int64_t t) { return t >= framesIn; }, framesIn + 10};
 }
 
+// Until the window is open and every open window stands still and whole: faded in, and drawn where it was for a
+// sixth of a second, so a picture never catches one sliding in or another fading out.
+Act steady(std::string whatIn, std::function<const cWindow*()> windowIn) {
+    auto last = std::make_shared<std::vector<pf::Rectf>>();
+    auto still = std::make_shared<int>(0);
+    return {"until it stands still: " + whatIn,
+            [windowIn, last, still](int64_t t) {
+                if (t == 0) *still = 0;
+                std::vector<pf::Rectf> now;
+                bool whole = open(windowIn());
+                for (const auto& [name, w] : openWindows()) {
+                    whole = whole && !(w->mCanvasGroupFader && w->mCanvasGroupFader->getAlpha() < 0.99f);
+                    now.push_back(testsupport::drawnBounds(w->object()));
+                }
+                const auto same = [](const pf::Rectf& a, const pf::Rectf& b) {
+                    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+                };
+                const bool unmoved =
+                    now.size() == last->size() && std::equal(now.begin(), now.end(), last->begin(), same);
+                *still = whole && unmoved ? *still + 1 : 0;
+                *last = std::move(now);
+                return *still >= 10;
+            },
+            240};
+}
+
 RoadStep walkStep(std::string whatIn, float xIn, float yIn) {
     RoadStep s;
     s.kind = RoadStep::Kind::Walk;
@@ -439,7 +466,7 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
     r.acts.push_back(drive("Foddy's shop answer",
                            {talkStep("Foddy", &C::rAshwick_Foddy, {"[商店]"}, [shopOpen] { return shopOpen(); })},
                            shopOpen, 3000, watchTalk));
-    r.acts.push_back(settle(40));
+    r.acts.push_back(steady("the stall", [] { return windows()->mWindow_Shop; }));
     r.acts.push_back({"the stall's picture", [&r](int64_t) {
                           r.keep(look("newcomer_07_foddys_stall.png", windows()->mWindow_Shop->object(), r.bare));
                           return true;
@@ -457,7 +484,7 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
                                       r.hands.click(slot->mBuyButton);
                               return open(windows()->mWindow_ShopConfirm);
                           }});
-        r.acts.push_back(settle(20));
+        r.acts.push_back(steady("the purchase box", [] { return windows()->mWindow_ShopConfirm; }));
         r.acts.push_back({fmt::format("the confirmation of {}", shotIn), [&r, kind, before, shotIn](int64_t t) {
                               cWindow_ShopConfirm* confirm = windows()->mWindow_ShopConfirm;
                               if (t == 0)
@@ -533,6 +560,7 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
             // The companion page between: no companion yet, only its note.
             if (row.page == PM::PAGE_JOURNALS) {
                 toPage(PM::PAGE_COMPANION);
+                r.acts.push_back(steady("the menu", [] { return hub(); }));
                 r.acts.push_back({"the companion page", [&r](int64_t) {
                                       r.keep(look("newcomer_15_companions.png", hub()->object(), r.bare));
                                       return true;
@@ -540,6 +568,7 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
             }
             toPage(row.page);
             page = row.page;
+            r.acts.push_back(steady("the menu", [] { return hub(); }));
             r.acts.push_back(
                 {fmt::format("the menu's page {} pictured", page + 1), [&r, page](int64_t) {
                      r.keep(look(fmt::format("newcomer_09_menu_page_{}.png", page + 1), hub()->object(), r.bare));
@@ -560,7 +589,10 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
                                   if (auto* b = h->getVisibleButton_FromContext(row.context)) r.hands.click(b->mButton);
                               return false;
                           }});
-        r.acts.push_back(settle(40));
+        r.acts.push_back(steady(row.shot, [row] {
+            const cWindow* w = row.window();
+            return open(w) ? w : cWindow_Message::mSpecificClassInstance;
+        }));
         r.acts.push_back({fmt::format("the picture {}", row.shot), [&r, row](int64_t) {
                               const cWindow* w = row.window();
                               const cWindow* shown = open(w) ? w : cWindow_Message::mSpecificClassInstance;
@@ -588,6 +620,7 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
                           if (t == 0) r.hands.tap('m', r.frame);
                           return t > 40 && open(cWindow_Fullmap::mSpecificClassInstance);
                       }});
+    r.acts.push_back(steady("the full map", [] { return cWindow_Fullmap::mSpecificClassInstance; }));
     r.acts.push_back({"the full map's picture", [&r](int64_t) {
                           r.keep(look("newcomer_23_full_map.png", cWindow_Fullmap::mSpecificClassInstance->object()));
                           return true;
@@ -611,7 +644,7 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
                           if (t % 90 == 0) r.hands.tap('e', r.frame);
                           return open(station());
                       }});
-    r.acts.push_back(settle(40));
+    r.acts.push_back(steady("the fire's window", [station] { return station(); }));
     for (cItemData* const* kind : {&I::rWater, &I::rCarrot})
         r.acts.push_back({"a right click on an ingredient in the bag", [&r, kind, station](int64_t t) {
                               cWindow_Crafting* c = station();
