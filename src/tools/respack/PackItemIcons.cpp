@@ -51,16 +51,19 @@ void line(PixelCanvas& p, float x0, float y0, float x1, float y1, Color32 c, int
 }
 
 // Within a family the outline still tells the kinds a player keeps side by side apart: arrows from the bow that
-// shoots them, bread, drinks and meat from the fruit.
-enum class Shape { Family, Arrow, Bread, Drink, Meat };
+// shoots them, bread, drinks, meat and the greengrocer's roots, tubers and heads from the fruit.
+enum class Shape { Family, Arrow, Bread, Drink, Meat, Root, Tuber, Leafy };
 
 Shape shapeOf(const cItemData& row, ItemFamily f) {
     const std::string name = lower(row.mSpriteName + " " + row.mItemName);
     if (f == ItemFamily::Bow && row.mBaseType == cItemData::BASETYPE_AMMO) return Shape::Arrow;
     if (f != ItemFamily::Food) return Shape::Family;
     if (has(name, {"bread", "roll", "loaf", "bun", "cake", "pie"})) return Shape::Bread;
-    if (has(name, {"water", "juice", "milk", "wine", "beer", "soup", "stew", "broth"})) return Shape::Drink;
+    if (has(name, {"water", "juice", "milk", "wine", "beer", "brew", "soup", "stew", "broth"})) return Shape::Drink;
     if (has(name, {"meat", "steak", "ham", "rattail", "rat_tail"})) return Shape::Meat;
+    if (has(name, {"carrot", "parsnip", "radish"})) return Shape::Root;
+    if (has(name, {"potato", "turnip", "onion"})) return Shape::Tuber;
+    if (has(name, {"cabbage", "lettuce", "leek"})) return Shape::Leafy;
     return Shape::Family;
 }
 
@@ -181,6 +184,34 @@ void drawItemIcon(PixelCanvas& p, const cItemData& row) {
         line(p, 3, 13, 7, 9, {235, 230, 215, 255}, 1); // the bone
         p.disc(8.0f, 5.0f, 1.2f, light);
         return;
+    case Shape::Root:
+        line(p, 5, 13, 11, 5, outline, 4); // a tapering root, tip at the bottom left
+        line(p, 6, 12, 10, 6, c, 2);
+        line(p, 7, 11, 9, 8, light, 1);
+        line(p, 11, 5, 13, 1, {60, 140, 60, 255}, 1); // its greens
+        line(p, 11, 5, 10, 1, {80, 160, 70, 255}, 1);
+        return;
+    case Shape::Tuber: {
+        const Color32 skin{185, 145, 90, 255};
+        for (int y = 5; y < 13; ++y) { // a lumpy oval lying on its side, earth-brown
+            const int w = y == 5 || y == 12 ? 8 : 12;
+            p.fill(8 - w / 2, y, w, 1, outline);
+            if (y > 5 && y < 12) p.fill(8 - w / 2 + 1, y, w - 2, 1, skin);
+        }
+        p.set(5, 8, shade(skin, 0.5f)); // its eyes
+        p.set(9, 7, shade(skin, 0.5f));
+        p.set(11, 10, shade(skin, 0.5f));
+        return;
+    }
+    case Shape::Leafy: {
+        const Color32 leaf{95, 165, 75, 255};
+        p.disc(8, 8, 6.5f, outline); // a round green head of leaves, wider than a fruit, without a stalk
+        p.disc(8, 8, 5.5f, leaf);
+        p.disc(8, 8, 3.0f, shade(leaf, 1.3f));
+        line(p, 8, 3, 8, 13, shade(leaf, 0.6f), 1); // the leaves' ribs
+        line(p, 3, 8, 13, 8, shade(leaf, 0.6f), 1);
+        return;
+    }
     case Shape::Family:
         break;
     }

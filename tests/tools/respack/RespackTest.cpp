@@ -237,8 +237,8 @@ TEST_F(RespackTest, ItemIconsFollowTheRowsFamilyAndTint) {
         }
     EXPECT_GT(drawn, 20) << "the icon fills a good part of its square";
     EXPECT_GT(differing, 20);
-    // Kinds a player keeps side by side differ in outline, not only in tint: arrows from the bow, bread, water and
-    // meat from the apple.
+    // Kinds a player keeps side by side differ in outline, not only in tint: arrows from the bow, bread, water,
+    // meat and a stall's vegetables from the apple and from each other.
     auto mask = [](const cItemData* r) {
         respack::PixelCanvas c(16, 16);
         respack::drawItemIcon(c, *r);
@@ -252,11 +252,13 @@ TEST_F(RespackTest, ItemIconsFollowTheRowsFamilyAndTint) {
     for (int id = 0; id < DBItem::mTotal && !arrow; id++)
         if (DBItem::getSafe(id)->mBaseType == cItemData::BASETYPE_AMMO) arrow = DBItem::getSafe(id);
     ASSERT_NE(arrow, nullptr);
-    const std::pair<const cItemData*, const cItemData*> apart[] = {{arrow, DBItemBH::rOak_LongBow},
-                                                                   {DBItemBH::rBreadRoll_S, DBItemBH::rApple},
-                                                                   {DBItemBH::rWater, DBItemBH::rApple},
-                                                                   {DBItemBH::rBreadRoll_S, DBItemBH::rWater},
-                                                                   {DBItemBH::rRawMeat_S, DBItemBH::rApple}};
+    const std::pair<const cItemData*, const cItemData*> apart[] = {
+        {arrow, DBItemBH::rOak_LongBow},          {DBItemBH::rBreadRoll_S, DBItemBH::rApple},
+        {DBItemBH::rWater, DBItemBH::rApple},     {DBItemBH::rBreadRoll_S, DBItemBH::rWater},
+        {DBItemBH::rRawMeat_S, DBItemBH::rApple}, {DBItemBH::rCarrot, DBItemBH::rApple},
+        {DBItemBH::rPotato, DBItemBH::rApple},    {DBItemBH::rCabbage, DBItemBH::rApple},
+        {DBItemBH::rCarrot, DBItemBH::rPotato},   {DBItemBH::rPotato, DBItemBH::rCabbage},
+        {DBItemBH::rCabbage, DBItemBH::rCarrot}};
     for (auto [a, b] : apart)
         EXPECT_NE(mask(a), mask(b)) << a->mSpriteName << " and " << b->mSpriteName;
     DBItem::mInstance = before;
