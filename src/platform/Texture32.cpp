@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <type_traits>
 #include <cstring>
+#include <type_traits>
 #include <zlib.h>
 
 #include "platform/Log.h"
@@ -138,86 +138,124 @@ struct FixedCodes {
     }
 };
 
-std::vector<uint8_t> deflateQuick(const std::vector<uint8_t>& raw) {
-    static const FixedCodes codes;
-    // Distance 4 is distance code 3, five bits, no extra bits.
-    const FixedCode distance4{reversed(3, 5), 5};
-    std::vector<uint8_t> out;
-    out.reserve(raw.size() + raw.size() / 8 + 64);
-    out.push_back(0x78); // deflate, 32 KiB window
-    out.push_back(0x01); // no dictionary, fastest; the pair is a multiple of 31
-    BitWriter bits{out};
-    bits.put(1, 1); // the last block
-    bits.put(1, 2); // fixed codes
-    const size_t n = raw.size();
-    const uint8_t* d = raw.data();
-    size_t i = 0;
-    while (i < n) {
-        if (i >= 4 && d[i] == d[i - 4]) {
-            const size_t limit = std::min(n, i + 258);
-            size_t j = i + 1;
-            while (j < limit && d[j] == d[j - 4])
-                ++j;
-            const size_t len = j - i;
-            if (len >= 3) {
-                const FixedCode& l = codes.length[len];
-                bits.put(l.bits | (distance4.bits << l.n), l.n + distance4.n);
-                i = j;
-                continue;
-            }
-        }
-        const FixedCode& c = codes.literal[d[i]];
-        bits.put(c.bits, c.n);
-        ++i;
+// The stream is fed a row at a time, so no copy of the whole filtered picture is ever made: a byte is coded once
+// the 258 after it (the longest match) are there or the stream has ended, and the four before it are kept to
+// match against, so the bytes come out as from one pass over the whole stream.
+class QuickDeflater {
+public:
+    explicit QuickDeflater(std::vector<uint8_t>& out) : mOut(out), mBits{out} {
+        out.push_back(0x78); // deflate, 32 KiB window
+        out.push_back(0x01); // no dictionary, fastest; the pair is a multiple of 31
+        mBits.put(1, 1);     // the last block
+        mBits.put(1, 2);     // fixed codes
     }
-    const FixedCode& end = codes.literal[256];
-    bits.put(end.bits, end.n);
-    bits.flush();
-    const uint32_t check = uint32_t(adler32(1, raw.data(), uInt(n)));
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(uint8_t(check >> shift));
-    return out;
-}
+    void feed(const uint8_t* data, size_t n) {
+        mPending.insert(mPending.end(), data, data + n);
+        mCheck = uint32_t(adler32(mCheck, data, uInt(n)));
+        code(false);
+    }
+    void finish() {
+        code(true);
+        const FixedCode& end = codes().literal[256];
+        mBits.put(end.bits, end.n);
+        mBits.flush();
+        for (int shift = 24; shift >= 0; shift -= 8)
+            mOut.push_back(uint8_t(mCheck >> shift));
+    }
+
+private:
+    static constexpr size_t LONGEST = 258;
+    static constexpr size_t BACK = 4;
+    static const FixedCodes& codes() {
+        static const FixedCodes c;
+        return c;
+    }
+    void code(bool last) {
+        const FixedCodes& c = codes();
+        // Distance 4 is distance code 3, five bits, no extra bits.
+        const FixedCode distance4{reversed(3, 5), 5};
+        const size_t n = mPending.size();
+        const uint8_t* d = mPending.data();
+        size_t i = mAt;
+        while (i < n && (last || n - i >= LONGEST)) {
+            // i >= 4 here once the stream is four bytes in: the kept bytes stand before mAt.
+            if (i >= BACK && d[i] == d[i - BACK]) {
+                const size_t limit = std::min(n, i + LONGEST);
+                size_t j = i + 1;
+                while (j < limit && d[j] == d[j - BACK])
+                    ++j;
+                const size_t len = j - i;
+                if (len >= 3) {
+                    const FixedCode& l = c.length[len];
+                    mBits.put(l.bits | (distance4.bits << l.n), l.n + distance4.n);
+                    i = j;
+                    continue;
+                }
+            }
+            const FixedCode& lit = c.literal[d[i]];
+            mBits.put(lit.bits, lit.n);
+            ++i;
+        }
+        // Only the four coded bytes before the next one are kept.
+        const size_t drop = i > BACK ? i - BACK : 0;
+        mPending.erase(mPending.begin(), mPending.begin() + long(drop));
+        mAt = i - drop;
+    }
+
+    std::vector<uint8_t>& mOut;
+    BitWriter mBits;
+    std::vector<uint8_t> mPending;
+    size_t mAt = 0;
+    uint32_t mCheck = 1;
+};
 
 } // namespace
 
 std::vector<uint8_t> encodePngQuick(int width, int height, const Color32* topRowFirst) {
     std::vector<uint8_t> out;
     if (width <= 0 || height <= 0 || !topRowFirst) return out;
-    const size_t rowBytes = 1 + 4 * size_t(width);
-    std::vector<uint8_t> raw(rowBytes * size_t(height));
-    for (int y = 0; y < height; ++y) {
-        uint8_t* d = &raw[size_t(y) * rowBytes];
-        const Color32* row = topRowFirst + size_t(y) * size_t(width);
-        // The world is drawn at art resolution and scaled up by whole pixels, so most rows repeat the one above:
-        // those take the Up filter, all zeros, which the run-length deflate passes over at once.
-        if (y > 0 && std::memcmp(row, row - width, size_t(width) * 4) == 0) {
-            d[0] = 2;
-            std::memset(d + 1, 0, size_t(width) * 4);
-            continue;
-        }
-        d[0] = 1; // the Sub filter: each byte less the same byte of the pixel to its left
-        uint32_t left = 0;
-        for (int x = 0; x < width; ++x) {
-            uint32_t px;
-            std::memcpy(&px, &row[x], 4);
-            // Four bytewise subtractions at once, no borrow crossing between the bytes.
-            const uint32_t diff = ((px | 0x80808080u) - (left & 0x7f7f7f7fu)) ^ ((px ^ ~left) & 0x80808080u);
-            std::memcpy(d + 1 + 4 * size_t(x), &diff, 4);
-            left = px;
-        }
-    }
-    const std::vector<uint8_t> packed = deflateQuick(raw);
-    const size_t packedSize = packed.size();
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    out.reserve(packedSize + 64);
     out.insert(out.end(), signature, signature + 8);
     std::vector<uint8_t> header;
     putBigEndian(header, uint32_t(width));
     putBigEndian(header, uint32_t(height));
     header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA, deflate, adaptive filters, no interlace
     putChunk(out, "IHDR", header.data(), header.size());
-    putChunk(out, "IDAT", packed.data(), packedSize);
+    // The picture's chunk is deflated straight into the file; its length goes in front once it is known.
+    const size_t lengthAt = out.size();
+    putBigEndian(out, 0);
+    const size_t typeAt = out.size();
+    out.insert(out.end(), {'I', 'D', 'A', 'T'});
+    const size_t rowBytes = 1 + 4 * size_t(width);
+    std::vector<uint8_t> filtered(rowBytes);
+    QuickDeflater deflater(out);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* d = filtered.data();
+        const Color32* row = topRowFirst + size_t(y) * size_t(width);
+        // The world is drawn at art resolution and scaled up by whole pixels, so most rows repeat the one above:
+        // those take the Up filter, all zeros, which the run-length deflate passes over at once.
+        if (y > 0 && std::memcmp(row, row - width, size_t(width) * 4) == 0) {
+            d[0] = 2;
+            std::memset(d + 1, 0, size_t(width) * 4);
+        } else {
+            d[0] = 1; // the Sub filter: each byte less the same byte of the pixel to its left
+            uint32_t left = 0;
+            for (int x = 0; x < width; ++x) {
+                uint32_t px;
+                std::memcpy(&px, &row[x], 4);
+                // Four bytewise subtractions at once, no borrow crossing between the bytes.
+                const uint32_t diff = ((px | 0x80808080u) - (left & 0x7f7f7f7fu)) ^ ((px ^ ~left) & 0x80808080u);
+                std::memcpy(d + 1 + 4 * size_t(x), &diff, 4);
+                left = px;
+            }
+        }
+        deflater.feed(d, rowBytes);
+    }
+    deflater.finish();
+    const size_t packedSize = out.size() - typeAt - 4;
+    for (int k = 0; k < 4; ++k)
+        out[lengthAt + size_t(k)] = uint8_t(uint32_t(packedSize) >> (24 - 8 * k));
+    putBigEndian(out, uint32_t(crc32(0, out.data() + typeAt, uInt(packedSize + 4))));
     putChunk(out, "IEND", nullptr, 0);
     return out;
 }
@@ -233,9 +271,13 @@ constexpr int UPLOAD_BAND_ROWS = 64;
 
 static_assert(sizeof(Color32) == 4 && std::is_trivially_copyable_v<Color32>, "a pixel is one packed word");
 
-uint32_t wordOf(Color32 c) { return std::bit_cast<uint32_t>(c); }
+uint32_t wordOf(Color32 c) {
+    return std::bit_cast<uint32_t>(c);
+}
 
-Color32 colourOf(uint32_t w) { return std::bit_cast<Color32>(w); }
+Color32 colourOf(uint32_t w) {
+    return std::bit_cast<Color32>(w);
+}
 
 } // namespace
 
@@ -593,8 +635,7 @@ SDL_Texture* Texture32::sdlTextureOf(SDL_Renderer* renderer, const Sprite& sprit
     SpriteGpu made{sprite.x, sprite.y, sprite.w, sprite.h, nullptr};
     long long best = -1;
     for (const auto& own : mSprites)
-        if (own && holds(own->x, own->y, own->w, own->h, sprite) &&
-            (best < 0 || (long long)own->w * own->h < best)) {
+        if (own && holds(own->x, own->y, own->w, own->h, sprite) && (best < 0 || (long long)own->w * own->h < best)) {
             best = (long long)own->w * own->h;
             made = SpriteGpu{own->x, own->y, own->w, own->h, nullptr};
         }

@@ -577,9 +577,9 @@ TEST_F(RenderTest, CoverCapturesShowTheScreenAndKeepNoPixelsOnceEncoded) {
             EXPECT_FALSE(cover.has());
             EXPECT_EQ(cover.heldPixelBytes(), 0u);
             ASSERT_NE(cover.rowsForTest(), nullptr);
-            EXPECT_TRUE(std::all_of(cover.rowsForTest(), cover.rowsForTest() + target.w * target.h,
-                                    [](uint32_t p) { return p == 0; }))
-                << "the kept rows hold no screen pixels";
+            EXPECT_TRUE(std::all_of(cover.rowsForTest(), cover.rowsForTest() + target.w * target.h, [](uint32_t p) {
+                return p == 0;
+            })) << "the kept rows hold no screen pixels";
             std::string error;
             auto back = Texture32::fromPng(png, &error);
             ASSERT_TRUE(back) << error;
@@ -664,4 +664,55 @@ TEST_F(RenderTest, ScreenCaptureAfterTheCamerasShowsTheWorldWithoutTheWindowsAnd
     EXPECT_TRUE(Renderer::readScreen(*big));
     EXPECT_TRUE(near(big->getPixel(0, 99), {10, 20, 30, 255}));
     EXPECT_EQ(big->getPixel(99, 0).a, 4) << "outside the screen the texture keeps its pixels";
+}
+
+// The quick encoder deflates a row at a time: its runs reach past a row's end into the next rows (a row narrower
+// than the longest match, a picture of one colour, rows that repeat), and every such picture reads back whole.
+TEST(PngQuick, RunsAcrossRowsReadBackAsThePicture) {
+    struct Case {
+        const char* what;
+        int w, h;
+        std::function<Color32(int, int)> pixel;
+    };
+    const std::vector<Case> cases = {
+        {"one colour", 300, 40,
+         [](int, int) {
+             return Color32{9, 9, 9, 255};
+         }},
+        {"one pixel wide", 1, 700,
+         [](int, int y) {
+             return Color32{uint8_t(y / 90), 0, 0, 255};
+         }},
+        {"rows just under a match", 64, 30,
+         [](int x, int y) {
+             return Color32{uint8_t(x / 20), uint8_t(y / 7), 1, 255};
+         }},
+        {"rows just over a match", 65, 30,
+         [](int x, int y) {
+             return Color32{uint8_t(y % 3), uint8_t(x / 33), 7, 255};
+         }},
+        {"bands of repeated rows", 97, 61,
+         [](int x, int y) {
+             return Color32{uint8_t((y / 4) * 17), uint8_t(x % 5 == 0 ? 200 : 3), uint8_t(y / 4), 128};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Color32> pixels(size_t(c.w) * size_t(c.h));
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                pixels[size_t(y) * size_t(c.w) + size_t(x)] = c.pixel(x, y);
+        const std::vector<uint8_t> png = encodePngQuick(c.w, c.h, pixels.data());
+        std::string error;
+        auto back = Texture32::fromPng(png, &error);
+        ASSERT_TRUE(back) << error;
+        ASSERT_EQ(back->width(), c.w);
+        ASSERT_EQ(back->height(), c.h);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                // Texture rows count from the bottom.
+                const Color32 got = back->getPixel(x, c.h - 1 - y), want = c.pixel(x, y);
+                ASSERT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b && got.a == want.a) << x << "," << y;
+            }
+    }
 }
