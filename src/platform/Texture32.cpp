@@ -215,6 +215,8 @@ std::vector<uint8_t> encodePngQuick(int width, int height, const Color32* topRow
     std::vector<uint8_t> out;
     if (width <= 0 || height <= 0 || !topRowFirst) return out;
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    // Room for a frame of pixel art, which packs to a small share of its pixels; a larger file grows as it goes.
+    out.reserve(4096 + size_t(width) * size_t(height) / 8);
     out.insert(out.end(), signature, signature + 8);
     std::vector<uint8_t> header;
     putBigEndian(header, uint32_t(width));
