@@ -490,6 +490,24 @@ AtlasSpec guiAtlas() {
                                          p.set(pointsLeft ? 8 - k : 3 + k, y, {240, 228, 200, 255});
                              }});
     }
+    // The ability tree's pictures: the padlock over a locked ability and the arrow to the one it leads to.
+    a.regions.push_back({"icon_lock", 14, 16, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             const Color32 edge{30, 26, 24, 255}, steel{170, 170, 180, 255}, brass{206, 168, 64, 255};
+                             p.fill(3, 0, 8, 2, edge); // the shackle
+                             p.fill(2, 1, 3, 7, edge);
+                             p.fill(9, 1, 3, 7, edge);
+                             p.fill(4, 1, 6, 1, steel);
+                             p.fill(3, 2, 1, 5, steel);
+                             p.fill(10, 2, 1, 5, steel);
+                             p.fill(0, 7, 14, 9, edge); // the body
+                             p.fill(1, 8, 12, 7, brass);
+                             p.fill(6, 10, 2, 3, edge); // the keyhole
+                         }});
+    a.regions.push_back({"gui_arrowRight", 8, 12, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             for (int y = 0; y < 12; ++y)
+                                 for (int x = 0; x <= std::min(y, 11 - y) && x < 8; ++x)
+                                     p.set(x, y, {230, 220, 180, 255});
+                         }});
     a.regions.push_back({"gui_dropArrow", 12, 12, {0.5f, 0.5f}, [](PixelCanvas& p) {
                              p.fill(4, 5, 4, 7, {178, 120, 52, 255});
                              for (int y = 0; y < 6; ++y)

@@ -114,7 +114,7 @@ TEST_F(RespackTest, AtlasesLoadWithTheirNamedRegions) {
         {"SpriteAtlas/entityGUISprite",
          {"entity_0", "ENTITYGUISPRITE", "creature_Dead", "sksleton_de_Wolf_Cub", "skeleton_de_Golbin_Fawn-6",
           "skeleton_de_SkeletonLarge_2H", "skeleton_de_Dragon-5", "placeholder"}},
-        {"SpriteAtlas/gui", {"panel", "button", "bar", "white", "placeholder"}},
+        {"SpriteAtlas/gui", {"panel", "button", "bar", "white", "icon_lock", "gui_arrowRight", "placeholder"}},
         {"SpriteAtlas/keySpriteButtons_PCMobile",
          {"key_97", "key_27", "key_273", "key_282", "key_323", "buttonIcon_XboxOne_A", "buttonIcon_XboxOne_RT",
           "buttonIcon_PS4_Cross_Shadow", "buttonIcon_PS4_Touchpad", "placeholder"}},
