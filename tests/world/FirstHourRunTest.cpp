@@ -16,23 +16,30 @@
 #include <vector>
 
 #include "../platform/TempFolder.h"
+#include "combat/cEntityExtension_Status.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBMapObjectBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBRecipeBH.h"
 #include "content/DBSkillBH.h"
+#include "content/DBStatusBH.h"
 #include "entities/cCharacterData.h"
+#include "entities/cCreatureParty.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityData.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "items/crafting/cRecipeActivity.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cWindow_Crafting.h"
+#include "items/trade/cWindow_Shop.h"
+#include "items/trade/cWindow_ShopConfirm.h"
 #include "menus/cWindow_AppearanceEdit.h"
 #include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
@@ -51,17 +58,22 @@
 #include "story/cDialogueChoice.h"
 #include "story/cDialogueManager.h"
 #include "story/cInteractionManager.h"
+#include "story/cLock.h"
 #include "story/cQuestData.h"
 #include "story/cWindow_Dialogue.h"
 #include "support/GameRun.h"
+#include "support/NearestEntity.h"
 #include "support/StopWalk.h"
 #include "text/cLanguageDia.h"
 #include "tools/respack/StandInChests.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
+#include "tools/respack/StandInMap0_Casters.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/messages/cWindow_Message.h"
+#include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
 #include "world/cMapManager.h"
 #include "world/cMapObjectData.h"
@@ -688,6 +700,358 @@ struct CardMatch {
     }
 };
 
+// ---- The chests along the road ----
+
+bool isChest(const cMapObjectPlaceholder* o) {
+    return o && o->mMapObjectData && o->mMapObjectData->mBaseType == DBMapObject::BASETYPE_CHEST && o->mFlag;
+}
+
+// The nearest chest of the current map that the pick takes, not locked, with
+// something left in it (a chest taken from by hand stays as it stands).
+const cMapObjectPlaceholder* nearestShutChest(const std::function<bool(const cMapObjectPlaceholder&)>& pickIn) {
+    const cEntity* e = hero();
+    const cMapObjectPlaceholder* best = nullptr;
+    float bestD = 1e9f;
+    for (int i = 0; e && i < cMapObjectPlaceholder::mStaticArrayTotal; i++) {
+        const cMapObjectPlaceholder* o = cMapObjectPlaceholder::mStaticArray[static_cast<size_t>(i)];
+        if (!isChest(o) || o->mMapPosition.mMapIndex != cMapManager::mCurrentMapIndex || !pickIn(*o) ||
+            (o->mLock && o->mLock->mIsLocked))
+            continue;
+        const cInventory* inside = o->getIsChest_AndInventoryFromTreasure_Slow();
+        if (!inside || !inside->hasAnyItems_Slow()) continue;
+        const float d = std::hypot(o->mMapPosition.mX - e->mMapPosition->mX, o->mMapPosition.mY - e->mMapPosition->mY);
+        if (d < bestD) {
+            bestD = d;
+            best = o;
+        }
+    }
+    return best;
+}
+
+// Every chest of the map the pick takes, the nearest first, each opened from a free side of it (another side
+// at each press that opened nothing) and emptied with its take-all.
+Stop lootTheChests(std::string whatIn, int mapIn, std::function<bool(const cMapObjectPlaceholder&)> pickIn) {
+    Stop s{std::move(whatIn),
+           [pickIn] {
+               const cMapObjectPlaceholder* c = nearestShutChest(pickIn);
+               if (!c) return std::pair{hero()->mMapPosition->mX, hero()->mMapPosition->mY};
+               const float x = c->mMapPosition.mX, y = c->mMapPosition.mY;
+               constexpr float SIDES[4][2] = {{0, 0.9f}, {-0.9f, 0}, {0.9f, 0}, {0, -0.9f}};
+               for (int k = 0; k < 4; k++) {
+                   const float* d = SIDES[(Road::misses + k) % 4];
+                   if (walkable(static_cast<int>(std::floor(x + d[0])), static_cast<int>(std::floor(y + d[1]))))
+                       return std::pair{x + d[0], y + d[1]};
+               }
+               return std::pair{x, y + 0.9f};
+           },
+           {},
+           [mapIn, pickIn] {
+               const cPlayerWindowCollection* set = windows();
+               const bool chestOpen = set && set->mWindow_Inventory_Other && set->mWindow_Inventory_Other->mIsActive;
+               return cMapManager::mCurrentMapIndex == mapIn && !chestOpen && !nearestShutChest(pickIn);
+           }};
+    return s;
+}
+
+int64_t gold() {
+    return held(DBItem::mCurrencyItemData);
+}
+
+// ---- Jospeth's creature shop ----
+
+// What a hunter keeps when he sells his finds: the coins, what he wears, the potions, the hunt's own wares and
+// what a quest asks for.
+bool keptFromSale(const cItem& it) {
+    const cItemData* d = it.mItemData;
+    return !d || d == DBItem::mCurrencyItemData || it.isEquipped() || d->isQuestItem() || d == DBItemBH::rHealth_S ||
+           d == DBItemBH::rCreature_Bait_S || d == DBItemBH::rCreature_SnareTrap_S;
+}
+
+// The shop opened through his talk's shop answer and traded with by the mouse, as a player short of coins does:
+// first each find the road gave is sold with a right click on it in the bag, the confirmation's +100 (the whole
+// stack) and its submit; then an offer's buy button, the confirmation's quantity (one, or as many as the purse pays)
+// and its submit, down the shopping list; the shop is closed with its button.
+struct Shopping {
+    // The wares bought as many of each as the purse pays for whole sets of them.
+    std::vector<cItemData* const*> list;
+    int64_t sets = 0;
+    size_t at = 0, raised = 0;
+    bool selling = true;
+    int64_t lastClick = -1000;
+    int64_t goldBefore = -1, goldSold = -1, goldAfter = -1;
+    int sold = 0;
+};
+Stop buyFromJospeth(std::shared_ptr<Shopping> shopping) {
+    Stop s{"Jospeth's creature shop",
+           [] { return beside(DBCharacterBH::rAshwick_Jospeth); },
+           {"[商店]"},
+           [shopping] {
+               const cPlayerWindowCollection* set = windows();
+               return shopping->at >= shopping->list.size() && set && !set->mWindow_Shop->mIsActive &&
+                      !set->mWindow_ShopConfirm->mIsActive;
+           }};
+    s.act = [shopping](int64_t f, cPlayer* p, cEntity*) {
+        cPlayerWindowCollection* set = p->mPlayerWindow;
+        Shopping& b = *shopping;
+        if (!set || f < b.lastClick + 10) return;
+        b.lastClick = f;
+        cWindow_Shop* shop = set->mWindow_Shop;
+        cWindow_ShopConfirm* confirm = set->mWindow_ShopConfirm;
+        if (!shop->mIsActive) {
+            if (b.selling || b.at < b.list.size()) {
+                // The talk that opens the shop, again a while after a press that found no one.
+                b.lastClick = f + 90;
+                tapKey(f, "e");
+            }
+            return;
+        }
+        if (b.goldBefore < 0) b.goldBefore = gold();
+        if (confirm->mIsActive) {
+            // The whole stack sold; so many of a ware bought, in tens and ones from the one it starts at.
+            std::vector<int> raises{100};
+            if (!b.selling) {
+                raises.assign(static_cast<size_t>(std::max<int64_t>(0, b.sets - 1) / 10), 10);
+                raises.insert(raises.end(), static_cast<size_t>(std::max<int64_t>(0, b.sets - 1) % 10), 1);
+            }
+            if (b.raised < raises.size()) {
+                const int by = raises[b.raised++];
+                clickOn(f, by == 100  ? confirm->mButton_ModPlus100
+                           : by == 10 ? confirm->mButton_ModPlus10
+                                      : confirm->mButton_ModPlus1);
+                return;
+            }
+            pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_creature_shop.png"));
+            clickOn(f, confirm->mButton_Submit);
+            if (b.selling)
+                b.sold++;
+            else
+                b.at++;
+            b.raised = 0;
+            return;
+        }
+        if (b.selling) {
+            for (cGUIButton_InvSlot* slot : set->mWindow_Inventory_Player->mButton_InventorySlot)
+                if (slot && slot->mLinkedItem && slot->mLinkedItem->mPooled_IsActive &&
+                    slot->mLinkedItem->mQuantity > 0 && !keptFromSale(*slot->mLinkedItem)) {
+                    clickOn(f, slot, true);
+                    return;
+                }
+            b.selling = false;
+            b.goldSold = gold();
+            int setPrice = 0;
+            for (const auto& slot : shop->mButton_ShopSlot)
+                for (cItemData* const* ware : b.list)
+                    if (slot->mItemSlot && slot->mItemSlot->mLinkedItem &&
+                        slot->mItemSlot->mLinkedItem->mItemData == *ware)
+                        setPrice += slot->mCurrentPrice;
+            b.sets = setPrice > 0 ? b.goldSold / setPrice : 0;
+        }
+        if (b.at >= b.list.size()) {
+            b.goldAfter = gold();
+            clickOn(f, shop->mButton_Close);
+            return;
+        }
+        const cItemData* want = *b.list[b.at];
+        for (const auto& slot : shop->mButton_ShopSlot) {
+            const cItem* ware = slot->mItemSlot ? slot->mItemSlot->mLinkedItem : nullptr;
+            if (!ware || ware->mItemData != want) continue;
+            if (slot->mCurrentPrice > gold()) break; // not paid for: on to the next on the list
+            clickOn(f, slot->mBuyButton);
+            return;
+        }
+        b.at++;
+    };
+    s.reach = 0.45f;
+    return s;
+}
+
+// ---- The catch ----
+
+bool hasStatus(const cEntity* e, const cStatusData* s) {
+    return e && s && e->mExtension_Status && e->mExtension_Status->getStatus(s);
+}
+
+float apart(const cEntity* a, const cEntity* b) {
+    return testsupport::entityDistance(a, b);
+}
+
+// The arrow key that walks from a toward b (along the longer axis), and its opposite.
+int keyToward(const cEntity* a, const cEntity* b) {
+    const float dx = b->mMapPosition->mX - a->mMapPosition->mX;
+    const float dy = b->mMapPosition->mY - a->mMapPosition->mY;
+    if (std::fabs(dx) > std::fabs(dy)) return dx > 0 ? pf::keys::Right : pf::keys::Left;
+    return dy > 0 ? pf::keys::Down : pf::keys::Up;
+}
+int opposite(int keyIn) {
+    if (keyIn == pf::keys::Up) return pf::keys::Down;
+    if (keyIn == pf::keys::Down) return pf::keys::Up;
+    return keyIn == pf::keys::Left ? pf::keys::Right : pf::keys::Left;
+}
+
+// A creature caught as the shop's keeper tells it, with the bag and the arrow keys: once one that can be caught is
+// at the hero's heels and in line with him, the bag opens, a right click lays a bait (a snare once it is charmed)
+// at his feet, the bag closes and he walks straight away, so the creature following steps on it; a pacified one is
+// walked up to and taken with the interact key. A potion from the bag when the bites have taken half the health.
+struct Hunt {
+    enum Phase { Waiting, BagOpening, Laid, WalkingAway };
+    Phase phase = Waiting;
+    int64_t phaseAt = 0, lastDrink = -1000, lastPress = -1000;
+    const cItemData* laying = nullptr;
+    float laidX = 0, laidY = 0;
+    int awayKey = 0;
+    Walker walker;
+    int baits = 0, snares = 0, potions = 0;
+    bool offered = false;
+    int party = 0;
+    std::string prey, caught;
+};
+Stop catchACreature(float fieldX, float fieldY, std::shared_ptr<Hunt> hunt) {
+    Stop s{"the catch in the field",
+           [fieldX, fieldY] {
+               const cEntity* e = hero();
+               if (std::hypot(e->mMapPosition->mX - fieldX, e->mMapPosition->mY - fieldY) < 25.0f)
+                   return std::pair{e->mMapPosition->mX, e->mMapPosition->mY};
+               return std::pair{fieldX, fieldY};
+           },
+           {},
+           [hunt] {
+               const cWindow_Message* box = cWindow_Message::mSpecificClassInstance;
+               return hunt->party > 0 && !(box && box->mIsActive);
+           }};
+    s.reach = 1.0f;
+    s.act = [hunt, fieldX, fieldY](int64_t f, cPlayer* p, cEntity* e) {
+        Hunt& h = *hunt;
+        cPlayerWindowCollection* set = p->mPlayerWindow;
+        if (!set || !e->mPlayerData) return;
+        h.party = e->mPlayerData->mCreatureParty_EntityList_Total;
+        if (h.party > 0) {
+            if (const cCreatureParty* c = e->mPlayerData->mCreatureParty_EntityList[0]
+                                              ? e->mPlayerData->mCreatureParty_EntityList[0]->mCreaturePartyData
+                                              : nullptr;
+                c && c->mEntityData && h.caught.empty()) {
+                h.caught = c->mEntityData->mName;
+                pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_caught.png"));
+            }
+            holdOnly(0);
+            return;
+        }
+        if (set->isInventoryOpen()) {
+            holdOnly(0);
+            if (h.phase == Hunt::BagOpening && f >= h.phaseAt + 40) {
+                const cItem* item = e->mInventory->findFirstItemWithItemData(h.laying);
+                for (cGUIButton_InvSlot* slot : set->mWindow_Inventory_Player->mButton_InventorySlot)
+                    if (item && slot && slot->mLinkedItem == item) clickOn(f, slot, true);
+                (h.laying == DBItemBH::rCreature_SnareTrap_S ? h.snares
+                 : h.laying == DBItemBH::rHealth_S           ? h.potions
+                                                             : h.baits)++;
+                h.phase = Hunt::Laid;
+                h.phaseAt = f;
+            } else if (h.phase == Hunt::Laid && f >= h.phaseAt + 20) {
+                tapKey(f, "c");
+                h.phase = h.laying == DBItemBH::rHealth_S ? Hunt::Waiting : Hunt::WalkingAway;
+                h.phaseAt = f + 4;
+            } else if (h.phase != Hunt::BagOpening && h.phase != Hunt::Laid && f % 40 == 0) {
+                tapKey(f, "c");
+            }
+            return;
+        }
+        if (h.phase == Hunt::BagOpening || h.phase == Hunt::Laid) {
+            // The bag did not open (or closed early): the key again a while later.
+            if (f >= h.phaseAt + 60) {
+                h.phase = Hunt::Waiting;
+                h.phaseAt = f;
+            }
+            holdOnly(0);
+            return;
+        }
+        if (h.phase == Hunt::Waiting && e->mStatHP_ < e->mStatTHP * 0.5f && held(DBItemBH::rHealth_S) > 0) {
+            holdOnly(0);
+            h.laying = DBItemBH::rHealth_S;
+            h.phase = Hunt::BagOpening;
+            h.phaseAt = f;
+            tapKey(f, "c");
+            return;
+        }
+        cEntity* prey = testsupport::nearestWildEntity(
+            e, [](const cEntityData& d) { return d.captureDefence_CanBeCaptured() && !d.mIsBoss; });
+        if (prey && apart(prey, e) > 9.0f) prey = nullptr;
+        if (h.phase == Hunt::WalkingAway) {
+            if (f < h.phaseAt) return;
+            const bool farEnough = std::hypot(e->mMapPosition->mX - h.laidX, e->mMapPosition->mY - h.laidY) > 3.0f;
+            if (f >= h.phaseAt + 150 || farEnough || !prey || hasStatus(prey, DBStatusBH::rCreature_Pacified)) {
+                holdOnly(0);
+                h.phase = Hunt::Waiting;
+            } else {
+                holdOnly(h.awayKey);
+            }
+            return;
+        }
+        if (!prey) {
+            // None near: across the field toward its middle, where they roam.
+            h.walker.toward(f, e, fieldX, fieldY, 1.0f);
+            return;
+        }
+        h.prey = prey->mEntityData->mName;
+        if (hasStatus(prey, DBStatusBH::rCreature_Pacified)) {
+            cInteractionManager* finder = p->getInteractionManager();
+            const bool inReach = finder && finder->mCurrentEntry && finder->mCurrentEntry->mEntity == prey;
+            if (!inReach) {
+                holdOnly(apart(prey, e) > 0.6f ? keyToward(e, prey) : 0);
+                return;
+            }
+            holdOnly(0);
+            h.offered = true;
+            if (f >= h.lastPress + 60) {
+                h.lastPress = f;
+                tapKey(f, "e");
+            }
+            return;
+        }
+        if (apart(prey, e) > 2.3f) {
+            // Up to it round what stands between, so it notices the hero and comes after him.
+            if (apart(prey, e) > 3.0f)
+                h.walker.toward(f, e, prey->mMapPosition->mX, prey->mMapPosition->mY, 2.5f);
+            else
+                holdOnly(0);
+            return;
+        }
+        const float dx = prey->mMapPosition->mX - e->mMapPosition->mX;
+        const float dy = prey->mMapPosition->mY - e->mMapPosition->mY;
+        const bool alongX = std::fabs(dx) > std::fabs(dy);
+        if (std::fabs(alongX ? dy : dx) > 0.12f) {
+            holdOnly(alongX ? (dy > 0 ? pf::keys::Down : pf::keys::Up) : (dx > 0 ? pf::keys::Right : pf::keys::Left));
+            return;
+        }
+        holdOnly(0);
+        const bool charmed = hasStatus(prey, DBStatusBH::rCreature_Charm);
+        cItemData* use = charmed ? DBItemBH::rCreature_SnareTrap_S : DBItemBH::rCreature_Bait_S;
+        if (held(use) <= 0) return;
+        h.laying = use;
+        h.phase = Hunt::BagOpening;
+        h.phaseAt = f;
+        h.laidX = e->mMapPosition->mX;
+        h.laidY = e->mMapPosition->mY;
+        // Away from it, or to a side where a wall stands behind: three free tiles the way he goes.
+        const int back = opposite(keyToward(e, prey));
+        const int side = back == pf::keys::Up || back == pf::keys::Down ? pf::keys::Left : pf::keys::Up;
+        h.awayKey = back;
+        for (int key : {back, side, opposite(side)}) {
+            const int sx = key == pf::keys::Left ? -1 : key == pf::keys::Right ? 1 : 0;
+            const int sy = key == pf::keys::Up ? -1 : key == pf::keys::Down ? 1 : 0;
+            bool free = true;
+            for (int k = 1; k <= 3 && free; k++)
+                free = walkable(static_cast<int>(std::floor(h.laidX)) + sx * k,
+                                static_cast<int>(std::floor(h.laidY)) + sy * k);
+            if (free) {
+                h.awayKey = key;
+                break;
+            }
+        }
+        tapKey(f, "c");
+    };
+    return s;
+}
+
 } // namespace
 
 TEST(FirstHourRun, TheFirstWeaponInHandTheCooksQuestToItsRewardAndItsRecipeCookedAtTheFire) {
@@ -776,4 +1140,58 @@ TEST(FirstHourRun, TheMagicMirrorOnTheWayThenGhenrilsStarterCardsAndAMatchAtHisT
     EXPECT_GE(match.cardsAtStart, 9) << "the talk's starter cards make a deck";
     EXPECT_TRUE(match.ended) << "the match was played to its result";
     EXPECT_TRUE(match.back) << "and the hero left the table";
+}
+
+TEST(FirstHourRun, TheRoadsGoldPaysJospethsBaitAndSnareAndACreatureInTheFieldByTheRoadIsCaught) {
+    FirstHour h;
+    auto shopping = std::make_shared<Shopping>();
+    // A bait for each snare: a snare that does not take leaves too little charm for the next.
+    shopping->list = {&DBItemBH::rCreature_Bait_S, &DBItemBH::rCreature_SnareTrap_S};
+    auto hunt = std::make_shared<Hunt>();
+    const std::string confident(cLanguageDia::get("Ghenril.Start.AnswerA"));
+    h.road.stops = {
+        // The start room's: the cellar's other rooms lead on into the far dungeons.
+        lootTheChests("the chest of the cellar's start room", 1,
+                      [](const cMapObjectPlaceholder& o) {
+                          return std::hypot(o.mMapPosition.mX - respack::NEW_GAME_CHEST_X,
+                                            o.mMapPosition.mY - respack::NEW_GAME_CHEST_Y) < 20.0f;
+                      }),
+        climbTheLadder(),
+        {"Ghenril's send-off",
+         [] { return beside(DBCharacterBH::rAshwick_Ghenril); },
+         {confident},
+         [] { return DBQuestBH::rMainQuest->mState != 0 && !cDialogueManager::isActive(); }},
+        lootTheChests("the chests of Ashwick's houses", 0,
+                      [](const cMapObjectPlaceholder& o) {
+                          return respack::standInChestPlace(o.mFlag->mInt1) == respack::CHEST_HOUSE;
+                      }),
+        buyFromJospeth(shopping),
+        // The field's rats roam a few steps north of where its runs start.
+        catchACreature(respack::FIELD_START_X - 1.5f, respack::FIELD_START_Y - 16.0f, hunt),
+    };
+    // The purse as each stop ended.
+    std::vector<int64_t> purse;
+    int64_t startPurse = -1;
+    h.run(60000, [&](int64_t, cPlayer*, cEntity*) {
+        if (startPurse < 0) startPurse = gold();
+        if (purse.size() < h.road.at) purse.push_back(gold());
+    });
+    ASSERT_TRUE(h.road.finished()) << h.where() << "; baits laid " << hunt->baits << ", snares " << hunt->snares
+                                   << ", prey " << hunt->prey;
+    EXPECT_LT(h.playedFrames(), FIRST_HOUR_FRAMES);
+    RecordProperty("played_frames", static_cast<int>(h.playedFrames()));
+    ASSERT_GE(purse.size(), 5u);
+    RecordProperty("purse", fmt::format("start {}, send-off {}, houses {}, sold {}, after the shop {}", startPurse,
+                                        purse[2], purse[3], shopping->goldSold, shopping->goldAfter));
+    RecordProperty("traps", fmt::format("{} baits and {} snares laid", hunt->baits, hunt->snares));
+    EXPECT_GE(purse[2], purse[1] + 350) << "Ghenril's send-off gift";
+    EXPECT_GT(purse[3], purse[2]) << "the houses' chests hold gold";
+    EXPECT_GT(shopping->sold, 0);
+    EXPECT_GT(shopping->goldSold, purse[3]) << "the finds sold for coins";
+    EXPECT_GE(shopping->goldSold - shopping->goldAfter, 630) << "at least a bait and a snare bought";
+    EXPECT_GE(hunt->baits, 1);
+    EXPECT_GE(hunt->snares, 1);
+    EXPECT_TRUE(hunt->offered) << "the finder offered the pacified creature";
+    EXPECT_EQ(hunt->party, 1) << "the catch is in the party";
+    EXPECT_EQ(hunt->caught, hunt->prey) << "the party holds the creature the snare pacified";
 }
