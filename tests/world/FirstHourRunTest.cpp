@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../platform/TempFolder.h"
+#include "ambience/cTimeOfDayManager.h"
 #include "combat/cEntityExtension_Status.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBItemBH.h"
@@ -1194,4 +1195,43 @@ TEST(FirstHourRun, TheRoadsGoldPaysJospethsBaitAndSnareAndACreatureInTheFieldByT
     EXPECT_TRUE(hunt->offered) << "the finder offered the pacified creature";
     EXPECT_EQ(hunt->party, 1) << "the catch is in the party";
     EXPECT_EQ(hunt->caught, hunt->prey) << "the party holds the creature the snare pacified";
+}
+
+TEST(FirstHourRun, FishyTimsLessonIsTakenUpInFirlunAndTheSaladItAsksForWaitsForTheCooksLevel) {
+    using Q = DBQuestBH;
+    FirstHour h;
+    // The lesson's title, as his shop's question offers it, then the brave answer.
+    const std::string title = "学习钓鱼", brave(cLanguageDia::get("FishyTim.Offer.Brave"));
+    h.road.stops = {
+        climbTheLadder(),
+        {"Fishy Tim's lesson",
+         [] { return beside(DBCharacterBH::rFirlun_FishyTim); },
+         {title, brave},
+         [] { return cDia::questStarted(Q::rFirlun_FishyTim_TeachFishing) && !cDialogueManager::isActive(); }},
+    };
+    bool saladLocked = false, shot = false;
+    int hourOfTheTalk = -1, cookLevel = -1, saladLevel = -1;
+    h.run(30000, [&](int64_t, cPlayer*, cEntity* e) {
+        const cRecipeData* salad = DBRecipeBH::rFriedRatTailSalad;
+        saladLocked = salad && salad->isLocked();
+        saladLevel = salad ? salad->mRelatedSkillLevel : -1;
+        cookLevel = e->mPlayerData ? e->mPlayerData->skill_GetLevel(DBSkillBH::rCraft_Cooking) : -1;
+        if (h.road.at == 1 && cDialogueManager::isActive()) hourOfTheTalk = cTimeOfDayManager::mHour;
+        if (!shot && cDia::questStarted(Q::rFirlun_FishyTim_TeachFishing)) {
+            shot = true;
+            pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_fishy_tim.png"));
+        }
+    });
+    ASSERT_TRUE(h.road.finished()) << h.where();
+    EXPECT_LT(h.playedFrames(), FIRST_HOUR_FRAMES);
+    RecordProperty("played_frames", static_cast<int>(h.playedFrames()));
+    RecordProperty("hour_of_the_talk", hourOfTheTalk);
+    // He keeps his shop from eight to seven: the lesson is offered there, in working hours.
+    EXPECT_GE(hourOfTheTalk, 8);
+    EXPECT_LT(hourOfTheTalk, 19);
+    EXPECT_TRUE(cDia::questCheck(Q::rFirlun_FishyTim_TeachFishing, 0)) << "the lesson waits for the salad";
+    // The rod waits for a fried rat-tail salad (a rat tail and a cabbage at a fire), which a cook learns on the
+    // fire once his cooking reaches the salad's level; a new hero's has not.
+    EXPECT_TRUE(saladLocked);
+    EXPECT_LT(cookLevel, saladLevel);
 }
