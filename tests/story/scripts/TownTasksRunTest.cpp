@@ -4,6 +4,7 @@
 // teacher's row, the recipe row of the crafting journal are read in the game's own state afterwards.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -17,6 +18,7 @@
 #include "content/DBQuestBH.h"
 #include "content/DBRecipeBH.h"
 #include "content/DBSkillBH.h"
+#include "entities/DBCharacter.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cEntityPlaceholder.h"
@@ -219,8 +221,21 @@ TEST_P(TownTasksRun, TheTaskIsTakenAndHandedInWithTheInteractKey) {
         // A worker moves about his place of work: before each press the player steps up just below him.
         const cEntity* ce = c->mLinkedPlaceholder ? c->mLinkedPlaceholder->mLinkedEntity : nullptr;
         const int64_t sincePress = ((f - FIRST_PRESS) % TALK_FRAMES + TALK_FRAMES) % TALK_FRAMES;
-        if (ce && ce->mMapPosition && f < end && (sincePress == TALK_FRAMES - 8 || sincePress == TALK_FRAMES - 2))
+        if (ce && ce->mMapPosition && f < end && (sincePress == TALK_FRAMES - 8 || sincePress == TALK_FRAMES - 2)) {
             cGameChanger::teleport_SendEntityTo(e, ce->mMapPosition->mX, ce->mMapPosition->mY + 0.9f, 0, true);
+            // A neighbour who wandered onto that spot is sent a few steps off, or the press would talk to him: where
+            // the townsfolk wander follows the game's draws, which every line's length shifts.
+            for (int i = 0; i < DBCharacter::mTotal; i++) {
+                cCharacterData* other = DBCharacter::getSafe(i);
+                cEntity* oe = other && other != c && other->mLinkedPlaceholder
+                                  ? other->mLinkedPlaceholder->mLinkedEntity
+                                  : nullptr;
+                if (!oe || !oe->mIsActive || !oe->mMapPosition || oe->mMapPosition->mMapIndex != 0) continue;
+                if (std::abs(oe->mMapPosition->mX - ce->mMapPosition->mX) < 2.5f &&
+                    std::abs(oe->mMapPosition->mY - ce->mMapPosition->mY) < 2.5f)
+                    cGameChanger::teleport_SendEntityTo(oe, ce->mMapPosition->mX + 5, ce->mMapPosition->mY, 0, true);
+            }
+        }
         if (f == FIRST_PRESS) {
             // Where the character stood when the key went down, for a walk that opened no talk.
             if (ce && ce->mMapPosition)
