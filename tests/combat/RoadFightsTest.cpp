@@ -51,8 +51,9 @@ namespace {
 
 using savesfixture::SaveWorld;
 
-// The hero's swing: the attack clip the bodies' skeletons play, 0.4 s, and a boss's or a creature's blow a second
-// (the cooldown an enemy's attack resets). A hunter walks three seconds from one kill to the next.
+// The hero's swing: the quicker of the skeletons' two melee clips (a thrust of 0.4 s, a swing of 0.45), one after
+// another with no pause, so the times below are the least a fight takes; a boss's or a creature's blow a second (the
+// cooldown an enemy's attack resets). A hunter walks three seconds from one kill to the next.
 constexpr float SWING_SECONDS = 0.4f, BLOW_SECONDS = 1.0f, WALK_SECONDS_PER_KILL = 3.0f;
 constexpr int HERO_LEVEL_MAX = 100;
 // The playthrough's budget for the whole of its second half.

@@ -49,14 +49,19 @@ bool standInIsQuestDungeon(int mapIndexIn) {
     return std::find(QUEST_DUNGEONS.begin(), QUEST_DUNGEONS.end(), mapIndexIn) != QUEST_DUNGEONS.end();
 }
 
+bool standInIsBehindQuestLock(int mapIndexIn) {
+    return mapIndexIn == SHADOW_OF_RUDIRA_MAP || mapIndexIn == SCORN_OF_HELL_MAP;
+}
+
 std::vector<LadderArrival> standInLadderArrivals(int mapIndexIn, uint32_t seedIn) {
     std::vector<LadderArrival> out;
     for (const DungeonEntrance& e : standInWorldLaddersTo(mapIndexIn))
         out.push_back({e.x, e.y, 0});
-    // The hub, the arena and the hazard room's test map are built whole elsewhere.
+    // The hub, the arena and the hazard room's test map are built whole elsewhere; a map behind a quest lock has no
+    // way in from the dungeon above.
     const int above = mapIndexIn - 1;
     if (mapIndexIn == 50 || mapIndexIn == 51 || mapIndexIn == HAZARD_ROOM_MAP || above < 1 || above == 50 ||
-        above == 51)
+        above == 51 || standInIsBehindQuestLock(mapIndexIn))
         return out;
     const std::vector<DungeonRoom> rooms = standInDungeonRooms(above, seedIn);
     if (rooms.size() > 1) out.push_back({rooms.back().cx(), rooms.back().cy(), above});

@@ -31,6 +31,10 @@ constexpr int DUNGEON_ENTRY_HALL_REACH = 3;
 
 // Whether the map is one of the quest's dungeons above.
 bool standInIsQuestDungeon(int mapIndexIn);
+// Whether the map lies behind one of the quest's locks on the world map (the Shadow of Rudira behind the frozen gate,
+// the Scorn of Hell behind its seal): it is entered by its world ladder, and the dungeon above it keeps no ladder
+// down into it.
+bool standInIsBehindQuestLock(int mapIndexIn);
 // Where a ladder into the map lands (a ladder keeps its tile from map to map), and the map the way back up leads to:
 // the world's ladders and cave mouths, and the ladder down in the last room of the dungeon above.
 struct LadderArrival {

@@ -253,9 +253,11 @@ std::vector<Room> dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int 
     }
     if (rooms.empty()) return rooms;
     // The way back up in the first room, the way on down in the last; the roguelike's hub below the guild's hall is
-    // entered from the main menu, never climbed into from a story dungeon.
+    // entered from the main menu, and a dungeon behind a quest lock by its world ladder, never climbed into from the
+    // dungeon above.
     m.addObject(o(O::rLadder_Wood_U), rooms.front().cx() + 0.5f, rooms.front().cy() + 0.5f, false, -1, 0);
-    if (rooms.size() > 1 && mapIndexIn < 100 && mapIndexIn + 1 != ROGUE_HUB_MAP)
+    if (rooms.size() > 1 && mapIndexIn < 100 && mapIndexIn + 1 != ROGUE_HUB_MAP &&
+        !standInIsBehindQuestLock(mapIndexIn + 1))
         m.addObject(o(O::rLadder_Wood_D), rooms.back().cx() + 0.5f, rooms.back().cy() + 0.5f, false, -1,
                     mapIndexIn + 1);
     // The first room: torches, an arrow trap on its west wall shooting east and a floor switch; its chest comes with

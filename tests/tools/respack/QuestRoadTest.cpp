@@ -251,7 +251,8 @@ TEST_F(QuestRoad, EveryStepIsReachedOnFootOrByLadderFromTheCellar) {
 }
 
 // The Shadow of Rudira lies behind the frozen gate and the Scorn of Hell behind its seal: shut, no way leads round
-// them to the ladders from the world's fields; open, the ladder is a few steps beyond.
+// them from the world's fields to a ladder down into either (and no dungeon's ladder leads into them, below); open,
+// the ladder is a few steps beyond.
 TEST_F(QuestRoad, TheFrozenGateAndTheSealAreTheOnlyWaysToTheirDungeons) {
     const cMapFileWriter& world = map(0);
     const std::set<Tile> locks = questLocks(world), fences = footprints(world);
@@ -271,7 +272,11 @@ TEST_F(QuestRoad, TheFrozenGateAndTheSealAreTheOnlyWaysToTheirDungeons) {
         ASSERT_TRUE(ladderTo(world, ladder, c.dungeon));
         std::set<Tile> shut = fences;
         shut.insert(locks.begin(), locks.end());
-        EXPECT_FALSE(reaches(world, fields, ladder, shut)) << "a way round the lock";
+        // No ladder of the world's into the dungeon stands outside the lock.
+        for (const cMapFileWriter::Object& o : world.mObjects)
+            if (isLadder(o) && o.flag == c.dungeon) {
+                EXPECT_FALSE(reaches(world, fields, tileOf(o.x, o.y), shut)) << "a way round the lock";
+            }
         std::set<Tile> open = fences;
         open.insert(locks.begin(), locks.end());
         open.erase(lock);
@@ -305,6 +310,11 @@ TEST_F(QuestRoad, EveryLadderLandsInAHallWithTheLadderBackJoinedToTheRooms) {
         for (const cMapFileWriter::Object& o : map(from).mObjects) {
             if (!isLadder(o) || o.flag < 0) continue;
             EXPECT_NE(o.flag, respack::ROGUE_HUB_MAP) << "map " << from << " has a ladder into the roguelike's hub";
+            // Into a dungeon behind a quest lock from the world map, where the lock stands before the ladder, and
+            // from no dungeon above it.
+            if (respack::standInIsBehindQuestLock(o.flag) && from != o.flag + 1) {
+                EXPECT_EQ(from, 0) << "map " << from << " has a ladder round the lock into map " << o.flag;
+            }
             if (o.flag >= respack::ROGUE_HUB_MAP) continue;
             ++ladders;
             const std::string where = "map " + std::to_string(from) + "'s ladder at (" + std::to_string(o.x) + ", " +
@@ -325,7 +335,8 @@ TEST_F(QuestRoad, EveryLadderLandsInAHallWithTheLadderBackJoinedToTheRooms) {
             ASSERT_FALSE(rooms.empty()) << where;
             const Tile last{rooms.back().cx(), rooms.back().cy()};
             EXPECT_TRUE(reaches(to, landing, last)) << where << ": the hall is not joined to the rooms";
-            EXPECT_EQ(ladderTo(to, last, o.flag + 1), o.flag + 1 != respack::ROGUE_HUB_MAP)
+            EXPECT_EQ(ladderTo(to, last, o.flag + 1),
+                      o.flag + 1 != respack::ROGUE_HUB_MAP && !respack::standInIsBehindQuestLock(o.flag + 1))
                 << where << ": the last room's ladder on down";
         }
     }
