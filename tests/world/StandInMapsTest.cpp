@@ -4,6 +4,7 @@
 
 #include "WorldFixture.h"
 #include "content/DBEntityBH.h"
+#include "content/DBItemBH.h"
 #include "content/DBMapObjectBH.h"
 #include "content/DBTerrainBH.h"
 #include "entities/cEntityData.h"
@@ -14,6 +15,8 @@
 #include "tools/respack/StandInMap0_Travel.h"
 #include "tools/respack/StandInMap_HazardRoom.h"
 #include "tools/respack/StandInWaypoints.h"
+#include "world/DBTerrain.h"
+#include "world/cTerrainData.h"
 
 class StandInMapsTest : public WorldTest {};
 
@@ -76,7 +79,8 @@ TEST_F(StandInMapsTest, NoTownIsLeftInTheFieldsNorthOfTheMountains) {
     for (int y = Y0; y <= Y1; ++y)
         for (int x = X0; x <= X1; ++x) {
             const uint8_t b = m.terrain(x, y);
-            built += b == DBTerrainBH::rWallBrick1->mIndexInContainer || b == DBTerrainBH::rWallWooden1->mIndexInContainer ||
+            built += b == DBTerrainBH::rWallBrick1->mIndexInContainer ||
+                     b == DBTerrainBH::rWallWooden1->mIndexInContainer ||
                      b == DBTerrainBH::rFloorWood1->mIndexInContainer;
             dirt += b == DBTerrainBH::rDirt->mIndexInContainer;
         }
@@ -122,7 +126,8 @@ TEST_F(StandInMapsTest, WhatTheRunsWalkUpToStandsAtItsPlace) {
         const cMapFileWriter& m = maps[c.map == 0 ? 0 : 1];
         int found = 0;
         for (const auto& o : m.mObjects)
-            found += o.type == c.type->mIndexInContainer && o.x == c.x && o.y == c.y && (c.flag < 0 || o.flag == c.flag);
+            found +=
+                o.type == c.type->mIndexInContainer && o.x == c.x && o.y == c.y && (c.flag < 0 || o.flag == c.flag);
         EXPECT_EQ(found, 1) << c.what;
         // Standing on ground a body can walk up to, not left inside a wall.
         const uint8_t under = m.terrain(static_cast<int>(c.x), static_cast<int>(c.y));
@@ -135,7 +140,8 @@ TEST_F(StandInMapsTest, WhatTheRunsWalkUpToStandsAtItsPlace) {
     for (const auto& e : world.mEntities) {
         const float d = std::hypot(e.x - r::FIELD_START_X, e.y - r::FIELD_START_Y);
         if (d > 30) continue;
-        rats += e.body == DBEntityBH::de_Rat_S->mIndexInContainer || e.body == DBEntityBH::de_Rat_S_Dark->mIndexInContainer;
+        rats +=
+            e.body == DBEntityBH::de_Rat_S->mIndexInContainer || e.body == DBEntityBH::de_Rat_S_Dark->mIndexInContainer;
         casters += e.body == DBEntityBH::de_Metler_Fire->mIndexInContainer ||
                    e.body == DBEntityBH::de_Grub_Horned->mIndexInContainer ||
                    e.body == DBEntityBH::de_Spider_Dark->mIndexInContainer;
@@ -143,4 +149,32 @@ TEST_F(StandInMapsTest, WhatTheRunsWalkUpToStandsAtItsPlace) {
     }
     EXPECT_EQ(rats, 3);
     EXPECT_EQ(casters, 3);
+}
+
+TEST_F(StandInMapsTest, TheTailRatsPackStandsOnOpenGroundSouthWestOfTheTownOffTheRoad) {
+    namespace r = respack;
+    const cMapFileWriter world = r::makeStandInMap(0, r::STANDIN_MAP_SEED);
+    const cEntityData* dark = DBEntityBH::de_Rat_S_Dark;
+    ASSERT_NE(dark, nullptr);
+    // The kind's own drop row gives the tails the kitchen asks for, and its level is a newcomer's.
+    float tailChance = 0;
+    for (const cItemDrop& d : dark->mDropData)
+        if (d.mItemData == DBItemBH::rRatTail) tailChance += d.mChance;
+    EXPECT_GT(tailChance, 0.0f) << "a dark rat drops no tails";
+    EXPECT_LE(dark->mLevel, 5);
+    int pack = 0;
+    for (const auto& e : world.mEntities) {
+        if (std::hypot(e.x - r::TAIL_RATS_X, e.y - r::TAIL_RATS_Y) > 10) continue;
+        SCOPED_TRACE(::testing::Message() << "a body at " << e.x << "," << e.y);
+        EXPECT_EQ(e.body, dark->mIndexInContainer);
+        pack += e.body == dark->mIndexInContainer;
+        const cTerrainData* under = DBTerrain::getSafe(world.terrain(static_cast<int>(e.x), static_cast<int>(e.y)));
+        ASSERT_NE(under, nullptr);
+        EXPECT_EQ(under->mCollisionTypeBYTE, DBTerrain::COLLISION_NORMAL_GROUND);
+        // South of the town's wall and west of it, beyond a rat's notice of the south road.
+        EXPECT_GT(e.y, r::ASHWICK_Y1);
+        EXPECT_LT(e.x, r::ASHWICK_X0 - 12);
+        EXPECT_LT(std::hypot(e.x - r::ASHWICK_X0, e.y - r::ASHWICK_Y1), 30.0f);
+    }
+    EXPECT_EQ(pack, r::TAIL_RATS);
 }

@@ -24,11 +24,20 @@ void standInMap0_FieldRats(cMapFileWriter& m) {
         place(m, r);
 }
 
+void standInMap0_TailRats(cMapFileWriter& m) {
+    // Four across and three down, three tiles apart, so a hunter takes them one or two at a time.
+    if (!DBEntityBH::de_Rat_S_Dark) return;
+    for (int i = 0; i < TAIL_RATS; i++)
+        m.addEntity(DBEntityBH::de_Rat_S_Dark->mIndexInContainer, TAIL_RATS_X - 4.5f + static_cast<float>(i % 4) * 3.0f,
+                    TAIL_RATS_Y - 3.0f + static_cast<float>(i / 4) * 3.0f);
+}
+
 void standInMap0_Casters(cMapFileWriter& m) {
     // The lowest casters of three schools, within reach of a new hero: a fire melter, a healing grub and a dark
     // spider.
-    const Placed casters[] = {
-        {DBEntityBH::de_Metler_Fire, 18, -10}, {DBEntityBH::de_Grub_Horned, 20, -11}, {DBEntityBH::de_Spider_Dark, 22, -10}};
+    const Placed casters[] = {{DBEntityBH::de_Metler_Fire, 18, -10},
+                              {DBEntityBH::de_Grub_Horned, 20, -11},
+                              {DBEntityBH::de_Spider_Dark, 22, -10}};
     for (const Placed& c : casters)
         place(m, c);
 }

@@ -9,6 +9,12 @@ namespace respack {
 // that neither side picks the other up.
 void standInMap0_FieldRats(cMapFileWriter& m);
 void standInMap0_Casters(cMapFileWriter& m);
+// A pack of dark rats in the open ground west of Ashwick's south road, just south of the town: the low rats whose
+// drop row holds rat tails, for a newcomer's kitchen, out of their notice of anyone on the road and off the way from
+// the town's south gate to the field east of the road.
+void standInMap0_TailRats(cMapFileWriter& m);
+constexpr float TAIL_RATS_X = 348.5f, TAIL_RATS_Y = 645.5f;
+constexpr int TAIL_RATS = 12;
 // Where the field runs start: south of the rats and west of the casters.
 constexpr float FIELD_START_X = 400.5f, FIELD_START_Y = 700.5f;
 

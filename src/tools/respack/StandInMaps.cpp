@@ -194,6 +194,8 @@ void overworld(cMapFileWriter& m, pf::Random& r) {
     standInFittings_World(m);
     // Last, so the rings' rock is not ground any other stand-in could build on.
     standInMap0_QuestGates(m);
+    // After every other body, so the scripted runs' bodies keep their order.
+    standInMap0_TailRats(m);
 }
 
 using Room = DungeonRoom;
