@@ -775,6 +775,8 @@ bool keptFromSale(const cItem& it) {
 struct Shopping {
     // The wares bought as many of each as the purse pays for whole sets of them.
     std::vector<cItemData* const*> list;
+    // No more sets than this, whatever the purse pays.
+    int64_t most = INT64_MAX;
     int64_t sets = 0;
     size_t at = 0, raised = 0;
     bool selling = true;
@@ -782,9 +784,10 @@ struct Shopping {
     int64_t goldBefore = -1, goldSold = -1, goldAfter = -1;
     int sold = 0;
 };
-Stop buyFromJospeth(std::shared_ptr<Shopping> shopping) {
-    Stop s{"Jospeth's creature shop",
-           [] { return beside(DBCharacterBH::rAshwick_Jospeth); },
+Stop shopAt(std::string whatIn, cCharacterData* const& keeperRef, std::shared_ptr<Shopping> shopping) {
+    const auto keeper = &keeperRef;
+    Stop s{std::move(whatIn),
+           [keeper] { return beside(*keeper); },
            {"[商店]"},
            [shopping] {
                const cPlayerWindowCollection* set = windows();
@@ -845,7 +848,7 @@ Stop buyFromJospeth(std::shared_ptr<Shopping> shopping) {
                     if (slot->mItemSlot && slot->mItemSlot->mLinkedItem &&
                         slot->mItemSlot->mLinkedItem->mItemData == *ware)
                         setPrice += slot->mCurrentPrice;
-            b.sets = setPrice > 0 ? b.goldSold / setPrice : 0;
+            b.sets = setPrice > 0 ? std::min(b.most, b.goldSold / setPrice) : 0;
         }
         if (b.at >= b.list.size()) {
             b.goldAfter = gold();
@@ -863,6 +866,92 @@ Stop buyFromJospeth(std::shared_ptr<Shopping> shopping) {
         b.at++;
     };
     s.reach = 0.45f;
+    return s;
+}
+Stop buyFromJospeth(std::shared_ptr<Shopping> shopping) {
+    return shopAt("Jospeth's creature shop", DBCharacterBH::rAshwick_Jospeth, std::move(shopping));
+}
+
+// ---- The cook's training ----
+
+// Cheap attempts at Ashwick's fire until the cooking skill reaches a level: the station opened with the interact
+// key, each of the ingredients put in with a right click on it in the bag (a dish the cook does not know is named
+// by what goes in), the batch raised to all the bag holds, the action button while the cursor sinks toward the low
+// end, and the collect; the stop ends with the window closed once the level is reached or the bag runs out.
+struct Training {
+    std::vector<cItemData* const*> ingredients;
+    int level = 0;
+    int batches = 0, attempts = 0;
+    int64_t lastClick = -1000;
+};
+int cookingLevel() {
+    const cEntity* e = hero();
+    return e && e->mPlayerData ? e->mPlayerData->skill_GetLevel(DBSkillBH::rCraft_Cooking) : -1;
+}
+Stop trainAtTheFire(std::shared_ptr<Training> training) {
+    auto enoughOrOut = [training] {
+        if (cookingLevel() >= training->level) return true;
+        for (cItemData* const* kind : training->ingredients)
+            if (held(*kind) <= 0) return true;
+        return false;
+    };
+    Stop s{"the cook's training at the fire",
+           [] {
+               return std::pair{respack::ASHWICK_CAMPFIRE_X, respack::ASHWICK_CAMPFIRE_Y + 1.0f};
+           },
+           {},
+           [enoughOrOut] {
+               const cPlayerWindowCollection* set = windows();
+               return enoughOrOut() && set && !set->mWindow_Crafting->mIsActive && !set->isInventoryOpen();
+           }};
+    s.act = [training, enoughOrOut](int64_t f, cPlayer* p, cEntity*) {
+        cPlayerWindowCollection* set = p->mPlayerWindow;
+        cWindow_Crafting* c = set ? set->mWindow_Crafting : nullptr;
+        Training& t = *training;
+        if (!c || f < t.lastClick + 20) return;
+        t.lastClick = f;
+        if (!c->mIsActive) {
+            if (enoughOrOut()) {
+                if (set->isInventoryOpen()) clickOn(f, set->mWindow_Inventory_Player->mButton_Close);
+                return;
+            }
+            t.lastClick = f + 70;
+            tapKey(f, "e");
+            return;
+        }
+        if (c->craftState_IsWaiting()) {
+            if (enoughOrOut()) {
+                clickOn(f, c->mButton_Close);
+                return;
+            }
+            for (cItemData* const* kind : t.ingredients) {
+                bool placed = false;
+                for (int i = 0; i < c->mItemDataSlots.mCurrentTotalSlots; i++)
+                    placed = placed || c->mItemDataSlots.mItemDataSlot[static_cast<size_t>(i)] == *kind;
+                if (placed) continue;
+                for (cGUIButton_InvSlot* slot : set->mWindow_Inventory_Player->mButton_InventorySlot)
+                    if (slot && slot->mLinkedItem && slot->mLinkedItem->mItemData == *kind) {
+                        clickOn(f, slot, true);
+                        return;
+                    }
+                return;
+            }
+            if (c->mCurrentRequestedQuantity < c->mCurrentRequestedQuantity_MAX) {
+                clickOn(f, c->mPlus1->mButton);
+                return;
+            }
+            t.attempts += static_cast<int>(c->mCurrentRequestedQuantity);
+            t.batches++;
+            clickOn(f, c->mButton_Confirm);
+        } else if (c->craftState_IsCrafting()) {
+            t.lastClick = f - 12;
+            if (c->mRecipeActivity && c->mRecipeActivity->mMinigamePercChanger.mCurrent < 0.45f)
+                clickOn(f, c->mCrafting_Action);
+        } else if (c->craftState_IsComplete()) {
+            pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_training_done.png"));
+            clickOn(f, c->mButton_Confirm);
+        }
+    };
     return s;
 }
 
@@ -1234,4 +1323,51 @@ TEST(FirstHourRun, FishyTimsLessonIsTakenUpInFirlunAndTheSaladItAsksForWaitsForT
     // fire once his cooking reaches the salad's level; a new hero's has not.
     EXPECT_TRUE(saladLocked);
     EXPECT_LT(cookLevel, saladLevel);
+}
+
+TEST(FirstHourRun, GhenrilsSendOffPaysFoddysWaterAndCarrotsAndTheirAttemptsAtTheFireRaiseCookingToTheSaladsLevel) {
+    FirstHour h;
+    auto shopping = std::make_shared<Shopping>();
+    shopping->list = {&DBItemBH::rWater, &DBItemBH::rCarrot};
+    // A set for each attempt: a batch of them teaches a new cook the salad's level.
+    shopping->most = 12;
+    auto training = std::make_shared<Training>();
+    training->ingredients = {&DBItemBH::rWater, &DBItemBH::rCarrot};
+    const std::string confident(cLanguageDia::get("Ghenril.Start.AnswerA"));
+    h.road.stops = {
+        climbTheLadder(),
+        {"Ghenril's send-off",
+         [] { return beside(DBCharacterBH::rAshwick_Ghenril); },
+         {confident},
+         [] { return DBQuestBH::rMainQuest->mState != 0 && !cDialogueManager::isActive(); }},
+        shopAt("Foddy's stall", DBCharacterBH::rAshwick_Foddy, shopping),
+        trainAtTheFire(training),
+    };
+    int64_t water = -1, carrots = -1;
+    int saladLevel = -1, levelBefore = -1, levelAfter = -1;
+    bool saladLockedAfter = false;
+    h.run(40000, [&](int64_t, cPlayer*, cEntity*) {
+        if (levelBefore < 0) levelBefore = cookingLevel();
+        training->level = DBRecipeBH::rFriedRatTailSalad ? DBRecipeBH::rFriedRatTailSalad->mRelatedSkillLevel : 4;
+        saladLevel = training->level;
+        levelAfter = cookingLevel();
+        water = held(DBItemBH::rWater);
+        carrots = held(DBItemBH::rCarrot);
+        saladLockedAfter = DBRecipeBH::rFriedRatTailSalad && DBRecipeBH::rFriedRatTailSalad->isLocked();
+    });
+    ASSERT_TRUE(h.road.finished()) << h.where() << "; bought " << shopping->sets << " sets, " << training->batches
+                                   << " batches of " << training->attempts << " attempts, cooking " << cookingLevel();
+    EXPECT_LT(h.playedFrames(), FIRST_HOUR_FRAMES);
+    RecordProperty("played_frames", static_cast<int>(h.playedFrames()));
+    RecordProperty("training",
+                   fmt::format("{} sets bought for {} gold, {} attempts in {} batches", shopping->sets,
+                               shopping->goldSold - shopping->goldAfter, training->attempts, training->batches));
+    RecordProperty("cooking_level", levelAfter);
+    EXPECT_GE(shopping->sets, 1) << "the send-off's gold paid for water and carrots";
+    EXPECT_EQ(levelBefore, 0);
+    EXPECT_GE(levelAfter, saladLevel) << "after " << training->attempts << " attempts";
+    // The attempts took one of each, dish or none, and left the rest in the bag.
+    EXPECT_EQ(water, carrots);
+    EXPECT_EQ(water + training->attempts, shopping->sets);
+    RecordProperty("salad_locked_after", saladLockedAfter ? "yes" : "no");
 }
