@@ -21,41 +21,11 @@
 #include "platform/Templates.h"
 #include "platform/Texture32.h"
 #include "support/LogCapture.h"
+#include "support/SilentWav.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// A mono 16-bit WAV of a few silent samples.
-std::vector<uint8_t> tinyWav() {
-    std::vector<uint8_t> w;
-    auto put32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            w.push_back(uint8_t(v >> (8 * i)));
-    };
-    auto put16 = [&](uint16_t v) {
-        w.push_back(uint8_t(v));
-        w.push_back(uint8_t(v >> 8));
-    };
-    const uint32_t samples = 64, dataBytes = samples * 2;
-    for (char c : std::string("RIFF"))
-        w.push_back(uint8_t(c));
-    put32(36 + dataBytes);
-    for (char c : std::string("WAVEfmt "))
-        w.push_back(uint8_t(c));
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(22050);
-    put32(22050 * 2);
-    put16(2);
-    put16(16);
-    for (char c : std::string("data"))
-        w.push_back(uint8_t(c));
-    put32(dataBytes);
-    w.resize(w.size() + dataBytes, 0);
-    return w;
-}
-
 std::vector<uint8_t> png(int w, int h) {
     std::vector<pf::Color32> px(size_t(w * h), pf::Color32{200, 100, 50, 255});
     return pf::encodePng(w, h, px.data());
@@ -82,7 +52,7 @@ protected:
         fs::remove_all(dir);
         write("Pictures/logo.png", png(8, 4));
         write("Pictures/broken.png", std::string("not a picture"));
-        write("Sound/beep.wav", tinyWav());
+        write("Sound/beep.wav", testsupport::silentWavSamples(64));
         write("Icons.png", png(16, 8));
         write("Icons.json",
               std::string(R"({"regions":{"PC_E":{"x":0,"y":0,"w":8,"h":8},"PC_Q":{"x":8,"y":0,"w":8,"h":8}}})"));

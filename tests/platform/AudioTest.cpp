@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "support/LogCapture.h"
+#include "support/SilentWav.h"
 
 #include <SDL.h>
 
@@ -16,28 +17,7 @@ using namespace pf;
 
 namespace {
 
-// A mono 16-bit WAV of the given length, silent.
-std::vector<uint8_t> wav(double seconds, int rate = 22050) {
-    uint32_t n = uint32_t(seconds * rate);
-    BinaryWriter w;
-    auto tag = [&](const char* t) { w.writeBytes(reinterpret_cast<const uint8_t*>(t), 4); };
-    tag("RIFF");
-    w.writeUInt32(36 + n * 2);
-    tag("WAVE");
-    tag("fmt ");
-    w.writeUInt32(16);
-    w.writeUInt16(1);
-    w.writeUInt16(1);
-    w.writeUInt32(uint32_t(rate));
-    w.writeUInt32(uint32_t(rate * 2));
-    w.writeUInt16(2);
-    w.writeUInt16(16);
-    tag("data");
-    w.writeUInt32(n * 2);
-    for (uint32_t i = 0; i < n; ++i)
-        w.writeInt16(0);
-    return w.take();
-}
+using testsupport::silentWav;
 
 // Runs every case with the mixer open (the dummy driver) and with no device at all: the answers must match.
 class AudioTest : public ::testing::TestWithParam<bool> {
@@ -45,9 +25,9 @@ protected:
     TempFolder pack;
     void SetUp() override {
         Resources::setRoot(pack.path);
-        ASSERT_TRUE(Files::writeAllBytesAtomic(pack / "Sound/half.wav", wav(0.5)));
+        ASSERT_TRUE(Files::writeAllBytesAtomic(pack / "Sound/half.wav", silentWav(0.5)));
         ASSERT_TRUE(Files::writeTextAtomic(pack / "Sound/garbage.wav", "this is not a sound"));
-        std::vector<uint8_t> cut = wav(0.5);
+        std::vector<uint8_t> cut = silentWav(0.5);
         cut.resize(30); // the header ends before its data chunk
         ASSERT_TRUE(Files::writeAllBytesAtomic(pack / "Sound/cut.wav", cut));
         App::initHeadlessForTest();

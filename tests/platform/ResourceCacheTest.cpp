@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "platform/SkeletonData.h"
 #include "support/LogCapture.h"
+#include "support/SilentWav.h"
 
 #include <gtest/gtest.h>
 
@@ -17,29 +18,7 @@ using namespace pf;
 
 namespace {
 
-// A mono 16-bit silent WAV of the given length.
-std::vector<uint8_t> silentWav(double seconds) {
-    const int rate = 22050;
-    uint32_t n = uint32_t(seconds * rate);
-    BinaryWriter w;
-    auto tag = [&](const char* t) { w.writeBytes(reinterpret_cast<const uint8_t*>(t), 4); };
-    tag("RIFF");
-    w.writeUInt32(36 + n * 2);
-    tag("WAVE");
-    tag("fmt ");
-    w.writeUInt32(16);
-    w.writeUInt16(1);
-    w.writeUInt16(1);
-    w.writeUInt32(uint32_t(rate));
-    w.writeUInt32(uint32_t(rate * 2));
-    w.writeUInt16(2);
-    w.writeUInt16(16);
-    tag("data");
-    w.writeUInt32(n * 2);
-    for (uint32_t i = 0; i < n; ++i)
-        w.writeInt16(0);
-    return w.take();
-}
+using testsupport::silentWav;
 
 // One pack: under the same paths, a body sheet whose "arm" has this pack's size and colour, a skeleton wearing
 // that arm, and a sound of this pack's length.
