@@ -29,6 +29,7 @@
 #include "story/cDialogueManager.h"
 #include "story/cQuestData.h"
 #include "story/cWindow_Dialogue.h"
+#include "support/ArrowKeys.h"
 #include "support/DialogueSteps.h"
 #include "support/GameRun.h"
 #include "support/QuestStage.h"
@@ -39,6 +40,8 @@
 #include "world/cMapObjectPlaceholder.h"
 
 namespace {
+
+using testsupport::holdOnly;
 
 using respack::BossArena;
 
@@ -169,12 +172,6 @@ struct BeatenCase {
 };
 
 class BossBeatenRun : public ::testing::TestWithParam<BeatenCase> {};
-
-// Holds one arrow key down (or none), as a player's hand on the keyboard would.
-void holdOnly(int keyIn) {
-    for (int k : {pf::keys::Up, pf::keys::Down, pf::keys::Left, pf::keys::Right})
-        pf::Input::setKeyState(k, k == keyIn);
-}
 
 TEST_P(BossBeatenRun, TheBeatenBossOpensBothGatesAndTheRoadGoesOn) {
     const BeatenCase& c = GetParam();

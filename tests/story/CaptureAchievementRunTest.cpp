@@ -26,16 +26,21 @@
 #include "platform/Random.h"
 #include "rules/cGameChanger.h"
 #include "story/cInteractionManager.h"
+#include "support/ArrowKeys.h"
 #include "support/GameRun.h"
-#include "tools/respack/StandInMap0_Casters.h"
 #include "support/LogCapture.h"
 #include "support/MenuRoad.h"
 #include "support/NearestEntity.h"
+#include "tools/respack/StandInMap0_Casters.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cMapManager.h"
 #include "world/cMapPosition.h"
 
 namespace {
+
+using testsupport::holdOnly;
+using testsupport::keyToward;
+using testsupport::opposite;
 
 float distance(const cEntity* a, const cEntity* b) {
     return testsupport::entityDistance(a, b);
@@ -48,26 +53,6 @@ bool hasStatus(const cEntity* e, const cStatusData* s) {
 // The nearest live wild creature that can be caught.
 cEntity* nearestWildCreature(const cEntity* hero) {
     return testsupport::nearestWildEntity(hero, [](const cEntityData& d) { return d.captureDefence_CanBeCaptured(); });
-}
-
-// Holds one arrow key down (or none), as a player's hand on the keyboard would.
-void holdOnly(int keyIn) {
-    for (int k : {pf::keys::Up, pf::keys::Down, pf::keys::Left, pf::keys::Right})
-        pf::Input::setKeyState(k, k == keyIn);
-}
-
-// The arrow key that walks from a toward b (along the longer axis).
-int keyToward(const cEntity* a, const cEntity* b) {
-    const float dx = b->mMapPosition->mX - a->mMapPosition->mX;
-    const float dy = b->mMapPosition->mY - a->mMapPosition->mY;
-    if (std::fabs(dx) > std::fabs(dy)) return dx > 0 ? pf::keys::Right : pf::keys::Left;
-    return dy > 0 ? pf::keys::Down : pf::keys::Up;
-}
-
-int opposite(int keyIn) {
-    if (keyIn == pf::keys::Up) return pf::keys::Down;
-    if (keyIn == pf::keys::Down) return pf::keys::Up;
-    return keyIn == pf::keys::Left ? pf::keys::Right : pf::keys::Left;
 }
 
 TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchievementFollows) {
@@ -91,8 +76,15 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
     int partyAfter = 0;
     int rewardsGiven = 0;
     size_t logAtCatch = 0;
-    const testsupport::GameRun game{
-        data.path, script, FRAMES, "", -1, respack::FIELD_START_X, respack::FIELD_START_Y, false, testsupport::GameStart::MenuRoad};
+    const testsupport::GameRun game{data.path,
+                                    script,
+                                    FRAMES,
+                                    "",
+                                    -1,
+                                    respack::FIELD_START_X,
+                                    respack::FIELD_START_Y,
+                                    false,
+                                    testsupport::GameStart::MenuRoad};
     testsupport::runGame(game, [&](int64_t frame) {
         cPlayer* p = cPlayer::mMainPlayer;
         cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;

@@ -62,6 +62,7 @@
 #include "story/cLock.h"
 #include "story/cQuestData.h"
 #include "story/cWindow_Dialogue.h"
+#include "support/ArrowKeys.h"
 #include "support/GameRun.h"
 #include "support/NearestEntity.h"
 #include "support/StopWalk.h"
@@ -83,16 +84,14 @@
 
 namespace {
 
+using testsupport::holdOnly;
+using testsupport::keyToward;
+using testsupport::opposite;
+
 // An hour of play at the headless run's sixty frames a second.
 constexpr int64_t FIRST_HOUR_FRAMES = 60 * 60 * 60;
 
 // ---- The player's hands ----
-
-// Holds one arrow key down (or none), as a hand on the keyboard would.
-void holdOnly(int keyIn) {
-    for (int k : {pf::keys::Up, pf::keys::Down, pf::keys::Left, pf::keys::Right})
-        pf::Input::setKeyState(k, k == keyIn);
-}
 
 // Input-script lines played from the next frame on, where the game reads fresh presses at the frame's start.
 void play(const std::string& linesIn) {
@@ -963,19 +962,6 @@ bool hasStatus(const cEntity* e, const cStatusData* s) {
 
 float apart(const cEntity* a, const cEntity* b) {
     return testsupport::entityDistance(a, b);
-}
-
-// The arrow key that walks from a toward b (along the longer axis), and its opposite.
-int keyToward(const cEntity* a, const cEntity* b) {
-    const float dx = b->mMapPosition->mX - a->mMapPosition->mX;
-    const float dy = b->mMapPosition->mY - a->mMapPosition->mY;
-    if (std::fabs(dx) > std::fabs(dy)) return dx > 0 ? pf::keys::Right : pf::keys::Left;
-    return dy > 0 ? pf::keys::Down : pf::keys::Up;
-}
-int opposite(int keyIn) {
-    if (keyIn == pf::keys::Up) return pf::keys::Down;
-    if (keyIn == pf::keys::Down) return pf::keys::Up;
-    return keyIn == pf::keys::Left ? pf::keys::Right : pf::keys::Left;
 }
 
 // A creature caught as the shop's keeper tells it, with the bag and the arrow keys: once one that can be caught is

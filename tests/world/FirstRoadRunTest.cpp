@@ -21,6 +21,7 @@
 #include "platform/Renderer.h"
 #include "platform/Time.h"
 #include "story/cInteractionManager.h"
+#include "support/ArrowKeys.h"
 #include "support/GameRun.h"
 #include "tools/respack/StandInChests.h"
 #include "tools/respack/StandInWaypoints.h"
@@ -31,11 +32,7 @@
 
 namespace {
 
-// Holds one arrow key down (or none), as a player's hand on the keyboard would.
-void holdOnly(int keyIn) {
-    for (int k : {pf::keys::Up, pf::keys::Down, pf::keys::Left, pf::keys::Right})
-        pf::Input::setKeyState(k, k == keyIn);
-}
+using testsupport::holdOnly;
 
 // A walk toward a tile, the longer way first, that stops within reach of it; then taps the interact key until
 // what it was for shows.
