@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "core/cColor.h"
@@ -59,7 +60,8 @@ std::vector<std::string> placeholderSlots(const cGUIModule_PlayerCreation& p) {
 }
 
 TEST(CreationPanelRun, ModeRowsTickAndEveryLookDressesThePreviewFromThePack) {
-    const std::string dir = std::filesystem::temp_directory_path().string() + "/lorwyck-creation-panel-run";
+    const std::string dir = std::filesystem::temp_directory_path().string() + "/lorwyck-creation-panel-run" + "-" +
+                            std::to_string(::getpid());
     std::filesystem::remove_all(dir);
     GameRun run{dir, std::string(ROAD_TO_PANEL) + MODE_CLICKS, int(LOOK_AT) + 4};
     run.start = GameStart::MenuRoad;

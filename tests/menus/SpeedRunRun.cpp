@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
@@ -32,7 +33,8 @@ cWindow_SpeedRunWindow* clockWindow() {
 }
 
 std::string freshDir(const std::string& name) {
-    const std::string dir = std::filesystem::temp_directory_path().string() + "/lorwyck-" + name;
+    const std::string dir =
+        std::filesystem::temp_directory_path().string() + "/lorwyck-" + name + "-" + std::to_string(::getpid());
     std::filesystem::remove_all(dir);
     return dir;
 }

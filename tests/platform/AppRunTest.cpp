@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "support/MenuRoad.h"
@@ -24,7 +25,7 @@ int runGame(const std::string& args) {
 }
 
 fs::path freshDir(const char* name) {
-    fs::path dir = fs::temp_directory_path() / name;
+    fs::path dir = fs::temp_directory_path() / (std::string(name) + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

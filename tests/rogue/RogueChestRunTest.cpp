@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -58,7 +59,8 @@ constexpr int64_t STEP = 90;
 
 TEST(RogueRun, AChestOpensFromItsSeedAndTheHubPortalsChooserLeadsToFloorFive) {
     GameRun run;
-    run.dataDir = std::filesystem::temp_directory_path().string() + "/lorwyck-rogue-chest";
+    run.dataDir =
+        std::filesystem::temp_directory_path().string() + "/lorwyck-rogue-chest" + "-" + std::to_string(::getpid());
     std::filesystem::remove_all(run.dataDir);
     run.keepNewGameStart = true;
     run.frames = static_cast<int>(NEW_GAME_FIRST_GAME_FRAME + STEP * 7);

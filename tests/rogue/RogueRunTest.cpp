@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "core/cUniquePrefabData.h"
@@ -47,7 +48,8 @@ bool heroAt(const cMapPosition& p) {
 }
 
 std::string freshDir(const std::string& name) {
-    const std::string dir = std::filesystem::temp_directory_path().string() + "/lorwyck-" + name;
+    const std::string dir =
+        std::filesystem::temp_directory_path().string() + "/lorwyck-" + name + "-" + std::to_string(::getpid());
     std::filesystem::remove_all(dir);
     return dir;
 }
