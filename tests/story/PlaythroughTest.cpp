@@ -27,7 +27,6 @@
 #include "support/MainQuestRoute.h"
 #include "support/MenuRoad.h"
 #include "text/cLanguage.h"
-#include "tools/respack/StandInChests.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_Message_Entry.h"
 #include "world/cMapManager.h"
@@ -78,13 +77,7 @@ bool stageLogged(int stageIn, const testsupport::LogCapture& logIn) {
 // The new game's first chest, the first weapon in it, then the quest's road.
 std::vector<RoadStep> roadFromTheCellar() {
     std::vector<RoadStep> road;
-    RoadStep chest;
-    chest.kind = RoadStep::Kind::Loot;
-    chest.what = "the cellar's first chest";
-    chest.map = 1;
-    chest.x = respack::NEW_GAME_CHEST_X;
-    chest.y = respack::NEW_GAME_CHEST_Y;
-    road.push_back(chest);
+    road.push_back(testsupport::cellarChestStep());
     for (RoadStep& s : testsupport::mainQuestRoad(0))
         if (s.stage <= std::min(ROAD_OPEN_TO_STAGE, HALFWAY_STAGE)) road.push_back(std::move(s));
     return road;

@@ -32,6 +32,7 @@
 #include "story/cWindow_Dialogue.h"
 #include "support/MainQuestRoute.h"
 #include "support/StopWalk.h"
+#include "tools/respack/StandInChests.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
@@ -94,6 +95,16 @@ template <typename F> void forEachLiveEntity(const cEntity* heroIn, F&& fIn) {
 }
 
 } // namespace
+
+RoadStep cellarChestStep() {
+    RoadStep chest;
+    chest.kind = RoadStep::Kind::Loot;
+    chest.what = "the cellar's first chest";
+    chest.map = 1;
+    chest.x = respack::NEW_GAME_CHEST_X;
+    chest.y = respack::NEW_GAME_CHEST_Y;
+    return chest;
+}
 
 std::vector<RoadStep> mainQuestRoad(int fromStageIn) {
     std::vector<RoadStep> road;

@@ -66,6 +66,9 @@ struct RoadStep {
 // plays them, its last step done once the quest log shows the leg's stage, and an F5 save after every leg.
 std::vector<RoadStep> mainQuestRoad(int fromStageIn = 0);
 
+// The new game's first step: the chest in the hero's cellar, looted whole.
+RoadStep cellarChestStep();
+
 class Autopilot {
 public:
     explicit Autopilot(std::vector<RoadStep> roadIn) : mRoad(std::move(roadIn)) {}

@@ -58,7 +58,6 @@
 #include "support/MenuRoad.h"
 #include "support/ScreenProbe.h"
 #include "support/StopWalk.h"
-#include "tools/respack/StandInChests.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
@@ -402,12 +401,7 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
     using I = DBItemBH;
 
     // ---- The cellar and the road ----
-    RoadStep chest;
-    chest.kind = RoadStep::Kind::Loot;
-    chest.what = "the cellar's first chest";
-    chest.map = 1;
-    chest.x = respack::NEW_GAME_CHEST_X;
-    chest.y = respack::NEW_GAME_CHEST_Y;
+    const RoadStep chest = testsupport::cellarChestStep();
     RoadStep ladder;
     ladder.kind = RoadStep::Kind::Climb;
     ladder.what = "the cellar's ladder up";
