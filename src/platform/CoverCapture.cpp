@@ -92,7 +92,11 @@ bool CoverCapture::capture() {
         logError("screen capture: no memory for the screen's rows");
         return false;
     }
-    if (!Renderer::readOutputPixels(0, 0, w, h, mRows.pixels)) {
+    // The world's own pixels change hands; only the output's whole rows would cost the frame a screen's copy.
+    mFromShot = Renderer::takeWorldShot(mShot) && mShot.w == w && mShot.h == h;
+    if (mFromShot) {
+        // Painted on the worker, before the rows are turned.
+    } else if (!Renderer::readOutputPixels(0, 0, w, h, mRows.pixels)) {
         // Not a surface of ours (a window's renderer): the renderer reads and converts it here.
         const SDL_Rect r{0, 0, w, h};
         if (SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_RGBA32, mRows.pixels, w * 4) != 0) {
@@ -103,9 +107,15 @@ bool CoverCapture::capture() {
         format = SDL_PIXELFORMAT_RGBA32;
     }
     mHeld = mRows.bytes;
-    mPng = std::async(std::launch::async, [this, w, h, format]() -> std::vector<uint8_t> {
+    mPng = std::async(std::launch::async, [this, w, h, format, fromShot = mFromShot]() -> std::vector<uint8_t> {
         while (sHoldEncoding)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (fromShot) {
+            Renderer::paintWorldShot(mShot, mRows.pixels, size_t(w));
+            // Kept for the next shot (the renderer's next buffer but one), without the world it showed.
+            std::fill(mShot.art.begin(), mShot.art.end(), 0u);
+            mShot.patchPixels.clear();
+        }
         std::vector<uint8_t> png;
         // A band at a time, each back over its own rows: RGBA is as wide as the output's format, so the whole
         // screen never needs a second buffer.

@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Renderer.h"
 
 namespace pf {
 
-// A picture of the frame just drawn, taken for a saved game's cover without stalling that frame: on the frame
-// thread only the output's rows are copied (from the software surface we draw into, or read back through the
-// renderer where the output is not ours); turning them into opaque RGBA and encoding the PNG run on a worker.
+// A picture of the frame just drawn, taken for a saved game's cover without stalling that frame. Taken while the
+// world is drawn and nothing over it, the frame thread only takes the world's art-resolution pixels over (a
+// buffer handed across, not copied) and copies the few output pixels text was drawn on; widening them to the
+// screen, turning them into opaque RGBA and encoding the PNG run on a worker. Otherwise the output's rows are
+// copied on the frame thread (from the software surface we draw into, or read back through the renderer where the
+// output is not ours).
 // The rows are a whole screen (3.7 MB at 1280 x 720), taken once and kept: fresh pages are faulted in as they are
 // first written, which cost the save's frame several milliseconds, so they are taken and touched on a worker
 // ahead of the first save (prepare) and wiped, not handed back, once each PNG is made. Between saves they hold
@@ -28,8 +32,10 @@ public:
     // there. Nothing while a capture is encoding; a capture before the worker is done waits for it.
     void prepare(int w, int h);
     // Takes the output's pixels now (the whole output, top-left origin) and starts the encoding. False, with one
-    // logged line and no picture, where the screen cannot be read. A capture still encoding is dropped.
+    // logged line and no picture, where the screen cannot be read. A capture still encoding is finished first.
     bool capture();
+    // Whether the last capture was made from the world's art (Renderer::takeWorldShot), not a copy of the rows.
+    bool lastFromWorldShot() const { return mFromShot; }
     // Whether a picture was taken and not yet taken away.
     bool has() const { return mPng.valid(); }
     // Whether takePng would answer without waiting for the encoding.
@@ -60,6 +66,9 @@ private:
         void release();
     };
     Rows mRows;
+    // The world's art and the text over it, handed to the worker; its buffers are kept for the next capture.
+    Renderer::WorldShot mShot;
+    bool mFromShot = false;
     std::future<void> mPrepared;
     // Set by the worker as it lets the rows go, so heldPixelBytes needs no wait.
     std::atomic<size_t> mHeld{0};

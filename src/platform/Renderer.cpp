@@ -26,6 +26,8 @@
 
 namespace pf {
 
+Renderer::ShotPlan Renderer::sShot;
+
 namespace {
 // The frame's cameras, kept so the list's capacity is reused.
 std::vector<Camera*> sCameras;
@@ -242,18 +244,25 @@ bool Renderer::copyUpscaledIntoSurface(SDL_Texture* tex, int w, int h, int zoom,
     const int y0 = std::max(0, int(vp.y)), y1 = std::min(out->h, int(vp.y + vp.h));
     if (x0 >= x1 || y0 >= y1) return true;
     if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
-    auto* base = static_cast<uint8_t*>(out->pixels);
+    widenArt(sTargetPixels.data(), w, h, zoom, originX, originY, x0, y0, x1, y1, static_cast<uint32_t*>(out->pixels),
+             size_t(out->pitch) / 4);
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    return true;
+}
+
+void Renderer::widenArt(const uint32_t* art, int w, int h, int zoom, int originX, int originY, int x0, int y0, int x1,
+                        int y1, uint32_t* out, size_t rowPixels) {
     const size_t rowBytes = size_t(x1 - x0) * 4;
     int lastSrcRow = -1;
     uint32_t* lastRow = nullptr;
     for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(out->pitch)) + x0;
+        uint32_t* row = out + size_t(y) * rowPixels + x0;
         const int sy = std::clamp((y - originY) / zoom, 0, h - 1);
         if (sy == lastSrcRow) {
             std::memcpy(row, lastRow, rowBytes);
             continue;
         }
-        const uint32_t* src = sTargetPixels.data() + size_t(sy) * size_t(w);
+        const uint32_t* src = art + size_t(sy) * size_t(w);
         int x = x0;
         int sx = (x0 - originX) / zoom;
         // The first art pixel may be cut by the viewport's edge.
@@ -269,8 +278,6 @@ bool Renderer::copyUpscaledIntoSurface(SDL_Texture* tex, int w, int h, int zoom,
         lastSrcRow = sy;
         lastRow = row;
     }
-    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
-    return true;
 }
 
 bool Renderer::drawThroughTarget(const Camera& camera, const PixelPerfectCamera& ppc) {
@@ -312,13 +319,26 @@ bool Renderer::drawThroughTarget(const Camera& camera, const PixelPerfectCamera&
     // The target is centred on the viewport; what it has beyond (less than one art pixel) falls off both sides.
     int originX = int(vp.x) - (size.x * zoom - int(vp.w)) / 2;
     int originY = int(vp.y) - (size.y * zoom - int(vp.h)) / 2;
-    if (!copyUpscaledIntoSurface(tex, size.x, size.y, zoom, originX, originY, vp))
+    if (copyUpscaledIntoSurface(tex, size.x, size.y, zoom, originX, originY, vp)) {
+        // The whole output is the target widened: a shot of the world can be made from the target's pixels.
+        if (vp.x <= 0 && vp.y <= 0 && vp.x + vp.w >= float(sWidth) && vp.y + vp.h >= float(sHeight) &&
+            sSoftwareOutput->w == sWidth && sSoftwareOutput->h == sHeight) {
+            sShot.fromArt = true;
+            sShot.artW = size.x;
+            sShot.artH = size.y;
+            sShot.zoom = zoom;
+            sShot.originX = originX;
+            sShot.originY = originY;
+        }
+    } else {
         copyUpscaled(tex, size.x, size.y, zoom, originX, originY, vp);
+    }
 
     if (!sCrisp.empty()) {
         RenderContext win = art;
         win.viewport = {float(originX), float(originY), float(size.x * zoom), float(size.y * zoom)};
         win.pixelsPerUnit = art.pixelsPerUnit * float(zoom);
+        win.drawnAreas = &sCrispAreas;
         for (const Crisp& c : sCrisp) {
             win.overlay = c.overlay;
             // Clipped to the camera's viewport, not to the target's overhang.
@@ -331,6 +351,7 @@ bool Renderer::drawThroughTarget(const Camera& camera, const PixelPerfectCamera&
 
 void Renderer::drawCamera(const Camera& camera) {
     if (!sSdl) return;
+    ++sShot.cameras;
     auto* ppc = camera.object()->getComponent<PixelPerfectCamera>();
     if (ppc && ppc->isActiveAndEnabled()) ppc->refresh();
     if (drawsAtArtResolution(camera) && drawThroughTarget(camera, *ppc)) return;
@@ -342,6 +363,8 @@ void Renderer::renderFrame() {
     ++sFrames;
     sLastDrawCount = 0;
     sLastUiMs = 0;
+    sShot = {};
+    sCrispAreas.clear();
     if (!sSdl) return;
     SDL_SetRenderTarget(sSdl, nullptr);
     SDL_RenderSetViewport(sSdl, nullptr);
@@ -368,7 +391,9 @@ void Renderer::renderFrame() {
         SDL_SetRenderTarget(sSdl, nullptr);
         SDL_RenderSetViewport(sSdl, nullptr);
         SDL_RenderSetClipRect(sSdl, nullptr);
+        sShot.open = true;
         sAfterCameras();
+        sShot.open = false;
     }
     // The software renderer draws each call at once (no batching), so the watch holds the UI's own pixels.
     Stopwatch uiWatch;
@@ -377,6 +402,51 @@ void Renderer::renderFrame() {
     uiWatch.stop();
     sLastUiMs = uiWatch.elapsedMsPrecise();
     ScaledSpriteCache::endFrame();
+}
+
+bool Renderer::takeWorldShot(WorldShot& into) {
+    const ShotPlan& plan = sShot;
+    SDL_Surface* out = sSoftwareOutput;
+    if (!sSdl || !plan.open || !plan.fromArt || plan.cameras != 1 || !out || SDL_MUSTLOCK(out) ||
+        out->format->format != sTargetFormat || out->pitch % 4 != 0 ||
+        sTargetPixels.size() != size_t(plan.artW) * size_t(plan.artH))
+        return false;
+    into.art.swap(sTargetPixels);
+    into.artW = plan.artW;
+    into.artH = plan.artH;
+    into.zoom = plan.zoom;
+    into.originX = plan.originX;
+    into.originY = plan.originY;
+    into.w = out->w;
+    into.h = out->h;
+    into.patches.clear();
+    into.patchPixels.clear();
+    SDL_RenderFlush(sSdl);
+    const size_t rowPixels = size_t(out->pitch) / 4;
+    const auto* base = static_cast<const uint32_t*>(out->pixels);
+    for (const Rectf& a : sCrispAreas) {
+        const int x0 = std::max(0, int(std::floor(a.x))), y0 = std::max(0, int(std::floor(a.y)));
+        const int x1 = std::min(out->w, int(std::ceil(a.x + a.w))), y1 = std::min(out->h, int(std::ceil(a.y + a.h)));
+        if (x0 >= x1 || y0 >= y1) continue;
+        const WorldShot::Patch p{x0, y0, x1 - x0, y1 - y0, into.patchPixels.size()};
+        into.patchPixels.resize(p.from + size_t(p.w) * size_t(p.h));
+        for (int y = y0; y < y1; ++y)
+            std::memcpy(into.patchPixels.data() + p.from + size_t(y - y0) * size_t(p.w),
+                        base + size_t(y) * rowPixels + x0, size_t(p.w) * 4);
+        into.patches.push_back(p);
+    }
+    return true;
+}
+
+void Renderer::paintWorldShot(const WorldShot& shot, uint32_t* out, size_t rowPixels) {
+    if (!out || shot.w <= 0 || shot.h <= 0 || shot.art.size() < size_t(shot.artW) * size_t(shot.artH)) return;
+    widenArt(shot.art.data(), shot.artW, shot.artH, shot.zoom, shot.originX, shot.originY, 0, 0, shot.w, shot.h, out,
+             rowPixels);
+    // Each patch was read from the finished output, so where they overlap they agree.
+    for (const WorldShot::Patch& p : shot.patches)
+        for (int y = 0; y < p.h; ++y)
+            std::memcpy(out + size_t(p.y + y) * rowPixels + size_t(p.x),
+                        shot.patchPixels.data() + p.from + size_t(y) * size_t(p.w), size_t(p.w) * 4);
 }
 
 namespace {

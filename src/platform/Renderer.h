@@ -60,6 +60,29 @@ public:
     // The same into w*h pixels the caller holds.
     static bool readOutputPixels(int x, int y, int w, int h, uint32_t* out);
     static bool writeOutputPixels(int x, int y, int w, int h, const std::vector<uint32_t>& in);
+
+    // The world as the cameras left the output, in a form far cheaper to take than the output's whole rows: the
+    // art-resolution pixels of the one camera that filled the output, how the frame widened them, and the output's
+    // own pixels only where text went over them at window resolution. paintWorldShot makes the same pixels as the
+    // output held, anywhere and on any thread.
+    struct WorldShot {
+        struct Patch {
+            int x = 0, y = 0, w = 0, h = 0;
+            size_t from = 0; // the first pixel in patchPixels
+        };
+        std::vector<uint32_t> art; // artW x artH, in the output's format
+        int artW = 0, artH = 0, zoom = 1, originX = 0, originY = 0;
+        int w = 0, h = 0; // the output
+        std::vector<Patch> patches;
+        std::vector<uint32_t> patchPixels;
+    };
+    // Only from the after-cameras hook, where the world is drawn and nothing over it yet. The art pixels change
+    // hands rather than being copied: the shot's own buffer (its last shot's, done with) is what the next frame
+    // reads its target into. False, with the shot as it was, where the frame was not drawn so (several cameras,
+    // one drawn straight or not over the whole output, an output that is not our own surface).
+    static bool takeWorldShot(WorldShot& into);
+    // The shot's w x h pixels, rowPixels apart, in the output's format.
+    static void paintWorldShot(const WorldShot& shot, uint32_t* out, size_t rowPixels);
     // The software surface we draw into as width() x height() pixels in the output's own format, rowPixels
     // apart, after what was asked so far has been drawn; nullptr where the output is not such a surface.
     static uint32_t* outputPixels(int& rowPixels);
@@ -118,6 +141,9 @@ private:
     static void copyUpscaled(SDL_Texture* tex, int w, int h, int zoom, int originX, int originY, const Rectf& vp);
     static bool copyUpscaledIntoSurface(SDL_Texture* tex, int w, int h, int zoom, int originX, int originY,
                                         const Rectf& vp);
+    // Art pixels (w x h) widened by zoom from the origin into the output rows [y0, y1) and columns [x0, x1).
+    static void widenArt(const uint32_t* art, int w, int h, int zoom, int originX, int originY, int x0, int y0, int x1,
+                         int y1, uint32_t* out, size_t rowPixels);
 
     inline static SDL_Renderer* sSdl = nullptr;
     inline static uint32_t sTargetFormat = 0;
@@ -131,6 +157,16 @@ private:
     inline static int sLastDrawCount = 0;
     inline static double sLastUiMs = 0;
     inline static std::vector<DrawItem> sItems;
+    // How this frame's cameras made the output, for takeWorldShot: open only while the after-cameras hook runs.
+    struct ShotPlan {
+        bool open = false;
+        bool fromArt = false; // one camera, drawn through its target over the whole output
+        int cameras = 0;
+        int artW = 0, artH = 0, zoom = 1, originX = 0, originY = 0;
+    };
+    static ShotPlan sShot;
+    // The output pixels each window-resolution renderer touched this frame, over the world's art.
+    inline static std::vector<Rectf> sCrispAreas;
 };
 
 } // namespace pf

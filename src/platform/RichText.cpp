@@ -729,7 +729,7 @@ void RichText::recolor(TextLayout& layout, Color32 c) {
 }
 
 void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left, float top, float scale, float alpha,
-                    const ColorOverlay& overlay) {
+                    const ColorOverlay& overlay, std::vector<Rectf>* touched) {
     if (!renderer || !layout.drawable || scale <= 0 || !ensureFont()) return;
     FontState& s = state();
     if (s.textureOwner != renderer) {
@@ -813,9 +813,17 @@ void RichText::draw(SDL_Renderer* renderer, const TextLayout& layout, float left
             SDL_SetTextureAlphaMod(ct.texture, alphaMod);
             SDL_RenderCopyF(renderer, ct.texture, nullptr, &dst);
         }
+        // Whole pixels round the piece: a scaled copy reaches into the ones it partly covers.
+        const auto addTouched = [touched](const SDL_FRect& r) {
+            if (!touched) return;
+            const float x0 = std::floor(r.x), y0 = std::floor(r.y);
+            touched->push_back({x0, y0, std::ceil(r.x + r.w) - x0, std::ceil(r.y + r.h) - y0});
+        };
+        addTouched(dst);
         if (p.underline) {
             float thick = std::max(1.f, p.size * scale * 0.07f);
             SDL_FRect line{dst.x, top + (p.y + p.baseline) * scale + thick, dst.w, thick};
+            addTouched(line);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             const Color32 ul = overlay.apply(p.underlineColor);
             SDL_SetRenderDrawColor(renderer, ul.r, ul.g, ul.b,

@@ -112,9 +112,10 @@ public:
     static float lineHeight(float size);
 
     // Draws a layout with its top-left at (left, top) in render pixels; scale = render pixels per text unit. The
-    // overlay stands for tints that cover the text but were drawn before it.
+    // overlay stands for tints that cover the text but were drawn before it. With touched, the render pixels
+    // each drawn piece may cover are added to it.
     static void draw(SDL_Renderer* renderer, const TextLayout& layout, float left, float top, float scale,
-                     float alpha = 1, const ColorOverlay& overlay = {});
+                     float alpha = 1, const ColorOverlay& overlay = {}, std::vector<Rectf>* touched = nullptr);
 
     // The layout as layout() would make it with style colour c: only the colours of the untagged pieces change.
     static void recolor(TextLayout& layout, Color32 c);

@@ -28,6 +28,9 @@ struct RenderContext {
     bool snapToPixels = true;
     // Full-screen tints sorted above a window-resolution renderer but drawn before it (into the target).
     ColorOverlay overlay;
+    // Where set, a window-resolution renderer adds the output pixels it may have touched (the cover of a save is
+    // made from the world's art and these alone).
+    std::vector<Rectf>* drawnAreas = nullptr;
 
     Vec2 toScreen(Vec2 world) const {
         return {viewport.x + viewport.w * 0.5f + (world.x - cameraPosition.x) * pixelsPerUnit,
@@ -55,7 +58,8 @@ struct SortKey {
 
 // How a world renderer takes part in a camera drawn at art resolution: drawn into the off-screen target (Art);
 // drawn after the target's copy at window resolution so it stays crisp, over the world and under the full-screen
-// tints sorted above it (WindowResolution: text); or filling the whole view (ScreenTint: fades, dimming).
+// tints sorted above it (WindowResolution: text, which adds what it touched to RenderContext::drawnAreas); or
+// filling the whole view (ScreenTint: fades, dimming).
 enum class DrawKind { Art, WindowResolution, ScreenTint };
 
 // Base of everything drawn in the world among the sprites: sorted by sorting layer, then sorting order, then

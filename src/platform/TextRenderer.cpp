@@ -58,7 +58,7 @@ void TextRenderer::draw(const RenderContext& ctx) {
     float boxH = l.bounds.height * scale;
     Vec2 p = ctx.toScreen(object()->position());
     RichText::draw(ctx.sdl, l, std::round(p.x - pivot.x * boxW), std::round(p.y - (1 - pivot.y) * boxH), scale, 1,
-                   ctx.overlay);
+                   ctx.overlay, ctx.drawnAreas);
 }
 
 } // namespace pf

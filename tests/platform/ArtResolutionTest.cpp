@@ -1,10 +1,12 @@
 // Pixel-perfect cameras drawn at art resolution into an off-screen target and copied once: the same picture as
 // every sprite scaled on its own, at whole zooms, with only art-pixel snapping apart; one target per viewport;
-// the extra zoom; full-screen tints and the text drawn over the copy.
+// the extra zoom; full-screen tints and the text drawn over the copy; a save's cover made from the target.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -12,13 +14,16 @@
 
 #include "platform/App.h"
 #include "platform/Camera.h"
+#include "platform/CoverCapture.h"
 #include "platform/Object.h"
 #include "platform/PixelPerfectCamera.h"
 #include "platform/RenderTestUtil.h"
 #include "platform/Renderer.h"
+#include "platform/RichText.h"
 #include "platform/ScreenTint.h"
 #include "platform/SortingLayers.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/TextRenderer.h"
 #include "platform/Texture32.h"
 
 using namespace pf;
@@ -227,6 +232,101 @@ TEST_F(ArtResolutionTest, ExtraZoomChangesTheTargetsViewNotTheCopy) {
         EXPECT_FLOAT_EQ(ppc->extraZoom(), 1) << bad;
     }
     EXPECT_FLOAT_EQ(Camera::main()->orthographicSize(), ortho);
+}
+
+// A save's cover taken after the cameras is the output as they left it, to the pixel, whether it is made from the
+// target's art and the text over it (one camera over the whole output) or from the output's rows (split screen);
+// whatever is drawn after the capture in the same frame is not on it, and captures of later frames show those
+// frames, so the buffers handed back and forth never mix two frames up.
+TEST_F(ArtResolutionTest, ASavesCoverIsTheWorldAsTheCamerasLeftTheOutput) {
+    const char* font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    if (!std::filesystem::exists(font)) GTEST_SKIP() << "font package missing";
+    struct Case {
+        const char* what;
+        bool splitScreen;
+        bool fromArt;
+    };
+    for (const Case& c : {Case{"one camera over the output", false, true}, Case{"split screen", true, false}}) {
+        SCOPED_TRACE(c.what);
+        RichText::reset();
+        RichText::setFont(font);
+        // Each camera's view at three output pixels an art pixel.
+        const int w = c.splitScreen ? 480 : 240;
+        SoftwareTarget target(w, 132, true);
+        Renderer::resize(w, 132);
+        if (c.splitScreen) {
+            pixelPerfectCamera({0, 0}, {0, 0, 0.5f, 1});
+            pixelPerfectCamera({0, 0}, {0.5f, 0, 0.5f, 1});
+        } else {
+            pixelPerfectCamera({0, 0});
+        }
+        for (int x = -3; x <= 3; ++x)
+            sprite(patterned(16, 16, {90, 140, 60, 255}, {70, 120, 50, 255}), {float(x), 0}, "Ground");
+        auto* tint = Object::create("tint")->addComponent<ScreenTint>(Color32{0, 0, 40, 90});
+        tint->setSortingLayer("Top");
+        // Name plates over the world at window resolution: two overlapping, one under the tint, one cut by the
+        // output's edge, one scaled off its drawn size.
+        struct Plate {
+            const char* text;
+            Vec2 at;
+            float size;
+            const char* layer;
+        };
+        for (const Plate& p : {Plate{"Bram", {-1, 0.5f}, 0.5f, "Top"}, Plate{"Ghenril", {-0.6f, 0.6f}, 0.5f, "Top"},
+                               Plate{"under", {1, -0.5f}, 0.4f, "Objects"}, Plate{"edge", {-3.4f, 1.2f}, 0.6f, "Top"},
+                               Plate{"odd", {2, 1}, 0.37f, "Top"}}) {
+            Object* o = Object::create(p.text);
+            o->setPosition(p.at);
+            auto* t = o->addComponent<TextRenderer>(p.text);
+            t->setFontSize(p.size);
+            t->setColor({255, 230, 120, 255});
+            t->setSortingLayer(p.layer);
+            t->setSortingOrder(200);
+        }
+        CoverCapture cover;
+        std::vector<Color32> screen;
+        Renderer::setAfterCamerasHook([&] {
+            screen.clear();
+            for (int y = 0; y < target.h; ++y)
+                for (int x = 0; x < target.w; ++x) {
+                    Color32 px = target.at(x, y);
+                    px.a = 255;
+                    screen.push_back(px);
+                }
+            ASSERT_TRUE(cover.capture());
+            // The windows drawn over the world in the same frame are not on the cover.
+            SDL_SetRenderDrawColor(target.sdl, 255, 0, 255, 255);
+            SDL_RenderFillRect(target.sdl, nullptr);
+        });
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            Camera::main()->object()->setPosition({float(frame) * 5 / 16, 0});
+            Renderer::renderFrame();
+            EXPECT_EQ(cover.lastFromWorldShot(), c.fromArt);
+            EXPECT_GT(std::count_if(screen.begin(), screen.end(),
+                                    [](Color32 px) {
+                                        return near(px, {255, 230, 120, 255});
+                                    }),
+                      20)
+                << "the plates are drawn";
+            std::string error;
+            auto back = Texture32::fromPng(cover.takePng(), &error);
+            ASSERT_TRUE(back) << error;
+            ASSERT_EQ(back->width(), target.w);
+            ASSERT_EQ(back->height(), target.h);
+            std::vector<Color32> shown(screen.size());
+            back->readRegion(0, 0, target.w, target.h, shown.data());
+            ASSERT_EQ(shown.size(), screen.size());
+            size_t differ = 0;
+            for (size_t i = 0; i < shown.size(); ++i)
+                differ += !(shown[i] == screen[i]);
+            EXPECT_EQ(differ, 0u) << "pixels unlike the output after the cameras";
+        }
+        Renderer::setAfterCamerasHook(nullptr);
+        App::shutdownForTest();
+        textures.clear();
+    }
+    RichText::reset();
 }
 
 // Layered tints fold into one keep-and-add, as if each had been drawn over what was there.
