@@ -19,6 +19,9 @@ public:
     void onCreate() override;
     void update() override;
     void drawUi(const UiDrawContext& ctx) override;
+    // The box of every attachment as posed this frame, turned about its pivot: a skeleton on a window unsettles
+    // only its own part of the canvas's picture, not the whole output.
+    bool drawBounds(const UiDrawContext& ctx, Rectf& out) const override;
 
     void initialize(bool overwrite = true);
     SkeletonData* skeletonData() const { return mData; }
@@ -30,6 +33,18 @@ public:
     float timeScale = 1;
 
 private:
+    // Where each attachment goes in the output: its rectangle before turning, the turn and the point it turns
+    // about (from the rectangle's top-left).
+    struct Placed {
+        const Sprite* sprite;
+        Rectf rect;
+        float angle;
+        Vec2 center;
+        bool flipX, flipY;
+        Color32 color;
+    };
+    template <class Each> void placeSlots(const UiDrawContext& ctx, Each&& each) const;
+
     SkeletonData* mData = nullptr;
     std::unique_ptr<Skeleton> mSkeleton;
     std::unique_ptr<AnimationState> mState;

@@ -25,6 +25,9 @@
 #include <vector>
 
 #include "platform/RenderTestUtil.h"
+#include "platform/Resources.h"
+#include "platform/SkeletonData.h"
+#include "platform/SkeletonGraphic.h"
 
 using namespace pf;
 
@@ -179,12 +182,18 @@ TEST_F(CanvasPictureTest, EveryFrameIsThePictureOfDrawingEverything) {
          [this] {
              mapTex->setPixel(5, 6, {250, 250, 250, 255}), mapTex->apply();
          }},
-        {24, [this] { mapImage->uvRect = {0.3f, 0.2f, 0.5f, 0.5f}; }},
+        {24,
+         [this] {
+             mapImage->uvRect = {0.3f, 0.2f, 0.5f, 0.5f};
+         }},
         {26,
          [this] {
              listText->rectTransform()->setAnchoredPosition({4, 2});
          }},
-        {28, [this] { badgeImage->setColor({255, 200, 200, 90}); }},
+        {28,
+         [this] {
+             badgeImage->setColor({255, 200, 200, 90});
+         }},
         {30, [this] { worldText->object()->setActive(true), worldText->setText("Ysolde the Bold"); }},
         {34,
          [this] {
@@ -242,8 +251,14 @@ TEST_F(CanvasPictureTest, AChangeShowsNextFrameAndAStillFrameRepeatsTheLast) {
          [this] {
              mapImage->rectTransform()->setAnchoredPosition({250, 60});
          }},
-        {"scroll", [this] { mapImage->uvRect = {0.1f, 0.4f, 0.5f, 0.5f}; }},
-        {"clearer", [this] { badgeImage->setColor({255, 255, 255, 60}); }},
+        {"scroll",
+         [this] {
+             mapImage->uvRect = {0.1f, 0.4f, 0.5f, 0.5f};
+         }},
+        {"clearer",
+         [this] {
+             badgeImage->setColor({255, 255, 255, 60});
+         }},
         {"turn", [this] { cardImage->object()->setLocalRotation(-28); }},
         {"texture pixels",
          [this] {
@@ -274,6 +289,48 @@ TEST_F(CanvasPictureTest, AChangeShowsNextFrameAndAStillFrameRepeatsTheLast) {
     // Drawing everything afresh agrees with the last picture.
     CanvasPicture::setEnabled(false);
     EXPECT_EQ(differing(frame(), last), 0);
+}
+
+// A skeleton that turns every frame on a window (the saving sign) leaves the rest of the picture standing: the
+// frames while it spins come from the picture with only what reaches the sign drawn again, and each is still the
+// picture of drawing everything, its turned corners included.
+TEST_F(CanvasPictureTest, ASpinningSkeletonDrawsOnlyItsOwnPartAgain) {
+    Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    SkeletonData::clearCache();
+    const int still = 6, frames = 30;
+    std::vector<std::vector<Color32>> runs[2];
+    int spinningFromPicture = 0, drawnAtMost = 0, drawnStill = 0;
+    for (int run = 0; run < 2; ++run) {
+        CanvasPicture::setEnabled(run == 1);
+        build();
+        worldStep = 0;
+        auto* sign = rect("saveSign", root, {150, 90}, {48, 48})->object();
+        auto* g = sign->addComponent<SkeletonGraphic>(SkeletonData::load("Skeletons/saveSign"));
+        g->unitsToCanvas = 48;
+        ASSERT_NE(g->skeletonData()->findAnimation("animation"), nullptr);
+        g->state()->setAnimation(0, "animation", true);
+        sign->setActive(false);
+        for (int f = 0; f < frames; ++f) {
+            if (f == still) sign->setActive(true);
+            if (f > still) g->state()->update(1.0f / 60);
+            ++worldStep;
+            runs[run].push_back(frame());
+            const CanvasPicture::Stats& st = canvas->picture().lastStats();
+            if (run == 1 && f > 2 && f < still) drawnStill = std::max(drawnStill, st.elementsDrawn);
+            if (run == 1 && f > still + 1) {
+                spinningFromPicture += st.fromPicture;
+                drawnAtMost = std::max(drawnAtMost, st.elementsDrawn);
+            }
+        }
+        Object::destroyAllNow();
+    }
+    for (int f = 0; f < frames; ++f)
+        EXPECT_EQ(differing(runs[0][size_t(f)], runs[1][size_t(f)]), 0) << "frame " << f;
+    EXPECT_EQ(spinningFromPicture, frames - still - 2);
+    // The sign and the see-through veil it lies on, besides what the moving world has drawn again anyway.
+    EXPECT_LE(drawnAtMost, drawnStill + 2) << "the sign and what it reaches, not the whole canvas";
+    SkeletonData::clearCache();
+    Resources::setRoot("");
 }
 
 // The blend a learnt element is put over the world with, against the division it stands for, at every value of
