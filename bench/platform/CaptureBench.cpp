@@ -2,6 +2,7 @@
 // headless software renderer at 1280 x 720, read into the cover texture (made once) and encoded as PNG.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -78,8 +79,7 @@ BENCHMARK(BM_CloudCover_GeneralPngEncoder_1280x720)->Unit(benchmark::kMillisecon
 // Frames with and without the capture alternate in one world (`take` says which this frame is); what the
 // capturing frames cost beyond the others is the difference of the medians. `afterCapture` runs outside the timing.
 template <typename AfterCapture>
-static void alternateAndReportFrameShare(benchmark::State& state, GameWorld& w, bool& take,
-                                         AfterCapture afterCapture) {
+static void alternateAndReportFrameShare(benchmark::State& state, GameWorld& w, bool& take, AfterCapture afterCapture) {
     FrameTimes with, without;
     for (auto _ : state) {
         take = !take;
@@ -100,22 +100,50 @@ static void alternateAndReportFrameShare(benchmark::State& state, GameWorld& w, 
     state.counters["capture_extra_ms"] = a - b;
 }
 
-// The frame a cloud save takes its cover in, as the game takes it now: the rows copied after the cameras, the
-// conversion and the encoding on a worker (waited for after the frame, outside the timing). Goal: the whole save,
-// its bytes included, at most 2 ms of its frame.
-static void BM_CloudCover_FrameShare_CaptureOffFrame_1280x720(benchmark::State& state) {
+// The frame a cloud save takes its cover in, as the game takes it now: the world's art and the text over it
+// taken after the cameras, widened, converted and encoded on a worker (waited for after the frame, outside the
+// timing). Goal: the whole save, its bytes included, at most 1 ms of its frame. With rows, the output's whole
+// rows copied on the frame instead, as a split screen still takes them.
+static void frameShareOffFrame(benchmark::State& state, bool rows) {
     GameWorld w(100, true);
     pf::CoverCapture cover;
     bool take = false;
+    std::vector<uint32_t> screen;
+    // The capture's own time on the frame, beside the medians' difference (which the machine's noise moves).
+    double onFrameSeconds = 0;
+    int captures = 0;
     pf::Renderer::setAfterCamerasHook([&] {
-        if (take) cover.capture();
+        if (!take) return;
+        const auto t0 = std::chrono::steady_clock::now();
+        if (rows) pf::Renderer::readOutputPixels(0, 0, pf::Renderer::width(), pf::Renderer::height(), screen);
+        cover.capture();
+        onFrameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++captures;
     });
     size_t bytes = 0;
-    alternateAndReportFrameShare(state, w, take, [&] { bytes = cover.takePng().size(); });
+    bool fromArt = true;
+    alternateAndReportFrameShare(state, w, take, [&] {
+        fromArt = fromArt && cover.lastFromWorldShot();
+        bytes = cover.takePng().size();
+        // The encoding went through megabytes: one more frame warms the caches again, so the plain frame timed
+        // next does not pay for the worker's work.
+        take = false;
+        w.frame();
+        take = true;
+    });
     state.counters["png_kB"] = double(bytes) / 1024.0;
+    state.counters["capture_call_ms"] = captures ? onFrameSeconds * 1e3 / captures : 0;
     if (bytes == 0) state.SkipWithError("no cover was encoded");
+    if (!fromArt) state.SkipWithError("the cover was not made from the world's art");
+}
+static void BM_CloudCover_FrameShare_CaptureOffFrame_1280x720(benchmark::State& state) {
+    frameShareOffFrame(state, false);
 }
 BENCHMARK(BM_CloudCover_FrameShare_CaptureOffFrame_1280x720)->Iterations(120)->Unit(benchmark::kMillisecond);
+static void BM_CloudCover_FrameShare_CaptureOffFrameWithRows_1280x720(benchmark::State& state) {
+    frameShareOffFrame(state, true);
+}
+BENCHMARK(BM_CloudCover_FrameShare_CaptureOffFrameWithRows_1280x720)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 // The same share for the capture as it was: the screen read into the cover texture and encoded on the frame.
 static void BM_CloudCover_FrameShare_CaptureOnFrame_1280x720(benchmark::State& state) {
