@@ -25,6 +25,10 @@ struct Copy {
     // surface's format, which we blend straight in.
     SDL_Texture* sdl = nullptr;
     std::vector<uint32_t> pixels;
+    // A picture stretched to several times its height repeats each scaled row over many drawn rows: only its
+    // rows are kept (w wide, one per row of the sprite) and the drawn row r is pixels' row rowOf[r]. Empty: one
+    // row of pixels per drawn row.
+    std::vector<uint32_t> rowOf;
     bool gone = false; // the texture's pixels changed: no copy serves it any more
     uint64_t lastUsed = 0;
     bool held() const { return sdl || !pixels.empty(); }
@@ -40,14 +44,23 @@ size_t copyBytes(const Copy& c) {
     return size_t(c.w) * size_t(c.h) * 4;
 }
 
+size_t pixelBytes(const Copy& c) {
+    return (c.pixels.size() + c.rowOf.size()) * 4;
+}
+
+const uint32_t* drawnRow(const Copy& c, int row) {
+    return c.pixels.data() + size_t(c.rowOf.empty() ? uint32_t(row) : c.rowOf[size_t(row)]) * size_t(c.w);
+}
+
 void drop(Copy& c) {
     if (c.sdl) {
         if (sOwner) SDL_DestroyTexture(c.sdl);
         sBytes -= copyBytes(c);
     }
-    if (!c.pixels.empty()) sBytes -= copyBytes(c);
+    if (!c.pixels.empty()) sBytes -= pixelBytes(c);
     c.sdl = nullptr;
     std::vector<uint32_t>().swap(c.pixels);
+    std::vector<uint32_t>().swap(c.rowOf);
 }
 
 // Scaled the way the software renderer scales an unblended picture, so the copy shows the pixels the scaled
@@ -82,16 +95,46 @@ SDL_Texture* textureOf(SDL_Renderer* sdl, Copy& c, const Sprite& s) {
     return c.sdl;
 }
 
-const std::vector<uint32_t>* pixelsOf(Copy& c, const Sprite& s) {
-    if (!c.pixels.empty()) return &c.pixels;
+// Which row of the sprite each of h drawn rows samples, as the scaled blit picks them: a column numbering its rows,
+// stretched by the same blit. Empty where SDL could not make it.
+std::vector<uint32_t> rowsSampled(int sh, int h) {
+    // In the formats scaled() blits between, so the same blitter picks the rows.
+    std::vector<Color32> numbers(static_cast<size_t>(sh));
+    std::vector<uint32_t> picked(static_cast<size_t>(h));
+    for (int r = 0; r < sh; ++r)
+        numbers[size_t(r)] = {uint8_t(r), uint8_t(r >> 8), uint8_t(r >> 16), 255};
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(numbers.data(), 1, sh, 32, 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(picked.data(), 1, h, 32, 4, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = src && dst;
+    if (ok) {
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+        ok = SDL_BlitScaled(src, nullptr, dst, nullptr) == 0;
+    }
+    if (src) SDL_FreeSurface(src);
+    if (dst) SDL_FreeSurface(dst);
+    for (uint32_t& r : picked) {
+        r = ((r >> 16) & 0xFFu) | (r & 0xFF00u) | ((r & 0xFFu) << 16);
+        ok = ok && r < uint32_t(sh);
+    }
+    return ok ? picked : std::vector<uint32_t>{};
+}
+
+const Copy* pixelsOf(Copy& c, const Sprite& s) {
+    if (!c.pixels.empty()) return &c;
     if (sBytes + copyBytes(c) > ScaledSpriteCache::BUDGET_BYTES) return nullptr;
-    std::vector<uint32_t> px(size_t(c.w) * size_t(c.h));
+    // Stretched to twice its height or more: its scaled rows and which drawn rows repeat them, a small part of
+    // the whole copy's megabytes and its time. The rows are the scaled blit's own: its two directions are
+    // sampled apart.
+    std::vector<uint32_t> rowOf = 2 * s.h <= c.h ? rowsSampled(s.h, c.h) : std::vector<uint32_t>{};
+    const int rows = rowOf.empty() ? c.h : s.h;
+    std::vector<uint32_t> px(size_t(c.w) * size_t(rows));
     const bool ok = scaled(
-        s, c.w, c.h, SDL_PIXELFORMAT_ARGB8888, [](SDL_Surface*) { return true; }, px.data());
+        s, c.w, rows, SDL_PIXELFORMAT_ARGB8888, [](SDL_Surface*) { return true; }, px.data());
     if (!ok) return nullptr;
     c.pixels = std::move(px);
-    sBytes += copyBytes(c);
-    return &c.pixels;
+    c.rowOf = std::move(rowOf);
+    sBytes += pixelBytes(c);
+    return &c;
 }
 
 // The copy at whole pixel (x, y) straight into the output surface we own, clipped and blended as SDL would
@@ -117,11 +160,10 @@ bool drawIntoOutput(SDL_Renderer* sdl, Copy& c, const Sprite& s, int x, int y, C
     const SDL_Rect at{x, y, c.w, c.h};
     SDL_Rect shown;
     if (!SDL_IntersectRect(&area, &at, &shown)) return true;
-    const std::vector<uint32_t>* px = pixelsOf(c, s);
-    if (!px) return false;
+    if (!pixelsOf(c, s)) return false;
     for (int row = shown.y; row < shown.y + shown.h; ++row) {
         uint32_t* d = out + size_t(row) * size_t(rowPixels) + shown.x;
-        const uint32_t* from = px->data() + size_t(row - y) * size_t(c.w) + (shown.x - x);
+        const uint32_t* from = drawnRow(c, row - y) + (shown.x - x);
         if (opaque)
             std::memcpy(d, from, size_t(shown.w) * 4);
         else if (plain)

@@ -210,6 +210,7 @@ struct StraightCase {
     Rectf dst;
     Color32 tint;
     bool clipped;
+    int spriteW = 120, spriteH = 90;
 };
 
 // Into the output we own the copy is blended straight into the surface; the picture must be the one SDL's blit
@@ -223,12 +224,17 @@ TEST(ScaledSpriteCache, StraightIntoOurOutputShowsWhatSdlsBlitOfTheCopyShows) {
         {"translucent, untinted", false, {-32, 640 - 560, 300, 160}, {255, 255, 255, 255}, false},
         {"tinted and faded, clipped", false, {0.5f, 0.5f, 200, 150}, {200, 120, 255, 150}, true},
         {"tinted, full alpha", true, {7, 9, 230, 140}, {90, 255, 40, 255}, true},
+        // A small picture stretched over the screen, as the main menu's backdrop and its edges are: its rows are
+        // kept once each.
+        {"small backdrop stretched", true, {-13.5f, -9.2f, 307.9f, 209.6f}, {255, 255, 255, 255}, false, 16, 9},
+        {"thin edge stretched", false, {0, -4, 280, 70}, {0, 0, 0, 150}, false, 4, 32},
+        {"thin edge stretched tall", false, {-8, 0, 60, 190}, {0, 0, 0, 150}, true, 32, 4},
     };
     for (const StraightCase& c : cases) {
         SCOPED_TRACE(c.name);
         SoftwareTarget target(280, 190, true);
-        auto tex = pattern(120, 90, c.opaque);
-        Sprite* s = tex->createSprite({0, 0, 120, 90}, {0.5f, 0.5f}, 16);
+        auto tex = pattern(c.spriteW, c.spriteH, c.opaque);
+        Sprite* s = tex->createSprite({0, 0, float(c.spriteW), float(c.spriteH)}, {0.5f, 0.5f}, 16);
         const SDL_Rect clip{31, 17, 150, 111};
         auto withClip = [&](auto draw) {
             if (c.clipped) SDL_RenderSetClipRect(target.sdl, &clip);
@@ -251,6 +257,11 @@ TEST(ScaledSpriteCache, StraightIntoOurOutputShowsWhatSdlsBlitOfTheCopyShows) {
             target, [&] { withClip([&] { EXPECT_TRUE(ScaledSpriteCache::draw(target.sdl, *s, c.dst, c.tint)); }); });
         EXPECT_EQ(worstChannelDifference(viaSdl, straight), 0);
         EXPECT_TRUE(viaSdl.pixels == straight.pixels);
+        // SDL's texture is the whole copy; what is drawn straight keeps only the rows of a tall stretch.
+        const size_t whole = size_t(w) * size_t(h) * 4;
+        if (2 * c.spriteH <= h) {
+            EXPECT_LT(ScaledSpriteCache::bytes(), whole + whole / 2);
+        }
     }
 }
 
