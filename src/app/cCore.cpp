@@ -374,8 +374,8 @@ void cCore::loadAllAppResources_Stage9() {
     // The first player entity exists from here on.
     loadStep("cGameSaveManager::playerEntity_Get");
     cGameSaveManager::playerEntity_Get(0, true);
-    // The million cells of the grid are made behind the loading bar, so entering the game does not stall on
-    // them; the game state's own call then finds them made.
+    // The million cells' variations are drawn behind the loading bar, so entering the game does not stall on
+    // them; the game state's own call then finds them drawn. The cells are made by the loads that reach them.
     loadStep("cMapManager::init");
     cMapManager::init();
     // The overworld's picture is the biggest to decode: decoded here, not in the first game frame's minimap.

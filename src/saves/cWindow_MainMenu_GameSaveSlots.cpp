@@ -1,6 +1,7 @@
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "entities/cEntity.h"
 #include "saves/cNewGameManagerBH.h"
+#include "world/cMapManager.h"
 #include "world/cMapPictures.h"
 #include "world/cMapPosition.h"
 
@@ -364,10 +365,14 @@ void cWindow_MainMenu_GameSaveSlots::state_FirstFrame() {
         break;
     }
     case STATE_FADINGOUT_TO_ENTER_GAME:
-        // The first map's picture decodes while the screen fades: the loaded player's map, or a new game's.
-        if (cEntity* e = cGameSaveManager::playerEntity_GetSafe(0, false); e && e->mMapPosition)
+        // The first map's picture decodes while the screen fades, and its rows of the grid are taken in: the
+        // loaded player's map, or a new game's.
+        if (cEntity* e = cGameSaveManager::playerEntity_GetSafe(0, false); e && e->mMapPosition) {
             cMapPictures::prefetch(e->mMapPosition->mMapIndex);
+            cMapManager::prepareRowsFor(e->mMapPosition->mMapIndex);
+        }
         cMapPictures::prefetch(cNewGameManagerBH::NEWGAME_STARTINGPOSITION.mMapIndex);
+        cMapManager::prepareRowsFor(cNewGameManagerBH::NEWGAME_STARTINGPOSITION.mMapIndex);
         cAudioMusic::fade_RequestFadeToSilent(false, 1.0f);
         cFadeManager::request_FadeToBlack(1.0f, action(cActionManager::ACTION_GAMESTATE_MAINMENU_ENTERGAME), nullptr,
                                           true);

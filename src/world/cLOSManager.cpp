@@ -32,11 +32,14 @@ void cLOSManager::bake_VisibleBlockMap() {
     // Every cell outside the box already holds its terrain's flag, so sweeping it would change nothing.
     const int last = cMapManager::MAPPING_TILESINMAP - 1;
     const int x2 = std::min(mMarked_X2, last), y2 = std::min(mMarked_Y2, last);
-    for (int y = mMarked_Y1; y <= y2; ++y)
+    for (int y = mMarked_Y1; y <= y2; ++y) {
+        // A row not made yet holds no terrain and no flag; sweeping it would only make it.
+        if (!cMapManager::isRowMade(y)) continue;
         for (int x = mMarked_X1; x <= x2; ++x) {
             cTile* t = cMapManager::getTile(x, y);
             t->mIsVisibilityBlock = t->mTerrainData && t->mTerrainData->mDoesVisiblyBlock;
         }
+    }
     for (int32_t cell : mMarkedCells) {
         cTile* t = cMapManager::mTileData + cell;
         t->mIsVisibilityBlock = t->mTerrainData && t->mTerrainData->mDoesVisiblyBlock;

@@ -1,9 +1,14 @@
 #include "world/cMapManager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <future>
 #include <new>
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 #include "combat/cFormulaManagerBH.h"
@@ -14,6 +19,7 @@
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayerData.h"
 #include "items/cInventory.h"
+#include "platform/Resources.h"
 #include "platform/Time.h"
 #include "world/DBTerrain.h"
 #include "world/cChunkManager.h"
@@ -38,22 +44,38 @@ static cTile* allocateGrid() {
 
 std::vector<std::unique_ptr<cInventory>> cMapManager::mMapInventory;
 
+namespace {
+// The workers taking in rows ahead; all done before the grid is freed.
+std::vector<std::future<void>> sRowsAhead;
+
+void waitForRowsAhead() {
+    for (auto& f : sRowsAhead)
+        if (f.valid()) f.wait();
+    sRowsAhead.clear();
+}
+
+// The side a map file gives its terrain (after the version), or 0.
+int mapSide(int mapIndexIn) {
+    std::vector<uint8_t> bytes;
+    if (!pf::Resources::loadBytes(cMapManager::mapResourcePath(mapIndexIn), bytes) || bytes.size() < 8) return 0;
+    int32_t side = 0;
+    std::memcpy(&side, bytes.data() + 4, sizeof side);
+    return side > 0 && side <= cMapManager::MAPPING_TILESINMAP ? side : 0;
+}
+} // namespace
+
 void cMapManager::init() {
     if (mHasBeenInit) return;
     mHasBeenInit = true;
     mTilesInMapCopy = MAPPING_TILESINMAP;
     if (!mTileData) mTileData = allocateGrid();
     mTileVariation_AtCreation.assign(GRID_CELLS, 0.0f);
-    // Column by column, so the variations come out of the generator in the same order every run.
-    for (int x = 0; x < MAPPING_TILESINMAP; ++x) {
-        for (int y = 0; y < MAPPING_TILESINMAP; ++y) {
-            cTile* t = new (getTile(x, y)) cTile(x, y);
-            // Before any map is read a cell is the empty state a broken file leaves: no terrain, a wall.
-            t->mBakedCollisionType_BaseFromMapLoad = DBTerrain::COLLISION_WALL;
-            t->mBakedCollisionType_Final = DBTerrain::COLLISION_WALL;
-            mTileVariation_AtCreation[static_cast<size_t>(y) * MAPPING_TILESINMAP + x] = t->mVariation;
-        }
-    }
+    // Column by column, so the variations come out of the generator in the same order every run. The cells
+    // themselves are made row by row as they are first asked for (getTile).
+    for (int x = 0; x < MAPPING_TILESINMAP; ++x)
+        for (int y = 0; y < MAPPING_TILESINMAP; ++y)
+            mTileVariation_AtCreation[static_cast<size_t>(y) * MAPPING_TILESINMAP + x] = cTile(x, y).mVariation;
+    mRowUnmade.fill(1);
     cLOSManager::bake_GridMadeFresh();
     mMapInventory.clear();
     for (int i = 0; i < MAP_INVENTORY_COUNT; ++i)
@@ -62,12 +84,60 @@ void cMapManager::init() {
     if (mCarryOverEntityList.size() < 3) mCarryOverEntityList.resize(3, nullptr);
 }
 
+void cMapManager::makeRow(int y, int firstXIn) {
+    cTile* row = mTileData + static_cast<size_t>(y) * MAPPING_TILESINMAP;
+    const float* variation = mTileVariation_AtCreation.data() + static_cast<size_t>(y) * MAPPING_TILESINMAP;
+    for (int x = firstXIn; x < MAPPING_TILESINMAP; ++x) {
+        cTile* t = new (row + x) cTile(cTile::fromSaved(x, y, variation[x]));
+        // Before any map is read a cell is the empty state a broken file leaves: no terrain, a wall.
+        t->mBakedCollisionType_BaseFromMapLoad = DBTerrain::COLLISION_WALL;
+        t->mBakedCollisionType_Final = DBTerrain::COLLISION_WALL;
+    }
+    mRowUnmade[static_cast<size_t>(y)] = 0;
+}
+
+cTile* cMapManager::getRow_ForWholeWrite(int y, int firstColumnsIn) {
+    if (mRowUnmade[static_cast<size_t>(y)]) makeRow(y, std::clamp(firstColumnsIn, 0, int(MAPPING_TILESINMAP)));
+    return mTileData + static_cast<size_t>(y) * MAPPING_TILESINMAP;
+}
+
+void cMapManager::prepareRowsFor(int mapIndexIn) {
+#if defined(MADV_POPULATE_WRITE)
+    if (!mTileData || mapIndexIn < 0) return;
+    std::erase_if(sRowsAhead, [](const std::future<void>& f) {
+        return !f.valid() || f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // Only the pages are taken in: their bytes stay as they are, so the frame thread may go on reading and
+    // writing any row meanwhile.
+    sRowsAhead.push_back(std::async(std::launch::async, [mapIndexIn, grid = mTileData] {
+        const int side = mapSide(mapIndexIn);
+        if (side <= 0) return;
+        const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const uintptr_t from = reinterpret_cast<uintptr_t>(grid) / page * page;
+        const uintptr_t to = reinterpret_cast<uintptr_t>(grid + static_cast<size_t>(side) * MAPPING_TILESINMAP);
+        madvise(reinterpret_cast<void*>(from), (to - from + page - 1) / page * page, MADV_POPULATE_WRITE);
+    }));
+#else
+    (void)mapIndexIn;
+#endif
+}
+
+int cMapManager::rowsMade() {
+    if (!mTileData) return 0;
+    int n = 0;
+    for (uint8_t unmade : mRowUnmade)
+        n += unmade ? 0 : 1;
+    return n;
+}
+
 void cMapManager::resetAllForTest() {
     mHasBeenInit = false;
     // The placed objects and their chunks name rows of the object table, which goes with the test.
     reset_PrepareForNewMapLoad_MapData();
+    waitForRowsAhead();
     std::free(mTileData); // cTile is trivially destructible
     mTileData = nullptr;
+    mRowUnmade.fill(0);
     mTileVariation_AtCreation.clear();
     mTileVariation_AtCreation.shrink_to_fit();
     mTilesInMapCopy = 0;

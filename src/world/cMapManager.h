@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,9 @@ public:
     static constexpr int MAP_INVENTORY_COUNT = 102;
 
     // Cells are stored row by row (y outer) so a load walks the file and the grid in the same order.
-    // One block for the whole run, on huge pages where the system offers them (a load touches all of it).
+    // One block for the whole run, on huge pages where the system offers them. A row's cells are made when the
+    // row is first asked for: most maps are far smaller than the grid, and the pages of rows no map reached are
+    // never touched, so they take no memory.
     inline static cTile* mTileData = nullptr;
     // Each cell's variation as drawn when the grid was made, in grid order. A map load rewrites every
     // cell it reads as a whole line (no read of the old line first, which doubles the memory traffic),
@@ -63,7 +66,22 @@ public:
     // Back to the state before set-up (tests).
     static void resetAllForTest();
 
-    static cTile* getTile(int x, int y) { return mTileData + (static_cast<size_t>(y) * MAPPING_TILESINMAP + x); }
+    static cTile* getTile(int x, int y) {
+        if (mRowUnmade[static_cast<size_t>(y)]) [[unlikely]]
+            makeRow(y);
+        return mTileData + (static_cast<size_t>(y) * MAPPING_TILESINMAP + x);
+    }
+    // Whether the row's cells were made (a row not made reads as it was when the grid was made: no terrain, wall).
+    static bool isRowMade(int y) { return !mRowUnmade[static_cast<size_t>(y)]; }
+    // The row whose first firstColumnsIn cells the caller writes whole at once (a map load): only the rest of the
+    // row is made, so the cells of a load are written once.
+    static cTile* getRow_ForWholeWrite(int y, int firstColumnsIn);
+    // Rows whose cells are made (tests: what a load touched).
+    static int rowsMade();
+    // Takes in the memory of the rows the map's load will write, on a worker while the screen fades, so the load
+    // does not wait for the system to hand over fresh pages (tens of milliseconds for a big map). The cells are
+    // still made by the load; nothing happens where the system cannot take memory in ahead.
+    static void prepareRowsFor(int mapIndexIn);
     static cTile* getTileSafe(int x, int y) {
         if (x < 0 || y < 0 || x >= mTilesInMapCopy || y >= mTilesInMapCopy) return nullptr;
         return getTile(x, y);
@@ -138,5 +156,11 @@ public:
     static void bake_MapObjectFootprint(const cMapObjectPlaceholder* p, bool blocking);
 
 private:
+    // Makes the row's cells from column firstXIn on as they were when the grid was made: each cell's variation,
+    // its coordinates, no terrain, wall.
+    static void makeRow(int y, int firstXIn = 0);
+    // 1 for each row of the grid block whose cells are not made yet; all 0 for a block the manager did not make.
+    inline static std::array<uint8_t, MAPPING_TILESINMAP> mRowUnmade{};
+
     static void blockFootprint(const cMapObjectPlaceholder* p) { bake_MapObjectFootprint(p, true); }
 };

@@ -17,8 +17,9 @@
 
 void cMapManager::loadMap_RequestWithFade(float tileXIn, float tileYIn, int mapIndexIn, float fadeSpeedMultIn) {
     mChangingMapWithFade_TargetMapPosition = std::make_unique<cMapPosition>(tileXIn, tileYIn, mapIndexIn);
-    // The new map's picture decodes while the screen fades.
+    // The new map's picture decodes while the screen fades, and its rows of the grid are taken in.
     cMapPictures::prefetch(mapIndexIn);
+    prepareRowsFor(mapIndexIn);
     // The screen always fades at speed 1; the multiplier is the music's.
     cFadeManager::request_FadeToBlack(
         1.0f,

@@ -284,7 +284,7 @@ void readTerrain(Cursor& c) {
     }
     const float* variations = cMapManager::mTileVariation_AtCreation.data();
     for (int y = 0; y < n; ++y) {
-        cTile* row = cMapManager::getTile(0, y);
+        cTile* row = cMapManager::getRow_ForWholeWrite(y, n);
         const float* rowVariation = variations + static_cast<size_t>(y) * cMapManager::MAPPING_TILESINMAP;
         const uint8_t* src = c.p + static_cast<size_t>(y) * static_cast<size_t>(n);
         for (int x = 0; x < n; ++x) {

@@ -3,6 +3,15 @@
 #include "WorldFixture.h"
 #include "content/DBMapObjectBH.h"
 #include "items/cInventory.h"
+#include "platform/Random.h"
+#include "world/cLOSManager.h"
+
+#include <cstdint>
+#include <vector>
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 class MapManagerTest : public WorldTest {};
 
@@ -154,4 +163,70 @@ TEST_F(MapManagerTest, FootprintsOfManyObjectsAllLand) {
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(tile(i, i % 7)->mBakedCollisionType_Final, DBTerrain::COLLISION_WALL) << i;
     EXPECT_EQ(tile(5, 30)->mBakedCollisionType_Final, DBTerrainBH::rDirt->mCollisionTypeBYTE);
+}
+
+// A row's cells are made when the row is first asked for. A load makes the rows it writes and no more, a row no map
+// reached reads as the grid made it, loading maps back and forth leaves the same rows made, and the pages of rows
+// never asked for are never touched.
+TEST_F(MapManagerTest, ALoadMakesOnlyItsRowsAndARowNoMapReachedReadsAsTheGridMadeIt) {
+    cMapManager::resetAllForTest();
+    pf::Random::global().seed(11);
+    cMapManager::init();
+    ASSERT_EQ(cMapManager::rowsMade(), 0);
+    // Column by column from the generator, whichever row is made first.
+    std::vector<float> draws;
+    pf::Random::global().seed(11);
+    for (int i = 0; i < 2 * cMapManager::MAPPING_TILESINMAP; ++i)
+        draws.push_back(pf::Random::global().range(0.0f, 1.0f));
+
+    cMapFileWriter small(10, terrainNumber(DBTerrainBH::rDirt));
+    cMapFileWriter big(30, terrainNumber(DBTerrainBH::rWallBrick1));
+    ASSERT_TRUE(load(small));
+    EXPECT_EQ(cMapManager::rowsMade(), 10);
+    EXPECT_FALSE(cMapManager::isRowMade(10));
+
+    struct Cell {
+        int x, y;
+        size_t draw;
+    };
+    for (const Cell c : {Cell{0, 500, 500}, Cell{1, 999, 1999}, Cell{0, 12, 12}, Cell{15, 0, SIZE_MAX}}) {
+        const cTile* t = cMapManager::getTileSafe(c.x, c.y);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->mGridLoc_X, c.x);
+        EXPECT_EQ(t->mGridLoc_Y, c.y);
+        if (c.draw != SIZE_MAX) {
+            EXPECT_EQ(t->mVariation, draws[c.draw]) << c.x << "," << c.y;
+        }
+        if (c.y < 10) continue; // row 0 is the small map's: its cells past the file are made fresh too
+        EXPECT_EQ(t->mTerrainData, nullptr);
+        EXPECT_EQ(t->mBakedCollisionType_Final, DBTerrain::COLLISION_WALL);
+        EXPECT_TRUE(cMapManager::getTileSafe_IsCollision(c.x, c.y, DBTerrain::COLLISION_NORMAL_GROUND));
+    }
+    EXPECT_EQ(tile(15, 0)->mTerrainData, nullptr);
+    EXPECT_EQ(tile(15, 0)->mBakedCollisionType_Final, DBTerrain::COLLISION_WALL);
+    const int asked = 10 + 3; // rows 12, 500 and 999
+
+    // A sweep of the whole grid's sight flags leaves the rows not made alone.
+    cLOSManager::resetAllForTest();
+    cLOSManager::bake_VisibleBlockMap();
+    EXPECT_EQ(cMapManager::rowsMade(), asked);
+
+    ASSERT_TRUE(load(big));
+    const int afterBig = cMapManager::rowsMade();
+    EXPECT_EQ(afterBig, 30 + 2);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(load(small));
+        EXPECT_EQ(cMapManager::rowsMade(), afterBig);
+        ASSERT_TRUE(load(big));
+        EXPECT_EQ(cMapManager::rowsMade(), afterBig);
+    }
+    EXPECT_EQ(tile(20, 20)->mTerrainData, DBTerrainBH::rWallBrick1);
+#if defined(__linux__)
+    // Far from every row asked for, the grid's pages were never handed over.
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t at = reinterpret_cast<uintptr_t>(cMapManager::mTileData + 800 * cMapManager::MAPPING_TILESINMAP);
+    unsigned char resident = 1;
+    ASSERT_EQ(mincore(reinterpret_cast<void*>(at / page * page), page, &resident), 0);
+    EXPECT_EQ(resident & 1, 0) << "row 800's page is resident";
+#endif
 }
