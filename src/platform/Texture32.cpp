@@ -352,23 +352,37 @@ std::shared_ptr<Texture32> Texture32::fromPng(const std::vector<uint8_t>& png, s
 }
 
 std::shared_ptr<Texture32> Texture32::fromDecoded(int width, int height, std::vector<Color32>&& topRowFirst) {
+    return fromPacked(packPixels(width, height, std::move(topRowFirst)));
+}
+
+std::shared_ptr<Texture32> Texture32::fromPacked(Packed&& packed) {
     auto tex = create(0, 0);
-    tex->mWidth = std::max(0, width);
-    tex->mHeight = std::max(0, height);
-    topRowFirst.resize(size_t(tex->mWidth) * size_t(tex->mHeight));
-    tex->mPixels.swap(topRowFirst);
+    tex->mWidth = std::max(0, packed.width);
+    tex->mHeight = std::max(0, packed.height);
     ++tex->mVersion;
-    tex->pack();
+    if (!packed.runs.empty() || !packed.rowStart.empty()) {
+        tex->mRuns.swap(packed.runs);
+        tex->mRowStart.swap(packed.rowStart);
+        tex->mPacked = true;
+    } else {
+        packed.plain.resize(size_t(tex->mWidth) * size_t(tex->mHeight));
+        tex->mPixels.swap(packed.plain);
+    }
     return tex;
 }
 
-void Texture32::pack() {
-    if (mPacked || mPixels.empty()) return;
+Texture32::Packed Texture32::packPixels(int width, int height, std::vector<Color32>&& topRowFirst) {
+    Packed out;
+    out.width = std::max(0, width);
+    out.height = std::max(0, height);
+    topRowFirst.resize(size_t(out.width) * size_t(out.height));
+    out.plain.swap(topRowFirst);
+    if (out.plain.empty()) return out;
     std::vector<uint32_t> runs;
-    std::vector<uint32_t> rowStart(static_cast<size_t>(mHeight), 0u);
-    const int w = mWidth;
-    for (int row = 0; row < mHeight; ++row) {
-        const Color32* p = &mPixels[size_t(row) * size_t(w)];
+    std::vector<uint32_t> rowStart(static_cast<size_t>(out.height), 0u);
+    const int w = out.width;
+    for (int row = 0; row < out.height; ++row) {
+        const Color32* p = &out.plain[size_t(row) * size_t(w)];
         // A row like the one above shares its runs: panels and flat art repeat rows by the dozen.
         if (row > 0 && std::memcmp(p, p - w, size_t(w) * 4) == 0) {
             rowStart[size_t(row)] = rowStart[size_t(row) - 1];
@@ -399,10 +413,23 @@ void Texture32::pack() {
         }
     }
     // A picture without runs (noise, a photograph) is no smaller packed: it stays plain.
-    if (runs.size() + rowStart.size() >= mPixels.size()) return;
+    if (runs.size() + rowStart.size() >= out.plain.size()) return out;
     runs.shrink_to_fit();
-    mRuns.swap(runs);
-    mRowStart.swap(rowStart);
+    out.runs.swap(runs);
+    out.rowStart.swap(rowStart);
+    std::vector<Color32>().swap(out.plain);
+    return out;
+}
+
+void Texture32::pack() {
+    if (mPacked || mPixels.empty()) return;
+    Packed p = packPixels(mWidth, mHeight, std::move(mPixels));
+    if (p.runs.empty() && p.rowStart.empty()) {
+        mPixels.swap(p.plain);
+        return;
+    }
+    mRuns.swap(p.runs);
+    mRowStart.swap(p.rowStart);
     std::vector<Color32>().swap(mPixels);
     mPacked = true;
 }

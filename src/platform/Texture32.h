@@ -37,6 +37,16 @@ public:
     // Decodes PNG bytes into pixels (top row first) without making a texture, so a worker thread may call it.
     static bool decodePng(const std::vector<uint8_t>& png, int& w, int& h, std::vector<Color32>& topRowFirst,
                           std::string* error = nullptr);
+    // Pixels packed as a packed texture keeps them, made without a texture, so a worker that decoded a picture
+    // packs it too: only the runs wait for the frame thread, not a whole picture of plain pixels.
+    struct Packed {
+        int width = 0, height = 0;
+        std::vector<uint32_t> runs, rowStart;
+        std::vector<Color32> plain; // a picture that packs no smaller stays plain
+    };
+    // Packs width*height pixels (top row first; fewer or more are cut or padded with clear pixels).
+    static Packed packPixels(int width, int height, std::vector<Color32>&& topRowFirst);
+    static std::shared_ptr<Texture32> fromPacked(Packed&& packed);
 
     Texture32(int width, int height, Color32 fill);
     Texture32(const Texture32&) = delete;

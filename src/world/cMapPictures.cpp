@@ -12,11 +12,11 @@
 
 namespace {
 
-// The worker reads and decodes only: the texture is made from the pixels on the frame thread in get, as textures
-// register themselves with the renderer's list.
+// The worker reads, decodes and packs: the texture is made from the packed pixels on the frame thread in get, as
+// textures register themselves with the renderer's list. A picture waiting for get holds only its runs, not a
+// whole map of plain pixels.
 struct Pixels {
-    int w = 0, h = 0;
-    std::vector<pf::Color32> topRowFirst;
+    pf::Texture32::Packed packed;
     std::string error;
 };
 
@@ -32,7 +32,12 @@ Pixels decode(const std::string& path) {
         p.error = "no such file";
         return p;
     }
-    if (!pf::Texture32::decodePng(bytes, p.w, p.h, p.topRowFirst, &p.error)) p.w = p.h = 0;
+    int w = 0, h = 0;
+    std::vector<pf::Color32> topRowFirst;
+    if (pf::Texture32::decodePng(bytes, w, h, topRowFirst, &p.error))
+        p.packed = pf::Texture32::packPixels(w, h, std::move(topRowFirst));
+    // The decoded pixels went once packed; a worker's allocator would keep them.
+    pf::App::returnFreedMemorySoon();
     return p;
 }
 
@@ -60,16 +65,14 @@ pf::Sprite* cMapPictures::get(int mapIndexIn) {
     } else {
         p = decode(path(mapIndexIn));
     }
-    if (p.w <= 0 || p.h <= 0) {
+    if (p.packed.width <= 0 || p.packed.height <= 0) {
         if (sMissingLogged.insert(mapIndexIn).second)
             pf::logWarning("Minimap: no map picture {} ({})", path(mapIndexIn),
                            p.error.empty() ? "no such file" : p.error);
         sSprites[mapIndexIn] = nullptr;
         return nullptr;
     }
-    auto tex = pf::Texture32::fromDecoded(p.w, p.h, std::move(p.topRowFirst));
-    // The decoded pixels went once packed; a worker's allocator would keep them.
-    pf::App::returnFreedMemorySoon();
+    auto tex = pf::Texture32::fromPacked(std::move(p.packed));
     sPictures[mapIndexIn] = tex;
     return sSprites[mapIndexIn] = tex->createSprite({0.5f, 0.5f}, 1.0f);
 }

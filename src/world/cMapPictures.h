@@ -12,8 +12,8 @@ class Texture32;
 
 // The maps' pictures ("Map_Graphics/NN_terrain"), which the minimap and the full map show. A picture is decoded
 // once and kept. Decoding a whole map's picture takes longer than a frame, so a map change or the entry into a
-// game asks for the picture ahead (prefetch), and it is decoded on a worker while the screen fades; get then
-// only takes the pixels over.
+// game asks for the picture ahead (prefetch), and it is decoded and packed on a worker while the screen fades;
+// get then only makes the texture, and a picture waiting for it holds its packed pixels only.
 class cMapPictures {
 public:
     cMapPictures() = delete;
