@@ -1,4 +1,6 @@
 // Quest requests and views, and reading signs and books.
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -90,10 +92,12 @@ void cGameChanger::quest_ShowAsQuestLog(cPlayer* sourcePlayer, cQuestData* q) {
     if (!q || !book) return;
     book->mTitle = q->mTitle;
     const cQuestData* at = q->mQuestCurrentlyAtNode;
-    cUtil::log("q=" + q->mTitle + ", currently at=" +
-               (at ? "#" + std::to_string(at->mQuestID_ChildOnly) + " " + at->mTitle : std::string("null")));
+    // Formatted, not added up: g++ 12 warns falsely of an overflow on a literal put before a temporary string.
+    cUtil::log(fmt::format("q={}, currently at={}", q->mTitle,
+                           at ? fmt::format("#{} {}", at->mQuestID_ChildOnly, at->mTitle) : std::string("null")));
     std::vector<const cQuestData*> path;
-    for (const cQuestData* n = at; n; n = n->mParentQuestData) path.push_back(n);
+    for (const cQuestData* n = at; n; n = n->mParentQuestData)
+        path.push_back(n);
     if (path.empty()) {
         book->mText_Array.reset();
         cUtil::log("Cannot open quest log, no text to display!");
