@@ -78,6 +78,43 @@ void fadeFrames(benchmark::State& state, bool ownOutput) {
     SDL_FreeSurface(surface);
 }
 
+// The menu's first frame: the pack's small backdrop (64 x 36) and edges (4 x 32, 32 x 4) stretched over the
+// screen, their copies made as they are first drawn, every iteration from none.
+void BM_MenuBackdrop_FirstFrame(benchmark::State& state) {
+    App::initHeadlessForTest();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    Renderer::init(sdl, 1280, 720, SDL_PIXELFORMAT_ARGB8888, surface);
+    auto backdrop = picture(64, 36, true);
+    auto across = picture(4, 32, false);
+    auto down = picture(32, 4, false);
+    Sprite* b = backdrop->createSprite({0, 0, 64, 36}, {0.5f, 0.5f}, 100);
+    Sprite* h = across->createSprite({0, 0, 4, 32}, {0.5f, 0.5f}, 100);
+    Sprite* v = down->createSprite({0, 0, 32, 4}, {0.5f, 0.5f}, 100);
+    size_t bytes = 0;
+    bool drawn = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScaledSpriteCache::clear();
+        state.ResumeTiming();
+        drawn = ScaledSpriteCache::draw(sdl, *b, {-32, -18, 1343, 756}, {255, 255, 255, 255}) && drawn;
+        for (Rectf at : {Rectf{-32, -80, 1344, 160}, Rectf{-32, 640, 1344, 160}})
+            drawn = ScaledSpriteCache::draw(sdl, *h, at, {0, 0, 0, 150}) && drawn;
+        for (Rectf at : {Rectf{-80, -18, 160, 755}, Rectf{1200, -18, 160, 755}})
+            drawn = ScaledSpriteCache::draw(sdl, *v, at, {0, 0, 0, 150}) && drawn;
+        SDL_RenderFlush(sdl);
+        bytes = ScaledSpriteCache::bytes();
+        benchmark::ClobberMemory();
+    }
+    state.counters["copies_kB"] = double(bytes) / 1024.0;
+    if (!drawn) state.SkipWithError("a picture was not drawn from its copy");
+    ScaledSpriteCache::clear();
+    App::shutdownForTest();
+    Renderer::shutdown();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
 void BM_MenuBackdropFade_Frame(benchmark::State& state) {
     fadeFrames(state, true);
 }
@@ -88,5 +125,6 @@ void BM_MenuBackdropFade_Frame_ThroughSdl(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_MenuBackdrop_FirstFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MenuBackdropFade_Frame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MenuBackdropFade_Frame_ThroughSdl)->Unit(benchmark::kMillisecond);
