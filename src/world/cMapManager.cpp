@@ -122,6 +122,10 @@ void cMapManager::prepareRowsFor(int mapIndexIn) {
 #endif
 }
 
+void cMapManager::waitForRowsAheadForTest() {
+    waitForRowsAhead();
+}
+
 int cMapManager::rowsMade() {
     if (!mTileData) return 0;
     int n = 0;

@@ -82,6 +82,8 @@ public:
     // does not wait for the system to hand over fresh pages (tens of milliseconds for a big map). The cells are
     // still made by the load; nothing happens where the system cannot take memory in ahead.
     static void prepareRowsFor(int mapIndexIn);
+    // Tests: waits until the rows asked for ahead are taken in.
+    static void waitForRowsAheadForTest();
     static cTile* getTileSafe(int x, int y) {
         if (x < 0 || y < 0 || x >= mTilesInMapCopy || y >= mTilesInMapCopy) return nullptr;
         return getTile(x, y);

@@ -4,16 +4,32 @@
 #include "content/DBMapObjectBH.h"
 #include "items/cInventory.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "world/cLOSManager.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
 
-class MapManagerTest : public WorldTest {};
+class MapManagerTest : public WorldTest {
+protected:
+#if defined(__linux__)
+    // Whether the system has handed over the page holding the row's first cell.
+    static bool rowResident(int y) {
+        const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const uintptr_t at = reinterpret_cast<uintptr_t>(cMapManager::mTileData +
+                                                         static_cast<size_t>(y) * cMapManager::MAPPING_TILESINMAP);
+        unsigned char resident = 0;
+        EXPECT_EQ(mincore(reinterpret_cast<void*>(at / page * page), page, &resident), 0);
+        return resident & 1;
+    }
+#endif
+};
 
 TEST_F(MapManagerTest, QueriesOutsideTheGridAnswerTheirOutsideValue) {
     for (auto [x, y] : {std::pair{1000, 0}, {0, -1}, {-5, -5}, {0, 1000}}) {
@@ -223,10 +239,37 @@ TEST_F(MapManagerTest, ALoadMakesOnlyItsRowsAndARowNoMapReachedReadsAsTheGridMad
     EXPECT_EQ(tile(20, 20)->mTerrainData, DBTerrainBH::rWallBrick1);
 #if defined(__linux__)
     // Far from every row asked for, the grid's pages were never handed over.
-    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const uintptr_t at = reinterpret_cast<uintptr_t>(cMapManager::mTileData + 800 * cMapManager::MAPPING_TILESINMAP);
-    unsigned char resident = 1;
-    ASSERT_EQ(mincore(reinterpret_cast<void*>(at / page * page), page, &resident), 0);
-    EXPECT_EQ(resident & 1, 0) << "row 800's page is resident";
+    EXPECT_FALSE(rowResident(800));
+#endif
+}
+
+// The rows a map's load will write are taken in ahead on a worker: their pages are there before the load, no cell is
+// made by it, and the load then writes its cells as it would have.
+TEST_F(MapManagerTest, RowsTakenInAheadAreThereBeforeTheLoadWhichStillMakesTheirCells) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lorwyck-rows-ahead-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "Map_Files");
+    cMapFileWriter w(300, terrainNumber(DBTerrainBH::rDirt));
+    ASSERT_TRUE(w.writeFile((folder / cMapManager::mapResourcePath(3)).string()));
+    const std::string oldRoot = pf::Resources::root();
+    pf::Resources::setRoot(folder.string());
+    cMapManager::resetAllForTest();
+    cMapManager::init();
+    EXPECT_FALSE(rowResident(250));
+    cMapManager::prepareRowsFor(3);
+    cMapManager::prepareRowsFor(77); // no such file: nothing to take in
+    cMapManager::waitForRowsAheadForTest();
+    EXPECT_TRUE(rowResident(0));
+    EXPECT_TRUE(rowResident(250));
+    EXPECT_FALSE(rowResident(800));
+    EXPECT_EQ(cMapManager::rowsMade(), 0);
+    EXPECT_TRUE(loadBytes(w.toBytes(), 3));
+    EXPECT_EQ(cMapManager::rowsMade(), 300);
+    EXPECT_EQ(tile(299, 299)->mTerrainData, DBTerrainBH::rDirt);
+    EXPECT_EQ(tile(299, 299)->mGridLoc_Y, 299);
+    EXPECT_EQ(tile(310, 299)->mBakedCollisionType_Final, DBTerrain::COLLISION_WALL);
+    pf::Resources::setRoot(oldRoot);
+    std::filesystem::remove_all(folder);
 #endif
 }
