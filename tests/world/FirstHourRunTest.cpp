@@ -796,22 +796,12 @@ int64_t gold() {
 
 // ---- Jospeth's creature shop ----
 
-// What a hunter keeps when he sells his finds: the coins, what he wears, the potions, the hunt's own wares, the
-// kitchen's and the angler's, and what a quest asks for.
+// What a hunter keeps when he sells his finds: the coins, what he wears, the potions, the hunt's own wares and
+// what a quest asks for.
 bool keptFromSale(const cItem& it) {
     const cItemData* d = it.mItemData;
-    const cItemData* kept[] = {DBItemBH::rHealth_S,
-                               DBItemBH::rCreature_Bait_S,
-                               DBItemBH::rCreature_SnareTrap_S,
-                               DBItemBH::rWater,
-                               DBItemBH::rCarrot,
-                               DBItemBH::rCabbage,
-                               DBItemBH::rRatTail,
-                               DBItemBH::rCooking_FriedRatTailSalad,
-                               DBItemBH::rFishingRod_Basic,
-                               DBItemBH::rFishingBait_Bread};
-    return !d || d == DBItem::mCurrencyItemData || it.isEquipped() || d->isQuestItem() ||
-           std::find(std::begin(kept), std::end(kept), d) != std::end(kept);
+    return !d || d == DBItem::mCurrencyItemData || it.isEquipped() || d->isQuestItem() || d == DBItemBH::rHealth_S ||
+           d == DBItemBH::rCreature_Bait_S || d == DBItemBH::rCreature_SnareTrap_S;
 }
 
 // The shop opened through his talk's shop answer and traded with by the mouse, as a player short of coins does:
@@ -823,6 +813,8 @@ struct Shopping {
     std::vector<cItemData* const*> list;
     // No more sets than this, whatever the purse pays.
     int64_t most = INT64_MAX;
+    // Kept from the sale too: what an earlier visit bought.
+    std::vector<cItemData* const*> keep{};
     int64_t sets = 0;
     size_t at = 0, raised = 0;
     bool selling = true;
@@ -882,7 +874,9 @@ Stop shopAt(std::string whatIn, cCharacterData* const& keeperRef, std::shared_pt
         if (b.selling) {
             for (cGUIButton_InvSlot* slot : set->mWindow_Inventory_Player->mButton_InventorySlot)
                 if (slot && slot->mLinkedItem && slot->mLinkedItem->mPooled_IsActive &&
-                    slot->mLinkedItem->mQuantity > 0 && !keptFromSale(*slot->mLinkedItem)) {
+                    slot->mLinkedItem->mQuantity > 0 && !keptFromSale(*slot->mLinkedItem) &&
+                    std::none_of(b.keep.begin(), b.keep.end(),
+                                 [&](cItemData* const* k) { return *k == slot->mLinkedItem->mItemData; })) {
                     clickOn(f, slot, true);
                     return;
                 }
@@ -1819,6 +1813,7 @@ TEST(FishingLoop, Step1_TheRoadsFindsSoldAtFoddysStallBuyTheCooksWaterCarrotsAnd
     auto cabbages = std::make_shared<Shopping>();
     cabbages->list = {&DBItemBH::rCabbage};
     cabbages->most = CABBAGES;
+    cabbages->keep = {&DBItemBH::rWater, &DBItemBH::rCarrot};
     const std::string confident(cLanguageDia::get("Ghenril.Start.AnswerA"));
     h.road.stops = {
         lootTheChests("the chest of the cellar's start room", 1,
@@ -1854,10 +1849,9 @@ TEST(FishingLoop, Step1_TheRoadsFindsSoldAtFoddysStallBuyTheCooksWaterCarrotsAnd
                            purseAfterSendOff, training->goldSold, training->goldAfter, cabbages->goldAfter));
     EXPECT_GE(purseAfterSendOff, purseBefore + 350) << "Ghenril's send-off gift";
     EXPECT_GT(training->sold, 0) << "the road's finds sold at the stall";
-    // The road's chests hold a few of them too.
-    EXPECT_GE(bag.water, TRAINING_SETS);
-    EXPECT_GE(bag.carrots, TRAINING_SETS);
-    EXPECT_GE(bag.cabbages, CABBAGES);
+    EXPECT_EQ(bag.water, TRAINING_SETS);
+    EXPECT_EQ(bag.carrots, TRAINING_SETS);
+    EXPECT_EQ(bag.cabbages, CABBAGES);
     EXPECT_EQ(bag.cooking, 0);
 }
 
