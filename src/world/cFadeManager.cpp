@@ -52,6 +52,7 @@ void cFadeManager::request_FadeToBlack(float speedMultIn, std::shared_ptr<cActio
     mAction_OnFadedFromBlackComplete = std::move(action_OnFadeFromBlackComplete);
     mDONOTAUTOFADEFROMBLACK = DONOTAUTOFADEFROMBLACKIn;
     mPercChanger.mSpeed = cGameSettings::GUI_FADEMANAGER_BASESPEED * speedMultIn;
+    mFadeFromClearRequestFrame = mImageShown ? -1 : pf::Time::frameCount();
     mCurrentState = STATE_FADE_TOBLACK;
     mPercChanger.setTarget(1);
 }
@@ -129,7 +130,12 @@ void cFadeManager::updateManualWithDelta(float dt) {
     }
     alpha = std::clamp(alpha + mPercChanger.mCurrent, 0.0f, 1.0f);
     mWorkingColor.setA(alpha);
-    applyImage(alpha > 0, true);
+    // Only the update of the request's own frame, and only once.
+    const bool firstStepUnshown = mCurrentState == STATE_FADE_TOBLACK &&
+                                  mFadeFromClearRequestFrame == pf::Time::frameCount() &&
+                                  alpha <= FIRSTSTEP_UNSHOWN_ALPHA_MAX;
+    mFadeFromClearRequestFrame = -1;
+    applyImage(alpha > 0 && !firstStepUnshown, true);
 }
 
 void cFadeManager::updateManual() {
@@ -148,4 +154,5 @@ void cFadeManager::resetAllForTest() {
     mAction_OnFadedToBlackComplete.reset();
     mAction_OnFadedFromBlackComplete.reset();
     mImageShown = false;
+    mFadeFromClearRequestFrame = -1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "core/cColor.h"
@@ -36,6 +37,12 @@ public:
     inline static std::shared_ptr<cAction> mAction_OnFadedFromBlackComplete;
     // Whether the image is shown this frame (what the screen shows).
     inline static bool mImageShown = false;
+    // A fade to black from a clear screen shows from its second frame when its first step is at most this dark:
+    // that step is a shade no one sees, and the frame that asks for the fade already carries what asked (the
+    // autosave of a ladder or portal, the new map's preparation).
+    static constexpr float FIRSTSTEP_UNSHOWN_ALPHA_MAX = 0.04f;
+    // The frame whose request started a fade from a clear screen (-1: none).
+    inline static int64_t mFadeFromClearRequestFrame = -1;
 
     void onCreate() override;
     void onDestroy() override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "world/cFadeManager.h"
@@ -89,4 +90,63 @@ TEST_F(Fade, CriticalWindowDimmingAddsToTheFade) {
     for (int i = 0; i < 5; i++)
         cFadeManager::updateManualWithDelta(0.1f);
     EXPECT_FLOAT_EQ(cFadeManager::mWorkingColor.a(), 0.0f);
+}
+
+// The first step of a fade to black from a clear screen is left off the frame that asked for it (that frame carries
+// what asked: an autosave, the new map's preparation); the fade's timeline and its colour stay as they were.
+TEST_F(Fade, AFadeFromAClearScreenShowsFromItsSecondFrameWithItsTimelineUnchanged) {
+    constexpr float dt = 1.0f / 60.0f;
+    struct Case {
+        const char* what;
+        float speed;
+        bool dimmedBefore;
+        bool requestAfterTheFramesUpdate;
+        bool shownOnTheRequestFrame;
+    };
+    const Case cases[] = {
+        {"from clear, asked before the fade's update", 1.0f, false, false, false},
+        {"from clear, asked after it: the next frame is its first shown", 1.0f, false, true, true},
+        {"a fast fade's first step is dark enough to be seen", 3.0f, false, false, true},
+        {"a dimmed screen stays dimmed", 1.0f, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cFadeManager::resetAllForTest();
+        int64_t frame = 100;
+        pf::Time::setFrameTimesForTest(dt, frame);
+        if (c.dimmedBefore) {
+            cFadeManager::notify_CriticalWindow_Open();
+            cFadeManager::updateManualWithDelta(dt);
+            pf::Time::setFrameTimesForTest(dt, ++frame);
+            ASSERT_TRUE(cFadeManager::mImageShown);
+        }
+        // A clear screen has no tint (the colour kept before any fade is black).
+        const float before = c.dimmedBefore ? cFadeManager::mWorkingColor.a() : 0.0f;
+        if (c.requestAfterTheFramesUpdate) {
+            cFadeManager::updateManualWithDelta(dt);
+            cFadeManager::request_FadeToBlack(c.speed, gameAction(), nullptr, false);
+            pf::Time::setFrameTimesForTest(dt, ++frame);
+        } else {
+            cFadeManager::request_FadeToBlack(c.speed, gameAction(), nullptr, false);
+        }
+        cFadeManager::updateManualWithDelta(dt);
+        EXPECT_EQ(cFadeManager::mImageShown, c.shownOnTheRequestFrame);
+        // The step is taken whether shown or not.
+        EXPECT_GT(cFadeManager::mWorkingColor.a(), before);
+        pf::Time::setFrameTimesForTest(dt, ++frame);
+        cFadeManager::updateManualWithDelta(dt);
+        EXPECT_TRUE(cFadeManager::mImageShown);
+        // Black after 1 / speed seconds from the request, as before: the action runs on the frame after.
+        int frames = 2;
+        while (cFadeManager::mCurrentState == cFadeManager::STATE_FADE_TOBLACK && frames < 400) {
+            pf::Time::setFrameTimesForTest(dt, ++frame);
+            cFadeManager::updateManualWithDelta(dt);
+            frames++;
+        }
+        EXPECT_NEAR(frames, 60.0f / c.speed + 1.0f, 1.5f);
+        EXPECT_EQ(actions.runs, 1);
+        actions.runs = 0;
+    }
+    cFadeManager::resetAllForTest();
+    pf::Time::reset();
 }
