@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <fmt/format.h>
 #include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "ambience/cTimeOfDayManager.h"
@@ -192,7 +194,6 @@ bool cGameSaveDataBH::save_TakeSnapshot(pf::BinaryWriter& out, bool deferLists) 
 bool cGameSaveDataBH::save() {
     // A later save waits for this record's earlier write, so every save is reported once and in order.
     save_Finish(true);
-    cFile::path_EnsureExists(getPath(""));
     const std::string path = getFilePath();
     cUtil::log("filename=" + path);
     // The frame copies the game's state; the writer's thread makes the file's bytes from the copy. A cloud-only
@@ -223,7 +224,11 @@ bool cGameSaveDataBH::save() {
         forCloud = std::make_shared<std::promise<std::vector<uint8_t>>>();
         cloudBytes = forCloud->get_future().share();
     }
-    mPendingWrite = pf::Files::buildAndWriteAllBytesAtomicLater(path, [snapshot, forCloud] {
+    // The folder is made (when a player removed it) on the writer's thread too: asking the disk is no work for
+    // the frame. Quietly: a folder that cannot be made fails the write, whose line the frame reports.
+    mPendingWrite = pf::Files::buildAndWriteAllBytesAtomicLater(path, [snapshot, forCloud, folder = getPath("")] {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
         snapshot->finishLater();
         std::vector<uint8_t> bytes = snapshot->take();
         if (forCloud) forCloud->set_value(bytes);
