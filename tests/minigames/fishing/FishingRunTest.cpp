@@ -1,19 +1,25 @@
 // The real game, headless and in process: on the jetty of the pond north of Ashwick the hero holds a basic rod
 // and worms, holds the attack toward the water to charge the cast, lets go, waits for the bite, reels on it, and
 // fights the fish by reeling while it rests or comes in and letting it run otherwise, until it lands in the
-// inventory and the fishing journal. The mouse is pressed and released as a player would, through the input
-// script, and every overlay keeps a screenshot.
+// inventory and the fishing journal; and in Firlun the hero walks from the fishing teacher's home out to the end of
+// the town pond's jetty and lands one of Firlun's fish there. The mouse is pressed and released as a player would,
+// through the input script, and every overlay keeps a screenshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "../../platform/TempFolder.h"
+#include "content/DBCharacterBH.h"
 #include "content/DBEquipSlotBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBPOIBH.h"
 #include "core/cTextCol.h"
+#include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
@@ -22,6 +28,7 @@
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
+#include "minigames/fishing/cFishingAreaData.h"
 #include "minigames/fishing/cFishingGameData.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "minigames/fishing/cWindow_Fishing.h"
@@ -31,8 +38,10 @@
 #include "platform/Object.h"
 #include "platform/Renderer.h"
 #include "rules/cGameChanger.h"
+#include "support/Autopilot.h"
 #include "support/GameRun.h"
 #include "text/cLanguage.h"
+#include "tools/respack/StandInMap0_Firlun.h"
 #include "tools/respack/StandInMap0_Ponds.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -52,7 +61,6 @@ void mouse(bool down) {
 
 struct Seen {
     bool equipped = false;
-    int casts = 0;
     bool castingShown = false, waitingShown = false, catchingShown = false;
     bool lureObjectOut = false, reelLabelWhileWaiting = false, pullLabelAtBite = false;
     // The fight's window as the shot shows it: the distance line, both bars and the give-up button.
@@ -66,6 +74,76 @@ struct Seen {
     int fishBefore = -1, fishAfter = -1;
     int32_t journalBefore = -1, journalAfter = -1;
     cItemData* fish = nullptr;
+};
+
+// Puts a basic rod in the hero's hand and worms in the bait slot, as a player who bought them would.
+bool takeUpRodAndWorms(cEntity* hero) {
+    cItem* rod = hero->mInventory->addItem(DBItemBH::rFishingRod_Basic, 1, true, true);
+    cItem* worms = hero->mInventory->addItem(DBItemBH::rFishingBait_Worm, 20, false, true);
+    return cGameChanger::equip_RequestEquipItem(rod, hero, DBEquipSlotBH::ID_HAND_B, false, true, false, false) &&
+           cGameChanger::equip_RequestEquipItem(worms, hero, DBEquipSlotBH::EQUIP_SLOT_FISHING_BAIT->mIndexInDatabase,
+                                                false, true, false, false);
+}
+
+// A player's hands on the rod, with the mouse aimed east of the hero. Between casts the attack is held toward the
+// water (a held press that started no cast is let go after a while) and let go at half power, over the jetty's end
+// and onto the water; a bite is answered with a fresh press; in the fight the line is reeled while the fish rests,
+// comes in or is spent, and let run otherwise.
+class Angler {
+public:
+    // The hero's fishing state at frame t; in() counts the frames since it began.
+    int track(int64_t t, const cFishingGameData* f) {
+        const int state = f ? f->mCurrentState : FM::STATE_INACTIVE;
+        if (state != mLastState) {
+            mLastState = state;
+            mStateSince = t;
+        }
+        return state;
+    }
+    int64_t in(int64_t t) const { return t - mStateSince; }
+    int casts() const { return mCasts; }
+    // The presses and releases of frame t, in the state track() last saw.
+    void play(int64_t t, const cFishingGameData* f) {
+        switch (mLastState) {
+        case FM::STATE_INACTIVE:
+            if (mHeld && t - mPressedAt > 30) {
+                press(false);
+                mIdleSince = t;
+            } else if (!mHeld && t - mIdleSince > 20) {
+                press(true);
+                mPressedAt = t;
+                mCasts++;
+            }
+            break;
+        case FM::STATE_CASTING_ABOUTTOCAST:
+            if (in(t) == 30 && mHeld) press(false);
+            break;
+        case FM::STATE_LURE_BIT:
+            // A fresh press reels the bite into the fight.
+            if (in(t) == 2) press(true);
+            break;
+        case FM::STATE_CATCHING: {
+            // The press that started the fight does not count in it: let go first, then reel when it pays.
+            const int fishState = f ? f->mMinigame_Catching_FishState : FM::FISHSTATE_SWIMMING_AWAY;
+            const bool reel = in(t) > 2 && f &&
+                              (fishState == FM::FISHSTATE_RESTING || fishState == FM::FISHSTATE_BEING_REELED_IN ||
+                               fishState == FM::FISHSTATE_COMPLETE || f->mMinigame_Catching_FishStamina <= 0.15f);
+            if (reel != mHeld) press(reel);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+private:
+    void press(bool downIn) {
+        mouse(downIn);
+        mHeld = downIn;
+    }
+    bool mHeld = false;
+    int mLastState = -1, mCasts = 0;
+    int64_t mStateSince = 0, mIdleSince = 0, mPressedAt = 0;
 };
 
 bool shown(cWindow* w) {
@@ -85,9 +163,7 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
     game.frames = testsupport::NEW_GAME_FIRST_GAME_FRAME + 5000;
     game.seed = 4;
     Seen s;
-    bool held = false;
-    int lastState = -1;
-    int64_t stateSince = 0, idleSince = 0, pressedAt = 0;
+    Angler angler;
     testsupport::runGame(game, [&](int64_t frame) {
         const int64_t t = frame - game.firstGameFrame;
         cPlayer* p = cPlayer::mMainPlayer;
@@ -95,37 +171,15 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
         if (!hero || !hero->mPlayerData || !hero->mInventory || s.caughtAt >= 0) return;
         cPlayerWindowCollection* windows = p->mPlayerWindow;
         if (t == 20) {
-            cItem* rod = hero->mInventory->addItem(DBItemBH::rFishingRod_Basic, 1, true, true);
-            cItem* worms = hero->mInventory->addItem(DBItemBH::rFishingBait_Worm, 20, false, true);
-            s.equipped =
-                cGameChanger::equip_RequestEquipItem(rod, hero, DBEquipSlotBH::ID_HAND_B, false, true, false, false) &&
-                cGameChanger::equip_RequestEquipItem(
-                    worms, hero, DBEquipSlotBH::EQUIP_SLOT_FISHING_BAIT->mIndexInDatabase, false, true, false, false);
+            s.equipped = takeUpRodAndWorms(hero);
             s.fishBefore = 0;
         }
         if (t < 40 || !s.equipped) return;
         cFishingGameData* f = hero->mFishingData;
-        const int state = f ? f->mCurrentState : FM::STATE_INACTIVE;
-        if (state != lastState) {
-            lastState = state;
-            stateSince = t;
-        }
-        const int64_t in = t - stateSince;
+        const int state = angler.track(t, f);
+        const int64_t in = angler.in(t);
+        angler.play(t, f);
         switch (state) {
-        case FM::STATE_INACTIVE:
-            // Between casts: let go, wait a moment, then hold the attack toward the water again (a held press that
-            // started no cast is let go after a while).
-            if (held && t - pressedAt > 30) {
-                mouse(false);
-                held = false;
-                idleSince = t;
-            } else if (!held && t - idleSince > 20) {
-                mouse(true);
-                held = true;
-                pressedAt = t;
-                s.casts++;
-            }
-            break;
         case FM::STATE_CASTING_ABOUTTOCAST:
             if (in == 25) {
                 s.castingShown = windows && shown(windows->mWindow_Fishing_Casting);
@@ -134,11 +188,6 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
                             h->state() ? h->state()->getCurrent(cEntity::SPINE_ANIMATIONTRACK_COMBAT) : nullptr)
                         s.castingClip = e->name();
                 shot("fishing_casting.png");
-            }
-            // Half power: over the jetty's end and onto the water.
-            if (in == 30 && held) {
-                mouse(false);
-                held = false;
             }
             break;
         case FM::STATE_WAITING_FOR_BITE:
@@ -160,15 +209,12 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
             }
             break;
         case FM::STATE_LURE_BIT:
-            // React to the bite: a fresh press reels it into the fight.
             if (in == 2) {
                 auto* w = windows
                               ? dynamic_cast<cWindow_Fishing_WaitingForBite*>(windows->mWindow_Fishing_WaitingForBite)
                               : nullptr;
                 s.pullLabelAtBite =
                     w && w->mText_Reel && w->mText_Reel->text() == cLanguage::FISHING_BUTTON_WAITINFORBITE_PULL;
-                mouse(true);
-                held = true;
             }
             break;
         case FM::STATE_CATCHING: {
@@ -204,15 +250,6 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
                 s.maxSeen = true;
                 s.maxShownRed &= catching->mText_DistanceValue->text().find("Max! ") != std::string::npos;
             }
-            // The press that started the fight does not count in it: let go first, then reel when it pays.
-            const int fishState = f->mMinigame_Catching_FishState;
-            const bool reel =
-                in > 2 && (fishState == FM::FISHSTATE_RESTING || fishState == FM::FISHSTATE_BEING_REELED_IN ||
-                           fishState == FM::FISHSTATE_COMPLETE || f->mMinigame_Catching_FishStamina <= 0.15f);
-            if (reel != held) {
-                mouse(reel);
-                held = reel;
-            }
             break;
         }
         default:
@@ -231,7 +268,7 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
     });
     ASSERT_GE(game.firstGameFrame, 0);
     ASSERT_TRUE(s.equipped) << "the rod and the worms go on";
-    EXPECT_GT(s.casts, 0);
+    EXPECT_GT(angler.casts(), 0);
     EXPECT_TRUE(s.castingShown) << "the power bar shows while aiming";
     EXPECT_EQ(s.castingClip, FM::ENTITY_ANIMATION_ABOUTTOCAST);
     EXPECT_TRUE(s.waitingShown) << "the reel label shows on the water";
@@ -249,9 +286,114 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
     EXPECT_FLOAT_EQ(s.lineShown, s.lineWant);
     EXPECT_TRUE(s.giveUpShown) << "the mouse player can give up";
     EXPECT_TRUE(s.maxShownRed) << "at the longest line the distance reads Max!";
-    ASSERT_GE(s.caughtAt, 0) << "no fish was landed in " << s.casts << " casts";
+    ASSERT_GE(s.caughtAt, 0) << "no fish was landed in " << angler.casts() << " casts";
     EXPECT_EQ(s.fishAfter, s.fishBefore + 1);
     EXPECT_EQ(s.journalAfter, s.journalBefore + 1) << "the catch reaches the fishing journal";
+}
+
+// Where the Firlun run starts: a step south-west of Fishy Tim's home, clear of him while he is in.
+constexpr float TIMS_DOORSTEP_X = 328.5f, TIMS_DOORSTEP_Y = 538.5f;
+
+TEST(FishingRun, FromFishyTimsHomeTheHeroWalksOutOnFirlunsJettyAndLandsOneOfItsFish) {
+    TempFolder data;
+    testsupport::GameRun game{data.path, "", 0, "", -1, TIMS_DOORSTEP_X, TIMS_DOORSTEP_Y};
+    game.frames = testsupport::NEW_GAME_FIRST_GAME_FRAME + 5000;
+    game.seed = 4;
+    // The walking keys along a way the player finds on the map, from his door to the jetty's end.
+    testsupport::RoadStep toJetty;
+    toJetty.what = "the end of Firlun's jetty";
+    toJetty.x = respack::FIRLUN_POND_JETTY_X;
+    toJetty.y = respack::FIRLUN_POND_JETTY_Y;
+    testsupport::Autopilot pilot({toJetty});
+    game.inputFeed = [&pilot](int64_t f) {
+        if (!pilot.finished()) pilot.feed(f);
+    };
+    bool equipped = false, waitingShot = false;
+    float fromHome = -1;
+    int64_t arrivedAt = -1, edgeAt = -1, stillSince = -1, caughtAt = -1;
+    float lastX = 0;
+    pf::Vec2 atEdge;
+    int waits = 0, fishBefore = -1;
+    // What the fight's fish was drawn from, read while the game's tables are up.
+    bool bitInFirlun = false, fishOfFirlun = false;
+    cItemData* fish = nullptr;
+    Angler angler;
+    testsupport::runGame(game, [&](int64_t frame) {
+        const int64_t t = frame - game.firstGameFrame;
+        cPlayer* p = cPlayer::mMainPlayer;
+        cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;
+        if (!hero || !hero->mPlayerData || !hero->mInventory || !hero->mMapPosition || caughtAt >= 0) return;
+        const pf::Vec2 at{hero->mMapPosition->mX, hero->mMapPosition->mY};
+        if (t == 20) {
+            equipped = takeUpRodAndWorms(hero);
+            if (const cCharacterData* tim = DBCharacterBH::rFirlun_FishyTim)
+                fromHome =
+                    (at - pf::Vec2{tim->mMapPosition_NewGameDefault.mX, tim->mMapPosition_NewGameDefault.mY}).length();
+        }
+        if (t < 40 || !equipped || !pilot.finished()) return;
+        // Arrived: on east to the very end of the planks, until the water stops the hero.
+        if (arrivedAt < 0) {
+            arrivedAt = t;
+            std::string error;
+            pf::App::setInputScript("0 key down Right\n", "fishing run", error);
+            lastX = at.x;
+            stillSince = t;
+            return;
+        }
+        if (edgeAt < 0) {
+            if (at.x > lastX + 0.01f) {
+                lastX = at.x;
+                stillSince = t;
+            }
+            if (t - stillSince < 15 && t - arrivedAt < 120) return;
+            std::string error;
+            pf::App::setInputScript("0 key up Right\n", "fishing run", error);
+            edgeAt = t;
+            atEdge = at;
+            return;
+        }
+        if (t < edgeAt + 10) return;
+        cFishingGameData* f = hero->mFishingData;
+        const int state = angler.track(t, f);
+        const int64_t in = angler.in(t);
+        angler.play(t, f);
+        if (state == FM::STATE_WAITING_FOR_BITE && in == 20) {
+            waits++;
+            if (!waitingShot) shot("fishing_firlun_waiting.png");
+            waitingShot = true;
+        }
+        if (state == FM::STATE_CATCHING && !fish && f->mMinigame_Catching_FishItemData) {
+            fish = f->mMinigame_Catching_FishItemData;
+            const cFishingAreaData* area = f->mMinigame_Catching_CurrentFishingArea;
+            bitInFirlun = area && area->mNearbyPOIData && area->mNearbyPOIData == DBPOIBH::rSettlement_Firlun;
+            fishOfFirlun = area && std::find(area->mFishItemDataArray.begin(), area->mFishItemDataArray.end(), fish) !=
+                                       area->mFishItemDataArray.end();
+            fishBefore = static_cast<int>(hero->mInventory->getQuantity(fish));
+        }
+        if (fish && state == FM::STATE_INACTIVE) {
+            if (static_cast<int>(hero->mInventory->getQuantity(fish)) > fishBefore) {
+                caughtAt = t;
+                shot("fishing_firlun_caught.png");
+            } else {
+                fish = nullptr; // it got away: the next cast starts over
+            }
+        }
+    });
+    ASSERT_GE(game.firstGameFrame, 0);
+    ASSERT_TRUE(equipped) << "the rod and the worms go on";
+    EXPECT_GE(fromHome, 0.0f);
+    EXPECT_LT(fromHome, 3.0f) << "the walk does not start at Fishy Tim's home";
+    ASSERT_GE(arrivedAt, 0) << "the walk from his home never reached the jetty: " << pilot.report();
+    EXPECT_LT(arrivedAt, 1200) << "more than twenty seconds' walk from his door";
+    ASSERT_GE(edgeAt, 0);
+    EXPECT_EQ(static_cast<int>(std::floor(atEdge.x)), static_cast<int>(std::floor(respack::FIRLUN_POND_JETTY_X)))
+        << "the hero stops at " << atEdge.x << "," << atEdge.y;
+    EXPECT_EQ(static_cast<int>(std::floor(atEdge.y)), static_cast<int>(std::floor(respack::FIRLUN_POND_JETTY_Y)))
+        << "the hero stops at " << atEdge.x << "," << atEdge.y;
+    EXPECT_GT(waits, 0) << "no cast from the jetty's end came down on the water in " << angler.casts() << " casts";
+    ASSERT_GE(caughtAt, 0) << "no fish was landed in " << angler.casts() << " casts";
+    EXPECT_TRUE(bitInFirlun) << "the bite was drawn from another area's waters";
+    EXPECT_TRUE(fishOfFirlun) << "the fish landed is none of Firlun's";
 }
 
 } // namespace
