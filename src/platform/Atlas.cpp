@@ -1,9 +1,11 @@
 #include "platform/Atlas.h"
 
+#include <chrono>
 #include <cstring>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/ResourceCache.h"
 #include "platform/Resources.h"
@@ -44,6 +46,108 @@ bool loadResourceBytes(const std::string& path, std::vector<uint8_t>& out) {
     return Resources::loadBytes(path, out);
 }
 
+struct Atlas::Prepared {
+    enum class Step { NoIndex, BadIndex, NoImage, BadImage, Ready };
+    Step step = Step::NoIndex;
+    std::string imagePath, imageError;
+    Texture32::Packed pixels;
+    float pixelsPerUnit = 16;
+    struct Region {
+        std::string name;
+        Rectf rect;
+        Vec2 pivot;
+        float pixelsPerUnit;
+    };
+    std::vector<Region> regions; // in the index's order
+    int bad = 0;
+    std::string firstBad;
+};
+
+std::map<std::string, std::future<Atlas::Prepared>>& Atlas::ahead() {
+    static auto* pending = new std::map<std::string, std::future<Prepared>>();
+    return *pending;
+}
+
+namespace {
+// The ahead list is kept apart for each resource root, as the cache is.
+std::string aheadKey(const std::string& base) {
+    return Resources::root() + "\n" + base;
+}
+} // namespace
+
+Atlas::Prepared Atlas::read(const std::string& base) {
+    std::vector<uint8_t> jsonBytes;
+    if (!loadResourceBytes(base + ".json", jsonBytes)) return {};
+    std::string json(jsonBytes.begin(), jsonBytes.end());
+    nlohmann::json index = nlohmann::json::parse(json, nullptr, false);
+    std::string imagePath = imagePathFor(base, index);
+    std::vector<uint8_t> png;
+    bool havePng = loadResourceBytes(imagePath, png);
+    return prepare(json, havePng ? &png : nullptr, base);
+}
+
+Atlas::Prepared Atlas::prepare(const std::string& json, const std::vector<uint8_t>* png, const std::string& base) {
+    Prepared p;
+    nlohmann::json index = nlohmann::json::parse(json, nullptr, false);
+    p.imagePath = imagePathFor(base, index);
+    p.step = Prepared::Step::BadIndex;
+    if (index.is_discarded() || !index.is_object() || !index.contains("regions") || !index["regions"].is_object())
+        return p;
+    p.step = Prepared::Step::NoImage;
+    if (!png) return p;
+    p.step = Prepared::Step::BadImage;
+    int width = 0, height = 0;
+    std::vector<Color32> topRowFirst;
+    if (!Texture32::decodePng(*png, width, height, topRowFirst, &p.imageError)) return p;
+    p.pixels = Texture32::packPixels(width, height, std::move(topRowFirst));
+    p.step = Prepared::Step::Ready;
+    auto number = [](const nlohmann::json& o, const char* key, double fallback) {
+        auto it = o.find(key);
+        return it != o.end() && it->is_number() ? it->get<double>() : fallback;
+    };
+    p.pixelsPerUnit = float(number(index, "pixelsPerUnit", 16));
+    if (!(p.pixelsPerUnit > 0)) p.pixelsPerUnit = 16;
+    for (auto& [name, r] : index["regions"].items()) {
+        bool ok = r.is_object();
+        int x = 0, y = 0, w = 0, h = 0;
+        if (ok) {
+            x = int(number(r, "x", -1));
+            y = int(number(r, "y", -1));
+            w = int(number(r, "w", 0));
+            h = int(number(r, "h", 0));
+            ok = x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= width && y + h <= height;
+        }
+        if (!ok) {
+            if (p.bad++ == 0) p.firstBad = name;
+            continue;
+        }
+        float ppu = float(number(r, "ppu", p.pixelsPerUnit));
+        p.regions.push_back({name,
+                             {float(x), float(height - y - h), float(w), float(h)},
+                             {float(number(r, "px", 0.5)), float(number(r, "py", 0.5))},
+                             ppu > 0 ? ppu : p.pixelsPerUnit});
+    }
+    return p;
+}
+
+void Atlas::loadAhead(const std::string& path) {
+    std::string base = basePath(path);
+    if ((sCache && sCache->find(base)) || ahead().count(aheadKey(base))) return;
+    // An unsafe path is refused (and logged) by load itself, on the frame thread.
+    if (!Resources::isSafePath(base + ".json")) return;
+    ahead()[aheadKey(base)] = std::async(std::launch::async, [base] {
+        Prepared p = read(base);
+        // The plain pixels went once packed; a worker's allocator would keep them.
+        App::returnFreedMemorySoon();
+        return p;
+    });
+}
+
+bool Atlas::isReady(const std::string& path) {
+    auto it = ahead().find(aheadKey(basePath(path)));
+    return it == ahead().end() || it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 Atlas* Atlas::load(const std::string& path) {
     if (!sCache) sCache = new ResourceCache<std::unique_ptr<Atlas>>();
     std::string base = basePath(path);
@@ -51,16 +155,12 @@ Atlas* Atlas::load(const std::string& path) {
 
     auto atlas = std::unique_ptr<Atlas>(new Atlas());
     atlas->mPath = base;
-    std::vector<uint8_t> jsonBytes;
-    if (!loadResourceBytes(base + ".json", jsonBytes)) {
-        logWarning("atlas \"" + base + "\": index \"" + base + ".json\" not found; its sprites are placeholders");
+    if (auto it = ahead().find(aheadKey(base)); it != ahead().end()) {
+        Prepared p = it->second.get();
+        ahead().erase(it);
+        atlas->build(std::move(p));
     } else {
-        std::string json(jsonBytes.begin(), jsonBytes.end());
-        nlohmann::json index = nlohmann::json::parse(json, nullptr, false);
-        std::string imagePath = imagePathFor(base, index);
-        std::vector<uint8_t> png;
-        bool havePng = loadResourceBytes(imagePath, png);
-        atlas->build(json, havePng ? &png : nullptr, imagePath);
+        atlas->build(read(base));
     }
     return sCache->put(base, std::move(atlas)).get();
 }
@@ -69,11 +169,14 @@ std::unique_ptr<Atlas> Atlas::fromMemory(const std::string& path, const std::str
                                          const std::vector<uint8_t>& png) {
     auto atlas = std::unique_ptr<Atlas>(new Atlas());
     atlas->mPath = basePath(path);
-    atlas->build(json, &png, imagePathFor(atlas->mPath, nlohmann::json::parse(json, nullptr, false)));
+    atlas->build(prepare(json, &png, atlas->mPath));
     return atlas;
 }
 
 void Atlas::clearCache() {
+    for (auto& [key, pending] : ahead())
+        if (pending.valid()) pending.wait();
+    ahead().clear();
     // Loaded skeletons hold their atlas's sprites: a skeleton kept past its atlas would draw freed pictures.
     SkeletonData::clearCache();
     if (sCache) sCache->clear();
@@ -88,56 +191,35 @@ int Atlas::prepareAllForDrawing() {
     return prepared;
 }
 
-void Atlas::build(const std::string& json, const std::vector<uint8_t>* png, const std::string& imagePath) {
-    nlohmann::json index = nlohmann::json::parse(json, nullptr, false);
-    if (index.is_discarded() || !index.is_object() || !index.contains("regions") || !index["regions"].is_object()) {
+void Atlas::build(Prepared&& p) {
+    switch (p.step) {
+    case Prepared::Step::NoIndex:
+        logWarning("atlas \"" + mPath + "\": index \"" + mPath + ".json\" not found; its sprites are placeholders");
+        return;
+    case Prepared::Step::BadIndex:
         logWarning("atlas \"" + mPath +
                    "\": index is not valid JSON with a \"regions\" object; its sprites are "
                    "placeholders");
         return;
-    }
-    if (!png) {
-        logWarning("atlas \"" + mPath + "\": image \"" + imagePath + "\" not found; its sprites are placeholders");
+    case Prepared::Step::NoImage:
+        logWarning("atlas \"" + mPath + "\": image \"" + p.imagePath + "\" not found; its sprites are placeholders");
         return;
-    }
-    std::string error;
-    mTexture = Texture32::fromPng(*png, &error);
-    if (!mTexture) {
-        logWarning("atlas \"" + mPath + "\": image \"" + imagePath + "\" could not be read (" + error +
+    case Prepared::Step::BadImage:
+        logWarning("atlas \"" + mPath + "\": image \"" + p.imagePath + "\" could not be read (" + p.imageError +
                    "); its sprites are placeholders");
         return;
+    case Prepared::Step::Ready:
+        break;
     }
-    auto number = [](const nlohmann::json& o, const char* key, double fallback) {
-        auto it = o.find(key);
-        return it != o.end() && it->is_number() ? it->get<double>() : fallback;
-    };
-    mPixelsPerUnit = float(number(index, "pixelsPerUnit", 16));
-    if (!(mPixelsPerUnit > 0)) mPixelsPerUnit = 16;
-    int bad = 0;
-    std::string firstBad;
-    for (auto& [name, r] : index["regions"].items()) {
-        bool ok = r.is_object();
-        int x = 0, y = 0, w = 0, h = 0;
-        if (ok) {
-            x = int(number(r, "x", -1));
-            y = int(number(r, "y", -1));
-            w = int(number(r, "w", 0));
-            h = int(number(r, "h", 0));
-            ok = x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= mTexture->width() && y + h <= mTexture->height();
-        }
-        if (!ok) {
-            if (bad++ == 0) firstBad = name;
-            continue;
-        }
-        float ppu = float(number(r, "ppu", mPixelsPerUnit));
-        Sprite* s = mTexture->createSprite({float(x), float(mTexture->height() - y - h), float(w), float(h)},
-                                           {float(number(r, "px", 0.5)), float(number(r, "py", 0.5))},
-                                           ppu > 0 ? ppu : mPixelsPerUnit, name);
-        mRegions[name] = s;
+    mTexture = Texture32::fromPacked(std::move(p.pixels));
+    mPixelsPerUnit = p.pixelsPerUnit;
+    for (Prepared::Region& r : p.regions) {
+        Sprite* s = mTexture->createSprite(r.rect, r.pivot, r.pixelsPerUnit, r.name);
+        mRegions[std::move(r.name)] = s;
     }
-    if (bad > 0)
-        logWarning("atlas \"" + mPath + "\": " + std::to_string(bad) +
-                   " region(s) outside the image or malformed (first: \"" + firstBad + "\"); they are placeholders");
+    if (p.bad > 0)
+        logWarning("atlas \"" + mPath + "\": " + std::to_string(p.bad) +
+                   " region(s) outside the image or malformed (first: \"" + p.firstBad + "\"); they are placeholders");
     mValid = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -32,11 +33,19 @@ template <class T> class ResourceCache;
 // returns the magenta placeholder (with one warning per name), never nullptr.
 class Atlas {
 public:
+    // Waits for the atlas's worker when it was asked ahead and is still decoding.
     static Atlas* load(const std::string& path);
+    // Starts reading and decoding the atlas on a worker, unless it is loaded or already on its way, so that load
+    // only makes its texture and sprites on the frame thread. The worker touches no renderer and logs nothing:
+    // load reports what went wrong, word for word as a load without the ahead does.
+    static void loadAhead(const std::string& path);
+    // Whether load(path) would not wait for a worker: loaded, decoded ahead, or never asked ahead.
+    static bool isReady(const std::string& path);
     // Builds an atlas from index text and PNG bytes already in memory (tests, tools). Never nullptr.
     static std::unique_ptr<Atlas> fromMemory(const std::string& path, const std::string& json,
                                              const std::vector<uint8_t>& png);
-    // Forgets loaded atlases and the skeletons made from them (tests); sprites handed out before become invalid.
+    // Forgets loaded atlases and the skeletons made from them, after waiting for the workers (tests); sprites handed
+    // out before become invalid.
     static void clearCache();
     // Gives every loaded atlas its copy on the active renderer (see Texture32::prepareForDrawing); the number
     // of atlases that have one afterwards.
@@ -53,7 +62,12 @@ public:
     Texture32* texture() const { return mTexture.get(); }
 
 private:
-    void build(const std::string& json, const std::vector<uint8_t>* png, const std::string& imagePathForLog);
+    // What a load reads and decodes before anything is made: plain data, so a worker can make it.
+    struct Prepared;
+    static Prepared read(const std::string& base);
+    static Prepared prepare(const std::string& json, const std::vector<uint8_t>* png, const std::string& base);
+    // The frame thread's part: the warnings, the texture and the sprites.
+    void build(Prepared&& prepared);
 
     std::string mPath;
     bool mValid = false;
@@ -64,6 +78,8 @@ private:
 
     // Made on first load and never destroyed: tables released in static destruction may still hold its sprites.
     inline static ResourceCache<std::unique_ptr<Atlas>>* sCache = nullptr;
+    // Atlases asked ahead and not loaded yet, by resource root and path.
+    static std::map<std::string, std::future<Prepared>>& ahead();
 };
 
 // Raw bytes of a resource by path (through pf::Resources); the rendering code reads atlases and fonts with it.

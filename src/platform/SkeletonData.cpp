@@ -3,6 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/Atlas.h"
@@ -242,12 +246,13 @@ void Skin::addSkin(const Skin& other) {
         attachments[key] = att;
 }
 
-std::unique_ptr<SkeletonData> SkeletonData::fromJson(const std::string& pathIn, const std::string& text,
-                                                     std::string& errorOut) {
+namespace {
+
+// A parsed file's skeleton: everything but the parsing, which a worker may have done ahead.
+std::unique_ptr<SkeletonData> fromParsed(const std::string& pathIn, const json& j, std::string& errorOut) {
     auto d = std::make_unique<SkeletonData>();
     d->path = pathIn;
     try {
-        json j = json::parse(text);
         if (!j.is_object()) fail("not a JSON object");
         if (!j.contains("version") || !j["version"].is_number_integer() || j["version"].get<int>() != 1)
             fail("unknown version");
@@ -267,6 +272,78 @@ std::unique_ptr<SkeletonData> SkeletonData::fromJson(const std::string& pathIn, 
         return nullptr;
     }
     return d;
+}
+
+// A skeleton's file read and parsed on a worker, waiting for load.
+struct ReadAhead {
+    bool found = false;
+    json parsed;
+    std::string parseError;
+};
+struct Ahead {
+    std::future<ReadAhead> pending;
+    std::optional<ReadAhead> done;
+    ReadAhead& result() {
+        if (!done) done = pending.get();
+        return *done;
+    }
+};
+
+// By resource root and path, as the cache keeps them.
+std::map<std::string, Ahead>& skeletonsAhead() {
+    static auto* pending = new std::map<std::string, Ahead>();
+    return *pending;
+}
+
+std::string aheadKey(const std::string& path) {
+    return Resources::root() + "\n" + path;
+}
+
+} // namespace
+
+std::unique_ptr<SkeletonData> SkeletonData::fromJson(const std::string& pathIn, const std::string& text,
+                                                     std::string& errorOut) {
+    json j;
+    try {
+        j = json::parse(text);
+    } catch (const std::exception& e) {
+        errorOut = e.what();
+        return nullptr;
+    }
+    return fromParsed(pathIn, j, errorOut);
+}
+
+void SkeletonData::loadAhead(const std::string& path) {
+    if ((sCache && sCache->find(path)) || skeletonsAhead().count(aheadKey(path))) return;
+    // An unsafe path is refused (and logged) by load itself, on the frame thread.
+    if (!Resources::isSafePath(path + ".json")) return;
+    skeletonsAhead()[aheadKey(path)].pending = std::async(std::launch::async, [path] {
+        ReadAhead r;
+        std::string text;
+        if (!Resources::loadText(path + ".json", text)) return r;
+        r.found = true;
+        try {
+            r.parsed = json::parse(text);
+        } catch (const std::exception& e) {
+            r.parseError = e.what();
+        }
+        return r;
+    });
+}
+
+bool SkeletonData::isReady(const std::string& path) {
+    auto it = skeletonsAhead().find(aheadKey(path));
+    if (it == skeletonsAhead().end()) return true;
+    Ahead& a = it->second;
+    if (!a.done && a.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    // Its atlas is known once the file is parsed: asked ahead from here, so load waits for neither.
+    const json& j = a.result().parsed;
+    if (j.is_object() && j.contains("atlas") && j["atlas"].is_string()) {
+        const std::string atlas = j["atlas"].get<std::string>();
+        Atlas::loadAhead(atlas);
+        return Atlas::isReady(atlas);
+    }
+    return true;
 }
 
 std::unique_ptr<SkeletonData> SkeletonData::makePlaceholder(const std::string& pathIn) {
@@ -290,20 +367,31 @@ std::unique_ptr<SkeletonData> SkeletonData::makePlaceholder(const std::string& p
 SkeletonData* SkeletonData::load(const std::string& path) {
     if (!sCache) sCache = new ResourceCache<std::unique_ptr<SkeletonData>>();
     if (auto* cached = sCache->find(path)) return cached->get();
-    std::string text;
     std::unique_ptr<SkeletonData> d;
-    if (!Resources::loadText(path + ".json", text)) {
-        logError("Skeleton load failed: " + path + ": file not found");
+    std::string error;
+    if (auto it = skeletonsAhead().find(aheadKey(path)); it != skeletonsAhead().end()) {
+        ReadAhead r = std::move(it->second.result());
+        skeletonsAhead().erase(it);
+        if (!r.found)
+            error = "file not found";
+        else if (!r.parseError.empty())
+            error = r.parseError;
+        else
+            d = fromParsed(path, r.parsed, error);
+    } else if (std::string text; !Resources::loadText(path + ".json", text)) {
+        error = "file not found";
     } else {
-        std::string error;
         d = fromJson(path, text, error);
-        if (!d) logError("Skeleton load failed: " + path + ": " + error);
     }
+    if (!d) logError("Skeleton load failed: " + path + ": " + error);
     if (!d) d = makePlaceholder(path);
     return sCache->put(path, std::move(d)).get();
 }
 
 void SkeletonData::clearCache() {
+    for (auto& [key, a] : skeletonsAhead())
+        if (a.pending.valid()) a.pending.wait();
+    skeletonsAhead().clear();
     delete sCache;
     sCache = nullptr;
 }

@@ -107,6 +107,12 @@ public:
     // inconsistent file (a bone, slot or event that is not declared) logs one line naming the file and the fault and
     // gives the placeholder skeleton; never nullptr.
     static SkeletonData* load(const std::string& path);
+    // Starts reading and parsing the file on a worker, unless it is loaded or on its way; load then waits for it and
+    // reports its faults as it would have. The worker logs nothing and touches no atlas.
+    static void loadAhead(const std::string& path);
+    // Whether load(path) would wait for nothing: once the file asked ahead is parsed, its atlas is asked ahead
+    // too, and both must be in.
+    static bool isReady(const std::string& path);
     // Parses skeleton text. On failure returns nullptr and fills errorOut; nothing is half built.
     static std::unique_ptr<SkeletonData> fromJson(const std::string& pathForAtlas, const std::string& text,
                                                   std::string& errorOut);
@@ -114,7 +120,7 @@ public:
     static std::unique_ptr<SkeletonData> makePlaceholder(const std::string& pathIn);
     // One stand-in shared by every skeleton component made without data.
     static SkeletonData* sharedPlaceholder();
-    // Forgets loaded skeletons (tests); skeletons made from them before become invalid.
+    // Forgets loaded skeletons, after waiting for the workers (tests); skeletons made from them before become invalid.
     static void clearCache();
 
     int findBone(std::string_view name) const;

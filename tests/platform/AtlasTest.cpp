@@ -9,9 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 using namespace pf;
@@ -173,6 +178,92 @@ TEST(AtlasTest, LoadsByResourcePathAndCaches) {
         EXPECT_TRUE(missing->get("other")->placeholder);
         EXPECT_EQ(static_cast<int>(log.count(LogLevel::Warning)), 1);
     }
+}
+
+namespace {
+// What a load of the pack's fixture atlas gives: its state, its warnings word for word, and each region's sprite
+// with its corner pixels.
+std::vector<std::string> loadedAtlas(const std::string& path, bool ahead, bool waitForTheWorker) {
+    std::vector<std::string> out;
+    testsupport::LogCapture log;
+    if (ahead) {
+        Atlas::loadAhead(path);
+        for (int i = 0; waitForTheWorker && !Atlas::isReady(path) && i < 5000; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (waitForTheWorker) {
+            EXPECT_TRUE(Atlas::isReady(path));
+        }
+        EXPECT_TRUE(log.lines.empty()) << "the worker logs nothing";
+    }
+    Atlas* a = Atlas::load(path);
+    out.push_back(a->valid() ? "valid" : "invalid");
+    for (const auto& [level, line] : log.lines)
+        out.push_back(line);
+    for (const std::string& name : a->names()) {
+        const Sprite* s = a->find(name);
+        out.push_back(fmt::format("{} {},{} {}x{} pivot {},{} ppu {}", name, s->x, s->y, s->w, s->h, s->pivot.x,
+                                  s->pivot.y, s->pixelsPerUnit));
+        for (auto [dx, dy] : {std::pair{0, 0}, std::pair{s->w - 1, s->h - 1}}) {
+            Color32 c = texel(s, dx, dy);
+            out.push_back(fmt::format("  {},{} = {} {} {} {}", dx, dy, c.r, c.g, c.b, c.a));
+        }
+    }
+    return out;
+}
+} // namespace
+
+// An atlas read and decoded on a worker is the atlas a plain load makes, sprites, pixels and warnings alike, from a
+// whole pack and from each broken one; asked ahead and loaded at once, the load waits for the worker.
+TEST(AtlasTest, AnAtlasDecodedAheadIsTheOneALoadMakes) {
+    auto good = fixtureWriter().build("fixture.png");
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> spoil;
+    };
+    auto write = [](const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; };
+    const std::vector<Case> cases = {
+        {"whole", [](const std::filesystem::path&) {}},
+        {"index missing", [](const std::filesystem::path& d) { std::filesystem::remove(d / "fixture.json"); }},
+        {"index not JSON", [&](const std::filesystem::path& d) { write(d / "fixture.json", "{\"regions\": {"); }},
+        {"image missing", [](const std::filesystem::path& d) { std::filesystem::remove(d / "fixture.png"); }},
+        {"image garbled", [&](const std::filesystem::path& d) { write(d / "fixture.png", std::string(100, 'B')); }},
+        {"a region outside",
+         [&](const std::filesystem::path& d) {
+             write(d / "fixture.json",
+                   R"({"image":"fixture.png","pixelsPerUnit":8,"regions":{"in":{"x":1,"y":0,"w":2,"h":3,"px":0},)"
+                   R"("out":{"x":100,"y":0,"w":4,"h":4}}})");
+         }},
+    };
+    for (const Case& c : cases) {
+        FixturePack pack("ahead");
+        c.spoil(pack.dir / "SpriteAtlas");
+        const std::vector<std::string> plain = loadedAtlas("SpriteAtlas/fixture", false, false);
+        Atlas::clearCache();
+        EXPECT_EQ(loadedAtlas("SpriteAtlas/fixture", true, true), plain) << c.what;
+        Atlas::clearCache();
+        EXPECT_EQ(loadedAtlas("SpriteAtlas/fixture", true, false), plain) << c.what;
+        EXPECT_GT(plain.size(), 1u) << c.what << ": a sprite or a warning";
+    }
+}
+
+// What was asked ahead is what the load gets, even when the files have gone since; the cache answers after it.
+TEST(AtlasTest, ALoadTakesWhatItsWorkerReadAndAnAtlasLoadedIsNotReadAhead) {
+    FixturePack pack("taken");
+    Atlas::loadAhead("SpriteAtlas/fixture");
+    for (int i = 0; !Atlas::isReady("SpriteAtlas/fixture") && i < 5000; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::filesystem::remove_all(pack.dir / "SpriteAtlas");
+    Atlas* a = Atlas::load("SpriteAtlas/fixture");
+    EXPECT_TRUE(a->valid());
+    EXPECT_EQ(a->get("blue")->w, 8);
+    // Loaded, it is neither decoded again nor waited for.
+    Atlas::loadAhead("SpriteAtlas/fixture");
+    EXPECT_TRUE(Atlas::isReady("SpriteAtlas/fixture"));
+    EXPECT_EQ(Atlas::load("SpriteAtlas/fixture"), a);
+    // An atlas asked ahead and never loaded is waited for by the cache's clearing, not left decoding.
+    Atlas::loadAhead("SpriteAtlas/never_loaded");
+    Atlas::clearCache();
+    EXPECT_TRUE(Atlas::isReady("SpriteAtlas/never_loaded"));
 }
 
 TEST(AtlasTest, ImageNameCannotLeaveTheAtlasFolder) {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/AnimationState.h"
 #include "platform/App.h"
+#include "platform/Atlas.h"
+#include "platform/AtlasWriter.h"
 #include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
@@ -198,9 +204,23 @@ TEST(SkeletonFileTest, BadFilesGiveOneLineAndThePlaceholder) {
     std::vector<std::string> all{"missing"};
     for (const auto& c : cases)
         all.push_back(c.first);
+    // Read by a load, and read and parsed ahead on a worker: the same one line either way.
+    std::map<std::string, std::string> lineOf;
     for (const std::string& name : all) {
         testsupport::LogCapture log;
         pf::SkeletonData* d = pf::SkeletonData::load("Skeletons/" + name);
+        ASSERT_EQ(log.lines.size(), 1u) << name;
+        lineOf[name] = log.lines[0].second;
+        EXPECT_TRUE(d->placeholder) << name;
+    }
+    pf::SkeletonData::clearCache();
+    for (const std::string& name : all)
+        pf::SkeletonData::loadAhead("Skeletons/" + name);
+    for (const std::string& name : all) {
+        testsupport::LogCapture log;
+        pf::SkeletonData* d = pf::SkeletonData::load("Skeletons/" + name);
+        ASSERT_EQ(log.lines.size(), 1u) << name;
+        EXPECT_EQ(log.lines[0].second, lineOf[name]) << name;
         ASSERT_NE(d, nullptr) << name;
         EXPECT_TRUE(d->placeholder) << name;
         EXPECT_EQ(log.count(pf::LogLevel::Error), 1u) << name;
@@ -214,6 +234,60 @@ TEST(SkeletonFileTest, BadFilesGiveOneLineAndThePlaceholder) {
         EXPECT_EQ(pf::SkeletonData::load("Skeletons/" + name), d) << "kept, not read again";
     }
     pf::SkeletonData::clearCache();
+    pf::Resources::setRoot("");
+}
+
+// A skeleton read ahead is the one a load makes. Once its file is parsed it asks its atlas ahead too, so when it
+// reports ready the load needs neither file any more.
+TEST(SkeletonFileTest, ASkeletonReadAheadIsTheOneALoadMakesAndTakesItsAtlasAhead) {
+    TempFolder dir;
+    pf::AtlasWriter atlas(16);
+    atlas.addSolid("arm", 2, 6, pf::Color32{0, 200, 0, 255});
+    ASSERT_TRUE(atlas.write(dir / "SpriteAtlas", "rig"));
+    std::filesystem::create_directories(dir / "Skeletons");
+    const std::string text = R"({"version":1,"atlas":"SpriteAtlas/rig","bones":[{"name":"root"},)"
+                             R"({"name":"arm","parent":"root","y":1}],"slots":[{"name":"arm","bone":"arm",)"
+                             R"("attachment":"arm"}],"skins":{"default":{"arm":{"arm":{"region":"arm","x":0.5}}}},)"
+                             R"("animations":{"swing":{"duration":1,"bones":{"arm":{"rotate":[[0,0],[1,90]]}}}}})";
+    ASSERT_TRUE(pf::Files::writeTextAtomic(dir / "Skeletons/rig.json", text));
+    pf::Resources::setRoot(dir.path);
+    auto describe = [](const pf::SkeletonData* d) {
+        std::vector<std::string> out{d->placeholder ? "placeholder" : "read"};
+        for (const auto& b : d->bones)
+            out.push_back("bone " + b.name);
+        for (const auto& sl : d->slots)
+            out.push_back("slot " + sl.name);
+        for (const auto& a : d->animations)
+            out.push_back("clip " + a->name);
+        for (const auto& [key, att] : d->defaultSkin()->attachments)
+            out.push_back("attachment " + att.name +
+                          (att.sprite && !att.sprite->placeholder
+                               ? " " + std::to_string(att.sprite->w) + "x" + std::to_string(att.sprite->h)
+                               : " no picture"));
+        return out;
+    };
+    pf::Atlas::clearCache();
+    std::vector<std::string> plain;
+    {
+        testsupport::LogCapture log;
+        plain = describe(pf::SkeletonData::load("Skeletons/rig"));
+        EXPECT_TRUE(log.lines.empty());
+    }
+    EXPECT_EQ(plain.back(), "attachment arm 2x6");
+
+    pf::Atlas::clearCache();
+    pf::SkeletonData::loadAhead("Skeletons/rig");
+    for (int i = 0; !pf::SkeletonData::isReady("Skeletons/rig") && i < 5000; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(pf::SkeletonData::isReady("Skeletons/rig"));
+    std::filesystem::remove_all(dir / "SpriteAtlas");
+    std::filesystem::remove_all(dir / "Skeletons");
+    {
+        testsupport::LogCapture log;
+        EXPECT_EQ(describe(pf::SkeletonData::load("Skeletons/rig")), plain);
+        EXPECT_TRUE(log.lines.empty()) << log.lines.front().second;
+    }
+    pf::Atlas::clearCache();
     pf::Resources::setRoot("");
 }
 
