@@ -44,6 +44,13 @@ float Random::value() {
     return float(next() & 0x7FFFFFu) / 8388607.0f;
 }
 
+void Random::fillRange(float min, float maxInclusive, float* out, size_t count) {
+    Random local = *this;
+    for (size_t i = 0; i < count; ++i)
+        out[i] = local.range(min, maxInclusive);
+    mState = local.mState;
+}
+
 Random& Random::global() {
     static Random instance;
     return instance;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace pf {
@@ -33,6 +34,9 @@ public:
     float range(float min, float maxInclusive);
     // [0, 1], both ends included.
     float value();
+    // count draws of range(min, maxInclusive) into out, in order: the same numbers as that many calls, made with
+    // the state held in registers (a million cells' draws at start-up).
+    void fillRange(float min, float maxInclusive, float* out, size_t count);
 
     // "The engine's random generator": what game code draws from unless it keeps its own.
     static Random& global();

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <set>
+#include <vector>
 
 #include "platform/Random.h"
 
@@ -100,6 +101,25 @@ TEST(Random, RestoredStateRepeatsTheSequence) {
     other.setState(saved);
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(other.next(), first[size_t(i)]);
+}
+
+// The map grid's million variations are drawn in one fill: it must hand out exactly what the calls one by one
+// would, and leave the generator where they would, or every later draw of the world changes.
+TEST(Random, AFillDrawsWhatTheSameCallsOneByOneDraw) {
+    struct Case {
+        float min, max;
+        size_t count;
+    };
+    for (Case c : {Case{0.0f, 1.0f, 1000}, Case{10.0f, 20.0f, 37}, Case{5.0f, -5.0f, 64}, Case{3.0f, 3.0f, 5},
+                   Case{0.0f, 1.0f, 0}}) {
+        Random oneByOne(99), filled(99);
+        std::vector<float> want(c.count), got(c.count, -1.0f);
+        for (float& w : want)
+            w = oneByOne.range(c.min, c.max);
+        filled.fillRange(c.min, c.max, got.data(), c.count);
+        EXPECT_EQ(got, want) << c.min << ".." << c.max << " x" << c.count;
+        EXPECT_EQ(filled.state(), oneByOne.state()) << c.min << ".." << c.max << " x" << c.count;
+    }
 }
 
 TEST(Random, SameSeedSameSequenceDifferentSeedDifferent) {
