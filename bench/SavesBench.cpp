@@ -99,6 +99,27 @@ void BM_Save_FrameCost(benchmark::State& state) {
     }
 }
 
+// The same with the caches swept before each save, as in the game, where a save comes minutes after the last and
+// finds the tables' rows (and its own code) in memory only: what the frame of an autosave or F5 really pays.
+// Goal: at most 0.3 ms.
+void BM_Save_FrameCost_ColdCaches(benchmark::State& state) {
+    makeGame(0);
+    // Twice the last-level cache, written through, so nothing a save reads is left in any cache.
+    std::vector<uint8_t> sweep(64u << 20);
+    uint8_t round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        slot(0)->save_Finish(true);
+        ++round;
+        for (size_t i = 0; i < sweep.size(); i += 64)
+            sweep[i] = round;
+        benchmark::DoNotOptimize(sweep.data());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(slot(0)->save());
+    }
+    slot(0)->save_Finish(true);
+}
+
 // The same bytes written to the same folder with one write and one flush, no temporary file, no rename.
 void BM_Save_PlainWriteAndFlush(benchmark::State& state) {
     makeGame(0);
@@ -205,6 +226,8 @@ BENCHMARK(BM_Save_BuildBytes_LateGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_BuildBytes_Rogue40Floors)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_WholeSave_Atomic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_FrameCost)->Unit(benchmark::kMicrosecond);
+// A sweep takes a few milliseconds outside the timing: a fixed count keeps the run short.
+BENCHMARK(BM_Save_FrameCost_ColdCaches)->Unit(benchmark::kMicrosecond)->Iterations(150);
 BENCHMARK(BM_Save_PlainWriteAndFlush)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_WholeSaveOverPlainWrite_Paired)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save_HeaderRead_LateGame)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/DBRecipeBH.h"
+#include "core/cPrefetch.h"
 #include "core/cUtil.h"
 #include "items/DBItem.h"
 #include "items/cItemData.h"
@@ -63,6 +64,12 @@ bool DBRecipeBH::parseFromSaveString_Item(cRecipeActivityItem& item, pf::BinaryR
 void DBRecipeBH::toSaveString(pf::BinaryWriter& w) {
     w.writeInt32(mTotal);
     for (int i = 0; i < mTotal; i++) {
+        if (i + 2 * cPrefetch::ROWS_AHEAD < mTotal) {
+            const cRecipeData* ahead = get(i + 2 * cPrefetch::ROWS_AHEAD);
+            cPrefetch::forRead(&ahead->mLock);
+            cPrefetch::forRead(&ahead->mNumberSuccessfullyCreated);
+        }
+        if (i + cPrefetch::ROWS_AHEAD < mTotal) cPrefetch::forRead(get(i + cPrefetch::ROWS_AHEAD)->mLock);
         const cRecipeData* row = get(i);
         w.writeBool(row->mLock && row->mLock->mIsLocked);
         w.writeInt32(row->mNumberSuccessfullyCreated);

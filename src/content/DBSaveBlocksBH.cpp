@@ -17,6 +17,7 @@
 #include "content/DBSwitchBH.h"
 #include "content/DBTutorialBH.h"
 #include "core/cGameSettings.h"
+#include "core/cPrefetch.h"
 #include "core/cUtil.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
@@ -59,6 +60,7 @@ bool DBLockBH::parseFromSaveString_(pf::BinaryReader& reader) {
 void DBSwitchBH::toSaveString(pf::BinaryWriter& writer) {
     writer.writeInt32(mTotal);
     for (int i = 0; i < mTotal; i++) {
+        if (const cSwitchData* ahead = getSafe(i + cPrefetch::ROWS_AHEAD)) cPrefetch::forRead(&ahead->mIsActive);
         const cSwitchData* s = getSafe(i);
         writer.writeBool(s && s->mIsActive);
     }
@@ -87,6 +89,11 @@ bool DBSwitchBH::parseFromSaveString_(pf::BinaryReader& reader) {
 void DBPOIBH::toSaveString(pf::BinaryWriter& writer) {
     writer.writeInt32(mTotal);
     for (int i = 0; i < mTotal; i++) {
+        if (const cPOIData* ahead = getSafe(i + 2 * cPrefetch::ROWS_AHEAD)) {
+            cPrefetch::forRead(&ahead->mDiscovery_HasDiscovered);
+            cPrefetch::forRead(&ahead->mProsperityData);
+        }
+        if (const cPOIData* near = getSafe(i + cPrefetch::ROWS_AHEAD)) cPrefetch::forRead(near->mProsperityData.get());
         const cPOIData* p = getSafe(i);
         writer.writeBool(p && p->mDiscovery_HasDiscovered);
         if (p && p->mProsperityData) writer.writeBool(p->mProsperityData->mHasBeenMarkedAsComplete);
@@ -143,6 +150,16 @@ void DBCharacterBH::toSaveString(pf::BinaryWriter& writer) {
     writer.writeInt32(SAVEBLOCK_VERSION);
     writer.writeInt32(mTotal);
     for (int i = 0; i < mTotal; i++) {
+        // The row two steps ahead, and the placeholder of the row one step ahead, whose own line came in by now.
+        if (const cCharacterData* ahead = getSafe(i + 2 * cPrefetch::ROWS_AHEAD)) {
+            cPrefetch::forRead(&ahead->mMapPosition_Current_);
+            cPrefetch::forRead(&ahead->mLinkedPlaceholder);
+            cPrefetch::forRead(&ahead->mEntityState_Current);
+        }
+        if (const cCharacterData* near = getSafe(i + cPrefetch::ROWS_AHEAD)) {
+            cPrefetch::forRead(near->mLinkedPlaceholder);
+            cPrefetch::forRead(near->mCardInventory);
+        }
         cCharacterData* c = getSafe(i);
         if (!c) throw std::runtime_error("character row " + std::to_string(i) + " is missing");
         writer.writeInt32(c->mResolvedAIType);

@@ -5,6 +5,7 @@
 
 #include "content/DBTreasureBH.h"
 #include "core/cGameSaveParty.h"
+#include "core/cPrefetch.h"
 #include "core/cUtil.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
@@ -14,6 +15,10 @@
 void DBTreasureBH::toSaveString(pf::BinaryWriter& writer) {
     writer.writeInt32(mTotal);
     for (int32_t i = 0; i < mTotal; i++) {
+        if (const cTreasureData* ahead = getSafe(i + 2 * cPrefetch::ROWS_AHEAD))
+            cPrefetch::forRead(&ahead->mReward_Inventory_CurrentGame);
+        if (const cTreasureData* near = getSafe(i + cPrefetch::ROWS_AHEAD))
+            cPrefetch::forRead(near->mReward_Inventory_CurrentGame.get());
         const cTreasureData* t = getSafe(i);
         const cInventory* inv = t ? t->mReward_Inventory_CurrentGame.get() : nullptr;
         if (cGameSaveParty::mSavingAsNewGame || !inv || !inv->mHasBeenModified_TreasureOnly) {

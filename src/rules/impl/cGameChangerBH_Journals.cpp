@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "content/DBItemBH.h"
+#include "core/cPrefetch.h"
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cEntity.h"
@@ -64,6 +65,10 @@ void cGameChanger::journal_EntityHunting_NotifyCaptured(cEntity* e) {
 void cGameChangerBH::toSaveString_Journals(pf::BinaryWriter& w) {
     w.writeInt32(DBEntity::mTotal);
     for (int32_t i = 0; i < DBEntity::mTotal; i++) {
+        if (const cEntityData* ahead = DBEntity::getSafe(i + cPrefetch::ROWS_AHEAD)) {
+            cPrefetch::forRead(&ahead->mHuntingJournal_NumberKilled);
+            cPrefetch::forRead(&ahead->mDropData);
+        }
         const cEntityData* d = DBEntity::getSafe(i);
         w.writeBool(d && d->mHuntingJournal_HasBeenCaptured);
         w.writeInt32(d ? d->mHuntingJournal_NumberKilled : 0);
@@ -76,6 +81,8 @@ void cGameChangerBH::toSaveString_Journals(pf::BinaryWriter& w) {
     }
     w.writeInt32(DBItem::mTotal);
     for (int32_t i = 0; i < DBItem::mTotal; i++) {
+        if (const cItemData* ahead = DBItem::getSafe(i + cPrefetch::ROWS_AHEAD))
+            cPrefetch::forRead(&ahead->mCurrentGame_HasFoundOne);
         const cItemData* d = DBItem::getSafe(i);
         w.writeBool(d && d->mCurrentGame_HasFoundOne);
     }
