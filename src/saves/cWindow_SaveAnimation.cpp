@@ -104,7 +104,7 @@ void cWindow_SaveAnimation::setShouldBeVisible(bool valIn) {
     }
     w->setActive(true, true);
     w->mTimeLeftDisplaying = DISPLAYDELAY;
-    if (w->mCanvasGroupFader) w->mCanvasGroupFader->requestVisible(false, 1.0f, 0.0f);
+    if (w->mCanvasGroupFader) w->mCanvasGroupFader->requestVisible(false, 1.0f, FADEIN_WAIT_SECONDS);
 }
 
 void cWindow_SaveAnimation::updateManual2() {

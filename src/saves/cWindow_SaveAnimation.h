@@ -12,6 +12,9 @@ class Object;
 class cWindow_SaveAnimation : public cWindow {
 public:
     static constexpr float DISPLAYDELAY = 1.0f;
+    // The sign's fade-in waits for the fader's first step after the save, so its first faint picture (and the HUD
+    // redrawn under it) is not drawn on the frame that took the save's snapshot.
+    static constexpr float FADEIN_WAIT_SECONDS = 0.001f;
     // In the game the bottom centre is the hotbar's: the sign stands this many GUI units above the screen's
     // bottom edge, on top of the bar's slots and its mouse marker. The window is WINDOW_SIZE units square.
     static constexpr float HOTBAR_CLEARANCE = 150.0f;

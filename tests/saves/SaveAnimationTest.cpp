@@ -57,9 +57,14 @@ TEST_F(SaveAnimationTest, ShowsForOneSecondThenFadesOutInAThird) {
     cWindow_SaveAnimation::setShouldBeVisible(true);
     EXPECT_TRUE(sign->mIsActive);
     EXPECT_TRUE(sign->mIsVisible);
-    run(1.0f / 3.0f);
+    // The save's own frame draws none of it: the fade-in starts with the fader's next step.
+    run(kFrame);
+    EXPECT_FLOAT_EQ(sign->getAlpha(), 0.0f);
+    run(kFrame);
+    EXPECT_GT(sign->getAlpha(), 0.0f);
+    run(1.0f / 3.0f - kFrame);
     EXPECT_FLOAT_EQ(sign->getAlpha(), 1.0f);
-    run(2.0f / 3.0f - 2 * kFrame);
+    run(2.0f / 3.0f - 3 * kFrame);
     EXPECT_TRUE(sign->mIsVisible);
     // Frame times summed in floats may need one frame more than the exact second.
     run(3 * kFrame);
