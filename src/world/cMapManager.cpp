@@ -177,6 +177,8 @@ void cMapManager::resetAllForTest() {
     mMapInventory.clear();
     mMapInventory_LastUpdatedInventoryIndex = 0;
     mChangingMapWithFade_TargetMapPosition.reset();
+    mPrepareAhead_MapIndex = -1;
+    mPrepareAhead_RequestFrame = -1;
     mCarryOverEntityList_Total = 0;
     mLaddersOnMap_Total = 0;
     mLoadedExtent = 0;
@@ -299,6 +301,7 @@ void cMapManager::carryOverEntityList_Add_CopyFromArray(cEntity* const* entities
 }
 
 void cMapManager::updateManual() {
+    prepareAhead_Update();
     updateMapInventories(cUtil::isUniversalTimeActiveThisFrame_1000ms());
 }
 

@@ -89,6 +89,13 @@ public:
     // does not wait for the system to hand over fresh pages (tens of milliseconds for a big map). The cells are
     // still made by the load; nothing happens where the system cannot take memory in ahead.
     static void prepareRowsFor(int mapIndexIn);
+    // The map a faded change will load, whose picture and rows are asked for ahead from the first map update after
+    // the frame of the request (-1: none waiting). That frame is often busy already (a ladder's or portal's
+    // autosave), and the workers' first moments take memory and cache from the frame they start in.
+    inline static int32_t mPrepareAhead_MapIndex = -1;
+    inline static int64_t mPrepareAhead_RequestFrame = -1;
+    // Starts what mPrepareAhead_MapIndex waits for once its frame is over (updateManual, every game frame).
+    static void prepareAhead_Update();
     // Tests: waits until the rows asked for ahead are taken in.
     static void waitForRowsAheadForTest();
     static cTile* getTileSafe(int x, int y) {

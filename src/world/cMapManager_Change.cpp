@@ -1,6 +1,7 @@
 // Map changes behind a fade: the request, and its fulfilment when the screen is black.
 #include <fmt/format.h>
 #include <memory>
+#include <utility>
 
 #include "ambience/cAudioMusic.h"
 #include "core/cUtil.h"
@@ -8,6 +9,7 @@
 #include "entities/DBCharacter.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayerData.h"
+#include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "text/cLanguage.h"
@@ -17,9 +19,10 @@
 
 void cMapManager::loadMap_RequestWithFade(float tileXIn, float tileYIn, int mapIndexIn, float fadeSpeedMultIn) {
     mChangingMapWithFade_TargetMapPosition = std::make_unique<cMapPosition>(tileXIn, tileYIn, mapIndexIn);
-    // The new map's picture decodes while the screen fades, and its rows of the grid are taken in.
-    cMapPictures::prefetch(mapIndexIn);
-    prepareRowsFor(mapIndexIn);
+    // The new map's picture decodes while the screen fades, and its rows of the grid are taken in, from the next
+    // frame on.
+    mPrepareAhead_MapIndex = mapIndexIn;
+    mPrepareAhead_RequestFrame = pf::Time::frameCount();
     // The screen always fades at speed 1; the multiplier is the music's.
     cFadeManager::request_FadeToBlack(
         1.0f,
@@ -28,7 +31,16 @@ void cMapManager::loadMap_RequestWithFade(float tileXIn, float tileYIn, int mapI
     cAudioMusic::fade_RequestFadeToSilent(false, fadeSpeedMultIn * 1.3f);
 }
 
+void cMapManager::prepareAhead_Update() {
+    if (mPrepareAhead_MapIndex < 0 || pf::Time::frameCount() <= mPrepareAhead_RequestFrame) return;
+    const int32_t mapIndex = std::exchange(mPrepareAhead_MapIndex, -1);
+    cMapPictures::prefetch(mapIndex);
+    prepareRowsFor(mapIndex);
+}
+
 bool cMapManager::loadMap_RequestWithFade_Fulfil() {
+    // A load that comes before the map's update started them reads the picture and takes the rows itself.
+    mPrepareAhead_MapIndex = -1;
     if (!mChangingMapWithFade_TargetMapPosition) return false;
     const cMapPosition target = *mChangingMapWithFade_TargetMapPosition;
     mChangingMapWithFade_TargetMapPosition.reset();

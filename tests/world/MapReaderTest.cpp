@@ -23,11 +23,13 @@
 #include "platform/Music.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
+#include "platform/Time.h"
 #include "rules/cActionManager.h"
 #include "story/DBLock.h"
 #include "world/DBMap.h"
 #include "world/cFadeManager.h"
 #include "world/cMapObject.h"
+#include "world/cMapPictures.h"
 
 namespace {
 
@@ -395,6 +397,39 @@ TEST_F(MapLoadTest, AFadedMapChangeLoadsItsMapWhenTheFadeRunsItsAction) {
                                               nullptr, 1, nullptr, nullptr, nullptr));
     EXPECT_EQ(cMapManager::mCurrentMapIndex, 3);
     EXPECT_EQ(cMapManager::mChangingMapWithFade_TargetMapPosition, nullptr);
+}
+
+// The new map's picture and rows are asked for from the map update after the request's frame, not on it (a ladder's
+// autosave already fills that frame); a load that comes first reads them itself and leaves nothing waiting.
+TEST_F(MapLoadTest, AFadedChangeAsksForTheMapAheadFromTheFrameAfterItsRequest) {
+    cMapFileWriter zero(20, ground());
+    put(0, zero);
+    cMapFileWriter three(20, ground());
+    put(3, three);
+    cMapPictures::resetAllForTest();
+    pf::Time::setFrameTimesForTest(1.0f / 60.0f, 500);
+    cMapManager::loadMap_RequestWithFade(5, 5, 3, 1);
+    cMapManager::updateManual();
+    EXPECT_FALSE(cMapPictures::hasTried(3)) << "asked for on the request's own frame";
+    pf::Time::setFrameTimesForTest(1.0f / 60.0f, 501);
+    cMapManager::updateManual();
+    EXPECT_TRUE(cMapPictures::hasTried(3));
+    EXPECT_EQ(cMapManager::mPrepareAhead_MapIndex, -1);
+    EXPECT_TRUE(cMapManager::loadMap_RequestWithFade_Fulfil());
+    EXPECT_EQ(cMapManager::mCurrentMapIndex, 3);
+
+    // Fulfilled before any map update: loaded all the same, and no later update asks for that map again.
+    cMapPictures::resetAllForTest();
+    cMapManager::loadMap_RequestWithFade(5, 5, 0, 1);
+    EXPECT_TRUE(cMapManager::loadMap_RequestWithFade_Fulfil());
+    EXPECT_EQ(cMapManager::mCurrentMapIndex, 0);
+    cMapPictures::resetAllForTest();
+    pf::Time::setFrameTimesForTest(1.0f / 60.0f, 502);
+    cMapManager::updateManual();
+    EXPECT_FALSE(cMapPictures::hasTried(0));
+    cMapManager::waitForRowsAheadForTest();
+    cMapPictures::resetAllForTest();
+    pf::Time::setFrameTimesForTest(0, 0);
 }
 
 TEST_F(MapLoadTest, AFailedFadedMapChangeSendsThePlayersBackToMapZero) {
