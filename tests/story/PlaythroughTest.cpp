@@ -96,13 +96,6 @@ std::filesystem::path keptSave(int stageIn) {
     return testsupport::runShotPath(fmt::format("playthrough_saves/stage_{}", stageIn));
 }
 
-// From the press-start screen, the first slot continued: press start, the slot, enter.
-std::string continueFirstSlot() {
-    return "150 key down Return\n152 key up Return\n"
-           "170 mouse move 438 316\n172 mouse down left\n174 mouse up left\n"
-           "195 mouse move 640 605\n197 mouse down left\n199 mouse up left\n";
-}
-
 // A step that takes longer than this in game time has lost its way (a gate that stays shut, a place out of reach);
 // a hero who falls more often than this meets a fight the road cannot win.
 constexpr int64_t STEP_BUDGET_FRAMES = 60 * 60 * 12;
@@ -217,7 +210,7 @@ TEST(Playthrough, TheHalfwaySaveContinuedInAFreshProcessPlaysOnToTheEnd) {
     TempFolder data;
     std::filesystem::copy(kept, data.path,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    const Played p = play(data.path, continueFirstSlot(), roadAfter(HALFWAY_STAGE),
+    const Played p = play(data.path, testsupport::menuRoad_ContinueFirstSlot(), roadAfter(HALFWAY_STAGE),
                           fmt::format("stage_{}_save", HALFWAY_STAGE), true);
     const PlayedStage& back = p.stages[size_t(HALFWAY_STAGE)];
     ASSERT_GE(back.frame, 0) << "the continued game is not at stage " << HALFWAY_STAGE << "; " << p.where;

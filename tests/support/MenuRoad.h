@@ -21,6 +21,13 @@ inline std::string menuRoad_NewGame() {
            "265 mouse down left\n267 mouse up left\n";
 }
 
+// From the press-start screen, the first slot's saved game continued: press start, the slot, enter.
+inline std::string menuRoad_ContinueFirstSlot() {
+    return "150 key down Return\n152 key up Return\n"
+           "170 mouse move 438 316\n172 mouse down left\n174 mouse up left\n"
+           "195 mouse move 640 605\n197 mouse down left\n199 mouse up left\n";
+}
+
 // Script lines with their frame numbers moved on by shiftIn, after the given head.
 inline std::string shiftedLines(const std::string& headIn, const std::string& linesIn, int shiftIn) {
     std::istringstream in(linesIn);

@@ -8,8 +8,11 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +22,7 @@
 #include "ambience/cTimeOfDayManager.h"
 #include "combat/cEntityExtension_Status.h"
 #include "content/DBCharacterBH.h"
+#include "content/DBEntityBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBMapObjectBH.h"
 #include "content/DBQuestBH.h"
@@ -51,10 +55,13 @@
 #include "minigames/cards/cCardInventory_Player.h"
 #include "minigames/cards/cWindow_CardGame.h"
 #include "minigames/cards/cWindow_CardSelection.h"
+#include "minigames/fishing/cFishingGameData.h"
+#include "minigames/fishing/cFishingGameManager.h"
 #include "platform/App.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
 #include "platform/Time.h"
+#include "saves/cGameSaveManager.h"
 #include "story/cDia.h"
 #include "story/cDialogueChoice.h"
 #include "story/cDialogueManager.h"
@@ -70,13 +77,18 @@
 #include "tools/respack/StandInChests.h"
 #include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInMap0_Casters.h"
+#include "tools/respack/StandInMap0_Ponds.h"
+#include "tools/respack/StandInMap0_Travel.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/hud/cHotbar.h"
 #include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/DBMapObject.h"
 #include "world/DBTerrain.h"
+#include "world/cCamera.h"
+#include "world/cMapItem.h"
 #include "world/cMapManager.h"
 #include "world/cMapObjectData.h"
 #include "world/cMapObjectPlaceholder.h"
@@ -372,15 +384,14 @@ cEntity* hero() {
     return p ? p->mCurrentlyControllingEntity : nullptr;
 }
 
-// The cellar's ladder up, as the presenter brought it in.
-std::pair<float, float> ladderUp() {
-    const cEntity* e = hero();
+// The ladder of the map nearest a spot, as the presenter brought it in.
+std::pair<float, float> ladderNear(float xIn, float yIn) {
     float bestX = 0, bestY = 0, best = 1e9f;
     for (int i = 0; i < cMapManager::mLaddersOnMap_Total && i < static_cast<int>(cMapManager::mLaddersOnMap.size());
          i++) {
         const cMapObjectPlaceholder* l = cMapManager::mLaddersOnMap[static_cast<size_t>(i)];
-        if (!l || !e) continue;
-        const float d = std::hypot(l->mMapPosition.mX - e->mMapPosition->mX, l->mMapPosition.mY - e->mMapPosition->mY);
+        if (!l) continue;
+        const float d = std::hypot(l->mMapPosition.mX - xIn, l->mMapPosition.mY - yIn);
         if (d < best) {
             best = d;
             bestX = l->mMapPosition.mX;
@@ -388,6 +399,12 @@ std::pair<float, float> ladderUp() {
         }
     }
     return {bestX, bestY};
+}
+
+// The cellar's ladder up: the one nearest the hero.
+std::pair<float, float> ladderUp() {
+    const cEntity* e = hero();
+    return e ? ladderNear(e->mMapPosition->mX, e->mMapPosition->mY) : std::pair{0.0f, 0.0f};
 }
 
 int64_t held(const cItemData* d) {
@@ -405,9 +422,19 @@ struct FirstHour {
     int lastMap = -1;
     // The run's draws (drops, fights, crafts) as one seed gives them.
     int64_t seed = 7;
+    // A game saved by an earlier run, continued from the main menu instead of a new game: its data folder.
+    std::filesystem::path from{};
     void run(int framesIn, const std::function<void(int64_t, cPlayer*, cEntity*)>& watch = {}) {
         testsupport::GameRun game{dir / "data", testsupport::newGame_ThenInGame(""), framesIn};
         game.keepNewGameStart = true;
+        if (!from.empty()) {
+            std::filesystem::create_directories(game.dataDir);
+            std::filesystem::copy(from, game.dataDir,
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+            game.start = testsupport::GameStart::MenuRoad;
+            game.script = testsupport::menuRoad_ContinueFirstSlot();
+        }
         Road::misses = 0;
         game.seed = seed;
         testsupport::runGame(game, [&](int64_t f) {
@@ -450,31 +477,38 @@ const cItem* axe() {
     return e && e->mInventory ? e->mInventory->findFirstItemWithItemData(DBItemBH::rWood_Axe) : nullptr;
 }
 
-Stop equipTheWeapon() {
+const cItem* inTheBag(const cItemData* d) {
+    const cEntity* e = hero();
+    return e && e->mInventory && d ? e->mInventory->findFirstItemWithItemData(d) : nullptr;
+}
+
+// A piece of gear put on from the bag: the player menu opened with its key, a right click on the piece once the
+// window has slid in, and the key again to put the menu away.
+Stop wearFromTheBag(std::string whatIn, cItemData* const& kindRef, std::string shotIn) {
+    const auto kind = &kindRef;
     auto openedAt = std::make_shared<int64_t>(-1);
-    Stop s{"the axe in hand",
+    Stop s{std::move(whatIn),
            [] {
                return std::pair{hero()->mMapPosition->mX, hero()->mMapPosition->mY};
            },
            {},
-           [] {
+           [kind] {
                const cPlayerWindowCollection* set = windows();
-               const cItem* a = axe();
+               const cItem* a = inTheBag(*kind);
                return a && a->isEquipped() && set && !set->isInventoryOpen();
            }};
     s.reach = 1.0f;
-    s.act = [openedAt](int64_t f, cPlayer* p, cEntity*) {
+    s.act = [kind, openedAt, shotIn](int64_t f, cPlayer* p, cEntity*) {
         cPlayerWindowCollection* set = p->mPlayerWindow;
-        const cItem* a = axe();
+        const cItem* a = inTheBag(*kind);
         if (!set || !a) return;
-        const bool open = set->isInventoryOpen();
-        if (!open) {
+        if (!set->isInventoryOpen()) {
             if (a->isEquipped() || f % 60 != 0) return;
+            *openedAt = -1;
             tapKey(f, "c");
             return;
         }
         if (*openedAt < 0) *openedAt = f;
-        // Once the window has slid in: the right click on the axe, then the key again to put the menu away.
         if (f < *openedAt + 40 || f % 40 != 0) return;
         if (a->isEquipped()) {
             tapKey(f, "c");
@@ -482,11 +516,15 @@ Stop equipTheWeapon() {
         }
         for (cGUIButton_InvSlot* slot : set->mWindow_Inventory_Player->mButton_InventorySlot)
             if (slot && slot->mLinkedItem == a) {
-                pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_inventory.png"));
+                if (!shotIn.empty()) pf::Renderer::saveScreenshot(testsupport::runShotPath(shotIn));
                 clickOn(f, slot, true);
             }
     };
     return s;
+}
+
+Stop equipTheWeapon() {
+    return wearFromTheBag("the axe in hand", DBItemBH::rWood_Axe, "first_hour_inventory.png");
 }
 
 Stop climbTheLadder() {
@@ -776,6 +814,8 @@ struct Shopping {
     std::vector<cItemData* const*> list;
     // No more sets than this, whatever the purse pays.
     int64_t most = INT64_MAX;
+    // Kept from the sale too: what an earlier visit bought.
+    std::vector<cItemData* const*> keep{};
     int64_t sets = 0;
     size_t at = 0, raised = 0;
     bool selling = true;
@@ -835,7 +875,9 @@ Stop shopAt(std::string whatIn, cCharacterData* const& keeperRef, std::shared_pt
         if (b.selling) {
             for (cGUIButton_InvSlot* slot : set->mWindow_Inventory_Player->mButton_InventorySlot)
                 if (slot && slot->mLinkedItem && slot->mLinkedItem->mPooled_IsActive &&
-                    slot->mLinkedItem->mQuantity > 0 && !keptFromSale(*slot->mLinkedItem)) {
+                    slot->mLinkedItem->mQuantity > 0 && !keptFromSale(*slot->mLinkedItem) &&
+                    std::none_of(b.keep.begin(), b.keep.end(),
+                                 [&](cItemData* const* k) { return *k == slot->mLinkedItem->mItemData; })) {
                     clickOn(f, slot, true);
                     return;
                 }
@@ -880,6 +922,12 @@ Stop buyFromJospeth(std::shared_ptr<Shopping> shopping) {
 struct Training {
     std::vector<cItemData* const*> ingredients;
     int level = 0;
+    // Instead of the level, when given: what ends the cooking (a dish in the bag).
+    std::function<bool()> until{};
+    // The picture of a batch done.
+    std::string shot = "first_hour_training_done.png";
+    // The recipe the slots made, at each batch.
+    std::vector<std::string> recipes;
     int batches = 0, attempts = 0;
     int64_t lastClick = -1000;
 };
@@ -889,7 +937,7 @@ int cookingLevel() {
 }
 Stop trainAtTheFire(std::shared_ptr<Training> training) {
     auto enoughOrOut = [training] {
-        if (cookingLevel() >= training->level) return true;
+        if (training->until ? training->until() : cookingLevel() >= training->level) return true;
         for (cItemData* const* kind : training->ingredients)
             if (held(*kind) <= 0) return true;
         return false;
@@ -941,13 +989,14 @@ Stop trainAtTheFire(std::shared_ptr<Training> training) {
             }
             t.attempts += static_cast<int>(c->mCurrentRequestedQuantity);
             t.batches++;
+            t.recipes.push_back(c->mRecipeResolvedCurrent ? c->mRecipeResolvedCurrent->getName() : "none");
             clickOn(f, c->mButton_Confirm);
         } else if (c->craftState_IsCrafting()) {
             t.lastClick = f - 12;
             if (c->mRecipeActivity && c->mRecipeActivity->mMinigamePercChanger.mCurrent < 0.45f)
                 clickOn(f, c->mCrafting_Action);
         } else if (c->craftState_IsComplete()) {
-            pf::Renderer::saveScreenshot(testsupport::runShotPath("first_hour_training_done.png"));
+            pf::Renderer::saveScreenshot(testsupport::runShotPath(t.shot));
             clickOn(f, c->mButton_Confirm);
         }
     };
@@ -1124,6 +1173,355 @@ Stop catchACreature(float fieldX, float fieldY, std::shared_ptr<Hunt> hunt) {
             }
         }
         tapKey(f, "c");
+    };
+    return s;
+}
+
+// ---- The save between processes ----
+
+// F5 where the hero stands: done once the save sign has shown the writing and the save is on the disk; a press
+// the game turned down (too soon after another save) is pressed again.
+Stop saveWithF5() {
+    auto phase = std::make_shared<int>(0);
+    auto pressedAt = std::make_shared<int64_t>(-1);
+    Stop s{"the F5 save",
+           [] {
+               return std::pair{hero()->mMapPosition->mX, hero()->mMapPosition->mY};
+           },
+           {},
+           [phase] { return *phase == 3; }};
+    s.reach = 1.0f;
+    s.act = [phase, pressedAt](int64_t f, cPlayer*, cEntity*) {
+        holdOnly(0);
+        const int result = cGameSaveManager::mLastSaveCurrentGameResult;
+        if (*phase == 0 || (*phase == 1 && f >= *pressedAt + 240)) {
+            tapKey(f, "F5");
+            *phase = 1;
+            *pressedAt = f;
+        } else if (*phase == 1 && result == cGameSaveManager::SAVECURRENT_WRITING) {
+            *phase = 2;
+        } else if (*phase == 2 && result == cGameSaveManager::SAVECURRENT_SAVED) {
+            *phase = 3;
+        }
+    };
+    return s;
+}
+
+// The fishing loop is played in a chain of processes, each continuing the save the one before kept: the data
+// folder as the F5 left it, and the game frames played so far beside it.
+std::filesystem::path keptLoopSave(int stepIn) {
+    return testsupport::runShotPath(fmt::format("fishing_loop_saves/step_{}", stepIn));
+}
+constexpr const char* LOOP_FRAMES_FILE = "loop_frames.txt";
+void keepLoopSave(const FirstHour& hIn, int stepIn, int64_t framesSoFarIn) {
+    const std::filesystem::path kept = keptLoopSave(stepIn);
+    std::error_code ec;
+    std::filesystem::remove_all(kept, ec);
+    std::filesystem::create_directories(kept, ec);
+    std::filesystem::copy(hIn.dir / "data", kept, std::filesystem::copy_options::recursive, ec);
+    std::ofstream(kept / LOOP_FRAMES_FILE) << framesSoFarIn << "\n";
+}
+// The game frames the chain had played when that step kept its save (-1 when it kept none).
+int64_t loopFramesAt(int stepIn) {
+    std::ifstream in(keptLoopSave(stepIn) / LOOP_FRAMES_FILE);
+    int64_t frames = -1;
+    in >> frames;
+    return frames;
+}
+
+// ---- The tail rats' hunt ----
+
+bool inTheTailRatsPack(const cMapPosition& p) {
+    return p.mMapIndex == 0 && std::hypot(p.mX - respack::TAIL_RATS_X, p.mY - respack::TAIL_RATS_Y) < 12.0f;
+}
+bool ofTheTailRatsPack(const cEntityPlaceholder* p) {
+    return p && p->mEntityData == DBEntityBH::de_Rat_S_Dark && inTheTailRatsPack(p->mMapPosition_FromMapLoad);
+}
+// The pack's rats alive on the map as it stands (the map's own records, shown by the presenter or not).
+const cEntityPlaceholder* aliveTailRat(int& countOut) {
+    const cEntityPlaceholder* any = nullptr;
+    countOut = 0;
+    for (int i = 0; i < cEntityPlaceholder::mStaticArrayTotal; i++) {
+        const cEntityPlaceholder* p = cEntityPlaceholder::mStaticArray[static_cast<size_t>(i)];
+        if (!ofTheTailRatsPack(p) || p->mCurrentState != cEntityPlaceholder::STATE_ALIVE) continue;
+        countOut++;
+        any = p;
+    }
+    return any;
+}
+int tailRatsAlive() {
+    int n = 0;
+    aliveTailRat(n);
+    return n;
+}
+
+// A rat tail lying loose on the ground near the hero, which walking onto picks up once it has come to rest (with
+// stillFallingIn, also one still in its bounce from the body that dropped it). The hunter leaves the rest lying.
+const cItem* looseTailNear(const cEntity* e, bool stillFallingIn = false) {
+    const cItem* best = nullptr;
+    float bestD = 10.0f;
+    for (int i = 0; i < cMapItem::mStaticArrayTotal && i < static_cast<int>(cMapItem::mStaticArray.size()); i++) {
+        const cMapItem* m = cMapItem::mStaticArray[static_cast<size_t>(i)];
+        const bool falling =
+            m && m->mIsActive && m->mLinkedItem && !m->mLinkedItem->mPlacedAsTrap && m->mLinkedItem->mFallingExtension;
+        if (!m || !(m->canBePickedUp_Immediately(e) || (stillFallingIn && falling)) ||
+            m->mLinkedItem->mItemData != DBItemBH::rRatTail)
+            continue;
+        const cMapPosition& at = m->mLinkedItem->mMapPosition;
+        if (at.mMapIndex != e->mMapPosition->mMapIndex) continue;
+        const float d = std::hypot(at.mX - e->mMapPosition->mX, at.mY - e->mMapPosition->mY);
+        if (d < bestD) {
+            bestD = d;
+            best = m->mLinkedItem;
+        }
+    }
+    return best;
+}
+
+// A health potion's hotbar key when the bites have taken half the health, one a second and a half.
+void drinkWhenHurt(int64_t f, const cEntity* e, int64_t& lastDrinkIn, int& drinksOut) {
+    if (!e->mPlayerData || !e->mPlayerData->mHotbarMain || e->mStatHP_ > e->mStatTHP * 0.5f || f < lastDrinkIn + 90)
+        return;
+    cHotbar* bar = e->mPlayerData->mHotbarMain.get();
+    for (int i = 0; i < bar->getTotalSlots() && i < 10; i++) {
+        const cHotbarSlot* slot = bar->getHotbarSlot(i);
+        const cItemData* d = slot->mLinkedItem ? slot->mLinkedItem->mItemData : slot->mLinkedItemData;
+        if (d == DBItemBH::rHealth_S && held(d) > 0) {
+            tapKey(f, i == 9 ? "0" : fmt::format("{}", i + 1).c_str());
+            lastDrinkIn = f;
+            drinksOut++;
+            return;
+        }
+    }
+}
+
+// The pack of dark rats west of Ashwick's south road hunted for their tails: the nearest rat of the pack (or
+// anything that comes for the hero) walked up to and struck with the mouse held on it, the tails they drop walked
+// over to pick them up, a potion from the hotbar when hurt; done once the pack is down and no tail is left lying.
+struct TailHunt {
+    Walker walker;
+    bool attacking = false;
+    int64_t lastDrink = -1000, lastAim = -1000;
+    int drinks = 0, deaths = 0;
+    bool fallen = false, among = false;
+    // The pack's rats alive when the hunter came among them.
+    int pack = 0;
+    // The find walked to, since when.
+    const cItem* find = nullptr;
+    int64_t findSince = 0;
+};
+cEntity* nextFoe(const cEntity* h) {
+    return testsupport::nearestWildEntityWhere(h, [h](const cEntity& e) {
+        if (e.isFriendlyWith(h) || e.isImmortal() || e.getFaction_IsImmortal()) return false;
+        const float d = apart(&e, h);
+        return (ofTheTailRatsPack(e.mLinkedPlaceholder) && d < 14.0f) || (e.isInCombat() && d < 7.0f);
+    });
+}
+// The mouse on a spot of the world, held down or let go, through the input script as a hand moves it.
+void mouseOnTheWorld(int64_t f, pf::Vec2 worldIn, bool downIn) {
+    // The camera maps screen to world linearly: three points of it give the way back.
+    const pf::Vec2 o = cCamera::screenToWorldPosition({0, 0});
+    const pf::Vec2 ax = cCamera::screenToWorldPosition({1000, 0});
+    const pf::Vec2 ay = cCamera::screenToWorldPosition({0, 1000});
+    const float sx = (ax.x - o.x) / 1000.0f, sy = (ay.y - o.y) / 1000.0f;
+    if (std::fabs(sx) < 1e-6f || std::fabs(sy) < 1e-6f) return;
+    const float w = static_cast<float>(pf::Renderer::width()), hgt = static_cast<float>(pf::Renderer::height());
+    const float x = std::clamp((worldIn.x - o.x) / sx, 0.0f, w - 1),
+                y = std::clamp((worldIn.y - o.y) / sy, 0.0f, hgt - 1);
+    play(fmt::format("{} mouse move {} {}\n{} mouse {} left\n", f + 1, static_cast<int>(x), static_cast<int>(hgt - y),
+                     f + 1, downIn ? "down" : "up"));
+}
+Stop huntTheTailRats(std::shared_ptr<TailHunt> hunt) {
+    Stop s{"the tail rats' pack",
+           [] {
+               const cEntity* e = hero();
+               if (std::hypot(e->mMapPosition->mX - respack::TAIL_RATS_X, e->mMapPosition->mY - respack::TAIL_RATS_Y) <
+                   20.0f)
+                   return std::pair{e->mMapPosition->mX, e->mMapPosition->mY};
+               return std::pair{respack::TAIL_RATS_X, respack::TAIL_RATS_Y};
+           },
+           {},
+           // Counted once the hero has been among them: before, the map may not have brought its creatures in.
+           [hunt] {
+               return hunt->among && tailRatsAlive() == 0 && !hunt->attacking && hero() && !looseTailNear(hero(), true);
+           }};
+    s.reach = 1.0f;
+    s.act = [hunt](int64_t f, cPlayer*, cEntity* e) {
+        TailHunt& h = *hunt;
+        const bool down = e->mIsDead;
+        if (down && !h.fallen) h.deaths++;
+        h.fallen = down;
+        if (down) return;
+        if (!h.among && inTheTailRatsPack(*e->mMapPosition)) {
+            h.among = true;
+            h.pack = tailRatsAlive();
+        }
+        drinkWhenHurt(f, e, h.lastDrink, h.drinks);
+        if (cEntity* foe = nextFoe(e)) {
+            const float d = apart(foe, e);
+            if (d > 1.3f)
+                h.walker.toward(f, e, foe->mMapPosition->mX, foe->mMapPosition->mY, 1.1f);
+            else
+                holdOnly(0);
+            if (d < 2.0f && f >= h.lastAim + 6 && f >= h.lastDrink + 6) {
+                mouseOnTheWorld(f, foe->getPosition(), true);
+                h.attacking = true;
+                h.lastAim = f;
+            } else if (d >= 2.0f && h.attacking && f >= h.lastDrink + 6) {
+                mouseOnTheWorld(f, foe->getPosition(), false);
+                h.attacking = false;
+            }
+            return;
+        }
+        if (h.attacking) {
+            mouseOnTheWorld(f, e->getPosition(), false);
+            h.attacking = false;
+            return;
+        }
+        if (const cItem* find = looseTailNear(e)) {
+            // One that came to rest under his feet is not walked onto again: a step off it, then back.
+            if (find != h.find) {
+                h.find = find;
+                h.findSince = f;
+            }
+            const float off = f >= h.findSince + 90 && f < h.findSince + 130 ? 1.5f : 0.0f;
+            if (f >= h.findSince + 130) h.findSince = f;
+            h.walker.toward(f, e, find->mMapPosition.mX + off, find->mMapPosition.mY, off > 0 ? 0.3f : 0.15f);
+            return;
+        }
+        // One left that the presenter does not show yet: toward where it stands.
+        int alive = 0;
+        if (const cEntityPlaceholder* p = aliveTailRat(alive))
+            h.walker.toward(f, e, p->mMapPosition.mX, p->mMapPosition.mY, 1.0f);
+        else
+            holdOnly(0);
+    };
+    return s;
+}
+
+// Down a ladder or hatch of the world map near the town and straight up again: the world map loads anew, and with it
+// the creatures it places, a hunted pack among them.
+Stop downALadder() {
+    // The travel yard's ladder, which a station never stands beside (the ladders east of the fire share their
+    // cells with the weaver's loom, which answers the press first); on it, then beside it a side at each press that
+    // took the hero nowhere.
+    return {"down the travel yard's ladder",
+            [] {
+                const auto [x, y] = ladderNear(respack::TRAVEL_LADDER_X, respack::TRAVEL_LADDER_Y);
+                constexpr float SIDES[5][2] = {{0, 0}, {0, 0.9f}, {-0.9f, 0}, {0.9f, 0}, {0, -0.9f}};
+                for (int k = 0; k < 5; k++) {
+                    const float* d = SIDES[(Road::misses + k) % 5];
+                    if (walkable(static_cast<int>(std::floor(x + d[0])), static_cast<int>(std::floor(y + d[1]))))
+                        return std::pair{x + d[0], y + d[1]};
+                }
+                return std::pair{x, y};
+            },
+            {},
+            [] { return cMapManager::mCurrentMapIndex != 0; }};
+}
+
+// Back to Ashwick's fire, the way to the pack a cook takes: from where some ladders come up, the walk to the pack
+// meets ground the route does not see round.
+Stop backToTheFire() {
+    Stop s{"back to the fire",
+           [] {
+               return std::pair{respack::ASHWICK_CAMPFIRE_X, respack::ASHWICK_CAMPFIRE_Y + 1.0f};
+           },
+           {},
+           [] {
+               const cEntity* e = hero();
+               return e && std::hypot(e->mMapPosition->mX - respack::ASHWICK_CAMPFIRE_X,
+                                      e->mMapPosition->mY - respack::ASHWICK_CAMPFIRE_Y - 1.0f) < 1.5f;
+           }};
+    s.reach = 1.0f;
+    s.act = [](int64_t, cPlayer*, cEntity*) { holdOnly(0); };
+    return s;
+}
+
+// ---- The pond ----
+
+// Casting from a jetty's end with the mouse east of the hero, over the water: held to charge the cast and let go
+// at half power, pressed again at the bite, and in the fight held while the fish rests or comes in (or is spent)
+// and let go while it runs; a fish that gets away starts the next cast. Done once a fish is in the bag.
+struct Angling {
+    bool held = false;
+    int lastState = -1;
+    int64_t stateSince = 0, idleSince = 0, pressedAt = 0;
+    int casts = 0;
+    cItemData* fish = nullptr;
+    int64_t fishBefore = 0;
+    cItemData* landed = nullptr;
+    int32_t journalBefore = -1, journalAfter = -1;
+};
+void mouseEastOfTheHero(int64_t f, bool downIn) {
+    play(fmt::format("{} mouse move 900 360\n{} mouse {} left\n", f + 1, f + 1, downIn ? "down" : "up"));
+}
+Stop angleFromTheJetty(float xIn, float yIn, std::shared_ptr<Angling> angling) {
+    Stop s{"a cast from the jetty",
+           [xIn, yIn] {
+               return std::pair{xIn, yIn};
+           },
+           {},
+           [angling] { return angling->landed != nullptr; }};
+    s.reach = 0.3f;
+    s.act = [angling](int64_t f, cPlayer*, cEntity* e) {
+        using FM = cFishingGameManager;
+        Angling& a = *angling;
+        holdOnly(0);
+        if (a.landed) return;
+        const cFishingGameData* fd = e->mFishingData;
+        const int state = fd ? fd->mCurrentState : FM::STATE_INACTIVE;
+        if (state != a.lastState) {
+            a.lastState = state;
+            a.stateSince = f;
+        }
+        const int64_t in = f - a.stateSince;
+        auto mouse = [&](bool down) {
+            mouseEastOfTheHero(f, down);
+            a.held = down;
+        };
+        switch (state) {
+        case FM::STATE_INACTIVE:
+            if (a.held && f - a.pressedAt > 30) {
+                mouse(false);
+                a.idleSince = f;
+            } else if (!a.held && f - a.idleSince > 20) {
+                mouse(true);
+                a.pressedAt = f;
+                a.casts++;
+            }
+            break;
+        case FM::STATE_CASTING_ABOUTTOCAST:
+            if (in == 30 && a.held) mouse(false);
+            break;
+        case FM::STATE_LURE_BIT:
+            if (in == 2) mouse(true);
+            break;
+        case FM::STATE_CATCHING: {
+            if (!a.fish && fd->mMinigame_Catching_FishItemData) {
+                a.fish = fd->mMinigame_Catching_FishItemData;
+                a.fishBefore = held(a.fish);
+                a.journalBefore = a.fish->mFishingData ? a.fish->mFishingData->mNumberCaught : -1;
+            }
+            const int fishState = fd->mMinigame_Catching_FishState;
+            const bool reel =
+                in > 2 && (fishState == FM::FISHSTATE_RESTING || fishState == FM::FISHSTATE_BEING_REELED_IN ||
+                           fishState == FM::FISHSTATE_COMPLETE || fd->mMinigame_Catching_FishStamina <= 0.15f);
+            if (reel != a.held) mouse(reel);
+            break;
+        }
+        default:
+            break;
+        }
+        if (a.fish && state == FM::STATE_INACTIVE) {
+            if (held(a.fish) > a.fishBefore) {
+                a.landed = a.fish;
+                a.journalAfter = a.fish->mFishingData ? a.fish->mFishingData->mNumberCaught : -1;
+                if (a.held) mouse(false);
+                pf::Renderer::saveScreenshot(testsupport::runShotPath("fishing_loop_fish.png"));
+            }
+            a.fish = nullptr;
+        }
     };
     return s;
 }
@@ -1356,4 +1754,261 @@ TEST(FirstHourRun, GhenrilsSendOffPaysFoddysWaterAndCarrotsAndTheirAttemptsAtThe
     EXPECT_EQ(water, carrots);
     EXPECT_EQ(water + training->attempts, shopping->sets);
     RecordProperty("salad_locked_after", saladLockedAfter ? "yes" : "no");
+}
+
+// ---- The fishing loop: a fish from a new game, through the salad Fishy Tim asks for ----
+//
+// One road in four processes, each continuing the F5 save the one before kept (ctest runs them in order): the
+// road's gold spent at Foddy's stall; the cook trained at the fire to the level where the salad is worth trying;
+// the tail rats hunted and the salad cooked until one comes out; the salad handed to Fishy Tim for his rod and
+// baits, and a fish landed at the pond by Ashwick's north gate. The whole road plays within the first hour of game
+// time.
+
+namespace {
+
+// Where the salad's chance is worth the tails: about one try in six at this cooking level, against one in
+// thirteen at the salad's own level.
+constexpr int SALAD_COOKING_LEVEL = 10;
+// Enough water and carrots to train a new cook to that level, and cabbages for every tail the pack may give.
+constexpr int64_t TRAINING_SETS = 75, CABBAGES = 30;
+
+// Continues the save an earlier step kept, or fails saying which step has to run first.
+bool continueFrom(FirstHour& hIn, int stepIn) {
+    const std::filesystem::path kept = keptLoopSave(stepIn);
+    if (!std::filesystem::exists(kept) || loopFramesAt(stepIn) < 0) return false;
+    hIn.from = kept;
+    return true;
+}
+
+// What the loop counts in the bag and the skills, read while the game runs (it is gone once the run ends).
+struct Bag {
+    int64_t water = -1, carrots = -1, cabbages = -1, tails = -1, salads = -1, gold = -1;
+    int cooking = -1;
+    static Bag now() {
+        return {held(DBItemBH::rWater),
+                held(DBItemBH::rCarrot),
+                held(DBItemBH::rCabbage),
+                held(DBItemBH::rRatTail),
+                held(DBItemBH::rCooking_FriedRatTailSalad),
+                ::gold(),
+                cookingLevel()};
+    }
+};
+
+// A figure of the loop for the record and the console.
+template <typename V> void loopFigure(const char* keyIn, const V& valueIn) {
+    ::testing::Test::RecordProperty(keyIn, valueIn);
+    std::cout << fmt::format("[ fishing loop ] {}: {}\n", keyIn, valueIn);
+}
+
+const char* const NO_SAVE = "no save kept by the step before: the chain runs in order (ctest FishingLoop.*)";
+
+} // namespace
+
+TEST(FishingLoop, Step1_TheRoadsFindsSoldAtFoddysStallBuyTheCooksWaterCarrotsAndCabbages) {
+    std::error_code ec;
+    std::filesystem::remove_all(keptLoopSave(0).parent_path(), ec);
+    FirstHour h;
+    auto training = std::make_shared<Shopping>();
+    training->list = {&DBItemBH::rWater, &DBItemBH::rCarrot};
+    training->most = TRAINING_SETS;
+    auto cabbages = std::make_shared<Shopping>();
+    cabbages->list = {&DBItemBH::rCabbage};
+    cabbages->most = CABBAGES;
+    cabbages->keep = {&DBItemBH::rWater, &DBItemBH::rCarrot};
+    const std::string confident(cLanguageDia::get("Ghenril.Start.AnswerA"));
+    h.road.stops = {
+        lootTheChests("the chest of the cellar's start room", 1,
+                      [](const cMapObjectPlaceholder& o) {
+                          return std::hypot(o.mMapPosition.mX - respack::NEW_GAME_CHEST_X,
+                                            o.mMapPosition.mY - respack::NEW_GAME_CHEST_Y) < 20.0f;
+                      }),
+        climbTheLadder(),
+        {"Ghenril's send-off",
+         [] { return beside(DBCharacterBH::rAshwick_Ghenril); },
+         {confident},
+         [] { return DBQuestBH::rMainQuest->mState != 0 && !cDialogueManager::isActive(); }},
+        lootTheChests("the chests of Ashwick's houses", 0,
+                      [](const cMapObjectPlaceholder& o) {
+                          return respack::standInChestPlace(o.mFlag->mInt1) == respack::CHEST_HOUSE;
+                      }),
+        shopAt("Foddy's stall: the finds sold, water and carrots", DBCharacterBH::rAshwick_Foddy, training),
+        shopAt("Foddy's stall: cabbages", DBCharacterBH::rAshwick_Foddy, cabbages),
+        saveWithF5(),
+    };
+    int64_t purseAfterSendOff = -1, purseBefore = -1;
+    Bag bag;
+    h.run(40000, [&](int64_t, cPlayer*, cEntity*) {
+        if (purseBefore < 0) purseBefore = gold();
+        if (h.road.at == 3 && purseAfterSendOff < 0) purseAfterSendOff = gold();
+        bag = Bag::now();
+    });
+    ASSERT_TRUE(h.road.finished()) << h.where();
+    keepLoopSave(h, 1, h.playedFrames());
+    loopFigure("played_frames", static_cast<int>(h.playedFrames()));
+    loopFigure("purse",
+               fmt::format("start {}, send-off {}, sold {}, after water and carrots {}, after cabbages {}", purseBefore,
+                           purseAfterSendOff, training->goldSold, training->goldAfter, cabbages->goldAfter));
+    EXPECT_GE(purseAfterSendOff, purseBefore + 350) << "Ghenril's send-off gift";
+    EXPECT_GT(training->sold, 0) << "the road's finds sold at the stall";
+    EXPECT_EQ(bag.water, TRAINING_SETS);
+    EXPECT_EQ(bag.carrots, TRAINING_SETS);
+    EXPECT_EQ(bag.cabbages, CABBAGES);
+    EXPECT_EQ(bag.cooking, 0);
+}
+
+TEST(FishingLoop, Step2_TheWaterAndCarrotsCookedAtTheFireTrainTheCookToTheSaladsWorthwhileLevel) {
+    FirstHour h;
+    ASSERT_TRUE(continueFrom(h, 1)) << NO_SAVE;
+    auto training = std::make_shared<Training>();
+    training->ingredients = {&DBItemBH::rWater, &DBItemBH::rCarrot};
+    training->level = SALAD_COOKING_LEVEL;
+    h.road.stops = {trainAtTheFire(training), saveWithF5()};
+    int levelBefore = -1;
+    int64_t waterBefore = -1;
+    bool saladKnown = false;
+    Bag bag;
+    h.run(40000, [&](int64_t, cPlayer*, cEntity*) {
+        if (levelBefore < 0) levelBefore = cookingLevel();
+        if (waterBefore < 0) waterBefore = held(DBItemBH::rWater);
+        saladKnown = DBRecipeBH::rFriedRatTailSalad && !DBRecipeBH::rFriedRatTailSalad->isLocked();
+        bag = Bag::now();
+    });
+    ASSERT_TRUE(h.road.finished()) << h.where() << "; " << training->attempts << " attempts in " << training->batches
+                                   << " batches, cooking " << bag.cooking;
+    keepLoopSave(h, 2, loopFramesAt(1) + h.playedFrames());
+    loopFigure("played_frames", static_cast<int>(h.playedFrames()));
+    loopFigure("training", fmt::format("{} attempts in {} batches, cooking {} to {}", training->attempts,
+                                       training->batches, levelBefore, bag.cooking));
+    EXPECT_EQ(levelBefore, 0) << "the save came back with the cook untrained";
+    EXPECT_GE(waterBefore, TRAINING_SETS) << "and with the stall's water";
+    EXPECT_GE(bag.cooking, SALAD_COOKING_LEVEL);
+    EXPECT_EQ(bag.water + training->attempts, waterBefore) << "an attempt took a water";
+    // Every match at the fire tries the locks of the cook's recipes: past the salad's level it is known.
+    EXPECT_TRUE(saladKnown);
+}
+
+TEST(FishingLoop, Step3_TheTailRatsAreHuntedAndTheSaladCookedUntilOneComesOut) {
+    FirstHour h;
+    ASSERT_TRUE(continueFrom(h, 2)) << NO_SAVE;
+    const int64_t framesBefore = loopFramesAt(2);
+    // One round: the pack hunted, then every tail it gave cooked with a cabbage.
+    std::vector<std::shared_ptr<TailHunt>> hunts;
+    std::vector<std::shared_ptr<Training>> cooks;
+    auto round = [&] {
+        auto hunt = std::make_shared<TailHunt>();
+        auto cook = std::make_shared<Training>();
+        // The cabbage first: the fire keeps the first recipe its slots make, and a tail alone is fried.
+        cook->ingredients = {&DBItemBH::rCabbage, &DBItemBH::rRatTail};
+        cook->until = [] { return held(DBItemBH::rCooking_FriedRatTailSalad) > 0; };
+        cook->shot = "fishing_loop_salad.png";
+        hunts.push_back(hunt);
+        cooks.push_back(cook);
+        return std::vector<Stop>{huntTheTailRats(hunt), trainAtTheFire(cook)};
+    };
+    h.road.stops = round();
+    h.road.stops.push_back(saveWithF5());
+    std::string salad;
+    int64_t tails = 0, tailsFound = 0, lastTails = 0, cabbagesBefore = -1;
+    int rounds = 1;
+    bool outOfTime = false;
+    Bag bag;
+    h.run(FIRST_HOUR_FRAMES, [&](int64_t, cPlayer*, cEntity*) {
+        bag = Bag::now();
+        if (cabbagesBefore < 0) cabbagesBefore = held(DBItemBH::rCabbage);
+        if (salad.empty()) salad = DBRecipeBH::rFriedRatTailSalad->getName();
+        tails = held(DBItemBH::rRatTail);
+        if (tails > lastTails) tailsFound += tails - lastTails;
+        lastTails = tails;
+        // The tails ran out before a salad came out: the pack comes back with the map, and is hunted again.
+        const bool cooked = h.road.at == h.road.stops.size() - 1;
+        if (cooked && held(DBItemBH::rCooking_FriedRatTailSalad) == 0 && held(DBItemBH::rCabbage) > 0) {
+            std::vector<Stop> again{downALadder(), climbTheLadder(), backToTheFire()};
+            for (Stop& s : round())
+                again.push_back(std::move(s));
+            h.road.stops.insert(h.road.stops.begin() + static_cast<std::ptrdiff_t>(h.road.at), again.begin(),
+                                again.end());
+            rounds++;
+        }
+        // The loop's bound: the first hour of game time, counted from the new game.
+        if (framesBefore + h.playedFrames() >= FIRST_HOUR_FRAMES) {
+            outOfTime = true;
+            pf::App::quit(0);
+        }
+    });
+    int attempts = 0, drinks = 0, deaths = 0, rats = 0;
+    for (const auto& c : cooks)
+        attempts += c->attempts;
+    for (const auto& t : hunts) {
+        drinks += t->drinks;
+        deaths += t->deaths;
+        rats += t->pack;
+    }
+    ASSERT_FALSE(outOfTime) << "no salad within the first hour: " << rounds << " rounds, " << tailsFound << " tails, "
+                            << attempts << " attempts; " << h.where();
+    ASSERT_TRUE(h.road.finished()) << h.where() << "; " << rounds << " rounds, " << tailsFound << " tails";
+    keepLoopSave(h, 3, framesBefore + h.playedFrames());
+    loopFigure("played_frames", static_cast<int>(h.playedFrames()));
+    loopFigure("hunt", fmt::format("{} rounds, {} rats, {} tails picked up, {} salad attempts, {} potions, {} falls",
+                                   rounds, rats, tailsFound, attempts, drinks, deaths));
+    EXPECT_GT(tailsFound, 0) << "the pack's rats dropped tails and the hunter picked them up";
+    for (const auto& c : cooks)
+        for (const std::string& r : c->recipes)
+            EXPECT_EQ(r, salad) << "a batch of tails and cabbages cooked as another dish";
+    EXPECT_GE(bag.salads, 1) << "the salad in the bag";
+    EXPECT_EQ(cabbagesBefore - bag.cabbages, attempts) << "an attempt took a cabbage";
+    EXPECT_EQ(tailsFound - tails, attempts) << "and a tail";
+}
+
+TEST(FishingLoop, Step4_TheSaladBuysFishyTimsRodAndBaitsAndAFishIsLandedAtThePondByAshwicksNorthGate) {
+    using Q = DBQuestBH;
+    FirstHour h;
+    ASSERT_TRUE(continueFrom(h, 3)) << NO_SAVE;
+    const int64_t framesBefore = loopFramesAt(3);
+    const std::string title = "学习钓鱼", brave(cLanguageDia::get("FishyTim.Offer.Brave"));
+    const std::string handOver = "端给钓鱼大叔";
+    auto angling = std::make_shared<Angling>();
+    h.road.stops = {
+        {"Fishy Tim's lesson",
+         [] { return beside(DBCharacterBH::rFirlun_FishyTim); },
+         {title, brave},
+         [] { return cDia::questStarted(Q::rFirlun_FishyTim_TeachFishing) && !cDialogueManager::isActive(); }},
+        {"the salad handed to Fishy Tim",
+         [] { return beside(DBCharacterBH::rFirlun_FishyTim); },
+         {title, handOver},
+         [] { return cDia::questCheck(Q::rFirlun_FishyTim_TeachFishing, 1) && !cDialogueManager::isActive(); }},
+        wearFromTheBag("the rod in hand", DBItemBH::rFishingRod_Basic, "fishing_loop_tims_reward.png"),
+        wearFromTheBag("the bread on the hook", DBItemBH::rFishingBait_Bread, ""),
+        // The pond by Ashwick's north gate, on the way back from Firlun.
+        angleFromTheJetty(respack::POND_NORTHGATE_JETTY_X, respack::POND_NORTHGATE_JETTY_Y, angling),
+    };
+    int64_t saladsBefore = -1, rod = 0, bread = 0, fish = 0;
+    int stageWithTheRod = -1;
+    Bag bag;
+    // Time to wait for his working hours, a whole day off among them.
+    h.run(80000, [&](int64_t, cPlayer*, cEntity*) {
+        bag = Bag::now();
+        if (angling->landed) fish = held(angling->landed);
+        if (saladsBefore < 0) saladsBefore = held(DBItemBH::rCooking_FriedRatTailSalad);
+        if (h.road.at == 2 && stageWithTheRod < 0) {
+            rod = held(DBItemBH::rFishingRod_Basic);
+            bread = held(DBItemBH::rFishingBait_Bread);
+            stageWithTheRod = cDia::questCheck(Q::rFirlun_FishyTim_TeachFishing, 1) ? 1 : 0;
+        }
+    });
+    ASSERT_TRUE(h.road.finished()) << h.where() << "; " << angling->casts << " casts";
+    const int64_t total = framesBefore + h.playedFrames();
+    loopFigure("played_frames", static_cast<int>(h.playedFrames()));
+    loopFigure("loop_game_minutes", fmt::format("{:.1f}", static_cast<double>(total) / 3600.0));
+    loopFigure("fish", fmt::format("{} after {} casts", angling->landed->getName_NoQuotes_NoColor(), angling->casts));
+    // His hand-over answer is offered only while a salad is in the bag; the lesson's first stage takes none.
+    EXPECT_GE(saladsBefore, 1) << "the save came back with the salad";
+    loopFigure("salads", fmt::format("{} before Tim, {} after", saladsBefore, bag.salads));
+    EXPECT_EQ(stageWithTheRod, 1) << "the lesson's first stage is done";
+    EXPECT_EQ(rod, 1) << "his basic rod";
+    EXPECT_GE(bread, 20) << "and his twenty bread baits";
+    EXPECT_GE(fish, 1) << "the fish in the bag";
+    EXPECT_GE(angling->journalAfter, angling->journalBefore + 1) << "and in the fishing journal";
+    // The whole loop, from the new game's cellar to the fish, within the first hour of game time.
+    EXPECT_LT(total, FIRST_HOUR_FRAMES);
 }
