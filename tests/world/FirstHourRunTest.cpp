@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fmt/format.h>
@@ -15,6 +17,8 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -841,6 +845,14 @@ Stop shopAt(std::string whatIn, cCharacterData* const& keeperRef, std::shared_pt
         cWindow_Shop* shop = set->mWindow_Shop;
         cWindow_ShopConfirm* confirm = set->mWindow_ShopConfirm;
         if (!shop->mIsActive) {
+            // A fire nearer than the keeper answered the press (a cook at work stands by it): the station closed
+            // again, and the talk tried from his next side.
+            if (cWindow_Crafting* station = set->mWindow_Crafting; station && station->mIsActive) {
+                clickOn(f, station->mButton_Close);
+                Road::misses++;
+                b.lastClick = f + 20;
+                return;
+            }
             if (b.selling || b.at < b.list.size()) {
                 // The talk that opens the shop, again a while after a press that found no one.
                 b.lastClick = f + 90;
@@ -928,6 +940,8 @@ struct Training {
     std::string shot = "first_hour_training_done.png";
     // The recipe the slots made, at each batch.
     std::vector<std::string> recipes;
+    // The chance of each attempt the station showed, at each batch.
+    std::vector<float> chances;
     int batches = 0, attempts = 0;
     int64_t lastClick = -1000;
 };
@@ -990,6 +1004,7 @@ Stop trainAtTheFire(std::shared_ptr<Training> training) {
             t.attempts += static_cast<int>(c->mCurrentRequestedQuantity);
             t.batches++;
             t.recipes.push_back(c->mRecipeResolvedCurrent ? c->mRecipeResolvedCurrent->getName() : "none");
+            t.chances.push_back(c->mChanceOfSuccess);
             clickOn(f, c->mButton_Confirm);
         } else if (c->craftState_IsCrafting()) {
             t.lastClick = f - 12;
@@ -1235,7 +1250,7 @@ bool inTheTailRatsPack(const cMapPosition& p) {
     return p.mMapIndex == 0 && std::hypot(p.mX - respack::TAIL_RATS_X, p.mY - respack::TAIL_RATS_Y) < 12.0f;
 }
 bool ofTheTailRatsPack(const cEntityPlaceholder* p) {
-    return p && p->mEntityData == DBEntityBH::de_Rat_S_Dark && inTheTailRatsPack(p->mMapPosition_FromMapLoad);
+    return p && p->mEntityData == respack::tailRatsKind() && inTheTailRatsPack(p->mMapPosition_FromMapLoad);
 }
 // The pack's rats alive on the map as it stands (the map's own records, shown by the presenter or not).
 const cEntityPlaceholder* aliveTailRat(int& countOut) {
@@ -1295,7 +1310,7 @@ void drinkWhenHurt(int64_t f, const cEntity* e, int64_t& lastDrinkIn, int& drink
     }
 }
 
-// The pack of dark rats west of Ashwick's south road hunted for their tails: the nearest rat of the pack (or
+// The pack of large rats west of Ashwick's south road hunted for their tails: the nearest rat of the pack (or
 // anything that comes for the hero) walked up to and struck with the mouse held on it, the tails they drop walked
 // over to pick them up, a potion from the hotbar when hurt; done once the pack is down and no tail is left lying.
 struct TailHunt {
@@ -1304,6 +1319,13 @@ struct TailHunt {
     int64_t lastDrink = -1000, lastAim = -1000;
     int drinks = 0, deaths = 0;
     bool fallen = false, among = false;
+    // Woken below the town after a fall: the hunt ends there, and the tails in the bag go to the fire.
+    bool woken = false;
+    // The last frame a rat of the pack went down or a tail came into the bag, and the rats and tails then: a hunt
+    // that gets nowhere for a while (a rat strayed out of reach) ends, and the next round finds the pack anew.
+    int64_t now = 0, progressAt = 0;
+    int aliveThen = -1;
+    int64_t tailsThen = -1;
     // The pack's rats alive when the hunter came among them.
     int pack = 0;
     // The find walked to, since when.
@@ -1331,8 +1353,11 @@ void mouseOnTheWorld(int64_t f, pf::Vec2 worldIn, bool downIn) {
     play(fmt::format("{} mouse move {} {}\n{} mouse {} left\n", f + 1, static_cast<int>(x), static_cast<int>(hgt - y),
                      f + 1, downIn ? "down" : "up"));
 }
+constexpr const char* TAIL_HUNT = "the tail rats' pack";
+// Frames of a hunt without a rat down or a tail picked up before it is given up: two minutes of play.
+constexpr int64_t TAIL_HUNT_PATIENCE = 7200;
 Stop huntTheTailRats(std::shared_ptr<TailHunt> hunt) {
-    Stop s{"the tail rats' pack",
+    Stop s{TAIL_HUNT,
            [] {
                const cEntity* e = hero();
                if (std::hypot(e->mMapPosition->mX - respack::TAIL_RATS_X, e->mMapPosition->mY - respack::TAIL_RATS_Y) <
@@ -1343,7 +1368,9 @@ Stop huntTheTailRats(std::shared_ptr<TailHunt> hunt) {
            {},
            // Counted once the hero has been among them: before, the map may not have brought its creatures in.
            [hunt] {
-               return hunt->among && tailRatsAlive() == 0 && !hunt->attacking && hero() && !looseTailNear(hero(), true);
+               return hunt->woken || (hunt->among && hunt->now > hunt->progressAt + TAIL_HUNT_PATIENCE) ||
+                      (hunt->among && tailRatsAlive() == 0 && !hunt->attacking && hero() &&
+                       !looseTailNear(hero(), true));
            }};
     s.reach = 1.0f;
     s.act = [hunt](int64_t f, cPlayer*, cEntity* e) {
@@ -1355,6 +1382,12 @@ Stop huntTheTailRats(std::shared_ptr<TailHunt> hunt) {
         if (!h.among && inTheTailRatsPack(*e->mMapPosition)) {
             h.among = true;
             h.pack = tailRatsAlive();
+        }
+        h.now = f;
+        if (const int alive = tailRatsAlive(); alive != h.aliveThen || held(DBItemBH::rRatTail) != h.tailsThen) {
+            h.aliveThen = alive;
+            h.tailsThen = held(DBItemBH::rRatTail);
+            h.progressAt = f;
         }
         drinkWhenHurt(f, e, h.lastDrink, h.drinks);
         if (cEntity* foe = nextFoe(e)) {
@@ -1766,14 +1799,45 @@ TEST(FirstHourRun, GhenrilsSendOffPaysFoddysWaterAndCarrotsAndTheirAttemptsAtThe
 
 namespace {
 
-// Where the salad's chance is worth the tails: about one try in six at this cooking level, against one in
-// thirteen at the salad's own level.
-constexpr int SALAD_COOKING_LEVEL = 10;
-// Enough water and carrots to train a new cook to that level, and cabbages for every tail the pack may give.
-constexpr int64_t TRAINING_SETS = 75, CABBAGES = 30;
+// Where the salad's chance is worth the tails: about one try in five at this cooking level, against one in
+// thirteen at the salad's own level. The water and carrots cost little beside a hunt, so the cook trains on.
+constexpr int SALAD_COOKING_LEVEL = 12;
+// Enough water and carrots to train a new cook to that level in one batch, and cabbages for every tail the pack
+// may give.
+constexpr int64_t TRAINING_SETS = 120, CABBAGES = 40;
+// The health potions bought for the hunt, beside the road's own: the bites of about four rounds of the pack.
+constexpr int64_t HUNT_POTIONS = 20;
+
+// The chain's draws: every step plays with the first hour's seed, unless LORWYCK_LOOP_SEED names another, so the
+// loop can be played through with other draws (the same for every step of one chain).
+int64_t loopSeed() {
+    const char* v = std::getenv("LORWYCK_LOOP_SEED");
+    int64_t seed = FirstHour{}.seed;
+    if (!v || !*v) return seed;
+    const std::string_view text(v);
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (ec != std::errc{} || end != text.data() + text.size() || seed < 0 || seed > UINT32_MAX) {
+        std::cout << "[ fishing loop ] LORWYCK_LOOP_SEED \"" << text
+                  << "\" is no 32-bit seed: the first hour's is kept\n";
+        return FirstHour{}.seed;
+    }
+    return seed;
+}
+
+// The frames each stop of a step took, for the record: where a long step spent its time.
+std::string stopFrames(const FirstHour& hIn) {
+    std::string out;
+    int64_t from = hIn.firstFrame;
+    for (size_t i = 0; i < hIn.road.doneAt.size() && i < hIn.road.stops.size(); i++) {
+        out += fmt::format("{}{}: {}", out.empty() ? "" : "; ", hIn.road.stops[i].what, hIn.road.doneAt[i] - from);
+        from = hIn.road.doneAt[i];
+    }
+    return out;
+}
 
 // Continues the save an earlier step kept, or fails saying which step has to run first.
 bool continueFrom(FirstHour& hIn, int stepIn) {
+    hIn.seed = loopSeed();
     const std::filesystem::path kept = keptLoopSave(stepIn);
     if (!std::filesystem::exists(kept) || loopFramesAt(stepIn) < 0) return false;
     hIn.from = kept;
@@ -1809,6 +1873,8 @@ TEST(FishingLoop, Step1_TheRoadsFindsSoldAtFoddysStallBuyTheCooksWaterCarrotsAnd
     std::error_code ec;
     std::filesystem::remove_all(keptLoopSave(0).parent_path(), ec);
     FirstHour h;
+    h.seed = loopSeed();
+    loopFigure("seed", static_cast<int>(h.seed));
     auto training = std::make_shared<Shopping>();
     training->list = {&DBItemBH::rWater, &DBItemBH::rCarrot};
     training->most = TRAINING_SETS;
@@ -1843,6 +1909,7 @@ TEST(FishingLoop, Step1_TheRoadsFindsSoldAtFoddysStallBuyTheCooksWaterCarrotsAnd
         if (h.road.at == 3 && purseAfterSendOff < 0) purseAfterSendOff = gold();
         bag = Bag::now();
     });
+    loopFigure("stop_frames", stopFrames(h));
     ASSERT_TRUE(h.road.finished()) << h.where();
     keepLoopSave(h, 1, h.playedFrames());
     loopFigure("played_frames", static_cast<int>(h.playedFrames()));
@@ -1906,15 +1973,33 @@ TEST(FishingLoop, Step3_TheTailRatsAreHuntedAndTheSaladCookedUntilOneComesOut) {
         cooks.push_back(cook);
         return std::vector<Stop>{huntTheTailRats(hunt), trainAtTheFire(cook)};
     };
+    // Potions for the bites of the rounds after the first, which the road's own do not last, from Wizardess Jimeah's
+    // stall by the fire (she keeps it in the afternoon, when a second round begins); the cabbages kept from the sale.
+    auto potions = std::make_shared<Shopping>();
+    potions->list = {&DBItemBH::rHealth_S};
+    potions->most = HUNT_POTIONS;
+    potions->keep = {&DBItemBH::rCabbage, &DBItemBH::rWater, &DBItemBH::rCarrot, &DBItemBH::rRatTail};
+    const std::string potionShop = "Wizardess Jimeah's stall: health potions";
+    int64_t potionsBefore = -1;
     h.road.stops = round();
     h.road.stops.push_back(saveWithF5());
     std::string salad;
     int64_t tails = 0, tailsFound = 0, lastTails = 0, cabbagesBefore = -1;
-    int rounds = 1;
+    int rounds = 1, climbs = 0;
     bool outOfTime = false;
     Bag bag;
-    h.run(FIRST_HOUR_FRAMES, [&](int64_t, cPlayer*, cEntity*) {
+    h.run(FIRST_HOUR_FRAMES, [&](int64_t, cPlayer*, cEntity* e) {
         bag = Bag::now();
+        if (!h.road.finished() && h.road.stops[h.road.at].what == potionShop && potions->goldBefore < 0)
+            potionsBefore = held(DBItemBH::rHealth_S);
+        // A fall in the hunt (the potions drunk) wakes the hero at the cellar's start below the town: up its ladder
+        // again, the tails he has to the fire, and the next round finds the pack back with the map's load.
+        if (!h.road.finished() && !e->mIsDead && cMapManager::mCurrentMapIndex != 0 &&
+            h.road.stops[h.road.at].what == TAIL_HUNT && !hunts.back()->woken) {
+            hunts.back()->woken = true;
+            h.road.stops.insert(h.road.stops.begin() + static_cast<std::ptrdiff_t>(h.road.at), climbTheLadder());
+            climbs++;
+        }
         if (cabbagesBefore < 0) cabbagesBefore = held(DBItemBH::rCabbage);
         if (salad.empty()) salad = DBRecipeBH::rFriedRatTailSalad->getName();
         tails = held(DBItemBH::rRatTail);
@@ -1923,7 +2008,10 @@ TEST(FishingLoop, Step3_TheTailRatsAreHuntedAndTheSaladCookedUntilOneComesOut) {
         // The tails ran out before a salad came out: the pack comes back with the map, and is hunted again.
         const bool cooked = h.road.at == h.road.stops.size() - 1;
         if (cooked && held(DBItemBH::rCooking_FriedRatTailSalad) == 0 && held(DBItemBH::rCabbage) > 0) {
-            std::vector<Stop> again{downALadder(), climbTheLadder(), backToTheFire()};
+            // Jimeah's stall on the way, before the fire: from beside her the walk to the pack meets the same ground.
+            std::vector<Stop> again{downALadder(), climbTheLadder()};
+            if (rounds == 1) again.push_back(shopAt(potionShop, DBCharacterBH::rAshwick_WizardessJimeah, potions));
+            again.push_back(backToTheFire());
             for (Stop& s : round())
                 again.push_back(std::move(s));
             h.road.stops.insert(h.road.stops.begin() + static_cast<std::ptrdiff_t>(h.road.at), again.begin(),
@@ -1937,8 +2025,12 @@ TEST(FishingLoop, Step3_TheTailRatsAreHuntedAndTheSaladCookedUntilOneComesOut) {
         }
     });
     int attempts = 0, drinks = 0, deaths = 0, rats = 0;
-    for (const auto& c : cooks)
+    std::string chances;
+    for (const auto& c : cooks) {
         attempts += c->attempts;
+        for (float chance : c->chances)
+            chances += fmt::format("{}{:.1f} %", chances.empty() ? "" : ", ", chance * 100.0f);
+    }
     for (const auto& t : hunts) {
         drinks += t->drinks;
         deaths += t->deaths;
@@ -1949,8 +2041,16 @@ TEST(FishingLoop, Step3_TheTailRatsAreHuntedAndTheSaladCookedUntilOneComesOut) {
     ASSERT_TRUE(h.road.finished()) << h.where() << "; " << rounds << " rounds, " << tailsFound << " tails";
     keepLoopSave(h, 3, framesBefore + h.playedFrames());
     loopFigure("played_frames", static_cast<int>(h.playedFrames()));
-    loopFigure("hunt", fmt::format("{} rounds, {} rats, {} tails picked up, {} salad attempts, {} potions, {} falls",
-                                   rounds, rats, tailsFound, attempts, drinks, deaths));
+    loopFigure("stop_frames", stopFrames(h));
+    loopFigure("hunt", fmt::format("{} rounds, {} rats, {} tails picked up, {} salad attempts, {} potions, {} falls, "
+                                   "{} climbs back up",
+                                   rounds, rats, tailsFound, attempts, drinks, deaths, climbs));
+    loopFigure("salad_chance", chances);
+    if (rounds > 1) {
+        loopFigure("potions", fmt::format("{} left after the first round, {} bought for {} gold", potionsBefore,
+                                          potions->sets, potions->goldSold - potions->goldAfter));
+        EXPECT_EQ(potions->sets, HUNT_POTIONS) << "Jimeah's potions for the rounds after the first";
+    }
     EXPECT_GT(tailsFound, 0) << "the pack's rats dropped tails and the hunter picked them up";
     for (const auto& c : cooks)
         for (const std::string& r : c->recipes)
@@ -1999,6 +2099,7 @@ TEST(FishingLoop, Step4_TheSaladBuysFishyTimsRodAndBaitsAndAFishIsLandedAtThePon
     ASSERT_TRUE(h.road.finished()) << h.where() << "; " << angling->casts << " casts";
     const int64_t total = framesBefore + h.playedFrames();
     loopFigure("played_frames", static_cast<int>(h.playedFrames()));
+    loopFigure("stop_frames", stopFrames(h));
     loopFigure("loop_game_minutes", fmt::format("{:.1f}", static_cast<double>(total) / 3600.0));
     loopFigure("fish", fmt::format("{} after {} casts", angling->landed->getName_NoQuotes_NoColor(), angling->casts));
     // His hand-over answer is offered only while a salad is in the bag; the lesson's first stage takes none.

@@ -154,20 +154,20 @@ TEST_F(StandInMapsTest, WhatTheRunsWalkUpToStandsAtItsPlace) {
 TEST_F(StandInMapsTest, TheTailRatsPackStandsOnOpenGroundSouthWestOfTheTownOffTheRoad) {
     namespace r = respack;
     const cMapFileWriter world = r::makeStandInMap(0, r::STANDIN_MAP_SEED);
-    const cEntityData* dark = DBEntityBH::de_Rat_S_Dark;
-    ASSERT_NE(dark, nullptr);
+    const cEntityData* kind = r::tailRatsKind();
+    ASSERT_NE(kind, nullptr);
     // The kind's own drop row gives the tails the kitchen asks for, and its level is a newcomer's.
     float tailChance = 0;
-    for (const cItemDrop& d : dark->mDropData)
+    for (const cItemDrop& d : kind->mDropData)
         if (d.mItemData == DBItemBH::rRatTail) tailChance += d.mChance;
-    EXPECT_GT(tailChance, 0.0f) << "a dark rat drops no tails";
-    EXPECT_LE(dark->mLevel, 5);
+    EXPECT_GT(tailChance, 0.0f) << "the pack's kind drops no tails";
+    EXPECT_LE(kind->mLevel, 5);
     int pack = 0;
     for (const auto& e : world.mEntities) {
         if (std::hypot(e.x - r::TAIL_RATS_X, e.y - r::TAIL_RATS_Y) > 10) continue;
         SCOPED_TRACE(::testing::Message() << "a body at " << e.x << "," << e.y);
-        EXPECT_EQ(e.body, dark->mIndexInContainer);
-        pack += e.body == dark->mIndexInContainer;
+        EXPECT_EQ(e.body, kind->mIndexInContainer);
+        pack += e.body == kind->mIndexInContainer;
         const cTerrainData* under = DBTerrain::getSafe(world.terrain(static_cast<int>(e.x), static_cast<int>(e.y)));
         ASSERT_NE(under, nullptr);
         EXPECT_EQ(under->mCollisionTypeBYTE, DBTerrain::COLLISION_NORMAL_GROUND);

@@ -24,12 +24,18 @@ void standInMap0_FieldRats(cMapFileWriter& m) {
         place(m, r);
 }
 
+cEntityData* tailRatsKind() {
+    return DBEntityBH::de_Rat_L;
+}
+
 void standInMap0_TailRats(cMapFileWriter& m) {
-    // Four across and three down, three tiles apart, so a hunter takes them one or two at a time.
-    if (!DBEntityBH::de_Rat_S_Dark) return;
+    // Four across, three tiles apart, and six down, two and a half apart, so a hunter takes them one or two at a
+    // time; the southmost row stays north of the pass's land.
+    const cEntityData* kind = tailRatsKind();
+    if (!kind) return;
     for (int i = 0; i < TAIL_RATS; i++)
-        m.addEntity(DBEntityBH::de_Rat_S_Dark->mIndexInContainer, TAIL_RATS_X - 4.5f + static_cast<float>(i % 4) * 3.0f,
-                    TAIL_RATS_Y - 3.0f + static_cast<float>(i / 4) * 3.0f);
+        m.addEntity(kind->mIndexInContainer, TAIL_RATS_X - 4.5f + static_cast<float>(i % 4) * 3.0f,
+                    TAIL_RATS_Y - 6.25f + static_cast<float>(i / 4) * 2.5f);
 }
 
 void standInMap0_Casters(cMapFileWriter& m) {
