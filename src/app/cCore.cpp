@@ -259,10 +259,9 @@ void cCore::loadAllAppResources_Next(bool& hasCompleted) {
 }
 
 int cCore::loadAllAppResources_SliceCount(int stage) {
-    return stage == 0 ? 4 : stage == 9 ? 5 : 1;
+    return stage == 0 ? 4 : stage == 9 ? 3 : 1;
 }
 
-// A stage and its slice as one number below: 91 is stage 9's second slice.
 bool cCore::loadAllAppResources_SliceIsReady(int stage, int slice) {
     switch (stage * 10 + slice) {
     case 1:
@@ -327,23 +326,9 @@ bool cCore::loadAllAppResources_Slice(int stage, int slice) {
         // The million cells' variations are drawn behind the loading bar, so entering the game does not stall on
         // them; the game state's own call then finds them drawn. The cells are made by the loads that reach them.
         // A part of it a frame: the memory, then a band of the cells' draws.
-        if (cMapManager::mInit_NextColumn < 0) loadStep("cMapManager::init");
+        if (!cMapManager::mHasBeenInit && cMapManager::mInit_NextColumn < 0) loadStep("cMapManager::init");
         return cMapManager::init_Step();
     case 92:
-        // The overworld's picture is the biggest to decode: decoded here, not in the first game frame's minimap.
-        loadStep("cMapPictures::get");
-        cMapPictures::get(DBMap::mWorldMapIndex);
-        break;
-    case 93: {
-        // Every atlas gets its renderer copies behind the loading bar, one a frame: the biggest (the window atlas)
-        // took over ten milliseconds in the first frame that showed a slot button. The overworld's picture gets
-        // none: the minimap copies only its section as it draws, and the full map makes its copy when it opens.
-        if (mLoadingResourcesStages_SlicePart == 0) loadStep("cSpawnManager::prepareAtlasesForDrawing");
-        if (cSpawnManager::prepareAtlasesForDrawing_One(mLoadingResourcesStages_SlicePart++)) return false;
-        mLoadingResourcesStages_SlicePart = 0;
-        break;
-    }
-    case 94:
         loadAllAppResources_Stage9_Rest();
         break;
     default:
@@ -484,6 +469,14 @@ void cCore::loadAllAppResources_Stage9_Player() {
 }
 
 void cCore::loadAllAppResources_Stage9_Rest() {
+    // The overworld's picture is the biggest to decode: decoded here, not in the first game frame's minimap.
+    loadStep("cMapPictures::get");
+    cMapPictures::get(DBMap::mWorldMapIndex);
+    // Every atlas gets its renderer copies behind the loading bar: the biggest (the window atlas) took over ten
+    // milliseconds in the first frame that showed a slot button. The overworld's picture gets none: the minimap
+    // copies only its section as it draws, and the full map makes its copy when it opens.
+    loadStep("cSpawnManager::prepareAtlasesForDrawing");
+    cSpawnManager::prepareAtlasesForDrawing();
     // The game scene's windows take their skeletons when the scene is built; parsed there, they were nearly half
     // of the frame that enters the first game.
     loadStep("window skeletons");
@@ -504,7 +497,6 @@ void cCore::resetAllForTest() {
     mCloseApplicationRequest = false;
     mLoadingResourcesStages_Current = 0;
     mLoadingResourcesStages_Slice = 0;
-    mLoadingResourcesStages_SlicePart = 0;
     mLoadingResourcesStages_WaitedFrames = 0;
     mScreenHeightPrevious = -1;
     cStepTrace::resetAllForTest();

@@ -23,8 +23,6 @@ public:
     // The next slice of the current stage that the splash's frames run, and the frames it gave to waiting for the
     // workers that decode the stages' files.
     inline static int mLoadingResourcesStages_Slice = 0;
-    // The part of the current slice that the next call runs, for a slice that takes several frames.
-    inline static int mLoadingResourcesStages_SlicePart = 0;
     inline static int mLoadingResourcesStages_WaitedFrames = 0;
     // A frame waits this long at most for a slice's worker before it leaves the rest to the splash's drawing.
     static constexpr int LOADING_WAIT_MS_PER_FRAME = 4;

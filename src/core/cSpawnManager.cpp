@@ -24,10 +24,6 @@ void cSpawnManager::prepareAtlasesForDrawing() {
     pf::Atlas::prepareAllForDrawing();
 }
 
-bool cSpawnManager::prepareAtlasesForDrawing_One(int indexIn) {
-    return indexIn >= 0 && pf::Atlas::prepareForDrawing(static_cast<size_t>(indexIn));
-}
-
 pf::Object* cSpawnManager::spawnPlayerHitDirection() {
     if (mPrefab_PlayerHitDirection.empty()) return nullptr;
     return pf::instantiate(mPrefab_PlayerHitDirection);

@@ -117,9 +117,6 @@ public:
     // Makes the loaded atlases ready for drawing on the renderer (loading stage 9, once every table has loaded
     // its pictures), so no frame pays for a picture's first draw.
     static void prepareAtlasesForDrawing();
-    // The same one atlas a call, the first at 0: false once there is no atlas at indexIn, every one having had its
-    // turn.
-    static bool prepareAtlasesForDrawing_One(int indexIn);
     // nullptr when the atlas is missing or unreadable (the engine logs one warning).
     static pf::Atlas* loadSpriteAtlas(const std::string& fileName, const std::string& bundle, std::string_view path);
     // The template's path, or empty when none is registered there.

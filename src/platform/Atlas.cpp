@@ -191,18 +191,6 @@ int Atlas::prepareAllForDrawing() {
     return prepared;
 }
 
-bool Atlas::prepareForDrawing(size_t indexIn) {
-    if (!sCache) return false;
-    size_t i = 0;
-    bool found = false;
-    sCache->forEach([&](const std::unique_ptr<Atlas>& atlas) {
-        if (i++ != indexIn) return;
-        found = true;
-        if (atlas->valid() && atlas->mTexture) atlas->mTexture->prepareForDrawing();
-    });
-    return found;
-}
-
 void Atlas::build(Prepared&& p) {
     switch (p.step) {
     case Prepared::Step::NoIndex:

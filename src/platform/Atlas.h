@@ -50,9 +50,6 @@ public:
     // Gives every loaded atlas its copy on the active renderer (see Texture32::prepareForDrawing); the number
     // of atlases that have one afterwards.
     static int prepareAllForDrawing();
-    // The same for the loaded atlas at that position (in the cache's order), so a frame can give one atlas its copy
-    // and leave the next to the next frame; false when there is no atlas there.
-    static bool prepareForDrawing(size_t indexIn);
 
     Sprite* get(std::string_view name);
     Sprite* find(std::string_view name) const; // nullptr when missing, no warning

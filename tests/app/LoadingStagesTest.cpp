@@ -85,7 +85,7 @@ protected:
 
 TEST_F(LoadingStages, TheStagesRunInSlicesAFrameEachInTheirFixedOrder) {
     // Each slice's steps and the stage counter after it. Frames between them that name no step are a slice waiting
-    // for its worker's pictures, or the map grid's set-up and the atlases' renderer copies going on in parts.
+    // for its worker's pictures, or the map grid's set-up going on in parts.
     struct Slice {
         Names steps;
         int counterAfter;
@@ -111,9 +111,7 @@ TEST_F(LoadingStages, TheStagesRunInSlicesAFrameEachInTheirFixedOrder) {
          9},
         {{"cJoypadDeviceAssigner::init", "cGameSaveManager::playerEntity_Get"}, 9},
         {{"cMapManager::init"}, 9},
-        {{"cMapPictures::get"}, 9},
-        {{"cSpawnManager::prepareAtlasesForDrawing"}, 9},
-        {{"window skeletons"}, 10},
+        {{"cMapPictures::get", "cSpawnManager::prepareAtlasesForDrawing", "window skeletons"}, 10},
     };
     ASSERT_NE(cPlatform::mInstance, nullptr) << "the start-up makes the platform service object";
 
@@ -140,11 +138,9 @@ TEST_F(LoadingStages, TheStagesRunInSlicesAFrameEachInTheirFixedOrder) {
         EXPECT_EQ(ran[i].steps, slices[i].steps) << "slice " << i;
         EXPECT_EQ(ran[i].counterAfter, slices[i].counterAfter) << "slice " << i;
     }
-    // However slow the workers, the waiting takes a bounded number of frames; the grid's set-up takes its parts,
-    // and each atlas has a frame for its renderer copy.
+    // However slow the workers, the waiting takes a bounded number of frames; the grid's set-up takes its parts.
     const int gridParts = cMapManager::MAPPING_TILESINMAP / cMapManager::INIT_COLUMNS_PER_STEP;
-    constexpr int ATLASES_AT_MOST = 20;
-    EXPECT_LE(quietFrames, cCore::LOADING_WAITFRAMES_MAX + gridParts + ATLASES_AT_MOST);
+    EXPECT_LE(quietFrames, cCore::LOADING_WAITFRAMES_MAX + gridParts);
     EXPECT_GE(quietFrames, gridParts);
 
     // The frame after the last slice only reports completion.

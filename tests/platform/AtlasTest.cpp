@@ -302,21 +302,3 @@ TEST(AtlasTest, PreparingAtlasesNeedsARendererAndLeavesThemReadyToDraw) {
         EXPECT_FALSE(a->texture()->hasRendererCopy());
     }
 }
-
-// The splash gives the atlases their renderer copies one a frame, by their place in the cache, until there is none
-// at the next place.
-TEST(AtlasTest, AtlasesArePreparedOneAtATimeByTheirPlace) {
-    FixturePack pack("prepare_one");
-    Atlas* a = Atlas::load("SpriteAtlas/fixture");
-    {
-        testsupport::LogCapture log;
-        Atlas::load("SpriteAtlas/not_there");
-    }
-    EXPECT_TRUE(Atlas::prepareForDrawing(0)) << "without a renderer the place is still there";
-    SoftwareTarget target(16, 16);
-    size_t places = 0;
-    while (Atlas::prepareForDrawing(places))
-        ++places;
-    EXPECT_EQ(places, 2u);
-    EXPECT_EQ(a->texture()->hasRendererCopy(), !a->texture()->drawsBySprite(target.sdl));
-}
