@@ -1867,6 +1867,20 @@ template <typename V> void loopFigure(const char* keyIn, const V& valueIn) {
 
 const char* const NO_SAVE = "no save kept by the step before: the chain runs in order (ctest FishingLoop.*)";
 
+// Foddy keeps his stall from eight to seven and leaves it mid-sale at seven, and the road's finds sold and the
+// cook's wares bought take him most of a day: a hero who comes after noon waits where he stands for the morning.
+Stop foddysStallOpenForTheVisit() {
+    Stop s{"Foddy's stall open for the whole visit",
+           [] {
+               return std::pair{hero()->mMapPosition->mX, hero()->mMapPosition->mY};
+           },
+           {},
+           [] { return cTimeOfDayManager::mHour >= 8 && cTimeOfDayManager::mHour < 12; }};
+    s.reach = 1.0f;
+    s.act = [](int64_t, cPlayer*, cEntity*) { holdOnly(0); };
+    return s;
+}
+
 } // namespace
 
 TEST(FishingLoop, Step1_TheRoadsFindsSoldAtFoddysStallBuyTheCooksWaterCarrotsAndCabbages) {
@@ -1898,13 +1912,14 @@ TEST(FishingLoop, Step1_TheRoadsFindsSoldAtFoddysStallBuyTheCooksWaterCarrotsAnd
                       [](const cMapObjectPlaceholder& o) {
                           return respack::standInChestPlace(o.mFlag->mInt1) == respack::CHEST_HOUSE;
                       }),
+        foddysStallOpenForTheVisit(),
         shopAt("Foddy's stall: the finds sold, water and carrots", DBCharacterBH::rAshwick_Foddy, training),
         shopAt("Foddy's stall: cabbages", DBCharacterBH::rAshwick_Foddy, cabbages),
         saveWithF5(),
     };
     int64_t purseAfterSendOff = -1, purseBefore = -1;
     Bag bag;
-    h.run(40000, [&](int64_t, cPlayer*, cEntity*) {
+    h.run(80000, [&](int64_t, cPlayer*, cEntity*) {
         if (purseBefore < 0) purseBefore = gold();
         if (h.road.at == 3 && purseAfterSendOff < 0) purseAfterSendOff = gold();
         bag = Bag::now();
