@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "entities/cCharacterData.h"
+#include "entities/cEntity.h"
+#include "rules/cGameChanger.h"
 #include "story/cDialogueManager.h"
 #include "story/cWindow_Dialogue.h"
 
@@ -30,6 +33,15 @@ inline void dialogue_StepTowardAnswer(int64_t frameIn, int64_t& lastStepIn, cons
             return;
         }
     }
+}
+
+// Puts the hero just below where a townsperson stands now, as a player walks up to talk: one who wanders about his
+// spot may be a step off it whenever the run comes by, and a talk is only in reach within a tile. Call it some
+// frames before the interact press, so the hero's reach has met him by then.
+inline void hero_StepBelow(cEntity* heroIn, const cCharacterData* characterIn, float belowIn = 0.7f) {
+    if (!heroIn || !characterIn) return;
+    const cMapPosition& at = characterIn->mMapPosition_Current_;
+    cGameChanger::teleport_SendEntityTo(heroIn, at.mX, at.mY + belowIn, at.mMapIndex, true);
 }
 
 } // namespace testsupport

@@ -61,7 +61,7 @@ TEST(RhundenRun, GirellosShopAnswerOpensHisShopInTheRunningGame) {
 
 TEST(RhundenRun, LoppenisOfferStartsHisQuestAndTheSecondTalkPaysHisPriceAndCompletesIt) {
     // Just south of Loppeni (724, 569): E opens the offer; once it has ended, E again opens the price, and the
-    // reader pays.
+    // reader pays. He wanders about his spot, so before each press the hero steps up below where he stands.
     const std::string inputs = "400 key down E\n404 key up E\n2400 key down E\n2404 key up E\n";
     const std::string pay(cLanguageDia::get("Loppeni.Price.Pay"));
     const int64_t purse = 60000;
@@ -72,6 +72,7 @@ TEST(RhundenRun, LoppenisOfferStartsHisQuestAndTheSecondTalkPaysHisPriceAndCompl
     bool takenAsNamed = false;
     int64_t beansBefore = -1, beans = -1;
     const int rc = runNewGameAt(724.5f, 570.3f, 4200, inputs, [&](int64_t f, cPlayer*, cEntity* e) {
+        if (f == 390 || f == 2390) testsupport::hero_StepBelow(e, DBCharacterBH::rRhunden_Loppeni);
         if (f == 390)
             e->mInventory->addItem(DBItem::mCurrencyItemData,
                                    purse - e->mInventory->getQuantity(DBItem::mCurrencyItemData), false, false);

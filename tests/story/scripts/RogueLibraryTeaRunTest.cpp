@@ -43,6 +43,7 @@
 #include "story/cDialogueManager.h"
 #include "story/cQuestData.h"
 #include "story/cWindow_Dialogue.h"
+#include "support/DialogueSteps.h"
 #include "support/GameRun.h"
 #include "text/cLanguageDia.h"
 #include "tools/respack/StandInMap0_Library.h"
@@ -163,13 +164,15 @@ std::vector<std::string> journalTeaNames(cPlayer* pl) {
 
 TEST(LibraryRun, BuhukLetsAPlayerWhoReadEveryBookIntoTheSecretRoomAndItsGateOpens) {
     using respack::LIBRARY_SECRETROOM_GATE_X, respack::LIBRARY_SECRETROOM_GATE_Y;
-    // Below Buhuk (191, 461): E opens his talk.
+    // Below Buhuk (191, 461): E opens his talk. He walks about among the shelves, so the hero steps up below where
+    // he stands just before the press.
     Reader reader;
     bool prepared = false, gateShutBefore = false, talked = false, shot = false;
     int gateState = -1;
     const int rc =
         runNewGameAt(191.5f, 462.3f, 1500, "400 key down E\n404 key up E\n", [&](int64_t f, cPlayer*, cEntity* e) {
             cMapObjectPlaceholder* gate = placedAt(LIBRARY_SECRETROOM_GATE_X, LIBRARY_SECRETROOM_GATE_Y);
+            if (f == 390) testsupport::hero_StepBelow(e, DBCharacterBH::rLorwyckLib_Buhuk);
             if (!prepared && gate) {
                 // The quest was taken and every book read before this visit.
                 cQuestData* q = DBQuestBH::rLibraryQuest;
