@@ -226,12 +226,11 @@ void loadStep(std::string_view name) {
 } // namespace
 
 // The splash gives each frame one slice of a stage, so no frame waits for a whole stage. The pictures and files the
-// stages read are decoded on workers from the first slice on. A slice that needs one gives its worker a fixed number
-// of frames first, each waiting a few milliseconds for it while the splash draws; after them the slice runs and
-// waits for what is still decoding, as a stage run whole does. A headless run always takes all those frames, ready
-// or not, so its load takes the same frames on every machine (run tests count them); a windowed one goes on as soon
-// as the worker is done. Everything else runs on this thread in the stages' fixed order, so the random generator's
-// draws come out as they do when a stage runs whole.
+// stages read are decoded on workers from the first slice on; a slice that needs one still being decoded waits a
+// little for it, then leaves the frame to the splash's drawing. The frames given to waiting are counted, so a slow
+// machine's load takes no more frames than LOADING_WAITFRAMES_MAX more: after them a slice waits for its workers
+// in its frame, as a stage run whole does. Everything else runs on this thread in the stages' fixed order, so the
+// random generator's draws come out as they do when a stage runs whole.
 void cCore::loadAllAppResources_Next(bool& hasCompleted) {
     if (mHasLoadedAppResources || mLoadingResourcesStages_Current > 9) {
         hasCompleted = true;
@@ -242,40 +241,25 @@ void cCore::loadAllAppResources_Next(bool& hasCompleted) {
     // player is made.
     cEntityTemplates::humanSkeletonIsReady();
     const int stage = mLoadingResourcesStages_Current;
-    const int slice = mLoadingResourcesStages_Slice;
-    if (mLoadingResourcesStages_WaitedFrames < loadAllAppResources_SliceWaitFrames(stage, slice)) {
-        bool ready = loadAllAppResources_SliceIsReady(stage, slice);
+    if (mLoadingResourcesStages_WaitedFrames < LOADING_WAITFRAMES_MAX &&
+        !loadAllAppResources_SliceIsReady(stage, mLoadingResourcesStages_Slice)) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(LOADING_WAIT_MS_PER_FRAME);
-        while (!ready && std::chrono::steady_clock::now() < until) {
+        do {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
-            ready = loadAllAppResources_SliceIsReady(stage, slice);
-        }
-        // The slice runs in a frame of its own after a wait, so a frame never holds both.
-        if (!ready || pf::App::isHeadless()) {
+        } while (!loadAllAppResources_SliceIsReady(stage, mLoadingResourcesStages_Slice) &&
+                 std::chrono::steady_clock::now() < until);
+        if (!loadAllAppResources_SliceIsReady(stage, mLoadingResourcesStages_Slice)) {
             mLoadingResourcesStages_WaitedFrames++;
             return;
         }
     }
-    mLoadingResourcesStages_WaitedFrames = 0;
+    const int slice = mLoadingResourcesStages_Slice;
     if (!loadAllAppResources_Slice(stage, slice)) return;
     mLoadingResourcesStages_Slice = slice + 1 < loadAllAppResources_SliceCount(stage) ? slice + 1 : 0;
 }
 
 int cCore::loadAllAppResources_SliceCount(int stage) {
     return stage == 0 ? 4 : stage == 9 ? 3 : 1;
-}
-
-// A stage and its slice as one number below: 91 is stage 9's second slice.
-int cCore::loadAllAppResources_SliceWaitFrames(int stage, int slice) {
-    switch (stage * 10 + slice) {
-    case 1:
-        // The window atlas, the biggest picture, takes about 60 ms to decode on a quiet machine.
-        return 16;
-    case 92:
-        return 2;
-    default:
-        return 0;
-    }
 }
 
 bool cCore::loadAllAppResources_SliceIsReady(int stage, int slice) {
@@ -341,8 +325,8 @@ bool cCore::loadAllAppResources_Slice(int stage, int slice) {
     case 91:
         // The million cells' variations are drawn behind the loading bar, so entering the game does not stall on
         // them; the game state's own call then finds them drawn. The cells are made by the loads that reach them.
-        // A part of it a frame: half of the memory, then a band of the cells' draws.
-        if (cMapManager::mInit_NextColumn < 0 && cMapManager::mInit_FilledHalves == 0) loadStep("cMapManager::init");
+        // A part of it a frame: the memory, then a band of the cells' draws.
+        if (!cMapManager::mHasBeenInit && cMapManager::mInit_NextColumn < 0) loadStep("cMapManager::init");
         return cMapManager::init_Step();
     case 92:
         loadAllAppResources_Stage9_Rest();

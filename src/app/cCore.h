@@ -20,12 +20,13 @@ public:
     inline static bool mHasLoadedAppResources = false;
     inline static bool mCloseApplicationRequest = false;
     inline static int mLoadingResourcesStages_Current = 0;
-    // The next slice of the current stage that the splash's frames run, and the frames it has given to waiting for
-    // the workers that decode the stages' files.
+    // The next slice of the current stage that the splash's frames run, and the frames it gave to waiting for the
+    // workers that decode the stages' files.
     inline static int mLoadingResourcesStages_Slice = 0;
     inline static int mLoadingResourcesStages_WaitedFrames = 0;
     // A frame waits this long at most for a slice's worker before it leaves the rest to the splash's drawing.
     static constexpr int LOADING_WAIT_MS_PER_FRAME = 4;
+    static constexpr int LOADING_WAITFRAMES_MAX = 30;
     inline static int mScreenHeightPrevious = -1;
     static constexpr int mLoadingResourcesStages_Max = 10;
 
@@ -80,8 +81,6 @@ private:
     // counter on.
     static int loadAllAppResources_SliceCount(int stage);
     static bool loadAllAppResources_SliceIsReady(int stage, int slice);
-    // The frames a slice gives its workers before it runs (see loadAllAppResources_Next).
-    static int loadAllAppResources_SliceWaitFrames(int stage, int slice);
     static bool loadAllAppResources_Slice(int stage, int slice);
     static void loadAllAppResources_Stage0_Ahead();
     static void loadAllAppResources_Stage0_Rest();

@@ -73,19 +73,9 @@ void cMapManager::init() {
 bool cMapManager::init_Step() {
     if (mHasBeenInit) return true;
     if (mInit_NextColumn < 0) {
-        // The variations' 4 MB are taken in halves, a step each: the first touch of fresh pages is most of their
-        // cost. Reserved whole first, so the second half does not move the first.
-        if (mInit_FilledHalves == 0) {
-            mTilesInMapCopy = MAPPING_TILESINMAP;
-            if (!mTileData) mTileData = allocateGrid();
-            mTileVariation_AtCreation.clear();
-            mTileVariation_AtCreation.reserve(GRID_CELLS);
-            mTileVariation_AtCreation.resize(GRID_CELLS / 2, 0.0f);
-            mInit_FilledHalves = 1;
-            return false;
-        }
-        mTileVariation_AtCreation.resize(GRID_CELLS, 0.0f);
-        mInit_FilledHalves = 0;
+        mTilesInMapCopy = MAPPING_TILESINMAP;
+        if (!mTileData) mTileData = allocateGrid();
+        mTileVariation_AtCreation.assign(GRID_CELLS, 0.0f);
         mInit_NextColumn = 0;
         return false;
     }
@@ -173,7 +163,6 @@ int cMapManager::rowsMade() {
 void cMapManager::resetAllForTest() {
     mHasBeenInit = false;
     mInit_NextColumn = -1;
-    mInit_FilledHalves = 0;
     // The placed objects and their chunks name rows of the object table, which goes with the test.
     reset_PrepareForNewMapLoad_MapData();
     waitForRowsAhead();

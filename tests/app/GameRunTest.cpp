@@ -114,11 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
 // On a folder whose first slot holds a game, the same start continues it: loaded, not made again.
 TEST(GameRun, ANewGameStartOnASavedSlotContinuesIt) {
     TempFolder dir;
-    ASSERT_TRUE(
-        runInto(dir / "data", testsupport::GameStart::NewGame, testsupport::NEW_GAME_FIRST_GAME_FRAME + 30).saveValid);
+    ASSERT_TRUE(runInto(dir / "data", testsupport::GameStart::NewGame, 140).saveValid);
     testsupport::resetAll();
-    const Reached r =
-        runInto(dir / "data", testsupport::GameStart::NewGame, testsupport::NEW_GAME_FIRST_GAME_FRAME + 30);
+    const Reached r = runInto(dir / "data", testsupport::GameStart::NewGame, 140);
     // Loading skips the creation panel's frame and the making's: two frames sooner than a new game.
     EXPECT_EQ(r.firstGameFrame, testsupport::NEW_GAME_FIRST_GAME_FRAME - 2);
     EXPECT_EQ(

@@ -69,12 +69,11 @@ using testsupport::count;
 
 } // namespace
 
-// Each stage fills a tenth of the bar; halfway through the stages (the first stage's slices and its wait for
-// the window atlas behind it) the bar is part filled, the filled part on the left and the empty part right after it
-// on the same pixel row.
+// One stage fills a tenth of the bar each frame; halfway through the stages the bar is part filled,
+// the filled part on the left and the empty part right after it on the same pixel row.
 TEST(HeadlessRun, SplashScreenshotShowsTheLoadingBarPartFilled) {
     TempFolder dir;
-    auto shot = screenshot(dir, 46);
+    auto shot = screenshot(dir, 27);
     ASSERT_TRUE(shot);
     int barRow = -1, filled = 0, empty = 0;
     for (int y = 0; y < shot->height() && barRow < 0; ++y) {
@@ -113,7 +112,7 @@ TEST(HeadlessRun, SplashScreenshotShowsTheLoadingBarPartFilled) {
 // the group is left below the logo.
 TEST(HeadlessRun, SplashLoadingGroupFadesOutBeforeTheLogo) {
     TempFolder dir;
-    auto shot = screenshot(dir, 78);
+    auto shot = screenshot(dir, 52);
     ASSERT_TRUE(shot);
     int logo = 0, lit = 0;
     for (int y = 0; y < shot->height(); ++y)
@@ -126,13 +125,13 @@ TEST(HeadlessRun, SplashLoadingGroupFadesOutBeforeTheLogo) {
     EXPECT_EQ(lit, 0) << "part of the loading group is still drawn";
 }
 
-// Loading ends at frame 59 after a fraction of a second of real time; the splash stays at full
-// brightness for the rest of its 0.7 s instead of fading out at once. Frame 62 keeps the check clear
+// Loading ends about frame 33 after a fraction of a second of real time; the splash stays at full
+// brightness for the rest of its 0.7 s instead of fading out at once. Frame 36 keeps the check clear
 // of a slow machine, where the real loading time eats into the wait.
 TEST(HeadlessRun, SplashWaitsOutItsMinimumTimeAfterLoading) {
     TempFolder dir;
     std::string file = dir / "shot.png";
-    GameRun r = runGame(dir, "--frames 63 --screenshot 62:" + file);
+    GameRun r = runGame(dir, "--frames 37 --screenshot 36:" + file);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     // The minimum time counts the loading's wall-clock time too: a machine that loads nearly as slowly as the
     // whole minimum (a loaded sanitizer build) has too little left to wait out by frame 36 to be seen.

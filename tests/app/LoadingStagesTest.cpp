@@ -138,10 +138,10 @@ TEST_F(LoadingStages, TheStagesRunInSlicesAFrameEachInTheirFixedOrder) {
         EXPECT_EQ(ran[i].steps, slices[i].steps) << "slice " << i;
         EXPECT_EQ(ran[i].counterAfter, slices[i].counterAfter) << "slice " << i;
     }
-    // A headless load takes the same frames however fast its workers: the window atlas's sixteen frames, the
-    // overworld picture's two, and the grid's set-up in its parts (half of its memory a frame, then its bands).
-    const int gridParts = 1 + cMapManager::MAPPING_TILESINMAP / cMapManager::INIT_COLUMNS_PER_STEP;
-    EXPECT_EQ(quietFrames, 16 + 2 + gridParts);
+    // However slow the workers, the waiting takes a bounded number of frames; the grid's set-up takes its parts.
+    const int gridParts = cMapManager::MAPPING_TILESINMAP / cMapManager::INIT_COLUMNS_PER_STEP;
+    EXPECT_LE(quietFrames, cCore::LOADING_WAITFRAMES_MAX + gridParts);
+    EXPECT_GE(quietFrames, gridParts);
 
     // The frame after the last slice only reports completion.
     perFrame.emplace_back();

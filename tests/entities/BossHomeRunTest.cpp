@@ -19,7 +19,7 @@ namespace {
 
 TEST(BossHomeRun, TheCryptsBossStandsAtItsPostOnItsOwnBody) {
     TempFolder data;
-    // Raw frames: the game starts at NEW_GAME_FIRST_GAME_FRAME, and the crypt has stood a while by this one.
+    // Raw frames: the game starts at frame 110, and the crypt has stood a while by this one.
     constexpr int LOOK = 300;
     const std::string shot = testsupport::runShotPath("boss_at_home.png");
     std::filesystem::remove(shot);

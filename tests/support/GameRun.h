@@ -41,7 +41,7 @@ enum class GameStart { NewGame, MenuRoad };
 // The frame of the first game-state frame of a NewGame start (GameRunTest pins it beside the road's). In-game
 // frames are counted as on the road before MENU_ROAD_SHIFT; NEW_GAME_SHIFT moves them to the same place after the
 // first game frame of a NewGame start, as MENU_ROAD_SHIFT does on the road.
-inline constexpr int NEW_GAME_FIRST_GAME_FRAME = 136;
+inline constexpr int NEW_GAME_FIRST_GAME_FRAME = 110;
 inline constexpr int NEW_GAME_SHIFT = MENU_ROAD_SHIFT - (MENU_ROAD_FIRST_GAME_FRAME - NEW_GAME_FIRST_GAME_FRAME);
 
 // The given in-game lines with their frame numbers moved on by NEW_GAME_SHIFT, for a NewGame start.
