@@ -58,9 +58,6 @@ protected:
         fs::create_directories(dataDir);
         pf::Files::setDataDir(dataDir.string());
         pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-        // Nothing decoded by an earlier test, so the load's workers have all their pictures to decode; emptied
-        // before the start-up, which keeps the key sprites' atlas.
-        pf::Atlas::clearCache();
         // The entry object's start-up: settings, the game layer and the platform service object.
         cCore::startUp();
         pf::Object* tables = pf::Object::create("tables");
@@ -114,6 +111,8 @@ TEST_F(LoadingStages, TheStagesRunInSlicesAFrameEachInTheirFixedOrder) {
         {{"cMapPictures::get", "cSpawnManager::prepareAtlasesForDrawing", "window skeletons"}, 10},
     };
     ASSERT_NE(cPlatform::mInstance, nullptr) << "the start-up makes the platform service object";
+    // Nothing decoded by an earlier test: the load's workers have all their pictures to decode.
+    pf::Atlas::clearCache();
 
     cASyncManager::setState(cASyncManager::STATE_SPLASH_LOADINGRESOURCES, 0);
     // The frame the machine takes the state loads nothing.
@@ -208,6 +207,7 @@ Loaded whatWasLoaded(const testsupport::LogCapture& log) {
 TEST_F(LoadingStages, ALoadInSlicesBuildsWhatAWholeLoadBuilds) {
     Loaded sliced, whole;
     {
+        pf::Atlas::clearCache();
         pf::Random::global().seed(7);
         testsupport::LogCapture log;
         cASyncManager::setState(cASyncManager::STATE_SPLASH_LOADINGRESOURCES, 0);
@@ -221,6 +221,7 @@ TEST_F(LoadingStages, ALoadInSlicesBuildsWhatAWholeLoadBuilds) {
     testsupport::resetAll();
     SetUp();
     {
+        pf::Atlas::clearCache();
         pf::Random::global().seed(7);
         testsupport::LogCapture log;
         perFrame.emplace_back();
