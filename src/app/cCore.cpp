@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
-#include <thread>
-
 #include "app/api/cASyncManager.h"
 #include "app/api/cAppState.h"
 #include "core/cColor.h"
@@ -42,7 +39,6 @@
 #include "combat/DBProjectile.h"
 #include "combat/DBStatus.h"
 #include "entities/DBEntity.h"
-#include "entities/cEntityTemplates.h"
 #include "entities/cPlayer.h"
 #include "input/cJoypadDeviceAssigner.h"
 #include "items/DBEquipSlot.h"
@@ -225,148 +221,59 @@ void loadStep(std::string_view name) {
 }
 } // namespace
 
-// The splash gives each frame one slice of a stage, so no frame waits for a whole stage. The pictures and files the
-// stages read are decoded on workers from the first slice on; a slice that needs one still being decoded waits a
-// little for it, then leaves the frame to the splash's drawing. The frames given to waiting are counted, so a slow
-// machine's load takes no more frames than LOADING_WAITFRAMES_MAX more: after them a slice waits for its workers
-// in its frame, as a stage run whole does. Everything else runs on this thread in the stages' fixed order, so the
-// random generator's draws come out as they do when a stage runs whole.
 void cCore::loadAllAppResources_Next(bool& hasCompleted) {
     if (mHasLoadedAppResources || mLoadingResourcesStages_Current > 9) {
         hasCompleted = true;
         return;
     }
     hasCompleted = false;
-    // The player's skeleton names its atlas: asked ahead as soon as a worker has parsed the file, not when the
-    // player is made.
-    cEntityTemplates::humanSkeletonIsReady();
-    const int stage = mLoadingResourcesStages_Current;
-    if (mLoadingResourcesStages_WaitedFrames < LOADING_WAITFRAMES_MAX &&
-        !loadAllAppResources_SliceIsReady(stage, mLoadingResourcesStages_Slice)) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(LOADING_WAIT_MS_PER_FRAME);
-        do {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        } while (!loadAllAppResources_SliceIsReady(stage, mLoadingResourcesStages_Slice) &&
-                 std::chrono::steady_clock::now() < until);
-        if (!loadAllAppResources_SliceIsReady(stage, mLoadingResourcesStages_Slice)) {
-            mLoadingResourcesStages_WaitedFrames++;
-            return;
-        }
-    }
-    const int slice = mLoadingResourcesStages_Slice;
-    if (!loadAllAppResources_Slice(stage, slice)) return;
-    mLoadingResourcesStages_Slice = slice + 1 < loadAllAppResources_SliceCount(stage) ? slice + 1 : 0;
-}
-
-int cCore::loadAllAppResources_SliceCount(int stage) {
-    return stage == 0 ? 4 : stage == 9 ? 3 : 1;
-}
-
-bool cCore::loadAllAppResources_SliceIsReady(int stage, int slice) {
-    switch (stage * 10 + slice) {
-    case 1:
-        return cSpawnManager::atlasesAreReady();
-    case 20:
-        return DBItem::mInstance == nullptr || DBItem::mInstance->loadDatabase_IsReady();
-    case 90:
-        return cEntityTemplates::humanSkeletonIsReady();
-    case 92:
-        return cMapPictures::isReady(DBMap::mWorldMapIndex);
-    default:
-        return true;
-    }
-}
-
-bool cCore::loadAllAppResources_Slice(int stage, int slice) {
-    switch (stage * 10 + slice) {
+    switch (mLoadingResourcesStages_Current) {
     case 0:
-        loadAllAppResources_Stage0_Ahead();
+        loadAllAppResources_Stage0(false);
         break;
     case 1:
-        loadStep("cSpawnManager::init");
-        cSpawnManager::init();
-        break;
-    case 2:
-        loadStep("cAudioMusicBH::init");
-        cAudioMusicBH::init();
-        loadStep("cAudioSFXBH::init");
-        cAudioSFXBH::init();
-        break;
-    case 3:
-        loadAllAppResources_Stage0_Rest();
-        break;
-    case 10:
         loadAllAppResources_Stage1();
         break;
-    case 20:
+    case 2:
         loadAllAppResources_Stage2();
         break;
-    case 30:
+    case 3:
         loadAllAppResources_Stage3();
         break;
-    case 40:
+    case 4:
         loadAllAppResources_Stage4();
         break;
-    case 50:
+    case 5:
         loadAllAppResources_Stage5();
         break;
-    case 60:
+    case 6:
         loadAllAppResources_Stage6();
         break;
-    case 70:
+    case 7:
         loadAllAppResources_Stage7();
         break;
-    case 80:
+    case 8:
         loadAllAppResources_Stage8();
         break;
-    case 90:
-        loadAllAppResources_Stage9_Player();
-        break;
-    case 91:
-        // The million cells' variations are drawn behind the loading bar, so entering the game does not stall on
-        // them; the game state's own call then finds them drawn. The cells are made by the loads that reach them.
-        // A part of it a frame: the memory, then a band of the cells' draws.
-        if (!cMapManager::mHasBeenInit && cMapManager::mInit_NextColumn < 0) loadStep("cMapManager::init");
-        return cMapManager::init_Step();
-    case 92:
-        loadAllAppResources_Stage9_Rest();
+    case 9:
+        loadAllAppResources_Stage9();
         break;
     default:
         break;
     }
-    return true;
 }
 
 void cCore::loadAllAppResources_Stage0(bool loadAllTheOTherStagesNowToo) {
     if (mHasLoadedAppResources) return;
-    for (int slice = 0; slice < loadAllAppResources_SliceCount(0); ++slice)
-        while (!loadAllAppResources_Slice(0, slice)) {
-        }
-    if (loadAllTheOTherStagesNowToo) {
-        loadAllAppResources_Stage1();
-        loadAllAppResources_Stage2();
-        loadAllAppResources_Stage3();
-        loadAllAppResources_Stage4();
-        loadAllAppResources_Stage5();
-        loadAllAppResources_Stage6();
-        loadAllAppResources_Stage7();
-        loadAllAppResources_Stage8();
-        loadAllAppResources_Stage9();
-    }
-}
-
-void cCore::loadAllAppResources_Stage0_Ahead() {
-    // The biggest pictures and files of the stages: read and decoded on workers while the splash draws.
-    loadStep("files ahead");
-    cSpawnManager::loadAtlasesAhead();
-    if (DBItem::mInstance) DBItem::mInstance->loadDatabase_Ahead();
-    cEntityTemplates::loadHumanSkeletonAhead();
     cGameSettings::AUDIO_ENABLED_DURING_EDITOR = true;
     loadStep("cConfigManager::loadConfig");
     cConfigManager::loadConfig();
-}
-
-void cCore::loadAllAppResources_Stage0_Rest() {
+    loadStep("cSpawnManager::init");
+    cSpawnManager::init();
+    loadStep("cAudioMusicBH::init");
+    cAudioMusicBH::init();
+    loadStep("cAudioSFXBH::init");
+    cAudioSFXBH::init();
     loadStep("cGameSaveManager::init");
     cGameSaveManager::init();
     loadStep("cLightManager::init");
@@ -381,6 +288,17 @@ void cCore::loadAllAppResources_Stage0_Rest() {
     if (cUtil::isMobile()) cGameChanger::batterSaver_Set(cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY);
     // A frame-rate target exists only on the Nintendo Switch, which this build never is.
     mLoadingResourcesStages_Current++;
+    if (loadAllTheOTherStagesNowToo) {
+        loadAllAppResources_Stage1();
+        loadAllAppResources_Stage2();
+        loadAllAppResources_Stage3();
+        loadAllAppResources_Stage4();
+        loadAllAppResources_Stage5();
+        loadAllAppResources_Stage6();
+        loadAllAppResources_Stage7();
+        loadAllAppResources_Stage8();
+        loadAllAppResources_Stage9();
+    }
 }
 
 void cCore::loadAllAppResources_Stage1() {
@@ -439,10 +357,6 @@ void cCore::loadAllAppResources_Stage7() {
 }
 
 void cCore::loadAllAppResources_Stage8() {
-    // The world map's index is the map table's, loaded in stage 7: its picture is decoded on a worker until
-    // stage 9 shows it.
-    loadStep("cMapPictures::prefetch");
-    cMapPictures::prefetch(DBMap::mWorldMapIndex);
     loadTable<DBAbility>("DBAbility", true);
     loadTable<DBTutorial>("DBTutorial", true);
     loadTable<DBFishingArea>("DBFishingArea", true);
@@ -455,20 +369,15 @@ void cCore::loadAllAppResources_Stage8() {
 }
 
 void cCore::loadAllAppResources_Stage9() {
-    for (int slice = 0; slice < loadAllAppResources_SliceCount(9); ++slice)
-        while (!loadAllAppResources_Slice(9, slice)) {
-        }
-}
-
-void cCore::loadAllAppResources_Stage9_Player() {
     loadStep("cJoypadDeviceAssigner::init");
     input_InitJoypadAssigner();
     // The first player entity exists from here on.
     loadStep("cGameSaveManager::playerEntity_Get");
     cGameSaveManager::playerEntity_Get(0, true);
-}
-
-void cCore::loadAllAppResources_Stage9_Rest() {
+    // The million cells' variations are drawn behind the loading bar, so entering the game does not stall on
+    // them; the game state's own call then finds them drawn. The cells are made by the loads that reach them.
+    loadStep("cMapManager::init");
+    cMapManager::init();
     // The overworld's picture is the biggest to decode: decoded here, not in the first game frame's minimap.
     loadStep("cMapPictures::get");
     cMapPictures::get(DBMap::mWorldMapIndex);
@@ -496,8 +405,6 @@ void cCore::resetAllForTest() {
     mAppState_QuickBool_IsInGame = false;
     mCloseApplicationRequest = false;
     mLoadingResourcesStages_Current = 0;
-    mLoadingResourcesStages_Slice = 0;
-    mLoadingResourcesStages_WaitedFrames = 0;
     mScreenHeightPrevious = -1;
     cStepTrace::resetAllForTest();
 }

@@ -20,13 +20,6 @@ public:
     inline static bool mHasLoadedAppResources = false;
     inline static bool mCloseApplicationRequest = false;
     inline static int mLoadingResourcesStages_Current = 0;
-    // The next slice of the current stage that the splash's frames run, and the frames it gave to waiting for the
-    // workers that decode the stages' files.
-    inline static int mLoadingResourcesStages_Slice = 0;
-    inline static int mLoadingResourcesStages_WaitedFrames = 0;
-    // A frame waits this long at most for a slice's worker before it leaves the rest to the splash's drawing.
-    static constexpr int LOADING_WAIT_MS_PER_FRAME = 4;
-    static constexpr int LOADING_WAITFRAMES_MAX = 30;
     inline static int mScreenHeightPrevious = -1;
     static constexpr int mLoadingResourcesStages_Max = 10;
 
@@ -47,8 +40,7 @@ public:
     static void closeApplication_Request() { mCloseApplicationRequest = true; }
     static void closeApplication_Final();
 
-    // The ten loading stages. The splash's frames run them one slice a call (loadAllAppResources_Next); a stage
-    // called by its own name runs whole.
+    // The ten loading stages, one per call.
     static void loadAllAppResources_Next(bool& hasCompleted);
     static void loadAllAppResources_Stage0(bool loadAllTheOTherStagesNowToo);
     static void loadAllAppResources_Stage1();
@@ -75,15 +67,4 @@ public:
 
 private:
     static void step(std::string_view name) { cStepTrace::step(name); }
-
-    // A stage's slices in their order, whether a slice's files are decoded (it would wait for no worker), and one
-    // slice's work, false when the slice wants another frame for its next part; a stage's last slice moves the
-    // counter on.
-    static int loadAllAppResources_SliceCount(int stage);
-    static bool loadAllAppResources_SliceIsReady(int stage, int slice);
-    static bool loadAllAppResources_Slice(int stage, int slice);
-    static void loadAllAppResources_Stage0_Ahead();
-    static void loadAllAppResources_Stage0_Rest();
-    static void loadAllAppResources_Stage9_Player();
-    static void loadAllAppResources_Stage9_Rest();
 };

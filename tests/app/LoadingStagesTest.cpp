@@ -6,7 +6,6 @@
 
 #include "core/cStepTrace.h"
 #include "support/LogCapture.h"
-#include "support/ResetAll.h"
 
 #include <unistd.h>
 
@@ -24,19 +23,13 @@
 #include "core/cGameSettings.h"
 #include "core/cSpawnManager.h"
 #include "entities/cPlayer.h"
-#include "items/DBItem.h"
 #include "platform/App.h"
-#include "platform/Atlas.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "saves/cPlatform.h"
-#include "world/DBMapObject.h"
-#include "world/cMapManager.h"
 #include "world/cMapObjectData.h"
-#include <fmt/format.h>
 
 namespace fs = std::filesystem;
 
@@ -80,39 +73,24 @@ protected:
 };
 } // namespace
 
-TEST_F(LoadingStages, TheStagesRunInSlicesAFrameEachInTheirFixedOrder) {
-    // Each slice's steps and the stage counter after it. Frames between them that name no step are a slice waiting
-    // for its worker's pictures, or the map grid's set-up going on in parts.
-    struct Slice {
-        Names steps;
-        int counterAfter;
-    };
-    const std::vector<Slice> slices = {
-        {{"files ahead", "cConfigManager::loadConfig"}, 0},
-        {{"cSpawnManager::init"}, 0},
-        {{"cAudioMusicBH::init", "cAudioSFXBH::init"}, 0},
-        {{"cGameSaveManager::init", "cLightManager::init", "cBuff::init", "DBElement",
-          "cPlayer::staticContainer_CreateNewPlayer", "cVisualLogManager::init"},
-         1},
-        {{"DBSkill", "DBEquipSlot", "DBStatus"}, 2},
-        {{"DBItem", "DBPOI", "DBCard", "DBFaction", "DBProjectile"}, 3},
-        {{"DBMapObject", "DBMount"}, 4},
-        {{"DBEntity"}, 5},
-        {{"DBShop", "DBTreasure"}, 6},
-        {{"DBTerrain"}, 7},
-        {{"DBWaypoint", "DBCharacter", "DBLiterature", "DBRecipe", "DBQuest", "DBLock", "DBCutscene", "DBSwitch",
-          "DBMap", "DBDialogue", "DBBackground"},
-         8},
-        {{"cMapPictures::prefetch", "DBAbility", "DBTutorial", "DBFishingArea", "DBAchievement",
-          "cPlatform::initResources"},
-         9},
-        {{"cJoypadDeviceAssigner::init", "cGameSaveManager::playerEntity_Get"}, 9},
-        {{"cMapManager::init"}, 9},
-        {{"cMapPictures::get", "cSpawnManager::prepareAtlasesForDrawing", "window skeletons"}, 10},
+TEST_F(LoadingStages, TenStagesRunOnePerFrameInTheirFixedOrder) {
+    const std::vector<Names> stages = {
+        {"cConfigManager::loadConfig", "cSpawnManager::init", "cAudioMusicBH::init", "cAudioSFXBH::init",
+         "cGameSaveManager::init", "cLightManager::init", "cBuff::init", "DBElement",
+         "cPlayer::staticContainer_CreateNewPlayer", "cVisualLogManager::init"},
+        {"DBSkill", "DBEquipSlot", "DBStatus"},
+        {"DBItem", "DBPOI", "DBCard", "DBFaction", "DBProjectile"},
+        {"DBMapObject", "DBMount"},
+        {"DBEntity"},
+        {"DBShop", "DBTreasure"},
+        {"DBTerrain"},
+        {"DBWaypoint", "DBCharacter", "DBLiterature", "DBRecipe", "DBQuest", "DBLock", "DBCutscene", "DBSwitch",
+         "DBMap", "DBDialogue", "DBBackground"},
+        {"DBAbility", "DBTutorial", "DBFishingArea", "DBAchievement", "cPlatform::initResources"},
+        {"cJoypadDeviceAssigner::init", "cGameSaveManager::playerEntity_Get", "cMapManager::init", "cMapPictures::get",
+         "cSpawnManager::prepareAtlasesForDrawing", "window skeletons"},
     };
     ASSERT_NE(cPlatform::mInstance, nullptr) << "the start-up makes the platform service object";
-    // Nothing decoded by an earlier test: the load's workers have all their pictures to decode.
-    pf::Atlas::clearCache();
 
     cASyncManager::setState(cASyncManager::STATE_SPLASH_LOADINGRESOURCES, 0);
     // The frame the machine takes the state loads nothing.
@@ -121,28 +99,14 @@ TEST_F(LoadingStages, TheStagesRunInSlicesAFrameEachInTheirFixedOrder) {
     EXPECT_TRUE(perFrame.back().empty());
     EXPECT_EQ(cCore::mLoadingResourcesStages_Current, 0);
 
-    std::vector<Slice> ran;
-    int quietFrames = 0;
-    for (int frame = 0; frame < 1000 && !cCore::mHasLoadedAppResources; ++frame) {
+    for (size_t stage = 0; stage < stages.size(); ++stage) {
         perFrame.emplace_back();
         cASyncManager::updateWithDelta(1.0f / 60);
-        if (perFrame.back().empty())
-            ++quietFrames;
-        else
-            ran.push_back({perFrame.back(), cCore::mLoadingResourcesStages_Current});
+        EXPECT_EQ(perFrame.back(), stages[stage]) << "stage " << stage;
+        EXPECT_EQ(cCore::mLoadingResourcesStages_Current, int(stage) + 1);
+        EXPECT_EQ(cCore::mHasLoadedAppResources, stage == 9);
     }
-    ASSERT_TRUE(cCore::mHasLoadedAppResources);
-    ASSERT_EQ(ran.size(), slices.size());
-    for (size_t i = 0; i < slices.size(); ++i) {
-        EXPECT_EQ(ran[i].steps, slices[i].steps) << "slice " << i;
-        EXPECT_EQ(ran[i].counterAfter, slices[i].counterAfter) << "slice " << i;
-    }
-    // However slow the workers, the waiting takes a bounded number of frames; the grid's set-up takes its parts.
-    const int gridParts = cMapManager::MAPPING_TILESINMAP / cMapManager::INIT_COLUMNS_PER_STEP;
-    EXPECT_LE(quietFrames, cCore::LOADING_WAITFRAMES_MAX + gridParts);
-    EXPECT_GE(quietFrames, gridParts);
-
-    // The frame after the last slice only reports completion.
+    // The frame after stage 9 only reports completion.
     perFrame.emplace_back();
     cASyncManager::updateWithDelta(1.0f / 60);
     EXPECT_TRUE(perFrame.back().empty());
@@ -160,81 +124,6 @@ TEST_F(LoadingStages, TheStagesRunInSlicesAFrameEachInTheirFixedOrder) {
     perFrame.emplace_back();
     cCore::loadAllAppResources_Stage0(false);
     EXPECT_TRUE(perFrame.back().empty());
-}
-
-namespace {
-// What a load leaves that the rest of the program reads: the generator where the load's draws left it, the log
-// lines in their order, the tables' sizes, the atlases' sprites and the icons the items took from them, the grid's
-// variations and the first player.
-struct Loaded {
-    pf::Random::State random;
-    std::vector<std::string> log;
-    int items = 0, mapObjects = 0, players = 0;
-    std::vector<std::string> sprites;
-    double variations = 0;
-    bool operator==(const Loaded&) const = default;
-};
-
-std::string spriteText(const pf::Sprite* s) {
-    return s ? fmt::format("{} {},{} {}x{} {},{}", s->name, s->x, s->y, s->w, s->h, s->pivot.x, s->pivot.y) : "none";
-}
-
-Loaded whatWasLoaded(const testsupport::LogCapture& log) {
-    Loaded l;
-    l.random = pf::Random::global().state();
-    for (const auto& [level, line] : log.lines)
-        l.log.push_back(line);
-    l.items = DBItem::mTotal;
-    l.mapObjects = DBMapObject::mTotal;
-    l.players = cPlayer::mStaticContainer_TotalPlayers;
-    for (pf::Atlas* atlas : {cGameSettings::mSpriteAtlas_GameTerrain, cGameSettings::mSpriteAtlas_GUI,
-                             cGameSettings::mSpriteAtlas_GameEntity_GUIOnly}) {
-        l.sprites.push_back(atlas ? fmt::format("{} regions", atlas->names().size()) : "no atlas");
-        if (atlas)
-            for (const std::string& name : {atlas->names().front(), atlas->names().back()})
-                l.sprites.push_back(spriteText(atlas->find(name)));
-    }
-    if (DBItem::mInstance)
-        for (size_t id : {size_t(1), size_t(100), DBItem::mInstance->mSpriteBank.mSprites.size() / 2})
-            if (id < DBItem::mInstance->mSpriteBank.mSprites.size())
-                l.sprites.push_back(spriteText(DBItem::mInstance->mSpriteBank.mSprites[id]));
-    for (size_t i = 0; i < cMapManager::mTileVariation_AtCreation.size(); i += 997)
-        l.variations += cMapManager::mTileVariation_AtCreation[i] * double(i % 13 + 1);
-    return l;
-}
-} // namespace
-
-TEST_F(LoadingStages, ALoadInSlicesBuildsWhatAWholeLoadBuilds) {
-    Loaded sliced, whole;
-    {
-        pf::Atlas::clearCache();
-        pf::Random::global().seed(7);
-        testsupport::LogCapture log;
-        cASyncManager::setState(cASyncManager::STATE_SPLASH_LOADINGRESOURCES, 0);
-        perFrame.emplace_back();
-        for (int frame = 0; frame < 1000 && cASyncManager::mSubState != 2; ++frame)
-            cASyncManager::updateWithDelta(1.0f / 60);
-        ASSERT_TRUE(cCore::mHasLoadedAppResources);
-        sliced = whatWasLoaded(log);
-    }
-    TearDown();
-    testsupport::resetAll();
-    SetUp();
-    {
-        pf::Atlas::clearCache();
-        pf::Random::global().seed(7);
-        testsupport::LogCapture log;
-        perFrame.emplace_back();
-        cCore::loadAllAppResources_Stage0(true);
-        ASSERT_TRUE(cCore::mHasLoadedAppResources);
-        whole = whatWasLoaded(log);
-    }
-    ASSERT_GT(sliced.items, 0);
-    ASSERT_GT(sliced.log.size(), 10u);
-    EXPECT_EQ(sliced.random, whole.random) << "the load's draws from the generator";
-    EXPECT_EQ(sliced.log, whole.log);
-    EXPECT_EQ(sliced.sprites, whole.sprites);
-    EXPECT_EQ(sliced, whole);
 }
 
 TEST_F(LoadingStages, AMissingOptionalTableIsSkippedAndARequiredOneIsReported) {
