@@ -29,6 +29,7 @@
 #include "entities/cPlayer.h"
 #include "entities/cSpineHelper.h"
 #include "platform/AnimationState.h"
+#include "platform/App.h"
 #include "platform/Random.h"
 #include "platform/Skeleton.h"
 #include "platform/SkeletonData.h"
@@ -56,6 +57,8 @@ struct Seen {
     std::set<std::string> stonePictures;
     bool stoneNearHero = false;
     bool heroSlowed = false;
+    // The closest the water gern's blob came to the hero, in tiles.
+    float blobClosest = 1e9f;
     std::set<std::string> clipsPlayed;
     // A hurt ally set down beside it: its health share when placed and the most it reached.
     float allyStart = -1, allyMost = -1;
@@ -81,8 +84,9 @@ struct Case {
     const char* name;
     cEntityData* const* body;
     int frames;
-    // The hero walks away the whole time, so a creature that would rather bite in reach stays at its range.
-    bool heroWalksAway;
+    // The frames of every 240 the hero walks away for, so a creature that would rather bite in reach stays at its
+    // range; the rest of them he stands, and a slow shot from that range catches up with him (0: he stands).
+    int walkAwayFrames;
     std::function<void(const Seen&, const cEntityData*)> check;
     // A creature of its side set down beside it at this share of its health, when given.
     cEntityData* const* ally = nullptr;
@@ -93,6 +97,8 @@ struct Case {
     // when not given).
     uint32_t seed = 11;
     int shotAfter = -1;
+    // The run ends once the hero has been slowed and the screenshot is kept.
+    bool endOnceSlowed = false;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -143,7 +149,8 @@ void checkSlows(const Seen& s, const cEntityData*) {
     for (const std::string& c : s.clipsPlayed)
         fired += c + " ";
     EXPECT_TRUE(s.rows.count(P::mCombatData_WaterGern.mData.back())) << "the blob was never thrown; " << fired;
-    EXPECT_TRUE(s.heroSlowed) << "the blob did not slow the hero";
+    EXPECT_TRUE(s.heroSlowed) << "the blob did not slow the hero; the closest a blob came was " << s.blobClosest
+                              << " tiles";
 }
 
 // The headings one cast of the row gives its shots, against the aim, sorted: a spread fans n shots from 0.29
@@ -271,9 +278,9 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
     // fights under way; a case whose attack is brief names the frame its draw puts the attack in flight.
     shotFrame = PLACE + (c.shotAfter >= 0 ? c.shotAfter : c.frames / 2);
     std::string script;
-    if (c.heroWalksAway)
+    if (c.walkAwayFrames > 0)
         for (int f = PLACE + 30; f < end; f += 240)
-            script += std::to_string(f) + " key down Left\n" + std::to_string(f + 200) + " key up Left\n";
+            script += std::to_string(f) + " key down Left\n" + std::to_string(f + c.walkAwayFrames) + " key up Left\n";
     testsupport::GameRun game{data.path, script, end + 2, shot, shotFrame, START_X, START_Y};
     testsupport::runGame(game, [&](int64_t frame) {
         cEntity* hero = cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mCurrentlyControllingEntity : nullptr;
@@ -311,6 +318,7 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
         // fight before the attack watched here came.
         hero->mStatHP_ = hero->mStatTHP;
         seen.heroSlowed |= hero->hasStatus(DBStatusBH::rMovementSpeed_Slowed);
+        if (c.endOnceSlowed && seen.heroSlowed && frame > shotFrame) pf::App::quit(0);
         const cEntity* shooter = placed->mLinkedEntity;
         if (shooter && shooter->mSpineHelper_Current_Ref)
             for (int tr = 0; tr < 4; ++tr)
@@ -328,6 +336,10 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
                 // The leap rides along with any creature that jumps at the hero; it is no attack of its set.
                 if (row == P::mDefaultProjectileData_EnemyLeap) continue;
                 seen.rows.insert(row);
+                if (row == P::mCombatData_WaterGern.mData.back())
+                    seen.blobClosest =
+                        std::min(seen.blobClosest, std::hypot(pr->mMapPosition.mX - hero->mMapPosition->mX,
+                                                              pr->mMapPosition.mY - hero->mMapPosition->mY));
                 // A fan is of its spells; its set's own hits and shots are not counted in one.
                 alive += !rowOfSet(*bodySlot, row);
                 const auto before = inFlightBefore.find(pr);
@@ -371,19 +383,23 @@ TEST_P(EnemyAttackRun, TheCreaturesAttacksReachTheHero) {
 INSTANTIATE_TEST_SUITE_P(
     Bodies, EnemyAttackRun,
     ::testing::Values(
-        Case{"slime", &DBEntityBH::de_Slime, 2400, true, checkTintedShot},
-        Case{"kobold_archer", &DBEntityBH::de_Kobold_Archer, 1800, false, checkArcher},
-        Case{"skeleton_archer", &DBEntityBH::de_Skeleton_Archer, 1800, false, checkArcher},
-        Case{"water_gern", &DBEntityBH::de_WaterGern, 3600, true, checkSlows},
-        Case{"fire_caster", &DBEntityBH::de_Metler_Fire, 1500, false, checkFan, nullptr, 1, 1, 11, 500},
+        Case{"slime", &DBEntityBH::de_Slime, 2400, 200, checkTintedShot},
+        Case{"kobold_archer", &DBEntityBH::de_Kobold_Archer, 1800, 0, checkArcher},
+        Case{"skeleton_archer", &DBEntityBH::de_Skeleton_Archer, 1800, 0, checkArcher},
+        // It throws its blob only at a hero out of its bite, and the blob homes little faster than his walk for
+        // five seconds, so he stands a quarter of the time for a blob to catch him; a blob slows one hit in three,
+        // and when the throws come hangs on the world's timers, which run from the splash on, so the fight may
+        // take two minutes and ends once he is slowed.
+        Case{"water_gern", &DBEntityBH::de_WaterGern, 7200, 180, checkSlows, nullptr, 1, 1, 11, 1800, true},
+        Case{"fire_caster", &DBEntityBH::de_Metler_Fire, 1500, 0, checkFan, nullptr, 1, 1, 11, 500},
         // A caster past the second tier step draws the tier-two spreads of three and five bolts too;
         // this draw casts the five early, and the screenshot catches it opening.
-        Case{"fire_caster_high", &DBEntityBH::de_Naric_Fire, 2600, false, checkOpenFan, nullptr, 1, 1, 13, 265},
-        Case{"earth_caster", &DBEntityBH::de_Melter_Earthed, 1500, false, checkStones},
-        Case{"summoner", &DBEntityBH::de_Curfian_Summoner, 1800, false, checkSummons},
-        Case{"healer_mends", &DBEntityBH::de_Crab_Desert, 1800, false, checkMends, &DBEntityBH::de_Crab_Desert, 0.3f},
-        Case{"healer_fights", &DBEntityBH::de_Crab_Desert, 1800, false, checkFightsWhenWhole,
-             &DBEntityBH::de_Crab_Desert, 1}),
+        Case{"fire_caster_high", &DBEntityBH::de_Naric_Fire, 2600, 0, checkOpenFan, nullptr, 1, 1, 13, 265},
+        Case{"earth_caster", &DBEntityBH::de_Melter_Earthed, 1500, 0, checkStones},
+        Case{"summoner", &DBEntityBH::de_Curfian_Summoner, 1800, 0, checkSummons},
+        Case{"healer_mends", &DBEntityBH::de_Crab_Desert, 1800, 0, checkMends, &DBEntityBH::de_Crab_Desert, 0.3f},
+        Case{"healer_fights", &DBEntityBH::de_Crab_Desert, 1800, 0, checkFightsWhenWhole, &DBEntityBH::de_Crab_Desert,
+             1}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 } // namespace
