@@ -827,6 +827,28 @@ struct Shopping {
     int64_t goldBefore = -1, goldSold = -1, goldAfter = -1;
     int sold = 0;
 };
+// The gold every shopping run starts from: the chest of the cellar's start room (its other rooms lead on into the
+// far dungeons), the ladder up, Ghenril's send-off gift for the confident answer, and Ashwick's house chests.
+std::vector<Stop> theRoadsGold() {
+    const std::string confident(cLanguageDia::get("Ghenril.Start.AnswerA"));
+    return {
+        lootTheChests("the chest of the cellar's start room", 1,
+                      [](const cMapObjectPlaceholder& o) {
+                          return std::hypot(o.mMapPosition.mX - respack::NEW_GAME_CHEST_X,
+                                            o.mMapPosition.mY - respack::NEW_GAME_CHEST_Y) < 20.0f;
+                      }),
+        climbTheLadder(),
+        {"Ghenril's send-off",
+         [] { return beside(DBCharacterBH::rAshwick_Ghenril); },
+         {confident},
+         [] { return DBQuestBH::rMainQuest->mState != 0 && !cDialogueManager::isActive(); }},
+        lootTheChests("the chests of Ashwick's houses", 0,
+                      [](const cMapObjectPlaceholder& o) {
+                          return respack::standInChestPlace(o.mFlag->mInt1) == respack::CHEST_HOUSE;
+                      }),
+    };
+}
+
 Stop shopAt(std::string whatIn, cCharacterData* const& keeperRef, std::shared_ptr<Shopping> shopping) {
     const auto keeper = &keeperRef;
     Stop s{std::move(whatIn),
@@ -1655,27 +1677,13 @@ TEST(FirstHourRun, TheRoadsGoldPaysJospethsBaitAndSnareAndACreatureInTheFieldByT
     // A bait for each snare: a snare that does not take leaves too little charm for the next.
     shopping->list = {&DBItemBH::rCreature_Bait_S, &DBItemBH::rCreature_SnareTrap_S};
     auto hunt = std::make_shared<Hunt>();
-    const std::string confident(cLanguageDia::get("Ghenril.Start.AnswerA"));
-    h.road.stops = {
-        // The start room's: the cellar's other rooms lead on into the far dungeons.
-        lootTheChests("the chest of the cellar's start room", 1,
-                      [](const cMapObjectPlaceholder& o) {
-                          return std::hypot(o.mMapPosition.mX - respack::NEW_GAME_CHEST_X,
-                                            o.mMapPosition.mY - respack::NEW_GAME_CHEST_Y) < 20.0f;
-                      }),
-        climbTheLadder(),
-        {"Ghenril's send-off",
-         [] { return beside(DBCharacterBH::rAshwick_Ghenril); },
-         {confident},
-         [] { return DBQuestBH::rMainQuest->mState != 0 && !cDialogueManager::isActive(); }},
-        lootTheChests("the chests of Ashwick's houses", 0,
-                      [](const cMapObjectPlaceholder& o) {
-                          return respack::standInChestPlace(o.mFlag->mInt1) == respack::CHEST_HOUSE;
-                      }),
-        buyFromJospeth(shopping),
-        // The field's rats roam a few steps north of where its runs start.
-        catchACreature(respack::FIELD_START_X - 1.5f, respack::FIELD_START_Y - 16.0f, hunt),
-    };
+    h.road.stops = theRoadsGold();
+    h.road.stops.insert(h.road.stops.end(),
+                        {
+                            buyFromJospeth(shopping),
+                            // The field's rats roam a few steps north of where its runs start.
+                            catchACreature(respack::FIELD_START_X - 1.5f, respack::FIELD_START_Y - 16.0f, hunt),
+                        });
     // The purse as each stop ended.
     std::vector<int64_t> purse;
     int64_t startPurse = -1;
@@ -1896,27 +1904,15 @@ TEST(FishingLoop, Step1_TheRoadsFindsSoldAtFoddysStallBuyTheCooksWaterCarrotsAnd
     cabbages->list = {&DBItemBH::rCabbage};
     cabbages->most = CABBAGES;
     cabbages->keep = {&DBItemBH::rWater, &DBItemBH::rCarrot};
-    const std::string confident(cLanguageDia::get("Ghenril.Start.AnswerA"));
-    h.road.stops = {
-        lootTheChests("the chest of the cellar's start room", 1,
-                      [](const cMapObjectPlaceholder& o) {
-                          return std::hypot(o.mMapPosition.mX - respack::NEW_GAME_CHEST_X,
-                                            o.mMapPosition.mY - respack::NEW_GAME_CHEST_Y) < 20.0f;
-                      }),
-        climbTheLadder(),
-        {"Ghenril's send-off",
-         [] { return beside(DBCharacterBH::rAshwick_Ghenril); },
-         {confident},
-         [] { return DBQuestBH::rMainQuest->mState != 0 && !cDialogueManager::isActive(); }},
-        lootTheChests("the chests of Ashwick's houses", 0,
-                      [](const cMapObjectPlaceholder& o) {
-                          return respack::standInChestPlace(o.mFlag->mInt1) == respack::CHEST_HOUSE;
-                      }),
-        foddysStallOpenForTheVisit(),
-        shopAt("Foddy's stall: the finds sold, water and carrots", DBCharacterBH::rAshwick_Foddy, training),
-        shopAt("Foddy's stall: cabbages", DBCharacterBH::rAshwick_Foddy, cabbages),
-        saveWithF5(),
-    };
+    h.road.stops = theRoadsGold();
+    h.road.stops.insert(
+        h.road.stops.end(),
+        {
+            foddysStallOpenForTheVisit(),
+            shopAt("Foddy's stall: the finds sold, water and carrots", DBCharacterBH::rAshwick_Foddy, training),
+            shopAt("Foddy's stall: cabbages", DBCharacterBH::rAshwick_Foddy, cabbages),
+            saveWithF5(),
+        });
     int64_t purseAfterSendOff = -1, purseBefore = -1;
     Bag bag;
     h.run(80000, [&](int64_t, cPlayer*, cEntity*) {
