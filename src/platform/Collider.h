@@ -88,7 +88,6 @@ private:
     const Object* mParentSeen = nullptr;
     b2Body* mOwnBody = nullptr;
     b2Fixture* mFixture = nullptr;
-    bool mRegistered = false;
     int mLayer = -1;
     uint32_t mCategory = 0;
     uint32_t mMask = 0;

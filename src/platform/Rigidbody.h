@@ -58,7 +58,6 @@ private:
     BodyType mType;
     bool mFixedRotation = true;
     bool mInWorld = false;
-    bool mRegistered = false;
     Vec2 mVelocity; // kept while out of the world
     b2Body* mBody = nullptr;
     std::vector<Collider*> mColliders;
