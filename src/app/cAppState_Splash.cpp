@@ -47,6 +47,7 @@ void cAppState_Splash::init_StartAndLoadNowEverythingIsReady() {
     cFadeManager::init();
     cFadeManager::request_ForcedBlack_WaitingForFurtherInstruction();
     cSpawnManager::loadAssetBundles_Async_SFX();
+    cCore::loadAllAppResources_Ahead();
     mWaitingTimeout = cGameSettings::SPLASH_DELAYTIME;
     if (mSplashLogo) {
         if (auto* sr = mSplashLogo->getComponent<pf::SpriteRenderer>())
@@ -131,6 +132,7 @@ void cAppState_Splash::updateManualWithDelta(float dt) {
     // A key press only shortens the display delay.
     if (pf::Input::anyKeyDown()) mSkipRequested = true;
     cFadeManager::updateManualWithDelta(dt);
+    if (mCurrentState == STATE_FADEFROMBLACK) cCore::loadAllAppResources_GiveFrameToAhead();
 }
 
 void cAppState_Splash::updateManual() {

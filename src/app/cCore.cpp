@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/api/cASyncManager.h"
 #include "app/api/cAppState.h"
 #include "core/cColor.h"
@@ -39,6 +42,7 @@
 #include "combat/DBProjectile.h"
 #include "combat/DBStatus.h"
 #include "entities/DBEntity.h"
+#include "entities/cEntityTemplates.h"
 #include "entities/cPlayer.h"
 #include "input/cJoypadDeviceAssigner.h"
 #include "items/DBEquipSlot.h"
@@ -221,6 +225,35 @@ void loadStep(std::string_view name) {
 }
 } // namespace
 
+void cCore::loadAllAppResources_Ahead() {
+    if (mHasLoadedAppResources) return;
+    loadStep("files ahead");
+    cSpawnManager::loadAtlasesAhead();
+    if (DBItem::mInstance) DBItem::mInstance->loadDatabase_Ahead();
+    cEntityTemplates::loadHumanSkeletonAhead();
+    // The map table names the overworld in stage 7; its index is the table's default until then, and a table that
+    // named another would only have stage 9 decode that one itself.
+    cMapPictures::prefetch(DBMap::mWorldMapIndex);
+}
+
+bool cCore::loadAllAppResources_AheadIsReady() {
+    // Asking the player's skeleton also asks its atlas ahead as soon as a worker has parsed the file.
+    const bool skeleton = cEntityTemplates::humanSkeletonIsReady();
+    return skeleton && cSpawnManager::atlasesAreReady() &&
+           (DBItem::mInstance == nullptr || DBItem::mInstance->loadDatabase_IsReady()) &&
+           cMapPictures::isReady(DBMap::mWorldMapIndex);
+}
+
+// The splash's fade-in frames draw almost nothing: a few milliseconds of each go to the decoding workers, as a
+// display's wait for its next refresh would, so a run without one (headless) finds them as far on. The stages still
+// run one a frame from the same frame on, so the load takes the frames it always took.
+void cCore::loadAllAppResources_GiveFrameToAhead() {
+    if (mHasLoadedAppResources) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(LOADING_AHEAD_WAIT_MS);
+    while (!loadAllAppResources_AheadIsReady() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
 void cCore::loadAllAppResources_Next(bool& hasCompleted) {
     if (mHasLoadedAppResources || mLoadingResourcesStages_Current > 9) {
         hasCompleted = true;
@@ -378,7 +411,8 @@ void cCore::loadAllAppResources_Stage9() {
     // them; the game state's own call then finds them drawn. The cells are made by the loads that reach them.
     loadStep("cMapManager::init");
     cMapManager::init();
-    // The overworld's picture is the biggest to decode: decoded here, not in the first game frame's minimap.
+    // The overworld's picture is the biggest to decode: decoded ahead since the splash showed, and made here, not in
+    // the first game frame's minimap.
     loadStep("cMapPictures::get");
     cMapPictures::get(DBMap::mWorldMapIndex);
     // Every atlas gets its renderer copies behind the loading bar: the biggest (the window atlas) took over ten

@@ -52,6 +52,14 @@ public:
     static void loadAllAppResources_Stage7();
     static void loadAllAppResources_Stage8();
     static void loadAllAppResources_Stage9();
+    // The stages' biggest files (the atlases, the item icons, the player's skeleton, the overworld's picture) are
+    // read and decoded on workers from the splash's first visible frame, so the stages only build from them.
+    static void loadAllAppResources_Ahead();
+    // Whether every stage would find what was asked ahead without waiting.
+    static bool loadAllAppResources_AheadIsReady();
+    // Gives the workers up to LOADING_AHEAD_WAIT_MS of a frame that has nothing else to do while they decode.
+    static void loadAllAppResources_GiveFrameToAhead();
+    static constexpr int LOADING_AHEAD_WAIT_MS = 6;
 
     // The start-up that runs once, when the first entry object is made.
     static void startUp();

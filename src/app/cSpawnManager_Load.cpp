@@ -19,7 +19,25 @@
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "entities/cEntityTemplates.h"
+#include "platform/Atlas.h"
 #include "platform/Templates.h"
+
+namespace {
+std::string atlasPath(std::string_view name) {
+    return std::string(cSpawnManager::RESOURCEPATH_SPRITEATLAS) + std::string(name);
+}
+} // namespace
+
+void cSpawnManager::loadAtlasesAhead() {
+    for (std::string_view name : ATLASES_LOADEDBYINIT)
+        pf::Atlas::loadAhead(atlasPath(name));
+}
+
+bool cSpawnManager::atlasesAreReady() {
+    for (std::string_view name : ATLASES_LOADEDBYINIT)
+        if (!pf::Atlas::isReady(atlasPath(name))) return false;
+    return true;
+}
 
 bool cSpawnManager::init() {
     mAssetBundleAll = std::make_unique<std::vector<AssetBundle*>>(std::vector<AssetBundle*>{
@@ -29,12 +47,12 @@ bool cSpawnManager::init() {
 
     std::string_view sa = RESOURCEPATH_SPRITEATLAS;
     // One atlas serves terrain, entities, map objects, items and ambience.
-    cGameSettings::mSpriteAtlas_GameTerrain = loadSpriteAtlas("terrain", "", sa);
+    cGameSettings::mSpriteAtlas_GameTerrain = loadSpriteAtlas(std::string(ATLASES_LOADEDBYINIT[0]), "", sa);
     cGameSettings::mSpriteAtlas_GameEntity = cGameSettings::mSpriteAtlas_GameTerrain;
-    cGameSettings::mSpriteAtlas_GameEntity_GUIOnly = loadSpriteAtlas("entityGUISprite", "", sa);
+    cGameSettings::mSpriteAtlas_GameEntity_GUIOnly = loadSpriteAtlas(std::string(ATLASES_LOADEDBYINIT[1]), "", sa);
     cGameSettings::mSpriteAtlas_GameMapObject = cGameSettings::mSpriteAtlas_GameTerrain;
     cGameSettings::mSpriteAtlas_GameItem = cGameSettings::mSpriteAtlas_GameEntity;
-    cGameSettings::mSpriteAtlas_GUI = loadSpriteAtlas("gui", "", sa);
+    cGameSettings::mSpriteAtlas_GUI = loadSpriteAtlas(std::string(ATLASES_LOADEDBYINIT[2]), "", sa);
     cGameSettings::mSpriteAtlas_GameAmbience = cGameSettings::mSpriteAtlas_GameTerrain;
     cGameSettings::mSpriteAtlas_StatusIcons = cGameSettings::mSpriteAtlas_GUI;
     cGameSettings::mSpriteAtlas_AbilityIcons = cGameSettings::mSpriteAtlas_GUI;

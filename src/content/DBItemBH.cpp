@@ -43,6 +43,14 @@ void DBItemBH::onCreate() {
     if (object()) object()->root()->setKeepAcrossScenes(true);
 }
 
+void DBItemBH::loadDatabase_Ahead() {
+    if (mSpriteBank.mSprites.empty()) pf::Atlas::loadAhead(std::string(ITEM_ATLAS));
+}
+
+bool DBItemBH::loadDatabase_IsReady() const {
+    return pf::Atlas::isReady(std::string(ITEM_ATLAS));
+}
+
 void DBItemBH::fillSpriteBankFromAtlas() {
     if (!mSpriteBank.mSprites.empty()) return;
     pf::Atlas* atlas = cUtil::spriteAtlas_LoadPrefabFromPrefabFolder(std::string(ITEM_ATLAS));

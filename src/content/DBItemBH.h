@@ -1400,6 +1400,8 @@ public:
     ~DBItemBH() override;
     void onCreate() override;
     void loadDatabase() override;
+    void loadDatabase_Ahead() override;
+    bool loadDatabase_IsReady() const override;
     // Fills the sprite bank with the pack's icon of each row id, when the pack has them.
     void fillSpriteBankFromAtlas();
     static bool calcDoesStackBasedOnItemBaseType(int baseTypeIn) {

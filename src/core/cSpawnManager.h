@@ -106,7 +106,14 @@ public:
     static constexpr std::string_view ABNAME_PLATFORMICONS_PS4 = "ab_icons_ps4";
     static constexpr std::string_view ABNAME_PLATFORMICONS_XBOXONE = "ab_icons_xboxone";
 
+    // The atlases init loads, in its order: terrain (which the entities, map objects, items and ambience share),
+    // the entities' window pictures, and the windows'.
+    static constexpr std::string_view ATLASES_LOADEDBYINIT[] = {"terrain", "entityGUISprite", "gui"};
     static bool init();
+    // Starts decoding init's atlases on workers, so init only makes their sprites; atlasesAreReady says when
+    // init would wait for none of them.
+    static void loadAtlasesAhead();
+    static bool atlasesAreReady();
     // Makes the loaded atlases ready for drawing on the renderer (loading stage 9, once every table has loaded
     // its pictures), so no frame pays for a picture's first draw.
     static void prepareAtlasesForDrawing();

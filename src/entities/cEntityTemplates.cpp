@@ -29,6 +29,14 @@ pf::Sprite* entitySprite(const char* name) {
 }
 } // namespace
 
+void cEntityTemplates::loadHumanSkeletonAhead() {
+    pf::SkeletonData::loadAhead(SKELETON_HUMAN);
+}
+
+bool cEntityTemplates::humanSkeletonIsReady() {
+    return pf::SkeletonData::isReady(SKELETON_HUMAN);
+}
+
 pf::Object* cEntityTemplates::build(bool isPlayer, const std::string& nameIn) {
     pf::Object* root = pf::Object::create(nameIn.empty() ? (isPlayer ? "entityPlayer" : "entityDefault") : nameIn);
     root->setLayer(cGameSettings::LAYER_ENTITY_GROUND);
@@ -41,7 +49,8 @@ pf::Object* cEntityTemplates::build(bool isPlayer, const std::string& nameIn) {
     // Human bodies (players, the default template) share one skeleton; each creature template has its own.
     const std::string rig =
         isPlayer || nameIn.empty() || nameIn == "entityDefault" || nameIn == "humanNPC" ? "human" : nameIn;
-    spine->addComponent<pf::SkeletonAnimation>(pf::SkeletonData::load("Skeletons/" + rig));
+    spine->addComponent<pf::SkeletonAnimation>(
+        pf::SkeletonData::load(rig == "human" ? std::string(SKELETON_HUMAN) : "Skeletons/" + rig));
     pf::Object* shadow = pf::Object::create("shadow", root);
     auto* sh = shadow->addComponent<pf::SpriteRenderer>(entitySprite("entity_shadow"));
     sh->setSortingOrder(0);

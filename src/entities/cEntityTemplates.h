@@ -49,6 +49,12 @@ public:
     // Wide and tall enough for the largest body; its lower edge is the anchor.
     static constexpr float SUBMERGEMASK_W = 8.0f;
     static constexpr float SUBMERGEMASK_H = 8.0f;
+    // The skeleton the players and the human bodies share.
+    static constexpr const char* SKELETON_HUMAN = "Skeletons/human";
+    // Reads the shared human skeleton and its atlas on workers, so the first player's template only builds;
+    // humanSkeletonIsReady says when building it would wait for none of them.
+    static void loadHumanSkeletonAhead();
+    static bool humanSkeletonIsReady();
     // A fresh entity object of the default or the player kind (also the stand-in for missing templates).
     static pf::Object* build(bool isPlayer, const std::string& nameIn = "");
 };

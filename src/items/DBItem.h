@@ -53,6 +53,10 @@ public:
 
     // Builds the rows; the game layer overrides it.
     virtual void loadDatabase() {}
+    // Starts on workers what the load reads (the icons' atlas), so the load only builds;
+    // loadDatabase_IsReady says when it would wait for none of it.
+    virtual void loadDatabase_Ahead() {}
+    virtual bool loadDatabase_IsReady() const { return true; }
 
     // Sizes the table once; a second call does nothing.
     static void setArraySize(int sizeIn);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <future>
 #include <vector>
 
@@ -49,6 +50,11 @@ std::string cMapPictures::path(int mapIndexIn) {
 
 bool cMapPictures::hasTried(int mapIndexIn) {
     return sSprites.count(mapIndexIn) > 0 || sDecoding.count(mapIndexIn) > 0;
+}
+
+bool cMapPictures::isReady(int mapIndexIn) {
+    auto it = sDecoding.find(mapIndexIn);
+    return it == sDecoding.end() || it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void cMapPictures::prefetch(int mapIndexIn) {

@@ -24,6 +24,8 @@ public:
     static pf::Sprite* get(int mapIndexIn);
     // Starts decoding the map's picture on a worker, unless it is loaded, decoding or known to be missing.
     static void prefetch(int mapIndexIn);
+    // Whether get would find the picture without waiting: loaded, missing, decoded ahead, or never asked ahead.
+    static bool isReady(int mapIndexIn);
     // Whether the picture was already asked for (loaded, missing or decoding), so showing it decodes nothing.
     static bool hasTried(int mapIndexIn);
 

@@ -3,14 +3,17 @@
 // the ones the run tests' scripts count from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "../platform/TempFolder.h"
 #include "app/cCore.h"
+#include "core/cStepTrace.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "platform/Time.h"
 #include "saves/cGameSaveData.h"
 #include "saves/cGameSaveManager.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
@@ -128,3 +131,31 @@ TEST(GameRun, ANewGameStartOnASavedSlotContinuesIt) {
 }
 
 } // namespace
+
+// The splash asks for the stages' big files as it shows, and gives them its fade-in: the stages start only once the
+// fade is over, one a frame, so a run reaches the game at the frame it always did.
+TEST(GameRun, TheSplashAsksForTheStagesFilesAsItShowsAndLoadsAfterItsFadeIn) {
+    TempFolder dir;
+    std::vector<std::pair<int64_t, std::string>> steps;
+    testsupport::GameRun run;
+    run.dataDir = dir / "data";
+    run.frames = 60;
+    run.onStart = [&steps] {
+        cStepTrace::setListener([&steps](std::string_view s) {
+            if (s.rfind("stage:", 0) == 0) steps.emplace_back(pf::Time::frameCount(), std::string(s.substr(6)));
+        });
+    };
+    testsupport::runGame(run, {});
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front().second, "files ahead");
+    const auto first = [&steps](const std::string& name) {
+        for (const auto& [frame, step] : steps)
+            if (step == name) return frame;
+        return int64_t(-1);
+    };
+    const int64_t asked = first("files ahead"), stage0 = first("cConfigManager::loadConfig");
+    ASSERT_GE(stage0, 0);
+    EXPECT_GE(stage0 - asked, 10) << "the fade-in's frames lie between the asking and the first stage";
+    EXPECT_EQ(first("window skeletons") - stage0, cCore::mLoadingResourcesStages_Max - 1) << "one stage a frame";
+    EXPECT_EQ(std::count_if(steps.begin(), steps.end(), [](const auto& s) { return s.second == "files ahead"; }), 1);
+}
