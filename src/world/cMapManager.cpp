@@ -66,19 +66,10 @@ int mapSide(int mapIndexIn) {
 } // namespace
 
 void cMapManager::init() {
-    while (!init_Step()) {
-    }
-}
-
-bool cMapManager::init_Step() {
-    if (mHasBeenInit) return true;
-    if (mInit_NextColumn < 0) {
-        mTilesInMapCopy = MAPPING_TILESINMAP;
-        if (!mTileData) mTileData = allocateGrid();
-        mTileVariation_AtCreation.assign(GRID_CELLS, 0.0f);
-        mInit_NextColumn = 0;
-        return false;
-    }
+    if (mHasBeenInit) return;
+    mTilesInMapCopy = MAPPING_TILESINMAP;
+    if (!mTileData) mTileData = allocateGrid();
+    mTileVariation_AtCreation.assign(GRID_CELLS, 0.0f);
     // Column by column, so the variations come out of the generator in the same order every run: the one draw a
     // new cell makes (cTile(x, y)), without making the cell. A band of columns is drawn into a small buffer and then
     // written out row by row, so the writes go along the rows rather than a row's length apart. The cells themselves
@@ -86,9 +77,8 @@ bool cMapManager::init_Step() {
     pf::Random& random = pf::Random::global();
     constexpr int BAND = 16;
     std::vector<float> band(static_cast<size_t>(BAND) * MAPPING_TILESINMAP);
-    const int lastColumn = std::min(mInit_NextColumn + INIT_COLUMNS_PER_STEP, int(MAPPING_TILESINMAP));
-    for (int x0 = mInit_NextColumn; x0 < lastColumn; x0 += BAND) {
-        const int columns = std::min(BAND, lastColumn - x0);
+    for (int x0 = 0; x0 < MAPPING_TILESINMAP; x0 += BAND) {
+        const int columns = std::min(BAND, MAPPING_TILESINMAP - x0);
         random.fillRange(0.0f, 1.0f, band.data(), static_cast<size_t>(columns) * MAPPING_TILESINMAP);
         for (int y = 0; y < MAPPING_TILESINMAP; ++y) {
             float* row = mTileVariation_AtCreation.data() + static_cast<size_t>(y) * MAPPING_TILESINMAP + x0;
@@ -96,9 +86,6 @@ bool cMapManager::init_Step() {
                 row[dx] = band[static_cast<size_t>(dx) * MAPPING_TILESINMAP + y];
         }
     }
-    mInit_NextColumn = lastColumn;
-    if (lastColumn < MAPPING_TILESINMAP) return false;
-    mInit_NextColumn = -1;
     mHasBeenInit = true;
     mRowUnmade.fill(1);
     cLOSManager::bake_GridMadeFresh();
@@ -107,7 +94,6 @@ bool cMapManager::init_Step() {
         mMapInventory.push_back(std::make_unique<cInventory>(nullptr, false, 10));
     if (mLaddersOnMap.size() < 10) mLaddersOnMap.resize(10, nullptr);
     if (mCarryOverEntityList.size() < 3) mCarryOverEntityList.resize(3, nullptr);
-    return true;
 }
 
 void cMapManager::makeRow(int y, int firstXIn) {
@@ -162,7 +148,6 @@ int cMapManager::rowsMade() {
 
 void cMapManager::resetAllForTest() {
     mHasBeenInit = false;
-    mInit_NextColumn = -1;
     // The placed objects and their chunks name rows of the object table, which goes with the test.
     reset_PrepareForNewMapLoad_MapData();
     waitForRowsAhead();

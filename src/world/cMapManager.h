@@ -52,8 +52,6 @@ public:
     inline static std::vector<cEntity*> mCarryOverEntityList;
     inline static int32_t mCarryOverEntityList_Total = 0;
     inline static bool mHasBeenInit = false;
-    // The next column whose variations init_Step draws; -1 before the grid's memory is taken.
-    inline static int32_t mInit_NextColumn = -1;
     inline static const pf::Vec2 mFlipScale_Flipped{-1, 1};
     inline static const pf::Vec2 mFlipScale_NotFlipped{1, 1};
     inline static int32_t mLaddersOnMap_Total = 0;
@@ -65,11 +63,6 @@ public:
     inline static bool mLOSEnabledFinal = false;
 
     static void init();
-    // The same set-up in steps, one a call, so a loading frame takes a part of it: the grid's memory first, then
-    // the cells' variations INIT_COLUMNS_PER_STEP columns at a time, in the order init draws them. True once the
-    // set-up is complete (as it is after init, which finishes one begun in steps).
-    static bool init_Step();
-    static constexpr int INIT_COLUMNS_PER_STEP = 250;
     // Back to the state before set-up (tests).
     static void resetAllForTest();
 
