@@ -78,12 +78,7 @@ std::string aheadKey(const std::string& base) {
 Atlas::Prepared Atlas::read(const std::string& base) {
     std::vector<uint8_t> jsonBytes;
     if (!loadResourceBytes(base + ".json", jsonBytes)) return {};
-    std::string json(jsonBytes.begin(), jsonBytes.end());
-    nlohmann::json index = nlohmann::json::parse(json, nullptr, false);
-    std::string imagePath = imagePathFor(base, index);
-    std::vector<uint8_t> png;
-    bool havePng = loadResourceBytes(imagePath, png);
-    return prepare(json, havePng ? &png : nullptr, base);
+    return prepare(std::string(jsonBytes.begin(), jsonBytes.end()), nullptr, base);
 }
 
 Atlas::Prepared Atlas::prepare(const std::string& json, const std::vector<uint8_t>* png, const std::string& base) {
@@ -94,6 +89,8 @@ Atlas::Prepared Atlas::prepare(const std::string& json, const std::vector<uint8_
     if (index.is_discarded() || !index.is_object() || !index.contains("regions") || !index["regions"].is_object())
         return p;
     p.step = Prepared::Step::NoImage;
+    std::vector<uint8_t> imageBytes;
+    if (!png && loadResourceBytes(p.imagePath, imageBytes)) png = &imageBytes;
     if (!png) return p;
     p.step = Prepared::Step::BadImage;
     int width = 0, height = 0;

@@ -65,6 +65,7 @@ private:
     // What a load reads and decodes before anything is made: plain data, so a worker can make it.
     struct Prepared;
     static Prepared read(const std::string& base);
+    // Without png bytes, the image the index names is read through the resources.
     static Prepared prepare(const std::string& json, const std::vector<uint8_t>* png, const std::string& base);
     // The frame thread's part: the warnings, the texture and the sprites.
     void build(Prepared&& prepared);
