@@ -52,9 +52,7 @@ public:
         tables->addComponent<DBTerrainBH>();
         tables->addComponent<DBRecipeBH>();
         bool done = false;
-        // The stages come in slices, and a slice whose worker is not done yet leaves its call without a step: called
-        // until done, as the splash calls it frame after frame (the bound only stops a loader that never finishes).
-        for (int i = 0; i < 2000 && !done; i++)
+        for (int i = 0; i < 20 && !done; i++)
             cCore::loadAllAppResources_Next(done);
         cGameSaveManager::setCurrentGameSaveIndex(0);
     }

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "minigames/fishing/DBFishingArea.h"
 #include "minigames/fishing/cFishingAreaData.h"
 #include "saves/SaveWorld.h"
+#include "support/GridSteps.h"
 #include "tools/respack/StandInMap0_Firlun.h"
 #include "tools/respack/StandInMaps.h"
 #include "tools/respack/cMapFileWriter.h"
@@ -37,27 +37,11 @@ Tile tileOf(float x, float y) {
 // Steps along the rows and columns from one cell to the other over the cells the loaded grid lets a walker onto (the
 // terrain's collision with the objects' footprints baked in); -1 when they are not joined.
 int stepsOnFoot(Tile fromIn, Tile toIn) {
-    const int side = cMapManager::mTilesInMapCopy;
     auto open = [](Tile t) {
         return !cMapManager::getTileSafe_IsCollision(t.first, t.second, DBTerrain::COLLISION_NORMAL_GROUND);
     };
     if (!open(fromIn) || !open(toIn)) return -1;
-    std::vector<int> steps(static_cast<size_t>(side) * static_cast<size_t>(side), -1);
-    auto at = [side](Tile t) { return static_cast<size_t>(t.second) * static_cast<size_t>(side) + t.first; };
-    std::deque<Tile> todo{fromIn};
-    steps[at(fromIn)] = 0;
-    while (!todo.empty()) {
-        const Tile t = todo.front();
-        todo.pop_front();
-        if (t == toIn) return steps[at(t)];
-        for (const Tile& d : {Tile{1, 0}, Tile{-1, 0}, Tile{0, 1}, Tile{0, -1}}) {
-            const Tile next{t.first + d.first, t.second + d.second};
-            if (!open(next) || steps[at(next)] >= 0) continue;
-            steps[at(next)] = steps[at(t)] + 1;
-            todo.push_back(next);
-        }
-    }
-    return -1;
+    return testsupport::gridSteps(cMapManager::mTilesInMapCopy, fromIn, toIn, open);
 }
 
 bool isWater(int x, int y) {

@@ -19,6 +19,7 @@
 
 #include "content/DBItemBH.h"
 #include "saves/cNewGameManagerBH.h"
+#include "support/GridSteps.h"
 #include "support/MainQuestRoute.h"
 #include "tools/respack/StandInDungeonRoads.h"
 #include "tools/respack/StandInMap0_Places.h"
@@ -91,23 +92,9 @@ std::set<Tile> footprints(const cMapFileWriter& m) {
 
 // Steps along the rows and columns from one tile to the other, round the closed cells (-1 when they are not joined).
 int walk(const cMapFileWriter& m, Tile fromIn, Tile toIn, const std::set<Tile>& closedIn = {}) {
-    std::vector<int> steps(static_cast<size_t>(m.mSide) * static_cast<size_t>(m.mSide), -1);
-    auto cell = [&m](Tile t) { return static_cast<size_t>(t.second) * static_cast<size_t>(m.mSide) + t.first; };
     if (!ground(m, fromIn.first, fromIn.second)) return -1;
-    std::deque<Tile> todo{fromIn};
-    steps[cell(fromIn)] = 0;
-    while (!todo.empty()) {
-        const Tile at = todo.front();
-        todo.pop_front();
-        if (at == toIn) return steps[cell(at)];
-        for (const Tile& d : {Tile{1, 0}, Tile{-1, 0}, Tile{0, 1}, Tile{0, -1}}) {
-            const Tile next{at.first + d.first, at.second + d.second};
-            if (!ground(m, next.first, next.second) || steps[cell(next)] >= 0 || closedIn.count(next)) continue;
-            steps[cell(next)] = steps[cell(at)] + 1;
-            todo.push_back(next);
-        }
-    }
-    return -1;
+    return testsupport::gridSteps(m.mSide, fromIn, toIn,
+                                  [&](Tile t) { return ground(m, t.first, t.second) && !closedIn.count(t); });
 }
 
 bool reaches(const cMapFileWriter& m, Tile fromIn, Tile toIn, const std::set<Tile>& closedIn = {}) {
