@@ -9,9 +9,12 @@ smoke_expect_lines(IN_ORDER "Processing command: ratty" "成就已解锁! 你是
 string(FIND "${log}" "Processing command: ratty" at)
 string(SUBSTRING "${log}" ${at} -1 log)
 smoke_expect_lines(ANY_ORDER "Achievement unlocked = True")
-# The cloud copy goes with the save's frame; the local write is reported once it has landed.
+# The cloud copy follows the cover taken at the save's render. The local write is reported a fixed number of frames
+# after the save, while the copy waits for the save's bytes and its encoded cover from the workers: on a busy machine
+# it may come after the report, so the two are not ordered against each other.
 smoke_expect_lines(IN_ORDER "TAKING SCREENSHOT" "Cloud SAVING - 44 - with screenshot = True"
-    "Cloud SAVING - 55 - success" "Game saved!")
+    "Cloud SAVING - 55 - success")
+smoke_expect_lines(ANY_ORDER "Game saved!")
 file(GLOB reports "${DATA_DIR}/Achievements/*.txt")
 list(LENGTH reports n)
 if(NOT n EQUAL 1)

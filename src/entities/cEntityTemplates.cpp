@@ -112,7 +112,7 @@ pf::Object* cEntityTemplates::buildSubmergeMask() {
 void cEntityTemplates::registerAll() {
     pf::Templates::registerTemplate(fmt::format("{}_AB_playerHitDirection", cSpawnManager::RESOURCEPATH_MAPMISC),
                                     [] { return buildPlayerHitDirection(); });
-    pf::Templates::registerTemplate(std::string(cSpawnManager::RESOURCEPATH_MAPMISC) + TEMPLATE_SUBMERGEMASK,
+    pf::Templates::registerTemplate(fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, TEMPLATE_SUBMERGEMASK),
                                     [] { return buildSubmergeMask(); });
     const std::string folder(cSpawnManager::RESOURCEPATH_ENTITIES);
     pf::Templates::registerTemplate(folder + "entityDefault", [] { return build(false); });

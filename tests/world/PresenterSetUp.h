@@ -2,9 +2,10 @@
 // The map presenter as the game scene makes it, for tests and benchmarks without the scene: the
 // world templates registered, the spawn manager pointed at them, a 16:9 view 12 tiles high, and the
 // game state flagged as in the game.
+#include <algorithm>
 #include <string>
 
-#include <algorithm>
+#include <fmt/format.h>
 
 #include "app/cCore.h"
 #include "core/cSpawnManager.h"
@@ -24,10 +25,10 @@
 
 inline void startPresenterForTest() {
     cWorldTemplates::registerAll();
-    const std::string mm(cSpawnManager::RESOURCEPATH_MAPMISC);
-    cSpawnManager::mPrefab_MapTile = mm + cWorldTemplates::TEMPLATE_MAPTILE;
-    cSpawnManager::mPrefab_MapLOSShadow = mm + cWorldTemplates::TEMPLATE_MAPLOSSHADOW;
-    cSpawnManager::mPrefab_MapWallShadow = mm + cWorldTemplates::TEMPLATE_MAPWALLSHADOW;
+    const auto misc = [](const char* name) { return fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPMISC, name); };
+    cSpawnManager::mPrefab_MapTile = misc(cWorldTemplates::TEMPLATE_MAPTILE);
+    cSpawnManager::mPrefab_MapLOSShadow = misc(cWorldTemplates::TEMPLATE_MAPLOSSHADOW);
+    cSpawnManager::mPrefab_MapWallShadow = misc(cWorldTemplates::TEMPLATE_MAPWALLSHADOW);
     cUtil::setOrmetCameraWH(12 * 16 / 9.0f, 12);
     cMapPresenter::createInScene();
     cMapPresenter::init();
