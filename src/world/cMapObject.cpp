@@ -595,11 +595,10 @@ void cMapObject::state_SyncToSwitchChanged_AlreadyCheckedSwitchMatches(cSwitchDa
 }
 
 void cMapObject::state_SyncToRogueChanged() {
-    if (!mMapObjectData || mMapObjectData->mBaseType != DBMapObject::BASETYPE_ABILITYCOIN ||
-        !cGameSettings::MODE_ROGUELIKE)
-        return;
+    if (!mMapObjectData || mMapObjectData->mBaseType != DBMapObject::BASETYPE_ABILITYCOIN) return;
+    // A fresh claim shows its used look from the start, even over one already playing.
     if (cRogueManager::abilityCoin_HasClaimed(getFlag_Int1()))
-        animPlay("used", 0, false, true, false);
+        animPlay("used", 0, false, false, false);
     else
         animPlay("idle", 0, true, true, false);
 }

@@ -322,8 +322,8 @@ TEST_F(MapObjectLiveTest, AChestShowsWhetherItIsClaimedAndWobblesOnlyWhenNot) {
     EXPECT_EQ(live(0)->getState(), P::STATE_CHEST_OPEN);
 }
 
-// A run's coin answers to the run's claims: claimed through the coin rule's call, it shows its used look; the
-// main world's coins keep answering to their switches.
+// A run's coin answers to the run's claims: claimed through the coin rule, it shows its used look from the start, a
+// look already under way starting over; its claim follows it in and out of the roguelike mode alike.
 TEST_F(MapObjectLiveTest, ARunsCoinShowsItsClaimOnceTheRunsClaimChanges) {
     cMapFileWriter w(60, grass());
     w.addObject(O::rAbilityCoin->mIndexInContainer, 20.5f, 20.5f, false, -1, 7);
@@ -334,12 +334,19 @@ TEST_F(MapObjectLiveTest, ARunsCoinShowsItsClaimOnceTheRunsClaimChanges) {
     showAt(20, 22);
     ASSERT_TRUE(live(0));
     EXPECT_EQ(clip(live(0)), "idle");
-    cRogueManager::abilityCoin_HasClaimed(7, true);
+    cGameChanger::ability_ProcessCoinMapObject(nullptr, live(0), false);
+    EXPECT_TRUE(cRogueManager::abilityCoin_HasClaimed(7));
+    ASSERT_EQ(clip(live(0)), "used");
+    pf::TrackEntry* used = live(0)->mSpineHelper->current(0);
+    used->setTrackTime(0.2f);
     live(0)->state_SyncToRogueChanged();
-    EXPECT_EQ(clip(live(0)), "used");
+    ASSERT_EQ(clip(live(0)), "used");
+    EXPECT_FLOAT_EQ(live(0)->mSpineHelper->current(0)->trackTime(), 0.0f) << "a used look under way is not restarted";
     cGameSettings::MODE_ROGUELIKE = false;
+    // A new run forgets the claim.
+    cRogueManager::mAbilityCoin_HasBeenClaimed[7] = false;
     live(0)->state_SyncToRogueChanged();
-    EXPECT_EQ(clip(live(0)), "used") << "outside a run the switch decides, not the run's claim";
+    EXPECT_EQ(clip(live(0)), "idle") << "the sync follows the claim outside a run too";
     cRogueManager::mAbilityCoin_HasBeenClaimed = claims;
 }
 
