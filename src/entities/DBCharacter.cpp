@@ -236,12 +236,8 @@ void DBCharacter::setCharactersWhereTheyAreSupposedToBeInSchedule() {
             p->mMapPosition_FromMapLoad.set(c->mMapPosition_NewGameDefault);
         }
         c->mMapPosition_WanderAroundThisAnchoredPosition.set(c->mMapPosition_Current_);
-        // The character's own follower starts over at the hour's route, already at its end.
-        cWaypointCurrentlyFollowing* f = c->GetWaypointCurrentlyFollowing(true);
-        f->setWaypoint(f->mCurrent_ResolvedFromSchedule, w, h->mWaypoint_HeadTowardsEnd, h->mMovementSpeedMult, false,
-                       0, true);
-        f->setActive(true);
-        f->setAsCompleted(f->mCurrent_ResolvedFromSchedule.get(), true, c);
+        // Only a live entity's own route arrives: that arrival is what sets the schedule state and runs the route's
+        // arrival action. A character off screen keeps its state until its off-screen walk gets somewhere.
         if (e) {
             placeLiveEntity(e, c->mMapPosition_Current_);
             if (e->mWaypoint_Following) {

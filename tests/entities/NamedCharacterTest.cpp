@@ -102,7 +102,8 @@ TEST_F(NamedCharacterTest, TheTablesLoadWithThePacksRoutesAndPinnedIds) {
     EXPECT_FLOAT_EQ(DBWaypointBH::rAshwick_Jospeth->mWaypointNode_First->mY, jospeth->mMapPosition_NewGameDefault.mY);
 }
 
-// The schedule's window for the day and hour decides the end of the route the character stands at.
+// The schedule's window for the day and hour decides the end of the route the character stands at; the state of the
+// place it stands at comes only with a live entity, whose route arrives there.
 TEST_F(NamedCharacterTest, AMapLoadPutsCharactersWhereTheirHourSendsThem) {
     struct Case {
         int day, hour;
@@ -135,16 +136,29 @@ TEST_F(NamedCharacterTest, AMapLoadPutsCharactersWhereTheirHourSendsThem) {
         cTimeOfDayManager::mDayOfWeek = k.day;
         cTimeOfDayManager::mHour = k.hour;
         DBCharacter::resetToEmpty_ForNewGame_();
+        cCharacterData* c = *k.who;
+        // A state no case arrives at, to see whether the placement touched it.
+        c->mScheduleState_Current = cSchedule::STATE_SLEEPING;
         loadMap0();
-        const cCharacterData* c = *k.who;
         const cWaypointData* w = *k.route;
         const cWaypointNode* n = k.atEnd ? w->mWaypointNode_Last : w->mWaypointNode_First;
         EXPECT_TRUE(at(c, n)) << c->mName << " day " << k.day << " hour " << k.hour;
         ASSERT_NE(c->mLinkedPlaceholder, nullptr);
         EXPECT_EQ(c->mLinkedPlaceholder->mMapPosition.mX, n->mX);
         EXPECT_TRUE(c->mLinkedPlaceholder->mMapPosition_FromMapLoad.isSameAs(c->mMapPosition_NewGameDefault));
-        EXPECT_EQ(c->mScheduleState_Current, k.state) << c->mName << " hour " << k.hour;
         EXPECT_TRUE(c->mMapPosition_WanderAroundThisAnchoredPosition.isSameAs(c->mMapPosition_Current_));
+        EXPECT_EQ(c->mScheduleState_Current, cSchedule::STATE_SLEEPING)
+            << c->mName << " hour " << k.hour << ": without a live entity no route arrives";
+        // Live, with a route follower of its own: its route arrives at once, and the arrival sets the state.
+        cEntity* e = spawnFor(c->mLinkedPlaceholder);
+        ASSERT_EQ(c->mLinkedPlaceholder->mLinkedEntity, e);
+        e->waypoint_Get();
+        DBCharacter::setCharactersWhereTheyAreSupposedToBeInSchedule();
+        EXPECT_EQ(c->mScheduleState_Current, k.state) << c->mName << " hour " << k.hour;
+        EXPECT_EQ(e->mMapPosition->mX, n->mX);
+        EXPECT_EQ(e->mMapPosition->mY, n->mY);
+        EXPECT_TRUE(e->mWaypoint_Following->isSameAs_Schedule(w, k.atEnd));
+        cEntity::container_ClearAll_ExceptPlayers();
     }
     // Flein ignores the schedule just built and stays at home, and the rows after Flein are placed as usual.
     EXPECT_TRUE(DBCharacterBH::rAshwick_Flein->mMapPosition_Current_.isSameAs(
