@@ -625,14 +625,14 @@ bool DBProjectileBH::scriptedAttack_Process_MapObject(cMapObject* mo, cMapObject
     if (!mo || !mo->mMapPosition) return false;
     cEntity* trigger = triggeredByEntity_CanBeNull;
     if (scriptedAttackIn == 1 || scriptedAttackIn == 2 || scriptedAttackIn == 4) {
-        // A trap summons for the players' side only: a hostile creature that steps on it wakes nothing.
+        // Only the players' side wakes it: a hostile creature that steps on it wakes nothing.
         cEntity* mainEntity = cPlayer::mMainPlayer ? cPlayer::mMainPlayer->mCurrentlyControllingEntity : nullptr;
         if (trigger && !trigger->isFriendlyWith(mainEntity)) return false;
         cEntityData* body = scriptedAttackIn == 1   ? DBEntityBH::de_Spider_L
                             : scriptedAttackIn == 2 ? DBEntityBH::de_Spider_Dark
                                                     : DBEntityBH::de_Spirit_Lord;
-        // The one who woke it is the summon's side, not its first foe: the summon fights for the players.
-        return summonFor(body, trigger, mo->mMapPosition, nullptr, 1);
+        // Nobody casts it: the summon keeps its own body's side and goes for the one who woke it.
+        return summonFor(body, nullptr, mo->mMapPosition, trigger, 1);
     }
     cProjectileData* row = mapObjectDataData ? mapObjectDataData->mCombat_ProjectileData : nullptr;
     if (!row) return false;

@@ -1,6 +1,6 @@
-// The real game, headless, in the hazard room: a hatching egg raises a spider for the players' side only. The hero
-// walks east into one egg and a spider comes out on the hero's side; a hostile creature set against the other egg
-// wakes nothing. Each run keeps a screenshot.
+// The real game, headless, in the hazard room: only the players' side wakes a hatching egg. The hero walks east into
+// one egg and a spider comes out of it, of the spiders' own side, going for the hero; a hostile creature set against
+// the other egg wakes nothing. Each run keeps a screenshot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,7 +39,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class HatchingEggRun : public ::testing::TestWithParam<Case> {};
 
-TEST_P(HatchingEggRun, TheEggRaisesASpiderForThePlayersSideOnly) {
+TEST_P(HatchingEggRun, OnlyThePlayersSideWakesASpiderThatGoesForIt) {
     const Case& c = GetParam();
     TempFolder data;
     const std::string shot = testsupport::runShotPath(std::string("hatching_egg_") + c.name + ".png");
@@ -54,6 +54,7 @@ TEST_P(HatchingEggRun, TheEggRaisesASpiderForThePlayersSideOnly) {
     game.startMap = respack::HAZARD_ROOM_MAP;
     game.seed = 5;
     int eggs = 0, spiders = 0, friendlySpiders = 0, otherSummons = 0;
+    bool goesForTheHero = false;
     cEntityPlaceholder* creature = nullptr;
     float creatureNearest = 100;
     testsupport::runGame(game, [&](int64_t frame) {
@@ -73,6 +74,11 @@ TEST_P(HatchingEggRun, TheEggRaisesASpiderForThePlayersSideOnly) {
                 std::min(creatureNearest,
                          std::hypot(creature->mLinkedEntity->mMapPosition->mX - respack::HAZARD_ROOM_HERO_EGG_X,
                                     creature->mLinkedEntity->mMapPosition->mY - respack::HAZARD_ROOM_CREATURE_EGG_Y));
+        // The spider takes the hero as its foe as it rises.
+        for (int k = 0; k < cEntityPlaceholder::mStaticArrayTotal; ++k)
+            if (const cEntityPlaceholder* o = cEntityPlaceholder::mStaticArray[static_cast<size_t>(k)];
+                o && o->mSummon_IsASummon && o->mLinkedEntity && hero && o->mLinkedEntity->mAI_CombatTarget == hero)
+                goesForTheHero = true;
         if (frame != END) return;
         for (const cUniquePrefabData* u : DBMapObject::mUniquePrefabData)
             if (u)
@@ -93,7 +99,8 @@ TEST_P(HatchingEggRun, TheEggRaisesASpiderForThePlayersSideOnly) {
     EXPECT_EQ(otherSummons, 0);
     if (c.raisesSpider) {
         EXPECT_EQ(spiders, 1) << "the hero's egg raised no spider";
-        EXPECT_EQ(friendlySpiders, 1) << "the spider is not on the hero's side";
+        EXPECT_EQ(friendlySpiders, 0) << "the spider woke on the hero's side";
+        EXPECT_TRUE(goesForTheHero) << "the spider did not take the hero who woke it as its foe";
     } else {
         EXPECT_LT(creatureNearest, 0.9f) << "the creature never came onto its egg";
         EXPECT_EQ(spiders, 0) << "a hostile creature woke an egg";

@@ -377,7 +377,7 @@ TEST_F(ScriptedAttack, TheNpcSpellConclusions) {
     EXPECT_FALSE(P::scriptedAttack_Process_NPC(&caster, &body, 99, {1, 0}));
 }
 
-TEST_F(ScriptedAttack, TrapObjectsRingOrSummonForThePlayersSideOnly) {
+TEST_F(ScriptedAttack, TrapObjectsRingOrSummonWhenThePlayersSideWakesThem) {
     cMapObjectData data;
     data.mCombat_ProjectileData = P::mAbility_LightBanish.resolve(0);
     data.mCombat_ProjectileData->mNPCSpell_DelayPerProjectileIteration = 0.05f;
@@ -399,14 +399,27 @@ TEST_F(ScriptedAttack, TrapObjectsRingOrSummonForThePlayersSideOnly) {
     }
     EXPECT_FALSE(P::scriptedAttack_Process_MapObject(&trap, nullptr, 3, nullptr));
     cEntityData spider;
+    spider.mFaction = &pool->monsters;
     DBEntityBH::de_Spider_L = &spider;
     cPlayer* seat = cPlayer::staticContainer_CreateNewPlayer();
     seat->setCurrentlyControllingEntity(hero, false);
     EXPECT_FALSE(P::scriptedAttack_Process_MapObject(&trap, &data, 1, &pool->enemy));
     EXPECT_TRUE(rules.notBuilt.empty());
-    const int summonsBefore = cSummonManager::mTotal_Current;
-    P::scriptedAttack_Process_MapObject(&trap, &data, 1, &pool->plainFriend);
-    EXPECT_EQ(cSummonManager::mTotal_Current, summonsBefore + 1);
+    // Whoever wakes it, the hero himself included, gets a spider of the spiders' own side.
+    const std::pair<const char*, cEntity*> wakers[] = {
+        {"the hero", hero}, {"a friend", &pool->plainFriend}, {"nobody", nullptr}};
+    for (auto [who, waker] : wakers) {
+        SCOPED_TRACE(who);
+        cSummonManager::resetAllForTest();
+        ASSERT_TRUE(P::scriptedAttack_Process_MapObject(&trap, &data, 1, waker));
+        ASSERT_EQ(cSummonManager::mTotal_Current, 1);
+        const cEntityPlaceholder* summon = nullptr;
+        for (const cEntityPlaceholder* s : cSummonManager::mStaticArray)
+            if (s) summon = s;
+        ASSERT_NE(summon, nullptr);
+        EXPECT_EQ(summon->mEntityData, &spider);
+        EXPECT_EQ(summon->mCurrentFaction, &pool->monsters);
+    }
     cSummonManager::resetAllForTest();
     DBEntityBH::de_Spider_L = nullptr;
     cPlayer::staticContainer_Clear();
