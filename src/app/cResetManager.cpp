@@ -133,8 +133,6 @@ void cResetManager::reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn
     cQuickEffect_DragonWing::resetToEmpty_ForNewGame();
     cQuickEffect_CrystalBean::resetToEmpty_ForNewGame();
     cQuickEffect_TeleportNPC_Appear::resetToEmpty_ForNewGame();
-    cQuickEffect_LorwyckBlood::resetToEmpty_ForNewGame();
-    cQuickEffect_LorwyckBloodWave::resetToEmpty_ForNewGame();
     cQuickEffect_WaterRipple::resetToEmpty_ForNewGame();
     step("mapload:summons and fishing");
     cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();

@@ -4,15 +4,26 @@
 
 #include "rules/cGameChanger.h"
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../world/WorldFixture.h"
 #include "ambience/cCloud_2DRPG.h"
 #include "ambience/cLightManager.h"
 #include "ambience/cQuickEffectTemplates.h"
+#include "ambience/cQuickEffect_CrystalBean.h"
 #include "ambience/cQuickEffect_DebrisBurst.h"
+#include "ambience/cQuickEffect_DragonWing.h"
+#include "ambience/cQuickEffect_LevelUp.h"
+#include "ambience/cQuickEffect_LorwyckBlood.h"
+#include "ambience/cQuickEffect_LorwyckBloodWave.h"
+#include "ambience/cQuickEffect_TeleportNPC_Appear.h"
+#include "ambience/cQuickEffect_WaterRipple.h"
+#include "ambience/cQuickEffect_WaterSplash.h"
 #include "ambience/cWeatherManager.h"
 #include "app/api/cResetManager.h"
 #include "app/cAppState_Game.h"
@@ -254,6 +265,54 @@ TEST_F(GameStateTest, ResetsClearTheStateTheirStepsName) {
     cCloud_2DRPG::mStaticArrayTotalInUse = 0;
     cDialogueManager::mChoice_IsActive = false;
     cCardGameManager::mHasFullyInit_ThisGameSaveStateSession = false;
+}
+
+namespace {
+// A map load hides the effects that belong to the map left behind; the level-up burst, the story's two blood effects
+// and the water splash play out over it.
+struct EffectKind {
+    std::string_view name;
+    std::function<cQuickEffect*()> play;
+    std::function<void()> forget;
+    bool hiddenByMapLoad;
+};
+template <class K> EffectKind effectKind(const char* templateName, bool hiddenByMapLoad) {
+    return {K::KIND_NAME,
+            [templateName] {
+                K::resetAllForTest();
+                K::mStatic_Prefab = fmt::format("{}{}", cSpawnManager::RESOURCEPATH_QUICKEFFECTS, templateName);
+                return K::request({0, 0}, nullptr, 0);
+            },
+            [] {
+                K::mStatic_Prefab.clear();
+                K::resetAllForTest();
+            },
+            hiddenByMapLoad};
+}
+} // namespace
+
+TEST_F(GameStateTest, TheMapLoadResetHidesFiveOfTheNineEffectKinds) {
+    cQuickEffectTemplates::registerAll();
+    const EffectKind kinds[] = {effectKind<cQuickEffect_CrystalBean>("CrystalBean", true),
+                                effectKind<cQuickEffect_DebrisBurst>("DebrisBurst", true),
+                                effectKind<cQuickEffect_DragonWing>("DragonWing", true),
+                                effectKind<cQuickEffect_LevelUp>("LevelUpPlayer", false),
+                                effectKind<cQuickEffect_LorwyckBlood>("Lorwyck_Blood", false),
+                                effectKind<cQuickEffect_LorwyckBloodWave>("Lorwyck_Blood_Wave", false),
+                                effectKind<cQuickEffect_TeleportNPC_Appear>("TeleportNPC_Appear", true),
+                                effectKind<cQuickEffect_WaterRipple>("WaterRipple", true),
+                                effectKind<cQuickEffect_WaterSplash>("WaterSplash", false)};
+    std::vector<cQuickEffect*> played;
+    for (const EffectKind& k : kinds) {
+        played.push_back(k.play());
+        ASSERT_NE(played.back(), nullptr) << k.name;
+        ASSERT_TRUE(played.back()->mIsActive) << k.name;
+    }
+    cResetManager::reset_PrepareForNewMapLoad(nullptr);
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        EXPECT_EQ(played[i]->mIsActive, !kinds[i].hiddenByMapLoad) << kinds[i].name;
+    for (const EffectKind& k : kinds)
+        k.forget();
 }
 
 TEST_F(GameStateTest, LeavingInTwoPlayerModeBenchesTheSecondCharacterAndFreesItsSeat) {
